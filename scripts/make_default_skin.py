@@ -1332,6 +1332,79 @@ BAR_ICON_STYLES = {
 }
 
 
+# --- The live game screen's views and the replay viewer: the batter's silhouettes beside the strike zone, the
+# pitch balls by result, the small diamond of the webcast, the field under the players, the widgets' title bars
+# and the players' cards.
+
+
+def batter_silhouette(width, height, facing_right):
+    """A batter in his stance, seen from the catcher: head, body, legs and the bat held up behind him."""
+    def pixel(x, y):
+        fx = x if facing_right else width - 1 - x
+        head = ((fx - width * 0.55) / (width * 0.16)) ** 2 + ((y - height * 0.12) / (height * 0.055)) ** 2 <= 1
+        body = width * 0.38 <= fx <= width * 0.72 and height * 0.18 <= y <= height * 0.55
+        legs = height * 0.55 <= y <= height * 0.97 and (width * 0.36 <= fx <= width * 0.5
+                                                         or width * 0.58 <= fx <= width * 0.72)
+        bat = abs((fx - width * 0.2) - (height * 0.3 - y) * 0.35) <= 2 and height * 0.02 <= y <= height * 0.3
+        if head or body or legs or bat:
+            return (40, 44, 52, 255)
+        return (0, 0, 0, 0)
+
+    return pixel
+
+
+def small_diamond(width, height):
+    """The webcast's field: green grass, the brown infield diamond and white bases."""
+    def pixel(x, y):
+        cx, cy = width / 2.0, height * 0.78
+        dx, dy = abs(x - cx), cy - y
+        if (dx + abs(y - (cy - height * 0.3))) <= height * 0.3 and y <= cy + 2:
+            for bx, by in ((cx, cy), (cx + height * 0.3, cy - height * 0.3), (cx, cy - height * 0.6),
+                           (cx - height * 0.3, cy - height * 0.3)):
+                if abs(x - bx) <= 3 and abs(y - by) <= 3:
+                    return (250, 250, 250, 255)
+            return (170, 120, 70, 255)
+        if dy >= -4 and dx <= dy + 12:
+            return (52, 128, 60, 255)
+        return (40, 96, 48, 255)
+
+    return pixel
+
+
+GAME_VIEW_IMAGES = [
+    ("BATTER_LEFT", "batter_left.png", (67, 200), batter_silhouette(67, 200, False)),
+    ("BATTER_RIGHT", "batter_right.png", (67, 200), batter_silhouette(67, 200, True)),
+    ("BALL_BLUE", "ball_blue.png", 16, disc(16, (40, 90, 210))),
+    ("BALL_GREEN", "ball_green.png", 16, disc(16, (50, 170, 70))),
+    ("BALL_RED", "ball_red.png", 16, disc(16, (210, 40, 40))),
+    ("BALL_ORANGE", "ball_orange.png", 16, disc(16, (235, 140, 30))),
+    ("BASEBALL_FIELD_SMALL", "baseball_field_small.png", (280, 234), small_diamond(280, 234)),
+]
+IMAGES.extend(GAME_VIEW_IMAGES)
+GAME_VIEW_PICTURE_STYLES = {name: file for name, file, _, _ in GAME_VIEW_IMAGES}
+GAME_VIEW_STYLES = list(GAME_VIEW_PICTURE_STYLES) + [
+    "WIDGET_TITLE", "FIELD_BACKGROUND", "VERDANA_WHITE_BP", "PLAYER_ATTACKING_NO_PICTURE",
+    "PLAYER_DEFENDING_NO_PICTURE"]
+OTHER_STYLES.extend(name for name in GAME_VIEW_STYLES if name not in GLOBAL_STYLES and name not in OTHER_STYLES)
+_look_of_before_game_views = look_of
+
+
+def look_of(name):
+    if name in GAME_VIEW_PICTURE_STYLES:
+        return {"image": GAME_VIEW_PICTURE_STYLES[name], "bg": NONE}
+    if name == "WIDGET_TITLE":
+        return {"bg": "#FF1F4F9A", "fg": "#FFFFFFFF", "highlight_text": "#FFFFFFFF", "left": 1, "bold": 1}
+    if name == "FIELD_BACKGROUND":
+        return {"bg": "#FF2E7A3C", "fg": "#FFFFFFFF"}
+    if name == "VERDANA_WHITE_BP":
+        return {"fg": "#FFFFFFFF", "bg": "#A0000000", "bold": 1, "font": 11, "left": 1}
+    if name == "PLAYER_ATTACKING_NO_PICTURE":
+        return {"bg": "#E01F4F9A", "fg": "#FFFFFFFF", "draw_border": 1}
+    if name == "PLAYER_DEFENDING_NO_PICTURE":
+        return {"bg": "#E0902020", "fg": "#FFFFFFFF", "draw_border": 1}
+    return _look_of_before_game_views(name)
+
+
 def argb(text):
     """"#AARRGGBB" as (r, g, b, a)."""
     value = int(text[1:], 16)

@@ -130,6 +130,8 @@ struct LOCAL_USER : public DATA_DEVICE_CLIENT {
     uint8_t one_pitch_mode_default = 1;        // a new game's orders hold for the whole plate appearance
     int32_t last_game_mode = 0;                // the screen mode of the game screen built last
     int32_t shown_scout_id = 0;                // -1 the scouting association, 0 not chosen
+    uint8_t show_player_photos = 1;            // the players' photos on the field's cards
+    uint8_t replay_active = 0;                 // a replay is shown in the game area
 
     // --- League transactions page (run only) ---------------------------------------------------
     int32_t transactions_tab = 1;        // the tab the page showed last; drops and the action menu read it

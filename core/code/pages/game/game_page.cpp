@@ -173,6 +173,7 @@ void GAME_PAGE::create(WM_SYSTEM*) {
     recap_news_box = nullptr;
     designated_hitter_menu = nullptr;
     typed_delay = nullptr;
+    views = GAME_VIEW_WIDGETS{};
     if (game == nullptr) return;
     if (screen_mode == GAME_MODE_PLAYER) return build_game_player_view(*this);  // the player views
     if (screen_mode != GAME_MODE_VISITORS && screen_mode != GAME_MODE_HOME) local_user().last_game_mode = screen_mode;
@@ -510,11 +511,12 @@ void GAME_PAGE::build_broadcast() {
         // The game log file is written; its page comes with the report pages.
         if (const GAME_WATCH* watch = commentary_presentation().watch(*game)) write_game_log_file(watch->log, *game);
         label(holder, "DEFAULT", 8, 8, cw - 8, 28, "The game log page is not available yet.");
-    } else if (screen_mode != GAME_MODE_BROADCAST) {
-        const char* caption = screen_mode == GAME_MODE_WIDGETS   ? "VIZ Widgets"
-                              : screen_mode == GAME_MODE_WEBCAST ? "VIZ Webcast"
-                                                                 : "Network";
-        label(holder, "DEFAULT", 8, 8, cw - 8, 28, std::string(caption) + " is not available yet");
+    } else if (screen_mode == GAME_MODE_WIDGETS) {
+        build_widget_view(*this, holder, cw, ch);
+    } else if (screen_mode == GAME_MODE_WEBCAST) {
+        build_webcast_view(*this, holder, cw, ch);
+    } else if (screen_mode == GAME_MODE_NETWORK) {
+        build_network_view(*this, holder, cw, ch);
     } else {
         // The scoreboard and count.
         auto* board = label(holder, "BOX_STATS", 0, 0, cw / 2 - 1, 90, "");
@@ -775,6 +777,8 @@ int32_t GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intptr
         case PAGE_EVENT_OK: return WM_RESULT_CLOSE_WINDOW;
         default: break;
     }
+    if (const int32_t view_result = handle_view_event(*this, event, value); view_result != GV_NOT_HANDLED)
+        return view_result;
     if (state.play_in_progress || game == nullptr) return 0;
     if (object != nullptr && object == frame) return switch_to(frame->selected_id);
     switch (event) {
@@ -1058,6 +1062,7 @@ bool GAME_PAGE::advance_play_by_play() {
         input_state.last_key = -1;
         update_scoreboard();
         update_strategy_panel();
+        rebuild_pitch_info(*this);
         return false;
     }
     return state.pbp_shown < count;
@@ -1122,6 +1127,7 @@ void GAME_PAGE::step_phase_once() {
 int32_t GAME_PAGE::monitor() {
     if (game == nullptr || screen_mode > GAME_MODE_WEBCAST || game->not_started) return 0;
     if (wm_newest_visible_top_level() != nullptr) return 0;
+    monitor_views(*this);
     if (game->game_over && !state.end_handled && !state.play_in_progress && !state.waiting_for_continue) {
         state.end_handled = true;
         return switch_to(GAME_MODE_BOX_SCORE);

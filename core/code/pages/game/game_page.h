@@ -18,6 +18,7 @@
 
 #include "framework/page_base.h"
 #include "mytools/speech.h"
+#include "pages/game/game_views.h"
 #include "simulation/game/game.h"
 #include "zirk/input_key_queue.h"
 
@@ -124,6 +125,8 @@ public:
     int32_t return_mode = GAME_MODE_BROADCAST;
     std::unique_ptr<GAME_PLAYER_VIEW> player_view;
     // --- (end of the player views)
+    // The widgets of the widget desktop, webcast and network views of the last build.
+    GAME_VIEW_WIDGETS views;
 
     // A name of the lineup view dropped on the view: a pitching change on the pitcher's row, a pinch hitter,
     // pinch runner or defensive substitute on a batting-order slot.

@@ -26,6 +26,7 @@
 #include "mytools/date_texts.h"
 #include "mytools/pending_notice.h"
 #include "mytools/ui_services.h"
+#include "pages/game/replay_opener.h"
 #include "pages/simulation/sim_page.h"
 #include "pages/standings/standings_tables.h"
 #include "simulation/day/game_runner.h"
@@ -478,10 +479,7 @@ int32_t LEAGUE_SCHEDULE_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t eve
         open_not_available_box("The live game");
         return 0;
     }
-    if (in_range(GAME_REPLAY)) {
-        open_not_available_box("Watching a replay");
-        return 0;
-    }
+    if (in_range(GAME_REPLAY)) return open_game_replay(code - GAME_REPLAY) ? 10 : 0;
     if (in_range(GAME_BOX) || in_range(GAME_LOG)) {
         const bool box = in_range(GAME_BOX);
         const int32_t game_id = code - (box ? GAME_BOX : GAME_LOG);

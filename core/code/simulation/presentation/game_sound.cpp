@@ -90,6 +90,11 @@ const std::vector<std::string>& GAME_SOUND::group(int32_t id) const {
 
 bool GAME_SOUND::is_playing(int32_t buffer) const { return buffers_ != nullptr && buffers_->is_playing(buffer); }
 
+void GAME_SOUND::set_volume(int32_t buffer, int32_t volume) {
+    if (buffers_ != nullptr && buffer >= 1 && buffer < GAME_SOUND_GROUPS)
+        buffers_->set_volume(buffer, std::clamp(volume, 0, 100));
+}
+
 void GAME_SOUND::play_file(int32_t buffer, const std::string& name, int32_t volume, bool loop) {
     buffers_->play(buffer, folder_, name.c_str(), volume, loop);
 }

@@ -46,6 +46,8 @@ public:
     void stop_all_sounds();
 
     bool is_playing(int32_t buffer) const;
+    // A playing buffer's volume (0..100, clamped).
+    void set_volume(int32_t buffer, int32_t volume);
     bool has_buffers() const { return buffers_ != nullptr; }
     const std::vector<std::string>& group(int32_t id) const;
 

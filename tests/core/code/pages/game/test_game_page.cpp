@@ -11,6 +11,8 @@
 
 #include "../../../../support/farm_world.h"
 #include "database/database.h"
+#include "dialogs/widget_dialog.h"
+#include "framework/dialog_base.h"
 #include "framework/global_commands.h"
 #include "framework/local_user.h"
 #include "framework/page_factory.h"
@@ -32,6 +34,7 @@
 #include "mytools/pending_notice.h"
 #include "pages/game/game_page.h"
 #include "pages/game/game_screen_rules.h"
+#include "pages/game/game_view_rules.h"
 #include "pages/page_makers.h"
 #include "simulation/day/game_runner.h"
 #include "simulation/game/game_codes.h"
@@ -891,6 +894,231 @@ TEST_F(GAME_PAGE_TEST, PlayBallOnTheManagerHomeOpensTheGameAndCancelReturnsThere
     frame(2);
     EXPECT_TRUE(bars_shown());
     EXPECT_EQ(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)), home);
+}
+
+}  // namespace
+
+namespace {
+
+// The buttons of a widget's frame by their event.
+WM_BUTTON* frame_button(WM_SCREEN_OBJECT* frame, int32_t event) {
+    if (frame == nullptr) return nullptr;
+    for (WM_SCREEN_OBJECT* child : frame->get_children())
+        if (auto* made = dynamic_cast<WM_BUTTON*>(child); made != nullptr && made->user_data == event) return made;
+    return nullptr;
+}
+
+TEST_F(GAME_PAGE_TEST, TheWidgetDesktopPlacesResizesAndMovesItsWidgetsAndRebuildsOnlyThePitchesAfterAPlay) {
+    LOCAL_USER& user = local_user();
+    user.widget_positions[6].x = 2000;  // the batter's information, saved on a wider screen
+    user.widget_positions[3].x = -300;  // the offence's lineup, dragged off the left edge
+    user.widget_states[10] = 0;         // the pitch information
+    user.live_game_pauses = 0;
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    act(page()->handle(nullptr, GS_SIDE_CONTROL, 0));
+    act(page()->handle(nullptr, GS_SIDE_CONTROL, 2));
+    user.pbp_speed = PBP_SPEED_INSTANT;
+    ASSERT_NE(start(), nullptr);
+    page()->frame->selected_id = GAME_MODE_WIDGETS;
+    act(page()->handle(page()->frame, 0, 0));
+    ASSERT_EQ(page()->screen_mode, GAME_MODE_WIDGETS);
+    GAME_VIEW_WIDGETS& views = page()->views;
+    for (int32_t widget : {1, 2, 3, 4, 6, 7, 11}) EXPECT_NE(views.widget_frames[widget], nullptr) << widget;
+    for (int32_t widget : {5, 8, 9, 10, 12}) EXPECT_EQ(views.widget_frames[widget], nullptr) << widget;
+    // Each build makes a new frame: its holder is looked up afresh.
+    const auto holder_x = [&] { return static_cast<int32_t>(page()->frame->centre_holder->x); };
+    const int32_t cw = page()->frame->get_centre_width();
+    EXPECT_EQ(views.widget_frames[7]->x - holder_x(), cw + 16 * 7 - 160);
+    EXPECT_EQ(views.widget_frames[4]->x, holder_x());
+    // The field and the controls cannot be hidden; the field is at its smallest picture.
+    for (int32_t widget : {1, 2}) {
+        ASSERT_NE(frame_button(views.widget_frames[widget], 253), nullptr);
+        EXPECT_EQ(frame_button(views.widget_frames[widget], 253)->enabled, 0) << widget;
+    }
+    EXPECT_EQ(frame_button(views.widget_frames[1], 251)->enabled, 0);
+    EXPECT_EQ(frame_button(views.widget_frames[1], 252)->enabled, 1);
+    // "Bigger" on the pitcher's information expands it once, then stops.
+    act(page()->handle(frame_button(views.widget_frames[6], 252), 252, 6));
+    EXPECT_EQ(user.widget_states[5], 1);
+    EXPECT_EQ(frame_button(page()->views.widget_frames[6], 252)->enabled, 0);
+    EXPECT_EQ(page()->handle(nullptr, 252, 6), 0);
+    EXPECT_EQ(user.widget_states[5], 1);
+    // The hide button of the offence's lineup closes it.
+    click(*frame_button(page()->views.widget_frames[4], 253));
+    frame(2);
+    EXPECT_EQ(user.widget_states[3], -1);
+    EXPECT_EQ(page()->views.widget_frames[4], nullptr);
+    // A drag of the scoreboard's title bar moves it by the mouse's movement, and the place is the user's.
+    WM_SCREEN_OBJECT* bar = nullptr;
+    for (WM_SCREEN_OBJECT* child : page()->views.widget_frames[3]->get_children())
+        if (auto* made = dynamic_cast<WM_BUTTON*>(child); made != nullptr && made->drag_callback != nullptr) bar = made;
+    ASSERT_NE(bar, nullptr);
+    const int16_t before_x = user.widget_positions[2].x;
+    const int16_t before_y = user.widget_positions[2].y;
+    const int32_t sx = bar->x + 20;
+    const int32_t sy = bar->y + 8;
+    harness.window().move(sx, sy);
+    frame();
+    harness.window().press();
+    frame();
+    harness.window().move(sx + 30, sy + 40);
+    frame();
+    harness.window().move(sx + 100, sy + 60);
+    frame();
+    harness.window().release();
+    frame(3);
+    EXPECT_EQ(user.widget_positions[2].x, before_x + 100);
+    EXPECT_EQ(user.widget_positions[2].y, before_y + 60);
+    EXPECT_EQ(page()->views.widget_frames[3]->x - holder_x(), before_x + 100);
+    // With "Pause after each play" off the continue hint is empty.
+    ASSERT_NE(page()->continue_hint, nullptr);
+    EXPECT_STREQ(page()->continue_hint->get_text(), "");
+    // After a play only the pitch information is built again.
+    WM_SCRIPT* scoreboard = page()->views.widget_frames[3];
+    const int32_t builds = page()->views.pitch_info_builds;
+    for (int32_t i = 0; i < 300 && !page()->state.waiting_for_continue; ++i) frame();
+    ASSERT_TRUE(page()->state.waiting_for_continue);
+    EXPECT_EQ(page()->views.pitch_info_builds, builds + 1);
+    EXPECT_EQ(page()->views.widget_frames[3], scoreboard);
+    play_out_and_leave();
+    // The next game's desktop keeps the places.
+    EXPECT_EQ(local_user().widget_positions[2].x, before_x + 100);
+}
+
+TEST_F(GAME_PAGE_TEST, TheWebcastAndNetworkShowTheDayAndTheOutOfTownScoresTurn) {
+    LOCAL_USER& user = local_user();
+    user.widget_states[11] = 0;  // the out-of-town scores
+    user.simulate_world_in_background = 1;
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    act(page()->handle(nullptr, GS_SIDE_CONTROL, 0));
+    act(page()->handle(nullptr, GS_SIDE_CONTROL, 2));
+    user.pbp_speed = PBP_SPEED_INSTANT;
+    ASSERT_NE(start(), nullptr);
+    const GAME& game = *page()->game;
+    const size_t others = out_of_town_games(game).size();
+    const auto visit = [&](int32_t mode) {
+        page()->frame->selected_id = mode;
+        act(page()->handle(page()->frame, 0, 0));
+        ASSERT_EQ(page()->screen_mode, mode);
+    };
+    visit(GAME_MODE_WEBCAST);
+    EXPECT_TRUE(game_shows(weather_text(game.roof_closed != 0, game.sky, game.temperature, game.wind_speed,
+                                        game.wind_direction)));
+    EXPECT_TRUE(game_shows("Pitch Sequence"));
+    // The pitcher's and batter's panels: the span rows of a regular game and the count from each side.
+    const SPAN_LABELS spans = span_row_labels(game.scheduled_game->game_type);
+    EXPECT_TRUE(game_shows(spans.career));
+    EXPECT_TRUE(game_shows(spans.current));
+    EXPECT_TRUE(game_shows(count_situation(game.balls, game.strikes, false).label));
+    EXPECT_TRUE(game_shows(count_situation(game.balls, game.strikes, true).label));
+    ASSERT_NE(page()->views.pitch_info, nullptr);
+    // A pitch left of and above the zone is drawn outside the zone's frame, numbered; the batter's picture and
+    // the pitcher's side follow where the batter stands.
+    GAME& played = *page()->game;
+    const std::vector<PITCH> kept = played.pa_pitches;
+    const uint8_t stood = played.batter_left_side;
+    PITCH wide;
+    wide.result = PITCH_BALL;
+    wide.loc_x = -12;
+    wide.loc_y = -8;
+    wide.speed = 88;
+    played.pa_pitches.assign(1, wide);
+    for (const uint8_t left : {uint8_t{1}, uint8_t{0}}) {
+        played.batter_left_side = left;
+        rebuild_pitch_info(*page());
+        WM_SCREEN_OBJECT* zone = nullptr;
+        WM_SCREEN_OBJECT* ball = nullptr;
+        WM_SCREEN_OBJECT* batter_picture = nullptr;
+        // By their shapes: the zone 40 x 60, the ball 16 x 16 without text, the batter 67 x 200.
+        const WM_SCREEN_OBJECT& box = *page()->views.pitch_info;
+        for (WM_SCREEN_OBJECT* child : box.get_children()) {
+            auto* script = dynamic_cast<WM_SCRIPT*>(child);
+            if (script == nullptr) continue;
+            const std::string text = script->get_text() != nullptr ? script->get_text() : "";
+            if (std::abs(child->width - 41) <= 1 && std::abs(child->height - 61) <= 1) zone = child;
+            if (std::abs(child->width - 16) <= 1 && std::abs(child->height - 16) <= 1 && text.empty()) ball = child;
+            if (std::abs(child->width - 67) <= 1 && std::abs(child->height - 200) <= 1) batter_picture = child;
+        }
+        ASSERT_NE(batter_picture, nullptr);
+        EXPECT_EQ(batter_picture->x - box.x, left ? 4 : 100);
+        ASSERT_NE(zone, nullptr);
+        ASSERT_NE(ball, nullptr);
+        EXPECT_EQ(ball->x, zone->x - 12);
+        EXPECT_EQ(ball->y, zone->y - 8);
+        EXPECT_TRUE(game_shows("1) 0-0 Ball"));
+    }
+    played.pa_pitches = kept;
+    played.batter_left_side = stood;
+    rebuild_pitch_info(*page());
+    visit(GAME_MODE_NETWORK);
+    ASSERT_NE(game.league, nullptr);
+    const std::string own = std::string(others > 0 ? "Games from the " : "No games scheduled in the ") +
+                            game.league->name.c_str();
+    EXPECT_TRUE(game_shows(own));
+    visit(GAME_MODE_WIDGETS);
+    ASSERT_NE(page()->views.out_of_town, nullptr);
+    if (others == 0) {
+        EXPECT_TRUE(game_shows("No other games scheduled."));
+    } else {
+        OUT_OF_TOWN_SCORES& scores = out_of_town_scores();
+        scores = OUT_OF_TOWN_SCORES{};
+        ASSERT_NE(game_button("Next >>"), nullptr);
+        click(*game_button("Next >>"));
+        EXPECT_EQ(scores.index, others > 1 ? 1 : 0);
+        click(*game_button("Pause"));
+        EXPECT_TRUE(scores.paused);
+        const int32_t index = scores.index;
+        harness.clock().advance(10000);
+        frame(3);
+        EXPECT_EQ(scores.index, index) << "paused, the cycle stands still";
+        click(*game_button("Play"));
+        EXPECT_FALSE(scores.paused);
+        harness.clock().advance(static_cast<int32_t>(OUT_OF_TOWN_CYCLE_MS) + 1);
+        frame(3);
+        EXPECT_EQ(scores.index, others > 1 ? (index + 1) % static_cast<int32_t>(others) : 0);
+    }
+    // "Configure Screen" opens the widgets' layout dialog over the game.
+    EXPECT_EQ(page()->handle(nullptr, GV_CONFIGURE_SCREEN, 0), 0);
+    frame(2);
+    auto* dialog = dynamic_cast<WIDGET_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(dialog, nullptr);
+    wm_area(WM_AREA_GAME)->remove_top_level_object(dialog, true);
+    EXPECT_EQ(wm_newest_visible_top_level(), nullptr);
+    play_out_and_leave();
+}
+
+
+TEST_F(GAME_PAGE_TEST, TheExpandedPitcherAndBatterWidgetsShowTheSituationOnTheField) {
+    LOCAL_USER& user = local_user();
+    user.widget_states[5] = 1;  // the pitcher's information, expanded
+    user.widget_states[6] = 1;  // the batter's
+    user.widget_positions[6] = {646, 380};
+    user.widget_states[9] = 1;  // the team information, expanded
+    user.widget_positions[9] = {0, 300};
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    act(page()->handle(nullptr, GS_SIDE_CONTROL, 0));
+    act(page()->handle(nullptr, GS_SIDE_CONTROL, 2));
+    user.pbp_speed = PBP_SPEED_INSTANT;
+    ASSERT_NE(start(), nullptr);
+    // A few plays in, so that the count and the bases have moved.
+    for (int32_t i = 0; i < 60; ++i) frame();
+    page()->frame->selected_id = GAME_MODE_WIDGETS;
+    act(page()->handle(page()->frame, 0, 0));
+    const GAME& game = *page()->game;
+    const PLAYER* pitcher = game.player_of(game.pitcher);
+    ASSERT_NE(pitcher, nullptr);
+    const bool first = game.runners[0] != NO_GAME_PLAYER;
+    const bool second = game.runners[1] != NO_GAME_PLAYER;
+    const bool third = game.runners[2] != NO_GAME_PLAYER;
+    EXPECT_TRUE(game_shows(bases_situation(first, second, third).label));
+    EXPECT_TRUE(game_shows(inning_situation(game.inning()).label));
+    EXPECT_TRUE(game_shows(count_situation(game.balls, game.strikes, false).label));
+    EXPECT_TRUE(game_shows(count_situation(game.balls, game.strikes, true).label));
+    EXPECT_TRUE(game_shows(pitcher_condition(game.players[game.pitcher].pitches_thrown, pitcher->strategy_pitch_count)));
+    EXPECT_TRUE(game_shows(std::string("Vs. ") + pitcher->get_last_name().c_str()));
+    EXPECT_TRUE(game_shows("Opp. Batting"));
+    EXPECT_TRUE(game_shows("Rested Relievers:"));
+    play_out_and_leave();
 }
 
 }  // namespace

@@ -346,7 +346,7 @@ TEST_F(SCHEDULE_PAGE_TEST, StandInButtonsOpenTheirBoxes) {
     const std::pair<int32_t, std::string> cases[] = {
         {GAME_MANAGE + 1, "The live game is not available yet."},
         {GAME_WATCH + 1, "The live game is not available yet."},
-        {GAME_REPLAY + 1, "Watching a replay is not available yet."},
+        {GAME_REPLAY + 1, "This replay could not be loaded!"},  // game 1 left no replay file
     };
     for (const auto& [code, text] : cases) {
         EXPECT_EQ(shown_page()->handle(nullptr, code, 0), 0) << code;

@@ -1,0 +1,808 @@
+// The live game screen's widget desktop, webcast and network views.
+#include "pages/game/game_views.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "database/database.h"
+#include "dialogs/widget_dialog.h"
+#include "framework/local_user.h"
+#include "framework/panel_frame.h"
+#include "framework/dialog_base.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/player/player_fatigue.h"
+#include "model/stats/statistics_lines.h"
+#include "model/stats/statistics_totals.h"
+#include "model/team/team.h"
+#include "model/team/team_identity.h"
+#include "model/world/park.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/world.h"
+#include "mytools/enum_position_texts.h"
+#include "pages/game/game_page.h"
+#include "pages/game/game_screen_rules.h"
+#include "pages/game/game_view_rules.h"
+#include "simulation/game/game_codes.h"
+#include "wm_button.h"
+#include "wm_script.h"
+#include "wm_skin_access.h"
+#include "wm_system.h"
+#include "zirk/platform_clock.h"
+
+namespace {
+
+WM_SCRIPT* label(WM_SCREEN_OBJECT& parent, const char* style, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                 const std::string& text) {
+    auto* script = new WM_SCRIPT(get_style_set(style), x1, y1, x2, y2, text.c_str());
+    parent.add_child(script, true);
+    return script;
+}
+
+WM_BUTTON* button(WM_SCREEN_OBJECT& parent, const char* style, int32_t event, int32_t x1, int32_t y1, int32_t x2,
+                  int32_t y2, const std::string& caption, intptr_t value = 0) {
+    auto* made = new WM_BUTTON(get_style_set(style), event, page_handle_callback, x1, y1, x2, y2, caption.c_str(),
+                               nullptr, value, WM_BUTTON_CLICK);
+    parent.add_child(made, true);
+    return made;
+}
+
+std::string average_text(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", value);
+    std::string made = text;
+    if (made.rfind("0.", 0) == 0) made.erase(0, 1);
+    return made;
+}
+
+uint32_t now() {
+    const uint32_t tick = get_tick_count();
+    return tick != 0 ? tick : 1;
+}
+
+std::string name_of(const GAME& game, int16_t index) {
+    const PLAYER* player = game.player_of(index);
+    return player != nullptr ? player->get_full_name(false).c_str() : "";
+}
+
+std::string short_name_of(const GAME& game, int16_t index) {
+    const PLAYER* player = game.player_of(index);
+    return player != nullptr ? player->get_short_name(true).c_str() : "";
+}
+
+std::string team_title(const GAME& game, int32_t side) {
+    const TEAM* team = game.sides[side].team;
+    return team != nullptr ? get_full_name(*team, true).c_str() : "";
+}
+
+// A title bar's drop: the widget moves by the mouse's movement since the press, and the view is built again.
+int32_t widget_drag_callback(WM_BUTTON* bar, WM_SCREEN_OBJECT*, int32_t x, int32_t y, int32_t event, intptr_t drag,
+                             intptr_t) {
+    if (event != 4 && event != 8) return 0;
+    const int32_t widget = static_cast<int32_t>(drag) - WIDGET_DRAG_BASE;
+    if (widget < 1 || widget > GAME_WIDGETS) return 0;
+    WIDGET_POSITION& position = local_user().widget_positions[widget - 1];
+    position.x = static_cast<int16_t>(position.x + x + bar->drag_offset_x - bar->x);
+    position.y = static_cast<int16_t>(position.y + y + bar->drag_offset_y - bar->y);
+    if (WM_SCREEN_AREA* area = wm_area(WM_AREA_GAME)) area->refresh_requested = 1;
+    return 0;
+}
+
+// The common frame of a widget: its background, the title bar that drags it and the buttons that make it
+// smaller, bigger or hide it.
+WM_SCRIPT* widget_frame(WM_SCREEN_OBJECT& parent, int32_t widget, int32_t size, int32_t x, int32_t y, int32_t w,
+                        int32_t h, const std::string& title) {
+    WM_SCRIPT* frame = label(parent, "WIDGET_BACKGROUND", x, y, x + w, y + h, "");
+    // The widgets' white and yellow texts stand on a dark panel; the field fills its frame itself.
+    if (widget != WIDGET_FIELD) label(*frame, "BLACK_TRANSPARENT_BACKGROUND", 4, 26, w - 4, h - 4, "");
+    auto* bar = new WM_BUTTON(get_style_set("WIDGET_TITLE"), 0, page_handle_callback, 5, 5, w - 56, 24, title.c_str(),
+                              nullptr, 0, WM_BUTTON_CLICK);
+    frame->add_child(bar, true);
+    bar->set_drag_callback(widget_drag_callback, WIDGET_DRAG_BASE + widget, 0, 4 | 8);
+    struct BUTTON_PLACE {
+        int32_t event;
+        const char* style;
+        int32_t right;
+    } const places[] = {{WIDGET_SMALLER, "WIDGET_BUTTON_MINIMIZE", 41},
+                        {WIDGET_BIGGER, "WIDGET_BUTTON_MAXIMIZE", 25},
+                        {WIDGET_HIDE, "WIDGET_BUTTON_CLOSE", 9}};
+    for (const BUTTON_PLACE& place : places) {
+        if (!widget_has_button(widget, place.event)) continue;
+        WM_BUTTON* made = button(*frame, place.style, place.event, w - place.right - 15, 6, w - place.right, 21, "", widget);
+        made->set_enabled(widget_button_enabled(widget, size, place.event));
+    }
+    return frame;
+}
+
+// The field: the park's picture's box with the fielders' and runners' names at the park's points.
+WM_SCRIPT* build_field(GAME_PAGE& page, WM_SCREEN_OBJECT& parent, int32_t x, int32_t y, int32_t w, int32_t h) {
+    GAME& game = *page.game;
+    WM_SCRIPT* field = label(parent, "FIELD_BACKGROUND", x, y, x + w - 1, y + h - 1, "");
+    page.views.field = field;
+    page.views.field_width = w;
+    page.views.field_height = h;
+    const PARK* park = game.setup.park;
+    if (park == nullptr) return field;
+    const PARK_COORDINATES& points = park->day;
+    const double sx = w / 640.0;
+    const double sy = h / 480.0;
+    const auto place = [&](int32_t px, int32_t py, const std::string& text) {
+        if (text.empty()) return;
+        const int32_t lx = static_cast<int32_t>(std::lround(px * sx));
+        const int32_t ly = static_cast<int32_t>(std::lround(py * sy));
+        label(*field, "VERDANA_WHITE_BP", lx, ly, lx + 8 * static_cast<int32_t>(text.size()), ly + 14, text);
+    };
+    for (int32_t position = 1; position <= 9; ++position)
+        place(points.positions_x[position], points.positions_y[position],
+              short_name_of(game, game.get_lineup_player(position)));
+    if (!game.game_over) {
+        const bool left = game.batter_left_side != 0;
+        place(left ? points.batter_left_x : points.batter_right_x, left ? points.batter_left_y : points.batter_right_y,
+              short_name_of(game, game.batter));
+        for (int32_t base = 0; base < 3; ++base)
+            if (game.runners[base] != NO_GAME_PLAYER)
+                place(points.bases_x[base], points.bases_y[base], short_name_of(game, game.runners[base]));
+    }
+    return field;
+}
+
+// The pitches of the plate appearance beside the batter's picture, and their list.
+void build_pitch_view(GAME_PAGE& page) {
+    GAME_VIEW_WIDGETS& views = page.views;
+    if (views.pitch_info == nullptr || page.game == nullptr) return;
+    ++views.pitch_info_builds;
+    for (WM_SCREEN_OBJECT* child : std::vector<WM_SCREEN_OBJECT*>(views.pitch_info->get_children()))
+        views.pitch_info->remove_child(child, true, true);
+    const GAME& game = *page.game;
+    WM_SCRIPT& box = *views.pitch_info;
+    const bool left = game.batter_left_side != 0;
+    const int32_t zx = left ? 91 : 35;
+    label(box, left ? "BATTER_LEFT" : "BATTER_RIGHT", left ? 4 : 100, 26, (left ? 4 : 100) + 66, 225, "");
+    label(box, "WHITE_TRANSPARENT_BACKGROUND", zx, 122, zx + 40, 182, "");
+    int32_t n = 0;
+    for (const PITCH& pitch : game.pa_pitches) {
+        ++n;
+        const int32_t bx = zx + pitch.loc_x;
+        const int32_t by = 122 + pitch.loc_y;
+        const char* picture = pitch_ball_picture(pitch.result);
+        if (picture[0] != '\0') label(box, picture, bx, by, bx + 15, by + 15, "");
+        label(box, "VERDANA_WHITE_BOLD_SMALL", bx, by, bx + 15, by + 15, std::to_string(n));
+    }
+    const int32_t list_x = std::min(178, views.pitch_width - 120);
+    label(box, "STAT_HEADER", list_x, 26, views.pitch_width - 8, 38, "Pitch Sequence");
+    int32_t y = 40;
+    for (const PITCH_ROW& row : pitch_sequence_rows(game.pa_pitches, views.pitch_short_words)) {
+        if (y + 12 > views.pitch_height - 4) break;
+        label(box, "STAT_LINE", list_x, y, list_x + 70, y + 11,
+              row.number + " " + row.count + " " + row.result);
+        label(box, "STAT_LINE", list_x + 72, y, views.pitch_width - 8, y + 11, row.type + " " + row.speed);
+        y += 12;
+    }
+    // The pairing: the batter against the pitcher's arm, the pitcher against the side the batter stands in.
+    const PLAYER* batter = game.player_of(game.batter);
+    const PLAYER* pitcher = game.player_of(game.pitcher);
+    static const char* const bats_letters[] = {"R", "R", "L", "S"};
+    static const char* const throws_letters[] = {"R", "R", "L", "S"};
+    if (batter != nullptr && pitcher != nullptr && y + 24 < views.pitch_height) {
+        const char* arm = pitcher->throws == 2 ? "vsL" : "vsR";
+        const char* side = left ? "vsL" : "vsR";
+        label(box, "STAT_HEADER", list_x, y + 2, views.pitch_width - 8, y + 13,
+              std::string(bats_letters[std::clamp<int32_t>(batter->bats, 0, 3)]) + "HB " +
+                  batter->get_short_name(true).c_str() + ": Contact " + arm);
+        label(box, "STAT_HEADER", list_x, y + 14, views.pitch_width - 8, y + 25,
+              std::string(throws_letters[std::clamp<int32_t>(pitcher->throws, 0, 3)]) + "HP " +
+                  pitcher->get_short_name(true).c_str() + ": Stuff " + side);
+    }
+}
+
+// The lineup of a side: the batter's row in yellow.
+void build_lineup_rows(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, int32_t side, bool offence) {
+    const GAME& game = *page.game;
+    const GAME_SIDE& team = game.sides[side];
+    for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+        const GAME_ORDER_SLOT& entry = team.order[slot];
+        const bool up = offence && slot == team.batting_slot;
+        WM_SCRIPT* row = label(frame, up ? "VERDANA_YELLOW" : "VERDANA_WHITE", 8, 28 + slot * 22, 372, 48 + slot * 22,
+                               std::to_string(slot + 1) + ". " + get_lineup_position_code(entry.position).c_str() + " " +
+                                   name_of(game, entry.player));
+        if (offence) page.lineup_rows[slot] = row;
+    }
+}
+
+// A side's quick box score: each batter's line of this game.
+void build_quick_box(const GAME& game, WM_SCREEN_OBJECT& frame, int32_t side, int32_t width) {
+    label(frame, "BLACK_TRANSPARENT_BACKGROUND", 2, 22, width - 3, frame.height - 4, "");
+    label(frame, "VERDANA_WHITE_BOLD_SMALL", 8, 28, width - 8, 41, "#  Player                     AB  R  H  BI");
+    const GAME_SIDE& team = game.sides[side];
+    for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+        const int16_t index = team.order[slot].player;
+        const PLAYER* player = game.player_of(index);
+        if (player == nullptr) continue;
+        const auto& line = game.players[index].batting;
+        std::string name = player->get_short_name(true).c_str();
+        name.resize(24, ' ');
+        label(frame, "VERDANA_WHITE_SMALL", 8, 42 + slot * 13, width - 8, 54 + slot * 13,
+              std::to_string(slot + 1) + "  " + name + " " + std::to_string(line.ab) + "  " + std::to_string(line.r) +
+                  "  " + std::to_string(line.h) + "  " + std::to_string(line.rbi));
+    }
+}
+
+// Both teams side by side: the runs, hits and errors so far, who is left on the bench and in the bullpen, and,
+// expanded, the rested relievers by name.
+void build_team_info(const GAME& game, WM_SCREEN_OBJECT& frame, int32_t width, bool expanded = false) {
+    label(frame, "BLACK_TRANSPARENT_BACKGROUND", 2, 22, width - 3, frame.height - 4, "");
+    const SCHEDULED_GAME* scheduled = game.scheduled_game;
+    const int32_t league = game.league != nullptr ? game.league->league_id : 0;
+    std::vector<std::string> rested[GAME_SIDES];
+    for (int32_t side = 0; side < GAME_SIDES; ++side) {
+        const TEAM* team = game.sides[side].team;
+        int32_t bench = 0;
+        int32_t relievers = 0;
+        for (const GAME_PLAYER& block : game.players) {
+            PLAYER* player = block.player;
+            if (block.side != side || player == nullptr || block.used_in_game != 0) continue;
+            const bool available = available_off_the_bench(false, player->injury_is_injured != 0,
+                                                           player->injury_dtd_injury != 0, player->dtd_injury_effect);
+            if (player->position != 1) {
+                bench += available ? 1 : 0;
+                continue;
+            }
+            FATIGUE_STATE fatigue;
+            player->get_fatigue_state(fatigue, false);
+            const int32_t role = team != nullptr ? team->get_pitcher_staff_role(player->id) : 0;
+            if (!rested_reliever(role, available, fatigue.tired)) continue;
+            ++relievers;
+            if (expanded) {
+                player->sum_season_pitching_stats(league, 0, 0, 1, -1);
+                rested[side].push_back(reliever_line(player->throws, player->get_last_name().c_str(),
+                                                     player->pitching_stats.era));
+            }
+        }
+        const int32_t hits = scheduled != nullptr ? (side == 0 ? scheduled->hits0 : scheduled->hits1) : 0;
+        label(frame, "VERDANA_WHITE", 8, 28 + side * 22, width - 8, 48 + side * 22,
+              team_title(game, side) + ": " + std::to_string(game.runs_of(side)) + " R, " + std::to_string(hits) +
+                  " H, Available PH " + std::to_string(bench) + ", Rested Relievers " + std::to_string(relievers));
+    }
+    if (!expanded) return;
+    for (int32_t side = 0; side < GAME_SIDES; ++side) {
+        const int32_t x = 8 + side * (width - 16) / 2;
+        int32_t y = 76;
+        label(frame, "STAT_HEADER", x, y, x + (width - 16) / 2 - 4, y + 11, "Rested Relievers:");
+        for (const std::string& line : rested[side]) {
+            y += 12;
+            if (y + 12 > frame.height - 8) break;
+            label(frame, "STAT_LINE", x, y, x + (width - 16) / 2 - 4, y + 11, line);
+        }
+    }
+}
+
+// A game of the day in a few lines.
+void build_summary_box(const GAME& game, WM_SCREEN_OBJECT& parent, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    WM_SCRIPT* box = label(parent, "BOX_STATS", x1, y1, x2, y2, "");
+    label(*box, "DEFAULT", 4, 1, x2 - x1 - 4, 19, team_title(game, 0) + " at " + team_title(game, 1));
+    label(*box, "VERDANA_BLACK", 8, 26, x2 - x1 - 8, 44, game_summary_line(game));
+}
+
+void build_out_of_town(GAME_PAGE& page, WM_SCREEN_OBJECT& parent, int32_t x, int32_t y) {
+    WM_SCRIPT* frame = widget_frame(parent, WIDGET_OUT_OF_TOWN, 0, x, y, 379, 191, "           Out of Town Scores");
+    page.views.out_of_town = frame;
+    page.views.widget_frames[WIDGET_OUT_OF_TOWN] = frame;
+    const std::vector<const GAME*> games = out_of_town_games(*page.game);
+    OUT_OF_TOWN_SCORES& scores = out_of_town_scores();
+    if (games.empty()) {
+        label(*frame, "STAT_HEADER", 8, 28, 370, 44, "No other games scheduled.");
+        return;
+    }
+    if (scores.index < 0 || scores.index >= static_cast<int32_t>(games.size())) scores.index = 0;
+    build_summary_box(*games[static_cast<size_t>(scores.index)], *frame, 8, 28, 368, 168);
+    button(*frame, "STAT_LINE", GV_PREVIOUS_SCORE, 8, 172, 118, 188, "<< Previous");
+    button(*frame, "STAT_LINE", GV_PAUSE_SCORES, 123, 172, 233, 188, scores.paused ? "Play" : "Pause");
+    button(*frame, "STAT_LINE", GV_NEXT_SCORE, 238, 172, 348, 188, "Next >>");
+}
+
+// The order buttons and the play-by-play box of the page's stepping, inside the parent.
+void build_controls(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, int32_t w, int32_t h) {
+    int32_t x = 8;
+    int32_t y = 42;
+    for (int32_t i = 0; i < 10; ++i) {
+        WM_BUTTON* order = button(frame, "GAME_SCREEN_PBP_BUTTON", 0, x, y, x + 160, y + 22, "");
+        order->hide();
+        page.strategy_buttons.push_back(order);
+        y += 23;
+        if (y + 24 > h - 4) {
+            y = 42;
+            x += 168;
+        }
+    }
+    page.mode_button = button(frame, "GAME_SCREEN_PBP_BUTTON", GS_MODE_SWITCH, w - 248, h - 30, w - 8, h - 8,
+                              page.game->keep_play_calls ? "Switch to pitch-by-pitch mode" : "Switch to one-pitch mode");
+}
+
+void build_pbp_box(GAME_PAGE& page, WM_SCREEN_OBJECT& parent, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    page.pbp_box = label(parent, "BOX_STATS", x1, y1, x2, y2, "");
+    label(*page.pbp_box, "DEFAULT", 4, 0, 200, 20, "Play-by-Play");
+    const int32_t rows = std::max((y2 - y1 - 24 - 24) / 15, 1);
+    for (int32_t i = 0; i < rows; ++i)
+        page.pbp_rows.push_back(label(*page.pbp_box, "PBP_TEXT", 4, 24 + i * 15, x2 - x1 - 8, 38 + i * 15, ""));
+    page.continue_hint = button(*page.pbp_box, "VERDANA_YELLOW", GS_CONTINUE_HINT, 4, y2 - y1 - 24, x2 - x1 - 8,
+                                y2 - y1 - 6, local_user().live_game_pauses ? "Hit any key or click mouse to continue." : "");
+    page.continue_hint->hide();
+    const std::vector<std::string>& lines = page.state.play_lines;
+    const size_t first = lines.size() > page.pbp_rows.size() ? lines.size() - page.pbp_rows.size() : 0;
+    for (size_t i = first; i < lines.size(); ++i) page.pbp_rows[i - first]->set_text(lines[i].c_str());
+    if (page.state.waiting_for_continue) page.continue_hint->show();
+}
+
+// The scoreboard's text rows, which the page's scoreboard update fills.
+void build_scoreboard_rows(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, int32_t w) {
+    page.scoreboard_header = label(frame, "PBP_TEXT", 8, 26, w - 8, 44, "");
+    page.scoreboard_rows[0] = label(frame, "PBP_TEXT", 8, 46, w - 8, 64, "");
+    page.scoreboard_rows[1] = label(frame, "PBP_TEXT", 8, 66, w - 8, 84, "");
+    page.count_label = label(frame, "PBP_TEXT", 8, 88, w - 8, 106, "");
+}
+
+void ensure_scoreboard_labels(GAME_PAGE& page, WM_SCREEN_OBJECT& holder) {
+    // The scoreboard update writes every label once the header exists; the views that show fewer keep hidden
+    // stand-ins.
+    if (page.scoreboard_header == nullptr) return;
+    for (WM_SCRIPT** slot : {&page.pitcher_label, &page.batter_label, &page.bases_label}) {
+        if (*slot != nullptr) continue;
+        *slot = label(holder, "PBP_TEXT", 0, 0, 10, 10, "");
+        (*slot)->hide();
+    }
+}
+
+
+// A batting total's columns: AB, R, H, HR, BB, K, AVG, OBP, SLG (the averages with three decimals).
+std::string batting_columns(const BATTING_STATS& total) {
+    return std::to_string(total.ab) + "  " + std::to_string(total.r) + "  " + std::to_string(total.h) + "  " +
+           std::to_string(total.hr) + "  " + std::to_string(total.bb) + "  " + std::to_string(total.k) + "  " +
+           rate_text(total.h, total.ab) + " " + average_text(total.obp) + " " + average_text(total.slg);
+}
+
+void table_row(WM_SCREEN_OBJECT& frame, int32_t& y, int32_t width, const std::string& caption,
+               const std::string& figures) {
+    label(frame, "STAT_HEADER", 8, y, 118, y + 11, caption);
+    label(frame, "STAT_LINE", 120, y, width - 11, y + 11, figures);
+    y += 12;
+}
+
+// The pitcher's widget: his name, his condition and, expanded, his opponents' batting by the situation.
+void build_pitcher_info(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, int32_t size, int32_t w, int32_t h) {
+    const GAME& game = *page.game;
+    page.pitcher_label = label(frame, "VERDANA_YELLOW", 8, 28, w - 11, 46, "");
+    PLAYER* pitcher = game.player_of(game.pitcher);
+    if (pitcher == nullptr) return;
+    const GAME_PLAYER& block = game.players[game.pitcher];
+    label(frame, "VERDANA_WHITE_BOLD_SMALL", 102, 135, 160, 150, "Status:");
+    label(frame, "VERDANA_WHITE", 162, 135, w - 11, 150, pitcher_condition(block.pitches_thrown, pitcher->strategy_pitch_count));
+    if (size < 1) return;
+    const int32_t league = game.league != nullptr ? game.league->league_id : 0;
+    int32_t y = 170;
+    table_row(frame, y, w, "Opp. Batting", "AB  R  H  HR  BB  K  AVG  OBP  SLG");
+    const PTRARRAY& faced =
+        faced_at_bats(*pitcher, game.scheduled_game != nullptr ? game.scheduled_game->game_id : 0);
+    const SITUATION_ROW rows[] = {
+        bases_situation(game.runners[0] != NO_GAME_PLAYER, game.runners[1] != NO_GAME_PLAYER,
+                        game.runners[2] != NO_GAME_PLAYER),
+        inning_situation(game.inning()), count_situation(game.balls, game.strikes, false)};
+    for (const SITUATION_ROW& row : rows) {
+        if (y + 12 > h - 8) break;
+        pitcher->sum_at_bats_for_situation(faced, row.split, league, 0, 0, 0);
+        table_row(frame, y, w, row.label, batting_columns(pitcher->batting_stats));
+    }
+}
+
+// The batter's widget: his name and, expanded, his record against this pitcher and by the situation.
+void build_batter_info(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, int32_t size, int32_t w, int32_t h) {
+    const GAME& game = *page.game;
+    page.batter_label = label(frame, "VERDANA_YELLOW", 8, 28, w - 11, 46, "");
+    PLAYER* batter = game.player_of(game.batter);
+    const PLAYER* pitcher = game.player_of(game.pitcher);
+    if (batter == nullptr || size < 1) return;
+    const int32_t league = game.league != nullptr ? game.league->league_id : 0;
+    int32_t y = 170;
+    table_row(frame, y, w, "Stats", "AB  R  H  HR  BB  K  AVG  OBP  SLG");
+    const SITUATION_ROW period = season_period(game.league != nullptr ? game.league->league_state : 2);
+    if (period.split == 0) {
+        batter->sum_season_batting_stats(league, 0, 0, 1, -1);
+    } else {
+        batter->get_batting_stats_for_span(period.split, league, 0, 0, 0);
+    }
+    table_row(frame, y, w, period.label, batting_columns(batter->batting_stats));
+    if (pitcher != nullptr) {
+        // His record against this pitcher, the newest first; none reads zeros.
+        int32_t ab = 0;
+        int32_t hits = 0;
+        int32_t hr = 0;
+        for (int32_t i = batter->individual_batting_lines.get_count() - 1; i >= 0; --i) {
+            const auto* line = static_cast<const INDIVIDUAL_BATTING_STATS*>(batter->individual_batting_lines.get(i));
+            if (line == nullptr || line->opponent_id != pitcher->id) continue;
+            ab = line->ab;
+            hits = line->h;
+            hr = line->hr;
+            break;
+        }
+        table_row(frame, y, w, std::string("Vs. ") + pitcher->get_last_name().c_str(),
+                  std::to_string(ab) + "  -  " + std::to_string(hits) + "  " + std::to_string(hr) + "  -  -  " +
+                      rate_text(hits, ab));
+    }
+    const SITUATION_ROW rows[] = {
+        bases_situation(game.runners[0] != NO_GAME_PLAYER, game.runners[1] != NO_GAME_PLAYER,
+                        game.runners[2] != NO_GAME_PLAYER),
+        inning_situation(game.inning()), count_situation(game.balls, game.strikes, true)};
+    for (const SITUATION_ROW& row : rows) {
+        if (y + 12 > h - 8) break;
+        batter->get_batting_stats_for_span(row.split, league, 0, 0, 0);
+        table_row(frame, y, w, row.label, batting_columns(batter->batting_stats));
+    }
+}
+
+// The webcast's pitcher and batter panels: the span rows, the batter's record against this pitcher and the
+// situation rows of the plate appearance.
+void build_webcast_panels(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t x1, int32_t x2, int32_t y1, int32_t y2,
+                          int32_t right) {
+    const GAME& game = *page.game;
+    PLAYER* pitcher = game.player_of(game.pitcher);
+    PLAYER* batter = game.player_of(game.batter);
+    if (pitcher == nullptr || batter == nullptr) return;
+    const int32_t league = game.league != nullptr ? game.league->league_id : 0;
+    const int32_t type = game.scheduled_game != nullptr ? game.scheduled_game->game_type : 0;
+    const SPAN_LABELS spans = span_row_labels(type);
+    static const char* const letters[] = {"R", "R", "L", "S"};
+    const auto panel = [&](int32_t left, int32_t width, const std::string& title) {
+        WM_SCRIPT* box = label(holder, "BOX_STATS", left, y1, left + width, y2, "");
+        label(*box, "DEFAULT", 8, 1, width - 1, 19, title);
+        label(*box, "BLACK_TRANSPARENT_BACKGROUND", 2, 22, width - 3, y2 - y1 - 6, "");
+        return box;
+    };
+    const auto pitching_columns = [](const PITCHING_STATS& total) {
+        char era[16];
+        std::snprintf(era, sizeof era, "%.2f", total.era);
+        return std::to_string(total.w) + " " + std::to_string(total.l) + " " + std::to_string(total.s) + " " +
+               std::to_string(total.ip) + "." + std::to_string(total.ipf) + " " + std::to_string(total.ha) + " " +
+               std::to_string(total.hra) + " " + std::to_string(total.bb) + " " + std::to_string(total.k) + " " + era;
+    };
+    // The pitcher.
+    WM_SCRIPT* pitching = panel(x1, x2 - x1,
+                                std::string("Pitching: ") + letters[std::clamp<int32_t>(pitcher->throws, 0, 3)] + "HP " +
+                                    pitcher->get_full_name(true).c_str());
+    int32_t y = 24;
+    const int32_t pw = x2 - x1;
+    table_row(*pitching, y, pw, "Stats", "W L S IP H HR BB K ERA");
+    pitcher->sum_career_pitching_stats(league, 1, 0, 0);
+    table_row(*pitching, y, pw, spans.career, pitching_columns(pitcher->pitching_stats));
+    if (type == 3 || type == 2) {
+        pitcher->get_pitching_stats_for_span(type == 3 ? 21 : 19, league, 0, 0, 0);
+    } else {
+        pitcher->sum_season_pitching_stats(league, 0, 0, 1, -1);
+    }
+    table_row(*pitching, y, pw, spans.current, pitching_columns(pitcher->pitching_stats));
+    const PTRARRAY& faced =
+        faced_at_bats(*pitcher, game.scheduled_game != nullptr ? game.scheduled_game->game_id : 0);
+    const bool first = game.runners[0] != NO_GAME_PLAYER;
+    const bool second = game.runners[1] != NO_GAME_PLAYER;
+    const bool third = game.runners[2] != NO_GAME_PLAYER;
+    for (const SITUATION_ROW& row : {bases_situation(first, second, third), inning_situation(game.inning()),
+                                     count_situation(game.balls, game.strikes, false)}) {
+        if (y + 12 > y2 - y1 - 6) break;
+        pitcher->sum_at_bats_for_situation(faced, row.split, league, 0, 0, 0);
+        table_row(*pitching, y, pw, row.label, batting_columns(pitcher->batting_stats));
+    }
+    // The batter.
+    WM_SCRIPT* batting = panel(x2 + 4, right - x2 - 4,
+                               std::string("Batting: ") + letters[std::clamp<int32_t>(batter->bats, 0, 3)] + "HB " +
+                                   batter->get_full_name(true).c_str());
+    const int32_t bw = right - x2 - 4;
+    y = 24;
+    table_row(*batting, y, bw, "Stats", "AB  R  H  HR  BB  K  AVG  OBP  SLG");
+    batter->sum_career_batting_stats(league, 1, 0, 0, 0);
+    table_row(*batting, y, bw, spans.career, batting_columns(batter->batting_stats));
+    if (type == 3 || type == 2) {
+        batter->get_batting_stats_for_span(type == 3 ? 21 : 19, league, 0, 0, 0);
+    } else {
+        batter->sum_season_batting_stats(league, 0, 0, 1, -1);
+    }
+    table_row(*batting, y, bw, spans.current, batting_columns(batter->batting_stats));
+    for (const SITUATION_ROW& row : {bases_situation(first, second, third), inning_situation(game.inning()),
+                                     count_situation(game.balls, game.strikes, true)}) {
+        if (y + 12 > y2 - y1 - 6) break;
+        batter->get_batting_stats_for_span(row.split, league, 0, 0, 0);
+        table_row(*batting, y, bw, row.label, batting_columns(batter->batting_stats));
+    }
+}
+}  // namespace
+
+// --- The pitcher's opponents --------------------------------------------------------------------------------
+
+namespace {
+
+// The plate appearances one pitcher faced, gathered for the game: they change only when a game is stored, so
+// the walk over every player's records runs once for a pitcher and not at each build of his widget.
+struct FACED_AT_BATS {
+    int32_t pitcher_id = 0;
+    int32_t game_id = -1;
+    int32_t player_count = -1;
+    uint32_t generation = 0;
+    PTRARRAY list{256, 256};
+    ~FACED_AT_BATS() { list.remove_all(); }
+};
+
+FACED_AT_BATS& faced_cache() {
+    static FACED_AT_BATS cache;
+    return cache;
+}
+
+uint32_t faced_generation = 1;
+
+}  // namespace
+
+void gather_faced_at_bats(const PLAYER& pitcher, PTRARRAY& faced) {
+    faced.remove_all();
+    DATABASE* db = gs_game_database;
+    if (db == nullptr) return;
+    for (int32_t i = 0; i < db->players.get_count(); ++i) {
+        const auto* batter = static_cast<const PLAYER*>(db->players.get(i));
+        if (batter == nullptr) continue;
+        for (int32_t k = 0; k < batter->at_bats.get_count(); ++k) {
+            auto* at_bat = static_cast<SHORT_BATTING_STATS*>(batter->at_bats.get(k));
+            if (at_bat == nullptr || at_bat->opponent_player_id != pitcher.id) continue;
+            at_bat->batter_id = batter->id;
+            faced.add(at_bat);
+        }
+    }
+}
+
+const PTRARRAY& faced_at_bats(const PLAYER& pitcher, int32_t game_id) {
+    FACED_AT_BATS& cache = faced_cache();
+    const int32_t players = gs_game_database != nullptr ? gs_game_database->players.get_count() : 0;
+    if (cache.pitcher_id != pitcher.id || cache.game_id != game_id || cache.player_count != players ||
+        cache.generation != faced_generation) {
+        gather_faced_at_bats(pitcher, cache.list);
+        cache.pitcher_id = pitcher.id;
+        cache.game_id = game_id;
+        cache.player_count = players;
+        cache.generation = faced_generation;
+    }
+    return cache.list;
+}
+
+void forget_faced_at_bats() { ++faced_generation; }
+
+// --- The widget desktop -------------------------------------------------------------------------------------
+
+void build_widget_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, int32_t ch) {
+    page.views = GAME_VIEW_WIDGETS{};
+    const LOCAL_USER& user = local_user();
+    const GAME& game = *page.game;
+    for (int32_t u = 1; u <= GAME_WIDGETS; ++u) {
+        const int32_t size = user.widget_states[u - 1];
+        if (size < 0) continue;
+        if (u == WIDGET_FIELD && size == 0) {
+            const FIELD_PLACE place = full_screen_field(cw, ch, user.widget_alignment);
+            build_field(page, holder, place.x, 0, place.width, place.height);
+            continue;
+        }
+        int32_t x = 0;
+        int32_t y = 0;
+        place_widget(u, user.widget_positions[u - 1].x, user.widget_positions[u - 1].y, cw, ch, x, y);
+        int32_t w = 0;
+        int32_t h = 0;
+        widget_frame_size(u, size, w, h);
+        if (u == WIDGET_OUT_OF_TOWN) {
+            build_out_of_town(page, holder, x, y);
+            continue;
+        }
+        std::string title;
+        switch (u) {
+            case WIDGET_FIELD: title = std::string("  ") + (game.setup.park != nullptr ? game.setup.park->name.c_str() : ""); break;
+            case WIDGET_CONTROLS: title = " Controls"; break;
+            case WIDGET_SCOREBOARD: title = "           Scoreboard"; break;
+            case WIDGET_LINEUP_OFFENSE: title = "  Offensive Team Lineup"; break;
+            case WIDGET_LINEUP_DEFENSE: title = "  Defensive Team Lineup"; break;
+            case WIDGET_PITCHER: title = "  Pitcher Info"; break;
+            case WIDGET_BATTER: title = "  Batter Info"; break;
+            case WIDGET_QUICKBOX_VISITOR: title = "  " + team_title(game, 0) + " Quick Box-Scores"; break;
+            case WIDGET_QUICKBOX_HOME: title = "  " + team_title(game, 1) + " Quick Box-Scores"; break;
+            case WIDGET_TEAM_INFO: title = "  Team Info"; break;
+            default: title = "  Pitch Info"; break;
+        }
+        WM_SCRIPT* frame = widget_frame(holder, u, size, x, y, w, h, title);
+        page.views.widget_frames[u] = frame;
+        switch (u) {
+            case WIDGET_FIELD: {
+                int32_t fw = 0;
+                int32_t fh = 0;
+                field_picture_size(size, fw, fh);
+                build_field(page, *frame, 6, 23, fw, fh);
+                break;
+            }
+            case WIDGET_CONTROLS:
+                build_controls(page, *frame, w, h);
+                // The play-by-play stands where the controls stand.
+                build_pbp_box(page, holder, x, y, x + w, y + h);
+                if (!page.state.play_in_progress && !page.state.waiting_for_continue) page.pbp_box->hide();
+                break;
+            case WIDGET_SCOREBOARD:
+                build_scoreboard_rows(page, *frame, w);
+                page.bases_label = label(*frame, "PBP_TEXT", 190, 88, w - 8, 106, "");
+                break;
+            case WIDGET_LINEUP_OFFENSE: build_lineup_rows(page, *frame, game.batting_side, true); break;
+            case WIDGET_LINEUP_DEFENSE: build_lineup_rows(page, *frame, game.fielding_side, false); break;
+            case WIDGET_PITCHER: build_pitcher_info(page, *frame, size, w, h); break;
+            case WIDGET_BATTER: build_batter_info(page, *frame, size, w, h); break;
+            case WIDGET_QUICKBOX_VISITOR: build_quick_box(game, *frame, 0, w); break;
+            case WIDGET_QUICKBOX_HOME: build_quick_box(game, *frame, 1, w); break;
+            case WIDGET_TEAM_INFO: build_team_info(game, *frame, w, size >= 1); break;
+            default:
+                page.views.pitch_info = frame;
+                page.views.pitch_width = w;
+                page.views.pitch_height = h;
+                page.views.pitch_short_words = true;
+                break;
+        }
+    }
+    build_pitch_view(page);
+    ensure_scoreboard_labels(page, holder);
+    auto* configure = new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), GV_CONFIGURE_SCREEN, page_handle_callback, 0,
+                                    0, -1, -1, "Configure Screen", nullptr, 0, WM_BUTTON_CLICK);
+    page.frame->add_title_object(configure);
+    page.frame->arrange_title_objects();
+}
+
+// --- The webcast ---------------------------------------------------------------------------------------------
+
+void build_webcast_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, int32_t ch) {
+    page.views = GAME_VIEW_WIDGETS{};
+    const GAME& game = *page.game;
+    const int32_t aw = cw - 357;
+    const int32_t ah = ch - 146;
+    int32_t w = aw;
+    int32_t h = ah;
+    if (static_cast<int32_t>(std::lround(ah * 1.3333333333333333)) > aw) {
+        h = static_cast<int32_t>(std::lround(aw / 1.3333333333333333));
+    } else {
+        w = static_cast<int32_t>(std::lround(ah * 1.3333333333333333));
+    }
+    page.views.field_width = w;
+    page.views.field_height = h;
+    const int32_t left = 350;
+    const int32_t box_height = std::max((h - 140) / 2, 60);
+    build_summary_box(game, holder, 0, 0, left, 138);
+    for (int32_t side = 0; side < GAME_SIDES; ++side) {
+        const int32_t top = 142 + side * (box_height + 4);
+        WM_SCRIPT* box = label(holder, "BOX_STATS", 0, top, left, top + box_height, "");
+        label(*box, "DEFAULT", 4, 1, left - 4, 19, team_title(game, side) + " Quick Box-Scores");
+        build_quick_box(game, *box, side, left);
+    }
+    const int32_t info_top = 146 + 2 * (box_height + 4);
+    if (info_top + 60 < ch) {
+        WM_SCRIPT* info = label(holder, "BOX_STATS", 0, info_top, left, ch - 1, "");
+        label(*info, "DEFAULT", 4, 1, left - 4, 19, "Team Info");
+        build_team_info(game, *info, left);
+    }
+    // The pitch location view and the defence on the small diamond with the count and the weather.
+    const int32_t half = std::max(w / 2, 240);
+    const int32_t view_bottom = std::max(h - 170, 250);
+    page.views.pitch_info = label(holder, "BOX_STATS", 355, 0, 355 + half, view_bottom, "");
+    page.views.pitch_width = half;
+    page.views.pitch_height = view_bottom;
+    label(*page.views.pitch_info, "DEFAULT", 4, 1, half - 4, 19, team_title(game, game.batting_side) + " Batting");
+    WM_SCRIPT* defence = label(holder, "BOX_STATS", 359 + half, 0, cw - 1, view_bottom, "");
+    const int32_t dw = defence->width;
+    label(*defence, "DEFAULT", 4, 1, dw - 4, 19, team_title(game, game.fielding_side) + " Defense");
+    label(*defence, "VERDANA_BLACK_SMALL", 4, 22, dw - 4, 36,
+          weather_text(game.roof_closed != 0, game.sky, game.temperature, game.wind_speed, game.wind_direction));
+    const int32_t dx = std::max((dw - 280) / 2, 2);
+    WM_SCRIPT* diamond = label(*defence, "BASEBALL_FIELD_SMALL", dx, 40, dx + 279, 273, "");
+    // The fielders at the park's points, scaled to the small diamond.
+    if (const PARK* park = game.setup.park) {
+        for (int32_t position = 1; position <= 9; ++position) {
+            const int32_t px = static_cast<int32_t>(std::lround(park->day.positions_x[position] * 280.0 / 640.0));
+            const int32_t py = static_cast<int32_t>(std::lround(park->day.positions_y[position] * 234.0 / 480.0));
+            const std::string name = short_name_of(game, game.get_lineup_player(position));
+            label(*diamond, "VERDANA_WHITE_BP", px, py, px + 7 * static_cast<int32_t>(name.size()), py + 12, name);
+        }
+    }
+    label(*defence, "VERDANA_BLACK", 4, 276, dw - 4, 294,
+          "Balls " + std::to_string(game.balls) + "  Strikes " + std::to_string(game.strikes) + "  Outs " +
+              std::to_string(game.outs));
+    int32_t photo_w = 0;
+    int32_t photo_h = 0;
+    defence_photo_size(h, photo_w, photo_h);
+    (void)photo_w;
+    (void)photo_h;
+    build_pitch_view(page);
+    build_webcast_panels(page, holder, 355, 355 + half, view_bottom + 4, std::max(h - 6, view_bottom + 60), cw - 1);
+    // The game controls and the play-by-play below.
+    const int32_t below = std::max(h - 6, 254);
+    WM_SCRIPT* controls = label(holder, "BOX_STATS", 355, below, 355 + 339, ch - 1, "");
+    label(*controls, "DEFAULT", 4, 0, 200, 20, "Game Controls");
+    build_controls(page, *controls, 339, ch - below);
+    build_pbp_box(page, holder, 699, below, cw - 1, ch - 1);
+    page.pitcher_label = label(*controls, "VERDANA_WHITE_SMALL", 8, 22, 330, 36, "");
+    page.batter_label = label(*controls, "VERDANA_WHITE_SMALL", 170, 22, 330, 36, "");
+}
+
+// --- The day's other games ------------------------------------------------------------------------------------
+
+void build_network_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, int32_t ch) {
+    page.views = GAME_VIEW_WIDGETS{};
+    const GAME& game = *page.game;
+    std::vector<const LEAGUE*> leagues;
+    if (gs_game_database != nullptr && gs_game_database->world != nullptr) {
+        const WORLD& world = *gs_game_database->world;
+        for (int32_t i = 0; i < world.leagues.get_count(); ++i) leagues.push_back(world.leagues.get_as<LEAGUE>(i));
+    }
+    std::vector<const GAME*> others(game.side_games.begin(), game.side_games.end());
+    const int32_t column = (cw - 16) / 3;
+    int32_t y = 0;
+    for (const LEAGUE_GAMES& block : other_games_by_league(game.league, leagues, others)) {
+        if (y + 36 > ch) break;
+        y += 8;
+        label(holder, "GRID_TITLE", 0, y, cw - 1, y + 19, block.title);
+        y += 28;
+        for (size_t i = 0; i < block.games.size(); ++i) {
+            const int32_t col = static_cast<int32_t>(i % 3);
+            const int32_t x = col * (column + 8);
+            build_summary_box(*block.games[i], holder, x, y, x + column - 1, y + 139);
+            if (col == 2 || i + 1 == block.games.size()) y += 140;
+        }
+        y += 8;
+    }
+}
+
+// --- After a play, events and the frame ----------------------------------------------------------------------
+
+void rebuild_pitch_info(GAME_PAGE& page) {
+    if (page.screen_mode == GAME_MODE_WIDGETS || page.screen_mode == GAME_MODE_WEBCAST) build_pitch_view(page);
+}
+
+int32_t handle_view_event(GAME_PAGE& page, int32_t event, intptr_t value) {
+    LOCAL_USER& user = local_user();
+    switch (event) {
+        case WIDGET_SMALLER:
+        case WIDGET_BIGGER:
+        case WIDGET_HIDE: {
+            const int32_t widget = static_cast<int32_t>(value);
+            if (widget < 1 || widget > GAME_WIDGETS || !widget_button_enabled(widget, user.widget_states[widget - 1], event))
+                return 0;
+            user.widget_states[widget - 1] =
+                static_cast<int16_t>(widget_size_after(widget, user.widget_states[widget - 1], event));
+            return WM_RESULT_RECREATE_AREA;
+        }
+        case GV_CONFIGURE_SCREEN: {
+            // The widgets' layout dialog, over the game (the ordinary areas are hidden while it is shown).
+            auto* dialog = new WIDGET_DIALOG();
+            page.add_top_level_object(dialog, false);
+            dialog->show();
+            return 0;
+        }
+        case GV_PREVIOUS_SCORE:
+        case GV_NEXT_SCORE:
+            if (page.game == nullptr) return 0;
+            turn_out_of_town(out_of_town_scores(), event == GV_NEXT_SCORE ? 1 : -1,
+                             static_cast<int32_t>(out_of_town_games(*page.game).size()), now());
+            return WM_RESULT_RECREATE_AREA;
+        case GV_PAUSE_SCORES:
+            out_of_town_scores().paused = !out_of_town_scores().paused;
+            return WM_RESULT_RECREATE_AREA;
+        default: return GV_NOT_HANDLED;
+    }
+}
+
+void monitor_views(GAME_PAGE& page) {
+    if (page.screen_mode != GAME_MODE_WIDGETS || page.game == nullptr) return;
+    if (page.pbp_box != nullptr) {
+        const bool playing = page.state.play_in_progress || page.state.waiting_for_continue;
+        if (playing && !page.pbp_box->visible) page.pbp_box->show();
+        if (!playing && page.pbp_box->visible) page.pbp_box->hide();
+    }
+    if (page.views.out_of_town == nullptr) return;
+    const auto count = static_cast<int32_t>(out_of_town_games(*page.game).size());
+    if (cycle_out_of_town(out_of_town_scores(), count, now()))
+        if (WM_SCREEN_AREA* area = wm_area(WM_AREA_GAME)) area->refresh_requested = 1;
+}

@@ -1,0 +1,688 @@
+// The replay viewer on a small generated world: a seeded game of the world played to its end leaves its replay
+// file, which the schedule's opener shows in the game area; the tests play its entries under the test clock,
+// step through it, save it under typed names and leave it. Hand-made replays show the empty and the long games.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "../world_page_fixture.h"
+#include "framework/dialog_base.h"
+#include "framework/page_factory.h"
+#include "model/league/league.h"
+#include "framework/panel_frame.h"
+#include "framework/text_box.h"
+#include "model/team/team.h"
+#include "model/world/park.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/schedule_store.h"
+#include "pages/game/ball_flight.h"
+#include "pages/game/game_screen_rules.h"
+#include "pages/game/replay_page.h"
+#include "simulation/day/game_runner.h"
+#include "simulation/game/game.h"
+#include "simulation/presentation/commentary_presentation.h"
+#include "simulation/presentation/game_sound.h"
+#include "zirk/sound_buffer_errors.h"
+#include "zirk/sound_mixer.h"
+#include "zirk/wav_cache.h"
+#include "zirk/game_random.h"
+#include "zirk/input_key_queue.h"
+#include "zirk/input_keys.h"
+#include "zirk/input_state.h"
+
+namespace {
+
+// A hand-made entry: its half and inning and one line a hit cue with the ball's landing point.
+std::unique_ptr<GAME_REPLAY_ENTRY> made_entry(uint8_t side, uint8_t inning) {
+    auto entry = std::make_unique<GAME_REPLAY_ENTRY>();
+    entry->batting_side = side;
+    entry->fielding_side = side == 0 ? 1 : 0;
+    entry->inning = inning;
+    entry->ball_x = 320;
+    entry->ball_y = 150;
+    entry->batted_ball_type = 2;
+    for (size_t i = 0; i < 9; ++i) entry->lineup_names[i] = ("L. Batter" + std::to_string(i)).c_str();
+    for (size_t i = 1; i < 10; ++i) entry->fielder_names[i] = ("F. Fielder" + std::to_string(i)).c_str();
+    entry->lines.push_back(GAME_PBP{"Now batting, number " + std::to_string(inning) + ".", {}});
+    GAME_PBP hit{"A long fly ball to center!", {}};
+    GAME_PBP_SOUND cue;
+    cue.kind = 9;
+    cue.intensity = 70;
+    cue.extra = 15;
+    hit.sounds.push_back(cue);
+    entry->lines.push_back(hit);
+    entry->lines.push_back(GAME_PBP{"Caught.", {}});
+    return entry;
+}
+
+// Entries by (half, inning).
+std::unique_ptr<GAME_REPLAY> made_replay(const std::vector<std::pair<uint8_t, uint8_t>>& halves) {
+    auto replay = std::make_unique<GAME_REPLAY>();
+    replay->title = "Made Replay";
+    replay->away_name = "Nowhere Gone";
+    replay->home_name = "Elsewhere Lost";
+    replay->away_abbr = "NOW";
+    replay->home_abbr = "ELS";
+    replay->away_team_id = 9999;
+    replay->home_team_id = 9998;
+    replay->crowd_volume = 40;
+    for (const auto& [side, inning] : halves) replay->entries.push_back(made_entry(side, inning));
+    return replay;
+}
+
+}  // namespace
+
+TEST(ReplayStepping, StepsStopAtTheNextHalfInningOrJumpTargetAndNeverPassTheLastEntry) {
+    // Entries: 0 top 1st, 1 top 1st, 2 bottom 1st, 3 top 2nd, 4 bottom 2nd, 5 bottom 2nd.
+    const auto replay = made_replay({{0, 1}, {0, 1}, {1, 1}, {0, 2}, {1, 2}, {1, 2}});
+    struct CASE {
+        const char* what;
+        size_t from;
+        int32_t step;
+        int32_t inning;
+        size_t expected;
+    } cases[] = {
+        {"half inning from the top of the 1st", 0, REPLAY_STEP_HALF_INNING, 0, 2},
+        {"half inning from the last half inning stops at the last entry", 4, REPLAY_STEP_HALF_INNING, 0, 5},
+        {"inning from the 1st", 1, REPLAY_STEP_INNING, 0, 3},
+        {"inning from the last inning", 5, REPLAY_STEP_INNING, 0, 5},
+        {"jump to the 1st goes to the second entry", 4, REPLAY_STEP_JUMP, 1, 1},
+        {"jump to the 2nd", 0, REPLAY_STEP_JUMP, 2, 3},
+        {"jump past the game's last inning", 2, REPLAY_STEP_JUMP, 9, 5},
+        {"an index beyond the entries", 40, REPLAY_STEP_HALF_INNING, 0, 5},
+    };
+    for (const CASE& c : cases)
+        EXPECT_EQ(replay_step_target(*replay, c.from, c.step, c.inning), c.expected) << c.what;
+    GAME_REPLAY empty;
+    EXPECT_EQ(replay_step_target(empty, 0, REPLAY_STEP_INNING, 0), 0u);
+}
+
+TEST(BallFlight, TheBallMovesOneUnitAStepAlongItsLineAndStopsOnItsTarget) {
+    struct CASE {
+        int16_t fx, fy, tx, ty;
+    } cases[] = {{100, 400, 300, 100}, {300, 100, 100, 400}, {0, 0, 50, 50}, {10, 10, 10, 200}, {200, 50, 20, 60}};
+    for (const CASE& c : cases) {
+        BALL_FLIGHT ball;
+        ball.start(c.fx, c.fy, c.tx, c.ty, 10);
+        // The first call always takes one step; then a step per 10 ms passed, none within them.
+        EXPECT_TRUE(ball.step(1000));
+        const int32_t major = std::max(std::abs(c.tx - c.fx), std::abs(c.ty - c.fy));
+        EXPECT_EQ(std::max(std::abs(ball.x - c.fx), std::abs(ball.y - c.fy)), 1);
+        EXPECT_FALSE(ball.step(1010));
+        EXPECT_TRUE(ball.step(1050));
+        EXPECT_EQ(std::max(std::abs(ball.x - c.fx), std::abs(ball.y - c.fy)), std::min(6, major));
+        uint32_t tick = 1050;
+        for (int32_t guard = 0; guard < 1000 && !ball.landed(); ++guard) {
+            tick += 11;
+            ball.step(tick);
+            // The minor coordinate follows the straight line within a unit.
+            const double along = c.tx != c.fx && std::abs(c.tx - c.fx) >= std::abs(c.ty - c.fy)
+                                     ? c.fy + (ball.x - c.fx) * double(c.ty - c.fy) / (c.tx - c.fx)
+                                     : c.fx + (c.ty != c.fy ? (ball.y - c.fy) * double(c.tx - c.fx) / (c.ty - c.fy) : 0);
+            const int32_t minor = c.tx != c.fx && std::abs(c.tx - c.fx) >= std::abs(c.ty - c.fy) ? ball.y : ball.x;
+            EXPECT_LE(std::abs(minor - along), 1.0);
+        }
+        EXPECT_TRUE(ball.landed());
+        EXPECT_FALSE(ball.step(tick + 100));
+    }
+}
+
+namespace {
+
+class REPLAY_PAGE_TEST : public ui_test::WORLD_PAGE_TEST {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(start_program(KEEP_SKIN_AS_LOADED));
+        ASSERT_NO_FATAL_FAILURE(make_world(small_world_settings("Replays"), 8201));
+        open_frame();
+        frame(2);
+        local_user().live_game_pauses = 1;
+        // Tick 0 means "no line shown yet": the tests start later.
+        harness.clock().advance(1000);
+    }
+    void TearDown() override {
+        KEY_QUEUE::clear();
+        stop_program();
+    }
+
+    const FOLDER& replays() { return *database_->get_folder(LEAGUE_FOLDER_REPLAYS); }
+
+    // Plays the world's first scheduled game to its end with the computer on both sides; the deleted game
+    // leaves "replay_<id>.rpl". The game's id.
+    int32_t record_a_game() {
+        WORLD& world = *database_->world;
+        SCHEDULED_GAME* scheduled = nullptr;
+        for (int32_t i = 0; i < world.scheduled_games.get_count() && scheduled == nullptr; ++i) {
+            auto* game = world.scheduled_games.get_as<SCHEDULED_GAME>(i);
+            if (game != nullptr && game->played == 0 && game->deleted == 0) scheduled = game;
+        }
+        EXPECT_NE(scheduled, nullptr);
+        if (scheduled == nullptr) return 0;
+        zirk_srand(49);
+        std::unique_ptr<GAME> game = start_live_game(*scheduled);
+        EXPECT_NE(game, nullptr);
+        if (game == nullptr) return 0;
+        for (GAME_SIDE& side : game->sides)
+            side.human_offense_calls = side.human_alignment = side.human_defense_calls = side.human_substitutions =
+                side.human_baserunning = 0;
+        game->setup.replay_setting = 0;
+        game->start_game();
+        game->detailed_game = 1;
+        for (int32_t guard = 0; !game->game_over && guard < 200000; ++guard) game->play_next_step(0);
+        game->finish_game();
+        const int32_t id = scheduled->game_id;
+        game.reset();
+        EXPECT_TRUE(replays().file_exists(replay_file_name(id).c_str()));
+        return id;
+    }
+
+    static REPLAY_PAGE* page() { return shown_replay_page(); }
+    // What the window manager does with a handler's result.
+    int32_t act(int32_t result) {
+        if (result >= WM_RESULT_SWITCH) {
+            wm_apply_area_page(wm_system(), WM_AREA_GAME);
+        } else if (result == WM_RESULT_RECREATE_AREA) {
+            wm_area(WM_AREA_GAME)->refresh_requested = 1;
+        }
+        frame(2);
+        return result;
+    }
+    // Shows a hand-made replay as the opener does, through a file.
+    REPLAY_PAGE* open_made(std::unique_ptr<GAME_REPLAY> replay, const char* name = "made.rpl") {
+        EXPECT_EQ(save_replay(*replay, replays(), name, true), REPLAY_SAVED);
+        EXPECT_TRUE(open_replay_screen(replays(), name));
+        // The caller's result 10 puts the new page in place.
+        act(WM_RESULT_SWITCH);
+        return page();
+    }
+    static bool game_shows(const std::string& text) {
+        std::vector<WM_SCREEN_OBJECT*> all;
+        collect(wm_area(WM_AREA_GAME), all);
+        for (WM_SCREEN_OBJECT* object : all) {
+            if (auto* script = dynamic_cast<WM_SCRIPT*>(object); script != nullptr && script->visible &&
+                                                               script->get_text() != nullptr && text == script->get_text())
+                return true;
+        }
+        return false;
+    }
+    static void collect(WM_SCREEN_OBJECT* root, std::vector<WM_SCREEN_OBJECT*>& all) {
+        if (root == nullptr) return;
+        all.push_back(root);
+        for (WM_SCREEN_OBJECT* child : root->get_children()) collect(child, all);
+    }
+    static WM_BUTTON* game_button(const std::string& caption) {
+        return button(wm_area(WM_AREA_GAME), caption);
+    }
+    static bool normal_screen() {
+        return wm_area(WM_AREA_UPPER)->visible != 0 && wm_area(WM_AREA_MAIN)->visible != 0 &&
+               wm_area(WM_AREA_GAME)->visible == 0;
+    }
+    // Plays the current entry with the current options until it waits for the continue.
+    void play_entry() {
+        act(page()->handle(page()->at_bat_button, GS_CONTINUE, 0));
+        for (int32_t i = 0; i < 400 && !page()->waiting_for_continue; ++i) {
+            harness.clock().advance(50);
+            frame();
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(REPLAY_PAGE_TEST, ARecordedGameOpensOnItsFirstEntryAndPlaysAnEntryInstantlyAndSilently) {
+    const int32_t id = record_a_game();
+    ASSERT_NE(id, 0);
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    // The schedule's "Watch Replay" opens the game's file through this opener.
+    ASSERT_TRUE(open_game_replay(id));
+    act(WM_RESULT_SWITCH);
+    REPLAY_PAGE* shown = page();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->replay, nullptr);
+    EXPECT_EQ(shown->tab, REPLAY_TAB_BROADCAST);
+    EXPECT_EQ(shown->entry_index, 0u);
+    EXPECT_TRUE(shown->teams_known);
+    EXPECT_NE(shown->matchup_box, nullptr);
+    EXPECT_EQ(local_user().replay_active, 1);
+    EXPECT_EQ(wm_area(WM_AREA_UPPER)->visible, 0);
+    EXPECT_EQ(wm_area(WM_AREA_MAIN)->visible, 0);
+    EXPECT_NE(wm_area(WM_AREA_GAME)->visible, 0);
+    ASSERT_NE(shown->frame, nullptr);
+    std::vector<std::string> tabs;
+    for (int32_t i = 0; i < shown->frame->tab_count; ++i) tabs.push_back(shown->frame->tabs[i].caption);
+    EXPECT_EQ(tabs, (std::vector<std::string>{"VIZ Broadcast Replay", "Options", "Final Box Scores"}));
+    EXPECT_EQ(shown->replay->game_id, id);
+    // An entry with a batted ball: "Instant" shows all its lines in one frame, leaves the crowd as it was and
+    // lays the ball at its landing point.
+    size_t hit = 0;
+    for (size_t i = 0; i < shown->replay->entries.size() && hit == 0; ++i)
+        for (const GAME_PBP& line : shown->replay->entries[i]->lines)
+            for (const GAME_PBP_SOUND& sound : line.sounds)
+                if (sound.kind >= 8 && sound.kind <= 10) hit = i;
+    ASSERT_NE(hit, 0u);
+    auto replay = std::move(shown->replay);
+    new REPLAY_PAGE(hit, std::move(replay), REPLAY_TAB_BROADCAST);
+    act(WM_RESULT_SWITCH);
+    ASSERT_EQ(page()->entry_index, hit);
+    const GAME_REPLAY_ENTRY& entry = *page()->replay->entries[hit];
+    const uint8_t mood = entry.crowd_mood;
+    act(page()->handle(page()->at_bat_button, GS_CONTINUE, 0));
+    ASSERT_TRUE(page()->play_in_progress);
+    frame();
+    std::vector<std::string> expected;
+    for (const GAME_PBP& line : entry.lines) expected.push_back(line.text);
+    EXPECT_EQ(page()->shown_lines, expected);
+    EXPECT_EQ(entry.crowd_mood, mood);
+    ASSERT_NE(page()->ball_label, nullptr);
+    EXPECT_TRUE(page()->ball_label->visible);
+    EXPECT_EQ(page()->ball.x, entry.ball_x);
+    EXPECT_EQ(page()->ball.y, entry.ball_y);
+    EXPECT_EQ(page()->ball_label->x, page()->field_view->x + field_to_screen(entry.ball_x, page()->field_scale_x));
+    frame();
+    EXPECT_TRUE(page()->waiting_for_continue);
+    // A key moves on to the next entry.
+    harness.window().tap_key(VK_SPACE);
+    frame(3);
+    EXPECT_EQ(page()->entry_index, hit + 1);
+    EXPECT_FALSE(page()->waiting_for_continue);
+}
+
+TEST_F(REPLAY_PAGE_TEST, LinesComeAtThePaceOfTheOptionsAndTheCrowdRisesWithTheCues) {
+    auto replay = made_replay({{0, 1}, {0, 1}, {1, 1}});
+    ASSERT_NE(open_made(std::move(replay)), nullptr);
+    EXPECT_FALSE(page()->teams_known);
+    // Per character with a typed 10 ms: the first line at once, each next one after the previous line's length
+    // times the delay.
+    local_user().pbp_speed = PBP_SPEED_CUSTOM;
+    local_user().pbp_delay_mode = 1;
+    local_user().pbp_custom_delay = 10;
+    local_user().live_game_pauses = 0;
+    local_user().ball_animation = 1;
+    act(page()->handle(page()->at_bat_button, GS_CONTINUE, 0));
+    frame();
+    const GAME_REPLAY_ENTRY& entry = *page()->replay->entries[0];
+    ASSERT_EQ(page()->shown_lines.size(), 1u);
+    const uint32_t wait = static_cast<uint32_t>(entry.lines[0].text.size()) * 10;
+    harness.clock().advance(static_cast<int32_t>(wait) - 20);
+    frame();
+    EXPECT_EQ(page()->shown_lines.size(), 1u);
+    harness.clock().advance(20);
+    frame();
+    ASSERT_EQ(page()->shown_lines.size(), 2u);
+    // The hit's cue raises the entry's crowd level and starts the ball from the plate.
+    EXPECT_EQ(entry.crowd_mood, 15);
+    EXPECT_TRUE(page()->ball_label->visible);
+    EXPECT_FALSE(page()->ball.landed());
+    for (int32_t i = 0; i < 200 && !page()->waiting_for_continue; ++i) {
+        harness.clock().advance(40);
+        frame();
+    }
+    ASSERT_TRUE(page()->waiting_for_continue);
+    EXPECT_EQ(page()->shown_lines.size(), entry.lines.size());
+    // Without the pause the page moves on 700 ms after the last line.
+    const uint32_t since = get_tick_count() - page()->pbp_line_time;
+    harness.clock().advance(static_cast<int32_t>(AUTO_CONTINUE_MS - since));
+    frame();
+    EXPECT_TRUE(page()->waiting_for_continue);
+    harness.clock().advance(1);
+    frame(2);
+    EXPECT_FALSE(page()->waiting_for_continue);
+    EXPECT_EQ(page()->entry_index, 1u);
+}
+
+TEST_F(REPLAY_PAGE_TEST, StepButtonsJumpsAndKeysMoveThroughTheEntries) {
+    ASSERT_NE(open_made(made_replay({{0, 1}, {0, 1}, {1, 1}, {0, 2}, {1, 2}, {1, 2}})), nullptr);
+    // The advance buttons show while waiting for "At Bat"; the jump row holds "1st" .. "9th" before the 9th.
+    ASSERT_NE(game_button("Half Inning"), nullptr);
+    EXPECT_TRUE(game_button("Half Inning")->visible);
+    ASSERT_NE(game_button("1st"), nullptr);
+    ASSERT_NE(game_button("9th"), nullptr);
+    act(page()->handle(game_button("Half Inning"), GS_HALF_INNING, 0));
+    EXPECT_EQ(page()->entry_index, 2u);
+    act(page()->handle(game_button("Inning"), GS_INNING, 0));
+    EXPECT_EQ(page()->entry_index, 3u);
+    act(page()->handle(game_button("1st"), RS_JUMP_TO + 1, 0));
+    EXPECT_EQ(page()->entry_index, 1u);
+    EXPECT_TRUE(page()->shown_lines.empty()) << "stepping shows no lines";
+    // Three quick "1" press the continue button once.
+    ASSERT_NE(page()->continue_button, nullptr);
+    EXPECT_EQ(std::string(page()->continue_button->get_text()), "1 - Continue");
+    local_user().pbp_speed = 4;
+    local_user().pbp_delay_mode = 0;
+    harness.window().type_text("111");
+    frame(3);
+    EXPECT_TRUE(page()->play_in_progress);
+    EXPECT_TRUE(KEY_QUEUE::is_empty());
+    EXPECT_EQ(page()->entry_index, 1u);
+    EXPECT_EQ(page()->shown_lines.size(), 1u);
+    // While an entry plays the step buttons do nothing.
+    EXPECT_EQ(page()->handle(nullptr, GS_INNING, 0), 0);
+    EXPECT_EQ(page()->entry_index, 1u);
+    // "Options" and back keep the entry.
+    for (int32_t i = 0; i < 400 && !page()->waiting_for_continue; ++i) {
+        harness.clock().advance(100);
+        frame();
+    }
+    act(page()->handle(nullptr, GS_CONTINUE_HINT, 0));
+    EXPECT_EQ(page()->entry_index, 1u);
+    page()->frame->selected_id = REPLAY_TAB_OPTIONS;
+    act(page()->handle(page()->frame, 0, 0));
+    EXPECT_EQ(page()->tab, REPLAY_TAB_OPTIONS);
+    EXPECT_EQ(local_user().last_game_mode, REPLAY_TAB_OPTIONS);
+    page()->frame->selected_id = REPLAY_TAB_BROADCAST;
+    act(page()->handle(page()->frame, 0, 0));
+    EXPECT_EQ(page()->tab, REPLAY_TAB_BROADCAST);
+    EXPECT_EQ(page()->entry_index, 1u);
+    // From the 9th on there is no jump row.
+    act(page()->handle(nullptr, GS_LEAVE_GAME, 0));
+    ASSERT_NE(open_made(made_replay({{0, 9}, {1, 9}}), "late.rpl"), nullptr);
+    EXPECT_EQ(game_button("1st"), nullptr);
+    EXPECT_NE(game_button("Inning"), nullptr);
+}
+
+TEST_F(REPLAY_PAGE_TEST, TheLineScoreShowsTheLastNineInningsAndNothingPastItsRecord) {
+    auto replay = made_replay({{1, 45}});
+    GAME_REPLAY_ENTRY& entry = *replay->entries[0];
+    entry.inning_runs[0].fill(1);
+    entry.inning_runs[1].fill(2);
+    entry.runs = {40, 39};
+    ASSERT_NE(open_made(std::move(replay)), nullptr);
+    std::vector<std::string> away;
+    std::vector<std::string> home;
+    for (int32_t column = 0; column < 9; ++column) {
+        away.push_back(page()->inning_cells[0][column]->get_text());
+        home.push_back(page()->inning_cells[1][column]->get_text());
+    }
+    // Innings 37 to 45: the record ends with the 40th.
+    EXPECT_EQ(away, (std::vector<std::string>{"1", "1", "1", "1", "", "", "", "", ""}));
+    EXPECT_EQ(home, (std::vector<std::string>{"2", "2", "2", "2", "", "", "", "", ""}));
+    EXPECT_EQ(std::string(page()->total_cells[0][0]->get_text()), "40");
+    EXPECT_EQ(std::string(page()->inning_label->get_text()), "Btm 45");
+}
+
+TEST_F(REPLAY_PAGE_TEST, AReplayOfClubsNoLongerKnownShowsItsStoredNamesOnly) {
+    const int32_t id = record_a_game();
+    ASSERT_NE(id, 0);
+    auto replay = load_replay(replays(), replay_file_name(id).c_str());
+    ASSERT_NE(replay, nullptr);
+    struct CASE {
+        const char* what;
+        int32_t away_id;
+        const char* away_name;
+    } cases[] = {{"renamed", replay->away_team_id, "Renamed Club"}, {"deleted", 31000, replay->away_name.c_str()}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto copy = load_replay(replays(), replay_file_name(id).c_str());
+        copy->away_team_id = c.away_id;
+        copy->away_name = c.away_name;
+        ASSERT_NE(open_made(std::move(copy), "unknown.rpl"), nullptr);
+        EXPECT_FALSE(page()->teams_known);
+        EXPECT_EQ(page()->teams[0], nullptr);
+        EXPECT_EQ(page()->matchup_box, nullptr);
+        EXPECT_TRUE(game_shows(page()->replay->away_abbr.c_str()));
+        act(page()->handle(nullptr, GS_LEAVE_GAME, 0));
+    }
+}
+
+TEST_F(REPLAY_PAGE_TEST, ADamagedFileLeavesTheScreenAndAnEmptyReplaySaysSo) {
+    // A cut file: the box says why and the screen stays as it was.
+    const auto screen = [] {
+        std::vector<int32_t> shown;
+        for (int32_t index : {WM_AREA_UPPER, WM_AREA_LOWER, WM_AREA_MAIN, WM_AREA_GAME})
+            shown.push_back(wm_area(index)->visible);
+        return shown;
+    };
+    const std::vector<int32_t> before = screen();
+    auto replay = made_replay({{0, 1}, {1, 1}});
+    ASSERT_EQ(save_replay(*replay, replays(), "whole.rpl", true), REPLAY_SAVED);
+    const std::string whole = replays().get_os_path("whole.rpl");
+    std::filesystem::copy_file(whole, replays().get_os_path("cut.rpl"));
+    std::filesystem::resize_file(replays().get_os_path("cut.rpl"), std::filesystem::file_size(whole) / 2);
+    EXPECT_FALSE(open_replay_screen(replays(), "cut.rpl"));
+    frame(2);
+    EXPECT_EQ(screen(), before);
+    EXPECT_EQ(shown_replay_page(), nullptr);
+    auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(std::string(box->get_text_box()->get_text()), "This replay could not be loaded!");
+    wm_close_all_dialogs();
+    frame(2);
+    // No entries: the broadcast tab says so, and the options, the box score and the way out still work.
+    ASSERT_NE(open_made(made_replay({}), "empty.rpl"), nullptr);
+    EXPECT_TRUE(game_shows(REPLAY_EMPTY_TEXT));
+    EXPECT_EQ(page()->handle(nullptr, GS_CONTINUE, 0), 0);
+    frame(3);
+    EXPECT_FALSE(page()->play_in_progress);
+    for (int32_t shown_tab : {REPLAY_TAB_OPTIONS, REPLAY_TAB_BOX_SCORE, REPLAY_TAB_BROADCAST}) {
+        page()->frame->selected_id = shown_tab;
+        act(page()->handle(page()->frame, 0, 0));
+        EXPECT_EQ(page()->tab, shown_tab);
+    }
+    ASSERT_NE(game_button("LEAVE REPLAY"), nullptr);
+    click(*game_button("LEAVE REPLAY"));
+    frame(2);
+    EXPECT_TRUE(normal_screen());
+}
+
+TEST_F(REPLAY_PAGE_TEST, SaveAsCleansTheNameAsksBeforeReplacingAndKeepsTheBoxScoreWhole) {
+    auto replay = made_replay({{0, 1}, {1, 1}});
+    replay->game_id = 4242;
+    // A box score with long lines and both kinds of line end.
+    std::string box_score = "<html>\r\n" + std::string(12000, 'x') + "\n<p>end</p>\n";
+    const FOLDER* boxes = database_->get_folder(LEAGUE_FOLDER_HTML_BOX_SCORES);
+    ASSERT_NE(boxes, nullptr);
+    { std::ofstream(boxes->get_os_path("game_box_4242.html"), std::ios::binary) << box_score; }
+    ASSERT_NE(open_made(std::move(replay)), nullptr);
+    const auto save_as = [&](const std::string& typed) {
+        act(page()->handle(nullptr, RS_SAVE, 0));
+        ASSERT_NE(page()->save_dialog, nullptr);
+        page()->save_dialog->get_field()->set_text(typed.c_str());
+        act(page()->handle(nullptr, RS_SAVE_OK, 0));
+    };
+    save_as("../my:replay");
+    const std::string cleaned = "_._my_replay.rpl";
+    ASSERT_TRUE(replays().file_exists(cleaned.c_str())) << page()->last_message;
+    EXPECT_EQ(page()->last_message, std::string("File saved as:\n") + replays().get_file_path(cleaned.c_str()));
+    auto saved = load_replay(replays(), cleaned.c_str());
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(std::string(saved->box_score_html.c_str()), box_score);
+    // The same name again: the question comes first, "No" keeps the file, "Yes" replaces it.
+    wm_close_all_dialogs();
+    page()->replay->title = "Changed Title";
+    save_as("../my:replay");
+    EXPECT_NE(page()->last_message.find("replace"), std::string::npos);
+    EXPECT_EQ(std::string(load_replay(replays(), cleaned.c_str())->title.c_str()), "Made Replay");
+    act(page()->handle(nullptr, RS_REPLACE_NO, 0));
+    EXPECT_EQ(std::string(load_replay(replays(), cleaned.c_str())->title.c_str()), "Made Replay");
+    save_as("../my:replay");
+    act(page()->handle(nullptr, RS_REPLACE_YES, 0));
+    EXPECT_EQ(std::string(load_replay(replays(), cleaned.c_str())->title.c_str()), "Changed Title");
+    wm_close_all_dialogs();
+    // A folder that cannot be written: an error box, not a success.
+    if (geteuid() != 0) {
+        const std::string path = replays().get_os_path();
+        chmod(path.c_str(), 0500);
+        save_as("unwritable");
+        chmod(path.c_str(), 0700);
+        EXPECT_EQ(page()->last_message.rfind("The replay could not be saved", 0), 0u) << page()->last_message;
+        EXPECT_FALSE(replays().file_exists("unwritable.rpl"));
+        wm_close_all_dialogs();
+    }
+    // The stored box score is what the box-score tab writes for the browser.
+    page()->frame->selected_id = REPLAY_TAB_BOX_SCORE;
+    act(page()->handle(page()->frame, 0, 0));
+    std::ifstream written(boxes->get_os_path("temp.html"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), box_score);
+    EXPECT_TRUE(game_shows("The box score is not available yet."));
+}
+
+TEST_F(REPLAY_PAGE_TEST, LeaveReplayDeletesTheReplayAndBringsBackTheScreen) {
+    ASSERT_NE(open_made(made_replay({{0, 1}})), nullptr);
+    EXPECT_FALSE(normal_screen());
+    ASSERT_NE(game_button("LEAVE REPLAY"), nullptr);
+    click(*game_button("LEAVE REPLAY"));
+    frame(2);
+    EXPECT_TRUE(normal_screen());
+    EXPECT_NE(wm_area(WM_AREA_LOWER)->visible, 0);
+    EXPECT_TRUE(page() == nullptr || page()->replay == nullptr);
+}
+
+TEST_F(REPLAY_PAGE_TEST, EveryTabFindsItsSkinNames) {
+    clear_skin_misses();
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    ASSERT_NE(open_made(made_replay({{0, 1}, {1, 1}})), nullptr);
+    play_entry();
+    for (int32_t shown_tab : {REPLAY_TAB_OPTIONS, REPLAY_TAB_BOX_SCORE, REPLAY_TAB_BROADCAST}) {
+        page()->frame->selected_id = shown_tab;
+        act(page()->handle(page()->frame, 0, 0));
+    }
+    std::vector<std::string> misses;
+    for (int32_t i = 0; i < get_skin_miss_count(); ++i) misses.push_back(get_skin_miss(i));
+    EXPECT_TRUE(misses.empty()) << ::testing::PrintToString(misses);
+}
+
+TEST_F(REPLAY_PAGE_TEST, DraggingAFieldersCardMovesThatPointOfThePark) {
+    ASSERT_NE(open_made(made_replay({{0, 1}})), nullptr);
+    ASSERT_NE(page()->park, nullptr);
+    WM_BUTTON* shortstop = nullptr;
+    std::vector<WM_SCREEN_OBJECT*> all;
+    collect(page()->field_view, all);
+    for (WM_SCREEN_OBJECT* object : all)
+        if (auto* name = dynamic_cast<WM_BUTTON*>(object); name != nullptr && name->drag_callback != nullptr &&
+                                                           name->drag_value1 == 6)
+            shortstop = name;
+    ASSERT_NE(shortstop, nullptr);
+    const PARK_COORDINATES before = page()->park->day;
+    const int32_t sx = shortstop->x + 10;
+    const int32_t sy = shortstop->y + 5;
+    harness.window().move(sx, sy);
+    frame();
+    harness.window().press();
+    frame();
+    harness.window().move(sx + 20, sy + 10);
+    frame();
+    harness.window().move(sx + 40, sy + 30);
+    frame();
+    harness.window().release();
+    frame(3);
+    const PARK_COORDINATES& after = page()->park->day;
+    EXPECT_EQ(after.positions_x[6], before.positions_x[6] + std::lround(40 * 640.0 / page()->field_width));
+    EXPECT_EQ(after.positions_y[6], before.positions_y[6] + std::lround(30 * 480.0 / page()->field_height));
+    EXPECT_EQ(after.positions_x[5], before.positions_x[5]) << "the other points stay";
+    // Dropped off the field, nothing moves.
+    const int16_t moved_x = after.positions_x[6];
+    page()->move_marker_point(6, 50, 0, page()->field_view->x - 5, page()->field_view->y + 10);
+    EXPECT_EQ(page()->park->day.positions_x[6], moved_x);
+}
+
+namespace {
+
+constexpr int32_t SOUND_RATE = 8000;
+uint32_t open_sound_test_output() {
+    sound_mixer().set_output_rate(SOUND_RATE);
+    return SOUND_OK;
+}
+void close_sound_test_output() {}
+
+std::string le16(uint32_t value) {
+    return std::string{static_cast<char>(value & 0xff), static_cast<char>((value >> 8) & 0xff)};
+}
+std::string le32(uint32_t value) { return le16(value & 0xffff) + le16(value >> 16); }
+
+// A mono 16-bit sound of the frames at the test output's rate.
+std::string wav_of(int32_t frames) {
+    std::string data;
+    for (int32_t i = 0; i < frames; ++i) data += le16(static_cast<uint16_t>(i % 2 == 0 ? 1000 : -1000));
+    const std::string format = le16(1) + le16(1) + le32(SOUND_RATE) + le32(SOUND_RATE * 2) + le16(2) + le16(16);
+    const std::string chunks = "fmt " + le32(16) + format + "data" + le32(static_cast<uint32_t>(data.size())) + data;
+    return "RIFF" + le32(static_cast<uint32_t>(chunks.size() + 4)) + "WAVE" + chunks;
+}
+
+// The output takes the buffers' state on at its next mix.
+void mix(int32_t frames) {
+    std::vector<int16_t> out(static_cast<size_t>(2 * frames));
+    sound_mixer().mix(out.data(), frames);
+}
+
+}  // namespace
+
+TEST_F(REPLAY_PAGE_TEST, TheCrowdLoopsAndTheCuesPlayOnTheSoundOutputButInstantIsSilent) {
+    set_sound_output(open_sound_test_output, close_sound_test_output);
+    clear_wav_cache();
+    test_support::TEMP_FOLDER sounds;
+    std::filesystem::create_directories(sounds.file("sounds"));
+    for (const char* name : {"crowd1.wav", "crowd2.wav", "hit_normal_1.wav"})
+        ASSERT_TRUE(test_support::write_file(sounds.file(std::string("sounds/") + name), wav_of(4000)));
+    FOLDER custom;
+    ASSERT_TRUE(custom.set_absolute_path(sounds.path().c_str()));
+    gs_game_sound_on = 1;
+    gs_game_sound = new GAME_SOUND(false, custom);
+    local_user().in_game_sound = 1;
+    ASSERT_NE(open_made(made_replay({{0, 1}, {0, 1}})), nullptr);
+    EXPECT_TRUE(gs_game_sound->is_playing(1));
+    EXPECT_TRUE(gs_game_sound->is_playing(2));
+    // "Instant": every line at once and not a cue heard.
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    play_entry();
+    EXPECT_FALSE(gs_game_sound->is_playing(9));
+    harness.window().tap_key(VK_SPACE);
+    frame(3);
+    ASSERT_EQ(page()->entry_index, 1u);
+    // Paced, the hit's line plays its cue on its buffer.
+    local_user().pbp_speed = 0;
+    local_user().pbp_delay_mode = 0;
+    act(page()->handle(page()->at_bat_button, GS_CONTINUE, 0));
+    for (int32_t i = 0; i < 100 && page()->shown_lines.size() < 2; ++i) {
+        harness.clock().advance(100);
+        frame();
+    }
+    ASSERT_EQ(page()->shown_lines.size(), 2u);
+    EXPECT_TRUE(gs_game_sound->is_playing(9));
+    // While the play runs the options wait; once it is shown, "Game Sound" turned off stops everything and on
+    // again starts the crowd once more.
+    for (int32_t i = 0; i < 100 && !page()->waiting_for_continue; ++i) {
+        harness.clock().advance(100);
+        frame();
+    }
+    ASSERT_TRUE(page()->waiting_for_continue);
+    act(page()->handle(nullptr, RS_GAME_SOUND, 0));
+    mix(100);
+    EXPECT_FALSE(gs_game_sound->is_playing(1));
+    act(page()->handle(nullptr, RS_GAME_SOUND, 1));
+    EXPECT_TRUE(gs_game_sound->is_playing(1));
+    EXPECT_TRUE(gs_game_sound->is_playing(2));
+    act(page()->handle(nullptr, GS_LEAVE_GAME, 0));
+    mix(100);
+    EXPECT_FALSE(gs_game_sound->is_playing(1));
+    delete_game_sound();
+    set_sound_output(nullptr, nullptr);
+}
+
+TEST_F(REPLAY_PAGE_TEST, TheSchedulesWatchReplayOpensThePlayedGamesReplay) {
+    const int32_t id = record_a_game();
+    ASSERT_NE(id, 0);
+    // The league schedule (page 16) of the world's league; its "Watch Replay" button carries 1400000 + the
+    // game's id (the schedule's own code, whose name the replay's type shares).
+    ASSERT_TRUE(open_page(16, database_->world->leagues.get_as<LEAGUE>(0)->league_id, 0));
+    apply_pages();
+    WM_PAGE_BASE* schedule = static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN));
+    ASSERT_NE(schedule, nullptr);
+    EXPECT_EQ(schedule->handle(nullptr, 1400000 + id, 0), WM_RESULT_SWITCH);
+    apply_pages();
+    ASSERT_NE(page(), nullptr);
+    ASSERT_NE(page()->replay, nullptr);
+    EXPECT_EQ(page()->replay->game_id, id);
+    EXPECT_NE(wm_area(WM_AREA_GAME)->visible, 0);
+    EXPECT_EQ(wm_area(WM_AREA_MAIN)->visible, 0);
+    click(*game_button("LEAVE REPLAY"));
+    frame(2);
+    EXPECT_TRUE(normal_screen());
+    EXPECT_EQ(get_area_current_page(WM_AREA_MAIN), static_cast<void*>(schedule)) << "back on the schedule";
+}
