@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 class MESSAGE_LIST_PANEL;
 class MESSAGE_PANEL;
 class PLAYER;
+struct PLAYER_EDITOR;
 class PLAYER_AWARD;
 class TEXT_BOX_BASE;
 class WM_GRID;
@@ -107,6 +109,9 @@ public:
     void create_scouting_reports_tab();
     void create_history_tab();
     void save_history_text();
+    // The commissioner's Editor tab and its events (player_editor_tab*.cpp).
+    void create_player_editor_tab();
+    int32_t handle_player_editor_event(int32_t id, WM_SCREEN_OBJECT* object);
     // The statistics tabs (their own files). Real-life and neutralized: the player's historical lines.
     void create_player_batting_stats_tab(bool real_life, bool neutralized);
     void create_player_pitching_stats_tab(bool real_life, bool neutralized);
@@ -172,6 +177,8 @@ public:
     WM_MENU* split_menu = nullptr;
     WM_MENU* team_menu = nullptr;
     WM_GRID* stats_grid = nullptr;  // the statistics table shown
+    // The Editor tab's widgets and resulting lines (kept while the page lives).
+    std::shared_ptr<PLAYER_EDITOR> editor;
 
 private:
     void construct_common();

@@ -90,6 +90,10 @@ int32_t PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intpt
             fatal_error_exit("PLAYER_PAGE::handle_page - unable to create the browser page");
         return RESULT_REPLACED;
     }
+    // The Editor tab's fields, lists, boxes and buttons.
+    if (code >= 300 && code <= 600 && frame != nullptr && frame->selected_id == PLAYER_TAB_EDITOR && editor != nullptr &&
+        code != PLAYER_EVENT_ROLE_LEAGUE)
+        return handle_player_editor_event(code, object);
     if (const char* missing = missing_picture_action(code)) {
         open_not_available_box(missing);
         return 0;
