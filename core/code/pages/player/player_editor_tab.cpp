@@ -604,6 +604,7 @@ void build_editor_ratings_grid(PLAYER_PAGE& page, PLAYER& player, WM_GRID& grid,
     WM_LIST_BOX* hitter = editor_list_box(ID_HITTER_TYPE, row_height);
     for (int32_t type = 0; type <= 2; ++type) hitter->add_item(get_hitter_type_string(type).c_str(), type, false);
     hitter->select_value(player.ratings.true_ratings.batting_ratings_misc.hitter_type, true);
+    e.choices[ID_HITTER_TYPE] = hitter;
     put_row(grid, row++, {text_cell("PANEL_PROFILE_LABEL", "Hitter Type"), hitter}, two);
     const std::pair<const char*, int32_t> others[] = {{"Running Speed", ID_SPEED},
                                                       {"Stealing Ability", ID_STEALING},
@@ -619,6 +620,7 @@ void build_editor_ratings_grid(PLAYER_PAGE& page, PLAYER& player, WM_GRID& grid,
     WM_LIST_BOX* velocity = editor_list_box(ID_VELOCITY, row_height);
     for (int32_t band = 20; band >= 0; --band) velocity->add_item(get_velocity_string(band).c_str(), band, false);
     velocity->select_value(player.ratings.true_ratings.pitching_ratings_misc.velocity, true);
+    e.choices[ID_VELOCITY] = velocity;
     put_row(grid, row++, {text_cell("PANEL_PROFILE_LABEL", "Velocity"), velocity}, two);
     put_row(grid, row++,
             {text_cell("GRID_ENTRY_LEFT", "The pitch ratings represent the 'pure' ratings, inside the game engine the ratings "
@@ -725,6 +727,7 @@ void PLAYER_PAGE::create_player_editor_tab() {
         editor->pitching.ab = player->role == 12 || player->role == 13 ? 300 : 900;
     }
     editor->fields.clear();
+    editor->choices.clear();
     editor->cells.clear();
     editor->status_lines[0] = editor->status_lines[1] = nullptr;
     const WM_STYLE_SET& centre = get_style_set("PANEL_FRAME_CENTRE");

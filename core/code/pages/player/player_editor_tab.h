@@ -74,7 +74,8 @@ struct PLAYER_EDITOR {
     WM_GRID* basic_grid = nullptr;
     WM_SCRIPT* status_lines[2] = {};
     std::string message;
-    std::map<int32_t, WM_TEXT_EDIT*> fields;  // by event id
+    std::map<int32_t, WM_TEXT_EDIT*> fields;          // by event id
+    std::map<int32_t, WM_SCREEN_OBJECT*> choices;     // list boxes and check boxes by event id
     std::map<std::string, WM_SCRIPT*> cells;  // computed cells by name
     EDITOR_BATTING_LINE batting;
     EDITOR_PITCHING_LINE pitching;

@@ -120,9 +120,11 @@ WM_CHECK_BOX* check_box(int32_t id, const char* caption, bool checked) {
 }
 
 // The check box in a cell of its own (a grid cell holds a label).
-WM_SCRIPT* check_cell(int32_t id, const char* caption, bool checked) {
+WM_SCRIPT* check_cell(PLAYER_EDITOR& editor, int32_t id, const char* caption, bool checked) {
     WM_SCRIPT* holder = text_cell("GRID_ENTRY", "");
-    holder->add_child(check_box(id, caption, checked), true);
+    WM_CHECK_BOX* box = check_box(id, caption, checked);
+    editor.choices[id] = box;
+    holder->add_child(box, true);
     return holder;
 }
 
@@ -249,7 +251,6 @@ void change_team(PLAYER& player, int32_t team_id) {
         team->place_player_on_team(player);
         team->manage_roster_ai(false, false, true);
     }
-    if (old_team != nullptr) old_team->manage_roster_ai(false, false, true);
     player.free_agent = 0;
     player.void_contract_offers();
 }
@@ -280,6 +281,7 @@ void build_editor_basic_grid(PLAYER_PAGE& page, PLAYER& player, WM_GRID& grid, i
         WM_LIST_BOX* box = make_editor_list_box(id, row_height);
         for (const auto& [text, value] : items) box->add_item(text.c_str(), value, false);
         box->select_value(selected, true);
+        e.choices[id] = box;
         put_row(grid, row++, {caption(label), box}, two);
         return box;
     };
@@ -318,7 +320,7 @@ void build_editor_basic_grid(PLAYER_PAGE& page, PLAYER& player, WM_GRID& grid, i
     for (int32_t value = 0; value <= 6; ++value) popularity.emplace_back(get_popularity_string(value).c_str(), value);
     list_row("Local Popularity", ID_LOCAL_POPULARITY, popularity, player.local_pop);
     list_row("National Popularity", ID_NATIONAL_POPULARITY, popularity, player.national_pop);
-    put_row(grid, row++, {check_cell(ID_LOCK_POPULARITY, "Lock popularity ratings", player.lock_popularity != 0)}, one);
+    put_row(grid, row++, {check_cell(e, ID_LOCK_POPULARITY, "Lock popularity ratings", player.lock_popularity != 0)}, one);
 
     title("Team Information, Select new Team");
     std::vector<std::pair<std::string, int32_t>> leagues = {{"No League selected", 0}};
@@ -354,11 +356,11 @@ void build_editor_basic_grid(PLAYER_PAGE& page, PLAYER& player, WM_GRID& grid, i
     whole("Player Performance", ID_MORALE_PLAYER);
     whole("Role on Team (-5000...5000)", ID_MORALE_ROLE);
     title("Suspension Data");
-    put_row(grid, row++, {caption("Status"), check_cell(ID_SUSPENDED, "Suspended", player.suspended != 0)}, two);
+    put_row(grid, row++, {caption("Status"), check_cell(e, ID_SUSPENDED, "Suspended", player.suspended != 0)}, two);
     whole("Games suspended", ID_GAMES_SUSPENDED);
     title("Injury Data");
     whole("Injury Time left (in Days)", ID_INJURY_DAYS);
-    put_row(grid, row++, {caption("Severity"), check_cell(ID_CAREER_ENDING, "Career-Ending Injury", player.injury_career_ending != 0)},
+    put_row(grid, row++, {caption("Severity"), check_cell(e, ID_CAREER_ENDING, "Career-Ending Injury", player.injury_career_ending != 0)},
             two);
     whole("DL Time left (in Days)", ID_DL_DAYS);
     whole("DtD-Injury Effect (in %)", ID_DTD_EFFECT);
@@ -367,7 +369,7 @@ void build_editor_basic_grid(PLAYER_PAGE& page, PLAYER& player, WM_GRID& grid, i
     whole("Legs Proneness (1 - 200)", ID_PRONE_LEGS);
     whole("Arm Proneness (1 - 200)", ID_PRONE_ARM);
     title("Draft List Status");
-    put_row(grid, row++, {check_cell(ID_DRAFT_LIST, "Unavailable for draft lists", player.unavailable_for_draft_lists != 0)}, one);
+    put_row(grid, row++, {check_cell(e, ID_DRAFT_LIST, "Unavailable for draft lists", player.unavailable_for_draft_lists != 0)}, one);
 
     LEAGUE* league = roster_league(player);
     if (league == nullptr) return;
@@ -392,7 +394,7 @@ void build_editor_basic_grid(PLAYER_PAGE& page, PLAYER& player, WM_GRID& grid, i
     if (league->rules_financials == 0) return;
     title("Salary Data");
     PLAYER_CONTRACT& c = player.contract;
-    put_row(grid, row++, {caption("Contract Type"), check_cell(ID_CONTRACT_MAJOR, "Major League Contract", c.is_major != 0)}, two);
+    put_row(grid, row++, {caption("Contract Type"), check_cell(e, ID_CONTRACT_MAJOR, "Major League Contract", c.is_major != 0)}, two);
     if (c.is_major != 0) {
         if (c.years == 0) c.years = 1;
         std::vector<std::pair<std::string, int32_t>> lengths;
@@ -418,14 +420,14 @@ void build_editor_basic_grid(PLAYER_PAGE& page, PLAYER& player, WM_GRID& grid, i
         money("Minimum PA Bonus", ID_MINIMUM_PA_BONUS);
         whole("Minimum IP", ID_MINIMUM_IP);
         money("Minimum IP Bonus", ID_MINIMUM_IP_BONUS);
-        put_row(grid, row++, {check_cell(ID_NO_TRADE, "No-trade clause", c.no_trade != 0)}, one);
-        put_row(grid, row++, {check_cell(ID_PLAYER_OPTION, "Last year is player option", c.last_year_player_option != 0)}, one);
-        put_row(grid, row++, {check_cell(ID_TEAM_OPTION, "Last year is team option", c.last_year_team_option != 0)}, one);
+        put_row(grid, row++, {check_cell(e, ID_NO_TRADE, "No-trade clause", c.no_trade != 0)}, one);
+        put_row(grid, row++, {check_cell(e, ID_PLAYER_OPTION, "Last year is player option", c.last_year_player_option != 0)}, one);
+        put_row(grid, row++, {check_cell(e, ID_TEAM_OPTION, "Last year is team option", c.last_year_team_option != 0)}, one);
     }
     title("Contract Extension");
     PLAYER_CONTRACT& x = player.contract_extension;
     put_row(grid, row++,
-            {caption("Contract Type"), check_cell(ID_EXTENSION_MAJOR, "Major League Contract", x.is_major != 0 && x.years > 0)},
+            {caption("Contract Type"), check_cell(e, ID_EXTENSION_MAJOR, "Major League Contract", x.is_major != 0 && x.years > 0)},
             two);
     if (x.is_major != 0 && x.years > 0) {
         std::vector<std::pair<std::string, int32_t>> lengths;
