@@ -24,6 +24,7 @@
 #include "pages/team/team_page.h"
 #include "pages/transactions/transactions_page.h"
 #include "pages/voting/vote_page.h"
+#include "pages/world/world_page.h"
 
 void install_page_makers() {
     install_info_pages();
@@ -44,6 +45,7 @@ void install_page_makers() {
     install_live_game_screen();
     install_transactions_page();
     install_browser_page();
+    install_world_page();
     // The browser's report links write their pages through the report makers.
     install_report_makers_as_page_writer();
     install_help_hooks();
