@@ -17,6 +17,7 @@
 #include "pages/league_stats/league_stats_page.h"
 #include "pages/manager/manager_home_page.h"
 #include "pages/new_game/new_game_page.h"
+#include "pages/park/park_page.h"
 #include "pages/player/player_page.h"
 #include "pages/schedule_editor/schedule_editor_page.h"
 #include "pages/simulation/season_pages.h"
@@ -46,6 +47,7 @@ void install_page_makers() {
     install_transactions_page();
     install_browser_page();
     install_world_page();
+    install_park_page();
     // The browser's report links write their pages through the report makers.
     install_report_makers_as_page_writer();
     install_help_hooks();
