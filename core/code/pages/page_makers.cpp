@@ -16,6 +16,7 @@
 #include "pages/league/league_people_pages.h"
 #include "pages/league_stats/league_stats_page.h"
 #include "pages/manager/manager_home_page.h"
+#include "pages/nation/nation_page.h"
 #include "pages/new_game/new_game_page.h"
 #include "pages/park/park_page.h"
 #include "pages/player/player_page.h"
@@ -48,6 +49,7 @@ void install_page_makers() {
     install_browser_page();
     install_world_page();
     install_park_page();
+    install_nation_page();
     // The browser's report links write their pages through the report makers.
     install_report_makers_as_page_writer();
     install_help_hooks();
