@@ -75,14 +75,16 @@ int32_t WORLD_PAGE::monitor() {
 
 void WORLD_PAGE::create_page() {
     grid = nullptr;
-    auto* frame = new PANEL_FRAME(skin_holder(), 0, 0, std::max(get_width() - 1, 10), std::max(get_height() - 1, 10),
+    frame = nullptr;
+    auto* panel = new PANEL_FRAME(skin_holder(), 0, 0, std::max(get_width() - 1, 10), std::max(get_height() - 1, 10),
                                   "Database Info", nullptr, 0, -1, 0, nullptr, nullptr, 0);
-    if (frame == nullptr) fatal_error_exit("WORLD_PAGE::create_page - unable to create panel frame");
-    add_child(frame, true);
+    if (panel == nullptr) fatal_error_exit("WORLD_PAGE::create_page - unable to create panel frame");
+    frame = panel;
+    add_child(panel, true);
     DATABASE* db = gs_game_database;
     static const int16_t weights[8] = {2, 1, 1, 1, 1, 1, 1, 1};
     const int32_t row_height = std::max<int32_t>(get_skin_constant("PROFILE_PANEL_ROW_HEIGHT"), 12);
-    grid = add_framed_grid(frame, 0, 0, std::max(frame->get_centre_width() - 1, 10), std::max(frame->get_centre_height() - 1, 10),
+    grid = add_framed_grid(panel, 0, 0, std::max(panel->get_centre_width() - 1, 10), std::max(panel->get_centre_height() - 1, 10),
                            row_height, 8, weights, get_style_set("GRID_BLUE_STATS"), get_style_set("TABLE_SCROLLBAR"));
     if (grid == nullptr) return;
     auto label = [](const char* style, const std::string& text) {
@@ -113,7 +115,7 @@ void WORLD_PAGE::create_page() {
         put(7, row, label("GRID_ENTRY_RIGHT", baseball_quality_name(nation->baseball_quality)));
         ++row;
     }
-    frame->add_child(grid, true);
+    panel->add_child(grid, true);
     if (!set_title("List of Nations", "", "Nation List")) error_msgbox("WORLD_PAGE::create_page - unable to set title");
 }
 

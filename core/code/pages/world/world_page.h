@@ -24,7 +24,11 @@ public:
     void create_page() override;
     int32_t monitor() override;
 
+    // The page's frame (the nations table is inside it).
+    WM_SCREEN_OBJECT* frame_object() const { return frame; }
+
     int32_t user_id = 0;
+    WM_SCREEN_OBJECT* frame = nullptr;
     WM_GRID* grid = nullptr;  // the nations table
 };
 

@@ -15,6 +15,8 @@
 #include "model/world/nation.h"
 #include "model/world/world.h"
 #include "pages/nation/nation_page.h"
+#include "pages/world/world_page.h"
+#include "wm_button.h"
 #include "wm_menu.h"
 #include "wm_script.h"
 #include "wm_system.h"
@@ -161,6 +163,22 @@ TEST_F(NATION_PAGE_TEST, AStaleLinkSaysTheNationDoesNotExist) {
     EXPECT_STREQ(page()->status_line->get_text(), "This nation does not exist.");
     EXPECT_EQ(page()->grid, nullptr);
     EXPECT_TRUE(page()->frame->tab_buttons.empty());
+}
+
+TEST_F(NATION_PAGE_TEST, TheWorldPageOpensANationByItsName) {
+    ASSERT_NE(new WORLD_PAGE(), nullptr);
+    apply_pages();
+    auto* world = dynamic_cast<WORLD_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
+    ASSERT_NE(world, nullptr);
+    WM_BUTTON* name = button(world->frame_object(), first().name.c_str());
+    ASSERT_NE(name, nullptr);
+    wm_system().set_current_area(WM_AREA_MAIN);
+    if (name->callback(name, name->user_data, name->value) == 10) wm_switch_pages(wm_system(), WM_AREA_MAIN);
+    frame(3);
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(page()->nation_id, first().nation_id);
+    EXPECT_EQ(page()->frame->selected_id, NATION_TAB_PROFILE);
+    EXPECT_EQ(page()->status_line, nullptr);
 }
 
 }  // namespace nation_page_test
