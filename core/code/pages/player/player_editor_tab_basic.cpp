@@ -2,6 +2,7 @@
 // club (with the roster moves that follow), personality, morale, suspension, injury, draft-list status,
 // service time and the contract and its extension.
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,9 @@
 #include "framework/page_base.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/injury.h"
 #include "model/team/team.h"
+#include "model/world/nation.h"
 #include "model/world/world.h"
 #include "mytools/enum_person_texts.h"
 #include "mytools/enum_position_texts.h"
@@ -20,6 +23,7 @@
 #include "pages/player/player_editor_tab.h"
 #include "pages/player/player_page.h"
 #include "wm_button.h"
+#include "wm_date_selector.h"
 #include "wm_grid.h"
 #include "wm_menu.h"
 #include "wm_script.h"
@@ -46,6 +50,12 @@ enum BASIC_ID : int32_t {
     ID_TEAM = 304,
     ID_TEAM_LEAGUE = 305,
     ID_UNIFORM = 306,
+    ID_REGENERATE_NAME = 303,
+    ID_BIRTH_DATE = 307,
+    ID_NATIONALITY = 308,
+    ID_FACIAL_TYPE = 309,
+    ID_BIRTH_CITY = 310,
+    ID_CITY_SEARCH = 311,
     ID_HEIGHT = 312,
     ID_WEIGHT = 313,
     ID_THROWS = 314,
@@ -58,6 +68,7 @@ enum BASIC_ID : int32_t {
     ID_DL_DAYS = 321,
     ID_DTD_EFFECT = 322,
     ID_CAREER_ENDING = 323,
+    ID_DIAGNOSIS = 324,
     ID_PRONE_BACK = 325,
     ID_PRONE_ARM = 326,
     ID_PRONE_LEGS = 327,
@@ -293,9 +304,46 @@ void build_editor_basic_grid(PLAYER_PAGE& page, PLAYER& player, WM_GRID& grid, i
     put_row(grid, row++, {caption("First Name"), make_editor_field(page, ID_FIRST_NAME, player.get_first_name().c_str(), false)}, two);
     put_row(grid, row++, {caption("Last Name"), make_editor_field(page, ID_LAST_NAME, player.get_last_name().c_str(), false)}, two);
     put_row(grid, row++, {caption("Nickname"), make_editor_field(page, ID_NICK_NAME, player.get_nick_name().c_str(), false)}, two);
+    put_row(grid, row++,
+            {new WM_BUTTON(get_style_set("PANEL_BUTTON_SMALL"), ID_REGENERATE_NAME, page_handle_callback, 0, 0, -1, -1,
+                           "Regenerate Name", nullptr, 0, WM_BUTTON_CLICK)},
+            one);
     put_row(grid, row++, {caption("Historical ID"), make_editor_field(page, ID_HISTORICAL_ID, player.historical_id.c_str(), true)},
             two);
     whole("Uniform Number", ID_UNIFORM);
+    if (world != nullptr) {
+        const int32_t year = world->current_date.year;
+        auto* birth = new DATE_SELECTOR(ID_BIRTH_DATE, page_handle_callback, 200, row_height, player.date_of_birth, year - 60,
+                                        year - 15, "DIALOG", 0);
+        e.choices[ID_BIRTH_DATE] = birth;
+        put_row(grid, row++, {caption("Date of Birth"), birth}, two);
+    }
+    std::vector<std::pair<std::string, int32_t>> nations;
+    for (int32_t i = 0; world != nullptr && i < world->nations.get_count(); ++i)
+        if (const auto* nation = static_cast<const NATION*>(world->nations.get(i)))
+            nations.emplace_back(nation->name.c_str(), nation->nation_id);
+    // A sorted copy: the world's own nation order is what the nation draws walk.
+    std::stable_sort(nations.begin(), nations.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    list_row("Nationality", ID_NATIONALITY, nations, player.nation_id);
+    std::vector<std::pair<std::string, int32_t>> faces;
+    for (int32_t type = 0; type <= 5; ++type) faces.emplace_back(UTILITY_FUNCTIONS::get_ethnicity_string(type), type);
+    list_row("Facial Type", ID_FACIAL_TYPE, faces, player.facial_type);
+    put_row(grid, row++, {caption("City Search (hit ENTER)"), make_editor_field(page, ID_CITY_SEARCH, e.city_search, false)}, two);
+    std::vector<std::pair<std::string, int32_t>> cities = {{"(none)", 0}};
+    const NATION* home = db != nullptr ? db->find_nation(player.nation_id) : nullptr;
+    for (int32_t i = 0; home != nullptr && i < home->cities.get_count(); ++i) {
+        const auto* city = static_cast<const CITY*>(home->cities.get(i));
+        if (city == nullptr) continue;
+        std::string name = city->name.c_str();
+        if (!city->region.is_empty()) name += std::string(", ") + city->region.c_str();
+        std::string lower_name = name;
+        std::string lower_search = e.city_search;
+        for (char& c : lower_name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char& c : lower_search) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (!lower_search.empty() && lower_name.find(lower_search) == std::string::npos) continue;
+        cities.emplace_back(name, city->city_id);
+    }
+    list_row("Select City of Birth", ID_BIRTH_CITY, cities, player.city_of_birth_id);
     put_row(grid, row++,
             {caption("Height (in Centimetres)"), make_editor_field(page, ID_HEIGHT, std::to_string(player.height), true),
              e.cells["height"] = text_cell("GRID_ENTRY_LEFT",
@@ -360,6 +408,11 @@ void build_editor_basic_grid(PLAYER_PAGE& page, PLAYER& player, WM_GRID& grid, i
     whole("Games suspended", ID_GAMES_SUSPENDED);
     title("Injury Data");
     whole("Injury Time left (in Days)", ID_INJURY_DAYS);
+    std::vector<std::pair<std::string, int32_t>> injuries = {{"None", 0}};
+    for (int32_t i = 0; db != nullptr && i < db->injuries.get_count(); ++i)
+        if (const auto* injury = static_cast<const INJURY*>(db->injuries.get(i)))
+            injuries.emplace_back(injury->name.c_str(), injury->injury_id);
+    list_row("Diagnosis", ID_DIAGNOSIS, injuries, player.injury_id);
     put_row(grid, row++, {caption("Severity"), check_cell(e, ID_CAREER_ENDING, "Career-Ending Injury", player.injury_career_ending != 0)},
             two);
     whole("DL Time left (in Days)", ID_DL_DAYS);
@@ -469,6 +522,30 @@ bool handle_editor_basic_event(PLAYER_PAGE& page, PLAYER& player, int32_t id, WM
         rebuild();
         return true;
     }
+    if (id == ID_REGENERATE_NAME) {
+        DATABASE* db = gs_game_database;
+        if (db == nullptr) return true;
+        const NATION* nation = db->find_nation(player.nation_id);
+        const int32_t first = player.first_name_id;
+        db->pick_random_names(-1, player, nation != nullptr ? nation->language_ids[0] : -1);
+        player.first_name_id = first;
+        accepted();
+        rebuild();
+        return true;
+    }
+    if (id == ID_CITY_SEARCH) {
+        e.city_search = text != nullptr ? text : "";
+        rebuild();
+        return true;
+    }
+    if (id == ID_BIRTH_DATE) {
+        auto* selector = dynamic_cast<DATE_SELECTOR*>(object);
+        DATABASE* db = gs_game_database;
+        if (selector == nullptr || db == nullptr || db->world == nullptr) return true;
+        player.date_of_birth = selector->get_date();
+        player.age = static_cast<int16_t>(CALENDAR_DATE::get_years_between(player.date_of_birth, db->world->current_date));
+        return true;
+    }
     if (id == ID_HISTORICAL_ID) {
         accepted();
         player.historical_id.assign(text != nullptr ? text : "");
@@ -541,6 +618,29 @@ bool handle_editor_basic_event(PLAYER_PAGE& page, PLAYER& player, int32_t id, WM
     switch (id) {
     case ID_BATS:
         if (chosen >= 1 && chosen <= 3) player.bats = static_cast<uint8_t>(chosen);
+        return true;
+    case ID_NATIONALITY:
+        if (gs_game_database == nullptr || gs_game_database->find_nation(chosen) == nullptr) return true;
+        player.nation_id = chosen;
+        e.city_search.clear();
+        rebuild();
+        return true;
+    case ID_FACIAL_TYPE:
+        // The picture follows when the face kit draws faces; the type is kept now.
+        if (chosen >= 1 && chosen <= 5 && chosen != player.facial_type) {
+            player.facial_type = chosen;
+            rebuild();
+        }
+        return true;
+    case ID_BIRTH_CITY:
+        player.city_of_birth_id = chosen;
+        e.city_search.clear();
+        refresh_all();
+        result = RESULT_CHANGED;
+        return true;
+    case ID_DIAGNOSIS:
+        player.injury_id = chosen;
+        rebuild();
         return true;
     case ID_THROWS:
         if (chosen < 1 || chosen > 2) return true;

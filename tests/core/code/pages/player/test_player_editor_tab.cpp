@@ -15,12 +15,15 @@
 #include "model/player/pitch_repertoire.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
+#include "model/player/injury.h"
 #include "model/team/team.h"
+#include "model/world/nation.h"
 #include "model/world/world.h"
 #include "mytools/enum_codes.h"
 #include "pages/player/player_editor_tab.h"
 #include "pages/player/player_page.h"
 #include "wm_button.h"
+#include "wm_date_selector.h"
 #include "wm_grid.h"
 #include "wm_menu.h"
 #include "wm_script.h"
@@ -454,6 +457,49 @@ TEST_F(EDITOR_TEST, BasicInformationEditsAndTheirRefusals) {
         EXPECT_EQ(p.contract.salary[0], 1250000);
         EXPECT_EQ(p.contract_extension.years, 0);
         EXPECT_EQ(p.contract_extension.salary[0], 0);
+    });
+}
+
+TEST_F(EDITOR_TEST, PersonalDataNationalityAndDiagnosis) {
+    PLAYER* batter = roster_player(false);
+    ASSERT_NE(batter, nullptr);
+    open(*batter);
+    // A nation of the world other than his.
+    int32_t other = 0;
+    for (int32_t i = 0; i < database_->world->nations.get_count() && other == 0; ++i) {
+        const auto* nation = static_cast<const NATION*>(database_->world->nations.get(i));
+        if (nation != nullptr && nation->nation_id != batter->nation_id) other = nation->nation_id;
+    }
+    ASSERT_NE(other, 0);
+    choose(308, other);
+    EXPECT_EQ(batter->nation_id, other);
+    choose(309, 3);
+    EXPECT_EQ(batter->facial_type, 3);
+    if (database_->injuries.get_count() > 0) {
+        const auto* injury = static_cast<const INJURY*>(database_->injuries.get(0));
+        choose(324, injury->injury_id);
+        EXPECT_EQ(batter->injury_id, injury->injury_id);
+    }
+    // A birth date makes the age.
+    auto* birth = dynamic_cast<DATE_SELECTOR*>(editor().choices[307]);
+    ASSERT_NE(birth, nullptr);
+    const CALENDAR_DATE& today = database_->world->current_date;
+    birth->date.set_date(today.month, today.year - 30, today.day);
+    wm_system().set_current_area(WM_AREA_MAIN);
+    page_handle_callback(birth, 307, 0);
+    frame(3);
+    EXPECT_EQ(batter->age, 30);
+    // A new last name drawn; the first name stays.
+    const int32_t first = batter->first_name_id;
+    wm_system().set_current_area(WM_AREA_MAIN);
+    page_handle_callback(button(page()->frame, "Regenerate Name"), 303, 0);
+    frame(3);
+    EXPECT_EQ(batter->first_name_id, first);
+    EXPECT_NE(batter->last_name_id, 0);
+    after_save_and_load(batter->id, [&](const PLAYER& p, DATABASE&) {
+        EXPECT_EQ(p.nation_id, other);
+        EXPECT_EQ(p.facial_type, 3);
+        EXPECT_EQ(p.age, 30);
     });
 }
 
