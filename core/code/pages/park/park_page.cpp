@@ -2,6 +2,7 @@
 #include "pages/park/park_page.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "database/database.h"
@@ -85,7 +86,59 @@ int32_t weather_nation_of(int32_t park_id) {
     return nation;
 }
 
+const char* const ball_codes[PARK_DEFAULT_BALL_LOCATIONS] = {
+    "13",   "13S",  "15",   "15S",  "23",   "23F",  "25",   "25F",  "2L",   "2LF",  "2R",   "2RF",  "3",    "34",   "34D",
+    "34S",  "3D",   "3DF",  "3F",   "3L",   "3S",   "3SF",  "4",    "4D",   "4M",   "4MD",  "4MS",  "4S",   "5",    "56",
+    "56D",  "56S",  "5D",   "5DF",  "5F",   "5L",   "5S",   "5SF",  "6",    "6D",   "6M",   "6MD",  "6MS",  "6S",   "78D",
+    "78M",  "78S",  "78XD", "7D",   "7LD",  "7LDF", "7LM",  "7LMF", "7LS",  "7LSF", "7M",   "7S",   "89D",  "89M",  "89S",
+    "89XD", "8LD",  "8LM",  "8LS",  "8LXD", "8RD",  "8RM",  "8RS",  "8RXD", "9D",   "9LD",  "9LDF", "9LM",  "9LMF", "9LS",
+    "9LSF", "9M",   "9S",   "HP",   "W LL", "W L",  "W LC", "W C",  "W RC", "W R",  "W RL", "2F"};
+
+int16_t moved(int16_t value, double delta, bool floor_at_zero) {
+    const int32_t step = static_cast<int32_t>(std::lround(delta));
+    const int32_t result = std::clamp<int32_t>(value + step, INT16_MIN, INT16_MAX);
+    return static_cast<int16_t>(floor_at_zero && result < 0 ? 0 : result);
+}
+
 }  // namespace
+
+const char* ball_location_code(int32_t location) {
+    return location >= 0 && location < PARK_DEFAULT_BALL_LOCATIONS ? ball_codes[location] : "UNKNOWN";
+}
+
+void move_park_marker(PARK_COORDINATES& set, int32_t drag_id, double dx, double dy) {
+    int16_t* x = nullptr;
+    int16_t* y = nullptr;
+    bool floor_at_zero = false;
+    if (drag_id >= 100 && drag_id < 100 + PARK_BALL_LOCATIONS) {
+        x = &set.ball_locations_x[drag_id - 100];
+        y = &set.ball_locations_y[drag_id - 100];
+        floor_at_zero = true;
+    } else if (drag_id >= 1 && drag_id <= 9) {
+        x = &set.positions_x[drag_id];
+        y = &set.positions_y[drag_id];
+    } else if (drag_id == 10) {
+        x = &set.batter_left_x;
+        y = &set.batter_left_y;
+    } else if (drag_id == 11) {
+        x = &set.batter_right_x;
+        y = &set.batter_right_y;
+    } else if (drag_id >= 12 && drag_id <= 14) {
+        x = &set.bases_x[drag_id - 12];
+        y = &set.bases_y[drag_id - 12];
+    }
+    if (x == nullptr) return;
+    *x = moved(*x, dx, floor_at_zero);
+    *y = moved(*y, dy, floor_at_zero);
+}
+
+int16_t* park_player_coordinate(PARK_COORDINATES& set, int32_t index, bool y) {
+    if (index >= 1 && index <= 9) return y ? &set.positions_y[index] : &set.positions_x[index];
+    if (index >= 10 && index <= 12) return y ? &set.bases_y[index - 10] : &set.bases_x[index - 10];
+    if (index == 20) return y ? &set.batter_right_y : &set.batter_right_x;
+    if (index == 21) return y ? &set.batter_left_y : &set.batter_left_x;
+    return nullptr;
+}
 
 // --- Lists for display ---------------------------------------------------------------------------------
 
@@ -224,11 +277,8 @@ void PARK_PAGE::create_page() {
     }
     switch (frame->selected_id) {
     case PARK_TAB_WEATHER: create_weather_tab(*park); break;
-    case PARK_TAB_PICTURES:
-    case PARK_TAB_BALL_LOCATIONS: {
-        frame->add_child(text_cell("GRID_ENTRY_LEFT", "The park pictures and their markers are not available yet."), true);
-        break;
-    }
+    case PARK_TAB_PICTURES: create_coordinates_tab(*park, false); break;
+    case PARK_TAB_BALL_LOCATIONS: create_coordinates_tab(*park, true); break;
     default: create_profile_tab(*park); break;
     }
     if (!park->name.is_empty() && !set_title(park->name.c_str(), "", park->name.c_str())) {
@@ -319,6 +369,77 @@ void PARK_PAGE::create_profile_tab(PARK& park) {
                  add_field(PARK_EVENT_DISTANCE, i, std::to_string(park.distances[i]), true),
                  add_field(PARK_EVENT_WALL, i, std::to_string(park.wall_heights[i]), true)},
                 three);
+    frame->add_child(grid, true);
+}
+
+void PARK_PAGE::create_coordinates_tab(PARK& park, bool ball_locations) {
+    DATABASE* db = database();
+    const WM_STYLE_SET& lines = get_style_set("GRID_BLUE_LINES_FILL_LINES");
+    const int32_t r = WM_GRID::get_grid_row_height(lines) > 0 ? WM_GRID::get_grid_row_height(lines) : 20;
+    static const int16_t one[] = {1};
+    static const int16_t three[] = {3, 2, 2};
+    static const int16_t files[] = {4, 6, 1};
+    // The day/night switch in the title bar.
+    WM_LIST_BOX* sets = list_box(PARK_EVENT_COORDINATE_SET, 19);
+    sets->resize(240, 19);
+    sets->add_item("Day Picture & Coordinates", 0, false);
+    sets->add_item("Night Picture & Coordinates", 1, false);
+    sets->select_value(coordinate_set, true);
+    frame->add_title_object(sets);
+    frame->arrange_title_objects();
+    grid = add_framed_grid(frame, 0, 0, std::max(frame->get_centre_width() - 640 - 8, 200),
+                           std::max(frame->get_centre_height() - 1, 10), r, 3, three, lines, get_style_set("TABLE_SCROLLBAR"));
+    if (grid == nullptr) return;
+    int32_t row = 0;
+    status_line = text_cell("GRID_ENTRY_LEFT", message.empty() ? " " : message);
+    put_row(*grid, row++, {status_line}, one);
+    put_row(*grid, row++, {text_cell("GRID_TITLE_LEFT", "Select Ballpark to edit")}, one);
+    WM_LIST_BOX* parks = list_box(PARK_EVENT_CHOOSE, r);
+    if (db != nullptr)
+        for (PARK* p : parks_by_name(*db)) parks->add_item(p->name.c_str(), p->park_id, false);
+    parks->select_value(park.park_id, true);
+    put_row(*grid, row++, {parks}, one);
+    put_row(*grid, row++, {text_cell("GRID_TITLE_LEFT", "Ballpark Picture Files")}, one);
+    put_row(*grid, row++, {text_cell("GRID_ENTRY_LEFT", "Must be located in folder 'ballparks'")}, one);
+    put_row(*grid, row++,
+            {text_cell("PANEL_PROFILE_LABEL", "Daytime Picture"), text_cell("GRID_ENTRY_LEFT", park.picture.c_str()),
+             new WM_BUTTON(get_style_set("PANEL_BUTTON_SMALL"), PARK_EVENT_LOAD_DAY_PICTURE, page_handle_callback, 0, 0, -1, -1,
+                           "Load daytime picture", nullptr, 0, WM_BUTTON_CLICK)},
+            files);
+    put_row(*grid, row++,
+            {text_cell("PANEL_PROFILE_LABEL", "Night Picture"), text_cell("GRID_ENTRY_LEFT", park.picture_night.c_str()),
+             new WM_BUTTON(get_style_set("PANEL_BUTTON_SMALL"), PARK_EVENT_LOAD_NIGHT_PICTURE, page_handle_callback, 0, 0, -1,
+                           -1, "Load night picture", nullptr, 0, WM_BUTTON_CLICK)},
+            files);
+    PARK_COORDINATES& set = coordinate_set == 1 ? park.night : park.day;
+    if (!ball_locations) {
+        put_row(*grid, row++, {text_cell("GRID_TITLE_LEFT", "Player Coordinates (Hit ENTER after editing)")}, one);
+        put_row(*grid, row++,
+                {text_cell("GRID_TITLE_LEFT", "Player"), text_cell("GRID_TITLE", "X Coordinate"),
+                 text_cell("GRID_TITLE", "Y Coordinate")},
+                three);
+        static const std::pair<const char*, int32_t> players[] = {
+            {"P", 1},  {"C", 2},  {"1B", 3}, {"2B", 4}, {"3B", 5}, {"SS", 6}, {"LF", 7}, {"CF", 8}, {"RF", 9},
+            {"Runner on 1st", 10}, {"Runner on 2nd", 11}, {"Runner on 3rd", 12}, {"Righty Batter", 20}, {"Lefty Batter", 21}};
+        for (const auto& [name, index] : players)
+            put_row(*grid, row++,
+                    {text_cell("GRID_ENTRY_LEFT", name),
+                     add_field(PARK_EVENT_PLAYER_X, index, std::to_string(*park_player_coordinate(set, index, false)), false),
+                     add_field(PARK_EVENT_PLAYER_Y, index, std::to_string(*park_player_coordinate(set, index, true)), false)},
+                    three);
+    } else {
+        put_row(*grid, row++, {text_cell("GRID_TITLE_LEFT", "Ball Coordinates (Hit ENTER after editing)")}, one);
+        put_row(*grid, row++,
+                {text_cell("GRID_TITLE_LEFT", "Location"), text_cell("GRID_TITLE", "X Coordinate"),
+                 text_cell("GRID_TITLE", "Y Coordinate")},
+                three);
+        for (int32_t j = 0; j < PARK_DEFAULT_BALL_LOCATIONS; ++j)
+            put_row(*grid, row++,
+                    {text_cell("GRID_ENTRY_LEFT", ball_location_code(j)),
+                     add_field(PARK_EVENT_BALL_X, j, std::to_string(set.ball_locations_x[j]), false),
+                     add_field(PARK_EVENT_BALL_Y, j, std::to_string(set.ball_locations_y[j]), false)},
+                    three);
+    }
     frame->add_child(grid, true);
 }
 
@@ -628,7 +749,34 @@ int32_t PARK_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_
         open_message_box(HELP_EXPORT, "Information", ("File saved as:\n" + path).c_str());
         return 0;
     }
-    case PARK_EVENT_IMPORT: open_not_available_box("SELECT_FILE_DIALOG"); return 0;
+    case PARK_EVENT_IMPORT:
+    case PARK_EVENT_LOAD_DAY_PICTURE:
+    case PARK_EVENT_LOAD_NIGHT_PICTURE: open_not_available_box("SELECT_FILE_DIALOG"); return 0;
+    case PARK_EVENT_COORDINATE_SET:
+        coordinate_set = chosen == 1 ? 1 : 0;
+        request_refresh();
+        return RESULT_CHANGED;
+    case PARK_EVENT_PLAYER_X:
+    case PARK_EVENT_PLAYER_Y:
+    case PARK_EVENT_BALL_X:
+    case PARK_EVENT_BALL_Y: {
+        PARK_COORDINATES& set = coordinate_set == 1 ? park->night : park->day;
+        const bool y = code == PARK_EVENT_PLAYER_Y || code == PARK_EVENT_BALL_Y;
+        int16_t* target = nullptr;
+        if (code == PARK_EVENT_PLAYER_X || code == PARK_EVENT_PLAYER_Y) {
+            target = park_player_coordinate(set, static_cast<int32_t>(value), y);
+        } else if (value >= 0 && value < PARK_BALL_LOCATIONS) {
+            target = y ? &set.ball_locations_y[value] : &set.ball_locations_x[value];
+        }
+        int64_t number = 0;
+        if (target == nullptr || text == nullptr || *text == '\0') return 0;
+        if (whole(y ? "Y Coordinate" : "X Coordinate", -32768, 32767, number)) {
+            set_message("");
+            *target = static_cast<int16_t>(number);
+        }
+        request_refresh();
+        return RESULT_CHANGED;
+    }
     default: return 0;
     }
 }

@@ -39,6 +39,12 @@ enum PARK_PAGE_EVENT : int32_t {
     PARK_EVENT_DISTANCE = 20,  // value: the direction
     PARK_EVENT_WALL = 21,      // value: the direction
     PARK_EVENT_CAPACITY = 22,
+    PARK_EVENT_LOAD_DAY_PICTURE = 25,
+    PARK_EVENT_LOAD_NIGHT_PICTURE = 26,
+    PARK_EVENT_PLAYER_X = 29,  // value: the field index (fielders 1..9, runners 10..12, batters 20 right, 21 left)
+    PARK_EVENT_PLAYER_Y = 30,
+    PARK_EVENT_BALL_X = 31,  // value: the ball location
+    PARK_EVENT_BALL_Y = 32,
     PARK_EVENT_ASSIGN_COORDINATES = 33,
     PARK_EVENT_ASSIGN_COORDINATES_OK = 34,
     PARK_EVENT_RANDOMIZE = 35,
@@ -101,6 +107,7 @@ private:
     void construct_common();
     void create_profile_tab(PARK& park);
     void create_weather_tab(PARK& park);
+    void create_coordinates_tab(PARK& park, bool ball_locations);
     void create_action_menu(bool with_park);
     WM_TEXT_EDIT* add_field(int32_t event, int32_t value, const std::string& text, bool every_change);
 };
@@ -110,6 +117,15 @@ private:
 std::vector<PARK*> parks_by_name(DATABASE& db);
 // The random levels of "Randomize park factors of this park", drawn from the game's generator.
 void draw_random_park_levels(int32_t& first, int32_t& second, int32_t& third);
+// The code of a named ball location (0..86), "UNKNOWN" for any other.
+const char* ball_location_code(int32_t location);
+// A marker dropped dx, dy pixels from where its drag started (each rounded half away from zero): ball
+// location j has drag id 100 + j and stops at 0; the batters (10 left, 11 right), runners (12..14) and
+// fielders (1..9) move freely. Any other id changes nothing.
+void move_park_marker(PARK_COORDINATES& set, int32_t drag_id, double dx, double dy);
+// The place of a player's coordinate field index in a set (null for an index that names none).
+int16_t* park_player_coordinate(PARK_COORDINATES& set, int32_t index, bool y);
+
 // The nation list sorted by short name for display (a copy; the world's own order is kept).
 std::vector<class NATION*> nations_by_short_name(DATABASE& db);
 

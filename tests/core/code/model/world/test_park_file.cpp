@@ -143,6 +143,17 @@ TEST_F(PARK_FILE_TEST, AnImportReproducesTheOtherParkAndKeepsItsId) {
     EXPECT_TRUE(same_park_apart_from_id(source, target));
 }
 
+TEST_F(PARK_FILE_TEST, ALocation86WithoutAPlaceReadsBackAtItsUsualPlace) {
+    PARK source = sample_park();
+    source.night.ball_locations_x[86] = 0;
+    source.night.ball_locations_y[86] = 5;
+    ASSERT_TRUE(export_park_file(source, folder, "Night", nullptr));
+    PARK target;
+    ASSERT_TRUE(import_park_file(target, folder, "Night.prk", current_stored_forms()));
+    EXPECT_EQ(target.night.ball_locations_x[86], 332);
+    EXPECT_EQ(target.night.ball_locations_y[86], 448);
+}
+
 TEST_F(PARK_FILE_TEST, AByteSwappedFileReadsTheSamePark) {
     PARK source = sample_park();
     DATA_FILE* file = folder.open_data_file("Swapped.prk", DATA_FILE_WRITE, 1);  // no order byte, values reversed

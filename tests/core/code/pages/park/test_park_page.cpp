@@ -3,6 +3,7 @@
 // the same after the world is saved and loaded again.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -288,6 +289,82 @@ TEST_F(PARK_PAGE_TEST, AWorldWithoutParksOffersToAddOne) {
     frame(2);
     EXPECT_EQ(database_->parks.get_count(), 1);
     ASSERT_NE(page()->shown_park(), nullptr);
+}
+
+TEST(ParkMarkers, ADroppedMarkerMovesByTheDragAndBallLocationsStopAtZero) {
+    struct CASE {
+        int32_t drag_id;
+        double dx;
+        double dy;
+        int16_t x;  // the moved point, from (10, 10)
+        int16_t y;
+    };
+    const CASE cases[] = {
+        {7, -30.0, 0.0, -20, 10},    // a fielder goes where he is dropped
+        {107, -30.0, -40.0, 0, 0},   // a ball location stops at 0
+        {12, 2.5, -2.5, 13, 7},      // halves away from zero
+        {10, 0.4, 0.6, 10, 11},
+        {21, 50.0, 50.0, 10, 10},    // no marker has this id
+    };
+    for (const CASE& c : cases) {
+        PARK_COORDINATES set;
+        set.positions_x[7] = set.positions_y[7] = 10;
+        set.ball_locations_x[7] = set.ball_locations_y[7] = 10;
+        set.bases_x[0] = set.bases_y[0] = 10;
+        set.batter_left_x = set.batter_left_y = 10;
+        move_park_marker(set, c.drag_id, c.dx, c.dy);
+        const int16_t* x = c.drag_id == 7 ? &set.positions_x[7] : c.drag_id == 107 ? &set.ball_locations_x[7]
+                         : c.drag_id == 12 ? &set.bases_x[0] : &set.batter_left_x;
+        const int16_t* y = c.drag_id == 7 ? &set.positions_y[7] : c.drag_id == 107 ? &set.ball_locations_y[7]
+                         : c.drag_id == 12 ? &set.bases_y[0] : &set.batter_left_y;
+        EXPECT_EQ(*x, c.x) << c.drag_id;
+        EXPECT_EQ(*y, c.y) << c.drag_id;
+    }
+    EXPECT_STREQ(ball_location_code(86), "2F");
+    EXPECT_STREQ(ball_location_code(0), "13");
+    EXPECT_STREQ(ball_location_code(87), "UNKNOWN");
+}
+
+TEST_F(PARK_PAGE_TEST, CoordinatesAndBallLocationsOfTheSetOnShow) {
+    PARK& shown = park(0);
+    open(PARK_TAB_PICTURES, shown.park_id);
+    type(PARK_EVENT_PLAYER_X, 7, "15");
+    EXPECT_EQ(shown.day.positions_x[7], 15);
+    type(PARK_EVENT_PLAYER_Y, 21, "-4");
+    EXPECT_EQ(shown.day.batter_left_y, -4);
+    type(PARK_EVENT_PLAYER_X, 7, "70000");
+    EXPECT_EQ(page()->message, "X Coordinate takes -32768 to 32767");
+    EXPECT_EQ(shown.day.positions_x[7], 15);
+    // The night set: copied there, pasted on the day set.
+    auto* sets = dynamic_cast<WM_LIST_BOX*>(page()->frame->title_objects.empty() ? nullptr : page()->frame->title_objects.front());
+    ASSERT_NE(sets, nullptr);
+    sets->select_value(1, true);
+    act(sets, PARK_EVENT_COORDINATE_SET);
+    EXPECT_EQ(page()->coordinate_set, 1);
+    type(PARK_EVENT_PLAYER_X, 3, "321");
+    EXPECT_EQ(shown.night.positions_x[3], 321);
+    EXPECT_EQ(shown.day.positions_x[3] == 321, false);
+    choose("Copy coordinates & ball locations");
+    sets = dynamic_cast<WM_LIST_BOX*>(page()->frame->title_objects.front());
+    sets->select_value(0, true);
+    act(sets, PARK_EVENT_COORDINATE_SET);
+    choose("Paste coordinates & ball locations");
+    EXPECT_EQ(std::memcmp(&shown.day, &shown.night, sizeof(PARK_COORDINATES)), 0);
+    // Ball locations.
+    open(PARK_TAB_BALL_LOCATIONS, shown.park_id);
+    bool coded = false;
+    for (const std::string& row : rows_of(page()->grid)) coded = coded || row.rfind("2F|", 0) == 0;
+    EXPECT_TRUE(coded);
+    type(PARK_EVENT_BALL_X, 86, "300");
+    EXPECT_EQ(shown.day.ball_locations_x[86], 300);
+    const int32_t id = shown.park_id;
+    after_save_and_load([&](DATABASE& loaded) {
+        const PARK* again = loaded.get_park(id);
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->day.ball_locations_x[86], 300);
+        EXPECT_EQ(again->night.positions_x[3], 321);
+        EXPECT_EQ(again->day.positions_x[3], 321);
+    });
 }
 
 TEST_F(PARK_PAGE_TEST, TheLinkCarriesUserParkAndCoordinateSet) {
