@@ -232,6 +232,20 @@ PARK* PARK_PAGE::shown_park() const {
     return nullptr;
 }
 
+bool PARK_PAGE::import_into_shown_park(const FOLDER& folder, const char* file_name) {
+    PARK* park = shown_park();
+    DATABASE* db = database();
+    const bool read = park != nullptr && db != nullptr && db->world != nullptr &&
+                      import_park_file(*park, folder, file_name, db->world->stored_forms);
+    if (read) {
+        open_message_box(HELP_IMPORT, "Information", "Import complete!");
+    } else {
+        open_message_box(HELP_IMPORT, "Error!", "The import failed.");
+    }
+    request_refresh();
+    return read;
+}
+
 void PARK_PAGE::set_message(const std::string& text) {
     message = text;
     if (status_line != nullptr) status_line->set_text(text.empty() ? " " : text.c_str());

@@ -14,6 +14,7 @@
 #include "model/world/park.h"
 
 class DATABASE;
+class FOLDER;
 class PANEL_FRAME;
 class WM_GRID;
 class WM_MENU;
@@ -84,6 +85,9 @@ public:
 
     // The park shown: the one of the id, else the first park of the list; null in a world without parks.
     PARK* shown_park() const;
+    // Reads a ballpark file into the park on show (keeping its id) and says how it went: "Import complete!"
+    // or "The import failed." (the file chooser hands its choice here). True when the park took the file.
+    bool import_into_shown_park(const FOLDER& folder, const char* file_name);
     void set_message(const std::string& text);
 
     int32_t user_id = 0;

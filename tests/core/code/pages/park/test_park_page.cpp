@@ -5,6 +5,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "framework/text_box.h"
 #include "model/world/nation.h"
 #include "model/world/park.h"
+#include "model/world/park_file.h"
 #include "model/world/weather.h"
 #include "model/world/world.h"
 #include "mytools/random_draws.h"
@@ -235,6 +238,38 @@ TEST_F(PARK_PAGE_TEST, ExportThroughItsDialog) {
     export_as("Full");
     EXPECT_EQ(newest_message(), "The export failed.");
     EXPECT_FALSE(fs::exists(fs::symlink_status(std::string(folder->get_path()) + "/Full.prk")));
+}
+
+TEST_F(PARK_PAGE_TEST, AnImportTakesTheFileOrSaysItFailed) {
+    PARK& source = park(0);
+    PARK& target = park(1);
+    source.avg_l = 1.0 / 3.0;
+    source.night.positions_x[4] = 77;
+    const FOLDER* folder = database_->get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);
+    ASSERT_NE(folder, nullptr);
+    ASSERT_TRUE(export_park_file(source, *folder, "Source", nullptr));
+    const std::string path = std::string(folder->get_path()) + "/Source.prk";
+    // A short copy of the file.
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::ofstream out(std::string(folder->get_path()) + "/Short.prk", std::ios::binary);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size() - 10));
+    }
+    open(PARK_TAB_PROFILE, target.park_id);
+    const int32_t target_id = target.park_id;
+    const double avg_l = target.avg_l;
+    EXPECT_FALSE(page()->import_into_shown_park(*folder, "Short.prk"));
+    EXPECT_EQ(newest_message(), "The import failed.");
+    EXPECT_EQ(target.avg_l, avg_l);
+    wm_close_all_dialogs();
+    frame(2);
+    EXPECT_TRUE(page()->import_into_shown_park(*folder, "Source.prk"));
+    EXPECT_EQ(newest_message(), "Import complete!");
+    EXPECT_EQ(target.park_id, target_id);
+    EXPECT_EQ(target.avg_l, 1.0 / 3.0);
+    EXPECT_EQ(target.night.positions_x[4], 77);
+    EXPECT_STREQ(target.name.c_str(), source.name.c_str());
 }
 
 TEST_F(PARK_PAGE_TEST, TheWeatherTab) {
