@@ -11,6 +11,7 @@
 #include "pages/player/player_stats_view.h"
 #include "mytools/ui_services.h"
 #include "pages/standings/standings_tables.h"
+#include "wm_menu.h"
 #include "zirk/engine_messages.h"
 
 namespace {
@@ -163,6 +164,8 @@ int32_t PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intpt
         request_refresh();
         return RESULT_CHANGED;
     case PLAYER_EVENT_ROLE_LEAGUE:
+        // The list box reports its change without the chosen value: read it from the box.
+        if (const auto* box = dynamic_cast<const WM_LIST_BOX*>(object)) value = box->selected_value;
         league_id = static_cast<int32_t>(value);
         update_projected_role();
         return 0;

@@ -20,6 +20,7 @@
 #include "model/world/nation.h"
 #include "model/world/world.h"
 #include "mytools/enum_codes.h"
+#include "mytools/world_settings.h"
 #include "pages/player/player_editor_tab.h"
 #include "pages/player/player_page.h"
 #include "wm_button.h"
@@ -267,6 +268,19 @@ TEST_F(EDITOR_TEST, TheRoleTextAndTheScoutingNote) {
     type(380, "10");
     ASSERT_NE(page()->role_label, nullptr);
     EXPECT_EQ(std::string(page()->role_label->get_text()), ":  Strictly Bullpen");
+    // "Suggested Role in": the chosen league is the page's.
+    WM_LIST_BOX* leagues = nullptr;
+    for (const WM_GRID_ROW* row : editor().ratings_grid->rows)
+        for (WM_SCREEN_OBJECT* c : row->cells)
+            if (auto* box = dynamic_cast<WM_LIST_BOX*>(c); box != nullptr && box->change_user_data == PLAYER_EVENT_ROLE_LEAGUE)
+                leagues = box;
+    ASSERT_NE(leagues, nullptr);
+    leagues->select_value(team()->league_id, true);
+    wm_system().set_current_area(WM_AREA_MAIN);
+    page_handle_callback(leagues, PLAYER_EVENT_ROLE_LEAGUE, 0);
+    frame(3);
+    EXPECT_EQ(page()->league_id, team()->league_id);
+    EXPECT_EQ(std::string(page()->role_label->get_text()), ":  Strictly Bullpen");
     database_->world->scouting_system_enabled = 1;
     open(*pitcher);
     EXPECT_TRUE(note_shown());
@@ -435,6 +449,14 @@ TEST_F(EDITOR_TEST, BasicInformationEditsAndTheirRefusals) {
     type(403, "lots");
     EXPECT_EQ(batter->contract.salary[0], 1250000);
     EXPECT_EQ(message(), "Salary in Year #1 takes an amount of money such as $1,250,000");
+    // A world without a currency factor reads amounts as typed.
+    const WORLD_SETTINGS* settings = &current_world_settings();
+    WORLD_SETTINGS no_factor = *settings;
+    no_factor.currency_factor = 0.0;
+    install_world_settings(&no_factor);
+    type(404, "$750,000");
+    install_world_settings(settings);
+    EXPECT_EQ(batter->contract.salary[1], 750000);
     tick(430, true);
     choose(428, 2);
     type(413, "$900,000");
@@ -455,6 +477,7 @@ TEST_F(EDITOR_TEST, BasicInformationEditsAndTheirRefusals) {
         EXPECT_EQ(p.contract.years, 3);
         EXPECT_EQ(p.contract.current_year, 0);
         EXPECT_EQ(p.contract.salary[0], 1250000);
+        EXPECT_EQ(p.contract.salary[1], 750000);
         EXPECT_EQ(p.contract_extension.years, 0);
         EXPECT_EQ(p.contract_extension.salary[0], 0);
     });
