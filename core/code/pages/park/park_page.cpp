@@ -19,6 +19,7 @@
 #include "model/world/park_file.h"
 #include "model/world/weather.h"
 #include "model/world/world.h"
+#include "mytools/enum_position_texts.h"
 #include "mytools/number_texts.h"
 #include "mytools/random_draws.h"
 #include "mytools/ui_services.h"
@@ -32,6 +33,7 @@
 #include "wm_system.h"
 #include "wm_text_edit.h"
 #include "zirk/engine_messages.h"
+#include "zirk/folder.h"
 
 namespace {
 
@@ -269,6 +271,9 @@ void PARK_PAGE::create_page() {
     action_menu = nullptr;
     grid = weather_grid = nullptr;
     status_line = nullptr;
+    picture_view = nullptr;
+    drop_overlay = nullptr;
+    markers.clear();
     fields.clear();
     get_skin_image("MENU_ARROW_UP");
     PARK* park = shown_park();
@@ -384,6 +389,7 @@ void PARK_PAGE::create_profile_tab(PARK& park) {
                  add_field(PARK_EVENT_WALL, i, std::to_string(park.wall_heights[i]), true)},
                 three);
     frame->add_child(grid, true);
+    add_picture_view(park, width + 8, false);
 }
 
 void PARK_PAGE::create_coordinates_tab(PARK& park, bool ball_locations) {
@@ -455,6 +461,76 @@ void PARK_PAGE::create_coordinates_tab(PARK& park, bool ball_locations) {
                     three);
     }
     frame->add_child(grid, true);
+    add_picture_view(park, std::max(frame->get_centre_width() - 640 - 8, 200) + 8, ball_locations);
+}
+
+void PARK_PAGE::add_picture_view(PARK& park, int32_t left, bool ball_locations) {
+    auto* view = new WM_IMAGE(0, nullptr, 480, left, 0, 640, 0, 0);
+    const ZIRK_STRING& name = coordinate_set == 1 ? park.picture_night : park.picture;
+    FOLDER folder("$MYCUSTDATA/ballparks");
+    if (!name.is_empty() && folder.file_exists(name.c_str())) view->image.load_image_file(folder, name.c_str(), 640, 480);
+    frame->add_child(view, true);
+    picture_view = view;
+    drop_overlay = new WM_SCRIPT(get_style_set("BLANK"), view->x, view->y, view->x + 639, view->y + 479, "");
+    frame->add_child(drop_overlay, false);
+    const PARK_COORDINATES& set = coordinate_set == 1 ? park.night : park.day;
+    auto place = [&](int32_t px, int32_t py, int32_t w, int32_t h, const char* figure_image, const char* caption,
+                     const char* style, int32_t drag_id, int32_t cx1, int32_t cy1, int32_t cx2, int32_t cy2) {
+        WM_SCREEN_OBJECT* holder = view;
+        if (figure_image != nullptr) {
+            auto* figure = new WM_SCRIPT(get_style_set("BLANK"), view->x + px, view->y + py, view->x + px + w - 1,
+                                         view->y + py + h - 1, "");
+            figure->set_image(get_skin_image(figure_image));
+            frame->add_child(figure, false);
+            auto* strip = new WM_SCRIPT(get_style_set("BLANK"), figure->x, figure->y, figure->x + w - 1, figure->y + h - 1, "");
+            strip->set_image(get_skin_image((std::string(figure_image) + "_TEXT").c_str()));
+            frame->add_child(strip, false);
+            holder = figure;
+        }
+        auto* label = new WM_BUTTON(get_style_set(style), 0, nullptr, holder->x + cx1, holder->y + cy1, holder->x + cx2,
+                                    holder->y + cy2, caption, nullptr, 0, WM_BUTTON_CLICK);
+        label->set_drag_callback(park_marker_drop, drag_id, 0, 4);
+        frame->add_child(label, false);
+        markers[drag_id] = label;
+    };
+    if (ball_locations) {
+        for (int32_t j = 0; j < PARK_DEFAULT_BALL_LOCATIONS; ++j)
+            place(set.ball_locations_x[j], set.ball_locations_y[j], 0, 0, nullptr, ball_location_code(j), "VERDANA_WHITE_BP",
+                  100 + j, set.ball_locations_x[j], set.ball_locations_y[j], set.ball_locations_x[j] + 27,
+                  set.ball_locations_y[j] + 13);
+    } else {
+        static const char* const attacking[5] = {"Lefty Batter", "Righty Batter", "Runner on 1st", "Runner on 2nd",
+                                                 "Runner on 3rd"};
+        const int16_t ax[5] = {set.batter_left_x, set.batter_right_x, set.bases_x[0], set.bases_x[1], set.bases_x[2]};
+        const int16_t ay[5] = {set.batter_left_y, set.batter_right_y, set.bases_y[0], set.bases_y[1], set.bases_y[2]};
+        for (int32_t k = 0; k < 5; ++k)
+            place(ax[k], ay[k], 171, 53, "PLAYER_ATTACKING", attacking[k], "VERDANA_WHITE", k + 10, 51, 15, 165, 38);
+        for (int32_t position = 1; position <= 9; ++position)
+            place(set.positions_x[position], set.positions_y[position], 171, 53, "PLAYER_DEFENDING",
+                  get_position_name_string(position, true, false).c_str(), "VERDANA_BLACK", position, 8, 1, 130, 19);
+    }
+    auto* hint = new WM_SCRIPT(get_style_set(ball_locations ? "VERDANA_WHITE_BP" : "DEFAULT"), view->x + 4, view->y + 464,
+                               view->x + 400, view->y + 478,
+                               ball_locations ? "Move locations via drag & drop!" : "Move positions via drag & drop!");
+    frame->add_child(hint, false);
+}
+
+int32_t park_marker_drop(WM_BUTTON* button, WM_SCREEN_OBJECT*, int32_t x, int32_t y, int32_t event, intptr_t drag_id,
+                         intptr_t) {
+    if (event != 4 || button == nullptr) return 0;
+    auto* page = dynamic_cast<PARK_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
+    if (page == nullptr || page->drop_overlay == nullptr) return 0;
+    const WM_SCRIPT& area = *page->drop_overlay;
+    if (x < area.x || x >= area.x + area.width || y < area.y || y >= area.y + area.height) return 0;
+    PARK* park = page->shown_park();
+    if (park == nullptr) return 0;
+    // Where the drag started: the button's place less the grip's offset.
+    const int32_t start_x = button->x - button->drag_offset_x;
+    const int32_t start_y = button->y - button->drag_offset_y;
+    move_park_marker(page->coordinate_set == 1 ? park->night : park->day, static_cast<int32_t>(drag_id), x - start_x,
+                     y - start_y);
+    page->request_refresh();
+    return RESULT_CHANGED;
 }
 
 void PARK_PAGE::create_weather_tab(PARK& park) {

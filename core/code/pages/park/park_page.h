@@ -14,6 +14,7 @@
 #include "model/world/park.h"
 
 class DATABASE;
+class WM_BUTTON;
 class FOLDER;
 class PANEL_FRAME;
 class WM_GRID;
@@ -104,6 +105,9 @@ public:
     WM_GRID* weather_grid = nullptr;  // the weather records
     WM_SCRIPT* status_line = nullptr;
     std::map<std::pair<int32_t, int32_t>, WM_TEXT_EDIT*> fields;  // the text fields by event and value
+    WM_SCREEN_OBJECT* picture_view = nullptr;  // the 640 x 480 park picture with its markers
+    WM_SCRIPT* drop_overlay = nullptr;         // over the picture: where a dragged marker may be dropped
+    std::map<int32_t, WM_BUTTON*> markers;     // the draggable markers by drag id
 
     WM_TEXT_EDIT* field(int32_t event, int32_t value = 0) const;
 
@@ -112,6 +116,7 @@ private:
     void create_profile_tab(PARK& park);
     void create_weather_tab(PARK& park);
     void create_coordinates_tab(PARK& park, bool ball_locations);
+    void add_picture_view(PARK& park, int32_t left, bool ball_locations);
     void create_action_menu(bool with_park);
     WM_TEXT_EDIT* add_field(int32_t event, int32_t value, const std::string& text, bool every_change);
 };
@@ -129,6 +134,10 @@ const char* ball_location_code(int32_t location);
 void move_park_marker(PARK_COORDINATES& set, int32_t drag_id, double dx, double dy);
 // The place of a player's coordinate field index in a set (null for an index that names none).
 int16_t* park_player_coordinate(PARK_COORDINATES& set, int32_t index, bool y);
+
+// The drop of a dragged marker: on the picture it moves the marker's point of the set on show.
+int32_t park_marker_drop(WM_BUTTON* button, WM_SCREEN_OBJECT* under, int32_t x, int32_t y, int32_t event,
+                         intptr_t drag_id, intptr_t unused);
 
 // The nation list sorted by short name for display (a copy; the world's own order is kept).
 std::vector<class NATION*> nations_by_short_name(DATABASE& db);

@@ -27,6 +27,7 @@
 #include "pages/park/park_page.h"
 #include "wm_button.h"
 #include "wm_menu.h"
+#include "wm_skin_access.h"
 #include "wm_system.h"
 #include "wm_text_edit.h"
 #include "zirk/game_random.h"
@@ -400,6 +401,42 @@ TEST_F(PARK_PAGE_TEST, CoordinatesAndBallLocationsOfTheSetOnShow) {
         EXPECT_EQ(again->night.positions_x[3], 321);
         EXPECT_EQ(again->day.positions_x[3], 321);
     });
+}
+
+TEST_F(PARK_PAGE_TEST, MarkersAreDraggedOnThePicture) {
+    PARK& shown = park(0);
+    shown.day.positions_x[7] = 100;
+    shown.day.positions_y[7] = 120;
+    shown.day.ball_locations_x[5] = 20;
+    shown.day.ball_locations_y[5] = 200;
+    auto drag = [&](int32_t drag_id, int32_t dx, int32_t dy) {
+        WM_BUTTON* marker = page()->markers[drag_id];
+        ASSERT_NE(marker, nullptr) << drag_id;
+        const int32_t x = marker->x + marker->width / 2;
+        const int32_t y = marker->y + marker->height / 2;
+        harness.window().move(x, y);
+        frame();
+        harness.window().press();
+        frame();
+        harness.window().move(x + dx / 2, y + dy / 2);
+        frame();
+        harness.window().move(x + dx, y + dy);
+        frame();
+        harness.window().release();
+        frame(4);
+    };
+    for (const char* name : {"PLAYER_ATTACKING", "PLAYER_ATTACKING_TEXT", "PLAYER_DEFENDING", "PLAYER_DEFENDING_TEXT"})
+        EXPECT_TRUE(get_skin_image(name).has_pixels()) << name;
+    open(PARK_TAB_PROFILE, shown.park_id);
+    drag(7, -30, 10);
+    EXPECT_EQ(shown.day.positions_x[7], 70);
+    EXPECT_EQ(shown.day.positions_y[7], 130);
+    open(PARK_TAB_BALL_LOCATIONS, shown.park_id);
+    drag(105, -60, 0);  // dropped beside the picture: nothing moves
+    EXPECT_EQ(shown.day.ball_locations_x[5], 20);
+    drag(105, -25, 0);  // the drop stays on the picture, the point would be -5
+    EXPECT_EQ(shown.day.ball_locations_x[5], 0);
+    EXPECT_EQ(shown.day.ball_locations_y[5], 200);
 }
 
 TEST_F(PARK_PAGE_TEST, TheLinkCarriesUserParkAndCoordinateSet) {
