@@ -86,6 +86,8 @@ TEST_F(NATION_PAGE_TEST, OnlyACommissionerHasTheEditorTab) {
 TEST_F(NATION_PAGE_TEST, TheEditorsEditsAndTheirRefusals) {
     NATION& nation = first();
     open(nation.nation_id, NATION_TAB_EDITOR);
+    // The population is the cities' sum, shown and not edited.
+    EXPECT_EQ(page()->field(3), nullptr);
     choose(NATION_EVENT_PROGRAMME, 0, 5);
     EXPECT_EQ(nation.baseball_quality, 5);
     EXPECT_EQ(nation.quality_total, 500);
