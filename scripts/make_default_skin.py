@@ -987,6 +987,39 @@ def look_of(name):
     return look
 
 
+# --- The park page's markers: a player figure and its caption strip (171 x 53), the ball locations' squares --
+
+
+def park_marker(colour, strip, part):
+    """"figure": a player (head and body) at the left on a clear ground; "text": the caption strip (x1, y1, x2, y2)
+    in the figure's colour, a little lighter."""
+    x1, y1, x2, y2 = strip
+    light = tuple(min(255, c + 40) for c in colour)
+
+    def pixel(x, y):
+        if part == "figure":
+            head = (x - 24) ** 2 + (y - 12) ** 2 <= 81
+            body = 15 <= x <= 33 and 22 <= y <= 50
+            return colour + (255,) if head or body else (0, 0, 0, 0)
+        return light + (230,) if x1 <= x <= x2 and y1 <= y <= y2 else (0, 0, 0, 0)
+
+    return pixel
+
+
+ATTACKING_STRIP = (51, 15, 165, 38)
+DEFENDING_STRIP = (8, 1, 130, 19)
+PARK_PAGE_IMAGES = [
+    ("PLAYER_ATTACKING", "player_attacking.png", (171, 53), park_marker((180, 40, 40), ATTACKING_STRIP, "figure")),
+    ("PLAYER_ATTACKING_TEXT", "player_attacking_text.png", (171, 53),
+     park_marker((180, 40, 40), ATTACKING_STRIP, "text")),
+    ("PLAYER_DEFENDING", "player_defending.png", (171, 53), park_marker((230, 230, 230), DEFENDING_STRIP, "figure")),
+    ("PLAYER_DEFENDING_TEXT", "player_defending_text.png", (171, 53),
+     park_marker((200, 200, 200), DEFENDING_STRIP, "text")),
+]
+IMAGES.extend(PARK_PAGE_IMAGES)
+# The ball locations' small squares use the game views' "VERDANA_WHITE_BP" (white text on a dark ground).
+
+
 
 
 # --- The bars' icon buttons: a white mark on the button's own colour, lighter under the mouse -------------

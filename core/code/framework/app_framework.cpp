@@ -288,7 +288,16 @@ int32_t global_handle_callback(WM_SCREEN_OBJECT* object, intptr_t code, intptr_t
     // Ids that do not resolve are the opened page's concern.
     case GLOBAL_OPEN_TEAM: return opened(open_page(3, number, 1));
     case GLOBAL_OPEN_COACH: return opened(open_page(27, number, 1));
-    case GLOBAL_OPEN_NATION: return opened(open_page(30, number, 0));
+    case GLOBAL_OPEN_NATION: {
+        // The nation page's link: user id, nation id, tab.
+        PAGE_LINK link;
+        link.page_id = 30;
+        link.write_int(0);
+        link.write_int(number);
+        link.write_int(1);
+        link.rewind();
+        return opened(create_page_from_link(link));
+    }
     case GLOBAL_OPEN_MANAGER_HOME: return opened(open_page(5, 1, 0));
     case GLOBAL_PLAYER_ACTIONS:
         if (!world_is_loaded()) return 0;

@@ -26,7 +26,9 @@
 #include "pages/league/league_people_pages.h"
 #include "pages/league_stats/league_stats_page.h"
 #include "pages/manager/manager_home_page.h"
+#include "pages/nation/nation_page.h"
 #include "pages/new_game/new_game_page.h"
+#include "pages/park/park_page.h"
 #include "pages/player/player_page.h"
 #include "pages/schedule_editor/schedule_editor_page.h"
 #include "pages/search/search_pages.h"
@@ -35,6 +37,7 @@
 #include "pages/team/team_page.h"
 #include "pages/transactions/transactions_page.h"
 #include "pages/voting/vote_page.h"
+#include "pages/world/world_page.h"
 
 void install_page_makers() {
     install_info_pages();
@@ -66,6 +69,9 @@ void install_page_makers() {
     install_coach_page();
     install_arbitration_page();
     install_draft_negotiation_page();
+    install_world_page();
+    install_park_page();
+    install_nation_page();
     // The browser's report links write their pages through the report makers.
     install_report_makers_as_page_writer();
     install_help_hooks();

@@ -300,6 +300,7 @@ void PLAYER_PAGE::create_page() {
     case PLAYER_TAB_RATINGS: create_ratings_tab(); break;
     case PLAYER_TAB_SCOUTING: create_scouting_reports_tab(); break;
     case PLAYER_TAB_HISTORY: create_history_tab(); break;
+    case PLAYER_TAB_EDITOR: create_player_editor_tab(); break;
     case PLAYER_TAB_NEWS: build_news_tab(); break;
     case 5: create_player_batting_stats_tab(false, false); break;
     case 17: create_player_batting_stats_tab(true, false); break;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 class MESSAGE_LIST_PANEL;
 class MESSAGE_PANEL;
 class PLAYER;
+struct PLAYER_EDITOR;
 class PLAYER_AWARD;
 class TEXT_BOX_BASE;
 class WM_GRID;
@@ -98,6 +100,9 @@ public:
 
     // The streaks tables share the page's height.
     int32_t area_height() override;
+    // The commissioner's Editor tab and its events (player_editor_tab*.cpp).
+    void create_player_editor_tab();
+    int32_t handle_player_editor_event(int32_t id, WM_SCREEN_OBJECT* object);
 
     // --- Fields ----------------------------------------------------------------------------------
     int32_t pending_scout_id = 0;
@@ -114,6 +119,8 @@ public:
     WM_MENU* holder_menu = nullptr;
     WM_MENU* picture_menu = nullptr;
     WM_MENU* scouting_menu = nullptr;
+    // The Editor tab's widgets and resulting lines (kept while the page lives).
+    std::shared_ptr<PLAYER_EDITOR> editor;
 
 private:
     void construct_common();

@@ -11,6 +11,7 @@
 #include "pages/player/player_stats_view.h"
 #include "mytools/ui_services.h"
 #include "pages/standings/standings_tables.h"
+#include "wm_menu.h"
 #include "zirk/engine_messages.h"
 
 namespace {
@@ -90,6 +91,10 @@ int32_t PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intpt
             fatal_error_exit("PLAYER_PAGE::handle_page - unable to create the browser page");
         return RESULT_REPLACED;
     }
+    // The Editor tab's fields, lists, boxes and buttons.
+    if (code >= 300 && code <= 600 && frame != nullptr && frame->selected_id == PLAYER_TAB_EDITOR && editor != nullptr &&
+        code != PLAYER_EVENT_ROLE_LEAGUE)
+        return handle_player_editor_event(code, object);
     if (const char* missing = missing_picture_action(code)) {
         open_not_available_box(missing);
         return 0;
@@ -159,6 +164,8 @@ int32_t PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intpt
         request_refresh();
         return RESULT_CHANGED;
     case PLAYER_EVENT_ROLE_LEAGUE:
+        // The list box reports its change without the chosen value: read it from the box.
+        if (const auto* box = dynamic_cast<const WM_LIST_BOX*>(object)) value = box->selected_value;
         league_id = static_cast<int32_t>(value);
         update_projected_role();
         return 0;

@@ -404,5 +404,7 @@ void PLAYER_TAB_BUILDER::update_projected_role() {
     static const char* const grades[] = {"Strictly Bullpen", "Bullpen", "Bullpen / Emergency Starter",
                                          "Borderline Starter", "Starter"};
     const int32_t grade = player->get_starter_grade(league_id, false);
-    role_label->set_text(grade >= 0 && grade <= 4 ? grades[grade] : "");
+    const std::string role = grade >= 0 && grade <= 4 ? grades[grade] : "";
+    // Beside a caption of its own on the Editor tab.
+    role_label->set_text((tab_item_id == PLAYER_TAB_EDITOR ? ":  " + role : role).c_str());
 }

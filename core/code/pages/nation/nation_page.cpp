@@ -1,0 +1,393 @@
+// The nation page: its frame, the profile with the cities, the players' and coaches' lists, the nation
+// editor and its events.
+#include "pages/nation/nation_page.h"
+
+#include <algorithm>
+
+#include "database/database.h"
+#include "framework/page_factory.h"
+#include "framework/page_links.h"
+#include "framework/panel_frame.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/world/nation.h"
+#include "model/world/world.h"
+#include "mytools/developer_tools.h"
+#include "mytools/number_texts.h"
+#include "mytools/ui_services.h"
+#include "pages/lists/coach_list_panel.h"
+#include "pages/lists/player_list_panel.h"
+#include "pages/player/player_editor_tab.h"
+#include "pages/standings/standings_tables.h"
+#include "pages/world/world_page.h"
+#include "wm_button.h"
+#include "wm_grid.h"
+#include "wm_menu.h"
+#include "wm_script.h"
+#include "wm_skin_access.h"
+#include "wm_text_edit.h"
+#include "zirk/engine_messages.h"
+
+namespace {
+
+constexpr int32_t RESULT_REFRESH = 4;
+constexpr int32_t RESULT_REPLACED = 10;
+constexpr int32_t MENU_BAR_HEIGHT = 20;
+constexpr int32_t LAST_NATION_ID = 999;
+constexpr int32_t LISTED_CITIES = 1026;
+
+// The name origins a nation's languages choose from, in list order ("French " is a second entry of 8).
+const std::pair<const char*, int32_t> name_origins[] = {
+    {"African", 19},    {"Albanian", 21},  {"Arabic", 17},     {"Armenian", 26},   {"Australian", 28},
+    {"Austrian", 31},   {"Azerbaijan", 29}, {"Canadian", 32},  {"Chinese", 4},     {"Czech", 14},
+    {"Danish", 25},     {"Dutch", 6},      {"Filipino", 34},   {"Finnish", 11},    {"French", 8},
+    {"French ", 8},     {"German", 7},     {"Greek", 23},      {"Hispanic", 1},    {"Indian", 27},
+    {"Indonesian", 36}, {"Irish", 18},     {"Italian", 9},     {"Japanese", 2},    {"Korean", 3},
+    {"Pakistani", 37},  {"Polish", 15},    {"Polynesian", 30}, {"Portugese", 5},   {"Romanian", 35},
+    {"Russian", 13},    {"Scandinavien", 10}, {"Scottish", 16}, {"Serbian", 22},   {"Swedish", 12},
+    {"Turkish", 24},    {"U.S. (Historical)", 39}, {"U.S. (Modern)", 0}, {"UK", 20}, {"Vietnamese", 38}};
+
+WM_SCRIPT* text_cell(const char* style, const std::string& text) {
+    return new WM_SCRIPT(get_style_set(style), 0, 0, 10, 10, text.c_str());
+}
+
+void put_row(WM_GRID& grid, int32_t row, const std::vector<WM_SCREEN_OBJECT*>& cells, const int16_t* weights) {
+    grid.set_row_layout(static_cast<int32_t>(cells.size()), weights);
+    for (size_t column = 0; column < cells.size(); ++column) {
+        if (cells[column] == nullptr) continue;
+        if (grid.set_cell(static_cast<int32_t>(column), row, cells[column]) == nullptr) delete cells[column];
+    }
+}
+
+WM_LIST_BOX* list_box(int32_t event, int32_t value, int32_t height) {
+    return new WM_LIST_BOX(get_style_set("DIALOG_LIST_BOX_ITEM"), get_style_set("DIALOG_LIST_BOX_POPUP"),
+                           get_style_set("DIALOG_LIST_BOX_READOUT"), &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"), 0, 0,
+                           10, height, page_handle_callback, event, value);
+}
+
+bool is_commissioner() {
+    const HUMAN_MANAGER* manager = gs_game_database != nullptr ? gs_game_database->current_human_manager : nullptr;
+    return manager != nullptr && manager->is_commissioner();
+}
+
+}  // namespace
+
+int32_t free_nation_id(const DATABASE& db) {
+    for (int32_t id = 1; id <= LAST_NATION_ID; ++id)
+        if (db.find_nation(id) == nullptr) return id;
+    return 0;
+}
+
+int32_t language_share_total(const NATION& nation) {
+    int32_t total = 0;
+    for (int32_t share : nation.language_ids_pct) total += share;
+    return total;
+}
+
+NATION* add_new_nation(DATABASE& db) {
+    const int32_t id = free_nation_id(db);
+    if (id == 0 || db.world == nullptr) return nullptr;
+    auto* nation = new NATION;
+    nation->nation_id = id;
+    nation->name.assign("New Nation");
+    nation->abbreviation.assign("NN");
+    nation->name_nationality.assign("Nationals");
+    nation->language_ids_pct[0] = 100;
+    nation->language_pct_total = 100;
+    nation->ethnicity_pct[0] = 1000;
+    db.world->nations.add(nation);
+    return nation;
+}
+
+NATION_PAGE::NATION_PAGE(int32_t id, int32_t tab_id) : PAGE_BASE(NATION_PAGE_ID) {
+    nation_id = id;
+    tab = tab_id;
+}
+
+NATION_PAGE::NATION_PAGE(const PAGE_LINK& link) : PAGE_BASE(NATION_PAGE_ID) {
+    PAGE_LINK::READER reader = link.reader();
+    if (!reader.read_int(user_id)) {
+        error_msgbox("NATION_PAGE::NATION_PAGE - unable to read user id from page link");
+    } else if (!reader.read_int(nation_id)) {
+        error_msgbox("NATION_PAGE::NATION_PAGE - unable to read nation id from page link");
+    } else if (!reader.read_int(tab)) {
+        error_msgbox("NATION_PAGE::NATION_PAGE - unable to read tab from page link");
+    }
+}
+
+bool NATION_PAGE::write_to_page_link(PAGE_LINK& link) {
+    if (!link.write_int(user_id)) fatal_error_exit("NATION_PAGE::write_to_page_link - unable to write user id to page link");
+    if (!link.write_int(nation_id)) fatal_error_exit("NATION_PAGE::write_to_page_link - unable to write nation id to page link");
+    if (!link.write_int(tab)) fatal_error_exit("NATION_PAGE::write_to_page_link - unable to write tab to page link");
+    return true;
+}
+
+int32_t NATION_PAGE::monitor() {
+    if (serve_page_help(NATION_PAGE_ID)) return 0;
+    return PAGE_BASE::monitor();
+}
+
+NATION* NATION_PAGE::shown_nation() const {
+    return gs_game_database != nullptr ? gs_game_database->find_nation(nation_id) : nullptr;
+}
+
+void NATION_PAGE::set_message(const std::string& text) {
+    message = text;
+    if (status_line != nullptr) status_line->set_text(text.empty() ? " " : text.c_str());
+}
+
+WM_TEXT_EDIT* NATION_PAGE::field(int32_t event, int32_t value) const {
+    auto found = fields.find({event, value});
+    return found != fields.end() ? found->second : nullptr;
+}
+
+WM_TEXT_EDIT* NATION_PAGE::add_field(int32_t event, int32_t value, const std::string& text) {
+    auto* edit = new WM_TEXT_EDIT(get_style_set("DIALOG_TEXT_EDIT"), event, page_handle_callback, 0, 0, 80, 40, text.c_str(),
+                                  value);
+    edit->notify_changes = 1;
+    fields[{event, value}] = edit;
+    return edit;
+}
+
+void NATION_PAGE::create_page() {
+    frame = nullptr;
+    grid = cities_grid = nullptr;
+    status_line = nullptr;
+    fields.clear();
+    choices.clear();
+    NATION* nation = shown_nation();
+    if (tab == NATION_TAB_EDITOR && !is_commissioner()) tab = NATION_TAB_PROFILE;
+    std::vector<PANEL_FRAME_TAB> tabs;
+    if (nation != nullptr) {
+        const std::string name = nation->name.c_str();
+        tabs.resize(is_commissioner() ? 4 : 3);
+        init_panel_frame_tab(tabs[0], "Nation Profile", false, NATION_TAB_PROFILE);
+        init_panel_frame_tab(tabs[1], ("Players from " + name).c_str(), false, NATION_TAB_PLAYERS);
+        init_panel_frame_tab(tabs[2], ("Coaches from " + name).c_str(), false, NATION_TAB_COACHES);
+        if (tabs.size() == 4) init_panel_frame_tab(tabs[3], "Nation Editor", false, NATION_TAB_EDITOR);
+    }
+    frame = new PANEL_FRAME(skin_holder(), 0, 0, std::max(get_width() - 1, 10), std::max(get_height() - 1, 10), nullptr,
+                            tabs.empty() ? nullptr : tabs.data(), static_cast<int32_t>(tabs.size()), tabs.empty() ? -1 : tab,
+                            tab == NATION_TAB_EDITOR ? PANEL_FRAME_BOTTOM_HOLDERS : 0, nullptr, page_handle_callback, 0);
+    if (frame == nullptr) fatal_error_exit("NATION_PAGE::create_page - unable to create panel frame");
+    add_child(frame, true);
+    // A stale link: the frame says so and nothing more.
+    if (nation == nullptr) {
+        status_line = text_cell("GRID_ENTRY_LEFT", "This nation does not exist.");
+        frame->add_child(status_line, true);
+        return;
+    }
+    DATABASE& db = *gs_game_database;
+    const int32_t width = std::max(frame->get_centre_width() - 2, 10);
+    const int32_t height = std::max(frame->get_centre_height() - 1, 10);
+    switch (frame->selected_id) {
+    case NATION_TAB_EDITOR: create_editor_tab(*nation); break;
+    case NATION_TAB_PLAYERS: {
+        players.remove_all();
+        for (int32_t i = 0; i < db.players.get_count(); ++i) {
+            auto* player = static_cast<PLAYER*>(db.players.get(i));
+            if (player != nullptr && player->nation_id == nation_id && player->retired == 0 && player->hidden == 0 &&
+                player->deleted == 0)
+                players.add(player);
+        }
+        frame->add_child(new PLAYER_LIST_PANEL(players, width, height, PLAYER_LIST_ALL, 0, frame, 0, 0), true);
+        break;
+    }
+    case NATION_TAB_COACHES: {
+        coaches.remove_all();
+        for (int32_t i = 0; i < db.coaches.get_count(); ++i) {
+            auto* coach = static_cast<COACH*>(db.coaches.get(i));
+            if (coach != nullptr && coach->nation_id == nation_id && coach->retired == 0 && coach->deleted == 0)
+                coaches.add(coach);
+        }
+        frame->add_child(new COACH_LIST_PANEL(width, height, COACH_LIST_ALL, &coaches, 0, frame), true);
+        break;
+    }
+    default: create_profile_tab(*nation); break;
+    }
+    if (!set_title(nation->name.c_str(), "", nation->name.c_str(), 0, 0, nullptr,
+                   nation->flag.has_pixels() ? &nation->flag : nullptr))
+        error_msgbox("nation_PAGE::create_page - unable to set title");
+    frame->arrange_bottom_objects();
+}
+
+void NATION_PAGE::create_profile_tab(NATION& nation) {
+    DATABASE& db = *gs_game_database;
+    const WM_STYLE_SET& lines = get_style_set("GRID_BLUE_LINES_FILL_LINES");
+    const int32_t r = WM_GRID::get_grid_row_height(lines) > 0 ? WM_GRID::get_grid_row_height(lines) : 20;
+    const int32_t half = std::max(frame->get_centre_width() / 2 - 100, 100);
+    const int32_t height = std::max(frame->get_centre_height() - 1, 10);
+    static const int16_t one[] = {1};
+    static const int16_t two[] = {1, 1};
+    grid = add_framed_grid(frame, 0, 0, half - 8, height, r, 2, two, lines, get_style_set("TABLE_SCROLLBAR"));
+    if (grid != nullptr) {
+        int32_t row = 0;
+        put_row(*grid, row++, {text_cell("GRID_TITLE_LEFT", "Nation Profile")}, one);
+        auto line = [&](const char* label, const std::string& value) {
+            put_row(*grid, row++, {text_cell("PANEL_PROFILE_LABEL", label), text_cell("GRID_ENTRY_LEFT", value)}, two);
+        };
+        int32_t active = 0;
+        for (int32_t i = 0; i < db.players.get_count(); ++i) {
+            const auto* player = static_cast<const PLAYER*>(db.players.get(i));
+            if (player != nullptr && player->nation_id == nation.nation_id && player->retired == 0 && player->hidden == 0 &&
+                player->draft_eligible == 0 && player->deleted == 0)
+                ++active;
+        }
+        const NATION_COUNTS counts = count_nation_members(db, nation.nation_id);
+        line("Name", nation.name.c_str());
+        line("Abbreviation", nation.abbreviation.c_str());
+        line("Estimated Population", format_thousands(nation.population).c_str());
+        line("Number of Cities > 1000 Inhabitants", std::to_string(nation.cities.get_count()));
+        if (developer_tools_enabled())
+            line("Hidden players", std::to_string(nation.player_ids.size()));
+        put_row(*grid, row++, {text_cell("GRID_ENTRY_LEFT", " ")}, one);
+        line("Baseball Program Quality", baseball_quality_name(nation.baseball_quality));
+        line("Number of Leagues", std::to_string(counts.leagues));
+        line("Number of Teams", std::to_string(counts.teams));
+        line("Number of Active Professional Players", std::to_string(active));
+        frame->add_child(grid, true);
+    }
+    static const int16_t five[] = {2, 2, 1, 1, 1};
+    cities_grid = add_framed_grid(frame, half, 0, std::max(frame->get_centre_width() - 1, half + 10), height, r, 5, five,
+                                  get_style_set("GRID_BLUE_STATS"), get_style_set("TABLE_SCROLLBAR"));
+    if (cities_grid == nullptr) return;
+    put_row(*cities_grid, 0,
+            {text_cell("GRID_TITLE_LEFT", "City"), text_cell("GRID_TITLE_LEFT", "Region"),
+             text_cell("GRID_TITLE_RIGHT", "Population"), text_cell("GRID_TITLE_RIGHT", "Latitude"),
+             text_cell("GRID_TITLE_RIGHT", "Longitude")},
+            five);
+    for (int32_t i = 0; i < nation.cities.get_count() && i < LISTED_CITIES; ++i) {
+        const auto* city = static_cast<const CITY*>(nation.cities.get(i));
+        if (city == nullptr) continue;
+        put_row(*cities_grid, i + 1,
+                {text_cell("GRID_ENTRY_LEFT", city->name.c_str()), text_cell("GRID_ENTRY_LEFT", city->region.c_str()),
+                 text_cell("GRID_ENTRY_RIGHT", format_thousands(city->population).c_str()),
+                 text_cell("GRID_ENTRY_RIGHT", double_to_string(city->latitude, 2).c_str()),
+                 text_cell("GRID_ENTRY_RIGHT", double_to_string(city->longitude, 2).c_str())},
+                five);
+    }
+    frame->add_child(cities_grid, true);
+}
+
+void NATION_PAGE::create_editor_tab(NATION& nation) {
+    const WM_STYLE_SET& lines = get_style_set("GRID_BLUE_LINES_FILL_LINES");
+    const int32_t r = WM_GRID::get_grid_row_height(lines) > 0 ? WM_GRID::get_grid_row_height(lines) : 20;
+    static const int16_t one[] = {1};
+    static const int16_t two[] = {1, 1};
+    static const int16_t three[] = {3, 2, 1};
+    grid = add_framed_grid(frame, 0, 0, std::max(frame->get_centre_width() / 2, 100), std::max(frame->get_centre_height() - 1, 10),
+                           r, 2, two, lines, get_style_set("TABLE_SCROLLBAR"));
+    if (grid == nullptr) return;
+    int32_t row = 0;
+    auto caption = [](const char* text) { return text_cell("PANEL_PROFILE_LABEL", text); };
+    status_line = text_cell("GRID_ENTRY_LEFT", message.empty() ? " " : message);
+    put_row(*grid, row++, {status_line}, one);
+    put_row(*grid, row++, {text_cell("GRID_TITLE_LEFT", "Basic Information")}, one);
+    put_row(*grid, row++, {caption("Nation Name"), add_field(NATION_EVENT_NAME, 0, nation.name.c_str())}, two);
+    put_row(*grid, row++, {caption("Nation Abbriviation"), add_field(NATION_EVENT_ABBREVIATION, 0, nation.abbreviation.c_str())},
+            two);
+    put_row(*grid, row++, {caption("Nationality"), add_field(NATION_EVENT_NATIONALITY, 0, nation.name_nationality.c_str())}, two);
+    // The population is the sum of the nation's cities (loading sets it so): shown, not edited.
+    put_row(*grid, row++, {caption("Population"), text_cell("GRID_ENTRY_LEFT", format_thousands(nation.population).c_str())}, two);
+    WM_LIST_BOX* programme = list_box(NATION_EVENT_PROGRAMME, 0, r);
+    for (int32_t level = 0; level <= 5; ++level) programme->add_item(baseball_quality_name(level), level, false);
+    programme->select_value(nation.baseball_quality, true);
+    choices[{NATION_EVENT_PROGRAMME, 0}] = programme;
+    put_row(*grid, row++, {caption("Baseball Program"), programme}, two);
+    put_row(*grid, row++, {text_cell("GRID_TITLE_LEFT", "Language Information (last column = %)")}, one);
+    for (int32_t i = 0; i < NATION_LANGUAGES; ++i) {
+        WM_LIST_BOX* origin = list_box(NATION_EVENT_LANGUAGE, i, r);
+        for (const auto& [text, value] : name_origins) origin->add_item(text, value, false);
+        origin->select_value(nation.language_ids[i], true);
+        choices[{NATION_EVENT_LANGUAGE, i}] = origin;
+        put_row(*grid, row++,
+                {caption(("Language / Name Origin #" + std::to_string(i + 1)).c_str()), origin,
+                 add_field(NATION_EVENT_LANGUAGE_SHARE, i, std::to_string(nation.language_ids_pct[i]))},
+                three);
+    }
+    frame->add_child(grid, true);
+    frame->add_bottom_object(new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), NATION_EVENT_ADD, page_handle_callback, 0, 0,
+                                           149, MENU_BAR_HEIGHT, "Add a new nation", nullptr, 0, WM_BUTTON_CLICK));
+}
+
+int32_t NATION_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) {
+    if (frame != nullptr && object == frame) {
+        if (new NATION_PAGE(nation_id, frame->selected_id) == nullptr)
+            fatal_error_exit("NATION_PAGE::handle_page - unable to create NATION page");
+        return RESULT_REPLACED;
+    }
+    NATION* nation = shown_nation();
+    if (nation == nullptr || gs_game_database == nullptr || !is_commissioner()) return 0;
+    auto* edit = dynamic_cast<WM_TEXT_EDIT*>(object);
+    auto* list = dynamic_cast<WM_LIST_BOX*>(object);
+    const std::string text = edit != nullptr ? edit->get_text() : "";
+    const int32_t chosen = list != nullptr ? static_cast<int32_t>(list->selected_value) : 0;
+    const bool blank = text.find_first_not_of(' ') == std::string::npos;
+    switch (static_cast<int32_t>(event)) {
+    case NATION_EVENT_NAME:
+        if (blank) {
+            set_message("Nation Name takes a name");
+            return 0;
+        }
+        set_message("");
+        nation->name.assign(text.c_str());
+        return 0;
+    case NATION_EVENT_ABBREVIATION:
+        if (blank) {
+            set_message("Nation Abbriviation takes an abbreviation");
+            return 0;
+        }
+        set_message("");
+        nation->abbreviation.assign(text.c_str());
+        return 0;
+    case NATION_EVENT_NATIONALITY:
+        set_message("");
+        nation->name_nationality.assign(text.c_str());
+        return 0;
+    case NATION_EVENT_PROGRAMME:
+        if (chosen < 0 || chosen > 5) return 0;
+        nation->baseball_quality = chosen;
+        nation->update_random_weight();
+        return 0;
+    case NATION_EVENT_LANGUAGE:
+        if (value < 0 || value >= NATION_LANGUAGES) return 0;
+        nation->language_ids[value] = chosen;
+        return 0;
+    case NATION_EVENT_LANGUAGE_SHARE: {
+        if (value < 0 || value >= NATION_LANGUAGES || text.empty()) return 0;
+        int64_t share = 0;
+        if (!read_editor_whole_number(text.c_str(), share) || share < 0 || share > 100) {
+            set_message("Language share takes 0 to 100");
+            return 0;
+        }
+        set_message("");
+        nation->language_ids_pct[value] = static_cast<int32_t>(share);
+        // The name-origin draw walks the shares up to this total.
+        nation->language_pct_total = language_share_total(*nation);
+        return 0;
+    }
+    case NATION_EVENT_ADD:
+        open_question_box(0, PAGE_EVENT_NO, NATION_EVENT_ADD_OK, "Question",
+                          "ARE YOU SURE? This will add a new nation. Keep in mind that nations can not deleted!");
+        return 0;
+    case NATION_EVENT_ADD_OK: {
+        NATION* added = add_new_nation(*gs_game_database);
+        if (added == nullptr) {
+            set_message("No nation was added: every nation id from 1 to 999 is taken.");
+            return 0;
+        }
+        set_message("");
+        nation_id = added->nation_id;
+        request_refresh();
+        return RESULT_REFRESH;
+    }
+    default: return 0;
+    }
+}
+
+void install_nation_page() {
+    set_page_maker(NATION_PAGE_ID, [](const PAGE_LINK& link) { return new NATION_PAGE(link) != nullptr; });
+}

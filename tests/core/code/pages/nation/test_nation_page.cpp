@@ -1,0 +1,186 @@
+// The nation page on a small generated world: the editor tab only for a commissioner, the programme's
+// random weight, the name-origin shares and their total, new nations and their ids, a stale link, and
+// the editor's edits after the world is saved and loaded again.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../world_page_fixture.h"
+#include "database/database.h"
+#include "framework/page_factory.h"
+#include "framework/page_links.h"
+#include "framework/panel_frame.h"
+#include "model/staff/human_manager.h"
+#include "model/world/nation.h"
+#include "model/world/world.h"
+#include "pages/nation/nation_page.h"
+#include "pages/world/world_page.h"
+#include "wm_button.h"
+#include "wm_menu.h"
+#include "wm_script.h"
+#include "wm_system.h"
+#include "wm_text_edit.h"
+
+namespace nation_page_test {
+
+constexpr const char* GAME = "Nations";
+
+class NATION_PAGE_TEST : public ui_test::WORLD_PAGE_TEST {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(start_program(WITH_DIALOG_SIZES));
+        ASSERT_NO_FATAL_FAILURE(make_world(small_world_settings(GAME), 13001));
+        ASSERT_GE(database_->world->nations.get_count(), 1);
+        database_->current_human_manager->set_commissioner_rights(true);
+        open_frame();
+        frame();
+    }
+    void TearDown() override { stop_program(); }
+    static NATION_PAGE* page() {
+        return dynamic_cast<NATION_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
+    }
+    NATION& first() { return *static_cast<NATION*>(database_->world->nations.get(0)); }
+    void open(int32_t nation_id, int32_t tab) {
+        ASSERT_NE(new NATION_PAGE(nation_id, tab), nullptr);
+        apply_pages();
+        ASSERT_NE(page(), nullptr);
+    }
+    void act(WM_SCREEN_OBJECT* object, int32_t event, int32_t value = 0) {
+        wm_system().set_current_area(WM_AREA_MAIN);
+        page()->handle(object, event, value);
+        frame(3);
+    }
+    void type(int32_t event, int32_t value, const std::string& text) {
+        WM_TEXT_EDIT* field = page()->field(event, value);
+        ASSERT_NE(field, nullptr) << event;
+        field->set_text(text.c_str());
+        act(field, event, value);
+    }
+    void choose(int32_t event, int32_t row, int32_t value) {
+        auto* box = dynamic_cast<WM_LIST_BOX*>(page()->choices[{event, row}]);
+        ASSERT_NE(box, nullptr) << event;
+        box->select_value(value, true);
+        act(box, event, row);
+    }
+    std::vector<std::string> tab_captions() {
+        std::vector<std::string> captions;
+        for (const WM_BUTTON* button : page()->frame->tab_buttons) captions.push_back(button->get_text());
+        return captions;
+    }
+};
+
+TEST_F(NATION_PAGE_TEST, OnlyACommissionerHasTheEditorTab) {
+    database_->current_human_manager->set_commissioner_rights(false);
+    open(first().nation_id, NATION_TAB_EDITOR);
+    EXPECT_EQ(page()->frame->selected_id, NATION_TAB_PROFILE);
+    EXPECT_EQ(tab_captions().size(), 3u);
+    database_->current_human_manager->set_commissioner_rights(true);
+    open(first().nation_id, NATION_TAB_EDITOR);
+    const std::vector<std::string> captions = tab_captions();
+    ASSERT_EQ(captions.size(), 4u);
+    EXPECT_EQ(captions[3], "Nation Editor");
+    EXPECT_EQ(page()->frame->selected_id, NATION_TAB_EDITOR);
+}
+
+TEST_F(NATION_PAGE_TEST, TheEditorsEditsAndTheirRefusals) {
+    NATION& nation = first();
+    open(nation.nation_id, NATION_TAB_EDITOR);
+    // The population is the cities' sum, shown and not edited.
+    EXPECT_EQ(page()->field(3), nullptr);
+    choose(NATION_EVENT_PROGRAMME, 0, 5);
+    EXPECT_EQ(nation.baseball_quality, 5);
+    EXPECT_EQ(nation.quality_total, 500);
+    choose(NATION_EVENT_PROGRAMME, 0, 2);
+    EXPECT_EQ(nation.quality_total, 2);
+    // Shares: the total follows every edit.
+    type(NATION_EVENT_LANGUAGE_SHARE, 0, "60");
+    type(NATION_EVENT_LANGUAGE_SHARE, 1, "30");
+    EXPECT_EQ(nation.language_pct_total, language_share_total(nation));
+    EXPECT_EQ(nation.language_ids_pct[1], 30);
+    type(NATION_EVENT_LANGUAGE_SHARE, 1, "-4");
+    EXPECT_EQ(page()->message, "Language share takes 0 to 100");
+    EXPECT_EQ(nation.language_ids_pct[1], 30);
+    choose(NATION_EVENT_LANGUAGE, 1, 8);
+    EXPECT_EQ(nation.language_ids[1], 8);
+    type(NATION_EVENT_NAME, 0, "");
+    EXPECT_EQ(page()->message, "Nation Name takes a name");
+    EXPECT_FALSE(nation.name.is_empty());
+    type(NATION_EVENT_NAME, 0, "Fenwold");
+    type(NATION_EVENT_ABBREVIATION, 0, "FEN");
+    const int32_t id = nation.nation_id;
+    const int32_t total = nation.language_pct_total;
+    ASSERT_TRUE(database_->save_database(false));
+    DATABASE loaded((std::string(GAME) + ".lg").c_str());
+    gs_game_database = &loaded;
+    ASSERT_TRUE(loaded.load_database(true));
+    const NATION* again = loaded.find_nation(id);
+    ASSERT_NE(again, nullptr);
+    EXPECT_STREQ(again->name.c_str(), "Fenwold");
+    EXPECT_STREQ(again->abbreviation.c_str(), "FEN");
+    EXPECT_EQ(again->baseball_quality, 2);
+    EXPECT_EQ(again->language_ids[1], 8);
+    EXPECT_EQ(again->language_ids_pct[0], 60);
+    EXPECT_EQ(again->language_pct_total, total);
+    loaded.loaded = 0;
+    loaded.free_database();
+    gs_game_database = database_;
+}
+
+TEST_F(NATION_PAGE_TEST, NewNationsTakeTheLowestFreeId) {
+    PTRARRAY& nations = database_->world->nations;
+    // Nations 1 to 5 and 7.
+    std::vector<int32_t> ids = {1, 2, 3, 4, 5, 7};
+    while (nations.get_count() < static_cast<int32_t>(ids.size())) nations.add(new NATION);
+    for (int32_t i = 0; i < nations.get_count(); ++i)
+        static_cast<NATION*>(nations.get(i))->nation_id = i < static_cast<int32_t>(ids.size()) ? ids[static_cast<size_t>(i)] : 100 + i;
+    open(1, NATION_TAB_EDITOR);
+    act(nullptr, NATION_EVENT_ADD_OK);
+    EXPECT_EQ(page()->nation_id, 6);
+    const NATION* added = database_->find_nation(6);
+    ASSERT_NE(added, nullptr);
+    EXPECT_STREQ(added->name.c_str(), "New Nation");
+    EXPECT_STREQ(added->abbreviation.c_str(), "NN");
+    EXPECT_EQ(added->language_pct_total, 100);
+    // Every id taken: nothing is added.
+    while (free_nation_id(*database_) != 0) add_new_nation(*database_);
+    const int32_t count = nations.get_count();
+    act(nullptr, NATION_EVENT_ADD_OK);
+    EXPECT_EQ(nations.get_count(), count);
+    EXPECT_EQ(page()->message, "No nation was added: every nation id from 1 to 999 is taken.");
+}
+
+TEST_F(NATION_PAGE_TEST, AStaleLinkSaysTheNationDoesNotExist) {
+    PAGE_LINK link;
+    link.page_id = NATION_PAGE_ID;
+    link.write_int(0);
+    link.write_int(4321);
+    link.write_int(NATION_TAB_PROFILE);
+    link.rewind();
+    ASSERT_TRUE(create_page_from_link(link));
+    apply_pages();
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(page()->nation_id, 4321);
+    ASSERT_NE(page()->status_line, nullptr);
+    EXPECT_STREQ(page()->status_line->get_text(), "This nation does not exist.");
+    EXPECT_EQ(page()->grid, nullptr);
+    EXPECT_TRUE(page()->frame->tab_buttons.empty());
+}
+
+TEST_F(NATION_PAGE_TEST, TheWorldPageOpensANationByItsName) {
+    ASSERT_NE(new WORLD_PAGE(), nullptr);
+    apply_pages();
+    auto* world = dynamic_cast<WORLD_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
+    ASSERT_NE(world, nullptr);
+    WM_BUTTON* name = button(world->frame_object(), first().name.c_str());
+    ASSERT_NE(name, nullptr);
+    wm_system().set_current_area(WM_AREA_MAIN);
+    if (name->callback(name, name->user_data, name->value) == 10) wm_switch_pages(wm_system(), WM_AREA_MAIN);
+    frame(3);
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(page()->nation_id, first().nation_id);
+    EXPECT_EQ(page()->frame->selected_id, NATION_TAB_PROFILE);
+    EXPECT_EQ(page()->status_line, nullptr);
+}
+
+}  // namespace nation_page_test
