@@ -406,5 +406,5 @@ void PLAYER_TAB_BUILDER::update_projected_role() {
     const int32_t grade = player->get_starter_grade(league_id, false);
     const std::string role = grade >= 0 && grade <= 4 ? grades[grade] : "";
     // Beside a caption of its own on the Editor tab.
-    role_label->set_text((tab_item_id == PLAYER_TAB_EDITOR ? ":  " + role : role).c_str());
+    role_label->set_text((editor_tab_shown() ? ":  " + role : role).c_str());
 }

@@ -26,6 +26,8 @@ public:
     virtual void create_player_header_panel();
     // The height the streaks tables share (half of it each).
     virtual int32_t area_height();
+    // The commissioner's Editor tab is shown (the projected role then stands beside a caption of its own).
+    virtual bool editor_tab_shown() const { return false; }
 
     void create_profile_tab();
     void create_contract_status_tab();
