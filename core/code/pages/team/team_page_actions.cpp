@@ -136,6 +136,13 @@ int32_t TEAM_PAGE::handle_tab_event(WM_SCREEN_OBJECT* object, int32_t event, int
     if ((event >= TEAM_EVENT_SCOUT_TEAM_OK && event <= TEAM_EVENT_SCOUT_LAST_OK) ||
         (event > TEAM_EVENT_SCOUT_TEAM && event <= TEAM_EVENT_SCOUT_LAST))
         return handle_scouting_event(event);
+    // The front office tabs say themselves who may change what.
+    if (event >= TEAM_EVENT_EDITOR_FIRST && event <= TEAM_EVENT_EDITOR_LAST) return handle_team_editor_event(object, event);
+    if (event == TEAM_EVENT_TEAM_FOCUS || event == TEAM_EVENT_TICKET_PRICE || event == TEAM_EVENT_SHOW_LAST_YEAR)
+        return handle_finances_event(object, event);
+    if (event >= TEAM_EVENT_SCOUTING_BUDGET && event <= TEAM_EVENT_OPPONENT_REPORTS)
+        return handle_scouting_budget_event(object, event);
+    if (event == TEAM_EVENT_LEADER_POSITION || event == TEAM_EVENT_LEADER_PLAYERS) return handle_leaders_event(event, value);
     if (changes_team(event) && !has_rights()) {
         open_message_box(0, "Information", "You are not allowed to control this team.");
         request_refresh();
