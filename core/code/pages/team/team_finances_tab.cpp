@@ -294,7 +294,7 @@ void TEAM_PAGE::build_finances_tab() {
     }
     auto* toggle = new WM_BUTTON(get_style_set("PANEL_BUTTON_SMALL"), TEAM_EVENT_SHOW_LAST_YEAR, page_handle_callback, 0,
                                  0, 119, 17, last ? "Show Current Year" : "Show Last Year", nullptr, 0, WM_BUTTON_CLICK);
-    toggle->move_to(std::max(overview->x + overview->width - 124, int32_t{overview->x}), overview->y + 2);
+    toggle->move_to(std::max(w - 126, 2 * (third + gap)), 2);
     panel_frame->add_child(toggle, true);
 }
 

@@ -307,6 +307,7 @@ void TEAM_PAGE::clear_tab_widgets() {
     personnel_grids.clear();
     std::fill(&record_grids[0], &record_grids[0] + 3, nullptr);
     leader_boxes.clear();
+    std::fill(&advanced_grids[0], &advanced_grids[0] + 3, nullptr);
     leaders_menu = nullptr;
     leaders_notice = nullptr;
 }
@@ -413,6 +414,7 @@ void TEAM_PAGE::build_content(int32_t shown_tab) {
     case TEAM_TAB_SCOUTING: build_scouting_budget_tab(); break;
     case TEAM_TAB_PERSONNEL: build_personnel_tab(); break;
     case TEAM_TAB_RANKINGS: build_record_tab(); break;
+    case TEAM_TAB_ADVANCED: build_advanced_tab(); break;
     case TEAM_TAB_BATTING_LEADERS:
     case TEAM_TAB_PITCHING_LEADERS:
     case TEAM_TAB_FIELDING_LEADERS: build_leaders_tab(shown_tab); break;

@@ -319,6 +319,8 @@ public:
     std::vector<LEADER_BOX_WIDGETS> leader_boxes;
     WM_MENU* leaders_menu = nullptr;
     WM_GRID* leaders_notice = nullptr;
+    // The advanced info tab: its three columns.
+    WM_GRID* advanced_grids[3] = {};
     // The record and rankings tab: the record, batting and pitching boxes.
     WM_GRID* record_grids[3] = {};
     // The personnel tab: one grid per role shown.
@@ -358,6 +360,7 @@ private:
     int32_t handle_scouting_budget_event(WM_SCREEN_OBJECT* object, int32_t event);
     void build_personnel_tab();
     void build_record_tab();
+    void build_advanced_tab();
     void build_leaders_tab(int32_t tab);
     int32_t handle_leaders_event(int32_t event, int32_t value);
     void build_player_list(int32_t mode);
@@ -411,6 +414,20 @@ struct TEAM_SPLIT_COUNT {
     int32_t lefty_w = 0, lefty_l = 0, righty_w = 0, righty_l = 0, last_ten_w = 0, last_ten_l = 0;
 };
 TEAM_SPLIT_COUNT count_team_games(const TEAM& team, const PTRARRAY& scheduled_games);
+
+// One team's figure in a league ranking; a team without one ranks after every team with one.
+struct TEAM_RANK_VALUE {
+    int32_t team_id;
+    double value;
+    bool has_value;
+};
+// The team's place among the values, highest or lowest first (equal values by team id): the place of the
+// first of its run of equal values, "t-" before it when it shares it ("t-2nd"); empty when it is missing.
+std::string team_rank_text(std::vector<TEAM_RANK_VALUE> values, int32_t team_id, bool highest_first);
+// A player's popularity score: local plus twice national popularity, an unknown (7) counting -1.
+int32_t popularity_score(const PLAYER& player);
+// The places a best-and-worst list of count players shows: the first five, 0 for "...", the last five.
+std::vector<int32_t> best_and_worst_places(int32_t count);
 
 // Puts the team page's maker into the page factory.
 void install_team_page();

@@ -197,6 +197,13 @@ int32_t TEAM_PAGE::handle_scouting_budget_event(WM_SCREEN_OBJECT* object, int32_
         request_refresh();
         return 0;
     }
+    // A slider reports its value when it is set from the team as well: that is no change.
+    if (event >= TEAM_EVENT_SCOUTING_MAJOR && event <= TEAM_EVENT_SCOUTING_AMATEUR) {
+        auto* slider = dynamic_cast<WM_SCROLLBAR*>(object);
+        const int32_t index = event - TEAM_EVENT_SCOUTING_MAJOR;
+        const PARAMETER* value = slider != nullptr ? slider->parameter : scouting_slider_values[index];
+        if (value == nullptr || value->to_int() == *share_of(*team, index)) return 0;
+    }
     if (league->league_state != 0) {
         open_message_box(0, "Information", "You can only edit the scouting budget during preseason!");
         request_refresh();

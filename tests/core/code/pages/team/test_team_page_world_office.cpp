@@ -157,6 +157,29 @@ protected:
         for (int32_t i = 0; i < list.get_count(); ++i) ids.push_back(list.get_as<PLAYER>(i)->id);
         return ids;
     }
+    // Marks the club's first scheduled regular-season games played in April, the first `won` of them won;
+    // no starter known. The number marked.
+    int32_t play_club_games(int32_t count, int32_t won) {
+        TEAM* t = club();
+        int32_t played = 0;
+        for (int32_t i = 0; i < database_->world->scheduled_games.get_count() && played < count; ++i) {
+            auto* game = database_->world->scheduled_games.get_as<SCHEDULED_GAME>(i);
+            if (game == nullptr || game->game_type != GT_REGULAR || game->deleted != 0 ||
+                (game->home_team != t->team_id && game->away_team != t->team_id))
+                continue;
+            game->played = 1;
+            game->month = 4;
+            game->day = static_cast<uint8_t>(played + 1);
+            game->starter0 = game->starter1 = 0;
+            const bool home = game->home_team == t->team_id;
+            const uint8_t own = played < won ? 6 : 1;
+            const uint8_t other = played < won ? 2 : 4;
+            game->runs1 = home ? own : other;
+            game->runs0 = home ? other : own;
+            ++played;
+        }
+        return played;
+    }
     static bool has_row(const WM_GRID* grid, const std::string& text) {
         const std::vector<std::string> rows = rows_of(grid);
         return std::find(rows.begin(), rows.end(), text) != rows.end();
@@ -412,9 +435,12 @@ TEST_F(FrontOfficeTest, ScoutingBudgetWithNegativeProjectionLargeAverageAndOutsi
     ASSERT_TRUE(type(page()->scouting_budget_grid, TEAM_EVENT_SCOUTING_BUDGET, "7,500,000"));
     EXPECT_EQ(club()->finances.scouting_budget, 500000);
     EXPECT_EQ(std::string(page()->scouting_budget_field->get_text()), database_->get_money_string(5000000).c_str());
-    // In the season the field is closed and says why.
+    // In the season the field is closed and says why; the sliders set from the team report no change.
     l->league_state = 2;
+    wm_close_all_dialogs();
     open(TEAM_TAB_SCOUTING);
+    frame(3);
+    EXPECT_EQ(newest_message(), "");
     EXPECT_EQ(page()->scouting_budget_field->enabled, 0);
     EXPECT_EQ(page()->scouting_sliders[0]->enabled, 0);
     EXPECT_TRUE(has_row(page()->scouting_budget_grid, "IMPORTANT: You can only edit the scouting budget during preseason!"));
@@ -678,6 +704,48 @@ TEST_F(FrontOfficeTest, FieldingLeadersByPositionAndWithoutALeague) {
     EXPECT_TRUE(row_starting(page()->record_grids[1], "The team's league cannot be found."));
 }
 
+// --- Advanced info --------------------------------------------------------------------------------------
+
+TEST_F(FrontOfficeTest, LeagueRanksShareTiedPlacesAndListsShowBestAndWorst) {
+    const std::vector<TEAM_RANK_VALUE> payrolls = {{1, 100.0, true}, {2, 90.0, true}, {3, 90.0, true}, {4, 80.0, true}};
+    struct CASE {
+        int32_t team;
+        const char* text;
+    };
+    for (const CASE& c : {CASE{1, "1st"}, CASE{2, "t-2nd"}, CASE{3, "t-2nd"}, CASE{4, "4th"}, CASE{9, ""}})
+        EXPECT_EQ(team_rank_text(payrolls, c.team, true), c.text) << c.team;
+    // Costs run lowest first; the teams without the statistic come after every team with it, sharing a place.
+    const std::vector<TEAM_RANK_VALUE> per_win = {{1, 0.0, false}, {2, 5.0, true}, {3, 0.0, false}};
+    EXPECT_EQ(team_rank_text(per_win, 2, false), "1st");
+    EXPECT_EQ(team_rank_text(per_win, 1, false), "t-2nd");
+    EXPECT_EQ(best_and_worst_places(8), (std::vector<int32_t>{1, 2, 3, 4, 5, 0, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(best_and_worst_places(3), (std::vector<int32_t>{1, 2, 3, 0, 1, 2, 3}));
+    PLAYER unknown;
+    unknown.local_pop = 7;
+    unknown.national_pop = 7;
+    EXPECT_EQ(popularity_score(unknown), -3);
+}
+
+TEST_F(FrontOfficeTest, AdvancedInfoShowsCostsAndTheAttendanceChangeOnlyWithAFigureToCompare) {
+    TEAM* t = club();
+    ASSERT_GE(play_club_games(6, 0), 6);
+    t->w = 0;
+    t->finances.attendance = 120000;
+    t->last_finances.attendance = 0;
+    open(TEAM_TAB_ADVANCED);
+    std::string cost;
+    ASSERT_TRUE(row_starting(page()->advanced_grids[1], "Cost per Win|", &cost)) << testing::PrintToString(rows_of(page()->advanced_grids[1]));
+    EXPECT_EQ(cost.substr(cost.rfind('|')), "|-");
+    EXPECT_FALSE(row_starting(page()->advanced_grids[2], "Change from "));
+    t->last_finances.attendance = 100000;
+    open(TEAM_TAB_ADVANCED);
+    EXPECT_TRUE(row_starting(page()->advanced_grids[2], "Change from " + std::to_string(league()->season_year - 1) + "|"))
+        << testing::PrintToString(rows_of(page()->advanced_grids[2]));
+    league()->rules_financials = 0;
+    open(TEAM_TAB_ADVANCED);
+    EXPECT_EQ(rows_of(page()->advanced_grids[0]), std::vector<std::string>{"No financials in this league!"});
+}
+
 // --- Record and rankings -----------------------------------------------------------------------------------
 
 TEST_F(FrontOfficeTest, GamesBehindReadAsTheRecordShowsThem) {
@@ -689,24 +757,7 @@ TEST_F(FrontOfficeTest, RecordShowsSplitsRanksAndTheWildCardRace) {
     TEAM* t = club();
     LEAGUE* l = league();
     // Eight played April games of the club: five won, three lost, no starter known.
-    int32_t played = 0;
-    for (int32_t i = 0; i < database_->world->scheduled_games.get_count() && played < 8; ++i) {
-        auto* game = database_->world->scheduled_games.get_as<SCHEDULED_GAME>(i);
-        if (game == nullptr || game->game_type != GT_REGULAR || game->deleted != 0 ||
-            (game->home_team != t->team_id && game->away_team != t->team_id))
-            continue;
-        game->played = 1;
-        game->month = 4;
-        game->day = static_cast<uint8_t>(played + 1);
-        game->starter0 = game->starter1 = 0;
-        const bool home = game->home_team == t->team_id;
-        const uint8_t own = played < 5 ? 6 : 1;
-        const uint8_t other = played < 5 ? 2 : 4;
-        game->runs1 = home ? own : other;
-        game->runs0 = home ? other : own;
-        ++played;
-    }
-    ASSERT_EQ(played, 8);
+    ASSERT_EQ(play_club_games(8, 5), 8);
     l->league_playoffs.num_wild_cards = 0;
     open(TEAM_TAB_RANKINGS);
     std::vector<std::string> rows = rows_of(page()->record_grids[0]);
@@ -783,6 +834,7 @@ TEST_F(FrontOfficeTest, TabsThatOnlyShowLeaveTheStoredWorldAsItWas) {
     const std::string before = stored();
     ASSERT_FALSE(before.empty());
     for (int32_t tab : {TEAM_TAB_OPTIONS, TEAM_TAB_FINANCES, TEAM_TAB_SCOUTING, TEAM_TAB_PERSONNEL, TEAM_TAB_RANKINGS,
+                        TEAM_TAB_ADVANCED,
                         TEAM_TAB_BATTING_LEADERS, TEAM_TAB_PITCHING_LEADERS, TEAM_TAB_FIELDING_LEADERS}) {
         open(tab);
         EXPECT_TRUE(stored() == before) << tab;
