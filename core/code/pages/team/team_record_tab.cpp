@@ -114,7 +114,7 @@ void TEAM_PAGE::build_record_tab() {
     const int32_t w = panel_frame->get_centre_width();
     const int32_t h = panel_frame->get_centre_height();
     const int32_t box = std::max(w / 3 - 4, 40);
-    const int16_t weights[3] = {8, 8, -8};
+    const int16_t weights[3] = {7, 8, -8};
     const std::string team_name = std::string(team->name.c_str()) + " " + team->nickname.c_str();
     const char* titles[3] = {" Record", " Batting Stats", " Pitching & Defense Stats"};
     const char* headings[3] = {"Team Record", "Team Batting Stats & Rankings", "Team Pitching and Defense Stats & Rankings"};
@@ -122,6 +122,7 @@ void TEAM_PAGE::build_record_tab() {
         const int32_t x = b * (box + 4);
         WM_SCRIPT* title = label("DEFAULT", team_name + titles[b]);
         title->move_to(x + 4, 1);
+        title->resize(std::max(box - 8, 10), 19);
         panel_frame->add_child(title, true);
         WM_GRID* grid = framed_table(*panel_frame, x + 2, 22, x + box - 2, h - 2, 3, weights, 40, "GRID_BLUE_STATS");
         grid->set_fixed_row_height(16);
