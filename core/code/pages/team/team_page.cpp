@@ -308,6 +308,8 @@ void TEAM_PAGE::clear_tab_widgets() {
     std::fill(&record_grids[0], &record_grids[0] + 3, nullptr);
     leader_boxes.clear();
     std::fill(&advanced_grids[0], &advanced_grids[0] + 3, nullptr);
+    development_menus[0] = development_menus[1] = nullptr;
+    development_grid = nullptr;
     leaders_menu = nullptr;
     leaders_notice = nullptr;
 }
@@ -368,7 +370,11 @@ void TEAM_PAGE::build_content(int32_t shown_tab) {
         // The reports themselves come with the in-game browser; the choice is kept for it.
         if (team_report_id < TEAM_EVENT_FIRST_REPORT || team_report_id > TEAM_EVENT_LAST_REPORT) team_report_id = 31;
         local_user().team_report = team_report_id;
-        build_not_available(tab_caption(shown_tab));
+        if (team_report_id == TEAM_DEVELOPMENT_REPORT) {
+            build_development_report();
+        } else {
+            build_not_available(tab_caption(shown_tab));
+        }
         break;
     case TEAM_TAB_PITCHING:
         build_pitching_staff_tab();

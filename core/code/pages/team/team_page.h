@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "pages/lists/small_player_list.h"
 #include "zirk/ptrarray.h"
 
+class CALENDAR_DATE;
 class FOLDER;
 class HYPER_TEXT;
 class LEAGUE;
@@ -24,6 +26,7 @@ class MESSAGE_PANEL;
 class PANEL_FRAME;
 class PARAMETER;
 class PLAYER_LIST_PANEL;
+class SCOUTING_REPORT;
 class WM_BUTTON;
 class WM_GRID;
 class WM_LIST_BOX;
@@ -319,6 +322,9 @@ public:
     std::vector<LEADER_BOX_WIDGETS> leader_boxes;
     WM_MENU* leaders_menu = nullptr;
     WM_GRID* leaders_notice = nullptr;
+    // The player development report: its two menus and its table.
+    WM_MENU* development_menus[2] = {};
+    WM_GRID* development_grid = nullptr;
     // The advanced info tab: its three columns.
     WM_GRID* advanced_grids[3] = {};
     // The record and rankings tab: the record, batting and pitching boxes.
@@ -361,6 +367,7 @@ private:
     void build_personnel_tab();
     void build_record_tab();
     void build_advanced_tab();
+    void build_development_report();
     void build_leaders_tab(int32_t tab);
     int32_t handle_leaders_event(int32_t event, int32_t value);
     void build_player_list(int32_t mode);
@@ -428,6 +435,19 @@ std::string team_rank_text(std::vector<TEAM_RANK_VALUE> values, int32_t team_id,
 int32_t popularity_score(const PLAYER& player);
 // The places a best-and-worst list of count players shows: the first five, 0 for "...", the last five.
 std::vector<int32_t> best_and_worst_places(int32_t count);
+
+// The codes of the development report's menus (TEAM_PAGE::handle_callback): 410 current, 411 potential
+// ratings; 415 + the time frame (0 previous report, 1 to 3 at least that many years, 4 the first report).
+constexpr int32_t TEAM_CODE_CURRENT_RATINGS = 410;
+constexpr int32_t TEAM_CODE_FIRST_TIME_FRAME = 415;
+constexpr int32_t TEAM_DEVELOPMENT_REPORT = 37;
+// The earlier report of the player the development report compares with, from his report history: one of
+// the scout's, or made for the manager's team; none when the time frame has none.
+const SCOUTING_REPORT* find_comparison_scouting_report(const PLAYER& player, int32_t scout_id, int32_t manager_team_id,
+                                                       int32_t time_frame, const CALENDAR_DATE& today);
+// The three ratings the report compares, current or potential (a potential never below the current one):
+// contact, power, eye for a hitter; stuff, movement, control for a pitcher.
+std::array<int32_t, 3> development_ratings(const SCOUTING_REPORT& report, bool pitcher, bool potential);
 
 // Puts the team page's maker into the page factory.
 void install_team_page();

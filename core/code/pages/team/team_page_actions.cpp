@@ -306,6 +306,17 @@ int32_t TEAM_PAGE::handle_callback(WM_SCREEN_OBJECT* object, intptr_t page_point
     }
     if (page->team == nullptr) return 0;
     TEAM_PAGE_SETTINGS& settings = team_page_settings();
+    // The development report's view: which ratings and how far back.
+    if (code == TEAM_CODE_CURRENT_RATINGS || code == TEAM_CODE_CURRENT_RATINGS + 1) {
+        page->development_rating_kind = static_cast<int32_t>(code - TEAM_CODE_CURRENT_RATINGS);
+        page->request_refresh();
+        return 0;
+    }
+    if (code >= TEAM_CODE_FIRST_TIME_FRAME && code <= TEAM_CODE_FIRST_TIME_FRAME + 4) {
+        page->development_time_frame = static_cast<int32_t>(code - TEAM_CODE_FIRST_TIME_FRAME);
+        page->request_refresh();
+        return 0;
+    }
     if (code >= 1 && code <= 40) {
         const int32_t lineup = static_cast<int32_t>(code / 10);
         const int32_t slot = static_cast<int32_t>(code - 10 * lineup) - 1;

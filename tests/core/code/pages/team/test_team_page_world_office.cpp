@@ -26,10 +26,13 @@
 #include "model/world/world.h"
 #include "mytools/number_texts.h"
 #include "pages/team/team_page.h"
+#include "pages/team/team_page_parts.h"
 #include "memory_device.h"
 #include "model/player/player.h"
 #include "model/league/team_leader_list.h"
 #include "model/stats/statistics_lines.h"
+#include "model/scouting/scouting_report.h"
+#include "mytools/utility_functions.h"
 #include "mytools/enum_codes.h"
 #include "framework/local_user.h"
 #include "wm_button.h"
@@ -746,6 +749,122 @@ TEST_F(FrontOfficeTest, AdvancedInfoShowsCostsAndTheAttendanceChangeOnlyWithAFig
     EXPECT_EQ(rows_of(page()->advanced_grids[0]), std::vector<std::string>{"No financials in this league!"});
 }
 
+// --- Player development report -------------------------------------------------------------------------
+
+// A report of the player's history, days before the world's date, with his contact (or stuff).
+SCOUTING_REPORT* history_report(PLAYER& player, int32_t scout_id, int32_t team_id, int32_t days_ago,
+                                const CALENDAR_DATE& today, uint8_t rating) {
+    auto* report = new SCOUTING_REPORT;
+    report->player_id = player.id;
+    report->scout_id = scout_id;
+    report->team_id = team_id;
+    report->date = today;
+    report->date.subtract_days(days_ago);
+    report->ratings.batting[SCOUTED_SPLIT_OVERALL].contact = rating;
+    report->ratings.pitching[SCOUTED_SPLIT_OVERALL].stuff = rating;
+    player.scouting_reports.add(report);
+    return report;
+}
+
+// The first internal rating shown as that value on the scale.
+uint8_t rating_shown_as(int32_t shown, int32_t scale) {
+    for (int32_t r = 1; r <= 250; ++r)
+        if (UTILITY_FUNCTIONS::get_rating_value(static_cast<int16_t>(r), scale) == shown) return static_cast<uint8_t>(r);
+    return 0;
+}
+
+TEST_F(FrontOfficeTest, DevelopmentReportComparesWithTheReportOfTheTimeFrame) {
+    PLAYER& player = *club_players(false).at(0);
+    player.clear_scouting_reports();
+    const CALENDAR_DATE today = database_->world->current_date;
+    const int32_t scout = 77;
+    const SCOUTING_REPORT* older = history_report(player, scout, 0, 800, today, 40);
+    const SCOUTING_REPORT* newer = history_report(player, scout, 0, 400, today, 45);
+    history_report(player, 99, 0, 100, today, 50);  // another scout's, for another team
+    struct CASE {
+        int32_t frame;
+        const SCOUTING_REPORT* expected;
+    };
+    for (const CASE& c : {CASE{0, newer}, CASE{1, newer}, CASE{2, older}, CASE{3, nullptr}, CASE{4, older}, CASE{5, nullptr}})
+        EXPECT_EQ(find_comparison_scouting_report(player, scout, 0, c.frame, today), c.expected) << c.frame;
+    // A report made for the manager's team counts whoever made it (the association's view).
+    const SCOUTING_REPORT* own = history_report(player, 55, club()->team_id, 10, today, 50);
+    EXPECT_EQ(find_comparison_scouting_report(player, -1, club()->team_id, 0, today), own);
+    player.clear_scouting_reports();
+    history_report(player, scout, 0, 400, today, 40);
+    EXPECT_EQ(find_comparison_scouting_report(player, scout, 0, 2, today), nullptr);
+}
+
+TEST_F(FrontOfficeTest, DevelopmentReportShowsTheChangesOfEveryTeamOfTheOrganisation) {
+    ASSERT_NE(database_->world->scouting_system_enabled, 0);
+    const int32_t director = club()->get_scouting_director();
+    ASSERT_GT(director, 0);
+    rating_scales[RATING_SCALE_ACTUAL] = RATING_SCALE_20_TO_80;
+    const CALENDAR_DATE today = database_->world->current_date;
+    std::vector<PLAYER*> hitters = club_players(false);
+    ASSERT_GE(hitters.size(), 3u);
+    // Earlier and current contact of three hitters on the 20-80 scale: up ten, down ten, unchanged.
+    const int32_t earlier[3] = {50, 55, 50};
+    const int32_t now[3] = {60, 45, 50};
+    for (int32_t i = 0; i < 3; ++i) {
+        PLAYER& p = *hitters[static_cast<size_t>(i)];
+        p.clear_scouting_reports();
+        history_report(p, director, club()->team_id, 30, today, rating_shown_as(earlier[i], RATING_SCALE_20_TO_80));
+        SCOUTING_REPORT* current = database_->find_scouting_report(director, p.id);
+        if (current == nullptr) {
+            current = new SCOUTING_REPORT;
+            current->player_id = p.id;
+            current->scout_id = director;
+            club()->scouting_reports.add(current);
+        }
+        current->ratings.batting[SCOUTED_SPLIT_OVERALL] = p.scouting_reports.get_as<SCOUTING_REPORT>(0)->ratings.batting[0];
+        current->ratings.batting[SCOUTED_SPLIT_OVERALL].contact = rating_shown_as(now[i], RATING_SCALE_20_TO_80);
+    }
+    local_user().team_report = TEAM_DEVELOPMENT_REPORT;
+    open(TEAM_TAB_REPORTS);
+    ASSERT_NE(page()->development_grid, nullptr);
+    struct CASE {
+        size_t hitter;
+        const char* change;
+        const char* style;
+    };
+    const std::vector<std::string> rows = rows_of(page()->development_grid);
+    for (const CASE& c : {CASE{0, "+ 10", "GRID_ENTRY_GREEN_RIGHT"}, CASE{1, "- 10", "GRID_ENTRY_RED_RIGHT"}, CASE{2, "", ""}}) {
+        const std::string name = hitters[c.hitter]->get_full_name(false).c_str();
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const std::string& r) { return r.rfind(name + "|", 0) == 0; });
+        ASSERT_NE(row, rows.end()) << name;
+        // Player, age, position, date, grade, then the three change cells.
+        std::vector<std::string> cells;
+        for (size_t start = 0, bar; start <= row->size(); start = bar + 1) {
+            bar = row->find('|', start);
+            if (bar == std::string::npos) bar = row->size();
+            cells.push_back(row->substr(start, bar - start));
+        }
+        ASSERT_GE(cells.size(), 8u);
+        EXPECT_EQ(cells[5], c.change) << name;
+        EXPECT_EQ(cells[6], "") << name;
+        EXPECT_EQ(cells[7], "") << name;
+        if (c.style[0] != '\0') {
+            const auto index = static_cast<int32_t>(row - rows.begin());
+            auto* cell = dynamic_cast<WM_SCRIPT*>(page()->development_grid->get_cell(index, 5));
+            ASSERT_NE(cell, nullptr);
+            WM_SCRIPT* styled = team_page_parts::label(c.style, "x");
+            EXPECT_EQ(cell->text_colour, styled->text_colour) << name;
+            delete styled;
+        }
+    }
+    // One hitters' and one pitchers' section for the club and for each affiliate, the club's first.
+    std::vector<std::string> sections;
+    for (const std::string& r : rows)
+        if (r.find(" Hitters|") != std::string::npos || r.find(" Pitchers|") != std::string::npos) sections.push_back(r);
+    int32_t affiliates = 0;
+    for (int32_t id : club()->affiliates) affiliates += id > 0 ? 1 : 0;
+    EXPECT_EQ(static_cast<int32_t>(sections.size()), 2 * (1 + affiliates));
+    ASSERT_FALSE(sections.empty());
+    EXPECT_EQ(sections[0].rfind(std::string(club()->name.c_str()) + " ", 0), 0u);
+    rating_scales[RATING_SCALE_ACTUAL] = 4;
+}
+
 // --- Record and rankings -----------------------------------------------------------------------------------
 
 TEST_F(FrontOfficeTest, GamesBehindReadAsTheRecordShowsThem) {
@@ -831,10 +950,11 @@ TEST_F(FrontOfficeTest, TabsThatOnlyShowLeaveTheStoredWorldAsItWas) {
         put_all(database_->players, static_cast<PLAYER*>(nullptr));
         return device.text();
     };
+    local_user().team_report = TEAM_DEVELOPMENT_REPORT;
     const std::string before = stored();
     ASSERT_FALSE(before.empty());
     for (int32_t tab : {TEAM_TAB_OPTIONS, TEAM_TAB_FINANCES, TEAM_TAB_SCOUTING, TEAM_TAB_PERSONNEL, TEAM_TAB_RANKINGS,
-                        TEAM_TAB_ADVANCED,
+                        TEAM_TAB_ADVANCED, TEAM_TAB_REPORTS,
                         TEAM_TAB_BATTING_LEADERS, TEAM_TAB_PITCHING_LEADERS, TEAM_TAB_FIELDING_LEADERS}) {
         open(tab);
         EXPECT_TRUE(stored() == before) << tab;
