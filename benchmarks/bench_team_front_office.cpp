@@ -22,7 +22,8 @@ struct FRONT_OFFICE_WORLD {
     FRONT_OFFICE_WORLD() : world(settings()) {
         if (!world.ready()) return;
         // Through the regular season: until the league's playoffs (or the off-season) begin.
-        for (int32_t day = 0; day < 600 && world.top->league_state < 3; ++day) world.next_day();
+        for (int32_t day = 0; day < 600 && world.top->league_state < 3; ++day)
+            if (!world.next_day()) break;
         harness.open_window(1600, 1000);
         wm_system_build();
         wm_system().transition_time = 0;
@@ -88,6 +89,7 @@ void BM_FrontOfficeTab(benchmark::State& state) {
         page->create_page();
     }
     state.counters["games"] = page->team->g;
+    state.counters["league_state"] = w.world.top->league_state;
     state.counters["leader_boxes"] = static_cast<double>(page->leader_boxes.size());
 }
 BENCHMARK(BM_FrontOfficeTab)
