@@ -1,5 +1,5 @@
 // Benchmark of the team page's statistics and money tabs on a generated world of 30 clubs after a whole
-// regular season (40 games a club), the human manager running the first club on a 1600 x 1000 screen:
+// regular season (40 games a club), the first club shown on a 1600 x 1000 screen:
 // one build of each of the batting, pitching and fielding leaders tabs and of the advanced info tab. Each
 // reads the whole organisation and every club of the league; they are built when shown, never per frame.
 #include <benchmark/benchmark.h>
@@ -48,7 +48,7 @@ struct FRONT_OFFICE_WORLD {
         s.teams = 30;
         s.games = 40;
         s.affiliate_levels = {2};
-        s.human_manager = true;
+        s.human_manager = false;  // a human club waits for its manager in the preseason
         return s;
     }
     void frames(int32_t count) {
