@@ -22,6 +22,7 @@
 #include "pages/lists/message_panel.h"
 #include "pages/lists/player_list_panel.h"
 #include "wm_menu.h"
+#include "wm_parameter.h"
 #include "wm_script.h"
 #include "wm_skin_access.h"
 #include "zirk/engine_messages.h"
@@ -200,6 +201,14 @@ TEAM_PAGE::TEAM_PAGE(const PAGE_LINK& link) : PAGE_BASE(TEAM_PAGE_ID) {
     construct_common(user_id);
 }
 
+// The share sliders' values outlive the sliders' frames; the sliders never read them when they go.
+TEAM_PAGE::~TEAM_PAGE() {
+    for (PARAMETER*& value : scouting_slider_values) {
+        delete value;
+        value = nullptr;
+    }
+}
+
 void TEAM_PAGE::construct_common(int32_t team_id) {
     team = find_team(team_id);
     if (team != nullptr) team_page_settings().team_level_hint = team->level;
@@ -289,6 +298,20 @@ void TEAM_PAGE::clear_tab_widgets() {
     player_offence_grid = player_pitching_grid = nullptr;
     player_force_box = nullptr;
     player_pitch_count_field = nullptr;
+    editor_grid = ballpark_grid = nullptr;
+    std::fill(&finance_grids[0], &finance_grids[0] + 4, nullptr);
+    scouting_director_grid = scouting_budget_grid = nullptr;
+    scouting_budget_field = nullptr;
+    std::fill(&scouting_sliders[0], &scouting_sliders[0] + 5, nullptr);
+    std::fill(&scouting_value_labels[0], &scouting_value_labels[0] + 5, nullptr);
+    personnel_grids.clear();
+    std::fill(&record_grids[0], &record_grids[0] + 3, nullptr);
+    leader_boxes.clear();
+    std::fill(&advanced_grids[0], &advanced_grids[0] + 3, nullptr);
+    development_menus[0] = development_menus[1] = nullptr;
+    development_grid = nullptr;
+    leaders_menu = nullptr;
+    leaders_notice = nullptr;
 }
 
 void TEAM_PAGE::create_page() {
@@ -347,7 +370,11 @@ void TEAM_PAGE::build_content(int32_t shown_tab) {
         // The reports themselves come with the in-game browser; the choice is kept for it.
         if (team_report_id < TEAM_EVENT_FIRST_REPORT || team_report_id > TEAM_EVENT_LAST_REPORT) team_report_id = 31;
         local_user().team_report = team_report_id;
-        build_not_available(tab_caption(shown_tab));
+        if (team_report_id == TEAM_DEVELOPMENT_REPORT) {
+            build_development_report();
+        } else {
+            build_not_available(tab_caption(shown_tab));
+        }
         break;
     case TEAM_TAB_PITCHING:
         build_pitching_staff_tab();
@@ -388,6 +415,15 @@ void TEAM_PAGE::build_content(int32_t shown_tab) {
         build_player_strategy_tab();
         break;
     case TEAM_TAB_NEWS: build_news_tab(); break;
+    case TEAM_TAB_OPTIONS: build_team_editor_tab(); break;
+    case TEAM_TAB_FINANCES: build_finances_tab(); break;
+    case TEAM_TAB_SCOUTING: build_scouting_budget_tab(); break;
+    case TEAM_TAB_PERSONNEL: build_personnel_tab(); break;
+    case TEAM_TAB_RANKINGS: build_record_tab(); break;
+    case TEAM_TAB_ADVANCED: build_advanced_tab(); break;
+    case TEAM_TAB_BATTING_LEADERS:
+    case TEAM_TAB_PITCHING_LEADERS:
+    case TEAM_TAB_FIELDING_LEADERS: build_leaders_tab(shown_tab); break;
     default: build_not_available(tab_caption(shown_tab)); break;
     }
     // A tab without a list uses the flag up as well.

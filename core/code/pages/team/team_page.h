@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,22 +13,27 @@
 #include "framework/page_base.h"
 #include "framework/panel_frame.h"
 #include "model/team/team.h"
+#include "pages/league_stats/leader_boxes.h"
 #include "pages/lists/small_player_list.h"
 #include "zirk/ptrarray.h"
 
+class CALENDAR_DATE;
 class FOLDER;
 class HYPER_TEXT;
 class LEAGUE;
 class MESSAGE_LIST_PANEL;
 class MESSAGE_PANEL;
 class PANEL_FRAME;
+class PARAMETER;
 class PLAYER_LIST_PANEL;
+class SCOUTING_REPORT;
 class WM_BUTTON;
 class WM_GRID;
 class WM_LIST_BOX;
 class WM_TEXT_EDIT;
 class WM_MENU;
 class WM_SCREEN_OBJECT;
+class WM_SCROLLBAR;
 class WM_SCRIPT;
 
 constexpr int32_t TEAM_PAGE_ID = 3;
@@ -143,6 +149,22 @@ enum TEAM_PAGE_EVENT : int32_t {
     TEAM_EVENT_CLEAR_DAY_LINEUP = 407,   // value: weekday + 1
     TEAM_EVENT_PASTE_DAY_LINEUP = 408,   // value: weekday + 1
     TEAM_EVENT_DAY_POSITION = 409,       // value: weekday x 10 + slot + 1
+    // The finances and scouting budget tabs.
+    TEAM_EVENT_TEAM_FOCUS = 153,
+    TEAM_EVENT_TICKET_PRICE = 154,
+    TEAM_EVENT_SHOW_LAST_YEAR = 418,
+    TEAM_EVENT_LEADER_POSITION = 416,  // value: 20 + the fielding position, 20 "Combined"
+    TEAM_EVENT_LEADER_PLAYERS = 417,   // value: the pitchers' class 0..3
+    TEAM_EVENT_SCOUTING_BUDGET = 430,
+    TEAM_EVENT_SCOUTING_MAJOR = 431,  // 431..434: major, minor, international, amateur shares
+    TEAM_EVENT_SCOUTING_AMATEUR = 434,
+    TEAM_EVENT_OPPONENT_REPORTS = 435,
+    // The team editor: the widget ids of its fields (team_editor_tab.cpp).
+    TEAM_EVENT_EDITOR_FIRST = 500,
+    TEAM_EVENT_EDIT_BALLPARK = 530,
+    TEAM_EVENT_TEAM_COLORS = 528,
+    TEAM_EVENT_OWNER_PROFILE = 541,
+    TEAM_EVENT_EDITOR_LAST = 541,
 };
 
 // A remembered view of each panel of the transactions tabs: a set of ten per number of panels shown on
@@ -191,6 +213,7 @@ public:
     TEAM_PAGE(int32_t team_id, int32_t tab_item_id, int32_t selected_player_id);
     // From a link: its fields in order; a field that does not read stops the reading with an error box.
     explicit TEAM_PAGE(const PAGE_LINK& link);
+    ~TEAM_PAGE() override;
 
     int32_t handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) override;
     bool write_to_page_link(PAGE_LINK& link) override;
@@ -281,6 +304,36 @@ public:
     WM_GRID* player_pitching_grid = nullptr;
     WM_LIST_BOX* player_force_box = nullptr;
     WM_TEXT_EDIT* player_pitch_count_field = nullptr;
+    // The team editor: the city search typed last (used by one rebuild) and its two grids.
+    std::string city_search_text;
+    WM_GRID* editor_grid = nullptr;
+    WM_GRID* ballpark_grid = nullptr;
+    // The finances tab: owner, general information, budget and overview grids.
+    WM_GRID* finance_grids[4] = {};
+    // The scouting tab: the director's grid, the budget grid, its field, the five share sliders (the last
+    // shows the unassigned share) with their values and labels.
+    WM_GRID* scouting_director_grid = nullptr;
+    WM_GRID* scouting_budget_grid = nullptr;
+    WM_TEXT_EDIT* scouting_budget_field = nullptr;
+    WM_SCROLLBAR* scouting_sliders[5] = {};
+    WM_SCRIPT* scouting_value_labels[5] = {};
+    PARAMETER* scouting_slider_values[5] = {};  // owned; made once for the page's life
+    // The leader tabs: the boxes, the menu above them, the notice of a team without its league.
+    std::vector<LEADER_BOX_WIDGETS> leader_boxes;
+    WM_MENU* leaders_menu = nullptr;
+    WM_GRID* leaders_notice = nullptr;
+    // The player development report: its two menus and its table.
+    WM_MENU* development_menus[2] = {};
+    WM_GRID* development_grid = nullptr;
+    // The advanced info tab: its three columns.
+    WM_GRID* advanced_grids[3] = {};
+    // The record and rankings tab: the record, batting and pitching boxes.
+    WM_GRID* record_grids[3] = {};
+    // The personnel tab: one grid per role shown.
+    std::vector<WM_GRID*> personnel_grids;
+
+    // Sets the five share sliders from the team and rewrites their labels in place.
+    void update_scouting_budget_labels();
 
 private:
     void construct_common(int32_t team_id);
@@ -305,6 +358,18 @@ private:
     int32_t handle_scouting_event(int32_t event);
     int32_t handle_seven_day_event(WM_SCREEN_OBJECT* object, int32_t event, int32_t value);
     void build_not_available(const char* caption);
+    void build_team_editor_tab();
+    int32_t handle_team_editor_event(WM_SCREEN_OBJECT* object, int32_t event);
+    void build_finances_tab();
+    int32_t handle_finances_event(WM_SCREEN_OBJECT* object, int32_t event);
+    void build_scouting_budget_tab();
+    int32_t handle_scouting_budget_event(WM_SCREEN_OBJECT* object, int32_t event);
+    void build_personnel_tab();
+    void build_record_tab();
+    void build_advanced_tab();
+    void build_development_report();
+    void build_leaders_tab(int32_t tab);
+    int32_t handle_leaders_event(int32_t event, int32_t value);
     void build_player_list(int32_t mode);
     void build_news_tab();
     void show_selected_message();
@@ -332,6 +397,57 @@ bool put_into_day_lineup(TEAM& team, int32_t day, int32_t player_id, int32_t spo
 // The text of the strip under the roster panels: the legend of the roster markers of the rules in force in
 // the top league, then the invitation to drop a player there to release him.
 std::string roster_strip_text(const TEAM& team, const LEAGUE* top);
+
+// The season a staff contract with that many years left (this one included) ends in: one later in the
+// offseason, when the season's year has not turned yet.
+int32_t personnel_contract_end_year(const LEAGUE* league, int32_t years_left);
+
+// The money the team may still spend on free agents (extensions false: the budget room with the open
+// offers, plus the cash) or on extensions (the budget less scouting, staff and next season's payroll, plus
+// the cash unless the owner decides the budget); capped says the league's salary cap limits it. Never
+// below 0.
+int64_t team_money_for_signings(TEAM& team, const LEAGUE& league, bool extensions, bool& capped);
+
+// Games behind as the record shows them: "-" for none, whole games without decimals, else one decimal
+// without a leading zero (".5").
+std::string games_behind_figure(double gb);
+// The team's place in its sub-league's wild-card race, read from the league's candidates without
+// touching the standings: 0 when it leads its division, 1 for the teams holding a place or level with
+// the last one.
+int32_t wild_card_place(const LEAGUE& league, const TEAM& team);
+// The team's played regular-season games of its league counted by the tab itself: against left- and
+// right-handed starters, and its last ten.
+struct TEAM_SPLIT_COUNT {
+    int32_t lefty_w = 0, lefty_l = 0, righty_w = 0, righty_l = 0, last_ten_w = 0, last_ten_l = 0;
+};
+TEAM_SPLIT_COUNT count_team_games(const TEAM& team, const PTRARRAY& scheduled_games);
+
+// One team's figure in a league ranking; a team without one ranks after every team with one.
+struct TEAM_RANK_VALUE {
+    int32_t team_id;
+    double value;
+    bool has_value;
+};
+// The team's place among the values, highest or lowest first (equal values by team id): the place of the
+// first of its run of equal values, "t-" before it when it shares it ("t-2nd"); empty when it is missing.
+std::string team_rank_text(std::vector<TEAM_RANK_VALUE> values, int32_t team_id, bool highest_first);
+// A player's popularity score: local plus twice national popularity, an unknown (7) counting -1.
+int32_t popularity_score(const PLAYER& player);
+// The places a best-and-worst list of count players shows: the first five, 0 for "...", the last five.
+std::vector<int32_t> best_and_worst_places(int32_t count);
+
+// The codes of the development report's menus (TEAM_PAGE::handle_callback): 410 current, 411 potential
+// ratings; 415 + the time frame (0 previous report, 1 to 3 at least that many years, 4 the first report).
+constexpr int32_t TEAM_CODE_CURRENT_RATINGS = 410;
+constexpr int32_t TEAM_CODE_FIRST_TIME_FRAME = 415;
+constexpr int32_t TEAM_DEVELOPMENT_REPORT = 37;
+// The earlier report of the player the development report compares with, from his report history: one of
+// the scout's, or made for the manager's team; none when the time frame has none.
+const SCOUTING_REPORT* find_comparison_scouting_report(const PLAYER& player, int32_t scout_id, int32_t manager_team_id,
+                                                       int32_t time_frame, const CALENDAR_DATE& today);
+// The three ratings the report compares, current or potential (a potential never below the current one):
+// contact, power, eye for a hitter; stuff, movement, control for a pitcher.
+std::array<int32_t, 3> development_ratings(const SCOUTING_REPORT& report, bool pitcher, bool potential);
 
 // Puts the team page's maker into the page factory.
 void install_team_page();

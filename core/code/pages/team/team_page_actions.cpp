@@ -136,6 +136,13 @@ int32_t TEAM_PAGE::handle_tab_event(WM_SCREEN_OBJECT* object, int32_t event, int
     if ((event >= TEAM_EVENT_SCOUT_TEAM_OK && event <= TEAM_EVENT_SCOUT_LAST_OK) ||
         (event > TEAM_EVENT_SCOUT_TEAM && event <= TEAM_EVENT_SCOUT_LAST))
         return handle_scouting_event(event);
+    // The front office tabs say themselves who may change what.
+    if (event >= TEAM_EVENT_EDITOR_FIRST && event <= TEAM_EVENT_EDITOR_LAST) return handle_team_editor_event(object, event);
+    if (event == TEAM_EVENT_TEAM_FOCUS || event == TEAM_EVENT_TICKET_PRICE || event == TEAM_EVENT_SHOW_LAST_YEAR)
+        return handle_finances_event(object, event);
+    if (event >= TEAM_EVENT_SCOUTING_BUDGET && event <= TEAM_EVENT_OPPONENT_REPORTS)
+        return handle_scouting_budget_event(object, event);
+    if (event == TEAM_EVENT_LEADER_POSITION || event == TEAM_EVENT_LEADER_PLAYERS) return handle_leaders_event(event, value);
     if (changes_team(event) && !has_rights()) {
         open_message_box(0, "Information", "You are not allowed to control this team.");
         request_refresh();
@@ -299,6 +306,17 @@ int32_t TEAM_PAGE::handle_callback(WM_SCREEN_OBJECT* object, intptr_t page_point
     }
     if (page->team == nullptr) return 0;
     TEAM_PAGE_SETTINGS& settings = team_page_settings();
+    // The development report's view: which ratings and how far back.
+    if (code == TEAM_CODE_CURRENT_RATINGS || code == TEAM_CODE_CURRENT_RATINGS + 1) {
+        page->development_rating_kind = static_cast<int32_t>(code - TEAM_CODE_CURRENT_RATINGS);
+        page->request_refresh();
+        return 0;
+    }
+    if (code >= TEAM_CODE_FIRST_TIME_FRAME && code <= TEAM_CODE_FIRST_TIME_FRAME + 4) {
+        page->development_time_frame = static_cast<int32_t>(code - TEAM_CODE_FIRST_TIME_FRAME);
+        page->request_refresh();
+        return 0;
+    }
     if (code >= 1 && code <= 40) {
         const int32_t lineup = static_cast<int32_t>(code / 10);
         const int32_t slot = static_cast<int32_t>(code - 10 * lineup) - 1;

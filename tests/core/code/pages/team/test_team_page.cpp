@@ -132,9 +132,9 @@ TEST_F(TeamPageTest, TheRosterScopeAndTheAffiliatedTeams) {
 }
 
 TEST_F(TeamPageTest, TabsStillToComeSayTheyAreNotAvailable) {
-    TEAM_PAGE& shown = open(head, TEAM_TAB_FINANCES);
+    TEAM_PAGE& shown = open(head, TEAM_TAB_SCHEDULE);
     ASSERT_NE(shown.not_available_label, nullptr);
-    EXPECT_STREQ(shown.not_available_label->get_text(), "Finances is not available yet");
+    EXPECT_STREQ(shown.not_available_label->get_text(), "Schedule is not available yet");
     // The news tab has its message list.
     TEAM_PAGE& news = open(head, TEAM_TAB_NEWS);
     EXPECT_NE(news.message_list_panel, nullptr);

@@ -1,0 +1,333 @@
+// The team page's "Finances" tab: the owner, the values that drive the team's revenue (ticket price, team
+// focus, market, fans), the budget arithmetic - the room left this season, the money for free agents and
+// for extensions under the salary cap - and the season's money, or last season's.
+#include <algorithm>
+#include <string>
+
+#include "database/database.h"
+#include "framework/panel_frame.h"
+#include "model/league/league.h"
+#include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
+#include "model/staff/owner_traits.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
+#include "mytools/date_texts.h"
+#include "mytools/enum_team_texts.h"
+#include "mytools/number_texts.h"
+#include "mytools/ui_services.h"
+#include "pages/team/team_page.h"
+#include "pages/team/team_page_parts.h"
+#include "pages/team/team_typed_values.h"
+#include "wm_button.h"
+#include "wm_grid.h"
+#include "wm_menu.h"
+#include "wm_script.h"
+#include "wm_skin_access.h"
+#include "wm_text_edit.h"
+
+using namespace team_page_parts;
+using namespace team_typed_values;
+
+namespace {
+
+constexpr int32_t PENDING_NEXT_SEASON_EVENT = 17;
+
+DATABASE* database() { return gs_game_database; }
+
+const char* sign_style(int64_t amount) {
+    return amount < 0 ? "GRID_ENTRY_RED_RIGHT" : amount == 0 ? "GRID_ENTRY_RIGHT" : "GRID_ENTRY_GREEN_RIGHT";
+}
+
+std::string money(int64_t amount) {
+    return database()->get_money_string(static_cast<int32_t>(std::clamp<int64_t>(amount, INT32_MIN, INT32_MAX))).c_str();
+}
+
+const char* ten_point_style(int32_t value) {
+    if (value <= 2) return "GRID_ENTRY_VERY_LOW_VALUE";
+    if (value <= 4) return "GRID_ENTRY_LOW_VALUE";
+    if (value <= 6) return "GRID_ENTRY_MEDIUM_VALUE";
+    if (value <= 8) return "GRID_ENTRY_HIGH_VALUE";
+    return "GRID_ENTRY_VERY_HIGH_VALUE";
+}
+
+const char* owner_level_style(int32_t value) {
+    switch (value / 2 + 1) {
+    case 1: return "PANEL_PROFILE_ENTRY_VERY_LOW_VALUE";
+    case 2: return "PANEL_PROFILE_ENTRY_LOW_VALUE";
+    case 3: return "PANEL_PROFILE_ENTRY_MEDIUM_VALUE";
+    case 4: return "PANEL_PROFILE_ENTRY_HIGH_VALUE";
+    default: return value / 2 + 1 < 1 ? "PANEL_PROFILE_ENTRY_VERY_LOW_VALUE" : "PANEL_PROFILE_ENTRY_VERY_HIGH_VALUE";
+    }
+}
+
+const char* expectation_text(int32_t expectation) {
+    switch (expectation) {
+    case 1: return "Close to .500-Ball";
+    case 2: return "Play .500-Ball";
+    case 3: return "Winning Record";
+    case 4: return "Reach the Playoffs";
+    case 5: return "Win the Championship!";
+    default: return "None";
+    }
+}
+
+// A grid filled row by row: two-column rows (caption, value) and three-column calculation rows
+// (caption, operator, amount).
+struct ROWS {
+    WM_GRID& grid;
+    int32_t row = 0;
+
+    void title(const char* text) { grid.add_label_row(row++, text, get_style_set("GRID_TITLE_LEFT")); }
+    void blank() { ++row; }
+    void line(const std::string& caption, const char* op, const std::string& value, const char* style) {
+        grid.set_cell(0, row, label("PANEL_PROFILE_LABEL", caption));
+        if (op[0] != '\0')
+            grid.set_cell(1, row, label(op[0] == '+' ? "GRID_ENTRY_GREEN_RIGHT" : op[0] == '-' ? "GRID_ENTRY_RED_RIGHT"
+                                                                                                : "GRID_ENTRY_RIGHT",
+                                        op));
+        grid.set_cell(2, row++, label(style, value));
+    }
+    void amount(const std::string& caption, const char* op, int64_t value, const char* style) {
+        line(caption, op, money(value), style);
+    }
+};
+
+}  // namespace
+
+// The money a team may still spend on free agents (next_season false) or on extensions, and whether the
+// league's salary cap is what limits it; never below 0.
+int64_t team_money_for_signings(TEAM& team, const LEAGUE& league, bool extensions, bool& capped) {
+    const FINANCIAL_BLOCK& money = team.finances;
+    const bool systems = gs_game_database != nullptr && gs_game_database->world != nullptr &&
+                         (gs_game_database->world->coaching_system_enabled != 0 ||
+                          gs_game_database->world->scouting_system_enabled != 0);
+    int64_t room = 0;
+    int64_t payroll = 0;
+    if (!extensions) {
+        room = int64_t{team.get_remaining_budget(nullptr, true)} + money.cash;
+        payroll = team.get_player_payroll(true, false);
+    } else {
+        payroll = team.get_player_payroll_next_season();
+        room = int64_t{money.budget} - money.scouting_budget - (systems ? team.get_staff_payroll() : 0) - payroll;
+        if (league.rules_owner_decides_budget == 0) room += money.cash;
+    }
+    capped = false;
+    if (league.rules_salary_cap > 0 && int64_t{league.rules_salary_cap} - payroll < room) {
+        room = int64_t{league.rules_salary_cap} - payroll;
+        capped = true;
+    }
+    return std::max<int64_t>(room, 0);
+}
+
+void TEAM_PAGE::build_finances_tab() {
+    DATABASE* db = database();
+    if (db == nullptr || db->world == nullptr) return;
+    const int32_t w = panel_frame->get_centre_width();
+    const int32_t h = panel_frame->get_centre_height();
+    const int16_t one[1] = {1};
+    const LEAGUE* league = team->league_id > 0 ? db->get_league(team->league_id) : nullptr;
+    if (league == nullptr || league->rules_financials == 0) {
+        WM_GRID* grid = framed_table(*panel_frame, 0, 0, w - 1, h - 1, 1, one, 1, "GRID_BLUE_LINES_FILL_LINES");
+        grid->add_label_row(0, "No financials in this league!", get_style_set("GRID_TITLE_LEFT"));
+        finance_grids[0] = grid;
+        return;
+    }
+    const HUMAN_MANAGER* viewer = db->current_human_manager;
+    const bool commissioner = viewer != nullptr && viewer->is_commissioner();
+    const bool rights = has_rights();
+    const bool bottom = (panel_frame->options & PANEL_FRAME_BOTTOM_HOLDERS) != 0;
+    if (commissioner && bottom)
+        panel_frame->add_bottom_object(new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), TEAM_EVENT_EDIT_FINANCIALS,
+                                                     page_handle_callback, 0, 0, 139, 19, "Edit Financials", nullptr, 0,
+                                                     WM_BUTTON_CLICK));
+    const bool coaching = db->world->coaching_system_enabled != 0;
+    const bool scouting = db->world->scouting_system_enabled != 0;
+    const int32_t gap = get_skin_constant("MIDDLE_AREA_PANEL_X_GAP");
+    const int32_t third = std::max(w / 3 - gap, 40);
+    const int32_t owner_height = std::max(h / 2 - 4, 280);
+    const int16_t two[2] = {1, 1};
+    const int16_t three[3] = {5, 1, 4};
+
+    // The owner.
+    WM_GRID* owner_grid = framed_table(*panel_frame, 0, 0, third - 1, owner_height - 1, 2, two, 14, "GRID_BLUE_LINES_FILL_LINES");
+    finance_grids[0] = owner_grid;
+    owner_grid->add_label_row(0, "Owner Information", get_style_set("GRID_TITLE_LEFT"));
+    const int32_t owner_id = team->staff[TEAM_STAFF_OWNER];
+    const COACH* owner = owner_id > 0 ? db->get_coach(owner_id) : nullptr;
+    auto owner_row = [&](int32_t row, const char* caption, const std::string& value, const char* style) {
+        owner_grid->set_cell(0, row, label("PANEL_PROFILE_LABEL", caption));
+        owner_grid->set_cell(1, row, label(style, value));
+    };
+    if (owner == nullptr) {
+        owner_row(1, "Owner", "No Owner!", "PANEL_PROFILE_ENTRY");
+    } else {
+        owner_row(1, "First Name", owner->get_first_name().c_str(), "PANEL_PROFILE_ENTRY");
+        owner_row(2, "Last Name", owner->get_last_name().c_str(), "PANEL_PROFILE_ENTRY");
+        owner_row(4, "Age", std::to_string(owner->age), "PANEL_PROFILE_ENTRY");
+        owner_row(5, "Date of Birth", date_to_string(owner->date_of_birth, 2).c_str(), "PANEL_PROFILE_ENTRY");
+        owner_row(6, "", owner->get_birth_city_name(true).c_str(), "PANEL_PROFILE_ENTRY");
+        owner_row(7, "Nationality", db->find_nation_name(owner->nation_id).c_str(), "PANEL_PROFILE_ENTRY");
+        const int32_t patience = owner_patience(*owner);
+        const int32_t spending = owner_fiscal(*owner);
+        owner_row(9, "Patience", get_owner_patience_string(patience).c_str(), owner_level_style(patience));
+        owner_row(10, "Fiscal Personality", get_fiscal_personality_string(spending).c_str(), owner_level_style(spending));
+        owner_row(11, "Season Expectation", expectation_text(team->finances.owner_expectation), "PANEL_PROFILE_ENTRY");
+        if ((viewer != nullptr && viewer->team_id == team->team_id) || commissioner)
+            owner_row(12, "Opinion on Performance", get_opinion_string(team->get_owner_satisfaction()).c_str(),
+                      "PANEL_PROFILE_ENTRY");
+    }
+
+    // The values that drive the revenue.
+    WM_GRID* general = framed_table(*panel_frame, 0, owner_height + 4, third - 1, h - 1, 2, two, 8, "GRID_BLUE_STATS");
+    finance_grids[1] = general;
+    general->add_label_row(0, "General Information", get_style_set("GRID_TITLE_LEFT"));
+    const FINANCIAL_BLOCK& now = team->finances;
+    general->set_cell(0, 1, label("PANEL_PROFILE_LABEL", "Ticket Price"));
+    const std::string price = db->get_money_string_cents(now.ticket_price).c_str();
+    if (rights) {
+        auto* field = new WM_TEXT_EDIT(get_style_set("DIALOG_TEXT_EDIT"), TEAM_EVENT_TICKET_PRICE, page_handle_callback, 0,
+                                       0, 120, 50, price.c_str(), 0);
+        field->notify_changes = 1;
+        general->set_cell(1, 1, field);
+    } else {
+        general->set_cell(1, 1, label("GRID_ENTRY_RIGHT", price));
+    }
+    general->set_cell(0, 2, label("PANEL_PROFILE_LABEL", "Team Focus"));
+    if (rights) {
+        WM_LIST_BOX* focus = choice_box(page_handle_callback, TEAM_EVENT_TEAM_FOCUS, 0);
+        focus->add_item("Neutral", 0, false);
+        focus->add_item("Win Now!", 1, false);
+        focus->add_item("Rebuild", 2, false);
+        focus->select_value(team->team_focus, true);
+        general->set_cell(1, 2, focus);
+    } else {
+        general->set_cell(1, 2, label("GRID_ENTRY_RIGHT", team->team_focus == 1 ? "Win Now!" : team->team_focus == 2 ? "Rebuilding" : "Neutral"));
+    }
+    const int32_t interest = team->get_fan_interest();
+    const int32_t interest_level = (interest + 5) / 10;
+    general->set_cell(0, 4, label("PANEL_PROFILE_LABEL", "Market Size"));
+    general->set_cell(1, 4, label(ten_point_style(now.market), get_market_size_string(now.market).c_str()));
+    general->set_cell(0, 5, label("PANEL_PROFILE_LABEL", "Fan Loyalty"));
+    general->set_cell(1, 5, label(ten_point_style(now.fan_loyalty), get_fan_loyalty_string(now.fan_loyalty).c_str()));
+    general->set_cell(0, 6, label("PANEL_PROFILE_LABEL", "Fan Interest (1-100)"));
+    general->set_cell(1, 6, label(ten_point_style(interest_level), std::to_string(interest)));
+
+    // The budget.
+    WM_GRID* budget_grid = framed_table(*panel_frame, third + gap, 0, 2 * third + gap - 1, h - 1, 3, three, 30,
+                                        "GRID_BLUE_LINES_FILL_LINES");
+    finance_grids[2] = budget_grid;
+    ROWS b{*budget_grid};
+    b.title("Budget Information");
+    const int64_t staff = team->get_staff_payroll();
+    const int64_t payroll = team->get_player_payroll(false, false);
+    if (coaching || scouting) b.amount("Staff Payroll", "", staff, "GRID_ENTRY_RIGHT");
+    if (scouting) b.amount("Scouting Expenses", "", now.scouting_budget, "GRID_ENTRY_RIGHT");
+    b.amount("Player Payroll", "", payroll, "GRID_ENTRY_RIGHT");
+    b.blank();
+    b.amount("Current Budget", "", now.budget, "GRID_ENTRY_RIGHT");
+    b.amount("Total Expenses to Date", "-", int64_t{now.scouting_budget} + now.staff_expenses + now.player_expenses,
+             "GRID_ENTRY_RED_RIGHT");
+    const int32_t games = league->rules_schedule_games_per_team;
+    int64_t remaining = payroll + staff;
+    if (league->league_state != 4)
+        remaining = games > 0 ? (remaining * std::max(games - team->g, 0) * 2 + games) / (2 * games) : 0;
+    b.amount("Remaining Expenses", "-", remaining, "GRID_ENTRY_RED_RIGHT");
+    const int64_t room = team->get_remaining_budget(nullptr, false);
+    b.amount("Proj. Budget Room", "=", room, sign_style(room));
+    b.blank();
+    b.title("Available Funds");
+    b.amount("Proj. Budget Room", "", room, sign_style(room));
+    b.amount("Starting Balance", "+/-", now.cash, sign_style(now.cash));
+    b.amount("Offered Contracts", "-", team->get_pending_offer_total(), "GRID_ENTRY_RED_RIGHT");
+    bool capped = false;
+    const int64_t free_agents = team_money_for_signings(*team, *league, false, capped);
+    b.amount(std::string("$ for Free Agents") + (capped ? " (Cap)" : ""), "=", free_agents, sign_style(free_agents));
+    b.blank();
+    b.amount("Current Budget", "", now.budget, "GRID_ENTRY_RIGHT");
+    if (league->rules_owner_decides_budget == 0) b.amount("Starting Balance", "+/-", now.cash, sign_style(now.cash));
+    if (coaching || scouting) b.amount("Staff Payroll", "-", staff, "GRID_ENTRY_RED_RIGHT");
+    if (scouting) b.amount("Scouting Expenses", "-", now.scouting_budget, "GRID_ENTRY_RED_RIGHT");
+    const bool next_year_known = league->league_state == 4 &&
+                                 !db->world->has_pending_league_event(PENDING_NEXT_SEASON_EVENT, league->league_id);
+    const int32_t projected_year = league->season_year + (next_year_known ? 2 : 1);
+    b.amount("Projected Payroll " + std::to_string(projected_year), "-", team->get_player_payroll_next_season(),
+             "GRID_ENTRY_RED_RIGHT");
+    const int64_t extensions = team_money_for_signings(*team, *league, true, capped);
+    b.amount(std::string("$ for Extensions") + (capped ? " (Cap)" : ""), "=", extensions, sign_style(extensions));
+
+    // The season's money, or last season's.
+    WM_GRID* overview = framed_table(*panel_frame, 2 * (third + gap), 0, w - 1, h - 1, 3, three, 30,
+                                     "GRID_BLUE_LINES_FILL_LINES");
+    finance_grids[3] = overview;
+    const bool last = show_last_year != 0;
+    const FINANCIAL_BLOCK& m = last ? team->last_finances : team->finances;
+    ROWS o{*overview};
+    o.title(last ? "Last Season Overview" : "Current Financial Overview");
+    o.amount("PRECEDING YEAR BALANCE", "", m.previous_balance, sign_style(m.previous_balance));
+    o.amount("Revenue Sharing", "+/-", m.revenue_sharing, "GRID_ENTRY_RIGHT");
+    o.line("", "+/-", "Cash from Trades", "GRID_ENTRY_SMALL_RIGHT");
+    o.line("", "+/-", "Cash from Owner", "GRID_ENTRY_SMALL_RIGHT");
+    o.amount("STARTING BALANCE", "=", m.cash, sign_style(m.cash));
+    o.blank();
+    o.amount("Gate Revenue", "+", m.gate_revenue, "GRID_ENTRY_RIGHT");
+    o.amount("Playoff Revenue", "+", m.playoff_revenue, "GRID_ENTRY_RIGHT");
+    o.amount("Media Revenue", "+", m.media_revenue, "GRID_ENTRY_RIGHT");
+    o.amount("Merchandising Revenue", "+", m.merchandising_revenue, "GRID_ENTRY_RIGHT");
+    o.amount("Revenue Subtotal", "=",
+             int64_t{m.gate_revenue} + m.playoff_revenue + m.media_revenue + m.merchandising_revenue,
+             "GRID_ENTRY_GREEN_RIGHT");
+    o.blank();
+    o.amount("Player Expenses", "-", m.player_expenses, "GRID_ENTRY_RIGHT");
+    if (coaching || scouting) o.amount("Staff Expenses", "-", m.staff_expenses, "GRID_ENTRY_RIGHT");
+    if (scouting) o.amount("Scouting Expenses", "-", m.scouting_budget, "GRID_ENTRY_RIGHT");
+    o.amount("Expenses Subtotal", "=", int64_t{m.scouting_budget} + m.staff_expenses + m.player_expenses,
+             "GRID_ENTRY_RED_RIGHT");
+    o.blank();
+    const int64_t balance = last ? team->get_last_season_final_balance() : team->get_current_balance();
+    o.amount("Season Profit/Loss", "=", balance - m.cash, sign_style(balance - m.cash));
+    o.blank();
+    o.amount(last ? "FINAL BALANCE" : "CURRENT BALANCE", "=", balance, sign_style(balance));
+    if (!last && team->g < games) {
+        const int64_t projected = team->get_projected_final_balance();
+        o.amount("PROJ. FINAL BALANCE", "=", projected, sign_style(projected));
+    }
+    auto* toggle = new WM_BUTTON(get_style_set("PANEL_BUTTON_SMALL"), TEAM_EVENT_SHOW_LAST_YEAR, page_handle_callback, 0,
+                                 0, 119, 17, last ? "Show Current Year" : "Show Last Year", nullptr, 0, WM_BUTTON_CLICK);
+    toggle->move_to(std::max(w - 126, 2 * (third + gap)), 2);
+    panel_frame->add_child(toggle, true);
+}
+
+int32_t TEAM_PAGE::handle_finances_event(WM_SCREEN_OBJECT* object, int32_t event) {
+    DATABASE* db = database();
+    if (db == nullptr) return 0;
+    if (event == TEAM_EVENT_SHOW_LAST_YEAR) {
+        show_last_year = show_last_year != 0 ? 0 : 1;
+        request_refresh();
+        return 0;
+    }
+    if (!has_rights()) {
+        open_message_box(0, "Information", "You are not allowed to control this team.");
+        request_refresh();
+        return 0;
+    }
+    if (event == TEAM_EVENT_TEAM_FOCUS) {
+        auto* box = dynamic_cast<WM_LIST_BOX*>(object);
+        if (box != nullptr && box->selected_value >= 0 && box->selected_value <= 2)
+            team->team_focus = static_cast<uint8_t>(box->selected_value);
+        return 0;
+    }
+    auto* field = dynamic_cast<WM_TEXT_EDIT*>(object);
+    const LEAGUE* league = team->league_id > 0 ? db->get_league(team->league_id) : nullptr;
+    if (field == nullptr || league == nullptr) return 0;
+    double price = 0.0;
+    const READ read = read_money_with_cents(field->get_text(), price);
+    if (read == READ::INCOMPLETE) return 0;
+    if (read != READ::VALUE) {
+        open_message_box(0, "Information",
+                         refusal_text("Ticket Price", read, "an amount of money that is not negative, such as $12.50").c_str());
+        return 0;
+    }
+    team->finances.ticket_price = std::min(price, 10.0 * league->rules_average_ticket_price);
+    return 0;
+}

@@ -1,0 +1,246 @@
+// The team page's "Scouting" tab: the scouting director on the left, the scouting budget and its spread
+// over major league, minor league, international and amateur scouting on the right. The budget is set in
+// the preseason by a manager with rights over the team; the amounts are worked out in 64 bits, so that
+// large budgets do not overflow.
+#include <algorithm>
+#include <string>
+
+#include "database/database.h"
+#include "framework/panel_frame.h"
+#include "model/league/league.h"
+#include "model/staff/coach.h"
+#include "model/team/team.h"
+#include "model/world/world.h"
+#include "mytools/enum_person_texts.h"
+#include "mytools/number_texts.h"
+#include "mytools/ui_services.h"
+#include "mytools/utility_functions.h"
+#include "pages/team/team_page.h"
+#include "pages/team/team_page_parts.h"
+#include "pages/team/team_typed_values.h"
+#include "wm_grid.h"
+#include "wm_parameter.h"
+#include "wm_script.h"
+#include "wm_scrollbar.h"
+#include "wm_skin_access.h"
+#include "wm_text_edit.h"
+
+using namespace team_page_parts;
+using namespace team_typed_values;
+
+namespace {
+
+DATABASE* database() { return gs_game_database; }
+
+LEAGUE* league_of(const TEAM& team) {
+    return database() != nullptr && team.league_id > 0 ? database()->get_league(team.league_id) : nullptr;
+}
+
+int32_t* share_of(TEAM& team, int32_t index) {
+    switch (index) {
+    case 0: return &team.finances.scouting_major;
+    case 1: return &team.finances.scouting_minor;
+    case 2: return &team.finances.scouting_international;
+    default: return &team.finances.scouting_amateur;
+    }
+}
+
+// The money text of the share of the budget, cut toward zero to whole units.
+std::string share_amount_text(int32_t percent, int32_t budget) {
+    const int64_t amount = static_cast<int64_t>(percent) * budget / 100;
+    const int32_t fitted = static_cast<int32_t>(std::clamp<int64_t>(amount, INT32_MIN, INT32_MAX));
+    return std::to_string(percent) + "%, equals " + database()->get_money_string(fitted).c_str();
+}
+
+void profile_row(WM_GRID& grid, int32_t row, const char* caption, const std::string& value, const char* style) {
+    grid.set_cell(0, row, label("PANEL_PROFILE_LABEL", caption));
+    grid.set_cell(1, row, label(style, value));
+}
+
+const char* grade_style(int32_t rating) {
+    const int32_t scale = rating_scales[RATING_SCALE_COACH];
+    switch (UTILITY_FUNCTIONS::get_rating_grade(UTILITY_FUNCTIONS::get_rating_value(static_cast<int16_t>(rating), scale),
+                                                scale)) {
+    case 5: return "PANEL_PROFILE_ENTRY_VERY_HIGH_VALUE";
+    case 4: return "PANEL_PROFILE_ENTRY_HIGH_VALUE";
+    case 3: return "PANEL_PROFILE_ENTRY_MEDIUM_VALUE";
+    case 2: return "PANEL_PROFILE_ENTRY_LOW_VALUE";
+    default: return "PANEL_PROFILE_ENTRY_VERY_LOW_VALUE";
+    }
+}
+
+}  // namespace
+
+void TEAM_PAGE::build_scouting_budget_tab() {
+    DATABASE* db = database();
+    if (db == nullptr || db->world == nullptr) return;
+    const int32_t w = panel_frame->get_centre_width();
+    const int32_t h = panel_frame->get_centre_height();
+    const int16_t one[1] = {1};
+    if (db->world->scouting_system_enabled == 0) {
+        WM_GRID* grid = framed_table(*panel_frame, 0, 0, w - 1, h - 1, 1, one, 1, "GRID_BLUE_LINES_FILL_LINES");
+        grid->add_label_row(0, "No scouting in this game!", get_style_set("GRID_TITLE_LEFT"));
+        scouting_budget_grid = grid;
+        return;
+    }
+    const int32_t gap = 4;
+    const int32_t third = std::max((w - 2 * gap) / 3, 20);
+    const int16_t two[2] = {1, 1};
+    const int32_t director_id = team->staff[TEAM_STAFF_HEAD_SCOUT];
+    COACH* director = director_id > 0 ? db->get_coach(director_id) : nullptr;
+    if (director != nullptr) {
+        WM_GRID* grid = framed_table(*panel_frame, 0, 0, third - 1, h - 1, 2, two, 24, "GRID_BLUE_LINES_FILL_LINES");
+        scouting_director_grid = grid;
+        grid->add_label_row(0, "Scouting Director Details", get_style_set("GRID_TITLE_LEFT"));
+        profile_row(*grid, 1, "First Name", director->get_first_name().c_str(), "PANEL_PROFILE_ENTRY");
+        profile_row(*grid, 2, "Last Name", director->get_last_name().c_str(), "PANEL_PROFILE_ENTRY");
+        profile_row(*grid, 3, "Age", std::to_string(director->age), "PANEL_PROFILE_ENTRY");
+        profile_row(*grid, 4, "Normal Occupation", get_coach_role_string(director->position, true).c_str(),
+                    "PANEL_PROFILE_ENTRY");
+        profile_row(*grid, 5, "Salary", db->get_money_string(director->contract_salary).c_str(), "PANEL_PROFILE_ENTRY");
+        profile_row(*grid, 6, "Duration left", std::to_string(director->contract_years) + " Years", "PANEL_PROFILE_ENTRY");
+        int32_t row = 7;
+        if (director->contract_extension_years > 0) {
+            profile_row(*grid, row++, "Extension Salary", db->get_money_string(director->contract_extension_salary).c_str(),
+                        "PANEL_PROFILE_ENTRY");
+            profile_row(*grid, row++, "Extension Duration", std::to_string(director->contract_extension_years) + " Years",
+                        "PANEL_PROFILE_ENTRY");
+        }
+        grid->add_label_row(row++, "Scouting Ratings", get_style_set("GRID_TITLE_LEFT"));
+        const std::pair<const char*, int32_t> ratings[4] = {{"Scout Major Leagues", director->scout_major},
+                                                            {"Scout Minor Leagues", director->scout_minor},
+                                                            {"International Scouting ", director->scout_international},
+                                                            {"Scout Amateurs", director->scout_amateur}};
+        for (const auto& [caption, rating] : ratings)
+            profile_row(*grid, row++, caption, get_coach_ability_string(rating).c_str(), grade_style(rating));
+        profile_row(*grid, row, "Projection", get_scouting_focus_string(director->scout_amateur_preference).c_str(),
+                    "PANEL_PROFILE_ENTRY");
+    }
+
+    const int32_t left = third + gap;
+    const LEAGUE* league = league_of(*team);
+    auto notice = [&](const char* text) {
+        WM_GRID* grid = framed_table(*panel_frame, left, 0, w - 1, h - 1, 1, one, 1, "GRID_BLUE_LINES_FILL_LINES");
+        grid->add_label_row(0, text, get_style_set("GRID_TITLE_LEFT"));
+        scouting_budget_grid = grid;
+    };
+    if (league == nullptr || league->rules_financials == 0 || league->parent_league_id != 0) {
+        notice("No financials in this league, the scouting will just take scouting ratings into account!");
+        return;
+    }
+    if (!has_rights()) {
+        notice("You cannot control this team!");
+        return;
+    }
+    const bool preseason = league->league_state == 0;
+    const int16_t five[5] = {4, 1, 5, 1, 4};
+    WM_GRID* grid = framed_table(*panel_frame, left, 0, w - 1, h - 1, 2, two, 15, "GRID_BLUE_STATS");
+    scouting_budget_grid = grid;
+    grid->add_label_row(0, "Scouting Budget Settings", get_style_set("GRID_TITLE_LEFT"));
+    grid->set_cell(0, 1, label("PANEL_PROFILE_LABEL", "Total Scouting Budget"));
+    auto* field = new WM_TEXT_EDIT(get_style_set("DIALOG_TEXT_EDIT"), TEAM_EVENT_SCOUTING_BUDGET, page_handle_callback, 0,
+                                   0, 160, 50, db->get_money_string(team->finances.scouting_budget).c_str(), 0);
+    field->set_enabled(preseason);
+    grid->set_cell(1, 1, field);
+    scouting_budget_field = field;
+    grid->set_cell(0, 2, label("PANEL_PROFILE_LABEL", "League Average Scouting Budget"));
+    grid->set_cell(1, 2, label("GRID_ENTRY_LEFT", db->get_money_string(league->rules_average_scouting_budget).c_str()));
+    grid->add_label_row(3, "Scouting Budget Distribution", get_style_set("GRID_TITLE_LEFT"));
+    grid->set_row_layout(5, five);
+    static const char* const captions[5] = {"Major League Scouting", "Minor League Scouting", "Interntl. Scouting",
+                                            "Amateur Scouting", "Remaining Budget"};
+    for (int32_t i = 0; i < 5; ++i) {
+        const int32_t row = i < 4 ? 4 + i : 9;
+        if (scouting_slider_values[i] == nullptr) scouting_slider_values[i] = new PARAMETER(100, 0, 0);
+        auto* slider = new WM_SCROLLBAR(page_handle_callback, get_style_set("PANEL_SLIDER"), 0, 0, 199, 19,
+                                        scouting_slider_values[i], i < 4 ? TEAM_EVENT_SCOUTING_MAJOR + i : 0);
+        slider->set_enabled(i < 4 && preseason);
+        scouting_sliders[i] = slider;
+        grid->set_cell(0, row, label("PANEL_PROFILE_LABEL", captions[i]));
+        grid->set_cell(1, row, label("GRID_ENTRY", "0%"));
+        grid->set_cell(2, row, slider);
+        grid->set_cell(3, row, label("GRID_ENTRY", "100%"));
+        scouting_value_labels[i] = label("GRID_ENTRY", "");
+        grid->set_cell(4, row, scouting_value_labels[i]);
+    }
+    grid->set_row_layout(1, one);
+    int32_t row = 11;
+    if (!preseason)
+        grid->add_label_row(row++, "IMPORTANT: You can only edit the scouting budget during preseason!",
+                            get_style_set("GRID_TITLE_LEFT"));
+    if (team->get_remaining_budget(nullptr, false) < 0) {
+        grid->add_label_row(row++, "With a negative projected balance, the scouting", get_style_set("GRID_TITLE_LEFT"));
+        grid->add_label_row(row++, "budget must be less than half the league average!", get_style_set("GRID_TITLE_LEFT"));
+    }
+    update_scouting_budget_labels();
+}
+
+void TEAM_PAGE::update_scouting_budget_labels() {
+    if (team == nullptr || database() == nullptr) return;
+    int32_t used = 0;
+    for (int32_t i = 0; i < 4; ++i) used += *share_of(*team, i);
+    for (int32_t i = 0; i < 5; ++i) {
+        const int32_t percent = i < 4 ? *share_of(*team, i) : 100 - used;
+        if (scouting_slider_values[i] != nullptr) scouting_slider_values[i]->set_from_int(PARAMETER::CURRENT, percent);
+        if (scouting_sliders[i] != nullptr) scouting_sliders[i]->update_layout();
+        if (scouting_value_labels[i] != nullptr)
+            scouting_value_labels[i]->set_text(share_amount_text(percent, team->finances.scouting_budget).c_str());
+    }
+}
+
+int32_t TEAM_PAGE::handle_scouting_budget_event(WM_SCREEN_OBJECT* object, int32_t event) {
+    DATABASE* db = database();
+    LEAGUE* league = league_of(*team);
+    if (db == nullptr || league == nullptr) return 0;
+    if (!has_rights()) {
+        open_message_box(0, "Information", "You are not allowed to control this team.");
+        request_refresh();
+        return 0;
+    }
+    // A slider reports its value when it is set from the team as well: that is no change.
+    if (event >= TEAM_EVENT_SCOUTING_MAJOR && event <= TEAM_EVENT_SCOUTING_AMATEUR) {
+        auto* slider = dynamic_cast<WM_SCROLLBAR*>(object);
+        const int32_t index = event - TEAM_EVENT_SCOUTING_MAJOR;
+        const PARAMETER* value = slider != nullptr ? slider->parameter : scouting_slider_values[index];
+        if (value == nullptr || value->to_int() == *share_of(*team, index)) return 0;
+    }
+    if (league->league_state != 0) {
+        open_message_box(0, "Information", "You can only edit the scouting budget during preseason!");
+        request_refresh();
+        return 0;
+    }
+    FINANCIAL_BLOCK& money = team->finances;
+    if (event == TEAM_EVENT_SCOUTING_BUDGET) {
+        auto* field = dynamic_cast<WM_TEXT_EDIT*>(object);
+        if (field == nullptr) return 0;
+        int32_t amount = 0;
+        const READ read = read_money(field->get_text(), false, amount);
+        if (read == READ::INCOMPLETE) return 0;
+        if (read != READ::VALUE) {
+            open_message_box(0, "Information",
+                             refusal_text("Total Scouting Budget", read, "an amount of money such as $1,500").c_str());
+            return 0;
+        }
+        const int64_t average = league->rules_average_scouting_budget;
+        int64_t budget = std::min<int64_t>(amount, 5 * average);
+        if (budget < amount) field->set_text(db->get_money_string(static_cast<int32_t>(std::min<int64_t>(budget, INT32_MAX))).c_str());
+        if (team->get_remaining_budget(nullptr, false) < 0 && budget > average / 2) budget = average / 2;
+        money.scouting_budget = static_cast<int32_t>(std::clamp<int64_t>(budget, 0, INT32_MAX));
+        update_scouting_budget_labels();
+        return 0;
+    }
+    if (event >= TEAM_EVENT_SCOUTING_MAJOR && event <= TEAM_EVENT_SCOUTING_AMATEUR) {
+        const int32_t index = event - TEAM_EVENT_SCOUTING_MAJOR;
+        auto* slider = dynamic_cast<WM_SCROLLBAR*>(object);
+        const PARAMETER* value = slider != nullptr ? slider->parameter : scouting_slider_values[index];
+        if (value == nullptr) return 0;
+        int32_t& share = *share_of(*team, index);
+        share = std::clamp(value->to_int(), 0, 100);
+        int32_t others = 0;
+        for (int32_t i = 0; i < 4; ++i)
+            if (i != index) others += *share_of(*team, i);
+        if (share + others > 100) share = std::max(100 - others, 0);
+        update_scouting_budget_labels();
+    }
+    return 0;
+}

@@ -1,0 +1,964 @@
+// The team page's front office and statistics on a generated world (fixed seed, the human manager running
+// the first club, one affiliated level): the team editor, the scouting budget, the finances, the personnel
+// and the record tabs - what they show, what the fields store, what they refuse, that the edits are what
+// the world holds after it has been saved and loaded again, and that the tabs that only show change nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <type_traits>
+#include <string>
+#include <vector>
+
+#include "creation/new_world.h"
+#include "database/database.h"
+#include "framework/dialog_base.h"
+#include "framework/page_factory.h"
+#include "framework/text_box.h"
+#include "model/league/league.h"
+#include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
+#include "model/staff/owner_traits.h"
+#include "model/team/team.h"
+#include "model/world/nation.h"
+#include "model/world/park.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/world.h"
+#include "mytools/number_texts.h"
+#include "pages/team/team_page.h"
+#include "pages/team/team_page_parts.h"
+#include "memory_device.h"
+#include "model/player/player.h"
+#include "model/league/team_leader_list.h"
+#include "model/stats/statistics_lines.h"
+#include "model/scouting/scouting_report.h"
+#include "mytools/utility_functions.h"
+#include "mytools/enum_codes.h"
+#include "framework/local_user.h"
+#include "wm_button.h"
+#include "../world_page_fixture.h"
+#include "wm_grid.h"
+#include "wm_menu.h"
+#include "wm_parameter.h"
+#include "wm_script.h"
+#include "wm_scrollbar.h"
+#include "wm_system.h"
+#include "wm_text_edit.h"
+#include "zirk/game_random.h"
+
+namespace {
+
+class FrontOfficeTest : public ui_test::WORLD_PAGE_TEST {
+protected:
+    // The random sequence is left as it was found, so that the tests after these draw what they expect.
+    void SetUp() override {
+        random_state_ = current_random_source().get_state();
+        team_page_settings() = TEAM_PAGE_SETTINGS{};
+        ASSERT_NO_FATAL_FAILURE(start_program(KEEP_SKIN_AS_LOADED));
+        ASSERT_NO_FATAL_FAILURE(make_world(small_world_settings("Office"), 8501));
+        ASSERT_NE(database_->current_human_manager, nullptr);
+        open_frame();
+    }
+    void TearDown() override {
+        stop_program();
+        team_page_settings() = TEAM_PAGE_SETTINGS{};
+        current_random_source().set_state(random_state_);
+    }
+    uint32_t random_state_ = 0;
+    TEAM* club() { return database_->get_team(database_->current_human_manager->team_id); }
+    LEAGUE* league() { return database_->get_league(club()->league_id); }
+    COACH* owner() { return database_->get_coach(club()->staff[TEAM_STAFF_OWNER]); }
+    void commissioner(bool on) { database_->current_human_manager->set_commissioner_rights(on); }
+    static TEAM_PAGE* page() {
+        return dynamic_cast<TEAM_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
+    }
+    TEAM_PAGE& open(int32_t tab, TEAM* team = nullptr) {
+        EXPECT_TRUE(open_page(TEAM_PAGE_ID, (team != nullptr ? team : club())->team_id, tab));
+        wm_switch_pages(wm_system(), WM_AREA_MAIN);
+        frame(3);
+        EXPECT_NE(page(), nullptr);
+        return *page();
+    }
+    // The widget of the grid that reports with that id (a list box reports through its change call-back).
+    static bool reports_as(const WM_SCREEN_OBJECT* object, int32_t id) {
+        if (const auto* box = dynamic_cast<const WM_LIST_BOX*>(object)) return box->change_user_data == id;
+        return object != nullptr && object->user_data == id;
+    }
+    template <typename T>
+    static T* widget(const WM_GRID* grid, int32_t id) {
+        if (grid == nullptr) return nullptr;
+        for (const WM_GRID_ROW* row : grid->rows)
+            for (WM_SCREEN_OBJECT* cell : row->cells) {
+                if (auto* found = dynamic_cast<T*>(cell); found != nullptr && reports_as(found, id)) return found;
+                for (WM_SCREEN_OBJECT* child : cell != nullptr ? cell->get_children() : std::vector<WM_SCREEN_OBJECT*>{})
+                    if (auto* found = dynamic_cast<T*>(child); found != nullptr && reports_as(found, id)) return found;
+            }
+        return nullptr;
+    }
+    // Types the text into the field of the grid and lets it report, as ENTER (or a live field) does.
+    bool type(WM_GRID* grid, int32_t id, const char* text) {
+        auto* field = widget<WM_TEXT_EDIT>(grid, id);
+        if (field == nullptr) return false;
+        field->set_text(text);
+        wm_system().set_current_area(WM_AREA_MAIN);
+        page_handle_callback(field, id, 0);
+        frame(3);
+        return true;
+    }
+    static std::string newest_message() {
+        auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+        return box != nullptr && box->get_text_box() != nullptr ? box->get_text_box()->get_text() : "";
+    }
+    // The club's players of a kind (pitchers or not), in the database's order.
+    std::vector<PLAYER*> club_players(bool pitchers) {
+        std::vector<PLAYER*> found;
+        for (int32_t i = 0; i < database_->players.get_count(); ++i) {
+            PLAYER* p = database_->players.get_as<PLAYER>(i);
+            if (p != nullptr && p->team_id == club()->team_id && p->retired == 0 && p->deleted == 0 &&
+                (p->position == POSITION_PITCHER) == pitchers)
+                found.push_back(p);
+        }
+        return found;
+    }
+    // This season's overall line for the club.
+    template <typename LINE>
+    LINE* season_line(PTRARRAY& lines) {
+        auto* line = new LINE;
+        line->year = static_cast<int16_t>(league()->season_year);
+        line->team_id = club()->team_id;
+        line->league_id = club()->league_id;
+        line->level_id = static_cast<uint8_t>(league()->league_level);
+        line->split_id = STATS_SPLIT_OVERALL;
+        lines.add(line);
+        return line;
+    }
+    void bat(PLAYER& p, int16_t pa, int16_t h) {
+        auto* line = season_line<BASIC_BATTING_STATS>(p.season_batting_lines);
+        line->g = 10;
+        line->pa = line->ab = pa;
+        line->h = h;
+    }
+    void pitch(PLAYER& p, uint8_t g, uint8_t gs, int16_t ip) {
+        auto* line = season_line<BASIC_PITCHING_STATS>(p.season_pitching_lines);
+        line->g = g;
+        line->gs = gs;
+        line->ip = ip;
+        line->w = 1;
+        line->bf = static_cast<int16_t>(ip * 4);
+        line->ab = static_cast<int16_t>(ip * 3);
+    }
+    void field(PLAYER& p, int16_t position, int16_t g) {
+        auto* line = season_line<BASIC_FIELDING_STATS>(p.season_fielding_lines);
+        line->position = position;
+        line->g = g;
+        line->tc = line->po = static_cast<int16_t>(g * 2);
+    }
+    std::vector<int32_t> listed(int32_t code, int32_t position, int32_t kind) {
+        PTRARRAY list{0, 0};
+        build_team_leader_list(*club(), list, code, position, kind);
+        std::vector<int32_t> ids;
+        for (int32_t i = 0; i < list.get_count(); ++i) ids.push_back(list.get_as<PLAYER>(i)->id);
+        return ids;
+    }
+    // Marks the club's first scheduled regular-season games played in April, the first `won` of them won;
+    // no starter known. The number marked.
+    int32_t play_club_games(int32_t count, int32_t won) {
+        TEAM* t = club();
+        int32_t played = 0;
+        for (int32_t i = 0; i < database_->world->scheduled_games.get_count() && played < count; ++i) {
+            auto* game = database_->world->scheduled_games.get_as<SCHEDULED_GAME>(i);
+            if (game == nullptr || game->game_type != GT_REGULAR || game->deleted != 0 ||
+                (game->home_team != t->team_id && game->away_team != t->team_id))
+                continue;
+            game->played = 1;
+            game->month = 4;
+            game->day = static_cast<uint8_t>(played + 1);
+            game->starter0 = game->starter1 = 0;
+            const bool home = game->home_team == t->team_id;
+            const uint8_t own = played < won ? 6 : 1;
+            const uint8_t other = played < won ? 2 : 4;
+            game->runs1 = home ? own : other;
+            game->runs0 = home ? other : own;
+            ++played;
+        }
+        return played;
+    }
+    static bool has_row(const WM_GRID* grid, const std::string& text) {
+        const std::vector<std::string> rows = rows_of(grid);
+        return std::find(rows.begin(), rows.end(), text) != rows.end();
+    }
+    static bool row_starting(const WM_GRID* grid, const std::string& start, std::string* found = nullptr) {
+        for (const std::string& row : rows_of(grid))
+            if (row.rfind(start, 0) == 0) {
+                if (found != nullptr) *found = row;
+                return true;
+            }
+        return false;
+    }
+};
+
+// --- The team editor ------------------------------------------------------------------------------------
+
+TEST_F(FrontOfficeTest, EditorEditsAreStoredClampedOrRefusedAndSurviveSaveAndLoad) {
+    commissioner(true);
+    ASSERT_NE(owner(), nullptr);
+    open(TEAM_TAB_OPTIONS);
+    ASSERT_NE(page()->editor_grid, nullptr);
+
+    struct CASE {
+        int32_t id;
+        const char* text;
+        int32_t expected;
+    };
+    auto interest = [&] { return int32_t{club()->finances.fan_interest}; };
+    auto patience = [&] { return owner_patience(*owner()); };
+    // The documented clamps: fan interest to 0..100, the owner's patience to 1..10.
+    for (const CASE& c : {CASE{515, "150", 100}, CASE{515, "-3", 0}, CASE{515, "0", 0}, CASE{515, "42", 42}}) {
+        ASSERT_TRUE(type(page()->editor_grid, c.id, c.text));
+        EXPECT_EQ(interest(), c.expected) << c.text;
+    }
+    for (const CASE& c : {CASE{538, "0", 1}, CASE{538, "-5", 1}, CASE{538, "12", 10}, CASE{538, "7", 7}}) {
+        ASSERT_TRUE(type(page()->editor_grid, c.id, c.text));
+        EXPECT_EQ(patience(), c.expected) << c.text;
+    }
+    // Refused, with a message naming the field, and nothing changed: a fan modifier that does not fit its
+    // 16-bit field, years that do not fit theirs, money that is no number.
+    const int16_t modifier = club()->finances.fan_modifier;
+    const int32_t budget = club()->finances.budget;
+    const int32_t years = club()->finances.media_contract_expires;
+    struct REFUSAL {
+        int32_t id;
+        const char* text;
+        const char* field;
+    };
+    for (const REFUSAL& r : {REFUSAL{516, "40000", "Fan Interest Modifier"}, REFUSAL{527, "40000", "Media Contract Years Left"},
+                             REFUSAL{527, "-1", "Media Contract Years Left"}, REFUSAL{522, "lots", "Budget"},
+                             REFUSAL{515, "many", "Fan Interest (1 - 100)"}}) {
+        wm_close_all_dialogs();
+        ASSERT_TRUE(type(page()->editor_grid, r.id, r.text));
+        EXPECT_NE(newest_message().find(r.field), std::string::npos) << r.text << ": " << newest_message();
+    }
+    wm_close_all_dialogs();
+    EXPECT_EQ(club()->finances.fan_modifier, modifier);
+    EXPECT_EQ(club()->finances.budget, budget);
+    EXPECT_EQ(club()->finances.media_contract_expires, years);
+    EXPECT_EQ(interest(), 42);
+
+    // Accepted edits of every kind.
+    ASSERT_TRUE(type(page()->editor_grid, 500, "Fenwick"));
+    ASSERT_TRUE(type(page()->editor_grid, 505, "Lynxes"));
+    ASSERT_TRUE(type(page()->editor_grid, 516, "-12"));
+    ASSERT_TRUE(type(page()->editor_grid, 518, "11"));
+    ASSERT_TRUE(type(page()->editor_grid, 521, "$1,500"));
+    ASSERT_TRUE(type(page()->editor_grid, 520, "2,250,000"));
+    ASSERT_TRUE(type(page()->editor_grid, 527, "4"));
+    ASSERT_TRUE(type(page()->editor_grid, 535, "Oswin"));
+    ASSERT_TRUE(type(page()->editor_grid, 539, "3"));
+    ASSERT_TRUE(type(page()->ballpark_grid, 529, "Fenwick Field"));
+    EXPECT_EQ(std::string(club()->name.c_str()), "Fenwick");
+    EXPECT_EQ(club()->finances.cash, 1500);
+    EXPECT_EQ(club()->finances.media_revenue, 2250000);
+    EXPECT_EQ(club()->finances.fan_loyalty, 10);
+    // The rebuilt row shows what the edit stored.
+    open(TEAM_TAB_OPTIONS);
+    auto* revenue = widget<WM_TEXT_EDIT>(page()->editor_grid, 520);
+    ASSERT_NE(revenue, nullptr);
+    EXPECT_EQ(std::string(revenue->get_text()), database_->get_money_string(2250000).c_str());
+
+    const int32_t team_id = club()->team_id;
+    const int32_t owner_id = club()->staff[TEAM_STAFF_OWNER];
+    const int32_t park_id = club()->park_id;
+    ASSERT_TRUE(database_->save_database(false));
+    DATABASE loaded("Office.lg");
+    gs_game_database = &loaded;
+    ASSERT_TRUE(loaded.load_database(true));
+    const TEAM* again = loaded.get_team(team_id);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(std::string(again->name.c_str()), "Fenwick");
+    EXPECT_EQ(std::string(again->nickname.c_str()), "Lynxes");
+    EXPECT_EQ(again->finances.fan_interest, 42);
+    EXPECT_EQ(again->finances.fan_modifier, -12);
+    EXPECT_EQ(again->finances.fan_loyalty, 10);
+    EXPECT_EQ(again->finances.cash, 1500);
+    EXPECT_EQ(again->finances.media_revenue, 2250000);
+    EXPECT_EQ(again->finances.media_contract_expires, 4);
+    EXPECT_EQ(again->finances.budget, budget);
+    const COACH* stored_owner = loaded.get_coach(owner_id);
+    ASSERT_NE(stored_owner, nullptr);
+    EXPECT_EQ(std::string(stored_owner->get_first_name().c_str()), "Oswin");
+    EXPECT_EQ(owner_patience(*stored_owner), 7);
+    EXPECT_EQ(owner_fiscal(*stored_owner), 3);
+    const PARK* park = loaded.get_park(park_id);
+    ASSERT_NE(park, nullptr);
+    EXPECT_EQ(std::string(park->name.c_str()), "Fenwick Field");
+    loaded.loaded = 0;
+    loaded.free_database();
+    gs_game_database = database_;
+}
+
+TEST_F(FrontOfficeTest, EditorMoneyIsDividedByTheMoneyFactorOnce) {
+    commissioner(true);
+    for (const auto& [factor, expected] : {std::pair{1.0, 1500}, std::pair{2.0, 750}}) {
+        database_->world->financial_coefficient = factor;
+        open(TEAM_TAB_OPTIONS);
+        ASSERT_TRUE(type(page()->editor_grid, 521, "$1,500"));
+        EXPECT_EQ(club()->finances.cash, expected) << factor;
+    }
+}
+
+TEST_F(FrontOfficeTest, EditorShowsWhatTheViewerMayEdit) {
+    commissioner(false);
+    open(TEAM_TAB_OPTIONS);
+    // Offline, a plain manager gets the names, ids, nation, city and colours (rows 0 to 10) and the ballpark.
+    ASSERT_NE(page()->editor_grid, nullptr);
+    EXPECT_LE(page()->editor_grid->get_row_count(), 11);
+    EXPECT_EQ(widget<WM_TEXT_EDIT>(page()->editor_grid, 515), nullptr);
+    auto* chooser = widget<WM_LIST_BOX>(page()->ballpark_grid, 514);
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->enabled, 0);
+    EXPECT_EQ(button(page()->panel_frame, "Edit Ballpark"), nullptr);
+    EXPECT_NE(button(page()->panel_frame, "Manage Team Colors, Logos and Textures"), nullptr);
+    // A name typed without ENTER is not stored when the tab changes.
+    const std::string name = club()->name.c_str();
+    widget<WM_TEXT_EDIT>(page()->editor_grid, 500)->set_text("Unsaved");
+    open(TEAM_TAB_ROSTER);
+    EXPECT_EQ(std::string(club()->name.c_str()), name);
+    // Online, no editor at all and a read-only ballpark name.
+    database_->world->online_league_mode = 1;
+    open(TEAM_TAB_OPTIONS);
+    EXPECT_EQ(page()->editor_grid, nullptr);
+    if (auto* park_name = widget<WM_TEXT_EDIT>(page()->ballpark_grid, 529)) {
+        EXPECT_EQ(park_name->enabled, 0);
+    }
+    // And a commissioner gets every row and the ballpark editor's button.
+    database_->world->online_league_mode = 0;
+    commissioner(true);
+    open(TEAM_TAB_OPTIONS);
+    EXPECT_NE(widget<WM_TEXT_EDIT>(page()->editor_grid, 515), nullptr);
+    EXPECT_NE(button(page()->panel_frame, "Edit Ballpark"), nullptr);
+}
+
+TEST_F(FrontOfficeTest, EditorCitySearchAndBallparkFactors) {
+    commissioner(true);
+    auto* nation = new NATION;
+    nation->nation_id = 9001;
+    nation->name = "Fenland";
+    nation->short_name = "Fenland";
+    for (const auto& [id, name] : {std::pair{1, "Ashby"}, std::pair{2, "Ashwell"}, std::pair{3, "Brindle"}}) {
+        auto* city = new CITY;
+        city->city_id = id;
+        city->name = name;
+        nation->cities.add(city);
+    }
+    database_->world->nations.add(nation);
+    club()->nation_id = 9001;
+    club()->city_id = 0;
+    PARK* park = database_->get_park(club()->park_id);
+    ASSERT_NE(park, nullptr);
+    park->avg = 0.985;
+    open(TEAM_TAB_OPTIONS);
+    EXPECT_TRUE(has_row(page()->ballpark_grid, "AVG Overall|.985"));
+    // One match is taken at once; two wait for a choice; none says so.
+    ASSERT_TRUE(type(page()->editor_grid, 503, "brin"));
+    EXPECT_EQ(club()->city_id, 3);
+    ASSERT_TRUE(type(page()->editor_grid, 503, "Ash"));
+    EXPECT_EQ(club()->city_id, 3);
+    ASSERT_TRUE(type(page()->editor_grid, 503, "Zed"));
+    auto* city_box = widget<WM_LIST_BOX>(page()->editor_grid, 504);
+    ASSERT_NE(city_box, nullptr);
+    EXPECT_EQ(std::string(city_box->get_text()), "No matching city found!");
+    EXPECT_EQ(club()->city_id, 3);
+}
+
+// --- The scouting budget ---------------------------------------------------------------------------------
+
+TEST_F(FrontOfficeTest, ScoutingBudgetIsCappedSpreadAndRefused) {
+    LEAGUE* l = league();
+    ASSERT_NE(l, nullptr);
+    ASSERT_NE(l->rules_financials, 0);
+    l->league_state = 0;
+    l->rules_average_scouting_budget = 1000000;
+    club()->finances.budget = 500000000;
+    open(TEAM_TAB_SCOUTING);
+    ASSERT_NE(page()->scouting_budget_field, nullptr);
+    for (const char* text : {"7,500,000", "$7,500,000"}) {
+        club()->finances.scouting_budget = 0;
+        ASSERT_TRUE(type(page()->scouting_budget_grid, TEAM_EVENT_SCOUTING_BUDGET, text));
+        EXPECT_EQ(club()->finances.scouting_budget, 5000000) << text;
+        EXPECT_EQ(std::string(page()->scouting_budget_field->get_text()), database_->get_money_string(5000000).c_str());
+    }
+    // Text that is no amount changes nothing.
+    ASSERT_TRUE(type(page()->scouting_budget_grid, TEAM_EVENT_SCOUTING_BUDGET, "lots"));
+    EXPECT_NE(newest_message().find("Total Scouting Budget"), std::string::npos);
+    wm_close_all_dialogs();
+    EXPECT_EQ(club()->finances.scouting_budget, 5000000);
+
+    // The shares: the moved slider gives way when the four pass 100.
+    FINANCIAL_BLOCK& money = club()->finances;
+    money.scouting_major = 40;
+    money.scouting_minor = 30;
+    money.scouting_international = 20;
+    money.scouting_amateur = 10;
+    money.scouting_budget = 2000000;
+    open(TEAM_TAB_SCOUTING);
+    WM_SCROLLBAR* amateur = page()->scouting_sliders[3];
+    ASSERT_NE(amateur, nullptr);
+    amateur->parameter->set_from_int(PARAMETER::CURRENT, 25);
+    wm_system().set_current_area(WM_AREA_MAIN);
+    page_handle_callback(amateur, TEAM_EVENT_SCOUTING_AMATEUR, 0);
+    EXPECT_EQ(money.scouting_amateur, 10);
+    EXPECT_EQ(std::string(page()->scouting_value_labels[4]->get_text()),
+              std::string("0%, equals ") + database_->get_money_string(0).c_str());
+    money.scouting_major = 35;
+    page()->update_scouting_budget_labels();
+    EXPECT_EQ(std::string(page()->scouting_value_labels[0]->get_text()),
+              std::string("35%, equals ") + database_->get_money_string(700000).c_str());
+    // Amounts past 32 bits: 35 % of 1,500,000,000.
+    money.scouting_budget = 1500000000;
+    page()->update_scouting_budget_labels();
+    EXPECT_EQ(std::string(page()->scouting_value_labels[0]->get_text()),
+              std::string("35%, equals ") + database_->get_money_string(525000000).c_str());
+}
+
+TEST_F(FrontOfficeTest, ScoutingBudgetWithNegativeProjectionLargeAverageAndOutsideThePreseason) {
+    LEAGUE* l = league();
+    l->league_state = 0;
+    // Five times a large average passes 32 bits; the typed amount stands.
+    l->rules_average_scouting_budget = 1000000000;
+    club()->finances.budget = 2000000000;
+    open(TEAM_TAB_SCOUTING);
+    ASSERT_TRUE(type(page()->scouting_budget_grid, TEAM_EVENT_SCOUTING_BUDGET, "2,000,000,000"));
+    EXPECT_EQ(club()->finances.scouting_budget, 2000000000);
+    // With a negative projection the budget is cut to half the average; the field keeps the capped text.
+    l->rules_average_scouting_budget = 1000000;
+    club()->finances.budget = -500000000;
+    ASSERT_LT(club()->get_remaining_budget(nullptr, false), 0);
+    open(TEAM_TAB_SCOUTING);
+    EXPECT_TRUE(row_starting(page()->scouting_budget_grid, "With a negative projected balance"));
+    ASSERT_TRUE(type(page()->scouting_budget_grid, TEAM_EVENT_SCOUTING_BUDGET, "7,500,000"));
+    EXPECT_EQ(club()->finances.scouting_budget, 500000);
+    EXPECT_EQ(std::string(page()->scouting_budget_field->get_text()), database_->get_money_string(5000000).c_str());
+    // In the season the field is closed and says why; the sliders set from the team report no change.
+    l->league_state = 2;
+    wm_close_all_dialogs();
+    open(TEAM_TAB_SCOUTING);
+    frame(3);
+    EXPECT_EQ(newest_message(), "");
+    EXPECT_EQ(page()->scouting_budget_field->enabled, 0);
+    EXPECT_EQ(page()->scouting_sliders[0]->enabled, 0);
+    EXPECT_TRUE(has_row(page()->scouting_budget_grid, "IMPORTANT: You can only edit the scouting budget during preseason!"));
+    ASSERT_TRUE(type(page()->scouting_budget_grid, TEAM_EVENT_SCOUTING_BUDGET, "900,000"));
+    EXPECT_EQ(club()->finances.scouting_budget, 500000);
+    wm_close_all_dialogs();
+    // Without the scouting system the tab says so and nothing else.
+    database_->world->scouting_system_enabled = 0;
+    open(TEAM_TAB_SCOUTING);
+    EXPECT_EQ(rows_of(page()->scouting_budget_grid), std::vector<std::string>{"No scouting in this game!"});
+    EXPECT_EQ(page()->scouting_budget_field, nullptr);
+}
+
+// --- Owner and budget ------------------------------------------------------------------------------------
+
+TEST_F(FrontOfficeTest, FinancesShowTheOwnerAndTheMoneyForSigningsUnderTheCap) {
+    commissioner(true);
+    LEAGUE* l = league();
+    TEAM* t = club();
+    const int64_t payroll = t->get_player_payroll(true, false);
+    const int64_t room = t->get_remaining_budget(nullptr, true);
+    struct CASE {
+        int32_t cap_above_payroll;  // 0: no cap
+        int64_t wanted;             // the budget-based amount
+        int64_t shown;
+        bool capped;
+    };
+    for (const CASE& c : {CASE{5000000, 8000000, 5000000, true}, CASE{5000000, 3000000, 3000000, false},
+                          CASE{0, -2000000, 0, false}}) {
+        l->rules_salary_cap = c.cap_above_payroll > 0 ? static_cast<int32_t>(payroll + c.cap_above_payroll) : 0;
+        t->finances.cash = static_cast<int32_t>(c.wanted - room);
+        bool capped = false;
+        EXPECT_EQ(team_money_for_signings(*t, *l, false, capped), c.shown) << c.wanted;
+        EXPECT_EQ(capped, c.capped) << c.wanted;
+        open(TEAM_TAB_FINANCES);
+        const std::string caption = std::string("$ for Free Agents") + (c.capped ? " (Cap)" : "");
+        EXPECT_TRUE(has_row(page()->finance_grids[2], caption + "|=|" + database_->get_money_string(static_cast<int32_t>(c.shown)).c_str()))
+            << c.wanted;
+    }
+    EXPECT_NE(button(page()->panel_frame, "Edit Financials"), nullptr);
+    // The owner's patience in words.
+    for (const auto& [value, text] : {std::pair{0, "Unmerciful"}, std::pair{1, "Unmerciful"}, std::pair{8, "Understanding"}}) {
+        owner()->spare_a = static_cast<int16_t>(value);
+        open(TEAM_TAB_FINANCES);
+        EXPECT_TRUE(has_row(page()->finance_grids[0], std::string("Patience|") + text)) << value;
+    }
+    // The projected payroll names next season's year during the season.
+    l->league_state = 2;
+    open(TEAM_TAB_FINANCES);
+    EXPECT_TRUE(row_starting(page()->finance_grids[2], "Projected Payroll " + std::to_string(l->season_year + 1) + "|"));
+    // A league without financial rules.
+    l->rules_financials = 0;
+    open(TEAM_TAB_FINANCES);
+    EXPECT_EQ(rows_of(page()->finance_grids[0]), std::vector<std::string>{"No financials in this league!"});
+    EXPECT_EQ(button(page()->panel_frame, "Edit Financials"), nullptr);
+}
+
+TEST_F(FrontOfficeTest, TicketPriceIsCappedOrRefusedAndSurvivesSaveAndLoad) {
+    LEAGUE* l = league();
+    l->rules_average_ticket_price = 12.0;
+    const double before = club()->finances.ticket_price;
+    open(TEAM_TAB_FINANCES);
+    for (const char* refused : {"-5", "cheap"}) {
+        wm_close_all_dialogs();
+        ASSERT_TRUE(type(page()->finance_grids[1], TEAM_EVENT_TICKET_PRICE, refused));
+        EXPECT_NE(newest_message().find("Ticket Price"), std::string::npos) << refused;
+        EXPECT_DOUBLE_EQ(club()->finances.ticket_price, before) << refused;
+    }
+    wm_close_all_dialogs();
+    ASSERT_TRUE(type(page()->finance_grids[1], TEAM_EVENT_TICKET_PRICE, "$500.00"));
+    EXPECT_DOUBLE_EQ(club()->finances.ticket_price, 120.0);
+    ASSERT_TRUE(type(page()->finance_grids[1], TEAM_EVENT_TICKET_PRICE, "$14.50"));
+    EXPECT_DOUBLE_EQ(club()->finances.ticket_price, 14.5);
+    auto* focus = widget<WM_LIST_BOX>(page()->finance_grids[1], TEAM_EVENT_TEAM_FOCUS);
+    ASSERT_NE(focus, nullptr);
+    focus->select_value(2, false);
+    frame(3);
+    EXPECT_EQ(club()->team_focus, 2);
+
+    const int32_t team_id = club()->team_id;
+    ASSERT_TRUE(database_->save_database(false));
+    DATABASE loaded("Office.lg");
+    gs_game_database = &loaded;
+    ASSERT_TRUE(loaded.load_database(true));
+    ASSERT_NE(loaded.get_team(team_id), nullptr);
+    EXPECT_DOUBLE_EQ(loaded.get_team(team_id)->finances.ticket_price, 14.5);
+    EXPECT_EQ(loaded.get_team(team_id)->team_focus, 2);
+    loaded.loaded = 0;
+    loaded.free_database();
+    gs_game_database = database_;
+}
+
+// --- Personnel -------------------------------------------------------------------------------------------
+
+TEST_F(FrontOfficeTest, PersonnelShowsTheRolesTheOptionsGive) {
+    auto captions = [&] {
+        std::vector<std::string> found;
+        for (const WM_GRID* grid : page()->personnel_grids) {
+            const std::vector<std::string> rows = rows_of(grid);
+            found.push_back(rows.empty() ? "" : rows[0].substr(0, rows[0].find('|')));
+        }
+        return found;
+    };
+    WORLD& world = *database_->world;
+    struct CASE {
+        uint8_t coaching, scouting;
+        bool affiliate;
+        std::vector<std::string> expected;
+    };
+    TEAM* affiliate = database_->get_team(club()->affiliates[0]);
+    ASSERT_NE(affiliate, nullptr);
+    affiliate->human_team = 0;
+    for (const CASE& c : {CASE{0, 0, false, {}}, CASE{0, 1, false, {"Scouting Director"}},
+                          CASE{1, 1, true, {"Manager", "Hitting Coach", "Pitching Coach"}},
+                          CASE{1, 1, false,
+                               {"General Manager", "Manager", "Bench Coach", "Hitting Coach", "Pitching Coach",
+                                "Scouting Director", "Team Trainer"}}}) {
+        world.coaching_system_enabled = c.coaching;
+        world.scouting_system_enabled = c.scouting;
+        open(TEAM_TAB_PERSONNEL, c.affiliate ? affiliate : nullptr);
+        EXPECT_EQ(captions(), c.expected) << int{c.coaching} << int{c.scouting} << c.affiliate;
+    }
+    // The human manager runs the club: he is its general manager, with "-" for salary and contract.
+    const std::vector<std::string> first = rows_of(page()->personnel_grids[0]);
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[1].rfind(std::string(database_->current_human_manager->get_full_name(false).c_str()) + "|", 0), 0u)
+        << first[1];
+    EXPECT_EQ(first[1].substr(first[1].size() - 4), "|-|-");
+    // Ratings in words: 180 is legendary, 0 unknown.
+    COACH* scout = database_->get_coach(club()->staff[TEAM_STAFF_HEAD_SCOUT]);
+    ASSERT_NE(scout, nullptr);
+    scout->scout_major = 180;
+    scout->scout_minor = 0;
+    open(TEAM_TAB_PERSONNEL);
+    std::string row;
+    for (const WM_GRID* grid : page()->personnel_grids)
+        if (row_starting(grid, "Scouting Director")) row = rows_of(grid)[1];
+    EXPECT_NE(row.find("|LEGENDARY|Unknown|"), std::string::npos) << row;
+}
+
+TEST_F(FrontOfficeTest, PersonnelContractsEndInTheSeasonTheyRunOutIn) {
+    LEAGUE season;
+    season.season_year = 2010;
+    for (const auto& [state, expected] : {std::pair{2, 2011}, std::pair{0, 2011}, std::pair{4, 2012}}) {
+        season.league_state = static_cast<uint8_t>(state);
+        EXPECT_EQ(personnel_contract_end_year(&season, 2), expected) << state;
+    }
+}
+
+// --- Leaders -------------------------------------------------------------------------------------------
+
+TEST_F(FrontOfficeTest, BattingLeadersQualifyByTheTeamsGamesAndShareTiedPlaces) {
+    std::vector<PLAYER*> hitters = club_players(false);
+    ASSERT_GE(hitters.size(), 5u);
+    // Plate appearances and hits: the second has the most hits but one appearance too few after 10 games.
+    const int16_t pa[5] = {31, 30, 40, 40, 16};
+    const int16_t hits[5] = {10, 12, 10, 10, 5};
+    for (int32_t i = 0; i < 5; ++i) bat(*hitters[i], pa[i], hits[i]);
+    const int32_t a = hitters[0]->id, b = hitters[1]->id, c = hitters[2]->id, d = hitters[3]->id, e = hitters[4]->id;
+    auto contains = [](const std::vector<int32_t>& ids, int32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
+    club()->g = 10;
+    std::vector<int32_t> average = listed(526, 0, 0);
+    EXPECT_TRUE(contains(average, a) && contains(average, c) && contains(average, d));
+    EXPECT_FALSE(contains(average, b) || contains(average, e));
+    club()->g = 5;  // 15.5 rounds to 16
+    average = listed(526, 0, 0);
+    EXPECT_TRUE(contains(average, b) && contains(average, e));
+    club()->g = 10;
+    // The counting boxes list everyone with a game; the tied second places share their number.
+    hitters[0]->batting_stats.h = 77;
+    open(TEAM_TAB_BATTING_LEADERS);
+    ASSERT_EQ(page()->leader_boxes.size(), 18u);
+    const LEADER_BOX_WIDGETS& box = page()->leader_boxes[6];
+    ASSERT_EQ(box.category->code, 505);
+    ASSERT_GE(box.names.size(), 5u);
+    EXPECT_EQ(box.names[0]->value, b);
+    std::vector<std::string> labels;
+    for (size_t i = 0; i < 4; ++i) labels.emplace_back(box.rank_labels[i]->get_text());
+    EXPECT_EQ(labels, (std::vector<std::string>{"2.", "2.", "2.", "5."}));
+    // The boxes leave the players' totals as they found them.
+    EXPECT_EQ(hitters[0]->batting_stats.h, 77);
+}
+
+TEST_F(FrontOfficeTest, PitchingLeadersRelieversInningsAndTheMenu) {
+    std::vector<PLAYER*> pitchers = club_players(true);
+    ASSERT_GE(pitchers.size(), 4u);
+    // The reliever test: fewer starts than half the games, the half rounded down.
+    const uint8_t games[4] = {1, 2, 3, 4};
+    const uint8_t starts[4] = {0, 0, 1, 1};
+    for (int32_t i = 0; i < 4; ++i) pitch(*pitchers[i], games[i], starts[i], 0);
+    EXPECT_EQ(listed(603, 0, 1), (std::vector<int32_t>{pitchers[1]->id, pitchers[3]->id}));
+    for (PLAYER* p : pitchers) p->season_pitching_lines.remove_all();
+
+    // The innings the rate boxes ask: a third of the team's games for relievers, all of them otherwise.
+    struct CASE {
+        int32_t kind;
+        int16_t team_games;
+        int16_t innings;
+        bool listed;
+    };
+    for (const CASE& c : {CASE{1, 10, 3, true}, CASE{1, 10, 2, false}, CASE{1, 20, 7, true}, CASE{1, 20, 6, false},
+                          CASE{1, 50, 17, true}, CASE{1, 50, 16, false}, CASE{0, 10, 10, true}, CASE{0, 10, 9, false}}) {
+        pitchers[0]->season_pitching_lines.remove_all();
+        pitch(*pitchers[0], 6, 0, c.innings);
+        club()->g = c.team_games;
+        const std::vector<int32_t> era = listed(634, 0, c.kind);
+        EXPECT_EQ(std::find(era.begin(), era.end(), pitchers[0]->id) != era.end(), c.listed)
+            << c.kind << " " << c.team_games << " " << c.innings;
+    }
+    // The fifth box follows the menu: games with the relievers, starts otherwise.
+    local_user().leader_players = 1;
+    open(TEAM_TAB_PITCHING_LEADERS);
+    ASSERT_EQ(page()->leader_boxes.size(), 18u);
+    EXPECT_EQ(page()->leader_boxes[4].category->code, 601);
+    wm_system().set_current_area(WM_AREA_MAIN);
+    page_handle_callback(page()->leaders_menu, TEAM_EVENT_LEADER_PLAYERS, 3);
+    frame(3);
+    EXPECT_EQ(local_user().leader_players, 3);
+    EXPECT_EQ(page()->leader_boxes[4].category->code, 602);
+    // The fielding tab puts the choice back to the first.
+    open(TEAM_TAB_FIELDING_LEADERS);
+    EXPECT_EQ(local_user().leader_players, 0);
+}
+
+TEST_F(FrontOfficeTest, FieldingLeadersByPositionAndWithoutALeague) {
+    std::vector<PLAYER*> hitters = club_players(false);
+    std::vector<PLAYER*> pitchers = club_players(true);
+    ASSERT_FALSE(hitters.empty());
+    ASSERT_FALSE(pitchers.empty());
+    // After 40 games a fielder needs 20 games for the rate boxes, a pitcher 6 (a player is looked at once he
+    // has a batting or pitching line for the team).
+    club()->g = 40;
+    bat(*hitters[0], 60, 15);
+    pitch(*pitchers[0], 6, 6, 30);
+    field(*hitters[0], POSITION_FIRST_BASE, 20);
+    field(*pitchers[0], POSITION_PITCHER, 6);
+    EXPECT_EQ(listed(709, POSITION_FIRST_BASE, 0), std::vector<int32_t>{hitters[0]->id});
+    EXPECT_EQ(listed(709, POSITION_PITCHER, 0), std::vector<int32_t>{pitchers[0]->id});
+    hitters[0]->season_fielding_lines.remove_all();
+    pitchers[0]->season_fielding_lines.remove_all();
+    field(*hitters[0], POSITION_FIRST_BASE, 19);
+    field(*pitchers[0], POSITION_PITCHER, 5);
+    EXPECT_TRUE(listed(709, POSITION_FIRST_BASE, 0).empty());
+    EXPECT_TRUE(listed(709, POSITION_PITCHER, 0).empty());
+    EXPECT_EQ(listed(703, POSITION_FIRST_BASE, 0), std::vector<int32_t>{hitters[0]->id});
+    // First base gets no catchers' boxes; the menu's choice is kept program-wide.
+    open(TEAM_TAB_FIELDING_LEADERS);
+    EXPECT_EQ(page()->leader_boxes.size(), 12u);
+    wm_system().set_current_area(WM_AREA_MAIN);
+    page_handle_callback(page()->leaders_menu, TEAM_EVENT_LEADER_POSITION, 20 + POSITION_FIRST_BASE);
+    frame(3);
+    EXPECT_EQ(local_user().leader_position, POSITION_FIRST_BASE);
+    EXPECT_EQ(page()->leader_boxes.size(), 10u);
+    // A team whose league is gone shows a notice, and the program goes on.
+    club()->league_id = 99999;
+    open(TEAM_TAB_FIELDING_LEADERS);
+    EXPECT_NE(page()->leaders_notice, nullptr);
+    EXPECT_TRUE(page()->leader_boxes.empty());
+    open(TEAM_TAB_RANKINGS);
+    EXPECT_TRUE(row_starting(page()->record_grids[0], "Overall record|"));
+    EXPECT_TRUE(row_starting(page()->record_grids[1], "The team's league cannot be found."));
+}
+
+// --- Advanced info --------------------------------------------------------------------------------------
+
+TEST_F(FrontOfficeTest, LeagueRanksShareTiedPlacesAndListsShowBestAndWorst) {
+    const std::vector<TEAM_RANK_VALUE> payrolls = {{1, 100.0, true}, {2, 90.0, true}, {3, 90.0, true}, {4, 80.0, true}};
+    struct CASE {
+        int32_t team;
+        const char* text;
+    };
+    for (const CASE& c : {CASE{1, "1st"}, CASE{2, "t-2nd"}, CASE{3, "t-2nd"}, CASE{4, "4th"}, CASE{9, ""}})
+        EXPECT_EQ(team_rank_text(payrolls, c.team, true), c.text) << c.team;
+    // Costs run lowest first; the teams without the statistic come after every team with it, sharing a place.
+    const std::vector<TEAM_RANK_VALUE> per_win = {{1, 0.0, false}, {2, 5.0, true}, {3, 0.0, false}};
+    EXPECT_EQ(team_rank_text(per_win, 2, false), "1st");
+    EXPECT_EQ(team_rank_text(per_win, 1, false), "t-2nd");
+    EXPECT_EQ(best_and_worst_places(8), (std::vector<int32_t>{1, 2, 3, 4, 5, 0, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(best_and_worst_places(3), (std::vector<int32_t>{1, 2, 3, 0, 1, 2, 3}));
+    PLAYER unknown;
+    unknown.local_pop = 7;
+    unknown.national_pop = 7;
+    EXPECT_EQ(popularity_score(unknown), -3);
+}
+
+TEST_F(FrontOfficeTest, AdvancedInfoShowsCostsAndTheAttendanceChangeOnlyWithAFigureToCompare) {
+    TEAM* t = club();
+    ASSERT_GE(play_club_games(6, 0), 6);
+    t->w = 0;
+    t->finances.attendance = 120000;
+    t->last_finances.attendance = 0;
+    open(TEAM_TAB_ADVANCED);
+    std::string cost;
+    ASSERT_TRUE(row_starting(page()->advanced_grids[1], "Cost per Win|", &cost)) << testing::PrintToString(rows_of(page()->advanced_grids[1]));
+    EXPECT_EQ(cost.substr(cost.rfind('|')), "|-");
+    EXPECT_FALSE(row_starting(page()->advanced_grids[2], "Change from "));
+    t->last_finances.attendance = 100000;
+    open(TEAM_TAB_ADVANCED);
+    EXPECT_TRUE(row_starting(page()->advanced_grids[2], "Change from " + std::to_string(league()->season_year - 1) + "|"))
+        << testing::PrintToString(rows_of(page()->advanced_grids[2]));
+    league()->rules_financials = 0;
+    open(TEAM_TAB_ADVANCED);
+    EXPECT_EQ(rows_of(page()->advanced_grids[0]), std::vector<std::string>{"No financials in this league!"});
+}
+
+// --- Player development report -------------------------------------------------------------------------
+
+// A report of the player's history, days before the world's date, with his contact (or stuff).
+SCOUTING_REPORT* history_report(PLAYER& player, int32_t scout_id, int32_t team_id, int32_t days_ago,
+                                const CALENDAR_DATE& today, uint8_t rating) {
+    auto* report = new SCOUTING_REPORT;
+    report->player_id = player.id;
+    report->scout_id = scout_id;
+    report->team_id = team_id;
+    report->date = today;
+    report->date.subtract_days(days_ago);
+    report->ratings.batting[SCOUTED_SPLIT_OVERALL].contact = rating;
+    report->ratings.pitching[SCOUTED_SPLIT_OVERALL].stuff = rating;
+    player.scouting_reports.add(report);
+    return report;
+}
+
+// The first internal rating shown as that value on the scale.
+uint8_t rating_shown_as(int32_t shown, int32_t scale) {
+    for (int32_t r = 1; r <= 250; ++r)
+        if (UTILITY_FUNCTIONS::get_rating_value(static_cast<int16_t>(r), scale) == shown) return static_cast<uint8_t>(r);
+    return 0;
+}
+
+TEST_F(FrontOfficeTest, DevelopmentReportComparesWithTheReportOfTheTimeFrame) {
+    PLAYER& player = *club_players(false).at(0);
+    player.clear_scouting_reports();
+    const CALENDAR_DATE today = database_->world->current_date;
+    const int32_t scout = 77;
+    const SCOUTING_REPORT* older = history_report(player, scout, 0, 800, today, 40);
+    const SCOUTING_REPORT* newer = history_report(player, scout, 0, 400, today, 45);
+    history_report(player, 99, 0, 100, today, 50);  // another scout's, for another team
+    struct CASE {
+        int32_t frame;
+        const SCOUTING_REPORT* expected;
+    };
+    for (const CASE& c : {CASE{0, newer}, CASE{1, newer}, CASE{2, older}, CASE{3, nullptr}, CASE{4, older}, CASE{5, nullptr}})
+        EXPECT_EQ(find_comparison_scouting_report(player, scout, 0, c.frame, today), c.expected) << c.frame;
+    // A report made for the manager's team counts whoever made it (the association's view).
+    const SCOUTING_REPORT* own = history_report(player, 55, club()->team_id, 10, today, 50);
+    EXPECT_EQ(find_comparison_scouting_report(player, -1, club()->team_id, 0, today), own);
+    player.clear_scouting_reports();
+    history_report(player, scout, 0, 400, today, 40);
+    EXPECT_EQ(find_comparison_scouting_report(player, scout, 0, 2, today), nullptr);
+}
+
+TEST_F(FrontOfficeTest, DevelopmentReportShowsTheChangesOfEveryTeamOfTheOrganisation) {
+    ASSERT_NE(database_->world->scouting_system_enabled, 0);
+    const int32_t director = club()->get_scouting_director();
+    ASSERT_GT(director, 0);
+    rating_scales[RATING_SCALE_ACTUAL] = RATING_SCALE_20_TO_80;
+    const CALENDAR_DATE today = database_->world->current_date;
+    std::vector<PLAYER*> hitters = club_players(false);
+    ASSERT_GE(hitters.size(), 3u);
+    // Earlier and current contact of three hitters on the 20-80 scale: up ten, down ten, unchanged.
+    const int32_t earlier[3] = {50, 55, 50};
+    const int32_t now[3] = {60, 45, 50};
+    for (int32_t i = 0; i < 3; ++i) {
+        PLAYER& p = *hitters[static_cast<size_t>(i)];
+        p.clear_scouting_reports();
+        history_report(p, director, club()->team_id, 30, today, rating_shown_as(earlier[i], RATING_SCALE_20_TO_80));
+        SCOUTING_REPORT* current = database_->find_scouting_report(director, p.id);
+        if (current == nullptr) {
+            current = new SCOUTING_REPORT;
+            current->player_id = p.id;
+            current->scout_id = director;
+            club()->scouting_reports.add(current);
+        }
+        current->ratings.batting[SCOUTED_SPLIT_OVERALL] = p.scouting_reports.get_as<SCOUTING_REPORT>(0)->ratings.batting[0];
+        current->ratings.batting[SCOUTED_SPLIT_OVERALL].contact = rating_shown_as(now[i], RATING_SCALE_20_TO_80);
+    }
+    local_user().team_report = TEAM_DEVELOPMENT_REPORT;
+    open(TEAM_TAB_REPORTS);
+    ASSERT_NE(page()->development_grid, nullptr);
+    struct CASE {
+        size_t hitter;
+        const char* change;
+        const char* style;
+    };
+    const std::vector<std::string> rows = rows_of(page()->development_grid);
+    for (const CASE& c : {CASE{0, "+ 10", "GRID_ENTRY_GREEN_RIGHT"}, CASE{1, "- 10", "GRID_ENTRY_RED_RIGHT"}, CASE{2, "", ""}}) {
+        const std::string name = hitters[c.hitter]->get_full_name(false).c_str();
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const std::string& r) { return r.rfind(name + "|", 0) == 0; });
+        ASSERT_NE(row, rows.end()) << name;
+        // Player, age, position, date, grade, then the three change cells.
+        std::vector<std::string> cells;
+        for (size_t start = 0, bar; start <= row->size(); start = bar + 1) {
+            bar = row->find('|', start);
+            if (bar == std::string::npos) bar = row->size();
+            cells.push_back(row->substr(start, bar - start));
+        }
+        ASSERT_GE(cells.size(), 8u);
+        EXPECT_EQ(cells[5], c.change) << name;
+        EXPECT_EQ(cells[6], "") << name;
+        EXPECT_EQ(cells[7], "") << name;
+        if (c.style[0] != '\0') {
+            const auto index = static_cast<int32_t>(row - rows.begin());
+            auto* cell = dynamic_cast<WM_SCRIPT*>(page()->development_grid->get_cell(index, 5));
+            ASSERT_NE(cell, nullptr);
+            WM_SCRIPT* styled = team_page_parts::label(c.style, "x");
+            EXPECT_EQ(cell->text_colour, styled->text_colour) << name;
+            delete styled;
+        }
+    }
+    // One hitters' and one pitchers' section for the club and for each affiliate, the club's first.
+    std::vector<std::string> sections;
+    for (const std::string& r : rows)
+        if (r.find(" Hitters|") != std::string::npos || r.find(" Pitchers|") != std::string::npos) sections.push_back(r);
+    int32_t affiliates = 0;
+    for (int32_t id : club()->affiliates) affiliates += id > 0 ? 1 : 0;
+    EXPECT_EQ(static_cast<int32_t>(sections.size()), 2 * (1 + affiliates));
+    ASSERT_FALSE(sections.empty());
+    EXPECT_EQ(sections[0].rfind(std::string(club()->name.c_str()) + " ", 0), 0u);
+    rating_scales[RATING_SCALE_ACTUAL] = 4;
+}
+
+// --- Record and rankings -----------------------------------------------------------------------------------
+
+TEST_F(FrontOfficeTest, GamesBehindReadAsTheRecordShowsThem) {
+    for (const auto& [gb, text] : {std::pair{0.0, "-"}, std::pair{3.0, "3"}, std::pair{4.5, "4.5"}, std::pair{0.5, ".5"}})
+        EXPECT_EQ(games_behind_figure(gb), text) << gb;
+}
+
+TEST_F(FrontOfficeTest, RecordShowsSplitsRanksAndTheWildCardRace) {
+    TEAM* t = club();
+    LEAGUE* l = league();
+    // Eight played April games of the club: five won, three lost, no starter known.
+    ASSERT_EQ(play_club_games(8, 5), 8);
+    l->league_playoffs.num_wild_cards = 0;
+    open(TEAM_TAB_RANKINGS);
+    std::vector<std::string> rows = rows_of(page()->record_grids[0]);
+    ASSERT_GE(rows.size(), 4u);
+    EXPECT_EQ(rows[3].rfind("At home|", 0), 0u) << rows[3];
+    EXPECT_FALSE(row_starting(page()->record_grids[0], "Position in Wildcard"));
+    EXPECT_TRUE(has_row(page()->record_grids[0], "Last 10 games|5-3, .625 PCT|")) << testing::PrintToString(rows);
+    EXPECT_TRUE(has_row(page()->record_grids[0], "Versus left-handed SP|0-0, .000 PCT|")) << testing::PrintToString(rows);
+    std::string first_month;
+    ASSERT_TRUE(row_starting(page()->record_grids[0], "In ", &first_month));
+    EXPECT_EQ(first_month.rfind("In April|", 0), 0u) << first_month;
+
+    // Equal earned run averages share their place; no batter faced yet gives no defensive efficiency.
+    PTRARRAY mates{0, 0};
+    l->get_sub_league_teams(mates, t->sub_league_id);
+    ASSERT_GE(mates.get_count(), 3);
+    for (int32_t i = 0; i < mates.get_count(); ++i) {
+        TEAM* mate = mates.get_as<TEAM>(i);
+        mate->pitching_stats.era = mate == t ? 3.5 : 3.0 + i;
+        mate->pitching_stats.bf = 0;
+    }
+    mates.get_as<TEAM>(mates.get_as<TEAM>(0) == t ? 1 : 0)->pitching_stats.era = 3.5;
+    // Places 1.. by ERA: 3.0+i for the others; count those below 3.5.
+    int32_t better = 0;
+    for (int32_t i = 0; i < mates.get_count(); ++i)
+        if (mates.get_as<TEAM>(i)->pitching_stats.era < 3.5) ++better;
+    open(TEAM_TAB_RANKINGS);
+    std::string era;
+    ASSERT_TRUE(row_starting(page()->record_grids[2], "Earned Run Average |", &era));
+    EXPECT_NE(era.find(std::string("3.50 -  tied for ") + get_ordinal_string(better + 1).c_str()), std::string::npos)
+        << era;
+    std::string efficiency;
+    ASSERT_TRUE(row_starting(page()->record_grids[2], "Defensive Efficiency|", &efficiency));
+    EXPECT_EQ(efficiency.rfind("Defensive Efficiency|.000 - ", 0), 0u) << efficiency;
+
+    // With wild cards a division leader reads so, and the standings are as they were.
+    l->league_playoffs.num_wild_cards = 1;
+    l->update_standings();
+    std::map<int32_t, int16_t> places;
+    PTRARRAY all{0, 0};
+    l->get_teams(all);
+    for (int32_t i = 0; i < all.get_count(); ++i) places[all.get_as<TEAM>(i)->team_id] = all.get_as<TEAM>(i)->pos;
+    if (t->pos == 1 && wild_card_place(*l, *t) == 0) {
+        open(TEAM_TAB_RANKINGS);
+        EXPECT_TRUE(has_row(page()->record_grids[0], "Position in Wildcard|None, leads Division|"));
+    }
+    open(TEAM_TAB_RANKINGS);
+    EXPECT_TRUE(row_starting(page()->record_grids[0], "Position in Wildcard|"));
+    for (int32_t i = 0; i < all.get_count(); ++i) EXPECT_EQ(all.get_as<TEAM>(i)->pos, places[all.get_as<TEAM>(i)->team_id]);
+}
+
+// The stored forms of the world's leagues, teams, coaches, managers, parks and players, as the save
+// writes them, are the same bytes before and after every tab that only shows was built.
+TEST_F(FrontOfficeTest, TabsThatOnlyShowLeaveTheStoredWorldAsItWas) {
+    commissioner(true);
+    league()->league_playoffs.num_wild_cards = 1;
+    auto stored = [&] {
+        test_support::MEMORY_DEVICE device;
+        auto put_all = [&](PTRARRAY& list, auto* kind) {
+            using KIND = std::remove_pointer_t<decltype(kind)>;
+            for (int32_t i = 0; i < list.get_count(); ++i) {
+                KIND* item = list.get_as<KIND>(i);
+                EXPECT_TRUE(item == nullptr || item->put_to_data_device(device));
+            }
+        };
+        put_all(database_->world->leagues, static_cast<LEAGUE*>(nullptr));
+        put_all(database_->teams, static_cast<TEAM*>(nullptr));
+        put_all(database_->coaches, static_cast<COACH*>(nullptr));
+        put_all(database_->human_managers, static_cast<HUMAN_MANAGER*>(nullptr));
+        put_all(database_->parks, static_cast<PARK*>(nullptr));
+        put_all(database_->players, static_cast<PLAYER*>(nullptr));
+        return device.text();
+    };
+    local_user().team_report = TEAM_DEVELOPMENT_REPORT;
+    const std::string before = stored();
+    ASSERT_FALSE(before.empty());
+    for (int32_t tab : {TEAM_TAB_OPTIONS, TEAM_TAB_FINANCES, TEAM_TAB_SCOUTING, TEAM_TAB_PERSONNEL, TEAM_TAB_RANKINGS,
+                        TEAM_TAB_ADVANCED, TEAM_TAB_REPORTS,
+                        TEAM_TAB_BATTING_LEADERS, TEAM_TAB_PITCHING_LEADERS, TEAM_TAB_FIELDING_LEADERS}) {
+        open(tab);
+        EXPECT_TRUE(stored() == before) << tab;
+    }
+}
+
+}  // namespace
