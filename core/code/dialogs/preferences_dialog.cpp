@@ -33,6 +33,7 @@
 #include "zirk/debug_stream.h"
 #include "zirk/input_keys.h"
 #include "zirk/input_state.h"
+#include "zirk/main_window.h"
 
 namespace {
 
@@ -691,6 +692,11 @@ int32_t PREFERENCES_DIALOG::monitor() {
     if (input_state.last_key == VK_F1) {
         input_state.last_key = -1;
         open_help_for(nullptr, 1020);
+        return 0;
+    }
+    if (input_state.last_key == VK_F1 + 7 && is_key_down(VK_CONTROL)) {
+        input_state.last_key = -1;
+        show_box(new WM_DEBUG_TOOLS_DIALOG());
         return 0;
     }
     if (open_app_cfg_folder || open_paths_cfg_folder || restore_request) return press_button(BUTTON_NEGATIVE);
