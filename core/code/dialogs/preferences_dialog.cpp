@@ -14,6 +14,7 @@
 #include "framework/local_user.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
+#include "framework/progress_dialog.h"
 #include "framework/screen_frame.h"
 #include "framework/text_box.h"
 #include "framework/wexo_style_sets.h"
@@ -25,6 +26,7 @@
 #include "wm_debug_dialog.h"
 #include "wm_grid.h"
 #include "wm_menu.h"
+#include "wm_progress_bar.h"
 #include "wm_script.h"
 #include "wm_skin_access.h"
 #include "wm_system.h"
@@ -34,6 +36,7 @@
 #include "zirk/input_keys.h"
 #include "zirk/input_state.h"
 #include "zirk/main_window.h"
+#include "zirk/platform_clock.h"
 
 namespace {
 
@@ -201,6 +204,17 @@ int32_t closed(int32_t code) {
 }
 
 int32_t frame_callback(WM_SCREEN_OBJECT*, intptr_t code, intptr_t) { return closed(static_cast<int32_t>(code)); }
+
+// The skin loader's progress: one step at most every 500 ms, from 0 up to 20 and round again.
+uint32_t last_progress_tick = 0;
+void skin_progress(intptr_t argument) {
+    auto* dialog = reinterpret_cast<PROGRESS_BAR_DIALOG*>(argument);
+    const uint32_t now = get_tick_count();
+    if (dialog == nullptr || dialog->bar == nullptr || now - last_progress_tick < 500) return;
+    last_progress_tick = now;
+    WM_PROGRESS_BAR& bar = *dialog->bar;
+    bar.set_position(true, bar.position >= 20 ? 0 : bar.position + 1);
+}
 
 }  // namespace
 
@@ -530,11 +544,15 @@ bool PREFERENCES_DIALOG::action_changes() {
     if (skin >= 0 && skin < static_cast<int32_t>(skin_names.size())) {
         const std::string& name = skin_names[static_cast<size_t>(skin)];
         if (!name.empty() && name != settings.current_skin) {
-            if (load_skin(name.c_str(), false)) {
+            auto* progress = new PROGRESS_BAR_DIALOG();
+            show_box(progress);
+            last_progress_tick = get_tick_count();
+            if (load_skin(name.c_str(), false, skin_progress, reinterpret_cast<intptr_t>(progress))) {
                 settings.current_skin = name;
                 if (!file.set_value("CURRENT_SKIN", name.c_str()))
                     error_msgbox("PREFERENCES_DIALOG::action_changes - unable to write CURRENT_SKIN to app.cfg config file");
             }
+            if (WM_SCREEN_AREA* area = wm_area(dialog_area)) area->remove_top_level_object(progress, true);
             apply_screen_area_layout();
             load_wexo_style_sets();
         }

@@ -379,6 +379,23 @@ TEST_F(PreferencesDialogTest, TheStartingPageListNamesEachPageOnce) {
     EXPECT_EQ(dialog->value_of(P::STARTING_PAGE, 0), -2);
 }
 
+TEST_F(PreferencesDialogTest, ASkinThatDoesNotLoadLeavesTheStoredSkinAndTheProgressWindowCloses) {
+    P* dialog = open_from_bar();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->value_of(P::SKIN, -1), 1);  // "Beta", the current skin
+    // The same skin applied loads nothing.
+    click(*dialog->frame->tab_buttons[1]);
+    EXPECT_EQ(stored("app.cfg", "CURRENT_SKIN"), "(missing)");
+    const int32_t before = wm_count_visible_top_level_objects();
+    // "Alpha" is a folder without a skin's files.
+    choose(*dialog, P::SKIN, 0);
+    click(*dialog->button_of_kind(BUTTON_POSITIVE));
+    EXPECT_EQ(open_preferences(), nullptr);
+    EXPECT_EQ(current_app_settings().current_skin, "Beta");
+    EXPECT_EQ(stored("app.cfg", "CURRENT_SKIN"), "(missing)");
+    EXPECT_EQ(wm_count_visible_top_level_objects(), before - 1);
+}
+
 TEST_F(PreferencesDialogTest, RestoreClosesTheDialogThroughItsCancel) {
     P* dialog = open_from_bar();
     ASSERT_NE(dialog, nullptr);
