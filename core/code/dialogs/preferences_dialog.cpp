@@ -313,7 +313,6 @@ bool PREFERENCES_DIALOG::setup() {
         if (row.list == SEARCH_MODE) {
             // The custom path heads the expert tab.
             initial_data_path = paths_value("path_user_data");
-            path_folder.set_path("$MYAPP");
             WM_GRID* expert = grids[3];
             expert->set_row_layout(3, three);
             const int32_t pr = next_row[3]++;
@@ -338,8 +337,8 @@ bool PREFERENCES_DIALOG::setup() {
 
     // 4. The current values.
     skin_names.clear();
-    FOLDER skins("$MYAPPDATA");
-    if (skins.enter_folder("skins")) {
+    FOLDER skins;
+    if (is_folder_macro_defined("$MYAPPDATA") && skins.set_path("$MYAPPDATA") && skins.enter_folder("skins")) {
         std::vector<FOLDER_ENTRY> entries;
         skins.list_entries(entries, nullptr, MATCH_ENDS_WITH, false, true);
         for (const FOLDER_ENTRY& entry : entries) skin_names.emplace_back(entry.name);
@@ -562,7 +561,7 @@ bool PREFERENCES_DIALOG::action_changes() {
 }
 
 int32_t PREFERENCES_DIALOG::apply_user_data_path() {
-    path_folder.set_path("$MYAPP");
+    if (is_folder_macro_defined("$MYAPP")) path_folder.set_path("$MYAPP");
     const std::string text = path_field != nullptr ? path_field->get_text() : initial_data_path;
     if (text == initial_data_path) return 1;
     CONFIG_FILE& paths = paths_config_file();
