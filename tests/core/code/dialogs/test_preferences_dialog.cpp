@@ -396,6 +396,41 @@ TEST_F(PreferencesDialogTest, ASkinThatDoesNotLoadLeavesTheStoredSkinAndTheProgr
     EXPECT_EQ(wm_count_visible_top_level_objects(), before - 1);
 }
 
+TEST_F(PreferencesDialogTest, TroubleshootingButtonsExplainWhatTheyCannotOpenAndAskBeforeClosing) {
+    P* dialog = open_from_bar();
+    ASSERT_NE(dialog, nullptr);
+    click(*dialog->frame->tab_buttons[4]);
+    WM_GRID& grid = *dialog->grids[4];
+    // Row 0 restore; rows 1 and 2 a trace list with its log button; row 3 the two folder buttons.
+    struct CASE {
+        int32_t row;
+        int32_t column;
+        const char* title;
+        const char* text;
+    };
+    const CASE cases[] = {
+        {1, 1, "Attention", "WEXO log file not found, or in use by another program. Could not open the file."},
+        {2, 1, "Attention", "FTP log file not found, or in use by another program. Could not open the file."},
+        {3, 0, "Open config/app.cfg folder", nullptr},
+        {3, 1, "Open config/paths.cfg folder", nullptr},
+    };
+    for (const CASE& c : cases) {
+        WM_SCREEN_OBJECT* button = grid.get_cell(c.row, c.column);
+        ASSERT_NE(button, nullptr) << c.title;
+        click(*button);
+        auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+        ASSERT_NE(box, nullptr) << c.title;
+        EXPECT_STREQ(box->get_title_label()->get_text(), c.title);
+        if (c.text != nullptr) {
+            EXPECT_EQ(box->get_text_box()->get_text(), c.text);
+        }
+        // The box's last button (OK of the log boxes, Cancel of the folder questions) leaves the dialog open.
+        click(*box->button_of_kind(c.text != nullptr ? BUTTON_ACKNOWLEDGE : BUTTON_CANCEL));
+        EXPECT_EQ(wm_newest_visible_top_level(), dialog) << c.title;
+        EXPECT_FALSE(dialog->open_app_cfg_folder || dialog->open_paths_cfg_folder);
+    }
+}
+
 TEST_F(PreferencesDialogTest, RestoreClosesTheDialogThroughItsCancel) {
     P* dialog = open_from_bar();
     ASSERT_NE(dialog, nullptr);
