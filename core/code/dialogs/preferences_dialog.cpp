@@ -42,11 +42,13 @@ namespace {
 
 constexpr int32_t DEFAULT_WIDTH = 640;
 constexpr int32_t DEFAULT_HEIGHT = 560;
-constexpr const char* TAB_NAMES[PREFERENCES_DIALOG::TAB_COUNT] = {"Interface", "Misc", "Faces", "Expert Settings",
-                                                                 "Troubleshooting"};
+constexpr const char* TAB_NAMES[PREFERENCES_DIALOG::TAB_COUNT] = {"Interface", "Misc", "Faces",
+                                                                  "Expert Settings", "Troubleshooting"};
 constexpr const char* CONFIG_FOLDER_TEXT =
-    "Hit OK to cancel the preferences dialog and to open the config folder. Please be careful when editing the "
-    "config files. The settings in these files can be changed with any text editing program, but they can have a "
+    "Hit OK to cancel the preferences dialog and to open the config folder. Please be careful when editing "
+    "the "
+    "config files. The settings in these files can be changed with any text editing program, but they can "
+    "have a "
     "huge effect on the game. Most normal users should never need to touch these files!";
 
 struct ITEM {
@@ -67,39 +69,76 @@ const std::vector<LIST_ROW>& list_rows() {
     static const std::vector<LIST_ROW> rows = {
         {P::SKIN, 0, "Current Skin", {}},
         {P::DISPLAY_MODE, 0, "Display Mode", {{"Windowed", 0}, {"Full Screen", 1}}},
-        {P::WINDOW_SIZE, 0, "Window Size (*)",
-         {{"Maximized", 99}, {"User Defined", 98}, {"1024 x 768", 0}, {"1280 x 1024", 1}, {"1600 x 1200", 2},
-          {"1024 x 720", 3}, {"1152 x 864", 4}, {"1280 x 720", 5}, {"1280 x 768", 6}, {"1280 x 800", 7},
-          {"1360 x 768", 8}, {"1440 x 900", 9}, {"1680 x 1050", 10}, {"1920 x 1080", 13}, {"1920 x 1200", 11},
+        {P::WINDOW_SIZE,
+         0,
+         "Window Size (*)",
+         {{"Maximized", 99},
+          {"User Defined", 98},
+          {"1024 x 768", 0},
+          {"1280 x 1024", 1},
+          {"1600 x 1200", 2},
+          {"1024 x 720", 3},
+          {"1152 x 864", 4},
+          {"1280 x 720", 5},
+          {"1280 x 768", 6},
+          {"1280 x 800", 7},
+          {"1360 x 768", 8},
+          {"1440 x 900", 9},
+          {"1680 x 1050", 10},
+          {"1920 x 1080", 13},
+          {"1920 x 1200", 11},
           {"2560 x 1600", 12}}},
         {P::ICON_BAR, 0, "Icon Bar", {{"Show at Bottom", 0}, {"Hide", 2}}},
         {P::MENU_MODE, 0, "Menu Behavior", {{"Use Default", 0}, {"Click to open", 1}, {"Auto-open", 2}}},
         {P::RATING_BARS, 0, "Player Rating Bars", {{"Display Bars", 1}, {"Numbers Only", 0}}},
         {P::LIST_SELECTORS, 0, "Player / Coaches Lists", {{"Scroll bars", 0}, {"Page selectors", 1}}},
-        {P::AUTO_PLAY_DISPLAY, 0, "Auto-play Display", {{"Simple dialog (faster)", 0}, {"Standings/Leaderboards", 1}}},
+        {P::AUTO_PLAY_DISPLAY,
+         0,
+         "Auto-play Display",
+         {{"Simple dialog (faster)", 0}, {"Standings/Leaderboards", 1}}},
         {P::STARTING_PAGE, 0, "Starting Page after loading a Game", {}},
         {P::HEIGHT_UNIT, 1, "Height Unit", {{"Inches", 1}, {"Feet", 0}, {"Centimeters", 3}, {"Meters", 2}}},
         {P::WEIGHT_UNIT, 1, "Weight Unit", {{"Kilograms", 0}, {"Stones", 1}, {"Pounds", 2}}},
         {P::SOUND, 1, "In-Game Sound", {{"Enabled", 1}, {"Disabled", 0}}},
         {P::HELP_MODE, 1, "Help", {{"Open with in-game browser", 0}, {"Open with external browser", 1}}},
         {P::FACEGEN, 2, "Faces (*)", {{"Enabled (more options on Game Setup page)", 0}, {"Disabled", 1}}},
-        {P::FACEGEN_MODE, 2, "Faces mode (*)",
+        {P::FACEGEN_MODE,
+         2,
+         "Faces mode (*)",
          {{"Standard mode", 0}, {"Troubleshooting mode 1", 1}, {"Troubleshooting mode 2", 2}}},
-        {P::FACEGEN_ANGLE, 2, "Faces angle",
+        {P::FACEGEN_ANGLE,
+         2,
+         "Faces angle",
          {{"Random (realistic)", 0}, {"From the right", 1}, {"From the left", 2}, {"Straight", 3}}},
-        {P::FACEGEN_ZOOM, 2, "Faces zoom",
+        {P::FACEGEN_ZOOM,
+         2,
+         "Faces zoom",
          {{"In (larger face)", 0}, {"Out (more jersey)", 2}, {"Normal", 1}, {"Random", 3}}},
-        {P::SEARCH_MODE, 2, "Picture search mode",
+        {P::SEARCH_MODE,
+         2,
+         "Picture search mode",
          {{"Search for photo first", 0}, {"Search for face file first", 1}}},
-        {P::TEAM_FILES, 3, "Online Team Files",
-         {{"Do not delete or rename files after import", 0}, {"Delete team export files after import", 1},
+        {P::TEAM_FILES,
+         3,
+         "Online Team Files",
+         {{"Do not delete or rename files after import", 0},
+          {"Delete team export files after import", 1},
           {"Rename team export files after import", 2}}},
-        {P::ONLINE_MODE, 3, "Online features",
+        {P::ONLINE_MODE,
+         3,
+         "Online features",
          {{"Use on-line features & content (update old files)", 2},
-          {"Use on-line features & content (always download)", 1}, {"Do not use on-line features & content", 0}}},
+          {"Use on-line features & content (always download)", 1},
+          {"Do not use on-line features & content", 0}}},
         {P::DELIMITER, 3, "Export Field Delimiter", {{"Comma", 0}, {"Semicolon", 1}}},
-        {P::TRACE, 4, nullptr, {{"Don't write WEXO debug info to file", 0}, {"Write WEXO debug info into file", 1}}},
-        {P::FTP_TRACE, 4, nullptr, {{"Don't write FTP debug info to file", 0}, {"Write FTP debug info into file", 1}}},
+        {P::TRACE,
+         4,
+         nullptr,
+         {{"Don't write WEXO debug info to file", 0}, {"Write WEXO debug info into file", 1}}},
+        {P::FTP_TRACE,
+         4,
+         nullptr,
+         {{"Don't write FTP debug info to file", 0}, {"Write FTP debug info into file", 1}}},
     };
     return rows;
 }
@@ -107,18 +146,30 @@ const std::vector<LIST_ROW>& list_rows() {
 // Names in the missing-list messages.
 const char* list_name(PREFERENCES_DIALOG::LIST list) {
     switch (list) {
-    case PREFERENCES_DIALOG::TRACE: return "trace_mode_list_box";
-    case PREFERENCES_DIALOG::FTP_TRACE: return "ftp_trace_mode_list_box";
-    case PREFERENCES_DIALOG::HEIGHT_UNIT: return "height unit list box";
-    case PREFERENCES_DIALOG::WEIGHT_UNIT: return "weight unit list box";
-    case PREFERENCES_DIALOG::AUTO_PLAY_DISPLAY: return "auto play display list box";
-    case PREFERENCES_DIALOG::MENU_MODE: return "menu mode list box";
-    case PREFERENCES_DIALOG::LIST_SELECTORS: return "page selectors list box";
-    case PREFERENCES_DIALOG::DISPLAY_MODE: return "full screen list box";
-    case PREFERENCES_DIALOG::DELIMITER: return "field_delimiter_list_box";
-    case PREFERENCES_DIALOG::STARTING_PAGE: return "starting page list box";
-    case PREFERENCES_DIALOG::SKIN: return "current skin list box";
-    default: return "list box";
+        case PREFERENCES_DIALOG::TRACE:
+            return "trace_mode_list_box";
+        case PREFERENCES_DIALOG::FTP_TRACE:
+            return "ftp_trace_mode_list_box";
+        case PREFERENCES_DIALOG::HEIGHT_UNIT:
+            return "height unit list box";
+        case PREFERENCES_DIALOG::WEIGHT_UNIT:
+            return "weight unit list box";
+        case PREFERENCES_DIALOG::AUTO_PLAY_DISPLAY:
+            return "auto play display list box";
+        case PREFERENCES_DIALOG::MENU_MODE:
+            return "menu mode list box";
+        case PREFERENCES_DIALOG::LIST_SELECTORS:
+            return "page selectors list box";
+        case PREFERENCES_DIALOG::DISPLAY_MODE:
+            return "full screen list box";
+        case PREFERENCES_DIALOG::DELIMITER:
+            return "field_delimiter_list_box";
+        case PREFERENCES_DIALOG::STARTING_PAGE:
+            return "starting page list box";
+        case PREFERENCES_DIALOG::SKIN:
+            return "current skin list box";
+        default:
+            return "list box";
     }
 }
 
@@ -140,10 +191,13 @@ void show_box(WM_DIALOG* box) {
 
 void message(const char* title, const char* text, int32_t help, int32_t ok) {
     show_box(new MESSAGE_BOX(skin_holder(), title, text, BUTTON_CHOICE{"Help", help, 0, BUTTON_HELP},
-                             BUTTON_CHOICE{"OK", ok, 0, BUTTON_ACKNOWLEDGE}, PREFERENCES_DIALOG::box_callback));
+                             BUTTON_CHOICE{"OK", ok, 0, BUTTON_ACKNOWLEDGE},
+                             PREFERENCES_DIALOG::box_callback));
 }
 
-WM_SCRIPT* label(const char* text) { return new WM_SCRIPT(get_style_set("DIALOG_LABEL"), 0, 0, 10, 10, text); }
+WM_SCRIPT* label(const char* text) {
+    return new WM_SCRIPT(get_style_set("DIALOG_LABEL"), 0, 0, 10, 10, text);
+}
 
 // A value of "paths.cfg", empty when missing.
 std::string paths_value(const char* key) {
@@ -177,16 +231,19 @@ int32_t closed(int32_t code) {
         if (!dialog->action_changes()) error_msgbox("UPPER_AREA_PAGE::handle - unable to action changes");
         const int32_t path = dialog->apply_user_data_path();
         if (path == 0) {
-            show_box(new MESSAGE_BOX(
-                skin_holder(), "User data path",
-                "You have changed the user data path. This change will take effect when you restart the game.\n"
-                "Please close WEXO, and move any folders and files from the original user data path to the new "
-                "user data path, before restarting WEXO.",
-                PREFERENCES_DIALOG::ID_LOG_BOX_OK, 0, BUTTON_ACKNOWLEDGE, PREFERENCES_DIALOG::box_callback));
+            show_box(new MESSAGE_BOX(skin_holder(), "User data path",
+                                     "You have changed the user data path. This change will take effect when "
+                                     "you restart the game.\n"
+                                     "Please close WEXO, and move any folders and files from the original "
+                                     "user data path to the new "
+                                     "user data path, before restarting WEXO.",
+                                     PREFERENCES_DIALOG::ID_LOG_BOX_OK, 0, BUTTON_ACKNOWLEDGE,
+                                     PREFERENCES_DIALOG::box_callback));
         } else if (path == 2) {
-            show_box(new MESSAGE_BOX(skin_holder(), "Error",
-                                     "You have entered an invalid user data path! Please correct it or use 'reset'.",
-                                     PREFERENCES_DIALOG::ID_LOG_BOX_OK, 0, BUTTON_ACKNOWLEDGE, PREFERENCES_DIALOG::box_callback));
+            show_box(new MESSAGE_BOX(
+                skin_holder(), "Error",
+                "You have entered an invalid user data path! Please correct it or use 'reset'.",
+                PREFERENCES_DIALOG::ID_LOG_BOX_OK, 0, BUTTON_ACKNOWLEDGE, PREFERENCES_DIALOG::box_callback));
         }
         return 4;
     }
@@ -203,7 +260,9 @@ int32_t closed(int32_t code) {
     return 4;
 }
 
-int32_t frame_callback(WM_SCREEN_OBJECT*, intptr_t code, intptr_t) { return closed(static_cast<int32_t>(code)); }
+int32_t frame_callback(WM_SCREEN_OBJECT*, intptr_t code, intptr_t) {
+    return closed(static_cast<int32_t>(code));
+}
 
 // The skin loader's progress: one step at most every 500 ms, from 0 up to 20 and round again.
 uint32_t last_progress_tick = 0;
@@ -265,8 +324,8 @@ bool PREFERENCES_DIALOG::setup() {
 
     // 2. Reset at the bottom left.
     const auto self = reinterpret_cast<intptr_t>(this);
-    reset_button = new WM_BUTTON(get_style_set("DIALOG_BUTTON_NORMAL"), self, handle_callback, 0, ch - h, w - 1, ch - 1,
-                                 "Reset", nullptr, ID_RESET, WM_BUTTON_CLICK);
+    reset_button = new WM_BUTTON(get_style_set("DIALOG_BUTTON_NORMAL"), self, handle_callback, 0, ch - h,
+                                 w - 1, ch - 1, "Reset", nullptr, ID_RESET, WM_BUTTON_CLICK);
 
     // 3. One grid per tab: labels and controls.
     const int32_t gw = std::max(frame->get_centre_width(), 20);
@@ -274,16 +333,18 @@ bool PREFERENCES_DIALOG::setup() {
     static const int16_t halves[2] = {1, 1};
     static const int16_t three[3] = {2, 2, 1};
     for (int32_t i = 0; i < TAB_COUNT; ++i) {
-        grids[i] = new WM_GRID(0, 4, gw - 1, gh - h - 4, h + 4, 2, halves, get_style_set("DIALOG_LAYOUT_GRID"),
-                               get_style_set("DIALOG_LIST_SCROLLBAR"), nullptr, 0);
+        grids[i] =
+            new WM_GRID(0, 4, gw - 1, gh - h - 4, h + 4, 2, halves, get_style_set("DIALOG_LAYOUT_GRID"),
+                        get_style_set("DIALOG_LIST_SCROLLBAR"), nullptr, 0);
         grids[i]->max_rows = -1;
         frame->add_child(grids[i], true);
     }
     int32_t next_row[TAB_COUNT] = {};
     const auto make_list = [self, h]() {
         return new WM_LIST_BOX(get_style_set("DIALOG_LIST_BOX_ITEM"), get_style_set("DIALOG_LIST_BOX_POPUP"),
-                               get_style_set("DIALOG_LIST_BOX_READOUT"), &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
-                               0, 0, 200, h - 1, handle_callback, self, 0);
+                               get_style_set("DIALOG_LIST_BOX_READOUT"),
+                               &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"), 0, 0, 200, h - 1,
+                               handle_callback, self, 0);
     };
     for (const LIST_ROW& row : list_rows()) {
         WM_LIST_BOX* list = make_list();
@@ -293,9 +354,10 @@ bool PREFERENCES_DIALOG::setup() {
         if (row.list == TRACE) {
             // Troubleshooting: the restore button in one wide cell first.
             grid->set_row_layout(1, nullptr);
-            grid->set_cell(0, next_row[4]++,
-                           new WM_BUTTON(get_style_set("DIALOG_BUTTON_NORMAL"), self, handle_callback, 0, 0, w, h - 1,
-                                         "Restore game from backup", nullptr, ID_RESTORE, WM_BUTTON_CLICK));
+            grid->set_cell(
+                0, next_row[4]++,
+                new WM_BUTTON(get_style_set("DIALOG_BUTTON_NORMAL"), self, handle_callback, 0, 0, w, h - 1,
+                              "Restore game from backup", nullptr, ID_RESTORE, WM_BUTTON_CLICK));
             grid->set_row_layout(2, halves);
         }
         const int32_t r = next_row[row.tab]++;
@@ -305,10 +367,11 @@ bool PREFERENCES_DIALOG::setup() {
         } else {
             const bool trace = row.list == TRACE;
             grid->set_cell(0, r, list);
-            grid->set_cell(1, r, new WM_BUTTON(get_style_set("DIALOG_BUTTON_NORMAL"), self, handle_callback, 0, 0, w,
-                                               h - 1,
-                                               trace ? "Open log file wexo_trace.txt" : "Open log file ftp_trace.txt",
-                                               nullptr, trace ? ID_OPEN_TRACE_LOG : ID_OPEN_FTP_LOG, WM_BUTTON_CLICK));
+            grid->set_cell(
+                1, r,
+                new WM_BUTTON(get_style_set("DIALOG_BUTTON_NORMAL"), self, handle_callback, 0, 0, w, h - 1,
+                              trace ? "Open log file wexo_trace.txt" : "Open log file ftp_trace.txt", nullptr,
+                              trace ? ID_OPEN_TRACE_LOG : ID_OPEN_FTP_LOG, WM_BUTTON_CLICK));
         }
         if (row.list == SEARCH_MODE) {
             // The custom path heads the expert tab.
@@ -321,24 +384,28 @@ bool PREFERENCES_DIALOG::setup() {
                                           MAX_PATH_LENGTH, initial_data_path.c_str(), 0);
             path_field->notify_changes = 0;
             expert->set_cell(1, pr, path_field);
-            expert->set_cell(2, pr, new WM_BUTTON(get_style_set("DIALOG_BUTTON_NORMAL"), self, handle_callback, 0, 0, w,
-                                                  h - 1, "Select", nullptr, ID_SELECT_PATH, WM_BUTTON_CLICK));
+            expert->set_cell(2, pr,
+                             new WM_BUTTON(get_style_set("DIALOG_BUTTON_NORMAL"), self, handle_callback, 0, 0,
+                                           w, h - 1, "Select", nullptr, ID_SELECT_PATH, WM_BUTTON_CLICK));
             expert->set_row_layout(2, halves);
         }
     }
     WM_GRID* trouble = grids[4];
     const int32_t fr = next_row[4]++;
-    trouble->set_cell(0, fr, new WM_BUTTON(get_style_set("DIALOG_BUTTON_NORMAL"), self, handle_callback, 0, 0, w, h - 1,
-                                           "Open folder containing file 'app.cfg'", nullptr, ID_APP_CFG_FOLDER,
-                                           WM_BUTTON_CLICK));
-    trouble->set_cell(1, fr, new WM_BUTTON(get_style_set("DIALOG_BUTTON_NORMAL"), self, handle_callback, 0, 0, w, h - 1,
-                                           "Open folder containing file 'paths.cfg'", nullptr, ID_PATHS_CFG_FOLDER,
-                                           WM_BUTTON_CLICK));
+    trouble->set_cell(
+        0, fr,
+        new WM_BUTTON(get_style_set("DIALOG_BUTTON_NORMAL"), self, handle_callback, 0, 0, w, h - 1,
+                      "Open folder containing file 'app.cfg'", nullptr, ID_APP_CFG_FOLDER, WM_BUTTON_CLICK));
+    trouble->set_cell(1, fr,
+                      new WM_BUTTON(get_style_set("DIALOG_BUTTON_NORMAL"), self, handle_callback, 0, 0, w,
+                                    h - 1, "Open folder containing file 'paths.cfg'", nullptr,
+                                    ID_PATHS_CFG_FOLDER, WM_BUTTON_CLICK));
 
     // 4. The current values.
     skin_names.clear();
     FOLDER skins;
-    if (is_folder_macro_defined("$MYAPPDATA") && skins.set_path("$MYAPPDATA") && skins.enter_folder("skins")) {
+    if (is_folder_macro_defined("$MYAPPDATA") && skins.set_path("$MYAPPDATA") &&
+        skins.enter_folder("skins")) {
         std::vector<FOLDER_ENTRY> entries;
         skins.list_entries(entries, nullptr, MATCH_ENDS_WITH, false, true);
         for (const FOLDER_ENTRY& entry : entries) skin_names.emplace_back(entry.name);
@@ -380,7 +447,10 @@ void PREFERENCES_DIALOG::reset_controls() {
     const APP_SETTINGS& settings = current_app_settings();
     lists[DELIMITER]->select_value(settings.sqldump_csv_delimiter == "," ? 0 : 1, true);
     lists[FACEGEN]->select_value(settings.disable_facegen != 0 ? 1 : 0, true);
-    lists[FACEGEN_MODE]->select_value(settings.facegen_mode == 2 ? 1 : settings.facegen_mode == 3 ? 2 : 0, true);
+    lists[FACEGEN_MODE]->select_value(settings.facegen_mode == 2   ? 1
+                                      : settings.facegen_mode == 3 ? 2
+                                                                   : 0,
+                                      true);
     lists[TEAM_FILES]->select_value(settings.handle_team_files_after_import, true);
     lists[FACEGEN_ANGLE]->select_value(settings.facegen_angle, true);
     lists[FACEGEN_ZOOM]->select_value(settings.facegen_zoom, true);
@@ -443,8 +513,9 @@ bool PREFERENCES_DIALOG::action_changes() {
     // 1. Every list must be there before anything changes.
     for (int32_t i = 0; i < LIST_COUNT; ++i) {
         if (lists[i] != nullptr) continue;
-        error_msgbox((std::string("PREFERENCES_DIALOG::action_changes - invalid ") + list_name(static_cast<LIST>(i)))
-                         .c_str());
+        error_msgbox(
+            (std::string("PREFERENCES_DIALOG::action_changes - invalid ") + list_name(static_cast<LIST>(i)))
+                .c_str());
         return false;
     }
     APP_SETTINGS& settings = current_app_settings();
@@ -488,14 +559,16 @@ bool PREFERENCES_DIALOG::action_changes() {
         set_trace_mode(trace);
         set_trace_stream_output(get_log_stream(), trace);
         if (!file.set_value("trace_mode", trace ? "1" : "0"))
-            error_msgbox("PREFERENCES_DIALOG::action_changes - unable to write trace_mode to app.cfg config file");
+            error_msgbox(
+                "PREFERENCES_DIALOG::action_changes - unable to write trace_mode to app.cfg config file");
     }
     const bool ftp_trace = value_of(FTP_TRACE) == 1;
     if (ftp_trace != (settings.ftp_trace_mode == 1)) {
         // The online transfers keep no trace stream of their own yet: the setting is kept for them.
         settings.ftp_trace_mode = ftp_trace ? 1 : 0;
         if (!file.set_value("ftp_trace_mode", ftp_trace ? "1" : "0"))
-            error_msgbox("PREFERENCES_DIALOG::action_changes - unable to write ftp_trace_mode to app.cfg config file");
+            error_msgbox(
+                "PREFERENCES_DIALOG::action_changes - unable to write ftp_trace_mode to app.cfg config file");
     }
     // 10. The local user's settings.
     LOCAL_USER& user = local_user();
@@ -549,7 +622,9 @@ bool PREFERENCES_DIALOG::action_changes() {
             if (load_skin(name.c_str(), false, skin_progress, reinterpret_cast<intptr_t>(progress))) {
                 settings.current_skin = name;
                 if (!file.set_value("CURRENT_SKIN", name.c_str()))
-                    error_msgbox("PREFERENCES_DIALOG::action_changes - unable to write CURRENT_SKIN to app.cfg config file");
+                    error_msgbox(
+                        "PREFERENCES_DIALOG::action_changes - unable to write CURRENT_SKIN to app.cfg config "
+                        "file");
             }
             if (WM_SCREEN_AREA* area = wm_area(dialog_area)) area->remove_top_level_object(progress, true);
             apply_screen_area_layout();
@@ -607,72 +682,89 @@ int32_t PREFERENCES_DIALOG::handle_code(WM_SCREEN_OBJECT* sender, int32_t code, 
     }
     int32_t number = 0;
     switch (code) {
-    case ID_RESTORE: restore_request = true; return 0;
-    case ID_OPEN_TRACE_LOG:
-        open_log_file(get_log_stream(), "wexo_trace.txt",
-                      "WEXO log file not found, or in use by another program. Could not open the file.");
-        return 0;
-    case ID_OPEN_FTP_LOG:
-        open_log_file(nullptr, "ftp_trace.txt",
-                      "FTP log file not found, or in use by another program. Could not open the file.");
-        return 0;
-    case ID_LOG_BOX_OK: return 4;
-    case ID_APP_CFG_FOLDER:
-    case ID_PATHS_CFG_FOLDER: {
-        const bool app = code == ID_APP_CFG_FOLDER;
-        show_box(new MESSAGE_BOX(app ? "Open config/app.cfg folder" : "Open config/paths.cfg folder", CONFIG_FOLDER_TEXT,
-                                 BUTTON_CHOICE{"Help", 20000022, 0, BUTTON_HELP},
-                                 BUTTON_CHOICE{"OK", app ? ID_APP_CFG_OK : ID_PATHS_CFG_OK, 0, BUTTON_POSITIVE},
-                                 BUTTON_CHOICE{"Cancel", app ? ID_APP_CFG_CANCEL : ID_PATHS_CFG_CANCEL, 0, BUTTON_CANCEL},
-                                 box_callback));
-        return 0;
-    }
-    case ID_APP_CFG_OK: open_app_cfg_folder = true; return 4;
-    case ID_PATHS_CFG_OK: open_paths_cfg_folder = true; return 4;
-    case ID_APP_CFG_CANCEL:
-    case ID_PATHS_CFG_CANCEL: return 4;
-    case ID_SELECT_PATH: {
-        build_folder_shortcut_list();
-        show_select_file_dialog(
-            new SELECT_FILE_DIALOG("Select new /data folder...", FOLDER("$MYAPP"), nullptr,
-                                   SFD_RECENT_FOLDER | SFD_SELECT_FOLDER, nullptr, "USERDATA",
-                                   BUTTON_CHOICE{"Help", ID_CHOOSER_HELP, 0, BUTTON_HELP},
-                                   BUTTON_CHOICE{"Select", ID_CHOOSER_SELECT, 0, BUTTON_POSITIVE}, ID_CHOOSER_CLOSE, 0,
-                                   box_callback),
-            dialog_area);
-        return 0;
-    }
-    case ID_CHOOSER_HELP: open_help_for(nullptr, 1026); return 0;
-    case ID_CHOOSER_SELECT:
-        for (WM_SCREEN_OBJECT* object = sender; object != nullptr; object = object->get_parent()) {
-            auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(object);
-            if (chooser == nullptr) continue;
-            chooser->save_recent_folder();
-            if (path_field != nullptr) path_field->set_text(chooser->get_folder().get_path());
-            apply_user_data_path();
-            message("User data folder changed",
-                    "The user data folder has been changed. Close the game and move all files from the old folder to "
-                    "the new folder now.",
-                    20000023, ID_CHOOSER_CLOSE);
-            break;
+        case ID_RESTORE:
+            restore_request = true;
+            return 0;
+        case ID_OPEN_TRACE_LOG:
+            open_log_file(get_log_stream(), "wexo_trace.txt",
+                          "WEXO log file not found, or in use by another program. Could not open the file.");
+            return 0;
+        case ID_OPEN_FTP_LOG:
+            open_log_file(nullptr, "ftp_trace.txt",
+                          "FTP log file not found, or in use by another program. Could not open the file.");
+            return 0;
+        case ID_LOG_BOX_OK:
+            return 4;
+        case ID_APP_CFG_FOLDER:
+        case ID_PATHS_CFG_FOLDER: {
+            const bool app = code == ID_APP_CFG_FOLDER;
+            show_box(new MESSAGE_BOX(
+                app ? "Open config/app.cfg folder" : "Open config/paths.cfg folder", CONFIG_FOLDER_TEXT,
+                BUTTON_CHOICE{"Help", 20000022, 0, BUTTON_HELP},
+                BUTTON_CHOICE{"OK", app ? ID_APP_CFG_OK : ID_PATHS_CFG_OK, 0, BUTTON_POSITIVE},
+                BUTTON_CHOICE{"Cancel", app ? ID_APP_CFG_CANCEL : ID_PATHS_CFG_CANCEL, 0, BUTTON_CANCEL},
+                box_callback));
+            return 0;
         }
-        return 4;
-    case ID_CHOOSER_CLOSE: return 4;
-    case ID_WIDTH_OK:
-    case ID_HEIGHT_OK: {
-        const bool width = code == ID_WIDTH_OK;
-        if (leading_number(entered, number) && number >= (width ? 1000 : 680) && number <= 9999)
-            (width ? settings.window_size_udf_width : settings.window_size_udf_height) = number;
-        caption_window_size();
-        if (width)
+        case ID_APP_CFG_OK:
+            open_app_cfg_folder = true;
+            return 4;
+        case ID_PATHS_CFG_OK:
+            open_paths_cfg_folder = true;
+            return 4;
+        case ID_APP_CFG_CANCEL:
+        case ID_PATHS_CFG_CANCEL:
+            return 4;
+        case ID_SELECT_PATH: {
+            build_folder_shortcut_list();
+            show_select_file_dialog(
+                new SELECT_FILE_DIALOG("Select new /data folder...", FOLDER("$MYAPP"), nullptr,
+                                       SFD_RECENT_FOLDER | SFD_SELECT_FOLDER, nullptr, "USERDATA",
+                                       BUTTON_CHOICE{"Help", ID_CHOOSER_HELP, 0, BUTTON_HELP},
+                                       BUTTON_CHOICE{"Select", ID_CHOOSER_SELECT, 0, BUTTON_POSITIVE},
+                                       ID_CHOOSER_CLOSE, 0, box_callback),
+                dialog_area);
+            return 0;
+        }
+        case ID_CHOOSER_HELP:
+            open_help_for(nullptr, 1026);
+            return 0;
+        case ID_CHOOSER_SELECT:
+            for (WM_SCREEN_OBJECT* object = sender; object != nullptr; object = object->get_parent()) {
+                auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(object);
+                if (chooser == nullptr) continue;
+                chooser->save_recent_folder();
+                if (path_field != nullptr) path_field->set_text(chooser->get_folder().get_path());
+                apply_user_data_path();
+                message("User data folder changed",
+                        "The user data folder has been changed. Close the game and move all files from the "
+                        "old folder to "
+                        "the new folder now.",
+                        20000023, ID_CHOOSER_CLOSE);
+                break;
+            }
+            return 4;
+        case ID_CHOOSER_CLOSE:
+            return 4;
+        case ID_WIDTH_OK:
+        case ID_HEIGHT_OK: {
+            const bool width = code == ID_WIDTH_OK;
+            if (leading_number(entered, number) && number >= (width ? 1000 : 680) && number <= 9999)
+                (width ? settings.window_size_udf_width : settings.window_size_udf_height) = number;
+            caption_window_size();
+            if (width)
+                ask_height = true;
+            else
+                rebuild_request = true;
+            return 4;
+        }
+        case ID_WIDTH_CANCEL:
             ask_height = true;
-        else
-            rebuild_request = true;
-        return 4;
-    }
-    case ID_WIDTH_CANCEL: ask_height = true; return 4;
-    case ID_HEIGHT_CANCEL: return 4;
-    default: return 0;
+            return 4;
+        case ID_HEIGHT_CANCEL:
+            return 4;
+        default:
+            return 0;
     }
 }
 
@@ -724,14 +816,13 @@ int32_t PREFERENCES_DIALOG::monitor() {
         const APP_SETTINGS& settings = current_app_settings();
         const std::string initial =
             std::to_string(width ? settings.window_size_udf_width : settings.window_size_udf_height);
-        show_box(new ENTER_TEXT_DIALOG(skin_holder(),
-                                       width ? "User defined window width (min. 1000)"
-                                             : "User defined window height (min. 680)",
-                                       nullptr, width ? "Enter new width:" : "Enter new height:", initial.c_str(), 10, 0,
-                                       BUTTON_CHOICE{"OK", width ? ID_WIDTH_OK : ID_HEIGHT_OK, 0, BUTTON_POSITIVE},
-                                       BUTTON_CHOICE{"Cancel", width ? ID_WIDTH_CANCEL : ID_HEIGHT_CANCEL, 0,
-                                                     BUTTON_NEGATIVE},
-                                       box_callback));
+        show_box(new ENTER_TEXT_DIALOG(
+            skin_holder(),
+            width ? "User defined window width (min. 1000)" : "User defined window height (min. 680)",
+            nullptr, width ? "Enter new width:" : "Enter new height:", initial.c_str(), 10, 0,
+            BUTTON_CHOICE{"OK", width ? ID_WIDTH_OK : ID_HEIGHT_OK, 0, BUTTON_POSITIVE},
+            BUTTON_CHOICE{"Cancel", width ? ID_WIDTH_CANCEL : ID_HEIGHT_CANCEL, 0, BUTTON_NEGATIVE},
+            box_callback));
         return 0;
     }
     if (rebuild_request) {

@@ -22,9 +22,30 @@ class PREFERENCES_DIALOG : public DIALOG_BASE {
 public:
     // The list settings, in the order their rows appear.
     enum LIST : int32_t {
-        SKIN, DISPLAY_MODE, WINDOW_SIZE, ICON_BAR, MENU_MODE, RATING_BARS, LIST_SELECTORS, AUTO_PLAY_DISPLAY,
-        STARTING_PAGE, HEIGHT_UNIT, WEIGHT_UNIT, SOUND, HELP_MODE, FACEGEN, FACEGEN_MODE, FACEGEN_ANGLE,
-        FACEGEN_ZOOM, SEARCH_MODE, TEAM_FILES, ONLINE_MODE, DELIMITER, TRACE, FTP_TRACE, LIST_COUNT
+        SKIN,
+        DISPLAY_MODE,
+        WINDOW_SIZE,
+        ICON_BAR,
+        MENU_MODE,
+        RATING_BARS,
+        LIST_SELECTORS,
+        AUTO_PLAY_DISPLAY,
+        STARTING_PAGE,
+        HEIGHT_UNIT,
+        WEIGHT_UNIT,
+        SOUND,
+        HELP_MODE,
+        FACEGEN,
+        FACEGEN_MODE,
+        FACEGEN_ANGLE,
+        FACEGEN_ZOOM,
+        SEARCH_MODE,
+        TEAM_FILES,
+        ONLINE_MODE,
+        DELIMITER,
+        TRACE,
+        FTP_TRACE,
+        LIST_COUNT
     };
     enum : int32_t {
         TAB_COUNT = 5,

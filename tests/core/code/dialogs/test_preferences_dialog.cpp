@@ -135,7 +135,8 @@ protected:
     }
     static std::vector<std::string> captions(const WM_LIST_BOX& list) {
         std::vector<std::string> out;
-        for (int32_t r = 0; r < list.item_count; ++r) out.emplace_back(list.get_popup()->get_item(r)->get_text());
+        for (int32_t r = 0; r < list.item_count; ++r)
+            out.emplace_back(list.get_popup()->get_item(r)->get_text());
         return out;
     }
 
@@ -187,8 +188,8 @@ TEST_F(PreferencesDialogTest, UserDefinedAsksWidthThenHeightAndKeepsOnlyNumbersI
         int32_t expected_height;
     };
     const CASE cases[] = {
-        {"999", "679", 1024, 768}, {"10000", "10000", 1024, 768}, {"abc", "", 1024, 768},
-        {"1000", "680", 1000, 680}, {"9999", "9999", 9999, 9999}, {"1500x", "700", 1500, 700},
+        {"999", "679", 1024, 768},  {"10000", "10000", 1024, 768}, {"abc", "", 1024, 768},
+        {"1000", "680", 1000, 680}, {"9999", "9999", 9999, 9999},  {"1500x", "700", 1500, 700},
     };
     for (const CASE& c : cases) {
         current_app_settings() = APP_SETTINGS{};
@@ -305,16 +306,16 @@ TEST_F(PreferencesDialogTest, ResetTakesBackTheControlsButKeepsWindowIconBarSoun
     P* dialog = open_from_bar();
     ASSERT_NE(dialog, nullptr);
     const std::vector<std::pair<P::LIST, int32_t>> changed = {
-        {P::HEIGHT_UNIT, 3}, {P::WEIGHT_UNIT, 1}, {P::MENU_MODE, 2}, {P::LIST_SELECTORS, 0}, {P::AUTO_PLAY_DISPLAY, 0},
-        {P::FACEGEN_ANGLE, 0}, {P::SKIN, 0}, {P::WINDOW_SIZE, 5}, {P::ICON_BAR, 2}, {P::SOUND, 0}, {P::TRACE, 1},
-        {P::FTP_TRACE, 1}};
+        {P::HEIGHT_UNIT, 3},       {P::WEIGHT_UNIT, 1},   {P::MENU_MODE, 2}, {P::LIST_SELECTORS, 0},
+        {P::AUTO_PLAY_DISPLAY, 0}, {P::FACEGEN_ANGLE, 0}, {P::SKIN, 0},      {P::WINDOW_SIZE, 5},
+        {P::ICON_BAR, 2},          {P::SOUND, 0},         {P::TRACE, 1},     {P::FTP_TRACE, 1}};
     for (const auto& [list, value] : changed) choose(*dialog, list, value);
     dialog->path_field->set_text("/somewhere");
     click(*dialog->reset_button);
     const std::vector<std::pair<P::LIST, int32_t>> after = {
-        {P::HEIGHT_UNIT, 0}, {P::WEIGHT_UNIT, 2}, {P::MENU_MODE, 1}, {P::LIST_SELECTORS, 1}, {P::AUTO_PLAY_DISPLAY, 1},
-        {P::FACEGEN_ANGLE, 2}, {P::SKIN, 1}, {P::WINDOW_SIZE, 5}, {P::ICON_BAR, 2}, {P::SOUND, 0}, {P::TRACE, 1},
-        {P::FTP_TRACE, 1}};
+        {P::HEIGHT_UNIT, 0},       {P::WEIGHT_UNIT, 2},   {P::MENU_MODE, 1}, {P::LIST_SELECTORS, 1},
+        {P::AUTO_PLAY_DISPLAY, 1}, {P::FACEGEN_ANGLE, 2}, {P::SKIN, 1},      {P::WINDOW_SIZE, 5},
+        {P::ICON_BAR, 2},          {P::SOUND, 0},         {P::TRACE, 1},     {P::FTP_TRACE, 1}};
     for (const auto& [list, value] : after) EXPECT_EQ(dialog->value_of(list, -99), value) << list;
     EXPECT_STREQ(dialog->path_field->get_text(), "");
     EXPECT_EQ(stored("app.cfg", "HEIGHT_UNIT"), "(missing)");  // nothing applied yet
@@ -375,7 +376,8 @@ TEST_F(PreferencesDialogTest, TheStartingPageListNamesEachPageOnce) {
     // A starting page of its own comes second and is selected.
     dialog = open_from_bar();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(captions(*dialog->lists[P::STARTING_PAGE]), (std::vector<std::string>{"Home", "League", "Team"}));
+    EXPECT_EQ(captions(*dialog->lists[P::STARTING_PAGE]),
+              (std::vector<std::string>{"Home", "League", "Team"}));
     EXPECT_EQ(dialog->value_of(P::STARTING_PAGE, 0), -2);
 }
 
@@ -409,7 +411,8 @@ TEST_F(PreferencesDialogTest, TroubleshootingButtonsExplainWhatTheyCannotOpenAnd
         const char* text;
     };
     const CASE cases[] = {
-        {1, 1, "Attention", "WEXO log file not found, or in use by another program. Could not open the file."},
+        {1, 1, "Attention",
+         "WEXO log file not found, or in use by another program. Could not open the file."},
         {2, 1, "Attention", "FTP log file not found, or in use by another program. Could not open the file."},
         {3, 0, "Open config/app.cfg folder", nullptr},
         {3, 1, "Open config/paths.cfg folder", nullptr},
