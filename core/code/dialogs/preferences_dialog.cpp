@@ -749,8 +749,19 @@ int32_t PREFERENCES_DIALOG::handle_code(WM_SCREEN_OBJECT* sender, int32_t code, 
         case ID_WIDTH_OK:
         case ID_HEIGHT_OK: {
             const bool width = code == ID_WIDTH_OK;
-            if (leading_number(entered, number) && number >= (width ? 1000 : 680) && number <= 9999)
-                (width ? settings.window_size_udf_width : settings.window_size_udf_height) = number;
+            const int32_t lowest = width ? MIN_WINDOW_WIDTH : MIN_WINDOW_HEIGHT;
+            int32_t& size = width ? settings.window_size_udf_width : settings.window_size_udf_height;
+            if (leading_number(entered, number) && number >= lowest && number <= MAX_WINDOW_SIZE) {
+                size = number;
+            } else {
+                // Said at once, so that the user knows the size was not taken.
+                const std::string text = std::string("The window ") + (width ? "width" : "height") +
+                                         " must be a number from " + std::to_string(lowest) + " to " +
+                                         std::to_string(MAX_WINDOW_SIZE) + ". It stays " +
+                                         std::to_string(size) + ".";
+                show_box(new MESSAGE_BOX(skin_holder(), WINDOW_SIZE_TITLE, text.c_str(), ID_LOG_BOX_OK, 0,
+                                         BUTTON_ACKNOWLEDGE, box_callback));
+            }
             caption_window_size();
             if (width)
                 ask_height = true;

@@ -71,6 +71,11 @@ public:
     };
     static constexpr int32_t USER_DEFINED_SIZE = 98;
     static constexpr int32_t MAX_PATH_LENGTH = 512;
+    // The user-defined window size taken from the prompts; another number is refused with a box so titled.
+    static constexpr int32_t MIN_WINDOW_WIDTH = 1000;
+    static constexpr int32_t MIN_WINDOW_HEIGHT = 680;
+    static constexpr int32_t MAX_WINDOW_SIZE = 9999;
+    static constexpr const char* WINDOW_SIZE_TITLE = "Window size";
     static constexpr const char* RESTART_NOTE =
         "(*) These options will not take effect until you quit and restart the game.";
 

@@ -199,10 +199,27 @@ TEST_F(PreferencesDialogTest, UserDefinedAsksWidthThenHeightAndKeepsOnlyNumbersI
         ASSERT_NE(dialog, nullptr);
         choose(*dialog, P::WINDOW_SIZE, P::USER_DEFINED_SIZE);
         EXPECT_EQ(current_app_settings().window_size, P::USER_DEFINED_SIZE);
+        // A refused number is said in a box; the next prompt follows once it is acknowledged.
+        std::vector<std::string> refusals;
+        const auto acknowledge_refusal = [&] {
+            auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+            if (box == nullptr || std::string(box->get_title_label()->get_text()) != P::WINDOW_SIZE_TITLE)
+                return;
+            refusals.emplace_back(box->get_text_box()->get_text());
+            click(*box->button_of_kind(BUTTON_ACKNOWLEDGE));
+        };
         EXPECT_EQ(answer_prompt(c.width), "User defined window width (min. 1000)") << c.width;
+        acknowledge_refusal();
         EXPECT_EQ(answer_prompt(c.height), "User defined window height (min. 680)") << c.height;
+        acknowledge_refusal();
         EXPECT_EQ(current_app_settings().window_size_udf_width, c.expected_width) << c.width;
         EXPECT_EQ(current_app_settings().window_size_udf_height, c.expected_height) << c.height;
+        std::vector<std::string> expected;
+        if (c.expected_width == 1024)
+            expected.push_back("The window width must be a number from 1000 to 9999. It stays 1024.");
+        if (c.expected_height == 768)
+            expected.push_back("The window height must be a number from 680 to 9999. It stays 768.");
+        EXPECT_EQ(refusals, expected) << c.width << " " << c.height;
         // Nothing reaches the file before the settings are applied.
         EXPECT_EQ(stored("app.cfg", "WINDOW_SIZE_UDF_WIDTH"), before);
         click(*dialog->button_of_kind(BUTTON_POSITIVE));
