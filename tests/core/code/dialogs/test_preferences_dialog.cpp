@@ -3,6 +3,7 @@
 // the custom data path and the starting page list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -299,6 +300,29 @@ TEST_F(PreferencesDialogTest, OkWithNothingChangedWritesOnlyTheAlwaysWrittenKeys
     EXPECT_EQ(stored("app.cfg", "online_mode"), "2");
     EXPECT_EQ(stored("app.cfg", "help_dialog_mode"), "0");
     EXPECT_EQ(stored("paths.cfg", "path_user_data"), "(missing)");
+}
+
+TEST_F(PreferencesDialogTest, FailedWritesAreReportedEachAndTheOtherSettingsStillApply) {
+    // A folder where the settings file should be: no write can succeed.
+    fs::create_directories(temp_.file("config/app.cfg"));
+    P* dialog = open_from_bar();
+    ASSERT_NE(dialog, nullptr);
+    choose(*dialog, P::HEIGHT_UNIT, 3);
+    choose(*dialog, P::FACEGEN_ANGLE, 1);
+    choose(*dialog, P::SOUND, 0);
+    click(*dialog->button_of_kind(BUTTON_POSITIVE));
+    EXPECT_EQ(open_preferences(), nullptr);
+    const std::vector<std::string>& errors = ui_.errors;
+    for (const char* expected :
+         {"APP_FRAMEWORK::set_height_unit - unable to write height unit to app.cfg config file",
+          "APP_FRAMEWORK::set_facegen_angle - unable to write facegen_angle to app.cfg config file",
+          "PREFERENCES_DIALOG::action_changes - unable to write help_dialog_mode to app.cfg config file",
+          "PREFERENCES_DIALOG::action_changes - unable to write online_mode to app.cfg config file"})
+        EXPECT_NE(std::find(errors.begin(), errors.end(), expected), errors.end()) << expected;
+    // The run keeps the new values.
+    EXPECT_EQ(current_app_settings().height_unit, 3);
+    EXPECT_EQ(current_app_settings().facegen_angle, 1);
+    EXPECT_EQ(local_user().in_game_sound, 0);
 }
 
 TEST_F(PreferencesDialogTest, SwitchingTabsAppliesAndCancelDoesNotUndo) {
