@@ -10,6 +10,7 @@
 
 #include "../framework/ui_test_fixture.h"
 #include "dialogs/preferences_dialog.h"
+#include "dialogs/select_file_dialog.h"
 #include "framework/app_settings.h"
 #include "framework/app_startup.h"
 #include "framework/dialog_base.h"
@@ -60,11 +61,14 @@ protected:
         FOLDER appdata;
         ASSERT_TRUE(appdata.set_absolute_path(temp_.file("appdata").c_str()));
         define_folder_macro("$MYAPPDATA", appdata);
-        define_folder_macro("$MYAPP", appdata);
+        for (const char* alias : {"$MYAPP", "$MYCUSTDATA", "$MYPREFDATA", "$SAVEDGAMES", "$MYUSERDATA"})
+            define_folder_macro(alias, appdata);
         app_config_file().set_absolute_path(temp_.file("config").c_str());
         app_config_file().set_file("app.cfg", true);
         paths_config_file().set_absolute_path(temp_.file("config").c_str());
         paths_config_file().set_file("paths.cfg", true);
+        saved_recent_.copy_path_from(recent_paths_config_file());
+        recent_paths_config_file().copy_path_from(config_folder());
         current_app_settings() = APP_SETTINGS{};
         current_app_settings().current_skin = "Beta";
         page_links() = PAGE_LINK_LISTS{};
@@ -82,6 +86,7 @@ protected:
         app_config_file().set_file("app.cfg", true);
         paths_config_file().copy_path_from(saved_paths_);
         paths_config_file().set_file(saved_paths_name_.c_str(), true);
+        recent_paths_config_file().copy_path_from(saved_recent_);
         current_app_settings() = saved_settings_;
         apply_app_settings(saved_settings_);
         local_user() = saved_user_;
@@ -148,6 +153,7 @@ protected:
     PAGE_LINK_LISTS saved_links_;
     FOLDER saved_app_;
     FOLDER saved_paths_;
+    FOLDER saved_recent_;
     std::string saved_paths_name_;
     WM_DIALOG_ANIMATION saved_animation_;
 };
@@ -393,6 +399,29 @@ TEST_F(PreferencesDialogTest, TheCustomDataPathIsWrittenOnlyWhenChangedAndOnlyTo
     EXPECT_EQ(dialog->apply_user_data_path(), 0);
     EXPECT_EQ(stored("paths.cfg", "path_user_data"), "");
     EXPECT_EQ(stored("paths.cfg", "path_cust_data"), "");
+}
+
+TEST_F(PreferencesDialogTest, TheFolderChosenForTheDataPathIsWrittenAtOnce) {
+    P* dialog = open_from_bar();
+    ASSERT_NE(dialog, nullptr);
+    click(*dialog->frame->tab_buttons[3]);
+    WM_SCREEN_OBJECT* select = dialog->grids[3]->get_cell(0, 2);
+    ASSERT_NE(select, nullptr);
+    click(*select);
+    auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_STREQ(chooser->get_title_label()->get_text(), "Select new /data folder...");
+    ASSERT_TRUE(chooser->current_folder.set_absolute_path(temp_.file("newdata").c_str()));
+    click(*chooser->button_of_kind(BUTTON_POSITIVE));
+    const std::string expected = fs::canonical(temp_.file("newdata")).string();
+    EXPECT_STREQ(dialog->path_field->get_text(), expected.c_str());
+    EXPECT_EQ(stored("paths.cfg", "path_user_data"), expected);
+    EXPECT_EQ(stored("paths.cfg", "path_cust_data"), expected);
+    auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+    ASSERT_NE(box, nullptr);
+    EXPECT_STREQ(box->get_title_label()->get_text(), "User data folder changed");
+    click(*box->button_of_kind(BUTTON_ACKNOWLEDGE));
+    EXPECT_EQ(wm_newest_visible_top_level(), dialog);
 }
 
 TEST_F(PreferencesDialogTest, TheStartingPageListNamesEachPageOnce) {
