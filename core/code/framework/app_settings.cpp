@@ -328,6 +328,39 @@ bool set_app_field_delimiter(const char* delimiter) {
                          "APP_FRAMEWORK::set_field_delimiter - unable to write field delimiter to app.cfg config file");
 }
 
+namespace {
+
+// A number setting of the preferences kept in the settings of this run only.
+bool set_number(int32_t APP_SETTINGS::* field, int32_t value, const char* key, const char* failure) {
+    APP_SETTINGS& settings = current_app_settings();
+    if (value == settings.*field) return true;
+    settings.*field = value;
+    return write_number_setting(key, value, failure);
+}
+
+}  // namespace
+
+bool set_app_handle_team_files_after_import(int32_t value) {
+    return set_number(&APP_SETTINGS::handle_team_files_after_import, value, "handle_team_files_after_import",
+                      "APP_FRAMEWORK::set_handle_team_files_after_import - unable to write "
+                      "handle_team_files_after_import to app.cfg config file");
+}
+
+bool set_app_facegen_angle(int32_t angle) {
+    return set_number(&APP_SETTINGS::facegen_angle, angle, "facegen_angle",
+                      "APP_FRAMEWORK::set_facegen_angle - unable to write facegen_angle to app.cfg config file");
+}
+
+bool set_app_facegen_zoom(int32_t zoom) {
+    return set_number(&APP_SETTINGS::facegen_zoom, zoom, "facegen_zoom",
+                      "APP_FRAMEWORK::set_facegen_zoom - unable to write facegen_zoom to app.cfg config file");
+}
+
+bool set_app_search_mode(int32_t mode) {
+    return set_number(&APP_SETTINGS::picture_search_mode, mode, "picture_search_mode",
+                      "APP_FRAMEWORK::set_search_mode - unable to write picture_search_mode to app.cfg config file");
+}
+
 bool save_app_window_size() {
     const APP_SETTINGS& settings = current_app_settings();
     CONFIG_FILE& file = app_config_file();

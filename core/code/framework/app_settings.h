@@ -139,5 +139,9 @@ bool set_app_height_unit(int32_t unit);
 bool set_app_weight_unit(int32_t unit);
 bool set_app_menu_mode(int32_t mode);
 bool set_app_field_delimiter(const char* delimiter);
+bool set_app_handle_team_files_after_import(int32_t value);
+bool set_app_facegen_angle(int32_t angle);
+bool set_app_facegen_zoom(int32_t zoom);
+bool set_app_search_mode(int32_t mode);
 // Writes "WINDOW_SIZE", "WINDOW_SIZE_UDF_WIDTH" and "WINDOW_SIZE_UDF_HEIGHT" of the current settings.
 bool save_app_window_size();

@@ -76,7 +76,6 @@ constexpr MISSING_COMMAND missing_commands[] = {
     {36, "FTP_INFO_DIALOG", true},
     {-1016, "SELECT_MANAGER_DIALOG", true},
     {30005, "ADDONS_DIALOG", false},
-    {56, "PREFERENCES_DIALOG", false},
     {77, "BOOKMARKS_DIALOG", false},
     {89, "The help", false},
     {93, "The manual", false},
@@ -190,7 +189,7 @@ struct FRAME_DIALOG {
 };
 FRAME_DIALOG frame_dialogs[] = {{41, false, nullptr}, {55, false, nullptr}, {52, true, nullptr}, {46, true, nullptr},
                                 {99, true, nullptr}, {77, false, nullptr}, {-1025, true, nullptr},
-                                {98, true, nullptr}, {30005, false, nullptr}};
+                                {98, true, nullptr}, {30005, false, nullptr}, {56, false, nullptr}};
 
 }  // namespace
 

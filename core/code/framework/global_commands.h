@@ -32,7 +32,7 @@ using BACKUP_DIALOG_OPENER = bool (*)();
 void set_backup_dialog_opener(BACKUP_DIALOG_OPENER opener);
 
 // The upper bar's load game (41), load quick-start (55), save quick-start (52), restore (46), replay (99) and
-// bookmarks (77) commands open their dialogs through these openers, which the dialogs install; until then each
+// bookmarks (77) and preferences (56) commands open their dialogs through these openers, which the dialogs install; until then each
 // opens the "Not available yet" box.
 using FRAME_DIALOG_OPENER = void (*)();
 // Command 600000 (a played game's line of the upper bar's day cell) opens its box score through this

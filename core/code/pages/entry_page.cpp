@@ -9,6 +9,7 @@
 #include "database/database.h"
 #include "dialogs/add_manager_dialog.h"
 #include "dialogs/load_game_dialog.h"
+#include "dialogs/preferences_dialog.h"
 #include "dialogs/quickstart_dialogs.h"
 #include "framework/dialog_base.h"
 #include "framework/game_installation.h"
@@ -445,7 +446,7 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t) {
             open_page(5, 1, 0);
         });
         return 0;
-    case ENTRY_PREFERENCES: open_missing_box("PREFERENCES_DIALOG"); return 0;
+    case ENTRY_PREFERENCES: open_preferences_dialog(WM_AREA_ENTRY); return 0;
     case ENTRY_IMPORT: open_missing_box("SELECT_FILE_DIALOG"); return 0;
     case GAME_IMPORT_NOW:
         if (import_game_from_dialog(object) != 11) return 0;

@@ -9,6 +9,7 @@
 #include "dialogs/bookmarks_dialog.h"
 #include "dialogs/exhibition_dialog.h"
 #include "dialogs/load_game_dialog.h"
+#include "dialogs/preferences_dialog.h"
 #include "dialogs/select_file_dialog.h"
 #include "dialogs/select_manager_dialog.h"
 #include "dialogs/sim_dialog.h"
@@ -49,6 +50,7 @@ void install_page_makers() {
     install_select_file_dialog();
     install_bookmarks_dialog();
     install_select_manager_dialog();
+    install_preferences_dialog();
     install_sim_dialog();
     install_exhibition_dialog();
     install_addons_dialog();

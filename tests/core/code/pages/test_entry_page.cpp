@@ -11,6 +11,7 @@
 #include "database/database.h"
 #include "database/load_save_options.h"
 #include "dialogs/add_manager_dialog.h"
+#include "dialogs/preferences_dialog.h"
 #include "framework/dialog_base.h"
 #include "framework/game_installation.h"
 #include "framework/global_commands.h"
@@ -198,6 +199,19 @@ TEST_F(EntryPageTest, TheStartScreenShowsAloneWithItsButtonsInPlace) {
     const size_t children = wm_area(WM_AREA_ENTRY)->get_children().size();
     frame(5);
     EXPECT_EQ(wm_area(WM_AREA_ENTRY)->get_children().size(), children);
+    EXPECT_TRUE(ui_.boxes.empty());
+}
+
+TEST_F(EntryPageTest, GamePreferencesOpensThePreferencesOverTheStartScreen) {
+    define("$MYAPP", "custom");
+    start();
+    click(*entry_page->main_buttons[7]);
+    ASSERT_EQ(newest_title(), "Preferences");
+    auto* dialog = dynamic_cast<PREFERENCES_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(dialog, nullptr);
+    click(*dialog->button_of_kind(BUTTON_NEGATIVE));
+    EXPECT_EQ(open_preferences(), nullptr);
+    EXPECT_TRUE(area_shown(WM_AREA_ENTRY));
     EXPECT_TRUE(ui_.boxes.empty());
 }
 
