@@ -7,6 +7,7 @@
 
 #include "database/database.h"
 #include "framework/app_framework.h"
+#include "framework/grid_rows.h"
 #include "framework/hyper_text.h"
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
@@ -59,21 +60,6 @@ const char* const WITHDRAWN_TEXT = "You withdrew a contract offer. The player wi
 
 WM_SCRIPT* cell(const std::string& text, const char* style = "GRID_ENTRY_LEFT") {
     return new WM_SCRIPT(get_style_set(style), 0, 0, 10, 10, text.c_str());
-}
-
-void grid_row(WM_GRID& grid, const std::vector<WM_SCREEN_OBJECT*>& cells, const int16_t* weights) {
-    const int32_t row = grid.get_row_count();
-    grid.set_row_layout(static_cast<int32_t>(cells.size()), weights);
-    bool any = false;
-    for (size_t c = 0; c < cells.size(); ++c) {
-        if (cells[c] == nullptr) continue;
-        if (grid.set_cell(static_cast<int32_t>(c), row, cells[c]) == nullptr) {
-            delete cells[c];
-        } else {
-            any = true;
-        }
-    }
-    if (!any) grid.add_empty_row(row);
 }
 
 // The season's line: innings, record, saves and ERA of a pitcher; at-bats, slash line, homers and steals
@@ -208,11 +194,11 @@ void ARBITRATION_PAGE::create_page() {
                      [](const PLAYER* a, const PLAYER* b) { return compare_players_by_position(a, b, 0) < 0; });
     const int32_t year = league->season_year;
 
-    grid_row(*grid, {cell("Arbitration Eligible Players", "GRID_TITLE_LEFT")}, nullptr);
+    append_grid_row(*grid, {cell("Arbitration Eligible Players", "GRID_TITLE_LEFT")}, nullptr);
     std::vector<WM_SCREEN_OBJECT*> header;
     for (const char* heading : {"Player", "Age", "Service", "Stats", "Current Salary", "Team Offers", " ", " "})
         header.push_back(cell(heading, "GRID_TITLE_LEFT"));
-    grid_row(*grid, header, eight);
+    append_grid_row(*grid, header, eight);
     for (PLAYER* player : players) {
         if (player->free_agent != 0 || player->retired != 0 || !in_last_major_year(*player)) continue;
         if (!league->is_arbitration_eligible(player->id)) continue;
@@ -235,35 +221,35 @@ void ARBITRATION_PAGE::create_page() {
                                        page_handle_callback, 0, 0, 10, ROW, "Withdraw", nullptr,
                                        reinterpret_cast<intptr_t>(field), WM_BUTTON_CLICK);
         if (player->arbitration_offer == 0) withdraw->set_enabled(false);
-        grid_row(*grid,
+        append_grid_row(*grid,
                  {player_button(*player, marks), cell(std::to_string(player->age)), cell(service),
                   cell(season_text(*player, league->league_id)),
                   cell(database->get_money_string(player->get_current_salary()).c_str()), field, submit, withdraw},
                  eight);
     }
     static const int16_t one[1] = {1};
-    grid_row(*grid, {cell(arbitration_explanation(ARBITRATION_TEXT, *league, LEAGUE_EVENT_ARBITRATION_HEARINGS), "GRID_ENTRY_LEFT")},
+    append_grid_row(*grid, {cell(arbitration_explanation(ARBITRATION_TEXT, *league, LEAGUE_EVENT_ARBITRATION_HEARINGS), "GRID_ENTRY_LEFT")},
              one);
 
     if (league->rules_fa_compensation == 0) return;
-    grid_row(*grid, {cell("Free Agency Eligible Players", "GRID_TITLE_LEFT")}, nullptr);
+    append_grid_row(*grid, {cell("Free Agency Eligible Players", "GRID_TITLE_LEFT")}, nullptr);
     std::vector<WM_SCREEN_OBJECT*> fa_header;
     for (const char* heading : {"Player", "Age", "FA Type", "Stats", "Current Salary", " "})
         fa_header.push_back(cell(heading, "GRID_TITLE_LEFT"));
-    grid_row(*grid, fa_header, six);
+    append_grid_row(*grid, fa_header, six);
     for (PLAYER* player : players) {
         if (!in_last_major_year(*player) || !league->has_free_agency_service(player->id)) continue;
         const char* type = player->free_agent_type == 3 ? "A" : player->free_agent_type == 2 ? "B" : "None";
         auto* offer = new WM_CHECK_BOX(get_style_set("DIALOG_CHECK_BOX"), ARBITRATION_OFFER_CHECK, page_handle_callback, 0, 0,
                                        "Offer Arbitration", reinterpret_cast<intptr_t>(player));
         offer->set_checked(player->arbitration_offered != 0);
-        grid_row(*grid,
+        append_grid_row(*grid,
                  {player_button(*player, ""), cell(std::to_string(player->age)), cell(type),
                   cell(season_text(*player, league->league_id)),
                   cell(database->get_money_string(player->get_current_salary()).c_str()), offer},
                  six);
     }
-    grid_row(*grid, {cell(arbitration_explanation(FREE_AGENCY_TEXT, *league, LEAGUE_EVENT_FREE_AGENCY_FILING), "GRID_ENTRY_LEFT")},
+    append_grid_row(*grid, {cell(arbitration_explanation(FREE_AGENCY_TEXT, *league, LEAGUE_EVENT_FREE_AGENCY_FILING), "GRID_ENTRY_LEFT")},
              one);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "database/database.h"
+#include "framework/grid_rows.h"
 #include "framework/local_user.h"
 #include "framework/panel_frame.h"
 #include "model/league/league.h"
@@ -42,24 +43,6 @@ constexpr int32_t ROW_PITCH = 20;
 
 WM_SCRIPT* editor_label(const std::string& text, const char* style = "GRID_ENTRY_LEFT") {
     return new WM_SCRIPT(get_style_set(style), 0, 0, 10, 10, text.c_str());
-}
-
-void editor_row(WM_GRID& grid, std::initializer_list<WM_SCREEN_OBJECT*> cells, const int16_t* weights) {
-    const int32_t row = grid.get_row_count();
-    grid.set_row_layout(static_cast<int32_t>(cells.size()), weights);
-    bool any = false;
-    int32_t column = 0;
-    for (WM_SCREEN_OBJECT* cell : cells) {
-        if (cell != nullptr) {
-            if (grid.set_cell(column, row, cell) == nullptr) {
-                delete cell;
-            } else {
-                any = true;
-            }
-        }
-        ++column;
-    }
-    if (!any) grid.add_empty_row(row);
 }
 
 // A text field reporting every change of its text (or only ENTER) to the page.
@@ -166,38 +149,38 @@ void COACH_PAGE::create_editor_tab() {
                                                get_style_set("TABLE_SCROLLBAR"));
     panel_frame->add_child(basic, true);
     editor_grids[0] = basic;
-    editor_row(*basic, {editor_label("Basic Information (Hit ENTER after editing!)", "GRID_TITLE_LEFT")}, nullptr);
-    editor_row(*basic, {editor_label("Coach ID"), editor_label(std::to_string(shown->id))}, two);
-    editor_row(*basic, {editor_label("First Name"), editor_field(COACH_FIELD_FIRST_NAME, shown->get_first_name().c_str(), field_width, 50, false)}, two);
-    editor_row(*basic, {editor_label("Last Name"), editor_field(COACH_FIELD_LAST_NAME, shown->get_last_name().c_str(), field_width, 50, false)}, two);
-    editor_row(*basic, {editor_label("Nick Name"), editor_field(COACH_FIELD_NICK_NAME, shown->get_nick_name().c_str(), field_width, 50, false)}, two);
+    append_grid_row(*basic, {editor_label("Basic Information (Hit ENTER after editing!)", "GRID_TITLE_LEFT")}, nullptr);
+    append_grid_row(*basic, {editor_label("Coach ID"), editor_label(std::to_string(shown->id))}, two);
+    append_grid_row(*basic, {editor_label("First Name"), editor_field(COACH_FIELD_FIRST_NAME, shown->get_first_name().c_str(), field_width, 50, false)}, two);
+    append_grid_row(*basic, {editor_label("Last Name"), editor_field(COACH_FIELD_LAST_NAME, shown->get_last_name().c_str(), field_width, 50, false)}, two);
+    append_grid_row(*basic, {editor_label("Nick Name"), editor_field(COACH_FIELD_NICK_NAME, shown->get_nick_name().c_str(), field_width, 50, false)}, two);
     const int32_t year = world != nullptr ? world->current_date.year : shown->date_of_birth.year + 40;
     auto* birth = new DATE_SELECTOR(COACH_FIELD_BIRTH_DATE, page_handle_callback, field_width, ROW_PITCH - 3,
                                     shown->date_of_birth, year - 100, year - 15, "DIALOG", COACH_FIELD_BIRTH_DATE);
-    editor_row(*basic, {editor_label("Date of Birth"), birth}, two);
+    append_grid_row(*basic, {editor_label("Date of Birth"), birth}, two);
     WM_LIST_BOX* nations = editor_list(COACH_FIELD_NATION, field_width);
     fill_nation_picker_menu(*nations, shown->nation_id);
-    editor_row(*basic, {editor_label("Nationality"), nations}, two);
+    append_grid_row(*basic, {editor_label("Nationality"), nations}, two);
     WM_LIST_BOX* faces = editor_list(COACH_FIELD_FACIAL_TYPE, field_width);
     for (int32_t type = 1; type <= 5; ++type) faces->add_item(UTILITY_FUNCTIONS::get_ethnicity_string(type), type, false);
     faces->select_value(shown->facial_type, true);
-    editor_row(*basic, {editor_label("Facial Type"), faces}, two);
-    editor_row(*basic, {editor_label("City Search (Hit ENTER)"), editor_field(COACH_FIELD_CITY_SEARCH, city_search_text, field_width, 50, false)}, two);
+    append_grid_row(*basic, {editor_label("Facial Type"), faces}, two);
+    append_grid_row(*basic, {editor_label("City Search (Hit ENTER)"), editor_field(COACH_FIELD_CITY_SEARCH, city_search_text, field_width, 50, false)}, two);
     WM_LIST_BOX* cities = editor_list(COACH_FIELD_CITY, field_width);
     fill_city_picker_menu(*cities, shown->nation_id, city_search_text.c_str(), shown->city_of_birth_id);
-    editor_row(*basic, {editor_label("Select City of Birth"), cities}, two);
+    append_grid_row(*basic, {editor_label("Select City of Birth"), cities}, two);
     height_result = editor_label(std::string(" => ") + UTILITY_FUNCTIONS::get_player_height_string(
                                                            static_cast<uint8_t>(std::clamp<int16_t>(shown->height, 0, 255))));
-    editor_row(*basic, {editor_label("Height (in Centimetres)"), editor_field(COACH_FIELD_HEIGHT, std::to_string(shown->height), field_width / 2, 50, true), height_result}, three);
+    append_grid_row(*basic, {editor_label("Height (in Centimetres)"), editor_field(COACH_FIELD_HEIGHT, std::to_string(shown->height), field_width / 2, 50, true), height_result}, three);
     weight_result = editor_label(std::string(" => ") + UTILITY_FUNCTIONS::get_player_weight_string(shown->weight));
-    editor_row(*basic, {editor_label("Weight (in Pound)"), editor_field(COACH_FIELD_WEIGHT, std::to_string(shown->weight), field_width / 2, 50, true), weight_result}, three);
+    append_grid_row(*basic, {editor_label("Weight (in Pound)"), editor_field(COACH_FIELD_WEIGHT, std::to_string(shown->weight), field_width / 2, 50, true), weight_result}, three);
     WM_LIST_BOX* occupations = editor_list(COACH_FIELD_OCCUPATION, field_width);
     for (int32_t job = 1; job <= 8; ++job) occupations->add_item(get_coach_role_string(job, true).c_str(), job, false);
     occupations->select_value(shown->position, true);
-    editor_row(*basic, {editor_label("Preferred Occupation"), occupations}, two);
+    append_grid_row(*basic, {editor_label("Preferred Occupation"), occupations}, two);
 
     // The move to another club.
-    editor_row(*basic, {editor_label("Team Information, Select new Team", "GRID_TITLE_LEFT")}, nullptr);
+    append_grid_row(*basic, {editor_label("Team Information, Select new Team", "GRID_TITLE_LEFT")}, nullptr);
     WM_LIST_BOX* leagues = editor_list(COACH_EVENT_MOVE_LEAGUE, field_width * 2);
     leagues->add_item("No League selected", 0, false);
     const LEAGUE* chosen_league = nullptr;
@@ -211,7 +194,7 @@ void COACH_PAGE::create_editor_tab() {
             if (league->league_id == editor_league_selection) chosen_league = league;
         }
     leagues->select_value(chosen_league != nullptr ? editor_league_selection : 0, true);
-    editor_row(*basic, {leagues}, nullptr);
+    append_grid_row(*basic, {leagues}, nullptr);
     if (chosen_league != nullptr) {
         WM_LIST_BOX* clubs = editor_list(COACH_EVENT_MOVE_TEAM, field_width * 2);
         clubs->add_item("None (Free Agent)", 0, false);
@@ -229,7 +212,7 @@ void COACH_PAGE::create_editor_tab() {
             clubs->add_item((text + ")").c_str(), team->team_id, false);
         }
         clubs->select_value(editor_team_selection, true);
-        editor_row(*basic, {clubs}, nullptr);
+        append_grid_row(*basic, {clubs}, nullptr);
     }
     if (editor_team_selection == 0) editor_job_selection = 0;
     if (const TEAM* club = editor_team_selection != 0 ? database.get_team(editor_team_selection) : nullptr) {
@@ -238,27 +221,27 @@ void COACH_PAGE::create_editor_tab() {
         for (int32_t job = 1; job <= 12; ++job)
             if (JOB_NAMES[job][0] != '\0' && club->is_job_available(job)) jobs->add_item(JOB_NAMES[job], job, false);
         jobs->select_value(editor_job_selection, true);
-        editor_row(*basic, {editor_label("Select Job: "), jobs}, two);
+        append_grid_row(*basic, {editor_label("Select Job: "), jobs}, two);
     }
     auto* apply = new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), COACH_EVENT_MOVE_APPLY, page_handle_callback, 0, 0, 99,
                                 ROW_PITCH, "Apply", nullptr, COACH_EVENT_MOVE_APPLY, WM_BUTTON_CLICK);
     if (!(editor_job_selection != 0 || editor_team_selection == 0)) apply->set_enabled(false);
-    editor_row(*basic, {apply}, nullptr);
+    append_grid_row(*basic, {apply}, nullptr);
 
     // The pay, where the coach's league keeps financial rules.
     const LEAGUE* rules = salary_rules_league(*shown);
     if (rules != nullptr && rules->rules_financials != 0) {
-        editor_row(*basic, {editor_label("Salary Data", "GRID_TITLE_LEFT")}, nullptr);
+        append_grid_row(*basic, {editor_label("Salary Data", "GRID_TITLE_LEFT")}, nullptr);
         const auto years_list = [&](int32_t code, int32_t years) {
             WM_LIST_BOX* list = editor_list(code, field_width);
             for (int32_t y = 1; y <= 10; ++y) list->add_item(std::to_string(y).c_str(), y, false);
             list->select_value(years, true);
             return list;
         };
-        editor_row(*basic, {editor_label("Contract Length in Years"), years_list(COACH_FIELD_CONTRACT_YEARS, shown->contract_years)}, two);
-        editor_row(*basic, {editor_label("Salary per Year"), editor_field(COACH_FIELD_SALARY, database.get_money_string(shown->contract_salary).c_str(), field_width, 50, true)}, two);
-        editor_row(*basic, {editor_label("Contract Extension Years"), years_list(COACH_FIELD_EXTENSION_YEARS, shown->contract_extension_years)}, two);
-        editor_row(*basic, {editor_label("Extension Salary per Year"), editor_field(COACH_FIELD_EXTENSION_SALARY, database.get_money_string(shown->contract_extension_salary).c_str(), field_width, 50, true)}, two);
+        append_grid_row(*basic, {editor_label("Contract Length in Years"), years_list(COACH_FIELD_CONTRACT_YEARS, shown->contract_years)}, two);
+        append_grid_row(*basic, {editor_label("Salary per Year"), editor_field(COACH_FIELD_SALARY, database.get_money_string(shown->contract_salary).c_str(), field_width, 50, true)}, two);
+        append_grid_row(*basic, {editor_label("Contract Extension Years"), years_list(COACH_FIELD_EXTENSION_YEARS, shown->contract_extension_years)}, two);
+        append_grid_row(*basic, {editor_label("Extension Salary per Year"), editor_field(COACH_FIELD_EXTENSION_SALARY, database.get_money_string(shown->contract_extension_salary).c_str(), field_width, 50, true)}, two);
     }
 
     // The ratings.
@@ -268,19 +251,19 @@ void COACH_PAGE::create_editor_tab() {
     panel_frame->add_child(ratings, true);
     editor_grids[1] = ratings;
     const int32_t rating_width = (w - left_width) / 2 - 10;
-    editor_row(*ratings, {editor_label("Ratings Editor (Range of Ratings: 1 - 200)", "GRID_TITLE_LEFT")}, nullptr);
-    editor_row(*ratings, {editor_label("Years Experience"), editor_field(COACH_FIELD_EXPERIENCE, std::to_string(shown->experience), rating_width, 4, true)}, two);
+    append_grid_row(*ratings, {editor_label("Ratings Editor (Range of Ratings: 1 - 200)", "GRID_TITLE_LEFT")}, nullptr);
+    append_grid_row(*ratings, {editor_label("Years Experience"), editor_field(COACH_FIELD_EXPERIENCE, std::to_string(shown->experience), rating_width, 4, true)}, two);
     const auto rating_rows = [&](const char* heading, const RATING_FIELD* rows, size_t count) {
-        if (heading != nullptr) editor_row(*ratings, {editor_label(heading, "GRID_TITLE_LEFT")}, nullptr);
+        if (heading != nullptr) append_grid_row(*ratings, {editor_label(heading, "GRID_TITLE_LEFT")}, nullptr);
         for (size_t i = 0; i < count; ++i)
-            editor_row(*ratings, {editor_label(rows[i].label), editor_field(rows[i].code, std::to_string(shown->*(rows[i].field)), rating_width, 4, true)}, two);
+            append_grid_row(*ratings, {editor_label(rows[i].label), editor_field(rows[i].code, std::to_string(shown->*(rows[i].field)), rating_width, 4, true)}, two);
     };
     rating_rows("Manager Ratings", MANAGER_RATINGS, 6);
     rating_rows("Scouting Ratings", SCOUT_RATINGS, 4);
     WM_LIST_BOX* focus = editor_list(COACH_FIELD_PROJECTION, rating_width);
     for (int32_t f = 0; f <= 4; ++f) focus->add_item(get_scouting_focus_string(f).c_str(), f, false);
     focus->select_value(shown->scout_amateur_preference, true);
-    editor_row(*ratings, {editor_label("Projection"), focus}, two);
+    append_grid_row(*ratings, {editor_label("Projection"), focus}, two);
     rating_rows("Trainer Ratings", TRAINER_RATINGS, 5);
 }
 

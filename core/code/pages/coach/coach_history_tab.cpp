@@ -8,6 +8,7 @@
 
 #include "database/database.h"
 #include "framework/app_framework.h"
+#include "framework/grid_rows.h"
 #include "framework/panel_frame.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -27,21 +28,6 @@ namespace {
 
 WM_SCRIPT* history_cell(const std::string& text, const char* style) {
     return new WM_SCRIPT(get_style_set(style), 0, 0, 10, 10, text.c_str());
-}
-
-void history_row(WM_GRID& grid, const std::vector<WM_SCREEN_OBJECT*>& cells, const int16_t* weights) {
-    const int32_t row = grid.get_row_count();
-    grid.set_row_layout(static_cast<int32_t>(cells.size()), weights);
-    bool any = false;
-    for (size_t column = 0; column < cells.size(); ++column) {
-        if (cells[column] == nullptr) continue;
-        if (grid.set_cell(static_cast<int32_t>(column), row, cells[column]) == nullptr) {
-            delete cells[column];
-        } else {
-            any = true;
-        }
-    }
-    if (!any) grid.add_empty_row(row);
 }
 
 std::string average_text(const BATTING_STATS& batting) {
@@ -85,7 +71,7 @@ void COACH_PAGE::create_history_tab() {
         const bool left = text == "Year" || text == "Team" || text == "Record" || text == "Playoffs";
         header.push_back(history_cell(text, left ? "GRID_TITLE_LEFT" : "GRID_TITLE"));
     }
-    history_row(*grid, header, weights);
+    append_grid_row(*grid, header, weights);
 
     const int32_t current_year = database.world != nullptr ? database.world->current_date.year : 0;
     BATTING_STATS batting_total;
@@ -125,7 +111,7 @@ void COACH_PAGE::create_history_tab() {
             if (season->made_playoffs != 0) ++qualified;
             if (season->won_playoffs != 0) ++won;
         }
-        history_row(*grid,
+        append_grid_row(*grid,
                     {history_cell(year, "GRID_ENTRY_LEFT"), team_cell, history_cell(record, coach_history_record_style(season->pct)),
                      history_cell(average_text(season->batting), "GRID_ENTRY"),
                      history_cell(std::to_string(season->batting.r), "GRID_ENTRY"),
@@ -142,7 +128,7 @@ void COACH_PAGE::create_history_tab() {
     shown->get_career_record(career, 0);
     std::string qualified_text = std::to_string(qualified) + " time(s) qualified";
     if (won > 0) qualified_text += ", won " + std::to_string(won);
-    history_row(*grid,
+    append_grid_row(*grid,
                 {history_cell("TOTAL", "GRID_ENTRY_LEFT"), nullptr,
                  history_cell(std::to_string(career.w) + "-" + std::to_string(career.l) + ", " +
                                   double_to_string(career.pct, 3).c_str() + " PCT",
@@ -155,7 +141,7 @@ void COACH_PAGE::create_history_tab() {
                 weights);
     static const int16_t one[1] = {1};
     if (!award_years.empty()) {
-        history_row(*grid, {history_cell("* Won Manager of the Year Award in " + award_years, "GRID_ENTRY_LEFT")}, one);
+        append_grid_row(*grid, {history_cell("* Won Manager of the Year Award in " + award_years, "GRID_ENTRY_LEFT")}, one);
     } else {
         grid->set_row_layout(1, one);
         grid->add_empty_row(grid->get_row_count());

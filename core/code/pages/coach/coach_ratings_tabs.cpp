@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "database/database.h"
+#include "framework/grid_rows.h"
 #include "framework/panel_frame.h"
 #include "framework/rating_styles.h"
 #include "model/staff/coach.h"
@@ -23,24 +24,6 @@ namespace {
 WM_SCRIPT* cell_label(const char* text, const WM_STYLE_SET& style) { return new WM_SCRIPT(style, 0, 0, 10, 10, text); }
 WM_SCRIPT* cell_label(const char* text, const char* style = "GRID_ENTRY_LEFT") {
     return cell_label(text, get_style_set(style));
-}
-
-void put_row(WM_GRID& grid, std::initializer_list<WM_SCREEN_OBJECT*> cells, const int16_t* weights) {
-    const int32_t row = grid.get_row_count();
-    grid.set_row_layout(static_cast<int32_t>(cells.size()), weights);
-    int32_t column = 0;
-    bool any = false;
-    for (WM_SCREEN_OBJECT* cell : cells) {
-        if (cell != nullptr) {
-            if (grid.set_cell(column, row, cell) == nullptr) {
-                delete cell;
-            } else {
-                any = true;
-            }
-        }
-        ++column;
-    }
-    if (!any) grid.add_empty_row(row);
 }
 
 struct RATING_ROW {
@@ -97,11 +80,11 @@ void COACH_PAGE::create_ratings_tab() {
                                                   get_style_set("GRID_BLUE_FILL_LINES"), get_style_set("TABLE_SCROLLBAR"));
         panel_frame->add_child(grid, true);
         ratings_grids[i] = grid;
-        put_row(*grid, {cell_label(boxes[i].title, "GRID_TITLE_LEFT")}, nullptr);
+        append_grid_row(*grid, {cell_label(boxes[i].title, "GRID_TITLE_LEFT")}, nullptr);
         for (size_t r = 0; r < boxes[i].count; ++r)
-            put_row(*grid, {cell_label(boxes[i].rows[r].label), rating_cell(shown->*(boxes[i].rows[r].field))}, two);
+            append_grid_row(*grid, {cell_label(boxes[i].rows[r].label), rating_cell(shown->*(boxes[i].rows[r].field))}, two);
         if (i == 2)
-            put_row(*grid,
+            append_grid_row(*grid,
                     {cell_label("Projection"), cell_label(get_scouting_focus_string(shown->scout_amateur_preference).c_str(),
                                                           "GRID_ENTRY")},
                     two);
@@ -138,7 +121,7 @@ void COACH_PAGE::create_strategy_tab() {
     shown_strategy_values.reserve(32);
     static const int16_t three[3] = {2, 3, 2};
     static const int16_t four[4] = {3, 2, 3, 2};
-    put_row(*grid, {cell_label("Overall Roster Strategy", "GRID_TITLE_LEFT")}, nullptr);
+    append_grid_row(*grid, {cell_label("Overall Roster Strategy", "GRID_TITLE_LEFT")}, nullptr);
     struct ROSTER_ROW {
         const char* low;
         int32_t COACH::*field;
@@ -150,7 +133,7 @@ void COACH_PAGE::create_strategy_tab() {
                                         {"Favor Speed", &COACH::favor_speed_to_power, "Favor Power"},
                                         {"Favor AVG", &COACH::favor_avg_to_obp, "Favor OBP"}};
     for (const ROSTER_ROW& row : roster)
-        put_row(*grid, {cell_label(row.low, "GRID_ENTRY_RIGHT"), slider(&(shown->*row.field), 10), cell_label(row.high)},
+        append_grid_row(*grid, {cell_label(row.low, "GRID_ENTRY_RIGHT"), slider(&(shown->*row.field), 10), cell_label(row.high)},
                 three);
     struct TENDENCY_ROW {
         const char* caption;
@@ -188,10 +171,10 @@ void COACH_PAGE::create_strategy_tab() {
                                  {"Pitching & Defensive Strategy Tendencies", defense, 7},
                                  {"Substitution Strategy Tendencies", substitution, 6}};
     for (const SECTION& section : sections) {
-        put_row(*grid, {cell_label(section.title, "GRID_TITLE_LEFT")}, nullptr);
+        append_grid_row(*grid, {cell_label(section.title, "GRID_TITLE_LEFT")}, nullptr);
         for (size_t r = 0; r < section.count; ++r) {
             const TENDENCY_ROW& row = section.rows[r];
-            put_row(*grid,
+            append_grid_row(*grid,
                     {cell_label(row.caption), cell_label(row.low, "GRID_ENTRY_RIGHT"),
                      slider(&(shown->strategy.*row.field), 5), cell_label(row.high)},
                     four);

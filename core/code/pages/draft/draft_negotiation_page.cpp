@@ -6,6 +6,7 @@
 
 #include "database/database.h"
 #include "framework/app_framework.h"
+#include "framework/grid_rows.h"
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
@@ -40,21 +41,6 @@ const char* const OWNER_REFUSES = "The owner does not approve this offer. Lower 
 
 WM_SCRIPT* cell(const std::string& text, const char* style = "GRID_ENTRY_LEFT") {
     return new WM_SCRIPT(get_style_set(style), 0, 0, 10, 10, text.c_str());
-}
-
-void grid_row(WM_GRID& grid, const std::vector<WM_SCREEN_OBJECT*>& cells, const int16_t* weights) {
-    const int32_t row = grid.get_row_count();
-    grid.set_row_layout(static_cast<int32_t>(cells.size()), weights);
-    bool any = false;
-    for (size_t c = 0; c < cells.size(); ++c) {
-        if (cells[c] == nullptr) continue;
-        if (grid.set_cell(static_cast<int32_t>(c), row, cells[c]) == nullptr) {
-            delete cells[c];
-        } else {
-            any = true;
-        }
-    }
-    if (!any) grid.add_empty_row(row);
 }
 
 std::string replace_all(std::string text, const std::string& key, const std::string& value) {
@@ -184,7 +170,7 @@ void DRAFT_NEGOTIATION_PAGE::create_page() {
     list_grid = add_framed_grid_with_rows(panel_frame, 0, 0, list_width - 5, std::max(h - 1, 40), 8, eight, std::max(1, h / ROW),
                                           get_style_set("GRID_BLUE_FILL_LINES"), get_style_set("TABLE_SCROLLBAR"));
     panel_frame->add_child(list_grid, true);
-    grid_row(*list_grid, {cell("Drafted Players", "GRID_TITLE_LEFT")}, one);
+    append_grid_row(*list_grid, {cell("Drafted Players", "GRID_TITLE_LEFT")}, one);
     const LEAGUE_EVENT* deadline =
         database.world != nullptr ? database.world->find_league_event(league->league_id, LEAGUE_EVENT_DRAFT_SIGNING_DEADLINE) : nullptr;
     std::string intro =
@@ -193,11 +179,11 @@ void DRAFT_NEGOTIATION_PAGE::create_page() {
         "drafted in the first three rounds.";
     intro = deadline != nullptr ? replace_all(intro, "%d", format_date_string(deadline->start_date, 2).c_str())
                                 : replace_all(intro, "until %d", "until the signing deadline");
-    grid_row(*list_grid, {cell(intro)}, one);
+    append_grid_row(*list_grid, {cell(intro)}, one);
     std::vector<WM_SCREEN_OBJECT*> header;
     for (const char* heading : {"Player", "Age", "From", "Pick", "Signability", "Demands", "Status", " "})
         header.push_back(cell(heading, "GRID_TITLE_LEFT"));
-    grid_row(*list_grid, header, eight);
+    append_grid_row(*list_grid, header, eight);
     for (const int32_t id : club->unsigned_draft_picks) {
         PLAYER* player = database.get_player(id);
         if (player == nullptr || player->free_agent == 0) continue;
@@ -213,7 +199,7 @@ void DRAFT_NEGOTIATION_PAGE::create_page() {
                                         ROW, "Negotiate", nullptr, player->id, WM_BUTTON_CLICK);
         if (state != DRAFT_STATE_AWAITING) negotiate->set_enabled(false);
         const char* status = state == DRAFT_STATE_PENDING ? "Pending Offer" : state == DRAFT_STATE_BROKEN_OFF ? "Broken Off" : "Awaiting Offer";
-        grid_row(*list_grid,
+        append_grid_row(*list_grid,
                  {name_button, cell(std::to_string(player->age)), cell(player->college != 0 ? "College" : "HS"),
                   cell(draft_pick_text(*player)), cell(get_difficulty_string(player->get_signability(club->team_id)).c_str()),
                   cell(player->bonus_demand != 0 ? database.get_money_string(player->bonus_demand).c_str() : "-"), cell(status),
@@ -242,7 +228,7 @@ void DRAFT_NEGOTIATION_PAGE::create_negotiation_box(PLAYER& player, TEAM& club, 
                                              get_style_set("TABLE_SCROLLBAR"));
     panel_frame->add_child(box, true);
     offer_grid = box;
-    grid_row(*box, {cell("Negotiation with " + full_name, "GRID_TITLE_LEFT")}, nullptr);
+    append_grid_row(*box, {cell("Negotiation with " + full_name, "GRID_TITLE_LEFT")}, nullptr);
     IMAGE picture;
     load_person_picture(picture, player);
     if (picture.has_pixels() && picture.get_height() > 0) {
@@ -253,19 +239,19 @@ void DRAFT_NEGOTIATION_PAGE::create_negotiation_box(PLAYER& player, TEAM& club, 
         image->height = static_cast<int16_t>(image->image.get_height());
         panel_frame->add_child(image, true);
     }
-    grid_row(*box, {cell("Name"), new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), GLOBAL_OPEN_PLAYER, global_handle_callback, 0, 0, 10, 10,
+    append_grid_row(*box, {cell("Name"), new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), GLOBAL_OPEN_PLAYER, global_handle_callback, 0, 0, 10, 10,
                                                 full_name.c_str(), nullptr, player.id, WM_BUTTON_CLICK)},
              two);
     const std::string nation = player.nation_id != 0 ? database.get_nation_name(player.nation_id).c_str() : "";
-    grid_row(*box, {cell("Nationality"), cell(nation.empty() ? "Unknown" : nation)}, two);
-    grid_row(*box, {cell("Date of Birth"), cell(format_date_string(player.date_of_birth, 2).c_str())}, two);
-    grid_row(*box, {cell("Age"), cell(std::to_string(player.age))}, two);
-    grid_row(*box, {cell("Height"), cell(UTILITY_FUNCTIONS::get_player_height_string(static_cast<uint8_t>(std::clamp<int16_t>(player.height, 0, 255))))}, two);
-    grid_row(*box, {cell("Weight"), cell(UTILITY_FUNCTIONS::get_player_weight_string(player.weight))}, two);
-    grid_row(*box, {cell("Bats"), cell(get_handedness_string(player.bats, true).c_str())}, two);
-    grid_row(*box, {cell("Throws"), cell(get_handedness_string(player.throws, true).c_str())}, two);
+    append_grid_row(*box, {cell("Nationality"), cell(nation.empty() ? "Unknown" : nation)}, two);
+    append_grid_row(*box, {cell("Date of Birth"), cell(format_date_string(player.date_of_birth, 2).c_str())}, two);
+    append_grid_row(*box, {cell("Age"), cell(std::to_string(player.age))}, two);
+    append_grid_row(*box, {cell("Height"), cell(UTILITY_FUNCTIONS::get_player_height_string(static_cast<uint8_t>(std::clamp<int16_t>(player.height, 0, 255))))}, two);
+    append_grid_row(*box, {cell("Weight"), cell(UTILITY_FUNCTIONS::get_player_weight_string(player.weight))}, two);
+    append_grid_row(*box, {cell("Bats"), cell(get_handedness_string(player.bats, true).c_str())}, two);
+    append_grid_row(*box, {cell("Throws"), cell(get_handedness_string(player.throws, true).c_str())}, two);
     const int32_t position = player.get_position_or_role();
-    grid_row(*box, {cell("Position"), cell(position == POSITION_DESIGNATED_HITTER ? "DH" : get_position_string(position, true, false).c_str())}, two);
+    append_grid_row(*box, {cell("Position"), cell(position == POSITION_DESIGNATED_HITTER ? "DH" : get_position_string(position, true, false).c_str())}, two);
 
     const DRAFT_NEGOTIATION_STATE state = draft_negotiation_state(player, club.team_id);
     std::string text;
@@ -292,33 +278,33 @@ void DRAFT_NEGOTIATION_PAGE::create_negotiation_box(PLAYER& player, TEAM& club, 
     }
     negotiation_text = replace_all(text, "%n", full_name);
     static const int16_t one[1] = {1};
-    grid_row(*box, {cell(negotiation_text)}, one);
+    append_grid_row(*box, {cell(negotiation_text)}, one);
     if (state != DRAFT_STATE_AWAITING) return;
 
     const PLAYER_BONUS_OFFER& offer = player.bonus_offers[0];
-    grid_row(*box, {cell("Enter Offer", "GRID_TITLE_LEFT")}, nullptr);
+    append_grid_row(*box, {cell("Enter Offer", "GRID_TITLE_LEFT")}, nullptr);
     auto* bonus = new WM_TEXT_EDIT(get_style_set("DIALOG_TEXT_EDIT"), DRAFT_BONUS_TEXT, page_handle_callback, 0, 0, width / 2 - 10, 50,
                                    database.get_money_string(offer.signing_bonus).c_str(), DRAFT_BONUS_TEXT);
     bonus->notify_changes = 1;
-    grid_row(*box, {cell("Signing Bonus"), bonus}, two);
+    append_grid_row(*box, {cell("Signing Bonus"), bonus}, two);
     auto* include = new WM_CHECK_BOX(get_style_set("DIALOG_CHECK_BOX"), DRAFT_INCLUDE_CONTRACT, page_handle_callback, 0, 0,
                                      "Include major league contract", DRAFT_INCLUDE_CONTRACT);
     include->set_checked(offer.include_major_contract != 0);
-    grid_row(*box, {include}, nullptr);
+    append_grid_row(*box, {include}, nullptr);
     if (offer.include_major_contract != 0) {
         auto* salary = new WM_TEXT_EDIT(get_style_set("DIALOG_TEXT_EDIT"), DRAFT_SALARY_TEXT, page_handle_callback, 0, 0, width / 2 - 10,
                                         50, database.get_money_string(offer.annual_salary).c_str(), DRAFT_SALARY_TEXT);
         salary->notify_changes = 1;
-        grid_row(*box, {cell("Annual ML salary"), salary}, two);
+        append_grid_row(*box, {cell("Annual ML salary"), salary}, two);
         auto* years = new WM_LIST_BOX(get_style_set("DIALOG_LIST_BOX_ITEM"), get_style_set("DIALOG_LIST_BOX_POPUP"),
                                       get_style_set("DIALOG_LIST_BOX_READOUT"), &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
                                       0, 0, width / 2 - 11, ROW - 3, page_handle_callback, DRAFT_CONTRACT_YEARS, DRAFT_CONTRACT_YEARS);
         years->add_item("Select Years", 0, false);
         for (int32_t n = 1; n <= 6; ++n) years->add_item((std::to_string(n) + " Years").c_str(), n, false);
         years->select_value(offer.contract_years, true);
-        grid_row(*box, {cell("Contract Length"), years}, two);
+        append_grid_row(*box, {cell("Contract Length"), years}, two);
     }
-    grid_row(*box,
+    append_grid_row(*box,
              {new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), DRAFT_SUBMIT, page_handle_callback, 0, 0, 10, ROW, "Submit Offer",
                             nullptr, DRAFT_SUBMIT, WM_BUTTON_CLICK),
               new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), DRAFT_MEET_DEMAND, page_handle_callback, 0, 0, 10, ROW,

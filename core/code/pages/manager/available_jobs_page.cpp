@@ -7,6 +7,7 @@
 
 #include "database/database.h"
 #include "framework/app_framework.h"
+#include "framework/grid_rows.h"
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
@@ -68,24 +69,6 @@ WM_SCRIPT* jobs_label(const std::string& text, const char* style = "GRID_ENTRY_L
     return new WM_SCRIPT(get_style_set(style), 0, 0, 10, 10, text.c_str());
 }
 
-void jobs_row(WM_GRID& grid, std::initializer_list<WM_SCREEN_OBJECT*> cells, const int16_t* weights) {
-    const int32_t row = grid.get_row_count();
-    grid.set_row_layout(static_cast<int32_t>(cells.size()), weights);
-    int32_t column = 0;
-    bool any = false;
-    for (WM_SCREEN_OBJECT* cell : cells) {
-        if (cell != nullptr) {
-            if (grid.set_cell(column, row, cell) == nullptr) {
-                delete cell;
-            } else {
-                any = true;
-            }
-        }
-        ++column;
-    }
-    if (!any) grid.add_empty_row(row);
-}
-
 }  // namespace
 
 MANAGER_AVAILABLE_JOBS_PAGE::MANAGER_AVAILABLE_JOBS_PAGE() : PAGE_BASE(AVAILABLE_JOBS_PAGE_ID) {}
@@ -128,10 +111,10 @@ void MANAGER_AVAILABLE_JOBS_PAGE::create_page() {
     panel->add_child(grid, true);
     const WORLD& world = *database->world;
     if (world.online_league_mode != 0 && !manager->is_commissioner()) {
-        jobs_row(*grid, {jobs_label("Cannot apply for a new job in an online league when not in commish mode!")}, one);
+        append_grid_row(*grid, {jobs_label("Cannot apply for a new job in an online league when not in commish mode!")}, one);
         return;
     }
-    jobs_row(*grid,
+    append_grid_row(*grid,
              {jobs_label("", "GRID_TITLE_LEFT"), jobs_label("Teams Offering a Job", "GRID_TITLE_LEFT"),
               jobs_label("League", "GRID_TITLE_LEFT"), jobs_label("Level", "GRID_TITLE_LEFT"),
               jobs_label("Action", "GRID_TITLE_LEFT")},
@@ -142,7 +125,7 @@ void MANAGER_AVAILABLE_JOBS_PAGE::create_page() {
         if (team->logo.get_width() > 0) logo_cell->set_image(team->logo);
         const LEAGUE* league = database->get_league(team->league_id);
         const std::string action = std::string("Apply as ") + (team->parent_team_id != 0 ? "Manager" : "GM");
-        jobs_row(*grid,
+        append_grid_row(*grid,
                  {logo_cell,
                   new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), GLOBAL_OPEN_TEAM, global_handle_callback, 0, 0, 10, 10,
                                 get_full_name(*team, true).c_str(), nullptr, team->team_id, WM_BUTTON_CLICK),
@@ -153,10 +136,10 @@ void MANAGER_AVAILABLE_JOBS_PAGE::create_page() {
                  weights);
     }
     if (teams.empty()) {
-        jobs_row(*grid, {jobs_label("No teams are offering you a job")}, one);
+        append_grid_row(*grid, {jobs_label("No teams are offering you a job")}, one);
         if (world.online_league_mode == 0) {
             static const int16_t two[2] = {1, 2};
-            jobs_row(*grid,
+            append_grid_row(*grid,
                      {new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), JOBS_EVENT_COMMISSIONER, page_handle_callback, 0,
                                     0, 10, 10, "Switch to commish mode now", nullptr, 0, WM_BUTTON_CLICK),
                       jobs_label("When switching to commish mode, you can take control of every team here.")},

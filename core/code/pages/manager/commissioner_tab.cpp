@@ -12,6 +12,7 @@
 #include "database/database.h"
 #include "framework/app_framework.h"
 #include "framework/app_settings.h"
+#include "framework/grid_rows.h"
 #include "framework/page_factory.h"
 #include "framework/panel_frame.h"
 #include "framework/placeholder_page.h"
@@ -77,21 +78,6 @@ WM_SCRIPT* cell_label(const std::string& text, const char* style = "GRID_ENTRY_L
 WM_BUTTON* link_button(const std::string& text, int32_t event, intptr_t value) {
     return new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), event, page_handle_callback, 0, 0, 10, 10, text.c_str(),
                          nullptr, value, WM_BUTTON_CLICK);
-}
-
-void add_row(WM_GRID& grid, const std::vector<WM_SCREEN_OBJECT*>& cells, const int16_t* weights = nullptr) {
-    const int32_t row = grid.get_row_count();
-    grid.set_row_layout(static_cast<int32_t>(cells.size()), weights);
-    bool any = false;
-    for (size_t column = 0; column < cells.size(); ++column) {
-        if (cells[column] == nullptr) continue;
-        if (grid.set_cell(static_cast<int32_t>(column), row, cells[column]) == nullptr) {
-            delete cells[column];
-        } else {
-            any = true;
-        }
-    }
-    if (!any) grid.add_empty_row(row);
 }
 
 // The top leagues' top clubs: by name byte by byte, ties by the lower id; inactive clubs, All-Star teams
@@ -179,36 +165,36 @@ void MANAGER_HOME_PAGE::create_commish_links(int32_t width, int32_t height) {
                                               get_style_set("GRID_BLANK"), get_style_set("TABLE_SCROLLBAR"));
     panel->add_child(grid, true);
     commish_links = grid;
-    add_row(*grid, {cell_label("Links", "GRID_TITLE_LEFT")});
-    add_row(*grid, {cell_label("Commish Actions", "GRID_TITLE_LEFT")});
-    add_row(*grid, {link_button("Open automator panel", EVENT_AUTOMATOR_VIEW, 0)});
-    add_row(*grid, {link_button("DFA report & releases", EVENT_DFA_VIEW, 0)});
-    add_row(*grid, {link_button("Check team exports", EVENT_EXPORTS_VIEW, 0)});
-    add_row(*grid, {link_button("Make a trade", 204, 0)});
-    add_row(*grid, {link_button("Reports center", 239, 0)});
-    add_row(*grid, {link_button("League file center", 271, 0)});
-    add_row(*grid, {link_button("Write league news", EVENT_LEAGUE_NEWS, 0)});
-    add_row(*grid, {link_button("Send sim result e-mails to GMs", EVENT_SIM_EMAILS, 0)});
-    add_row(*grid, {cell_label("League Reports", "GRID_TITLE_LEFT")});
+    append_grid_row(*grid, {cell_label("Links", "GRID_TITLE_LEFT")});
+    append_grid_row(*grid, {cell_label("Commish Actions", "GRID_TITLE_LEFT")});
+    append_grid_row(*grid, {link_button("Open automator panel", EVENT_AUTOMATOR_VIEW, 0)});
+    append_grid_row(*grid, {link_button("DFA report & releases", EVENT_DFA_VIEW, 0)});
+    append_grid_row(*grid, {link_button("Check team exports", EVENT_EXPORTS_VIEW, 0)});
+    append_grid_row(*grid, {link_button("Make a trade", 204, 0)});
+    append_grid_row(*grid, {link_button("Reports center", 239, 0)});
+    append_grid_row(*grid, {link_button("League file center", 271, 0)});
+    append_grid_row(*grid, {link_button("Write league news", EVENT_LEAGUE_NEWS, 0)});
+    append_grid_row(*grid, {link_button("Send sim result e-mails to GMs", EVENT_SIM_EMAILS, 0)});
+    append_grid_row(*grid, {cell_label("League Reports", "GRID_TITLE_LEFT")});
     const HUMAN_MANAGER* manager = database.current_human_manager;
     const LEAGUE* league = manager != nullptr ? database.get_league(manager->league_id) : nullptr;
-    add_row(*grid, {link_button("Standings", 232, 501)});
-    add_row(*grid, {link_button("League Leaders", 233, 0)});
-    add_row(*grid, {link_button("News Stories", 234, 0)});
-    add_row(*grid, {link_button("News Log", 232, 505)});
-    add_row(*grid, {link_button("Transactions Log", 232, 506)});
-    add_row(*grid, {link_button("Injury Report", 232, 509)});
-    add_row(*grid, {link_button("Power Rankings", 232, 518)});
-    add_row(*grid, {link_button("Team vs Team", 232, 519)});
-    add_row(*grid, {link_button("Top Players", 232, 521)});
-    if (league == nullptr || league->parent_league_id == 0) add_row(*grid, {link_button("Top Prospects", 232, 520)});
+    append_grid_row(*grid, {link_button("Standings", 232, 501)});
+    append_grid_row(*grid, {link_button("League Leaders", 233, 0)});
+    append_grid_row(*grid, {link_button("News Stories", 234, 0)});
+    append_grid_row(*grid, {link_button("News Log", 232, 505)});
+    append_grid_row(*grid, {link_button("Transactions Log", 232, 506)});
+    append_grid_row(*grid, {link_button("Injury Report", 232, 509)});
+    append_grid_row(*grid, {link_button("Power Rankings", 232, 518)});
+    append_grid_row(*grid, {link_button("Team vs Team", 232, 519)});
+    append_grid_row(*grid, {link_button("Top Players", 232, 521)});
+    if (league == nullptr || league->parent_league_id == 0) append_grid_row(*grid, {link_button("Top Prospects", 232, 520)});
     if (league != nullptr && league->has_affiliated_leagues())
-        add_row(*grid, {link_button("Top Minor League Systems", 232, 524)});
-    add_row(*grid, {link_button("Top Game Performances", 232, 525)});
-    add_row(*grid, {link_button("League History", 235, 0)});
-    add_row(*grid, {cell_label("Tools", "GRID_TITLE_LEFT")});
-    add_row(*grid, {link_button("Game setup", EVENT_GAME_SETUP, 0)});
-    add_row(*grid, {link_button("SQL dump", EVENT_SQL_DUMP, 0)});
+        append_grid_row(*grid, {link_button("Top Minor League Systems", 232, 524)});
+    append_grid_row(*grid, {link_button("Top Game Performances", 232, 525)});
+    append_grid_row(*grid, {link_button("League History", 235, 0)});
+    append_grid_row(*grid, {cell_label("Tools", "GRID_TITLE_LEFT")});
+    append_grid_row(*grid, {link_button("Game setup", EVENT_GAME_SETUP, 0)});
+    append_grid_row(*grid, {link_button("SQL dump", EVENT_SQL_DUMP, 0)});
 }
 
 void MANAGER_HOME_PAGE::create_automator_panel(int32_t x, int32_t width, int32_t height) {
@@ -224,8 +210,8 @@ void MANAGER_HOME_PAGE::create_automator_panel(int32_t x, int32_t width, int32_t
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    add_row(*grid, {cell_label(automator_greeting(local.tm_hour), "GRID_TITLE_LEFT")});
-    add_row(*grid, {nullptr});
+    append_grid_row(*grid, {cell_label(automator_greeting(local.tm_hour), "GRID_TITLE_LEFT")});
+    append_grid_row(*grid, {nullptr});
     const auto box = [&](const AUTOMATOR_BOX& made) {
         auto* check = new WM_CHECK_BOX(get_style_set("DIALOG_CHECK_BOX"), made.event, page_handle_callback, 0, 0,
                                        made.caption, made.event);
@@ -242,11 +228,11 @@ void MANAGER_HOME_PAGE::create_automator_panel(int32_t x, int32_t width, int32_t
     auto* save = new WM_CHECK_BOX(get_style_set("DIALOG_CHECK_BOX"), 0, nullptr, 0, 0, "Save league files", 0);
     save->set_checked(true);
     save->set_enabled(false);
-    add_row(*grid, {save, nullptr}, two);
-    add_row(*grid, {box(BACKUP_BOX), nullptr}, two);
-    add_row(*grid, {nullptr});
-    add_row(*grid, {box(SERVER_BOX), nullptr}, two);
-    add_row(*grid, {box(LOCAL_BOX), nullptr}, two);
+    append_grid_row(*grid, {save, nullptr}, two);
+    append_grid_row(*grid, {box(BACKUP_BOX), nullptr}, two);
+    append_grid_row(*grid, {nullptr});
+    append_grid_row(*grid, {box(SERVER_BOX), nullptr}, two);
+    append_grid_row(*grid, {box(LOCAL_BOX), nullptr}, two);
     auto* list = new WM_LIST_BOX(get_style_set("DIALOG_LIST_BOX_ITEM"), get_style_set("DIALOG_LIST_BOX_POPUP"),
                                  get_style_set("DIALOG_LIST_BOX_READOUT"), &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
                                  0, 0, 200, ROW_HEIGHT - 3, page_handle_callback, EVENT_TEAM_FILES, EVENT_TEAM_FILES);
@@ -255,21 +241,21 @@ void MANAGER_HOME_PAGE::create_automator_panel(int32_t x, int32_t width, int32_t
     list->add_item("Rename team export files after import", 2, false);
     list->select_value(world.team_file_after_import, true);
     team_file_list = list;
-    add_row(*grid, {box(BREAK_BOX), list}, two);
-    add_row(*grid, {nullptr});
+    append_grid_row(*grid, {box(BREAK_BOX), list}, two);
+    append_grid_row(*grid, {nullptr});
     dfa_days_field = day_field(EVENT_DFA_DAYS, world.automator_dfa_days);
-    add_row(*grid, {box(DFA_BOX), dfa_days_field}, two);
-    add_row(*grid, {nullptr});
+    append_grid_row(*grid, {box(DFA_BOX), dfa_days_field}, two);
+    append_grid_row(*grid, {nullptr});
     sim_days_field = day_field(EVENT_SIM_DAYS, world.automator_sim_days);
-    add_row(*grid, {box(PLAY_BOX), sim_days_field}, two);
-    add_row(*grid, {nullptr});
-    add_row(*grid, {box(LEAGUE_FILE_BOX), link_button("League file settings", 270, 0)}, two);
-    add_row(*grid, {box(REPORTS_BOX), link_button("Reports settings", 276, 0)}, two);
-    add_row(*grid, {nullptr});
-    add_row(*grid, {box(STATUS_BOX), nullptr}, two);
-    add_row(*grid, {box(EMAIL_BOX), nullptr}, two);
-    add_row(*grid, {nullptr});
-    add_row(*grid, {new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), EVENT_EXECUTE, page_handle_callback, 0, 0, 10, 10,
+    append_grid_row(*grid, {box(PLAY_BOX), sim_days_field}, two);
+    append_grid_row(*grid, {nullptr});
+    append_grid_row(*grid, {box(LEAGUE_FILE_BOX), link_button("League file settings", 270, 0)}, two);
+    append_grid_row(*grid, {box(REPORTS_BOX), link_button("Reports settings", 276, 0)}, two);
+    append_grid_row(*grid, {nullptr});
+    append_grid_row(*grid, {box(STATUS_BOX), nullptr}, two);
+    append_grid_row(*grid, {box(EMAIL_BOX), nullptr}, two);
+    append_grid_row(*grid, {nullptr});
+    append_grid_row(*grid, {new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), EVENT_EXECUTE, page_handle_callback, 0, 0, 10, 10,
                                   "Execute!", nullptr, EVENT_EXECUTE, WM_BUTTON_CLICK)});
 
     automator_log_box = new TEXT_BOX_BASE(skin_holder(), x, grid_height + 4, x + width, height, "", 32000, nullptr,
@@ -285,7 +271,7 @@ void MANAGER_HOME_PAGE::create_dfa_report(int32_t x, int32_t width, int32_t heig
                                               get_style_set("GRID_BLUE_FILL_LINES"), get_style_set("TABLE_SCROLLBAR"));
     panel->add_child(grid, true);
     commish_grid = grid;
-    add_row(*grid,
+    append_grid_row(*grid,
             {cell_label("Player", "GRID_TITLE_LEFT"), cell_label("Team", "GRID_TITLE_LEFT"),
              cell_label("Days on DFA left", "GRID_TITLE_LEFT"), cell_label("Action", "GRID_TITLE_LEFT")},
             four);
@@ -297,7 +283,7 @@ void MANAGER_HOME_PAGE::create_dfa_report(int32_t x, int32_t width, int32_t heig
         club->player_list.clear();
         for (PLAYER* player : players) {
             if (player->designated_for_assignment == 0) continue;
-            add_row(*grid,
+            append_grid_row(*grid,
                     {new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), -1005, global_handle_callback, 0, 0, 10, 10,
                                    player->get_full_name(false).c_str(), nullptr, player->id, WM_BUTTON_CLICK),
                      link_button(club_caption(*league, *club), club->team_id + 20000, 0),
@@ -316,8 +302,8 @@ void MANAGER_HOME_PAGE::create_exports_check(int32_t x, int32_t width, int32_t h
     panel->add_child(grid, true);
     commish_grid = grid;
     static const int16_t two[2] = {1, 1};
-    add_row(*grid, {link_button("Import all teams", 242, 0), link_button("FTP settings", EVENT_FTP_SETTINGS, 0)}, two);
-    add_row(*grid,
+    append_grid_row(*grid, {link_button("Import all teams", 242, 0), link_button("FTP settings", EVENT_FTP_SETTINGS, 0)}, two);
+    append_grid_row(*grid,
             {cell_label("Team", "GRID_TITLE_LEFT"), cell_label("ID", "GRID_TITLE_LEFT"), cell_label("Date", "GRID_TITLE_LEFT"),
              cell_label("Current", "GRID_TITLE_LEFT"), cell_label("Import", "GRID_TITLE_LEFT")},
             five);
@@ -327,7 +313,7 @@ void MANAGER_HOME_PAGE::create_exports_check(int32_t x, int32_t width, int32_t h
         const bool current = set && club->last_exchange_date.is_same_day_or_later(today);
         auto* state = cell_label(current ? "Yes" : "No");
         state->set_text_colour(current ? 0xFF00FF00u : 0xFFFF0000u);
-        add_row(*grid,
+        append_grid_row(*grid,
                 {link_button(club_caption(*league, *club), club->team_id + 1000, 0),
                  cell_label(std::to_string(club->team_id)),
                  cell_label(set ? format_date_string(club->last_exchange_date, 2).c_str() : "None"), state,

@@ -6,6 +6,7 @@
 
 #include "database/database.h"
 #include "framework/app_framework.h"
+#include "framework/grid_rows.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
 #include "model/league/league.h"
@@ -31,21 +32,6 @@ const char* record_style(double pct) {
     if (pct < 0.450) return "GRID_ENTRY_RED";
     if (pct > 0.550) return "GRID_ENTRY_LEFT_LIGHT";
     return "GRID_ENTRY_LEFT";
-}
-
-void history_row(WM_GRID& grid, const std::vector<WM_SCREEN_OBJECT*>& cells, const int16_t* weights) {
-    const int32_t row = grid.get_row_count();
-    grid.set_row_layout(static_cast<int32_t>(cells.size()), weights);
-    bool any = false;
-    for (size_t column = 0; column < cells.size(); ++column) {
-        if (cells[column] == nullptr) continue;
-        if (grid.set_cell(static_cast<int32_t>(column), row, cells[column]) == nullptr) {
-            delete cells[column];
-        } else {
-            any = true;
-        }
-    }
-    if (!any) grid.add_empty_row(row);
 }
 
 std::string era_of(int32_t earned_runs, int32_t whole_innings, int32_t outs) {
@@ -97,7 +83,7 @@ void MANAGER_HISTORY_PAGE::create_page() {
     std::vector<WM_SCREEN_OBJECT*> header;
     for (const char* heading : {"Year", "Team", "Record", "AVG", "Runs", "ERA", "Runs allowed", "Position", "Playoffs", "Score"})
         header.push_back(history_label(heading, "GRID_TITLE_LEFT"));
-    history_row(*grid, header, weights);
+    append_grid_row(*grid, header, weights);
 
     const int32_t current_year = database->world->current_date.year;
     const LEAGUE* own_league = database->get_league(manager->league_id);
@@ -141,7 +127,7 @@ void MANAGER_HISTORY_PAGE::create_page() {
                                   season->season_score <= 29 ? "GRID_ENTRY_RED"
                                   : season->season_score >= 60 ? "GRID_ENTRY_LEFT_LIGHT"
                                                                : "GRID_ENTRY_LEFT");
-        history_row(*grid,
+        append_grid_row(*grid,
                     {history_label(year), team_cell, history_label(record, record_style(season->pct)),
                      history_label(average_of(season->batting.h, season->batting.ab)),
                      history_label(std::to_string(season->batting.r)),
@@ -161,7 +147,7 @@ void MANAGER_HISTORY_PAGE::create_page() {
     manager->get_career_record(career, 0);
     std::string qualified_text = std::to_string(qualified) + " time(s) qualified";
     if (won > 0) qualified_text += ", won " + std::to_string(won);
-    history_row(*grid,
+    append_grid_row(*grid,
                 {history_label("TOTAL"), nullptr,
                  history_label(std::to_string(career.w) + "-" + std::to_string(career.l) + ", " +
                                    double_to_string(career.pct, 3).c_str() + " PCT",
@@ -172,7 +158,7 @@ void MANAGER_HISTORY_PAGE::create_page() {
                 weights);
     if (!award_years.empty()) {
         static const int16_t one[1] = {1};
-        history_row(*grid, {history_label("* Won Manager of the Year Award in " + award_years)}, one);
+        append_grid_row(*grid, {history_label("* Won Manager of the Year Award in " + award_years)}, one);
     }
 }
 

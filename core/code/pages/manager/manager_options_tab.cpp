@@ -5,6 +5,7 @@
 
 #include "database/database.h"
 #include "framework/app_framework.h"
+#include "framework/grid_rows.h"
 #include "framework/panel_frame.h"
 #include "framework/placeholder_page.h"
 #include "model/staff/coach.h"
@@ -75,24 +76,6 @@ WM_LIST_BOX* option_list(int32_t event, int32_t width) {
                            0, std::max(width, 20) - 1, OPTIONS_ROW_PITCH - 3, page_handle_callback, event, event);
 }
 
-void options_row(WM_GRID& grid, std::initializer_list<WM_SCREEN_OBJECT*> cells, const int16_t* weights = nullptr) {
-    const int32_t row = grid.get_row_count();
-    grid.set_row_layout(static_cast<int32_t>(cells.size()), weights);
-    bool any = false;
-    int32_t column = 0;
-    for (WM_SCREEN_OBJECT* cell : cells) {
-        if (cell != nullptr) {
-            if (grid.set_cell(column, row, cell) == nullptr) {
-                delete cell;
-            } else {
-                any = true;
-            }
-        }
-        ++column;
-    }
-    if (!any) grid.add_empty_row(row);
-}
-
 }  // namespace
 
 // The forcing of the minor league tasks while the tab is built: with roster moves left to the computer, the
@@ -125,12 +108,12 @@ void MANAGER_HOME_PAGE::create_options_tab() {
     panel->add_child(profile, true);
     options_frame = profile;
     options_grid = profile;
-    options_row(*profile, {option_label("Profile", "GRID_TITLE_LEFT")});
-    options_row(*profile, {option_label("First Name"), option_label(manager->get_first_name().c_str())}, two);
-    options_row(*profile, {option_label("Last Name"), option_label(manager->get_last_name().c_str())}, two);
+    append_grid_row(*profile, {option_label("Profile", "GRID_TITLE_LEFT")});
+    append_grid_row(*profile, {option_label("First Name"), option_label(manager->get_first_name().c_str())}, two);
+    append_grid_row(*profile, {option_label("Last Name"), option_label(manager->get_last_name().c_str())}, two);
     auto* email = new WM_TEXT_EDIT(get_style_set("DIALOG_TEXT_EDIT"), MANAGER_EVENT_EMAIL, page_handle_callback, 0, 0,
                                    half / 2, 100, manager->email_address.c_str(), MANAGER_EVENT_EMAIL);
-    options_row(*profile, {option_label("E-mail Address"), email}, two);
+    append_grid_row(*profile, {option_label("E-mail Address"), email}, two);
     const TEAM* team = manager->team_id != 0 ? database->get_team(manager->team_id) : nullptr;
     WM_SCREEN_OBJECT* team_cell =
         team != nullptr ? static_cast<WM_SCREEN_OBJECT*>(new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), GLOBAL_OPEN_TEAM,
@@ -138,17 +121,17 @@ void MANAGER_HOME_PAGE::create_options_tab() {
                                                                         get_full_name(*team, true).c_str(), nullptr,
                                                                         team->team_id, WM_BUTTON_CLICK))
                         : option_label("Unemployed");
-    options_row(*profile, {option_label("Current Team"), team_cell}, two);
-    options_row(*profile, {option_label("Password"), option_box(19, "Use password for login", manager->use_password != 0)},
+    append_grid_row(*profile, {option_label("Current Team"), team_cell}, two);
+    append_grid_row(*profile, {option_label("Password"), option_box(19, "Use password for login", manager->use_password != 0)},
                 two);
-    options_row(*profile, {option_label("Play Mode"),
+    append_grid_row(*profile, {option_label("Play Mode"),
                            option_box(30, "Commissioner Mode", manager->is_commissioner(), may_change_mode)},
                 two);
-    options_row(*profile, {nullptr, option_box(37, "Cannot be fired", manager->cannot_be_fired != 0, may_change_mode)},
+    append_grid_row(*profile, {nullptr, option_box(37, "Cannot be fired", manager->cannot_be_fired != 0, may_change_mode)},
                 two);
     add_news_subscription_rows(*profile, *manager, 17, 18, half / 2);
     if (may_change_mode) {
-        options_row(*profile, {option_label("Exit Auto-Play...", "GRID_TITLE_LEFT")});
+        append_grid_row(*profile, {option_label("Exit Auto-Play...", "GRID_TITLE_LEFT")});
         WM_LIST_BOX* injury = option_list(11, half / 2);
         static const std::pair<const char*, int32_t> lengths[8] = {
             {"No Injury Limit", 0},           {"Out for at least 3 days", 3},  {"Out for at least 5 days", 5},
@@ -157,7 +140,7 @@ void MANAGER_HOME_PAGE::create_options_tab() {
         for (const auto& [text, value] : lengths) injury->add_item(text, value, false);
         injury->select_value(manager->injury_limit_days, true);
         if (manager->exit_on_injury == 0) injury->set_enabled(false);
-        options_row(*profile, {option_box(12, "When a player is injured:", manager->exit_on_injury != 0), injury}, two);
+        append_grid_row(*profile, {option_box(12, "When a player is injured:", manager->exit_on_injury != 0), injury}, two);
         WM_LIST_BOX* drop = option_list(14, half / 2);
         static const std::pair<const char*, int32_t> drops[7] = {
             {"No Limit", 0},                  {"Min. 5% performance drop", 5},  {"Min. 10% performance drop", 10},
@@ -166,11 +149,11 @@ void MANAGER_HOME_PAGE::create_options_tab() {
         for (const auto& [text, value] : drops) drop->add_item(text, value, false);
         drop->select_value(manager->dtd_drop_percent, true);
         if (manager->exit_on_dtd_injury == 0) drop->set_enabled(false);
-        options_row(*profile,
+        append_grid_row(*profile,
                     {option_box(13, "When a player suffers a DTD injury:", manager->exit_on_dtd_injury != 0), drop}, two);
-        options_row(*profile, {option_box(33, "When a player is eligible to come off the DL", manager->exit_on_dl_eligible != 0)});
-        options_row(*profile, {option_box(15, "When you receive a personal message", manager->exit_on_personal_message != 0)});
-        options_row(*profile, {option_box(16, "When you receive a trade proposal", manager->exit_on_trade_offer != 0)});
+        append_grid_row(*profile, {option_box(33, "When a player is eligible to come off the DL", manager->exit_on_dl_eligible != 0)});
+        append_grid_row(*profile, {option_box(15, "When you receive a personal message", manager->exit_on_personal_message != 0)});
+        append_grid_row(*profile, {option_box(16, "When you receive a trade proposal", manager->exit_on_trade_offer != 0)});
     }
 
     create_options_bottom_bar();
@@ -190,7 +173,7 @@ void MANAGER_HOME_PAGE::create_options_tab() {
     }
     const std::string own_name = manager->get_full_name(false).c_str();
     for (int32_t vacation = 0; vacation < 2; ++vacation) {
-        options_row(*control, {option_label(vacation == 0 ? "Team Control Settings" : "Settings if on Vacation",
+        append_grid_row(*control, {option_label(vacation == 0 ? "Team Control Settings" : "Settings if on Vacation",
                                             "GRID_TITLE_LEFT")});
         const uint8_t* values = vacation == 0 ? manager->control : manager->vacation_control;
         for (const TASK_ROW& task : TASK_ROWS) {
@@ -200,7 +183,7 @@ void MANAGER_HOME_PAGE::create_options_tab() {
             const bool gm_of_parent = parent != nullptr && (task.area == CONTROL_ROSTER_MOVES ||
                                                             task.area == CONTROL_TRANSACTIONS || task.area == CONTROL_TRADES);
             if (gm_of_parent) {
-                options_row(*control, {option_label(caption), option_label(std::string("GM of ") + parent->name.c_str())}, two);
+                append_grid_row(*control, {option_label(caption), option_label(std::string("GM of ") + parent->name.c_str())}, two);
                 continue;
             }
             WM_LIST_BOX* list = option_list(event, half / 2);
@@ -210,7 +193,7 @@ void MANAGER_HOME_PAGE::create_options_tab() {
             const bool forced = (task.area == CONTROL_MINOR_SIGNINGS || task.area == CONTROL_MINOR_PROMOTIONS) &&
                                 values[CONTROL_ROSTER_MOVES] != 0;
             if (forced) list->set_enabled(false);
-            options_row(*control, {option_label(caption), list}, two);
+            append_grid_row(*control, {option_label(caption), list}, two);
         }
     }
 }

@@ -1,0 +1,19 @@
+// Rows of cells appended to a grid.
+#include "framework/grid_rows.h"
+
+#include "wm_grid.h"
+
+void append_grid_row(WM_GRID& grid, const std::vector<WM_SCREEN_OBJECT*>& cells, const int16_t* weights) {
+    const int32_t row = grid.get_row_count();
+    grid.set_row_layout(static_cast<int32_t>(cells.size()), weights);
+    bool any = false;
+    for (size_t column = 0; column < cells.size(); ++column) {
+        if (cells[column] == nullptr) continue;
+        if (grid.set_cell(static_cast<int32_t>(column), row, cells[column]) == nullptr) {
+            delete cells[column];
+        } else {
+            any = true;
+        }
+    }
+    if (!any) grid.add_empty_row(row);
+}
