@@ -9,12 +9,13 @@
 
 #include "database/database.h"
 #include "dialogs/load_game_dialog.h"
-#include "framework/global_commands.h"
 #include "framework/app_startup.h"
+#include "framework/global_commands.h"
 #include "framework/page_base.h"
 #include "framework/text_box.h"
 #include "framework/wexo_style_sets.h"
 #include "mytools/program_launch.h"
+#include "mytools/ui_services.h"
 #include "wm_button.h"
 #include "wm_grid.h"
 #include "wm_menu.h"
@@ -122,11 +123,12 @@ SELECT_FILE_DIALOG::SELECT_FILE_DIALOG(const char* title, const FOLDER& start, c
 
 SELECT_FILE_DIALOG::SELECT_FILE_DIALOG(const char* title, const char* positive_text, int32_t positive_id,
                                        int32_t cancel_id, const FOLDER& start, const char* extension_text,
-                                       const char* key)
+                                       const char* key, WM_CALLBACK callback)
     : DIALOG_BASE(skin_holder(), 0, 0,
                   sc_select_file_dialog_width > 0 ? sc_select_file_dialog_width : DEFAULT_DIALOG_WIDTH, DIALOG_HEIGHT,
                   title, BUTTON_CHOICE{positive_text, positive_id, 0, BUTTON_POSITIVE},
-                  BUTTON_CHOICE{"Cancel", cancel_id, 0, BUTTON_CANCEL}, page_handle_callback),
+                  BUTTON_CHOICE{"Cancel", cancel_id, 0, BUTTON_CANCEL},
+                  callback != nullptr ? callback : page_handle_callback),
       current_folder(start),
       start_folder(start),
       listing_folder(start),
@@ -627,12 +629,32 @@ SELECT_FILE_DIALOG* enclosing_select_file_dialog(WM_SCREEN_OBJECT* object) {
     return nullptr;
 }
 
+namespace {
+
+constexpr int32_t REPLAY_CONFIRM = 100;
+constexpr int32_t REPLAY_CANCEL = 101;
+
+}  // namespace
+
 void open_replay_chooser() {
     if (!world_is_loaded()) return;
     const FOLDER* replays = gs_game_database->get_folder(LEAGUE_FOLDER_REPLAYS);
     if (replays == nullptr) return;
     build_folder_shortcut_list();
-    show_select_file_dialog(new SELECT_FILE_DIALOG("Select ", "Confirm", 100, 101, *replays, nullptr, "REPLAYS"));
+    show_select_file_dialog(new SELECT_FILE_DIALOG("Select ", "Confirm", REPLAY_CONFIRM, REPLAY_CANCEL, *replays,
+                                                   ".rpl", "REPLAYS", replay_chooser_callback));
+}
+
+int32_t replay_chooser_callback(WM_SCREEN_OBJECT* widget, intptr_t code, intptr_t) {
+    SELECT_FILE_DIALOG* chooser = enclosing_select_file_dialog(widget);
+    if (code != REPLAY_CONFIRM || chooser == nullptr) return 4;
+    const std::string name = chooser->get_selected_name_with_extension();
+    chooser->save_recent_folder();
+    const FOLDER folder = chooser->get_folder();
+    if (name.empty()) return 0;
+    // The game screen closes the dialogs when it shows the replay (frame result 10 puts it in place), and
+    // says "This replay could not be loaded!" for a missing or damaged file (the chooser then stays open).
+    return open_saved_replay(folder, name.c_str()) ? 10 : 0;
 }
 
 void install_select_file_dialog() { set_frame_dialog_opener(99, open_replay_chooser); }

@@ -71,9 +71,11 @@ public:
     SELECT_FILE_DIALOG(const char* title, const FOLDER& start, const char* initial_name, uint8_t mode,
                        const char* extension, const char* recent_key, const BUTTON_CHOICE& help,
                        const BUTTON_CHOICE& positive, int32_t cancel_id, int32_t cancel_data, WM_CALLBACK callback);
-    // The two-button form (no help, mode SFD_RECENT_FOLDER): both buttons go to the current page's handler.
+    // The two-button form (no help, mode SFD_RECENT_FOLDER): both buttons go to the call-back, by default the
+    // current page's handler.
     SELECT_FILE_DIALOG(const char* title, const char* positive_text, int32_t positive_id, int32_t cancel_id,
-                       const FOLDER& start, const char* extension, const char* recent_key);
+                       const FOLDER& start, const char* extension, const char* recent_key,
+                       WM_CALLBACK callback = nullptr);
     ~SELECT_FILE_DIALOG() override;
     int32_t monitor() override;
 
@@ -153,6 +155,12 @@ private:
 // Shows the chooser in the screen area (the caller keeps the pointer; the chooser closes when the caller's
 // call-back answers 4).
 void show_select_file_dialog(SELECT_FILE_DIALOG* dialog, int32_t area = 0);
+
+// The upper bar's "Watch Saved Replay": the chooser on the world's replays folder; "Confirm" shows the chosen
+// replay in the game area ("This replay could not be loaded!" when the file is missing or damaged).
+void open_replay_chooser();
+// The chooser's buttons of the replay choice.
+int32_t replay_chooser_callback(WM_SCREEN_OBJECT* widget, intptr_t code, intptr_t data);
 // The chooser whose button called back (the sender or one of its parents), or null.
 SELECT_FILE_DIALOG* enclosing_select_file_dialog(WM_SCREEN_OBJECT* object);
 

@@ -167,6 +167,16 @@ LIVE_GAME_OPENER live_game_opener = nullptr;
 void set_live_game_opener(LIVE_GAME_OPENER opener) { live_game_opener = opener; }
 
 namespace {
+REPLAY_OPENER replay_opener = nullptr;
+}  // namespace
+
+void set_replay_opener(REPLAY_OPENER opener) { replay_opener = opener; }
+
+bool open_saved_replay(const FOLDER& folder, const char* file_name) {
+    return replay_opener != nullptr && replay_opener(folder, file_name);
+}
+
+namespace {
 
 SELECT_MANAGER_OPENER select_manager_opener = nullptr;
 

@@ -7,6 +7,8 @@
 
 #include "wm_screen_object.h"
 
+class FOLDER;
+
 // True when a world is loaded; the commands that act on one do nothing otherwise.
 bool world_is_loaded();
 
@@ -48,6 +50,12 @@ bool open_frame_dialog(int32_t command);
 // The opener answers whether the game screen was opened.
 using LIVE_GAME_OPENER = bool (*)(int32_t game_id);
 void set_live_game_opener(LIVE_GAME_OPENER opener);
+
+// A saved replay chosen in the upper bar's "Watch Saved Replay": the game screen installs the opener that shows
+// it (false, with its own message, when the file is missing or damaged). Without an opener: false.
+using REPLAY_OPENER = bool (*)(const FOLDER& folder, const char* file_name);
+void set_replay_opener(REPLAY_OPENER opener);
+bool open_saved_replay(const FOLDER& folder, const char* file_name);
 
 // The upper bar's "Select Human Manager..." (-1016, must_choose false) and the choice of the manager after a
 // world with several managers was loaded (must_choose true: cancel frees the world) open the dialog through

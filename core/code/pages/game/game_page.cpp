@@ -1,6 +1,7 @@
 // The live game screen: its views, its events and its per-frame stepping.
 #include "pages/game/game_page.h"
 #include "pages/game/game_player_view.h"
+#include "pages/game/replay_page.h"
 
 #include <algorithm>
 #include <utility>
@@ -1231,4 +1232,7 @@ bool open_game_of_day(int32_t game_id) {
 
 }  // namespace
 
-void install_live_game_screen() { set_live_game_opener(open_game_of_day); }
+void install_live_game_screen() {
+    set_live_game_opener(open_game_of_day);
+    set_replay_opener(open_replay_screen);
+}

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "../world_page_fixture.h"
+#include "dialogs/select_file_dialog.h"
+#include "framework/global_commands.h"
 #include "framework/dialog_base.h"
 #include "framework/page_factory.h"
 #include "model/league/league.h"
@@ -469,6 +471,55 @@ TEST_F(REPLAY_PAGE_TEST, ADamagedFileLeavesTheScreenAndAnEmptyReplaySaysSo) {
     click(*game_button("LEAVE REPLAY"));
     frame(2);
     EXPECT_TRUE(normal_screen());
+}
+
+TEST_F(REPLAY_PAGE_TEST, TheUpperBarsWatchSavedReplayShowsTheChosenFile) {
+    auto replay = made_replay({{0, 1}, {1, 1}});
+    ASSERT_EQ(save_replay(*replay, replays(), "chosen.rpl", true), REPLAY_SAVED);
+    // The chooser's places: the program's and the user's folders of an installed program.
+    for (const auto& [alias, name] : {std::pair{"$MYAPP", "app"}, std::pair{"$MYPREFDATA", "prefs"}}) {
+        if (is_folder_macro_defined(alias)) continue;
+        std::filesystem::create_directories(temp_.file(name));
+        FOLDER folder;
+        ASSERT_TRUE(folder.set_absolute_path(temp_.file(name).c_str()));
+        define_folder_macro(alias, folder);
+    }
+    const auto open_chooser = [&]() -> SELECT_FILE_DIALOG* {
+        WM_BUTTON sender(get_style_set("PANEL_ACTION_BUTTON"), 0, nullptr, 0, 0, 10, 10, "Menu", nullptr, 0,
+                         WM_BUTTON_CLICK);
+        dispatch_frame_command(&sender, 99, 0);
+        frame(2);
+        return dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level());
+    };
+    // A name that names no file: the box says so and the screen stays.
+    const auto screen = [] {
+        std::vector<int32_t> shown;
+        for (int32_t index : {WM_AREA_UPPER, WM_AREA_LOWER, WM_AREA_MAIN, WM_AREA_GAME})
+            shown.push_back(wm_area(index)->visible);
+        return shown;
+    };
+    const std::vector<int32_t> before = screen();
+    SELECT_FILE_DIALOG* chooser = open_chooser();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_STREQ(chooser->get_folder().get_path(), replays().get_path());
+    chooser->file_name = "missing";
+    EXPECT_EQ(replay_chooser_callback(chooser, 100, 0), 0);
+    frame(2);
+    auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(std::string(box->get_text_box()->get_text()), "This replay could not be loaded!");
+    EXPECT_EQ(shown_replay_page(), nullptr);
+    EXPECT_EQ(screen(), before);
+    wm_close_all_dialogs();
+    frame(2);
+    // The chosen replay (the extension added) opens on its broadcast tab.
+    chooser = open_chooser();
+    ASSERT_NE(chooser, nullptr);
+    chooser->file_name = "chosen";
+    EXPECT_EQ(act(replay_chooser_callback(chooser, 100, 0)), 10);
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(page()->tab, REPLAY_TAB_BROADCAST);
+    EXPECT_EQ(wm_newest_visible_top_level(), nullptr);
 }
 
 TEST_F(REPLAY_PAGE_TEST, SaveAsCleansTheNameAsksBeforeReplacingAndKeepsTheBoxScoreWhole) {
