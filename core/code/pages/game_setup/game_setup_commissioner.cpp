@@ -34,6 +34,7 @@
 #include "pages/game_setup/expansion_dialog.h"
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/game_setup/game_setup_widgets.h"
+#include "pages/park/park_page.h"
 #include "wm_button.h"
 #include "wm_grid.h"
 #include "wm_system.h"
@@ -547,7 +548,7 @@ int32_t GAME_SETUP_PAGE::on_commissioner_code(WM_SCREEN_OBJECT* /*object*/, int3
         }
         return 4;
     }
-    case 5014: return open_page(36, 0, 1) ? 10 : 0;
+    case 5014: return open_park_page(0) ? 10 : 0;
     case 5000: return chosen != nullptr && open_page(38, chosen->league_id, 0) ? 10 : 0;
     case 5020: return chosen != nullptr && open_page(37, chosen->league_id, 0) ? 10 : 0;
     case 5009: rescout_all_players(db); return 0;

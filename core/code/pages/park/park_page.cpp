@@ -206,6 +206,8 @@ PARK_PAGE::PARK_PAGE(const PAGE_LINK& link) : PAGE_BASE(PARK_PAGE_ID) {
     construct_common();
 }
 
+bool open_park_page(int32_t park_id) { return new PARK_PAGE(PARK_TAB_PROFILE, park_id, 0) != nullptr; }
+
 void PARK_PAGE::construct_common() {
     if (coordinate_set != 1) coordinate_set = 0;
     if (tab < PARK_TAB_PROFILE || tab > PARK_TAB_WEATHER) tab = PARK_TAB_PROFILE;

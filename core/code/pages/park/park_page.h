@@ -143,4 +143,8 @@ int32_t park_marker_drop(WM_BUTTON* button, WM_SCREEN_OBJECT* under, int32_t x, 
 std::vector<class NATION*> nations_by_short_name(DATABASE& db);
 
 // Puts the park page's maker into the page factory.
+// Opens the park page on the park's profile (the first coordinate set), as the team editor's "Edit Park" and the
+// game setup's "Edit Park" do; the caller returns frame result 10.
+bool open_park_page(int32_t park_id);
+
 void install_park_page();

@@ -21,6 +21,7 @@
 #include "model/world/world.h"
 #include "mytools/number_texts.h"
 #include "mytools/ui_services.h"
+#include "pages/park/park_page.h"
 #include "pages/team/team_page.h"
 #include "pages/team/team_page_parts.h"
 #include "pages/team/team_typed_values.h"
@@ -38,7 +39,6 @@ using namespace team_typed_values;
 
 namespace {
 
-constexpr int32_t PARK_PAGE_ID = 36;
 constexpr int32_t COACH_PAGE_ID = 27;
 constexpr int32_t RESULT_REPLACED = 10;
 constexpr int32_t PARK_CHOICES = 1023;
@@ -466,7 +466,7 @@ int32_t TEAM_PAGE::handle_team_editor_event(WM_SCREEN_OBJECT* object, int32_t ev
         else owner->set_last_name(text);
         return 0;
     case F_EDIT_PARK:
-        if (!open_page(PARK_PAGE_ID, team->park_id, 1))
+        if (!open_park_page(team->park_id))
             fatal_error_exit("TEAM_PAGE::handle_page - unable to create PARK page");
         return RESULT_REPLACED;
     case F_OWNER_PROFILE:

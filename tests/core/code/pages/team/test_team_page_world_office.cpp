@@ -25,6 +25,7 @@
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "mytools/number_texts.h"
+#include "pages/park/park_page.h"
 #include "pages/team/team_page.h"
 #include "pages/team/team_page_parts.h"
 #include "memory_device.h"
@@ -335,7 +336,18 @@ TEST_F(FrontOfficeTest, EditorShowsWhatTheViewerMayEdit) {
     commissioner(true);
     open(TEAM_TAB_OPTIONS);
     EXPECT_NE(widget<WM_TEXT_EDIT>(page()->editor_grid, 515), nullptr);
-    EXPECT_NE(button(page()->panel_frame, "Edit Ballpark"), nullptr);
+    WM_BUTTON* edit_park = button(page()->panel_frame, "Edit Ballpark");
+    ASSERT_NE(edit_park, nullptr);
+    // "Edit Ballpark" opens the club's park on its profile.
+    const int32_t park_id = club()->park_id;
+    wm_system().set_current_area(WM_AREA_MAIN);
+    EXPECT_EQ(page_handle_callback(edit_park, edit_park->user_data, 0), 10);
+    wm_switch_pages(wm_system(), WM_AREA_MAIN);
+    frame(3);
+    auto* park_page = dynamic_cast<PARK_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
+    ASSERT_NE(park_page, nullptr);
+    EXPECT_EQ(park_page->park_id, park_id);
+    EXPECT_EQ(park_page->tab, PARK_TAB_PROFILE);
 }
 
 TEST_F(FrontOfficeTest, EditorCitySearchAndBallparkFactors) {
