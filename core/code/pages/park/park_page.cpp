@@ -7,6 +7,7 @@
 
 #include "database/database.h"
 #include "database/world_text_database.h"
+#include "dialogs/select_file_dialog.h"
 #include "framework/dialog_base.h"
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
@@ -16,6 +17,7 @@
 #include "model/league/league.h"
 #include "model/team/team.h"
 #include "model/world/nation.h"
+#include "database/folder_shortcuts.h"
 #include "model/world/park_file.h"
 #include "model/world/weather.h"
 #include "model/world/world.h"
@@ -841,7 +843,24 @@ int32_t PARK_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_
         open_message_box(HELP_EXPORT, "Information", ("File saved as:\n" + path).c_str());
         return 0;
     }
-    case PARK_EVENT_IMPORT:
+    case PARK_EVENT_IMPORT: {
+        const FOLDER* folder = db != nullptr ? db->get_folder(LEAGUE_FOLDER_IMPORT_EXPORT) : nullptr;
+        if (folder == nullptr) return 0;
+        build_folder_shortcut_list();
+        auto* chooser = new SELECT_FILE_DIALOG("Select the ballpark file...", "Load", PARK_EVENT_IMPORT_LOAD, -5,
+                                               *folder, nullptr, "IMPORT_EXPORT");
+        if (chooser == nullptr) fatal_error_exit("PARK_PAGE::handle_page - unable to create select file dialog");
+        show_select_file_dialog(chooser, WM_AREA_MAIN);
+        return 0;
+    }
+    case PARK_EVENT_IMPORT_LOAD: {
+        // The chosen file read into the park on show; the chooser closes either way.
+        if (const SELECT_FILE_DIALOG* chooser = enclosing_select_file_dialog(object)) {
+            const std::string name = chooser->get_selected_name();
+            if (!name.empty()) import_into_shown_park(chooser->get_folder(), name.c_str());
+        }
+        return 4;
+    }
     case PARK_EVENT_LOAD_DAY_PICTURE:
     case PARK_EVENT_LOAD_NIGHT_PICTURE: open_not_available_box("SELECT_FILE_DIALOG"); return 0;
     case PARK_EVENT_COORDINATE_SET:

@@ -12,6 +12,7 @@
 
 #include "../world_page_fixture.h"
 #include "database/database.h"
+#include "dialogs/select_file_dialog.h"
 #include "framework/dialog_base.h"
 #include "framework/message_box.h"
 #include "framework/page_factory.h"
@@ -265,7 +266,22 @@ TEST_F(PARK_PAGE_TEST, AnImportTakesTheFileOrSaysItFailed) {
     EXPECT_EQ(target.avg_l, avg_l);
     wm_close_all_dialogs();
     frame(2);
-    EXPECT_TRUE(page()->import_into_shown_park(*folder, "Source.prk"));
+    // The Action menu's import: the chooser on the world's import folder, "Load" reads the chosen file.
+    for (const auto& [alias, name] : {std::pair{"$MYAPP", "app"}, std::pair{"$MYPREFDATA", "prefs"}}) {
+        if (is_folder_macro_defined(alias)) continue;
+        std::filesystem::create_directories(temp_.file(name));
+        FOLDER place;
+        ASSERT_TRUE(place.set_absolute_path(temp_.file(name).c_str()));
+        define_folder_macro(alias, place);
+    }
+    wm_system().set_current_area(WM_AREA_MAIN);
+    EXPECT_EQ(page()->handle_page(nullptr, PARK_EVENT_IMPORT, 0), 0);
+    frame(2);
+    auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_STREQ(chooser->get_folder().get_path(), folder->get_path());
+    chooser->file_name = "Source.prk";
+    EXPECT_EQ(page()->handle_page(chooser, PARK_EVENT_IMPORT_LOAD, 0), 4);
     EXPECT_EQ(newest_message(), "Import complete!");
     EXPECT_EQ(target.park_id, target_id);
     EXPECT_EQ(target.avg_l, 1.0 / 3.0);
