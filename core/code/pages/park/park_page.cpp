@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "database/database.h"
+#include "database/folder_shortcuts.h"
 #include "database/world_text_database.h"
 #include "dialogs/select_file_dialog.h"
 #include "framework/dialog_base.h"
@@ -17,7 +18,6 @@
 #include "model/league/league.h"
 #include "model/team/team.h"
 #include "model/world/nation.h"
-#include "database/folder_shortcuts.h"
 #include "model/world/park_file.h"
 #include "model/world/weather.h"
 #include "model/world/world.h"
