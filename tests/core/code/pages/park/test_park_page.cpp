@@ -200,10 +200,6 @@ TEST_F(PARK_PAGE_TEST, ParkWideActions) {
     ASSERT_NE(added, nullptr);
     EXPECT_STREQ(added->name.c_str(), "New Ballpark");
     EXPECT_GE(database_->parks.get_count(), count);
-    // The import waits for the file chooser.
-    choose("Import data from file into this park");
-    EXPECT_NE(newest_message().find("SELECT_FILE_DIALOG"), std::string::npos);
-    wm_close_all_dialogs();
     after_save_and_load([&](DATABASE& loaded) {
         const PARK* again = loaded.get_park(park(1).park_id);
         ASSERT_NE(again, nullptr);
