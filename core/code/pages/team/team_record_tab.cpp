@@ -36,18 +36,18 @@ std::string record_text(int32_t w, int32_t l) {
     return std::to_string(w) + "-" + std::to_string(l) + ", " + double_to_string(pct, 3).c_str() + " PCT";
 }
 
-struct ROW_SPEC {
+struct RANKED_ROW {
     const char* caption;
     int32_t code;
     int32_t decimals;  // 0: the whole part
 };
 
-const ROW_SPEC batting_rows[] = {
+const RANKED_ROW batting_rows[] = {
     {"Batting Average", 526, 3}, {"On-Base Percentage", 527, 3}, {"Slugging Percentage", 528, 3},
     {"On-Base + Slugging", 533, 3}, {"Runs Scored", 515, 0},     {"Hits", 505, 0},
     {"Extra-Base Hits", 524, 0},  {"Home Runs", 511, 0},         {"Bases-On-Balls", 516, 0},
     {"Strikeouts", 506, 0},       {"Stolen Bases", 512, 0}};
-const ROW_SPEC pitching_rows[] = {
+const RANKED_ROW pitching_rows[] = {
     {"Earned Run Average ", 634, 2}, {"Starters' ERA", 636, 2}, {"Bullpen ERA", 635, 2},
     {"Runs allowed", 622, 0},        {"Hits allowed", 615, 0},  {"Opponents AVG", 637, 3},
     {"BABIP", 641, 3},               {"Home Runs allowed", 619, 0}, {"Bases-On-Balls", 624, 0},
@@ -175,13 +175,13 @@ void TEAM_PAGE::build_record_tab() {
         sub_league != nullptr && !sub_league->name.is_empty() ? std::string(" in ") + sub_league->name.c_str() : "";
     PTRARRAY ranked{0, 0};
     for (int32_t b = 1; b < 3; ++b) {
-        const ROW_SPEC* specs = b == 1 ? batting_rows : pitching_rows;
+        const RANKED_ROW* rows = b == 1 ? batting_rows : pitching_rows;
         for (int32_t i = 0; i < 11; ++i) {
-            const ROW_SPEC& spec = specs[i];
+            const RANKED_ROW& ranked_row = rows[i];
             bool tied = false;
             int32_t rank = 0;
-            const double figure = team_figure(*team, spec.code);
-            if (spec.code == 635 || spec.code == 636) {
+            const double figure = team_figure(*team, ranked_row.code);
+            if (ranked_row.code == 635 || ranked_row.code == 636) {
                 // The league's figures know only the whole staff: these two rank on the split totals, lowest
                 // first, sharing the place of the first of equal values.
                 league->get_sub_league_teams(ranked, team->sub_league_id);
@@ -190,18 +190,19 @@ void TEAM_PAGE::build_record_tab() {
                 for (int32_t t = 0; t < ranked.get_count(); ++t) {
                     const TEAM* other = ranked.get_as<TEAM>(t);
                     if (other == nullptr || other == team) continue;
-                    const double value = team_figure(*other, spec.code);
+                    const double value = team_figure(*other, ranked_row.code);
                     if (value < figure) ++rank;
                     if (value == figure) ++equal;
                 }
                 tied = equal > 0;
             } else {
-                league->sort_teams_by_stat(ranked, spec.code, team->sub_league_id);
-                rank = league->get_team_stat_rank(ranked, team->team_id, spec.code, tied);
+                league->sort_teams_by_stat(ranked, ranked_row.code, team->sub_league_id);
+                rank = league->get_team_stat_rank(ranked, team->team_id, ranked_row.code, tied);
             }
-            const std::string value = spec.decimals > 0 ? std::string(double_to_string(figure, spec.decimals).c_str())
-                                                        : std::to_string(static_cast<int64_t>(figure));
-            row(record_grids[b], 1 + i, spec.caption,
+            const std::string value = ranked_row.decimals > 0
+                                          ? std::string(double_to_string(figure, ranked_row.decimals).c_str())
+                                          : std::to_string(static_cast<int64_t>(figure));
+            row(record_grids[b], 1 + i, ranked_row.caption,
                 value + " - " + (tied ? " tied for " : "") + get_ordinal_string(rank).c_str() + " " + in_name, true);
         }
     }

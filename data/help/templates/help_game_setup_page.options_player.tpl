@@ -1,2 +1,0 @@
-<span class="hhl">Headline</span><br>
-<span class="hcl">Content... File name = help_game_setup_page.options_player.tpl</span>

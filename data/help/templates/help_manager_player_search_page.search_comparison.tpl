@@ -1,2 +1,0 @@
-<span class="hhl">Headline</span><br>
-<span class="hcl">Content... File name = help_manager_player_search_page.search_comparison.tpl</span>

@@ -1,2 +1,0 @@
-<span class="hhl">Headline</span><br>
-<span class="hcl">Content... File name = help_manager_staff_search_page.staff_search_shortlist.tpl</span>

@@ -1,2 +1,0 @@
-<span class="hhl">Headline</span><br>
-<span class="hcl">Content... File name = help_no_league_file_transfer_via_ftp.tpl</span>

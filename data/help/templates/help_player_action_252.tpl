@@ -1,2 +1,0 @@
-<span class="hhl">Headline</span><br>
-<span class="hcl">Content... File name = help_player_action_252.tpl</span>

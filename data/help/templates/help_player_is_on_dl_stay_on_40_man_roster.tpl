@@ -1,2 +1,0 @@
-<span class="hhl">Headline</span><br>
-<span class="hcl">Content... File name = help_player_is_on_dl_stay_on_40_man_roster.tpl</span>

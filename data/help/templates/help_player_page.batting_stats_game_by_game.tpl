@@ -1,2 +1,0 @@
-<span class="hhl">Headline</span><br>
-<span class="hcl">Content... File name = help_player_page.batting_stats_game_by_game.tpl</span>

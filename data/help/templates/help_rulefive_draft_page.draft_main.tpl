@@ -1,2 +1,0 @@
-<span class="hhl">Headline</span><br>
-<span class="hcl">Content... File name = help_rulefive_draft_page.draft_main.tpl</span>
