@@ -77,12 +77,16 @@ std::string placeholder_for_name(const std::string& template_name) {
 
 }  // namespace
 
-HELP_ENGINE::HELP_ENGINE(const std::string& folder)
-    : help_folder(folder), templates_folder(folder + "/templates"), images_folder(folder + "/images") {
+HELP_ENGINE::HELP_ENGINE(const std::string& folder, const std::string& shipped_templates)
+    : help_folder(folder),
+      templates_folder(folder + "/templates"),
+      images_folder(folder + "/images"),
+      shipped_templates_folder(shipped_templates) {
     std::error_code error;
     fs::create_directories(templates_folder, error);
     fs::create_directories(images_folder, error);
-    const std::string text = read_whole(folder + "/../misc/conversions.txt");
+    std::string text = read_whole(folder + "/../misc/conversions.txt");
+    if (text.empty() && !shipped_templates.empty()) text = read_whole(shipped_templates + "/../../misc/conversions.txt");
     size_t at = 0;
     while (at < text.size()) {
         size_t end = text.find('\n', at);
@@ -101,13 +105,20 @@ HELP_ENGINE::HELP_ENGINE(const std::string& folder)
     }
 }
 
+std::string HELP_ENGINE::template_path(const std::string& name) const {
+    const std::string own = templates_folder + "/" + name;
+    if (exists(own) || shipped_templates_folder.empty()) return own;
+    const std::string shipped = shipped_templates_folder + "/" + name;
+    return exists(shipped) ? shipped : own;
+}
+
 bool HELP_ENGINE::write_page(const std::string& given_template, const std::string& page, const std::string& title,
                              const std::string& placeholder, const std::string& toc_template) {
     // The template may first come fresh from the online manual.
     std::string content_template = given_template;
     const std::string source =
         fetch_help_page(content_template, templates_folder, images_folder, conversions, help_download_settings());
-    const std::string content_path = templates_folder + "/" + content_template;
+    const std::string content_path = template_path(content_template);
     if (!exists(content_path) && !placeholder.empty()) {
         std::ofstream out(content_path, std::ios::binary);
         out << cp1252_to_utf8(placeholder);
@@ -115,12 +126,12 @@ bool HELP_ENGINE::write_page(const std::string& given_template, const std::strin
     std::string content = "HELP FILE TEMPLATE NOT FOUND: " + content_template;
     if (exists(content_path)) {
         std::vector<std::pair<std::string, std::string>> values;
-        if (!toc_template.empty()) values.emplace_back("TOC", read_whole(templates_folder + "/" + toc_template));
+        if (!toc_template.empty()) values.emplace_back("TOC", read_whole(template_path(toc_template)));
         content = fill_template_text(read_whole(content_path), values);
     }
-    std::string frame = read_whole(templates_folder + "/help_page.tpl");
+    std::string frame = read_whole(template_path("help_page.tpl"));
     if (frame.empty()) frame = "<html><head><title>[%TITLE]</title></head><body>[%CONTENT]</body></html>";
-    const std::string bottom = fill_template_text(read_whole(templates_folder + "/help_page_bottom_line.tpl"),
+    const std::string bottom = fill_template_text(read_whole(template_path("help_page_bottom_line.tpl")),
                                                   {{"VERSION", "Fenwold Baseball"}, {"SOURCE", source}, {"FILENAME", page}});
     const std::string text = fill_template_text(
         frame, {{"APPLICATION_MANUAL_URL", "toc.html"},
@@ -129,7 +140,7 @@ bool HELP_ENGINE::write_page(const std::string& given_template, const std::strin
                 {"APPLICATION_SUPPORT_URL", ""},
                 {"CONTENT", content},
                 {"TITLE", title},
-                {"PAGE_FOOTER", read_whole(templates_folder + "/help_page_footer.tpl")},
+                {"PAGE_FOOTER", read_whole(template_path("help_page_footer.tpl"))},
                 {"PAGE_BOTTOM_LINE", bottom}});
     std::ofstream out(help_folder + "/" + page, std::ios::binary | std::ios::trunc);
     if (!out) return false;
@@ -237,8 +248,8 @@ bool build_from_link(const std::string& text, std::string& folder, std::string& 
 
 }  // namespace
 
-void make_help_engine(const std::string& folder) {
-    engine = std::make_unique<HELP_ENGINE>(folder);
+void make_help_engine(const std::string& folder, const std::string& shipped_templates) {
+    engine = std::make_unique<HELP_ENGINE>(folder, shipped_templates);
     install_help_link_builder(build_from_link);
 }
 
@@ -431,7 +442,17 @@ void install_help_hooks() {
     hooks.open_index = show_help_index;
     hooks.available = [] { return help_engine() != nullptr; };
     hooks.start = [] {
-        make_help_engine(FOLDER("$MYCUSTDATA/help", true).get_os_path());
+        // A run whose customisable data is the program's own data folder (a source tree or an installation)
+        // writes its help pages, and the placeholders of missing templates, into the user's data folder and
+        // reads the shipped templates where they are.
+        const FOLDER custom("$MYCUSTDATA");
+        if (is_folder_macro_defined("$MYAPPDATA") && is_folder_macro_defined("$MYUSERDATA") &&
+            custom.equals(FOLDER("$MYAPPDATA"))) {
+            make_help_engine(FOLDER("$MYUSERDATA/help", true).get_os_path(),
+                             FOLDER("$MYCUSTDATA/help/templates").get_os_path());
+        } else {
+            make_help_engine(FOLDER("$MYCUSTDATA/help", true).get_os_path());
+        }
         set_page_template_folder(FOLDER("$MYCUSTDATA/templates", true).get_os_path());
         check_help_files();
     };

@@ -11,8 +11,10 @@ class WM_SCREEN_OBJECT;
 
 class HELP_ENGINE {
 public:
-    // The help folder (full path); its "templates" and "images" folders are made when missing.
-    explicit HELP_ENGINE(const std::string& folder);
+    // The help folder (full path); its "templates" and "images" folders are made when missing. A template
+    // missing there is read from the shipped templates folder when one is given (the program's own data,
+    // which the help never writes into).
+    explicit HELP_ENGINE(const std::string& folder, const std::string& shipped_templates = std::string());
 
     // The page of a screen and tab (id above 0), the help index (id 0; tab 0 with "toc.tpl", above 0 with
     // "toc_NNNNN.tpl", below 0 without a table of contents) or of a name "screen.tab" (id below 0).
@@ -24,17 +26,20 @@ public:
     std::string help_folder;
     std::string templates_folder;
     std::string images_folder;
+    std::string shipped_templates_folder;
     std::vector<std::pair<std::string, std::string>> conversions;
     int32_t pages_written = 0;
 
 private:
+    // The path a template is read from: the help folder's own, else the shipped one, else the help folder's.
+    std::string template_path(const std::string& name) const;
     // Writes page P from content template T in the frame; false when nothing was written.
     bool write_page(const std::string& content_template, const std::string& page, const std::string& title,
                     const std::string& placeholder, const std::string& toc_template);
 };
 
 HELP_ENGINE* help_engine();
-void make_help_engine(const std::string& folder);
+void make_help_engine(const std::string& folder, const std::string& shipped_templates = std::string());
 void delete_help_engine();
 
 // Rebuilds the whole help set when "help_index.html" is missing; writes nothing when it is there.

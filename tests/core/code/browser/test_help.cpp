@@ -148,6 +148,32 @@ TEST_F(HelpEngineTest, AMissingIndexRebuildsTheHelpSetOnceAndAPresentOneWritesNo
     EXPECT_EQ(help.pages_written, 2 * rebuilt);
 }
 
+// A run from the program's own data folder: the pages and the placeholders of missing templates go to the
+// user's help folder, the shipped templates are read where they are and gain no file.
+TEST(HelpEngineShipped, TheShippedTemplatesAreReadAndNeverWrittenInto) {
+    test_support::TEMP_FOLDER temp;
+    const std::string shipped = temp.path() + "/program/help/templates";
+    fs::create_directories(shipped);
+    for (const auto& entry : fs::directory_iterator(test_support::source_folder() + "/data/help/templates"))
+        fs::copy_file(entry.path(), shipped + "/" + entry.path().filename().string());
+    const auto count = [](const std::string& folder) {
+        return std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+    };
+    const auto shipped_count = count(shipped);
+    const std::string folder = temp.path() + "/user/help";
+    make_help_engine(folder, shipped);
+    check_help_files();
+    HELP_ENGINE& help = *help_engine();
+    EXPECT_GT(help.pages_written, 300);
+    EXPECT_EQ(count(shipped), shipped_count);
+    const std::string stats = test_support::read_file(folder + "/help_league_stats_page.player_stats_batting.html");
+    EXPECT_NE(stats.find("(league_stats_page/player_stats_batting)"), std::string::npos) << "a shipped template";
+    EXPECT_EQ(help.build_help_id_page(999, 0, ""), "help_999.html");
+    EXPECT_TRUE(fs::exists(folder + "/templates/help_999.tpl")) << "the placeholder in the user's folder";
+    EXPECT_FALSE(fs::exists(shipped + "/help_999.tpl"));
+    delete_help_engine();
+}
+
 TEST_F(HelpEngineTest, TheHelpAndErrorPagesAreValidHtml) {
     if (std::system("tidy -v > /dev/null 2>&1") != 0) GTEST_SKIP() << "tidy is not installed";
     HELP_ENGINE& help = *help_engine();
