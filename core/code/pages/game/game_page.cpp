@@ -924,21 +924,7 @@ int32_t GAME_PAGE::close_screen(bool store) {
     }
     ending.reset();
     // The page the user came from and the bars come back, the bars built anew for the result.
-    if (WM_SCREEN_AREA* area = wm_area(WM_AREA_GAME)) area->hide(true, true);
-    for (int32_t index : {WM_AREA_UPPER, WM_AREA_MAIN})
-        if (WM_SCREEN_AREA* area = wm_area(index)) {
-            area->show();
-            area->refresh_requested = 1;
-        }
-    if (WM_SCREEN_AREA* lower = wm_area(WM_AREA_LOWER)) {
-        if (local_user().icon_bar == 2) {
-            lower->hide(true, true);
-        } else {
-            lower->show();
-            lower->refresh_requested = 1;
-        }
-    }
-    return WM_RESULT_RECREATE_ALL;
+    return give_screen_back_from_game_area();
 }
 
 int32_t GAME_PAGE::give_order(int32_t event) {
@@ -1208,12 +1194,38 @@ bool open_live_game_screen(SCHEDULED_GAME& scheduled) {
         return false;
     }
     game->keep_play_calls = local_user().one_pitch_mode_default;
+    hide_ordinary_areas();
+    new GAME_PAGE(GAME_MODE_OPTIONS, std::move(game), GAME_SCREEN_STATE{});
+    show_game_area();
+    return true;
+}
+
+void hide_ordinary_areas() {
     for (int32_t index : {WM_AREA_UPPER, WM_AREA_LOWER, WM_AREA_MAIN})
         if (WM_SCREEN_AREA* area = wm_area(index)) area->hide(true, true);
     draw_background_image(true);
-    new GAME_PAGE(GAME_MODE_OPTIONS, std::move(game), GAME_SCREEN_STATE{});
+}
+
+void show_game_area() {
     if (WM_SCREEN_AREA* area = wm_area(WM_AREA_GAME)) area->show();
-    return true;
+}
+
+int32_t give_screen_back_from_game_area() {
+    if (WM_SCREEN_AREA* area = wm_area(WM_AREA_GAME)) area->hide(true, true);
+    for (int32_t index : {WM_AREA_UPPER, WM_AREA_MAIN})
+        if (WM_SCREEN_AREA* area = wm_area(index)) {
+            area->show();
+            area->refresh_requested = 1;
+        }
+    if (WM_SCREEN_AREA* lower = wm_area(WM_AREA_LOWER)) {
+        if (local_user().icon_bar == 2) {
+            lower->hide(true, true);
+        } else {
+            lower->show();
+            lower->refresh_requested = 1;
+        }
+    }
+    return WM_RESULT_RECREATE_ALL;
 }
 
 namespace {

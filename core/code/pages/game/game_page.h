@@ -172,5 +172,13 @@ GAME_PAGE* live_game_page();
 // game cannot be played. The caller returns frame result 10.
 bool open_live_game_screen(SCHEDULED_GAME& scheduled);
 
+// The game area takes the screen: the ordinary areas and both bars hide, the background is drawn behind it. The
+// page to show in the game area is made next; then show_game_area shows the area.
+void hide_ordinary_areas();
+void show_game_area();
+// The game area gives the screen back: the page the user came from and the upper bar come back, the lower bar
+// unless the user hides it, all built anew. The frame result that rebuilds them.
+int32_t give_screen_back_from_game_area();
+
 // Makes open_live_game_screen the opener of the upper bar's day cell (command 109).
 void install_live_game_screen();

@@ -21,6 +21,7 @@
 #include "model/world/park.h"
 #include "mytools/enum_position_texts.h"
 #include "mytools/number_texts.h"
+#include "pages/game/game_page.h"
 #include "pages/game/game_screen_rules.h"
 #include "simulation/presentation/game_sound.h"
 #include "wm_button.h"
@@ -692,21 +693,7 @@ int32_t REPLAY_PAGE::leave() {
     if (gs_game_sound != nullptr) gs_game_sound->stop_all_sounds();
     replay.reset();
     entry = nullptr;
-    if (WM_SCREEN_AREA* game_area = wm_area(WM_AREA_GAME)) game_area->hide(true, true);
-    for (int32_t index : {WM_AREA_UPPER, WM_AREA_MAIN})
-        if (WM_SCREEN_AREA* shown = wm_area(index)) {
-            shown->show();
-            shown->refresh_requested = 1;
-        }
-    if (WM_SCREEN_AREA* lower = wm_area(WM_AREA_LOWER)) {
-        if (local_user().icon_bar == 2) {
-            lower->hide(true, true);
-        } else {
-            lower->show();
-            lower->refresh_requested = 1;
-        }
-    }
-    return WM_RESULT_RECREATE_ALL;
+    return give_screen_back_from_game_area();
 }
 
 int32_t REPLAY_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intptr_t value) {
@@ -903,11 +890,9 @@ bool open_replay_screen(const FOLDER& folder, const char* file_name) {
         return false;
     }
     wm_close_all_dialogs();
-    for (int32_t index : {WM_AREA_UPPER, WM_AREA_LOWER, WM_AREA_MAIN})
-        if (WM_SCREEN_AREA* area = wm_area(index)) area->hide(true, true);
-    draw_background_image(true);
+    hide_ordinary_areas();
     new REPLAY_PAGE(0, std::move(replay), REPLAY_TAB_BROADCAST);
-    if (WM_SCREEN_AREA* area = wm_area(WM_AREA_GAME)) area->show();
+    show_game_area();
     return true;
 }
 

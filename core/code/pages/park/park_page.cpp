@@ -337,8 +337,21 @@ void PARK_PAGE::create_action_menu(bool with_park) {
     action_menu = menu;
 }
 
-void PARK_PAGE::create_profile_tab(PARK& park) {
+// The rows every tab begins with: the status line of the last refusal and the choice of the park on show.
+void PARK_PAGE::add_status_and_park_rows(const PARK& park, int32_t& row, int32_t row_height) {
+    static const int16_t one[] = {1};
     DATABASE* db = database();
+    status_line = text_cell("GRID_ENTRY_LEFT", message.empty() ? " " : message);
+    put_row(*grid, row++, {status_line}, one);
+    put_row(*grid, row++, {text_cell("GRID_TITLE_LEFT", "Select Ballpark to edit")}, one);
+    WM_LIST_BOX* parks = list_box(PARK_EVENT_CHOOSE, row_height);
+    if (db != nullptr)
+        for (PARK* p : parks_by_name(*db)) parks->add_item(p->name.c_str(), p->park_id, false);
+    parks->select_value(park.park_id, true);
+    put_row(*grid, row++, {parks}, one);
+}
+
+void PARK_PAGE::create_profile_tab(PARK& park) {
     const WM_STYLE_SET& lines = get_style_set("GRID_BLUE_LINES_FILL_LINES");
     const int32_t r = WM_GRID::get_grid_row_height(lines) > 0 ? WM_GRID::get_grid_row_height(lines) : 20;
     const int32_t width = std::max(frame->get_centre_width() - 640 - 8, 200);
@@ -351,14 +364,7 @@ void PARK_PAGE::create_profile_tab(PARK& park) {
     int32_t row = 0;
     auto title = [&](const char* text) { put_row(*grid, row++, {text_cell("GRID_TITLE_LEFT", text)}, one); };
     auto caption = [](const char* text) { return text_cell("PANEL_PROFILE_LABEL", text); };
-    status_line = text_cell("GRID_ENTRY_LEFT", message.empty() ? " " : message);
-    put_row(*grid, row++, {status_line}, one);
-    title("Select Ballpark to edit");
-    WM_LIST_BOX* parks = list_box(PARK_EVENT_CHOOSE, r);
-    if (db != nullptr)
-        for (PARK* p : parks_by_name(*db)) parks->add_item(p->name.c_str(), p->park_id, false);
-    parks->select_value(park.park_id, true);
-    put_row(*grid, row++, {parks}, one);
+    add_status_and_park_rows(park, row, r);
     title("Basic Information");
     put_row(*grid, row++, {caption("Ballpark Name"), add_field(PARK_EVENT_NAME, 0, park.name.c_str(), true)}, two);
     WM_LIST_BOX* type = list_box(PARK_EVENT_TYPE, r);
@@ -397,7 +403,6 @@ void PARK_PAGE::create_profile_tab(PARK& park) {
 }
 
 void PARK_PAGE::create_coordinates_tab(PARK& park, bool ball_locations) {
-    DATABASE* db = database();
     const WM_STYLE_SET& lines = get_style_set("GRID_BLUE_LINES_FILL_LINES");
     const int32_t r = WM_GRID::get_grid_row_height(lines) > 0 ? WM_GRID::get_grid_row_height(lines) : 20;
     static const int16_t one[] = {1};
@@ -415,14 +420,7 @@ void PARK_PAGE::create_coordinates_tab(PARK& park, bool ball_locations) {
                            std::max(frame->get_centre_height() - 1, 10), r, 3, three, lines, get_style_set("TABLE_SCROLLBAR"));
     if (grid == nullptr) return;
     int32_t row = 0;
-    status_line = text_cell("GRID_ENTRY_LEFT", message.empty() ? " " : message);
-    put_row(*grid, row++, {status_line}, one);
-    put_row(*grid, row++, {text_cell("GRID_TITLE_LEFT", "Select Ballpark to edit")}, one);
-    WM_LIST_BOX* parks = list_box(PARK_EVENT_CHOOSE, r);
-    if (db != nullptr)
-        for (PARK* p : parks_by_name(*db)) parks->add_item(p->name.c_str(), p->park_id, false);
-    parks->select_value(park.park_id, true);
-    put_row(*grid, row++, {parks}, one);
+    add_status_and_park_rows(park, row, r);
     put_row(*grid, row++, {text_cell("GRID_TITLE_LEFT", "Ballpark Picture Files")}, one);
     put_row(*grid, row++, {text_cell("GRID_ENTRY_LEFT", "Must be located in folder 'ballparks'")}, one);
     put_row(*grid, row++,
@@ -549,14 +547,7 @@ void PARK_PAGE::create_weather_tab(PARK& park) {
     grid = add_framed_grid(frame, 0, 0, half, height, r, 2, two, lines, get_style_set("TABLE_SCROLLBAR"));
     if (grid == nullptr) return;
     int32_t row = 0;
-    status_line = text_cell("GRID_ENTRY_LEFT", message.empty() ? " " : message);
-    put_row(*grid, row++, {status_line}, one);
-    put_row(*grid, row++, {text_cell("GRID_TITLE_LEFT", "Select Ballpark to edit")}, one);
-    WM_LIST_BOX* parks = list_box(PARK_EVENT_CHOOSE, r);
-    if (db != nullptr)
-        for (PARK* p : parks_by_name(*db)) parks->add_item(p->name.c_str(), p->park_id, false);
-    parks->select_value(park.park_id, true);
-    put_row(*grid, row++, {parks}, one);
+    add_status_and_park_rows(park, row, r);
     put_row(*grid, row++,
             {text_cell("GRID_TITLE_LEFT", "Month"), text_cell("GRID_TITLE", "AVG Temperature \xB0" "F"),
              text_cell("GRID_TITLE", "AVG Chance of Rain (%)")},

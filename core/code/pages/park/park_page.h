@@ -116,6 +116,7 @@ private:
     void construct_common();
     void create_profile_tab(PARK& park);
     void create_weather_tab(PARK& park);
+    void add_status_and_park_rows(const PARK& park, int32_t& row, int32_t row_height);
     void create_coordinates_tab(PARK& park, bool ball_locations);
     void add_picture_view(PARK& park, int32_t left, bool ball_locations);
     void create_action_menu(bool with_park);
