@@ -1,6 +1,7 @@
 // Skin lookups with index hints, the missed-name log and the skin loader.
 #include "wm_skin_access.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -215,6 +216,36 @@ void set_skin_settings_file(const FOLDER* folder, const char* file_name) {
     }
 }
 
+namespace {
+
+// The latest write time (seconds) of the skin's source files below folder, the cache files left out.
+int32_t newest_source_time(const FOLDER& folder) {
+    int32_t newest = 0;
+    FOLDER_SEARCH* search = folder.open_search(nullptr, false, MATCH_ENDS_WITH, false);
+    if (search == nullptr) return newest;
+    FOLDER_SEARCH_RESULT entry;
+    while (FOLDER::search_next(search, entry)) {
+        if (entry.is_folder != 0) {
+            FOLDER inner(folder);
+            if (inner.enter_folder(entry.name)) newest = std::max(newest, newest_source_time(inner));
+        } else if (std::strncmp(entry.name, "skin.bin", 8) != 0) {
+            newest = std::max(newest, entry.time);
+        }
+    }
+    FOLDER::close_search(search);
+    return newest;
+}
+
+// A cache is used only while no source file of the skin is newer than it: a skin edited or updated after
+// the cache was written is read from its files again.
+bool skin_cache_is_current(const FOLDER& folder) {
+    FOLDER_SEARCH_RESULT cache;
+    if (!folder.get_file_info("skin.bin", cache)) return false;
+    return newest_source_time(folder) <= cache.time;
+}
+
+}  // namespace
+
 bool load_skin(const char* name, bool rebuild, SKIN_PROGRESS progress, intptr_t argument) {
     if (name == nullptr || name[0] == '\0') return false;
     FOLDER folder;
@@ -235,7 +266,7 @@ bool load_skin(const char* name, bool rebuild, SKIN_PROGRESS progress, intptr_t 
     bool from_cache = false;
     if (!rebuild) {
         image_cache().clear();
-        from_cache = load_skin_cache(skin, folder);
+        from_cache = skin_cache_is_current(folder) && load_skin_cache(skin, folder);
         if (!from_cache) skin.reset();
     }
     if (from_cache) {

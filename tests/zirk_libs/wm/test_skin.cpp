@@ -1,8 +1,11 @@
 // Tests of the skin: style files, stored style sets, the skin cache file, the loader, the lookups and the
 // lists.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -352,6 +355,26 @@ TEST_F(SkinTest, ADamagedCacheFailsItsReadAndTheLoaderRebuilds) {
     ASSERT_TRUE(load_skin("damaged", false));  // rebuilt from the folder
     EXPECT_EQ(skin_holder().skin->style_sets.size(), 2u);
     EXPECT_GT(read_bytes(root + "/skin.bin").size(), bytes.size());
+}
+
+TEST_F(SkinTest, ASkinFileNewerThanTheCacheIsReadAgain) {
+    const std::string root = make_skin(aliases.folder, "edited", {"FIRST"});
+    ASSERT_TRUE(load_skin("edited", true));
+    const auto set_time = [](const std::string& path, time_t when) {
+        struct timespec times[2] = {{when, 0}, {when, 0}};
+        return utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
+    };
+    const time_t now = time(nullptr);
+    ASSERT_TRUE(set_time(root + "/skin.bin", now + 100));
+    // An unchanged skin loads from its cache, which knows nothing of a style added behind its back...
+    write_config(root + "/style_sets/more/SECOND.ss", required_keys("SECOND"));
+    ASSERT_TRUE(set_time(root + "/style_sets/more/SECOND.ss", now));
+    ASSERT_TRUE(load_skin("edited", false));
+    EXPECT_EQ(skin_holder().skin->style_sets.size(), 3u);
+    // ...and a skin with a file newer than the cache is read from its files.
+    ASSERT_TRUE(set_time(root + "/style_sets/more/SECOND.ss", now + 200));
+    ASSERT_TRUE(load_skin("edited", false));
+    EXPECT_EQ(skin_holder().skin->style_sets.size(), 4u);
 }
 
 TEST_F(SkinTest, FolderTextsWithAnUnknownAliasLoadNothingInsteadOfEndingTheProgram) {
