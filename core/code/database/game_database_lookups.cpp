@@ -16,6 +16,7 @@
 #include "model/world/text_log_services.h"
 #include "model/world/world.h"
 #include "mytools/link_tokens.h"
+#include "mytools/world_settings.h"
 
 namespace {
 
@@ -131,6 +132,11 @@ const GAME_DATABASE_TEXT_LOGS game_database_text_logs;
 }  // namespace
 
 void install_game_database_lookups() {
+    // Money typed in is read with the factor money is shown with: the loaded world's.
+    install_world_settings_source([](WORLD_SETTINGS& settings) {
+        if (gs_game_database != nullptr && gs_game_database->world != nullptr)
+            settings.currency_factor = gs_game_database->world->financial_coefficient;
+    });
     roster_setup_mark().is_set = [] { return gs_game_database != nullptr && gs_game_database->initial_setup != 0; };
     roster_setup_mark().set = [] {
         if (gs_game_database != nullptr) gs_game_database->initial_setup = 1;

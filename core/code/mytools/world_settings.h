@@ -15,6 +15,11 @@ struct WORLD_SETTINGS {
 
 // The loaded world's settings, or the defaults when no world is loaded.
 const WORLD_SETTINGS& current_world_settings();
+// The layer that holds the loaded world fills the settings from it each time they are asked for, so a
+// value changed in the world (its currency factor edited) is read at once; a record installed with
+// install_world_settings answers before it.
+using WORLD_SETTINGS_SOURCE = void (*)(WORLD_SETTINGS& settings);
+void install_world_settings_source(WORLD_SETTINGS_SOURCE source);
 // Called by the world when it is loaded (its settings) and freed (null).
 // The caller keeps ownership and keeps the record alive while installed.
 void install_world_settings(const WORLD_SETTINGS* settings);

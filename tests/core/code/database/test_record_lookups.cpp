@@ -16,6 +16,7 @@
 #include "model/world/nation.h"
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
+#include "mytools/text_fields.h"
 #include "test_support.h"
 #include "zirk/folder.h"
 #include "zirk/game_random.h"
@@ -423,6 +424,20 @@ TEST_F(Lookups, MoneyTexts) {
                            CENTS{12.0, "$12.00"}, CENTS{1e120, "#ERROR"}}) {
         EXPECT_STREQ(database.get_money_string_cents(c.amount).c_str(), c.text) << c.amount;
     }
+    // Typed money is read back with the loaded world's factor, so an amount shown and typed in again is the
+    // amount it was.
+    DATABASE* was_loaded = gs_game_database;
+    gs_game_database = &database;
+    for (const double factor : {1.0, 2.0, 0.5}) {
+        database.world->financial_coefficient = factor;
+        const int32_t typed = parse_money_text(database.get_money_string(1000).c_str());
+        EXPECT_EQ(typed, 1000) << factor;
+        int32_t checked = 0;
+        ASSERT_TRUE(parse_money_text_checked(database.get_money_string(250000).c_str(), checked));
+        EXPECT_EQ(checked, 250000) << factor;
+    }
+    gs_game_database = was_loaded;
+    database.world->financial_coefficient = 1.0;
     // Without a world the installed settings (by default 1.0) answer.
     delete database.world;
     database.world = nullptr;
