@@ -70,6 +70,8 @@ public:
     // Personal details, then the status block: health, injury history, rest (unless he holds a position in
     // the game being played) and a pitcher's pitches of the last six days.
     void create_player_header_panel() override;
+    // The game screen's profile asks more experience at P than the player page does.
+    int32_t pitcher_row_experience() const override { return 150; }
 
     int32_t view_id = GAME_VIEW_PROFILE;
     std::vector<PANEL_FRAME_TAB> tabs;

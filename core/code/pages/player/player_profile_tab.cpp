@@ -285,7 +285,7 @@ void PLAYER_TAB_BUILDER::create_profile_tab() {
             c.rating("Outfield Arm", f.outfield_arm, other);
         }
         c.blank();
-        const bool from_pitcher = personality ? p == 1 : (p == 1 || player->ratings.fielding_experience[1] >= 100);
+        const bool from_pitcher = personality ? p == 1 : (p == 1 || player->ratings.fielding_experience[1] >= pitcher_row_experience());
         for (int32_t i = from_pitcher ? 1 : 2; i <= 9; ++i) {
             const int32_t rating = player->get_position_rating_current(i, true);
             if (rating <= 0) continue;

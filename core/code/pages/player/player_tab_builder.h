@@ -28,6 +28,9 @@ public:
     virtual int32_t area_height();
     // The commissioner's Editor tab is shown (the projected role then stands beside a caption of its own).
     virtual bool editor_tab_shown() const { return false; }
+    // Without the personality layout, a player who is no pitcher shows his rating at P from this much
+    // experience at the position on.
+    virtual int32_t pitcher_row_experience() const { return 100; }
 
     void create_profile_tab();
     void create_contract_status_tab();

@@ -353,6 +353,26 @@ TEST_F(GamePlayerViewTest, TheViewsShowThePlayerPagesContractProfileSplitsAndSco
         {"the splits caption", batter, GAME_VIEW_BATTING_SPLITS, [] {}, {"Selected View : Batting at All Levels"}, {}, {}},
         {"no scouting report", batter, GAME_VIEW_SCOUTING, [] {}, {}, {}, {}},
         {"a pitcher's infield ratings", closer, GAME_VIEW_PROFILE, [] {}, {}, {"Infield Range|", "Turn Double Play|"}, {}},
+        {"a pitcher's rating at the position, by its long name", closer, GAME_VIEW_PROFILE,
+         [&] {
+             FIELDING_RATINGS& shown = closer->ratings.shown_ratings.fielding_ratings;
+             shown.infield_range = shown.infield_error = shown.infield_arm = shown.turn_doubleplay = 120;
+             closer->ratings.fielding_experience[1] = 200;
+             db.world->personality_ratings_enabled = 1;
+         },
+         {}, {"Rating at Pitcher|"}, {"Rating at P|"}},
+        {"without the personality layout, by its code", closer, GAME_VIEW_PROFILE,
+         [&] { db.world->personality_ratings_enabled = 0; }, {}, {"Rating at P|"}, {"Rating at Pitcher|"}},
+        // A fielder shows the row at P from 150 experience there on this screen (the player page from 100).
+        {"a fielder with some pitching", batter, GAME_VIEW_PROFILE,
+         [&] {
+             FIELDING_RATINGS& shown = batter->ratings.shown_ratings.fielding_ratings;
+             shown.infield_range = shown.infield_error = shown.infield_arm = shown.turn_doubleplay = 120;
+             batter->ratings.fielding_experience[1] = 120;
+         },
+         {}, {}, {"Rating at P|"}},
+        {"a fielder who has pitched much", batter, GAME_VIEW_PROFILE,
+         [&] { batter->ratings.fielding_experience[1] = 160; }, {}, {"Rating at P|"}, {}},
         {"a season at two clubs of one level", batter, GAME_VIEW_CAREER_BATTING,
          [&] {
              TEAM* other = add_team("Cole", "Crows", "COL", major->league_id, 1);
