@@ -18,6 +18,7 @@
 #include "model/staff/human_manager.h"
 #include "model/stats/statistics_totals.h"
 #include "model/team/team.h"
+#include "model/team/team_identity.h"
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
 #include "mytools/enum_calendar_texts.h"
@@ -51,12 +52,6 @@ void append_listed(const TEAM& team, PTRARRAY& players) {
     PTRARRAY listed(50, 50);
     team.copy_player_list(listed);
     for (int32_t i = 0; i < listed.get_count(); ++i) players.add(listed.get(i));
-}
-
-bool has_affiliates(const TEAM& team) {
-    for (int32_t affiliate : team.affiliates)
-        if (affiliate > 0) return true;
-    return false;
 }
 
 std::string count_of(int32_t count, int32_t limit) {

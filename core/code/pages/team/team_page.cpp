@@ -15,6 +15,7 @@
 #include "model/news/mail_message.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/team/team_identity.h"
 #include "model/world/world.h"
 #include "mytools/enum_stats_texts.h"
 #include "mytools/ui_services.h"
@@ -126,12 +127,6 @@ const TEAM_TAB_LISTS& tab_lists() {
         return made;
     }();
     return lists;
-}
-
-bool has_affiliates(const TEAM& team) {
-    for (int32_t id : team.affiliates)
-        if (id > 0) return true;
-    return false;
 }
 
 DATABASE* database() { return gs_game_database; }
@@ -310,6 +305,8 @@ void TEAM_PAGE::clear_tab_widgets() {
     std::fill(&advanced_grids[0], &advanced_grids[0] + 3, nullptr);
     development_menus[0] = development_menus[1] = nullptr;
     development_grid = nullptr;
+    report_menu = nullptr;
+    report_panel = nullptr;
     leaders_menu = nullptr;
     leaders_notice = nullptr;
 }
@@ -367,14 +364,9 @@ void TEAM_PAGE::build_content(int32_t shown_tab) {
         break;
     case TEAM_TAB_FREE_AGENTS: build_free_agents_tab(); break;
     case TEAM_TAB_REPORTS:
-        // The reports themselves come with the in-game browser; the choice is kept for it.
         if (team_report_id < TEAM_EVENT_FIRST_REPORT || team_report_id > TEAM_EVENT_LAST_REPORT) team_report_id = 31;
         local_user().team_report = team_report_id;
-        if (team_report_id == TEAM_DEVELOPMENT_REPORT) {
-            build_development_report();
-        } else {
-            build_not_available(tab_caption(shown_tab));
-        }
+        build_reports_tab();
         break;
     case TEAM_TAB_PITCHING:
         build_pitching_staff_tab();

@@ -17,6 +17,7 @@
 #include "pages/lists/small_player_list.h"
 #include "zirk/ptrarray.h"
 
+class BROWSER_PANEL;
 class CALENDAR_DATE;
 class FOLDER;
 class HYPER_TEXT;
@@ -324,6 +325,9 @@ public:
     WM_GRID* leaders_notice = nullptr;
     // The player development report: its two menus and its table.
     WM_MENU* development_menus[2] = {};
+    // The reports tab: its report menu and the browser panel of the shown report.
+    WM_MENU* report_menu = nullptr;
+    BROWSER_PANEL* report_panel = nullptr;
     WM_GRID* development_grid = nullptr;
     // The advanced info tab: its three columns.
     WM_GRID* advanced_grids[3] = {};
@@ -368,6 +372,8 @@ private:
     void build_record_tab();
     void build_advanced_tab();
     void build_development_report();
+    // The reports tab: the report menu and the chosen report in a browser panel (or the development report).
+    void build_reports_tab();
     void build_leaders_tab(int32_t tab);
     int32_t handle_leaders_event(int32_t event, int32_t value);
     void build_player_list(int32_t mode);
@@ -441,6 +447,8 @@ std::vector<int32_t> best_and_worst_places(int32_t count);
 constexpr int32_t TEAM_CODE_CURRENT_RATINGS = 410;
 constexpr int32_t TEAM_CODE_FIRST_TIME_FRAME = 415;
 constexpr int32_t TEAM_DEVELOPMENT_REPORT = 37;
+// The caption of a report of the reports tab's "Select Report" menu (31..51); empty for another id.
+const char* team_report_caption(int32_t id);
 // The earlier report of the player the development report compares with, from his report history: one of
 // the scout's, or made for the manager's team; none when the time frame has none.
 const SCOUTING_REPORT* find_comparison_scouting_report(const PLAYER& player, int32_t scout_id, int32_t manager_team_id,

@@ -4,11 +4,15 @@
 // been saved and loaded again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "creation/new_world.h"
 #include "database/database.h"
+#include "browser/browser.h"
+#include "browser/browser_panel.h"
 #include "database/text_logs.h"
 #include "framework/app_settings.h"
 #include "framework/local_user.h"
@@ -19,11 +23,14 @@
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/world/text_log_services.h"
 #include "model/world/world.h"
 #include "mytools/enum_codes.h"
 #include "mytools/ui_services.h"
 #include "pages/page_makers.h"
 #include "pages/team/team_page.h"
+#include "reports/report_makers.h"
+#include "report_templates.h"
 #include "recording_ui.h"
 #include "simulation/day/game_model_services.h"
 #include "test_support.h"
@@ -139,6 +146,56 @@ TEST_F(TeamPageWorldTest, ChangesMadeOnThePageSurviveSaveAndLoad) {
     loaded.loaded = 0;
     loaded.free_database();
     gs_game_database = database_;
+}
+
+// The reports tab writes the chosen report of the club and shows it in a browser panel; its menu offers what
+// the club has, a ratings report adds the scout choice, and a team log shows the club's own lines.
+TEST_F(TeamPageWorldTest, TheReportsTabShowsTheChosenReportOfTheClub) {
+    test_support::install_shipped_report_templates(*database_);
+    local_user().team_report = 49;
+    TEAM_PAGE* shown = &open(TEAM_TAB_REPORTS);
+    ASSERT_NE(shown->report_menu, nullptr);
+    EXPECT_EQ(std::string(shown->report_menu->get_text()), "Select Report: Roster");
+    const std::vector<std::string> items = [&] {
+        std::vector<std::string> texts;
+        for (int32_t row = 0; row < shown->report_menu->popup->get_row_count(); ++row)
+            if (WM_BUTTON* item = shown->report_menu->popup->get_item(row)) texts.emplace_back(item->get_text());
+        return texts;
+    }();
+    EXPECT_EQ(items.front(), "VIZ Home");
+    EXPECT_EQ(items.back(), "Schedule");
+    // The club runs an affiliate and has no parent: both its prospects and its system are offered.
+    EXPECT_NE(std::find(items.begin(), items.end(), "Top Prospects"), items.end());
+    EXPECT_NE(std::find(items.begin(), items.end(), "Minor League System"), items.end());
+    ASSERT_NE(shown->report_panel, nullptr);
+    ASSERT_NE(shown->report_panel->browser, nullptr);
+    REPORT_ARGS args;
+    args.id = club()->team_id;
+    EXPECT_EQ(shown->report_panel->browser->name, std::string(report_file_name("make_team_roster_page", args, nullptr).c_str()));
+    EXPECT_EQ(shown->scouting_menu, nullptr);
+
+    ASSERT_TRUE(choose_item(shown->report_menu, "Player Ratings"));
+    shown = page();
+    EXPECT_EQ(local_user().team_report, 34);
+    ASSERT_NE(shown->scouting_menu, nullptr);
+    EXPECT_EQ(std::string(shown->scouting_menu->get_text()), "Select Scout: WEXO Scouting Association");
+    EXPECT_NE(shown->report_panel, nullptr);
+
+    // A log report: the club's injury log as a page.
+    text_logs().add_line("A club's catcher sprained his wrist.", TXT_TEAM_INJURIES, club()->team_id);
+    ASSERT_TRUE(choose_item(shown->report_menu, "Injury Log"));
+    shown = page();
+    ASSERT_NE(shown->report_panel, nullptr);
+    ASSERT_NE(shown->report_panel->browser, nullptr);
+    const auto& pieces = shown->report_panel->browser->pieces;
+    EXPECT_TRUE(std::any_of(pieces.begin(), pieces.end(), [](const HTML_PIECE* piece) {
+        return piece->text.find("sprained his wrist") != std::string::npos;
+    }));
+
+    // The development report stays the page's own table.
+    ASSERT_TRUE(choose_item(shown->report_menu, "Player Development Report"));
+    EXPECT_EQ(page()->report_panel, nullptr);
+    EXPECT_NE(page()->development_grid, nullptr);
 }
 
 }  // namespace
