@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "browser/report_page_writer.h"
 #include "database/database.h"
 #include "framework/app_framework.h"
 #include "framework/page_factory.h"
@@ -25,6 +26,7 @@
 #include "pages/lists/message_panel.h"
 #include "pages/lists/player_list_panel.h"
 #include "pages/player/player_stats_view.h"
+#include "reports/report_makers.h"
 #include "wm_button.h"
 #include "wm_menu.h"
 #include "wm_script.h"
@@ -253,6 +255,7 @@ void PLAYER_PAGE::create_page() {
     message_panel = nullptr;
     role_label = nullptr;
     not_available_label = nullptr;
+    report_panel = nullptr;
     history_box = nullptr;
     holder_menu = picture_menu = scouting_menu = nullptr;
     view_menu = level_menu = split_menu = team_menu = nullptr;
@@ -304,6 +307,7 @@ void PLAYER_PAGE::create_page() {
     case PLAYER_TAB_HISTORY: create_history_tab(); break;
     case PLAYER_TAB_EDITOR: create_player_editor_tab(); break;
     case PLAYER_TAB_NEWS: build_news_tab(); break;
+    case PLAYER_TAB_VIZ: build_report_tab(*player); break;
     case 5: create_player_batting_stats_tab(false, false); break;
     case 17: create_player_batting_stats_tab(true, false); break;
     case 20: create_player_batting_stats_tab(true, true); break;
@@ -471,6 +475,18 @@ void PLAYER_PAGE::build_not_available(const std::string& caption) {
     not_available_label = new WM_SCRIPT(get_style_set("VERDANA_WHITE_BIG"), 0, 40,
                                         std::max(frame->get_centre_width() - 1, 10), 140, text.c_str());
     frame->add_child(not_available_label, true);
+}
+
+// --- VIZ Player Page ---------------------------------------------------------------------------------
+
+// The player's report page, written now, in a browser panel filling the holder.
+void PLAYER_PAGE::build_report_tab(const PLAYER& player) {
+    REPORT_ARGS args;
+    args.id = player.id;
+    LEAGUE_FOLDER folder = LEAGUE_FOLDER_HTML_PLAYERS;
+    report_file_name("make_player_report", args, &folder);
+    report_panel = show_report_page_in_frame(frame, folder, make_player_report(player.id).c_str());
+    if (report_panel == nullptr) build_not_available(tab_caption(PLAYER_TAB_VIZ));
 }
 
 // --- News involving Player -------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "pages/player/player_tab_builder.h"
 #include "zirk/ptrarray.h"
 
+class BROWSER_PANEL;
 class MESSAGE_LIST_PANEL;
 class MESSAGE_PANEL;
 class PLAYER;
@@ -117,6 +118,7 @@ public:
     MESSAGE_PANEL* message_panel = nullptr;
     std::vector<PANEL_FRAME_TAB> frame_tabs;
     WM_SCRIPT* not_available_label = nullptr;
+    BROWSER_PANEL* report_panel = nullptr;  // the "VIZ Player Page" tab's report page
     WM_MENU* holder_menu = nullptr;
     WM_MENU* picture_menu = nullptr;
     WM_MENU* scouting_menu = nullptr;
@@ -133,6 +135,7 @@ private:
     void set_page_title(PLAYER& player);
     void build_not_available(const std::string& caption);
     void build_news_tab();
+    void build_report_tab(const PLAYER& player);
     static int32_t handle_news_callback(WM_SCREEN_OBJECT* object, intptr_t page, intptr_t value);
     int32_t open_player(int32_t id, int32_t tab);
 };
