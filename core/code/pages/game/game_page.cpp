@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "browser/report_page_writer.h"
 #include "database/database.h"
 #include "framework/dialog_base.h"
 #include "framework/global_commands.h"
@@ -25,6 +26,7 @@
 #include "mytools/pending_notice.h"
 #include "news/articles.h"
 #include "pages/game/game_screen_rules.h"
+#include "reports/report_makers.h"
 #include "simulation/day/game_runner.h"
 #include "simulation/game/game_codes.h"
 #include "simulation/presentation/commentary_presentation.h"
@@ -172,6 +174,7 @@ void GAME_PAGE::create(WM_SYSTEM*) {
     std::fill(std::begin(lineup_rows), std::end(lineup_rows), nullptr);
     recap_headline = recap_text = nullptr;
     recap_news_box = nullptr;
+    report_panel = nullptr;
     designated_hitter_menu = nullptr;
     typed_delay = nullptr;
     views = GAME_VIEW_WIDGETS{};
@@ -509,9 +512,12 @@ void GAME_PAGE::build_broadcast() {
     } else if (screen_mode == GAME_MODE_OPTIONS) {
         build_options();
     } else if (screen_mode == GAME_MODE_GAME_LOG) {
-        // The game log file is written; its page comes with the report pages.
+        // The game log as far as it goes, written and shown as its page.
         if (const GAME_WATCH* watch = commentary_presentation().watch(*game)) write_game_log_file(watch->log, *game);
-        label(holder, "DEFAULT", 8, 8, cw - 8, 28, "The game log page is not available yet.");
+        const SCHEDULED_GAME* played = game->scheduled_game;
+        const std::string page = played != nullptr ? make_game_log_page(played->game_id).c_str() : "";
+        report_panel = show_report_page_in_frame(frame, LEAGUE_FOLDER_HTML_GAME_LOGS, page);
+        if (report_panel == nullptr) label(holder, "DEFAULT", 8, 8, cw - 8, 28, "This game has no game log page.");
     } else if (screen_mode == GAME_MODE_WIDGETS) {
         build_widget_view(*this, holder, cw, ch);
     } else if (screen_mode == GAME_MODE_WEBCAST) {
@@ -601,10 +607,22 @@ void GAME_PAGE::build_box_score() {
     WM_SCREEN_OBJECT& holder = *frame->centre_holder;
     const int32_t cw = frame->get_centre_width();
     const int32_t ch = frame->get_centre_height();
-    const std::string score = team_name(*game, 0) + " " + std::to_string(game->runs_of(0)) + ", " +
-                              team_name(*game, 1) + " " + std::to_string(game->runs_of(1));
-    label(holder, "DEFAULT", 8, 8, cw - 8, 28, score);
-    label(holder, "DEFAULT", 8, 32, cw - 8, 52, "The box score is not available yet.");
+    // The box score page as the game stands, written now; it leaves the lower third to an open recap.
+    const SCHEDULED_GAME* played = game->scheduled_game;
+    DATABASE* database = gs_game_database;
+    FOLDER* boxes = database != nullptr ? database->get_folder(LEAGUE_FOLDER_HTML_BOX_SCORES) : nullptr;
+    std::string page;
+    if (played != nullptr && boxes != nullptr) {
+        page = "game_box_" + std::to_string(played->game_id) + ".html";
+        write_boxscores(page.c_str(), *boxes, game.get());
+    }
+    const int32_t height = game->game_over && state.recap_open ? 2 * ((ch - 1) / 3) : ch - 1;
+    report_panel = show_report_page_in_frame(frame, LEAGUE_FOLDER_HTML_BOX_SCORES, page, height);
+    if (report_panel == nullptr) {
+        const std::string score = team_name(*game, 0) + " " + std::to_string(game->runs_of(0)) + ", " +
+                                  team_name(*game, 1) + " " + std::to_string(game->runs_of(1));
+        label(holder, "DEFAULT", 8, 8, cw - 8, 28, score);
+    }
     if (game->game_over) {
         if (state.recap_open) {
             bottom_button(*frame, "Finish Recap", GS_RECAP);

@@ -22,6 +22,7 @@
 #include "simulation/game/game.h"
 #include "zirk/input_key_queue.h"
 
+class BROWSER_PANEL;
 class GAME_PLAYER_VIEW;
 class PANEL_FRAME;
 class SCHEDULED_GAME;
@@ -104,6 +105,8 @@ public:
     TEXT_BOX_BASE* recap_headline = nullptr;
     TEXT_BOX_BASE* recap_text = nullptr;
     WM_CHECK_BOX* recap_news_box = nullptr;
+    // The box score or game log page of those tabs.
+    BROWSER_PANEL* report_panel = nullptr;
     std::string last_message;  // the last message box's text (the tests read it)
     WM_BUTTON* designated_hitter_menu = nullptr;
     // The lineup view: the side shown, its batting order's name buttons and position boxes, the pitcher's row,

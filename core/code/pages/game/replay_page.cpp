@@ -7,6 +7,7 @@
 #include <cstring>
 #include <utility>
 
+#include "browser/report_page_writer.h"
 #include "database/database.h"
 #include "framework/dialog_base.h"
 #include "framework/local_user.h"
@@ -162,6 +163,7 @@ void REPLAY_PAGE::message(const char* title, const std::string& text, bool error
 
 void REPLAY_PAGE::create(WM_SYSTEM*) {
     frame = nullptr;
+    box_score_panel = nullptr;
     inning_label = lineup_title = matchup_box = field_view = ball_label = pbp_box = empty_notice = nullptr;
     std::fill(std::begin(team_cells), std::end(team_cells), nullptr);
     for (auto& side : inning_cells) std::fill(std::begin(side), std::end(side), nullptr);
@@ -519,15 +521,22 @@ void REPLAY_PAGE::create_options_panel(WM_SCREEN_OBJECT& holder, int32_t width, 
 }
 
 void REPLAY_PAGE::create_box_score(WM_SCREEN_OBJECT& holder, int32_t width) {
-    // The stored box score is written where the browser finds it; the browser panel of this screen comes with
-    // the in-game browser.
-    if (!replay->box_score_html.is_empty() && gs_game_database != nullptr)
-        if (const FOLDER* folder = gs_game_database->get_folder(LEAGUE_FOLDER_HTML_BOX_SCORES))
-            if (FILE* file = folder->open_file("temp.html", "wb")) {
-                std::fwrite(replay->box_score_html.c_str(), 1, std::strlen(replay->box_score_html.c_str()), file);
-                std::fclose(file);
-            }
-    label(holder, "DEFAULT", 8, 8, width - 8, 28, "The box score is not available yet.");
+    // The stored box score is written to "temp.html" and shown from there; a replay without one shows the
+    // league's own box score page of the game. A "temp.html" that cannot be written leaves the tab empty.
+    (void)holder;
+    (void)width;
+    std::string name = "game_box_" + std::to_string(replay->game_id) + ".html";
+    if (!replay->box_score_html.is_empty()) {
+        name.clear();
+        if (gs_game_database != nullptr)
+            if (const FOLDER* folder = gs_game_database->get_folder(LEAGUE_FOLDER_HTML_BOX_SCORES))
+                if (FILE* file = folder->open_file("temp.html", "wb")) {
+                    const size_t length = std::strlen(replay->box_score_html.c_str());
+                    const bool written = std::fwrite(replay->box_score_html.c_str(), 1, length, file) == length;
+                    if (std::fclose(file) == 0 && written) name = "temp.html";
+                }
+    }
+    box_score_panel = show_report_page_in_frame(frame, LEAGUE_FOLDER_HTML_BOX_SCORES, name);
 }
 
 void REPLAY_PAGE::move_marker_point(int32_t code, int32_t dx, int32_t dy, int32_t drop_x, int32_t drop_y) {

@@ -19,6 +19,7 @@
 #include "simulation/presentation/game_replay.h"
 #include "zirk/input_key_queue.h"
 
+class BROWSER_PANEL;
 class ENTER_TEXT_DIALOG;
 class FOLDER;
 class PANEL_FRAME;
@@ -96,6 +97,7 @@ public:
 
     // Widgets of the last build.
     PANEL_FRAME* frame = nullptr;
+    BROWSER_PANEL* box_score_panel = nullptr;  // the final box score's page
     WM_SCRIPT* inning_label = nullptr;
     WM_SCRIPT* team_cells[2] = {};
     WM_SCRIPT* inning_cells[2][9] = {};

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "browser/browser.h"
+#include "browser/browser_panel.h"
 #include "../../../../support/farm_world.h"
 #include "database/database.h"
 #include "dialogs/widget_dialog.h"
@@ -361,7 +363,15 @@ TEST_F(GAME_PAGE_TEST, AGamePlayedToItsEndIsStoredWhenLeft) {
     EXPECT_NE(page()->game->game_over, 0);
     // The end of the game switched to the box score once.
     EXPECT_EQ(page()->screen_mode, GAME_MODE_BOX_SCORE);
-    EXPECT_TRUE(game_shows("The box score is not available yet."));
+    // The box score and the game log are their pages in browser panels.
+    ASSERT_NE(page()->report_panel, nullptr);
+    ASSERT_NE(page()->report_panel->browser, nullptr);
+    EXPECT_EQ(page()->report_panel->browser->name, "game_box_" + std::to_string(game_id) + ".html");
+    page()->frame->selected_id = GAME_MODE_GAME_LOG;
+    EXPECT_EQ(act(page()->handle(page()->frame, 0, 0)), WM_RESULT_SWITCH);
+    ASSERT_NE(page()->report_panel, nullptr);
+    ASSERT_NE(page()->report_panel->browser, nullptr);
+    EXPECT_EQ(page()->report_panel->browser->name, "log_" + std::to_string(game_id) + ".html");
     page()->frame->selected_id = GAME_MODE_BROADCAST;
     EXPECT_EQ(act(page()->handle(page()->frame, 0, 0)), WM_RESULT_SWITCH);
     EXPECT_EQ(page()->screen_mode, GAME_MODE_BROADCAST);

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "browser/browser.h"
+#include "browser/browser_panel.h"
 #include "../world_page_fixture.h"
 #include "dialogs/select_file_dialog.h"
 #include "framework/global_commands.h"
@@ -571,7 +573,9 @@ TEST_F(REPLAY_PAGE_TEST, SaveAsCleansTheNameAsksBeforeReplacingAndKeepsTheBoxSco
     act(page()->handle(page()->frame, 0, 0));
     std::ifstream written(boxes->get_os_path("temp.html"), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), box_score);
-    EXPECT_TRUE(game_shows("The box score is not available yet."));
+    ASSERT_NE(page()->box_score_panel, nullptr);
+    ASSERT_NE(page()->box_score_panel->browser, nullptr);
+    EXPECT_EQ(page()->box_score_panel->browser->name, "temp.html");
 }
 
 TEST_F(REPLAY_PAGE_TEST, LeaveReplayDeletesTheReplayAndBringsBackTheScreen) {
