@@ -59,6 +59,8 @@ public:
     std::vector<SQLDB_FIELD> fields;
     int32_t mode;
     bool replace_accents;
+    // What a money amount is multiplied by for the output (the world's currency factor).
+    double currency_factor = 1.0;
     // Names given to a setter that no column bears, in the order met (cleared with the values).
     std::vector<std::string> missed_names;
     // Working texts of the string setter, reused from row to row.

@@ -289,3 +289,25 @@ bool DB_DUMP_ENGINE::write_insert_command(const SQLDB_TABLE_OBJECT* table) {
     write_line(line_);
     return true;
 }
+
+const char* standard_dump_profile(int32_t mode) {
+    switch (mode) {
+    case SQLDB_MODE_ACCESS: return "db_dump_standard_access";
+    case SQLDB_MODE_MYSQL: return "db_dump_standard_mysql";
+    default: return "db_dump_standard_csv";
+    }
+}
+
+bool ensure_dump_profile(const char* profile_name) {
+    SETTINGS_PROFILE profile;
+    if (point_at_profile(profile, profile_name)) return true;
+    return write_default_dump_profile(profile_name);
+}
+
+bool run_standard_database_dump(int32_t mode, const DB_DUMP_SETTINGS& settings) {
+    if (gs_game_database == nullptr) return false;
+    const FOLDER* target = gs_game_database->get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);
+    if (target == nullptr) return false;
+    DB_DUMP_ENGINE engine(mode, *target, standard_dump_profile(mode), settings);
+    return engine.dump();
+}

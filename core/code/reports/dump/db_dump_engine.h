@@ -86,3 +86,11 @@ private:
     std::string names_;
     std::vector<std::string> step_messages_;
 };
+
+// The standard dump of a form (0 Access, 1 MySQL, 2 CSV) into the league's "import_export" folder with
+// its profile "db_dump_standard_access", "..._mysql" or "..._csv"; false when nothing could be written.
+bool run_standard_database_dump(int32_t mode, const DB_DUMP_SETTINGS& settings);
+// The standard profile's name of a form.
+const char* standard_dump_profile(int32_t mode);
+// Writes the default profile of the name when its file is missing; true when the file is there.
+bool ensure_dump_profile(const char* profile_name);

@@ -414,6 +414,26 @@ bool dump_places(DB_DUMP_ENGINE& engine, bool cities) {
     return true;
 }
 
+// --- The players ------------------------------------------------------------------------------------------
+
+bool dump_players(DB_DUMP_ENGINE& engine, int32_t type) {
+    static const char* const names[] = {"players",          "players_batting",  "players_pitching",
+                                        "players_fielding", "players_roster_status", "players_contract",
+                                        "players_contract_extension", "players_value"};
+    TABLE_DUMP dump(engine, names[type]);
+    if (!dump.is_open()) return false;
+    player_sql_columns(dump.table(), type);
+    dump.begin();
+    const WORLD* the_world = world();
+    const CALENDAR_DATE today = the_world != nullptr ? the_world->current_date : CALENDAR_DATE();
+    const double currency = the_world != nullptr ? the_world->financial_coefficient : 1.0;
+    for_each_dumped_player(false, [&](PLAYER& player) {
+        player_sql_row(dump.row(), type, player, today, currency);
+        dump.write();
+    });
+    return true;
+}
+
 // --- The players' lines ----------------------------------------------------------------------------------
 
 // A table of one kind of the players' records: each dumped player (hidden ones too), each record of his list.
@@ -501,6 +521,7 @@ bool dump_table_of_entry(DB_DUMP_ENGINE& engine, int32_t entry_id) {
     case 27: return dump_places(engine, true);
     default: break;
     }
+    if (entry_id >= 28 && entry_id <= 35) return dump_players(engine, entry_id - 28);
     if (entry_id >= 36 && entry_id <= 45) return dump_player_lines(engine, entry_id);
     return false;
 }
