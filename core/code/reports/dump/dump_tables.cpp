@@ -19,7 +19,10 @@
 #include "model/stats/statistics_lines.h"
 #include "model/stats/statistics_totals.h"
 #include "model/stats/stats_sql_rows.h"
+#include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/team/team_history.h"
+#include "model/team/team_sql_rows.h"
 #include "model/world/nation.h"
 #include "model/world/park.h"
 #include "model/world/scheduled_game.h"
@@ -414,6 +417,113 @@ bool dump_places(DB_DUMP_ENGINE& engine, bool cities) {
     return true;
 }
 
+// --- Teams, their seasons and the human managers --------------------------------------------------------
+
+template <typename F>
+void for_each_active_team(F&& visit) {
+    for_each<TEAM>(gs_game_database->teams, [&](TEAM& team) {
+        if (team.inactive == 0) visit(team);
+    });
+}
+
+bool dump_teams(DB_DUMP_ENGINE& engine, int32_t type) {
+    static const char* const names[] = {"teams",
+                                        "team_batting_stats",
+                                        "team_pitching_stats",
+                                        "team_bullpen_pitching_stats",
+                                        "team_starting_pitching_stats",
+                                        "team_fielding_stats_stats",
+                                        "team_record",
+                                        "team_financials",
+                                        "team_last_financials",
+                                        "team_affiliations",
+                                        "team_roster",
+                                        "team_roster_staff"};
+    TABLE_DUMP dump(engine, names[type]);
+    if (!dump.is_open()) return false;
+    team_sql_columns(dump.table(), type);
+    dump.begin();
+    const double currency = world() != nullptr ? world()->financial_coefficient : 1.0;
+    for_each_active_team([&](TEAM& team) {
+        if (type == 9) {
+            for (const int32_t affiliate : team.affiliates) {
+                if (affiliate <= 0) continue;
+                SQLDB_TABLE_OBJECT* row = dump.row();
+                sqldb_set_field_int(row, "team_id", team.team_id);
+                sqldb_set_field_int(row, "affiliated_team_id", affiliate);
+                dump.write();
+            }
+            return;
+        }
+        if (type == 10) {
+            // Slot by slot, the four lists interleaved: the roster, the active roster, the 40-man roster
+            // and the disabled list.
+            const int32_t* lists[] = {team.roster, team.active_roster, team.secondary_roster, team.disabled_list};
+            for (int32_t slot = 0; slot < TEAM_ROSTER_SLOTS; ++slot) {
+                for (int32_t list = 0; list < 4; ++list) {
+                    if (lists[list][slot] <= 0) continue;
+                    SQLDB_TABLE_OBJECT* row = dump.row();
+                    sqldb_set_field_int(row, "team_id", team.team_id);
+                    sqldb_set_field_int(row, "player_id", lists[list][slot]);
+                    sqldb_set_field_ushort(row, "list_id", static_cast<uint16_t>(list + 1));
+                    dump.write();
+                }
+            }
+            return;
+        }
+        team_sql_row(dump.row(), type, team, currency);
+        dump.write();
+    });
+    return true;
+}
+
+bool dump_team_history(DB_DUMP_ENGINE& engine, int32_t type) {
+    static const char* const names[] = {"team_history",
+                                        "team_history_batting_stats",
+                                        "team_history_pitching_stats",
+                                        "team_history_fielding_stats_stats",
+                                        "team_history_record",
+                                        "team_history_financials"};
+    TABLE_DUMP dump(engine, names[type]);
+    if (!dump.is_open()) return false;
+    team_history_sql_columns(dump.table(), type);
+    dump.begin();
+    for_each_active_team([&](TEAM& team) {
+        for_each<TEAM_HISTORY>(team.histories, [&](TEAM_HISTORY& season) {
+            team_history_sql_row(dump.row(), type, season);
+            dump.write();
+        });
+    });
+    return true;
+}
+
+bool dump_human_managers(DB_DUMP_ENGINE& engine, int32_t type) {
+    static const char* const names[] = {"human_managers",
+                                        "human_manager_history",
+                                        "human_manager_history_batting_stats",
+                                        "human_manager_history_pitching_stats",
+                                        "human_manager_history_fielding_stats_stats",
+                                        "human_manager_history_record",
+                                        "human_manager_history_financials"};
+    TABLE_DUMP dump(engine, names[type]);
+    if (!dump.is_open()) return false;
+    human_manager_sql_columns(dump.table(), type);
+    dump.begin();
+    for_each<HUMAN_MANAGER>(gs_game_database->human_managers, [&](HUMAN_MANAGER& manager) {
+        if (manager.deleted != 0) return;
+        if (type == 0) {
+            human_manager_sql_row(dump.row(), 0, manager, nullptr);
+            dump.write();
+            return;
+        }
+        for_each<TEAM_HISTORY>(manager.team_histories, [&](TEAM_HISTORY& season) {
+            human_manager_sql_row(dump.row(), type, manager, &season);
+            dump.write();
+        });
+    });
+    return true;
+}
+
 // --- The players ------------------------------------------------------------------------------------------
 
 bool dump_players(DB_DUMP_ENGINE& engine, int32_t type) {
@@ -521,6 +631,9 @@ bool dump_table_of_entry(DB_DUMP_ENGINE& engine, int32_t entry_id) {
     case 27: return dump_places(engine, true);
     default: break;
     }
+    if (entry_id >= 17 && entry_id <= 23) return dump_human_managers(engine, entry_id - 17);
+    if (entry_id >= 46 && entry_id <= 57) return dump_teams(engine, entry_id - 46);
+    if (entry_id >= 58 && entry_id <= 63) return dump_team_history(engine, entry_id - 58);
     if (entry_id >= 28 && entry_id <= 35) return dump_players(engine, entry_id - 28);
     if (entry_id >= 36 && entry_id <= 45) return dump_player_lines(engine, entry_id);
     return false;
