@@ -19,7 +19,9 @@
 #include "model/stats/statistics_lines.h"
 #include "model/stats/statistics_totals.h"
 #include "model/stats/stats_sql_rows.h"
+#include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
+#include "model/staff/staff_sql_rows.h"
 #include "model/team/team.h"
 #include "model/team/team_history.h"
 #include "model/team/team_sql_rows.h"
@@ -524,6 +526,36 @@ bool dump_human_managers(DB_DUMP_ENGINE& engine, int32_t type) {
     return true;
 }
 
+// --- Coaches and parks -----------------------------------------------------------------------------------
+
+bool dump_coaches(DB_DUMP_ENGINE& engine) {
+    TABLE_DUMP dump(engine, "coaches");
+    if (!dump.is_open()) return false;
+    coach_sql_columns(dump.table());
+    dump.begin();
+    const CALENDAR_DATE today = world() != nullptr ? world()->current_date : CALENDAR_DATE();
+    const double currency = world() != nullptr ? world()->financial_coefficient : 1.0;
+    for_each<COACH>(gs_game_database->coaches, [&](COACH& coach) {
+        if (coach.deleted != 0) return;
+        coach_sql_row(dump.row(), coach, today, currency);
+        dump.write();
+    });
+    return true;
+}
+
+bool dump_parks(DB_DUMP_ENGINE& engine) {
+    TABLE_DUMP dump(engine, "parks");
+    if (!dump.is_open()) return false;
+    park_sql_columns(dump.table());
+    dump.begin();
+    for_each<PARK>(gs_game_database->parks, [&](PARK& park) {
+        if (park.deleted != 0) return;
+        park_sql_row(dump.row(), park);
+        dump.write();
+    });
+    return true;
+}
+
 // --- The players ------------------------------------------------------------------------------------------
 
 bool dump_players(DB_DUMP_ENGINE& engine, int32_t type) {
@@ -627,6 +659,8 @@ bool dump_table_of_entry(DB_DUMP_ENGINE& engine, int32_t entry_id) {
     case 14: return dump_divisions(engine, true);
     case 15:
     case 16: return dump_games(engine, entry_id - 15);
+    case 24: return dump_coaches(engine);
+    case 25: return dump_parks(engine);
     case 26: return dump_places(engine, false);
     case 27: return dump_places(engine, true);
     default: break;

@@ -25,6 +25,13 @@
 #include "model/stats/statistics_lines.h"
 #include "model/stats/statistics_totals.h"
 #include "model/stats/stats_sql_rows.h"
+#include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
+#include "model/staff/staff_sql_rows.h"
+#include "model/team/team.h"
+#include "model/team/team_history.h"
+#include "model/team/team_sql_rows.h"
+#include "model/world/park.h"
 #include "model/world/nation.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
@@ -427,6 +434,57 @@ TEST_F(DbDump, ColumnCountsAndWriterContracts) {
         entry.fill(&table);
         expect_contract(table, entry.what);
     }
+    // The teams, their seasons, the human managers, the coaches and the parks.
+    TEAM& team = *db().teams.get_as<TEAM>(0);
+    TEAM_HISTORY season;
+    season.year = 2009;
+    HUMAN_MANAGER manager;
+    const int32_t team_counts[] = {25, 40, 71, 71, 71, 24, 9, 24, 21, 2, 3, 14};
+    for (int32_t type = 0; type < 12; ++type) {
+        SQLDB_TABLE_OBJECT table("teams");
+        ASSERT_TRUE(team_sql_columns(&table, type));
+        EXPECT_EQ(static_cast<int32_t>(table.fields.size()), team_counts[type]) << type;
+        if (type == 9 || type == 10) continue;
+        team_sql_row(&table, type, team, 1.5);
+        expect_contract(table, "team table " + std::to_string(type));
+    }
+    const int32_t history_counts[] = {16, 42, 73, 26, 13, 31};
+    for (int32_t type = 0; type < 6; ++type) {
+        SQLDB_TABLE_OBJECT table("team_history");
+        ASSERT_TRUE(team_history_sql_columns(&table, type));
+        EXPECT_EQ(static_cast<int32_t>(table.fields.size()), history_counts[type]) << type;
+        team_history_sql_row(&table, type, season);
+        expect_contract(table, "team history table " + std::to_string(type));
+    }
+    const int32_t manager_counts[] = {33, 14, 43, 74, 27, 14, 26};
+    for (int32_t type = 0; type < 7; ++type) {
+        SQLDB_TABLE_OBJECT table("human_managers");
+        ASSERT_TRUE(human_manager_sql_columns(&table, type));
+        EXPECT_EQ(static_cast<int32_t>(table.fields.size()), manager_counts[type]) << type;
+        for (const SQLDB_FIELD& field : table.fields) EXPECT_EQ(field.key, 0) << field.name;
+        human_manager_sql_row(&table, type, manager, &season);
+        expect_contract(table, "human manager table " + std::to_string(type));
+    }
+    SQLDB_TABLE_OBJECT coaches("coaches");
+    ASSERT_TRUE(coach_sql_columns(&coaches));
+    EXPECT_EQ(coaches.fields.size(), 76u);
+    COACH& coach = *db().coaches.get_as<COACH>(0);
+    coach.contract_salary = 1001;
+    coach_sql_row(&coaches, coach, db().world->current_date, 2.5);
+    expect_contract(coaches, "coaches");
+    EXPECT_EQ(coaches.find_field("contract_salary")->value, "2503");
+    SQLDB_TABLE_OBJECT parks("parks");
+    ASSERT_TRUE(park_sql_columns(&parks));
+    EXPECT_EQ(parks.fields.size(), 90u);
+    park_sql_row(&parks, *db().parks.get_as<PARK>(0));
+    expect_contract(parks, "parks");
+    // The team's money in the world's currency: a gate revenue of 3 at a factor of 1.5 gives 5.
+    team.finances.gate_revenue = 3;
+    SQLDB_TABLE_OBJECT finances("team_financials");
+    team_sql_columns(&finances, 7);
+    team_sql_row(&finances, 7, team, 1.5);
+    EXPECT_EQ(finances.find_field("gate_revenue")->value, "5");
+
     // The ids the dump passes are the ones written.
     SQLDB_TABLE_OBJECT leaders("leaders");
     player_league_leader_sql_columns(&leaders);
