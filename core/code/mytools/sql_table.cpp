@@ -61,8 +61,15 @@ void SQLDB_TABLE_OBJECT::clear_values() {
 }
 
 SQLDB_FIELD* SQLDB_TABLE_OBJECT::find_field(std::string_view field_name) {
-    for (SQLDB_FIELD& field : fields) {
-        if (field.name == field_name) return &field;
+    // Rows are mostly filled in column order: the column after the last one found is tried first, unless
+    // an earlier column bears the same name (the first of a name is the one set).
+    if (next_field_ < fields.size() && !fields[next_field_].shadowed && fields[next_field_].name == field_name)
+        return &fields[next_field_++];
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i].name == field_name) {
+            next_field_ = i + 1;
+            return &fields[i];
+        }
     }
     return nullptr;
 }
@@ -70,8 +77,11 @@ SQLDB_FIELD* SQLDB_TABLE_OBJECT::find_field(std::string_view field_name) {
 SQLDB_FIELD* sqldb_add_field(SQLDB_TABLE_OBJECT* table, const char* name, int32_t field_type, int16_t width,
                              uint8_t key) {
     if (table == nullptr) return nullptr;
+    const std::string_view field_name = name != nullptr ? name : "";
+    const bool shadowed = table->find_field(field_name) != nullptr;
     SQLDB_FIELD& field = table->fields.emplace_back();
-    field.name = name != nullptr ? name : "";
+    field.name = field_name;
+    field.shadowed = shadowed;
     field.field_type = field_type;
     field.width = width;
     field.key = key;

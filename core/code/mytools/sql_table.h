@@ -42,6 +42,8 @@ struct SQLDB_FIELD {
     // The value literal of the current row; meaningful only while `set`.
     std::string value;
     bool set = false;
+    // An earlier column bears the same name (so this one is never set).
+    bool shadowed = false;
 };
 
 class SQLDB_TABLE_OBJECT {
@@ -66,6 +68,10 @@ public:
     // Working texts of the string setter, reused from row to row.
     std::string cut_text;
     std::string escaped_text;
+
+private:
+    // Where the next lookup starts: rows are mostly filled in column order.
+    size_t next_field_ = 0;
 };
 
 // Appends a column with an unset value and returns it (no check for a repeated name or a valid type).
