@@ -563,6 +563,17 @@ TEST_F(DbDump, RowsOfTheTables) {
         if (line.rfind(std::to_string(twin_id) + ",", 0) == 0) ++twins;
     EXPECT_EQ(twins, 2);
 
+    // An empty affiliate slot between two filled ones: rows for the filled ones, in slot order.
+    TEAM& club = *db().teams.get_as<TEAM>(0);
+    club.affiliates[0] = 5;
+    club.affiliates[2] = 3;
+    write_profile("db_dump_affiliates", {55});
+    auto affiliations = run(SQLDB_MODE_CSV, "db_dump_affiliates");
+    club.affiliates[0] = club.affiliates[2] = 0;
+    const std::string id = std::to_string(club.team_id);
+    EXPECT_EQ(lines_of(affiliations->file("team_affiliations.csv")),
+              (std::vector<std::string>{"team_id,affiliated_team_id", id + ",5", id + ",3"}));
+
     // Only the cities in use: the second nation's city is nobody's and is dropped.
     write_profile("db_dump_cities_in_use", {DUMP_ENTRY_CITIES_IN_USE, DUMP_ENTRY_NATIONS_IN_USE, 26, 27});
     auto in_use = run(SQLDB_MODE_CSV, "db_dump_cities_in_use");
