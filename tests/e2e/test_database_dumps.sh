@@ -23,7 +23,7 @@ mariadb-install-db --no-defaults --datadir="$SCRATCH/db" --auth-root-authenticat
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 socket="$SCRATCH/mariadb.sock"
 start_background "$SCRATCH/mariadbd.log" mariadbd --no-defaults --datadir="$SCRATCH/db" --bind-address=127.0.0.1 \
-  --port="$port" --socket="$socket" --pid-file="$SCRATCH/mariadb.pid" "${as_root[@]}"
+  --port="$port" --socket="$socket" --pid-file="$SCRATCH/mariadb.pid" --innodb-flush-log-at-trx-commit=2 "${as_root[@]}"
 server=$LAST_PID
 admin=(mariadb-admin --no-defaults --socket="$socket" -uroot)
 wait_until 600 "${admin[@]}" ping >/dev/null 2>&1 || fail "the server did not answer: $(tail -5 "$SCRATCH/mariadbd.log")"
@@ -38,9 +38,11 @@ for modes in "" "ANSI_QUOTES,NO_BACKSLASH_ESCAPES"; do
   "${client[@]}" -e "SET GLOBAL sql_mode = DEFAULT;" || fail "sql_mode"
   [ -n "$modes" ] && { "${client[@]}" -e "SET GLOBAL sql_mode = CONCAT(@@GLOBAL.sql_mode, ',$modes');" || fail "sql_mode $modes"; }
   "${client[@]}" -e "DROP DATABASE IF EXISTS w; CREATE DATABASE w CHARACTER SET utf8mb4;" || fail "database"
+  started=$(date +%s.%N)
   for script in "$dumps"/mysql/*.mysql.sql; do
     "${client[@]}" w <"$script" >"$SCRATCH/load.log" 2>&1 || fail "$(basename "$script") under '$modes': $(tail -3 "$SCRATCH/load.log")"
   done
+  echo "MariaDB load under '$modes': $(echo "$(date +%s.%N) - $started" | bc 2>/dev/null || echo '?') s"
   expect "players ($modes)" "$(query 'SELECT COUNT(*) FROM players')" "$players"
   expect "games ($modes)" "$(query 'SELECT COUNT(*) FROM games')" "$games"
   expect "games_score ($modes)" "$(query 'SELECT COUNT(*) FROM games_score')" "$games_score"
@@ -54,7 +56,7 @@ wait "$server" 2>/dev/null
 
 # --- SQLite ------------------------------------------------------------------------------------------------
 for script in "$dumps"/access/*.access.sql; do
-  out=$(sqlite3 "$SCRATCH/access.db" <"$script" 2>&1) || fail "$(basename "$script") in SQLite: $out"
+  out=$({ echo 'BEGIN;'; cat "$script"; echo 'COMMIT;'; } | sqlite3 -bail "$SCRATCH/access.db" 2>&1) || fail "$(basename "$script") in SQLite: $out"
   [ -z "$out" ] || fail "$(basename "$script") in SQLite: $out"
 done
 for file in "$dumps"/csv/*.csv; do

@@ -18,6 +18,7 @@
 #include "model/league/league.h"
 #include "model/league/league_records.h"
 #include "model/league/league_sql_rows.h"
+#include "model/league/sub_league.h"
 #include "model/player/awards.h"
 #include "model/player/player.h"
 #include "model/player/player_sub_records.h"
@@ -563,6 +564,28 @@ TEST_F(DbDump, RowsOfTheTables) {
         if (line.rfind(std::to_string(twin_id) + ",", 0) == 0) ++twins;
     EXPECT_EQ(twins, 2);
 
+    // A league of one sub-league: one history row per season, its All-Stars under sub-league 0.
+    auto* single = new LEAGUE();
+    single->league_id = 50;
+    single->sub_leagues.add(new SUB_LEAGUE());
+    auto* season = new LEAGUE_HISTORY();
+    season->year = 2009;
+    season->all_star[0][3] = 42;
+    season->all_star[0][5] = 43;
+    single->histories.add(season);
+    world.leagues.add(single);
+    write_profile("db_dump_history", {5, 6});
+    auto history = run(SQLDB_MODE_CSV, "db_dump_history");
+    world.leagues.remove_at(world.leagues.get_count() - 1);
+    std::vector<std::string> single_rows;
+    for (const std::string& line : lines_of(history->file("league_history.csv")))
+        if (line.rfind("50,", 0) == 0) single_rows.push_back(line.substr(0, 10));
+    EXPECT_EQ(single_rows, (std::vector<std::string>{"50,0,2009,"}));
+    single_rows.clear();
+    for (const std::string& line : lines_of(history->file("league_history_all_star.csv")))
+        if (line.rfind("50,", 0) == 0) single_rows.push_back(line);
+    EXPECT_EQ(single_rows, (std::vector<std::string>{"50,0,2009,3,42", "50,0,2009,5,43"}));
+
     // An empty affiliate slot between two filled ones: rows for the filled ones, in slot order.
     TEAM& club = *db().teams.get_as<TEAM>(0);
     club.affiliates[0] = 5;
@@ -647,26 +670,30 @@ TEST_F(DbDump, SqliteReadsTheAccessAndCsvForms) {
     auto csv = run(SQLDB_MODE_CSV, "db_dump_sqlite");
     const std::string access_db = access->file("w.db").string();
     const std::string csv_db = csv->file("w.db").string();
+    // One shell for all the scripts, and one for all the imports.
+    std::string scripts;
+    std::string imports;
     int32_t loaded = 0;
     for (const std::string& name : files_in(access->folder.path())) {
-        if (name.size() < 11 || name.substr(name.size() - 11) != ".access.sql") continue;
-        const std::string command = "sqlite3 '" + access_db + "' < '" + access->file(name).string() + "' 2>&1";
-        std::FILE* pipe = popen(command.c_str(), "r");
-        std::string output;
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-        EXPECT_EQ(pclose(pipe), 0) << name << ": " << output;
-        EXPECT_EQ(output, "") << name;
+        if (!name.ends_with(".access.sql")) continue;
+        scripts += " '" + access->file(name).string() + "'";
         ++loaded;
     }
     EXPECT_EQ(loaded, 61);
     for (const std::string& name : files_in(csv->folder.path())) {
-        if (name.size() < 5 || name.substr(name.size() - 4) != ".csv") continue;
-        const std::string table = name.substr(0, name.size() - 4);
-        const std::string command = "sqlite3 -cmd \".import --csv '" + csv->file(name).string() + "' " + table +
-                                    "\" '" + csv_db + "' '' 2>&1";
-        EXPECT_EQ(std::system(command.c_str()), 0) << name;
+        if (!name.ends_with(".csv")) continue;
+        imports += " -cmd \".import --csv '" + csv->file(name).string() + "' " + name.substr(0, name.size() - 4) + "\"";
     }
+    // In one transaction: a statement each would wait for the disk.
+    const std::string load =
+        "(echo 'BEGIN;'; cat" + scripts + "; echo 'COMMIT;') | sqlite3 -bail '" + access_db + "' 2>&1";
+    std::FILE* pipe = popen(load.c_str(), "r");
+    std::string output;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+    EXPECT_EQ(pclose(pipe), 0) << output;
+    EXPECT_EQ(output, "");
+    EXPECT_EQ(std::system(("sqlite3" + imports + " '" + csv_db + "' '' 2>&1").c_str()), 0);
     const auto query = [](const std::string& database, const std::string& sql) {
         const std::string command = "sqlite3 '" + database + "' \"" + sql + "\"";
         std::FILE* pipe = popen(command.c_str(), "r");
