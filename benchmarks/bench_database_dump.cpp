@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -84,5 +85,29 @@ BENCHMARK(BM_DumpFamily)
     ->ArgsProduct({{0, 1, 2}, {0, 1, 2, 3, 4, 5, 6, 7}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// The whole MySQL dump, kept in the folder named by DUMP_BENCH_OUT (when set) for timing its load into a
+// MariaDB server by hand.
+void BM_DumpWholeMysql(benchmark::State& state) {
+    FARM_WORLD& w = farm();
+    if (!w.ready()) {
+        state.SkipWithError("the world could not be made");
+        return;
+    }
+    gs_game_database = w.database;
+    const char* kept = std::getenv("DUMP_BENCH_OUT");
+    test_support::TEMP_FOLDER scratch;
+    const std::string folder = kept != nullptr ? kept : scratch.path();
+    std::filesystem::create_directories(folder);
+    write_default_dump_profile("db_dump_bench");
+    for (auto _ : state) {
+        DB_DUMP_ENGINE engine(SQLDB_MODE_MYSQL, test_support::folder_at(folder), "db_dump_bench");
+        engine.dump();
+    }
+    int64_t bytes = 0;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) bytes += static_cast<int64_t>(file.file_size());
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_DumpWholeMysql)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
