@@ -156,11 +156,22 @@ bool sqldb_put_columns(SQLDB_TABLE_OBJECT* table, const SQLDB_COLUMN<RECORD> (&c
     return true;
 }
 
+// clang-format off
 // A column named as the record's member that fills it (RECORD names the record type where it is used).
-#define SQLDB_MEMBER(member, type) \
-    SQLDB_COLUMN<RECORD> { #member, type, 0, 0, [](SQLDB_TABLE_OBJECT* t, const char* n, const RECORD& r) { sqldb_put(t, n, r.member); } }
+#define SQLDB_MEMBER(member, type)                                                                   \
+    SQLDB_COLUMN<RECORD> {                                                                           \
+        #member, type, 0, 0,                                                                         \
+        [](SQLDB_TABLE_OBJECT* t, const char* n, const RECORD& r) { sqldb_put(t, n, r.member); }     \
+    }
 // A column of any name filled by an expression of the record r.
-#define SQLDB_VALUE(name, type, width, key, expression) \
-    SQLDB_COLUMN<RECORD> { name, type, width, key, [](SQLDB_TABLE_OBJECT* t, const char* n, const RECORD& r) { (void)r; sqldb_put(t, n, expression); } }
+#define SQLDB_VALUE(name, type, width, key, expression)                                              \
+    SQLDB_COLUMN<RECORD> {                                                                           \
+        name, type, width, key,                                                                      \
+        [](SQLDB_TABLE_OBJECT* t, const char* n, const RECORD& r) {                                  \
+            (void)r;                                                                                 \
+            sqldb_put(t, n, expression);                                                             \
+        }                                                                                            \
+    }
 // A column its row writer's caller fills.
 #define SQLDB_GIVEN(name, type, key) SQLDB_COLUMN<RECORD> { name, type, 0, key, nullptr }
+// clang-format on
