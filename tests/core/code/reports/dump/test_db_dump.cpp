@@ -651,6 +651,18 @@ TEST_F(DbDump, AutomaticDumps) {
     world.monthly_dump_csv = world.monthly_dump_access = world.monthly_dump_mysql = 0;
     world.yearly_dump_csv = world.yearly_dump_access = world.yearly_dump_mysql = 0;
 
+    // The day driver moving from 31 January to 1 February 2011 writes January's monthly CSV dump.
+    world.monthly_dump_csv = 1;
+    const CALENDAR_DATE kept_date = world.current_date;
+    world.current_date.set_date(1, 2011, 31);
+    install_database_dump_runner(run_automatic_database_dumps);
+    world_->next_day();
+    install_database_dump_runner(nullptr);
+    world.current_date = kept_date;
+    world.monthly_dump_csv = 0;
+    EXPECT_EQ(files_in(dumps / "dump_2011_01"), (std::vector<std::string>{"nations.csv"}));
+    fs::remove_all(dumps);
+
     // The day driver's call reaches the installed runner instead of the stand-in.
     DAY_SERVICES services;
     static int32_t calls = 0;
