@@ -8,6 +8,7 @@
 #include "creation/team_logos.h"
 #include "database/database.h"
 #include "framework/app_settings.h"
+#include "framework/dump_settings.h"
 #include "framework/app_startup.h"
 #include "framework/local_user.h"
 #include "framework/page_base.h"
@@ -21,6 +22,7 @@
 #include "mytools/log_file.h"
 #include "mytools/ui_services.h"
 #include "news/text_engine.h"
+#include "reports/dump/automatic_dumps.h"
 #include "reports/report_makers.h"
 #include "reports/report_blocks.h"
 #include "reports/templates_engine.h"
@@ -86,6 +88,7 @@ void start_application(const APP_COMMAND_LINE& options) {
     install_game_model_services(&creation_player_services(), &creation_team_logo_services());
     // The report pages: the box score of every finished game, the almanac's report set.
     install_report_services();
+    install_dump_settings_source(app_dump_settings);
     // From here on the model's message boxes, questions and progress reach
     // the user through the window.
     install_ui_services(&window_ui_services());

@@ -11,6 +11,7 @@
 #include "mytools/enum_text_ring.h"
 #include "mytools/number_helpers.h"
 #include "mytools/text_fields.h"
+#include "zirk/text_encoding.h"
 
 namespace {
 
@@ -99,4 +100,21 @@ int16_t count_active_filter_conditions(const TABLE_FILTER& filter) {
         if (condition != nullptr && condition->enabled != 0) ++active;
     }
     return active;
+}
+
+std::string replace_accents(std::string_view text) {
+    std::string plain;
+    plain.reserve(text.size());
+    char scratch[2];
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == WIDE_ESCAPE_MARK) {
+            // Each ",XXXX" of the run is one character that has no plain letter.
+            for (++i; i < text.size() && text[i] != WIDE_ESCAPE_MARK; ++i) {
+                if (text[i] == ',') plain += '?';
+            }
+            continue;
+        }
+        plain += fold_latin1_letter(text[i], scratch);
+    }
+    return plain;
 }

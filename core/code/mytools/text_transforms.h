@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "mytools/table_filter.h"
 #include "zirk/ptrarray.h"
@@ -35,3 +37,8 @@ bool copy_ptrarray_values(const ID_LIST& source, int32_t* target, int32_t count)
 
 // The number of the filter's conditions that are switched on.
 int16_t count_active_filter_conditions(const TABLE_FILTER& filter);
+
+// The text with each accented Latin-1 letter replaced by its plain letter or letters (the fold of
+// find_text_ignore_case: a-acute gives "a", the AE ligature "AE"), every other character of 128 or above,
+// and each character of a wide-character run, by "?"; characters below 128 stay. Any length.
+std::string replace_accents(std::string_view text);

@@ -1,8 +1,10 @@
 // The report layer's answers to the seams below it: the box score of a finished game, the almanac's set.
 #include "database/almanac.h"
+#include "reports/dump/automatic_dumps.h"
 #include "reports/report_makers.h"
 #include "reports/report_sets.h"
 #include "simulation/game/game.h"
+#include "simulation/day/dump_runner.h"
 #include "simulation/game/game_presentation.h"
 
 namespace {
@@ -20,4 +22,5 @@ void make_box_score(GAME& game, const char* file_name) {
 void install_report_services() {
     install_box_score_maker(make_box_score);
     install_reports_set_runner(run_reports_set);
+    install_database_dump_runner(run_automatic_database_dumps);
 }

@@ -16,6 +16,7 @@
 #include "dialogs/template_dialog.h"
 #include "framework/app_settings.h"
 #include "framework/dialog_base.h"
+#include "framework/dump_settings.h"
 #include "framework/hyper_text.h"
 #include "framework/local_user.h"
 #include "framework/page_factory.h"
@@ -29,6 +30,7 @@
 #include "model/team/team.h"
 #include "model/team/team_exchange_files.h"
 #include "model/world/world.h"
+#include "reports/dump/db_dump_engine.h"
 #include "reports/report_sets.h"
 #include "reports/settings_profile.h"
 #include "pages/game_setup/expansion_dialog.h"
@@ -148,25 +150,15 @@ const DUMP_FUNCTION DUMP_FUNCTIONS[] = {
     {4039, 4040, "db_yearly_dump_access", true},    {4042, 4043, "db_yearly_dump_mysql", true},
 };
 
-// The dump profile's default options when its file is missing: the three options off. (The tables the
-// dump engine writes, each on by default, are added by the engine.)
-void create_missing_dump_profile(DATABASE& db, const char* name) {
-    const FOLDER* settings = db.get_folder(LEAGUE_FOLDER_SETTINGS);
-    if (settings == nullptr) return;
-    SETTINGS_PROFILE profile;
-    if (profile.set_file(*settings, (std::string(name) + ".cfg").c_str())) return;
-    profile.add_option(0, "Replace accents", 0);
-    profile.add_option(1, "Dump only cities in use", 0);
-    profile.add_option(2, "Dump only nations in use", 0);
-    profile.save();
-}
-
-void run_dump_function(DATABASE& db, const DUMP_FUNCTION& function) {
+void run_dump_function(const DUMP_FUNCTION& function) {
     if (!function.editor) {
-        open_not_available_box("The database dump");
+        const int32_t mode = function.code == 5040 ? SQLDB_MODE_ACCESS : function.code == 5041 ? SQLDB_MODE_MYSQL
+                                                                                                 : SQLDB_MODE_CSV;
+        run_standard_database_dump(mode, app_dump_settings());
         return;
     }
-    create_missing_dump_profile(db, function.profile);
+    // The profile is written with its defaults before it is offered for editing.
+    ensure_dump_profile(function.profile);
     open_not_available_box("The dump profile editor");
 }
 
@@ -388,7 +380,7 @@ int32_t GAME_SETUP_PAGE::on_online_code(int32_t code) {
                 open_password_box("Enter Commish Password", "Password:", function.follow_up, 5052);
                 return 0;
             }
-            run_dump_function(db, function);
+            run_dump_function(function);
             return 0;
         }
         if (function.follow_up == code) {
@@ -397,7 +389,7 @@ int32_t GAME_SETUP_PAGE::on_online_code(int32_t code) {
                 request_refresh();
                 return 4;
             }
-            run_dump_function(db, function);
+            run_dump_function(function);
             return 4;
         }
     }

@@ -12,6 +12,7 @@
 #include "news/storyline_engine.h"
 #include "framework/app_startup.h"
 #include "framework/dialog_base.h"
+#include "framework/dump_settings.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
 #include "framework/placeholder_page.h"
@@ -29,6 +30,7 @@
 #include "news/text_engine.h"
 #include "pages/info/info_pages.h"
 #include "pages/lists/profile_panel.h"
+#include "reports/dump/db_dump_engine.h"
 #include "simulation/day/world_day.h"
 #include "simulation/game/engine_values.h"
 #include "wm_button.h"
@@ -127,12 +129,19 @@ int32_t follow_up_of(int32_t event) {
 void run_gated_action(int32_t event) {
     switch (event) {
     case EVENT_DUMP_ACCESS:
+    case EVENT_PASSWORD_DUMP_ACCESS: run_standard_database_dump(SQLDB_MODE_ACCESS, app_dump_settings()); break;
     case EVENT_DUMP_MYSQL:
+    case EVENT_PASSWORD_DUMP_MYSQL: run_standard_database_dump(SQLDB_MODE_MYSQL, app_dump_settings()); break;
     case EVENT_EXPORT_CSV:
-    case EVENT_PASSWORD_DUMP_ACCESS:
-    case EVENT_PASSWORD_DUMP_MYSQL:
-    case EVENT_PASSWORD_EXPORT_CSV: open_not_available_box("DB_DUMP_ENGINE"); break;
-    default: open_not_available_box("EDIT_PROFILE_DIALOG"); break;
+    case EVENT_PASSWORD_EXPORT_CSV: run_standard_database_dump(SQLDB_MODE_CSV, app_dump_settings()); break;
+    default: {
+        // The profile is written with its defaults before it is offered for editing.
+        const bool access = event == EVENT_PROFILE_ACCESS || event == EVENT_PASSWORD_PROFILE_ACCESS;
+        const bool mysql = event == EVENT_PROFILE_MYSQL || event == EVENT_PASSWORD_PROFILE_MYSQL;
+        ensure_dump_profile(standard_dump_profile(access ? SQLDB_MODE_ACCESS : mysql ? SQLDB_MODE_MYSQL : SQLDB_MODE_CSV));
+        open_not_available_box("EDIT_PROFILE_DIALOG");
+        break;
+    }
     }
 }
 

@@ -28,6 +28,7 @@
 #include "news/message_summaries.h"
 #include "news/news_services.h"
 #include "news/storyline_engine.h"
+#include "simulation/day/dump_runner.h"
 #include "simulation/day/world_day.h"
 #include "simulation/game/engine_values.h"
 #include "zirk/main_window.h"
@@ -427,8 +428,19 @@ void DAY_SERVICES::update_card_pictures_for_year(int32_t) {
 
 void DAY_SERVICES::make_season_almanac(int32_t year) { reports_set_season_almanac(year); }
 
-void DAY_SERVICES::run_automatic_database_dumps(bool, int32_t, int32_t) {
-    record_stand_in("run_automatic_database_dumps");
+namespace {
+DATABASE_DUMP_RUNNER database_dump_runner = nullptr;
+}  // namespace
+
+void install_database_dump_runner(DATABASE_DUMP_RUNNER runner) { database_dump_runner = runner; }
+DATABASE_DUMP_RUNNER installed_database_dump_runner() { return database_dump_runner; }
+
+void DAY_SERVICES::run_automatic_database_dumps(bool yearly, int32_t month, int32_t year) {
+    if (database_dump_runner == nullptr) {
+        record_stand_in("run_automatic_database_dumps");
+        return;
+    }
+    database_dump_runner(yearly, month, year);
 }
 
 void DAY_SERVICES::clear_trade_offer_marks(DATABASE& database) { database.clear_computer_offer_flags(); }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -152,9 +153,27 @@ TEST_F(DatabaseInfoPageTest, InAnOnlineLeagueOnlyTheCommissionerHasTheToolsAndNo
                                         "Export data to CSV files", "Configure SQL dump for MS Access",
                                         "Configure SQL dump for MySQL", "Configure data export to CSV files",
                                         "Open import/export folder", "Import storylines from XML file"}));
+    // "Create SQL dump for MySQL" writes the 61 tables as MySQL scripts into "import_export".
+    const fs::path import_export = gs_game_database->get_folder(LEAGUE_FOLDER_IMPORT_EXPORT)->get_path();
     ASSERT_NO_FATAL_FAILURE(choose(page->tools_menu, "Create SQL dump for MySQL"));
-    EXPECT_EQ(newest_window_title(), "Not available yet");
-    EXPECT_EQ(newest_window_text(), "DB_DUMP_ENGINE is not available yet.");
+    int32_t scripts = 0;
+    for (const auto& entry : fs::directory_iterator(import_export))
+        if (entry.path().filename().string().ends_with(".mysql.sql")) ++scripts;
+    EXPECT_EQ(scripts, 61);
+    EXPECT_TRUE(fs::exists(import_export / "players.mysql.sql"));
+    // "Configure SQL dump for MySQL" first writes its profile with the 64 default entries.
+    const fs::path profile = fs::path(gs_game_database->get_folder(LEAGUE_FOLDER_SETTINGS)->get_path()) /
+                             "db_dump_standard_mysql.cfg";
+    fs::remove(profile);
+    wm_close_all_dialogs();
+    frame(2);
+    page = shown<DATABASE_INFO_PAGE>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NO_FATAL_FAILURE(choose(page->tools_menu, "Configure SQL dump for MySQL"));
+    std::ifstream lines(profile);
+    int32_t entries = 0;
+    for (std::string line; std::getline(lines, line);) ++entries;
+    EXPECT_EQ(entries, 64);
 }
 
 TEST_F(DatabaseInfoPageTest, ASetPasswordIsAskedForUntilItWasGivenOnceEvenAOneBlankPassword) {
@@ -193,7 +212,8 @@ TEST_F(DatabaseInfoPageTest, ASetPasswordIsAskedForUntilItWasGivenOnceEvenAOneBl
         page = shown<DATABASE_INFO_PAGE>();
         ASSERT_NE(page, nullptr);
         ASSERT_NO_FATAL_FAILURE(choose(page->tools_menu, "Create SQL dump for MS Access"));
-        EXPECT_EQ(newest_window_text(), "DB_DUMP_ENGINE is not available yet.");
+        EXPECT_TRUE(fs::exists(fs::path(gs_game_database->get_folder(LEAGUE_FOLDER_IMPORT_EXPORT)->get_path()) /
+                               "players.access.sql"));
         wm_close_all_dialogs();
         frame(2);
         gs_game_database = empty_game.get();
