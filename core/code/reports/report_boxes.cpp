@@ -26,7 +26,7 @@ std::string magic_number_text(int32_t magic) {
     return std::to_string(magic);
 }
 
-std::string games_behind_text(double games_behind) {
+std::string report_games_behind_text(double games_behind) {
     if (games_behind == 0.0) return "-";
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", games_behind);
@@ -66,7 +66,7 @@ void append_standings_division(const DIVISION& division, const char* suffix) {
         line->set_token_number("W", team.w);
         line->set_token_number("L", team.l);
         line->set_token_value("PCT", average_text(team.pct).c_str());
-        line->set_token_value("GB", games_behind_text(team.gb).c_str());
+        line->set_token_value("GB", report_games_behind_text(team.gb).c_str());
         g_report_text += line->get_work_buffer();
     }
 }

@@ -25,7 +25,7 @@ TEST(ReportBlocks, MagicNumbersAndGamesBehind) {
         double gb;
         const char* text;
     } behind[] = {{0.0, "-"}, {2.5, "2.5"}, {0.5, ".5"}, {11.0, "11.0"}};
-    for (const auto& b : behind) EXPECT_EQ(b.text, games_behind_text(b.gb)) << b.gb;
+    for (const auto& b : behind) EXPECT_EQ(b.text, report_games_behind_text(b.gb)) << b.gb;
 }
 
 std::string describe(const std::vector<LEADER_LINE>& lines) {
