@@ -341,7 +341,7 @@ TEST_F(GameSetupFunctions, LaterFunctionsSayNotAvailableAndChangeNothing) {
         wm_close_all_dialogs();
         ASSERT_TRUE(database().save_database(false));
     }
-    for (const int32_t code : {4016, 4025, 5108, 5040, 5041, 5042, 5046, 5048, 5050}) {
+    for (const int32_t code : {4016, 4025, 5108, 5046, 5048, 5050}) {
         SCOPED_TRACE(code);
         EXPECT_EQ(send(code), 0);
         EXPECT_EQ(newest_title(), "Not available yet");
