@@ -2,6 +2,7 @@
 #include "database/almanac.h"
 #include "reports/report_makers.h"
 #include "reports/report_sets.h"
+#include "reports/team_pages/team_pages.h"
 #include "simulation/game/game.h"
 #include "simulation/game/game_presentation.h"
 
@@ -20,4 +21,5 @@ void make_box_score(GAME& game, const char* file_name) {
 void install_report_services() {
     install_box_score_maker(make_box_score);
     install_reports_set_runner(run_reports_set);
+    install_team_report_makers();
 }

@@ -1,0 +1,15 @@
+// The team report pages: each writer makes one page of a team in the "teams" folder of the report tree
+// and answers its file name, also when nothing could be written (an unknown team, a league that is gone).
+#pragma once
+
+#include <cstdint>
+
+#include "zirk/zirk_string.h"
+
+// "team_<id>.html": the team's hub page.
+ZIRK_STRING write_team_home_page(int32_t team_id);
+// "team_<id>_roster_page.html": the active roster, the 40-man roster and the disabled list.
+ZIRK_STRING write_team_roster_page(int32_t team_id);
+
+// The team pages take their entries in the table of report makers.
+void install_team_report_makers();

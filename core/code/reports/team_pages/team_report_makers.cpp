@@ -1,0 +1,15 @@
+// The team pages' entries in the table of report makers.
+#include "reports/report_makers.h"
+#include "reports/team_pages/team_pages.h"
+
+namespace {
+
+ZIRK_STRING home_page(const REPORT_ARGS& args) { return write_team_home_page(args.id); }
+ZIRK_STRING roster_page(const REPORT_ARGS& args) { return write_team_roster_page(args.id); }
+
+}  // namespace
+
+void install_team_report_makers() {
+    replace_report_maker("make_team_home_page", &home_page);
+    replace_report_maker("make_team_roster_page", &roster_page);
+}

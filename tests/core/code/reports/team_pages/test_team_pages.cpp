@@ -1,0 +1,299 @@
+// The team pages: the home page's boxes and tables, the roster page's blocks, the texts they share, and
+// the pages of an unknown team.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../report_world.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "reports/team_pages/team_page_texts.h"
+#include "reports/team_pages/team_pages.h"
+
+namespace {
+
+using report_world::REPORT_WORLD;
+
+// --- Shared texts --------------------------------------------------------------------------------------
+
+TEST(TeamPageTexts, GamesBehindUseTheHalfSign) {
+    const struct {
+        double games_behind;
+        const char* text;
+    } cases[] = {{0.0, "-"}, {3.0, "3"}, {3.5, "3\xBD"}, {0.5, "\xBD"}, {12.5, "12\xBD"}};
+    for (const auto& c : cases) EXPECT_EQ(c.text, games_behind_half_text(c.games_behind)) << c.games_behind;
+}
+
+TEST(TeamPageTexts, RecordsInjuriesAndDisabledList) {
+    EXPECT_EQ("45-30, .600 PCT", won_lost_record_text(45, 30, 0.6));
+    EXPECT_EQ("0-0, .000 PCT", won_lost_record_text(0, 0, 0.0));
+    EXPECT_EQ("1-0, 1.000 PCT", won_lost_record_text(1, 0, 1.0));
+
+    const struct {
+        std::string name;
+        std::string shown;
+    } injuries[] = {
+        {"Sprained left index finger aaaa", "Sprained left index finger aaaa"},  // 31, no blank from 30
+        {"abcdefghijklmnopqrstuvwxyzabcd", "abcdefghijklmnopqrstuvwxyzabcd"},    // exactly 30
+        // 44 characters whose first blank at index 30 or later is at 33.
+        {"abcdefghijklmnopqrstuvwxyzabcdefg hijklmnopq", "abcdefghijklmnopqrstuvwxyzabcdefg..."},
+        {"a b c d e f g h i j k l m n o p q r s t", "a b c d e f g h i j k l m n o p..."},
+        {"abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrst", "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrst"},
+    };
+    for (const auto& c : injuries) EXPECT_EQ(c.shown, short_injury_name(c.name.c_str())) << c.name;
+
+    EXPECT_EQ("12 day(s) left (60-day DL)", disabled_list_text(true, 12, true));
+    EXPECT_EQ("On DL, eligible for return (60-day DL)", disabled_list_text(true, 0, true));
+    EXPECT_EQ("3 day(s) left", disabled_list_text(true, 3, false));
+    EXPECT_EQ("Not on DL", disabled_list_text(false, 12, true));
+}
+
+TEST(TeamPageTexts, PitcherStatusByRestAndInjury) {
+    const struct {
+        bool injured;
+        bool day_to_day;
+        double rest;
+        const char* text;
+    } cases[] = {
+        {false, false, 9.9, "Totally Exhausted"}, {false, false, 10.0, "Exhausted"}, {false, false, 35.0, "Tired"},
+        {false, false, 50.0, "Tired"},          {false, false, 75.0, "Slightly Tired"}, {false, false, 75.5, "Rested"},
+        {true, true, 100.0, "Day-to-Day"},      {true, false, 100.0, "Out"},
+    };
+    for (const auto& c : cases) EXPECT_STREQ(c.text, pitcher_status_text(c.injured, c.day_to_day, c.rest)) << c.rest;
+}
+
+// --- Pages ---------------------------------------------------------------------------------------------
+
+class TeamPagesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(world.ready());
+        for (int32_t i = 0; i < 16; ++i) ASSERT_NE(nullptr, world.play_until([](SCHEDULED_GAME&) { return true; }, 1));
+    }
+    std::string teams_folder() { return world.database().get_folder(LEAGUE_FOLDER_HTML_TEAMS)->get_path(); }
+    std::string page(const std::string& name) { return test_support::read_file(teams_folder() + "/" + name); }
+    bool exists(const std::string& name) { return std::filesystem::exists(teams_folder() + "/" + name); }
+    TEAM& team(int32_t id) { return *world.database().get_team(id); }
+
+    // The links of the home page's first box, in order, as (address, title) rows of two.
+    static std::vector<std::pair<std::string, std::string>> links_box_lines(const std::string& html) {
+        const size_t start = html.find("<table class=\"team_box\">");
+        const size_t end = html.find("</table>", start);
+        const std::string box = html.substr(start, end - start);
+        std::vector<std::pair<std::string, std::string>> lines;
+        const std::regex line(R"re(<tr class="line([12])_l"><td><a href="([^"]*)">([^<]*)</a></td><td><a href="([^"#]*)#?">)re");
+        for (std::sregex_iterator it(box.begin(), box.end(), line), stop; it != stop; ++it)
+            lines.emplace_back((*it)[2].str(), (*it)[4].str());
+        return lines;
+    }
+    static std::vector<std::string> titles(const std::string& html) {
+        const size_t start = html.find("<table class=\"team_box\">");
+        const std::string box = html.substr(start, html.find("</table>", start) - start);
+        std::vector<std::string> out;
+        const std::regex link(R"re(<a href="[^"]+">([^<]*)</a>)re");
+        for (std::sregex_iterator it(box.begin(), box.end(), link), stop; it != stop; ++it)
+            if ((*it)[1].length() > 0) out.push_back((*it)[1].str());
+        return out;
+    }
+
+    REPORT_WORLD world{"TeamPages", 8};
+};
+
+TEST_F(TeamPagesTest, LinksBoxFollowsTheOrganisationAndMoneyRules) {
+    LEAGUE& league = *world.database().get_league(team(1).league_id);
+    league.rules_financials = 0;
+    // A club heading its organisation, without money rules or affiliates: 15 links, the eighth line half full.
+    ASSERT_EQ("team_1.html", std::string(make_team_home_page(1).c_str()));
+    std::string html = page("team_1.html");
+    auto lines = links_box_lines(html);
+    ASSERT_EQ(8u, lines.size());
+    EXPECT_EQ("../teams/team_1_roster_page.html", lines[0].first);
+    EXPECT_EQ("", lines[7].second);
+    std::vector<std::string> shown = titles(html);
+    EXPECT_EQ(15u, shown.size());
+    EXPECT_EQ("Positional Strength", shown.back());
+    EXPECT_EQ(shown.end(), std::find(shown.begin(), shown.end(), "Player Salaries"));
+    const std::string month = std::to_string(world.farm.world().current_date.month);
+    EXPECT_NE(std::string::npos, html.find("team_1_schedule_" + month + ".html\">Schedule"));
+
+    // With money rules and one occupied affiliate slot: the salary, financial and system links.
+    league.rules_financials = 1;
+    team(1).affiliates[5] = 2;
+    team(2).parent_team_id = 1;
+    make_team_home_page(1);
+    shown = titles(page("team_1.html"));
+    ASSERT_EQ(18u, shown.size());
+    EXPECT_EQ((std::vector<std::string>{"Player Salaries", "Financial Report", "Minor League System"}),
+              std::vector<std::string>(shown.end() - 3, shown.end()));
+    // The system box lists the affiliate with its record.
+    html = page("team_1.html");
+    const size_t system = html.find("<tr class=\"head\"><td colspan=\"2\">Minor League System</td>");
+    ASSERT_NE(std::string::npos, system);
+    EXPECT_NE(std::string::npos, html.find("<a href=\"../teams/team_2.html\">", system));
+
+    // The affiliate: its parent's link under the parent's name and nickname, never the money links; 14
+    // links fill seven lines.
+    make_team_home_page(2);
+    html = page("team_2.html");
+    lines = links_box_lines(html);
+    EXPECT_EQ(7u, lines.size());
+    EXPECT_EQ("../teams/team_1.html", lines[6].second);
+    shown = titles(html);
+    EXPECT_EQ(std::string(world.database().get_team_name(1, true).c_str()), shown.back());
+    EXPECT_EQ(shown.end(), std::find(shown.begin(), shown.end(), "Financial Report"));
+}
+
+TEST_F(TeamPagesTest, HomePageBoxesAndTables) {
+    TEAM& club = team(3);
+    make_team_home_page(3);
+    const std::string html = page("team_3.html");
+    // Every box of the column: links, standings, information, the two rank boxes (no affiliates; the
+    // headlines box only with messages).
+    PTRARRAY messages;
+    world.database().list_team_messages(0, messages, 3);
+    const size_t boxes = messages.get_count() > 0 ? 6u : 5u;
+    size_t count = 0;
+    for (size_t at = html.find("class=\"team_box\""); at != std::string::npos; at = html.find("class=\"team_box\"", at + 1))
+        ++count;
+    EXPECT_EQ(boxes - 1, count);  // the standings box has its own table
+    EXPECT_NE(std::string::npos, html.find("<table class=\"standings\">"));
+    EXPECT_NE(std::string::npos, html.find("Record overall</td><td class=\"value\">" + std::to_string(club.w) + "-"));
+    EXPECT_NE(std::string::npos, html.find("Team Batting Stats &amp; Rankings"));
+    EXPECT_NE(std::string::npos, html.find("Team Pitching Stats &amp; Rankings"));
+    EXPECT_NE(std::string::npos, html.find(" GB</td>"));
+    // Position players in three tables, both lineups, the staff.
+    for (const char* title : {">Catchers<", ">Infielders<", ">Outfielders<", ">Pitching staff<"})
+        EXPECT_NE(std::string::npos, html.find(title)) << title;
+    LEAGUE& league = *world.database().get_league(club.league_id);
+    const bool dh = league.sub_league_uses_dh(club.sub_league_id);
+    EXPECT_NE(std::string::npos, html.find(dh ? ">Lineup vs RHP+DH<" : ">Lineup vs RHP<"));
+    EXPECT_LT(html.find(dh ? ">Lineup vs RHP+DH<" : ">Lineup vs RHP<"), html.find(dh ? ">Lineup vs LHP+DH<" : ">Lineup vs LHP<"));
+    // Upcoming games: at most five, each headed by the weekday and the month and day without zeros.
+    const std::regex game(R"re(<b>(Sun|Mon|Tue|Wed|Thu|Fri|Sat) ([1-9][0-9]?)/([1-9][0-9]?)</b> vs )re");
+    const auto games = std::distance(std::sregex_iterator(html.begin(), html.end(), game), std::sregex_iterator());
+    EXPECT_GE(games, 1);
+    EXPECT_LE(games, 5);
+}
+
+TEST_F(TeamPagesTest, InjuriesAndEmptyLineupSlots) {
+    TEAM& club = team(4);
+    club.list_active_roster();
+    ASSERT_GT(club.player_list.get_count(), 1);
+    PLAYER& hurt = *club.player_list.get_as<PLAYER>(0);
+    hurt.injury_is_injured = 1;
+    hurt.injury_length = 4;
+    hurt.injury_id = 0;
+    // A lineup slot without a player.
+    for (auto& lineup : club.lineups) lineup[8].player_id = 0;
+    make_team_home_page(4);
+    const std::string html = page("team_4.html");
+    EXPECT_NE(std::string::npos, html.find(">Injuries<"));
+    EXPECT_NE(std::string::npos, html.find("player_" + std::to_string(hurt.id) + ".html\">"));
+    EXPECT_NE(std::string::npos, html.find("<td class=\"line1\">9</td><td class=\"line1_l\"><a href=\"../players/player_.html\">-</a>"));
+}
+
+TEST_F(TeamPagesTest, MarkupInTheTeamNameIsEscaped) {
+    TEAM& club = team(5);
+    club.name = "A&M <\"x\">";
+    club.list_active_roster();
+    make_team_home_page(5);
+    make_team_roster_page(5);
+    for (const char* name : {"team_5.html", "team_5_roster_page.html"}) {
+        const std::string html = page(name);
+        EXPECT_EQ(std::string::npos, html.find("A&M <")) << name;
+        EXPECT_NE(std::string::npos, html.find("A&amp;M &lt;&quot;x&quot;&gt;")) << name;
+    }
+}
+
+TEST_F(TeamPagesTest, RosterPageListsTheActiveRosterPitchersFirst) {
+    TEAM& club = team(6);
+    ASSERT_EQ("team_6_roster_page.html", std::string(make_team_roster_page(6).c_str()));
+    const std::string html = page("team_6_roster_page.html");
+    const size_t active_start = html.find(">Active Roster<");
+    ASSERT_NE(std::string::npos, active_start);
+    const std::string active = html.substr(active_start, html.find("</table>", active_start) - active_start);
+    // Exactly the active roster's players.
+    std::set<int32_t> listed;
+    const std::regex player(R"re(href="\.\./players/player_(\d+)\.html")re");
+    for (std::sregex_iterator it(active.begin(), active.end(), player), stop; it != stop; ++it)
+        listed.insert(std::stoi((*it)[1].str()));
+    club.list_active_roster();
+    std::set<int32_t> roster;
+    for (int32_t i = 0; i < club.player_list.get_count(); ++i) roster.insert(club.player_list.get_as<PLAYER>(i)->id);
+    EXPECT_EQ(roster, listed);
+    // Group headers in order, pitchers by role SP, MR, CL.
+    std::vector<size_t> at;
+    for (const char* group : {">Pitchers<", ">Catchers<", ">Infielders<", ">Outfielders<"}) at.push_back(active.find(group));
+    EXPECT_TRUE(std::is_sorted(at.begin(), at.end()));
+    EXPECT_NE(std::string::npos, at[0]);
+    const size_t first_mr = active.find(">MR<");
+    const size_t last_sp = active.rfind(">SP<");
+    if (first_mr != std::string::npos && last_sp != std::string::npos) {
+        EXPECT_LT(last_sp, first_mr);
+    }
+    // A top club of a league with a 40-man limit gets all three blocks; an affiliate only the first.
+    LEAGUE& league = *world.database().get_league(club.league_id);
+    league.rules_secondary_roster_limit = 40;
+    make_team_roster_page(6);
+    EXPECT_NE(std::string::npos, page("team_6_roster_page.html").find(">40-Man Roster<"));
+    EXPECT_NE(std::string::npos, page("team_6_roster_page.html").find(">Disabled List<"));
+    club.parent_team_id = 7;
+    make_team_roster_page(6);
+    EXPECT_EQ(std::string::npos, page("team_6_roster_page.html").find(">40-Man Roster<"));
+    EXPECT_EQ(std::string::npos, page("team_6_roster_page.html").find(">Disabled List<"));
+}
+
+TEST_F(TeamPagesTest, UnknownTeamWritesNothingAndKeepsTheName) {
+    const int32_t unknown = world.database().teams.get_count() + 1;
+    const std::string home = "team_" + std::to_string(unknown) + ".html";
+    const std::string roster = "team_" + std::to_string(unknown) + "_roster_page.html";
+    EXPECT_EQ(home, std::string(make_team_home_page(unknown).c_str()));
+    EXPECT_EQ(roster, std::string(make_team_roster_page(unknown).c_str()));
+    EXPECT_EQ("team_0.html", std::string(make_team_home_page(0).c_str()));
+    EXPECT_FALSE(exists(home));
+    EXPECT_FALSE(exists(roster));
+    const auto& errors = world.farm.ui.errors;
+    EXPECT_NE(errors.end(), std::find(errors.begin(), errors.end(), "Wrong Team ID in team roster page"));
+}
+
+}  // namespace
+
+namespace {
+
+// tidy's status (0 clean, 1 warnings, 2 errors) and its messages.
+int32_t tidy(const std::string& path, std::string& messages) {
+    const std::string command = "tidy -q -e --gnu-emacs yes \"" + path + "\" 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return -1;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) messages += buffer;
+    const int status = pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(TeamPagesTest, PagesAreValidHtml) {
+    if (std::system("command -v tidy > /dev/null 2>&1") != 0) GTEST_SKIP() << "tidy is not installed";
+    team(2).name = "A&M <\"x\">";
+    team(1).affiliates[0] = 2;
+    team(2).parent_team_id = 1;
+    team(2).list_active_roster();
+    PLAYER& hurt = *team(2).player_list.get_as<PLAYER>(0);
+    hurt.injury_is_injured = 1;
+    hurt.injury_length = 20;
+    for (int32_t id = 1; id <= world.database().teams.get_count(); ++id) {
+        for (const ZIRK_STRING& name : {make_team_home_page(id), make_team_roster_page(id)}) {
+            std::string messages;
+            EXPECT_EQ(0, tidy(teams_folder() + "/" + name.c_str(), messages)) << name.c_str() << "\n" << messages;
+        }
+    }
+}
+
+}  // namespace
