@@ -10,6 +10,8 @@
 ZIRK_STRING write_team_home_page(int32_t team_id);
 // "team_<id>_roster_page.html": the active roster, the 40-man roster and the disabled list.
 ZIRK_STRING write_team_roster_page(int32_t team_id);
+// "team_<id>_schedule_<month>.html": the month's games as a calendar; a month below 1 is the current one.
+ZIRK_STRING write_team_schedule_page(int32_t team_id, int32_t month);
 
 // The team pages take their entries in the table of report makers.
 void install_team_report_makers();

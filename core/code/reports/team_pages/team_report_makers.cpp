@@ -6,10 +6,12 @@ namespace {
 
 ZIRK_STRING home_page(const REPORT_ARGS& args) { return write_team_home_page(args.id); }
 ZIRK_STRING roster_page(const REPORT_ARGS& args) { return write_team_roster_page(args.id); }
+ZIRK_STRING schedule_page(const REPORT_ARGS& args) { return write_team_schedule_page(args.id, args.a); }
 
 }  // namespace
 
 void install_team_report_makers() {
     replace_report_maker("make_team_home_page", &home_page);
     replace_report_maker("make_team_roster_page", &roster_page);
+    replace_report_maker("make_team_schedule_page", &schedule_page);
 }

@@ -15,6 +15,8 @@
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/world.h"
 #include "reports/team_pages/team_page_texts.h"
 #include "reports/team_pages/team_pages.h"
 
@@ -251,6 +253,63 @@ TEST_F(TeamPagesTest, RosterPageListsTheActiveRosterPitchersFirst) {
     EXPECT_EQ(std::string::npos, page("team_6_roster_page.html").find(">Disabled List<"));
 }
 
+// The calendar of February 2015 (28 days from a Sunday) for team 1: a double header lost then won, a tie,
+// an All-Star game of the league on a free day, and games of impossible days.
+TEST_F(TeamPagesTest, ScheduleCalendarOfAMonth) {
+    WORLD& w = world.farm.world();
+    w.current_date.set_date(2, 2015, 10);
+    const int32_t league = team(1).league_id;
+    auto add = [&](int32_t day, int32_t home, int32_t away, int32_t time, int32_t played, int32_t home_runs,
+                   int32_t away_runs, int16_t type) {
+        auto* game = new SCHEDULED_GAME;
+        game->game_id = w.scheduled_games.get_count() + 1;
+        game->league_id = league;
+        game->home_team = home;
+        game->away_team = away;
+        game->day = static_cast<uint8_t>(day);
+        game->month = 2;
+        game->year = 2015;
+        game->time = static_cast<uint16_t>(time);
+        game->played = static_cast<uint8_t>(played);
+        game->runs1 = static_cast<uint8_t>(home_runs);
+        game->runs0 = static_cast<uint8_t>(away_runs);
+        game->game_type = type;
+        w.scheduled_games.add(game);
+        return game->game_id;
+    };
+    add(3, 1, 2, 1305, 1, 3, 5, GT_REGULAR);
+    const int32_t second = add(3, 3, 1, 1905, 1, 2, 4, GT_REGULAR);
+    add(5, 1, 4, 1905, 1, 2, 2, GT_REGULAR);
+    add(7, 5, 6, 1900, 0, 0, 0, GT_ALLSTAR);
+    add(9, 7, 1, 1900, 0, 0, 0, GT_REGULAR);
+    add(0, 1, 2, 1900, 1, 1, 0, GT_REGULAR);
+    add(40, 1, 2, 1900, 1, 1, 0, GT_REGULAR);
+
+    ASSERT_EQ("team_1_schedule_2.html", std::string(make_team_schedule_page(1, 2).c_str()));
+    const std::string html = page("team_1_schedule_2.html");
+    size_t lines = 0;
+    for (size_t at = html.find("<tr><td class=\"day_"); at != std::string::npos; at = html.find("<tr><td class=\"day_", at + 1))
+        ++lines;
+    EXPECT_EQ(4u, lines);
+    EXPECT_EQ(std::string::npos, html.find("day_empty"));  // four full weeks
+    // The double header: the later game's opponent with " (2)", both results, won.
+    const std::string abbr3 = team(3).abbr.c_str();
+    EXPECT_NE(std::string::npos, html.find("@ <a href=\"../teams/team_3.html\">" + abbr3 + " (2)</a><br><a href=\"../box_scores/game_box_" +
+                                           std::to_string(second) + ".html\">LOSS, 3-5<BR>WIN, 4-2</a>"));
+    EXPECT_NE(std::string::npos, html.find("class=\"day_won\"><div class=\"day_number\">3<"));
+    EXPECT_NE(std::string::npos, html.find(">LOSS, 2-2<"));
+    EXPECT_NE(std::string::npos, html.find("class=\"day_asg\"><div class=\"day_number\">7<"));
+    EXPECT_NE(std::string::npos, html.find("class=\"day_away\"><div class=\"day_number\">9<"));
+    EXPECT_NE(std::string::npos, html.find("class=\"day_off\"><div class=\"day_number\">28<"));
+    EXPECT_NE(std::string::npos, html.find("<b>Feb</b>"));
+    EXPECT_NE(std::string::npos, html.find("team_1_schedule_12.html\">Dec</a>"));
+
+    // A month past December keeps its name and shows the current month; 0 is the current month.
+    ASSERT_EQ("team_1_schedule_13.html", std::string(make_team_schedule_page(1, 13).c_str()));
+    EXPECT_NE(std::string::npos, page("team_1_schedule_13.html").find("Schedule February 2015"));
+    EXPECT_EQ("team_1_schedule_2.html", std::string(make_team_schedule_page(1, 0).c_str()));
+}
+
 TEST_F(TeamPagesTest, UnknownTeamWritesNothingAndKeepsTheName) {
     const int32_t unknown = world.database().teams.get_count() + 1;
     const std::string home = "team_" + std::to_string(unknown) + ".html";
@@ -258,10 +317,14 @@ TEST_F(TeamPagesTest, UnknownTeamWritesNothingAndKeepsTheName) {
     EXPECT_EQ(home, std::string(make_team_home_page(unknown).c_str()));
     EXPECT_EQ(roster, std::string(make_team_roster_page(unknown).c_str()));
     EXPECT_EQ("team_0.html", std::string(make_team_home_page(0).c_str()));
+    EXPECT_EQ("team_" + std::to_string(unknown) + "_schedule_3.html",
+              std::string(make_team_schedule_page(unknown, 3).c_str()));
     EXPECT_FALSE(exists(home));
     EXPECT_FALSE(exists(roster));
+    EXPECT_FALSE(exists("team_" + std::to_string(unknown) + "_schedule_3.html"));
     const auto& errors = world.farm.ui.errors;
-    EXPECT_NE(errors.end(), std::find(errors.begin(), errors.end(), "Wrong Team ID in team roster page"));
+    for (const char* text : {"Wrong Team ID in team roster page", "Wrong Team ID in team scheduler page"})
+        EXPECT_NE(errors.end(), std::find(errors.begin(), errors.end(), text)) << text;
 }
 
 }  // namespace
@@ -289,7 +352,7 @@ TEST_F(TeamPagesTest, PagesAreValidHtml) {
     hurt.injury_is_injured = 1;
     hurt.injury_length = 20;
     for (int32_t id = 1; id <= world.database().teams.get_count(); ++id) {
-        for (const ZIRK_STRING& name : {make_team_home_page(id), make_team_roster_page(id)}) {
+        for (const ZIRK_STRING& name : {make_team_home_page(id), make_team_roster_page(id), make_team_schedule_page(id, 0)}) {
             std::string messages;
             EXPECT_EQ(0, tidy(teams_folder() + "/" + name.c_str(), messages)) << name.c_str() << "\n" << messages;
         }
