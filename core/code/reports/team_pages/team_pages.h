@@ -12,6 +12,8 @@ ZIRK_STRING write_team_home_page(int32_t team_id);
 ZIRK_STRING write_team_roster_page(int32_t team_id);
 // "team_<id>_schedule_<month>.html": the month's games as a calendar; a month below 1 is the current one.
 ZIRK_STRING write_team_schedule_page(int32_t team_id, int32_t month);
+// "team_<id>_stats.html": the team's leaders of the current season, 25 batting and 25 pitching boxes.
+ZIRK_STRING write_team_stats_page(int32_t team_id);
 
 // The team pages take their entries in the table of report makers.
 void install_team_report_makers();

@@ -7,6 +7,7 @@ namespace {
 ZIRK_STRING home_page(const REPORT_ARGS& args) { return write_team_home_page(args.id); }
 ZIRK_STRING roster_page(const REPORT_ARGS& args) { return write_team_roster_page(args.id); }
 ZIRK_STRING schedule_page(const REPORT_ARGS& args) { return write_team_schedule_page(args.id, args.a); }
+ZIRK_STRING stats_page(const REPORT_ARGS& args) { return write_team_stats_page(args.id); }
 
 }  // namespace
 
@@ -14,4 +15,5 @@ void install_team_report_makers() {
     replace_report_maker("make_team_home_page", &home_page);
     replace_report_maker("make_team_roster_page", &roster_page);
     replace_report_maker("make_team_schedule_page", &schedule_page);
+    replace_report_maker("make_team_stats_page", &stats_page);
 }

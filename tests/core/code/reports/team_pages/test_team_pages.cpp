@@ -310,6 +310,43 @@ TEST_F(TeamPagesTest, ScheduleCalendarOfAMonth) {
     EXPECT_EQ("team_1_schedule_2.html", std::string(make_team_schedule_page(1, 0).c_str()));
 }
 
+// The leaders page: seven lines of boxes per section, the leaders bold, innings as whole innings and outs,
+// the batting VORP with one decimal and the pitching VORP whole.
+TEST_F(TeamPagesTest, LeadersPageBoxes) {
+    for (int32_t i = 0; i < 40; ++i) world.play_until([](SCHEDULED_GAME&) { return true; }, 1);
+    ASSERT_EQ("team_2_stats.html", std::string(make_team_stats_page(2).c_str()));
+    const std::string html = page("team_2_stats.html");
+    const std::string line = "<tr><td class=\"team_leader_cell\">";
+    size_t lines = 0;
+    for (size_t at = html.find(line); at != std::string::npos; at = html.find(line, at + 1)) ++lines;
+    EXPECT_EQ(14u, lines);
+    // The last line of each section has its first box only.
+    const std::string empty_cells = "<td class=\"team_leader_cell\"></td><td class=\"team_leader_cell\"></td>"
+                                    "<td class=\"team_leader_cell\"></td></tr>";
+    ASSERT_NE(std::string::npos, html.find(empty_cells));
+    EXPECT_NE(html.rfind(empty_cells), html.find(empty_cells));
+    auto box = [&](const std::string& title, size_t from) {
+        const size_t start = html.find(">" + title + "</td>", from);
+        return start == std::string::npos ? std::string() : html.substr(start, html.find("</table>", start) - start);
+    };
+    const std::string games = box("Games", 0);
+    ASSERT_FALSE(games.empty());
+    EXPECT_NE(std::string::npos, games.find("<tr class=\"b\"><td class=\"rank\">1.</td><td class=\"name\"><a class=\"bold\""));
+    auto values = [](const std::string& text) {
+        std::vector<std::string> out;
+        const std::regex value(R"re(<td class="value">([^<]+)</td>)re");
+        for (std::sregex_iterator it(text.begin(), text.end(), value), stop; it != stop; ++it) out.push_back((*it)[1].str());
+        return out;
+    };
+    const std::vector<std::string> innings = values(box("Innings Pitched", 0));
+    ASSERT_FALSE(innings.empty());
+    for (const std::string& v : innings) EXPECT_TRUE(std::regex_match(v, std::regex("[0-9]+\\.[012]"))) << v;
+    const size_t pitching = html.find("Team Pitching Leaderboards");
+    for (const std::string& v : values(box("VORP", 0))) EXPECT_TRUE(std::regex_match(v, std::regex("-?[0-9]+\\.[0-9]"))) << v;
+    for (const std::string& v : values(box("VORP", pitching))) EXPECT_TRUE(std::regex_match(v, std::regex("-?[0-9]+"))) << v;
+    EXPECT_FALSE(values(box("VORP", pitching)).empty());
+}
+
 TEST_F(TeamPagesTest, UnknownTeamWritesNothingAndKeepsTheName) {
     const int32_t unknown = world.database().teams.get_count() + 1;
     const std::string home = "team_" + std::to_string(unknown) + ".html";
@@ -319,11 +356,14 @@ TEST_F(TeamPagesTest, UnknownTeamWritesNothingAndKeepsTheName) {
     EXPECT_EQ("team_0.html", std::string(make_team_home_page(0).c_str()));
     EXPECT_EQ("team_" + std::to_string(unknown) + "_schedule_3.html",
               std::string(make_team_schedule_page(unknown, 3).c_str()));
+    EXPECT_EQ("team_" + std::to_string(unknown) + "_stats.html", std::string(make_team_stats_page(unknown).c_str()));
+    EXPECT_FALSE(exists("team_" + std::to_string(unknown) + "_stats.html"));
     EXPECT_FALSE(exists(home));
     EXPECT_FALSE(exists(roster));
     EXPECT_FALSE(exists("team_" + std::to_string(unknown) + "_schedule_3.html"));
     const auto& errors = world.farm.ui.errors;
-    for (const char* text : {"Wrong Team ID in team roster page", "Wrong Team ID in team scheduler page"})
+    for (const char* text : {"Wrong Team ID in team roster page", "Wrong Team ID in team scheduler page",
+                             "Wrong Team ID in team report!"})
         EXPECT_NE(errors.end(), std::find(errors.begin(), errors.end(), text)) << text;
 }
 
@@ -352,7 +392,8 @@ TEST_F(TeamPagesTest, PagesAreValidHtml) {
     hurt.injury_is_injured = 1;
     hurt.injury_length = 20;
     for (int32_t id = 1; id <= world.database().teams.get_count(); ++id) {
-        for (const ZIRK_STRING& name : {make_team_home_page(id), make_team_roster_page(id), make_team_schedule_page(id, 0)}) {
+        for (const ZIRK_STRING& name : {make_team_home_page(id), make_team_roster_page(id), make_team_schedule_page(id, 0),
+                                        make_team_stats_page(id)}) {
             std::string messages;
             EXPECT_EQ(0, tidy(teams_folder() + "/" + name.c_str(), messages)) << name.c_str() << "\n" << messages;
         }
