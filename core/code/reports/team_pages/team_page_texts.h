@@ -19,3 +19,5 @@ const char* pitcher_status_text(bool injured, bool day_to_day, double rest);
 // The disabled-list text of an injured player: the days left, "On DL, eligible for return", or "Not on
 // DL", with " (60-day DL)" after the first two forms on the long list.
 std::string disabled_list_text(bool on_list, int32_t days_left, bool sixty_day);
+// A zone rating with one decimal, "+" before a value above 0 ("+2.3", "0.0", "-1.5").
+std::string zone_rating_text(double zone_rating);

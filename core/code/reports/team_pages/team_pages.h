@@ -14,6 +14,16 @@ ZIRK_STRING write_team_roster_page(int32_t team_id);
 ZIRK_STRING write_team_schedule_page(int32_t team_id, int32_t month);
 // "team_<id>_stats.html": the team's leaders of the current season, 25 batting and 25 pitching boxes.
 ZIRK_STRING write_team_stats_page(int32_t team_id);
+// "team_<id>_batting_stats_<set>_<split>.html" (sets 0 and 1, splits 1 to 72) and
+// "team_<id>_pitching_stats_<set>_<split>.html" (sets 0 to 3, splits 1 to 30): the players' statistics of the
+// split; a split outside the family shows the whole season under the name asked for.
+ZIRK_STRING write_team_batting_stats_page(int32_t team_id, int32_t set, int32_t split);
+ZIRK_STRING write_team_pitching_stats_page(int32_t team_id, int32_t set, int32_t split);
+// "team_<id>_fielding_stats.html": one table per position 1 to 9.
+ZIRK_STRING write_team_fielding_stats_page(int32_t team_id);
+// The word naming a position inside token names: 1 "Pitcher" ... 9 "Rightfield", 10 "Designated Hitter" ...
+// 14 "All Batters", any other "-".
+ZIRK_STRING get_position_token_name(int32_t position);
 
 // The team pages take their entries in the table of report makers.
 void install_team_report_makers();

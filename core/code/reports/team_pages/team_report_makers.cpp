@@ -8,6 +8,9 @@ ZIRK_STRING home_page(const REPORT_ARGS& args) { return write_team_home_page(arg
 ZIRK_STRING roster_page(const REPORT_ARGS& args) { return write_team_roster_page(args.id); }
 ZIRK_STRING schedule_page(const REPORT_ARGS& args) { return write_team_schedule_page(args.id, args.a); }
 ZIRK_STRING stats_page(const REPORT_ARGS& args) { return write_team_stats_page(args.id); }
+ZIRK_STRING batting_page(const REPORT_ARGS& args) { return write_team_batting_stats_page(args.id, args.a, args.b); }
+ZIRK_STRING pitching_page(const REPORT_ARGS& args) { return write_team_pitching_stats_page(args.id, args.a, args.b); }
+ZIRK_STRING fielding_page(const REPORT_ARGS& args) { return write_team_fielding_stats_page(args.id); }
 
 }  // namespace
 
@@ -16,4 +19,7 @@ void install_team_report_makers() {
     replace_report_maker("make_team_roster_page", &roster_page);
     replace_report_maker("make_team_schedule_page", &schedule_page);
     replace_report_maker("make_team_stats_page", &stats_page);
+    replace_report_maker("make_team_batting_stats_page", &batting_page);
+    replace_report_maker("make_team_pitching_stats_page", &pitching_page);
+    replace_report_maker("make_team_fielding_stats_page", &fielding_page);
 }

@@ -9,6 +9,7 @@
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
+#include "model/team/team_leaders.h"
 #include "mytools/number_helpers.h"
 #include "mytools/number_texts.h"
 #include "mytools/ui_services.h"
@@ -129,18 +130,18 @@ std::string leader_value_text(const PLAYER& player, const LEADER_CATEGORY& categ
     }
 }
 
-void fill_leader_box(TEMPLATES_ENGINE* box, const LEAGUE& league, const TEAM& team, const LEADER_CATEGORY& category,
+void fill_leader_box(TEMPLATES_ENGINE* box, TEAM& team, const LEADER_CATEGORY& category,
                      bool pitching, int32_t season) {
     box->clear_token_values();
     box->set_token_value("Title", category.title);
     PTRARRAY list(100, 100);
-    league.build_leader_list(list, category.code, -1, 0, 0, 0, false);
+    build_team_leader_list(team, list, category.code, 0, 0, 0);
     int32_t distinct = 0;
     std::string previous;
     int32_t row = 0;
     for (int32_t i = 0; i < list.get_count() && row < 5; ++i) {
         const PLAYER* player = list.get_as<PLAYER>(i);
-        if (player == nullptr || player->team_id != team.team_id) continue;
+        if (player == nullptr) continue;
         ++row;
         const std::string value = leader_value_text(*player, category, pitching);
         if (row == 1 || value != previous) {
@@ -157,7 +158,7 @@ void fill_leader_box(TEMPLATES_ENGINE* box, const LEAGUE& league, const TEAM& te
     }
 }
 
-void append_section(const LEAGUE& league, const TEAM& team, const char* title, const LEADER_CATEGORY* categories,
+void append_section(TEAM& team, const char* title, const LEADER_CATEGORY* categories,
                     int32_t count, bool pitching, int32_t season) {
     TEMPLATES_ENGINE* start = TEMPLATES_ENGINE::get_template("team_stats_leaders_table_start.tpl");
     TEMPLATES_ENGINE* end = TEMPLATES_ENGINE::get_template("team_stats_leaders_table_end.tpl");
@@ -172,7 +173,7 @@ void append_section(const LEAGUE& league, const TEAM& team, const char* title, c
             line->clear_token_values();
             box_number = 1;
         }
-        fill_leader_box(box, league, team, categories[c], pitching, season);
+        fill_leader_box(box, team, categories[c], pitching, season);
         line->set_token_value(("Box" + std::to_string(box_number)).c_str(), box->get_work_buffer().c_str());
         if (++box_number > 4) {
             g_report_text += line->get_work_buffer();
@@ -214,9 +215,9 @@ ZIRK_STRING write_team_stats_page(int32_t team_id) {
     if (today.is_set()) page->set_token_value("DATE", report_date_text(today, 2).c_str());
     fill_team_page_header(page, "Team Leaders", team);
     g_report_text.clear();
-    append_section(*league, *team, "Team Batting Leaderboards", BATTING,
+    append_section(*team, "Team Batting Leaderboards", BATTING,
                    static_cast<int32_t>(sizeof BATTING / sizeof BATTING[0]), false, league->season_year);
-    append_section(*league, *team, "Team Pitching Leaderboards", PITCHING,
+    append_section(*team, "Team Pitching Leaderboards", PITCHING,
                    static_cast<int32_t>(sizeof PITCHING / sizeof PITCHING[0]), true, league->season_year);
     page->set_token_value("CONTENT", g_report_text.c_str());
     set_page_footer(*page);

@@ -58,6 +58,18 @@ TEST(TeamPageTexts, RecordsInjuriesAndDisabledList) {
     EXPECT_EQ("Not on DL", disabled_list_text(false, 12, true));
 }
 
+TEST(TeamPageTexts, ZoneRatingSignAndPositionWords) {
+    EXPECT_EQ("0.0", zone_rating_text(0.0));
+    EXPECT_EQ("-1.5", zone_rating_text(-1.5));
+    EXPECT_EQ("+2.3", zone_rating_text(2.3));
+    const struct {
+        int32_t position;
+        const char* word;
+    } words[] = {{1, "Pitcher"}, {3, "First_Base"}, {9, "Rightfield"}, {10, "Designated Hitter"}, {14, "All Batters"},
+                 {0, "-"},       {15, "-"}};
+    for (const auto& w : words) EXPECT_STREQ(w.word, get_position_token_name(w.position).c_str()) << w.position;
+}
+
 TEST(TeamPageTexts, PitcherStatusByRestAndInjury) {
     const struct {
         bool injured;
@@ -347,6 +359,45 @@ TEST_F(TeamPagesTest, LeadersPageBoxes) {
     EXPECT_FALSE(values(box("VORP", pitching)).empty());
 }
 
+// The batting and pitching families: the file name as asked, the split taken as the season outside the
+// family, the choice lists' addresses, the table kind by set, and the shading over the rows written.
+TEST_F(TeamPagesTest, StatisticsFamilies) {
+    ASSERT_EQ("team_3_batting_stats_0_0.html", std::string(make_team_batting_stats_page(3, 0, 0).c_str()));
+    std::string html = page("team_3_batting_stats_0_0.html");
+    EXPECT_NE(std::string::npos, html.find("<title>Basic Batting Stats Report - Split: Overall</title>"));
+    EXPECT_NE(std::string::npos, html.find("'../teams/team_3_batting_stats_TOKEN_1.html'.replace('TOKEN', this.value)"));
+    EXPECT_NE(std::string::npos, html.find("'../teams/team_3_batting_stats_0_TOKEN.html'"));
+    EXPECT_NE(std::string::npos, html.find("colspan=\"18\""));
+    EXPECT_NE(std::string::npos, html.find("<option value=\"1\" selected=\"1\">Overall</option>"));
+    EXPECT_NE(std::string::npos, html.find("<option value=\"72\""));
+    // The shading runs over the rows written.
+    const std::regex row(R"re(<tr><td class="line([12])_l"><a href="\.\./players/player_\d+\.html">)re");
+    std::vector<std::string> shades;
+    for (std::sregex_iterator it(html.begin(), html.end(), row), stop; it != stop; ++it) shades.push_back((*it)[1].str());
+    ASSERT_GT(shades.size(), 9u);
+    for (size_t i = 0; i < shades.size(); ++i) EXPECT_EQ(i % 2 == 0 ? "1" : "2", shades[i]) << i;
+
+    make_team_batting_stats_page(3, 2, 200);
+    html = page("team_3_batting_stats_2_200.html");
+    EXPECT_NE(std::string::npos, html.find("<title>Expanded 2 Batting Stats Report - Split: Overall</title>"));
+    EXPECT_NE(std::string::npos, html.find("colspan=\"16\""));
+    EXPECT_NE(std::string::npos, html.find(">wOBA<"));
+
+    make_team_pitching_stats_page(3, 3, 2);
+    html = page("team_3_pitching_stats_3_2.html");
+    EXPECT_NE(std::string::npos, html.find("Opponent Pitching Stats Report - Split: Versus Left"));
+    EXPECT_EQ(std::string::npos, html.find("<option value=\"31\""));
+    make_team_pitching_stats_page(3, 0, 31);
+    EXPECT_NE(std::string::npos, page("team_3_pitching_stats_0_31.html").find("Split: Overall"));
+
+    // Fielding: a section for each position 1 to 9, also without players.
+    ASSERT_EQ("team_3_fielding_stats.html", std::string(make_team_fielding_stats_page(3).c_str()));
+    html = page("team_3_fielding_stats.html");
+    for (const char* title : {"Fielding, Pitcher", "Fielding, Catcher", "Fielding, First Base", "Fielding, Right Field"})
+        EXPECT_NE(std::string::npos, html.find(title)) << title;
+    EXPECT_EQ(std::string::npos, html.find("Designated"));
+}
+
 TEST_F(TeamPagesTest, UnknownTeamWritesNothingAndKeepsTheName) {
     const int32_t unknown = world.database().teams.get_count() + 1;
     const std::string home = "team_" + std::to_string(unknown) + ".html";
@@ -393,7 +444,8 @@ TEST_F(TeamPagesTest, PagesAreValidHtml) {
     hurt.injury_length = 20;
     for (int32_t id = 1; id <= world.database().teams.get_count(); ++id) {
         for (const ZIRK_STRING& name : {make_team_home_page(id), make_team_roster_page(id), make_team_schedule_page(id, 0),
-                                        make_team_stats_page(id)}) {
+                                        make_team_stats_page(id), make_team_batting_stats_page(id, 1, 6),
+                                        make_team_pitching_stats_page(id, 2, 1), make_team_fielding_stats_page(id)}) {
             std::string messages;
             EXPECT_EQ(0, tidy(teams_folder() + "/" + name.c_str(), messages)) << name.c_str() << "\n" << messages;
         }
