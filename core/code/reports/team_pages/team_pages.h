@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "zirk/calendar_date.h"
 #include "zirk/zirk_string.h"
 
 // "team_<id>.html": the team's hub page.
@@ -24,6 +25,10 @@ ZIRK_STRING write_team_fielding_stats_page(int32_t team_id);
 // The word naming a position inside token names: 1 "Pitcher" ... 9 "Rightfield", 10 "Designated Hitter" ...
 // 14 "All Batters", any other "-".
 ZIRK_STRING get_position_token_name(int32_t position);
+// "team_<id>_personnel.html": the human managers, then the coaches and scouts the world's options show.
+ZIRK_STRING write_team_personnel_page(int32_t team_id);
+// Whole years from the birth date to the date; 0 when a part of either is 0 or the result is negative.
+int32_t personnel_age(const CALENDAR_DATE& birth, const CALENDAR_DATE& today);
 
 // The team pages take their entries in the table of report makers.
 void install_team_report_makers();

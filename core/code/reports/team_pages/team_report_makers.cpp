@@ -11,6 +11,7 @@ ZIRK_STRING stats_page(const REPORT_ARGS& args) { return write_team_stats_page(a
 ZIRK_STRING batting_page(const REPORT_ARGS& args) { return write_team_batting_stats_page(args.id, args.a, args.b); }
 ZIRK_STRING pitching_page(const REPORT_ARGS& args) { return write_team_pitching_stats_page(args.id, args.a, args.b); }
 ZIRK_STRING fielding_page(const REPORT_ARGS& args) { return write_team_fielding_stats_page(args.id); }
+ZIRK_STRING personnel_page(const REPORT_ARGS& args) { return write_team_personnel_page(args.id); }
 
 }  // namespace
 
@@ -22,4 +23,5 @@ void install_team_report_makers() {
     replace_report_maker("make_team_batting_stats_page", &batting_page);
     replace_report_maker("make_team_pitching_stats_page", &pitching_page);
     replace_report_maker("make_team_fielding_stats_page", &fielding_page);
+    replace_report_maker("make_team_personnel_page", &personnel_page);
 }

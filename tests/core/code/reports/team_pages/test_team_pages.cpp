@@ -14,6 +14,7 @@
 #include "../report_world.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/staff/coach.h"
 #include "model/team/team.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
@@ -398,6 +399,69 @@ TEST_F(TeamPagesTest, StatisticsFamilies) {
     EXPECT_EQ(std::string::npos, html.find("Designated"));
 }
 
+// The personnel page: human managers first, coaches by the world's options, the shading running on.
+TEST_F(TeamPagesTest, PersonnelRowsAndShading) {
+    DATABASE& db = world.database();
+    WORLD& w = world.farm.world();
+    std::vector<COACH*> staff;
+    for (int32_t i = 0; i < db.coaches.get_count(); ++i) {
+        COACH* coach = db.coaches.get_as<COACH>(i);
+        if (coach != nullptr && coach->deleted == 0 && coach->team_id == 4) staff.push_back(coach);
+    }
+    ASSERT_FALSE(staff.empty());
+    auto count_rows = [&](const std::string& html, const char* link) {
+        size_t rows = 0;
+        for (size_t at = html.find(link); at != std::string::npos; at = html.find(link, at + 1)) ++rows;
+        return rows;
+    };
+    auto shading = [&](const std::string& html) {
+        std::string out;
+        const std::regex row(R"re(<tr class="(g?)"><td class="name"><a href="\.\./coaches/)re");
+        for (std::sregex_iterator it(html.begin(), html.end(), row), stop; it != stop; ++it)
+            out += (*it)[1].length() > 0 ? "g" : "-";
+        return out;
+    };
+    w.scouting_system_enabled = 0;
+    w.coaching_system_enabled = 0;
+    ASSERT_EQ("team_4_personnel.html", std::string(make_team_personnel_page(4).c_str()));
+    EXPECT_EQ(0u, count_rows(page("team_4_personnel.html"), "../coaches/coach_"));
+
+    size_t scouts = 0;
+    for (const COACH* coach : staff) scouts += coach->occupation >= 6 && coach->occupation <= 11 ? 1 : 0;
+    w.scouting_system_enabled = 1;
+    make_team_personnel_page(4);
+    EXPECT_EQ(scouts, count_rows(page("team_4_personnel.html"), "../coaches/coach_"));
+    w.coaching_system_enabled = 1;
+    make_team_personnel_page(4);
+    std::string html = page("team_4_personnel.html");
+    EXPECT_EQ(staff.size(), count_rows(html, "../coaches/coach_"));
+    // Without human managers the first coach row is shaded; then every second row.
+    std::string expected;
+    for (size_t i = 0; i < staff.size(); ++i) expected += i % 2 == 0 ? "g" : "-";
+    EXPECT_EQ(expected, shading(html));
+    // A deleted coach is never listed.
+    staff[0]->deleted = 1;
+    make_team_personnel_page(4);
+    EXPECT_EQ(std::string::npos, page("team_4_personnel.html").find("coach_" + std::to_string(staff[0]->id) + ".html"));
+    staff[0]->deleted = 0;
+}
+
+TEST(TeamPageTexts, PersonnelAge) {
+    auto date = [](int32_t d, int32_t m, int32_t y) {
+        CALENDAR_DATE c;
+        c.day = static_cast<uint8_t>(d);
+        c.month = static_cast<uint8_t>(m);
+        c.year = static_cast<int16_t>(y);
+        return c;
+    };
+    const CALENDAR_DATE today = date(15, 6, 2010);
+    EXPECT_EQ(40, personnel_age(date(15, 6, 1970), today));
+    EXPECT_EQ(39, personnel_age(date(16, 6, 1970), today));
+    EXPECT_EQ(39, personnel_age(date(1, 7, 1970), today));
+    EXPECT_EQ(0, personnel_age(date(0, 6, 1970), today));
+    EXPECT_EQ(0, personnel_age(date(1, 1, 2011), today));
+}
+
 TEST_F(TeamPagesTest, UnknownTeamWritesNothingAndKeepsTheName) {
     const int32_t unknown = world.database().teams.get_count() + 1;
     const std::string home = "team_" + std::to_string(unknown) + ".html";
@@ -408,6 +472,11 @@ TEST_F(TeamPagesTest, UnknownTeamWritesNothingAndKeepsTheName) {
     EXPECT_EQ("team_" + std::to_string(unknown) + "_schedule_3.html",
               std::string(make_team_schedule_page(unknown, 3).c_str()));
     EXPECT_EQ("team_" + std::to_string(unknown) + "_stats.html", std::string(make_team_stats_page(unknown).c_str()));
+    EXPECT_EQ("team_" + std::to_string(unknown) + "_personnel.html", std::string(make_team_personnel_page(unknown).c_str()));
+    EXPECT_EQ("team_" + std::to_string(unknown) + "_batting_stats_0_1.html",
+              std::string(make_team_batting_stats_page(unknown, 0, 1).c_str()));
+    EXPECT_FALSE(exists("team_" + std::to_string(unknown) + "_personnel.html"));
+    EXPECT_FALSE(exists("team_" + std::to_string(unknown) + "_batting_stats_0_1.html"));
     EXPECT_FALSE(exists("team_" + std::to_string(unknown) + "_stats.html"));
     EXPECT_FALSE(exists(home));
     EXPECT_FALSE(exists(roster));
@@ -445,7 +514,8 @@ TEST_F(TeamPagesTest, PagesAreValidHtml) {
     for (int32_t id = 1; id <= world.database().teams.get_count(); ++id) {
         for (const ZIRK_STRING& name : {make_team_home_page(id), make_team_roster_page(id), make_team_schedule_page(id, 0),
                                         make_team_stats_page(id), make_team_batting_stats_page(id, 1, 6),
-                                        make_team_pitching_stats_page(id, 2, 1), make_team_fielding_stats_page(id)}) {
+                                        make_team_pitching_stats_page(id, 2, 1), make_team_fielding_stats_page(id),
+                                        make_team_personnel_page(id)}) {
             std::string messages;
             EXPECT_EQ(0, tidy(teams_folder() + "/" + name.c_str(), messages)) << name.c_str() << "\n" << messages;
         }
