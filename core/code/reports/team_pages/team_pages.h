@@ -3,9 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "zirk/calendar_date.h"
 #include "zirk/zirk_string.h"
+
+class LEAGUE;
+class TEAM;
+class TEMPLATES_ENGINE;
 
 // "team_<id>.html": the team's hub page.
 ZIRK_STRING write_team_home_page(int32_t team_id);
@@ -29,6 +34,16 @@ ZIRK_STRING get_position_token_name(int32_t position);
 ZIRK_STRING write_team_personnel_page(int32_t team_id);
 // Whole years from the birth date to the date; 0 when a part of either is 0 or the result is negative.
 int32_t personnel_age(const CALENDAR_DATE& birth, const CALENDAR_DATE& today);
+// "team_<id>_financial_report.html": the team's money this season and last.
+ZIRK_STRING write_team_financial_page(int32_t team_id);
+// "league_<id>_financial_report.html": six rankings of the league's teams, its 25 best-paid players, then
+// every team's figures, Z to A.
+ZIRK_STRING write_league_financial_page(int32_t league_id);
+// The team's figures from the content template into g_report_text (emptied first; left empty without a
+// team, league or template); the league names the average salary shown beside the team's.
+void fill_team_financial_content(TEAM* team, LEAGUE* league, TEMPLATES_ENGINE* content);
+// The colour of a balance: red below 0, black at 0, green above.
+std::string balance_colour_text(int32_t amount);
 
 // The team pages take their entries in the table of report makers.
 void install_team_report_makers();

@@ -12,6 +12,8 @@ ZIRK_STRING batting_page(const REPORT_ARGS& args) { return write_team_batting_st
 ZIRK_STRING pitching_page(const REPORT_ARGS& args) { return write_team_pitching_stats_page(args.id, args.a, args.b); }
 ZIRK_STRING fielding_page(const REPORT_ARGS& args) { return write_team_fielding_stats_page(args.id); }
 ZIRK_STRING personnel_page(const REPORT_ARGS& args) { return write_team_personnel_page(args.id); }
+ZIRK_STRING financial_page(const REPORT_ARGS& args) { return write_team_financial_page(args.id); }
+ZIRK_STRING league_financial_page(const REPORT_ARGS& args) { return write_league_financial_page(args.id); }
 
 }  // namespace
 
@@ -24,4 +26,6 @@ void install_team_report_makers() {
     replace_report_maker("make_team_pitching_stats_page", &pitching_page);
     replace_report_maker("make_team_fielding_stats_page", &fielding_page);
     replace_report_maker("make_team_personnel_page", &personnel_page);
+    replace_report_maker("make_team_financial_report", &financial_page);
+    replace_report_maker("make_league_financial_report", &league_financial_page);
 }

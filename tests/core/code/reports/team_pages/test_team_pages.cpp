@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "../report_world.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "mytools/number_texts.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
 #include "model/world/scheduled_game.h"
@@ -69,6 +71,12 @@ TEST(TeamPageTexts, ZoneRatingSignAndPositionWords) {
     } words[] = {{1, "Pitcher"}, {3, "First_Base"}, {9, "Rightfield"}, {10, "Designated Hitter"}, {14, "All Batters"},
                  {0, "-"},       {15, "-"}};
     for (const auto& w : words) EXPECT_STREQ(w.word, get_position_token_name(w.position).c_str()) << w.position;
+}
+
+TEST(TeamPageTexts, BalanceColours) {
+    EXPECT_EQ("#FF0000", balance_colour_text(-1));
+    EXPECT_EQ("#000000", balance_colour_text(0));
+    EXPECT_EQ("#02CC49", balance_colour_text(1));
 }
 
 TEST(TeamPageTexts, PitcherStatusByRestAndInjury) {
@@ -462,6 +470,59 @@ TEST(TeamPageTexts, PersonnelAge) {
     EXPECT_EQ(0, personnel_age(date(1, 1, 2011), today));
 }
 
+// The team's financial page and the league's: attendance per game without games, the highest paid,
+// the boxes by value, the players list of at most 25 and the team sections from Z to A.
+TEST_F(TeamPagesTest, FinancialPages) {
+    DATABASE& db = world.database();
+    TEAM& club = team(1);
+    LEAGUE& league = *db.get_league(club.league_id);
+    league.rules_schedule_games_per_team = 0;
+    club.last_finances.attendance = 120000;
+    ASSERT_EQ("team_1_financial_report.html", std::string(make_team_financial_report(1).c_str()));
+    std::string html = page("team_1_financial_report.html");
+    WON_LOST_RECORD home;
+    club.get_split_record(home, 0, WON_LOST_HOME, 0);
+    const std::string per_game = home.w + home.l == 0 ? "&#160;" : std::string(format_thousands(static_cast<int32_t>(
+                                                                       std::llround(double(club.finances.attendance) / (home.w + home.l)))).c_str());
+    EXPECT_NE(std::string::npos, html.find("Attendance per game</td><td class=\"value\">" + per_game +
+                                           "</td><td class=\"value\">&#160;</td>"));
+    size_t paid = 0;
+    for (int32_t n = 1; n <= 5; ++n)
+        paid += html.find("\">" + std::to_string(n) + ") ") != std::string::npos ? 1 : 0;
+    club.list_organization();
+    EXPECT_EQ(std::min<size_t>(5, static_cast<size_t>(club.player_list.get_count())), paid);
+
+    // The league page.
+    const std::string name = "league_" + std::to_string(league.league_id) + "_financial_report.html";
+    ASSERT_EQ(name, std::string(make_league_financial_report(league.league_id).c_str()));
+    html = test_support::read_file(std::string(db.get_folder(LEAGUE_FOLDER_HTML_LEAGUES)->get_path()) + "/" + name);
+    PTRARRAY teams;
+    league.get_teams(teams);
+    const int32_t team_count = teams.get_count();
+    // Every team in each of the six boxes.
+    size_t team_rows = 0;
+    for (size_t at = html.find("<td class=\"name\"><a href=\"../teams/team_"); at != std::string::npos;
+         at = html.find("<td class=\"name\"><a href=\"../teams/team_", at + 1))
+        ++team_rows;
+    size_t players_in_league = 0;
+    for (int32_t i = 0; i < db.players.get_count(); ++i) {
+        const PERSON* p = db.players.get_as<PERSON>(i);
+        players_in_league += p != nullptr && p->deleted == 0 && p->league_id == league.league_id ? 1 : 0;
+    }
+    const size_t listed = std::min<size_t>(25, players_in_league);
+    EXPECT_EQ(6u * static_cast<size_t>(team_count) + listed, team_rows);
+    // Team sections Z to A.
+    std::vector<std::string> sections;
+    const std::regex section(R"re(<h3 class="team_title_bar" id="team_\d+"[^>]*><img[^>]*> ([^<]*)</h3>)re");
+    for (std::sregex_iterator it(html.begin(), html.end(), section), stop; it != stop; ++it) sections.push_back((*it)[1].str());
+    EXPECT_EQ(static_cast<size_t>(team_count), sections.size());
+    EXPECT_TRUE(std::is_sorted(sections.rbegin(), sections.rend()));
+
+    EXPECT_EQ("league_999_financial_report.html", std::string(make_league_financial_report(999).c_str()));
+    EXPECT_FALSE(std::filesystem::exists(std::string(db.get_folder(LEAGUE_FOLDER_HTML_LEAGUES)->get_path()) +
+                                         "/league_999_financial_report.html"));
+}
+
 TEST_F(TeamPagesTest, UnknownTeamWritesNothingAndKeepsTheName) {
     const int32_t unknown = world.database().teams.get_count() + 1;
     const std::string home = "team_" + std::to_string(unknown) + ".html";
@@ -478,6 +539,9 @@ TEST_F(TeamPagesTest, UnknownTeamWritesNothingAndKeepsTheName) {
     EXPECT_FALSE(exists("team_" + std::to_string(unknown) + "_personnel.html"));
     EXPECT_FALSE(exists("team_" + std::to_string(unknown) + "_batting_stats_0_1.html"));
     EXPECT_FALSE(exists("team_" + std::to_string(unknown) + "_stats.html"));
+    EXPECT_EQ("team_" + std::to_string(unknown) + "_financial_report.html",
+              std::string(make_team_financial_report(unknown).c_str()));
+    EXPECT_FALSE(exists("team_" + std::to_string(unknown) + "_financial_report.html"));
     EXPECT_FALSE(exists(home));
     EXPECT_FALSE(exists(roster));
     EXPECT_FALSE(exists("team_" + std::to_string(unknown) + "_schedule_3.html"));
@@ -515,11 +579,17 @@ TEST_F(TeamPagesTest, PagesAreValidHtml) {
         for (const ZIRK_STRING& name : {make_team_home_page(id), make_team_roster_page(id), make_team_schedule_page(id, 0),
                                         make_team_stats_page(id), make_team_batting_stats_page(id, 1, 6),
                                         make_team_pitching_stats_page(id, 2, 1), make_team_fielding_stats_page(id),
-                                        make_team_personnel_page(id)}) {
+                                        make_team_personnel_page(id), make_team_financial_report(id)}) {
             std::string messages;
             EXPECT_EQ(0, tidy(teams_folder() + "/" + name.c_str(), messages)) << name.c_str() << "\n" << messages;
         }
     }
+    const int32_t league = team(1).league_id;
+    std::string messages;
+    const ZIRK_STRING name = make_league_financial_report(league);
+    EXPECT_EQ(0, tidy(std::string(world.database().get_folder(LEAGUE_FOLDER_HTML_LEAGUES)->get_path()) + "/" + name.c_str(),
+                      messages))
+        << messages;
 }
 
 }  // namespace
