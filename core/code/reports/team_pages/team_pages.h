@@ -9,6 +9,7 @@
 #include "zirk/zirk_string.h"
 
 class LEAGUE;
+class PLAYER;
 class TEAM;
 class TEMPLATES_ENGINE;
 
@@ -44,6 +45,15 @@ ZIRK_STRING write_league_financial_page(int32_t league_id);
 void fill_team_financial_content(TEAM* team, LEAGUE* league, TEMPLATES_ENGINE* content);
 // The colour of a balance: red below 0, black at 0, green above.
 std::string balance_colour_text(int32_t amount);
+// "team_<id>_player_salary_report.html": ten seasons of salaries and estimates of the organisation's paid
+// players, with the totals.
+ZIRK_STRING write_team_salary_page(int32_t team_id);
+// The salary cell of a season (offset 0 this contract year, up to 9): a contract salary, the league's minimum,
+// an arbitration estimate marked "(A)", or " " once he would be a free agent; amount receives what the cell
+// stands for in the world's currency (0 for a blank).
+ZIRK_STRING get_salary_year_text(int32_t offset, PLAYER& player, const LEAGUE& league, int32_t& amount);
+// "$2.3m", "$400k", "999", or empty below 1.
+std::string short_money_text(int32_t value);
 
 // The team pages take their entries in the table of report makers.
 void install_team_report_makers();

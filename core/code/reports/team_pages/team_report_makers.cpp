@@ -14,6 +14,7 @@ ZIRK_STRING fielding_page(const REPORT_ARGS& args) { return write_team_fielding_
 ZIRK_STRING personnel_page(const REPORT_ARGS& args) { return write_team_personnel_page(args.id); }
 ZIRK_STRING financial_page(const REPORT_ARGS& args) { return write_team_financial_page(args.id); }
 ZIRK_STRING league_financial_page(const REPORT_ARGS& args) { return write_league_financial_page(args.id); }
+ZIRK_STRING salary_page(const REPORT_ARGS& args) { return write_team_salary_page(args.id); }
 
 }  // namespace
 
@@ -28,4 +29,5 @@ void install_team_report_makers() {
     replace_report_maker("make_team_personnel_page", &personnel_page);
     replace_report_maker("make_team_financial_report", &financial_page);
     replace_report_maker("make_league_financial_report", &league_financial_page);
+    replace_report_maker("make_team_player_salary_report", &salary_page);
 }

@@ -79,6 +79,15 @@ TEST(TeamPageTexts, BalanceColours) {
     EXPECT_EQ("#02CC49", balance_colour_text(1));
 }
 
+TEST(TeamPageTexts, ShortMoney) {
+    const struct {
+        int32_t value;
+        const char* text;
+    } cases[] = {{2345678, "$2.3m"}, {1000000, "$1.0m"}, {400000, "$400k"}, {1500, "$2k"}, {1000, "$1k"},
+                 {999, "999"},       {1, "1"},          {0, ""},           {-5, ""}};
+    for (const auto& c : cases) EXPECT_EQ(c.text, short_money_text(c.value)) << c.value;
+}
+
 TEST(TeamPageTexts, PitcherStatusByRestAndInjury) {
     const struct {
         bool injured;
@@ -523,6 +532,63 @@ TEST_F(TeamPagesTest, FinancialPages) {
                                          "/league_999_financial_report.html"));
 }
 
+// The salary cells of a player with two contract years left, then the league minimum, arbitration
+// estimates and free agency by his service time; the totals add every cell.
+TEST_F(TeamPagesTest, SalaryCellsAndTotals) {
+    DATABASE& db = world.database();
+    TEAM& club = team(5);
+    LEAGUE& league = *db.get_league(club.league_id);
+    league.rules_salary_arbitration_minimum_years = 3;
+    league.rules_fa_minimum_years = 6;
+    league.rules_minimum_salary = 400000;
+    db.world->financial_coefficient = 1.0;
+    club.list_active_roster();
+    PLAYER& player = *club.player_list.get_as<PLAYER>(0);
+    player.mlb_service_years = 0;
+    player.contract = PLAYER_CONTRACT();
+    player.contract.is_major = 1;
+    player.contract.years = 2;
+    player.contract.current_year = 0;
+    player.contract.salary[0] = 3000000;
+    player.contract.salary[1] = 3500000;
+    player.contract_extension = PLAYER_CONTRACT();
+    player.contract_extension.years = 0;
+    int32_t amount = -1;
+    EXPECT_EQ("$3.0m", std::string(get_salary_year_text(0, player, league, amount).c_str()));
+    EXPECT_EQ(3000000, amount);
+    EXPECT_EQ("$3.5m", std::string(get_salary_year_text(1, player, league, amount).c_str()));
+    EXPECT_EQ("$400k", std::string(get_salary_year_text(2, player, league, amount).c_str()));
+    EXPECT_EQ(400000, amount);
+    EXPECT_EQ("$400k", std::string(get_salary_year_text(3, player, league, amount).c_str()));
+    const std::string arbitration = get_salary_year_text(4, player, league, amount).c_str();
+    EXPECT_EQ("(A)", arbitration.substr(arbitration.size() - 3));
+    EXPECT_EQ(amount >= 1000 ? short_money_text(amount) + "(A)" : "(A)", arbitration);
+    EXPECT_EQ(" ", std::string(get_salary_year_text(7, player, league, amount).c_str()));
+    EXPECT_EQ(0, amount);
+    league.rules_minimum_salary = 0;
+    EXPECT_EQ("Minimum", std::string(get_salary_year_text(2, player, league, amount).c_str()));
+    league.rules_minimum_salary = 400000;
+    // Without a major league contract this year's cell is blank.
+    player.contract.is_major = 0;
+    EXPECT_EQ(" ", std::string(get_salary_year_text(0, player, league, amount).c_str()));
+    player.contract.is_major = 1;
+
+    // The page: the organisation's paid players, highest first, and the total row adding every cell.
+    ASSERT_EQ("team_5_player_salary_report.html", std::string(make_team_player_salary_report(5).c_str()));
+    const std::string html = page("team_5_player_salary_report.html");
+    const size_t total = html.find(">TOTAL</a>");
+    ASSERT_NE(std::string::npos, total);
+    club.list_organization();
+    int64_t first_year = 0;
+    for (int32_t i = 0; i < club.player_list.get_count(); ++i) {
+        const PLAYER& p = *club.player_list.get_as<PLAYER>(i);
+        if (p.contract.is_major != 0 && p.contract.salary[p.contract.current_year] > 0)
+            first_year += p.contract.salary[p.contract.current_year];
+    }
+    EXPECT_NE(std::string::npos, html.find("<td class=\"value\"><b>" + short_money_text(static_cast<int32_t>(first_year)) + "</b>", total));
+    EXPECT_NE(std::string::npos, html.find(">" + std::to_string(league.season_year) + "</td>"));
+}
+
 TEST_F(TeamPagesTest, UnknownTeamWritesNothingAndKeepsTheName) {
     const int32_t unknown = world.database().teams.get_count() + 1;
     const std::string home = "team_" + std::to_string(unknown) + ".html";
@@ -542,12 +608,15 @@ TEST_F(TeamPagesTest, UnknownTeamWritesNothingAndKeepsTheName) {
     EXPECT_EQ("team_" + std::to_string(unknown) + "_financial_report.html",
               std::string(make_team_financial_report(unknown).c_str()));
     EXPECT_FALSE(exists("team_" + std::to_string(unknown) + "_financial_report.html"));
+    EXPECT_EQ("team_" + std::to_string(unknown) + "_player_salary_report.html",
+              std::string(make_team_player_salary_report(unknown).c_str()));
+    EXPECT_FALSE(exists("team_" + std::to_string(unknown) + "_player_salary_report.html"));
     EXPECT_FALSE(exists(home));
     EXPECT_FALSE(exists(roster));
     EXPECT_FALSE(exists("team_" + std::to_string(unknown) + "_schedule_3.html"));
     const auto& errors = world.farm.ui.errors;
     for (const char* text : {"Wrong Team ID in team roster page", "Wrong Team ID in team scheduler page",
-                             "Wrong Team ID in team report!"})
+                             "Wrong Team ID in team report!", "Wrong Team ID in team salary report"})
         EXPECT_NE(errors.end(), std::find(errors.begin(), errors.end(), text)) << text;
 }
 
@@ -579,7 +648,8 @@ TEST_F(TeamPagesTest, PagesAreValidHtml) {
         for (const ZIRK_STRING& name : {make_team_home_page(id), make_team_roster_page(id), make_team_schedule_page(id, 0),
                                         make_team_stats_page(id), make_team_batting_stats_page(id, 1, 6),
                                         make_team_pitching_stats_page(id, 2, 1), make_team_fielding_stats_page(id),
-                                        make_team_personnel_page(id), make_team_financial_report(id)}) {
+                                        make_team_personnel_page(id), make_team_financial_report(id),
+                                        make_team_player_salary_report(id)}) {
             std::string messages;
             EXPECT_EQ(0, tidy(teams_folder() + "/" + name.c_str(), messages)) << name.c_str() << "\n" << messages;
         }
