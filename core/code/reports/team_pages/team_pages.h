@@ -54,6 +54,18 @@ ZIRK_STRING write_team_salary_page(int32_t team_id);
 ZIRK_STRING get_salary_year_text(int32_t offset, PLAYER& player, const LEAGUE& league, int32_t& amount);
 // "$2.3m", "$400k", "999", or empty below 1.
 std::string short_money_text(int32_t value);
+// "team_<id>_top_prospects.html": the organisation's 20 best prospects, batters and pitchers in one ranking.
+ZIRK_STRING write_team_top_prospects_page(int32_t team_id);
+// "team_<id>_minor_league_system.html": each affiliate's players with a suggestion of a level.
+ZIRK_STRING write_team_minor_league_system_page(int32_t team_id);
+// The level (1 major league .. 6 rookie league) the player's last computed value belongs at, compared with
+// the organisation's league averages when it fills rosters with ghost players, else with his own league's;
+// borderline when he only just reaches it. 50 when his league is unknown.
+int32_t get_suggested_level(const LEAGUE& organisation_league, PLAYER& player, bool& borderline);
+// "Ready for ...", "Possibly ready for ...", "Probably overmatched at ...", "Not ready for ..." or empty, for
+// a player of a team at team_level (never "overmatched" on the organisation's lowest affiliate).
+ZIRK_STRING get_level_suggestion_text(int32_t team_level, PLAYER& player, const LEAGUE& organisation_league,
+                                      const TEAM& team);
 
 // The team pages take their entries in the table of report makers.
 void install_team_report_makers();

@@ -15,6 +15,8 @@ ZIRK_STRING personnel_page(const REPORT_ARGS& args) { return write_team_personne
 ZIRK_STRING financial_page(const REPORT_ARGS& args) { return write_team_financial_page(args.id); }
 ZIRK_STRING league_financial_page(const REPORT_ARGS& args) { return write_league_financial_page(args.id); }
 ZIRK_STRING salary_page(const REPORT_ARGS& args) { return write_team_salary_page(args.id); }
+ZIRK_STRING prospects_page(const REPORT_ARGS& args) { return write_team_top_prospects_page(args.id); }
+ZIRK_STRING minor_league_page(const REPORT_ARGS& args) { return write_team_minor_league_system_page(args.id); }
 
 }  // namespace
 
@@ -30,4 +32,6 @@ void install_team_report_makers() {
     replace_report_maker("make_team_financial_report", &financial_page);
     replace_report_maker("make_league_financial_report", &league_financial_page);
     replace_report_maker("make_team_player_salary_report", &salary_page);
+    replace_report_maker("make_team_top_prospects_page", &prospects_page);
+    replace_report_maker("make_team_minor_league_system_report", &minor_league_page);
 }
