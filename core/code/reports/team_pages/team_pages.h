@@ -66,6 +66,10 @@ int32_t get_suggested_level(const LEAGUE& organisation_league, PLAYER& player, b
 // a player of a team at team_level (never "overmatched" on the organisation's lowest affiliate).
 ZIRK_STRING get_level_suggestion_text(int32_t team_level, PLAYER& player, const LEAGUE& organisation_league,
                                       const TEAM& team);
+// "team_<id>_ratings_report.html" and "team_<id>_potential_ratings_report.html": the active roster's ratings
+// as the scout (-1 the scouting association, else a coach id) sees them.
+ZIRK_STRING write_team_ratings_page(int32_t team_id, int32_t scout);
+ZIRK_STRING write_team_potential_ratings_page(int32_t team_id, int32_t scout);
 
 // The team pages take their entries in the table of report makers.
 void install_team_report_makers();

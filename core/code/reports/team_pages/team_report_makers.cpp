@@ -17,6 +17,10 @@ ZIRK_STRING league_financial_page(const REPORT_ARGS& args) { return write_league
 ZIRK_STRING salary_page(const REPORT_ARGS& args) { return write_team_salary_page(args.id); }
 ZIRK_STRING prospects_page(const REPORT_ARGS& args) { return write_team_top_prospects_page(args.id); }
 ZIRK_STRING minor_league_page(const REPORT_ARGS& args) { return write_team_minor_league_system_page(args.id); }
+// A link opened in the browser names no scout: the scouting association's view.
+int32_t scout_of(const REPORT_ARGS& args) { return args.a == 0 ? -1 : args.a; }
+ZIRK_STRING ratings_page(const REPORT_ARGS& args) { return write_team_ratings_page(args.id, scout_of(args)); }
+ZIRK_STRING potential_page(const REPORT_ARGS& args) { return write_team_potential_ratings_page(args.id, scout_of(args)); }
 
 }  // namespace
 
@@ -34,4 +38,6 @@ void install_team_report_makers() {
     replace_report_maker("make_team_player_salary_report", &salary_page);
     replace_report_maker("make_team_top_prospects_page", &prospects_page);
     replace_report_maker("make_team_minor_league_system_report", &minor_league_page);
+    replace_report_maker("make_team_ratings_report", &ratings_page);
+    replace_report_maker("make_team_potential_ratings_report", &potential_page);
 }

@@ -589,6 +589,33 @@ TEST_F(TeamPagesTest, SalaryCellsAndTotals) {
     EXPECT_NE(std::string::npos, html.find(">" + std::to_string(league.season_year) + "</td>"));
 }
 
+// The ratings pages: a pitcher is in the pitchers, fielding and position tables but not among the batters
+// of the ratings report, and in both tables of the potential report.
+TEST_F(TeamPagesTest, RatingsPagesTables) {
+    TEAM& club = team(6);
+    club.list_active_roster();
+    const PLAYER* pitcher = nullptr;
+    for (int32_t i = 0; i < club.player_list.get_count() && pitcher == nullptr; ++i)
+        if (club.player_list.get_as<PLAYER>(i)->position == 1) pitcher = club.player_list.get_as<PLAYER>(i);
+    ASSERT_NE(nullptr, pitcher);
+    const std::string link = "player_" + std::to_string(pitcher->id) + ".html\">";
+    auto section = [](const std::string& html, const char* title) {
+        const size_t start = html.find(std::string(">") + title + "</td>");
+        return start == std::string::npos ? std::string() : html.substr(start, html.find("</table>", start) - start);
+    };
+    world.farm.world().scouting_system_enabled = 0;
+    ASSERT_EQ("team_6_ratings_report.html", std::string(make_team_ratings_report(6, -1).c_str()));
+    std::string html = page("team_6_ratings_report.html");
+    EXPECT_NE(std::string::npos, html.find("Player Ratings Report - Scouted by: ZSB"));
+    EXPECT_EQ(std::string::npos, section(html, "Batters").find(link));
+    for (const char* title : {"Pitchers", "Fielding ratings", "Ratings by position"})
+        EXPECT_NE(std::string::npos, section(html, title).find(link)) << title;
+    ASSERT_EQ("team_6_potential_ratings_report.html", std::string(make_team_potential_ratings_report(6, -1).c_str()));
+    html = page("team_6_potential_ratings_report.html");
+    for (const char* title : {"Batters", "Pitchers"}) EXPECT_NE(std::string::npos, section(html, title).find(link)) << title;
+
+}
+
 TEST_F(TeamPagesTest, UnknownTeamWritesNothingAndKeepsTheName) {
     const int32_t unknown = world.database().teams.get_count() + 1;
     const std::string home = "team_" + std::to_string(unknown) + ".html";
@@ -649,9 +676,12 @@ TEST_F(TeamPagesTest, PagesAreValidHtml) {
                                         make_team_stats_page(id), make_team_batting_stats_page(id, 1, 6),
                                         make_team_pitching_stats_page(id, 2, 1), make_team_fielding_stats_page(id),
                                         make_team_personnel_page(id), make_team_financial_report(id),
-                                        make_team_player_salary_report(id)}) {
+                                        make_team_player_salary_report(id), make_team_ratings_report(id, -1),
+                                        make_team_potential_ratings_report(id, -1)}) {
             std::string messages;
             EXPECT_EQ(0, tidy(teams_folder() + "/" + name.c_str(), messages)) << name.c_str() << "\n" << messages;
+            // Every token of the templates was recognised.
+            EXPECT_EQ(std::string::npos, page(name.c_str()).find("[%")) << name.c_str();
         }
     }
     const int32_t league = team(1).league_id;
