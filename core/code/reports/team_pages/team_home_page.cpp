@@ -75,22 +75,9 @@ void append_stretch_line(TEMPLATES_ENGINE* line, const PLAYER& player, int32_t& 
     line->set_token_value("POSITION", get_position_string(player.position, false, false).c_str());
     line->set_token_number("PLAYER_ID", player.id);
     line->set_token_text("PLAYER_NAME", player.get_full_name(false).c_str());
-    char record[64];
-    int32_t games = 0;
-    if (player.position == 1) {
-        const PITCHING_STATS& p = player.pitching_stats;
-        if (p.s > 0)
-            std::snprintf(record, sizeof record, "%ld SV, %.2f", static_cast<long>(p.s), p.era);
-        else
-            std::snprintf(record, sizeof record, "%ld-%ld, %.2f", static_cast<long>(p.w), static_cast<long>(p.l), p.era);
-        games = p.g;
-    } else {
-        const BATTING_STATS& b = player.batting_stats;
-        std::snprintf(record, sizeof record, "%s, %ld HR", format_rate_3(b.avg), static_cast<long>(b.hr));
-        games = b.g;
-    }
-    line->set_token_value("RECORD", record);
-    line->set_token_value("GAMES", ("Last " + std::to_string(games) + " games").c_str());
+    std::string games;
+    line->set_token_value("RECORD", stretch_record_text(player, games).c_str());
+    line->set_token_value("GAMES", games.c_str());
     line->set_token_value("LINE", line_number == 1 ? "1" : "2");
     line_number = 3 - line_number;
     g_report_text += line->get_work_buffer();
@@ -548,6 +535,25 @@ void make_upcoming_games(HOME_PAGE& home) {
 }
 
 }  // namespace
+
+std::string stretch_record_text(const PLAYER& player, std::string& games) {
+    char record[64];
+    int32_t count = 0;
+    if (player.position == 1) {
+        const PITCHING_STATS& p = player.pitching_stats;
+        if (p.s > 0)
+            std::snprintf(record, sizeof record, "%ld SV, %.2f", static_cast<long>(p.s), p.era);
+        else
+            std::snprintf(record, sizeof record, "%ld-%ld, %.2f", static_cast<long>(p.w), static_cast<long>(p.l), p.era);
+        count = p.g;
+    } else {
+        const BATTING_STATS& b = player.batting_stats;
+        std::snprintf(record, sizeof record, "%s, %ld HR", format_rate_3(b.avg), static_cast<long>(b.hr));
+        count = b.g;
+    }
+    games = "Last " + std::to_string(count) + " games";
+    return record;
+}
 
 ZIRK_STRING write_team_home_page(int32_t team_id) {
     char file_name[48];

@@ -15,6 +15,9 @@ class TEMPLATES_ENGINE;
 
 // "team_<id>.html": the team's hub page.
 ZIRK_STRING write_team_home_page(int32_t team_id);
+// The numbers of a hot or cold stretch left in the player's summing records: "4 SV, 0.90" or "3-1, 2.25" for
+// a pitcher, ".412, 5 HR" for a batter; games receives "Last <n> games".
+std::string stretch_record_text(const PLAYER& player, std::string& games);
 // "team_<id>_roster_page.html": the active roster, the 40-man roster and the disabled list.
 ZIRK_STRING write_team_roster_page(int32_t team_id);
 // "team_<id>_schedule_<month>.html": the month's games as a calendar; a month below 1 is the current one.

@@ -616,6 +616,32 @@ TEST_F(TeamPagesTest, RatingsPagesTables) {
 
 }
 
+// Who's hot: a closer's saves and earned run average, a starter's record, a batter's average and home runs.
+TEST_F(TeamPagesTest, StretchRecords) {
+    team(7).list_active_roster();
+    PLAYER& player = *team(7).player_list.get_as<PLAYER>(0);
+    std::string games;
+    player.position = 1;
+    player.pitching_stats = PITCHING_STATS();
+    player.pitching_stats.s = 4;
+    player.pitching_stats.era = 0.9;
+    player.pitching_stats.g = 9;
+    EXPECT_EQ("4 SV, 0.90", stretch_record_text(player, games));
+    EXPECT_EQ("Last 9 games", games);
+    player.pitching_stats.s = 0;
+    player.pitching_stats.w = 3;
+    player.pitching_stats.l = 1;
+    player.pitching_stats.era = 2.25;
+    EXPECT_EQ("3-1, 2.25", stretch_record_text(player, games));
+    player.position = 8;
+    player.batting_stats = BATTING_STATS();
+    player.batting_stats.avg = 0.412;
+    player.batting_stats.hr = 5;
+    player.batting_stats.g = 14;
+    EXPECT_EQ(".412, 5 HR", stretch_record_text(player, games));
+    EXPECT_EQ("Last 14 games", games);
+}
+
 TEST_F(TeamPagesTest, UnknownTeamWritesNothingAndKeepsTheName) {
     const int32_t unknown = world.database().teams.get_count() + 1;
     const std::string home = "team_" + std::to_string(unknown) + ".html";
@@ -641,7 +667,25 @@ TEST_F(TeamPagesTest, UnknownTeamWritesNothingAndKeepsTheName) {
     EXPECT_FALSE(exists(home));
     EXPECT_FALSE(exists(roster));
     EXPECT_FALSE(exists("team_" + std::to_string(unknown) + "_schedule_3.html"));
+    // Top prospects and minor league system: an unknown team is an error, not a page.
+    EXPECT_EQ("team_" + std::to_string(unknown) + "_top_prospects.html",
+              std::string(make_team_top_prospects_page(unknown).c_str()));
+    EXPECT_EQ("team_" + std::to_string(unknown) + "_minor_league_system.html",
+              std::string(make_team_minor_league_system_report(unknown).c_str()));
+    EXPECT_FALSE(exists("team_" + std::to_string(unknown) + "_top_prospects.html"));
+    EXPECT_FALSE(exists("team_" + std::to_string(unknown) + "_minor_league_system.html"));
+
+    // A team whose league is gone: no leaders, salary or system page; the salary page says why.
+    TEAM& orphan = team(2);
+    const int32_t league = orphan.league_id;
+    orphan.league_id = 999;
+    for (const ZIRK_STRING& name : {make_team_stats_page(2), make_team_player_salary_report(2),
+                                    make_team_minor_league_system_report(2), make_team_home_page(2)})
+        EXPECT_FALSE(exists(name.c_str())) << name.c_str();
+    orphan.league_id = league;
+
     const auto& errors = world.farm.ui.errors;
+    EXPECT_NE(errors.end(), std::find(errors.begin(), errors.end(), "No league found for team!"));
     for (const char* text : {"Wrong Team ID in team roster page", "Wrong Team ID in team scheduler page",
                              "Wrong Team ID in team report!", "Wrong Team ID in team salary report"})
         EXPECT_NE(errors.end(), std::find(errors.begin(), errors.end(), text)) << text;
