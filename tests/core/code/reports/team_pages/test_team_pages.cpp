@@ -15,6 +15,7 @@
 #include "../report_world.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/news/mail_message.h"
 #include "mytools/number_texts.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
@@ -640,6 +641,39 @@ TEST_F(TeamPagesTest, StretchRecords) {
     player.batting_stats.g = 14;
     EXPECT_EQ(".412, 5 HR", stretch_record_text(player, games));
     EXPECT_EQ("Last 14 games", games);
+}
+
+// The headlines box: none without messages (the standings box takes "BOX_2"), the five newest of eight.
+TEST_F(TeamPagesTest, HeadlinesBox) {
+    PTRARRAY existing;
+    world.database().list_team_messages(0, existing, 8);
+    ASSERT_EQ(0, existing.get_count());
+    make_team_home_page(8);
+    std::string html = page("team_8.html");
+    EXPECT_EQ(std::string::npos, html.find(">News</td>"));
+    // The standings table follows the links box directly.
+    const size_t links_end = html.find("</table>", html.find("<table class=\"team_box\">"));
+    EXPECT_EQ(html.find("<table class=\"standings\">"), html.find("<table", links_end + 1));
+
+    CALENDAR_DATE day = world.farm.world().current_date;
+    std::vector<int32_t> ids;
+    for (int32_t i = 0; i < 8; ++i) {
+        auto* message = new MAIL_MESSAGE;
+        message->subject = ("Headline number " + std::to_string(i + 1)).c_str();
+        message->date = day;
+        message->add_team_id(8);
+        ASSERT_TRUE(DATABASE::add_message(message, false));
+        ids.push_back(message->id);
+        day.add_days(1);
+    }
+    make_team_home_page(8);
+    html = page("team_8.html");
+    ASSERT_NE(std::string::npos, html.find(">News</td>"));
+    for (int32_t i = 0; i < 8; ++i) {
+        const bool shown = html.find(">Headline number " + std::to_string(i + 1) + "<") != std::string::npos;
+        EXPECT_EQ(i >= 3, shown) << i + 1;
+    }
+    EXPECT_LT(html.find(">Headline number 8<"), html.find(">Headline number 4<"));
 }
 
 TEST_F(TeamPagesTest, UnknownTeamWritesNothingAndKeepsTheName) {
