@@ -676,6 +676,39 @@ TEST_F(TeamPagesTest, HeadlinesBox) {
     EXPECT_LT(html.find(">Headline number 8<"), html.find(">Headline number 4<"));
 }
 
+// The month lines of "Team Information": only months with games, their shading counting only those.
+TEST_F(TeamPagesTest, TeamInformationMonths) {
+    WORLD& w = world.farm.world();
+    const int32_t id = 7;
+    for (int32_t i = 0; i < w.scheduled_games.get_count(); ++i) {
+        auto* game = w.scheduled_games.get_as<SCHEDULED_GAME>(i);
+        if (game != nullptr && (game->home_team == id || game->away_team == id)) game->played = 0;
+    }
+    auto add = [&](int32_t month, int32_t home_runs, int32_t away_runs) {
+        auto* game = new SCHEDULED_GAME;
+        game->game_id = w.scheduled_games.get_count() + 1;
+        game->league_id = team(id).league_id;
+        game->home_team = id;
+        game->away_team = id == 1 ? 2 : 1;
+        game->day = 10;
+        game->month = static_cast<uint8_t>(month);
+        game->year = static_cast<uint16_t>(w.current_date.year);
+        game->played = 1;
+        game->runs1 = static_cast<uint8_t>(home_runs);
+        game->runs0 = static_cast<uint8_t>(away_runs);
+        game->game_type = GT_REGULAR;
+        w.scheduled_games.add(game);
+    };
+    add(7, 5, 2);
+    add(8, 1, 3);
+    make_team_home_page(id);
+    const std::string html = page("team_" + std::to_string(id) + ".html");
+    EXPECT_NE(std::string::npos, html.find("<tr class=\"\"><td class=\"name\">Record in July</td><td class=\"value\">1-0, 1.000 PCT</td>"));
+    EXPECT_NE(std::string::npos, html.find("<tr class=\"g\"><td class=\"name\">Record in August</td><td class=\"value\">0-1, .000 PCT</td>"));
+    EXPECT_EQ(std::string::npos, html.find("Record in April"));
+    EXPECT_NE(std::string::npos, html.find("<tr class=\"g\"><td class=\"name\">Record overall</td><td class=\"value\">1-1, .500 PCT</td>"));
+}
+
 TEST_F(TeamPagesTest, UnknownTeamWritesNothingAndKeepsTheName) {
     const int32_t unknown = world.database().teams.get_count() + 1;
     const std::string home = "team_" + std::to_string(unknown) + ".html";
