@@ -15,6 +15,7 @@
 #include "../report_world.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/league/league_records.h"
 #include "model/news/mail_message.h"
 #include "mytools/number_texts.h"
 #include "model/staff/coach.h"
@@ -587,7 +588,20 @@ TEST_F(TeamPagesTest, SalaryCellsAndTotals) {
             first_year += p.contract.salary[p.contract.current_year];
     }
     EXPECT_NE(std::string::npos, html.find("<td class=\"value\"><b>" + short_money_text(static_cast<int32_t>(first_year)) + "</b>", total));
-    EXPECT_NE(std::string::npos, html.find(">" + std::to_string(league.season_year) + "</td>"));
+    EXPECT_NE(std::string::npos, html.find("<td class=\"line0\">" + std::to_string(league.season_year) + "</td>"));
+
+    // In the off-season, once the free agents have filed, the first column is the next season.
+    const uint8_t state = league.league_state;
+    league.league_state = 4;
+    WORLD& w = world.farm.world();
+    for (int32_t i = 0; i < w.league_events.get_count(); ++i)
+        if (auto* event = w.league_events.get_as<LEAGUE_EVENT>(i); event != nullptr && event->type == 17) event->event_over = 1;
+    ASSERT_FALSE(w.has_pending_league_event(17, league.league_id));
+    make_team_player_salary_report(5);
+    EXPECT_NE(std::string::npos, page("team_5_player_salary_report.html")
+                                     .find("<td class=\"line0_l\">Player</td><td class=\"line0\">" +
+                                           std::to_string(league.season_year + 1) + "</td>"));
+    league.league_state = state;
 }
 
 // The ratings pages: a pitcher is in the pitchers, fielding and position tables but not among the batters
