@@ -14,6 +14,7 @@
 
 #include "../report_world.h"
 #include "model/league/league.h"
+#include "model/league/sub_league.h"
 #include "model/player/player.h"
 #include "model/league/league_records.h"
 #include "model/news/mail_message.h"
@@ -721,6 +722,29 @@ TEST_F(TeamPagesTest, TeamInformationMonths) {
     EXPECT_NE(std::string::npos, html.find("<tr class=\"g\"><td class=\"name\">Record in August</td><td class=\"value\">0-1, .000 PCT</td>"));
     EXPECT_EQ(std::string::npos, html.find("Record in April"));
     EXPECT_NE(std::string::npos, html.find("<tr class=\"g\"><td class=\"name\">Record overall</td><td class=\"value\">1-1, .500 PCT</td>"));
+}
+
+// Before any game: every team ties in every rank ("tied for 1st"), a sub-league without a name adds no
+// " in ", and with nobody hot or cold and no leaders those sections are left out.
+TEST(TeamHomePageBeforeTheSeason, TiesAndEmptySections) {
+    REPORT_WORLD world{"Preseason", 8};
+    ASSERT_TRUE(world.ready());
+    TEAM& club = *world.database().get_team(1);
+    LEAGUE& league = *world.database().get_league(club.league_id);
+    SUB_LEAGUE& sub = *league.get_sub_league(club.sub_league_id);
+    const std::string sub_name = sub.name.c_str();
+    ASSERT_FALSE(sub_name.empty());
+    make_team_home_page(1);
+    const std::string folder = world.database().get_folder(LEAGUE_FOLDER_HTML_TEAMS)->get_path();
+    std::string html = test_support::read_file(folder + "/team_1.html");
+    EXPECT_NE(std::string::npos, html.find(">Hits</td><td class=\"value\">0 -  tied for 1st  in " + html_text(sub_name.c_str()) + "</td>"));
+    EXPECT_EQ(std::string::npos, html.find("Who's hot"));
+    EXPECT_EQ(std::string::npos, html.find("team_leaders"));
+    sub.name = "";
+    make_team_home_page(1);
+    html = test_support::read_file(folder + "/team_1.html");
+    EXPECT_NE(std::string::npos, html.find(">Hits</td><td class=\"value\">0 -  tied for 1st </td>"));
+    sub.name = sub_name.c_str();
 }
 
 TEST_F(TeamPagesTest, UnknownTeamWritesNothingAndKeepsTheName) {
