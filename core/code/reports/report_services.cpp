@@ -3,6 +3,7 @@
 #include "reports/dump/automatic_dumps.h"
 #include "reports/report_makers.h"
 #include "reports/report_sets.h"
+#include "reports/team_pages/team_pages.h"
 #include "simulation/game/game.h"
 #include "simulation/day/dump_runner.h"
 #include "simulation/game/game_presentation.h"
@@ -23,4 +24,5 @@ void install_report_services() {
     install_box_score_maker(make_box_score);
     install_reports_set_runner(run_reports_set);
     install_database_dump_runner(run_automatic_database_dumps);
+    install_team_report_makers();
 }

@@ -1,0 +1,23 @@
+// Texts the team report pages share: records, games behind, injuries and a pitcher's rest.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// "-" for 0; a whole number as it is; 0.5 as the one-half sign alone; else the whole part followed by the
+// one-half sign ("3\xBD"). The sign is the code page's character 189.
+std::string games_behind_half_text(double games_behind);
+// "45-30, .600 PCT".
+std::string won_lost_record_text(int32_t wins, int32_t losses, double pct);
+// An injury's name for a narrow column: past 30 characters it is cut at its first blank at index 30 or
+// later and "..." follows; a long name without such a blank stays whole.
+std::string short_injury_name(const char* name);
+// The state of a pitcher in the staff table: "Day-to-Day" or "Out" when injured, else by his rest
+// level (0 to 100): below 10 "Totally Exhausted", below 35 "Exhausted", up to 50 "Tired", up to 75
+// "Slightly Tired", above "Rested".
+const char* pitcher_status_text(bool injured, bool day_to_day, double rest);
+// The disabled-list text of an injured player: the days left, "On DL, eligible for return", or "Not on
+// DL", with " (60-day DL)" after the first two forms on the long list.
+std::string disabled_list_text(bool on_list, int32_t days_left, bool sixty_day);
+// A zone rating with one decimal, "+" before a value above 0 ("+2.3", "0.0", "-1.5").
+std::string zone_rating_text(double zone_rating);

@@ -1,0 +1,1 @@
+<tr><td class="date_small">[%DATE]</td><td><a href="../leagues/league_[%LEAGUE_ID]_news_[%NEWS_ID].html">[%TITLE]</a></td></tr>

@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td class="name">[%TEXT]</td><td class="value">[%VALUE]</td></tr>

@@ -1,0 +1,1 @@
+<tr><td class="line0_l">Name</td><td class="line0">G</td><td class="line0">IP</td><td class="line0">TC</td><td class="line0">PO</td><td class="line0">A</td><td class="line0">E</td><td class="line0">DP</td><td class="line0">PCT</td><td class="line0">RANGE</td><td class="line0">ZR</td></tr>

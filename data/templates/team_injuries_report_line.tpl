@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td class="name"><a href="../players/player_[%Player_ID].html">[%Player_Name]</a></td><td class="name">[%Injury]</td><td class="name">[%OutFor]</td><td class="name">[%DLS]</td></tr>

@@ -1,0 +1,1 @@
+<tr><td class="line[%LINE]">[%Nr]</td><td class="line[%LINE]_l"><a href="../players/player_[%PLAYER_ID].html">[%PLAYER_NAME]</a></td><td class="line[%LINE]_l">[%B]</td><td class="line[%LINE]_l">[%POS]</td><td class="line[%LINE]">[%AVG]</td><td class="line[%LINE]">[%HR]</td><td class="line[%LINE]">[%RBI]</td><td class="line[%LINE]">[%SB]</td></tr>

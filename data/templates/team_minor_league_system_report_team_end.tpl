@@ -1,0 +1,1 @@
+<p class="spacer">&#160;</p>

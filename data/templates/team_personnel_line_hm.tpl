@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td class="name"><a href="../coaches/human_manager_[%HM_ID].html">[%HM_Name]</a></td><td class="name">[%Occupation]</td><td class="value">[%Age]</td><td class="value">[%Exp]</td><td class="value">[%Salary]</td><td class="value">[%YearsLeft]</td></tr>

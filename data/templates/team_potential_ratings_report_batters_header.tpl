@@ -1,0 +1,3 @@
+<table class="data">
+<tr><td class="line0_l" colspan="10">Batters</td></tr>
+<tr><td class="line0_l">Name</td><td class="line0">Age</td><td class="line0">Pos</td><td class="line0">Contact</td><td class="line0">Gap</td><td class="line0">Power</td><td class="line0">Eye</td><td class="line0">Strikeouts</td><td class="line0">Speed</td><td class="line0">Stealing</td></tr>

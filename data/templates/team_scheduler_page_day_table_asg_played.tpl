@@ -1,0 +1,1 @@
+<td class="day_asg"><div class="day_number">[%DAY]</div>All-Star Game<br><a href="../teams/team_[%TEAM_ID1].html">[%TEAM_ABBR1]</a> @ <a href="../teams/team_[%TEAM_ID2].html">[%TEAM_ABBR2]</a><br><a href="../box_scores/game_box_[%GAME_ID].html">[%RESULT]</a></td>

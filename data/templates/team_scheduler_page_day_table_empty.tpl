@@ -1,0 +1,1 @@
+<td class="day_empty">&#160;</td>

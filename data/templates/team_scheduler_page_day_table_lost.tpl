@@ -1,0 +1,1 @@
+<td class="day_lost"><div class="day_number">[%DAY]</div><img src="[%TEAM_LOGO_25]" width="25" height="25" alt=""> [%VS_AT] <a href="../teams/team_[%TEAM_ID].html">[%TEAM_ABBR]</a><br><a href="../box_scores/game_box_[%GAME_ID].html">[%RESULT]</a></td>

@@ -1,0 +1,1 @@
+<td class="day_off"><div class="day_number">[%DAY]</div>Off</td>
