@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/page_base.h"
+#include "mytools/number_texts.h"
 #include "zirk/calendar_date.h"
 #include "zirk/image.h"
 
@@ -174,11 +175,10 @@ bool user_is_in_control();
 void enable_menu_strip_buttons(UPPER_AREA_PAGE* page, bool enable);
 void enable_info_bar_buttons(LOWER_AREA_PAGE* page, bool enable);
 
-// Texts of the calendar strip: games behind ("-", "3", the half sign alone, "2" and the half sign), a
+// Texts of the calendar strip: games behind (games_behind_text of mytools/number_texts.h), a
 // team's record ("wins-losses, .pct, GB GB"), a played game's line ("Win vs X, 3-2", "Loss at X, 2-3 (11)";
 // a tie is a loss); and the day cells that fit in a width, each at least 160 wide (their width rounded).
 class TEAM;
-std::string games_behind_text(double games_behind);
 // Games behind as the tables of records write them: "-" for 0, a whole number without decimals, else one
 // decimal without the leading zero (".5", "2.5").
 std::string games_behind_decimal_text(double games_behind);

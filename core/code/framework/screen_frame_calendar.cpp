@@ -82,15 +82,6 @@ int32_t event_cell_background(int32_t type) {
 
 }  // namespace
 
-std::string games_behind_text(double games_behind) {
-    const double whole = std::floor(games_behind);
-    const bool half = games_behind - whole >= 0.25;
-    if (games_behind <= 0.0) return "-";
-    if (!half) return std::to_string(static_cast<int32_t>(whole));
-    if (whole < 1.0) return "\xBD";
-    return std::to_string(static_cast<int32_t>(whole)) + "\xBD";
-}
-
 std::string games_behind_decimal_text(double games_behind) {
     if (games_behind == 0.0) return "-";
     if (games_behind == std::round(games_behind)) return std::to_string(static_cast<int32_t>(std::round(games_behind)));

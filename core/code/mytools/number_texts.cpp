@@ -1,6 +1,7 @@
 // Texts of numbers for screens and reports, made in a shared ring of static buffers.
 #include "mytools/number_texts.h"
 
+#include <cmath>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -174,4 +175,13 @@ ZIRK_STRING format_thousands(int32_t value) {
     }
     work[out] = '\0';
     return ZIRK_STRING(work);
+}
+
+std::string games_behind_text(double games_behind) {
+    const double whole = std::floor(games_behind);
+    const bool half = games_behind - whole >= 0.25;
+    if (games_behind <= 0.0) return "-";
+    if (!half) return std::to_string(static_cast<int32_t>(whole));
+    if (whole < 1.0) return "\xBD";
+    return std::to_string(static_cast<int32_t>(whole)) + "\xBD";
 }

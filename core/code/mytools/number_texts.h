@@ -54,3 +54,7 @@ const ZIRK_STRING& int_to_string(int32_t value);
 ZIRK_STRING double_to_string(double value, int32_t precision);
 // Digit groups: -1234 gives "-1,234".
 ZIRK_STRING format_thousands(int32_t value);
+
+// Games behind as the screens and pages show them: "-" at 0 or below, whole games, a half as the
+// one-half sign (internal byte 189): "\xBD", "3\xBD".
+std::string games_behind_text(double games_behind);

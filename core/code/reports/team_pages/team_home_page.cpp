@@ -215,7 +215,7 @@ void make_team_information_box(HOME_PAGE& home, TEMPLATES_ENGINE* box, TEMPLATES
     g_report_text.clear();
     append_info_line(line, "Record overall", split_record(team, WON_LOST_ALL), true);
     append_info_line(line, "Position in Division",
-                     std::string(get_ordinal_string(team.pos).c_str()) + ", " + games_behind_half_text(team.gb) + " GB",
+                     std::string(get_ordinal_string(team.pos).c_str()) + ", " + games_behind_text(team.gb) + " GB",
                      false);
     const std::pair<const char*, int32_t> splits[] = {
         {"Record at home", WON_LOST_HOME},           {"Record on the road", WON_LOST_AWAY},
@@ -295,7 +295,7 @@ void make_minor_league_box(HOME_PAGE& home, TEMPLATES_ENGINE* box) {
                                  get_league_level_string(affiliate->level, false).c_str() + ")";
         line->set_token_text("Team_Name", name.c_str());
         const std::string status = std::to_string(affiliate->w) + "-" + std::to_string(affiliate->l) + ", " +
-                                   format_rate_3(affiliate->pct) + ", " + games_behind_half_text(affiliate->gb) + " GB";
+                                   format_rate_3(affiliate->pct) + ", " + games_behind_text(affiliate->gb) + " GB";
         line->set_token_text("TEAM_STATUS", status.c_str());
         line->set_numbered_image_tokens(get_logo_file_name(*affiliate, true).c_str(), "TEAM_LOGO_");
         g_report_text += line->get_work_buffer();

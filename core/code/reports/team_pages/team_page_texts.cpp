@@ -4,14 +4,6 @@
 #include <cstdio>
 #include <cstring>
 
-std::string games_behind_half_text(double games_behind) {
-    if (games_behind == 0.0) return "-";
-    const double rounded = std::round(games_behind);
-    if (rounded == games_behind) return std::to_string(static_cast<int32_t>(rounded));
-    if (games_behind == 0.5) return "\xBD";
-    return std::to_string(static_cast<int32_t>(std::trunc(games_behind))) + "\xBD";
-}
-
 std::string won_lost_record_text(int32_t wins, int32_t losses, double pct) {
     char text[32];
     std::snprintf(text, sizeof text, "%.3f", pct);

@@ -1,12 +1,9 @@
-// Texts the team report pages share: records, games behind, injuries and a pitcher's rest.
+// Texts the team report pages share: records, injuries and a pitcher's rest.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-// "-" for 0; a whole number as it is; 0.5 as the one-half sign alone; else the whole part followed by the
-// one-half sign ("3\xBD"). The sign is the code page's character 189.
-std::string games_behind_half_text(double games_behind);
 // "45-30, .600 PCT".
 std::string won_lost_record_text(int32_t wins, int32_t losses, double pct);
 // An injury's name for a narrow column: past 30 characters it is cut at its first blank at index 30 or

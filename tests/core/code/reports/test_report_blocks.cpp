@@ -20,7 +20,7 @@ TEST(ReportBlocks, MagicNumbersAndGamesBehind) {
         int32_t magic;
         const char* text;
     } magic[] = {{0, "Clinched"}, {-2, "Clinched"}, {1000, "-"}, {7, "7"}};
-    for (const auto& m : magic) EXPECT_EQ(m.text, magic_number_text(m.magic)) << m.magic;
+    for (const auto& m : magic) EXPECT_EQ(m.text, report_magic_number_text(m.magic)) << m.magic;
     const struct {
         double gb;
         const char* text;

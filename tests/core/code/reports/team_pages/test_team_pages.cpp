@@ -37,7 +37,7 @@ TEST(TeamPageTexts, GamesBehindUseTheHalfSign) {
         double games_behind;
         const char* text;
     } cases[] = {{0.0, "-"}, {3.0, "3"}, {3.5, "3\xBD"}, {0.5, "\xBD"}, {12.5, "12\xBD"}};
-    for (const auto& c : cases) EXPECT_EQ(c.text, games_behind_half_text(c.games_behind)) << c.games_behind;
+    for (const auto& c : cases) EXPECT_EQ(c.text, games_behind_text(c.games_behind)) << c.games_behind;
 }
 
 TEST(TeamPageTexts, RecordsInjuriesAndDisabledList) {
