@@ -1,0 +1,106 @@
+// The historical importer: builds a league of a real season from the tables of the
+// historical baseball record in the database's historical data folder.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "creation/historical/historical_tables.h"
+#include "model/stats/statistics_totals.h"
+
+class DATABASE;
+class LEAGUE;
+class TEAM;
+
+// The import options under their own names: views of the database's import
+// settings (which are not stored), and the league that a later import fills.
+struct HISTORICAL_IMPORT_OPTIONS {
+    explicit HISTORICAL_IMPORT_OPTIONS(DATABASE& database);
+    int32_t& import_year;
+    int32_t& adjust_hitters_ab;
+    int32_t& weaken_hitters_ab;
+    int32_t& adjust_pitchers_ip;
+    int32_t& weaken_pitchers_ip;
+    int32_t& potential_basis;
+    uint8_t& random_lr_splits;
+    uint8_t& keep_season_stats;
+    uint8_t& import_complete_history;
+    uint8_t& neutralized_stats;
+    uint8_t& import_players;
+    uint8_t& into_draft_pool;
+    uint8_t& fielding_basis;
+    uint8_t& stamina_basis;
+};
+
+// The text of the refusal of neutralized statistics without their tables.
+extern const char* const HISTORICAL_NEUTRALIZED_MISSING_TEXT;
+
+// The rows kept of one table: file order, and for each player id the rows of that id in file order.
+struct HISTORICAL_ROW_LIST {
+    std::vector<HISTORICAL_ROW> rows;
+    std::unordered_map<std::string, std::vector<int32_t>> by_player;
+    void add(HISTORICAL_ROW& row);
+    // The indexes of the player's rows (empty when he has none).
+    const std::vector<int32_t>& of_player(const std::string& id) const;
+};
+
+class HISTORICAL_IMPORTER {
+public:
+    explicit HISTORICAL_IMPORTER(DATABASE& target);
+    ~HISTORICAL_IMPORTER();
+    HISTORICAL_IMPORTER(const HISTORICAL_IMPORTER&) = delete;
+    HISTORICAL_IMPORTER& operator=(const HISTORICAL_IMPORTER&) = delete;
+
+    // The new league of the options' season with its clubs, and (as asked) the
+    // history of the seasons before it. False at the first step that fails.
+    bool import_new_league();
+
+    // --- The steps ----------------------------------------------------------------------------
+    // The league of the season with its sub-leagues, divisions, clubs, parks and era settings.
+    bool create_league_structure();
+    // The rows of every table that the league's players need; true at once when no players are imported.
+    bool load_league_rows();
+    // The season's league batting line (scaled to 550 at-bats) from "era_stats.txt";
+    // with_league also stores the raw totals in the target league.
+    void import_league_averages(bool with_league);
+    // The team history of every season before the import year (and the year itself with the season's
+    // statistics kept): standings, team lines, the final series and the champions.
+    bool import_league_history();
+
+    // --- What the steps leave -----------------------------------------------------------------
+    int32_t league_id() const { return league_id_; }
+    bool designated_hitter() const { return designated_hitter_ != 0; }
+    const BATTING_STATS& league_average() const { return league_average_; }
+    const HISTORICAL_ROW_LIST& rows(HISTORICAL_TABLE table) const { return rows_[table]; }
+    const std::vector<std::string>& player_ids() const { return player_ids_; }
+    bool is_listed_player(const std::string& id) const { return listed_.count(id) != 0; }
+    // The league that the import filled (also the options' target league).
+    int32_t target_league_id = 0;
+
+private:
+    void list_player(const std::string& id);
+    // Reads one table, keeping the rows the filter accepts; false when a required table is missing.
+    bool load_table(HISTORICAL_TABLE table, const std::function<bool(const HISTORICAL_ROW&)>& keep,
+                    const std::function<void(const HISTORICAL_ROW&)>& lists = nullptr);
+
+    DATABASE& target_;
+    HISTORICAL_IMPORT_OPTIONS options_;
+    int32_t league_id_ = 0;
+    BATTING_STATS league_average_;
+    uint8_t designated_hitter_ = 0;
+    uint8_t neutralized_ = 0;
+    HISTORICAL_ROW_LIST rows_[HISTORICAL_TABLE_COUNT];
+    std::vector<std::string> player_ids_;
+    std::unordered_set<std::string> listed_;
+};
+
+// The team name rule: the city and nickname of a club's full name. The league
+// structure joins "45 s" into "45s" first (join_45s).
+void split_historical_team_name(const std::string& full_name, bool join_45s, std::string& city,
+                                std::string& nickname);
+// The games a club plays in a season of the record.
+int16_t historical_games_per_team(int32_t year);
