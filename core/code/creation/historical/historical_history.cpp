@@ -42,7 +42,7 @@ bool HISTORICAL_IMPORTER::import_league_history() {
                 return;
             }
             if (row[1] == "AL" || row[1] == "NL") teams.push_back(row);
-        }) != HISTORICAL_READ_OK ||
+        }, [last](int32_t season) { return season <= last; }) != HISTORICAL_READ_OK ||
         short_row || teams.empty())
         return true;
     // Without the series table the seasons still get their standings and champions.

@@ -219,7 +219,8 @@ bool HISTORICAL_IMPORTER::create_league_structure() {
             }
             const std::string& code = row[1];
             (code == "AL" || code == "NL" ? rows : others).push_back(row);
-        });
+        },
+        [year](int32_t season) { return season == year; });
     if (read != HISTORICAL_READ_OK || short_row) return false;
     if (rows.empty()) rows.swap(others);
     if (rows.empty()) return false;

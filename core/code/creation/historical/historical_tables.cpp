@@ -142,7 +142,8 @@ std::vector<int32_t> historical_header_map(HISTORICAL_TABLE table, const std::ve
 }
 
 HISTORICAL_READ read_historical_table(const FOLDER& folder, HISTORICAL_TABLE table,
-                                      const std::function<void(HISTORICAL_ROW&)>& on_row) {
+                                      const std::function<void(HISTORICAL_ROW&)>& on_row,
+                                      const std::function<bool(int32_t)>& year_wanted) {
     const TABLE_LAYOUT& layout = LAYOUTS[table];
     std::unique_ptr<TEXT_FILE> file(TEXT_FILE::open(folder, layout.file, TEXT_FILE::MODE_READ));
     if (!file && layout.other_file != nullptr)
@@ -154,6 +155,7 @@ HISTORICAL_READ read_historical_table(const FOLDER& folder, HISTORICAL_TABLE tab
     bool first = true;
     bool named = false;
     bool trailing_letter = true;
+    bool year_first = false;
     std::vector<int32_t> map;
     HISTORICAL_ROW fields;
     HISTORICAL_ROW row;
@@ -161,12 +163,16 @@ HISTORICAL_READ read_historical_table(const FOLDER& folder, HISTORICAL_TABLE tab
         if (too_long) continue;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty()) continue;
+        // The season in the first field is read without splitting the line.
+        if (!first && year_wanted && year_first && holds_number(line) && !year_wanted(text_to_int(line))) continue;
         split_historical_line(line, fields);
         if (first) {
             first = false;
             map = historical_header_map(table, fields);
             named = !map.empty();
             trailing_letter = !named || find_column(table, fields, "playerID") < 0;
+            year_first = layout.year_column >= 0 &&
+                         (named ? map[static_cast<size_t>(layout.year_column)] == 0 : layout.year_column == 0);
             if (named) continue;
         }
         if (named) {
