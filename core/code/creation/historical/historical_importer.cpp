@@ -26,6 +26,13 @@ HISTORICAL_IMPORT_OPTIONS::HISTORICAL_IMPORT_OPTIONS(DATABASE& database)
       fielding_basis(database.import_settings.options[6]),
       stamina_basis(database.import_settings.options[7]) {}
 
+void use_default_historical_folder(DATABASE& database) {
+    FOLDER& folder = database.import_settings.folder;
+    const char* path = folder.get_path();
+    if (path != nullptr && path[0] != '\0') return;
+    if (!folder.set_path("$MYCUSTDATA/stats", true)) folder.set_path("$MYCUSTDATA");
+}
+
 void HISTORICAL_ROW_LIST::add(HISTORICAL_ROW& row) {
     by_player[historical_field(row, 0)].push_back(static_cast<int32_t>(rows.size()));
     rows.push_back(std::move(row));

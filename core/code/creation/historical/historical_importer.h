@@ -36,6 +36,9 @@ struct HISTORICAL_IMPORT_OPTIONS {
     uint8_t& stamina_basis;
 };
 
+// Points the database's historical data folder at "$MYCUSTDATA/stats" (made when missing) unless it names one.
+void use_default_historical_folder(DATABASE& database);
+
 // The text of the refusal of neutralized statistics without their tables.
 extern const char* const HISTORICAL_NEUTRALIZED_MISSING_TEXT;
 
