@@ -12,8 +12,12 @@
 #include "creation/historical/historical_tables.h"
 #include "model/stats/statistics_totals.h"
 
+class BASIC_BATTING_STATS;
+class BASIC_FIELDING_STATS;
+class BASIC_PITCHING_STATS;
 class DATABASE;
 class LEAGUE;
+class PLAYER;
 class TEAM;
 
 // The import options under their own names: views of the database's import
@@ -73,6 +77,17 @@ public:
     // The team history of every season before the import year (and the year itself with the season's
     // statistics kept): standings, team lines, the final series and the champions.
     bool import_league_history();
+    // Every kept player row becomes a player with his season lines and awards: on the roster of his club of
+    // the season, a free agent of the league when his club is none of its clubs, or retired without a line of
+    // the season.
+    bool import_league_players();
+    // One player of a player row, added to the target database.
+    PLAYER* create_player(const HISTORICAL_ROW& row);
+    // His season lines, the real and second-set copies, his first position, awards and All-Star selections.
+    void import_batting_lines(PLAYER& player);
+    void import_pitching_lines(PLAYER& player);
+    void import_fielding_lines(PLAYER& player);
+    void import_player_awards(PLAYER& player);
 
     // --- What the steps leave -----------------------------------------------------------------
     int32_t league_id() const { return league_id_; }
@@ -80,12 +95,21 @@ public:
     const BATTING_STATS& league_average() const { return league_average_; }
     const HISTORICAL_ROW_LIST& rows(HISTORICAL_TABLE table) const { return rows_[table]; }
     const std::vector<std::string>& player_ids() const { return player_ids_; }
+    const std::vector<PLAYER*>& created_players() const { return created_; }
     bool is_listed_player(const std::string& id) const { return listed_.count(id) != 0; }
     // The league that the import filled (also the options' target league).
     int32_t target_league_id = 0;
 
 private:
     void list_player(const std::string& id);
+    // The id of the league's club of a line's season and club code; 0 when none.
+    int32_t team_of_line(int32_t year, const std::string& code) const;
+    // The club code of the player's first stint of the season, taken once.
+    void take_team_code(PLAYER& player, const HISTORICAL_ROW& row);
+    BASIC_BATTING_STATS* batting_line_of(const HISTORICAL_ROW& row) const;
+    BASIC_PITCHING_STATS* pitching_line_of(const HISTORICAL_ROW& row) const;
+    BASIC_FIELDING_STATS* fielding_line_of(const HISTORICAL_ROW& row, int32_t position, double share,
+                                           int32_t games) const;
     // Reads one table, keeping the rows the filter accepts; false when a required table is missing.
     bool load_table(HISTORICAL_TABLE table, const std::function<bool(const HISTORICAL_ROW&)>& keep,
                     const std::function<void(const HISTORICAL_ROW&)>& lists = nullptr);
@@ -99,7 +123,13 @@ private:
     HISTORICAL_ROW_LIST rows_[HISTORICAL_TABLE_COUNT];
     std::vector<std::string> player_ids_;
     std::unordered_set<std::string> listed_;
+    std::vector<PLAYER*> created_;  // not owned
 };
+
+// The position number of a fielding row's position text: "P" 1 .. "RF" 9, anything else 10.
+int32_t historical_position_number(const std::string& text);
+// The award of an award row's code: 5 most valuable player, 6 rookie, 7 fielding; 0 for any other.
+int32_t historical_award_id(const std::string& text);
 
 // The team name rule: the city and nickname of a club's full name. The league
 // structure joins "45 s" into "45s" first (join_45s).

@@ -1,0 +1,222 @@
+// Tests of the historical player import: each player row becomes a player with his real lines, awards and
+// club of the season.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "creation/historical/historical_importer.h"
+#include "historical_world.h"
+#include "model/player/awards.h"
+#include "model/player/player.h"
+#include "model/stats/statistics_lines.h"
+#include "model/team/team.h"
+
+namespace {
+
+using historical_test::HISTORICAL_WORLD;
+namespace fs = std::filesystem;
+
+PLAYER* player_of(const HISTORICAL_IMPORTER& importer, const char* id) {
+    for (PLAYER* player : importer.created_players())
+        if (std::string(player->historical_id.c_str()) == id) return player;
+    return nullptr;
+}
+
+std::vector<int32_t> years_of_batting(const PTRARRAY& lines) {
+    std::vector<int32_t> years;
+    for (int32_t i = 0; i < lines.get_count(); ++i) years.push_back(lines.get_as<BASIC_BATTING_STATS>(i)->year);
+    return years;
+}
+
+class HistoricalPlayers : public HISTORICAL_WORLD {
+protected:
+    std::string folder_with(const std::string& batting, const std::string& extra_master = "") {
+        const std::string folder = aliases.temp.file("stats");
+        copy_fixture("databank", folder);
+        std::string text = test_support::read_file(folder + "/Batting.csv") + batting;
+        EXPECT_TRUE(test_support::write_file(folder + "/Batting.csv", text));
+        if (!extra_master.empty()) {
+            text = test_support::read_file(folder + "/Master.csv") + extra_master;
+            EXPECT_TRUE(test_support::write_file(folder + "/Master.csv", text));
+        }
+        use_folder(folder);
+        return folder;
+    }
+};
+
+TEST_F(HistoricalPlayers, PlayersOfTheSeasonJoinTheirClubsWithTheirRealLines) {
+    use_folder(historical_test::fixture_folder("positional"));
+    HISTORICAL_IMPORTER importer(*database);
+    ASSERT_TRUE(importer.import_new_league());
+    ASSERT_EQ(importer.created_players().size(), 4u);
+
+    PLAYER* ruth = player_of(importer, "ruthba01");
+    ASSERT_NE(ruth, nullptr);
+    EXPECT_STREQ(ruth->get_first_name().c_str(), "Babe");
+    EXPECT_STREQ(ruth->get_last_name().c_str(), "Ruth");
+    EXPECT_EQ(ruth->date_of_birth.year, 1895);
+    EXPECT_EQ(ruth->date_of_birth.month, 2);
+    EXPECT_EQ(ruth->date_of_birth.day, 6);
+    EXPECT_EQ(ruth->age, 31);
+    EXPECT_EQ(ruth->height, 188);  // 74 inches
+    EXPECT_EQ(ruth->weight, 215);
+    EXPECT_EQ(ruth->bats, 2);
+    EXPECT_EQ(ruth->throws, 2);
+    EXPECT_EQ(ruth->nation_id, 1);
+    EXPECT_STREQ(ruth->historical_team_id.c_str(), "NYA");
+    const TEAM* yankees = database->get_team(ruth->team_id);
+    ASSERT_NE(yankees, nullptr);
+    EXPECT_STREQ(yankees->historical_id.c_str(), "NYA");
+    EXPECT_EQ(ruth->free_agent, 0);
+    // Career lines end before the season; the real ones keep it.
+    EXPECT_EQ(years_of_batting(ruth->season_batting_lines), (std::vector<int32_t>{1926}));
+    EXPECT_EQ(years_of_batting(ruth->real_batting_lines), (std::vector<int32_t>{1926, 1927}));
+    const auto* season = ruth->real_batting_lines.get_as<BASIC_BATTING_STATS>(1);
+    EXPECT_EQ(season->hr, 60);
+    EXPECT_EQ(season->team_id, yankees->team_id);
+    EXPECT_EQ(season->pa, 540 + 137 + 14);
+    // The outfield row is shared out by games: 90 in left, 61 in right, none in centre.
+    std::vector<std::pair<int32_t, int32_t>> outfield;
+    for (int32_t i = 0; i < ruth->real_fielding_lines.get_count(); ++i) {
+        const auto* line = ruth->real_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
+        if (line->year == 1927) outfield.emplace_back(line->position, line->po);
+    }
+    EXPECT_EQ(outfield, (std::vector<std::pair<int32_t, int32_t>>{{7, 195}, {9, 133}}));
+    // His earlier award; the All-Star game after the season is not his yet.
+    ASSERT_EQ(ruth->awards.get_count(), 1);
+    const auto* award = ruth->awards.get_as<PLAYER_AWARD>(0);
+    EXPECT_EQ(award->award_id, 5);
+    EXPECT_EQ(award->year, 1923);
+    EXPECT_EQ(award->sub_league_id, 0);
+    EXPECT_EQ(award->month, 11);
+
+    // A player of two clubs in the season belongs to the club of his first stint.
+    PLAYER* benton = player_of(importer, "bentola01");
+    ASSERT_NE(benton, nullptr);
+    EXPECT_STREQ(benton->historical_team_id.c_str(), "BSN");
+    EXPECT_STREQ(database->get_team(benton->team_id)->historical_id.c_str(), "BSN");
+    // A pitcher who never batted is on his club too.
+    PLAYER* pennock = player_of(importer, "pennohe01");
+    ASSERT_NE(pennock, nullptr);
+    EXPECT_EQ(pennock->team_id, yankees->team_id);
+    EXPECT_EQ(pennock->bats, 3);
+    EXPECT_EQ(pennock->season_pitching_lines.get_count(), 13);  // 1914 to 1926 (two clubs in 1915)
+    EXPECT_EQ(pennock->real_pitching_lines.get_count(), 17);    // also 1927 to 1930
+}
+
+TEST_F(HistoricalPlayers, UnknownClubsMakeFreeAgentsAndPlayersWithoutTheSeasonRetire) {
+    folder_with("cobbty01,1927,1,ZZZ,AL,134,490,104,175,32,7,5,93,22,16,67,12,,5,,,\n"
+                "cobbty01,1926,1,DET,AL,79,233,48,79,18,5,4,62,9,4,26,2,,1,,,\n");
+    HISTORICAL_IMPORTER importer(*database);
+    ASSERT_TRUE(importer.import_new_league());
+    PLAYER* cobb = player_of(importer, "cobbty01");
+    ASSERT_NE(cobb, nullptr);
+    EXPECT_EQ(cobb->free_agent, 1);
+    EXPECT_EQ(cobb->team_id, 0);
+    EXPECT_EQ(cobb->last_league_id, importer.league_id());
+    EXPECT_EQ(cobb->retired, 0);
+
+    // Only 1926: with the complete history he comes along, retired and not active.
+    HISTORICAL_WORLD::TearDown();
+    HISTORICAL_WORLD::SetUp();
+    folder_with("cobbty01,1926,1,DET,AL,79,233,48,79,18,5,4,62,9,4,26,2,,1,,,\n");
+    options().import_complete_history = 1;
+    options().import_players = 1;
+    HISTORICAL_IMPORTER history(*database);
+    ASSERT_TRUE(history.import_new_league());
+    PLAYER* retired = player_of(history, "cobbty01");
+    ASSERT_NE(retired, nullptr);
+    EXPECT_EQ(retired->retired, 1);
+    for (int32_t i = 0; i < database->active_players.get_count(); ++i) EXPECT_NE(database->active_players.get(i), retired);
+    // Awards of players outside the season stay out of his list; his own earlier ones come in.
+    ASSERT_EQ(retired->awards.get_count(), 1);
+    EXPECT_EQ(retired->awards.get_as<PLAYER_AWARD>(0)->year, 1911);
+}
+
+TEST_F(HistoricalPlayers, LinesFollowTheRecordsRules) {
+    const std::string folder = folder_with(
+        "zzplay01,1910,1,NYA,AL,150,500,60,150,20,5,2,50,10,,40,,,,,,\n"
+        "zzplay01,1913,1,NYA,AL,150,500,60,150,20,5,2,50,10,,40,,,,,,\n"
+        "zzplay01,1926,1,NYA,AL,150,400,60,120,20,5,2,50,10,5,40,50,,5,10,3,\n"
+        "zzplay01,1927,1,NYA,AL,20,40,6,12,2,0,0,5,1,0,4,5,,0,0,0,\n",
+        "zzplay01,1900,2,29,D.R.,,Santo Domingo,,,,,,,Zed,Player,Zed Zachary,,0,0,,,4/14/1910,9/1/1927,,\n");
+    std::string pitching = test_support::read_file(folder + "/Pitching.csv");
+    pitching += "zzplay01,1926,1,NYA,AL,1,1,5,0,0,0,0,200,60,20,3,20,10,,,,,0,,0,,,,,\n";
+    pitching += "zzplay01,1925,1,NYA,AL,1,1,5,0,0,0,0,300,80,20,3,30,10,,,5,,3,,0,,,,,\n";
+    ASSERT_TRUE(test_support::write_file(folder + "/Pitching.csv", pitching));
+    std::string fielding = test_support::read_file(folder + "/Fielding.csv");
+    fielding += "zzplay01,1926,1,NYA,AL,OF,100,,,50,10,5,2,,,,,\n";
+    fielding += "zzplay01,1925,1,NYA,AL,SS,20,,,30,40,3,5,,,,,\n";
+    fielding += "zzplay01,1924,1,NYA,AL,OF,0,,,10,0,0,0,,,,,\n";
+    ASSERT_TRUE(test_support::write_file(folder + "/Fielding.csv", fielding));
+    std::string outfield = test_support::read_file(folder + "/FieldingOF.csv");
+    outfield += "zzplay01,1926,1,60,40,0\n";
+    outfield += "zzplay01,1924,1,0,0,4\n";
+    ASSERT_TRUE(test_support::write_file(folder + "/FieldingOF.csv", outfield));
+
+    HISTORICAL_IMPORTER importer(*database);
+    ASSERT_TRUE(importer.import_new_league());
+    PLAYER* player = player_of(importer, "zzplay01");
+    ASSERT_NE(player, nullptr);
+    // Birth: February 29 of a year without one is the 28th; no height gives 72 inches; no bats are right-handed.
+    EXPECT_EQ(player->date_of_birth.month, 2);
+    EXPECT_EQ(player->date_of_birth.day, 28);
+    EXPECT_EQ(player->height, 183);
+    EXPECT_EQ(player->weight, 190);
+    EXPECT_EQ(player->bats, 1);
+    EXPECT_EQ(player->throws, 1);
+
+    struct BATTING_CASE {
+        int32_t year, k, pa;
+    };
+    for (const BATTING_CASE& c : {BATTING_CASE{1910, 51, 540}, BATTING_CASE{1913, 0, 540}, BATTING_CASE{1926, 50, 458}}) {
+        const BASIC_BATTING_STATS* line = nullptr;
+        for (int32_t i = 0; i < player->real_batting_lines.get_count(); ++i)
+            if (player->real_batting_lines.get_as<BASIC_BATTING_STATS>(i)->year == c.year)
+                line = player->real_batting_lines.get_as<BASIC_BATTING_STATS>(i);
+        ASSERT_NE(line, nullptr) << c.year;
+        EXPECT_EQ(line->k, c.k) << c.year;
+        EXPECT_EQ(line->pa, c.pa) << c.year;
+    }
+    struct PITCHING_CASE {
+        int32_t year, ip, ipf, bf, ab;
+    };
+    for (const PITCHING_CASE& c : {PITCHING_CASE{1926, 66, 2, 200 + 20 + 60, 200 + 60}, PITCHING_CASE{1925, 100, 0, 418, 380}}) {
+        const BASIC_PITCHING_STATS* line = nullptr;
+        for (int32_t i = 0; i < player->real_pitching_lines.get_count(); ++i)
+            if (player->real_pitching_lines.get_as<BASIC_PITCHING_STATS>(i)->year == c.year)
+                line = player->real_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
+        ASSERT_NE(line, nullptr) << c.year;
+        EXPECT_EQ(line->ip, c.ip) << c.year;
+        EXPECT_EQ(line->ipf, c.ipf) << c.year;
+        EXPECT_EQ(line->bf, c.bf) << c.year;
+        EXPECT_EQ(line->ab, c.ab) << c.year;
+    }
+    struct FIELDING_CASE {
+        int32_t year, position, g, po, a, ip;
+    };
+    std::vector<FIELDING_CASE> fielded;
+    for (int32_t i = 0; i < player->real_fielding_lines.get_count(); ++i) {
+        const auto* line = player->real_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
+        fielded.push_back({line->year, line->position, line->g, line->po, line->a, line->ip});
+    }
+    const std::vector<FIELDING_CASE> expected = {
+        {1926, 7, 60, 30, 6, 480},  // 60 % of the outfield row
+        {1926, 8, 40, 20, 4, 320},  // 40 %
+        {1925, 6, 20, 30, 40, 160}, // no outs played: eight innings a game
+        {1924, 9, 4, 10, 0, 32},    // a row without games takes the shares from the outfield row's own
+    };
+    ASSERT_EQ(fielded.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(fielded[i].year, expected[i].year);
+        EXPECT_EQ(fielded[i].position, expected[i].position);
+        EXPECT_EQ(fielded[i].g, expected[i].g);
+        EXPECT_EQ(fielded[i].po, expected[i].po);
+        EXPECT_EQ(fielded[i].a, expected[i].a);
+        EXPECT_EQ(fielded[i].ip, expected[i].ip);
+    }
+}
+
+}  // namespace
