@@ -88,6 +88,13 @@ public:
     void import_pitching_lines(PLAYER& player);
     void import_fielding_lines(PLAYER& player);
     void import_player_awards(PLAYER& player);
+    // His pitcher role, stamina, pitching experience and ground-ball tendency from his pitching lines.
+    void compute_pitcher_role_and_stamina(PLAYER& player);
+    // His pitch talents from the grades of the player row (none in the public record).
+    void read_pitch_talents(PLAYER& player, const HISTORICAL_ROW& row);
+    // His position of the season and his current batting, pitching and pitch ratings from the lines of the
+    // rating window around the season.
+    void compute_current_ratings(PLAYER& player);
 
     // --- What the steps leave -----------------------------------------------------------------
     int32_t league_id() const { return league_id_; }
@@ -126,6 +133,8 @@ private:
     std::vector<PLAYER*> created_;  // not owned
 };
 
+// A pitch grade of the record (1 best .. 5) as a pitch talent rating; 0 for any other grade.
+int32_t pitch_grade_to_rating(int32_t grade);
 // The position number of a fielding row's position text: "P" 1 .. "RF" 9, anything else 10.
 int32_t historical_position_number(const std::string& text);
 // The award of an award row's code: 5 most valuable player, 6 rookie, 7 fielding; 0 for any other.

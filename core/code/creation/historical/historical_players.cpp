@@ -412,6 +412,9 @@ PLAYER* HISTORICAL_IMPORTER::create_player(const HISTORICAL_ROW& row) {
     import_pitching_lines(*player);
     import_fielding_lines(*player);
     import_player_awards(*player);
+    compute_pitcher_role_and_stamina(*player);
+    read_pitch_talents(*player, row);
+    compute_current_ratings(*player);
     generate_player_injury_proneness(*player, true);
     generate_person_personality(*player);
     player->draft_league_id = target_league_id;

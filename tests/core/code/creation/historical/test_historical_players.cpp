@@ -220,3 +220,82 @@ TEST_F(HistoricalPlayers, LinesFollowTheRecordsRules) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pitching line of a season: games, starts, outs and saves.
+BASIC_PITCHING_STATS* pitched(int32_t year, int32_t g, int32_t gs, int32_t outs, int32_t saves) {
+    auto* line = new BASIC_PITCHING_STATS;
+    line->year = static_cast<int16_t>(year);
+    line->g = static_cast<uint8_t>(g);
+    line->gs = static_cast<uint8_t>(gs);
+    line->ip = static_cast<int16_t>(outs / 3);
+    line->ipf = static_cast<uint8_t>(outs % 3);
+    line->s = static_cast<uint8_t>(saves);
+    return line;
+}
+
+TEST_F(HistoricalPlayers, RoleAndStaminaFollowTheStartsGamesAndOuts) {
+    struct CASE {
+        const char* what;
+        int32_t basis;
+        std::vector<std::vector<int32_t>> lines;  // year, games, starts, outs, saves
+        int32_t role;
+        int32_t low, high;  // stamina range
+    };
+    const CASE cases[] = {
+        {"a starter over three years", 1, {{1926, 10, 9, 170, 0}, {1927, 10, 9, 170, 0}, {1928, 10, 8, 160, 0}}, 11, 165, 165},
+        {"a swing starter of the season", 0, {{1927, 40, 12, 300, 0}}, 11, 25, 80},
+        {"a reliever", 0, {{1927, 60, 0, 210, 0}}, 12, 12, 12},
+        {"a closer", 0, {{1927, 12, 0, 40, 12}}, 13, 1, 24},
+        {"many saves but fewer than games", 0, {{1927, 60, 0, 210, 40}}, 12, 12, 12},
+        {"nine saves in nine games", 0, {{1927, 9, 0, 30, 9}}, 12, 1, 24},
+        {"no pitching at all", 0, {}, 12, 1, 1},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        options().stamina_basis = static_cast<uint8_t>(c.basis);
+        HISTORICAL_IMPORTER importer(*database);
+        PLAYER player;
+        for (const std::vector<int32_t>& l : c.lines)
+            player.season_pitching_lines.add(pitched(l[0], l[1], l[2], l[3], l[4]));
+        importer.compute_pitcher_role_and_stamina(player);
+        EXPECT_EQ(player.role, c.role);
+        const int32_t stamina = player.ratings.true_ratings.pitching_ratings_misc.stamina;
+        EXPECT_GE(stamina, c.low);
+        EXPECT_LE(stamina, c.high);
+    }
+}
+
+TEST(HistoricalPitchGrades, GradesBecomeTalents) {
+    const int32_t expected[] = {0, 200, 170, 130, 80, 40, 0};
+    for (int32_t grade = 0; grade <= 6; ++grade) EXPECT_EQ(pitch_grade_to_rating(grade), expected[grade]) << grade;
+}
+
+TEST_F(HistoricalPlayers, CurrentRatingsFollowTheSeasonsLines) {
+    use_folder(historical_test::fixture_folder("databank"));
+    HISTORICAL_IMPORTER importer(*database);
+    ASSERT_TRUE(importer.import_new_league());
+    PLAYER* ruth = player_of(importer, "ruthba01");
+    PLAYER* hoyt = player_of(importer, "hoytwa01");
+    PLAYER* pennock = player_of(importer, "pennohe01");
+    ASSERT_NE(ruth, nullptr);
+    ASSERT_NE(hoyt, nullptr);
+    ASSERT_NE(pennock, nullptr);
+    // The season's fielding games give the position; his pitching makes a starter of the pitcher.
+    EXPECT_EQ(ruth->position, 7);
+    EXPECT_EQ(hoyt->position, 1);
+    EXPECT_EQ(hoyt->role, 11);
+    EXPECT_EQ(pennock->role, 11);
+    EXPECT_GE(hoyt->ratings.true_ratings.pitching_ratings_misc.stamina, 100);
+    const BATTING_RATINGS& slugger = ruth->ratings.true_ratings.batting_ratings_overall;
+    const BATTING_RATINGS& pitcher = hoyt->ratings.true_ratings.batting_ratings_overall;
+    // Sixty home runs rate far above a pitcher's bat.
+    EXPECT_GT(slugger.power, pitcher.power + 50);
+    EXPECT_GT(slugger.eye, pitcher.eye);
+    // And the pitcher's arm above the slugger's, who never pitched in the season.
+    EXPECT_GT(hoyt->ratings.true_ratings.pitching_ratings_overall.stuff,
+              ruth->ratings.true_ratings.pitching_ratings_overall.stuff);
+}
+
+}  // namespace

@@ -1,0 +1,185 @@
+// The ratings of an imported player from his real lines: his pitcher role and stamina, his pitch talents,
+// his position of the season and his current batting and pitching ratings.
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "creation/historical/historical_importer.h"
+#include "database/database.h"
+#include "development/player_generator.h"
+#include "model/league/league.h"
+#include "model/player/expected_stats.h"
+#include "model/player/pitch_repertoire.h"
+#include "model/player/player.h"
+#include "model/player/rates_from_stats.h"
+#include "model/stats/statistics_lines.h"
+#include "model/stats/statistics_totals.h"
+#include "model/world/world.h"
+#include "mytools/number_helpers.h"
+
+int32_t pitch_grade_to_rating(int32_t grade) {
+    switch (grade) {
+    case 1: return 200;
+    case 2: return 170;
+    case 3: return 130;
+    case 4: return 80;
+    case 5: return 40;
+    default: return 0;
+    }
+}
+
+void HISTORICAL_IMPORTER::compute_pitcher_role_and_stamina(PLAYER& player) {
+    const int32_t year = options_.import_year;
+    const int32_t basis = options_.stamina_basis;
+    const PTRARRAY& lines = neutralized_ != 0 ? player.neutralized_pitching_lines : player.season_pitching_lines;
+    PITCHING_STATS total;
+    for (int32_t i = 0; i < lines.get_count(); ++i) {
+        const auto* line = lines.get_as<BASIC_PITCHING_STATS>(i);
+        const bool counted = basis == 0 ? line->year == year : basis == 1 ? std::abs(line->year - year) <= 1 : true;
+        if (counted) total.add_basic_pitching_counts(*line);
+    }
+    const int32_t b = basis == 0 ? 5 : basis == 1 ? 25 : 100;
+    const int32_t outs = 3 * total.ip + total.ipf;
+    const int32_t g = total.g;
+    const int32_t gs = total.gs;
+    PITCHING_RATINGS_MISC& misc = player.ratings.true_ratings.pitching_ratings_misc;
+    if (outs > 0 && player.ratings.fielding_experience[1] == 0) player.ratings.fielding_experience[1] = 100;
+    const double start_share = g > 0 ? static_cast<double>(gs) / g : 0.0;
+    if (gs > 0 && ((gs >= b && start_share >= 0.5) || (gs >= b / 2 && start_share >= 0.75))) {
+        player.role = 11;
+        int32_t stamina = round_to_int((outs - (g - gs) * 9.0) / gs * 9.25);
+        misc.stamina = static_cast<uint8_t>(stamina == 0 ? 100 : std::clamp(stamina, 100, 220));
+    } else if (gs > 0 && (gs >= b || (start_share >= 0.33 && gs >= b / 2))) {
+        player.role = 11;
+        misc.stamina = static_cast<uint8_t>(std::clamp(round_to_int((outs - (g - gs) * 9.0) / gs * 4.625), 25, 80));
+    } else {
+        player.role = 12;
+        const int32_t relief = g - gs;
+        const int32_t stamina = relief > 0 ? round_to_int((outs - gs * 21.0) / relief * 3.5) : 1;
+        misc.stamina = static_cast<uint8_t>(std::clamp(stamina, 1, 24));
+        if (total.s >= g && total.s > 9) player.role = 13;
+    }
+    if (player.position == 1) {
+        int32_t last_counted = -1;
+        for (int32_t i = 0; i < player.season_pitching_lines.get_count(); ++i) {
+            const auto* line = player.season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
+            if (line->year >= year || line->year == last_counted) continue;
+            last_counted = line->year;
+            ++player.experience;
+        }
+    }
+    const int32_t balls = total.gb + total.fb;
+    const double share = balls > 0 ? static_cast<double>(total.gb) / balls : 0.0;
+    if (share > 0.25 && share < 0.8) misc.ground_fly = static_cast<uint8_t>(round_to_int(share * 100.0));
+}
+
+void HISTORICAL_IMPORTER::read_pitch_talents(PLAYER& player, const HISTORICAL_ROW& row) {
+    // The record's columns 35 to 46 in their order, as pitch kinds.
+    PITCH_RATINGS& talent = player.ratings.true_ratings.pitching_ratings_pitches_talent;
+    uint8_t* const pitches[12] = {&talent.fastball,  &talent.changeup, &talent.curveball,   &talent.slider,
+                                  &talent.sinker,    &talent.splitter, &talent.forkball,    &talent.cutter,
+                                  &talent.knuckleball, &talent.knucklecurve, &talent.circlechange, &talent.screwball};
+    for (int32_t k = 0; k < 12; ++k)
+        *pitches[k] = static_cast<uint8_t>(pitch_grade_to_rating(std::atoi(historical_field(row, 35 + k).c_str())));
+}
+
+void HISTORICAL_IMPORTER::compute_current_ratings(PLAYER& player) {
+    const int32_t year = options_.import_year;
+    const LEAGUE* league = target_.get_league(target_league_id);
+    const int32_t w = league != nullptr ? std::clamp<int32_t>(league->ratings_recalc_base, 0, 2) : 0;
+    const bool double_weight = league != nullptr && league->double_weight_current_year != 0;
+
+    // The position: the most games of the season, a pitcher's games first.
+    int32_t games[11] = {};
+    for (int32_t i = 0; i < player.season_fielding_lines.get_count(); ++i) {
+        const auto* line = player.season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
+        if (line->year == year && line->position >= 0 && line->position < 11) games[line->position] += line->g;
+    }
+    int32_t position = player.position;
+    if (games[1] > 0) position = 1;
+    for (int32_t p = 2; p <= 10; ++p)
+        if (games[p] > games[position]) position = p;
+    if (position == 0) position = 3;
+    player.position = static_cast<uint8_t>(position);
+    const bool pitcher = position == 1;
+
+    // Batting of the window's seasons.
+    BATTING_STATS batting;
+    const PTRARRAY& batting_lines = neutralized_ != 0 ? player.neutralized_batting_lines : player.real_batting_lines;
+    for (int32_t i = 0; i < batting_lines.get_count(); ++i) {
+        const auto* line = batting_lines.get_as<BASIC_BATTING_STATS>(i);
+        if (std::abs(line->year - year) > w) continue;
+        batting.add_basic_batting_counts(*line);
+        if (double_weight && line->year == year) batting.add_basic_batting_counts(*line);
+    }
+    batting.bb -= batting.ibb;
+    const RATES_FILL_CHOICE batting_fill =
+        batting_rates_fill(batting.ab, options_.adjust_hitters_ab, options_.weaken_hitters_ab, pitcher);
+    batting_line hitting;
+    compute_batting_rates(batting_fill.target, batting, batting_fill.mode, pitcher, league_average_, hitting);
+    if (year < 1887) hitting.hit_by_pitch = 6;
+    hitting.home_runs *= 0.9;
+    hitting.doubles *= 0.9;
+    hitting.hits *= 0.98;
+    hitting.avg = hitting.hits / 550.0;
+    if (hitting.at_bats == 0.0) hitting.at_bats = 550.0;
+    const double in_play = hitting.at_bats - hitting.strikeouts - hitting.home_runs;
+    hitting.babip = in_play != 0.0 ? (hitting.hits - hitting.home_runs) / in_play : 0.0;
+    compute_batting_ratings_from_stats(hitting, player.ratings.true_ratings.batting_ratings_overall);
+    generate_batter_split_ratings(player, options_.random_lr_splits != 0, false);
+    player.store_split_ratios(false);
+    player.apply_split_ratios();
+
+    // Pitching of the window's seasons.
+    PITCHING_STATS pitching;
+    const PTRARRAY& pitching_lines = neutralized_ != 0 ? player.neutralized_pitching_lines : player.real_pitching_lines;
+    for (int32_t i = 0; i < pitching_lines.get_count(); ++i) {
+        const auto* line = pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
+        if (std::abs(line->year - year) > w) continue;
+        pitching.add_basic_pitching_counts(*line);
+        if (double_weight && line->year == year) pitching.add_basic_pitching_counts(*line);
+    }
+    pitching.bb -= pitching.iw;
+    const RATES_FILL_CHOICE pitching_fill = pitching_rates_fill(pitching.ip, options_.adjust_pitchers_ip,
+                                                                options_.weaken_pitchers_ip, player.role == 11);
+    pitching_line rates;
+    compute_pitching_rates(pitching, league_average_, rates, !pitcher, pitching_fill.target, pitching_fill.mode);
+    const double h = std::min(25.0, std::max(league_average_.hr / 3.0, rates.home_runs));
+    if (!pitcher && pitching.g == 0) rates.strikeouts = 5.0;
+    const double per_faced = pitching.bf > 0 ? rates.batters_faced / pitching.bf : 1.0;
+    rates.hit_batsmen = round_to_int(pitching.hp * per_faced);
+    if (rates.hit_batsmen > 10.0) rates.hit_batsmen = 12.0;
+    rates.wild_pitches = std::min(6, round_to_int(pitching.wp * per_faced));
+    rates.balks = std::min(5, round_to_int(pitching.bk * per_faced));
+    if (!pitcher) {
+        rates.hit_batsmen = 15.0;
+        rates.wild_pitches = 30.0;
+        rates.balks = 10.0;
+    }
+    rates.home_runs = h * 1.02;
+    rates.walks *= 0.98;
+    if (designated_hitter_ != 0) {
+        rates.strikeouts *= 0.98;
+        rates.home_runs *= 1.02;
+        rates.walks *= 1.07;
+    }
+    if (year < 1887) rates.hit_batsmen = 6.0;
+    const int32_t start_weight = 5 * pitching.gs + pitching.g - pitching.gs;
+    double f = start_weight > 0 ? 0.75 + 0.25 * 5.0 * pitching.gs / start_weight : 1.0;
+    if (player.role == 13 && f < 1.0) f += 0.05;
+    rates.strikeouts *= f;
+
+    RATING_SET& ratings = player.ratings.true_ratings;
+    ratings.pitching_ratings_pitches = ratings.pitching_ratings_pitches_talent;
+    // Without pitch grades (the public record has none) the repertoire is chosen for him: pitches rated 0
+    // would leave every pitcher without stuff.
+    const bool without_grades = ratings.pitching_ratings_pitches_talent == PITCH_RATINGS();
+    choose_pitch_repertoire(player.ratings, player.get_rating_profile(), ratings.pitching_ratings_pitches,
+                            without_grades, 0, false, rates.strikeouts);
+    compute_pitching_ratings_from_stats(rates, ratings.pitching_ratings_pitches, player.ratings,
+                                        player.get_rating_profile(), ratings.pitching_ratings_overall);
+    const int32_t world_year = target_.world != nullptr ? target_.world->current_date.year : year;
+    generate_pitcher_split_ratings(player, options_.random_lr_splits != 0, false, world_year);
+    player.store_split_ratios(false);
+    player.apply_split_ratios();
+}
