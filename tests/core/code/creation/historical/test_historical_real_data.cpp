@@ -15,6 +15,8 @@
 #include "model/league/sub_league.h"
 #include "model/team/team.h"
 #include "model/team/team_history.h"
+#include "model/player/player.h"
+#include "model/stats/statistics_lines.h"
 
 namespace {
 
@@ -162,6 +164,87 @@ TEST_F(HistoricalRealData, ShippedEraStatsAreTheScriptsOutput) {
         EXPECT_NE(line.find(",1590,33591,"), std::string::npos);
     }
     EXPECT_TRUE(found);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HistoricalRealData, The1977PitchersJoinTheirClubsWithTheirCareersAndRoles) {
+    if (!fs::exists(folder + "/Master.csv") || !fs::exists(folder + "/Pitching.csv")) GTEST_SKIP() << "no players";
+    const std::string record = aliases.temp.file("record");
+    fs::create_directories(record);
+    for (const char* name : {"Teams.csv", "Master.csv", "Pitching.csv"})
+        fs::copy_file(folder + "/" + name, record + "/" + name);
+    // The tables this copy lacks, with their header lines only.
+    const char* const headers[][2] = {
+        {"Batting.csv", "playerID,yearID,stint,teamID,lgID,G,AB,R,H,2B,3B,HR,RBI,SB,CS,BB,SO,IBB,HBP,SH,SF,GIDP\n"},
+        {"Fielding.csv", "playerID,yearID,stint,teamID,lgID,POS,G,GS,InnOuts,PO,A,E,DP,PB,WP,SB,CS,ZR\n"},
+        {"FieldingOF.csv", "playerID,yearID,stint,Glf,Gcf,Grf\n"},
+        {"AllstarFull.csv", "playerID,yearID,gameNum,gameID,teamID,lgID,GP,startingPos\n"},
+        {"AwardsPlayers.csv", "playerID,awardID,yearID,lgID,tie,notes\n"},
+        {"HallOfFame.csv", "playerID,yearid,votedBy,ballots,needed,votes,inducted,category,needed_note\n"},
+        {"SeriesPost.csv", "yearID,round,teamIDwinner,lgIDwinner,teamIDloser,lgIDloser,wins,losses,ties\n"},
+    };
+    for (const auto& h : headers) ASSERT_TRUE(test_support::write_file(record + "/" + h[0], h[1]));
+    use_folder(record);
+    options().import_complete_history = 1;
+    options().import_year = 1977;
+    HISTORICAL_IMPORTER importer(*database);
+    ASSERT_TRUE(importer.import_new_league());
+
+    // The record's pitching rows of every pitcher.
+    std::map<std::string, std::vector<HISTORICAL_ROW>> rows;
+    read_historical_table(test_support::folder_at(record), HISTORICAL_PITCHING,
+                          [&](HISTORICAL_ROW& row) { rows[row[0]].push_back(row); });
+    std::map<std::string, const PLAYER*> players;
+    for (const PLAYER* player : importer.created_players()) players[player->historical_id.c_str()] = player;
+    int32_t checked = 0;
+    for (const auto& [id, lines] : rows) {
+        const HISTORICAL_ROW* season = nullptr;
+        for (const HISTORICAL_ROW& row : lines)
+            if (historical_int(row, 1) == 1977 && historical_int(row, 2) == 1) season = &row;
+        if (season == nullptr) continue;
+        const auto found = players.find(id);
+        ASSERT_NE(found, players.end()) << id;
+        const PLAYER& player = *found->second;
+        const TEAM* club = database->get_team(player.team_id);
+        ASSERT_NE(club, nullptr) << id;
+        EXPECT_EQ(std::string(club->historical_id.c_str()), (*season)[3]) << id;
+        int32_t outs = 0;
+        int32_t wins = 0;
+        for (const HISTORICAL_ROW& row : lines) {
+            if (historical_int(row, 1) >= 1977) continue;
+            outs += historical_int(row, 12);
+            wins += historical_int(row, 5);
+        }
+        int32_t career_outs = 0;
+        int32_t career_wins = 0;
+        for (int32_t i = 0; i < player.season_pitching_lines.get_count(); ++i) {
+            const auto* line = player.season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
+            career_outs += line->ip * 3 + line->ipf;
+            career_wins += line->w;
+        }
+        EXPECT_EQ(career_outs, outs) << id;
+        EXPECT_EQ(career_wins, wins) << id;
+        // The role of the starts and games of 1976 to 1978 (the default stamina basis): 25 starts make a starter.
+        int32_t g = 0;
+        int32_t gs = 0;
+        int32_t saves = 0;
+        for (const HISTORICAL_ROW& row : lines) {
+            if (std::abs(historical_int(row, 1) - 1977) > 1) continue;
+            g += historical_int(row, 7);
+            gs += historical_int(row, 8);
+            saves += historical_int(row, 11);
+        }
+        const double share = g > 0 ? static_cast<double>(gs) / g : 0.0;
+        const bool starter = gs > 0 && ((gs >= 25 && share >= 0.5) || (gs >= 12 && share >= 0.75));
+        const bool swing = !starter && gs > 0 && (gs >= 25 || (share >= 0.33 && gs >= 12));
+        const int32_t role = starter || swing ? 11 : saves >= g && saves > 9 ? 13 : 12;
+        EXPECT_EQ(player.role, role) << id;
+        ++checked;
+    }
+    EXPECT_GT(checked, 250);
 }
 
 }  // namespace
