@@ -71,6 +71,9 @@ void HISTORICAL_IMPORTER::compute_pitcher_role_and_stamina(PLAYER& player) {
     const int32_t balls = total.gb + total.fb;
     const double share = balls > 0 ? static_cast<double>(total.gb) / balls : 0.0;
     if (share > 0.25 && share < 0.8) misc.ground_fly = static_cast<uint8_t>(round_to_int(share * 100.0));
+    // A record without batted-ball counts (the public one has none) leaves him even: a tendency of 0 would rate
+    // every pitcher's movement at the top of the scale.
+    if (misc.ground_fly == 0) misc.ground_fly = 54;
 }
 
 void HISTORICAL_IMPORTER::read_pitch_talents(PLAYER& player, const HISTORICAL_ROW& row) {
@@ -174,6 +177,10 @@ void HISTORICAL_IMPORTER::compute_current_ratings(PLAYER& player) {
     // Without pitch grades (the public record has none) the repertoire is chosen for him: pitches rated 0
     // would leave every pitcher without stuff.
     const bool without_grades = ratings.pitching_ratings_pitches_talent == PITCH_RATINGS();
+    // Nor does the record know his velocity: it follows his strikeouts, as for a previous-format player.
+    PITCHING_RATINGS_MISC& misc = ratings.pitching_ratings_misc;
+    if (misc.velocity == 0)
+        misc.velocity = static_cast<uint8_t>(compute_velocity_rating(player.get_rating_profile(), rates.strikeouts));
     choose_pitch_repertoire(player.ratings, player.get_rating_profile(), ratings.pitching_ratings_pitches,
                             without_grades, 0, false, rates.strikeouts);
     compute_pitching_ratings_from_stats(rates, ratings.pitching_ratings_pitches, player.ratings,

@@ -293,6 +293,11 @@ TEST_F(HistoricalPlayers, CurrentRatingsFollowTheSeasonsLines) {
     // Sixty home runs rate far above a pitcher's bat.
     EXPECT_GT(slugger.power, pitcher.power + 50);
     EXPECT_GT(slugger.eye, pitcher.eye);
+    // The record has no batted-ball counts nor velocities: the pitcher is even, and his movement comes from
+    // his home runs instead of the top of the scale.
+    EXPECT_EQ(hoyt->ratings.true_ratings.pitching_ratings_misc.ground_fly, 54);
+    EXPECT_NE(hoyt->ratings.true_ratings.pitching_ratings_misc.velocity, 0);
+    EXPECT_LT(hoyt->ratings.true_ratings.pitching_ratings_overall.movement, 250);
     // And the pitcher's arm above the slugger's, who never pitched in the season.
     EXPECT_GT(hoyt->ratings.true_ratings.pitching_ratings_overall.stuff,
               ruth->ratings.true_ratings.pitching_ratings_overall.stuff);
