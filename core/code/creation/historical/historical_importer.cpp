@@ -141,7 +141,10 @@ bool HISTORICAL_IMPORTER::import_new_league() {
     if (!create_league_structure()) return false;
     if (!load_league_rows()) return false;
     if (options_.import_complete_history != 0 && !import_league_history()) return false;
-    if (options_.import_players != 0 && !import_league_players()) return false;
+    if (options_.import_players != 0) {
+        if (!import_league_players()) return false;
+        if (options_.import_complete_history != 0) import_award_history();
+    }
     LEAGUE* league = target_.get_league(league_id_);
     if (league != nullptr) league->ratings_recalc_base = 1;
     if (target_.world != nullptr) {

@@ -81,6 +81,8 @@ public:
     // the season, a free agent of the league when his club is none of its clubs, or retired without a line of
     // the season.
     bool import_league_players();
+    // The awards, All-Star selections and Hall of Fame elections of the seasons of the league's history.
+    void import_award_history();
     // One player of a player row, added to the target database.
     PLAYER* create_player(const HISTORICAL_ROW& row);
     // His season lines, the real and second-set copies, his first position, awards and All-Star selections.

@@ -8,6 +8,8 @@
 
 #include "creation/historical/historical_importer.h"
 #include "historical_world.h"
+#include "model/league/league.h"
+#include "model/league/league_records.h"
 #include "model/player/awards.h"
 #include "model/player/player.h"
 #include "model/stats/statistics_lines.h"
@@ -301,6 +303,54 @@ TEST_F(HistoricalPlayers, CurrentRatingsFollowTheSeasonsLines) {
     // And the pitcher's arm above the slugger's, who never pitched in the season.
     EXPECT_GT(hoyt->ratings.true_ratings.pitching_ratings_overall.stuff,
               ruth->ratings.true_ratings.pitching_ratings_overall.stuff);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HistoricalPlayers, TheHistoryTakesTheAwardsAllStarsAndHallOfFame) {
+    const std::string folder = folder_with("");
+    std::string awards = test_support::read_file(folder + "/AwardsPlayers.csv");
+    awards += "bentola01,Rookie of the Year,1925,NL,,\n";
+    for (const char* id : {"ruthba01", "hoytwa01", "bentola01", "pennohe01"}) awards += std::string(id) + ",Gold Glove,1926,NL,,OF\n";
+    awards += "hoytwa01,Gold Glove,1926,ML,,P\n";
+    awards += "nobody01,MVP,1926,AL,,\n";
+    ASSERT_TRUE(test_support::write_file(folder + "/AwardsPlayers.csv", awards));
+    std::string stars = test_support::read_file(folder + "/AllstarFull.csv");
+    for (int32_t i = 0; i < 31; ++i) stars += (i == 30 ? "hoytwa01" : "ruthba01") + std::string(",1926,0,,NYA,AL,1,\n");
+    ASSERT_TRUE(test_support::write_file(folder + "/AllstarFull.csv", stars));
+    std::string fame = test_support::read_file(folder + "/HallOfFame.csv");
+    fame += "ruthba01,1926,BBWAA,,,,Y,Player,\n";
+    ASSERT_TRUE(test_support::write_file(folder + "/HallOfFame.csv", fame));
+    options().import_complete_history = 1;
+
+    HISTORICAL_IMPORTER importer(*database);
+    ASSERT_TRUE(importer.import_new_league());
+    const LEAGUE* made = database->get_league(importer.league_id());
+    const int32_t ruth = player_of(importer, "ruthba01")->id;
+    const int32_t hoyt = player_of(importer, "hoytwa01")->id;
+    const int32_t benton = player_of(importer, "bentola01")->id;
+    const LEAGUE_HISTORY* season_1923 = made->find_league_history(1923);
+    ASSERT_NE(season_1923, nullptr);
+    EXPECT_EQ(season_1923->best_hitter_id[0], ruth);
+    EXPECT_EQ(made->find_league_history(1925)->best_rookie_id[1], benton);
+    const LEAGUE_HISTORY* season_1926 = made->find_league_history(1926);
+    // Three outfield awards fill left, centre and right; the fourth has no slot.
+    EXPECT_EQ(season_1926->best_fielder_id[1][7], ruth);
+    EXPECT_EQ(season_1926->best_fielder_id[1][8], hoyt);
+    EXPECT_EQ(season_1926->best_fielder_id[1][9], benton);
+    EXPECT_EQ(season_1926->league_id, made->league_id);  // nothing written past the slots
+    EXPECT_EQ(season_1926->best_fielder_id[0][1], hoyt);  // a league other than "NL" is the American
+    EXPECT_EQ(season_1926->best_hitter_id[0], 0);         // the player was not created
+    // Thirty All-Stars a sub-league; the 31st is dropped.
+    EXPECT_EQ(season_1926->all_star[0][29], ruth);
+    for (int32_t k = 0; k < LEAGUE_HISTORY_ALL_STARS; ++k) EXPECT_NE(season_1926->all_star[0][k], hoyt);
+    // The elected player.
+    const PLAYER* elected = player_of(importer, "ruthba01");
+    EXPECT_EQ(elected->hall_of_fame, 1);
+    EXPECT_EQ(elected->inducted, 1926);
+    EXPECT_EQ(player_of(importer, "hoytwa01")->hall_of_fame, 0);
 }
 
 }  // namespace
