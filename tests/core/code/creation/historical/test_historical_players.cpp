@@ -8,6 +8,7 @@
 
 #include "creation/historical/historical_importer.h"
 #include "historical_world.h"
+#include "memory_device.h"
 #include "model/league/league.h"
 #include "model/league/league_records.h"
 #include "model/player/awards.h"
@@ -351,6 +352,39 @@ TEST_F(HistoricalPlayers, TheHistoryTakesTheAwardsAllStarsAndHallOfFame) {
     EXPECT_EQ(elected->hall_of_fame, 1);
     EXPECT_EQ(elected->inducted, 1926);
     EXPECT_EQ(player_of(importer, "hoytwa01")->hall_of_fame, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The stored bytes of every player and club an import made.
+std::string stored_import(DATABASE& database, const HISTORICAL_IMPORTER& importer) {
+    test_support::MEMORY_DEVICE device;
+    for (PLAYER* player : importer.created_players()) EXPECT_TRUE(player->put_to_data_device(device));
+    for (int32_t i = 0; i < database.teams.get_count(); ++i)
+        EXPECT_TRUE(database.teams.get_as<TEAM>(i)->put_to_data_device(device));
+    return device.text();
+}
+
+TEST_F(HistoricalPlayers, OneSeedGivesTheSamePlayersAndClubs) {
+    use_folder(historical_test::fixture_folder("databank"));
+    std::string first;
+    {
+        zirk_srand(1927);
+        HISTORICAL_IMPORTER importer(*database);
+        ASSERT_TRUE(importer.import_new_league());
+        first = stored_import(*database, importer);
+    }
+    HISTORICAL_WORLD::TearDown();
+    HISTORICAL_WORLD::SetUp();
+    use_folder(historical_test::fixture_folder("databank"));
+    zirk_srand(1927);
+    HISTORICAL_IMPORTER importer(*database);
+    ASSERT_TRUE(importer.import_new_league());
+    const std::string second = stored_import(*database, importer);
+    EXPECT_GT(first.size(), 1000u);
+    EXPECT_TRUE(first == second);
 }
 
 }  // namespace
