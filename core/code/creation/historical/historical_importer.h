@@ -97,6 +97,9 @@ public:
     // His position of the season and his current batting, pitching and pitch ratings from the lines of the
     // rating window around the season.
     void compute_current_ratings(PLAYER& player);
+    // His speed, stealing, baserunning and bunting from his batting lines around the season, the seasons a
+    // position player played before it, his durability from the season's games, then his service time.
+    void compute_running_ratings(PLAYER& player);
 
     // --- What the steps leave -----------------------------------------------------------------
     int32_t league_id() const { return league_id_; }

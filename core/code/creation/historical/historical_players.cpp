@@ -416,6 +416,7 @@ PLAYER* HISTORICAL_IMPORTER::create_player(const HISTORICAL_ROW& row) {
     read_pitch_talents(*player, row);
     compute_current_ratings(*player);
     generate_player_injury_proneness(*player, true);
+    compute_running_ratings(*player);
     generate_person_personality(*player);
     player->draft_league_id = target_league_id;
 

@@ -16,6 +16,8 @@
 #include "model/stats/statistics_totals.h"
 #include "model/world/world.h"
 #include "mytools/number_helpers.h"
+#include "mytools/random_draws.h"
+#include "zirk/game_random.h"
 
 int32_t pitch_grade_to_rating(int32_t grade) {
     switch (grade) {
@@ -189,4 +191,182 @@ void HISTORICAL_IMPORTER::compute_current_ratings(PLAYER& player) {
     generate_pitcher_split_ratings(player, options_.random_lr_splits != 0, false, world_year);
     player.store_split_ratios(false);
     player.apply_split_ratios();
+}
+
+namespace {
+
+// The caught stealing of a season the record has none for, from its runs per time on base.
+int32_t caught_stealing_estimate(const BASIC_BATTING_STATS& line) {
+    const int32_t on_base = line.bb + line.h - line.hr;
+    const double q = on_base > 0 ? static_cast<double>(line.r) / on_base : 0.0;
+    if (q == 0.0) return 0;
+    return round_to_int((1.0 / (q / 0.34 * 0.57) - 1.0) * line.sb * 1.2);
+}
+
+int32_t speed_of_attempts(double u) {
+    struct BAND {
+        double below;
+        int32_t base, spread;
+    };
+    static const BAND bands[] = {{2, 5, 5},     {3, 10, 10},   {5, 20, 10},   {7, 30, 10},   {9, 40, 10},
+                                 {12, 60, 10},  {15, 80, 10},  {18, 100, 10}, {22, 110, 10}, {25, 120, 10},
+                                 {30, 135, 10}, {32, 145, 10}, {35, 155, 10}, {40, 165, 10}, {45, 175, 10},
+                                 {50, 185, 10}, {55, 195, 10}, {60, 200, 10}, {70, 210, 10}, {80, 220, 10}};
+    for (const BAND& band : bands)
+        if (u < band.below) return band.base + random_1_to_n(band.spread);
+    return 230 + random_1_to_n(10);
+}
+
+}  // namespace
+
+void HISTORICAL_IMPORTER::compute_running_ratings(PLAYER& player) {
+    const int32_t year = options_.import_year;
+    const bool pitcher = player.position == 1;
+    const PTRARRAY& lines = neutralized_ != 0 ? player.neutralized_batting_lines : player.real_batting_lines;
+    BATTING_STATS b;
+    int32_t last_counted = 0;
+    // Step 1 also counts the seasons before the import year of a position player.
+    auto sum = [&](int32_t from, int32_t to, bool all, bool count_seasons) {
+        b = BATTING_STATS();
+        for (int32_t i = 0; i < lines.get_count(); ++i) {
+            const auto* line = lines.get_as<BASIC_BATTING_STATS>(i);
+            if (count_seasons && !pitcher && line->year < year && line->year != last_counted) {
+                ++player.experience;
+                last_counted = line->year;
+            }
+            if (!all && (line->year < from || line->year > to)) continue;
+            b.add_basic_batting_counts(*line);
+            const bool early = line->year <= 1950 && line->cs == 0;
+            if (!all && early) b.cs += caught_stealing_estimate(*line);
+            if (all && early) {
+                b.add_basic_batting_counts(*line);
+                if (line->year < 1920) b.cs += caught_stealing_estimate(*line);
+            }
+        }
+    };
+    sum(year, year + 1, false, true);
+    const int32_t y0 = pitcher ? 0 : last_counted;
+    if (b.ab < 300) sum(year - 3, year + 1, false, false);
+    if (b.ab < 300) sum(0, 0, true, false);
+    const bool few = b.ab < 300;
+
+    RATING_SET& ratings = player.ratings.true_ratings;
+    if (year >= 1895) {
+        ratings.batting_ratings_misc.bunt = 10;
+        const int32_t pa = b.ab + b.bb + b.hp + b.sh + b.sf;
+        if ((b.sh > 0 || pa > 200) && pa > 0) {
+            const double f = pitcher ? 500.0 : 666.0;
+            ratings.batting_ratings_misc.bunt =
+                static_cast<uint8_t>(std::clamp(round_to_int(static_cast<double>(b.sh) / pa * 6.0 * f), 10, 200));
+        }
+    }
+
+    double u = 0.0;
+    double m = 0.0;
+    if (b.ab > 0) {
+        const int32_t first_base = b.h + b.hp + b.bb - b.hr - b.t - b.d;
+        if (first_base > 0) u = static_cast<double>(b.sb + b.cs) / first_base * 140.0;
+        if (b.sb + b.cs > 0) m = static_cast<double>(b.sb) / (b.sb + b.cs);
+    }
+    if (pitcher && b.sb < 5) {
+        u = 0.0;
+        if (m == 1.0) m = 0.5;
+    }
+    int32_t speed = 0;
+    if (few && u > 30.0) {
+        u = 30.0;
+        speed = 145 + random_1_to_n(10);
+    } else {
+        speed = speed_of_attempts(u);
+    }
+    if (b.d + b.t > 0) {
+        const double s = b.t * (y0 >= 1927 ? 900.0 : 500.0) / (b.d + b.t);
+        int32_t d = static_cast<int32_t>(s - std::min(speed, 170));
+        d = std::min(d, 50);
+        if (d < -50) {
+            d = -25;
+        } else if (d < 0) {
+            d /= 2;
+        }
+        speed += d;
+        if (speed > 240) speed = 240;
+        if (speed <= 2) speed = 2 + random_1_to_n(10);
+    }
+    int32_t stealing = 0;
+    if (u <= 3.0) {
+        stealing = static_cast<int32_t>((m + 0.55) * 20.0);
+    } else if (u < 15.0) {
+        stealing = static_cast<int32_t>((m + 0.55) * 110.0);
+    } else if (u < 30.0) {
+        stealing = static_cast<int32_t>((m + 0.67) * 110.0);
+    } else if (u < 60.0) {
+        stealing = round_to_int(m * 220.0);
+    } else {
+        stealing = round_to_int(m * 250.0);
+    }
+    stealing = std::min(stealing, 230);
+    if (few && speed > 150) speed = 120 + random_1_to_n(40);
+    int32_t baserunning = std::clamp((speed + stealing) / 2 - random_1_to_n(100) + 50, 10, 200);
+    const int32_t k = 1 + static_cast<int32_t>(5.0 * zirk_rand() / 32767.0);
+    if (k == 1 && speed > 30 && !pitcher) baserunning = 50 + random_1_to_n(150);
+    ratings.running_ratings.speed = static_cast<uint8_t>(speed);
+    ratings.running_ratings.stealing = static_cast<uint8_t>(stealing);
+    ratings.running_ratings.baserunning = static_cast<uint8_t>(baserunning);
+
+    // Durability from the games of the season; a league without games or rotation keeps the drawn proneness.
+    const LEAGUE* league = target_.get_league(target_league_id);
+    const int32_t scheduled = league != nullptr ? league->rules_schedule_games_per_team : 0;
+    int32_t durability = -1;
+    if (!pitcher) {
+        int32_t g = 0;
+        for (int32_t i = 0; i < player.real_batting_lines.get_count(); ++i) {
+            const auto* line = player.real_batting_lines.get_as<BASIC_BATTING_STATS>(i);
+            if (line->year == year) g += line->g;
+        }
+        if (g <= 20) {
+            durability = 160;
+        } else if (scheduled > 0) {
+            if (g >= scheduled - 2) {
+                durability = 1;
+            } else if (g >= round_to_int(0.96 * scheduled)) {
+                durability = 15;
+            } else if (g >= round_to_int(0.9 * scheduled)) {
+                durability = 35;
+            } else {
+                durability = std::clamp(round_to_int(180.0 - g * 180.0 / scheduled), 35, 160);
+            }
+        }
+    } else {
+        const PTRARRAY& pitching = neutralized_ != 0 ? player.neutralized_pitching_lines : player.real_pitching_lines;
+        int32_t g = 0;
+        int32_t gs = 0;
+        for (int32_t i = 0; i < pitching.get_count(); ++i) {
+            const auto* line = pitching.get_as<BASIC_PITCHING_STATS>(i);
+            if (line->year != year) continue;
+            g += line->g;
+            gs += line->gs;
+        }
+        const int32_t rotation = league != nullptr ? league->ai_rotation_size : 0;
+        if (g <= 10) {
+            durability = 160;
+        } else if (scheduled > 0 && rotation > 0) {
+            if (gs - 1 > scheduled / rotation) {
+                durability = 1;
+            } else if (gs - 1 > round_to_int(0.9 * scheduled / rotation)) {
+                durability = 20;
+            } else if (g >= scheduled / 2) {
+                durability = 25;
+            } else if (gs > g / 2) {
+                durability = std::clamp(round_to_int(180.0 - gs * 180.0 / (0.9 * scheduled / rotation)), 35, 160);
+            } else {
+                durability = std::clamp(round_to_int(180.0 - g * 180.0 / (0.5 * scheduled)), 35, 160);
+            }
+        }
+    }
+    if (durability >= 0) {
+        player.prone_overall = static_cast<uint8_t>(durability);
+        player.prone_back = static_cast<uint8_t>(durability);
+        player.prone_arm = static_cast<uint8_t>(durability);
+    }
+    generate_service_time(player, league);
 }

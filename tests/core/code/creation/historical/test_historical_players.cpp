@@ -388,3 +388,69 @@ TEST_F(HistoricalPlayers, OneSeedGivesTheSamePlayersAndClubs) {
 }
 
 }  // namespace
+
+namespace {
+
+BASIC_BATTING_STATS* batted(int32_t year, int32_t g, int32_t ab, int32_t h, int32_t bb, int32_t hp, int32_t sb, int32_t cs) {
+    auto* line = new BASIC_BATTING_STATS;
+    line->year = static_cast<int16_t>(year);
+    line->g = static_cast<int16_t>(g);
+    line->ab = static_cast<int16_t>(ab);
+    line->h = static_cast<int16_t>(h);
+    line->bb = static_cast<int16_t>(bb);
+    line->hp = static_cast<uint8_t>(hp);
+    line->sb = static_cast<int16_t>(sb);
+    line->cs = static_cast<uint8_t>(cs);
+    line->r = static_cast<int16_t>(h / 2);
+    return line;
+}
+
+TEST_F(HistoricalPlayers, RunningAndDurabilityFollowTheLinesAroundTheSeason) {
+    use_folder(historical_test::fixture_folder("databank"));
+    options().import_players = 0;
+    HISTORICAL_IMPORTER importer(*database);
+    ASSERT_TRUE(importer.import_new_league());  // 1927: 154 games, a rotation of four
+    LEAGUE* made = database->get_league(importer.league_id());
+    ASSERT_EQ(made->rules_schedule_games_per_team, 154);
+    ASSERT_EQ(made->ai_rotation_size, 4);
+    zirk_srand(3);
+    for (int32_t round = 0; round < 10; ++round) {
+        // 40 attempts in 185 times on first: u = 30.3, a speed of 145 + R(10).
+        PLAYER regular;
+        regular.position = 6;
+        for (int32_t y = 1920; y <= 1926; ++y) regular.real_batting_lines.add(batted(y, 100, 300, 80, 30, 1, 5, 2));
+        regular.real_batting_lines.add(batted(1927, 154, 600, 120, 60, 5, 30, 10));
+        importer.compute_running_ratings(regular);
+        const int32_t speed = regular.ratings.true_ratings.running_ratings.speed;
+        EXPECT_GE(speed, 146);
+        EXPECT_LE(speed, 155);
+        EXPECT_EQ(regular.experience, 7);
+        EXPECT_EQ(regular.prone_overall, 1);  // every scheduled game
+        EXPECT_EQ(regular.prone_arm, 1);
+
+        // 250 career at-bats run at most 160 however often they steal.
+        PLAYER reserve;
+        reserve.position = 8;
+        reserve.real_batting_lines.add(batted(1927, 20, 250, 70, 30, 0, 40, 2));
+        importer.compute_running_ratings(reserve);
+        EXPECT_LE(reserve.ratings.true_ratings.running_ratings.speed, 160);
+        EXPECT_EQ(reserve.prone_overall, 160);  // twenty games
+
+        // A starter beyond his share of the schedule's starts.
+        PLAYER starter;
+        starter.position = 1;
+        starter.real_pitching_lines.add(pitched(1927, 40, 40, 900, 0));
+        importer.compute_running_ratings(starter);
+        EXPECT_EQ(starter.prone_overall, 1);
+    }
+    // A league without games keeps the drawn proneness.
+    made->rules_schedule_games_per_team = 0;
+    PLAYER kept;
+    kept.position = 6;
+    kept.prone_overall = 77;
+    kept.real_batting_lines.add(batted(1927, 100, 400, 100, 30, 1, 5, 2));
+    importer.compute_running_ratings(kept);
+    EXPECT_EQ(kept.prone_overall, 77);
+}
+
+}  // namespace
