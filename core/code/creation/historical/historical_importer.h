@@ -100,6 +100,9 @@ public:
     // His speed, stealing, baserunning and bunting from his batting lines around the season, the seasons a
     // position player played before it, his durability from the season's games, then his service time.
     void compute_running_ratings(PLAYER& player);
+    // His fielding ratings against the season's fielding by position, then his career fielding lines cut
+    // to the seasons before the import year (with it when its statistics are kept).
+    void compute_imported_fielding_ratings(PLAYER& player);
 
     // --- What the steps leave -----------------------------------------------------------------
     int32_t league_id() const { return league_id_; }
@@ -131,6 +134,7 @@ private:
     int32_t league_id_ = 0;
     BATTING_STATS league_average_;
     uint8_t designated_hitter_ = 0;
+    FIELDING_STATS position_fielding_[11];  // the season's fielding by position 0..10
     uint8_t neutralized_ = 0;
     HISTORICAL_ROW_LIST rows_[HISTORICAL_TABLE_COUNT];
     std::vector<std::string> player_ids_;

@@ -9,6 +9,7 @@
 #include "development/player_generator.h"
 #include "model/league/league.h"
 #include "model/player/awards.h"
+#include "model/player/fielding_from_stats.h"
 #include "model/player/player.h"
 #include "model/player/player_sub_records.h"
 #include "model/stats/statistics_lines.h"
@@ -466,5 +467,30 @@ bool HISTORICAL_IMPORTER::import_league_players() {
         if (i % 10 == 0) ui_services().step_progress_dialog();
     }
     ui_services().close_progress_dialog();
+    ui_services().show_progress_dialog("Please wait...", "Calculating Player Ratings", 0, false);
+    // The fielding of the season by position, which the players' fielding ratings are measured against.
+    for (PLAYER* player : created_) {
+        if (player->retired != 0) continue;
+        for (int32_t i = 0; i < player->season_fielding_lines.get_count(); ++i) {
+            const auto* line = player->season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
+            if (line->year == options_.import_year && line->position >= 0 && line->position < 11)
+                position_fielding_[line->position].add_basic_fielding_stats(*line);
+        }
+    }
+    for (PLAYER* player : created_)
+        if (player->retired == 0) compute_imported_fielding_ratings(*player);
+    ui_services().close_progress_dialog();
     return true;
+}
+
+void HISTORICAL_IMPORTER::compute_imported_fielding_ratings(PLAYER& player) {
+    compute_fielding_ratings_from_stats(player, options_.import_year, options_.fielding_basis, neutralized_ != 0,
+                                        position_fielding_);
+    const bool keep_season = options_.keep_season_stats != 0;
+    for (int32_t i = player.season_fielding_lines.get_count() - 1; i >= 0; --i) {
+        auto* line = player.season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
+        if (line->year < options_.import_year || (line->year == options_.import_year && keep_season)) continue;
+        player.season_fielding_lines.remove_at(i);
+        delete line;
+    }
 }
