@@ -94,6 +94,9 @@ public:
     void compute_pitcher_role_and_stamina(PLAYER& player);
     // His pitch talents from the grades of the player row (none in the public record).
     void read_pitch_talents(PLAYER& player, const HISTORICAL_ROW& row);
+    // His potential: talent blocks from the stretch of his career the potential basis chooses, his position of
+    // the season, ground-ball tendency and velocity.
+    void compute_potential_ratings(PLAYER& player);
     // His position of the season and his current batting, pitching and pitch ratings from the lines of the
     // rating window around the season.
     void compute_current_ratings(PLAYER& player);

@@ -415,6 +415,7 @@ PLAYER* HISTORICAL_IMPORTER::create_player(const HISTORICAL_ROW& row) {
     import_player_awards(*player);
     compute_pitcher_role_and_stamina(*player);
     read_pitch_talents(*player, row);
+    compute_potential_ratings(*player);
     compute_current_ratings(*player);
     generate_player_injury_proneness(*player, true);
     compute_running_ratings(*player);

@@ -2,6 +2,8 @@
 // his position of the season and his current batting and pitching ratings.
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 #include <string>
 
 #include "creation/historical/historical_importer.h"
@@ -73,9 +75,6 @@ void HISTORICAL_IMPORTER::compute_pitcher_role_and_stamina(PLAYER& player) {
     const int32_t balls = total.gb + total.fb;
     const double share = balls > 0 ? static_cast<double>(total.gb) / balls : 0.0;
     if (share > 0.25 && share < 0.8) misc.ground_fly = static_cast<uint8_t>(round_to_int(share * 100.0));
-    // A record without batted-ball counts (the public one has none) leaves him even: a tendency of 0 would rate
-    // every pitcher's movement at the top of the scale.
-    if (misc.ground_fly == 0) misc.ground_fly = 54;
 }
 
 void HISTORICAL_IMPORTER::read_pitch_talents(PLAYER& player, const HISTORICAL_ROW& row) {
@@ -369,4 +368,152 @@ void HISTORICAL_IMPORTER::compute_running_ratings(PLAYER& player) {
         player.prone_arm = static_cast<uint8_t>(durability);
     }
     generate_service_time(player, league);
+}
+
+void HISTORICAL_IMPORTER::compute_potential_ratings(PLAYER& player) {
+    const int32_t year = options_.import_year;
+    const int32_t basis = options_.potential_basis;
+
+    // The position of the season's fielding.
+    int32_t games[11] = {};
+    bool any = false;
+    for (int32_t i = 0; i < player.season_fielding_lines.get_count(); ++i) {
+        const auto* line = player.season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
+        if (line->year != year || line->position < 0 || line->position >= 11) continue;
+        games[line->position] += line->g;
+        any = any || line->g > 0;
+    }
+    if (any) {
+        int32_t best = 0;
+        for (int32_t p = 1; p <= 10; ++p)
+            if (games[p] > games[best]) best = p;
+        player.position = static_cast<uint8_t>(best);
+    }
+    if (player.position == 0) player.position = 3;
+    const bool pitcher = player.position == 1;
+
+    // Batting: the stretch of his career the basis chooses.
+    const PTRARRAY& batting_lines = neutralized_ != 0 ? player.neutralized_batting_lines : player.season_batting_lines;
+    const int32_t batting_count = batting_lines.get_count();
+    auto batting_sum = [&](const std::function<bool(const BASIC_BATTING_STATS&)>& chosen) {
+        BATTING_STATS total;
+        int32_t lines = 0;
+        for (int32_t i = 0; i < batting_count; ++i) {
+            const auto* line = batting_lines.get_as<BASIC_BATTING_STATS>(i);
+            if (!chosen(*line)) continue;
+            total.add_basic_batting_counts(*line);
+            ++lines;
+        }
+        return std::make_pair(total, lines);
+    };
+    const auto every = [](const BASIC_BATTING_STATS&) { return true; };
+    const auto later = [&](const BASIC_BATTING_STATS& line) { return line.year >= year; };
+    BATTING_STATS b;
+    if (basis == 0 || batting_count < 3) {
+        b = batting_sum(every).first;
+    } else if (basis == 1) {
+        b = batting_sum(later).first;
+    } else {
+        const auto scope = basis == 2 ? std::function<bool(const BASIC_BATTING_STATS&)>(every)
+                                      : std::function<bool(const BASIC_BATTING_STATS&)>(later);
+        const auto [first, lines] = batting_sum(scope);
+        const int32_t a = lines > 0 ? round_to_int(static_cast<double>(first.ab) / lines) : 0;
+        bool peak = false;
+        if (lines > 0 && a >= 250) {
+            const double career = first.ab > 0 ? static_cast<double>(first.h) / first.ab : 0.0;
+            const BATTING_STATS best = batting_sum([&](const BASIC_BATTING_STATS& line) {
+                const double average = line.ab > 0 ? static_cast<double>(line.h) / line.ab : 0.0;
+                return scope(line) && line.ab >= a && average >= career;
+            }).first;
+            if (best.ab >= 10) {
+                b = best;
+                peak = true;
+            }
+        }
+        if (!peak) b = batting_sum(every).first;
+    }
+    b.bb -= b.ibb;
+    const RATES_FILL_CHOICE batting_fill =
+        batting_rates_fill(b.ab, options_.adjust_hitters_ab, options_.weaken_hitters_ab, false);
+    batting_line hitting;
+    compute_batting_rates(batting_fill.target, b, batting_fill.mode, pitcher, league_average_, hitting);
+    hitting.home_runs *= 0.9;
+    hitting.doubles *= 0.9;
+    hitting.hits *= 0.98;
+    hitting.avg = hitting.hits / 550.0;
+    if (hitting.at_bats == 0.0) hitting.at_bats = 550.0;
+    const double in_play = hitting.at_bats - hitting.strikeouts - hitting.home_runs;
+    hitting.babip = in_play != 0.0 ? (hitting.hits - hitting.home_runs) / in_play : 0.0;
+    RATING_SET& ratings = player.ratings.true_ratings;
+    compute_batting_ratings_from_stats(hitting, ratings.batting_ratings_talent);
+
+    // Pitching the same way, peak seasons by their run average.
+    const PTRARRAY& pitching_lines = neutralized_ != 0 ? player.neutralized_pitching_lines : player.season_pitching_lines;
+    const int32_t pitching_count = pitching_lines.get_count();
+    auto pitching_sum = [&](const std::function<bool(const BASIC_PITCHING_STATS&)>& chosen) {
+        PITCHING_STATS total;
+        int32_t lines = 0;
+        for (int32_t i = 0; i < pitching_count; ++i) {
+            const auto* line = pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
+            if (!chosen(*line)) continue;
+            total.add_basic_pitching_counts(*line);
+            ++lines;
+        }
+        return std::make_pair(total, lines);
+    };
+    const auto all_pitching = [](const BASIC_PITCHING_STATS&) { return true; };
+    const auto later_pitching = [&](const BASIC_PITCHING_STATS& line) { return line.year >= year; };
+    PITCHING_STATS p;
+    if (basis == 0 || pitching_count < 3) {
+        p = pitching_sum(all_pitching).first;
+    } else if (basis == 1) {
+        p = pitching_sum(later_pitching).first;
+    } else {
+        const auto scope = basis == 2 ? std::function<bool(const BASIC_PITCHING_STATS&)>(all_pitching)
+                                      : std::function<bool(const BASIC_PITCHING_STATS&)>(later_pitching);
+        const auto [first, lines] = pitching_sum(scope);
+        const int32_t a = lines > 0 ? round_to_int(static_cast<double>(first.ab) / lines) : 0;
+        if (a >= (player.role == 11 ? 250 : 100)) {
+            const double outs = first.ip + first.ipf * 0.3333;
+            const double career = outs > 0.0 ? 9.0 * first.r / outs : 0.0;
+            p = pitching_sum([&](const BASIC_PITCHING_STATS& line) {
+                    const double own = line.ip > 0 ? 9.0 * line.r / (line.ip + line.ipf * 0.3333) : 10.0;
+                    return scope(line) && line.ab >= a && own <= career;
+                }).first;
+        } else {
+            p = pitching_sum(all_pitching).first;
+        }
+        if (p.ab == 0) p = pitching_sum(all_pitching).first;
+    }
+    p.bb -= p.iw;
+    const RATES_FILL_CHOICE pitching_fill =
+        pitching_rates_fill(p.ip, options_.adjust_pitchers_ip, options_.weaken_pitchers_ip, player.role == 11);
+    pitching_line rates;
+    compute_pitching_rates(p, league_average_, rates, !pitcher, pitching_fill.target, pitching_fill.mode);
+    rates.home_runs = std::min(25.0, std::max(league_average_.hr / 3.0, rates.home_runs));
+    if (!pitcher && p.g == 0) rates.strikeouts = 5.0;
+    PITCHING_RATINGS_MISC& misc = ratings.pitching_ratings_misc;
+    if (misc.ground_fly == 0)
+        misc.ground_fly = static_cast<uint8_t>(
+            compute_groundball_tendency(player.get_rating_profile(), rates.home_runs, league_average_.hr));
+    int32_t velocity = compute_velocity_rating(player.get_rating_profile(), rates.strikeouts);
+    if (velocity < 19) ++velocity;
+    misc.velocity = static_cast<uint8_t>(velocity);
+    const int32_t start_weight = 5 * p.gs + p.g - p.gs;
+    double f = start_weight > 0 ? 0.75 + 0.25 * 5.0 * p.gs / start_weight : 1.0;
+    if (player.role == 13 && f < 1.0) f += 0.05;
+    rates.strikeouts *= f;
+
+    const bool stamina_flag = misc.stamina < 50 || misc.stamina >= 100;
+    int32_t talents = 0;
+    for (int32_t k = 0; k < 12; ++k)
+        if (ratings.pitching_ratings_pitches_talent.get(k) > 0) ++talents;
+    const bool complete = !pitcher || talents <= 1 || (player.role == 11 && talents < 3);
+    choose_pitch_repertoire(player.ratings, player.get_rating_profile(), ratings.pitching_ratings_pitches_talent, complete,
+                            player.role, stamina_flag, rates.strikeouts);
+    compute_pitching_ratings_from_stats(rates, ratings.pitching_ratings_pitches_talent, player.ratings,
+                                        player.get_rating_profile(), ratings.pitching_ratings_talent);
+    player.ratings.initial_talent.batting = ratings.batting_ratings_talent;
+    player.ratings.initial_talent.pitching = ratings.pitching_ratings_talent;
+    player.ratings.initial_talent.pitches = ratings.pitching_ratings_pitches_talent;
 }

@@ -296,11 +296,17 @@ TEST_F(HistoricalPlayers, CurrentRatingsFollowTheSeasonsLines) {
     // Sixty home runs rate far above a pitcher's bat.
     EXPECT_GT(slugger.power, pitcher.power + 50);
     EXPECT_GT(slugger.eye, pitcher.eye);
-    // The record has no batted-ball counts nor velocities: the pitcher is even, and his movement comes from
-    // his home runs instead of the top of the scale.
-    EXPECT_EQ(hoyt->ratings.true_ratings.pitching_ratings_misc.ground_fly, 54);
+    // The record has no batted-ball counts nor velocities: his tendency follows his home runs, his velocity his
+    // strikeouts, and his movement stays below the top of the scale.
+    EXPECT_GE(hoyt->ratings.true_ratings.pitching_ratings_misc.ground_fly, 35);
+    EXPECT_LE(hoyt->ratings.true_ratings.pitching_ratings_misc.ground_fly, 75);
     EXPECT_NE(hoyt->ratings.true_ratings.pitching_ratings_misc.velocity, 0);
     EXPECT_LT(hoyt->ratings.true_ratings.pitching_ratings_overall.movement, 250);
+    // The potential of a career: the talent block and its second copy.
+    EXPECT_GT(ruth->ratings.true_ratings.batting_ratings_talent.power, pitcher.power + 50);
+    EXPECT_EQ(ruth->ratings.initial_talent.batting, ruth->ratings.true_ratings.batting_ratings_talent);
+    EXPECT_EQ(hoyt->ratings.initial_talent.pitches, hoyt->ratings.true_ratings.pitching_ratings_pitches_talent);
+    EXPECT_GT(hoyt->ratings.true_ratings.pitching_ratings_talent.stuff, 1);
     // And the pitcher's arm above the slugger's, who never pitched in the season.
     EXPECT_GT(hoyt->ratings.true_ratings.pitching_ratings_overall.stuff,
               ruth->ratings.true_ratings.pitching_ratings_overall.stuff);
