@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <utility>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -143,6 +145,7 @@ private:
     std::vector<std::string> player_ids_;
     std::unordered_set<std::string> listed_;
     std::vector<PLAYER*> created_;  // not owned
+    mutable std::map<std::pair<int32_t, std::string>, int32_t> line_teams_;  // season and club code: team id
 };
 
 // A pitch grade of the record (1 best .. 5) as a pitch talent rating; 0 for any other grade.

@@ -97,8 +97,14 @@ int32_t historical_position_number(const std::string& text) {
 }
 
 int32_t HISTORICAL_IMPORTER::team_of_line(int32_t year, const std::string& code) const {
+    // The clubs do not change while players are made: each season's code is looked up once.
+    const auto key = std::make_pair(year, code);
+    const auto found = line_teams_.find(key);
+    if (found != line_teams_.end()) return found->second;
     const TEAM* team = target_.find_team_by_year_abbreviation(year, code.c_str(), league_id_, false);
-    return team != nullptr ? team->team_id : 0;
+    const int32_t id = team != nullptr ? team->team_id : 0;
+    line_teams_.emplace(key, id);
+    return id;
 }
 
 void HISTORICAL_IMPORTER::take_team_code(PLAYER& player, const HISTORICAL_ROW& row) {

@@ -195,6 +195,9 @@ int32_t on_import_button(WM_SCREEN_OBJECT*, intptr_t id, intptr_t) {
 
 IMPORT_HISTORICAL_DIALOG* open_historical_league_dialog(PAGE_BASE& page, DATABASE& setup) {
     use_default_historical_folder(setup);
+    // A user who never imported a season starts from 1977.
+    HISTORICAL_IMPORT_OPTIONS options(setup);
+    if (options.import_year < 1871) options.import_year = 1977;
     auto* dialog = new IMPORT_HISTORICAL_DIALOG(setup, "Historical League Import Options",
                                                 BUTTON_CHOICE{"Import League", NEW_GAME_IMPORT_LEAGUE, 0, BUTTON_POSITIVE},
                                                 BUTTON_CHOICE{"Cancel", NEW_GAME_IMPORT_CANCEL, 0, BUTTON_CANCEL},
