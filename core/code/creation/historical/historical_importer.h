@@ -68,7 +68,15 @@ public:
     // history of the seasons before it. False at the first step that fails.
     bool import_new_league();
 
+    // The players whose debut falls in the season, into the target league: signed by their clubs (to_teams)
+    // and aged to the world's date, or into its draft pool a year older. False when the record has none.
+    bool import_new_season_players(bool to_teams);
+
     // --- The steps ----------------------------------------------------------------------------
+    // The player rows of the season's debut players and their statistics rows.
+    bool load_debut_rows();
+    // Makes, places and rates the debut players the load kept; copies their photographs.
+    bool import_debut_players(bool to_teams);
     // The league of the season with its sub-leagues, divisions, clubs, parks and era settings.
     bool create_league_structure();
     // The rows of every table that the league's players need; true at once when no players are imported.
@@ -148,6 +156,8 @@ private:
     mutable std::map<std::pair<int32_t, std::string>, int32_t> line_teams_;  // season and club code: team id
 };
 
+// The file name stem of a player's photograph: "J. R." and "Abc" give "J_R_Abc".
+std::string historical_photo_stem(const std::string& first_name, const std::string& last_name);
 // A pitch grade of the record (1 best .. 5) as a pitch talent rating; 0 for any other grade.
 int32_t pitch_grade_to_rating(int32_t grade);
 // The position number of a fielding row's position text: "P" 1 .. "RF" 9, anything else 10.

@@ -460,3 +460,55 @@ TEST_F(HistoricalPlayers, RunningAndDurabilityFollowTheLinesAroundTheSeason) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HistoricalPlayers, DebutPlayersJoinTheirClubsOrTheDraftPool) {
+    use_folder(historical_test::fixture_folder("databank"));
+    options().import_players = 0;
+    HISTORICAL_IMPORTER structure(*database);
+    ASSERT_TRUE(structure.import_new_league());  // the clubs of 1927
+    const int32_t league_id = structure.league_id();
+
+    struct CASE {
+        bool to_teams;
+        int32_t birth_year;
+        uint8_t draft_eligible;
+    };
+    for (const CASE& c : {CASE{true, 1984, 0}, CASE{false, 1985, 1}}) {
+        SCOPED_TRACE(c.to_teams);
+        options().import_year = 1923;  // the season of his debut, 4/19/1923
+        options().import_players = 1;
+        HISTORICAL_IMPORTER importer(*database);
+        importer.target_league_id = league_id;
+        ASSERT_TRUE(importer.import_new_season_players(c.to_teams));
+        ASSERT_EQ(importer.created_players().size(), 1u);
+        const PLAYER* benton = importer.created_players()[0];
+        EXPECT_STREQ(benton->historical_id.c_str(), "bentola01");
+        EXPECT_STREQ(benton->historical_team_id.c_str(), "BSN");
+        EXPECT_EQ(benton->date_of_birth.year, c.birth_year);  // moved to the world's date (2010)
+        EXPECT_EQ(benton->draft_eligible, c.draft_eligible);
+        EXPECT_EQ(benton->college, 1);
+        if (c.to_teams) {
+            const TEAM* braves = database->get_team(benton->team_id);
+            ASSERT_NE(braves, nullptr);
+            EXPECT_STREQ(braves->historical_id.c_str(), "BSN");
+            EXPECT_EQ(benton->years_protected_from_rule_5, 4);
+        } else {
+            EXPECT_EQ(benton->draft_league_id, league_id);
+            EXPECT_EQ(benton->team_id, 0);
+        }
+    }
+    // A season without debuts brings nobody.
+    options().import_year = 1950;
+    HISTORICAL_IMPORTER none(*database);
+    none.target_league_id = league_id;
+    EXPECT_FALSE(none.import_new_season_players(true));
+}
+
+TEST(HistoricalPhotos, FirstAndLastNameMakeTheFileName) {
+    EXPECT_EQ(historical_photo_stem("J. R.", "Abc"), "J_R_Abc");
+    EXPECT_EQ(historical_photo_stem("Larry", "Benton"), "Larry_Benton");
+}
+
+}  // namespace
