@@ -27,10 +27,12 @@ HISTORICAL_IMPORT_OPTIONS::HISTORICAL_IMPORT_OPTIONS(DATABASE& database)
       stamina_basis(database.import_settings.options[7]) {}
 
 void use_default_historical_folder(DATABASE& database) {
+    // Until a folder can be chosen, the record is read from "$MYCUSTDATA/stats" unless the folder already
+    // holds it.
     FOLDER& folder = database.import_settings.folder;
-    const char* path = folder.get_path();
-    if (path != nullptr && path[0] != '\0') return;
-    if (!folder.set_path("$MYCUSTDATA/stats", true)) folder.set_path("$MYCUSTDATA");
+    if (folder.file_exists("Teams.csv")) return;
+    FOLDER stats;
+    if (stats.set_path("$MYCUSTDATA/stats", true)) folder = stats;
 }
 
 void HISTORICAL_ROW_LIST::add(HISTORICAL_ROW& row) {

@@ -42,7 +42,8 @@ struct HISTORICAL_IMPORT_OPTIONS {
     uint8_t& stamina_basis;
 };
 
-// Points the database's historical data folder at "$MYCUSTDATA/stats" (made when missing) unless it names one.
+// Points the database's historical data folder at "$MYCUSTDATA/stats" (made when missing) unless it holds
+// the record's Teams.csv.
 void use_default_historical_folder(DATABASE& database);
 
 // The text of the refusal of neutralized statistics without their tables.

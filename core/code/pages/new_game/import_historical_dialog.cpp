@@ -31,6 +31,11 @@ const char* const HISTORICAL_DATA_HELP_TEXT =
     "Place the Baseball Databank's tables Master.csv (or People.csv), Batting.csv, Pitching.csv, Fielding.csv, "
     "FieldingOF.csv, AllstarFull.csv, AwardsPlayers.csv, HallOfFame.csv, Teams.csv and SeriesPost.csv in the "
     "historical data folder.";
+// The same in lines that fit the dialog's rows.
+const char* const HISTORICAL_DATA_HELP_LINES[] = {
+    "Place the Baseball Databank's tables Master.csv (or People.csv), Batting.csv,",
+    "Pitching.csv, Fielding.csv, FieldingOF.csv, AllstarFull.csv, AwardsPlayers.csv,",
+    "HallOfFame.csv, Teams.csv and SeriesPost.csv in the historical data folder."};
 
 namespace {
 
@@ -71,7 +76,7 @@ bool IMPORT_HISTORICAL_DIALOG::create_page() {
     GRID_ROWS rows(grid);
     rows.heading("Historical League Import Options");
     rows.note((std::string("Historical data folder: ") + database->import_settings.folder.get_path()).c_str());
-    rows.note(HISTORICAL_DATA_HELP_TEXT);
+    for (const char* line : HISTORICAL_DATA_HELP_LINES) rows.note(line);
     year_field = text_field(handle_callback, self, CODE_YEAR, std::to_string(options.import_year).c_str(), half);
     year_field->max_length = 10;
     rows.setting("Enter Season Year", year_field);

@@ -463,7 +463,7 @@ void WIZARD_DIALOG::build_historical_start() {
                          ("Import complete history up to " + std::to_string(options.import_year)).c_str(),
                          options.import_complete_history != 0));
     rows.note((std::string("Historical data folder: ") + database->import_settings.folder.get_path()).c_str());
-    rows.note(HISTORICAL_DATA_HELP_TEXT);
+    add_text(HISTORICAL_DATA_HELP_TEXT);
 }
 
 // --- Names ------------------------------------------------------------------------------------------------
