@@ -39,6 +39,8 @@ protected:
         database->world->current_date.set_date(1, 2010, 1);
         add_nation(1, "The United States", {"New York", "Boston"});
         add_nation(2, "Canada", {"Toronto", "Montreal"});
+        add_nation(3, "Dominican Republic", {"Santo Domingo"});
+        add_nation(4, "Japan", {"Tokyo"}, 2);
         database->import_settings.set_defaults();
         database->import_settings.start_year = 1927;
     }
@@ -46,10 +48,11 @@ protected:
         database.reset();
         install_ui_services(nullptr);
     }
-    void add_nation(int32_t id, const char* name, std::initializer_list<const char*> cities) {
+    void add_nation(int32_t id, const char* name, std::initializer_list<const char*> cities, int32_t continent = 4) {
         auto* nation = new NATION;
         nation->nation_id = id;
         nation->name = name;
+        nation->continent_id = continent;
         int32_t n = 0;
         for (const char* city_name : cities) {
             auto* city = new CITY;

@@ -512,3 +512,40 @@ TEST(HistoricalPhotos, FirstAndLastNameMakeTheFileName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HistoricalPlayers, BirthCountriesGiveNationsCitiesAndLanguages) {
+    folder_with("zzdomin01,1927,1,NYA,AL,20,40,6,12,2,0,0,5,1,0,4,5,,0,0,0,\n"
+                "zzjapan01,1927,1,NYA,AL,20,40,6,12,2,0,0,5,1,0,4,5,,0,0,0,\n"
+                "zzwhere01,1927,1,NYA,AL,20,40,6,12,2,0,0,5,1,0,4,5,,0,0,0,\n",
+                "zzdomin01,1905,4,31,D.R.,,Santo Domingo,,,,,,,Juan,Dominicano,,,,,,,,,\n"
+                "zzjapan01,1905,5,5,Japan,,Tokyo,,,,,,,Taro,Japones,,,,,,,,,\n"
+                "zzwhere01,,,,CAN,,Montreal,,,,,,,Pierre,Canadien,,,,,,,,,\n");
+    zirk_srand(11);
+    HISTORICAL_IMPORTER importer(*database);
+    ASSERT_TRUE(importer.import_new_league());
+    const PLAYER* dominican = player_of(importer, "zzdomin01");
+    const PLAYER* japanese = player_of(importer, "zzjapan01");
+    const PLAYER* canadian = player_of(importer, "zzwhere01");
+    ASSERT_NE(dominican, nullptr);
+    ASSERT_NE(japanese, nullptr);
+    ASSERT_NE(canadian, nullptr);
+    EXPECT_EQ(dominican->nation_id, 3);
+    EXPECT_EQ(dominican->city_of_birth_id, 301);
+    EXPECT_EQ(dominican->language_ids[0], 1);  // another nation of the continent speaks language 1 first
+    // April 31 is no calendar date: the month's last day.
+    EXPECT_EQ(dominican->date_of_birth.month, 4);
+    EXPECT_EQ(dominican->date_of_birth.day, 30);
+    EXPECT_EQ(dominican->age, 21);
+    EXPECT_EQ(japanese->nation_id, 4);
+    EXPECT_EQ(japanese->language_ids[0], 2);
+    // The country abbreviation of Canada; no birth date: 28 years before the season, aged 27 or 28.
+    EXPECT_EQ(canadian->nation_id, 2);
+    EXPECT_EQ(canadian->city_of_birth_id, 202);
+    EXPECT_EQ(canadian->date_of_birth.year, 1927 - 28);
+    EXPECT_GE(canadian->age, 27);
+    EXPECT_LE(canadian->age, 28);
+}
+
+}  // namespace
