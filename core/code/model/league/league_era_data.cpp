@@ -3,6 +3,7 @@
 // modifiers and the player creation modifiers of a year, the in-game manager strategy of the era, and the
 // yearly adjustment of the modifiers against the real totals of the season just played.
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -404,7 +405,11 @@ void LEAGUE::adjust_total_modifiers(int32_t ip_per_start_weight, int32_t complet
     const double HR = real->integer(5), BB = real->integer(6), HP = real->integer(7), K = real->integer(8);
     const double PA = AB + BB + HP;
     if (b.ab == 0 || AB == 0.0) return;
-    const auto R = [&](int32_t n) { return real->decimal(n); };
+    // A field the season's line leaves empty has nothing to compare: its modifier stays (scale passes over
+    // a value that is no number).
+    const auto R = [&](int32_t n) {
+        return real->text(n)[0] != '\0' ? real->decimal(n) : std::numeric_limits<double>::quiet_NaN();
+    };
 
     // The season compared: the one just played, or this one while its playoffs run.
     const int32_t season = league_state == 3 ? year : year - 1;
@@ -425,12 +430,13 @@ void LEAGUE::adjust_total_modifiers(int32_t ip_per_start_weight, int32_t complet
         const double complete = static_cast<double>(q.cg) / q.gs;
         const double outs_per_start = static_cast<double>(q.ip * 3 + q.ipf) / q.gs;
         const int32_t weights = ip_per_start_weight + complete_game_weight;
-        if (complete > 0.0 && outs_per_start > 0.0 && weights != 0) {
+        if (complete > 0.0 && outs_per_start > 0.0 && weights != 0 && std::isfinite(R(29)) && std::isfinite(R(33))) {
             engine_mod_sp_stamina *=
                 (R(29) / outs_per_start * ip_per_start_weight + R(33) / complete * complete_game_weight) /
                 weights;
         }
         engine_mod_sp_stamina = std::clamp(engine_mod_sp_stamina, 0.5, 2.0);
+        if (std::isfinite(R(29)) && std::isfinite(R(33))) {
         add_to_log_file("CG%",
                         (std::to_string(year - 1) + " Real " + std::to_string(round_to_int(R(33) * 100.0)) +
                          "%, Sim " + std::to_string(round_to_int(complete * 100.0)) + "%")
@@ -441,6 +447,7 @@ void LEAGUE::adjust_total_modifiers(int32_t ip_per_start_weight, int32_t complet
                          double_to_string(outs_per_start, 1).c_str())
                             .c_str(),
                         false);
+        }
     }
 
     const PITCHING_STATS& p = season_pitching_totals;
@@ -456,7 +463,8 @@ void LEAGUE::adjust_total_modifiers(int32_t ip_per_start_weight, int32_t complet
     if (p.gb > 0) scale(engine_mod_groundball, R(32), rate(p.gb + b.gdp, p.gb + b.gdp + line_drives + p.fb));
     scale(engine_mod_sac_fly, R(40), rate(b.sf, outs - p.k));
     const double bunts = rate(b.sh, b.ab);
-    engine_mod_sac_bunt = bunts > 0.0 ? real->integer(11) / AB / bunts * engine_mod_sac_bunt : 1.0;
+    if (real->text(11)[0] != '\0')
+        engine_mod_sac_bunt = bunts > 0.0 ? real->integer(11) / AB / bunts * engine_mod_sac_bunt : 1.0;
     engine_mod_sac_bunt = std::min(engine_mod_sac_bunt, 50.0);
     const double first = b.h + b.bb + b.hp - b.d - b.t - b.hr;
     scale(engine_mod_sb_attempts, R(15), rate(b.sb + b.cs, first));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "creation/fictional_rosters.h"
+#include "creation/historical/historical_importer.h"
 #include "creation/new_world.h"
 #include "creation/team_colours.h"
 #include "creation/world_finishing.h"
@@ -22,9 +23,11 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "mytools/ui_services.h"
+#include "pages/new_game/import_historical_dialog.h"
 #include "pages/new_game/new_game_page.h"
 #include "wm_button.h"
 #include "wm_grid.h"
+#include "wm_menu.h"
 #include "wm_script.h"
 #include "wm_skin_access.h"
 #include "wm_system.h"
@@ -270,6 +273,16 @@ int32_t WIZARD_DIALOG::handle_code(WM_SCREEN_OBJECT* widget, int32_t value) {
         step = 1;
         rebuild_requested = 1;
         return 0;
+    case WIZARD_CODE_HISTORICAL_SEASON:
+        if (auto* list = dynamic_cast<WM_LIST_BOX*>(widget)) {
+            HISTORICAL_IMPORT_OPTIONS(*database).import_year = static_cast<int32_t>(list->selected_value);
+            rebuild_requested = 1;
+        }
+        return 0;
+    case WIZARD_CODE_HISTORICAL_HISTORY:
+        if (auto* box = dynamic_cast<WM_CHECK_BOX*>(widget))
+            HISTORICAL_IMPORT_OPTIONS(*database).import_complete_history = box->is_checked() ? 1 : 0;
+        return 0;
     case ID_STANDARD:
         path = WIZARD_STANDARD;
         step = 1;
@@ -310,17 +323,39 @@ int32_t WIZARD_DIALOG::next_step() {
     if (path == WIZARD_WELCOME) return 0;
     if (!take_number_field()) return 0;
     if (step == last_step_of(path)) return finish();
-    if (path == WIZARD_HISTORICAL && step == 1) {
-        // The historical importer is not part of this program yet: the import fails, leaving nothing.
-        open_not_available_box("The historical league import");
-        if (league_id >= 1) delete_league(*database, league_id, is_new_game());
-        league_id = -1;
-        rebuild_requested = 1;
-        return 0;
-    }
+    if (path == WIZARD_HISTORICAL && step == 1) return import_historical_start();
     if (page_of(path, step) == WIZARD_PAGE_MINORS) create_minor_leagues();
     ++step;
     rebuild_requested = 1;
+    return 0;
+}
+
+int32_t WIZARD_DIALOG::import_historical_start() {
+    HISTORICAL_IMPORT_OPTIONS options(*database);
+    rebuild_requested = 1;
+    if (options.import_year < 1871) {
+        show_box(new MESSAGE_BOX("Error!", "Please make sure the year is between 1871 and 2009, and the path to the "
+                                 "database is correct!", BUTTON_CHOICE{"Help", 20000024, 0, BUTTON_HELP},
+                                 BUTTON_CHOICE{"OK", ID_YES, 0, BUTTON_ACKNOWLEDGE}, BUTTON_CHOICE{}, box_callback));
+        return 0;
+    }
+    options.keep_season_stats = 0;
+    const int32_t id = import_historical_league(*database);
+    if (id <= 0) {
+        show_box(new MESSAGE_BOX("Error!", "The loading of the historical league failed. Please make sure the year is "
+                                 "between 1871 and 2009, and the path to the database is correct!",
+                                 BUTTON_CHOICE{"Help", 20000024, 0, BUTTON_HELP},
+                                 BUTTON_CHOICE{"OK", ID_YES, 0, BUTTON_ACKNOWLEDGE}, BUTTON_CHOICE{}, box_callback));
+        return 0;
+    }
+    for (uint8_t& flag : minor_level_flags) flag = 0;
+    league_id = id;
+    if (LEAGUE* made = league()) {
+        made->recalc_ratings_from_stats = 1;
+        made->ratings_recalc_base = 1;
+    }
+    database->world->player_development_disabled = 0;
+    step = 2;
     return 0;
 }
 

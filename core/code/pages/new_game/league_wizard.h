@@ -59,6 +59,8 @@ public:
         ID_STANDARD = 6004,
         ID_TEMPLATE = 6005,
         ID_INFORMATION_OK = 6015,
+        WIZARD_CODE_HISTORICAL_SEASON = 6032,
+        WIZARD_CODE_HISTORICAL_HISTORY = 6043,
     };
 
     // start_historical opens the historical road's first step instead of the welcome page.
@@ -136,6 +138,8 @@ private:
     void rebuild_league();
 
     int32_t next_step();
+    // "Next Step" of the historical start: the league of the chosen season, or an error that ends the wizard.
+    int32_t import_historical_start();
     // Stores the number field's text when it differs from what is stored; false when it was refused.
     bool take_number_field();
     int32_t finish();

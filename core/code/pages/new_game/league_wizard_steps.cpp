@@ -26,6 +26,9 @@
 #include "mytools/ui_services.h"
 #include "pages/new_game/league_settings_rows.h"
 #include "pages/new_game/league_wizard.h"
+
+#include "creation/historical/historical_importer.h"
+#include "pages/new_game/import_historical_dialog.h"
 #include "pages/new_game/new_game_page.h"
 #include "pages/new_game/new_game_page_widgets.h"
 #include "wm_date_selector.h"
@@ -441,9 +444,26 @@ bool WIZARD_DIALOG::on_standard_code(int32_t value) {
 // --- Historical start -------------------------------------------------------------------------------------
 
 void WIZARD_DIALOG::build_historical_start() {
-    add_grid(1, nullptr, 0, true);
-    add_text("Please select the season your historical league starts in. The historical database and its import are "
-             "not available yet.");
+    const auto self = reinterpret_cast<intptr_t>(this);
+    const int32_t w = content->width - 20;
+    use_default_historical_folder(*database);
+    HISTORICAL_IMPORT_OPTIONS options(*database);
+    if (options.import_year < 1871) options.import_year = 1977;
+    add_grid(2, equal2, 0, true);
+    add_text("Please select the year you want your historical league to start in. Supported is any season between "
+             "1871 and 2009. You may also import the entire history up to the year which results in a complete "
+             "history section, leaderboards and records, but this makes the import take longer.");
+    GRID_ROWS rows = rows_after(content_grid);
+    WM_LIST_BOX* seasons = list_box(handle_callback, self, WIZARD_CODE_HISTORICAL_SEASON, w / 2);
+    for (int32_t year = 1871; year <= 2020; ++year) seasons->add_item(std::to_string(year).c_str(), year, false);
+    seasons->select_value(options.import_year, true);
+    rows.setting("Select Season", seasons);
+    if (options.import_year < 1901) rows.note("NOTE: Pre-1901 leagues start with an inaugural draft.");
+    rows.alone(check_box(handle_callback, self, WIZARD_CODE_HISTORICAL_HISTORY,
+                         ("Import complete history up to " + std::to_string(options.import_year)).c_str(),
+                         options.import_complete_history != 0));
+    rows.note((std::string("Historical data folder: ") + database->import_settings.folder.get_path()).c_str());
+    add_text(HISTORICAL_DATA_HELP_TEXT);
 }
 
 // --- Names ------------------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // The new game page: its state, the left panel ("Create Game" and "Game Options"), the widget call-back,
 // the page events and the per-frame step. The league editor on the right is league_editor_page.cpp.
 #include "pages/new_game/new_game_page.h"
+#include "pages/new_game/import_historical_dialog.h"
 #include "pages/new_game/league_wizard.h"
 
 #include <algorithm>
@@ -577,7 +578,7 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::on_create_game_code(WM_SCREEN_OBJECT* object,
         if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(object)) change_starting_year(field->get_text());
         return 0;
     case 510: wizard_requested = 1; return 0;
-    case 4: open_not_available_box("Adding a historical major league"); return 0;
+    case 4: open_historical_league_dialog(*this, database); return 0;
     case 3: {
         set_default_structure();
         const int32_t id = create_fictional_league(database, structure, 0, 1, 0, nullptr);

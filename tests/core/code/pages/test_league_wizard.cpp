@@ -247,11 +247,35 @@ TEST_F(LeagueWizardTest, TheHistoricalFlagOpensItsFirstStepAndAFailedImportLeave
     EXPECT_EQ(title(), "Historical League Creation Wizard - Step 1 out of 6");
     EXPECT_FALSE(w.advanced_mode_button->enabled != 0);
     next();
-    // The import is not available: the box says so, the wizard stays on step 1 and the world is unchanged.
-    EXPECT_NE(newest_message().find("not available"), std::string::npos) << newest_message();
+    // The historical data folder holds no tables: the box says so, the wizard stays on step 1 and the world is
+    // unchanged.
+    EXPECT_EQ(newest_message(),
+              "The loading of the historical league failed. Please make sure the year is between 1871 and 2009, and "
+              "the path to the database is correct!");
+    EXPECT_EQ(w.step, 1);
     wm_close_all_dialogs();
     frame(2);
     EXPECT_EQ(setup().world->leagues.get_count(), leagues);
+}
+
+TEST_F(LeagueWizardTest, TheHistoricalNextStepImportsTheSeasonAndMovesOnToTheNames) {
+    const std::string folder = temp_.file("stats");
+    fs::create_directories(folder);
+    for (const auto& entry : fs::directory_iterator(test_support::source_folder() + "/tests/data/historical/databank"))
+        fs::copy_file(entry.path(), fs::path(folder) / entry.path().filename());
+    setup().import_settings.folder = test_support::folder_at(folder);
+    WIZARD_DIALOG& w = open(setup(), true);
+    pick(WIZARD_DIALOG::WIZARD_CODE_HISTORICAL_SEASON, 1927);
+    EXPECT_EQ(setup().import_settings.start_year, 1927);
+    next();
+    EXPECT_EQ(w.step, 2);
+    EXPECT_EQ(title(), "Historical League Creation Wizard - Step 2 out of 6");
+    const LEAGUE* made = w.league();
+    ASSERT_NE(made, nullptr);
+    EXPECT_STREQ(made->name.c_str(), "Major League 1927");
+    EXPECT_EQ(made->ratings_recalc_base, 1);
+    EXPECT_EQ(setup().world->world_start_year, 1927);
+    EXPECT_EQ(setup().import_settings.options[1], 0);  // the season's statistics are not kept
 }
 
 TEST_F(LeagueWizardTest, AdvancedModeClosesTheWizardAndAlwaysOpenIsStored) {

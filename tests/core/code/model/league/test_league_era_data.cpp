@@ -197,6 +197,22 @@ TEST(LeagueEraData, TheAdjustmentScalesEachModifierByRealOverSimulatedAndKeepsWh
     EXPECT_DOUBLE_EQ(empty.league->engine_mod_outfield_assists, 0.1);
 }
 
+TEST(LeagueEraData, AnEmptyFieldOfTheSeasonLeavesItsModifier) {
+    ADJUST_WORLD w;
+    w.league->engine_mod_sb_attempts = 1.5;
+    w.league->engine_mod_sac_fly = 1.25;
+    std::string row = "1950,5000,1300,260,26,100,500,30,1400";
+    for (int32_t field = 9; field <= 40; ++field) row += ",";
+    w.write("era_stats.txt", row + "\n");
+    w.write("era_fielding.txt", "1951\n");
+    w.league->adjust_total_modifiers(100, 50);
+    EXPECT_NEAR(w.league->league_totals_mod_k, 2.0, 1e-12);  // the counts are there
+    EXPECT_DOUBLE_EQ(w.league->engine_mod_wild_pitch, 1.0);
+    EXPECT_DOUBLE_EQ(w.league->engine_mod_sb_attempts, 1.5);
+    EXPECT_DOUBLE_EQ(w.league->engine_mod_sac_fly, 1.25);
+    EXPECT_DOUBLE_EQ(w.league->engine_mod_sac_bunt, 1.0);
+}
+
 TEST(LeagueEraData, BallparksOfTheYearGoToTheParksOfTheLeaguesTeams) {
     ERA_WORLD w;
     PARK& park = w.records.add_park();

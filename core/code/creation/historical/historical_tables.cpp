@@ -1,0 +1,193 @@
+// The tables of the historical baseball record and reading them in either layout.
+#include "creation/historical/historical_tables.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <memory>
+
+#include "database/csv_line.h"
+#include "database/text_lines.h"
+#include "zirk/folder.h"
+#include "zirk/text_file.h"
+
+namespace {
+
+constexpr const char* LOG_NAME = "HISTORICAL_IMPORTER";
+
+struct TABLE_LAYOUT {
+    const char* file;
+    const char* other_file;
+    bool optional;
+    int32_t year_column;
+    // The column names in the importer's order, null-ended; null for a table known by position only.
+    const char* const* columns;
+};
+
+constexpr const char* MASTER_COLUMNS[] = {
+    "lahmanID",  "playerID",  "managerID",  "hofID",     "birthYear",  "birthMonth", "birthDay",
+    "birthCountry", "birthState", "birthCity", "deathYear", "deathMonth", "deathDay", "deathCountry",
+    "deathState", "deathCity", "nameFirst",  "nameLast",  "nameNote",   "nameGiven",  "nameNick",
+    "weight",    "height",    "bats",       "throws",    "debut",      "finalGame",  "college",
+    "lahman40ID", "lahman45ID", "retroID",  "holtzID",   "bbrefID",    nullptr};
+constexpr const char* BATTING_COLUMNS[] = {"playerID", "yearID", "stint", "teamID", "lgID", "G",    "G_batting",
+                                           "AB",       "R",      "H",     "2B",     "3B",   "HR",   "RBI",
+                                           "SB",       "CS",     "BB",    "SO",     "IBB",  "HBP",  "SH",
+                                           "SF",       "GIDP",   nullptr};
+constexpr const char* PITCHING_COLUMNS[] = {"playerID", "yearID", "stint", "teamID", "lgID", "W",   "L",
+                                            "G",        "GS",     "CG",    "SHO",    "SV",   "IPouts", "H",
+                                            "ER",       "HR",     "BB",    "SO",     "BAOpp", "ERA", "IBB",
+                                            "WP",       "HBP",    "BK",    "BFP",    "GF",   "R",   "SH",
+                                            "SF",       "GIDP",   nullptr};
+constexpr const char* FIELDING_COLUMNS[] = {"playerID", "yearID", "stint", "teamID", "lgID", "POS", "G",
+                                            "GS",       "InnOuts", "PO",   "A",      "E",    "DP",  "PB",
+                                            "WP",       "SB",     "CS",    "ZR",     nullptr};
+constexpr const char* FIELDING_OF_COLUMNS[] = {"playerID", "yearID", "stint", "Glf", "Gcf", "Grf", nullptr};
+constexpr const char* ALLSTAR_COLUMNS[] = {"playerID", "yearID", "lgID", nullptr};
+constexpr const char* AWARDS_COLUMNS[] = {"playerID", "awardID", "yearID", "lgID", "tie", "notes", nullptr};
+constexpr const char* HALL_OF_FAME_COLUMNS[] = {"hofID", "yearid", "votedBy", "ballots",  "needed",
+                                                "votes", "inducted", "category", nullptr};
+constexpr const char* TEAMS_COLUMNS[] = {
+    "yearID", "lgID",  "teamID", "franchID", "divID",    "Rank",  "G",      "Ghome", "W",      "L",
+    "DivWin", "WCWin", "LgWin",  "WSWin",    "R",        "AB",    "H",      "2B",    "3B",     "HR",
+    "BB",     "SO",    "SB",     "CS",       "HBP",      "SF",    "RA",     "ER",    "ERA",    "CG",
+    "SHO",    "SV",    "IPouts", "HA",       "HRA",      "BBA",   "SOA",    "E",     "DP",     "FP",
+    "name",   "park",  "attendance", "BPF",  "PPF",      "teamIDBR", "teamIDlahman45", "teamIDretro", nullptr};
+constexpr const char* SERIES_POST_COLUMNS[] = {"yearID", "round",  "teamIDwinner", "lgIDwinner", "teamIDloser",
+                                               "lgIDloser", "wins", "losses",       "ties",       nullptr};
+
+constexpr TABLE_LAYOUT LAYOUTS[HISTORICAL_TABLE_COUNT] = {
+    {"HallOfFame.csv", nullptr, false, 1, HALL_OF_FAME_COLUMNS},
+    {"Allstar.csv", "AllstarFull.csv", false, 1, ALLSTAR_COLUMNS},
+    {"AwardsPlayers.csv", nullptr, false, 2, AWARDS_COLUMNS},
+    {"Batting.csv", nullptr, false, 1, BATTING_COLUMNS},
+    {"Pitching.csv", nullptr, false, 1, PITCHING_COLUMNS},
+    {"FieldingOF.csv", nullptr, false, 1, FIELDING_OF_COLUMNS},
+    {"Fielding.csv", nullptr, false, 1, FIELDING_COLUMNS},
+    {"Master.csv", "People.csv", false, -1, MASTER_COLUMNS},
+    {"Batting2.csv", nullptr, true, 1, nullptr},
+    {"Pitching2.csv", nullptr, true, 1, nullptr},
+    {"FieldingOF2.csv", nullptr, true, 1, nullptr},
+    {"Fielding2.csv", nullptr, true, 1, nullptr},
+    {"UniNumbers.csv", nullptr, true, 1, nullptr},
+    {"Teams.csv", nullptr, false, 0, TEAMS_COLUMNS},
+    {"SeriesPost.csv", nullptr, false, 0, SERIES_POST_COLUMNS},
+};
+
+bool same_name(const std::string& a, const char* b) {
+    size_t i = 0;
+    for (; i < a.size() && b[i] != '\0'; ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return i == a.size() && b[i] == '\0';
+}
+
+// The header's field for a column, allowing the names today's releases give a few of them.
+int32_t find_column(HISTORICAL_TABLE table, const std::vector<std::string>& header, const char* name) {
+    for (size_t i = 0; i < header.size(); ++i)
+        if (same_name(header[i], name)) return static_cast<int32_t>(i);
+    if (table == HISTORICAL_HALL_OF_FAME && same_name(std::string(name), "hofID")) {
+        for (size_t i = 0; i < header.size(); ++i)
+            if (same_name(header[i], "playerID")) return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+bool holds_number(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) != 0;
+}
+
+}  // namespace
+
+const std::string& historical_field(const HISTORICAL_ROW& row, int32_t index) {
+    static const std::string empty;
+    return index >= 0 && static_cast<size_t>(index) < row.size() ? row[static_cast<size_t>(index)] : empty;
+}
+
+int32_t historical_int(const HISTORICAL_ROW& row, int32_t index) {
+    return static_cast<int32_t>(std::atoi(historical_field(row, index).c_str()));
+}
+
+const char* historical_table_file(HISTORICAL_TABLE table) { return LAYOUTS[table].file; }
+const char* historical_table_other_file(HISTORICAL_TABLE table) { return LAYOUTS[table].other_file; }
+bool historical_table_is_optional(HISTORICAL_TABLE table) { return LAYOUTS[table].optional; }
+int32_t historical_year_column(HISTORICAL_TABLE table) { return LAYOUTS[table].year_column; }
+
+void split_historical_line(const std::string& line, HISTORICAL_ROW& fields) {
+    std::vector<char> buffer(line.begin(), line.end());
+    buffer.push_back('\0');
+    CSV_FIELDS split;
+    split_csv_line(split, buffer.data());
+    fields.resize(static_cast<size_t>(split.get_count()));
+    for (int32_t i = 0; i < split.get_count(); ++i)
+        fields[static_cast<size_t>(i)] = get_field_string(split, i).c_str();
+}
+
+std::vector<int32_t> historical_header_map(HISTORICAL_TABLE table, const std::vector<std::string>& header) {
+    const char* const* columns = LAYOUTS[table].columns;
+    std::vector<int32_t> map;
+    if (columns == nullptr) return map;
+    // A header names the table's key columns; a data line never does.
+    int32_t named = 0;
+    for (int32_t c = 0; columns[c] != nullptr; ++c) {
+        const int32_t at = find_column(table, header, columns[c]);
+        map.push_back(at);
+        if (at >= 0) ++named;
+    }
+    if (named < 2) map.clear();
+    return map;
+}
+
+HISTORICAL_READ read_historical_table(const FOLDER& folder, HISTORICAL_TABLE table,
+                                      const std::function<void(HISTORICAL_ROW&)>& on_row,
+                                      const std::function<bool(int32_t)>& year_wanted) {
+    const TABLE_LAYOUT& layout = LAYOUTS[table];
+    std::unique_ptr<TEXT_FILE> file(TEXT_FILE::open(folder, layout.file, TEXT_FILE::MODE_READ));
+    if (!file && layout.other_file != nullptr)
+        file.reset(TEXT_FILE::open(folder, layout.other_file, TEXT_FILE::MODE_READ));
+    if (!file) return layout.optional ? HISTORICAL_READ_OK : HISTORICAL_READ_MISSING;
+
+    std::string line;
+    bool too_long = false;
+    bool first = true;
+    bool named = false;
+    bool trailing_letter = true;
+    bool year_first = false;
+    std::vector<int32_t> map;
+    HISTORICAL_ROW fields;
+    HISTORICAL_ROW row;
+    while (read_whole_line(*file, line, too_long, LOG_NAME)) {
+        if (too_long) continue;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        // The season in the first field is read without splitting the line.
+        if (!first && year_wanted && year_first && holds_number(line) && !year_wanted(text_to_int(line))) continue;
+        split_historical_line(line, fields);
+        if (first) {
+            first = false;
+            map = historical_header_map(table, fields);
+            named = !map.empty();
+            trailing_letter = !named || find_column(table, fields, "playerID") < 0;
+            year_first = layout.year_column >= 0 &&
+                         (named ? map[static_cast<size_t>(layout.year_column)] == 0 : layout.year_column == 0);
+            if (named) continue;
+        }
+        if (named) {
+            row.assign(map.size(), std::string());
+            for (size_t c = 0; c < map.size(); ++c)
+                if (map[c] >= 0 && static_cast<size_t>(map[c]) < fields.size())
+                    row[c].swap(fields[static_cast<size_t>(map[c])]);
+        } else {
+            row.swap(fields);
+        }
+        if (layout.year_column >= 0 && !holds_number(historical_field(row, layout.year_column))) continue;
+        if (layout.year_column < 0 && !named && same_name(historical_field(row, 1), "playerID")) continue;
+        // The older layout's Hall of Fame id carries a letter after the player id.
+        if (table == HISTORICAL_HALL_OF_FAME && trailing_letter && !row.empty() && !row[0].empty()) row[0].pop_back();
+        on_row(row);
+    }
+    return HISTORICAL_READ_OK;
+}

@@ -1,0 +1,66 @@
+// The tables of the historical baseball record: which file holds each, the column
+// order the importer works with, and reading a table in either layout.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class FOLDER;
+
+// The tables in the order the importer keeps their rows.
+enum HISTORICAL_TABLE : int32_t {
+    HISTORICAL_HALL_OF_FAME,
+    HISTORICAL_ALLSTAR,
+    HISTORICAL_AWARDS,
+    HISTORICAL_BATTING,
+    HISTORICAL_PITCHING,
+    HISTORICAL_FIELDING_OF,
+    HISTORICAL_FIELDING,
+    HISTORICAL_MASTER,
+    HISTORICAL_BATTING2,
+    HISTORICAL_PITCHING2,
+    HISTORICAL_FIELDING_OF2,
+    HISTORICAL_FIELDING2,
+    HISTORICAL_UNI_NUMBERS,
+    HISTORICAL_TEAMS,
+    HISTORICAL_SERIES_POST,
+    HISTORICAL_TABLE_COUNT
+};
+
+// One row: its fields in the importer's column order (a missing field reads as empty).
+using HISTORICAL_ROW = std::vector<std::string>;
+
+// The field at the index, or an empty text past the end of the row.
+const std::string& historical_field(const HISTORICAL_ROW& row, int32_t index);
+// The field as a whole number (0 when it holds none).
+int32_t historical_int(const HISTORICAL_ROW& row, int32_t index);
+
+// The file name of the table ("Master.csv"); the name of today's releases of
+// the record in second ("People.csv", "AllstarFull.csv"; null when the same).
+const char* historical_table_file(HISTORICAL_TABLE table);
+const char* historical_table_other_file(HISTORICAL_TABLE table);
+// Tables of the program's own that the public record lacks: a missing one reads as a table without rows.
+bool historical_table_is_optional(HISTORICAL_TABLE table);
+// The column holding the season year (-1 for the player table).
+int32_t historical_year_column(HISTORICAL_TABLE table);
+
+// The outcome of reading one table.
+enum HISTORICAL_READ : int32_t { HISTORICAL_READ_OK, HISTORICAL_READ_MISSING };
+
+// Reads the table from the folder, handing each data row to on_row in the
+// importer's column order. A first line that names its columns maps the
+// columns by name (a column the file lacks reads as empty) and is no row;
+// a file without such a line keeps its positions. A line whose year field
+// holds no number is skipped. A missing optional table reads as empty.
+// year_wanted, when given, passes over the lines of other seasons before they are split.
+HISTORICAL_READ read_historical_table(const FOLDER& folder, HISTORICAL_TABLE table,
+                                      const std::function<void(HISTORICAL_ROW&)>& on_row,
+                                      const std::function<bool(int32_t)>& year_wanted = nullptr);
+
+// Maps the header fields of a table to its column order: for each column the
+// index of the header field naming it, or -1. Empty when the line is no header.
+std::vector<int32_t> historical_header_map(HISTORICAL_TABLE table, const std::vector<std::string>& header);
+// Splits one line with the shared comma-separated reader.
+void split_historical_line(const std::string& line, HISTORICAL_ROW& fields);

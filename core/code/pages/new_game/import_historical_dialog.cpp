@@ -1,0 +1,227 @@
+// The historical league import options dialog.
+#include "pages/new_game/import_historical_dialog.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "browser/help_engine.h"
+#include "creation/historical/historical_importer.h"
+#include "database/database.h"
+#include "mytools/ui_services.h"
+#include "pages/new_game/new_game_page.h"
+#include "pages/new_game/new_game_page_widgets.h"
+#include "wm_button.h"
+#include "wm_grid.h"
+#include "wm_menu.h"
+#include "wm_script.h"
+#include "wm_skin_access.h"
+#include "wm_system.h"
+#include "wm_text_edit.h"
+#include "zirk/input_keys.h"
+#include "zirk/input_state.h"
+
+using new_game_widgets::check_box;
+using new_game_widgets::GRID_ROWS;
+using new_game_widgets::list_box;
+using new_game_widgets::row_pitch;
+using new_game_widgets::text_field;
+
+const char* const HISTORICAL_DATA_HELP_TEXT =
+    "Place the Baseball Databank's tables Master.csv (or People.csv), Batting.csv, Pitching.csv, Fielding.csv, "
+    "FieldingOF.csv, AllstarFull.csv, AwardsPlayers.csv, HallOfFame.csv, Teams.csv and SeriesPost.csv in the "
+    "historical data folder.";
+// The same in lines that fit the dialog's rows.
+const char* const HISTORICAL_DATA_HELP_LINES[] = {
+    "Place the Baseball Databank's tables Master.csv (or People.csv), Batting.csv,",
+    "Pitching.csv, Fielding.csv, FieldingOF.csv, AllstarFull.csv, AwardsPlayers.csv,",
+    "HallOfFame.csv, Teams.csv and SeriesPost.csv in the historical data folder."};
+
+namespace {
+
+constexpr int32_t DIALOG_WIDTH = 640;
+constexpr int32_t DIALOG_HEIGHT = 500;
+
+void fill(WM_LIST_BOX& list, std::initializer_list<const char*> items, int32_t selected) {
+    int32_t value = 0;
+    for (const char* item : items) list.add_item(item, value++, false);
+    list.select_value(selected, true);
+}
+
+}  // namespace
+
+IMPORT_HISTORICAL_DIALOG::IMPORT_HISTORICAL_DIALOG(DATABASE& target, const char* title, const BUTTON_CHOICE& accept,
+                                                   const BUTTON_CHOICE& cancel, WM_CALLBACK callback)
+    : DIALOG_BASE(skin_holder(), 0, 0, DIALOG_WIDTH, DIALOG_HEIGHT, title,
+                  BUTTON_CHOICE{accept.text, accept.id, accept.data, BUTTON_POSITIVE},
+                  BUTTON_CHOICE{cancel.text, cancel.id, cancel.data, BUTTON_CANCEL}, callback),
+      database(&target) {
+    centre();
+    if (!create_page()) error_msgbox("IMPORT_HISTORICAL_DIALOG::IMPORT_HISTORICAL_DIALOG - unable to setup");
+}
+
+bool IMPORT_HISTORICAL_DIALOG::create_page() {
+    if (content_area == nullptr || database == nullptr) return false;
+    if (grid != nullptr) {
+        remove_child(grid, true, true);
+        grid = nullptr;
+    }
+    HISTORICAL_IMPORT_OPTIONS options(*database);
+    const auto self = reinterpret_cast<intptr_t>(this);
+    const int32_t pitch = row_pitch();
+    const int32_t half = (content_area->width - 20) / 2;
+    const int16_t equal[2] = {1, 1};
+    grid = new WM_GRID(0, 16, content_area->width - 1, std::max(16 + pitch, content_area->height - 17), pitch, 2,
+                       equal, get_style_set("DIALOG_LIST_GRID"), get_style_set("DIALOG_LIST_SCROLLBAR"), nullptr, 0);
+    GRID_ROWS rows(grid);
+    rows.heading("Historical League Import Options");
+    rows.note((std::string("Historical data folder: ") + database->import_settings.folder.get_path()).c_str());
+    for (const char* line : HISTORICAL_DATA_HELP_LINES) rows.note(line);
+    year_field = text_field(handle_callback, self, CODE_YEAR, std::to_string(options.import_year).c_str(), half);
+    year_field->max_length = 10;
+    rows.setting("Enter Season Year", year_field);
+    rows.note("NOTE: Pre-1901 leagues start with an inaugural draft.");
+    rows.alone(check_box(handle_callback, self, CODE_KEEP_SEASON, "Keep this season's statistics in player career stats",
+                         options.keep_season_stats != 0));
+    rows.alone(check_box(handle_callback, self, CODE_COMPLETE_HISTORY, "Import complete history",
+                         options.import_complete_history != 0));
+    WM_LIST_BOX* current = list_box(handle_callback, self, CODE_CURRENT, half);
+    fill(*current, {"Real Stats", "Neutralized Stats"}, options.neutralized_stats != 0 ? 1 : 0);
+    rows.setting("Base Current Ratings on...", current);
+    WM_LIST_BOX* potential = list_box(handle_callback, self, CODE_POTENTIAL, half);
+    fill(*potential, {"Career Totals", "Remaining Years of Career", "Peak Seasons of Career", "Remaining Peak Seasons"},
+         options.potential_basis);
+    rows.setting("Base Potential Ratings on...", potential);
+    WM_LIST_BOX* fielding = list_box(handle_callback, self, CODE_FIELDING, half);
+    fill(*fielding, {"Imported Season", "3-Year Period", "Entire Career"}, options.fielding_basis);
+    rows.setting("Base Fielding Ratings on...", fielding);
+    WM_LIST_BOX* stamina = list_box(handle_callback, self, CODE_STAMINA, half);
+    fill(*stamina, {"Imported Season", "3-Year Period", "Entire Career"}, options.stamina_basis);
+    rows.setting("Base Pitcher Stamina on...", stamina);
+    rows.setting("Left/Right Split Ratings", check_box(handle_callback, self, CODE_SPLITS, "Generate random L/R Splits",
+                                                       options.random_lr_splits != 0));
+    const struct {
+        const char* heading;
+        const char* caption;
+        int32_t code;
+        int32_t value;
+    } thresholds[] = {
+        {"Adjust Hitters Options", "Adjust Hitters with fewer than X At-Bat", CODE_ADJUST_HITTERS, options.adjust_hitters_ab},
+        {nullptr, "Weaken Hitters with fewer than X At-Bat", CODE_WEAKEN_HITTERS, options.weaken_hitters_ab},
+        {"Adjust Pitchers Options (Starting Pitchers get the quadruple number of IP applied)",
+         "Adjust Pitchers with fewer than X Innings", CODE_ADJUST_PITCHERS, options.adjust_pitchers_ip},
+        {nullptr, "Weaken Pitchers with fewer than X Innings", CODE_WEAKEN_PITCHERS, options.weaken_pitchers_ip},
+    };
+    for (const auto& t : thresholds) {
+        if (t.heading != nullptr) rows.heading(t.heading);
+        WM_TEXT_EDIT* field = text_field(handle_callback, self, t.code, std::to_string(t.value).c_str(), half);
+        field->max_length = 10;
+        rows.setting(t.caption, field);
+    }
+    add_child(grid, true);
+    return true;
+}
+
+int32_t IMPORT_HISTORICAL_DIALOG::handle_callback(WM_SCREEN_OBJECT* widget, intptr_t dialog, intptr_t value) {
+    auto* self = reinterpret_cast<IMPORT_HISTORICAL_DIALOG*>(dialog);
+    if (widget == nullptr || self == nullptr) {
+        error_msgbox("IMPORT_HISTORICAL_DIALOG::handle_callback - invalid object");
+        return 0;
+    }
+    self->on_change(*widget, static_cast<int32_t>(value));
+    return 0;
+}
+
+void IMPORT_HISTORICAL_DIALOG::on_change(WM_SCREEN_OBJECT& widget, int32_t value) {
+    HISTORICAL_IMPORT_OPTIONS options(*database);
+    auto* field = dynamic_cast<WM_TEXT_EDIT*>(&widget);
+    auto* box = dynamic_cast<WM_CHECK_BOX*>(&widget);
+    auto* list = dynamic_cast<WM_LIST_BOX*>(&widget);
+    const int32_t number = field != nullptr ? std::atoi(field->get_text()) : 0;
+    const uint8_t checked = box != nullptr && box->is_checked() ? 1 : 0;
+    const int32_t chosen = list != nullptr ? static_cast<int32_t>(list->selected_value) : 0;
+    switch (value) {
+    case CODE_YEAR:
+        if (field == nullptr) return;
+        // A year being typed digit by digit keeps its text; a finished year before 1871 becomes 1871.
+        if (number > 1800 && number < 1871) {
+            field->set_text("1871");
+            options.import_year = 1871;
+        } else {
+            options.import_year = number <= 1800 ? 1871 : number;
+        }
+        return;
+    case CODE_ADJUST_HITTERS: options.adjust_hitters_ab = std::max(number, 0); return;
+    case CODE_WEAKEN_HITTERS: options.weaken_hitters_ab = std::max(number, 0); return;
+    case CODE_ADJUST_PITCHERS: options.adjust_pitchers_ip = std::max(number, 0); return;
+    case CODE_WEAKEN_PITCHERS: options.weaken_pitchers_ip = std::max(number, 0); return;
+    case CODE_SPLITS: options.random_lr_splits = checked; return;
+    case CODE_KEEP_SEASON: options.keep_season_stats = checked; return;
+    case CODE_COMPLETE_HISTORY: options.import_complete_history = checked; return;
+    case CODE_CURRENT: options.neutralized_stats = chosen == 1 ? 1 : 0; return;
+    case CODE_POTENTIAL: options.potential_basis = chosen; return;
+    case CODE_FIELDING: options.fielding_basis = static_cast<uint8_t>(chosen); return;
+    case CODE_STAMINA: options.stamina_basis = static_cast<uint8_t>(chosen); return;
+    default: return;
+    }
+}
+
+int32_t IMPORT_HISTORICAL_DIALOG::monitor() {
+    if (input_state.last_key == VK_F1) {
+        input_state.last_key = -1;
+        open_help_for(nullptr, 1026);
+        return 0;
+    }
+    return DIALOG_BASE::monitor();
+}
+
+// --- The new game page's import ------------------------------------------------------------------------
+
+namespace {
+
+// "Import League" and "Cancel": the standard buttons give their id; result 4 closes the dialog.
+int32_t on_import_button(WM_SCREEN_OBJECT*, intptr_t id, intptr_t) {
+    if (id != NEW_GAME_IMPORT_LEAGUE || gs_setup_database == nullptr) return 4;
+    auto* page = dynamic_cast<GAME_CREATE_NEW_GAME_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
+    const int32_t league_id = import_historical_league(*gs_setup_database);
+    if (page != nullptr) {
+        if (league_id > 0) {
+            page->league_id = league_id;
+        } else {
+            page->open_message_box(30000005, "Error!", "The historical league import failed!");
+        }
+        page->load_structure_from_league();
+        page->request_refresh();
+    }
+    return 4;
+}
+
+}  // namespace
+
+IMPORT_HISTORICAL_DIALOG* open_historical_league_dialog(PAGE_BASE& page, DATABASE& setup) {
+    use_default_historical_folder(setup);
+    // A user who never imported a season starts from 1977.
+    HISTORICAL_IMPORT_OPTIONS options(setup);
+    if (options.import_year < 1871) options.import_year = 1977;
+    auto* dialog = new IMPORT_HISTORICAL_DIALOG(setup, "Historical League Import Options",
+                                                BUTTON_CHOICE{"Import League", NEW_GAME_IMPORT_LEAGUE, 0, BUTTON_POSITIVE},
+                                                BUTTON_CHOICE{"Cancel", NEW_GAME_IMPORT_CANCEL, 0, BUTTON_CANCEL},
+                                                on_import_button);
+    page.add_top_level_object(dialog, false);
+    dialog->show();
+    return dialog;
+}
+
+int32_t import_historical_league(DATABASE& setup) {
+    if (setup.world == nullptr) return 0;
+    int32_t league_id = 0;
+    {
+        HISTORICAL_IMPORTER importer(setup);
+        if (!importer.import_new_league()) return 0;
+        league_id = importer.league_id();
+    }
+    HISTORICAL_IMPORT_OPTIONS options(setup);
+    const int32_t year = options.import_year + (options.keep_season_stats != 0 ? 1 : 0);
+    change_world_start_year(setup, std::to_string(year).c_str());
+    return league_id;
+}

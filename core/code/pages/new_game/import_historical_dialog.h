@@ -1,0 +1,59 @@
+// The options of a historical league import: the season, how the imported players are rated and how
+// their playing time is adjusted. Every change is written into the database at once; the opener runs the
+// import when its accept code arrives.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/dialog_base.h"
+
+class DATABASE;
+class PAGE_BASE;
+class WM_GRID;
+class WM_TEXT_EDIT;
+
+// The texts of the historical data the user provides, shown by the dialog.
+extern const char* const HISTORICAL_DATA_HELP_TEXT;
+
+class IMPORT_HISTORICAL_DIALOG : public DIALOG_BASE {
+public:
+    // The option codes of the controls.
+    enum : int32_t {
+        CODE_YEAR = 1,
+        CODE_POTENTIAL = 2,
+        CODE_ADJUST_HITTERS = 3,
+        CODE_WEAKEN_HITTERS = 4,
+        CODE_ADJUST_PITCHERS = 5,
+        CODE_WEAKEN_PITCHERS = 6,
+        CODE_SPLITS = 7,
+        CODE_KEEP_SEASON = 8,
+        CODE_COMPLETE_HISTORY = 11,
+        CODE_CURRENT = 14,
+        CODE_FIELDING = 15,
+        CODE_STAMINA = 16,
+    };
+
+    IMPORT_HISTORICAL_DIALOG(DATABASE& database, const char* title, const BUTTON_CHOICE& accept,
+                             const BUTTON_CHOICE& cancel, WM_CALLBACK callback);
+    int32_t monitor() override;
+    bool create_page();
+    static int32_t handle_callback(WM_SCREEN_OBJECT* widget, intptr_t dialog, intptr_t value);
+
+    DATABASE* database = nullptr;
+    WM_GRID* grid = nullptr;
+    WM_TEXT_EDIT* year_field = nullptr;
+
+private:
+    void on_change(WM_SCREEN_OBJECT& widget, int32_t value);
+};
+
+// The codes of the dialog's buttons on the new game page.
+constexpr int32_t NEW_GAME_IMPORT_LEAGUE = 8;
+constexpr int32_t NEW_GAME_IMPORT_CANCEL = 9;
+
+// "Add Historical Major League": the options dialog on the setup database's historical data folder.
+IMPORT_HISTORICAL_DIALOG* open_historical_league_dialog(PAGE_BASE& page, DATABASE& setup);
+// Imports the league of the options into the setup database and moves the world into its season: the
+// world's starting year becomes the season (one later with the season's statistics kept) and every date
+// follows. The new league's id; 0 when the import failed, which leaves the world's year and dates as they were.
+int32_t import_historical_league(DATABASE& setup);
