@@ -186,7 +186,11 @@ TEST_F(ReportPagesTest, TablesAndTheStatusPage) {
 }
 
 TEST_F(ReportPagesTest, AMakerNotBuiltYetWritesTheStandInPage) {
+    // The home page's entry taken back to the stand-in for this test, whether its maker exists or not.
+    const REPORT_MAKER built = find_report_maker("make_league_home_page")->make;
+    replace_report_maker("make_league_home_page", nullptr);
     const ZIRK_STRING name = make_league_home_page(league);
+    replace_report_maker("make_league_home_page", built);
     ASSERT_EQ("league_" + std::to_string(league) + "_home.html", std::string(name.c_str()));
     const std::string html = page(LEAGUE_FOLDER_HTML_LEAGUES, name.c_str());
     EXPECT_NE(std::string::npos, html.find("<title>League Home is not available yet</title>"));

@@ -1,0 +1,28 @@
+// The league report pages: each builder writes its page into the leagues folder of the loaded world's report
+// tree (the news front page into the tree's root) and answers the page's file name, also when the league is
+// missing or the page could not be written. install_league_report_makers puts them into the report makers'
+// table and answers the day driver's weekly power rankings.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "zirk/zirk_string.h"
+
+ZIRK_STRING build_league_home_page(int32_t league_id);
+// The games tables of the home page into g_report_text (empty without games or league).
+void get_todays_games_table(int32_t league_id);
+void get_yesterdays_games_table(int32_t league_id);
+
+ZIRK_STRING build_league_standings_report(int32_t league_id);
+void make_league_standings_table(int32_t league_id);
+// With store, each team keeps its place as last week's place (also when the page cannot be written).
+ZIRK_STRING build_league_power_rankings_report(int32_t league_id, bool store);
+
+// A team's power points: its streak, 180 times its winning percentage and wins less losses of its last ten.
+struct WIN_LOSS;
+double power_points(int32_t streak, double pct, const WIN_LOSS& last_ten);
+// "++", "+", "o", "-", "--" from last week's place to this week's; " " before the first weekly build.
+std::string power_tendency(int32_t last_week, int32_t place);
+
+void install_league_report_makers();

@@ -1,0 +1,33 @@
+// The league pages take their entries of the report makers' table; the day driver's weekly step builds the
+// power rankings through the report layer's day services.
+#include "database/database.h"
+#include "model/league/league.h"
+#include "reports/league_pages/league_pages.h"
+#include "reports/report_makers.h"
+#include "simulation/day/day_services.h"
+
+namespace {
+
+ZIRK_STRING home_maker(const REPORT_ARGS& args) { return build_league_home_page(args.id); }
+ZIRK_STRING standings_maker(const REPORT_ARGS& args) { return build_league_standings_report(args.id); }
+ZIRK_STRING power_rankings_maker(const REPORT_ARGS& args) {
+    return build_league_power_rankings_report(args.id, args.a != 0);
+}
+
+// The weekly step stores this week's places of every team.
+class REPORT_DAY_SERVICES : public DAY_SERVICES {
+public:
+    void make_power_rankings_report(LEAGUE& league) override {
+        ::make_league_power_rankings_report(league.league_id, 1);
+    }
+};
+
+}  // namespace
+
+void install_league_report_makers() {
+    replace_report_maker("make_league_home_page", home_maker);
+    replace_report_maker("make_league_standings_report", standings_maker);
+    replace_report_maker("make_league_power_rankings_report", power_rankings_maker);
+    static REPORT_DAY_SERVICES day;
+    install_day_services(&day);
+}

@@ -1,0 +1,270 @@
+// The league pages written into a scratch report tree: the home page with its boxes, the standings and the
+// power rankings, with their failures (no league, no writable folder) and the weekly places the day driver keeps.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "../report_world.h"
+#include "database/database.h"
+#include "model/league/league.h"
+#include "model/news/mail_message.h"
+#include "model/team/team.h"
+#include "reports/league_pages/league_page_frame.h"
+#include "reports/league_pages/league_pages.h"
+#include "reports/report_makers.h"
+
+namespace {
+
+using report_world::REPORT_WORLD;
+
+int32_t count_of(const std::string& text, const std::string& pattern) {
+    std::regex re(pattern);
+    return static_cast<int32_t>(std::distance(std::sregex_iterator(text.begin(), text.end(), re), std::sregex_iterator()));
+}
+
+std::vector<std::string> all_of(const std::string& text, const std::string& pattern) {
+    std::vector<std::string> found;
+    std::regex re(pattern);
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
+        found.push_back(it->size() > 1 ? (*it)[1].str() : (*it)[0].str());
+    return found;
+}
+
+TEST(LeaguePageFigures, GamesBehindExpectedRecordPointsAndTendency) {
+    const struct {
+        double gb;
+        std::string text;
+    } behind[] = {{0.0, "-"}, {0.5, "\xBD"}, {2.5, "2\xBD"}, {3.0, "3"}, {11.5, "11\xBD"}};
+    for (const auto& c : behind) EXPECT_EQ(c.text, games_behind_half_text(c.gb)) << c.gb;
+
+    EXPECT_EQ(86, expected_wins(700, 650, 162));
+    EXPECT_EQ(0, expected_wins(0, 40, 20));
+    EXPECT_EQ(20, expected_wins(40, 0, 20));
+
+    WIN_LOSS seven_three;
+    seven_three.w = 7;
+    seven_three.l = 3;
+    EXPECT_DOUBLE_EQ(117.0, power_points(5, 0.6, seven_three));
+
+    const struct {
+        int32_t last_week, place;
+        const char* text;
+    } moves[] = {{5, 2, "++"}, {3, 2, "+"}, {4, 2, "+"}, {2, 4, "-"}, {2, 5, "--"}, {6, 6, "o"}, {0, 3, " "}};
+    for (const auto& c : moves) EXPECT_EQ(c.text, power_tendency(c.last_week, c.place)) << c.last_week << ">" << c.place;
+}
+
+class LeaguePagesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(world.ready());
+        league = world.farm.top;
+        id = league->league_id;
+    }
+    std::string folder() { return world.database().get_folder(LEAGUE_FOLDER_HTML_LEAGUES)->get_path(); }
+    std::string page(const std::string& name) { return test_support::read_file(folder() + "/" + name); }
+    bool exists(const std::string& name) { return std::filesystem::exists(folder() + "/" + name); }
+    std::vector<TEAM*> teams() {
+        PTRARRAY list(16, 16);
+        league->get_teams(list);
+        std::vector<TEAM*> out;
+        for (int32_t i = 0; i < list.get_count(); ++i) out.push_back(list.get_as<TEAM>(i));
+        return out;
+    }
+    void add_news(int32_t count) {
+        for (int32_t i = 0; i < count; ++i) {
+            auto* message = new MAIL_MESSAGE();
+            message->scope = 1;
+            message->add_league_id(id);
+            message->date = world.farm.world().current_date;
+            message->subject = ("Story " + std::to_string(i + 1)).c_str();
+            message->body = "Text & more";
+            ASSERT_TRUE(DATABASE::add_message(message, false));
+        }
+    }
+    // The leagues folder replaced by a file, so that no page can be created there.
+    void block_folder() {
+        std::filesystem::rename(folder(), folder() + "_kept");
+        test_support::write_file(folder(), "not a folder");
+    }
+    void unblock_folder() {
+        std::filesystem::remove(folder());
+        std::filesystem::rename(folder() + "_kept", folder());
+    }
+
+    REPORT_WORLD world;
+    LEAGUE* league = nullptr;
+    int32_t id = 0;
+};
+
+TEST_F(LeaguePagesTest, AMissingLeagueOrFolderWritesNothingAndAnswersTheName) {
+    const struct {
+        const char* maker;
+        const char* suffix;
+    } makers[] = {{"make_league_home_page", "_home.html"},
+                  {"make_league_standings_report", "_standings.html"},
+                  {"make_league_power_rankings_report", "_team_power_rankings_page.html"}};
+    for (const auto& m : makers) {
+        REPORT_ARGS args;
+        args.id = 999;
+        EXPECT_EQ("league_999" + std::string(m.suffix), run_report_maker(m.maker, args).c_str()) << m.maker;
+        EXPECT_FALSE(exists("league_999" + std::string(m.suffix))) << m.maker;
+    }
+    block_folder();
+    for (const auto& m : makers) {
+        REPORT_ARGS args;
+        args.id = id;
+        EXPECT_EQ(league_page_name(id, m.suffix), run_report_maker(m.maker, args).c_str()) << m.maker;
+    }
+    unblock_folder();
+    for (const auto& m : makers) EXPECT_FALSE(exists(league_page_name(id, m.suffix))) << m.maker;
+}
+
+TEST_F(LeaguePagesTest, StandingsShowEveryTeamOnceEscapedWithWildCardsOnlyWhenPlayed) {
+    world.play_until([](SCHEDULED_GAME&) { return false; }, 12);
+    teams()[0]->name = "A&M <\"Sox\">";
+    const struct {
+        int16_t wild_cards;
+        uint8_t disabled;
+        bool wild_table;
+    } cases[] = {{0, 0, false}, {1, 1, false}, {1, 0, true}};
+    for (const auto& c : cases) {
+        league->league_playoffs.num_wild_cards = c.wild_cards;
+        league->playoffs_disabled = c.disabled;
+        const std::string name = make_league_standings_report(id).c_str();
+        ASSERT_EQ(league_page_name(id, "_standings.html"), name);
+        const std::string html = page(name);
+        EXPECT_NE(std::string::npos, html.find("<title>Standings Report</title>"));
+        EXPECT_NE(std::string::npos, html.find("A&amp;M &lt;&quot;Sox&quot;&gt;"));
+        EXPECT_EQ(std::string::npos, html.find("A&M <"));
+        const int32_t wild_rows = c.wild_table ? count_of(html, "Wild Card") : 0;
+        EXPECT_EQ(c.wild_table ? 2 : 0, wild_rows);
+        // Division tables hold every team once; a wild-card table holds the teams that do not lead alone.
+        int32_t leaders = 0;
+        for (TEAM* team : teams())
+            if (team->pos == 0) ++leaders;
+        const int32_t rows = count_of(html, "class=\"team_row\"");
+        EXPECT_EQ(static_cast<int32_t>(teams().size()) + (c.wild_table ? static_cast<int32_t>(teams().size()) - leaders : 0),
+                  rows);
+        // Each division table restarts its alternation.
+        const std::vector<std::string> lines = all_of(html, "<tr class=\"team_row\"><td class=\"line([12])_l\"");
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ("1", lines[0]);
+    }
+}
+
+TEST_F(LeaguePagesTest, PowerRankingsKeepPlacesOnlyWhenStoringEvenWithoutAPage) {
+    world.play_until([](SCHEDULED_GAME&) { return false; }, 16);
+    const std::string name = league_page_name(id, "_team_power_rankings_page.html");
+    auto places = [&] {
+        std::vector<int16_t> out;
+        for (TEAM* team : teams()) out.push_back(team->power_rank_last_week);
+        return out;
+    };
+    const std::vector<int16_t> none(teams().size(), 0);
+    // The report set's builds compare nothing and store nothing.
+    ASSERT_EQ(name, make_league_power_rankings_report(id, 0).c_str());
+    const std::string first = page(name);
+    EXPECT_EQ(static_cast<int32_t>(teams().size()), count_of(first, "\\(-\\)"));
+    EXPECT_EQ(none, places());
+    make_league_power_rankings_report(id, 0);
+    EXPECT_EQ(first.substr(first.find("<table class=\"data")), page(name).substr(page(name).find("<table class=\"data")));
+    EXPECT_EQ(none, places());
+    // The weekly build stores the places shown, also when its page cannot be written.
+    block_folder();
+    make_league_power_rankings_report(id, 1);
+    unblock_folder();
+    const std::vector<int16_t> stored = places();
+    EXPECT_EQ(none.size(), stored.size());
+    for (int16_t place : stored) EXPECT_GT(place, 0);
+    make_league_power_rankings_report(id, 0);
+    const std::string second = page(name);
+    EXPECT_EQ(static_cast<int32_t>(teams().size()), count_of(second, "<td class=\"trend\">o</td>"));
+    // "g" on every other line from the first.
+    const std::vector<std::string> classes = all_of(second, "<tr class=\"(g?)\"><td>\\d");
+    ASSERT_EQ(teams().size(), classes.size());
+    for (size_t i = 0; i < classes.size(); ++i) EXPECT_EQ(i % 2 == 0 ? "g" : "", classes[i]);
+}
+
+TEST_F(LeaguePagesTest, HomePageBoxesFollowTheNews) {
+    const std::string name = make_league_home_page(id).c_str();
+    ASSERT_EQ(league_page_name(id, "_home.html"), name);
+    std::string html = page(name);
+    EXPECT_NE(std::string::npos, html.find("No news yet!"));
+    EXPECT_EQ(std::string::npos, html.find(">News</td>"));
+    // No affiliates: 25 links, the last row "Waiver Wire" alone; the links box first, then a standings box per
+    // sub-league.
+    EXPECT_EQ(25, count_of(html, "<td class=\"half\"><a href=\"../leagues/league_" + std::to_string(id) + "_"));
+    EXPECT_NE(std::string::npos, html.find(">Waiver Wire</a></td><td class=\"half\"><a href=\"#\"></a></td></tr>"));
+    EXPECT_EQ(std::string::npos, html.find("_top_minor_league_systems.html"));
+    const size_t links = html.find(">Links</td>");
+    ASSERT_NE(std::string::npos, links);
+    EXPECT_EQ(2, count_of(html.substr(links), "Standings</b>"));
+
+    add_news(9);
+    html = page(make_league_home_page(id).c_str());
+    EXPECT_EQ(std::string::npos, html.find("No news yet!"));
+    // The newest three as breaking news, the next five as headlines, the ninth not at all.
+    EXPECT_EQ(3, count_of(html, "<div class=\"news_title\">Story"));
+    EXPECT_EQ(5, count_of(html, "_news_\\d+.html\">Story"));
+    EXPECT_EQ(8, count_of(html, "Story \\d"));
+    EXPECT_NE(std::string::npos, html.find("Text &amp; more"));
+    const size_t news_box = html.find(">News</td>");
+    ASSERT_NE(std::string::npos, news_box);
+    EXPECT_LT(news_box, html.find(">Links</td>"));
+}
+
+}  // namespace
+
+namespace {
+
+bool have_tidy() { return std::system("command -v tidy > /dev/null 2>&1") == 0; }
+
+int32_t tidy(const std::string& path, std::string& messages) {
+    const std::string command = "tidy -q -e --gnu-emacs yes \"" + path + "\" 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return -1;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) messages += buffer;
+    const int status = pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Every league page, with played and coming games, news and a team named with markup, passes tidy.
+TEST_F(LeaguePagesTest, EveryPageIsValidHtml) {
+    if (!have_tidy()) GTEST_SKIP() << "tidy is not installed";
+    SCHEDULED_GAME* played = nullptr;
+    world.play_until([&](SCHEDULED_GAME& g) { played = &g; return false; }, 12);
+    ASSERT_NE(nullptr, played);
+    teams()[1]->name = "A&M <\"Sox\">";
+    add_news(5);
+    league->league_playoffs.num_wild_cards = 1;
+    league->playoffs_disabled = 0;
+    std::vector<std::string> pages;
+    // The day after the last played game shows it as yesterday's; the next game's day shows today's games.
+    CALENDAR_DATE& today = world.farm.world().current_date;
+    today = played->get_date();
+    today.add_days(1);
+    pages.push_back(make_league_home_page(id).c_str());
+    const std::string yesterday = page(pages.back());
+    EXPECT_NE(std::string::npos, yesterday.find("Yesterday's Games"));
+    SCHEDULED_GAME* next = world.next_game();
+    ASSERT_NE(nullptr, next);
+    today = next->get_date();
+    const std::string home_name = make_league_home_page(id).c_str();
+    const std::string home = page(home_name);
+    EXPECT_NE(std::string::npos, home.find("Today's Games"));
+    EXPECT_NE(std::string::npos, home.find("HP "));
+    for (const std::string& name : {home_name, std::string(make_league_standings_report(id).c_str()),
+                                    std::string(make_league_power_rankings_report(id, 0).c_str())})
+        pages.push_back(name);
+    for (const std::string& name : pages) {
+        std::string messages;
+        EXPECT_EQ(0, tidy(folder() + "/" + name, messages)) << name << "\n" << messages;
+        EXPECT_EQ(std::string::npos, page(name).find("A&M <")) << name;
+    }
+}
+
+}  // namespace
