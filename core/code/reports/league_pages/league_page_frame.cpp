@@ -5,6 +5,7 @@
 
 #include "database/database.h"
 #include "model/league/league.h"
+#include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/world/scheduled_game.h"
 #include "mytools/number_helpers.h"
@@ -88,3 +89,22 @@ std::string streak_text(int32_t streak) {
 }
 
 std::string team_page_link(int32_t team_id) { return "team_" + std::to_string(team_id) + ".html"; }
+
+std::string team_link_html(const TEAM& team, bool with_nickname) {
+    std::string shown = team.name.c_str();
+    if (with_nickname && !team.nickname.is_empty()) shown += std::string(" ") + team.nickname.c_str();
+    return "<a href=\"../teams/" + team_page_link(team.team_id) + "\">" + html_text(shown.c_str()) + "</a>";
+}
+
+std::string player_link_html(const PLAYER& player) {
+    return std::string("<a href=\"../players/") + player.get_page_file_name() + "\">" +
+           html_text(player.format_first_and_last_name()) + "</a>";
+}
+
+std::string two_digits(int32_t value) { return (value >= 0 && value < 10 ? "0" : "") + std::to_string(value); }
+
+std::string two_decimals(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}

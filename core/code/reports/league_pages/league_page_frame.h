@@ -49,3 +49,12 @@ std::string split_record_text(const TEAM& team, int32_t split);
 std::string streak_text(int32_t streak);
 // The team's page in the teams folder as a league page links it.
 std::string team_page_link(int32_t team_id);
+
+class PLAYER;
+// Anchors to a team's or a player's page from a league page, the names escaped.
+std::string team_link_html(const TEAM& team, bool with_nickname);
+std::string player_link_html(const PLAYER& player);
+// Two digits, "0" before values below 10.
+std::string two_digits(int32_t value);
+// A rate with two decimals ("3.41").
+std::string two_decimals(double value);

@@ -19,6 +19,11 @@ void make_league_standings_table(int32_t league_id);
 // With store, each team keeps its place as last week's place (also when the page cannot be written).
 ZIRK_STRING build_league_power_rankings_report(int32_t league_id, bool store);
 
+// The scoreboard of a date ("league_<id>_scores_<yyyy>_<mm>_<dd>.html"; all zero: "league_<id>_scores.html");
+// a date that is not valid shows the world's date under the name made of the arguments.
+std::string league_scores_page_name(int32_t league_id, int32_t year, int32_t month, int32_t day);
+ZIRK_STRING build_league_scores_page(int32_t league_id, int32_t year, int32_t month, int32_t day);
+
 // A team's power points: its streak, 180 times its winning percentage and wins less losses of its last ten.
 struct WIN_LOSS;
 double power_points(int32_t streak, double pct, const WIN_LOSS& last_ten);

@@ -14,6 +14,7 @@
 #include "model/team/team.h"
 #include "reports/league_pages/league_page_frame.h"
 #include "reports/league_pages/league_pages.h"
+#include "reports/report_blocks.h"
 #include "reports/report_makers.h"
 
 namespace {
@@ -188,6 +189,98 @@ TEST_F(LeaguePagesTest, PowerRankingsKeepPlacesOnlyWhenStoringEvenWithoutAPage) 
     for (size_t i = 0; i < classes.size(); ++i) EXPECT_EQ(i % 2 == 0 ? "g" : "", classes[i]);
 }
 
+// The line score of a played game on its date's page: the header's inning cells and the two inning lines.
+struct LINE_SCORE {
+    std::vector<std::string> header, away, home;
+    std::string away_class, home_class, notes;
+};
+
+LINE_SCORE line_score_of(const std::string& html, int32_t game_id) {
+    LINE_SCORE out;
+    const size_t link = html.find("game_box_" + std::to_string(game_id) + ".html");
+    if (link == std::string::npos) return out;
+    const size_t start = html.rfind("<table class=\"scoreboard linescore\">", link);
+    const std::string table = html.substr(start, link - start);
+    std::vector<std::string> rows;
+    for (size_t at = table.find("<tr"); at != std::string::npos; at = table.find("<tr", at + 1))
+        rows.push_back(table.substr(at, table.find("</tr>", at) - at));
+    if (rows.size() < 4) return out;
+    out.header = all_of(rows[0], "<td class=\"ic\">([^<]*)</td>");
+    out.header.resize(13);
+    out.away = all_of(rows[1], "<td class=\"ic\">([^<]*)</td>");
+    out.home = all_of(rows[2], "<td class=\"ic\">([^<]*)</td>");
+    out.away.resize(13);
+    out.home.resize(13);
+    out.away_class = all_of(rows[1], "<td class=\"(winner|loser)\">").front();
+    out.home_class = all_of(rows[2], "<td class=\"(winner|loser)\">").front();
+    out.notes = rows[3];
+    return out;
+}
+
+TEST_F(LeaguePagesTest, ScoresPageNamesItsDateAndDrawsLineScores) {
+    const std::string current = report_date_text(world.farm.world().current_date, 8);
+    const struct {
+        int32_t year, month, day;
+        std::string name, shown;
+    } dates[] = {{0, 0, 0, "_scores.html", current},
+                 {2010, 0, 0, "_scores.html", current},
+                 {2010, 4, 5, "_scores_2010_04_05.html", "Monday, April 5th, 2010"},
+                 {2010, 2, 30, "_scores_2010_02_30.html", current}};
+    for (const auto& d : dates) {
+        const std::string name = make_league_scores_page(id, d.year, d.month, d.day).c_str();
+        EXPECT_EQ(league_page_name(id, d.name.c_str()), name);
+        EXPECT_NE(std::string::npos, page(name).find("<title>Scoreboard: " + d.shown + "</title>")) << name;
+    }
+    EXPECT_EQ("league_999_scores_2010_04_05.html", std::string(make_league_scores_page(999, 2010, 4, 5).c_str()));
+    EXPECT_FALSE(exists("league_999_scores_2010_04_05.html"));
+
+    SCHEDULED_GAME* game = world.play_until([](SCHEDULED_GAME&) { return true; }, 1);
+    ASSERT_NE(nullptr, game);
+    auto draw = [&](int32_t innings, std::vector<int32_t> away, std::vector<int32_t> home) {
+        game->innings = static_cast<uint8_t>(innings);
+        game->runs0 = game->runs1 = 0;
+        for (int32_t i = 0; i < innings; ++i) {
+            game->line_score[0][i] = static_cast<uint8_t>(away[static_cast<size_t>(i)]);
+            game->line_score[1][i] = static_cast<uint8_t>(home[static_cast<size_t>(i)]);
+            game->runs0 = static_cast<uint8_t>(game->runs0 + away[static_cast<size_t>(i)]);
+            game->runs1 = static_cast<uint8_t>(game->runs1 + home[static_cast<size_t>(i)]);
+        }
+        const CALENDAR_DATE date = game->get_date();
+        return line_score_of(page(make_league_scores_page(id, date.year, date.month, date.day).c_str()), game->game_id);
+    };
+    const std::string blank = "&#160;";
+    // Fifteen innings: the last thirteen, no filler.
+    std::vector<int32_t> zeros(15, 0), one_late(15, 0);
+    one_late[14] = 1;
+    LINE_SCORE s = draw(15, zeros, one_late);
+    EXPECT_EQ((std::vector<std::string>{"3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"}), s.header);
+    EXPECT_EQ("1", s.home[12]);
+    EXPECT_EQ("winner", s.home_class);
+    EXPECT_EQ("loser", s.away_class);
+    // Nine innings, the home side ahead without batting in the ninth: "X", filler columns 10 to 13.
+    std::vector<int32_t> away9(9, 0), home9(9, 0);
+    home9[2] = 2;
+    s = draw(9, away9, home9);
+    EXPECT_EQ("9", s.header[8]);
+    for (int32_t c = 9; c < 13; ++c) {
+        EXPECT_EQ(blank, s.header[static_cast<size_t>(c)]);
+        EXPECT_EQ(blank, s.away[static_cast<size_t>(c)]);
+        EXPECT_EQ(blank, s.home[static_cast<size_t>(c)]);
+    }
+    EXPECT_EQ("X", s.home[8]);
+    EXPECT_EQ("0", s.away[8]);
+    // A tie: both sides on the first inning line.
+    away9[4] = 2;
+    s = draw(9, away9, home9);
+    EXPECT_EQ("loser", s.away_class);
+    EXPECT_EQ("loser", s.home_class);
+    EXPECT_EQ("0", s.home[8]);
+    // Without game statistics no home runs are looked for.
+    league->stats_detail = 0;
+    s = draw(9, away9, home9);
+    EXPECT_NE(std::string::npos, s.notes.find("HR - None"));
+}
+
 TEST_F(LeaguePagesTest, HomePageBoxesFollowTheNews) {
     const std::string name = make_league_home_page(id).c_str();
     ASSERT_EQ(league_page_name(id, "_home.html"), name);
@@ -257,8 +350,12 @@ TEST_F(LeaguePagesTest, EveryPageIsValidHtml) {
     const std::string home = page(home_name);
     EXPECT_NE(std::string::npos, home.find("Today's Games"));
     EXPECT_NE(std::string::npos, home.find("HP "));
+    const CALENDAR_DATE played_day = played->get_date();
     for (const std::string& name : {home_name, std::string(make_league_standings_report(id).c_str()),
-                                    std::string(make_league_power_rankings_report(id, 0).c_str())})
+                                    std::string(make_league_power_rankings_report(id, 0).c_str()),
+                                    std::string(make_league_scores_page(id, 0, 0, 0).c_str()),
+                                    std::string(make_league_scores_page(id, played_day.year, played_day.month,
+                                                                        played_day.day).c_str())})
         pages.push_back(name);
     for (const std::string& name : pages) {
         std::string messages;
