@@ -24,6 +24,8 @@ ZIRK_STRING build_league_power_rankings_report(int32_t league_id, bool store);
 std::string league_scores_page_name(int32_t league_id, int32_t year, int32_t month, int32_t day);
 ZIRK_STRING build_league_scores_page(int32_t league_id, int32_t year, int32_t month, int32_t day);
 
+ZIRK_STRING build_league_stats_page(int32_t league_id);
+
 // A team's power points: its streak, 180 times its winning percentage and wins less losses of its last ten.
 struct WIN_LOSS;
 double power_points(int32_t streak, double pct, const WIN_LOSS& last_ten);

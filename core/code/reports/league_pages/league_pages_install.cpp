@@ -14,6 +14,7 @@ ZIRK_STRING power_rankings_maker(const REPORT_ARGS& args) {
     return build_league_power_rankings_report(args.id, args.a != 0);
 }
 ZIRK_STRING scores_maker(const REPORT_ARGS& args) { return build_league_scores_page(args.id, args.a, args.b, args.c); }
+ZIRK_STRING stats_maker(const REPORT_ARGS& args) { return build_league_stats_page(args.id); }
 
 // The weekly step stores this week's places of every team.
 class REPORT_DAY_SERVICES : public DAY_SERVICES {
@@ -30,6 +31,7 @@ void install_league_report_makers() {
     replace_report_maker("make_league_standings_report", standings_maker);
     replace_report_maker("make_league_power_rankings_report", power_rankings_maker);
     replace_report_maker("make_league_scores_page", scores_maker);
+    replace_report_maker("make_league_stats_page", stats_maker);
     static REPORT_DAY_SERVICES day;
     install_day_services(&day);
 }

@@ -2,6 +2,7 @@
 // power rankings, with their failures (no league, no writable folder) and the weekly places the day driver keeps.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -281,6 +282,82 @@ TEST_F(LeaguePagesTest, ScoresPageNamesItsDateAndDrawsLineScores) {
     EXPECT_NE(std::string::npos, s.notes.find("HR - None"));
 }
 
+TEST_F(LeaguePagesTest, StatisticsPageBoxesAndTeamTablesPerSubLeague) {
+    world.play_until([](SCHEDULED_GAME&) { return false; }, 16);
+    // Team totals set by hand: runs scored and allowed by team order, one staff with 201 innings and 2 outs.
+    std::vector<TEAM*> all = teams();
+    for (size_t i = 0; i < all.size(); ++i) {
+        all[i]->batting_stats.r = static_cast<int32_t>(100 + i);
+        all[i]->pitching_stats.r = static_cast<int32_t>(200 + i);
+        all[i]->pitching_stats.ip = 100;
+        all[i]->pitching_stats.ipf = 0;
+    }
+    all[0]->pitching_stats.ip = 201;
+    all[0]->pitching_stats.ipf = 2;
+    all[1]->name = "A&M <\"Sox\">";
+    const std::string name = make_league_stats_page(id).c_str();
+    ASSERT_EQ(league_page_name(id, "_stats.html"), name);
+    const std::string html = page(name);
+    EXPECT_NE(std::string::npos, html.find("<title>League Stats Page for " + std::string(league->name.c_str()) + "</title>"));
+    EXPECT_NE(std::string::npos, html.find("A&amp;M &lt;&quot;Sox&quot;&gt;"));
+    EXPECT_EQ(std::string::npos, html.find("A&M <"));
+    // Per sub-league two leader sections of seven rows, the seventh with its first box alone.
+    EXPECT_EQ(4, count_of(html, "<table class=\"leader_boards\">"));
+    EXPECT_EQ(4 * 7, count_of(html, "<tr><td class=\"quarter\">"));
+    EXPECT_EQ(4 * 3, count_of(html, "<td class=\"quarter\"></td>"));
+    // In every box the bold leaders are the first ones, all with the first leader's value.
+    std::regex box_re("<table class=\"leader_box\">([\\s\\S]*?)</table>");
+    int32_t boxes = 0;
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), box_re); it != std::sregex_iterator(); ++it, ++boxes) {
+        const std::string box = (*it)[1].str();
+        const std::vector<std::string> classes = all_of(box, "<tr class=\"(b?)\"><td><a class=\"(?:bold|a1)\"");
+        const std::vector<std::string> values = all_of(box, "<td class=\"value\">([^<]*)</td>");
+        for (size_t k = 0; k < classes.size(); ++k) {
+            if (values[k].empty()) continue;
+            EXPECT_EQ(values[k] == values[0] ? "b" : "", classes[k]) << box;
+        }
+    }
+    EXPECT_EQ(100, boxes);
+    // Team tables: batting by runs scored, most first; pitching by runs allowed, fewest first; totals and
+    // averages of the sub-league's own teams.
+    for (int32_t s = 0; s < 2; ++s) {
+        PTRARRAY list(16, 16);
+        league->get_sub_league_teams(list, s);
+        std::vector<int32_t> scored, allowed;
+        int32_t total_scored = 0, total_ip = 0;
+        for (int32_t i = 0; i < list.get_count(); ++i) {
+            const TEAM* team = list.get_as<TEAM>(i);
+            scored.push_back(team->batting_stats.r);
+            allowed.push_back(team->pitching_stats.r);
+            total_scored += team->batting_stats.r;
+            total_ip += team->pitching_stats.ip;
+        }
+        std::sort(scored.rbegin(), scored.rend());
+        std::sort(allowed.begin(), allowed.end());
+        size_t at = 0;
+        for (int32_t k = 0; k <= s; ++k) at = html.find("<div class=\"sub_league_block\">", at + 1);
+        const std::string block = html.substr(at, html.find("</div>\n</div>", at) - at);
+        const size_t pitching_at = block.find("Team Pitching");
+        const std::string batting = block.substr(0, pitching_at), pitching = block.substr(pitching_at);
+        std::vector<std::string> shown_scored = all_of(batting, "</a></td><td class=\"value\">[^<]*</td><td class=\"value\">(\\d+)</td>");
+        std::vector<std::string> shown_allowed = all_of(pitching, "</a></td><td class=\"value\">[^<]*</td><td class=\"value\">(\\d+)</td>");
+        ASSERT_EQ(scored.size(), shown_scored.size());
+        for (size_t k = 0; k < scored.size(); ++k) {
+            EXPECT_EQ(std::to_string(scored[k]), shown_scored[k]);
+            EXPECT_EQ(std::to_string(allowed[k]), shown_allowed[k]);
+        }
+        EXPECT_EQ("g", all_of(batting, "<tr class=\"(g?)\"><td class=\"name\"><a").front());
+        EXPECT_EQ("", all_of(batting, "<tr class=\"(g?)\"><td class=\"name\"><a").at(1));
+        EXPECT_EQ(std::to_string(total_scored),
+                  all_of(batting, "<td class=\"name\">Total</td><td class=\"value\">[^<]*</td><td class=\"value\">(\\d+)<").front());
+        const std::string average_ip = std::to_string(std::lround(total_ip / static_cast<double>(list.get_count())));
+        EXPECT_NE(std::string::npos, pitching.find("<td class=\"value\">" + average_ip + "</td><td class=\"value\">")) << average_ip;
+        if (s == all[0]->sub_league_id) {
+            EXPECT_NE(std::string::npos, pitching.find(">201.2<"));
+        }
+    }
+}
+
 TEST_F(LeaguePagesTest, HomePageBoxesFollowTheNews) {
     const std::string name = make_league_home_page(id).c_str();
     ASSERT_EQ(league_page_name(id, "_home.html"), name);
@@ -354,6 +431,7 @@ TEST_F(LeaguePagesTest, EveryPageIsValidHtml) {
     for (const std::string& name : {home_name, std::string(make_league_standings_report(id).c_str()),
                                     std::string(make_league_power_rankings_report(id, 0).c_str()),
                                     std::string(make_league_scores_page(id, 0, 0, 0).c_str()),
+                                    std::string(make_league_stats_page(id).c_str()),
                                     std::string(make_league_scores_page(id, played_day.year, played_day.month,
                                                                         played_day.day).c_str())})
         pages.push_back(name);
