@@ -1,7 +1,9 @@
 // Opening and closing league pages, and the standings figures several league pages show.
 #include "reports/league_pages/league_page_frame.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "database/database.h"
 #include "model/league/league.h"
@@ -107,4 +109,15 @@ std::string two_decimals(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", value);
     return text;
+}
+
+void sort_teams_as_standings(std::vector<TEAM*>& teams) {
+    std::stable_sort(teams.begin(), teams.end(), [](const TEAM* a, const TEAM* b) {
+        if (a->gb != b->gb) return a->gb < b->gb;
+        if (a->pct != b->pct) return a->pct > b->pct;
+        if (a->w != b->w) return a->w > b->w;
+        const int by_name = std::strcmp(a->name.c_str(), b->name.c_str());
+        if (by_name != 0) return by_name > 0;
+        return a->team_id > b->team_id;
+    });
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "zirk/zirk_string.h"
 
@@ -43,6 +44,9 @@ struct WIN_LOSS {
     int32_t l = 0;
 };
 WIN_LOSS last_ten_record(const TEAM& team);
+// The standings order: fewest games behind, the better percentage, more wins, the name from Z to A, the
+// higher id.
+void sort_teams_as_standings(std::vector<TEAM*>& teams);
 // "w-l" of a split of the team's regular-season record (WON_LOST_SPLIT).
 std::string split_record_text(const TEAM& team, int32_t split);
 // "W3", "L2" or " ".

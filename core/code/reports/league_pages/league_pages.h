@@ -26,6 +26,16 @@ ZIRK_STRING build_league_scores_page(int32_t league_id, int32_t year, int32_t mo
 
 ZIRK_STRING build_league_stats_page(int32_t league_id);
 
+ZIRK_STRING build_league_teams_page(int32_t league_id);
+// letter: null or empty for the page of all letters.
+ZIRK_STRING build_league_players_page(int32_t league_id, const char* letter);
+ZIRK_STRING build_league_history_page(int32_t league_id);
+ZIRK_STRING build_league_news_article_page(int32_t league_id, int32_t message_id);
+ZIRK_STRING build_news_home_page();
+// Where an article's two share links point; empty (the default) leaves both links empty, so that no page
+// links outside the report tree.
+std::string& news_share_endpoint();
+
 // A team's power points: its streak, 180 times its winning percentage and wins less losses of its last ten.
 struct WIN_LOSS;
 double power_points(int32_t streak, double pct, const WIN_LOSS& last_ten);

@@ -15,6 +15,11 @@ ZIRK_STRING power_rankings_maker(const REPORT_ARGS& args) {
 }
 ZIRK_STRING scores_maker(const REPORT_ARGS& args) { return build_league_scores_page(args.id, args.a, args.b, args.c); }
 ZIRK_STRING stats_maker(const REPORT_ARGS& args) { return build_league_stats_page(args.id); }
+ZIRK_STRING teams_maker(const REPORT_ARGS& args) { return build_league_teams_page(args.id); }
+ZIRK_STRING players_maker(const REPORT_ARGS& args) { return build_league_players_page(args.id, args.letter); }
+ZIRK_STRING history_maker(const REPORT_ARGS& args) { return build_league_history_page(args.id); }
+ZIRK_STRING article_maker(const REPORT_ARGS& args) { return build_league_news_article_page(args.id, args.a); }
+ZIRK_STRING news_home_maker(const REPORT_ARGS&) { return build_news_home_page(); }
 
 // The weekly step stores this week's places of every team.
 class REPORT_DAY_SERVICES : public DAY_SERVICES {
@@ -32,6 +37,11 @@ void install_league_report_makers() {
     replace_report_maker("make_league_power_rankings_report", power_rankings_maker);
     replace_report_maker("make_league_scores_page", scores_maker);
     replace_report_maker("make_league_stats_page", stats_maker);
+    replace_report_maker("make_league_teams_page", teams_maker);
+    replace_report_maker("make_league_players_page", players_maker);
+    replace_report_maker("make_league_history_page", history_maker);
+    replace_report_maker("make_league_news_article_page", article_maker);
+    replace_report_maker("make_news_index_page", news_home_maker);
     static REPORT_DAY_SERVICES day;
     install_day_services(&day);
 }

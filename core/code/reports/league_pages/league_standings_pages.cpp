@@ -18,16 +18,6 @@
 
 namespace {
 
-// Fewest games behind, then the better percentage, more wins, the name from Z to A, the higher id.
-bool standings_before(const TEAM* a, const TEAM* b) {
-    if (a->gb != b->gb) return a->gb < b->gb;
-    if (a->pct != b->pct) return a->pct > b->pct;
-    if (a->w != b->w) return a->w > b->w;
-    const int by_name = std::strcmp(a->name.c_str(), b->name.c_str());
-    if (by_name != 0) return by_name > 0;
-    return a->team_id > b->team_id;
-}
-
 void append_standings_line(TEMPLATES_ENGINE* line, const TEAM& team, int32_t row) {
     line->clear_token_values();
     line->set_token_value("LINE", row % 2 == 0 ? "1" : "2");
@@ -58,7 +48,7 @@ struct STANDINGS_TEMPLATES {
 };
 
 void append_team_table(const STANDINGS_TEMPLATES& t, const char* title, std::vector<TEAM*>& teams) {
-    std::stable_sort(teams.begin(), teams.end(), standings_before);
+    sort_teams_as_standings(teams);
     t.division_header->clear_token_values();
     t.division_header->set_token_text("DIVISION_TITLE", title);
     g_report_text += t.division_header->get_work_buffer();

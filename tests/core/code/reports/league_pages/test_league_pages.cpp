@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cctype>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "database/database.h"
 #include "model/league/league.h"
 #include "model/news/mail_message.h"
+#include "model/player/player.h"
 #include "model/team/team.h"
 #include "reports/league_pages/league_page_frame.h"
 #include "reports/league_pages/league_pages.h"
@@ -358,6 +361,72 @@ TEST_F(LeaguePagesTest, StatisticsPageBoxesAndTeamTablesPerSubLeague) {
     }
 }
 
+TEST_F(LeaguePagesTest, TeamsAndPlayersPagesListTheLeague) {
+    teams()[0]->name = "A&M <\"Sox\">";
+    const std::string teams_html = page(make_league_teams_page(id).c_str());
+    // Two teams to a division: one row each, its third cell empty.
+    EXPECT_EQ(4, count_of(teams_html, "<tr><td class=\"third\">"));
+    EXPECT_EQ(4, count_of(teams_html, "<td class=\"third\"></td></tr>"));
+    EXPECT_EQ(8, count_of(teams_html, "<table class=\"team_cell\">"));
+    EXPECT_NE(std::string::npos, teams_html.find("A&amp;M &lt;&quot;Sox&quot;&gt;"));
+
+    // The league's players by initial; the players of a long list get a second letter menu.
+    std::map<std::string, std::vector<PLAYER*>> by_letter;
+    int32_t found = 0;
+    DATABASE& db = world.database();
+    for (int32_t i = 0; i < db.active_players.get_count(); ++i) {
+        PLAYER* player = db.active_players.get_as<PLAYER>(i);
+        if (player == nullptr || player->retired != 0 || player->deleted != 0) continue;
+        // The league's own players and the free agents it had last.
+        if (player->league_id != id && (player->free_agent == 0 || player->last_league_id != id)) continue;
+        ++found;
+        by_letter[std::string(1, static_cast<char>(std::toupper(player->get_last_name().c_str()[0])))].push_back(player);
+    }
+    const std::string all = page(make_league_players_page(id, "").c_str());
+    EXPECT_NE(std::string::npos, all.find("<br>Found " + std::to_string(found) + " players."));
+    EXPECT_EQ(26, count_of(all, "_players_[a-z].html\">[A-Z]</a>"));
+    for (const auto& [letter, players] : by_letter) {
+        std::string lower = letter;
+        lower[0] = static_cast<char>(std::tolower(lower[0]));
+        players.front()->contract.is_major = 0;
+        const std::string name = make_league_players_page(id, lower.c_str()).c_str();
+        ASSERT_EQ(league_page_name(id, ("_players_" + lower + ".html").c_str()), name);
+        const std::string html = page(name);
+        EXPECT_NE(std::string::npos, html.find("<title>Players List, Letter '" + letter + "'</title>"));
+        EXPECT_EQ(static_cast<int32_t>(players.size()), count_of(html, "<a href=\"../players/player_\\d+.html\">"));
+        EXPECT_EQ(players.size() > 20 ? 52 : 26, count_of(html, "_players_[a-z].html\">[A-Z]</a>")) << letter;
+        const std::string first = players.front()->get_page_file_name();
+        const size_t line = html.find(first);
+        ASSERT_NE(std::string::npos, line);
+        EXPECT_NE(std::string::npos, html.substr(line, html.find("</tr>", line) - line).find(">-</td>"));
+    }
+}
+
+TEST_F(LeaguePagesTest, NewsArticleAndNewsFrontPage) {
+    EXPECT_EQ(league_page_name(id, "_news_0.html"), std::string(make_league_news_article_page(id, 0).c_str()));
+    EXPECT_FALSE(exists(league_page_name(id, "_news_0.html")));
+    add_news(1);
+    const int32_t message_id = world.database().messages.get_count();
+    world.database().messages.get_as<MAIL_MESSAGE>(message_id - 1)->subject = "Big <news> & more";
+    const std::string name = make_league_news_article_page(id, message_id).c_str();
+    ASSERT_EQ(league_page_name(id, ("_news_" + std::to_string(message_id) + ".html").c_str()), name);
+    const std::string html = page(name);
+    EXPECT_NE(std::string::npos, html.find("<title>Big &lt;news&gt; &amp; more</title>"));
+    // No share endpoint: both share links stay inside the page.
+    EXPECT_EQ(2, count_of(html, "<a href=\"#\">Share"));
+
+    const std::string root = world.database().get_folder(LEAGUE_FOLDER_HTML)->get_path();
+    ASSERT_EQ("index.html", std::string(make_news_index_page().c_str()));
+    std::string index = test_support::read_file(root + "/index.html");
+    EXPECT_EQ(1, count_of(index, "<td><a href=\"leagues/league_\\d+_home.html\">"));
+    EXPECT_EQ(std::string::npos, index.find("\"../"));
+    league->deleted = 1;
+    make_news_index_page();
+    league->deleted = 0;
+    index = test_support::read_file(root + "/index.html");
+    EXPECT_EQ(0, count_of(index, "<td><a href=\"leagues/league_\\d+_home.html\">"));
+}
+
 TEST_F(LeaguePagesTest, HomePageBoxesFollowTheNews) {
     const std::string name = make_league_home_page(id).c_str();
     ASSERT_EQ(league_page_name(id, "_home.html"), name);
@@ -432,6 +501,11 @@ TEST_F(LeaguePagesTest, EveryPageIsValidHtml) {
                                     std::string(make_league_power_rankings_report(id, 0).c_str()),
                                     std::string(make_league_scores_page(id, 0, 0, 0).c_str()),
                                     std::string(make_league_stats_page(id).c_str()),
+                                    std::string(make_league_teams_page(id).c_str()),
+                                    std::string(make_league_players_page(id, "").c_str()),
+                                    std::string(make_league_players_page(id, "s").c_str()),
+                                    std::string(make_league_history_page(id).c_str()),
+                                    std::string(make_league_news_article_page(id, world.database().messages.get_count()).c_str()),
                                     std::string(make_league_scores_page(id, played_day.year, played_day.month,
                                                                         played_day.day).c_str())})
         pages.push_back(name);
