@@ -36,6 +36,15 @@ ZIRK_STRING build_news_home_page();
 // links outside the report tree.
 std::string& news_share_endpoint();
 
+// kind 0 batting, 1 pitching, 2 fielding.
+ZIRK_STRING build_league_team_report(int32_t league_id, int32_t kind);
+class PITCHING_STATS;
+class FIELDING_STATS;
+// 1 - (H + ROE - HR) / (BF - HBP - HR - BB - K); 0 when the denominator is not above 0.
+double defensive_efficiency(const PITCHING_STATS& pitching, const FIELDING_STATS& fielding);
+// "%.1f" with "+" before a rating above 0.
+std::string zone_rating_text(double zone_rating);
+
 // A team's power points: its streak, 180 times its winning percentage and wins less losses of its last ten.
 struct WIN_LOSS;
 double power_points(int32_t streak, double pct, const WIN_LOSS& last_ten);

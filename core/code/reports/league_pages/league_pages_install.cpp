@@ -20,6 +20,9 @@ ZIRK_STRING players_maker(const REPORT_ARGS& args) { return build_league_players
 ZIRK_STRING history_maker(const REPORT_ARGS& args) { return build_league_history_page(args.id); }
 ZIRK_STRING article_maker(const REPORT_ARGS& args) { return build_league_news_article_page(args.id, args.a); }
 ZIRK_STRING news_home_maker(const REPORT_ARGS&) { return build_news_home_page(); }
+ZIRK_STRING batting_maker(const REPORT_ARGS& args) { return build_league_team_report(args.id, 0); }
+ZIRK_STRING pitching_maker(const REPORT_ARGS& args) { return build_league_team_report(args.id, 1); }
+ZIRK_STRING fielding_maker(const REPORT_ARGS& args) { return build_league_team_report(args.id, 2); }
 
 // The weekly step stores this week's places of every team.
 class REPORT_DAY_SERVICES : public DAY_SERVICES {
@@ -42,6 +45,9 @@ void install_league_report_makers() {
     replace_report_maker("make_league_history_page", history_maker);
     replace_report_maker("make_league_news_article_page", article_maker);
     replace_report_maker("make_news_index_page", news_home_maker);
+    replace_report_maker("make_league_batting_report", batting_maker);
+    replace_report_maker("make_league_pitching_report", pitching_maker);
+    replace_report_maker("make_league_fielding_report", fielding_maker);
     static REPORT_DAY_SERVICES day;
     install_day_services(&day);
 }

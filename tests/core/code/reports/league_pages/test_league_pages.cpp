@@ -15,6 +15,7 @@
 #include "model/league/league.h"
 #include "model/news/mail_message.h"
 #include "model/player/player.h"
+#include "model/stats/statistics_totals.h"
 #include "model/team/team.h"
 #include "reports/league_pages/league_page_frame.h"
 #include "reports/league_pages/league_pages.h"
@@ -53,6 +54,25 @@ TEST(LeaguePageFigures, GamesBehindExpectedRecordPointsAndTendency) {
     seven_three.w = 7;
     seven_three.l = 3;
     EXPECT_DOUBLE_EQ(117.0, power_points(5, 0.6, seven_three));
+
+    // Defensive efficiency: 1 - (H + ROE - HR) / (BF - HBP - HR - BB - K), 0 without balls in play.
+    PITCHING_STATS pitching;
+    FIELDING_STATS fielding;
+    pitching.bf = 700;
+    pitching.hp = 10;
+    pitching.hra = 20;
+    pitching.bb = 70;
+    pitching.k = 100;
+    pitching.ha = 150;
+    fielding.roe = 10;
+    EXPECT_DOUBLE_EQ(1.0 - 140.0 / 500.0, defensive_efficiency(pitching, fielding));
+    pitching.bf = 200;
+    EXPECT_DOUBLE_EQ(0.0, defensive_efficiency(pitching, fielding));
+    const struct {
+        double zr;
+        const char* text;
+    } zones[] = {{0.0, "0.0"}, {2.5, "+2.5"}, {-1.5, "-1.5"}};
+    for (const auto& z : zones) EXPECT_EQ(z.text, zone_rating_text(z.zr));
 
     const struct {
         int32_t last_week, place;
@@ -110,7 +130,15 @@ TEST_F(LeaguePagesTest, AMissingLeagueOrFolderWritesNothingAndAnswersTheName) {
         const char* suffix;
     } makers[] = {{"make_league_home_page", "_home.html"},
                   {"make_league_standings_report", "_standings.html"},
-                  {"make_league_power_rankings_report", "_team_power_rankings_page.html"}};
+                  {"make_league_power_rankings_report", "_team_power_rankings_page.html"},
+                  {"make_league_stats_page", "_stats.html"},
+                  {"make_league_teams_page", "_teams.html"},
+                  {"make_league_players_page", "_players.html"},
+                  {"make_league_history_page", "_history.html"},
+                  {"make_league_scores_page", "_scores.html"},
+                  {"make_league_batting_report", "_batting_report.html"},
+                  {"make_league_pitching_report", "_pitching_report.html"},
+                  {"make_league_fielding_report", "_fielding_report.html"}};
     for (const auto& m : makers) {
         REPORT_ARGS args;
         args.id = 999;
@@ -427,6 +455,37 @@ TEST_F(LeaguePagesTest, NewsArticleAndNewsFrontPage) {
     EXPECT_EQ(0, count_of(index, "<td><a href=\"leagues/league_\\d+_home.html\">"));
 }
 
+TEST_F(LeaguePagesTest, TeamReportsTotalEachSubLeaguesOwnTeams) {
+    std::vector<TEAM*> all = teams();
+    for (size_t i = 0; i < all.size(); ++i) {
+        all[i]->batting_stats.r = static_cast<int32_t>(10 * (i + 1));
+        all[i]->pitching_stats.r = static_cast<int32_t>(i + 1);
+        all[i]->fielding_stats.po = static_cast<int32_t>(100 + i);
+    }
+    const struct {
+        const char* name;
+        ZIRK_STRING (*make)(int32_t);
+        int32_t (*figure)(const TEAM&);
+        int32_t column;  // of the figure among the columns after the team's name
+    } reports[] = {{"batting", make_league_batting_report, [](const TEAM& t) { return t.batting_stats.r; }, 6},
+                   {"pitching", make_league_pitching_report, [](const TEAM& t) { return t.pitching_stats.r; }, 8},
+                   {"fielding", make_league_fielding_report, [](const TEAM& t) { return t.fielding_stats.po; }, 4}};
+    for (const auto& r : reports) {
+        const std::string html = page(r.make(id).c_str());
+        const std::vector<std::string> totals = all_of(html, ">TOTALS</a></td>((?:<td[^>]*>[^<]*</td>)+)</tr>");
+        ASSERT_EQ(2u, totals.size()) << r.name;
+        for (int32_t s = 0; s < 2; ++s) {
+            int32_t sum = 0;
+            for (TEAM* team : all)
+                if (team->sub_league_id == s) sum += r.figure(*team);
+            const std::vector<std::string> cells = all_of(totals[static_cast<size_t>(s)], "<td[^>]*>([^<]*)</td>");
+            ASSERT_GT(cells.size(), static_cast<size_t>(r.column)) << r.name;
+            EXPECT_EQ(std::to_string(sum), cells[static_cast<size_t>(r.column)]) << r.name << " " << s;
+        }
+        EXPECT_EQ(8, count_of(html, "<tr class=\"team_row\"><td class=\"line[12]_l\"></td><td class=\"line[12]_l\"><a href=\"../teams/team_"));
+    }
+}
+
 TEST_F(LeaguePagesTest, HomePageBoxesFollowTheNews) {
     const std::string name = make_league_home_page(id).c_str();
     ASSERT_EQ(league_page_name(id, "_home.html"), name);
@@ -505,6 +564,9 @@ TEST_F(LeaguePagesTest, EveryPageIsValidHtml) {
                                     std::string(make_league_players_page(id, "").c_str()),
                                     std::string(make_league_players_page(id, "s").c_str()),
                                     std::string(make_league_history_page(id).c_str()),
+                                    std::string(make_league_batting_report(id).c_str()),
+                                    std::string(make_league_pitching_report(id).c_str()),
+                                    std::string(make_league_fielding_report(id).c_str()),
                                     std::string(make_league_news_article_page(id, world.database().messages.get_count()).c_str()),
                                     std::string(make_league_scores_page(id, played_day.year, played_day.month,
                                                                         played_day.day).c_str())})
