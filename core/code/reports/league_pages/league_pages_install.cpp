@@ -23,6 +23,7 @@ ZIRK_STRING news_home_maker(const REPORT_ARGS&) { return build_news_home_page();
 ZIRK_STRING batting_maker(const REPORT_ARGS& args) { return build_league_team_report(args.id, 0); }
 ZIRK_STRING pitching_maker(const REPORT_ARGS& args) { return build_league_team_report(args.id, 1); }
 ZIRK_STRING fielding_maker(const REPORT_ARGS& args) { return build_league_team_report(args.id, 2); }
+ZIRK_STRING injuries_maker(const REPORT_ARGS& args) { return build_league_injuries_report(args.id); }
 
 // The weekly step stores this week's places of every team.
 class REPORT_DAY_SERVICES : public DAY_SERVICES {
@@ -48,6 +49,7 @@ void install_league_report_makers() {
     replace_report_maker("make_league_batting_report", batting_maker);
     replace_report_maker("make_league_pitching_report", pitching_maker);
     replace_report_maker("make_league_fielding_report", fielding_maker);
+    replace_report_maker("make_league_injuries_report", injuries_maker);
     static REPORT_DAY_SERVICES day;
     install_day_services(&day);
 }

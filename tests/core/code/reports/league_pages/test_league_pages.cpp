@@ -75,6 +75,17 @@ TEST(LeaguePageFigures, GamesBehindExpectedRecordPointsAndTendency) {
     for (const auto& z : zones) EXPECT_EQ(z.text, zone_rating_text(z.zr));
 
     const struct {
+        bool on_list;
+        int32_t days;
+        bool sixty;
+        const char* text;
+    } lists[] = {{true, 12, true, "12 day(s) left (60-day DL)"},
+                 {true, 0, true, "On DL, eligible for return (60-day DL)"},
+                 {true, 3, false, "3 day(s) left"},
+                 {false, 5, true, "Not on DL"}};
+    for (const auto& l : lists) EXPECT_EQ(l.text, disabled_list_status(l.on_list, l.days, l.sixty));
+
+    const struct {
         int32_t last_week, place;
         const char* text;
     } moves[] = {{5, 2, "++"}, {3, 2, "+"}, {4, 2, "+"}, {2, 4, "-"}, {2, 5, "--"}, {6, 6, "o"}, {0, 3, " "}};
@@ -138,7 +149,8 @@ TEST_F(LeaguePagesTest, AMissingLeagueOrFolderWritesNothingAndAnswersTheName) {
                   {"make_league_scores_page", "_scores.html"},
                   {"make_league_batting_report", "_batting_report.html"},
                   {"make_league_pitching_report", "_pitching_report.html"},
-                  {"make_league_fielding_report", "_fielding_report.html"}};
+                  {"make_league_fielding_report", "_fielding_report.html"},
+                  {"make_league_injuries_report", "_injuries_report.html"}};
     for (const auto& m : makers) {
         REPORT_ARGS args;
         args.id = 999;
@@ -486,6 +498,31 @@ TEST_F(LeaguePagesTest, TeamReportsTotalEachSubLeaguesOwnTeams) {
     }
 }
 
+TEST_F(LeaguePagesTest, InjuryReportListsTheInjuredOfEachTeam) {
+    std::string html = page(make_league_injuries_report(id).c_str());
+    for (TEAM* team : teams()) {
+        team->list_roster();
+        for (int32_t i = 0; i < team->player_list.get_count(); ++i)
+            team->player_list.get_as<PLAYER>(i)->injury_is_injured = 0;
+    }
+    html = page(make_league_injuries_report(id).c_str());
+    EXPECT_EQ(0, count_of(html, "<table class=\"data injuries\">"));
+    EXPECT_NE(std::string::npos, html.find("<title>Injury Report</title>"));
+    TEAM* team = teams()[2];
+    team->list_roster();
+    PLAYER* hurt = team->player_list.get_as<PLAYER>(0);
+    PLAYER* ended = team->player_list.get_as<PLAYER>(1);
+    hurt->injury_is_injured = ended->injury_is_injured = 1;
+    hurt->injury_length = 14;
+    ended->injury_career_ending = 1;
+    ended->injury_length = 3;
+    html = page(make_league_injuries_report(id).c_str());
+    EXPECT_EQ(1, count_of(html, "<table class=\"data injuries\">"));
+    EXPECT_EQ(2, count_of(html, "<td>Not on DL</td>"));
+    EXPECT_EQ(1, count_of(html, "<td>Career Over!</td>"));
+    EXPECT_EQ((std::vector<std::string>{"g", ""}), all_of(html, "<tr class=\"(g?)\"><td colspan=\"2\"><a href=\"../players/"));
+}
+
 TEST_F(LeaguePagesTest, HomePageBoxesFollowTheNews) {
     const std::string name = make_league_home_page(id).c_str();
     ASSERT_EQ(league_page_name(id, "_home.html"), name);
@@ -567,6 +604,7 @@ TEST_F(LeaguePagesTest, EveryPageIsValidHtml) {
                                     std::string(make_league_batting_report(id).c_str()),
                                     std::string(make_league_pitching_report(id).c_str()),
                                     std::string(make_league_fielding_report(id).c_str()),
+                                    std::string(make_league_injuries_report(id).c_str()),
                                     std::string(make_league_news_article_page(id, world.database().messages.get_count()).c_str()),
                                     std::string(make_league_scores_page(id, played_day.year, played_day.month,
                                                                         played_day.day).c_str())})
