@@ -24,6 +24,7 @@ ZIRK_STRING batting_maker(const REPORT_ARGS& args) { return build_league_team_re
 ZIRK_STRING pitching_maker(const REPORT_ARGS& args) { return build_league_team_report(args.id, 1); }
 ZIRK_STRING fielding_maker(const REPORT_ARGS& args) { return build_league_team_report(args.id, 2); }
 ZIRK_STRING injuries_maker(const REPORT_ARGS& args) { return build_league_injuries_report(args.id); }
+ZIRK_STRING evaluation_maker(const REPORT_ARGS& args) { return build_league_schedule_evaluation(args.id); }
 
 // The weekly step stores this week's places of every team.
 class REPORT_DAY_SERVICES : public DAY_SERVICES {
@@ -50,6 +51,7 @@ void install_league_report_makers() {
     replace_report_maker("make_league_pitching_report", pitching_maker);
     replace_report_maker("make_league_fielding_report", fielding_maker);
     replace_report_maker("make_league_injuries_report", injuries_maker);
+    replace_report_maker("make_league_schedule_evaluation_report", evaluation_maker);
     static REPORT_DAY_SERVICES day;
     install_day_services(&day);
 }

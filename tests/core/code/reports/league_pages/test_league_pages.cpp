@@ -150,7 +150,8 @@ TEST_F(LeaguePagesTest, AMissingLeagueOrFolderWritesNothingAndAnswersTheName) {
                   {"make_league_batting_report", "_batting_report.html"},
                   {"make_league_pitching_report", "_pitching_report.html"},
                   {"make_league_fielding_report", "_fielding_report.html"},
-                  {"make_league_injuries_report", "_injuries_report.html"}};
+                  {"make_league_injuries_report", "_injuries_report.html"},
+                  {"make_league_schedule_evaluation_report", "_schedule_evaluation.html"}};
     for (const auto& m : makers) {
         REPORT_ARGS args;
         args.id = 999;
@@ -523,6 +524,44 @@ TEST_F(LeaguePagesTest, InjuryReportListsTheInjuredOfEachTeam) {
     EXPECT_EQ((std::vector<std::string>{"g", ""}), all_of(html, "<tr class=\"(g?)\"><td colspan=\"2\"><a href=\"../players/"));
 }
 
+TEST_F(LeaguePagesTest, ScheduleEvaluationCountsByWeekdayWithoutDeletedGames) {
+    // One team's regular-season games moved to Mondays but one on a Sunday and one on a Saturday; one deleted.
+    TEAM* team = teams()[0];
+    std::vector<SCHEDULED_GAME*> own;
+    WORLD& w = world.farm.world();
+    for (int32_t i = 0; i < w.scheduled_games.get_count(); ++i) {
+        auto* game = w.scheduled_games.get_as<SCHEDULED_GAME>(i);
+        if (game != nullptr && game->deleted == 0 && game->game_type == GT_REGULAR &&
+            (game->home_team == team->team_id || game->away_team == team->team_id))
+            own.push_back(game);
+    }
+    ASSERT_GE(own.size(), 4u);
+    auto move = [](SCHEDULED_GAME* game, int32_t day) {
+        game->year = 2010;
+        game->month = 4;
+        game->day = static_cast<uint8_t>(day);
+    };
+    for (SCHEDULED_GAME* game : own) move(game, 5);  // Monday
+    move(own[0], 4);                                  // Sunday
+    move(own[1], 3);                                  // Saturday
+    own[2]->deleted = 1;
+    const std::string name = make_league_schedule_evaluation_report(id).c_str();
+    ASSERT_EQ(league_page_name(id, "_schedule_evaluation.html"), name);
+    const std::string html = page(name);
+    EXPECT_EQ(8, count_of(html, "<table class=\"data schedule_team_games\">"));
+    const size_t section = html.find(std::string(">") + team->name.c_str() + ", ");
+    ASSERT_NE(std::string::npos, section);
+    const size_t total_at = html.find("<tr class=\"totals\">", section);
+    const std::string total = html.substr(total_at, html.find("</tr>", total_at) - total_at);
+    const std::vector<std::string> cells = all_of(total, "<td class=\"value\">(\\d+)</td>");
+    ASSERT_EQ(24u, cells.size());
+    const int32_t kept = static_cast<int32_t>(own.size()) - 1;
+    EXPECT_EQ("1", cells[2]);                                // Sunday
+    EXPECT_EQ(std::to_string(kept - 2), cells[5]);           // Monday
+    EXPECT_EQ("1", cells[20]);                               // Saturday
+    EXPECT_EQ(std::to_string(kept), cells[23]);
+}
+
 TEST_F(LeaguePagesTest, HomePageBoxesFollowTheNews) {
     const std::string name = make_league_home_page(id).c_str();
     ASSERT_EQ(league_page_name(id, "_home.html"), name);
@@ -605,6 +644,7 @@ TEST_F(LeaguePagesTest, EveryPageIsValidHtml) {
                                     std::string(make_league_pitching_report(id).c_str()),
                                     std::string(make_league_fielding_report(id).c_str()),
                                     std::string(make_league_injuries_report(id).c_str()),
+                                    std::string(make_league_schedule_evaluation_report(id).c_str()),
                                     std::string(make_league_news_article_page(id, world.database().messages.get_count()).c_str()),
                                     std::string(make_league_scores_page(id, played_day.year, played_day.month,
                                                                         played_day.day).c_str())})
