@@ -52,6 +52,8 @@ std::string disabled_list_status(bool on_list, int32_t days_left, bool sixty_day
 // The page's name also when the league is missing (with a message) or the page cannot be written.
 ZIRK_STRING build_league_schedule_evaluation(int32_t league_id);
 
+ZIRK_STRING build_schedule_grid_report(int32_t league_id);
+
 // A team's power points: its streak, 180 times its winning percentage and wins less losses of its last ten.
 struct WIN_LOSS;
 double power_points(int32_t streak, double pct, const WIN_LOSS& last_ten);

@@ -25,6 +25,7 @@ ZIRK_STRING pitching_maker(const REPORT_ARGS& args) { return build_league_team_r
 ZIRK_STRING fielding_maker(const REPORT_ARGS& args) { return build_league_team_report(args.id, 2); }
 ZIRK_STRING injuries_maker(const REPORT_ARGS& args) { return build_league_injuries_report(args.id); }
 ZIRK_STRING evaluation_maker(const REPORT_ARGS& args) { return build_league_schedule_evaluation(args.id); }
+ZIRK_STRING grid_maker(const REPORT_ARGS& args) { return build_schedule_grid_report(args.id); }
 
 // The weekly step stores this week's places of every team.
 class REPORT_DAY_SERVICES : public DAY_SERVICES {
@@ -52,6 +53,7 @@ void install_league_report_makers() {
     replace_report_maker("make_league_fielding_report", fielding_maker);
     replace_report_maker("make_league_injuries_report", injuries_maker);
     replace_report_maker("make_league_schedule_evaluation_report", evaluation_maker);
+    replace_report_maker("make_schedule_grid_report", grid_maker);
     static REPORT_DAY_SERVICES day;
     install_day_services(&day);
 }

@@ -151,7 +151,8 @@ TEST_F(LeaguePagesTest, AMissingLeagueOrFolderWritesNothingAndAnswersTheName) {
                   {"make_league_pitching_report", "_pitching_report.html"},
                   {"make_league_fielding_report", "_fielding_report.html"},
                   {"make_league_injuries_report", "_injuries_report.html"},
-                  {"make_league_schedule_evaluation_report", "_schedule_evaluation.html"}};
+                  {"make_league_schedule_evaluation_report", "_schedule_evaluation.html"},
+                  {"make_schedule_grid_report", "_schedule_grid.html"}};
     for (const auto& m : makers) {
         REPORT_ARGS args;
         args.id = 999;
@@ -562,6 +563,33 @@ TEST_F(LeaguePagesTest, ScheduleEvaluationCountsByWeekdayWithoutDeletedGames) {
     EXPECT_EQ(std::to_string(kept), cells[23]);
 }
 
+TEST_F(LeaguePagesTest, ScheduleGridRowsRunFromTheFirstGameDayWithOffDaysBetween) {
+    // Four games kept: 3 April, 6 April, one of month 13 and one against a team outside the league.
+    WORLD& w = world.farm.world();
+    std::vector<SCHEDULED_GAME*> kept;
+    for (int32_t i = 0; i < w.scheduled_games.get_count(); ++i) {
+        auto* game = w.scheduled_games.get_as<SCHEDULED_GAME>(i);
+        if (game == nullptr || game->league_id != id || game->deleted != 0) continue;
+        if (kept.size() < 4 && game->game_type == GT_REGULAR) kept.push_back(game);
+        else game->deleted = 1;
+    }
+    ASSERT_EQ(4u, kept.size());
+    const int32_t dates[4][2] = {{4, 3}, {4, 6}, {13, 4}, {4, 6}};
+    for (size_t i = 0; i < 4; ++i) {
+        kept[i]->year = 2010;
+        kept[i]->month = static_cast<uint8_t>(dates[i][0]);
+        kept[i]->day = static_cast<uint8_t>(dates[i][1]);
+    }
+    kept[3]->away_team = 9999;
+    const std::string html = page(make_schedule_grid_report(id).c_str());
+    const std::vector<std::string> days = all_of(html, "<td class=\"grid_date\">\\d+</td>\\s*<td class=\"grid_date\">(\\d+)</td>");
+    EXPECT_EQ((std::vector<std::string>{"3", "4", "5", "6"}), days);
+    // Each game day marks its two teams, one at home and one away; the off days mark none.
+    EXPECT_EQ(2, count_of(html, "<td class=\"grid_home\">"));
+    EXPECT_EQ(2, count_of(html, "<td class=\"grid_away\">"));
+    EXPECT_EQ(2 + 8, count_of(html, "<td class=\"grid_head\">"));
+}
+
 TEST_F(LeaguePagesTest, HomePageBoxesFollowTheNews) {
     const std::string name = make_league_home_page(id).c_str();
     ASSERT_EQ(league_page_name(id, "_home.html"), name);
@@ -645,6 +673,7 @@ TEST_F(LeaguePagesTest, EveryPageIsValidHtml) {
                                     std::string(make_league_fielding_report(id).c_str()),
                                     std::string(make_league_injuries_report(id).c_str()),
                                     std::string(make_league_schedule_evaluation_report(id).c_str()),
+                                    std::string(make_schedule_grid_report(id).c_str()),
                                     std::string(make_league_news_article_page(id, world.database().messages.get_count()).c_str()),
                                     std::string(make_league_scores_page(id, played_day.year, played_day.month,
                                                                         played_day.day).c_str())})
