@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "zirk/zirk_string.h"
 
@@ -53,6 +54,20 @@ std::string disabled_list_status(bool on_list, int32_t days_left, bool sixty_day
 ZIRK_STRING build_league_schedule_evaluation(int32_t league_id);
 
 ZIRK_STRING build_schedule_grid_report(int32_t league_id);
+
+// Free agents (or with upcoming those whose contracts end this season) on page 0 batters, 1 pitchers,
+// 2 fielding ratings, 3 ratings by position.
+ZIRK_STRING build_league_free_agents_report(int32_t league_id, bool upcoming, int32_t page_number);
+// The draft pool's batters or pitchers from the first index on, a thousand to a page; empty when the page would
+// hold no player.
+ZIRK_STRING build_league_draft_pool_report(bool batters, int32_t league_id, int32_t first);
+// The pages of a draft pool of that many players: their first index and the numbers shown in the menu.
+struct DRAFT_POOL_PAGE {
+    int32_t first = 0;
+    int32_t from = 0;
+    int32_t to = 0;
+};
+std::vector<DRAFT_POOL_PAGE> draft_pool_pages(int32_t total);
 
 // A team's power points: its streak, 180 times its winning percentage and wins less losses of its last ten.
 struct WIN_LOSS;

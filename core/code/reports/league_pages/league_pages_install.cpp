@@ -26,6 +26,10 @@ ZIRK_STRING fielding_maker(const REPORT_ARGS& args) { return build_league_team_r
 ZIRK_STRING injuries_maker(const REPORT_ARGS& args) { return build_league_injuries_report(args.id); }
 ZIRK_STRING evaluation_maker(const REPORT_ARGS& args) { return build_league_schedule_evaluation(args.id); }
 ZIRK_STRING grid_maker(const REPORT_ARGS& args) { return build_schedule_grid_report(args.id); }
+ZIRK_STRING free_agents_maker(const REPORT_ARGS& args) {
+    return build_league_free_agents_report(args.id, args.a != 0, args.b);
+}
+ZIRK_STRING draft_pool_maker(const REPORT_ARGS& args) { return build_league_draft_pool_report(args.a != 0, args.id, args.b); }
 
 // The weekly step stores this week's places of every team.
 class REPORT_DAY_SERVICES : public DAY_SERVICES {
@@ -54,6 +58,8 @@ void install_league_report_makers() {
     replace_report_maker("make_league_injuries_report", injuries_maker);
     replace_report_maker("make_league_schedule_evaluation_report", evaluation_maker);
     replace_report_maker("make_schedule_grid_report", grid_maker);
+    replace_report_maker("make_league_free_agents_report", free_agents_maker);
+    replace_report_maker("make_league_draft_pool_report", draft_pool_maker);
     static REPORT_DAY_SERVICES day;
     install_day_services(&day);
 }

@@ -85,6 +85,17 @@ TEST(LeaguePageFigures, GamesBehindExpectedRecordPointsAndTendency) {
                  {false, 5, true, "Not on DL"}};
     for (const auto& l : lists) EXPECT_EQ(l.text, disabled_list_status(l.on_list, l.days, l.sixty));
 
+    // Draft pool pages of a thousand players: their first index and the menu's numbers.
+    const std::vector<DRAFT_POOL_PAGE> pages = draft_pool_pages(2500);
+    ASSERT_EQ(3u, pages.size());
+    const int32_t expected[3][3] = {{0, 1, 1000}, {1000, 1001, 2000}, {2000, 2001, 2500}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(expected[i][0], pages[i].first);
+        EXPECT_EQ(expected[i][1], pages[i].from);
+        EXPECT_EQ(expected[i][2], pages[i].to);
+    }
+    EXPECT_EQ(1u, draft_pool_pages(1000).size());
+
     const struct {
         int32_t last_week, place;
         const char* text;
@@ -152,7 +163,8 @@ TEST_F(LeaguePagesTest, AMissingLeagueOrFolderWritesNothingAndAnswersTheName) {
                   {"make_league_fielding_report", "_fielding_report.html"},
                   {"make_league_injuries_report", "_injuries_report.html"},
                   {"make_league_schedule_evaluation_report", "_schedule_evaluation.html"},
-                  {"make_schedule_grid_report", "_schedule_grid.html"}};
+                  {"make_schedule_grid_report", "_schedule_grid.html"},
+                  {"make_league_free_agents_report", "_free_agents_report_0.html"}};
     for (const auto& m : makers) {
         REPORT_ARGS args;
         args.id = 999;
@@ -590,6 +602,51 @@ TEST_F(LeaguePagesTest, ScheduleGridRowsRunFromTheFirstGameDayWithOffDaysBetween
     EXPECT_EQ(2 + 8, count_of(html, "<td class=\"grid_head\">"));
 }
 
+TEST_F(LeaguePagesTest, FreeAgentsAndDraftPoolPages) {
+    // Upcoming free agents: the title and legend follow the minor-league rule.
+    const struct {
+        int16_t rule;
+        const char* title;
+        bool legend;
+    } rules[] = {{0, "League Upcoming Free Agents Report - Scouted by: ZSB", false},
+                 {3, "League Upcoming FA Report - Scouted by: ZSB", true}};
+    for (const auto& r : rules) {
+        league->rules_minor_league_fa_minimum_years = r.rule;
+        const std::string name = make_league_free_agents_report(id, 1, 0).c_str();
+        ASSERT_EQ(league_page_name(id, "_upcoming_free_agents_report_0.html"), name);
+        const std::string html = page(name);
+        EXPECT_NE(std::string::npos, html.find(std::string("<title>") + r.title + "</title>")) << r.rule;
+        EXPECT_EQ(r.legend, html.find("(* = Minor League FA)") != std::string::npos) << r.rule;
+    }
+    // Pages -1 (taken as 0) to 3 show their table; any other page none.
+    const struct {
+        int32_t number;
+        const char* name;
+        bool table;
+    } numbers[] = {{-1, "_free_agents_report_0.html", true}, {3, "_free_agents_report_3.html", true},
+                   {7, "_free_agents_report_7.html", false}};
+    for (const auto& n : numbers) {
+        const std::string name = make_league_free_agents_report(id, 0, n.number).c_str();
+        ASSERT_EQ(league_page_name(id, n.name), name);
+        EXPECT_EQ(n.table, page(name).find("<table class=\"data player_ratings\">") != std::string::npos) << n.number;
+    }
+    // The draft pool: batters on the first page; no page beyond the last player.
+    int32_t batters = 0;
+    DATABASE& db = world.database();
+    for (int32_t i = 0; i < db.players.get_count(); ++i) {
+        const PLAYER* player = db.players.get_as<PLAYER>(i);
+        if (player != nullptr && player->position != 1 && player->draft_eligible != 0 && player->deleted == 0 &&
+            player->retired == 0 && player->hidden == 0 && (player->draft_league_id == id || player->draft_league_id == 0))
+            ++batters;
+    }
+    if (batters > 0) {
+        const std::string name = make_league_draft_pool_report(1, id, 0).c_str();
+        ASSERT_EQ(league_page_name(id, "_rookie_draft_pool_batter_report.html"), name);
+        EXPECT_GE(count_of(page(name), "<a href=\"../players/player_\\d+.html\">"), std::min(batters, 1000));
+    }
+    EXPECT_EQ("", std::string(make_league_draft_pool_report(1, id, 1000000).c_str()));
+}
+
 TEST_F(LeaguePagesTest, HomePageBoxesFollowTheNews) {
     const std::string name = make_league_home_page(id).c_str();
     ASSERT_EQ(league_page_name(id, "_home.html"), name);
@@ -674,6 +731,10 @@ TEST_F(LeaguePagesTest, EveryPageIsValidHtml) {
                                     std::string(make_league_injuries_report(id).c_str()),
                                     std::string(make_league_schedule_evaluation_report(id).c_str()),
                                     std::string(make_schedule_grid_report(id).c_str()),
+                                    std::string(make_league_free_agents_report(id, 1, 0).c_str()),
+                                    std::string(make_league_free_agents_report(id, 0, 1).c_str()),
+                                    std::string(make_league_free_agents_report(id, 0, 2).c_str()),
+                                    std::string(make_league_free_agents_report(id, 1, 3).c_str()),
                                     std::string(make_league_news_article_page(id, world.database().messages.get_count()).c_str()),
                                     std::string(make_league_scores_page(id, played_day.year, played_day.month,
                                                                         played_day.day).c_str())})
