@@ -69,6 +69,9 @@ struct DRAFT_POOL_PAGE {
 };
 std::vector<DRAFT_POOL_PAGE> draft_pool_pages(int32_t total);
 
+ZIRK_STRING build_league_team_vs_team_report(int32_t league_id);
+ZIRK_STRING build_league_available_coaches_report(int32_t league_id);
+
 // A team's power points: its streak, 180 times its winning percentage and wins less losses of its last ten.
 struct WIN_LOSS;
 double power_points(int32_t streak, double pct, const WIN_LOSS& last_ten);

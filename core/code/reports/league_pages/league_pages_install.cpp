@@ -30,6 +30,8 @@ ZIRK_STRING free_agents_maker(const REPORT_ARGS& args) {
     return build_league_free_agents_report(args.id, args.a != 0, args.b);
 }
 ZIRK_STRING draft_pool_maker(const REPORT_ARGS& args) { return build_league_draft_pool_report(args.a != 0, args.id, args.b); }
+ZIRK_STRING team_vs_team_maker(const REPORT_ARGS& args) { return build_league_team_vs_team_report(args.id); }
+ZIRK_STRING coaches_maker(const REPORT_ARGS& args) { return build_league_available_coaches_report(args.id); }
 
 // The weekly step stores this week's places of every team.
 class REPORT_DAY_SERVICES : public DAY_SERVICES {
@@ -60,6 +62,8 @@ void install_league_report_makers() {
     replace_report_maker("make_schedule_grid_report", grid_maker);
     replace_report_maker("make_league_free_agents_report", free_agents_maker);
     replace_report_maker("make_league_draft_pool_report", draft_pool_maker);
+    replace_report_maker("make_league_team_vs_team_report", team_vs_team_maker);
+    replace_report_maker("make_league_available_coaches_report", coaches_maker);
     static REPORT_DAY_SERVICES day;
     install_day_services(&day);
 }

@@ -15,6 +15,7 @@
 #include "model/league/league.h"
 #include "model/news/mail_message.h"
 #include "model/player/player.h"
+#include "model/staff/coach.h"
 #include "model/stats/statistics_totals.h"
 #include "model/team/team.h"
 #include "reports/league_pages/league_page_frame.h"
@@ -164,7 +165,9 @@ TEST_F(LeaguePagesTest, AMissingLeagueOrFolderWritesNothingAndAnswersTheName) {
                   {"make_league_injuries_report", "_injuries_report.html"},
                   {"make_league_schedule_evaluation_report", "_schedule_evaluation.html"},
                   {"make_schedule_grid_report", "_schedule_grid.html"},
-                  {"make_league_free_agents_report", "_free_agents_report_0.html"}};
+                  {"make_league_free_agents_report", "_free_agents_report_0.html"},
+                  {"make_league_team_vs_team_report", "_team_vs_team.html"},
+                  {"make_league_available_coaches_report", "_available_coaches_page.html"}};
     for (const auto& m : makers) {
         REPORT_ARGS args;
         args.id = 999;
@@ -647,6 +650,36 @@ TEST_F(LeaguePagesTest, FreeAgentsAndDraftPoolPages) {
     EXPECT_EQ("", std::string(make_league_draft_pool_report(1, id, 1000000).c_str()));
 }
 
+TEST_F(LeaguePagesTest, TeamVersusTeamBoxesAndAvailableCoaches) {
+    // Before any game: eight boxes in rows of three, no lines.
+    std::string html = page(make_league_team_vs_team_report(id).c_str());
+    EXPECT_EQ(3, count_of(html, "<tr><td class=\"third\">"));
+    EXPECT_EQ(8, count_of(html, "<table class=\"side_box\">"));
+    // The third row holds two boxes and an empty third cell.
+    EXPECT_EQ(1, count_of(html, "<td class=\"third\"></td></tr>"));
+    EXPECT_EQ(0, count_of(html, "<td class=\"value\">\\d+-\\d+</td>"));
+    // After games: each played game shows in both teams' boxes, records summing to the games played.
+    int32_t played = 0;
+    world.play_until([&](SCHEDULED_GAME&) { ++played; return false; }, 8);
+    html = page(make_league_team_vs_team_report(id).c_str());
+    int32_t games = 0;
+    for (const std::string& record : all_of(html, "<td class=\"value\">(\\d+-\\d+)</td>")) {
+        const size_t dash = record.find('-');
+        games += std::stoi(record.substr(0, dash)) + std::stoi(record.substr(dash + 1));
+    }
+    EXPECT_EQ(2 * played, games);
+
+    // Every coach without a job, whatever his league, on every league's page.
+    int32_t free = 0;
+    DATABASE& db = world.database();
+    for (int32_t i = 0; i < db.coaches.get_count(); ++i) {
+        const COACH* coach = db.coaches.get_as<COACH>(i);
+        if (coach != nullptr && coach->free_agent != 0 && coach->retired == 0 && coach->deleted == 0) ++free;
+    }
+    html = page(make_league_available_coaches_report(id).c_str());
+    EXPECT_EQ(free, count_of(html, "<a href=\"../coaches/coach_\\d+.html\">"));
+}
+
 TEST_F(LeaguePagesTest, HomePageBoxesFollowTheNews) {
     const std::string name = make_league_home_page(id).c_str();
     ASSERT_EQ(league_page_name(id, "_home.html"), name);
@@ -731,6 +764,8 @@ TEST_F(LeaguePagesTest, EveryPageIsValidHtml) {
                                     std::string(make_league_injuries_report(id).c_str()),
                                     std::string(make_league_schedule_evaluation_report(id).c_str()),
                                     std::string(make_schedule_grid_report(id).c_str()),
+                                    std::string(make_league_team_vs_team_report(id).c_str()),
+                                    std::string(make_league_available_coaches_report(id).c_str()),
                                     std::string(make_league_free_agents_report(id, 1, 0).c_str()),
                                     std::string(make_league_free_agents_report(id, 0, 1).c_str()),
                                     std::string(make_league_free_agents_report(id, 0, 2).c_str()),
