@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -94,13 +96,18 @@ void BM_ScoresPagesOfTheSeason(benchmark::State& state) {
         return;
     }
     report_settings().cache_templates = 1;
-    std::vector<CALENDAR_DATE> dates;
+    std::set<std::tuple<int32_t, int32_t, int32_t>> days;
     WORLD& w = world.world();
     for (int32_t i = 0; i < w.scheduled_games.get_count(); ++i) {
         const auto* game = w.scheduled_games.get_as<SCHEDULED_GAME>(i);
         if (game == nullptr || game->deleted || game->league_id != world.top->league_id) continue;
-        const CALENDAR_DATE date = game->get_date();
-        if (dates.empty() || !dates.back().is_same_day(date)) dates.push_back(date);
+        days.insert({game->year, game->month, game->day});
+    }
+    std::vector<CALENDAR_DATE> dates;
+    for (const auto& [year, month, day] : days) {
+        CALENDAR_DATE date;
+        date.set_date(month, year, day);
+        dates.push_back(date);
     }
     for (auto _ : state)
         for (const CALENDAR_DATE& d : dates) make_league_scores_page(world.top->league_id, d.year, d.month, d.day);

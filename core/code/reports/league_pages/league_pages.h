@@ -72,6 +72,9 @@ std::vector<DRAFT_POOL_PAGE> draft_pool_pages(int32_t total);
 ZIRK_STRING build_league_team_vs_team_report(int32_t league_id);
 ZIRK_STRING build_league_available_coaches_report(int32_t league_id);
 
+// kind 0 top prospects, 1 top players, 2 trading block, 3 waiver wire.
+ZIRK_STRING build_league_player_list(int32_t league_id, int32_t kind);
+
 // A team's power points: its streak, 180 times its winning percentage and wins less losses of its last ten.
 struct WIN_LOSS;
 double power_points(int32_t streak, double pct, const WIN_LOSS& last_ten);

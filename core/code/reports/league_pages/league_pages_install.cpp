@@ -32,6 +32,10 @@ ZIRK_STRING free_agents_maker(const REPORT_ARGS& args) {
 ZIRK_STRING draft_pool_maker(const REPORT_ARGS& args) { return build_league_draft_pool_report(args.a != 0, args.id, args.b); }
 ZIRK_STRING team_vs_team_maker(const REPORT_ARGS& args) { return build_league_team_vs_team_report(args.id); }
 ZIRK_STRING coaches_maker(const REPORT_ARGS& args) { return build_league_available_coaches_report(args.id); }
+ZIRK_STRING prospects_maker(const REPORT_ARGS& args) { return build_league_player_list(args.id, 0); }
+ZIRK_STRING top_players_maker(const REPORT_ARGS& args) { return build_league_player_list(args.id, 1); }
+ZIRK_STRING trading_block_maker(const REPORT_ARGS& args) { return build_league_player_list(args.id, 2); }
+ZIRK_STRING waiver_wire_maker(const REPORT_ARGS& args) { return build_league_player_list(args.id, 3); }
 
 // The weekly step stores this week's places of every team.
 class REPORT_DAY_SERVICES : public DAY_SERVICES {
@@ -64,6 +68,10 @@ void install_league_report_makers() {
     replace_report_maker("make_league_draft_pool_report", draft_pool_maker);
     replace_report_maker("make_league_team_vs_team_report", team_vs_team_maker);
     replace_report_maker("make_league_available_coaches_report", coaches_maker);
+    replace_report_maker("make_league_top_prospects_report", prospects_maker);
+    replace_report_maker("make_league_top_players_report", top_players_maker);
+    replace_report_maker("make_league_trading_block_report", trading_block_maker);
+    replace_report_maker("make_league_waiver_wire_report", waiver_wire_maker);
     static REPORT_DAY_SERVICES day;
     install_day_services(&day);
 }

@@ -167,7 +167,11 @@ TEST_F(LeaguePagesTest, AMissingLeagueOrFolderWritesNothingAndAnswersTheName) {
                   {"make_schedule_grid_report", "_schedule_grid.html"},
                   {"make_league_free_agents_report", "_free_agents_report_0.html"},
                   {"make_league_team_vs_team_report", "_team_vs_team.html"},
-                  {"make_league_available_coaches_report", "_available_coaches_page.html"}};
+                  {"make_league_available_coaches_report", "_available_coaches_page.html"},
+                  {"make_league_top_prospects_report", "_top_prospects.html"},
+                  {"make_league_top_players_report", "_top_players_page.html"},
+                  {"make_league_trading_block_report", "_trading_block.html"},
+                  {"make_league_waiver_wire_report", "_waiver_wire_block.html"}};
     for (const auto& m : makers) {
         REPORT_ARGS args;
         args.id = 999;
@@ -680,6 +684,55 @@ TEST_F(LeaguePagesTest, TeamVersusTeamBoxesAndAvailableCoaches) {
     EXPECT_EQ(free, count_of(html, "<a href=\"../coaches/coach_\\d+.html\">"));
 }
 
+TEST_F(LeaguePagesTest, PlayerListsRankAcrossBothTables) {
+    auto ranks = [](const std::string& html) { return all_of(html, "<td class=\"value\">(\\d*)</td><td class=\"name\">"); };
+    auto classes = [](const std::string& html) { return all_of(html, "<tr class=\"(g?)\"><td class=\"value\">"); };
+    // Top players: twenty of each kind at most, the shading running on from the batters into the pitchers.
+    std::string html = page(make_league_top_players_report(id).c_str());
+    std::vector<std::string> shown = ranks(html);
+    ASSERT_EQ(40u, shown.size());
+    EXPECT_EQ("1", shown[0]);
+    EXPECT_EQ("20", shown[19]);
+    EXPECT_EQ("1", shown[20]);
+    const std::vector<std::string> shading = classes(html);
+    for (size_t i = 0; i < shading.size(); ++i) EXPECT_EQ(i % 2 == 0 ? "g" : "", shading[i]) << i;
+
+    // Trading block: one list numbered through both tables.
+    world.farm.world().dynamic_top_prospects = 0;
+    std::vector<PLAYER*> offered;
+    for (TEAM* team : teams()) {
+        team->list_roster();
+        for (int32_t i = 0; i < team->player_list.get_count() && offered.size() < 6; ++i) {
+            PLAYER* player = team->player_list.get_as<PLAYER>(i);
+            if (offered.size() % 2 == (player->position == 1 ? 1u : 0u)) {
+                player->trade_status = 2;
+                offered.push_back(player);
+            }
+        }
+    }
+    html = page(make_league_trading_block_report(id).c_str());
+    shown = ranks(html);
+    ASSERT_EQ(offered.size(), shown.size());
+    std::vector<int32_t> numbers;
+    for (const std::string& r : shown) numbers.push_back(std::stoi(r));
+    std::sort(numbers.begin(), numbers.end());
+    for (size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(static_cast<int32_t>(i) + 1, numbers[i]);
+
+    // Prospects named once a year: none named, none shown; the named ones by their stored rank.
+    html = page(make_league_top_prospects_report(id).c_str());
+    EXPECT_TRUE(ranks(html).empty());
+    int16_t rank = 0;
+    for (PLAYER* player : offered)
+        if (player->age < 26 && player->mlb_service_years == 0) player->prospect_rank = ++rank;
+    html = page(make_league_top_prospects_report(id).c_str());
+    EXPECT_EQ(static_cast<size_t>(rank), ranks(html).size());
+
+    // The waiver wire shows no rank.
+    offered.front()->is_on_waivers = 1;
+    html = page(make_league_waiver_wire_report(id).c_str());
+    for (const std::string& r : ranks(html)) EXPECT_EQ("", r);
+}
+
 TEST_F(LeaguePagesTest, HomePageBoxesFollowTheNews) {
     const std::string name = make_league_home_page(id).c_str();
     ASSERT_EQ(league_page_name(id, "_home.html"), name);
@@ -765,6 +818,8 @@ TEST_F(LeaguePagesTest, EveryPageIsValidHtml) {
                                     std::string(make_league_schedule_evaluation_report(id).c_str()),
                                     std::string(make_schedule_grid_report(id).c_str()),
                                     std::string(make_league_team_vs_team_report(id).c_str()),
+                                    std::string(make_league_top_players_report(id).c_str()),
+                                    std::string(make_league_top_prospects_report(id).c_str()),
                                     std::string(make_league_available_coaches_report(id).c_str()),
                                     std::string(make_league_free_agents_report(id, 1, 0).c_str()),
                                     std::string(make_league_free_agents_report(id, 0, 1).c_str()),
