@@ -75,6 +75,13 @@ ZIRK_STRING build_league_available_coaches_report(int32_t league_id);
 // kind 0 top prospects, 1 top players, 2 trading block, 3 waiver wire.
 ZIRK_STRING build_league_player_list(int32_t league_id, int32_t kind);
 
+ZIRK_STRING build_league_top_performances_report(int32_t league_id);
+class BASIC_BATTING_STATS;
+class BASIC_PITCHING_STATS;
+// 5R + 11H + 4HR + 5RBI + 5BB - 5AB; 42 + 5 IP + outs + K - 2H - 2R - 2ER - BB.
+int16_t batting_performance_score(const BASIC_BATTING_STATS& line);
+int16_t pitching_performance_score(const BASIC_PITCHING_STATS& line);
+
 // A team's power points: its streak, 180 times its winning percentage and wins less losses of its last ten.
 struct WIN_LOSS;
 double power_points(int32_t streak, double pct, const WIN_LOSS& last_ten);

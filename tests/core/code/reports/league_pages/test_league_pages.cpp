@@ -16,6 +16,7 @@
 #include "model/news/mail_message.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
+#include "model/stats/statistics_lines.h"
 #include "model/stats/statistics_totals.h"
 #include "model/team/team.h"
 #include "reports/league_pages/league_page_frame.h"
@@ -97,6 +98,29 @@ TEST(LeaguePageFigures, GamesBehindExpectedRecordPointsAndTendency) {
     }
     EXPECT_EQ(1u, draft_pool_pages(1000).size());
 
+    // Game performances: 2 for 4 with a run and a run batted in; 4 for 4 with 2 home runs, 3 runs and 4 batted
+    // in; seven innings of two hits, one earned run, a walk and eight strikeouts.
+    BASIC_BATTING_STATS two_hits, four_hits;
+    two_hits.ab = 4;
+    two_hits.h = 2;
+    two_hits.r = 1;
+    two_hits.rbi = 1;
+    four_hits.ab = 4;
+    four_hits.h = 4;
+    four_hits.hr = 2;
+    four_hits.r = 3;
+    four_hits.rbi = 4;
+    EXPECT_EQ(12, batting_performance_score(two_hits));
+    EXPECT_EQ(67, batting_performance_score(four_hits));
+    BASIC_PITCHING_STATS seven;
+    seven.ip = 7;
+    seven.ha = 2;
+    seven.r = 1;
+    seven.er = 1;
+    seven.bb = 1;
+    seven.k = 8;
+    EXPECT_EQ(76, pitching_performance_score(seven));
+
     const struct {
         int32_t last_week, place;
         const char* text;
@@ -171,7 +195,8 @@ TEST_F(LeaguePagesTest, AMissingLeagueOrFolderWritesNothingAndAnswersTheName) {
                   {"make_league_top_prospects_report", "_top_prospects.html"},
                   {"make_league_top_players_report", "_top_players_page.html"},
                   {"make_league_trading_block_report", "_trading_block.html"},
-                  {"make_league_waiver_wire_report", "_waiver_wire_block.html"}};
+                  {"make_league_waiver_wire_report", "_waiver_wire_block.html"},
+                  {"make_league_top_performances_report", "_top_game_performances.html"}};
     for (const auto& m : makers) {
         REPORT_ARGS args;
         args.id = 999;
@@ -733,6 +758,20 @@ TEST_F(LeaguePagesTest, PlayerListsRankAcrossBothTables) {
     for (const std::string& r : ranks(html)) EXPECT_EQ("", r);
 }
 
+TEST_F(LeaguePagesTest, TopPerformancesBestFirstAtMostTwentyFive) {
+    std::string html = page(make_league_top_performances_report(id).c_str());
+    EXPECT_EQ(0, count_of(html, "<td class=\"value\">\\d+</td><td class=\"name\">"));
+    world.play_until([](SCHEDULED_GAME&) { return false; }, 24);
+    html = page(make_league_top_performances_report(id).c_str());
+    const size_t pitchers_at = html.find(">Pitcher</td>");
+    for (const std::string& table : {html.substr(0, pitchers_at), html.substr(pitchers_at)}) {
+        const std::vector<std::string> scores = all_of(table, "<td class=\"value\">(-?\\d+)</td><td><a href=\"../box_scores/");
+        EXPECT_LE(scores.size(), 25u);
+        EXPECT_FALSE(scores.empty());
+        for (size_t i = 1; i < scores.size(); ++i) EXPECT_GE(std::stoi(scores[i - 1]), std::stoi(scores[i]));
+    }
+}
+
 TEST_F(LeaguePagesTest, HomePageBoxesFollowTheNews) {
     const std::string name = make_league_home_page(id).c_str();
     ASSERT_EQ(league_page_name(id, "_home.html"), name);
@@ -819,6 +858,7 @@ TEST_F(LeaguePagesTest, EveryPageIsValidHtml) {
                                     std::string(make_schedule_grid_report(id).c_str()),
                                     std::string(make_league_team_vs_team_report(id).c_str()),
                                     std::string(make_league_top_players_report(id).c_str()),
+                                    std::string(make_league_top_performances_report(id).c_str()),
                                     std::string(make_league_top_prospects_report(id).c_str()),
                                     std::string(make_league_available_coaches_report(id).c_str()),
                                     std::string(make_league_free_agents_report(id, 1, 0).c_str()),
