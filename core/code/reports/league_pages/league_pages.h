@@ -82,6 +82,15 @@ class BASIC_PITCHING_STATS;
 int16_t batting_performance_score(const BASIC_BATTING_STATS& line);
 int16_t pitching_performance_score(const BASIC_PITCHING_STATS& line);
 
+class LEAGUE;
+class PLAYER;
+// The league's prospects, best first: the players of its organisations under 26 without major-league service,
+// by their values as young players ("Dynamic" list) or by their stored ranks (only those ranked).
+std::vector<PLAYER*> league_prospect_list(LEAGUE& league);
+ZIRK_STRING build_league_top_systems_report(int32_t league_id);
+// The points the prospect at that 0-based place of the list brings his organisation.
+int32_t system_points(int32_t index);
+
 // A team's power points: its streak, 180 times its winning percentage and wins less losses of its last ten.
 struct WIN_LOSS;
 double power_points(int32_t streak, double pct, const WIN_LOSS& last_ten);

@@ -37,6 +37,7 @@ ZIRK_STRING top_players_maker(const REPORT_ARGS& args) { return build_league_pla
 ZIRK_STRING trading_block_maker(const REPORT_ARGS& args) { return build_league_player_list(args.id, 2); }
 ZIRK_STRING waiver_wire_maker(const REPORT_ARGS& args) { return build_league_player_list(args.id, 3); }
 ZIRK_STRING performances_maker(const REPORT_ARGS& args) { return build_league_top_performances_report(args.id); }
+ZIRK_STRING systems_maker(const REPORT_ARGS& args) { return build_league_top_systems_report(args.id); }
 
 // The weekly step stores this week's places of every team.
 class REPORT_DAY_SERVICES : public DAY_SERVICES {
@@ -74,6 +75,7 @@ void install_league_report_makers() {
     replace_report_maker("make_league_trading_block_report", trading_block_maker);
     replace_report_maker("make_league_waiver_wire_report", waiver_wire_maker);
     replace_report_maker("make_league_top_performances_report", performances_maker);
+    replace_report_maker("make_league_top_systems_report", systems_maker);
     static REPORT_DAY_SERVICES day;
     install_day_services(&day);
 }

@@ -167,6 +167,33 @@ std::vector<PLAYER*> players_of(const PTRARRAY& list) {
 
 }  // namespace
 
+std::vector<PLAYER*> league_prospect_list(LEAGUE& league) {
+    DATABASE& db = *gs_game_database;
+    const int32_t league_id = league.league_id;
+    const int32_t year = league.season_year;
+    const bool dynamic = db.world != nullptr && db.world->dynamic_top_prospects != 0;
+    PTRARRAY list(200, 200);
+    for (int32_t i = 0; i < db.active_players.get_count(); ++i) {
+        PLAYER* player = db.active_players.get_as<PLAYER>(i);
+        if (player == nullptr || player->retired != 0 || player->deleted != 0) continue;
+        if (!plays_in(db, player->organization_id, league_id)) continue;
+        if (!dynamic && player->prospect_rank == 0) continue;
+        if (player->age >= 26 || player->mlb_service_years != 0) continue;
+        player->sort_key_b = get_season_level(*player, year);
+        if (player->sort_key_b == 0)
+            if (const LEAGUE* own = db.get_league(player->league_id)) player->sort_key_b = own->league_level;
+        list.add(player);
+    }
+    if (dynamic) {
+        compute_prospect_values(year, list, 0);
+        return players_of(list);
+    }
+    std::vector<PLAYER*> players = players_of(list);
+    std::stable_sort(players.begin(), players.end(),
+                     [](const PLAYER* a, const PLAYER* b) { return a->prospect_rank < b->prospect_rank; });
+    return players;
+}
+
 ZIRK_STRING build_league_player_list(int32_t league_id, int32_t kind_index) {
     const LIST_KIND kind = static_cast<LIST_KIND>(kind_index);
     const LIST_TEXTS& texts = LISTS[kind];
@@ -188,27 +215,7 @@ ZIRK_STRING build_league_player_list(int32_t league_id, int32_t kind_index) {
     PTRARRAY list(200, 200);
     switch (kind) {
         case TOP_PROSPECTS: {
-            const bool dynamic = db.world != nullptr && db.world->dynamic_top_prospects != 0;
-            for (int32_t i = 0; i < db.active_players.get_count(); ++i) {
-                PLAYER* player = db.active_players.get_as<PLAYER>(i);
-                if (player == nullptr || player->retired != 0 || player->deleted != 0) continue;
-                if (!plays_in(db, player->organization_id, league_id)) continue;
-                if (!dynamic && player->prospect_rank == 0) continue;
-                if (player->age >= 26 || player->mlb_service_years != 0) continue;
-                player->sort_key_b = get_season_level(*player, year);
-                if (player->sort_key_b == 0)
-                    if (const LEAGUE* own = db.get_league(player->league_id)) player->sort_key_b = own->league_level;
-                list.add(player);
-            }
-            std::vector<PLAYER*> players;
-            if (dynamic) {
-                compute_prospect_values(year, list, 0);
-                players = players_of(list);
-            } else {
-                players = players_of(list);
-                std::stable_sort(players.begin(), players.end(),
-                                 [](const PLAYER* a, const PLAYER* b) { return a->prospect_rank < b->prospect_rank; });
-            }
+            const std::vector<PLAYER*> players = league_prospect_list(league);
             for (size_t i = 0; i < players.size() && i < 100; ++i) writer.write({players[i], static_cast<int32_t>(i) + 1});
             break;
         }

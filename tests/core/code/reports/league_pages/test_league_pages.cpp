@@ -121,6 +121,10 @@ TEST(LeaguePageFigures, GamesBehindExpectedRecordPointsAndTendency) {
     seven.k = 8;
     EXPECT_EQ(76, pitching_performance_score(seven));
 
+    // The farm systems' points of the prospects 1, 4, 50, 51 and 100.
+    const int32_t points[][2] = {{0, 51}, {3, 45}, {49, 13}, {50, 11}, {99, 1}};
+    for (const auto& pt : points) EXPECT_EQ(pt[1], system_points(pt[0])) << pt[0];
+
     const struct {
         int32_t last_week, place;
         const char* text;
@@ -196,7 +200,8 @@ TEST_F(LeaguePagesTest, AMissingLeagueOrFolderWritesNothingAndAnswersTheName) {
                   {"make_league_top_players_report", "_top_players_page.html"},
                   {"make_league_trading_block_report", "_trading_block.html"},
                   {"make_league_waiver_wire_report", "_waiver_wire_block.html"},
-                  {"make_league_top_performances_report", "_top_game_performances.html"}};
+                  {"make_league_top_performances_report", "_top_game_performances.html"},
+                  {"make_league_top_systems_report", "_top_minor_league_systems.html"}};
     for (const auto& m : makers) {
         REPORT_ARGS args;
         args.id = 999;
@@ -752,6 +757,16 @@ TEST_F(LeaguePagesTest, PlayerListsRankAcrossBothTables) {
     html = page(make_league_top_prospects_report(id).c_str());
     EXPECT_EQ(static_cast<size_t>(rank), ranks(html).size());
 
+    // The farm systems: every organisation listed, its points from its ranked prospects, the standings empty.
+    html = page(make_league_top_systems_report(id).c_str());
+    EXPECT_EQ(8, count_of(html, "<td class=\"value\">\\d+</td><td>"));
+    int32_t total = 0;
+    for (const std::string& points : all_of(html, "<td class=\"value\">(\\d+)</td><td>")) total += std::stoi(points);
+    int32_t expected = 0;
+    for (int32_t i = 0; i < rank; ++i) expected += system_points(i);
+    EXPECT_EQ(expected, total);
+    EXPECT_EQ(static_cast<int32_t>(rank), count_of(html, "<a href=\"../players/player_\\d+.html\">"));
+
     // The waiver wire shows no rank.
     offered.front()->is_on_waivers = 1;
     html = page(make_league_waiver_wire_report(id).c_str());
@@ -859,6 +874,7 @@ TEST_F(LeaguePagesTest, EveryPageIsValidHtml) {
                                     std::string(make_league_team_vs_team_report(id).c_str()),
                                     std::string(make_league_top_players_report(id).c_str()),
                                     std::string(make_league_top_performances_report(id).c_str()),
+                                    std::string(make_league_top_systems_report(id).c_str()),
                                     std::string(make_league_top_prospects_report(id).c_str()),
                                     std::string(make_league_available_coaches_report(id).c_str()),
                                     std::string(make_league_free_agents_report(id, 1, 0).c_str()),
