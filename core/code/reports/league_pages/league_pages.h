@@ -91,6 +91,13 @@ ZIRK_STRING build_league_top_systems_report(int32_t league_id);
 // The points the prospect at that 0-based place of the list brings his organisation.
 int32_t system_points(int32_t index);
 
+ZIRK_STRING build_league_positional_strength_by_teams(int32_t league_id);
+ZIRK_STRING build_league_positional_strength_by_positions(int32_t league_id);
+// "team_<id>_positional_strength_overview.html" in the teams folder.
+ZIRK_STRING build_team_positional_strength_page(int32_t team_id);
+// "4th", or "Tied for 4th".
+std::string rank_text(int32_t rank, bool tied);
+
 // A team's power points: its streak, 180 times its winning percentage and wins less losses of its last ten.
 struct WIN_LOSS;
 double power_points(int32_t streak, double pct, const WIN_LOSS& last_ten);

@@ -38,6 +38,11 @@ ZIRK_STRING trading_block_maker(const REPORT_ARGS& args) { return build_league_p
 ZIRK_STRING waiver_wire_maker(const REPORT_ARGS& args) { return build_league_player_list(args.id, 3); }
 ZIRK_STRING performances_maker(const REPORT_ARGS& args) { return build_league_top_performances_report(args.id); }
 ZIRK_STRING systems_maker(const REPORT_ARGS& args) { return build_league_top_systems_report(args.id); }
+ZIRK_STRING strength_teams_maker(const REPORT_ARGS& args) { return build_league_positional_strength_by_teams(args.id); }
+ZIRK_STRING strength_positions_maker(const REPORT_ARGS& args) {
+    return build_league_positional_strength_by_positions(args.id);
+}
+ZIRK_STRING team_strength_maker(const REPORT_ARGS& args) { return build_team_positional_strength_page(args.id); }
 
 // The weekly step stores this week's places of every team.
 class REPORT_DAY_SERVICES : public DAY_SERVICES {
@@ -76,6 +81,9 @@ void install_league_report_makers() {
     replace_report_maker("make_league_waiver_wire_report", waiver_wire_maker);
     replace_report_maker("make_league_top_performances_report", performances_maker);
     replace_report_maker("make_league_top_systems_report", systems_maker);
+    replace_report_maker("make_league_positional_strength_teams_report", strength_teams_maker);
+    replace_report_maker("make_league_positional_strength_positions_report", strength_positions_maker);
+    replace_report_maker("make_team_positional_strength_page", team_strength_maker);
     static REPORT_DAY_SERVICES day;
     install_day_services(&day);
 }

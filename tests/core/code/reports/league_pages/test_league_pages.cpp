@@ -124,6 +124,8 @@ TEST(LeaguePageFigures, GamesBehindExpectedRecordPointsAndTendency) {
     // The farm systems' points of the prospects 1, 4, 50, 51 and 100.
     const int32_t points[][2] = {{0, 51}, {3, 45}, {49, 13}, {50, 11}, {99, 1}};
     for (const auto& pt : points) EXPECT_EQ(pt[1], system_points(pt[0])) << pt[0];
+    EXPECT_EQ("4th", rank_text(4, false));
+    EXPECT_EQ("Tied for 11th", rank_text(11, true));
 
     const struct {
         int32_t last_week, place;
@@ -201,7 +203,9 @@ TEST_F(LeaguePagesTest, AMissingLeagueOrFolderWritesNothingAndAnswersTheName) {
                   {"make_league_trading_block_report", "_trading_block.html"},
                   {"make_league_waiver_wire_report", "_waiver_wire_block.html"},
                   {"make_league_top_performances_report", "_top_game_performances.html"},
-                  {"make_league_top_systems_report", "_top_minor_league_systems.html"}};
+                  {"make_league_top_systems_report", "_top_minor_league_systems.html"},
+                  {"make_league_positional_strength_teams_report", "_positional_strength_overview_teams.html"},
+                  {"make_league_positional_strength_positions_report", "_positional_strength_overview_positions.html"}};
     for (const auto& m : makers) {
         REPORT_ARGS args;
         args.id = 999;
@@ -787,6 +791,30 @@ TEST_F(LeaguePagesTest, TopPerformancesBestFirstAtMostTwentyFive) {
     }
 }
 
+TEST_F(LeaguePagesTest, PositionalStrengthRanksEveryTeamAtEveryPosition) {
+    world.play_until([](SCHEDULED_GAME&) { return false; }, 8);
+    std::string html = page(make_league_positional_strength_positions_report(id).c_str());
+    // Eleven positions, a row per team in each; the current-players ranks of a box run 1.. with ties sharing.
+    EXPECT_EQ(11, count_of(html, "<div class=\"strength_box\">"));
+    EXPECT_EQ(11 * 8, count_of(html, "<tr class=\"g?\"><td class=\"name\"><a href=\"../teams/team_"));
+    const std::vector<std::string> firsts =
+        all_of(html, "<tr class=\"head\"><td class=\"name\">Team</td>[\\s\\S]*?<td>((?:Tied for )?\\d+(?:st|nd|rd|th))</td>");
+    ASSERT_EQ(11u, firsts.size());
+    for (const std::string& first : firsts) EXPECT_NE(std::string::npos, first.find("1st")) << first;
+    html = page(make_league_positional_strength_teams_report(id).c_str());
+    EXPECT_EQ(8, count_of(html, "<div class=\"strength_box\">"));
+    EXPECT_EQ(11 * 8, count_of(html, "<tr class=\"g?\"><td class=\"name\">[A-Z][a-z]"));
+    // The team page, and a team that does not exist.
+    const int32_t team_id = teams()[0]->team_id;
+    const std::string name = make_team_positional_strength_page(team_id).c_str();
+    ASSERT_EQ("team_" + std::to_string(team_id) + "_positional_strength_overview.html", name);
+    const std::string team_html =
+        test_support::read_file(std::string(world.database().get_folder(LEAGUE_FOLDER_HTML_TEAMS)->get_path()) + "/" + name);
+    EXPECT_EQ(11, count_of(team_html, "<tr class=\"g?\"><td class=\"name\">"));
+    EXPECT_EQ("team_99999_positional_strength_overview.html",
+              std::string(make_team_positional_strength_page(99999).c_str()));
+}
+
 TEST_F(LeaguePagesTest, HomePageBoxesFollowTheNews) {
     const std::string name = make_league_home_page(id).c_str();
     ASSERT_EQ(league_page_name(id, "_home.html"), name);
@@ -875,6 +903,8 @@ TEST_F(LeaguePagesTest, EveryPageIsValidHtml) {
                                     std::string(make_league_top_players_report(id).c_str()),
                                     std::string(make_league_top_performances_report(id).c_str()),
                                     std::string(make_league_top_systems_report(id).c_str()),
+                                    std::string(make_league_positional_strength_teams_report(id).c_str()),
+                                    std::string(make_league_positional_strength_positions_report(id).c_str()),
                                     std::string(make_league_top_prospects_report(id).c_str()),
                                     std::string(make_league_available_coaches_report(id).c_str()),
                                     std::string(make_league_free_agents_report(id, 1, 0).c_str()),
