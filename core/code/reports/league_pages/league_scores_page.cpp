@@ -214,18 +214,21 @@ void append_calendar_strip(LEAGUE_PAGE& p, const CALENDAR_DATE& page_date) {
                                       TEMPLATES_ENGINE::get_template("league_scores_page_date_line_current.tpl")};
     TEMPLATES_ENGINE* games_cell[2] = {TEMPLATES_ENGINE::get_template("league_scores_page_games_line.tpl"),
                                        TEMPLATES_ENGINE::get_template("league_scores_page_games_line_current.tpl")};
+    // A day without games has no page of its own, so its date is not a link.
+    TEMPLATES_ENGINE* quiet_date = TEMPLATES_ENGINE::get_template("league_scores_page_date_line_no_games.tpl");
     std::string weekdays, dates, counts;
     CALENDAR_DATE day = page_date;
     day.subtract_days(7);
     for (int32_t i = 0; i < 15; ++i, day.add_days(1)) {
         const int32_t current = i == 7 ? 1 : 0;
+        const int16_t games = count_games_on_date(world.scheduled_games, day, p.league->league_id);
         weekday[current]->clear_token_values();
         weekday[current]->set_token_text("DAY_OF_WEEK", get_weekday_string(day, false).c_str());
         weekdays += weekday[current]->get_work_buffer();
-        TEMPLATES_ENGINE* cell = date_cell[current];
+        TEMPLATES_ENGINE* cell = current == 0 && games == 0 ? quiet_date : date_cell[current];
         cell->clear_token_values();
         cell->set_token_number("DATE_VALUE", day.day);
-        if (current == 0) {
+        if (current == 0 && games > 0) {
             cell->set_token_number("LEAGUE_ID", p.league->league_id);
             cell->set_token_number("YEAR", day.year);
             cell->set_token_value("MONTH", two_digits(day.month).c_str());
@@ -233,8 +236,7 @@ void append_calendar_strip(LEAGUE_PAGE& p, const CALENDAR_DATE& page_date) {
         }
         dates += cell->get_work_buffer();
         games_cell[current]->clear_token_values();
-        games_cell[current]->set_token_number("GAMES_VALUE",
-                                              count_games_on_date(world.scheduled_games, day, p.league->league_id));
+        games_cell[current]->set_token_number("GAMES_VALUE", games);
         counts += games_cell[current]->get_work_buffer();
     }
     p.page->set_token_value("DAY_OF_WEEK_LINE", weekdays.c_str());
