@@ -20,13 +20,13 @@
 #include "reports/report_blocks.h"
 #include "reports/templates_engine.h"
 
-std::string magic_number_text(int32_t magic) {
+std::string report_magic_number_text(int32_t magic) {
     if (magic == 1000) return "-";
     if (magic <= 0) return "Clinched";
     return std::to_string(magic);
 }
 
-std::string games_behind_text(double games_behind) {
+std::string report_games_behind_text(double games_behind) {
     if (games_behind == 0.0) return "-";
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", games_behind);
@@ -66,7 +66,7 @@ void append_standings_division(const DIVISION& division, const char* suffix) {
         line->set_token_number("W", team.w);
         line->set_token_number("L", team.l);
         line->set_token_value("PCT", average_text(team.pct).c_str());
-        line->set_token_value("GB", games_behind_text(team.gb).c_str());
+        line->set_token_value("GB", report_games_behind_text(team.gb).c_str());
         g_report_text += line->get_work_buffer();
     }
 }
@@ -281,7 +281,7 @@ void fill_team_page_header_detailed(TEMPLATES_ENGINE* page, const TEAM* team) {
     data->set_token_text("TEAM_NAME", (std::string(get_full_name(*team, true).c_str()) + team_level_suffix(team->level)).c_str());
     data->set_token_value("POSITION", (ordinal_text(team->pos) + " place").c_str());
     data->set_token_value("RECORD", (std::to_string(team->w) + "-" + std::to_string(team->l) + " (" + average_text(team->pct) + ")").c_str());
-    data->set_token_value("MAGIC", magic_number_text(team->magic_number).c_str());
+    data->set_token_value("MAGIC", report_magic_number_text(team->magic_number).c_str());
     int32_t wins = 0, losses = 0, counted = 0;
     if (gs_game_database->world != nullptr) {
         const PTRARRAY& games = gs_game_database->world->scheduled_games;

@@ -22,9 +22,9 @@ void fill_team_page_header_detailed(TEMPLATES_ENGINE* page, const TEAM* team);
 void fill_letter_list(std::vector<ZIRK_STRING>& list);
 
 // "Clinched" at 0 or below, "-" at 1000, else the number.
-std::string magic_number_text(int32_t magic);
+std::string report_magic_number_text(int32_t magic);
 // "-" for 0 games behind, else one decimal without the leading zero (".5", "2.5").
-std::string games_behind_text(double games_behind);
+std::string report_games_behind_text(double games_behind);
 
 // One of the five lines of a leader box, from the value texts of the leader list in order.
 struct LEADER_LINE {

@@ -84,7 +84,7 @@ std::string split_record_text(const TEAM& team, int32_t split) {
     return std::to_string(record.w) + "-" + std::to_string(record.l);
 }
 
-std::string streak_text(int32_t streak) {
+std::string league_streak_text(int32_t streak) {
     if (streak > 0) return "W" + std::to_string(streak);
     if (streak < 0) return "L" + std::to_string(-streak);
     return " ";

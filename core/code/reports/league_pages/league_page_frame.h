@@ -50,7 +50,7 @@ void sort_teams_as_standings(std::vector<TEAM*>& teams);
 // "w-l" of a split of the team's regular-season record (WON_LOST_SPLIT).
 std::string split_record_text(const TEAM& team, int32_t split);
 // "W3", "L2" or " ".
-std::string streak_text(int32_t streak);
+std::string league_streak_text(int32_t streak);
 // The team's page in the teams folder as a league page links it.
 std::string team_page_link(int32_t team_id);
 

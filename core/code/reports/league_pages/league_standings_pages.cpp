@@ -34,8 +34,8 @@ void append_standings_line(TEMPLATES_ENGINE* line, const TEAM& team, int32_t row
     line->set_token_value("Away", split_record_text(team, WON_LOST_AWAY).c_str());
     line->set_token_value("XInn", split_record_text(team, WON_LOST_EXTRA_INNINGS).c_str());
     line->set_token_value("1Run", split_record_text(team, WON_LOST_ONE_RUN).c_str());
-    line->set_token_text("M#", team.magic_number == 1000 ? " " : magic_number_text(team.magic_number).c_str());
-    line->set_token_text("Streak", streak_text(team.streak).c_str());
+    line->set_token_text("M#", team.magic_number == 1000 ? " " : report_magic_number_text(team.magic_number).c_str());
+    line->set_token_text("Streak", league_streak_text(team.streak).c_str());
     const WIN_LOSS last_ten = last_ten_record(team);
     line->set_token_value("Last10", (std::to_string(last_ten.w) + "-" + std::to_string(last_ten.l)).c_str());
     g_report_text += line->get_work_buffer();

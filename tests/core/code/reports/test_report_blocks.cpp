@@ -20,12 +20,12 @@ TEST(ReportBlocks, MagicNumbersAndGamesBehind) {
         int32_t magic;
         const char* text;
     } magic[] = {{0, "Clinched"}, {-2, "Clinched"}, {1000, "-"}, {7, "7"}};
-    for (const auto& m : magic) EXPECT_EQ(m.text, magic_number_text(m.magic)) << m.magic;
+    for (const auto& m : magic) EXPECT_EQ(m.text, report_magic_number_text(m.magic)) << m.magic;
     const struct {
         double gb;
         const char* text;
     } behind[] = {{0.0, "-"}, {2.5, "2.5"}, {0.5, ".5"}, {11.0, "11.0"}};
-    for (const auto& b : behind) EXPECT_EQ(b.text, games_behind_text(b.gb)) << b.gb;
+    for (const auto& b : behind) EXPECT_EQ(b.text, report_games_behind_text(b.gb)) << b.gb;
 }
 
 std::string describe(const std::vector<LEADER_LINE>& lines) {

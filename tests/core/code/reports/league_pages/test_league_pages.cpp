@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <regex>
 #include <string>
@@ -813,6 +814,31 @@ TEST_F(LeaguePagesTest, PositionalStrengthRanksEveryTeamAtEveryPosition) {
     EXPECT_EQ(11, count_of(team_html, "<tr class=\"g?\"><td class=\"name\">"));
     EXPECT_EQ("team_99999_positional_strength_overview.html",
               std::string(make_team_positional_strength_page(99999).c_str()));
+}
+
+TEST_F(LeaguePagesTest, UncachedTemplatesAreReadAgainAndWriteTheSameBytes) {
+    world.play_until([](SCHEDULED_GAME&) { return false; }, 8);
+    report_settings().cache_templates = 0;
+    const struct {
+        const char* name;
+        std::function<std::string()> build;
+    } builders[] = {
+        {"home", [&] { return std::string(make_league_home_page(id).c_str()); }},
+        {"standings", [&] { return std::string(make_league_standings_report(id).c_str()); }},
+        {"scores", [&] { return std::string(make_league_scores_page(id, 0, 0, 0).c_str()); }},
+        {"stats", [&] { return std::string(make_league_stats_page(id).c_str()); }},
+        {"schedule grid", [&] { return std::string(make_schedule_grid_report(id).c_str()); }},
+    };
+    for (const auto& b : builders) {
+        const std::string first = page(b.build());
+        EXPECT_EQ(0, cached_template_count()) << b.name;
+        // The page stamp is the only clock text; it may move on between two builds.
+        auto without_stamp = [](std::string html) {
+            return std::regex_replace(html, std::regex("<div class=\"bottom_line\">[\\s\\S]*?</div>"), "");
+        };
+        EXPECT_EQ(without_stamp(first), without_stamp(page(b.build()))) << b.name;
+    }
+    report_settings().cache_templates = 1;
 }
 
 TEST_F(LeaguePagesTest, HomePageBoxesFollowTheNews) {
