@@ -841,6 +841,30 @@ TEST_F(LeaguePagesTest, UncachedTemplatesAreReadAgainAndWriteTheSameBytes) {
     report_settings().cache_templates = 1;
 }
 
+TEST_F(LeaguePagesTest, ADoubleheadersSecondGameShowsTheNextStarters) {
+    // Two games of the same clubs on one day, the world's day: the second names each club's next starter.
+    SCHEDULED_GAME* first = world.next_game();
+    SCHEDULED_GAME* second = world.next_game();
+    ASSERT_NE(nullptr, first);
+    ASSERT_NE(nullptr, second);
+    second->home_team = first->home_team;
+    second->away_team = first->away_team;
+    second->year = first->year;
+    second->month = first->month;
+    second->day = first->day;
+    second->time = static_cast<uint16_t>(first->time + 400);
+    world.farm.world().current_date = first->get_date();
+    TEAM* home = world.database().get_team(first->home_team);
+    const std::string html = page(make_league_home_page(id).c_str());
+    const std::vector<std::string> starters =
+        all_of(html, "<a href=\"../teams/team_" + std::to_string(home->team_id) +
+                         "\\.html\">[^<]*</a><br><a href=\"../players/player_(\\d+)\\.html\">");
+    ASSERT_EQ(2u, starters.size());
+    EXPECT_EQ(std::to_string(home->get_probable_starter(0)), starters[0]);
+    EXPECT_EQ(std::to_string(home->get_probable_starter(1)), starters[1]);
+    EXPECT_NE(starters[0], starters[1]);
+}
+
 TEST_F(LeaguePagesTest, HomePageBoxesFollowTheNews) {
     const std::string name = make_league_home_page(id).c_str();
     ASSERT_EQ(league_page_name(id, "_home.html"), name);
