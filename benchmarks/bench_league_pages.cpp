@@ -70,6 +70,15 @@ const std::vector<FAMILY>& families() {
         {"free_agents", [](int32_t id) { make_league_free_agents_report(id, 0, 0); }},
         {"upcoming_free_agents", [](int32_t id) { make_league_free_agents_report(id, 1, 0); }},
         {"draft_pool", [](int32_t id) { make_league_draft_pool_report(1, id, 0); }},
+        {"team_vs_team", [](int32_t id) { make_league_team_vs_team_report(id); }},
+        {"available_coaches", [](int32_t id) { make_league_available_coaches_report(id); }},
+        {"top_players", [](int32_t id) { make_league_top_players_report(id); }},
+        {"top_prospects", [](int32_t id) { make_league_top_prospects_report(id); }},
+        {"top_performances", [](int32_t id) { make_league_top_performances_report(id); }},
+        {"top_systems", [](int32_t id) { make_league_top_systems_report(id); }},
+        {"positional_strength_teams", [](int32_t id) { make_league_positional_strength_teams_report(id); }},
+        {"positional_strength_positions", [](int32_t id) { make_league_positional_strength_positions_report(id); }},
+        {"news_front_page", [](int32_t) { make_news_index_page(); }},
     };
     return all;
 }
@@ -86,7 +95,7 @@ void BM_LeaguePageFamily(benchmark::State& state) {
     for (auto _ : state) family.build(world.top->league_id);
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_LeaguePageFamily)->DenseRange(0, 15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeaguePageFamily)->DenseRange(0, 24)->Unit(benchmark::kMillisecond);
 
 // Every date of the season's scoreboard, as a report set writes them.
 void BM_ScoresPagesOfTheSeason(benchmark::State& state) {
