@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-extra fonts-liberation2 fonts-linuxlibertine
   xvfb xauth imagemagick chromium curl python3 clang libclang-rt-14-dev librsvg2-bin tidy
   mariadb-server mariadb-client sqlite3
+  linkchecker
 )
 
 missing=()

@@ -1,6 +1,7 @@
 // The report layer's answers to the seams below it: the box score of a finished game, the almanac's set.
 #include "database/almanac.h"
 #include "reports/dump/automatic_dumps.h"
+#include "reports/league_pages/league_pages.h"
 #include "reports/report_makers.h"
 #include "reports/report_sets.h"
 #include "reports/team_pages/team_pages.h"
@@ -25,4 +26,5 @@ void install_report_services() {
     install_reports_set_runner(run_reports_set);
     install_database_dump_runner(run_automatic_database_dumps);
     install_team_report_makers();
+    install_league_report_makers();
 }

@@ -1,4 +1,3 @@
-// The total zone rating of a team's season.
 #include "model/team/team_zone_rating.h"
 
 #include "model/player/player.h"
@@ -8,13 +7,12 @@
 double get_total_zone_rating(const TEAM& team) {
     const PTRARRAY* players = lookups().players();
     if (players == nullptr) return 0.0;
-    const int32_t year = lookups().league_season_year(team.league_id);
     double total = 0.0;
     for (int32_t i = 0; i < players->get_count(); ++i) {
         PLAYER* player = players->get_as<PLAYER>(i);
-        if (player == nullptr || player->deleted != 0 || !player->has_line_for_team_year(team.team_id, year)) continue;
-        player->sum_fielding_stats(year, team.league_id, team.team_id, 0, -1);
-        total += player->fielding_stats.zr;
+        if (player == nullptr || player->deleted != 0) continue;
+        player->sum_season_fielding_stats(team.league_id, 0, team.team_id, 0, -1);
+        if (player->fielding_stats.g > 0) total += player->fielding_stats.zr;
     }
     return total;
 }

@@ -1,8 +1,8 @@
-// The team's total zone rating of the season.
+// The zone rating of a team's season: the sum of the zone ratings of every player's season fielding for it.
 #pragma once
 
 class TEAM;
 
-// The sum of the zone ratings of the current season's fielding totals of every player who played for the
-// team; the players' fielding scratch totals are overwritten.
+// Sums the zone ratings of the running season's fielding totals for this team of every player of the loaded
+// world who fielded for it (each player's totals are summed for the team first; his scratch totals change).
 double get_total_zone_rating(const TEAM& team);

@@ -186,7 +186,11 @@ TEST_F(ReportPagesTest, TablesAndTheStatusPage) {
 }
 
 TEST_F(ReportPagesTest, AMakerNotBuiltYetWritesTheStandInPage) {
+    // The home page's entry taken back to the stand-in for this test, whether its maker exists or not.
+    const REPORT_MAKER built = find_report_maker("make_league_home_page")->make;
+    replace_report_maker("make_league_home_page", nullptr);
     const ZIRK_STRING name = make_league_home_page(league);
+    replace_report_maker("make_league_home_page", built);
     ASSERT_EQ("league_" + std::to_string(league) + "_home.html", std::string(name.c_str()));
     const std::string html = page(LEAGUE_FOLDER_HTML_LEAGUES, name.c_str());
     EXPECT_NE(std::string::npos, html.find("<title>League Home is not available yet</title>"));
@@ -211,7 +215,11 @@ TEST_F(ReportPagesTest, AWorldsOwnTemplatesFolderWins) {
     ASSERT_TRUE(test_support::write_file(std::string(world_folder.get_path()) + "/templates/report_not_available.tpl",
                                          "<p>[%TITLE] in this world</p>"));
     clear_templates();
+    // The teams page's entry taken back to the stand-in for this test, whether its maker exists or not.
+    const REPORT_MAKER built = find_report_maker("make_league_teams_page")->make;
+    replace_report_maker("make_league_teams_page", nullptr);
     const ZIRK_STRING name = make_league_teams_page(league);
+    replace_report_maker("make_league_teams_page", built);
     EXPECT_EQ("<p>Teams is not available yet in this world</p>", page(LEAGUE_FOLDER_HTML_LEAGUES, name.c_str()));
 }
 

@@ -1,0 +1,2 @@
+<tr><td class="spacer" colspan="2"></td></tr>
+</table>

@@ -1,0 +1,4 @@
+<table class="side_box">
+<tr class="head"><td colspan="2">[%TITLE]</td></tr>
+[%NEWS]
+</table>

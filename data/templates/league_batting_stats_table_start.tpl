@@ -1,0 +1,2 @@
+<table class="data team_totals">
+<tr class="head"><td class="name">Team</td><td class="value">R/G</td><td class="value">R</td><td class="value">G</td><td class="value">AB</td><td class="value">H</td><td class="value">2B</td><td class="value">3B</td><td class="value">HR</td><td class="value">BB</td><td class="value">SO</td><td class="value">SB</td><td class="value">AVG</td><td class="value">OBP</td><td class="value">SLG</td><td class="value">OPS</td></tr>

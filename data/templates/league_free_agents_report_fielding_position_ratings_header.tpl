@@ -1,0 +1,3 @@
+<div class="letters"><a href="league_[%LEAGUE_ID]_[%FILE_NAME]_0.html">Batters</a> | <a href="league_[%LEAGUE_ID]_[%FILE_NAME]_1.html">Pitchers</a> | <a href="league_[%LEAGUE_ID]_[%FILE_NAME]_2.html">Fielding</a> | <a href="league_[%LEAGUE_ID]_[%FILE_NAME]_3.html">By Position</a> [%MinorLeagueFAInfo]</div>
+<table class="data player_ratings">
+<tr><td class="line0_l">Name</td><td class="line0">Team</td><td class="line0">P</td><td class="line0">C</td><td class="line0">1B</td><td class="line0">2B</td><td class="line0">3B</td><td class="line0">SS</td><td class="line0">LF</td><td class="line0">CF</td><td class="line0">RF</td></tr>

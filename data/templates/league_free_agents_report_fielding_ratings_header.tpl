@@ -1,0 +1,3 @@
+<div class="letters"><a href="league_[%LEAGUE_ID]_[%FILE_NAME]_0.html">Batters</a> | <a href="league_[%LEAGUE_ID]_[%FILE_NAME]_1.html">Pitchers</a> | <a href="league_[%LEAGUE_ID]_[%FILE_NAME]_2.html">Fielding</a> | <a href="league_[%LEAGUE_ID]_[%FILE_NAME]_3.html">By Position</a> [%MinorLeagueFAInfo]</div>
+<table class="data player_ratings">
+<tr><td class="line0_l">Name</td><td class="line0">Team</td><td class="line0">Pos</td><td class="line0">C ABI</td><td class="line0">C ARM</td><td class="line0">IF RNG</td><td class="line0">IF ARM</td><td class="line0">IF ERR</td><td class="line0">TDP</td><td class="line0">OF RNG</td><td class="line0">OF ARM</td><td class="line0">OF ERR</td></tr>

@@ -1,0 +1,3 @@
+<div class="letters"><a href="league_[%LEAGUE_ID]_[%FILE_NAME]_0.html">Batters</a> | <a href="league_[%LEAGUE_ID]_[%FILE_NAME]_1.html">Pitchers</a> | <a href="league_[%LEAGUE_ID]_[%FILE_NAME]_2.html">Fielding</a> | <a href="league_[%LEAGUE_ID]_[%FILE_NAME]_3.html">By Position</a> [%MinorLeagueFAInfo]</div>
+<table class="data player_ratings">
+<tr><td class="line0_l">Name</td><td class="line0">Age</td><td class="line0">Team</td><td class="line0">Role</td><td class="line0">STU</td><td class="line0">CON</td><td class="line0">MOV</td><td class="line0">STU vL</td><td class="line0">CON vL</td><td class="line0">MOV vL</td><td class="line0">STU vR</td><td class="line0">CON vR</td><td class="line0">MOV vR</td><td class="line0">VELO</td><td class="line0">STA</td></tr>

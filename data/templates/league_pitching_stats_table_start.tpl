@@ -1,0 +1,2 @@
+<table class="data team_totals">
+<tr class="head"><td class="name">Team</td><td class="value">R/G</td><td class="value">R</td><td class="value">G</td><td class="value">CG</td><td class="value">SHO</td><td class="value">SV</td><td class="value">ERA</td><td class="value">IP</td><td class="value">H</td><td class="value">HR</td><td class="value">BB</td><td class="value">SO</td><td class="value">WHIP</td><td class="value">OAVG</td><td class="value">BABIP</td></tr>

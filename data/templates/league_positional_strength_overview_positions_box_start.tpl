@@ -1,0 +1,1 @@
+<div class="strength_box"><div class="subtitle"><b>[%POSITION]</b></div>

@@ -1,0 +1,1 @@
+<tr><td class="line[%LINE]_l"><a href="../players/[%PLAYER_URL]">[%PLAYER_NAME]</a></td><td class="line[%LINE]">[%Age]</td><td class="line[%LINE]">[%Role]</td><td class="line[%LINE]">[%Stuff]</td><td class="line[%LINE]">[%Control]</td><td class="line[%LINE]">[%Movement]</td><td class="line[%LINE]">[%Velocity]</td><td class="line[%LINE]">[%Stamina]</td></tr>

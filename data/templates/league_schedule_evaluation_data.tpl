@@ -1,0 +1,1 @@
+<div class="schedule_team">[%CONTENT]</div>

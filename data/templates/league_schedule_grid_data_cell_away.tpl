@@ -1,0 +1,1 @@
+<td class="grid_away">@[%VALUE]</td>

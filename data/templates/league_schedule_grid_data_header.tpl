@@ -1,0 +1,1 @@
+<table class="schedule_grid">

@@ -1,0 +1,8 @@
+<!DOCTYPE html>
+<html lang="en">
+<head>
+[%HEAD_BITS]<title>[%TITLE]</title>
+</head>
+<body>
+[%PAGE_HEADER_LEAGUE]
+<div class="subtitle"><b>[%LEAGUE_NAME]</b></div>

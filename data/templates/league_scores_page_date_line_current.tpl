@@ -1,0 +1,1 @@
+<td class="strip_date strip_current">[%DATE_VALUE]</td>

@@ -1,0 +1,1 @@
+<td class="strip_date">[%DATE_VALUE]</td>

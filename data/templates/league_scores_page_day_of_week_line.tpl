@@ -1,0 +1,1 @@
+<td class="strip_day">[%DAY_OF_WEEK]</td>

@@ -1,0 +1,1 @@
+<td class="strip_day strip_current">[%DAY_OF_WEEK]</td>

@@ -1,0 +1,1 @@
+<td class="strip_games">[%GAMES_VALUE]</td>

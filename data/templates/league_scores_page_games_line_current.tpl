@@ -1,0 +1,1 @@
+<td class="strip_games strip_current">[%GAMES_VALUE]</td>

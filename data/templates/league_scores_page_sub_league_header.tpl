@@ -1,0 +1,2 @@
+<table class="scores">
+<tr class="head"><td colspan="2">[%SUBLEAGUE_TITLE]</td></tr>

@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td>[%RankLastWeek]</td><td class="name"><a href="../teams/team_[%Team_ID].html">[%Team_Name]</a></td><td class="value">[%Points]</td><td class="trend">[%Tendency]</td><td class="value">[%Record]</td><td class="value">[%PCT]</td><td class="value">[%AVG]</td><td class="value">[%ERA]</td><td class="value">[%PytRec]</td><td class="value">[%Diff]</td></tr>

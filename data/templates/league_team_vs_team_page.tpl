@@ -1,0 +1,14 @@
+<!DOCTYPE html>
+<html lang="en">
+<head>
+[%HEAD_BITS]<title>[%TITLE]</title>
+</head>
+<body>
+[%PAGE_HEADER_LEAGUE]
+<div class="subtitle"><b>[%LEAGUE_NAME] [%TITLE]</b></div>
+<table class="team_vs_team">
+[%LINES]
+</table>
+[%PAGE_FOOTER][%PAGE_BOTTOM_LINE]
+</body>
+</html>

@@ -1,0 +1,1 @@
+<tr class="subhead"><td colspan="3">[%DIVISION_TITLE]</td></tr>

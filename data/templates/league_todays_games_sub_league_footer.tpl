@@ -1,0 +1,1 @@
+<tr><td class="spacer" colspan="3"></td></tr>

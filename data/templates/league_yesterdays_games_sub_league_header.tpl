@@ -1,0 +1,1 @@
+<tr class="subhead"><td colspan="3">[%SUBLEAGUE_TITLE]</td></tr>

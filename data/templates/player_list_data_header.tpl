@@ -1,0 +1,2 @@
+<table class="data player_list">
+<tr><td class="line0_l">Name ([%LETTER])</td><td class="line0_l">Pos</td><td class="line0_l">Team</td><td class="line0">Age</td><td class="line0">Born</td><td class="line0_l">Birthplace</td><td class="line0_l">Nat.</td><td class="line0_l">Bats</td><td class="line0_l">Throws</td><td class="line0">Height</td><td class="line0">Weight</td><td class="line0">Salary</td></tr>

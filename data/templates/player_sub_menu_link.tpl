@@ -1,0 +1,1 @@
+<a href="league_[%League_ID]_players_[%Letter_Lower].html">[%Letter]</a>
