@@ -185,3 +185,9 @@ std::string games_behind_text(double games_behind) {
     if (whole < 1.0) return "\xBD";
     return std::to_string(static_cast<int32_t>(whole)) + "\xBD";
 }
+
+std::string zone_rating_text(double zone_rating) {
+    char text[32];
+    std::snprintf(text, sizeof text, zone_rating > 0.0 ? "+%.1f" : "%.1f", zone_rating);
+    return text;
+}

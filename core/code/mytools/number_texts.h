@@ -58,3 +58,5 @@ ZIRK_STRING format_thousands(int32_t value);
 // Games behind as the screens and pages show them: "-" at 0 or below, whole games, a half as the
 // one-half sign (internal byte 189): "\xBD", "3\xBD".
 std::string games_behind_text(double games_behind);
+// A zone rating with one decimal, "+" before a value above 0 ("+2.3", "0.0", "-1.5").
+std::string zone_rating_text(double zone_rating);

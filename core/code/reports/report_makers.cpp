@@ -130,8 +130,9 @@ std::string file_name_of(const MAKER_ROW& row, const REPORT_ARGS& args) {
         case NAME_ID: std::snprintf(name, sizeof name, row.pattern, args.id); return name;
         case NAME_ID_AB: std::snprintf(name, sizeof name, row.pattern, args.id, args.a, args.b); return name;
         case NAME_FREE_AGENTS:
-            std::snprintf(name, sizeof name, "league_%d_%sfree_agents_%d.html", args.id,
-                          args.a != 0 ? "upcoming_" : "", args.b);
+            // Page -1 is the first page.
+            std::snprintf(name, sizeof name, "league_%d_%sfree_agents_report_%d.html", args.id,
+                          args.a != 0 ? "upcoming_" : "", args.b == -1 ? 0 : args.b);
             return name;
         case NAME_DRAFT_POOL: {
             const int32_t start = args.b > 0 ? args.b : 0;

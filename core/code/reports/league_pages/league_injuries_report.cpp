@@ -1,5 +1,5 @@
 // The league's injury report: team by team (by name), every injured player of the roster with his position,
-// injury, time out and disabled-list status, each piece written to the page as it is filled.
+// injury, time out and disabled-list status, each line written to the page as it is filled.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>

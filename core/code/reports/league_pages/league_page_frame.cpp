@@ -55,15 +55,6 @@ ZIRK_STRING league_page_not_written(const std::string& name) {
     return ZIRK_STRING(name.c_str());
 }
 
-std::string games_behind_half_text(double games_behind) {
-    if (games_behind == 0.0) return "-";
-    const double whole = std::trunc(games_behind);
-    if (std::fabs(games_behind - whole) < 0.25) return std::to_string(static_cast<int64_t>(std::lround(games_behind)));
-    std::string out = whole != 0.0 ? std::to_string(static_cast<int64_t>(whole)) : std::string();
-    out.push_back(static_cast<char>(189));
-    return out;
-}
-
 int32_t expected_wins(int32_t runs_scored, int32_t runs_allowed, int32_t games) {
     return static_cast<int32_t>(std::lround(pythagorean_win_pct(runs_scored, runs_allowed) * games));
 }

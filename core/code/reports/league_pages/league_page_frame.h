@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "mytools/number_texts.h"
 #include "zirk/zirk_string.h"
 
 class LEAGUE;
@@ -32,8 +33,6 @@ ZIRK_STRING finish_league_page(LEAGUE_PAGE& page);
 // The file name after a build that wrote nothing (the templates released as after a page).
 ZIRK_STRING league_page_not_written(const std::string& name);
 
-// "-" for none, "3" for whole games, the half sign (byte 189) alone for half a game, "2" + the half sign.
-std::string games_behind_half_text(double games_behind);
 // The wins runs scored and allowed promise over the team's games (rounded half away from zero).
 int32_t expected_wins(int32_t runs_scored, int32_t runs_allowed, int32_t games);
 int32_t expected_wins(const TEAM& team);

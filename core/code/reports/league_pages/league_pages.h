@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "mytools/number_texts.h"
 #include "zirk/zirk_string.h"
 
 ZIRK_STRING build_league_home_page(int32_t league_id);
@@ -43,8 +44,6 @@ class PITCHING_STATS;
 class FIELDING_STATS;
 // 1 - (H + ROE - HR) / (BF - HBP - HR - BB - K); 0 when the denominator is not above 0.
 double defensive_efficiency(const PITCHING_STATS& pitching, const FIELDING_STATS& fielding);
-// "%.1f" with "+" before a rating above 0.
-std::string zone_rating_text(double zone_rating);
 
 ZIRK_STRING build_league_injuries_report(int32_t league_id);
 // "12 day(s) left", "On DL, eligible for return", each with " (60-day DL)" when on that list; "Not on DL".

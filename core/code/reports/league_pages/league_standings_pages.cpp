@@ -26,7 +26,7 @@ void append_standings_line(TEMPLATES_ENGINE* line, const TEAM& team, int32_t row
     line->set_token_number("W", team.w);
     line->set_token_number("L", team.l);
     line->set_token_value("PCT", average_text(team.pct).c_str());
-    line->set_token_text("GB", games_behind_half_text(team.gb).c_str());
+    line->set_token_text("GB", games_behind_text(team.gb).c_str());
     const int32_t expected = expected_wins(team);
     line->set_token_value("Pyt.Rec", (std::to_string(expected) + "-" + std::to_string(team.g - expected)).c_str());
     line->set_token_number("Diff", team.w - expected);

@@ -87,12 +87,6 @@ double defensive_efficiency(const PITCHING_STATS& pitching, const FIELDING_STATS
     return 1.0 - static_cast<double>(pitching.ha + fielding.roe - pitching.hra) / balls_in_play;
 }
 
-std::string zone_rating_text(double zone_rating) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", zone_rating);
-    return (zone_rating > 0.0 ? "+" : "") + std::string(text);
-}
-
 ZIRK_STRING build_league_team_report(int32_t league_id, int32_t kind_index) {
     const REPORT_KIND kind = static_cast<REPORT_KIND>(kind_index);
     const KIND_TEXTS& texts = KINDS[kind];
@@ -137,7 +131,7 @@ ZIRK_STRING build_league_team_report(int32_t league_id, int32_t kind_index) {
                 line->set_token_number("W", team.w);
                 line->set_token_number("L", team.l);
                 line->set_token_value("PCT", average_text(team.pct).c_str());
-                line->set_token_text("GB", games_behind_half_text(team.gb).c_str());
+                line->set_token_text("GB", games_behind_text(team.gb).c_str());
                 switch (kind) {
                     case BATTING:
                         set_batting(line, team.batting_stats);

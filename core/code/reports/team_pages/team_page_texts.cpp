@@ -36,8 +36,3 @@ std::string disabled_list_text(bool on_list, int32_t days_left, bool sixty_day) 
     return text;
 }
 
-std::string zone_rating_text(double zone_rating) {
-    char text[32];
-    std::snprintf(text, sizeof text, zone_rating > 0.0 ? "+%.1f" : "%.1f", zone_rating);
-    return text;
-}

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "mytools/number_texts.h"
+
 // "45-30, .600 PCT".
 std::string won_lost_record_text(int32_t wins, int32_t losses, double pct);
 // An injury's name for a narrow column: past 30 characters it is cut at its first blank at index 30 or
@@ -16,5 +18,3 @@ const char* pitcher_status_text(bool injured, bool day_to_day, double rest);
 // The disabled-list text of an injured player: the days left, "On DL, eligible for return", or "Not on
 // DL", with " (60-day DL)" after the first two forms on the long list.
 std::string disabled_list_text(bool on_list, int32_t days_left, bool sixty_day);
-// A zone rating with one decimal, "+" before a value above 0 ("+2.3", "0.0", "-1.5").
-std::string zone_rating_text(double zone_rating);

@@ -47,7 +47,7 @@ TEST(LeaguePageFigures, GamesBehindExpectedRecordPointsAndTendency) {
         double gb;
         std::string text;
     } behind[] = {{0.0, "-"}, {0.5, "\xBD"}, {2.5, "2\xBD"}, {3.0, "3"}, {11.5, "11\xBD"}};
-    for (const auto& c : behind) EXPECT_EQ(c.text, games_behind_half_text(c.gb)) << c.gb;
+    for (const auto& c : behind) EXPECT_EQ(c.text, games_behind_text(c.gb)) << c.gb;
 
     EXPECT_EQ(86, expected_wins(700, 650, 162));
     EXPECT_EQ(0, expected_wins(0, 40, 20));
