@@ -1,0 +1,191 @@
+// The player's report page: its frame and header, season summary, ratings, personal data, game log,
+// season and career tables, history and leader boards.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "database/text_logs.h"
+#include "database/txt_file_cache.h"
+#include "model/league/league.h"
+#include "model/player/awards.h"
+#include "model/team/team.h"
+#include "mytools/number_helpers.h"
+#include "mytools/rating_bars.h"
+#include "player_page_world.h"
+
+namespace {
+
+using player_pages_test::all_of;
+using player_pages_test::PLAYER_PAGE_WORLD;
+
+class PlayerReportPageTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { world = new PLAYER_PAGE_WORLD(24); }
+    static void TearDownTestSuite() {
+        delete world;
+        world = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(world->ready()); }
+    DATABASE& db() { return world->database(); }
+    LEAGUE& top() { return *world->farm.top; }
+    PLAYER* batter_with_games(int32_t games) {
+        return world->find_player([&](const PLAYER& p) { return p.position != 1 && p.game_batting_lines.get_count() > games; });
+    }
+    PLAYER* pitcher_with_games(int32_t games) {
+        return world->find_player([&](const PLAYER& p) { return p.position == 1 && p.game_pitching_lines.get_count() > games; });
+    }
+
+    static PLAYER_PAGE_WORLD* world;
+};
+PLAYER_PAGE_WORLD* PlayerReportPageTest::world = nullptr;
+
+TEST_F(PlayerReportPageTest, NamesThePageAndWritesNothingForAnUnknownPlayer) {
+    ZIRK_STRING name;
+    make_player_report(99999, name);
+    EXPECT_STREQ("player_99999.html", name.c_str());
+    EXPECT_FALSE(std::filesystem::exists(world->folder_path(LEAGUE_FOLDER_HTML_PLAYERS) + "/player_99999.html"));
+    DATABASE* loaded = gs_game_database;
+    gs_game_database = nullptr;
+    make_player_report(1, name);
+    gs_game_database = loaded;
+    EXPECT_STREQ("", name.c_str());
+    // Through the table of makers, as the report sets and the browser call it.
+    EXPECT_STREQ("player_5.html", run_report_maker("make_player_report", REPORT_ARGS{5}).c_str());
+    EXPECT_NE("", world->read(LEAGUE_FOLDER_HTML_PLAYERS, "player_5.html"));
+}
+
+TEST_F(PlayerReportPageTest, HeaderShowsTheTitleNamesTeamAndStanding) {
+    PLAYER* player = batter_with_games(0);
+    ASSERT_NE(nullptr, player);
+    const uint8_t number = player->uniform_number;
+    player->uniform_number = 0;
+    player->set_nick_name("Big \"Q\"");
+    std::string html = world->player_page(player->id);
+    const std::string plain = player->get_full_name(false).c_str();
+    EXPECT_NE(std::string::npos, html.find("<title>Player Report for #0  " + plain.substr(0, plain.find(' '))));
+    EXPECT_NE(std::string::npos, html.find("&quot;Big &quot;Q&quot;&quot;")) << "the nickname as text";
+    EXPECT_NE(std::string::npos, html.find("Big 'Q'")) << "the header's full name with apostrophes";
+    const TEAM* team = db().get_team(player->team_id);
+    ASSERT_NE(nullptr, team);
+    const std::string standing = std::to_string(team->w) + "-" + std::to_string(team->l) + ", ";
+    EXPECT_NE(std::string::npos, html.find(standing)) << html.substr(0, 3000);
+    EXPECT_NE(std::string::npos, html.find(team->gb == 0.0 ? "- GB" : " GB"));
+    EXPECT_EQ(std::string::npos, html.find("] #0")) << "no uniform number";
+    player->set_nick_name("");
+    player->uniform_number = number;
+}
+
+TEST_F(PlayerReportPageTest, FreeAgentHasNoTeamTokensAndTakesNoStanding) {
+    PLAYER* player = batter_with_games(0);
+    ASSERT_NE(nullptr, player);
+    const int32_t team_id = player->team_id, league_id = player->league_id;
+    player->team_id = 0;
+    player->league_id = 0;
+    const std::string html = world->player_page(player->id);
+    player->team_id = team_id;
+    player->league_id = league_id;
+    EXPECT_NE(std::string::npos, html.find("src=\"../images/pixel.gif\" width=\"40\""));
+    EXPECT_EQ(std::string::npos, html.find(" GB")) << "no standing";
+    // A player whose own league id finds no league takes his team's.
+    player->league_id = 999;
+    const std::string own = world->player_page(player->id);
+    player->league_id = league_id;
+    EXPECT_NE(std::string::npos, own.find(std::string("(") + top().abbr.c_str() + ")"));
+}
+
+TEST_F(PlayerReportPageTest, StarsFollowTheGradesOnlyWithoutScoutingAndWithTheStarsDisplay) {
+    PLAYER* player = batter_with_games(0);
+    ASSERT_NE(nullptr, player);
+    WORLD& w = world->farm.world();
+    const uint8_t scouting = w.scouting_system_enabled, display = w.overall_rating_display;
+    w.scouting_system_enabled = 1;
+    EXPECT_EQ(0u, all_of(world->player_page(player->id), "images/star_").size());
+    w.scouting_system_enabled = 0;
+    w.overall_rating_display = 1;
+    EXPECT_EQ(0u, all_of(world->player_page(player->id), "images/star_").size());
+    w.overall_rating_display = 0;
+    const std::string html = world->player_page(player->id);
+    w.scouting_system_enabled = scouting;
+    w.overall_rating_display = display;
+    const double now = rating_to_stars(player->get_scouting_grade(0, true));
+    const double later = rating_to_stars(player->get_scouting_grade(0, false));
+    const auto whole = [](double s) { return static_cast<size_t>(s); };
+    const auto halves = [](double s) { return static_cast<size_t>(std::lround(s)) - static_cast<size_t>(s); };
+    EXPECT_EQ(whole(now), all_of(html, "images/star_gold").size());
+    EXPECT_EQ(halves(now), all_of(html, "images/star_half_gold").size());
+    EXPECT_EQ(whole(later), all_of(html, "images/star_silver").size());
+    EXPECT_EQ(halves(later), all_of(html, "images/star_half_silver").size());
+}
+
+TEST_F(PlayerReportPageTest, BarIndexesStayAmongTheTwentyOnePictures) {
+    struct CASE {
+        int32_t value, scale, index;
+    };
+    for (const CASE& c : {CASE{50, 5, 10}, CASE{3, 1, 12}, CASE{4, 2, 8}, CASE{80, 5, 20}, CASE{25, 4, 20},
+                          CASE{300, 9, 20}, CASE{-3, 4, 0}, CASE{0, 6, 0}, CASE{100, 6, 20}})
+        EXPECT_EQ(c.index, rating_to_bar_length(c.value, c.scale)) << c.value << " on scale " << c.scale;
+}
+
+// Holds the list's lines aside while a test puts its own there; puts them back when it goes.
+class LINES_ASIDE {
+public:
+    explicit LINES_ASIDE(PTRARRAY& list) : list_(list) {
+        for (int32_t i = 0; i < list.get_count(); ++i) kept_.push_back(list.get(i));
+        while (list.get_count() > 0) list.remove_at(list.get_count() - 1);
+    }
+    ~LINES_ASIDE() {
+        for (int32_t i = 0; i < list_.get_count(); ++i) added_.push_back(list_.get(i));
+        while (list_.get_count() > 0) list_.remove_at(list_.get_count() - 1);
+        for (void* line : kept_) list_.add(line);
+    }
+    // The lines the test added, for it to delete.
+    std::vector<void*> added_;
+
+private:
+    PTRARRAY& list_;
+    std::vector<void*> kept_;
+};
+
+TEST_F(PlayerReportPageTest, SummaryShowsInningsAveragesAndRates) {
+    PLAYER* pitcher = pitcher_with_games(0);
+    PLAYER* batter = batter_with_games(0);
+    ASSERT_NE(nullptr, pitcher);
+    ASSERT_NE(nullptr, batter);
+    std::string pitcher_html, batter_html;
+    {
+        LINES_ASIDE aside(pitcher->season_pitching_lines);
+        BASIC_PITCHING_STATS line;
+        line.year = static_cast<int16_t>(top().season_year);
+        line.league_id = top().league_id;
+        line.team_id = pitcher->team_id;
+        line.level_id = 1;
+        line.split_id = 1;
+        line.ip = 201;
+        line.ipf = 2;  // 605 outs
+        line.er = 50;
+        line.g = 30;
+        pitcher->season_pitching_lines.add(&line);
+        pitcher_html = world->player_page(pitcher->id);
+    }
+    {
+        LINES_ASIDE aside(batter->season_batting_lines);
+        BASIC_BATTING_STATS line;
+        line.year = static_cast<int16_t>(top().season_year);
+        line.league_id = top().league_id;
+        line.team_id = batter->team_id;
+        line.level_id = 1;
+        line.split_id = 1;
+        line.ab = 100;
+        line.h = 30;
+        line.g = 25;
+        batter->season_batting_lines.add(&line);
+        batter_html = world->player_page(batter->id);
+    }
+    EXPECT_NE(std::string::npos, pitcher_html.find("<td>2.23</td><td>201.2</td>")) << pitcher_html.substr(0, 5000);
+    EXPECT_NE(std::string::npos, batter_html.find("<td>25</td><td>100</td><td>30</td>"));
+    EXPECT_NE(std::string::npos, batter_html.find("<td>.300</td>"));
+}
+
+}  // namespace
