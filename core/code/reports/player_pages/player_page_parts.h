@@ -10,6 +10,7 @@
 #include "reports/templates_engine.h"
 
 class LEAGUE;
+class PERSON;
 class PLAYER;
 
 namespace player_page {
@@ -26,6 +27,8 @@ std::string decimal_text(double value, int32_t precision);
 std::string fixed_text(double value, int32_t precision);
 // Whole innings, "." and the outs of the unfinished inning: "201.2".
 std::string innings_text(int64_t innings, int64_t outs);
+// "../images/" + the person's photo file; the empty picture when he has none.
+std::string photo_path(const PERSON& person);
 // A rounded value half away from zero.
 int64_t rounded(double value);
 

@@ -51,6 +51,11 @@ std::string decimal_text(double value, int32_t precision) {
 
 std::string innings_text(int64_t innings, int64_t outs) { return std::to_string(innings) + "." + std::to_string(outs); }
 
+std::string photo_path(const PERSON& person) {
+    const ZIRK_STRING& photo = person.get_photo_file();
+    return std::string("../images/") + (photo.is_empty() ? "pixel.gif" : photo.c_str());
+}
+
 int64_t rounded(double value) { return static_cast<int64_t>(std::llround(value)); }
 
 }  // namespace player_page
@@ -112,7 +117,7 @@ void fill_header(PLAYER& player, int32_t requested_id, TEAM* team, LEAGUE* leagu
         header->set_token_text("LEAGUENAME", league->name.c_str());
         header->set_token_text("LEAGUE_ABBR", league->abbr.c_str());
     }
-    header->set_token_text("PLAYERPHOTO", (std::string("../images/") + player.get_photo_file().c_str()).c_str());
+    header->set_token_text("PLAYERPHOTO", photo_path(player).c_str());
     header->set_token_number("PLAYER_ID", requested_id);
     header->set_token_text("FULL_NAME", without_double_quotes(player.get_full_name(false)).c_str());
     header->set_token_text("FULL_NAME_NICK", without_double_quotes(player.get_full_name(true)).c_str());

@@ -22,6 +22,7 @@
 namespace {
 
 using player_page::part_template;
+using player_page::photo_path;
 
 std::string without_double_quotes(const ZIRK_STRING& name) {
     std::string out = name.c_str();
@@ -59,7 +60,7 @@ void fill_staff_header(const PERSON& person, int32_t requested_id, const TEAM* t
         header->set_token_text("LEAGUENAME", league->name.c_str());
         header->set_token_text("LEAGUE_ABBR", league->abbr.c_str());
     }
-    header->set_token_text("COACHPHOTO", (std::string("../images/") + person.get_photo_file().c_str()).c_str());
+    header->set_token_text("COACHPHOTO", photo_path(person).c_str());
     header->set_token_number("COACH_ID", requested_id);
     header->set_token_text("FULL_NAME", without_double_quotes(person.get_full_name(false)).c_str());
     header->set_token_text("FULL_NAME_NICK", without_double_quotes(person.get_full_name(true)).c_str());
@@ -176,7 +177,7 @@ ZIRK_STRING make_coach_report_page(int32_t coach_id) {
                 }
             }
             page->set_numbered_image_tokens(g_report_text.c_str(), "TEAM_LOGO_");
-            page->set_token_text("COACHPHOTO", (std::string("../images/") + coach->get_photo_file().c_str()).c_str());
+            page->set_token_text("COACHPHOTO", photo_path(*coach).c_str());
             set_personal_tokens(*coach, *page);
             const std::pair<const char*, int32_t> ratings[] = {
                 {"HandleRookies", coach->handle_rookies},     {"HandleVeterans", coach->handle_veterans},

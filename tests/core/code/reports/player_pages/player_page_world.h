@@ -86,6 +86,26 @@ public:
     farm_world::FARM_WORLD farm;
 };
 
+// Holds the list's elements aside while a test puts its own there (which it owns); puts them back when it
+// goes.
+class LINES_ASIDE {
+public:
+    explicit LINES_ASIDE(PTRARRAY& list) : list_(list) {
+        for (int32_t i = 0; i < list.get_count(); ++i) kept_.push_back(list.get(i));
+        while (list.get_count() > 0) list.remove_at(list.get_count() - 1);
+    }
+    ~LINES_ASIDE() {
+        while (list_.get_count() > 0) list_.remove_at(list_.get_count() - 1);
+        for (void* line : kept_) list_.add(line);
+    }
+    LINES_ASIDE(const LINES_ASIDE&) = delete;
+    LINES_ASIDE& operator=(const LINES_ASIDE&) = delete;
+
+private:
+    PTRARRAY& list_;
+    std::vector<void*> kept_;
+};
+
 // Every first group of the pattern's matches, in order.
 inline std::vector<std::string> all_of(const std::string& text, const std::string& pattern) {
     std::vector<std::string> found;

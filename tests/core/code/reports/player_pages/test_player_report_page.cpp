@@ -18,6 +18,7 @@
 namespace {
 
 using player_pages_test::all_of;
+using player_pages_test::LINES_ASIDE;
 using player_pages_test::PLAYER_PAGE_WORLD;
 
 class PlayerReportPageTest : public ::testing::Test {
@@ -127,26 +128,6 @@ TEST_F(PlayerReportPageTest, BarIndexesStayAmongTheTwentyOnePictures) {
                           CASE{300, 9, 20}, CASE{-3, 4, 0}, CASE{0, 6, 0}, CASE{100, 6, 20}})
         EXPECT_EQ(c.index, rating_to_bar_length(c.value, c.scale)) << c.value << " on scale " << c.scale;
 }
-
-// Holds the list's lines aside while a test puts its own there; puts them back when it goes.
-class LINES_ASIDE {
-public:
-    explicit LINES_ASIDE(PTRARRAY& list) : list_(list) {
-        for (int32_t i = 0; i < list.get_count(); ++i) kept_.push_back(list.get(i));
-        while (list.get_count() > 0) list.remove_at(list.get_count() - 1);
-    }
-    ~LINES_ASIDE() {
-        for (int32_t i = 0; i < list_.get_count(); ++i) added_.push_back(list_.get(i));
-        while (list_.get_count() > 0) list_.remove_at(list_.get_count() - 1);
-        for (void* line : kept_) list_.add(line);
-    }
-    // The lines the test added, for it to delete.
-    std::vector<void*> added_;
-
-private:
-    PTRARRAY& list_;
-    std::vector<void*> kept_;
-};
 
 TEST_F(PlayerReportPageTest, SummaryShowsInningsAveragesAndRates) {
     PLAYER* pitcher = pitcher_with_games(0);
