@@ -5,3 +5,4 @@
 <tr class="head"><td>GS</td><td>PA</td><td>HP</td><td>IBB</td><td>CI</td><td>GDP</td><td>SH</td><td>SF</td><td>TB</td><td>EBH</td><td>SB</td><td>CS</td><td>SB%</td><td>RC</td><td>RC/27</td></tr>
 <tr><td>[%Ov2GS]</td><td>[%Ov2PA]</td><td>[%Ov2HP]</td><td>[%Ov2IW]</td><td>[%Ov2CI]</td><td>[%Ov2GDP]</td><td>[%Ov2SH]</td><td>[%Ov2SF]</td><td>[%Ov2TB]</td><td>[%Ov2EBH]</td><td>[%Ov2SB]</td><td>[%Ov2CS]</td><td>[%Ov2SBPct]</td><td>[%Ov2RC]</td><td>[%Ov2RC27]</td></tr>
 </table>
+<table class="data season_splits">

@@ -92,11 +92,18 @@ class LINES_ASIDE {
 public:
     explicit LINES_ASIDE(PTRARRAY& list) : list_(list) {
         for (int32_t i = 0; i < list.get_count(); ++i) kept_.push_back(list.get(i));
-        while (list.get_count() > 0) list.remove_at(list.get_count() - 1);
+        empty(list);
     }
     ~LINES_ASIDE() {
-        while (list_.get_count() > 0) list_.remove_at(list_.get_count() - 1);
+        empty(list_);
         for (void* line : kept_) list_.add(line);
+    }
+    // Takes the elements out without destroying them.
+    static void empty(PTRARRAY& list) {
+        while (list.get_count() > 0) {
+            list.set_at(list.get_count() - 1, nullptr);
+            list.remove_at(list.get_count() - 1);
+        }
     }
     LINES_ASIDE(const LINES_ASIDE&) = delete;
     LINES_ASIDE& operator=(const LINES_ASIDE&) = delete;
