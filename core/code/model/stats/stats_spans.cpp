@@ -2,6 +2,8 @@
 // cold stretch.
 #include "model/stats/stats_spans.h"
 
+#include <vector>
+
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/stats/player_stats_support.h"
@@ -546,4 +548,28 @@ void PLAYER::find_hot_cold_stretch(int32_t league_id) {
             return ZONE_NONE;
         },
         BATTER_TOLERANCE, true);
+}
+
+void sum_batting_situations(const PLAYER& player, int32_t league_id, int32_t first, int32_t last,
+                            BATTING_STATS* totals) {
+    if (totals == nullptr || last < first) return;
+    std::vector<int32_t> codes;
+    for (int32_t code = first; code <= last; ++code) {
+        totals[code - first] = BATTING_STATS();
+        if (code != STATS_SPLIT_LAST_WEEK && goes_through_at_bats(code, 0)) codes.push_back(code);
+    }
+    for (int32_t i = 0; i < player.at_bats.get_count(); ++i) {
+        const auto* ab = player.at_bats.get_as<SHORT_BATTING_STATS>(i);
+        if (ab == nullptr) continue;
+        SPAN_ITEM item;
+        item.game = find_stats_game(ab->game_id);
+        if (!game_passes(item.game, league_id, 0, 0)) continue;
+        item.team_id = ab->team_id;
+        item.at_bat = ab;
+        for (int32_t code : codes) {
+            if (passes_game_type_gate(*item.game, code, 0) && code_matches(code, item))
+                totals[code - first].add_at_bat(*ab);
+        }
+    }
+    for (int32_t code : codes) totals[code - first].compute_derived_values();
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "browser/report_page_writer.h"
 #include "database/database.h"
 #include "framework/app_framework.h"
 #include "framework/page_factory.h"
@@ -25,6 +26,7 @@
 #include "pages/lists/message_panel.h"
 #include "pages/lists/player_list_panel.h"
 #include "pages/player/player_stats_view.h"
+#include "reports/report_makers.h"
 #include "wm_button.h"
 #include "wm_menu.h"
 #include "wm_script.h"
@@ -322,6 +324,11 @@ void PLAYER_PAGE::create_page() {
     case 12: create_player_opponents_batting_splits_tab(); break;
     case 13: create_player_pitching_game_log_tab(); break;
     case 14: create_player_pitching_streaks_tab(); break;
+    case PLAYER_TAB_VIZ:
+        // The player's report page, written anew each time the tab is made.
+        if (show_report_page_in_frame(frame, LEAGUE_FOLDER_HTML_PLAYERS, make_player_report(player->id).c_str()) == nullptr)
+            build_not_available(tab_caption(shown));
+        break;
     default: build_not_available(tab_caption(shown)); break;
     }
     frame->arrange_title_objects();

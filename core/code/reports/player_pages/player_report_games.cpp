@@ -81,12 +81,19 @@ void write_batting_league(PLAYER& player, const LEAGUE& league, FILE* file) {
         header->clear_token_values();
         append_to_page(header, file);
     }
+    // The splits taken from his plate appearances, all in one pass over them.
+    static BATTING_STATS situations[LAST_BATTING_SPLIT - 1];
+    sum_batting_situations(player, id, 2, LAST_BATTING_SPLIT, situations);
+    const auto split_totals = [&](int32_t split) -> const BATTING_STATS& {
+        if (split == 2 || split == 3 || split > 30) return situations[split - 2];
+        player.get_batting_stats_for_span(split, id, 0, 0, 0);
+        return player.batting_stats;
+    };
     if (line != nullptr) {
         for (int32_t split = 2; split <= 3; ++split) {
-            player.get_batting_stats_for_span(split, id, 0, 0, 0);
             line->clear_token_values();
             line->set_token_text("Split", get_stats_split_string(split).c_str());
-            set_batting_split_tokens(*line, player.batting_stats);
+            set_batting_split_tokens(*line, split_totals(split));
             if (split == 3) line->set_token_value("CLASS", "g");
             append_to_page(line, file);
         }
@@ -95,8 +102,7 @@ void write_batting_league(PLAYER& player, const LEAGUE& league, FILE* file) {
     if (line != nullptr) {
         int32_t written = 0;
         for (int32_t split = 4; split <= LAST_BATTING_SPLIT; ++split) {
-            player.get_batting_stats_for_span(split, id, 0, 0, 0);
-            const BATTING_STATS& s = player.batting_stats;
+            const BATTING_STATS& s = split_totals(split);
             if (s.g == 0 && s.pa == 0) continue;
             line->clear_token_values();
             line->set_token_text("Split", get_stats_split_string(split).c_str());

@@ -152,6 +152,27 @@ TEST_F(PlayerReportSectionsTest, SplitsEndWithTheBattingOrderAndTheNightGames) {
         EXPECT_NE(pitching_allowed.end(), std::find(pitching_allowed.begin(), pitching_allowed.end(), split)) << split;
 }
 
+TEST_F(PlayerReportSectionsTest, SituationsSummedInOnePassEqualTheSplitsOneByOne) {
+    PLAYER* batter = batter_with_games(10);
+    ASSERT_NE(nullptr, batter);
+    std::vector<BATTING_STATS> totals(71);
+    sum_batting_situations(*batter, top().league_id, 2, 72, totals.data());
+    int32_t compared = 0;
+    for (int32_t split = 2; split <= 72; ++split) {
+        if (split > 3 && split <= 30) continue;
+        batter->get_batting_stats_for_span(split, top().league_id, 0, 0, 0);
+        const BATTING_STATS& one = batter->batting_stats;
+        const BATTING_STATS& pass = totals[split - 2];
+        EXPECT_TRUE(one.pa == pass.pa && one.ab == pass.ab && one.h == pass.h && one.hr == pass.hr &&
+                    one.rbi == pass.rbi && one.r == pass.r && one.bb == pass.bb && one.k == pass.k &&
+                    one.sh == pass.sh && one.sf == pass.sf && one.hp == pass.hp && one.d == pass.d &&
+                    one.t == pass.t && one.g == pass.g && one.avg == pass.avg && one.ops == pass.ops)
+            << "split " << split;
+        compared += pass.pa > 0 ? 1 : 0;
+    }
+    EXPECT_GT(compared, 10);
+}
+
 TEST_F(PlayerReportSectionsTest, CareerTablesTotalSplitSeasonsAndLeagues) {
     PLAYER* batter = batter_with_games(0);
     ASSERT_NE(nullptr, batter);
