@@ -170,3 +170,60 @@ TEST_F(PlayerReportPageTest, SummaryShowsInningsAveragesAndRates) {
 }
 
 }  // namespace
+
+namespace {
+
+// The world's own templates folder, which takes the place of the shipped templates while it exists: the
+// shipped ones but those named.
+class WORLD_TEMPLATES {
+public:
+    WORLD_TEMPLATES(DATABASE& db, std::initializer_list<const char*> missing) {
+        FOLDER league;
+        EXPECT_TRUE(db.find_league_folder(league));
+        path_ = std::string(league.get_path()) + "/templates";
+        std::filesystem::copy(test_support::source_folder() + "/data/templates", path_,
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        for (const char* name : missing) std::filesystem::remove(path_ + "/" + name);
+        clear_templates();
+    }
+    ~WORLD_TEMPLATES() {
+        std::filesystem::remove_all(path_);
+        clear_templates();
+    }
+
+private:
+    std::string path_;
+};
+
+TEST_F(PlayerReportPageTest, AMissingTemplateLeavesOutItsSectionOnly) {
+    PLAYER* batter = batter_with_games(3);
+    ASSERT_NE(nullptr, batter);
+    ASSERT_TRUE(write_player_history_file(batter->id, "20080401\tFirst line\n20080402\tSecond line\n"));
+    std::string html;
+    {
+        WORLD_TEMPLATES templates(db(), {"player_report_history_line.tpl", "player_report_data4.tpl",
+                                         "player_report_batting_stats2_line.tpl"});
+        html = world->player_page(batter->id);
+    }
+    ASSERT_NE("", html);
+    EXPECT_NE(std::string::npos, html.find("<td colspan=\"2\">Player History</td></tr> </table>")) << "start and end";
+    EXPECT_EQ(std::string::npos, html.find("First line"));
+    EXPECT_EQ(std::string::npos, html.find("personal_data"));
+    EXPECT_EQ(std::string::npos, html.find("Versus Left"));
+    EXPECT_NE(std::string::npos, html.find("Batting Stats</td>"));
+    EXPECT_NE(std::string::npos, html.find("Personality"));
+    EXPECT_NE(std::string::npos, html.find("Career Batting Stats"));
+    EXPECT_NE(std::string::npos, html.find("</html>"));
+
+    for (const char* frame : {"player_report_page_start.tpl", "page_header_player.tpl"}) {
+        const std::string path = world->folder_path(LEAGUE_FOLDER_HTML_PLAYERS) + "/player_" + std::to_string(batter->id) + ".html";
+        std::filesystem::remove(path);
+        WORLD_TEMPLATES templates(db(), {frame});
+        ZIRK_STRING name;
+        make_player_report(batter->id, name);
+        EXPECT_EQ("player_" + std::to_string(batter->id) + ".html", std::string(name.c_str()));
+        EXPECT_FALSE(std::filesystem::exists(path)) << frame;
+    }
+}
+
+}  // namespace

@@ -298,3 +298,34 @@ TEST_F(PlayerReportSectionsTest, LeaderBoardsFillRowsOfFiveBoxes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayerReportSectionsTest, ABatterOfTwoLeaguesGetsTheirTablesInTheWorldsOrder) {
+    PLAYER* batter = batter_with_games(3);
+    ASSERT_NE(nullptr, batter);
+    WORLD& w = world->farm.world();
+    auto* second = new LEAGUE();
+    second->league_id = w.leagues.get_count() + 1;
+    second->name = "Second League";
+    second->abbr = "SL";
+    second->league_level = 2;
+    second->season_year = top().season_year;
+    w.leagues.add(second);
+    BASIC_BATTING_STATS line = batting_line(top().season_year, batter->team_id, 2, 40, 11);
+    line.league_id = second->league_id;
+    batter->season_batting_lines.add(&line);
+    const std::string html = world->player_page(batter->id);
+    batter->season_batting_lines.set_at(batter->season_batting_lines.get_count() - 1, nullptr);
+    batter->season_batting_lines.remove_at(batter->season_batting_lines.get_count() - 1);
+    w.leagues.set_at(w.leagues.get_count() - 1, nullptr);
+    w.leagues.remove_at(w.leagues.get_count() - 1);
+    db().clear_league_cache();
+    delete second;
+    const std::string year = std::to_string(top().season_year);
+    const auto titles = all_of(html, "<td colspan=\"[0-9]+\">([^<]*[0-9]{4}) Batting Stats</td>");
+    EXPECT_EQ((std::vector<std::string>{std::string(top().name.c_str()) + " " + year, "Second League " + year}), titles);
+    EXPECT_EQ(4u, all_of(html, "Versus (?:Left|Right)").size()) << "both lines in each league";
+}
+
+}  // namespace
