@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,7 +14,9 @@
 #include "model/team/team.h"
 #include "model/team/team_history.h"
 #include "mytools/enum_person_texts.h"
+#include "database/almanac.h"
 #include "player_page_world.h"
+#include "reports/report_sets.h"
 
 namespace {
 
@@ -145,6 +149,44 @@ TEST_F(StaffReportPagesTest, TeamPagesOfPlayersAndStaffAreValid) {
         std::string messages;
         EXPECT_EQ(0, tidy(page, messages)) << page << "\n" << messages;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The relative links and pictures of a page that name no file of the report tree.
+std::vector<std::string> broken_links(const std::filesystem::path& page) {
+    std::vector<std::string> broken;
+    const std::string html = test_support::read_file(page.string());
+    static const std::regex link("(?:href|src)=\"([^\"#:]+)(?:#[^\"]*)?\"");
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), link); it != std::sregex_iterator(); ++it) {
+        const std::string target = (*it)[1].str();
+        if (!std::filesystem::exists(page.parent_path() / target)) broken.push_back(target);
+    }
+    return broken;
+}
+
+TEST_F(StaffReportPagesTest, TheLinksOfTheWrittenPagesNameWrittenFiles) {
+    // A complete set: every page of every league, the pictures with them.
+    prepare_season_almanac_report_set(1);
+    ASSERT_TRUE(run_reports_set(ALMANAC_REPORTS_SET, "Generating Almanac reports... (Hit ESC to cancel)"));
+    std::map<std::string, int32_t> broken;
+    int32_t pages = 0;
+    for (LEAGUE_FOLDER folder : {LEAGUE_FOLDER_HTML_PLAYERS, LEAGUE_FOLDER_HTML_COACHES}) {
+        for (const auto& entry : std::filesystem::directory_iterator(world->folder_path(folder))) {
+            if (entry.path().extension() != ".html") continue;
+            ++pages;
+            for (const std::string& target : broken_links(entry.path())) ++broken[target.substr(0, target.find_last_of('/') + 1)];
+        }
+    }
+    EXPECT_GT(pages, 100);
+    // The history pages of teams' seasons and of leagues belong to the history reports, which the report set
+    // does not write (the browser writes them when their link is followed).
+    broken.erase("../history/");
+    std::string listed;
+    for (const auto& [folder, count] : broken) listed += folder + " " + std::to_string(count) + "\n";
+    EXPECT_TRUE(broken.empty()) << listed;
 }
 
 }  // namespace
