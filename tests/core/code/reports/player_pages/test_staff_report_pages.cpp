@@ -187,6 +187,55 @@ TEST_F(StaffReportPagesTest, TheLinksOfTheWrittenPagesNameWrittenFiles) {
     std::string listed;
     for (const auto& [folder, count] : broken) listed += folder + " " + std::to_string(count) + "\n";
     EXPECT_TRUE(broken.empty()) << listed;
+
+    // The club's best batter and best pitcher open in headless Chromium without a console message, and
+    // their career table keeps one row per season line and its league total.
+    if (std::system("command -v chromium > /dev/null 2>&1") != 0) GTEST_SKIP() << "chromium is not installed";
+    // The best: most plate appearances, most outs pitched.
+    PLAYER* best[2] = {nullptr, nullptr};
+    int32_t most[2] = {0, 0};
+    for (int32_t i = 0; i < db().players.get_count(); ++i) {
+        auto* player = static_cast<PLAYER*>(db().players.get(i));
+        if (player == nullptr || player->team_id != 1) continue;
+        const bool pitcher = player->position == 1;
+        PLAYER*& kept = best[pitcher ? 1 : 0];
+        if (pitcher) player->sum_season_pitching_stats(0, 0, 0, 1, -1);
+        else player->sum_season_batting_stats(0, 0, 0, 1, -1);
+        const int32_t amount = pitcher ? player->pitching_stats.ip * 3 + player->pitching_stats.ipf : player->batting_stats.pa;
+        if (amount <= most[pitcher ? 1 : 0]) continue;
+        most[pitcher ? 1 : 0] = amount;
+        kept = player;
+    }
+    const std::string profile = world->folder_path(LEAGUE_FOLDER_HTML_TEMP) + "/chromium_profile";
+    for (PLAYER* player : best) {
+        ASSERT_NE(nullptr, player);
+        const std::string page = world->folder_path(LEAGUE_FOLDER_HTML_PLAYERS) + "/player_" + std::to_string(player->id) + ".html";
+        const std::string log = page + ".log";
+        const std::string command = "timeout 60 chromium --headless=new --no-sandbox --disable-gpu --enable-logging=stderr "
+                                    "--user-data-dir=\"" + profile + "\" --dump-dom \"file://" + page + "\" 2> \"" + log + "\"";
+        FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_NE(nullptr, pipe);
+        std::string dom;
+        char buffer[4096];
+        size_t got = 0;
+        while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) dom.append(buffer, got);
+        pclose(pipe);
+        const std::string messages = test_support::read_file(log);
+        EXPECT_EQ(std::string::npos, messages.find(":CONSOLE")) << messages;
+        const size_t table = dom.find(player->position == 1 ? "Career Pitching Stats" : "Career Batting Stats");
+        ASSERT_NE(std::string::npos, table) << dom.substr(0, 500);
+        const std::string career = dom.substr(table, dom.find("</table>", table) - table);
+        PTRARRAY& lines = player->position == 1 ? player->season_pitching_lines : player->season_batting_lines;
+        size_t season_lines = 0;
+        for (int32_t i = 0; i < lines.get_count(); ++i) {
+            const int32_t split = player->position == 1 ? lines.get_as<BASIC_PITCHING_STATS>(i)->split_id
+                                                         : lines.get_as<BASIC_BATTING_STATS>(i)->split_id;
+            const int32_t level = player->position == 1 ? lines.get_as<BASIC_PITCHING_STATS>(i)->level_id
+                                                         : lines.get_as<BASIC_BATTING_STATS>(i)->level_id;
+            if ((split == 0 || split == 1) && (level == 1 || level == 7)) ++season_lines;
+        }
+        EXPECT_EQ(season_lines + 1, all_of(career, "career_line").size()) << career;
+    }
 }
 
 }  // namespace
