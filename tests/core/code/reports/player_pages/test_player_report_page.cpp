@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "database/text_logs.h"
@@ -107,17 +108,25 @@ TEST_F(PlayerReportPageTest, StarsFollowTheGradesOnlyWithoutScoutingAndWithTheSt
     w.overall_rating_display = 1;
     EXPECT_EQ(0u, all_of(world->player_page(player->id), "images/star_").size());
     w.overall_rating_display = 0;
-    const std::string html = world->player_page(player->id);
-    w.scouting_system_enabled = scouting;
-    w.overall_rating_display = display;
-    const double now = rating_to_stars(player->get_scouting_grade(0, true));
-    const double later = rating_to_stars(player->get_scouting_grade(0, false));
+    // Whole stars up to the grade's stars, a half star for the half that is left, for players of every grade.
     const auto whole = [](double s) { return static_cast<size_t>(s); };
     const auto halves = [](double s) { return static_cast<size_t>(std::lround(s)) - static_cast<size_t>(s); };
-    EXPECT_EQ(whole(now), all_of(html, "images/star_gold").size());
-    EXPECT_EQ(halves(now), all_of(html, "images/star_half_gold").size());
-    EXPECT_EQ(whole(later), all_of(html, "images/star_silver").size());
-    EXPECT_EQ(halves(later), all_of(html, "images/star_half_silver").size());
+    std::set<double> seen;
+    for (int32_t id = 1; id <= db().players.get_count() && seen.size() < 6; ++id) {
+        PLAYER* p = db().get_player(id);
+        if (p == nullptr || p->deleted != 0 || p->team_id == 0) continue;
+        const std::string html = world->player_page(id);
+        const double now = rating_to_stars(p->get_scouting_grade(0, true));
+        const double later = rating_to_stars(p->get_scouting_grade(0, false));
+        seen.insert(now);
+        EXPECT_EQ(whole(now), all_of(html, "images/star_gold").size()) << now;
+        EXPECT_EQ(halves(now), all_of(html, "images/star_half_gold").size()) << now;
+        EXPECT_EQ(whole(later), all_of(html, "images/star_silver").size()) << later;
+        EXPECT_EQ(halves(later), all_of(html, "images/star_half_silver").size()) << later;
+    }
+    w.scouting_system_enabled = scouting;
+    w.overall_rating_display = display;
+    EXPECT_GE(seen.size(), 3u);
 }
 
 TEST_F(PlayerReportPageTest, BarIndexesStayAmongTheTwentyOnePictures) {
