@@ -19,6 +19,10 @@ namespace {
 constexpr int32_t LAST_BATTING_SPLIT = 72;   // "Batting 9th"
 constexpr int32_t LAST_PITCHING_SPLIT = 30;  // "Night"
 
+// The spans summed by themselves rather than with the others of the game lines: "Last Week", last year's,
+// two years ago's and the career.
+bool is_summed_apart(int32_t split) { return split == 5 || split == 22 || split == 23 || split == 24; }
+
 void set_game_tokens(TEMPLATES_ENGINE& line, int32_t game_id, int32_t team_id) {
     line.set_token_value("GAME_ID", std::to_string(game_id).c_str());
     const SCHEDULED_GAME* game = find_stats_game(game_id);
@@ -81,11 +85,15 @@ void write_batting_league(PLAYER& player, const LEAGUE& league, FILE* file) {
         header->clear_token_values();
         append_to_page(header, file);
     }
-    // The splits taken from his plate appearances, all in one pass over them.
+    // The splits taken from his plate appearances in one pass over them, those taken from his game lines in
+    // one pass over those; the seasons before and the career by themselves.
     static BATTING_STATS situations[LAST_BATTING_SPLIT - 1];
+    static BATTING_STATS spans[LAST_BATTING_SPLIT - 1];
     sum_batting_situations(player, id, 2, LAST_BATTING_SPLIT, situations);
+    sum_batting_game_spans(player, id, 2, LAST_BATTING_SPLIT, spans);
     const auto split_totals = [&](int32_t split) -> const BATTING_STATS& {
         if (split == 2 || split == 3 || split > 30) return situations[split - 2];
+        if (!is_summed_apart(split)) return spans[split - 2];
         player.get_batting_stats_for_span(split, id, 0, 0, 0);
         return player.batting_stats;
     };
@@ -170,10 +178,12 @@ void write_pitching_league(PLAYER& player, const LEAGUE& league, FILE* file) {
         append_to_page(start, file);
     }
     if (TEMPLATES_ENGINE* line = part_template("player_report_pitching_stats_splits_line.tpl")) {
+        static PITCHING_STATS spans[LAST_PITCHING_SPLIT - 3];
+        sum_pitching_game_spans(player, id, 4, LAST_PITCHING_SPLIT, spans);
         int32_t written = 0;
         for (int32_t split = 4; split <= LAST_PITCHING_SPLIT; ++split) {
-            player.get_pitching_stats_for_span(split, id, 0, 0, 0);
-            const PITCHING_STATS& p = player.pitching_stats;
+            if (is_summed_apart(split)) player.get_pitching_stats_for_span(split, id, 0, 0, 0);
+            const PITCHING_STATS& p = is_summed_apart(split) ? player.pitching_stats : spans[split - 4];
             if (p.g == 0) continue;
             line->clear_token_values();
             line->set_token_text("Split", get_stats_split_string(split).c_str());

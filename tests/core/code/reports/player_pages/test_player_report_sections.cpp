@@ -173,6 +173,35 @@ TEST_F(PlayerReportSectionsTest, SituationsSummedInOnePassEqualTheSplitsOneByOne
     EXPECT_GT(compared, 10);
 }
 
+TEST_F(PlayerReportSectionsTest, GameLineSpansSummedInOnePassEqualTheSpansOneByOne) {
+    PLAYER* batter = batter_with_games(10);
+    PLAYER* pitcher = pitcher_with_games(3);
+    ASSERT_NE(nullptr, batter);
+    ASSERT_NE(nullptr, pitcher);
+    std::vector<BATTING_STATS> batting(29);
+    std::vector<PITCHING_STATS> pitching(29);
+    sum_batting_game_spans(*batter, top().league_id, 2, 30, batting.data());
+    sum_pitching_game_spans(*pitcher, top().league_id, 2, 30, pitching.data());
+    int32_t compared = 0;
+    for (int32_t split = 4; split <= 30; ++split) {
+        if (split == 5 || (split >= 22 && split <= 24)) continue;
+        batter->get_batting_stats_for_span(split, top().league_id, 0, 0, 0);
+        const BATTING_STATS& b = batter->batting_stats;
+        const BATTING_STATS& bp = batting[split - 2];
+        EXPECT_TRUE(b.g == bp.g && b.pa == bp.pa && b.ab == bp.ab && b.h == bp.h && b.hr == bp.hr && b.rbi == bp.rbi &&
+                    b.avg == bp.avg && b.ops == bp.ops)
+            << "batting split " << split;
+        pitcher->get_pitching_stats_for_span(split, top().league_id, 0, 0, 0);
+        const PITCHING_STATS& p = pitcher->pitching_stats;
+        const PITCHING_STATS& pp = pitching[split - 2];
+        EXPECT_TRUE(p.g == pp.g && p.gs == pp.gs && p.ip == pp.ip && p.ipf == pp.ipf && p.er == pp.er && p.k == pp.k &&
+                    p.era == pp.era && p.whip == pp.whip)
+            << "pitching split " << split;
+        compared += bp.g > 0 ? 1 : 0;
+    }
+    EXPECT_GT(compared, 4);
+}
+
 TEST_F(PlayerReportSectionsTest, CareerTablesTotalSplitSeasonsAndLeagues) {
     PLAYER* batter = batter_with_games(0);
     ASSERT_NE(nullptr, batter);
