@@ -18,3 +18,7 @@ int32_t rating_to_bar_index(int32_t scale, int32_t value) {
     }
     return std::clamp(index, 0, 20);
 }
+
+int32_t rating_to_bar_length(int32_t value, int32_t scale) {
+    return std::clamp(rating_to_bar_index(scale, value), 0, 20);
+}

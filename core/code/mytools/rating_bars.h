@@ -9,3 +9,6 @@
 // 0..20 (a number below 20 on the 20-80 scale gives 0); the 1-20 scale and
 // unknown scales give the number itself.
 int32_t rating_to_bar_index(int32_t scale, int32_t value);
+// The same picture number held to 0..20 on every scale (the 1-20 scale and
+// unknown scales too), so that it always names one of the 21 bar pictures.
+int32_t rating_to_bar_length(int32_t value, int32_t scale);

@@ -2,6 +2,7 @@
 #include "database/almanac.h"
 #include "reports/dump/automatic_dumps.h"
 #include "reports/league_pages/league_pages.h"
+#include "reports/player_pages/player_report_pages.h"
 #include "reports/report_makers.h"
 #include "reports/report_sets.h"
 #include "reports/team_pages/team_pages.h"
@@ -27,4 +28,5 @@ void install_report_services() {
     install_database_dump_runner(run_automatic_database_dumps);
     install_team_report_makers();
     install_league_report_makers();
+    install_player_report_makers();
 }

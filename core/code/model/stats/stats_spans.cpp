@@ -2,6 +2,8 @@
 // cold stretch.
 #include "model/stats/stats_spans.h"
 
+#include <vector>
+
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/stats/player_stats_support.h"
@@ -546,4 +548,73 @@ void PLAYER::find_hot_cold_stretch(int32_t league_id) {
             return ZONE_NONE;
         },
         BATTER_TOLERANCE, true);
+}
+
+void sum_batting_situations(const PLAYER& player, int32_t league_id, int32_t first, int32_t last,
+                            BATTING_STATS* totals) {
+    if (totals == nullptr || last < first) return;
+    std::vector<int32_t> codes;
+    for (int32_t code = first; code <= last; ++code) {
+        totals[code - first] = BATTING_STATS();
+        if (code != STATS_SPLIT_LAST_WEEK && goes_through_at_bats(code, 0)) codes.push_back(code);
+    }
+    for (int32_t i = 0; i < player.at_bats.get_count(); ++i) {
+        const auto* ab = player.at_bats.get_as<SHORT_BATTING_STATS>(i);
+        if (ab == nullptr) continue;
+        SPAN_ITEM item;
+        item.game = find_stats_game(ab->game_id);
+        if (!game_passes(item.game, league_id, 0, 0)) continue;
+        item.team_id = ab->team_id;
+        item.at_bat = ab;
+        for (int32_t code : codes) {
+            if (passes_game_type_gate(*item.game, code, 0) && code_matches(code, item))
+                totals[code - first].add_at_bat(*ab);
+        }
+    }
+    for (int32_t code : codes) totals[code - first].compute_derived_values();
+}
+
+namespace {
+
+// The codes the spans take from the game lines, one line at a time.
+bool is_game_line_code(int32_t code) {
+    return code != STATS_SPLIT_VERSUS_LEFT && code != STATS_SPLIT_VERSUS_RIGHT && code != STATS_SPLIT_LAST_WEEK &&
+           code != STATS_SPLIT_LAST_YEAR && code != STATS_SPLIT_TWO_YEARS_AGO && code != STATS_SPLIT_CAREER &&
+           code >= 1 && code <= 30;
+}
+
+template <typename LINE, typename TOTAL, typename ADD>
+void sum_game_spans(const PTRARRAY& lines, int32_t league_id, int32_t first, int32_t last, TOTAL* totals, ADD add) {
+    std::vector<int32_t> codes;
+    for (int32_t code = first; code <= last; ++code) {
+        totals[code - first] = TOTAL();
+        if (is_game_line_code(code)) codes.push_back(code);
+    }
+    for (int32_t i = 0; i < lines.get_count(); ++i) {
+        const auto* line = lines.get_as<LINE>(i);
+        if (line == nullptr || !matches(league_id, line->league_id)) continue;
+        SPAN_ITEM item;
+        item.game = find_stats_game(line->game_id);
+        if (item.game == nullptr) continue;
+        item.team_id = line->team_id;
+        for (int32_t code : codes) {
+            if (passes_game_type_gate(*item.game, code, 0) && code_matches(code, item)) add(totals[code - first], *line);
+        }
+    }
+}
+
+}  // namespace
+
+void sum_batting_game_spans(const PLAYER& player, int32_t league_id, int32_t first, int32_t last,
+                            BATTING_STATS* totals) {
+    if (totals == nullptr || last < first) return;
+    sum_game_spans<BASIC_BATTING_STATS>(player.game_batting_lines, league_id, first, last, totals,
+                                        [](BATTING_STATS& t, const BASIC_BATTING_STATS& l) { t.accumulate_basic_batting(l); });
+}
+
+void sum_pitching_game_spans(const PLAYER& player, int32_t league_id, int32_t first, int32_t last,
+                             PITCHING_STATS* totals) {
+    if (totals == nullptr || last < first) return;
+    sum_game_spans<BASIC_PITCHING_STATS>(player.game_pitching_lines, league_id, first, last, totals,
+                                         [](PITCHING_STATS& t, const BASIC_PITCHING_STATS& l) { t.accumulate_basic_pitching(l); });
 }

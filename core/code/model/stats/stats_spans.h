@@ -32,7 +32,26 @@
 
 #include "zirk/ptrarray.h"
 
+class BATTING_STATS;
+class PITCHING_STATS;
+class PLAYER;
 class SCHEDULED_GAME;
+
+// The player's totals of every split code from first to last (versus left and right, and the situations
+// above 30) that get_batting_stats_for_span takes from his plate appearances, for a league (0 any) and no
+// team, level or second code, in one pass over the plate appearances: totals[code - first] receives the
+// same figures as get_batting_stats_for_span (code, league, 0, 0, 0); the codes between that it takes from
+// the game lines stay empty.
+void sum_batting_situations(const PLAYER& player, int32_t league_id, int32_t first, int32_t last,
+                            BATTING_STATS* totals);
+// The same for the codes from first to last that the spans take from his game lines (all but versus left
+// and right, "Last Week", last year's, two years ago's, the career and the codes above 30), in one pass over
+// his batting or pitching game lines: totals[code - first] as get_batting_stats_for_span /
+// get_pitching_stats_for_span (code, league, 0, 0, 0) give them; the other codes stay empty.
+void sum_batting_game_spans(const PLAYER& player, int32_t league_id, int32_t first, int32_t last,
+                            BATTING_STATS* totals);
+void sum_pitching_game_spans(const PLAYER& player, int32_t league_id, int32_t first, int32_t last,
+                             PITCHING_STATS* totals);
 
 // The game of the id in the game database's world schedule (slot = id - 1);
 // null without a world, for an id outside the schedule or a deleted game.

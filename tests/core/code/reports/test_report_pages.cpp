@@ -194,8 +194,11 @@ TEST_F(ReportPagesTest, AMakerNotBuiltYetWritesTheStandInPage) {
     ASSERT_EQ("league_" + std::to_string(league) + "_home.html", std::string(name.c_str()));
     const std::string html = page(LEAGUE_FOLDER_HTML_LEAGUES, name.c_str());
     EXPECT_NE(std::string::npos, html.find("<title>League Home is not available yet</title>"));
+    // A table entry without its maker is the stand-in page too.
+    ASSERT_TRUE(replace_report_maker("make_player_report", nullptr));
     EXPECT_EQ("player_12.html", std::string(make_player_report(12).c_str()));
     EXPECT_NE(std::string::npos, page(LEAGUE_FOLDER_HTML_PLAYERS, "player_12.html").find("Player Report is not available yet"));
+    install_report_services();
     // The news network's home page lies in the report root: its links need no "../".
     ASSERT_EQ("index.html", std::string(make_news_index_page().c_str()));
     const std::string index = page(LEAGUE_FOLDER_HTML, "index.html");

@@ -1,53 +1,62 @@
-// The player page's "VIZ Player Page" tab on a generated world: the player's report page is written when the
-// tab opens and shown in a browser panel filling the holder.
+// The player page's report tab shows the player's report page, written anew, in a browser panel.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
-#include "../world_page_fixture.h"
-#include "browser/browser.h"
 #include "browser/browser_panel.h"
-#include "database/database.h"
-#include "model/player/player.h"
-#include "model/staff/human_manager.h"
-#include "model/team/team.h"
+#include "farm_world.h"
+#include "player_page_fixture.h"
+#include "framework/page_links.h"
+#include "harness.h"
 #include "pages/player/player_page.h"
-#include "report_templates.h"
 #include "reports/report_makers.h"
+#include "reports/templates_engine.h"
+#include "test_support.h"
+#include "wm_script.h"
 #include "wm_system.h"
 
 namespace {
 
-class PlayerReportTabTest : public ui_test::WORLD_PAGE_TEST {
-protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(start_program(WITH_DIALOG_SIZES));
-        ASSERT_NO_FATAL_FAILURE(make_world(small_world_settings("Report"), 8607));
-        open_frame();
-        frame();
-    }
-    void TearDown() override { stop_program(); }
-    static PLAYER_PAGE* page() {
-        return dynamic_cast<PLAYER_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
-    }
-};
+BROWSER_PANEL* panel_under(WM_SCREEN_OBJECT* object) {
+    if (object == nullptr) return nullptr;
+    if (auto* panel = dynamic_cast<BROWSER_PANEL*>(object)) return panel;
+    for (WM_SCREEN_OBJECT* child : object->get_children())
+        if (BROWSER_PANEL* found = panel_under(child)) return found;
+    return nullptr;
+}
 
-TEST_F(PlayerReportTabTest, TheTabShowsThePlayersReportPage) {
-    test_support::install_shipped_report_templates(*database_);
-    const TEAM* team = database_->get_team(database_->current_human_manager->team_id);
-    ASSERT_NE(team, nullptr);
-    const PLAYER* player = database_->get_player(team->active_roster[0]);
-    ASSERT_NE(player, nullptr);
-    ASSERT_NE(new PLAYER_PAGE(player->id, PLAYER_TAB_VIZ), nullptr);
-    apply_pages();
-    ASSERT_NE(page(), nullptr);
-    ASSERT_NE(page()->report_panel, nullptr);
-    EXPECT_EQ(page()->not_available_label, nullptr);
-    ASSERT_NE(page()->report_panel->browser, nullptr);
-    REPORT_ARGS args;
-    args.id = player->id;
-    EXPECT_EQ(page()->report_panel->browser->name,
-              std::string(report_file_name("make_player_report", args, nullptr).c_str()));
+class PlayerReportTabTest : public PLAYER_PAGE_TEST {};
+
+TEST_F(PlayerReportTabTest, TheReportTabShowsThePlayersReportPage) {
+    // A generated world with its report folders in place of the page's small one.
+    farm_world::FARM_SETTINGS settings;
+    settings.name = "Player Report Tab";
+    settings.teams = 8;
+    settings.games = 12;
+    settings.affiliate_levels = {};
+    farm_world::FARM_WORLD world(settings);
+    ASSERT_TRUE(world.ready());
+    define_folder_macro("$APPDATA", test_support::folder_at(test_support::source_folder() + "/data"));
+    clear_templates();
+    install_report_services();
+    FOLDER custom("$MYCUSTDATA");
+    std::filesystem::copy(test_support::source_folder() + "/data/templates", std::string(custom.get_path()) + "/templates",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    const std::string page_file =
+        std::string(world.database->get_folder(LEAGUE_FOLDER_HTML_PLAYERS)->get_path()) + "/player_3.html";
+    std::filesystem::remove(page_file);
+    PLAYER* player = world.database->get_player(3);
+    ASSERT_NE(nullptr, player);
+
+    PLAYER_PAGE& shown = open(*player, PLAYER_TAB_VIZ);
+    BROWSER_PANEL* panel = panel_under(shown.frame);
+    ASSERT_NE(nullptr, panel);
+    EXPECT_EQ("player_3.html", panel->file_name);
+    EXPECT_TRUE(std::filesystem::exists(page_file));
+    EXPECT_EQ(nullptr, shown.not_available_label);
+    wm_close_all_dialogs();
+    clear_templates();
 }
 
 }  // namespace

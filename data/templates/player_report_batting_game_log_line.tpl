@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td>[%Date]</td><td>[%Opponent_Prefix]<a href="../teams/team_[%Opponent_ID].html">[%Opponent_Abbr]</a></td><td>[%Result]</td><td>[%AB]</td><td>[%R]</td><td>[%H]</td><td>[%BI]</td><td>[%HR]</td><td>[%BB]</td><td>[%K]</td><td>[%SB]</td></tr>

@@ -1,0 +1,1 @@
+<img class="rating_bar" src="../images/rating_bar_[%INDEX].png" width="60" height="8" alt="">

@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td>[%Date]</td><td>[%Opponent_Prefix]<a href="../teams/team_[%Opponent_ID].html">[%Opponent_Abbr]</a></td><td>[%Result]</td><td>[%Start]</td><td>[%IP]</td><td>[%H]</td><td>[%R]</td><td>[%ER]</td><td>[%BB]</td><td>[%K]</td><td>[%Dec]</td></tr>

@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td class="name">[%Split]</td><td>[%G]</td><td>[%GS]</td><td>[%W]</td><td>[%L]</td><td>[%SV]</td><td>[%ERA]</td><td>[%IP]</td><td>[%HA]</td><td>[%R]</td><td>[%ER]</td><td>[%HR]</td><td>[%BB]</td><td>[%K]</td></tr>

@@ -1,0 +1,175 @@
+// The ratings and the personal, contract and personality data of the player's report page.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/league/league.h"
+#include "player_page_world.h"
+
+namespace {
+
+using player_pages_test::all_of;
+using player_pages_test::PLAYER_PAGE_WORLD;
+
+// The value cell of the labelled row of a two-column table.
+std::string row_value(const std::string& html, const std::string& label) {
+    const auto found = all_of(html, "<td class=\"name\">" + label + "</td><td>([^<]*)</td>");
+    return found.empty() ? "(missing)" : found.front();
+}
+
+class PlayerReportDataTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { world = new PLAYER_PAGE_WORLD(4); }
+    static void TearDownTestSuite() {
+        delete world;
+        world = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(world->ready());
+        WORLD& w = world->farm.world();
+        w.scouting_system_enabled = 0;
+        w.actual_ratings_scale = 5;
+        w.potential_ratings_scale = 5;
+        w.other_ratings_scale = 5;
+        batter = world->find_player([](const PLAYER& p) { return p.position != 1; });
+        pitcher = world->find_player([](const PLAYER& p) { return p.position == 1; });
+        ASSERT_NE(nullptr, batter);
+        ASSERT_NE(nullptr, pitcher);
+    }
+    LEAGUE& top() { return *world->farm.top; }
+
+    static PLAYER_PAGE_WORLD* world;
+    PLAYER* batter = nullptr;
+    PLAYER* pitcher = nullptr;
+};
+PLAYER_PAGE_WORLD* PlayerReportDataTest::world = nullptr;
+
+TEST_F(PlayerReportDataTest, PitchLinesAreFilledUpToFive) {
+    PITCH_RATINGS& pitches = pitcher->ratings.true_ratings.pitching_ratings_pitches;
+    const PITCH_RATINGS kept = pitches;
+    const auto lines = [&]() {
+        const std::string html = world->player_page(pitcher->id);
+        const size_t start = html.find("<td>Pitches</td>");
+        return all_of(html.substr(start, html.find("</table>", start) - start), "<tr class=\"(g?)\"><td class=\"name\">([^<]*)</td>");
+    };
+    pitches.clear();
+    pitches.fastball = 150;
+    pitches.slider = 120;
+    const auto two = lines();
+    pitches.curveball = 100;
+    pitches.changeup = 90;
+    pitches.knuckleball = 80;
+    const auto five = lines();
+    pitches = kept;
+    EXPECT_EQ((std::vector<std::string>{"", "g", "", "g", ""}), two);
+    EXPECT_EQ(5u, five.size());
+    const std::string html = world->player_page(pitcher->id);
+    EXPECT_EQ(std::string::npos, html.find("Catcher Ability")) << "no fielding cells for a pitcher";
+}
+
+TEST_F(PlayerReportDataTest, RatingsFollowTheDisplayScales) {
+    FIELDING_RATINGS& fielding = batter->ratings.true_ratings.fielding_ratings;
+    const uint8_t ability = fielding.catcher_ability;
+    fielding.catcher_ability = 120;
+    const std::string both = world->player_page(batter->id);
+    EXPECT_TRUE(std::regex_search(both, std::regex("<td class=\"name\">Catcher Ability</td><td class=\"grade[1-5]\">[0-9]+</td>"
+                                                   "<td class=\"grade0\">-</td><td class=\"grade0\">-</td>")));
+    EXPECT_EQ(10u, all_of(both, "rating_bar_[0-9]{2}\\.png").size()) << "five rows, current and potential";
+    EXPECT_NE(std::string::npos, both.find("<td>Potential</td>"));
+
+    WORLD& w = world->farm.world();
+    w.potential_ratings_scale = 0;
+    const std::string current = world->player_page(batter->id);
+    EXPECT_EQ(5u, all_of(current, "rating_bar_[0-9]{2}\\.png").size()) << "no potential bars";
+    EXPECT_EQ(std::string::npos, current.find("<td>Potential</td>"));
+    EXPECT_EQ(std::string::npos, current.find("Pot."));
+    EXPECT_NE(std::string::npos, current.find("<td>Overall</td>"));
+    w.actual_ratings_scale = 0;
+    const std::string none = world->player_page(batter->id);
+    EXPECT_EQ(std::string::npos, none.find("ratings_grid"));
+    EXPECT_EQ(std::string::npos, none.find("Catcher Ability"));
+    fielding.catcher_ability = ability;
+}
+
+TEST_F(PlayerReportDataTest, ContractDraftAndServiceTexts) {
+    const PLAYER_CONTRACT extension = batter->contract_extension;
+    const int16_t draft_year = batter->draft_year, options = batter->options_used;
+    const uint8_t option_this_year = batter->option_used_this_year, years = batter->mlb_service_years;
+    LEAGUE& league = top();
+    const uint8_t financials = league.rules_financials;
+    const int16_t arbitration = league.rules_salary_arbitration_minimum_years, free_agency = league.rules_fa_minimum_years;
+
+    league.rules_financials = 0;
+    batter->draft_year = 0;
+    std::string html = world->player_page(batter->id);
+    EXPECT_EQ("-", row_value(html, "Drafted"));
+    EXPECT_EQ("", row_value(html, "League Service"));
+    EXPECT_EQ("", row_value(html, "Minor League Options"));
+    EXPECT_EQ("", row_value(html, "Contract Extension"));
+    batter->retired = 1;
+    EXPECT_EQ("RETIRED", row_value(world->player_page(batter->id), "Contract"));
+    batter->retired = 0;
+
+    league.rules_financials = 1;
+    league.rules_salary_arbitration_minimum_years = 3;
+    league.rules_fa_minimum_years = 6;
+    struct OPTIONS {
+        int16_t used;
+        uint8_t this_year;
+        const char* text;
+    };
+    for (const OPTIONS& c : {OPTIONS{3, 0, "Out of option years"}, OPTIONS{3, 1, "Last option year"},
+                             OPTIONS{2, 0, "1 option year left"}, OPTIONS{0, 0, "3 option years left"}}) {
+        batter->options_used = c.used;
+        batter->option_used_this_year = c.this_year;
+        EXPECT_EQ(c.text, row_value(world->player_page(batter->id), "Minor League Options")) << c.used;
+    }
+    struct SERVICE {
+        uint8_t years;
+        const char* text;
+    };
+    for (const SERVICE& c : {SERVICE{1, "Not yet eligible"}, SERVICE{2, "Not yet, but possibly eligible after this season"},
+                             SERVICE{3, "Arbitration eligible in offseason"},
+                             SERVICE{5, "Eligible, but possibly free agent after season!"},
+                             SERVICE{8, "Not eligible, free agent after contract expires!"}}) {
+        batter->mlb_service_years = c.years;
+        EXPECT_EQ(c.text, row_value(world->player_page(batter->id), "Arbitration")) << int(c.years);
+    }
+    batter->contract_extension = PLAYER_CONTRACT();
+    batter->contract_extension.years = 0;
+    EXPECT_EQ(" - ", row_value(world->player_page(batter->id), "Contract Extension"));
+    batter->contract_extension.years = 3;
+    batter->contract_extension.is_major = 1;
+    for (int32_t i = 0; i < 3; ++i) batter->contract_extension.salary[i] = 1000000;
+    EXPECT_TRUE(row_value(world->player_page(batter->id), "Contract Extension").ends_with(" total for 3 years"));
+    batter->contract_extension.is_major = 0;
+    EXPECT_EQ("Minor League Extension", row_value(world->player_page(batter->id), "Contract Extension"));
+
+    batter->contract_extension = extension;
+    batter->draft_year = draft_year;
+    batter->options_used = options;
+    batter->option_used_this_year = option_this_year;
+    batter->mlb_service_years = years;
+    league.rules_financials = financials;
+    league.rules_salary_arbitration_minimum_years = arbitration;
+    league.rules_fa_minimum_years = free_agency;
+}
+
+TEST_F(PlayerReportDataTest, PersonalityShowsWordsAndGradesOnTheOtherScale) {
+    batter->personality_leader = 39;
+    batter->personality_loyalty = 40;
+    batter->personality_greed = 160;
+    const auto words = [&](const std::string& html) {
+        return all_of(html, "<td class=\"name\">(?:Leadership|Loyalty|Greed)</td><td class=\"grade[0-5]\">([^<]*)</td>");
+    };
+    const std::string shown = world->player_page(batter->id);
+    EXPECT_EQ((std::vector<std::string>{"Very Low", "Low", "Very High"}), words(shown));
+    world->farm.world().other_ratings_scale = 0;
+    const std::string none = world->player_page(batter->id);
+    EXPECT_EQ(words(shown), words(none));
+    const size_t start = none.find("<td colspan=\"2\">Personality</td>");
+    EXPECT_EQ(6u, all_of(none.substr(start, none.find("</table>", start) - start), "class=\"grade0\"").size());
+}
+
+}  // namespace
