@@ -96,7 +96,7 @@ void set_star_tokens(TEMPLATES_ENGINE& header, int32_t grade, const char* prefix
 
 std::string team_status_text(const TEAM& team) {
     return std::to_string(team.w) + "-" + std::to_string(team.l) + ", " + average_text(team.pct) + ", " +
-           games_behind_text(team.gb) + " GB";
+           report_games_behind_text(team.gb) + " GB";
 }
 
 void fill_header(PLAYER& player, int32_t requested_id, TEAM* team, LEAGUE* league, TEMPLATES_ENGINE& page) {

@@ -74,7 +74,7 @@ void fill_staff_header(const PERSON& person, int32_t requested_id, const TEAM* t
     std::string status;
     if (team != nullptr)
         status = std::to_string(team->w) + "-" + std::to_string(team->l) + ", " + average_text(team->pct) + ", " +
-                 games_behind_text(team->gb) + " GB";
+                 report_games_behind_text(team->gb) + " GB";
     header->set_token_text("TEAM_STATUS", status.c_str());
     page.set_token_value("PAGE_HEADER_COACH", header->get_work_buffer().c_str());
 }
