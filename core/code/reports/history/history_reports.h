@@ -1,0 +1,103 @@
+// The history pages of a league: the tree of linked pages in the report tree's "history" folder, each
+// written on request from its report type (52 to 87) and its numbers.
+//
+// make_history_report names the page, writes its frame (header with the league's or the team's colours
+// and logos, footer with the page stamp) and lets the body builder of the type append the body. The file
+// names and the order of their numbers are what the in-program browser's resolver reads back, so they stay
+// exactly as history_report_file_name gives them.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "reports/report_makers.h"
+#include "zirk/zirk_string.h"
+
+class LEAGUE;
+class TEAM;
+class TEMPLATES_ENGINE;
+
+// The numbers of a request as the pages read them. The request's `category` carries the position group,
+// its `statistic` the leaderboard category and its `index` the accomplishment kind.
+struct HISTORY_PAGE_ARGS {
+    std::string letter;  // as passed ("" when absent)
+    int32_t report_type = 0;
+    int32_t league_id = -1;
+    int32_t sub_league = -1;
+    int32_t division = -1;
+    int32_t team_id = -1;
+    int32_t year = -1;
+    int16_t position_group = 0;
+    int16_t category = 0;
+    int32_t accomplishment_kind = 1;  // 1..11, anything else read as 1
+};
+HISTORY_PAGE_ARGS history_page_args(const char* letter, const HISTORY_REPORT_REQUEST& request);
+
+// The page's file name (no folder); empty for a report type outside 52..87.
+std::string history_report_file_name(const HISTORY_PAGE_ARGS& args);
+std::string history_report_file_name(const char* letter, const HISTORY_REPORT_REQUEST& request);
+
+// Writes the page and answers its name: the name also when the page could not be created, empty (with an
+// error box) for a report type outside 52..87.
+ZIRK_STRING write_history_report(const char* letter, HISTORY_REPORT_REQUEST& request);
+
+// The history pages take their entry of the report makers' table.
+void install_history_report_makers();
+
+// --- Shared by the page builders ----------------------------------------------------------------
+// "Position label" of the leaderboard titles: 1 "Teams", 2 "Catchers" .. 9 "Right Fielders", else "".
+const char* history_position_label(int32_t position_group);
+// The sub-league at the index, its empty abbreviation first replaced by the league's; null when the index
+// is outside the list or names an empty slot.
+class SUB_LEAGUE;
+SUB_LEAGUE* history_sub_league(LEAGUE& league, int32_t index);
+// The data-line mark: "g" on the first, third, fifth ... line.
+class HISTORY_ROW_SHADE {
+public:
+    const char* next() {
+        const char* mark = shaded_ ? "g" : "";
+        shaded_ = !shaded_;
+        return mark;
+    }
+    void restart() { shaded_ = true; }
+
+private:
+    bool shaded_ = true;
+};
+// The template, or null after the "<operation> - could not load template" error box when it is missing.
+TEMPLATES_ENGINE* history_template(const char* file_name, const char* operation);
+// Appends the filled template to the page file.
+void append_template(TEMPLATES_ENGINE* tpl, FILE* file);
+
+// Number texts of the pages: ".300" (three decimals, no leading zero below 1), "%.2f", "212.1" innings,
+// half away from zero.
+std::string history_rate_text(double value);
+std::string history_fixed_text(double value, int32_t decimals);
+std::string history_innings_text(int32_t innings, int32_t outs);
+int32_t history_round(double value);
+
+// --- Menus and hints ----------------------------------------------------------------------------
+// One hint line.
+void add_history_hint(FILE* file, const char* text);
+// The bar of a sub-league season page (page kinds 1 stats .. 9 injuries).
+void add_sl_page_sub_menu(FILE* file, LEAGUE& league, int32_t sub_league, int32_t year, int32_t page_kind);
+// The bar of the leaderboard pages (position group 0 all players, 1 teams, 2..9 the positions).
+void add_leaderboard_sub_menu(FILE* file, LEAGUE& league, SUB_LEAGUE* record, int32_t sub_league,
+                              int32_t position_group);
+// The letter bar of the player reports (1 player index, 2 batting, 3 pitching register).
+void add_player_menu(FILE* file, LEAGUE& league, int32_t player_report, std::string letter);
+// The three-entry bar of the by-letter pages.
+void add_players_by_letter_sub_menu(FILE* file, LEAGUE& league, int32_t player_report, std::string letter);
+// The entries of each row of the team bar: one row up to 20 teams, else teams / 20 + 1 rows of
+// teams / rows entries and a last row of the rest.
+std::vector<int32_t> history_team_bar_rows(int32_t teams);
+// The bar of the league's teams (team report 1 index .. 10 injury log; a year from 1 links season pages).
+void add_team_menu(FILE* file, LEAGUE& league, const TEAM* current, int32_t team_report, int32_t year);
+// The bar of one team's pages.
+void add_team_sub_menu(FILE* file, const TEAM& team, int32_t team_report, bool with_logs, std::string log_suffix);
+
+// --- Page bodies ----------------------------------------------------------------------------------
+bool make_history_index_page(FILE* file);
+bool make_history_league_index_page(FILE* file, int32_t league_id);

@@ -1,0 +1,339 @@
+// Tests of the history pages: the names, titles and frame of every report type, the bars the pages share,
+// and the history index and league index, on a small new world with seasons added to its history.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sys/wait.h>
+#include <filesystem>
+#include <memory>
+#include <regex>
+#include <string>
+
+#include "../report_world.h"
+#include "model/league/league.h"
+#include "model/league/league_records.h"
+#include "model/team/team.h"
+#include "model/team/team_identity.h"
+#include "model/world/world.h"
+#include "reports/history/history_reports.h"
+#include "reports/templates_engine.h"
+
+namespace {
+
+using report_world::REPORT_WORLD;
+
+int32_t count_of(const std::string& text, const std::string& part) {
+    int32_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+class HistoryPagesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(world.ready());
+        league = world.farm.top;
+        ASSERT_NE(league, nullptr);
+    }
+    std::string folder() {
+        return world.database().get_folder(LEAGUE_FOLDER_HTML_HISTORY)->get_path();
+    }
+    std::string page(const std::string& name) { return test_support::read_file(folder() + "/" + name); }
+    std::string write(int32_t type, const char* letter = nullptr, int32_t league_id = -1, int32_t sub = -1,
+                      int32_t team = -1, int32_t year = -1, int32_t group = -1, int32_t category = -1,
+                      int32_t kind = 1) {
+        HISTORY_REPORT_REQUEST request;
+        request.report_type = type;
+        request.league_id = league_id;
+        request.sub_league_id = sub;
+        request.team_id = team;
+        request.year = year;
+        request.category = group;
+        request.statistic = category;
+        request.index = kind;
+        return make_history_report(letter, request).c_str();
+    }
+    // A finished season of the league: its structure copied, the first team its champion over the second.
+    LEAGUE_HISTORY* add_season(LEAGUE& into, int32_t year, int32_t champion, int32_t runner_up) {
+        auto* record = new LEAGUE_HISTORY(&into);
+        record->year = year;
+        record->league_id = into.league_id;
+        record->playoffs.max_round = 1;
+        record->playoffs.winner = champion;
+        if (champion > 0) {
+            auto* final_series = new PLAYOFF_FIXTURE();
+            final_series->team_id0 = champion;
+            final_series->team_id1 = runner_up;
+            final_series->winner = champion;
+            record->playoff_fixtures.add(final_series);
+        }
+        record->batting_stats[0].ab = 1000;
+        record->batting_stats[0].h = 275;
+        record->batting_stats[0].avg = 0.275;
+        record->pitching_stats[0].ip = 900;
+        record->pitching_stats[0].er = 400;
+        record->pitching_stats[0].era = 4.0;
+        // The seasons are kept oldest first: the tests add them in that order.
+        into.histories.add(record);
+        return record;
+    }
+    TEAM* team_of_sub_league(int32_t sub) {
+        for (TEAM* team : league->team_list())
+            if (team->sub_league_id == sub) return team;
+        return nullptr;
+    }
+
+    REPORT_WORLD world;
+    LEAGUE* league = nullptr;
+};
+
+TEST_F(HistoryPagesTest, NamesAndTitlesOfTheReportTypes) {
+    const int32_t L = league->league_id;
+    TEAM* team = league->team_list().front();
+    const int32_t T = team->team_id;
+    const std::string l = std::to_string(L), t = std::to_string(T);
+    const std::string sub_name = league->get_sub_league(0)->name.c_str();
+    struct CASE {
+        int32_t type;
+        const char* letter;
+        int32_t league, sub, team, year, group, category, kind;
+        std::string name;
+        std::string title;  // the page's <title>
+    };
+    const CASE cases[] = {
+        {52, nullptr, -1, -1, -1, -1, -1, -1, 1, "index.html", "History League Index"},
+        {53, nullptr, L, -1, -1, -1, -1, -1, 1, "league_" + l + "_index.html", league->name.c_str()},
+        // The league history screen's request: no sub-league, no position group.
+        {54, nullptr, L, -1, -1, -1, -1, -1, 1, "league_" + l + "_-1_-1_leaderboards.html", "History Leaderboards"},
+        {55, nullptr, L, -1, -1, -1, 2, 101, 1, "league_" + l + "_leaderboard_season_2_101.html",
+         "Catchers Single Season"},
+        {55, nullptr, L, -1, -1, -1, 12, 101, 1, "league_" + l + "_leaderboard_season_12_101.html", "Single Season"},
+        {56, nullptr, L, -1, -1, -1, 12, 201, 1, "league_" + l + "_leaderboard_career_12_201.html", "Career"},
+        {58, nullptr, L, -1, -1, -1, -1, -1, 0, "league_" + l + "_accomplishments_1.html", league->name.c_str()},
+        {58, nullptr, L, -1, -1, -1, -1, -1, 12, "league_" + l + "_accomplishments_1.html", league->name.c_str()},
+        {58, nullptr, L, -1, -1, -1, -1, -1, 7, "league_" + l + "_accomplishments_7.html", league->name.c_str()},
+        {61, "q", L, -1, -1, -1, -1, -1, 1, "league_" + l + "_players_by_letter_q.html", league->name.c_str()},
+        {63, "b", L, -1, -1, -1, -1, -1, 1, "league_" + l + "_players_pitching_reg_by_letter_b.html",
+         league->name.c_str()},
+        {64, nullptr, L, 0, -1, -1, -1, -1, 1, "sl_stats_" + l + "_0_-1.html", sub_name},
+        {64, nullptr, L, 0, -1, 2011, -1, -1, 1, "sl_stats_" + l + "_0_2011.html", sub_name + " 2011"},
+        {73, nullptr, L, 1, -1, -1, -1, -1, 1, "sl_golden_glove_award_winners_" + l + "_1.html",
+         league->get_sub_league(1)->name.c_str()},
+        {77, nullptr, -1, -1, T, 2011, -1, -1, 1, "team_year_" + t + "_2011.html", get_name(*team, true).c_str()},
+        {84, nullptr, -1, -1, T, -1, -1, -1, 1, "team_" + t + "_pitching_leaders.html", get_name(*team, true).c_str()},
+        {87, nullptr, L, 1, -1, -1, 1, 401, 1, "league_" + l + "_1_1_leaderboards.html", "History Teams Leaderboards"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = write(c.type, c.letter, c.league, c.sub, c.team, c.year, c.group, c.category, c.kind);
+        EXPECT_EQ(c.name, name);
+        const std::string text = page(name);
+        EXPECT_NE(text.find("<title>" + c.title + "</title>"), std::string::npos) << text.substr(0, 400);
+        EXPECT_NE(text.find("</html>"), std::string::npos);
+    }
+    // The subtitles that carry the letter upper-cased and the team season's year.
+    EXPECT_NE(page("league_" + l + "_players_by_letter_q.html").find("'Q' Player Index"), std::string::npos);
+    EXPECT_NE(page("team_year_" + t + "_2011.html").find("History Team Stats 2011"), std::string::npos);
+    EXPECT_NE(page("sl_stats_" + l + "_0_2011.html").find("Statistics &amp; Leaders"), std::string::npos);
+    EXPECT_TRUE(world.farm.ui.errors.empty());
+}
+
+TEST_F(HistoryPagesTest, UnknownTypesWriteNothing) {
+    for (int32_t type : {51, 88}) {
+        world.farm.ui.errors.clear();
+        EXPECT_EQ("", write(type, nullptr, league->league_id));
+        ASSERT_EQ(1u, world.farm.ui.errors.size());
+        EXPECT_NE(world.farm.ui.errors[0].find("make_history_report - unknown report_type"), std::string::npos);
+    }
+}
+
+TEST_F(HistoryPagesTest, TeamPageWithoutLeagueTakesTheTeamsLeague) {
+    TEAM* team = league->team_list().back();
+    league->bg_color = 0x123456;
+    const std::string name = write(76, nullptr, -1, -1, team->team_id);
+    const std::string text = page(name);
+    EXPECT_NE(text.find("../leagues/league_" + std::to_string(league->league_id) + "_home.html"), std::string::npos);
+    // The team's colours replace the league's in the header, and its logo links to its home page.
+    EXPECT_EQ(text.find("#123456"), std::string::npos);
+    EXPECT_NE(text.find("../teams/team_" + std::to_string(team->team_id) + ".html"), std::string::npos);
+    // Without a team the league's colours stand.
+    EXPECT_NE(page(write(57, nullptr, league->league_id)).find("#123456"), std::string::npos);
+}
+
+TEST_F(HistoryPagesTest, TeamLeaderboardsTakeTheFileOfTheTeamsGroup) {
+    const std::string first = write(54, nullptr, league->league_id, 1, -1, -1, 1);
+    const std::string second = write(87, nullptr, league->league_id, 1, -1, -1, 1, 401);
+    EXPECT_EQ(first, second);
+    EXPECT_NE(page(second).find("History Teams Leaderboards"), std::string::npos);
+}
+
+TEST_F(HistoryPagesTest, TemplatesAreLoadedAfreshWithoutTheCache) {
+    const std::string custom = std::string(FOLDER("$MYCUSTDATA").get_path()) + "/templates/history_footer.tpl";
+    const uint8_t kept = report_settings().cache_templates;
+    report_settings().cache_templates = 0;
+    const std::string name = write(52);
+    EXPECT_EQ(0, cached_template_count());
+    ASSERT_TRUE(test_support::write_file(custom, "<p>changed footer</p>\n"));
+    write(52);
+    EXPECT_NE(page(name).find("changed footer"), std::string::npos);
+    // With the cache the loaded footer stays.
+    report_settings().cache_templates = 1;
+    write(52);
+    ASSERT_TRUE(test_support::write_file(custom, "<p>footer again</p>\n"));
+    write(52);
+    report_settings().cache_templates = kept;
+    EXPECT_EQ(page(name).find("footer again"), std::string::npos);
+    EXPECT_NE(page(name).find("changed footer"), std::string::npos);
+}
+
+TEST_F(HistoryPagesTest, UnwritableFolderStillAnswersTheName) {
+    const std::string path = folder();
+    std::filesystem::remove_all(path);
+    ASSERT_TRUE(test_support::write_file(path, "not a folder"));
+    EXPECT_EQ("league_" + std::to_string(league->league_id) + "_index.html", write(53, nullptr, league->league_id));
+    EXPECT_TRUE(std::filesystem::is_regular_file(path));
+}
+
+TEST_F(HistoryPagesTest, TeamBarRows) {
+    struct CASE {
+        int32_t teams;
+        std::vector<int32_t> rows;
+    };
+    const CASE cases[] = {{41, {13, 13, 13, 2}}, {20, {20}}, {21, {10, 10, 1}}, {8, {8}}, {0, {}}};
+    for (const CASE& c : cases) EXPECT_EQ(c.rows, history_team_bar_rows(c.teams)) << c.teams;
+}
+
+TEST_F(HistoryPagesTest, BarsOfTheMenus) {
+    const std::string path = folder() + "/bars.html";
+    std::filesystem::create_directories(folder());
+    auto bar = [&](auto write_bar) {
+        FILE* file = std::fopen(path.c_str(), "wb");
+        write_bar(file);
+        std::fclose(file);
+        return test_support::read_file(path);
+    };
+    // The letter bar: the letter asked as text, the other 25 linked to their pages.
+    const std::string letters = bar([&](FILE* f) { add_player_menu(f, *league, 2, "m"); });
+    EXPECT_NE(letters.find("<b>M</b>"), std::string::npos);
+    EXPECT_EQ(25, count_of(letters, "_players_batting_reg_by_letter_"));
+    EXPECT_NE(letters.find("_players_batting_reg_by_letter_a.html\">A</a>"), std::string::npos);
+    // The season bar: the kind shown as text, the log kinds linked to the league's logs.
+    const std::string season = bar([&](FILE* f) { add_sl_page_sub_menu(f, *league, 1, 2011, 8); });
+    EXPECT_NE(season.find("<b>Transactions Log</b>"), std::string::npos);
+    const std::string l = std::to_string(league->league_id);
+    EXPECT_NE(season.find("../history/sl_stats_" + l + "_1_2011.html"), std::string::npos);
+    EXPECT_NE(season.find("../history/league_" + l + "_injuries_2011.html"), std::string::npos);
+    EXPECT_NE(season.find("../history/sl_transactions_" + l + "_0_2011.html"), std::string::npos);
+    // The leaderboard bar: nothing beyond the right fielders; the sub-leagues split by the delimiter.
+    EXPECT_EQ("", bar([&](FILE* f) { add_leaderboard_sub_menu(f, *league, nullptr, 0, 12); }));
+    const std::string boards = bar([&](FILE* f) { add_leaderboard_sub_menu(f, *league, nullptr, 1, 1); });
+    EXPECT_NE(boards.find(" / "), std::string::npos);
+    EXPECT_NE(boards.find("<b>" + std::string(league->get_sub_league(1)->abbr.c_str()) + "</b>"), std::string::npos);
+    EXPECT_NE(boards.find("../history/league_" + l + "_1_0_leaderboards.html"), std::string::npos);
+    // The team bar: every team linked by its abbreviation, the current one as text.
+    TEAM* current = league->team_list().front();
+    const std::string teams = bar([&](FILE* f) { add_team_menu(f, *league, current, 0, 2011); });
+    EXPECT_EQ(static_cast<int32_t>(league->team_list().size()) - 1, count_of(teams, "../history/team_year_"));
+    EXPECT_NE(teams.find("<b>" + std::string(current->abbr.c_str()) + "</b>"), std::string::npos);
+    // A league of one sub-league: the bars without the second entry and without a delimiter.
+    auto single = std::make_unique<LEAGUE>();
+    single->league_id = league->league_id;
+    single->abbr = "SGL";
+    single->sub_leagues.add(new SUB_LEAGUE(0, "Only"));
+    const std::string one = bar([&](FILE* f) { add_leaderboard_sub_menu(f, *single, nullptr, 0, 1); });
+    const std::string one_season = bar([&](FILE* f) { add_sl_page_sub_menu(f, *single, 0, 2011, 1); });
+    // The sub-league without an abbreviation shows the league's.
+    EXPECT_NE(one.find(">SGL<"), std::string::npos);
+    EXPECT_EQ(std::string::npos, one.find(" / "));
+    EXPECT_EQ(1, count_of(one, "_1_leaderboards.html"));
+    EXPECT_NE(std::string::npos, one_season.find("<td class=\"history_menu_sl\"><b>SGL</b></td>"));
+}
+
+TEST_F(HistoryPagesTest, HistoryIndexListsLeaguesWithAPast) {
+    WORLD& w = *world.database().world;
+    auto add_league = [&](const char* name, int32_t seasons) {
+        auto* old = new LEAGUE();
+        old->name = name;
+        old->league_id = w.leagues.get_count() + 1;
+        old->deleted = 1;
+        old->season_year = 2001;
+        old->parent_league_id = league->league_id;
+        w.leagues.add(old);
+        for (int32_t s = 0; s < seasons; ++s) add_season(*old, 1998 + s, 0, 0);
+        world.database().clear_league_cache();
+        return old;
+    };
+    add_league("Old Coast League", 3);
+    add_league("Vanished League", 0);
+    const std::string text = page(write(52));
+    EXPECT_NE(text.find("Old Coast League"), std::string::npos);
+    EXPECT_NE(text.find("1998-2001"), std::string::npos);
+    EXPECT_NE(text.find(std::string(">") + league->name.c_str() + "</td>"), std::string::npos);
+    EXPECT_EQ(text.find("Vanished League"), std::string::npos);
+    const std::string y = std::to_string(league->season_year);
+    EXPECT_NE(text.find(y + "-" + y), std::string::npos);
+}
+
+TEST_F(HistoryPagesTest, LeagueIndexHasALinePerSeasonWithItsChampions) {
+    const int32_t now = league->season_year;
+    TEAM* east = team_of_sub_league(0);
+    TEAM* west = team_of_sub_league(1);
+    ASSERT_TRUE(east != nullptr && west != nullptr);
+    const std::string l = std::to_string(league->league_id);
+    // Without a past: one line, the current season, and the hint naming the last round.
+    league->league_playoffs.max_round = 2;
+    league->league_playoffs.round_names[1] = "Grand Final";
+    std::string text = page(write(53, nullptr, league->league_id));
+    EXPECT_EQ(1, count_of(text, "<tr class=\"g\">") + count_of(text, "<tr class=\"\">"));
+    EXPECT_NE(text.find("Bold indicates Grand Final Champion"), std::string::npos);
+    // Two finished seasons: the west's team won the first, the east's the second.
+    add_season(*league, now - 2, west->team_id, east->team_id);
+    add_season(*league, now - 1, east->team_id, west->team_id);
+    league->league_playoffs.round_names[1] = "";
+    text = page(write(53, nullptr, league->league_id));
+    EXPECT_EQ(2, count_of(text, "<tr class=\"g\">"));
+    EXPECT_EQ(1, count_of(text, "<tr class=\"\">"));
+    EXPECT_NE(text.find("Bold indicates World Championship Champion"), std::string::npos);
+    const std::string east_link = "team_year_" + std::to_string(east->team_id) + "_" + std::to_string(now - 1);
+    EXPECT_NE(text.find("class=\"bold\" href=\"../history/" + east_link), std::string::npos);
+    const std::string east_lost = "team_year_" + std::to_string(east->team_id) + "_" + std::to_string(now - 2);
+    EXPECT_NE(text.find("class=\"a1\" href=\"../history/" + east_lost), std::string::npos);
+    // The season's totals of the first sub-league, and its statistics page linked from its year.
+    EXPECT_NE(text.find(">.275<"), std::string::npos);
+    EXPECT_NE(text.find(">4.00<"), std::string::npos);
+    EXPECT_NE(text.find("sl_stats_" + l + "_0_" + std::to_string(now - 2) + ".html"), std::string::npos);
+    // The bars of the league's teams and players.
+    EXPECT_NE(text.find("team_" + std::to_string(east->team_id) + "_index.html"), std::string::npos);
+    EXPECT_NE(text.find("league_" + l + "_players_by_letter_z.html"), std::string::npos);
+}
+
+
+// tidy's status (0 clean, 1 warnings, 2 errors) and its messages.
+int32_t tidy(const std::string& path, std::string& messages) {
+    const std::string command = "tidy -q -e --gnu-emacs yes \"" + path + "\" 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return -1;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) messages += buffer;
+    const int status = pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(HistoryPagesTest, PagesAreValidHtml) {
+    if (std::system("command -v tidy > /dev/null 2>&1") != 0) GTEST_SKIP() << "tidy is not installed";
+    const int32_t now = league->season_year;
+    add_season(*league, now - 1, team_of_sub_league(0)->team_id, team_of_sub_league(1)->team_id);
+    league->name = "Coast & <Valley> League";
+    const int32_t L = league->league_id;
+    const int32_t T = league->team_list().front()->team_id;
+    std::vector<std::string> names = {write(52), write(53, nullptr, L), write(54, nullptr, L, 0, -1, -1, 0),
+                                      write(61, "c", L), write(76, nullptr, -1, -1, T)};
+    for (int32_t type = 64; type <= 70; ++type) names.push_back(write(type, nullptr, L, 1, -1, now - 1));
+    for (const std::string& name : names) {
+        std::string messages;
+        EXPECT_EQ(0, tidy(folder() + "/" + name, messages)) << name << "\n" << messages;
+    }
+}
+
+}  // namespace
