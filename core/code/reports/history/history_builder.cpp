@@ -164,6 +164,10 @@ bool write_history_body(FILE* file, const HISTORY_PAGE_ARGS& a, LEAGUE* league) 
     switch (a.report_type) {
         case 52: return make_history_index_page(file);
         case 53: return make_history_league_index_page(file, league_id);
+        case 64: return make_history_season_stats_page(file, league_id, a.sub_league, a.year);
+        case 72: return make_history_award_winners_page(file, league_id, a.sub_league);
+        case 73: return make_history_fielding_award_winners_page(file, league_id, a.sub_league);
+        case 74: return make_history_custom_award_winners_page(file, league_id, a.sub_league);
         default: return false;
     }
 }

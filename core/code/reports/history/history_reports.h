@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "model/stats/statistics_totals.h"
 #include "reports/report_makers.h"
 #include "zirk/zirk_string.h"
 
 class LEAGUE;
+class PLAYER;
 class TEAM;
 class TEMPLATES_ENGINE;
 
@@ -101,3 +103,38 @@ void add_team_sub_menu(FILE* file, const TEAM& team, int32_t team_report, bool w
 // --- Page bodies ----------------------------------------------------------------------------------
 bool make_history_index_page(FILE* file);
 bool make_history_league_index_page(FILE* file, int32_t league_id);
+bool make_history_season_stats_page(FILE* file, int32_t league_id, int32_t sub_league, int32_t year);
+bool make_history_award_winners_page(FILE* file, int32_t league_id, int32_t sub_league);
+bool make_history_custom_award_winners_page(FILE* file, int32_t league_id, int32_t sub_league);
+bool make_history_fielding_award_winners_page(FILE* file, int32_t league_id, int32_t sub_league);
+
+// --- A team's season as the season pages read it ------------------------------------------------
+// The record of a past season comes from the team's history of that year, the running season's from the
+// team itself; a season the team has neither for is all zeros. Attendance and money come from the history
+// of that year, else from the running season.
+struct HISTORY_TEAM_SEASON {
+    int32_t g = 0;
+    int32_t w = 0;
+    int32_t l = 0;
+    double pct = 0.0;
+    double gb = 0.0;
+    BATTING_STATS batting;
+    PITCHING_STATS pitching;
+    int32_t attendance = 0;
+    int32_t payroll = 0;  // player expenses
+    int32_t balance = 0;  // revenues (gate, media, merchandising, sharing, playoffs) less the expenses
+};
+HISTORY_TEAM_SEASON load_history_team_season(const TEAM& team, int32_t year);
+// "-" for none, "4", "3\xBD", "\xBD" (the one-half sign of the page's code page).
+std::string history_games_behind_text(double games_behind);
+// Wins expected from runs scored and allowed (exponent 1.83), rounded half away from zero.
+int32_t history_expected_wins(int32_t scored, int32_t allowed, int32_t games);
+// The awards of the players who played for the team in that year, in the team's league: All-Star
+// selections of the year and up to it, batter, pitcher, rookie and fielding awards up to it.
+void count_team_season_awards(int32_t year, int32_t team_id, int32_t counts[6]);
+// The award lines' season texts of a player in the league and sub-league, with the team of his lines
+// ("AVG/OBP/SLG, HR HR, RBI RBI, VORP VORP"; "W-L, SV SV, ERA ERA, IP IP, K K, VORP VORP").
+std::string history_award_batting_text(PLAYER& player, int32_t league_id, int32_t sub_league, int32_t year,
+                                       int32_t& team_id);
+std::string history_award_pitching_text(PLAYER& player, int32_t league_id, int32_t sub_league, int32_t year,
+                                        int32_t& team_id);

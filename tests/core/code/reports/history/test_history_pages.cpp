@@ -12,7 +12,9 @@
 
 #include "../report_world.h"
 #include "model/league/league.h"
+#include "model/league/division.h"
 #include "model/league/league_records.h"
+#include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
 #include "model/world/world.h"
@@ -309,6 +311,110 @@ TEST_F(HistoryPagesTest, LeagueIndexHasALinePerSeasonWithItsChampions) {
 }
 
 
+TEST(HistoryNumbers, GamesBehindAndExpectedWins) {
+    const std::pair<double, std::string> behind[] = {
+        {0.0, "-"}, {3.5, "3\xBD"}, {0.5, "\xBD"}, {4.0, "4"}, {12.5, "12\xBD"}};
+    for (const auto& [gb, text] : behind) EXPECT_EQ(text, history_games_behind_text(gb)) << gb;
+    struct CASE {
+        int32_t scored, allowed, games, wins;
+    };
+    // No runs: no expected wins; runs and none allowed: every game; else the 1.83 rule, half away from zero.
+    const CASE cases[] = {{0, 50, 40, 0}, {30, 0, 40, 40}, {100, 100, 40, 20}, {700, 600, 162, 92}};
+    for (const CASE& c : cases)
+        EXPECT_EQ(c.wins, history_expected_wins(c.scored, c.allowed, c.games)) << c.scored << "-" << c.allowed;
+}
+
+TEST_F(HistoryPagesTest, SeasonPageOfTheRunningSeason) {
+    for (int32_t i = 0; i < 12; ++i) ASSERT_NE(nullptr, world.play_until([](SCHEDULED_GAME&) { return true; }, 1));
+    const int32_t now = league->season_year;
+    const std::string text = page(write(64, nullptr, league->league_id, 0, -1, now));
+    // Two divisions make one standings line, each division led by a team without games behind.
+    EXPECT_EQ(1, count_of(text, "<tr><td class=\"history_half\">"));
+    EXPECT_EQ(2, count_of(text, "<th>GB</th>"));
+    EXPECT_GE(count_of(text, "<td>-</td>"), 2);
+    // No award or All-Star table in the running season; 25 batting and 25 pitching boxes, four a line.
+    EXPECT_EQ(std::string::npos, text.find("Award Winners"));
+    EXPECT_EQ(std::string::npos, text.find("All-Stars</h3>"));
+    EXPECT_EQ(14, count_of(text, "<tr><td class=\"history_box\">"));
+    EXPECT_NE(text.find("Runs Created / 27 outs"), std::string::npos);
+    EXPECT_NE(text.find("Innings Pitched"), std::string::npos);
+    // Every box's leader is bold.
+    EXPECT_GE(count_of(text, "class=\"bold\" href=\"../players/player_"), 50);
+    // The team tables list the four teams of the sub-league, with their totals and averages.
+    EXPECT_EQ(4, count_of(text, "<td class=\"history_l\"><a href=\"../history/team_year_") / 4);
+    EXPECT_NE(text.find("<td class=\"history_l\">Average</td>"), std::string::npos);
+}
+
+TEST_F(HistoryPagesTest, SeasonPageOfAFinishedSeason) {
+    const int32_t year = league->season_year - 1;
+    TEAM* east = team_of_sub_league(0);
+    LEAGUE_HISTORY* record = add_season(*league, year, east->team_id, team_of_sub_league(1)->team_id);
+    // A third division in that season's structure: two standings lines.
+    auto* structure = record->sub_leagues.get_as<SUB_LEAGUE>(0);
+    ASSERT_NE(nullptr, structure);
+    auto* third = new DIVISION(2, "Far Division");
+    third->add_team_id(east->team_id);
+    structure->divisions.add(third);
+    record->playoffs.round_names[0] = "Final Series";
+    auto* series = record->playoff_fixtures.get_as<PLAYOFF_FIXTURE>(0);
+    series->result0 = 4;
+    series->result1 = 2;
+    std::vector<PLAYER*> players;
+    for (int32_t i = 0; i < world.database().players.get_count() && players.size() < 12; ++i)
+        if (auto* p = world.database().players.get_as<PLAYER>(i)) players.push_back(p);
+    record->best_hitter_id[0] = players[0]->id;
+    record->best_fielder_id[0][2] = players[1]->id;
+    for (int32_t i = 0; i < 7; ++i) record->all_star[0][i] = players[2 + i]->id;
+    const std::string text = page(write(64, nullptr, league->league_id, 0, -1, year));
+    EXPECT_EQ(2, count_of(text, "<tr><td class=\"history_half\">"));
+    EXPECT_NE(text.find("Far Division"), std::string::npos);
+    const std::string winner = get_historical_name(*east, year, false).c_str();
+    EXPECT_NE(text.find("Final Series</td><td class=\"history_l\">" + winner + " over "), std::string::npos);
+    EXPECT_NE(text.find(", 4-2</td>"), std::string::npos);
+    // The award lines: the batter award with its season text, the catcher's fielding award.
+    EXPECT_NE(text.find(std::string(league->hitter_award_name.c_str()) + "</td>"), std::string::npos);
+    EXPECT_NE(text.find("Catcher " + std::string(players[1]->get_full_name(false).c_str())), std::string::npos);
+    EXPECT_NE(text.find(" CS %"), std::string::npos);
+    EXPECT_NE(text.find(" RBI, "), std::string::npos);
+    // Seven All-Stars: two full lines and one of a single player.
+    const size_t stars = text.find("All-Stars</h3>");
+    ASSERT_NE(stars, std::string::npos);
+    const std::string star_table = text.substr(stars, text.find("</table>", stars) - stars);
+    EXPECT_EQ(3, count_of(star_table, "<tr class="));
+    EXPECT_EQ(7, count_of(star_table, "../players/player_") - count_of(star_table, "player_.html"));
+}
+
+TEST_F(HistoryPagesTest, AwardWinnersBySeason) {
+    const int32_t now = league->season_year;
+    std::vector<PLAYER*> players;
+    for (int32_t i = 0; i < world.database().players.get_count() && players.size() < 4; ++i)
+        if (auto* p = world.database().players.get_as<PLAYER>(i)) players.push_back(p);
+    // The same batter three seasons running, then another; a pitcher twice, then another twice.
+    const int32_t hitters[] = {players[0]->id, players[0]->id, players[0]->id, players[1]->id};
+    const int32_t pitchers[] = {players[2]->id, players[2]->id, players[3]->id, players[3]->id};
+    for (int32_t s = 0; s < 4; ++s) {
+        LEAGUE_HISTORY* record = add_season(*league, now - 4 + s, 0, 0);
+        record->best_hitter_id[1] = hitters[s];
+        record->best_pitcher_id[1] = pitchers[s];
+        record->best_fielder_id[1][6] = hitters[s];
+        record->award10_winner_id[1] = s == 2 ? 0 : hitters[s];
+    }
+    const std::string text = page(write(72, nullptr, league->league_id, 1));
+    EXPECT_EQ(4, count_of(text, "<tr class=\"g\"><td><a href=\"../history/sl_stats_") +
+                     count_of(text, "<tr class=\"\"><td><a href=\"../history/sl_stats_"));
+    EXPECT_EQ(3 + 2, count_of(text, "class=\"history_l g\""));
+    EXPECT_NE(text.find(std::string(league->hitter_award_name.c_str()) + "</th>"), std::string::npos);
+    // The custom award: a season without a winner keeps its line.
+    const std::string custom = page(write(74, nullptr, league->league_id, 1));
+    EXPECT_EQ(4, count_of(custom, "../history/sl_stats_"));
+    EXPECT_EQ(2, count_of(custom, "../players/player_" + std::to_string(players[0]->id) + ".html"));
+    // The fielding awards: the shortstop's flag kept three seasons, the seasons counted at the end.
+    const std::string fielding = page(write(73, nullptr, league->league_id, 1));
+    EXPECT_EQ(3, count_of(fielding, "class=\"history_l g\""));
+    EXPECT_NE(fielding.find(">4 Years<"), std::string::npos);
+    EXPECT_NE(fielding.find(players[0]->get_short_name(true).c_str()), std::string::npos);
+}
+
 // tidy's status (0 clean, 1 warnings, 2 errors) and its messages.
 int32_t tidy(const std::string& path, std::string& messages) {
     const std::string command = "tidy -q -e --gnu-emacs yes \"" + path + "\" 2>&1";
@@ -330,6 +436,9 @@ TEST_F(HistoryPagesTest, PagesAreValidHtml) {
     std::vector<std::string> names = {write(52), write(53, nullptr, L), write(54, nullptr, L, 0, -1, -1, 0),
                                       write(61, "c", L), write(76, nullptr, -1, -1, T)};
     for (int32_t type = 64; type <= 70; ++type) names.push_back(write(type, nullptr, L, 1, -1, now - 1));
+    for (int32_t type = 72; type <= 74; ++type) names.push_back(write(type, nullptr, L, 1));
+    for (int32_t i = 0; i < 8; ++i) world.play_until([](SCHEDULED_GAME&) { return true; }, 1);
+    names.push_back(write(64, nullptr, L, 0, -1, now));
     for (const std::string& name : names) {
         std::string messages;
         EXPECT_EQ(0, tidy(folder() + "/" + name, messages)) << name << "\n" << messages;
