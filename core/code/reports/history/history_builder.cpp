@@ -47,6 +47,7 @@ void page_titles(const HISTORY_PAGE_ARGS& a, LEAGUE* league, SUB_LEAGUE* sub, TE
         case 56:
             title = std::string(history_position_label(a.position_group)) +
                     (a.report_type == 55 ? " Single Season" : " Career");
+            subtitle = get_history_stat_name(a.category).c_str();
             break;
         case 57: title = league_name; subtitle = "Awards Index"; break;
         case 58: title = league_name; subtitle = "Accomplishments"; break;
@@ -164,6 +165,10 @@ bool write_history_body(FILE* file, const HISTORY_PAGE_ARGS& a, LEAGUE* league) 
     switch (a.report_type) {
         case 52: return make_history_index_page(file);
         case 53: return make_history_league_index_page(file, league_id);
+        case 54: return make_history_leaderboards_page(file, league_id, a.sub_league, a.position_group);
+        case 55: return make_history_leaderboard_page(file, league_id, a.position_group, a.category, true, a.sub_league);
+        case 56: return make_history_leaderboard_page(file, league_id, a.position_group, a.category, false, a.sub_league);
+        case 87: return make_history_leaderboard_page(file, league_id, 1, a.category, false, a.sub_league);
         case 64: return make_history_season_stats_page(file, league_id, a.sub_league, a.year);
         case 72: return make_history_award_winners_page(file, league_id, a.sub_league);
         case 73: return make_history_fielding_award_winners_page(file, league_id, a.sub_league);

@@ -79,6 +79,8 @@ std::string history_rate_text(double value);
 std::string history_fixed_text(double value, int32_t decimals);
 std::string history_innings_text(int32_t innings, int32_t outs);
 int32_t history_round(double value);
+// A season's innings figure (whole innings and a tenth per extra out) as "254.2".
+std::string history_season_innings_text(double value);
 
 // --- Menus and hints ----------------------------------------------------------------------------
 // One hint line.
@@ -138,3 +140,13 @@ std::string history_award_batting_text(PLAYER& player, int32_t league_id, int32_
                                        int32_t& team_id);
 std::string history_award_pitching_text(PLAYER& player, int32_t league_id, int32_t sub_league, int32_t year,
                                         int32_t& team_id);
+bool make_history_leaderboards_page(FILE* file, int32_t league_id, int32_t sub_league, int32_t position_group);
+bool make_history_leaderboard_page(FILE* file, int32_t league_id, int32_t position_group, int32_t category,
+                                   bool single_season, int32_t sub_league);
+
+// --- Leaderboard categories -------------------------------------------------------------------------
+// 101-119 batting, 201-223 pitching, 301-315 fielding, 401-404 team records, 501-512 team batting,
+// 601-612 team pitching: the short caption of the headings and the long caption of the titles ("" for an
+// id outside the tables and for 512).
+ZIRK_STRING get_history_stat_abbreviation(int32_t category);
+ZIRK_STRING get_history_stat_name(int32_t category);

@@ -65,11 +65,7 @@ std::string value_text(double value, char format) {
             if (value >= 0.0 && value < 1.0 && text.size() > 1 && text[0] == '0') text.erase(0, 1);
             return text;
         }
-        case 'p': {
-            // Innings kept as whole innings and thirds.
-            const int32_t outs = history_round(value * 3.0);
-            return history_innings_text(outs / 3, outs % 3);
-        }
+        case 'p': return history_season_innings_text(value);
         default: return number(history_round(value));
     }
 }
@@ -439,6 +435,13 @@ void write_leaders(FILE* file, LEAGUE& league, int32_t sub, int32_t year, bool b
 }
 
 }  // namespace
+
+std::string history_season_innings_text(double value) {
+    // Whole innings and a tenth per extra out.
+    const int32_t whole = static_cast<int32_t>(value);
+    const int32_t outs = history_round((value - whole) * 10.0);
+    return history_innings_text(whole, outs);
+}
 
 std::string history_games_behind_text(double gb) {
     if (gb <= 0.0) return "-";

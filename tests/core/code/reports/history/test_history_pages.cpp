@@ -16,6 +16,7 @@
 #include "model/league/league_records.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
+#include "model/team/team_history.h"
 #include "model/team/team_identity.h"
 #include "model/world/world.h"
 #include "reports/history/history_reports.h"
@@ -415,6 +416,130 @@ TEST_F(HistoryPagesTest, AwardWinnersBySeason) {
     EXPECT_NE(fielding.find(players[0]->get_short_name(true).c_str()), std::string::npos);
 }
 
+// The rank and value columns of a single-category page's lines.
+std::vector<std::pair<int32_t, std::string>> ranked_lines(const std::string& text) {
+    std::vector<std::pair<int32_t, std::string>> lines;
+    const std::regex line("<tr class=\"g?\"><td>([0-9]+)</td><td class=\"history_l\"><a href=\"[^\"]*\">[^<]*</a></td>"
+                          "<td>[^<]*</td><td>([^<]*)</td></tr>");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), line); it != std::sregex_iterator(); ++it)
+        lines.emplace_back(std::stoi((*it)[1].str()), (*it)[2].str());
+    return lines;
+}
+
+TEST(HistoryCategories, Captions) {
+    struct CASE {
+        int32_t id;
+        const char* abbreviation;
+        const char* name;
+    };
+    const CASE cases[] = {{101, "AVG", "Batting Average"}, {215, "B9", "Bases on Balls / 9 IP"},
+                          {313, "RTOPCT", "Runners Thrown Out PCT"}, {608, "BB9", "BB9"}, {403, "WPCT", "WPCT"},
+                          {512, "", ""}, {120, "", ""}, {0, "", ""}};
+    for (const CASE& c : cases) {
+        EXPECT_STREQ(c.abbreviation, get_history_stat_abbreviation(c.id).c_str()) << c.id;
+        EXPECT_STREQ(c.name, get_history_stat_name(c.id).c_str()) << c.id;
+    }
+}
+
+TEST_F(HistoryPagesTest, OverviewHeadingsStateTheMinimumsTheListsAsk) {
+    const int32_t kept = league->rules_schedule_games_per_team;
+    league->rules_schedule_games_per_team = 162;
+    const int32_t L = league->league_id;
+    std::string all = page(write(54, nullptr, L, -1, -1, -1, 0));
+    std::string catchers = page(write(54, nullptr, L, -1, -1, -1, 2));
+    EXPECT_NE(all.find("503 PA required for season rate statistics."), std::string::npos);
+    EXPECT_NE(all.find("502 PA required for career rate statistics."), std::string::npos);
+    EXPECT_NE(all.find("162 IP required for season rate statistics."), std::string::npos);
+    EXPECT_NE(all.find("162 IP required for career rate statistics."), std::string::npos);
+    EXPECT_NE(catchers.find("648 innings played required for season rate statistics."), std::string::npos);
+    EXPECT_NE(catchers.find("324 innings played for career rate statistics."), std::string::npos);
+    // Every category a line: 19 batting and 23 pitching on the regular season, 19 and 15 for catchers.
+    EXPECT_EQ(42, count_of(all, "_leaderboard_season_0_"));
+    EXPECT_EQ(34, count_of(catchers, "_leaderboard_season_2_"));
+    for (int32_t s = 0; s < 30; ++s) add_season(*league, 1970 + s, 0, 0);
+    all = page(write(54, nullptr, L, -1, -1, -1, 0));
+    EXPECT_NE(all.find("3000 PA required for career rate statistics."), std::string::npos);
+    EXPECT_NE(all.find("1000 IP required for career rate statistics."), std::string::npos);
+    league->rules_schedule_games_per_team = kept;
+}
+
+TEST_F(HistoryPagesTest, OverviewGroups) {
+    const int32_t L = league->league_id;
+    // The teams' group is its bar alone, and nothing without a sub-league.
+    const std::string teams = page(write(54, nullptr, L, 0, -1, -1, 1));
+    EXPECT_NE(teams.find("history_menu"), std::string::npos);
+    EXPECT_EQ(teams.find("Single Season"), std::string::npos);
+    FILE* file = std::tmpfile();
+    EXPECT_FALSE(make_history_leaderboards_page(file, L, -1, 1));
+    EXPECT_FALSE(make_history_leaderboards_page(file, L, 5, 0));
+    std::fclose(file);
+    // Groups beyond the right fielders read as the regular season.
+    for (int32_t group : {10, 11}) {
+        const std::string text = page(write(54, nullptr, L, -1, -1, -1, group));
+        EXPECT_EQ(42, count_of(text, "_leaderboard_season_0_")) << group;
+        EXPECT_NE(text.find("<b>Regular Season</b>"), std::string::npos);
+    }
+}
+
+TEST_F(HistoryPagesTest, TopListsOfOneCategory) {
+    while (world.play_until([](SCHEDULED_GAME&) { return true; }, 1) != nullptr) {
+    }
+    const int32_t L = league->league_id;
+    // Equal shown values share the rank of the first of them; at most 100 lines.
+    for (int32_t category : {106, 114, 117, 202, 213}) {
+        for (int32_t type : {55, 56}) {
+            const auto lines = ranked_lines(page(write(type, nullptr, L, -1, -1, -1, 0, category)));
+            SCOPED_TRACE(std::to_string(type) + " " + std::to_string(category));
+            ASSERT_FALSE(lines.empty());
+            EXPECT_LE(lines.size(), 100u);
+            EXPECT_EQ(1, lines[0].first);
+            for (size_t n = 1; n < lines.size(); ++n) {
+                const int32_t expected = lines[n].second == lines[n - 1].second ? lines[n - 1].first
+                                                                                : static_cast<int32_t>(n + 1);
+                EXPECT_EQ(expected, lines[n].first) << n;
+            }
+        }
+    }
+    // The games of every player of the league: a full list of 100.
+    EXPECT_EQ(100u, ranked_lines(page(write(56, nullptr, L, -1, -1, -1, 0, 106))).size());
+    // The earned run average ranks the lowest first.
+    const auto era = ranked_lines(page(write(55, nullptr, L, -1, -1, -1, 0, 201)));
+    for (size_t n = 1; n < era.size(); ++n) EXPECT_LE(std::stod(era[n - 1].second), std::stod(era[n].second));
+    // Fielding seasons are ranked at a position only; careers over every position.
+    EXPECT_TRUE(ranked_lines(page(write(55, nullptr, L, -1, -1, -1, 0, 301))).empty());
+    EXPECT_FALSE(ranked_lines(page(write(56, nullptr, L, -1, -1, -1, 0, 301))).empty());
+    EXPECT_FALSE(ranked_lines(page(write(55, nullptr, L, -1, -1, -1, 2, 301))).empty());
+    // The hint and the category's caption head the page.
+    const std::string text = page(write(55, nullptr, L, -1, -1, -1, 0, 114));
+    EXPECT_NE(text.find("* Indicates Hall of Fame, # indicates active Player"), std::string::npos);
+    EXPECT_NE(text.find("<th>HR</th>"), std::string::npos);
+    EXPECT_NE(text.find("Home Runs"), std::string::npos);
+}
+
+TEST_F(HistoryPagesTest, TeamLeaderboards) {
+    const int32_t L = league->league_id;
+    // A finished season in the teams' histories: the best and worst lists read them.
+    for (TEAM* team : league->team_list()) {
+        auto* season = new TEAM_HISTORY(team->team_id);
+        season->year = league->season_year - 1;
+        season->league_id = L;
+        season->sub_league_id = team->sub_league_id;
+        season->w = static_cast<int16_t>(10 + team->team_id % 7);
+        season->l = static_cast<int16_t>(30 - season->w);
+        season->batting.sb = 20 + team->team_id;
+        team->histories.add(season);
+    }
+    const std::string text = page(write(87, nullptr, L, 0, -1, -1, 1, 401));
+    EXPECT_NE(text.find("<b>SB</b>"), std::string::npos);
+    EXPECT_NE(text.find("Best Pitching Stats"), std::string::npos);
+    EXPECT_EQ(28, count_of(text, "<tr class=\"line"));
+    // Four teams of the sub-league: three best and three worst of the wins.
+    const size_t wins = text.find("<b>W</b>");
+    ASSERT_NE(wins, std::string::npos);
+    const std::string line = text.substr(wins, text.find("</tr>", wins) - wins);
+    EXPECT_EQ(6, count_of(line, "../history/team_year_"));
+}
+
 // tidy's status (0 clean, 1 warnings, 2 errors) and its messages.
 int32_t tidy(const std::string& path, std::string& messages) {
     const std::string command = "tidy -q -e --gnu-emacs yes \"" + path + "\" 2>&1";
@@ -439,6 +564,10 @@ TEST_F(HistoryPagesTest, PagesAreValidHtml) {
     for (int32_t type = 72; type <= 74; ++type) names.push_back(write(type, nullptr, L, 1));
     for (int32_t i = 0; i < 8; ++i) world.play_until([](SCHEDULED_GAME&) { return true; }, 1);
     names.push_back(write(64, nullptr, L, 0, -1, now));
+    for (int32_t group : {0, 1, 3}) names.push_back(write(54, nullptr, L, 0, -1, -1, group));
+    names.push_back(write(55, nullptr, L, -1, -1, -1, 0, 210));
+    names.push_back(write(56, nullptr, L, -1, -1, -1, 4, 309));
+    names.push_back(write(87, nullptr, L, 1, -1, -1, 1, 401));
     for (const std::string& name : names) {
         std::string messages;
         EXPECT_EQ(0, tidy(folder() + "/" + name, messages)) << name << "\n" << messages;
