@@ -120,6 +120,7 @@ struct HISTORY_TEAM_SEASON {
     int32_t l = 0;
     double pct = 0.0;
     double gb = 0.0;
+    int32_t place = 0;  // in the division
     BATTING_STATS batting;
     PITCHING_STATS pitching;
     int32_t attendance = 0;
@@ -150,3 +151,14 @@ bool make_history_leaderboard_page(FILE* file, int32_t league_id, int32_t positi
 // id outside the tables and for 512).
 ZIRK_STRING get_history_stat_abbreviation(int32_t category);
 ZIRK_STRING get_history_stat_name(int32_t category);
+
+// --- Team history pages ---------------------------------------------------------------------------
+// The team of a team page and its current league; null when the id names no team or its league is gone.
+TEAM* history_team(int32_t team_id, LEAGUE** league);
+// The seasons a team page lists: from the team's first season record (else the league's first season)
+// to the league's current season, or to its last record for an inactive team.
+void history_team_span(const TEAM& team, const LEAGUE& league, int32_t& first, int32_t& last);
+// The league's team bar and the team's own bar of a team page (team report 1 index .. 8 pitching leaders).
+void add_history_team_menus(FILE* file, LEAGUE& league, TEAM& team, int32_t team_report);
+bool make_history_team_index_page(FILE* file, int32_t team_id);
+bool make_history_all_teams_index_page(FILE* file, int32_t league_id);

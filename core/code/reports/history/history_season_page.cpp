@@ -480,6 +480,7 @@ HISTORY_TEAM_SEASON load_history_team_season(const TEAM& team, int32_t year) {
         season.l = team.l;
         season.pct = team.pct;
         season.gb = team.gb;
+        season.place = team.pos;
         season.batting = team.batting_stats;
         season.pitching = team.pitching_stats;
     } else if (history != nullptr) {
@@ -488,6 +489,7 @@ HISTORY_TEAM_SEASON load_history_team_season(const TEAM& team, int32_t year) {
         season.l = history->l;
         season.pct = history->pct;
         season.gb = history->gb;
+        season.place = history->pos;
         season.batting = history->batting;
         season.pitching = history->pitching;
     }

@@ -540,6 +540,66 @@ TEST_F(HistoryPagesTest, TeamLeaderboards) {
     EXPECT_EQ(6, count_of(line, "../history/team_year_"));
 }
 
+TEST_F(HistoryPagesTest, TeamIndexListsTheSeasonsOfItsSpan) {
+    TEAM* team = league->team_list().front();
+    const int32_t now = league->season_year;
+    // Without a past: the running season alone.
+    std::string text = page(write(76, nullptr, -1, -1, team->team_id));
+    EXPECT_EQ(1, count_of(text, "../history/team_year_" + std::to_string(team->team_id) + "_"));
+    // Records of three and one seasons ago: four rows, the one between them empty.
+    auto add_record = [&](int32_t year, int16_t w, int16_t l, bool playoffs) {
+        auto* season = new TEAM_HISTORY(team->team_id);
+        season->year = year;
+        season->league_id = league->league_id;
+        season->w = w;
+        season->l = l;
+        season->g = static_cast<int16_t>(w + l);
+        season->pct = static_cast<double>(w) / (w + l);
+        season->pos = 2;
+        season->gb = 3.5;
+        season->made_playoffs = playoffs ? 1 : 0;
+        season->attendance = 2000000000;
+        team->histories.add(season);
+    };
+    add_record(now - 3, 90, 72, true);
+    add_record(now - 1, 70, 92, false);
+    text = page(write(76, nullptr, -1, -1, team->team_id));
+    const std::regex row("<tr class=\"g?\"><td><a href=\"[^\"]*\">([0-9]+)</a></td><td>([0-9]+)</td><td>([0-9]+)</td>"
+                         "<td>([^<]*)</td><td>([^<]*)</td><td>([^<]*)</td>");
+    std::vector<std::vector<std::string>> rows;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), row); it != std::sregex_iterator(); ++it)
+        rows.push_back({(*it)[1], (*it)[2], (*it)[3], (*it)[4], (*it)[5], (*it)[6]});
+    ASSERT_EQ(4u, rows.size());
+    EXPECT_EQ((std::vector<std::string>{std::to_string(now - 3), "90", "72", ".556", "2nd", "3\xC2\xBD"}), rows[0]);
+    EXPECT_EQ((std::vector<std::string>{std::to_string(now - 2), "0", "0", ".000", "0th", "-"}), rows[1]);
+    EXPECT_EQ("70", rows[2][1]);
+    EXPECT_EQ(std::to_string(now), rows[3][0]);
+    // The totals: the records' wins and losses, one playoff season, attendance beyond 32 bits in full.
+    EXPECT_NE(text.find("<td>Total</td><td>" + std::to_string(160 + team->w) + "</td>"), std::string::npos);
+    EXPECT_NE(text.find("<td>4,000,000,000</td>") , std::string::npos);
+    EXPECT_NE(text.find("<td>X</td>"), std::string::npos);
+}
+
+TEST_F(HistoryPagesTest, AllTeamsIndexPutsEarlierFranchisesApart) {
+    const int32_t L = league->league_id;
+    std::string text = page(write(75, nullptr, L));
+    EXPECT_NE(text.find("Active Franchises"), std::string::npos);
+    EXPECT_EQ(text.find("Earlier Franchises"), std::string::npos);
+    EXPECT_EQ(static_cast<int32_t>(league->team_list().size()), count_of(text, "_index.html\">"));
+    // A franchise whose league went: inactive, with a season in this league.
+    TEAM* gone = league->team_list().back();
+    auto* season = new TEAM_HISTORY(gone->team_id);
+    season->year = league->season_year - 1;
+    season->league_id = L;
+    gone->histories.add(season);
+    gone->inactive = 1;
+    text = page(write(75, nullptr, L));
+    gone->inactive = 0;
+    const size_t earlier = text.find("Earlier Franchises");
+    ASSERT_NE(earlier, std::string::npos);
+    EXPECT_GT(text.find(std::string(get_name(*gone, true).c_str()) + " (Inactive)"), earlier);
+}
+
 // tidy's status (0 clean, 1 warnings, 2 errors) and its messages.
 int32_t tidy(const std::string& path, std::string& messages) {
     const std::string command = "tidy -q -e --gnu-emacs yes \"" + path + "\" 2>&1";
@@ -568,6 +628,7 @@ TEST_F(HistoryPagesTest, PagesAreValidHtml) {
     names.push_back(write(55, nullptr, L, -1, -1, -1, 0, 210));
     names.push_back(write(56, nullptr, L, -1, -1, -1, 4, 309));
     names.push_back(write(87, nullptr, L, 1, -1, -1, 1, 401));
+    names.push_back(write(75, nullptr, L));
     for (const std::string& name : names) {
         std::string messages;
         EXPECT_EQ(0, tidy(folder() + "/" + name, messages)) << name << "\n" << messages;
