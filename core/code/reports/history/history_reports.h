@@ -162,3 +162,4 @@ void history_team_span(const TEAM& team, const LEAGUE& league, int32_t& first, i
 void add_history_team_menus(FILE* file, LEAGUE& league, TEAM& team, int32_t team_report);
 bool make_history_team_index_page(FILE* file, int32_t team_id);
 bool make_history_all_teams_index_page(FILE* file, int32_t league_id);
+bool make_history_team_year_page(FILE* file, int32_t team_id, int32_t year);

@@ -15,6 +15,7 @@
 #include "model/league/division.h"
 #include "model/league/league_records.h"
 #include "model/player/player.h"
+#include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
 #include "model/team/team_history.h"
 #include "model/team/team_identity.h"
@@ -600,6 +601,53 @@ TEST_F(HistoryPagesTest, AllTeamsIndexPutsEarlierFranchisesApart) {
     EXPECT_GT(text.find(std::string(get_name(*gone, true).c_str()) + " (Inactive)"), earlier);
 }
 
+TEST_F(HistoryPagesTest, TeamSeasonPage) {
+    while (world.play_until([](SCHEDULED_GAME&) { return true; }, 1) != nullptr) {
+    }
+    TEAM* team = league->team_list().front();
+    const int32_t now = league->season_year;
+    // A catcher who caught 3 of 10 runners, and a left-handed pitcher.
+    PLAYER* catcher = nullptr;
+    PLAYER* pitcher = nullptr;
+    PTRARRAY& players = world.database().players;
+    for (int32_t i = 0; i < players.get_count(); ++i) {
+        PLAYER* p = players.get_as<PLAYER>(i);
+        if (p == nullptr || !p->has_line_for_team_year(team->team_id, now)) continue;
+        for (int32_t l = 0; l < p->season_fielding_lines.get_count(); ++l) {
+            auto* line = p->season_fielding_lines.get_as<BASIC_FIELDING_STATS>(l);
+            if (catcher == nullptr && line->position == 2 && line->team_id == team->team_id && line->year == now) {
+                line->sba = 10;
+                line->rto = 3;
+                catcher = p;
+            }
+        }
+        if (pitcher == nullptr && p->position == 1 && p->season_pitching_lines.get_count() > 0) pitcher = p;
+    }
+    ASSERT_TRUE(catcher != nullptr && pitcher != nullptr);
+    pitcher->throws = 2;
+    const std::string text = page(write(77, nullptr, -1, -1, team->team_id, now));
+    EXPECT_NE(text.find("<td>30.00</td>"), std::string::npos);
+    EXPECT_NE(text.find(">*" + std::string(pitcher->get_full_name(false).c_str()) + "</a>"), std::string::npos);
+    EXPECT_NE(text.find("> " + std::string(pitcher->get_full_name(false).c_str()) + "</a>"), std::string::npos);
+    EXPECT_EQ(9, count_of(text, " Fielding Stats</h3>"));
+    EXPECT_NE(text.find("Catcher Fielding Stats"), std::string::npos);
+    // A leader in every category after a whole season.
+    const size_t leaders = text.find("Team Batting Leaders");
+    ASSERT_NE(leaders, std::string::npos);
+    EXPECT_EQ(19 + 22, count_of(text.substr(leaders), "<td class=\"history_l\"><a href=\"../players/player_"));
+    // The team bars: the season's team links and the logs of the season.
+    EXPECT_NE(text.find("team_" + std::to_string(team->team_id) + "_transactions_0_" + std::to_string(now)),
+              std::string::npos);
+    EXPECT_EQ(static_cast<int32_t>(league->team_list().size()) - 1,
+              count_of(text, "_" + std::to_string(now) + ".html\" title="));
+
+    // A season before the team existed: a record of nothing and empty tables.
+    const std::string before = page(write(77, nullptr, -1, -1, team->team_id, now - 5));
+    EXPECT_NE(before.find("Record: 0-0, .000"), std::string::npos);
+    EXPECT_EQ(std::string::npos, before.find("../players/player_"));
+    EXPECT_EQ(std::string::npos, before.find("<td>TotalAge"));
+}
+
 // tidy's status (0 clean, 1 warnings, 2 errors) and its messages.
 int32_t tidy(const std::string& path, std::string& messages) {
     const std::string command = "tidy -q -e --gnu-emacs yes \"" + path + "\" 2>&1";
@@ -629,6 +677,8 @@ TEST_F(HistoryPagesTest, PagesAreValidHtml) {
     names.push_back(write(56, nullptr, L, -1, -1, -1, 4, 309));
     names.push_back(write(87, nullptr, L, 1, -1, -1, 1, 401));
     names.push_back(write(75, nullptr, L));
+    names.push_back(write(77, nullptr, -1, -1, T, now));
+    names.push_back(write(77, nullptr, -1, -1, T, now - 3));
     for (const std::string& name : names) {
         std::string messages;
         EXPECT_EQ(0, tidy(folder() + "/" + name, messages)) << name << "\n" << messages;
