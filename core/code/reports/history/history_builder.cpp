@@ -169,6 +169,10 @@ bool write_history_body(FILE* file, const HISTORY_PAGE_ARGS& a, LEAGUE* league) 
         case 55: return make_history_leaderboard_page(file, league_id, a.position_group, a.category, true, a.sub_league);
         case 56: return make_history_leaderboard_page(file, league_id, a.position_group, a.category, false, a.sub_league);
         case 87: return make_history_leaderboard_page(file, league_id, 1, a.category, false, a.sub_league);
+        case 60: return make_history_player_index_page(file, league_id);
+        case 61: return make_history_players_by_letter_page(file, league_id, a.letter);
+        case 62: return make_history_batting_register_by_letter_page(file, league_id, a.letter);
+        case 63: return make_history_pitching_register_by_letter_page(file, league_id, a.letter);
         case 75: return make_history_all_teams_index_page(file, league_id);
         case 76: return make_history_team_index_page(file, a.team_id);
         case 77: return make_history_team_year_page(file, a.team_id, a.year);

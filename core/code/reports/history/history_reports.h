@@ -163,3 +163,7 @@ void add_history_team_menus(FILE* file, LEAGUE& league, TEAM& team, int32_t team
 bool make_history_team_index_page(FILE* file, int32_t team_id);
 bool make_history_all_teams_index_page(FILE* file, int32_t league_id);
 bool make_history_team_year_page(FILE* file, int32_t team_id, int32_t year);
+bool make_history_player_index_page(FILE* file, int32_t league_id);
+bool make_history_players_by_letter_page(FILE* file, int32_t league_id, const std::string& letter);
+bool make_history_batting_register_by_letter_page(FILE* file, int32_t league_id, const std::string& letter);
+bool make_history_pitching_register_by_letter_page(FILE* file, int32_t league_id, const std::string& letter);

@@ -648,6 +648,61 @@ TEST_F(HistoryPagesTest, TeamSeasonPage) {
     EXPECT_EQ(std::string::npos, before.find("<td>TotalAge"));
 }
 
+TEST_F(HistoryPagesTest, PlayersByLetter) {
+    while (world.play_until([](SCHEDULED_GAME&) { return true; }, 1) != nullptr) {
+    }
+    const int32_t L = league->league_id;
+    std::vector<PLAYER*> batters;
+    PTRARRAY& players = world.database().players;
+    for (int32_t i = 0; i < players.get_count(); ++i) {
+        PLAYER* p = players.get_as<PLAYER>(i);
+        if (p == nullptr || !p->has_stats_in_league(L)) continue;
+        p->sum_career_batting_stats(L, 1, 0, 0, 0);
+        if (p->batting_stats.g > 0) batters.push_back(p);
+    }
+    ASSERT_GE(batters.size(), 64u);
+    // 61 batters under Q; an accented Y and a lower-case d; every other Y or D name moved to Z.
+    for (int32_t i = 0; i < 61; ++i) batters[i]->set_last_name(("Q" + std::to_string(100 + i)).c_str());
+    for (int32_t i = 0; i < players.get_count(); ++i) {
+        PLAYER* p = players.get_as<PLAYER>(i);
+        const char first = p != nullptr ? p->get_last_name().c_str()[0] : 0;
+        if (first == 'Y' || first == 'D') p->set_last_name("Zed");
+    }
+    batters[61]->set_last_name("\xDD" "ates");
+    batters[62]->set_last_name("dela Cruz");
+    batters[63]->set_last_name("Aardvark");
+
+    const std::string index = page(write(60, nullptr, L));
+    EXPECT_EQ(13, count_of(index, "<tr class=\"g\">"));
+    EXPECT_EQ(13, count_of(index, "<tr class=\"\">"));
+    const size_t y = index.find("players_by_letter_y.html\">Y</a>");
+    ASSERT_NE(y, std::string::npos);
+    EXPECT_NE(index.substr(y, index.find("</tr>", y) - y).find("player_" + std::to_string(batters[61]->id) + ".html"),
+              std::string::npos);
+    const size_t d = index.find("players_by_letter_d.html\">D</a>");
+    EXPECT_NE(index.substr(d, index.find("</tr>", d) - d).find("player_" + std::to_string(batters[62]->id) + ".html"),
+              std::string::npos);
+    // The letter pages fold the same way; a name is on its letter's page and no other.
+    const std::string aardvark = "player_" + std::to_string(batters[63]->id) + ".html";
+    EXPECT_NE(page(write(61, "a", L)).find(aardvark), std::string::npos);
+    EXPECT_EQ(page(write(61, "b", L)).find(aardvark), std::string::npos);
+    EXPECT_NE(page(write(61, "y", L)).find("player_" + std::to_string(batters[61]->id) + ".html"), std::string::npos);
+    // The register of 61 batters repeats its headline after the 30th and the 60th.
+    const std::string q = page(write(62, "q", L));
+    std::string shape;
+    const std::regex row("<tr class=\"(history_head|g|)\">");
+    for (auto it = std::sregex_iterator(q.begin(), q.end(), row); it != std::sregex_iterator(); ++it)
+        shape += (*it)[1] == "history_head" ? 'H' : 'L';
+    EXPECT_EQ("H" + std::string(30, 'L') + "H" + std::string(30, 'L') + "H" + "L", shape);
+    EXPECT_NE(q.find(">61 Players<"), std::string::npos);
+    EXPECT_NE(q.find("'Q' Batting Register"), std::string::npos);
+    // The list of a letter closes with the hint of its bold Hall of Famers.
+    batters[0]->hall_of_fame = 1;
+    const std::string list = page(write(61, "q", L));
+    EXPECT_NE(list.find("class=\"b\" href=\"../players/player_" + std::to_string(batters[0]->id)), std::string::npos);
+    EXPECT_NE(list.find("Bold indicates a Hall of Famer."), std::string::npos);
+}
+
 // tidy's status (0 clean, 1 warnings, 2 errors) and its messages.
 int32_t tidy(const std::string& path, std::string& messages) {
     const std::string command = "tidy -q -e --gnu-emacs yes \"" + path + "\" 2>&1";
@@ -677,6 +732,9 @@ TEST_F(HistoryPagesTest, PagesAreValidHtml) {
     names.push_back(write(56, nullptr, L, -1, -1, -1, 4, 309));
     names.push_back(write(87, nullptr, L, 1, -1, -1, 1, 401));
     names.push_back(write(75, nullptr, L));
+    names.push_back(write(60, nullptr, L));
+    names.push_back(write(62, "s", L));
+    names.push_back(write(63, "m", L));
     names.push_back(write(77, nullptr, -1, -1, T, now));
     names.push_back(write(77, nullptr, -1, -1, T, now - 3));
     for (const std::string& name : names) {
