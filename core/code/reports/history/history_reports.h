@@ -167,3 +167,5 @@ bool make_history_player_index_page(FILE* file, int32_t league_id);
 bool make_history_players_by_letter_page(FILE* file, int32_t league_id, const std::string& letter);
 bool make_history_batting_register_by_letter_page(FILE* file, int32_t league_id, const std::string& letter);
 bool make_history_pitching_register_by_letter_page(FILE* file, int32_t league_id, const std::string& letter);
+bool make_history_awards_index_page(FILE* file, int32_t league_id);
+bool make_history_hall_of_fame_page(FILE* file, int32_t league_id);

@@ -703,6 +703,38 @@ TEST_F(HistoryPagesTest, PlayersByLetter) {
     EXPECT_NE(list.find("Bold indicates a Hall of Famer."), std::string::npos);
 }
 
+TEST_F(HistoryPagesTest, AwardsIndexAndHallOfFame) {
+    const int32_t L = league->league_id;
+    league->custom_award_name = "";
+    EXPECT_EQ(2 * 2 + 1, count_of(page(write(57, nullptr, L)), "<p class=\"history_link\">"));
+    league->custom_award_name = "Spirit Award";
+    const std::string index = page(write(57, nullptr, L));
+    EXPECT_EQ(3 * 2 + 1, count_of(index, "<p class=\"history_link\">"));
+    EXPECT_NE(index.find("sl_custom_award_winners_" + std::to_string(L) + "_1.html\">" +
+                         std::string(league->get_sub_league(1)->name.c_str()) + " Spirit Award Winners"),
+              std::string::npos);
+    // Three batters and a pitcher of the league in the Hall of Fame, and nobody else.
+    for (int32_t i = 0; i < 12; ++i) ASSERT_NE(nullptr, world.play_until([](SCHEDULED_GAME&) { return true; }, 1));
+    std::vector<PLAYER*> batters, pitchers;
+    PTRARRAY& players = world.database().players;
+    for (int32_t i = 0; i < players.get_count(); ++i) {
+        PLAYER* p = players.get_as<PLAYER>(i);
+        if (p == nullptr || !p->has_stats_in_league(L)) continue;
+        (p->position == 1 ? pitchers : batters).push_back(p);
+    }
+    ASSERT_TRUE(batters.size() >= 3 && !pitchers.empty());
+    for (int32_t i = 0; i < 3; ++i) batters[i]->hall_of_fame = 1;
+    pitchers[0]->hall_of_fame = 1;
+    const std::string text = page(write(59, nullptr, L));
+    EXPECT_EQ(4, count_of(text, "../players/player_"));
+    const std::string now = std::to_string(league->season_year);
+    EXPECT_NE(text.find("<td>" + now + "-" + now + "</td>"), std::string::npos);
+    // The marks carry on from the batters: the first pitcher's line is unshaded.
+    const size_t first_pitcher = text.find("player_" + std::to_string(pitchers[0]->id) + ".html");
+    ASSERT_NE(first_pitcher, std::string::npos);
+    EXPECT_EQ(text.rfind("<tr class=\"\">", first_pitcher), text.rfind("<tr class=", first_pitcher));
+}
+
 // tidy's status (0 clean, 1 warnings, 2 errors) and its messages.
 int32_t tidy(const std::string& path, std::string& messages) {
     const std::string command = "tidy -q -e --gnu-emacs yes \"" + path + "\" 2>&1";
@@ -733,6 +765,8 @@ TEST_F(HistoryPagesTest, PagesAreValidHtml) {
     names.push_back(write(87, nullptr, L, 1, -1, -1, 1, 401));
     names.push_back(write(75, nullptr, L));
     names.push_back(write(60, nullptr, L));
+    names.push_back(write(57, nullptr, L));
+    names.push_back(write(59, nullptr, L));
     names.push_back(write(62, "s", L));
     names.push_back(write(63, "m", L));
     names.push_back(write(77, nullptr, -1, -1, T, now));
