@@ -170,6 +170,7 @@ bool write_history_body(FILE* file, const HISTORY_PAGE_ARGS& a, LEAGUE* league) 
         case 56: return make_history_leaderboard_page(file, league_id, a.position_group, a.category, false, a.sub_league);
         case 87: return make_history_leaderboard_page(file, league_id, 1, a.category, false, a.sub_league);
         case 57: return make_history_awards_index_page(file, league_id);
+        case 58: return make_history_accomplishments_page(file, league_id, a.accomplishment_kind);
         case 59: return make_history_hall_of_fame_page(file, league_id);
         case 60: return make_history_player_index_page(file, league_id);
         case 61: return make_history_players_by_letter_page(file, league_id, a.letter);

@@ -17,6 +17,7 @@
 #include "zirk/zirk_string.h"
 
 class LEAGUE;
+class LEAGUE_ACCOMPLISHMENT;
 class PLAYER;
 class TEAM;
 class TEMPLATES_ENGINE;
@@ -169,3 +170,10 @@ bool make_history_batting_register_by_letter_page(FILE* file, int32_t league_id,
 bool make_history_pitching_register_by_letter_page(FILE* file, int32_t league_id, const std::string& letter);
 bool make_history_awards_index_page(FILE* file, int32_t league_id);
 bool make_history_hall_of_fame_page(FILE* file, int32_t league_id);
+bool make_history_accomplishments_page(FILE* file, int32_t league_id, int32_t kind);
+// The menu title and the value caption of an accomplishment kind (1..11); "" for 0, and "" with an error
+// box for any other.
+ZIRK_STRING get_accomplishments_title(int32_t kind);
+ZIRK_STRING get_accomplishments_value_caption(int32_t kind);
+// The text of one accomplishment (its pattern with the figures and the teams of its season).
+std::string history_accomplishment_text(const LEAGUE_ACCOMPLISHMENT& record, PLAYER& player, int32_t league_id);

@@ -735,6 +735,70 @@ TEST_F(HistoryPagesTest, AwardsIndexAndHallOfFame) {
     EXPECT_EQ(text.rfind("<tr class=\"\">", first_pitcher), text.rfind("<tr class=", first_pitcher));
 }
 
+TEST_F(HistoryPagesTest, AccomplishmentsByKind) {
+    const int32_t L = league->league_id;
+    const int32_t year = league->season_year;
+    std::vector<TEAM*> teams = league->team_list();
+    TEAM* own = teams[0];
+    TEAM* other = teams[1];
+    own->name = "Bay %h Club";
+    own->nickname = "";
+    PLAYER* player = nullptr;
+    PTRARRAY& players = world.database().players;
+    for (int32_t i = 0; i < players.get_count() && player == nullptr; ++i) player = players.get_as<PLAYER>(i);
+    ASSERT_NE(nullptr, player);
+    auto add = [&](int32_t type, int32_t player_id, int32_t team_id, std::vector<int16_t> v) {
+        auto* record = new LEAGUE_ACCOMPLISHMENT();
+        record->type = static_cast<uint8_t>(type);
+        record->player_id = player_id;
+        record->team_id = team_id;
+        record->year = static_cast<int16_t>(year);
+        record->date = world.database().world->current_date;
+        for (size_t k = 0; k < v.size(); ++k) record->values[k] = v[k];
+        league->accomplishments.add(record);
+    };
+    add(1, player->id, own->team_id, {4, 5, 3, 6, static_cast<int16_t>(other->team_id)});
+    add(1, 999999, own->team_id, {1, 1, 1, 1, static_cast<int16_t>(other->team_id)});  // a player who is gone
+    add(1, player->id, 9999, {4, 5, 3, 6, static_cast<int16_t>(other->team_id)});      // a team that is gone
+    add(2, player->id, own->team_id, {6, 6, 0, 2, static_cast<int16_t>(other->team_id)});
+    add(3, player->id, own->team_id, {8, 2, 15, 2, static_cast<int16_t>(other->team_id)});
+    add(5, player->id, own->team_id, {9, 0, 11, 1, static_cast<int16_t>(other->team_id)});
+    add(10, player->id, own->team_id, {3000});
+    add(17, player->id, own->team_id, {31});
+    const std::string versus = std::string(get_historical_name(*other, year, false).c_str());
+    const std::string mine = std::string(get_historical_name(*own, year, false).c_str());
+    // Kind 0 reads as kind 1: the home run games, the gone player's left out, the gone team one blank.
+    const std::string first = page(write(58, nullptr, L, -1, -1, -1, -1, -1, 0));
+    EXPECT_NE(first.find(">3 Home Runs, 4 for 5, 6 RBI versus " + versus + " while playing for " + mine + "<"),
+              std::string::npos);
+    EXPECT_NE(first.find(">3 Home Runs, 4 for 5, 6 RBI versus " + versus + " while playing for  <"), std::string::npos);
+    EXPECT_EQ(2, count_of(first, "../players/player_"));
+    EXPECT_NE(first.find("<b>3+ HRs</b>"), std::string::npos);
+    EXPECT_EQ(10, count_of(first, "_accomplishments_"));
+    struct CASE {
+        int32_t kind;
+        std::string text;
+    };
+    const CASE cases[] = {
+        {2, "6 Hits in 6 AB, 2 RBI versus " + versus + " while playing for " + mine},
+        {3, "15 K, 2 BB and 8.2 IP versus " + versus + " while playing for " + mine},
+        {5, "11 K, 0 BB and 9 IP versus " + versus + " while playing for " + mine + " (PERFECT GAME)"},
+        {10, "3000 Hits, while playing for " + mine},
+        {11, "31 Games, while playing for " + mine},
+    };
+    for (const CASE& c : cases) {
+        const std::string text = page(write(58, nullptr, L, -1, -1, -1, -1, -1, c.kind));
+        EXPECT_NE(text.find(">" + c.text + "<"), std::string::npos) << c.kind << "\n" << c.text;
+        EXPECT_EQ(1, count_of(text, "../players/player_")) << c.kind;
+    }
+    world.farm.ui.errors.clear();
+    EXPECT_STREQ("", get_accomplishments_title(0).c_str());
+    EXPECT_TRUE(world.farm.ui.errors.empty());
+    EXPECT_STREQ("", get_accomplishments_title(12).c_str());
+    EXPECT_EQ(1u, world.farm.ui.errors.size());
+    EXPECT_STREQ("Hitting Streaks", get_accomplishments_value_caption(11).c_str());
+}
+
 // tidy's status (0 clean, 1 warnings, 2 errors) and its messages.
 int32_t tidy(const std::string& path, std::string& messages) {
     const std::string command = "tidy -q -e --gnu-emacs yes \"" + path + "\" 2>&1";
@@ -766,6 +830,7 @@ TEST_F(HistoryPagesTest, PagesAreValidHtml) {
     names.push_back(write(75, nullptr, L));
     names.push_back(write(60, nullptr, L));
     names.push_back(write(57, nullptr, L));
+    names.push_back(write(58, nullptr, L, -1, -1, -1, -1, -1, 4));
     names.push_back(write(59, nullptr, L));
     names.push_back(write(62, "s", L));
     names.push_back(write(63, "m", L));
