@@ -179,6 +179,8 @@ bool write_history_body(FILE* file, const HISTORY_PAGE_ARGS& a, LEAGUE* league) 
         case 75: return make_history_all_teams_index_page(file, league_id);
         case 76: return make_history_team_index_page(file, a.team_id);
         case 77: return make_history_team_year_page(file, a.team_id, a.year);
+        case 81: return make_history_team_batting_register_page(file, a.team_id);
+        case 82: return make_history_team_pitching_register_page(file, a.team_id);
         case 64: return make_history_season_stats_page(file, league_id, a.sub_league, a.year);
         case 72: return make_history_award_winners_page(file, league_id, a.sub_league);
         case 73: return make_history_fielding_award_winners_page(file, league_id, a.sub_league);

@@ -177,3 +177,5 @@ ZIRK_STRING get_accomplishments_title(int32_t kind);
 ZIRK_STRING get_accomplishments_value_caption(int32_t kind);
 // The text of one accomplishment (its pattern with the figures and the teams of its season).
 std::string history_accomplishment_text(const LEAGUE_ACCOMPLISHMENT& record, PLAYER& player, int32_t league_id);
+bool make_history_team_batting_register_page(FILE* file, int32_t team_id);
+bool make_history_team_pitching_register_page(FILE* file, int32_t team_id);

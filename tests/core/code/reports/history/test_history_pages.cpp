@@ -799,6 +799,46 @@ TEST_F(HistoryPagesTest, AccomplishmentsByKind) {
     EXPECT_STREQ("Hitting Streaks", get_accomplishments_value_caption(11).c_str());
 }
 
+TEST_F(HistoryPagesTest, TeamRegisters) {
+    TEAM* team = league->team_list().front();
+    const int32_t now = league->season_year;
+    // Two past seasons of 500 innings and an out each, and the running season without a game yet.
+    for (int32_t s = 2; s >= 1; --s) {
+        auto* season = new TEAM_HISTORY(team->team_id);
+        season->year = now - s;
+        season->league_id = league->league_id;
+        season->pitching.ip = 500;
+        season->pitching.ipf = 1;
+        season->pitching.g = 162;
+        season->batting.r = 700 + s;
+        season->batting.g = 162;
+        team->histories.add(season);
+    }
+    std::string text = page(write(82, nullptr, -1, -1, team->team_id));
+    EXPECT_NE(text.find("<td>1000.2</td>"), std::string::npos);
+    EXPECT_NE(text.find("<td>333</td>"), std::string::npos);  // the average innings of three seasons
+    EXPECT_EQ(3, count_of(text, "../history/team_year_" + std::to_string(team->team_id) + "_"));
+    EXPECT_NE(page(write(81, nullptr, -1, -1, team->team_id)).find("<td>468</td>"), std::string::npos);  // 1403 / 3
+
+    for (int32_t i = 0; i < 12; ++i) ASSERT_NE(nullptr, world.play_until([](SCHEDULED_GAME&) { return true; }, 1));
+    PLAYER* pitcher = nullptr;
+    PTRARRAY& players = world.database().players;
+    for (int32_t i = 0; i < players.get_count() && pitcher == nullptr; ++i) {
+        PLAYER* p = players.get_as<PLAYER>(i);
+        if (p == nullptr || !p->has_stats_for_team(team->team_id)) continue;
+        p->sum_pitching_stats_for_team(team->team_id);
+        if (p->pitching_stats.g > 0) pitcher = p;
+    }
+    ASSERT_NE(nullptr, pitcher);
+    pitcher->throws = 2;
+    const std::string name = pitcher->get_full_name(false).c_str();
+    text = page(write(82, nullptr, -1, -1, team->team_id));
+    EXPECT_NE(text.find(">" + name + "*</a>"), std::string::npos);
+    const std::string batting = page(write(81, nullptr, -1, -1, team->team_id));
+    EXPECT_EQ(std::string::npos, batting.find(name + "*"));
+    EXPECT_NE(batting.find(" Players</td>"), std::string::npos);
+}
+
 // tidy's status (0 clean, 1 warnings, 2 errors) and its messages.
 int32_t tidy(const std::string& path, std::string& messages) {
     const std::string command = "tidy -q -e --gnu-emacs yes \"" + path + "\" 2>&1";
@@ -830,6 +870,8 @@ TEST_F(HistoryPagesTest, PagesAreValidHtml) {
     names.push_back(write(75, nullptr, L));
     names.push_back(write(60, nullptr, L));
     names.push_back(write(57, nullptr, L));
+    names.push_back(write(81, nullptr, -1, -1, T));
+    names.push_back(write(82, nullptr, -1, -1, T));
     names.push_back(write(58, nullptr, L, -1, -1, -1, -1, -1, 4));
     names.push_back(write(59, nullptr, L));
     names.push_back(write(62, "s", L));
