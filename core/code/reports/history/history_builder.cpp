@@ -182,6 +182,10 @@ bool write_history_body(FILE* file, const HISTORY_PAGE_ARGS& a, LEAGUE* league) 
         case 81: return make_history_team_batting_register_page(file, a.team_id);
         case 82: return make_history_team_pitching_register_page(file, a.team_id);
         case 64: return make_history_season_stats_page(file, league_id, a.sub_league, a.year);
+        case 65: return make_history_batting_register_page(file, league_id, a.sub_league, a.year);
+        case 66: return make_history_pitching_register_page(file, league_id, a.sub_league, a.year);
+        case 67: return make_history_fielding_register_page(file, league_id, a.sub_league, a.year);
+        case 68: return make_history_positional_leaders_page(file, league_id, a.sub_league, a.year);
         case 72: return make_history_award_winners_page(file, league_id, a.sub_league);
         case 73: return make_history_fielding_award_winners_page(file, league_id, a.sub_league);
         case 74: return make_history_custom_award_winners_page(file, league_id, a.sub_league);
@@ -346,4 +350,11 @@ std::string history_fixed_text(double value, int32_t decimals) {
 
 std::string history_innings_text(int32_t innings, int32_t outs) {
     return std::to_string(innings) + "." + std::to_string(outs);
+}
+
+void HISTORY_REGISTER_ROWS::write(TEMPLATES_ENGINE* line) {
+    if (rows_ == 0) append_template(TEMPLATES_ENGINE::get_template(headline_), file_);
+    append_template(line, file_);
+    ++rows_;
+    if (rows_ % 30 == 0) append_template(TEMPLATES_ENGINE::get_template(headline_add_), file_);
 }

@@ -47,26 +47,6 @@ std::string span_text(const PLAYER& player) {
     return std::to_string(player.first_stats_year) + "-" + std::to_string(player.last_stats_year);
 }
 
-// A register's rows: its headline before the first and its second headline after every 30th.
-class REGISTER_ROWS {
-public:
-    REGISTER_ROWS(FILE* file, const char* headline, const char* headline_add)
-        : file_(file), headline_(headline), headline_add_(headline_add) {}
-    void write(TEMPLATES_ENGINE* line) {
-        if (rows_ == 0) append_template(TEMPLATES_ENGINE::get_template(headline_), file_);
-        append_template(line, file_);
-        ++rows_;
-        if (rows_ % 30 == 0) append_template(TEMPLATES_ENGINE::get_template(headline_add_), file_);
-    }
-    int32_t rows() const { return rows_; }
-
-private:
-    FILE* file_;
-    const char* headline_;
-    const char* headline_add_;
-    int32_t rows_ = 0;
-};
-
 LEAGUE* league_of(FILE* file, int32_t league_id) {
     if (file == nullptr || gs_game_database == nullptr) return nullptr;
     return gs_game_database->get_league(league_id);
@@ -147,7 +127,7 @@ bool make_history_players_by_letter_page(FILE* file, int32_t league_id, const st
     TEMPLATES_ENGINE* line = TEMPLATES_ENGINE::get_template("history_players_by_letter_line.tpl");
     std::vector<PLAYER*> players = players_of_letter(*league, upper_letter(letter), false);
     sort_by_name(players);
-    REGISTER_ROWS rows(file, "history_players_by_letter_headline.tpl", "history_players_by_letter_headline_add.tpl");
+    HISTORY_REGISTER_ROWS rows(file, "history_players_by_letter_headline.tpl", "history_players_by_letter_headline_add.tpl");
     HISTORY_ROW_SHADE shade;
     for (PLAYER* player : players) {
         player->sum_career_batting_stats(league->league_id, 1, 0, 0, 0);
@@ -186,7 +166,7 @@ bool make_history_batting_register_by_letter_page(FILE* file, int32_t league_id,
     TEMPLATES_ENGINE* line = TEMPLATES_ENGINE::get_template("history_players_batting_reg_by_letter_line.tpl");
     std::vector<PLAYER*> players = players_of_letter(*league, upper_letter(letter), false);
     sort_by_name(players);
-    REGISTER_ROWS rows(file, "history_players_batting_reg_by_letter_headline.tpl",
+    HISTORY_REGISTER_ROWS rows(file, "history_players_batting_reg_by_letter_headline.tpl",
                        "history_players_batting_reg_by_letter_headline_add.tpl");
     HISTORY_ROW_SHADE shade;
     for (PLAYER* player : players) {
@@ -225,7 +205,7 @@ bool make_history_pitching_register_by_letter_page(FILE* file, int32_t league_id
     TEMPLATES_ENGINE* line = TEMPLATES_ENGINE::get_template("history_players_pitching_reg_by_letter_line.tpl");
     std::vector<PLAYER*> players = players_of_letter(*league, upper_letter(letter), false);
     sort_by_name(players);
-    REGISTER_ROWS rows(file, "history_players_pitching_reg_by_letter_headline.tpl",
+    HISTORY_REGISTER_ROWS rows(file, "history_players_pitching_reg_by_letter_headline.tpl",
                        "history_players_pitching_reg_by_letter_headline_add.tpl");
     HISTORY_ROW_SHADE shade;
     for (PLAYER* player : players) {

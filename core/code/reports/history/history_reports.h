@@ -69,6 +69,20 @@ public:
 private:
     bool shaded_ = true;
 };
+// A register's rows: its headline before the first line, its second headline after every 30th.
+class HISTORY_REGISTER_ROWS {
+public:
+    HISTORY_REGISTER_ROWS(FILE* file, const char* headline, const char* headline_add)
+        : file_(file), headline_(headline), headline_add_(headline_add) {}
+    void write(TEMPLATES_ENGINE* line);
+    int32_t rows() const { return rows_; }
+
+private:
+    FILE* file_;
+    const char* headline_;
+    const char* headline_add_;
+    int32_t rows_ = 0;
+};
 // The template, or null after the "<operation> - could not load template" error box when it is missing.
 TEMPLATES_ENGINE* history_template(const char* file_name, const char* operation);
 // Appends the filled template to the page file.
@@ -179,3 +193,7 @@ ZIRK_STRING get_accomplishments_value_caption(int32_t kind);
 std::string history_accomplishment_text(const LEAGUE_ACCOMPLISHMENT& record, PLAYER& player, int32_t league_id);
 bool make_history_team_batting_register_page(FILE* file, int32_t team_id);
 bool make_history_team_pitching_register_page(FILE* file, int32_t team_id);
+bool make_history_batting_register_page(FILE* file, int32_t league_id, int32_t sub_league, int32_t year);
+bool make_history_pitching_register_page(FILE* file, int32_t league_id, int32_t sub_league, int32_t year);
+bool make_history_fielding_register_page(FILE* file, int32_t league_id, int32_t sub_league, int32_t year);
+bool make_history_positional_leaders_page(FILE* file, int32_t league_id, int32_t sub_league, int32_t year);

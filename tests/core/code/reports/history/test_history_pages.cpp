@@ -839,6 +839,35 @@ TEST_F(HistoryPagesTest, TeamRegisters) {
     EXPECT_NE(batting.find(" Players</td>"), std::string::npos);
 }
 
+TEST_F(HistoryPagesTest, SeasonRegistersAndPositionalLeaders) {
+    while (world.play_until([](SCHEDULED_GAME&) { return true; }, 1) != nullptr) {
+    }
+    const int32_t L = league->league_id;
+    const int32_t now = league->season_year;
+    // The starter mark: half the league's scheduled games started, or more.
+    league->rules_schedule_games_per_team = 2 * 6;
+    const std::string fielders = page(write(67, nullptr, L, 0, -1, now));
+    EXPECT_NE(fielders.find("Catchers"), std::string::npos);
+    EXPECT_NE(fielders.find("Right Fielders"), std::string::npos);
+    EXPECT_NE(fielders.find("<td>X</td>"), std::string::npos);
+    league->rules_schedule_games_per_team = 1000;
+    EXPECT_EQ(page(write(67, nullptr, L, 0, -1, now)).find("<td>X</td>"), std::string::npos);
+    // The registers count their lines; a pitcher who batted is in both.
+    const std::string batters = page(write(65, nullptr, L, 0, -1, now));
+    const std::string pitchers = page(write(66, nullptr, L, 0, -1, now));
+    const std::regex count(">([0-9]+) Players<");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(batters, m, count));
+    EXPECT_EQ(std::stoi(m[1]), count_of(batters, "../players/player_"));
+    ASSERT_TRUE(std::regex_search(pitchers, m, count));
+    EXPECT_EQ(std::stoi(m[1]), count_of(pitchers, "../players/player_"));
+    // Eight positions of five lines of four boxes, each box led by a bold player.
+    const std::string leaders = page(write(68, nullptr, L, 0, -1, now));
+    EXPECT_EQ(8 * 5, count_of(leaders, "<tr><td class=\"history_box\">"));
+    EXPECT_GE(count_of(leaders, "class=\"bold\""), 8 * 20 / 2);
+    EXPECT_NE(leaders.find("Shortstops"), std::string::npos);
+}
+
 // tidy's status (0 clean, 1 warnings, 2 errors) and its messages.
 int32_t tidy(const std::string& path, std::string& messages) {
     const std::string command = "tidy -q -e --gnu-emacs yes \"" + path + "\" 2>&1";
@@ -860,6 +889,7 @@ TEST_F(HistoryPagesTest, PagesAreValidHtml) {
     std::vector<std::string> names = {write(52), write(53, nullptr, L), write(54, nullptr, L, 0, -1, -1, 0),
                                       write(61, "c", L), write(76, nullptr, -1, -1, T)};
     for (int32_t type = 64; type <= 70; ++type) names.push_back(write(type, nullptr, L, 1, -1, now - 1));
+    for (int32_t type = 65; type <= 68; ++type) names.push_back(write(type, nullptr, L, 1, -1, now));
     for (int32_t type = 72; type <= 74; ++type) names.push_back(write(type, nullptr, L, 1));
     for (int32_t i = 0; i < 8; ++i) world.play_until([](SCHEDULED_GAME&) { return true; }, 1);
     names.push_back(write(64, nullptr, L, 0, -1, now));
