@@ -186,6 +186,8 @@ bool write_history_body(FILE* file, const HISTORY_PAGE_ARGS& a, LEAGUE* league) 
         case 66: return make_history_pitching_register_page(file, league_id, a.sub_league, a.year);
         case 67: return make_history_fielding_register_page(file, league_id, a.sub_league, a.year);
         case 68: return make_history_positional_leaders_page(file, league_id, a.sub_league, a.year);
+        case 69: return make_history_rookies_page(file, league_id, a.sub_league, a.year);
+        case 70: return make_history_drafted_players_page(file, league_id, a.sub_league, a.year);
         case 72: return make_history_award_winners_page(file, league_id, a.sub_league);
         case 73: return make_history_fielding_award_winners_page(file, league_id, a.sub_league);
         case 74: return make_history_custom_award_winners_page(file, league_id, a.sub_league);

@@ -197,3 +197,5 @@ bool make_history_batting_register_page(FILE* file, int32_t league_id, int32_t s
 bool make_history_pitching_register_page(FILE* file, int32_t league_id, int32_t sub_league, int32_t year);
 bool make_history_fielding_register_page(FILE* file, int32_t league_id, int32_t sub_league, int32_t year);
 bool make_history_positional_leaders_page(FILE* file, int32_t league_id, int32_t sub_league, int32_t year);
+bool make_history_rookies_page(FILE* file, int32_t league_id, int32_t sub_league, int32_t year);
+bool make_history_drafted_players_page(FILE* file, int32_t league_id, int32_t sub_league, int32_t year);

@@ -868,6 +868,51 @@ TEST_F(HistoryPagesTest, SeasonRegistersAndPositionalLeaders) {
     EXPECT_NE(leaders.find("Shortstops"), std::string::npos);
 }
 
+TEST_F(HistoryPagesTest, RookiesAndDraftedPlayers) {
+    const int32_t L = league->league_id;
+    const int32_t now = league->season_year;
+    // Before a game: no rookies, both tables and a count of none.
+    std::string rookies = page(write(69, nullptr, L, 1, -1, now));
+    EXPECT_NE(rookies.find("Batting Stats"), std::string::npos);
+    EXPECT_NE(rookies.find("Pitching Stats"), std::string::npos);
+    EXPECT_NE(rookies.find(">0 Players<"), std::string::npos);
+    EXPECT_EQ(std::string::npos, rookies.find("history_head"));
+    // Two drafted players who have not played in the league: their minor-league totals, marked.
+    PLAYER* pitcher = nullptr;
+    PLAYER* batter = nullptr;
+    PTRARRAY& players = world.database().players;
+    for (int32_t i = 0; i < players.get_count(); ++i) {
+        PLAYER* p = players.get_as<PLAYER>(i);
+        if (p == nullptr) continue;
+        if (p->position == 1 && pitcher == nullptr) pitcher = p;
+        if (p->position != 1 && batter == nullptr) batter = p;
+    }
+    ASSERT_TRUE(pitcher != nullptr && batter != nullptr);
+    for (PLAYER* p : {pitcher, batter}) {
+        p->draft_league_id = L;
+        p->draft_year = static_cast<int16_t>(now);
+        p->draft_round = 2;
+    }
+    pitcher->draft_pick = 7;
+    pitcher->draft_team_id = league->team_list().front()->team_id;
+    batter->draft_pick = 3;
+    batter->draft_team_id = 99999;
+    const std::string drafted = page(write(70, nullptr, L, 0, -1, now));
+    EXPECT_NE(drafted.find(">1 Batters Drafted<"), std::string::npos);
+    EXPECT_NE(drafted.find(">1 Pitchers Drafted<"), std::string::npos);
+    EXPECT_NE(drafted.find("<td>2</td><td>3</td><td class=\"history_l\"> </td>"), std::string::npos);
+    EXPECT_NE(drafted.find("class=\"m\" href=\"../players/player_" + std::to_string(pitcher->id)), std::string::npos);
+    // After games every player of the season is a rookie of it, his one season shown alone.
+    for (int32_t i = 0; i < 8; ++i) ASSERT_NE(nullptr, world.play_until([](SCHEDULED_GAME&) { return true; }, 1));
+    rookies = page(write(69, nullptr, L, 0, -1, now));
+    EXPECT_GT(count_of(rookies, "<td>" + std::to_string(now) + "</td>"), 10);
+    EXPECT_EQ(std::string::npos, rookies.find(std::to_string(now) + "-"));
+    const std::regex count(">([0-9]+) Players<");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(rookies, m, count));
+    EXPECT_EQ(std::stoi(m[1]), count_of(rookies, "../players/player_"));
+}
+
 // tidy's status (0 clean, 1 warnings, 2 errors) and its messages.
 int32_t tidy(const std::string& path, std::string& messages) {
     const std::string command = "tidy -q -e --gnu-emacs yes \"" + path + "\" 2>&1";
