@@ -181,6 +181,8 @@ bool write_history_body(FILE* file, const HISTORY_PAGE_ARGS& a, LEAGUE* league) 
         case 77: return make_history_team_year_page(file, a.team_id, a.year);
         case 81: return make_history_team_batting_register_page(file, a.team_id);
         case 82: return make_history_team_pitching_register_page(file, a.team_id);
+        case 83: return make_history_team_batting_leaders_page(file, a.team_id);
+        case 84: return make_history_team_pitching_leaders_page(file, a.team_id);
         case 64: return make_history_season_stats_page(file, league_id, a.sub_league, a.year);
         case 65: return make_history_batting_register_page(file, league_id, a.sub_league, a.year);
         case 66: return make_history_pitching_register_page(file, league_id, a.sub_league, a.year);

@@ -199,3 +199,5 @@ bool make_history_fielding_register_page(FILE* file, int32_t league_id, int32_t 
 bool make_history_positional_leaders_page(FILE* file, int32_t league_id, int32_t sub_league, int32_t year);
 bool make_history_rookies_page(FILE* file, int32_t league_id, int32_t sub_league, int32_t year);
 bool make_history_drafted_players_page(FILE* file, int32_t league_id, int32_t sub_league, int32_t year);
+bool make_history_team_batting_leaders_page(FILE* file, int32_t team_id);
+bool make_history_team_pitching_leaders_page(FILE* file, int32_t team_id);

@@ -913,6 +913,40 @@ TEST_F(HistoryPagesTest, RookiesAndDraftedPlayers) {
     EXPECT_EQ(std::stoi(m[1]), count_of(rookies, "../players/player_"));
 }
 
+TEST_F(HistoryPagesTest, TeamLeadersPages) {
+    TEAM* team = league->team_list().front();
+    const int32_t kept = league->rules_schedule_games_per_team;
+    league->rules_schedule_games_per_team = 162;
+    for (int32_t s = 3; s >= 1; --s) {
+        auto* season = new TEAM_HISTORY(team->team_id);
+        season->year = league->season_year - s;
+        season->league_id = league->league_id;
+        team->histories.add(season);
+    }
+    // The heads state the minimums the lists ask: more than 502 plate appearances in a season.
+    std::string batting = page(write(83, nullptr, -1, -1, team->team_id));
+    std::string pitching = page(write(84, nullptr, -1, -1, team->team_id));
+    EXPECT_NE(batting.find("503 PA required for season rate statistics."), std::string::npos);
+    EXPECT_NE(batting.find("502 PA required for career rate statistics."), std::string::npos);
+    EXPECT_NE(pitching.find("162 IP required for season rate statistics."), std::string::npos);
+    EXPECT_NE(pitching.find("162 IP required for career rate statistics."), std::string::npos);
+    league->rules_schedule_games_per_team = kept;
+    for (int32_t i = 0; i < 12; ++i) ASSERT_NE(nullptr, world.play_until([](SCHEDULED_GAME&) { return true; }, 1));
+    batting = page(write(83, nullptr, -1, -1, team->team_id));
+    pitching = page(write(84, nullptr, -1, -1, team->team_id));
+    // Two boxes a category: 20 batting and 22 pitching categories.
+    EXPECT_EQ(20, count_of(batting, "<tr><td class=\"history_half\">"));
+    EXPECT_EQ(22, count_of(pitching, "<tr><td class=\"history_half\">"));
+    EXPECT_NE(batting.find("<td>1.</td>"), std::string::npos);
+    EXPECT_NE(batting.find("Career Hit by Pitch"), std::string::npos);
+    // Career lines carry the year 0; a season's innings show whole innings.
+    EXPECT_NE(pitching.find("data-year=\"0\""), std::string::npos);
+    const size_t innings = pitching.find("Single Season Innings Pitched");
+    ASSERT_NE(innings, std::string::npos);
+    const std::string box = pitching.substr(innings, pitching.find("</table>", innings) - innings);
+    EXPECT_TRUE(std::regex_search(box, std::regex("</a></td><td>[0-9]+</td></tr>")));
+}
+
 // tidy's status (0 clean, 1 warnings, 2 errors) and its messages.
 int32_t tidy(const std::string& path, std::string& messages) {
     const std::string command = "tidy -q -e --gnu-emacs yes \"" + path + "\" 2>&1";
@@ -946,6 +980,8 @@ TEST_F(HistoryPagesTest, PagesAreValidHtml) {
     names.push_back(write(60, nullptr, L));
     names.push_back(write(57, nullptr, L));
     names.push_back(write(81, nullptr, -1, -1, T));
+    names.push_back(write(83, nullptr, -1, -1, T));
+    names.push_back(write(84, nullptr, -1, -1, T));
     names.push_back(write(82, nullptr, -1, -1, T));
     names.push_back(write(58, nullptr, L, -1, -1, -1, -1, -1, 4));
     names.push_back(write(59, nullptr, L));
