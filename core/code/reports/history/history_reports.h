@@ -144,7 +144,7 @@ struct HISTORY_TEAM_SEASON {
 };
 HISTORY_TEAM_SEASON load_history_team_season(const TEAM& team, int32_t year);
 // "-" for none, "4", "3\xBD", "\xBD" (the one-half sign of the page's code page).
-std::string history_games_behind_text(double games_behind);
+std::string history_half_games_text(double games_behind);
 // Wins expected from runs scored and allowed (exponent 1.83), rounded half away from zero.
 int32_t history_expected_wins(int32_t scored, int32_t allowed, int32_t games);
 // The awards of the players who played for the team in that year, in the team's league: All-Star
@@ -169,7 +169,7 @@ ZIRK_STRING get_history_stat_name(int32_t category);
 
 // --- Team history pages ---------------------------------------------------------------------------
 // The team of a team page and its current league; null when the id names no team or its league is gone.
-TEAM* history_team(int32_t team_id, LEAGUE** league);
+TEAM* find_history_team(int32_t team_id, LEAGUE** league);
 // The seasons a team page lists: from the team's first season record (else the league's first season)
 // to the league's current season, or to its last record for an inactive team.
 void history_team_span(const TEAM& team, const LEAGUE& league, int32_t& first, int32_t& last);

@@ -140,7 +140,7 @@ void write_standings(FILE* file, LEAGUE& league, const LEAGUE_HISTORY* record, c
             line->set_token_number("W", row.season.w);
             line->set_token_number("L", row.season.l);
             line->set_token_value("WPct", history_rate_text(row.season.pct).c_str());
-            line->set_token_text("GB", history_games_behind_text(row.season.gb).c_str());
+            line->set_token_text("GB", history_half_games_text(row.season.gb).c_str());
             line->set_token_number("R", row.season.batting.r);
             line->set_token_number("RA", row.season.pitching.r);
             line->set_token_value("CLASS", shade.next());
@@ -443,7 +443,7 @@ std::string history_season_innings_text(double value) {
     return history_innings_text(whole, outs);
 }
 
-std::string history_games_behind_text(double gb) {
+std::string history_half_games_text(double gb) {
     if (gb <= 0.0) return "-";
     const int32_t halves = history_round(gb * 2.0);
     std::string text = halves >= 2 ? number(halves / 2) : "";

@@ -64,7 +64,7 @@ FRANCHISE_RECORD franchise_record(const TEAM& team, int32_t league_id) {
 
 }  // namespace
 
-TEAM* history_team(int32_t team_id, LEAGUE** league) {
+TEAM* find_history_team(int32_t team_id, LEAGUE** league) {
     if (gs_game_database == nullptr || team_id < 1 || team_id > gs_game_database->teams.get_count()) return nullptr;
     TEAM* team = gs_game_database->get_team(team_id);
     if (team == nullptr) return nullptr;
@@ -89,7 +89,7 @@ void add_history_team_menus(FILE* file, LEAGUE& league, TEAM& team, int32_t team
 
 bool make_history_team_index_page(FILE* file, int32_t team_id) {
     LEAGUE* league = nullptr;
-    TEAM* team = file != nullptr ? history_team(team_id, &league) : nullptr;
+    TEAM* team = file != nullptr ? find_history_team(team_id, &league) : nullptr;
     if (team == nullptr) return false;
     int32_t first = 0, last = 0;
     history_team_span(*team, *league, first, last);
@@ -126,7 +126,7 @@ bool make_history_team_index_page(FILE* file, int32_t team_id) {
         line->set_token_number("L", season.l);
         line->set_token_value("WPct", history_rate_text(season.pct).c_str());
         line->set_token_text("Finish", get_ordinal_string(season.place).c_str());
-        line->set_token_text("GB", history_games_behind_text(season.gb).c_str());
+        line->set_token_text("GB", history_half_games_text(season.gb).c_str());
         line->set_token_value("ExpRecord", (std::to_string(ew) + "-" + std::to_string(el)).c_str());
         line->set_token_number("Diff", season.w - ew);
         line->set_token_value("Avg", history_rate_text(season.batting.avg).c_str());

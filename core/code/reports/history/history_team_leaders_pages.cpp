@@ -55,7 +55,7 @@ std::string rank_text(int32_t n) { return std::to_string(static_cast<int16_t>(n)
 
 bool write_leaders_page(FILE* file, int32_t team_id, bool batting) {
     LEAGUE* league = nullptr;
-    TEAM* team = file != nullptr ? history_team(team_id, &league) : nullptr;
+    TEAM* team = file != nullptr ? find_history_team(team_id, &league) : nullptr;
     if (team == nullptr) return false;
     add_history_team_menus(file, *league, *team, batting ? 7 : 8);
     const std::string p = batting ? "history_team_batting_leaders" : "history_team_pitching_leaders";

@@ -85,7 +85,7 @@ std::string season_average(int64_t total, int32_t seasons) {
 
 bool make_history_team_batting_register_page(FILE* file, int32_t team_id) {
     LEAGUE* league = nullptr;
-    TEAM* team = file != nullptr ? history_team(team_id, &league) : nullptr;
+    TEAM* team = file != nullptr ? find_history_team(team_id, &league) : nullptr;
     if (team == nullptr) return false;
     add_history_team_menus(file, *league, *team, 5);
     int32_t first = 0, last = 0;
@@ -147,7 +147,7 @@ bool make_history_team_batting_register_page(FILE* file, int32_t team_id) {
 
 bool make_history_team_pitching_register_page(FILE* file, int32_t team_id) {
     LEAGUE* league = nullptr;
-    TEAM* team = file != nullptr ? history_team(team_id, &league) : nullptr;
+    TEAM* team = file != nullptr ? find_history_team(team_id, &league) : nullptr;
     if (team == nullptr) return false;
     add_history_team_menus(file, *league, *team, 6);
     int32_t first = 0, last = 0;

@@ -263,7 +263,7 @@ std::string leaders_table(TEAM& team, int32_t year, const char* title, const LEA
 
 bool make_history_team_year_page(FILE* file, int32_t team_id, int32_t year) {
     LEAGUE* league = nullptr;
-    TEAM* team = file != nullptr ? history_team(team_id, &league) : nullptr;
+    TEAM* team = file != nullptr ? find_history_team(team_id, &league) : nullptr;
     if (team == nullptr) return false;
     add_team_menu(file, *league, team, 0, year);
     add_team_sub_menu(file, *team, 0, true, "_" + std::to_string(year));

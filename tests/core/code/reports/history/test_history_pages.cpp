@@ -316,7 +316,7 @@ TEST_F(HistoryPagesTest, LeagueIndexHasALinePerSeasonWithItsChampions) {
 TEST(HistoryNumbers, GamesBehindAndExpectedWins) {
     const std::pair<double, std::string> behind[] = {
         {0.0, "-"}, {3.5, "3\xBD"}, {0.5, "\xBD"}, {4.0, "4"}, {12.5, "12\xBD"}};
-    for (const auto& [gb, text] : behind) EXPECT_EQ(text, history_games_behind_text(gb)) << gb;
+    for (const auto& [gb, text] : behind) EXPECT_EQ(text, history_half_games_text(gb)) << gb;
     struct CASE {
         int32_t scored, allowed, games, wins;
     };
