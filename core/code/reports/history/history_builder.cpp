@@ -362,3 +362,12 @@ void HISTORY_REGISTER_ROWS::write(TEMPLATES_ENGINE* line) {
     ++rows_;
     if (rows_ % 30 == 0) append_template(TEMPLATES_ENGINE::get_template(headline_add_), file_);
 }
+
+std::vector<ZIRK_STRING> history_letters() {
+    std::vector<ZIRK_STRING> letters;
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        const char text[2] = {c, '\0'};
+        letters.emplace_back(text);
+    }
+    return letters;
+}

@@ -10,7 +10,6 @@
 #include "model/team/team_identity.h"
 #include "mytools/ui_services.h"
 #include "reports/history/history_reports.h"
-#include "reports/report_boxes.h"
 #include "reports/templates_engine.h"
 
 namespace {
@@ -198,8 +197,7 @@ void add_player_menu(FILE* file, LEAGUE& league, int32_t player_report, std::str
     if (menu == nullptr || link == nullptr || text == nullptr || delim == nullptr) return;
     letter = upper_text(letter);
     const char* report = player_report >= 1 && player_report <= 3 ? player_report_names[player_report] : "";
-    std::vector<ZIRK_STRING> letters;
-    fill_letter_list(letters);
+    const std::vector<ZIRK_STRING> letters = history_letters();
     std::string bar;
     bar.reserve(2048);
     const std::string delimiter = delim->get_work_buffer();

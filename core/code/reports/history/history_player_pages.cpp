@@ -12,7 +12,6 @@
 #include "model/player/player_involvement.h"
 #include "reports/history/history_reports.h"
 #include "reports/report_blocks.h"
-#include "reports/report_boxes.h"
 #include "reports/templates_engine.h"
 
 namespace {
@@ -67,8 +66,7 @@ bool make_history_player_index_page(FILE* file, int32_t league_id) {
     append_template(start, file);
     TEMPLATES_ENGINE* line = TEMPLATES_ENGINE::get_template("history_all_players_line.tpl");
     TEMPLATES_ENGINE* link = TEMPLATES_ENGINE::get_template("history_all_players_link.tpl");
-    std::vector<ZIRK_STRING> letters;
-    fill_letter_list(letters);
+    const std::vector<ZIRK_STRING> letters = history_letters();
     HISTORY_ROW_SHADE shade;
     for (const ZIRK_STRING& letter : letters) {
         // The letter pages' folding: a last name beginning "\xC9" or "d" is found under E or D.

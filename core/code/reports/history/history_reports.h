@@ -88,6 +88,8 @@ TEMPLATES_ENGINE* history_template(const char* file_name, const char* operation)
 // Appends the filled template to the page file.
 void append_template(TEMPLATES_ENGINE* tpl, FILE* file);
 
+// The 26 letters "A" to "Z" of the letter bars and the player index.
+std::vector<ZIRK_STRING> history_letters();
 // Number texts of the pages: ".300" (three decimals, no leading zero below 1), "%.2f", "212.1" innings,
 // half away from zero.
 std::string history_rate_text(double value);
