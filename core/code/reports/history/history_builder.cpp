@@ -179,6 +179,9 @@ bool write_history_body(FILE* file, const HISTORY_PAGE_ARGS& a, LEAGUE* league) 
         case 75: return make_history_all_teams_index_page(file, league_id);
         case 76: return make_history_team_index_page(file, a.team_id);
         case 77: return make_history_team_year_page(file, a.team_id, a.year);
+        case 78: return make_history_team_draft_page(file, a.team_id);
+        case 79: return make_history_team_positional_chart_page(file, a.team_id);
+        case 80: return make_history_team_pitching_staff_page(file, a.team_id);
         case 81: return make_history_team_batting_register_page(file, a.team_id);
         case 82: return make_history_team_pitching_register_page(file, a.team_id);
         case 83: return make_history_team_batting_leaders_page(file, a.team_id);

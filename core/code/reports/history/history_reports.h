@@ -203,3 +203,6 @@ bool make_history_rookies_page(FILE* file, int32_t league_id, int32_t sub_league
 bool make_history_drafted_players_page(FILE* file, int32_t league_id, int32_t sub_league, int32_t year);
 bool make_history_team_batting_leaders_page(FILE* file, int32_t team_id);
 bool make_history_team_pitching_leaders_page(FILE* file, int32_t team_id);
+bool make_history_team_draft_page(FILE* file, int32_t team_id);
+bool make_history_team_positional_chart_page(FILE* file, int32_t team_id);
+bool make_history_team_pitching_staff_page(FILE* file, int32_t team_id);

@@ -947,6 +947,48 @@ TEST_F(HistoryPagesTest, TeamLeadersPages) {
     EXPECT_TRUE(std::regex_search(box, std::regex("</a></td><td>[0-9]+</td></tr>")));
 }
 
+TEST_F(HistoryPagesTest, TeamCharts) {
+    TEAM* team = league->team_list().front();
+    const int32_t now = league->season_year;
+    // Eight draftees of this season: a row of the season and five players, then a row of three.
+    PTRARRAY& players = world.database().players;
+    int32_t drafted = 0;
+    for (int32_t i = 0; i < players.get_count() && drafted < 8; ++i) {
+        PLAYER* p = players.get_as<PLAYER>(i);
+        if (p == nullptr) continue;
+        p->draft_team_id = team->team_id;
+        p->draft_year = static_cast<int16_t>(now);
+        p->draft_round = static_cast<uint8_t>(1 + drafted);
+        ++drafted;
+    }
+    const std::string draft = page(write(78, nullptr, -1, -1, team->team_id));
+    EXPECT_EQ(8, count_of(draft, "../players/player_"));
+    EXPECT_NE(draft.find("<tr class=\"g\"><td class=\"history_l\">&#160;</td><td class=\"history_l\"><a"), std::string::npos);
+    // The second row's cells 4 and 5 stay empty.
+    EXPECT_EQ(1, count_of(draft, "<td class=\"history_l\">&#160;</td><td class=\"history_l\">&#160;</td></tr>"));
+    EXPECT_NE(draft.find("(8)</td>"), std::string::npos);  // the round of the eighth
+
+    // A playoff season is bold on the staff chart; every season has its starters.
+    auto* season = new TEAM_HISTORY(team->team_id);
+    season->year = now - 1;
+    season->league_id = league->league_id;
+    season->made_playoffs = 1;
+    team->histories.add(season);
+    for (int32_t i = 0; i < 12; ++i) ASSERT_NE(nullptr, world.play_until([](SCHEDULED_GAME&) { return true; }, 1));
+    const std::string staff = page(write(80, nullptr, -1, -1, team->team_id));
+    EXPECT_NE(staff.find("class=\"bold\" href=\"../history/team_year_" + std::to_string(team->team_id) + "_" +
+                         std::to_string(now - 1)), std::string::npos);
+    EXPECT_NE(staff.find("class=\"a1\" href=\"../history/team_year_" + std::to_string(team->team_id) + "_" +
+                         std::to_string(now)), std::string::npos);
+    EXPECT_NE(staff.find(" SV, "), std::string::npos);
+    EXPECT_NE(staff.find("Top 5 pitchers in Games Started, Top pitcher in Saves  and Top 3 pitchers in Games"),
+              std::string::npos);
+    const std::string chart = page(write(79, nullptr, -1, -1, team->team_id));
+    EXPECT_NE(chart.find(">2 years<"), std::string::npos);
+    EXPECT_EQ(8, count_of(chart, " players</td>"));
+    EXPECT_EQ(8, count_of(chart, "../players/player_"));
+}
+
 // tidy's status (0 clean, 1 warnings, 2 errors) and its messages.
 int32_t tidy(const std::string& path, std::string& messages) {
     const std::string command = "tidy -q -e --gnu-emacs yes \"" + path + "\" 2>&1";
@@ -981,6 +1023,7 @@ TEST_F(HistoryPagesTest, PagesAreValidHtml) {
     names.push_back(write(57, nullptr, L));
     names.push_back(write(81, nullptr, -1, -1, T));
     names.push_back(write(83, nullptr, -1, -1, T));
+    for (int32_t type = 78; type <= 80; ++type) names.push_back(write(type, nullptr, -1, -1, T));
     names.push_back(write(84, nullptr, -1, -1, T));
     names.push_back(write(82, nullptr, -1, -1, T));
     names.push_back(write(58, nullptr, L, -1, -1, -1, -1, -1, 4));
