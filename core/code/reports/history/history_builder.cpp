@@ -184,6 +184,8 @@ bool write_history_body(FILE* file, const HISTORY_PAGE_ARGS& a, LEAGUE* league) 
         case 80: return make_history_team_pitching_staff_page(file, a.team_id);
         case 81: return make_history_team_batting_register_page(file, a.team_id);
         case 82: return make_history_team_pitching_register_page(file, a.team_id);
+        case 85: return make_history_managers_index_page(file, league_id);
+        case 86: return make_history_managers_leaders_page(file, league_id);
         case 83: return make_history_team_batting_leaders_page(file, a.team_id);
         case 84: return make_history_team_pitching_leaders_page(file, a.team_id);
         case 64: return make_history_season_stats_page(file, league_id, a.sub_league, a.year);

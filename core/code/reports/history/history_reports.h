@@ -206,3 +206,5 @@ bool make_history_team_pitching_leaders_page(FILE* file, int32_t team_id);
 bool make_history_team_draft_page(FILE* file, int32_t team_id);
 bool make_history_team_positional_chart_page(FILE* file, int32_t team_id);
 bool make_history_team_pitching_staff_page(FILE* file, int32_t team_id);
+bool make_history_managers_index_page(FILE* file, int32_t league_id);
+bool make_history_managers_leaders_page(FILE* file, int32_t league_id);

@@ -15,6 +15,7 @@
 #include "model/league/division.h"
 #include "model/league/league_records.h"
 #include "model/player/player.h"
+#include "model/staff/coach.h"
 #include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
 #include "model/team/team_history.h"
@@ -989,6 +990,43 @@ TEST_F(HistoryPagesTest, TeamCharts) {
     EXPECT_EQ(8, count_of(chart, "../players/player_"));
 }
 
+TEST_F(HistoryPagesTest, ManagersPages) {
+    const int32_t L = league->league_id;
+    const int32_t year = league->season_year - 1;
+    PTRARRAY& coaches = world.database().coaches;
+    ASSERT_GE(coaches.get_count(), 61);
+    auto add_season = [&](COACH& coach, int32_t team_id, int16_t w, int16_t l) {
+        auto* season = new TEAM_HISTORY(team_id);
+        season->year = year;
+        season->league_id = L;
+        season->w = w;
+        season->l = l;
+        season->g = static_cast<int16_t>(w + l);
+        season->pos = 2;
+        coach.team_histories.add(season);
+    };
+    // Sixty coaches of one season each; the first managed two teams that season, at exactly .500.
+    auto* first = coaches.get_as<COACH>(0);
+    add_season(*first, 1, 40, 41);
+    add_season(*first, 2, 41, 40);
+    for (int32_t i = 1; i < 60; ++i) add_season(*coaches.get_as<COACH>(i), 1 + i % 8, static_cast<int16_t>(60 + i), 80);
+    const std::string index = page(write(85, nullptr, L));
+    EXPECT_EQ(60, count_of(index, "../coaches/coach_"));
+    const std::string id = std::to_string(first->id);
+    const size_t at = index.find("coach_" + id + ".html");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_NE(index.substr(at, 200).find("</a></td><td>2</td><td>" + std::to_string(year) + "-" + std::to_string(year) +
+                                         "</td><td>162</td><td>81</td><td>81</td><td>.500</td><td>2nd</td><td>2nd</td>"),
+              std::string::npos);
+    const std::string leaders = page(write(86, nullptr, L));
+    EXPECT_EQ(4 * 50, count_of(leaders, "../coaches/coach_"));
+    EXPECT_NE(leaders.find("<td>0 (81-81)</td>"), std::string::npos);
+    // Without the coaching system the coaches are left out.
+    world.database().world->coaching_system_enabled = 0;
+    EXPECT_EQ(0, count_of(page(write(85, nullptr, L)), "../coaches/coach_"));
+    world.database().world->coaching_system_enabled = 1;
+}
+
 // tidy's status (0 clean, 1 warnings, 2 errors) and its messages.
 int32_t tidy(const std::string& path, std::string& messages) {
     const std::string command = "tidy -q -e --gnu-emacs yes \"" + path + "\" 2>&1";
@@ -1021,6 +1059,8 @@ TEST_F(HistoryPagesTest, PagesAreValidHtml) {
     names.push_back(write(75, nullptr, L));
     names.push_back(write(60, nullptr, L));
     names.push_back(write(57, nullptr, L));
+    names.push_back(write(85, nullptr, L));
+    names.push_back(write(86, nullptr, L));
     names.push_back(write(81, nullptr, -1, -1, T));
     names.push_back(write(83, nullptr, -1, -1, T));
     for (int32_t type = 78; type <= 80; ++type) names.push_back(write(type, nullptr, -1, -1, T));
