@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <regex>
+#include <set>
 #include <string>
 
 #include "../report_world.h"
@@ -22,7 +23,9 @@
 #include "model/team/team_identity.h"
 #include "model/world/world.h"
 #include "reports/history/history_reports.h"
+#include "reports/report_sets.h"
 #include "reports/templates_engine.h"
+#include "reports/settings_profile.h"
 
 namespace {
 
@@ -300,10 +303,13 @@ TEST_F(HistoryPagesTest, LeagueIndexHasALinePerSeasonWithItsChampions) {
     EXPECT_EQ(2, count_of(text, "<tr class=\"g\">"));
     EXPECT_EQ(1, count_of(text, "<tr class=\"\">"));
     EXPECT_NE(text.find("Bold indicates World Championship Champion"), std::string::npos);
-    const std::string east_link = "team_year_" + std::to_string(east->team_id) + "_" + std::to_string(now - 1);
-    EXPECT_NE(text.find("class=\"bold\" href=\"../history/" + east_link), std::string::npos);
-    const std::string east_lost = "team_year_" + std::to_string(east->team_id) + "_" + std::to_string(now - 2);
-    EXPECT_NE(text.find("class=\"a1\" href=\"../history/" + east_lost), std::string::npos);
+    // The east's pennant of the season it lost the final is not bold; its title is.
+    const std::string east_id = "data-team=\"" + std::to_string(east->team_id) + "\"";
+    const size_t won = text.find(">" + std::to_string(now - 1) + "</a>");
+    const size_t lost = text.find(">" + std::to_string(now - 2) + "</a>");
+    ASSERT_TRUE(won != std::string::npos && lost != std::string::npos);
+    EXPECT_NE(text.substr(won, 600).find("class=\"history_l bold\" " + east_id), std::string::npos);
+    EXPECT_NE(text.substr(lost, 600).find("class=\"history_l a1\" " + east_id), std::string::npos);
     // The season's totals of the first sub-league, and its statistics page linked from its year.
     EXPECT_NE(text.find(">.275<"), std::string::npos);
     EXPECT_NE(text.find(">4.00<"), std::string::npos);
@@ -539,7 +545,7 @@ TEST_F(HistoryPagesTest, TeamLeaderboards) {
     const size_t wins = text.find("<b>W</b>");
     ASSERT_NE(wins, std::string::npos);
     const std::string line = text.substr(wins, text.find("</tr>", wins) - wins);
-    EXPECT_EQ(6, count_of(line, "../history/team_year_"));
+    EXPECT_EQ(6, count_of(line, "data-team=\"") - count_of(line, "data-team=\"\""));
 }
 
 TEST_F(HistoryPagesTest, TeamIndexListsTheSeasonsOfItsSpan) {
@@ -1025,6 +1031,45 @@ TEST_F(HistoryPagesTest, ManagersPages) {
     world.database().world->coaching_system_enabled = 0;
     EXPECT_EQ(0, count_of(page(write(85, nullptr, L)), "../coaches/coach_"));
     world.database().world->coaching_system_enabled = 1;
+}
+
+// The history set of a report set: every page written, and every link from one history page to another
+// reaching a written page.
+TEST_F(HistoryPagesTest, ReportSetWritesTheWholeHistorySet) {
+    const int32_t now = league->season_year;
+    add_season(*league, now - 1, team_of_sub_league(0)->team_id, team_of_sub_league(1)->team_id);
+    for (int32_t i = 0; i < 8; ++i) ASSERT_NE(nullptr, world.play_until([](SCHEDULED_GAME&) { return true; }, 1));
+    {
+        REPORTS_SET set;
+        set.load_settings("history_set");
+        for (REPORTS_SET_LEAGUE& entry : set.entries)
+            for (int32_t f = 0; f < REPORTS_SET_FLAGS; ++f) entry.flags[f] = f == 7 ? 1 : 0;
+        for (SETTINGS_PROFILE_OPTION& option : set.profile->options) option.value = 1;
+        set.report_level = 0;
+        set.days_back = 0;
+        set.save_settings();
+    }
+    ASSERT_TRUE(run_reports_set("history_set", "Generating reports..."));
+    int32_t pages = 0;
+    std::set<std::string> missing;
+    const std::regex link("href=\"\\.\\./history/([^\"#]+)\"");
+    for (const auto& entry : std::filesystem::directory_iterator(folder())) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() != ".html") continue;
+        ++pages;
+        const std::string text = test_support::read_file(entry.path().string());
+        EXPECT_EQ(std::string::npos, text.find("is not available yet")) << name;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), link); it != std::sregex_iterator(); ++it)
+            if (!std::filesystem::exists(folder() + "/" + (*it)[1].str()))
+                missing.insert(std::regex_replace((*it)[1].str(), std::regex("[0-9]+"), "N") + " from " +
+                               std::regex_replace(name, std::regex("[0-9]+"), "N"));
+    }
+    EXPECT_GT(pages, 500);
+    std::string shown;
+    for (const std::string& m : missing) {
+        if (shown.size() < 3000) shown += m + "\n";
+    }
+    EXPECT_TRUE(missing.empty()) << missing.size() << " links without their page:\n" << shown;
 }
 
 // tidy's status (0 clean, 1 warnings, 2 errors) and its messages.
