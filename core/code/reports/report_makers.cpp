@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/world/world.h"
+#include "reports/history/history_reports.h"
 #include "reports/report_blocks.h"
 #include "reports/templates_engine.h"
 #include "zirk/text_encoding.h"
@@ -104,23 +105,7 @@ MAKER_ROW* find_row(const char* name) {
 
 std::string history_file_name(const HISTORY_REPORT_REQUEST* request, const char* letter) {
     if (request == nullptr) return "index.html";
-    char name[160];
-    const int32_t league = request->league_id;
-    switch (request->report_type) {
-        case 52: return "index.html";
-        case 53: std::snprintf(name, sizeof name, "league_%d_index.html", league); break;
-        case 54:
-            std::snprintf(name, sizeof name, "league_%d_%d_%d_leaderboards.html", league, request->sub_league_id,
-                          request->category);
-            break;
-        default:
-            std::snprintf(name, sizeof name, "history_%d_%d_%d_%d_%d_%d_%d%s%s.html", request->report_type, league,
-                          request->sub_league_id, request->division_id, request->team_id, request->year,
-                          request->statistic, letter != nullptr && *letter != '\0' ? "_" : "",
-                          letter != nullptr ? letter : "");
-            break;
-    }
-    return name;
+    return history_report_file_name(letter, *request);
 }
 
 std::string file_name_of(const MAKER_ROW& row, const REPORT_ARGS& args) {

@@ -3,6 +3,7 @@
 #include "reports/dump/automatic_dumps.h"
 #include "reports/league_pages/league_pages.h"
 #include "reports/player_pages/player_report_pages.h"
+#include "reports/history/history_reports.h"
 #include "reports/report_makers.h"
 #include "reports/report_sets.h"
 #include "reports/team_pages/team_pages.h"
@@ -29,4 +30,5 @@ void install_report_services() {
     install_team_report_makers();
     install_league_report_makers();
     install_player_report_makers();
+    install_history_report_makers();
 }

@@ -581,7 +581,7 @@ void REPORTS_SET::history_pass() {
         progress("History " + std::string(entry.name.c_str()));
         LEAGUE& league = *entry.league;
         const int32_t id = league.league_id;
-        const int32_t first_year = league.season_year;
+        const int32_t first_year = league.get_first_season_year();
         const int32_t last_year = league.season_year;
         auto history = [&](int32_t kind, int32_t type, const char* letter, int32_t sub_league, int32_t division,
                            int32_t team, int32_t year, int32_t category, int32_t statistic, int32_t index) {

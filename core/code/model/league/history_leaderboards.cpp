@@ -26,6 +26,9 @@ bool is_fielding_rate(int32_t code) {
     return code == 709 || code == 710 || code == 713 || code == 717 || code == 719;
 }
 
+// The share of the fielding minimums a pitcher's fielding asks.
+double share_of(int32_t position) { return position == POSITION_PITCHER ? 0.25 : 1.0; }
+
 bool regular_season(int32_t split) { return split == 0 || split == 1; }
 
 int32_t outs(int32_t innings, int32_t thirds) { return innings * 3 + thirds; }
@@ -125,6 +128,23 @@ bool is_lower_better_team_code(int32_t code) {
 
 }  // namespace
 
+HISTORY_LEADER_MINIMUMS history_leader_minimums(const LEAGUE& league, int32_t position) {
+    const int32_t games = league.rules_schedule_games_per_team;
+    const int32_t history = league.histories.get_count();
+    const double share = share_of(position);
+    HISTORY_LEADER_MINIMUMS m;
+    m.season_plate_appearances = round_to_int(games * 3.1) + 1;
+    m.season_innings = round_to_int(static_cast<double>(games));
+    m.season_innings_played = round_to_int(games * 4 * share);
+    // A quarter of the games of the league's seasons so far, capped, and never below one season's.
+    const int32_t span = (history + 1) * games / 4;
+    m.career_plate_appearances = std::max(round_to_int(games * 3.1), std::min(3000, round_to_int(span * 3.1)));
+    m.career_innings = std::max(round_to_int(static_cast<double>(games)), std::min(1000, span));
+    m.career_innings_played = round_to_int(
+        std::min(round_to_int(games * 4 * share * std::max(history, 1)), round_to_int(4000 * share)) * 0.5);
+    return m;
+}
+
 void build_single_season_leaders(const LEAGUE& league, std::vector<PLAYER_SEASON_LEADER>& list, int32_t code,
                                  int32_t position) {
     list.clear();
@@ -134,7 +154,7 @@ void build_single_season_leaders(const LEAGUE& league, std::vector<PLAYER_SEASON
     if (!batting && !pitching && !fielding) return;
     const int32_t games = league.rules_schedule_games_per_team;
     const int32_t league_id = league.league_id;
-    const double share = position == POSITION_PITCHER ? 0.25 : 1.0;
+    const HISTORY_LEADER_MINIMUMS minimums = history_leader_minimums(league, position);
     const int32_t fielding_position = position != 0 ? position : ANY_FIELDING_POSITION;
     for_league_players(league, [&](PLAYER& player) {
         const std::vector<int32_t> years =
@@ -145,21 +165,23 @@ void build_single_season_leaders(const LEAGUE& league, std::vector<PLAYER_SEASON
             if (batting) {
                 if (position != 0 && !player.is_main_position(year, league_id, 0, position)) continue;
                 player.sum_batting_stats(year, league_id, 0, -1, 0);
-                const int32_t needed = round_to_int(games * (is_batting_rate_code(code) ? 3.1 : 2.0));
-                if (player.batting_stats.pa <= needed) continue;
+                const int32_t needed = is_batting_rate_code(code) ? minimums.season_plate_appearances
+                                                                  : round_to_int(games * 2.0) + 1;
+                if (player.batting_stats.pa < needed) continue;
             } else if (pitching) {
                 player.sum_pitching_stats(year, league_id, 0, -1, 0);
                 const PITCHING_STATS& p = player.pitching_stats;
                 const int32_t pitched = outs(p.ip, p.ipf);
-                if (is_pitching_rate_code(code) ? pitched < 3 * round_to_int(games)
+                if (is_pitching_rate_code(code) ? pitched < 3 * minimums.season_innings
                                            : pitched <= 3 * round_to_int(games * 0.25))
                     continue;
             } else {
                 player.sum_fielding_stats(year, league_id, 0, fielding_position, -1);
                 const FIELDING_STATS& f = player.fielding_stats;
                 if (f.g <= 0) continue;
-                const double part = is_fielding_rate(code) ? 1.0 : 0.5;
-                if (outs(f.ip, f.ipf) < 3 * round_to_int(games * 4 * share * part)) continue;
+                const int32_t needed = is_fielding_rate(code) ? minimums.season_innings_played
+                                                              : round_to_int(games * 4 * share_of(position) * 0.5);
+                if (outs(f.ip, f.ipf) < 3 * needed) continue;
             }
             PLAYER_SEASON_LEADER entry;
             entry.player_id = player.id;
@@ -208,17 +230,11 @@ void build_career_leaders(const LEAGUE& league, PTRARRAY& list, int32_t code, in
     const bool batting = is_batting_code(code);
     const bool pitching = is_pitching_code(code);
     if (!batting && !pitching && !is_fielding_code(code)) return;
-    const int32_t games = league.rules_schedule_games_per_team;
-    const int32_t history = league.histories.get_count();
     const int32_t league_id = league.league_id;
-    // A quarter of the games of the league's seasons so far, capped, and never below one season's.
-    const int32_t span = (history + 1) * games / 4;
-    const int32_t plate_appearances =
-        std::max(round_to_int(games * 3.1), std::min(3000, round_to_int(span * 3.1)));
-    const int32_t innings = std::max(round_to_int(static_cast<double>(games)), std::min(1000, span));
-    const double share = position == POSITION_PITCHER ? 0.25 : 1.0;
-    const int32_t fielding_innings = round_to_int(
-        std::min(round_to_int(games * 4 * share * std::max(history, 1)), round_to_int(4000 * share)) * 0.5);
+    const HISTORY_LEADER_MINIMUMS minimums = history_leader_minimums(league, position);
+    const int32_t plate_appearances = minimums.career_plate_appearances;
+    const int32_t innings = minimums.career_innings;
+    const int32_t fielding_innings = minimums.career_innings_played;
     const int32_t fielding_position = position != 0 ? position : ANY_FIELDING_POSITION;
 
     struct ENTRY {

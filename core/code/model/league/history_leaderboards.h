@@ -23,6 +23,19 @@ struct TEAM_SEASON_ENTRY {
     double value = 0.0;
 };
 
+// The playing time a player needs to qualify for the rate categories of the lists at the position (the
+// pitcher's fielding asks a quarter): plate appearances, innings pitched and innings played in the field,
+// of a season and of a career in the league.
+struct HISTORY_LEADER_MINIMUMS {
+    int32_t season_plate_appearances = 0;
+    int32_t career_plate_appearances = 0;
+    int32_t season_innings = 0;
+    int32_t career_innings = 0;
+    int32_t season_innings_played = 0;
+    int32_t career_innings_played = 0;
+};
+HISTORY_LEADER_MINIMUMS history_leader_minimums(const LEAGUE& league, int32_t position);
+
 // One entry per player and regular season in the league that has enough playing time (position 0 any,
 // else only seasons at that main position, or fielding at that position), his lines of the season in the
 // league summed (so a season for two teams is one entry); sorted by the figure.

@@ -142,6 +142,19 @@ void build_team_leader_list(TEAM& team, PTRARRAY& list, int32_t code, int32_t po
     fill(code, entries, list, figures);
 }
 
+TEAM_LEADER_MINIMUMS team_leader_minimums(const TEAM& team) {
+    const int32_t seasons = team.histories.get_count() + 1;
+    const int32_t games = games_per_team(team);
+    TEAM_LEADER_MINIMUMS m;
+    m.season_plate_appearances = round_to_int(3.1 * games) + 1;
+    m.season_innings = round_to_int(static_cast<double>(games));
+    // A quarter of the games of the team's seasons so far, capped, but never below one season's.
+    m.career_plate_appearances =
+        std::max(std::min(round_to_int(3.1 * (games * seasons / 4)), 2000), round_to_int(3.1 * games));
+    m.career_innings = std::max(std::min(games * seasons / 4, 500), games);
+    return m;
+}
+
 void build_team_career_leader_list(TEAM& team, PTRARRAY& list, int32_t code, std::vector<double>* figures) {
     empty_borrowed(list);
     if (figures != nullptr) figures->clear();
@@ -150,11 +163,10 @@ void build_team_career_leader_list(TEAM& team, PTRARRAY& list, int32_t code, std
     if (!batting && !pitching && !is_fielding_code(code)) return;
     const int32_t seasons = team.histories.get_count() + 1;
     const int32_t games = games_per_team(team);
-    // The minimums: a quarter (a third for fielders) of the games of the team's seasons so far, capped,
-    // but never below one season's.
-    const int32_t plate_appearances =
-        std::max(std::min(round_to_int(3.1 * (games * seasons / 4)), 2000), round_to_int(3.1 * games));
-    const int32_t innings = std::max(std::min(games * seasons / 4, 500), games);
+    const TEAM_LEADER_MINIMUMS minimums = team_leader_minimums(team);
+    const int32_t plate_appearances = minimums.career_plate_appearances;
+    const int32_t innings = minimums.career_innings;
+    // A third of the games of the team's seasons so far for fielders, capped.
     const int32_t fielding_games = round_to_int(0.5 * std::min(games * seasons / 3, 500));
 
     std::vector<ENTRY> entries;
@@ -184,9 +196,10 @@ void build_team_season_leader_list(TEAM& team, std::vector<PLAYER_SEASON_LEADER>
     const bool batting = is_batting_code(code);
     const bool pitching = is_pitching_code(code);
     if (!batting && !pitching) return;
-    const int32_t games = games_per_team(team);
-    const int32_t plate_appearances = round_to_int(3.1 * games);
-    const int32_t innings = round_to_int(static_cast<double>(games));
+    const TEAM_LEADER_MINIMUMS minimums = team_leader_minimums(team);
+    // A rate season needs more plate appearances than this (the minimum is one more).
+    const int32_t plate_appearances = minimums.season_plate_appearances - 1;
+    const int32_t innings = minimums.season_innings;
     for_team_players(team, [&](PLAYER& player) {
         const PTRARRAY& lines = batting ? player.season_batting_lines : player.season_pitching_lines;
         for (int32_t i = 0; i < lines.get_count(); ++i) {

@@ -35,6 +35,16 @@ struct PLAYER_SEASON_LEADER {
 void build_team_leader_list(TEAM& team, PTRARRAY& list, int32_t code, int32_t position, int32_t kind,
                             int32_t year, std::vector<double>* figures = nullptr);
 
+// The playing time a player needs for the rate categories of the team's lists: plate appearances and
+// innings of one season with the team and of a career with it.
+struct TEAM_LEADER_MINIMUMS {
+    int32_t season_plate_appearances = 0;
+    int32_t career_plate_appearances = 0;
+    int32_t season_innings = 0;
+    int32_t career_innings = 0;
+};
+TEAM_LEADER_MINIMUMS team_leader_minimums(const TEAM& team);
+
 // The team's career leaders: every player with a season line for the team, his lines with it summed.
 // The rate minimums grow with the team's seasons of history, up to a cap.
 void build_team_career_leader_list(TEAM& team, PTRARRAY& list, int32_t code,

@@ -1,0 +1,1 @@
+<tr class="history_head"><th class="history_l">Manager</th><th>Years</th><th>Seasons</th><th>G</th><th>W</th><th>L</th><th>PCT</th><th>Best</th><th>Worst</th><th>Playoffs</th><th>Championships</th></tr>

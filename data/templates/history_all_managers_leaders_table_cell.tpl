@@ -1,0 +1,1 @@
+<td class="history_box">[%BOX]</td>

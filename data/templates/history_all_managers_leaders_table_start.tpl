@@ -1,0 +1,2 @@
+<table class="history_table" data-league="[%LEAGUE_ID]">
+<tr>

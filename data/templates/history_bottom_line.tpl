@@ -1,0 +1,1 @@
+<div class="bottom_line">[%VERSION]</div>

@@ -1,0 +1,1 @@
+<tr class="history_head"><th class="history_l">Player</th><th class="history_l">Team</th><th>Starter</th><th>Inn</th><th>GS</th><th>G</th><th>PO</th><th>A</th><th>E</th><th>DP</th><th>[%FieldingPct]</th><th>[%RangeFactor]</th><th>SBA</th><th>RTO%</th><th>PB</th></tr>

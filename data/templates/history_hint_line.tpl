@@ -1,0 +1,1 @@
+<p class="history_hint">[%HINT]</p>

@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td class="history_l"><a href="../history/league_[%ID]_index.html">[%Name]</a></td><td>[%Level]</td><td>[%FromTo]</td><td class="history_l" data-league="[%ParentLeagueID]">[%ParentLeagueName]</td></tr>

@@ -1,0 +1,1 @@
+<a href="../history/league_[%LEAGUE_ID]_accomplishments_[%Accomplishment_ID].html">[%Accomplishment]</a>

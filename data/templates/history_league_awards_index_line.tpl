@@ -1,0 +1,1 @@
+<p class="history_link"><a href="[%LINK]">[%TEXT]</a></p>

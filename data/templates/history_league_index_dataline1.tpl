@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td><a href="../history/sl_stats_[%League_ID]_[%Lg1_ID]_[%Year].html">[%Year]</a></td><td class="history_l"><a href="../history/sl_stats_[%League_ID]_[%Lg1_ID]_[%Year].html">[%Lg1_Abbr]</a></td><td>[%LgAvg1]</td><td>[%LgERA1]</td><td class="history_l [%LINKCLASS1]" data-team="[%Champion1_ID]">[%Champion1_Name]</td></tr>

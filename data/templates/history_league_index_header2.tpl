@@ -1,0 +1,1 @@
+<tr class="history_head"><th>Year</th><th class="history_l">Sub-League</th><th>AVG</th><th>ERA</th><th class="history_l">Pennant</th><th class="history_l">Sub-League</th><th>AVG</th><th>ERA</th><th class="history_l">Pennant</th></tr>

@@ -1,0 +1,3 @@
+[%PAGE_FOOTER][%PAGE_BOTTOM_LINE]
+</body>
+</html>

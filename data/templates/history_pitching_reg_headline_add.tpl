@@ -1,0 +1,1 @@
+<tr class="history_head"><th class="history_l">Player</th><th class="history_l">Team</th><th>W</th><th>L</th><th>PCT</th><th>ERA</th><th>G</th><th>GS</th><th>CG</th><th>SHO</th><th>SV</th><th>IP</th><th>H</th><th>ER</th><th>HR</th><th>BB</th><th>SO</th></tr>

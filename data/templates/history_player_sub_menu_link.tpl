@@ -1,0 +1,1 @@
+<a href="../history/league_[%League_ID]_[%Report]_[%Letter_Lower].html">[%Letter]</a>

@@ -1,0 +1,1 @@
+<tr class="[%CLASS] [%Bold]"><td class="history_l"><a class="[%LINKCLASS]" href="../players/player_[%Player_ID].html">[%Player_Name]</a></td><td class="history_l">[%Team_Name]</td><td>[%Value]</td></tr>

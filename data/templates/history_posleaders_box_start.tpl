@@ -1,0 +1,2 @@
+<table class="history_leaders">
+<tr class="history_head"><th class="history_l" colspan="3">[%Category]</th></tr>

@@ -1,0 +1,1 @@
+<tr class="history_head"><th class="history_l" colspan="4">[%Position]</th></tr>

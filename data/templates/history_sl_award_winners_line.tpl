@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td class="history_l">[%Title]</td><td class="history_l"><a href="../players/player_[%Player_ID].html">[%Player_Name]</a></td><td class="history_l"><a href="../history/team_year_[%Team_ID]_[%Year].html">[%Team_Name]</a></td><td class="history_l">[%Text]</td></tr>

@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td><a href="../history/sl_stats_[%LEAGUE_ID]_[%SUB_LEAGUE_ID]_[%YEAR].html">[%YEAR]</a></td><td class="history_l">[%SUB_LEAGUE_ABBR]</td><td class="history_l [%COLOR1]" data-team="[%TEAM_ID1]"><a href="../players/player_[%PLAYER_ID1].html">[%PLAYER_NAME1]</a> [%TEAM_NAME1]<br>[%TEXT1]</td></tr>

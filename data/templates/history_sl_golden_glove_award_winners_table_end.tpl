@@ -1,0 +1,2 @@
+<tr class="history_total"><td colspan="2">[%YEARS]</td><td class="history_l">[%P_TEXT]</td><td class="history_l">[%C_TEXT]</td><td class="history_l">[%1B_TEXT]</td><td class="history_l">[%2B_TEXT]</td><td class="history_l">[%3B_TEXT]</td><td class="history_l">[%SS_TEXT]</td><td class="history_l">[%LF_TEXT]</td><td class="history_l">[%CF_TEXT]</td><td class="history_l">[%RF_TEXT]</td></tr>
+</table>

@@ -1,0 +1,2 @@
+<tr class="history_total"><td class="history_l" colspan="17">[%Count]</td></tr>
+</table>

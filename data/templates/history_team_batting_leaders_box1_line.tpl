@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td>[%Rank]</td><td class="history_l"><a href="../players/player_[%Player_ID].html">[%Player_Name]</a></td><td><a href="../history/team_year_[%Team_ID]_[%Year].html">[%Year]</a></td><td>[%Value]</td></tr>

@@ -1,0 +1,1 @@
+<tr class="[%CLASS]" data-year="[%Year]" data-team="[%Team_ID]"><td>[%Rank]</td><td class="history_l"><a href="../players/player_[%Player_ID].html">[%Player_Name]</a></td><td>[%AVG]</td><td>[%PA]</td></tr>

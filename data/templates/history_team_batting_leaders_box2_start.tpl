@@ -1,0 +1,2 @@
+<table class="history_leaders">
+<tr class="history_head"><th class="history_l" colspan="2">Career [%Category]</th><th>[%Caption]</th><th>PA</th></tr>

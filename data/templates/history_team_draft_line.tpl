@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td class="history_l">[%Data0]</td><td class="history_l">[%Data1]</td><td class="history_l">[%Data2]</td><td class="history_l">[%Data3]</td><td class="history_l">[%Data4]</td><td class="history_l">[%Data5]</td></tr>

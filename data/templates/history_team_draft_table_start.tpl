@@ -1,0 +1,1 @@
+<table class="history_table">

@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td class="history_l"><a href="../players/player_[%Player_ID].html">[%Player_Name]</a></td><td>[%FromTo]</td><td>[%Years]</td><td>[%W]</td><td>[%L]</td><td>[%Pct]</td><td>[%ERA]</td><td>[%G]</td><td>[%GS]</td><td>[%CG]</td><td>[%SHO]</td><td>[%SV]</td><td>[%IP]</td><td>[%H]</td><td>[%ER]</td><td>[%HR]</td><td>[%BB]</td><td>[%SO]</td></tr>

@@ -1,0 +1,2 @@
+<h3 class="history_caption">Players</h3>
+<table class="history_table">

@@ -1,0 +1,1 @@
+<tr class="history_head"><th class="history_l">Season</th><th class="history_l">SP</th><th class="history_l">SP</th><th class="history_l">SP</th><th class="history_l">SP</th><th class="history_l">SP</th><th class="history_l">Saves</th><th class="history_l">Games</th><th class="history_l">Games</th><th class="history_l">Games</th></tr>

@@ -1,0 +1,1 @@
+<tr class="history_head"><th class="history_l">Season</th><th class="history_l">C</th><th class="history_l">1B</th><th class="history_l">2B</th><th class="history_l">3B</th><th class="history_l">SS</th><th class="history_l">LF</th><th class="history_l">CF</th><th class="history_l">RF</th></tr>

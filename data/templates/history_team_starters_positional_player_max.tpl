@@ -1,0 +1,1 @@
+<a href="../players/player_[%Player_ID].html"><b>[%Player_Name]</b></a>

@@ -1,0 +1,2 @@
+<tr class="history_total"><td class="history_l" colspan="2">Total</td><td>[%TotalAge]</td><td>[%TotalG]</td><td>[%TotalGS]</td><td>[%TotalAB]</td><td>[%TotalR]</td><td>[%TotalH]</td><td>[%Total2B]</td><td>[%Total3B]</td><td>[%TotalHR]</td><td>[%TotalRBI]</td><td>[%TotalSB]</td><td>[%TotalCS]</td><td>[%TotalBB]</td><td>[%TotalSO]</td><td>[%TotalAVG]</td><td>[%TotalOBP]</td><td>[%TotalSLG]</td><td>[%TotalOPS]</td><td>[%TotalVORP]</td></tr>
+</table>

@@ -1,0 +1,1 @@
+<tr class="[%CLASS]"><td class="history_l"><a href="../players/player_[%Player_ID].html">[%Player_Name]</a></td><td>[%Age]</td><td>[%Inn]</td><td>[%GS]</td><td>[%G]</td><td>[%PO]</td><td>[%A]</td><td>[%E]</td><td>[%DP]</td><td>[%Col1]</td><td>[%Col2]</td></tr>

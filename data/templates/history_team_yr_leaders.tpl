@@ -1,0 +1,3 @@
+<table class="history_table">
+<tr><td class="history_half">[%BATTING]</td><td class="history_half">[%PITCHING]</td></tr>
+</table>

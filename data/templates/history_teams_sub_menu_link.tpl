@@ -1,0 +1,1 @@
+<a href="../history/team_[%Team_ID]_[%Report].html" title="[%TITLE]">[%Team_Name]</a>
