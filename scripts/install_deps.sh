@@ -10,6 +10,7 @@ packages=(
   libsdl2-dev libcurl4-openssl-dev libssl-dev espeak-ng fonts-dejavu-core
   fonts-dejavu-extra fonts-liberation2 fonts-linuxlibertine
   xvfb xauth imagemagick chromium curl python3 clang libclang-rt-14-dev librsvg2-bin tidy
+  liblzma-dev pure-ftpd python3-aiosmtpd openssl
 )
 
 missing=()
