@@ -22,6 +22,7 @@ struct FTP_CLIENT_OPTIONS {
     DEBUG_STREAM* trace = nullptr;         // the "ftp_trace" stream when FTP tracing is on
     int32_t handle_team_files_after_import = 0;  // 0 keep, 1 delete, 2 rename the downloaded server copy
     std::string ca_file;                   // a CA bundle trusted besides the system's (tests only)
+    int32_t http_timeout_milliseconds = 30000;
 };
 FTP_CLIENT_OPTIONS& ftp_client_options();
 
