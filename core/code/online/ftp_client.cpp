@@ -410,7 +410,7 @@ bool FTP_CLIENT::get(const char* local_folder, const char* remote_name) {
     return true;
 }
 
-bool FTP_CLIENT::put(const char* local_folder, const char* name) {
+bool FTP_CLIENT::put(const char* local_folder, const char* name, const char* remote_name) {
     if (!name || !local_folder) {
         trace("put - missing parameter\n");
         return false;
@@ -418,7 +418,8 @@ bool FTP_CLIENT::put(const char* local_folder, const char* name) {
     fs::path source = fs::path(local_folder) / name;
     std::error_code error;
     auto size = fs::file_size(source, error);
-    if (error || !fs::is_regular_file(source) || !connected_ || has_line_break(name)) {
+    const std::string target = remote_name != nullptr ? remote_name : name;
+    if (error || !fs::is_regular_file(source) || !connected_ || has_line_break(target)) {
         trace("Error: Unable to open file for put\n");
         return false;
     }
@@ -426,7 +427,7 @@ bool FTP_CLIENT::put(const char* local_folder, const char* name) {
     trace("put - file size is %ld byte\n", static_cast<long>(transfer_size_));
     cancel_requested_ = false;
     trace("Successfully started sending file %s\n", name);
-    bool ok = transfer(true, address(folder_, name), source.string());
+    bool ok = transfer(true, address(folder_, target), source.string());
     if (cancel_requested_) {
         trace("Upload canceled by user\n");
         return false;

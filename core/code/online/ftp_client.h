@@ -69,8 +69,8 @@ public:
     // Downloads the remote file of the current folder into the local folder under its own name (through
     // a temporary name, renamed when complete).
     bool get(const char* local_folder, const char* remote_name);
-    // Uploads the local file into the current folder under the same name.
-    bool put(const char* local_folder, const char* name);
+    // Uploads the local file into the current folder under the same name (or under remote_name).
+    bool put(const char* local_folder, const char* name, const char* remote_name = nullptr);
     bool get_remote_file_size(const char* remote_name, int64_t& size);
     // True with "YYYYMMDDhhmmss" (local time); true with an empty text when the file does not exist;
     // false when the server gives no time for an existing file.

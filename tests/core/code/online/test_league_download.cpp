@@ -13,6 +13,7 @@
 #include "online/ftp_client.h"
 #include "online/league_download.h"
 #include "online/league_files.h"
+#include "online/league_upload.h"
 #include "recording_ui.h"
 #include "small_world.h"
 #include "zirk/folder.h"
@@ -192,6 +193,46 @@ TEST_F(LeagueDownload, FtpLoadThenNothingNewThenHttp) {
     EXPECT_EQ(load(gm), "Error: Could not download file.");
     install_ui_services(&ui_);
     EXPECT_EQ(snapshot(), before);
+    gm.free_database();
+}
+
+TEST_F(LeagueDownload, AutomatorUploadThenGeneralManagerLoad) {
+    if (!test_support::LOCAL_FTP_SERVER::available()) GTEST_SKIP() << "pure-ftpd is not installed";
+    ASSERT_TRUE(server_.start());
+    {
+        DATABASE commissioner("Comm.lg");
+        ASSERT_TRUE(commissioner.load_database(true));
+        TRANSFER_SETTINGS& record = commissioner.world->league_file_upload;
+        record.host = "127.0.0.1";
+        record.user = test_support::LOCAL_FTP_SERVER::USER;
+        record.password = test_support::LOCAL_FTP_SERVER::PASSWORD;
+        record.port = server_.port();
+        record.path = "/online/league";
+        record.file_name = "Ace League: 2010";
+        record.transfer_mode = 2;
+        std::string log;
+        ASSERT_TRUE(automator_league_file(commissioner, log)) << log;
+        EXPECT_EQ(log.substr(log.rfind('\n', log.size() - 2) + 1), "Archive file has been uploaded\n");
+        EXPECT_TRUE(read_last_upload_date(*commissioner.get_folder(LEAGUE_FOLDER_SETTINGS)).is_set());
+        // A missing archive is said so and nothing lands on the server under a temporary name.
+        std::string status;
+        EXPECT_FALSE(upload_league_archive(commissioner, *commissioner.get_folder(LEAGUE_FOLDER_IMPORT_EXPORT),
+                                           "gone.tar.gz", status));
+        EXPECT_EQ(status, "Error: Archive file not found");
+        commissioner.free_database();
+    }
+    std::vector<std::string> on_server;
+    for (const auto& entry : fs::directory_iterator(server_.home() + "/online/league")) {
+        on_server.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(on_server, std::vector<std::string>{ARCHIVE});
+
+    DATABASE gm("GM.lg");
+    ASSERT_TRUE(gm.load_database(true));
+    const std::string result = load(gm);
+    EXPECT_EQ(result.rfind("Success! ", 0), 0u) << result;
+    EXPECT_NE(result.find("The new game date is 05/15/2011."), std::string::npos);
+    EXPECT_EQ(load(gm), "There is no updated league file available on the server.");
     gm.free_database();
 }
 
