@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "database/database.h"
-#include "dialogs/online_league_options.h"
 #include "framework/app_framework.h"
 #include "framework/dialog_base.h"
 #include "framework/help_hooks.h"
 #include "framework/local_user.h"
+#include "framework/online_options.h"
 #include "framework/page_base.h"
 #include "framework/page_links.h"
 #include "framework/performance_test.h"

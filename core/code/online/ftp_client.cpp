@@ -33,8 +33,8 @@ int64_t now_milliseconds() {
 
 bool has_line_break(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
 
-std::string escape(CURL* curl, const std::string& piece) {
-    char* escaped = curl_easy_escape(curl, piece.c_str(), static_cast<int>(piece.size()));
+std::string escape(CURL* curl, const std::string& level) {
+    char* escaped = curl_easy_escape(curl, level.c_str(), static_cast<int>(level.size()));
     std::string text = escaped ? escaped : "";
     curl_free(escaped);
     return text;
@@ -42,21 +42,21 @@ std::string escape(CURL* curl, const std::string& piece) {
 
 // The folder with "." and ".." resolved and no trailing "/" ("/" for the root).
 std::string normal_folder(const std::string& path) {
-    std::vector<std::string> pieces;
+    std::vector<std::string> levels;
     size_t at = 0;
     while (at <= path.size()) {
         size_t end = path.find('/', at);
         if (end == std::string::npos) end = path.size();
-        std::string piece = path.substr(at, end - at);
-        if (piece == "..") {
-            if (!pieces.empty()) pieces.pop_back();
-        } else if (!piece.empty() && piece != ".") {
-            pieces.push_back(piece);
+        std::string level = path.substr(at, end - at);
+        if (level == "..") {
+            if (!levels.empty()) levels.pop_back();
+        } else if (!level.empty() && level != ".") {
+            levels.push_back(level);
         }
         at = end + 1;
     }
     std::string folder;
-    for (const std::string& piece : pieces) folder += "/" + piece;
+    for (const std::string& level : levels) folder += "/" + level;
     return folder.empty() ? "/" : folder;
 }
 
@@ -545,10 +545,10 @@ bool ftp_create_remote_path(FTP_CLIENT* client, const char* path) {
     while (at <= text.size()) {
         size_t end = text.find('/', at);
         if (end == std::string::npos) end = text.size();
-        std::string piece = text.substr(at, end - at);
+        std::string level = text.substr(at, end - at);
         at = end + 1;
-        if (piece.empty()) continue;
-        accumulated += "/" + piece;
+        if (level.empty()) continue;
+        accumulated += "/" + level;
         if (client->cd(accumulated.c_str())) continue;
         if (!client->mkdir(accumulated.c_str()) || !client->cd(accumulated.c_str())) return false;
     }
@@ -569,11 +569,11 @@ bool ftp_change_remote_folder(FTP_CLIENT* client, bool from_root, bool create_mi
     while (at <= text.size()) {
         size_t end = text.find('/', at);
         if (end == std::string::npos) end = text.size();
-        std::string piece = text.substr(at, end - at);
+        std::string level = text.substr(at, end - at);
         at = end + 1;
-        if (piece.empty()) continue;
-        if (client->cd(piece.c_str())) continue;
-        if (!create_missing || !client->mkdir(piece.c_str()) || !client->cd(piece.c_str())) return false;
+        if (level.empty()) continue;
+        if (client->cd(level.c_str())) continue;
+        if (!create_missing || !client->mkdir(level.c_str()) || !client->cd(level.c_str())) return false;
     }
     return true;
 }

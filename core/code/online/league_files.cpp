@@ -254,7 +254,7 @@ FILES_ARCHIVE create_files_archive(DATABASE& database, const char* list_name, co
         result.error = prefix + " - could not open text file";
         return result;
     }
-    // Lines end at the first CR or LF; the empty pieces between a CR and its LF are no lines.
+    // Lines end at the first CR or LF; the empty stretch between a CR and its LF is no line.
     std::vector<std::string> lines;
     std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     size_t at = 0;

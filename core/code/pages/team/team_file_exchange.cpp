@@ -4,8 +4,8 @@
 #include <string>
 
 #include "database/database.h"
-#include "dialogs/online_league_options.h"
 #include "framework/app_settings.h"
+#include "framework/online_options.h"
 #include "framework/placeholder_page.h"
 #include "model/team/team.h"
 #include "model/team/team_exchange_files.h"

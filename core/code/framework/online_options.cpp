@@ -1,4 +1,4 @@
-#include "dialogs/online_league_options.h"
+#include "framework/online_options.h"
 
 #include "framework/app_settings.h"
 #include "online/ftp_client.h"
