@@ -183,10 +183,13 @@ TEST_F(LeagueDownload, FtpLoadThenNothingNewThenHttp) {
                               .c_str()),
               0);
     server_.give_to_user();
+    ASSERT_TRUE(write_league_file_time(*gm.get_folder(LEAGUE_FOLDER_SETTINGS), ""));
     EXPECT_EQ(load(gm).rfind("Success! ", 0), 0u);
 
-    // A cancelled download changes nothing.
+    // A cancelled download changes nothing. (The server's times have whole seconds: the stored time is
+    // cleared so that the upload of the same second still counts as new.)
     ASSERT_EQ(upload_archive(), FTP_OK);
+    ASSERT_TRUE(write_league_file_time(*gm.get_folder(LEAGUE_FOLDER_SETTINGS), ""));
     const auto before = snapshot();
     CANCELLING_UI cancelling;
     install_ui_services(&cancelling);
