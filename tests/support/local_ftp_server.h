@@ -25,9 +25,10 @@ public:
     static constexpr const char* USER = "league";
     static constexpr const char* PASSWORD = "Pa55-word";
 
-    // True when pure-ftpd, pure-pw and openssl are installed.
+    // True when pure-ftpd, pure-pw and openssl are installed and the tests run as root (the server's
+    // virtual user owns its home).
     static bool available() {
-        return std::system("command -v pure-ftpd >/dev/null 2>&1 && command -v pure-pw >/dev/null 2>&1 && "
+        return geteuid() == 0 && std::system("command -v pure-ftpd >/dev/null 2>&1 && command -v pure-pw >/dev/null 2>&1 && "
                            "command -v openssl >/dev/null 2>&1") == 0;
     }
 

@@ -21,7 +21,7 @@ struct CONNECTION {
 class FtpClientTest : public ::testing::TestWithParam<CONNECTION> {
 protected:
     void SetUp() override {
-        if (!test_support::LOCAL_FTP_SERVER::available()) GTEST_SKIP() << "pure-ftpd is not installed";
+        if (!test_support::LOCAL_FTP_SERVER::available()) GTEST_SKIP() << "pure-ftpd is not installed (or the tests do not run as root)";
         ASSERT_TRUE(server_.start()) << "pure-ftpd did not start";
         ftp_client_options() = FTP_CLIENT_OPTIONS{};
         ftp_client_options().timeout_milliseconds = 5000;

@@ -148,7 +148,7 @@ protected:
 };
 
 TEST_F(LeagueDownload, FtpLoadThenNothingNewThenHttp) {
-    if (!test_support::LOCAL_FTP_SERVER::available()) GTEST_SKIP() << "pure-ftpd is not installed";
+    if (!test_support::LOCAL_FTP_SERVER::available()) GTEST_SKIP() << "pure-ftpd is not installed (or the tests do not run as root)";
     ASSERT_TRUE(server_.start());
     ASSERT_NO_FATAL_FAILURE(make_commissioner_archive());
     ASSERT_EQ(upload_archive(), FTP_OK);
@@ -200,7 +200,7 @@ TEST_F(LeagueDownload, FtpLoadThenNothingNewThenHttp) {
 }
 
 TEST_F(LeagueDownload, AutomatorUploadThenGeneralManagerLoad) {
-    if (!test_support::LOCAL_FTP_SERVER::available()) GTEST_SKIP() << "pure-ftpd is not installed";
+    if (!test_support::LOCAL_FTP_SERVER::available()) GTEST_SKIP() << "pure-ftpd is not installed (or the tests do not run as root)";
     ASSERT_TRUE(server_.start());
     {
         DATABASE commissioner("Comm.lg");
@@ -240,7 +240,7 @@ TEST_F(LeagueDownload, AutomatorUploadThenGeneralManagerLoad) {
 }
 
 TEST_F(LeagueDownload, HostileArchivesChangeNothing) {
-    if (!test_support::LOCAL_FTP_SERVER::available()) GTEST_SKIP() << "pure-ftpd is not installed";
+    if (!test_support::LOCAL_FTP_SERVER::available()) GTEST_SKIP() << "pure-ftpd is not installed (or the tests do not run as root)";
     ASSERT_TRUE(server_.start());
     const std::string end(1024, '\0');
     const std::string sound = tar_member("world.dat", "w") + tar_member("messages/message1.txt", "m") + end;

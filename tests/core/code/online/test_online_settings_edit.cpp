@@ -59,7 +59,7 @@ TEST(OnlineSettingsEdit, LongTextsAreRefusedByNameAndSslSetsItsPort) {
 }
 
 TEST(OnlineSettingsEdit, ConnectionTestReports) {
-    if (!test_support::LOCAL_FTP_SERVER::available()) GTEST_SKIP() << "pure-ftpd is not installed";
+    if (!test_support::LOCAL_FTP_SERVER::available()) GTEST_SKIP() << "pure-ftpd is not installed (or the tests do not run as root)";
     test_support::LOCAL_FTP_SERVER server;
     ASSERT_TRUE(server.start());
     std::filesystem::create_directories(server.home() + "/league");

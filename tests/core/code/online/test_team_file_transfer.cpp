@@ -39,7 +39,7 @@ const TEAM_FILE_EXCHANGE fake_exchange{&fake_export, &fake_import};
 class TeamFileTransfer : public small_world::WORLD_FOLDERS {
 protected:
     void SetUp() override {
-        if (!test_support::LOCAL_FTP_SERVER::available()) GTEST_SKIP() << "pure-ftpd is not installed";
+        if (!test_support::LOCAL_FTP_SERVER::available()) GTEST_SKIP() << "pure-ftpd is not installed (or the tests do not run as root)";
         ASSERT_NO_FATAL_FAILURE(WORLD_FOLDERS::SetUp());
         ASSERT_TRUE(server_.start());
         ASSERT_NO_FATAL_FAILURE(small_world::build_world(db_, 0));
