@@ -12,6 +12,7 @@ packages=(
   xvfb xauth imagemagick chromium curl python3 clang libclang-rt-14-dev librsvg2-bin tidy
   mariadb-server mariadb-client sqlite3
   linkchecker
+  liblzma-dev pure-ftpd python3-aiosmtpd openssl
 )
 
 missing=()

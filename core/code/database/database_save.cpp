@@ -4,6 +4,7 @@
 #include <new>
 #include <string>
 
+#include "database/account_data_files.h"
 #include "database/data_file_header.h"
 #include "database/database.h"
 #include "database/load_save_options.h"
@@ -322,6 +323,12 @@ bool DATABASE::save_database(bool close_after) {
         if (!save_saved_game_file(*this)) {
             warnings.append("Could not save the saved_game file.\n");
             add_to_log_file("save_database", "Could not save saved_game file", true);
+        }
+        // A commissioner's save hands the online league's settings on in the account data files.
+        if (world != nullptr && world->online_league_mode != 0 && current_human_manager != nullptr &&
+            current_human_manager->is_commissioner()) {
+            if (!save_accounts_data(*this, false)) warnings.append("Could not save GM accounts data file.\n");
+            if (!save_accounts_data(*this, true)) warnings.append("Could not save commish accounts data file.\n");
         }
         if (close_after) {
             ui_services().set_progress_message("Closing Database");

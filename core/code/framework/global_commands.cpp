@@ -9,6 +9,7 @@
 #include "framework/dialog_base.h"
 #include "framework/help_hooks.h"
 #include "framework/local_user.h"
+#include "framework/online_options.h"
 #include "framework/page_base.h"
 #include "framework/page_links.h"
 #include "framework/performance_test.h"
@@ -23,6 +24,7 @@
 #include "simulation/day/world_day.h"
 #include "mytools/program_launch.h"
 #include "mytools/ui_services.h"
+#include "online/league_download.h"
 #include "wm_skin_access.h"
 #include "wm_system.h"
 #include "zirk/zirk_string.h"
@@ -72,7 +74,6 @@ constexpr MISSING_COMMAND missing_commands[] = {
     {44, "The help", false},
     {47, "The help", false},
     {30002, "The almanac", true},
-    {49, "The online league files", true},
     {36, "FTP_INFO_DIALOG", true},
     {-1016, "SELECT_MANAGER_DIALOG", true},
     {30005, "ADDONS_DIALOG", false},
@@ -305,6 +306,18 @@ int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value,
     if (command == 600000 && box_score_opener != nullptr) {
         if (!world_is_loaded()) return 0;
         return box_score_opener(static_cast<int32_t>(argument)) ? 10 : 0;
+    }
+    if (command == 49) {
+        // "Load online league file": the commissioner's newest archive replaces the league.
+        if (!world_is_loaded()) return 0;
+        apply_online_options();
+        const std::string text = load_online_league_files(*gs_game_database);
+        wm_refresh_all_areas();
+        if (world_is_loaded()) open_page(5, 0, 0);
+        add_box(new MESSAGE_BOX(skin_holder(), "Load online league file", text.c_str(),
+                                BUTTON_CHOICE{"Help", 20000010, 0, BUTTON_HELP},
+                                BUTTON_CHOICE{"OK", 39, 0, BUTTON_ACKNOWLEDGE}, page_handle_callback));
+        return 0;
     }
     for (const MISSING_COMMAND& c : missing_commands) {
         if (c.command != command) continue;

@@ -17,6 +17,7 @@
 #include "model/world/world.h"
 #include "mytools/date_texts.h"
 #include "mytools/log_file.h"
+#include "online/league_upload.h"
 #include "simulation/day/world_day.h"
 #include "zirk/folder.h"
 #include "zirk/text_file.h"
@@ -383,8 +384,15 @@ AUTOMATOR_RUN run_automator(DATABASE& database, AUTOMATOR_SERVICES services) {
         if (state.changed) state.save();
         if (state.ok) {
             state.log("Starting creation and uploading of the league file...");
-            not_available_step(state, "Create & upload league file", true);
-            state.log("Finished creation and uploading of the league file with ERROR");
+            std::string lines;
+            state.ok = automator_league_file(database, lines);
+            for (size_t at = 0; at < lines.size();) {
+                const size_t end = lines.find('\n', at);
+                state.log(lines.substr(at, end - at));
+                at = end == std::string::npos ? lines.size() : end + 1;
+            }
+            state.log(state.ok ? "Finished creation and uploading of the league file successfully"
+                               : "Finished creation and uploading of the league file with ERROR");
         }
     }
     state.show();

@@ -5,10 +5,12 @@
 
 #include "database/database.h"
 #include "framework/app_settings.h"
+#include "framework/online_options.h"
 #include "framework/placeholder_page.h"
 #include "model/team/team.h"
 #include "model/team/team_exchange_files.h"
 #include "mytools/file_name_texts.h"
+#include "online/team_file_transfer.h"
 #include "pages/team/team_page.h"
 #include "zirk/folder.h"
 
@@ -57,7 +59,19 @@ int32_t TEAM_PAGE::handle_file_exchange_event(int32_t event) {
         return 0;
     }
     case TEAM_EVENT_EXPORT_FTP:
-    case TEAM_EVENT_IMPORT_FTP: open_not_available_box("The team file exchange via FTP"); return 0;
+    case TEAM_EVENT_IMPORT_FTP: {
+        if (exchange == nullptr || exchange->export_team_file == nullptr || gs_game_database == nullptr) {
+            open_not_available_box("The team file exchange via FTP");
+            return 0;
+        }
+        apply_online_options();
+        const EXCHANGE_MESSAGE message = event == TEAM_EVENT_EXPORT_FTP
+                                             ? export_team_via_ftp(*gs_game_database, *team)
+                                             : import_team_file_from_server(*gs_game_database, *team);
+        open_message_box(0, message.title.c_str(), message.text.c_str());
+        if (event == TEAM_EVENT_IMPORT_FTP) request_refresh();
+        return 0;
+    }
     case TEAM_EVENT_EXPORT_STRATEGY: {
         if (folder == nullptr || !export_strategy_file(*team, *folder)) {
             open_message_box(0, "Error!", "Could not export the strategy.");

@@ -1,0 +1,115 @@
+#include "online/league_upload.h"
+
+#include "database/account_data_files.h"
+#include "database/database.h"
+#include "model/league/league.h"
+#include "model/world/world.h"
+#include "online/ftp_client.h"
+#include "zirk/data_file.h"
+#include "zirk/data_io.h"
+#include "zirk/folder.h"
+
+CALENDAR_DATE read_last_upload_date(const FOLDER& settings) {
+    CALENDAR_DATE date;
+    if (!settings.file_exists(LAST_UPLOAD_TIME_FILE)) return date;
+    DATA_FILE* file = settings.open_data_file(LAST_UPLOAD_TIME_FILE, DATA_FILE_READ, DATA_FILE_ORDER_BYTE);
+    if (file == nullptr) return date;
+    DATA_IO io(*file, DATA_IO::READING, 0);
+    CALENDAR_DATE read;
+    if (io(read) && read.day != 0 && read.month != 0 && read.year != 0) date = read;
+    close_data_file(&file);
+    return date;
+}
+
+bool write_last_upload_date(const FOLDER& settings, const CALENDAR_DATE& date) {
+    DATA_FILE* file = settings.open_data_file(LAST_UPLOAD_TIME_FILE, DATA_FILE_WRITE, DATA_FILE_ORDER_BYTE);
+    if (file == nullptr) return false;
+    CALENDAR_DATE written = date;
+    DATA_IO io(*file, DATA_IO::WRITING, 0);
+    const bool ok = io(written) && !file->had_write_error();
+    return close_data_file(&file) && ok;
+}
+
+LEAGUE_FILES_SELECTION default_league_files_selection(DATABASE& database) {
+    LEAGUE_FILES_SELECTION selection;
+    for (int16_t& days : selection.days) days = 7;
+    if (database.world != nullptr) {
+        selection.today = database.world->current_date;
+        for (int32_t i = 0; i < database.world->leagues.get_count(); ++i) {
+            const LEAGUE* league = database.world->leagues.get_as<LEAGUE>(i);
+            if (league == nullptr) continue;
+            selection.rows.push_back({league->league_id, league->name.c_str(), true, true, true});
+        }
+    }
+    selection.include_names = true;
+    selection.include_retired = true;
+    selection.include_images = true;
+    if (FOLDER* settings = database.get_folder(LEAGUE_FOLDER_SETTINGS)) {
+        selection.last_upload = read_last_upload_date(*settings);
+    }
+    return selection;
+}
+
+bool upload_league_archive(DATABASE& database, const FOLDER& folder, const std::string& archive_name,
+                           std::string& status) {
+    if (database.world == nullptr) return false;
+    const TRANSFER_SETTINGS& record = database.world->league_file_upload;
+    FTP_CLIENT client;
+    client.set_timeouts();
+    if (!client.open(record.password.c_str(), record.user.c_str(), record.host.c_str(),
+                     static_cast<uint16_t>(record.port), get_effective_ftp_mode(&database, record.transfer_mode),
+                     record.security_mode)) {
+        status = "Could not connect to FTP server!";
+        return false;
+    }
+    bool uploaded = false;
+    if (!ftp_change_remote_folder(&client, true, true, record.path.c_str())) {
+        status = "Error: Could not open export directory on server";
+    } else if (archive_name.empty() || !folder.file_exists(archive_name.c_str())) {
+        status = "Error: Archive file not found";
+    } else {
+        // Under a temporary name first: the archive appears under its own name only when complete.
+        const std::string temporary = archive_name + ".uploading";
+        std::string time;
+        bool ready = client.put(folder.get_path(), archive_name.c_str(), temporary.c_str());
+        if (ready && client.get_remote_file_mod_time(archive_name.c_str(), time) && !time.empty()) {
+            ready = client.remove_remote_file(archive_name.c_str());
+        }
+        uploaded = ready && client.rename_remote_file(archive_name.c_str(), temporary.c_str());
+        if (!uploaded) client.remove_remote_file(temporary.c_str());
+        status = uploaded ? "Archive file has been uploaded" : "Error: Could not upload archive file";
+    }
+    client.close();
+    if (uploaded) {
+        CALENDAR_DATE now;
+        now.set_to_now();
+        if (FOLDER* settings = database.get_folder(LEAGUE_FOLDER_SETTINGS)) write_last_upload_date(*settings, now);
+    }
+    return uploaded;
+}
+
+bool automator_league_file(DATABASE& database, std::string& log) {
+    if (database.world == nullptr) return false;
+    load_accounts_data(database);
+    const LEAGUE_FILES_SELECTION selection = default_league_files_selection(database);
+    std::string error;
+    const int32_t lines = create_league_files_list(database, selection, error);
+    if (lines < 0) {
+        log += error + "\n";
+        return false;
+    }
+    FOLDER* folder = database.get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);
+    TRANSFER_SETTINGS& record = database.world->league_file_upload;
+    if (record.file_name.is_empty()) record.file_name = database.get_league_folder_name();
+    const FILES_ARCHIVE archive = create_files_archive(database, LEAGUE_FILES_LIST, record.file_name.c_str(), *folder,
+                                                       true, "LEAGUE_FILES_UPLOAD_DIALOG::create_archive");
+    if (!archive.created) {
+        log += "Error! Could not create archive file " + archive.name + "\n";
+        return false;
+    }
+    log += "Created archive file " + archive.name + " in destination folder\n";
+    std::string status;
+    const bool uploaded = upload_league_archive(database, *folder, archive.name, status);
+    log += status + "\n";
+    return uploaded;
+}

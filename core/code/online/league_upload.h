@@ -1,0 +1,31 @@
+// The commissioner's upload of the league archive: the files list and the archive of the upload dialog's
+// choices, sent to the league file upload settings' folder under a temporary name and renamed once it is
+// complete, so that the general managers never fetch a cut archive. The computer's time of the last
+// successful upload is kept in the settings folder.
+#pragma once
+
+#include <string>
+
+#include "online/league_files.h"
+
+class DATABASE;
+class FOLDER;
+
+constexpr const char* LAST_UPLOAD_TIME_FILE = "last_date_league_file_uploaded.dat";
+
+// The unset date for a missing file or one whose day, month or year is 0.
+CALENDAR_DATE read_last_upload_date(const FOLDER& settings);
+bool write_last_upload_date(const FOLDER& settings, const CALENDAR_DATE& date);
+
+// The upload dialog's defaults: 7 days for each limit, every league with all three boxes, names, retired
+// players and changed images, the images changed since the last upload.
+LEAGUE_FILES_SELECTION default_league_files_selection(DATABASE& database);
+
+// Uploads the archive of the folder; the status text ("Archive file has been uploaded" or the error).
+// True on success, when the upload time is written too.
+bool upload_league_archive(DATABASE& database, const FOLDER& folder, const std::string& archive_name,
+                           std::string& status);
+
+// The automator's league-file step: files list, archive and upload with the defaults; each stage's line
+// goes to the log. False at the first failure.
+bool automator_league_file(DATABASE& database, std::string& log);
