@@ -376,6 +376,7 @@ bool MYFACEGEN::paint_beard_layer(FACE_TEXTURE& texture) const {
 bool MYFACEGEN::create_face(int16_t stored_age) {
     PERSON* person = state.person;
     if (person == nullptr || person->face == nullptr) return false;
+    FACE_RANDOM_SCOPE faces;
     PERSON_FACE& face = *person->face;
     bool restored = false;
     // The stored face, read in its byte order and once more in the other.
@@ -584,6 +585,7 @@ const IMAGE* MYFACEGEN::pick_random_background() const {
 bool MYFACEGEN::export_image(const FOLDER& folder, const std::string& name, const IMAGE* background, int32_t width,
                              int32_t height) {
     if (name.empty() || width <= 0 || height <= 0) return false;
+    FACE_RANDOM_SCOPE faces;
     int32_t d = 194;
     switch (settings_.zoom) {
     case 0: d = 144; break;

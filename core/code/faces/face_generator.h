@@ -138,6 +138,11 @@ public:
     const std::vector<FACE_HAIR_PICTURE>& hair(int32_t colour) const { return hair_[colour - 1]; }
     const std::vector<FACE_HAIR_PICTURE>& beards(int32_t colour) const { return beards_[colour - 1]; }
     const std::vector<DEFAULT_JERSEY>& default_jerseys() const { return jerseys_; }
+    // The skin detail pictures by age bracket (0 young, 1 middle, 2 older) and index.
+    const FACE_TEXTURE* detail_texture(int32_t bracket, int32_t index) const {
+        const std::vector<FACE_TEXTURE>& set = bracket == 0 ? young_ : (bracket == 1 ? middle_ : older_);
+        return index >= 0 && static_cast<size_t>(index) < set.size() ? &set[static_cast<size_t>(index)] : nullptr;
+    }
     // A random default jersey id (from the faces' generator), -1 without default jerseys.
     int32_t pick_random_jersey_id() const;
 
