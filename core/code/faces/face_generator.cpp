@@ -10,6 +10,8 @@
 #include "model/person/face_random.h"
 #include "model/person/face_styles.h"
 #include "model/person/person.h"
+#include "model/world/world.h"
+#include "database/database.h"
 #include "mytools/random_draws.h"
 #include "zirk/game_random.h"
 
@@ -252,6 +254,9 @@ void MYFACEGEN::load_layer_pictures(const FOLDER& faces_folder, const FOLDER& je
     gs_face_styles.hair_style_count = std::max<int32_t>(1, static_cast<int32_t>(hair_[0].size()));
     gs_face_styles.beards.clear();
     for (const auto& beard : beards_[0]) gs_face_styles.beards.push_back({static_cast<int16_t>(beard.style), 30});
+    // A world loaded before the beards spreads its share over them.
+    if (gs_game_database != nullptr && gs_game_database->world != nullptr)
+        spread_beard_weights(100 - gs_game_database->world->no_beard_percent);
     for (const std::string& name : file_names(jerseys_folder)) {
         // "default_jersey_J_D.png"
         const size_t cut = name.find('_', 15);
