@@ -12,6 +12,7 @@
 #include "model/person/person.h"
 #include "model/world/world.h"
 #include "database/database.h"
+#include "database/default_jersey_choice.h"
 #include "mytools/random_draws.h"
 #include "zirk/game_random.h"
 
@@ -673,10 +674,12 @@ bool start_face_pictures(const FACE_SETTINGS& settings, std::string& message) {
         return false;
     }
     myfacegen = generator.release();
+    install_default_jersey_choice([]() { return myfacegen != nullptr ? myfacegen->pick_random_jersey_id() : -1; });
     return true;
 }
 
 void stop_face_pictures() {
+    install_default_jersey_choice(nullptr);
     delete myfacegen;
     myfacegen = nullptr;
 }

@@ -114,7 +114,7 @@ TEST_F(PERSON_PICTURES, CoachesWithoutPicturesShowTheClubLogoOrTheDefaultPhoto) 
     team->logo.clear(0xFF00FF00u, true);
     team->logo.row(7)[30] = 0xFF0000FFu;
     database->add_team(team);
-    coach->team_id = team->id;
+    coach->team_id = team->team_id;
     EXPECT_TRUE(load_person_picture(picture, *coach, true, &default_photo));
     EXPECT_EQ(picture.get_width(), 90);
     EXPECT_EQ(picture.row(0)[0], 0xFF0000FFu);  // cut from (30, 7)
