@@ -660,14 +660,20 @@ bool MYFACEGEN::load_photofit_file(PERSON& person, const FOLDER& folder, const c
 }
 
 bool start_face_pictures(const FACE_SETTINGS& settings, std::string& message) {
-    stop_face_pictures();
     FOLDER faces, jerseys;
     if (!faces.set_path("$MYCUSTDATA") || !faces.enter_folder("faces", false) || !faces.file_exists("si.ctl")) {
+        stop_face_pictures();
         message = "Could not find /faces folder! Face pictures will be disabled";
         return false;
     }
     jerseys.set_path("$MYCUSTDATA");
     jerseys.enter_folder("jerseys", true);
+    return start_face_pictures_from(faces, jerseys, settings, message);
+}
+
+bool start_face_pictures_from(const FOLDER& faces, const FOLDER& jerseys, const FACE_SETTINGS& settings,
+                              std::string& message) {
+    stop_face_pictures();
     auto generator = std::make_unique<MYFACEGEN>();
     if (!generator->init(faces, jerseys, settings)) {
         message = generator->error();

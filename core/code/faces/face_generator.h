@@ -184,6 +184,9 @@ extern MYFACEGEN* myfacegen;
 // message says why ("Could not find /faces folder! Face pictures will be disabled" when the folder is
 // missing).
 bool start_face_pictures(const FACE_SETTINGS& settings, std::string& message);
+// The same from the given folders.
+bool start_face_pictures_from(const FOLDER& faces, const FOLDER& jerseys, const FACE_SETTINGS& settings,
+                              std::string& message);
 void stop_face_pictures();
 
 // Eye morph weight of a yaw angle: 0.0325 per started hundredth, 0.78 from 0.23 on.
