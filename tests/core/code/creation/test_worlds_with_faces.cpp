@@ -11,6 +11,7 @@
 #include "faces/person_pictures.h"
 #include "league_folders.h"
 #include "model/person/face_random.h"
+#include "model/person/face_styles.h"
 
 namespace {
 
@@ -22,16 +23,19 @@ struct RUN {
 
 RUN run_world(bool pictures) {
     RUN run;
-    if (pictures) {
-        FOLDER faces, jerseys;
-        faces.set_absolute_path((test_support::source_folder() + "/data/faces").c_str());
-        jerseys.set_absolute_path((test_support::source_folder() + "/data/jerseys").c_str());
-        std::string message;
-        EXPECT_TRUE(start_face_pictures_from(faces, jerseys, FACE_SETTINGS{}, message)) << message;
+    // Both runs know the shipped hair and beard styles (the world stores its beard table); only the first
+    // keeps the face pictures running.
+    FOLDER faces, jerseys;
+    faces.set_absolute_path((test_support::source_folder() + "/data/faces").c_str());
+    jerseys.set_absolute_path((test_support::source_folder() + "/data/jerseys").c_str());
+    std::string message;
+    EXPECT_TRUE(start_face_pictures_from(faces, jerseys, FACE_SETTINGS{}, message)) << message;
+    if (pictures)
         face_random_source().seed(5);
-    }
+    else
+        stop_face_pictures();
     farm_world::FARM_SETTINGS settings;
-    settings.name = pictures ? "Faces On" : "Faces Off";
+    settings.name = "Faces";
     settings.teams = 4;
     settings.games = 12;
     settings.affiliate_levels = {};
@@ -74,8 +78,10 @@ RUN run_world(bool pictures) {
 }
 
 TEST(WorldsWithFaces, ASeededWorldAndItsDaysAreTheSameWithFacesOnOrOff) {
+    const FACE_STYLES styles = gs_face_styles;
     const RUN off = run_world(false);
     const RUN on = run_world(true);
+    gs_face_styles = styles;
     EXPECT_GT(on.pictures, 0);
     ASSERT_EQ(on.jerseys.size(), off.jerseys.size());
     for (size_t i = 0; i < on.jerseys.size(); ++i) {
