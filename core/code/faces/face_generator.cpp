@@ -314,32 +314,45 @@ void MYFACEGEN::pick_random_face_controls() {
 void MYFACEGEN::build_skin(FACE_MODEL& model, const FACE_TEXTURE* detail) {
     FACE_TEXTURE& out = model.texture;
     out = model.picture;
+    if (out.empty()) return;
     const FACE_TEXTURE_CONTROLS& controls = model.texture_controls;
     const auto s = static_cast<size_t>(current.shape_count);
     const int32_t gw = controls.grid_width, gh = controls.grid_height;
+    // The colour offset of each cell of the coarse grid: the texture coordinates' offsets added up.
+    std::vector<float> cells(static_cast<size_t>(std::max(0, gw * gh)) * 3u, 0.0f);
+    for (size_t c = 0; c < controls.offsets.size() && s + c < current.values.size(); ++c) {
+        const float w = current.values[s + c];
+        if (w == 0.0f || controls.offsets[c].size() < cells.size()) continue;
+        for (size_t i = 0; i < cells.size(); ++i) cells[i] += w * controls.offsets[c][i];
+    }
     const FACE_DETAIL_MAP& map = model.detail_map;
+    const bool detailed = detail != nullptr && !detail->empty() && map.width > 0 && map.height > 0;
+    // Column lookups, once per picture.
+    std::vector<int32_t> cell_x(static_cast<size_t>(out.width)), map_x(cell_x.size()), detail_x(cell_x.size());
+    for (int32_t x = 0; x < out.width; ++x) {
+        cell_x[static_cast<size_t>(x)] = gw > 0 ? x * gw / out.width : 0;
+        map_x[static_cast<size_t>(x)] = detailed ? x * map.width / out.width : 0;
+        detail_x[static_cast<size_t>(x)] = detailed ? x * detail->width / out.width : 0;
+    }
     for (int32_t y = 0; y < out.height; ++y) {
-        for (int32_t x = 0; x < out.width; ++x) {
-            float colour[3] = {0, 0, 0};
-            if (gw > 0 && gh > 0) {
-                const int32_t cx = x * gw / out.width, cy = y * gh / out.height;
-                const size_t cell = (static_cast<size_t>(cy) * gw + cx) * 3;
-                for (size_t c = 0; c < controls.offsets.size() && s + c < current.values.size(); ++c) {
-                    const float w = current.values[s + c];
-                    if (w == 0.0f || cell + 2 >= controls.offsets[c].size()) continue;
-                    for (int32_t k = 0; k < 3; ++k) colour[k] += w * controls.offsets[c][cell + k];
-                }
-            }
+        const int32_t cy = gh > 0 ? y * gh / out.height : 0;
+        const uint8_t* map_row = detailed ? map.weights.data() + static_cast<size_t>(y * map.height / out.height) * map.width
+                                          : nullptr;
+        const int32_t dy = detailed ? y * detail->height / out.height : 0;
+        uint8_t* t = out.texel(0, y);
+        for (int32_t x = 0; x < out.width; ++x, t += 4) {
+            const float* colour = gw > 0 && gh > 0 ? &cells[(static_cast<size_t>(cy) * gw + cell_x[static_cast<size_t>(x)]) * 3]
+                                                   : nullptr;
             float factor = 1.0f;
-            if (detail != nullptr && !detail->empty() && map.width > 0 && map.height > 0) {
-                const uint8_t m = map.weights[static_cast<size_t>(y * map.height / out.height) * map.width +
-                                              static_cast<size_t>(x * map.width / out.width)];
-                const uint8_t d = detail->texel(x * detail->width / out.width, y * detail->height / out.height)[0];
-                factor = 1.0f + (m / 255.0f) * (static_cast<float>(d) - 128.0f) / 128.0f;
+            if (detailed) {
+                const uint8_t m = map_row[map_x[static_cast<size_t>(x)]];
+                const uint8_t d = detail->texel(detail_x[static_cast<size_t>(x)], dy)[0];
+                factor = 1.0f + (static_cast<float>(m) / 255.0f) * (static_cast<float>(d) - 128.0f) / 128.0f;
             }
-            uint8_t* t = out.texel(x, y);
-            for (int32_t k = 0; k < 3; ++k)
-                t[k] = static_cast<uint8_t>(std::clamp((t[k] + colour[k]) * factor, 0.0f, 255.0f));
+            for (int32_t k = 0; k < 3; ++k) {
+                const float base = t[k] + (colour != nullptr ? colour[k] : 0.0f);
+                t[k] = static_cast<uint8_t>(std::clamp(base * factor, 0.0f, 255.0f));
+            }
         }
     }
 }

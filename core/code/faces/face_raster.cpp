@@ -22,7 +22,8 @@ void sample_level(const FACE_TEXTURE& level, float u, float v, float out[4]) {
     const float fy = (1.0f - v) * level.height - 0.5f;
     const float x0f = std::floor(fx), y0f = std::floor(fy);
     const float ax = fx - x0f, ay = fy - y0f;
-    auto wrap = [](int32_t i, int32_t n) { return ((i % n) + n) % n; };
+    // Repeat wrap; the textures' sides are powers of two, where a mask does it.
+    auto wrap = [](int32_t i, int32_t n) { return (n & (n - 1)) == 0 ? (i & (n - 1)) : ((i % n) + n) % n; };
     const int32_t x0 = wrap(static_cast<int32_t>(x0f), level.width), x1 = wrap(static_cast<int32_t>(x0f) + 1, level.width);
     const int32_t y0 = wrap(static_cast<int32_t>(y0f), level.height), y1 = wrap(static_cast<int32_t>(y0f) + 1, level.height);
     const uint8_t* a = level.texel(x0, y0);
@@ -63,6 +64,18 @@ void draw_triangle(FACE_SURFACE& surface, const CORNER& a, const CORNER& b, cons
     if (min_x > max_x || min_y > max_y) return;
     const float inv_area = 1.0f / area;
     const float material = textured ? 1.0f : 0.7f;
+    // The level of detail of the whole triangle: texels of the largest level per pixel, from the areas the
+    // triangle covers in the texture and on the screen.
+    float lod = 0.0f;
+    if (chain != nullptr && !chain->empty()) {
+        const FACE_TEXTURE& base = chain->front();
+        const float ua = a.u / a.inv_w, va = a.v / a.inv_w, ub = b.u / b.inv_w, vb = b.v / b.inv_w;
+        const float uc = c.u / c.inv_w, vc = c.v / c.inv_w;
+        const float texels = std::fabs((ub - ua) * (vc - va) - (uc - ua) * (vb - va)) *
+                             static_cast<float>(base.width) * static_cast<float>(base.height);
+        const float rho2 = texels / std::fabs(area);
+        lod = rho2 > 1.0f ? 0.5f * std::log2(rho2) : 0.0f;
+    }
     // Barycentric weights of a point and the perspective-correct values there.
     auto weights = [&](float px, float py, float w[3]) {
         w[0] = ((b.sx - px) * (c.sy - py) - (c.sx - px) * (b.sy - py)) * inv_area;
@@ -91,16 +104,6 @@ void draw_triangle(FACE_SURFACE& surface, const CORNER& a, const CORNER& b, cons
             if (chain != nullptr && !chain->empty()) {
                 float u = 0, v = 0;
                 uv_at(w, u, v);
-                float wx[3], wy[3], ux = 0, vx = 0, uy = 0, vy = 0;
-                weights(px + 1.0f, py, wx);
-                weights(px, py + 1.0f, wy);
-                uv_at(wx, ux, vx);
-                uv_at(wy, uy, vy);
-                const FACE_TEXTURE& base = chain->front();
-                const float dx = std::hypot((ux - u) * base.width, (vx - v) * base.height);
-                const float dy = std::hypot((uy - u) * base.width, (vy - v) * base.height);
-                const float rho = std::max(dx, dy);
-                const float lod = rho > 1.0f ? std::log2(rho) : 0.0f;
                 float texel[4];
                 sample_chain(*chain, u, v, lod, texel);
                 for (int32_t k = 0; k < 4; ++k) rgba[k] *= texel[k];
@@ -109,9 +112,9 @@ void draw_triangle(FACE_SURFACE& surface, const CORNER& a, const CORNER& b, cons
             uint8_t* out = surface.colour.data() + at * 4u;
             for (int32_t k = 0; k < 3; ++k) {
                 const float source = std::min(1.0f, rgba[k] * light) * 255.0f;
-                out[k] = static_cast<uint8_t>(std::lround(source * alpha + out[k] * (1.0f - alpha)));
+                out[k] = static_cast<uint8_t>(source * alpha + out[k] * (1.0f - alpha) + 0.5f);
             }
-            out[3] = static_cast<uint8_t>(std::lround(std::min(255.0f, alpha * 255.0f * alpha + out[3] * (1.0f - alpha))));
+            out[3] = static_cast<uint8_t>(std::min(255.0f, alpha * 255.0f * alpha + out[3] * (1.0f - alpha)) + 0.5f);
             surface.depth[at] = z;
         }
     }

@@ -63,7 +63,6 @@ TEST_F(FACE_PICTURES, MakePhotoWritesTheRenderedFaceAndRepeatsWithTheSameSeed) {
     face_random_source().seed(99);
     make_photo(*player, 4, 0, -1, -1, nullptr, nullptr, 90, 135, false);
     EXPECT_EQ(file_bytes(path), second);
-    std::filesystem::copy_file(path, "/tmp/h99_face.png", std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace
