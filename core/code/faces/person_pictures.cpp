@@ -13,6 +13,7 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "mytools/log_file.h"
 #include "mytools/random_draws.h"
 #include "zirk/calendar_date.h"
 #include "zirk/image.h"
@@ -76,7 +77,7 @@ bool load_photo(const FOLDER& folder, const std::string& name, IMAGE& image) {
     int32_t width = 0, height = 0;
     if (!picture_size(folder.get_os_path(name.c_str()), width, height)) return false;
     if (width > LARGEST_PHOTO || height > LARGEST_PHOTO) {
-        std::fprintf(stderr, "photo larger than 2048 x 2048 skipped: %s\n", name.c_str());
+        add_to_log_file("load_photo", ("picture larger than 2048 x 2048 skipped: " + name).c_str(), false);
         return false;
     }
     return image.load_image_file(folder, name.c_str()) && image.get_width() > 0;
