@@ -7,6 +7,7 @@
 #include "creation/team_cities.h"
 #include "creation/team_logos.h"
 #include "database/database.h"
+#include "faces/face_generator.h"
 #include "model/league/league.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
@@ -116,9 +117,13 @@ int32_t pick_second_team_color(int32_t background) {
 }
 
 void randomize_uniform_colors(TEAM& team) {
-    // The face kit's jersey templates are not shipped yet: no default jersey.
-    (void)r(3);
+    // The default jersey: the first of the face pictures' list or one drawn from it with their own
+    // generator; none without face pictures.
+    const int32_t choice = r(3);
     team.default_jersey_id = -1;
+    if (myfacegen != nullptr && !myfacegen->default_jerseys().empty())
+        team.default_jersey_id = static_cast<int16_t>(choice == 1 ? myfacegen->default_jerseys().front().id
+                                                                   : myfacegen->pick_random_jersey_id());
     const int32_t p = 1 + static_cast<int32_t>(zirk_rand() / 32767.0 * 100);
     const int32_t bg = team.background_color;
     const int32_t text = team.text_color;
@@ -197,6 +202,11 @@ void create_default_colors_and_logo(DATABASE& database, TEAM& team) {
     }
     if (team.nickname.is_empty() || !find_team_logo_file(database, team, false)) create_random_team_logo(database, team);
     randomize_uniform_colors(team);
+    // The face pictures' cap and jersey of the team in its new colours.
+    if (myfacegen != nullptr) {
+        team.clear_uniform_cache();
+        myfacegen->cap_texture(&team);
+    }
 }
 
 void create_all_logos(DATABASE& database, bool only_added_later) {

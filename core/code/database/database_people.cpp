@@ -4,6 +4,7 @@
 
 #include "database/collection_file.h"
 #include "database/database.h"
+#include "database/default_jersey_choice.h"
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/offer_list.h"
 #include "model/contracts/offers_file.h"
@@ -196,8 +197,9 @@ void DATABASE::free_teams() { free_collection(teams); }
 void DATABASE::add_team(TEAM* team) {
     if (team == nullptr || !teams.add(team)) return;
     team->team_id = teams.get_count();
-    // No jersey list is installed: the team starts without a default jersey.
-    team->default_jersey_id = -1;
+    // A jersey of the face pictures' list (drawn from their own generator), -1 without one.
+    team->default_jersey_id = static_cast<int16_t>(pick_default_jersey_id());
+    team->clear_uniform_cache();
     if (this != gs_setup_database) team->added_later = 1;
 }
 

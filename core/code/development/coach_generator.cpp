@@ -7,6 +7,7 @@
 
 #include "database/database.h"
 #include "development/player_generator.h"
+#include "faces/person_pictures.h"
 #include "model/league/league.h"
 #include "model/person/face_parameters.h"
 #include "model/player/player.h"
@@ -101,14 +102,6 @@ int32_t next_coach_id(const DATABASE& database) {
     return database.coaches.get_count() + 1;
 }
 
-// The face kit's copy of a player's face for the coach he becomes.
-void copy_player_face_to_coach(const PLAYER& player, COACH& coach) {
-    if (player.face == nullptr) return;
-    delete coach.face;
-    coach.face = new PERSON_FACE(coach.id, coach.person_type);
-    coach.face->assign(*player.face);
-}
-
 PLAYER* draw_candidate(int32_t job) {
     PTRARRAY& pool = coach_candidates();
     if (pool.get_count() == 0) return nullptr;
@@ -164,7 +157,7 @@ std::unique_ptr<COACH> create_random_coach(DATABASE& database, int32_t job, LEAG
         source->turned_coach = 1;
         copy_person_from_player(*coach, *source);
         coach->id = next_coach_id(database);
-        copy_player_face_to_coach(*source, *coach);
+        copy_person_picture_and_face(*coach, *source);
     }
     // 5.
     if (league != nullptr) coach->last_league_id = league->league_id;

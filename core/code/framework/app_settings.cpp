@@ -1,6 +1,9 @@
 // The settings file "app.cfg": its defaults, its read rules and its setters.
 #include "framework/app_settings.h"
 
+#include "faces/face_generator.h"
+#include "faces/person_pictures.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -347,16 +350,19 @@ bool set_app_handle_team_files_after_import(int32_t value) {
 }
 
 bool set_app_facegen_angle(int32_t angle) {
+    if (myfacegen != nullptr) myfacegen->settings().angle = angle;
     return set_number(&APP_SETTINGS::facegen_angle, angle, "facegen_angle",
                       "APP_FRAMEWORK::set_facegen_angle - unable to write facegen_angle to app.cfg config file");
 }
 
 bool set_app_facegen_zoom(int32_t zoom) {
+    if (myfacegen != nullptr) myfacegen->settings().zoom = zoom;
     return set_number(&APP_SETTINGS::facegen_zoom, zoom, "facegen_zoom",
                       "APP_FRAMEWORK::set_facegen_zoom - unable to write facegen_zoom to app.cfg config file");
 }
 
 bool set_app_search_mode(int32_t mode) {
+    person_picture_options().picture_search_mode = mode;
     return set_number(&APP_SETTINGS::picture_search_mode, mode, "picture_search_mode",
                       "APP_FRAMEWORK::set_search_mode - unable to write picture_search_mode to app.cfg config file");
 }

@@ -10,6 +10,8 @@
 #include <cstring>
 
 #include "database/database.h"
+#include "faces/face_generator.h"
+#include "faces/person_pictures.h"
 #include "framework/app_entry.h"
 #include "framework/app_settings.h"
 #include "framework/help_hooks.h"
@@ -556,6 +558,28 @@ void run_deferred_startup() {
     app_config_file().set_int_value("crashed_on_startup", 0);
 }
 
+// The face generator from the settings, unless face pictures are switched off.
+static void start_run_face_pictures() {
+    const APP_SETTINGS& settings = current_app_settings();
+    person_picture_options().picture_search_mode = settings.picture_search_mode;
+    if (settings.disable_facegen != 0) return;
+    FACE_SETTINGS face;
+    face.detail_level = settings.facegen_detail_level;
+    face.angle = settings.facegen_angle;
+    face.zoom = settings.facegen_zoom;
+    face.perspective_near = static_cast<float>(settings.gl_perspective_near);
+    face.perspective_far = static_cast<float>(settings.gl_perspective_far);
+    face.scale = static_cast<float>(settings.gl_scale);
+    face.sepia_r = settings.facegen_sepia_r;
+    face.sepia_g = settings.facegen_sepia_g;
+    face.sepia_b = settings.facegen_sepia_b;
+    face.debug = app_command_line().debug_facegen != 0;
+    std::string message;
+    if (start_face_pictures(face, message)) return;
+    trace("startup", "Facegen disabled: " + message);
+    if (message.rfind("Could not find", 0) == 0) error_msgbox(message.c_str());
+}
+
 void load_basic_game_data() {
     trace("startup", "loading hints...");
     load_hints();
@@ -563,8 +587,8 @@ void load_basic_game_data() {
     install_patches("cust_data");
     // The help set, rebuilt from its templates when its index is missing; the pages' own templates.
     if (help_hooks().start != nullptr) help_hooks().start();
-    // Face pictures are not made by this program yet: no face kit is started.
     trace("startup", "loading facegen & opengl...");
+    start_run_face_pictures();
     if (gs_game_database == nullptr) {
         // The world the local user played last, offered by "Continue" (loaded only when asked).
         const ZIRK_STRING& last = local_user().last_world_name;
@@ -589,6 +613,7 @@ void app_shutdown() {
         gs_text_engine->write_debug_info();
     }
     if (help_hooks().stop != nullptr) help_hooks().stop();
+    stop_face_pictures();
     step("Saving local user data");
     write_local_user_file();
     if (gs_text_engine != nullptr) {

@@ -2,6 +2,7 @@
 #include "model/person/person.h"
 
 #include "model/person/face_parameters.h"
+#include "model/person/face_random.h"
 #include "model/person/person_names.h"
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
@@ -227,6 +228,8 @@ void PERSON::update_age() {
     if (world == nullptr) return;
     age = static_cast<int16_t>(CALENDAR_DATE::get_years_between(date_of_birth, world->current_date));
     if (face == nullptr) return;
+    // Drawn from the faces' generator, so that a face never changes the game's draws.
+    FACE_RANDOM_SCOPE faces;
     const int32_t draw = static_cast<int32_t>(zirk_rand() / 32767.0 * 100);
     if (draw < 2) {
         face->hair_color = age_hair_color(face->hair_color);

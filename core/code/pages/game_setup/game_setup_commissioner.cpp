@@ -11,6 +11,7 @@
 #include "creation/team_cities.h"
 #include "creation/team_creation.h"
 #include "database/database.h"
+#include "faces/face_passes.h"
 #include "database/league_removal.h"
 #include "development/player_generator.h"
 #include "dialogs/template_dialog.h"
@@ -113,10 +114,41 @@ const QUESTION QUESTIONS[] = {
     {5100, 5105, 20000034, "This will delete and rebuild the current picture file for each team in the database!"},
 };
 
-// The OK codes of the picture questions: the face pictures' jobs are not part of the program yet.
-bool is_picture_ok(int32_t code) {
-    return (code >= 5064 && code <= 5071) || code == 5073 || (code >= 5080 && code <= 5085) || code == 5087 ||
-           code == 5089 || code == 5091;
+// The OK codes of the picture questions and their passes: the persons, whether the pass resets, whether
+// it forces, and whether it takes the shown league (else every league).
+struct PICTURE_JOB {
+    int32_t ok;
+    int32_t persons;  // 0 players, 1 coaches, 2 human managers
+    bool reset;
+    bool force;
+    bool league;
+};
+const PICTURE_JOB PICTURE_JOBS[] = {
+    {5085, 0, false, false, true}, {5087, 0, false, true, true}, {5084, 0, true, false, true},
+    {5081, 1, false, false, true}, {5089, 1, false, true, true}, {5080, 1, true, false, true},
+    {5083, 2, false, false, true}, {5091, 2, false, true, true}, {5082, 2, true, false, true},
+    {5071, 0, false, false, false}, {5073, 0, false, true, false}, {5070, 0, true, false, false},
+    {5068, 1, false, false, false}, {5066, 1, false, true, false}, {5064, 1, true, false, false},
+    {5069, 2, false, false, false}, {5061, 2, false, true, false}, {5067, 2, true, false, false},
+};
+
+const PICTURE_JOB* picture_job(int32_t code) {
+    for (const PICTURE_JOB& job : PICTURE_JOBS)
+        if (job.ok == code) return &job;
+    return nullptr;
+}
+
+void run_picture_job(const PICTURE_JOB& job, int32_t league_id) {
+    if (job.persons == 0) {
+        if (job.reset) players_generate_all_faces(league_id);
+        else players_update_all_faces(league_id, job.force);
+    } else if (job.persons == 1) {
+        if (job.reset) coaches_generate_all_faces(league_id);
+        else coaches_update_all_faces(league_id, job.force);
+    } else {
+        if (job.reset) human_managers_generate_all_faces(league_id);
+        else human_managers_update_all_faces(league_id, job.force);
+    }
 }
 
 // Functions whose machinery the program does not have yet: the name the "Not available yet" box gives.
@@ -484,8 +516,8 @@ int32_t GAME_SETUP_PAGE::on_commissioner_code(WM_SCREEN_OBJECT* /*object*/, int3
                           (std::string("ARE YOU SURE?\n") + question.text).c_str());
         return 0;
     }
-    if (is_picture_ok(code)) {
-        open_not_available_box("The face picture functions");
+    if (const PICTURE_JOB* job = picture_job(code)) {
+        run_picture_job(*job, job->league && chosen != nullptr ? chosen->league_id : -1);
         return 4;
     }
     if (const char* later = later_function(code)) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "database/database.h"
+#include "framework/person_picture.h"
 #include "framework/app_framework.h"
 #include "framework/panel_frame.h"
 #include "framework/page_base.h"
@@ -233,7 +234,8 @@ WEXO_PROFILE_PANEL_GRID* PLAYER_TAB_BUILDER::create_personal_details_panel(PLAYE
         if (WM_SCRIPT* row = details->set_text_row(get_morale_string(morale).c_str(), 17, "Morale", 0))
             row->set_image(get_skin_image(player_mood_image(morale)));
     }
-    const IMAGE& photo = get_skin_image("DEFAULT_PLAYER_PHOTO");
+    IMAGE photo;
+    load_person_picture(photo, *player);
     if (photo.has_pixels()) details->set_picture(photo);
     frame->add_child(details, true);
     return details;

@@ -441,6 +441,7 @@ void PLAYER_PAGE::create_holder_area_widgets(PLAYER& player) {
 
     picture_menu = new_bottom_menu("Pictures", 120);
     const bool online = world != nullptr && world->online_league_mode != 0;
+    add_face_picture_items(player);
     if (!online || is_commissioner()) {
         picture_menu->add_item("Import photo file", 0, page_handle_callback, PLAYER_EVENT_IMPORT_PHOTO, false);
         picture_menu->add_item("Auto-reload picture", 0, page_handle_callback, PLAYER_EVENT_AUTO_PICTURE, false);

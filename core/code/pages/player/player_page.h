@@ -56,8 +56,15 @@ enum PLAYER_PAGE_EVENT : int32_t {
     PLAYER_EVENT_HISTORY_EDIT = 225,
     PLAYER_EVENT_HISTORY_SAVE = 226,
     PLAYER_EVENT_MORALE_SWITCH = 230,
+    PLAYER_EVENT_NEW_PICTURE = 231,
     PLAYER_EVENT_BASEBALL_CARDS = 234,
+    PLAYER_EVENT_CHANGE_BEARD = 236,
+    PLAYER_EVENT_CHANGE_HAIR = 237,
     PLAYER_EVENT_FACE_INFO = 238,
+    PLAYER_EVENT_OVERWRITE_PICTURE = 239,
+    PLAYER_EVENT_KEEP_PICTURE = 240,
+    PLAYER_EVENT_FACIAL_TYPE = 244,
+    PLAYER_EVENT_SAME_PICTURE = 249,
     PLAYER_EVENT_NOTE = 253,
     PLAYER_EVENT_IMPORT_PHOTO = 254,
     PLAYER_EVENT_AUTO_PICTURE = 258,
@@ -105,6 +112,9 @@ public:
     // The commissioner's Editor tab and its events (player_editor_tab*.cpp).
     void create_player_editor_tab();
     int32_t handle_player_editor_event(int32_t id, WM_SCREEN_OBJECT* object);
+    // The "Pictures" menu's face entries (player_picture_events.cpp): -1 for another event.
+    int32_t handle_picture_event(PLAYER& player, int32_t code, intptr_t value);
+    void add_face_picture_items(const PLAYER& player);
 
     // --- Fields ----------------------------------------------------------------------------------
     int32_t pending_scout_id = 0;

@@ -25,20 +25,12 @@ HUMAN_MANAGER* current_manager() {
     return db != nullptr ? db->current_human_manager : nullptr;
 }
 
-// The picture and card actions whose face kit, file chooser or cards dialog the program does not have
-// yet: the name their "Not available yet" box shows; null for any other event.
+// The picture and card actions whose file chooser or cards dialog the program does not have yet: the
+// name their "Not available yet" box shows; null for any other event.
 const char* missing_picture_action(int32_t code) {
     switch (code) {
-    case 231: return "New fictional picture";
     case 234: return "The baseball cards";
-    case 236: return "Change beard";
-    case 237: return "Change hair color";
-    case 238: return "The face information";
-    case 239:
-    case 240: return "The new picture question";
-    case 244: return "Set facial type";
     case 248: return "Import PhotoFit (FaceGen) file";
-    case 249: return "Same picture";
     case 250:
     case 251:
     case 252:
@@ -95,6 +87,7 @@ int32_t PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intpt
     if (code >= 300 && code <= 600 && frame != nullptr && frame->selected_id == PLAYER_TAB_EDITOR && editor != nullptr &&
         code != PLAYER_EVENT_ROLE_LEAGUE)
         return handle_player_editor_event(code, object);
+    if (const int32_t result = handle_picture_event(*player, code, value); result >= 0) return result;
     if (const char* missing = missing_picture_action(code)) {
         open_not_available_box(missing);
         return 0;

@@ -7,6 +7,7 @@
 #include "database/almanac.h"
 #include "database/database.h"
 #include "database/last_date_simulated.h"
+#include "faces/face_passes.h"
 #include "development/coach_generator.h"
 #include "development/league_player_supply.h"
 #include "development/player_development.h"
@@ -447,7 +448,9 @@ void DAY_SERVICES::clear_trade_offer_marks(DATABASE& database) { database.clear_
 
 void DAY_SERVICES::delete_old_messages(DATABASE& database) { database.purge_old_messages(); }
 
-void DAY_SERVICES::update_player_pictures(int32_t, bool) { record_stand_in("update_player_pictures"); }
+void DAY_SERVICES::update_player_pictures(int32_t league_id, bool forced) {
+    players_update_all_faces(league_id, forced);
+}
 
 void DAY_SERVICES::pump_messages() {
     // The window's waiting events are handled and the day goes on: a simulated day never waits for input

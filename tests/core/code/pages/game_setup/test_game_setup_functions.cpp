@@ -331,13 +331,14 @@ TEST_F(GameSetupFunctions, LaterFunctionsSayNotAvailableAndChangeNothing) {
         return all.substr(std::min<size_t>(all.size(), 1 + DAT_FILE_HEADER_SIZE));
     };
     const std::string before = bytes();
-    // Questions first: stats import and export, the league's and the world's picture functions.
+    // Questions first: stats import and export wait; the league's and the world's picture functions run their
+    // passes (here without face pictures, so nothing is drawn).
     for (const int32_t code : {4021, 4023, 5079, 5086, 5078, 5076, 5088, 5074, 5077, 5090, 5075, 5063, 5054}) {
         SCOPED_TRACE(code);
         send(code);
         EXPECT_EQ(newest_message().rfind("ARE YOU SURE?\n", 0), 0u);
         answer_ok();
-        EXPECT_EQ(newest_title(), "Not available yet");
+        EXPECT_EQ(newest_title() == "Not available yet", code < 5000);
         wm_close_all_dialogs();
         ASSERT_TRUE(database().save_database(false));
     }

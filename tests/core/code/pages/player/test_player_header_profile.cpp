@@ -180,14 +180,14 @@ TEST_F(PlayerHeaderTest, DefaultPhotoAndNoPhotoImportYet) {
     report(nullptr, PLAYER_EVENT_IMPORT_PHOTO, 0);
     EXPECT_EQ(newest_message(), "The photo file chooser is not available yet.");
     wm_close_all_dialogs();
-    // The face's information is offered to developers; there is no face to tell of yet.
+    // The face's information is offered to developers; without a face it says so.
     set_developer_tools_enabled(true);
     open(*batter, PLAYER_TAB_PROFILE);
     set_developer_tools_enabled(false);
     const std::vector<std::string> developer_items = item_texts(bottom_menu("Pictures"));
     EXPECT_NE(std::find(developer_items.begin(), developer_items.end(), "Show info"), developer_items.end());
     report(nullptr, PLAYER_EVENT_FACE_INFO, 0);
-    EXPECT_EQ(newest_message(), "The face information is not available yet.");
+    EXPECT_TRUE(ui.saw("Info", "File name: default_player_photo.jpg, No face data object"));
 }
 
 class StatRowsTest : public PLAYER_PAGE_TEST {

@@ -735,10 +735,9 @@ TEST_F(PlayerStatsTabsTest, EventsOpenTheirPagesAndBoxes) {
         int32_t event;
         const char* named;
     };
-    const CASE cases[] = {{231, "New fictional picture"}, {236, "Change beard"},   {237, "Change hair color"},
-                          {244, "Set facial type"},       {248, "Import PhotoFit (FaceGen) file"},
-                          {249, "Same picture"},          {254, "The photo file chooser"}, {234, "The baseball cards"},
-                          {238, "The face information"}};
+    // The face entries draw faces (their own tests); the file choosers and the cards still wait.
+    const CASE cases[] = {{248, "Import PhotoFit (FaceGen) file"}, {254, "The photo file chooser"},
+                          {234, "The baseball cards"}};
     for (const CASE& c : cases) {
         wm_close_all_dialogs();
         wm_system().set_current_area(WM_AREA_MAIN);

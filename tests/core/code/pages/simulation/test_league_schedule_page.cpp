@@ -181,7 +181,7 @@ TEST_F(SCHEDULE_PAGE_TEST, PerformancesShowThePlayersOwnPictureElseTheDefaultPho
     const size_t count = page->performances.size();
     ASSERT_GE(count, 2u);
     const PLAYER& best = *page->performances[0].player;
-    const FOLDER* photos = w().database->get_folder(LEAGUE_FOLDER_PHOTOS);
+    const FOLDER* photos = w().database->get_folder(LEAGUE_FOLDER_HTML_IMAGES);
     ASSERT_NE(photos, nullptr);
     const std::string name = best.get_picture_file_name(true).c_str();
     const std::string file = photos->get_os_path(name.c_str());
@@ -190,6 +190,9 @@ TEST_F(SCHEDULE_PAGE_TEST, PerformancesShowThePlayersOwnPictureElseTheDefaultPho
     own.set_size(33, 47);
     own.fill_rect(0, 0, 32, 46, 0xFF336699u, false);
     ASSERT_TRUE(own.save_png(*photos, name.c_str()));
+    // The picture state is found when a picture is first looked for; a picture put in place later is found
+    // once the state is set again.
+    const_cast<PLAYER&>(best).picture_state_known = 0;
     // The pictures of the shown page painted in the own picture's colour.
     const uint32_t colour = own.get_pixels()[0];
     const auto own_pictures = [&]() {
@@ -213,7 +216,9 @@ TEST_F(SCHEDULE_PAGE_TEST, PerformancesShowThePlayersOwnPictureElseTheDefaultPho
     EXPECT_EQ(own_pictures(), 0);
     IMAGE picture;
     EXPECT_FALSE(load_person_picture(picture, best));
-    EXPECT_EQ(picture.get_width(), get_skin_image("DEFAULT_PLAYER_PHOTO").get_width());
+    // The club's logo cut-out, or the default photo.
+    EXPECT_GT(picture.get_width(), 0);
+    EXPECT_NE(picture.get_pixels()[(picture.get_height() / 2) * picture.get_width() + picture.get_width() / 2], colour);
 }
 
 TEST_F(SCHEDULE_PAGE_TEST, BoxAndLogOpenTheBrowserStandIn) {

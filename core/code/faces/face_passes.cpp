@@ -1,0 +1,139 @@
+// The picture passes over players, coaches and human managers.
+#include "faces/face_passes.h"
+
+#include <functional>
+#include <vector>
+
+#include "database/database.h"
+#include "faces/face_generator.h"
+#include "faces/person_pictures.h"
+#include "model/player/player.h"
+#include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
+#include "model/world/world.h"
+#include "mytools/ui_services.h"
+
+namespace {
+
+enum class KIND { PLAYERS, COACHES, MANAGERS };
+
+struct PASS {
+    KIND kind;
+    bool reset;
+    bool force;
+    const char* collect_message;
+    const char* render_message;
+};
+
+DATABASE_COLLECTION& persons_of(DATABASE& database, KIND kind) {
+    return kind == KIND::PLAYERS ? database.players : (kind == KIND::COACHES ? database.coaches : database.human_managers);
+}
+
+bool in_league(const PERSON& person, int32_t league_id) { return league_id == -1 || person.league_id == league_id; }
+
+// Collects the persons, then draws them one by one; false when the user cancelled.
+bool run_pass(const PASS& pass, int32_t league_id) {
+    DATABASE* database = gs_game_database;
+    if (database == nullptr || database->world == nullptr) return true;
+    WORLD& world = *database->world;
+    DATABASE_COLLECTION& persons = persons_of(*database, pass.kind);
+    const int32_t step = pass.kind == KIND::PLAYERS ? 100 : 50;
+    UI_SERVICES& ui = ui_services();
+    std::vector<PERSON*> work;
+    ui.show_progress_dialog("Please wait...", pass.collect_message, persons.get_count() / step, false);
+    for (int32_t i = 0; i < persons.get_count(); ++i) {
+        auto* person = persons.get_as<PERSON>(i);
+        PLAYER* player = pass.kind == KIND::PLAYERS ? static_cast<PLAYER*>(person) : nullptr;
+        bool take = person != nullptr && in_league(*person, league_id);
+        if (take && player != nullptr) {
+            take = player->hidden == 0 && (pass.reset || (player->deleted == 0 && player->retired == 0));
+            if (take && world.player_pictures_for == 1) take = database->get_league_level(player->league_id) == 1;
+        } else if (take && !pass.reset) {
+            take = person->retired == 0;
+        }
+        if (take) {
+            if (pass.reset) {
+                if (person->picture_state_known == 0 || person->face != nullptr) {
+                    person->delete_face();
+                    person->picture_state_known = 0;
+                    if (player != nullptr)
+                        determine_picture_state(player, *person);
+                    else
+                        update_picture_state(*person);
+                    // Those that need a face now, and those a face file gave one.
+                    if (person->picture_state_known == 3 || person->face != nullptr) work.push_back(person);
+                }
+            } else {
+                if (person->picture_state_known == 0) {
+                    if (player != nullptr)
+                        determine_picture_state(player, *person);
+                    else
+                        update_picture_state(*person);
+                }
+                if (person->picture_state_known == 3 ||
+                    (person->face != nullptr && (pass.force || person->face_needs_update())))
+                    work.push_back(person);
+            }
+        }
+        if (i % step == 0) ui.step_progress_dialog();
+    }
+    ui.close_progress_dialog();
+    if (work.empty()) return true;
+    bool finished = true;
+    ui.show_progress_dialog("Please wait... (Hit ESC to cancel)", pass.render_message,
+                            static_cast<int32_t>(work.size()) / 3, true);
+    for (size_t i = 0; i < work.size(); ++i) {
+        PERSON& person = *work[i];
+        if (pass.kind == KIND::PLAYERS)
+            make_player_mood_photo(static_cast<PLAYER&>(person), world.picture_colour_mode, nullptr, nullptr);
+        else
+            make_photo(person, 0, world.picture_colour_mode, -1, -1, nullptr, nullptr, 90, 135, false);
+        if (i % 3 == 0) ui.step_progress_dialog();
+        if (ui.progress_cancel_requested()) {
+            finished = false;
+            break;
+        }
+    }
+    ui.close_progress_dialog();
+    return finished;
+}
+
+bool staff_gate() {
+    return can_generate_face_pictures() && gs_game_database->world->coach_pictures_for != 0;
+}
+
+}  // namespace
+
+void players_generate_all_faces(int32_t league_id) {
+    run_pass({KIND::PLAYERS, true, false, "Resetting fictional pictures", "Generating fictional pictures"}, league_id);
+}
+
+void coaches_generate_all_faces(int32_t league_id) {
+    if (!can_generate_face_pictures()) return;
+    run_pass({KIND::COACHES, true, false, "Resetting coaches pictures", "Generating coaches pictures"}, league_id);
+}
+
+void human_managers_generate_all_faces(int32_t league_id) {
+    if (!can_generate_face_pictures()) return;
+    run_pass({KIND::MANAGERS, true, false, "Resetting human managers pictures", "Generating human managers pictures"},
+             league_id);
+}
+
+bool players_update_all_faces(int32_t league_id, bool force) {
+    if (!can_generate_face_pictures() || gs_game_database->world->player_pictures_for == 0) return true;
+    return run_pass({KIND::PLAYERS, false, force, "Preparing players", "Updating / generating player pictures"},
+                    league_id);
+}
+
+bool coaches_update_all_faces(int32_t league_id, bool force) {
+    if (!staff_gate()) return true;
+    return run_pass({KIND::COACHES, false, force, "Preparing coaches", "Updating / generating coaches pictures"},
+                    league_id);
+}
+
+bool human_managers_update_all_faces(int32_t league_id, bool force) {
+    if (!staff_gate()) return true;
+    return run_pass({KIND::MANAGERS, false, force, "Preparing human managers",
+                     "Updating / generating human managers pictures"},
+                    league_id);
+}

@@ -1,0 +1,15 @@
+// Passes over many persons' pictures at once, under the progress dialog; Escape (the dialog's cancel)
+// ends a pass after the current picture. Reset passes throw the face records away, set the picture
+// state again and draw those that then need a face; update passes draw the missing pictures and renew
+// the outdated ones. A league id of -1 takes every league.
+#pragma once
+
+#include <cstdint>
+
+void players_generate_all_faces(int32_t league_id);
+void coaches_generate_all_faces(int32_t league_id);
+void human_managers_generate_all_faces(int32_t league_id);
+// False when cancelled.
+bool players_update_all_faces(int32_t league_id, bool force);
+bool coaches_update_all_faces(int32_t league_id, bool force);
+bool human_managers_update_all_faces(int32_t league_id, bool force);

@@ -1,0 +1,60 @@
+// Person pictures: which picture a person has (his own photo, a face from a face file, a face the
+// generator draws, or none), making pictures and loading them for the pages.
+//
+// The person's picture status is PERSON::picture_state_known (0 not set, 1 has no picture, 2 has picture,
+// 3 needs a fictional picture), its source PERSON::stat_flags (0 not set, 1 drawn face, 2 face file,
+// 3 photo) and its lock PERSON::person_flag (a locked picture is never replaced by a photo or a face file).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class FOLDER;
+class IMAGE;
+class PERSON;
+class PLAYER;
+
+// Options of the world's db.cfg and of the application that the picture road reads.
+struct PERSON_PICTURE_OPTIONS {
+    bool load_real_pictures = true;   // the user's own photos in "$MYCUSTDATA/photos"
+    bool load_photofit_files = true;  // face files in "$MYCUSTDATA/fg_files"
+    int32_t picture_search_mode = 1;  // 1 face file before photo, 0 photo first
+};
+PERSON_PICTURE_OPTIONS& person_picture_options();
+
+// A generator exists, a world is loaded, and it is no online league or its manager is the commissioner.
+bool can_generate_face_pictures();
+
+// Expression of a coach or manager from his loyalty, of a player from his morale.
+int32_t expression_from_loyalty(int32_t loyalty);
+int32_t expression_from_morale(int32_t morale);
+
+// Draws the person's face and writes it as a PNG: the file name with ".png", empty when nothing was made.
+// expression 0: from the person; age and team_id -1: the person's; folder none: the world's images
+// folder; name none: "player_12" and its kin (a ".png" or ".jpg" ending in any case is dropped).
+std::string make_photo(PERSON& person, int32_t expression, int32_t colour_tone, int32_t age, int32_t team_id,
+                       const FOLDER* folder, const char* name, int32_t width, int32_t height, bool force);
+std::string make_player_mood_photo(PLAYER& player, int32_t colour_tone, const FOLDER* folder, const char* name);
+
+// The first of the person's own files in the folder, by his keys, with the extension or ".png" then ".jpg".
+bool find_real_picture_file(const FOLDER& folder, const PLAYER* player, const PERSON& person, std::string& file,
+                            const char* extension);
+// Sets the picture status from the files, the photos, the face files and the world's settings.
+void determine_picture_state(PLAYER* player, PERSON& person);
+void update_picture_state(PERSON& person);
+bool render_photofit_picture(PERSON& person);
+// "default_player_photo.jpg" without a picture, else the picture file name with ".png".
+std::string get_photo_file_name(const PERSON& person);
+
+// Renders when allowed and needed, then loads the picture. Without a picture and with fallback: the
+// club's logo cut-out or, when that is missing, default_photo; true then.
+bool load_or_render_picture(PERSON& person, IMAGE& picture, const std::string& name, bool fallback,
+                            const IMAGE* default_photo);
+bool load_person_picture(IMAGE& picture, PERSON& person, bool fallback, const IMAGE* default_photo);
+
+// Deletes the face record; the status goes back to "not set".
+void release_face_model(PERSON& person);
+// The source's picture file and face record for the target (a coach made from a player).
+void copy_person_picture_and_face(PERSON& target, PERSON& source);
+// The text of the face's "Info" box.
+std::string face_debug_info(PERSON& person);

@@ -1,0 +1,110 @@
+// The player page's face picture entries: a new face, the same face again, beard, hair colour and facial
+// type, and the face's information.
+#include <string>
+
+#include "database/database.h"
+#include "faces/face_generator.h"
+#include "faces/person_pictures.h"
+#include "model/person/face_parameters.h"
+#include "model/person/face_styles.h"
+#include "model/player/player.h"
+#include "model/world/world.h"
+#include "mytools/ui_services.h"
+#include "pages/player/player_page.h"
+#include "wm_menu.h"
+#include "wm_skin_access.h"
+
+namespace {
+
+constexpr int32_t RESULT_CHANGED = 5;
+constexpr int32_t RESULT_CLOSED = 4;
+
+int32_t colour_mode() {
+    const DATABASE* db = gs_game_database;
+    return db != nullptr && db->world != nullptr ? db->world->picture_colour_mode : 0;
+}
+
+// A new face in place of the present one.
+void new_face(PLAYER& player) {
+    release_face_model(player);
+    make_player_mood_photo(player, colour_mode(), nullptr, nullptr);
+}
+
+}  // namespace
+
+void PLAYER_PAGE::add_face_picture_items(const PLAYER& player) {
+    if (picture_menu == nullptr || !can_generate_face_pictures()) return;
+    const bool needs_face = player.picture_state_known == 3;
+    if (!needs_face) picture_menu->add_item("Same picture", 0, page_handle_callback, PLAYER_EVENT_SAME_PICTURE, false);
+    picture_menu->add_item("New fictional picture", 0, page_handle_callback, PLAYER_EVENT_NEW_PICTURE, false);
+    if (needs_face) return;
+    if (WM_MENU* beard = picture_menu->add_submenu("Change beard", false)) {
+        beard->set_image(get_skin_image("MENU_ARROW_RIGHT"));
+        beard->add_item("No beard", 0, page_handle_callback, PLAYER_EVENT_CHANGE_BEARD, false);
+        for (const FACE_BEARD& entry : gs_face_styles.beards)
+            beard->add_item(("Beard " + std::to_string(entry.id)).c_str(), entry.id, page_handle_callback,
+                            PLAYER_EVENT_CHANGE_BEARD, false);
+    }
+    if (WM_MENU* hair = picture_menu->add_submenu("Change hair color", false)) {
+        hair->set_image(get_skin_image("MENU_ARROW_RIGHT"));
+        for (int32_t colour = HAIR_COLOR_BLACK; colour <= HAIR_COLOR_GREY; ++colour) {
+            ZIRK_STRING name;
+            get_hair_color_name(colour, name);
+            hair->add_item(name.c_str(), colour, page_handle_callback, PLAYER_EVENT_CHANGE_HAIR, false);
+        }
+    }
+    if (WM_MENU* type = picture_menu->add_submenu("Set facial type", false)) {
+        type->set_image(get_skin_image("MENU_ARROW_RIGHT"));
+        static const char* const types[] = {"African", "Asian", "East Indian", "Caucasian", "Hispanic"};
+        for (int32_t kind = 1; kind <= 5; ++kind)
+            type->add_item(types[kind - 1], kind, page_handle_callback, PLAYER_EVENT_FACIAL_TYPE, false);
+    }
+}
+
+int32_t PLAYER_PAGE::handle_picture_event(PLAYER& player, int32_t code, intptr_t value) {
+    switch (code) {
+    case PLAYER_EVENT_NEW_PICTURE:
+        if (player.stat_flags == 3 && player.picture_state_known == 2) {
+            // An imported photo is overwritten only when the user says so.
+            open_question_box(-1, PLAYER_EVENT_KEEP_PICTURE, PLAYER_EVENT_OVERWRITE_PICTURE, "New picture",
+                              "Do you really want to overwrite the current picture?");
+            return 0;
+        }
+        new_face(player);
+        request_refresh();
+        return RESULT_CHANGED;
+    case PLAYER_EVENT_OVERWRITE_PICTURE:
+        if (FOLDER* images = gs_game_database->get_images_folder())
+            images->delete_file(player.get_picture_file_name(true).c_str());
+        new_face(player);
+        request_refresh();
+        return RESULT_CLOSED;
+    case PLAYER_EVENT_KEEP_PICTURE: return RESULT_CLOSED;
+    case PLAYER_EVENT_CHANGE_BEARD:
+    case PLAYER_EVENT_CHANGE_HAIR:
+        if (player.face == nullptr) return 0;
+        if (code == PLAYER_EVENT_CHANGE_BEARD) {
+            player.face->beard = static_cast<int16_t>(value);
+            player.face->needs_regeneration = 1;
+        } else {
+            player.set_hair_color(static_cast<int32_t>(value));
+        }
+        make_player_mood_photo(player, colour_mode(), nullptr, nullptr);
+        request_refresh();
+        return RESULT_CHANGED;
+    case PLAYER_EVENT_FACIAL_TYPE:
+        if (value < 1 || value > 5) return 0;
+        player.facial_type = static_cast<int32_t>(value);
+        new_face(player);
+        request_refresh();
+        return RESULT_CHANGED;
+    case PLAYER_EVENT_SAME_PICTURE:
+        make_player_mood_photo(player, colour_mode(), nullptr, nullptr);
+        request_refresh();
+        return RESULT_CHANGED;
+    case PLAYER_EVENT_FACE_INFO:
+        msgbox("Info", face_debug_info(player).c_str());
+        return 0;
+    default: return -1;
+    }
+}

@@ -1,0 +1,168 @@
+// Starting the face pictures, and the export of the drawn surface: cut-out, background, scaling, tone.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "face_world.h"
+
+namespace {
+
+using face_world::FACE_WORLD;
+using FACE_START = FACE_WORLD;
+using FACE_EXPORT = FACE_WORLD;
+
+void fill_surface(FACE_SURFACE& surface, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    for (size_t i = 0; i < surface.colour.size(); i += 4) {
+        surface.colour[i] = r;
+        surface.colour[i + 1] = g;
+        surface.colour[i + 2] = b;
+        surface.colour[i + 3] = a;
+    }
+}
+
+void set_pixel(FACE_SURFACE& surface, int32_t x, int32_t y, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    uint8_t* p = surface.colour.data() + (static_cast<size_t>(y) * FACE_SURFACE_WIDTH + x) * 4u;
+    p[0] = r, p[1] = g, p[2] = b, p[3] = a;
+}
+
+TEST_F(FACE_START, WhatStartingFindsDecidesWhetherFacesAreMade) {
+    namespace fs = std::filesystem;
+    struct CASE {
+        const char* name;
+        const char* remove;  // a file or folder of "custom/faces" taken away first
+        int32_t detail_level;
+        bool starts;
+        const char* message;
+        int32_t level_after;
+    };
+    const CASE cases[] = {
+        {"no face folder", "", 3, false, "Could not find /faces folder! Face pictures will be disabled", 0},
+        {"a middle detail picture missing", "malemiddle4.jpg", 3, false, "Could not load SZ_FG_DETAIL_MIDDLE file", 0},
+        {"medium level without its files", nullptr, 2, true, "", 3},
+        {"low level without its files", nullptr, 1, true, "", 3},
+        {"a face file of another program", "fg0.fg", 3, false, "Could not load fg file", 0},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(temp.file("custom/faces"));
+        fs::copy(face_world::drawn_content() + "/faces", temp.file("custom/faces"), fs::copy_options::recursive);
+        if (c.remove != nullptr) {
+            if (*c.remove == '\0') {
+                fs::remove_all(temp.file("custom/faces"));
+            } else if (std::string(c.remove) == "fg0.fg") {
+                std::ofstream(temp.file("custom/faces/fg0.fg"), std::ios::binary) << "FRFG0001 not ours";
+            } else {
+                fs::remove(temp.file("custom/faces/") + c.remove);
+            }
+        }
+        FACE_SETTINGS settings;
+        settings.detail_level = c.detail_level;
+        std::string message;
+        EXPECT_EQ(start_face_pictures(settings, message), c.starts);
+        EXPECT_EQ(message, c.message);
+        EXPECT_EQ(myfacegen != nullptr, c.starts);
+        if (myfacegen != nullptr) {
+            EXPECT_EQ(myfacegen->detail_level(), c.level_after);
+        }
+        stop_face_pictures();
+    }
+    // Without a generator a person without a picture names the default photo.
+    make_world();
+    PLAYER& player = add_player();
+    IMAGE picture;
+    EXPECT_FALSE(load_person_picture(picture, player, false, nullptr));
+    EXPECT_EQ(player.picture_state_known, 1);
+    EXPECT_EQ(get_photo_file_name(player), "default_player_photo.jpg");
+}
+
+TEST_F(FACE_EXPORT, CutOutToneBackgroundAndBlending) {
+    start();
+    make_world();
+    MYFACEGEN& g = *myfacegen;
+    // Zoom 0: 144 x 216 from column 108 to 251 and from row 10; marks on its edges come out on the edges.
+    g.settings().zoom = 0;
+    g.surface.clear();
+    for (int32_t y = 0; y < FACE_SURFACE_HEIGHT; ++y) {
+        set_pixel(g.surface, 107, y, 0, 255, 0, 255);
+        set_pixel(g.surface, 108, y, 255, 0, 0, 255);
+        set_pixel(g.surface, 251, y, 255, 0, 0, 255);
+        set_pixel(g.surface, 252, y, 0, 255, 0, 255);
+    }
+    for (int32_t x = 0; x < FACE_SURFACE_WIDTH; ++x) set_pixel(g.surface, x, 10, 0, 0, 255, 255);
+    ASSERT_TRUE(g.export_image(images(), "cut", nullptr, 144, 216));
+    IMAGE cut;
+    ASSERT_TRUE(cut.load_image_file(images(), "cut.png"));
+    EXPECT_EQ(cut.get_width(), 144);
+    EXPECT_EQ(cut.get_height(), 216);
+    EXPECT_EQ(cut.row(100)[0], 0xFFFF0000u);
+    EXPECT_EQ(cut.row(100)[143], 0xFFFF0000u);
+    EXPECT_EQ(cut.row(0)[50], 0xFF0000FFu);
+    EXPECT_EQ(cut.row(100)[50] >> 24, 0u);  // transparent outside the face
+
+    // Tones: grey makes red, green and blue equal; sepia tints a grey of the colour's brightness to it.
+    fill_surface(g.surface, 186, 186, 186, 255);
+    for (int32_t x = 0; x < 180; ++x) set_pixel(g.surface, 108 + x % 144, 20 + x, 250, 30, 90, 255);
+    g.colour_tone = 1;
+    g.export_image(images(), "grey", nullptr, 90, 135);
+    IMAGE grey;
+    ASSERT_TRUE(grey.load_image_file(images(), "grey.png"));
+    for (int32_t y = 0; y < 135; ++y)
+        for (int32_t x = 0; x < 90; ++x) {
+            const uint32_t p = grey.row(y)[x];
+            ASSERT_EQ((p >> 16) & 0xFF, p & 0xFF);
+            ASSERT_EQ((p >> 8) & 0xFF, p & 0xFF);
+        }
+    g.colour_tone = 2;
+    g.export_image(images(), "sepia", nullptr, 90, 135);
+    IMAGE sepia;
+    ASSERT_TRUE(sepia.load_image_file(images(), "sepia.png"));
+    EXPECT_EQ(sepia.row(130)[5], 0xFFCEBDA3u);  // (206, 189, 163)
+    g.colour_tone = 0;
+
+    // A face pixel of alpha 221 replaces the background; one of 220 blends with it.
+    IMAGE background;
+    background.set_size(45, 60);
+    background.clear(0xFF204060u, true);
+    g.surface.clear();
+    set_pixel(g.surface, 108, 10, 200, 100, 0, 221);
+    set_pixel(g.surface, 109, 10, 200, 100, 0, 220);
+    ASSERT_TRUE(g.export_image(images(), "laid", &background, 144, 216));
+    IMAGE laid;
+    ASSERT_TRUE(laid.load_image_file(images(), "laid.png"));
+    EXPECT_EQ(laid.get_width(), 144);                    // the background is scaled to the picture first
+    EXPECT_EQ(laid.row(100)[100], 0xFF204060u);          // no face: the background
+    EXPECT_EQ(laid.row(0)[0], 0xFFC86400u);              // 221: the face pixel, opaque
+    EXPECT_EQ(laid.row(0)[1], 0xFF000000u | (((220 * 200 + 35 * 0x20) / 256) << 16) |
+                                  (((220 * 100 + 35 * 0x40) / 256) << 8) | ((35 * 0x60) / 256));
+
+    // Zoom 3 takes each of the three widths; a picture taller than the surface allows keeps to it.
+    g.settings().zoom = 3;
+    std::set<int32_t> widths;
+    for (int32_t i = 0; i < 300; ++i) {
+        g.export_image(images(), "zoom", nullptr, 9, 13);
+        widths.insert(g.last_cut_width);
+    }
+    EXPECT_EQ(widths, (std::set<int32_t>{144, 194, 244}));
+    g.settings().zoom = 1;
+    ASSERT_TRUE(g.export_image(images(), "tall", nullptr, 90, 600));
+    IMAGE tall;
+    ASSERT_TRUE(tall.load_image_file(images(), "tall.png"));
+    EXPECT_EQ(tall.get_height(), 600);
+    // No name, no picture.
+    EXPECT_FALSE(g.export_image(images(), "", nullptr, 90, 135));
+}
+
+TEST_F(FACE_EXPORT, AnEmptyFileNameWritesNothingAndKeepsTheStatus) {
+    start();
+    make_world();
+    PLAYER& player = add_player();
+    player.picture_state_known = 3;
+    EXPECT_EQ(make_photo(player, 4, 0, -1, -1, nullptr, "", 90, 135, false), "");
+    EXPECT_EQ(player.picture_state_known, 3);
+    // A name ending ".JPG" writes and answers the same name with ".png".
+    EXPECT_EQ(make_photo(player, 4, 0, -1, -1, nullptr, "Shot.JPG", 90, 135, false), "Shot.png");
+    EXPECT_TRUE(images().file_exists("Shot.png"));
+}
+
+}  // namespace

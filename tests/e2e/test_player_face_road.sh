@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# End-to-end road of a player's face in a browser: a saved world opened through "Continue"; the manager home's
+# club button, the team page's "Roster" and a player's name open his page, whose header shows his picture: the
+# face the program drew for him (the "player_<id>.png" it wrote into the world's images folder), not the
+# skin's default photo.
+set -u
+. "$(dirname "$0")/e2e_common.sh"
+need_browser
+setup_run "$@"
+
+HOME_CLUB_BUTTON=160,640
+TEAM_ROSTER_TAB=89,129
+LAST_ROSTER_NAME=140,649
+# The top left corner of the personal details panel's 90 x 135 picture.
+PICTURE_CORNER="17 178"
+
+make_saved_world 3
+open_saved_world
+click_points "$HOME_CLUB_BUTTON"
+sleep 2
+click_points "$TEAM_ROSTER_TAB"
+sleep 2
+click_points "$LAST_ROSTER_NAME"
+sleep 4
+save_screen player.png
+stop_process "$FENWOLD_PID"
+stop_process "$CHROMIUM_PID"
+
+images=$(find "$FENWOLD_HOME" -path '*/news/html/images' -type d | head -1)
+[ -n "$images" ] || fail "the world has no images folder"
+shown=""
+for face in "$images"/player_*.png; do
+  [ -f "$face" ] || continue
+  if python3 "$E2E_DIR/png_region_match.py" "$SCRATCH/player.png" "$face" $PICTURE_CORNER >"$SCRATCH/match.log" 2>&1; then
+    shown="$face"
+    break
+  fi
+done
+[ -n "$shown" ] || fail "the player page does not show a drawn face ($(ls "$images" | head -5))"
+skin_photo="$(dirname "$FENWOLD")/../../data/skins/wexo default/images/default_player_photo.png"
+[ -f "$skin_photo" ] || skin_photo="$E2E_DIR/../../data/skins/wexo default/images/default_player_photo.png"
+if [ -f "$skin_photo" ] && python3 "$E2E_DIR/png_region_match.py" "$SCRATCH/player.png" "$skin_photo" $PICTURE_CORNER >/dev/null 2>&1; then
+  fail "the player page shows the default photo"
+fi
+echo "browser: the player page shows his drawn face $(basename "$shown") ($(cat "$SCRATCH/match.log"))"
