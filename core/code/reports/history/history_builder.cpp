@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "database/database.h"
 #include "model/league/league.h"
 #include "model/team/team.h"
+#include "model/stats/statistics_totals.h"
 #include "model/team/team_identity.h"
 #include "model/world/world.h"
 #include "mytools/ui_services.h"
@@ -355,6 +357,19 @@ std::string history_fixed_text(double value, int32_t decimals) {
     char text[48];
     std::snprintf(text, sizeof text, "%.*f", static_cast<int>(decimals), value);
     return text;
+}
+
+void set_batting_register_tokens(TEMPLATES_ENGINE& line, const BATTING_STATS& b) {
+    const std::pair<const char*, int32_t> counts[] = {{"G", b.g},     {"GS", b.gs}, {"AB", b.ab}, {"R", b.r},
+                                                      {"H", b.h},     {"2B", b.d},  {"3B", b.t},  {"HR", b.hr},
+                                                      {"RBI", b.rbi}, {"SB", b.sb}, {"CS", b.cs}, {"BB", b.bb},
+                                                      {"SO", b.k}};
+    for (const auto& [token, value] : counts) line.set_token_number(token, value);
+    line.set_token_value("AVG", history_rate_text(b.avg).c_str());
+    line.set_token_value("OBP", history_rate_text(b.obp).c_str());
+    line.set_token_value("SLG", history_rate_text(b.slg).c_str());
+    line.set_token_value("OPS", history_rate_text(b.ops).c_str());
+    line.set_token_value("VORP", history_fixed_text(b.vorp, 1).c_str());
 }
 
 std::string history_innings_text(int32_t innings, int32_t outs) {

@@ -20,6 +20,7 @@ class LEAGUE;
 class LEAGUE_ACCOMPLISHMENT;
 class PLAYER;
 class TEAM;
+class BATTING_STATS;
 class TEMPLATES_ENGINE;
 
 // The numbers of a request as the pages read them. The request's `category` carries the position group,
@@ -96,6 +97,8 @@ std::string history_rate_text(double value);
 std::string history_fixed_text(double value, int32_t decimals);
 std::string history_innings_text(int32_t innings, int32_t outs);
 int32_t history_round(double value);
+// A batting register line's counts, rates and VORP (the league's register and the players by letter).
+void set_batting_register_tokens(TEMPLATES_ENGINE& line, const BATTING_STATS& b);
 // A season's innings figure (whole innings and a tenth per extra out) as "254.2".
 std::string history_season_innings_text(double value);
 

@@ -80,16 +80,7 @@ bool make_history_batting_register_page(FILE* file, int32_t league_id, int32_t s
         set_season_team(*line, b.team_id, year);
         line->set_token_number("Player_ID", player->id);
         line->set_token_text("Player_Name", player->get_full_name(false).c_str());
-        const std::pair<const char*, int32_t> counts[] = {{"G", b.g},   {"GS", b.gs}, {"AB", b.ab}, {"R", b.r},
-                                                          {"H", b.h},   {"2B", b.d},  {"3B", b.t},  {"HR", b.hr},
-                                                          {"RBI", b.rbi}, {"SB", b.sb}, {"CS", b.cs}, {"BB", b.bb},
-                                                          {"SO", b.k}};
-        for (const auto& [token, value] : counts) line->set_token_number(token, value);
-        line->set_token_value("AVG", history_rate_text(b.avg).c_str());
-        line->set_token_value("OBP", history_rate_text(b.obp).c_str());
-        line->set_token_value("SLG", history_rate_text(b.slg).c_str());
-        line->set_token_value("OPS", history_rate_text(b.ops).c_str());
-        line->set_token_value("VORP", history_fixed_text(b.vorp, 1).c_str());
+        set_batting_register_tokens(*line, b);
         line->set_token_value("CLASS", shade.next());
         rows.write(line);
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "database/database.h"
+#include "model/league/league_stat_codes.h"
 #include "model/league/league.h"
 #include "model/league/sub_league.h"
 #include "model/player/player.h"
@@ -76,63 +77,11 @@ std::string format_value(double value, VALUE_FORMAT format) {
     }
 }
 
-double batting_value(const BATTING_STATS& b, int32_t code) {
-    switch (code) {
-        case 526: return b.avg;
-        case 527: return b.obp;
-        case 528: return b.slg;
-        case 533: return b.ops;
-        case 536: return b.vorp;
-        case 529: return b.rc;
-        case 530: return b.rc27;
-        case 531: return b.iso;
-        case 501: return b.g;
-        case 504: return b.ab;
-        case 515: return b.r;
-        case 505: return b.h;
-        case 507: return b.tb;
-        case 508: return b.s;
-        case 509: return b.d;
-        case 510: return b.t;
-        case 511: return b.hr;
-        case 514: return b.rbi;
-        case 512: return b.sb;
-        case 516: return b.bb;
-        case 517: return b.ibb;
-        case 518: return b.hp;
-        case 506: return b.k;
-        case 519: return b.sh;
-        default: return b.sf;
-    }
-}
-
-double pitching_value(const PITCHING_STATS& p, int32_t code) {
-    switch (code) {
-        case 634: return p.era;
-        case 603: return p.w;
-        case 604: return p.l;
-        case 605: return p.winp;
-        case 607: return p.s;
-        case 601: return p.g;
-        case 602: return p.gs;
-        case 657: return p.cg;
-        case 659: return p.sho;
-        case 615: return p.ha;
-        case 619: return p.hra;
-        case 624: return p.bb;
-        case 647: return p.bb9;
-        case 625: return p.k;
-        case 648: return p.k9;
-        case 643: return p.kbb;
-        case 642: return p.whip;
-        case 646: return p.h9;
-        case 637: return p.avg;
-        case 638: return p.obp;
-        case 639: return p.slg;
-        case 640: return p.ops;
-        case 641: return p.babip;
-        default: return p.vorp;
-    }
+// The figure of a batting or pitching code from the player's season totals, as the leader lists read it.
+double stat_figure(const PLAYER& player, int32_t code) {
+    double value = 0.0;
+    get_player_stat_figure(code, player, value);
+    return value;
 }
 
 std::string innings_text(const PITCHING_STATS& p) { return std::to_string(p.ip) + "." + std::to_string(p.ipf); }
@@ -177,8 +126,7 @@ void append_leader_section(LEAGUE& league, int32_t sub_league, bool pitching) {
             if (player == nullptr) continue;
             const std::string value =
                 category.format == INNINGS ? innings_text(player->pitching_stats)
-                : pitching ? format_value(pitching_value(player->pitching_stats, category.code), category.format)
-                           : format_value(batting_value(player->batting_stats, category.code), category.format);
+                : format_value(stat_figure(*player, category.code), category.format);
             if (n == 1 || value != previous) ++distinct;
             previous = value;
             const std::string k = std::to_string(n);

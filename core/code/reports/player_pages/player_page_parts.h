@@ -13,6 +13,9 @@ class LEAGUE;
 class PERSON;
 class PLAYER;
 
+class LEAGUE;
+class TEAM;
+
 namespace player_page {
 
 // A template of the page, or null when its file is missing (its section is then left out).
@@ -31,6 +34,9 @@ std::string innings_text(int64_t innings, int64_t outs);
 std::string photo_path(const PERSON& person);
 // A rounded value half away from zero.
 int64_t rounded(double value);
+// The team and league tokens of a person's page header: the team (with its parent club's abbreviation),
+// its logos and the league; nothing of a missing team or league.
+void fill_header_team_and_league(TEMPLATES_ENGINE& header, const TEAM* team, const LEAGUE* league);
 
 // The page's first stage: the two ratings blocks ("PLAYER_DATA2", "PLAYER_DATA3").
 void fill_ratings_blocks(PLAYER& player, TEMPLATES_ENGINE& page);

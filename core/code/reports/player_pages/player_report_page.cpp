@@ -58,6 +58,23 @@ std::string photo_path(const PERSON& person) {
 
 int64_t rounded(double value) { return static_cast<int64_t>(std::llround(value)); }
 
+void fill_header_team_and_league(TEMPLATES_ENGINE& header, const TEAM* team, const LEAGUE* league) {
+    if (team != nullptr) {
+        header.set_token_number("TEAM_ID", team->team_id);
+        std::string name = get_name(*team, true).c_str();
+        if (team->parent_team_id != 0)
+            name += std::string(" (") + gs_game_database->get_team_abbreviation(team->parent_team_id).c_str() + ")";
+        header.set_token_text("TEAMNAME", name.c_str());
+        header.set_token_text("TEAMNICK", team->nickname.c_str());
+    }
+    header.set_numbered_image_tokens(team != nullptr ? get_logo_file_name(*team, true).c_str() : "", "TEAM_LOGO_");
+    if (league != nullptr) {
+        header.set_token_number("LEAGUE_ID", league->league_id);
+        header.set_token_text("LEAGUENAME", league->name.c_str());
+        header.set_token_text("LEAGUE_ABBR", league->abbr.c_str());
+    }
+}
+
 }  // namespace player_page
 
 namespace {
@@ -103,20 +120,7 @@ void fill_header(PLAYER& player, int32_t requested_id, TEAM* team, LEAGUE* leagu
     DATABASE& db = *gs_game_database;
     TEMPLATES_ENGINE* header = TEMPLATES_ENGINE::load_template_from_cache(BT_PAGE_HEADER_PLAYER);
     if (header == nullptr) return;
-    if (team != nullptr) {
-        header->set_token_number("TEAM_ID", team->team_id);
-        std::string name = get_name(*team, true).c_str();
-        if (team->parent_team_id != 0)
-            name += std::string(" (") + db.get_team_abbreviation(team->parent_team_id).c_str() + ")";
-        header->set_token_text("TEAMNAME", name.c_str());
-        header->set_token_text("TEAMNICK", team->nickname.c_str());
-    }
-    header->set_numbered_image_tokens(team != nullptr ? get_logo_file_name(*team, true).c_str() : "", "TEAM_LOGO_");
-    if (league != nullptr) {
-        header->set_token_number("LEAGUE_ID", league->league_id);
-        header->set_token_text("LEAGUENAME", league->name.c_str());
-        header->set_token_text("LEAGUE_ABBR", league->abbr.c_str());
-    }
+    player_page::fill_header_team_and_league(*header, team, league);
     header->set_token_text("PLAYERPHOTO", photo_path(player).c_str());
     header->set_token_number("PLAYER_ID", requested_id);
     header->set_token_text("FULL_NAME", without_double_quotes(player.get_full_name(false)).c_str());

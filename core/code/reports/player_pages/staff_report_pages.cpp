@@ -43,23 +43,9 @@ LEAGUE* person_league(const PERSON& person, const TEAM* team) {
 
 void fill_staff_header(const PERSON& person, int32_t requested_id, const TEAM* team, const LEAGUE* league,
                        const char* position, TEMPLATES_ENGINE& page) {
-    DATABASE& db = *gs_game_database;
     TEMPLATES_ENGINE* header = TEMPLATES_ENGINE::load_template_from_cache(BT_PAGE_HEADER_COACH);
     if (header == nullptr) return;
-    if (team != nullptr) {
-        header->set_token_number("TEAM_ID", team->team_id);
-        std::string name = get_name(*team, true).c_str();
-        if (team->parent_team_id != 0)
-            name += std::string(" (") + db.get_team_abbreviation(team->parent_team_id).c_str() + ")";
-        header->set_token_text("TEAMNAME", name.c_str());
-        header->set_token_text("TEAMNICK", team->nickname.c_str());
-    }
-    header->set_numbered_image_tokens(team != nullptr ? get_logo_file_name(*team, true).c_str() : "", "TEAM_LOGO_");
-    if (league != nullptr) {
-        header->set_token_number("LEAGUE_ID", league->league_id);
-        header->set_token_text("LEAGUENAME", league->name.c_str());
-        header->set_token_text("LEAGUE_ABBR", league->abbr.c_str());
-    }
+    player_page::fill_header_team_and_league(*header, team, league);
     header->set_token_text("COACHPHOTO", photo_path(person).c_str());
     header->set_token_number("COACH_ID", requested_id);
     header->set_token_text("FULL_NAME", without_double_quotes(person.get_full_name(false)).c_str());

@@ -19,6 +19,7 @@
 #include "mytools/ui_services.h"
 #include "reports/report_blocks.h"
 #include "reports/templates_engine.h"
+#include "reports/team_pages/team_page_texts.h"
 #include "reports/team_pages/team_pages.h"
 #include "zirk/zirk_string.h"
 
@@ -154,20 +155,11 @@ ZIRK_STRING write_team_financial_page(int32_t team_id) {
         error_msgbox("No league found for team!");
         return file_name;
     }
-    const FOLDER* folder = gs_game_database->get_folder(LEAGUE_FOLDER_HTML_TEAMS);
     TEMPLATES_ENGINE* page = TEMPLATES_ENGINE::get_template("team_financial_report_page.tpl");
-    add_head_bits(page);
-    FILE* file = folder != nullptr ? page->open_target_file(file_name, *folder) : nullptr;
-    if (file == nullptr) {
-        release_templates_after_page();
-        return file_name;
-    }
+    FILE* file = open_team_page_file(page, file_name);
+    if (file == nullptr) return file_name;
     page->set_token_value("TITLE", "Team Financial Report");
-    page->set_token_value("TEAM_BG_COLOR", colour_text(get_background_color(*team)).c_str());
-    page->set_token_value("TEAM_FG_COLOR", colour_text(get_text_color(*team)).c_str());
-    const CALENDAR_DATE today = report_world_date();
-    if (today.is_set()) page->set_token_value("DATE", report_date_text(today, 2).c_str());
-    fill_team_page_header(page, "Team Financial Report", team);
+    fill_team_page_top(page, *team, "Team Financial Report");
     if (TEMPLATES_ENGINE* content = TEMPLATES_ENGINE::get_template("team_financial_report_content.tpl")) {
         fill_team_financial_content(team, league, content);
         page->set_token_value("CONTENT", g_report_text.c_str());

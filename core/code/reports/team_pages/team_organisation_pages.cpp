@@ -23,6 +23,7 @@
 #include "mytools/utility_functions.h"
 #include "reports/report_blocks.h"
 #include "reports/templates_engine.h"
+#include "reports/team_pages/team_page_texts.h"
 #include "reports/team_pages/team_pages.h"
 
 namespace {
@@ -180,14 +181,9 @@ ZIRK_STRING write_team_top_prospects_page(int32_t team_id) {
     }
     DATABASE& db = *gs_game_database;
     const LEAGUE* league = db.get_league(team->league_id);
-    const FOLDER* folder = db.get_folder(LEAGUE_FOLDER_HTML_TEAMS);
     TEMPLATES_ENGINE* page = TEMPLATES_ENGINE::get_template("team_top_prospects.tpl");
-    add_head_bits(page);
-    FILE* file = folder != nullptr ? page->open_target_file(file_name, *folder) : nullptr;
-    if (file == nullptr) {
-        release_templates_after_page();
-        return file_name;
-    }
+    FILE* file = open_team_page_file(page, file_name);
+    if (file == nullptr) return file_name;
     page->set_token_value("TITLE", PROSPECTS_TITLE);
     page->set_token_number("TEAM_ID", team_id);
     page->set_token_number("LEAGUE_ID", team->league_id);

@@ -4,6 +4,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "database/database.h"
+#include "model/team/team.h"
+#include "model/team/team_identity.h"
+#include "reports/report_blocks.h"
+#include "reports/report_boxes.h"
+#include "reports/report_makers.h"
+#include "reports/templates_engine.h"
+
 std::string won_lost_record_text(int32_t wins, int32_t losses, double pct) {
     char text[32];
     std::snprintf(text, sizeof text, "%.3f", pct);
@@ -36,3 +44,18 @@ std::string disabled_list_text(bool on_list, int32_t days_left, bool sixty_day) 
     return text;
 }
 
+FILE* open_team_page_file(TEMPLATES_ENGINE* page, const char* file_name) {
+    const FOLDER* folder = gs_game_database != nullptr ? gs_game_database->get_folder(LEAGUE_FOLDER_HTML_TEAMS) : nullptr;
+    add_head_bits(page);
+    FILE* file = folder != nullptr ? page->open_target_file(file_name, *folder) : nullptr;
+    if (file == nullptr) release_templates_after_page();
+    return file;
+}
+
+void fill_team_page_top(TEMPLATES_ENGINE* page, const TEAM& team, const char* title) {
+    page->set_token_value("TEAM_BG_COLOR", colour_text(get_background_color(team)).c_str());
+    page->set_token_value("TEAM_FG_COLOR", colour_text(get_text_color(team)).c_str());
+    const CALENDAR_DATE today = report_world_date();
+    if (today.is_set()) page->set_token_value("DATE", report_date_text(today, 2).c_str());
+    fill_team_page_header(page, title, &team);
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "mytools/number_texts.h"
@@ -18,3 +19,11 @@ const char* pitcher_status_text(bool injured, bool day_to_day, double rest);
 // The disabled-list text of an injured player: the days left, "On DL, eligible for return", or "Not on
 // DL", with " (60-day DL)" after the first two forms on the long list.
 std::string disabled_list_text(bool on_list, int32_t days_left, bool sixty_day);
+
+class TEAM;
+class TEMPLATES_ENGINE;
+// The page template with its head bits, its file opened in the report tree's "teams" folder; null (and the
+// templates released as after a page) when the folder or the file cannot be had.
+FILE* open_team_page_file(TEMPLATES_ENGINE* page, const char* file_name);
+// The team's colours, the world's date and the team page header under that title.
+void fill_team_page_top(TEMPLATES_ENGINE* page, const TEAM& team, const char* title);

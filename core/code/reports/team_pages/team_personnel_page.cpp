@@ -15,6 +15,7 @@
 #include "mytools/ui_services.h"
 #include "reports/report_blocks.h"
 #include "reports/templates_engine.h"
+#include "reports/team_pages/team_page_texts.h"
 #include "reports/team_pages/team_pages.h"
 #include "zirk/zirk_string.h"
 
@@ -65,22 +66,14 @@ ZIRK_STRING write_team_personnel_page(int32_t team_id) {
     }
     DATABASE& db = *gs_game_database;
     g_report_text.clear();
-    const FOLDER* folder = db.get_folder(LEAGUE_FOLDER_HTML_TEAMS);
     TEMPLATES_ENGINE* page = TEMPLATES_ENGINE::get_template("team_personnel_page.tpl");
-    add_head_bits(page);
-    FILE* file = folder != nullptr ? page->open_target_file(file_name, *folder) : nullptr;
-    if (file == nullptr) {
-        release_templates_after_page();
-        return file_name;
-    }
+    FILE* file = open_team_page_file(page, file_name);
+    if (file == nullptr) return file_name;
     TEMPLATES_ENGINE* coach_line = TEMPLATES_ENGINE::get_template("team_personnel_line.tpl");
     TEMPLATES_ENGINE* manager_line = TEMPLATES_ENGINE::get_template("team_personnel_line_hm.tpl");
     page->set_token_value("TITLE", "Team Personnel");
-    page->set_token_value("TEAM_BG_COLOR", colour_text(get_background_color(*team)).c_str());
-    page->set_token_value("TEAM_FG_COLOR", colour_text(get_text_color(*team)).c_str());
+    fill_team_page_top(page, *team, "Team Personnel");
     const CALENDAR_DATE today = report_world_date();
-    if (today.is_set()) page->set_token_value("DATE", report_date_text(today, 2).c_str());
-    fill_team_page_header(page, "Team Personnel", team);
     g_report_text.clear();
 
     bool shaded = true;

@@ -17,6 +17,7 @@
 #include "mytools/utility_functions.h"
 #include "reports/report_blocks.h"
 #include "reports/templates_engine.h"
+#include "reports/team_pages/team_page_texts.h"
 #include "reports/team_pages/team_pages.h"
 
 namespace {
@@ -146,14 +147,9 @@ ZIRK_STRING write_ratings_page(const RATINGS_PAGE& kind, int32_t team_id, int32_
         error_msgbox("Wrong Team ID in team report!");
         return file_name;
     }
-    const FOLDER* folder = gs_game_database->get_folder(LEAGUE_FOLDER_HTML_TEAMS);
     TEMPLATES_ENGINE* page = TEMPLATES_ENGINE::get_template((std::string(kind.prefix) + "_page.tpl").c_str());
-    add_head_bits(page);
-    FILE* file = folder != nullptr ? page->open_target_file(file_name, *folder) : nullptr;
-    if (file == nullptr) {
-        release_templates_after_page();
-        return file_name;
-    }
+    FILE* file = open_team_page_file(page, file_name);
+    if (file == nullptr) return file_name;
     std::string scout_name = "ZSB";
     if (scout != -1) {
         const COACH* coach = gs_game_database->get_coach(scout);
@@ -161,11 +157,7 @@ ZIRK_STRING write_ratings_page(const RATINGS_PAGE& kind, int32_t team_id, int32_
     }
     const std::string title = std::string(kind.title) + " - Scouted by: " + scout_name;
     page->set_token_text("TITLE", title.c_str());
-    page->set_token_value("TEAM_BG_COLOR", colour_text(get_background_color(*team)).c_str());
-    page->set_token_value("TEAM_FG_COLOR", colour_text(get_text_color(*team)).c_str());
-    const CALENDAR_DATE today = report_world_date();
-    if (today.is_set()) page->set_token_value("DATE", report_date_text(today, 2).c_str());
-    fill_team_page_header(page, title.c_str(), team);
+    fill_team_page_top(page, *team, title.c_str());
 
     team->list_active_roster();
     PTRARRAY players{0, 0};

@@ -16,6 +16,7 @@
 #include "mytools/utility_functions.h"
 #include "reports/report_blocks.h"
 #include "reports/templates_engine.h"
+#include "reports/team_pages/team_page_texts.h"
 #include "reports/team_pages/team_pages.h"
 #include "zirk/zirk_string.h"
 
@@ -143,24 +144,15 @@ ZIRK_STRING write_team_roster_page(int32_t team_id) {
         error_msgbox("Wrong Team ID in team roster page");
         return file_name;
     }
-    const FOLDER* folder = gs_game_database->get_folder(LEAGUE_FOLDER_HTML_TEAMS);
     TEMPLATES_ENGINE* page = TEMPLATES_ENGINE::get_template("team_roster_page.tpl");
-    add_head_bits(page);
-    FILE* file = folder != nullptr ? page->open_target_file(file_name, *folder) : nullptr;
-    if (file == nullptr) {
-        release_templates_after_page();
-        return file_name;
-    }
+    FILE* file = open_team_page_file(page, file_name);
+    if (file == nullptr) return file_name;
     ROSTER_TEMPLATES t{TEMPLATES_ENGINE::get_template("team_roster_page_data_block_header.tpl"),
                        TEMPLATES_ENGINE::get_template("team_roster_page_data_header.tpl"),
                        TEMPLATES_ENGINE::get_template("team_roster_page_data_line.tpl"),
                        TEMPLATES_ENGINE::get_template("team_roster_page_data_footer.tpl")};
     page->set_token_value("TITLE", "Roster Page");
-    page->set_token_value("TEAM_BG_COLOR", colour_text(get_background_color(*team)).c_str());
-    page->set_token_value("TEAM_FG_COLOR", colour_text(get_text_color(*team)).c_str());
-    const CALENDAR_DATE today = report_world_date();
-    if (today.is_set()) page->set_token_value("DATE", report_date_text(today, 2).c_str());
-    fill_team_page_header(page, "Roster Page", team);
+    fill_team_page_top(page, *team, "Roster Page");
     g_report_text.clear();
     g_report_text.reserve(16384);
 

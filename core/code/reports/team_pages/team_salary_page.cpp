@@ -17,6 +17,7 @@
 #include "mytools/ui_services.h"
 #include "reports/report_blocks.h"
 #include "reports/templates_engine.h"
+#include "reports/team_pages/team_page_texts.h"
 #include "reports/team_pages/team_pages.h"
 
 namespace {
@@ -132,22 +133,13 @@ ZIRK_STRING write_team_salary_page(int32_t team_id) {
         return file_name;
     }
     g_report_text.clear();
-    const FOLDER* folder = gs_game_database->get_folder(LEAGUE_FOLDER_HTML_TEAMS);
     TEMPLATES_ENGINE* page = TEMPLATES_ENGINE::get_template("team_player_salary_page.tpl");
-    add_head_bits(page);
-    FILE* file = folder != nullptr ? page->open_target_file(file_name, *folder) : nullptr;
-    if (file == nullptr) {
-        release_templates_after_page();
-        return file_name;
-    }
+    FILE* file = open_team_page_file(page, file_name);
+    if (file == nullptr) return file_name;
     TEMPLATES_ENGINE* line = TEMPLATES_ENGINE::get_template("team_player_salary_line.tpl");
     page->set_token_value("TITLE", "Team Salary");
-    page->set_token_value("TEAM_BG_COLOR", colour_text(get_background_color(*team)).c_str());
-    page->set_token_value("TEAM_FG_COLOR", colour_text(get_text_color(*team)).c_str());
-    const CALENDAR_DATE today = report_world_date();
-    if (today.is_set()) page->set_token_value("DATE", report_date_text(today, 2).c_str());
     page->set_token_number("TEAM_ID", team_id);
-    fill_team_page_header(page, "Team Salary", team);
+    fill_team_page_top(page, *team, "Team Salary");
 
     int32_t first_season = league->season_year;
     const WORLD* world = gs_game_database->world;

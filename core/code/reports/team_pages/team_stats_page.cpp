@@ -5,6 +5,7 @@
 #include <string>
 
 #include "database/database.h"
+#include "model/league/league_stat_codes.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
@@ -15,6 +16,7 @@
 #include "mytools/ui_services.h"
 #include "reports/report_blocks.h"
 #include "reports/templates_engine.h"
+#include "reports/team_pages/team_page_texts.h"
 #include "reports/team_pages/team_pages.h"
 
 namespace {
@@ -51,65 +53,11 @@ const LEADER_CATEGORY PITCHING[] = {
     {"VORP", 651, WHOLE},
 };
 
-double batting_value(const BATTING_STATS& b, int32_t code) {
-    switch (code) {
-        case 526: return b.avg;
-        case 527: return b.obp;
-        case 528: return b.slg;
-        case 533: return b.ops;
-        case 536: return b.vorp;
-        case 529: return b.rc;
-        case 530: return b.rc27;
-        case 531: return b.iso;
-        case 501: return b.g;
-        case 504: return b.ab;
-        case 515: return b.r;
-        case 505: return b.h;
-        case 507: return b.tb;
-        case 508: return b.s;
-        case 509: return b.d;
-        case 510: return b.t;
-        case 511: return b.hr;
-        case 514: return b.rbi;
-        case 512: return b.sb;
-        case 516: return b.bb;
-        case 517: return b.ibb;
-        case 518: return b.hp;
-        case 506: return b.k;
-        case 519: return b.sh;
-        case 520: return b.sf;
-        default: return 0.0;
-    }
-}
-
-double pitching_value(const PITCHING_STATS& p, int32_t code) {
-    switch (code) {
-        case 634: return p.era;
-        case 603: return p.w;
-        case 604: return p.l;
-        case 605: return p.winp;
-        case 607: return p.s;
-        case 601: return p.g;
-        case 602: return p.gs;
-        case 657: return p.cg;
-        case 659: return p.sho;
-        case 615: return p.ha;
-        case 619: return p.hra;
-        case 624: return p.bb;
-        case 647: return p.bb9;
-        case 625: return p.k;
-        case 648: return p.k9;
-        case 643: return p.kbb;
-        case 642: return p.whip;
-        case 646: return p.h9;
-        case 637: return p.avg;
-        case 638: return p.obp;
-        case 639: return p.slg;
-        case 640: return p.ops;
-        case 641: return p.babip;
-        case 651: return p.vorp;
-        default: return 0.0;
-    }
+// The figure of a batting or pitching code from the player's season totals, as the leader lists read it.
+double stat_figure(const PLAYER& player, int32_t code) {
+    double value = 0.0;
+    get_player_stat_figure(code, player, value);
+    return value;
 }
 
 std::string leader_value_text(const PLAYER& player, const LEADER_CATEGORY& category, bool pitching) {
@@ -119,8 +67,8 @@ std::string leader_value_text(const PLAYER& player, const LEADER_CATEGORY& categ
                       static_cast<long>(player.pitching_stats.ipf));
         return text;
     }
-    const double value = pitching ? pitching_value(player.pitching_stats, category.code)
-                                  : batting_value(player.batting_stats, category.code);
+    (void)pitching;
+    const double value = stat_figure(player, category.code);
     switch (category.format) {
         case RATE_3: return format_rate_3(value);
         case RATE_2: return format_rate_2(value);
@@ -200,20 +148,11 @@ ZIRK_STRING write_team_stats_page(int32_t team_id) {
     // The season is the league's: a team whose league is gone gets no page.
     const LEAGUE* league = gs_game_database->get_league(team->league_id);
     if (league == nullptr) return file_name;
-    const FOLDER* folder = gs_game_database->get_folder(LEAGUE_FOLDER_HTML_TEAMS);
     TEMPLATES_ENGINE* page = TEMPLATES_ENGINE::get_template("team_stats_report_page.tpl");
-    add_head_bits(page);
-    FILE* file = folder != nullptr ? page->open_target_file(file_name, *folder) : nullptr;
-    if (file == nullptr) {
-        release_templates_after_page();
-        return file_name;
-    }
+    FILE* file = open_team_page_file(page, file_name);
+    if (file == nullptr) return file_name;
     page->set_token_value("TITLE", "Team Leaders");
-    page->set_token_value("TEAM_BG_COLOR", colour_text(get_background_color(*team)).c_str());
-    page->set_token_value("TEAM_FG_COLOR", colour_text(get_text_color(*team)).c_str());
-    const CALENDAR_DATE today = report_world_date();
-    if (today.is_set()) page->set_token_value("DATE", report_date_text(today, 2).c_str());
-    fill_team_page_header(page, "Team Leaders", team);
+    fill_team_page_top(page, *team, "Team Leaders");
     g_report_text.clear();
     append_section(*team, "Team Batting Leaderboards", BATTING,
                    static_cast<int32_t>(sizeof BATTING / sizeof BATTING[0]), false, league->season_year);

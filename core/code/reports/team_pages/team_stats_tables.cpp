@@ -145,14 +145,9 @@ ZIRK_STRING write_family_page(const FAMILY& family, int32_t team_id, int32_t set
     if (split < 1 || split > last_split) split = 1;
     const std::string prefix = std::string("team_") + family.kind + "_stats_report_";
     auto take = [&](const char* name) { return TEMPLATES_ENGINE::get_template((prefix + name + ".tpl").c_str()); };
-    const FOLDER* folder = gs_game_database->get_folder(LEAGUE_FOLDER_HTML_TEAMS);
     TEMPLATES_ENGINE* page = take("page");
-    add_head_bits(page);
-    FILE* file = folder != nullptr ? page->open_target_file(file_name, *folder) : nullptr;
-    if (file == nullptr) {
-        release_templates_after_page();
-        return file_name;
-    }
+    FILE* file = open_team_page_file(page, file_name);
+    if (file == nullptr) return file_name;
     TEMPLATES_ENGINE* data_header = take("data_header");
     data_header->clear_token_values();
     const char* table = "basic";
@@ -176,11 +171,7 @@ ZIRK_STRING write_family_page(const FAMILY& family, int32_t team_id, int32_t set
     const std::string title = std::string(get_stats_set_string(set).c_str()) + (family.pitching ? " Pitching" : " Batting") +
                               " Stats Report - Split: " + get_stats_split_string(split).c_str();
     page->set_token_text("TITLE", title.c_str());
-    page->set_token_value("TEAM_BG_COLOR", colour_text(get_background_color(*team)).c_str());
-    page->set_token_value("TEAM_FG_COLOR", colour_text(get_text_color(*team)).c_str());
-    const CALENDAR_DATE today = report_world_date();
-    if (today.is_set()) page->set_token_value("DATE", report_date_text(today, 2).c_str());
-    fill_team_page_header(page, title.c_str(), team);
+    fill_team_page_top(page, *team, title.c_str());
 
     const std::string base = std::string("'../teams/team_") + format_long(team_id) + "_" + family.kind + "_stats_";
     data_header->set_token_value("TITLE", html_text(title.c_str()).c_str());
@@ -262,14 +253,9 @@ ZIRK_STRING write_team_fielding_stats_page(int32_t team_id) {
         error_msgbox("Wrong Team ID in team report!");
         return file_name;
     }
-    const FOLDER* folder = gs_game_database->get_folder(LEAGUE_FOLDER_HTML_TEAMS);
     TEMPLATES_ENGINE* page = TEMPLATES_ENGINE::get_template("team_fielding_stats_report_page.tpl");
-    add_head_bits(page);
-    FILE* file = folder != nullptr ? page->open_target_file(file_name, *folder) : nullptr;
-    if (file == nullptr) {
-        release_templates_after_page();
-        return file_name;
-    }
+    FILE* file = open_team_page_file(page, file_name);
+    if (file == nullptr) return file_name;
     TEMPLATES_ENGINE* data_header = TEMPLATES_ENGINE::get_template("team_fielding_stats_report_data_header.tpl");
     TEMPLATES_ENGINE* header1 = TEMPLATES_ENGINE::get_template("team_fielding_stats_report_type1_header.tpl");
     TEMPLATES_ENGINE* line1 = TEMPLATES_ENGINE::get_template("team_fielding_stats_report_type1_line.tpl");
@@ -277,11 +263,7 @@ ZIRK_STRING write_team_fielding_stats_page(int32_t team_id) {
     TEMPLATES_ENGINE* line2 = TEMPLATES_ENGINE::get_template("team_fielding_stats_report_type2_line.tpl");
     TEMPLATES_ENGINE* footer = TEMPLATES_ENGINE::get_template("team_fielding_stats_report_footer.tpl");
     page->set_token_value("TITLE", "Fielding Stats Report");
-    page->set_token_value("TEAM_BG_COLOR", colour_text(get_background_color(*team)).c_str());
-    page->set_token_value("TEAM_FG_COLOR", colour_text(get_text_color(*team)).c_str());
-    const CALENDAR_DATE today = report_world_date();
-    if (today.is_set()) page->set_token_value("DATE", report_date_text(today, 2).c_str());
-    fill_team_page_header(page, "Fielding Stats Report", team);
+    fill_team_page_top(page, *team, "Fielding Stats Report");
 
     const std::vector<PLAYER*> players = players_of_team(*team);
     for (int32_t position = 1; position <= 9; ++position) {

@@ -92,6 +92,9 @@ protected:
     int run_entry(std::initializer_list<const char*> words) {
         arguments_.assign({"fenwold"});
         arguments_.insert(arguments_.end(), words.begin(), words.end());
+        // This small data folder has no face content: the starts here draw no faces (the face pictures'
+        // own tests start them).
+        arguments_.emplace_back("nofacegen");
         pointers_.clear();
         for (std::string& word : arguments_) pointers_.push_back(word.data());
         pointers_.push_back(nullptr);
