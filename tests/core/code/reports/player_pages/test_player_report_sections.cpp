@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "database/text_logs.h"
+#include "database/txt_file_cache.h"
 #include "model/league/league.h"
 #include "model/player/awards.h"
 #include "model/team/team.h"
@@ -274,6 +275,8 @@ TEST_F(PlayerReportSectionsTest, FieldingTableFillsTheCatcherColumnsAndAnEmptyTo
 TEST_F(PlayerReportSectionsTest, HistoryShowsDatedLinesAsTextKeepingTheProgramsLinks) {
     PLAYER* batter = batter_with_games(0);
     ASSERT_NE(nullptr, batter);
+    // What his games queued (an injury, say) goes to his file first, which the lines below then replace.
+    if (gs_txt_file_cache != nullptr) gs_txt_file_cache->flush_txt_file_cache();
     ASSERT_TRUE(write_player_history_file(batter->id,
                                           "20080401\tSigned by <a href=\"../teams/team_1.html\">Miami</a>\n"
                                           "20081340 a line of month 13 and day 40\n"
