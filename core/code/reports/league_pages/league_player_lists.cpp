@@ -31,7 +31,7 @@ struct LIST_TEXTS {
     const char* title;
 };
 const LIST_TEXTS LISTS[4] = {
-    {"_top_prospects.html", "league_top_100_prospects", "Top 100 Prospects"},
+    {"_top_prospects.html", "league_top_100_young_players", "Top 100 Prospects"},
     {"_top_players_page.html", "league_top_players", "ZSB Top 20 Players"},
     {"_trading_block.html", "league_trading_block", "Trading Block"},
     {"_waiver_wire_block.html", "league_waiver_wire_block", "Waiver Wire"},

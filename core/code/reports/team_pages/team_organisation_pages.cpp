@@ -181,7 +181,7 @@ ZIRK_STRING write_team_top_prospects_page(int32_t team_id) {
     }
     DATABASE& db = *gs_game_database;
     const LEAGUE* league = db.get_league(team->league_id);
-    TEMPLATES_ENGINE* page = TEMPLATES_ENGINE::get_template("team_top_prospects.tpl");
+    TEMPLATES_ENGINE* page = TEMPLATES_ENGINE::get_template("team_top_young_players.tpl");
     FILE* file = open_team_page_file(page, file_name);
     if (file == nullptr) return file_name;
     page->set_token_value("TITLE", PROSPECTS_TITLE);
