@@ -11,6 +11,7 @@
 #include "model/team/team.h"
 #include "model/team/team_history.h"
 #include "model/team/team_identity.h"
+#include "model/stats/stats_sql_columns.h"
 #include "mytools/sql_table.h"
 #include "mytools/ui_services.h"
 #include "zirk/calendar_date.h"
@@ -60,292 +61,35 @@ const SQLDB_COLUMN<RECORD> team_columns[] = {
 const SQLDB_COLUMN<RECORD> team_batting_columns[] = {
     SQLDB_VALUE("year", SQLDB_FIELD_SHORT, 0, 0, r.batting_stats.year),
     SQLDB_VALUE("league_id", SQLDB_FIELD_LONG, 0, 0, r.batting_stats.league_id),
-    SQLDB_VALUE("level_id", SQLDB_FIELD_BYTE, 0, 0, r.batting_stats.level_id),
-    SQLDB_VALUE("split_id", SQLDB_FIELD_BYTE, 0, 0, r.batting_stats.split_id),
-    SQLDB_VALUE("pa", SQLDB_FIELD_LONG, 0, 0, r.batting_stats.pa),
-    SQLDB_VALUE("ab", SQLDB_FIELD_LONG, 0, 0, r.batting_stats.ab),
-    SQLDB_VALUE("h", SQLDB_FIELD_LONG, 0, 0, r.batting_stats.h),
-    SQLDB_VALUE("k", SQLDB_FIELD_LONG, 0, 0, r.batting_stats.k),
-    SQLDB_VALUE("tb", SQLDB_FIELD_LONG, 0, 0, r.batting_stats.tb),
-    SQLDB_VALUE("s", SQLDB_FIELD_LONG, 0, 0, r.batting_stats.s),
-    SQLDB_VALUE("d", SQLDB_FIELD_LONG, 0, 0, r.batting_stats.d),
-    SQLDB_VALUE("t", SQLDB_FIELD_LONG, 0, 0, r.batting_stats.t),
-    SQLDB_VALUE("hr", SQLDB_FIELD_LONG, 0, 0, r.batting_stats.hr),
-    SQLDB_VALUE("sb", SQLDB_FIELD_LONG, 0, 0, r.batting_stats.sb),
-    SQLDB_VALUE("cs", SQLDB_FIELD_LONG, 0, 0, r.batting_stats.cs),
-    SQLDB_VALUE("rbi", SQLDB_FIELD_LONG, 0, 0, r.batting_stats.rbi),
-    SQLDB_VALUE("r", SQLDB_FIELD_LONG, 0, 0, r.batting_stats.r),
-    SQLDB_VALUE("bb", SQLDB_FIELD_LONG, 0, 0, r.batting_stats.bb),
-    SQLDB_VALUE("ibb", SQLDB_FIELD_LONG, 0, 0, r.batting_stats.ibb),
-    SQLDB_VALUE("hp", SQLDB_FIELD_LONG, 0, 0, r.batting_stats.hp),
-    SQLDB_VALUE("sh", SQLDB_FIELD_LONG, 0, 0, r.batting_stats.sh),
-    SQLDB_VALUE("sf", SQLDB_FIELD_LONG, 0, 0, r.batting_stats.sf),
-    SQLDB_VALUE("ci", SQLDB_FIELD_LONG, 0, 0, r.batting_stats.ci),
-    SQLDB_VALUE("gdp", SQLDB_FIELD_LONG, 0, 0, r.batting_stats.gdp),
-    SQLDB_VALUE("g", SQLDB_FIELD_LONG, 0, 0, r.batting_stats.g),
-    SQLDB_VALUE("gs", SQLDB_FIELD_LONG, 0, 0, r.batting_stats.gs),
-    SQLDB_VALUE("ebh", SQLDB_FIELD_LONG, 0, 0, r.batting_stats.ebh),
-    SQLDB_VALUE("pitches_seen", SQLDB_FIELD_LONG, 0, 0, r.batting_stats.pitches_seen),
-    SQLDB_VALUE("avg", SQLDB_FIELD_DOUBLE, 0, 0, r.batting_stats.avg),
-    SQLDB_VALUE("obp", SQLDB_FIELD_DOUBLE, 0, 0, r.batting_stats.obp),
-    SQLDB_VALUE("slg", SQLDB_FIELD_DOUBLE, 0, 0, r.batting_stats.slg),
-    SQLDB_VALUE("rc", SQLDB_FIELD_DOUBLE, 0, 0, r.batting_stats.rc),
-    SQLDB_VALUE("rc27", SQLDB_FIELD_DOUBLE, 0, 0, r.batting_stats.rc27),
-    SQLDB_VALUE("iso", SQLDB_FIELD_DOUBLE, 0, 0, r.batting_stats.iso),
-    SQLDB_VALUE("woba", SQLDB_FIELD_DOUBLE, 0, 0, r.batting_stats.woba),
-    SQLDB_VALUE("ops", SQLDB_FIELD_DOUBLE, 0, 0, r.batting_stats.ops),
-    SQLDB_VALUE("sbp", SQLDB_FIELD_DOUBLE, 0, 0, r.batting_stats.sbp),
-    SQLDB_VALUE("ws", SQLDB_FIELD_DOUBLE, 0, 0, r.batting_stats.ws),
-    SQLDB_VALUE("vorp", SQLDB_FIELD_DOUBLE, 0, 0, r.batting_stats.vorp),
+    BATTING_STAT_COLUMNS(r.batting_stats)
 };
 #undef RECORD
 #define RECORD TEAM
 const SQLDB_COLUMN<RECORD> team_pitching_columns[] = {
     SQLDB_VALUE("year", SQLDB_FIELD_SHORT, 0, 0, r.pitching_stats.year),
     SQLDB_VALUE("league_id", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.league_id),
-    SQLDB_VALUE("level_id", SQLDB_FIELD_BYTE, 0, 0, r.pitching_stats.level_id),
-    SQLDB_VALUE("split_id", SQLDB_FIELD_BYTE, 0, 0, r.pitching_stats.split_id),
-    SQLDB_VALUE("ab", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.ab),
-    SQLDB_VALUE("ip", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.ip),
-    SQLDB_VALUE("bf", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.bf),
-    SQLDB_VALUE("tb", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.tb),
-    SQLDB_VALUE("ha", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.ha),
-    SQLDB_VALUE("k", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.k),
-    SQLDB_VALUE("rs", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.rs),
-    SQLDB_VALUE("bb", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.bb),
-    SQLDB_VALUE("r", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.r),
-    SQLDB_VALUE("er", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.er),
-    SQLDB_VALUE("gb", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.gb),
-    SQLDB_VALUE("fb", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.fb),
-    SQLDB_VALUE("pi", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.pi),
-    SQLDB_VALUE("ipf", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.ipf),
-    SQLDB_VALUE("g", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.g),
-    SQLDB_VALUE("gs", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.gs),
-    SQLDB_VALUE("w", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.w),
-    SQLDB_VALUE("l", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.l),
-    SQLDB_VALUE("s", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.s),
-    SQLDB_VALUE("sa", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.sa),
-    SQLDB_VALUE("da", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.da),
-    SQLDB_VALUE("sh", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.sh),
-    SQLDB_VALUE("sf", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.sf),
-    SQLDB_VALUE("ta", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.ta),
-    SQLDB_VALUE("hra", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.hra),
-    SQLDB_VALUE("bk", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.bk),
-    SQLDB_VALUE("ci", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.ci),
-    SQLDB_VALUE("iw", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.iw),
-    SQLDB_VALUE("wp", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.wp),
-    SQLDB_VALUE("hp", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.hp),
-    SQLDB_VALUE("gf", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.gf),
-    SQLDB_VALUE("dp", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.dp),
-    SQLDB_VALUE("qs", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.qs),
-    SQLDB_VALUE("svo", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.svo),
-    SQLDB_VALUE("bs", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.bs),
-    SQLDB_VALUE("ra", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.ra),
-    SQLDB_VALUE("cg", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.cg),
-    SQLDB_VALUE("sho", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.sho),
-    SQLDB_VALUE("sb", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.sb),
-    SQLDB_VALUE("cs", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.cs),
-    SQLDB_VALUE("hld", SQLDB_FIELD_LONG, 0, 0, r.pitching_stats.hld),
-    SQLDB_VALUE("r9", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching_stats.r9),
-    SQLDB_VALUE("avg", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching_stats.avg),
-    SQLDB_VALUE("obp", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching_stats.obp),
-    SQLDB_VALUE("slg", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching_stats.slg),
-    SQLDB_VALUE("ops", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching_stats.ops),
-    SQLDB_VALUE("h9", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching_stats.h9),
-    SQLDB_VALUE("k9", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching_stats.k9),
-    SQLDB_VALUE("hr9", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching_stats.hr9),
-    SQLDB_VALUE("bb9", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching_stats.bb9),
-    SQLDB_VALUE("cgp", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching_stats.cgp),
-    SQLDB_VALUE("fip", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching_stats.fip),
-    SQLDB_VALUE("qsp", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching_stats.qsp),
-    SQLDB_VALUE("winp", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching_stats.winp),
-    SQLDB_VALUE("rsg", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching_stats.rsg),
-    SQLDB_VALUE("svp", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching_stats.svp),
-    SQLDB_VALUE("bsvp", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching_stats.bsvp),
-    SQLDB_VALUE("gfp", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching_stats.gfp),
-    SQLDB_VALUE("era", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching_stats.era),
-    SQLDB_VALUE("pig", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching_stats.pig),
-    SQLDB_VALUE("ws", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching_stats.ws),
-    SQLDB_VALUE("whip", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching_stats.whip),
-    SQLDB_VALUE("gbfbp", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching_stats.gbfbp),
-    SQLDB_VALUE("kbb", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching_stats.kbb),
-    SQLDB_VALUE("babip", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching_stats.babip),
-    SQLDB_VALUE("vorp", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching_stats.vorp),
+    PITCHING_STAT_COLUMNS(r.pitching_stats)
 };
 #undef RECORD
 #define RECORD TEAM
 const SQLDB_COLUMN<RECORD> team_bullpen_columns[] = {
     SQLDB_VALUE("year", SQLDB_FIELD_SHORT, 0, 0, r.bullpen_pitching_stats.year),
     SQLDB_VALUE("league_id", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.league_id),
-    SQLDB_VALUE("level_id", SQLDB_FIELD_BYTE, 0, 0, r.bullpen_pitching_stats.level_id),
-    SQLDB_VALUE("split_id", SQLDB_FIELD_BYTE, 0, 0, r.bullpen_pitching_stats.split_id),
-    SQLDB_VALUE("ab", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.ab),
-    SQLDB_VALUE("ip", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.ip),
-    SQLDB_VALUE("bf", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.bf),
-    SQLDB_VALUE("tb", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.tb),
-    SQLDB_VALUE("ha", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.ha),
-    SQLDB_VALUE("k", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.k),
-    SQLDB_VALUE("rs", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.rs),
-    SQLDB_VALUE("bb", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.bb),
-    SQLDB_VALUE("r", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.r),
-    SQLDB_VALUE("er", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.er),
-    SQLDB_VALUE("gb", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.gb),
-    SQLDB_VALUE("fb", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.fb),
-    SQLDB_VALUE("pi", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.pi),
-    SQLDB_VALUE("ipf", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.ipf),
-    SQLDB_VALUE("g", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.g),
-    SQLDB_VALUE("gs", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.gs),
-    SQLDB_VALUE("w", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.w),
-    SQLDB_VALUE("l", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.l),
-    SQLDB_VALUE("s", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.s),
-    SQLDB_VALUE("sa", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.sa),
-    SQLDB_VALUE("da", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.da),
-    SQLDB_VALUE("sh", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.sh),
-    SQLDB_VALUE("sf", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.sf),
-    SQLDB_VALUE("ta", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.ta),
-    SQLDB_VALUE("hra", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.hra),
-    SQLDB_VALUE("bk", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.bk),
-    SQLDB_VALUE("ci", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.ci),
-    SQLDB_VALUE("iw", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.iw),
-    SQLDB_VALUE("wp", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.wp),
-    SQLDB_VALUE("hp", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.hp),
-    SQLDB_VALUE("gf", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.gf),
-    SQLDB_VALUE("dp", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.dp),
-    SQLDB_VALUE("qs", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.qs),
-    SQLDB_VALUE("svo", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.svo),
-    SQLDB_VALUE("bs", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.bs),
-    SQLDB_VALUE("ra", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.ra),
-    SQLDB_VALUE("cg", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.cg),
-    SQLDB_VALUE("sho", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.sho),
-    SQLDB_VALUE("sb", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.sb),
-    SQLDB_VALUE("cs", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.cs),
-    SQLDB_VALUE("hld", SQLDB_FIELD_LONG, 0, 0, r.bullpen_pitching_stats.hld),
-    SQLDB_VALUE("r9", SQLDB_FIELD_DOUBLE, 0, 0, r.bullpen_pitching_stats.r9),
-    SQLDB_VALUE("avg", SQLDB_FIELD_DOUBLE, 0, 0, r.bullpen_pitching_stats.avg),
-    SQLDB_VALUE("obp", SQLDB_FIELD_DOUBLE, 0, 0, r.bullpen_pitching_stats.obp),
-    SQLDB_VALUE("slg", SQLDB_FIELD_DOUBLE, 0, 0, r.bullpen_pitching_stats.slg),
-    SQLDB_VALUE("ops", SQLDB_FIELD_DOUBLE, 0, 0, r.bullpen_pitching_stats.ops),
-    SQLDB_VALUE("h9", SQLDB_FIELD_DOUBLE, 0, 0, r.bullpen_pitching_stats.h9),
-    SQLDB_VALUE("k9", SQLDB_FIELD_DOUBLE, 0, 0, r.bullpen_pitching_stats.k9),
-    SQLDB_VALUE("hr9", SQLDB_FIELD_DOUBLE, 0, 0, r.bullpen_pitching_stats.hr9),
-    SQLDB_VALUE("bb9", SQLDB_FIELD_DOUBLE, 0, 0, r.bullpen_pitching_stats.bb9),
-    SQLDB_VALUE("cgp", SQLDB_FIELD_DOUBLE, 0, 0, r.bullpen_pitching_stats.cgp),
-    SQLDB_VALUE("fip", SQLDB_FIELD_DOUBLE, 0, 0, r.bullpen_pitching_stats.fip),
-    SQLDB_VALUE("qsp", SQLDB_FIELD_DOUBLE, 0, 0, r.bullpen_pitching_stats.qsp),
-    SQLDB_VALUE("winp", SQLDB_FIELD_DOUBLE, 0, 0, r.bullpen_pitching_stats.winp),
-    SQLDB_VALUE("rsg", SQLDB_FIELD_DOUBLE, 0, 0, r.bullpen_pitching_stats.rsg),
-    SQLDB_VALUE("svp", SQLDB_FIELD_DOUBLE, 0, 0, r.bullpen_pitching_stats.svp),
-    SQLDB_VALUE("bsvp", SQLDB_FIELD_DOUBLE, 0, 0, r.bullpen_pitching_stats.bsvp),
-    SQLDB_VALUE("gfp", SQLDB_FIELD_DOUBLE, 0, 0, r.bullpen_pitching_stats.gfp),
-    SQLDB_VALUE("era", SQLDB_FIELD_DOUBLE, 0, 0, r.bullpen_pitching_stats.era),
-    SQLDB_VALUE("pig", SQLDB_FIELD_DOUBLE, 0, 0, r.bullpen_pitching_stats.pig),
-    SQLDB_VALUE("ws", SQLDB_FIELD_DOUBLE, 0, 0, r.bullpen_pitching_stats.ws),
-    SQLDB_VALUE("whip", SQLDB_FIELD_DOUBLE, 0, 0, r.bullpen_pitching_stats.whip),
-    SQLDB_VALUE("gbfbp", SQLDB_FIELD_DOUBLE, 0, 0, r.bullpen_pitching_stats.gbfbp),
-    SQLDB_VALUE("kbb", SQLDB_FIELD_DOUBLE, 0, 0, r.bullpen_pitching_stats.kbb),
-    SQLDB_VALUE("babip", SQLDB_FIELD_DOUBLE, 0, 0, r.bullpen_pitching_stats.babip),
-    SQLDB_VALUE("vorp", SQLDB_FIELD_DOUBLE, 0, 0, r.bullpen_pitching_stats.vorp),
+    PITCHING_STAT_COLUMNS(r.bullpen_pitching_stats)
 };
 #undef RECORD
 #define RECORD TEAM
 const SQLDB_COLUMN<RECORD> team_starting_columns[] = {
     SQLDB_VALUE("year", SQLDB_FIELD_SHORT, 0, 0, r.starting_pitching_stats.year),
     SQLDB_VALUE("league_id", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.league_id),
-    SQLDB_VALUE("level_id", SQLDB_FIELD_BYTE, 0, 0, r.starting_pitching_stats.level_id),
-    SQLDB_VALUE("split_id", SQLDB_FIELD_BYTE, 0, 0, r.starting_pitching_stats.split_id),
-    SQLDB_VALUE("ab", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.ab),
-    SQLDB_VALUE("ip", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.ip),
-    SQLDB_VALUE("bf", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.bf),
-    SQLDB_VALUE("tb", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.tb),
-    SQLDB_VALUE("ha", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.ha),
-    SQLDB_VALUE("k", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.k),
-    SQLDB_VALUE("rs", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.rs),
-    SQLDB_VALUE("bb", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.bb),
-    SQLDB_VALUE("r", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.r),
-    SQLDB_VALUE("er", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.er),
-    SQLDB_VALUE("gb", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.gb),
-    SQLDB_VALUE("fb", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.fb),
-    SQLDB_VALUE("pi", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.pi),
-    SQLDB_VALUE("ipf", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.ipf),
-    SQLDB_VALUE("g", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.g),
-    SQLDB_VALUE("gs", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.gs),
-    SQLDB_VALUE("w", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.w),
-    SQLDB_VALUE("l", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.l),
-    SQLDB_VALUE("s", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.s),
-    SQLDB_VALUE("sa", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.sa),
-    SQLDB_VALUE("da", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.da),
-    SQLDB_VALUE("sh", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.sh),
-    SQLDB_VALUE("sf", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.sf),
-    SQLDB_VALUE("ta", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.ta),
-    SQLDB_VALUE("hra", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.hra),
-    SQLDB_VALUE("bk", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.bk),
-    SQLDB_VALUE("ci", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.ci),
-    SQLDB_VALUE("iw", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.iw),
-    SQLDB_VALUE("wp", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.wp),
-    SQLDB_VALUE("hp", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.hp),
-    SQLDB_VALUE("gf", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.gf),
-    SQLDB_VALUE("dp", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.dp),
-    SQLDB_VALUE("qs", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.qs),
-    SQLDB_VALUE("svo", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.svo),
-    SQLDB_VALUE("bs", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.bs),
-    SQLDB_VALUE("ra", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.ra),
-    SQLDB_VALUE("cg", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.cg),
-    SQLDB_VALUE("sho", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.sho),
-    SQLDB_VALUE("sb", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.sb),
-    SQLDB_VALUE("cs", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.cs),
-    SQLDB_VALUE("hld", SQLDB_FIELD_LONG, 0, 0, r.starting_pitching_stats.hld),
-    SQLDB_VALUE("r9", SQLDB_FIELD_DOUBLE, 0, 0, r.starting_pitching_stats.r9),
-    SQLDB_VALUE("avg", SQLDB_FIELD_DOUBLE, 0, 0, r.starting_pitching_stats.avg),
-    SQLDB_VALUE("obp", SQLDB_FIELD_DOUBLE, 0, 0, r.starting_pitching_stats.obp),
-    SQLDB_VALUE("slg", SQLDB_FIELD_DOUBLE, 0, 0, r.starting_pitching_stats.slg),
-    SQLDB_VALUE("ops", SQLDB_FIELD_DOUBLE, 0, 0, r.starting_pitching_stats.ops),
-    SQLDB_VALUE("h9", SQLDB_FIELD_DOUBLE, 0, 0, r.starting_pitching_stats.h9),
-    SQLDB_VALUE("k9", SQLDB_FIELD_DOUBLE, 0, 0, r.starting_pitching_stats.k9),
-    SQLDB_VALUE("hr9", SQLDB_FIELD_DOUBLE, 0, 0, r.starting_pitching_stats.hr9),
-    SQLDB_VALUE("bb9", SQLDB_FIELD_DOUBLE, 0, 0, r.starting_pitching_stats.bb9),
-    SQLDB_VALUE("cgp", SQLDB_FIELD_DOUBLE, 0, 0, r.starting_pitching_stats.cgp),
-    SQLDB_VALUE("fip", SQLDB_FIELD_DOUBLE, 0, 0, r.starting_pitching_stats.fip),
-    SQLDB_VALUE("qsp", SQLDB_FIELD_DOUBLE, 0, 0, r.starting_pitching_stats.qsp),
-    SQLDB_VALUE("winp", SQLDB_FIELD_DOUBLE, 0, 0, r.starting_pitching_stats.winp),
-    SQLDB_VALUE("rsg", SQLDB_FIELD_DOUBLE, 0, 0, r.starting_pitching_stats.rsg),
-    SQLDB_VALUE("svp", SQLDB_FIELD_DOUBLE, 0, 0, r.starting_pitching_stats.svp),
-    SQLDB_VALUE("bsvp", SQLDB_FIELD_DOUBLE, 0, 0, r.starting_pitching_stats.bsvp),
-    SQLDB_VALUE("gfp", SQLDB_FIELD_DOUBLE, 0, 0, r.starting_pitching_stats.gfp),
-    SQLDB_VALUE("era", SQLDB_FIELD_DOUBLE, 0, 0, r.starting_pitching_stats.era),
-    SQLDB_VALUE("pig", SQLDB_FIELD_DOUBLE, 0, 0, r.starting_pitching_stats.pig),
-    SQLDB_VALUE("ws", SQLDB_FIELD_DOUBLE, 0, 0, r.starting_pitching_stats.ws),
-    SQLDB_VALUE("whip", SQLDB_FIELD_DOUBLE, 0, 0, r.starting_pitching_stats.whip),
-    SQLDB_VALUE("gbfbp", SQLDB_FIELD_DOUBLE, 0, 0, r.starting_pitching_stats.gbfbp),
-    SQLDB_VALUE("kbb", SQLDB_FIELD_DOUBLE, 0, 0, r.starting_pitching_stats.kbb),
-    SQLDB_VALUE("babip", SQLDB_FIELD_DOUBLE, 0, 0, r.starting_pitching_stats.babip),
-    SQLDB_VALUE("vorp", SQLDB_FIELD_DOUBLE, 0, 0, r.starting_pitching_stats.vorp),
+    PITCHING_STAT_COLUMNS(r.starting_pitching_stats)
 };
 #undef RECORD
 #define RECORD TEAM
 const SQLDB_COLUMN<RECORD> team_fielding_columns[] = {
     SQLDB_VALUE("year", SQLDB_FIELD_SHORT, 0, 0, r.fielding_stats.year),
     SQLDB_VALUE("league_id", SQLDB_FIELD_LONG, 0, 0, r.fielding_stats.league_id),
-    SQLDB_VALUE("level_id", SQLDB_FIELD_BYTE, 0, 0, r.fielding_stats.level_id),
-    SQLDB_VALUE("split_id", SQLDB_FIELD_BYTE, 0, 0, r.fielding_stats.split_id),
-    SQLDB_VALUE("position", SQLDB_FIELD_SHORT, 0, 0, r.fielding_stats.position),
-    SQLDB_VALUE("g", SQLDB_FIELD_LONG, 0, 0, r.fielding_stats.g),
-    SQLDB_VALUE("gs", SQLDB_FIELD_LONG, 0, 0, r.fielding_stats.gs),
-    SQLDB_VALUE("tc", SQLDB_FIELD_LONG, 0, 0, r.fielding_stats.tc),
-    SQLDB_VALUE("a", SQLDB_FIELD_LONG, 0, 0, r.fielding_stats.a),
-    SQLDB_VALUE("po", SQLDB_FIELD_LONG, 0, 0, r.fielding_stats.po),
-    SQLDB_VALUE("e", SQLDB_FIELD_LONG, 0, 0, r.fielding_stats.e),
-    SQLDB_VALUE("dp", SQLDB_FIELD_LONG, 0, 0, r.fielding_stats.dp),
-    SQLDB_VALUE("tp", SQLDB_FIELD_LONG, 0, 0, r.fielding_stats.tp),
-    SQLDB_VALUE("pb", SQLDB_FIELD_LONG, 0, 0, r.fielding_stats.pb),
-    SQLDB_VALUE("sba", SQLDB_FIELD_LONG, 0, 0, r.fielding_stats.sba),
-    SQLDB_VALUE("rto", SQLDB_FIELD_LONG, 0, 0, r.fielding_stats.rto),
-    SQLDB_VALUE("er", SQLDB_FIELD_LONG, 0, 0, r.fielding_stats.er),
-    SQLDB_VALUE("ip", SQLDB_FIELD_LONG, 0, 0, r.fielding_stats.ip),
-    SQLDB_VALUE("ipf", SQLDB_FIELD_LONG, 0, 0, r.fielding_stats.ipf),
-    SQLDB_VALUE("pct", SQLDB_FIELD_DOUBLE, 0, 0, r.fielding_stats.pct),
-    SQLDB_VALUE("range", SQLDB_FIELD_DOUBLE, 0, 0, r.fielding_stats.range),
-    SQLDB_VALUE("rtop", SQLDB_FIELD_DOUBLE, 0, 0, r.fielding_stats.rtop),
-    SQLDB_VALUE("cera", SQLDB_FIELD_DOUBLE, 0, 0, r.fielding_stats.cera),
+    FIELDING_STAT_COLUMNS(r.fielding_stats)
 };
 #undef RECORD
 #define RECORD TEAM
@@ -361,27 +105,30 @@ const SQLDB_COLUMN<RECORD> team_record_columns[] = {
 };
 #undef RECORD
 #define RECORD TEAM
+// One season's money columns, the same for this season's finances and last season's.
+#define TEAM_FINANCES_COLUMNS(F) \
+    SQLDB_VALUE("gate_revenue", SQLDB_FIELD_LONG, 0, 0, money(t, r.F.gate_revenue)), \
+    SQLDB_VALUE("media_revenue", SQLDB_FIELD_LONG, 0, 0, money(t, r.F.media_revenue)), \
+    SQLDB_VALUE("merchandising_revenue", SQLDB_FIELD_LONG, 0, 0, money(t, r.F.merchandising_revenue)), \
+    SQLDB_VALUE("other_revenue", SQLDB_FIELD_LONG, 0, 0, money(t, r.F.other_revenue)), \
+    SQLDB_VALUE("revenue_sharing", SQLDB_FIELD_LONG, 0, 0, money(t, r.F.revenue_sharing)), \
+    SQLDB_VALUE("playoff_revenue", SQLDB_FIELD_LONG, 0, 0, money(t, r.F.playoff_revenue)), \
+    SQLDB_VALUE("cash", SQLDB_FIELD_LONG, 0, 0, money(t, r.F.cash)), \
+    SQLDB_VALUE("player_expenses", SQLDB_FIELD_LONG, 0, 0, money(t, r.F.player_expenses)), \
+    SQLDB_VALUE("staff_expenses", SQLDB_FIELD_LONG, 0, 0, money(t, r.F.staff_expenses)), \
+    SQLDB_VALUE("stadium_expenses", SQLDB_FIELD_LONG, 0, 0, money(t, r.F.stadium_expenses)), \
+    SQLDB_VALUE("attendance", SQLDB_FIELD_LONG, 0, 0, r.F.attendance), \
+    SQLDB_VALUE("fan_interest", SQLDB_FIELD_SHORT, 0, 0, r.F.fan_interest), \
+    SQLDB_VALUE("fan_loyalty", SQLDB_FIELD_SHORT, 0, 0, r.F.fan_loyalty), \
+    SQLDB_VALUE("fan_modifier", SQLDB_FIELD_SHORT, 0, 0, r.F.fan_modifier), \
+    SQLDB_VALUE("ticket_price", SQLDB_FIELD_DOUBLE, 0, 0, r.F.ticket_price * t->currency_factor), \
+    SQLDB_VALUE("media_contract", SQLDB_FIELD_LONG, 0, 0, money(t, r.F.media_contract)), \
+    SQLDB_VALUE("media_contract_expires", SQLDB_FIELD_LONG, 0, 0, r.F.media_contract_expires), \
+    SQLDB_VALUE("budget", SQLDB_FIELD_LONG, 0, 0, money(t, r.F.budget)), \
+    SQLDB_VALUE("market", SQLDB_FIELD_SHORT, 0, 0, r.F.market), \
+    SQLDB_VALUE("owner_expectation", SQLDB_FIELD_SHORT, 0, 0, r.F.owner_expectation),
 const SQLDB_COLUMN<RECORD> team_financial_columns[] = {
-    SQLDB_VALUE("gate_revenue", SQLDB_FIELD_LONG, 0, 0, money(t, r.finances.gate_revenue)),
-    SQLDB_VALUE("media_revenue", SQLDB_FIELD_LONG, 0, 0, money(t, r.finances.media_revenue)),
-    SQLDB_VALUE("merchandising_revenue", SQLDB_FIELD_LONG, 0, 0, money(t, r.finances.merchandising_revenue)),
-    SQLDB_VALUE("other_revenue", SQLDB_FIELD_LONG, 0, 0, money(t, r.finances.other_revenue)),
-    SQLDB_VALUE("revenue_sharing", SQLDB_FIELD_LONG, 0, 0, money(t, r.finances.revenue_sharing)),
-    SQLDB_VALUE("playoff_revenue", SQLDB_FIELD_LONG, 0, 0, money(t, r.finances.playoff_revenue)),
-    SQLDB_VALUE("cash", SQLDB_FIELD_LONG, 0, 0, money(t, r.finances.cash)),
-    SQLDB_VALUE("player_expenses", SQLDB_FIELD_LONG, 0, 0, money(t, r.finances.player_expenses)),
-    SQLDB_VALUE("staff_expenses", SQLDB_FIELD_LONG, 0, 0, money(t, r.finances.staff_expenses)),
-    SQLDB_VALUE("stadium_expenses", SQLDB_FIELD_LONG, 0, 0, money(t, r.finances.stadium_expenses)),
-    SQLDB_VALUE("attendance", SQLDB_FIELD_LONG, 0, 0, r.finances.attendance),
-    SQLDB_VALUE("fan_interest", SQLDB_FIELD_SHORT, 0, 0, r.finances.fan_interest),
-    SQLDB_VALUE("fan_loyalty", SQLDB_FIELD_SHORT, 0, 0, r.finances.fan_loyalty),
-    SQLDB_VALUE("fan_modifier", SQLDB_FIELD_SHORT, 0, 0, r.finances.fan_modifier),
-    SQLDB_VALUE("ticket_price", SQLDB_FIELD_DOUBLE, 0, 0, r.finances.ticket_price * t->currency_factor),
-    SQLDB_VALUE("media_contract", SQLDB_FIELD_LONG, 0, 0, money(t, r.finances.media_contract)),
-    SQLDB_VALUE("media_contract_expires", SQLDB_FIELD_LONG, 0, 0, r.finances.media_contract_expires),
-    SQLDB_VALUE("budget", SQLDB_FIELD_LONG, 0, 0, money(t, r.finances.budget)),
-    SQLDB_VALUE("market", SQLDB_FIELD_SHORT, 0, 0, r.finances.market),
-    SQLDB_VALUE("owner_expectation", SQLDB_FIELD_SHORT, 0, 0, r.finances.owner_expectation),
+    TEAM_FINANCES_COLUMNS(finances)
     SQLDB_GIVEN("player_payroll", SQLDB_FIELD_LONG, 0),
     SQLDB_GIVEN("player_payroll_next_season", SQLDB_FIELD_LONG, 0),
     SQLDB_GIVEN("player_payroll_offered", SQLDB_FIELD_LONG, 0),
@@ -389,27 +136,9 @@ const SQLDB_COLUMN<RECORD> team_financial_columns[] = {
 #undef RECORD
 #define RECORD TEAM
 const SQLDB_COLUMN<RECORD> team_last_financial_columns[] = {
-    SQLDB_VALUE("gate_revenue", SQLDB_FIELD_LONG, 0, 0, money(t, r.last_finances.gate_revenue)),
-    SQLDB_VALUE("media_revenue", SQLDB_FIELD_LONG, 0, 0, money(t, r.last_finances.media_revenue)),
-    SQLDB_VALUE("merchandising_revenue", SQLDB_FIELD_LONG, 0, 0, money(t, r.last_finances.merchandising_revenue)),
-    SQLDB_VALUE("other_revenue", SQLDB_FIELD_LONG, 0, 0, money(t, r.last_finances.other_revenue)),
-    SQLDB_VALUE("revenue_sharing", SQLDB_FIELD_LONG, 0, 0, money(t, r.last_finances.revenue_sharing)),
-    SQLDB_VALUE("playoff_revenue", SQLDB_FIELD_LONG, 0, 0, money(t, r.last_finances.playoff_revenue)),
-    SQLDB_VALUE("cash", SQLDB_FIELD_LONG, 0, 0, money(t, r.last_finances.cash)),
-    SQLDB_VALUE("player_expenses", SQLDB_FIELD_LONG, 0, 0, money(t, r.last_finances.player_expenses)),
-    SQLDB_VALUE("staff_expenses", SQLDB_FIELD_LONG, 0, 0, money(t, r.last_finances.staff_expenses)),
-    SQLDB_VALUE("stadium_expenses", SQLDB_FIELD_LONG, 0, 0, money(t, r.last_finances.stadium_expenses)),
-    SQLDB_VALUE("attendance", SQLDB_FIELD_LONG, 0, 0, r.last_finances.attendance),
-    SQLDB_VALUE("fan_interest", SQLDB_FIELD_SHORT, 0, 0, r.last_finances.fan_interest),
-    SQLDB_VALUE("fan_loyalty", SQLDB_FIELD_SHORT, 0, 0, r.last_finances.fan_loyalty),
-    SQLDB_VALUE("fan_modifier", SQLDB_FIELD_SHORT, 0, 0, r.last_finances.fan_modifier),
-    SQLDB_VALUE("ticket_price", SQLDB_FIELD_DOUBLE, 0, 0, r.last_finances.ticket_price * t->currency_factor),
-    SQLDB_VALUE("media_contract", SQLDB_FIELD_LONG, 0, 0, money(t, r.last_finances.media_contract)),
-    SQLDB_VALUE("media_contract_expires", SQLDB_FIELD_LONG, 0, 0, r.last_finances.media_contract_expires),
-    SQLDB_VALUE("budget", SQLDB_FIELD_LONG, 0, 0, money(t, r.last_finances.budget)),
-    SQLDB_VALUE("market", SQLDB_FIELD_SHORT, 0, 0, r.last_finances.market),
-    SQLDB_VALUE("owner_expectation", SQLDB_FIELD_SHORT, 0, 0, r.last_finances.owner_expectation),
+    TEAM_FINANCES_COLUMNS(last_finances)
 };
+#undef TEAM_FINANCES_COLUMNS
 #undef RECORD
 #define RECORD TEAM
 const SQLDB_COLUMN<RECORD> team_staff_columns[] = {
@@ -445,140 +174,17 @@ const SQLDB_COLUMN<RECORD> history_columns[] = {
 #undef RECORD
 #define RECORD TEAM_HISTORY
 const SQLDB_COLUMN<RECORD> history_batting_columns[] = {
-    SQLDB_VALUE("level_id", SQLDB_FIELD_BYTE, 0, 0, r.batting.level_id),
-    SQLDB_VALUE("split_id", SQLDB_FIELD_BYTE, 0, 0, r.batting.split_id),
-    SQLDB_VALUE("pa", SQLDB_FIELD_LONG, 0, 0, r.batting.pa),
-    SQLDB_VALUE("ab", SQLDB_FIELD_LONG, 0, 0, r.batting.ab),
-    SQLDB_VALUE("h", SQLDB_FIELD_LONG, 0, 0, r.batting.h),
-    SQLDB_VALUE("k", SQLDB_FIELD_LONG, 0, 0, r.batting.k),
-    SQLDB_VALUE("tb", SQLDB_FIELD_LONG, 0, 0, r.batting.tb),
-    SQLDB_VALUE("s", SQLDB_FIELD_LONG, 0, 0, r.batting.s),
-    SQLDB_VALUE("d", SQLDB_FIELD_LONG, 0, 0, r.batting.d),
-    SQLDB_VALUE("t", SQLDB_FIELD_LONG, 0, 0, r.batting.t),
-    SQLDB_VALUE("hr", SQLDB_FIELD_LONG, 0, 0, r.batting.hr),
-    SQLDB_VALUE("sb", SQLDB_FIELD_LONG, 0, 0, r.batting.sb),
-    SQLDB_VALUE("cs", SQLDB_FIELD_LONG, 0, 0, r.batting.cs),
-    SQLDB_VALUE("rbi", SQLDB_FIELD_LONG, 0, 0, r.batting.rbi),
-    SQLDB_VALUE("r", SQLDB_FIELD_LONG, 0, 0, r.batting.r),
-    SQLDB_VALUE("bb", SQLDB_FIELD_LONG, 0, 0, r.batting.bb),
-    SQLDB_VALUE("ibb", SQLDB_FIELD_LONG, 0, 0, r.batting.ibb),
-    SQLDB_VALUE("hp", SQLDB_FIELD_LONG, 0, 0, r.batting.hp),
-    SQLDB_VALUE("sh", SQLDB_FIELD_LONG, 0, 0, r.batting.sh),
-    SQLDB_VALUE("sf", SQLDB_FIELD_LONG, 0, 0, r.batting.sf),
-    SQLDB_VALUE("ci", SQLDB_FIELD_LONG, 0, 0, r.batting.ci),
-    SQLDB_VALUE("gdp", SQLDB_FIELD_LONG, 0, 0, r.batting.gdp),
-    SQLDB_VALUE("g", SQLDB_FIELD_LONG, 0, 0, r.batting.g),
-    SQLDB_VALUE("gs", SQLDB_FIELD_LONG, 0, 0, r.batting.gs),
-    SQLDB_VALUE("ebh", SQLDB_FIELD_LONG, 0, 0, r.batting.ebh),
-    SQLDB_VALUE("pitches_seen", SQLDB_FIELD_LONG, 0, 0, r.batting.pitches_seen),
-    SQLDB_VALUE("avg", SQLDB_FIELD_DOUBLE, 0, 0, r.batting.avg),
-    SQLDB_VALUE("obp", SQLDB_FIELD_DOUBLE, 0, 0, r.batting.obp),
-    SQLDB_VALUE("slg", SQLDB_FIELD_DOUBLE, 0, 0, r.batting.slg),
-    SQLDB_VALUE("rc", SQLDB_FIELD_DOUBLE, 0, 0, r.batting.rc),
-    SQLDB_VALUE("rc27", SQLDB_FIELD_DOUBLE, 0, 0, r.batting.rc27),
-    SQLDB_VALUE("iso", SQLDB_FIELD_DOUBLE, 0, 0, r.batting.iso),
-    SQLDB_VALUE("woba", SQLDB_FIELD_DOUBLE, 0, 0, r.batting.woba),
-    SQLDB_VALUE("ops", SQLDB_FIELD_DOUBLE, 0, 0, r.batting.ops),
-    SQLDB_VALUE("sbp", SQLDB_FIELD_DOUBLE, 0, 0, r.batting.sbp),
-    SQLDB_VALUE("ws", SQLDB_FIELD_DOUBLE, 0, 0, r.batting.ws),
-    SQLDB_VALUE("vorp", SQLDB_FIELD_DOUBLE, 0, 0, r.batting.vorp),
+    BATTING_STAT_COLUMNS(r.batting)
 };
 #undef RECORD
 #define RECORD TEAM_HISTORY
 const SQLDB_COLUMN<RECORD> history_pitching_columns[] = {
-    SQLDB_VALUE("level_id", SQLDB_FIELD_BYTE, 0, 0, r.pitching.level_id),
-    SQLDB_VALUE("split_id", SQLDB_FIELD_BYTE, 0, 0, r.pitching.split_id),
-    SQLDB_VALUE("ab", SQLDB_FIELD_LONG, 0, 0, r.pitching.ab),
-    SQLDB_VALUE("ip", SQLDB_FIELD_LONG, 0, 0, r.pitching.ip),
-    SQLDB_VALUE("bf", SQLDB_FIELD_LONG, 0, 0, r.pitching.bf),
-    SQLDB_VALUE("tb", SQLDB_FIELD_LONG, 0, 0, r.pitching.tb),
-    SQLDB_VALUE("ha", SQLDB_FIELD_LONG, 0, 0, r.pitching.ha),
-    SQLDB_VALUE("k", SQLDB_FIELD_LONG, 0, 0, r.pitching.k),
-    SQLDB_VALUE("rs", SQLDB_FIELD_LONG, 0, 0, r.pitching.rs),
-    SQLDB_VALUE("bb", SQLDB_FIELD_LONG, 0, 0, r.pitching.bb),
-    SQLDB_VALUE("r", SQLDB_FIELD_LONG, 0, 0, r.pitching.r),
-    SQLDB_VALUE("er", SQLDB_FIELD_LONG, 0, 0, r.pitching.er),
-    SQLDB_VALUE("gb", SQLDB_FIELD_LONG, 0, 0, r.pitching.gb),
-    SQLDB_VALUE("fb", SQLDB_FIELD_LONG, 0, 0, r.pitching.fb),
-    SQLDB_VALUE("pi", SQLDB_FIELD_LONG, 0, 0, r.pitching.pi),
-    SQLDB_VALUE("ipf", SQLDB_FIELD_LONG, 0, 0, r.pitching.ipf),
-    SQLDB_VALUE("g", SQLDB_FIELD_LONG, 0, 0, r.pitching.g),
-    SQLDB_VALUE("gs", SQLDB_FIELD_LONG, 0, 0, r.pitching.gs),
-    SQLDB_VALUE("w", SQLDB_FIELD_LONG, 0, 0, r.pitching.w),
-    SQLDB_VALUE("l", SQLDB_FIELD_LONG, 0, 0, r.pitching.l),
-    SQLDB_VALUE("s", SQLDB_FIELD_LONG, 0, 0, r.pitching.s),
-    SQLDB_VALUE("sa", SQLDB_FIELD_LONG, 0, 0, r.pitching.sa),
-    SQLDB_VALUE("da", SQLDB_FIELD_LONG, 0, 0, r.pitching.da),
-    SQLDB_VALUE("sh", SQLDB_FIELD_LONG, 0, 0, r.pitching.sh),
-    SQLDB_VALUE("sf", SQLDB_FIELD_LONG, 0, 0, r.pitching.sf),
-    SQLDB_VALUE("ta", SQLDB_FIELD_LONG, 0, 0, r.pitching.ta),
-    SQLDB_VALUE("hra", SQLDB_FIELD_LONG, 0, 0, r.pitching.hra),
-    SQLDB_VALUE("bk", SQLDB_FIELD_LONG, 0, 0, r.pitching.bk),
-    SQLDB_VALUE("ci", SQLDB_FIELD_LONG, 0, 0, r.pitching.ci),
-    SQLDB_VALUE("iw", SQLDB_FIELD_LONG, 0, 0, r.pitching.iw),
-    SQLDB_VALUE("wp", SQLDB_FIELD_LONG, 0, 0, r.pitching.wp),
-    SQLDB_VALUE("hp", SQLDB_FIELD_LONG, 0, 0, r.pitching.hp),
-    SQLDB_VALUE("gf", SQLDB_FIELD_LONG, 0, 0, r.pitching.gf),
-    SQLDB_VALUE("dp", SQLDB_FIELD_LONG, 0, 0, r.pitching.dp),
-    SQLDB_VALUE("qs", SQLDB_FIELD_LONG, 0, 0, r.pitching.qs),
-    SQLDB_VALUE("svo", SQLDB_FIELD_LONG, 0, 0, r.pitching.svo),
-    SQLDB_VALUE("bs", SQLDB_FIELD_LONG, 0, 0, r.pitching.bs),
-    SQLDB_VALUE("ra", SQLDB_FIELD_LONG, 0, 0, r.pitching.ra),
-    SQLDB_VALUE("cg", SQLDB_FIELD_LONG, 0, 0, r.pitching.cg),
-    SQLDB_VALUE("sho", SQLDB_FIELD_LONG, 0, 0, r.pitching.sho),
-    SQLDB_VALUE("sb", SQLDB_FIELD_LONG, 0, 0, r.pitching.sb),
-    SQLDB_VALUE("cs", SQLDB_FIELD_LONG, 0, 0, r.pitching.cs),
-    SQLDB_VALUE("hld", SQLDB_FIELD_LONG, 0, 0, r.pitching.hld),
-    SQLDB_VALUE("r9", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching.r9),
-    SQLDB_VALUE("avg", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching.avg),
-    SQLDB_VALUE("obp", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching.obp),
-    SQLDB_VALUE("slg", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching.slg),
-    SQLDB_VALUE("ops", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching.ops),
-    SQLDB_VALUE("h9", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching.h9),
-    SQLDB_VALUE("k9", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching.k9),
-    SQLDB_VALUE("hr9", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching.hr9),
-    SQLDB_VALUE("bb9", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching.bb9),
-    SQLDB_VALUE("cgp", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching.cgp),
-    SQLDB_VALUE("fip", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching.fip),
-    SQLDB_VALUE("qsp", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching.qsp),
-    SQLDB_VALUE("winp", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching.winp),
-    SQLDB_VALUE("rsg", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching.rsg),
-    SQLDB_VALUE("svp", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching.svp),
-    SQLDB_VALUE("bsvp", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching.bsvp),
-    SQLDB_VALUE("gfp", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching.gfp),
-    SQLDB_VALUE("era", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching.era),
-    SQLDB_VALUE("pig", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching.pig),
-    SQLDB_VALUE("ws", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching.ws),
-    SQLDB_VALUE("whip", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching.whip),
-    SQLDB_VALUE("gbfbp", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching.gbfbp),
-    SQLDB_VALUE("kbb", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching.kbb),
-    SQLDB_VALUE("babip", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching.babip),
-    SQLDB_VALUE("vorp", SQLDB_FIELD_DOUBLE, 0, 0, r.pitching.vorp),
+    PITCHING_STAT_COLUMNS(r.pitching)
 };
 #undef RECORD
 #define RECORD TEAM_HISTORY
 const SQLDB_COLUMN<RECORD> history_fielding_columns[] = {
-    SQLDB_VALUE("level_id", SQLDB_FIELD_BYTE, 0, 0, r.fielding.level_id),
-    SQLDB_VALUE("split_id", SQLDB_FIELD_BYTE, 0, 0, r.fielding.split_id),
-    SQLDB_VALUE("position", SQLDB_FIELD_SHORT, 0, 0, r.fielding.position),
-    SQLDB_VALUE("g", SQLDB_FIELD_LONG, 0, 0, r.fielding.g),
-    SQLDB_VALUE("gs", SQLDB_FIELD_LONG, 0, 0, r.fielding.gs),
-    SQLDB_VALUE("tc", SQLDB_FIELD_LONG, 0, 0, r.fielding.tc),
-    SQLDB_VALUE("a", SQLDB_FIELD_LONG, 0, 0, r.fielding.a),
-    SQLDB_VALUE("po", SQLDB_FIELD_LONG, 0, 0, r.fielding.po),
-    SQLDB_VALUE("e", SQLDB_FIELD_LONG, 0, 0, r.fielding.e),
-    SQLDB_VALUE("dp", SQLDB_FIELD_LONG, 0, 0, r.fielding.dp),
-    SQLDB_VALUE("tp", SQLDB_FIELD_LONG, 0, 0, r.fielding.tp),
-    SQLDB_VALUE("pb", SQLDB_FIELD_LONG, 0, 0, r.fielding.pb),
-    SQLDB_VALUE("sba", SQLDB_FIELD_LONG, 0, 0, r.fielding.sba),
-    SQLDB_VALUE("rto", SQLDB_FIELD_LONG, 0, 0, r.fielding.rto),
-    SQLDB_VALUE("er", SQLDB_FIELD_LONG, 0, 0, r.fielding.er),
-    SQLDB_VALUE("ip", SQLDB_FIELD_LONG, 0, 0, r.fielding.ip),
-    SQLDB_VALUE("ipf", SQLDB_FIELD_LONG, 0, 0, r.fielding.ipf),
-    SQLDB_VALUE("pct", SQLDB_FIELD_DOUBLE, 0, 0, r.fielding.pct),
-    SQLDB_VALUE("range", SQLDB_FIELD_DOUBLE, 0, 0, r.fielding.range),
-    SQLDB_VALUE("rtop", SQLDB_FIELD_DOUBLE, 0, 0, r.fielding.rtop),
-    SQLDB_VALUE("cera", SQLDB_FIELD_DOUBLE, 0, 0, r.fielding.cera),
+    FIELDING_STAT_COLUMNS(r.fielding)
 };
 #undef RECORD
 #define RECORD TEAM_HISTORY
@@ -594,27 +200,30 @@ const SQLDB_COLUMN<RECORD> history_record_columns[] = {
 };
 #undef RECORD
 #define RECORD TEAM_HISTORY
-const SQLDB_COLUMN<RECORD> history_financial_columns[] = {
-    SQLDB_VALUE("gate_revenue", SQLDB_FIELD_LONG, 0, 0, r.gate_revenue),
-    SQLDB_VALUE("media_revenue", SQLDB_FIELD_LONG, 0, 0, r.media_revenue),
-    SQLDB_VALUE("merchandising_revenue", SQLDB_FIELD_LONG, 0, 0, r.merchandising_revenue),
-    SQLDB_VALUE("other_revenue", SQLDB_FIELD_LONG, 0, 0, r.other_revenue),
-    SQLDB_VALUE("revenue_sharing", SQLDB_FIELD_LONG, 0, 0, r.revenue_sharing),
-    SQLDB_VALUE("playoff_revenue", SQLDB_FIELD_LONG, 0, 0, r.playoff_revenue),
-    SQLDB_VALUE("cash", SQLDB_FIELD_LONG, 0, 0, r.cash),
-    SQLDB_VALUE("player_expenses", SQLDB_FIELD_LONG, 0, 0, r.player_expenses),
-    SQLDB_VALUE("staff_expenses", SQLDB_FIELD_LONG, 0, 0, r.staff_expenses),
-    SQLDB_VALUE("stadium_expenses", SQLDB_FIELD_LONG, 0, 0, r.stadium_expenses),
-    SQLDB_VALUE("attendance", SQLDB_FIELD_LONG, 0, 0, r.attendance),
-    SQLDB_VALUE("fan_interest", SQLDB_FIELD_SHORT, 0, 0, r.fan_interest),
-    SQLDB_VALUE("fan_loyalty", SQLDB_FIELD_SHORT, 0, 0, r.fan_loyalty),
-    SQLDB_VALUE("fan_modifier", SQLDB_FIELD_SHORT, 0, 0, r.fan_modifier),
-    SQLDB_VALUE("ticket_price", SQLDB_FIELD_DOUBLE, 0, 0, r.ticket_price),
-    SQLDB_VALUE("media_contract", SQLDB_FIELD_LONG, 0, 0, r.media_contract),
-    SQLDB_VALUE("media_contract_expires", SQLDB_FIELD_LONG, 0, 0, r.media_contract_expires),
-    SQLDB_VALUE("budget", SQLDB_FIELD_LONG, 0, 0, r.budget),
-    SQLDB_VALUE("market", SQLDB_FIELD_SHORT, 0, 0, r.market),
+// One season's money columns of a history line, shared by the team history and manager history tables.
+#define HISTORY_FINANCES_COLUMNS \
+    SQLDB_VALUE("gate_revenue", SQLDB_FIELD_LONG, 0, 0, r.gate_revenue), \
+    SQLDB_VALUE("media_revenue", SQLDB_FIELD_LONG, 0, 0, r.media_revenue), \
+    SQLDB_VALUE("merchandising_revenue", SQLDB_FIELD_LONG, 0, 0, r.merchandising_revenue), \
+    SQLDB_VALUE("other_revenue", SQLDB_FIELD_LONG, 0, 0, r.other_revenue), \
+    SQLDB_VALUE("revenue_sharing", SQLDB_FIELD_LONG, 0, 0, r.revenue_sharing), \
+    SQLDB_VALUE("playoff_revenue", SQLDB_FIELD_LONG, 0, 0, r.playoff_revenue), \
+    SQLDB_VALUE("cash", SQLDB_FIELD_LONG, 0, 0, r.cash), \
+    SQLDB_VALUE("player_expenses", SQLDB_FIELD_LONG, 0, 0, r.player_expenses), \
+    SQLDB_VALUE("staff_expenses", SQLDB_FIELD_LONG, 0, 0, r.staff_expenses), \
+    SQLDB_VALUE("stadium_expenses", SQLDB_FIELD_LONG, 0, 0, r.stadium_expenses), \
+    SQLDB_VALUE("attendance", SQLDB_FIELD_LONG, 0, 0, r.attendance), \
+    SQLDB_VALUE("fan_interest", SQLDB_FIELD_SHORT, 0, 0, r.fan_interest), \
+    SQLDB_VALUE("fan_loyalty", SQLDB_FIELD_SHORT, 0, 0, r.fan_loyalty), \
+    SQLDB_VALUE("fan_modifier", SQLDB_FIELD_SHORT, 0, 0, r.fan_modifier), \
+    SQLDB_VALUE("ticket_price", SQLDB_FIELD_DOUBLE, 0, 0, r.ticket_price), \
+    SQLDB_VALUE("media_contract", SQLDB_FIELD_LONG, 0, 0, r.media_contract), \
+    SQLDB_VALUE("media_contract_expires", SQLDB_FIELD_LONG, 0, 0, r.media_contract_expires), \
+    SQLDB_VALUE("budget", SQLDB_FIELD_LONG, 0, 0, r.budget), \
+    SQLDB_VALUE("market", SQLDB_FIELD_SHORT, 0, 0, r.market), \
     SQLDB_VALUE("owner_expectation", SQLDB_FIELD_SHORT, 0, 0, r.owner_expectation),
+const SQLDB_COLUMN<RECORD> history_financial_columns[] = {
+    HISTORY_FINANCES_COLUMNS
     SQLDB_VALUE("previous_balance", SQLDB_FIELD_LONG, 0, 0, r.previous_balance),
     SQLDB_VALUE("scouting_budget", SQLDB_FIELD_LONG, 0, 0, r.scouting_budget),
     SQLDB_VALUE("scouting_amateur", SQLDB_FIELD_LONG, 0, 0, r.scouting_amateur),
@@ -673,27 +282,9 @@ const SQLDB_COLUMN<RECORD> manager_history_columns[] = {
 #undef RECORD
 #define RECORD TEAM_HISTORY
 const SQLDB_COLUMN<RECORD> manager_financial_columns[] = {
-    SQLDB_VALUE("gate_revenue", SQLDB_FIELD_LONG, 0, 0, r.gate_revenue),
-    SQLDB_VALUE("media_revenue", SQLDB_FIELD_LONG, 0, 0, r.media_revenue),
-    SQLDB_VALUE("merchandising_revenue", SQLDB_FIELD_LONG, 0, 0, r.merchandising_revenue),
-    SQLDB_VALUE("other_revenue", SQLDB_FIELD_LONG, 0, 0, r.other_revenue),
-    SQLDB_VALUE("revenue_sharing", SQLDB_FIELD_LONG, 0, 0, r.revenue_sharing),
-    SQLDB_VALUE("playoff_revenue", SQLDB_FIELD_LONG, 0, 0, r.playoff_revenue),
-    SQLDB_VALUE("cash", SQLDB_FIELD_LONG, 0, 0, r.cash),
-    SQLDB_VALUE("player_expenses", SQLDB_FIELD_LONG, 0, 0, r.player_expenses),
-    SQLDB_VALUE("staff_expenses", SQLDB_FIELD_LONG, 0, 0, r.staff_expenses),
-    SQLDB_VALUE("stadium_expenses", SQLDB_FIELD_LONG, 0, 0, r.stadium_expenses),
-    SQLDB_VALUE("attendance", SQLDB_FIELD_LONG, 0, 0, r.attendance),
-    SQLDB_VALUE("fan_interest", SQLDB_FIELD_SHORT, 0, 0, r.fan_interest),
-    SQLDB_VALUE("fan_loyalty", SQLDB_FIELD_SHORT, 0, 0, r.fan_loyalty),
-    SQLDB_VALUE("fan_modifier", SQLDB_FIELD_SHORT, 0, 0, r.fan_modifier),
-    SQLDB_VALUE("ticket_price", SQLDB_FIELD_DOUBLE, 0, 0, r.ticket_price),
-    SQLDB_VALUE("media_contract", SQLDB_FIELD_LONG, 0, 0, r.media_contract),
-    SQLDB_VALUE("media_contract_expires", SQLDB_FIELD_LONG, 0, 0, r.media_contract_expires),
-    SQLDB_VALUE("budget", SQLDB_FIELD_LONG, 0, 0, r.budget),
-    SQLDB_VALUE("market", SQLDB_FIELD_SHORT, 0, 0, r.market),
-    SQLDB_VALUE("owner_expectation", SQLDB_FIELD_SHORT, 0, 0, r.owner_expectation),
+    HISTORY_FINANCES_COLUMNS
 };
+#undef HISTORY_FINANCES_COLUMNS
 #undef RECORD
 
 template <typename RECORD>
