@@ -188,6 +188,15 @@ wait_for_game_frame() {
   fail "the game frame never showed: $(cat "$SCRATCH/frame_probe.log")"
 }
 
+# A first start greets the user with "Getting Started" over the start screen: waits for it and closes it with
+# its "Continue" (the roads on a saved world start with the greeting turned off, see make_e2e_world.cpp).
+GETTING_STARTED_TEXT=700,400
+GETTING_STARTED_CONTINUE=719,625
+close_getting_started() {
+  probe_points "the Getting Started window" "$GETTING_STARTED_TEXT=255,255,255"
+  click_points "$GETTING_STARTED_CONTINUE"
+}
+
 # Leaves a saved generated world in $FENWOLD_HOME as a user who has played it would (see make_e2e_world.cpp:
 # 16 clubs, 40 games a club, the human manager "Ada Gray" running the first club), simulated for $1 days or,
 # with "offseason", through its season and playoffs; the start screen's "Continue" offers it.

@@ -144,6 +144,8 @@ int main(int argc, char** argv) {
     }
     const std::string folder = database->get_league_folder_name().c_str();
     local_user().last_world_name.assign(folder.c_str());
+    // The roads look at the pages of a world its user has played: "Getting Started" no longer greets him.
+    local_user().show_start_dialog = 0;
     // The shutdown saves the world and the local user, as quitting the program does.
     app_shutdown();
     stop_font_system();

@@ -27,6 +27,7 @@ start_background "$SCRATCH/chromium.log" "${NO_DISPLAY[@]}" "$CHROMIUM" --headle
 CHROMIUM_PID=$LAST_PID
 wait_until 300 test -s "$profile/DevToolsActivePort" || fail "Chromium never opened DevTools: $(tail -5 "$SCRATCH/chromium.log")"
 devtools_port=$(head -1 "$profile/DevToolsActivePort")
+close_getting_started
 
 step=0
 for point in "$EXIT_GAME" "$YES_BUTTON"; do

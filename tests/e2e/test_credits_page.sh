@@ -31,6 +31,7 @@ start_background "$SCRATCH/chromium.log" "${NO_DISPLAY[@]}" "$CHROMIUM" --headle
 CHROMIUM_PID=$LAST_PID
 wait_until 300 test -s "$profile/DevToolsActivePort" || fail "Chromium never opened DevTools: $(tail -5 "$SCRATCH/chromium.log")"
 devtools_port=$(head -1 "$profile/DevToolsActivePort")
+close_getting_started
 
 kill -0 "$FENWOLD_PID" 2>/dev/null || fail "fenwold ended before the click: $(tail -20 "$SCRATCH/fenwold.log")"
 timeout 90 python3 "$(dirname "$0")/cdp_click.py" "$devtools_port" "${CREDITS_BUTTON%,*}" "${CREDITS_BUTTON#*,}" 80 \

@@ -33,6 +33,7 @@ PRESEASON_BLUE=91,137,197
 
 start_program
 start_browser 1
+close_getting_started
 click_points "$NEW_CUSTOM_GAME"
 probe_points "the league creation wizard" "$WIZARD_TITLE=$TITLE_BLUE" "135,660=196,193,186"
 click_points "$CREATE_FICTIONAL" "$NEXT_STEP" "$NEXT_STEP" "$NEXT_STEP" "$INAUGURAL_DRAFT" "$NEXT_STEP" "$NEXT_STEP" \
@@ -59,6 +60,7 @@ stop_process "$CHROMIUM_PID"
 # The next start: "Load Game" lists the world; "OK" opens it on the manager home page.
 start_program
 start_browser 2
+close_getting_started
 click_points "$LOAD_GAME" "$LOAD_FIRST_GAME" "$LOAD_OK"
 wait_for_game_frame
 probe_points "the loaded world's manager home page" "$TIMELINE_ICON=$PRESEASON_BLUE" "$TEAM_BUTTON=$BUTTON_GREY"

@@ -22,6 +22,7 @@ QUIT_YES=675,479
 
 start_program
 start_browser 1
+close_getting_started
 click_points "$NEW_CUSTOM_GAME"
 # The wizard opens on the page's first frame: its title bar shows before its "Cancel" is clicked.
 probe_points "the league creation wizard" "200,94=41,79,145" "135,660=196,193,186"
@@ -50,6 +51,7 @@ stop_process "$CHROMIUM_PID"
 # The next start offers the saved world: "Continue" shows it under the game frame again.
 start_program
 start_browser 2
+close_getting_started
 game_frame_shows && fail "the start screen shows the game frame's colours"
 click_points "$START_SCREEN_CONTINUE"
 wait_for_game_frame

@@ -18,6 +18,7 @@ TITLE_BLUE=36,68,124
 
 start_program
 start_browser 1
+close_getting_started
 click_points "$GAME_PREFERENCES"
 probe_points "the preferences over the start screen" "$TITLE_BAR=$TITLE_BLUE"
 click_points "$MISC_TAB" "$HEIGHT_UNIT_LIST" "$CENTIMETERS_ITEM" "$OK_BUTTON"

@@ -4,6 +4,7 @@
 set -u
 . "$(dirname "$0")/e2e_common.sh"
 need_tool curl
+need_tool convert
 setup_run "$@"
 
 start_background "$SCRATCH/fenwold.log" "${NO_DISPLAY[@]}" "$FENWOLD" web_server_mode web_server_port=0 --zirk-showdebug=all
@@ -47,6 +48,25 @@ status=$("${CURL[@]}" -o "$SCRATCH/missing.html" -w '%{http_code}' "$WEB/no%3Csc
 grep -q '"no&lt;script&gt;here" was not found on this server' "$SCRATCH/missing.html" ||
   fail "the 404 page does not name the path escaped: $(cat "$SCRATCH/missing.html")"
 grep -q '<script>' "$SCRATCH/missing.html" && fail "the 404 page carries the path as markup"
+
+# A first start greets the user with "Getting Started" over the start screen; the white of its text at 700,400
+# (the start screen's grass otherwise) tells whether it shows. Its "Continue" closes it.
+text_red() {
+  "${CURL[@]}" -o "$SCRATCH/probe.jpg" $WEB/screen.jpg && convert "$SCRATCH/probe.jpg" -format '%[fx:int(255*p{700,400}.r)]' info:
+}
+# Waits (at most 60 seconds) until the red there passes the test ("-gt 200", "-lt 100").
+wait_for_text_red() {
+  local i red
+  for ((i = 0; i < 300; i++)); do
+    red=$(text_red) && [ "$red" $1 ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+wait_for_text_red "-gt 200" || fail "the Getting Started window did not show"
+status=$("${CURL[@]}" -o /dev/null -w '%{http_code}' "$WEB/index.html?719,625")
+[ "$status" = 200 ] || fail "the click on \"Continue\" answered $status"
+wait_for_text_red "-lt 100" || fail "the Getting Started window did not close"
 
 # Clicks on the picture choose the start screen's "Exit Game" and the quit question's "Yes" (points of the
 # default skin's screen, as in test_browser_click.sh): the program ends with status 0.

@@ -11,6 +11,7 @@
 #include "dialogs/load_game_dialog.h"
 #include "dialogs/preferences_dialog.h"
 #include "dialogs/quickstart_dialogs.h"
+#include "dialogs/small_setting_dialogs.h"
 #include "framework/dialog_base.h"
 #include "framework/game_installation.h"
 #include "framework/local_user.h"
@@ -257,6 +258,8 @@ void install_entry_page() {
 
 void open_world_file_from_command_line(const char* path) { start_screen_requests().world_file = path != nullptr ? path : ""; }
 
+bool getting_started_offered = false;
+
 ENTRY_PAGE::ENTRY_PAGE() : WM_PAGE_BASE(0, WM_AREA_ENTRY) {
     entry_page = this;
     wm_register_page(WM_AREA_ENTRY, page_create_callback, page_delete_callback, static_cast<WM_PAGE_BASE*>(this),
@@ -398,6 +401,11 @@ int32_t ENTRY_PAGE::monitor() {
         return 0;
     }
     if (!entry.world_file.empty()) return open_world_file();
+    // The welcome window greets the user at the start screen itself, once the start's own boxes are gone.
+    if (!getting_started_offered && wm_newest_visible_top_level() == nullptr) {
+        getting_started_offered = true;
+        if (local_user().show_start_dialog != 0) open_start_dialog(WM_AREA_ENTRY);
+    }
     return 0;
 }
 

@@ -74,6 +74,8 @@ private:
 
 // The start screen of the entry area, or null.
 extern ENTRY_PAGE* entry_page;
+// "Getting Started" has been offered in this run (once a run, when the local user keeps it on).
+extern bool getting_started_offered;
 
 // Builds a new start screen and shows it alone (the bars and the other pages hidden).
 void open_entry_page();

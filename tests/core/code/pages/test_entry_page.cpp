@@ -12,6 +12,7 @@
 #include "database/load_save_options.h"
 #include "dialogs/add_manager_dialog.h"
 #include "dialogs/preferences_dialog.h"
+#include "dialogs/small_setting_dialogs.h"
 #include "framework/dialog_base.h"
 #include "framework/game_installation.h"
 #include "framework/global_commands.h"
@@ -99,6 +100,7 @@ protected:
     }
     static void reset_globals() {
         local_user() = LOCAL_USER{};
+        getting_started_offered = false;
         application_settings() = APPLICATION_SETTINGS{};
         page_links() = PAGE_LINK_LISTS{};
         page_requests() = PAGE_REQUESTS{};
@@ -119,7 +121,9 @@ protected:
         database.free_database();
     }
     // The bars and the start screen, as the start-up makes them, and the first frames (the write check).
-    void start() {
+    // `greet` keeps the local user's "Getting Started" on; the other tests look at the start screen alone.
+    void start(bool greet = false) {
+        local_user().show_start_dialog = greet ? 1 : 0;
         apply_screen_area_layout();
         new UPPER_AREA_PAGE();
         open_entry_page();
@@ -200,6 +204,39 @@ TEST_F(EntryPageTest, TheStartScreenShowsAloneWithItsButtonsInPlace) {
     frame(5);
     EXPECT_EQ(wm_area(WM_AREA_ENTRY)->get_children().size(), children);
     EXPECT_TRUE(ui_.boxes.empty());
+}
+
+TEST_F(EntryPageTest, GettingStartedGreetsOnceARunWhileTheUserKeepsItOn) {
+    start(true);
+    frame(2);
+    ASSERT_EQ(newest_title(), "Getting Started");
+    auto* dialog = dynamic_cast<START_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->show_box, nullptr);
+    EXPECT_TRUE(dialog->show_box->is_checked());
+    // Unticking (the tick at the box's left end) takes effect at once; "Continue" closes the window and the
+    // start screen stays.
+    harness.window().click(dialog->show_box->x + 4, dialog->show_box->y + 4);
+    harness.window().end_frame();
+    frame(3);
+    EXPECT_EQ(local_user().show_start_dialog, 0);
+    click(*dialog->continue_button);
+    EXPECT_EQ(wm_newest_visible_top_level(), nullptr);
+    EXPECT_TRUE(area_shown(WM_AREA_ENTRY));
+    // Once a run: ticked again, it waits for the next start, also when the start screen is built anew.
+    local_user().show_start_dialog = 1;
+    frame(5);
+    EXPECT_EQ(wm_newest_visible_top_level(), nullptr);
+    back_to_start_screen();
+    frame(3);
+    EXPECT_EQ(wm_newest_visible_top_level(), nullptr);
+    EXPECT_TRUE(ui_.boxes.empty());
+}
+
+TEST_F(EntryPageTest, GettingStartedStaysAwayWhenTheUserTurnedItOff) {
+    start();
+    frame(5);
+    EXPECT_EQ(wm_newest_visible_top_level(), nullptr);
 }
 
 TEST_F(EntryPageTest, GamePreferencesOpensThePreferencesOverTheStartScreen) {
