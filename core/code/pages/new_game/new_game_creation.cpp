@@ -6,6 +6,7 @@
 
 #include "creation/new_world.h"
 #include "database/database.h"
+#include "database/trailing_records.h"
 #include "framework/dialog_base.h"
 #include "framework/local_user.h"
 #include "framework/screen_frame.h"
@@ -271,6 +272,8 @@ bool create_game() {
     if (database->current_human_manager != nullptr) gs_current_league_id = database->current_human_manager->league_id;
     if (gs_current_league_id == 0 && world.leagues.get_count() > 0)
         gs_current_league_id = world.leagues.get_as<LEAGUE>(0)->league_id;
+    // Deleted teams and leagues at the ends of their lists never reach the saved game.
+    drop_trailing_deleted_teams_and_leagues(*database);
     // The game on disk is the game the user now plays.
     if (!database->save_database(false)) error_msgbox("The new game could not be saved.");
     if (upper_area_page != nullptr) enable_menu_strip_buttons(upper_area_page, true);
