@@ -12,6 +12,7 @@
 #include "model/league/league.h"
 #include "model/league/division.h"
 #include "model/league/sub_league.h"
+#include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "test_support.h"
@@ -59,12 +60,34 @@ inline farm_world::FARM_WORLD& played_world() {
         }
         made->database->get_team(1)->name.assign(ODD_TEAM_NAME);
         add_deleted_records(*made->database, *made->top);
+        // A retired player kept only in "retired.dat": the save writes him there and lets his record go.
+        DATABASE& database = *made->database;
+        bool retired = false;
+        for (int32_t i = 0; i < database.players.get_count() && !retired; ++i)
+            retired = database.players.get_as<PLAYER>(i)->retired != 0;
+        for (int32_t i = 0; i < database.players.get_count() && !retired; ++i) {
+            auto* player = database.players.get_as<PLAYER>(i);
+            if (player->deleted == 0 && player->team_id == 0 && player->draft_eligible == 0 && player->hidden == 0) {
+                player->retire();
+                retired = player->retired != 0;
+            }
+        }
+        EXPECT_TRUE(database.save_database(false));
         return made;
     }();
     return *world;
 }
 
 inline DATABASE& played_database() { return *played_world().database; }
+
+// A retired player whose record waits in "retired.dat"; null when there is none.
+inline PLAYER* retired_on_disk(DATABASE& database) {
+    for (int32_t i = 0; i < database.players.get_count(); ++i) {
+        auto* player = database.players.get_as<PLAYER>(i);
+        if (player->retired != 0 && player->deleted == 0 && player->stats_loaded == 0) return player;
+    }
+    return nullptr;
+}
 
 // The league's "import_export" folder on disk.
 inline std::string import_export_path(DATABASE& database) {
