@@ -6,7 +6,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "database/csv_line.h"
 #include "database/database.h"
 #include "farm_world.h"
 #include "model/league/league.h"
@@ -93,6 +95,29 @@ inline PLAYER* retired_on_disk(DATABASE& database) {
 inline std::string import_export_path(DATABASE& database) {
     const FOLDER* folder = database.get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);
     return folder != nullptr ? folder->get_os_path() : std::string();
+}
+
+
+// A text's lines (without their line feeds).
+inline std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The fields of one line of the files, as split_csv_line splits it.
+inline std::vector<std::string> fields_of(std::string line) {
+    CSV_FIELDS fields;
+    split_csv_line(fields, line.data());
+    std::vector<std::string> out;
+    for (int32_t i = 0; i < fields.get_count(); ++i) out.push_back(get_field_string(fields, i).c_str());
+    return out;
 }
 
 }  // namespace exchange_test

@@ -17,28 +17,13 @@
 
 namespace {
 
+using exchange_test::fields_of;
 using exchange_test::import_export_path;
+using exchange_test::lines_of;
 using exchange_test::played_database;
 using exchange_test::played_world;
 
-// A file's lines, and the fields of one line joined again in the files' form.
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
-std::vector<std::string> fields_of(std::string line) {
-    CSV_FIELDS fields;
-    split_csv_line(fields, line.data());
-    std::vector<std::string> out;
-    for (int32_t i = 0; i < fields.get_count(); ++i) out.push_back(get_field_string(fields, i).c_str());
-    return out;
-}
+// The fields of one line joined again in the files' form.
 std::string joined(const std::vector<std::string>& fields) {
     std::string line;
     for (size_t i = 0; i < fields.size(); ++i) line += (i > 0 ? "," : "") + fields[i];
