@@ -189,6 +189,30 @@ TEST_F(RosterImport, EachEditOfALineDoesWhatItSays) {
     EXPECT_EQ(std::string(coach.get_last_name().c_str()), coach_name);
 }
 
+// Id 2498 is one id like every other: an unchanged import keeps its record and what it holds.
+TEST_F(RosterImport, ThePlayerWithId2498KeepsHisRecord) {
+    ASSERT_TRUE(export_db(database));
+    std::vector<std::string> lines = lines_of(test_support::read_file(path(PLAYERS_CSV)));
+    std::vector<std::string> keeper = fields_of(lines.back());
+    keeper[0] = "2498";
+    keeper[4] = "Keeper";
+    lines.push_back(joined(keeper));
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    ASSERT_TRUE(test_support::write_file(path(PLAYERS_CSV), text));
+    ASSERT_TRUE(import_db(database));
+    ASSERT_EQ(database.players.get_count(), 2498);
+    PLAYER* record = &player(2498);
+    const PLAYER_RATINGS ratings = record->ratings;
+
+    ASSERT_TRUE(export_db(database));
+    ASSERT_TRUE(import_db(database));
+    EXPECT_EQ(&player(2498), record);
+    EXPECT_EQ(std::string(record->get_last_name().c_str()), "Keeper");
+    EXPECT_EQ(record->deleted, 0);
+    EXPECT_TRUE(record->ratings.true_ratings.batting_ratings_overall == ratings.true_ratings.batting_ratings_overall);
+}
+
 TEST_F(RosterImport, AMissingFileChangesNothing) {
     ASSERT_TRUE(export_db(database));
     // The rows say something else than the world: were they applied, the world would change.
