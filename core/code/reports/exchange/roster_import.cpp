@@ -115,7 +115,8 @@ PLAYER* player_of_row(DATABASE& database, int32_t id, int32_t position, LEAGUE* 
     while (database.players.get_count() < id) {
         player = new_player(database, position, top);
         if (player == nullptr) return nullptr;
-        if (player->id != id) player->deleted = 1;
+        // The ids between hold deleted players (their faces and histories go with them).
+        if (player->id != id) database.delete_player(player);
     }
     database.active_players.add(player);
     return player;
@@ -277,7 +278,7 @@ void apply_stuff_split(PLAYER& player) {
 
 void apply_player_row(DATABASE& database, PLAYER& player, const ROW& row, LEAGUE* top, LEAGUE*& rules) {
     if (row.text(1) == std::string("1")) {
-        player.deleted = 1;
+        database.delete_player(&player);
     } else if (const int64_t team_id = row.number(2); team_id != 0) {
         TEAM* team = database.get_team(static_cast<int32_t>(team_id));
         if (team != nullptr && team->inactive == 0 && team->allstar_team == 0 && team->put_player_on_roster(player)) {
@@ -363,6 +364,7 @@ void apply_player_row(DATABASE& database, PLAYER& player, const ROW& row, LEAGUE
                                 r.pitching_ratings_overall.stuff);
         apply_stuff_split(player);
     }
+    player.best_position_cache = 0;
     player.store_split_ratios(false);
     player.apply_split_ratios();
     if (player.age > 27) {
