@@ -16,6 +16,7 @@
 #include "model/league/league_average_ratings.h"
 #include "model/player/expected_stats.h"
 #include "model/player/pitch_repertoire.h"
+#include "model/person/face_parameters.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/stats/statistics_lines.h"
@@ -23,6 +24,7 @@
 #include "model/world/nation.h"
 #include "model/world/world.h"
 #include "mytools/developer_tools.h"
+#include "mytools/log_file.h"
 #include "mytools/ui_services.h"
 #include "reports/exchange/csv_export.h"
 #include "reports/exchange/exchange_files.h"
@@ -442,6 +444,8 @@ void make_free_agent_everywhere(DATABASE& database, PLAYER& player) {
         auto* team = database.teams.get_as<TEAM>(i);
         if (team != nullptr) team->remove_player_id_from_all_lists(player.id);
     }
+    // His picture wears his club's uniform: it is drawn again.
+    if (player.team_id != 0 && player.face != nullptr) player.face->needs_regeneration = 1;
     if (player.team_id != 0) player.last_team_id = player.team_id;
     if (player.league_id != 0) player.last_league_id = player.league_id;
     if (player.organization_id != 0) player.last_organization_id = player.organization_id;
@@ -519,6 +523,7 @@ bool import_db(DATABASE& database) {
         for (size_t i = 0; i < players.rows.size(); ++i) {
             const ROW row{*players.rows[i]};
             if (i % 50 == 0) ui.step_progress_dialog();
+            add_to_log_file("DB_IMPORT", row.text(0), false);
             PLAYER* player = player_of_row(database, static_cast<int32_t>(row.number(0)),
                                            static_cast<int32_t>(row.number(20)), top);
             if (player == nullptr) continue;
