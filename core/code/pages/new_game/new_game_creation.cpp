@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "creation/new_world.h"
+#include "database/association_scouting.h"
 #include "database/database.h"
 #include "database/trailing_records.h"
 #include "framework/dialog_base.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-constexpr int32_t ASSOCIATION_SCOUT = -1;
 constexpr int32_t SCOUTING_PROGRESS_EVERY = 50;
 constexpr int32_t CREATION_BOX_OK = 1;
 
@@ -70,20 +70,6 @@ void keep_age_in_new_world(PERSON& person, const CALENDAR_DATE& today) {
     birth.minute = 0;
     birth.second = 0;
     person.age = static_cast<int16_t>(whole_years(birth, today));
-}
-
-// The association's report of every visible player: kept in his history when there is one, else made.
-void scout_for_association(DATABASE& database, PLAYER& player) {
-    if (SCOUTING_REPORT* report = database.find_scouting_report(ASSOCIATION_SCOUT, player.id)) {
-        report->save_to_player_history(false, record_scouting_services());
-        return;
-    }
-    auto* made = new SCOUTING_REPORT;
-    made->player_id = player.id;
-    made->scout_id = ASSOCIATION_SCOUT;
-    database.add_scouting_report(made);
-    if (SCOUTING_REPORT* report = database.find_scouting_report(ASSOCIATION_SCOUT, player.id))
-        report->evaluate(player.id, ASSOCIATION_SCOUT, false, record_scouting_services());
 }
 
 // His role or field position from his season's statistics in his league; a pitcher still without a role

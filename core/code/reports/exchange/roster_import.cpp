@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "database/association_scouting.h"
 #include "database/csv_line.h"
 #include "database/database.h"
 #include "development/coach_generator.h"
@@ -531,6 +532,11 @@ bool import_db(DATABASE& database) {
             player->draft_league_id = 0;
             make_free_agent_everywhere(database, *player);
             apply_player_row(database, *player, row, top, rules);
+        }
+        // The association's report of every player in play: kept in his grade history, or made.
+        for (int32_t i = 0; i < database.players.get_count(); ++i) {
+            auto* player = database.players.get_as<PLAYER>(i);
+            if (player != nullptr && player->retired == 0 && player->deleted == 0) scout_for_association(database, *player);
         }
         ui.close_progress_dialog();
 

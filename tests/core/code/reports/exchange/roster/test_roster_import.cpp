@@ -88,6 +88,10 @@ TEST_F(RosterImport, AnUnchangedExportPutsEveryPlayerBackOnHisTeam) {
     EXPECT_TRUE(retired->ratings.true_ratings.batting_ratings_overall ==
                 retired_ratings.true_ratings.batting_ratings_overall);
     EXPECT_EQ(farm_world::find_misplaced_players(database), "");
+    // Every player in play has the association's report.
+    int32_t unscouted = 0;
+    for (const auto& [id, team] : teams) unscouted += database.find_scouting_report(-1, id) == nullptr ? 1 : 0;
+    EXPECT_EQ(unscouted, 0);
     EXPECT_EQ(database.text_logs_suspended, 0);
 }
 
