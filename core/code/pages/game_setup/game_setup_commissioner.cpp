@@ -31,7 +31,10 @@
 #include "model/team/team.h"
 #include "model/team/team_exchange_files.h"
 #include "model/world/world.h"
+#include "mytools/developer_tools.h"
 #include "reports/dump/db_dump_engine.h"
+#include "reports/exchange/league_structure_xml.h"
+#include "reports/exchange/stats_text_files.h"
 #include "reports/report_sets.h"
 #include "reports/settings_profile.h"
 #include "pages/game_setup/expansion_dialog.h"
@@ -155,9 +158,6 @@ void run_picture_job(const PICTURE_JOB& job, int32_t league_id) {
 const char* later_function(int32_t code) {
     switch (code) {
     case 4016: return "The roster file chooser";
-    case 4022: return "Import Stats";
-    case 4024: return "Export Stats";
-    case 4025: return "Export League Structure";
     case 5108: return "Import HALVEX history";
     case 5112: return "Update Baseball Cards";
     default: break;
@@ -522,6 +522,23 @@ int32_t GAME_SETUP_PAGE::on_commissioner_code(WM_SCREEN_OBJECT* /*object*/, int3
     }
     if (const char* later = later_function(code)) {
         open_not_available_box(later);
+        return 0;
+    }
+    if (code == 4022 || code == 4024) {
+        // By historical ids and nicknames with the developer tools, else by ids.
+        const bool historical = developer_tools_enabled();
+        const std::string result =
+            code == 4022 ? import_stats_text_files(db, historical) : export_stats_text_files(db, historical);
+        open_message_box(INFO_HELP, "Information", result.c_str());
+        return 4;
+    }
+    if (code == 4025) {
+        if (export_league_structure(db)) {
+            const std::string text = std::string("The league structure has been written to the file '") +
+                                     db.get_league_folder_name().c_str() + "/import_export/" + LEAGUE_STRUCTURE_FILE +
+                                     "'";
+            open_message_box(INFO_HELP, "Information", text.c_str());
+        }
         return 0;
     }
     const auto complete = [this](const char* text = "Operation complete!") {

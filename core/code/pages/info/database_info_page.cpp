@@ -31,6 +31,9 @@
 #include "pages/info/info_pages.h"
 #include "pages/lists/profile_panel.h"
 #include "reports/dump/db_dump_engine.h"
+#include "reports/exchange/csv_export.h"
+#include "reports/exchange/model_league_script.h"
+#include "reports/exchange/roster_import.h"
 #include "simulation/day/world_day.h"
 #include "simulation/game/engine_values.h"
 #include "wm_button.h"
@@ -384,7 +387,7 @@ int32_t DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event
     case EVENT_PROFILE_CANCEL:
     case EVENT_PROFILE_SAVE: return 4;
     case EVENT_CHOOSER_HELP: open_help_for(nullptr, 1026); return 0;
-    case EVENT_ROSTER_IMPORT_CANCEL: return 2;
+    case EVENT_ROSTER_IMPORT_CANCEL: return 4;
     case EVENT_DEFAULT_MODIFIERS: {
         DATABASE* database = loaded_database();
         std::string failure;
@@ -409,10 +412,43 @@ int32_t DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event
         if (!developer_tools()) return 0;
         open_storylines_list_dialog();
         return 0;
-    case EVENT_CONVERT_HISTORICAL:
-    case EVENT_ROSTER_EXPORT:
+    case EVENT_ROSTER_EXPORT: {
+        DATABASE* database = loaded_database();
+        if (!developer_tools() || database == nullptr) return 0;
+        if (export_db(*database)) {
+            open_message_box(0, "Done!", "Export complete. The csv files have been saved in the import_export folder of your league.");
+        } else {
+            open_message_box(0, "Error", "Could not export database.");
+        }
+        return 0;
+    }
     case EVENT_ROSTER_IMPORT:
-    case EVENT_MODEL_SCRIPT:
+        if (!developer_tools() || loaded_database() == nullptr) return 0;
+        open_question_box(0, EVENT_ROSTER_IMPORT_CANCEL, EVENT_ROSTER_IMPORT_OK, "Question",
+                          "Are you sure? This will only work if the database was exported properly and the CSV files "
+                          "have been edited correctly.");
+        return 0;
+    case EVENT_ROSTER_IMPORT_OK: {
+        DATABASE* database = loaded_database();
+        if (!developer_tools() || database == nullptr) return 4;
+        if (import_db(*database)) {
+            open_message_box(0, "Done!", "Import complete.");
+        } else {
+            open_message_box(0, "Error", "Could not import database.");
+        }
+        return 4;
+    }
+    case EVENT_MODEL_SCRIPT: {
+        DATABASE* database = loaded_database();
+        if (!developer_tools() || database == nullptr) return 0;
+        if (generate_model_league_data_script(*database, 0, true)) {
+            open_message_box(0, "Done!", "Export complete. The sql script has been saved in the import_export folder of your league.");
+        } else {
+            open_message_box(0, "Error", "Could not export SQL code!");
+        }
+        return 0;
+    }
+    case EVENT_CONVERT_HISTORICAL:
     case EVENT_MODEL_SCRIPTS_ALL:
     case EVENT_STORYLINES_COMPLETE:
     case EVENT_STORYLINES_START:

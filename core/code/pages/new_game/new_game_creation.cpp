@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "creation/new_world.h"
+#include "database/association_scouting.h"
 #include "database/database.h"
+#include "database/trailing_records.h"
 #include "framework/dialog_base.h"
 #include "framework/local_user.h"
 #include "framework/screen_frame.h"
@@ -27,7 +29,6 @@
 
 namespace {
 
-constexpr int32_t ASSOCIATION_SCOUT = -1;
 constexpr int32_t SCOUTING_PROGRESS_EVERY = 50;
 constexpr int32_t CREATION_BOX_OK = 1;
 
@@ -69,20 +70,6 @@ void keep_age_in_new_world(PERSON& person, const CALENDAR_DATE& today) {
     birth.minute = 0;
     birth.second = 0;
     person.age = static_cast<int16_t>(whole_years(birth, today));
-}
-
-// The association's report of every visible player: kept in his history when there is one, else made.
-void scout_for_association(DATABASE& database, PLAYER& player) {
-    if (SCOUTING_REPORT* report = database.find_scouting_report(ASSOCIATION_SCOUT, player.id)) {
-        report->save_to_player_history(false, record_scouting_services());
-        return;
-    }
-    auto* made = new SCOUTING_REPORT;
-    made->player_id = player.id;
-    made->scout_id = ASSOCIATION_SCOUT;
-    database.add_scouting_report(made);
-    if (SCOUTING_REPORT* report = database.find_scouting_report(ASSOCIATION_SCOUT, player.id))
-        report->evaluate(player.id, ASSOCIATION_SCOUT, false, record_scouting_services());
 }
 
 // His role or field position from his season's statistics in his league; a pitcher still without a role
@@ -271,6 +258,8 @@ bool create_game() {
     if (database->current_human_manager != nullptr) gs_current_league_id = database->current_human_manager->league_id;
     if (gs_current_league_id == 0 && world.leagues.get_count() > 0)
         gs_current_league_id = world.leagues.get_as<LEAGUE>(0)->league_id;
+    // Deleted teams and leagues at the ends of their lists never reach the saved game.
+    drop_trailing_deleted_teams_and_leagues(*database);
     // The game on disk is the game the user now plays.
     if (!database->save_database(false)) error_msgbox("The new game could not be saved.");
     if (upper_area_page != nullptr) enable_menu_strip_buttons(upper_area_page, true);

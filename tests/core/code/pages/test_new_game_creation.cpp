@@ -233,6 +233,11 @@ TEST_F(NewGameCreationTest, TheSetupBecomesTheGameAndLoadsBack) {
     setup.human_managers.get_as<HUMAN_MANAGER>(0)->pending_confirmation = "Secret";
     const int32_t team_id = setup.human_managers.get_as<HUMAN_MANAGER>(0)->team_id;
     ASSERT_GT(team_id, 0);
+    // A deleted league at the end of the leagues list never reaches the saved game (one league loads back).
+    auto* gone = new LEAGUE;
+    gone->league_id = setup.world->leagues.get_as<LEAGUE>(setup.world->leagues.get_count() - 1)->league_id + 1;
+    gone->deleted = 1;
+    setup.world->leagues.add(gone);
     const bool created = create_game();
     for (const std::string& error : ui_.errors) ADD_FAILURE() << error;
     ASSERT_TRUE(created) << newest_message();

@@ -331,18 +331,18 @@ TEST_F(GameSetupFunctions, LaterFunctionsSayNotAvailableAndChangeNothing) {
         return all.substr(std::min<size_t>(all.size(), 1 + DAT_FILE_HEADER_SIZE));
     };
     const std::string before = bytes();
-    // Questions first: stats import and export wait; the league's and the world's picture functions run their
-    // passes (here without face pictures, so nothing is drawn).
-    for (const int32_t code : {4021, 4023, 5079, 5086, 5078, 5076, 5088, 5074, 5077, 5090, 5075, 5063, 5054}) {
+    // Questions first: the league's and the world's picture functions run their passes (here without face
+    // pictures, so nothing is drawn).
+    for (const int32_t code : {5079, 5086, 5078, 5076, 5088, 5074, 5077, 5090, 5075, 5063, 5054}) {
         SCOPED_TRACE(code);
         send(code);
         EXPECT_EQ(newest_message().rfind("ARE YOU SURE?\n", 0), 0u);
         answer_ok();
-        EXPECT_EQ(newest_title() == "Not available yet", code < 5000);
+        EXPECT_NE(newest_title(), "Not available yet");
         wm_close_all_dialogs();
         ASSERT_TRUE(database().save_database(false));
     }
-    for (const int32_t code : {4016, 4025, 5108, 5046, 5048, 5050}) {
+    for (const int32_t code : {4016, 5108, 5046, 5048, 5050}) {
         SCOPED_TRACE(code);
         EXPECT_EQ(send(code), 0);
         EXPECT_EQ(newest_title(), "Not available yet");
@@ -350,6 +350,27 @@ TEST_F(GameSetupFunctions, LaterFunctionsSayNotAvailableAndChangeNothing) {
     }
     ASSERT_TRUE(database().save_database(false));
     EXPECT_EQ(bytes(), before);
+}
+
+// The statistics files (after the question) and the league structure file, each with the text of its outcome.
+TEST_F(GameSetupFunctions, StatisticsFilesAndTheLeagueStructureAreWrittenAndTheStatisticsReadBack) {
+    functions(major());
+    const fs::path folder = league_folder() / "import_export";
+    send(4023);
+    EXPECT_EQ(newest_message().rfind("ARE YOU SURE?\nThis will export all career batting", 0), 0u);
+    answer_ok();
+    EXPECT_EQ(newest_message().rfind("Export COMPLETED to path:\n ", 0), 0u);
+    EXPECT_TRUE(fs::exists(folder / "player_batting_stats.txt"));
+    wm_close_all_dialogs();
+    send(4021);
+    answer_ok();
+    EXPECT_EQ(newest_message(), "Import COMPLETE!");
+    wm_close_all_dialogs();
+    EXPECT_EQ(send(4025), 0);
+    EXPECT_EQ(newest_message(), "The league structure has been written to the file '" +
+                                    std::string(database().get_league_folder_name().c_str()) +
+                                    "/import_export/league_structure.xml'");
+    EXPECT_TRUE(fs::exists(folder / "league_structure.xml"));
 }
 
 }  // namespace

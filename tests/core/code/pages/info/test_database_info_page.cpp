@@ -13,6 +13,7 @@
 #include "framework/app_startup.h"
 #include "info_pages_fixture.h"
 #include "model/league/league.h"
+#include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "model/world/world.h"
 #include "mytools/pending_notice.h"
@@ -322,6 +323,68 @@ TEST_F(DatabaseInfoPageTest, TheStorylineImportChoosesAnXmlFileAndMergesItsStory
     EXPECT_TRUE(recent_paths_config_file().get_value("STORYLINES_IMPORT_FOLDER_RECENT_PATH_0", remembered));
     recent_paths_config_file().copy_path_from(saved_recent);
     world->loaded = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// The roster editor's export and import and the model-league script, offered with the developer tools only.
+TEST_F(DatabaseInfoPageTest, TheRosterEditorFilesAndTheModelScriptAreWrittenAndTheImportAsksFirst) {
+    ASSERT_NO_FATAL_FAILURE(use_small_world(1));
+    DATABASE_INFO_PAGE* page = open_info_page();
+    ASSERT_NE(page, nullptr);
+    for (const char* item : {"Export DB for roster editor", "Import DB from roster editor",
+                             "Export SQL code to create model league data"})
+        EXPECT_EQ(menu_item(page->tools_menu, item), nullptr) << item;
+
+    app_command_line().enable_developer_tools = 1;
+    page = open_info_page();
+    ASSERT_NE(page, nullptr);
+    const fs::path import_export = gs_game_database->get_folder(LEAGUE_FOLDER_IMPORT_EXPORT)->get_path();
+    const auto next = [&] {
+        wm_close_all_dialogs();
+        frame(3);
+        page = open_info_page();
+        ASSERT_NE(page, nullptr);
+    };
+    ASSERT_NO_FATAL_FAILURE(choose(page->tools_menu, "Export DB for roster editor"));
+    EXPECT_EQ(newest_window_title(), "Done!");
+    EXPECT_EQ(newest_window_text(), "Export complete. The csv files have been saved in the import_export folder of your league.");
+    EXPECT_TRUE(fs::exists(import_export / "players.csv"));
+    EXPECT_TRUE(fs::exists(import_export / "player_fielding_stats.txt"));
+    ASSERT_NO_FATAL_FAILURE(next());
+
+    ASSERT_NO_FATAL_FAILURE(choose(page->tools_menu, "Export SQL code to create model league data"));
+    EXPECT_EQ(newest_window_title(), "Done!");
+    EXPECT_EQ(newest_window_text(), "Export complete. The sql script has been saved in the import_export folder of your league.");
+    EXPECT_TRUE(fs::exists(import_export / "add_model_league_data.sql"));
+    ASSERT_NO_FATAL_FAILURE(next());
+
+    // The question first; OK applies the file (player 1 deleted by his line), Cancel changes nothing.
+    const auto deleted = [] {
+        std::string flags;
+        for (int32_t i = 0; i < gs_game_database->players.get_count(); ++i)
+            flags += gs_game_database->players.get_as<PLAYER>(i)->deleted != 0 ? '1' : '0';
+        return flags;
+    };
+    std::ofstream(import_export / "players.csv", std::ios::app) << "1,1,0,eol\n";
+    ASSERT_NO_FATAL_FAILURE(choose(page->tools_menu, "Import DB from roster editor"));
+    EXPECT_EQ(newest_window_title(), "Question");
+    EXPECT_EQ(newest_window_text(), "Are you sure? This will only work if the database was exported properly and the "
+                                    "CSV files have been edited correctly.");
+    ASSERT_NO_FATAL_FAILURE(press_newest(BUTTON_POSITIVE));
+    EXPECT_EQ(newest_window_title(), "Done!");
+    EXPECT_EQ(newest_window_text(), "Import complete.");
+    EXPECT_EQ(gs_game_database->players.get_as<PLAYER>(0)->deleted, 1);
+    ASSERT_NO_FATAL_FAILURE(next());
+
+    std::ofstream(import_export / "players.csv", std::ios::app) << "2,1,0,eol\n";
+    const std::string before = deleted();
+    ASSERT_NO_FATAL_FAILURE(choose(page->tools_menu, "Import DB from roster editor"));
+    EXPECT_EQ(newest_window_title(), "Question");
+    ASSERT_NO_FATAL_FAILURE(press_newest(BUTTON_CANCEL));
+    EXPECT_EQ(deleted(), before);
 }
 
 }  // namespace

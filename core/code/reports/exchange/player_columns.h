@@ -1,0 +1,23 @@
+// The columns of "players.csv" that carry one of the player's numbers as it is stored: the ratings,
+// experience, personality and pitch ratings. The export writes them and the roster import reads them
+// through this one table.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class PLAYER;
+
+struct PLAYER_NUMBER_COLUMN {
+    int32_t column;  // its place in the line
+    int64_t (*get)(const PLAYER& player);
+    // Stores the value held to the field's range.
+    void (*set)(PLAYER& player, int64_t value);
+    bool pitch;  // a pitch rating, written as its grade 0..5
+};
+
+// In column order: 25 to 80, 111 to 117, 119 to 143.
+const std::vector<PLAYER_NUMBER_COLUMN>& player_number_columns();
+
+// The grade of a pitch rating: 0 not thrown, 1 below 30, 2 below 70, 3 below 110, 4 below 160, else 5.
+const char* get_pitch_grade_text(uint8_t rating);

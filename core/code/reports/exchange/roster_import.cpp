@@ -1,0 +1,571 @@
+// The roster import.
+#include "reports/exchange/roster_import.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "database/association_scouting.h"
+#include "database/csv_line.h"
+#include "database/database.h"
+#include "development/coach_generator.h"
+#include "development/player_generator.h"
+#include "model/league/league.h"
+#include "model/league/league_average_ratings.h"
+#include "model/player/expected_stats.h"
+#include "model/player/pitch_repertoire.h"
+#include "model/person/face_parameters.h"
+#include "model/player/player.h"
+#include "model/staff/coach.h"
+#include "model/stats/statistics_lines.h"
+#include "model/team/team.h"
+#include "model/world/nation.h"
+#include "model/world/world.h"
+#include "mytools/developer_tools.h"
+#include "mytools/log_file.h"
+#include "mytools/ui_services.h"
+#include "reports/exchange/csv_export.h"
+#include "reports/exchange/exchange_files.h"
+#include "reports/exchange/level_stat_factors.h"
+#include "reports/exchange/player_columns.h"
+#include "reports/exchange/stats_text_files.h"
+#include "simulation/day/world_day.h"
+#include "zirk/calendar_date.h"
+
+namespace {
+
+template <typename FIELD>
+void hold(FIELD& field, int64_t value) {
+    const auto low = static_cast<int64_t>(std::numeric_limits<FIELD>::lowest());
+    const auto high = static_cast<int64_t>(std::numeric_limits<FIELD>::max());
+    field = static_cast<FIELD>(value < low ? low : value > high ? high : value);
+}
+
+// The rows of one file: every line that is not a comment, split into its fields.
+class ROWS {
+public:
+    ~ROWS() {
+        for (CSV_FIELDS* row : rows) free_split_csv_line(row);
+    }
+    bool read(const FOLDER& folder, const char* name) {
+        std::vector<std::string> lines;
+        if (!read_import_lines(folder, name, lines)) return false;
+        for (std::string& line : lines) {
+            if (!line.empty() && line[0] == '/') continue;
+            auto* fields = new CSV_FIELDS;
+            split_csv_line(*fields, line.data());
+            rows.push_back(fields);
+        }
+        return true;
+    }
+    std::vector<CSV_FIELDS*> rows;
+};
+
+// One row's fields: a field the line does not have counts as empty.
+struct ROW {
+    const CSV_FIELDS& fields;
+    const char* text(int32_t i) const { return get_field_string(fields, i).c_str(); }
+    bool has(int32_t i) const { return get_field_string(fields, i).get_length() > 0; }
+    int64_t number(int32_t i) const { return std::strtoll(text(i), nullptr, 10); }
+    double real(int32_t i) const { return std::atof(text(i)); }
+};
+
+// The flag that suspends the teams' transaction logging, put back however the import ends.
+class LOGS_SUSPENDED {
+public:
+    explicit LOGS_SUSPENDED(DATABASE& database) : database_(database), before_(database.text_logs_suspended) {
+        database_.text_logs_suspended = 1;
+    }
+    ~LOGS_SUSPENDED() { database_.text_logs_suspended = before_; }
+    LOGS_SUSPENDED(const LOGS_SUSPENDED&) = delete;
+    LOGS_SUSPENDED& operator=(const LOGS_SUSPENDED&) = delete;
+
+private:
+    DATABASE& database_;
+    uint8_t before_;
+};
+
+PLAYER* new_player(DATABASE& database, int32_t position, LEAGUE* league) {
+    std::unique_ptr<PLAYER> made =
+        create_random_player(position, database, CREATION_PROFESSIONAL, league, nullptr, false, false, false);
+    if (made == nullptr) return nullptr;
+    PLAYER* player = made.release();
+    // Appended with the next id (a deleted slot is never reused here: the row names the id).
+    database.players.add(static_cast<PERSON*>(player));
+    player->id = database.players.get_count();
+    return player;
+}
+
+// The record a player row names: the existing one (read in when retired and held on disk; a deleted one
+// comes back), or for an id beyond the list the new players up to it (all but the last deleted). Null: skip.
+PLAYER* player_of_row(DATABASE& database, int32_t id, int32_t position, LEAGUE* top) {
+    if (id <= 0) return nullptr;
+    if (id <= database.players.get_count()) {
+        auto* player = database.players.get_as<PLAYER>(id - 1);
+        if (player == nullptr) return nullptr;
+        if (player->stats_loaded == 0) database.load_retired_player(player);
+        if (player->deleted != 0) {
+            player->deleted = 0;
+            player->retired = 0;
+            database.active_players.add(player);
+        }
+        return player;
+    }
+    PLAYER* player = nullptr;
+    while (database.players.get_count() < id) {
+        player = new_player(database, position, top);
+        if (player == nullptr) return nullptr;
+        // The ids between hold deleted players (their faces and histories go with them).
+        if (player->id != id) database.delete_player(player);
+    }
+    database.active_players.add(player);
+    return player;
+}
+
+void apply_birth_date(const DATABASE& database, PERSON& person, const ROW& row, int32_t day, int32_t month,
+                      int32_t year) {
+    const int64_t y = row.number(year);
+    person.date_of_birth.set_date(static_cast<int32_t>(row.number(month)), y < 0 ? 0 : static_cast<int32_t>(y),
+                                  static_cast<int32_t>(row.number(day)));
+    const CALENDAR_DATE& born = person.date_of_birth;
+    const CALENDAR_DATE* today = database.world != nullptr ? &database.world->current_date : nullptr;
+    if (today == nullptr || born.day == 0 || born.month == 0 || born.year == 0 || today->day == 0 ||
+        today->month == 0 || today->year == 0) {
+        person.age = 0;
+        return;
+    }
+    int32_t age = today->year - born.year;
+    if (today->month < born.month || (today->month == born.month && today->day < born.day)) --age;
+    person.age = static_cast<int16_t>(age < 0 ? 0 : age);
+}
+
+void apply_origin(const DATABASE& database, PERSON& person, const ROW& row, int32_t nation, int32_t city) {
+    const auto nation_id = static_cast<int32_t>(row.number(nation));
+    person.nation_id = database.find_nation(nation_id) != nullptr ? nation_id : 0;
+    const auto city_id = static_cast<int32_t>(row.number(city));
+    person.city_of_birth_id = database.find_city(city_id, person.nation_id) != nullptr ? city_id : 0;
+}
+
+void apply_names(PERSON& person, const ROW& row, int32_t first_field) {
+    person.set_last_name(row.text(first_field));
+    person.set_first_name(row.text(first_field + 1));
+    person.set_nick_name(row.has(first_field + 2) ? row.text(first_field + 2) : "");
+}
+
+// The season and league a new contract of the player is dated by: his league's, else the top league's.
+void date_contract(DATABASE& database, const PLAYER& player, PLAYER_CONTRACT& contract, const LEAGUE* top) {
+    const int32_t league_id = player.league_id != 0 ? player.league_id : (top != nullptr ? top->league_id : 0);
+    contract.is_major = 1;
+    contract.season_year = database.get_league_season_year(league_id);
+    contract.player_id = player.id;
+    contract.contract_league_id = league_id;
+    contract.contract_team_id = player.organization_id;
+}
+
+void apply_contracts(DATABASE& database, PLAYER& player, const ROW& row, const LEAGUE* top) {
+    int64_t v = 0;
+    int32_t counted = 0;
+    PLAYER_CONTRACT& contract = player.contract;
+    for (int32_t k = 0; k < 10; ++k) {
+        if (row.has(91 + k)) v = row.number(91 + k);
+        if (v > 0) {
+            hold(contract.salary[k], v);
+            ++counted;
+        }
+    }
+    if (counted > 0 && player.organization_id != 0 && contract.current_year == 0) {
+        const PLAYER_CONTRACT kept = contract;
+        contract = PLAYER_CONTRACT();
+        std::copy(std::begin(kept.salary), std::end(kept.salary), contract.salary);
+        hold(contract.years, counted);
+        date_contract(database, player, contract, top);
+    } else if (player.organization_id == 0 || contract.salary[0] == 0) {
+        contract = PLAYER_CONTRACT();
+        contract.is_major = 0;
+    }
+
+    PLAYER_CONTRACT& extension = player.contract_extension;
+    extension = PLAYER_CONTRACT();
+    extension.is_major = 0;
+    bool running = true;
+    for (int32_t k = 0; k < 10; ++k) {
+        if (row.has(101 + k)) v = row.number(101 + k);
+        if (running && v > 0) {
+            hold(extension.salary[k], v);
+            continue;
+        }
+        if (running) {
+            running = false;
+            hold(extension.years, k);
+            for (int32_t later = k; later < 10; ++later) extension.salary[later] = 0;
+            if (k > 0) {
+                date_contract(database, player, extension, top);
+            } else {
+                extension = PLAYER_CONTRACT();
+                extension.is_major = 0;
+            }
+        }
+    }
+}
+
+void apply_expected_stats(DATABASE& database, PLAYER& player, const ROW& row) {
+    const bool use = row.number(81) == 1;
+    int64_t level = row.has(82) ? row.number(82) : 1;
+    if (level < 1 || level > 10) level = 1;
+    LEVEL_STAT_FACTORS f;
+    get_level_stat_factors(static_cast<int32_t>(level), f);
+    const PLAYER_PROFILE profile = player.get_rating_profile();
+    RATING_SET& ratings = player.ratings.true_ratings;
+    if (player.position == 1) {
+        pitching_line p;
+        compute_expected_pitching_stats(ratings.pitching_ratings_overall, player.ratings, profile, 550, false, false,
+                                        0.298, p);
+        if (row.has(83)) p.at_bats = row.real(83);
+        if (row.has(84)) p.avg = row.real(84);
+        if (row.has(87)) p.home_runs = row.real(87);
+        if (row.has(88)) p.walks = row.real(88);
+        if (row.has(89)) p.strikeouts = row.real(89);
+        if (row.has(90)) p.hit_batsmen = row.real(90);
+        if (!use) return;
+        p.home_runs /= f.hr;
+        p.walks /= f.bb;
+        p.strikeouts *= f.k;
+        p.hit_batsmen /= f.hbp;
+        compute_pitching_ratings_from_stats(p, ratings.pitching_ratings_pitches, player.ratings, profile,
+                                            ratings.pitching_ratings_overall);
+        const int32_t year = database.world != nullptr ? database.world->current_date.year : 0;
+        generate_pitcher_split_ratings(player, false, false, year);
+        return;
+    }
+    BATTING_RATINGS& block = ratings.batting_ratings_overall;
+    batting_line b;
+    compute_expected_batting_stats(block, player.ratings, 550, false, b);
+    if (row.has(83)) b.at_bats = row.real(83);
+    if (row.has(84)) b.avg = row.real(84);
+    if (row.has(85)) b.doubles = row.real(85);
+    if (row.has(86)) b.triples = row.real(86);
+    if (row.has(87)) b.home_runs = row.real(87);
+    if (row.has(88)) b.walks = row.real(88);
+    if (row.has(89)) b.strikeouts = row.real(89);
+    if (row.has(90)) b.hit_by_pitch = row.real(90);
+    if (!use) return;
+    b.avg *= f.avg;
+    b.hits *= f.avg;
+    b.babip *= f.avg;
+    b.doubles *= f.xbh;
+    b.triples *= f.xbh;
+    b.home_runs *= f.hr;
+    b.walks *= f.bb;
+    b.strikeouts /= f.k;
+    b.hit_by_pitch *= f.hbp;
+    compute_batting_ratings_from_stats(b, block);
+}
+
+// Stuff against left- and right-handed batters from his stuff and the split ratio.
+void apply_stuff_split(PLAYER& player) {
+    RATING_SET& r = player.ratings.true_ratings;
+    const double split = player.ratings.split_ratios.stuff;
+    const double left = r.pitching_ratings_overall.stuff /
+                        (player.throws == 2 ? split * 0.75 + 0.25 : split * 0.55 + 0.45);
+    const auto rating = [](double value) -> uint8_t {
+        const double rounded = std::round(value);
+        return static_cast<uint8_t>(rounded < 1 ? 1 : rounded > 255 ? 255 : rounded);
+    };
+    if (!std::isfinite(left)) return;
+    r.pitching_ratings_vsl.stuff = rating(left);
+    r.pitching_ratings_vsr.stuff = rating(left * split);
+}
+
+void apply_player_row(DATABASE& database, PLAYER& player, const ROW& row, LEAGUE* top, LEAGUE*& rules) {
+    if (row.text(1) == std::string("1")) {
+        database.delete_player(&player);
+    } else if (const int64_t team_id = row.number(2); team_id != 0) {
+        TEAM* team = database.get_team(static_cast<int32_t>(team_id));
+        if (team != nullptr && team->inactive == 0 && team->allstar_team == 0 && team->put_player_on_roster(player)) {
+            LEAGUE* league = database.get_league(player.league_id);
+            if (league != nullptr) rules = league->parent_league_id != 0 ? database.get_parent_league(league->league_id) : league;
+        }
+    } else {
+        rules = top;
+        player.contract = PLAYER_CONTRACT();
+        player.contract_extension = PLAYER_CONTRACT();
+    }
+    apply_names(player, row, 4);
+    if (row.has(7)) hold(player.roster_uniform_number, row.number(7));
+    apply_birth_date(database, player, row, 8, 9, 10);
+    apply_origin(database, player, row, 11, 13);
+    if (row.has(15)) hold(player.facial_type, row.number(15));
+    if (row.has(16)) hold(player.height, row.number(16));
+    if (row.has(17)) hold(player.weight, row.number(17));
+    if (row.has(18)) {
+        hold(player.bats, row.number(18));
+        if (player.bats < 1 || player.bats > 3) player.bats = 1;
+    }
+    if (row.has(19)) {
+        hold(player.throws, row.number(19));
+        if (player.throws < 1 || player.throws > 2) player.throws = 1;
+    }
+    if (row.has(20)) {
+        const int64_t position = row.number(20);
+        if (position > 10) {
+            hold(player.role, position);
+            player.position = 1;
+        } else {
+            hold(player.position, position);
+        }
+        if (player.position == 1 && player.role == 0) player.role = 12;
+        if (player.position != 1) player.role = 0;
+    }
+    const int32_t days_a_year = rules != nullptr ? rules->rules_min_service_days : 0;
+    if (row.has(21)) {
+        hold(player.mlb_service_days, row.number(21));
+        if (row.has(22) && days_a_year != 0) hold(player.mlb_service_years, player.mlb_service_days / days_a_year);
+    }
+    if (row.has(22)) {
+        hold(player.secondary_service_days, row.number(22));
+        if (row.has(23) && days_a_year != 0)
+            hold(player.secondary_service_years, player.secondary_service_days / days_a_year);
+    }
+    if (row.has(23)) hold(player.pro_service_years, row.number(23));
+    if (row.has(24)) hold(player.options_used, row.number(24));
+    const auto& columns = player_number_columns();
+    for (const PLAYER_NUMBER_COLUMN& column : columns) {
+        if (column.column > 80) break;
+        if (row.has(column.column)) column.set(player, row.number(column.column));
+    }
+    apply_expected_stats(database, player, row);
+    apply_contracts(database, player, row, top);
+    for (const PLAYER_NUMBER_COLUMN& column : columns) {
+        if (column.column <= 80) continue;
+        if (column.column == 113 && developer_tools_enabled()) {
+            if (row.number(113) == 500) {
+                player.personality_play_for_winner = 80;
+                player.draft_eligible = 1;
+                const auto* first = database.world != nullptr ? database.world->leagues.get_as<LEAGUE>(0) : nullptr;
+                player.draft_league_id = first != nullptr ? first->league_id : 0;
+                player.free_agent = 1;
+            } else {
+                column.set(player, row.number(113));
+            }
+            continue;
+        }
+        if (row.has(column.column)) column.set(player, row.number(column.column));
+    }
+    if (row.has(118)) player.ratings.split_ratios.stuff = row.real(118);
+
+    RATING_SET& r = player.ratings.true_ratings;
+    const PLAYER_PROFILE profile = player.get_rating_profile();
+    if (player.position == 1) {
+        if (r.pitching_ratings_overall.stuff > r.pitching_ratings_talent.stuff)
+            r.pitching_ratings_overall.stuff = r.pitching_ratings_talent.stuff;
+        choose_pitch_repertoire(player.ratings, profile, r.pitching_ratings_pitches_talent, false, 0, false,
+                                r.pitching_ratings_talent.stuff);
+        choose_pitch_repertoire(player.ratings, profile, r.pitching_ratings_pitches, false, 0, false,
+                                r.pitching_ratings_overall.stuff);
+        apply_stuff_split(player);
+    }
+    player.best_position_cache = 0;
+    player.store_split_ratios(false);
+    player.apply_split_ratios();
+    if (player.age > 27) {
+        r.batting_ratings_talent = r.batting_ratings_overall;
+        r.pitching_ratings_pitches_talent = r.pitching_ratings_pitches;
+    }
+    player.show_true_ratings();
+    player.compute_values(nullptr, nullptr, false, false);
+    player.ratings.initial_talent.pitching = r.pitching_ratings_talent;
+    player.ratings.initial_talent.pitches = r.pitching_ratings_pitches_talent;
+    player.ratings.initial_talent.batting = r.batting_ratings_talent;
+    repair_statistics_leagues(database, player, top != nullptr ? top->league_id : 0);
+}
+
+void apply_coach_row(DATABASE& database, const ROW& row, LEAGUE* top) {
+    const auto id = static_cast<int32_t>(row.number(0));
+    const int64_t preferred = row.number(17);
+    if (id <= 0 || preferred == 9) return;
+    COACH* coach = nullptr;
+    if (id <= database.coaches.get_count()) {
+        coach = database.coaches.get_as<COACH>(id - 1);
+        if (coach != nullptr && coach->deleted != 0) coach->deleted = 0;
+    } else {
+        while (database.coaches.get_count() < id) {
+            std::unique_ptr<COACH> made = create_random_coach(database, static_cast<int32_t>(preferred), top, false, false, nullptr);
+            if (made == nullptr) return;
+            coach = made.release();
+            database.coaches.add(static_cast<PERSON*>(coach));
+            coach->id = database.coaches.get_count();
+            if (coach->id != id) coach->deleted = 1;
+        }
+    }
+    if (coach == nullptr) return;
+    TEAM* current = database.get_team(coach->team_id);
+    if (row.text(1) == std::string("1")) {
+        coach->deleted = 1;
+        if (current != nullptr) current->release_coach(*coach, false);
+        return;
+    }
+    apply_names(*coach, row, 4);
+    apply_birth_date(database, *coach, row, 7, 8, 9);
+    apply_origin(database, *coach, row, 10, 12);
+    if (row.has(14)) hold(coach->facial_type, row.number(14));
+    if (row.has(15)) hold(coach->height, row.number(15));
+    if (row.has(16)) hold(coach->weight, row.number(16));
+    if (row.has(17)) hold(coach->position, row.number(17));
+    if (row.has(19)) hold(coach->experience, row.number(19));
+    int16_t* ratings[] = {&coach->handle_players,  &coach->handle_rookies, &coach->handle_veterans,
+                          &coach->heal_arms,        &coach->heal_back,      &coach->heal_legs,
+                          &coach->heal_other,       &coach->heal_rest,      &coach->scout_amateur_preference,
+                          &coach->scout_major,      &coach->scout_minor,    &coach->scout_amateur,
+                          &coach->scout_international, &coach->teach_fielding, &coach->teach_hitting,
+                          &coach->teach_pitching};
+    for (int32_t i = 0; i < 16; ++i)
+        if (row.has(20 + i)) hold(*ratings[i], row.number(20 + i));
+    if (row.has(36)) hold(coach->contract_salary, row.number(36));
+    if (row.has(37)) hold(coach->contract_years, row.number(37));
+    coach->compute_job_values(database);
+    if (current != nullptr) current->release_coach(*coach, false);
+    const auto team_id = static_cast<int32_t>(row.number(2));
+    TEAM* team = team_id != 0 ? database.get_team(team_id) : nullptr;
+    if (team != nullptr && team->inactive == 0)
+        team->hire_coach(*coach, static_cast<int32_t>(row.number(18)), coach->contract_salary, coach->contract_years);
+}
+
+bool has_season_lines(const PLAYER& player) {
+    return player.season_batting_lines.get_count() > 0 || player.season_pitching_lines.get_count() > 0;
+}
+
+}  // namespace
+
+void make_free_agent_everywhere(DATABASE& database, PLAYER& player) {
+    if (player.stats_loaded == 0) database.load_retired_player(&player);
+    for (int32_t i = 0; i < database.teams.get_count(); ++i) {
+        auto* team = database.teams.get_as<TEAM>(i);
+        if (team != nullptr) team->remove_player_id_from_all_lists(player.id);
+    }
+    // His picture wears his club's uniform: it is drawn again.
+    if (player.team_id != 0 && player.face != nullptr) player.face->needs_regeneration = 1;
+    if (player.team_id != 0) player.last_team_id = player.team_id;
+    if (player.league_id != 0) player.last_league_id = player.league_id;
+    if (player.organization_id != 0) player.last_organization_id = player.organization_id;
+    player.team_id = 0;
+    player.league_id = 0;
+    player.organization_id = 0;
+    player.free_agent = 1;
+    player.is_active = 0;
+    player.is_on_secondary = 0;
+    player.is_on_dl = 0;
+    player.injury_dl_left = 0;
+}
+
+void clear_game_records(PLAYER& player) {
+    ptrarray_delete_all<BASIC_BATTING_STATS>(player.game_batting_lines);
+    ptrarray_delete_all<BASIC_PITCHING_STATS>(player.game_pitching_lines);
+    ptrarray_delete_all<INDIVIDUAL_BATTING_STATS>(player.individual_batting_lines);
+    ptrarray_delete_all<SHORT_BATTING_STATS>(player.at_bats);
+}
+
+void repair_statistics_leagues(DATABASE& database, PLAYER& player, int32_t league_id) {
+    const auto repair = [&](const PTRARRAY& lines, auto* kind) {
+        using LINE = std::remove_pointer_t<decltype(kind)>;
+        for (int32_t i = 0; i < lines.get_count(); ++i) {
+            auto* line = lines.get_as<LINE>(i);
+            if (line != nullptr && database.get_league(line->league_id) == nullptr) line->league_id = league_id;
+        }
+    };
+    repair(player.season_batting_lines, static_cast<BASIC_BATTING_STATS*>(nullptr));
+    repair(player.season_pitching_lines, static_cast<BASIC_PITCHING_STATS*>(nullptr));
+    repair(player.season_fielding_lines, static_cast<BASIC_FIELDING_STATS*>(nullptr));
+}
+
+bool import_db(DATABASE& database) {
+    FOLDER folder;
+    if (!enter_import_export_folder(database, folder)) {
+        error_msgbox("DATABASE::export_db - Could not open import_export folder");
+        return false;
+    }
+    UI_SERVICES& ui = ui_services();
+    // Everything is read, and the statistics files looked for, before the world changes.
+    ROWS players;
+    ROWS coaches;
+    ui.show_progress_dialog("Please wait...", "Reading Players", 0, false);
+    const bool read = players.read(folder, PLAYERS_CSV) && coaches.read(folder, COACHES_CSV) &&
+                      folder.file_exists(BATTING_STATS_FILE) && folder.file_exists(PITCHING_STATS_FILE) &&
+                      folder.file_exists(FIELDING_STATS_FILE);
+    ui.close_progress_dialog();
+    if (!read || database.world == nullptr) return false;
+
+    LEAGUE* top = database.get_top_league();
+    {
+        LOGS_SUSPENDED suspended(database);
+        const int32_t listed = database.players.get_count();
+        std::vector<uint8_t> not_in_file(static_cast<size_t>(listed), 0);
+        for (int32_t i = 0; i < listed; ++i) {
+            auto* player = database.players.get_as<PLAYER>(i);
+            if (player == nullptr) continue;
+            not_in_file[static_cast<size_t>(i)] = player->retired == 0 && player->deleted == 0 ? 1 : 0;
+            player->draft_league_id = 0;
+        }
+        // Every team emptied: its players free agents who keep their contracts.
+        for (int32_t i = 0; i < listed; ++i) {
+            auto* player = database.players.get_as<PLAYER>(i);
+            if (player == nullptr || player->deleted != 0 || player->retired != 0) continue;
+            if (player->team_id == 0 && player->organization_id == 0) continue;
+            TEAM* team = database.get_team(player->team_id);
+            if (team != nullptr) team->make_player_free_agent(*player, false, false);
+            make_free_agent_everywhere(database, *player);
+        }
+
+        ui.show_progress_dialog("Please wait...", "Importing Players", static_cast<int32_t>(players.rows.size() / 50),
+                                false);
+        LEAGUE* rules = top;
+        for (size_t i = 0; i < players.rows.size(); ++i) {
+            const ROW row{*players.rows[i]};
+            if (i % 50 == 0) ui.step_progress_dialog();
+            add_to_log_file("DB_IMPORT", row.text(0), false);
+            PLAYER* player = player_of_row(database, static_cast<int32_t>(row.number(0)),
+                                           static_cast<int32_t>(row.number(20)), top);
+            if (player == nullptr) continue;
+            if (player->id <= listed) not_in_file[static_cast<size_t>(player->id - 1)] = 0;
+            player->draft_league_id = 0;
+            make_free_agent_everywhere(database, *player);
+            apply_player_row(database, *player, row, top, rules);
+        }
+        // The association's report of every player in play: kept in his grade history, or made.
+        for (int32_t i = 0; i < database.players.get_count(); ++i) {
+            auto* player = database.players.get_as<PLAYER>(i);
+            if (player != nullptr && player->retired == 0 && player->deleted == 0) scout_for_association(database, *player);
+        }
+        ui.close_progress_dialog();
+
+        for (int32_t i = 0; i < database.players.get_count(); ++i) {
+            auto* player = database.players.get_as<PLAYER>(i);
+            if (player == nullptr) continue;
+            clear_game_records(*player);
+            if (i >= listed || not_in_file[static_cast<size_t>(i)] == 0) continue;
+            if (has_season_lines(*player)) {
+                player->retire();
+            } else {
+                database.delete_player(player);
+            }
+        }
+
+        ui.show_progress_dialog("Please wait...", "Importing Coaches", static_cast<int32_t>(coaches.rows.size() / 50),
+                                false);
+        for (size_t i = 0; i < coaches.rows.size(); ++i) {
+            if (i % 50 == 0) ui.step_progress_dialog();
+            apply_coach_row(database, ROW{*coaches.rows[i]}, top);
+        }
+        ui.close_progress_dialog();
+
+        for (int32_t i = 0; i < database.world->leagues.get_count(); ++i) {
+            auto* league = database.world->leagues.get_as<LEAGUE>(i);
+            if (league != nullptr && league->deleted == 0) compute_league_average_ratings(*league);
+        }
+        // The active and 40-man rosters and the depth charts come from the roster routine, not the file.
+        WORLD_DAY(database).run_roster_management_for_all_teams(0);
+    }
+    return import_stats_text_files(database, false).find("COMPLETE") != std::string::npos;
+}

@@ -1,0 +1,25 @@
+// Reading the roster editor's edited "players.csv" and "coaches.csv" back into the loaded world.
+#pragma once
+
+#include <cstdint>
+
+class DATABASE;
+class PLAYER;
+
+// Rebuilds the rosters from the two files of the league's "import_export" folder: every team is emptied,
+// each line sets a player's or coach's fields, places him on the team it names or leaves him a free agent,
+// and creates or deletes records by id; players the file does not name retire (deleted without season
+// lines); then the statistics files are imported and the roster routine fills every team's active and
+// 40-man rosters and depth charts. Both files are read and the statistics files looked for before anything
+// changes: a missing one gives false and an unchanged world. Changes the world in memory only.
+bool import_db(DATABASE& database);
+
+// Takes the player off every list and depth chart of every team and makes him a free agent who remembers
+// his team, league and organisation as his last ones (a retired player held on disk is read in first).
+void make_free_agent_everywhere(DATABASE& database, PLAYER& player);
+
+// Deletes the player's game-level statistics records (game lines, individual batting lines, at-bats).
+void clear_game_records(PLAYER& player);
+
+// Sets the league of each of the player's season lines that names no existing league to the league given.
+void repair_statistics_leagues(DATABASE& database, PLAYER& player, int32_t league_id);

@@ -1,0 +1,238 @@
+// The roster import: an unchanged export comes back as it was; each kind of edit of players.csv and
+// coaches.csv does what it says; a file that is missing changes nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "../exchange_world.h"
+#include "database/csv_line.h"
+#include "model/player/player.h"
+#include "model/staff/coach.h"
+#include "reports/exchange/csv_export.h"
+#include "reports/exchange/roster_import.h"
+#include "reports/exchange/stats_text_files.h"
+
+namespace {
+
+using exchange_test::fields_of;
+using exchange_test::import_export_path;
+using exchange_test::lines_of;
+using exchange_test::played_database;
+using exchange_test::played_world;
+
+// The fields of one line joined again in the files' form.
+std::string joined(const std::vector<std::string>& fields) {
+    std::string line;
+    for (size_t i = 0; i < fields.size(); ++i) line += (i > 0 ? "," : "") + fields[i];
+    return line;
+}
+
+// Where every player stands: team, organisation, deleted and retired flags.
+std::vector<std::string> standing(DATABASE& database) {
+    std::vector<std::string> out;
+    for (int32_t i = 0; i < database.players.get_count(); ++i) {
+        const auto* p = database.players.get_as<PLAYER>(i);
+        out.push_back(std::to_string(p->team_id) + "/" + std::to_string(p->organization_id) + "/" +
+                      std::to_string(p->deleted) + "/" + std::to_string(p->retired));
+    }
+    return out;
+}
+
+class RosterImport : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(played_world().ready()); }
+    std::string path(const char* name) { return import_export_path(database) + "/" + name; }
+    PLAYER& player(int32_t id) { return *database.players.get_as<PLAYER>(id - 1); }
+    // The first player the test may use for one case: on a team or not, pitcher or not, not yet taken.
+    PLAYER* pick(bool on_team, int32_t position, std::vector<int32_t>& taken, bool with_lines = true) {
+        for (int32_t i = 0; i < database.players.get_count(); ++i) {
+            auto* p = database.players.get_as<PLAYER>(i);
+            const bool lines = p->season_batting_lines.get_count() > 0 || p->season_pitching_lines.get_count() > 0;
+            if (p->deleted != 0 || p->retired != 0 || p->draft_eligible != 0 || p->hidden != 0) continue;
+            if ((p->team_id != 0) != on_team || (position != 0 && (p->position == 1) != (position == 1))) continue;
+            if (lines != with_lines || std::find(taken.begin(), taken.end(), p->id) != taken.end()) continue;
+            taken.push_back(p->id);
+            return p;
+        }
+        return nullptr;
+    }
+    DATABASE& database = played_database();
+};
+
+TEST_F(RosterImport, AnUnchangedExportPutsEveryPlayerBackOnHisTeam) {
+    PLAYER* retired = exchange_test::retired_on_disk(database);
+    ASSERT_NE(retired, nullptr);
+    database.load_retired_player(retired);
+    const PLAYER_RATINGS retired_ratings = retired->ratings;
+    // The organisation of each player: the roster routine may move him between its teams afterwards.
+    std::map<int32_t, int32_t> teams;
+    for (int32_t i = 0; i < database.players.get_count(); ++i) {
+        const auto* p = database.players.get_as<PLAYER>(i);
+        if (p->deleted == 0 && p->retired == 0) teams[p->id] = p->organization_id;
+    }
+    const int32_t count = database.players.get_count();
+    ASSERT_TRUE(export_db(database));
+    ASSERT_TRUE(import_db(database));
+
+    EXPECT_EQ(database.players.get_count(), count);
+    int32_t moved = 0;
+    for (const auto& [id, team] : teams) {
+        EXPECT_EQ(player(id).deleted, 0) << id;
+        if (player(id).organization_id != team && moved++ < 5)
+            ADD_FAILURE() << "player " << id << " in organisation " << player(id).organization_id << " not " << team;
+    }
+    EXPECT_EQ(retired->retired, 1);
+    EXPECT_TRUE(retired->ratings.true_ratings.batting_ratings_overall ==
+                retired_ratings.true_ratings.batting_ratings_overall);
+    EXPECT_EQ(farm_world::find_misplaced_players(database), "");
+    // Every player in play has the association's report.
+    int32_t unscouted = 0;
+    for (const auto& [id, team] : teams) unscouted += database.find_scouting_report(-1, id) == nullptr ? 1 : 0;
+    EXPECT_EQ(unscouted, 0);
+    EXPECT_EQ(database.text_logs_suspended, 0);
+}
+
+TEST_F(RosterImport, EachEditOfALineDoesWhatItSays) {
+    ASSERT_TRUE(export_db(database));
+    std::vector<std::string> lines = lines_of(test_support::read_file(path(PLAYERS_CSV)));
+    std::map<int32_t, size_t> line_of;
+    for (size_t i = 1; i < lines.size(); ++i) line_of[std::stoi(lines[i])] = i;
+    std::vector<int32_t> taken;
+    PLAYER* gone = pick(true, 0, taken);
+    PLAYER* reliever = pick(true, 2, taken);
+    PLAYER* pitcher = pick(true, 1, taken);
+    PLAYER* late = pick(true, 2, taken);
+    PLAYER* leap = pick(true, 2, taken);
+    PLAYER* strong = pick(true, 2, taken);
+    PLAYER* signed_up = pick(true, 2, taken);
+    PLAYER* idle = pick(false, 0, taken);
+    PLAYER* lost = pick(true, 2, taken);
+    PLAYER* retiring = pick(true, 0, taken);
+    PLAYER* vanishing = pick(false, 0, taken, false);
+    for (PLAYER* p : {gone, reliever, pitcher, late, leap, strong, signed_up, idle, lost, retiring, vanishing})
+        ASSERT_NE(p, nullptr);
+    signed_up->contract.current_year = 0;
+    const auto edit = [&](PLAYER* p, const std::vector<std::pair<int32_t, std::string>>& changes) {
+        std::vector<std::string> fields = fields_of(lines[line_of.at(p->id)]);
+        for (const auto& [column, value] : changes) fields[static_cast<size_t>(column)] = value;
+        lines[line_of.at(p->id)] = joined(fields);
+    };
+    const std::vector<std::string> none(10, "0");
+    edit(gone, {{1, "1"}});
+    edit(reliever, {{20, "12"}});
+    edit(pitcher, {{20, "3"}});
+    edit(late, {{20, "1"}, {9, "13"}});
+    edit(leap, {{8, "30"}, {9, "2"}, {10, "1990"}});
+    edit(strong, {{45, "300"}});
+    // (A salary above the league minimum: the roster routine lifts an active player's salary to it.)
+    edit(signed_up, {{91, "1000000"}, {92, "0"}, {93, "0"}, {94, "0"}, {95, "0"}, {96, "0"}, {97, "0"}, {98, "0"},
+                     {99, "0"}, {100, "0"}, {101, "500000"}, {102, "500000"}, {103, "0"}, {104, "0"}, {105, "0"},
+                     {106, "0"}, {107, "0"}, {108, "0"}, {109, "0"}, {110, "0"}});
+    edit(idle, {{91, "100000"}, {92, "0"}});
+    edit(lost, {{2, "999"}});
+    // Two missing from the file, an empty line, and a line two ids beyond the list.
+    lines[line_of.at(retiring->id)] = "";
+    lines[line_of.at(vanishing->id)] = "/" + lines[line_of.at(vanishing->id)];
+    const int32_t count = database.players.get_count();
+    std::vector<std::string> fresh = fields_of(lines[line_of.at(strong->id)]);
+    fresh[0] = std::to_string(count + 2);
+    fresh[4] = "Newcomer";
+    lines.push_back(joined(fresh));
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    ASSERT_TRUE(test_support::write_file(path(PLAYERS_CSV), text));
+    // An owner's row changes nothing.
+    std::vector<std::string> coach_lines = lines_of(test_support::read_file(path(COACHES_CSV)));
+    std::vector<std::string> owner = fields_of(coach_lines[1]);
+    const int32_t coach_id = std::stoi(owner[0]);
+    auto& coach = *database.coaches.get_as<COACH>(coach_id - 1);
+    const std::string coach_name = coach.get_last_name().c_str();
+    owner[17] = "9";
+    owner[4] = "Changed";
+    coach_lines[1] = joined(owner);
+    text.clear();
+    for (const std::string& line : coach_lines) text += line + "\n";
+    ASSERT_TRUE(test_support::write_file(path(COACHES_CSV), text));
+
+    ASSERT_TRUE(import_db(database));
+
+    EXPECT_EQ(gone->deleted, 1);
+    EXPECT_EQ(gone->team_id, 0);
+    EXPECT_EQ(database.players.get_count(), count + 2);
+    EXPECT_EQ(player(count + 1).deleted, 1);
+    EXPECT_EQ(player(count + 2).deleted, 0);
+    EXPECT_EQ(std::string(player(count + 2).get_last_name().c_str()), "Newcomer");
+    EXPECT_EQ(retiring->retired, 1) << "missing from the file with season lines";
+    EXPECT_EQ(vanishing->deleted, 1) << "missing from the file without season lines";
+    EXPECT_EQ(reliever->position, 1);
+    EXPECT_EQ(reliever->role, 12);
+    EXPECT_EQ(pitcher->position, 3);
+    EXPECT_EQ(pitcher->role, 0);
+    EXPECT_EQ(late->role, 12);
+    for (PLAYER* p : {late, leap}) {
+        EXPECT_EQ(p->age, 0) << p->id;
+    }
+    EXPECT_EQ(late->date_of_birth.month, 0);
+    EXPECT_EQ(leap->date_of_birth.day, 0);
+    EXPECT_EQ(strong->ratings.true_ratings.running_ratings.speed, 255);
+    const PLAYER_CONTRACT& contract = signed_up->contract;
+    EXPECT_EQ(contract.years, 1);
+    EXPECT_EQ(contract.salary[0], 1000000);
+    EXPECT_EQ(contract.is_major, 1);
+    EXPECT_EQ(contract.contract_league_id, signed_up->league_id);
+    EXPECT_EQ(contract.season_year, database.get_league_season_year(signed_up->league_id));
+    EXPECT_EQ(signed_up->contract_extension.years, 2);
+    EXPECT_EQ(signed_up->contract_extension.season_year, contract.season_year);
+    EXPECT_EQ(idle->contract.years, 0) << "a free agent gets no contract";
+    EXPECT_EQ(idle->contract_extension.years, 0);
+    EXPECT_EQ(lost->team_id, 0) << "no team 999";
+    EXPECT_EQ(lost->free_agent, 1);
+    EXPECT_EQ(std::string(coach.get_last_name().c_str()), coach_name);
+}
+
+// Id 2498 is one id like every other: an unchanged import keeps its record and what it holds.
+TEST_F(RosterImport, ThePlayerWithId2498KeepsHisRecord) {
+    ASSERT_TRUE(export_db(database));
+    std::vector<std::string> lines = lines_of(test_support::read_file(path(PLAYERS_CSV)));
+    std::vector<std::string> keeper = fields_of(lines.back());
+    keeper[0] = "2498";
+    keeper[4] = "Keeper";
+    lines.push_back(joined(keeper));
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    ASSERT_TRUE(test_support::write_file(path(PLAYERS_CSV), text));
+    ASSERT_TRUE(import_db(database));
+    ASSERT_EQ(database.players.get_count(), 2498);
+    PLAYER* record = &player(2498);
+    const PLAYER_RATINGS ratings = record->ratings;
+
+    ASSERT_TRUE(export_db(database));
+    ASSERT_TRUE(import_db(database));
+    EXPECT_EQ(&player(2498), record);
+    EXPECT_EQ(std::string(record->get_last_name().c_str()), "Keeper");
+    EXPECT_EQ(record->deleted, 0);
+    EXPECT_TRUE(record->ratings.true_ratings.batting_ratings_overall == ratings.true_ratings.batting_ratings_overall);
+}
+
+TEST_F(RosterImport, AMissingFileChangesNothing) {
+    ASSERT_TRUE(export_db(database));
+    // The rows say something else than the world: were they applied, the world would change.
+    std::string players = test_support::read_file(path(PLAYERS_CSV));
+    const std::string edited = std::string(players).replace(players.find("\n") + 1, 0, "1,1,0\n");
+    ASSERT_TRUE(test_support::write_file(path(PLAYERS_CSV), edited));
+    for (const char* missing : {COACHES_CSV, FIELDING_STATS_FILE}) {
+        SCOPED_TRACE(missing);
+        const std::string kept = test_support::read_file(path(missing));
+        std::filesystem::remove(path(missing));
+        const std::vector<std::string> before = standing(database);
+        EXPECT_FALSE(import_db(database));
+        EXPECT_EQ(standing(database), before);
+        EXPECT_EQ(database.text_logs_suspended, 0);
+        ASSERT_TRUE(test_support::write_file(path(missing), kept));
+    }
+}
+
+}  // namespace

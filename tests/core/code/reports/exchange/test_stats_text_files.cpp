@@ -1,0 +1,194 @@
+// The statistics text files: what the export writes, and the import replacing a named player's
+// regular-season lines of a kind while his playoff lines and every other player's lines stay.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "database/csv_line.h"
+#include "exchange_world.h"
+#include "model/player/player.h"
+#include "model/stats/statistics_lines.h"
+#include "reports/exchange/stats_text_files.h"
+
+namespace {
+
+using exchange_test::import_export_path;
+using exchange_test::played_database;
+using exchange_test::played_world;
+
+// A player's lines of one list as texts: split, year, team, league, level and the counters the files carry.
+std::vector<std::string> batting_lines(const PLAYER& player, bool playoffs) {
+    std::vector<std::string> out;
+    for (int32_t i = 0; i < player.season_batting_lines.get_count(); ++i) {
+        const auto* l = player.season_batting_lines.get_as<BASIC_BATTING_STATS>(i);
+        if ((l->split_id <= 1) == playoffs) continue;
+        out.push_back(std::to_string(l->split_id) + "/" + std::to_string(l->year) + "/" + std::to_string(l->team_id) +
+                      "/" + std::to_string(l->league_id) + "/" + std::to_string(l->level_id) + "/" +
+                      std::to_string(l->ab) + "/" + std::to_string(l->h) + "/" + std::to_string(l->hr));
+    }
+    return out;
+}
+
+int32_t count_lines(const PTRARRAY& lines) { return lines.get_count(); }
+
+class StatsTextFiles : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(played_world().ready()); }
+    std::string file(const char* name) { return import_export_path(database) + "/" + name; }
+    void write(const char* name, const std::string& text) { test_support::write_file(file(name), text); }
+    // The first player with regular-season and playoff batting lines.
+    PLAYER* playoff_batter() {
+        for (int32_t i = 0; i < database.players.get_count(); ++i) {
+            auto* player = database.players.get_as<PLAYER>(i);
+            if (player->deleted == 0 && !batting_lines(*player, true).empty() && !batting_lines(*player, false).empty())
+                return player;
+        }
+        return nullptr;
+    }
+    DATABASE& database = played_database();
+};
+
+TEST_F(StatsTextFiles, AnUnchangedRoundTripKeepsEveryLineAndWritesTheSameFilesAgain) {
+    PLAYER* batter = playoff_batter();
+    ASSERT_NE(batter, nullptr) << "the season had no playoffs";
+    const std::vector<std::string> playoffs = batting_lines(*batter, true);
+    const std::vector<std::string> season = batting_lines(*batter, false);
+    const int32_t fielding_lines = count_lines(batter->season_fielding_lines);
+
+    const std::string exported = export_stats_text_files(database, false);
+    EXPECT_EQ(exported, "Export COMPLETED to path:\n " + std::string(database.get_folder(LEAGUE_FOLDER_IMPORT_EXPORT)->get_path()));
+    const std::string files[] = {test_support::read_file(file(BATTING_STATS_FILE)),
+                                 test_support::read_file(file(PITCHING_STATS_FILE)),
+                                 test_support::read_file(file(FIELDING_STATS_FILE))};
+    EXPECT_EQ(import_stats_text_files(database, false), "Import COMPLETE!");
+
+    EXPECT_EQ(batting_lines(*batter, true), playoffs);
+    EXPECT_EQ(batting_lines(*batter, false), season);
+    EXPECT_EQ(count_lines(batter->season_fielding_lines), fielding_lines) << "playoff fielding stays apart";
+    EXPECT_EQ(export_stats_text_files(database, false), exported);
+    EXPECT_TRUE(test_support::read_file(file(BATTING_STATS_FILE)) == files[0]) << BATTING_STATS_FILE;
+    EXPECT_TRUE(test_support::read_file(file(PITCHING_STATS_FILE)) == files[1]) << PITCHING_STATS_FILE;
+    EXPECT_TRUE(test_support::read_file(file(FIELDING_STATS_FILE)) == files[2]) << FIELDING_STATS_FILE;
+
+    // The header lists the teams; every data line ends in ",eol" and has the column count of its file.
+    const size_t columns[] = {29, 47, 20};
+    for (size_t f = 0; f < 3; ++f) {
+        size_t start = 0;
+        int32_t data = 0;
+        while (start < files[f].size()) {
+            const size_t end = files[f].find('\n', start);
+            std::string line = files[f].substr(start, end - start);
+            start = end + 1;
+            if (line[0] == '/') continue;
+            ++data;
+            ASSERT_GE(line.size(), 4u);
+            EXPECT_EQ(line.substr(line.size() - 4), ",eol");
+            CSV_FIELDS fields;
+            split_csv_line(fields, line.data());
+            EXPECT_EQ(static_cast<size_t>(fields.get_count()), columns[f]) << line;
+        }
+        EXPECT_GT(data, 0);
+    }
+    EXPECT_NE(files[0].find("//1 => " + std::string(exchange_test::ODD_TEAM_NAME)), std::string::npos);
+    EXPECT_EQ(files[0].find("\r"), std::string::npos);
+}
+
+TEST_F(StatsTextFiles, ANamedPlayerGetsTheFilesRegularSeasonLinesAndNothingElseChanges) {
+    PLAYER* batter = playoff_batter();
+    ASSERT_NE(batter, nullptr);
+    PLAYER* other = nullptr;
+    for (int32_t i = 0; i < database.players.get_count() && other == nullptr; ++i) {
+        auto* player = database.players.get_as<PLAYER>(i);
+        if (player != batter && player->deleted == 0 && !batting_lines(*player, false).empty()) other = player;
+    }
+    ASSERT_NE(other, nullptr);
+    const std::vector<std::string> playoffs = batting_lines(*batter, true);
+    const std::vector<std::string> others = batting_lines(*other, false);
+    const int32_t pitching = count_lines(batter->season_pitching_lines);
+    const std::string id = std::to_string(batter->id);
+    // Two seasons for the batter, a line whose team is 0 and a blank line among them; comments only for
+    // pitching; no fielding file.
+    write(BATTING_STATS_FILE, "// comment\n" + id + ",A,B,2008,1,10,9,40,35,10,2,1,3,4,5,1,0,4,1,6,0,0,1,0,0,120,.5,,eol\n\n" +
+                                  id + ",A,B,2009,0,3,3,12,10,2,0,0,0,1,1,0,0,2,0,3,0,0,0,0,0,40,-1.5\n");
+    write(PITCHING_STATS_FILE, "//player ID, lastname\n//NOTE\n");
+    std::filesystem::remove(file(FIELDING_STATS_FILE));
+
+    const std::string result = import_stats_text_files(database, false);
+    EXPECT_EQ(result, "ERROR: Could not open file:\n " +
+                          std::string(database.get_folder(LEAGUE_FOLDER_IMPORT_EXPORT)->get_file_path(FIELDING_STATS_FILE)));
+    const std::string first_team = std::to_string(database.get_team(1)->league_id) + "/" +
+                                   std::to_string(database.get_team(1)->level);
+    EXPECT_EQ(batting_lines(*batter, false),
+              (std::vector<std::string>{"1/2008/1/" + first_team + "/35/10/3", "1/2009/0/0/1/10/2/0"}));
+    EXPECT_EQ(batting_lines(*batter, true), playoffs);
+    EXPECT_EQ(batting_lines(*other, false), others);
+    EXPECT_EQ(count_lines(batter->season_pitching_lines), pitching) << "a comment-only file changes nothing";
+    const auto* line = batter->season_batting_lines.get_as<BASIC_BATTING_STATS>(0);
+    EXPECT_DOUBLE_EQ(line->vorp, 0.5);
+    EXPECT_EQ(line->pitches_seen, 120);
+}
+
+TEST_F(StatsTextFiles, ValuesAreWrittenAndReadInTheirFileForms) {
+    PLAYER* player = playoff_batter();
+    ASSERT_NE(player, nullptr);
+    const std::string id = std::to_string(player->id);
+    // Innings 45.2, a batting value of 0.5, pitching values of 3.9 and -3.9.
+    write(BATTING_STATS_FILE, id + ",A,B,2010,1,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0.5,,eol\n");
+    std::string pitching = id + ",A,B,2010,1,10,10,5,3,0,45.2";
+    for (int32_t i = 0; i < 33; ++i) pitching += ",1";
+    write(PITCHING_STATS_FILE, pitching + ",3.9,,eol\n" + id + ",A,B,2011,1" + std::string(5, ',') + ",1.0" +
+                                   std::string(33, ',') + ",-3.9,,eol\n");
+    write(FIELDING_STATS_FILE, id + ",A,B,2010,1,6,10,10,80.1,1,1,1,1,1,0,0,0,0,,eol\n");
+    player->set_last_name("O\"Brien, Jr");
+    ASSERT_EQ(import_stats_text_files(database, false), "Import COMPLETE!");
+    const BASIC_PITCHING_STATS* pitched = nullptr;
+    for (int32_t i = 0; i < player->season_pitching_lines.get_count(); ++i) {
+        const auto* line = player->season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
+        if (line->split_id == 1 && line->year == 2010) pitched = line;
+    }
+    ASSERT_NE(pitched, nullptr);
+    EXPECT_EQ(pitched->ip, 45);
+    EXPECT_EQ(pitched->ipf, 2);
+
+    ASSERT_EQ(export_stats_text_files(database, false).rfind("Export COMPLETED", 0), 0u);
+    const std::string batting = test_support::read_file(file(BATTING_STATS_FILE));
+    const std::string pitched_text = test_support::read_file(file(PITCHING_STATS_FILE));
+    const std::string fielding = test_support::read_file(file(FIELDING_STATS_FILE));
+    const std::string name = id + ",O'Brien  Jr," + std::string(player->get_first_name().c_str()) + ",";
+    EXPECT_NE(batting.find(name + "2010,1,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,.5,"), std::string::npos);
+    EXPECT_NE(pitched_text.find(name + "2010,1,10,10,5,3,0,45.2,1,"), std::string::npos);
+    EXPECT_NE(pitched_text.find(",3," + std::string(database.get_team(1)->historical_id.c_str()) + ",eol\n"), std::string::npos);
+    EXPECT_NE(pitched_text.find(",-3," + std::string(database.get_team(1)->historical_id.c_str()) + ",eol\n"), std::string::npos);
+    EXPECT_NE(fielding.find(name + "2010,1,6,10,10,80.1,"), std::string::npos);
+}
+
+TEST_F(StatsTextFiles, HistoricalModeFindsPlayersByHistoricalIdElseByFullNameAndTeamsByNickname) {
+    auto* by_id = database.players.get_as<PLAYER>(0);
+    PLAYER* by_name = nullptr;
+    for (int32_t i = database.players.get_count() - 1; i > 0 && by_name == nullptr; --i) {
+        auto* player = database.players.get_as<PLAYER>(i);
+        if (player->deleted == 0 && player->get_last_name().get_length() > 0 &&
+            database.find_player_by_name(player->get_full_name(false)) == player)
+            by_name = player;
+    }
+    ASSERT_NE(by_name, nullptr);
+    by_id->historical_id.assign("histo01");
+    TEAM& team = *database.get_team(2);
+    const std::string nickname = team.nickname.get_length() > 0 ? team.nickname.c_str() : team.name.c_str();
+    const std::string tail = ",2010," + nickname + ",7,7,30,28,9,1,0,2,3,4,0,0,2,0,5,0,0,0,0,0,90,1.0,,eol\n";
+    write(BATTING_STATS_FILE, "histo01,X,Y" + tail + "nobody," + std::string(by_name->get_last_name().c_str()) + "," +
+                                  by_name->get_first_name().c_str() + tail);
+    write(PITCHING_STATS_FILE, "");
+    write(FIELDING_STATS_FILE, "");
+    ASSERT_EQ(import_stats_text_files(database, true), "Import COMPLETE!");
+    for (PLAYER* player : {by_id, by_name}) {
+        const std::vector<std::string> lines = batting_lines(*player, false);
+        ASSERT_EQ(lines.size(), 1u) << player->id;
+        EXPECT_EQ(lines[0], "1/2010/" + std::to_string(team.team_id) + "/" + std::to_string(team.league_id) + "/" +
+                                std::to_string(team.level) + "/28/9/2");
+    }
+}
+
+}  // namespace
