@@ -302,7 +302,9 @@ ZIRK_STRING write_history_report(const char* letter, HISTORY_REPORT_REQUEST& req
     FILE* file = folder != nullptr ? head->open_target_file(name.c_str(), *folder) : nullptr;
     if (file != nullptr) {
         TEAM* team = a.team_id > 0 ? db->get_team(a.team_id) : nullptr;
-        int32_t league_id = a.league_id;
+        // The index of every league's history is no one league's page: it takes the current league's header
+        // whichever league's pass of a report set writes it.
+        int32_t league_id = a.report_type == 52 ? -1 : a.league_id;
         if (league_id <= 0) league_id = team != nullptr ? team->league_id : gs_current_league_id;
         LEAGUE* league = db->get_league(league_id);
         SUB_LEAGUE* sub = league != nullptr ? history_sub_league(*league, a.sub_league) : nullptr;

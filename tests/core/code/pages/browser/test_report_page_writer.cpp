@@ -2,15 +2,19 @@
 // from the report folder the page belongs to; a name no maker writes shows the file as it stands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <string>
 
 #include "browser/browser_panel.h"
+#include "browser/html_document.h"
 #include "browser/report_links.h"
 #include "reports/report_makers.h"
 #include "reports/report_sets.h"
 #include "reports/settings_profile.h"
+#include "report_templates.h"
 #include "test_support.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -61,6 +65,8 @@ TEST_F(ReportPageWriterTest, AFollowedLinkWritesItsPageIntoItsReportFolder) {
 // following its link in the browser: the link's numbers carry the page's sub-league, division, season, team,
 // position group, category and accomplishment kind to the history reports.
 TEST_F(ReportPageWriterTest, AFollowedHistoryLinkRebuildsThePageTheReportSetWrote) {
+    install_report_services();
+    test_support::install_shipped_report_templates(*database_);
     {
         REPORTS_SET set;
         set.load_settings("history_links");
@@ -83,6 +89,8 @@ TEST_F(ReportPageWriterTest, AFollowedHistoryLinkRebuildsThePageTheReportSetWrot
             request.operation != "history")
             continue;
         written[name] = test_support::read_file(entry.path().string());
+        EXPECT_NE(std::string::npos, written[name].find("</html>")) << name;
+        EXPECT_EQ(std::string::npos, written[name].find("is not available yet")) << name;
     }
     // One page or more of every history kind the set writes: 52 to 87 but 54 with position group 1, which the
     // teams' page (87) replaces.
@@ -93,6 +101,22 @@ TEST_F(ReportPageWriterTest, AFollowedHistoryLinkRebuildsThePageTheReportSetWrot
         ++kinds[request.args[0]];
     }
     for (int32_t type = 52; type <= 87; ++type) EXPECT_GT(kinds[type], 0) << "no page of type " << type;
+    // The browser reads every one of them without a parse error (each would stop the page behind a box).
+    std::map<std::string, std::string> parse_errors;
+    for (const auto& [name, text] : written) {
+        HTML_PARSER parser;
+        parser.reset();
+        std::string errors;
+        parser.error_sink = [&errors](const char* title, const char* message) {
+            errors += std::string(title) + ": " + message + "\n";
+            return true;
+        };
+        ASSERT_TRUE(parser.parse(history, name));
+        if (!errors.empty()) parse_errors[std::regex_replace(name, std::regex("[0-9]+"), "N")] = errors;
+    }
+    std::string shown;
+    for (const auto& [name, errors] : parse_errors) shown += name + "\n" + errors.substr(0, 300);
+    EXPECT_TRUE(parse_errors.empty()) << shown.substr(0, 4000);
     BROWSER_NAVIGATION& nav = browser_navigation();
     int32_t rebuilt = 0;
     for (const auto& [name, text] : written) {
@@ -104,7 +128,10 @@ TEST_F(ReportPageWriterTest, AFollowedHistoryLinkRebuildsThePageTheReportSetWrot
         EXPECT_EQ(nav.name, name);
         EXPECT_EQ(std::filesystem::path(nav.folder), std::filesystem::path(history));
         const std::string again = test_support::read_file(history + "/" + name);
-        EXPECT_TRUE(again == text) << "the browser wrote another page";
+        const size_t differs = std::mismatch(text.begin(), text.end(), again.begin(), again.end()).first - text.begin();
+        EXPECT_TRUE(again == text) << "the browser wrote another page from\n"
+                                   << text.substr(differs > 80 ? differs - 80 : 0, 200) << "\nto\n"
+                                   << again.substr(differs > 80 ? differs - 80 : 0, 200);
         if (again == text) ++rebuilt;
     }
     EXPECT_EQ(rebuilt, static_cast<int32_t>(written.size()));

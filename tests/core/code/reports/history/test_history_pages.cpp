@@ -340,7 +340,7 @@ TEST_F(HistoryPagesTest, SeasonPageOfTheRunningSeason) {
     const std::string text = page(write(64, nullptr, league->league_id, 0, -1, now));
     // Two divisions make one standings line, each division led by a team without games behind.
     EXPECT_EQ(1, count_of(text, "<tr><td class=\"history_half\">"));
-    EXPECT_EQ(2, count_of(text, "<th>GB</th>"));
+    EXPECT_EQ(2, count_of(text, "<td class=\"history_th\">GB</td>"));
     EXPECT_GE(count_of(text, "<td>-</td>"), 2);
     // No award or All-Star table in the running season; 25 batting and 25 pitching boxes, four a line.
     EXPECT_EQ(std::string::npos, text.find("Award Winners"));
@@ -413,7 +413,7 @@ TEST_F(HistoryPagesTest, AwardWinnersBySeason) {
     EXPECT_EQ(4, count_of(text, "<tr class=\"g\"><td><a href=\"../history/sl_stats_") +
                      count_of(text, "<tr class=\"\"><td><a href=\"../history/sl_stats_"));
     EXPECT_EQ(3 + 2, count_of(text, "class=\"history_l g\""));
-    EXPECT_NE(text.find(std::string(league->hitter_award_name.c_str()) + "</th>"), std::string::npos);
+    EXPECT_NE(text.find(std::string(league->hitter_award_name.c_str()) + "</td>"), std::string::npos);
     // The custom award: a season without a winner keeps its line.
     const std::string custom = page(write(74, nullptr, league->league_id, 1));
     EXPECT_EQ(4, count_of(custom, "../history/sl_stats_"));
@@ -521,7 +521,7 @@ TEST_F(HistoryPagesTest, TopListsOfOneCategory) {
     // The hint and the category's caption head the page.
     const std::string text = page(write(55, nullptr, L, -1, -1, -1, 0, 114));
     EXPECT_NE(text.find("* Indicates Hall of Fame, # indicates active Player"), std::string::npos);
-    EXPECT_NE(text.find("<th>HR</th>"), std::string::npos);
+    EXPECT_NE(text.find("<td class=\"history_th\">HR</td>"), std::string::npos);
     EXPECT_NE(text.find("Home Runs"), std::string::npos);
 }
 
