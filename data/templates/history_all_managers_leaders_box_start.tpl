@@ -1,2 +1,2 @@
 <table class="history_leaders">
-<tr class="history_head"><th class="history_l" colspan="2">[%Title]</th></tr>
+<tr class="history_head"><td class="history_th history_l" colspan="2">[%Title]</td></tr>

@@ -1,2 +1,2 @@
 <table class="history_table">
-<tr class="history_head"><th>Letter</th><th class="history_l">Most valuable players</th></tr>
+<tr class="history_head"><td class="history_th">Letter</td><td class="history_th history_l">Most valuable players</td></tr>

@@ -1,1 +1,1 @@
-<tr class="history_head"><th class="history_l" colspan="2">[%Title]</th><th>Seasons</th><th>Record</th><th>PCT</th><th>Playoffs</th><th>Champion</th><th class="history_l">Other Names</th></tr>
+<tr class="history_head"><td class="history_th history_l" colspan="2">[%Title]</td><td class="history_th">Seasons</td><td class="history_th">Record</td><td class="history_th">PCT</td><td class="history_th">Playoffs</td><td class="history_th">Champion</td><td class="history_th history_l">Other Names</td></tr>

@@ -1,1 +1,1 @@
-<tr class="history_head"><th class="history_l" colspan="15">[%Title]</th></tr>
+<tr class="history_head"><td class="history_th history_l" colspan="15">[%Title]</td></tr>

@@ -1,1 +1,1 @@
-<tr class="history_head"><th class="history_l">League</th><th>Level</th><th>Seasons</th><th class="history_l">Parent League</th></tr>
+<tr class="history_head"><td class="history_th history_l">League</td><td class="history_th">Level</td><td class="history_th">Seasons</td><td class="history_th history_l">Parent League</td></tr>

@@ -1,2 +1,2 @@
 <table class="history_table" data-league="[%LEAGUE_ID]" data-group="[%TYPE]" data-category="[%STATS]">
-<tr class="history_head"><th>Rank</th><th class="history_l">Player</th><th>[%SEASONUPPER]</th><th>[%STATSTEXT]</th></tr>
+<tr class="history_head"><td class="history_th">Rank</td><td class="history_th history_l">Player</td><td class="history_th">[%SEASONUPPER]</td><td class="history_th">[%STATSTEXT]</td></tr>

@@ -2,4 +2,4 @@
 <tr><td>[%SUB_MENU]</td></tr>
 </table>
 <table class="history_table">
-<tr class="history_head"><th class="history_l">Player</th><th class="history_l">Date</th><th class="history_[%ALIGN]">[%VALUE_CAPTION]</th></tr>
+<tr class="history_head"><td class="history_th history_l">Player</td><td class="history_th history_l">Date</td><td class="history_th history_[%ALIGN]">[%VALUE_CAPTION]</td></tr>

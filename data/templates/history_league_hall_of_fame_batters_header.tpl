@@ -1,3 +1,3 @@
 <h3 class="history_caption">Batters</h3>
 <table class="history_table">
-<tr class="history_head"><th class="history_l">Player</th><th>Seasons</th><th>G</th><th>AB</th><th>R</th><th>H</th><th>2B</th><th>3B</th><th>HR</th><th>RBI</th><th>SB</th><th>CS</th><th>BB</th><th>SO</th><th>AVG</th><th>OBP</th><th>SLG</th><th>OPS</th><th>VORP</th></tr>
+<tr class="history_head"><td class="history_th history_l">Player</td><td class="history_th">Seasons</td><td class="history_th">G</td><td class="history_th">AB</td><td class="history_th">R</td><td class="history_th">H</td><td class="history_th">2B</td><td class="history_th">3B</td><td class="history_th">HR</td><td class="history_th">RBI</td><td class="history_th">SB</td><td class="history_th">CS</td><td class="history_th">BB</td><td class="history_th">SO</td><td class="history_th">AVG</td><td class="history_th">OBP</td><td class="history_th">SLG</td><td class="history_th">OPS</td><td class="history_th">VORP</td></tr>

@@ -1,3 +1,3 @@
 <h3 class="history_caption">Pitchers</h3>
 <table class="history_table">
-<tr class="history_head"><th class="history_l">Player</th><th>Seasons</th><th>W</th><th>L</th><th>PCT</th><th>ERA</th><th>G</th><th>CG</th><th>SHO</th><th>SV</th><th>IP</th><th>H</th><th>ER</th><th>BB</th><th>SO</th><th>VORP</th></tr>
+<tr class="history_head"><td class="history_th history_l">Player</td><td class="history_th">Seasons</td><td class="history_th">W</td><td class="history_th">L</td><td class="history_th">PCT</td><td class="history_th">ERA</td><td class="history_th">G</td><td class="history_th">CG</td><td class="history_th">SHO</td><td class="history_th">SV</td><td class="history_th">IP</td><td class="history_th">H</td><td class="history_th">ER</td><td class="history_th">BB</td><td class="history_th">SO</td><td class="history_th">VORP</td></tr>

@@ -1,1 +1,1 @@
-<tr class="history_head"><th>Year</th><th class="history_l">League</th><th>AVG</th><th>ERA</th><th class="history_l">Champion</th></tr>
+<tr class="history_head"><td class="history_th">Year</td><td class="history_th history_l">League</td><td class="history_th">AVG</td><td class="history_th">ERA</td><td class="history_th history_l">Champion</td></tr>

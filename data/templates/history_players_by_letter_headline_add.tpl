@@ -1,1 +1,1 @@
-<tr class="history_head"><th class="history_l">Player</th><th>Seasons</th><th>AVG</th><th>HR</th><th>RBI</th><th>W</th><th>L</th><th>SV</th><th>ERA</th><th>K</th></tr>
+<tr class="history_head"><td class="history_th history_l">Player</td><td class="history_th">Seasons</td><td class="history_th">AVG</td><td class="history_th">HR</td><td class="history_th">RBI</td><td class="history_th">W</td><td class="history_th">L</td><td class="history_th">SV</td><td class="history_th">ERA</td><td class="history_th">K</td></tr>

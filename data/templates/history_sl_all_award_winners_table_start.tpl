@@ -1,2 +1,2 @@
 <table class="history_table">
-<tr class="history_head"><th>Year</th><th class="history_l">League</th><th class="history_l">[%MostValuablePlayer]</th><th class="history_l">[%MostValuablePitcher]</th><th class="history_l">[%RookieoftheYear]</th></tr>
+<tr class="history_head"><td class="history_th">Year</td><td class="history_th history_l">League</td><td class="history_th history_l">[%MostValuablePlayer]</td><td class="history_th history_l">[%MostValuablePitcher]</td><td class="history_th history_l">[%RookieoftheYear]</td></tr>

@@ -1,3 +1,3 @@
 <h3 class="history_caption">Team Batting</h3>
 <table class="history_table">
-<tr class="history_head"><th class="history_l">Team</th><th>R/G</th><th>R</th><th>G</th><th>AB</th><th>H</th><th>2B</th><th>3B</th><th>HR</th><th>BB</th><th>SO</th><th>SB</th><th>AVG</th><th>OBP</th><th>SLG</th><th>OPS</th></tr>
+<tr class="history_head"><td class="history_th history_l">Team</td><td class="history_th">R/G</td><td class="history_th">R</td><td class="history_th">G</td><td class="history_th">AB</td><td class="history_th">H</td><td class="history_th">2B</td><td class="history_th">3B</td><td class="history_th">HR</td><td class="history_th">BB</td><td class="history_th">SO</td><td class="history_th">SB</td><td class="history_th">AVG</td><td class="history_th">OBP</td><td class="history_th">SLG</td><td class="history_th">OPS</td></tr>

@@ -1,2 +1,2 @@
 <table class="history_table">
-<tr class="history_head"><th>Year</th><th class="history_l">League</th><th class="history_l">[%CustomPlayer]</th></tr>
+<tr class="history_head"><td class="history_th">Year</td><td class="history_th history_l">League</td><td class="history_th history_l">[%CustomPlayer]</td></tr>

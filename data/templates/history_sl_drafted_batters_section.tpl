@@ -1,1 +1,1 @@
-<tr><th class="history_l history_caption" colspan="20">[%Position]</th></tr>
+<tr><td class="history_th history_l history_caption" colspan="20">[%Position]</td></tr>

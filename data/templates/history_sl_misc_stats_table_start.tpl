@@ -1,3 +1,3 @@
 <h3 class="history_caption">Miscellaneous</h3>
 <table class="history_table">
-<tr class="history_head"><th class="history_l">Team</th><th>Exp W</th><th>Exp L</th><th>Diff</th><th>All-Stars</th><th>All-Stars to date</th><th>Batter Awards</th><th>Pitcher Awards</th><th>Rookie Awards</th><th>Fielding Awards</th><th>Attendance</th><th>Payroll</th><th>Balance</th></tr>
+<tr class="history_head"><td class="history_th history_l">Team</td><td class="history_th">Exp W</td><td class="history_th">Exp L</td><td class="history_th">Diff</td><td class="history_th">All-Stars</td><td class="history_th">All-Stars to date</td><td class="history_th">Batter Awards</td><td class="history_th">Pitcher Awards</td><td class="history_th">Rookie Awards</td><td class="history_th">Fielding Awards</td><td class="history_th">Attendance</td><td class="history_th">Payroll</td><td class="history_th">Balance</td></tr>

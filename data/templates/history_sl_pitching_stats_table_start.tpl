@@ -1,3 +1,3 @@
 <h3 class="history_caption">Team Pitching</h3>
 <table class="history_table">
-<tr class="history_head"><th class="history_l">Team</th><th>RA/G</th><th>R</th><th>G</th><th>CG</th><th>SHO</th><th>SV</th><th>ERA</th><th>IP</th><th>H</th><th>HR</th><th>BB</th><th>SO</th><th>WHIP</th><th>OAVG</th><th>BABIP</th></tr>
+<tr class="history_head"><td class="history_th history_l">Team</td><td class="history_th">RA/G</td><td class="history_th">R</td><td class="history_th">G</td><td class="history_th">CG</td><td class="history_th">SHO</td><td class="history_th">SV</td><td class="history_th">ERA</td><td class="history_th">IP</td><td class="history_th">H</td><td class="history_th">HR</td><td class="history_th">BB</td><td class="history_th">SO</td><td class="history_th">WHIP</td><td class="history_th">OAVG</td><td class="history_th">BABIP</td></tr>

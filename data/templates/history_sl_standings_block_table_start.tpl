@@ -1,2 +1,2 @@
 <table class="history_table" data-league="[%League_ID]" data-sub-league="[%Sub_League_ID]" data-division="[%Division_ID]">
-<tr class="history_head"><th class="history_l">[%Division_Name]</th><th>W</th><th>L</th><th>PCT</th><th>GB</th><th>R</th><th>RA</th></tr>
+<tr class="history_head"><td class="history_th history_l">[%Division_Name]</td><td class="history_th">W</td><td class="history_th">L</td><td class="history_th">PCT</td><td class="history_th">GB</td><td class="history_th">R</td><td class="history_th">RA</td></tr>

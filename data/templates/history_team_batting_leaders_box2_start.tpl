@@ -1,2 +1,2 @@
 <table class="history_leaders">
-<tr class="history_head"><th class="history_l" colspan="2">Career [%Category]</th><th>[%Caption]</th><th>PA</th></tr>
+<tr class="history_head"><td class="history_th history_l" colspan="2">Career [%Category]</td><td class="history_th">[%Caption]</td><td class="history_th">PA</td></tr>

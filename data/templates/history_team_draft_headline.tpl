@@ -1,1 +1,1 @@
-<tr class="history_head"><th class="history_l">Season</th><th class="history_l" colspan="5">Drafted players (round)</th></tr>
+<tr class="history_head"><td class="history_th history_l">Season</td><td class="history_th history_l" colspan="5">Drafted players (round)</td></tr>

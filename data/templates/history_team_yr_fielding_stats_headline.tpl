@@ -1,1 +1,1 @@
-<tr class="history_head"><th class="history_l">Player</th><th>Age</th><th>Inn</th><th>GS</th><th>G</th><th>PO</th><th>A</th><th>E</th><th>DP</th><th>PCT</th><th>CS% / RF</th></tr>
+<tr class="history_head"><td class="history_th history_l">Player</td><td class="history_th">Age</td><td class="history_th">Inn</td><td class="history_th">GS</td><td class="history_th">G</td><td class="history_th">PO</td><td class="history_th">A</td><td class="history_th">E</td><td class="history_th">DP</td><td class="history_th">PCT</td><td class="history_th">CS% / RF</td></tr>

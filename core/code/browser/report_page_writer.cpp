@@ -44,16 +44,53 @@ REPORT_ARGS maker_args(const REPORT_REQUEST& request) {
     return args;
 }
 
-// The history page of a request: its report type and, for a club's history, the club; else the league.
+// The history page of a request, with every number its file name carries (history_reports.h names the
+// files): the report type, then the club for a club's pages, else the league and the page's own numbers.
+// The link's numbers come without their sign; the names' only negative numbers are "no sub-league" and "no
+// position group" of the league history screen's leaderboards ("league_<id>_-1_-1_leaderboards.html", read
+// as group 1, which no other page of type 54 has: a group 1 name is the teams' page, type 87) and the year
+// "-1" of a sub-league's pages over all its seasons (read as 1, which no season is).
 HISTORY_REPORT_REQUEST history_request(const REPORT_REQUEST& request) {
     HISTORY_REPORT_REQUEST history;
-    history.report_type = request.args[0];
-    const bool club = request.folder == "history" && request.args[0] >= 76 && request.args[0] <= 84;
-    if (club) history.team_id = request.args[1];
-    else history.league_id = request.args[1];
-    if (request.args[0] >= 64 && request.args[0] <= 74) {
-        history.sub_league_id = request.args[2];
-        history.year = request.args[3];
+    const int32_t type = request.args[0];
+    const int32_t* n = request.args + 1;
+    const auto year = [](int32_t read) { return read == 1 ? -1 : read; };
+    history.report_type = type;
+    if (type >= 76 && type <= 84) {
+        history.team_id = n[0];
+        if (type == 77) history.year = year(n[1]);
+        return history;
+    }
+    history.league_id = n[0];
+    switch (type) {
+        case 54:
+            history.sub_league_id = n[2] == 1 ? -1 : n[1];
+            history.category = n[2] == 1 ? -1 : n[2];
+            break;
+        case 87:
+            history.sub_league_id = n[1];
+            history.category = 1;
+            break;
+        case 55:
+        case 56:
+            history.category = n[1];
+            history.statistic = n[2];
+            break;
+        case 58: history.index = n[1]; break;
+        case 71:
+            history.sub_league_id = n[1];
+            history.division_id = n[2];
+            history.year = year(n[3]);
+            break;
+        case 72:
+        case 73:
+        case 74: history.sub_league_id = n[1]; break;
+        default:
+            if (type >= 64 && type <= 70) {
+                history.sub_league_id = n[1];
+                history.year = year(n[2]);
+            }
+            break;
     }
     return history;
 }

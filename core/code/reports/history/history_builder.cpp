@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "reports/history/history_reports.h"
 #include "reports/report_blocks.h"
 #include "reports/templates_engine.h"
+#include "zirk/text_encoding.h"
 
 namespace {
 
@@ -300,7 +302,9 @@ ZIRK_STRING write_history_report(const char* letter, HISTORY_REPORT_REQUEST& req
     FILE* file = folder != nullptr ? head->open_target_file(name.c_str(), *folder) : nullptr;
     if (file != nullptr) {
         TEAM* team = a.team_id > 0 ? db->get_team(a.team_id) : nullptr;
-        int32_t league_id = a.league_id;
+        // The index of every league's history is no one league's page: it takes the current league's header
+        // whichever league's pass of a report set writes it.
+        int32_t league_id = a.report_type == 52 ? -1 : a.league_id;
         if (league_id <= 0) league_id = team != nullptr ? team->league_id : gs_current_league_id;
         LEAGUE* league = db->get_league(league_id);
         SUB_LEAGUE* sub = league != nullptr ? history_sub_league(*league, a.sub_league) : nullptr;
@@ -345,8 +349,51 @@ TEMPLATES_ENGINE* history_template(const char* file_name, const char* operation)
     return tpl;
 }
 
+namespace {
+
+// The text with every link whose address ends in an empty id ("../players/player_.html": a season without
+// that award's winner, a category without a leader) left out, its linked text kept: such a link leads to no
+// page.
+std::string without_empty_id_links(const std::string& text) {
+    static const char empty_id[] = "_.html";
+    constexpr size_t empty_id_size = sizeof empty_id - 1;
+    std::string kept;
+    size_t at = 0;
+    for (;;) {
+        const size_t open = text.find("<a ", at);
+        const size_t tag_end = open == std::string::npos ? open : text.find('>', open);
+        if (tag_end == std::string::npos) break;
+        const size_t href = text.find("href=\"", open);
+        const size_t address = href + 6;
+        const size_t quote = href < tag_end ? text.find('"', address) : std::string::npos;
+        const bool empty = quote < tag_end && quote - address >= empty_id_size &&
+                           text.compare(quote - empty_id_size, empty_id_size, empty_id) == 0;
+        const size_t close = empty ? text.find("</a>", tag_end) : std::string::npos;
+        if (close == std::string::npos) {
+            kept.append(text, at, tag_end + 1 - at);
+            at = tag_end + 1;
+            continue;
+        }
+        kept.append(text, at, open - at);
+        kept.append(text, tag_end + 1, close - tag_end - 1);
+        at = close + 4;
+    }
+    kept.append(text, at, std::string::npos);
+    return kept;
+}
+
+}  // namespace
+
 void append_template(TEMPLATES_ENGINE* tpl, FILE* file) {
-    if (tpl != nullptr && file != nullptr) tpl->append_buffer_to_file(file);
+    if (tpl == nullptr || file == nullptr) return;
+    const std::string& filled = tpl->get_work_buffer();
+    if (filled.find("_.html\"") == std::string::npos) {
+        tpl->append_buffer_to_file(file);
+        return;
+    }
+    const std::string bytes = cp1252_to_utf8(without_empty_id_links(filled));
+    std::fseek(file, 0, SEEK_END);
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
 }
 
 int32_t history_round(double value) { return static_cast<int32_t>(std::lround(value)); }

@@ -25,7 +25,7 @@ std::vector<PLAYER*> players_of_letter(LEAGUE& league, const std::string& letter
     for (int32_t i = 0; i < list.get_count(); ++i) {
         PLAYER* player = list.get_as<PLAYER>(i);
         if (player == nullptr) continue;
-        if (league_players_only && !listed && !player->has_stats_in_league(league.league_id)) continue;
+        if (league_players_only && !listed && !player_involved_in_league(*player, league.league_id)) continue;
         players.push_back(player);
     }
     return players;

@@ -28,9 +28,16 @@ bool name_before(const PLAYER* a, const PLAYER* b) {
     return a->id < b->id;
 }
 
+// The involvement caches' answer, by the slower path outside a report set: a line with the team in the year,
+// or the team he is with now in the season his league plays.
 bool played_for(PLAYER& player, const TEAM& team, int32_t year) {
     if (const PLAYER_ID_LIST* cached = team_involved_players(team.team_id))
         return player_id_list_find(player.id, year, *cached);
+    if (player.deleted != 0) return false;
+    if (player.team_id == team.team_id && player.league_id > 0) {
+        const LEAGUE* league = gs_game_database->get_league(player.league_id);
+        if (league != nullptr && league->season_year == year) return true;
+    }
     return player.has_line_for_team_year(team.team_id, year);
 }
 

@@ -2,11 +2,20 @@
 // from the report folder the page belongs to; a name no maker writes shows the file as it stands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <regex>
 #include <string>
 
 #include "browser/browser_panel.h"
+#include "browser/html_document.h"
 #include "browser/report_links.h"
+#include "reports/report_makers.h"
+#include "reports/report_sets.h"
+#include "reports/settings_profile.h"
+#include "report_templates.h"
+#include "test_support.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "../world_page_fixture.h"
@@ -50,6 +59,104 @@ TEST_F(ReportPageWriterTest, AFollowedLinkWritesItsPageIntoItsReportFolder) {
     open_internal_link(leagues, "../box_scores/game_box_99999.html");
     EXPECT_TRUE(nav.pending);
     EXPECT_EQ(nav.name, "game_box_99999.html");
+}
+
+// Every history page the report set writes is written again, byte for byte and under its own name, by
+// following its link in the browser: the link's numbers carry the page's sub-league, division, season, team,
+// position group, category and accomplishment kind to the history reports.
+TEST_F(ReportPageWriterTest, AFollowedHistoryLinkRebuildsThePageTheReportSetWrote) {
+    install_report_services();
+    test_support::install_shipped_report_templates(*database_);
+    {
+        REPORTS_SET set;
+        set.load_settings("history_links");
+        for (REPORTS_SET_LEAGUE& entry : set.entries)
+            for (int32_t f = 0; f < REPORTS_SET_FLAGS; ++f) entry.flags[f] = f == 7 ? 1 : 0;
+        for (SETTINGS_PROFILE_OPTION& option : set.profile->options) option.value = 1;
+        set.report_level = 0;
+        set.days_back = 0;
+        set.save_settings();
+    }
+    ASSERT_TRUE(run_reports_set("history_links", "Generating reports..."));
+    const std::string history = folder(LEAGUE_FOLDER_HTML_HISTORY);
+    ASSERT_FALSE(history.empty());
+    // The pages the set wrote, by name.
+    std::map<std::string, std::string> written;
+    for (const auto& entry : std::filesystem::directory_iterator(history)) {
+        const std::string name = entry.path().filename().string();
+        REPORT_REQUEST request;
+        if (entry.path().extension() != ".html" || !resolve_report_link("../history/" + name, request) ||
+            request.operation != "history")
+            continue;
+        written[name] = test_support::read_file(entry.path().string());
+        EXPECT_NE(std::string::npos, written[name].find("</html>")) << name;
+        EXPECT_EQ(std::string::npos, written[name].find("is not available yet")) << name;
+    }
+    // One page or more of every history kind the set writes: 52 to 87 but 54 with position group 1, which the
+    // teams' page (87) replaces.
+    std::map<int32_t, int32_t> kinds;
+    for (const auto& [name, text] : written) {
+        REPORT_REQUEST request;
+        resolve_report_link("../history/" + name, request);
+        ++kinds[request.args[0]];
+    }
+    for (int32_t type = 52; type <= 87; ++type) EXPECT_GT(kinds[type], 0) << "no page of type " << type;
+    // The browser reads every one of them without a parse error (each would stop the page behind a box).
+    std::map<std::string, std::string> parse_errors;
+    for (const auto& [name, text] : written) {
+        HTML_PARSER parser;
+        parser.reset();
+        std::string errors;
+        parser.error_sink = [&errors](const char* title, const char* message) {
+            errors += std::string(title) + ": " + message + "\n";
+            return true;
+        };
+        ASSERT_TRUE(parser.parse(history, name));
+        if (!errors.empty()) parse_errors[std::regex_replace(name, std::regex("[0-9]+"), "N")] = errors;
+    }
+    std::string shown;
+    for (const auto& [name, errors] : parse_errors) shown += name + "\n" + errors.substr(0, 300);
+    EXPECT_TRUE(parse_errors.empty()) << shown.substr(0, 4000);
+    BROWSER_NAVIGATION& nav = browser_navigation();
+    int32_t rebuilt = 0;
+    for (const auto& [name, text] : written) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove(history + "/" + name);
+        nav = BROWSER_NAVIGATION();
+        open_internal_link(history, "../history/" + name);
+        ASSERT_TRUE(nav.pending);
+        EXPECT_EQ(nav.name, name);
+        EXPECT_EQ(std::filesystem::path(nav.folder), std::filesystem::path(history));
+        const std::string again = test_support::read_file(history + "/" + name);
+        const size_t differs = std::mismatch(text.begin(), text.end(), again.begin(), again.end()).first - text.begin();
+        EXPECT_TRUE(again == text) << "the browser wrote another page from\n"
+                                   << text.substr(differs > 80 ? differs - 80 : 0, 200) << "\nto\n"
+                                   << again.substr(differs > 80 ? differs - 80 : 0, 200);
+        if (again == text) ++rebuilt;
+    }
+    EXPECT_EQ(rebuilt, static_cast<int32_t>(written.size()));
+
+    // The league history screen's leaderboards (no sub-league, no position group) and a sub-league's pages over
+    // all its seasons carry "-1" in their names.
+    const int32_t league_id = database_->get_team(database_->current_human_manager->team_id)->league_id;
+    const std::string l = std::to_string(league_id);
+    for (const auto& [type, name] : {std::pair{54, "league_" + l + "_-1_-1_leaderboards.html"},
+                                     std::pair{64, "sl_stats_" + l + "_0_-1.html"},
+                                     std::pair{71, "sl_division_" + l + "_1_0_-1.html"}}) {
+        SCOPED_TRACE(name);
+        HISTORY_REPORT_REQUEST request;
+        request.report_type = type;
+        request.league_id = league_id;
+        request.sub_league_id = type == 54 ? -1 : type == 64 ? 0 : 1;
+        request.division_id = type == 71 ? 0 : -1;
+        ASSERT_EQ(name, make_history_report(nullptr, request).c_str());
+        const std::string text = test_support::read_file(history + "/" + name);
+        std::filesystem::remove(history + "/" + name);
+        nav = BROWSER_NAVIGATION();
+        open_internal_link(history, "../history/" + name);
+        EXPECT_EQ(nav.name, name);
+        EXPECT_TRUE(test_support::read_file(history + "/" + name) == text);
+    }
 }
 
 }  // namespace

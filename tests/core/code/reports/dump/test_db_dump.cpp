@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../report_world.h"
 #include "farm_world.h"
 #include "model/league/league.h"
 #include "model/league/league_records.h"
@@ -282,13 +283,28 @@ TEST_F(DbDump, EscapeNoWorldAndUnwritableTargets) {
 
     // No world, or no league: false, no dialog, no file.
     world_->ui.dialogs.clear();
+    world_->ui.progress.clear();
     WORLD* kept = db().world;
     db().world = nullptr;
     auto no_world = run(SQLDB_MODE_CSV, "db_dump_all");
     db().world = kept;
     EXPECT_FALSE(no_world->result);
     EXPECT_TRUE(files_in(no_world->folder.path()).empty());
+    // A world without a league: its leagues are taken out (not destroyed) for the dump and put back.
+    PTRARRAY& leagues = db().world->leagues;
+    std::vector<void*> kept_leagues;
+    for (int32_t i = 0; i < leagues.get_count(); ++i) kept_leagues.push_back(leagues.get(i));
+    const PTRARRAY::ELEMENT_DESTRUCTOR destructor = leagues.get_element_destructor();
+    leagues.set_element_destructor(nullptr);
+    leagues.remove_all();
+    auto no_league = run(SQLDB_MODE_MYSQL, "db_dump_all");
+    for (void* league : kept_leagues) leagues.add(league);
+    leagues.set_element_destructor(destructor);
+    EXPECT_FALSE(no_league->result);
+    EXPECT_TRUE(files_in(no_league->folder.path()).empty());
+    EXPECT_TRUE(no_league->steps.empty());
     EXPECT_TRUE(world_->ui.dialogs.empty());
+    EXPECT_TRUE(world_->ui.progress.empty());
 }
 
 TEST_F(DbDump, StatementsOfTheThreeForms) {
@@ -663,6 +679,31 @@ TEST_F(DbDump, AutomaticDumps) {
     EXPECT_EQ(files_in(dumps / "dump_2011_01"), (std::vector<std::string>{"nations.csv"}));
     fs::remove_all(dumps);
 
+    // The day driver moving from 31 December 2010 to 1 January 2011 with all six options on: the year's three
+    // dumps, then December's three.
+    world.monthly_dump_csv = world.monthly_dump_access = world.monthly_dump_mysql = 1;
+    world.yearly_dump_csv = world.yearly_dump_access = world.yearly_dump_mysql = 1;
+    world.current_date.set_date(12, 2010, 31);
+    static std::vector<std::string> runs;
+    runs.clear();
+    install_database_dump_runner([](bool yearly, int32_t month, int32_t year) {
+        runs.push_back(automatic_dump_folder_name(yearly, month, year));
+        run_automatic_database_dumps(yearly, month, year);
+        std::vector<std::string> written = files_in(fs::path(FOLDER("$SAVEDGAMES").get_path()) /
+                                                    db().get_league_folder_name().c_str() / "dump" / runs.back());
+        runs.back() += ":" + std::to_string(written.size());
+    });
+    world_->next_day();
+    install_database_dump_runner(nullptr);
+    world.current_date = kept_date;
+    world.monthly_dump_csv = world.monthly_dump_access = world.monthly_dump_mysql = 0;
+    world.yearly_dump_csv = world.yearly_dump_access = world.yearly_dump_mysql = 0;
+    EXPECT_EQ(runs, (std::vector<std::string>{"dump_2010_yearly:3", "dump_2010_12:3"}));
+    EXPECT_EQ(files_in(dumps), (std::vector<std::string>{"dump_2010_12", "dump_2010_yearly"}));
+    EXPECT_EQ(files_in(dumps / "dump_2010_yearly"), three);
+    EXPECT_EQ(files_in(dumps / "dump_2010_12"), three);
+    fs::remove_all(dumps);
+
     // The day driver's call reaches the installed runner instead of the stand-in.
     DAY_SERVICES services;
     static int32_t calls = 0;
@@ -729,6 +770,42 @@ TEST_F(DbDump, SqliteReadsTheAccessAndCsvForms) {
     EXPECT_EQ(query(access_db, "SELECT COUNT(*) FROM players WHERE date_of_birth IS NULL AND player_id = " +
                                    std::to_string(awkward_->id)),
               "1");
+}
+
+// A whole year of a world driven day by day with the report layer's services installed: every month's dumps
+// and the year's go into their folders through those services, and the day driver's stand-in is never called.
+TEST(DbDumpSeason, AYearOfDaysWritesEveryMonthsAndTheYearsDumps) {
+    report_world::REPORT_WORLD world("Dump Year");
+    ASSERT_TRUE(world.ready());
+    DATABASE& db = world.database();
+    WORLD& w = world.farm.world();
+    {
+        std::ofstream out(fs::path(db.get_folder(LEAGUE_FOLDER_SETTINGS)->get_path()) / "db_monthly_dump_csv.cfg");
+        for (int32_t id = 0; id < DUMP_PROFILE_ENTRIES; ++id) out << id << '\t' << (id == 26 ? 1 : 0) << "\tentry\n";
+    }
+    fs::copy_file(fs::path(db.get_folder(LEAGUE_FOLDER_SETTINGS)->get_path()) / "db_monthly_dump_csv.cfg",
+                  fs::path(db.get_folder(LEAGUE_FOLDER_SETTINGS)->get_path()) / "db_yearly_dump_mysql.cfg");
+    w.monthly_dump_csv = 1;
+    w.yearly_dump_mysql = 1;
+    day_services().stand_in_calls.erase("run_automatic_database_dumps");
+    const int32_t first_year = world.farm.today().year;
+    const int32_t first_month = world.farm.today().month;
+    for (int32_t day = 0; day < 400 && !(world.farm.today().year > first_year); ++day)
+        ASSERT_TRUE(world.farm.next_day()) << "day " << day;
+    ASSERT_EQ(world.farm.today().year, first_year + 1);
+    EXPECT_EQ(0, day_services().stand_in_calls["run_automatic_database_dumps"]);
+    const fs::path dumps = fs::path(FOLDER("$SAVEDGAMES").get_path()) / db.get_league_folder_name().c_str() / "dump";
+    std::vector<std::string> expected;
+    for (int32_t month = first_month; month <= 12; ++month)
+        expected.push_back(automatic_dump_folder_name(false, month, first_year));
+    expected.push_back(automatic_dump_folder_name(true, 12, first_year));
+    EXPECT_EQ(files_in(dumps), expected);
+    for (int32_t month = first_month; month <= 12; ++month)
+        EXPECT_EQ(files_in(dumps / automatic_dump_folder_name(false, month, first_year)),
+                  (std::vector<std::string>{"nations.csv"}));
+    EXPECT_EQ(files_in(dumps / automatic_dump_folder_name(true, 12, first_year)),
+              (std::vector<std::string>{"nations.mysql.sql"}));
+    EXPECT_TRUE(world.farm.ui.errors.empty());
 }
 
 }  // namespace

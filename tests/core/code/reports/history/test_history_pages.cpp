@@ -9,6 +9,7 @@
 #include <memory>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "../report_world.h"
@@ -339,7 +340,7 @@ TEST_F(HistoryPagesTest, SeasonPageOfTheRunningSeason) {
     const std::string text = page(write(64, nullptr, league->league_id, 0, -1, now));
     // Two divisions make one standings line, each division led by a team without games behind.
     EXPECT_EQ(1, count_of(text, "<tr><td class=\"history_half\">"));
-    EXPECT_EQ(2, count_of(text, "<th>GB</th>"));
+    EXPECT_EQ(2, count_of(text, "<td class=\"history_th\">GB</td>"));
     EXPECT_GE(count_of(text, "<td>-</td>"), 2);
     // No award or All-Star table in the running season; 25 batting and 25 pitching boxes, four a line.
     EXPECT_EQ(std::string::npos, text.find("Award Winners"));
@@ -412,7 +413,7 @@ TEST_F(HistoryPagesTest, AwardWinnersBySeason) {
     EXPECT_EQ(4, count_of(text, "<tr class=\"g\"><td><a href=\"../history/sl_stats_") +
                      count_of(text, "<tr class=\"\"><td><a href=\"../history/sl_stats_"));
     EXPECT_EQ(3 + 2, count_of(text, "class=\"history_l g\""));
-    EXPECT_NE(text.find(std::string(league->hitter_award_name.c_str()) + "</th>"), std::string::npos);
+    EXPECT_NE(text.find(std::string(league->hitter_award_name.c_str()) + "</td>"), std::string::npos);
     // The custom award: a season without a winner keeps its line.
     const std::string custom = page(write(74, nullptr, league->league_id, 1));
     EXPECT_EQ(4, count_of(custom, "../history/sl_stats_"));
@@ -520,7 +521,7 @@ TEST_F(HistoryPagesTest, TopListsOfOneCategory) {
     // The hint and the category's caption head the page.
     const std::string text = page(write(55, nullptr, L, -1, -1, -1, 0, 114));
     EXPECT_NE(text.find("* Indicates Hall of Fame, # indicates active Player"), std::string::npos);
-    EXPECT_NE(text.find("<th>HR</th>"), std::string::npos);
+    EXPECT_NE(text.find("<td class=\"history_th\">HR</td>"), std::string::npos);
     EXPECT_NE(text.find("Home Runs"), std::string::npos);
 }
 
@@ -1121,6 +1122,88 @@ TEST_F(HistoryPagesTest, PagesAreValidHtml) {
         std::string messages;
         EXPECT_EQ(0, tidy(folder() + "/" + name, messages)) << name << "\n" << messages;
     }
+}
+
+// After a complete report set with the history pages, linkchecker walks the whole report tree from its root and
+// finds no broken link on a history page, and no history page is the stand-in page. linkchecker names a broken
+// address once, on the first page it met it on; every link of every history page is therefore also looked up.
+TEST_F(HistoryPagesTest, LinkcheckerFindsNoBrokenLinkOnTheHistoryPages) {
+    if (std::system("command -v linkchecker > /dev/null 2>&1") != 0) GTEST_SKIP() << "linkchecker is not installed";
+    namespace fs = std::filesystem;
+    const int32_t now = league->season_year;
+    add_season(*league, now - 1, team_of_sub_league(0)->team_id, team_of_sub_league(1)->team_id);
+    for (int32_t i = 0; i < 8; ++i) ASSERT_NE(nullptr, world.play_until([](SCHEDULED_GAME&) { return true; }, 1));
+    {
+        REPORTS_SET set;
+        set.load_settings("complete");
+        for (REPORTS_SET_LEAGUE& entry : set.entries)
+            for (int32_t f = 0; f < REPORTS_SET_FLAGS; ++f) entry.flags[f] = 1;
+        for (SETTINGS_PROFILE_OPTION& option : set.profile->options) option.value = 1;
+        set.report_level = 0;
+        set.days_back = 0;
+        set.save_settings();
+    }
+    ASSERT_TRUE(run_reports_set("complete", "Generating reports..."));
+    const fs::path root = world.database().get_folder(LEAGUE_FOLDER_HTML)->get_path();
+    int32_t pages = 0;
+    std::set<std::string> dead;
+    const std::regex link("(?:href|src)=\"([^\"#]*)[^\"]*\"");
+    for (const auto& entry : fs::directory_iterator(folder())) {
+        if (entry.path().extension() != ".html") continue;
+        ++pages;
+        const std::string text = test_support::read_file(entry.path().string());
+        EXPECT_EQ(std::string::npos, text.find("is not available yet")) << entry.path().filename();
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), link); it != std::sregex_iterator(); ++it) {
+            const std::string target = (*it)[1].str();
+            if (!target.empty() && target.rfind("http", 0) != 0 && !fs::exists(entry.path().parent_path() / target))
+                dead.insert(std::regex_replace(entry.path().filename().string(), std::regex("[0-9]+"), "N") + " -> " +
+                            target);
+        }
+    }
+    EXPECT_GT(pages, 500);
+    std::string shown;
+    for (const std::string& d : dead)
+        if (shown.size() < 3000) shown += d + "\n";
+    EXPECT_TRUE(dead.empty()) << dead.size() << " dead links:\n" << shown;
+
+    // linkchecker gives up root's rights and reads as "nobody" (keeping root's group): the scratch tree is opened
+    // to every reader.
+    const fs::perms readable = fs::perms::group_read | fs::perms::others_read;
+    const fs::perms enterable = readable | fs::perms::group_exec | fs::perms::others_exec;
+    for (fs::path up = root; up != up.root_path(); up = up.parent_path())
+        fs::permissions(up, enterable, fs::perm_options::add);
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        fs::permissions(entry.path(), entry.is_directory() ? enterable : readable, fs::perm_options::add);
+    // A dead link planted on the history index shows that the walk reaches the history pages and reports
+    // what it finds there.
+    const std::string index = folder() + "/index.html";
+    std::string planted = test_support::read_file(index);
+    planted.insert(planted.rfind("</body>"), "<a href=\"planted_missing.html\">x</a>");
+    ASSERT_TRUE(test_support::write_file(index, planted));
+    const std::string report = (root.parent_path() / "linkchecker.csv").string();
+    const std::string command = "linkchecker --no-status --no-warnings --threads 4 -o csv 'file://" + root.string() +
+                                "/' > '" + report + "' 2> /dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << command;
+    // Its broken links, one line each ("link;page it is on;..."), those of the history pages kept.
+    std::string broken;
+    int32_t found_planted = 0;
+    std::istringstream rows(test_support::read_file(report));
+    for (std::string row; std::getline(rows, row);) {
+        if (row.empty() || row[0] == '#' || row.rfind("urlname;", 0) == 0) continue;
+        const size_t first = row.find(';');
+        const std::string parent = row.substr(first + 1, row.find(';', first + 1) - first - 1);
+        if (parent.find("/history/") == std::string::npos) continue;
+        if (row.rfind("planted_missing.html;", 0) == 0) {
+            ++found_planted;
+        } else if (broken.size() < 4000) {
+            broken += row + "\n";
+        }
+    }
+    EXPECT_EQ(1, found_planted) << command;
+    EXPECT_TRUE(broken.empty()) << broken;
+    // 1: broken links found (the planted one); 2: linkchecker itself failed.
+    EXPECT_EQ(1, WEXITSTATUS(status));
 }
 
 }  // namespace
