@@ -1084,6 +1084,17 @@ TEST_F(LeaguePagesTest, LastTenOfAShortSeasonAndTheWildCardRaceOfTiedLeaders) {
     for (TEAM* team : alone) record(team, 4, 8);
     record(alone[0], 10, 2);
     html = page(make_league_standings_report(id).c_str());
+    // The magic numbers of the division tables: the sole leader has clinched, a team out of the race shows a
+    // blank, the leaders level at the top need one more win.
+    const struct {
+        TEAM* team;
+        const char* magic;
+    } magic[] = {{alone[0], "Clinched"}, {alone[1], " "}, {level[0], "1"}, {level[1], "1"}};
+    for (const auto& m : magic) {
+        const std::vector<std::string> cells = standings_cells(html, std::string(m.team->name.c_str()) + " Nine");
+        ASSERT_EQ(13u, cells.size());
+        EXPECT_EQ(m.magic, cells[10]) << m.team->name.c_str();
+    }
     const size_t wild = html.find(std::string(sub->abbr.c_str()) + "  Wild Card");
     ASSERT_NE(std::string::npos, wild);
     const std::string race = html.substr(wild, html.find("</table>", wild) - wild);

@@ -232,7 +232,7 @@ TEST_F(TeamPagesTest, InjuriesAndEmptyLineupSlots) {
     const std::string html = page("team_4.html");
     EXPECT_NE(std::string::npos, html.find(">Injuries<"));
     EXPECT_NE(std::string::npos, html.find("player_" + std::to_string(hurt.id) + ".html\">"));
-    EXPECT_NE(std::string::npos, html.find("<td class=\"line1\">9</td><td class=\"line1_l\"><a href=\"../players/player_.html\">-</a>"));
+    EXPECT_NE(std::string::npos, html.find("<td class=\"line1\">9</td><td class=\"line1_l\"><a href=\"#\">-</a>"));
 }
 
 TEST_F(TeamPagesTest, MarkupInTheTeamNameIsEscaped) {
