@@ -5,7 +5,7 @@
 </head>
 <body>
 [%PAGE_HEADER_LEAGUE]
-<div class="subtitle"><b>[%LEAGUE_NAME]</b> - <a href="league_[%LEAGUE_ID]_home.html">Home</a></div>
+<div class="subtitle"><b>[%LEAGUE_NAME]</b> - <a href="../leagues/league_[%LEAGUE_ID]_home.html">Home</a></div>
 
 [%CONTENT]
 [%PAGE_FOOTER][%PAGE_BOTTOM_LINE]

@@ -1,1 +1,1 @@
-<a href="league_[%League_ID]_players_[%Letter_Lower].html">[%Letter]</a>
+<a href="../leagues/league_[%League_ID]_players_[%Letter_Lower].html">[%Letter]</a>

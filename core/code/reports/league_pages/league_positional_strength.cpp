@@ -144,6 +144,28 @@ void write_cleared(TEMPLATES_ENGINE* t, FILE* file) {
     t->write_buffer_to_target_file(file);
 }
 
+// The page's own progress dialog ("Please wait...", "Compiling Report"), opened only when none is open: a
+// dialog already open (a report set's) is left to its owner and never stepped or closed here.
+class OWN_PROGRESS {
+public:
+    explicit OWN_PROGRESS(int32_t steps) : opened_(!ui_services().progress_dialog_open()) {
+        if (opened_) ui_services().show_progress_dialog("Please wait...", "Compiling Report", steps, false);
+    }
+    ~OWN_PROGRESS() { close(); }
+    OWN_PROGRESS(const OWN_PROGRESS&) = delete;
+    OWN_PROGRESS& operator=(const OWN_PROGRESS&) = delete;
+    void step() {
+        if (opened_) ui_services().step_progress_dialog();
+    }
+    void close() {
+        if (opened_) ui_services().close_progress_dialog();
+        opened_ = false;
+    }
+
+private:
+    bool opened_;
+};
+
 ZIRK_STRING finish_written_page(LEAGUE_PAGE& p, TEMPLATES_ENGINE* page_end) {
     page_end->clear_token_values();
     set_page_footer(*page_end);
@@ -172,6 +194,7 @@ ZIRK_STRING build_league_positional_strength_by_teams(int32_t league_id) {
     const std::string date = gs_game_database->world != nullptr
                                  ? date_to_string(gs_game_database->world->current_date, 2).c_str()
                                  : std::string();
+    OWN_PROGRESS progress(static_cast<int32_t>(teams.size()));
     for (TEAM* team : teams) {
         t.box_start->clear_token_values();
         std::string name = std::string(team->name.c_str()) + " " + team->nickname.c_str();
@@ -195,7 +218,9 @@ ZIRK_STRING build_league_positional_strength_by_teams(int32_t league_id) {
         }
         write_cleared(t.data_footer, p.file);
         write_cleared(t.box_end, p.file);
+        progress.step();
     }
+    progress.close();
     return finish_written_page(p, t.page_end);
 }
 
@@ -209,6 +234,8 @@ ZIRK_STRING build_league_positional_strength_by_positions(int32_t league_id) {
     set_league_page_title(p, "Positional Strength Overview By Positions");
     p.page->write_buffer_to_target_file(p.file);
     const STRENGTHS strengths(*p.league);
+    // Ten steps for the eleven positions: the last one leaves the bar full.
+    OWN_PROGRESS progress(10);
     for (int32_t position : RATED_POSITIONS) {
         t.box_start->clear_token_values();
         t.box_start->set_token_text("POSITION", position_name(position).c_str());
@@ -230,7 +257,9 @@ ZIRK_STRING build_league_positional_strength_by_positions(int32_t league_id) {
         }
         write_cleared(t.data_footer, p.file);
         write_cleared(t.box_end, p.file);
+        progress.step();
     }
+    progress.close();
     return finish_written_page(p, t.page_end);
 }
 

@@ -16,6 +16,7 @@
 #include "reports/league_pages/league_page_frame.h"
 #include "reports/league_pages/league_pages.h"
 #include "reports/report_blocks.h"
+#include "reports/team_pages/team_page_texts.h"
 #include "reports/templates_engine.h"
 
 namespace {
@@ -138,12 +139,9 @@ void append_leader_section(LEAGUE& league, int32_t sub_league, bool pitching) {
             box->set_token_value(("LINKCLASS" + k).c_str(), distinct == 1 ? "bold" : "a1");
             box->set_token_value(("Value" + k).c_str(), value.c_str());
         }
-        // A box with fewer than five leaders keeps its empty lines; their links stay on the page.
-        std::string filled = box->get_work_buffer();
-        static const std::string no_player = "href=\"../players/player_.html\"";
-        for (size_t at = filled.find(no_player); at != std::string::npos; at = filled.find(no_player, at))
-            filled.replace(at, no_player.size(), "href=\"#\"");
-        row->set_token_value(("Box" + std::to_string(column)).c_str(), filled.c_str());
+        // A box with fewer than five leaders keeps its empty lines, linked nowhere.
+        row->set_token_value(("Box" + std::to_string(column)).c_str(),
+                             without_link_to(box->get_work_buffer(), "../players/player_.html").c_str());
         if (++column > 4) {
             g_report_text += row->get_work_buffer();
             column = 0;

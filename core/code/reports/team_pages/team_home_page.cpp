@@ -436,7 +436,8 @@ void make_lineups(HOME_PAGE& home) {
                 line->set_token_number("SB", b.sb);
             }
             line->set_token_value("LINE", slot % 2 == 0 ? "1" : "2");
-            append_part(line);
+            // An empty slot names no player: its "-" links nowhere.
+            g_report_text += without_link_to(line->get_work_buffer(), "../players/player_.html");
         }
         end->clear_token_values();
         append_part(end);

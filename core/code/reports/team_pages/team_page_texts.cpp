@@ -37,6 +37,13 @@ const char* pitcher_status_text(bool injured, bool day_to_day, double rest) {
     return "Rested";
 }
 
+std::string without_link_to(std::string filled, const char* target) {
+    const std::string dead = std::string("href=\"") + target + "\"";
+    for (size_t at = filled.find(dead); at != std::string::npos; at = filled.find(dead, at))
+        filled.replace(at, dead.size(), "href=\"#\"");
+    return filled;
+}
+
 std::string disabled_list_text(bool on_list, int32_t days_left, bool sixty_day) {
     if (!on_list) return "Not on DL";
     std::string text = days_left > 0 ? std::to_string(days_left) + " day(s) left" : "On DL, eligible for return";

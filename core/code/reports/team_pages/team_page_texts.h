@@ -19,6 +19,9 @@ const char* pitcher_status_text(bool injured, bool day_to_day, double rest);
 // The disabled-list text of an injured player: the days left, "On DL, eligible for return", or "Not on
 // DL", with " (60-day DL)" after the first two forms on the long list.
 std::string disabled_list_text(bool on_list, int32_t days_left, bool sixty_day);
+// A filled line with every link to that page of the tree (a player page named without an id, as a line
+// without a player writes it) pointing nowhere ("#"), so that the page names no missing file.
+std::string without_link_to(std::string filled, const char* target);
 
 class TEAM;
 class TEMPLATES_ENGINE;

@@ -2,11 +2,13 @@
 // (current batting, pitching and fielding ratings and the rating at each position) and
 // "team_<id>_potential_ratings_report.html" (potential ratings).
 #include <cstdio>
+#include <set>
 #include <string>
 
 #include "database/database.h"
 #include "model/player/player.h"
 #include "model/player/player_comparators.h"
+#include "model/player/position_ratings.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
@@ -99,10 +101,17 @@ void fielding_tokens(TEMPLATES_ENGINE* line, const PLAYER& player) {
     for (const auto& r : ratings) set_rating(line, r.first, r.second, RATING_SCALE_OTHER);
 }
 
-void position_tokens(TEMPLATES_ENGINE* line, const PLAYER& player) {
-    for (int32_t position = 1; position <= 9; ++position)
-        set_rating(line, get_position_string(position, false, false).c_str(), player.get_position_rating(true, true, position),
-                   RATING_SCALE_ACTUAL);
+// The rating at each position from the fielding ratings the scout sees (as every other cell of the page), so
+// that a scout who never saw the player shows none of his true ones: he has no rating anywhere ("-"), though
+// the experience alone would give an experienced position the least rating.
+void position_tokens(TEMPLATES_ENGINE* line, const PLAYER& player, bool seen) {
+    for (int32_t position = 1; position <= 9; ++position) {
+        const int32_t rating = seen ? rate_fielding_position(player.ratings.shown_ratings.fielding_ratings,
+                                                             player.ratings.fielding_experience, true, true, true,
+                                                             position)
+                                    : 0;
+        set_rating(line, get_position_string(position, false, false).c_str(), rating, RATING_SCALE_ACTUAL);
+    }
 }
 
 // One table into g_report_text: the header, a line per listed player, the data footer.
@@ -161,10 +170,11 @@ ZIRK_STRING write_ratings_page(const RATINGS_PAGE& kind, int32_t team_id, int32_
 
     team->list_active_roster();
     PTRARRAY players{0, 0};
+    std::set<int32_t> unseen;
     for (int32_t i = 0; i < team->player_list.get_count(); ++i) {
         PLAYER* player = team->player_list.get_as<PLAYER>(i);
         if (player == nullptr) continue;
-        player->show_ratings_for_team(scout);
+        if (!player->show_ratings_for_team(scout)) unseen.insert(player->id);
         players.add(player);
     }
     players.sort<PLAYER>(compare_players_by_name, 0);
@@ -176,7 +186,9 @@ ZIRK_STRING write_ratings_page(const RATINGS_PAGE& kind, int32_t team_id, int32_
     if (!potential) {
         make_section(page, kind, "fielding_ratings", "FIELDING_RATINGS", players, anybody, fielding_tokens);
         make_section(page, kind, "fielding_position_ratings", "FIELDING_POSITION_RATINGS", players, anybody,
-                     position_tokens);
+                     [&unseen](TEMPLATES_ENGINE* line, const PLAYER& player) {
+                         position_tokens(line, player, unseen.count(player.id) == 0);
+                     });
     }
     set_page_footer(*page);
     page->write_buffer_to_target_file(file);

@@ -182,7 +182,8 @@ ZIRK_STRING write_team_salary_page(int32_t team_id) {
         line->set_token_value(("Year" + std::to_string(i)).c_str(), ("<b>" + text + "</b>").c_str());
     }
     if (shaded) line->set_token_value("CLASS", "g");
-    g_report_text += line->get_work_buffer();
+    // The total row names player 0, whose page does not exist: its name links nowhere.
+    g_report_text += without_link_to(line->get_work_buffer(), "../players/player_0.html");
     page->set_token_value("CONTENT", g_report_text.c_str());
     set_page_footer(*page);
     page->write_buffer_to_target_file(file);

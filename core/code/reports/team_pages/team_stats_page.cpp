@@ -122,7 +122,9 @@ void append_section(TEAM& team, const char* title, const LEADER_CATEGORY* catego
             box_number = 1;
         }
         fill_leader_box(box, team, categories[c], pitching, season);
-        line->set_token_value(("Box" + std::to_string(box_number)).c_str(), box->get_work_buffer().c_str());
+        // A box with fewer than five leaders keeps its empty lines, linked nowhere.
+        line->set_token_value(("Box" + std::to_string(box_number)).c_str(),
+                              without_link_to(box->get_work_buffer(), "../players/player_.html").c_str());
         if (++box_number > 4) {
             g_report_text += line->get_work_buffer();
             box_number = 0;

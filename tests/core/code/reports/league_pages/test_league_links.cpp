@@ -1,73 +1,130 @@
-// A complete report set over a played world leaves no link of a league page pointing at a missing file: every
-// "href" and "src" of the pages of the leagues folder and the report root resolves in the tree (linkchecker,
-// when installed, checks the whole tree from its root as well).
+// The tree of a complete report set over a played world: no link of a league page points at a missing file
+// (every "href" and "src" of the pages of the leagues folder and the report root resolves; linkchecker, when
+// installed, checks the whole tree from its root as well), and the league's home page, standings and scores
+// page load in a headless Chromium with their styles, scripts and pictures, and the scores page's chooser
+// opens another day's page.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <regex>
 #include <set>
 #include <string>
 
-#include "../report_world.h"
-#include "reports/report_sets.h"
+#include "../report_tree.h"
+#include "model/league/league.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using report_world::REPORT_WORLD;
 
-// The links of a page that name a file of the tree and miss it.
-std::set<std::string> broken_links(const fs::path& page) {
-    std::set<std::string> broken;
-    const std::string html = test_support::read_file(page.string());
-    static const std::regex link("(?:href|src)=\"([^\"]*)\"");
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), link); it != std::sregex_iterator(); ++it) {
-        std::string target = (*it)[1].str();
-        const size_t fragment = target.find('#');
-        if (fragment != std::string::npos) target.erase(fragment);
-        if (target.empty() || target.rfind("http", 0) == 0 || target.rfind("javascript", 0) == 0) continue;
-        const fs::path resolved = page.parent_path() / target;
-        if (!fs::exists(resolved)) broken.insert(page.filename().string() + " -> " + (*it)[1].str());
+class LeagueTreeTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        world = new REPORT_WORLD();
+        if (!world->ready()) return;
+        // No wild-card tables: the standings then hold one row per team.
+        world->farm.top->league_playoffs.num_wild_cards = 0;
+        report_tree::install_shipped_pictures(*world);
+        world->play_until([](SCHEDULED_GAME&) { return false; }, 16);
+        written = report_tree::write_complete_report_set();
     }
-    return broken;
-}
+    static void TearDownTestSuite() {
+        delete world;
+        world = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(world->ready());
+        ASSERT_TRUE(written);
+    }
+    static fs::path root() { return world->database().get_folder(LEAGUE_FOLDER_HTML)->get_path(); }
 
-TEST(LeagueLinks, ACompleteReportSetLeavesNoBrokenLinkInTheLeaguePages) {
-    report_world::REPORT_WORLD world;
-    ASSERT_TRUE(world.ready());
-    world.play_until([](SCHEDULED_GAME&) { return false; }, 16);
-    REPORTS_SET set;
-    ASSERT_TRUE(set.load_settings("complete"));
-    for (SETTINGS_PROFILE_OPTION& option : set.profile->options) option.value = 1;
-    set.set_days_back(0);
-    set.report_level = 0;
-    ASSERT_TRUE(set.create_reports(nullptr, "Test"));
-    const fs::path root = world.database().get_folder(LEAGUE_FOLDER_HTML)->get_path();
-    std::set<std::string> broken;
+    static REPORT_WORLD* world;
+    static bool written;
+};
+
+REPORT_WORLD* LeagueTreeTest::world = nullptr;
+bool LeagueTreeTest::written = false;
+
+// Links to pages other parts of the program write and this run does not: the history pages (written by the
+// history reports), the All-Star teams (no team pages), an empty draft pool (no page) and the leader box's
+// stand-in photo.
+const std::regex WRITTEN_ELSEWHERE(
+    ".*-> (\\.\\./)?history/.*|.*-> \\.\\./teams/team_\\d+\\.html|.*_all-stars_\\d+\\.png|"
+    ".*rookie_draft_pool_(batter|pitcher)_report\\.html#?");
+
+TEST_F(LeagueTreeTest, ACompleteReportSetLeavesNoBrokenLinkInTheLeaguePages) {
+    std::set<std::string> broken, bare;
     int32_t pages = 0;
-    for (const fs::path& folder : {root, root / "leagues"}) {
+    for (const fs::path& folder : {root(), root() / "leagues"}) {
         for (const auto& entry : fs::directory_iterator(folder)) {
             if (entry.path().extension() != ".html") continue;
             ++pages;
-            for (const std::string& link : broken_links(entry.path())) broken.insert(link);
+            for (const std::string& link : report_tree::broken_links(entry.path())) broken.insert(link);
+            // The program's browser knows a report page by its folder ("../leagues/league_..."), and writes it
+            // when the link is followed; a bare name in the same folder would show "Page not found".
+            if (test_support::read_file(entry.path().string()).find("href=\"league_") != std::string::npos)
+                bare.insert(entry.path().filename().string());
         }
     }
+    EXPECT_TRUE(bare.empty()) << *bare.begin();
     EXPECT_GT(pages, 30);
-    // Links to pages other parts of the program write and this run does not: the history pages (written by the
-    // history reports), the All-Star teams (no team pages), an empty draft pool (no page) and the leader box's
-    // stand-in photo.
-    static const std::regex elsewhere(
-        ".*-> (\\.\\./)?history/.*|.*-> \\.\\./teams/team_\\d+\\.html|.*_all-stars_\\d+\\.png|"
-        ".*rookie_draft_pool_(batter|pitcher)_report\\.html#|.*default_player_photo\\.jpg");
-    for (auto it = broken.begin(); it != broken.end();) it = std::regex_match(*it, elsewhere) ? broken.erase(it) : std::next(it);
+    for (auto it = broken.begin(); it != broken.end();) it = std::regex_match(*it, WRITTEN_ELSEWHERE) ? broken.erase(it) : std::next(it);
     std::string listed;
     for (const std::string& link : broken) listed += link + "\n";
     EXPECT_TRUE(broken.empty()) << broken.size() << " broken links:\n" << listed.substr(0, 4000);
-    if (std::system("command -v linkchecker > /dev/null 2>&1") == 0) {
-        // The tree holds the links named above, so linkchecker is only run to see that it can read every page.
-        const std::string command = "linkchecker --no-status --no-warnings 'file://" + root.string() + "/' > /dev/null 2>&1";
-        EXPECT_NE(-1, std::system(command.c_str()));
+}
+
+TEST_F(LeagueTreeTest, LinkcheckerFindsNoBrokenLinkFromTheLeaguePages) {
+    if (!report_tree::installed("linkchecker")) GTEST_SKIP() << "linkchecker is not installed";
+    int32_t checked = 0;
+    std::set<std::string> broken = report_tree::linkchecker_broken_links(root(), checked);
+    EXPECT_GT(checked, 1000);
+    // Only the links of the league pages and the report root: the other pages have their own tests.
+    const std::regex league_page("(league_\\d+_[^ ]*|index)\\.html -> .*");
+    std::string listed;
+    for (const std::string& link : broken)
+        if (std::regex_match(link, league_page) && !std::regex_match(link, WRITTEN_ELSEWHERE)) listed += link + "\n";
+    EXPECT_TRUE(listed.empty()) << listed.substr(0, 4000);
+}
+
+TEST_F(LeagueTreeTest, HomeStandingsAndScoresLoadInChromiumAndTheChooserOpensAnotherDay) {
+    if (!report_tree::installed("chromium") || !report_tree::installed("python3"))
+        GTEST_SKIP() << "chromium or python3 is not installed";
+    const int32_t id = world->farm.top->league_id;
+    const fs::path leagues = root() / "leagues";
+    const std::string prefix = "league_" + std::to_string(id);
+    // A day of the shown month with a scores page of its own, other than the current date.
+    const CALENDAR_DATE& today = world->farm.world().current_date;
+    std::string other_day;
+    for (int32_t day = 1; day <= 31 && other_day.empty(); ++day) {
+        char name[64];
+        std::snprintf(name, sizeof name, "%s_scores_%04d_%02d_%02d.html", prefix.c_str(), today.year, today.month, day);
+        if (day != today.day && fs::exists(leagues / name)) other_day = name;
     }
+    ASSERT_FALSE(other_day.empty());
+    const std::string day_value = std::to_string(std::stoi(other_day.substr(other_day.size() - 7, 2)));
+
+    test_support::TEMP_FOLDER profile;
+    const std::vector<report_tree::SHOWN_PAGE> shown = report_tree::walk_in_chromium(
+        {"open=" + (leagues / (prefix + "_home.html")).string(), "open=" + (leagues / (prefix + "_standings.html")).string(),
+         "count=tr.team_row", "open=" + (leagues / (prefix + "_scores.html")).string(), "choose=#choose_day=" + day_value},
+        profile.path() + "/chromium");
+    ASSERT_EQ(4u, shown.size());
+    const std::string expected[] = {prefix + "_home.html", prefix + "_standings.html", prefix + "_scores.html", other_day};
+    for (size_t i = 0; i < shown.size(); ++i) {
+        SCOPED_TRACE(shown[i].line);
+        EXPECT_EQ("file://" + (leagues / expected[i]).string(), shown[i].url);
+        EXPECT_EQ(report_tree::page_title(leagues / expected[i]), shown[i].title);
+        EXPECT_FALSE(shown[i].title.empty());
+        EXPECT_GT(shown[i].first_style_rules, 10);
+        EXPECT_EQ("[]", shown[i].failed);
+        EXPECT_EQ("[]", shown[i].errors);
+    }
+    PTRARRAY teams(16, 16);
+    world->farm.top->get_teams(teams);
+    EXPECT_EQ(teams.get_count(), shown[1].count);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "model/stats/statistics_lines.h"
 #include "model/stats/statistics_totals.h"
 #include "model/team/team.h"
+#include "mytools/ui_services.h"
 #include "reports/league_pages/league_page_frame.h"
 #include "reports/league_pages/league_pages.h"
 #include "reports/report_blocks.h"
@@ -816,6 +817,55 @@ TEST_F(LeaguePagesTest, PositionalStrengthRanksEveryTeamAtEveryPosition) {
               std::string(make_team_positional_strength_page(99999).c_str()));
 }
 
+// User-interface services that keep the progress dialog's calls and say whether one is open.
+class PROGRESS_WATCH : public QUIET_UI_SERVICES {
+public:
+    void show_progress_dialog(const char* title, const char* message, int32_t steps, bool) override {
+        calls.push_back(std::string("show ") + title + " | " + message + " | " + std::to_string(steps));
+        open = true;
+    }
+    void step_progress_dialog() override { ++steps; }
+    void close_progress_dialog() override {
+        calls.emplace_back("close");
+        open = false;
+    }
+    bool progress_dialog_open() override { return open; }
+
+    std::vector<std::string> calls;
+    int32_t steps = 0;
+    bool open = false;
+};
+
+// The positional strength pages by teams and by positions open their own progress dialog, a step per team or
+// per position, and close it; one already open (a report set's) is neither stepped nor closed by them.
+TEST_F(LeaguePagesTest, PositionalStrengthPagesOpenTheirOwnProgressOnlyWhenNoneIsOpen) {
+    UI_SERVICES* before = &ui_services();
+    PROGRESS_WATCH watch;
+    install_ui_services(&watch);
+    const struct {
+        ZIRK_STRING (*make)(int32_t);
+        const char* shown;
+        int32_t steps;
+    } pages[] = {{make_league_positional_strength_teams_report, "show Please wait... | Compiling Report | 8", 8},
+                 {make_league_positional_strength_positions_report, "show Please wait... | Compiling Report | 10", 11}};
+    for (const auto& p : pages) {
+        watch.calls.clear();
+        watch.steps = 0;
+        p.make(id);
+        EXPECT_EQ((std::vector<std::string>{p.shown, "close"}), watch.calls);
+        EXPECT_EQ(p.steps, watch.steps);
+        EXPECT_FALSE(watch.open);
+        watch.calls.clear();
+        watch.steps = 0;
+        watch.open = true;
+        p.make(id);
+        EXPECT_TRUE(watch.calls.empty());
+        EXPECT_EQ(0, watch.steps);
+        watch.open = false;
+    }
+    install_ui_services(before);
+}
+
 TEST_F(LeaguePagesTest, UncachedTemplatesAreReadAgainAndWriteTheSameBytes) {
     world.play_until([](SCHEDULED_GAME&) { return false; }, 8);
     report_settings().cache_templates = 0;
@@ -973,3 +1023,86 @@ TEST_F(LeaguePagesTest, EveryPageIsValidHtml) {
 }
 
 }  // namespace
+
+namespace {
+
+// The cells of the team's line in a standings table, from its name on.
+std::vector<std::string> standings_cells(const std::string& table, const std::string& team_name) {
+    const size_t at = table.find(">" + team_name + "</a>");
+    if (at == std::string::npos) return {};
+    const std::string row = table.substr(at, table.find("</tr>", at) - at);
+    return all_of(row, "<td class=\"line[12]\">([^<]*)</td>");
+}
+
+}  // namespace
+
+// "Last10" counts the games played when there are fewer than ten; the wild-card table of a sub-league leaves
+// out the sole leader of a division and keeps two teams level at the top of one.
+TEST_F(LeaguePagesTest, LastTenOfAShortSeasonAndTheWildCardRaceOfTiedLeaders) {
+    world.play_until([](SCHEDULED_GAME&) { return false; }, 28);
+    std::vector<TEAM*> all = teams();
+    for (size_t i = 0; i < all.size(); ++i) {
+        all[i]->name = ("Club " + std::to_string(i + 1)).c_str();
+        all[i]->nickname = "Nine";
+    }
+    league->league_playoffs.num_wild_cards = 1;
+    league->playoffs_disabled = 0;
+    std::string html = page(make_league_standings_report(id).c_str());
+    int32_t short_seasons = 0;
+    for (TEAM* team : all) {
+        const WIN_LOSS last_ten = last_ten_record(*team);
+        if (team->g >= 10) continue;
+        ++short_seasons;
+        EXPECT_EQ(team->g, last_ten.w + last_ten.l) << team->name.c_str();
+        EXPECT_EQ(team->w, last_ten.w) << team->name.c_str();
+        const std::vector<std::string> cells = standings_cells(html, std::string(team->name.c_str()) + " Nine");
+        ASSERT_EQ(13u, cells.size());
+        EXPECT_EQ(std::to_string(last_ten.w) + "-" + std::to_string(last_ten.l), cells[12]);
+    }
+    EXPECT_GT(short_seasons, 0);
+
+    // Records set by hand: in the first sub-league one division has two leaders level, the other one leader.
+    const SUB_LEAGUE* sub = league->get_sub_league(0);
+    ASSERT_NE(nullptr, sub);
+    ASSERT_GE(sub->divisions.get_count(), 2);
+    std::vector<TEAM*> level, alone;
+    for (int32_t d = 0; d < 2; ++d) {
+        const DIVISION* division = sub->get_division(d);
+        ASSERT_GE(division->get_team_count(), 2);
+        for (int32_t slot = 0; slot < division->get_team_count(); ++slot)
+            (d == 0 ? level : alone).push_back(world.database().get_team(division->get_team_id(slot)));
+    }
+    auto record = [](TEAM* team, int16_t w, int16_t l) {
+        team->w = w;
+        team->l = l;
+        team->g = static_cast<int16_t>(w + l);
+        team->pct = static_cast<double>(w) / (w + l);
+    };
+    for (TEAM* team : level) record(team, 3, 9);
+    record(level[0], 8, 4);
+    record(level[1], 8, 4);
+    for (TEAM* team : alone) record(team, 4, 8);
+    record(alone[0], 10, 2);
+    html = page(make_league_standings_report(id).c_str());
+    // The magic numbers of the division tables: the sole leader has clinched, a team out of the race shows a
+    // blank, the leaders level at the top need one more win.
+    const struct {
+        TEAM* team;
+        const char* magic;
+    } magic[] = {{alone[0], "Clinched"}, {alone[1], " "}, {level[0], "1"}, {level[1], "1"}};
+    for (const auto& m : magic) {
+        const std::vector<std::string> cells = standings_cells(html, std::string(m.team->name.c_str()) + " Nine");
+        ASSERT_EQ(13u, cells.size());
+        EXPECT_EQ(m.magic, cells[10]) << m.team->name.c_str();
+    }
+    const size_t wild = html.find(std::string(sub->abbr.c_str()) + "  Wild Card");
+    ASSERT_NE(std::string::npos, wild);
+    const std::string race = html.substr(wild, html.find("</table>", wild) - wild);
+    for (TEAM* team : level) EXPECT_NE(std::string::npos, race.find(std::string(team->name.c_str()) + " Nine<")) << team->name.c_str();
+    EXPECT_EQ(std::string::npos, race.find(std::string(alone[0]->name.c_str()) + " Nine<"));
+    for (size_t i = 1; i < alone.size(); ++i)
+        EXPECT_NE(std::string::npos, race.find(std::string(alone[i]->name.c_str()) + " Nine<"));
+    // The two leaders level at the top of the race share its first place: neither is behind.
+    EXPECT_EQ("-", standings_cells(race, std::string(level[0]->name.c_str()) + " Nine")[3]);
+    EXPECT_EQ("-", standings_cells(race, std::string(level[1]->name.c_str()) + " Nine")[3]);
+}

@@ -232,7 +232,7 @@ TEST_F(TeamPagesTest, InjuriesAndEmptyLineupSlots) {
     const std::string html = page("team_4.html");
     EXPECT_NE(std::string::npos, html.find(">Injuries<"));
     EXPECT_NE(std::string::npos, html.find("player_" + std::to_string(hurt.id) + ".html\">"));
-    EXPECT_NE(std::string::npos, html.find("<td class=\"line1\">9</td><td class=\"line1_l\"><a href=\"../players/player_.html\">-</a>"));
+    EXPECT_NE(std::string::npos, html.find("<td class=\"line1\">9</td><td class=\"line1_l\"><a href=\"#\">-</a>"));
 }
 
 TEST_F(TeamPagesTest, MarkupInTheTeamNameIsEscaped) {
@@ -630,6 +630,37 @@ TEST_F(TeamPagesTest, RatingsPagesTables) {
     html = page("team_6_potential_ratings_report.html");
     for (const char* title : {"Batters", "Pitchers"}) EXPECT_NE(std::string::npos, section(html, title).find(link)) << title;
 
+    // With scouting on, a scout who never saw a player shows "-" for every rating and the velocity: only the
+    // age and the position (or role) are filled.
+    ASSERT_GT(world.database().coaches.get_count(), 0);
+    const int32_t scout = world.database().coaches.get_as<COACH>(0)->id;
+    world.farm.world().scouting_system_enabled = 1;
+    const struct {
+        bool potential;
+        const char* title;
+        size_t known;  // the cells before the ratings
+    } tables[] = {{false, "Batters", 2},          {false, "Pitchers", 2}, {false, "Fielding ratings", 1},
+                  {false, "Ratings by position", 0}, {true, "Batters", 2},  {true, "Pitchers", 2}};
+    for (const auto& t : tables) {
+        const std::string name = t.potential ? make_team_potential_ratings_report(6, scout).c_str()
+                                             : make_team_ratings_report(6, scout).c_str();
+        const std::string table = section(page(name), t.title);
+        int32_t rows = 0;
+        const std::regex row(R"re(</a></td>(.*?)</tr>)re");
+        for (std::sregex_iterator it(table.begin(), table.end(), row), stop; it != stop; ++it) {
+            const std::string cells = (*it)[1].str();
+            const std::regex cell(R"re(<td class="line[12]">([^<]*)</td>)re");
+            size_t index = 0;
+            for (std::sregex_iterator c(cells.begin(), cells.end(), cell); c != stop; ++c, ++index)
+                if (index >= t.known) {
+                    EXPECT_EQ("-", (*c)[1].str()) << t.title << " cell " << index;
+                }
+            EXPECT_GT(index, t.known) << t.title;
+            ++rows;
+        }
+        EXPECT_GT(rows, 0) << t.title;
+    }
+    world.farm.world().scouting_system_enabled = 0;
 }
 
 // Who's hot: a closer's saves and earned run average, a starter's record, a batter's average and home runs.
@@ -745,6 +776,34 @@ TEST(TeamHomePageBeforeTheSeason, TiesAndEmptySections) {
     html = test_support::read_file(folder + "/team_1.html");
     EXPECT_NE(std::string::npos, html.find(">Hits</td><td class=\"value\">0 -  tied for 1st </td>"));
     sub.name = sub_name.c_str();
+}
+
+// Two teams level at the top of a rank share "1st", both "tied for"; the team after them is "3rd", and one
+// level with nobody shows its place alone.
+TEST(TeamHomePageBeforeTheSeason, TeamsLevelAtTheTopShareFirstAndTheNextIsThird) {
+    REPORT_WORLD world{"Ranks", 8};
+    ASSERT_TRUE(world.ready());
+    TEAM& club = *world.database().get_team(1);
+    LEAGUE& league = *world.database().get_league(club.league_id);
+    PTRARRAY same_sub_league{0, 0};
+    league.get_sub_league_teams(same_sub_league, club.sub_league_id);
+    std::vector<TEAM*> teams;
+    for (int32_t i = 0; i < same_sub_league.get_count(); ++i) teams.push_back(same_sub_league.get_as<TEAM>(i));
+    ASSERT_GE(teams.size(), 4u);
+    const int32_t hits[] = {90, 90, 70, 50};
+    for (size_t i = 0; i < teams.size(); ++i) teams[i]->batting_stats.h = i < 4 ? hits[i] : 10;
+    const std::string folder = world.database().get_folder(LEAGUE_FOLDER_HTML_TEAMS)->get_path();
+    const std::string in = " in " + html_text(league.get_sub_league(club.sub_league_id)->name.c_str());
+    const struct {
+        size_t team;
+        std::string text;
+    } cases[] = {{0, "90 -  tied for 1st "}, {1, "90 -  tied for 1st "}, {2, "70 - 3rd "}, {3, "50 - 4th "}};
+    for (const auto& c : cases) {
+        const int32_t id = teams[c.team]->team_id;
+        make_team_home_page(id);
+        const std::string html = test_support::read_file(folder + "/team_" + std::to_string(id) + ".html");
+        EXPECT_NE(std::string::npos, html.find(">Hits</td><td class=\"value\">" + c.text + in + "</td>")) << c.text;
+    }
 }
 
 TEST_F(TeamPagesTest, UnknownTeamWritesNothingAndKeepsTheName) {

@@ -1,0 +1,170 @@
+// Shared by the report page tests that look at a whole written tree: a complete report set over a played
+// world, the links of a page that miss their file, linkchecker over the tree and a walk through pages in a
+// headless Chromium (tests/e2e/cdp_report_tree.py), each answered as plain values to compare.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "report_world.h"
+#include "reports/report_sets.h"
+
+namespace report_tree {
+
+namespace fs = std::filesystem;
+
+// Every page kind of every league at the complete report level (the whole statistics families); true when
+// the set ran to its end.
+inline bool write_complete_report_set() {
+    REPORTS_SET set;
+    if (!set.load_settings("complete")) return false;
+    for (SETTINGS_PROFILE_OPTION& option : set.profile->options) option.value = 1;
+    set.set_days_back(0);
+    set.report_level = 0;
+    return set.create_reports(nullptr, "Test");
+}
+
+// The default player photo in the report tree's images, where the program places it from its shipped
+// pictures when a world is loaded (the leader boxes show it for a player without a face).
+inline void install_shipped_pictures(report_world::REPORT_WORLD& world) {
+    const FOLDER* images = world.database().get_folder(LEAGUE_FOLDER_HTML_IMAGES);
+    ASSERT_NE(nullptr, images);
+    std::filesystem::create_directories(images->get_path());
+    std::filesystem::copy_file(test_support::source_folder() + "/data/pictures/default_player_photo.jpg",
+                               std::string(images->get_path()) + "/default_player_photo.jpg",
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+inline std::string run(const std::string& command) {
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return out;
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
+    pclose(pipe);
+    return out;
+}
+
+inline bool installed(const char* tool) { return std::system(("command -v " + std::string(tool) + " > /dev/null 2>&1").c_str()) == 0; }
+
+// The relative links ("href" and "src") of a page that name no file of the tree, as "page -> link".
+inline std::set<std::string> broken_links(const fs::path& page) {
+    std::set<std::string> broken;
+    const std::string html = test_support::read_file(page.string());
+    static const std::regex link("(?:href|src)=\"([^\"]*)\"");
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), link); it != std::sregex_iterator(); ++it) {
+        std::string target = (*it)[1].str();
+        const size_t fragment = target.find('#');
+        if (fragment != std::string::npos) target.erase(fragment);
+        if (target.empty() || target.rfind("http", 0) == 0 || target.rfind("javascript", 0) == 0) continue;
+        if (!fs::exists(page.parent_path() / target)) broken.insert(page.filename().string() + " -> " + (*it)[1].str());
+    }
+    return broken;
+}
+
+// linkchecker over the tree from its root folder: the broken links it finds, as "parent page -> link", and
+// the number of links it checked. The tree and the folders above it inside the scratch folder are made
+// readable to all first, since linkchecker run as root reads as "nobody" (keeping the root group).
+inline std::set<std::string> linkchecker_broken_links(const fs::path& root, int32_t& checked) {
+    constexpr fs::perms READ_FILE = fs::perms::group_read | fs::perms::others_read;
+    constexpr fs::perms READ_FOLDER = READ_FILE | fs::perms::group_exec | fs::perms::others_exec;
+    for (fs::path folder = root; folder.has_relative_path() && folder != folder.root_path(); folder = folder.parent_path()) {
+        std::error_code ignored;
+        fs::permissions(folder, READ_FOLDER, fs::perm_options::add, ignored);
+        if (folder.parent_path() == fs::temp_directory_path()) break;
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        std::error_code ignored;
+        fs::permissions(entry.path(), entry.is_directory() ? READ_FOLDER : READ_FILE, fs::perm_options::add, ignored);
+    }
+    // One line per checked link: its address as written, the page holding it, and whether it was valid.
+    const std::string output =
+        run("linkchecker --no-status --no-warnings --verbose -o csv 'file://" + root.string() + "/' 2>/dev/null");
+    std::set<std::string> broken;
+    checked = 0;
+    size_t from = 0;
+    while (from < output.size()) {
+        size_t end = output.find('\n', from);
+        if (end == std::string::npos) end = output.size();
+        const std::string row = output.substr(from, end - from);
+        from = end + 1;
+        const size_t first = row.find(';');
+        if (first == std::string::npos || row.rfind("urlname", 0) == 0 || row[0] == '#') continue;
+        ++checked;
+        if (row.find(";False;") == std::string::npos) continue;
+        const size_t second = row.find(';', first + 1);
+        std::string parent = row.substr(first + 1, second - first - 1);
+        const size_t slash = parent.rfind('/');
+        broken.insert((slash == std::string::npos ? parent : parent.substr(slash + 1)) + " -> " + row.substr(0, first));
+    }
+    return broken;
+}
+
+// One page of a Chromium walk: its address, title, style sheet rules, failed loads and console errors.
+struct SHOWN_PAGE {
+    std::string line;  // the whole report, for messages
+    std::string url, title;
+    std::string failed, errors;  // the JSON lists, "[]" when none
+    int32_t first_style_rules = -1;
+    int32_t count = -1;
+    std::vector<std::string> links;
+};
+
+inline std::string json_field(const std::string& line, const std::string& name, const std::string& value_pattern) {
+    std::smatch found;
+    if (!std::regex_search(line, found, std::regex("\"" + name + "\": (" + value_pattern + ")"))) return "";
+    return found[1].str();
+}
+
+// Walks the steps (see tests/e2e/cdp_report_tree.py) in a headless Chromium; one answer per page shown.
+inline std::vector<SHOWN_PAGE> walk_in_chromium(const std::vector<std::string>& steps, const std::string& profile) {
+    std::string command = "python3 \"" + test_support::source_folder() + "/tests/e2e/cdp_report_tree.py\" chromium \"" +
+                          profile + "\" 60";
+    for (const std::string& step : steps) command += " '" + step + "'";
+    const std::string output = run(command + " 2>&1");
+    std::vector<SHOWN_PAGE> pages;
+    size_t from = 0;
+    while (from < output.size()) {
+        size_t end = output.find('\n', from);
+        if (end == std::string::npos) end = output.size();
+        SHOWN_PAGE page;
+        page.line = output.substr(from, end - from);
+        from = end + 1;
+        if (page.line.rfind("{", 0) != 0) {
+            ADD_FAILURE() << page.line;
+            continue;
+        }
+        std::string url = json_field(page.line, "url", "\"[^\"]*\"");
+        page.url = url.size() >= 2 ? url.substr(1, url.size() - 2) : url;
+        std::string title = json_field(page.line, "title", "\"(?:[^\"\\\\]|\\\\.)*\"");
+        page.title = title.size() >= 2 ? title.substr(1, title.size() - 2) : title;
+        page.failed = json_field(page.line, "failed", "\\[[^\\]]*\\]");
+        page.errors = json_field(page.line, "errors", "\\[[^\\]]*\\]");
+        const std::string rules = json_field(page.line, "styles", "\\[-?[0-9]+");
+        if (!rules.empty()) page.first_style_rules = std::stoi(rules.substr(1));
+        const std::string count = json_field(page.line, "count", "[0-9]+");
+        if (!count.empty()) page.count = std::stoi(count);
+        const std::string links = json_field(page.line, "links", "\\[[^\\]]*\\]");
+        static const std::regex link("\"([^\"]*)\"");
+        for (auto it = std::sregex_iterator(links.begin(), links.end(), link); it != std::sregex_iterator(); ++it)
+            page.links.push_back((*it)[1].str());
+        pages.push_back(page);
+    }
+    return pages;
+}
+
+// The text of a written page's <title>.
+inline std::string page_title(const fs::path& page) {
+    const std::string html = test_support::read_file(page.string());
+    std::smatch title;
+    return std::regex_search(html, title, std::regex("<title>([^<]*)</title>")) ? title[1].str() : "";
+}
+
+}  // namespace report_tree

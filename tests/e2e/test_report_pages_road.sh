@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# End-to-end road of the league and team report pages in the program's browser: a saved world 115 days old
+# is opened through "Continue"; the league menu's "VIZ Home Page" shows the league's home page (its news box
+# and breaking news) in a browser panel, and its first headline opens that article's page, written when the
+# link is followed. The team menu's "Reports" - "VIZ Team Home" shows the club's home page (its leader boxes
+# under the title bar), and a batting leader's name opens his player page.
+set -u
+. "$(dirname "$0")/e2e_common.sh"
+need_browser
+setup_run "$@"
+
+# Points of the default skin's 1024 x 768 screens: the upper bar's league selector and its first league, the
+# league menu and its "VIZ Home Page"; the team selector, the user's club, the team menu, its "Reports" and
+# their "VIZ Team Home".
+LEAGUE_SELECTOR=440,95
+FIRST_LEAGUE=517,126
+LEAGUE_MENU=470,95
+VIZ_HOME_PAGE=505,144
+TEAM_SELECTOR=510,95
+USERS_CLUB=540,372
+TEAM_MENU=572,95
+REPORTS_ITEM=560,535
+VIZ_TEAM_HOME=308,344
+# Links inside the pages: the news box's first headline, the first batting leader.
+FIRST_HEADLINE=930,271
+FIRST_LEADER=514,310
+
+# The league home page: the news box's heading and the breaking news bar; the article page: its wider header
+# where the home page is white, and white where the news box was.
+LEAGUE_HOME=(900,246=21,32,64 500,650=21,32,64)
+ARTICLE=(400,160=30,56,140 900,246=255,255,255 500,650=255,255,255)
+# The team home page: the first leader box's heading and the page title; the player page: the heading of its
+# position table, and white where the team header was.
+TEAM_HOME=(450,288=24,29,48 80,242=69,104,74)
+PLAYER_PAGE=(560,670=51,57,79 300,160=255,255,255)
+
+make_saved_world 115
+open_saved_world
+click_points "$LEAGUE_SELECTOR" "$FIRST_LEAGUE" "$LEAGUE_MENU" "$VIZ_HOME_PAGE"
+probe_points "the league home page in the browser panel" "${LEAGUE_HOME[@]}"
+click_points "$FIRST_HEADLINE"
+probe_points "the first headline's article page" "${ARTICLE[@]}"
+click_points "$TEAM_SELECTOR" "$USERS_CLUB" "$TEAM_MENU" "$REPORTS_ITEM" "$VIZ_TEAM_HOME"
+probe_points "the club's home page in the reports tab" "${TEAM_HOME[@]}"
+click_points "$FIRST_LEADER"
+probe_points "the batting leader's player page" "${PLAYER_PAGE[@]}"
+
+stop_process "$CHROMIUM_PID"
+stop_process "$FENWOLD_PID"
+echo "browser: the league home page's headline opened its article page and the club's home page its leader's page ($(tr '\n' ' ' <"$SCRATCH/probe.log"))"
