@@ -406,6 +406,7 @@ void TEAM_PAGE::build_content(int32_t shown_tab) {
         }
         build_player_strategy_tab();
         break;
+    case TEAM_TAB_HOME: build_home_tab(); break;
     case TEAM_TAB_NEWS: build_news_tab(); break;
     case TEAM_TAB_OPTIONS: build_team_editor_tab(); break;
     case TEAM_TAB_FINANCES: build_finances_tab(); break;

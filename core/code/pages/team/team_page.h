@@ -374,6 +374,7 @@ private:
     void build_development_report();
     // The reports tab: the report menu and the chosen report in a browser panel (or the development report).
     void build_reports_tab();
+    void build_home_tab();
     void build_leaders_tab(int32_t tab);
     int32_t handle_leaders_event(int32_t event, int32_t value);
     void build_player_list(int32_t mode);

@@ -163,3 +163,14 @@ void TEAM_PAGE::build_reports_tab() {
     report_panel = show_report_page_in_frame(panel_frame, folder, written);
     if (report_panel == nullptr) build_not_available(team_report_caption(team_report_id));
 }
+
+// The club's home report page in a browser panel over the holder.
+void TEAM_PAGE::build_home_tab() {
+    REPORT_ARGS args;
+    args.id = team->team_id;
+    LEAGUE_FOLDER folder = LEAGUE_FOLDER_HTML_TEAMS;
+    report_file_name("make_team_home_page", args, &folder);
+    const std::string written = run_report_maker("make_team_home_page", args).c_str();
+    report_panel = show_report_page_in_frame(panel_frame, folder, written);
+    if (report_panel == nullptr) build_not_available("Home Page");
+}

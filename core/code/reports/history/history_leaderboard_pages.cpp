@@ -12,6 +12,7 @@
 #include "model/team/team_identity.h"
 #include "mytools/number_texts.h"
 #include "reports/history/history_reports.h"
+#include "reports/own_progress.h"
 #include "reports/report_blocks.h"
 #include "reports/templates_engine.h"
 
@@ -305,6 +306,8 @@ bool make_history_leaderboards_page(FILE* file, int32_t league_id, int32_t sub, 
     if (sub >= 0 && record == nullptr) return false;
     if (group < 0 || group > 9) group = 0;
     if (group == 1 && record == nullptr) return false;
+    // About a hundred full leader lists, each walking every player: a window says so unless one is open.
+    OWN_PROGRESS progress("Building Report", 0);
     add_leaderboard_sub_menu(file, *league, record, sub, group);
     if (group != 1) write_overview_block(file, *league, group, 101, 119);
     if (group == 0) write_overview_block(file, *league, group, 201, 223);

@@ -17,9 +17,9 @@
 #include "mytools/date_texts.h"
 #include "mytools/enum_position_texts.h"
 #include "mytools/enum_stats_texts.h"
-#include "mytools/ui_services.h"
 #include "reports/league_pages/league_page_frame.h"
 #include "reports/league_pages/league_pages.h"
+#include "reports/own_progress.h"
 #include "reports/report_blocks.h"
 #include "reports/templates_engine.h"
 
@@ -144,28 +144,6 @@ void write_cleared(TEMPLATES_ENGINE* t, FILE* file) {
     t->write_buffer_to_target_file(file);
 }
 
-// The page's own progress dialog ("Please wait...", "Compiling Report"), opened only when none is open: a
-// dialog already open (a report set's) is left to its owner and never stepped or closed here.
-class OWN_PROGRESS {
-public:
-    explicit OWN_PROGRESS(int32_t steps) : opened_(!ui_services().progress_dialog_open()) {
-        if (opened_) ui_services().show_progress_dialog("Please wait...", "Compiling Report", steps, false);
-    }
-    ~OWN_PROGRESS() { close(); }
-    OWN_PROGRESS(const OWN_PROGRESS&) = delete;
-    OWN_PROGRESS& operator=(const OWN_PROGRESS&) = delete;
-    void step() {
-        if (opened_) ui_services().step_progress_dialog();
-    }
-    void close() {
-        if (opened_) ui_services().close_progress_dialog();
-        opened_ = false;
-    }
-
-private:
-    bool opened_;
-};
-
 ZIRK_STRING finish_written_page(LEAGUE_PAGE& p, TEMPLATES_ENGINE* page_end) {
     page_end->clear_token_values();
     set_page_footer(*page_end);
@@ -194,7 +172,7 @@ ZIRK_STRING build_league_positional_strength_by_teams(int32_t league_id) {
     const std::string date = gs_game_database->world != nullptr
                                  ? date_to_string(gs_game_database->world->current_date, 2).c_str()
                                  : std::string();
-    OWN_PROGRESS progress(static_cast<int32_t>(teams.size()));
+    OWN_PROGRESS progress("Compiling Report", static_cast<int32_t>(teams.size()));
     for (TEAM* team : teams) {
         t.box_start->clear_token_values();
         std::string name = std::string(team->name.c_str()) + " " + team->nickname.c_str();
@@ -235,7 +213,7 @@ ZIRK_STRING build_league_positional_strength_by_positions(int32_t league_id) {
     p.page->write_buffer_to_target_file(p.file);
     const STRENGTHS strengths(*p.league);
     // Ten steps for the eleven positions: the last one leaves the bar full.
-    OWN_PROGRESS progress(10);
+    OWN_PROGRESS progress("Compiling Report", 10);
     for (int32_t position : RATED_POSITIONS) {
         t.box_start->clear_token_values();
         t.box_start->set_token_text("POSITION", position_name(position).c_str());

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
 
 #include "recording_ui.h"
@@ -219,6 +222,25 @@ TEST_F(TemplatesTest, APageThatCannotBeCreatedIsNotWritten) {
         if (entry.is_regular_file()) ++files;
     }
     EXPECT_EQ(0u, files);
+}
+
+// The program's own browser reads "&amp;", "&lt;", "&gt;", "&quot;", "&nbsp;" and numeric entities of three
+// digits; any other entity in a template would show as text inside the program.
+TEST(TemplateFiles, UseOnlyTheEntitiesTheProgramsBrowserReads) {
+    const std::regex entity("&(#?[A-Za-z0-9]+);");
+    const std::regex known("amp|lt|gt|quot|nbsp|#[0-9]{3}");
+    size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(test_support::source_folder() + "/data/templates")) {
+        if (entry.path().extension() != ".tpl") continue;
+        ++files;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string bytes = text.str();
+        for (std::sregex_iterator it(bytes.begin(), bytes.end(), entity), end; it != end; ++it)
+            EXPECT_TRUE(std::regex_match((*it)[1].str(), known)) << entry.path().filename() << ": " << it->str();
+    }
+    EXPECT_GT(files, 500u);
 }
 
 }  // namespace

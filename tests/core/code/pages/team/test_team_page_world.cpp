@@ -148,6 +148,22 @@ TEST_F(TeamPageWorldTest, ChangesMadeOnThePageSurviveSaveAndLoad) {
     gs_game_database = database_;
 }
 
+// The home tab shows the club's home report page in a browser panel.
+TEST_F(TeamPageWorldTest, TheHomeTabShowsTheClubsHomeReportPage) {
+    test_support::install_shipped_report_templates(*database_);
+    install_report_services();
+    TEAM_PAGE* shown = &open(TEAM_TAB_HOME);
+    EXPECT_EQ(shown->not_available_label, nullptr);
+    ASSERT_NE(shown->report_panel, nullptr);
+    ASSERT_NE(shown->report_panel->browser, nullptr);
+    REPORT_ARGS args;
+    args.id = club()->team_id;
+    EXPECT_EQ(shown->report_panel->browser->name, std::string(report_file_name("make_team_home_page", args, nullptr).c_str()));
+    std::string shown_text;
+    for (const HTML_PIECE* piece : shown->report_panel->browser->pieces) shown_text += piece->text + "|";
+    EXPECT_NE(shown_text.find(club()->name.c_str()), std::string::npos) << shown_text.substr(0, 2000);
+}
+
 // The reports tab writes the chosen report of the club and shows it in a browser panel; its menu offers what
 // the club has, a ratings report adds the scout choice, and a team log shows the club's own lines.
 TEST_F(TeamPageWorldTest, TheReportsTabShowsTheChosenReportOfTheClub) {

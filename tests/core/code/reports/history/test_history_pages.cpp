@@ -27,6 +27,7 @@
 #include "reports/report_sets.h"
 #include "reports/templates_engine.h"
 #include "reports/settings_profile.h"
+#include "progress_watch.h"
 
 namespace {
 
@@ -488,6 +489,24 @@ TEST_F(HistoryPagesTest, OverviewGroups) {
         EXPECT_EQ(42, count_of(text, "_leaderboard_season_0_")) << group;
         EXPECT_NE(text.find("<b>Regular Season</b>"), std::string::npos);
     }
+}
+
+// The overview walks every player for each of its lists: it shows "Building Report" while it works unless a
+// dialog (a report set's) is open, which it then leaves alone.
+TEST_F(HistoryPagesTest, TheOverviewShowsItsOwnProgressOnlyWhenNoneIsOpen) {
+    UI_SERVICES* before = &ui_services();
+    test_support::PROGRESS_WATCH watch;
+    install_ui_services(&watch);
+    const int32_t L = league->league_id;
+    page(write(54, nullptr, L, -1, -1, -1, 0));
+    EXPECT_EQ((std::vector<std::string>{"show Please wait... | Building Report | 0", "close"}), watch.calls);
+    EXPECT_FALSE(watch.open);
+    watch.calls.clear();
+    watch.open = true;
+    page(write(54, nullptr, L, -1, -1, -1, 0));
+    EXPECT_TRUE(watch.calls.empty());
+    EXPECT_TRUE(watch.open);
+    install_ui_services(before);
 }
 
 TEST_F(HistoryPagesTest, TopListsOfOneCategory) {

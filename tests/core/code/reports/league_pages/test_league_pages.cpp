@@ -25,6 +25,7 @@
 #include "reports/league_pages/league_pages.h"
 #include "reports/report_blocks.h"
 #include "reports/report_makers.h"
+#include "progress_watch.h"
 
 namespace {
 
@@ -817,30 +818,11 @@ TEST_F(LeaguePagesTest, PositionalStrengthRanksEveryTeamAtEveryPosition) {
               std::string(make_team_positional_strength_page(99999).c_str()));
 }
 
-// User-interface services that keep the progress dialog's calls and say whether one is open.
-class PROGRESS_WATCH : public QUIET_UI_SERVICES {
-public:
-    void show_progress_dialog(const char* title, const char* message, int32_t steps, bool) override {
-        calls.push_back(std::string("show ") + title + " | " + message + " | " + std::to_string(steps));
-        open = true;
-    }
-    void step_progress_dialog() override { ++steps; }
-    void close_progress_dialog() override {
-        calls.emplace_back("close");
-        open = false;
-    }
-    bool progress_dialog_open() override { return open; }
-
-    std::vector<std::string> calls;
-    int32_t steps = 0;
-    bool open = false;
-};
-
 // The positional strength pages by teams and by positions open their own progress dialog, a step per team or
 // per position, and close it; one already open (a report set's) is neither stepped nor closed by them.
 TEST_F(LeaguePagesTest, PositionalStrengthPagesOpenTheirOwnProgressOnlyWhenNoneIsOpen) {
     UI_SERVICES* before = &ui_services();
-    PROGRESS_WATCH watch;
+    test_support::PROGRESS_WATCH watch;
     install_ui_services(&watch);
     const struct {
         ZIRK_STRING (*make)(int32_t);

@@ -84,7 +84,7 @@ TEST_F(StaffReportPagesTest, CoachPageShowsHeaderContractAndManagingHistory) {
     const std::string name = coach->get_full_name(false).c_str();
     EXPECT_NE(std::string::npos, html.find("<title>Coach Report for " + name + "</title>"));
     EXPECT_NE(std::string::npos, html.find(std::string("<br>") + get_staff_position_string(coach->occupation).c_str() + "<br>"));
-    EXPECT_NE(std::string::npos, html.find(std::string(" (") + parent->abbr.c_str() + ") &middot;"));
+    EXPECT_NE(std::string::npos, html.find(std::string(" (") + parent->abbr.c_str() + ") &#183;"));
     EXPECT_EQ(std::string::npos, html.substr(0, html.find("</table>")).find("&quot;")) << "no nickname in the header";
     EXPECT_NE(std::string::npos, html.find("<td>1 Years</td>"));
     EXPECT_EQ((std::vector<std::string>{"1st", "3rd", "0th"}),
