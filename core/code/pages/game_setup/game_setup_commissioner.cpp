@@ -14,6 +14,7 @@
 #include "faces/face_passes.h"
 #include "database/league_removal.h"
 #include "development/player_generator.h"
+#include "dialogs/online_report_upload_dialog.h"
 #include "dialogs/template_dialog.h"
 #include "framework/app_settings.h"
 #include "framework/dialog_base.h"
@@ -428,7 +429,7 @@ int32_t GAME_SETUP_PAGE::on_online_code(int32_t code) {
     switch (code) {
     case 548:
     case 547: prepare_season_almanac_report_set(code == 548 ? 1 : 2); return 0;
-    case 546: open_not_available_box("The almanac report settings"); return 0;
+    case 546: open_almanac_report_settings_dialog(); return 0;
     case 5013:
         if (world.password.is_set()) {
             open_password_box("Enter old Commish Password", "Old Password:", 5012, 5011);
@@ -491,7 +492,7 @@ int32_t GAME_SETUP_PAGE::on_online_code(int32_t code) {
         }
         return 0;
     }
-    case 530: open_not_available_box("Creating and uploading the reports"); return 0;
+    case 530: open_report_upload_dialog(); return 0;
     case 537: open_not_available_box("Uploading the league files"); return 0;
     default: break;
     }
