@@ -14,6 +14,7 @@
 #include "faces/face_passes.h"
 #include "database/league_removal.h"
 #include "development/player_generator.h"
+#include "dialogs/online_league_upload_dialog.h"
 #include "dialogs/online_report_upload_dialog.h"
 #include "dialogs/template_dialog.h"
 #include "framework/app_settings.h"
@@ -493,7 +494,7 @@ int32_t GAME_SETUP_PAGE::on_online_code(int32_t code) {
         return 0;
     }
     case 530: open_report_upload_dialog(); return 0;
-    case 537: open_not_available_box("Uploading the league files"); return 0;
+    case 537: open_league_upload_dialog(); return 0;
     default: break;
     }
     return 0;
