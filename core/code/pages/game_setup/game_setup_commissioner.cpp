@@ -16,6 +16,7 @@
 #include "development/player_generator.h"
 #include "dialogs/online_league_upload_dialog.h"
 #include "dialogs/online_report_upload_dialog.h"
+#include "dialogs/online_team_files_dialog.h"
 #include "dialogs/template_dialog.h"
 #include "framework/app_settings.h"
 #include "framework/dialog_base.h"
@@ -466,7 +467,7 @@ int32_t GAME_SETUP_PAGE::on_online_code(int32_t code) {
                              (std::string(missing) + " You'll find the FTP options in the Game Setup screen.").c_str());
             return 0;
         }
-        open_not_available_box("The FTP download of the team files");
+        open_team_files_download_dialog();
         return 0;
     }
     case 534: {
