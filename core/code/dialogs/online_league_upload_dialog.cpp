@@ -481,3 +481,11 @@ bool open_league_upload_dialog() {
     dialog->show();
     return true;
 }
+
+bool open_league_upload_settings_dialog() {
+    if (gs_game_database == nullptr || gs_game_database->world == nullptr) return false;
+    auto* dialog = new LEAGUE_FILES_UPLOAD_DIALOG("Archive & Upload League Files - Settings", "Save settings", "Cancel", 1);
+    if (WM_SCREEN_AREA* area = wm_area(WM_AREA_UPPER)) area->add_top_level_object(dialog, false);
+    dialog->show();
+    return true;
+}

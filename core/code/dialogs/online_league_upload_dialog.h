@@ -82,3 +82,5 @@ private:
 };
 
 bool open_league_upload_dialog();
+// "Archive & Upload League Files - Settings": the options alone, kept by "Save settings".
+bool open_league_upload_settings_dialog();

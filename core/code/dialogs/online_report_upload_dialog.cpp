@@ -576,3 +576,46 @@ bool open_almanac_report_settings_dialog() {
     return open_dialog(new FTP_UPLOAD_DIALOG("Create Almanac Reports - Settings", "reports_set_season_almanac",
                                              "Save settings", "Cancel", 0, 2, false));
 }
+
+bool open_report_upload_settings_dialog() {
+    if (gs_game_database == nullptr || gs_game_database->world == nullptr) return false;
+    return open_dialog(new FTP_UPLOAD_DIALOG("Create Reports & FTP Upload - Settings", "reports_set_online_league",
+                                             "Save settings", "Cancel", 0, 1, true));
+}
+
+bool run_online_league_reports(std::string& log) {
+    DATABASE* database = gs_game_database;
+    if (database == nullptr || database->world == nullptr) return false;
+    REPORTS_SET set;
+    if (!set.load_settings("reports_set_online_league")) {
+        log += "Error: Could not load the report settings\n";
+        return false;
+    }
+    const FOLDER* settings = database->get_folder(LEAGUE_FOLDER_SETTINGS);
+    const CALENDAR_DATE since = settings != nullptr ? read_upload_date(*settings) : CALENDAR_DATE();
+    if (!set.create_reports(since.year > 0 ? &since : nullptr, "Creating Reports...")) {
+        log += "Error: Could not create the reports\n";
+        return false;
+    }
+    log += "Created " + std::to_string(set.files_written) + " report files\n";
+    apply_online_options();
+    REPORT_UPLOAD upload(*database);
+    const std::string list = std::string(set.set_name.c_str()) + "_files.txt";
+    const FOLDER* exchange = database->get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);
+    bool uploaded = false;
+    if (set.upload_as_archive != 0 && exchange != nullptr) {
+        const FILES_ARCHIVE archive = create_files_archive(*database, list.c_str(),
+                                                           std::string(database->get_league_folder_name().c_str()) + "_reports",
+                                                           *exchange, false, "FTP_UPLOAD_DIALOG::create_archive");
+        uploaded = archive.created && upload.start_archive_upload(*exchange, archive.name) && upload.upload_archive();
+        if (!archive.created) log += archive.error + "\n";
+    } else if (upload.start_upload(list)) {
+        while (upload.uploading() && upload.upload_next_file()) {
+        }
+        uploaded = upload.finished() && upload.errors() == 0 && upload.last_error().empty();
+    }
+    if (!upload.box_text().empty()) log += upload.box_text() + "\n";
+    if (!upload.status().empty() && upload.status() != " ") log += upload.status() + "\n";
+    if (!upload.last_error().empty()) log += "Error: " + upload.last_error() + "\n";
+    return uploaded;
+}

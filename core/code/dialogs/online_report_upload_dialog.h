@@ -102,3 +102,8 @@ private:
 // "Create Reports & FTP Upload" (mode 0) and "Create Almanac Reports - Settings" (mode 2) over the upper bar.
 bool open_report_upload_dialog();
 bool open_almanac_report_settings_dialog();
+// "Create Reports & FTP Upload - Settings" (mode 1, the upload mode may be toggled).
+bool open_report_upload_settings_dialog();
+// The automator's report step without a window: the online league's report set created, then uploaded as its
+// upload mode says; each stage's line added to the log. True when every file went up.
+bool run_online_league_reports(std::string& log);

@@ -419,8 +419,19 @@ AUTOMATOR_RUN run_automator(DATABASE& database, AUTOMATOR_SERVICES services) {
         if (state.changed) state.save();
         if (state.ok) {
             state.log("Starting creation and uploading of the reports...");
-            not_available_step(state, "Create & upload HTML reports", true);
-            state.log("Finished creation and uploading of the reports with ERROR");
+            if (!services.create_and_upload_reports) {
+                not_available_step(state, "Create & upload HTML reports", true);
+            } else {
+                std::string lines;
+                state.ok = services.create_and_upload_reports(lines);
+                for (size_t at = 0; at < lines.size();) {
+                    const size_t end = lines.find('\n', at);
+                    state.log(lines.substr(at, end - at));
+                    at = end == std::string::npos ? lines.size() : end + 1;
+                }
+            }
+            state.log(state.ok ? "Finished creation and uploading of the reports successfully"
+                               : "Finished creation and uploading of the reports with ERROR");
         }
     }
     state.show();

@@ -15,6 +15,7 @@
 #include "online/ftp_client.h"
 #include "online/report_upload.h"
 #include "recording_ui.h"
+#include "report_templates.h"
 #include "reports/report_sets.h"
 #include "small_world.h"
 #include "test_support.h"
@@ -219,6 +220,33 @@ TEST_F(ReportUploadDialogTest, AnUploadRunsOneLinePerFrameAndEndsWithItsCount) {
     for (int32_t i = 0; i < 20 && dialog->upload().uploading(); ++i) frame();
     EXPECT_EQ(dialog->status(), "Uploaded 2 files, out of 3, with 1 errors");
     EXPECT_EQ(read_file(server.home() + "/web/html/teams/team.html"), "team");
+}
+
+TEST_F(ReportUploadDialogTest, TheAutomatorsStepCreatesAndUploadsTheReports) {
+    if (!test_support::LOCAL_FTP_SERVER::available()) GTEST_SKIP() << "pure-ftpd is not installed (or not root)";
+    test_support::LOCAL_FTP_SERVER server;
+    ASSERT_TRUE(server.start());
+    server.give_to_user();
+    TRANSFER_SETTINGS& record = database_->world->report_upload;
+    record.host = "127.0.0.1";
+    record.user = test_support::LOCAL_FTP_SERVER::USER;
+    record.password = test_support::LOCAL_FTP_SERVER::PASSWORD;
+    record.port = server.port();
+    record.path = "/web";
+    record.transfer_mode = 2;
+    test_support::install_shipped_report_templates(*database_);
+    // As one archive (the file-by-file road is the dialog's test above).
+    REPORTS_SET set;
+    ASSERT_TRUE(set.load_settings("reports_set_online_league"));
+    set.upload_as_archive = 1;
+    ASSERT_TRUE(set.save_settings());
+    std::string log;
+    const bool done = run_online_league_reports(log);
+    EXPECT_TRUE(done) << log;
+    const std::string list = read_file(folder(LEAGUE_FOLDER_IMPORT_EXPORT).get_file_path("reports_set_online_league_files.txt"));
+    EXPECT_FALSE(list.empty()) << log;
+    EXPECT_NE(log.find("Archive file has been uploaded"), std::string::npos) << log;
+    EXPECT_TRUE(fs::exists(server.home() + "/web/Report League_reports.tar.gz")) << log;
 }
 
 }  // namespace
