@@ -112,6 +112,17 @@ TEST_F(ReportUploadDialogTest, ThePagesFollowTheMode) {
     EXPECT_EQ(dialog->handle_code(FTP_UPLOAD_DIALOG::ID_NEGATIVE, nullptr), 4);
     EXPECT_EQ(dialog->status(), "Upload canceled.");
 
+    // The online league's settings: no page switch, no "Create Reports", the upload mode may be toggled.
+    wm_close_all_dialogs();
+    ASSERT_TRUE(open_report_upload_settings_dialog());
+    frame();
+    dialog = dynamic_cast<FTP_UPLOAD_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_NE(dialog->widget(FTP_UPLOAD_DIALOG::ID_DAYS), nullptr);
+    EXPECT_EQ(dialog->widget(FTP_UPLOAD_DIALOG::ID_CREATE_REPORTS), nullptr);
+    EXPECT_NE(dialog->widget(FTP_UPLOAD_DIALOG::ID_UPLOAD_MODE), nullptr);
+    EXPECT_STREQ(dialog->button_of_kind(BUTTON_POSITIVE)->get_text(), "Save settings");
+
     // The almanac's settings: no days field, no page switch, no "Create Reports"; "Save settings" keeps them.
     dialog = open(2);
     ASSERT_NE(dialog, nullptr);
