@@ -5,7 +5,11 @@
 // (with "inaugural") a world that starts with its inaugural draft, brought to the draft's day with her club on
 // the clock, and the local user's last world naming it, so that the start screen's "Continue" brings it back.
 //
-// Usage: make_e2e_world <days | offseason | inaugural | online> [seed]
+// Usage: make_e2e_world <days | offseason | inaugural | online | online_gm | online_commish> [seed]
+// "online_gm" is the online league as one of its general managers has it, his account data file pointing the
+// league file download at the FTP server on 127.0.0.1 and the port of FENWOLD_E2E_FTP_PORT ("/league", user
+// "league", password "Pa55-word"); "online_commish" is the commissioner's copy one day later, with its league
+// archive "E2E.tar.gz" made in "import_export".
 // It starts as the program does, without a display, and must lie beside the program (its default data).
 #include <stdlib.h>
 
@@ -16,6 +20,7 @@
 #include "creation/creation_player_services.h"
 #include "creation/new_world.h"
 #include "creation/team_logos.h"
+#include "database/account_data_files.h"
 #include "database/database.h"
 #include "framework/app_startup.h"
 #include "framework/local_user.h"
@@ -26,6 +31,8 @@
 #include "model/world/world.h"
 #include "mytools/pending_notice.h"
 #include "mytools/ui_services.h"
+#include "online/league_files.h"
+#include "online/league_upload.h"
 #include "simulation/day/game_model_services.h"
 #include "simulation/day/world_day.h"
 #include "zirk/display_state.h"
@@ -65,10 +72,12 @@ int main(int argc, char** argv) {
     const bool inaugural = std::strcmp(argv[1], "inaugural") == 0;
     // An online league a few days into its preseason, its manager the commissioner, whose automator takes only the DFA
     // releases and one day of auto-play.
-    const bool online = std::strcmp(argv[1], "online") == 0;
+    const bool online_gm = std::strcmp(argv[1], "online_gm") == 0;
+    const bool online_commish = std::strcmp(argv[1], "online_commish") == 0;
+    const bool online = std::strcmp(argv[1], "online") == 0 || online_gm || online_commish;
     const int32_t days = to_offseason ? 400
                          : inaugural  ? 5
-                         : online     ? 3
+                         : online     ? (online_commish ? 4 : 3)
                                       : static_cast<int32_t>(std::strtol(argv[1], nullptr, 10));
     const uint32_t seed = argc == 3 ? static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10)) : 2010u;
 
@@ -141,6 +150,30 @@ int main(int argc, char** argv) {
         world.automator_steps[1] = 1;  // demote/release DFA players
         world.automator_steps[4] = 1;  // auto-play
         world.automator_sim_days = 1;
+    }
+    if (online_gm) {
+        // The commissioner's account data file as he hands it out, then the manager a general manager.
+        TRANSFER_SETTINGS& download = database->world->league_file_download;
+        const char* port = std::getenv("FENWOLD_E2E_FTP_PORT");
+        download.flag = 1;
+        download.host = "127.0.0.1";
+        download.port = port != nullptr ? static_cast<int32_t>(std::strtol(port, nullptr, 10)) : 21;
+        download.user = "league";
+        download.password = "Pa55-word";
+        download.path = "/league";
+        download.file_name = "E2E";
+        download.transfer_mode = 2;
+        if (!save_accounts_data(*database, false)) return fail("the account data file was not written");
+        database->current_human_manager->set_commissioner_rights(false);
+    }
+    if (online_commish) {
+        if (!database->save_database(false)) return fail("the commissioner's world was not saved");
+        LEAGUE_FILES_SELECTION selection = default_league_files_selection(*database);
+        std::string error;
+        if (create_league_files_list(*database, selection, error) < 0) return fail(error);
+        const FILES_ARCHIVE archive = create_files_archive(*database, LEAGUE_FILES_LIST, "E2E",
+                                                           *database->get_folder(LEAGUE_FOLDER_IMPORT_EXPORT), true, "e2e");
+        if (!archive.created) return fail("the league archive was not made: " + archive.error);
     }
     const std::string folder = database->get_league_folder_name().c_str();
     local_user().last_world_name.assign(folder.c_str());

@@ -97,7 +97,7 @@ public:
     std::string ca_file() const { return work_ + "/cert.pem"; }
     const std::string& work() const { return work_; }
 
-private:
+    // A free port of 127.0.0.1 (nothing listens on it).
     static int free_port() {
         int fd = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
@@ -113,6 +113,8 @@ private:
         ::close(fd);
         return port;
     }
+
+private:
     bool listening() const {
         int fd = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};

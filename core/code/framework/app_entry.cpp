@@ -22,6 +22,7 @@
 #include "mytools/log_file.h"
 #include "mytools/ui_services.h"
 #include "news/text_engine.h"
+#include "online/team_file.h"
 #include "reports/dump/automatic_dumps.h"
 #include "reports/report_makers.h"
 #include "reports/report_blocks.h"
@@ -88,6 +89,8 @@ void start_application(const APP_COMMAND_LINE& options) {
     install_game_model_services(&creation_player_services(), &creation_team_logo_services());
     // The report pages: the box score of every finished game, the almanac's report set.
     install_report_services();
+    // The team files of online leagues.
+    install_team_file_format();
     install_dump_settings_source(app_dump_settings);
     // From here on the model's message boxes, questions and progress reach
     // the user through the window.

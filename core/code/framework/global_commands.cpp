@@ -200,7 +200,8 @@ struct FRAME_DIALOG {
 };
 FRAME_DIALOG frame_dialogs[] = {{41, false, nullptr}, {55, false, nullptr}, {52, true, nullptr}, {46, true, nullptr},
                                 {99, true, nullptr}, {77, false, nullptr}, {-1025, true, nullptr},
-                                {98, true, nullptr}, {30005, false, nullptr}, {56, false, nullptr}};
+                                {98, true, nullptr}, {30005, false, nullptr}, {56, false, nullptr},
+                                {36, true, nullptr}};
 
 }  // namespace
 

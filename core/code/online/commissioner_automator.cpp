@@ -17,7 +17,9 @@
 #include "model/world/world.h"
 #include "mytools/date_texts.h"
 #include "mytools/log_file.h"
+#include "online/ftp_client.h"
 #include "online/league_upload.h"
+#include "online/team_file_transfer.h"
 #include "simulation/day/world_day.h"
 #include "zirk/folder.h"
 #include "zirk/text_file.h"
@@ -199,6 +201,23 @@ void import_local_team_files(RUN_STATE& state) {
     }
 }
 
+// Every club's file from the server, as the download window fetches them, each club's outcome logged.
+void import_server_team_files(RUN_STATE& state) {
+    TEAM_FILES_DOWNLOAD run(state.database);
+    if (!run.start()) {
+        state.log("Error: Could not retrieve the team files from server. " + get_ftp_error_text(run.status_code()));
+        state.ok = false;
+        return;
+    }
+    while (run.loading()) {
+        if (run.step()) {
+            state.log("Successfully imported team " + run.team_name() + " from server");
+        } else {
+            state.log("Error: Could not import team " + run.team_name() + " from server. " + run.last_error());
+        }
+    }
+}
+
 void check_team_files(RUN_STATE& state) {
     DATABASE& database = state.database;
     const CALENDAR_DATE& today = database.world->current_date;
@@ -344,7 +363,7 @@ AUTOMATOR_RUN run_automator(DATABASE& database, AUTOMATOR_SERVICES services) {
         state.log("Starting to retrieve team files from server...");
         if (transfer_settings_usable(state, world.team_file_transfer,
                                      "Error: Tried to retrieve teams from server, but cannot start FTP Download. "))
-            not_available_step(state, "Retrieve team exports from server", true);
+            import_server_team_files(state);
         state.log("Finished retrieving teams from server");
     }
     state.show();
@@ -400,8 +419,19 @@ AUTOMATOR_RUN run_automator(DATABASE& database, AUTOMATOR_SERVICES services) {
         if (state.changed) state.save();
         if (state.ok) {
             state.log("Starting creation and uploading of the reports...");
-            not_available_step(state, "Create & upload HTML reports", true);
-            state.log("Finished creation and uploading of the reports with ERROR");
+            if (!services.create_and_upload_reports) {
+                not_available_step(state, "Create & upload HTML reports", true);
+            } else {
+                std::string lines;
+                state.ok = services.create_and_upload_reports(lines);
+                for (size_t at = 0; at < lines.size();) {
+                    const size_t end = lines.find('\n', at);
+                    state.log(lines.substr(at, end - at));
+                    at = end == std::string::npos ? lines.size() : end + 1;
+                }
+            }
+            state.log(state.ok ? "Finished creation and uploading of the reports successfully"
+                               : "Finished creation and uploading of the reports with ERROR");
         }
     }
     state.show();

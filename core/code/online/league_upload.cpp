@@ -50,6 +50,18 @@ LEAGUE_FILES_SELECTION default_league_files_selection(DATABASE& database) {
     return selection;
 }
 
+bool ftp_put_whole(FTP_CLIENT& client, const FOLDER& folder, const std::string& name) {
+    const std::string temporary = name + ".uploading";
+    std::string time;
+    bool ready = client.put(folder.get_path(), name.c_str(), temporary.c_str());
+    if (ready && client.get_remote_file_mod_time(name.c_str(), time) && !time.empty()) {
+        ready = client.remove_remote_file(name.c_str());
+    }
+    const bool uploaded = ready && client.rename_remote_file(name.c_str(), temporary.c_str());
+    if (!uploaded) client.remove_remote_file(temporary.c_str());
+    return uploaded;
+}
+
 bool upload_league_archive(DATABASE& database, const FOLDER& folder, const std::string& archive_name,
                            std::string& status) {
     if (database.world == nullptr) return false;
@@ -68,15 +80,7 @@ bool upload_league_archive(DATABASE& database, const FOLDER& folder, const std::
     } else if (archive_name.empty() || !folder.file_exists(archive_name.c_str())) {
         status = "Error: Archive file not found";
     } else {
-        // Under a temporary name first: the archive appears under its own name only when complete.
-        const std::string temporary = archive_name + ".uploading";
-        std::string time;
-        bool ready = client.put(folder.get_path(), archive_name.c_str(), temporary.c_str());
-        if (ready && client.get_remote_file_mod_time(archive_name.c_str(), time) && !time.empty()) {
-            ready = client.remove_remote_file(archive_name.c_str());
-        }
-        uploaded = ready && client.rename_remote_file(archive_name.c_str(), temporary.c_str());
-        if (!uploaded) client.remove_remote_file(temporary.c_str());
+        uploaded = ftp_put_whole(client, folder, archive_name);
         status = uploaded ? "Archive file has been uploaded" : "Error: Could not upload archive file";
     }
     client.close();

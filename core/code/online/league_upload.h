@@ -10,6 +10,7 @@
 
 class DATABASE;
 class FOLDER;
+class FTP_CLIENT;
 
 constexpr const char* LAST_UPLOAD_TIME_FILE = "last_date_league_file_uploaded.dat";
 
@@ -20,6 +21,11 @@ bool write_last_upload_date(const FOLDER& settings, const CALENDAR_DATE& date);
 // The upload dialog's defaults: 7 days for each limit, every league with all three boxes, names, retired
 // players and changed images, the images changed since the last upload.
 LEAGUE_FILES_SELECTION default_league_files_selection(DATABASE& database);
+
+// Uploads the file of the folder into the client's current folder under a temporary name and renames it
+// once complete (replacing an older copy), so that nobody fetches a cut file; the temporary copy is removed
+// on failure.
+bool ftp_put_whole(FTP_CLIENT& client, const FOLDER& folder, const std::string& name);
 
 // Uploads the archive of the folder; the status text ("Archive file has been uploaded" or the error).
 // True on success, when the upload time is written too.

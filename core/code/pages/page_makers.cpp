@@ -6,6 +6,7 @@
 #include "browser/report_page_writer.h"
 #include "dialogs/addons_dialog.h"
 #include "dialogs/backup_dialog.h"
+#include "dialogs/online_ftp_info_dialog.h"
 #include "dialogs/bookmarks_dialog.h"
 #include "dialogs/exhibition_dialog.h"
 #include "dialogs/load_game_dialog.h"
@@ -46,6 +47,7 @@ void install_page_makers() {
     install_team_page();
     install_season_pages();
     install_backup_dialog();
+    install_ftp_info_dialog();
     install_load_game_dialogs();
     install_select_file_dialog();
     install_bookmarks_dialog();

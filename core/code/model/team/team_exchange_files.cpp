@@ -2,7 +2,6 @@
 #include "model/team/team_exchange_files.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "model/team/team.h"
 #include "mytools/file_name_texts.h"
@@ -27,14 +26,10 @@ const TEAM_FILE_EXCHANGE*& installed_exchange() {
 std::string team_file_name(int32_t team_id) { return "team_" + std::to_string(team_id) + ".wexo"; }
 
 std::string strategy_file_name(const TEAM& team) {
-    std::string name = std::string(team.name.c_str()) + " " + team.nickname.c_str();
-    for (char& c : name) {
-        const auto u = static_cast<unsigned char>(c);
-        if (std::isalnum(u) == 0 || u >= 0x80) {
-            if (c != ' ' && c != '-' && c != '_') c = '_';
-        }
-    }
-    return name + ".str";
+    // The full name is the user's own text: made one name of the folder, blanks kept.
+    ZIRK_STRING name((std::string(team.name.c_str()) + " " + team.nickname.c_str()).c_str());
+    make_valid_file_name(name, false);
+    return std::string(name.c_str()) + ".str";
 }
 
 bool export_strategy_file(const TEAM& team, const FOLDER& folder) {

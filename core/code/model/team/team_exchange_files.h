@@ -12,8 +12,8 @@ class TEAM;
 // "team_" + the team id + ".wexo".
 std::string team_file_name(int32_t team_id);
 
-// The strategy file's name: the team's name, a blank and its nickname, kept to letters, digits, blanks,
-// "-" and "_" (every other character becomes "_"), then ".str". A name can never leave the folder.
+// The strategy file's name: the team's name, a blank and its nickname made a valid file name with its
+// blanks kept (make_valid_file_name), then ".str". A name can never leave the folder.
 std::string strategy_file_name(const TEAM& team);
 
 // Writes the team's strategy into the folder under strategy_file_name (an older file of that name is

@@ -14,6 +14,9 @@
 #include "faces/face_passes.h"
 #include "database/league_removal.h"
 #include "development/player_generator.h"
+#include "dialogs/online_league_upload_dialog.h"
+#include "dialogs/online_report_upload_dialog.h"
+#include "dialogs/online_team_files_dialog.h"
 #include "dialogs/template_dialog.h"
 #include "framework/app_settings.h"
 #include "framework/dialog_base.h"
@@ -428,7 +431,7 @@ int32_t GAME_SETUP_PAGE::on_online_code(int32_t code) {
     switch (code) {
     case 548:
     case 547: prepare_season_almanac_report_set(code == 548 ? 1 : 2); return 0;
-    case 546: open_not_available_box("The almanac report settings"); return 0;
+    case 546: open_almanac_report_settings_dialog(); return 0;
     case 5013:
         if (world.password.is_set()) {
             open_password_box("Enter old Commish Password", "Old Password:", 5012, 5011);
@@ -464,7 +467,7 @@ int32_t GAME_SETUP_PAGE::on_online_code(int32_t code) {
                              (std::string(missing) + " You'll find the FTP options in the Game Setup screen.").c_str());
             return 0;
         }
-        open_not_available_box("The FTP download of the team files");
+        open_team_files_download_dialog();
         return 0;
     }
     case 534: {
@@ -491,8 +494,8 @@ int32_t GAME_SETUP_PAGE::on_online_code(int32_t code) {
         }
         return 0;
     }
-    case 530: open_not_available_box("Creating and uploading the reports"); return 0;
-    case 537: open_not_available_box("Uploading the league files"); return 0;
+    case 530: open_report_upload_dialog(); return 0;
+    case 537: open_league_upload_dialog(); return 0;
     default: break;
     }
     return 0;

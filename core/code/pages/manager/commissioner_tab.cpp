@@ -23,7 +23,12 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "mytools/date_texts.h"
+#include "dialogs/online_league_upload_dialog.h"
+#include "dialogs/online_report_upload_dialog.h"
+#include "dialogs/online_team_files_dialog.h"
+#include "framework/online_options.h"
 #include "online/commissioner_automator.h"
+#include "online/team_file_transfer.h"
 #include "pages/manager/manager_home_page.h"
 #include "wm_button.h"
 #include "wm_grid.h"
@@ -360,6 +365,7 @@ int32_t MANAGER_HOME_PAGE::execute_automator() {
     set_automator_log("");
     AUTOMATOR_SERVICES services;
     services.show_log = [this](const std::string& text) { set_automator_log(text); };
+    services.create_and_upload_reports = run_online_league_reports;
     const AUTOMATOR_RUN run = run_automator(*gs_game_database, services);
     // The log box shows the run up to its last step; the closing lines are the file's.
     std::string shown = run.shown_log;
@@ -379,8 +385,12 @@ int32_t MANAGER_HOME_PAGE::handle_commissioner_event(WM_SCREEN_OBJECT* object, i
         return 0;
     }
     if (event >= EVENT_TEAM_IMPORT_FIRST && event <= EVENT_TEAM_IMPORT_LAST) {
-        if (database->get_team(event - EVENT_TEAM_IMPORT_FIRST) != nullptr)
-            open_not_available_box("Importing a team file from the FTP server");
+        if (TEAM* team = database->get_team(event - EVENT_TEAM_IMPORT_FIRST)) {
+            apply_online_options();
+            const EXCHANGE_MESSAGE message = import_team_file_from_server(*database, *team);
+            open_message_box(0, message.title.c_str(), message.text.c_str());
+            request_refresh();
+        }
         return 0;
     }
     switch (event) {
@@ -411,11 +421,11 @@ int32_t MANAGER_HOME_PAGE::handle_commissioner_event(WM_SCREEN_OBJECT* object, i
     case EVENT_SQL_DUMP: return open_page(1, 0, 0) ? 10 : 0;
     case EVENT_LEAGUE_NEWS: return open_page(14, 0, 2) ? 10 : 0;
     case EVENT_SIM_EMAILS: open_not_available_box("Sending the sim result e-mails"); return 0;
-    case 239: open_not_available_box("The reports center"); return 0;
-    case 242: open_not_available_box("The FTP download of the team files"); return 0;
-    case 270: open_not_available_box("The league file settings"); return 0;
-    case 271: open_not_available_box("The league file center"); return 0;
-    case 276: open_not_available_box("The report upload settings"); return 0;
+    case 239: open_report_upload_dialog(); return 0;
+    case 242: open_team_files_download_dialog(); return 0;
+    case 270: open_league_upload_settings_dialog(); return 0;
+    case 271: open_league_upload_dialog(); return 0;
+    case 276: open_report_upload_settings_dialog(); return 0;
     default: break;
     }
     return -1;

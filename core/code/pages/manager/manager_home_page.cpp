@@ -1,5 +1,7 @@
 // The manager home page: frame, link, title, the home tab's four boxes and the events of the page.
 #include "pages/manager/manager_home_page.h"
+#include "framework/online_options.h"
+#include "online/team_file_transfer.h"
 
 #include <algorithm>
 #include <string>
@@ -681,8 +683,20 @@ int32_t MANAGER_HOME_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event_
     case MANAGER_EVENT_TOGGLE_TIMELINE:
         local_user().season_timeline = local_user().season_timeline != 0 ? 0 : 1;
         return 5;
-    case MANAGER_EVENT_EXPORT_TEAM: open_not_available_box("Export Team via FTP"); return 0;
-    case MANAGER_EVENT_CHECK_LEAGUE_FILES: open_not_available_box("Check for updated League Files"); return 0;
+    case MANAGER_EVENT_EXPORT_TEAM: {
+        // His club's team file to the commissioner's server.
+        DATABASE* database = gs_game_database;
+        const HUMAN_MANAGER* manager = database != nullptr ? database->current_human_manager : nullptr;
+        TEAM* team = manager != nullptr ? database->get_team(manager->team_id) : nullptr;
+        if (team == nullptr) return 0;
+        apply_online_options();
+        const EXCHANGE_MESSAGE message = export_team_via_ftp(*database, *team);
+        open_message_box(0, message.title.c_str(), message.text.c_str());
+        return 0;
+    }
+    case MANAGER_EVENT_CHECK_LEAGUE_FILES:
+        // The upper bar's "Load online league file".
+        return object != nullptr ? dispatch_frame_command(object, 49, 0) : 0;
     default: break;
     }
     if (tab_item_id == MANAGER_TAB_COMMISSIONER) {

@@ -8,6 +8,7 @@
 #include "local_ftp_server.h"
 #include "model/league/league.h"
 #include "model/team/team_exchange_files.h"
+#include "online/commissioner_automator.h"
 #include "online/ftp_client.h"
 #include "online/team_file_transfer.h"
 #include "recording_ui.h"
@@ -147,6 +148,23 @@ TEST_F(TeamFileTransfer, RunOverEveryTeamShowsEachRow) {
     // The status file: the byte-order byte and the 7-byte date.
     EXPECT_EQ(read_file(league("Test.lg", "settings/" + team_status_file_name(3))).size(), 8u);
     EXPECT_TRUE(fs::exists(server_.home() + "/teams/team_3.wexo")) << "setting 0 keeps the server copy";
+}
+
+TEST_F(TeamFileTransfer, TheAutomatorFetchesEveryClubsFile) {
+    put_on_server("team_3.wexo");
+    for (uint8_t& step : db_.world->automator_steps) step = 0;
+    db_.world->automator_steps[AUTOMATOR_SERVER_IMPORT] = 1;
+    AUTOMATOR_SERVICES services;
+    services.save_world = [] { return true; };
+    services.local_date = [] { return std::string("today"); };
+    const AUTOMATOR_RUN run = run_automator(db_, services);
+    EXPECT_NE(run.log.find("Successfully imported team " + std::string(team(3).name.c_str())), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("Error: Could not import team " + std::string(team(2).name.c_str())), std::string::npos);
+    EXPECT_EQ(run.log.find("not available yet"), std::string::npos);
+    // Without a server the step stops the run.
+    db_.world->team_file_transfer.port = test_support::LOCAL_FTP_SERVER::free_port();
+    const AUTOMATOR_RUN refused = run_automator(db_, services);
+    EXPECT_NE(refused.log.find("Error: Could not retrieve the team files from server. "), std::string::npos) << refused.log;
 }
 
 TEST_F(TeamFileTransfer, TeamDateCellColours) {

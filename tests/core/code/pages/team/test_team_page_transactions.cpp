@@ -348,25 +348,25 @@ TEST_F(TeamFilesTest, TheStrategyFileStaysInTheFolderAndIsReadWhole) {
     head->strategy[3][8].shift_of = -2;
     TEAM_PAGE* shown = &open(head, TEAM_TAB_STRATEGY);
     ASSERT_TRUE(choose_item(shown->file_menu, "Export Strategy"));
-    EXPECT_EQ(files(), std::vector<std::string>{"___x Owls.str"});
+    EXPECT_EQ(files(), std::vector<std::string>{"_._x Owls.str"});
     EXPECT_EQ(newest_message(), std::string("The strategy has been exported to the following file: ") +
-                                    folder->get_file_path("___x Owls.str"));
+                                    folder->get_file_path("_._x Owls.str"));
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder->get_os_path()).parent_path() / "x Owls.str"));
     wm_close_all_dialogs();
 
     // Read back whole into a cleared strategy.
     head->strategy[2][5].stealing = 0;
     head->strategy[3][8].shift_of = 0;
-    EXPECT_EQ(page()->import_strategy(*folder, "___x Owls.str"), 5);
+    EXPECT_EQ(page()->import_strategy(*folder, "_._x Owls.str"), 5);
     EXPECT_EQ(head->strategy[2][5].stealing, 3);
     EXPECT_EQ(head->strategy[3][8].shift_of, -2);
     wm_close_all_dialogs();
 
     // A file cut short changes nothing and says so.
-    const std::string path = folder->get_os_path("___x Owls.str");
+    const std::string path = folder->get_os_path("_._x Owls.str");
     std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
     head->strategy[2][5].stealing = 1;
-    EXPECT_EQ(page()->import_strategy(*folder, "___x Owls.str"), 0);
+    EXPECT_EQ(page()->import_strategy(*folder, "_._x Owls.str"), 0);
     EXPECT_EQ(head->strategy[2][5].stealing, 1);
     EXPECT_EQ(head->strategy[3][8].shift_of, -2);
     EXPECT_EQ(newest_message().rfind("Could not import the strategy from the file ", 0), 0u) << newest_message();

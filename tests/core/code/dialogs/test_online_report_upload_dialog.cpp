@@ -1,0 +1,263 @@
+// The report creation and upload dialog without a window: its pages by mode, the league rows of the report
+// set, the days field, the closing status, the copy, the upload time file and an upload run on screen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../framework/ui_test_fixture.h"
+#include "database/database.h"
+#include "dialogs/online_report_upload_dialog.h"
+#include "local_ftp_server.h"
+#include "model/league/league.h"
+#include "online/ftp_client.h"
+#include "online/report_upload.h"
+#include "recording_ui.h"
+#include "report_templates.h"
+#include "reports/report_sets.h"
+#include "small_world.h"
+#include "test_support.h"
+#include "wm_button.h"
+#include "wm_dialog.h"
+#include "wm_script.h"
+#include "wm_skin_access.h"
+#include "wm_system.h"
+#include "wm_text_edit.h"
+#include "zirk/folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::read_file;
+using test_support::write_file;
+
+class ReportUploadDialogTest : public ui_test::UI_TEST {
+protected:
+    void SetUp() override {
+        UI_TEST::SetUp();
+        saved_animation_ = wm_dialog_default_animation;
+        wm_dialog_default_animation.flags = 0;
+        wm_dialog_default_animation.duration = 0;
+        wm_dialog_default_animation.fade_duration = 0;
+        saved_database_ = gs_game_database;
+        skin_holder().skin->reset();
+        add_dialog_constants();
+        for (const auto& [alias, name] : {std::pair{"$MYCUSTDATA", "custom"}, std::pair{"$MYAPPDATA", "custom"},
+                                          std::pair{"$SAVEDGAMES", "saved"}, std::pair{"$MYUSERDATA", "user"}}) {
+            fs::create_directories(temp_.file(name));
+            FOLDER folder;
+            ASSERT_TRUE(folder.set_absolute_path(temp_.file(name).c_str()));
+            define_folder_macro(alias, folder);
+        }
+        fs::create_directories(temp_.file("custom/database/nation_flags"));
+        install_ui_services(&ui_);
+        database_ = std::make_unique<DATABASE>("Report League");
+        ASSERT_NO_FATAL_FAILURE(small_world::build_world(*database_, 0));
+        gs_game_database = database_.get();
+    }
+    void TearDown() override {
+        wm_close_all_dialogs();
+        install_ui_services(nullptr);
+        ftp_client_options() = FTP_CLIENT_OPTIONS{};
+        wm_dialog_default_animation = saved_animation_;
+        skin_holder().skin->reset();
+        database_.reset();
+        UI_TEST::TearDown();
+        gs_game_database = saved_database_;
+    }
+    FTP_UPLOAD_DIALOG* open(int32_t mode) {
+        wm_close_all_dialogs();
+        if (mode == 2) {
+            EXPECT_TRUE(open_almanac_report_settings_dialog());
+        } else {
+            EXPECT_TRUE(open_report_upload_dialog());
+        }
+        frame();
+        return dynamic_cast<FTP_UPLOAD_DIALOG*>(wm_newest_visible_top_level());
+    }
+    static bool has(const std::vector<std::string>& labels, const std::string& text) {
+        return std::find(labels.begin(), labels.end(), text) != labels.end();
+    }
+    const FOLDER& folder(LEAGUE_FOLDER which) { return *database_->get_folder(which); }
+
+    test_support::TEMP_FOLDER temp_;
+    test_support::RECORDING_UI ui_;
+    std::unique_ptr<DATABASE> database_;
+    DATABASE* saved_database_ = nullptr;
+    WM_DIALOG_ANIMATION saved_animation_;
+};
+
+TEST_F(ReportUploadDialogTest, ThePagesFollowTheMode) {
+    FTP_UPLOAD_DIALOG* dialog = open(0);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_STREQ(dialog->get_title_label()->get_text(), "Create Reports & FTP Upload");
+    EXPECT_EQ(dialog->width, 900);
+    EXPECT_EQ(dialog->height, 640);
+    EXPECT_STREQ(dialog->button_of_kind(BUTTON_POSITIVE)->get_text(), "Next page");
+    EXPECT_NE(dialog->widget(FTP_UPLOAD_DIALOG::ID_DAYS), nullptr);
+    EXPECT_NE(dialog->widget(FTP_UPLOAD_DIALOG::ID_CREATE_REPORTS), nullptr);
+    EXPECT_EQ(dialog->widget(FTP_UPLOAD_DIALOG::ID_UPLOAD_MODE), nullptr);
+    // The upload page; its buttons wait for the reports.
+    EXPECT_EQ(dialog->handle_code(FTP_UPLOAD_DIALOG::ID_POSITIVE, nullptr), 0);
+    frame();
+    EXPECT_EQ(dialog->page, 1);
+    EXPECT_STREQ(dialog->button_of_kind(BUTTON_POSITIVE)->get_text(), "Previous page");
+    auto* upload = dynamic_cast<WM_BUTTON*>(dialog->widget(FTP_UPLOAD_DIALOG::ID_UPLOAD_FILES));
+    ASSERT_NE(upload, nullptr);
+    EXPECT_EQ(upload->enabled, 0);
+    EXPECT_TRUE(has(dialog->labels, "Folder to copy files into: (not set)"));
+    // "Close" while nothing runs.
+    EXPECT_EQ(dialog->handle_code(FTP_UPLOAD_DIALOG::ID_NEGATIVE, nullptr), 4);
+    EXPECT_EQ(dialog->status(), "Upload canceled.");
+
+    // The online league's settings: no page switch, no "Create Reports", the upload mode may be toggled.
+    wm_close_all_dialogs();
+    ASSERT_TRUE(open_report_upload_settings_dialog());
+    frame();
+    dialog = dynamic_cast<FTP_UPLOAD_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_NE(dialog->widget(FTP_UPLOAD_DIALOG::ID_DAYS), nullptr);
+    EXPECT_EQ(dialog->widget(FTP_UPLOAD_DIALOG::ID_CREATE_REPORTS), nullptr);
+    EXPECT_NE(dialog->widget(FTP_UPLOAD_DIALOG::ID_UPLOAD_MODE), nullptr);
+    EXPECT_STREQ(dialog->button_of_kind(BUTTON_POSITIVE)->get_text(), "Save settings");
+
+    // The almanac's settings: no days field, no page switch, no "Create Reports"; "Save settings" keeps them.
+    dialog = open(2);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_STREQ(dialog->get_title_label()->get_text(), "Create Almanac Reports - Settings");
+    EXPECT_EQ(dialog->widget(FTP_UPLOAD_DIALOG::ID_DAYS), nullptr);
+    EXPECT_EQ(dialog->widget(FTP_UPLOAD_DIALOG::ID_CREATE_REPORTS), nullptr);
+    EXPECT_EQ(dialog->widget(FTP_UPLOAD_DIALOG::ID_UPLOAD_MODE), nullptr);
+    dialog->handle_code(FTP_UPLOAD_DIALOG::ID_LEVEL, nullptr);
+    EXPECT_EQ(dialog->handle_code(FTP_UPLOAD_DIALOG::ID_POSITIVE, nullptr), 4);
+    EXPECT_EQ(dialog->page, 0);
+    REPORTS_SET saved;
+    ASSERT_TRUE(saved.load_settings("reports_set_season_almanac"));
+    EXPECT_EQ(saved.report_level, 0);
+}
+
+TEST_F(ReportUploadDialogTest, TheDaysFieldTakesZeroTo5000) {
+    FTP_UPLOAD_DIALOG* dialog = open(0);
+    ASSERT_NE(dialog, nullptr);
+    auto* field = dynamic_cast<WM_TEXT_EDIT*>(dialog->widget(FTP_UPLOAD_DIALOG::ID_DAYS));
+    ASSERT_NE(field, nullptr);
+    EXPECT_STREQ(field->get_text(), "7");
+    for (const auto& [typed, kept] : {std::pair{"6000", 0}, std::pair{"-3", 0}, std::pair{"45", 45}}) {
+        field->set_text(typed);
+        dialog->handle_code(FTP_UPLOAD_DIALOG::ID_DAYS, field);
+        EXPECT_EQ(dialog->days, kept) << typed;
+    }
+    dialog->store_settings();
+    REPORTS_SET saved;
+    ASSERT_TRUE(saved.load_settings("reports_set_online_league"));
+    EXPECT_EQ(saved.days_back, 45);
+}
+
+TEST_F(ReportUploadDialogTest, ALeagueNewToTheSetShowsEveryColumnButHistory) {
+    FTP_UPLOAD_DIALOG* dialog = open(0);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(has(dialog->labels, "Select All"));
+    // "None" of the teams column, saved with two leagues.
+    EXPECT_EQ(dialog->handle_code(400, nullptr), 5);
+    dialog->store_settings();
+    auto* league = new LEAGUE;
+    league->league_id = 3;
+    league->name = "League 3";
+    league->abbr = "L3";
+    database_->world->leagues.add(league);
+    dialog = open(0);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->set->entries.size(), 3u);
+    for (int32_t row = 0; row < 3; ++row) {
+        for (int32_t column = 1; column <= 7; ++column) {
+            auto* box = dynamic_cast<WM_CHECK_BOX*>(dialog->widget(600 + 100 * row + column));
+            ASSERT_NE(box, nullptr);
+            const bool expected = column == 7 ? false : (column == 1 ? row == 2 : true);
+            EXPECT_EQ(box->is_checked(), expected) << row << "/" << column;
+        }
+    }
+}
+
+TEST_F(ReportUploadDialogTest, TheCopyAndTheUploadTimeFile) {
+    FTP_UPLOAD_DIALOG* dialog = open(0);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(write_file(folder(LEAGUE_FOLDER_IMPORT_EXPORT).get_file_path("reports_set_online_league_files.txt"),
+                           "c\tteam.html\n"));
+    ASSERT_TRUE(write_file(folder(LEAGUE_FOLDER_HTML_TEAMS).get_file_path("team.html"), "team"));
+    // A copy folder that does not exist gets nothing, and no folder is made.
+    dialog->set_copy_folder(temp_.file("nowhere"));
+    dialog->copy_files_now();
+    EXPECT_FALSE(fs::exists(temp_.file("nowhere")));
+    fs::create_directories(temp_.file("copy"));
+    dialog->set_copy_folder(temp_.file("copy"));
+    dialog->copy_files_now();
+    EXPECT_EQ(read_file(temp_.file("copy/teams/team.html")), "team");
+    EXPECT_TRUE(fs::is_directory(temp_.file("copy/history")));
+
+    const std::string time_file = folder(LEAGUE_FOLDER_SETTINGS).get_file_path(REPORT_UPLOAD_TIME_FILE);
+    dialog->handle_code(FTP_UPLOAD_DIALOG::ID_LOG_DATE, nullptr);
+    EXPECT_EQ(fs::file_size(time_file), 8u);  // the order byte and the 7-byte date
+    dialog->handle_code(FTP_UPLOAD_DIALOG::ID_RESET_DATE, nullptr);
+    EXPECT_FALSE(fs::exists(time_file));
+    EXPECT_EQ(ui_.boxes.back().text, "WEXO reset the date & time flag. Your next upload will contain all image files.");
+}
+
+TEST_F(ReportUploadDialogTest, AnUploadRunsOneLinePerFrameAndEndsWithItsCount) {
+    if (!test_support::LOCAL_FTP_SERVER::available()) GTEST_SKIP() << "pure-ftpd is not installed (or not root)";
+    test_support::LOCAL_FTP_SERVER server;
+    ASSERT_TRUE(server.start());
+    server.give_to_user();
+    TRANSFER_SETTINGS& record = database_->world->report_upload;
+    record.host = "127.0.0.1";
+    record.user = test_support::LOCAL_FTP_SERVER::USER;
+    record.password = test_support::LOCAL_FTP_SERVER::PASSWORD;
+    record.port = server.port();
+    record.path = "/web";
+    record.transfer_mode = 2;
+    ASSERT_TRUE(write_file(folder(LEAGUE_FOLDER_IMPORT_EXPORT).get_file_path("reports_set_online_league_files.txt"),
+                           "a\tindex.html\nq\tunknown.html\nc\tteam.html\n"));
+    ASSERT_TRUE(write_file(folder(LEAGUE_FOLDER_HTML).get_file_path("index.html"), "index"));
+    ASSERT_TRUE(write_file(folder(LEAGUE_FOLDER_HTML_TEAMS).get_file_path("team.html"), "team"));
+    FTP_UPLOAD_DIALOG* dialog = open(0);
+    ASSERT_NE(dialog, nullptr);
+    dialog->reports_created = true;
+    dialog->handle_code(FTP_UPLOAD_DIALOG::ID_POSITIVE, nullptr);
+    frame();
+    dialog->handle_code(FTP_UPLOAD_DIALOG::ID_UPLOAD_FILES, nullptr);
+    frame(4);
+    EXPECT_TRUE(dialog->upload().uploading());
+    for (int32_t i = 0; i < 20 && dialog->upload().uploading(); ++i) frame();
+    EXPECT_EQ(dialog->status(), "Uploaded 2 files, out of 3, with 1 errors");
+    EXPECT_EQ(read_file(server.home() + "/web/html/teams/team.html"), "team");
+}
+
+TEST_F(ReportUploadDialogTest, TheAutomatorsStepCreatesAndUploadsTheReports) {
+    if (!test_support::LOCAL_FTP_SERVER::available()) GTEST_SKIP() << "pure-ftpd is not installed (or not root)";
+    test_support::LOCAL_FTP_SERVER server;
+    ASSERT_TRUE(server.start());
+    server.give_to_user();
+    TRANSFER_SETTINGS& record = database_->world->report_upload;
+    record.host = "127.0.0.1";
+    record.user = test_support::LOCAL_FTP_SERVER::USER;
+    record.password = test_support::LOCAL_FTP_SERVER::PASSWORD;
+    record.port = server.port();
+    record.path = "/web";
+    record.transfer_mode = 2;
+    test_support::install_shipped_report_templates(*database_);
+    // As one archive (the file-by-file road is the dialog's test above).
+    REPORTS_SET set;
+    ASSERT_TRUE(set.load_settings("reports_set_online_league"));
+    set.upload_as_archive = 1;
+    ASSERT_TRUE(set.save_settings());
+    std::string log;
+    const bool done = run_online_league_reports(log);
+    EXPECT_TRUE(done) << log;
+    const std::string list = read_file(folder(LEAGUE_FOLDER_IMPORT_EXPORT).get_file_path("reports_set_online_league_files.txt"));
+    EXPECT_FALSE(list.empty()) << log;
+    EXPECT_NE(log.find("Archive file has been uploaded"), std::string::npos) << log;
+    EXPECT_TRUE(fs::exists(server.home() + "/web/Report League_reports.tar.gz")) << log;
+}
+
+}  // namespace

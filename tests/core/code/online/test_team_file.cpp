@@ -1,0 +1,305 @@
+// The team file and the strategy file on a small world: an organisation of a parent club and one
+// affiliate, with players, a coach on each staff and the club's human manager.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "database/txt_file_cache.h"
+#include "model/contracts/contract_offer.h"
+#include "model/team/team_exchange_files.h"
+#include "online/team_file.h"
+#include "online/team_file_transfer.h"
+#include "small_world.h"
+#include "zirk/data_file.h"
+#include "zirk/data_io.h"
+#include "zirk/folder.h"
+#include "zirk/tar_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::read_file;
+using test_support::write_file;
+
+class TeamFile : public small_world::WORLD_FOLDERS {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(WORLD_FOLDERS::SetUp());
+        ASSERT_NO_FATAL_FAILURE(small_world::build_world(db_, 0));
+        gs_game_database = &db_;
+        db_.world->current_date.set_date_time(5, 2010, 15, 9, 30, 12);
+        TEAM& parent = team(1);
+        TEAM& affiliate = team(3);
+        parent.affiliates[0] = 3;
+        affiliate.parent_team_id = 1;
+        affiliate.level = 2;
+        // Each club's roster: the players the small world gave it.
+        for (TEAM* club : {&parent, &affiliate}) {
+            int32_t slot = 0;
+            for (int32_t id = 1; id <= 55; ++id) {
+                PLAYER* player = db_.get_player(id);
+                if (player->team_id != club->team_id) continue;
+                player->organization_id = 1;
+                club->roster[slot] = id;
+                if (slot < 5) club->active_roster[slot] = id;
+                ++slot;
+            }
+        }
+        parent.staff[0] = 1;
+        db_.get_coach(1)->team_id = 1;
+        db_.get_coach(1)->organization_id = 1;
+        affiliate.staff[0] = 2;
+        db_.get_coach(2)->team_id = 3;
+        db_.get_coach(2)->organization_id = 1;
+        parent.human_id = 1;
+        parent.human_team = 1;
+        ASSERT_TRUE(manager().password.set("secret"));
+        parent.g = 5;
+        parent.strategy[1][2].bunt = 3;
+        parent.rotation[0] = 4;
+        db_.get_player(8)->trade_status = 1;
+        manager().news_level = 2;
+    }
+    void TearDown() override {
+        set_team_file_step_check(nullptr);
+        db_.free_database();
+        WORLD_FOLDERS::TearDown();
+    }
+
+public:
+    TEAM& team(int32_t id) { return *db_.get_team(id); }
+    HUMAN_MANAGER& manager() { return *db_.get_human_manager(1); }
+    FOLDER& exchange() { return *db_.get_folder(LEAGUE_FOLDER_IMPORT_EXPORT); }
+    std::string path(const std::string& name) { return exchange().get_file_path(name.c_str()); }
+    std::string team_file() { return read_file(path("team_1.wexo")); }
+
+    DATABASE db_{"Test.lg"};
+};
+
+TEST_F(TeamFile, AnExportedFileBringsTheOrganisationBack) {
+    ASSERT_TRUE(export_team_file(db_, team(1), exchange()));
+    const std::string bytes = team_file();
+    // Version 54 behind the byte-order byte, then the date of the game day.
+    ASSERT_GT(bytes.size(), 9u);
+    EXPECT_EQ(bytes.substr(0, 5), std::string("\0\x36\0\0\0", 5));
+
+    team(1).strategy[1][2].bunt = 9;
+    team(1).rotation[0] = 8;
+    db_.get_player(8)->trade_status = 0;
+    manager().news_level = 0;
+    db_.get_coach(2)->advance_scouting = 5;
+    ASSERT_TRUE(manager().password.set("commissioner's own"));
+
+    ASSERT_EQ(import_team_file(db_, team(1), exchange()), 0);
+    EXPECT_EQ(team(1).strategy[1][2].bunt, 3);
+    EXPECT_EQ(team(1).rotation[0], 4);
+    EXPECT_EQ(db_.get_player(8)->trade_status, 1);
+    EXPECT_EQ(manager().news_level, 2);
+    EXPECT_EQ(db_.get_coach(2)->advance_scouting, 1);
+    // The organisation is whole: nobody was released or fired.
+    EXPECT_EQ(db_.get_player(8)->team_id, 1);
+    EXPECT_EQ(db_.get_coach(1)->team_id, 1);
+    // The manager keeps the commissioner's password.
+    EXPECT_TRUE(manager().password.matches("commissioner's own"));
+}
+
+TEST_F(TeamFile, NoPasswordTravels) {
+    ASSERT_TRUE(export_team_file(db_, team(1), exchange()));
+    const std::string with_password = team_file();
+    manager().password.clear();
+    ASSERT_TRUE(export_team_file(db_, team(1), exchange()));
+    EXPECT_EQ(team_file(), with_password);
+}
+
+TEST_F(TeamFile, AGzipFileIsReadToo) {
+    ASSERT_TRUE(export_team_file(db_, team(1), exchange()));
+    ASSERT_TRUE(gzip_file("team_1.wexo", exchange()));
+    fs::rename(path("team_1.wexo.gz"), path("team_1.wexo"));
+    team(1).rotation[0] = 8;
+    ASSERT_EQ(import_team_file(db_, team(1), exchange()), 0);
+    EXPECT_EQ(team(1).rotation[0], 4);
+}
+
+// A file by hand: the team's own record, nothing else but one contract offer made by offer_team.
+void write_file_with_offer(DATABASE& db, TEAM& team, const FOLDER& folder, int32_t offer_team) {
+    DATA_FILE* file = folder.open_data_file(team_file_name(team.team_id).c_str(), DATA_FILE_WRITE, DATA_FILE_ORDER_BYTE);
+    ASSERT_NE(file, nullptr);
+    DATA_IO io(*file, DATA_IO::WRITING, TEAM_FILE_VERSION);
+    int32_t version = TEAM_FILE_VERSION;
+    CALENDAR_DATE date = db.world->current_date;
+    int16_t games = team.g;
+    int32_t id = team.team_id;
+    int32_t none = 0;
+    io(version);
+    io(date);
+    io(games);
+    io(id);
+    serialize_team_file_record(team, io);
+    for (int32_t i = 0; i < 4; ++i) io(none);  // affiliates, players, coaches, manager
+    int32_t one = 1;
+    io(one);
+    CONTRACT_OFFER offer;
+    offer.contract_team_id = offer_team;
+    offer.player_id = 20;
+    offer.is_submitted = 1;
+    offer.offer_date = date;
+    offer.put_to_data_device(*file);
+    for (int32_t i = 0; i < 4; ++i) io(none);  // coach offers, reports, claims, draft lists
+    int32_t records = 2;
+    io(records);
+    ASSERT_TRUE(close_data_file(&file));
+}
+
+TEST_F(TeamFile, ARefusedFileChangesNothing) {
+    struct CASE {
+        const char* what;
+        std::function<void(TeamFile&)> spoil;
+        int16_t code;  // -1: any failure
+        int32_t team = 1;
+    };
+    const std::vector<CASE> cases = {
+        {"another game day", [](TeamFile& t) { t.db_.world->current_date.set_date_time(6, 2010, 15, 9, 0, 0); }, 2},
+        {"other games played", [](TeamFile& t) { t.team(1).g = 6; }, 3},
+        {"another team's file",
+         [](TeamFile& t) {
+             fs::copy_file(t.path("team_1.wexo"), t.path("team_2.wexo"));
+             t.team(2).g = 5;
+         },
+         4, 2},
+        {"another version",
+         [](TeamFile& t) {
+             std::string bytes = t.team_file();
+             bytes[1] = 53;
+             write_file(t.path("team_1.wexo"), bytes);
+         },
+         5},
+        {"a record count that disagrees",
+         [](TeamFile& t) {
+             std::string bytes = t.team_file();
+             bytes[bytes.size() - 4] = static_cast<char>(bytes[bytes.size() - 4] + 1);
+             write_file(t.path("team_1.wexo"), bytes);
+         },
+         999},
+        {"a file cut short",
+         [](TeamFile& t) {
+             const std::string bytes = t.team_file();
+             write_file(t.path("team_1.wexo"), bytes.substr(0, bytes.size() / 2));
+         },
+         -1},
+        {"another organisation's player",
+         [](TeamFile& t) {
+             PLAYER* player = t.db_.get_player(8);
+             for (int32_t& id : t.team(1).roster)
+                 if (id == 8) id = 0;
+             for (int32_t& id : t.team(1).active_roster)
+                 if (id == 8) id = 0;
+             player->team_id = 2;
+             player->organization_id = 2;
+             t.team(2).roster[0] = 8;
+         },
+         TEAM_FILE_OUTSIDE_ORGANISATION},
+        {"another organisation's coach",
+         [](TeamFile& t) {
+             t.team(3).staff[0] = 0;
+             t.team(4).staff[0] = 2;
+             t.db_.get_coach(2)->team_id = 4;
+             t.db_.get_coach(2)->organization_id = 4;
+         },
+         TEAM_FILE_OUTSIDE_ORGANISATION},
+        {"an affiliate no longer its own",
+         [](TeamFile& t) {
+             t.team(1).affiliates[0] = 0;
+             t.team(3).parent_team_id = 0;
+         },
+         TEAM_FILE_OUTSIDE_ORGANISATION},
+        {"another manager", [](TeamFile& t) { t.team(1).human_id = 0; }, TEAM_FILE_OUTSIDE_ORGANISATION},
+        {"an offer for another club",
+         [](TeamFile& t) { write_file_with_offer(t.db_, t.team(1), t.exchange(), 2); },
+         TEAM_FILE_OUTSIDE_ORGANISATION},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(export_team_file(db_, team(1), exchange()));
+        team(1).rotation[0] = 8;
+        team(1).strategy[1][2].bunt = 9;
+        c.spoil(*this);
+        const auto before = small_world::fingerprint(db_);
+        const int16_t code = import_team_file(db_, team(c.team), exchange());
+        if (c.code < 0) {
+            EXPECT_NE(code, 0);
+        } else {
+            EXPECT_EQ(code, c.code);
+        }
+        EXPECT_EQ(small_world::difference(before, small_world::fingerprint(db_)), "");
+    }
+    // The same offer made by the club itself is taken.
+    write_file_with_offer(db_, team(1), exchange(), 1);
+    team(1).human_id = 0;
+    EXPECT_EQ(import_team_file(db_, team(1), exchange()), 0);
+    EXPECT_EQ(db_.get_player(20)->contract_offers.offers.get_count(), 1);
+}
+
+int32_t fail_at = 0;
+bool fail_at_record(int32_t record) { return record != fail_at; }
+
+TEST_F(TeamFile, AFailureWhileApplyingPutsEveryRecordBack) {
+    // 31 records: the team, its affiliate, 26 players, 2 coaches and the manager.
+    for (int32_t record : {1, 2, 3, 17, 29, 31}) {
+        SCOPED_TRACE(record);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(export_team_file(db_, team(1), exchange()));
+        team(1).rotation[0] = 8;
+        team(3).strategy[0][0].stealing = 7;
+        db_.get_player(8)->trade_status = 0;
+        db_.get_coach(2)->advance_scouting = 5;
+        manager().news_level = 0;
+        const auto before = small_world::fingerprint(db_);
+        fail_at = record;
+        set_team_file_step_check(&fail_at_record);
+        EXPECT_NE(import_team_file(db_, team(1), exchange()), 0);
+        EXPECT_EQ(small_world::difference(before, small_world::fingerprint(db_)), "");
+    }
+}
+
+TEST_F(TeamFile, TheDaysTransactionTextsAreLoggedOnce) {
+    TXT_FILE_CACHE* saved_cache = gs_txt_file_cache;
+    gs_txt_file_cache = new TXT_FILE_CACHE();
+    team(1).transaction_texts[0] = "Signed First4 Last4\nReleased First8 Last8";
+    ASSERT_TRUE(export_team_file(db_, team(1), exchange()));
+    ASSERT_EQ(import_team_file(db_, team(1), exchange()), 0);
+    EXPECT_STREQ(team(1).transaction_texts[0].c_str(), "");
+    ASSERT_EQ(import_team_file(db_, team(1), exchange()), 0);
+    gs_txt_file_cache->flush_txt_file_cache();
+    delete gs_txt_file_cache;
+    gs_txt_file_cache = saved_cache;
+    std::string log;
+    for (const auto& entry : fs::recursive_directory_iterator(temp.path()))
+        if (entry.path().filename() == "team_1_transactions.txt") log = read_file(entry.path().string());
+    EXPECT_EQ(log, "20100515\tSigned First4 Last4\n20100515\tReleased First8 Last8\n");
+}
+
+TEST_F(TeamFile, TheStrategyFileStaysInTheExchangeFolder) {
+    team(1).name = "A/../B";
+    team(1).strategy[3][8].squeeze = 4;
+    EXPECT_EQ(strategy_file_name(team(1)), "A_.._B Owls.str");
+    ASSERT_TRUE(export_strategy_file(team(1), exchange()));
+    ASSERT_TRUE(fs::exists(path("A_.._B Owls.str")));
+    // 36 x 23 values behind the byte-order byte.
+    EXPECT_EQ(fs::file_size(path("A_.._B Owls.str")), 1u + 36 * 23 * 4);
+    team(1).strategy[3][8].squeeze = 0;
+    ASSERT_TRUE(import_strategy_file(team(1), exchange(), "A_.._B Owls.str"));
+    EXPECT_EQ(team(1).strategy[3][8].squeeze, 4);
+    // A short file leaves the strategy as it was.
+    const std::string bytes = read_file(path("A_.._B Owls.str"));
+    write_file(path("short.str"), bytes.substr(0, 100));
+    team(1).strategy[0][0].bunt = 2;
+    EXPECT_FALSE(import_strategy_file(team(1), exchange(), "short.str"));
+    EXPECT_EQ(team(1).strategy[0][0].bunt, 2);
+}
+
+}  // namespace
