@@ -1,4 +1,4 @@
-// The report upload: file by file along the files list, or the archive in one piece.
+// The report upload: file by file along the files list, or the archive whole.
 #include "online/report_upload.h"
 
 #include <chrono>

@@ -1,6 +1,6 @@
 // The upload of a report set to the league's web server with the report upload settings: file by file
 // along the set's files list ("<set>_files.txt" in "import_export"), each file into the folder of its path
-// code below the settings' path, or the reports archive in one piece.
+// code below the settings' path, or the reports archive whole.
 //
 // A file whose transfer fails is tried again after a reconnection (at most four connection attempts in a
 // row, 3 s apart, then "Lost connection"); after three failed tries it is given up and counted as an
