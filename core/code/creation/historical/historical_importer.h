@@ -163,7 +163,9 @@ std::string historical_photo_stem(const std::string& first_name, const std::stri
 int32_t pitch_grade_to_rating(int32_t grade);
 // The position number of a fielding row's position text: "P" 1 .. "RF" 9, anything else 10.
 int32_t historical_position_number(const std::string& text);
-// The award of an award row's code: 5 most valuable player, 6 rookie, 7 fielding; 0 for any other.
+// The record's code of its award for the season's best pitcher.
+extern const char* const HISTORICAL_PITCHING_AWARD_CODE;
+// The award of an award row's code: 4 best pitcher, 5 most valuable player, 6 rookie, 7 fielding; 0 for any other.
 int32_t historical_award_id(const std::string& text);
 
 // The team name rule: the city and nickname of a club's full name. The league
