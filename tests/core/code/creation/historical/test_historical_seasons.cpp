@@ -1,0 +1,163 @@
+// A historical league through the turn of its seasons: the players who sit out the coming real season, the
+// uniform numbers of the season, the debut players of each new season and the draft pool of a league that
+// imports them, answered by world creation's day services.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "creation/creation_day_services.h"
+#include "creation/historical/historical_importer.h"
+#include "historical_world.h"
+#include "model/league/league.h"
+#include "model/league/league_historical_seasons.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/world/text_log_services.h"
+#include "mytools/enum_codes.h"
+
+namespace {
+
+using historical_test::HISTORICAL_WORLD;
+
+class RECORDING_HISTORY : public TEXT_LOG_SERVICES {
+public:
+    bool logs_suspended() const override { return false; }
+    void add_line(const char* text, int32_t kind, int32_t entity_id) const override {
+        if (kind == TXT_PLAYER_HISTORY) lines[entity_id].push_back(text);
+    }
+    mutable std::map<int32_t, std::vector<std::string>> lines;
+};
+
+class HistoricalSeasons : public HISTORICAL_WORLD {
+protected:
+    void SetUp() override {
+        HISTORICAL_WORLD::SetUp();
+        saved_ = gs_game_database;
+        gs_game_database = database.get();
+        install_text_log_services(&history);
+        folder = aliases.temp.file("stats");
+        copy_fixture("databank", folder);
+        use_folder(folder);
+    }
+    void TearDown() override {
+        install_text_log_services(nullptr);
+        install_day_services(nullptr);
+        gs_game_database = saved_;
+        HISTORICAL_WORLD::TearDown();
+    }
+    // The 1927 league with its players.
+    LEAGUE& import_1927() {
+        HISTORICAL_IMPORTER importer(*database);
+        EXPECT_TRUE(importer.import_new_league());
+        LEAGUE* made = league(importer.league_id());
+        made->season_year = 1927;
+        return *made;
+    }
+    PLAYER* player(const char* id) {
+        for (int32_t i = 0; i < database->players.get_count(); ++i) {
+            auto* p = database->players.get_as<PLAYER>(i);
+            if (p != nullptr && std::string(p->historical_id.c_str()) == id) return p;
+        }
+        return nullptr;
+    }
+
+    RECORDING_HISTORY history;
+    std::string folder;
+
+private:
+    DATABASE* saved_ = nullptr;
+};
+
+TEST_F(HistoricalSeasons, PlayersWithoutTheComingSeasonButWithALaterOneMissItAsAnInjury) {
+    LEAGUE& made = import_1927();
+    PLAYER* ruth = player("ruthba01");       // lines of 1926, 1927 and 1960
+    PLAYER* pennock = player("pennohe01");   // pitched 1928
+    ASSERT_NE(ruth, nullptr);
+    ASSERT_NE(pennock, nullptr);
+
+    // Without the league's option nothing happens; with it only the player who sits 1928 out.
+    day_services().apply_missed_seasons(made);
+    EXPECT_EQ(ruth->injury_is_injured, 0);
+    made.miss_seasons_by_history = 1;
+    day_services().apply_missed_seasons(made);
+    EXPECT_EQ(ruth->injury_is_injured, 1);
+    EXPECT_EQ(ruth->injury_left, 365);
+    EXPECT_EQ(ruth->injury_dtd_injury, 0);
+    EXPECT_EQ(ruth->injury_id, 0);
+    EXPECT_STREQ(ruth->injury_text.c_str(), "Missed Season IRL");
+    EXPECT_EQ(history.lines[ruth->id], (std::vector<std::string>{"Misses upcoming season according to history."}));
+    EXPECT_EQ(pennock->injury_is_injured, 0);
+    EXPECT_TRUE(history.lines[pennock->id].empty());
+    EXPECT_TRUE(day_services().stand_in_calls.empty());
+
+    // A player of another league is none of its business.
+    ruth->injury_is_injured = 0;
+    ruth->league_id = made.league_id + 1;
+    EXPECT_EQ(mark_missed_seasons(made), 0);
+    EXPECT_EQ(ruth->injury_is_injured, 0);
+}
+
+TEST_F(HistoricalSeasons, UniformNumbersComeFromTheFirstLineOfTheSeasonThatHasOne) {
+    LEAGUE& made = import_1927();
+    ASSERT_TRUE(test_support::write_file(folder + "/UniNumbers.csv",
+                                         "/ player, season, number\n"
+                                         "ruthba01,1927,3\n"
+                                         "ruthba01,1927,4\n"
+                                         "hoytwa01,1927,\n"
+                                         "hoytwa01,1927,11\n"
+                                         "pennohe01,1926,12\n"));
+    player("pennohe01")->uniform_number = 77;
+    import_uniform_numbers(made);
+    EXPECT_EQ(player("ruthba01")->uniform_number, 3);
+    EXPECT_EQ(player("hoytwa01")->uniform_number, 11);
+    EXPECT_EQ(player("pennohe01")->uniform_number, 77);  // a line of another season
+    // Without the file (or the folder) nothing changes.
+    made.historical_import_path = (folder + "/missing").c_str();
+    player("ruthba01")->uniform_number = 9;
+    import_uniform_numbers(made);
+    EXPECT_EQ(player("ruthba01")->uniform_number, 9);
+}
+
+TEST_F(HistoricalSeasons, DebutPlayersJoinTheirClubsOrFormTheDraftPool) {
+    options().import_players = 0;
+    LEAGUE& made = import_1927();
+    install_day_services(&creation_day_services());
+    DAY_SERVICES& day = day_services();
+
+    // The preseason of 1923 brings the season's debut player to his club.
+    made.historical_year = 1923;
+    day.import_historical_rookies(made);
+    const PLAYER* benton = player("bentola01");
+    ASSERT_NE(benton, nullptr);
+    const TEAM* club = database->get_team(benton->team_id);
+    ASSERT_NE(club, nullptr);
+    EXPECT_STREQ(club->historical_id.c_str(), "BSN");
+    EXPECT_EQ(benton->draft_eligible, 0);
+
+    // The draft pool of a league that imports its rookies is the coming season's debut players: nobody
+    // is generated.
+    made.rules_historical_import_rookies = 1;
+    made.historical_year = 1917;  // Hoyt's debut season is 1918
+    const int32_t players_before = database->players.get_count();
+    day.create_draft_pool(made);
+    EXPECT_EQ(database->players.get_count(), players_before + 1);
+    const PLAYER* hoyt = player("hoytwa01");
+    ASSERT_NE(hoyt, nullptr);
+    EXPECT_EQ(hoyt->draft_eligible, 1);
+    EXPECT_EQ(hoyt->draft_league_id, made.league_id);
+    EXPECT_EQ(hoyt->team_id, 0);
+
+    // A season without debut players generates the pool.
+    made.historical_year = 1949;
+    made.draft_generated_rounds = 1;
+    const int32_t before_generated = database->players.get_count();
+    day.create_draft_pool(made);
+    PTRARRAY teams{0, 0};
+    made.get_teams(teams);
+    EXPECT_EQ(database->players.get_count(), before_generated + teams.get_count());
+    EXPECT_EQ(day.stand_in_calls.count("import_historical_rookies"), 0u);
+}
+
+}  // namespace
