@@ -4,7 +4,9 @@
 #include "creation/historical/historical_importer.h"
 #include "database/database.h"
 #include "development/league_player_supply.h"
+#include "development/ratings_from_stats.h"
 #include "model/league/league.h"
+#include "model/team/team.h"
 #include "model/world/world.h"
 
 namespace {
@@ -48,6 +50,14 @@ void CREATION_DAY_SERVICES::import_historical_rookies(LEAGUE& league) {
 
 void CREATION_DAY_SERVICES::import_historical_season(LEAGUE& league) {
     if (league.historical_import_flag != 0) league.import_ballparks(league.season_year + 1);
+    if (league.recalc_ratings_from_stats != 0 && gs_game_database != nullptr) {
+        recalculate_ratings_from_stats(*gs_game_database, league, nullptr);
+        // The clubs sort their rosters by the new ratings.
+        PTRARRAY teams{0, 0};
+        league.get_teams(teams);
+        for (int32_t t = 0; t < teams.get_count(); ++t)
+            manage_roster_ai(*teams.get_as<TEAM>(t), ROSTER_AI_MODE_DAILY, false);
+    }
 }
 
 void CREATION_DAY_SERVICES::create_draft_pool(LEAGUE& league) {

@@ -6,6 +6,7 @@
 
 #include "creation/historical/historical_importer.h"
 #include "database/database.h"
+#include "development/ratings_from_stats.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/stats/statistics_lines.h"
@@ -138,6 +139,8 @@ bool HISTORICAL_IMPORTER::import_debut_players(bool to_teams) {
         player->compute_values(nullptr, nullptr, false, false);
     }
     ui_services().close_progress_dialog();
+    // A league that re-rates its players from their real statistics rates the newcomers the same way.
+    if (league->recalc_ratings_from_stats != 0) recalculate_ratings_from_stats(target_, *league, &made);
 
     // Real photographs, first name and last name joined by "_", from "$MYCUSTDATA/photos" to the report images.
     FOLDER photos;

@@ -9,6 +9,7 @@
 #include "creation/historical/historical_importer.h"
 #include "database/database.h"
 #include "development/player_generator.h"
+#include "development/ratings_from_stats.h"
 #include "model/league/league.h"
 #include "model/player/expected_stats.h"
 #include "model/player/pitch_repertoire.h"
@@ -44,25 +45,11 @@ void HISTORICAL_IMPORTER::compute_pitcher_role_and_stamina(PLAYER& player) {
     }
     const int32_t b = basis == 0 ? 5 : basis == 1 ? 25 : 100;
     const int32_t outs = 3 * total.ip + total.ipf;
-    const int32_t g = total.g;
-    const int32_t gs = total.gs;
     PITCHING_RATINGS_MISC& misc = player.ratings.true_ratings.pitching_ratings_misc;
     if (outs > 0 && player.ratings.fielding_experience[1] == 0) player.ratings.fielding_experience[1] = 100;
-    const double start_share = g > 0 ? static_cast<double>(gs) / g : 0.0;
-    if (gs > 0 && ((gs >= b && start_share >= 0.5) || (gs >= b / 2 && start_share >= 0.75))) {
-        player.role = 11;
-        int32_t stamina = round_to_int((outs - (g - gs) * 9.0) / gs * 9.25);
-        misc.stamina = static_cast<uint8_t>(stamina == 0 ? 100 : std::clamp(stamina, 100, 220));
-    } else if (gs > 0 && (gs >= b || (start_share >= 0.33 && gs >= b / 2))) {
-        player.role = 11;
-        misc.stamina = static_cast<uint8_t>(std::clamp(round_to_int((outs - (g - gs) * 9.0) / gs * 4.625), 25, 80));
-    } else {
-        player.role = 12;
-        const int32_t relief = g - gs;
-        const int32_t stamina = relief > 0 ? round_to_int((outs - gs * 21.0) / relief * 3.5) : 1;
-        misc.stamina = static_cast<uint8_t>(std::clamp(stamina, 1, 24));
-        if (total.s >= g && total.s > 9) player.role = 13;
-    }
+    const PITCHER_ROLE_STAMINA made = pitcher_role_from_totals(total, b);
+    player.role = static_cast<uint8_t>(made.role);
+    misc.stamina = static_cast<uint8_t>(made.stamina);
     if (player.position == 1) {
         int32_t last_counted = -1;
         for (int32_t i = 0; i < player.season_pitching_lines.get_count(); ++i) {
@@ -122,13 +109,7 @@ void HISTORICAL_IMPORTER::compute_current_ratings(PLAYER& player) {
     batting_line hitting;
     compute_batting_rates(batting_fill.target, batting, batting_fill.mode, pitcher, league_average_, hitting);
     if (year < 1887) hitting.hit_by_pitch = 6;
-    hitting.home_runs *= 0.9;
-    hitting.doubles *= 0.9;
-    hitting.hits *= 0.98;
-    hitting.avg = hitting.hits / 550.0;
-    if (hitting.at_bats == 0.0) hitting.at_bats = 550.0;
-    const double in_play = hitting.at_bats - hitting.strikeouts - hitting.home_runs;
-    hitting.babip = in_play != 0.0 ? (hitting.hits - hitting.home_runs) / in_play : 0.0;
+    adjust_batting_rates_for_ratings(hitting);
     compute_batting_ratings_from_stats(hitting, player.ratings.true_ratings.batting_ratings_overall);
     generate_batter_split_ratings(player, options_.random_lr_splits != 0, false);
     player.store_split_ratios(false);
@@ -437,13 +418,7 @@ void HISTORICAL_IMPORTER::compute_potential_ratings(PLAYER& player) {
         batting_rates_fill(b.ab, options_.adjust_hitters_ab, options_.weaken_hitters_ab, false);
     batting_line hitting;
     compute_batting_rates(batting_fill.target, b, batting_fill.mode, pitcher, league_average_, hitting);
-    hitting.home_runs *= 0.9;
-    hitting.doubles *= 0.9;
-    hitting.hits *= 0.98;
-    hitting.avg = hitting.hits / 550.0;
-    if (hitting.at_bats == 0.0) hitting.at_bats = 550.0;
-    const double in_play = hitting.at_bats - hitting.strikeouts - hitting.home_runs;
-    hitting.babip = in_play != 0.0 ? (hitting.hits - hitting.home_runs) / in_play : 0.0;
+    adjust_batting_rates_for_ratings(hitting);
     RATING_SET& ratings = player.ratings.true_ratings;
     compute_batting_ratings_from_stats(hitting, ratings.batting_ratings_talent);
 

@@ -9,10 +9,12 @@
 
 #include "creation/creation_day_services.h"
 #include "creation/historical/historical_importer.h"
+#include "development/ratings_from_stats.h"
 #include "historical_world.h"
 #include "model/league/league.h"
 #include "model/league/league_historical_seasons.h"
 #include "model/player/player.h"
+#include "model/stats/statistics_totals.h"
 #include "model/team/team.h"
 #include "model/world/text_log_services.h"
 #include "mytools/enum_codes.h"
@@ -158,6 +160,77 @@ TEST_F(HistoricalSeasons, DebutPlayersJoinTheirClubsOrFormTheDraftPool) {
     made.get_teams(teams);
     EXPECT_EQ(database->players.get_count(), before_generated + teams.get_count());
     EXPECT_EQ(day.stand_in_calls.count("import_historical_rookies"), 0u);
+}
+
+TEST(HistoricalPitcherRoles, StartsGamesOutsAndSavesGiveTheRoleAndStamina) {
+    struct CASE {
+        int32_t g, gs, outs, saves, sample;
+        int32_t role, stamina;
+    };
+    const CASE cases[] = {
+        {30, 26, 500, 0, 25, 11, 165},  // a starter: (500 - 9 x 4) / 26 x 9.25
+        {4, 3, 60, 0, 5, 11, 157},      // three starts of four are enough with a sample of 5
+        {20, 12, 200, 0, 25, 11, 49},   // a swingman: (200 - 9 x 8) / 12 x 4.625
+        {60, 0, 210, 0, 5, 12, 12},     // a reliever: 210 / 60 x 3.5
+        {10, 0, 30, 10, 5, 13, 11},     // as many saves as games and more than 9: a closer
+        {40, 0, 120, 12, 5, 12, 11},    // saves short of his games
+        {5, 5, 0, 0, 100, 12, 1},       // starts below the sample, no relief games
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.g << " games, " << c.gs << " starts");
+        PITCHING_STATS total;
+        total.g = c.g;
+        total.gs = c.gs;
+        total.ip = c.outs / 3;
+        total.ipf = c.outs % 3;
+        total.s = c.saves;
+        const PITCHER_ROLE_STAMINA made = pitcher_role_from_totals(total, c.sample);
+        EXPECT_EQ(made.role, c.role);
+        EXPECT_EQ(made.stamina, c.stamina);
+    }
+}
+
+TEST_F(HistoricalSeasons, TheRatingsPassRatesThePlayersFromTheSeasonsOfItsWindow) {
+    LEAGUE& made = import_1927();
+    made.season_year = 1926;  // rates 1927
+    PLAYER* ruth = player("ruthba01");  // batted 1926 and 1927 (and two odd seasons far away)
+    ASSERT_NE(ruth, nullptr);
+    const auto rate = [&](int32_t base, bool double_weight) {
+        made.ratings_recalc_base = static_cast<uint8_t>(base);
+        made.double_weight_current_year = double_weight ? 1 : 0;
+        recalculate_ratings_from_stats(*database, made, nullptr);
+        return ruth->ratings.true_ratings.batting_ratings_overall;
+    };
+    const BATTING_RATINGS one = rate(0, false);
+    const BATTING_RATINGS three = rate(1, false);
+    const BATTING_RATINGS five = rate(2, false);
+    const BATTING_RATINGS weighted = rate(1, true);
+    EXPECT_NE(one, three);      // 1926 joins the window
+    EXPECT_EQ(three, five);     // nothing in 1925 or 1928 and 1929
+    EXPECT_NE(three, weighted); // 1927 counts twice
+    // The reference line of the rated season, scaled to 550 at-bats.
+    EXPECT_EQ(made.player_batting_totals.ab, 550);
+    EXPECT_EQ(made.player_batting_totals.pa, 550 + made.player_batting_totals.bb + made.player_batting_totals.hp);
+    EXPECT_GT(made.player_batting_totals.hr, 0);
+    // The pitcher of the season keeps a starter's or reliever's role from his real lines.
+    const PLAYER* pennock = player("pennohe01");
+    EXPECT_TRUE(pennock->role == 11 || pennock->role == 12 || pennock->role == 13);
+    EXPECT_GT(pennock->ratings.true_ratings.pitching_ratings_overall.stuff, 0);
+}
+
+TEST_F(HistoricalSeasons, TheOffSeasonOfALeagueThatReratesItsPlayersRunsThePass) {
+    LEAGUE& made = import_1927();
+    made.season_year = 1926;
+    install_day_services(&creation_day_services());
+    PLAYER* ruth = player("ruthba01");
+    ruth->ratings.true_ratings.batting_ratings_overall = BATTING_RATINGS();
+    made.recalc_ratings_from_stats = 0;
+    day_services().import_historical_season(made);
+    EXPECT_EQ(ruth->ratings.true_ratings.batting_ratings_overall, BATTING_RATINGS());  // the option is off
+    made.recalc_ratings_from_stats = 1;
+    day_services().import_historical_season(made);
+    EXPECT_GT(ruth->ratings.true_ratings.batting_ratings_overall.power, 100);
+    EXPECT_TRUE(day_services().stand_in_calls.empty());
 }
 
 }  // namespace
