@@ -20,6 +20,8 @@
 #include "model/world/park.h"
 #include "model/world/world.h"
 #include "mytools/number_helpers.h"
+#include "mytools/random_draws.h"
+#include "zirk/game_random.h"
 
 namespace {
 
@@ -274,6 +276,94 @@ void recalc_current_ratings(const PASS& pass, PLAYER& player) {
     player.apply_split_ratios();
 }
 
+// Bunt, speed, stealing, baserunning and durability from the lines of the window.
+void recalc_running_ratings(const PASS& pass, PLAYER& player) {
+    const bool pitcher = player.position == 1;
+    const PTRARRAY& lines = pass.batting(player);
+    const int32_t weight_of_rated = pass.double_weight ? 2 : 1;
+    BATTING_STATS b;
+    int32_t last_year = 0;
+    for (int32_t i = 0; i < lines.get_count(); ++i) {
+        const auto* line = lines.get_as<BASIC_BATTING_STATS>(i);
+        if (!pitcher && line->year < pass.rated) last_year = line->year;
+        if (!pass.in_window(line->year)) continue;
+        for (int32_t k = line->year == pass.rated ? weight_of_rated : 1; k > 0; --k) b.add_basic_batting_counts(*line);
+        if (line->year <= 1950 && line->cs == 0) b.cs += caught_stealing_estimate(*line);
+    }
+    RATING_SET& ratings = player.ratings.true_ratings;
+    const int32_t pa = b.ab + b.bb + b.hp + b.sh + b.sf;
+    if (pass.rated >= 1895 && (b.sh > 0 || pa > 200) && pa > 0) {
+        ratings.batting_ratings_misc.bunt = static_cast<uint8_t>(
+            std::clamp(round_to_int(static_cast<double>(b.sh) / pa * 6.0 * (pitcher ? 500.0 : 666.0)), 10, 200));
+    } else {
+        generate_player_bunting_values(player);
+    }
+    if (b.ab > 0) {
+        const int32_t on_first = b.h - b.d - b.t - b.hr + b.bb + b.hp;
+        double t = on_first > 0 ? static_cast<double>(b.sb + b.cs) / on_first * 140.0 : 0.0;
+        double s = b.sb + b.cs > 0 ? static_cast<double>(b.sb) / (b.sb + b.cs) : 0.0;
+        if (pitcher && b.sb < 5) {
+            t = 0.0;
+            if (s == 1.0) s = 0.5;
+        }
+        const bool few = b.ab < 300;
+        int32_t speed = 0;
+        if (few && t > 30.0) {
+            speed = 145 + random_1_to_n(10);
+            t = 30.0;
+        } else {
+            speed = speed_for_attempt_rate(t);
+        }
+        if (b.d + b.t >= 1) {
+            const double q = b.t * (last_year < 1927 ? 500.0 : 900.0) / (b.d + b.t);
+            int32_t w = std::min(static_cast<int32_t>(q - std::min(speed, 170)), 50);
+            if (w < -50) {
+                w = -25;
+            } else if (w < 0) {
+                w /= 2;
+            }
+            speed = speed + w > 240 ? 240 : speed + w <= 2 ? 2 + random_1_to_n(10) : speed + w;
+        }
+        int32_t stealing = 0;
+        if (t <= 3.0) {
+            stealing = static_cast<int32_t>((s + 0.55) * 20.0);
+        } else if (t < 15.0) {
+            stealing = static_cast<int32_t>((s + 0.55) * 110.0);
+        } else if (t < 30.0) {
+            stealing = static_cast<int32_t>((s + 0.6) * 110.0);
+        } else if (t < 60.0) {
+            stealing = round_to_int(s * 220.0);
+        } else {
+            stealing = round_to_int(s * 250.0);
+        }
+        stealing = std::min(stealing, 210);
+        if (few && speed > 150) speed = 120 + random_1_to_n(40);
+        int32_t baserunning = std::clamp((speed + stealing) / 2 - random_1_to_n(100) + 50, 10, 200);
+        if (random_1_to_n(5) == 1 && speed > 30 && !pitcher) baserunning = 50 + random_1_to_n(150);
+        ratings.running_ratings.speed = static_cast<uint8_t>(speed);
+        ratings.running_ratings.stealing = static_cast<uint8_t>(stealing);
+        ratings.running_ratings.baserunning = static_cast<uint8_t>(baserunning);
+    }
+    generate_player_injury_proneness(player, true);
+    int32_t g = 0;
+    int32_t gs = 0;
+    if (!pitcher) {
+        g = sum_batting(lines, [&](const BASIC_BATTING_STATS& line) { return line.year == pass.rated ? 1 : 0; }).g;
+    } else {
+        const PITCHING_STATS p = sum_pitching(
+            pass.pitching(player), [&](const BASIC_PITCHING_STATS& line) { return line.year == pass.rated ? 1 : 0; });
+        g = p.g;
+        gs = p.gs;
+    }
+    const int32_t proneness = proneness_from_games(pitcher, g, gs, pass.league.rules_schedule_games_per_team,
+                                                   pass.league.ai_rotation_size);
+    if (proneness >= 0) {
+        player.prone_overall = static_cast<uint8_t>(proneness);
+        player.prone_back = static_cast<uint8_t>(proneness);
+        player.prone_arm = static_cast<uint8_t>(proneness);
+    }
+}
+
 // The league's reference line of the rated season (scaled to 550 at-bats) and its fielding by position.
 void compute_reference_totals(const PASS& pass, const std::vector<PLAYER*>& players) {
     LEAGUE& league = pass.league;
@@ -324,6 +414,45 @@ PITCHER_ROLE_STAMINA pitcher_role_from_totals(const PITCHING_STATS& total, int32
     return role_of(total.s >= g && total.s > 9 ? 13 : 12, stamina);
 }
 
+int32_t caught_stealing_estimate(const BASIC_BATTING_STATS& line) {
+    const int32_t on_base = line.bb + line.h - line.hr;
+    const double q = on_base > 0 ? static_cast<double>(line.r) / on_base : 0.0;
+    if (q == 0.0) return 0;
+    return round_to_int((1.0 / (q / 0.34 * 0.57) - 1.0) * line.sb * 1.2);
+}
+
+int32_t speed_for_attempt_rate(double rate) {
+    struct BAND {
+        double below;
+        int32_t base, spread;
+    };
+    static const BAND bands[] = {{2, 5, 5},     {3, 10, 10},   {5, 20, 10},   {7, 30, 10},   {9, 40, 10},
+                                 {12, 60, 10},  {15, 80, 10},  {18, 100, 10}, {22, 110, 10}, {25, 120, 10},
+                                 {30, 135, 10}, {32, 145, 10}, {35, 155, 10}, {40, 165, 10}, {45, 175, 10},
+                                 {50, 185, 10}, {55, 195, 10}, {60, 200, 10}, {70, 210, 10}, {80, 220, 10}};
+    for (const BAND& band : bands)
+        if (rate < band.below) return band.base + random_1_to_n(band.spread);
+    return 230 + random_1_to_n(10);
+}
+
+int32_t proneness_from_games(bool pitcher, int32_t games, int32_t starts, int32_t scheduled, int32_t rotation) {
+    if (!pitcher) {
+        if (games <= 20) return 160;
+        if (scheduled <= 0) return -1;
+        if (games >= scheduled - 2) return 1;
+        if (games >= round_to_int(0.96 * scheduled)) return 15;
+        if (games >= round_to_int(0.9 * scheduled)) return 35;
+        return std::clamp(round_to_int(180.0 - games * 180.0 / scheduled), 35, 160);
+    }
+    if (games <= 10) return 160;
+    if (scheduled <= 0 || rotation <= 0) return -1;
+    if (starts - 1 > scheduled / rotation) return 1;
+    if (starts - 1 > round_to_int(0.9 * scheduled / rotation)) return 20;
+    if (games >= scheduled / 2) return 25;
+    if (starts > games / 2) return std::clamp(round_to_int(180.0 - starts * 180.0 / (0.9 * scheduled / rotation)), 35, 160);
+    return std::clamp(round_to_int(180.0 - games * 360.0 / scheduled), 35, 160);
+}
+
 std::vector<PLAYER*> league_players_for_ratings(DATABASE& database, const LEAGUE& league) {
     std::vector<PLAYER*> players;
     for (int32_t i = 0; i < database.active_players.get_count(); ++i) {
@@ -362,6 +491,7 @@ void recalculate_ratings_from_stats(DATABASE& database, LEAGUE& league, const st
         recalc_pitcher_role_and_stamina(pass, *player);
         if (league.prevent_potential_recalc == 0) recalc_potential_ratings(pass, *player);
         recalc_current_ratings(pass, *player);
+        recalc_running_ratings(pass, *player);
         if (rookie_fielding) {
             compute_fielding_ratings_from_stats(*player, pass.rated, league.rookie_fielding_base, pass.neutralized,
                                                 league.player_fielding_totals);

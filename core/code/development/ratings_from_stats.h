@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+class BASIC_BATTING_STATS;
 class DATABASE;
 class LEAGUE;
 class PITCHING_STATS;
@@ -17,6 +18,14 @@ struct PITCHER_ROLE_STAMINA {
     int32_t stamina = 1;
 };
 PITCHER_ROLE_STAMINA pitcher_role_from_totals(const PITCHING_STATS& total, int32_t sample);
+
+// The caught stealing of a season line that has none, from its runs per time on base and its steals.
+int32_t caught_stealing_estimate(const BASIC_BATTING_STATS& line);
+// The speed of an attempt rate (steal attempts per 140 times on first), drawn inside the rate's band.
+int32_t speed_for_attempt_rate(double rate);
+// The injury proneness of a season's games (a pitcher's by his games and starts against the schedule and the
+// rotation); -1 when the league has no games or rotation to measure against and the drawn one stays.
+int32_t proneness_from_games(bool pitcher, int32_t games, int32_t starts, int32_t scheduled, int32_t rotation);
 
 // The players of the league the pass rates: every active player whose league or last league is the league,
 // or else whose organisation plays in it, in the order of the active players.

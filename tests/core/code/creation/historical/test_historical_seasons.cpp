@@ -233,4 +233,44 @@ TEST_F(HistoricalSeasons, TheOffSeasonOfALeagueThatReratesItsPlayersRunsThePass)
     EXPECT_TRUE(day_services().stand_in_calls.empty());
 }
 
+TEST(HistoricalRunning, AttemptRatesPlaceTheSpeedInsideTheirBands) {
+    struct CASE {
+        double rate;
+        int32_t low, high;
+    };
+    for (const CASE& c : {CASE{0.0, 6, 10}, CASE{11.9, 61, 70}, CASE{12.0, 81, 90}, CASE{30.0, 146, 155},
+                          CASE{80.0, 231, 240}}) {
+        SCOPED_TRACE(c.rate);
+        for (int32_t draw = 0; draw < 20; ++draw) {
+            const int32_t speed = speed_for_attempt_rate(c.rate);
+            EXPECT_GE(speed, c.low);
+            EXPECT_LE(speed, c.high);
+        }
+    }
+}
+
+TEST(HistoricalRunning, TheSeasonsGamesGiveTheProneness) {
+    struct CASE {
+        bool pitcher;
+        int32_t games, starts, scheduled, rotation;
+        int32_t proneness;
+    };
+    const CASE cases[] = {
+        {false, 152, 0, 154, 5, 1},     // every game but two
+        {false, 20, 0, 154, 5, 160},
+        {false, 148, 0, 154, 5, 15},    // 96 % of the schedule
+        {false, 140, 0, 154, 5, 35},    // 90 %
+        {false, 77, 0, 154, 5, 90},     // 180 - 180 x 77 / 154
+        {true, 40, 32, 154, 5, 1},      // starts - 1 above 154 div 5
+        {true, 11, 0, 154, 5, 154},     // 180 - 360 x 11 / 154
+        {true, 10, 0, 154, 5, 160},
+        {false, 100, 0, 0, 5, -1},      // no schedule: the drawn proneness stays
+        {true, 30, 20, 154, 0, -1},     // no rotation
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pitcher << " " << c.games << " games");
+        EXPECT_EQ(proneness_from_games(c.pitcher, c.games, c.starts, c.scheduled, c.rotation), c.proneness);
+    }
+}
+
 }  // namespace
