@@ -2,6 +2,7 @@
 #include "creation/creation_day_services.h"
 
 #include "creation/historical/historical_importer.h"
+#include "creation/historical_team_identities.h"
 #include "database/database.h"
 #include "development/league_player_supply.h"
 #include "development/ratings_from_stats.h"
@@ -49,7 +50,10 @@ void CREATION_DAY_SERVICES::import_historical_rookies(LEAGUE& league) {
 }
 
 void CREATION_DAY_SERVICES::import_historical_season(LEAGUE& league) {
-    if (league.historical_import_flag != 0) league.import_ballparks(league.season_year + 1);
+    if (league.historical_import_flag != 0 && gs_game_database != nullptr) {
+        update_historical_teams(*gs_game_database, league);
+        league.import_ballparks(league.season_year + 1);
+    }
     if (league.recalc_ratings_from_stats != 0 && gs_game_database != nullptr) {
         recalculate_ratings_from_stats(*gs_game_database, league, nullptr);
         // The clubs sort their rosters by the new ratings.

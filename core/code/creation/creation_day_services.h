@@ -14,7 +14,7 @@ class CREATION_DAY_SERVICES : public DAY_SERVICES {
 public:
     // The season's debut players (historical_year) join their real clubs of the league.
     void import_historical_rookies(LEAGUE& league) override;
-    // The ballparks of the coming season, with the league's team data option; with its ratings option the
+    // The clubs and ballparks of the coming season, with the league's team data option; with its ratings option the
     // players are rated anew from their real statistics and the clubs sort their rosters.
     void import_historical_season(LEAGUE& league) override;
     // A league that imports its rookies takes the coming season's debut players as its pool; when the

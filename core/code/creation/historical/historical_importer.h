@@ -19,7 +19,9 @@ class BASIC_FIELDING_STATS;
 class BASIC_PITCHING_STATS;
 class DATABASE;
 class LEAGUE;
+class PARK;
 class PLAYER;
+class SUB_LEAGUE;
 class TEAM;
 
 // The import options under their own names: views of the database's import
@@ -172,5 +174,14 @@ int32_t historical_award_id(const std::string& text);
 // structure joins "45 s" into "45s" first (join_45s).
 void split_historical_team_name(const std::string& full_name, bool join_45s, std::string& city,
                                 std::string& nickname);
+// A club's ballpark of a Teams row: its name, and every park factor halfway between the row's batting park
+// factor and neutral (neutral when the row has none).
+void set_historical_park(PARK& park, const HISTORICAL_ROW& row);
+// The divisions of a sub-league from its clubs by division code (0 east or none, 1 central, 2 west), in their
+// order; an eastern division is named only beside a central or western one.
+void add_historical_divisions(SUB_LEAGUE& sub_league, const std::vector<TEAM*> (&groups)[3]);
+// The playoff rounds of a season of the record: the mode by the first sub-league's divisions, the structure
+// derived again, and the series lengths of the era.
+void set_historical_playoffs(LEAGUE& league, int32_t year);
 // The games a club plays in a season of the record.
 int16_t historical_games_per_team(int32_t year);

@@ -9,13 +9,17 @@
 
 #include "creation/creation_day_services.h"
 #include "creation/historical/historical_importer.h"
+#include "creation/historical_team_identities.h"
 #include "development/ratings_from_stats.h"
 #include "historical_world.h"
+#include "model/league/division.h"
 #include "model/league/league.h"
+#include "model/league/sub_league.h"
 #include "model/league/league_historical_seasons.h"
 #include "model/player/player.h"
 #include "model/stats/statistics_totals.h"
 #include "model/team/team.h"
+#include "model/world/park.h"
 #include "model/world/text_log_services.h"
 #include "mytools/enum_codes.h"
 
@@ -271,6 +275,85 @@ TEST(HistoricalRunning, TheSeasonsGamesGiveTheProneness) {
         SCOPED_TRACE(testing::Message() << c.pitcher << " " << c.games << " games");
         EXPECT_EQ(proneness_from_games(c.pitcher, c.games, c.starts, c.scheduled, c.rotation), c.proneness);
     }
+}
+
+TEST_F(HistoricalSeasons, TheClubsFollowTheRecordIntoTheComingSeason) {
+    options().import_players = 0;
+    LEAGUE& made = import_1927();
+    install_day_services(&creation_day_services());
+    const auto club = [&](const char* franchise) -> TEAM* {
+        for (int32_t i = 0; i < database->teams.get_count(); ++i) {
+            TEAM* team = database->teams.get_as<TEAM>(i);
+            if (team != nullptr && team->league_id == made.league_id &&
+                std::string(team->historical_franchise_id.c_str()) == franchise)
+                return team;
+        }
+        return nullptr;
+    };
+    const int32_t parks_before = database->parks.get_count();
+
+    // 1928 of a hand-made record: the Browns renamed, the Senators folded, a park without factor.
+    std::string teams = test_support::read_file(folder + "/Teams.csv");
+    std::string next = teams.substr(0, teams.find('\n') + 1);
+    size_t at = 0;
+    while ((at = teams.find("\n1927,", at)) != std::string::npos) {
+        const size_t end = teams.find('\n', at + 1);
+        std::string row = teams.substr(at + 1, end - at - 1);
+        at = end;
+        if (row.find(",MIN,") != std::string::npos) continue;
+        row.replace(0, 4, "1928");
+        if (row.find(",BAL,") != std::string::npos) {
+            const size_t name = row.find("St. Louis Browns");
+            row.replace(name, 16, "Houston Colt 45 s");
+        }
+        next += row + "\n";
+    }
+    ASSERT_TRUE(test_support::write_file(folder + "/Teams.csv", teams + next));
+    made.season_year = 1927;
+    made.historical_import_flag = 1;
+    day_services().import_historical_season(made);
+    const TEAM* browns = club("BAL");
+    ASSERT_NE(browns, nullptr);
+    EXPECT_STREQ(browns->name.c_str(), "Houston");
+    EXPECT_STREQ(browns->nickname.c_str(), "Colt .45's");
+    EXPECT_EQ(club("MIN")->inactive, 1);
+    EXPECT_EQ(club("NYY")->inactive, 0);
+    const SUB_LEAGUE* american = made.get_sub_league(0);
+    ASSERT_EQ(american->divisions.get_count(), 1);
+    EXPECT_EQ(american->get_division(0)->get_team_count(), 7);
+    EXPECT_STREQ(american->get_division(0)->name.c_str(), "");
+    EXPECT_EQ(made.rules_schedule_games_per_team, 154);
+    EXPECT_EQ(database->parks.get_count(), parks_before);  // no new franchise, no new park
+
+    // The record's own 1969 after a 1968 season: two divisions of six in each sub-league, new franchises in
+    // Canada and elsewhere with parks, 162 games, a best-of-five first round, the folded club back.
+    ASSERT_TRUE(test_support::write_file(folder + "/Teams.csv", teams));
+    made.season_year = 1968;
+    ASSERT_TRUE(update_historical_teams(*database, made));
+    for (int32_t s = 0; s < 2; ++s) {
+        const SUB_LEAGUE* sub_league = made.get_sub_league(s);
+        ASSERT_EQ(sub_league->divisions.get_count(), 2);
+        EXPECT_STREQ(sub_league->get_division(0)->name.c_str(), "Eastern Division");
+        EXPECT_STREQ(sub_league->get_division(1)->name.c_str(), "Western Division");
+        EXPECT_EQ(sub_league->get_division(0)->get_team_count(), 6);
+        EXPECT_EQ(sub_league->get_division(1)->get_team_count(), 6);
+    }
+    EXPECT_EQ(made.rules_schedule_games_per_team, 162);
+    EXPECT_EQ(made.league_playoffs.best_of[0], 5);
+    EXPECT_EQ(made.allstar_game, 1);
+    const TEAM* expos = club("WSN");
+    ASSERT_NE(expos, nullptr);
+    EXPECT_STREQ(expos->name.c_str(), "Montreal");
+    EXPECT_EQ(expos->nation_id, database->get_nation_id("Canada"));
+    EXPECT_EQ(expos->expansion_team, 1);
+    ASSERT_NE(database->get_park(expos->park_id), nullptr);
+    EXPECT_EQ(club("MIN")->inactive, 0);
+    EXPECT_STREQ(club("MIN")->name.c_str(), "Minnesota");
+    EXPECT_TRUE(day_services().stand_in_calls.empty());
+
+    // After 2007 the record's clubs are no longer followed.
+    made.season_year = 2008;
+    EXPECT_FALSE(update_historical_teams(*database, made));
 }
 
 }  // namespace
