@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "creation/historical/historical_database_file.h"
 #include "database/csv_line.h"
 #include "database/text_lines.h"
 #include "zirk/folder.h"
@@ -144,6 +145,23 @@ std::vector<int32_t> historical_header_map(HISTORICAL_TABLE table, const std::ve
 HISTORICAL_READ read_historical_table(const FOLDER& folder, HISTORICAL_TABLE table,
                                       const std::function<void(HISTORICAL_ROW&)>& on_row,
                                       const std::function<bool(int32_t)>& year_wanted) {
+    const HISTORICAL_DATABASE* converted = open_historical_database(folder);
+    if (converted == nullptr) return read_historical_table_from_files(folder, table, on_row, year_wanted);
+    const int32_t year_column = LAYOUTS[table].year_column;
+    HISTORICAL_ROW row;
+    for (int32_t index : converted->by_kind[table]) {
+        const HISTORICAL_DB_ENTRY& entry = converted->entries[static_cast<size_t>(index)];
+        row.resize(static_cast<size_t>(entry.field_count));
+        for (int32_t f = 0; f < entry.field_count; ++f) row[static_cast<size_t>(f)] = entry.field(f);
+        if (year_wanted && year_column >= 0 && !year_wanted(historical_int(row, year_column))) continue;
+        on_row(row);
+    }
+    return HISTORICAL_READ_OK;
+}
+
+HISTORICAL_READ read_historical_table_from_files(const FOLDER& folder, HISTORICAL_TABLE table,
+                                                 const std::function<void(HISTORICAL_ROW&)>& on_row,
+                                                 const std::function<bool(int32_t)>& year_wanted) {
     const TABLE_LAYOUT& layout = LAYOUTS[table];
     std::unique_ptr<TEXT_FILE> file(TEXT_FILE::open(folder, layout.file, TEXT_FILE::MODE_READ));
     if (!file && layout.other_file != nullptr)
