@@ -24,8 +24,9 @@ int32_t debut_year(const std::string& debut) {
     return std::atoi(slash == std::string::npos ? debut.c_str() : debut.c_str() + slash + 1);
 }
 
-// The birth year moved by some years; a day past the end of its month is dropped, as a date has none there.
-void move_birth_year(PLAYER& player, int32_t years, const CALENDAR_DATE& today) {
+}  // namespace
+
+void move_historical_birth_year(PLAYER& player, int32_t years, const CALENDAR_DATE& today) {
     player.date_of_birth.set_year(std::max(0, player.date_of_birth.year + years));
     player.age = static_cast<int16_t>(CALENDAR_DATE::get_years_between(player.date_of_birth, today));
     if (player.age < 15) {
@@ -33,8 +34,6 @@ void move_birth_year(PLAYER& player, int32_t years, const CALENDAR_DATE& today) 
         player.age = static_cast<int16_t>(CALENDAR_DATE::get_years_between(player.date_of_birth, today));
     }
 }
-
-}  // namespace
 
 bool HISTORICAL_IMPORTER::load_debut_rows() {
     const int32_t y0 = options_.import_year;
@@ -115,11 +114,11 @@ bool HISTORICAL_IMPORTER::import_debut_players(bool to_teams) {
             }
             player->draft_eligible = 0;
             player->years_protected_from_rule_5 = static_cast<uint8_t>(player->age > 18 ? 4 : 5);
-            move_birth_year(*player, today.year - options_.import_year, today);
+            move_historical_birth_year(*player, today.year - options_.import_year, today);
         } else {
             player->draft_eligible = 1;
             player->draft_league_id = target_league_id;
-            move_birth_year(*player, today.year - options_.import_year + 1, today);
+            move_historical_birth_year(*player, today.year - options_.import_year + 1, today);
         }
         player->college = player->age > 19 ? 1 : 0;
         if (i % 10 == 0) ui_services().step_progress_dialog();

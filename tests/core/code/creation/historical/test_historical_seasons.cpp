@@ -3,6 +3,7 @@
 // imports them, answered by world creation's day services.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "model/player/player.h"
 #include "model/stats/statistics_totals.h"
 #include "model/team/team.h"
+#include "model/world/nation.h"
 #include "model/world/park.h"
 #include "model/world/text_log_services.h"
 #include "mytools/enum_codes.h"
@@ -354,6 +356,126 @@ TEST_F(HistoricalSeasons, TheClubsFollowTheRecordIntoTheComingSeason) {
     // After 2007 the record's clubs are no longer followed.
     made.season_year = 2008;
     EXPECT_FALSE(update_historical_teams(*database, made));
+}
+
+}  // namespace
+
+namespace {
+
+class HistoricalSingleImport : public HistoricalSeasons {
+protected:
+    int32_t count_of(const DATABASE_COLLECTION& list) {
+        int32_t n = 0;
+        for (int32_t i = 0; i < list.get_count(); ++i) n += list.get(i) != nullptr ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(HistoricalSingleImport, AClubOfASeasonJoinsTheChosenDivisionWithItsParkAndPlayers) {
+    // A Minnesota club of the season, whose home is looked up as Minneapolis.
+    std::string teams = test_support::read_file(folder + "/Teams.csv");
+    const size_t at = teams.find("\n1927,AL,NYA,NYY,");
+    ASSERT_NE(at, std::string::npos);
+    std::string row = teams.substr(at + 1, teams.find('\n', at + 1) - at - 1);
+    row.replace(row.find(",NYA,NYY,"), 9, ",MIN,MIN,");
+    row.replace(row.find("New York Yankees"), 16, "Minnesota Twins");
+    ASSERT_TRUE(test_support::write_file(folder + "/Teams.csv", teams + row + "\n"));
+    std::string batting = test_support::read_file(folder + "/Batting.csv");
+    ASSERT_TRUE(test_support::write_file(folder + "/Batting.csv",
+                                         batting + "bentola01,1927,3,MIN,AL,1,1,0,0,0,0,0,0,0,0,0,0,,0,0,,\n"));
+    auto* city = new CITY;
+    city->city_id = 150;
+    city->name = "Minneapolis";
+    database->world->nations.get_as<NATION>(0)->cities.add(city);
+
+    options().import_players = 0;
+    LEAGUE& made = import_1927();
+    const int32_t teams_before = count_of(database->teams);
+    const int32_t parks_before = count_of(database->parks);
+    // A club the season does not have, and one without a player in the record, add nothing.
+    for (const char* code : {"XXX", "BOS"}) {
+        SCOPED_TRACE(code);
+        HISTORICAL_IMPORTER importer(*database);
+        importer.target_league_id = made.league_id;
+        EXPECT_FALSE(importer.import_team(1, 0, code));
+        EXPECT_EQ(count_of(database->teams), teams_before);
+        EXPECT_EQ(count_of(database->parks), parks_before);
+    }
+
+    HISTORICAL_IMPORTER importer(*database);
+    importer.target_league_id = made.league_id;
+    ASSERT_TRUE(importer.import_team(1, 0, "NYA"));
+    ASSERT_EQ(count_of(database->teams), teams_before + 1);
+    const TEAM* yankees = database->teams.get_as<TEAM>(database->teams.get_count() - 1);
+    EXPECT_STREQ(yankees->name.c_str(), "New York");
+    EXPECT_STREQ(yankees->nickname.c_str(), "Yankees 1927");
+    EXPECT_EQ(yankees->sub_league_id, 1);
+    const DIVISION* division = made.get_division(1, 0);
+    EXPECT_EQ(division->get_team_id(division->get_team_count() - 1), yankees->team_id);
+    const PARK* park = database->get_park(yankees->park_id);
+    ASSERT_NE(park, nullptr);
+    EXPECT_NE(std::string(park->name.c_str()), "");
+    std::vector<std::string> roster;
+    for (const PLAYER* p : importer.created_players()) {
+        EXPECT_EQ(p->team_id, yankees->team_id);
+        roster.push_back(p->historical_id.c_str());
+    }
+    std::sort(roster.begin(), roster.end());
+    EXPECT_EQ(roster, (std::vector<std::string>{"hoytwa01", "pennohe01", "ruthba01"}));
+    EXPECT_GT(player("ruthba01")->age, 15);
+
+    HISTORICAL_IMPORTER twins(*database);
+    twins.target_league_id = made.league_id;
+    ASSERT_TRUE(twins.import_team(0, 0, "MIN"));
+    EXPECT_EQ(database->teams.get_as<TEAM>(database->teams.get_count() - 1)->city_id, 150);
+}
+
+TEST_F(HistoricalSingleImport, APlayerInAnyLetterCaseBecomesAFreeAgentOrAProspect) {
+    options().import_players = 0;
+    LEAGUE& made = import_1927();
+    for (const bool pool : {false, true}) {
+        SCOPED_TRACE(pool);
+        database->import_settings.text = "RuthBA01";
+        options().into_draft_pool = pool ? 1 : 0;
+        HISTORICAL_IMPORTER importer(*database);
+        importer.target_league_id = made.league_id;
+        ASSERT_TRUE(importer.import_player());
+        ASSERT_EQ(importer.created_players().size(), 1u);
+        const PLAYER* ruth = importer.created_players()[0];
+        EXPECT_STREQ(ruth->historical_id.c_str(), "ruthba01");
+        EXPECT_EQ(ruth->free_agent, 1);
+        EXPECT_EQ(ruth->team_id, 0);
+        EXPECT_EQ(ruth->draft_eligible, pool ? 1 : 0);
+        EXPECT_EQ(ruth->date_of_birth.year, 1895 + 2010 - 1927);  // moved to the world's date
+    }
+    database->import_settings.text = "nobody01";
+    HISTORICAL_IMPORTER none(*database);
+    none.target_league_id = made.league_id;
+    EXPECT_FALSE(none.import_player());
+}
+
+TEST(HistoricalBirthDates, AMovedBirthDateKeepsTheAgeOfTheSeason) {
+    struct CASE {
+        int32_t year, month, day, moved_by, experience;
+        int32_t birth_year, birth_day;
+    };
+    const CASE cases[] = {
+        {1895, 2, 6, 83, 0, 1978, 6},    // moved with the world
+        {1904, 2, 29, 4, 0, 1908, 29},   // a leap year into a leap year
+        {1996, 2, 29, 2, 3, 1986, 0},    // younger than 15 at today: 21 plus his 3 seasons, and no February 29
+        {1904, 2, 29, 1, 0, 1989, 0},    // no February 29 in 1905: no day, no age, 21 years
+    };
+    CALENDAR_DATE today;
+    today.set_date(1, 2010, 1);
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.year << " + " << c.moved_by);
+        PLAYER player;
+        player.experience = static_cast<int16_t>(c.experience);
+        player.date_of_birth.set_date(c.month, c.year, c.day);
+        move_historical_birth_year(player, c.moved_by, today);
+        EXPECT_EQ(player.date_of_birth.year, c.birth_year);
+        EXPECT_EQ(player.date_of_birth.day, c.birth_day);
+    }
 }
 
 }  // namespace
