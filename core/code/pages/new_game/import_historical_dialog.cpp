@@ -51,11 +51,12 @@ void fill(WM_LIST_BOX& list, std::initializer_list<const char*> items, int32_t s
 }  // namespace
 
 IMPORT_HISTORICAL_DIALOG::IMPORT_HISTORICAL_DIALOG(DATABASE& target, const char* title, const BUTTON_CHOICE& accept,
-                                                   const BUTTON_CHOICE& cancel, WM_CALLBACK callback)
+                                                   const BUTTON_CHOICE& cancel, WM_CALLBACK callback, bool choose_team)
     : DIALOG_BASE(skin_holder(), 0, 0, DIALOG_WIDTH, DIALOG_HEIGHT, title,
                   BUTTON_CHOICE{accept.text, accept.id, accept.data, BUTTON_POSITIVE},
                   BUTTON_CHOICE{cancel.text, cancel.id, cancel.data, BUTTON_CANCEL}, callback),
-      database(&target) {
+      database(&target),
+      choose_team_(choose_team) {
     centre();
     if (!create_page()) error_msgbox("IMPORT_HISTORICAL_DIALOG::IMPORT_HISTORICAL_DIALOG - unable to setup");
 }
@@ -80,7 +81,13 @@ bool IMPORT_HISTORICAL_DIALOG::create_page() {
     year_field = text_field(handle_callback, self, CODE_YEAR, std::to_string(options.import_year).c_str(), half);
     year_field->max_length = 10;
     rows.setting("Enter Season Year", year_field);
-    rows.note("NOTE: Pre-1901 leagues start with an inaugural draft.");
+    if (choose_team_) {
+        team_list = list_box(handle_callback, self, CODE_TEAM, half);
+        rows.setting("Select Team", team_list);
+        fill_team_list();
+    } else {
+        rows.note("NOTE: Pre-1901 leagues start with an inaugural draft.");
+    }
     rows.alone(check_box(handle_callback, self, CODE_KEEP_SEASON, "Keep this season's statistics in player career stats",
                          options.keep_season_stats != 0));
     rows.alone(check_box(handle_callback, self, CODE_COMPLETE_HISTORY, "Import complete history",
@@ -150,6 +157,11 @@ void IMPORT_HISTORICAL_DIALOG::on_change(WM_SCREEN_OBJECT& widget, int32_t value
         } else {
             options.import_year = number <= 1800 ? 1871 : number;
         }
+        if (team_list != nullptr) fill_team_list();
+        return;
+    case CODE_TEAM:
+        if (chosen >= 0 && static_cast<size_t>(chosen) < team_codes.size())
+            database->import_settings.text = team_codes[static_cast<size_t>(chosen)].c_str();
         return;
     case CODE_ADJUST_HITTERS: options.adjust_hitters_ab = std::max(number, 0); return;
     case CODE_WEAKEN_HITTERS: options.weaken_hitters_ab = std::max(number, 0); return;
@@ -164,6 +176,24 @@ void IMPORT_HISTORICAL_DIALOG::on_change(WM_SCREEN_OBJECT& widget, int32_t value
     case CODE_STAMINA: options.stamina_basis = static_cast<uint8_t>(chosen); return;
     default: return;
     }
+}
+
+void IMPORT_HISTORICAL_DIALOG::fill_team_list() {
+    if (team_list == nullptr) return;
+    team_list->remove_all_items();
+    team_codes.clear();
+    database->import_settings.text = "";
+    const int32_t year = HISTORICAL_IMPORT_OPTIONS(*database).import_year;
+    read_historical_table(
+        database->import_settings.folder, HISTORICAL_TEAMS,
+        [&](HISTORICAL_ROW& row) {
+            const std::string& league = historical_field(row, 1);
+            if (historical_int(row, 0) != year || (league != "AL" && league != "NL")) return;
+            const std::string text = historical_field(row, 40) + " (" + historical_field(row, 2) + ")";
+            team_list->add_item(text.c_str(), static_cast<intptr_t>(team_codes.size()), false);
+            team_codes.push_back(historical_field(row, 2));
+        },
+        [year](int32_t season) { return season == year; });
 }
 
 int32_t IMPORT_HISTORICAL_DIALOG::monitor() {
@@ -207,6 +237,59 @@ IMPORT_HISTORICAL_DIALOG* open_historical_league_dialog(PAGE_BASE& page, DATABAS
                                                 BUTTON_CHOICE{"Import League", NEW_GAME_IMPORT_LEAGUE, 0, BUTTON_POSITIVE},
                                                 BUTTON_CHOICE{"Cancel", NEW_GAME_IMPORT_CANCEL, 0, BUTTON_CANCEL},
                                                 on_import_button);
+    page.add_top_level_object(dialog, false);
+    dialog->show();
+    return dialog;
+}
+
+namespace {
+
+// Where "Import Team" puts the club.
+struct TEAM_IMPORT_TARGET {
+    DATABASE* database = nullptr;
+    int32_t league_id = 0;
+    int32_t sub_league = 0;
+    int32_t division = 0;
+};
+TEAM_IMPORT_TARGET team_import_target;
+
+int32_t on_team_import_button(WM_SCREEN_OBJECT*, intptr_t id, intptr_t) {
+    const TEAM_IMPORT_TARGET target = team_import_target;
+    if (id != CONFIG_HISTORICAL_IMPORT_TEAM || target.database == nullptr) return 4;
+    auto* page = dynamic_cast<PAGE_BASE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
+    if (target.database->import_settings.text.is_empty()) {
+        if (page != nullptr) page->open_message_box(0, "Error!", "Select a team please!");
+        return 0;
+    }
+    bool imported = false;
+    {
+        HISTORICAL_IMPORTER importer(*target.database);
+        importer.target_league_id = target.league_id;
+        imported = importer.import_team(target.sub_league, target.division, target.database->import_settings.text.c_str());
+    }
+    if (page != nullptr) {
+        if (imported) {
+            page->open_message_box(0, "Information", "The historical team import succeeded!");
+        } else {
+            page->open_message_box(0, "Error!", "The historical team import failed!");
+        }
+        page->request_refresh();
+    }
+    return 4;
+}
+
+}  // namespace
+
+IMPORT_HISTORICAL_DIALOG* open_historical_team_dialog(PAGE_BASE& page, DATABASE& database, int32_t league_id,
+                                                      int32_t sub_league, int32_t division) {
+    use_default_historical_folder(database);
+    HISTORICAL_IMPORT_OPTIONS options(database);
+    if (options.import_year < 1871) options.import_year = 1977;
+    team_import_target = TEAM_IMPORT_TARGET{&database, league_id, sub_league, division};
+    auto* dialog = new IMPORT_HISTORICAL_DIALOG(
+        database, "Historical Team Import Options",
+        BUTTON_CHOICE{"Import Team", CONFIG_HISTORICAL_IMPORT_TEAM, 0, BUTTON_POSITIVE},
+        BUTTON_CHOICE{"Cancel", CONFIG_HISTORICAL_IMPORT_CANCEL, 0, BUTTON_CANCEL}, on_team_import_button, true);
     page.add_top_level_object(dialog, false);
     dialog->show();
     return dialog;

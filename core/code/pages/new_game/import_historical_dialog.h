@@ -4,12 +4,15 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "framework/dialog_base.h"
 
 class DATABASE;
 class PAGE_BASE;
 class WM_GRID;
+class WM_LIST_BOX;
 class WM_TEXT_EDIT;
 
 // The texts of the historical data the user provides, shown by the dialog.
@@ -31,10 +34,13 @@ public:
         CODE_CURRENT = 14,
         CODE_FIELDING = 15,
         CODE_STAMINA = 16,
+        CODE_TEAM = 17,
     };
 
+    // With choose_team the dialog lists the clubs of the season ("Select Team"), whose code it keeps as the
+    // options' text.
     IMPORT_HISTORICAL_DIALOG(DATABASE& database, const char* title, const BUTTON_CHOICE& accept,
-                             const BUTTON_CHOICE& cancel, WM_CALLBACK callback);
+                             const BUTTON_CHOICE& cancel, WM_CALLBACK callback, bool choose_team = false);
     int32_t monitor() override;
     bool create_page();
     static int32_t handle_callback(WM_SCREEN_OBJECT* widget, intptr_t dialog, intptr_t value);
@@ -42,9 +48,15 @@ public:
     DATABASE* database = nullptr;
     WM_GRID* grid = nullptr;
     WM_TEXT_EDIT* year_field = nullptr;
+    WM_LIST_BOX* team_list = nullptr;
+    // The club codes of the list's items.
+    std::vector<std::string> team_codes;
 
 private:
     void on_change(WM_SCREEN_OBJECT& widget, int32_t value);
+    // The clubs of the options' season into the list; no club chosen.
+    void fill_team_list();
+    bool choose_team_ = false;
 };
 
 // The codes of the dialog's buttons on the new game page.
@@ -53,6 +65,14 @@ constexpr int32_t NEW_GAME_IMPORT_CANCEL = 9;
 
 // "Add Historical Major League": the options dialog on the setup database's historical data folder.
 IMPORT_HISTORICAL_DIALOG* open_historical_league_dialog(PAGE_BASE& page, DATABASE& setup);
+// The codes of the dialog's buttons on the league configuration page.
+constexpr int32_t CONFIG_HISTORICAL_IMPORT_TEAM = 10;
+constexpr int32_t CONFIG_HISTORICAL_IMPORT_CANCEL = 11;
+// "Import Hist. Team": the options dialog with the clubs of the season; "Import Team" adds the chosen club to
+// the sub-league and division of the league and tells the outcome on the page.
+IMPORT_HISTORICAL_DIALOG* open_historical_team_dialog(PAGE_BASE& page, DATABASE& database, int32_t league_id,
+                                                      int32_t sub_league, int32_t division);
+
 // Imports the league of the options into the setup database and moves the world into its season: the
 // world's starting year becomes the season (one later with the season's statistics kept) and every date
 // follows. The new league's id; 0 when the import failed, which leaves the world's year and dates as they were.
