@@ -24,6 +24,7 @@
 #include "model/world/park.h"
 #include "model/world/text_log_services.h"
 #include "mytools/enum_codes.h"
+#include "simulation/day/world_day.h"
 
 namespace {
 
@@ -476,6 +477,39 @@ TEST(HistoricalBirthDates, AMovedBirthDateKeepsTheAgeOfTheSeason) {
         EXPECT_EQ(player.date_of_birth.year, c.birth_year);
         EXPECT_EQ(player.date_of_birth.day, c.birth_day);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HistoricalSeasons, TheDayDriverTurnsAHistoricalLeagueThroughItsOffSeasonAndPreseason) {
+    LEAGUE& made = import_1927();
+    made.miss_seasons_by_history = 1;
+    made.recalc_ratings_from_stats = 1;
+    made.league_state = LEAGUE_STATE_PLAYOFFS;
+    ASSERT_TRUE(test_support::write_file(folder + "/UniNumbers.csv", "pennohe01,1928,12\n"));
+    WORLD& world = *database->world;
+    world.current_date.set_date(10, 1927, 20);
+    PLAYER* ruth = player("ruthba01");
+    ruth->ratings.true_ratings.batting_ratings_overall = BATTING_RATINGS();
+    CREATION_DAY_SERVICES services;
+    WORLD_DAY day(*database, services);
+
+    world.add_league_event(world.current_date, EVENT_OFFSEASON, made.league_id, "Offseason starts");
+    day.process_league_events();
+    EXPECT_EQ(made.league_state, LEAGUE_STATE_OFFSEASON);
+    EXPECT_EQ(ruth->injury_is_injured, 1);  // no season of 1928, one later
+    EXPECT_STREQ(ruth->injury_text.c_str(), "Missed Season IRL");
+    EXPECT_NE(ruth->ratings.true_ratings.batting_ratings_overall, BATTING_RATINGS());  // rated anew
+
+    world.current_date.set_date(3, 1928, 1);
+    world.add_league_event(world.current_date, EVENT_PRESEASON, made.league_id, "1928 Preseason begins");
+    day.process_league_events();
+    EXPECT_EQ(made.historical_year, 1928);
+    EXPECT_EQ(player("pennohe01")->uniform_number, 12);
+    for (const char* hook : {"import_historical_rookies", "import_historical_season", "apply_missed_seasons"})
+        EXPECT_EQ(services.stand_in_calls.count(hook), 0u) << hook;
 }
 
 }  // namespace
