@@ -11,6 +11,7 @@
 #include "creation/team_colours.h"
 #include "creation/world_finishing.h"
 #include "database/database.h"
+#include "development/ratings_from_stats.h"
 #include "database/league_removal.h"
 #include "development/team_owners.h"
 #include "framework/local_user.h"
@@ -353,6 +354,10 @@ int32_t WIZARD_DIALOG::import_historical_start() {
     if (LEAGUE* made = league()) {
         made->recalc_ratings_from_stats = 1;
         made->ratings_recalc_base = 1;
+        // The players rated from their real statistics of the season being set up.
+        made->season_year -= 1;
+        recalculate_ratings_from_stats(*database, *made, nullptr);
+        made->season_year += 1;
     }
     database->world->player_development_disabled = 0;
     step = 2;
