@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -209,12 +210,22 @@ void BM_HistoricalTurnover1977(benchmark::State& state) {
         league.miss_seasons_by_history = 1;
         league.expansion_draft_mode = 0;
         state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
         update_historical_teams(*database, league);
+        const auto t1 = std::chrono::steady_clock::now();
         recalculate_ratings_from_stats(*database, league, nullptr);
+        const auto t2 = std::chrono::steady_clock::now();
         missed = mark_missed_seasons(league);
+        const auto t3 = std::chrono::steady_clock::now();
         league.season_year = 1978;
         import_league_debut_players(*database, league, 1978, true);
+        const auto t4 = std::chrono::steady_clock::now();
         state.PauseTiming();
+        const auto ms = [](auto a, auto b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
+        state.counters["clubs_ms"] = ms(t0, t1);
+        state.counters["ratings_ms"] = ms(t1, t2);
+        state.counters["missed_ms"] = ms(t2, t3);
+        state.counters["debuts_ms"] = ms(t3, t4);
         rated = static_cast<int64_t>(league_players_for_ratings(*database, league).size());
         gs_game_database = saved;
         database.reset();

@@ -65,10 +65,11 @@ bool HISTORICAL_IMPORTER::load_debut_rows() {
     const auto second = [&](const HISTORICAL_ROW& row) {
         return window(year(row)) && ((history && year(row) <= y0) || listed(row));
     };
-    if (!load_table(HISTORICAL_BATTING, strict_listed) || !load_table(HISTORICAL_PITCHING, strict_listed) ||
-        !load_table(HISTORICAL_FIELDING, strict_listed) ||
+    if (!load_table(HISTORICAL_BATTING, strict_listed, nullptr, true) ||
+        !load_table(HISTORICAL_PITCHING, strict_listed, nullptr, true) ||
+        !load_table(HISTORICAL_FIELDING, strict_listed, nullptr, true) ||
         !load_table(HISTORICAL_UNI_NUMBERS, [&](const HISTORICAL_ROW& row) { return year(row) == y0; }) ||
-        !load_table(HISTORICAL_FIELDING_OF, strict_listed) || !load_table(HISTORICAL_FIELDING2, second))
+        !load_table(HISTORICAL_FIELDING_OF, strict_listed, nullptr, true) || !load_table(HISTORICAL_FIELDING2, second))
         return false;
     if (neutralized) {
         const auto in_window = [&](const HISTORICAL_ROW& row) { return window(year(row)); };

@@ -160,8 +160,10 @@ private:
     void sum_active_fielding();
     // A player of a single import: made, rated, aged to the world's date and valued.
     PLAYER* create_single_import_player(const HISTORICAL_ROW& row);
+    // With only_listed the rows of players not listed are passed over before they are split (keep must refuse
+    // them too).
     bool load_table(HISTORICAL_TABLE table, const std::function<bool(const HISTORICAL_ROW&)>& keep,
-                    const std::function<void(const HISTORICAL_ROW&)>& lists = nullptr);
+                    const std::function<void(const HISTORICAL_ROW&)>& lists = nullptr, bool only_listed = false);
 
     DATABASE& target_;
     HISTORICAL_IMPORT_OPTIONS options_;

@@ -56,8 +56,8 @@ bool HISTORICAL_IMPORTER::load_team_rows(const std::string& team_code) {
     if (!load_table(HISTORICAL_BATTING, strict_window, of_team) || !load_table(HISTORICAL_PITCHING, strict_window, of_team))
         return false;
     if (player_ids_.empty()) return false;
-    if (!load_table(HISTORICAL_FIELDING, strict_listed) || !load_table(HISTORICAL_FIELDING_OF, strict_listed) ||
-        !load_table(HISTORICAL_FIELDING2, second))
+    if (!load_table(HISTORICAL_FIELDING, strict_listed, nullptr, true) ||
+        !load_table(HISTORICAL_FIELDING_OF, strict_listed, nullptr, true) || !load_table(HISTORICAL_FIELDING2, second))
         return false;
     if (neutralized_ != 0) {
         const auto in_window = [&](const HISTORICAL_ROW& row) { return window(year(row)); };
@@ -102,9 +102,10 @@ bool HISTORICAL_IMPORTER::load_player_rows() {
                     the_player) ||
         rows_[HISTORICAL_MASTER].rows.empty())
         return fail();
-    if (!load_table(HISTORICAL_BATTING, strict_listed) || !load_table(HISTORICAL_PITCHING, strict_listed) ||
-        !load_table(HISTORICAL_FIELDING, strict_listed) || !load_table(HISTORICAL_FIELDING_OF, strict_listed) ||
-        !load_table(HISTORICAL_FIELDING2, second))
+    if (!load_table(HISTORICAL_BATTING, strict_listed, nullptr, true) ||
+        !load_table(HISTORICAL_PITCHING, strict_listed, nullptr, true) ||
+        !load_table(HISTORICAL_FIELDING, strict_listed, nullptr, true) ||
+        !load_table(HISTORICAL_FIELDING_OF, strict_listed, nullptr, true) || !load_table(HISTORICAL_FIELDING2, second))
         return fail();
     if (neutralized_ != 0) {
         const auto in_window = [&](const HISTORICAL_ROW& row) { return window(year(row)); };
