@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "creation/created_players.h"
 #include "creation/historical/historical_importer.h"
 #include "database/database.h"
 #include "development/ratings_from_stats.h"
@@ -137,6 +138,7 @@ bool HISTORICAL_IMPORTER::import_debut_players(bool to_teams) {
     for (PLAYER* player : made) {
         compute_imported_fielding_ratings(*player);
         player->compute_values(nullptr, nullptr, false, false);
+        give_association_report(*player);
     }
     ui_services().close_progress_dialog();
     // A league that re-rates its players from their real statistics rates the newcomers the same way.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "creation/created_players.h"
 #include "creation/historical/historical_importer.h"
 #include "creation/team_colours.h"
 #include "creation/team_logos.h"
@@ -147,6 +148,7 @@ PLAYER* HISTORICAL_IMPORTER::create_single_import_player(const HISTORICAL_ROW& r
     PLAYER* player = create_player(row);
     created_.push_back(player);
     compute_imported_fielding_ratings(*player);
+    give_association_report(*player);
     const CALENDAR_DATE today = target_.world->current_date;
     move_historical_birth_year(*player, today.year - options_.import_year, today);
     player->compute_values(nullptr, nullptr, false, false);

@@ -18,6 +18,8 @@
 #include "model/league/sub_league.h"
 #include "model/league/league_historical_seasons.h"
 #include "model/player/player.h"
+#include "model/player/player_services.h"
+#include "model/scouting/scouting_report.h"
 #include "model/stats/statistics_totals.h"
 #include "model/team/team.h"
 #include "model/world/nation.h"
@@ -144,6 +146,7 @@ TEST_F(HistoricalSeasons, DebutPlayersJoinTheirClubsOrFormTheDraftPool) {
     ASSERT_NE(club, nullptr);
     EXPECT_STREQ(club->historical_id.c_str(), "BSN");
     EXPECT_EQ(benton->draft_eligible, 0);
+    EXPECT_NE(player_services().find_scouting_report(SCOUTING_ASSOCIATION_ID, benton->id), nullptr);
 
     // The draft pool of a league that imports its rookies is the coming season's debut players: nobody
     // is generated.
