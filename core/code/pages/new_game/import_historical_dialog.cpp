@@ -51,12 +51,12 @@ void fill(WM_LIST_BOX& list, std::initializer_list<const char*> items, int32_t s
 }  // namespace
 
 IMPORT_HISTORICAL_DIALOG::IMPORT_HISTORICAL_DIALOG(DATABASE& target, const char* title, const BUTTON_CHOICE& accept,
-                                                   const BUTTON_CHOICE& cancel, WM_CALLBACK callback, bool choose_team)
+                                                   const BUTTON_CHOICE& cancel, WM_CALLBACK callback, int32_t mode)
     : DIALOG_BASE(skin_holder(), 0, 0, DIALOG_WIDTH, DIALOG_HEIGHT, title,
                   BUTTON_CHOICE{accept.text, accept.id, accept.data, BUTTON_POSITIVE},
                   BUTTON_CHOICE{cancel.text, cancel.id, cancel.data, BUTTON_CANCEL}, callback),
       database(&target),
-      choose_team_(choose_team) {
+      mode_(mode) {
     centre();
     if (!create_page()) error_msgbox("IMPORT_HISTORICAL_DIALOG::IMPORT_HISTORICAL_DIALOG - unable to setup");
 }
@@ -75,13 +75,21 @@ bool IMPORT_HISTORICAL_DIALOG::create_page() {
     grid = new WM_GRID(0, 16, content_area->width - 1, std::max(16 + pitch, content_area->height - 17), pitch, 2,
                        equal, get_style_set("DIALOG_LIST_GRID"), get_style_set("DIALOG_LIST_SCROLLBAR"), nullptr, 0);
     GRID_ROWS rows(grid);
-    rows.heading("Historical League Import Options");
+    rows.heading(mode_ == MODE_PLAYER ? "Historical Player Import Options"
+                 : mode_ == MODE_TEAM ? "Historical Team Import Options"
+                                      : "Historical League Import Options");
     rows.note((std::string("Historical data folder: ") + database->import_settings.folder.get_path()).c_str());
     for (const char* line : HISTORICAL_DATA_HELP_LINES) rows.note(line);
+    if (mode_ == MODE_PLAYER) {
+        WM_TEXT_EDIT* id_field =
+            text_field(handle_callback, self, CODE_PLAYER_ID, database->import_settings.text.c_str(), half);
+        id_field->max_length = 10;
+        rows.setting("Enter Historical Player ID (i.e. ruthba01):", id_field);
+    }
     year_field = text_field(handle_callback, self, CODE_YEAR, std::to_string(options.import_year).c_str(), half);
     year_field->max_length = 10;
     rows.setting("Enter Season Year", year_field);
-    if (choose_team_) {
+    if (mode_ == MODE_TEAM) {
         team_list = list_box(handle_callback, self, CODE_TEAM, half);
         rows.setting("Select Team", team_list);
         fill_team_list();
@@ -90,8 +98,13 @@ bool IMPORT_HISTORICAL_DIALOG::create_page() {
     }
     rows.alone(check_box(handle_callback, self, CODE_KEEP_SEASON, "Keep this season's statistics in player career stats",
                          options.keep_season_stats != 0));
-    rows.alone(check_box(handle_callback, self, CODE_COMPLETE_HISTORY, "Import complete history",
-                         options.import_complete_history != 0));
+    if (mode_ == MODE_PLAYER) {
+        rows.alone(check_box(handle_callback, self, CODE_DRAFT_POOL, "Import player into draft pool",
+                             options.into_draft_pool != 0));
+    } else if (mode_ == MODE_LEAGUE) {
+        rows.alone(check_box(handle_callback, self, CODE_COMPLETE_HISTORY, "Import complete history",
+                             options.import_complete_history != 0));
+    }
     WM_LIST_BOX* current = list_box(handle_callback, self, CODE_CURRENT, half);
     fill(*current, {"Real Stats", "Neutralized Stats"}, options.neutralized_stats != 0 ? 1 : 0);
     rows.setting("Base Current Ratings on...", current);
@@ -151,7 +164,9 @@ void IMPORT_HISTORICAL_DIALOG::on_change(WM_SCREEN_OBJECT& widget, int32_t value
     case CODE_YEAR:
         if (field == nullptr) return;
         // A year being typed digit by digit keeps its text; a finished year before 1871 becomes 1871.
-        if (number > 1800 && number < 1871) {
+        if (mode_ == MODE_PLAYER) {
+            options.import_year = number;
+        } else if (number > 1800 && number < 1871) {
             field->set_text("1871");
             options.import_year = 1871;
         } else {
@@ -159,6 +174,10 @@ void IMPORT_HISTORICAL_DIALOG::on_change(WM_SCREEN_OBJECT& widget, int32_t value
         }
         if (team_list != nullptr) fill_team_list();
         return;
+    case CODE_PLAYER_ID:
+        if (field != nullptr) database->import_settings.text = field->get_text();
+        return;
+    case CODE_DRAFT_POOL: options.into_draft_pool = checked; return;
     case CODE_TEAM:
         if (chosen >= 0 && static_cast<size_t>(chosen) < team_codes.size())
             database->import_settings.text = team_codes[static_cast<size_t>(chosen)].c_str();
@@ -289,7 +308,54 @@ IMPORT_HISTORICAL_DIALOG* open_historical_team_dialog(PAGE_BASE& page, DATABASE&
     auto* dialog = new IMPORT_HISTORICAL_DIALOG(
         database, "Historical Team Import Options",
         BUTTON_CHOICE{"Import Team", CONFIG_HISTORICAL_IMPORT_TEAM, 0, BUTTON_POSITIVE},
-        BUTTON_CHOICE{"Cancel", CONFIG_HISTORICAL_IMPORT_CANCEL, 0, BUTTON_CANCEL}, on_team_import_button, true);
+        BUTTON_CHOICE{"Cancel", CONFIG_HISTORICAL_IMPORT_CANCEL, 0, BUTTON_CANCEL}, on_team_import_button,
+        IMPORT_HISTORICAL_DIALOG::MODE_TEAM);
+    page.add_top_level_object(dialog, false);
+    dialog->show();
+    return dialog;
+}
+
+namespace {
+
+int32_t player_import_league = 0;
+
+int32_t on_player_import_button(WM_SCREEN_OBJECT*, intptr_t id, intptr_t) {
+    if (id != TX_HISTORICAL_IMPORT_PLAYER || gs_game_database == nullptr) return 4;
+    DATABASE& database = *gs_game_database;
+    bool imported = false;
+    {
+        HISTORICAL_IMPORTER importer(database);
+        importer.target_league_id = player_import_league;
+        imported = importer.import_player();
+    }
+    auto* page = dynamic_cast<PAGE_BASE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
+    if (page != nullptr) {
+        if (!imported) {
+            page->open_message_box(0, "Error!", "The historical player import failed!");
+        } else if (HISTORICAL_IMPORT_OPTIONS(database).into_draft_pool != 0) {
+            page->open_message_box(0, "Information",
+                                   "The historical player import succeeded! The imported player is now in the draft pool.");
+        } else {
+            page->open_message_box(0, "Information",
+                                   "The historical player import succeeded! The imported player is now a free agent.");
+        }
+        page->request_refresh();
+    }
+    return 4;
+}
+
+}  // namespace
+
+IMPORT_HISTORICAL_DIALOG* open_historical_player_dialog(PAGE_BASE& page, DATABASE& database, int32_t league_id) {
+    use_default_historical_folder(database);
+    HISTORICAL_IMPORT_OPTIONS options(database);
+    if (options.import_year < 1871) options.import_year = 1977;
+    player_import_league = league_id;
+    auto* dialog = new IMPORT_HISTORICAL_DIALOG(
+        database, "Historical Player Import Options",
+        BUTTON_CHOICE{"Import Player", TX_HISTORICAL_IMPORT_PLAYER, 0, BUTTON_POSITIVE},
+        BUTTON_CHOICE{"Cancel", TX_HISTORICAL_IMPORT_CANCEL, 0, BUTTON_CANCEL}, on_player_import_button,
+        IMPORT_HISTORICAL_DIALOG::MODE_PLAYER);
     page.add_top_level_object(dialog, false);
     dialog->show();
     return dialog;

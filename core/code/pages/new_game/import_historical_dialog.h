@@ -35,12 +35,16 @@ public:
         CODE_FIELDING = 15,
         CODE_STAMINA = 16,
         CODE_TEAM = 17,
+        CODE_PLAYER_ID = 18,
+        CODE_DRAFT_POOL = 19,
     };
+    // What the dialog imports.
+    enum MODE : int32_t { MODE_LEAGUE = 0, MODE_PLAYER = 1, MODE_TEAM = 2 };
 
-    // With choose_team the dialog lists the clubs of the season ("Select Team"), whose code it keeps as the
-    // options' text.
+    // A team import lists the clubs of the season ("Select Team"), whose code it keeps as the options' text; a
+    // player import asks for the player's id (the options' text) and whether he goes into the draft pool.
     IMPORT_HISTORICAL_DIALOG(DATABASE& database, const char* title, const BUTTON_CHOICE& accept,
-                             const BUTTON_CHOICE& cancel, WM_CALLBACK callback, bool choose_team = false);
+                             const BUTTON_CHOICE& cancel, WM_CALLBACK callback, int32_t mode = MODE_LEAGUE);
     int32_t monitor() override;
     bool create_page();
     static int32_t handle_callback(WM_SCREEN_OBJECT* widget, intptr_t dialog, intptr_t value);
@@ -56,7 +60,7 @@ private:
     void on_change(WM_SCREEN_OBJECT& widget, int32_t value);
     // The clubs of the options' season into the list; no club chosen.
     void fill_team_list();
-    bool choose_team_ = false;
+    int32_t mode_ = MODE_LEAGUE;
 };
 
 // The codes of the dialog's buttons on the new game page.
@@ -72,6 +76,13 @@ constexpr int32_t CONFIG_HISTORICAL_IMPORT_CANCEL = 11;
 // the sub-league and division of the league and tells the outcome on the page.
 IMPORT_HISTORICAL_DIALOG* open_historical_team_dialog(PAGE_BASE& page, DATABASE& database, int32_t league_id,
                                                       int32_t sub_league, int32_t division);
+
+// The codes of the dialog's buttons on the league transactions page.
+constexpr int32_t TX_HISTORICAL_IMPORT_PLAYER = 12;
+constexpr int32_t TX_HISTORICAL_IMPORT_CANCEL = 13;
+// "Import Historical Player": the options dialog with the player's id; "Import Player" brings him into the
+// league as a free agent or into its draft pool and tells the outcome on the page.
+IMPORT_HISTORICAL_DIALOG* open_historical_player_dialog(PAGE_BASE& page, DATABASE& database, int32_t league_id);
 
 // Imports the league of the options into the setup database and moves the world into its season: the
 // world's starting year becomes the season (one later with the season's statistics kept) and every date
