@@ -3,12 +3,16 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "browser/help_engine.h"
 #include "creation/historical/historical_importer.h"
 #include "database/database.h"
 #include "mytools/ui_services.h"
+#include "zirk/folder.h"
+#include "zirk/text_file.h"
 #include "pages/new_game/new_game_page.h"
 #include "pages/new_game/new_game_page_widgets.h"
 #include "wm_button.h"
@@ -36,6 +40,38 @@ const char* const HISTORICAL_DATA_HELP_LINES[] = {
     "Place the Baseball Databank's tables Master.csv (or People.csv), Batting.csv,",
     "Pitching.csv, Fielding.csv, FieldingOF.csv, AllstarFull.csv, AwardsPlayers.csv,",
     "HallOfFame.csv, Teams.csv and SeriesPost.csv in the historical data folder."};
+
+const HISTORICAL_ERA HISTORICAL_ERAS[8] = {
+    {"The Early Years (1871 - 1900)", 1871, 1900},  {"Deadball Era (1901 - 1920", 1901, 1920},
+    {"Baseballs Rebirth (1921 - 1945)", 1921, 1945}, {"The Golden Years (1946 - 1960)", 1946, 1960},
+    {"Baseball Boom (1961 - 1979)", 1961, 1979},     {"Pre-Steroid Era (1980 - 1993)", 1980, 1993},
+    {"The Juiced Years (1994 - 2004)", 1994, 2004},  {"Modern Times (2005+)", 2005, 2009},
+};
+
+int32_t historical_era_of(int32_t year) {
+    for (int32_t era = 0; era < 8; ++era)
+        if (HISTORICAL_ERAS[era].last >= year) return era;
+    return 7;
+}
+
+std::string historical_season_recap(int32_t year) {
+    std::string recap = "No season recap found for this year.";
+    FOLDER folder("$MYCUSTDATA");
+    if (!folder.enter_folder("misc")) return recap;
+    std::unique_ptr<TEXT_FILE> file(TEXT_FILE::open(folder, "historical_recaps.txt", TEXT_FILE::MODE_READ));
+    if (!file) return recap;
+    std::vector<char> buffer(4096);
+    while (file->read_line(buffer.data(), static_cast<int32_t>(buffer.size()))) {
+        std::string line = buffer.data();
+        std::string first = line.substr(0, line.find(','));
+        if (first.size() >= 2 && first.front() == '"' && first.back() == '"') first = first.substr(1, first.size() - 2);
+        if (first.empty() || std::atoi(first.c_str()) != year) continue;
+        recap = line.size() > 5 ? line.substr(5) : std::string();
+        for (size_t at = recap.find("\\n"); at != std::string::npos; at = recap.find("\\n")) recap.replace(at, 2, "\n");
+        return recap;
+    }
+    return recap;
+}
 
 namespace {
 

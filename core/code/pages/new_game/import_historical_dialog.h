@@ -63,6 +63,19 @@ private:
     int32_t mode_ = MODE_LEAGUE;
 };
 
+// The eras of the record the wizard offers: their labels and seasons.
+struct HISTORICAL_ERA {
+    const char* label;
+    int32_t first;
+    int32_t last;
+};
+extern const HISTORICAL_ERA HISTORICAL_ERAS[8];
+// The era of a season: the first whose last season is at least the year (a later year the last era).
+int32_t historical_era_of(int32_t year);
+// The recap of a season from "$MYCUSTDATA/misc/historical_recaps.txt" (a line "<year>,<text>", "\n" a line
+// break); "No season recap found for this year." without one.
+std::string historical_season_recap(int32_t year);
+
 // The codes of the dialog's buttons on the new game page.
 constexpr int32_t NEW_GAME_IMPORT_LEAGUE = 8;
 constexpr int32_t NEW_GAME_IMPORT_CANCEL = 9;

@@ -280,6 +280,13 @@ int32_t WIZARD_DIALOG::handle_code(WM_SCREEN_OBJECT* widget, int32_t value) {
             rebuild_requested = 1;
         }
         return 0;
+    case WIZARD_CODE_HISTORICAL_ERA:
+        if (auto* list = dynamic_cast<WM_LIST_BOX*>(widget)) {
+            const auto era = static_cast<int32_t>(list->selected_value);
+            if (era >= 0 && era < 8) HISTORICAL_IMPORT_OPTIONS(*database).import_year = HISTORICAL_ERAS[era].first;
+            rebuild_requested = 1;
+        }
+        return 0;
     case WIZARD_CODE_HISTORICAL_HISTORY:
         if (auto* box = dynamic_cast<WM_CHECK_BOX*>(widget))
             HISTORICAL_IMPORT_OPTIONS(*database).import_complete_history = box->is_checked() ? 1 : 0;
