@@ -19,6 +19,7 @@
 #include "model/league/league_historical_seasons.h"
 #include "model/player/player.h"
 #include "model/player/player_services.h"
+#include "model/player/rates_from_stats.h"
 #include "model/scouting/scouting_report.h"
 #include "model/stats/statistics_totals.h"
 #include "model/team/team.h"
@@ -513,6 +514,20 @@ TEST_F(HistoricalSeasons, TheDayDriverTurnsAHistoricalLeagueThroughItsOffSeasonA
     EXPECT_EQ(player("pennohe01")->uniform_number, 12);
     for (const char* hook : {"import_historical_rookies", "import_historical_season", "apply_missed_seasons"})
         EXPECT_EQ(services.stand_in_calls.count(hook), 0u) << hook;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HistoricalRatingsPass, APitcherMeetsHalfTheHittersLimitsWithTheSameTargets) {
+    // The pass's own limits 250 and 50: a pitcher of 30 at-bats is above half of 50, below half of 250.
+    const RATES_FILL_CHOICE pitcher = batting_rates_fill(30, 250, 50, true);
+    EXPECT_EQ(pitcher.mode, RATES_FILL_ADJUST);
+    EXPECT_EQ(pitcher.target, 250);
+    const RATES_FILL_CHOICE hitter = batting_rates_fill(30, 250, 50, false);
+    EXPECT_EQ(hitter.mode, RATES_FILL_WEAKEN);
+    EXPECT_EQ(hitter.target, 150);
 }
 
 }  // namespace
