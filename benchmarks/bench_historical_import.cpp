@@ -1,10 +1,12 @@
-// The historical league import of 1977 with the complete history: wall time and peak memory. The record's
+// The historical league import of 1977 with the complete history, and one turn of that league into 1978:
+// wall time and peak memory. The record's
 // tables come from ../shared/data/baseballdatabank where they are; the tables that copy lacks (batting,
 // fielding, outfield, All-Star, awards, Hall of Fame, series) are generated at the size of the full record
 // (about 100,000 batting and 140,000 fielding rows) from its players and clubs.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,11 +16,17 @@
 #include <string>
 #include <vector>
 
+#include "creation/creation_day_services.h"
 #include "creation/historical/historical_importer.h"
+#include "creation/historical_team_identities.h"
 #include "database/database.h"
+#include "development/ratings_from_stats.h"
+#include "model/league/league.h"
+#include "model/league/league_historical_seasons.h"
 #include "model/player/player.h"
 #include "model/world/nation.h"
 #include "model/world/world.h"
+#include "simulation/day/game_model_services.h"
 #include "test_support.h"
 #include "zirk/game_random.h"
 
@@ -158,5 +166,75 @@ void BM_HistoricalImport1977(benchmark::State& state) {
     state.counters["peak_rss_mb"] = static_cast<double>(peak_rss_kb()) / 1024.0;
 }
 BENCHMARK(BM_HistoricalImport1977)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One turn of the 1977 league into 1978, as its off-season and preseason run it: the clubs of 1978, the
+// ratings pass over every player, the missed seasons and the debut players of 1978.
+void BM_HistoricalTurnover1977(benchmark::State& state) {
+    const std::string shared = test_support::shared_data_folder();
+    test_support::CUSTOM_DATA_ALIASES aliases;
+    const std::string folder = aliases.temp.file("stats");
+    if (shared.empty() || !make_record(shared + "/baseballdatabank", folder)) {
+        state.SkipWithError("the Baseball Databank is not in ../shared/data");
+        return;
+    }
+    fs::create_directories(aliases.temp.file("database"));
+    fs::copy_file(std::string(FENWOLD_SOURCE_DIR) + "/data/database/era_stats.txt",
+                  aliases.temp.file("database/era_stats.txt"), fs::copy_options::overwrite_existing);
+    install_game_model_services();
+    int64_t rated = 0;
+    int64_t missed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        zirk_srand(1977);
+        auto database = std::make_unique<DATABASE>("bench_historical.lg");
+        database->world = new WORLD;
+        database->world->current_date.set_date(1, 2010, 1);
+        auto* usa = new NATION;
+        usa->nation_id = 1;
+        usa->name = "The United States";
+        usa->continent_id = 4;
+        database->world->nations.add(usa);
+        database->import_settings.set_defaults();
+        database->import_settings.start_year = 1977;
+        database->import_settings.folder = test_support::folder_at(folder);
+        int32_t league_id = 0;
+        {
+            HISTORICAL_IMPORTER importer(*database);
+            if (!importer.import_new_league()) state.SkipWithError("the import failed");
+            league_id = importer.league_id();
+        }
+        DATABASE* saved = gs_game_database;
+        gs_game_database = database.get();
+        LEAGUE& league = *database->get_league(league_id);
+        league.season_year = 1977;
+        league.miss_seasons_by_history = 1;
+        league.expansion_draft_mode = 0;
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        update_historical_teams(*database, league);
+        const auto t1 = std::chrono::steady_clock::now();
+        recalculate_ratings_from_stats(*database, league, nullptr);
+        const auto t2 = std::chrono::steady_clock::now();
+        missed = mark_missed_seasons(league);
+        const auto t3 = std::chrono::steady_clock::now();
+        league.season_year = 1978;
+        import_league_debut_players(*database, league, 1978, true);
+        const auto t4 = std::chrono::steady_clock::now();
+        state.PauseTiming();
+        const auto ms = [](auto a, auto b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
+        state.counters["clubs_ms"] = ms(t0, t1);
+        state.counters["ratings_ms"] = ms(t1, t2);
+        state.counters["missed_ms"] = ms(t2, t3);
+        state.counters["debuts_ms"] = ms(t3, t4);
+        rated = static_cast<int64_t>(league_players_for_ratings(*database, league).size());
+        gs_game_database = saved;
+        database.reset();
+        state.ResumeTiming();
+    }
+    state.counters["players_rated"] = static_cast<double>(rated);
+    state.counters["missed_seasons"] = static_cast<double>(missed);
+    state.counters["peak_rss_mb"] = static_cast<double>(peak_rss_kb()) / 1024.0;
+}
+BENCHMARK(BM_HistoricalTurnover1977)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

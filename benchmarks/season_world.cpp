@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "creation/creation_day_services.h"
 #include "creation/creation_player_services.h"
 #include "creation/new_world.h"
 #include "creation/team_logos.h"
@@ -101,7 +102,8 @@ public:
     LEAGUE& top_league() override { return *top_; }
     bool create(const BENCH_WORLD_SETTINGS& settings, std::string& error) {
         if (!folders_.make(settings.keep_dir, error)) return false;
-        install_game_model_services(&creation_player_services(), &creation_team_logo_services());
+        install_game_model_services(&creation_player_services(), &creation_team_logo_services(),
+                                &creation_day_services());
         NEW_WORLD_SETTINGS world;
         world.game_name = "Season Bench " + std::to_string(settings.seed);
         world.structure = structure_for(settings.teams == 0 ? 30 : settings.teams);

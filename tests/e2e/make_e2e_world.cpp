@@ -17,6 +17,7 @@
 #include <cstring>
 #include <string>
 
+#include "creation/creation_day_services.h"
 #include "creation/creation_player_services.h"
 #include "creation/new_world.h"
 #include "creation/team_logos.h"
@@ -93,7 +94,8 @@ int main(int argc, char** argv) {
     char* words[] = {name};
     app_startup(parse_app_command_line(1, words));
     static ERROR_OUTPUT output;
-    install_game_model_services(&creation_player_services(), &creation_team_logo_services());
+    install_game_model_services(&creation_player_services(), &creation_team_logo_services(),
+                                &creation_day_services());
     install_ui_services(&output);
     run_deferred_startup();
 

@@ -12,6 +12,19 @@
 #include "model/scouting/scouting_report.h"
 #include "mytools/enum_position_texts.h"
 
+void give_association_report(PLAYER& player) {
+    SCOUTING_REPORT* report = player_services().find_scouting_report(SCOUTING_ASSOCIATION_ID, player.id);
+    if (report != nullptr) {
+        report->save_to_player_history(false, record_scouting_services());
+        return;
+    }
+    auto fresh = std::make_unique<SCOUTING_REPORT>();
+    fresh->player_id = player.id;
+    fresh->scout_id = SCOUTING_ASSOCIATION_ID;
+    report = player_services().add_scouting_report(std::move(fresh));
+    if (report != nullptr) report->evaluate(player.id, SCOUTING_ASSOCIATION_ID, false, record_scouting_services());
+}
+
 std::string create_fictional_players(DATABASE& database, const CREATED_PLAYERS_REQUEST& request) {
     if (request.count < 1 || request.count > MOST_CREATED_PLAYERS) return "";
     LEAGUE* league = database.get_league(request.league_id);
@@ -34,17 +47,7 @@ std::string create_fictional_players(DATABASE& database, const CREATED_PLAYERS_R
             names += "...";
         }
         database.add_player(player);
-        SCOUTING_REPORT* report = player_services().find_scouting_report(SCOUTING_ASSOCIATION_ID, player->id);
-        if (report != nullptr) {
-            report->save_to_player_history(false, record_scouting_services());
-        } else {
-            auto fresh = std::make_unique<SCOUTING_REPORT>();
-            fresh->player_id = player->id;
-            fresh->scout_id = SCOUTING_ASSOCIATION_ID;
-            report = player_services().add_scouting_report(std::move(fresh));
-            if (report != nullptr)
-                report->evaluate(player->id, SCOUTING_ASSOCIATION_ID, false, record_scouting_services());
-        }
+        give_association_report(*player);
     }
     return "Created: " + names + ".";
 }

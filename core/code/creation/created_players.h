@@ -5,6 +5,7 @@
 #include <string>
 
 class DATABASE;
+class PLAYER;
 
 constexpr int32_t MOST_CREATED_PLAYERS = 999;
 
@@ -23,3 +24,7 @@ struct CREATED_PLAYERS_REQUEST {
 // notice text "Created: C Abel Hitter, SP Bram Pitcher." (nine names, then "..."). Nobody is made for a
 // count outside 1..MOST_CREATED_PLAYERS or a league that does not exist: the text is then empty.
 std::string create_fictional_players(DATABASE& database, const CREATED_PLAYERS_REQUEST& request);
+
+// The scouting association's report of a player added to the database: its earlier one saved to his history,
+// or a new one made.
+void give_association_report(PLAYER& player);

@@ -134,8 +134,9 @@ int32_t draft_prospects_to_generate(int32_t teams, int32_t rounds_per_team, int3
 }
 
 void create_league_draft_pool(DATABASE& database, LEAGUE& league) {
-    // A league that imports its rookies from history gets them there once the
-    // historical import exists; until then its pool is generated.
+    // A league that imports its rookies from history takes the coming season's
+    // debut players through world creation's day services; it comes here only
+    // when the record has none.
     DRAFT& draft = league.amateur_draft;
     draft.league_id = league.league_id;
     UI_SERVICES& ui = ui_services();

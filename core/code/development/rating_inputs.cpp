@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/database.h"
+#include "development/league_creation_modifiers.h"
 #include "development/player_generator.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -11,9 +12,7 @@
 #include "mytools/number_helpers.h"
 #include "mytools/random_draws.h"
 
-namespace {
-
-CREATION_MODIFIERS modifiers_of(const LEAGUE& league) {
+CREATION_MODIFIERS league_creation_modifiers(const LEAGUE& league) {
     CREATION_MODIFIERS m;
     m.contact = league.player_creation_modifier_contact;
     m.gap = league.player_creation_modifier_gap;
@@ -28,6 +27,8 @@ CREATION_MODIFIERS modifiers_of(const LEAGUE& league) {
     m.stamina = league.player_creation_modifier_stamina;
     return m;
 }
+
+namespace {
 
 EQUIVALENCIES equivalencies_of(const LEAGUE& league) {
     EQUIVALENCIES e;
@@ -76,7 +77,7 @@ RATING_INPUTS compute_rating_inputs(DATABASE& database, PLAYER& player, int32_t 
         player.college = league->league_level == LEAGUE_LEVEL_COLLEGE ? 1 : 0;
         inputs.own = equivalencies_of(*league);
         inputs.reference = equivalencies_of(*reference);
-        inputs.modifiers = modifiers_of(*reference);
+        inputs.modifiers = league_creation_modifiers(*reference);
         const double f = player.college != 0 ? 0.7 : 0.55;
         if (player.position == POSITION_PITCHER) inputs.own.avg += 0.05;
         set_targets(inputs, *reference, [f](double average) { return f * average; });
@@ -88,7 +89,7 @@ RATING_INPUTS compute_rating_inputs(DATABASE& database, PLAYER& player, int32_t 
             league->parent_league_id > 0 ? database.get_league(league->parent_league_id) : nullptr;
         LEAGUE* reference = parent != nullptr ? parent : league;
         inputs.reference_league = reference;
-        inputs.modifiers = modifiers_of(*reference);
+        inputs.modifiers = league_creation_modifiers(*reference);
         inputs.own = equivalencies_of(*league);
         inputs.reference = inputs.own;
         if (mode == CREATION_INTERNATIONAL_AMATEUR) {
@@ -121,7 +122,7 @@ RATING_INPUTS compute_rating_inputs(DATABASE& database, PLAYER& player, int32_t 
             inputs.reference = inputs.own;
             return inputs;
         }
-        inputs.modifiers = modifiers_of(*top);
+        inputs.modifiers = league_creation_modifiers(*top);
         const double a = top->ml_equivalencies_avg;
         inputs.own = all_equal(q * a / 6.5 + a / 5);
         int32_t better = q;

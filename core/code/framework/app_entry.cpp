@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "creation/creation_day_services.h"
 #include "creation/creation_player_services.h"
 #include "creation/team_logos.h"
 #include "database/database.h"
@@ -86,7 +87,8 @@ void start_application(const APP_COMMAND_LINE& options) {
     // Folders, settings files, crash recovery, trace streams, the window and the background.
     app_startup(options);
     // Every service of the game model, each layer's answers in one place.
-    install_game_model_services(&creation_player_services(), &creation_team_logo_services());
+    install_game_model_services(&creation_player_services(), &creation_team_logo_services(),
+                                &creation_day_services());
     // The report pages: the box score of every finished game, the almanac's report set.
     install_report_services();
     // The team files of online leagues.

@@ -1,5 +1,5 @@
-// The awards of the seasons before a historical league's own: each season's most valuable players, rookies,
-// fielders and All-Stars of its history, and the players elected to the Hall of Fame.
+// The awards of the seasons before a historical league's own: each season's most valuable players, best
+// pitchers, rookies, fielders and All-Stars of its history, and the players elected to the Hall of Fame.
 #include <string>
 #include <unordered_map>
 
@@ -42,6 +42,7 @@ void HISTORICAL_IMPORTER::import_award_history() {
             }
             const std::string& name = historical_field(row, 1);
             if (name == "MVP") history->best_hitter_id[s] = player->id;
+            if (name == HISTORICAL_PITCHING_AWARD_CODE) history->best_pitcher_id[s] = player->id;
             if (name == "Rookie of the Year") history->best_rookie_id[s] = player->id;
             if (name == "Gold Glove" && position < LEAGUE_HISTORY_FIELDING_POSITIONS)
                 history->best_fielder_id[s][position] = player->id;

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "creation/created_players.h"
 #include "creation/historical/historical_importer.h"
 #include "database/database.h"
+#include "development/ratings_from_stats.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/stats/statistics_lines.h"
@@ -23,8 +25,9 @@ int32_t debut_year(const std::string& debut) {
     return std::atoi(slash == std::string::npos ? debut.c_str() : debut.c_str() + slash + 1);
 }
 
-// The birth year moved by some years; a day past the end of its month is dropped, as a date has none there.
-void move_birth_year(PLAYER& player, int32_t years, const CALENDAR_DATE& today) {
+}  // namespace
+
+void move_historical_birth_year(PLAYER& player, int32_t years, const CALENDAR_DATE& today) {
     player.date_of_birth.set_year(std::max(0, player.date_of_birth.year + years));
     player.age = static_cast<int16_t>(CALENDAR_DATE::get_years_between(player.date_of_birth, today));
     if (player.age < 15) {
@@ -32,8 +35,6 @@ void move_birth_year(PLAYER& player, int32_t years, const CALENDAR_DATE& today) 
         player.age = static_cast<int16_t>(CALENDAR_DATE::get_years_between(player.date_of_birth, today));
     }
 }
-
-}  // namespace
 
 bool HISTORICAL_IMPORTER::load_debut_rows() {
     const int32_t y0 = options_.import_year;
@@ -65,10 +66,11 @@ bool HISTORICAL_IMPORTER::load_debut_rows() {
     const auto second = [&](const HISTORICAL_ROW& row) {
         return window(year(row)) && ((history && year(row) <= y0) || listed(row));
     };
-    if (!load_table(HISTORICAL_BATTING, strict_listed) || !load_table(HISTORICAL_PITCHING, strict_listed) ||
-        !load_table(HISTORICAL_FIELDING, strict_listed) ||
+    if (!load_table(HISTORICAL_BATTING, strict_listed, nullptr, true) ||
+        !load_table(HISTORICAL_PITCHING, strict_listed, nullptr, true) ||
+        !load_table(HISTORICAL_FIELDING, strict_listed, nullptr, true) ||
         !load_table(HISTORICAL_UNI_NUMBERS, [&](const HISTORICAL_ROW& row) { return year(row) == y0; }) ||
-        !load_table(HISTORICAL_FIELDING_OF, strict_listed) || !load_table(HISTORICAL_FIELDING2, second))
+        !load_table(HISTORICAL_FIELDING_OF, strict_listed, nullptr, true) || !load_table(HISTORICAL_FIELDING2, second))
         return false;
     if (neutralized) {
         const auto in_window = [&](const HISTORICAL_ROW& row) { return window(year(row)); };
@@ -114,11 +116,11 @@ bool HISTORICAL_IMPORTER::import_debut_players(bool to_teams) {
             }
             player->draft_eligible = 0;
             player->years_protected_from_rule_5 = static_cast<uint8_t>(player->age > 18 ? 4 : 5);
-            move_birth_year(*player, today.year - options_.import_year, today);
+            move_historical_birth_year(*player, today.year - options_.import_year, today);
         } else {
             player->draft_eligible = 1;
             player->draft_league_id = target_league_id;
-            move_birth_year(*player, today.year - options_.import_year + 1, today);
+            move_historical_birth_year(*player, today.year - options_.import_year + 1, today);
         }
         player->college = player->age > 19 ? 1 : 0;
         if (i % 10 == 0) ui_services().step_progress_dialog();
@@ -136,8 +138,11 @@ bool HISTORICAL_IMPORTER::import_debut_players(bool to_teams) {
     for (PLAYER* player : made) {
         compute_imported_fielding_ratings(*player);
         player->compute_values(nullptr, nullptr, false, false);
+        give_association_report(*player);
     }
     ui_services().close_progress_dialog();
+    // A league that re-rates its players from their real statistics rates the newcomers the same way.
+    if (league->recalc_ratings_from_stats != 0) recalculate_ratings_from_stats(target_, *league, &made);
 
     // Real photographs, first name and last name joined by "_", from "$MYCUSTDATA/photos" to the report images.
     FOLDER photos;

@@ -56,13 +56,18 @@ void HISTORICAL_IMPORTER::list_player(const std::string& id) {
 }
 
 bool HISTORICAL_IMPORTER::load_table(HISTORICAL_TABLE table, const std::function<bool(const HISTORICAL_ROW&)>& keep,
-                                     const std::function<void(const HISTORICAL_ROW&)>& lists) {
+                                     const std::function<void(const HISTORICAL_ROW&)>& lists, bool only_listed) {
     HISTORICAL_ROW_LIST& list = rows_[table];
-    const HISTORICAL_READ read =
-        read_historical_table(target_.import_settings.folder, table, [&](HISTORICAL_ROW& row) {
+    const std::function<bool(const std::string&)> listed_id =
+        only_listed ? std::function<bool(const std::string&)>([this](const std::string& id) { return is_listed_player(id); })
+                    : std::function<bool(const std::string&)>();
+    const HISTORICAL_READ read = read_historical_table(
+        target_.import_settings.folder, table,
+        [&](HISTORICAL_ROW& row) {
             if (lists) lists(row);
             if (keep(row)) list.add(row);
-        });
+        },
+        nullptr, listed_id);
     ui_services().step_progress_dialog();
     return read == HISTORICAL_READ_OK;
 }

@@ -15,11 +15,14 @@
 #include "model/stats/statistics_totals.h"
 
 class BASIC_BATTING_STATS;
+class CALENDAR_DATE;
 class BASIC_FIELDING_STATS;
 class BASIC_PITCHING_STATS;
 class DATABASE;
 class LEAGUE;
+class PARK;
 class PLAYER;
+class SUB_LEAGUE;
 class TEAM;
 
 // The import options under their own names: views of the database's import
@@ -73,9 +76,21 @@ public:
     // and aged to the world's date, or into its draft pool a year older. False when the record has none.
     bool import_new_season_players(bool to_teams);
 
+    // One player of the record (historical_player_id, in any letter case) into the league of
+    // target_league_id: a free agent, or a prospect of its draft pool with into_draft_pool. False when the
+    // record has no such player.
+    bool import_player();
+    // The club of the record's season (import_year) with the club code, into the sub-league and division of
+    // the league of target_league_id: "<nickname> <season>" with its ballpark, players, contracts, owner and
+    // finances. False, nothing added, when the season has no such club or no player of it.
+    bool import_team(int32_t sub_league, int32_t division, const std::string& team_code);
+
     // --- The steps ----------------------------------------------------------------------------
     // The player rows of the season's debut players and their statistics rows.
     bool load_debut_rows();
+    // The rows of one club's players of the season, and of one player.
+    bool load_team_rows(const std::string& team_code);
+    bool load_player_rows();
     // Makes, places and rates the debut players the load kept; copies their photographs.
     bool import_debut_players(bool to_teams);
     // The league of the season with its sub-leagues, divisions, clubs, parks and era settings.
@@ -140,8 +155,15 @@ private:
     BASIC_FIELDING_STATS* fielding_line_of(const HISTORICAL_ROW& row, int32_t position, double share,
                                            int32_t games) const;
     // Reads one table, keeping the rows the filter accepts; false when a required table is missing.
+    // The fielding of the league's active players by position (this season and the last; every season when
+    // that leaves first base without putouts), which a single import's players are measured against.
+    void sum_active_fielding();
+    // A player of a single import: made, rated, aged to the world's date and valued.
+    PLAYER* create_single_import_player(const HISTORICAL_ROW& row);
+    // With only_listed the rows of players not listed are passed over before they are split (keep must refuse
+    // them too).
     bool load_table(HISTORICAL_TABLE table, const std::function<bool(const HISTORICAL_ROW&)>& keep,
-                    const std::function<void(const HISTORICAL_ROW&)>& lists = nullptr);
+                    const std::function<void(const HISTORICAL_ROW&)>& lists = nullptr, bool only_listed = false);
 
     DATABASE& target_;
     HISTORICAL_IMPORT_OPTIONS options_;
@@ -157,18 +179,33 @@ private:
     mutable std::map<std::pair<int32_t, std::string>, int32_t> line_teams_;  // season and club code: team id
 };
 
+// The player's birth year moved by some years (a day past the end of its month is dropped, as a date has none
+// there) and his age at today; below 15 he is made 21 plus his seasons of experience instead.
+void move_historical_birth_year(PLAYER& player, int32_t years, const CALENDAR_DATE& today);
+
 // The file name stem of a player's photograph: "J. R." and "Abc" give "J_R_Abc".
 std::string historical_photo_stem(const std::string& first_name, const std::string& last_name);
 // A pitch grade of the record (1 best .. 5) as a pitch talent rating; 0 for any other grade.
 int32_t pitch_grade_to_rating(int32_t grade);
 // The position number of a fielding row's position text: "P" 1 .. "RF" 9, anything else 10.
 int32_t historical_position_number(const std::string& text);
-// The award of an award row's code: 5 most valuable player, 6 rookie, 7 fielding; 0 for any other.
+// The record's code of its award for the season's best pitcher.
+extern const char* const HISTORICAL_PITCHING_AWARD_CODE;
+// The award of an award row's code: 4 best pitcher, 5 most valuable player, 6 rookie, 7 fielding; 0 for any other.
 int32_t historical_award_id(const std::string& text);
 
 // The team name rule: the city and nickname of a club's full name. The league
 // structure joins "45 s" into "45s" first (join_45s).
 void split_historical_team_name(const std::string& full_name, bool join_45s, std::string& city,
                                 std::string& nickname);
+// A club's ballpark of a Teams row: its name, and every park factor halfway between the row's batting park
+// factor and neutral (neutral when the row has none).
+void set_historical_park(PARK& park, const HISTORICAL_ROW& row);
+// The divisions of a sub-league from its clubs by division code (0 east or none, 1 central, 2 west), in their
+// order; an eastern division is named only beside a central or western one.
+void add_historical_divisions(SUB_LEAGUE& sub_league, const std::vector<TEAM*> (&groups)[3]);
+// The playoff rounds of a season of the record: the mode by the first sub-league's divisions, the structure
+// derived again, and the series lengths of the era.
+void set_historical_playoffs(LEAGUE& league, int32_t year);
 // The games a club plays in a season of the record.
 int16_t historical_games_per_team(int32_t year);

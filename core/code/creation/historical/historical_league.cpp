@@ -102,8 +102,12 @@ void split_historical_team_name(const std::string& full_name, bool join_45s, std
     }
     std::string name = full_name;
     if (join_45s) {
+        // The record writes "Colt .45's"; an older copy "45 s".
         const size_t at = name.find("45 s");
-        if (at != std::string::npos) name.replace(at, 4, "45s");
+        if (at != std::string::npos) {
+            const bool dotted = at > 0 && name[at - 1] == '.';
+            name.replace(dotted ? at - 1 : at, dotted ? 5 : 4, ".45's");
+        }
     }
     name += ' ';
     std::vector<std::string> words;
@@ -201,6 +205,44 @@ void HISTORICAL_IMPORTER::import_league_averages(bool with_league) {
         league->league_totals_mod_e *= (1.0 - fielding_pct) / (1.0 - 0.975);
 }
 
+void set_historical_park(PARK& park, const HISTORICAL_ROW& row) {
+    park.name = historical_field(row, 41).c_str();
+    // A missing park factor is neutral.
+    const std::string& factor_text = historical_field(row, 43);
+    const double f = factor_text.empty() ? 1.0 : (historical_int(row, 43) + 100) / 200.0;
+    park.avg = park.avg_l = park.avg_r = park.d = park.t = park.hr = park.hr_r = park.hr_l = f;
+}
+
+void add_historical_divisions(SUB_LEAGUE& sub_league, const std::vector<TEAM*> (&groups)[3]) {
+    int32_t next_id = 0;
+    for (int32_t d = 0; d < 3; ++d) {
+        if (groups[d].empty()) continue;
+        const char* name = d == 1 ? "Central Division"
+                           : d == 2 ? "Western Division"
+                           : !groups[1].empty() || !groups[2].empty() ? "Eastern Division"
+                                                                      : "";
+        auto* division = new DIVISION(next_id++, name);
+        for (TEAM* team : groups[d]) division->add_team_id(team->team_id);
+        sub_league.divisions.add(division);
+    }
+}
+
+void set_historical_playoffs(LEAGUE& league, int32_t year) {
+    const SUB_LEAGUE* first = league.get_sub_league(0);
+    const int32_t first_divisions = first != nullptr ? first->divisions.get_count() : 0;
+    LEAGUE_PLAYOFFS& playoffs = league.league_playoffs;
+    playoffs.best_of[0] = 5;
+    playoffs.best_of[1] = 7;
+    playoffs.best_of[2] = 7;
+    const bool one_division = league.sub_leagues.get_count() == 1 && first_divisions == 1;
+    playoffs.play_off_mode =
+        static_cast<int16_t>(((first_divisions % 2 == 1 && first_divisions >= 3) || one_division) ? 1 : 0);
+    league.setup_playoff_structure();
+    if (playoffs.max_round <= 2) playoffs.best_of[0] = 7;
+    if (year >= 1969 && year <= 1983) playoffs.best_of[0] = 5;
+    if ((year >= 1919 && year <= 1921) || year == 1903) playoffs.best_of[0] = 9;
+}
+
 bool HISTORICAL_IMPORTER::create_league_structure() {
     WORLD* world = target_.world;
     if (world == nullptr) return false;
@@ -277,30 +319,13 @@ bool HISTORICAL_IMPORTER::create_league_structure() {
 
         auto* park = new PARK;
         park->set_default_values();
-        park->name = historical_field(row, 41).c_str();
-        // A missing park factor is neutral.
-        const std::string& factor_text = historical_field(row, 43);
-        const double f = factor_text.empty() ? 1.0 : (historical_int(row, 43) + 100) / 200.0;
-        park->avg = park->avg_l = park->avg_r = park->d = park->t = park->hr = park->hr_r = park->hr_l = f;
+        set_historical_park(*park, row);
         target_.add_park(park);
         team->park_id = park->park_id;
     }
 
     // 6. The divisions.
-    for (int32_t s = 0; s < 2; ++s) {
-        SUB_LEAGUE* sub_league = league->get_sub_league(s);
-        int32_t next_id = 0;
-        for (int32_t d = 0; d < 3; ++d) {
-            if (groups[s][d].empty()) continue;
-            const char* name = d == 1 ? "Central Division"
-                               : d == 2 ? "Western Division"
-                               : !groups[s][1].empty() || !groups[s][2].empty() ? "Eastern Division"
-                                                                                : "";
-            auto* division = new DIVISION(next_id++, name);
-            for (TEAM* team : groups[s][d]) division->add_team_id(team->team_id);
-            sub_league->divisions.add(division);
-        }
-    }
+    for (int32_t s = 0; s < 2; ++s) add_historical_divisions(*league->get_sub_league(s), groups[s]);
 
     // 7. Into the world.
     league->set_default_league_totals();
@@ -380,14 +405,7 @@ bool HISTORICAL_IMPORTER::create_league_structure() {
     league->ratings_recalc_base = 0;
     league->logo_file = "Major League";
     league->set_season_dates(static_cast<int16_t>(year));
-    const int32_t first_divisions = american->divisions.get_count();
-    LEAGUE_PLAYOFFS& playoffs = league->league_playoffs;
-    playoffs.play_off_mode = static_cast<int16_t>((first_divisions % 2 == 1 && first_divisions >= 3) ? 1 : 0);
-    league->setup_playoff_structure();
-    if (playoffs.max_round <= 2) playoffs.best_of[0] = 7;
-    if (year >= 1969 && year <= 1983) playoffs.best_of[0] = 5;
-    if (year >= 1919 && year <= 1921) playoffs.best_of[0] = 9;
-    if (year == 1903) playoffs.best_of[0] = 9;
+    set_historical_playoffs(*league, year);
     league->draft.league_id = league->league_id;
     league->amateur_draft.league_id = league->league_id;
 

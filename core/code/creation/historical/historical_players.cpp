@@ -6,6 +6,7 @@
 
 #include "creation/historical/historical_importer.h"
 #include "database/database.h"
+#include "development/league_creation_modifiers.h"
 #include "development/player_generator.h"
 #include "model/league/league.h"
 #include "model/player/awards.h"
@@ -22,6 +23,8 @@
 #include "zirk/calendar_date.h"
 
 namespace {
+
+constexpr int32_t HIDDEN_NUMBER_RANGE = 10000000;
 
 // The nation names behind the record's abbreviations of a birth country.
 const char* nation_of_country(const std::string& country) {
@@ -340,8 +343,11 @@ void HISTORICAL_IMPORTER::import_player_awards(PLAYER& player) {
     }
 }
 
+const char* const HISTORICAL_PITCHING_AWARD_CODE = "Cy Young Award";
+
 int32_t historical_award_id(const std::string& text) {
     if (text == "MVP") return 5;
+    if (text == HISTORICAL_PITCHING_AWARD_CODE) return 4;
     if (text == "Rookie of the Year") return 6;
     if (text == "Gold Glove") return 7;
     return 0;
@@ -404,6 +410,12 @@ PLAYER* HISTORICAL_IMPORTER::create_player(const HISTORICAL_ROW& row) {
         player->uniform_number = static_cast<uint8_t>(historical_int(number, 2));
         break;
     }
+    // The five hidden numbers, in the random generator's order.
+    player->personal_number_c = random_1_to_n(HIDDEN_NUMBER_RANGE);
+    player->personal_number_d = random_1_to_n(HIDDEN_NUMBER_RANGE);
+    player->personal_number_a = random_1_to_n(HIDDEN_NUMBER_RANGE);
+    player->personal_number_b = random_1_to_n(HIDDEN_NUMBER_RANGE);
+    player->personal_number_e = random_1_to_n(HIDDEN_NUMBER_RANGE);
 
     // Body, bats and throws: unknown bats are right-handed like unknown throws.
     const int32_t inches = historical_int(row, 22);
@@ -423,8 +435,13 @@ PLAYER* HISTORICAL_IMPORTER::create_player(const HISTORICAL_ROW& row) {
     read_pitch_talents(*player, row);
     compute_potential_ratings(*player);
     compute_current_ratings(*player);
+    const LEAGUE* target_league = target_.get_league(target_league_id);
+    const CREATION_MODIFIERS modifiers =
+        target_league != nullptr ? league_creation_modifiers(*target_league) : CREATION_MODIFIERS();
+    generate_player_running_ratings(*player, modifiers);
     generate_player_injury_proneness(*player, true);
     compute_running_ratings(*player);
+    generate_pitcher_role_values(*player, modifiers, false);
     generate_person_personality(*player);
     player->draft_league_id = target_league_id;
 

@@ -9,6 +9,7 @@
 #include "creation/historical/historical_importer.h"
 #include "database/database.h"
 #include "development/player_generator.h"
+#include "development/ratings_from_stats.h"
 #include "model/league/league.h"
 #include "model/player/expected_stats.h"
 #include "model/player/pitch_repertoire.h"
@@ -44,25 +45,11 @@ void HISTORICAL_IMPORTER::compute_pitcher_role_and_stamina(PLAYER& player) {
     }
     const int32_t b = basis == 0 ? 5 : basis == 1 ? 25 : 100;
     const int32_t outs = 3 * total.ip + total.ipf;
-    const int32_t g = total.g;
-    const int32_t gs = total.gs;
     PITCHING_RATINGS_MISC& misc = player.ratings.true_ratings.pitching_ratings_misc;
     if (outs > 0 && player.ratings.fielding_experience[1] == 0) player.ratings.fielding_experience[1] = 100;
-    const double start_share = g > 0 ? static_cast<double>(gs) / g : 0.0;
-    if (gs > 0 && ((gs >= b && start_share >= 0.5) || (gs >= b / 2 && start_share >= 0.75))) {
-        player.role = 11;
-        int32_t stamina = round_to_int((outs - (g - gs) * 9.0) / gs * 9.25);
-        misc.stamina = static_cast<uint8_t>(stamina == 0 ? 100 : std::clamp(stamina, 100, 220));
-    } else if (gs > 0 && (gs >= b || (start_share >= 0.33 && gs >= b / 2))) {
-        player.role = 11;
-        misc.stamina = static_cast<uint8_t>(std::clamp(round_to_int((outs - (g - gs) * 9.0) / gs * 4.625), 25, 80));
-    } else {
-        player.role = 12;
-        const int32_t relief = g - gs;
-        const int32_t stamina = relief > 0 ? round_to_int((outs - gs * 21.0) / relief * 3.5) : 1;
-        misc.stamina = static_cast<uint8_t>(std::clamp(stamina, 1, 24));
-        if (total.s >= g && total.s > 9) player.role = 13;
-    }
+    const PITCHER_ROLE_STAMINA made = pitcher_role_from_totals(total, b);
+    player.role = static_cast<uint8_t>(made.role);
+    misc.stamina = static_cast<uint8_t>(made.stamina);
     if (player.position == 1) {
         int32_t last_counted = -1;
         for (int32_t i = 0; i < player.season_pitching_lines.get_count(); ++i) {
@@ -122,13 +109,7 @@ void HISTORICAL_IMPORTER::compute_current_ratings(PLAYER& player) {
     batting_line hitting;
     compute_batting_rates(batting_fill.target, batting, batting_fill.mode, pitcher, league_average_, hitting);
     if (year < 1887) hitting.hit_by_pitch = 6;
-    hitting.home_runs *= 0.9;
-    hitting.doubles *= 0.9;
-    hitting.hits *= 0.98;
-    hitting.avg = hitting.hits / 550.0;
-    if (hitting.at_bats == 0.0) hitting.at_bats = 550.0;
-    const double in_play = hitting.at_bats - hitting.strikeouts - hitting.home_runs;
-    hitting.babip = in_play != 0.0 ? (hitting.hits - hitting.home_runs) / in_play : 0.0;
+    adjust_batting_rates_for_ratings(hitting);
     compute_batting_ratings_from_stats(hitting, player.ratings.true_ratings.batting_ratings_overall);
     generate_batter_split_ratings(player, options_.random_lr_splits != 0, false);
     player.store_split_ratios(false);
@@ -192,32 +173,6 @@ void HISTORICAL_IMPORTER::compute_current_ratings(PLAYER& player) {
     player.apply_split_ratios();
 }
 
-namespace {
-
-// The caught stealing of a season the record has none for, from its runs per time on base.
-int32_t caught_stealing_estimate(const BASIC_BATTING_STATS& line) {
-    const int32_t on_base = line.bb + line.h - line.hr;
-    const double q = on_base > 0 ? static_cast<double>(line.r) / on_base : 0.0;
-    if (q == 0.0) return 0;
-    return round_to_int((1.0 / (q / 0.34 * 0.57) - 1.0) * line.sb * 1.2);
-}
-
-int32_t speed_of_attempts(double u) {
-    struct BAND {
-        double below;
-        int32_t base, spread;
-    };
-    static const BAND bands[] = {{2, 5, 5},     {3, 10, 10},   {5, 20, 10},   {7, 30, 10},   {9, 40, 10},
-                                 {12, 60, 10},  {15, 80, 10},  {18, 100, 10}, {22, 110, 10}, {25, 120, 10},
-                                 {30, 135, 10}, {32, 145, 10}, {35, 155, 10}, {40, 165, 10}, {45, 175, 10},
-                                 {50, 185, 10}, {55, 195, 10}, {60, 200, 10}, {70, 210, 10}, {80, 220, 10}};
-    for (const BAND& band : bands)
-        if (u < band.below) return band.base + random_1_to_n(band.spread);
-    return 230 + random_1_to_n(10);
-}
-
-}  // namespace
-
 void HISTORICAL_IMPORTER::compute_running_ratings(PLAYER& player) {
     const int32_t year = options_.import_year;
     const bool pitcher = player.position == 1;
@@ -276,7 +231,7 @@ void HISTORICAL_IMPORTER::compute_running_ratings(PLAYER& player) {
         u = 30.0;
         speed = 145 + random_1_to_n(10);
     } else {
-        speed = speed_of_attempts(u);
+        speed = speed_for_attempt_rate(u);
     }
     if (b.d + b.t > 0) {
         const double s = b.t * (y0 >= 1927 ? 900.0 : 500.0) / (b.d + b.t);
@@ -315,53 +270,24 @@ void HISTORICAL_IMPORTER::compute_running_ratings(PLAYER& player) {
     // Durability from the games of the season; a league without games or rotation keeps the drawn proneness.
     const LEAGUE* league = target_.get_league(target_league_id);
     const int32_t scheduled = league != nullptr ? league->rules_schedule_games_per_team : 0;
-    int32_t durability = -1;
+    int32_t g = 0;
+    int32_t gs = 0;
     if (!pitcher) {
-        int32_t g = 0;
         for (int32_t i = 0; i < player.real_batting_lines.get_count(); ++i) {
             const auto* line = player.real_batting_lines.get_as<BASIC_BATTING_STATS>(i);
             if (line->year == year) g += line->g;
         }
-        if (g <= 20) {
-            durability = 160;
-        } else if (scheduled > 0) {
-            if (g >= scheduled - 2) {
-                durability = 1;
-            } else if (g >= round_to_int(0.96 * scheduled)) {
-                durability = 15;
-            } else if (g >= round_to_int(0.9 * scheduled)) {
-                durability = 35;
-            } else {
-                durability = std::clamp(round_to_int(180.0 - g * 180.0 / scheduled), 35, 160);
-            }
-        }
     } else {
         const PTRARRAY& pitching = neutralized_ != 0 ? player.neutralized_pitching_lines : player.real_pitching_lines;
-        int32_t g = 0;
-        int32_t gs = 0;
         for (int32_t i = 0; i < pitching.get_count(); ++i) {
             const auto* line = pitching.get_as<BASIC_PITCHING_STATS>(i);
             if (line->year != year) continue;
             g += line->g;
             gs += line->gs;
         }
-        const int32_t rotation = league != nullptr ? league->ai_rotation_size : 0;
-        if (g <= 10) {
-            durability = 160;
-        } else if (scheduled > 0 && rotation > 0) {
-            if (gs - 1 > scheduled / rotation) {
-                durability = 1;
-            } else if (gs - 1 > round_to_int(0.9 * scheduled / rotation)) {
-                durability = 20;
-            } else if (g >= scheduled / 2) {
-                durability = 25;
-            } else if (gs > g / 2) {
-                durability = std::clamp(round_to_int(180.0 - gs * 180.0 / (0.9 * scheduled / rotation)), 35, 160);
-            } else {
-                durability = std::clamp(round_to_int(180.0 - g * 180.0 / (0.5 * scheduled)), 35, 160);
-            }
-        }
     }
+    const int32_t durability = proneness_from_games(pitcher, g, gs, scheduled,
+                                                    league != nullptr ? league->ai_rotation_size : 0);
     if (durability >= 0) {
         player.prone_overall = static_cast<uint8_t>(durability);
         player.prone_back = static_cast<uint8_t>(durability);
@@ -437,13 +363,7 @@ void HISTORICAL_IMPORTER::compute_potential_ratings(PLAYER& player) {
         batting_rates_fill(b.ab, options_.adjust_hitters_ab, options_.weaken_hitters_ab, false);
     batting_line hitting;
     compute_batting_rates(batting_fill.target, b, batting_fill.mode, pitcher, league_average_, hitting);
-    hitting.home_runs *= 0.9;
-    hitting.doubles *= 0.9;
-    hitting.hits *= 0.98;
-    hitting.avg = hitting.hits / 550.0;
-    if (hitting.at_bats == 0.0) hitting.at_bats = 550.0;
-    const double in_play = hitting.at_bats - hitting.strikeouts - hitting.home_runs;
-    hitting.babip = in_play != 0.0 ? (hitting.hits - hitting.home_runs) / in_play : 0.0;
+    adjust_batting_rates_for_ratings(hitting);
     RATING_SET& ratings = player.ratings.true_ratings;
     compute_batting_ratings_from_stats(hitting, ratings.batting_ratings_talent);
 

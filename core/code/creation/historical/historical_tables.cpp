@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "creation/historical/historical_database_file.h"
 #include "database/csv_line.h"
 #include "database/text_lines.h"
 #include "zirk/folder.h"
@@ -100,6 +101,13 @@ bool holds_number(const std::string& text) {
     return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) != 0;
 }
 
+// A table of player rows whose first column is the player id in both layouts.
+bool player_id_first(HISTORICAL_TABLE table) {
+    const char* const* columns = LAYOUTS[table].columns;
+    return table != HISTORICAL_MASTER && table != HISTORICAL_HALL_OF_FAME && columns != nullptr &&
+           std::string(columns[0]) == "playerID";
+}
+
 }  // namespace
 
 const std::string& historical_field(const HISTORICAL_ROW& row, int32_t index) {
@@ -143,7 +151,28 @@ std::vector<int32_t> historical_header_map(HISTORICAL_TABLE table, const std::ve
 
 HISTORICAL_READ read_historical_table(const FOLDER& folder, HISTORICAL_TABLE table,
                                       const std::function<void(HISTORICAL_ROW&)>& on_row,
-                                      const std::function<bool(int32_t)>& year_wanted) {
+                                      const std::function<bool(int32_t)>& year_wanted,
+                                      const std::function<bool(const std::string&)>& id_wanted) {
+    const HISTORICAL_DATABASE* converted = open_historical_database(folder);
+    if (converted == nullptr) return read_historical_table_from_files(folder, table, on_row, year_wanted, id_wanted);
+    const int32_t year_column = LAYOUTS[table].year_column;
+    const bool by_id = id_wanted && player_id_first(table);
+    HISTORICAL_ROW row;
+    for (int32_t index : converted->by_kind[table]) {
+        const HISTORICAL_DB_ENTRY& entry = converted->entries[static_cast<size_t>(index)];
+        if (by_id && !id_wanted(entry.field(0))) continue;
+        row.resize(static_cast<size_t>(entry.field_count));
+        for (int32_t f = 0; f < entry.field_count; ++f) row[static_cast<size_t>(f)] = entry.field(f);
+        if (year_wanted && year_column >= 0 && !year_wanted(historical_int(row, year_column))) continue;
+        on_row(row);
+    }
+    return HISTORICAL_READ_OK;
+}
+
+HISTORICAL_READ read_historical_table_from_files(const FOLDER& folder, HISTORICAL_TABLE table,
+                                                 const std::function<void(HISTORICAL_ROW&)>& on_row,
+                                                 const std::function<bool(int32_t)>& year_wanted,
+                                                 const std::function<bool(const std::string&)>& id_wanted) {
     const TABLE_LAYOUT& layout = LAYOUTS[table];
     std::unique_ptr<TEXT_FILE> file(TEXT_FILE::open(folder, layout.file, TEXT_FILE::MODE_READ));
     if (!file && layout.other_file != nullptr)
@@ -156,6 +185,7 @@ HISTORICAL_READ read_historical_table(const FOLDER& folder, HISTORICAL_TABLE tab
     bool named = false;
     bool trailing_letter = true;
     bool year_first = false;
+    bool id_first = false;
     std::vector<int32_t> map;
     HISTORICAL_ROW fields;
     HISTORICAL_ROW row;
@@ -165,6 +195,8 @@ HISTORICAL_READ read_historical_table(const FOLDER& folder, HISTORICAL_TABLE tab
         if (line.empty()) continue;
         // The season in the first field is read without splitting the line.
         if (!first && year_wanted && year_first && holds_number(line) && !year_wanted(text_to_int(line))) continue;
+        // So is the player id in the first field.
+        if (!first && id_first && !id_wanted(line.substr(0, line.find(',')))) continue;
         split_historical_line(line, fields);
         if (first) {
             first = false;
@@ -173,6 +205,7 @@ HISTORICAL_READ read_historical_table(const FOLDER& folder, HISTORICAL_TABLE tab
             trailing_letter = !named || find_column(table, fields, "playerID") < 0;
             year_first = layout.year_column >= 0 &&
                          (named ? map[static_cast<size_t>(layout.year_column)] == 0 : layout.year_column == 0);
+            id_first = id_wanted && player_id_first(table) && (!named || map[0] == 0);
             if (named) continue;
         }
         if (named) {

@@ -54,11 +54,20 @@ enum HISTORICAL_READ : int32_t { HISTORICAL_READ_OK, HISTORICAL_READ_MISSING };
 // columns by name (a column the file lacks reads as empty) and is no row;
 // a file without such a line keeps its positions. A line whose year field
 // holds no number is skipped. A missing optional table reads as empty.
-// year_wanted, when given, passes over the lines of other seasons before they are split.
+// year_wanted, when given, passes over the lines of other seasons before they are split. A folder holding
+// the converted "historical_database.odb" is read from it instead.
+// id_wanted, when given, passes over the rows of a player table whose player id (its first field) it refuses
+// before they are split.
 HISTORICAL_READ read_historical_table(const FOLDER& folder, HISTORICAL_TABLE table,
                                       const std::function<void(HISTORICAL_ROW&)>& on_row,
-                                      const std::function<bool(int32_t)>& year_wanted = nullptr);
+                                      const std::function<bool(int32_t)>& year_wanted = nullptr,
+                                      const std::function<bool(const std::string&)>& id_wanted = nullptr);
 
+// The same from the table's own file, whether or not the folder holds the converted file.
+HISTORICAL_READ read_historical_table_from_files(const FOLDER& folder, HISTORICAL_TABLE table,
+                                                 const std::function<void(HISTORICAL_ROW&)>& on_row,
+                                                 const std::function<bool(int32_t)>& year_wanted = nullptr,
+                                                 const std::function<bool(const std::string&)>& id_wanted = nullptr);
 // Maps the header fields of a table to its column order: for each column the
 // index of the header field naming it, or -1. Empty when the line is no header.
 std::vector<int32_t> historical_header_map(HISTORICAL_TABLE table, const std::vector<std::string>& header);

@@ -112,3 +112,13 @@ RATES_FILL_CHOICE pitching_rates_fill(int32_t innings, int32_t adjust_ip, int32_
     if (innings < factor * adjust_ip) return {RATES_FILL_ADJUST, (starter ? 20 : 5) * adjust_ip};
     return {};
 }
+
+void adjust_batting_rates_for_ratings(batting_line& line) {
+    line.home_runs *= 0.9;
+    line.doubles *= 0.9;
+    line.hits *= 0.98;
+    line.avg = line.hits / 550.0;
+    if (line.at_bats == 0.0) line.at_bats = 550.0;
+    const double in_play = line.at_bats - line.strikeouts - line.home_runs;
+    line.babip = in_play != 0.0 ? (line.hits - line.home_runs) / in_play : 0.0;
+}

@@ -19,6 +19,10 @@ enum RATES_FILL : int32_t { RATES_FILL_NONE = 0, RATES_FILL_ADJUST = 1, RATES_FI
 void compute_batting_rates(int32_t target, const BATTING_STATS& player_line, int32_t mode, bool pitcher,
                            BATTING_STATS league_line, batting_line& out);
 
+// The projected batting rates as the ratings read them: doubles and home runs 0.9 and hits 0.98 of theirs,
+// the average from the hits, 550 at-bats for none, and the BABIP of the balls in play (0 without any).
+void adjust_batting_rates_for_ratings(batting_line& line);
+
 // What batters did against a pitcher per 550 at-bats against: home runs, walks, strikeouts (at least 10)
 // and hit batsmen; the rest of out is left as it was. A position player's fill is twice as hittable.
 void compute_pitching_rates(const PITCHING_STATS& player_line, BATTING_STATS league_line, pitching_line& out,

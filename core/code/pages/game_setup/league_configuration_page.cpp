@@ -17,6 +17,7 @@
 #include "model/league/sub_league.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "pages/new_game/import_historical_dialog.h"
 #include "mytools/enum_stats_texts.h"
 #include "mytools/ui_services.h"
 #include "wm_button.h"
@@ -309,8 +310,7 @@ int32_t LEAGUE_CONFIGURATION_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_
     }
     case CONFIG_IMPORT_TEAM:
     case CONFIG_IMPORT_TEAM + 1:
-        // The historical team import needs the file chooser and the historical importer.
-        open_not_available_box("The historical team import");
+        open_historical_team_dialog(*this, *db, league->league_id, event - CONFIG_IMPORT_TEAM, value);
         return 0;
     default: break;
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "browser/help_engine.h"
+#include "creation/historical/historical_database_file.h"
 #include "pages/info/manual_builder.h"
 #include "database/database.h"
 #include "database/import_settings.h"
@@ -412,6 +413,15 @@ int32_t DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event
         if (!developer_tools()) return 0;
         open_storylines_list_dialog();
         return 0;
+    case EVENT_CONVERT_HISTORICAL: {
+        if (!developer_tools()) return 0;
+        DATABASE* database = loaded_database();
+        if (database == nullptr) return 0;
+        std::string message;
+        convert_historical_database(database->import_settings.folder, message);
+        open_message_box(0, "convert_db()", message.c_str());
+        return 0;
+    }
     case EVENT_ROSTER_EXPORT: {
         DATABASE* database = loaded_database();
         if (!developer_tools() || database == nullptr) return 0;

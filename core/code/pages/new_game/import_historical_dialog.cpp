@@ -3,12 +3,16 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "browser/help_engine.h"
 #include "creation/historical/historical_importer.h"
 #include "database/database.h"
 #include "mytools/ui_services.h"
+#include "zirk/folder.h"
+#include "zirk/text_file.h"
 #include "pages/new_game/new_game_page.h"
 #include "pages/new_game/new_game_page_widgets.h"
 #include "wm_button.h"
@@ -37,6 +41,38 @@ const char* const HISTORICAL_DATA_HELP_LINES[] = {
     "Pitching.csv, Fielding.csv, FieldingOF.csv, AllstarFull.csv, AwardsPlayers.csv,",
     "HallOfFame.csv, Teams.csv and SeriesPost.csv in the historical data folder."};
 
+const HISTORICAL_ERA HISTORICAL_ERAS[8] = {
+    {"The Early Years (1871 - 1900)", 1871, 1900},  {"Deadball Era (1901 - 1920", 1901, 1920},
+    {"Baseballs Rebirth (1921 - 1945)", 1921, 1945}, {"The Golden Years (1946 - 1960)", 1946, 1960},
+    {"Baseball Boom (1961 - 1979)", 1961, 1979},     {"Pre-Steroid Era (1980 - 1993)", 1980, 1993},
+    {"The Juiced Years (1994 - 2004)", 1994, 2004},  {"Modern Times (2005+)", 2005, 2009},
+};
+
+int32_t historical_era_of(int32_t year) {
+    for (int32_t era = 0; era < 8; ++era)
+        if (HISTORICAL_ERAS[era].last >= year) return era;
+    return 7;
+}
+
+std::string historical_season_recap(int32_t year) {
+    std::string recap = "No season recap found for this year.";
+    FOLDER folder("$MYCUSTDATA");
+    if (!folder.enter_folder("misc")) return recap;
+    std::unique_ptr<TEXT_FILE> file(TEXT_FILE::open(folder, "historical_recaps.txt", TEXT_FILE::MODE_READ));
+    if (!file) return recap;
+    std::vector<char> buffer(4096);
+    while (file->read_line(buffer.data(), static_cast<int32_t>(buffer.size()))) {
+        std::string line = buffer.data();
+        std::string first = line.substr(0, line.find(','));
+        if (first.size() >= 2 && first.front() == '"' && first.back() == '"') first = first.substr(1, first.size() - 2);
+        if (first.empty() || std::atoi(first.c_str()) != year) continue;
+        recap = line.size() > 5 ? line.substr(5) : std::string();
+        for (size_t at = recap.find("\\n"); at != std::string::npos; at = recap.find("\\n")) recap.replace(at, 2, "\n");
+        return recap;
+    }
+    return recap;
+}
+
 namespace {
 
 constexpr int32_t DIALOG_WIDTH = 640;
@@ -51,11 +87,12 @@ void fill(WM_LIST_BOX& list, std::initializer_list<const char*> items, int32_t s
 }  // namespace
 
 IMPORT_HISTORICAL_DIALOG::IMPORT_HISTORICAL_DIALOG(DATABASE& target, const char* title, const BUTTON_CHOICE& accept,
-                                                   const BUTTON_CHOICE& cancel, WM_CALLBACK callback)
+                                                   const BUTTON_CHOICE& cancel, WM_CALLBACK callback, int32_t mode)
     : DIALOG_BASE(skin_holder(), 0, 0, DIALOG_WIDTH, DIALOG_HEIGHT, title,
                   BUTTON_CHOICE{accept.text, accept.id, accept.data, BUTTON_POSITIVE},
                   BUTTON_CHOICE{cancel.text, cancel.id, cancel.data, BUTTON_CANCEL}, callback),
-      database(&target) {
+      database(&target),
+      mode_(mode) {
     centre();
     if (!create_page()) error_msgbox("IMPORT_HISTORICAL_DIALOG::IMPORT_HISTORICAL_DIALOG - unable to setup");
 }
@@ -74,17 +111,36 @@ bool IMPORT_HISTORICAL_DIALOG::create_page() {
     grid = new WM_GRID(0, 16, content_area->width - 1, std::max(16 + pitch, content_area->height - 17), pitch, 2,
                        equal, get_style_set("DIALOG_LIST_GRID"), get_style_set("DIALOG_LIST_SCROLLBAR"), nullptr, 0);
     GRID_ROWS rows(grid);
-    rows.heading("Historical League Import Options");
+    rows.heading(mode_ == MODE_PLAYER ? "Historical Player Import Options"
+                 : mode_ == MODE_TEAM ? "Historical Team Import Options"
+                                      : "Historical League Import Options");
     rows.note((std::string("Historical data folder: ") + database->import_settings.folder.get_path()).c_str());
     for (const char* line : HISTORICAL_DATA_HELP_LINES) rows.note(line);
+    if (mode_ == MODE_PLAYER) {
+        WM_TEXT_EDIT* id_field =
+            text_field(handle_callback, self, CODE_PLAYER_ID, database->import_settings.text.c_str(), half);
+        id_field->max_length = 10;
+        rows.setting("Enter Historical Player ID (i.e. ruthba01):", id_field);
+    }
     year_field = text_field(handle_callback, self, CODE_YEAR, std::to_string(options.import_year).c_str(), half);
     year_field->max_length = 10;
     rows.setting("Enter Season Year", year_field);
-    rows.note("NOTE: Pre-1901 leagues start with an inaugural draft.");
+    if (mode_ == MODE_TEAM) {
+        team_list = list_box(handle_callback, self, CODE_TEAM, half);
+        rows.setting("Select Team", team_list);
+        fill_team_list();
+    } else {
+        rows.note("NOTE: Pre-1901 leagues start with an inaugural draft.");
+    }
     rows.alone(check_box(handle_callback, self, CODE_KEEP_SEASON, "Keep this season's statistics in player career stats",
                          options.keep_season_stats != 0));
-    rows.alone(check_box(handle_callback, self, CODE_COMPLETE_HISTORY, "Import complete history",
-                         options.import_complete_history != 0));
+    if (mode_ == MODE_PLAYER) {
+        rows.alone(check_box(handle_callback, self, CODE_DRAFT_POOL, "Import player into draft pool",
+                             options.into_draft_pool != 0));
+    } else if (mode_ == MODE_LEAGUE) {
+        rows.alone(check_box(handle_callback, self, CODE_COMPLETE_HISTORY, "Import complete history",
+                             options.import_complete_history != 0));
+    }
     WM_LIST_BOX* current = list_box(handle_callback, self, CODE_CURRENT, half);
     fill(*current, {"Real Stats", "Neutralized Stats"}, options.neutralized_stats != 0 ? 1 : 0);
     rows.setting("Base Current Ratings on...", current);
@@ -144,12 +200,23 @@ void IMPORT_HISTORICAL_DIALOG::on_change(WM_SCREEN_OBJECT& widget, int32_t value
     case CODE_YEAR:
         if (field == nullptr) return;
         // A year being typed digit by digit keeps its text; a finished year before 1871 becomes 1871.
-        if (number > 1800 && number < 1871) {
+        if (mode_ == MODE_PLAYER) {
+            options.import_year = number;
+        } else if (number > 1800 && number < 1871) {
             field->set_text("1871");
             options.import_year = 1871;
         } else {
             options.import_year = number <= 1800 ? 1871 : number;
         }
+        if (team_list != nullptr) fill_team_list();
+        return;
+    case CODE_PLAYER_ID:
+        if (field != nullptr) database->import_settings.text = field->get_text();
+        return;
+    case CODE_DRAFT_POOL: options.into_draft_pool = checked; return;
+    case CODE_TEAM:
+        if (chosen >= 0 && static_cast<size_t>(chosen) < team_codes.size())
+            database->import_settings.text = team_codes[static_cast<size_t>(chosen)].c_str();
         return;
     case CODE_ADJUST_HITTERS: options.adjust_hitters_ab = std::max(number, 0); return;
     case CODE_WEAKEN_HITTERS: options.weaken_hitters_ab = std::max(number, 0); return;
@@ -164,6 +231,24 @@ void IMPORT_HISTORICAL_DIALOG::on_change(WM_SCREEN_OBJECT& widget, int32_t value
     case CODE_STAMINA: options.stamina_basis = static_cast<uint8_t>(chosen); return;
     default: return;
     }
+}
+
+void IMPORT_HISTORICAL_DIALOG::fill_team_list() {
+    if (team_list == nullptr) return;
+    team_list->remove_all_items();
+    team_codes.clear();
+    database->import_settings.text = "";
+    const int32_t year = HISTORICAL_IMPORT_OPTIONS(*database).import_year;
+    read_historical_table(
+        database->import_settings.folder, HISTORICAL_TEAMS,
+        [&](HISTORICAL_ROW& row) {
+            const std::string& league = historical_field(row, 1);
+            if (historical_int(row, 0) != year || (league != "AL" && league != "NL")) return;
+            const std::string text = historical_field(row, 40) + " (" + historical_field(row, 2) + ")";
+            team_list->add_item(text.c_str(), static_cast<intptr_t>(team_codes.size()), false);
+            team_codes.push_back(historical_field(row, 2));
+        },
+        [year](int32_t season) { return season == year; });
 }
 
 int32_t IMPORT_HISTORICAL_DIALOG::monitor() {
@@ -207,6 +292,106 @@ IMPORT_HISTORICAL_DIALOG* open_historical_league_dialog(PAGE_BASE& page, DATABAS
                                                 BUTTON_CHOICE{"Import League", NEW_GAME_IMPORT_LEAGUE, 0, BUTTON_POSITIVE},
                                                 BUTTON_CHOICE{"Cancel", NEW_GAME_IMPORT_CANCEL, 0, BUTTON_CANCEL},
                                                 on_import_button);
+    page.add_top_level_object(dialog, false);
+    dialog->show();
+    return dialog;
+}
+
+namespace {
+
+// Where "Import Team" puts the club.
+struct TEAM_IMPORT_TARGET {
+    DATABASE* database = nullptr;
+    int32_t league_id = 0;
+    int32_t sub_league = 0;
+    int32_t division = 0;
+};
+TEAM_IMPORT_TARGET team_import_target;
+
+int32_t on_team_import_button(WM_SCREEN_OBJECT*, intptr_t id, intptr_t) {
+    const TEAM_IMPORT_TARGET target = team_import_target;
+    if (id != CONFIG_HISTORICAL_IMPORT_TEAM || target.database == nullptr) return 4;
+    auto* page = dynamic_cast<PAGE_BASE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
+    if (target.database->import_settings.text.is_empty()) {
+        if (page != nullptr) page->open_message_box(0, "Error!", "Select a team please!");
+        return 0;
+    }
+    bool imported = false;
+    {
+        HISTORICAL_IMPORTER importer(*target.database);
+        importer.target_league_id = target.league_id;
+        imported = importer.import_team(target.sub_league, target.division, target.database->import_settings.text.c_str());
+    }
+    if (page != nullptr) {
+        if (imported) {
+            page->open_message_box(0, "Information", "The historical team import succeeded!");
+        } else {
+            page->open_message_box(0, "Error!", "The historical team import failed!");
+        }
+        page->request_refresh();
+    }
+    return 4;
+}
+
+}  // namespace
+
+IMPORT_HISTORICAL_DIALOG* open_historical_team_dialog(PAGE_BASE& page, DATABASE& database, int32_t league_id,
+                                                      int32_t sub_league, int32_t division) {
+    use_default_historical_folder(database);
+    HISTORICAL_IMPORT_OPTIONS options(database);
+    if (options.import_year < 1871) options.import_year = 1977;
+    team_import_target = TEAM_IMPORT_TARGET{&database, league_id, sub_league, division};
+    auto* dialog = new IMPORT_HISTORICAL_DIALOG(
+        database, "Historical Team Import Options",
+        BUTTON_CHOICE{"Import Team", CONFIG_HISTORICAL_IMPORT_TEAM, 0, BUTTON_POSITIVE},
+        BUTTON_CHOICE{"Cancel", CONFIG_HISTORICAL_IMPORT_CANCEL, 0, BUTTON_CANCEL}, on_team_import_button,
+        IMPORT_HISTORICAL_DIALOG::MODE_TEAM);
+    page.add_top_level_object(dialog, false);
+    dialog->show();
+    return dialog;
+}
+
+namespace {
+
+int32_t player_import_league = 0;
+
+int32_t on_player_import_button(WM_SCREEN_OBJECT*, intptr_t id, intptr_t) {
+    if (id != TX_HISTORICAL_IMPORT_PLAYER || gs_game_database == nullptr) return 4;
+    DATABASE& database = *gs_game_database;
+    bool imported = false;
+    {
+        HISTORICAL_IMPORTER importer(database);
+        importer.target_league_id = player_import_league;
+        imported = importer.import_player();
+    }
+    auto* page = dynamic_cast<PAGE_BASE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
+    if (page != nullptr) {
+        if (!imported) {
+            page->open_message_box(0, "Error!", "The historical player import failed!");
+        } else if (HISTORICAL_IMPORT_OPTIONS(database).into_draft_pool != 0) {
+            page->open_message_box(0, "Information",
+                                   "The historical player import succeeded! The imported player is now in the draft pool.");
+        } else {
+            page->open_message_box(0, "Information",
+                                   "The historical player import succeeded! The imported player is now a free agent.");
+        }
+        page->request_refresh();
+    }
+    return 4;
+}
+
+}  // namespace
+
+IMPORT_HISTORICAL_DIALOG* open_historical_player_dialog(PAGE_BASE& page, DATABASE& database, int32_t league_id) {
+    use_default_historical_folder(database);
+    HISTORICAL_IMPORT_OPTIONS options(database);
+    if (options.import_year < 1871) options.import_year = 1977;
+    player_import_league = league_id;
+    auto* dialog = new IMPORT_HISTORICAL_DIALOG(
+        database, "Historical Player Import Options",
+        BUTTON_CHOICE{"Import Player", TX_HISTORICAL_IMPORT_PLAYER, 0, BUTTON_POSITIVE},
+        BUTTON_CHOICE{"Cancel", TX_HISTORICAL_IMPORT_CANCEL, 0, BUTTON_CANCEL}, on_player_import_button,
+        IMPORT_HISTORICAL_DIALOG::MODE_PLAYER);
     page.add_top_level_object(dialog, false);
     dialog->show();
     return dialog;

@@ -4,12 +4,15 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "framework/dialog_base.h"
 
 class DATABASE;
 class PAGE_BASE;
 class WM_GRID;
+class WM_LIST_BOX;
 class WM_TEXT_EDIT;
 
 // The texts of the historical data the user provides, shown by the dialog.
@@ -31,10 +34,17 @@ public:
         CODE_CURRENT = 14,
         CODE_FIELDING = 15,
         CODE_STAMINA = 16,
+        CODE_TEAM = 17,
+        CODE_PLAYER_ID = 18,
+        CODE_DRAFT_POOL = 19,
     };
+    // What the dialog imports.
+    enum MODE : int32_t { MODE_LEAGUE = 0, MODE_PLAYER = 1, MODE_TEAM = 2 };
 
+    // A team import lists the clubs of the season ("Select Team"), whose code it keeps as the options' text; a
+    // player import asks for the player's id (the options' text) and whether he goes into the draft pool.
     IMPORT_HISTORICAL_DIALOG(DATABASE& database, const char* title, const BUTTON_CHOICE& accept,
-                             const BUTTON_CHOICE& cancel, WM_CALLBACK callback);
+                             const BUTTON_CHOICE& cancel, WM_CALLBACK callback, int32_t mode = MODE_LEAGUE);
     int32_t monitor() override;
     bool create_page();
     static int32_t handle_callback(WM_SCREEN_OBJECT* widget, intptr_t dialog, intptr_t value);
@@ -42,10 +52,29 @@ public:
     DATABASE* database = nullptr;
     WM_GRID* grid = nullptr;
     WM_TEXT_EDIT* year_field = nullptr;
+    WM_LIST_BOX* team_list = nullptr;
+    // The club codes of the list's items.
+    std::vector<std::string> team_codes;
 
 private:
     void on_change(WM_SCREEN_OBJECT& widget, int32_t value);
+    // The clubs of the options' season into the list; no club chosen.
+    void fill_team_list();
+    int32_t mode_ = MODE_LEAGUE;
 };
+
+// The eras of the record the wizard offers: their labels and seasons.
+struct HISTORICAL_ERA {
+    const char* label;
+    int32_t first;
+    int32_t last;
+};
+extern const HISTORICAL_ERA HISTORICAL_ERAS[8];
+// The era of a season: the first whose last season is at least the year (a later year the last era).
+int32_t historical_era_of(int32_t year);
+// The recap of a season from "$MYCUSTDATA/misc/historical_recaps.txt" (a line "<year>,<text>", "\n" a line
+// break); "No season recap found for this year." without one.
+std::string historical_season_recap(int32_t year);
 
 // The codes of the dialog's buttons on the new game page.
 constexpr int32_t NEW_GAME_IMPORT_LEAGUE = 8;
@@ -53,6 +82,21 @@ constexpr int32_t NEW_GAME_IMPORT_CANCEL = 9;
 
 // "Add Historical Major League": the options dialog on the setup database's historical data folder.
 IMPORT_HISTORICAL_DIALOG* open_historical_league_dialog(PAGE_BASE& page, DATABASE& setup);
+// The codes of the dialog's buttons on the league configuration page.
+constexpr int32_t CONFIG_HISTORICAL_IMPORT_TEAM = 10;
+constexpr int32_t CONFIG_HISTORICAL_IMPORT_CANCEL = 11;
+// "Import Hist. Team": the options dialog with the clubs of the season; "Import Team" adds the chosen club to
+// the sub-league and division of the league and tells the outcome on the page.
+IMPORT_HISTORICAL_DIALOG* open_historical_team_dialog(PAGE_BASE& page, DATABASE& database, int32_t league_id,
+                                                      int32_t sub_league, int32_t division);
+
+// The codes of the dialog's buttons on the league transactions page.
+constexpr int32_t TX_HISTORICAL_IMPORT_PLAYER = 12;
+constexpr int32_t TX_HISTORICAL_IMPORT_CANCEL = 13;
+// "Import Historical Player": the options dialog with the player's id; "Import Player" brings him into the
+// league as a free agent or into its draft pool and tells the outcome on the page.
+IMPORT_HISTORICAL_DIALOG* open_historical_player_dialog(PAGE_BASE& page, DATABASE& database, int32_t league_id);
+
 // Imports the league of the options into the setup database and moves the world into its season: the
 // world's starting year becomes the season (one later with the season's statistics kept) and every date
 // follows. The new league's id; 0 when the import failed, which leaves the world's year and dates as they were.

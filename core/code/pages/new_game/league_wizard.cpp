@@ -11,6 +11,7 @@
 #include "creation/team_colours.h"
 #include "creation/world_finishing.h"
 #include "database/database.h"
+#include "development/ratings_from_stats.h"
 #include "database/league_removal.h"
 #include "development/team_owners.h"
 #include "framework/local_user.h"
@@ -279,6 +280,13 @@ int32_t WIZARD_DIALOG::handle_code(WM_SCREEN_OBJECT* widget, int32_t value) {
             rebuild_requested = 1;
         }
         return 0;
+    case WIZARD_CODE_HISTORICAL_ERA:
+        if (auto* list = dynamic_cast<WM_LIST_BOX*>(widget)) {
+            const auto era = static_cast<int32_t>(list->selected_value);
+            if (era >= 0 && era < 8) HISTORICAL_IMPORT_OPTIONS(*database).import_year = HISTORICAL_ERAS[era].first;
+            rebuild_requested = 1;
+        }
+        return 0;
     case WIZARD_CODE_HISTORICAL_HISTORY:
         if (auto* box = dynamic_cast<WM_CHECK_BOX*>(widget))
             HISTORICAL_IMPORT_OPTIONS(*database).import_complete_history = box->is_checked() ? 1 : 0;
@@ -353,6 +361,10 @@ int32_t WIZARD_DIALOG::import_historical_start() {
     if (LEAGUE* made = league()) {
         made->recalc_ratings_from_stats = 1;
         made->ratings_recalc_base = 1;
+        // The players rated from their real statistics of the season being set up.
+        made->season_year -= 1;
+        recalculate_ratings_from_stats(*database, *made, nullptr);
+        made->season_year += 1;
     }
     database->world->player_development_disabled = 0;
     step = 2;

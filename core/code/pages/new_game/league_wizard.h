@@ -61,6 +61,7 @@ public:
         ID_INFORMATION_OK = 6015,
         WIZARD_CODE_HISTORICAL_SEASON = 6032,
         WIZARD_CODE_HISTORICAL_HISTORY = 6043,
+        WIZARD_CODE_HISTORICAL_ERA = 6053,
     };
 
     // start_historical opens the historical road's first step instead of the welcome page.

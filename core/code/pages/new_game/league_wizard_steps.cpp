@@ -454,16 +454,27 @@ void WIZARD_DIALOG::build_historical_start() {
              "1871 and 2009. You may also import the entire history up to the year which results in a complete "
              "history section, leaderboards and records, but this makes the import take longer.");
     GRID_ROWS rows = rows_after(content_grid);
-    WM_LIST_BOX* seasons = list_box(handle_callback, self, WIZARD_CODE_HISTORICAL_SEASON, w / 2);
-    for (int32_t year = 1871; year <= 2020; ++year) seasons->add_item(std::to_string(year).c_str(), year, false);
+    // The era of the start year, and the seasons of that era.
+    const int32_t era = historical_era_of(options.import_year);
+    WM_LIST_BOX* eras = list_box(handle_callback, self, WIZARD_CODE_HISTORICAL_ERA, w / 4);
+    for (int32_t e = 0; e < 8; ++e) eras->add_item(HISTORICAL_ERAS[e].label, e, false);
+    eras->select_value(era, true);
+    WM_LIST_BOX* seasons = list_box(handle_callback, self, WIZARD_CODE_HISTORICAL_SEASON, w / 4);
+    const int32_t last = std::max(HISTORICAL_ERAS[era].last, options.import_year);
+    for (int32_t year = HISTORICAL_ERAS[era].first; year <= last; ++year)
+        seasons->add_item(std::to_string(year).c_str(), year, false);
     seasons->select_value(options.import_year, true);
-    rows.setting("Select Season", seasons);
+    rows.setting("Select Season", eras);
+    rows.setting("", seasons);
     if (options.import_year < 1901) rows.note("NOTE: Pre-1901 leagues start with an inaugural draft.");
     rows.alone(check_box(handle_callback, self, WIZARD_CODE_HISTORICAL_HISTORY,
                          ("Import complete history up to " + std::to_string(options.import_year)).c_str(),
                          options.import_complete_history != 0));
     rows.note((std::string("Historical data folder: ") + database->import_settings.folder.get_path()).c_str());
     add_text(HISTORICAL_DATA_HELP_TEXT);
+    rows = rows_after(content_grid);
+    rows.heading((std::to_string(options.import_year) + " Season Recap:").c_str());
+    add_text(historical_season_recap(options.import_year).c_str());
 }
 
 // --- Names ------------------------------------------------------------------------------------------------

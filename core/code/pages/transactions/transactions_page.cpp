@@ -33,6 +33,7 @@
 #include "reports/report_makers.h"
 #include "pages/draft/draft_page_parts.h"
 #include "pages/lists/player_list_panel.h"
+#include "pages/new_game/import_historical_dialog.h"
 #include "pages/standings/standings_tables.h"
 #include "wm_button.h"
 #include "wm_grid.h"
@@ -587,7 +588,7 @@ int32_t LEAGUE_TRANSACTIONS_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t
             request_refresh();
             return 0;
         case TX_EVENT_IMPORT_HISTORICAL:
-            open_not_available_box("Import Historical Player");
+            if (gs_game_database != nullptr) open_historical_player_dialog(*this, *gs_game_database, league_id);
             return 0;
         case TX_EVENT_DELETE_FREE_AGENTS:
             open_question_box(-1, 0, TX_EVENT_DELETE_FREE_AGENTS_CONFIRMED, "Question",

@@ -1,5 +1,6 @@
 // The league pages take their entries of the report makers' table; the day driver's weekly step builds the
 // power rankings through the report layer's day services.
+#include "creation/creation_day_services.h"
 #include "database/database.h"
 #include "model/league/league.h"
 #include "reports/league_pages/league_pages.h"
@@ -45,7 +46,7 @@ ZIRK_STRING strength_positions_maker(const REPORT_ARGS& args) {
 ZIRK_STRING team_strength_maker(const REPORT_ARGS& args) { return build_team_positional_strength_page(args.id); }
 
 // The weekly step stores this week's places of every team.
-class REPORT_DAY_SERVICES : public DAY_SERVICES {
+class REPORT_DAY_SERVICES : public CREATION_DAY_SERVICES {
 public:
     void make_power_rankings_report(LEAGUE& league) override {
         ::make_league_power_rankings_report(league.league_id, 1);

@@ -5,6 +5,7 @@
 #include "database/database.h"
 #include "database/text_logs.h"
 #include "model/league/league.h"
+#include "model/league/league_historical_seasons.h"
 #include "model/league/league_records.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
@@ -173,6 +174,8 @@ void WORLD_DAY::start_preseason(LEAGUE& league) {
     if (services_.evolve_league(league)) run_roster_management_for_all_teams(ROSTER_AI_MODE_DAILY);
     services_.alter_schedule(league);
     services_.create_season_events(league);
+    // The real record's uniform numbers reach to 2009.
+    if (league.historical_league != 0 && league.historical_year <= 2009) import_uniform_numbers(league);
     run_roster_management_for_all_teams(ROSTER_AI_MODE_DAILY);
 }
 

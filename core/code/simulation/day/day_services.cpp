@@ -14,6 +14,7 @@
 #include "model/league/league.h"
 #include "model/league/league_average_ratings.h"
 #include "model/league/league_evolution.h"
+#include "model/league/league_historical_seasons.h"
 #include "model/news/mail_message.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
@@ -222,8 +223,8 @@ void DAY_SERVICES::prepare_first_year_draft(LEAGUE& league) {
     draft.finished = 0;
     draft.started = 0;
     draft.collect_draft_pool();
-    if (draft.pool.get_count() == 0 && gs_game_database != nullptr) {
-        create_league_draft_pool(*gs_game_database, league);
+    if (draft.pool.get_count() == 0) {
+        create_draft_pool(league);
         draft.collect_draft_pool();
     }
     league.clear_fa_compensation();
@@ -232,9 +233,13 @@ void DAY_SERVICES::prepare_first_year_draft(LEAGUE& league) {
 void DAY_SERVICES::publish_draft_pool(LEAGUE& league) {
     league.amateur_draft.league_id = league.league_id;
     league.amateur_draft.make_draft_order_by_record();
-    if (gs_game_database != nullptr) create_league_draft_pool(*gs_game_database, league);
+    create_draft_pool(league);
     league.set_draft_bonus_demands();
     if (league.advanced_draftee_signing != 0) league.set_team_draft_budgets();
+}
+
+void DAY_SERVICES::create_draft_pool(LEAGUE& league) {
+    if (gs_game_database != nullptr) create_league_draft_pool(*gs_game_database, league);
 }
 
 void DAY_SERVICES::start_rule_5_draft(LEAGUE& league) {
@@ -350,7 +355,9 @@ void DAY_SERVICES::import_historical_season(LEAGUE&) { record_stand_in("import_h
 
 void DAY_SERVICES::run_scouting_association_pass(LEAGUE& league) { league.run_association_scouting(); }
 
-void DAY_SERVICES::apply_missed_seasons(LEAGUE&) { record_stand_in("apply_missed_seasons"); }
+void DAY_SERVICES::apply_missed_seasons(LEAGUE& league) {
+    if (league.miss_seasons_by_history != 0) mark_missed_seasons(league);
+}
 
 void DAY_SERVICES::create_free_agents(LEAGUE& league) {
     if (gs_game_database != nullptr) create_league_free_agents(*gs_game_database, league);

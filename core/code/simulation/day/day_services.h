@@ -109,6 +109,9 @@ public:
     virtual void make_random_draft_order(LEAGUE& league);
     virtual void prepare_first_year_draft(LEAGUE& league);
     virtual void publish_draft_pool(LEAGUE& league);
+    // Fills the league's first-year draft pool (generated prospects; world creation's services import a
+    // historical league's debut players instead).
+    virtual void create_draft_pool(LEAGUE& league);
     virtual void start_rule_5_draft(LEAGUE& league);
     virtual void auto_draft(LEAGUE& league, int32_t event_type);
     virtual void expire_draft_pick_rights(LEAGUE& league);
@@ -144,6 +147,7 @@ public:
     virtual void create_league_schedule(WORLD& world, LEAGUE& league);
     virtual void import_historical_season(LEAGUE& league);
     virtual void run_scouting_association_pass(LEAGUE& league);
+    // The players who sit out the coming real season are injured for it (the league's option).
     virtual void apply_missed_seasons(LEAGUE& league);
     virtual void create_free_agents(LEAGUE& league);
     virtual void renew_minor_league_contracts(LEAGUE& league);

@@ -22,7 +22,7 @@ DEVELOPMENT_PLAYER_SERVICES& game_model_player_services() {
 }  // namespace
 
 void install_game_model_services(DEVELOPMENT_PLAYER_SERVICES* player_services,
-                                 const TEAM_LOGO_SERVICES* team_logos) {
+                                 const TEAM_LOGO_SERVICES* team_logos, DAY_SERVICES* day) {
     // Records resolve their ids in the loaded world and write their text logs
     // through its cache.
     install_game_database_lookups();
@@ -36,5 +36,5 @@ void install_game_model_services(DEVELOPMENT_PLAYER_SERVICES* player_services,
     // A nation's new players; the storylines' talent changes.
     install_development_services();
     // The day driver's neighbours: the owners' operations, stand-ins until they exist.
-    install_day_services(nullptr);
+    install_day_services(day);
 }

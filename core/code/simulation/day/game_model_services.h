@@ -10,6 +10,7 @@
 // it; a test that fakes a service installs its own after it.
 #pragma once
 
+class DAY_SERVICES;
 class DEVELOPMENT_PLAYER_SERVICES;
 class TEAM_LOGO_SERVICES;
 
@@ -18,6 +19,8 @@ class TEAM_LOGO_SERVICES;
 // this one that adds player services (derived from the development layer's)
 // hands its object in; null installs the development layer's own. World
 // creation's team logo services come the same way; null installs the ones
-// that make no logo.
+// that make no logo; world creation's day services too (a historical league's seasons), null installs the
+// day driver's own.
 void install_game_model_services(DEVELOPMENT_PLAYER_SERVICES* player_services = nullptr,
-                                 const TEAM_LOGO_SERVICES* team_logos = nullptr);
+                                 const TEAM_LOGO_SERVICES* team_logos = nullptr,
+                                 DAY_SERVICES* day = nullptr);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/new_game/import_historical_dialog.h"
 #include "creation/fictional_league.h"
 #include "framework/placeholder_page.h"
 #include "model/league/division.h"
@@ -265,6 +266,7 @@ TEST_F(LeagueWizardTest, TheHistoricalNextStepImportsTheSeasonAndMovesOnToTheNam
         fs::copy_file(entry.path(), fs::path(folder) / entry.path().filename());
     setup().import_settings.folder = test_support::folder_at(folder);
     WIZARD_DIALOG& w = open(setup(), true);
+    pick(WIZARD_DIALOG::WIZARD_CODE_HISTORICAL_ERA, 2);
     pick(WIZARD_DIALOG::WIZARD_CODE_HISTORICAL_SEASON, 1927);
     EXPECT_EQ(setup().import_settings.start_year, 1927);
     next();
@@ -276,6 +278,39 @@ TEST_F(LeagueWizardTest, TheHistoricalNextStepImportsTheSeasonAndMovesOnToTheNam
     EXPECT_EQ(made->ratings_recalc_base, 1);
     EXPECT_EQ(setup().world->world_start_year, 1927);
     EXPECT_EQ(setup().import_settings.options[1], 0);  // the season's statistics are not kept
+}
+
+TEST_F(LeagueWizardTest, TheHistoricalStartOffersTheErasTheirSeasonsAndTheSeasonsRecap) {
+    fs::create_directories(temp_.file("custom/misc"));
+    ASSERT_TRUE(test_support::write_file(temp_.file("custom/misc/historical_recaps.txt"),
+                                         "1926,Another season.\n1927,A season of sluggers.\\nAnd of pitchers.\n"));
+    setup().import_settings.start_year = 1977;
+    open(setup(), true);
+    const auto texts = [&] {
+        std::string all;
+        for (const std::string& row : row_texts(wizard()->content_grid)) all += row + "\n";
+        return all;
+    };
+    auto* eras = control<WM_LIST_BOX>(wizard()->content_grid, WIZARD_DIALOG::WIZARD_CODE_HISTORICAL_ERA);
+    ASSERT_NE(eras, nullptr);
+    EXPECT_EQ(eras->selected_value, 4);  // 1977: "Baseball Boom (1961 - 1979)"
+    EXPECT_EQ(items(*eras).size(), 8u);
+    EXPECT_NE(texts().find("1977 Season Recap:"), std::string::npos);
+    EXPECT_EQ(historical_season_recap(1977), "No season recap found for this year.");
+    // An era starts the league in its first season and lists its seasons.
+    pick(WIZARD_DIALOG::WIZARD_CODE_HISTORICAL_ERA, 2);
+    EXPECT_EQ(setup().import_settings.start_year, 1921);
+    auto* seasons = control<WM_LIST_BOX>(wizard()->content_grid, WIZARD_DIALOG::WIZARD_CODE_HISTORICAL_SEASON);
+    ASSERT_NE(seasons, nullptr);
+    const std::vector<std::string> listed = items(*seasons);
+    ASSERT_EQ(listed.size(), 25u);
+    EXPECT_EQ(listed.front(), "1921");
+    EXPECT_EQ(listed.back(), "1945");
+    pick(WIZARD_DIALOG::WIZARD_CODE_HISTORICAL_SEASON, 1927);
+    EXPECT_NE(texts().find("1927 Season Recap:"), std::string::npos);
+    EXPECT_EQ(historical_season_recap(1927), "A season of sluggers.\nAnd of pitchers.");
+    EXPECT_EQ(historical_season_recap(1926), "Another season.");
+    wm_close_all_dialogs();
 }
 
 TEST_F(LeagueWizardTest, AdvancedModeClosesTheWizardAndAlwaysOpenIsStored) {

@@ -360,7 +360,9 @@ TEST(HistoricalTeamNames, CityAndNicknameOfAFullName) {
         {"Boston Red Stockings", "Boston", "Red Stockings"},
         {"Los Angeles Angels of Anaheim", "Los Angeles", "Angels"},
         {"Tampa Bay Devil Rays", "Tampa Bay", "Devil Rays"},
-        {"Houston Colt .45 s", "Houston Colt", ".45s"},
+        {"Houston Colt .45 s", "Houston", "Colt .45's"},
+        {"Houston Colt 45 s", "Houston", "Colt .45's"},
+        {"Houston Colt .45's", "Houston", "Colt .45's"},
         {"Chicago White Sox", "Chicago", "White Sox"},
         {"Rockford", "", ""},
     };

@@ -107,6 +107,16 @@ TEST_F(HistoricalPlayers, PlayersOfTheSeasonJoinTheirClubsWithTheirRealLines) {
     EXPECT_EQ(pennock->bats, 3);
     EXPECT_EQ(pennock->season_pitching_lines.get_count(), 13);  // 1914 to 1926 (two clubs in 1915)
     EXPECT_EQ(pennock->real_pitching_lines.get_count(), 17);    // also 1927 to 1930
+    // Every player gets his five hidden numbers and a pitcher his hold rating.
+    for (const PLAYER* player : importer.created_players()) {
+        for (int32_t number : {player->personal_number_a, player->personal_number_b, player->personal_number_c,
+                               player->personal_number_d, player->personal_number_e}) {
+            EXPECT_GE(number, 1);
+            EXPECT_LE(number, 10000000);
+        }
+    }
+    EXPECT_NE(pennock->personal_number_a, ruth->personal_number_a);
+    EXPECT_GT(pennock->ratings.true_ratings.pitching_ratings_misc.hold, 0);
 }
 
 TEST_F(HistoricalPlayers, UnknownClubsMakeFreeAgentsAndPlayersWithoutTheSeasonRetire) {
@@ -323,6 +333,7 @@ TEST_F(HistoricalPlayers, TheHistoryTakesTheAwardsAllStarsAndHallOfFame) {
     for (const char* id : {"ruthba01", "hoytwa01", "bentola01", "pennohe01"}) awards += std::string(id) + ",Gold Glove,1926,NL,,OF\n";
     awards += "hoytwa01,Gold Glove,1926,ML,,P\n";
     awards += "nobody01,MVP,1926,AL,,\n";
+    awards += std::string("hoytwa01,") + HISTORICAL_PITCHING_AWARD_CODE + ",1926,AL,,\n";
     ASSERT_TRUE(test_support::write_file(folder + "/AwardsPlayers.csv", awards));
     std::string stars = test_support::read_file(folder + "/AllstarFull.csv");
     for (int32_t i = 0; i < 31; ++i) stars += (i == 30 ? "hoytwa01" : "ruthba01") + std::string(",1926,0,,NYA,AL,1,\n");
@@ -350,6 +361,15 @@ TEST_F(HistoricalPlayers, TheHistoryTakesTheAwardsAllStarsAndHallOfFame) {
     EXPECT_EQ(season_1926->league_id, made->league_id);  // nothing written past the slots
     EXPECT_EQ(season_1926->best_fielder_id[0][1], hoyt);  // a league other than "NL" is the American
     EXPECT_EQ(season_1926->best_hitter_id[0], 0);         // the player was not created
+    EXPECT_EQ(season_1926->best_pitcher_id[0], hoyt);
+    EXPECT_EQ(season_1926->best_pitcher_id[1], 0);
+    bool pitching_award = false;
+    const PLAYER* pitcher = player_of(importer, "hoytwa01");
+    for (int32_t i = 0; i < pitcher->awards.get_count(); ++i) {
+        const auto* award = pitcher->awards.get_as<PLAYER_AWARD>(i);
+        pitching_award = pitching_award || (award->award_id == AWARD_PITCHER_OF_THE_YEAR && award->year == 1926);
+    }
+    EXPECT_TRUE(pitching_award);
     // Thirty All-Stars a sub-league; the 31st is dropped.
     EXPECT_EQ(season_1926->all_star[0][29], ruth);
     for (int32_t k = 0; k < LEAGUE_HISTORY_ALL_STARS; ++k) EXPECT_NE(season_1926->all_star[0][k], hoyt);

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "creation/historical/historical_importer.h"
+#include "creation/historical_team_identities.h"
 #include "historical_world.h"
 #include "model/league/division.h"
+#include "model/league/draft.h"
 #include "model/league/sub_league.h"
 #include "model/team/team.h"
 #include "model/team/team_history.h"
@@ -245,6 +247,70 @@ TEST_F(HistoricalRealData, The1977PitchersJoinTheirClubsWithTheirCareersAndRoles
         ++checked;
     }
     EXPECT_GT(checked, 250);
+}
+
+TEST_F(HistoricalRealData, ALeagueTurnedToTheNextSeasonTakesItsClubsDivisionsAndCalendar) {
+    use_folder(teams_only());
+    options().import_players = 0;
+    const auto turn = [&](int32_t played) -> LEAGUE& {
+        options().import_year = played;
+        HISTORICAL_IMPORTER importer(*database);
+        EXPECT_TRUE(importer.import_new_league());
+        LEAGUE& made = *database->get_league(importer.league_id());
+        made.season_year = played;
+        EXPECT_TRUE(update_historical_teams(*database, made));
+        return made;
+    };
+    const auto club = [&](const LEAGUE& league, const char* code) -> const TEAM* {
+        for (int32_t i = 0; i < database->teams.get_count(); ++i) {
+            const TEAM* team = database->teams.get_as<TEAM>(i);
+            if (team != nullptr && team->league_id == league.league_id && team->inactive == 0 &&
+                std::string(team->historical_id.c_str()) == code)
+                return team;
+        }
+        return nullptr;
+    };
+    const auto division_of = [&](const LEAGUE& league, const TEAM& team) {
+        const SUB_LEAGUE* sub = league.get_sub_league(team.sub_league_id);
+        for (int32_t d = 0; d < sub->divisions.get_count(); ++d) {
+            const DIVISION* division = sub->get_division(d);
+            for (int32_t k = 0; k < division->get_team_count(); ++k)
+                if (division->get_team_id(k) == team.team_id) return std::string(division->name.c_str());
+        }
+        return std::string("none");
+    };
+
+    LEAGUE& sixty = turn(1960);
+    const TEAM* twins = club(sixty, "MIN");
+    ASSERT_NE(twins, nullptr);
+    EXPECT_STREQ(twins->name.c_str(), "Minnesota");
+    EXPECT_STREQ(twins->nickname.c_str(), "Twins");
+    EXPECT_STREQ(twins->historical_franchise_id.c_str(), "MIN");  // the 1960 Washington club
+    const TEAM* angels = club(sixty, "LAA");
+    ASSERT_NE(angels, nullptr);
+    EXPECT_EQ(angels->expansion_team, 1);
+    const TEAM* senators = club(sixty, "WS2");
+    ASSERT_NE(senators, nullptr);
+    EXPECT_STREQ(senators->name.c_str(), "Washington");
+    EXPECT_EQ(sixty.rules_schedule_games_per_team, 162);
+    EXPECT_EQ(sixty.draft.draft_type, DRAFT_EXPANSION);  // the new clubs draft their players
+
+    LEAGUE& seventy_six = turn(1976);
+    const TEAM* mariners = club(seventy_six, "SEA");
+    const TEAM* blue_jays = club(seventy_six, "TOR");
+    ASSERT_NE(mariners, nullptr);
+    ASSERT_NE(blue_jays, nullptr);
+    EXPECT_EQ(division_of(seventy_six, *mariners), "Western Division");
+    EXPECT_EQ(division_of(seventy_six, *blue_jays), "Eastern Division");
+    EXPECT_EQ(blue_jays->nation_id, database->get_nation_id("Canada"));
+
+    LEAGUE& eighteen = turn(1918);
+    EXPECT_EQ(eighteen.rules_schedule_games_per_team, 140);
+    EXPECT_EQ(eighteen.league_playoffs.best_of[0], 9);
+
+    LEAGUE& seventy_two = turn(1972);
+    EXPECT_EQ(seventy_two.get_sub_league(0)->designated_hitter, 1);
+    EXPECT_EQ(seventy_two.get_sub_league(1)->designated_hitter, 0);
 }
 
 }  // namespace

@@ -636,6 +636,8 @@ TEST_F(GameSetupPage, RatingsBaseRecomputesLastSeasonsTotals) {
     EXPECT_EQ(league.league_totals_k, 100);
     EXPECT_EQ(league.league_totals_pa, 555);
     EXPECT_DOUBLE_EQ(league.league_totals_babip, 125.0 / 385.0);
+    // The historical league's ratings pass measured its players against the season's line of 550 at-bats.
+    EXPECT_EQ(league.player_batting_totals.ab, 550);
     // A season without a line leaves the totals as they are.
     league.season_year = 2301;
     open(league.league_id, SETUP_TAB_HISTORICAL);

@@ -7,6 +7,7 @@
 #include "model/league/league_structure_edits.h"
 #include "pages/game_setup/expansion_dialog.h"
 #include "pages/game_setup/league_configuration_page.h"
+#include "pages/new_game/import_historical_dialog.h"
 #include "zirk/input_keys.h"
 
 namespace game_setup_test {
@@ -116,6 +117,51 @@ TEST_F(LeagueConfiguration, SubLeaguesDivisionsAndTeams) {
     ok();
     EXPECT_EQ(league.get_sub_league(1)->get_division(1)->get_team_count(), 0);
     EXPECT_EQ(league.league_playoffs.use_custom_playoffs, 0);
+}
+
+TEST_F(LeagueConfiguration, AHistoricalClubChosenFromTheSeasonsListJoinsTheDivision) {
+    const std::string folder = temp_.file("stats");
+    fs::create_directories(folder);
+    for (const auto& entry : fs::directory_iterator(test_support::source_folder() + "/tests/data/historical/databank"))
+        fs::copy_file(entry.path(), fs::path(folder) / entry.path().filename());
+    ASSERT_TRUE(database().import_settings.folder.set_absolute_path(folder.c_str()));
+    LEAGUE& league = major();
+    league.league_state = 0;
+    const auto import_club = [&](const char* code) {
+        open_config(league);
+        click(*control<WM_BUTTON>(CONFIG_IMPORT_TEAM, 0));
+        frame(2);
+        auto* dialog = dynamic_cast<IMPORT_HISTORICAL_DIALOG*>(wm_newest_visible_top_level());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_STREQ(dialog->get_title(), "Historical Team Import Options");
+        dialog->year_field->set_text("1927");
+        dialog->year_field->fire_callback();
+        frame(2);
+        ASSERT_NE(dialog->team_list, nullptr);
+        EXPECT_EQ(dialog->team_codes.size(), 16u);  // the clubs of 1927
+        const auto at = std::find(dialog->team_codes.begin(), dialog->team_codes.end(), code);
+        ASSERT_NE(at, dialog->team_codes.end());
+        choose(*dialog->team_list, static_cast<int32_t>(at - dialog->team_codes.begin()));
+        ok();
+    };
+    const int32_t teams_before = database().teams.get_count();
+    const int32_t in_division = league.get_division(0, 0)->get_team_count();
+    // A club of the season whose players the record lacks adds nothing.
+    ASSERT_NO_FATAL_FAILURE(import_club("BOS"));
+    EXPECT_EQ(newest_title(), "Error!");
+    EXPECT_EQ(newest_message(), "The historical team import failed!");
+    EXPECT_EQ(database().teams.get_count(), teams_before);
+    EXPECT_EQ(league.get_division(0, 0)->get_team_count(), in_division);
+    wm_close_all_dialogs();
+
+    ASSERT_NO_FATAL_FAILURE(import_club("NYA"));
+    EXPECT_EQ(newest_title(), "Information");
+    EXPECT_EQ(newest_message(), "The historical team import succeeded!");
+    ASSERT_EQ(league.get_division(0, 0)->get_team_count(), in_division + 1);
+    const TEAM* club = database().get_team(league.get_division(0, 0)->get_team_id(in_division));
+    ASSERT_NE(club, nullptr);
+    EXPECT_STREQ(club->nickname.c_str(), "Yankees 1927");
+    wm_close_all_dialogs();
 }
 
 TEST_F(LeagueConfiguration, NamesAndBounds) {

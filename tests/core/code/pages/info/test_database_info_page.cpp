@@ -387,4 +387,24 @@ TEST_F(DatabaseInfoPageTest, TheRosterEditorFilesAndTheModelScriptAreWrittenAndT
     EXPECT_EQ(deleted(), before);
 }
 
+TEST_F(DatabaseInfoPageTest, TheDeveloperToolConvertsTheHistoricalFolderAndTellsWhatItWrote) {
+    app_command_line().enable_developer_tools = 1;
+    day_world::DAY_WORLD season(14, 5);
+    season.database->loaded = 1;
+    const std::string folder = season.aliases.temp.file("stats");
+    fs::create_directories(folder);
+    for (const auto& entry : fs::directory_iterator(test_support::source_folder() + "/tests/data/historical/databank"))
+        fs::copy_file(entry.path(), fs::path(folder) / entry.path().filename());
+    season.database->import_settings.folder = test_support::folder_at(folder);
+
+    DATABASE_INFO_PAGE* page = open_info_page();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NO_FATAL_FAILURE(choose(page->tools_menu, "Create historical_database.odb"));
+    EXPECT_EQ(newest_window_title(), "convert_db()");
+    EXPECT_EQ(newest_window_text().rfind("convert_db finished!\ncount = ", 0), 0u) << newest_window_text();
+    EXPECT_TRUE(fs::exists(folder + "/historical_database.odb"));
+    season.database->loaded = 0;
+    gs_game_database = empty_game.get();
+}
+
 }  // namespace

@@ -23,6 +23,7 @@
 #include "model/world/text_log_services.h"
 #include "pages/draft/draft_page_parts.h"
 #include "pages/lists/player_list_panel.h"
+#include "pages/new_game/import_historical_dialog.h"
 #include "pages/transactions/shop_player.h"
 #include "transactions_page_fixture.h"
 
@@ -818,6 +819,48 @@ TEST_F(TX_PAGE_TEST, CompletionMessageFollowsTheLeagueAndAWaiverTradeWaits) {
     }
     league().rules_waiver_period_length = waiver_days;
     standard_rules(league());
+}
+
+TEST_F(TX_PAGE_TEST, AHistoricalPlayerComesInAsAFreeAgentOrNotAtAll) {
+    const int32_t rights = manager().rights;
+    manager().set_commissioner_rights(true);
+    ASSERT_TRUE(db().import_settings.folder.set_absolute_path(
+        (test_support::source_folder() + "/tests/data/historical/databank").c_str()));
+    const auto import = [&](const char* id) {
+        open_tx(TX_TAB_FREE_AGENTS);
+        WM_BUTTON* tool = button_captioned("Import Historical Player");
+        ASSERT_NE(tool, nullptr);
+        click(*tool);
+        auto* dialog = dynamic_cast<IMPORT_HISTORICAL_DIALOG*>(wm_newest_visible_top_level());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_STREQ(dialog->get_title(), "Historical Player Import Options");
+        dialog->year_field->set_text("1927");
+        dialog->year_field->fire_callback();
+        db().import_settings.text = id;
+        WM_BUTTON* positive = nullptr;
+        for (int32_t i = 0; i < 3; ++i)
+            if (dialog->get_button(i).kind == BUTTON_POSITIVE) positive = dialog->get_button(i).button;
+        ASSERT_NE(positive, nullptr);
+        EXPECT_STREQ(positive->get_text(), "Import Player");
+        click(*positive);
+        frame(2);
+    };
+    const int32_t players_before = db().players.get_count();
+    ASSERT_NO_FATAL_FAILURE(import("nobody01"));
+    EXPECT_EQ(newest_message(), "The historical player import failed!");
+    EXPECT_EQ(db().players.get_count(), players_before);
+    wm_close_all_dialogs();
+
+    ASSERT_NO_FATAL_FAILURE(import("RUTHBA01"));
+    EXPECT_EQ(newest_message(), "The historical player import succeeded! The imported player is now a free agent.");
+    ASSERT_EQ(db().players.get_count(), players_before + 1);
+    const PLAYER* ruth = db().players.get_as<PLAYER>(players_before);
+    ASSERT_NE(ruth, nullptr);
+    EXPECT_STREQ(ruth->historical_id.c_str(), "ruthba01");
+    EXPECT_EQ(ruth->free_agent, 1);
+    EXPECT_EQ(ruth->last_league_id, league().league_id);
+    wm_close_all_dialogs();
+    manager().rights = rights;
 }
 
 TEST_F(TX_PAGE_TEST, CreatedPlayersNeedANumberFromOneTo999) {
