@@ -458,7 +458,6 @@ int32_t DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event
         }
         return 0;
     }
-    case EVENT_CONVERT_HISTORICAL:
     case EVENT_MODEL_SCRIPTS_ALL:
     case EVENT_STORYLINES_COMPLETE:
     case EVENT_STORYLINES_START:
