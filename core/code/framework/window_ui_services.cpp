@@ -60,6 +60,8 @@ void WINDOW_UI_SERVICES::close_progress_dialog() { ::close_progress_dialog(); }
 
 bool WINDOW_UI_SERVICES::progress_cancel_requested() { return progress_dialog_cancel_requested(); }
 
+bool WINDOW_UI_SERVICES::progress_dialog_open() { return current_progress_dialog != nullptr; }
+
 // A notice changes only when its flag does: the same flag twice keeps the first text.
 void WINDOW_UI_SERVICES::post_attention_message(bool flag, const char* text, int32_t page_id,
                                                 int32_t page_argument) {

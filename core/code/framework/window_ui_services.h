@@ -18,6 +18,7 @@ public:
     void step_progress_dialog() override;
     void close_progress_dialog() override;
     bool progress_cancel_requested() override;
+    bool progress_dialog_open() override;
     void post_attention_message(bool flag, const char* text, int32_t page_id, int32_t page_argument) override;
     int32_t skin_colour(const char* name) override;
     // The skin's font of that name; until the skin ships the logo fonts

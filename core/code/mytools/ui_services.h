@@ -51,6 +51,9 @@ public:
     // The cancel poll of long tasks: true when the user asked the progress
     // dialog to stop (once per request); false without one.
     virtual bool progress_cancel_requested() { return false; }
+    // True while a progress dialog is shown (a task that draws one picture
+    // opens its own only when none is).
+    virtual bool progress_dialog_open() { return false; }
 
     // A notice for the user ("Attention!") that the current page shows and
     // that opens the page given (0: none); dropped while another is waiting.
