@@ -50,6 +50,7 @@ public:
         QUIET_UI_SERVICES::show_progress_dialog(title, message, steps, flag);
         dialogs.push_back(std::string(title != nullptr ? title : "") + "|" +
                           (message != nullptr ? message : "") + "|" + std::to_string(steps));
+        dialog_open = true;
     }
     void set_progress_message(const char* text) override {
         QUIET_UI_SERVICES::set_progress_message(text);
@@ -63,7 +64,9 @@ public:
     void close_progress_dialog() override {
         QUIET_UI_SERVICES::close_progress_dialog();
         ++closed;
+        dialog_open = false;
     }
+    bool progress_dialog_open() override { return dialog_open; }
 
     // True when a box has the title and its text begins with the start.
     bool saw(const std::string& title, const std::string& start) const {
@@ -89,6 +92,7 @@ public:
     std::map<std::string, int32_t> steps_under;  // progress steps by the message they followed
     int32_t steps = 0;
     int32_t closed = 0;
+    bool dialog_open = false;                    // shown and not closed since
 };
 
 }  // namespace test_support

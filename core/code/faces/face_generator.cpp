@@ -370,7 +370,22 @@ bool MYFACEGEN::paint_hair_layer(FACE_TEXTURE& texture) const {
         for (size_t k = 0; k < 3; ++k)
             texture.bytes[i + k] = static_cast<uint8_t>((a * hair.bytes[i + k] + (255 - a) * texture.bytes[i + k]) / 255);
     }
+    save_debug_texture(texture, "_hair.png");
     return true;
+}
+
+void MYFACEGEN::save_debug_texture(const FACE_TEXTURE& texture, const std::string& suffix) const {
+    if (!settings_.debug || texture.empty()) return;
+    IMAGE image;
+    face_texture_to_image(texture, image);
+    save_debug_image(image, suffix);
+}
+
+void MYFACEGEN::save_debug_image(const IMAGE& image, const std::string& suffix) const {
+    if (!settings_.debug || image.get_width() <= 0) return;
+    IMAGE copy;
+    copy.copy_from(image);
+    copy.save_png(faces_folder_, ("debug_" + std::to_string(debug_tag) + suffix).c_str());
 }
 
 bool MYFACEGEN::paint_beard_layer(FACE_TEXTURE& texture) const {
@@ -387,6 +402,7 @@ bool MYFACEGEN::paint_beard_layer(FACE_TEXTURE& texture) const {
                 uint8_t* t = texture.texel(26 + x, 272 + y);
                 for (int32_t k = 0; k < 3; ++k) t[k] = static_cast<uint8_t>((b[3] * b[k] + (255 - b[3]) * t[k]) / 255);
             }
+        save_debug_texture(texture, "_beard.png");
         return true;
     }
     return false;
@@ -464,6 +480,7 @@ bool MYFACEGEN::create_face(int16_t stored_age) {
             picture.read_jpeg_memory(current.picture.data(), static_cast<int32_t>(current.picture.size()))) {
             image_to_face_texture(picture, photofit_detail_);
             detail = &photofit_detail_;
+            if (settings_.debug) picture.save_png(faces_folder_, "debug_JPEG_fg_data.png");
         }
     } else if (person->gender == 1) {
         detail = &young_[0];
@@ -543,6 +560,8 @@ bool MYFACEGEN::create_face(int16_t stored_age) {
             }
             continue;
         }
+        const std::string model_tag = "_" + std::to_string(n);
+        save_debug_texture(model.texture, model_tag + "_a.png");
         std::vector<float> shape(current.values.begin(),
                                  current.values.begin() + std::min<size_t>(current.values.size(),
                                                                            static_cast<size_t>(current.shape_count)));
@@ -563,8 +582,11 @@ bool MYFACEGEN::create_face(int16_t stored_age) {
             paint_hair_layer(model.texture);
             paint_beard_layer(model.texture);
         }
+        save_debug_texture(model.texture, model_tag + "_b.png");
         if (ok) {
             build_mip_chain(model.texture, model.mip_chain);
+            for (size_t level = 0; settings_.debug && level < model.mip_chain.size(); ++level)
+                save_debug_texture(model.mip_chain[level], model_tag + "_m" + std::to_string(level) + ".png");
             compute_mesh_normals(model.mesh, model.vertices, model.normals);
             model.texture_built = true;
         }
@@ -604,6 +626,12 @@ const IMAGE* MYFACEGEN::pick_random_background() const {
 bool MYFACEGEN::export_image(const FOLDER& folder, const std::string& name, const IMAGE* background, int32_t width,
                              int32_t height) {
     if (name.empty() || width <= 0 || height <= 0) return false;
+    if (settings_.debug) {
+        FACE_TEXTURE whole;
+        whole.resize(FACE_SURFACE_WIDTH, FACE_SURFACE_HEIGHT);
+        std::copy_n(surface.pixel(0, 0), whole.bytes.size(), whole.bytes.data());
+        save_debug_texture(whole, "_rendering_device1.png");
+    }
     FACE_RANDOM_SCOPE faces;
     int32_t d = 194;
     switch (settings_.zoom) {

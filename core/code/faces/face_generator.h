@@ -155,6 +155,11 @@ public:
     FACE_SURFACE surface;
     FACE_SCENE scene;
     int32_t last_cut_width = 0;  // of the last export
+    int16_t debug_tag = 0;       // in the names of the debug images
+
+    // With the debug images on: the texture as "debug_" + tag + suffix in the face folder.
+    void save_debug_texture(const FACE_TEXTURE& texture, const std::string& suffix) const;
+    void save_debug_image(const IMAGE& image, const std::string& suffix) const;
 
 private:
     bool load_models(const FOLDER& faces_folder);

@@ -90,6 +90,7 @@ const FACE_TEXTURE* MYFACEGEN::cap_texture(TEAM* team) {
         if (team == nullptr) {
             cap.recolour_channels(OPAQUE_BLUE, OPAQUE_BLUE, OPAQUE_WHITE, false);
         } else {
+            save_debug_image(cap, "_cap_a.png");
             FACE_RANDOM_SCOPE faces;
             const auto main = static_cast<uint32_t>(get_cap_main_color(*team)) | 0xFF000000u;
             const auto visor = static_cast<uint32_t>(get_cap_visor_color(*team)) | 0xFF000000u;
@@ -106,6 +107,7 @@ const FACE_TEXTURE* MYFACEGEN::cap_texture(TEAM* team) {
                 logo.scale(64, 64, true);
                 paste(cap, logo, 76, 254);
             }
+            save_debug_image(cap, "_cap_b.png");
         }
     }
     FACE_TEXTURE texture;

@@ -15,6 +15,7 @@
 #include "model/world/world.h"
 #include "mytools/log_file.h"
 #include "mytools/random_draws.h"
+#include "mytools/ui_services.h"
 #include "zirk/calendar_date.h"
 #include "zirk/image.h"
 
@@ -85,6 +86,27 @@ bool load_photo(const FOLDER& folder, const std::string& name, IMAGE& image) {
 
 std::string picture_stem(const PERSON& person) { return person.get_picture_file_name(false).c_str(); }
 
+// "Creating Picture..." with the person's name while it lives, unless a progress dialog is open already.
+class OWN_PROGRESS_DIALOG {
+public:
+    explicit OWN_PROGRESS_DIALOG(const PERSON& person) : own_(!ui_services().progress_dialog_open()) {
+        if (!own_) return;
+        const std::string name = person.get_full_name(false).c_str();
+        if (name.empty())
+            ui_services().show_progress_dialog("Please wait...", "Creating Picture...", 0, false);
+        else
+            ui_services().show_progress_dialog("Creating Picture...", name.c_str(), 0, false);
+    }
+    ~OWN_PROGRESS_DIALOG() {
+        if (own_) ui_services().close_progress_dialog();
+    }
+    OWN_PROGRESS_DIALOG(const OWN_PROGRESS_DIALOG&) = delete;
+    OWN_PROGRESS_DIALOG& operator=(const OWN_PROGRESS_DIALOG&) = delete;
+
+private:
+    bool own_;
+};
+
 }  // namespace
 
 PERSON_PICTURE_OPTIONS& person_picture_options() {
@@ -124,6 +146,8 @@ std::string make_photo(PERSON& person, int32_t expression, int32_t colour_tone, 
     WORLD* world = loaded_world();
     if (images == nullptr || world == nullptr) return {};
     if (!can_generate_face_pictures() && !force) return {};
+    // A picture on its own shows that it is being made; within a pass the pass's dialog stays.
+    const OWN_PROGRESS_DIALOG dialog(person);
     // Every draw of a picture comes from the faces' generator.
     FACE_RANDOM_SCOPE faces;
     if (person.face == nullptr) {
@@ -183,6 +207,31 @@ std::string make_player_mood_photo(PLAYER& player, int32_t colour_tone, const FO
     if (myfacegen == nullptr) return {};
     return make_photo(player, expression_from_morale(player.compute_morale()), colour_tone, -1, -1, folder, name, 90,
                       135, false);
+}
+
+bool apply_face_picture_action(PERSON& person, FACE_PICTURE_ACTION action, int32_t value) {
+    switch (action) {
+    case FACE_ACTION_SAME: break;
+    case FACE_ACTION_NEW: release_face_model(person); break;
+    case FACE_ACTION_BEARD:
+        if (person.face == nullptr || value < 0) return false;
+        person.face->beard = static_cast<int16_t>(value);
+        person.face->needs_regeneration = 1;
+        break;
+    case FACE_ACTION_HAIR:
+        if (person.face == nullptr || value < HAIR_COLOR_BLACK || value > HAIR_COLOR_GREY) return false;
+        person.set_hair_color(value);
+        break;
+    case FACE_ACTION_TYPE:
+        if (value < 1 || value > 5) return false;
+        person.facial_type = value;
+        release_face_model(person);
+        break;
+    }
+    const WORLD* world = loaded_world();
+    const int32_t tone = world != nullptr ? world->picture_colour_mode : 0;
+    if (PLAYER* player = as_player(person)) return !make_player_mood_photo(*player, tone, nullptr, nullptr).empty();
+    return !make_photo(person, 0, tone, -1, -1, nullptr, nullptr, 90, 135, false).empty();
 }
 
 bool find_real_picture_file(const FOLDER& folder, const PLAYER* player, const PERSON& person, std::string& file,

@@ -56,5 +56,12 @@ bool load_person_picture(IMAGE& picture, PERSON& person, bool fallback, const IM
 void release_face_model(PERSON& person);
 // The source's picture file and face record for the target (a coach made from a player).
 void copy_person_picture_and_face(PERSON& target, PERSON& source);
+// The face entries of the pages' picture menus. Each draws the person's picture again at 90 x 135 in the
+// world's colour mode (a player's expression from his morale, anyone else's from his loyalty): the same
+// face; a new face in place of the present one; the face's beard (0 none) or hair colour (1 to 5), which
+// need a face; a facial type (1 to 5) with a new face. False when nothing was drawn or the value is out of
+// range.
+enum FACE_PICTURE_ACTION : int32_t { FACE_ACTION_SAME, FACE_ACTION_NEW, FACE_ACTION_BEARD, FACE_ACTION_HAIR, FACE_ACTION_TYPE };
+bool apply_face_picture_action(PERSON& person, FACE_PICTURE_ACTION action, int32_t value);
 // The text of the face's "Info" box.
 std::string face_debug_info(PERSON& person);

@@ -7,6 +7,7 @@
 
 #include "database/database.h"
 #include "database/txt_file_cache.h"
+#include "faces/face_passes.h"
 #include "model/league/league.h"
 #include "model/news/mail_message.h"
 #include "model/player/player.h"
@@ -713,10 +714,17 @@ bool REPORTS_SET::create_reports(const CALENDAR_DATE* images_date, const char* t
     continue_ = 1;
     last_escape_check_ = last_progress_text_ = get_tick_count();
     if (update_pictures != 0) {
-        // Without face pictures every update answers true: nothing to draw, nothing cancelled.
+        // Each pass only while the ones before it finished; a cancel keeps the set's result false.
         log_step("Starting players_update_all_faces()");
-        log_step("Starting coaches_update_all_faces()");
-        log_step("Starting human_managers_update_all_faces()");
+        continue_ = players_update_all_faces(-1, false) ? 1 : 0;
+        if (continue_ != 0) {
+            log_step("Starting coaches_update_all_faces()");
+            continue_ = coaches_update_all_faces(-1, false) ? 1 : 0;
+        }
+        if (continue_ != 0) {
+            log_step("Starting human_managers_update_all_faces()");
+            continue_ = human_managers_update_all_faces(-1, false) ? 1 : 0;
+        }
     }
     ui_services().show_progress_dialog(title != nullptr && *title != '\0' ? title : "Generating reports... (Hit ESC to cancel)",
                                        "Building caches", 2 * static_cast<int32_t>(entries.size()) + 15, false);

@@ -164,11 +164,12 @@ void COACH_PAGE::create_bottom_bar(COACH& shown) {
     const WORLD* world = gs_game_database->world;
     const bool commissioner = is_commissioner();
     const bool online = world != nullptr && world->online_league_mode != 0;
-    // This program draws no faces: the items of a generated face stay out of the menu.
+    add_face_picture_items(shown);
     if (!online || commissioner) {
         picture_menu->add_item("Import photo file", COACH_EVENT_IMPORT_PHOTO, page_handle_callback, COACH_EVENT_IMPORT_PHOTO, false);
         picture_menu->add_item("Auto-reload picture", COACH_EVENT_AUTO_RELOAD, page_handle_callback, COACH_EVENT_AUTO_RELOAD, false);
     }
+    add_face_picture_submenus(shown);
     WM_BUTTON* cards = picture_menu->add_item("Baseball Cards", COACH_EVENT_BASEBALL_CARDS, page_handle_callback,
                                               COACH_EVENT_BASEBALL_CARDS, false);
     if (cards != nullptr && online && !commissioner) cards->set_enabled(false);
@@ -248,6 +249,9 @@ int32_t COACH_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr
     }
     HUMAN_MANAGER* manager = current_manager();
     COACH* shown = coach();
+    if (shown != nullptr) {
+        if (const int32_t result = handle_picture_event(*shown, code, value); result >= 0) return result;
+    }
     switch (code) {
     case COACH_EVENT_SHORTLIST:
         if (manager != nullptr) manager->add_coach_to_shortlist(coach_id);
@@ -276,6 +280,7 @@ int32_t COACH_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr
         request_refresh();
         return RESULT_HANDLED;
     case COACH_EVENT_IMPORT_PHOTO: open_not_available_box("Import photo file"); return 0;
+    case COACH_EVENT_IMPORT_FACE: open_not_available_box("Import PhotoFit (FaceGen) file"); return 0;
     case COACH_EVENT_BASEBALL_CARDS: open_not_available_box("Baseball Cards"); return 0;
     case COACH_EVENT_AUTO_RELOAD:
         if (shown != nullptr) shown->team_changed = 1;

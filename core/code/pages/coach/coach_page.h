@@ -37,6 +37,12 @@ enum COACH_PAGE_EVENT : int32_t {
     COACH_EVENT_PICTURE_NEW = 231,
     COACH_EVENT_PICTURE_SAME = 233,
     COACH_EVENT_BASEBALL_CARDS = 234,
+    COACH_EVENT_PICTURE_BEARD = 236,
+    COACH_EVENT_PICTURE_HAIR = 237,
+    COACH_EVENT_PICTURE_INFO = 238,
+    COACH_EVENT_PICTURE_OVERWRITE = 239,
+    COACH_EVENT_PICTURE_KEEP = 240,
+    COACH_EVENT_PICTURE_FACIAL_TYPE = 244,
     COACH_EVENT_IMPORT_FACE = 248,
     COACH_EVENT_IMPORT_PHOTO = 254,
     COACH_EVENT_AUTO_RELOAD = 258,
@@ -132,6 +138,11 @@ public:
 private:
     void reset_editor_selections();
     void create_bottom_bar(COACH& coach);
+    // The picture menu's face entries (coach_picture_menu.cpp), and their events: a result, or -1 for an
+    // event that is none of them.
+    void add_face_picture_items(const COACH& shown);
+    void add_face_picture_submenus(const COACH& shown);
+    int32_t handle_picture_event(COACH& shown, int32_t code, intptr_t value);
 };
 
 void install_coach_page();

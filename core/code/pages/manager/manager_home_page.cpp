@@ -708,7 +708,7 @@ int32_t MANAGER_HOME_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event_
         if (result >= 0) return result;
     }
     if ((event >= 1 && event <= 78) || event == MANAGER_EVENT_EMAIL) {
-        const int32_t result = handle_option_event(object, event);
+        const int32_t result = handle_option_event(object, event, value);
         if (result >= 0) return result;
     }
     const int32_t opened = open_navigation_page(event, static_cast<int32_t>(value));

@@ -112,7 +112,7 @@ private:
     void create_play_box(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     void create_last_game_box(PANEL_FRAME& box, int32_t x, int32_t y);
     void create_options_tab();
-    int32_t handle_option_event(WM_SCREEN_OBJECT* object, int32_t event);
+    int32_t handle_option_event(WM_SCREEN_OBJECT* object, int32_t event, intptr_t value);
     void create_options_bottom_bar();
     void create_picture_menu(bool may_import_photo);
     int32_t handle_password_event(WM_SCREEN_OBJECT* object, int32_t event);

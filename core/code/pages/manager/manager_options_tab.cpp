@@ -4,6 +4,7 @@
 #include <string>
 
 #include "database/database.h"
+#include "faces/person_pictures.h"
 #include "framework/app_framework.h"
 #include "framework/grid_rows.h"
 #include "framework/panel_frame.h"
@@ -12,7 +13,11 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
+#include "model/person/face_styles.h"
 #include "model/world/world.h"
+#include "mytools/developer_tools.h"
+#include "mytools/log_file.h"
+#include "mytools/ui_services.h"
 #include "pages/manager/manager_home_page.h"
 #include "pages/manager/news_subscription.h"
 #include "wm_button.h"
@@ -33,6 +38,9 @@ enum PICTURE_EVENT : int32_t {
     PICTURE_EVENT_NEW = 41,
     PICTURE_EVENT_BEARD = 45,
     PICTURE_EVENT_HAIR = 46,
+    PICTURE_EVENT_INFO = 47,
+    PICTURE_EVENT_OVERWRITE = 50,
+    PICTURE_EVENT_KEEP = 51,
     PICTURE_EVENT_FACIAL_TYPE = 54,
     PICTURE_EVENT_IMPORT_FACE = 55,
     PICTURE_EVENT_IMPORT_PHOTO = 59,
@@ -216,9 +224,9 @@ void MANAGER_HOME_PAGE::create_options_bottom_bar() {
     panel->arrange_bottom_objects();
 }
 
-// The "Picture" menu: the face picture's items and its beard, hair colour and facial type sub-menus; the
-// photo imports only where the manager may bring his own picture. Face pictures are not made by this
-// program yet, so every choice says so (handle_option_event).
+// The "Picture" menu: the face picture's items (where faces can be drawn) and its beard, hair colour and
+// facial type sub-menus (not over an imported photo); the photo imports only where the manager may bring
+// his own picture.
 void MANAGER_HOME_PAGE::create_picture_menu(bool may_import_photo) {
     picture_menu = new WM_MENU(0, 0, 119, OPTIONS_ROW_PITCH, get_style_set("PANEL_ACTION_BUTTON"), "Picture",
                                WM_PLACE_ABOVE, get_style_set("PANEL_MENU_POPUP"), &get_style_set("PANEL_MENU_ITEM"),
@@ -228,28 +236,43 @@ void MANAGER_HOME_PAGE::create_picture_menu(bool may_import_photo) {
     const auto item = [](WM_MENU& menu, const char* text, int32_t event, intptr_t value) {
         menu.add_item(text, value, page_handle_callback, event, false);
     };
-    item(*picture_menu, "Same picture", PICTURE_EVENT_SAME, 0);
-    item(*picture_menu, "New fictional picture", PICTURE_EVENT_NEW, 0);
-    item(*picture_menu, "Import PhotoFit (FaceGen) file", PICTURE_EVENT_IMPORT_FACE, 0);
+    const HUMAN_MANAGER* manager = gs_game_database->current_human_manager;
+    const bool faces = can_generate_face_pictures();
+    const bool photo = manager != nullptr && manager->stat_flags == 3;
+    if (faces && !photo) item(*picture_menu, "Same picture", PICTURE_EVENT_SAME, 0);
+    if (faces) {
+        item(*picture_menu, "New fictional picture", PICTURE_EVENT_NEW, 0);
+        item(*picture_menu, "Import PhotoFit (FaceGen) file", PICTURE_EVENT_IMPORT_FACE, 0);
+    }
     if (may_import_photo) {
         item(*picture_menu, "Import photo file", PICTURE_EVENT_IMPORT_PHOTO, 0);
         item(*picture_menu, "Auto-reload picture", PICTURE_EVENT_AUTO_RELOAD, 0);
     }
-    if (WM_MENU* beard = picture_menu->add_submenu("Change beard", false)) item(*beard, "No beard", PICTURE_EVENT_BEARD, 0);
-    if (WM_MENU* hair = picture_menu->add_submenu("Change hair color", false)) {
-        static const char* const colours[5] = {"Black", "Brown", "Red", "Blond", "Grey"};
-        for (int32_t i = 0; i < 5; ++i) item(*hair, colours[i], PICTURE_EVENT_HAIR, i + 1);
+    if (faces && !photo) {
+        if (WM_MENU* beard = picture_menu->add_submenu("Change beard", false)) {
+            beard->set_image(get_skin_image("MENU_ARROW_RIGHT"));
+            item(*beard, "No beard", PICTURE_EVENT_BEARD, 0);
+            for (const FACE_BEARD& entry : gs_face_styles.beards)
+                item(*beard, ("Beard " + std::to_string(entry.id)).c_str(), PICTURE_EVENT_BEARD, entry.id);
+        }
+        if (WM_MENU* hair = picture_menu->add_submenu("Change hair color", false)) {
+            hair->set_image(get_skin_image("MENU_ARROW_RIGHT"));
+            static const char* const colours[5] = {"Black", "Brown", "Red", "Blond", "Grey"};
+            for (int32_t i = 0; i < 5; ++i) item(*hair, colours[i], PICTURE_EVENT_HAIR, i + 1);
+        }
+        if (WM_MENU* type = picture_menu->add_submenu("Set facial type", false)) {
+            type->set_image(get_skin_image("MENU_ARROW_RIGHT"));
+            static const char* const types[5] = {"African", "Asian", "East Indian", "Caucasian", "Hispanic"};
+            for (int32_t i = 0; i < 5; ++i) item(*type, types[i], PICTURE_EVENT_FACIAL_TYPE, i + 1);
+        }
     }
-    if (WM_MENU* type = picture_menu->add_submenu("Set facial type", false)) {
-        static const char* const types[5] = {"African", "Asian", "East Indian", "Caucasian", "Hispanic"};
-        for (int32_t i = 0; i < 5; ++i) item(*type, types[i], PICTURE_EVENT_FACIAL_TYPE, i + 1);
-    }
+    if (get_trace_mode() || developer_tools_enabled()) item(*picture_menu, "Show info", PICTURE_EVENT_INFO, 0);
     picture_menu->place_popup();
     panel->add_bottom_object(picture_menu);
 }
 
 // The options tab's setting events; -1 for an event that is none of them.
-int32_t MANAGER_HOME_PAGE::handle_option_event(WM_SCREEN_OBJECT* object, int32_t event) {
+int32_t MANAGER_HOME_PAGE::handle_option_event(WM_SCREEN_OBJECT* object, int32_t event, intptr_t value) {
     DATABASE* database = gs_game_database;
     HUMAN_MANAGER* manager = database != nullptr ? database->current_human_manager : nullptr;
     if (manager == nullptr) return -1;
@@ -287,14 +310,37 @@ int32_t MANAGER_HOME_PAGE::handle_option_event(WM_SCREEN_OBJECT* object, int32_t
         request_refresh();
         return 0;
     case 22: page_requests().resign = true; return 0;
-    case PICTURE_EVENT_SAME:
     case PICTURE_EVENT_NEW:
+        if (manager->stat_flags == 3 && manager->picture_state_known == 2) {
+            // An imported photo is overwritten only when the user says so.
+            open_question_box(-1, PICTURE_EVENT_KEEP, PICTURE_EVENT_OVERWRITE, "New picture",
+                              "Do you really want to overwrite the current picture?");
+            return 0;
+        }
+        [[fallthrough]];
+    case PICTURE_EVENT_SAME:
     case PICTURE_EVENT_BEARD:
     case PICTURE_EVENT_HAIR:
-    case PICTURE_EVENT_FACIAL_TYPE:
+    case PICTURE_EVENT_FACIAL_TYPE: {
+        const FACE_PICTURE_ACTION action = event == PICTURE_EVENT_NEW    ? FACE_ACTION_NEW
+                                           : event == PICTURE_EVENT_BEARD ? FACE_ACTION_BEARD
+                                           : event == PICTURE_EVENT_HAIR  ? FACE_ACTION_HAIR
+                                           : event == PICTURE_EVENT_FACIAL_TYPE ? FACE_ACTION_TYPE
+                                                                                : FACE_ACTION_SAME;
+        if (!apply_face_picture_action(*manager, action, static_cast<int32_t>(value))) return 0;
+        request_refresh();
+        return 5;
+    }
+    case PICTURE_EVENT_OVERWRITE:
+        if (FOLDER* images = database->get_images_folder()) images->delete_file(manager->get_picture_file_name(true).c_str());
+        apply_face_picture_action(*manager, FACE_ACTION_NEW, 0);
+        request_refresh();
+        return 4;
+    case PICTURE_EVENT_KEEP: return 4;
+    case PICTURE_EVENT_INFO: msgbox("Info", face_debug_info(*manager).c_str()); return 0;
     case PICTURE_EVENT_IMPORT_FACE:
     case PICTURE_EVENT_IMPORT_PHOTO:
-    case PICTURE_EVENT_AUTO_RELOAD: open_not_available_box("The manager's face picture"); return 0;
+    case PICTURE_EVENT_AUTO_RELOAD: open_not_available_box("The manager's picture files"); return 0;
     case MANAGER_EVENT_EMAIL:
         if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(object)) manager->email_address = field->get_text();
         return 0;

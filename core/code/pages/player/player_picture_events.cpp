@@ -19,16 +19,8 @@ namespace {
 constexpr int32_t RESULT_CHANGED = 5;
 constexpr int32_t RESULT_CLOSED = 4;
 
-int32_t colour_mode() {
-    const DATABASE* db = gs_game_database;
-    return db != nullptr && db->world != nullptr ? db->world->picture_colour_mode : 0;
-}
-
 // A new face in place of the present one.
-void new_face(PLAYER& player) {
-    release_face_model(player);
-    make_player_mood_photo(player, colour_mode(), nullptr, nullptr);
-}
+void new_face(PLAYER& player) { apply_face_picture_action(player, FACE_ACTION_NEW, 0); }
 
 }  // namespace
 
@@ -82,26 +74,16 @@ int32_t PLAYER_PAGE::handle_picture_event(PLAYER& player, int32_t code, intptr_t
     case PLAYER_EVENT_KEEP_PICTURE: return RESULT_CLOSED;
     case PLAYER_EVENT_CHANGE_BEARD:
     case PLAYER_EVENT_CHANGE_HAIR:
-        if (player.face == nullptr) return 0;
-        if (code == PLAYER_EVENT_CHANGE_BEARD) {
-            player.face->beard = static_cast<int16_t>(value);
-            player.face->needs_regeneration = 1;
-        } else {
-            player.set_hair_color(static_cast<int32_t>(value));
-        }
-        make_player_mood_photo(player, colour_mode(), nullptr, nullptr);
-        request_refresh();
-        return RESULT_CHANGED;
     case PLAYER_EVENT_FACIAL_TYPE:
-        if (value < 1 || value > 5) return 0;
-        player.facial_type = static_cast<int32_t>(value);
-        new_face(player);
+    case PLAYER_EVENT_SAME_PICTURE: {
+        const FACE_PICTURE_ACTION action = code == PLAYER_EVENT_CHANGE_BEARD  ? FACE_ACTION_BEARD
+                                           : code == PLAYER_EVENT_CHANGE_HAIR ? FACE_ACTION_HAIR
+                                           : code == PLAYER_EVENT_FACIAL_TYPE ? FACE_ACTION_TYPE
+                                                                              : FACE_ACTION_SAME;
+        if (!apply_face_picture_action(player, action, static_cast<int32_t>(value))) return 0;
         request_refresh();
         return RESULT_CHANGED;
-    case PLAYER_EVENT_SAME_PICTURE:
-        make_player_mood_photo(player, colour_mode(), nullptr, nullptr);
-        request_refresh();
-        return RESULT_CHANGED;
+    }
     case PLAYER_EVENT_FACE_INFO:
         msgbox("Info", face_debug_info(player).c_str());
         return 0;

@@ -4,6 +4,7 @@
 #include <png.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -12,6 +13,7 @@
 #include "faces/face_model.h"
 #include "model/person/face_parameters.h"
 #include "model/person/face_styles.h"
+#include "mytools/ui_services.h"
 
 namespace {
 
@@ -63,6 +65,85 @@ TEST_F(FACE_PICTURES, MakePhotoWritesTheRenderedFaceAndRepeatsWithTheSameSeed) {
     face_random_source().seed(99);
     make_photo(*player, 4, 0, -1, -1, nullptr, nullptr, 90, 135, false);
     EXPECT_EQ(file_bytes(path), second);
+}
+
+// A picture made on its own shows "Creating Picture..." with the person's name (or, without a name, "Please
+// wait..."), closed when it is done; inside a pass's progress dialog it opens none.
+TEST_F(FACE_PICTURES, APictureOnItsOwnShowsItsProgressDialog) {
+    start();
+    make_world();
+    PLAYER& named = add_player();
+    named.set_first_name("Ada");
+    named.set_last_name("Moss");
+    PLAYER& unnamed = add_player();
+    const std::string full = named.get_full_name(false).c_str();
+    ASSERT_FALSE(full.empty());
+    ASSERT_TRUE(std::string(unnamed.get_full_name(false).c_str()).empty());
+    struct CASE {
+        PLAYER* player;
+        bool inside_a_pass;
+        std::vector<std::string> dialogs;
+    };
+    const CASE cases[] = {
+        {&named, false, {"Creating Picture...|" + full + "|0"}},
+        {&unnamed, false, {"Please wait...|Creating Picture...|0"}},
+        {&named, true, {"Pass|Drawing|3"}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.dialogs.front());
+        ui.dialogs.clear();
+        ui.closed = 0;
+        if (c.inside_a_pass) ui_services().show_progress_dialog("Pass", "Drawing", 3, true);
+        EXPECT_FALSE(make_photo(*c.player, 4, 0, -1, -1, nullptr, nullptr, 90, 135, false).empty());
+        EXPECT_EQ(ui.dialogs, c.dialogs);
+        EXPECT_EQ(ui.closed, c.inside_a_pass ? 0 : 1);
+        EXPECT_EQ(ui.dialog_open, c.inside_a_pass) << "the pass's dialog stays open";
+        if (c.inside_a_pass) ui_services().close_progress_dialog();
+    }
+}
+
+// "debugfacegen" writes the drawing's steps as pictures into the face folder: each morphable model's texture
+// before and after its face, its mip levels, the hair and beard layers and the whole surface; without it
+// nothing is written there.
+TEST_F(FACE_PICTURES, DebugImagesAreWrittenOnlyWhenAskedFor) {
+    namespace fs = std::filesystem;
+    const auto debug_files = [&]() {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(temp.file("custom/faces")))
+            if (entry.path().filename().string().rfind("debug_", 0) == 0) names.insert(entry.path().filename().string());
+        return names;
+    };
+    for (const bool debug : {false, true}) {
+        SCOPED_TRACE(debug);
+        for (const std::string& name : debug_files()) fs::remove(temp.file("custom/faces/" + name));
+        FACE_SETTINGS settings;
+        settings.debug = debug;
+        start(settings);
+        make_world();
+        PLAYER& player = add_player();
+        player.face = new PERSON_FACE(player.id, player.person_type);
+        // A stored face with hair and a beard.
+        ASSERT_FALSE(make_photo(player, 4, 0, -1, -1, nullptr, nullptr, 90, 135, false).empty());
+        player.face->hair_style = 1;
+        player.face->beard = 1;
+        ASSERT_FALSE(make_photo(player, 4, 0, -1, -1, nullptr, nullptr, 90, 135, false).empty());
+        const std::set<std::string> written = debug_files();
+        if (!debug) {
+            EXPECT_TRUE(written.empty());
+            stop_face_pictures();
+            continue;
+        }
+        for (const char* name : {"debug_0_0_a.png", "debug_0_0_b.png", "debug_0_0_m0.png", "debug_0_0_m9.png",
+                                 "debug_0_1_a.png", "debug_0_1_b.png", "debug_0_hair.png", "debug_0_beard.png",
+                                 "debug_0_rendering_device1.png"})
+            EXPECT_TRUE(written.count(name) == 1) << name;
+        IMAGE surface;
+        ASSERT_TRUE(surface.load_image_file(test_support::folder_at(temp.file("custom/faces")),
+                                            "debug_0_rendering_device1.png"));
+        EXPECT_EQ(surface.get_width(), FACE_SURFACE_WIDTH);
+        EXPECT_EQ(surface.get_height(), FACE_SURFACE_HEIGHT);
+        stop_face_pictures();
+    }
 }
 
 }  // namespace

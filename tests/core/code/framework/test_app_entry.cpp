@@ -14,6 +14,8 @@
 #include "creation/standard_leagues.h"
 #include "database/database.h"
 #include "database/world_text_database.h"
+#include "faces/face_generator.h"
+#include "faces/person_pictures.h"
 #include "framework/app_entry.h"
 #include "simulation/presentation/game_sound.h"
 #include "framework/app_settings.h"
@@ -27,6 +29,7 @@
 #include "framework/web_pages.h"
 #include "harness.h"
 #include "model/league/league.h"
+#include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "simulation/day/game_model_services.h"
@@ -94,7 +97,7 @@ protected:
         arguments_.insert(arguments_.end(), words.begin(), words.end());
         // This small data folder has no face content: the starts here draw no faces (the face pictures'
         // own tests start them).
-        arguments_.emplace_back("nofacegen");
+        if (no_face_pictures_) arguments_.emplace_back("nofacegen");
         pointers_.clear();
         for (std::string& word : arguments_) pointers_.push_back(word.data());
         pointers_.push_back(nullptr);
@@ -115,6 +118,7 @@ protected:
 
     PLATFORM_HARNESS harness;
     test_support::CUSTOM_DATA_ALIASES aliases_;
+    bool no_face_pictures_ = true;
     std::vector<std::string> arguments_;
     std::vector<char*> pointers_;
 };
@@ -264,6 +268,37 @@ TEST_F(AppEntryTest, NosoundLeavesTheGameSoundWithoutBuffersOrGroups) {
     for (int32_t group = 0; group < GAME_SOUND_GROUPS; ++group) EXPECT_TRUE(gs_game_sound->group(group).empty());
     gs_game_sound->play_crowd_sound(1, 80, true);
     EXPECT_FALSE(gs_game_sound->is_playing(1));
+}
+
+// With the face content in the customisable data a start makes the face generator; "nofacegen" leaves it
+// out, so that nothing draws a face, and says nothing about it.
+TEST_F(AppEntryTest, NofacegenStartsWithoutFacePicturesAndWithoutABox) {
+    namespace fs = std::filesystem;
+    const fs::path source = fs::path(test_support::source_folder()) / "data";
+    test_support::TEMP_FOLDER custom;
+    for (const char* folder : {"faces", "jerseys"})
+        fs::copy(source / folder, fs::path(custom.path()) / folder, fs::copy_options::recursive);
+    const std::string custom_data = "path_cust_data=" + custom.path();
+    struct CASE {
+        bool nofacegen;
+        bool generator;
+    };
+    for (const CASE c : {CASE{true, false}, CASE{false, true}}) {
+        SCOPED_TRACE(c.nofacegen);
+        no_face_pictures_ = c.nofacegen;
+        ASSERT_EQ(run_entry({custom_data.c_str()}), 0);
+        wm_run_frame();
+        EXPECT_EQ(myfacegen != nullptr, c.generator);
+        EXPECT_EQ(dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level()), nullptr) << "no box";
+        if (c.nofacegen) {
+            // A person of no world and of none drawn: no picture file is named, none is made.
+            PLAYER player;
+            EXPECT_EQ(make_photo(player, 4, 0, -1, -1, nullptr, nullptr, 90, 135, true), "");
+            EXPECT_EQ(get_photo_file_name(player), "default_player_photo.jpg");
+        }
+        application_shutdown();
+        release_single_instance_lock();
+    }
 }
 
 TEST_F(AppEntryTest, TheStartShowsBothBarsOverTheManagerHomePlaceholder) {

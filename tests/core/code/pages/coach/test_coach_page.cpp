@@ -9,10 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "faces/face_generator.h"
+#include "framework/dialog_base.h"
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
+#include "framework/text_box.h"
 #include "model/league/league.h"
+#include "model/person/face_parameters.h"
+#include "model/person/face_random.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -139,7 +144,7 @@ TEST_F(COACH_PAGE_TEST, AManagerSeesThreeTabsACommissionerFourAndTheProfileShows
     EXPECT_NE(button(details, std::string(get_full_name(*club, true).c_str()) + " (" +
                                   database_->get_league(club->league_id)->abbr.c_str() + ")"),
               nullptr);
-    // This program draws no faces: only the photo items and the cards.
+    // Without face pictures no face items: only the photo items and the cards.
     ASSERT_NE(page->picture_menu, nullptr);
     EXPECT_EQ(button(page->picture_menu, "Same picture"), nullptr);
 
@@ -423,6 +428,86 @@ TEST_F(COACH_PAGE_TEST, TheEditorMovesACoachAndShowsPayOnlyWithFinancialRules) {
     EXPECT_EQ(coach->team_id, 0);
     EXPECT_EQ(coach->free_agent, 1);
     EXPECT_NE(other_club->staff[TEAM_STAFF_MANAGER], coach->id);
+}
+
+// The texts of a menu's items (sub-menus included), in order.
+std::vector<std::string> menu_texts(const WM_MENU& menu) {
+    std::vector<std::string> texts;
+    for (int32_t row = 0; menu.popup != nullptr && row < menu.popup->get_row_count(); ++row) {
+        WM_SCREEN_OBJECT* cell = menu.popup->item_grid->get_cell(row, 0);
+        if (const auto* sub = dynamic_cast<const WM_MENU*>(cell)) texts.emplace_back(sub->get_text());
+        else if (const auto* item = dynamic_cast<const WM_BUTTON*>(cell)) texts.emplace_back(item->get_text());
+    }
+    return texts;
+}
+
+TEST_F(COACH_PAGE_TEST, ThePictureMenuDrawsTheCoachsFaceAndAsksBeforeReplacingAPhoto) {
+    std::string message;
+    ASSERT_TRUE(start_face_pictures_from(test_support::folder_at(test_support::source_folder() + "/data/faces"),
+                                         test_support::folder_at(test_support::source_folder() + "/data/jerseys"),
+                                         FACE_SETTINGS{}, message))
+        << message;
+    struct STOPPED_AT_THE_END {
+        ~STOPPED_AT_THE_END() { stop_face_pictures(); }
+    } stopped;
+    face_random_source().seed(11);
+    COACH* coach = club_manager();
+    ASSERT_NE(coach, nullptr);
+    COACH_PAGE* page = open_coach(coach->id, COACH_TAB_RATINGS);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->picture_menu, nullptr);
+    const auto has = [](const std::vector<std::string>& items, const char* text) {
+        return std::find(items.begin(), items.end(), text) != items.end();
+    };
+    std::vector<std::string> items = menu_texts(*page->picture_menu);
+    for (const char* text : {"Same picture", "New fictional picture", "Import PhotoFit (FaceGen) file", "Change beard",
+                             "Change hair color", "Set facial type", "Baseball Cards"})
+        EXPECT_TRUE(has(items, text)) << text;
+
+    // Each entry draws the face again; the sub-menus' items give their values.
+    FOLDER& images = *database_->get_images_folder();
+    const std::string file = coach->get_picture_file_name(true).c_str();
+    EXPECT_EQ(page->handle_page(nullptr, COACH_EVENT_PICTURE_NEW, 0), 5);
+    ASSERT_NE(coach->face, nullptr);
+    EXPECT_TRUE(images.file_exists(file.c_str()));
+    EXPECT_EQ(coach->picture_state_known, 2);
+    const std::vector<uint8_t> face = coach->face->parameters;
+    EXPECT_EQ(page->handle_page(nullptr, COACH_EVENT_PICTURE_SAME, 0), 5);
+    EXPECT_EQ(coach->face->parameters, face);
+    EXPECT_EQ(page->handle_page(nullptr, COACH_EVENT_PICTURE_BEARD, 2), 5);
+    EXPECT_EQ(coach->face->beard, 2);
+    EXPECT_EQ(page->handle_page(nullptr, COACH_EVENT_PICTURE_HAIR, 4), 5);
+    EXPECT_EQ(coach->face->hair_color, 4);
+    EXPECT_EQ(page->handle_page(nullptr, COACH_EVENT_PICTURE_FACIAL_TYPE, 3), 5);
+    EXPECT_EQ(coach->facial_type, 3);
+    EXPECT_NE(coach->face->parameters, face) << "a new face of the type";
+    EXPECT_EQ(page->handle_page(nullptr, COACH_EVENT_PICTURE_HAIR, 9), 0) << "no such colour";
+    frame(2);
+
+    // Over an imported photo: no same picture and no sub-menus; a new face asks first.
+    coach->stat_flags = 3;
+    coach->picture_state_known = 2;
+    page = open_coach(coach->id, COACH_TAB_RATINGS);
+    ASSERT_NE(page, nullptr);
+    items = menu_texts(*page->picture_menu);
+    EXPECT_FALSE(has(items, "Same picture"));
+    EXPECT_FALSE(has(items, "Change beard"));
+    EXPECT_TRUE(has(items, "New fictional picture"));
+    const std::vector<uint8_t> kept = coach->face->parameters;
+    EXPECT_EQ(page->handle_page(nullptr, COACH_EVENT_PICTURE_NEW, 0), 0);
+    frame(2);
+    auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->get_text_box(), nullptr);
+    EXPECT_EQ(std::string(box->get_text_box()->get_text()), "Do you really want to overwrite the current picture?");
+    EXPECT_EQ(page->handle_page(nullptr, COACH_EVENT_PICTURE_KEEP, 0), 4);
+    EXPECT_EQ(coach->stat_flags, 3);
+    EXPECT_EQ(coach->face->parameters, kept);
+    EXPECT_EQ(page->handle_page(nullptr, COACH_EVENT_PICTURE_OVERWRITE, 0), 4);
+    EXPECT_EQ(coach->stat_flags, 1);
+    EXPECT_TRUE(images.file_exists(file.c_str()));
+    EXPECT_TRUE(page->picture_loaded);
+    wm_close_all_dialogs();
 }
 
 TEST_F(COACH_PAGE_TEST, ThePickersListNationsAndTheMatchingCitiesByName) {

@@ -7,6 +7,11 @@
 #include "game_setup_fixture.h"
 #include "database/data_file_header.h"
 #include "database/text_logs.h"
+#include "faces/face_generator.h"
+#include "model/person/face_random.h"
+#include "model/staff/human_manager.h"
+#include "mytools/ui_services.h"
+#include "recording_ui.h"
 #include "model/league/draft.h"
 #include "model/player/player.h"
 #include "model/team/team_exchange_files.h"
@@ -320,6 +325,37 @@ TEST_F(GameSetupFunctions, RosterExportWritesOnlyInsideTheLeaguesFolder) {
 }
 
 // Functions whose machinery is not part of the program yet say so and leave the saved world as it was.
+// With face pictures a picture function runs its pass under the progress dialog once the question is
+// answered: the human managers' update draws the manager's face.
+TEST_F(GameSetupFunctions, APictureFunctionRunsItsPassUnderTheProgressDialog) {
+    std::string message;
+    ASSERT_TRUE(start_face_pictures_from(test_support::folder_at(test_support::source_folder() + "/data/faces"),
+                                         test_support::folder_at(test_support::source_folder() + "/data/jerseys"),
+                                         FACE_SETTINGS{}, message))
+        << message;
+    struct STOPPED_AT_THE_END {
+        ~STOPPED_AT_THE_END() { stop_face_pictures(); }
+    } stopped;
+    face_random_source().seed(13);
+    HUMAN_MANAGER* manager = database().current_human_manager;
+    ASSERT_NE(manager, nullptr);
+    functions(major());
+    test_support::RECORDING_UI recording;
+    UI_SERVICES& shown = ui_services();
+    install_ui_services(&recording);
+    send(5059);
+    EXPECT_EQ(newest_message().rfind("ARE YOU SURE?\n", 0), 0u);
+    EXPECT_TRUE(recording.dialogs.empty()) << "nothing before the answer";
+    answer_ok();
+    install_ui_services(&shown);
+    EXPECT_EQ(recording.dialogs, (std::vector<std::string>{"Please wait...|Preparing human managers|0",
+                                                           "Please wait... (Hit ESC to cancel)|Updating / generating human managers pictures|0"}));
+    EXPECT_EQ(recording.closed, 2);
+    ASSERT_NE(manager->face, nullptr);
+    EXPECT_TRUE(database().get_images_folder()->file_exists(manager->get_picture_file_name(true).c_str()));
+    wm_close_all_dialogs();
+}
+
 TEST_F(GameSetupFunctions, LaterFunctionsSayNotAvailableAndChangeNothing) {
     functions(major());
     ASSERT_TRUE(database().save_database(false));

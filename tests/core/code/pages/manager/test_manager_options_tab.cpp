@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "database/database.h"
+#include "faces/face_generator.h"
 #include "framework/dialog_base.h"
 #include "framework/text_box.h"
 #include "manager_home_fixture.h"
 #include "model/person/face_parameters.h"
+#include "model/person/face_random.h"
 #include "pages/game_setup/game_setup_page.h"
 #include "wm_menu.h"
 
@@ -258,31 +260,79 @@ WM_MENU* submenu(const WM_MENU& menu, const std::string& caption) {
 }
 
 TEST_F(ManagerOptionsTab, ThePictureMenuOffersFiveHairColoursAndPhotosOnlyWhereAllowed) {
+    const auto has = [](const std::vector<std::string>& items, const char* text) {
+        return std::find(items.begin(), items.end(), text) != items.end();
+    };
+    // Without face pictures only the photo items.
     ASSERT_NE(home()->picture_menu, nullptr);
     std::vector<std::string> items = item_texts(*home()->picture_menu);
-    EXPECT_NE(std::find(items.begin(), items.end(), "Import photo file"), items.end());
+    EXPECT_TRUE(has(items, "Import photo file"));
+    EXPECT_FALSE(has(items, "New fictional picture"));
+    EXPECT_EQ(submenu(*home()->picture_menu, "Change hair color"), nullptr);
+
+    // With face pictures the face items and their sub-menus.
+    struct STOPPED_AT_THE_END {
+        ~STOPPED_AT_THE_END() { stop_face_pictures(); }
+    } stopped;
+    std::string message;
+    ASSERT_TRUE(start_face_pictures_from(test_support::folder_at(test_support::source_folder() + "/data/faces"),
+                                         test_support::folder_at(test_support::source_folder() + "/data/jerseys"),
+                                         FACE_SETTINGS{}, message))
+        << message;
+    face_random_source().seed(5);
+    open_home(MANAGER_TAB_OPTIONS);
+    ASSERT_NE(home()->picture_menu, nullptr);
+    items = item_texts(*home()->picture_menu);
+    for (const char* text : {"Same picture", "New fictional picture", "Import photo file"}) EXPECT_TRUE(has(items, text)) << text;
     WM_MENU* hair = submenu(*home()->picture_menu, "Change hair color");
     ASSERT_NE(hair, nullptr);
     EXPECT_EQ(item_texts(*hair), (std::vector<std::string>{"Black", "Brown", "Red", "Blond", "Grey"}));
     ASSERT_NE(submenu(*home()->picture_menu, "Set facial type"), nullptr);
     EXPECT_EQ(item_texts(*submenu(*home()->picture_menu, "Set facial type")).size(), 5u);
-    // The pictures themselves are not made yet: a choice says so and leaves the face alone.
-    const int32_t hair_before = manager()->face != nullptr ? manager()->face->hair_color : -1;
-    EXPECT_EQ(home()->handle_page(nullptr, 46, 3), 0);
+    ASSERT_NE(submenu(*home()->picture_menu, "Change beard"), nullptr);
+
+    // The entries draw the manager's face; the sub-menus' items give their values to the handler.
+    FOLDER& images = *database().get_images_folder();
+    const std::string file = manager()->get_picture_file_name(true).c_str();
+    EXPECT_EQ(home()->handle_page(nullptr, 41, 0), 5);
+    ASSERT_NE(manager()->face, nullptr);
+    EXPECT_TRUE(images.file_exists(file.c_str()));
+    const std::vector<uint8_t> face = manager()->face->parameters;
+    EXPECT_EQ(home()->handle_page(nullptr, 40, 0), 5);
+    EXPECT_EQ(manager()->face->parameters, face) << "the same face";
+    EXPECT_EQ(home()->handle_page(nullptr, 46, 3), 5);
+    EXPECT_EQ(manager()->face->hair_color, 3);
+    EXPECT_EQ(home()->handle_page(nullptr, 45, 2), 5);
+    EXPECT_EQ(manager()->face->beard, 2);
+    EXPECT_EQ(home()->handle_page(nullptr, 54, 1), 5);
+    EXPECT_EQ(manager()->facial_type, 1);
+    EXPECT_NE(manager()->face->parameters, face) << "a new face of the type";
     frame(2);
-    EXPECT_EQ(newest_message(), "The manager's face picture is not available yet.");
-    EXPECT_EQ(manager()->face != nullptr ? manager()->face->hair_color : -1, hair_before);
+
+    // Over an imported photo a new face asks first; "No" keeps the photo, "Yes" replaces it.
+    manager()->stat_flags = 3;
+    manager()->picture_state_known = 2;
+    const std::vector<uint8_t> kept = manager()->face->parameters;
+    EXPECT_EQ(home()->handle_page(nullptr, 41, 0), 0);
+    frame(2);
+    EXPECT_EQ(newest_message(), "Do you really want to overwrite the current picture?");
+    EXPECT_EQ(home()->handle_page(nullptr, 51, 0), 4);
+    EXPECT_EQ(manager()->stat_flags, 3);
+    EXPECT_EQ(manager()->face->parameters, kept);
+    EXPECT_EQ(home()->handle_page(nullptr, 50, 0), 4);
+    EXPECT_EQ(manager()->stat_flags, 1);
+    EXPECT_TRUE(images.file_exists(file.c_str()));
     wm_close_all_dialogs();
 
-    // In an online league a manager who is not the commissioner imports no photo.
+    // In an online league a manager who is not the commissioner imports no photo and draws no face.
     world().online_league_mode = 1;
     manager()->set_commissioner_rights(false);
     open_home(MANAGER_TAB_OPTIONS);
     ASSERT_NE(home()->picture_menu, nullptr);
     items = item_texts(*home()->picture_menu);
-    EXPECT_EQ(std::find(items.begin(), items.end(), "Import photo file"), items.end());
-    EXPECT_EQ(std::find(items.begin(), items.end(), "Auto-reload picture"), items.end());
-    EXPECT_NE(std::find(items.begin(), items.end(), "New fictional picture"), items.end());
+    EXPECT_FALSE(has(items, "Import photo file"));
+    EXPECT_FALSE(has(items, "Auto-reload picture"));
+    EXPECT_FALSE(has(items, "New fictional picture"));
 }
 
 TEST_F(ManagerOptionsTab, SettingsSurviveSaveAndLoad) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/league/league.h"
+#include "model/league/league_records.h"
 #include "player_page_world.h"
 
 namespace {
@@ -154,6 +155,79 @@ TEST_F(PlayerReportDataTest, ContractDraftAndServiceTexts) {
     league.rules_financials = financials;
     league.rules_salary_arbitration_minimum_years = arbitration;
     league.rules_fa_minimum_years = free_agency;
+}
+
+// A class one service year short of arbitration, in the off-season before the free agency filing: the
+// player with the most service days of the class is a super-two and eligible a year early; the other one
+// of the class is not.
+TEST_F(PlayerReportDataTest, ASuperTwoPlayerIsArbitrationEligibleAYearEarly) {
+    LEAGUE& league = top();
+    PLAYER* first = world->find_player([&](const PLAYER& p) {
+        return p.position != 1 && p.league_id == league.league_id && p.season_batting_lines.get_count() > 0;
+    });
+    ASSERT_NE(nullptr, first);
+    PLAYER* second = world->find_player([&](const PLAYER& p) {
+        return p.id != first->id && p.position != 1 && p.league_id == league.league_id &&
+               p.season_batting_lines.get_count() > 0;
+    });
+    ASSERT_NE(nullptr, second);
+    // The free agency filing still ahead in the league's calendar.
+    WORLD& w = world->farm.world();
+    LEAGUE_EVENT filing;
+    filing.league_id = league.league_id;
+    filing.type = EVENT_FREE_AGENCY_FILING;
+    filing.start_date = w.current_date;
+    filing.start_date.add_days(30);
+    w.league_events.add(&filing);
+
+    const uint8_t financials = league.rules_financials, state = league.league_state;
+    const int16_t arbitration = league.rules_salary_arbitration_minimum_years, free_agency = league.rules_fa_minimum_years;
+    struct KEPT {
+        PLAYER* player;
+        uint8_t years;
+        int16_t days, days_this_year;
+    } kept[] = {{first, first->mlb_service_years, first->mlb_service_days, first->mlb_service_days_this_year},
+                {second, second->mlb_service_years, second->mlb_service_days, second->mlb_service_days_this_year}};
+    // Service years no generated player reaches, so the class is these two alone.
+    league.rules_financials = 1;
+    league.rules_salary_arbitration_minimum_years = 30;
+    league.rules_fa_minimum_years = 33;
+    first->mlb_service_years = second->mlb_service_years = 29;
+    first->mlb_service_days = 5000;
+    second->mlb_service_days = 4900;
+    first->mlb_service_days_this_year = second->mlb_service_days_this_year = 60;
+    note_service_time_changed();
+
+    struct CASE {
+        uint8_t state;
+        const char* first_text;
+        const char* second_text;
+    };
+    const CASE cases[] = {
+        {LEAGUE_STATE_OFFSEASON, "Arbitration eligible in offseason", "Not yet, but possibly eligible after this season"},
+        // In the season nobody of the class is a super-two yet.
+        {LEAGUE_STATE_REGULAR_SEASON, "Not yet, but possibly eligible after this season",
+         "Not yet, but possibly eligible after this season"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(int(c.state));
+        league.league_state = c.state;
+        EXPECT_EQ(c.first_text, row_value(world->player_page(first->id), "Arbitration"));
+        EXPECT_EQ(c.second_text, row_value(world->player_page(second->id), "Arbitration"));
+    }
+
+    for (const KEPT& k : kept) {
+        k.player->mlb_service_years = k.years;
+        k.player->mlb_service_days = k.days;
+        k.player->mlb_service_days_this_year = k.days_this_year;
+    }
+    league.rules_financials = financials;
+    league.league_state = state;
+    league.rules_salary_arbitration_minimum_years = arbitration;
+    league.rules_fa_minimum_years = free_agency;
+    w.league_events.set_at(w.league_events.get_count() - 1, nullptr);
+    w.league_events.remove_at(w.league_events.get_count() - 1);
+    note_service_time_changed();
 }
 
 TEST_F(PlayerReportDataTest, PersonalityShowsWordsAndGradesOnTheOtherScale) {
