@@ -23,11 +23,11 @@
 #include "model/team/team_history.h"
 #include "model/team/team_identity.h"
 #include "model/world/world.h"
+#include "recording_ui.h"
 #include "reports/history/history_reports.h"
 #include "reports/report_sets.h"
 #include "reports/templates_engine.h"
 #include "reports/settings_profile.h"
-#include "progress_watch.h"
 
 namespace {
 
@@ -495,17 +495,18 @@ TEST_F(HistoryPagesTest, OverviewGroups) {
 // dialog (a report set's) is open, which it then leaves alone.
 TEST_F(HistoryPagesTest, TheOverviewShowsItsOwnProgressOnlyWhenNoneIsOpen) {
     UI_SERVICES* before = &ui_services();
-    test_support::PROGRESS_WATCH watch;
+    test_support::RECORDING_UI watch;
     install_ui_services(&watch);
     const int32_t L = league->league_id;
     page(write(54, nullptr, L, -1, -1, -1, 0));
-    EXPECT_EQ((std::vector<std::string>{"show Please wait... | Building Report | 0", "close"}), watch.calls);
-    EXPECT_FALSE(watch.open);
-    watch.calls.clear();
-    watch.open = true;
+    EXPECT_EQ((std::vector<std::string>{"Please wait...|Building Report|0"}), watch.dialogs);
+    EXPECT_EQ(1, watch.closed);
+    EXPECT_FALSE(watch.progress_dialog_open());
+    watch = test_support::RECORDING_UI{};
+    watch.dialog_open = true;
     page(write(54, nullptr, L, -1, -1, -1, 0));
-    EXPECT_TRUE(watch.calls.empty());
-    EXPECT_TRUE(watch.open);
+    EXPECT_TRUE(watch.dialogs.empty());
+    EXPECT_EQ(0, watch.closed);
     install_ui_services(before);
 }
 

@@ -25,7 +25,7 @@
 #include "reports/league_pages/league_pages.h"
 #include "reports/report_blocks.h"
 #include "reports/report_makers.h"
-#include "progress_watch.h"
+#include "recording_ui.h"
 
 namespace {
 
@@ -822,28 +822,27 @@ TEST_F(LeaguePagesTest, PositionalStrengthRanksEveryTeamAtEveryPosition) {
 // per position, and close it; one already open (a report set's) is neither stepped nor closed by them.
 TEST_F(LeaguePagesTest, PositionalStrengthPagesOpenTheirOwnProgressOnlyWhenNoneIsOpen) {
     UI_SERVICES* before = &ui_services();
-    test_support::PROGRESS_WATCH watch;
+    test_support::RECORDING_UI watch;
     install_ui_services(&watch);
     const struct {
         ZIRK_STRING (*make)(int32_t);
         const char* shown;
         int32_t steps;
-    } pages[] = {{make_league_positional_strength_teams_report, "show Please wait... | Compiling Report | 8", 8},
-                 {make_league_positional_strength_positions_report, "show Please wait... | Compiling Report | 10", 11}};
+    } pages[] = {{make_league_positional_strength_teams_report, "Please wait...|Compiling Report|8", 8},
+                 {make_league_positional_strength_positions_report, "Please wait...|Compiling Report|10", 11}};
     for (const auto& p : pages) {
-        watch.calls.clear();
-        watch.steps = 0;
+        watch = test_support::RECORDING_UI{};
         p.make(id);
-        EXPECT_EQ((std::vector<std::string>{p.shown, "close"}), watch.calls);
+        EXPECT_EQ((std::vector<std::string>{p.shown}), watch.dialogs);
+        EXPECT_EQ(1, watch.closed);
         EXPECT_EQ(p.steps, watch.steps);
-        EXPECT_FALSE(watch.open);
-        watch.calls.clear();
-        watch.steps = 0;
-        watch.open = true;
+        EXPECT_FALSE(watch.progress_dialog_open());
+        watch = test_support::RECORDING_UI{};
+        watch.dialog_open = true;
         p.make(id);
-        EXPECT_TRUE(watch.calls.empty());
+        EXPECT_TRUE(watch.dialogs.empty());
+        EXPECT_EQ(0, watch.closed);
         EXPECT_EQ(0, watch.steps);
-        watch.open = false;
     }
     install_ui_services(before);
 }
