@@ -140,8 +140,9 @@ std::unique_ptr<CANVAS> hof_plaque() {
     return holder;
 }
 
-// A grey figure on a light ground, with an empty name band.
-std::unique_ptr<CANVAS> default_card() {
+// The ground every card is drawn on: a light gradient with a grey figure, which the person's picture
+// covers when he has one.
+std::unique_ptr<CANVAS> card_ground() {
     auto holder = std::make_unique<CANVAS>(CARD_WIDTH, CARD_HEIGHT, WHITE);
     CANVAS& c = *holder;
     for (int32_t y = 0; y < CARD_HEIGHT; ++y) {
@@ -152,6 +153,13 @@ std::unique_ptr<CANVAS> default_card() {
     c.disc(120, 110, 45, GREY);
     c.rect(50, 170, 190, 250, GREY);
     c.disc(120, 190, 62, GREY);
+    return holder;
+}
+
+// The ground with an empty name band in a plain frame.
+std::unique_ptr<CANVAS> default_card() {
+    std::unique_ptr<CANVAS> holder = card_ground();
+    CANVAS& c = *holder;
     c.rect(0, 250, CARD_WIDTH, CARD_HEIGHT, SKY);
     c.frame(0, 0, CARD_WIDTH, CARD_HEIGHT, 10, NAVY);
     return holder;
@@ -164,7 +172,7 @@ struct PICTURE {
 
 const PICTURE card_pictures[] = {
     {"frame.png", card_frame}, {"star_badge.png", star_badge}, {"award_ribbon.png", award_ribbon},
-    {"hof_plaque.png", hof_plaque}};
+    {"hof_plaque.png", hof_plaque}, {"ground.png", card_ground}};
 
 bool save(CANVAS& c, const fs::path& folder, const std::string& name) {
     FOLDER target;
