@@ -140,6 +140,10 @@ void recount_for_year(int32_t year) { update_bb_cards(static_cast<int16_t>(year)
 
 }  // namespace
 
+PERSON* get_person_by_kind(int32_t kind, int32_t id) {
+    return gs_game_database != nullptr ? person_by_kind(*gs_game_database, kind, id) : nullptr;
+}
+
 std::string bb_card_file_prefix(const PERSON& person) {
     return name_key(person) + "_" + kind_letters[card_person_kind(person)] + std::to_string(person.id) + "_";
 }
@@ -162,6 +166,28 @@ bool is_bb_card_of(const PERSON& person, const char* file_name) {
     const std::string key = name_key(person) + "_";
     return name.rfind(key, 0) == 0 && name.size() > key.size() &&
            std::isdigit(static_cast<unsigned char>(name[key.size()]));
+}
+
+bool parse_bb_card_name(const PERSON& person, const char* file_name, int32_t& year, std::string& description) {
+    if (!is_bb_card_of(person, file_name)) return false;
+    const std::string name(file_name);
+    const std::string prefix = bb_card_file_prefix(person);
+    const size_t start = lower(name).rfind(prefix, 0) == 0 ? prefix.size() : name_key(person).size() + 1;
+    const std::string rest = name.substr(start);
+    year = leading_year(rest);
+    description.clear();
+    const size_t mark = rest.find('_');
+    if (mark == std::string::npos) return true;
+    std::string text = rest.substr(mark);
+    if (text.size() > 4) text.resize(text.size() - 4);
+    std::replace(text.begin(), text.end(), '_', ' ');
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return true;
+    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    for (size_t i = 1; i < text.size(); ++i)
+        if (text[i - 1] == ' ') text[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
+    description = text;
+    return true;
 }
 
 std::string find_bb_card_template(const FOLDER& templates_folder, const char* first, const char* second,

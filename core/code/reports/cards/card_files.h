@@ -16,6 +16,10 @@ class HUMAN_MANAGER;
 class PERSON;
 class PLAYER;
 
+// The loaded world's player (0), coach (1) or human manager (2) of that id; null when there is none or
+// it is marked deleted.
+PERSON* get_person_by_kind(int32_t kind, int32_t id);
+
 // The card file name of the person, year and caption (null: none).
 std::string bb_card_file_name(const PERSON& person, int32_t year, const char* caption);
 // The part every card of the person begins with: "ned_quill_p12_".
@@ -23,6 +27,10 @@ std::string bb_card_file_prefix(const PERSON& person);
 // Whether a card file of the card folder belongs to the person: his own cards by kind and id, and cards
 // named by his name key alone ("ned_quill_2007.png") that the user brought in.
 bool is_bb_card_of(const PERSON& person, const char* file_name);
+
+// The year and description a card file of the person carries: "ned_quill_p12_2010_rookie_card.png" gives
+// 2010 and "rookie Card" (each letter after a blank upper case). False for another person's file.
+bool parse_bb_card_name(const PERSON& person, const char* file_name, int32_t& year, std::string& description);
 
 // The template the card uses: the first of the names that exists in the templates folder (see
 // card_files.cpp), "default.xml" when none does.
