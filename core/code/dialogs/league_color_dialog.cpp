@@ -9,6 +9,7 @@
 #include "browser/help_engine.h"
 #include "creation/team_logos.h"
 #include "database/database.h"
+#include "dialogs/colour_fields.h"
 #include "dialogs/select_colour_dialog.h"
 #include "dialogs/select_file_dialog.h"
 #include "model/league/league.h"
@@ -34,12 +35,6 @@ LEAGUE_COLOR_DIALOG* the_dialog = nullptr;
 void show_on_top(WM_DIALOG* dialog) {
     if (WM_SCREEN_AREA* area = wm_area(WM_AREA_UPPER)) area->add_top_level_object(dialog, false);
     dialog->show();
-}
-
-std::string hex_text(int32_t colour) {
-    char text[16];
-    std::snprintf(text, sizeof(text), "%06X", static_cast<uint32_t>(colour) & RGB_BITS);
-    return text;
 }
 
 }  // namespace
@@ -120,46 +115,17 @@ void LEAGUE_COLOR_DIALOG::setup() {
 }
 
 void LEAGUE_COLOR_DIALOG::refresh_row(int32_t slot, int32_t typed_source) {
-    const uint32_t colour = static_cast<uint32_t>(colours[slot]) & RGB_BITS;
-    if (typed_source != 1 && html_fields[slot] != nullptr) html_fields[slot]->set_text(hex_text(colours[slot]).c_str());
-    for (int32_t c = 0; c < 3; ++c) {
-        if (typed_source == 2 + c || channel_fields[slot][c] == nullptr) continue;
-        channel_fields[slot][c]->set_text(std::to_string((colour >> (16 - 8 * c)) & 0xFFu).c_str());
-    }
+    show_colour_fields(colours[slot], html_fields[slot], channel_fields[slot], typed_source);
     if (swatches[slot] != nullptr && swatches[slot]->image.has_pixels()) {
-        swatches[slot]->image.clear(0xFF000000u | colour, true);
+        swatches[slot]->image.clear(0xFF000000u | static_cast<uint32_t>(colours[slot]), true);
         swatches[slot]->invalidate();
     }
 }
 
 bool LEAGUE_COLOR_DIALOG::update_colour_row(int32_t slot, int32_t source) {
     if (slot < 0 || slot > 1) return false;
-    if (source == 1) {
-        WM_TEXT_EDIT* field = html_fields[slot];
-        std::string text = field->get_text();
-        for (char& c : text)
-            if (!std::isxdigit(static_cast<unsigned char>(c))) c = 'F';
-        if (text != field->get_text()) field->set_text(text.c_str());
-        if (text.size() != 6) return false;
-        uint32_t parsed = 0;
-        parse_colour(("#" + text).c_str(), parsed);
-        colours[slot] = static_cast<int32_t>(parsed & RGB_BITS);
-    } else if (source >= 2 && source <= 4) {
-        WM_TEXT_EDIT* field = channel_fields[slot][source - 2];
-        const std::string text = field->get_text();
-        int32_t value = 0;
-        if (text.size() >= 4) {
-            value = 255;
-        } else if (!text.empty()) {
-            short read = 0;
-            std::sscanf(text.c_str(), "%hd", &read);
-            value = std::clamp<int32_t>(read, 0, 255);
-        }
-        const std::string cleaned = std::to_string(value);
-        if (cleaned != text) field->set_text(cleaned.c_str());
-        const int32_t shift = 16 - 8 * (source - 2);
-        colours[slot] = (colours[slot] & ~(0xFF << shift)) | (value << shift);
-    }
+    if (source == 1 && !read_html_colour_field(*html_fields[slot], colours[slot])) return false;
+    if (source >= 2 && source <= 4) read_channel_colour_field(*channel_fields[slot][source - 2], source - 2, colours[slot]);
     refresh_row(slot, source);
     apply_changes();
     return true;
