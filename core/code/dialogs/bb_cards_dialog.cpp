@@ -143,6 +143,7 @@ BB_CARDS_DIALOG::BB_CARDS_DIALOG(int32_t person_kind, int32_t id, int32_t season
         return;
     }
     cards_folder = *folder;
+    ensure_bb_card_counts();
     if (!load_cards_list()) {
         error_msgbox("BB_CARDS_DIALOG::BB_CARDS_DIALOG - unable to load files list");
         return;

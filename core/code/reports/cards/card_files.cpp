@@ -24,6 +24,10 @@ namespace {
 
 const char kind_letters[] = {'p', 'c', 'm'};
 
+// The world whose cards the counts hold: the database and its card folder.
+const DATABASE* counted_database = nullptr;
+std::string counted_folder;
+
 std::string lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
@@ -219,6 +223,7 @@ void create_bb_card(int32_t year, PLAYER* player, COACH* coach, HUMAN_MANAGER* m
                                         : static_cast<PERSON*>(manager);
     FOLDER* card_folder = database->get_folder(LEAGUE_FOLDER_HTML_IMAGES_BB_CARDS);
     if (person == nullptr || card_folder == nullptr) return;
+    ensure_bb_card_counts();
     PICTURE_BUILDER builder;
     if (const char* failure = open_templates_folder(builder.templates_folder)) {
         error_msgbox(failure);
@@ -297,11 +302,21 @@ void create_hall_of_fame_card(PLAYER& player, int32_t year) {
                    picture.c_str());
 }
 
+void ensure_bb_card_counts() {
+    DATABASE* database = gs_game_database;
+    if (database == nullptr) return;
+    const FOLDER* card_folder = database->get_folder(LEAGUE_FOLDER_HTML_IMAGES_BB_CARDS);
+    if (database == counted_database && card_folder != nullptr && counted_folder == card_folder->get_path()) return;
+    update_bb_cards(-1);
+}
+
 void update_bb_cards(int32_t year_limit) {
     DATABASE* database = gs_game_database;
     if (database == nullptr) return;
     clear_bb_card_counts();
     FOLDER* card_folder = database->get_folder(LEAGUE_FOLDER_HTML_IMAGES_BB_CARDS);
+    counted_database = database;
+    counted_folder = card_folder != nullptr ? card_folder->get_path() : "";
     FOLDER custom;
     if (card_folder != nullptr && custom.set_path("$MYCUSTDATA") && custom.enter_folder("bb_cards", true)) {
         // The user's cards are taken into the league's folder; the count below counts each card once.

@@ -51,5 +51,9 @@ void create_hall_of_fame_card(PLAYER& player, int32_t year);
 // a negative limit), first taking in the cards of "$MYCUSTDATA/bb_cards".
 void update_bb_cards(int32_t year_limit);
 
+// The card counts are kept in memory (the person records hold no field for them): counted from the card
+// files the first time they are needed for a loaded world, and again after another world was loaded.
+void ensure_bb_card_counts();
+
 // The season's cards (All-Star, awards, Hall of Fame) and the 31 December recount, answered from here.
 void install_bb_card_services();

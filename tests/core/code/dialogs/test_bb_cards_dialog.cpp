@@ -112,8 +112,10 @@ TEST_F(BbCardsDialogTest, OwnCardsUpToTheSeasonAreBrowsedAndDeletingTheLastMoves
     namesake->set_first_name("Ned");
     namesake->set_last_name("Quill");
     put_card(cards(), bb_card_file_name(*namesake, year - 1, "All-Star"));
-    set_bb_card_count(0, player->id, 3);
     BB_CARDS_DIALOG* dialog = open_dialog();
+    // The counts were taken from the files: his three cards and the one named by his name alone.
+    EXPECT_EQ(get_bb_card_count(0, player->id), 4);
+    EXPECT_EQ(get_bb_card_count(0, namesake->id), 1);
     ASSERT_NE(dialog, nullptr);
     ASSERT_EQ(dialog->cards.size(), 3u);
     EXPECT_EQ(lines_of(*dialog)[0], "Ned Quill");
@@ -130,7 +132,7 @@ TEST_F(BbCardsDialogTest, OwnCardsUpToTheSeasonAreBrowsedAndDeletingTheLastMoves
     EXPECT_FALSE(cards().file_exists(own(year - 1).c_str()));
     EXPECT_EQ(dialog->cards.size(), 2u);
     EXPECT_EQ(lines_of(*dialog)[1], std::to_string(year - 2));
-    EXPECT_EQ(get_bb_card_count(0, player->id), 2);
+    EXPECT_EQ(get_bb_card_count(0, player->id), 3);
     // "No" keeps the card.
     ui_.answers.push_back(MSGBOX_RESULT_NO);
     click(*dialog->delete_button);
