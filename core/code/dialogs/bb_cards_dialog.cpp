@@ -73,10 +73,12 @@ void CREATE_BB_CARD_DIALOG::create_controls() {
     std::sort(template_names.begin(), template_names.end());
     const int32_t cw = area->width;
     const int32_t ch = area->height;
-    auto* message = new WM_SCRIPT(get_style_set("DIALOG_MESSAGE"), 0, 0, cw - 1, 60,
-                                  "Click on OK to create a new baseball card. Optionally you can enter a name for the "
-                                  "card. If you want to use a certain template, you can select one in the list.");
-    add_child(message, true);
+    // The message, one line each, above the two inputs.
+    const char* message[3] = {"Click on OK to create a new baseball card.",
+                              "Optionally you can enter a name for the card. If you want to use a",
+                              "certain template, you can select one in the list."};
+    for (int32_t i = 0; i < 3; ++i)
+        add_child(new WM_SCRIPT(get_style_set("DIALOG_LABEL"), 0, 4 + 20 * i, cw - 1, 22 + 20 * i, message[i]), true);
     const int32_t row = 26;
     const int32_t label_width = 190;
     add_child(new WM_SCRIPT(get_style_set("DIALOG_LABEL"), 0, ch - 2 * row - 36, label_width, ch - row - 36,
