@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "../pages/world_page_fixture.h"
+#include "../../pages/world_page_fixture.h"
 #include "database/database.h"
 #include "dialogs/team_color_dialog.h"
 #include "model/team/team.h"

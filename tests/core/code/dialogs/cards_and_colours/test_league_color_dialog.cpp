@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "../pages/world_page_fixture.h"
+#include "../../pages/world_page_fixture.h"
 #include "database/database.h"
 #include "dialogs/league_color_dialog.h"
 #include "model/league/league.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../pages/world_page_fixture.h"
+#include "../../pages/world_page_fixture.h"
 #include "database/database.h"
 #include "dialogs/bb_cards_dialog.h"
 #include "framework/page_factory.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../pages/world_page_fixture.h"
+#include "../../pages/world_page_fixture.h"
 #include "database/database.h"
 #include "dialogs/city_nation_pickers.h"
 #include "model/world/nation.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../pages/world_page_fixture.h"
+#include "../../pages/world_page_fixture.h"
 #include "dialogs/select_colour_dialog.h"
 #include "wm_button.h"
 #include "wm_script.h"
