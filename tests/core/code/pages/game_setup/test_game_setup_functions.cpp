@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "dialogs/league_color_dialog.h"
+#include "framework/dialog_base.h"
 #include "reports/cards/card_files.h"
 #include "reports/cards/picture_builder.h"
 #include "game_setup_fixture.h"
@@ -337,6 +339,20 @@ TEST_F(GameSetupFunctions, UpdateBaseballCardsCountsTheCardFilesAgain) {
     EXPECT_EQ(send(5112), 0);
     EXPECT_EQ(get_bb_card_count(0, player->id), 2);
     clear_bb_card_counts();
+}
+
+// The graphics menu's "Edit League Colors & Logo" opens the dialog on the chosen league.
+TEST_F(GameSetupFunctions, TheLeagueColoursItemOpensItsDialog) {
+    functions(major());
+    // The menu item reports to the page's call-back.
+    WM_SCRIPT sender(get_style_set("DEFAULT"), 0, 0, 9, 9, "");
+    EXPECT_EQ(GAME_SETUP_PAGE::handle_callback(&sender, reinterpret_cast<intptr_t>(page()), 90134), 0);
+    frame(2);
+    auto* dialog = dynamic_cast<LEAGUE_COLOR_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(dialog, nullptr) << newest_title() << ": " << newest_message();
+    ASSERT_NE(dialog->league, nullptr);
+    EXPECT_STREQ(dialog->get_title_label()->get_text(), "League Colors & Logo");
+    wm_close_all_dialogs();
 }
 
 // Functions whose machinery is not part of the program yet say so and leave the saved world as it was.
