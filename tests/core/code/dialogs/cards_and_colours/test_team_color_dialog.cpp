@@ -8,6 +8,10 @@
 #include "../../pages/world_page_fixture.h"
 #include "database/database.h"
 #include "dialogs/team_color_dialog.h"
+#include "framework/page_factory.h"
+#include "pages/team/team_page.h"
+#include "wm_script.h"
+#include "wm_skin_access.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "wm_system.h"
@@ -88,6 +92,23 @@ TEST_F(TeamColorDialogTest, ALogoNamedWithTwoColoursSetsBothAndRegenerateAsksFir
     dialog->handle_code(TEAM_COLOR_DIALOG::CODE_REGENERATE_LOGO);
     ASSERT_TRUE(team->logo.has_pixels());
     EXPECT_NE(team->logo.get_width(), 40);
+}
+
+TEST_F(TeamColorDialogTest, TheTeamPagesEditorButtonOpensTheDialogOfItsTeam) {
+    wm_close_all_dialogs();
+    frame(2);
+    TEAM* other = database_->teams.get_as<TEAM>(1);
+    ASSERT_NE(other, nullptr);
+    ASSERT_TRUE(open_page(TEAM_PAGE_ID, other->team_id, TEAM_TAB_HOME));
+    apply_pages();
+    auto* page = dynamic_cast<TEAM_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
+    ASSERT_NE(page, nullptr);
+    WM_SCRIPT sender(get_style_set("DEFAULT"), 0, 0, 9, 9, "");
+    page->handle_page(&sender, 528, 0);
+    frame(2);
+    auto* opened = dynamic_cast<TEAM_COLOR_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->team, other);
 }
 
 }  // namespace
