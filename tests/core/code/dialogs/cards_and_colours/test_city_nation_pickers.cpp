@@ -107,6 +107,13 @@ TEST_F(CityNationPickers, ACitySearchListsAtMost101ByFoldedNameAndASingleMatchIs
     EXPECT_EQ(fill_city_picker_menu(*list, land->nation_id, search, 999), 999);
     EXPECT_TRUE(texts().empty());
 
+    // Accents fold to their plain letters and case is ignored; equal names keep their ids' order.
+    NATION* accents = add_nation({"eaton", "Weston", "\xC9" "aston", "Eaton"});
+    accents->nation_id = 9001;
+    search = "ton";
+    fill_city_picker_menu(*list, accents->nation_id, search, 0);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"(Select city)", "\xC9" "aston", "eaton", "Eaton", "Weston"}));
+
     search = "nowhere";
     fill_city_picker_menu(*list, land->nation_id, search, 0);
     EXPECT_EQ(texts(), (std::vector<std::string>{"No matching city found!"}));
