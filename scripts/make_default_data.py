@@ -18,7 +18,7 @@ import sys
 import tarfile
 
 # The customisable data folders shipped as archives, where they exist under data/.
-ARCHIVED_FOLDERS = ["database", "schedules", "storylines", "logo_templates", "ballparks", "misc", "help", "templates", "pictures", "sounds", "faces", "jerseys"]
+ARCHIVED_FOLDERS = ["database", "schedules", "storylines", "logo_templates", "ballparks", "misc", "help", "templates", "pictures", "sounds", "faces", "jerseys", "bb_cards"]
 # The longest member name a ustar name field holds without a prefix (the program's reader and writer
 # keep to it).
 NAME_FIELD = 100

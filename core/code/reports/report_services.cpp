@@ -1,5 +1,6 @@
 // The report layer's answers to the seams below it: the box score of a finished game, the almanac's set.
 #include "database/almanac.h"
+#include "reports/cards/card_files.h"
 #include "reports/dump/automatic_dumps.h"
 #include "reports/league_pages/league_pages.h"
 #include "reports/player_pages/player_report_pages.h"
@@ -31,4 +32,5 @@ void install_report_services() {
     install_league_report_makers();
     install_player_report_makers();
     install_history_report_makers();
+    install_bb_card_services();
 }

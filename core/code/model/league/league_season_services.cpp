@@ -10,6 +10,7 @@
 namespace {
 
 LEAGUE_SEASON_SERVICES stand_ins;
+BB_CARD_MAKER card_maker = nullptr;
 LEAGUE_SEASON_SERVICES* installed = &stand_ins;
 
 }  // namespace
@@ -38,11 +39,10 @@ void LEAGUE_SEASON_SERVICES::add_allstar_award(PLAYER& player, LEAGUE& league, i
 
 void LEAGUE_SEASON_SERVICES::create_bb_card(int32_t year, PLAYER& player, const char* caption,
                                             const char* kind) {
-    (void)year;
-    (void)player;
-    (void)caption;
-    (void)kind;
+    if (card_maker != nullptr) card_maker(year, player, caption, kind);
 }
+
+void install_bb_card_maker(BB_CARD_MAKER maker) { card_maker = maker; }
 
 void LEAGUE_SEASON_SERVICES::prepare_team_for_game(TEAM& team) { (void)team; }
 

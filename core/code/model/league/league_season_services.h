@@ -48,6 +48,10 @@ public:
     virtual int32_t get_remaining_budget(TEAM& team);
 };
 
+// The card maker the services' create_bb_card hands each card to (the report layer's); null: no cards.
+using BB_CARD_MAKER = void (*)(int32_t year, PLAYER& player, const char* caption, const char* kind);
+void install_bb_card_maker(BB_CARD_MAKER maker);
+
 // The installed services; the stand-ins when none are installed.
 LEAGUE_SEASON_SERVICES& league_season_services();
 // Installs the services (null: the stand-ins). The caller keeps ownership.

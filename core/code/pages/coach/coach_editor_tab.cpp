@@ -26,7 +26,7 @@
 #include "mytools/text_fields.h"
 #include "mytools/ui_services.h"
 #include "mytools/utility_functions.h"
-#include "pages/coach/picker_menus.h"
+#include "dialogs/city_nation_pickers.h"
 #include "wm_button.h"
 #include "wm_date_selector.h"
 #include "wm_grid.h"
@@ -167,7 +167,8 @@ void COACH_PAGE::create_editor_tab() {
     append_grid_row(*basic, {editor_label("Facial Type"), faces}, two);
     append_grid_row(*basic, {editor_label("City Search (Hit ENTER)"), editor_field(COACH_FIELD_CITY_SEARCH, city_search_text, field_width, 50, false)}, two);
     WM_LIST_BOX* cities = editor_list(COACH_FIELD_CITY, field_width);
-    fill_city_picker_menu(*cities, shown->nation_id, city_search_text.c_str(), shown->city_of_birth_id);
+    shown->city_of_birth_id =
+        fill_city_picker_menu(*cities, shown->nation_id, city_search_text, shown->city_of_birth_id);
     append_grid_row(*basic, {editor_label("Select City of Birth"), cities}, two);
     height_result = editor_label(std::string(" => ") + UTILITY_FUNCTIONS::get_player_height_string(
                                                            static_cast<uint8_t>(std::clamp<int16_t>(shown->height, 0, 255))));

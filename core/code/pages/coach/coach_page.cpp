@@ -1,4 +1,5 @@
 // The coach page: link, frame, title, bottom bar, picture menu and the profile panels of the first two tabs.
+#include "dialogs/bb_cards_dialog.h"
 #include "pages/coach/coach_page.h"
 
 #include <algorithm>
@@ -281,7 +282,9 @@ int32_t COACH_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr
         return RESULT_HANDLED;
     case COACH_EVENT_IMPORT_PHOTO: open_not_available_box("Import photo file"); return 0;
     case COACH_EVENT_IMPORT_FACE: open_not_available_box("Import PhotoFit (FaceGen) file"); return 0;
-    case COACH_EVENT_BASEBALL_CARDS: open_not_available_box("Baseball Cards"); return 0;
+    case COACH_EVENT_BASEBALL_CARDS:
+        open_bb_cards_dialog(1, coach_id);
+        return 0;
     case COACH_EVENT_AUTO_RELOAD:
         if (shown != nullptr) shown->team_changed = 1;
         reload_picture();

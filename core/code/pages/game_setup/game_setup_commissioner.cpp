@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "reports/cards/card_files.h"
 #include "browser/help_engine.h"
 #include "creation/league_functions.h"
 #include "creation/roster_files.h"
@@ -162,7 +163,6 @@ const char* later_function(int32_t code) {
     switch (code) {
     case 4016: return "The roster file chooser";
     case 5108: return "Import HALVEX history";
-    case 5112: return "Update Baseball Cards";
     default: break;
     }
     return nullptr;
@@ -542,6 +542,12 @@ int32_t GAME_SETUP_PAGE::on_commissioner_code(WM_SCREEN_OBJECT* /*object*/, int3
                                      "'";
             open_message_box(INFO_HELP, "Information", text.c_str());
         }
+        return 0;
+    }
+    if (code == 5112) {
+        // Every person's cards are counted again from the card files, up to the current year.
+        const bool loaded = gs_game_database != nullptr && gs_game_database->world != nullptr;
+        update_bb_cards(loaded ? gs_game_database->world->current_date.year : -1);
         return 0;
     }
     const auto complete = [this](const char* text = "Operation complete!") {

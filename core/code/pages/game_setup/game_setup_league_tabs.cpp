@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/league_color_dialog.h"
 #include "creation/new_world.h"
 #include "database/database.h"
 #include "development/ratings_from_stats.h"
@@ -426,7 +427,7 @@ int32_t GAME_SETUP_PAGE::handle_callback(WM_SCREEN_OBJECT* object, intptr_t page
     if (code == SETUP_CODE_ALL_MINOR_LEVELS || (code >= 13 && code <= 17) || code == 20 || code == 21)
         return page->add_minor_leagues(code);
     if (code == 90134) {
-        open_not_available_box("LEAGUE_COLOR_DIALOG");
+        if (LEAGUE* chosen = page->league()) open_league_color_dialog(chosen->league_id);
         return 0;
     }
     if (code == SETUP_EVENT_CUSTOMIZE_PLAYOFFS) return page->open_playoff_dialog();

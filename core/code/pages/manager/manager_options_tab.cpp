@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "dialogs/bb_cards_dialog.h"
 #include "database/database.h"
 #include "faces/person_pictures.h"
 #include "framework/app_framework.h"
@@ -45,6 +46,7 @@ enum PICTURE_EVENT : int32_t {
     PICTURE_EVENT_IMPORT_FACE = 55,
     PICTURE_EVENT_IMPORT_PHOTO = 59,
     PICTURE_EVENT_AUTO_RELOAD = 67,
+    PICTURE_EVENT_BASEBALL_CARDS = 43,
 };
 
 struct TASK_ROW {
@@ -267,6 +269,7 @@ void MANAGER_HOME_PAGE::create_picture_menu(bool may_import_photo) {
         }
     }
     if (get_trace_mode() || developer_tools_enabled()) item(*picture_menu, "Show info", PICTURE_EVENT_INFO, 0);
+    item(*picture_menu, "Baseball Cards", PICTURE_EVENT_BASEBALL_CARDS, 0);
     picture_menu->place_popup();
     panel->add_bottom_object(picture_menu);
 }
@@ -341,6 +344,7 @@ int32_t MANAGER_HOME_PAGE::handle_option_event(WM_SCREEN_OBJECT* object, int32_t
     case PICTURE_EVENT_IMPORT_FACE:
     case PICTURE_EVENT_IMPORT_PHOTO:
     case PICTURE_EVENT_AUTO_RELOAD: open_not_available_box("The manager's picture files"); return 0;
+    case PICTURE_EVENT_BASEBALL_CARDS: open_bb_cards_dialog(2, manager->id); return 0;
     case MANAGER_EVENT_EMAIL:
         if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(object)) manager->email_address = field->get_text();
         return 0;

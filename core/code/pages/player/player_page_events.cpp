@@ -2,6 +2,7 @@
 // statistics menus' choices, the game log's box score links and the help key.
 #include <string>
 
+#include "dialogs/bb_cards_dialog.h"
 #include "database/database.h"
 #include "framework/page_factory.h"
 #include "framework/placeholder_page.h"
@@ -29,7 +30,6 @@ HUMAN_MANAGER* current_manager() {
 // name their "Not available yet" box shows; null for any other event.
 const char* missing_picture_action(int32_t code) {
     switch (code) {
-    case 234: return "The baseball cards";
     case 248: return "Import PhotoFit (FaceGen) file";
     case 250:
     case 251:
@@ -88,6 +88,10 @@ int32_t PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intpt
         code != PLAYER_EVENT_ROLE_LEAGUE)
         return handle_player_editor_event(code, object);
     if (const int32_t result = handle_picture_event(*player, code, value); result >= 0) return result;
+    if (code == PLAYER_EVENT_BASEBALL_CARDS) {
+        open_bb_cards_dialog(0, player->id);
+        return 0;
+    }
     if (const char* missing = missing_picture_action(code)) {
         open_not_available_box(missing);
         return 0;

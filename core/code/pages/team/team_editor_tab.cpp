@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/team_color_dialog.h"
 #include "database/database.h"
 #include "framework/page_factory.h"
 #include "framework/panel_frame.h"
@@ -343,7 +344,7 @@ int32_t TEAM_PAGE::handle_team_editor_event(WM_SCREEN_OBJECT* object, int32_t ev
     if (db == nullptr) return 0;
     const bool commissioner = is_commissioner();
     if (event == F_COLORS) {
-        open_not_available_box("Team colors, logos and uniforms");
+        if (team != nullptr) open_team_color_dialog(team->team_id);
         return 0;
     }
     // Names, nation and city for whoever sees the editor; the ballpark's name where its field is open;

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <string>
 
+#include "dialogs/team_color_dialog.h"
 #include "creation/team_creation.h"
 #include "database/database.h"
 #include "framework/local_user.h"
@@ -348,7 +349,7 @@ int32_t TEAM_PAGE::handle_callback(WM_SCREEN_OBJECT* object, intptr_t page_point
         page->request_refresh();
         return 0;
     }
-    if (code == 528) open_not_available_box("The team colours dialog");
+    if (code == 528 && page->team != nullptr) open_team_color_dialog(page->team->team_id);
     if (code == 101 || code == 102) return 9;
     return 0;
 }

@@ -430,8 +430,14 @@ bool DAY_SERVICES::save_database(DATABASE& database) { return database.save_data
 
 void DAY_SERVICES::write_last_date_simulated(DATABASE& database) { ::write_last_date_simulated(database); }
 
-void DAY_SERVICES::update_card_pictures_for_year(int32_t) {
-    record_stand_in("update_card_pictures_for_year");
+namespace {
+BB_CARD_RECOUNTER card_recounter = nullptr;
+}  // namespace
+
+void install_bb_card_recounter(BB_CARD_RECOUNTER recounter) { card_recounter = recounter; }
+
+void DAY_SERVICES::update_card_pictures_for_year(int32_t year) {
+    if (card_recounter != nullptr) card_recounter(year);
 }
 
 void DAY_SERVICES::make_season_almanac(int32_t year) { reports_set_season_almanac(year); }

@@ -165,6 +165,7 @@ public:
     // --- Saving, dumps, cards, pictures and the window ------------------------------
     virtual bool save_database(DATABASE& database);
     virtual void write_last_date_simulated(DATABASE& database);
+    // Counts the baseball cards again through the installed recounter (none: nothing).
     virtual void update_card_pictures_for_year(int32_t year);
     virtual void make_season_almanac(int32_t year);
     virtual void run_automatic_database_dumps(bool yearly, int32_t month, int32_t year);
@@ -207,6 +208,10 @@ public:
 protected:
     void record_stand_in(const char* name) { ++stand_in_calls[name]; }
 };
+
+// The recount of the baseball cards on 31 December (the report layer's); null: none.
+using BB_CARD_RECOUNTER = void (*)(int32_t year);
+void install_bb_card_recounter(BB_CARD_RECOUNTER recounter);
 
 // The installed services; the default ones when none are installed.
 DAY_SERVICES& day_services();

@@ -26,7 +26,6 @@
 #include "model/world/world.h"
 #include "mytools/enum_codes.h"
 #include "pages/coach/coach_page.h"
-#include "pages/coach/picker_menus.h"
 #include "model/world/nation.h"
 #include "pages/lists/profile_panel.h"
 #include "../world_page_fixture.h"

@@ -4,6 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "dialogs/league_color_dialog.h"
+#include "framework/dialog_base.h"
+#include "reports/cards/card_files.h"
+#include "reports/cards/picture_builder.h"
 #include "game_setup_fixture.h"
 #include "database/data_file_header.h"
 #include "database/text_logs.h"
@@ -322,6 +326,38 @@ TEST_F(GameSetupFunctions, RosterExportWritesOnlyInsideTheLeaguesFolder) {
     auto* dialog = dynamic_cast<ENTER_TEXT_DIALOG*>(wm_newest_visible_top_level());
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(std::string(dialog->get_field()->get_text()), "plain_rosters.txt");
+}
+
+// "Update Baseball Cards" counts every person's card files of the years before the current one.
+TEST_F(GameSetupFunctions, UpdateBaseballCardsCountsTheCardFilesAgain) {
+    functions(major());
+    clear_bb_card_counts();
+    PLAYER* player = nullptr;
+    for (int32_t i = 0; i < database().players.get_count() && player == nullptr; ++i)
+        if (auto* p = database().players.get_as<PLAYER>(i); p != nullptr && p->deleted == 0) player = p;
+    ASSERT_NE(player, nullptr);
+    FOLDER* cards = database().get_folder(LEAGUE_FOLDER_HTML_IMAGES_BB_CARDS);
+    ASSERT_NE(cards, nullptr);
+    const int32_t year = database().world->current_date.year;
+    for (const int32_t card_year : {year - 2, year - 1, year})
+        std::ofstream(cards->get_os_path(bb_card_file_name(*player, card_year, "All-Star").c_str())) << "x";
+    EXPECT_EQ(send(5112), 0);
+    EXPECT_EQ(get_bb_card_count(0, player->id), 2);
+    clear_bb_card_counts();
+}
+
+// The graphics menu's "Edit League Colors & Logo" opens the dialog on the chosen league.
+TEST_F(GameSetupFunctions, TheLeagueColoursItemOpensItsDialog) {
+    functions(major());
+    // The menu item reports to the page's call-back.
+    WM_SCRIPT sender(get_style_set("DEFAULT"), 0, 0, 9, 9, "");
+    EXPECT_EQ(GAME_SETUP_PAGE::handle_callback(&sender, reinterpret_cast<intptr_t>(page()), 90134), 0);
+    frame(2);
+    auto* dialog = dynamic_cast<LEAGUE_COLOR_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(dialog, nullptr) << newest_title() << ": " << newest_message();
+    ASSERT_NE(dialog->league, nullptr);
+    EXPECT_STREQ(dialog->get_title_label()->get_text(), "League Colors & Logo");
+    wm_close_all_dialogs();
 }
 
 // Functions whose machinery is not part of the program yet say so and leave the saved world as it was.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/bb_cards_dialog.h"
 #include "database/database.h"
 #include "faces/face_generator.h"
 #include "framework/dialog_base.h"
@@ -333,6 +334,18 @@ TEST_F(ManagerOptionsTab, ThePictureMenuOffersFiveHairColoursAndPhotosOnlyWhereA
     EXPECT_FALSE(has(items, "Import photo file"));
     EXPECT_FALSE(has(items, "Auto-reload picture"));
     EXPECT_FALSE(has(items, "New fictional picture"));
+}
+
+TEST_F(ManagerOptionsTab, BaseballCardsOpensTheManagersOwnCards) {
+    ASSERT_NE(home()->picture_menu, nullptr);
+    const std::vector<std::string> items = item_texts(*home()->picture_menu);
+    EXPECT_NE(std::find(items.begin(), items.end(), "Baseball Cards"), items.end());
+    EXPECT_EQ(home()->handle_page(nullptr, 43, 0), 0);
+    frame(2);
+    ASSERT_NE(open_bb_cards_dialog_instance(), nullptr);
+    EXPECT_EQ(open_bb_cards_dialog_instance()->kind, 2);
+    EXPECT_EQ(open_bb_cards_dialog_instance()->person_id, manager()->id);
+    wm_close_all_dialogs();
 }
 
 TEST_F(ManagerOptionsTab, SettingsSurviveSaveAndLoad) {

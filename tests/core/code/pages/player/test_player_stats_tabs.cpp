@@ -735,9 +735,8 @@ TEST_F(PlayerStatsTabsTest, EventsOpenTheirPagesAndBoxes) {
         int32_t event;
         const char* named;
     };
-    // The face entries draw faces (their own tests); the file choosers and the cards still wait.
-    const CASE cases[] = {{248, "Import PhotoFit (FaceGen) file"}, {254, "The photo file chooser"},
-                          {234, "The baseball cards"}};
+    // The face entries draw faces and the cards open their dialog (their own tests); the file choosers still wait.
+    const CASE cases[] = {{248, "Import PhotoFit (FaceGen) file"}, {254, "The photo file chooser"}};
     for (const CASE& c : cases) {
         wm_close_all_dialogs();
         wm_system().set_current_area(WM_AREA_MAIN);

@@ -1,0 +1,278 @@
+// The league colours and logo dialog (see league_color_dialog.h).
+#include "dialogs/league_color_dialog.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <string>
+
+#include "browser/help_engine.h"
+#include "creation/team_logos.h"
+#include "database/database.h"
+#include "dialogs/colour_fields.h"
+#include "dialogs/select_colour_dialog.h"
+#include "dialogs/select_file_dialog.h"
+#include "model/league/league.h"
+#include "mytools/picture_import.h"
+#include "mytools/ui_services.h"
+#include "wm_button.h"
+#include "wm_script.h"
+#include "wm_skin_access.h"
+#include "wm_system.h"
+#include "wm_text_edit.h"
+#include "zirk/colour.h"
+#include "zirk/image.h"
+#include "zirk/input_keys.h"
+#include "zirk/input_state.h"
+
+namespace {
+
+constexpr uint32_t RGB_BITS = 0xFFFFFFu;
+constexpr int32_t LOGO_BOX = 150;
+
+LEAGUE_COLOR_DIALOG* the_dialog = nullptr;
+
+void show_on_top(WM_DIALOG* dialog) {
+    if (WM_SCREEN_AREA* area = wm_area(WM_AREA_UPPER)) area->add_top_level_object(dialog, false);
+    dialog->show();
+}
+
+}  // namespace
+
+LEAGUE_COLOR_DIALOG::LEAGUE_COLOR_DIALOG(int32_t league_id)
+    : DIALOG_BASE(skin_holder(), -1, -1, 640, 410, "League Colors & Logo",
+                  BUTTON_CHOICE{"Help", CODE_HELP, 0, BUTTON_HELP}, BUTTON_CHOICE{"OK", CODE_OK, 0, BUTTON_POSITIVE},
+                  handle_callback) {
+    the_dialog = this;
+    if (gs_game_database == nullptr) {
+        error_msgbox("LEAGUE_COLOR_DIALOG::LEAGUE_COLOR_DIALOG - invalid db object");
+        return;
+    }
+    league = gs_game_database->get_league(league_id);
+    if (league == nullptr) {
+        error_msgbox("LEAGUE_COLOR_DIALOG::LEAGUE_COLOR_DIALOG - invalid league id");
+        return;
+    }
+    setup();
+}
+
+LEAGUE_COLOR_DIALOG::~LEAGUE_COLOR_DIALOG() {
+    if (the_dialog == this) the_dialog = nullptr;
+    league = nullptr;
+}
+
+void LEAGUE_COLOR_DIALOG::setup() {
+    const auto self = reinterpret_cast<intptr_t>(this);
+    const auto on_code = [](WM_SCREEN_OBJECT* object, intptr_t dialog, intptr_t code) {
+        auto* owner = reinterpret_cast<LEAGUE_COLOR_DIALOG*>(dialog);
+        return object != nullptr && owner != nullptr ? owner->handle_code(static_cast<int32_t>(code)) : 0;
+    };
+    const char* headers[6] = {"Color", "HTML code", "Red #", "Green #", "Blue #", "Preview"};
+    const int32_t columns[6] = {10, 240, 330, 400, 470, 540};
+    for (int32_t i = 0; i < 6; ++i)
+        add_child(new WM_SCRIPT(get_style_set("DIALOG_LABEL"), columns[i], 20, columns[i] + 68, 38, headers[i]), true);
+    colours[0] = league->bg_color & static_cast<int32_t>(RGB_BITS);
+    colours[1] = league->text_color & static_cast<int32_t>(RGB_BITS);
+    const char* labels[2] = {"League color", "League text color"};
+    for (int32_t slot = 0; slot < 2; ++slot) {
+        const int32_t y = 44 + slot * 30;
+        add_child(new WM_SCRIPT(get_style_set("DIALOG_LABEL"), 10, y + 2, 150, y + 22, labels[slot]), true);
+        add_child(new WM_BUTTON(get_style_set("DIALOG_BUTTON"), self, on_code, 160, y, 229, y + 22, "Select", nullptr,
+                                CODE_SELECT + slot, WM_BUTTON_CLICK),
+                  true);
+        html_fields[slot] = new WM_TEXT_EDIT(get_style_set("DIALOG_TEXT_EDIT"), self, on_code, columns[1], y, 80, 6, "",
+                                             CODE_HTML + slot);
+        html_fields[slot]->notify_changes = 1;
+        add_child(html_fields[slot], true);
+        for (int32_t c = 0; c < 3; ++c) {
+            auto* edit = new WM_TEXT_EDIT(get_style_set("DIALOG_TEXT_EDIT"), self, on_code, columns[2 + c], y, 60, 4, "",
+                                          CODE_RED + c * 100 + slot);
+            edit->notify_changes = 1;
+            add_child(edit, true);
+            channel_fields[slot][c] = edit;
+        }
+        swatches[slot] = new WM_IMAGE(0, nullptr, 20, columns[5], y, 60, 0, 0);
+        add_child(swatches[slot], true);
+    }
+    const char* buttons[3] = {"Find", "Load", "Regenerate"};
+    const char* tips[3] = {
+        "Looks for a file in your league folder and in the global folder. Loads a default file if it doesn't find "
+        "anything.",
+        "Select a file manually. It will automatically be copied to your database folder and renamed.",
+        "Deletes the currently used file from disk and generates a new default logo."};
+    const int32_t codes[3] = {CODE_FIND, CODE_LOAD, CODE_REGENERATE};
+    for (int32_t i = 0; i < 3; ++i)
+        add_child(new WM_BUTTON(get_style_set("DIALOG_BUTTON"), self, on_code, 130 + i * 130, 130, 239 + i * 130, 152,
+                                buttons[i], tips[i], codes[i], WM_BUTTON_CLICK),
+                  true);
+    logo = new WM_IMAGE(0, nullptr, LOGO_BOX, 245, 165, LOGO_BOX, 0, 0);
+    add_child(logo, true);
+    refresh_row(0, 0);
+    refresh_row(1, 0);
+    apply_changes();
+    update_logo(false);
+    set_button_enabled(true, BUTTON_POSITIVE);
+}
+
+void LEAGUE_COLOR_DIALOG::refresh_row(int32_t slot, int32_t typed_source) {
+    show_colour_fields(colours[slot], html_fields[slot], channel_fields[slot], typed_source);
+    if (swatches[slot] != nullptr && swatches[slot]->image.has_pixels()) {
+        swatches[slot]->image.clear(0xFF000000u | static_cast<uint32_t>(colours[slot]), true);
+        swatches[slot]->invalidate();
+    }
+}
+
+bool LEAGUE_COLOR_DIALOG::update_colour_row(int32_t slot, int32_t source) {
+    if (slot < 0 || slot > 1) return false;
+    if (source == 1 && !read_html_colour_field(*html_fields[slot], colours[slot])) return false;
+    if (source >= 2 && source <= 4) read_channel_colour_field(*channel_fields[slot][source - 2], source - 2, colours[slot]);
+    refresh_row(slot, source);
+    apply_changes();
+    return true;
+}
+
+bool LEAGUE_COLOR_DIALOG::apply_changes() {
+    if (league == nullptr) return false;
+    league->bg_color = colours[0];
+    league->text_color = colours[1];
+    return true;
+}
+
+void LEAGUE_COLOR_DIALOG::update_logo(bool reload) {
+    if (league == nullptr) return;
+    if (reload && gs_game_database != nullptr) {
+        if (!find_league_logo_file(*gs_game_database, *league)) create_random_league_logo(*gs_game_database, *league);
+        colours[0] = league->bg_color & static_cast<int32_t>(RGB_BITS);
+        colours[1] = league->text_color & static_cast<int32_t>(RGB_BITS);
+        refresh_row(0, 0);
+        refresh_row(1, 0);
+    }
+    if (logo == nullptr || !league->logo_image.has_pixels()) return;
+    IMAGE fitted;
+    fitted.copy_from(league->logo_image);
+    const int32_t w = fitted.get_width();
+    const int32_t h = fitted.get_height();
+    if (w > LOGO_BOX || h > LOGO_BOX) {
+        const double scale = std::min(static_cast<double>(LOGO_BOX) / w, static_cast<double>(LOGO_BOX) / h);
+        fitted.scale_to_size(std::max(1, static_cast<int32_t>(w * scale)), std::max(1, static_cast<int32_t>(h * scale)));
+    }
+    logo->image.clear(0, true);
+    logo->image.copy_rect_from(fitted, (LOGO_BOX - fitted.get_width()) / 2, (LOGO_BOX - fitted.get_height()) / 2, 0, 0,
+                               fitted.get_width(), fitted.get_height(), IMAGE_COPY_BLEND);
+    logo->invalidate();
+}
+
+bool LEAGUE_COLOR_DIALOG::import_logo(const FOLDER& folder, const char* name) {
+    FOLDER* images = gs_game_database != nullptr ? gs_game_database->get_images_folder() : nullptr;
+    if (league == nullptr || images == nullptr || name == nullptr) return false;
+    ZIRK_STRING target;
+    league->get_logo_file_name(target, true);
+    uint32_t first = static_cast<uint32_t>(colours[0]);
+    uint32_t second = static_cast<uint32_t>(colours[1]);
+    if (!import_picture_with_colours(folder, name, *images, target.c_str(), &first, &second)) return false;
+    colours[0] = static_cast<int32_t>(first & RGB_BITS);
+    colours[1] = static_cast<int32_t>(second & RGB_BITS);
+    refresh_row(0, 0);
+    refresh_row(1, 0);
+    apply_changes();
+    update_logo(true);
+    return true;
+}
+
+int32_t LEAGUE_COLOR_DIALOG::handle_code(int32_t code) {
+    if (code >= 20000000 && code <= 30000099) {
+        open_help_for(nullptr, code);
+        return 0;
+    }
+    for (int32_t slot = 0; slot < 2; ++slot) {
+        if (code == CODE_HTML + slot) return update_colour_row(slot, 1) ? 5 : 0;
+        for (int32_t c = 0; c < 3; ++c)
+            if (code == CODE_RED + c * 100 + slot) return update_colour_row(slot, 2 + c) ? 5 : 0;
+        if (code == CODE_SELECT + slot) {
+            picker = new SELECT_COLOUR(BUTTON_CHOICE{"Help", CODE_PICKER_HELP, 0, BUTTON_HELP},
+                                       BUTTON_CHOICE{"OK", CODE_PICKER_OK, 0, BUTTON_POSITIVE},
+                                       BUTTON_CHOICE{"Cancel", CODE_PICKER_CANCEL, 0, BUTTON_NEGATIVE}, handle_callback);
+            picker->set_colour(0xFF000000u | static_cast<uint32_t>(colours[slot]));
+            picker_slot = slot;
+            show_on_top(picker);
+            return 0;
+        }
+    }
+    switch (code) {
+    case CODE_HELP: open_help_for(nullptr, 1011); return 0;
+    case CODE_OK: apply_changes(); return 4;
+    case CODE_PICKER_OK:
+        if (picker != nullptr && picker_slot >= 0) {
+            colours[picker_slot] = static_cast<int32_t>(picker->get_colour() & RGB_BITS);
+            refresh_row(picker_slot, 0);
+            apply_changes();
+        }
+        picker = nullptr;
+        picker_slot = -1;
+        return 4;
+    case CODE_PICKER_CANCEL:
+        picker = nullptr;
+        picker_slot = -1;
+        return 4;
+    case CODE_PICKER_HELP: open_help_for(nullptr, 1012); return 0;
+    case CODE_FIND: update_logo(true); return 0;
+    case CODE_LOAD:
+        file_dialog = new SELECT_FILE_DIALOG("Select league logo file...", FOLDER("$MYCUSTDATA"), "", 6, nullptr,
+                                             "LEAGUELOGO", BUTTON_CHOICE{"Help", CODE_FILE_HELP, 0, BUTTON_HELP},
+                                             BUTTON_CHOICE{"Load", CODE_FILE_OK, 0, BUTTON_POSITIVE}, CODE_FILE_CANCEL, 0,
+                                             handle_callback);
+        show_on_top(file_dialog);
+        return 0;
+    case CODE_FILE_OK:
+        if (file_dialog != nullptr) {
+            const FOLDER folder = file_dialog->get_folder();
+            const std::string name = file_dialog->get_selected_name_with_extension();
+            file_dialog->save_recent_folder();
+            file_dialog = nullptr;
+            import_logo(folder, name.c_str());
+        }
+        return 4;
+    case CODE_FILE_CANCEL: file_dialog = nullptr; return 4;
+    case CODE_FILE_HELP: open_help_for(nullptr, 1026); return 0;
+    case CODE_REGENERATE: {
+        if (league == nullptr) return 0;
+        if (msgbox("Question",
+                   "Do you really want to delete the current league logo and regenerate it using the current colors?",
+                   MSGBOX_YES_NO) != MSGBOX_RESULT_YES)
+            return 0;
+        ZIRK_STRING name;
+        league->get_logo_file_name(name, true);
+        FOLDER* images = gs_game_database != nullptr ? gs_game_database->get_images_folder() : nullptr;
+        if (images != nullptr && images->file_exists(name.c_str()) && !images->delete_file(name.c_str())) {
+            msgbox("Error", (std::string("Sorry, could not delete the file '") + name.c_str() +
+                             "'. Maybe it's write-protected or in use?")
+                                .c_str());
+            return 0;
+        }
+        update_logo(true);
+        return 0;
+    }
+    default: return 0;
+    }
+}
+
+int32_t LEAGUE_COLOR_DIALOG::handle_callback(WM_SCREEN_OBJECT* object, intptr_t code, intptr_t) {
+    if (object == nullptr || the_dialog == nullptr) return 0;
+    return the_dialog->handle_code(static_cast<int32_t>(code));
+}
+
+int32_t LEAGUE_COLOR_DIALOG::monitor() {
+    if (input_state.last_key == VK_F1) {
+        input_state.last_key = -1;
+        open_help_for(nullptr, 1032);
+        return 0;
+    }
+    return DIALOG_BASE::monitor();
+}
+
+LEAGUE_COLOR_DIALOG* open_league_color_dialog(int32_t league_id) {
+    if (gs_game_database == nullptr || gs_game_database->get_league(league_id) == nullptr) return nullptr;
+    auto* dialog = new LEAGUE_COLOR_DIALOG(league_id);
+    show_on_top(dialog);
+    return dialog;
+}

@@ -1,0 +1,102 @@
+// The league colours and logo dialog on a small generated world: typed colours reach the league at once and
+// survive a save and load, a logo file whose name carries two colours sets both, and "Regenerate" composes
+// a new logo only when the user says yes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "../../pages/world_page_fixture.h"
+#include "database/database.h"
+#include "dialogs/league_color_dialog.h"
+#include "model/league/league.h"
+#include "model/world/world.h"
+#include "wm_system.h"
+#include "wm_text_edit.h"
+#include "zirk/font.h"
+#include "zirk/image.h"
+
+namespace {
+
+class LeagueColorDialogTest : public ui_test::WORLD_PAGE_TEST {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(start_program(WITH_DIALOG_SIZES));
+        ASSERT_NO_FATAL_FAILURE(make_world(small_world_settings("Colours"), 626));
+        gs_game_database = database_;
+        database_->loaded = 1;
+        open_frame();
+        league = database_->get_top_league();
+        ASSERT_NE(league, nullptr);
+        dialog = open_league_color_dialog(league->league_id);
+        ASSERT_NE(dialog, nullptr);
+        frame(2);
+    }
+    void TearDown() override { stop_program(); }
+    void type(WM_TEXT_EDIT* field, const char* text, int32_t code) {
+        field->set_text(text);
+        dialog->handle_code(code);
+    }
+    LEAGUE* league = nullptr;
+    LEAGUE_COLOR_DIALOG* dialog = nullptr;
+};
+
+TEST_F(LeagueColorDialogTest, TypedColoursReachTheLeagueAtOnceAndSurviveSaveAndLoad) {
+    EXPECT_STREQ(dialog->get_title_label()->get_text(), "League Colors & Logo");
+    type(dialog->html_fields[0], "12G4Z6", LEAGUE_COLOR_DIALOG::CODE_HTML);
+    EXPECT_STREQ(dialog->html_fields[0]->get_text(), "12F4F6");
+    EXPECT_EQ(league->bg_color, 0x12F4F6);
+    type(dialog->html_fields[0], "12345", LEAGUE_COLOR_DIALOG::CODE_HTML);
+    EXPECT_EQ(league->bg_color, 0x12F4F6);
+    type(dialog->channel_fields[0][0], "7", LEAGUE_COLOR_DIALOG::CODE_RED);
+    EXPECT_EQ(league->bg_color, 0x07F4F6);
+    type(dialog->channel_fields[1][1], "1234", LEAGUE_COLOR_DIALOG::CODE_GREEN + 1);
+    EXPECT_STREQ(dialog->channel_fields[1][1]->get_text(), "255");
+    EXPECT_EQ((league->text_color >> 8) & 0xFF, 255);
+    type(dialog->channel_fields[1][2], "-4", LEAGUE_COLOR_DIALOG::CODE_BLUE + 1);
+    EXPECT_STREQ(dialog->channel_fields[1][2]->get_text(), "0");
+    const int32_t text_colour = league->text_color;
+    const int32_t id = league->league_id;
+    wm_close_all_dialogs();
+    frame(2);
+    ASSERT_TRUE(database_->save_database(false));
+    ASSERT_TRUE(database_->load_database(true));
+    LEAGUE* loaded = database_->get_league(id);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->bg_color & 0xFFFFFF, 0x07F4F6);
+    EXPECT_EQ(loaded->text_color & 0xFFFFFF, text_colour & 0xFFFFFF);
+}
+
+TEST_F(LeagueColorDialogTest, ALogoFileNamedWithTwoColoursSetsBoth) {
+    FOLDER user;
+    ASSERT_TRUE(user.set_absolute_path(temp_.file("user").c_str()));
+    IMAGE picture;
+    picture.set_size(40, 40);
+    picture.clear(0xFF00AA00u, true);
+    ASSERT_TRUE(picture.save_png(user, "my_logo_FF0000_00FF00.png"));
+    ASSERT_TRUE(dialog->import_logo(user, "my_logo_FF0000_00FF00.png"));
+    EXPECT_EQ(league->bg_color & 0xFFFFFF, 0xFF0000);
+    EXPECT_EQ(league->text_color & 0xFFFFFF, 0x00FF00);
+    EXPECT_STREQ(dialog->html_fields[1]->get_text(), "00FF00");
+    EXPECT_EQ(league->logo_image.get_pixels()[0], 0xFF00AA00u);
+}
+
+TEST_F(LeagueColorDialogTest, RegenerateComposesANewLogoOnlyOnYes) {
+    start_font_system();
+    FOLDER user;
+    ASSERT_TRUE(user.set_absolute_path(temp_.file("user").c_str()));
+    IMAGE picture;
+    picture.set_size(40, 40);
+    picture.clear(0xFF00AA00u, true);
+    ASSERT_TRUE(picture.save_png(user, "plain.png"));
+    ASSERT_TRUE(dialog->import_logo(user, "plain.png"));
+    ui_.answers.push_back(MSGBOX_RESULT_NO);
+    dialog->handle_code(LEAGUE_COLOR_DIALOG::CODE_REGENERATE);
+    EXPECT_EQ(league->logo_image.get_pixels()[0], 0xFF00AA00u);
+    ui_.answers.push_back(MSGBOX_RESULT_YES);
+    dialog->handle_code(LEAGUE_COLOR_DIALOG::CODE_REGENERATE);
+    ASSERT_TRUE(league->logo_image.has_pixels());
+    EXPECT_NE(league->logo_image.get_width(), 40);
+}
+
+}  // namespace
