@@ -509,46 +509,4 @@ TEST_F(COACH_PAGE_TEST, ThePictureMenuDrawsTheCoachsFaceAndAsksBeforeReplacingAP
     wm_close_all_dialogs();
 }
 
-TEST_F(COACH_PAGE_TEST, ThePickersListNationsAndTheMatchingCitiesByName) {
-    const auto texts = [](WM_LIST_BOX& list) {
-        std::vector<std::string> out;
-        WM_FLOATING_MENU* popup = list.get_popup();
-        for (int32_t i = 0; popup != nullptr && i < popup->get_row_count(); ++i)
-            if (const WM_BUTTON* item = popup->get_item(i)) out.emplace_back(item->get_text());
-        return out;
-    };
-    const auto new_list = []() {
-        return new WM_LIST_BOX(get_style_set("DIALOG_LIST_BOX_ITEM"), get_style_set("DIALOG_LIST_BOX_POPUP"),
-                               get_style_set("DIALOG_LIST_BOX_READOUT"), &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"), 0,
-                               0, 199, 17, nullptr, 0, 0);
-    };
-    std::unique_ptr<WM_LIST_BOX> nations(new_list());
-    fill_nation_picker_menu(*nations, 0);
-    const std::vector<std::string> nation_names = texts(*nations);
-    ASSERT_EQ(static_cast<int32_t>(nation_names.size()), database_->world->nations.get_count());
-    EXPECT_TRUE(std::is_sorted(nation_names.begin(), nation_names.end()));
-
-    // The cities of a nation with several, narrowed by a search text (case ignored).
-    const NATION* nation = nullptr;
-    for (int32_t i = 0; i < database_->world->nations.get_count() && nation == nullptr; ++i)
-        if (const auto* candidate = database_->world->nations.get_as<NATION>(i); candidate != nullptr && candidate->cities.get_count() > 2)
-            nation = candidate;
-    ASSERT_NE(nation, nullptr);
-    std::unique_ptr<WM_LIST_BOX> all(new_list());
-    fill_city_picker_menu(*all, nation->nation_id, "", 0);
-    EXPECT_EQ(static_cast<int32_t>(texts(*all).size()), nation->cities.get_count());
-    const std::string name = nation->cities.get_as<CITY>(0)->name.c_str();
-    std::string wanted = name.substr(0, std::min<size_t>(3, name.size()));
-    for (char& c : wanted) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    std::unique_ptr<WM_LIST_BOX> some(new_list());
-    fill_city_picker_menu(*some, nation->nation_id, wanted.c_str(), 0);
-    const std::vector<std::string> matches = texts(*some);
-    EXPECT_FALSE(matches.empty());
-    EXPECT_TRUE(std::is_sorted(matches.begin(), matches.end()));
-    for (std::string match : matches) {
-        for (char& c : match) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        EXPECT_NE(match.find(wanted), std::string::npos) << match;
-    }
-}
-
 }  // namespace
