@@ -6,8 +6,14 @@
 #include <cstdio>
 #include <string>
 
+#include "mytools/picture_import.h"
+#include "wm_dialog.h"
+#include "wm_script.h"
+#include "wm_system.h"
 #include "wm_text_edit.h"
 #include "zirk/colour.h"
+#include "zirk/folder.h"
+#include "zirk/image.h"
 
 bool read_html_colour_field(WM_TEXT_EDIT& field, int32_t& colour) {
     std::string text = field.get_text();
@@ -47,4 +53,34 @@ void show_colour_fields(int32_t colour, WM_TEXT_EDIT* html, WM_TEXT_EDIT* const 
     for (int32_t c = 0; c < 3; ++c)
         if (skip != 2 + c && channels[c] != nullptr)
             channels[c]->set_text(std::to_string((rgb >> (16 - 8 * c)) & 0xFFu).c_str());
+}
+
+void show_fitted_logo(WM_IMAGE& picture, const IMAGE& logo, int32_t side) {
+    IMAGE fitted;
+    fitted.copy_from(logo);
+    const int32_t w = fitted.get_width();
+    const int32_t h = fitted.get_height();
+    if (w > side || h > side) {
+        const double scale = std::min(static_cast<double>(side) / w, static_cast<double>(side) / h);
+        fitted.scale_to_size(std::max(1, static_cast<int32_t>(w * scale)), std::max(1, static_cast<int32_t>(h * scale)));
+    }
+    picture.image.clear(0, true);
+    picture.image.copy_rect_from(fitted, (side - fitted.get_width()) / 2, (side - fitted.get_height()) / 2, 0, 0,
+                                 fitted.get_width(), fitted.get_height(), IMAGE_COPY_BLEND);
+    picture.invalidate();
+}
+
+bool import_logo_with_colours(const FOLDER& folder, const char* name, FOLDER& images, const char* target,
+                              int32_t colours[2]) {
+    uint32_t first = static_cast<uint32_t>(colours[0]);
+    uint32_t second = static_cast<uint32_t>(colours[1]);
+    if (!import_picture_with_colours(folder, name, images, target, &first, &second)) return false;
+    colours[0] = static_cast<int32_t>(first & 0xFFFFFFu);
+    colours[1] = static_cast<int32_t>(second & 0xFFFFFFu);
+    return true;
+}
+
+void show_colour_dialog_on_top(WM_DIALOG* dialog) {
+    if (WM_SCREEN_AREA* area = wm_area(WM_AREA_UPPER)) area->add_top_level_object(dialog, false);
+    dialog->show();
 }

@@ -1,9 +1,13 @@
-// The colour rows the team and league colour dialogs share: a hexadecimal field and three channel fields per
-// colour, cleaned in place before their values are used.
+// What the team and league colour dialogs share: the colour rows (a hexadecimal field and three channel fields
+// per colour, cleaned in place before their values are used), the logo's picture and its import.
 #pragma once
 
 #include <cstdint>
 
+class FOLDER;
+class IMAGE;
+class WM_DIALOG;
+class WM_IMAGE;
 class WM_TEXT_EDIT;
 
 // Every character of the field that is not a hexadecimal digit becomes "F"; with exactly six digits the
@@ -15,3 +19,11 @@ void read_channel_colour_field(WM_TEXT_EDIT& field, int32_t channel, int32_t& co
 // The fields showing the colour: "RRGGBB" and the three channels; skip (1 HTML, 2 to 4 a channel) is the
 // field being typed in, left as it is.
 void show_colour_fields(int32_t colour, WM_TEXT_EDIT* html, WM_TEXT_EDIT* const channels[3], int32_t skip);
+// The logo drawn into the square picture of that side, shrunk to fit when larger and centred.
+void show_fitted_logo(WM_IMAGE& picture, const IMAGE& logo, int32_t side);
+// The picture file copied into the images folder as the target; the two colours its name may carry replace
+// the first two of the colours (0xRRGGBB). False when the file was not imported.
+bool import_logo_with_colours(const FOLDER& folder, const char* name, FOLDER& images, const char* target,
+                              int32_t colours[2]);
+// The dialog shown over the upper bar, above everything else.
+void show_colour_dialog_on_top(WM_DIALOG* dialog);

@@ -32,10 +32,6 @@ constexpr int32_t LOGO_BOX = 150;
 
 LEAGUE_COLOR_DIALOG* the_dialog = nullptr;
 
-void show_on_top(WM_DIALOG* dialog) {
-    if (WM_SCREEN_AREA* area = wm_area(WM_AREA_UPPER)) area->add_top_level_object(dialog, false);
-    dialog->show();
-}
 
 }  // namespace
 
@@ -148,18 +144,7 @@ void LEAGUE_COLOR_DIALOG::update_logo(bool reload) {
         refresh_row(1, 0);
     }
     if (logo == nullptr || !league->logo_image.has_pixels()) return;
-    IMAGE fitted;
-    fitted.copy_from(league->logo_image);
-    const int32_t w = fitted.get_width();
-    const int32_t h = fitted.get_height();
-    if (w > LOGO_BOX || h > LOGO_BOX) {
-        const double scale = std::min(static_cast<double>(LOGO_BOX) / w, static_cast<double>(LOGO_BOX) / h);
-        fitted.scale_to_size(std::max(1, static_cast<int32_t>(w * scale)), std::max(1, static_cast<int32_t>(h * scale)));
-    }
-    logo->image.clear(0, true);
-    logo->image.copy_rect_from(fitted, (LOGO_BOX - fitted.get_width()) / 2, (LOGO_BOX - fitted.get_height()) / 2, 0, 0,
-                               fitted.get_width(), fitted.get_height(), IMAGE_COPY_BLEND);
-    logo->invalidate();
+    show_fitted_logo(*logo, league->logo_image, LOGO_BOX);
 }
 
 bool LEAGUE_COLOR_DIALOG::import_logo(const FOLDER& folder, const char* name) {
@@ -167,11 +152,7 @@ bool LEAGUE_COLOR_DIALOG::import_logo(const FOLDER& folder, const char* name) {
     if (league == nullptr || images == nullptr || name == nullptr) return false;
     ZIRK_STRING target;
     league->get_logo_file_name(target, true);
-    uint32_t first = static_cast<uint32_t>(colours[0]);
-    uint32_t second = static_cast<uint32_t>(colours[1]);
-    if (!import_picture_with_colours(folder, name, *images, target.c_str(), &first, &second)) return false;
-    colours[0] = static_cast<int32_t>(first & RGB_BITS);
-    colours[1] = static_cast<int32_t>(second & RGB_BITS);
+    if (!import_logo_with_colours(folder, name, *images, target.c_str(), colours)) return false;
     refresh_row(0, 0);
     refresh_row(1, 0);
     apply_changes();
@@ -194,7 +175,7 @@ int32_t LEAGUE_COLOR_DIALOG::handle_code(int32_t code) {
                                        BUTTON_CHOICE{"Cancel", CODE_PICKER_CANCEL, 0, BUTTON_NEGATIVE}, handle_callback);
             picker->set_colour(0xFF000000u | static_cast<uint32_t>(colours[slot]));
             picker_slot = slot;
-            show_on_top(picker);
+            show_colour_dialog_on_top(picker);
             return 0;
         }
     }
@@ -221,7 +202,7 @@ int32_t LEAGUE_COLOR_DIALOG::handle_code(int32_t code) {
                                              "LEAGUELOGO", BUTTON_CHOICE{"Help", CODE_FILE_HELP, 0, BUTTON_HELP},
                                              BUTTON_CHOICE{"Load", CODE_FILE_OK, 0, BUTTON_POSITIVE}, CODE_FILE_CANCEL, 0,
                                              handle_callback);
-        show_on_top(file_dialog);
+        show_colour_dialog_on_top(file_dialog);
         return 0;
     case CODE_FILE_OK:
         if (file_dialog != nullptr) {
@@ -273,6 +254,6 @@ int32_t LEAGUE_COLOR_DIALOG::monitor() {
 LEAGUE_COLOR_DIALOG* open_league_color_dialog(int32_t league_id) {
     if (gs_game_database == nullptr || gs_game_database->get_league(league_id) == nullptr) return nullptr;
     auto* dialog = new LEAGUE_COLOR_DIALOG(league_id);
-    show_on_top(dialog);
+    show_colour_dialog_on_top(dialog);
     return dialog;
 }

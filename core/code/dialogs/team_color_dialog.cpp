@@ -33,10 +33,6 @@ constexpr int32_t LOGO_BOX = 150;
 
 TEAM_COLOR_DIALOG* the_dialog = nullptr;
 
-void show_on_top(WM_DIALOG* dialog) {
-    if (WM_SCREEN_AREA* area = wm_area(WM_AREA_UPPER)) area->add_top_level_object(dialog, false);
-    dialog->show();
-}
 
 // The team's value of each colour slot.
 int32_t* team_colour(TEAM& team, int32_t slot) {
@@ -187,29 +183,14 @@ void TEAM_COLOR_DIALOG::update_logo(bool reload) {
         refresh_row(1, 0);
     }
     if (logo == nullptr || !logo->image.has_pixels() || !team->logo.has_pixels()) return;
-    IMAGE fitted;
-    fitted.copy_from(team->logo);
-    const int32_t w = fitted.get_width();
-    const int32_t h = fitted.get_height();
-    if (w > LOGO_BOX || h > LOGO_BOX) {
-        const double scale = std::min(static_cast<double>(LOGO_BOX) / w, static_cast<double>(LOGO_BOX) / h);
-        fitted.scale_to_size(std::max(1, static_cast<int32_t>(w * scale)), std::max(1, static_cast<int32_t>(h * scale)));
-    }
-    logo->image.clear(0, true);
-    logo->image.copy_rect_from(fitted, (LOGO_BOX - fitted.get_width()) / 2, (LOGO_BOX - fitted.get_height()) / 2, 0, 0,
-                               fitted.get_width(), fitted.get_height(), IMAGE_COPY_BLEND);
-    logo->invalidate();
+    show_fitted_logo(*logo, team->logo, LOGO_BOX);
 }
 
 bool TEAM_COLOR_DIALOG::import_logo(const FOLDER& folder, const char* name) {
     FOLDER* images = gs_game_database != nullptr ? gs_game_database->get_images_folder() : nullptr;
     if (team == nullptr || images == nullptr || name == nullptr) return false;
     const std::string target = get_logo_file_name(*team, true).c_str();
-    uint32_t first = static_cast<uint32_t>(colours[0]);
-    uint32_t second = static_cast<uint32_t>(colours[1]);
-    if (!import_picture_with_colours(folder, name, *images, target.c_str(), &first, &second)) return false;
-    colours[0] = static_cast<int32_t>(first & RGB_BITS);
-    colours[1] = static_cast<int32_t>(second & RGB_BITS);
+    if (!import_logo_with_colours(folder, name, *images, target.c_str(), colours)) return false;
     refresh_row(0, 0);
     refresh_row(1, 0);
     apply_changes();
@@ -250,7 +231,7 @@ int32_t TEAM_COLOR_DIALOG::handle_code(int32_t code) {
                                        BUTTON_CHOICE{"Cancel", CODE_PICKER_CANCEL, 0, BUTTON_NEGATIVE}, handle_callback);
             picker->set_colour(OPAQUE | static_cast<uint32_t>(colours[slot]));
             picker_slot = slot;
-            show_on_top(picker);
+            show_colour_dialog_on_top(picker);
             return 0;
         }
     }
@@ -278,7 +259,7 @@ int32_t TEAM_COLOR_DIALOG::handle_code(int32_t code) {
                                              "TEAMLOGO", BUTTON_CHOICE{"Help", CODE_FILE_HELP, 0, BUTTON_HELP},
                                              BUTTON_CHOICE{"Load", CODE_FILE_OK, 0, BUTTON_POSITIVE}, CODE_FILE_CANCEL, 0,
                                              handle_callback);
-        show_on_top(file_dialog);
+        show_colour_dialog_on_top(file_dialog);
         return 0;
     case CODE_FILE_OK:
         if (file_dialog != nullptr) {
@@ -327,6 +308,6 @@ int32_t TEAM_COLOR_DIALOG::monitor() {
 TEAM_COLOR_DIALOG* open_team_color_dialog(int32_t team_id) {
     if (gs_game_database == nullptr || gs_game_database->get_team(team_id) == nullptr) return nullptr;
     auto* dialog = new TEAM_COLOR_DIALOG(team_id);
-    show_on_top(dialog);
+    show_colour_dialog_on_top(dialog);
     return dialog;
 }
