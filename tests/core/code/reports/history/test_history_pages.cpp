@@ -2,6 +2,7 @@
 // and the history index and league index, on a small new world with seasons added to its history.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sys/wait.h>
@@ -12,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "../report_tree.h"
 #include "../report_world.h"
 #include "model/league/league.h"
 #include "model/league/division.h"
@@ -1185,6 +1187,31 @@ TEST_F(HistoryPagesTest, LinkcheckerFindsNoBrokenLinkOnTheHistoryPages) {
     for (const std::string& d : dead)
         if (shown.size() < 3000) shown += d + "\n";
     EXPECT_TRUE(dead.empty()) << dead.size() << " dead links:\n" << shown;
+
+    // In a headless Chromium the history index and the first pages of the folder load whole: with their style
+    // rules, no failed resource and no console error.
+    if (report_tree::installed("chromium") && report_tree::installed("python3")) {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder()))
+            if (entry.path().extension() == ".html" && entry.path().filename() != "index.html")
+                names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        names.resize(std::min<size_t>(names.size(), 4));
+        names.insert(names.begin(), "index.html");
+        std::vector<std::string> steps;
+        for (const std::string& name : names) steps.push_back("open=" + folder() + "/" + name);
+        test_support::TEMP_FOLDER profile;
+        const std::vector<report_tree::SHOWN_PAGE> pages_shown =
+            report_tree::walk_in_chromium(steps, profile.path() + "/chromium");
+        ASSERT_EQ(names.size(), pages_shown.size());
+        for (const report_tree::SHOWN_PAGE& page_shown : pages_shown) {
+            SCOPED_TRACE(page_shown.line);
+            EXPECT_FALSE(page_shown.title.empty());
+            EXPECT_GT(page_shown.first_style_rules, 10);
+            EXPECT_EQ("[]", page_shown.failed);
+            EXPECT_EQ("[]", page_shown.errors);
+        }
+    }
 
     // linkchecker gives up root's rights and reads as "nobody" (keeping root's group): the scratch tree is opened
     // to every reader.
