@@ -10,6 +10,7 @@
 #include "database/database.h"
 #include "database/folder_shortcuts.h"
 #include "dialogs/select_file_dialog.h"
+#include "dialogs/small_setting_dialogs.h"
 #include "framework/online_options.h"
 #include "framework/placeholder_page.h"
 #include "model/league/league.h"
@@ -430,7 +431,7 @@ int32_t FTP_UPLOAD_DIALOG::handle_code(int32_t id, WM_SCREEN_OBJECT* source) {
     case ID_CREATE_REPORTS: create_reports(); return 0;
     case ID_SELECT_REPORTS:
         store_settings();
-        open_not_available_box("EDIT_PROFILE_DIALOG");
+        open_profile_editor(set_name.c_str(), WM_AREA_UPPER);
         return 0;
     case ID_SELECT_FOLDER: {
         build_folder_shortcut_list();

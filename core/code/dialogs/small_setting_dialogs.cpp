@@ -258,6 +258,33 @@ int32_t START_DIALOG::monitor() {
     return DIALOG_BASE::monitor();
 }
 
+namespace {
+
+EDIT_PROFILE_DIALOG* shown_profile_editor = nullptr;
+constexpr int32_t PROFILE_SAVE = -1102;
+constexpr int32_t PROFILE_CANCEL = -1103;
+
+int32_t profile_editor_answer(WM_SCREEN_OBJECT*, intptr_t code, intptr_t) {
+    if (code == PROFILE_SAVE && shown_profile_editor != nullptr && !shown_profile_editor->action_changes())
+        error_msgbox("EDIT_PROFILE_DIALOG::action_changes - could not write the profile");
+    return 4;
+}
+
+}  // namespace
+
+EDIT_PROFILE_DIALOG::~EDIT_PROFILE_DIALOG() {
+    if (shown_profile_editor == this) shown_profile_editor = nullptr;
+}
+
+EDIT_PROFILE_DIALOG* open_profile_editor(const char* profile_name, int32_t area) {
+    auto* dialog = new EDIT_PROFILE_DIALOG(profile_name, profile_editor_answer,
+                                           BUTTON_CHOICE{"Save", PROFILE_SAVE, 0, BUTTON_POSITIVE},
+                                           BUTTON_CHOICE{"Cancel", PROFILE_CANCEL, 0, BUTTON_NEGATIVE});
+    shown_profile_editor = dialog;
+    show_setting_dialog(dialog, area);
+    return dialog;
+}
+
 START_DIALOG* open_start_dialog(int32_t area) {
     auto* dialog = new START_DIALOG();
     show_setting_dialog(dialog, area);

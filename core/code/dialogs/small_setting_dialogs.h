@@ -46,6 +46,7 @@ public:
 
     EDIT_PROFILE_DIALOG(const char* profile_name, WM_CALLBACK callback, const BUTTON_CHOICE& save,
                         const BUTTON_CHOICE& cancel);
+    ~EDIT_PROFILE_DIALOG() override;
     int32_t monitor() override;
     bool setup();
     static int32_t handle_callback(WM_SCREEN_OBJECT* widget, intptr_t dialog, intptr_t code);
@@ -82,5 +83,8 @@ public:
 
 // Shows a dialog of this file in the screen area.
 void show_setting_dialog(DIALOG_BASE* dialog, int32_t area);
+// The editor of the world's settings profile "<name>.cfg" in the area, for the pages that run profile-driven
+// jobs: "Save" writes the ticked options (Save -1102, Cancel -1103); "Cancel" and Escape discard them.
+EDIT_PROFILE_DIALOG* open_profile_editor(const char* profile_name, int32_t area);
 // The start screen's "Getting Started" in its area.
 START_DIALOG* open_start_dialog(int32_t area);

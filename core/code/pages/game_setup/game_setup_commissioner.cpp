@@ -12,6 +12,7 @@
 #include "creation/team_cities.h"
 #include "creation/team_creation.h"
 #include "database/database.h"
+#include "dialogs/small_setting_dialogs.h"
 #include "faces/face_passes.h"
 #include "database/league_removal.h"
 #include "development/player_generator.h"
@@ -194,7 +195,7 @@ void run_dump_function(const DUMP_FUNCTION& function) {
     }
     // The profile is written with its defaults before it is offered for editing.
     ensure_dump_profile(function.profile);
-    open_not_available_box("The dump profile editor");
+    open_profile_editor(function.profile, WM_AREA_UPPER);
 }
 
 // A roster file name the export may write: a plain name inside the league's "import_export" folder.

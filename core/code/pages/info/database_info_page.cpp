@@ -4,6 +4,7 @@
 
 #include "browser/help_engine.h"
 #include "creation/historical/historical_database_file.h"
+#include "dialogs/small_setting_dialogs.h"
 #include "pages/info/manual_builder.h"
 #include "database/database.h"
 #include "database/import_settings.h"
@@ -142,8 +143,9 @@ void run_gated_action(int32_t event) {
         // The profile is written with its defaults before it is offered for editing.
         const bool access = event == EVENT_PROFILE_ACCESS || event == EVENT_PASSWORD_PROFILE_ACCESS;
         const bool mysql = event == EVENT_PROFILE_MYSQL || event == EVENT_PASSWORD_PROFILE_MYSQL;
-        ensure_dump_profile(standard_dump_profile(access ? SQLDB_MODE_ACCESS : mysql ? SQLDB_MODE_MYSQL : SQLDB_MODE_CSV));
-        open_not_available_box("EDIT_PROFILE_DIALOG");
+        const char* profile = standard_dump_profile(access ? SQLDB_MODE_ACCESS : mysql ? SQLDB_MODE_MYSQL : SQLDB_MODE_CSV);
+        ensure_dump_profile(profile);
+        open_profile_editor(profile, WM_AREA_UPPER);
         break;
     }
     }

@@ -10,6 +10,7 @@
 #include "../framework/ui_test_fixture.h"
 #include "database/database.h"
 #include "dialogs/online_report_upload_dialog.h"
+#include "dialogs/small_setting_dialogs.h"
 #include "local_ftp_server.h"
 #include "model/league/league.h"
 #include "online/ftp_client.h"
@@ -99,6 +100,15 @@ TEST_F(ReportUploadDialogTest, ThePagesFollowTheMode) {
     EXPECT_NE(dialog->widget(FTP_UPLOAD_DIALOG::ID_DAYS), nullptr);
     EXPECT_NE(dialog->widget(FTP_UPLOAD_DIALOG::ID_CREATE_REPORTS), nullptr);
     EXPECT_EQ(dialog->widget(FTP_UPLOAD_DIALOG::ID_UPLOAD_MODE), nullptr);
+    // "Select reports" opens the set's profile in its editor, over the dialog.
+    EXPECT_EQ(dialog->handle_code(FTP_UPLOAD_DIALOG::ID_SELECT_REPORTS, nullptr), 0);
+    frame(2);
+    auto* editor = dynamic_cast<EDIT_PROFILE_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(std::string(editor->get_title_label()->get_text()), "Edit Profile '" + dialog->set_name + "'");
+    EXPECT_FALSE(editor->check_boxes.empty());
+    editor->close(true);
+    frame(2);
     // The upload page; its buttons wait for the reports.
     EXPECT_EQ(dialog->handle_code(FTP_UPLOAD_DIALOG::ID_POSITIVE, nullptr), 0);
     frame();

@@ -60,6 +60,18 @@ protected:
         click(*ok);
         frame(2);
     }
+    // The cancelling button of the newest dialog, clicked.
+    void answer_cancel() {
+        auto* dialog = dynamic_cast<DIALOG_BASE*>(wm_newest_visible_top_level());
+        ASSERT_NE(dialog, nullptr);
+        WM_BUTTON* cancel = nullptr;
+        for (int32_t i = 0; i < 3; ++i)
+            if (dialog->get_button(i).kind == BUTTON_CANCEL || dialog->get_button(i).kind == BUTTON_NEGATIVE)
+                cancel = dialog->get_button(i).button;
+        ASSERT_NE(cancel, nullptr);
+        click(*cancel);
+        frame(2);
+    }
     void type_in_box(const std::string& text) {
         auto* dialog = dynamic_cast<ENTER_TEXT_DIALOG*>(wm_newest_visible_top_level());
         ASSERT_NE(dialog, nullptr);
@@ -414,10 +426,23 @@ TEST_F(GameSetupFunctions, LaterFunctionsSayNotAvailableAndChangeNothing) {
         wm_close_all_dialogs();
         ASSERT_TRUE(database().save_database(false));
     }
-    for (const int32_t code : {4016, 5108, 5046, 5048, 5050}) {
+    for (const int32_t code : {4016, 5108}) {
         SCOPED_TRACE(code);
         EXPECT_EQ(send(code), 0);
         EXPECT_EQ(newest_title(), "Not available yet");
+        wm_close_all_dialogs();
+    }
+    // The dump profiles open their editor; "Cancel" leaves the profile as it was written.
+    const fs::path settings = fs::path(database().get_folder(LEAGUE_FOLDER_SETTINGS)->get_path());
+    for (const auto& [code, profile] : {std::pair{5046, "db_dump_standard_access"}, std::pair{5048, "db_dump_standard_mysql"},
+                                        std::pair{5050, "db_dump_standard_csv"}, std::pair{4036, "db_yearly_dump_csv"}}) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(send(code), 0);
+        EXPECT_EQ(newest_title(), std::string("Edit Profile '") + profile + "'");
+        const std::string written = test_support::read_file((settings / (std::string(profile) + ".cfg")).string());
+        EXPECT_FALSE(written.empty());
+        answer_cancel();
+        EXPECT_EQ(test_support::read_file((settings / (std::string(profile) + ".cfg")).string()), written);
         wm_close_all_dialogs();
     }
     ASSERT_TRUE(database().save_database(false));
@@ -573,7 +598,7 @@ TEST_F(GameSetupFunctions, DumpsPassThePasswordGateAndProfilesAreMade) {
     EXPECT_EQ(send(5048), 0);
     type_in_box("secret");
     answer_ok();
-    EXPECT_EQ(newest_title(), "Not available yet");
+    EXPECT_EQ(newest_title(), "Edit Profile 'db_dump_standard_mysql'");
     EXPECT_TRUE(fs::exists(settings / "db_dump_standard_mysql.cfg"));
     EXPECT_EQ(world().password.password_given, 1);
     wm_close_all_dialogs();

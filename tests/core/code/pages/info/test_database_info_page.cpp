@@ -21,6 +21,7 @@
 #include "news/text_engine.h"
 #include "zirk/config_file.h"
 #include "pages/lists/profile_panel.h"
+#include "reports/dump/db_dump_engine.h"
 
 namespace {
 
@@ -204,7 +205,7 @@ TEST_F(DatabaseInfoPageTest, ASetPasswordIsAskedForUntilItWasGivenOnceEvenAOneBl
         ASSERT_EQ(newest_window_title(), "Enter Commish Password");
         type_text(password);
         ASSERT_NO_FATAL_FAILURE(press_newest(BUTTON_POSITIVE));
-        EXPECT_EQ(newest_window_text(), "EDIT_PROFILE_DIALOG is not available yet.");
+        EXPECT_EQ(newest_window_title(), std::string("Edit Profile '") + standard_dump_profile(SQLDB_MODE_CSV) + "'");
         EXPECT_EQ(lock.password_given, 1);
         wm_close_all_dialogs();
         frame(3);
