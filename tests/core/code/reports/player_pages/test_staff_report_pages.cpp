@@ -5,9 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "../report_tree.h"
 #include "model/league/league.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
@@ -187,6 +190,20 @@ TEST_F(StaffReportPagesTest, TheLinksOfTheWrittenPagesNameWrittenFiles) {
     std::string listed;
     for (const auto& [folder, count] : broken) listed += folder + " " + std::to_string(count) + "\n";
     EXPECT_TRUE(broken.empty()) << listed;
+
+    // linkchecker over the whole tree finds no broken link on a player's, coach's or manager's page (the
+    // history pages aside, as above).
+    if (report_tree::installed("linkchecker")) {
+        int32_t checked = 0;
+        const std::set<std::string> found =
+            report_tree::linkchecker_broken_links(world->folder_path(LEAGUE_FOLDER_HTML), checked);
+        EXPECT_GT(checked, pages);
+        const std::regex person_page("(player|coach|manager)_\\d+[^ ]*\\.html -> .*");
+        std::string dead;
+        for (const std::string& link : found)
+            if (std::regex_match(link, person_page) && link.find("../history/") == std::string::npos) dead += link + "\n";
+        EXPECT_TRUE(dead.empty()) << dead.substr(0, 4000);
+    }
 
     // The club's best batter and best pitcher open in headless Chromium without a console message, and
     // their career table keeps one row per season line and its league total.
