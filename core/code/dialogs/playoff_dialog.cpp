@@ -100,15 +100,11 @@ void build_playoff_first_round(LEAGUE& league, PLAYOFF_BRACKET& bracket) {
                 bracket.records.push_back(record);
             }
     }
+    // Seeds in their running order; else each sub-league's division qualifiers by place, then its wild cards.
+    const auto order = seeding ? compare_playoff_qualifiers_by_order : compare_playoff_qualifiers;
     std::stable_sort(bracket.records.begin(), bracket.records.end(),
-                     [seeding](const PLAYOFF_PAIRING_ENTRY& a, const PLAYOFF_PAIRING_ENTRY& b) {
-                         if (a.sub_league != b.sub_league) return a.sub_league < b.sub_league;
-                         if (seeding) return a.seed < b.seed;
-                         const bool a_wild = a.wild_card_rank != 0;
-                         const bool b_wild = b.wild_card_rank != 0;
-                         if (a_wild != b_wild) return !a_wild;
-                         if (a_wild) return a.wild_card_rank < b.wild_card_rank;
-                         return a.place < b.place;
+                     [order](const PLAYOFF_PAIRING_ENTRY& a, const PLAYOFF_PAIRING_ENTRY& b) {
+                         return order(&a, &b, 1) < 0;
                      });
     std::vector<std::pair<int32_t, int32_t>> pairs;
     const auto block = [&pairs](int32_t first, int32_t end) {

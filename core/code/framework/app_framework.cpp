@@ -299,6 +299,10 @@ int32_t global_handle_callback(WM_SCREEN_OBJECT* object, intptr_t code, intptr_t
         return opened(create_page_from_link(link));
     }
     case GLOBAL_OPEN_MANAGER_HOME: return opened(open_page(5, 1, 0));
+    case GLOBAL_BROWSER_PAGE:
+        // A browser panel's file on the browser page; 10 also when nothing opened.
+        (void)open_browser_panel_page(object);
+        return 10;
     case GLOBAL_PLAYER_ACTIONS:
         if (!world_is_loaded()) return 0;
         if (player_action_menu_opener != nullptr)

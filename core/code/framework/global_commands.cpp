@@ -106,6 +106,7 @@ const ENTER_TEXT_DIALOG* enclosing_name_dialog(const WM_SCREEN_OBJECT* object) {
 
 MANAGER_DIALOG_COMMANDS manager_dialog_commands;
 BOX_SCORE_OPENER box_score_opener = nullptr;
+BROWSER_PANEL_PAGE_OPENER browser_panel_page_opener = nullptr;
 
 // A box of the upper bar's area, whose buttons come back to the dispatcher.
 void add_box(WM_DIALOG* box) {
@@ -141,6 +142,12 @@ int32_t open_link(const PAGE_LINK* link, bool found, const char* missing) {
 void install_manager_dialog_commands(const MANAGER_DIALOG_COMMANDS& commands) { manager_dialog_commands = commands; }
 
 void set_box_score_opener(BOX_SCORE_OPENER opener) { box_score_opener = opener; }
+
+void set_browser_panel_page_opener(BROWSER_PANEL_PAGE_OPENER opener) { browser_panel_page_opener = opener; }
+
+bool open_browser_panel_page(WM_SCREEN_OBJECT* sender) {
+    return sender != nullptr && browser_panel_page_opener != nullptr && browser_panel_page_opener(sender);
+}
 
 namespace {
 

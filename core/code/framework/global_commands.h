@@ -41,6 +41,11 @@ using FRAME_DIALOG_OPENER = void (*)();
 // opener (the game id; false when no page opened); without one it opens the "Not available yet" box.
 using BOX_SCORE_OPENER = bool (*)(int32_t game_id);
 void set_box_score_opener(BOX_SCORE_OPENER opener);
+// Code -1014 shows the file of the browser panel that sent it on the browser page through this opener (the
+// sender; false when it is no browser panel or shows no file), which the browser page installs.
+using BROWSER_PANEL_PAGE_OPENER = bool (*)(WM_SCREEN_OBJECT* sender);
+void set_browser_panel_page_opener(BROWSER_PANEL_PAGE_OPENER opener);
+bool open_browser_panel_page(WM_SCREEN_OBJECT* sender);
 void set_frame_dialog_opener(int32_t command, FRAME_DIALOG_OPENER opener);
 // Runs the opener installed for the command (the auto-play to date dialog, -1025, is one); false when none is.
 bool open_frame_dialog(int32_t command);

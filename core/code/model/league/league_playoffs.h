@@ -62,6 +62,18 @@ struct PLAYOFF_PAIRING_ENTRY {
     uint8_t wild_card_rank = 0;  // 1-based; 0 for a division place
 };
 
+// The orders of the playoff customisation's qualifier entries. With the flag set the smaller comes first; the
+// flag clear turns every step round.
+// By sub-league, ties by place (compare_playoff_qualifiers_by_place).
+int16_t compare_playoff_qualifiers(const PLAYOFF_PAIRING_ENTRY* a, const PLAYOFF_PAIRING_ENTRY* b, int32_t flag);
+// Division qualifiers before wild cards; two wild cards by their wild-card place, two division qualifiers by
+// their place in the division (equal places are equal, whatever the division).
+int16_t compare_playoff_qualifiers_by_place(const PLAYOFF_PAIRING_ENTRY* a, const PLAYOFF_PAIRING_ENTRY* b,
+                                            int32_t flag);
+// By sub-league, then by running number (seed).
+int16_t compare_playoff_qualifiers_by_order(const PLAYOFF_PAIRING_ENTRY* a, const PLAYOFF_PAIRING_ENTRY* b,
+                                            int32_t flag);
+
 // The playoff block. Construction leaves every number 0 and every round name
 // empty; a new league fills in its default rounds.
 struct LEAGUE_PLAYOFFS {

@@ -708,6 +708,8 @@ public:
     uint8_t positions_played[PLAYER_GAME_POSITIONS] = {};
     uint8_t started_game = 0;
     uint8_t entered_game = 0;
+    // Taken out of the game being played (a substitute took his place); the player lists show him red.
+    uint8_t left_game = 0;
     const PLAYER* facing_pitcher = nullptr;
     PLAYER_GAME_LINES game_lines;
     BATTER_VS_PITCHER_INDEX batter_vs_pitcher_index;
@@ -744,7 +746,7 @@ public:
     void build_pitch_repertoire();
     void clear_pitch_repertoire() { game_lines.repertoire_count = 0; }
     // Clears everything the game kept for him: position, positions played,
-    // started and entered marks, facing pitcher, line references, repertoire.
+    // started, entered and left marks, facing pitcher, line references, repertoire.
     void end_game();
     // After a game, per streak: an open streak grows (returns the new length)
     // or ends (returns the ended length; only the longest ended streak of the

@@ -1245,6 +1245,10 @@ int16_t compare_players_by_demand(const PLAYER* a, const PLAYER* b, int32_t flag
     return by_number(get_player_listed_demand(*a), get_player_listed_demand(*b), a, b, flag);
 }
 
+int16_t compare_players_by_free_agent_demand(const PLAYER* a, const PLAYER* b, int32_t flag) {
+    return by_number(a->contract_scratch, b->contract_scratch, a, b, flag);
+}
+
 // --- Values and working keys ---------------------------------------------------------------
 
 namespace {

@@ -323,6 +323,9 @@ int16_t compare_players_by_options_used(const PLAYER* a, const PLAYER* b, int32_
 // sign for the human manager's team (the list shows "Slot").
 int16_t compare_players_by_demand(const PLAYER* a, const PLAYER* b, int32_t flag);
 int32_t get_player_listed_demand(const PLAYER& player);
+// The free agent lists' "Demand": the average yearly salary the list's builder worked out that he would ask
+// of the user's club (contract_scratch); numeric, ties by name.
+int16_t compare_players_by_free_agent_demand(const PLAYER* a, const PLAYER* b, int32_t flag);
 
 // --- Values and working keys ---------------------------------------------------------------
 // By the stored overall value, ties by player id.

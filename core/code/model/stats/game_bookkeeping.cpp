@@ -493,6 +493,7 @@ void PLAYER::end_game() {
     std::fill(std::begin(positions_played), std::end(positions_played), uint8_t{0});
     started_game = 0;
     entered_game = 0;
+    left_game = 0;
     facing_pitcher = nullptr;
     PLAYER_GAME_LINES& lines = game_lines;
     lines.batting = lines.batting_vs_left = lines.batting_vs_right = lines.game_batting = nullptr;

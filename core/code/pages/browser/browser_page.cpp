@@ -147,7 +147,14 @@ bool open_box_score_page(int32_t game_id) {
     return open_browser_page(box_scores->get_os_path(), "game_box_" + std::to_string(game_id) + ".html");
 }
 
+bool open_browser_page_of_panel(WM_SCREEN_OBJECT* sender) {
+    const auto* panel = dynamic_cast<const BROWSER_PANEL*>(sender);
+    if (panel == nullptr || panel->browser == nullptr || panel->browser->name.empty()) return false;
+    return open_browser_page(panel->browser->folder, panel->browser->name);
+}
+
 void install_browser_page() {
     set_page_maker(26, make_browser_page);
     set_box_score_opener(open_box_score_page);
+    set_browser_panel_page_opener(open_browser_page_of_panel);
 }

@@ -37,4 +37,8 @@ bool open_browser_page(const std::string& folder, const std::string& file_name);
 // The box score page of a played game in the loaded world's report tree.
 bool open_box_score_page(int32_t game_id);
 
+// Code -1014: the browser page on the file a browser panel (the sender) shows; false for another sender or
+// a panel without a file.
+bool open_browser_page_of_panel(WM_SCREEN_OBJECT* sender);
+
 void install_browser_page();

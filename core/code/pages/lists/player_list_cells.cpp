@@ -342,7 +342,8 @@ STATUS status_of(const PLAYER& player) {
 
 const WM_STYLE_SET& name_style(const PLAYER& player, bool highlighted) {
     const char* name = nullptr;
-    if (player.suspended != 0) name = highlighted ? "TABLE_CELL_HIGHLIGHTED_VERY_HIGH_VALUE" : "TABLE_CELL_VERY_HIGH_VALUE";
+    if (player.left_game != 0) name = highlighted ? "TABLE_CELL_HIGHLIGHTED_RED" : "TABLE_CELL_RED";
+    else if (player.suspended != 0) name = highlighted ? "TABLE_CELL_HIGHLIGHTED_VERY_HIGH_VALUE" : "TABLE_CELL_VERY_HIGH_VALUE";
     else if (player.status_code == LIST_STATUS_DAY_TO_DAY) name = highlighted ? "TABLE_CELL_HIGHLIGHTED_ORANGE" : "TABLE_CELL_ORANGE";
     else if (player.status_code == LIST_STATUS_INJURED) name = highlighted ? "TABLE_CELL_HIGHLIGHTED_RED" : "TABLE_CELL_RED";
     else if (player.lineup_mark != 0) name = highlighted ? "TABLE_CELL_HIGHLIGHTED_GREEN" : "TABLE_CELL_GREEN";
@@ -724,6 +725,8 @@ WM_SCREEN_OBJECT* PLAYER_LIST_PANEL::make_cell(PLAYER& player, int16_t id, bool 
     }
     const STAT stat = stat_of(player, id);
     if (stat.form != STAT_NONE) return label(plain, stat_text(player, id, stat), true);
+    if (id == 813 && list_type == PLAYER_LIST_FREE_AGENTS)
+        return label(plain, player.contract_scratch != 0 ? money(player.contract_scratch) : "-", true);
     if (id >= 801 && id <= 813) return label(plain, contract_text(player, id), true);
     return nullptr;
 }
@@ -824,7 +827,12 @@ void PLAYER_LIST_PANEL::create_player_list(TABLE* list_table, int32_t first, int
     const TABLE_VIEW& view = table->current_view;
     const TABLE_VIEW_COLUMN* sort_column = view.get_sort_column(0);
     const int32_t sort_id = sort_column != nullptr ? sort_column->id : 0;
-    if (sort_id >= 1 && sort_id <= 813) sort_players_by_column(state.displayed_players, sort_id, sort_column->sort_ascending);
+    if (sort_id == 813 && list_type == PLAYER_LIST_FREE_AGENTS) {
+        // A free agent list's demand is the salary its builder worked out, not a draft demand.
+        state.displayed_players.sort<PLAYER>(compare_players_by_free_agent_demand, sort_column->sort_ascending != 0 ? 1 : 0);
+    } else if (sort_id >= 1 && sort_id <= 813) {
+        sort_players_by_column(state.displayed_players, sort_id, sort_column->sort_ascending);
+    }
     const int32_t shown_columns = view.get_displayed_count();
     for (int32_t d = 0; d < shown_columns; ++d) {
         if (!player_list_has_cell_rule(view.get_displayed_column(d)->id)) {

@@ -7,6 +7,8 @@
 
 #include "browser/help_engine.h"
 #include "database/database.h"
+#include "database/folder_shortcuts.h"
+#include "dialogs/select_file_dialog.h"
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
@@ -341,6 +343,49 @@ bool EDIT_SCHEDULE_PAGE::export_to_file(const FOLDER& folder, std::string file_n
     return false;
 }
 
+namespace {
+
+// Where the schedule choosers start: the user's customisable data, else the world's import folder.
+FOLDER schedule_chooser_start() {
+    FOLDER folder;
+    if (is_known_folder_path("$MYCUSTDATA") && folder.set_path("$MYCUSTDATA")) return folder;
+    const DATABASE* database = game_database();
+    if (const FOLDER* import = database != nullptr ? database->get_folder(LEAGUE_FOLDER_IMPORT_EXPORT) : nullptr)
+        folder = *import;
+    return folder;
+}
+
+}  // namespace
+
+bool EDIT_SCHEDULE_PAGE::import_schedule_file(int32_t load_event, const FOLDER& folder, const char* file_name) {
+    LEAGUE* league = league_of(league_id);
+    if (league == nullptr) return false;
+    const int32_t sub_league = load_event == SCHEDULE_EVENT_IMPORT_FIRST_LOAD    ? 0
+                               : load_event == SCHEDULE_EVENT_IMPORT_SECOND_LOAD ? 1
+                                                                                 : -1;
+    SCHEDULE_IMPORTER importer(league_id, sub_league, folder, file_name);
+    if (importer.import()) {
+        if (sub_league == 1) {
+            league->schedule_file_2 = file_name;
+        } else {
+            league->schedule_file_1 = file_name;
+            if (sub_league == -1) league->schedule_file_2 = "";
+        }
+        league->create_season_events(true);
+        const char* text = sub_league == 0   ? "Schedule successfully imported for 1st sub league."
+                           : sub_league == 1 ? "Schedule successfully imported for 2nd sub league."
+                                             : "Schedule successfully imported.";
+        open_message_box(0, "Import Schedule", text);
+        return true;
+    }
+    std::string text = sub_league == 0   ? "Could not import schedule for 1st sub league."
+                       : sub_league == 1 ? "Could not import schedule for 2nd sub league. "
+                                         : "Could not import schedule. ";
+    text += importer.get_error_text().c_str();
+    open_message_box(30000022, "Import Schedule", text.c_str());
+    return false;
+}
+
 int32_t EDIT_SCHEDULE_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) {
     DATABASE* database = game_database();
     if (object != nullptr && object == date_selector) {
@@ -410,13 +455,55 @@ int32_t EDIT_SCHEDULE_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event
         request_refresh();
         return 0;
     }
-    case SCHEDULE_EVENT_EXPORT: open_not_available_box("SELECT_FILE_DIALOG"); return 0;
+    case SCHEDULE_EVENT_EXPORT: {
+        const LEAGUE* league = league_of(league_id);
+        if (league == nullptr) return 0;
+        build_folder_shortcut_list();
+        const std::string proposed = std::string("schedule_") + league->abbr.c_str() + ".lsdl";
+        auto* chooser = new SELECT_FILE_DIALOG(
+            "Select target file for schedule export...", schedule_chooser_start(), proposed.c_str(),
+            SFD_SAVE | SFD_RECENT_FOLDER, ".lsdl", "SCHEDULE", BUTTON_CHOICE{"Help", SCHEDULE_EVENT_EXPORT_HELP, 0, 0},
+            BUTTON_CHOICE{"Save", SCHEDULE_EVENT_EXPORT_SAVE, 0, 0}, SCHEDULE_EVENT_EXPORT_CANCEL, 0,
+            page_handle_callback);
+        show_select_file_dialog(chooser, WM_AREA_MAIN);
+        return 0;
+    }
+    case SCHEDULE_EVENT_EXPORT_SAVE: {
+        SELECT_FILE_DIALOG* chooser = enclosing_select_file_dialog(object);
+        if (chooser == nullptr) return 4;
+        const std::string name = chooser->get_selected_name();
+        if (name.empty()) return 0;
+        chooser->save_recent_folder();
+        export_to_file(chooser->get_folder(), name);
+        return 4;
+    }
     case SCHEDULE_EVENT_IMPORT:
     case SCHEDULE_EVENT_IMPORT_FIRST:
-    case SCHEDULE_EVENT_IMPORT_SECOND:
+    case SCHEDULE_EVENT_IMPORT_SECOND: {
         if (refuse_outside_preseason(static_cast<int32_t>(event)) != 0) return 0;
-        open_not_available_box("SELECT_FILE_DIALOG");
+        build_folder_shortcut_list();
+        // Each item's chooser answers with its own "Load" and "Cancel".
+        const int32_t load = static_cast<int32_t>(event) + 1;
+        const int32_t cancel = event == SCHEDULE_EVENT_IMPORT ? SCHEDULE_EVENT_IMPORT_CANCEL : load + 1;
+        auto* chooser = new SELECT_FILE_DIALOG("Select schedule file for import...", schedule_chooser_start(), nullptr,
+                                               SFD_RECENT_FOLDER, ".lsdl", "SCHEDULE",
+                                               BUTTON_CHOICE{"Help", SCHEDULE_EVENT_IMPORT_HELP, 0, 0},
+                                               BUTTON_CHOICE{"Load", load, 0, 0}, cancel, 0, page_handle_callback);
+        show_select_file_dialog(chooser, WM_AREA_MAIN);
         return 0;
+    }
+    case SCHEDULE_EVENT_IMPORT_LOAD:
+    case SCHEDULE_EVENT_IMPORT_FIRST_LOAD:
+    case SCHEDULE_EVENT_IMPORT_SECOND_LOAD: {
+        SELECT_FILE_DIALOG* chooser = enclosing_select_file_dialog(object);
+        if (chooser == nullptr) return 4;
+        const std::string name = chooser->get_selected_name();
+        if (name.empty()) return 0;
+        chooser->save_recent_folder();
+        import_schedule_file(static_cast<int32_t>(event), chooser->get_folder(), name.c_str());
+        wm_refresh_all_areas();
+        return 4;
+    }
     case SCHEDULE_EVENT_EXPORT_HELP:
     case SCHEDULE_EVENT_IMPORT_HELP: open_help_for(nullptr, 1026); return 0;
     case SCHEDULE_EVENT_EXPORT_CANCEL:

@@ -38,11 +38,14 @@ enum SCHEDULE_EDITOR_EVENT : int32_t {
     SCHEDULE_EVENT_REPORT_GRID = 24,
     SCHEDULE_EVENT_REPORT_EVALUATION = 25,
     SCHEDULE_EVENT_IMPORT = 27,
+    SCHEDULE_EVENT_IMPORT_LOAD = 28,
     SCHEDULE_EVENT_IMPORT_HELP = 29,
     SCHEDULE_EVENT_IMPORT_CANCEL = 30,
     SCHEDULE_EVENT_IMPORT_FIRST = 31,
+    SCHEDULE_EVENT_IMPORT_FIRST_LOAD = 32,
     SCHEDULE_EVENT_IMPORT_FIRST_CANCEL = 33,
     SCHEDULE_EVENT_IMPORT_SECOND = 34,
+    SCHEDULE_EVENT_IMPORT_SECOND_LOAD = 35,
     SCHEDULE_EVENT_IMPORT_SECOND_CANCEL = 36,
     SCHEDULE_EVENT_CLEAR = 37,
     SCHEDULE_EVENT_CLEAR_OK = 38,
@@ -61,6 +64,10 @@ public:
     // Writes the league's schedule to the file of the folder (".lsdl" added when missing) and says how
     // it went.
     bool export_to_file(const FOLDER& folder, std::string file_name);
+    // "Load" of an import chooser (the whole league, or the 1st or 2nd sub-league by its event): the file's
+    // games replace the league's, its name is kept in the league and the season's events are made again;
+    // a message says how it went.
+    bool import_schedule_file(int32_t load_event, const FOLDER& folder, const char* file_name);
 
     int32_t league_id = 0;
     CALENDAR_DATE selected_date;

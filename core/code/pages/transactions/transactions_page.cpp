@@ -369,7 +369,13 @@ void LEAGUE_TRANSACTIONS_PAGE::build_list_tab(LEAGUE& league) {
                 return a->id < b->id;
             });
             player_list.remove_all();
-            for (PLAYER* p : sorted) player_list.add(p);
+            // The list's "Demand" shows what each would ask of the user's club on average a year.
+            const HUMAN_MANAGER* manager = db.current_human_manager;
+            const int32_t user_team_id = manager != nullptr ? manager->team_id : 0;
+            for (PLAYER* p : sorted) {
+                p->contract_scratch = p->get_free_agent_demand_average(user_team_id);
+                player_list.add(p);
+            }
             list_type = PLAYER_LIST_FREE_AGENTS;
             break;
         }

@@ -494,6 +494,7 @@ void GAME::bring_in_pitcher(int16_t index, int32_t side, bool double_switch) {
     const int16_t previous = s.fielders[GP_PITCHER];
     const int32_t previous_slot = previous != NO_GAME_PLAYER ? players[previous].order_slot : -1;
     if (previous != NO_GAME_PLAYER && players[previous].injured_in_game) block.warmed_up = 1;
+    if (previous != NO_GAME_PLAYER && previous != index) players[previous].player->left_game = 1;
     s.pitchers_used.push_back(index);
     block.used_in_game = 1;
     block.started_game = 0;
@@ -537,6 +538,9 @@ void GAME::bring_in_pitcher(int16_t index, int32_t side, bool double_switch) {
         const bool switched = double_switch && try_double_switch(side, index);
         const int32_t slot = previous_slot >= 0 ? previous_slot : s.pitcher_slot;
         if (!switched && slot >= 0 && slot < GAME_LINEUP_SLOTS) {
+            // The player he follows in the order (a pinch hitter for the pitcher) is out of the game.
+            const int16_t followed = s.order[slot].player;
+            if (followed != NO_GAME_PLAYER && followed != index) players[followed].player->left_game = 1;
             s.order[slot].player = index;
             s.order[slot].position = GP_PITCHER;
             s.slot_players[slot].push_back(index);
@@ -563,6 +567,7 @@ void GAME::replace_pitcher(int32_t side) {
     GAME_SIDE& s = sides[side];
     if (s.human_substitutions && !(quick_mode && !user_call_made && !quick_play_running)) {
         const int16_t current = s.fielders[GP_PITCHER];
+        if (current != NO_GAME_PLAYER) players[current].player->left_game = 1;
         if (current != NO_GAME_PLAYER && players[current].order_slot >= 0) {
             s.order[players[current].order_slot].player = NO_GAME_PLAYER;
         }

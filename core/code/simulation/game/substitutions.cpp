@@ -78,7 +78,10 @@ void GAME::insert_player_lineup(int16_t index, int32_t side, int32_t slot, int32
     s.order[slot].player = index;
     s.order[slot].position = static_cast<uint8_t>(position);
     block.order_slot = static_cast<int8_t>(slot);
-    if (previous != NO_GAME_PLAYER && previous != index) players[previous].order_slot = -1;
+    if (previous != NO_GAME_PLAYER && previous != index) {
+        players[previous].order_slot = -1;
+        players[previous].player->left_game = 1;
+    }
 
     if (!not_started) {
         if (position >= 2 && position <= GP_DESIGNATED_HITTER) {
@@ -460,6 +463,7 @@ bool GAME::is_in_rotation(int32_t side, int16_t index) const {
 void GAME::replace_removed_player(int32_t side, int16_t index) {
     if (index == NO_GAME_PLAYER || is_game_ending()) return;
     GAME_SIDE& s = sides[side];
+    players[index].player->left_game = 1;
     if (s.human_substitutions && !(quick_mode && !user_call_made && !quick_play_running)) {
         if (players[index].game_position == GP_DESIGNATED_HITTER) dh_lost = 1;
         for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {

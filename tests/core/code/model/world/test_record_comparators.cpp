@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/league/league_playoffs.h"
 #include "model/league/league_records.h"
 #include "model/news/mail_message.h"
 #include "model/world/nation.h"
@@ -103,6 +104,46 @@ TEST(RecordComparators, ScheduledGamesByDateAndTime) {
         {"a day the month lacks is no date", no_such_day.get(), next_day.get(), 1, 0},
     };
     for (const CASE& c : cases) EXPECT_EQ(compare_scheduled_games_by_date_and_time(c.a, c.b, c.flag), c.result) << c.what;
+}
+
+TEST(RecordComparators, PlayoffQualifiersDivisionWinnersInPlaceOrderThenWildCards) {
+    // Running number, sub-league, division, place (255 a wild card), wild-card place.
+    const struct {
+        int16_t seed;
+        uint8_t sub_league, division, place, wild_card;
+    } entries[] = {{1, 1, 0, 1, 0},   {2, 0, 2, 255, 2}, {3, 0, 1, 1, 0}, {4, 0, 2, 255, 1},
+                   {5, 0, 0, 2, 0},   {6, 0, 0, 1, 0},   {7, 1, 2, 255, 1}};
+    std::vector<std::unique_ptr<PLAYOFF_PAIRING_ENTRY>> records;
+    for (const auto& e : entries) {
+        auto record = std::make_unique<PLAYOFF_PAIRING_ENTRY>();
+        record->seed = e.seed;
+        record->sub_league = e.sub_league;
+        record->division = e.division;
+        record->place = e.place;
+        record->wild_card_rank = e.wild_card;
+        records.push_back(std::move(record));
+    }
+    const auto seeds = [&records](int16_t (*comparator)(const PLAYOFF_PAIRING_ENTRY*, const PLAYOFF_PAIRING_ENTRY*,
+                                                        int32_t),
+                                  int32_t flag) {
+        std::vector<int32_t> out;
+        for (const PLAYOFF_PAIRING_ENTRY* e : record_comparator_sorted(records, comparator, flag)) out.push_back(e->seed);
+        return out;
+    };
+    const struct {
+        int16_t (*comparator)(const PLAYOFF_PAIRING_ENTRY*, const PLAYOFF_PAIRING_ENTRY*, int32_t);
+        int32_t flag;
+        std::vector<int32_t> order;
+    } cases[] = {
+        // The first sub-league's division winners (equal places keep their order), its second place, its wild
+        // cards by their place, then the second sub-league.
+        {compare_playoff_qualifiers, 1, {3, 6, 5, 4, 2, 1, 7}},
+        {compare_playoff_qualifiers, 0, {7, 1, 2, 4, 5, 3, 6}},
+        {compare_playoff_qualifiers_by_place, 1, {1, 3, 6, 5, 4, 7, 2}},
+        {compare_playoff_qualifiers_by_order, 1, {2, 3, 4, 5, 6, 1, 7}},
+        {compare_playoff_qualifiers_by_order, 0, {7, 1, 6, 5, 4, 3, 2}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(seeds(c.comparator, c.flag), c.order) << c.flag;
 }
 
 }  // namespace

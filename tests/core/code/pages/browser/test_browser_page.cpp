@@ -109,6 +109,24 @@ TEST_F(BrowserPageTest, ThePageIsTitledAfterItsDocumentAndItsLinkKeepsFolderAndF
     EXPECT_TRUE(ui.errors.empty());
 }
 
+TEST_F(BrowserPageTest, ABrowserPanelsCodeShowsItsFileOnTheBrowserPage) {
+    write("box_scores/game_box_12.html", box_score);
+    BROWSER_PAGE* page = open("box_scores", "game_box_12.html");
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->panel, nullptr);
+    // Another sender opens nothing, and the answer is 10 all the same.
+    EXPECT_EQ(global_handle_callback(page->frame, GLOBAL_BROWSER_PAGE, 0), 10);
+    switch_to_opened_page();
+    EXPECT_EQ(shown<BROWSER_PAGE>(), page);
+    EXPECT_EQ(global_handle_callback(page->panel, GLOBAL_BROWSER_PAGE, 0), 10);
+    switch_to_opened_page();
+    BROWSER_PAGE* opened = shown<BROWSER_PAGE>();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_NE(opened, page);
+    EXPECT_EQ(opened->folder, reports + "/box_scores");
+    EXPECT_EQ(opened->file_name, "game_box_12.html");
+}
+
 TEST_F(BrowserPageTest, AnEmptyFileNameIsReportedAndThePageStillBuilds) {
     BROWSER_PAGE* page = open("box_scores", "");
     ASSERT_NE(page, nullptr);

@@ -460,4 +460,90 @@ TEST_F(PlayerListPanelTest, TheStatusCellShowsTheForcedPositionOnlyOnTheTeamPage
     EXPECT_EQ(status_cells(22), (std::vector<std::string>{"", "forced (picture)"}));
 }
 
+TEST_F(PlayerListPanelTest, AFreeAgentListsDemandIsTheSalaryItsBuilderWorkedOut) {
+    add_players(3);
+    // The builder's figures (contract_scratch); a draft demand of a free agent list's player is not his ask.
+    const int32_t asks[] = {2000000, 0, 500000};
+    for (int32_t i = 0; i < 3; ++i) {
+        PLAYER* player = players.get_as<PLAYER>(i);
+        player->contract_scratch = asks[i];
+        player->bonus_demand = 900000;
+    }
+    const auto demand_texts = [this](PLAYER_LIST_PANEL& panel) {
+        const TABLE_VIEW& view = panel.table->current_view;
+        int32_t column = -1;
+        for (int32_t d = 0; d < view.get_displayed_count(); ++d)
+            if (view.get_displayed_column(d)->id == 813) column = d;
+        std::vector<std::string> texts;
+        if (column < 0) return texts;
+        for (int32_t row = 0; row < player_list_state().displayed_players.get_count(); ++row) {
+            auto* label = dynamic_cast<WM_SCRIPT*>(panel.table->get_cell(row, static_cast<int16_t>(column)));
+            texts.emplace_back(label != nullptr ? label->get_text() : "(none)");
+        }
+        return texts;
+    };
+    const auto money = [](int32_t amount) { return std::string(gs_game_database->get_money_string(amount).c_str()); };
+    PLAYER_LIST_PANEL* panel = make_panel(PLAYER_LIST_FREE_AGENTS);
+    const int32_t shown = panel->table->current_view.find_column(813);
+    ASSERT_GE(shown, 0);
+    // Sorted by the heading, largest first, then smallest first.
+    TABLE_VIEW& view = panel->table->current_view;
+    int32_t display = -1;
+    for (int32_t d = 0; d < view.get_displayed_count(); ++d)
+        if (view.get_displayed_column(d)->id == 813) display = d;
+    ASSERT_GE(display, 0);
+    view.sort_by_column(display, false);
+    view.get_sort_column(0)->sort_ascending = 0;
+    panel->table->request_rebuild();
+    frame(3);
+    EXPECT_EQ(demand_texts(*panel), (std::vector<std::string>{money(2000000), money(500000), "-"}));
+    view.get_sort_column(0)->sort_ascending = 1;
+    panel->table->request_rebuild();
+    frame(3);
+    EXPECT_EQ(demand_texts(*panel), (std::vector<std::string>{"-", money(500000), money(2000000)}));
+    wm_area(WM_AREA_MAIN)->remove_child(frame_, true);
+    frame();
+    // The draft pool's list shows the draft demand.
+    PLAYER_LIST_PANEL* draft = make_panel(PLAYER_LIST_DRAFT);
+    const std::vector<std::string> texts = demand_texts(*draft);
+    ASSERT_EQ(texts.size(), 3u);
+    for (const std::string& text : texts) EXPECT_EQ(text, money(900000));
+}
+
+TEST_F(PlayerListPanelTest, APlayerTakenOutOfTheGameBeingPlayedShowsRedBeforeAnyOtherState) {
+    add_players(3);
+    PLAYER& taken_out = *players.get_as<PLAYER>(0);
+    PLAYER& suspended = *players.get_as<PLAYER>(1);
+    taken_out.left_game = 1;
+    taken_out.suspended = 1;
+    suspended.suspended = 1;
+    PLAYER_LIST_PANEL* panel = make_panel(PLAYER_LIST_ALL);
+    const TABLE_VIEW& view = panel->table->current_view;
+    int32_t name_column = -1;
+    for (int32_t d = 0; d < view.get_displayed_count() && name_column < 0; ++d)
+        if (view.get_displayed_column(d)->id >= 1 && view.get_displayed_column(d)->id <= 5) name_column = d;
+    ASSERT_GE(name_column, 0);
+    const TABLE_VIEW_COLUMN* sort_column = view.get_sort_column(0);
+    const bool highlighted = sort_column != nullptr && sort_column == view.get_displayed_column(name_column);
+    const struct {
+        const PLAYER* player;
+        const char* style;
+    } cases[] = {{&taken_out, highlighted ? "TABLE_CELL_HIGHLIGHTED_RED" : "TABLE_CELL_RED"},
+                 {&suspended, highlighted ? "TABLE_CELL_HIGHLIGHTED_VERY_HIGH_VALUE" : "TABLE_CELL_VERY_HIGH_VALUE"},
+                 {players.get_as<PLAYER>(2), highlighted ? "TABLE_CELL_HIGHLIGHTED" : "TABLE_CELL"}};
+    const PTRARRAY& shown = player_list_state().displayed_players;
+    for (const auto& c : cases) {
+        int32_t row = -1;
+        for (int32_t r = 0; r < shown.get_count(); ++r)
+            if (shown.get(r) == c.player) row = r;
+        ASSERT_GE(row, 0) << c.style;
+        auto* button = dynamic_cast<WM_BUTTON*>(panel->table->get_cell(row, static_cast<int16_t>(name_column)));
+        ASSERT_NE(button, nullptr) << c.style;
+        EXPECT_EQ(button->background_colour, get_style_set(c.style).bg_colour) << c.style;
+    }
+    // The game's end clears the mark.
+    taken_out.end_game();
+    EXPECT_EQ(taken_out.left_game, 0);
+}
+
 }  // namespace

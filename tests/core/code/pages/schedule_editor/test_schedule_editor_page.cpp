@@ -2,14 +2,19 @@
 // team lists, the menus and the whole-schedule commands outside pre-season.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../info/info_pages_fixture.h"
+#include "dialogs/select_file_dialog.h"
 #include "model/league/division.h"
 #include "model/league/league.h"
 #include "model/league/sub_league.h"
 #include "model/world/schedule_editing.h"
+#include "model/world/schedule_store.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "pages/schedule_editor/schedule_editor_page.h"
@@ -262,6 +267,74 @@ TEST_F(ScheduleEditorTest, AnExportThatFailsIsReported) {
     EXPECT_TRUE(page->export_to_file(target, "schedule_L1"));
     EXPECT_EQ(newest_window_text(), "Schedule has been written to file.");
     EXPECT_TRUE(std::filesystem::exists(temp.file("custom/schedule_L1.lsdl")));
+}
+
+TEST_F(ScheduleEditorTest, TheMenusExportAndImportAScheduleFileThroughTheChooser) {
+    add_game(schedule_day(30, 4, 2010), 1, 2, 1905);
+    add_game(schedule_day(1, 5, 2010), 3, 4, 1305);
+    league->rules_schedule_games_per_team = 1;
+    EDIT_SCHEDULE_PAGE* page = open_editor();
+    ASSERT_NE(page, nullptr);
+    const FOLDER custom = test_support::folder_at(temp.file("custom"));
+    // The choosers start in the user's customisable data folder.
+    if (!is_folder_macro_defined("$MYCUSTDATA")) define_folder_macro("$MYCUSTDATA", custom);
+    // The chooser's named places.
+    for (const auto& [alias, name] : {std::pair{"$MYAPP", "app"}, std::pair{"$MYPREFDATA", "prefs"}}) {
+        if (is_folder_macro_defined(alias)) continue;
+        std::filesystem::create_directories(temp.file(name));
+        define_folder_macro(alias, test_support::folder_at(temp.file(name)));
+    }
+    // "Export to file": the save chooser proposes the league's file; "Save" writes it.
+    ASSERT_NO_FATAL_FAILURE(choose(page->schedule_menu, "Export to file"));
+    auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(newest_window_title(), "Select target file for schedule export...");
+    EXPECT_EQ(chooser->file_name, std::string("schedule_") + league->abbr.c_str() + ".lsdl");
+    EXPECT_EQ(chooser->start_folder.get_os_path(), custom.get_os_path());
+    chooser->current_folder = custom;
+    chooser->file_name = "mine";
+    EXPECT_EQ(page->handle_page(chooser, SCHEDULE_EVENT_EXPORT_SAVE, 0), 4);
+    EXPECT_EQ(newest_window_text(), "Schedule has been written to file.");
+    EXPECT_TRUE(std::filesystem::exists(temp.file("custom/mine.lsdl")));
+    ASSERT_NO_FATAL_FAILURE(press_newest(BUTTON_ACKNOWLEDGE));
+    wm_close_all_dialogs();
+    frame(2);
+
+    // "Import from file": a file that does not read says why and keeps the games.
+    {
+        std::ofstream damaged(temp.file("custom/damaged.lsdl"));
+        damaged << "not a schedule\n";
+    }
+    ASSERT_NO_FATAL_FAILURE(choose(shown<EDIT_SCHEDULE_PAGE>()->schedule_menu, "Import from file"));
+    chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(chooser, nullptr) << newest_window_title() << " " << newest_window_text();
+    EXPECT_EQ(newest_window_title(), "Select schedule file for import...");
+    chooser->current_folder = custom;
+    chooser->file_name = "damaged.lsdl";
+    EXPECT_EQ(page->handle_page(chooser, SCHEDULE_EVENT_IMPORT_LOAD, 0), 4);
+    EXPECT_EQ(newest_window_title(), "Import Schedule");
+    EXPECT_EQ(newest_window_text().rfind("Could not import schedule. ", 0), 0u) << newest_window_text();
+    EXPECT_EQ(live_games().size(), 2u);
+    ASSERT_NO_FATAL_FAILURE(press_newest(BUTTON_ACKNOWLEDGE));
+    wm_close_all_dialogs();
+    frame(2);
+
+    // The exported file brings the games back after the schedule was cleared, and the league keeps its name.
+    delete_league_games(world->world->scheduled_games, 1, false);
+    ASSERT_TRUE(live_games().empty());
+    league->schedule_file_2 = "other.lsdl";
+    ASSERT_NO_FATAL_FAILURE(choose(shown<EDIT_SCHEDULE_PAGE>()->schedule_menu, "Import from file"));
+    chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(chooser, nullptr);
+    chooser->current_folder = custom;
+    chooser->file_name = "mine.lsdl";
+    EXPECT_EQ(page->handle_page(chooser, SCHEDULE_EVENT_IMPORT_LOAD, 0), 4);
+    EXPECT_EQ(newest_window_text(), "Schedule successfully imported.");
+    EXPECT_STREQ(league->schedule_file_1.c_str(), "mine.lsdl");
+    EXPECT_STREQ(league->schedule_file_2.c_str(), "");
+    ASSERT_EQ(live_games().size(), 2u);
+    EXPECT_EQ(live_games()[0]->home_team, 2);
+    EXPECT_EQ(live_games()[1]->away_team, 3);
 }
 
 }  // namespace

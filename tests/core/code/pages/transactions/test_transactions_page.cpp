@@ -71,11 +71,20 @@ TEST_F(TX_PAGE_TEST, TabsWithoutTheirStateOpenTheFreeAgentsSortedByValue) {
         EXPECT_EQ(local_user().transactions_tab, TX_TAB_FREE_AGENTS);
     }
     league().rules_waiver_period_length = waiver_days;
-    // The free agents, overall value from the highest, ties by id; nothing else.
+    // The free agents, overall value from the highest, ties by id; nothing else. Each carries what he would ask
+    // of the user's club on average a year, which the list's "Demand" shows.
     LEAGUE_TRANSACTIONS_PAGE* page = shown();
     PTRARRAY expected{0, 0};
     league().get_free_agents(expected);
     ASSERT_EQ(page->player_list.get_count(), expected.get_count());
+    ASSERT_NE(db().current_human_manager, nullptr);
+    int32_t asking = 0;
+    for (int32_t i = 0; i < page->player_list.get_count(); ++i) {
+        auto* p = page->player_list.get_as<PLAYER>(i);
+        EXPECT_EQ(p->contract_scratch, p->get_free_agent_demand_average(db().current_human_manager->team_id));
+        if (p->contract_scratch > 0) ++asking;
+    }
+    EXPECT_GT(asking, 0);
     for (int32_t i = 1; i < page->player_list.get_count(); ++i) {
         const auto* a = page->player_list.get_as<PLAYER>(i - 1);
         const auto* b = page->player_list.get_as<PLAYER>(i);

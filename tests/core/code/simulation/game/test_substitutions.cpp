@@ -91,12 +91,18 @@ TEST_F(SUBSTITUTIONS, APinchHitterForThePitcherForcesAPitchingChangeWhenHisSideF
     EXPECT_EQ(game->players[hitter].used_in_game, 1);
     EXPECT_EQ(game->players[hitter].substitution_number, 1);
 
+    // The pitcher he hit for is out of the game, and the player lists show him so.
+    EXPECT_EQ(game->players[old_pitcher].player->left_game, 1);
+    EXPECT_EQ(game->players[hitter].player->left_game, 0);
+
     visitors_take_the_field();
     game->manage_fielding_side(0);
     EXPECT_NE(away.fielders[GP_PITCHER], old_pitcher);
     EXPECT_EQ(away.pitcher_batted_for, 0);
     EXPECT_EQ(away.order[away.pitcher_slot].player, away.fielders[GP_PITCHER]);
     expect_whole_defence(0);
+    EXPECT_EQ(game->players[away.fielders[GP_PITCHER]].player->left_game, 0);
+    EXPECT_EQ(game->players[hitter].player->left_game, 1);
 }
 
 TEST_F(SUBSTITUTIONS, APinchHitterOrRunnerNeverReachesTheField) {
