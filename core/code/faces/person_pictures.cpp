@@ -267,11 +267,9 @@ bool find_real_picture_file(const FOLDER& folder, const PLAYER* player, const PE
 
 namespace {
 
-bool try_photo(PERSON& person, const PLAYER* player, FOLDER& images) {
-    FOLDER photos = custom_folder("photos");
-    std::string file;
+bool save_photo(PERSON& person, const FOLDER& folder, const std::string& file, FOLDER& images) {
     IMAGE photo;
-    if (!find_real_picture_file(photos, player, person, file, nullptr) || !load_photo(photos, file, photo)) return false;
+    if (!load_photo(folder, file, photo)) return false;
     if (!photo.save_png(images, person.get_picture_file_name(true).c_str())) return false;
     person.picture_state_known = 2;
     person.stat_flags = 3;
@@ -279,15 +277,29 @@ bool try_photo(PERSON& person, const PLAYER* player, FOLDER& images) {
     return true;
 }
 
+bool try_photo(PERSON& person, const PLAYER* player, FOLDER& images) {
+    FOLDER photos = custom_folder("photos");
+    std::string file;
+    return find_real_picture_file(photos, player, person, file, nullptr) && save_photo(person, photos, file, images);
+}
+
 bool try_photofit(PERSON& person, const PLAYER* player) {
-    if (myfacegen == nullptr) return false;
     FOLDER files = custom_folder("fg_files");
     std::string file;
-    if (!find_real_picture_file(files, player, person, file, ".fg")) return false;
-    return myfacegen->load_photofit_file(person, files, file.c_str()) && render_photofit_picture(person);
+    return find_real_picture_file(files, player, person, file, ".fg") && import_photofit_file(person, files, file);
 }
 
 }  // namespace
+
+bool import_photo_file(PERSON& person, const FOLDER& folder, const std::string& name) {
+    FOLDER* images = images_folder();
+    return images != nullptr && !name.empty() && save_photo(person, folder, name, *images);
+}
+
+bool import_photofit_file(PERSON& person, const FOLDER& folder, const std::string& name) {
+    if (myfacegen == nullptr || name.empty()) return false;
+    return myfacegen->load_photofit_file(person, folder, name.c_str()) && render_photofit_picture(person);
+}
 
 void determine_picture_state(PLAYER* player, PERSON& person) {
     FOLDER* images = images_folder();

@@ -43,6 +43,12 @@ bool find_real_picture_file(const FOLDER& folder, const PLAYER* player, const PE
 void determine_picture_state(PLAYER* player, PERSON& person);
 void update_picture_state(PERSON& person);
 bool render_photofit_picture(PERSON& person);
+// A picture file the user chose (PNG, JPEG or PCX at its own size, at most 2,048 pixels a side) becomes the
+// person's fixed photo: saved as his PNG in the league's picture folder, his face data dropped. A face data
+// file (".fg") is loaded and drawn as his fixed PhotoFit picture. False when the file does not load or the
+// picture cannot be drawn or saved; a photo that fails leaves the person unchanged.
+bool import_photo_file(PERSON& person, const FOLDER& folder, const std::string& name);
+bool import_photofit_file(PERSON& person, const FOLDER& folder, const std::string& name);
 // "default_player_photo.jpg" without a picture, else the picture file name with ".png".
 std::string get_photo_file_name(const PERSON& person);
 

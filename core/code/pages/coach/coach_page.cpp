@@ -3,6 +3,7 @@
 #include "pages/coach/coach_page.h"
 
 #include <algorithm>
+#include <string>
 
 #include "database/database.h"
 #include "framework/app_framework.h"
@@ -26,6 +27,7 @@
 #include "mytools/ui_services.h"
 #include "mytools/utility_functions.h"
 #include "pages/lists/profile_panel.h"
+#include "reports/cards/picture_builder.h"
 #include "wm_button.h"
 #include "wm_menu.h"
 #include "wm_skin_access.h"
@@ -36,6 +38,8 @@ namespace {
 constexpr int32_t RESULT_REPLACED = 10;
 constexpr int32_t RESULT_HANDLED = 5;
 constexpr int32_t BAR_HEIGHT = 20;
+// The person kind of a coach's baseball cards.
+constexpr int32_t BB_CARD_KIND_COACH = 1;
 
 HUMAN_MANAGER* current_manager() {
     return gs_game_database != nullptr ? gs_game_database->current_human_manager : nullptr;
@@ -171,9 +175,15 @@ void COACH_PAGE::create_bottom_bar(COACH& shown) {
         picture_menu->add_item("Auto-reload picture", COACH_EVENT_AUTO_RELOAD, page_handle_callback, COACH_EVENT_AUTO_RELOAD, false);
     }
     add_face_picture_submenus(shown);
-    WM_BUTTON* cards = picture_menu->add_item("Baseball Cards", COACH_EVENT_BASEBALL_CARDS, page_handle_callback,
+    std::string cards_caption = "Baseball Cards";
+    if (const uint16_t count = get_bb_card_count(BB_CARD_KIND_COACH, shown.id); count >= 1)
+        cards_caption += " (" + std::to_string(count) + ")";
+    WM_BUTTON* cards = picture_menu->add_item(cards_caption.c_str(), COACH_EVENT_BASEBALL_CARDS, page_handle_callback,
                                               COACH_EVENT_BASEBALL_CARDS, false);
-    if (cards != nullptr && online && !commissioner) cards->set_enabled(false);
+    // Off for the world; in an online league a manager sees the cards of a fixed picture only.
+    const bool cards_off = gs_game_database->cards_enabled == 0;
+    if (cards != nullptr && (cards_off || (online && !commissioner && shown.picture_state_known != 2)))
+        cards->set_enabled(false);
     picture_menu->place_popup();
     picture_menu->set_image(get_skin_image("MENU_ARROW_UP", &arrow_hint));
     panel_frame->add_bottom_object(picture_menu);
@@ -251,7 +261,7 @@ int32_t COACH_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr
     HUMAN_MANAGER* manager = current_manager();
     COACH* shown = coach();
     if (shown != nullptr) {
-        if (const int32_t result = handle_picture_event(*shown, code, value); result >= 0) return result;
+        if (const int32_t result = handle_picture_event(*shown, code, value, object); result >= 0) return result;
     }
     switch (code) {
     case COACH_EVENT_SHORTLIST:
@@ -280,10 +290,8 @@ int32_t COACH_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr
         apply_team_move();
         request_refresh();
         return RESULT_HANDLED;
-    case COACH_EVENT_IMPORT_PHOTO: open_not_available_box("Import photo file"); return 0;
-    case COACH_EVENT_IMPORT_FACE: open_not_available_box("Import PhotoFit (FaceGen) file"); return 0;
     case COACH_EVENT_BASEBALL_CARDS:
-        open_bb_cards_dialog(1, coach_id);
+        open_bb_cards_dialog(BB_CARD_KIND_COACH, coach_id);
         return 0;
     case COACH_EVENT_AUTO_RELOAD:
         if (shown != nullptr) shown->team_changed = 1;

@@ -49,6 +49,9 @@ void list_searchable_players(const DATABASE& database, PTRARRAY& list) {
     for (int32_t i = 0; i < database.active_players.get_count(); ++i) {
         auto* player = database.active_players.get_as<PLAYER>(i);
         if (player == nullptr || player->retired != 0 || player->deleted != 0 || player->hidden != 0) continue;
+        // A player just discovered abroad is the discovering manager's alone (on his shortlist) until his
+        // days of waiting have run out.
+        if (player->free_agent_countdown > 0) continue;
         list.add(player);
     }
 }

@@ -37,7 +37,8 @@ enum PLAYER_SEARCH_CODE : int32_t {
     PLAYER_SEARCH_BY_AGE = 5,
 };
 
-// Who the lists may show: every player "Player Search" offers (neither retired, deleted nor hidden) and
+// Who the lists may show: every player "Player Search" offers (neither retired, deleted nor hidden, nor
+// discovered abroad with days of waiting left, while he is on his discoverer's shortlist alone) and
 // every coach "Staff Search" offers (neither retired, deleted nor an owner), in the database's order.
 void list_searchable_players(const DATABASE& database, PTRARRAY& list);
 void list_searchable_coaches(const DATABASE& database, PTRARRAY& list);

@@ -2,7 +2,7 @@
 // payroll by roster, the best paid and most popular players, what its player expenses buy and who gives
 // the most for his salary - and its attendance. Every rank is among the teams of its league, by one rule:
 // equal values share the place of the first of them ("t-" before it). The tab only reads; the players'
-// scratch totals it sums are put back.
+// scratch totals it sums are put back. Below the attendance figures a chart shows every home game's crowd.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -16,6 +16,9 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/team/team_history.h"
+#include "model/world/park.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/world.h"
 #include "mytools/enum_codes.h"
 #include "mytools/number_helpers.h"
 #include "mytools/number_texts.h"
@@ -25,6 +28,7 @@
 #include "wm_grid.h"
 #include "wm_script.h"
 #include "wm_skin_access.h"
+#include "zirk/image.h"
 
 using namespace team_page_parts;
 
@@ -50,6 +54,73 @@ const char* position_text(const PLAYER& player) {
 template <typename VISIT>
 void each_organisation_player(const TEAM& team, VISIT visit) {
     team.visit_organization([](PLAYER& player, void* context) { (*static_cast<VISIT*>(context))(player); }, &visit);
+}
+
+// The attendance chart: one pixel of height per 500 spectators, a scale line every 10,000 up to 70,000.
+constexpr int32_t CHART_SPECTATORS_PER_PIXEL = 500;
+constexpr int32_t CHART_SCALE_STEP = 10000;
+constexpr int32_t CHART_SCALE_TOP = 70000;
+constexpr int32_t CHART_PLOT_HEIGHT = CHART_SCALE_TOP / CHART_SPECTATORS_PER_PIXEL;
+constexpr int32_t CHART_TITLE_HEIGHT = 22;
+constexpr int32_t CHART_LABEL_WIDTH = 44;
+constexpr int32_t CHART_BOX_HEIGHT = CHART_TITLE_HEIGHT + CHART_PLOT_HEIGHT + 12;
+constexpr uint32_t CHART_AXIS = 0xFF000000u;
+constexpr uint32_t CHART_SCALE_LINE = 0xFFD8D8D8u;
+constexpr uint32_t CHART_CAPACITY_LINE = 0xFF909090u;
+constexpr uint32_t CHART_BAR = 0xFF2850C8u;
+
+WM_SCRIPT* chart_text(WM_SCRIPT& box, const char* style, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                      const std::string& text) {
+    auto* shown = new WM_SCRIPT(get_style_set(style), x1, y1, x2, y2, text.c_str());
+    box.add_child(shown, true);
+    return shown;
+}
+
+WM_SCRIPT* add_attendance_chart(PANEL_FRAME& frame, const TEAM& team, int32_t games_per_season, int32_t x1, int32_t y1,
+                                int32_t x2) {
+    DATABASE* db = gs_game_database;
+    auto* box = new WM_SCRIPT(get_style_set("BOX_STATS"), x1, y1, x2, y1 + CHART_BOX_HEIGHT - 1, "");
+    frame.add_child(box, true);
+    chart_text(*box, "DEFAULT", 4, 0, x2 - x1 - 4, CHART_TITLE_HEIGHT - 3, "Attendance Chart");
+    // The plot: the axes' corner at the bottom left, the last pixel row the horizontal axis.
+    const int32_t room = std::max(x2 - x1 - CHART_LABEL_WIDTH - 4, 1);
+    const int32_t width = std::clamp(std::max(games_per_season, 0) + 20, 1, room);
+    auto* plot = new WM_IMAGE(0, nullptr, CHART_PLOT_HEIGHT + 1, CHART_LABEL_WIDTH, CHART_TITLE_HEIGHT, width, 0, 0);
+    box->add_child(plot, true);
+    IMAGE& image = plot->image;
+    image.set_size(width, CHART_PLOT_HEIGHT + 1);
+    const auto height_of = [](int32_t spectators) {
+        return std::clamp(spectators / CHART_SPECTATORS_PER_PIXEL, 0, CHART_PLOT_HEIGHT);
+    };
+    for (int32_t step = CHART_SCALE_STEP; step <= CHART_SCALE_TOP; step += CHART_SCALE_STEP) {
+        const int32_t y = CHART_PLOT_HEIGHT - height_of(step);
+        image.fill_rect(0, y, width - 1, y, CHART_SCALE_LINE, false);
+        chart_text(*box, "VERDANA_BLACK_SMALL", 0, CHART_TITLE_HEIGHT + y - 6, CHART_LABEL_WIDTH - 3,
+                   CHART_TITLE_HEIGHT + y + 6, format_thousands(step).c_str());
+    }
+    const PARK* park = db != nullptr && team.park_id >= 1 ? db->get_park(team.park_id) : nullptr;
+    if (park != nullptr && park->capacity > 0) {
+        const int32_t y = CHART_PLOT_HEIGHT - height_of(park->capacity);
+        image.fill_rect(0, y, width - 1, y, CHART_CAPACITY_LINE, false);
+        chart_text(*box, "VERDANA_BLACK_SMALL", CHART_LABEL_WIDTH + 4, std::max(CHART_TITLE_HEIGHT + y - 13, 0),
+                   x2 - x1 - 2, std::max(CHART_TITLE_HEIGHT + y - 1, 12),
+                   std::string("Capacity: ") + format_thousands(park->capacity).c_str());
+    }
+    // One bar a pixel wide for each home game played, in the schedule's order.
+    int32_t x = 1;
+    const PTRARRAY* games = db != nullptr && db->world != nullptr ? &db->world->scheduled_games : nullptr;
+    for (int32_t i = 0; games != nullptr && i < games->get_count() && x < width; ++i) {
+        const auto* game = games->get_as<SCHEDULED_GAME>(i);
+        if (game == nullptr || game->played == 0 || game->deleted != 0 || game->home_team != team.team_id ||
+            (game->game_type != GT_REGULAR && game->game_type != GT_PLAYOFF))
+            continue;
+        const int32_t bar = height_of(game->attendance);
+        if (bar > 0) image.fill_rect(x, CHART_PLOT_HEIGHT - bar, x, CHART_PLOT_HEIGHT - 1, CHART_BAR, false);
+        ++x;
+    }
+    image.fill_rect(0, 0, 0, CHART_PLOT_HEIGHT, CHART_AXIS, false);
+    image.fill_rect(0, CHART_PLOT_HEIGHT, width - 1, CHART_PLOT_HEIGHT, CHART_AXIS, false);
+    return box;
 }
 
 }  // namespace
@@ -111,9 +182,15 @@ void TEAM_PAGE::build_advanced_tab() {
     }
     const int32_t third = std::max(w / 3, 30);
     const int16_t weights[3] = {5, 2, 4};
+    // The attendance chart below the third column when the area is tall enough for both.
+    const bool chart = h >= 2 * CHART_BOX_HEIGHT + 120;
     for (int32_t c = 0; c < 3; ++c)
-        advanced_grids[c] = framed_table(*panel_frame, c * third, 0, (c + 1) * third - 3, h - 1, 3, weights, 40,
+        advanced_grids[c] = framed_table(*panel_frame, c * third, 0, (c + 1) * third - 3,
+                                         c == 2 && chart ? h - CHART_BOX_HEIGHT - 5 : h - 1, 3, weights, 40,
                                          "GRID_BLUE_LINES_FILL_LINES");
+    attendance_chart = chart ? add_attendance_chart(*panel_frame, *team, league->rules_schedule_games_per_team, 2 * third,
+                                                    h - CHART_BOX_HEIGHT, 3 * third - 3)
+                             : nullptr;
     auto title = [](WM_GRID* grid, int32_t& row, const char* text) {
         grid->add_label_row(row++, text, get_style_set("GRID_TITLE_LEFT"));
     };

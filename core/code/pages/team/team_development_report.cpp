@@ -19,7 +19,9 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "mytools/enum_codes.h"
+#include "mytools/number_helpers.h"
 #include "mytools/utility_functions.h"
+#include "pages/lists/rating_panels.h"
 #include "pages/team/team_page.h"
 #include "pages/team/team_page_parts.h"
 #include "wm_button.h"
@@ -166,6 +168,15 @@ void TEAM_PAGE::build_development_report() {
             grid->set_cell(c++, row, label("GRID_TITLE", "OVR"));
             for (int32_t k = 0; k < 3; ++k) grid->set_cell(c++, row, label("GRID_TITLE", names[k]));
             ++row;
+            // The grade as the world shows overall and potential ratings: on the 20 to 80 scale, as gold
+            // (overall) or silver (potential) stars, or not at all.
+            const uint8_t grade_display = db->world->overall_rating_display;
+            const auto grade_cell = [&](int32_t grade) -> WM_SCREEN_OBJECT* {
+                if (grade_display == 1) return label("GRID_ENTRY", std::to_string(grade) + " / 80");
+                if (grade_display == 0)
+                    return new STAR_PANEL(potential ? 0 : 1, get_style_set("GRID_ENTRY"), 0, rating_to_stars(grade));
+                return label("GRID_ENTRY", "");
+            };
             for (PLAYER* player : players) {
                 if ((player->position == POSITION_PITCHER) != pitchers) continue;
                 const SCOUTING_REPORT* earlier = find_comparison_scouting_report(
@@ -186,7 +197,7 @@ void TEAM_PAGE::build_development_report() {
                 grid->set_cell(c++, row, label("GRID_ENTRY_LEFT", position_text(*player)));
                 grid->set_cell(c++, row, label("GRID_ENTRY_LEFT", date_text(earlier->date)));
                 const int32_t old_grade = potential ? earlier->potential_grade : earlier->current_grade;
-                grid->set_cell(c++, row, label("GRID_ENTRY", std::to_string(old_grade) + " / 80"));
+                grid->set_cell(c++, row, grade_cell(old_grade));
                 for (int32_t k = 0; k < 3; ++k) {
                     const int32_t d = UTILITY_FUNCTIONS::get_rating_value(static_cast<int16_t>(after[k]), scale) -
                                       UTILITY_FUNCTIONS::get_rating_value(static_cast<int16_t>(before[k]), scale);
@@ -195,7 +206,7 @@ void TEAM_PAGE::build_development_report() {
                 }
                 grid->set_cell(c++, row, label("GRID_ENTRY_LEFT", date_text(current->date)));
                 const int32_t new_grade = potential ? current->potential_grade : current->current_grade;
-                grid->set_cell(c++, row, label("GRID_ENTRY", std::to_string(new_grade) + " / 80"));
+                grid->set_cell(c++, row, grade_cell(new_grade));
                 for (int32_t k = 0; k < 3; ++k) {
                     const int16_t shown_value = UTILITY_FUNCTIONS::get_rating_value(static_cast<int16_t>(after[k]), scale);
                     auto* cell = new WM_SCRIPT(potential ? get_potential_rating_style_set(shown_value)

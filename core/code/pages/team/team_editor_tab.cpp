@@ -27,12 +27,14 @@
 #include "pages/team/team_page_parts.h"
 #include "pages/team/team_typed_values.h"
 #include "wm_button.h"
+#include "wm_date_selector.h"
 #include "wm_grid.h"
 #include "wm_menu.h"
 #include "wm_script.h"
 #include "wm_skin_access.h"
 #include "wm_system.h"
 #include "wm_text_edit.h"
+#include "zirk/calendar_date.h"
 #include "zirk/engine_messages.h"
 
 using namespace team_page_parts;
@@ -73,6 +75,7 @@ enum EDITOR_FIELD : int32_t {
     F_FRANCHISE_ID = 534,
     F_OWNER_FIRST = 535,
     F_OWNER_LAST = 536,
+    F_OWNER_BIRTH = 537,
     F_OWNER_PATIENCE = 538,
     F_OWNER_SPENDING = 539,
     F_OWNER_PROFILE = 541,
@@ -260,6 +263,11 @@ void TEAM_PAGE::build_team_editor_tab() {
             if (COACH* owner = owner_of(*team)) {
                 field_row(*grid, row++, "Owner First Name", text_field(F_OWNER_FIRST, owner->get_first_name().c_str(), 50, false));
                 field_row(*grid, row++, "Owner Last Name", text_field(F_OWNER_LAST, owner->get_last_name().c_str(), 50, false));
+                // An owner is born 30 to 100 years before the game's year.
+                const int32_t year = db->world != nullptr ? db->world->current_date.year : owner->date_of_birth.year + 60;
+                field_row(*grid, row++, "Owner Date of Birth",
+                          new DATE_SELECTOR(F_OWNER_BIRTH, page_handle_callback, 160, row_height - 3, owner->date_of_birth,
+                                            year - 30, year - 100, "DIALOG", F_OWNER_BIRTH));
                 field_row(*grid, row++, field_caption(F_OWNER_PATIENCE),
                           text_field(F_OWNER_PATIENCE, std::to_string(owner_patience(*owner)), 50, true));
                 field_row(*grid, row++, field_caption(F_OWNER_SPENDING),
@@ -405,6 +413,13 @@ int32_t TEAM_PAGE::handle_team_editor_event(WM_SCREEN_OBJECT* object, int32_t ev
     }
     case F_PREVENT_MOVES:
         if (auto* box = dynamic_cast<WM_CHECK_BOX*>(object)) team->prevent_any_moves = box->is_checked() ? 1 : 0;
+        return 0;
+    case F_OWNER_BIRTH:
+        if (const auto* selector = dynamic_cast<DATE_SELECTOR*>(object); selector != nullptr && owner != nullptr) {
+            owner->date_of_birth = selector->get_date();
+            if (db->world != nullptr)
+                owner->age = static_cast<int16_t>(CALENDAR_DATE::get_years_between(owner->date_of_birth, db->world->current_date));
+        }
         return 0;
     case F_FAN_INTEREST:
     case F_FAN_MODIFIER:

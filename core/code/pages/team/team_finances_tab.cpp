@@ -16,6 +16,8 @@
 #include "mytools/enum_team_texts.h"
 #include "mytools/number_texts.h"
 #include "mytools/ui_services.h"
+#include "mytools/utility_functions.h"
+#include "pages/lists/rating_panels.h"
 #include "pages/team/team_page.h"
 #include "pages/team/team_page_parts.h"
 #include "pages/team/team_typed_values.h"
@@ -32,6 +34,8 @@ using namespace team_typed_values;
 namespace {
 
 constexpr int32_t PENDING_NEXT_SEASON_EVENT = 17;
+// The display scale of the market, loyalty and interest bars.
+constexpr int32_t RATING_BAR_SCALE = RATING_SCALE_1_TO_10;
 
 DATABASE* database() { return gs_game_database; }
 
@@ -206,12 +210,22 @@ void TEAM_PAGE::build_finances_tab() {
     }
     const int32_t interest = team->get_fan_interest();
     const int32_t interest_level = (interest + 5) / 10;
-    general->set_cell(0, 4, label("PANEL_PROFILE_LABEL", "Market Size"));
-    general->set_cell(1, 4, label(ten_point_style(now.market), get_market_size_string(now.market).c_str()));
-    general->set_cell(0, 5, label("PANEL_PROFILE_LABEL", "Fan Loyalty"));
-    general->set_cell(1, 5, label(ten_point_style(now.fan_loyalty), get_fan_loyalty_string(now.fan_loyalty).c_str()));
-    general->set_cell(0, 6, label("PANEL_PROFILE_LABEL", "Fan Interest (1-100)"));
-    general->set_cell(1, 6, label(ten_point_style(interest_level), std::to_string(interest)));
+    // Label, a bar on the 1 to 100 display scale (the ten-point values times 20) and the value's text.
+    const int16_t bar_row[3] = {4, 3, 3};
+    general->set_row_layout(3, bar_row);
+    const struct {
+        const char* caption;
+        int32_t bar;
+        int32_t level;
+        std::string text;
+    } bars[3] = {{"Market Size", 20 * now.market, now.market, get_market_size_string(now.market).c_str()},
+                 {"Fan Loyalty", 20 * now.fan_loyalty, now.fan_loyalty, get_fan_loyalty_string(now.fan_loyalty).c_str()},
+                 {"Fan Interest (1-100)", 2 * interest, interest_level, std::to_string(interest)}};
+    for (int32_t i = 0; i < 3; ++i) {
+        general->set_cell(0, 4 + i, label("PANEL_PROFILE_LABEL", bars[i].caption));
+        general->set_cell(1, 4 + i, new RATING_PANEL(bars[i].bar, RATING_BAR_SCALE, 0, 0));
+        general->set_cell(2, 4 + i, label(ten_point_style(bars[i].level), bars[i].text));
+    }
 
     // The budget.
     WM_GRID* budget_grid = framed_table(*panel_frame, third + gap, 0, 2 * third + gap - 1, h - 1, 3, three, 30,

@@ -297,12 +297,14 @@ void TEAM_PAGE::clear_tab_widgets() {
     std::fill(&finance_grids[0], &finance_grids[0] + 4, nullptr);
     scouting_director_grid = scouting_budget_grid = nullptr;
     scouting_budget_field = nullptr;
+    opponent_reports_box = nullptr;
     std::fill(&scouting_sliders[0], &scouting_sliders[0] + 5, nullptr);
     std::fill(&scouting_value_labels[0], &scouting_value_labels[0] + 5, nullptr);
     personnel_grids.clear();
     std::fill(&record_grids[0], &record_grids[0] + 3, nullptr);
     leader_boxes.clear();
     std::fill(&advanced_grids[0], &advanced_grids[0] + 3, nullptr);
+    attendance_chart = nullptr;
     development_menus[0] = development_menus[1] = nullptr;
     development_grid = nullptr;
     report_menu = nullptr;

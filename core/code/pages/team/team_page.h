@@ -29,6 +29,7 @@ class PARAMETER;
 class PLAYER_LIST_PANEL;
 class SCOUTING_REPORT;
 class WM_BUTTON;
+class WM_CHECK_BOX;
 class WM_GRID;
 class WM_LIST_BOX;
 class WM_TEXT_EDIT;
@@ -316,6 +317,8 @@ public:
     WM_GRID* scouting_director_grid = nullptr;
     WM_GRID* scouting_budget_grid = nullptr;
     WM_TEXT_EDIT* scouting_budget_field = nullptr;
+    // "Send reports on upcoming opponents during regular season" of the scouting director.
+    WM_CHECK_BOX* opponent_reports_box = nullptr;
     WM_SCROLLBAR* scouting_sliders[5] = {};
     WM_SCRIPT* scouting_value_labels[5] = {};
     PARAMETER* scouting_slider_values[5] = {};  // owned; made once for the page's life
@@ -331,6 +334,8 @@ public:
     WM_GRID* development_grid = nullptr;
     // The advanced info tab: its three columns.
     WM_GRID* advanced_grids[3] = {};
+    // The advanced tab's chart of the home games' attendance (null when the area is too low for it).
+    WM_SCRIPT* attendance_chart = nullptr;
     // The record and rankings tab: the record, batting and pitching boxes.
     WM_GRID* record_grids[3] = {};
     // The personnel tab: one grid per role shown.

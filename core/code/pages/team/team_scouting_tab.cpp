@@ -1,7 +1,8 @@
 // The team page's "Scouting" tab: the scouting director on the left, the scouting budget and its spread
 // over major league, minor league, international and amateur scouting on the right. The budget is set in
 // the preseason by a manager with rights over the team; the amounts are worked out in 64 bits, so that
-// large budgets do not overflow.
+// large budgets do not overflow. A check box under the budget says whether the director sends reports on
+// the upcoming opponents during the regular season.
 #include <algorithm>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "pages/team/team_page.h"
 #include "pages/team/team_page_parts.h"
 #include "pages/team/team_typed_values.h"
+#include "wm_button.h"
 #include "wm_grid.h"
 #include "wm_parameter.h"
 #include "wm_script.h"
@@ -172,6 +174,15 @@ void TEAM_PAGE::build_scouting_budget_tab() {
         grid->add_label_row(row++, "With a negative projected balance, the scouting", get_style_set("GRID_TITLE_LEFT"));
         grid->add_label_row(row++, "budget must be less than half the league average!", get_style_set("GRID_TITLE_LEFT"));
     }
+    if (director != nullptr) {
+        WM_SCRIPT* holder = label("GRID_ENTRY", "");
+        auto* box = new WM_CHECK_BOX(get_style_set("DIALOG_CHECK_BOX"), TEAM_EVENT_OPPONENT_REPORTS, page_handle_callback,
+                                     0, 0, "Send reports on upcoming opponents during regular season", 0);
+        box->set_checked(director->advance_scouting != 0);
+        holder->add_child(box, true);
+        grid->set_cell(0, row, holder);
+        opponent_reports_box = box;
+    }
     update_scouting_budget_labels();
 }
 
@@ -195,6 +206,14 @@ int32_t TEAM_PAGE::handle_scouting_budget_event(WM_SCREEN_OBJECT* object, int32_
     if (!has_rights()) {
         open_message_box(0, "Information", "You are not allowed to control this team.");
         request_refresh();
+        return 0;
+    }
+    // The director's advance reports are his to send whatever the season.
+    if (event == TEAM_EVENT_OPPONENT_REPORTS) {
+        const int32_t director_id = team->staff[TEAM_STAFF_HEAD_SCOUT];
+        COACH* director = director_id > 0 ? db->get_coach(director_id) : nullptr;
+        auto* box = dynamic_cast<WM_CHECK_BOX*>(object);
+        if (director != nullptr && box != nullptr) director->advance_scouting = box->is_checked() ? 1 : 0;
         return 0;
     }
     // A slider reports its value when it is set from the team as well: that is no change.

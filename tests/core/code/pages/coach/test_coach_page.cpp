@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/select_file_dialog.h"
 #include "faces/face_generator.h"
 #include "framework/dialog_base.h"
 #include "framework/page_factory.h"
@@ -28,10 +29,13 @@
 #include "pages/coach/coach_page.h"
 #include "model/world/nation.h"
 #include "pages/lists/profile_panel.h"
+#include "reports/cards/picture_builder.h"
 #include "../world_page_fixture.h"
 #include "wm_menu.h"
 #include "wm_scrollbar.h"
+#include "wm_system.h"
 #include "wm_text_edit.h"
+#include "zirk/image.h"
 #include "zirk/input_keys.h"
 
 namespace {
@@ -440,6 +444,15 @@ std::vector<std::string> menu_texts(const WM_MENU& menu) {
     return texts;
 }
 
+// The menu's item of that text, or null.
+WM_BUTTON* menu_item(const WM_MENU& menu, const std::string& text) {
+    for (int32_t row = 0; menu.popup != nullptr && row < menu.popup->get_row_count(); ++row) {
+        auto* item = dynamic_cast<WM_BUTTON*>(menu.popup->item_grid->get_cell(row, 0));
+        if (item != nullptr && text == item->get_text()) return item;
+    }
+    return nullptr;
+}
+
 TEST_F(COACH_PAGE_TEST, ThePictureMenuDrawsTheCoachsFaceAndAsksBeforeReplacingAPhoto) {
     std::string message;
     ASSERT_TRUE(start_face_pictures_from(test_support::folder_at(test_support::source_folder() + "/data/faces"),
@@ -506,6 +519,99 @@ TEST_F(COACH_PAGE_TEST, ThePictureMenuDrawsTheCoachsFaceAndAsksBeforeReplacingAP
     EXPECT_EQ(coach->stat_flags, 1);
     EXPECT_TRUE(images.file_exists(file.c_str()));
     EXPECT_TRUE(page->picture_loaded);
+    wm_close_all_dialogs();
+}
+
+TEST_F(COACH_PAGE_TEST, TheCardsItemCountsTheCardsAndIsOffWhereTheWorldSaysSo) {
+    COACH* coach = club_manager();
+    ASSERT_NE(coach, nullptr);
+    WORLD& world = *database_->world;
+    struct CASE {
+        uint16_t cards;
+        uint8_t cards_enabled;
+        uint8_t online;
+        uint8_t picture_mode;
+        const char* caption;
+        bool enabled;
+    };
+    const CASE cases[] = {
+        {0, 1, 0, 0, "Baseball Cards", true},
+        {3, 1, 0, 0, "Baseball Cards (3)", true},
+        {1, 0, 0, 0, "Baseball Cards (1)", false},
+        // Online, a manager without commissioner rights: only over a fixed picture.
+        {3, 1, 1, 0, "Baseball Cards (3)", false},
+        {3, 1, 1, 2, "Baseball Cards (3)", true},
+    };
+    for (const CASE& c : cases) {
+        set_bb_card_count(1, coach->id, c.cards);
+        database_->cards_enabled = c.cards_enabled;
+        world.online_league_mode = c.online;
+        COACH_PAGE* page = open_coach(coach->id, COACH_TAB_RATINGS);
+        ASSERT_NE(page, nullptr);
+        coach->picture_state_known = c.picture_mode;
+        page->request_refresh();
+        frame(3);
+        page = shown();
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->picture_menu, nullptr);
+        WM_BUTTON* cards = menu_item(*page->picture_menu, c.caption);
+        ASSERT_NE(cards, nullptr) << c.caption;
+        EXPECT_EQ(cards->enabled != 0, c.enabled) << c.caption << " online " << int{c.online};
+    }
+    world.online_league_mode = 0;
+    database_->cards_enabled = 1;
+}
+
+TEST_F(COACH_PAGE_TEST, AChosenPhotoFileBecomesTheCoachsFixedPictureAndAFileThatFailsChangesNothing) {
+    COACH* coach = club_manager();
+    ASSERT_NE(coach, nullptr);
+    IMAGE photo;
+    photo.set_size(30, 45);
+    photo.fill_rect(0, 0, 29, 44, 0xFF336699u, false);
+    FOLDER custom("$MYCUSTDATA");
+    ASSERT_TRUE(photo.save_png(custom, "coach_photo.png"));
+    ASSERT_TRUE(test_support::write_file(custom.get_os_path("not_a_picture.png"), "no picture at all"));
+    FOLDER& images = *database_->get_images_folder();
+    const std::string file = coach->get_picture_file_name(true).c_str();
+    images.delete_file(file.c_str());
+
+    COACH_PAGE* page = open_coach(coach->id, COACH_TAB_RATINGS);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(menu_item(*page->picture_menu, "Import photo file"), nullptr);
+    struct CASE {
+        const char* name;
+        bool imported;
+    };
+    for (const CASE c : {CASE{"not_a_picture.png", false}, CASE{"missing.png", false}, CASE{"coach_photo.png", true}}) {
+        wm_system().set_current_area(WM_AREA_MAIN);
+        EXPECT_EQ(page->handle_page(nullptr, COACH_EVENT_IMPORT_PHOTO, 0), 0);
+        frame(2);
+        auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level());
+        ASSERT_NE(chooser, nullptr) << c.name;
+        EXPECT_STREQ(chooser->get_folder().get_path(), custom.get_path());
+        chooser->file_name = c.name;
+        EXPECT_EQ(page->handle_page(chooser, COACH_EVENT_PHOTO_FILE_LOAD, 0), 4) << c.name;
+        wm_close_all_dialogs();
+        frame(3);
+        page = shown();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(images.file_exists(file.c_str()), c.imported) << c.name;
+        EXPECT_EQ(coach->stat_flags == 3, c.imported) << c.name;
+    }
+    EXPECT_EQ(coach->picture_state_known, 2);
+    EXPECT_EQ(coach->face, nullptr);
+    EXPECT_TRUE(page->picture_loaded) << "the page shows the imported photo";
+
+    // The chooser's cancel closes it; a face data file that does not load changes nothing either.
+    EXPECT_EQ(page->handle_page(nullptr, COACH_EVENT_PHOTO_FILE_CANCEL, 0), 4);
+    EXPECT_EQ(page->handle_page(nullptr, COACH_EVENT_IMPORT_FACE, 0), 0);
+    frame(2);
+    auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(chooser, nullptr);
+    chooser->file_name = "missing";
+    EXPECT_EQ(page->handle_page(chooser, COACH_EVENT_FACE_FILE_LOAD, 0), 4);
+    EXPECT_EQ(coach->stat_flags, 3);
+    EXPECT_TRUE(images.file_exists(file.c_str()));
     wm_close_all_dialogs();
 }
 

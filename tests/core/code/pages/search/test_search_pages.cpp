@@ -58,11 +58,16 @@ protected:
 };
 
 TEST_F(SEARCH_PAGES_TEST, SearchesOfferOnlyWhoMayBeFoundAndShortlistsKeepEveryone) {
-    std::vector<PLAYER*> players = active_players(4);
-    ASSERT_EQ(players.size(), 4u);
+    std::vector<PLAYER*> players = active_players(5);
+    ASSERT_EQ(players.size(), 5u);
     players[0]->retired = 1;
     players[1]->deleted = 1;
     players[2]->hidden = 1;
+    // Discovered abroad two days before his wait runs out: the discoverer's shortlist alone has him.
+    PLAYER* discovered = players[4];
+    players.pop_back();
+    discovered->free_agent_countdown = 2;
+    ada().add_to_shortlist(discovered->id);
     for (PLAYER* player : players) ada().add_to_shortlist(player->id);
 
     COACH* owner = nullptr;
@@ -97,11 +102,13 @@ TEST_F(SEARCH_PAGES_TEST, SearchesOfferOnlyWhoMayBeFoundAndShortlistsKeepEveryon
         EXPECT_EQ(search->list_panel->list_type, PLAYER_LIST_SEARCH);
         for (int32_t i = 0; i < 3; ++i) EXPECT_FALSE(lists(search->search_list, players[i])) << i;
         EXPECT_TRUE(lists(search->search_list, players[3]));
+        EXPECT_FALSE(lists(search->search_list, discovered));
 
         auto* shortlist = open<MANAGER_PLAYER_SEARCH_PAGE>(PLAYER_SEARCH_PAGE_ID, PLAYER_SEARCH_TAB_SHORTLIST);
         ASSERT_NE(shortlist->list_panel, nullptr);
         EXPECT_EQ(shortlist->list_panel->list_type, PLAYER_LIST_SEARCH_OTHER);
         for (const PLAYER* player : players) EXPECT_TRUE(lists(shortlist->search_list, player)) << player->id;
+        EXPECT_TRUE(lists(shortlist->search_list, discovered));
 
         auto* staff = open<MANAGER_STAFF_SEARCH_PAGE>(STAFF_SEARCH_PAGE_ID, STAFF_SEARCH_TAB_SEARCH);
         ASSERT_NE(staff, nullptr);
@@ -113,6 +120,14 @@ TEST_F(SEARCH_PAGES_TEST, SearchesOfferOnlyWhoMayBeFoundAndShortlistsKeepEveryon
         auto* staff_shortlist = open<MANAGER_STAFF_SEARCH_PAGE>(STAFF_SEARCH_PAGE_ID, STAFF_SEARCH_TAB_SHORTLIST);
         EXPECT_TRUE(lists(staff_shortlist->search_list, retired));
         EXPECT_EQ(staff_shortlist->search_list.get_count(), 1);
+    }
+
+    // The daily player update counts his wait down; the search offers him from the day it reaches 0.
+    for (int32_t day = 1; day <= 2; ++day) {
+        discovered->daily_upkeep();
+        auto* search = open<MANAGER_PLAYER_SEARCH_PAGE>(PLAYER_SEARCH_PAGE_ID, PLAYER_SEARCH_TAB_SEARCH);
+        ASSERT_NE(search, nullptr);
+        EXPECT_EQ(lists(search->search_list, discovered), day == 2) << day;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 #include <type_traits>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "mytools/number_texts.h"
+#include "pages/lists/rating_panels.h"
 #include "pages/park/park_page.h"
 #include "pages/team/team_page.h"
 #include "pages/team/team_page_parts.h"
@@ -37,6 +39,7 @@
 #include "mytools/enum_codes.h"
 #include "framework/local_user.h"
 #include "wm_button.h"
+#include "wm_date_selector.h"
 #include "../world_page_fixture.h"
 #include "wm_grid.h"
 #include "wm_menu.h"
@@ -256,6 +259,21 @@ TEST_F(FrontOfficeTest, EditorEditsAreStoredClampedOrRefusedAndSurviveSaveAndLoa
     ASSERT_TRUE(type(page()->editor_grid, 535, "Oswin"));
     ASSERT_TRUE(type(page()->editor_grid, 539, "3"));
     ASSERT_TRUE(type(page()->ballpark_grid, 529, "Fenwick Field"));
+    // The owner's date of birth, from 30 to 100 years before the game's year; his age follows it.
+    const int32_t game_year = database_->world->current_date.year;
+    auto* birth = widget<DATE_SELECTOR>(page()->editor_grid, 537);
+    ASSERT_NE(birth, nullptr);
+    wm_system().set_current_area(WM_AREA_MAIN);
+    birth->get_year_list()->select_value(game_year - 45, false);
+    frame(3);
+    EXPECT_EQ(owner()->date_of_birth.year, game_year - 45);
+    EXPECT_GE(owner()->age, 44);
+    EXPECT_LE(owner()->age, 45);
+    birth = widget<DATE_SELECTOR>(page()->editor_grid, 537);
+    ASSERT_NE(birth, nullptr);
+    birth->get_year_list()->select_value(game_year - 29, false);
+    frame(3);
+    EXPECT_EQ(owner()->date_of_birth.year, game_year - 45) << "no year past the list";
     EXPECT_EQ(std::string(club()->name.c_str()), "Fenwick");
     EXPECT_EQ(club()->finances.cash, 1500);
     EXPECT_EQ(club()->finances.media_revenue, 2250000);
@@ -289,6 +307,7 @@ TEST_F(FrontOfficeTest, EditorEditsAreStoredClampedOrRefusedAndSurviveSaveAndLoa
     EXPECT_EQ(std::string(stored_owner->get_first_name().c_str()), "Oswin");
     EXPECT_EQ(owner_patience(*stored_owner), 7);
     EXPECT_EQ(owner_fiscal(*stored_owner), 3);
+    EXPECT_EQ(stored_owner->date_of_birth.year, game_year - 45);
     const PARK* park = loaded.get_park(park_id);
     ASSERT_NE(park, nullptr);
     EXPECT_EQ(std::string(park->name.c_str()), "Fenwick Field");
@@ -462,6 +481,24 @@ TEST_F(FrontOfficeTest, ScoutingBudgetWithNegativeProjectionLargeAverageAndOutsi
     ASSERT_TRUE(type(page()->scouting_budget_grid, TEAM_EVENT_SCOUTING_BUDGET, "900,000"));
     EXPECT_EQ(club()->finances.scouting_budget, 500000);
     wm_close_all_dialogs();
+    // The director's reports on upcoming opponents are switched in the season too; no director, no box.
+    COACH* director = database_->get_coach(club()->staff[TEAM_STAFF_HEAD_SCOUT]);
+    ASSERT_NE(director, nullptr);
+    director->advance_scouting = 1;
+    open(TEAM_TAB_SCOUTING);
+    ASSERT_NE(page()->opponent_reports_box, nullptr);
+    EXPECT_TRUE(page()->opponent_reports_box->is_checked());
+    click(*page()->opponent_reports_box->tick_button);
+    frame(3);
+    EXPECT_EQ(director->advance_scouting, 0);
+    open(TEAM_TAB_SCOUTING);
+    ASSERT_NE(page()->opponent_reports_box, nullptr);
+    EXPECT_FALSE(page()->opponent_reports_box->is_checked());
+    const int32_t director_id = club()->staff[TEAM_STAFF_HEAD_SCOUT];
+    club()->staff[TEAM_STAFF_HEAD_SCOUT] = 0;
+    open(TEAM_TAB_SCOUTING);
+    EXPECT_EQ(page()->opponent_reports_box, nullptr);
+    club()->staff[TEAM_STAFF_HEAD_SCOUT] = director_id;
     // Without the scouting system the tab says so and nothing else.
     database_->world->scouting_system_enabled = 0;
     open(TEAM_TAB_SCOUTING);
@@ -502,6 +539,19 @@ TEST_F(FrontOfficeTest, FinancesShowTheOwnerAndTheMoneyForSigningsUnderTheCap) {
         open(TEAM_TAB_FINANCES);
         EXPECT_TRUE(has_row(page()->finance_grids[0], std::string("Patience|") + text)) << value;
     }
+    // Market, loyalty and interest as bars beside their words.
+    t->finances.market = 7;
+    t->finances.fan_loyalty = 3;
+    open(TEAM_TAB_FINANCES);
+    const int32_t interest = t->get_fan_interest();
+    for (const auto& [row, bar, caption] : {std::tuple{4, 140, "Market Size||"}, std::tuple{5, 60, "Fan Loyalty||"},
+                                            std::tuple{6, 2 * interest, "Fan Interest (1-100)||"}}) {
+        const auto* panel = dynamic_cast<const RATING_PANEL*>(page()->finance_grids[1]->get_cell(row, 1));
+        ASSERT_NE(panel, nullptr) << caption;
+        EXPECT_EQ(panel->rating, bar) << caption;
+        EXPECT_TRUE(row_starting(page()->finance_grids[1], caption)) << caption;
+    }
+    EXPECT_TRUE(has_row(page()->finance_grids[1], "Fan Interest (1-100)||" + std::to_string(interest)));
     // The projected payroll names next season's year during the season.
     l->league_state = 2;
     open(TEAM_TAB_FINANCES);
@@ -753,9 +803,42 @@ TEST_F(FrontOfficeTest, AdvancedInfoShowsCostsAndTheAttendanceChangeOnlyWithAFig
     EXPECT_EQ(cost.substr(cost.rfind('|')), "|-");
     EXPECT_FALSE(row_starting(page()->advanced_grids[2], "Change from "));
     t->last_finances.attendance = 100000;
+    // The chart: a bar a pixel wide for each home game played, one pixel per 500 spectators, no higher than
+    // 70,000.
+    const int32_t crowds[3] = {10000, 35000, 100000};
+    std::vector<int32_t> heights;
+    for (int32_t i = 0; i < database_->world->scheduled_games.get_count(); ++i) {
+        auto* game = database_->world->scheduled_games.get_as<SCHEDULED_GAME>(i);
+        if (game == nullptr || game->played == 0 || game->deleted != 0 || game->home_team != t->team_id) continue;
+        if (game->game_type != GT_REGULAR && game->game_type != GT_PLAYOFF) continue;
+        game->attendance = crowds[heights.size() % 3];
+        heights.push_back(std::min(game->attendance / 500, 140));
+    }
+    ASSERT_GE(heights.size(), 2u) << "the club played at home";
     open(TEAM_TAB_ADVANCED);
     EXPECT_TRUE(row_starting(page()->advanced_grids[2], "Change from " + std::to_string(league()->season_year - 1) + "|"))
         << testing::PrintToString(rows_of(page()->advanced_grids[2]));
+    ASSERT_NE(page()->attendance_chart, nullptr);
+    const WM_IMAGE* plot = nullptr;
+    std::vector<std::string> texts;
+    for (WM_SCREEN_OBJECT* child : page()->attendance_chart->get_children()) {
+        if (const auto* image = dynamic_cast<const WM_IMAGE*>(child)) plot = image;
+        else if (const auto* text = dynamic_cast<const WM_SCRIPT*>(child)) texts.emplace_back(text->get_text());
+    }
+    for (const char* text : {"Attendance Chart", "10,000", "70,000"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+    ASSERT_NE(plot, nullptr);
+    const IMAGE& image = plot->image;
+    ASSERT_EQ(image.get_height(), 141);
+    const uint32_t bar = image.row(139)[1];
+    for (size_t g = 0; g < heights.size() && static_cast<int32_t>(g) + 1 < image.get_width(); ++g) {
+        const int32_t x = static_cast<int32_t>(g) + 1;
+        const int32_t top = 140 - heights[g];
+        EXPECT_EQ(image.row(top)[x], bar) << g;
+        if (top > 0) {
+            EXPECT_NE(image.row(top - 1)[x], bar) << g;
+        }
+    }
     league()->rules_financials = 0;
     open(TEAM_TAB_ADVANCED);
     EXPECT_EQ(rows_of(page()->advanced_grids[0]), std::vector<std::string>{"No financials in this league!"});
@@ -874,6 +957,49 @@ TEST_F(FrontOfficeTest, DevelopmentReportShowsTheChangesOfEveryTeamOfTheOrganisa
     EXPECT_EQ(static_cast<int32_t>(sections.size()), 2 * (1 + affiliates));
     ASSERT_FALSE(sections.empty());
     EXPECT_EQ(sections[0].rfind(std::string(club()->name.c_str()) + " ", 0), 0u);
+
+    // The grade by the world's "Overall/Potential Rating": 20 to 80, gold (overall) or silver (potential)
+    // stars, or nothing.
+    const std::string first = hitters[0]->get_full_name(false).c_str();
+    const uint8_t saved_display = database_->world->overall_rating_display;
+    struct GRADE_CASE {
+        uint8_t display;
+        int32_t kind;
+        bool stars;
+        int32_t gold;
+        bool on_the_scale;
+    };
+    for (const GRADE_CASE& g : {GRADE_CASE{1, 0, false, 0, true}, GRADE_CASE{0, 0, true, 1, false},
+                                GRADE_CASE{0, 1, true, 0, false}, GRADE_CASE{2, 0, false, 0, false}}) {
+        database_->world->overall_rating_display = g.display;
+        page()->development_rating_kind = g.kind;
+        page()->request_refresh();
+        frame(3);
+        ASSERT_NE(page()->development_grid, nullptr);
+        const std::vector<std::string> shown_rows = rows_of(page()->development_grid);
+        const auto row = std::find_if(shown_rows.begin(), shown_rows.end(),
+                                      [&](const std::string& r) { return r.rfind(first + "|", 0) == 0; });
+        ASSERT_NE(row, shown_rows.end()) << int{g.display};
+        const auto index = static_cast<int32_t>(row - shown_rows.begin());
+        for (const int32_t column : {4, 9}) {
+            WM_SCREEN_OBJECT* cell = page()->development_grid->get_cell(index, column);
+            const auto* stars = dynamic_cast<const STAR_PANEL*>(cell);
+            EXPECT_EQ(stars != nullptr, g.stars) << int{g.display} << " " << column;
+            if (stars != nullptr) {
+                EXPECT_EQ(stars->gold, g.gold) << column;
+            }
+            const auto* text = dynamic_cast<const WM_SCRIPT*>(cell);
+            if (!g.stars) {
+                ASSERT_NE(text, nullptr) << column;
+                const std::string value = text->get_text();
+                EXPECT_EQ(value.size() > 5 && value.substr(value.size() - 5) == " / 80", g.on_the_scale) << value;
+                if (!g.on_the_scale) {
+                    EXPECT_EQ(value, "");
+                }
+            }
+        }
+    }
+    database_->world->overall_rating_display = saved_display;
     rating_scales[RATING_SCALE_ACTUAL] = 4;
 }
 
