@@ -21,27 +21,12 @@ PROGRAM_MENU=181,95
 QUIT_ITEM=171,588                      # "Quit" of the online league's longer program menu
 QUIT_YES=675,479
 
-# An online league's lower bar holds the commissioner's log-in button where the other roads probe the
-# frame: the upper bar alone tells that the game frame shows.
-upper_bar_shows() {
-  timeout 60 python3 "$E2E_DIR/cdp_pixels.py" "$devtools_port" 50 "${GAME_FRAME_UPPER_BAR%,*}" \
-    "${GAME_FRAME_UPPER_BAR#*,}" >"$SCRATCH/frame_probe.log" 2>&1 || return 1
-  near "$(sed -n 's/^probe //p' "$SCRATCH/frame_probe.log")" 152,178,215
-}
-
 make_saved_world online
 league_folder=$(find "$FENWOLD_HOME" -type d -name E2E.lg | head -1)
 [ -n "$league_folder" ] || fail "no saved world E2E.lg under $FENWOLD_HOME"
 ! grep -qa Quixote "$league_folder/names.dat" || fail "the saved world holds the nickname before it was typed"
 
-start_program
-start_browser 1
-click_points "$START_SCREEN_CONTINUE"
-for attempt in $(seq 1 30); do
-  upper_bar_shows && break
-  [ "$attempt" = 30 ] && fail "the game frame never showed: $(cat "$SCRATCH/frame_probe.log")"
-  sleep 2
-done
+open_online_world 1
 click_points "$HOME_CLUB_BUTTON"
 sleep 2
 click_points "$TEAM_ROSTER_TAB"
