@@ -215,3 +215,24 @@ open_saved_world() {
   click_points "$START_SCREEN_CONTINUE"
   wait_for_game_frame
 }
+
+# An online league's lower bar holds the commissioner's log-in button where game_frame_shows probes the
+# frame: the upper bar alone tells that the game frame shows.
+online_frame_shows() {
+  timeout 60 python3 "$E2E_DIR/cdp_pixels.py" "$devtools_port" 50 "${GAME_FRAME_UPPER_BAR%,*}" \
+    "${GAME_FRAME_UPPER_BAR#*,}" >"$SCRATCH/frame_probe.log" 2>&1 || return 1
+  near "$(sed -n 's/^probe //p' "$SCRATCH/frame_probe.log")" 152,178,215
+}
+# Starts the program and a browser ($1 tells its profile apart) and opens the saved online league through
+# "Continue".
+open_online_world() {
+  start_program
+  start_browser "$1"
+  click_points "$START_SCREEN_CONTINUE"
+  local attempt
+  for attempt in $(seq 1 30); do
+    online_frame_shows && return 0
+    sleep 2
+  done
+  fail "the game frame never showed: $(cat "$SCRATCH/frame_probe.log")"
+}

@@ -21,22 +21,6 @@ BOX_BODY=500,400        # the box's text field below "Success! ..."
 TITLE_BLUE=28,57,101
 BODY_CREAM=244,241,232
 
-upper_bar_shows() {
-  timeout 60 python3 "$E2E_DIR/cdp_pixels.py" "$devtools_port" 50 "${GAME_FRAME_UPPER_BAR%,*}" \
-    "${GAME_FRAME_UPPER_BAR#*,}" >"$SCRATCH/frame_probe.log" 2>&1 || return 1
-  near "$(sed -n 's/^probe //p' "$SCRATCH/frame_probe.log")" 152,178,215
-}
-open_online_world() {
-  start_program
-  start_browser "$1"
-  click_points "$START_SCREEN_CONTINUE"
-  local attempt
-  for attempt in $(seq 1 30); do
-    upper_bar_shows && return 0
-    sleep 2
-  done
-  fail "the game frame never showed: $(cat "$SCRATCH/frame_probe.log")"
-}
 world_date() {
   python3 -c 'import struct, sys; print("%d/%d/%d" % struct.unpack_from("<3i", open(sys.argv[1], "rb").read(), 75))' "$1"
 }

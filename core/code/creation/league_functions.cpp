@@ -1,29 +1,40 @@
 #include "creation/league_functions.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "creation/team_cities.h"
 #include "creation/team_logos.h"
+#include "creation/team_staff.h"
 #include "creation/world_finishing.h"
 #include "database/database.h"
 #include "database/text_logs.h"
 #include "database/txt_file_cache.h"
+#include "development/coach_generator.h"
+#include "development/player_generator.h"
+#include "development/team_owners.h"
+#include "model/contracts/contract.h"
 #include "model/league/draft.h"
 #include "model/league/draft_budgets.h"
 #include "model/league/league.h"
+#include "model/league/league_average_ratings.h"
+#include "model/league/league_records.h"
 #include "model/player/player.h"
+#include "model/player/player_upkeep.h"
+#include "model/scouting/scouting_tasks.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
-#include "mytools/random_draws.h"
-#include "mytools/ui_services.h"
-#include "model/league/league_records.h"
-#include "zirk/folder.h"
-#include "zirk/image.h"
 #include "model/world/text_log_services.h"
 #include "model/world/world.h"
+#include "mytools/enum_codes.h"
+#include "mytools/random_draws.h"
+#include "mytools/ui_services.h"
+#include "zirk/folder.h"
+#include "zirk/image.h"
 
 namespace {
 
@@ -220,6 +231,95 @@ void move_league_to_season(LEAGUE& league) {
     league.season_year = ADJUSTED_YEAR;
 }
 
+// The repairs of one player's records that need no ratings: his offers, a hidden player's draft marks, a
+// player without a club a free agent without contracts, a free agent of no use to the preset league
+// removed, every other one drafted by it, a missing personality drawn again.
+void repair_player_records(PLAYER& player) {
+    player.void_contract_offers();
+    if (player.hidden != 0) {
+        player.draft_eligible = 0;
+        player.draft_league_id = 0;
+        player.draft_year = 0;
+    }
+    if (player.team_id == 0) {
+        player.contract = PLAYER_CONTRACT();
+        player.contract_extension = PLAYER_CONTRACT();
+        player.free_agent = 1;
+    }
+    if (player.free_agent != 0 && player.hidden == 0 && player.draft_league_id == 0 &&
+        (!player.has_stats_in_league(ADJUSTED_LEAGUE_ID) || player.draft_eligible != 0))
+        mark_deleted(player);
+    if (player.deleted == 0) player.draft_league_id = ADJUSTED_LEAGUE_ID;
+    if (player.personality_leader == 0) {
+        generate_person_personality(player);
+        for (uint8_t* trait : {&player.personality_leader, &player.personality_work_ethic, &player.personality_intelligence,
+                               &player.personality_greed})
+            *trait = static_cast<uint8_t>(random_in_range(71, 130));
+    }
+}
+
+// A club's staff completed: an owner for a top club without one, then each empty place filled with a new
+// coach hired at his demand (the manager made for a minor league when the club has a parent).
+void complete_team_staff(DATABASE& database, TEAM& team) {
+    const bool top = team.parent_team_id == 0;
+    if (top && team.allstar_team == 0 && team.staff[TEAM_STAFF_OWNER] == 0) create_new_owner(database, team);
+    const auto fill = [&](int32_t job, int32_t slot, bool minor_league) {
+        const int32_t place = get_staff_slot_of_job(slot);
+        if (place >= 0 && team.staff[place] == 0) hire_new_coach(database, team, job, slot, minor_league);
+    };
+    fill(COACH_JOB_MANAGER, STAFF_SLOT_MANAGER, !top);
+    if (top) {
+        fill(COACH_JOB_MANAGER, STAFF_SLOT_BENCH_COACH, false);
+        fill(COACH_JOB_GENERAL_MANAGER, STAFF_SLOT_GENERAL_MANAGER, false);
+        fill(COACH_JOB_TRAINER, STAFF_SLOT_TEAM_TRAINER, false);
+        fill(COACH_JOB_SCOUT, STAFF_SLOT_SCOUTING_DIRECTOR, false);
+    }
+    fill(COACH_JOB_HITTING_COACH, STAFF_SLOT_HITTING_COACH, false);
+    fill(COACH_JOB_PITCHING_COACH, STAFF_SLOT_PITCHING_COACH, false);
+}
+
+// The clubs of the leagues that are not deleted.
+std::vector<TEAM*> clubs_of_live_leagues(const WORLD& world) {
+    std::vector<TEAM*> clubs;
+    for (int32_t i = 0; i < world.leagues.get_count(); ++i) {
+        const LEAGUE* league = world.leagues.get_as<LEAGUE>(i);
+        if (league == nullptr || league->deleted != 0) continue;
+        PTRARRAY teams{0, 0};
+        league->get_teams(teams);
+        for (int32_t t = 0; t < teams.get_count(); ++t)
+            if (TEAM* team = teams.get_as<TEAM>(t)) clubs.push_back(team);
+    }
+    return clubs;
+}
+
+// One pass of roster and staff completion: the computer's roster routine on every club, the clubs'
+// disabled lists, waiver states and staff, the leagues' average ratings, the roster routine again.
+void complete_rosters_and_staff(DATABASE& database, WORLD& world) {
+    const std::vector<TEAM*> clubs = clubs_of_live_leagues(world);
+    for (TEAM* team : clubs) team->manage_roster_ai(false, false, false);
+    for (TEAM* team : clubs) {
+        team->list_active_roster();
+        if (team->parent_team_id == 0) team->manage_disabled_list();
+    }
+    for (TEAM* team : clubs) {
+        team->list_organization();
+        for (int32_t i = 0; i < team->player_list.get_count(); ++i) {
+            PLAYER* player = team->player_list.get_as<PLAYER>(i);
+            if (player == nullptr || player->is_on_waivers == 0) continue;
+            player->days_on_waivers_left = 0;
+            player->days_on_dfa_left = 2;
+            player->claimed_team_id = 0;
+        }
+        team->player_list.remove_all();
+        complete_team_staff(database, *team);
+    }
+    for (int32_t i = 0; i < world.leagues.get_count(); ++i) {
+        LEAGUE* league = world.leagues.get_as<LEAGUE>(i);
+        if (league != nullptr && league->deleted == 0) compute_league_average_ratings(*league);
+    }
+    for (TEAM* team : clubs) team->manage_roster_ai(false, false, false);
+}
+
 }  // namespace
 
 bool adjust_world_to_season(DATABASE& database) {
@@ -257,8 +357,42 @@ bool adjust_world_to_season(DATABASE& database) {
         }
         if (player->uniform_number == 0) player->uniform_number = static_cast<uint8_t>(random_1_to_n(50));
         if (player->roster_uniform_number == 0) player->roster_uniform_number = static_cast<uint8_t>(random_1_to_n(50));
+        repair_player_records(*player);
     }
-    for (int32_t i = 0; i < world.leagues.get_count(); ++i)
-        if (LEAGUE* league = world.leagues.get_as<LEAGUE>(i)) move_league_to_season(*league);
+    for (int32_t i = 0; i < world.leagues.get_count(); ++i) {
+        LEAGUE* league = world.leagues.get_as<LEAGUE>(i);
+        if (league == nullptr) continue;
+        move_league_to_season(*league);
+        if (league->deleted == 0 && league->parent_league_id == 0) {
+            PTRARRAY ranked{0, 0};
+            league->rank_top_prospects(ranked);
+        }
+    }
+    // Five passes of roster and staff completion while the preset league plays its season.
+    centre->league_state = 2;
+    for (int32_t pass = 0; pass < 5; ++pass) complete_rosters_and_staff(database, world);
+    centre->league_state = 0;
+    // Every player starts the season content and without offers or events; the scouts' view follows.
+    for (int32_t i = 0; i < database.players.get_count(); ++i) {
+        PLAYER* player = database.players.get_as<PLAYER>(i);
+        if (player == nullptr) continue;
+        player->void_contract_offers();
+        if (player->deleted == 0 && player->retired == 0) scout_player(false, -1, player->id, true);
+        player->morale = 100;
+        player->morale_player_performance = 0;
+        player->morale_team_performance = 0;
+        player->morale_team_transactions = 0;
+        player->morale_player_role = 0;
+    }
+    // The unemployed coaches: two in three go, and the third too unless one of his staff values is above 110.
+    for (int32_t i = 0; i < database.coaches.get_count(); ++i) {
+        COACH* coach = database.coaches.get_as<COACH>(i);
+        if (coach == nullptr || coach->team_id != 0 || coach->position == COACH_OCCUPATION_OWNER || coach->free_agent == 0)
+            continue;
+        const int32_t draw = random_1_to_n(3);
+        const bool valued = std::max({coach->manager_value, coach->pitching_coach_value, coach->hitting_coach_value,
+                                      coach->scout_value, coach->doctor_value}) > 110;
+        if (draw != 2 || !valued) mark_deleted(*coach);
+    }
     return true;
 }

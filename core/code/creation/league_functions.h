@@ -53,6 +53,10 @@ void reset_all_team_pictures(DATABASE& database, int32_t kind);
 // The developer's move of a preset world from its 2009 season into 2010, centred on the league with id
 // 100: the date 3 April 2010, every league in its preseason of 2010 with its dates in 2010, the 2009 events
 // moved to 2010 (their names too) and older ones done, a player younger than 16 born again (the world's year
-// less his experience less 21) and a uniform number 0 drawn from 1 to 50. False, nothing changed, without
-// that league.
+// less his experience less 21) and a uniform number 0 drawn from 1 to 50; every player's offers voided, one
+// without a club a free agent without contracts, a free agent of no use to that league removed, a missing
+// personality drawn; the top leagues' prospects ranked; five passes of the computer's roster routine and of
+// staff completion (owners, the empty staff places filled, the disabled lists, waiver states and average
+// ratings); every player content and scouted again; most unemployed coaches removed. False, nothing changed,
+// without that league.
 bool adjust_world_to_season(DATABASE& database);

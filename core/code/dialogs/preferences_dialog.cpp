@@ -12,6 +12,7 @@
 #include "framework/app_startup.h"
 #include "framework/global_commands.h"
 #include "framework/local_user.h"
+#include "framework/online_options.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
 #include "framework/progress_dialog.h"
@@ -564,8 +565,8 @@ bool PREFERENCES_DIALOG::action_changes() {
     }
     const bool ftp_trace = value_of(FTP_TRACE) == 1;
     if (ftp_trace != (settings.ftp_trace_mode == 1)) {
-        // The online transfers keep no trace stream of their own yet: the setting is kept for them.
         settings.ftp_trace_mode = ftp_trace ? 1 : 0;
+        apply_online_options();
         if (!file.set_value("ftp_trace_mode", ftp_trace ? "1" : "0"))
             error_msgbox(
                 "PREFERENCES_DIALOG::action_changes - unable to write ftp_trace_mode to app.cfg config file");
@@ -690,7 +691,7 @@ int32_t PREFERENCES_DIALOG::handle_code(WM_SCREEN_OBJECT* sender, int32_t code, 
                           "WEXO log file not found, or in use by another program. Could not open the file.");
             return 0;
         case ID_OPEN_FTP_LOG:
-            open_log_file(nullptr, "ftp_trace.txt",
+            open_log_file(ftp_trace_stream(), ftp_trace_stream()->get_file_name(),
                           "FTP log file not found, or in use by another program. Could not open the file.");
             return 0;
         case ID_LOG_BOX_OK:

@@ -1,6 +1,8 @@
 // The program's start-up, its deferred part behind the first frame and its shutdown.
 #include "framework/app_startup.h"
 
+#include "framework/online_options.h"
+
 #include <strings.h>
 
 #include <algorithm>
@@ -486,6 +488,7 @@ void app_startup(const APP_COMMAND_LINE& options) {
     set_trace_mode(settings.trace_mode == 1);
     set_storyline_trace_mode(settings.storyline_trace_mode == 1);
     open_log_streams();
+    apply_online_options();
     add_to_log_file("application_entry", "Fenwold Baseball 11 started", false);
     if (get_trace_mode()) {
         if (!startup_log.empty()) add_to_log_file("startup", startup_log.c_str(), false);

@@ -10,7 +10,15 @@ void apply_online_options() {
     options.timeout_milliseconds = settings.ftp_timeout_milliseconds;
     options.http_timeout_milliseconds = settings.http_timeout_milliseconds;
     options.handle_team_files_after_import = settings.handle_team_files_after_import;
-    static DEBUG_STREAM* trace = nullptr;
-    if (settings.ftp_trace_mode != 0 && trace == nullptr) trace = new DEBUG_STREAM("ftp_trace");
-    options.trace = settings.ftp_trace_mode != 0 ? trace : nullptr;
+    DEBUG_STREAM* trace = ftp_trace_stream();
+    const bool on = settings.ftp_trace_mode != 0;
+    if (trace != nullptr && (trace->get_flags() != 0) != on)
+        trace->set_flags(on ? static_cast<uint16_t>(DEBUG_STREAM::WRITE_TO_FILE | DEBUG_STREAM::TRUNCATE_FILE_ON_FIRST_WRITE)
+                            : 0);
+    options.trace = on ? trace : nullptr;
+}
+
+DEBUG_STREAM* ftp_trace_stream() {
+    static DEBUG_STREAM* trace = new DEBUG_STREAM("ftp_trace");
+    return trace;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "database/database.h"
@@ -61,17 +62,32 @@ std::vector<LEAGUE*> top_leagues(const WORLD& world) {
     return out;
 }
 
-// The demotion targets of an organisation: its affiliates by level (lowest number first), then the higher
-// team id.
-std::vector<TEAM*> demotion_targets(DATABASE& database, const TEAM& parent) {
-    std::vector<TEAM*> out;
+// The strength score of a team's league: the sum of its three major-league equivalencies.
+double league_strength(DATABASE& database, const TEAM& team) {
+    const LEAGUE* league = database.get_league(team.league_id);
+    return league != nullptr ? league->ml_equivalencies_avg + league->ml_equivalencies_bb + league->ml_equivalencies_hr
+                             : 0.0;
+}
+
+// The demotion targets of an organisation: its affiliates by level (lowest number first), then by the
+// strength of their leagues (strongest first), then the higher team id.
+}  // namespace
+
+std::vector<TEAM*> dfa_demotion_targets(DATABASE& database, const TEAM& parent) {
+    std::vector<std::pair<TEAM*, double>> scored;
     for (const int32_t id : parent.affiliates)
-        if (TEAM* team = id != 0 ? database.get_team(id) : nullptr) out.push_back(team);
-    std::stable_sort(out.begin(), out.end(), [](const TEAM* a, const TEAM* b) {
-        return a->level != b->level ? a->level < b->level : a->team_id > b->team_id;
+        if (TEAM* team = id != 0 ? database.get_team(id) : nullptr) scored.emplace_back(team, league_strength(database, *team));
+    std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) {
+        if (a.first->level != b.first->level) return a.first->level < b.first->level;
+        if (a.second != b.second) return a.second > b.second;
+        return a.first->team_id > b.first->team_id;
     });
+    std::vector<TEAM*> out;
+    for (const auto& [team, score] : scored) out.push_back(team);
     return out;
 }
+
+namespace {
 
 bool has_room(DATABASE& database, const TEAM& team) {
     const LEAGUE* league = database.get_league(team.league_id);
@@ -83,8 +99,8 @@ bool has_room(DATABASE& database, const TEAM& team) {
 
 enum DFA_OUTCOME { DFA_RELEASE, DFA_DEMOTE, DFA_ACTIVATE };
 
-// The rules for a player whose designation runs out. The player-side keep test of a major-league player
-// who cleared waivers answers no: he goes down.
+// The rules for a player whose designation runs out. A major-league player who cleared waivers stays when he
+// may refuse an outright assignment (a veteran of an organisation with affiliates whose league lets him).
 DFA_OUTCOME dfa_outcome(const PLAYER& player) {
     const bool on_waivers = player.is_on_waivers != 0;
     const bool claimed = player.claimed_team_id != 0;
@@ -97,12 +113,12 @@ DFA_OUTCOME dfa_outcome(const PLAYER& player) {
     }
     if (!on_waivers) return DFA_ACTIVATE;
     if (claimed || player.days_on_waivers_left != 0) return DFA_RELEASE;
-    return DFA_DEMOTE;
+    return player.can_refuse_assignment(0) ? DFA_ACTIVATE : DFA_DEMOTE;
 }
 
 void demote(DATABASE& database, TEAM& parent, PLAYER& player) {
     TEAM* target = nullptr;
-    for (TEAM* affiliate : demotion_targets(database, parent))
+    for (TEAM* affiliate : dfa_demotion_targets(database, parent))
         if (has_room(database, *affiliate)) {
             target = affiliate;
             break;

@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class DATABASE;
+class TEAM;
 
 // The world's automator steps, in the order of WORLD::automator_steps.
 enum AUTOMATOR_STEP : int32_t {
@@ -51,6 +53,10 @@ struct AUTOMATOR_RUN {
 // 0) across the top leagues: demoted to the first affiliate with room, returned to the active roster or
 // released, by his contract and waiver state. True.
 bool release_dfa(DATABASE& database, int32_t limit);
+// Where release_dfa sends an organisation's players down: its affiliates by level (the lowest number first),
+// then by their league's strength (the sum of its three major-league equivalencies, the strongest first),
+// then the higher team id.
+std::vector<TEAM*> dfa_demotion_targets(DATABASE& database, const TEAM& parent);
 
 // Simulates the world's auto-play days with the current manager's auto-play stops switched off (restored
 // afterwards, also when a day asks to stop); with dfa on, release_dfa runs after each day with the DFA days

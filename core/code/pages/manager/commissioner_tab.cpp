@@ -26,6 +26,7 @@
 #include "dialogs/online_league_upload_dialog.h"
 #include "dialogs/online_report_upload_dialog.h"
 #include "dialogs/online_team_files_dialog.h"
+#include "dialogs/small_setting_dialogs.h"
 #include "framework/online_options.h"
 #include "online/commissioner_automator.h"
 #include "online/team_file_transfer.h"
@@ -35,7 +36,9 @@
 #include "wm_menu.h"
 #include "wm_script.h"
 #include "wm_skin_access.h"
+#include "wm_system.h"
 #include "wm_text_edit.h"
+#include "zirk/engine_messages.h"
 
 namespace {
 
@@ -72,6 +75,8 @@ constexpr int32_t EVENT_SQL_DUMP = 282;
 constexpr int32_t EVENT_GAME_SETUP = 283;
 constexpr int32_t EVENT_LEAGUE_NEWS = 284;
 constexpr int32_t EVENT_SIM_EMAILS = 285;
+constexpr int32_t EVENT_SIM_EMAILS_OK = 286;
+constexpr int32_t EVENT_SIM_EMAILS_CANCEL = 287;
 constexpr int32_t EVENT_FTP_SETTINGS = 243;
 constexpr int32_t EVENT_TEAM_IMPORT_FIRST = 10000;
 constexpr int32_t EVENT_TEAM_IMPORT_LAST = 18998;
@@ -420,7 +425,22 @@ int32_t MANAGER_HOME_PAGE::handle_commissioner_event(WM_SCREEN_OBJECT* object, i
     }
     case EVENT_SQL_DUMP: return open_page(1, 0, 0) ? 10 : 0;
     case EVENT_LEAGUE_NEWS: return open_page(14, 0, 2) ? 10 : 0;
-    case EVENT_SIM_EMAILS: open_not_available_box("Sending the sim result e-mails"); return 0;
+    case EVENT_SIM_EMAILS: {
+        // The start of the e-mails' period: the world's last e-mail date.
+        auto* dialog = new SELECT_DATE_DIALOG(world.secondary_date, BUTTON_CHOICE{"OK", EVENT_SIM_EMAILS_OK, 0},
+                                              BUTTON_CHOICE{"Cancel", EVENT_SIM_EMAILS_CANCEL, 0}, page_handle_callback);
+        if (dialog == nullptr) fatal_error_exit("MANAGER_HOME_PAGE::handle_page - unable to create select_date_dialog");
+        show_setting_dialog(dialog, WM_AREA_MAIN);
+        return 0;
+    }
+    case EVENT_SIM_EMAILS_OK: {
+        // The e-mails themselves are not made yet: the date is read, and nothing is sent or moved.
+        CALENDAR_DATE from;
+        const bool chosen = SELECT_DATE_DIALOG::get_date(from) && from.is_set();
+        if (chosen) open_not_available_box("Sending the sim result e-mails");
+        return 4;
+    }
+    case EVENT_SIM_EMAILS_CANCEL: return 4;
     case 239: open_report_upload_dialog(); return 0;
     case 242: open_team_files_download_dialog(); return 0;
     case 270: open_league_upload_settings_dialog(); return 0;

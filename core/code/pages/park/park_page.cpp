@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "browser/help_engine.h"
 #include "database/database.h"
 #include "database/folder_shortcuts.h"
 #include "database/world_text_database.h"
@@ -408,6 +409,8 @@ void PARK_PAGE::create_coordinates_tab(PARK& park, bool ball_locations) {
     static const int16_t one[] = {1};
     static const int16_t three[] = {3, 2, 2};
     static const int16_t files[] = {4, 6, 1};
+    FOLDER pictures("$MYCUSTDATA");
+    pictures.enter_folder("ballparks", true);
     // The day/night switch in the title bar.
     WM_LIST_BOX* sets = list_box(PARK_EVENT_COORDINATE_SET, 19);
     sets->resize(240, 19);
@@ -853,7 +856,36 @@ int32_t PARK_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_
         return 4;
     }
     case PARK_EVENT_LOAD_DAY_PICTURE:
-    case PARK_EVENT_LOAD_NIGHT_PICTURE: open_not_available_box("SELECT_FILE_DIALOG"); return 0;
+    case PARK_EVENT_LOAD_NIGHT_PICTURE: {
+        loading_night_picture = code == PARK_EVENT_LOAD_NIGHT_PICTURE;
+        FOLDER pictures("$MYCUSTDATA");
+        pictures.enter_folder("ballparks", true);
+        build_folder_shortcut_list();
+        auto* chooser = new SELECT_FILE_DIALOG(
+            "Select the picture file...", pictures, nullptr, 0, nullptr, "BALLPARKS",
+            BUTTON_CHOICE{"Help", PARK_EVENT_PICTURE_HELP, 0, BUTTON_HELP},
+            BUTTON_CHOICE{"Load", PARK_EVENT_PICTURE_LOAD, 0, BUTTON_POSITIVE}, -5, 0, page_handle_callback);
+        if (chooser == nullptr) fatal_error_exit("PARK_PAGE::handle_page - unable to create select file dialog");
+        show_select_file_dialog(chooser, WM_AREA_MAIN);
+        return 0;
+    }
+    case PARK_EVENT_PICTURE_HELP:
+        open_help_for_page(this, PARK_PAGE_ID, 0);
+        return 0;
+    case PARK_EVENT_PICTURE_LOAD: {
+        SELECT_FILE_DIALOG* chooser = enclosing_select_file_dialog(object);
+        const std::string name = chooser != nullptr ? chooser->get_selected_name() : std::string();
+        if (name.empty()) return 4;
+        const std::string failure = install_park_picture(chooser->get_folder(), name);
+        if (!failure.empty()) {
+            open_message_box(0, "Error!", failure.c_str());
+            return 4;
+        }
+        chooser->save_recent_folder();
+        (loading_night_picture ? park->picture_night : park->picture).assign(name.c_str());
+        request_refresh();
+        return 4;
+    }
     case PARK_EVENT_COORDINATE_SET:
         coordinate_set = chosen == 1 ? 1 : 0;
         request_refresh();
@@ -881,6 +913,21 @@ int32_t PARK_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_
     }
     default: return 0;
     }
+}
+
+std::string install_park_picture(const FOLDER& chosen_folder, const std::string& file_name) {
+    FOLDER pictures("$MYCUSTDATA");
+    if (!pictures.enter_folder("ballparks", false)) return "PARK_PAGE::handle_page - could not open ballpark folder";
+    const char* name = file_name.c_str();
+    // The chooser gives a plain name; any other never names a file outside the folders.
+    if (file_name.empty() || file_name == "." || file_name == ".." || file_name.find_first_of("/\\") != std::string::npos)
+        return "PARK_PAGE::handle_page - could not copy picture to ballpark picture folder";
+    if (chosen_folder.equals(pictures)) return std::string();
+    if (pictures.file_exists(name) && !pictures.delete_file(name))
+        return "PARK_PAGE::handle_page - could not replace existing ballpark picture";
+    if (!chosen_folder.copy_file_to(name, pictures, name))
+        return "PARK_PAGE::handle_page - could not copy picture to ballpark picture folder";
+    return std::string();
 }
 
 void install_park_page() {

@@ -43,6 +43,8 @@ enum PARK_PAGE_EVENT : int32_t {
     PARK_EVENT_CAPACITY = 22,
     PARK_EVENT_LOAD_DAY_PICTURE = 25,
     PARK_EVENT_LOAD_NIGHT_PICTURE = 26,
+    PARK_EVENT_PICTURE_HELP = 27,  // the picture chooser's "Help"
+    PARK_EVENT_PICTURE_LOAD = 28,  // its "Load"
     PARK_EVENT_PLAYER_X = 29,  // value: the field index (fielders 1..9, runners 10..12, batters 20 right, 21 left)
     PARK_EVENT_PLAYER_Y = 30,
     PARK_EVENT_BALL_X = 31,  // value: the ball location
@@ -96,6 +98,7 @@ public:
     int32_t park_id = 0;
     int32_t weather_nation = 0;
     int32_t coordinate_set = 0;  // 0 day, 1 night
+    bool loading_night_picture = false;  // which picture the picture chooser loads
     int32_t tab = PARK_TAB_PROFILE;
     PARK_COORDINATES clipboard;
     bool clipboard_filled = false;
@@ -140,6 +143,11 @@ int16_t* park_player_coordinate(PARK_COORDINATES& set, int32_t index, bool y);
 // The drop of a dragged marker: on the picture it moves the marker's point of the set on show.
 int32_t park_marker_drop(WM_BUTTON* button, WM_SCREEN_OBJECT* under, int32_t x, int32_t y, int32_t event,
                          intptr_t drag_id, intptr_t unused);
+
+// Puts a chosen picture file into the ballparks folder of the customisable data ("$MYCUSTDATA/ballparks"):
+// a file chosen elsewhere is copied there, replacing one of the same name. Empty when it is there, else the
+// error to show (nothing is changed then).
+std::string install_park_picture(const FOLDER& chosen_folder, const std::string& file_name);
 
 // The nation list sorted by short name for display (a copy; the world's own order is kept).
 std::vector<class NATION*> nations_by_short_name(DATABASE& db);

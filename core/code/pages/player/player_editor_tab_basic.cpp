@@ -8,6 +8,7 @@
 
 #include "database/database.h"
 #include "dialogs/typed_amounts.h"
+#include "faces/person_pictures.h"
 #include "framework/page_base.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -626,9 +627,10 @@ bool handle_editor_basic_event(PLAYER_PAGE& page, PLAYER& player, int32_t id, WM
         rebuild();
         return true;
     case ID_FACIAL_TYPE:
-        // The picture follows when the face kit draws faces; the type is kept now.
+        // A new type gives a new face: the old face is let go and the picture drawn again (when faces may be
+        // drawn; the type is kept either way).
         if (chosen >= 1 && chosen <= 5 && chosen != player.facial_type) {
-            player.facial_type = chosen;
+            apply_face_picture_action(player, FACE_ACTION_TYPE, chosen);
             rebuild();
         }
         return true;

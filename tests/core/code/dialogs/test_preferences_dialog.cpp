@@ -16,11 +16,13 @@
 #include "framework/dialog_base.h"
 #include "framework/global_commands.h"
 #include "framework/local_user.h"
+#include "framework/online_options.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
 #include "framework/screen_frame.h"
 #include "framework/text_box.h"
 #include "mytools/ui_services.h"
+#include "online/ftp_client.h"
 #include "recording_ui.h"
 #include "test_support.h"
 #include "wm_button.h"
@@ -33,6 +35,7 @@
 #include "wm_system.h"
 #include "wm_text_edit.h"
 #include "zirk/config_file.h"
+#include "zirk/debug_stream.h"
 #include "zirk/folder.h"
 
 namespace {
@@ -82,6 +85,9 @@ protected:
         frame(2);
         set_frame_dialog_opener(56, nullptr);
         install_ui_services(nullptr);
+        // The FTP trace a test switched on is off again for the next.
+        current_app_settings().ftp_trace_mode = 0;
+        apply_online_options();
         app_config_file().copy_path_from(saved_app_);
         app_config_file().set_file("app.cfg", true);
         paths_config_file().copy_path_from(saved_paths_);
@@ -283,6 +289,10 @@ TEST_F(PreferencesDialogTest, OkWritesTheChangedSettingsWhichReadBackAfterAReloa
     EXPECT_EQ(read.online_mode, 0);
     EXPECT_EQ(read.sqldump_csv_delimiter, ";");
     EXPECT_EQ(stored("app.cfg", "ftp_trace_mode"), "1");
+    // The FTP trace stream writes its file for the transfers from now on.
+    ASSERT_NE(ftp_trace_stream(), nullptr);
+    EXPECT_NE(ftp_trace_stream()->get_flags() & DEBUG_STREAM::WRITE_TO_FILE, 0);
+    EXPECT_EQ(ftp_client_options().trace, ftp_trace_stream());
     EXPECT_EQ(local_user().icon_bar, 2);
     EXPECT_EQ(local_user().in_game_sound, 0);
     EXPECT_EQ(local_user().rating_bars, 0);

@@ -18,6 +18,9 @@
 #include "recording_ui.h"
 #include "model/league/draft.h"
 #include "model/player/player.h"
+#include "model/staff/coach.h"
+#include "model/team/team.h"
+#include "mytools/enum_codes.h"
 #include "model/team/team_exchange_files.h"
 #include "model/team/team_identity.h"
 #include "reports/report_sets.h"
@@ -717,7 +720,52 @@ TEST_F(GameSetupFunctions, TheSeasonAdjustmentMovesThePresetWorldTo2010) {
     in_2008.set_year(2008);
     world().add_league_event(in_2008, 5, major().league_id, "Trading Deadline");
     major().league_state = 2;
+    // A free agent the preset league has no use for, an unemployed coach of no great value, a club that
+    // lost its manager, a player out of sorts.
+    PLAYER* loose = nullptr;
+    for (int32_t i = 0; i < database().players.get_count() && loose == nullptr; ++i) {
+        PLAYER* each = database().players.get_as<PLAYER>(i);
+        if (each != nullptr && each->team_id == 0 && each->retired == 0 && each->hidden == 0) loose = each;
+    }
+    bool loose_is_of_no_use = false;
+    if (loose != nullptr) {
+        loose->draft_league_id = 0;
+        loose_is_of_no_use = loose->draft_eligible != 0 || !loose->has_stats_in_league(100);
+    }
+    PLAYER* unhappy = database().players.get_as<PLAYER>(1);
+    ASSERT_NE(unhappy, nullptr);
+    unhappy->morale = 20;
+    unhappy->morale_team_transactions = -30;
+    COACH* idle = nullptr;
+    for (int32_t i = 0; i < database().coaches.get_count() && idle == nullptr; ++i) {
+        COACH* each = database().coaches.get_as<COACH>(i);
+        if (each != nullptr && each->team_id == 0 && each->position != COACH_OCCUPATION_OWNER) idle = each;
+    }
+    if (idle != nullptr) {
+        idle->free_agent = 1;
+        idle->manager_value = idle->pitching_coach_value = idle->hitting_coach_value = idle->scout_value =
+            idle->doctor_value = 90;
+    }
+    TEAM* club = nullptr;
+    for (TEAM* each : top_teams(major()))
+        if (club == nullptr && each->human_team == 0) club = each;
+    ASSERT_NE(club, nullptr);
+    const int32_t manager_place = get_staff_slot_of_job(STAFF_SLOT_MANAGER);
+    const int32_t old_manager = club->staff[manager_place];
+    club->fire_coach(old_manager, false);
+    ASSERT_EQ(club->staff[manager_place], 0);
     send(5111);
+    EXPECT_NE(club->staff[manager_place], 0) << "the empty place is filled";
+    EXPECT_NE(club->staff[TEAM_STAFF_OWNER], 0);
+    EXPECT_EQ(unhappy->morale, 100);
+    EXPECT_EQ(unhappy->morale_team_transactions, 0);
+    if (loose != nullptr) {
+        EXPECT_EQ(loose->deleted, loose_is_of_no_use ? 1 : 0);
+        EXPECT_EQ(loose->free_agent, 1);
+    }
+    if (idle != nullptr) {
+        EXPECT_EQ(idle->deleted, 1);
+    }
 
     EXPECT_EQ(world().current_date.year, 2010);
     EXPECT_EQ(world().current_date.month, 4);

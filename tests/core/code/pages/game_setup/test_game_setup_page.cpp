@@ -299,14 +299,18 @@ TEST_F(GameSetupPage, PlayerPictureAndAiTabs) {
     wm_close_all_dialogs();
     frame(2);
 
-    // The almanac and the dumps keep their profiles; editing one opens the profile editor on its profile
-    // and leaves the dump's switch as it was.
+    // The almanac and the dumps keep their profiles; the first "Edit Profile" writes the profile with its
+    // defaults into the world's "settings" folder and opens the profile editor on it.
     open(major().league_id, SETUP_TAB_ALMANAC);
     EXPECT_TRUE(has_row(page()->left_grid, "Monthly data dump to CSV file|Edit Profile"));
     EXPECT_TRUE(has_row(page()->left_grid, "Standard profile 'complete almanac'|Load Profile"));
     const uint8_t dump = world().monthly_dump_csv;
+    const FOLDER* settings = database().get_folder(LEAGUE_FOLDER_SETTINGS);
+    ASSERT_NE(settings, nullptr);
+    settings->delete_file("db_monthly_dump_csv.cfg");
     click(*control<WM_BUTTON>(4027));
     EXPECT_EQ(newest_title(), "Edit Profile 'db_monthly_dump_csv'");
+    EXPECT_TRUE(settings->file_exists("db_monthly_dump_csv.cfg"));
     EXPECT_EQ(world().monthly_dump_csv, dump);
 }
 

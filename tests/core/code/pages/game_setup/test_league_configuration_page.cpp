@@ -1,6 +1,10 @@
 // The league configuration page: the editor only in the preseason and the offseason, the structure edits
 // its buttons make (with their bounds and questions), the names on ENTER and per keystroke, the custom
 // playoffs the edits discard or keep, and the schedule it makes anew.
+#include <functional>
+#include <vector>
+
+#include "creation/historical/historical_importer.h"
 #include "game_setup_fixture.h"
 #include "model/league/division.h"
 #include "model/league/sub_league.h"
@@ -161,6 +165,56 @@ TEST_F(LeagueConfiguration, AHistoricalClubChosenFromTheSeasonsListJoinsTheDivis
     const TEAM* club = database().get_team(league.get_division(0, 0)->get_team_id(in_division));
     ASSERT_NE(club, nullptr);
     EXPECT_STREQ(club->nickname.c_str(), "Yankees 1927");
+    wm_close_all_dialogs();
+}
+
+// The team import's options as typed: a season before 1871 becomes 1871 (a short entry on its way keeps its
+// text), a later one stays; a negative threshold is stored as 0.
+TEST_F(LeagueConfiguration, TheTeamImportOptionsTakeTheSeasonAndThresholds) {
+    LEAGUE& league = major();
+    league.league_state = 0;
+    open_config(league);
+    click(*control<WM_BUTTON>(CONFIG_IMPORT_TEAM, 0));
+    frame(2);
+    auto* dialog = dynamic_cast<IMPORT_HISTORICAL_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->year_field, nullptr);
+    struct YEAR {
+        const char* typed;
+        int32_t stored;
+        const char* shown;
+    };
+    for (const YEAR& c : {YEAR{"1850", 1871, "1871"}, YEAR{"1927", 1927, "1927"}, YEAR{"18", 1871, "18"}}) {
+        SCOPED_TRACE(c.typed);
+        dialog->year_field->set_text(c.typed);
+        dialog->year_field->fire_callback();
+        frame(2);
+        EXPECT_EQ(HISTORICAL_IMPORT_OPTIONS(database()).import_year, c.stored);
+        EXPECT_STREQ(dialog->year_field->get_text(), c.shown);
+    }
+    // The field of a threshold, found by its code.
+    std::function<WM_TEXT_EDIT*(WM_SCREEN_OBJECT*, int32_t)> field_of = [&](WM_SCREEN_OBJECT* parent, int32_t code) {
+        std::vector<WM_SCREEN_OBJECT*> under(parent->get_children().begin(), parent->get_children().end());
+        if (const auto* grid = dynamic_cast<const WM_GRID*>(parent))
+            for (const WM_GRID_ROW* row : grid->rows)
+                for (WM_SCREEN_OBJECT* cell : row->cells) under.push_back(cell);
+        for (WM_SCREEN_OBJECT* child : under) {
+            if (child == nullptr) continue;
+            if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(child); field != nullptr && field->value == code) return field;
+            if (WM_TEXT_EDIT* found = field_of(child, code)) return found;
+        }
+        return static_cast<WM_TEXT_EDIT*>(nullptr);
+    };
+    WM_TEXT_EDIT* hitters = field_of(dialog, IMPORT_HISTORICAL_DIALOG::CODE_ADJUST_HITTERS);
+    ASSERT_NE(hitters, nullptr);
+    hitters->set_text("-40");
+    hitters->fire_callback();
+    frame(2);
+    EXPECT_EQ(HISTORICAL_IMPORT_OPTIONS(database()).adjust_hitters_ab, 0);
+    hitters->set_text("120");
+    hitters->fire_callback();
+    frame(2);
+    EXPECT_EQ(HISTORICAL_IMPORT_OPTIONS(database()).adjust_hitters_ab, 120);
     wm_close_all_dialogs();
 }
 

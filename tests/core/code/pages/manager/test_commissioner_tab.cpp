@@ -7,6 +7,7 @@
 #include "manager_home_fixture.h"
 #include "framework/dialog_base.h"
 #include "framework/text_box.h"
+#include "dialogs/small_setting_dialogs.h"
 #include "model/contracts/contract.h"
 #include "model/player/player.h"
 #include "online/commissioner_automator.h"
@@ -127,6 +128,33 @@ TEST_F(CommissionerTab, DfaPlayersAreSettledByTheirContractsAndRoom) {
     EXPECT_EQ(out_of_options->team_id, 0);
     EXPECT_EQ(major->designated_for_assignment, 0);
     EXPECT_EQ(major->team_id, team()->team_id);
+
+    // Major-league contracts that cleared waivers: a veteran who may refuse an outright assignment stays with
+    // the club, a young player goes down, and so does the veteran when his league takes that right away.
+    LEAGUE* top = database().get_league(team()->league_id);
+    ASSERT_NE(top, nullptr);
+    struct CLEARED {
+        uint8_t service_years;
+        uint8_t refusal_disabled;
+        bool stays;
+    };
+    for (const CLEARED& c : {CLEARED{10, 0, true}, CLEARED{1, 0, false}, CLEARED{10, 1, false}}) {
+        SCOPED_TRACE(c.service_years);
+        top->refuse_assignment_disabled = c.refusal_disabled;
+        PLAYER* cleared = designate(*team(), 0, true);
+        ASSERT_NE(cleared, nullptr);
+        cleared->is_on_waivers = 1;
+        cleared->days_on_waivers_left = 0;
+        cleared->mlb_service_years = c.service_years;
+        cleared->personality_loyalty = 0;
+        cleared->contract.current_year = 0;
+        cleared->contract.years = 2;
+        cleared->contract.salary[0] = 2000000;
+        release_dfa(database(), 0);
+        EXPECT_EQ(cleared->designated_for_assignment, 0);
+        EXPECT_EQ(cleared->team_id, c.stays ? team()->team_id : farm->team_id);
+    }
+    top->refuse_assignment_disabled = 0;
 
     // No affiliate with room: released instead of demoted.
     LEAGUE* farm_league = database().get_league(farm->league_id);
@@ -284,6 +312,94 @@ TEST_F(CommissionerTab, ThePanelStoresItsSettingsAndRuns) {
     EXPECT_EQ(log.find("(End of file)"), std::string::npos);
     EXPECT_NE(read_status().find("Finished simulate_days successfully"), std::string::npos);
     EXPECT_NE(read_status().find("(End of file)"), std::string::npos);
+}
+
+// "Send sim result e-mails to GMs" asks for the period's start in "Send e-mails to GMs", starting at the
+// world's last e-mail date; "OK" then says the e-mails are not available yet and leaves that date as it was,
+// "Cancel" just closes.
+// The demotion targets: the lower level number first, then the stronger league, then the higher team id.
+TEST_F(CommissionerTab, DfaDemotionTargetsGoByLevelLeagueStrengthAndId) {
+    TEAM* own = affiliate();
+    ASSERT_NE(own, nullptr);
+    // A second affiliate of the same level: another organisation's farm club lent to this one.
+    TEAM* lent = nullptr;
+    for (int32_t i = 0; i < database().teams.get_count() && lent == nullptr; ++i) {
+        TEAM* each = database().teams.get_as<TEAM>(i);
+        if (each != nullptr && each != own && each->parent_team_id != 0 && each->level == own->level) lent = each;
+    }
+    ASSERT_NE(lent, nullptr);
+    int32_t* free_slot = nullptr;
+    for (int32_t& slot : team()->affiliates)
+        if (slot == 0 && free_slot == nullptr) free_slot = &slot;
+    ASSERT_NE(free_slot, nullptr);
+    *free_slot = lent->team_id;
+    LEAGUE* farm_league = database().get_league(own->league_id);
+    LEAGUE* top = database().get_league(team()->league_id);
+    ASSERT_NE(farm_league, nullptr);
+    ASSERT_NE(top, nullptr);
+    farm_league->ml_equivalencies_avg = 0.9;
+    farm_league->ml_equivalencies_bb = 0.9;
+    farm_league->ml_equivalencies_hr = 0.9;
+    top->ml_equivalencies_avg = 1.0;
+    top->ml_equivalencies_bb = 1.0;
+    top->ml_equivalencies_hr = 1.0;
+    const int32_t lent_league = lent->league_id;
+    const int32_t lent_level = lent->level;
+    TEAM* higher_id = own->team_id > lent->team_id ? own : lent;
+    TEAM* lower_id = higher_id == own ? lent : own;
+    // Each case: the lent club's league and level, the order expected.
+    struct CASE {
+        const char* name;
+        int32_t league_id;
+        int32_t level;
+        std::vector<TEAM*> order;
+    };
+    const CASE cases[] = {
+        {"same league: the higher id first", own->league_id, own->level, {higher_id, lower_id}},
+        {"the stronger league first", top->league_id, own->level, {lent, own}},
+        {"the lower level first", top->league_id, own->level + 1, {own, lent}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        lent->league_id = c.league_id;
+        lent->level = c.level;
+        EXPECT_EQ(dfa_demotion_targets(database(), *team()), c.order);
+    }
+    lent->league_id = lent_league;
+    lent->level = lent_level;
+    *free_slot = 0;
+}
+
+TEST_F(CommissionerTab, TheResultEmailsAskForTheirStartDate) {
+    world().secondary_date = world().current_date;
+    world().secondary_date.add_days(-12);
+    const CALENDAR_DATE last = world().secondary_date;
+    open_home(MANAGER_TAB_COMMISSIONER);
+    ASSERT_NE(home(), nullptr);
+    ASSERT_NE(home()->commish_links, nullptr);
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        WM_BUTTON* link = button(home()->commish_links->get_parent(), "Send sim result e-mails to GMs");
+        ASSERT_NE(link, nullptr);
+        click(*link);
+        auto* dialog = dynamic_cast<SELECT_DATE_DIALOG*>(wm_newest_visible_top_level());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->chosen.is_same_day(last));
+        WM_BUTTON* answer = dialog->button_of_kind(ok ? BUTTON_POSITIVE : BUTTON_CANCEL);
+        ASSERT_NE(answer, nullptr);
+        click(*answer);
+        wm_run_frame();
+        auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+        if (ok) {
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->get_text_box()->get_text(), "Sending the sim result e-mails is not available yet.");
+        } else {
+            EXPECT_EQ(wm_newest_visible_top_level(), nullptr);
+        }
+        EXPECT_TRUE(world().secondary_date.is_same_day(last));
+        wm_close_all_dialogs();
+        wm_run_frame();
+    }
 }
 
 TEST_F(CommissionerTab, DfaReportAndExportsCheck) {

@@ -415,6 +415,76 @@ TEST_F(PARK_PAGE_TEST, CoordinatesAndBallLocationsOfTheSetOnShow) {
     });
 }
 
+// "Load daytime picture" and "Load night picture": the chooser on the ballparks folder; a file chosen elsewhere
+// is copied there (over one of the same name), one already there only gives its name, a file that cannot be
+// copied changes nothing; the names survive save and load.
+TEST_F(PARK_PAGE_TEST, PicturesAreLoadedIntoTheBallparksFolder) {
+    if (!is_folder_macro_defined("$MYAPP")) {
+        fs::create_directories(temp_.file("app"));
+        FOLDER place;
+        ASSERT_TRUE(place.set_absolute_path(temp_.file("app").c_str()));
+        define_folder_macro("$MYAPP", place);
+    }
+    PARK& shown = park(0);
+    const std::string ballparks = temp_.file("custom") + "/ballparks";
+    fs::remove_all(ballparks);
+    open(PARK_TAB_PICTURES, shown.park_id);
+    EXPECT_TRUE(fs::is_directory(ballparks)) << "the tab makes the folder";
+    const std::string elsewhere = temp_.file("pictures");
+    fs::create_directories(elsewhere);
+    std::ofstream(elsewhere + "/Day.png") << "new day";
+    std::ofstream(ballparks + "/Day.png") << "old day";
+    std::ofstream(ballparks + "/Night.png") << "night";
+    FOLDER other;
+    ASSERT_TRUE(other.set_absolute_path(elsewhere.c_str()));
+    const std::string old_night = shown.picture_night.c_str();
+    // Each case: the button, the folder chosen, the file, the error box (empty: none) and the names after.
+    struct CASE {
+        int32_t button;
+        bool from_elsewhere;
+        const char* file;
+        const char* error;
+        const char* day;
+        const char* night;
+    };
+    const CASE cases[] = {
+        {PARK_EVENT_LOAD_DAY_PICTURE, true, "Day.png", "", "Day.png", nullptr},
+        {PARK_EVENT_LOAD_NIGHT_PICTURE, false, "Night.png", "", "Day.png", "Night.png"},
+        {PARK_EVENT_LOAD_NIGHT_PICTURE, true, "Missing.png",
+         "PARK_PAGE::handle_page - could not copy picture to ballpark picture folder", "Day.png", "Night.png"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.file);
+        wm_system().set_current_area(WM_AREA_MAIN);
+        EXPECT_EQ(page()->handle_page(nullptr, c.button, 0), 0);
+        frame(2);
+        auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level());
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_EQ(chooser->base_title, "Select the picture file...");
+        EXPECT_EQ(fs::path(chooser->get_folder().get_path()), fs::path(ballparks));
+        if (c.from_elsewhere) chooser->current_folder = other;
+        chooser->file_name = c.file;
+        EXPECT_EQ(page()->handle_page(chooser, PARK_EVENT_PICTURE_LOAD, 0), 4);
+        frame(2);
+        EXPECT_EQ(newest_message(), c.error);
+        wm_close_all_dialogs();
+        frame(2);
+        EXPECT_STREQ(shown.picture.c_str(), c.day);
+        EXPECT_STREQ(shown.picture_night.c_str(), c.night != nullptr ? c.night : old_night.c_str());
+    }
+    std::ifstream copied(ballparks + "/Day.png");
+    std::string bytes((std::istreambuf_iterator<char>(copied)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes, "new day");
+    EXPECT_FALSE(fs::exists(ballparks + "/Missing.png"));
+    const int32_t id = shown.park_id;
+    after_save_and_load([&](DATABASE& loaded) {
+        const PARK* again = loaded.get_park(id);
+        ASSERT_NE(again, nullptr);
+        EXPECT_STREQ(again->picture.c_str(), "Day.png");
+        EXPECT_STREQ(again->picture_night.c_str(), "Night.png");
+    });
+}
+
 TEST_F(PARK_PAGE_TEST, MarkersAreDraggedOnThePicture) {
     PARK& shown = park(0);
     shown.day.positions_x[7] = 100;

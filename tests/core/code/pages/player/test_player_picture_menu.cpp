@@ -7,7 +7,10 @@
 #include "faces/person_pictures.h"
 #include "model/person/face_parameters.h"
 #include "model/person/face_random.h"
+#include "model/staff/human_manager.h"
+#include "pages/player/player_editor_tab.h"
 #include "player_page_fixture.h"
+#include "wm_menu.h"
 
 namespace {
 
@@ -92,6 +95,26 @@ TEST_F(PlayerPictureMenuTest, TheFaceEntriesChangeThePicture) {
     // "Show info" shows the face's data.
     report(nullptr, PLAYER_EVENT_FACE_INFO, 0);
     EXPECT_TRUE(ui.saw("Info", "File name: player_"));
+}
+
+// The commissioner's "Facial Type" of the Editor tab gives the player a new face of that type.
+TEST_F(PlayerPictureMenuTest, TheEditorsFacialTypeDrawsANewFace) {
+    manager.set_commissioner_rights(true);
+    open(*batter, PLAYER_TAB_PROFILE);
+    ASSERT_NE(batter->face, nullptr);
+    const std::vector<uint8_t> face = batter->face->parameters;
+    const std::string before = picture_bytes(*batter);
+    open(*batter, PLAYER_TAB_EDITOR);
+    ASSERT_NE(page()->editor, nullptr);
+    auto* types = dynamic_cast<WM_LIST_BOX*>(page()->editor->choices[309]);
+    ASSERT_NE(types, nullptr);
+    const int32_t type = batter->facial_type == 4 ? 2 : 4;
+    types->select_value(type, true);
+    report(types, 309, 0);
+    EXPECT_EQ(batter->facial_type, type);
+    ASSERT_NE(batter->face, nullptr);
+    EXPECT_NE(batter->face->parameters, face);
+    EXPECT_NE(picture_bytes(*batter), before);
 }
 
 TEST_F(PlayerPictureMenuTest, ANewFaceOverALoadedPhotoAsksFirst) {

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# End-to-end test of the commissioner's player editor in a browser: an online league, whose manager is its
+# commissioner, opened through "Continue"; the manager home's club button, the team page's "Roster" and a
+# player's name open his page, whose "Editor" tab shows the editor. A nickname typed into its field and ENTER
+# show at once in the page's title; after a quit the saved world holds it.
+set -u
+. "$(dirname "$0")/e2e_common.sh"
+need_browser
+setup_run "$@"
+
+# Points of the default skin's 1024 x 768 screen, and the colours the pages show there.
+HOME_CLUB_BUTTON=160,640
+TEAM_ROSTER_TAB=89,129
+LAST_ROSTER_NAME=140,649
+EDITOR_TAB=575,129
+NICKNAME_FIELD=395,253
+RESULTING_STATS_BAR=700,361=67,84,114   # the editor's "Resulting Stats" title bar (white on the profile tab)
+RATINGS_EDITOR_BAR=900,163=63,83,110
+NICKNAME_IN_TITLE=385,54=29,91,44      # the "R" of the title once the nickname makes it wider
+PROGRAM_MENU=181,95
+QUIT_ITEM=171,588                      # "Quit" of the online league's longer program menu
+QUIT_YES=675,479
+
+make_saved_world online
+league_folder=$(find "$FENWOLD_HOME" -type d -name E2E.lg | head -1)
+[ -n "$league_folder" ] || fail "no saved world E2E.lg under $FENWOLD_HOME"
+! grep -qa Quixote "$league_folder/names.dat" || fail "the saved world holds the nickname before it was typed"
+
+open_online_world 1
+click_points "$HOME_CLUB_BUTTON"
+sleep 2
+click_points "$TEAM_ROSTER_TAB"
+sleep 2
+click_points "$LAST_ROSTER_NAME"
+sleep 2
+click_points "$EDITOR_TAB"
+probe_points "the player editor" "$RESULTING_STATS_BAR" "$RATINGS_EDITOR_BAR"
+
+click_points "$NICKNAME_FIELD"
+timeout 90 python3 "$E2E_DIR/cdp_type.py" "$devtools_port" Quixote 80 >"$SCRATCH/type.log" 2>&1 ||
+  fail "the nickname was not typed: $(cat "$SCRATCH/type.log")"
+timeout 90 python3 "$E2E_DIR/cdp_key.py" "$devtools_port" 13 80 >"$SCRATCH/key.log" 2>&1 ||
+  fail "ENTER was not pressed: $(cat "$SCRATCH/key.log")"
+probe_points "the nickname in the page's title" "$NICKNAME_IN_TITLE"
+
+# Quit from the program menu, which saves the world: the nickname is in its names.
+click_points "$PROGRAM_MENU" "$QUIT_ITEM" "$QUIT_YES"
+wait_until 300 bash -c "! kill -0 $FENWOLD_PID 2>/dev/null" || fail "fenwold did not end after \"Yes\""
+stop_process "$CHROMIUM_PID"
+grep -qa Quixote "$league_folder/names.dat" || fail "the saved world does not hold the typed nickname"
+echo "browser: the commissioner's Editor tab of a player took a typed nickname, showed it in the title and the saved world holds it"
