@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "browser/browser_panel.h"
+#include "browser/help_engine.h"
 #include "database/database.h"
 #include "database/load_save_options.h"
 #include "dialogs/add_manager_dialog.h"
@@ -16,6 +18,7 @@
 #include "framework/dialog_base.h"
 #include "framework/game_installation.h"
 #include "framework/global_commands.h"
+#include "framework/help_hooks.h"
 #include "framework/local_user.h"
 #include "framework/page_base.h"
 #include "framework/page_links.h"
@@ -277,6 +280,38 @@ TEST_F(EntryPageTest, ExitAsksTheQuitQuestionAndF1WaitsForTheBox) {
     const std::vector<int32_t> results = click(*box->button_of_kind(BUTTON_POSITIVE));
     EXPECT_NE(std::find(results.begin(), results.end(), -1), results.end());
     EXPECT_EQ(page_links().saves, saves + 1);
+}
+
+TEST_F(EntryPageTest, F1TheManualAndTheBoxesHelpButtonsOpenTheProgramsHelp) {
+    start();
+    fs::create_directories(path("help"));
+    make_help_engine(path("help"), test_support::source_folder() + "/data/help/templates");
+    install_help_hooks();
+    harness.window().tap_key(VK_F1);
+    frame(2);
+    ASSERT_TRUE(help_window_open());
+    ASSERT_NE(current_browser_panel(), nullptr);
+    EXPECT_EQ(current_browser_panel()->file_name, "help_entry_page.html");
+    wm_close_all_dialogs();
+    frame();
+
+    click(*entry_page->link_buttons[0]);
+    frame(2);
+    ASSERT_TRUE(help_window_open()) << "the manual is the program's own help";
+    EXPECT_EQ(current_browser_panel()->file_name, "help_index.html");
+    wm_close_all_dialogs();
+    frame();
+
+    click(*entry_page->exit_button);
+    auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+    ASSERT_NE(box, nullptr);
+    click(*box->button_of_kind(BUTTON_HELP));
+    frame(2);
+    EXPECT_TRUE(help_window_open()) << "the quit question's help";
+    wm_close_all_dialogs();
+    frame();
+    delete_help_engine();
+    help_hooks() = HELP_HOOKS{};
 }
 
 TEST_F(EntryPageTest, WorldFilesOfTheCommandLine) {
