@@ -7,6 +7,7 @@
 
 #include "browser/help_engine.h"
 #include "creation/new_world.h"
+#include "creation/team_logos.h"
 #include "database/database.h"
 #include "dialogs/add_manager_dialog.h"
 #include "dialogs/load_game_dialog.h"
@@ -604,6 +605,10 @@ int32_t ENTRY_PAGE::preset_game_named(const std::string& name) {
     database.free_human_managers();
     // The copied world counts as newly started until its first day is simulated.
     if (database.world != nullptr) database.world->first_day = 1;
+    // Every club takes its logo as the user keeps it (a picture under its name), in list order. (The cap and
+    // jersey pictures come with the uniform pictures, which the program does not draw yet.)
+    for (int32_t i = 0; i < database.teams.get_count(); ++i)
+        if (TEAM* team = database.teams.get_as<TEAM>(i)) find_team_logo_file(database, *team);
 
     add_entry_box(new ADD_MANAGER_DIALOG(skin_holder(), true, database, "Set Up Your Manager", "OK", ENTRY_MANAGER_OK,
                                          ENTRY_MANAGER_CANCEL, page_handle_callback, 0));

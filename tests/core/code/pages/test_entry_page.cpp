@@ -26,6 +26,8 @@
 #include "framework/screen_frame.h"
 #include "framework/text_box.h"
 #include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/team/team_identity.h"
 #include "model/world/world.h"
 #include "news/text_engine.h"
 #include "pages/entry_page.h"
@@ -40,6 +42,7 @@
 #include "wm_skin_access.h"
 #include "wm_system.h"
 #include "zirk/folder.h"
+#include "zirk/image.h"
 #include "zirk/input_keys.h"
 #include "zirk/input_state.h"
 
@@ -396,6 +399,17 @@ TEST_F(EntryPageTest, ThePresetGameCopiesTheQuickStartWorld) {
     gs_game_database = new DATABASE("Old.lg");
     ASSERT_TRUE(gs_game_database->load_database(true));
     ASSERT_GT(gs_game_database->human_managers.get_count(), 0);
+    // The user keeps a picture of the first club among his logos.
+    const TEAM* first_team = gs_game_database->teams.get_as<TEAM>(0);
+    ASSERT_NE(first_team, nullptr);
+    const std::string team_name = get_logo_file_name(*first_team, false).c_str();
+    fs::create_directories(path("custom/logos"));
+    {
+        IMAGE picture;
+        picture.set_size(60, 60);
+        picture.fill_rect(0, 0, 59, 59, 0xFF2040A0u, false);
+        ASSERT_TRUE(picture.save_png(test_support::folder_at(path("custom/logos")), (team_name + ".png").c_str()));
+    }
     start();
 
     click(*entry_page->main_buttons[2]);
@@ -423,6 +437,11 @@ TEST_F(EntryPageTest, ThePresetGameCopiesTheQuickStartWorld) {
     EXPECT_EQ(gs_game_database->loaded, 1);
     ASSERT_NE(gs_game_database->world, nullptr);
     EXPECT_EQ(gs_game_database->world->first_day, 1);
+    const TEAM* logo_team = gs_game_database->teams.get_as<TEAM>(0);
+    ASSERT_NE(logo_team, nullptr);
+    EXPECT_FALSE(std::string(logo_team->logo_file.c_str()).empty()) << "the club took the user's picture";
+    ASSERT_NE(gs_game_database->get_images_folder(), nullptr);
+    EXPECT_TRUE(gs_game_database->get_images_folder()->file_exists(logo_team->logo_file.c_str()));
     ASSERT_EQ(newest_title(), "Set Up Your Manager");
     auto* set_up = dynamic_cast<ADD_MANAGER_DIALOG*>(wm_newest_visible_top_level());
     ASSERT_NE(set_up, nullptr);
