@@ -10,7 +10,7 @@ hand: change this script and run it again.
 
 The fonts (regular and bold DejaVu Sans, Debian package fonts-dejavu-core) are
 not written here: scripts/install_deps.sh copies them into the skin's "fonts"
-folder. The program writes "skin.bin" there at the first load.
+folder. The program keeps its cache of the skin, "skin.bin", in the user's folder.
 
 Usage: make_default_skin.py [target data folder]   (default: data/ of this tree)
 """
@@ -1017,6 +1017,37 @@ PARK_PAGE_IMAGES = [
      park_marker((200, 200, 200), DEFENDING_STRIP, "text")),
 ]
 IMAGES.extend(PARK_PAGE_IMAGES)
+
+
+# --- The in-program browser's table shadow: a soft black edge right of and below a table.
+SHADOW = 5
+
+
+def shadow(kind):
+    """A 5-pixel shadow piece: "right"/"bottom" fade outwards, "right_top"/"bottom_start" also fade in along
+    the side, "corner" fades from its top left corner."""
+
+    def pixel(x, y):
+        across = {"right": x, "right_top": x, "bottom": y, "bottom_start": y}.get(kind)
+        if across is None:
+            distance = (x * x + y * y) ** 0.5
+            strength = max(0.0, 1 - distance / SHADOW)
+        else:
+            strength = 1 - across / SHADOW
+            along = y if kind == "right_top" else x if kind == "bottom_start" else SHADOW
+            strength *= min(1.0, (along + 1) / SHADOW)
+        return (0, 0, 0, int(round(110 * strength)))
+
+    return pixel
+
+
+IMAGES.extend([
+    ("HTML_SHADOW_RIGHT", "html_shadow_right.png", (SHADOW, 1), shadow("right")),
+    ("HTML_SHADOW_RIGHT_TOP", "html_shadow_right_top.png", SHADOW, shadow("right_top")),
+    ("HTML_SHADOW_BOTTOM", "html_shadow_bottom.png", (1, SHADOW), shadow("bottom")),
+    ("HTML_SHADOW_BOTTOM_START", "html_shadow_bottom_start.png", SHADOW, shadow("bottom_start")),
+    ("HTML_SHADOW_CORNER", "html_shadow_corner.png", SHADOW, shadow("corner")),
+])
 # The ball locations' small squares use the game views' "VERDANA_WHITE_BP" (white text on a dark ground).
 
 

@@ -53,6 +53,9 @@ bool settings_named = false;
 FOLDER settings_folder;
 std::string settings_file;
 
+bool cache_named = false;
+FOLDER cache_root;
+
 }  // namespace
 
 SKIN_HOLDER& skin_holder() {
@@ -208,6 +211,20 @@ bool write_config_int(const FOLDER& folder, CONFIG_FILE& file, const char* key, 
     return file.set_value(folder, key, text);
 }
 
+void set_skin_cache_folder(const FOLDER* folder) {
+    cache_named = folder != nullptr;
+    if (cache_named) cache_root = *folder;
+}
+
+bool get_skin_cache_folder(const char* name, FOLDER& folder, bool create) {
+    if (!cache_named) return get_skin_folder(name, folder);
+    if (name == nullptr || name[0] == '\0' || std::strchr(name, '/') != nullptr || std::strcmp(name, "..") == 0 ||
+        std::strcmp(name, ".") == 0)
+        return false;
+    folder = cache_root;
+    return folder.enter_folder(name, create);
+}
+
 void set_skin_settings_file(const FOLDER* folder, const char* file_name) {
     settings_named = folder != nullptr && file_name != nullptr;
     if (settings_named) {
@@ -238,9 +255,9 @@ int32_t newest_source_time(const FOLDER& folder) {
 
 // A cache is used only while no source file of the skin is newer than it: a skin edited or updated after
 // the cache was written is read from its files again.
-bool skin_cache_is_current(const FOLDER& folder) {
+bool skin_cache_is_current(const FOLDER& folder, const FOLDER& cache_folder) {
     FOLDER_SEARCH_RESULT cache;
-    if (!folder.get_file_info("skin.bin", cache)) return false;
+    if (!cache_folder.get_file_info("skin.bin", cache)) return false;
     return newest_source_time(folder) <= cache.time;
 }
 
@@ -266,7 +283,9 @@ bool load_skin(const char* name, bool rebuild, SKIN_PROGRESS progress, intptr_t 
     bool from_cache = false;
     if (!rebuild) {
         image_cache().clear();
-        from_cache = skin_cache_is_current(folder) && load_skin_cache(skin, folder);
+        FOLDER cache;
+        from_cache = get_skin_cache_folder(name, cache, false) && skin_cache_is_current(folder, cache) &&
+                     load_skin_cache(skin, cache);
         if (!from_cache) skin.reset();
     }
     if (from_cache) {
@@ -305,7 +324,8 @@ bool load_skin(const char* name, bool rebuild, SKIN_PROGRESS progress, intptr_t 
             skin.sort_colours();
         }
         holder.loaded = 1;
-        if (save_skin_cache(folder, skin) && settings_named) {
+        FOLDER cache;
+        if (get_skin_cache_folder(name, cache, true) && save_skin_cache(cache, skin) && settings_named) {
             CONFIG_FILE settings(settings_folder, settings_file.c_str(), true);
             settings.set_value(settings_folder, name, "1");
         }

@@ -7,7 +7,7 @@
 // same result as none.
 //
 // load_skin reads "skin.bin" of the skin folder ("skins/<name>" under
-// "$MYAPPDATA") or, when that fails or a rebuild is asked for, builds the skin
+// "$MYAPPDATA", or the cache folder set below) or, when that fails or a rebuild is asked for, builds the skin
 // from the folder and writes "skin.bin"; then it applies the skin's default
 // font from "defaults.cfg".
 #pragma once
@@ -57,6 +57,13 @@ int32_t skin_font_id_by_name(const char* font_name);
 void open_skin_defaults_file(CONFIG_FILE& file);
 bool read_config_short(const FOLDER& folder, CONFIG_FILE& file, const char* key, int16_t& value);
 bool write_config_int(const FOLDER& folder, CONFIG_FILE& file, const char* key, int32_t value);
+
+// The folder under which load_skin keeps each skin's "skin.bin" ("<folder>/<skin name>/skin.bin"), so that
+// a skin folder that is installed read-only or lies in a source tree is never written into; unset: the
+// cache lies in the skin's own folder.
+void set_skin_cache_folder(const FOLDER* folder);
+// The folder of a skin's "skin.bin" (made when create is true); false when there is none.
+bool get_skin_cache_folder(const char* name, FOLDER& folder, bool create = false);
 
 // The application settings file that load_skin notes a rebuilt skin in (the
 // skin's name with the value "1"); unset: no entry is written.

@@ -13,6 +13,7 @@
 #include "mytools/ui_services.h"
 #include "wm_button.h"
 #include "wm_grid.h"
+#include "wm_menu.h"
 #include "wm_script.h"
 #include "wm_skin_access.h"
 #include "wm_style_set.h"
@@ -85,6 +86,14 @@ int32_t piece_click(intptr_t user, intptr_t value, int32_t button) {
 }
 int32_t left_click(WM_SCREEN_OBJECT*, intptr_t user, intptr_t value) { return piece_click(user, value, 1); }
 int32_t right_click(WM_SCREEN_OBJECT*, intptr_t user, intptr_t value) { return piece_click(user, value, 2); }
+// A selection box's choice changed: the piece keeps the value, the link handler follows it.
+int32_t selection_changed(WM_SCREEN_OBJECT* box, intptr_t user, intptr_t value) {
+    auto* piece = reinterpret_cast<HTML_PIECE*>(user);
+    auto* list = dynamic_cast<WM_LIST_BOX*>(box);
+    if (piece == nullptr || list == nullptr || list->user_changed == 0) return 0;
+    piece->selected_value = static_cast<int32_t>(list->selected_value);
+    return piece_click(user, value, 1);
+}
 
 }  // namespace
 
@@ -143,6 +152,13 @@ bool TOOLKIT_MEASURE::picture_size(const std::string& path, int32_t& width, int3
     width = image.get_width();
     height = image.get_height();
     return width > 0 && height > 0;
+}
+
+bool TOOLKIT_MEASURE::skin_picture_size(const std::string& name, int32_t& width, int32_t& height) const {
+    const IMAGE& image = get_skin_image(name.c_str());
+    width = image.get_width();
+    height = image.get_height();
+    return image.has_pixels() && width > 0 && height > 0;
 }
 
 std::string fill_template_text(const std::string& text, const std::vector<std::pair<std::string, std::string>>& values) {
@@ -359,11 +375,34 @@ void BROWSER::build_widgets() {
                                        piece->height, 0, 0, piece->width, reinterpret_cast<intptr_t>(this), 0);
             const size_t slash = piece->picture.find_last_of('/');
             FOLDER picture_folder;
-            if (slash != std::string::npos && picture_folder.set_absolute_path(piece->picture.substr(0, slash).c_str()))
-                image->image.load_image_file(picture_folder, piece->picture.c_str() + slash + 1, piece->width,
-                                             piece->height);
+            if (!piece->skin_picture.empty()) {
+                image->image.copy_from(get_skin_image(piece->skin_picture.c_str()));
+            } else if (slash != std::string::npos && picture_folder.set_absolute_path(piece->picture.substr(0, slash).c_str())) {
+                if (piece->cut != 0) {
+                    // An edge tile shows the top left part of its picture at the picture's own scale.
+                    IMAGE whole;
+                    if (whole.load_image_file(picture_folder, piece->picture.c_str() + slash + 1)) {
+                        image->image.set_size(piece->width, piece->height);
+                        image->image.copy_rect_from(whole, 0, 0, 0, 0, piece->width, piece->height,
+                                                    IMAGE_COPY_REPLACE);
+                    }
+                } else {
+                    image->image.load_image_file(picture_folder, piece->picture.c_str() + slash + 1, piece->width,
+                                                 piece->height);
+                }
+            }
             image->hand_cursor = piece->command == 24 ? 1 : 0;
             widget = image;
+        } else if (piece->kind == HP_SELECT) {
+            auto* list = new WM_LIST_BOX(get_style_set(nullptr, "DIALOG_LIST_BOX_ITEM", skin),
+                                         get_style_set(nullptr, "DIALOG_LIST_BOX_POPUP", skin),
+                                         get_style_set(nullptr, "DIALOG_LIST_BOX_READOUT", skin),
+                                         &get_style_set(nullptr, "DIALOG_LIST_BOX_ITEM_ALTERNATE", skin), 0, 0,
+                                         piece->width - 1, piece->height - 1, selection_changed,
+                                         reinterpret_cast<intptr_t>(piece), reinterpret_cast<intptr_t>(this));
+            for (const HTML_OPTION_ITEM& item : piece->options) list->add_item(item.text.c_str(), item.value, false);
+            if (piece->selected_option >= 0) list->select_index(piece->selected_option, true);
+            widget = list;
         }
         if (widget == nullptr) continue;
         widget->move_to(piece->abs_x, piece->abs_y);

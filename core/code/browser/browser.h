@@ -60,6 +60,7 @@ public:
     void text_box(bool bold, int32_t font_size, const std::string& text, int32_t& width,
                   int32_t& height) const override;
     bool picture_size(const std::string& path, int32_t& width, int32_t& height) const override;
+    bool skin_picture_size(const std::string& name, int32_t& width, int32_t& height) const override;
 };
 
 class BROWSER : public WM_SCREEN_OBJECT {

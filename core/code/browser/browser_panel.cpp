@@ -60,6 +60,21 @@ void set_browser_start_page(const std::string& folder, const std::string& name) 
     start_name = name;
 }
 
+std::string selection_link(const std::string& change_text, int32_t value) {
+    // The templates write the address as a quoted text holding "TOKEN" inside the script; without one the
+    // whole text is the address.
+    std::string link = change_text;
+    const size_t token = change_text.find("TOKEN");
+    if (token == std::string::npos) return link;
+    const size_t open = change_text.find_last_of("'\"", token);
+    if (open != std::string::npos) {
+        const size_t close = change_text.find(change_text[open], token);
+        if (close != std::string::npos) link = change_text.substr(open + 1, close - open - 1);
+    }
+    const size_t at = link.find("TOKEN");
+    return link.replace(at, 5, std::to_string(value));
+}
+
 void open_internal_link(const std::string& base_folder, const std::string& target) {
     if (target.empty()) return;
     BROWSER_NAVIGATION& nav = browser_navigation();
@@ -88,6 +103,10 @@ int32_t browser_link_clicked(BROWSER* browser, HTML_PIECE* piece, int32_t button
     if (browser == nullptr || piece == nullptr) return 0;
     if (button == 2) {
         if (piece->right_click_code != 0) global_handle_callback(nullptr, piece->right_click_code, piece->right_click_id);
+        return 0;
+    }
+    if (piece->command == 41) {
+        open_internal_link(browser->folder, selection_link(piece->target, piece->selected_value));
         return 0;
     }
     if (piece->command == BROWSER_SORT_HEADER) {

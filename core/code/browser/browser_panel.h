@@ -59,6 +59,9 @@ void set_browser_start_page(const std::string& folder, const std::string& name);
 
 // What the panel does with a click on a link piece (left 1 / right 2); answers the frame result.
 int32_t browser_link_clicked(BROWSER* browser, HTML_PIECE* piece, int32_t button);
+// The address a selection box leads to: its "onchange" address with its first "TOKEN" replaced by the
+// chosen value in decimal.
+std::string selection_link(const std::string& change_text, int32_t value);
 
 // The panel shown last (null when none).
 BROWSER_PANEL* current_browser_panel();

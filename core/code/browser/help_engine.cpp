@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <system_error>
 
 #include "browser/browser.h"
@@ -113,7 +114,8 @@ std::string HELP_ENGINE::template_path(const std::string& name) const {
 }
 
 bool HELP_ENGINE::write_page(const std::string& given_template, const std::string& page, const std::string& title,
-                             const std::string& placeholder, const std::string& toc_template) {
+                             const std::string& placeholder, const std::string& toc_template, bool manual) {
+    const std::string frame_name = manual ? "manual_page" : "help_page";
     // The template may first come fresh from the online manual.
     std::string content_template = given_template;
     const std::string source =
@@ -123,15 +125,15 @@ bool HELP_ENGINE::write_page(const std::string& given_template, const std::strin
         std::ofstream out(content_path, std::ios::binary);
         out << cp1252_to_utf8(placeholder);
     }
-    std::string content = "HELP FILE TEMPLATE NOT FOUND: " + content_template;
+    std::string content = std::string(manual ? "MANUAL" : "HELP") + " FILE TEMPLATE NOT FOUND: " + content_template;
     if (exists(content_path)) {
         std::vector<std::pair<std::string, std::string>> values;
         if (!toc_template.empty()) values.emplace_back("TOC", read_whole(template_path(toc_template)));
         content = fill_template_text(read_whole(content_path), values);
     }
-    std::string frame = read_whole(template_path("help_page.tpl"));
+    std::string frame = read_whole(template_path(frame_name + ".tpl"));
     if (frame.empty()) frame = "<html><head><title>[%TITLE]</title></head><body>[%CONTENT]</body></html>";
-    const std::string bottom = fill_template_text(read_whole(template_path("help_page_bottom_line.tpl")),
+    const std::string bottom = fill_template_text(read_whole(template_path(frame_name + "_bottom_line.tpl")),
                                                   {{"VERSION", "Fenwold Baseball"}, {"SOURCE", source}, {"FILENAME", page}});
     const std::string text = fill_template_text(
         frame, {{"APPLICATION_MANUAL_URL", "toc.html"},
@@ -140,7 +142,7 @@ bool HELP_ENGINE::write_page(const std::string& given_template, const std::strin
                 {"APPLICATION_SUPPORT_URL", ""},
                 {"CONTENT", content},
                 {"TITLE", title},
-                {"PAGE_FOOTER", read_whole(template_path("help_page_footer.tpl"))},
+                {"PAGE_FOOTER", read_whole(template_path(frame_name + "_footer.tpl"))},
                 {"PAGE_BOTTOM_LINE", bottom}});
     std::ofstream out(help_folder + "/" + page, std::ios::binary | std::ios::trunc);
     if (!out) return false;
@@ -212,6 +214,20 @@ std::string HELP_ENGINE::build_helpx_page(const std::string& given_name) {
     return "helpx_" + name + ".html";
 }
 
+std::string HELP_ENGINE::build_manual_page(const std::string& given_name) {
+    std::string name = given_name;
+    if (name.empty()) return "";
+    for (const char* part : {"go('", "index.php?page=", "../help/", "pages/", ".html"}) remove_first(name, part);
+    if (name == "wexo-9") name = "toc";
+    if (!plain_file_name(name)) return "";
+    const std::string placeholder =
+        "<span class=\"hhl\">Not found</span><br>\n<span class=\"hcl\">Sorry, there's no manual page available for "
+        "this browser page.<br>Page name = " +
+        name + ".tpl</span>\n";
+    write_page(name + ".tpl", name + ".html", "Fenwold Baseball Manual (" + name + ")", placeholder, "", true);
+    return name + ".html";
+}
+
 HELP_ENGINE* help_engine() { return engine.get(); }
 
 namespace {
@@ -240,6 +256,8 @@ bool build_from_link(const std::string& text, std::string& folder, std::string& 
         name = help->build_help_page(lower);
     else if (lower.find("helpx_") != std::string::npos)
         name = help->build_helpx_page(lower);
+    else if (lower.find("../help/") != std::string::npos)
+        name = help->build_manual_page(lower);
     else
         return false;
     folder = help->help_folder;
@@ -263,17 +281,37 @@ void check_help_files() {
     if (help == nullptr) return;
     if (exists(help->help_folder + "/help_index.html")) {
         add_to_log_file("check_help_files", "ok, help_index.html found in help_path", false);
+    } else {
+        add_to_log_file("check_help_files", "help_index.html not found in help_path, rebuilding all help files", false);
+        help->build_help_id_page(0, -1, "");
+        for (const HELP_ID_NODE& node : help_id_table()) {
+            if (node.children.empty()) {
+                help->build_help_id_page(node.id, -1, "");
+                continue;
+            }
+            for (const HELP_ID_NODE& child : node.children) help->build_help_id_page(node.id, child.id, "");
+        }
+    }
+    if (exists(help->help_folder + "/toc.html")) {
+        add_to_log_file("check_help_files", "ok, toc.html found in help_path", false);
         return;
     }
-    add_to_log_file("check_help_files", "help_index.html not found in help_path, rebuilding all help files", false);
-    help->build_help_id_page(0, -1, "");
-    for (const HELP_ID_NODE& node : help_id_table()) {
-        if (node.children.empty()) {
-            help->build_help_id_page(node.id, -1, "");
-            continue;
+    add_to_log_file("check_help_files", "toc.html not found in help_path, rebuilding all manual files", false);
+    // Every content template, the help folder's own and the shipped ones, in byte order; the frames and
+    // their pieces are no pages, and the help set's own pages ("help..." templates) keep their help frame.
+    std::set<std::string> names;
+    for (const std::string& folder : {help->templates_folder, help->shipped_templates_folder}) {
+        std::error_code error;
+        if (folder.empty()) continue;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+            const std::string file = entry.path().filename().string();
+            if (entry.is_regular_file(error) && file.size() > 4 && file.compare(file.size() - 4, 4, ".tpl") == 0 &&
+                file.rfind("help", 0) != 0)
+                names.insert(file.substr(0, file.size() - 4));
         }
-        for (const HELP_ID_NODE& child : node.children) help->build_help_id_page(node.id, child.id, "");
     }
+    for (const char* frame : {"manual_page", "manual_page_footer", "manual_page_bottom_line"}) names.erase(frame);
+    for (const std::string& name : names) help->build_manual_page(name + ".html");
 }
 
 std::string browser_help_name(const std::string& file_name, bool in_history_folder) {

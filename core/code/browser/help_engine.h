@@ -22,6 +22,9 @@ public:
     // A named help page ("helpb_" + a browser page's name).
     std::string build_help_page(const std::string& name);
     std::string build_helpx_page(const std::string& name);
+    // A page of the manual: the template of that name in the manual's frame ("../help/rules.html" gives
+    // "rules.html"; "wexo-9" is the table of contents, "toc.html").
+    std::string build_manual_page(const std::string& name);
 
     std::string help_folder;
     std::string templates_folder;
@@ -35,14 +38,15 @@ private:
     std::string template_path(const std::string& name) const;
     // Writes page P from content template T in the frame; false when nothing was written.
     bool write_page(const std::string& content_template, const std::string& page, const std::string& title,
-                    const std::string& placeholder, const std::string& toc_template);
+                    const std::string& placeholder, const std::string& toc_template, bool manual = false);
 };
 
 HELP_ENGINE* help_engine();
 void make_help_engine(const std::string& folder, const std::string& shipped_templates = std::string());
 void delete_help_engine();
 
-// Rebuilds the whole help set when "help_index.html" is missing; writes nothing when it is there.
+// Rebuilds the whole help set when "help_index.html" is missing and the manual's pages (one for every
+// content template) when "toc.html" is missing; writes nothing when both are there.
 void check_help_files();
 
 // The help name of a browser page: "helpb_" + its file name without digits, doubled "_" and ".html"

@@ -396,6 +396,18 @@ void HTML_PARSER::parse_text(std::string buffer) {
         run_start = -1;
         all_blank = true;
     };
+    // Words of a tag without "=" and a value ("<option value=\"3\" selected>") are attributes without a
+    // value; before an "=" the last word is the name of the attribute that follows.
+    auto take_bare_words = [&attributes](std::string& name, bool keep_last) {
+        std::vector<std::string> words = split_words(name);
+        std::string last;
+        if (keep_last && !words.empty()) {
+            last = words.back();
+            words.pop_back();
+        }
+        for (const std::string& word : words) attributes.emplace_back(word, std::string());
+        name = last;
+    };
     for (size_t i = 0; i < n; ++i) {
         const char c = buffer[i];
         if (in_comment) {
@@ -426,6 +438,8 @@ void HTML_PARSER::parse_text(std::string buffer) {
                 if (c != '>') continue;
             }
             if (c == '>') {
+                if (in_attribute_name) take_bare_words(attribute_name, false);
+                in_attribute_name = false;
                 if (!tag_name.empty() && tag_name[0] == '/')
                     end_tag(tag_name.substr(1));
                 else
@@ -443,6 +457,7 @@ void HTML_PARSER::parse_text(std::string buffer) {
             }
             if (in_attribute_name) {
                 if (c == '=') {
+                    take_bare_words(attribute_name, true);
                     in_attribute_name = false;
                     value_open = true;
                 } else {
@@ -773,7 +788,7 @@ void HTML_PARSER::finish_node(HTML_ELEMENT_NODE* node) {
     if (t == HT_TITLE) {
         node->trim_text();
         title = trim(node->text);
-    } else if (t == HT_A) {
+    } else if (t == HT_A || t == HT_OPTION) {
         node->trim_text();
     } else if (t == HT_SPAN || t == HT_DIV || t == HT_IGNORE || t == HT_P || is_heading(t)) {
         node->trim_text();

@@ -103,7 +103,12 @@ void clear_style_sheets();
 
 // A thing the layout places for a node: a text label, a link (or sortable header) button, a picture, a
 // coloured panel or a border strip. Positions are 32-bit.
-enum HTML_PIECE_KIND : int32_t { HP_TEXT, HP_LINK, HP_IMAGE, HP_PANEL };
+enum HTML_PIECE_KIND : int32_t { HP_TEXT, HP_LINK, HP_IMAGE, HP_PANEL, HP_SELECT };
+// One entry of a selection box: its text and its value.
+struct HTML_OPTION_ITEM {
+    std::string text;
+    int32_t value = 0;
+};
 struct HTML_ELEMENT_NODE;
 struct HTML_PIECE {
     HTML_PIECE_KIND kind = HP_TEXT;
@@ -111,6 +116,7 @@ struct HTML_PIECE {
     std::string target;   // a link's or linked picture's address
     std::string tooltip;
     std::string picture;  // full path of a picture's file
+    std::string skin_picture;  // or the name of a picture of the skin, stretched to the piece's size
     int32_t x = 0, y = 0;          // relative to the parent's content origin of the node that made it
     int32_t abs_x = 0, abs_y = 0;  // in the page
     int32_t width = 0, height = 0;
@@ -119,7 +125,11 @@ struct HTML_PIECE {
     uint32_t text_colour = 0xFF000000u;
     uint32_t background_colour = 0;
     uint32_t hover_colour = 0;
-    int32_t command = 0;  // 23 follow the link, 27 sort by this header, 24 a linked picture
+    int32_t command = 0;  // 23 follow the link, 27 sort by this header, 24 a linked picture, 41 a selection box
+    uint8_t cut = 0;  // a background tile cut to fit: the picture keeps its size and shows its top left part
+    std::vector<HTML_OPTION_ITEM> options;  // a selection box's entries
+    int32_t selected_option = -1;           // the entry shown first
+    int32_t selected_value = 0;             // the value the user chose last
     int32_t sort_kind = 0;
     int32_t right_click_code = 0;  // -1006 player, -1011 coach
     int32_t right_click_id = 0;

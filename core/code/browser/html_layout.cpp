@@ -49,6 +49,9 @@ public:
     void inherit_alignment(HTML_ELEMENT_NODE* node, int32_t h, int32_t v);
     void place(HTML_ELEMENT_NODE* node, int32_t parent_x, int32_t parent_y);
     void add_panels(HTML_ELEMENT_NODE* node);
+    void add_background_tiles(HTML_ELEMENT_NODE* node);
+    void add_shadow(HTML_ELEMENT_NODE* node, int32_t x, int32_t y, int32_t w, int32_t h, bool right, bool bottom,
+                    HTML_PAGE_LAYOUT& page);
     void add_borders(HTML_ELEMENT_NODE* node, HTML_PAGE_LAYOUT& page);
 
 private:
@@ -62,6 +65,7 @@ private:
     void row_layout(HTML_ELEMENT_NODE* node, HTML_TABLE* table, int32_t row);
     void cell_layout(HTML_ELEMENT_NODE* node, HTML_TABLE* table, int32_t row, int32_t column);
     void image(HTML_ELEMENT_NODE* node);
+    void select_box(HTML_ELEMENT_NODE* node);
     void list(HTML_ELEMENT_NODE* node);
     void list_item(HTML_ELEMENT_NODE* node);
     void place_inline(HTML_ELEMENT_NODE* node, std::unique_ptr<HTML_PIECE> piece, int32_t h);
@@ -168,6 +172,7 @@ void LAYOUT::layout(HTML_ELEMENT_NODE* node, HTML_TABLE* table, int32_t row, int
         text_run(node, 23);
         return;
     case HT_IMG: image(node); return;
+    case HT_SELECT: select_box(node); return;
     case HT_SPAN:
         start(node, 0);
         text_run(node, sort > 0 ? 27 : 0);
@@ -377,6 +382,35 @@ void LAYOUT::image(HTML_ELEMENT_NODE* node) {
         piece->command = 24;
     }
     place_inline(node, std::move(piece), h);
+}
+
+void LAYOUT::select_box(HTML_ELEMENT_NODE* node) {
+    start(node, 0);
+    HTML_ELEMENT_NODE* p = node->parent;
+    auto piece = std::make_unique<HTML_PIECE>();
+    piece->kind = HP_SELECT;
+    piece->node = node;
+    piece->target = node->target;  // the "onchange" text
+    piece->command = 41;
+    for (const auto& child : node->children) {
+        if (child->type != HT_OPTION || child->target.empty() || child->text.empty()) continue;
+        HTML_OPTION_ITEM item;
+        item.text = child->text;
+        item.value = static_cast<int32_t>(std::strtol(child->target.c_str(), nullptr, 10));
+        if (child->selected) piece->selected_option = static_cast<int32_t>(piece->options.size());
+        piece->options.push_back(std::move(item));
+    }
+    piece->width = node->width > 0 ? node->width : 100;
+    piece->height = node->height_given && node->height > 0 ? node->height : 20;
+    piece->x = p->cursor_x + pad(node, LEFT);
+    piece->y = p->cursor_y + pad(node, TOP);
+    const int32_t w = piece->width + pad(node, LEFT) + pad(node, RIGHT);
+    const int32_t h = std::max(piece->height + pad(node, TOP) + pad(node, BOTTOM), node->line_height);
+    node->pieces.push_back(std::move(piece));
+    grow_width(node, w);
+    grow_height(node, h);
+    if (p->line_height < h + margin_bottom(node)) p->line_height = h + margin_bottom(node);
+    p->cursor_x += w;
 }
 
 void LAYOUT::list(HTML_ELEMENT_NODE* node) {
@@ -628,6 +662,81 @@ void LAYOUT::add_panels(HTML_ELEMENT_NODE* node) {
     for (auto& child : node->children) add_panels(child.get());
 }
 
+// A node's background picture, tiled from its top left corner along its width while repeat x is on and
+// row by row down its height while repeat y is on; the tiles at the right and bottom edges are cut to fit.
+// The tiles lie under everything else the node shows.
+void LAYOUT::add_background_tiles(HTML_ELEMENT_NODE* node) {
+    const HTML_STYLE* style = node->style.get();
+    if (style != nullptr && style->has_background_image && node->spanning_cell == nullptr) {
+        const std::string path = style->image_folder + "/" + style->background_image;
+        int32_t tile_w = 0, tile_h = 0;
+        const int32_t w = node->type == HT_TD && node->colspan > 1 ? get_spanned_width(node) : node->width;
+        const int32_t h = node->height;
+        if ((ends_with(path, ".jpg") || ends_with(path, ".png")) &&
+            measure.picture_size(path, tile_w, tile_h) && tile_w > 0 && tile_h > 0 && w > 0 && h > 0) {
+            std::vector<std::unique_ptr<HTML_PIECE>> tiles;
+            for (int32_t ty = 0; ty < h; ty += tile_h) {
+                for (int32_t tx = 0; tx < w; tx += tile_w) {
+                    auto tile = std::make_unique<HTML_PIECE>();
+                    tile->kind = HP_IMAGE;
+                    tile->picture = path;
+                    tile->node = node;
+                    tile->x = node->x + tx;
+                    tile->y = node->y + ty;
+                    tile->abs_x = node->abs_x + tx;
+                    tile->abs_y = node->abs_y + ty;
+                    tile->width = std::min(tile_w, w - tx);
+                    tile->height = std::min(tile_h, h - ty);
+                    tile->cut = tile->width < tile_w || tile->height < tile_h ? 1 : 0;
+                    tiles.push_back(std::move(tile));
+                    if (!style->repeat_x) break;
+                }
+                if (!style->repeat_y) break;
+            }
+            node->pieces.insert(node->pieces.begin(), std::make_move_iterator(tiles.begin()),
+                                std::make_move_iterator(tiles.end()));
+        }
+    }
+    for (auto& child : node->children) add_background_tiles(child.get());
+}
+
+// A table's shadow in the skin's pictures: the right side stretched down the table's height (and its top
+// border) with its top piece over the upper end; the bottom side stretched along the table's width and side
+// borders (and the corner when the right side is drawn) with its start piece over the left end and the
+// corner over the right end.
+void LAYOUT::add_shadow(HTML_ELEMENT_NODE* node, int32_t x, int32_t y, int32_t w, int32_t h, bool right,
+                        bool bottom, HTML_PAGE_LAYOUT& page) {
+    const HTML_STYLE& s = *node->style;
+    const int32_t t = s.border_width[TOP], l = s.border_width[LEFT], r = s.border_width[RIGHT];
+    auto add = [&](const char* name, int32_t px, int32_t py, int32_t pw, int32_t ph) {
+        int32_t iw = 0, ih = 0;
+        if (!measure.skin_picture_size(name, iw, ih)) return;
+        auto piece = std::make_unique<HTML_PIECE>();
+        piece->kind = HP_IMAGE;
+        piece->skin_picture = name;
+        piece->node = node;
+        piece->abs_x = px;
+        piece->abs_y = py;
+        piece->width = pw > 0 ? pw : iw;
+        piece->height = ph > 0 ? ph : ih;
+        page.borders.push_back(std::move(piece));
+    };
+    int32_t corner_w = 0, corner_h = 0, side_w = 0, side_h = 0;
+    if (right) {
+        measure.skin_picture_size(HTML_SHADOW_RIGHT, side_w, side_h);
+        add(HTML_SHADOW_RIGHT, x + w, y - t, side_w, h + t);
+        add(HTML_SHADOW_RIGHT_TOP, x + w, y - t, 0, 0);
+        measure.skin_picture_size(HTML_SHADOW_CORNER, corner_w, corner_h);
+    }
+    if (bottom) {
+        measure.skin_picture_size(HTML_SHADOW_BOTTOM, side_w, side_h);
+        const int32_t length = l + w + r + (right ? corner_w : 0);
+        add(HTML_SHADOW_BOTTOM, x - l, y + h, length, side_h);
+        add(HTML_SHADOW_BOTTOM_START, x - l, y + h, 0, 0);
+        if (right && corner_w > 0) add(HTML_SHADOW_CORNER, x - l + length - corner_w, y + h, 0, 0);
+    }
+}
+
 void LAYOUT::add_borders(HTML_ELEMENT_NODE* node, HTML_PAGE_LAYOUT& page) {
     if (node->style && !node->style->panel_frame && node->spanning_cell == nullptr) {
         const HTML_STYLE& s = *node->style;
@@ -639,8 +748,14 @@ void LAYOUT::add_borders(HTML_ELEMENT_NODE* node, HTML_PAGE_LAYOUT& page) {
                                      {x - l, y + h, l + w + r, b},
                                      {x - l, y - t, l, t + h + b},
                                      {x + w, y - t, r, t + h + b}};
+        const bool shadow = node->type == HT_TABLE && s.shadow != 0;
+        bool right_drawn = false;
         for (int32_t side = 0; side < 4; ++side) {
             if (!s.border_solid[side] || s.border_width[side] <= 0) continue;
+            if (shadow && (side == RIGHT || side == BOTTOM)) {
+                right_drawn |= side == RIGHT;
+                continue;
+            }
             auto strip = std::make_unique<HTML_PIECE>();
             strip->kind = HP_PANEL;
             strip->background_colour = s.border_colour[side] | 0xFF000000u;
@@ -651,6 +766,7 @@ void LAYOUT::add_borders(HTML_ELEMENT_NODE* node, HTML_PAGE_LAYOUT& page) {
             strip->node = node;
             page.borders.push_back(std::move(strip));
         }
+        if (shadow) add_shadow(node, x, y, w, h, right_drawn, s.border_solid[BOTTOM] && b > 0, page);
     }
     for (auto& child : node->children) add_borders(child.get(), page);
 }
@@ -761,6 +877,7 @@ HTML_PAGE_LAYOUT layout_html_page(HTML_ELEMENT_NODE* body, const HTML_MEASURE& m
     layout.inherit_alignment(body, 0, 0);
     layout.place(body, 0, 0);
     layout.add_panels(body);
+    layout.add_background_tiles(body);
     layout.add_borders(body, page);
     return page;
 }

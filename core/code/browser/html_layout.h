@@ -19,7 +19,20 @@ public:
                           int32_t& height) const = 0;
     // False when the file is missing or is not a picture.
     virtual bool picture_size(const std::string& path, int32_t& width, int32_t& height) const = 0;
+    // The size of a picture of the skin (the table shadows' pieces); false when the skin lacks it.
+    virtual bool skin_picture_size(const std::string& name, int32_t& width, int32_t& height) const {
+        (void)name, (void)width, (void)height;
+        return false;
+    }
 };
+
+// The skin's pictures of a table's shadow: its right side with the piece over its upper end, its bottom side
+// with the piece over its left end, and the corner between them.
+constexpr const char* HTML_SHADOW_RIGHT = "HTML_SHADOW_RIGHT";
+constexpr const char* HTML_SHADOW_RIGHT_TOP = "HTML_SHADOW_RIGHT_TOP";
+constexpr const char* HTML_SHADOW_BOTTOM = "HTML_SHADOW_BOTTOM";
+constexpr const char* HTML_SHADOW_BOTTOM_START = "HTML_SHADOW_BOTTOM_START";
+constexpr const char* HTML_SHADOW_CORNER = "HTML_SHADOW_CORNER";
 
 
 struct HTML_PAGE_LAYOUT {

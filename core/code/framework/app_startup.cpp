@@ -181,7 +181,8 @@ void rebuild_requested_skin(const std::string& name) {
     if (!skins.enter_folder("skins")) build_skin_failure("build_skin parameter provided, but the skins folder could not be opened...");
     if (!skins.enter_folder(name.c_str()))
         build_skin_failure("build_skin parameter provided, but the skin folder could not be found...");
-    if (skins.file_exists("skin.bin")) skins.delete_file("skin.bin");
+    FOLDER cache;
+    if (get_skin_cache_folder(name.c_str(), cache) && cache.file_exists("skin.bin")) cache.delete_file("skin.bin");
     if (!app_config_file().set_value("CURRENT_SKIN", name.c_str()))
         build_skin_failure("build_skin parameter provided, but could not write skin name to config file...");
     if (!load_skin(name.c_str(), true))
@@ -392,6 +393,14 @@ void app_startup(const APP_COMMAND_LINE& options) {
     if (strcasecmp(settings_folder.get_folder_name(), "config") != 0 && !settings_folder.enter_folder("config", true))
         startup_failure("Unable to open or create the application data config folder! Please reinstall Fenwold Baseball.");
     define_folder_macro("$MYPREFDATA", settings_folder);
+    // The skins' caches are the user's: a skin folder of an installation or of a source tree is only read.
+    FOLDER skin_cache(user_data);
+    if (skin_cache.enter_folder("cache", true) && skin_cache.enter_folder("skins", true)) {
+        set_skin_cache_folder(&skin_cache);
+    } else {
+        startup_failure("Unable to open or create the skin cache folder in your application data folder! Please "
+                        "reinstall Fenwold Baseball.");
+    }
 
     // The configuration files: each one beside the program wins over the settings folder.
     CONFIG_FILE& app_file = app_config_file();
@@ -644,6 +653,7 @@ void app_shutdown() {
     delete game;
     step("Deleting db_new object");
     if (setup != game) delete setup;
+    set_skin_cache_folder(nullptr);
     step("shutdown() completed");
     close_log_streams();
 }

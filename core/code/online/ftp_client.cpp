@@ -391,7 +391,8 @@ bool FTP_CLIENT::get(const char* local_folder, const char* remote_name) {
     std::error_code error;
     if (cancel_requested_) {
         fs::remove(temporary, error);
-        trace("Download canceled by user\n");
+        error_ = "Download canceled by user";
+        trace("%s\n", error_.c_str());
         return false;
     }
     if (!ok) {
@@ -429,7 +430,8 @@ bool FTP_CLIENT::put(const char* local_folder, const char* name, const char* rem
     trace("Successfully started sending file %s\n", name);
     bool ok = transfer(true, address(folder_, target), source.string());
     if (cancel_requested_) {
-        trace("Upload canceled by user\n");
+        error_ = "Upload canceled by user";
+        trace("%s\n", error_.c_str());
         return false;
     }
     if (!ok) {

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "browser/help_engine.h"
 #include "creation/new_world.h"
+#include "creation/team_logos.h"
 #include "database/database.h"
 #include "dialogs/add_manager_dialog.h"
 #include "dialogs/load_game_dialog.h"
@@ -14,6 +16,7 @@
 #include "dialogs/small_setting_dialogs.h"
 #include "framework/dialog_base.h"
 #include "framework/game_installation.h"
+#include "framework/help_hooks.h"
 #include "framework/local_user.h"
 #include "framework/page_links.h"
 #include "framework/page_factory.h"
@@ -362,7 +365,7 @@ int32_t ENTRY_PAGE::monitor() {
         if (wm_newest_visible_top_level() == nullptr) {
             input_state.last_key = -1;
             requests.help = false;
-            open_missing_box("The help");
+            open_help_for_page(this, 2, 0);
         }
         return 0;
     }
@@ -437,8 +440,12 @@ int32_t ENTRY_PAGE::open_world_file() {
     return 0;
 }
 
-int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t) {
-    if (event >= HELP_TOPIC_FIRST && event <= HELP_TOPIC_LAST) return 0;  // no help engine yet
+int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) {
+    if (event >= HELP_TOPIC_FIRST && event <= HELP_TOPIC_LAST) {
+        // A box's help button: the help page of its help id.
+        if (help_hooks().open_for != nullptr) help_hooks().open_for(object, static_cast<int32_t>(event));
+        return 0;
+    }
     switch (event) {
     case ENTRY_CONTINUE:
         if (gs_game_database != nullptr && (gs_game_database->loaded != 0 || gs_game_database->load_database(true))) {
@@ -460,9 +467,15 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t) {
         if (import_game_from_dialog(object) != 11) return 0;
         show_starting_page();
         return 11;
-    case GAME_IMPORT_HELP: open_missing_box("The help"); return 0;
+    case GAME_IMPORT_HELP: open_help_for_page(this, 1026, 0); return 0;
     case ENTRY_MANUAL:
-    case -1026: open_missing_box("The help"); return 0;
+        // The program has no web site: its manual is the help that it builds from its own templates.
+        if (help_hooks().available != nullptr && help_hooks().available())
+            show_help_index();
+        else
+            open_missing_box("The help");
+        return 0;
+    case -1026: open_help_for_page(this, static_cast<int32_t>(value), 0); return 0;
     case ENTRY_NEW_CUSTOM_GAME:
     case ENTRY_NEW_HISTORICAL_GAME_DIRECT:
     case ENTRY_NEW_HISTORICAL_GAME:
@@ -592,6 +605,10 @@ int32_t ENTRY_PAGE::preset_game_named(const std::string& name) {
     database.free_human_managers();
     // The copied world counts as newly started until its first day is simulated.
     if (database.world != nullptr) database.world->first_day = 1;
+    // Every club takes its logo as the user keeps it (a picture under its name), in list order. (The cap and
+    // jersey pictures come with the uniform pictures, which the program does not draw yet.)
+    for (int32_t i = 0; i < database.teams.get_count(); ++i)
+        if (TEAM* team = database.teams.get_as<TEAM>(i)) find_team_logo_file(database, *team);
 
     add_entry_box(new ADD_MANAGER_DIALOG(skin_holder(), true, database, "Set Up Your Manager", "OK", ENTRY_MANAGER_OK,
                                          ENTRY_MANAGER_CANCEL, page_handle_callback, 0));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "browser/browser.h"
+#include "browser/browser_panel.h"
 #include "browser/help_engine.h"
 #include "browser/help_ids.h"
 #include "test_support.h"
@@ -141,11 +142,46 @@ TEST_F(HelpEngineTest, AMissingIndexRebuildsTheHelpSetOnceAndAPresentOneWritesNo
     EXPECT_TRUE(fs::exists(folder + "/help_index.html"));
     EXPECT_TRUE(fs::exists(folder + "/help_team_page.roster.html"));
     EXPECT_TRUE(fs::exists(folder + "/help_roster_full .html")) << "the name with its blank";
+    EXPECT_TRUE(fs::exists(folder + "/toc.html")) << "the manual's pages";
+    EXPECT_NE(read("toc.html").find("Fenwold Baseball Manual (toc)"), std::string::npos);
+    EXPECT_NE(read("help_index.html").find("Fenwold Baseball In-game Help Index"), std::string::npos)
+        << "the help set's pages keep their own frame";
     check_help_files();
     EXPECT_EQ(help.pages_written, rebuilt) << "both present: nothing written";
     fs::remove(folder + "/help_index.html");
     check_help_files();
-    EXPECT_EQ(help.pages_written, 2 * rebuilt);
+    const int32_t help_set = help.pages_written - rebuilt;
+    EXPECT_GT(help_set, 300);
+    fs::remove(folder + "/toc.html");
+    check_help_files();
+    const int32_t manual_set = help.pages_written - rebuilt - help_set;
+    EXPECT_GE(manual_set, 1);
+    EXPECT_EQ(help_set + manual_set, rebuilt) << "each set is rebuilt alone when its first page is missing";
+}
+
+TEST_F(HelpEngineTest, ManualPagesAreWrittenInTheManualsFrame) {
+    HELP_ENGINE& help = *help_engine();
+    EXPECT_EQ(help.build_manual_page("go('../help/pages/wexo-9.html"), "toc.html");
+    const std::string toc = read("toc.html");
+    EXPECT_NE(toc.find("<title>Fenwold Baseball Manual (toc)</title>"), std::string::npos);
+    EXPECT_NE(toc.find("help_entry_page.html"), std::string::npos) << "the table of contents";
+    EXPECT_EQ(help.build_manual_page("../help/rules.html"), "rules.html");
+    EXPECT_NE(read("rules.html").find("Sorry, there's no manual page available for this browser page.<br>Page name = "
+                                      "rules.tpl"),
+              std::string::npos);
+    EXPECT_TRUE(fs::exists(folder + "/templates/rules.tpl")) << "the placeholder template";
+    const int32_t written = help.pages_written;
+    for (const char* name : {"", "../help/../x.html", "../help/a/b.html"}) EXPECT_EQ(help.build_manual_page(name), "") << name;
+    EXPECT_EQ(help.pages_written, written);
+
+    // A followed "../help/" link shows the manual page.
+    BROWSER_NAVIGATION& nav = browser_navigation();
+    nav = BROWSER_NAVIGATION();
+    open_internal_link(folder, "../help/rules.html");
+    EXPECT_TRUE(nav.pending);
+    EXPECT_EQ(nav.folder, folder);
+    EXPECT_EQ(nav.name, "rules.html");
+    nav = BROWSER_NAVIGATION();
 }
 
 // A run from the program's own data folder: the pages and the placeholders of missing templates go to the

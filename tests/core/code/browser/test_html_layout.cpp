@@ -122,6 +122,115 @@ TEST_F(HtmlLayoutTest, BlocksImagesAndTheBodyAreLaidOutAsThePagesNeed) {
     }
 }
 
+TEST_F(HtmlLayoutTest, ASelectionBoxTakesItsOptionsWithValuesAndTextAndItsRoomInTheLine) {
+    PARSED p(page("<span>Day</span><select id=\"choose_day\" onchange=\"location.href='d_TOKEN.html'\">"
+                  "<option value=\"1\">1</option><option value=\"5\" selected>&nbsp;5 </option>"
+                  "<option value=\"\">none</option><option value=\"7\"></option><option value=\"9\">9</option>"
+                  "</select><span>after</span>"));
+    p.lay_out();
+    EXPECT_TRUE(p.errors.empty());
+    const auto boxes = pieces_of(p, HP_SELECT);
+    ASSERT_EQ(boxes.size(), 1u);
+    const HTML_PIECE& box = *boxes[0];
+    EXPECT_EQ(box.command, 41);
+    EXPECT_EQ(box.target, "location.href='d_TOKEN.html'");
+    ASSERT_EQ(box.options.size(), 3u) << "an option needs a value and a text";
+    EXPECT_EQ(box.options[1].value, 5);
+    EXPECT_EQ(box.options[2].text, "9");
+    EXPECT_EQ(box.selected_option, 1);
+    EXPECT_EQ(box.width, 100);
+    EXPECT_EQ(box.height, 20);
+    const auto texts = pieces_of(p, HP_TEXT);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(box.abs_x, texts[0]->abs_x + texts[0]->width);
+    EXPECT_EQ(texts[1]->abs_x, box.abs_x + 100) << "the box takes its width in the line";
+    EXPECT_EQ(texts[1]->abs_y, texts[0]->abs_y);
+}
+
+TEST_F(HtmlLayoutTest, ABackgroundPictureIsTiledOverItsNodeAndCutAtTheEdges) {
+    const struct {
+        const char* repeat;
+        bool across, down;
+    } cases[] = {{"repeat", true, true}, {"repeat-x", true, false}, {"repeat-y", false, true}, {"no-repeat", false, false}};
+    for (const auto& c : cases) {
+        PARSED p(page("<table><tr><td class=\"tiled\" width=\"50\">a<br>b<br>c</td></tr></table>",
+                      std::string("<style>td.tiled { background-image: url(pictures/bg.png); background-repeat: ") +
+                          c.repeat + "; }</style>"));
+        p.lay_out();
+        const HTML_ELEMENT_NODE* cell = find_node(p.body(), HT_TD);
+        ASSERT_NE(cell, nullptr);
+        ASSERT_GT(cell->width, 40);
+        ASSERT_GT(cell->height, 20);
+        std::vector<HTML_PIECE*> tiles;
+        for (HTML_PIECE* piece : pieces_of(p, HP_IMAGE))
+            if (piece->picture == "/nowhere/pictures/bg.png") tiles.push_back(piece);
+        const int32_t columns = c.across ? (cell->width + 19) / 20 : 1;
+        const int32_t rows = c.down ? (cell->height + 9) / 10 : 1;
+        ASSERT_EQ(static_cast<int32_t>(tiles.size()), columns * rows) << c.repeat;
+        EXPECT_EQ(tiles.front()->abs_x, cell->abs_x);
+        EXPECT_EQ(tiles.front()->abs_y, cell->abs_y);
+        const HTML_PIECE& last = *tiles.back();
+        int32_t right = 0, bottom = 0;
+        for (const HTML_PIECE* tile : tiles) {
+            right = std::max(right, tile->abs_x + tile->width);
+            bottom = std::max(bottom, tile->abs_y + tile->height);
+            EXPECT_EQ(tile->cut != 0, tile->width < 20 || tile->height < 10);
+        }
+        EXPECT_EQ(right, c.across ? cell->abs_x + cell->width : cell->abs_x + 20) << c.repeat;
+        EXPECT_EQ(bottom, c.down ? cell->abs_y + cell->height : cell->abs_y + 10) << c.repeat;
+        EXPECT_LE(last.width, 20);
+        EXPECT_EQ(p.pieces().front(), tiles.front()) << "the tiles lie under the cell's text";
+    }
+}
+
+// The fixed measure with a skin whose shadow pieces are 5 x 5 pictures.
+class SHADOW_MEASURE : public FIXED_MEASURE {
+public:
+    bool skin_picture_size(const std::string& name, int32_t& width, int32_t& height) const override {
+        if (name.rfind("HTML_SHADOW_", 0) != 0) return false;
+        width = height = 5;
+        return true;
+    }
+};
+
+TEST_F(HtmlLayoutTest, AShadowTableDrawsItsRightAndBottomSidesWithTheSkinsShadowPictures) {
+    PARSED p(page("<table class=\"shadow_box\"><tr><td>cell</td></tr></table>",
+                  "<style>table.shadow_box { border-width: 1px; border-style: solid; }</style>"));
+    SHADOW_MEASURE measure;
+    const HTML_PAGE_LAYOUT layout = layout_html_page(p.body(), measure, "/nowhere", 600, 400);
+    const HTML_ELEMENT_NODE* table = find_node(p.body(), HT_TABLE);
+    ASSERT_NE(table, nullptr);
+    const int32_t x = table->abs_x, y = table->abs_y, w = table->width, h = table->height;
+    std::vector<std::string> strips, pictures;
+    for (const auto& piece : layout.borders) {
+        const std::string place = std::to_string(piece->abs_x - x) + "," + std::to_string(piece->abs_y - y) + " " +
+                                  std::to_string(piece->width) + "x" + std::to_string(piece->height);
+        if (piece->kind == HP_PANEL) strips.push_back(place);
+        if (piece->kind == HP_IMAGE) pictures.push_back(piece->skin_picture + " " + place);
+    }
+    const auto at = [](int32_t px, int32_t py, int32_t pw, int32_t ph) {
+        return std::to_string(px) + "," + std::to_string(py) + " " + std::to_string(pw) + "x" + std::to_string(ph);
+    };
+    // Top and left in colour; right and bottom as the shadow, the bottom running under the corner.
+    EXPECT_EQ(strips, (std::vector<std::string>{at(-1, -1, w + 2, 1), at(-1, -1, 1, h + 2)}));
+    EXPECT_EQ(pictures, (std::vector<std::string>{
+                            std::string("HTML_SHADOW_RIGHT ") + at(w, -1, 5, h + 1),
+                            std::string("HTML_SHADOW_RIGHT_TOP ") + at(w, -1, 5, 5),
+                            std::string("HTML_SHADOW_BOTTOM ") + at(-1, h, w + 7, 5),
+                            std::string("HTML_SHADOW_BOTTOM_START ") + at(-1, h, 5, 5),
+                            std::string("HTML_SHADOW_CORNER ") + at(w + 1, h, 5, 5)}));
+
+    // Without the skin's pictures, or for a table without the class, no shadow.
+    PARSED plain(page("<table class=\"box\"><tr><td>cell</td></tr></table>",
+                      "<style>table.box { border-width: 1px; border-style: solid; }</style>"));
+    const HTML_PAGE_LAYOUT plain_layout = layout_html_page(plain.body(), measure, "/nowhere", 600, 400);
+    ASSERT_EQ(plain_layout.borders.size(), 4u);
+    for (const auto& piece : plain_layout.borders) EXPECT_EQ(piece->kind, HP_PANEL);
+    PARSED bare(page("<table class=\"shadow_box\"><tr><td>cell</td></tr></table>",
+                     "<style>table.shadow_box { border-width: 1px; border-style: solid; }</style>"));
+    EXPECT_EQ(bare.lay_out().borders.size(), 2u) << "a skin without the pictures draws the two other sides";
+}
+
 TEST_F(HtmlLayoutTest, APageOfFortyThousandPixelsIsLaidOutInOrder) {
     std::string rows;
     for (int32_t i = 0; i < 2900; ++i) rows += "<div>line " + std::to_string(i) + "</div>";

@@ -75,6 +75,39 @@ TEST(ReportLinksTest, AFollowedLinkShowsWhatTheWriterWroteOrStaysWhenItWroteNoth
     nav = BROWSER_NAVIGATION();
 }
 
+TEST(ReportLinksTest, ASelectionBoxLeadsToItsAddressWithTheChosenValue) {
+    const struct {
+        const char* change;
+        int32_t value;
+        const char* link;
+    } cases[] = {
+        {"location.href='../leagues/league_1_scores_2010_06_TOKEN.html'.replace('TOKEN',('0'+this.value).slice(-2))", 5,
+         "../leagues/league_1_scores_2010_06_5.html"},
+        {"window.location.href=\"team_3_TOKEN_0.html\".replace('TOKEN', this.value);", 12, "team_3_12_0.html"},
+        {"team_TOKEN.html", 7, "team_7.html"},
+        {"no address", 3, "no address"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(selection_link(c.change, c.value), c.link) << c.change;
+
+    std::vector<std::string> asked;
+    install_report_page_writer([&](const REPORT_REQUEST& request, std::string& folder) {
+        asked.push_back(request.operation + " " + std::to_string(request.args[0]) + " " +
+                        std::to_string(request.args[1]) + " " + std::to_string(request.args[2]) + " " +
+                        std::to_string(request.args[3]));
+        folder = "/reports/leagues";
+        return std::string("league_1_scores_2010_06_05.html");
+    });
+    BROWSER_NAVIGATION& nav = browser_navigation();
+    nav = BROWSER_NAVIGATION();
+    open_internal_link("/reports/leagues", selection_link(cases[0].change, 5));
+    install_report_page_writer(nullptr);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].rfind("make_league_scores_page 1 2010 6 5", 0), 0u) << asked[0];
+    EXPECT_TRUE(nav.pending);
+    EXPECT_EQ(nav.name, "league_1_scores_2010_06_05.html");
+    nav = BROWSER_NAVIGATION();
+}
+
 TEST(ReportLinksTest, PagesOpenOutsideOnlyFromTheReportTreesTooLongPages) {
     BROWSER_NAVIGATION& nav = browser_navigation();
     nav.report_root = "/tmp/world/news/html";

@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,6 +86,8 @@ protected:
         prepare_program_data(aliases_.temp.path());
         // The scratch folder stands for the program's folder too, so its "default_data" is the one installed.
         define_folder_macro("$APP", aliases_.folder);
+        // Each test is a new start of the program: no skin is loaded yet (another test's start loaded one).
+        skin_holder().loaded = 0;
     }
     void TearDown() override {
         application_shutdown();
@@ -476,6 +480,10 @@ std::filesystem::path user_config_folder() {
     return folder.get_os_path();
 }
 
+std::filesystem::path user_skin_cache(const char* skin) {
+    return user_config_folder().parent_path() / "cache" / "skins" / skin / "skin.bin";
+}
+
 std::string app_setting(const char* key) {
     CONFIG_FILE file(test_support::folder_at(user_config_folder().string()), "app.cfg", false);
     char value[CONFIG_VALUE_SIZE] = {};
@@ -565,6 +573,47 @@ TEST_F(AppEntryTest, AStartThatCrashedResetsTheDisplaySettings) {
     EXPECT_FALSE(harness.window().get_shown().full_screen);
 }
 
+// Every file below a folder with its size and time, to show that a run wrote nothing there.
+std::map<std::string, std::pair<uintmax_t, std::filesystem::file_time_type>> folder_state(const std::string& root) {
+    std::map<std::string, std::pair<uintmax_t, std::filesystem::file_time_type>> state;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        const std::string name = entry.path().lexically_relative(root).string();
+        state[name] = {entry.is_regular_file() ? entry.file_size() : 0, entry.last_write_time()};
+    }
+    return state;
+}
+
+TEST_F(AppEntryTest, AStartLeavesTheProgramsDataFolderAsItWasAndKeepsTheSkinCacheCurrent) {
+    namespace fs = std::filesystem;
+    // The program's data as a source tree or an installation holds it, the customisable data elsewhere.
+    test_support::TEMP_FOLDER program_data;
+    prepare_program_data(program_data.path());
+    fs::remove(fs::path(program_data.path()) / "skins" / "wexo default" / "skin.bin");
+    const auto before = folder_state(program_data.path());
+    ASSERT_EQ(run_entry({("path_app_data=" + program_data.path()).c_str()}), 0);
+    wm_run_frame();
+    const fs::path cache = user_skin_cache("wexo default");
+    ASSERT_TRUE(fs::exists(cache)) << "the skin's cache is the user's";
+    application_shutdown();
+    release_single_instance_lock();
+    EXPECT_EQ(folder_state(program_data.path()), before);
+
+    // A later start reads the cache; a skin file edited after it makes the next start read the files again.
+    const auto written = fs::last_write_time(cache);
+    skin_holder().loaded = 0;
+    ASSERT_EQ(run_entry({("path_app_data=" + program_data.path()).c_str()}), 0);
+    wm_run_frame();
+    EXPECT_EQ(fs::last_write_time(cache), written);
+    application_shutdown();
+    release_single_instance_lock();
+    const fs::path style = fs::path(program_data.path()) / "skins" / "wexo default" / "style_sets" / "default.ss";
+    fs::last_write_time(style, written + std::chrono::seconds(10));
+    skin_holder().loaded = 0;
+    ASSERT_EQ(run_entry({("path_app_data=" + program_data.path()).c_str()}), 0);
+    wm_run_frame();
+    EXPECT_GT(fs::last_write_time(cache), written) << "a skin newer than its cache is read from its files again";
+}
+
 TEST_F(AppEntryTest, AStartThatDiesBehindTheWindowLeavesTheCrashFlagForTheNextStart) {
     std::filesystem::remove_all(std::filesystem::path(aliases_.temp.path()) / "skins" / "wexo default");
     EXPECT_EXIT(run_entry({}), testing::ExitedWithCode(3), "APP_FRAMEWORK::startup - no skins found in folder /skins!");
@@ -651,13 +700,16 @@ TEST_F(AppEntryTest, ASkinThatIsGoneGivesWayToTheFirstSkinThatLoads) {
 TEST_F(AppEntryTest, BuildSkinRebuildsTheSkinAndEndsWithoutTheStartScreen) {
     namespace fs = std::filesystem;
     const fs::path skin = fs::path(aliases_.temp.path()) / "skins" / "wexo default";
-    ASSERT_TRUE(test_support::write_file((skin / "skin.bin").string(), "stale"));
+    const fs::path cache = user_skin_cache("wexo default");
+    fs::create_directories(cache.parent_path());
+    ASSERT_TRUE(test_support::write_file(cache.string(), "stale"));
     ASSERT_EQ(run_entry({"build_skin=wexo default"}), 0);
     wm_run_frame();
     EXPECT_EQ(skin_rebuilt, 1);
     EXPECT_EQ(application_quit_flag, 1);
     EXPECT_EQ(upper_area_page, nullptr);
-    EXPECT_GT(fs::file_size(skin / "skin.bin"), 5u);
+    EXPECT_GT(fs::file_size(cache), 5u);
+    EXPECT_FALSE(fs::exists(skin / "skin.bin")) << "the skin's own folder is only read";
     EXPECT_EQ(app_setting("CURRENT_SKIN"), "wexo default");
 
     fs::remove(skin / "style_sets" / "game_screen" / "main.ss");

@@ -136,6 +136,7 @@ TEST_P(FtpClientTest, ProgressCallsAndCancel) {
     EXPECT_FALSE(client.get(local_.c_str(), "big.bin"));
     EXPECT_EQ(calls.size(), 1u) << "the first answer true stops the transfer";
     EXPECT_TRUE(fs::is_empty(local_)) << "a cancelled download leaves no file";
+    EXPECT_EQ(client.last_error(), "Download canceled by user");
 
     // An empty file has no size to measure: 0 % throughout.
     write_local("empty.txt", "");

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "browser/browser_panel.h"
+#include "browser/help_engine.h"
 #include "database/database.h"
 #include "database/load_save_options.h"
 #include "dialogs/add_manager_dialog.h"
@@ -16,6 +18,7 @@
 #include "framework/dialog_base.h"
 #include "framework/game_installation.h"
 #include "framework/global_commands.h"
+#include "framework/help_hooks.h"
 #include "framework/local_user.h"
 #include "framework/page_base.h"
 #include "framework/page_links.h"
@@ -23,6 +26,8 @@
 #include "framework/screen_frame.h"
 #include "framework/text_box.h"
 #include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/team/team_identity.h"
 #include "model/world/world.h"
 #include "news/text_engine.h"
 #include "pages/entry_page.h"
@@ -37,6 +42,7 @@
 #include "wm_skin_access.h"
 #include "wm_system.h"
 #include "zirk/folder.h"
+#include "zirk/image.h"
 #include "zirk/input_keys.h"
 #include "zirk/input_state.h"
 
@@ -279,6 +285,38 @@ TEST_F(EntryPageTest, ExitAsksTheQuitQuestionAndF1WaitsForTheBox) {
     EXPECT_EQ(page_links().saves, saves + 1);
 }
 
+TEST_F(EntryPageTest, F1TheManualAndTheBoxesHelpButtonsOpenTheProgramsHelp) {
+    start();
+    fs::create_directories(path("help"));
+    make_help_engine(path("help"), test_support::source_folder() + "/data/help/templates");
+    install_help_hooks();
+    harness.window().tap_key(VK_F1);
+    frame(2);
+    ASSERT_TRUE(help_window_open());
+    ASSERT_NE(current_browser_panel(), nullptr);
+    EXPECT_EQ(current_browser_panel()->file_name, "help_entry_page.html");
+    wm_close_all_dialogs();
+    frame();
+
+    click(*entry_page->link_buttons[0]);
+    frame(2);
+    ASSERT_TRUE(help_window_open()) << "the manual is the program's own help";
+    EXPECT_EQ(current_browser_panel()->file_name, "help_index.html");
+    wm_close_all_dialogs();
+    frame();
+
+    click(*entry_page->exit_button);
+    auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+    ASSERT_NE(box, nullptr);
+    click(*box->button_of_kind(BUTTON_HELP));
+    frame(2);
+    EXPECT_TRUE(help_window_open()) << "the quit question's help";
+    wm_close_all_dialogs();
+    frame();
+    delete_help_engine();
+    help_hooks() = HELP_HOOKS{};
+}
+
 TEST_F(EntryPageTest, WorldFilesOfTheCommandLine) {
     start();
     // "continue_current_league" without a world falls through to the world file in the same frame.
@@ -361,6 +399,17 @@ TEST_F(EntryPageTest, ThePresetGameCopiesTheQuickStartWorld) {
     gs_game_database = new DATABASE("Old.lg");
     ASSERT_TRUE(gs_game_database->load_database(true));
     ASSERT_GT(gs_game_database->human_managers.get_count(), 0);
+    // The user keeps a picture of the first club among his logos.
+    const TEAM* first_team = gs_game_database->teams.get_as<TEAM>(0);
+    ASSERT_NE(first_team, nullptr);
+    const std::string team_name = get_logo_file_name(*first_team, false).c_str();
+    fs::create_directories(path("custom/logos"));
+    {
+        IMAGE picture;
+        picture.set_size(60, 60);
+        picture.fill_rect(0, 0, 59, 59, 0xFF2040A0u, false);
+        ASSERT_TRUE(picture.save_png(test_support::folder_at(path("custom/logos")), (team_name + ".png").c_str()));
+    }
     start();
 
     click(*entry_page->main_buttons[2]);
@@ -388,6 +437,11 @@ TEST_F(EntryPageTest, ThePresetGameCopiesTheQuickStartWorld) {
     EXPECT_EQ(gs_game_database->loaded, 1);
     ASSERT_NE(gs_game_database->world, nullptr);
     EXPECT_EQ(gs_game_database->world->first_day, 1);
+    const TEAM* logo_team = gs_game_database->teams.get_as<TEAM>(0);
+    ASSERT_NE(logo_team, nullptr);
+    EXPECT_FALSE(std::string(logo_team->logo_file.c_str()).empty()) << "the club took the user's picture";
+    ASSERT_NE(gs_game_database->get_images_folder(), nullptr);
+    EXPECT_TRUE(gs_game_database->get_images_folder()->file_exists(logo_team->logo_file.c_str()));
     ASSERT_EQ(newest_title(), "Set Up Your Manager");
     auto* set_up = dynamic_cast<ADD_MANAGER_DIALOG*>(wm_newest_visible_top_level());
     ASSERT_NE(set_up, nullptr);

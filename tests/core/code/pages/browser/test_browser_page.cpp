@@ -16,6 +16,7 @@
 #include "mytools/app_framework_services.h"
 #include "mytools/program_launch.h"
 #include "pages/browser/browser_page.h"
+#include "wm_menu.h"
 
 namespace {
 
@@ -152,6 +153,30 @@ TEST_F(BrowserPageTest, AFollowedLinkShowsItsPageAndTheUpperBarsBackReturns) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->panel->browser->name, "game_box_12.html");
     EXPECT_EQ(upper_area_page->title_text, "VIZ - Owls 5, Bears 3");
+}
+
+TEST_F(BrowserPageTest, ASelectionBoxShowsItsChoiceAndAnotherChoiceOpensItsPage) {
+    write("box_scores/game_box_12.html",
+          "<html><head><title>Choose</title></head><body><form><select onchange=\"location.href="
+          "'../teams/team_TOKEN.html'\"><option value=\"7\">Owls</option><option value=\"8\" selected>Bears"
+          "</option></select></form></body></html>");
+    write("teams/team_7.html", "<html><head><title>Owls</title></head><body><p>The Owls</p></body></html>");
+    BROWSER_PAGE* page = open("box_scores", "game_box_12.html");
+    ASSERT_NE(page, nullptr);
+    WM_LIST_BOX* list = nullptr;
+    for (HTML_PIECE* p : page->panel->browser->pieces)
+        if (p->kind == HP_SELECT) list = static_cast<WM_LIST_BOX*>(static_cast<WM_SCREEN_OBJECT*>(p->widget));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->item_count, 2);
+    EXPECT_EQ(list->get_selected_index(), 1) << "the option marked selected";
+    frame(2);
+    EXPECT_EQ(shown<BROWSER_PAGE>()->panel->browser->name, "game_box_12.html") << "showing the choice follows nothing";
+    list->select_index(0, false);
+    frame(3);
+    page = shown<BROWSER_PAGE>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->panel->browser->name, "team_7.html");
+    EXPECT_EQ(page->panel->browser->folder, reports + "/teams");
 }
 
 TEST_F(BrowserPageTest, HeadersSortAndPeopleAndOutsideLinksDoWhatTheyMay) {
