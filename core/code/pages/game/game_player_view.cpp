@@ -310,7 +310,7 @@ int32_t open_game_player_view(GAME_PAGE& page, int32_t player_id, int32_t view, 
 int32_t handle_game_player_view_event(GAME_PAGE& page, WM_SCREEN_OBJECT* object, int32_t event, intptr_t value) {
     if (page.game == nullptr) return -1;
     const bool shown = page.screen_mode == GAME_MODE_PLAYER;
-    if (event == GLOBAL_PLAYER_ACTIONS) {
+    if (event == GLOBAL_PLAYER_ACTIONS || event == GLOBAL_OPEN_PLAYER) {
         DATABASE* db = gs_game_database;
         const auto id = static_cast<int32_t>(value);
         if (db == nullptr || id < 1 || id > db->players.get_count()) return 0;

@@ -664,38 +664,62 @@ int32_t REPLAY_PAGE::step(int32_t how, int32_t inning) {
     return WM_RESULT_RECREATE_AREA;
 }
 
+REPLAY_SAVE_RESULT save_replay_as(GAME_REPLAY& replay, const std::string& typed, bool replace, std::string& shown) {
+    const FOLDER* folder = gs_game_database != nullptr ? gs_game_database->get_folder(LEAGUE_FOLDER_REPLAYS) : nullptr;
+    const std::string name = typed + ".rpl";
+    if (folder == nullptr) {
+        shown = "The replay could not be saved as \"" + name + "\".";
+        return REPLAY_NOT_WRITTEN;
+    }
+    // The box score goes with the replay, line ends and all.
+    if (replay.box_score_html.is_empty())
+        if (const FOLDER* boxes = gs_game_database->get_folder(LEAGUE_FOLDER_HTML_BOX_SCORES))
+            replay.box_score_html =
+                ZIRK_STRING(read_box_score_text(*boxes, ("game_box_" + std::to_string(replay.game_id) + ".html").c_str()).c_str());
+    const REPLAY_SAVE_RESULT result = save_replay(replay, *folder, name.c_str(), replace);
+    if (result == REPLAY_EXISTS) {
+        shown = "A replay of this name exists already. Do you want to replace it?";
+    } else if (result == REPLAY_NOT_WRITTEN) {
+        shown = "The replay could not be saved as \"" + name + "\".";
+    } else {
+        ZIRK_STRING cleaned(name.c_str());
+        make_valid_file_name(cleaned, false);
+        shown = std::string("File saved as:\n") + folder->get_file_path(cleaned.c_str());
+    }
+    return result;
+}
+
+MESSAGE_BOX* ask_before_replacing_replay(WM_PAGE_BASE& page, const std::string& question) {
+    auto* box = new MESSAGE_BOX(skin_holder(), "Replace Replay?", question.c_str(),
+                                BUTTON_CHOICE{"No", RS_REPLACE_NO, 0, BUTTON_CANCEL},
+                                BUTTON_CHOICE{"Yes", RS_REPLACE_YES, 0, BUTTON_POSITIVE}, page_handle_callback);
+    page.add_top_level_object(box, false);
+    box->show();
+    return box;
+}
+
+ENTER_TEXT_DIALOG* open_replay_name_dialog(WM_PAGE_BASE& page) {
+    auto* dialog = new ENTER_TEXT_DIALOG(skin_holder(), "Please enter the desired name of the file...", nullptr, "Name:",
+                                         "", 32, 0, BUTTON_CHOICE{"OK", RS_SAVE_OK, 0, BUTTON_POSITIVE},
+                                         BUTTON_CHOICE{"Cancel", RS_SAVE_CANCEL, 0, BUTTON_CANCEL}, page_handle_callback);
+    page.add_top_level_object(dialog, false);
+    dialog->show();
+    return dialog;
+}
+
 int32_t REPLAY_PAGE::save(const std::string& typed, bool replace) {
     wm_close_all_dialogs();
     save_dialog = nullptr;
-    const FOLDER* folder = gs_game_database != nullptr ? gs_game_database->get_folder(LEAGUE_FOLDER_REPLAYS) : nullptr;
-    if (folder == nullptr) {
-        message("Error!", "The replay could not be saved.", true);
-        return 0;
-    }
-    // The box score goes with the replay, line ends and all.
-    if (replay->box_score_html.is_empty())
-        if (const FOLDER* boxes = gs_game_database->get_folder(LEAGUE_FOLDER_HTML_BOX_SCORES))
-            replay->box_score_html =
-                ZIRK_STRING(read_box_score_text(*boxes, ("game_box_" + std::to_string(replay->game_id) + ".html").c_str()).c_str());
-    const std::string name = typed + ".rpl";
-    switch (save_replay(*replay, *folder, name.c_str(), replace)) {
-        case REPLAY_EXISTS: {
+    std::string shown;
+    switch (save_replay_as(*replay, typed, replace, shown)) {
+        case REPLAY_EXISTS:
             pending_save_name = typed;
-            last_message = "A replay of this name exists already. Do you want to replace it?";
-            auto* box = new MESSAGE_BOX(skin_holder(), "Replace Replay?", last_message.c_str(),
-                                        BUTTON_CHOICE{"No", RS_REPLACE_NO, 0, BUTTON_CANCEL},
-                                        BUTTON_CHOICE{"Yes", RS_REPLACE_YES, 0, BUTTON_POSITIVE}, page_handle_callback);
-            add_top_level_object(box, false);
-            box->show();
+            last_message = shown;
+            ask_before_replacing_replay(*this, shown);
             return 0;
-        }
-        case REPLAY_NOT_WRITTEN: message("Error!", "The replay could not be saved as \"" + name + "\".", true); return 0;
-        default: break;
+        case REPLAY_NOT_WRITTEN: message("Error!", shown, true); return 0;
+        default: message("Information", shown, false); return 0;
     }
-    ZIRK_STRING cleaned(name.c_str());
-    make_valid_file_name(cleaned, false);
-    message("Information", std::string("File saved as:\n") + folder->get_file_path(cleaned.c_str()), false);
-    return 0;
 }
 
 int32_t REPLAY_PAGE::leave() {
@@ -734,15 +758,7 @@ int32_t REPLAY_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intp
             return WM_RESULT_RECREATE_AREA;
         case GS_HALF_INNING: return step(REPLAY_STEP_HALF_INNING, 0);
         case GS_INNING: return step(REPLAY_STEP_INNING, 0);
-        case RS_SAVE: {
-            save_dialog = new ENTER_TEXT_DIALOG(skin_holder(), "Please enter the desired name of the file...", nullptr,
-                                                "Name:", "", 32, 0, BUTTON_CHOICE{"OK", RS_SAVE_OK, 0, BUTTON_POSITIVE},
-                                                BUTTON_CHOICE{"Cancel", RS_SAVE_CANCEL, 0, BUTTON_CANCEL},
-                                                page_handle_callback);
-            add_top_level_object(save_dialog, false);
-            save_dialog->show();
-            return 0;
-        }
+        case RS_SAVE: save_dialog = open_replay_name_dialog(*this); return 0;
         case RS_SAVE_OK: {
             const std::string typed = save_dialog != nullptr && save_dialog->get_field() != nullptr
                                           ? save_dialog->get_field()->get_text()
