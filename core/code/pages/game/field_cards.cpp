@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "framework/app_framework.h"
 #include "framework/local_user.h"
@@ -14,6 +17,7 @@
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
 #include "model/world/park.h"
+#include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "mytools/enum_position_texts.h"
 #include "mytools/utility_functions.h"
@@ -63,11 +67,43 @@ void rating_cell(WM_SCREEN_OBJECT& card, int32_t x1, int32_t x2, int32_t rating,
     card.add_child(cell, true);
 }
 
+// The players' round-cut photos of the game shown, kept while it is shown: the cards are filled again at every
+// plate appearance, a photo is loaded once (null: he has none).
+struct CUT_PHOTOS {
+    const GAME* game = nullptr;
+    int32_t game_id = 0;
+    std::map<std::pair<int32_t, int32_t>, std::unique_ptr<IMAGE>> cut;  // (player id, top of the cut)
+};
+
+CUT_PHOTOS& cut_photos() {
+    static CUT_PHOTOS photos;
+    return photos;
+}
+
+const IMAGE* round_photo(const GAME& game, const PLAYER& player, int32_t top) {
+    CUT_PHOTOS& photos = cut_photos();
+    const int32_t game_id = game.scheduled_game != nullptr ? game.scheduled_game->game_id : 0;
+    if (photos.game != &game || photos.game_id != game_id) {
+        photos.cut.clear();
+        photos.game = &game;
+        photos.game_id = game_id;
+    }
+    auto [found, added] = photos.cut.try_emplace({player.id, top});
+    if (added) {
+        IMAGE photo;
+        if (load_person_picture(photo, player)) {
+            found->second = std::make_unique<IMAGE>();
+            cut_round_photo(photo, top, *found->second);
+        }
+    }
+    return found->second.get();
+}
+
 // The round photo, the card's frame and its name plate recoloured by the team; the plain card without a photo.
-void card_face(WM_SCREEN_OBJECT& card, const PLAYER& player, const TEAM* team, bool fielder, FIELD_CARDS& cards) {
-    IMAGE photo;
-    const bool with_photo = local_user().show_player_photos != 0 && load_person_picture(photo, player);
-    if (!with_photo) {
+void card_face(const GAME& game, WM_SCREEN_OBJECT& card, const PLAYER& player, const TEAM* team, bool fielder,
+               FIELD_CARDS& cards) {
+    const IMAGE* cut = local_user().show_player_photos != 0 ? round_photo(game, player, fielder ? 10 : 11) : nullptr;
+    if (cut == nullptr) {
         cards.pictures_without_photo.push_back(
             label(card, fielder ? "PLAYER_DEFENDING_NO_PICTURE" : "PLAYER_ATTACKING_NO_PICTURE", 0, 0, CARD_WIDTH - 1,
                   CARD_HEIGHT - 1, ""));
@@ -79,9 +115,7 @@ void card_face(WM_SCREEN_OBJECT& card, const PLAYER& player, const TEAM* team, b
     if (plate.has_pixels() && team != nullptr)
         plate.recolour_channels(0xFF000000u | static_cast<uint32_t>(get_background_color(*team)), 0, 0, true);
     picture(card, 0, 0, CARD_WIDTH, CARD_HEIGHT, plate);
-    IMAGE cut;
-    cut_round_photo(photo, fielder ? 10 : 11, cut);
-    picture(card, fielder ? 121 : 2, 0, 46, 51, cut);
+    picture(card, fielder ? 121 : 2, 0, 46, 51, *cut);
 }
 
 WM_BUTTON* name_button(WM_SCREEN_OBJECT& card, int32_t x1, int32_t y1, int32_t x2, int32_t y2, const std::string& text,
@@ -115,7 +149,7 @@ void batter_card(GAME& game, FIELD_CARDS& cards, int32_t px, int32_t py, int16_t
     card_origin(cards, px, py, x, y);
     WM_SCRIPT* card = label(*cards.box, "BLANK", x, y, x + CARD_WIDTH - 1, y + CARD_HEIGHT - 1, "");
     cards.full.push_back(card);
-    card_face(*card, *player, game.sides[game.batting_side].team, false, cards);
+    card_face(game, *card, *player, game.sides[game.batting_side].team, false, cards);
     name_button(*card, 51, 15, 165, 38, player->get_full_name(false).c_str(), *player);
     const RATING_SET& shown = player->ratings.shown_ratings;
     if (base < 0) {
@@ -144,7 +178,7 @@ void fielder_card(GAME& game, FIELD_CARDS& cards, int32_t px, int32_t py, int32_
     card_origin(cards, px, py, x, y);
     WM_SCRIPT* card = label(*cards.box, "BLANK", x, y, x + CARD_WIDTH - 1, y + CARD_HEIGHT - 1, "");
     cards.full.push_back(card);
-    card_face(*card, *player, game.sides[game.fielding_side].team, true, cards);
+    card_face(game, *card, *player, game.sides[game.fielding_side].team, true, cards);
     name_button(*card, 8, 1, 130, 19, fielder_card_caption(game, position), *player);
     const FIELDING_RATINGS& fielding = player->ratings.shown_ratings.fielding_ratings;
     if (position == GP_PITCHER) {

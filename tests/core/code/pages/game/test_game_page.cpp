@@ -35,6 +35,7 @@
 #include "model/world/schedule_store.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
+#include "mytools/number_texts.h"
 #include "mytools/pending_notice.h"
 #include "mytools/ui_services.h"
 #include "pages/game/game_page.h"
@@ -1122,6 +1123,9 @@ TEST_F(GAME_PAGE_TEST, TheWidgetDesktopPlacesResizesAndMovesItsWidgetsAndRebuild
     const int32_t cw = page()->frame->get_centre_width();
     EXPECT_EQ(views.widget_frames[7]->x - holder_x(), cw + 16 * 7 - 160);
     EXPECT_EQ(views.widget_frames[4]->x, holder_x());
+    // The field widget holds the broadcast's cards: the batter's and the nine fielders' at least.
+    EXPECT_EQ(views.field, page()->field_cards.box);
+    EXPECT_GE(page()->field_cards.full.size(), 10u);
     // The field and the controls cannot be hidden; the field is at its smallest picture.
     for (int32_t widget : {1, 2}) {
         ASSERT_NE(frame_button(views.widget_frames[widget], 253), nullptr);
@@ -1197,6 +1201,19 @@ TEST_F(GAME_PAGE_TEST, TheWebcastAndNetworkShowTheDayAndTheOutOfTownScoresTurn) 
     EXPECT_TRUE(game_shows(weather_text(game.roof_closed != 0, game.sky, game.temperature, game.wind_speed,
                                         game.wind_direction)));
     EXPECT_TRUE(game_shows("Pitch Sequence"));
+    // The quick box scores carry each batter's season average and OPS in the game's league, and the team
+    // information the clubs' season figures.
+    for (const char* heading : {"AVG", "OPS", "HR", "BB", "K", "Batting AVG", "Team ERA", "Bullpen ERA", "Team Range"})
+        EXPECT_TRUE(game_shows(heading)) << heading;
+    {
+        PLAYER* leadoff = game.player_of(game.sides[0].order[0].player);
+        ASSERT_NE(leadoff, nullptr);
+        leadoff->sum_season_batting_stats(game.league->league_id, 0, 0, 1, -1);
+        std::string ops = double_to_string(leadoff->batting_stats.ops, 3).c_str();
+        if (ops.rfind("0.", 0) == 0) ops.erase(0, 1);
+        EXPECT_TRUE(game_shows(ops)) << ops;
+        EXPECT_TRUE(game_shows(double_to_string(game.sides[1].team->pitching_stats.era, 2).c_str()));
+    }
     // The pitcher's and batter's panels: the span rows of a regular game and the count from each side.
     const SPAN_LABELS spans = span_row_labels(game.scheduled_game->game_type);
     EXPECT_TRUE(game_shows(spans.career));
