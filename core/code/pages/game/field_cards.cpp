@@ -140,16 +140,24 @@ void compact_card(FIELD_CARDS& cards, int32_t x, int32_t y, const PLAYER& player
     cards.compact.push_back(tag);
 }
 
-// A batter's (base < 0) or runner's card.
-void batter_card(GAME& game, FIELD_CARDS& cards, int32_t px, int32_t py, int16_t index, int32_t base) {
-    const PLAYER* player = game.player_of(index);
-    if (player == nullptr) return;
+// A full card at the park's point with its face and its compact name; null without the player.
+WM_SCRIPT* new_card(GAME& game, FIELD_CARDS& cards, int32_t px, int32_t py, const PLAYER* player, bool fielder) {
+    if (player == nullptr) return nullptr;
     int32_t x = 0;
     int32_t y = 0;
     card_origin(cards, px, py, x, y);
     WM_SCRIPT* card = label(*cards.box, "BLANK", x, y, x + CARD_WIDTH - 1, y + CARD_HEIGHT - 1, "");
     cards.full.push_back(card);
-    card_face(game, *card, *player, game.sides[game.batting_side].team, false, cards);
+    card_face(game, *card, *player, game.sides[fielder ? game.fielding_side : game.batting_side].team, fielder, cards);
+    compact_card(cards, x, y, *player);
+    return card;
+}
+
+// A batter's (base < 0) or runner's card.
+void batter_card(GAME& game, FIELD_CARDS& cards, int32_t px, int32_t py, int16_t index, int32_t base) {
+    const PLAYER* player = game.player_of(index);
+    WM_SCRIPT* card = new_card(game, cards, px, py, player, false);
+    if (card == nullptr) return;
     name_button(*card, 51, 15, 165, 38, player->get_full_name(false).c_str(), *player);
     const RATING_SET& shown = player->ratings.shown_ratings;
     if (base < 0) {
@@ -166,19 +174,12 @@ void batter_card(GAME& game, FIELD_CARDS& cards, int32_t px, int32_t py, int16_t
         label(*card, "PLAYER_CELL", 108, 34, 140, 49, "STE:");
         rating_cell(*card, 141, 165, shown.running_ratings.stealing, RATING_SCALE_OTHER);
     }
-    compact_card(cards, x, y, *player);
 }
 
 void fielder_card(GAME& game, FIELD_CARDS& cards, int32_t px, int32_t py, int32_t position) {
-    const int16_t index = game.get_lineup_player(position);
-    const PLAYER* player = game.player_of(index);
-    if (player == nullptr) return;
-    int32_t x = 0;
-    int32_t y = 0;
-    card_origin(cards, px, py, x, y);
-    WM_SCRIPT* card = label(*cards.box, "BLANK", x, y, x + CARD_WIDTH - 1, y + CARD_HEIGHT - 1, "");
-    cards.full.push_back(card);
-    card_face(game, *card, *player, game.sides[game.fielding_side].team, true, cards);
+    const PLAYER* player = game.player_of(game.get_lineup_player(position));
+    WM_SCRIPT* card = new_card(game, cards, px, py, player, true);
+    if (card == nullptr) return;
     name_button(*card, 8, 1, 130, 19, fielder_card_caption(game, position), *player);
     const FIELDING_RATINGS& fielding = player->ratings.shown_ratings.fielding_ratings;
     if (position == GP_PITCHER) {
@@ -196,7 +197,6 @@ void fielder_card(GAME& game, FIELD_CARDS& cards, int32_t px, int32_t py, int32_
         label(*card, "PLAYER_CELL", 65, 34, 98, 49, "Arm:");
         rating_cell(*card, 99, 130, fielding.outfield_arm, RATING_SCALE_OTHER);
     }
-    compact_card(cards, x, y, *player);
 }
 
 // The game indexes the cards show, in the order of FIELD_CARDS::shown.

@@ -170,27 +170,6 @@ void GAME_PAGE::message(const char* title, const std::string& text) {
     box->show();
 }
 
-int32_t GAME_PAGE::save_replay(const std::string& typed, bool replace) {
-    wm_close_all_dialogs();
-    save_dialog = nullptr;
-    const GAME_WATCH* watch = game != nullptr ? commentary_presentation().watch(*game) : nullptr;
-    GAME_REPLAY* replay = watch != nullptr ? watch->replay.get() : nullptr;
-    if (replay == nullptr) {
-        message("Error!", "This game recorded no replay.");
-        return 0;
-    }
-    std::string shown;
-    switch (save_replay_as(*replay, typed, replace, shown)) {
-        case REPLAY_EXISTS:
-            pending_save_name = typed;
-            last_message = shown;
-            ask_before_replacing_replay(*this, shown);
-            return 0;
-        case REPLAY_NOT_WRITTEN: message("Error!", shown); return 0;
-        default: message("Information", shown); return 0;
-    }
-}
-
 void GAME_PAGE::request_refresh_of_view() {
     if (WM_SCREEN_AREA* area = wm_area(WM_AREA_GAME)) area->refresh_requested = 1;
 }
@@ -911,16 +890,17 @@ int32_t GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intptr
             return WM_RESULT_RECREATE_AREA;
         case GS_BALL_ANIMATION: user.ball_animation = value != 0; return WM_RESULT_RECREATE_AREA;
         case PAGE_EVENT_OK: return WM_RESULT_CLOSE_WINDOW;
-        case RS_SAVE: save_dialog = open_replay_name_dialog(*this); return 0;
-        case RS_SAVE_OK: {
-            const std::string typed = save_dialog != nullptr && save_dialog->get_field() != nullptr
-                                          ? save_dialog->get_field()->get_text()
-                                          : std::string();
-            return save_replay(typed, false);
-        }
-        case RS_REPLACE_YES: return save_replay(pending_save_name, true);
+        case RS_SAVE:
+        case RS_SAVE_OK:
+        case RS_REPLACE_YES:
         case RS_REPLACE_NO:
-        case RS_SAVE_CANCEL: save_dialog = nullptr; return WM_RESULT_CLOSE_WINDOW;
+        case RS_SAVE_CANCEL: {
+            // The finished game's replay, as the commentary recorded it.
+            const GAME_WATCH* watch = game != nullptr ? commentary_presentation().watch(*game) : nullptr;
+            return handle_replay_saving(*this, event, watch != nullptr ? watch->replay.get() : nullptr, save_dialog,
+                                        pending_save_name, last_message,
+                                        [this](const char* title, const std::string& text) { message(title, text); });
+        }
         default: break;
     }
     if (const int32_t view_result = handle_view_event(*this, event, value); view_result != GV_NOT_HANDLED)

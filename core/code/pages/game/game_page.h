@@ -150,7 +150,6 @@ private:
     int32_t switch_to(int32_t mode);
     int32_t start_game();
     int32_t close_screen(bool store);
-    int32_t save_replay(const std::string& typed, bool replace);
     int32_t give_order(int32_t event);
     int32_t run_to_end_of_plate_appearance();
     int32_t quick_play(int32_t event);

@@ -707,18 +707,37 @@ ENTER_TEXT_DIALOG* open_replay_name_dialog(WM_PAGE_BASE& page) {
     return dialog;
 }
 
-int32_t REPLAY_PAGE::save(const std::string& typed, bool replace) {
-    wm_close_all_dialogs();
-    save_dialog = nullptr;
-    std::string shown;
-    switch (save_replay_as(*replay, typed, replace, shown)) {
-        case REPLAY_EXISTS:
-            pending_save_name = typed;
-            last_message = shown;
-            ask_before_replacing_replay(*this, shown);
+int32_t handle_replay_saving(WM_PAGE_BASE& page, int32_t event, GAME_REPLAY* replay, ENTER_TEXT_DIALOG*& dialog,
+                             std::string& pending_name, std::string& last_message, const REPLAY_MESSAGE& message) {
+    const auto save = [&](const std::string& typed, bool replace) {
+        wm_close_all_dialogs();
+        dialog = nullptr;
+        if (replay == nullptr) {
+            message("Error!", "This game recorded no replay.");
             return 0;
-        case REPLAY_NOT_WRITTEN: message("Error!", shown, true); return 0;
-        default: message("Information", shown, false); return 0;
+        }
+        std::string shown;
+        switch (save_replay_as(*replay, typed, replace, shown)) {
+            case REPLAY_EXISTS:
+                pending_name = typed;
+                last_message = shown;
+                ask_before_replacing_replay(page, shown);
+                return 0;
+            case REPLAY_NOT_WRITTEN: message("Error!", shown); return 0;
+            default: message("Information", shown); return 0;
+        }
+    };
+    switch (event) {
+        case RS_SAVE: dialog = open_replay_name_dialog(page); return 0;
+        case RS_SAVE_OK: {
+            const std::string typed =
+                dialog != nullptr && dialog->get_field() != nullptr ? dialog->get_field()->get_text() : std::string();
+            return save(typed, false);
+        }
+        case RS_REPLACE_YES: return save(pending_name, true);
+        case RS_REPLACE_NO:
+        case RS_SAVE_CANCEL: dialog = nullptr; return WM_RESULT_CLOSE_WINDOW;
+        default: return -1;
     }
 }
 
@@ -758,18 +777,15 @@ int32_t REPLAY_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intp
             return WM_RESULT_RECREATE_AREA;
         case GS_HALF_INNING: return step(REPLAY_STEP_HALF_INNING, 0);
         case GS_INNING: return step(REPLAY_STEP_INNING, 0);
-        case RS_SAVE: save_dialog = open_replay_name_dialog(*this); return 0;
-        case RS_SAVE_OK: {
-            const std::string typed = save_dialog != nullptr && save_dialog->get_field() != nullptr
-                                          ? save_dialog->get_field()->get_text()
-                                          : std::string();
-            return save(typed, false);
-        }
-        case RS_REPLACE_YES: return save(pending_save_name, true);
+        case RS_SAVE:
+        case RS_SAVE_OK:
+        case RS_REPLACE_YES:
         case RS_REPLACE_NO:
         case RS_SAVE_CANCEL:
-            save_dialog = nullptr;
-            return WM_RESULT_CLOSE_WINDOW;
+            return handle_replay_saving(*this, event, replay.get(), save_dialog, pending_save_name, last_message,
+                                        [this](const char* title, const std::string& text) {
+                                            message(title, text, std::string(title) == "Error!");
+                                        });
         case PAGE_EVENT_OK: return WM_RESULT_CLOSE_WINDOW;
         case GS_SPEED:
             user.pbp_speed = std::clamp(static_cast<int32_t>(value), 0, PBP_SPEEDS - 1);

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +66,12 @@ REPLAY_SAVE_RESULT save_replay_as(GAME_REPLAY& replay, const std::string& typed,
 // No RS_REPLACE_NO), top-level objects of the page.
 ENTER_TEXT_DIALOG* open_replay_name_dialog(WM_PAGE_BASE& page);
 MESSAGE_BOX* ask_before_replacing_replay(WM_PAGE_BASE& page, const std::string& question);
+// The events RS_SAVE to RS_REPLACE_NO of a page that saves the replay (null: the game recorded none): the
+// dialog and the name waiting for "replace?" are the page's; message shows an information or error box. The
+// page's result, or -1 for another event.
+using REPLAY_MESSAGE = std::function<void(const char* title, const std::string& text)>;
+int32_t handle_replay_saving(WM_PAGE_BASE& page, int32_t event, GAME_REPLAY* replay, ENTER_TEXT_DIALOG*& dialog,
+                             std::string& pending_name, std::string& last_message, const REPLAY_MESSAGE& message);
 
 class REPLAY_PAGE : public WM_PAGE_BASE {
 public:
@@ -154,7 +161,6 @@ private:
     void move_ball_label();
     void set_entry(size_t index);
     int32_t step(int32_t how, int32_t inning);
-    int32_t save(const std::string& typed, bool replace);
     int32_t leave();
     void message(const char* title, const std::string& text, bool error);
 
