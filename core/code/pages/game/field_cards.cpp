@@ -72,7 +72,7 @@ void rating_cell(WM_SCREEN_OBJECT& card, int32_t x1, int32_t x2, int32_t rating,
 struct CUT_PHOTOS {
     const GAME* game = nullptr;
     int32_t game_id = 0;
-    std::map<std::pair<int32_t, int32_t>, std::unique_ptr<IMAGE>> cut;  // (player id, top of the cut)
+    std::map<std::pair<int32_t, int32_t>, std::unique_ptr<IMAGE>> cut;  // (player id, top of the cut; -1 uncut)
 };
 
 CUT_PHOTOS& cut_photos() {
@@ -93,7 +93,11 @@ const IMAGE* round_photo(const GAME& game, const PLAYER& player, int32_t top) {
         IMAGE photo;
         if (load_person_picture(photo, player)) {
             found->second = std::make_unique<IMAGE>();
-            cut_round_photo(photo, top, *found->second);
+            if (top < 0) {
+                found->second->copy_from(photo);
+            } else {
+                cut_round_photo(photo, top, *found->second);
+            }
         }
     }
     return found->second.get();
@@ -254,6 +258,8 @@ void fill_cards(GAME& game, FIELD_CARDS& cards) {
 }
 
 }  // namespace
+
+const IMAGE* game_player_photo(const GAME& game, const PLAYER& player) { return round_photo(game, player, -1); }
 
 void broadcast_field_size(int32_t cw, int32_t ch, int32_t& width, int32_t& height) {
     const int32_t w = std::max(cw - 357, 64);

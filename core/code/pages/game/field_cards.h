@@ -10,6 +10,7 @@
 
 class GAME;
 class IMAGE;
+class PLAYER;
 class WM_SCREEN_OBJECT;
 class WM_SCRIPT;
 
@@ -39,6 +40,8 @@ void build_field_cards(GAME& game, WM_SCREEN_OBJECT& parent, int32_t x, int32_t 
 void refresh_field_cards(GAME& game, FIELD_CARDS& cards);
 // Full cards between plays, compact cards and distances while a play runs.
 void show_compact_cards(FIELD_CARDS& cards, bool compact);
+// The player's photo, loaded once while the game is shown; null when he has none.
+const IMAGE* game_player_photo(const GAME& game, const PLAYER& player);
 // The photo cut round for a card: a disc of radius 43 around (45, 58) of the photo, the 90 x 100 area from
 // (0, top) of it (top 11 for batters and runners, 10 for fielders).
 void cut_round_photo(const IMAGE& photo, int32_t top, IMAGE& cut);

@@ -34,6 +34,7 @@
 #include "wm_script.h"
 #include "wm_skin_access.h"
 #include "wm_system.h"
+#include "zirk/image.h"
 #include "zirk/platform_clock.h"
 
 namespace {
@@ -761,11 +762,21 @@ void build_webcast_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, i
     label(*defence, "VERDANA_BLACK", 4, 276, dw - 4, 294,
           "Balls " + std::to_string(game.balls) + "  Strikes " + std::to_string(game.strikes) + "  Outs " +
               std::to_string(game.outs));
+    // The pitcher's and the batter's photos at the diamond's upper corners, sized by the field's height.
     int32_t photo_w = 0;
     int32_t photo_h = 0;
     defence_photo_size(h, photo_w, photo_h);
-    (void)photo_w;
-    (void)photo_h;
+    const auto photo = [&](int16_t index, int32_t x) {
+        const PLAYER* player = game.player_of(index);
+        const IMAGE* picture = player != nullptr ? game_player_photo(game, *player) : nullptr;
+        if (picture == nullptr) return;
+        auto* shown = new WM_IMAGE(0, nullptr, photo_h, x, 40, photo_w, 0, 0);
+        shown->image.copy_from(*picture);
+        shown->image.scale_to_size(photo_w, photo_h);
+        defence->add_child(shown, true);
+    };
+    photo(game.pitcher, 4);
+    photo(game.batter, dw - photo_w - 4);
     build_pitch_view(page);
     build_webcast_panels(page, holder, 355, 355 + half, view_bottom + 4, std::max(h - 6, view_bottom + 60), cw - 1);
     // The game controls and the play-by-play below.

@@ -1214,6 +1214,20 @@ TEST_F(GAME_PAGE_TEST, TheWebcastAndNetworkShowTheDayAndTheOutOfTownScoresTurn) 
         EXPECT_TRUE(game_shows(ops)) << ops;
         EXPECT_TRUE(game_shows(double_to_string(game.sides[1].team->pitching_stats.era, 2).c_str()));
     }
+    // The defence shows the pitcher's and the batter's photos in the size the field's height gives.
+    {
+        int32_t photo_w = 0;
+        int32_t photo_h = 0;
+        defence_photo_size(page()->views.field_height, photo_w, photo_h);
+        int32_t photos = 0;
+        for (WM_SCREEN_OBJECT* object : objects_of(WM_AREA_GAME))
+            if (dynamic_cast<WM_IMAGE*>(object) != nullptr && object->width == photo_w && object->height == photo_h)
+                ++photos;
+        int32_t expected = 0;
+        for (const int16_t index : {game.pitcher, game.batter})
+            if (const PLAYER* shown = game.player_of(index)) expected += game_player_photo(game, *shown) != nullptr ? 1 : 0;
+        EXPECT_EQ(photos, expected);
+    }
     // The pitcher's and batter's panels: the span rows of a regular game and the count from each side.
     const SPAN_LABELS spans = span_row_labels(game.scheduled_game->game_type);
     EXPECT_TRUE(game_shows(spans.career));
