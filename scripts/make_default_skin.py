@@ -1435,7 +1435,25 @@ def small_diamond(width, height):
     return pixel
 
 
+def viz_mark(width, height):
+    """The broadcast's mark over the field: "VIZ" in white block letters on a red plate."""
+    letters = {"V": ("X.X", "X.X", "X.X", ".X."), "I": ("XXX", ".X.", ".X.", "XXX"), "Z": ("XXX", "..X", "X..", "XXX")}
+
+    def pixel(x, y):
+        if x < 1 or y < 1 or x >= width - 1 or y >= height - 1:
+            return (255, 255, 255, 255)
+        cell_x, cell_y = (x - 12) // 4, (y - 3) // 4
+        if 0 <= cell_y < 4 and x >= 12:
+            letter, column = divmod(cell_x, 4)
+            if letter < 3 and column < 3 and letters["VIZ"[letter]][cell_y][column] == "X":
+                return (255, 255, 255, 255)
+        return (190, 30, 40, 255)
+
+    return pixel
+
+
 GAME_VIEW_IMAGES = [
+    ("VIZ", "viz.png", (61, 21), viz_mark(61, 21)),
     ("BATTER_LEFT", "batter_left.png", (67, 200), batter_silhouette(67, 200, False)),
     ("BATTER_RIGHT", "batter_right.png", (67, 200), batter_silhouette(67, 200, True)),
     ("BALL_BLUE", "ball_blue.png", 16, disc(16, (40, 90, 210))),

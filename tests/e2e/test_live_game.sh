@@ -2,8 +2,11 @@
 # End-to-end road through the live game screen in a browser: a saved world on a day the user's club plays opens
 # through "Continue", the program dumping the shown games' commentary. The upper bar's day cell "Play Game
 # against ..." opens the game screen on its options tab; "Instant" is chosen and "Start Game" pressed, whose
-# broadcast view shows the game frame and the play-by-play box. Two batting orders are given (each play's lines
-# shown, then continued with a click), the game is quick-played with "GAME", the box-score tab follows and
+# broadcast view shows the game frame, the field and the play-by-play box. Two batting orders are given (each
+# play's lines shown, then continued with a click), the half-inning is quick-played, the infield alignment is
+# changed at the pitching stop, a reliever is dragged onto the pitcher's row of the substitutions tab (the
+# commentary says "Now pitching for "), the broadcast comes back, the game is quick-played with "GAME", the
+# box-score tab follows and
 # "LEAVE GAME" gives the screen back: the upper bar is back and today's day cell shows the result's colour.
 # "in_game.txt" holds the game's lines and "log_<id>.txt" its game log.
 set -u
@@ -25,14 +28,25 @@ PLAY_GAME_ITEM=750,33
 SPEED_MENU=693,51
 INSTANT_ITEM=575,189
 START_GAME=893,757
-FIRST_ORDER=395,169
-PLAY_BY_PLAY=800,400
+FIRST_ORDER=446,570
+PLAY_BY_PLAY=150,500
+HALF_INNING_BUTTON=310,750
+INFIELD_LIST=776,570
+INFIELD_IN_ITEM=740,613
+# The user's club is the visitors: its substitutions tab, the first name of its bench and bullpen (a
+# reliever) and its pitcher's row.
+USER_SUBSTITUTIONS_TAB=410,14
+FIRST_RELIEVER=564,73
+PITCHER_ROW=158,281
+BROADCAST_TAB=60,14
 GAME_BUTTON=422,750
 LEAVE_GAME=977,722
 # The options tab: its title strip (navy) and the page (paper); the broadcast view: the title strip, the
 # play-by-play box and the lineup box (white).
 OPTIONS_TAB=(500,30=44,81,134 300,400=244,241,232)
-BROADCAST=(500,30=44,81,134 830,400=255,255,255 30,300=255,255,255)
+BROADCAST=(500,30=44,81,134 830,450=46,122,60 150,500=255,255,255)
+# The substitutions tab: its paper and the title of the pitcher's row.
+SUBSTITUTIONS=(900,500=244,241,232 158,260=44,81,134)
 
 # The custom data folder the program writes "in_game.txt" into: the user's home or the program's data.
 commentary_file() {
@@ -59,6 +73,26 @@ click_points "$SPEED_MENU" "$INSTANT_ITEM" "$START_GAME"
 probe_points "the broadcast view after Start Game" "${BROADCAST[@]}"
 # Two orders, each play's lines shown and continued with a click on the play-by-play box.
 click_points "$FIRST_ORDER" "$PLAY_BY_PLAY" "$FIRST_ORDER" "$PLAY_BY_PLAY"
+# The rest of the half-inning quick-played; at the pitching stop of the next the infield alignment changes.
+sleep 2
+click_points "$PLAY_BY_PLAY" "$HALF_INNING_BUTTON"
+sleep 3
+click_points "$PLAY_BY_PLAY"
+sleep 2
+click_points "$INFIELD_LIST" "$INFIELD_IN_ITEM"
+# The user's substitutions tab: the bullpen's first reliever dragged onto the pitcher's row makes the
+# pitching change; the commentary announces it when the game goes on.
+click_points "$USER_SUBSTITUTIONS_TAB"
+probe_points "the substitutions tab" "${SUBSTITUTIONS[@]}"
+commentary=$(commentary_file)
+before_drag=$(file_size "$commentary")
+timeout 90 python3 "$E2E_DIR/cdp_drag.py" "$devtools_port" "${FIRST_RELIEVER%,*}" "${FIRST_RELIEVER#*,}" \
+  "${PITCHER_ROW%,*}" "${PITCHER_ROW#*,}" 80 >"$SCRATCH/drag.log" 2>&1 ||
+  fail "the drag could not be made: $(cat "$SCRATCH/drag.log")"
+sleep 2
+probe_points "the substitutions tab after the drop" "${SUBSTITUTIONS[@]}"
+click_points "$BROADCAST_TAB"
+sleep 2
 click_points "$GAME_BUTTON"
 # The rest of the game is played in one frame, which a loaded machine makes long: "LEAVE GAME" is clicked again
 # until the upper bar is back.
@@ -87,8 +121,9 @@ done < <(sed -n 's/^probe //p' "$SCRATCH/result.log")
 stop_process "$CHROMIUM_PID"
 stop_process "$FENWOLD_PID"
 
-commentary=$(commentary_file)
 [ -f "$commentary" ] || fail "no in_game.txt"
+tail -c +$((before_drag + 1)) "$commentary" >"$SCRATCH/after_drag.txt"
+grep -q "^Now pitching for " "$SCRATCH/after_drag.txt" || fail "no \"Now pitching for \" after the drop"
 tail -c +$((commentary_before + 1)) "$commentary" >"$SCRATCH/in_game_new.txt"
 grep -q "[A-Za-z]" "$SCRATCH/in_game_new.txt" || fail "in_game.txt holds no lines of the game"
 lines=$(grep -c "[A-Za-z]" "$SCRATCH/in_game_new.txt")
@@ -97,5 +132,6 @@ lines=$(grep -c "[A-Za-z]" "$SCRATCH/in_game_new.txt")
 logs=$(($(find "$FENWOLD_HOME" -name "log_*.txt" | wc -l) - logs_before))
 [ "$logs" -gt 0 ] || fail "no game log file was written for the day's games"
 echo "browser: the day cell's \"Play Game against ...\" opened the options tab; \"Instant\" and \"Start Game\" showed" \
-     "the broadcast view; two orders and \"GAME\" played it out, \"LEAVE GAME\" brought the upper bar back with" \
+     "the broadcast view; two orders, the half-inning, the infield alignment and a reliever dragged onto the" \
+     "pitcher's row (\"Now pitching for \"); \"GAME\" played it out, \"LEAVE GAME\" brought the upper bar back with" \
      "the result's colour in today's cell; $lines commentary lines dumped, $logs new game logs"

@@ -1,13 +1,16 @@
 // The live game screen: its views, its events and its per-frame stepping.
 #include "pages/game/game_page.h"
+#include "pages/game/field_cards.h"
 #include "pages/game/game_player_view.h"
 #include "pages/game/replay_page.h"
+#include "pages/team/team_page.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "browser/report_page_writer.h"
 #include "database/database.h"
+#include "framework/app_framework.h"
 #include "framework/dialog_base.h"
 #include "framework/global_commands.h"
 #include "framework/local_user.h"
@@ -21,9 +24,11 @@
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "mytools/date_texts.h"
+#include "mytools/enum_calendar_texts.h"
 #include "mytools/enum_position_texts.h"
 #include "mytools/number_texts.h"
 #include "mytools/pending_notice.h"
+#include "mytools/ui_services.h"
 #include "news/articles.h"
 #include "pages/game/game_screen_rules.h"
 #include "reports/report_makers.h"
@@ -107,11 +112,25 @@ uint8_t gs_spoken_commentary = 0;
 
 GAME_PAGE* live_game_page() { return shown_game_page; }
 
+namespace {
+
+// A question of the game shown on the screen, during a play: the play's lines so far show first, then the
+// Yes/No box. Another game's question is answered yes.
+bool ask_live_game_question(GAME& game, const char* question) {
+    GAME_PAGE* page = live_game_page();
+    if (page == nullptr || page->game.get() != &game) return true;
+    page->show_lines_before_question();
+    return ui_services().ask_question("Question", question, true);
+}
+
+}  // namespace
+
 GAME_PAGE::GAME_PAGE(int32_t mode, std::unique_ptr<GAME> owned, GAME_SCREEN_STATE kept)
     : WM_PAGE_BASE(0, WM_AREA_GAME), game(std::move(owned)), screen_mode(mode), state(std::move(kept)) {
     wm_register_page(WM_AREA_GAME, page_create_callback, page_delete_callback, static_cast<WM_PAGE_BASE*>(this),
                      page_monitor_callback, false, 0, nullptr);
     shown_game_page = this;
+    install_manager_question_asker(ask_live_game_question);
     // Without the speech program the page simply stays silent.
     if (gs_spoken_commentary != 0) create_speech_voice(speech);
 }
@@ -172,6 +191,8 @@ void GAME_PAGE::create(WM_SYSTEM*) {
     count_label = bases_label = pitcher_label = batter_label = pbp_box = nullptr;
     pbp_rows.clear();
     std::fill(std::begin(lineup_rows), std::end(lineup_rows), nullptr);
+    std::fill(std::begin(lineup_buttons), std::end(lineup_buttons), nullptr);
+    field_cards = FIELD_CARDS{};
     recap_headline = recap_text = nullptr;
     recap_news_box = nullptr;
     report_panel = nullptr;
@@ -421,34 +442,94 @@ void GAME_PAGE::build_team_stats() {
         {"Runs Allowed", 622, 0}, {"Hits Allowed", 615, 0}, {"Opponents AVG", 637, 3}, {"BABIP", 641, 3},
         {"Home Runs Allowed", 619, 0}, {"Bases-On-Balls", 624, 0}, {"Strikeouts", 625, 0},
         {"Defensive Efficiency", 718, 3}};
-    const int32_t column = (frame->get_centre_width() - 12) / 2;
+    // Each side's lines first: a value is bold where its team is better than the opponent on the same line.
+    struct STAT_LINE {
+        std::string caption;
+        std::string value;
+        double key = 0.0;          // what the comparison reads
+        bool lower_better = false;
+        bool bold_caption = false;
+        bool header = false;
+    };
+    std::vector<STAT_LINE> lines[GAME_SIDES];
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
         TEAM* team = game->sides[side].team;
         if (team == nullptr || gs_game_database == nullptr) continue;
+        std::vector<STAT_LINE>& shown = lines[side];
+        shown.push_back({"Overall record",
+                         std::to_string(team->w) + "-" + std::to_string(team->l) + ", " +
+                             double_to_string(team->pct, 3).c_str() + " PCT, " + games_behind_figure(team->gb) + " GB",
+                         team->pct, false, true, false});
+        shown.push_back({"Position in Division", std::string(get_ordinal_string(team->pos).c_str()) + " place",
+                         static_cast<double>(team->pos), true, true, false});
         const LEAGUE* league = gs_game_database->get_league(team->league_id);
-        const int32_t x = 4 + side * (column + 4);
-        label(holder, "DEFAULT", x, 2, x + column, 20, team_name(*game, side) + " Statistics");
+        if (league != nullptr && league->league_playoffs.num_wild_cards != 0) {
+            const int32_t place = wild_card_place(*league, *team);
+            shown.push_back({"Position in Wildcard",
+                             place == 0 ? "None, leads Division" : std::string(get_ordinal_string(place).c_str()) + " place",
+                             static_cast<double>(place), true, true, false});
+        }
+        const auto split_line = [&](const std::string& caption, int32_t split, bool only_played) {
+            WON_LOST_RECORD record;
+            team->get_split_record(record, GT_REGULAR, split, 0);
+            if (only_played && record.g == 0) return;
+            shown.push_back({caption,
+                             std::to_string(record.w) + "-" + std::to_string(record.l) + ", " +
+                                 double_to_string(record.pct, 3).c_str() + " PCT",
+                             record.pct, false, false, false});
+        };
+        split_line("At home", WON_LOST_HOME, false);
+        split_line("On the road", WON_LOST_AWAY, false);
+        split_line("Extra-inning games", WON_LOST_EXTRA_INNINGS, false);
+        split_line("One-run games", WON_LOST_ONE_RUN, false);
+        split_line("Versus left-handed SP", WON_LOST_VS_LEFT_STARTER, false);
+        split_line("Versus right-handed SP", WON_LOST_VS_RIGHT_STARTER, false);
+        split_line("Last 10 games", WON_LOST_LAST_TEN, false);
+        for (int32_t month = 1; month <= 12; ++month)
+            split_line(std::string("In ") + get_month_string(month, true).c_str(), WON_LOST_JANUARY + month - 1, true);
         if (league == nullptr) continue;
         const SUB_LEAGUE* sub = league->get_sub_league(team->sub_league_id);
         const std::string sub_name = sub != nullptr ? sub->name.c_str() : "";
-        int32_t y = 24;
-        const auto lines = [&](const char* header, const RANKED* rows, size_t count) {
-            label(holder, "VERDANA_BLACK_BOLD", x, y, x + column, y + 15, header);
-            y += 16;
+        const auto ranked = [&](const char* header, const RANKED* rows, size_t count) {
+            shown.push_back({header, "", 0.0, false, true, true});
             for (size_t i = 0; i < count; ++i) {
                 PTRARRAY teams;
                 league->sort_teams_by_stat(teams, rows[i].code, team->sub_league_id);
                 bool tied = false;
                 const int32_t rank = league->get_team_stat_rank(teams, team->team_id, rows[i].code, tied);
                 teams.remove_all();
-                label(holder, "VERDANA_BLACK", x, y, x + column / 2, y + 15, rows[i].caption);
-                label(holder, "VERDANA_BLACK", x + column / 2, y, x + column, y + 15,
-                      ranking_text(ranking_figure(team->sort_value, rows[i].decimals), rank, tied, sub_name));
-                y += 16;
+                shown.push_back({rows[i].caption,
+                                 ranking_text(ranking_figure(team->sort_value, rows[i].decimals), rank, tied, sub_name),
+                                 static_cast<double>(rank), true, false, false});
             }
         };
-        lines("Team Batting Stats & Rankings", batting, std::size(batting));
-        lines("Team Pitching Stats & Rankings", pitching, std::size(pitching));
+        ranked("Team Batting Stats & Rankings", batting, std::size(batting));
+        ranked("Team Pitching Stats & Rankings", pitching, std::size(pitching));
+    }
+    const int32_t column = (frame->get_centre_width() - 12) / 2;
+    for (int32_t side = 0; side < GAME_SIDES; ++side) {
+        if (game->sides[side].team == nullptr || gs_game_database == nullptr) continue;
+        const int32_t x = 4 + side * (column + 4);
+        label(holder, "DEFAULT", x, 2, x + column, 20, team_name(*game, side) + " Statistics");
+        const std::vector<STAT_LINE>& other = lines[1 - side];
+        int32_t y = 24;
+        for (const STAT_LINE& line : lines[side]) {
+            if (line.header) {
+                label(holder, "VERDANA_BLACK_BOLD", x, y, x + column, y + 15, line.caption);
+                y += 16;
+                continue;
+            }
+            // The opponent's line of the same caption; a split he has not played counts as none.
+            double theirs = line.lower_better ? 1e9 : 0.0;
+            for (const STAT_LINE& their : other)
+                if (their.caption == line.caption && !their.header) theirs = their.key;
+            const bool better = line.lower_better ? line.key < theirs : line.key > theirs;
+            label(holder, line.bold_caption ? "VERDANA_BLACK_BOLD" : "VERDANA_BLACK", x, y, x + column / 2, y + 15,
+                  line.caption);
+            label(holder, better ? "VERDANA_BLACK_BOLD" : "VERDANA_BLACK", x + column / 2, y, x + column, y + 15,
+                  line.value);
+            y += 16;
+        }
     }
 }
 
@@ -459,6 +540,8 @@ void GAME_PAGE::build_quick_play_bar(int32_t bar) {
     add_child(strip, true);
     if (game->game_over) {
         leave_button = button(*strip, "GAME_SCREEN_BOTTOM_BUTTON", GS_LEAVE_GAME, 8, 8, -1, bar - 5, "LEAVE GAME ");
+        button(*strip, "GAME_SCREEN_BOTTOM_BUTTON", RS_SAVE, 8 + leave_button->width + 16, 8, -1, bar - 5,
+               "Save Replay as...");
         return;
     }
     auto* head = new WM_SCRIPT(get_style_set("BOOKMARK_BAR_HEADLINE"), 8, 0, 120, bar - 1, "Quick-Play...");
@@ -525,28 +608,35 @@ void GAME_PAGE::build_broadcast() {
     } else if (screen_mode == GAME_MODE_NETWORK) {
         build_network_view(*this, holder, cw, ch);
     } else {
-        // The scoreboard and count.
-        auto* board = label(holder, "BOX_STATS", 0, 0, cw / 2 - 1, 90, "");
-        scoreboard_header = label(*board, "PBP_TEXT", 4, 4, cw / 2 - 6, 22, "");
-        scoreboard_rows[0] = label(*board, "PBP_TEXT", 4, 24, cw / 2 - 6, 42, "");
-        scoreboard_rows[1] = label(*board, "PBP_TEXT", 4, 44, cw / 2 - 6, 62, "");
-        count_label = label(*board, "PBP_TEXT", 4, 66, cw / 2 - 6, 86, "");
-        // The pitcher and batter panels and the bases.
-        auto* panels = label(holder, "BOX_STATS", cw / 2, 0, cw - 1, 90, "");
-        pitcher_label = label(*panels, "PBP_TEXT", 4, 4, cw / 2 - 6, 22, "");
-        batter_label = label(*panels, "PBP_TEXT", 4, 24, cw / 2 - 6, 42, "");
-        bases_label = label(*panels, "PBP_TEXT", 4, 44, cw / 2 - 6, 62, "");
-        // The batting lineup.
-        auto* lineup = label(holder, "BOX_STATS", 0, 94, 299, 94 + 20 + GAME_LINEUP_SLOTS * 18, "");
+        // The left column: the scoreboard and count, the pitcher and batter lines with the bases, the batting
+        // lineup; the field with the players' cards on the right, the game controls under it.
+        int32_t fw = 0;
+        int32_t fh = 0;
+        broadcast_field_size(cw, ch, fw, fh);
+        auto* board = label(holder, "BOX_STATS", 0, 0, 351, 90, "");
+        scoreboard_header = label(*board, "PBP_TEXT", 4, 4, 347, 22, "");
+        scoreboard_rows[0] = label(*board, "PBP_TEXT", 4, 24, 347, 42, "");
+        scoreboard_rows[1] = label(*board, "PBP_TEXT", 4, 44, 347, 62, "");
+        count_label = label(*board, "PBP_TEXT", 4, 66, 347, 86, "");
+        auto* panels = label(holder, "BOX_STATS", 0, 94, 351, 160, "");
+        pitcher_label = label(*panels, "PBP_TEXT", 4, 4, 347, 22, "");
+        batter_label = label(*panels, "PBP_TEXT", 4, 24, 347, 42, "");
+        bases_label = label(*panels, "PBP_TEXT", 4, 44, 347, 62, "");
+        const int32_t lineup_top = 164;
+        auto* lineup = label(holder, "BOX_STATS", 0, lineup_top, 351, lineup_top + 8 + GAME_LINEUP_SLOTS * 18, "");
         for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot)
-            lineup_rows[slot] = label(*lineup, "PBP_TEXT", 4, 4 + slot * 18, 294, 21 + slot * 18, "");
+            lineup_buttons[slot] = button(*lineup, "PBP_TEXT", GLOBAL_OPEN_PLAYER, 4, 4 + slot * 18, 347, 21 + slot * 18, "");
+        build_field_cards(*game, holder, 355, 0, fw, fh, field_cards);
+        show_compact_cards(field_cards, state.play_in_progress);
         // The game controls: the ten order buttons.
-        auto* controls = label(holder, "BOX_STATS", 304, 94, 304 + 339, ch - 1, "");
+        const int32_t cx = 355;
+        const int32_t cy = fh + 4;
+        auto* controls = label(holder, "BOX_STATS", cx, cy, std::min(cx + fw + 1, cw - 1), ch - 1, "");
         label(*controls, "DEFAULT", 4, 0, 200, 20, "Game Controls");
         for (int32_t i = 0; i < 10; ++i) {
             const int32_t column = i / 5;
-            WM_BUTTON* order = button(*controls, "GAME_SCREEN_PBP_BUTTON", 0, 8 + column * 168, 28 + (i % 5) * 23,
-                                      8 + column * 168 + 159, 28 + (i % 5) * 23 + 21, "");
+            WM_BUTTON* order = button(*controls, "GAME_SCREEN_PBP_BUTTON", 0, 8 + column * 168, 24 + (i % 5) * 23,
+                                      8 + column * 168 + 159, 24 + (i % 5) * 23 + 21, "");
             order->hide();
             strategy_buttons.push_back(order);
         }
@@ -555,7 +645,7 @@ void GAME_PAGE::build_broadcast() {
                                         int32_t chosen) {
             auto* list = new WM_LIST_BOX(get_style_set("DIALOG_LIST_BOX_ITEM"), get_style_set("DIALOG_LIST_BOX_POPUP"),
                                          get_style_set("DIALOG_LIST_BOX_READOUT"),
-                                         &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"), x, 254, x + 149, 273,
+                                         &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"), x, cy + 24, x + 149, cy + 43,
                                          page_handle_callback, event, 0);
             holder.add_child(list, true);
             for (size_t i = 0; i < items.size(); ++i) list->add_item(items[i], static_cast<intptr_t>(i + 1), false);
@@ -563,22 +653,22 @@ void GAME_PAGE::build_broadcast() {
             list->hide();
             return list;
         };
-        infield_list = alignment_list(GS_INFIELD, 312,
+        infield_list = alignment_list(GS_INFIELD, cx + 346,
                                       {"Infield Normal", "Infield In", "Corners In", "Third Baseman In",
                                        "First Baseman In", "Guard Lines", "Shift Left", "Shift Right"},
                                       game->infield_alignment);
-        outfield_list = alignment_list(GS_OUTFIELD, 480, {"Outfield Normal", "Outfield In", "Outfield Deep"},
+        outfield_list = alignment_list(GS_OUTFIELD, cx + 500, {"Outfield Normal", "Outfield In", "Outfield Deep"},
                                        game->outfield_alignment);
-        mode_button = button(holder, "GAME_SCREEN_PBP_BUTTON", GS_MODE_SWITCH, 312, ch - 30, 312 + 240, ch - 8,
+        mode_button = button(holder, "GAME_SCREEN_PBP_BUTTON", GS_MODE_SWITCH, cx + 346, cy + 94, cx + 346 + 240, cy + 116,
                              game->keep_play_calls ? "Switch to pitch-by-pitch mode" : "Switch to one-pitch mode");
-        // The play-by-play box.
-        const int32_t px = 648;
-        pbp_box = label(holder, "BOX_STATS", px, 94, cw - 1, ch - 1, "");
+        // The play-by-play box under the lineup.
+        const int32_t py = lineup_top + 12 + GAME_LINEUP_SLOTS * 18;
+        pbp_box = label(holder, "BOX_STATS", 0, py, 351, ch - 1, "");
         label(*pbp_box, "DEFAULT", 4, 0, 200, 20, "Play-by-Play");
-        const int32_t rows = std::max((ch - 1 - 94 - 24 - 24) / 15, 1);
+        const int32_t rows = std::max((ch - 1 - py - 24 - 24) / 15, 1);
         for (int32_t i = 0; i < rows; ++i)
-            pbp_rows.push_back(label(*pbp_box, "PBP_TEXT", 4, 24 + i * 15, cw - px - 34, 38 + i * 15, ""));
-        continue_hint = button(*pbp_box, "DEFAULT", GS_CONTINUE_HINT, 4, ch - 94 - 24, cw - px - 8, ch - 94 - 6,
+            pbp_rows.push_back(label(*pbp_box, "PBP_TEXT", 4, 24 + i * 15, 317, 38 + i * 15, ""));
+        continue_hint = button(*pbp_box, "DEFAULT", GS_CONTINUE_HINT, 4, ch - py - 24, 343, ch - py - 6,
                                local_user().live_game_pauses ? "Hit any key or click mouse to continue." : "");
         continue_hint->hide();
         const size_t shown = state.play_lines.size();
@@ -704,11 +794,17 @@ void GAME_PAGE::update_scoreboard() {
     bases_label->set_text(bases.c_str());
     const GAME_SIDE& batting = game->sides[game->batting_side];
     for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
-        if (lineup_rows[slot] == nullptr) continue;
+        if (lineup_rows[slot] == nullptr && lineup_buttons[slot] == nullptr) continue;
         const GAME_ORDER_SLOT& entry = batting.order[slot];
         std::string text = std::to_string(slot + 1) + ". " + get_lineup_position_code(entry.position).c_str() + " " +
                            player_name(*game, entry.player);
-        lineup_rows[slot]->set_text(text.c_str());
+        if (lineup_rows[slot] != nullptr) lineup_rows[slot]->set_text(text.c_str());
+        if (WM_BUTTON* name = lineup_buttons[slot]) {
+            // The name opens the player's views.
+            const PLAYER* player = game->player_of(entry.player);
+            name->set_text(text.c_str());
+            name->value = player != nullptr ? player->id : 0;
+        }
     }
 }
 
@@ -794,6 +890,17 @@ int32_t GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intptr
             return WM_RESULT_RECREATE_AREA;
         case GS_BALL_ANIMATION: user.ball_animation = value != 0; return WM_RESULT_RECREATE_AREA;
         case PAGE_EVENT_OK: return WM_RESULT_CLOSE_WINDOW;
+        case RS_SAVE:
+        case RS_SAVE_OK:
+        case RS_REPLACE_YES:
+        case RS_REPLACE_NO:
+        case RS_SAVE_CANCEL: {
+            // The finished game's replay, as the commentary recorded it.
+            const GAME_WATCH* watch = game != nullptr ? commentary_presentation().watch(*game) : nullptr;
+            return handle_replay_saving(*this, event, watch != nullptr ? watch->replay.get() : nullptr, save_dialog,
+                                        pending_save_name, last_message,
+                                        [this](const char* title, const std::string& text) { message(title, text); });
+        }
         default: break;
     }
     if (const int32_t view_result = handle_view_event(*this, event, value); view_result != GV_NOT_HANDLED)
@@ -982,6 +1089,8 @@ int32_t GAME_PAGE::run_to_end_of_plate_appearance() {
     const bool held = game->kept_defense_call != -1 || game->kept_offense_call != -1;
     game->user_call_made = 1;
     game->user_call_running = held ? 1 : 0;
+    state.play_lines.clear();
+    state.pbp_line_time = 0;
     bool shown = false;
     for (int32_t guard = 0; guard < 100000 && !shown && !game->game_over; ++guard) {
         shown = game->play_next_step(state.step_phase);
@@ -989,10 +1098,9 @@ int32_t GAME_PAGE::run_to_end_of_plate_appearance() {
     }
     game->user_call_made = 0;
     game->user_call_running = 0;
-    if (commentary_count() > state.pbp_shown) {
+    if (commentary_count() > state.pbp_shown || !state.play_lines.empty()) {
+        show_compact_cards(field_cards, true);
         state.play_in_progress = true;
-        state.play_lines.clear();
-        state.pbp_line_time = 0;
     }
     update_scoreboard();
     update_strategy_panel();
@@ -1068,9 +1176,16 @@ bool GAME_PAGE::advance_play_by_play() {
         update_scoreboard();
         update_strategy_panel();
         rebuild_pitch_info(*this);
+        refresh_field_cards(*game, field_cards);
+        show_compact_cards(field_cards, false);
         return false;
     }
     return state.pbp_shown < count;
+}
+
+void GAME_PAGE::show_lines_before_question() {
+    show_compact_cards(field_cards, true);
+    while (state.pbp_shown < commentary_count()) show_pbp_line(commentary_line(state.pbp_shown++));
 }
 
 void GAME_PAGE::continue_after_play() {
@@ -1091,6 +1206,7 @@ void GAME_PAGE::step_phase_once() {
             game->play_next_step(1);
             state.step_phase = 2;
             update_scoreboard();
+            refresh_field_cards(*game, field_cards);
             return;
         case 2:
             game->play_next_step(2);
@@ -1111,11 +1227,13 @@ void GAME_PAGE::step_phase_once() {
             return;
         case 5:
             if (!(user_bats() || user_pitches() || continuing || !local_user().live_game_pauses)) return;
+            // A question during the play shows the play's lines so far (show_lines_before_question).
+            state.play_lines.clear();
+            state.pbp_line_time = 0;
             game->play_next_step(5);
             if (commentary_count() > before) {
+                show_compact_cards(field_cards, true);
                 state.play_in_progress = true;
-                state.play_lines.clear();
-                state.pbp_line_time = 0;
             }
             state.step_phase = 6;
             continuing = false;
@@ -1125,6 +1243,7 @@ void GAME_PAGE::step_phase_once() {
             game->play_next_step(state.step_phase);
             state.step_phase = 1;
             update_scoreboard();
+            if (!state.play_in_progress) refresh_field_cards(*game, field_cards);
             return;
     }
 }

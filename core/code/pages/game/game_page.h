@@ -18,11 +18,13 @@
 
 #include "framework/page_base.h"
 #include "mytools/speech.h"
+#include "pages/game/field_cards.h"
 #include "pages/game/game_views.h"
 #include "simulation/game/game.h"
 #include "zirk/input_key_queue.h"
 
 class BROWSER_PANEL;
+class ENTER_TEXT_DIALOG;
 class GAME_PLAYER_VIEW;
 class PANEL_FRAME;
 class SCHEDULED_GAME;
@@ -72,6 +74,8 @@ public:
     // Reveals the current play's lines at the pace of the settings; false once every line is shown and the
     // page waits for the continue.
     bool advance_play_by_play();
+    // Shows the lines of the play so far, before the game's question during the play is asked.
+    void show_lines_before_question();
     // Brings the order buttons up to date for the phase.
     void update_strategy_panel();
     // The scoreboard, count and bases texts from the game.
@@ -102,12 +106,18 @@ public:
     std::vector<WM_SCRIPT*> pbp_rows;
     WM_BUTTON* continue_hint = nullptr;
     WM_SCRIPT* lineup_rows[GAME_LINEUP_SLOTS] = {};
+    WM_BUTTON* lineup_buttons[GAME_LINEUP_SLOTS] = {};  // the broadcast's batting order: names that open views
+    // The broadcast's field with the players' cards.
+    FIELD_CARDS field_cards;
     TEXT_BOX_BASE* recap_headline = nullptr;
     TEXT_BOX_BASE* recap_text = nullptr;
     WM_CHECK_BOX* recap_news_box = nullptr;
     // The box score or game log page of those tabs.
     BROWSER_PANEL* report_panel = nullptr;
     std::string last_message;  // the last message box's text (the tests read it)
+    // "Save Replay as...": its name dialog and the name waiting for the answer to "replace?".
+    ENTER_TEXT_DIALOG* save_dialog = nullptr;
+    std::string pending_save_name;
     WM_BUTTON* designated_hitter_menu = nullptr;
     // The lineup view: the side shown, its batting order's name buttons and position boxes, the pitcher's row,
     // the bench and bullpen names (drag sources) and the bullpen's status texts.

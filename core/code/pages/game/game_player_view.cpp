@@ -288,12 +288,41 @@ void GAME_PLAYER_VIEW::build(WM_PAGE_BASE& page) {
     }
 }
 
+namespace {
+
+// The views' links go to the program-wide commands, which open their pages in the ordinary areas hidden behind
+// the game. Inside the game screen a player's link shows him here instead (the page's handler); a link to a
+// team, a coach, a nation or another page has no place to open and is disabled.
+void route_links_to_game_screen(WM_SCREEN_OBJECT* object) {
+    if (object == nullptr) return;
+    if (auto* link = dynamic_cast<WM_BUTTON*>(object); link != nullptr && link->callback == global_handle_callback) {
+        switch (link->user_data) {
+            case GLOBAL_OPEN_PLAYER: link->callback = page_handle_callback; break;
+            case GLOBAL_OPEN_TEAM:
+            case GLOBAL_OPEN_LINK:
+            case GLOBAL_OPEN_COACH:
+            case GLOBAL_OPEN_NATION:
+            case GLOBAL_OPEN_MANAGER_HOME:
+            case GLOBAL_OPEN_PAGE: link->set_enabled(false); break;
+            default: break;
+        }
+    }
+    for (WM_SCREEN_OBJECT* child : object->get_children()) route_links_to_game_screen(child);
+    if (auto* grid = dynamic_cast<WM_GRID*>(object))
+        for (int32_t row = 0; row < grid->get_row_count(); ++row)
+            for (int32_t column = 0; column < 32; ++column)
+                route_links_to_game_screen(grid->get_cell(row, column));
+}
+
+}  // namespace
+
 void build_game_player_view(GAME_PAGE& page) {
     page.player_view = std::make_unique<GAME_PLAYER_VIEW>(page.shown_player_id, page.player_view_id);
     if (page.game != nullptr && page.game->scheduled_game != nullptr)
         page.player_view->live_game_id = page.game->scheduled_game->game_id;
     page.player_view->build(page);
     page.frame = page.player_view->frame;
+    route_links_to_game_screen(page.frame);
 }
 
 int32_t open_game_player_view(GAME_PAGE& page, int32_t player_id, int32_t view, int32_t return_mode) {
@@ -310,7 +339,7 @@ int32_t open_game_player_view(GAME_PAGE& page, int32_t player_id, int32_t view, 
 int32_t handle_game_player_view_event(GAME_PAGE& page, WM_SCREEN_OBJECT* object, int32_t event, intptr_t value) {
     if (page.game == nullptr) return -1;
     const bool shown = page.screen_mode == GAME_MODE_PLAYER;
-    if (event == GLOBAL_PLAYER_ACTIONS) {
+    if (event == GLOBAL_PLAYER_ACTIONS || event == GLOBAL_OPEN_PLAYER) {
         DATABASE* db = gs_game_database;
         const auto id = static_cast<int32_t>(value);
         if (db == nullptr || id < 1 || id > db->players.get_count()) return 0;

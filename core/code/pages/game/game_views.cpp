@@ -9,6 +9,7 @@
 
 #include "database/database.h"
 #include "dialogs/widget_dialog.h"
+#include "framework/app_framework.h"
 #include "framework/local_user.h"
 #include "framework/panel_frame.h"
 #include "framework/dialog_base.h"
@@ -23,6 +24,8 @@
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "mytools/enum_position_texts.h"
+#include "mytools/number_texts.h"
+#include "pages/game/field_cards.h"
 #include "pages/game/game_page.h"
 #include "pages/game/game_screen_rules.h"
 #include "pages/game/game_view_rules.h"
@@ -31,6 +34,7 @@
 #include "wm_script.h"
 #include "wm_skin_access.h"
 #include "wm_system.h"
+#include "zirk/image.h"
 #include "zirk/platform_clock.h"
 
 namespace {
@@ -117,36 +121,14 @@ WM_SCRIPT* widget_frame(WM_SCREEN_OBJECT& parent, int32_t widget, int32_t size, 
     return frame;
 }
 
-// The field: the park's picture's box with the fielders' and runners' names at the park's points.
+// The field: the park's picture's box with the players' cards at the park's points (field_cards.h).
 WM_SCRIPT* build_field(GAME_PAGE& page, WM_SCREEN_OBJECT& parent, int32_t x, int32_t y, int32_t w, int32_t h) {
-    GAME& game = *page.game;
-    WM_SCRIPT* field = label(parent, "FIELD_BACKGROUND", x, y, x + w - 1, y + h - 1, "");
-    page.views.field = field;
+    build_field_cards(*page.game, parent, x, y, w, h, page.field_cards);
+    show_compact_cards(page.field_cards, page.state.play_in_progress);
+    page.views.field = page.field_cards.box;
     page.views.field_width = w;
     page.views.field_height = h;
-    const PARK* park = game.setup.park;
-    if (park == nullptr) return field;
-    const PARK_COORDINATES& points = park->day;
-    const double sx = w / 640.0;
-    const double sy = h / 480.0;
-    const auto place = [&](int32_t px, int32_t py, const std::string& text) {
-        if (text.empty()) return;
-        const int32_t lx = static_cast<int32_t>(std::lround(px * sx));
-        const int32_t ly = static_cast<int32_t>(std::lround(py * sy));
-        label(*field, "VERDANA_WHITE_BP", lx, ly, lx + 8 * static_cast<int32_t>(text.size()), ly + 14, text);
-    };
-    for (int32_t position = 1; position <= 9; ++position)
-        place(points.positions_x[position], points.positions_y[position],
-              short_name_of(game, game.get_lineup_player(position)));
-    if (!game.game_over) {
-        const bool left = game.batter_left_side != 0;
-        place(left ? points.batter_left_x : points.batter_right_x, left ? points.batter_left_y : points.batter_right_y,
-              short_name_of(game, game.batter));
-        for (int32_t base = 0; base < 3; ++base)
-            if (game.runners[base] != NO_GAME_PLAYER)
-                place(points.bases_x[base], points.bases_y[base], short_name_of(game, game.runners[base]));
-    }
-    return field;
+    return page.views.field;
 }
 
 // The pitches of the plate appearance beside the batter's picture, and their list.
@@ -212,35 +194,82 @@ void build_lineup_rows(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, int32_t side, b
     }
 }
 
-// A side's quick box score: each batter's line of this game.
-void build_quick_box(const GAME& game, WM_SCREEN_OBJECT& frame, int32_t side, int32_t width) {
-    label(frame, "BLACK_TRANSPARENT_BACKGROUND", 2, 22, width - 3, frame.height - 4, "");
-    label(frame, "VERDANA_WHITE_BOLD_SMALL", 8, 28, width - 8, 41, "#  Player                     AB  R  H  BI");
-    const GAME_SIDE& team = game.sides[side];
-    for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
-        const int16_t index = team.order[slot].player;
-        const PLAYER* player = game.player_of(index);
-        if (player == nullptr) continue;
-        const auto& line = game.players[index].batting;
-        std::string name = player->get_short_name(true).c_str();
-        name.resize(24, ' ');
-        label(frame, "VERDANA_WHITE_SMALL", 8, 42 + slot * 13, width - 8, 54 + slot * 13,
-              std::to_string(slot + 1) + "  " + name + " " + std::to_string(line.ab) + "  " + std::to_string(line.r) +
-                  "  " + std::to_string(line.h) + "  " + std::to_string(line.rbi));
+// Cells of a table row: the weights share the width from x, each cell in its style (right-aligned ones in a
+// style of that alignment).
+struct TABLE_CELL {
+    const char* style;
+    std::string text;
+};
+void table_cells(WM_SCREEN_OBJECT& frame, int32_t x, int32_t width, int32_t y, int32_t height, const int32_t* weights,
+                 const std::vector<TABLE_CELL>& cells) {
+    int32_t total = 0;
+    for (size_t i = 0; i < cells.size(); ++i) total += weights[i];
+    int32_t left = x;
+    int32_t sum = 0;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        sum += weights[i];
+        const int32_t right = x + width * sum / std::max(total, 1);
+        if (!cells[i].text.empty()) label(frame, cells[i].style, left, y, right - 2, y + height - 1, cells[i].text);
+        left = right;
     }
 }
 
-// Both teams side by side: the runs, hits and errors so far, who is left on the bench and in the bullpen, and,
-// expanded, the rested relievers by name.
+// A side's quick box score: each batter's line of this game with his season average and OPS in the game's
+// league; his name opens his views.
+void build_quick_box(const GAME& game, WM_SCREEN_OBJECT& frame, int32_t side, int32_t width) {
+    label(frame, "BLACK_TRANSPARENT_BACKGROUND", 2, 22, width - 3, frame.height - 4, "");
+    static const int32_t weights[11] = {1, 6, 1, 1, 1, 1, 1, 1, 1, 2, 2};
+    const int32_t x = 6;
+    const int32_t w = width - 12;
+    table_cells(frame, x, w, 26, 13, weights,
+                {{"VERDANA_WHITE_BOLD_SMALL", "#"}, {"VERDANA_WHITE_BOLD_SMALL", "Player"},
+                 {"VERDANA_WHITE_BOLD_SMALL", "AB"}, {"VERDANA_WHITE_BOLD_SMALL", "R"},
+                 {"VERDANA_WHITE_BOLD_SMALL", "H"}, {"VERDANA_WHITE_BOLD_SMALL", "BI"},
+                 {"VERDANA_WHITE_BOLD_SMALL", "HR"}, {"VERDANA_WHITE_BOLD_SMALL", "BB"},
+                 {"VERDANA_WHITE_BOLD_SMALL", "K"}, {"VERDANA_WHITE_BOLD_SMALL", "AVG"},
+                 {"VERDANA_WHITE_BOLD_SMALL", "OPS"}});
+    const GAME_SIDE& team = game.sides[side];
+    const int32_t league = game.league != nullptr ? game.league->league_id : 0;
+    static const char* const bats[] = {"", "R", "L", "S"};
+    for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+        const GAME_ORDER_SLOT& entry = team.order[slot];
+        PLAYER* player = game.player_of(entry.player);
+        if (player == nullptr) continue;
+        const auto& line = game.players[entry.player].batting;
+        player->sum_season_batting_stats(league, 0, 0, 1, -1);
+        const BATTING_STATS& season = player->batting_stats;
+        const int32_t y = 40 + slot * 13;
+        const int32_t total = 18;
+        // The name: the bats code, the short name and the position in the game.
+        const int32_t name_left = x + w * 1 / total;
+        const int32_t name_right = x + w * 7 / total - 2;
+        button(frame, slot == team.batting_slot ? "VERDANA_WHITE_BOLD_SMALL" : "VERDANA_WHITE_SMALL", GLOBAL_OPEN_PLAYER,
+               name_left, y, name_right, y + 12,
+               std::string(bats[std::clamp<int32_t>(player->bats, 0, 3)]) + " " + player->get_short_name(true).c_str() +
+                   ", " + get_lineup_position_code(entry.position).c_str(),
+               player->id);
+        table_cells(frame, x, w, y, 13, weights,
+                    {{"VERDANA_WHITE_SMALL", std::to_string(slot + 1)}, {"VERDANA_WHITE_SMALL", ""},
+                     {"VERDANA_WHITE_SMALL", std::to_string(line.ab)}, {"VERDANA_WHITE_SMALL", std::to_string(line.r)},
+                     {"VERDANA_WHITE_SMALL", std::to_string(line.h)}, {"VERDANA_WHITE_SMALL", std::to_string(line.rbi)},
+                     {"VERDANA_WHITE_SMALL", std::to_string(line.hr)}, {"VERDANA_WHITE_SMALL", std::to_string(line.bb)},
+                     {"VERDANA_WHITE_SMALL", std::to_string(line.k)}, {"VERDANA_WHITE_SMALL", average_text(season.avg)},
+                     {"VERDANA_WHITE_SMALL", average_text(season.ops)}});
+    }
+}
+
+// Both teams side by side: who is left on the bench and in the bullpen and the season's figures of each team,
+// and, expanded, the rested relievers by name.
 void build_team_info(const GAME& game, WM_SCREEN_OBJECT& frame, int32_t width, bool expanded = false) {
     label(frame, "BLACK_TRANSPARENT_BACKGROUND", 2, 22, width - 3, frame.height - 4, "");
-    const SCHEDULED_GAME* scheduled = game.scheduled_game;
     const int32_t league = game.league != nullptr ? game.league->league_id : 0;
     std::vector<std::string> rested[GAME_SIDES];
+    std::vector<std::string> values[GAME_SIDES];
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
         const TEAM* team = game.sides[side].team;
         int32_t bench = 0;
         int32_t relievers = 0;
+        int32_t rested_count = 0;
         for (const GAME_PLAYER& block : game.players) {
             PLAYER* player = block.player;
             if (block.side != side || player == nullptr || block.used_in_game != 0) continue;
@@ -250,31 +279,54 @@ void build_team_info(const GAME& game, WM_SCREEN_OBJECT& frame, int32_t width, b
                 bench += available ? 1 : 0;
                 continue;
             }
+            const int32_t role = team != nullptr ? team->get_pitcher_staff_role(player->id) : 0;
+            if (available && role != STAFF_ROLE_ROTATION) ++relievers;
             FATIGUE_STATE fatigue;
             player->get_fatigue_state(fatigue, false);
-            const int32_t role = team != nullptr ? team->get_pitcher_staff_role(player->id) : 0;
             if (!rested_reliever(role, available, fatigue.tired)) continue;
-            ++relievers;
+            ++rested_count;
             if (expanded) {
                 player->sum_season_pitching_stats(league, 0, 0, 1, -1);
                 rested[side].push_back(reliever_line(player->throws, player->get_last_name().c_str(),
                                                      player->pitching_stats.era));
             }
         }
-        const int32_t hits = scheduled != nullptr ? (side == 0 ? scheduled->hits0 : scheduled->hits1) : 0;
-        label(frame, "VERDANA_WHITE", 8, 28 + side * 22, width - 8, 48 + side * 22,
-              team_title(game, side) + ": " + std::to_string(game.runs_of(side)) + " R, " + std::to_string(hits) +
-                  " H, Available PH " + std::to_string(bench) + ", Rested Relievers " + std::to_string(relievers));
+        values[side] = {std::to_string(bench), std::to_string(relievers), std::to_string(rested_count)};
+        if (team != nullptr) {
+            values[side].push_back(average_text(team->batting_stats.avg));
+            values[side].push_back(std::to_string(team->batting_stats.r));
+            values[side].push_back(std::to_string(team->batting_stats.hr));
+            values[side].push_back(double_to_string(team->pitching_stats.era, 2).c_str());
+            values[side].push_back(double_to_string(team->bullpen_pitching_stats.era, 2).c_str());
+            values[side].push_back(double_to_string(team->fielding_stats.range, 2).c_str());
+        }
+    }
+    static const char* const captions[] = {"Available PH", "Available Relievers", "Rested Relievers", "Batting AVG",
+                                           "Runs Scored",  "Home Runs",           "Team ERA",         "Bullpen ERA",
+                                           "Team Range"};
+    static const int32_t weights[4] = {2, 1, 2, 1};
+    const int32_t x = 6;
+    const int32_t w = width - 12;
+    label(frame, "VERDANA_WHITE_BOLD_SMALL", x, 26, x + w / 2 - 2, 38, team_title(game, 0));
+    label(frame, "VERDANA_WHITE_BOLD_SMALL", x + w / 2, 26, x + w - 2, 38, team_title(game, 1));
+    int32_t y = 40;
+    for (size_t row = 0; row < std::size(captions); ++row) {
+        if (y + 12 > frame.height - 4) break;
+        const auto value = [&](int32_t side) { return row < values[side].size() ? values[side][row] : std::string(); };
+        table_cells(frame, x, w, y, 12, weights,
+                    {{"VERDANA_WHITE_BOLD_SMALL", captions[row]}, {"VERDANA_WHITE_SMALL", value(0)},
+                     {"VERDANA_WHITE_BOLD_SMALL", captions[row]}, {"VERDANA_WHITE_SMALL", value(1)}});
+        y += 12;
     }
     if (!expanded) return;
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
-        const int32_t x = 8 + side * (width - 16) / 2;
-        int32_t y = 76;
-        label(frame, "STAT_HEADER", x, y, x + (width - 16) / 2 - 4, y + 11, "Rested Relievers:");
+        const int32_t rx = 8 + side * (width - 16) / 2;
+        int32_t ry = y + 6;
+        label(frame, "STAT_HEADER", rx, ry, rx + (width - 16) / 2 - 4, ry + 11, "Rested Relievers:");
         for (const std::string& line : rested[side]) {
-            y += 12;
-            if (y + 12 > frame.height - 8) break;
-            label(frame, "STAT_LINE", x, y, x + (width - 16) / 2 - 4, y + 11, line);
+            ry += 12;
+            if (ry + 12 > frame.height - 8) break;
+            label(frame, "STAT_LINE", rx, ry, rx + (width - 16) / 2 - 4, ry + 11, line);
         }
     }
 }
@@ -710,11 +762,21 @@ void build_webcast_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, i
     label(*defence, "VERDANA_BLACK", 4, 276, dw - 4, 294,
           "Balls " + std::to_string(game.balls) + "  Strikes " + std::to_string(game.strikes) + "  Outs " +
               std::to_string(game.outs));
+    // The pitcher's and the batter's photos at the diamond's upper corners, sized by the field's height.
     int32_t photo_w = 0;
     int32_t photo_h = 0;
     defence_photo_size(h, photo_w, photo_h);
-    (void)photo_w;
-    (void)photo_h;
+    const auto photo = [&](int16_t index, int32_t x) {
+        const PLAYER* player = game.player_of(index);
+        const IMAGE* picture = player != nullptr ? game_player_photo(game, *player) : nullptr;
+        if (picture == nullptr) return;
+        auto* shown = new WM_IMAGE(0, nullptr, photo_h, x, 40, photo_w, 0, 0);
+        shown->image.copy_from(*picture);
+        shown->image.scale_to_size(photo_w, photo_h);
+        defence->add_child(shown, true);
+    };
+    photo(game.pitcher, 4);
+    photo(game.batter, dw - photo_w - 4);
     build_pitch_view(page);
     build_webcast_panels(page, holder, 355, 355 + half, view_bottom + 4, std::max(h - 6, view_bottom + 60), cw - 1);
     // The game controls and the play-by-play below.

@@ -664,38 +664,81 @@ int32_t REPLAY_PAGE::step(int32_t how, int32_t inning) {
     return WM_RESULT_RECREATE_AREA;
 }
 
-int32_t REPLAY_PAGE::save(const std::string& typed, bool replace) {
-    wm_close_all_dialogs();
-    save_dialog = nullptr;
+REPLAY_SAVE_RESULT save_replay_as(GAME_REPLAY& replay, const std::string& typed, bool replace, std::string& shown) {
     const FOLDER* folder = gs_game_database != nullptr ? gs_game_database->get_folder(LEAGUE_FOLDER_REPLAYS) : nullptr;
+    const std::string name = typed + ".rpl";
     if (folder == nullptr) {
-        message("Error!", "The replay could not be saved.", true);
-        return 0;
+        shown = "The replay could not be saved as \"" + name + "\".";
+        return REPLAY_NOT_WRITTEN;
     }
     // The box score goes with the replay, line ends and all.
-    if (replay->box_score_html.is_empty())
+    if (replay.box_score_html.is_empty())
         if (const FOLDER* boxes = gs_game_database->get_folder(LEAGUE_FOLDER_HTML_BOX_SCORES))
-            replay->box_score_html =
-                ZIRK_STRING(read_box_score_text(*boxes, ("game_box_" + std::to_string(replay->game_id) + ".html").c_str()).c_str());
-    const std::string name = typed + ".rpl";
-    switch (save_replay(*replay, *folder, name.c_str(), replace)) {
-        case REPLAY_EXISTS: {
-            pending_save_name = typed;
-            last_message = "A replay of this name exists already. Do you want to replace it?";
-            auto* box = new MESSAGE_BOX(skin_holder(), "Replace Replay?", last_message.c_str(),
-                                        BUTTON_CHOICE{"No", RS_REPLACE_NO, 0, BUTTON_CANCEL},
-                                        BUTTON_CHOICE{"Yes", RS_REPLACE_YES, 0, BUTTON_POSITIVE}, page_handle_callback);
-            add_top_level_object(box, false);
-            box->show();
+            replay.box_score_html =
+                ZIRK_STRING(read_box_score_text(*boxes, ("game_box_" + std::to_string(replay.game_id) + ".html").c_str()).c_str());
+    const REPLAY_SAVE_RESULT result = save_replay(replay, *folder, name.c_str(), replace);
+    if (result == REPLAY_EXISTS) {
+        shown = "A replay of this name exists already. Do you want to replace it?";
+    } else if (result == REPLAY_NOT_WRITTEN) {
+        shown = "The replay could not be saved as \"" + name + "\".";
+    } else {
+        ZIRK_STRING cleaned(name.c_str());
+        make_valid_file_name(cleaned, false);
+        shown = std::string("File saved as:\n") + folder->get_file_path(cleaned.c_str());
+    }
+    return result;
+}
+
+MESSAGE_BOX* ask_before_replacing_replay(WM_PAGE_BASE& page, const std::string& question) {
+    auto* box = new MESSAGE_BOX(skin_holder(), "Replace Replay?", question.c_str(),
+                                BUTTON_CHOICE{"No", RS_REPLACE_NO, 0, BUTTON_CANCEL},
+                                BUTTON_CHOICE{"Yes", RS_REPLACE_YES, 0, BUTTON_POSITIVE}, page_handle_callback);
+    page.add_top_level_object(box, false);
+    box->show();
+    return box;
+}
+
+ENTER_TEXT_DIALOG* open_replay_name_dialog(WM_PAGE_BASE& page) {
+    auto* dialog = new ENTER_TEXT_DIALOG(skin_holder(), "Please enter the desired name of the file...", nullptr, "Name:",
+                                         "", 32, 0, BUTTON_CHOICE{"OK", RS_SAVE_OK, 0, BUTTON_POSITIVE},
+                                         BUTTON_CHOICE{"Cancel", RS_SAVE_CANCEL, 0, BUTTON_CANCEL}, page_handle_callback);
+    page.add_top_level_object(dialog, false);
+    dialog->show();
+    return dialog;
+}
+
+int32_t handle_replay_saving(WM_PAGE_BASE& page, int32_t event, GAME_REPLAY* replay, ENTER_TEXT_DIALOG*& dialog,
+                             std::string& pending_name, std::string& last_message, const REPLAY_MESSAGE& message) {
+    const auto save = [&](const std::string& typed, bool replace) {
+        wm_close_all_dialogs();
+        dialog = nullptr;
+        if (replay == nullptr) {
+            message("Error!", "This game recorded no replay.");
             return 0;
         }
-        case REPLAY_NOT_WRITTEN: message("Error!", "The replay could not be saved as \"" + name + "\".", true); return 0;
-        default: break;
+        std::string shown;
+        switch (save_replay_as(*replay, typed, replace, shown)) {
+            case REPLAY_EXISTS:
+                pending_name = typed;
+                last_message = shown;
+                ask_before_replacing_replay(page, shown);
+                return 0;
+            case REPLAY_NOT_WRITTEN: message("Error!", shown); return 0;
+            default: message("Information", shown); return 0;
+        }
+    };
+    switch (event) {
+        case RS_SAVE: dialog = open_replay_name_dialog(page); return 0;
+        case RS_SAVE_OK: {
+            const std::string typed =
+                dialog != nullptr && dialog->get_field() != nullptr ? dialog->get_field()->get_text() : std::string();
+            return save(typed, false);
+        }
+        case RS_REPLACE_YES: return save(pending_name, true);
+        case RS_REPLACE_NO:
+        case RS_SAVE_CANCEL: dialog = nullptr; return WM_RESULT_CLOSE_WINDOW;
+        default: return -1;
     }
-    ZIRK_STRING cleaned(name.c_str());
-    make_valid_file_name(cleaned, false);
-    message("Information", std::string("File saved as:\n") + folder->get_file_path(cleaned.c_str()), false);
-    return 0;
 }
 
 int32_t REPLAY_PAGE::leave() {
@@ -734,26 +777,15 @@ int32_t REPLAY_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intp
             return WM_RESULT_RECREATE_AREA;
         case GS_HALF_INNING: return step(REPLAY_STEP_HALF_INNING, 0);
         case GS_INNING: return step(REPLAY_STEP_INNING, 0);
-        case RS_SAVE: {
-            save_dialog = new ENTER_TEXT_DIALOG(skin_holder(), "Please enter the desired name of the file...", nullptr,
-                                                "Name:", "", 32, 0, BUTTON_CHOICE{"OK", RS_SAVE_OK, 0, BUTTON_POSITIVE},
-                                                BUTTON_CHOICE{"Cancel", RS_SAVE_CANCEL, 0, BUTTON_CANCEL},
-                                                page_handle_callback);
-            add_top_level_object(save_dialog, false);
-            save_dialog->show();
-            return 0;
-        }
-        case RS_SAVE_OK: {
-            const std::string typed = save_dialog != nullptr && save_dialog->get_field() != nullptr
-                                          ? save_dialog->get_field()->get_text()
-                                          : std::string();
-            return save(typed, false);
-        }
-        case RS_REPLACE_YES: return save(pending_save_name, true);
+        case RS_SAVE:
+        case RS_SAVE_OK:
+        case RS_REPLACE_YES:
         case RS_REPLACE_NO:
         case RS_SAVE_CANCEL:
-            save_dialog = nullptr;
-            return WM_RESULT_CLOSE_WINDOW;
+            return handle_replay_saving(*this, event, replay.get(), save_dialog, pending_save_name, last_message,
+                                        [this](const char* title, const std::string& text) {
+                                            message(title, text, std::string(title) == "Error!");
+                                        });
         case PAGE_EVENT_OK: return WM_RESULT_CLOSE_WINDOW;
         case GS_SPEED:
             user.pbp_speed = std::clamp(static_cast<int32_t>(value), 0, PBP_SPEEDS - 1);

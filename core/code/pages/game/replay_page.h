@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 
 class BROWSER_PANEL;
 class ENTER_TEXT_DIALOG;
+class MESSAGE_BOX;
 class FOLDER;
 class PANEL_FRAME;
 class PARK;
@@ -55,6 +57,21 @@ size_t replay_step_target(const GAME_REPLAY& replay, size_t index, int32_t step,
 // The lines the replay embeds as its final box score: the file's whole text, every line with its line end.
 // Empty when the file is missing.
 std::string read_box_score_text(const FOLDER& folder, const char* name);
+
+// "Save Replay as..." of the replay viewer and the live game: the typed name + ".rpl", made a valid file name,
+// in the league's replays folder, with the game's box score embedded when the replay holds none. shown gets
+// the text to show: "File saved as:" and the path, the question before replacing, or the error.
+REPLAY_SAVE_RESULT save_replay_as(GAME_REPLAY& replay, const std::string& typed, bool replace, std::string& shown);
+// The name dialog (OK RS_SAVE_OK, Cancel RS_SAVE_CANCEL) and the question before replacing (Yes RS_REPLACE_YES,
+// No RS_REPLACE_NO), top-level objects of the page.
+ENTER_TEXT_DIALOG* open_replay_name_dialog(WM_PAGE_BASE& page);
+MESSAGE_BOX* ask_before_replacing_replay(WM_PAGE_BASE& page, const std::string& question);
+// The events RS_SAVE to RS_REPLACE_NO of a page that saves the replay (null: the game recorded none): the
+// dialog and the name waiting for "replace?" are the page's; message shows an information or error box. The
+// page's result, or -1 for another event.
+using REPLAY_MESSAGE = std::function<void(const char* title, const std::string& text)>;
+int32_t handle_replay_saving(WM_PAGE_BASE& page, int32_t event, GAME_REPLAY* replay, ENTER_TEXT_DIALOG*& dialog,
+                             std::string& pending_name, std::string& last_message, const REPLAY_MESSAGE& message);
 
 class REPLAY_PAGE : public WM_PAGE_BASE {
 public:
@@ -144,7 +161,6 @@ private:
     void move_ball_label();
     void set_entry(size_t index);
     int32_t step(int32_t how, int32_t inning);
-    int32_t save(const std::string& typed, bool replace);
     int32_t leave();
     void message(const char* title, const std::string& text, bool error);
 

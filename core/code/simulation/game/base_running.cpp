@@ -65,7 +65,7 @@ void GAME::doubled_off(int32_t base) {
 
 void GAME::finish_tag_up(int32_t base, int16_t runner, bool safe, const char* question,
                          int32_t throw_target) {
-    if (sides[batting_side].human_baserunning && !quick_mode && !ask_manager_question(question)) return;
+    if (sides[batting_side].human_baserunning && !quick_mode && !ask_manager_question(question, runner)) return;
     announce_event(EVENT_EXTRA_BASE_THROW, safe ? 0 : 1, base + 1, 1, 1);
     if (throw_target >= 0 && check_outfield_throw_error(ball_fielder, throw_target)) return;
     if (safe) {
@@ -246,7 +246,7 @@ void GAME::close_first_to_third() {
         s2 > 0 && random_chance_scaled(s2, CHANCE_RANGE, gs_engine.extra_base_from_second_success);
     if (sides[batting_side].human_baserunning && !quick_mode && (!safe || hold) &&
         !ask_manager_question("Do you want to signal %n to round second base and try for third base? "
-                              "The ball is %b and %p has a %a arm.")) {
+                              "The ball is %b and %p has a %a arm.", runner)) {
         return;
     }
     announce_event(EVENT_EXTRA_BASE_THROW, safe ? 0 : 1, 2, 0, 1);
@@ -319,7 +319,7 @@ void GAME::close_tag_up_from_third() {
     if (!(f > 0 && random_chance_scaled(f, TAG_FROM_THIRD_RANGE, round_to_int(frequency * q)))) return;
     if (sides[batting_side].human_baserunning && !quick_mode &&
         !ask_manager_question("Do you want to signal %n to tag up from third base and try to score? "
-                              "The ball is %b and %p has a %a arm.")) {
+                              "The ball is %b and %p has a %a arm.", runner)) {
         return;
     }
     covering_fielder = GP_CATCHER;
@@ -378,7 +378,7 @@ void GAME::close_second_to_home() {
         s2 > 0 && random_chance_scaled(s2, CHANCE_RANGE, gs_engine.extra_base_from_third_success);
     if (sides[batting_side].human_baserunning && !quick_mode && (!safe || hold) &&
         !ask_manager_question("Do you want to signal %n to round third base and try to score? "
-                              "The ball is %b and %p has a %a arm.")) {
+                              "The ball is %b and %p has a %a arm.", runner)) {
         return;
     }
     announce_event(EVENT_EXTRA_BASE_THROW, safe ? 0 : 1, 3, 0, 1);
@@ -468,7 +468,7 @@ void GAME::close_first_to_home() {
         s2 > 0 && random_chance_scaled(s2, CHANCE_RANGE, gs_engine.extra_base_from_third_success);
     if (sides[batting_side].human_baserunning && !quick_mode && (!safe || hold) &&
         !ask_manager_question("Do you want to signal %n to round third base and try to score? "
-                              "The ball is %b and %p has a %a arm.")) {
+                              "The ball is %b and %p has a %a arm.", runner)) {
         return;
     }
     announce_event(EVENT_EXTRA_BASE_THROW, safe ? 0 : 1, 3, 0, 1);

@@ -1,6 +1,8 @@
 // A foul pitch: the catchable foul fly that may be dropped, the flight of a foul ball for the
 // presentation (the plate appearance's ball comes back unchanged), and the questions to a human
 // manager during a play.
+#include <string>
+
 #include "model/player/player.h"
 #include "mytools/random_draws.h"
 #include "simulation/game/game.h"
@@ -116,7 +118,48 @@ void GAME::resolve_foul_ball_flight() {
     ball_redraw_pending = 1;
 }
 
-bool GAME::ask_manager_question(const char*) {
-    // Only a live game screen asks its manager (none exists yet); otherwise the answer is yes.
-    return true;
+namespace {
+
+const char* ball_depth_words(int32_t depth) {
+    switch (depth) {
+        case 4: return "very deep";
+        case 3: return "deep";
+        case 2: return "in average outfield depth";
+        case 1: return "shallow";
+        default: return "very shallow";
+    }
+}
+
+const char* arm_words(int32_t arm) {
+    if (arm < 20) return "pathetic";
+    if (arm < 50) return "poor";
+    if (arm < 90) return "below-average";
+    if (arm < 120) return "normal";
+    if (arm < 150) return "good";
+    if (arm < 180) return "great";
+    return "cannon for an";
+}
+
+void fill_token(std::string& text, const char* token, const std::string& value) {
+    const size_t at = text.find(token);
+    if (at != std::string::npos) text.replace(at, 2, value);
+}
+
+}  // namespace
+
+bool GAME::ask_manager_question(const char* text, int16_t runner) {
+    // A quick-played or unwatched game has nobody to ask: the answer is yes.
+    if (quick_mode || presentation == nullptr || nobody_watches(presentation)) return true;
+    const auto name = [&](int16_t index) {
+        const PLAYER* player = index != NO_GAME_PLAYER ? players[index].player : nullptr;
+        return player != nullptr ? std::string(player->get_full_name(false).c_str()) : std::string();
+    };
+    const int16_t fielder = get_ball_fielder();
+    const PLAYER* thrower = fielder != NO_GAME_PLAYER ? players[fielder].player : nullptr;
+    std::string question = text;
+    fill_token(question, "%n", name(runner));
+    fill_token(question, "%b", ball_depth_words(ball_depth));
+    fill_token(question, "%p", name(fielder));
+    fill_token(question, "%a", arm_words(thrower != nullptr ? thrower->ratings.true_ratings.fielding_ratings.outfield_arm : 0));
+    return presentation->ask_manager(*this, question.c_str());
 }

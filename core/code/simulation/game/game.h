@@ -824,7 +824,9 @@ public:
     bool check_outfield_throw_error(int32_t position, int32_t target);
     bool check_rare_play(int32_t kind);
     // A yes/no question to the human manager of a watched game; yes otherwise.
-    bool ask_manager_question(const char* text);
+    // Puts a base-running question to the human manager through the presentation, with %n the runner's name,
+    // %p the ball fielder's, %b the ball's depth and %a the fielder's arm in words; true (yes) when quick-played.
+    bool ask_manager_question(const char* text, int16_t runner);
     void append_double_play_fielders(int32_t first, int32_t second, int32_t third);
 
     // --- Small queries (game.cpp; the smallest inline below the class) ---------------------

@@ -20,6 +20,7 @@ void GAME_PRESENTATION::make_box_score_page(GAME& game, const char* file_name) {
     if (g_box_score_maker != nullptr) g_box_score_maker(game, file_name);
 }
 void GAME_PRESENTATION::game_deleted(GAME&) {}
+bool GAME_PRESENTATION::ask_manager(GAME&, const char*) { return true; }
 
 GAME_PRESENTATION gs_silent_game_presentation;
 

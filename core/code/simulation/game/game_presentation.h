@@ -1,9 +1,10 @@
 // GAME_PRESENTATION: the one seam through which a game reaches its watchers: the game log, the play-by-play
 // commentary, the crowd sounds, the replay, the box score and the league-leader marks.
 //
-// The game calls these at fixed places and never reads anything back: no
-// answer changes the game and no call may draw a random number. The stand-ins
-// below do nothing; the presentation of the game fills them in.
+// The game calls these at fixed places and reads nothing back but the human
+// manager's answer to a question during a play (ask_manager); no call may draw
+// a random number. The stand-ins below do nothing (and answer yes); the
+// presentation of the game fills them in.
 #pragma once
 
 #include <cstdint>
@@ -42,6 +43,9 @@ public:
     virtual void make_box_score_page(GAME& game, const char* file_name);
     // The game is being deleted (the replay is written).
     virtual void game_deleted(GAME& game);
+    // A yes/no question to the human manager during a play of a game that is not quick-played ("Do you want
+    // to signal ... to tag up ...?", its names and words filled in); true for yes.
+    virtual bool ask_manager(GAME& game, const char* question);
 };
 
 // The report pages' box-score maker, which every presentation's make_box_score_page calls unless it is

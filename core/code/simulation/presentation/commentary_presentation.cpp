@@ -40,6 +40,16 @@ bool in_background(const GAME& game) { return game.quick_mode && !game.user_call
 GAME_WATCH::GAME_WATCH(uint32_t seed) : random(seed) {}
 GAME_WATCH::~GAME_WATCH() = default;
 
+namespace {
+MANAGER_QUESTION_ASKER g_question_asker = nullptr;
+}  // namespace
+
+void install_manager_question_asker(MANAGER_QUESTION_ASKER asker) { g_question_asker = asker; }
+
+bool COMMENTARY_PRESENTATION::ask_manager(GAME& game, const char* question) {
+    return g_question_asker == nullptr || g_question_asker(game, question);
+}
+
 COMMENTARY_PRESENTATION& commentary_presentation() {
     static COMMENTARY_PRESENTATION presentation;
     return presentation;

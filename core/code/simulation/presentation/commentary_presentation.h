@@ -76,6 +76,8 @@ public:
     void game_finished(GAME& game) override;
     // Writes the replay of a game that recorded one as "replay_<id>.rpl" into the league's replays folder.
     void game_deleted(GAME& game) override;
+    // The question goes to the installed asker (the live game screen); yes without one.
+    bool ask_manager(GAME& game, const char* question) override;
 
     // The record of a game handed this presentation; null for another game.
     const GAME_WATCH* watch(const GAME& game) const;
@@ -90,6 +92,11 @@ private:
 
 // The one commentary presentation the runners hand out.
 COMMENTARY_PRESENTATION& commentary_presentation();
+
+// Who answers the human manager's questions during a play: the screen that shows the game (null: nobody, the
+// answer is yes).
+using MANAGER_QUESTION_ASKER = bool (*)(GAME& game, const char* question);
+void install_manager_question_asker(MANAGER_QUESTION_ASKER asker);
 
 // Whether a runner hands the game the commentary presentation: it keeps a game log, it is shown, it records
 // a replay, or the dump switch is on.

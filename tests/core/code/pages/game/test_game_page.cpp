@@ -12,8 +12,10 @@
 #include "browser/browser.h"
 #include "browser/browser_panel.h"
 #include "../../../../support/farm_world.h"
+#include "../../../../support/recording_ui.h"
 #include "database/database.h"
 #include "dialogs/widget_dialog.h"
+#include "framework/app_framework.h"
 #include "framework/dialog_base.h"
 #include "framework/global_commands.h"
 #include "framework/local_user.h"
@@ -33,10 +35,13 @@
 #include "model/world/schedule_store.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
+#include "mytools/number_texts.h"
 #include "mytools/pending_notice.h"
+#include "mytools/ui_services.h"
 #include "pages/game/game_page.h"
 #include "pages/game/game_screen_rules.h"
 #include "pages/game/game_view_rules.h"
+#include "pages/game/replay_page.h"
 #include "pages/page_makers.h"
 #include "simulation/day/game_runner.h"
 #include "simulation/game/game_codes.h"
@@ -377,6 +382,38 @@ TEST_F(GAME_PAGE_TEST, AGamePlayedToItsEndIsStoredWhenLeft) {
     EXPECT_EQ(page()->screen_mode, GAME_MODE_BROADCAST);
     frame(3);
     EXPECT_EQ(page()->screen_mode, GAME_MODE_BROADCAST);
+    // "Save Replay as..." with "test" writes "test.rpl" in the replays folder and says where; the same name
+    // again asks before replacing, and "No" keeps the file.
+    const FOLDER* replays = gs_game_database->get_folder(LEAGUE_FOLDER_REPLAYS);
+    ASSERT_NE(replays, nullptr);
+    replays->delete_file("test.rpl");
+    WM_BUTTON* save = game_button("Save Replay as...");
+    ASSERT_NE(save, nullptr);
+    click(*save);
+    ASSERT_NE(page()->save_dialog, nullptr);
+    // The boxes the user would close with their buttons.
+    const auto close_boxes = [] {
+        while (WM_SCREEN_OBJECT* box = wm_newest_visible_top_level()) wm_area(WM_AREA_GAME)->remove_top_level_object(box, true);
+    };
+    const auto save_as = [&](const char* typed) {
+        if (page()->save_dialog == nullptr) act(page()->handle(nullptr, RS_SAVE, 0));
+        ASSERT_NE(page()->save_dialog, nullptr);
+        page()->save_dialog->get_field()->set_text(typed);
+        act(page()->handle(nullptr, RS_SAVE_OK, 0));
+    };
+    save_as("test");
+    ASSERT_TRUE(replays->file_exists("test.rpl")) << page()->last_message;
+    EXPECT_EQ(page()->last_message, std::string("File saved as:\n") + replays->get_file_path("test.rpl"));
+    close_boxes();
+    save_as("test");
+    EXPECT_EQ(page()->last_message, "A replay of this name exists already. Do you want to replace it?");
+    act(page()->handle(nullptr, RS_REPLACE_NO, 0));
+    close_boxes();
+    EXPECT_TRUE(replays->file_exists("test.rpl"));
+    save_as("test");
+    act(page()->handle(nullptr, RS_REPLACE_YES, 0));
+    EXPECT_EQ(page()->last_message.rfind("File saved as:\n", 0), 0u) << page()->last_message;
+    close_boxes();
     // Back to the box score, a recap written and sent with the result.
     page()->frame->selected_id = GAME_MODE_BOX_SCORE;
     EXPECT_EQ(act(page()->handle(page()->frame, 0, 0)), WM_RESULT_SWITCH);
@@ -860,6 +897,24 @@ TEST_F(GAME_PAGE_TEST, EveryViewFindsItsSkinNames) {
     visit(GAME_MODE_TEAM_STATS);
     EXPECT_TRUE(game_shows("Team Batting Stats & Rankings"));
     EXPECT_TRUE(game_shows("Batting Average"));
+    // The record lines of both teams: the overall record with its games behind, the place and the splits.
+    for (const char* caption : {"Overall record", "Position in Division", "At home", "On the road",
+                                "Extra-inning games", "One-run games", "Versus left-handed SP",
+                                "Versus right-handed SP", "Last 10 games"})
+        EXPECT_TRUE(game_shows(caption)) << caption;
+    for (int32_t side = 0; side < GAME_SIDES; ++side) {
+        const TEAM& team = *page()->game->sides[side].team;
+        const std::string record = std::to_string(team.w) + "-" + std::to_string(team.l) + ", ";
+        bool found = false;
+        for (WM_SCREEN_OBJECT* object : objects_of(WM_AREA_GAME))
+            if (auto* script = dynamic_cast<WM_SCRIPT*>(object))
+                if (script->get_text() != nullptr) {
+                    const std::string text = script->get_text();
+                    found = found || (text.rfind(record, 0) == 0 && text.size() > 3 &&
+                                      text.compare(text.size() - 3, 3, " GB") == 0);
+                }
+        EXPECT_TRUE(found) << record;
+    }
     for (const int32_t mode : {GAME_MODE_VISITORS, GAME_MODE_HOME, GAME_MODE_OPTIONS}) visit(mode);
     local_user().pbp_speed = PBP_SPEED_INSTANT;
     ASSERT_NE(start(), nullptr);
@@ -883,6 +938,134 @@ TEST_F(GAME_PAGE_TEST, EveryViewFindsItsSkinNames) {
 }  // namespace
 
 namespace {
+
+// The broadcast's field: a card for the batter, each runner and each fielder, the pitcher's with his arm before
+// his short name and his line of the day; with photos off every card is the plain one; a card's name opens that
+// player's views and "RETURN TO GAME" brings the broadcast back.
+TEST_F(GAME_PAGE_TEST, TheBroadcastFieldShowsThePlayersCardsAndTheirNamesOpenTheirViews) {
+    int32_t width = 0;
+    int32_t height = 0;
+    broadcast_field_size(1024, 768, width, height);
+    EXPECT_EQ(width, 667);
+    EXPECT_EQ(height, 500);
+    local_user().show_player_photos = 0;
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    ASSERT_NE(start(), nullptr);
+    for (int32_t i = 0; i < 40 && (page()->game->batter == NO_GAME_PLAYER || page()->state.step_phase < 2); ++i)
+        frame();
+    ASSERT_NE(page()->game->batter, NO_GAME_PLAYER);
+    GAME& game = *page()->game;
+    const FIELD_CARDS& cards = page()->field_cards;
+    ASSERT_NE(cards.box, nullptr);
+    size_t runners = 0;
+    for (const int16_t runner : game.runners) runners += runner != NO_GAME_PLAYER ? 1 : 0;
+    EXPECT_EQ(cards.full.size(), 1 + runners + 9);
+    EXPECT_EQ(cards.pictures_without_photo.size(), cards.full.size());
+    EXPECT_EQ(cards.compact.size(), cards.full.size() + 7);  // the short names and the seven wall distances
+    for (WM_SCREEN_OBJECT* card : cards.full) EXPECT_NE(card->visible, 0);
+    for (WM_SCREEN_OBJECT* tag : cards.compact) EXPECT_EQ(tag->visible, 0);
+    PLAYER* pitcher = game.player_of(game.get_lineup_player(GP_PITCHER));
+    ASSERT_NE(pitcher, nullptr);
+    const std::string short_name = pitcher->get_short_name(true).c_str();
+    WM_BUTTON* card_name = game_button(std::string(pitcher_hand_text(pitcher->throws)) + " " + short_name);
+    ASSERT_NE(card_name, nullptr);
+    EXPECT_EQ(pitcher_card_line(game).rfind("IP 0.0  BB ", 0), 0u) << pitcher_card_line(game);
+    EXPECT_TRUE(game_shows(pitcher_card_line(game)));
+    const uint8_t throws = pitcher->throws;
+    pitcher->throws = 2;
+    EXPECT_EQ(fielder_card_caption(game, GP_PITCHER), "LHP " + short_name);
+    pitcher->throws = 1;
+    EXPECT_EQ(fielder_card_caption(game, GP_PITCHER), "RHP " + short_name);
+    pitcher->throws = throws;
+    EXPECT_EQ(fielder_card_caption(game, GP_CATCHER),
+              game.player_of(game.get_lineup_player(GP_CATCHER))->get_full_name(false).c_str());
+    // A play shows the short names and the distances in place of the cards.
+    show_compact_cards(page()->field_cards, true);
+    for (WM_SCREEN_OBJECT* card : cards.full) EXPECT_EQ(card->visible, 0);
+    for (WM_SCREEN_OBJECT* tag : cards.compact) EXPECT_NE(tag->visible, 0);
+    show_compact_cards(page()->field_cards, false);
+    // The name on the card opens the pitcher's views.
+    const int32_t pitcher_id = pitcher->id;
+    act(page()->handle(card_name, card_name->user_data, card_name->value));
+    ASSERT_EQ(page()->screen_mode, GAME_MODE_PLAYER);
+    EXPECT_EQ(page()->shown_player_id, pitcher_id);
+    WM_BUTTON* back = game_button("RETURN TO GAME");
+    ASSERT_NE(back, nullptr);
+    click(*back);
+    frame(2);
+    EXPECT_EQ(page()->screen_mode, GAME_MODE_BROADCAST);
+    ASSERT_NE(page()->field_cards.box, nullptr);
+    // The broadcast's batting order names open the players' views too.
+    ASSERT_NE(page()->lineup_buttons[0], nullptr);
+    EXPECT_EQ(page()->lineup_buttons[0]->user_data, GLOBAL_OPEN_PLAYER);
+    EXPECT_GT(page()->lineup_buttons[0]->value, 0);
+    play_out_and_leave();
+}
+
+// The user's question boxes: each question is kept with the runners as they stood when it was asked, and
+// answered "No".
+class QUESTION_UI : public test_support::RECORDING_UI {
+public:
+    bool ask_question(const char* title, const char* text, bool) override {
+        titles.emplace_back(title);
+        questions.emplace_back(text);
+        if (on_ask) on_ask(questions.back());
+        return false;
+    }
+    std::vector<std::string> titles;
+    std::vector<std::string> questions;
+    std::function<void(const std::string&)> on_ask;
+};
+
+// A base-running question during a play of the user's side: the play's lines so far are shown first, the box
+// is titled "Question" with the runner's and the fielder's names and the words filled in, and "No" keeps the
+// runner on his base. The play is a fly ball to the centre fielder with a runner on third, so slow and so
+// weakly thrown against that he tries.
+TEST_F(GAME_PAGE_TEST, AQuestionDuringAPlayShowsItsLinesAndNoKeepsTheRunner) {
+    QUESTION_UI ui;
+    UI_SERVICES& previous = ui_services();
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    ASSERT_NE(start(), nullptr);
+    for (int32_t i = 0; i < 40 && (page()->game->batter == NO_GAME_PLAYER || page()->state.step_phase < 2); ++i)
+        frame();
+    GAME& game = *page()->game;
+    GAME_SIDE& batting = game.sides[game.batting_side];
+    const uint8_t human = batting.human_baserunning;
+    batting.human_baserunning = 1;
+    const int16_t runner = batting.order[3].player;
+    PLAYER& runner_player = *game.player_of(runner);
+    PLAYER& fielder = *game.player_of(game.get_lineup_player(GP_CENTER_FIELD));
+    const RATING_SET runner_ratings = runner_player.ratings.true_ratings;
+    const RATING_SET fielder_ratings = fielder.ratings.true_ratings;
+    runner_player.ratings.true_ratings.running_ratings.speed = 120;
+    fielder.ratings.true_ratings.fielding_ratings.outfield_arm = 1;
+    install_ui_services(&ui);
+    for (int32_t attempt = 0; attempt < 40 && ui.questions.empty(); ++attempt) {
+        game.runners[2] = runner;
+        game.outs = 0;
+        game.pa_outcome = PA_FLY_OUT;
+        game.ball_fielder = GP_CENTER_FIELD;
+        game.ball_depth = 2;
+        game.fielding_difficulty = 1;
+        game.advance_base_close(2);
+    }
+    install_ui_services(&previous);
+    runner_player.ratings.true_ratings = runner_ratings;
+    fielder.ratings.true_ratings = fielder_ratings;
+    batting.human_baserunning = human;
+    ASSERT_FALSE(ui.questions.empty()) << "the runner never tried";
+    EXPECT_EQ(ui.titles[0], "Question");
+    EXPECT_EQ(ui.questions[0], std::string("Do you want to signal ") + runner_player.get_full_name(false).c_str() +
+                                   " to tag up from third base and try to score? The ball is in average outfield "
+                                   "depth and " + fielder.get_full_name(false).c_str() + " has a pathetic arm.");
+    // "No": the runner stays on third; every line of the play so far was shown before the box.
+    EXPECT_EQ(game.runners[2], runner);
+    EXPECT_EQ(page()->state.pbp_shown, commentary_presentation().watch(game)->commentary.size());
+    game.runners[2] = NO_GAME_PLAYER;
+    play_out_and_leave();
+}
 
 TEST_F(GAME_PAGE_TEST, PlayBallOnTheManagerHomeOpensTheGameAndCancelReturnsThere) {
     ASSERT_TRUE(open_page(5, 1, 0));
@@ -940,6 +1123,9 @@ TEST_F(GAME_PAGE_TEST, TheWidgetDesktopPlacesResizesAndMovesItsWidgetsAndRebuild
     const int32_t cw = page()->frame->get_centre_width();
     EXPECT_EQ(views.widget_frames[7]->x - holder_x(), cw + 16 * 7 - 160);
     EXPECT_EQ(views.widget_frames[4]->x, holder_x());
+    // The field widget holds the broadcast's cards: the batter's and the nine fielders' at least.
+    EXPECT_EQ(views.field, page()->field_cards.box);
+    EXPECT_GE(page()->field_cards.full.size(), 10u);
     // The field and the controls cannot be hidden; the field is at its smallest picture.
     for (int32_t widget : {1, 2}) {
         ASSERT_NE(frame_button(views.widget_frames[widget], 253), nullptr);
@@ -1015,6 +1201,33 @@ TEST_F(GAME_PAGE_TEST, TheWebcastAndNetworkShowTheDayAndTheOutOfTownScoresTurn) 
     EXPECT_TRUE(game_shows(weather_text(game.roof_closed != 0, game.sky, game.temperature, game.wind_speed,
                                         game.wind_direction)));
     EXPECT_TRUE(game_shows("Pitch Sequence"));
+    // The quick box scores carry each batter's season average and OPS in the game's league, and the team
+    // information the clubs' season figures.
+    for (const char* heading : {"AVG", "OPS", "HR", "BB", "K", "Batting AVG", "Team ERA", "Bullpen ERA", "Team Range"})
+        EXPECT_TRUE(game_shows(heading)) << heading;
+    {
+        PLAYER* leadoff = game.player_of(game.sides[0].order[0].player);
+        ASSERT_NE(leadoff, nullptr);
+        leadoff->sum_season_batting_stats(game.league->league_id, 0, 0, 1, -1);
+        std::string ops = double_to_string(leadoff->batting_stats.ops, 3).c_str();
+        if (ops.rfind("0.", 0) == 0) ops.erase(0, 1);
+        EXPECT_TRUE(game_shows(ops)) << ops;
+        EXPECT_TRUE(game_shows(double_to_string(game.sides[1].team->pitching_stats.era, 2).c_str()));
+    }
+    // The defence shows the pitcher's and the batter's photos in the size the field's height gives.
+    {
+        int32_t photo_w = 0;
+        int32_t photo_h = 0;
+        defence_photo_size(page()->views.field_height, photo_w, photo_h);
+        int32_t photos = 0;
+        for (WM_SCREEN_OBJECT* object : objects_of(WM_AREA_GAME))
+            if (dynamic_cast<WM_IMAGE*>(object) != nullptr && object->width == photo_w && object->height == photo_h)
+                ++photos;
+        int32_t expected = 0;
+        for (const int16_t index : {game.pitcher, game.batter})
+            if (const PLAYER* shown = game.player_of(index)) expected += game_player_photo(game, *shown) != nullptr ? 1 : 0;
+        EXPECT_EQ(photos, expected);
+    }
     // The pitcher's and batter's panels: the span rows of a regular game and the count from each side.
     const SPAN_LABELS spans = span_row_labels(game.scheduled_game->game_type);
     EXPECT_TRUE(game_shows(spans.career));

@@ -14,6 +14,7 @@
 #include "../../../../support/farm_world.h"
 #include "browser/browser_panel.h"
 #include "database/database.h"
+#include "framework/app_framework.h"
 #include "framework/local_user.h"
 #include "framework/page_factory.h"
 #include "framework/page_history.h"
@@ -292,6 +293,16 @@ TEST_F(LiveGamePlayerViewTest, ANameOpensTheViewsTabsAndMenusChangeThemAndReturn
             EXPECT_STREQ(result->get_text(), "");
         }
         EXPECT_EQ(rows_of_today, 1);
+        // The opponents' team links cannot open the team page behind the game: they are disabled; the
+        // program-wide call-back takes none of the view's links.
+        int32_t team_links = 0;
+        for (int32_t row = 1; row < log->get_row_count(); ++row) {
+            auto* link = dynamic_cast<WM_BUTTON*>(log->get_cell(row, 1));
+            if (link == nullptr || link->user_data != GLOBAL_OPEN_TEAM) continue;
+            ++team_links;
+            EXPECT_EQ(link->enabled, 0);
+        }
+        EXPECT_GT(team_links, 0);
     }
 
     // The tabs: the main fielding tab opens view 15, its career sub-tab view 16.

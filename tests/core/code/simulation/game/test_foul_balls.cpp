@@ -75,6 +75,6 @@ TEST_F(FOULS, ADroppedFoulFlyNeedsTheFieldingErrorWeight) {
     EXPECT_LT(errors, 90);
 }
 
-TEST_F(FOULS, AnUnattendedGameAnswersYes) { EXPECT_TRUE(game->ask_manager_question("Send the runner?")); }
+TEST_F(FOULS, AnUnattendedGameAnswersYes) { EXPECT_TRUE(game->ask_manager_question("Send %n?", NO_GAME_PLAYER)); }
 
 }  // namespace

@@ -1,0 +1,341 @@
+// The live game's field box and its player cards (see field_cards.h).
+#include "pages/game/field_cards.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "framework/app_framework.h"
+#include "framework/local_user.h"
+#include "framework/page_base.h"
+#include "framework/person_picture.h"
+#include "framework/rating_styles.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/team/team_identity.h"
+#include "model/world/park.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/world.h"
+#include "mytools/enum_position_texts.h"
+#include "mytools/utility_functions.h"
+#include "pages/game/game_screen_rules.h"
+#include "simulation/game/game.h"
+#include "simulation/game/game_codes.h"
+#include "wm_button.h"
+#include "wm_script.h"
+#include "wm_skin_access.h"
+#include "zirk/image.h"
+
+namespace {
+
+constexpr double FIELD_ASPECT = 1.3333333333333333;
+constexpr int32_t CARD_WIDTH = 171;
+constexpr int32_t CARD_HEIGHT = 53;
+
+WM_SCRIPT* label(WM_SCREEN_OBJECT& parent, const char* style, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                 const std::string& text) {
+    auto* script = new WM_SCRIPT(get_style_set(style), x1, y1, x2, y2, text.c_str());
+    parent.add_child(script, true);
+    return script;
+}
+
+WM_IMAGE* picture(WM_SCREEN_OBJECT& parent, int32_t x, int32_t y, int32_t width, int32_t height, const IMAGE& image) {
+    auto* box = new WM_IMAGE(0, nullptr, height, x, y, width, 0, 0);
+    if (image.has_pixels()) {
+        box->image.copy_from(image);
+        box->image.scale_to_size(width, height);
+    }
+    parent.add_child(box, true);
+    return box;
+}
+
+int32_t scaled(int32_t point, int32_t size, int32_t reference) {
+    return static_cast<int32_t>(std::lround(point * static_cast<double>(size) / reference));
+}
+
+// A rating on its display scale in the style of its grade.
+void rating_cell(WM_SCREEN_OBJECT& card, int32_t x1, int32_t x2, int32_t rating, int32_t scale_kind) {
+    const int32_t scale = rating_scales[scale_kind];
+    const int16_t value = static_cast<int16_t>(rating);
+    const int16_t display = UTILITY_FUNCTIONS::get_rating_value(value, scale);
+    const WM_STYLE_SET& style = scale_kind == RATING_SCALE_ACTUAL ? get_actual_rating_style_set(display)
+                                                                  : get_other_rating_style_set(display);
+    auto* cell = new WM_SCRIPT(style, x1, 34, x2, 49, UTILITY_FUNCTIONS::get_rating_string(value, scale));
+    card.add_child(cell, true);
+}
+
+// The players' round-cut photos of the game shown, kept while it is shown: the cards are filled again at every
+// plate appearance, a photo is loaded once (null: he has none).
+struct CUT_PHOTOS {
+    const GAME* game = nullptr;
+    int32_t game_id = 0;
+    std::map<std::pair<int32_t, int32_t>, std::unique_ptr<IMAGE>> cut;  // (player id, top of the cut; -1 uncut)
+};
+
+CUT_PHOTOS& cut_photos() {
+    static CUT_PHOTOS photos;
+    return photos;
+}
+
+const IMAGE* round_photo(const GAME& game, const PLAYER& player, int32_t top) {
+    CUT_PHOTOS& photos = cut_photos();
+    const int32_t game_id = game.scheduled_game != nullptr ? game.scheduled_game->game_id : 0;
+    if (photos.game != &game || photos.game_id != game_id) {
+        photos.cut.clear();
+        photos.game = &game;
+        photos.game_id = game_id;
+    }
+    auto [found, added] = photos.cut.try_emplace({player.id, top});
+    if (added) {
+        IMAGE photo;
+        if (load_person_picture(photo, player)) {
+            found->second = std::make_unique<IMAGE>();
+            if (top < 0) {
+                found->second->copy_from(photo);
+            } else {
+                cut_round_photo(photo, top, *found->second);
+            }
+        }
+    }
+    return found->second.get();
+}
+
+// The round photo, the card's frame and its name plate recoloured by the team; the plain card without a photo.
+void card_face(const GAME& game, WM_SCREEN_OBJECT& card, const PLAYER& player, const TEAM* team, bool fielder,
+               FIELD_CARDS& cards) {
+    const IMAGE* cut = local_user().show_player_photos != 0 ? round_photo(game, player, fielder ? 10 : 11) : nullptr;
+    if (cut == nullptr) {
+        cards.pictures_without_photo.push_back(
+            label(card, fielder ? "PLAYER_DEFENDING_NO_PICTURE" : "PLAYER_ATTACKING_NO_PICTURE", 0, 0, CARD_WIDTH - 1,
+                  CARD_HEIGHT - 1, ""));
+        return;
+    }
+    picture(card, 0, 0, CARD_WIDTH, CARD_HEIGHT, get_skin_image(fielder ? "PLAYER_DEFENDING" : "PLAYER_ATTACKING"));
+    IMAGE plate;
+    plate.copy_from(get_skin_image(fielder ? "PLAYER_DEFENDING_TEXT" : "PLAYER_ATTACKING_TEXT"));
+    if (plate.has_pixels() && team != nullptr)
+        plate.recolour_channels(0xFF000000u | static_cast<uint32_t>(get_background_color(*team)), 0, 0, true);
+    picture(card, 0, 0, CARD_WIDTH, CARD_HEIGHT, plate);
+    picture(card, fielder ? 121 : 2, 0, 46, 51, *cut);
+}
+
+WM_BUTTON* name_button(WM_SCREEN_OBJECT& card, int32_t x1, int32_t y1, int32_t x2, int32_t y2, const std::string& text,
+                       const PLAYER& player) {
+    auto* made = new WM_BUTTON(get_style_set("PLAYER_CELL"), GLOBAL_OPEN_PLAYER, page_handle_callback, x1, y1, x2, y2,
+                               text.c_str(), nullptr, player.id, WM_BUTTON_CLICK);
+    card.add_child(made, true);
+    return made;
+}
+
+// A card's origin: the park's point scaled to the field, kept inside it.
+void card_origin(const FIELD_CARDS& cards, int32_t px, int32_t py, int32_t& x, int32_t& y) {
+    x = std::clamp(scaled(px, cards.width, 640), 1, std::max(cards.width - CARD_WIDTH, 1));
+    y = std::clamp(scaled(py, cards.height, 480), 1, std::max(cards.height - CARD_HEIGHT, 1));
+}
+
+void compact_card(FIELD_CARDS& cards, int32_t x, int32_t y, const PLAYER& player) {
+    const std::string name = player.get_short_name(true).c_str();
+    WM_SCRIPT* tag = label(*cards.box, "VERDANA_WHITE_BP", x + 40, y + 15,
+                           x + 40 + 8 * static_cast<int32_t>(name.size()), y + 29, name);
+    tag->hide();
+    cards.compact.push_back(tag);
+}
+
+// A full card at the park's point with its face and its compact name; null without the player.
+WM_SCRIPT* new_card(GAME& game, FIELD_CARDS& cards, int32_t px, int32_t py, const PLAYER* player, bool fielder) {
+    if (player == nullptr) return nullptr;
+    int32_t x = 0;
+    int32_t y = 0;
+    card_origin(cards, px, py, x, y);
+    WM_SCRIPT* card = label(*cards.box, "BLANK", x, y, x + CARD_WIDTH - 1, y + CARD_HEIGHT - 1, "");
+    cards.full.push_back(card);
+    card_face(game, *card, *player, game.sides[fielder ? game.fielding_side : game.batting_side].team, fielder, cards);
+    compact_card(cards, x, y, *player);
+    return card;
+}
+
+// A batter's (base < 0) or runner's card.
+void batter_card(GAME& game, FIELD_CARDS& cards, int32_t px, int32_t py, int16_t index, int32_t base) {
+    const PLAYER* player = game.player_of(index);
+    WM_SCRIPT* card = new_card(game, cards, px, py, player, false);
+    if (card == nullptr) return;
+    name_button(*card, 51, 15, 165, 38, player->get_full_name(false).c_str(), *player);
+    const RATING_SET& shown = player->ratings.shown_ratings;
+    if (base < 0) {
+        const PLAYER* pitcher = game.player_of(game.pitcher);
+        const BATTING_RATINGS& against =
+            pitcher != nullptr && pitcher->throws == 2 ? shown.batting_ratings_vsl : shown.batting_ratings_vsr;
+        label(*card, "PLAYER_CELL", 50, 34, 84, 49, "CON:");
+        rating_cell(*card, 85, 108, against.contact, RATING_SCALE_ACTUAL);
+        label(*card, "PLAYER_CELL", 109, 34, 143, 49, "POW:");
+        rating_cell(*card, 144, 168, against.power, RATING_SCALE_ACTUAL);
+    } else {
+        label(*card, "PLAYER_CELL", 50, 34, 82, 49, "SPE:");
+        rating_cell(*card, 83, 107, shown.running_ratings.speed, RATING_SCALE_OTHER);
+        label(*card, "PLAYER_CELL", 108, 34, 140, 49, "STE:");
+        rating_cell(*card, 141, 165, shown.running_ratings.stealing, RATING_SCALE_OTHER);
+    }
+}
+
+void fielder_card(GAME& game, FIELD_CARDS& cards, int32_t px, int32_t py, int32_t position) {
+    const PLAYER* player = game.player_of(game.get_lineup_player(position));
+    WM_SCRIPT* card = new_card(game, cards, px, py, player, true);
+    if (card == nullptr) return;
+    name_button(*card, 8, 1, 130, 19, fielder_card_caption(game, position), *player);
+    const FIELDING_RATINGS& fielding = player->ratings.shown_ratings.fielding_ratings;
+    if (position == GP_PITCHER) {
+        label(*card, "PLAYER_CELL", 8, 17, 130, 32, pitcher_card_line(game));
+    } else if (position == GP_CATCHER) {
+        label(*card, "PLAYER_CELL", 8, 34, 100, 49, "Catcher Arm: ");
+        rating_cell(*card, 101, 130, fielding.catcher_arm, RATING_SCALE_OTHER);
+    } else if (position <= GP_SHORTSTOP) {
+        label(*card, "PLAYER_CELL", 8, 34, 100, 49,
+              std::string(get_lineup_position_code(position).c_str()) + " - Defense: ");
+        rating_cell(*card, 101, 130, player->get_position_rating_current(position, true), RATING_SCALE_OTHER);
+    } else {
+        label(*card, "PLAYER_CELL", 8, 34, 34, 49, std::string(get_lineup_position_code(position).c_str()) + ":");
+        rating_cell(*card, 35, 64, player->get_position_rating_current(position, true), RATING_SCALE_OTHER);
+        label(*card, "PLAYER_CELL", 65, 34, 98, 49, "Arm:");
+        rating_cell(*card, 99, 130, fielding.outfield_arm, RATING_SCALE_OTHER);
+    }
+}
+
+// The game indexes the cards show, in the order of FIELD_CARDS::shown.
+void situation_of(const GAME& game, int16_t (&shown)[14]) {
+    shown[0] = game.game_over ? NO_GAME_PLAYER : game.batter;
+    shown[1] = static_cast<int16_t>(game.batter_left_side != 0 ? 1 : 0);
+    for (int32_t base = 0; base < 3; ++base) shown[2 + base] = game.game_over ? NO_GAME_PLAYER : game.runners[base];
+    for (int32_t position = 1; position <= 9; ++position)
+        shown[4 + position] = game.game_over ? NO_GAME_PLAYER : game.get_lineup_player(position);
+}
+
+void fill_cards(GAME& game, FIELD_CARDS& cards) {
+    cards.full.clear();
+    cards.compact.clear();
+    cards.pictures_without_photo.clear();
+    WM_SCRIPT& box = *cards.box;
+    const int32_t w = cards.width;
+    label(box, "FIELD_BACKGROUND", 1, 1, w, cards.height, "");
+    if (local_user().show_field_header != 0) {
+        label(box, "BLUE_TRANSPARENT_BACKGROUND", 1, 1, w, 73, "");
+        label(box, "VIZ", w / 2 - 30, 15, w / 2 + 30, 35, "");
+        label(box, "VERDANA_WHITE_BOLD_SMALL", w / 2 - 70, 58, w / 2 + 70, 72, "VIZ Live");
+        for (int32_t side = 0; side < GAME_SIDES; ++side) {
+            const TEAM* team = game.sides[side].team;
+            if (team == nullptr) continue;
+            if (team->logo.has_pixels()) picture(box, side == 0 ? 1 : w - 70, 1, 72, 72, team->logo);
+            const int32_t x1 = side == 0 ? 73 : w - 257;
+            const int32_t x2 = side == 0 ? 258 : w - 72;
+            label(box, "GAME_TITLE_BAR_MAIN", x1, 14, x2, 38, team->name.c_str());
+            label(box, "GAME_TITLE_BAR_SUB", x1, 40, x2, 56, team->nickname.c_str());
+        }
+    }
+    situation_of(game, cards.shown);
+    const PARK* park = game.setup.park;
+    if (park == nullptr || game.game_over) return;
+    const PARK_COORDINATES& points = park->day;
+    const bool left = game.batter_left_side != 0;
+    batter_card(game, cards, left ? points.batter_left_x : points.batter_right_x,
+                left ? points.batter_left_y : points.batter_right_y, game.batter, -1);
+    for (int32_t base = 0; base < 3; ++base)
+        if (game.runners[base] != NO_GAME_PLAYER)
+            batter_card(game, cards, points.bases_x[base], points.bases_y[base], game.runners[base], base);
+    for (int32_t position = GP_PITCHER; position <= GP_RIGHT_FIELD; ++position)
+        fielder_card(game, cards, points.positions_x[position], points.positions_y[position], position);
+    // The wall distances stand at the ball locations of the fences, the last one 28 points further left.
+    for (int32_t fence = 0; fence < 7; ++fence) {
+        const int32_t x = scaled(points.ball_locations_x[79 + fence] - (fence == 6 ? 28 : 0), w, 640);
+        const int32_t y = scaled(points.ball_locations_y[79 + fence], cards.height, 480);
+        const std::string text = std::to_string(park->distances[fence]);
+        WM_SCRIPT* distance =
+            label(box, "VERDANA_WHITE_BP", x, y, x + 8 * static_cast<int32_t>(text.size()) + 4, y + 14, text);
+        distance->hide();
+        cards.compact.push_back(distance);
+    }
+}
+
+}  // namespace
+
+const IMAGE* game_player_photo(const GAME& game, const PLAYER& player) { return round_photo(game, player, -1); }
+
+void broadcast_field_size(int32_t cw, int32_t ch, int32_t& width, int32_t& height) {
+    const int32_t w = std::max(cw - 357, 64);
+    const int32_t h = std::max(ch - 122, 48);
+    if (w < static_cast<int32_t>(std::lround(h * FIELD_ASPECT))) {
+        width = w;
+        height = static_cast<int32_t>(std::lround(w / FIELD_ASPECT));
+    } else {
+        height = h;
+        width = static_cast<int32_t>(std::lround(h * FIELD_ASPECT));
+    }
+}
+
+std::string fielder_card_caption(const GAME& game, int32_t position) {
+    const PLAYER* player = game.player_of(game.get_lineup_player(position));
+    if (player == nullptr) return "";
+    if (position != GP_PITCHER) return player->get_full_name(false).c_str();
+    return std::string(pitcher_hand_text(player->throws)) + " " + player->get_short_name(true).c_str();
+}
+
+std::string pitcher_card_line(const GAME& game) {
+    const int16_t pitcher = game.get_lineup_player(GP_PITCHER);
+    if (game.player_of(pitcher) == nullptr) return "";
+    const BASIC_PITCHING_STATS& line = game.players[pitcher].pitching;
+    return "IP " + std::to_string(line.ip) + "." + std::to_string(line.ipf) + "  BB " + std::to_string(line.bb) +
+           "  K " + std::to_string(line.k) + "  ";
+}
+
+void cut_round_photo(const IMAGE& photo, int32_t top, IMAGE& cut) {
+    cut.set_size(90, 100);
+    if (!cut.has_pixels()) return;
+    cut.clear(0, true);
+    if (!photo.has_pixels()) return;
+    IMAGE source;
+    source.copy_from(photo);
+    if (source.get_width() != 90) source.scale_to_size(90, source.get_height() * 90 / std::max(source.get_width(), 1));
+    // Each pixel keeps the share of its 3 x 3 sub-pixels inside the disc as its alpha.
+    for (int32_t y = 0; y < 100; ++y) {
+        const int32_t sy = y + top;
+        if (sy < 0 || sy >= source.get_height()) continue;
+        const uint32_t* from = source.row(sy);
+        uint32_t* to = cut.row(y);
+        for (int32_t x = 0; x < 90 && x < source.get_width(); ++x) {
+            int32_t inside = 0;
+            for (int32_t j = 0; j < 3; ++j)
+                for (int32_t i = 0; i < 3; ++i) {
+                    const double dx = x + (i + 0.5) / 3.0 - 45.0;
+                    const double dy = sy + (j + 0.5) / 3.0 - 58.0;
+                    if (dx * dx + dy * dy <= 43.0 * 43.0) ++inside;
+                }
+            if (inside == 0) continue;
+            const uint32_t alpha = ((from[x] >> 24) * static_cast<uint32_t>(inside) + 4) / 9;
+            to[x] = (from[x] & 0x00FFFFFFu) | (alpha << 24);
+        }
+    }
+}
+
+void build_field_cards(GAME& game, WM_SCREEN_OBJECT& parent, int32_t x, int32_t y, int32_t width, int32_t height,
+                       FIELD_CARDS& cards) {
+    cards = FIELD_CARDS{};
+    cards.width = width;
+    cards.height = height;
+    cards.box = label(parent, "GREY_BACKGROUND", x, y, x + width + 2, y + height + 2, "");
+    fill_cards(game, cards);
+}
+
+void refresh_field_cards(GAME& game, FIELD_CARDS& cards) {
+    if (cards.box == nullptr) return;
+    int16_t now[14] = {};
+    situation_of(game, now);
+    if (std::equal(std::begin(now), std::end(now), std::begin(cards.shown))) return;
+    cards.box->delete_children(false, true);
+    fill_cards(game, cards);
+}
+
+void show_compact_cards(FIELD_CARDS& cards, bool compact) {
+    for (WM_SCREEN_OBJECT* card : cards.full) compact ? card->hide() : card->show();
+    for (WM_SCREEN_OBJECT* tag : cards.compact) compact ? tag->show() : tag->hide();
+}

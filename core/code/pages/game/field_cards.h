@@ -1,0 +1,47 @@
+// The live game's field box: the park's picture with a card for the batter, each runner and each fielder. A full
+// card shows the player's round-cut photo (or the plain card), his name as a button that opens his views and the
+// ratings that count in his spot; a compact card is only his short name. The full cards show between plays, the
+// compact ones and the wall distances while a play runs.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class GAME;
+class IMAGE;
+class PLAYER;
+class WM_SCREEN_OBJECT;
+class WM_SCRIPT;
+
+// The field picture's size in a content area of cw x ch: the largest 4:3 box within (cw - 357) x (ch - 122).
+void broadcast_field_size(int32_t cw, int32_t ch, int32_t& width, int32_t& height);
+
+// The texts on a fielder's card: the name button's caption ("RHP J. Smith" for the pitcher, else the full name)
+// and the line under it ("IP 5.2  BB 2  K 4  " for the pitcher; the rating captions of the others).
+std::string fielder_card_caption(const GAME& game, int32_t position);
+std::string pitcher_card_line(const GAME& game);
+
+struct FIELD_CARDS {
+    WM_SCRIPT* box = nullptr;
+    std::vector<WM_SCREEN_OBJECT*> full;     // shown between plays
+    std::vector<WM_SCREEN_OBJECT*> compact;  // shown while a play runs, with the wall distances
+    std::vector<WM_SCREEN_OBJECT*> pictures_without_photo;  // the plain cards (tests read them)
+    int32_t width = 0;
+    int32_t height = 0;
+    // What the cards show: the batter, the runners and the fielders by game index; rebuilt when it changes.
+    int16_t shown[14] = {};
+};
+
+// Builds the field box at (x, y) of parent with the cards of the game's situation.
+void build_field_cards(GAME& game, WM_SCREEN_OBJECT& parent, int32_t x, int32_t y, int32_t width, int32_t height,
+                       FIELD_CARDS& cards);
+// Refills the box's cards when the batter, a runner or a fielder changed since they were built.
+void refresh_field_cards(GAME& game, FIELD_CARDS& cards);
+// Full cards between plays, compact cards and distances while a play runs.
+void show_compact_cards(FIELD_CARDS& cards, bool compact);
+// The player's photo, loaded once while the game is shown; null when he has none.
+const IMAGE* game_player_photo(const GAME& game, const PLAYER& player);
+// The photo cut round for a card: a disc of radius 43 around (45, 58) of the photo, the 90 x 100 area from
+// (0, top) of it (top 11 for batters and runners, 10 for fielders).
+void cut_round_photo(const IMAGE& photo, int32_t top, IMAGE& cut);
