@@ -505,53 +505,35 @@ void HALVEX_IMPORTER::import_fielding_lines(PLAYER& player) {
         if (line->ip == 0) line->ip = low<int16_t>(line->g * 8);
         player.season_fielding_lines.add(line);
     }
-    if (player.position != 0) return;
-    int32_t games[11] = {};
-    for (int32_t i = 0; i < player.season_fielding_lines.get_count(); ++i) {
-        const auto* line = player.season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
-        if (line->position >= 1 && line->position <= 10) games[line->position] += line->g;
+    if (player.position == 0) player.position = static_cast<uint8_t>(most_played_position(player.season_fielding_lines, 10));
+}
+
+// Each row fills the club of the team-less lines of its own season.
+template <typename LINE>
+void HALVEX_IMPORTER::fill_line_teams(PTRARRAY& lines, const std::vector<HISTORICAL_ROW>& rows,
+                                      const std::unordered_multimap<std::string, size_t>& index, const std::string& id) {
+    for (const HISTORICAL_ROW* row : rows_of(rows, index, id)) {
+        const int32_t season = historical_int(*row, 1);
+        const int32_t team_id = team_of_season(season, historical_field(*row, 3));
+        if (team_id == 0) continue;
+        for (int32_t i = 0; i < lines.get_count(); ++i) {
+            auto* line = lines.get_as<LINE>(i);
+            if (line->team_id == 0 && line->year == season) line->team_id = team_id;
+        }
     }
-    int32_t best = 0;
-    for (int32_t p = 1; p <= 10; ++p)
-        if (games[p] > (best == 0 ? 0 : games[best])) best = p;
-    player.position = static_cast<uint8_t>(best);
 }
 
 void HALVEX_IMPORTER::set_batting_line_teams(PLAYER& player) {
-    // Each row fills the club of the team-less lines of its own season.
-    for (const HISTORICAL_ROW* row : rows_of(batting_, batting_index_, player.historical_id.c_str())) {
-        const int32_t season = historical_int(*row, 1);
-        const int32_t team_id = team_of_season(season, historical_field(*row, 3));
-        if (team_id == 0) continue;
-        for (int32_t i = 0; i < player.season_batting_lines.get_count(); ++i) {
-            auto* line = player.season_batting_lines.get_as<BASIC_BATTING_STATS>(i);
-            if (line->team_id == 0 && line->year == season) line->team_id = team_id;
-        }
-    }
+    fill_line_teams<BASIC_BATTING_STATS>(player.season_batting_lines, batting_, batting_index_, player.historical_id.c_str());
 }
 
 void HALVEX_IMPORTER::set_pitching_line_teams(PLAYER& player) {
-    for (const HISTORICAL_ROW* row : rows_of(pitching_, pitching_index_, player.historical_id.c_str())) {
-        const int32_t season = historical_int(*row, 1);
-        const int32_t team_id = team_of_season(season, historical_field(*row, 3));
-        if (team_id == 0) continue;
-        for (int32_t i = 0; i < player.season_pitching_lines.get_count(); ++i) {
-            auto* line = player.season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
-            if (line->team_id == 0 && line->year == season) line->team_id = team_id;
-        }
-    }
+    fill_line_teams<BASIC_PITCHING_STATS>(player.season_pitching_lines, pitching_, pitching_index_,
+                                          player.historical_id.c_str());
 }
 
 int32_t HALVEX_IMPORTER::get_primary_fielding_position(const PLAYER& player, int32_t season) {
-    int32_t games[10] = {};
-    for (int32_t i = 0; i < player.season_fielding_lines.get_count(); ++i) {
-        const auto* line = player.season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
-        if (line->year == season && line->position >= 1 && line->position <= 9) games[line->position] += line->g;
-    }
-    int32_t best = 0;
-    for (int32_t p = 1; p <= 9; ++p)
-        if (games[p] > (best == 0 ? 0 : games[best])) best = p;
-    return best;
+    return most_played_position(player.season_fielding_lines, 9, season);
 }
 
 void HALVEX_IMPORTER::import_player_awards(PLAYER& player, bool all_awards) {
@@ -604,11 +586,9 @@ void HALVEX_IMPORTER::set_fielding_experience(PLAYER& player) {
         const auto* line = player.season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
         if (line->position >= 1 && line->position <= 9) games[line->position] += line->g;
     }
-    int32_t best = 0;
-    for (int32_t p = 1; p <= 9; ++p) {
+    for (int32_t p = 1; p <= 9; ++p)
         if (games[p] > 10) player.ratings.fielding_experience[p] = EXPERIENCED_FIELDER;
-        if (games[p] > (best == 0 ? 0 : games[best])) best = p;
-    }
+    const int32_t best = most_played_position(player.season_fielding_lines, 9);
     if (best == 0) return;
     player.position = static_cast<uint8_t>(best);
     player.ratings.fielding_experience[best] = EXPERIENCED_FIELDER;

@@ -15,6 +15,7 @@ class DATABASE;
 class LEAGUE;
 class LEAGUE_HISTORY;
 class PLAYER;
+class PTRARRAY;
 
 // The texts the import answers.
 extern const char* const HALVEX_IMPORT_COMPLETE;
@@ -58,6 +59,9 @@ private:
     void set_pitching_line_teams(PLAYER& player);
     void import_player_awards(PLAYER& player, bool all_awards);
     void set_fielding_experience(PLAYER& player);
+    template <typename LINE>
+    void fill_line_teams(PTRARRAY& lines, const std::vector<HISTORICAL_ROW>& rows,
+                         const std::unordered_multimap<std::string, size_t>& index, const std::string& id);
     int32_t team_of_season(int32_t season, const std::string& code) const;
     // The history sub-league id of an abbreviation in the season; the last one found when there is none.
     int32_t sub_league_of(const LEAGUE_HISTORY* history, const std::string& abbr, int32_t& last) const;

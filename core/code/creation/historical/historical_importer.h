@@ -23,6 +23,7 @@ class LEAGUE;
 class LEAGUE_HISTORY;
 class PARK;
 class PLAYER;
+class PTRARRAY;
 class SUB_LEAGUE;
 class TEAM;
 class TEAM_HISTORY;
@@ -193,6 +194,10 @@ void read_historical_person(DATABASE& database, PLAYER& player, const HISTORICAL
 // batting and pitching totals (added to the season's totals of the sub-league slot) and playoff marks.
 void set_historical_team_line(TEAM_HISTORY& line, const HISTORICAL_ROW& row, LEAGUE_HISTORY& history, int32_t slot,
                               const std::string& city, const std::string& nickname);
+
+// The position 1..last_position with the most games among the fielding lines (of the season, when one is
+// given), the lowest winning a tie; 0 when none has games.
+int32_t most_played_position(const PTRARRAY& fielding_lines, int32_t last_position, int32_t season = -1);
 
 // The file name stem of a player's photograph: "J. R." and "Abc" give "J_R_Abc".
 std::string historical_photo_stem(const std::string& first_name, const std::string& last_name);

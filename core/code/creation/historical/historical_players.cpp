@@ -298,15 +298,20 @@ void HISTORICAL_IMPORTER::import_fielding_lines(PLAYER& player) {
         player.real_fielding_ratings.add(real);
     }
     // The first position: the most games of the second set's lines, the lowest position winning a tie.
+    player.position = static_cast<uint8_t>(most_played_position(player.neutralized_fielding_lines, 10));
+}
+
+int32_t most_played_position(const PTRARRAY& fielding_lines, int32_t last_position, int32_t season) {
     int32_t games[11] = {};
-    for (int32_t i = 0; i < player.neutralized_fielding_lines.get_count(); ++i) {
-        const auto* line = player.neutralized_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
-        if (line->position >= 0 && line->position <= 10) games[line->position] += line->g;
+    for (int32_t i = 0; i < fielding_lines.get_count(); ++i) {
+        const auto* line = fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
+        if (season >= 0 && line->year != season) continue;
+        if (line->position >= 1 && line->position <= last_position && line->position <= 10) games[line->position] += line->g;
     }
     int32_t best = 0;
-    for (int32_t p = 1; p <= 10; ++p)
+    for (int32_t p = 1; p <= last_position && p <= 10; ++p)
         if (games[p] > (best == 0 ? 0 : games[best])) best = p;
-    player.position = static_cast<uint8_t>(best);
+    return best;
 }
 
 void HISTORICAL_IMPORTER::import_player_awards(PLAYER& player) {

@@ -299,13 +299,13 @@ TEST_F(GameSetupPage, PlayerPictureAndAiTabs) {
     wm_close_all_dialogs();
     frame(2);
 
-    // The almanac and the dumps keep their profiles; editing one waits for the report profile editor.
+    // The almanac and the dumps keep their profiles; "Edit Profile" opens the dump's profile in the profile editor.
     open(major().league_id, SETUP_TAB_ALMANAC);
     EXPECT_TRUE(has_row(page()->left_grid, "Monthly data dump to CSV file|Edit Profile"));
     EXPECT_TRUE(has_row(page()->left_grid, "Standard profile 'complete almanac'|Load Profile"));
     const uint8_t dump = world().monthly_dump_csv;
     click(*control<WM_BUTTON>(4027));
-    EXPECT_EQ(newest_title(), "Not available yet");
+    EXPECT_EQ(newest_title(), "Edit Profile 'db_monthly_dump_csv'");
     EXPECT_EQ(world().monthly_dump_csv, dump);
 }
 
