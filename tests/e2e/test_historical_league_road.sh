@@ -27,13 +27,11 @@ shot() {
   cp "$SCRATCH/$1" "$ROAD_SCREENS/"
 }
 
-# The customisable data: the program's own data folder entry by entry, beside a historical data folder "stats"
-# that holds the record's tables of the test fixture.
+# The customisable data: a copy of the program's own data folder (the program writes into it, so never the
+# source tree's) with a historical data folder "stats" that holds the record's tables of the test fixture.
 custom="$SCRATCH/custom"
+cp -r "$E2E_DIR/../../data" "$custom" || fail "the data folder could not be copied"
 mkdir -p "$custom/stats"
-for entry in "$E2E_DIR/../../data/"*; do
-  [ "$(basename "$entry")" = stats ] || ln -s "$(cd "$(dirname "$entry")" && pwd)/$(basename "$entry")" "$custom/"
-done
 cp "$E2E_DIR/../data/historical/databank/"*.csv "$custom/stats/"
 [ -f "$custom/database/names.txt" ] || fail "no customisable data at $custom"
 
