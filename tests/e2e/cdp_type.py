@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Types a text on the page that a headless Chromium shows, one character after the other, as the front-end's
-own script sends typed characters ("/index.html?char=<code>"), then fetches the screen picture again.
+"""Types on the page that a headless Chromium shows, as the front-end's own script sends keys and characters.
 
-Usage: cdp_type.py <devtools port> <text> <seconds>
-Exits non-zero when the time runs out before every character was taken.
+Usage: cdp_type.py <devtools port> <seconds> <input> ...
+Each input is "key=<code>" (a key that is not a character, such as 8 for backspace) or "char=<code>" (a
+typed character); they are sent one after the other through the page, each asked again when the front-end
+closed the request (it serves one connection at a time). Exits non-zero when the time runs out first.
 """
 import os
 import sys
@@ -13,33 +14,32 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cdp_click import DevTools, evaluate, page_path, wait_for_picture  # noqa: E402
 
 SEND = (
-    "window.__char = 0; fetch('/index.html?char=%d', {cache: 'no-store'})"
-    ".then(r => r.text()).then(() => { document.images[0].src = '/screen.jpg?' + Date.now(); window.__char = 1; })"
-    ".catch(() => { window.__char = -1; }); 'sent'"
+    "window.__typed = 0; fetch('/index.html?%s', {cache: 'no-store'})"
+    ".then(r => r.text()).then(() => { document.images[0].src = '/screen.jpg?' + Date.now(); window.__typed = 1; })"
+    ".catch(() => { window.__typed = -1; }); 'sent'"
 )
 
 
-def send(devtools, code, deadline):
+def send(devtools, value, deadline):
     while time.time() < deadline:
-        evaluate(devtools, SEND % code)
+        evaluate(devtools, SEND % value)
         while time.time() < deadline:
-            state = evaluate(devtools, "window.__char")
+            state = evaluate(devtools, "window.__typed")
             if state == 1:
                 return
             if state == -1:
-                print("the character was not taken; sending it again", file=sys.stderr, flush=True)
                 break
             time.sleep(0.1)
-    raise SystemExit("the character %r was never taken" % chr(code))
+    raise SystemExit("%s was never taken" % value)
 
 
 def main():
-    port, text, seconds = int(sys.argv[1]), sys.argv[2], float(sys.argv[3])
+    port, seconds = int(sys.argv[1]), float(sys.argv[2])
     deadline = time.time() + seconds
     devtools = DevTools(port, page_path(port, deadline))
     wait_for_picture(devtools, deadline)
-    for character in text:
-        send(devtools, ord(character), deadline)
+    for value in sys.argv[3:]:
+        send(devtools, value, deadline)
     wait_for_picture(devtools, deadline)
     print("typed", flush=True)
 

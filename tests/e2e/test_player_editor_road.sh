@@ -37,7 +37,7 @@ click_points "$EDITOR_TAB"
 probe_points "the player editor" "$RESULTING_STATS_BAR" "$RATINGS_EDITOR_BAR"
 
 click_points "$NICKNAME_FIELD"
-timeout 90 python3 "$E2E_DIR/cdp_type.py" "$devtools_port" Quixote 80 >"$SCRATCH/type.log" 2>&1 ||
+timeout 90 python3 "$E2E_DIR/cdp_type.py" "$devtools_port" 80 char=81 char=117 char=105 char=120 char=111 char=116 char=101 >"$SCRATCH/type.log" 2>&1 ||
   fail "the nickname was not typed: $(cat "$SCRATCH/type.log")"
 timeout 90 python3 "$E2E_DIR/cdp_key.py" "$devtools_port" 13 80 >"$SCRATCH/key.log" 2>&1 ||
   fail "ENTER was not pressed: $(cat "$SCRATCH/key.log")"

@@ -27,6 +27,59 @@ TEAM_HISTORY* history_of(TEAM& team, int32_t year) {
 
 }  // namespace
 
+void set_historical_team_line(TEAM_HISTORY& line, const HISTORICAL_ROW& row, LEAGUE_HISTORY& history, int32_t slot,
+                              const std::string& city, const std::string& nickname) {
+    line.name = city.c_str();
+    line.nickname = nickname.c_str();
+    line.abbr = historical_field(row, 2).c_str();
+    line.pos = static_cast<int16_t>(historical_int(row, 5));
+    line.g = static_cast<int16_t>(historical_int(row, 6));
+    line.w = static_cast<int16_t>(historical_int(row, 8));
+    line.l = static_cast<int16_t>(historical_int(row, 9));
+    const int32_t decisions = line.w + line.l;
+    line.pct = decisions > 0 ? static_cast<double>(line.w) / decisions : 0.0;
+    line.attendance = historical_int(row, 42);
+
+    BATTING_STATS& b = line.batting;
+    b.r = historical_int(row, 14);
+    b.ab = historical_int(row, 15);
+    b.h = historical_int(row, 16);
+    b.d = historical_int(row, 17);
+    b.t = historical_int(row, 18);
+    b.hr = historical_int(row, 19);
+    b.bb = historical_int(row, 20);
+    b.k = historical_int(row, 21);
+    b.sb = historical_int(row, 22);
+    b.cs = historical_int(row, 23);
+    b.hp = historical_int(row, 24);
+    b.sf = historical_int(row, 25);
+    b.g = line.g;
+    b.compute_derived_values();
+    history.batting_stats[slot].accumulate_batting(b);
+
+    PITCHING_STATS& p = line.pitching;
+    const int32_t outs = historical_int(row, 32);
+    p.r = historical_int(row, 26);
+    p.er = historical_int(row, 27);
+    p.cg = historical_int(row, 29);
+    p.sho = historical_int(row, 30);
+    p.s = historical_int(row, 31);
+    p.ip = outs / 3;
+    p.ipf = outs % 3;
+    p.ha = historical_int(row, 33);
+    p.hra = historical_int(row, 34);
+    p.bb = historical_int(row, 35);
+    p.k = historical_int(row, 36);
+    p.g = line.g;
+    p.ab = outs + p.ha;
+    p.bf = outs + p.bb + p.ha;
+    p.compute_derived_values();
+    history.pitching_stats[slot].accumulate_pitching(p);
+
+    line.won_playoffs = historical_field(row, 13) == "Y" ? 1 : 0;
+    line.made_playoffs = historical_field(row, 10) == "Y" || historical_field(row, 11) == "Y" ? 1 : 0;
+}
+
 bool HISTORICAL_IMPORTER::import_league_history() {
     LEAGUE* league = target_.get_league(league_id_);
     if (league == nullptr) return true;
@@ -95,56 +148,8 @@ bool HISTORICAL_IMPORTER::import_league_history() {
             line->league_id = league->league_id;
             line->sub_league_id = s;
             line->division_id = d == 2 && year < 1994 ? 1 : d;
-            line->name = city.c_str();
-            line->nickname = nickname.c_str();
-            line->abbr = historical_field(row, 2).c_str();
-            line->pos = static_cast<int16_t>(historical_int(row, 5));
-            line->g = static_cast<int16_t>(historical_int(row, 6));
-            line->w = static_cast<int16_t>(historical_int(row, 8));
-            line->l = static_cast<int16_t>(historical_int(row, 9));
-            const int32_t decisions = line->w + line->l;
-            line->pct = decisions > 0 ? static_cast<double>(line->w) / decisions : 0.0;
-            line->attendance = historical_int(row, 42);
-
-            BATTING_STATS& b = line->batting;
-            b.r = historical_int(row, 14);
-            b.ab = historical_int(row, 15);
-            b.h = historical_int(row, 16);
-            b.d = historical_int(row, 17);
-            b.t = historical_int(row, 18);
-            b.hr = historical_int(row, 19);
-            b.bb = historical_int(row, 20);
-            b.k = historical_int(row, 21);
-            b.sb = historical_int(row, 22);
-            b.cs = historical_int(row, 23);
-            b.hp = historical_int(row, 24);
-            b.sf = historical_int(row, 25);
-            b.g = line->g;
-            b.compute_derived_values();
-            history->batting_stats[s].accumulate_batting(b);
-
-            PITCHING_STATS& p = line->pitching;
-            const int32_t outs = historical_int(row, 32);
-            p.r = historical_int(row, 26);
-            p.er = historical_int(row, 27);
-            p.cg = historical_int(row, 29);
-            p.sho = historical_int(row, 30);
-            p.s = historical_int(row, 31);
-            p.ip = outs / 3;
-            p.ipf = outs % 3;
-            p.ha = historical_int(row, 33);
-            p.hra = historical_int(row, 34);
-            p.bb = historical_int(row, 35);
-            p.k = historical_int(row, 36);
-            p.g = line->g;
-            p.ab = outs + p.ha;
-            p.bf = outs + p.bb + p.ha;
-            p.compute_derived_values();
-            history->pitching_stats[s].accumulate_pitching(p);
-
-            line->won_playoffs = historical_field(row, 13) == "Y" ? 1 : 0;
+            set_historical_team_line(*line, row, *history, s, city, nickname);
             if (line->won_playoffs != 0) history->playoffs.winner = team->team_id;
-            line->made_playoffs = historical_field(row, 10) == "Y" || historical_field(row, 11) == "Y" ? 1 : 0;
             team->histories.add(line);
         }
 

@@ -20,10 +20,13 @@ class BASIC_FIELDING_STATS;
 class BASIC_PITCHING_STATS;
 class DATABASE;
 class LEAGUE;
+class LEAGUE_HISTORY;
 class PARK;
 class PLAYER;
+class PTRARRAY;
 class SUB_LEAGUE;
 class TEAM;
+class TEAM_HISTORY;
 
 // The import options under their own names: views of the database's import
 // settings (which are not stored), and the league that a later import fills.
@@ -182,6 +185,19 @@ private:
 // The player's birth year moved by some years (a day past the end of its month is dropped, as a date has none
 // there) and his age at today; below 15 he is made 21 plus his seasons of experience instead.
 void move_historical_birth_year(PLAYER& player, int32_t years, const CALENDAR_DATE& today);
+
+// A player row's person: his record id, birth date (repaired where the record has no day or month) and age on
+// 1 January of the season, names, nation, birth city, languages, a random uniform number, the five hidden
+// numbers, body, bats and throws.
+void read_historical_person(DATABASE& database, PLAYER& player, const HISTORICAL_ROW& row, int32_t season);
+// A club's season record from its Teams row (the caller sets its ids): name, place, games, record, attendance,
+// batting and pitching totals (added to the season's totals of the sub-league slot) and playoff marks.
+void set_historical_team_line(TEAM_HISTORY& line, const HISTORICAL_ROW& row, LEAGUE_HISTORY& history, int32_t slot,
+                              const std::string& city, const std::string& nickname);
+
+// The position 1..last_position with the most games among the fielding lines (of the season, when one is
+// given), the lowest winning a tie; 0 when none has games.
+int32_t most_played_position(const PTRARRAY& fielding_lines, int32_t last_position, int32_t season = -1);
 
 // The file name stem of a player's photograph: "J. R." and "Abc" give "J_R_Abc".
 std::string historical_photo_stem(const std::string& first_name, const std::string& last_name);

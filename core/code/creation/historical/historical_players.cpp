@@ -298,15 +298,20 @@ void HISTORICAL_IMPORTER::import_fielding_lines(PLAYER& player) {
         player.real_fielding_ratings.add(real);
     }
     // The first position: the most games of the second set's lines, the lowest position winning a tie.
+    player.position = static_cast<uint8_t>(most_played_position(player.neutralized_fielding_lines, 10));
+}
+
+int32_t most_played_position(const PTRARRAY& fielding_lines, int32_t last_position, int32_t season) {
     int32_t games[11] = {};
-    for (int32_t i = 0; i < player.neutralized_fielding_lines.get_count(); ++i) {
-        const auto* line = player.neutralized_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
-        if (line->position >= 0 && line->position <= 10) games[line->position] += line->g;
+    for (int32_t i = 0; i < fielding_lines.get_count(); ++i) {
+        const auto* line = fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
+        if (season >= 0 && line->year != season) continue;
+        if (line->position >= 1 && line->position <= last_position && line->position <= 10) games[line->position] += line->g;
     }
     int32_t best = 0;
-    for (int32_t p = 1; p <= 10; ++p)
+    for (int32_t p = 1; p <= last_position && p <= 10; ++p)
         if (games[p] > (best == 0 ? 0 : games[best])) best = p;
-    player.position = static_cast<uint8_t>(best);
+    return best;
 }
 
 void HISTORICAL_IMPORTER::import_player_awards(PLAYER& player) {
@@ -353,11 +358,8 @@ int32_t historical_award_id(const std::string& text) {
     return 0;
 }
 
-PLAYER* HISTORICAL_IMPORTER::create_player(const HISTORICAL_ROW& row) {
-    WORLD& world = *target_.world;
-    const int32_t year0 = options_.import_year;
-    auto* player = new PLAYER;
-    player->experience = 0;
+void read_historical_person(DATABASE& database, PLAYER& person, const HISTORICAL_ROW& row, int32_t season) {
+    PLAYER* player = &person;
     player->historical_id = historical_field(row, 1).c_str();
 
     // Birth date and age.
@@ -370,46 +372,34 @@ PLAYER* HISTORICAL_IMPORTER::create_player(const HISTORICAL_ROW& row) {
         day = random_1_to_n(27);
         if (month < 1) month = random_1_to_n(12);
     }
-    if (year < 1) year = year0 - 28;
+    if (year < 1) year = season - 28;
     set_birth_date(player->date_of_birth, month, year, day);
     CALENDAR_DATE new_year;
-    new_year.set_date(1, year0 < 0 ? 0 : year0, 1);
+    new_year.set_date(1, season < 0 ? 0 : season, 1);
     player->age = low<int16_t>(CALENDAR_DATE::get_years_between(player->date_of_birth, new_year));
-    if (player->age < 15) {
-        set_birth_date(player->date_of_birth, player->date_of_birth.month, world.current_date.year - 21,
-                       player->date_of_birth.day);
-        player->age = low<int16_t>(CALENDAR_DATE::get_years_between(player->date_of_birth, world.current_date));
-    }
 
     // Names.
-    if (PERSON_NAME* first = name_entry(target_, historical_field(row, 16), 0)) {
+    if (PERSON_NAME* first = name_entry(database, historical_field(row, 16), 0)) {
         player->first_name = first;
         player->first_name_id = first->id;
     }
-    if (PERSON_NAME* last = name_entry(target_, historical_field(row, 17), 1)) {
+    if (PERSON_NAME* last = name_entry(database, historical_field(row, 17), 1)) {
         player->last_name = last;
         player->last_name_id = last->id;
     }
-    if (PERSON_NAME* nick = name_entry(target_, first_nick_name(historical_field(row, 20)), 2)) {
+    if (PERSON_NAME* nick = name_entry(database, first_nick_name(historical_field(row, 20)), 2)) {
         player->nick_name = nick;
         player->nick_name_id = nick->id;
     }
 
     // Nation, birth city and languages.
-    player->nation_id = target_.get_nation_id(nation_of_country(historical_field(row, 7)));
-    if (player->nation_id == 0) player->nation_id = target_.get_nation_id("The United States");
-    if (player->nation_id != 0) player->city_of_birth_id = target_.get_city_id(historical_field(row, 9).c_str(), player->nation_id);
-    add_languages(*player, target_.find_nation(player->nation_id));
+    player->nation_id = database.get_nation_id(nation_of_country(historical_field(row, 7)));
+    if (player->nation_id == 0) player->nation_id = database.get_nation_id("The United States");
+    if (player->nation_id != 0) player->city_of_birth_id = database.get_city_id(historical_field(row, 9).c_str(), player->nation_id);
+    add_languages(*player, database.find_nation(player->nation_id));
 
-    // Uniform number: the record's of the season, else a random one.
+    // A random uniform number (the record's of the season replaces it).
     player->uniform_number = static_cast<uint8_t>(random_1_to_n(99));
-    const HISTORICAL_ROW_LIST& numbers = rows_[HISTORICAL_UNI_NUMBERS];
-    for (int32_t index : numbers.of_player(player->historical_id.c_str())) {
-        const HISTORICAL_ROW& number = numbers.rows[static_cast<size_t>(index)];
-        if (historical_int(number, 1) != year0) continue;
-        player->uniform_number = static_cast<uint8_t>(historical_int(number, 2));
-        break;
-    }
     // The five hidden numbers, in the random generator's order.
     player->personal_number_c = random_1_to_n(HIDDEN_NUMBER_RANGE);
     player->personal_number_d = random_1_to_n(HIDDEN_NUMBER_RANGE);
@@ -425,6 +415,27 @@ PLAYER* HISTORICAL_IMPORTER::create_player(const HISTORICAL_ROW& row) {
     const std::string& bats = historical_field(row, 23);
     player->bats = bats == "L" ? 2 : bats == "B" ? 3 : 1;
     player->throws = historical_field(row, 24) == "L" ? 2 : 1;
+}
+
+PLAYER* HISTORICAL_IMPORTER::create_player(const HISTORICAL_ROW& row) {
+    WORLD& world = *target_.world;
+    const int32_t year0 = options_.import_year;
+    auto* player = new PLAYER;
+    player->experience = 0;
+    read_historical_person(target_, *player, row, year0);
+    if (player->age < 15) {
+        set_birth_date(player->date_of_birth, player->date_of_birth.month, world.current_date.year - 21,
+                       player->date_of_birth.day);
+        player->age = low<int16_t>(CALENDAR_DATE::get_years_between(player->date_of_birth, world.current_date));
+    }
+    // Uniform number: the record's of the season, else the random one.
+    const HISTORICAL_ROW_LIST& numbers = rows_[HISTORICAL_UNI_NUMBERS];
+    for (int32_t index : numbers.of_player(player->historical_id.c_str())) {
+        const HISTORICAL_ROW& number = numbers.rows[static_cast<size_t>(index)];
+        if (historical_int(number, 1) != year0) continue;
+        player->uniform_number = static_cast<uint8_t>(historical_int(number, 2));
+        break;
+    }
 
     target_.add_player(player);
     import_batting_lines(*player);

@@ -7,6 +7,7 @@
 
 #include "reports/cards/card_files.h"
 #include "browser/help_engine.h"
+#include "creation/historical/halvex_importer.h"
 #include "creation/league_functions.h"
 #include "creation/roster_files.h"
 #include "creation/team_cities.h"
@@ -163,7 +164,6 @@ void run_picture_job(const PICTURE_JOB& job, int32_t league_id) {
 const char* later_function(int32_t code) {
     switch (code) {
     case 4016: return "The roster file chooser";
-    case 5108: return "Import HALVEX history";
     default: break;
     }
     return nullptr;
@@ -544,6 +544,25 @@ int32_t GAME_SETUP_PAGE::on_commissioner_code(WM_SCREEN_OBJECT* /*object*/, int3
             open_message_box(INFO_HELP, "Information", text.c_str());
         }
         return 0;
+    }
+    if (code == 5108 && chosen != nullptr) {
+        // The folder of the converted files is typed until the file chooser is built.
+        auto* dialog = new ENTER_TEXT_DIALOG(skin_holder(), "Select the Master.csv from the HALVEX converted files...",
+                                             nullptr, "Folder of Master.csv:", "", 255, 0,
+                                             BUTTON_CHOICE{"Import", 5109, 0, BUTTON_POSITIVE},
+                                             BUTTON_CHOICE{"Cancel", PAGE_EVENT_NO, 0, BUTTON_CANCEL}, page_handle_callback);
+        add_top_level_object(dialog, false);
+        dialog->show();
+        text_dialog = dialog;
+        return 0;
+    }
+    if (code == 5109) {
+        const std::string folder = typed_text();
+        if (chosen == nullptr || folder.empty()) return 4;
+        const std::string result = import_halvex_history(db, *chosen, folder);
+        open_message_box(INFO_HELP, "Information", result.c_str());
+        request_refresh();
+        return 4;
     }
     if (code == 5112) {
         // Every person's cards are counted again from the card files, up to the current year.

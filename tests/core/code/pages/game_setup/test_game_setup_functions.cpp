@@ -343,6 +343,43 @@ TEST_F(GameSetupFunctions, RosterExportWritesOnlyInsideTheLeaguesFolder) {
     EXPECT_EQ(std::string(dialog->get_field()->get_text()), "plain_rosters.txt");
 }
 
+// "Import HALVEX history" asks for the folder of the converted files and imports their history into the league.
+TEST_F(GameSetupFunctions, ImportHalvexHistoryImportsTheTypedFolder) {
+    functions(major());
+    const fs::path folder = league_folder() / "halvex_converted";
+    fs::create_directories(folder);
+    const auto write = [&](const char* name, const std::string& text) {
+        std::ofstream out(folder / name, std::ios::binary);
+        out << text;
+    };
+    const struct {
+        const char* typed;
+        const char* answer;
+    } cases[] = {{"missing files", "Could not load database!"}, {"written", "Import Complete!"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.typed);
+        if (std::string(each.typed) == "written") {
+            write("Master.csv", "1,histor01,,,1900,3,4,USA,,,,,,,,,Hiram,Historic,,,,180,70,L,L\n");
+            for (const char* name : {"Batting.csv", "Pitching.csv", "Fielding.csv", "Allstar.csv", "AwardsPlayers.csv",
+                                     "HallOfFame.csv"})
+                write(name, "");
+        }
+        ASSERT_NE(tab_button("Import HALVEX history"), nullptr);
+        EXPECT_EQ(send(5108), 0);
+        auto* dialog = dynamic_cast<ENTER_TEXT_DIALOG*>(wm_newest_visible_top_level());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(newest_title(), "Select the Master.csv from the HALVEX converted files...");
+        type_in_box(folder.string());
+        answer_ok();
+        EXPECT_EQ(newest_message(), each.answer);
+        wm_close_all_dialogs();
+    }
+    const PLAYER* imported = database().find_player_by_historical_id(ZIRK_STRING("histor01"));
+    ASSERT_NE(imported, nullptr);
+    EXPECT_EQ(imported->retired, 1);
+    EXPECT_EQ(imported->date_of_birth.year, 1900);
+}
+
 // "Update Baseball Cards" counts every person's card files of the years before the current one.
 TEST_F(GameSetupFunctions, UpdateBaseballCardsCountsTheCardFilesAgain) {
     functions(major());
@@ -429,7 +466,7 @@ TEST_F(GameSetupFunctions, LaterFunctionsSayNotAvailableAndChangeNothing) {
         wm_close_all_dialogs();
         ASSERT_TRUE(database().save_database(false));
     }
-    for (const int32_t code : {4016, 5108}) {
+    for (const int32_t code : {4016}) {
         SCOPED_TRACE(code);
         EXPECT_EQ(send(code), 0);
         EXPECT_EQ(newest_title(), "Not available yet");

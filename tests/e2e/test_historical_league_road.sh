@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# End-to-end test of the historical league in a browser: with the record's tables of the test fixture in the
+# historical data folder ("$MYCUSTDATA/stats"), the start screen's "New Custom Game", the wizard closed by its
+# "Cancel", then the new game page's "Add Historical Major League" opens "Historical League Import Options";
+# the season 1927 typed and "Import League" add "Major League 1927" to the page's league list.
+set -u
+. "$(dirname "$0")/e2e_common.sh"
+need_browser
+setup_run "$@"
+
+# Points of the default skin's screens (1024 x 768).
+NEW_CUSTOM_GAME=216,430
+WIZARD_CANCEL=196,666
+ADD_HISTORICAL_LEAGUE=205,453
+YEAR_FIELD=660,284
+IMPORT_LEAGUE=722,614
+DIALOG_TITLE=300,148
+TITLE_BLUE=41,79,145
+LEAGUE_BUTTON=380,521          # the first row of "All Included Leagues": the new league's button
+SUB_LEAGUE_HEADER=560,334      # the first sub-league's clubs, shown for the selected league
+BUTTON_GREY=196,193,186
+
+# With ROAD_SCREENS set to a folder, the screens of the road are kept there (to find its points).
+shot() {
+  [ -n "${ROAD_SCREENS:-}" ] || return 0
+  save_screen "$1"
+  cp "$SCRATCH/$1" "$ROAD_SCREENS/"
+}
+
+# The customisable data: a copy of the program's own data folder (the program writes into it, so never the
+# source tree's) with a historical data folder "stats" that holds the record's tables of the test fixture.
+custom="$SCRATCH/custom"
+cp -r "$E2E_DIR/../../data" "$custom" || fail "the data folder could not be copied"
+mkdir -p "$custom/stats"
+cp "$E2E_DIR/../data/historical/databank/"*.csv "$custom/stats/"
+[ -f "$custom/database/names.txt" ] || fail "no customisable data at $custom"
+
+start_background "$SCRATCH/fenwold.log" "${NO_DISPLAY[@]}" "$FENWOLD" web_server_mode web_server_port=0 \
+  path_cust_data="$custom"
+FENWOLD_PID=$LAST_PID
+wait_for_web_front_end "$FENWOLD_PID"
+start_browser 1
+close_getting_started
+
+click_points "$NEW_CUSTOM_GAME"
+probe_points "the league creation wizard" "200,94=$TITLE_BLUE" "135,660=196,193,186"
+click_points "$WIZARD_CANCEL"
+shot new_game.png
+click_points "$ADD_HISTORICAL_LEAGUE"
+shot options.png
+probe_points "the historical league import options" "$DIALOG_TITLE=$TITLE_BLUE"
+
+# The season: the field emptied with backspaces, then 1927 typed, as the page's script sends keys.
+click_points "$YEAR_FIELD"
+timeout 90 python3 "$E2E_DIR/cdp_type.py" "$devtools_port" 80 key=8 key=8 key=8 key=8 key=8 key=8 char=49 char=57 \
+  char=50 char=55 >"$SCRATCH/type.log" 2>&1 || fail "the season was not typed: $(cat "$SCRATCH/type.log")"
+shot typed.png
+click_points "$IMPORT_LEAGUE"
+probe_points "the imported league among the leagues" "$LEAGUE_BUTTON=$BUTTON_GREY" "$SUB_LEAGUE_HEADER=$TITLE_BLUE"
+shot imported.png
+
+stop_process "$FENWOLD_PID"
+stop_process "$CHROMIUM_PID"
+echo "browser: \"Add Historical Major League\" and \"Import League\" added the league of 1927 to the new game"
