@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 #include <limits>
+#include <string>
 
 #include "database/database.h"
 #include "model/league/league.h"
@@ -131,6 +132,18 @@ std::string team_level_suffix(int32_t level) {
     static const char* const levels[] = {"", "", "AAA", "AA", "A", "S A", "R", "INT", "WL", "COL", "HS"};
     if (level <= 1 || level > 10) return "";
     return std::string(" (") + levels[level] + ")";
+}
+
+std::string without_team_page_links(const std::string& html, int32_t team_id) {
+    const std::string anchor = "<a href=\"../teams/team_" + std::to_string(team_id) + ".html\">";
+    std::string out = html;
+    for (size_t at = out.find(anchor); at != std::string::npos; at = out.find(anchor, at)) {
+        const size_t close = out.find("</a>", at + anchor.size());
+        if (close == std::string::npos) break;
+        out.erase(close, 4);
+        out.erase(at, anchor.size());
+    }
+    return out;
 }
 
 void fill_team_page_header(TEMPLATES_ENGINE* page, const char* title, const TEAM* team) {

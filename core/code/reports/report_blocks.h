@@ -47,3 +47,6 @@ class TEAM;
 void fill_team_page_header(TEMPLATES_ENGINE* page, const char* title, const TEAM* team);
 // " (AAA)", " (AA)", ... for a team below the major level; empty at the major level.
 std::string team_level_suffix(int32_t level);
+// The html with each link to that team's page taken out and its text kept: the report set writes no page
+// of an All-Star team (the pages that show its games name it without a link).
+std::string without_team_page_links(const std::string& html, int32_t team_id);

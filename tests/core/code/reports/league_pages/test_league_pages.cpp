@@ -689,6 +689,16 @@ TEST_F(LeaguePagesTest, FreeAgentsAndDraftPoolPages) {
         EXPECT_GE(count_of(page(name), "<a href=\"../players/player_\\d+.html\">"), std::min(batters, 1000));
     }
     EXPECT_EQ("", std::string(make_league_draft_pool_report(1, id, 1000000).c_str()));
+    // An empty pool (the draft held) still has its first page, which the home page's links box names, with
+    // the table's heading and no player.
+    for (int32_t i = 0; i < db.players.get_count(); ++i) {
+        PLAYER* player = db.players.get_as<PLAYER>(i);
+        if (player != nullptr) player->draft_eligible = 0;
+    }
+    const std::string empty = make_league_draft_pool_report(0, id, 0).c_str();
+    ASSERT_EQ(league_page_name(id, "_rookie_draft_pool_pitcher_report.html"), empty);
+    EXPECT_EQ(0, count_of(page(empty), "<a href=\"../players/player_\\d+.html\">"));
+    EXPECT_EQ("", std::string(make_league_draft_pool_report(0, id, 1000).c_str()));
 }
 
 TEST_F(LeaguePagesTest, TeamVersusTeamBoxesAndAvailableCoaches) {
