@@ -131,7 +131,7 @@ int64_t bytes_under(const std::string& folder) {
 }
 
 // The whole set, then each pass alone: the league pass runs in every set (it has no league flag), so a
-// set without flags times it, and each other pass is its set's time less that one.
+// set with the league flag alone times it, and each other pass is its set's time less that one.
 void BM_CompleteSetOfThirtyClubsAfterFiveSeasons(benchmark::State& state) {
     farm_world::FARM_SETTINGS settings = world_settings("Complete Set", 30, 40);
     settings.seed = 31;
@@ -141,28 +141,34 @@ void BM_CompleteSetOfThirtyClubsAfterFiveSeasons(benchmark::State& state) {
         state.SkipWithError("no world");
         return;
     }
-    const int32_t last_year = world.today().year + 5;
-    for (int32_t day = 0; day < 2000 && world.today().year < last_year; ++day) world.next_day();
+    const int32_t first_year = world.today().year;
+    for (int32_t day = 0; day < 2000 && world.today().year < first_year + 5; ++day) world.next_day();
     prepare_reports(world);
     const std::string tree = world.database->get_folder(LEAGUE_FOLDER_HTML)->get_path();
     std::pair<double, int32_t> whole;
-    for (auto _ : state) {
-        std::filesystem::remove_all(tree);
-        whole = run_complete_set({});
-    }
+    for (auto _ : state) whole = run_complete_set({});
+    state.counters["seasons"] = world.today().year - first_year;
     state.counters["s_total"] = whole.first;
     state.counters["files"] = whole.second;
     state.counters["pages_per_second"] = whole.first > 0 ? whole.second / whole.first : 0.0;
     state.counters["MB_written"] = static_cast<double>(bytes_under(tree)) / 1e6;
-    const std::pair<double, int32_t> league = run_complete_set({0});
-    state.counters["share_league"] = league.first / whole.first;
+    // Each pass's seconds, and its share of their sum (the sets run one after the other on a loaded machine,
+    // so the sum differs from the whole set's time).
+    const double league = run_complete_set({0}).first;
     const struct {
         const char* name;
         std::vector<int32_t> flags;
-    } passes[] = {{"share_team", {1}},     {"share_people", {2}}, {"share_box_scores", {3, 4}},
-                  {"share_news", {5}},     {"share_history", {7}}};
-    for (const auto& pass : passes)
-        state.counters[pass.name] = std::max(0.0, run_complete_set(pass.flags).first - league.first) / whole.first;
+    } passes[] = {{"team", {1}}, {"people", {2}}, {"box_scores", {3, 4}}, {"news", {5}}, {"history", {7}}};
+    std::vector<std::pair<std::string, double>> seconds = {{"league", league}};
+    double sum = league;
+    for (const auto& pass : passes) {
+        seconds.emplace_back(pass.name, std::max(0.0, run_complete_set(pass.flags).first - league));
+        sum += seconds.back().second;
+    }
+    for (const auto& [name, time] : seconds) {
+        state.counters["s_" + name] = time;
+        state.counters["share_" + name] = sum > 0 ? time / sum : 0.0;
+    }
 }
 BENCHMARK(BM_CompleteSetOfThirtyClubsAfterFiveSeasons)->Iterations(1)->Unit(benchmark::kMillisecond);
 

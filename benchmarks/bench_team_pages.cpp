@@ -62,6 +62,14 @@ void BM_TeamHomePages(benchmark::State& state) {
 }
 BENCHMARK(BM_TeamHomePages)->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// A team's whole batting and pitching families: 144 and 120 pages.
+void write_statistics_families(int32_t team_id) {
+    for (int32_t set = 0; set <= 1; ++set)
+        for (int32_t split = 1; split <= 72; ++split) make_team_batting_stats_page(team_id, set, split);
+    for (int32_t set = 0; set <= 3; ++set)
+        for (int32_t split = 1; split <= 30; ++split) make_team_pitching_stats_page(team_id, set, split);
+}
+
 // Argument 1: with the involvement caches built first, as a report set does.
 void BM_TeamStatisticsFamilies(benchmark::State& state) {
     TEAM_PAGES_WORLD world;
@@ -72,10 +80,7 @@ void BM_TeamStatisticsFamilies(benchmark::State& state) {
     const bool caches = state.range(0) != 0;
     if (caches) create_player_involvement_caches();
     for (auto _ : state) {
-        for (int32_t set = 0; set <= 1; ++set)
-            for (int32_t split = 1; split <= 72; ++split) make_team_batting_stats_page(1, set, split);
-        for (int32_t set = 0; set <= 3; ++set)
-            for (int32_t split = 1; split <= 30; ++split) make_team_pitching_stats_page(1, set, split);
+        write_statistics_families(1);
     }
     if (caches) free_player_involvement_caches();
     state.counters["pages_per_second"] = benchmark::Counter(264.0, benchmark::Counter::kIsIterationInvariantRate);
@@ -101,10 +106,7 @@ void BM_TeamPassOfThirtyClubs(benchmark::State& state) {
                                                      make_team_positional_strength_page,
                                                      make_team_player_salary_report, make_team_financial_report};
             for (auto make : single) make(id);
-            for (int32_t set = 0; set <= 1; ++set)
-                for (int32_t split = 1; split <= 72; ++split) make_team_batting_stats_page(id, set, split);
-            for (int32_t set = 0; set <= 3; ++set)
-                for (int32_t split = 1; split <= 30; ++split) make_team_pitching_stats_page(id, set, split);
+            write_statistics_families(id);
             make_team_ratings_report(id, -1);
             make_team_potential_ratings_report(id, -1);
             for (int32_t month = 1; month <= 12; ++month) make_team_schedule_page(id, month);

@@ -374,7 +374,8 @@ ZIRK_STRING build_league_scores_page(int32_t league_id, int32_t year, int32_t mo
                                                           runs != home_runs.end() ? &runs->second : nullptr).c_str());
                 t.links->clear_token_values();
                 t.links->set_token_number("GAME_ID", game.game_id);
-                t.line->set_token_value(("LINKS_" + n).c_str(), t.links->get_work_buffer().c_str());
+                t.line->set_token_value(("LINKS_" + n).c_str(),
+                                        without_missing_box_score_link(t.links->get_work_buffer(), game.game_id).c_str());
             } else {
                 t.line->set_token_value(("GAME_" + n).c_str(),
                                         scheduled_game_table(t, game, *shown.away, *shown.home, today).c_str());

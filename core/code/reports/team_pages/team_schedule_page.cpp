@@ -218,6 +218,8 @@ ZIRK_STRING write_team_schedule_page(int32_t team_id, int32_t month) {
                 filled = without_team_page_links(filled, days[day_number].away_id);
                 filled = without_team_page_links(filled, days[day_number].home_id);
             }
+            if (has_day && days[day_number].game_id > 0)
+                filled = without_missing_box_score_link(filled, days[day_number].game_id);
             line->set_token_value(token, filled.c_str());
         }
         if (!has_day) continue;

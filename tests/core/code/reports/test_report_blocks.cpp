@@ -71,6 +71,7 @@ TEST(ReportBlocks, LinksToATeamsPageAreTakenOutWithTheirTextKept) {
         {"<a href=\"../teams/team_90.html\">X</a><a href=\"../teams/team_9_roster_page.html\">R</a>",
          "<a href=\"../teams/team_90.html\">X</a><a href=\"../teams/team_9_roster_page.html\">R</a>"},
         {"<a href=\"../teams/team_9.html\">unclosed", "<a href=\"../teams/team_9.html\">unclosed"},
+        {"<td><a href=\"../teams/team_9.html#\">CL</a></td>", "<td>CL</td>"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.expected, without_team_page_links(c.html, 9)) << c.html;
 }

@@ -920,6 +920,14 @@ TEST_F(LeaguePagesTest, HomePageBoxesFollowTheNews) {
     const size_t links = html.find(">Links</td>");
     ASSERT_NE(std::string::npos, links);
     EXPECT_EQ(2, count_of(html.substr(links), "Standings</b>"));
+    // A minor league's box links no prospects list and no financial report, which only major leagues have.
+    league->parent_league_id = id + 1;
+    const std::string minor = page(make_league_home_page(id).c_str());
+    league->parent_league_id = 0;
+    EXPECT_EQ(23, count_of(minor, "<td class=\"half\"><a href=\"../leagues/league_" + std::to_string(id) + "_"));
+    EXPECT_EQ(std::string::npos, minor.find("_top_prospects.html"));
+    EXPECT_EQ(std::string::npos, minor.find("_financial_report.html"));
+    EXPECT_NE(std::string::npos, minor.find("_top_game_performances.html"));
 
     add_news(9);
     html = page(make_league_home_page(id).c_str());
