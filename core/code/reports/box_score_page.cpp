@@ -20,6 +20,7 @@
 #include "reports/report_makers.h"
 #include "reports/templates_engine.h"
 #include "simulation/game/game.h"
+#include "zirk/text_encoding.h"
 
 namespace {
 
@@ -124,7 +125,16 @@ void BOX_SCORE_WRITER::write_scoreboard() {
     const char* logo_tokens[2] = {"LOGO_URL_VISITOR_TEAM_", "LOGO_URL_HOME_TEAM_"};
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
         const TEAM* team = game_.sides[side].team;
-        s.set_numbered_image_tokens(team != nullptr ? get_logo_file_name(*team, true).c_str() : "", logo_tokens[side]);
+        std::string logo;
+        if (team != nullptr && team->allstar_team == 0) {
+            logo = get_logo_file_name(*team, true).c_str();
+        } else if (team != nullptr) {
+            // An All-Star team has no logo of its own: its league's stands for it.
+            ZIRK_STRING league_logo;
+            game_.league->get_logo_file_name(league_logo, true);
+            logo = league_logo.c_str();
+        }
+        s.set_numbered_image_tokens(logo.c_str(), logo_tokens[side]);
     }
     const int32_t innings = scheduled_.innings;
     s.set_token_number("NUMBER_OF_COLUMNS", innings + 4);
@@ -172,7 +182,13 @@ void BOX_SCORE_WRITER::write_scoreboard() {
         s.set_token_number((prefix + "_H").c_str(), side == 0 ? scheduled_.hits0 : scheduled_.hits1);
         s.set_token_number((prefix + "_E").c_str(), side == 0 ? scheduled_.errors0 : scheduled_.errors1);
     }
-    page().set_token_value("Scoreboard", s.get_work_buffer().c_str());
+    // The report set writes no page of an All-Star team: its logo stands without a link.
+    std::string scoreboard = s.get_work_buffer();
+    for (int32_t side = 0; side < GAME_SIDES; ++side) {
+        const TEAM* team = game_.sides[side].team;
+        if (team != nullptr && team->allstar_team != 0) scoreboard = without_team_page_links(scoreboard, team->team_id);
+    }
+    page().set_token_value("Scoreboard", scoreboard.c_str());
 }
 
 void BOX_SCORE_WRITER::write_recap() {
@@ -642,7 +658,17 @@ void write_boxscores(const char* file_name, const FOLDER& target_folder, GAME* g
     for (int32_t side = 0; side < GAME_SIDES; ++side) writer.write_pitching_lines(side);
     for (int32_t side = 0; side < GAME_SIDES; ++side) writer.write_pitching_summary(side);
     writer.write_game_notes();
-    writer.page().write_buffer_to_target_file(file);
+    // The game's log page exists only for a game whose log was kept (written as the game ended, before its
+    // box score): without it the page names its log without a link.
+    const std::string log_name = "log_" + std::to_string(game->scheduled_game->game_id);
+    const FOLDER* logs = gs_game_database != nullptr ? gs_game_database->get_folder(LEAGUE_FOLDER_TXT_LEAGUES) : nullptr;
+    if (logs != nullptr && logs->file_exists((log_name + ".txt").c_str())) {
+        writer.page().write_buffer_to_target_file(file);
+    } else {
+        const std::string bytes =
+            cp1252_to_utf8(without_links_to(writer.page().get_work_buffer(), "../game_logs/" + log_name + ".html"));
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+    }
     writer.page().close_target_file(file);
     release_templates_after_page();
 }

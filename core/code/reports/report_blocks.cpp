@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 #include <limits>
+#include <string>
 
 #include "database/database.h"
 #include "model/league/league.h"
@@ -131,6 +132,35 @@ std::string team_level_suffix(int32_t level) {
     static const char* const levels[] = {"", "", "AAA", "AA", "A", "S A", "R", "INT", "WL", "COL", "HS"};
     if (level <= 1 || level > 10) return "";
     return std::string(" (") + levels[level] + ")";
+}
+
+std::string without_links_to(const std::string& html, const std::string& target) {
+    const std::string start = "<a href=\"" + target;
+    std::string out = html;
+    for (size_t at = out.find(start); at != std::string::npos; at = out.find(start, at)) {
+        // The address itself, or with a fragment ("...html#"); a longer name is another page.
+        const size_t after = at + start.size();
+        const size_t tag_end = out.find("\">", after);
+        const size_t close = tag_end == std::string::npos ? std::string::npos : out.find("</a>", tag_end);
+        if (after >= out.size() || (out[after] != '"' && out[after] != '#') || close == std::string::npos) {
+            at = after;
+            continue;
+        }
+        out.erase(close, 4);
+        out.erase(at, tag_end + 2 - at);
+    }
+    return out;
+}
+
+std::string without_team_page_links(const std::string& html, int32_t team_id) {
+    return without_links_to(html, "../teams/team_" + std::to_string(team_id) + ".html");
+}
+
+std::string without_missing_box_score_link(const std::string& html, int32_t game_id) {
+    const std::string name = "game_box_" + std::to_string(game_id) + ".html";
+    const FOLDER* boxes = gs_game_database != nullptr ? gs_game_database->get_folder(LEAGUE_FOLDER_HTML_BOX_SCORES) : nullptr;
+    if (boxes != nullptr && boxes->file_exists(name.c_str())) return html;
+    return without_links_to(html, "../box_scores/" + name);
 }
 
 void fill_team_page_header(TEMPLATES_ENGINE* page, const char* title, const TEAM* team) {

@@ -47,3 +47,12 @@ class TEAM;
 void fill_team_page_header(TEMPLATES_ENGINE* page, const char* title, const TEAM* team);
 // " (AAA)", " (AA)", ... for a team below the major level; empty at the major level.
 std::string team_level_suffix(int32_t level);
+// The html with each link to that address ("href" as written, with or without a fragment) taken out and its
+// text kept.
+std::string without_links_to(const std::string& html, const std::string& target);
+// The same for the links to that team's page: the report set writes no page of an All-Star team (the
+// pages that show its games name it without a link).
+std::string without_team_page_links(const std::string& html, int32_t team_id);
+// The same for the links to the game's box score while the report tree has no box score page of it (the
+// world keeps the box scores of some leagues or teams only).
+std::string without_missing_box_score_link(const std::string& html, int32_t game_id);

@@ -542,8 +542,9 @@ void REPORTS_SET::box_score_pass() {
         progress("Box Scores/Logs " + std::string(entry.name.c_str()));
         for (int32_t i = 0; i < world.scheduled_games.get_count(); ++i) {
             const auto* game = world.scheduled_games.get_as<SCHEDULED_GAME>(i);
-            if (game == nullptr || game->deleted != 0 || game->played == 0 || game->league_id != entry.league->league_id)
-                continue;
+            // A played game taken out of the schedule afterwards (the post-season's, as the off-season begins)
+            // keeps its box score, which pages still link, and its log.
+            if (game == nullptr || game->played == 0 || game->league_id != entry.league->league_id) continue;
             if (days_back != 0 && from_date.is_set() && !game->get_date().is_same_day_or_later(from_date)) continue;
             char name[48];
             std::snprintf(name, sizeof name, "game_box_%ld.html", static_cast<long>(game->game_id));

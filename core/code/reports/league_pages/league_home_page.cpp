@@ -62,6 +62,8 @@ const HOME_LINK HOME_LINKS[] = {
     {"Top Minor League Systems", "_top_minor_league_systems.html"},
     {"Waiver Wire", "_waiver_wire_block.html"},
 };
+constexpr int32_t PROSPECTS_LINK = 17;
+constexpr int32_t FINANCIAL_LINK = 23;
 constexpr int32_t SYSTEMS_LINK = 24;
 
 // "J.Smith (12-8, 3.41 ERA)" from his season pitching in the league; empty for no player.
@@ -276,8 +278,14 @@ ZIRK_STRING build_league_home_page(int32_t league_id) {
 
     std::vector<const HOME_LINK*> links;
     const bool affiliates = p.league->has_affiliated_leagues();
-    for (int32_t i = 0; i < static_cast<int32_t>(sizeof HOME_LINKS / sizeof HOME_LINKS[0]); ++i)
-        if (i != SYSTEMS_LINK || affiliates) links.push_back(&HOME_LINKS[i]);
+    // A minor league has no prospects list and no financial report of its own (its parent's pages hold its
+    // clubs), so its box links neither.
+    const bool minor = p.league->parent_league_id != 0;
+    for (int32_t i = 0; i < static_cast<int32_t>(sizeof HOME_LINKS / sizeof HOME_LINKS[0]); ++i) {
+        if (i == SYSTEMS_LINK && !affiliates) continue;
+        if ((i == PROSPECTS_LINK || i == FINANCIAL_LINK) && minor) continue;
+        links.push_back(&HOME_LINKS[i]);
+    }
     g_report_text.clear();
     TEMPLATES_ENGINE* link_line = TEMPLATES_ENGINE::get_template("box_links_line.tpl");
     for (size_t i = 0; i < links.size(); i += 2) {

@@ -255,7 +255,8 @@ ZIRK_STRING build_league_draft_pool_report(bool batters, int32_t league_id, int3
     }
     sort_by_name(players);
     const int32_t total = static_cast<int32_t>(players.size());
-    if (first >= total) return league_page_not_written("");
+    // The first page is written even for an empty pool: the league's home page links it all year round.
+    if (first > 0 && first >= total) return league_page_not_written("");
     const std::string kind = batters ? "batter" : "pitcher";
     std::string suffix = "_rookie_draft_pool_" + kind + "_report";
     if (first > 0) suffix += "_" + std::to_string(first);

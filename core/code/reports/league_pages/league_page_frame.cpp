@@ -86,6 +86,8 @@ std::string team_page_link(int32_t team_id) { return "team_" + std::to_string(te
 std::string team_link_html(const TEAM& team, bool with_nickname) {
     std::string shown = team.name.c_str();
     if (with_nickname && !team.nickname.is_empty()) shown += std::string(" ") + team.nickname.c_str();
+    // An All-Star team has no page of its own.
+    if (team.allstar_team != 0) return html_text(shown.c_str());
     return "<a href=\"../teams/" + team_page_link(team.team_id) + "\">" + html_text(shown.c_str()) + "</a>";
 }
 

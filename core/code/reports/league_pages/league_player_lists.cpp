@@ -144,7 +144,8 @@ public:
         }
         if (shade_) line->set_token_value("CLASS", "g");
         shade_ = !shade_;
-        (pitcher ? pitchers_ : batters_) += line->get_work_buffer();
+        // A free agent of the league has no club: his club cell stays empty, linking no page.
+        (pitcher ? pitchers_ : batters_) += without_links_to(line->get_work_buffer(), "../teams/team_.html");
     }
 
     std::string batters_, pitchers_;

@@ -108,6 +108,15 @@ std::string played_game_notes(const SCHEDULED_GAME& game, const TEAM& away, cons
     return notes;
 }
 
+// A team's logo; an All-Star team, which has none of its own, shows its league's.
+std::string team_logo(const TEAM& team) {
+    if (team.allstar_team == 0) return get_logo_file_name(team, true).c_str();
+    const LEAGUE* league = gs_game_database->get_league(team.league_id);
+    ZIRK_STRING logo;
+    if (league != nullptr) league->get_logo_file_name(logo, true);
+    return logo.c_str();
+}
+
 // The inning a column shows (0 for a filler column).
 int32_t inning_of_column(int32_t innings, int32_t column) {
     if (innings > SHOWN_INNINGS) return innings - SHOWN_INNINGS + column;
@@ -125,8 +134,7 @@ std::string played_game_table(const SCORES_TEMPLATES& t, const SCHEDULED_GAME& g
     for (int32_t side = 0; side < 2; ++side) {
         const TEAM& team = side == 0 ? away : home;
         const char* which = side == 0 ? "AWAY" : "HOME";
-        table->set_numbered_image_tokens(get_logo_file_name(team, true).c_str(),
-                                         (std::string("TEAM_LOGO_") + which + "_").c_str());
+        table->set_numbered_image_tokens(team_logo(team).c_str(), (std::string("TEAM_LOGO_") + which + "_").c_str());
         TEMPLATES_ENGINE* line = runs[side] > runs[1 - side] ? t.inning_line2 : t.inning_line1;
         line->clear_token_values();
         line->set_token_number("TEAM_ID", team.team_id);
@@ -149,7 +157,9 @@ std::string played_game_table(const SCORES_TEMPLATES& t, const SCHEDULED_GAME& g
         line->set_token_number("INNING_R", runs[side]);
         line->set_token_number("INNING_H", hits[side]);
         line->set_token_number("INNING_E", errors[side]);
-        table->set_token_value((std::string("INNING_LINE1_") + which + "_TEAM").c_str(), line->get_work_buffer().c_str());
+        std::string filled = line->get_work_buffer();
+        if (team.allstar_team != 0) filled = without_team_page_links(filled, team.team_id);
+        table->set_token_value((std::string("INNING_LINE1_") + which + "_TEAM").c_str(), filled.c_str());
     }
     for (int32_t c = 1; c <= SHOWN_INNINGS; ++c) {
         const int32_t inning = inning_of_column(innings, c);
@@ -186,7 +196,7 @@ std::string scheduled_game_table(const SCORES_TEMPLATES& t, const SCHEDULED_GAME
     for (int32_t side = 0; side < 2; ++side) {
         TEAM& team = side == 0 ? away : home;
         const std::string which = side == 0 ? "AWAY" : "HOME";
-        table->set_numbered_image_tokens(get_logo_file_name(team, true).c_str(), ("TEAM_LOGO_" + which + "_").c_str());
+        table->set_numbered_image_tokens(team_logo(team).c_str(), ("TEAM_LOGO_" + which + "_").c_str());
         table->set_token_value(("TEAM_NAME_" + which).c_str(), team_link_html(team, true).c_str());
         const WON_LOST_RECORD& split = side == 0 ? road : at_home;
         table->set_token_value(("TEAM_STATS_" + which).c_str(),
@@ -364,7 +374,8 @@ ZIRK_STRING build_league_scores_page(int32_t league_id, int32_t year, int32_t mo
                                                           runs != home_runs.end() ? &runs->second : nullptr).c_str());
                 t.links->clear_token_values();
                 t.links->set_token_number("GAME_ID", game.game_id);
-                t.line->set_token_value(("LINKS_" + n).c_str(), t.links->get_work_buffer().c_str());
+                t.line->set_token_value(("LINKS_" + n).c_str(),
+                                        without_missing_box_score_link(t.links->get_work_buffer(), game.game_id).c_str());
             } else {
                 t.line->set_token_value(("GAME_" + n).c_str(),
                                         scheduled_game_table(t, game, *shown.away, *shown.home, today).c_str());

@@ -123,7 +123,7 @@ ZIRK_STRING build_league_top_performances_report(int32_t league_id) {
         batter_row->set_token_number("HR", line->hr);
         if (shade) batter_row->set_token_value("CLASS", "g");
         shade = !shade;
-        batters += batter_row->get_work_buffer();
+        batters += without_missing_box_score_link(batter_row->get_work_buffer(), batting[i].game_id);
     }
     for (size_t i = 0; i < pitching.size() && i < SHOWN; ++i) {
         PLAYER* player = db.get_player(pitching[i].player_id);
@@ -141,7 +141,7 @@ ZIRK_STRING build_league_top_performances_report(int32_t league_id) {
         pitcher_row->set_token_number("K", line->k);
         if (shade) pitcher_row->set_token_value("CLASS", "g");
         shade = !shade;
-        pitchers += pitcher_row->get_work_buffer();
+        pitchers += without_missing_box_score_link(pitcher_row->get_work_buffer(), pitching[i].game_id);
     }
     p.page->set_token_value("LINES_BATTERS", batters.c_str());
     p.page->set_token_value("LINES_PITCHERS", pitchers.c_str());

@@ -6,6 +6,7 @@
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/stats/stats_spans.h"
+#include "model/team/team.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "mytools/enum_stats_texts.h"
@@ -23,10 +24,11 @@ constexpr int32_t LAST_PITCHING_SPLIT = 30;  // "Night"
 // two years ago's and the career.
 bool is_summed_apart(int32_t split) { return split == 5 || split == 22 || split == 23 || split == 24; }
 
-void set_game_tokens(TEMPLATES_ENGINE& line, int32_t game_id, int32_t team_id) {
+// The game's tokens; the opponent's team id, or 0 when the game is no longer in the schedule.
+int32_t set_game_tokens(TEMPLATES_ENGINE& line, int32_t game_id, int32_t team_id) {
     line.set_token_value("GAME_ID", std::to_string(game_id).c_str());
     const SCHEDULED_GAME* game = find_stats_game(game_id);
-    if (game == nullptr) return;
+    if (game == nullptr) return 0;
     CALENDAR_DATE date = game->get_date();
     line.set_token_value("Date", date.is_set() ? report_date_text(date, 2).c_str() : "");
     const bool home = team_id == game->home_team;
@@ -38,6 +40,15 @@ void set_game_tokens(TEMPLATES_ENGINE& line, int32_t game_id, int32_t team_id) {
     line.set_token_text("Opponent_Abbr", gs_game_database->get_team_abbreviation(opponent).c_str());
     const std::string score = std::to_string(own_runs) + "-" + std::to_string(other_runs);
     line.set_token_value("Result", ((own_runs > other_runs ? "Win, " : "Loss, ") + score).c_str());
+    return opponent;
+}
+
+// A game-log line links its opponent's page only when the report set writes it: not for a game gone from
+// the schedule (no opponent), an opponent that is no team, or an All-Star team.
+std::string with_written_opponent_link(const std::string& html, int32_t opponent) {
+    const TEAM* team = opponent > 0 ? gs_game_database->get_team(opponent) : nullptr;
+    if (team != nullptr && team->allstar_team == 0) return html;
+    return without_links_to(html, "../teams/team_" + (opponent > 0 ? std::to_string(opponent) : std::string()) + ".html");
 }
 
 void set_batting_split_tokens(TEMPLATES_ENGINE& line, const BATTING_STATS& b) {
@@ -219,9 +230,10 @@ void fill_game_log(PLAYER& player, TEMPLATES_ENGINE& page) {
         int32_t shown = 0;
         for (int32_t i = lines.get_count() - 1; i >= 0 && shown < 10; --i, ++shown) {
             line->clear_token_values();
+            int32_t opponent = 0;
             if (pitcher) {
                 const auto* p = lines.get_as<BASIC_PITCHING_STATS>(i);
-                set_game_tokens(*line, p->game_id, p->team_id);
+                opponent = set_game_tokens(*line, p->game_id, p->team_id);
                 line->set_token_value("Start", p->gs != 0 ? "X" : "");
                 line->set_token_value("IP", innings_text(p->ip, p->ipf).c_str());
                 const std::pair<const char*, int32_t> counts[] = {
@@ -231,14 +243,14 @@ void fill_game_log(PLAYER& player, TEMPLATES_ENGINE& page) {
                 line->set_token_value("Dec", decision);
             } else {
                 const auto* b = lines.get_as<BASIC_BATTING_STATS>(i);
-                set_game_tokens(*line, b->game_id, b->team_id);
+                opponent = set_game_tokens(*line, b->game_id, b->team_id);
                 const std::pair<const char*, int32_t> counts[] = {{"AB", b->ab}, {"R", b->r},   {"H", b->h},
                                                                    {"BI", b->rbi}, {"HR", b->hr}, {"BB", b->bb},
                                                                    {"K", b->k},   {"SB", b->sb}};
                 for (const auto& [token, value] : counts) line->set_token_value(token, number_text(value).c_str());
             }
             if (shown % 2 == 1) line->set_token_value("CLASS", "g");
-            g_report_text += line->get_work_buffer();
+            g_report_text += with_written_opponent_link(line->get_work_buffer(), opponent);
         }
     }
     if (end != nullptr) g_report_text += end->get_work_buffer();

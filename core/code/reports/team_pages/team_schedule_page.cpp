@@ -212,7 +212,15 @@ ZIRK_STRING write_team_schedule_page(int32_t team_id, int32_t month) {
             }
             char token[16];
             std::snprintf(token, sizeof token, "DAY_%hd", column);
-            line->set_token_value(token, cell->get_work_buffer().c_str());
+            std::string filled = cell->get_work_buffer();
+            if (has_day && days[day_number].all_star) {
+                // The All-Star teams have no pages: their abbreviations stand without links.
+                filled = without_team_page_links(filled, days[day_number].away_id);
+                filled = without_team_page_links(filled, days[day_number].home_id);
+            }
+            if (has_day && days[day_number].game_id > 0)
+                filled = without_missing_box_score_link(filled, days[day_number].game_id);
+            line->set_token_value(token, filled.c_str());
         }
         if (!has_day) continue;
         char token[16];

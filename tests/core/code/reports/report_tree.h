@@ -20,11 +20,13 @@ namespace report_tree {
 
 namespace fs = std::filesystem;
 
-// Every page kind of every league at the complete report level (the whole statistics families); true when
-// the set ran to its end.
+// Every page kind of every league, every league flag on (the history pages too), at the complete report level
+// (the whole statistics families); true when the set ran to its end.
 inline bool write_complete_report_set() {
     REPORTS_SET set;
     if (!set.load_settings("complete")) return false;
+    for (REPORTS_SET_LEAGUE& entry : set.entries)
+        for (uint8_t& flag : entry.flags) flag = 1;
     for (SETTINGS_PROFILE_OPTION& option : set.profile->options) option.value = 1;
     set.set_days_back(0);
     set.report_level = 0;

@@ -1,4 +1,4 @@
-// Shared by the report page tests: a small new world of eight clubs (or as many as asked; no affiliates) with the report
+// Shared by the report page tests: a small new world of eight clubs (or as many as asked; no affiliates unless asked) with the report
 // services installed and the shipped templates found through the program's data, and its games played
 // one by one through the game runner.
 #pragma once
@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "farm_world.h"
 #include "model/world/scheduled_game.h"
@@ -20,18 +22,20 @@
 
 namespace report_world {
 
-inline farm_world::FARM_SETTINGS settings(const char* name, int32_t teams) {
+inline farm_world::FARM_SETTINGS settings(const char* name, int32_t teams, std::vector<int32_t> affiliate_levels = {}) {
     farm_world::FARM_SETTINGS s;
     s.name = name;
     s.teams = teams;
     s.games = 12;
-    s.affiliate_levels = {};
+    s.affiliate_levels = std::move(affiliate_levels);
     return s;
 }
 
 class REPORT_WORLD {
 public:
-    explicit REPORT_WORLD(const char* name = "Reports", int32_t teams = 8) : farm(settings(name, teams)) {
+    // The affiliated levels below the major league, one league each (none unless asked).
+    explicit REPORT_WORLD(const char* name = "Reports", int32_t teams = 8, std::vector<int32_t> affiliate_levels = {})
+        : farm(settings(name, teams, std::move(affiliate_levels))) {
         define_folder_macro("$APPDATA", test_support::folder_at(test_support::source_folder() + "/data"));
         clear_templates();
         install_report_services();

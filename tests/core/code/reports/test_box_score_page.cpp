@@ -2,10 +2,12 @@
 // page works out from a few values.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <regex>
 #include <string>
 
+#include "model/league/league.h"
 #include "model/team/team.h"
 #include "reports/box_score_texts.h"
 #include "report_world.h"
@@ -121,6 +123,36 @@ TEST_F(BoxScorePageTest, AGamePlayedWithBoxScoresOffWritesNothing) {
     SCHEDULED_GAME* game = world.play_until([](const SCHEDULED_GAME&) { return true; }, 1);
     ASSERT_NE(nullptr, game);
     EXPECT_TRUE(test_support::read_file(world.box_score_path(*game)).empty());
+}
+
+// Only a game whose log was kept links its log page; an All-Star team's logo is its league's and links no
+// page of the team, which the report set never writes.
+TEST_F(BoxScorePageTest, TheLogAndTheTeamsAreLinkedOnlyWhenTheirPagesAreWritten) {
+    std::unique_ptr<GAME> game = world.play_and_keep();
+    ASSERT_NE(nullptr, game);
+    const int32_t id = game->scheduled_game->game_id;
+    const std::string log_link = "<a href=\"../game_logs/log_" + std::to_string(id) + ".html\">Game Log</a>";
+    const std::string log_file = std::string(world.database().get_folder(LEAGUE_FOLDER_TXT_LEAGUES)->get_path()) +
+                                 "/log_" + std::to_string(id) + ".txt";
+    std::filesystem::remove(log_file);
+    std::string page = world.rewrite(*game);
+    EXPECT_EQ(std::string::npos, page.find(log_link));
+    EXPECT_NE(std::string::npos, page.find(" - Game Log</div>"));
+    std::filesystem::create_directories(std::filesystem::path(log_file).parent_path());
+    { std::FILE* file = std::fopen(log_file.c_str(), "wb"); ASSERT_NE(nullptr, file); std::fclose(file); }
+    page = world.rewrite(*game);
+    EXPECT_NE(std::string::npos, page.find(log_link));
+
+    TEAM& home = *game->sides[1].team;
+    const std::string home_link = "<a href=\"../teams/team_" + std::to_string(home.team_id) + ".html\">";
+    EXPECT_NE(std::string::npos, page.find(home_link));
+    home.allstar_team = 1;
+    page = world.rewrite(*game);
+    home.allstar_team = 0;
+    EXPECT_EQ(std::string::npos, page.find(home_link));
+    ZIRK_STRING league_logo;
+    game->league->get_logo_file_name(league_logo, false);
+    EXPECT_NE(std::string::npos, page.find(league_logo.c_str())) << league_logo.c_str();
 }
 
 TEST_F(BoxScorePageTest, InningsBeyondTheLineScoreRecapsDomesAndNamesWithMarkup) {

@@ -58,6 +58,24 @@ TEST(ReportBlocks, LeaderBoxLinesRankAndTieByTheValueText) {
     for (const auto& c : cases) EXPECT_EQ(c.lines, describe(leader_box_lines(c.values))) << c.what;
 }
 
+TEST(ReportBlocks, LinksToATeamsPageAreTakenOutWithTheirTextKept) {
+    const struct {
+        const char* html;
+        const char* expected;
+    } cases[] = {
+        {"<a href=\"../teams/team_9.html\">CL</a> @ <a href=\"../teams/team_10.html\">CR</a>",
+         "CL @ <a href=\"../teams/team_10.html\">CR</a>"},
+        {"<td><a href=\"../teams/team_9.html\"><img src=\"x.png\" alt=\"\"></a><a href=\"../teams/team_9.html\">CL</a></td>",
+         "<td><img src=\"x.png\" alt=\"\">CL</td>"},
+        // Another team whose id begins alike, and a page of the team other than its home page, stay linked.
+        {"<a href=\"../teams/team_90.html\">X</a><a href=\"../teams/team_9_roster_page.html\">R</a>",
+         "<a href=\"../teams/team_90.html\">X</a><a href=\"../teams/team_9_roster_page.html\">R</a>"},
+        {"<a href=\"../teams/team_9.html\">unclosed", "<a href=\"../teams/team_9.html\">unclosed"},
+        {"<td><a href=\"../teams/team_9.html#\">CL</a></td>", "<td>CL</td>"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.expected, without_team_page_links(c.html, 9)) << c.html;
+}
+
 TEST(ReportBlocks, PagesAreCountedUpToTheLargestCount) {
     test_support::CUSTOM_DATA_ALIASES aliases;
     define_folder_macro("$APPDATA", test_support::folder_at(test_support::source_folder() + "/data"));

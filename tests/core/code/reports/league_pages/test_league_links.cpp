@@ -1,6 +1,6 @@
 // The tree of a complete report set over a played world: no link of a league page points at a missing file
-// (every "href" and "src" of the pages of the leagues folder and the report root resolves; linkchecker, when
-// installed, checks the whole tree from its root as well), and the league's home page, standings and scores
+// (every "href" and "src" of the pages of the leagues folder and the report root resolves), no page of the
+// tree is a stand-in page and linkchecker, when installed, finds no broken link in the whole tree; and the league's home page, standings and scores
 // page load in a headless Chromium with their styles, scripts and pictures, and the scores page's chooser
 // opens another day's page.
 #include <gtest/gtest.h>
@@ -47,12 +47,9 @@ protected:
 REPORT_WORLD* LeagueTreeTest::world = nullptr;
 bool LeagueTreeTest::written = false;
 
-// Links to pages other parts of the program write and this run does not: the history pages (written by the
-// history reports), the All-Star teams (no team pages), an empty draft pool (no page) and the leader box's
-// stand-in photo.
-const std::regex WRITTEN_ELSEWHERE(
-    ".*-> (\\.\\./)?history/.*|.*-> \\.\\./teams/team_\\d+\\.html|.*_all-stars_\\d+\\.png|"
-    ".*rookie_draft_pool_(batter|pitcher)_report\\.html#?");
+// Nothing is written elsewhere: the set writes every page a league page links to, the history pages
+// included.
+const std::regex WRITTEN_ELSEWHERE("$^");
 
 TEST_F(LeagueTreeTest, ACompleteReportSetLeavesNoBrokenLinkInTheLeaguePages) {
     std::set<std::string> broken, bare;
@@ -76,17 +73,26 @@ TEST_F(LeagueTreeTest, ACompleteReportSetLeavesNoBrokenLinkInTheLeaguePages) {
     EXPECT_TRUE(broken.empty()) << broken.size() << " broken links:\n" << listed.substr(0, 4000);
 }
 
-TEST_F(LeagueTreeTest, LinkcheckerFindsNoBrokenLinkFromTheLeaguePages) {
+// linkchecker over the whole tree from its root: no broken link on any page of the set, whichever page
+// kind links it; and no page of the tree is the stand-in of a report not built yet.
+TEST_F(LeagueTreeTest, LinkcheckerFindsNoBrokenLinkInTheWholeTreeAndNoStandInPage) {
+    std::set<std::string> stand_ins;
+    int32_t pages = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(root())) {
+        if (entry.path().extension() != ".html") continue;
+        ++pages;
+        if (test_support::read_file(entry.path().string()).find("is not available yet") != std::string::npos)
+            stand_ins.insert(fs::relative(entry.path(), root()).string());
+    }
+    EXPECT_GT(pages, 2000);
+    EXPECT_TRUE(stand_ins.empty()) << stand_ins.size() << " stand-in pages, the first " << *stand_ins.begin();
     if (!report_tree::installed("linkchecker")) GTEST_SKIP() << "linkchecker is not installed";
     int32_t checked = 0;
-    std::set<std::string> broken = report_tree::linkchecker_broken_links(root(), checked);
-    EXPECT_GT(checked, 1000);
-    // Only the links of the league pages and the report root: the other pages have their own tests.
-    const std::regex league_page("(league_\\d+_[^ ]*|index)\\.html -> .*");
+    const std::set<std::string> broken = report_tree::linkchecker_broken_links(root(), checked);
+    EXPECT_GT(checked, pages);
     std::string listed;
-    for (const std::string& link : broken)
-        if (std::regex_match(link, league_page) && !std::regex_match(link, WRITTEN_ELSEWHERE)) listed += link + "\n";
-    EXPECT_TRUE(listed.empty()) << listed.substr(0, 4000);
+    for (const std::string& link : broken) listed += link + "\n";
+    EXPECT_TRUE(broken.empty()) << broken.size() << " broken links:\n" << listed.substr(0, 4000);
 }
 
 TEST_F(LeagueTreeTest, HomeStandingsAndScoresLoadInChromiumAndTheChooserOpensAnotherDay) {

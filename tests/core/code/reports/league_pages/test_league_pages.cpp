@@ -689,6 +689,16 @@ TEST_F(LeaguePagesTest, FreeAgentsAndDraftPoolPages) {
         EXPECT_GE(count_of(page(name), "<a href=\"../players/player_\\d+.html\">"), std::min(batters, 1000));
     }
     EXPECT_EQ("", std::string(make_league_draft_pool_report(1, id, 1000000).c_str()));
+    // An empty pool (the draft held) still has its first page, which the home page's links box names, with
+    // the table's heading and no player.
+    for (int32_t i = 0; i < db.players.get_count(); ++i) {
+        PLAYER* player = db.players.get_as<PLAYER>(i);
+        if (player != nullptr) player->draft_eligible = 0;
+    }
+    const std::string empty = make_league_draft_pool_report(0, id, 0).c_str();
+    ASSERT_EQ(league_page_name(id, "_rookie_draft_pool_pitcher_report.html"), empty);
+    EXPECT_EQ(0, count_of(page(empty), "<a href=\"../players/player_\\d+.html\">"));
+    EXPECT_EQ("", std::string(make_league_draft_pool_report(0, id, 1000).c_str()));
 }
 
 TEST_F(LeaguePagesTest, TeamVersusTeamBoxesAndAvailableCoaches) {
@@ -910,6 +920,14 @@ TEST_F(LeaguePagesTest, HomePageBoxesFollowTheNews) {
     const size_t links = html.find(">Links</td>");
     ASSERT_NE(std::string::npos, links);
     EXPECT_EQ(2, count_of(html.substr(links), "Standings</b>"));
+    // A minor league's box links no prospects list and no financial report, which only major leagues have.
+    league->parent_league_id = id + 1;
+    const std::string minor = page(make_league_home_page(id).c_str());
+    league->parent_league_id = 0;
+    EXPECT_EQ(23, count_of(minor, "<td class=\"half\"><a href=\"../leagues/league_" + std::to_string(id) + "_"));
+    EXPECT_EQ(std::string::npos, minor.find("_top_prospects.html"));
+    EXPECT_EQ(std::string::npos, minor.find("_financial_report.html"));
+    EXPECT_NE(std::string::npos, minor.find("_top_game_performances.html"));
 
     add_news(9);
     html = page(make_league_home_page(id).c_str());

@@ -101,6 +101,33 @@ TEST_F(PlayerReportSectionsTest, GameLogShowsTheTenNewestGamesNewestFirst) {
     }
 }
 
+// The report set writes no page of an All-Star team and none for a game gone from the schedule: their
+// game-log lines name the opponent without a link.
+TEST_F(PlayerReportSectionsTest, GameLogLinksOnlyTheOpponentPagesOfTheReportSet) {
+    PLAYER* batter = batter_with_games(2);
+    ASSERT_NE(nullptr, batter);
+    const int32_t count = batter->game_batting_lines.get_count();
+    auto* newest = const_cast<SCHEDULED_GAME*>(
+        find_stats_game(batter->game_batting_lines.get_as<BASIC_BATTING_STATS>(count - 1)->game_id));
+    auto* before = const_cast<SCHEDULED_GAME*>(
+        find_stats_game(batter->game_batting_lines.get_as<BASIC_BATTING_STATS>(count - 2)->game_id));
+    ASSERT_NE(nullptr, newest);
+    ASSERT_NE(nullptr, before);
+    const int32_t own = batter->game_batting_lines.get_as<BASIC_BATTING_STATS>(count - 1)->team_id;
+    TEAM* opponent = db().get_team(newest->home_team == own ? newest->away_team : newest->home_team);
+    ASSERT_NE(nullptr, opponent);
+    opponent->allstar_team = 1;
+    before->deleted = 1;
+    const std::string log = section(world->player_page(batter->id), "Last 10 Games");
+    before->deleted = 0;
+    opponent->allstar_team = 0;
+    EXPECT_EQ(std::string::npos, log.find("../teams/team_" + std::to_string(opponent->team_id) + ".html")) << log;
+    EXPECT_EQ(std::string::npos, log.find("../teams/team_.html")) << log;
+    EXPECT_NE(std::string::npos, log.find(std::string(">") + (newest->home_team == own ? " " : "@") +
+                                          db().get_team_abbreviation(opponent->team_id).c_str() + "</td>"))
+        << log;
+}
+
 TEST_F(PlayerReportSectionsTest, PitcherDecisionPrefersTheWin) {
     PLAYER* pitcher = pitcher_with_games(0);
     ASSERT_NE(nullptr, pitcher);

@@ -312,8 +312,14 @@ TEST_F(TeamPagesTest, ScheduleCalendarOfAMonth) {
     };
     add(3, 1, 2, 1305, 1, 3, 5, GT_REGULAR);
     const int32_t second = add(3, 3, 1, 1905, 1, 2, 4, GT_REGULAR);
-    add(5, 1, 4, 1905, 1, 2, 2, GT_REGULAR);
+    const int32_t tie = add(5, 1, 4, 1905, 1, 2, 2, GT_REGULAR);
     add(7, 5, 6, 1900, 0, 0, 0, GT_ALLSTAR);
+    // The world kept the double header's box score, not the tie's: only the first is linked.
+    const FOLDER& boxes = *world.database().get_folder(LEAGUE_FOLDER_HTML_BOX_SCORES);
+    std::filesystem::create_directories(boxes.get_path());
+    std::FILE* box = boxes.open_file(("game_box_" + std::to_string(second) + ".html").c_str(), "wb");
+    ASSERT_NE(nullptr, box);
+    std::fclose(box);
     add(9, 7, 1, 1900, 0, 0, 0, GT_REGULAR);
     add(0, 1, 2, 1900, 1, 1, 0, GT_REGULAR);
     add(40, 1, 2, 1900, 1, 1, 0, GT_REGULAR);
@@ -331,6 +337,7 @@ TEST_F(TeamPagesTest, ScheduleCalendarOfAMonth) {
                                            std::to_string(second) + ".html\">LOSS, 3-5<BR>WIN, 4-2</a>"));
     EXPECT_NE(std::string::npos, html.find("class=\"day_won\"><div class=\"day_number\">3<"));
     EXPECT_NE(std::string::npos, html.find(">LOSS, 2-2<"));
+    EXPECT_EQ(std::string::npos, html.find("game_box_" + std::to_string(tie) + ".html"));
     EXPECT_NE(std::string::npos, html.find("class=\"day_asg\"><div class=\"day_number\">7<"));
     EXPECT_NE(std::string::npos, html.find("class=\"day_away\"><div class=\"day_number\">9<"));
     EXPECT_NE(std::string::npos, html.find("class=\"day_off\"><div class=\"day_number\">28<"));
