@@ -40,7 +40,7 @@ PLAYER* as_player(PERSON& person) {
     return person.person_type == PERSON_TYPE_PLAYER ? static_cast<PLAYER*>(&person) : nullptr;
 }
 
-// The size a PNG or JPEG file's header gives; false when it cannot be read.
+// The size a PNG, JPEG or PCX file's header gives; false when it cannot be read.
 bool picture_size(const std::string& path, int32_t& width, int32_t& height) {
     FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) return false;
@@ -50,6 +50,11 @@ bool picture_size(const std::string& path, int32_t& width, int32_t& height) {
     if (got >= 24 && head[0] == 0x89 && head[1] == 'P') {
         width = head[16] << 24 | head[17] << 16 | head[18] << 8 | head[19];
         height = head[20] << 24 | head[21] << 16 | head[22] << 8 | head[23];
+        found = true;
+    } else if (got >= 12 && head[0] == 0x0A && head[2] == 1) {
+        // PCX: the window's corners, little-endian.
+        width = (head[8] | head[9] << 8) - (head[4] | head[5] << 8) + 1;
+        height = (head[10] | head[11] << 8) - (head[6] | head[7] << 8) + 1;
         found = true;
     } else if (got >= 4 && head[0] == 0xFF && head[1] == 0xD8) {
         // JPEG: walk the segments to the first frame header.
@@ -348,6 +353,31 @@ bool render_photofit_picture(PERSON& person) {
     person.picture_state_known = 2;
     person.stat_flags = 2;
     return true;
+}
+
+bool import_person_photo(PERSON& person, const FOLDER& folder, const std::string& name) {
+    FOLDER* images = images_folder();
+    IMAGE photo;
+    if (images == nullptr || name.empty() || !load_photo(folder, name, photo)) return false;
+    if (!photo.save_png(*images, person.get_picture_file_name(true).c_str())) return false;
+    person.picture_state_known = 2;
+    person.stat_flags = 3;
+    person.team_changed = 1;
+    person.delete_face();
+    return true;
+}
+
+bool import_person_face_file(PERSON& person, const FOLDER& folder, const std::string& name) {
+    if (myfacegen == nullptr || name.empty() || !myfacegen->load_photofit_file(person, folder, name.c_str()))
+        return false;
+    if (!render_photofit_picture(person)) return false;
+    person.team_changed = 1;
+    return true;
+}
+
+void reset_to_automatic_picture(PERSON& person) {
+    person.picture_state_known = 0;
+    person.stat_flags = 0;
 }
 
 std::string get_photo_file_name(const PERSON& person) {

@@ -1,8 +1,11 @@
-// The coach page's face picture entries: the same face again, a new face (asking before it overwrites an
-// imported photo), beard, hair colour and facial type, and the face's information.
+// The coach page's picture entries: the same face again, a new face (asking before it overwrites an
+// imported photo), beard, hair colour and facial type, the face's information, a photo or a face file
+// imported through the file chooser, and the automatic picture.
 #include <string>
 
+#include "browser/help_engine.h"
 #include "database/database.h"
+#include "dialogs/person_picture_chooser.h"
 #include "faces/person_pictures.h"
 #include "model/person/face_parameters.h"
 #include "model/person/face_styles.h"
@@ -60,7 +63,7 @@ void COACH_PAGE::add_face_picture_submenus(const COACH& shown) {
         picture_menu->add_item("Show info", 0, page_handle_callback, COACH_EVENT_PICTURE_INFO, false);
 }
 
-int32_t COACH_PAGE::handle_picture_event(COACH& shown, int32_t code, intptr_t value) {
+int32_t COACH_PAGE::handle_picture_event(WM_SCREEN_OBJECT* object, COACH& shown, int32_t code, intptr_t value) {
     FACE_PICTURE_ACTION action = FACE_ACTION_SAME;
     switch (code) {
     case COACH_EVENT_PICTURE_NEW:
@@ -86,6 +89,29 @@ int32_t COACH_PAGE::handle_picture_event(COACH& shown, int32_t code, intptr_t va
     case COACH_EVENT_PICTURE_FACIAL_TYPE: action = FACE_ACTION_TYPE; break;
     case COACH_EVENT_PICTURE_INFO:
         msgbox("Info", face_debug_info(shown).c_str());
+        return 0;
+    case COACH_EVENT_IMPORT_FACE:
+        open_person_picture_chooser(true, {COACH_EVENT_FACE_FILE_HELP, COACH_EVENT_FACE_FILE_LOAD, COACH_EVENT_FACE_FILE_CANCEL});
+        return 0;
+    case COACH_EVENT_IMPORT_PHOTO:
+        open_person_picture_chooser(false, {COACH_EVENT_PHOTO_HELP, COACH_EVENT_PHOTO_LOAD, COACH_EVENT_PHOTO_CANCEL});
+        return 0;
+    case COACH_EVENT_FACE_FILE_LOAD:
+    case COACH_EVENT_PHOTO_LOAD:
+        // A file that is not taken changes nothing; the page is shown again either way.
+        import_chosen_person_picture(object, shown, code == COACH_EVENT_FACE_FILE_LOAD);
+        reload_picture();
+        request_refresh();
+        return RESULT_CLOSED;
+    case COACH_EVENT_FACE_FILE_CANCEL:
+    case COACH_EVENT_PHOTO_CANCEL: return RESULT_CLOSED;
+    case COACH_EVENT_FACE_FILE_HELP:
+    case COACH_EVENT_PHOTO_HELP: open_help_for(nullptr, 1026); return 0;
+    case COACH_EVENT_AUTO_RELOAD:
+        reset_to_automatic_picture(shown);
+        shown.team_changed = 1;
+        reload_picture();
+        request_refresh();
         return 0;
     default: return -1;
     }

@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "dialogs/select_file_dialog.h"
 #include "faces/face_generator.h"
 #include "framework/dialog_base.h"
 #include "framework/page_factory.h"
@@ -32,9 +35,23 @@
 #include "wm_menu.h"
 #include "wm_scrollbar.h"
 #include "wm_text_edit.h"
+#include "zirk/folder.h"
+#include "zirk/image.h"
 #include "zirk/input_keys.h"
 
 namespace {
+
+// The file chooser's shortcuts and recent folders read the program's, the preferences' and the saved games'
+// folders.
+void define_chooser_folders(const std::string& root) {
+    for (const auto& [alias, name] :
+         {std::pair{"$MYAPP", "app"}, std::pair{"$MYPREFDATA", "prefs"}, std::pair{"$SAVEDGAMES", "saved"}}) {
+        if (is_folder_macro_defined(alias)) continue;
+        std::filesystem::create_directories(root + "/" + name);
+        define_folder_macro(alias, test_support::folder_at(root + "/" + name));
+    }
+}
+
 
 class COACH_PAGE_TEST : public ui_test::WORLD_PAGE_TEST {
 protected:
@@ -507,6 +524,70 @@ TEST_F(COACH_PAGE_TEST, ThePictureMenuDrawsTheCoachsFaceAndAsksBeforeReplacingAP
     EXPECT_TRUE(images.file_exists(file.c_str()));
     EXPECT_TRUE(page->picture_loaded);
     wm_close_all_dialogs();
+}
+
+// The coach's photo and face file come through the chooser; "Auto-reload picture" has them found again.
+TEST_F(COACH_PAGE_TEST, ThePhotoAndFaceFileImportsTakeTheChosenFile) {
+    std::string message;
+    ASSERT_TRUE(start_face_pictures_from(test_support::folder_at(test_support::source_folder() + "/data/faces"),
+                                         test_support::folder_at(test_support::source_folder() + "/data/jerseys"),
+                                         FACE_SETTINGS{}, message))
+        << message;
+    struct STOPPED_AT_THE_END {
+        ~STOPPED_AT_THE_END() { stop_face_pictures(); }
+    } stopped;
+    face_random_source().seed(11);
+    FOLDER custom;
+    ASSERT_TRUE(custom.set_path("$MYCUSTDATA"));
+    {
+        IMAGE photo;
+        photo.set_size(20, 30);
+        photo.clear(0xFF804020u, true);
+        ASSERT_TRUE(photo.save_png(custom, "coach.png"));
+    }
+    ASSERT_TRUE(test_support::write_file(custom.get_os_path("own.fg"),
+                                         test_support::read_file(test_support::source_folder() + "/data/faces/fg0.fg")));
+    define_chooser_folders(temp_.path());
+    COACH* coach = club_manager();
+    ASSERT_NE(coach, nullptr);
+    COACH_PAGE* page = open_coach(coach->id, COACH_TAB_RATINGS);
+    ASSERT_NE(page, nullptr);
+    FOLDER& images = *database_->get_images_folder();
+    const std::string file = coach->get_picture_file_name(true).c_str();
+
+    EXPECT_EQ(page->handle_page(nullptr, COACH_EVENT_IMPORT_PHOTO, 0), 0);
+    frame(2);
+    auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_STREQ(chooser->get_title_label()->get_text(), "Locate photo file");
+    chooser->file_name = "coach.png";
+    EXPECT_EQ(page->handle_page(chooser, COACH_EVENT_PHOTO_LOAD, 0), 4);
+    wm_close_all_dialogs();
+    EXPECT_EQ(coach->stat_flags, 3);
+    EXPECT_EQ(coach->picture_state_known, 2);
+    EXPECT_EQ(coach->face, nullptr);
+    IMAGE written;
+    ASSERT_TRUE(written.load_image_file(images, file.c_str()));
+    EXPECT_EQ(written.get_width(), 20);
+    EXPECT_TRUE(page->picture_loaded);
+
+    EXPECT_EQ(page->handle_page(nullptr, COACH_EVENT_IMPORT_FACE, 0), 0);
+    frame(2);
+    chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_STREQ(chooser->get_title_label()->get_text(), "Locate face data file");
+    chooser->file_name = "own.fg";
+    EXPECT_EQ(page->handle_page(chooser, COACH_EVENT_FACE_FILE_LOAD, 0), 4);
+    wm_close_all_dialogs();
+    EXPECT_EQ(coach->stat_flags, 2);
+    ASSERT_NE(coach->face, nullptr);
+    EXPECT_EQ(coach->face->from_photofit_file, 1);
+    ASSERT_TRUE(written.load_image_file(images, file.c_str()));
+    EXPECT_EQ(written.get_width(), 90);
+
+    EXPECT_EQ(page->handle_page(nullptr, COACH_EVENT_AUTO_RELOAD, 0), 0);
+    EXPECT_EQ(coach->stat_flags, 0);
+    EXPECT_EQ(coach->picture_state_known, 2);
 }
 
 }  // namespace
