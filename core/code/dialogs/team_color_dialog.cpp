@@ -10,13 +10,16 @@
 #include "dialogs/colour_fields.h"
 #include "dialogs/select_colour_dialog.h"
 #include "dialogs/select_file_dialog.h"
+#include "faces/face_generator.h"
+#include "faces/face_passes.h"
 #include "faces/person_pictures.h"
-#include "framework/placeholder_page.h"
+#include "faces/team_uniforms.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
 #include "mytools/picture_import.h"
 #include "mytools/ui_services.h"
 #include "wm_button.h"
+#include "wm_menu.h"
 #include "wm_script.h"
 #include "wm_skin_access.h"
 #include "wm_system.h"
@@ -42,6 +45,35 @@ int32_t* team_colour(TEAM& team, int32_t slot) {
                                                &team.jersey_pin_stripes_color};
     return fields[slot];
 }
+
+FOLDER* league_folder(LEAGUE_FOLDER which) {
+    return gs_game_database != nullptr ? gs_game_database->get_folder(which) : nullptr;
+}
+
+FOLDER custom_folder(const char* name) {
+    FOLDER folder;
+    folder.set_path("$MYCUSTDATA");
+    folder.enter_folder(name, true);
+    return folder;
+}
+
+// The folder and file name of each picture kind (0 team logo to 4 jersey texture).
+FOLDER* picture_folder(int32_t kind) {
+    if (kind == 0) return gs_game_database != nullptr ? gs_game_database->get_images_folder() : nullptr;
+    return league_folder(kind == 1 || kind == 3 ? LEAGUE_FOLDER_BALLCAPS : LEAGUE_FOLDER_JERSEYS);
+}
+
+std::string picture_file(const TEAM& team, int32_t kind) {
+    switch (kind) {
+    case 0: return get_logo_file_name(team, true).c_str();
+    case 1: return get_cap_logo_file_name(team, true).c_str();
+    case 2: return get_jersey_logo_file_name(team, true).c_str();
+    case 3: return get_cap_texture_file_name(team).c_str();
+    default: return get_jersey_texture_file_name(team).c_str();
+    }
+}
+
+constexpr const char* PICTURE_NAMES[5] = {"team logo", "cap logo", "jersey logo", "cap texture", "jersey texture"};
 
 }  // namespace
 
@@ -113,37 +145,85 @@ void TEAM_COLOR_DIALOG::setup() {
         swatches[slot] = new WM_IMAGE(0, nullptr, 20, columns[5], y, 70, 0, 0);
         add_child(swatches[slot], true);
     }
-    const struct {
+    // Two rows of three groups, each a caption with its buttons above its picture.
+    struct GROUP_BUTTON {
         const char* caption;
         int32_t code;
         const char* tip;
-    } buttons[] = {
-        {"Find", CODE_FIND_LOGO,
-         "Looks for a file in your league folder and in the global folder. Loads a default file if it doesn't find "
-         "anything."},
-        {"Load", CODE_LOAD_LOGO,
-         "Select a file manually. It will automatically be copied to your database folder and renamed."},
-        {"Regenerate", CODE_REGENERATE_LOGO, "Deletes the currently used file from disk and generates a new default logo."},
-        {"Cap logo", 104, nullptr},
-        {"Jersey logo", 105, nullptr},
-        {"Cap", 106, nullptr},
-        {"Jersey", 107, nullptr},
-        {"Preview", 108, nullptr},
     };
-    int32_t x = 10;
-    add_child(new WM_SCRIPT(get_style_set("DIALOG_LABEL"), 10, 270, 110, 290, "Team logo"), true);
-    x = 110;
-    for (const auto& b : buttons) {
-        auto* made = new WM_BUTTON(get_style_set("DIALOG_BUTTON"), self, on_code, x, 266, x + 99, 290, b.caption, b.tip,
-                                   b.code, WM_BUTTON_CLICK);
-        if (b.code > CODE_FIND_LOGO && b.code < CODE_LOAD_LOGO) made->set_enabled(faces_possible);
-        add_child(made, true);
-        x += 108;
+    const char* const FIND_TIP =
+        "Looks for a file in your league folder and in the global folder. Loads a default file if it doesn't find "
+        "anything.";
+    const char* const LOAD_TIP = "Select a file manually. It will automatically be copied to your database folder and renamed.";
+    const struct {
+        const char* caption;
+        GROUP_BUTTON buttons[3];
+    } groups[TEAM_PICTURES] = {
+        {"Team logo",
+         {{"Find", 103, FIND_TIP},
+          {"Load", 109, LOAD_TIP},
+          {"Regenerate", 122, "Deletes the currently used file from disk and generates a new default logo."}}},
+        {"Cap logo",
+         {{"Find", 104, FIND_TIP},
+          {"Load", 110, LOAD_TIP},
+          {"Regenerate", 123, "Deletes the currently used file from disk and generates a new default cap logo."}}},
+        {"Jersey logo",
+         {{"Find", 105, FIND_TIP},
+          {"Load", 111, LOAD_TIP},
+          {"Regenerate", 124, "Deletes the currently used file from disk and loads a new file or a default file."}}},
+        {"Cap",
+         {{"Find", 106, FIND_TIP},
+          {"Load", 112, LOAD_TIP},
+          {"Regenerate", 125,
+           "Deletes the currently used file from disk and generates a new cap texture using the current colors."}}},
+        {"Jersey",
+         {{"Find", 107, FIND_TIP},
+          {"Load", 113, LOAD_TIP},
+          {"Regenerate", 126,
+           "Deletes the currently used file from disk and generates a new jersey texture using the current colors."}}},
+        {"Preview",
+         {{"Refresh", 108, "Generate new picture"}, {"Zoom", 114, "Change the zoom."}, {"Angle", 127, "Change the angle of view."}}},
+    };
+    for (int32_t index = 0; index < TEAM_PICTURES; ++index) {
+        const int32_t x = 10 + (index % 3) * 330;
+        const int32_t y = index < 3 ? 262 : 446;
+        add_child(new WM_SCRIPT(get_style_set("DIALOG_LABEL"), x, y + 4, x + 80, y + 24, groups[index].caption), true);
+        for (int32_t b = 0; b < 3; ++b) {
+            const GROUP_BUTTON& button = groups[index].buttons[b];
+            const int32_t bx = x + 84 + b * 80;
+            auto* made = new WM_BUTTON(get_style_set("DIALOG_BUTTON"), self, on_code, bx, y, bx + 76, y + 24,
+                                       button.caption, button.tip, button.code, WM_BUTTON_CLICK);
+            made->set_enabled(index == 0 || faces_possible);
+            add_child(made, true);
+        }
+        pictures[index] = new WM_IMAGE(0, nullptr, PICTURE_SIDE, x + 84, y + 30, PICTURE_SIDE, 0, 0);
+        add_child(pictures[index], true);
     }
-    logo = new WM_IMAGE(0, nullptr, LOGO_BOX, 10, 300, LOGO_BOX, 0, 0);
-    add_child(logo, true);
+    logo = pictures[0];
+    // The jersey style, the beards and the members' pictures, only with face pictures.
+    if (faces_possible) {
+        SKIN_HOLDER& holder = skin_holder();
+        jersey_styles = new WM_LIST_BOX(get_style_set("DIALOG", "LIST_BOX_ITEM", holder),
+                                        get_style_set("DIALOG", "LIST_BOX_POPUP", holder),
+                                        get_style_set("DIALOG", "LIST_BOX_READOUT", holder),
+                                        &get_style_set("DIALOG", "LIST_BOX_ITEM_ALTERNATE", holder), 10, 632, 300, 654,
+                                        on_code, self, CODE_JERSEY_STYLE);
+        jersey_styles->add_item("(Uses custom jersey)", -1, false);
+        for (int32_t i = 0; i < jersey_style_count(); ++i)
+            jersey_styles->add_item(("Jersey style: " + std::string(jersey_style_name(i))).c_str(), jersey_style_id(i),
+                                    false);
+        if (team != nullptr) jersey_styles->select_value(team->default_jersey_id, true);
+        add_child(jersey_styles, true);
+        beards_box = new WM_CHECK_BOX(get_style_set(nullptr, "DIALOG_CHECK_BOX", holder), self, on_code, 340, 632,
+                                      "Allow beards for team members", CODE_BEARDS);
+        beards_box->set_checked(team != nullptr && team->allow_beards != 0);
+        add_child(beards_box, true);
+        add_child(new WM_BUTTON(get_style_set("DIALOG_BUTTON"), self, on_code, 670, 632, 960, 656,
+                                "Update this team's member pictures", nullptr, CODE_MEMBER_PICTURES, WM_BUTTON_CLICK),
+                  true);
+    }
     for (int32_t slot = 0; slot < TEAM_COLOUR_ROWS; ++slot) refresh_row(slot, 0);
-    update_logo(false);
+    for (int32_t index = 0; index < TEAM_PICTURES; ++index) update_picture(index, false, false);
     set_button_enabled(true, BUTTON_POSITIVE);
 }
 
@@ -186,6 +266,117 @@ void TEAM_COLOR_DIALOG::update_logo(bool reload) {
     show_fitted_logo(*logo, team->logo, LOGO_BOX);
 }
 
+void TEAM_COLOR_DIALOG::show_picture(int32_t index, const IMAGE& image) {
+    WM_IMAGE* picture = pictures[index];
+    if (picture == nullptr || !picture->image.has_pixels()) return;
+    if (image.get_width() <= 0) {
+        picture->image.clear(0, true);
+        picture->invalidate();
+        return;
+    }
+    show_fitted_logo(*picture, image, PICTURE_SIDE);
+}
+
+void TEAM_COLOR_DIALOG::update_picture(int32_t index, bool reload, bool chain) {
+    if (team == nullptr || index < 0 || index >= TEAM_PICTURES) return;
+    if (index == 0) {
+        update_logo(reload);
+        FOLDER* caps = league_folder(LEAGUE_FOLDER_BALLCAPS);
+        if (chain && (caps == nullptr || !caps->file_exists(picture_file(*team, 1).c_str()))) update_picture(1, false, true);
+        return;
+    }
+    if (!faces_possible) return;
+    IMAGE image;
+    int32_t next = -1;
+    switch (index) {
+    case 1: {
+        FOLDER* caps = league_folder(LEAGUE_FOLDER_BALLCAPS);
+        if (caps != nullptr && team->load_cap_logo(image, *caps, custom_folder("ballcaps"))) {
+            read_team_colours();
+            refresh_row(2, 0);
+            refresh_row(3, 0);
+        } else if (team->logo.has_pixels()) {
+            // The team logo stands in for a missing cap logo.
+            image.copy_from(team->logo);
+        }
+        next = 3;
+        break;
+    }
+    case 2: {
+        FOLDER* jerseys = league_folder(LEAGUE_FOLDER_JERSEYS);
+        if (jerseys != nullptr && team->load_jersey_logo(image, *jerseys, custom_folder("jerseys"))) {
+            read_team_colours();
+            for (int32_t slot = 4; slot <= 6; ++slot) refresh_row(slot, 0);
+        }
+        next = 4;
+        break;
+    }
+    case 3:
+        draw_team_cap_texture(*team, image);
+        next = 5;
+        break;
+    case 4:
+        if (jersey_styles != nullptr) jersey_styles->select_value(team->default_jersey_id, true);
+        draw_team_jersey_texture(*team, team->default_jersey_id, image);
+        next = 5;
+        break;
+    default: {
+        IMAGE face;
+        if (draw_team_preview(*team, reload, face)) {
+            image.copy_from(face);
+            image.scale(100, 150, true);
+        }
+        break;
+    }
+    }
+    show_picture(index, image);
+    if (chain && next >= 0) update_picture(next, false, true);
+}
+
+bool TEAM_COLOR_DIALOG::import_picture(int32_t kind, const FOLDER& folder, const char* name) {
+    if (kind == CODE_LOAD_LOGO) return import_logo(folder, name);
+    const int32_t index = kind - CODE_LOAD_LOGO;
+    FOLDER* target = picture_folder(index);
+    if (team == nullptr || target == nullptr || name == nullptr || index < 1 || index > 4) return false;
+    // The colours a logo's name carries go to the cap (two) or the jersey (the first two of three).
+    int32_t unused[2] = {0, 0};
+    int32_t* named = index == 1 ? &colours[2] : index == 2 ? &colours[4] : unused;
+    if (!import_logo_with_colours(folder, name, *target, picture_file(*team, index).c_str(), named)) return false;
+    if (index == 4) {
+        team->default_jersey_id = -1;
+        team->clear_uniform_cache();
+    }
+    for (int32_t slot = 2; slot < TEAM_COLOUR_ROWS; ++slot) refresh_row(slot, 0);
+    apply_changes();
+    update_picture(index, index >= 3, true);
+    changed = true;
+    return true;
+}
+
+int32_t TEAM_COLOR_DIALOG::open_regenerate_question(int32_t code) {
+    const int32_t kind = code - CODE_REGENERATE_LOGO;
+    const std::string question =
+        std::string("Do you really want to delete the current ") + PICTURE_NAMES[kind] + " and regenerate it using the current colors?";
+    regenerate_kind = code;
+    const bool yes = msgbox("Question", question.c_str(), MSGBOX_YES_NO) == MSGBOX_RESULT_YES;
+    regenerate_kind = -1;
+    if (yes) regenerate(code);
+    return 0;
+}
+
+bool TEAM_COLOR_DIALOG::regenerate(int32_t code) {
+    const int32_t kind = code - CODE_REGENERATE_LOGO;
+    if (team == nullptr || kind < 0 || kind > 4) return false;
+    FOLDER* folder = picture_folder(kind);
+    const std::string name = picture_file(*team, kind);
+    if (folder != nullptr && folder->file_exists(name.c_str()) && !folder->delete_file(name.c_str()))
+        msgbox("Error", ("Sorry, could not delete the file '" + name + "'. Maybe it's write-protected or in use?").c_str());
+    if (kind == 4 && team->default_jersey_id < 0) team->default_jersey_id = 0;
+    update_picture(kind, true, true);
+    changed = true;
+    return true;
+}
+
 bool TEAM_COLOR_DIALOG::import_logo(const FOLDER& folder, const char* name) {
     FOLDER* images = gs_game_database != nullptr ? gs_game_database->get_images_folder() : nullptr;
     if (team == nullptr || images == nullptr || name == nullptr) return false;
@@ -215,11 +406,6 @@ int32_t TEAM_COLOR_DIALOG::handle_code(int32_t code) {
             msgbox(NOT_AVAILABLE_TITLE, NOT_AVAILABLE_TEXT);
             return 0;
         }
-        // The uniform logos, textures and the preview are not drawn by this dialog yet.
-        if (code < CODE_HTML) {
-            open_not_available_box("The team's uniforms");
-            return 0;
-        }
     }
     for (int32_t slot = 0; slot < TEAM_COLOUR_ROWS; ++slot) {
         if (code == CODE_HTML + slot) return update_colour_row(slot, 1) ? 5 : 0;
@@ -237,7 +423,11 @@ int32_t TEAM_COLOR_DIALOG::handle_code(int32_t code) {
     }
     switch (code) {
     case CODE_HELP: open_help_for(nullptr, 1011); return 0;
-    case CODE_OK: apply_changes(); return 4;
+    case CODE_OK:
+        apply_changes();
+        // The members' faces wear the new look when they are next shown.
+        if (changed && team != nullptr) mark_team_member_faces_for_regeneration(team->team_id);
+        return 4;
     case CODE_PICKER_OK:
         if (picker != nullptr && picker_slot >= 0) {
             colours[picker_slot] = static_cast<int32_t>(picker->get_colour() & RGB_BITS);
@@ -253,42 +443,83 @@ int32_t TEAM_COLOR_DIALOG::handle_code(int32_t code) {
         picker_slot = -1;
         return 4;
     case CODE_PICKER_HELP: open_help_for(nullptr, 1012); return 0;
-    case CODE_FIND_LOGO: update_logo(true); return 0;
-    case CODE_LOAD_LOGO:
-        file_dialog = new SELECT_FILE_DIALOG("Select team logo file...", FOLDER("$MYCUSTDATA"), "", 6, nullptr,
-                                             "TEAMLOGO", BUTTON_CHOICE{"Help", CODE_FILE_HELP, 0, BUTTON_HELP},
-                                             BUTTON_CHOICE{"Load", CODE_FILE_OK, 0, BUTTON_POSITIVE}, CODE_FILE_CANCEL, 0,
-                                             handle_callback);
-        show_colour_dialog_on_top(file_dialog);
-        return 0;
     case CODE_FILE_OK:
         if (file_dialog != nullptr) {
             const FOLDER folder = file_dialog->get_folder();
             const std::string name = file_dialog->get_selected_name_with_extension();
             file_dialog->save_recent_folder();
             file_dialog = nullptr;
-            import_logo(folder, name.c_str());
+            import_picture(file_kind, folder, name.c_str());
         }
+        file_kind = 0;
         return 4;
-    case CODE_FILE_CANCEL: file_dialog = nullptr; return 4;
+    case CODE_FILE_CANCEL:
+        file_dialog = nullptr;
+        file_kind = 0;
+        return 4;
     case CODE_FILE_HELP: open_help_for(nullptr, 1026); return 0;
-    case CODE_REGENERATE_LOGO: {
-        if (team == nullptr) return 0;
-        if (msgbox("Question", "Do you really want to delete the current team logo and regenerate it using the current colors?",
-                   MSGBOX_YES_NO) != MSGBOX_RESULT_YES)
-            return 0;
-        const std::string name = get_logo_file_name(*team, true).c_str();
-        FOLDER* images = gs_game_database != nullptr ? gs_game_database->get_images_folder() : nullptr;
-        if (images != nullptr && images->file_exists(name.c_str()) && !images->delete_file(name.c_str())) {
-            msgbox("Error", ("Sorry, could not delete the file '" + name + "'. Maybe it's write-protected or in use?").c_str());
-            return 0;
-        }
-        update_logo(true);
-        changed = true;
+    case CODE_ZOOM: {
+        FACE_SETTINGS& settings = myfacegen->settings();
+        settings.zoom = (settings.zoom + 1) % 4;
+        update_picture(5, true, true);
+        static const char* const zooms[4] = {"'Zoom in'", "'No zoom'", "'Zoom out'", "'Random zoom'"};
+        msgbox("Information", (std::string("The zoom has been set to ") + zooms[settings.zoom]).c_str());
         return 0;
     }
-    default: return 0;
+    case CODE_ANGLE: {
+        FACE_SETTINGS& settings = myfacegen->settings();
+        settings.angle = settings.angle <= 0 ? 3 : settings.angle - 1;
+        update_picture(5, true, true);
+        static const char* const angles[4] = {"'Random'", "'From the right'", "'From the left'", "'Straight'"};
+        msgbox("Information", (std::string("The angle of view has been set to ") + angles[settings.angle]).c_str());
+        return 0;
     }
+    case CODE_REGENERATE_YES:
+        regenerate(regenerate_kind);
+        regenerate_kind = -1;
+        return 4;
+    case CODE_REGENERATE_NO:
+    case CODE_INFORMATION_OK: return 4;
+    case CODE_MEMBER_PICTURES:
+        if (team != nullptr && team_members_update_faces(team->team_id)) changed = false;
+        return 0;
+    case CODE_JERSEY_STYLE:
+        if (team != nullptr && jersey_styles != nullptr) {
+            team->default_jersey_id = static_cast<int16_t>(jersey_styles->selected_value);
+            update_picture(4, true, true);
+            changed = true;
+        }
+        return 0;
+    case CODE_BEARDS:
+        if (team != nullptr && beards_box != nullptr) {
+            team->allow_beards = beards_box->is_checked() ? 1 : 0;
+            changed = true;
+        }
+        return 0;
+    default: break;
+    }
+    if (code >= CODE_FIND_LOGO && code <= CODE_FIND_LOGO + 5) {
+        // "Find" of a picture, or the preview's "Refresh".
+        update_picture(code - CODE_FIND_LOGO, true, true);
+        if (code != CODE_FIND_LOGO + 5) changed = true;
+        return 0;
+    }
+    if (code >= CODE_LOAD_LOGO && code <= CODE_LOAD_LOGO + 4) {
+        static const char* const titles[5] = {"Select team logo file...", "Select caps logo file...",
+                                              "Select jerseys logo file...", "Select caps texture file...",
+                                              "Select jerseys texture file..."};
+        static const char* const keys[5] = {"TEAMLOGO", "CAPSLOGO", "JERSEYSLOGO", "CAPSTEXTURE", "JERSEYSTEXTURE"};
+        const int32_t kind = code - CODE_LOAD_LOGO;
+        file_dialog = new SELECT_FILE_DIALOG(titles[kind], FOLDER("$MYCUSTDATA"), "", 6, nullptr, keys[kind],
+                                             BUTTON_CHOICE{"Help", CODE_FILE_HELP, 0, BUTTON_HELP},
+                                             BUTTON_CHOICE{"Load", CODE_FILE_OK, 0, BUTTON_POSITIVE}, CODE_FILE_CANCEL, 0,
+                                             handle_callback);
+        file_kind = code;
+        show_colour_dialog_on_top(file_dialog);
+        return 0;
+    }
+    if (code >= CODE_REGENERATE_LOGO && code <= CODE_REGENERATE_LOGO + 4) return open_regenerate_question(code);
+    return 0;
 }
 
 int32_t TEAM_COLOR_DIALOG::handle_callback(WM_SCREEN_OBJECT* object, intptr_t code, intptr_t) {

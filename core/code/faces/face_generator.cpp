@@ -689,11 +689,12 @@ bool MYFACEGEN::export_image(const FOLDER& folder, const std::string& name, cons
 
 bool MYFACEGEN::load_photofit_file(PERSON& person, const FOLDER& folder, const char* name) {
     if (name == nullptr || *name == '\0' || !folder.file_exists(name)) return false;
+    // A file that does not read leaves the person as he was.
+    FACE_COORDINATES loaded;
+    if (!read_face_file(folder.get_os_path(name), loaded)) return false;
     if (person.face == nullptr) person.face = new PERSON_FACE(person.id, person.person_type);
     state.beard = 0;
     state.body_factor = 1.0f;
-    FACE_COORDINATES loaded;
-    if (!read_face_file(folder.get_os_path(name), loaded)) return false;
     current = std::move(loaded);
     store_face_parameters(*person.face);
     person.face->from_photofit_file = 1;

@@ -7,6 +7,7 @@
 #include "database/database.h"
 #include "faces/face_generator.h"
 #include "faces/person_pictures.h"
+#include "model/person/face_parameters.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
@@ -23,6 +24,7 @@ struct PASS {
     bool force;
     const char* collect_message;
     const char* render_message;
+    int32_t team_id = 0;  // a team's own pass: its active members with a face record, drawn again
 };
 
 DATABASE_COLLECTION& persons_of(DATABASE& database, KIND kind) {
@@ -45,13 +47,23 @@ bool run_pass(const PASS& pass, int32_t league_id) {
         auto* person = persons.get_as<PERSON>(i);
         PLAYER* player = pass.kind == KIND::PLAYERS ? static_cast<PLAYER*>(person) : nullptr;
         bool take = person != nullptr && in_league(*person, league_id);
-        if (take && player != nullptr) {
+        if (take && pass.team_id != 0) {
+            take = person->team_id == pass.team_id && person->retired == 0 &&
+                   (player == nullptr || (player->hidden == 0 && player->deleted == 0));
+            if (take && person->picture_state_known == 0) {
+                if (player != nullptr)
+                    determine_picture_state(player, *person);
+                else
+                    update_picture_state(*person);
+            }
+            if (take && person->face != nullptr) work.push_back(person);
+        } else if (take && player != nullptr) {
             take = player->hidden == 0 && (pass.reset || (player->deleted == 0 && player->retired == 0));
             if (take && world.player_pictures_for == 1) take = database->get_league_level(player->league_id) == 1;
         } else if (take && !pass.reset) {
             take = person->retired == 0;
         }
-        if (take) {
+        if (take && pass.team_id == 0) {
             if (pass.reset) {
                 if (person->picture_state_known == 0 || person->face != nullptr) {
                     person->delete_face();
@@ -136,4 +148,29 @@ bool human_managers_update_all_faces(int32_t league_id, bool force) {
     return run_pass({KIND::MANAGERS, false, force, "Preparing human managers",
                      "Updating / generating human managers pictures"},
                     league_id);
+}
+
+bool team_members_update_faces(int32_t team_id) {
+    if (!can_generate_face_pictures() || team_id <= 0) return true;
+    const PASS passes[] = {
+        {KIND::PLAYERS, false, true, "Preparing players", "Updating / generating player pictures", team_id},
+        {KIND::COACHES, false, true, "Preparing coaches", "Updating / generating coaches pictures", team_id},
+        {KIND::MANAGERS, false, true, "Preparing managers", "Updating / generating manager pictures", team_id},
+    };
+    for (const PASS& pass : passes)
+        if (!run_pass(pass, -1)) return false;
+    return true;
+}
+
+void mark_team_member_faces_for_regeneration(int32_t team_id) {
+    DATABASE* database = gs_game_database;
+    if (database == nullptr || team_id <= 0) return;
+    for (KIND kind : {KIND::PLAYERS, KIND::COACHES, KIND::MANAGERS}) {
+        DATABASE_COLLECTION& persons = persons_of(*database, kind);
+        for (int32_t i = 0; i < persons.get_count(); ++i) {
+            auto* person = persons.get_as<PERSON>(i);
+            if (person != nullptr && person->team_id == team_id && person->retired == 0 && person->face != nullptr)
+                person->face->needs_regeneration = 1;
+        }
+    }
 }

@@ -13,3 +13,8 @@ void human_managers_generate_all_faces(int32_t league_id);
 bool players_update_all_faces(int32_t league_id, bool force);
 bool coaches_update_all_faces(int32_t league_id, bool force);
 bool human_managers_update_all_faces(int32_t league_id, bool force);
+// A team's own pass (the team colour dialog's "Update this team's member pictures"): its active players,
+// coaches and human managers with a face record are drawn again; false when cancelled.
+bool team_members_update_faces(int32_t team_id);
+// The face pictures of the team's active members are drawn anew when next shown.
+void mark_team_member_faces_for_regeneration(int32_t team_id);

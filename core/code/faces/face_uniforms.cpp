@@ -1,11 +1,18 @@
 // Caps and jerseys of the face pictures: the templates recoloured in the team's colours with its logos,
-// kept in the team's unstored uniform holder; the default cap and body without a team.
+// kept in the team's unstored uniform holder; the default cap and body without a team; and the team colour
+// dialog's pictures of them.
 #include <algorithm>
 #include <cstring>
 
 #include "database/database.h"
 #include "faces/face_generator.h"
+#include "faces/person_pictures.h"
+#include "faces/team_uniforms.h"
 #include "model/person/face_random.h"
+#include "model/player/player.h"
+#include "model/world/world.h"
+#include "mytools/random_draws.h"
+#include "zirk/calendar_date.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
 
@@ -181,4 +188,61 @@ bool MYFACEGEN::build_team_jersey_texture(TEAM& team, int32_t jersey_id) {
         return true;
     }
     return false;
+}
+
+// --- The team colour dialog's pictures ---------------------------------------------------------------
+
+bool draw_team_cap_texture(TEAM& team, IMAGE& picture) {
+    if (!can_generate_face_pictures()) return false;
+    if (team.uniform_cache != nullptr) team.uniform_cache->cap.clear();
+    const FACE_TEXTURE* cap = myfacegen->cap_texture(&team);
+    if (cap == nullptr) return false;
+    face_texture_to_image(*cap, picture);
+    return picture.get_width() > 0;
+}
+
+bool draw_team_jersey_texture(TEAM& team, int32_t style, IMAGE& picture) {
+    if (!can_generate_face_pictures()) return false;
+    if (team.uniform_cache != nullptr) team.uniform_cache->jersey.clear();
+    if (style >= 0 && !myfacegen->build_team_jersey_texture(team, style)) return false;
+    if (style < 0) team.default_jersey_id = -1;
+    const FACE_TEXTURE* jersey = myfacegen->jersey_texture(&team);
+    if (jersey == nullptr) return false;
+    face_texture_to_image(*jersey, picture);
+    return picture.get_width() > 0;
+}
+
+bool draw_team_preview(TEAM& team, bool reload, IMAGE& picture) {
+    FOLDER* images = world_folder(LEAGUE_FOLDER_HTML_IMAGES);
+    if (!can_generate_face_pictures() || images == nullptr || gs_game_database->world == nullptr) return false;
+    static PLAYER temp_player;
+    if (reload) team.clear_uniform_cache();
+    temp_player.date_of_birth.set_date(3, 1977, 15);
+    temp_player.age = static_cast<int16_t>(
+        CALENDAR_DATE::get_years_between(temp_player.date_of_birth, gs_game_database->world->current_date));
+    temp_player.team_id = team.team_id;
+    temp_player.delete_face();
+    int32_t expression = 1;
+    {
+        FACE_RANDOM_SCOPE faces;
+        expression = random_1_to_n(5);
+    }
+    const std::string file = make_photo(temp_player, expression, gs_game_database->world->picture_colour_mode, -1,
+                                        team.team_id, images, "team_uniform_preview", 90, 135, false);
+    temp_player.delete_face();
+    return !file.empty() && picture.load_image_file(*images, file.c_str()) && picture.get_width() > 0;
+}
+
+int32_t jersey_style_count() {
+    return myfacegen != nullptr ? static_cast<int32_t>(myfacegen->default_jerseys().size()) : 0;
+}
+
+int32_t jersey_style_id(int32_t index) {
+    return index >= 0 && index < jersey_style_count() ? myfacegen->default_jerseys()[static_cast<size_t>(index)].id : -1;
+}
+
+const char* jersey_style_name(int32_t index) {
+    return index >= 0 && index < jersey_style_count()
+               ? myfacegen->default_jerseys()[static_cast<size_t>(index)].description.c_str()
+               : "";
 }

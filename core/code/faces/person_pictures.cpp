@@ -40,7 +40,7 @@ PLAYER* as_player(PERSON& person) {
     return person.person_type == PERSON_TYPE_PLAYER ? static_cast<PLAYER*>(&person) : nullptr;
 }
 
-// The size a PNG or JPEG file's header gives; false when it cannot be read.
+// The size a PNG, JPEG or PCX file's header gives; false when it cannot be read.
 bool picture_size(const std::string& path, int32_t& width, int32_t& height) {
     FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) return false;
@@ -50,6 +50,11 @@ bool picture_size(const std::string& path, int32_t& width, int32_t& height) {
     if (got >= 24 && head[0] == 0x89 && head[1] == 'P') {
         width = head[16] << 24 | head[17] << 16 | head[18] << 8 | head[19];
         height = head[20] << 24 | head[21] << 16 | head[22] << 8 | head[23];
+        found = true;
+    } else if (got >= 12 && head[0] == 0x0A && head[2] == 1) {
+        // PCX: the window's corners, little-endian.
+        width = (head[8] | head[9] << 8) - (head[4] | head[5] << 8) + 1;
+        height = (head[10] | head[11] << 8) - (head[6] | head[7] << 8) + 1;
         found = true;
     } else if (got >= 4 && head[0] == 0xFF && head[1] == 0xD8) {
         // JPEG: walk the segments to the first frame header.
@@ -283,23 +288,19 @@ bool try_photo(PERSON& person, const PLAYER* player, FOLDER& images) {
     return find_real_picture_file(photos, player, person, file, nullptr) && save_photo(person, photos, file, images);
 }
 
-bool try_photofit(PERSON& person, const PLAYER* player) {
-    FOLDER files = custom_folder("fg_files");
-    std::string file;
-    return find_real_picture_file(files, player, person, file, ".fg") && import_photofit_file(person, files, file);
-}
-
-}  // namespace
-
-bool import_photo_file(PERSON& person, const FOLDER& folder, const std::string& name) {
-    FOLDER* images = images_folder();
-    return images != nullptr && !name.empty() && save_photo(person, folder, name, *images);
-}
-
-bool import_photofit_file(PERSON& person, const FOLDER& folder, const std::string& name) {
+// A face data file read into the person's face record and drawn from it.
+bool load_face_file(PERSON& person, const FOLDER& folder, const std::string& name) {
     if (myfacegen == nullptr || name.empty()) return false;
     return myfacegen->load_photofit_file(person, folder, name.c_str()) && render_photofit_picture(person);
 }
+
+bool try_photofit(PERSON& person, const PLAYER* player) {
+    FOLDER files = custom_folder("fg_files");
+    std::string file;
+    return find_real_picture_file(files, player, person, file, ".fg") && load_face_file(person, files, file);
+}
+
+}  // namespace
 
 void determine_picture_state(PLAYER* player, PERSON& person) {
     FOLDER* images = images_folder();
@@ -360,6 +361,24 @@ bool render_photofit_picture(PERSON& person) {
     person.picture_state_known = 2;
     person.stat_flags = 2;
     return true;
+}
+
+bool import_person_photo(PERSON& person, const FOLDER& folder, const std::string& name) {
+    FOLDER* images = images_folder();
+    if (images == nullptr || name.empty() || !save_photo(person, folder, name, *images)) return false;
+    person.team_changed = 1;
+    return true;
+}
+
+bool import_person_face_file(PERSON& person, const FOLDER& folder, const std::string& name) {
+    if (!load_face_file(person, folder, name)) return false;
+    person.team_changed = 1;
+    return true;
+}
+
+void reset_to_automatic_picture(PERSON& person) {
+    person.picture_state_known = 0;
+    person.stat_flags = 0;
 }
 
 std::string get_photo_file_name(const PERSON& person) {

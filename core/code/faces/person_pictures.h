@@ -43,12 +43,14 @@ bool find_real_picture_file(const FOLDER& folder, const PLAYER* player, const PE
 void determine_picture_state(PLAYER* player, PERSON& person);
 void update_picture_state(PERSON& person);
 bool render_photofit_picture(PERSON& person);
-// A picture file the user chose (PNG, JPEG or PCX at its own size, at most 2,048 pixels a side) becomes the
-// person's fixed photo: saved as his PNG in the league's picture folder, his face data dropped. A face data
-// file (".fg") is loaded and drawn as his fixed PhotoFit picture. False when the file does not load or the
-// picture cannot be drawn or saved; a photo that fails leaves the person unchanged.
-bool import_photo_file(PERSON& person, const FOLDER& folder, const std::string& name);
-bool import_photofit_file(PERSON& person, const FOLDER& folder, const std::string& name);
+// The picture menus' file entries. A picture file (PNG, JPEG or PCX, at its own size up to 2,048 x 2,048)
+// saved as the person's PNG picture in the world's images folder: an imported photo then (status 2, source
+// 3) and his face record deleted. A face file read into his face record and drawn from it (source 2).
+// False, with nothing changed, when the file does not load or the picture is not written.
+bool import_person_photo(PERSON& person, const FOLDER& folder, const std::string& name);
+bool import_person_face_file(PERSON& person, const FOLDER& folder, const std::string& name);
+// "Auto-reload picture": the picture's status and source are found again when it is next shown.
+void reset_to_automatic_picture(PERSON& person);
 // "default_player_photo.jpg" without a picture, else the picture file name with ".png".
 std::string get_photo_file_name(const PERSON& person);
 

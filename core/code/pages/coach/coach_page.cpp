@@ -12,7 +12,6 @@
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
 #include "framework/person_picture.h"
-#include "framework/placeholder_page.h"
 #include "model/league/league.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
@@ -261,7 +260,7 @@ int32_t COACH_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr
     HUMAN_MANAGER* manager = current_manager();
     COACH* shown = coach();
     if (shown != nullptr) {
-        if (const int32_t result = handle_picture_event(*shown, code, value, object); result >= 0) return result;
+        if (const int32_t result = handle_picture_event(object, *shown, code, value); result >= 0) return result;
     }
     switch (code) {
     case COACH_EVENT_SHORTLIST:
@@ -292,11 +291,6 @@ int32_t COACH_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr
         return RESULT_HANDLED;
     case COACH_EVENT_BASEBALL_CARDS:
         open_bb_cards_dialog(BB_CARD_KIND_COACH, coach_id);
-        return 0;
-    case COACH_EVENT_AUTO_RELOAD:
-        if (shown != nullptr) shown->team_changed = 1;
-        reload_picture();
-        request_refresh();
         return 0;
     default: return 0;
     }

@@ -48,9 +48,9 @@ enum COACH_PAGE_EVENT : int32_t {
     COACH_EVENT_FACE_FILE_CANCEL = 251,
     COACH_EVENT_FACE_FILE_LOAD = 252,
     COACH_EVENT_IMPORT_PHOTO = 254,
-    COACH_EVENT_PHOTO_FILE_HELP = 255,
-    COACH_EVENT_PHOTO_FILE_CANCEL = 256,
-    COACH_EVENT_PHOTO_FILE_LOAD = 257,
+    COACH_EVENT_PHOTO_HELP = 255,
+    COACH_EVENT_PHOTO_CANCEL = 256,
+    COACH_EVENT_PHOTO_LOAD = 257,
     COACH_EVENT_AUTO_RELOAD = 258,
     // The editor's fields.
     COACH_FIELD_LAST_NAME = 300,
@@ -148,11 +148,7 @@ private:
     // event that is none of them.
     void add_face_picture_items(const COACH& shown);
     void add_face_picture_submenus(const COACH& shown);
-    int32_t handle_picture_event(COACH& shown, int32_t code, intptr_t value, WM_SCREEN_OBJECT* object);
-    // The file chooser of "Import PhotoFit (FaceGen) file" and "Import photo file", in "$MYCUSTDATA" or the
-    // folder last used for the key; its buttons report the codes to the page.
-    void open_picture_file_chooser(const char* title, const char* extension, const char* recent_key, int32_t help,
-                                   int32_t load, int32_t cancel);
+    int32_t handle_picture_event(WM_SCREEN_OBJECT* object, COACH& shown, int32_t code, intptr_t value);
 };
 
 void install_coach_page();

@@ -1,11 +1,11 @@
-// The coach page's face picture entries: the same face again, a new face (asking before it overwrites an
-// imported photo), beard, hair colour and facial type, the face's information, and a photo or face data
-// file imported through the file chooser.
+// The coach page's picture entries: the same face again, a new face (asking before it overwrites an
+// imported photo), beard, hair colour and facial type, the face's information, a photo or a face file
+// imported through the file chooser, and the automatic picture.
 #include <string>
 
 #include "browser/help_engine.h"
 #include "database/database.h"
-#include "dialogs/select_file_dialog.h"
+#include "dialogs/person_picture_chooser.h"
 #include "faces/person_pictures.h"
 #include "model/person/face_parameters.h"
 #include "model/person/face_styles.h"
@@ -16,29 +16,15 @@
 #include "pages/coach/coach_page.h"
 #include "wm_menu.h"
 #include "wm_skin_access.h"
-#include "wm_system.h"
-#include "zirk/engine_messages.h"
 
 namespace {
 
 constexpr int32_t RESULT_CHANGED = 5;
 constexpr int32_t RESULT_CLOSED = 4;
 
-constexpr int32_t FILE_CHOOSER_HELP = 1026;
-
 bool has_imported_photo(const COACH& coach) { return coach.stat_flags == 3; }
 
 }  // namespace
-
-void COACH_PAGE::open_picture_file_chooser(const char* title, const char* extension, const char* recent_key,
-                                           int32_t help, int32_t load, int32_t cancel) {
-    auto* chooser = new SELECT_FILE_DIALOG(title, FOLDER("$MYCUSTDATA"), "", SFD_RECENT_FOLDER, extension, recent_key,
-                                           BUTTON_CHOICE{"Help", help, 0, BUTTON_HELP},
-                                           BUTTON_CHOICE{"Load", load, 0, BUTTON_POSITIVE}, cancel, 0,
-                                           page_handle_callback);
-    if (chooser == nullptr) fatal_error_exit("COACH_PAGE::handle_page - unable to create select file dialog");
-    show_select_file_dialog(chooser, WM_AREA_MAIN);
-}
 
 void COACH_PAGE::add_face_picture_items(const COACH& shown) {
     if (picture_menu == nullptr || !can_generate_face_pictures()) return;
@@ -77,35 +63,9 @@ void COACH_PAGE::add_face_picture_submenus(const COACH& shown) {
         picture_menu->add_item("Show info", 0, page_handle_callback, COACH_EVENT_PICTURE_INFO, false);
 }
 
-int32_t COACH_PAGE::handle_picture_event(COACH& shown, int32_t code, intptr_t value, WM_SCREEN_OBJECT* object) {
+int32_t COACH_PAGE::handle_picture_event(WM_SCREEN_OBJECT* object, COACH& shown, int32_t code, intptr_t value) {
     FACE_PICTURE_ACTION action = FACE_ACTION_SAME;
     switch (code) {
-    case COACH_EVENT_IMPORT_FACE:
-        open_picture_file_chooser("Locate face data file", ".fg", "FGFILES", COACH_EVENT_FACE_FILE_HELP,
-                                  COACH_EVENT_FACE_FILE_LOAD, COACH_EVENT_FACE_FILE_CANCEL);
-        return 0;
-    case COACH_EVENT_IMPORT_PHOTO:
-        open_picture_file_chooser("Locate photo file", nullptr, "PHOTOFILES", COACH_EVENT_PHOTO_FILE_HELP,
-                                  COACH_EVENT_PHOTO_FILE_LOAD, COACH_EVENT_PHOTO_FILE_CANCEL);
-        return 0;
-    case COACH_EVENT_FACE_FILE_HELP:
-    case COACH_EVENT_PHOTO_FILE_HELP: open_help_for(nullptr, FILE_CHOOSER_HELP); return 0;
-    case COACH_EVENT_FACE_FILE_CANCEL:
-    case COACH_EVENT_PHOTO_FILE_CANCEL: return RESULT_CLOSED;
-    case COACH_EVENT_FACE_FILE_LOAD:
-    case COACH_EVENT_PHOTO_FILE_LOAD:
-        // A file that does not load changes nothing and says nothing; the page shows what there is.
-        if (SELECT_FILE_DIALOG* chooser = enclosing_select_file_dialog(object)) {
-            chooser->save_recent_folder();
-            const std::string name = chooser->get_selected_name_with_extension();
-            const bool loaded = code == COACH_EVENT_PHOTO_FILE_LOAD
-                                    ? import_photo_file(shown, chooser->get_folder(), name)
-                                    : import_photofit_file(shown, chooser->get_folder(), name);
-            if (loaded) shown.team_changed = 1;
-        }
-        reload_picture();
-        request_refresh();
-        return RESULT_CLOSED;
     case COACH_EVENT_PICTURE_NEW:
         if (has_imported_photo(shown) && shown.picture_state_known == 2) {
             // An imported photo is overwritten only when the user says so.
@@ -129,6 +89,29 @@ int32_t COACH_PAGE::handle_picture_event(COACH& shown, int32_t code, intptr_t va
     case COACH_EVENT_PICTURE_FACIAL_TYPE: action = FACE_ACTION_TYPE; break;
     case COACH_EVENT_PICTURE_INFO:
         msgbox("Info", face_debug_info(shown).c_str());
+        return 0;
+    case COACH_EVENT_IMPORT_FACE:
+        open_person_picture_chooser(true, {COACH_EVENT_FACE_FILE_HELP, COACH_EVENT_FACE_FILE_LOAD, COACH_EVENT_FACE_FILE_CANCEL});
+        return 0;
+    case COACH_EVENT_IMPORT_PHOTO:
+        open_person_picture_chooser(false, {COACH_EVENT_PHOTO_HELP, COACH_EVENT_PHOTO_LOAD, COACH_EVENT_PHOTO_CANCEL});
+        return 0;
+    case COACH_EVENT_FACE_FILE_LOAD:
+    case COACH_EVENT_PHOTO_LOAD:
+        // A file that is not taken changes nothing; the page is shown again either way.
+        import_chosen_person_picture(object, shown, code == COACH_EVENT_FACE_FILE_LOAD);
+        reload_picture();
+        request_refresh();
+        return RESULT_CLOSED;
+    case COACH_EVENT_FACE_FILE_CANCEL:
+    case COACH_EVENT_PHOTO_CANCEL: return RESULT_CLOSED;
+    case COACH_EVENT_FACE_FILE_HELP:
+    case COACH_EVENT_PHOTO_HELP: open_help_for(nullptr, 1026); return 0;
+    case COACH_EVENT_AUTO_RELOAD:
+        reset_to_automatic_picture(shown);
+        shown.team_changed = 1;
+        reload_picture();
+        request_refresh();
         return 0;
     default: return -1;
     }

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "browser/help_engine.h"
 #include "dialogs/bb_cards_dialog.h"
+#include "dialogs/person_picture_chooser.h"
 #include "database/database.h"
 #include "faces/person_pictures.h"
 #include "framework/app_framework.h"
 #include "framework/grid_rows.h"
 #include "framework/panel_frame.h"
-#include "framework/placeholder_page.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -44,7 +45,13 @@ enum PICTURE_EVENT : int32_t {
     PICTURE_EVENT_KEEP = 51,
     PICTURE_EVENT_FACIAL_TYPE = 54,
     PICTURE_EVENT_IMPORT_FACE = 55,
+    PICTURE_EVENT_FACE_FILE_LOAD = 56,
+    PICTURE_EVENT_FACE_FILE_CANCEL = 57,
+    PICTURE_EVENT_FACE_FILE_HELP = 58,
     PICTURE_EVENT_IMPORT_PHOTO = 59,
+    PICTURE_EVENT_PHOTO_LOAD = 64,
+    PICTURE_EVENT_PHOTO_CANCEL = 65,
+    PICTURE_EVENT_PHOTO_HELP = 66,
     PICTURE_EVENT_AUTO_RELOAD = 67,
     PICTURE_EVENT_BASEBALL_CARDS = 43,
 };
@@ -342,8 +349,26 @@ int32_t MANAGER_HOME_PAGE::handle_option_event(WM_SCREEN_OBJECT* object, int32_t
     case PICTURE_EVENT_KEEP: return 4;
     case PICTURE_EVENT_INFO: msgbox("Info", face_debug_info(*manager).c_str()); return 0;
     case PICTURE_EVENT_IMPORT_FACE:
+        open_person_picture_chooser(true, {PICTURE_EVENT_FACE_FILE_HELP, PICTURE_EVENT_FACE_FILE_LOAD,
+                                           PICTURE_EVENT_FACE_FILE_CANCEL});
+        return 0;
     case PICTURE_EVENT_IMPORT_PHOTO:
-    case PICTURE_EVENT_AUTO_RELOAD: open_not_available_box("The manager's picture files"); return 0;
+        open_person_picture_chooser(false, {PICTURE_EVENT_PHOTO_HELP, PICTURE_EVENT_PHOTO_LOAD, PICTURE_EVENT_PHOTO_CANCEL});
+        return 0;
+    case PICTURE_EVENT_FACE_FILE_LOAD:
+    case PICTURE_EVENT_PHOTO_LOAD:
+        // A file that is not taken changes nothing; the page is shown again either way.
+        import_chosen_person_picture(object, *manager, event == PICTURE_EVENT_FACE_FILE_LOAD);
+        request_refresh();
+        return 4;
+    case PICTURE_EVENT_FACE_FILE_CANCEL:
+    case PICTURE_EVENT_PHOTO_CANCEL: return 4;
+    case PICTURE_EVENT_FACE_FILE_HELP:
+    case PICTURE_EVENT_PHOTO_HELP: open_help_for(nullptr, 1026); return 0;
+    case PICTURE_EVENT_AUTO_RELOAD:
+        reset_to_automatic_picture(*manager);
+        request_refresh();
+        return 0;
     case PICTURE_EVENT_BASEBALL_CARDS: open_bb_cards_dialog(2, manager->id); return 0;
     case MANAGER_EVENT_EMAIL:
         if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(object)) manager->email_address = field->get_text();

@@ -64,9 +64,16 @@ enum PLAYER_PAGE_EVENT : int32_t {
     PLAYER_EVENT_OVERWRITE_PICTURE = 239,
     PLAYER_EVENT_KEEP_PICTURE = 240,
     PLAYER_EVENT_FACIAL_TYPE = 244,
+    PLAYER_EVENT_IMPORT_FACE = 248,
     PLAYER_EVENT_SAME_PICTURE = 249,
+    PLAYER_EVENT_FACE_FILE_HELP = 250,
+    PLAYER_EVENT_FACE_FILE_CANCEL = 251,
+    PLAYER_EVENT_FACE_FILE_LOAD = 252,
     PLAYER_EVENT_NOTE = 253,
     PLAYER_EVENT_IMPORT_PHOTO = 254,
+    PLAYER_EVENT_PHOTO_HELP = 255,
+    PLAYER_EVENT_PHOTO_CANCEL = 256,
+    PLAYER_EVENT_PHOTO_LOAD = 257,
     PLAYER_EVENT_AUTO_PICTURE = 258,
     PLAYER_EVENT_ROLE_LEAGUE = 513,
     PLAYER_EVENT_GAME_BOX = 600000,         // + the game id
@@ -113,7 +120,7 @@ public:
     void create_player_editor_tab();
     int32_t handle_player_editor_event(int32_t id, WM_SCREEN_OBJECT* object);
     // The "Pictures" menu's face entries (player_picture_events.cpp): -1 for another event.
-    int32_t handle_picture_event(PLAYER& player, int32_t code, intptr_t value);
+    int32_t handle_picture_event(WM_SCREEN_OBJECT* object, PLAYER& player, int32_t code, intptr_t value);
     void add_face_picture_items(const PLAYER& player);
 
     // --- Fields ----------------------------------------------------------------------------------

@@ -26,22 +26,6 @@ HUMAN_MANAGER* current_manager() {
     return db != nullptr ? db->current_human_manager : nullptr;
 }
 
-// The picture and card actions whose file chooser or cards dialog the program does not have yet: the
-// name their "Not available yet" box shows; null for any other event.
-const char* missing_picture_action(int32_t code) {
-    switch (code) {
-    case 248: return "Import PhotoFit (FaceGen) file";
-    case 250:
-    case 251:
-    case 252:
-    case 255:
-    case 256:
-    case 257: return "The file chooser";
-    case 254: return "The photo file chooser";
-    default: return nullptr;
-    }
-}
-
 }  // namespace
 
 int32_t PLAYER_PAGE::handle_callback(WM_SCREEN_OBJECT* object, intptr_t, intptr_t code) {
@@ -87,13 +71,9 @@ int32_t PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intpt
     if (code >= 300 && code <= 600 && frame != nullptr && frame->selected_id == PLAYER_TAB_EDITOR && editor != nullptr &&
         code != PLAYER_EVENT_ROLE_LEAGUE)
         return handle_player_editor_event(code, object);
-    if (const int32_t result = handle_picture_event(*player, code, value); result >= 0) return result;
+    if (const int32_t result = handle_picture_event(object, *player, code, value); result >= 0) return result;
     if (code == PLAYER_EVENT_BASEBALL_CARDS) {
         open_bb_cards_dialog(0, player->id);
-        return 0;
-    }
-    if (const char* missing = missing_picture_action(code)) {
-        open_not_available_box(missing);
         return 0;
     }
     if (code > PLAYER_EVENT_SCOUT_DIRECTOR && code < PLAYER_EVENT_SCOUT_DIRECTOR + 1000000) {
@@ -166,9 +146,6 @@ int32_t PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intpt
         league_id = static_cast<int32_t>(value);
         update_projected_role();
         return 0;
-    case PLAYER_EVENT_AUTO_PICTURE:
-        request_refresh();
-        return RESULT_CHANGED;
     default: return 0;
     }
 }

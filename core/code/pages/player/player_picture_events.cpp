@@ -1,8 +1,10 @@
-// The player page's face picture entries: a new face, the same face again, beard, hair colour and facial
-// type, and the face's information.
+// The player page's picture entries: a new face, the same face again, beard, hair colour and facial type,
+// the face's information, a photo or a face file imported through the file chooser, and the automatic picture.
 #include <string>
 
+#include "browser/help_engine.h"
 #include "database/database.h"
+#include "dialogs/person_picture_chooser.h"
 #include "faces/face_generator.h"
 #include "faces/person_pictures.h"
 #include "model/person/face_parameters.h"
@@ -29,6 +31,7 @@ void PLAYER_PAGE::add_face_picture_items(const PLAYER& player) {
     const bool needs_face = player.picture_state_known == 3;
     if (!needs_face) picture_menu->add_item("Same picture", 0, page_handle_callback, PLAYER_EVENT_SAME_PICTURE, false);
     picture_menu->add_item("New fictional picture", 0, page_handle_callback, PLAYER_EVENT_NEW_PICTURE, false);
+    picture_menu->add_item("Import PhotoFit (FaceGen) file", 0, page_handle_callback, PLAYER_EVENT_IMPORT_FACE, false);
     if (needs_face) return;
     if (WM_MENU* beard = picture_menu->add_submenu("Change beard", false)) {
         beard->set_image(get_skin_image("MENU_ARROW_RIGHT"));
@@ -53,7 +56,7 @@ void PLAYER_PAGE::add_face_picture_items(const PLAYER& player) {
     }
 }
 
-int32_t PLAYER_PAGE::handle_picture_event(PLAYER& player, int32_t code, intptr_t value) {
+int32_t PLAYER_PAGE::handle_picture_event(WM_SCREEN_OBJECT* object, PLAYER& player, int32_t code, intptr_t value) {
     switch (code) {
     case PLAYER_EVENT_NEW_PICTURE:
         if (player.stat_flags == 3 && player.picture_state_known == 2) {
@@ -87,6 +90,30 @@ int32_t PLAYER_PAGE::handle_picture_event(PLAYER& player, int32_t code, intptr_t
     case PLAYER_EVENT_FACE_INFO:
         msgbox("Info", face_debug_info(player).c_str());
         return 0;
+    case PLAYER_EVENT_IMPORT_FACE:
+    case PLAYER_EVENT_IMPORT_PHOTO: {
+        const bool face_file = code == PLAYER_EVENT_IMPORT_FACE;
+        open_person_picture_chooser(
+            face_file, face_file ? PICTURE_CHOOSER_CODES{PLAYER_EVENT_FACE_FILE_HELP, PLAYER_EVENT_FACE_FILE_LOAD,
+                                                         PLAYER_EVENT_FACE_FILE_CANCEL}
+                                 : PICTURE_CHOOSER_CODES{PLAYER_EVENT_PHOTO_HELP, PLAYER_EVENT_PHOTO_LOAD,
+                                                         PLAYER_EVENT_PHOTO_CANCEL});
+        return 0;
+    }
+    case PLAYER_EVENT_FACE_FILE_LOAD:
+    case PLAYER_EVENT_PHOTO_LOAD:
+        // A file that is not taken changes nothing; the page is shown again either way.
+        import_chosen_person_picture(object, player, code == PLAYER_EVENT_FACE_FILE_LOAD);
+        request_refresh();
+        return RESULT_CLOSED;
+    case PLAYER_EVENT_FACE_FILE_CANCEL:
+    case PLAYER_EVENT_PHOTO_CANCEL: return RESULT_CLOSED;
+    case PLAYER_EVENT_FACE_FILE_HELP:
+    case PLAYER_EVENT_PHOTO_HELP: open_help_for(nullptr, 1026); return 0;
+    case PLAYER_EVENT_AUTO_PICTURE:
+        reset_to_automatic_picture(player);
+        request_refresh();
+        return RESULT_CHANGED;
     default: return -1;
     }
 }

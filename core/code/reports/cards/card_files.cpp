@@ -22,7 +22,7 @@
 
 namespace {
 
-const char kind_letters[] = {'p', 'c', 'm'};
+const char kind_letters[] = "pcm";  // a card owner's kind: player, coach, manager
 
 // The world whose cards the counts hold: the database and its card folder.
 const DATABASE* counted_database = nullptr;

@@ -1,6 +1,7 @@
 // The team colours dialog on a small generated world without face pictures: the team colours change the team
 // at once and survive a save and load, the uniform controls answer "Function not available", a logo file
-// named with two colours sets both, and "Regenerate" composes a new logo only on "Yes".
+// named with two colours sets both, and "Regenerate" composes a new logo only on "Yes". With face pictures
+// the cap, jersey and preview pictures are drawn and the uniform controls act.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,14 @@
 #include "../../pages/world_page_fixture.h"
 #include "database/database.h"
 #include "dialogs/team_color_dialog.h"
+#include "faces/face_generator.h"
+#include "faces/person_pictures.h"
+#include "model/person/face_parameters.h"
+#include "model/person/face_random.h"
+#include "model/player/player.h"
+#include "model/team/team_identity.h"
+#include "wm_button.h"
+#include "wm_menu.h"
 #include "framework/page_factory.h"
 #include "pages/team/team_page.h"
 #include "wm_script.h"
@@ -109,6 +118,139 @@ TEST_F(TeamColorDialogTest, TheTeamPagesEditorButtonOpensTheDialogOfItsTeam) {
     auto* opened = dynamic_cast<TEAM_COLOR_DIALOG*>(wm_newest_visible_top_level());
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->team, other);
+}
+
+class TeamUniformsTest : public ui_test::WORLD_PAGE_TEST {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(start_program(WITH_DIALOG_SIZES));
+        ASSERT_NO_FATAL_FAILURE(make_world(small_world_settings("Uniforms"), 737));
+        gs_game_database = database_;
+        database_->loaded = 1;
+        std::string message;
+        ASSERT_TRUE(start_face_pictures_from(test_support::folder_at(test_support::source_folder() + "/data/faces"),
+                                             test_support::folder_at(test_support::source_folder() + "/data/jerseys"),
+                                             FACE_SETTINGS{}, message))
+            << message;
+        face_random_source().seed(17);
+        open_frame();
+        team = database_->teams.get_as<TEAM>(0);
+        ASSERT_NE(team, nullptr);
+        dialog = open_team_color_dialog(team->team_id);
+        ASSERT_NE(dialog, nullptr);
+        frame(2);
+        ASSERT_TRUE(dialog->faces_possible);
+    }
+    void TearDown() override {
+        stop_face_pictures();
+        stop_program();
+    }
+    // Whether the picture shows anything.
+    bool drawn(int32_t index) const {
+        const WM_IMAGE* picture = dialog->pictures[index];
+        if (picture == nullptr || !picture->image.has_pixels()) return false;
+        const uint32_t* pixels = picture->image.get_pixels();
+        const int32_t count = picture->image.get_width() * picture->image.get_height();
+        for (int32_t i = 0; i < count; ++i)
+            if ((pixels[i] >> 24) != 0) return true;
+        return false;
+    }
+    std::string last_box() const { return ui_.boxes.empty() ? "" : ui_.boxes.back().text; }
+    TEAM* team = nullptr;
+    TEAM_COLOR_DIALOG* dialog = nullptr;
+};
+
+TEST_F(TeamUniformsTest, TheCapJerseyAndPreviewAreDrawnAndTheUniformControlsAct) {
+    // Every picture is shown; the uniform rows are open; the style list starts with the custom jersey.
+    for (int32_t index = 3; index < TEAM_PICTURES; ++index) EXPECT_TRUE(drawn(index)) << index;
+    EXPECT_EQ(dialog->html_fields[4]->enabled, 1);
+    ASSERT_NE(dialog->jersey_styles, nullptr);
+    ASSERT_NE(dialog->beards_box, nullptr);
+    ASSERT_GT(dialog->jersey_styles->item_count, 2);
+    dialog->jersey_styles->select_index(0, true);
+    EXPECT_EQ(dialog->jersey_styles->selected_value, -1);
+
+    // Zoom and angle each come back after four presses, saying each setting.
+    const FACE_SETTINGS before = myfacegen->settings();
+    std::vector<std::string> zooms, angles;
+    for (int32_t i = 0; i < 4; ++i) {
+        dialog->handle_code(TEAM_COLOR_DIALOG::CODE_ZOOM);
+        zooms.push_back(last_box());
+        dialog->handle_code(TEAM_COLOR_DIALOG::CODE_ANGLE);
+        angles.push_back(last_box());
+    }
+    EXPECT_EQ(myfacegen->settings().zoom, before.zoom);
+    EXPECT_EQ(myfacegen->settings().angle, before.angle);
+    EXPECT_EQ(zooms, (std::vector<std::string>{"The zoom has been set to 'Zoom out'", "The zoom has been set to 'Random zoom'",
+                                               "The zoom has been set to 'Zoom in'", "The zoom has been set to 'No zoom'"}));
+    EXPECT_EQ(angles, (std::vector<std::string>{"The angle of view has been set to 'Straight'",
+                                                "The angle of view has been set to 'From the left'",
+                                                "The angle of view has been set to 'From the right'",
+                                                "The angle of view has been set to 'Random'"}));
+
+    // A jersey style is taken by the team and its jersey texture written for the world.
+    FOLDER& jerseys = *database_->get_folder(LEAGUE_FOLDER_JERSEYS);
+    const std::string jersey_file = get_jersey_texture_file_name(*team).c_str();
+    dialog->jersey_styles->select_index(2, true);
+    const auto style = static_cast<int16_t>(dialog->jersey_styles->selected_value);
+    dialog->handle_code(TEAM_COLOR_DIALOG::CODE_JERSEY_STYLE);
+    EXPECT_EQ(team->default_jersey_id, style);
+    EXPECT_TRUE(jerseys.file_exists(jersey_file.c_str()));
+    EXPECT_TRUE(drawn(4));
+    // "Regenerate" of the jersey texture deletes the file on "Yes" and makes it again; "No" keeps it.
+    const std::string written = test_support::read_file(jerseys.get_os_path(jersey_file.c_str()));
+    ui_.answers.push_back(MSGBOX_RESULT_NO);
+    dialog->handle_code(126);
+    EXPECT_EQ(last_box(), "Do you really want to delete the current jersey texture and regenerate it using the current colors?");
+    EXPECT_EQ(test_support::read_file(jerseys.get_os_path(jersey_file.c_str())), written);
+    ui_.answers.push_back(MSGBOX_RESULT_YES);
+    dialog->handle_code(126);
+    EXPECT_TRUE(jerseys.file_exists(jersey_file.c_str()));
+
+    // A cap logo whose name carries two colours becomes the team's cap logo with those cap colours.
+    FOLDER user;
+    ASSERT_TRUE(user.set_absolute_path(temp_.file("user").c_str()));
+    IMAGE picture;
+    picture.set_size(64, 64);
+    picture.clear(0xFFAA0000u, true);
+    ASSERT_TRUE(picture.save_png(user, "cap_112233_445566.png"));
+    ASSERT_TRUE(dialog->import_picture(110, user, "cap_112233_445566.png"));
+    EXPECT_EQ(static_cast<uint32_t>(team->ballcaps_main_color) & 0xFFFFFFu, 0x112233u);
+    EXPECT_EQ(static_cast<uint32_t>(team->ballcaps_visor_color) & 0xFFFFFFu, 0x445566u);
+    FOLDER& caps = *database_->get_folder(LEAGUE_FOLDER_BALLCAPS);
+    EXPECT_TRUE(caps.file_exists(get_cap_logo_file_name(*team, true).c_str()));
+    EXPECT_TRUE(drawn(1));
+    // A file of a kind the import does not take changes nothing.
+    ASSERT_TRUE(test_support::write_file(temp_.file("user") + "/logo.bmp", "BM"));
+    const uint32_t jersey_main = static_cast<uint32_t>(team->jersey_main_color);
+    EXPECT_FALSE(dialog->import_picture(111, user, "logo.bmp"));
+    EXPECT_EQ(static_cast<uint32_t>(team->jersey_main_color), jersey_main);
+
+    // The beards box writes the team's option.
+    dialog->beards_box->set_checked(false);
+    dialog->handle_code(TEAM_COLOR_DIALOG::CODE_BEARDS);
+    EXPECT_EQ(team->allow_beards, 0);
+
+    // A member with a face: "Update this team's member pictures" draws him and clears the changed mark; OK
+    // after a change has his face drawn anew when next shown.
+    PLAYER* member = nullptr;
+    for (int32_t i = 0; i < database_->players.get_count() && member == nullptr; ++i) {
+        auto* player = database_->players.get_as<PLAYER>(i);
+        if (player != nullptr && player->team_id == team->team_id && player->retired == 0) member = player;
+    }
+    ASSERT_NE(member, nullptr);
+    ASSERT_FALSE(make_player_mood_photo(*member, 0, nullptr, nullptr).empty());
+    ASSERT_NE(member->face, nullptr);
+    FOLDER& images = *database_->get_images_folder();
+    images.delete_file(member->get_picture_file_name(true).c_str());
+    EXPECT_TRUE(dialog->changed);
+    dialog->handle_code(TEAM_COLOR_DIALOG::CODE_MEMBER_PICTURES);
+    EXPECT_FALSE(dialog->changed);
+    EXPECT_TRUE(images.file_exists(member->get_picture_file_name(true).c_str()));
+    EXPECT_EQ(member->face->needs_regeneration, 0);
+    dialog->handle_code(TEAM_COLOR_DIALOG::CODE_BEARDS);
+    dialog->handle_code(TEAM_COLOR_DIALOG::CODE_OK);
+    EXPECT_EQ(member->face->needs_regeneration, 1);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs/select_file_dialog.h"
@@ -35,10 +37,23 @@
 #include "wm_scrollbar.h"
 #include "wm_system.h"
 #include "wm_text_edit.h"
+#include "zirk/folder.h"
 #include "zirk/image.h"
 #include "zirk/input_keys.h"
 
 namespace {
+
+// The file chooser's shortcuts and recent folders read the program's, the preferences' and the saved games'
+// folders.
+void define_chooser_folders(const std::string& root) {
+    for (const auto& [alias, name] :
+         {std::pair{"$MYAPP", "app"}, std::pair{"$MYPREFDATA", "prefs"}, std::pair{"$SAVEDGAMES", "saved"}}) {
+        if (is_folder_macro_defined(alias)) continue;
+        std::filesystem::create_directories(root + "/" + name);
+        define_folder_macro(alias, test_support::folder_at(root + "/" + name));
+    }
+}
+
 
 class COACH_PAGE_TEST : public ui_test::WORLD_PAGE_TEST {
 protected:
@@ -562,57 +577,84 @@ TEST_F(COACH_PAGE_TEST, TheCardsItemCountsTheCardsAndIsOffWhereTheWorldSaysSo) {
     database_->cards_enabled = 1;
 }
 
-TEST_F(COACH_PAGE_TEST, AChosenPhotoFileBecomesTheCoachsFixedPictureAndAFileThatFailsChangesNothing) {
+// The coach's photo and face file come through the chooser; "Auto-reload picture" has them found again.
+TEST_F(COACH_PAGE_TEST, ThePhotoAndFaceFileImportsTakeTheChosenFile) {
+    std::string message;
+    ASSERT_TRUE(start_face_pictures_from(test_support::folder_at(test_support::source_folder() + "/data/faces"),
+                                         test_support::folder_at(test_support::source_folder() + "/data/jerseys"),
+                                         FACE_SETTINGS{}, message))
+        << message;
+    struct STOPPED_AT_THE_END {
+        ~STOPPED_AT_THE_END() { stop_face_pictures(); }
+    } stopped;
+    face_random_source().seed(11);
+    FOLDER custom;
+    ASSERT_TRUE(custom.set_path("$MYCUSTDATA"));
+    {
+        IMAGE photo;
+        photo.set_size(20, 30);
+        photo.clear(0xFF804020u, true);
+        ASSERT_TRUE(photo.save_png(custom, "coach.png"));
+    }
+    ASSERT_TRUE(test_support::write_file(custom.get_os_path("own.fg"),
+                                         test_support::read_file(test_support::source_folder() + "/data/faces/fg0.fg")));
+    define_chooser_folders(temp_.path());
     COACH* coach = club_manager();
     ASSERT_NE(coach, nullptr);
-    IMAGE photo;
-    photo.set_size(30, 45);
-    photo.fill_rect(0, 0, 29, 44, 0xFF336699u, false);
-    FOLDER custom("$MYCUSTDATA");
-    ASSERT_TRUE(photo.save_png(custom, "coach_photo.png"));
-    ASSERT_TRUE(test_support::write_file(custom.get_os_path("not_a_picture.png"), "no picture at all"));
-    FOLDER& images = *database_->get_images_folder();
-    const std::string file = coach->get_picture_file_name(true).c_str();
-    images.delete_file(file.c_str());
-
     COACH_PAGE* page = open_coach(coach->id, COACH_TAB_RATINGS);
     ASSERT_NE(page, nullptr);
-    ASSERT_NE(menu_item(*page->picture_menu, "Import photo file"), nullptr);
-    struct CASE {
-        const char* name;
-        bool imported;
-    };
-    for (const CASE c : {CASE{"not_a_picture.png", false}, CASE{"missing.png", false}, CASE{"coach_photo.png", true}}) {
-        wm_system().set_current_area(WM_AREA_MAIN);
+    FOLDER& images = *database_->get_images_folder();
+    const std::string file = coach->get_picture_file_name(true).c_str();
+
+    // A file that is no picture, or none at all, changes nothing.
+    ASSERT_TRUE(test_support::write_file(custom.get_os_path("not_a_picture.png"), "no picture at all"));
+    images.delete_file(file.c_str());
+    const int32_t source_before = coach->stat_flags;
+    for (const char* name : {"not_a_picture.png", "missing.png"}) {
         EXPECT_EQ(page->handle_page(nullptr, COACH_EVENT_IMPORT_PHOTO, 0), 0);
         frame(2);
-        auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level());
-        ASSERT_NE(chooser, nullptr) << c.name;
-        EXPECT_STREQ(chooser->get_folder().get_path(), custom.get_path());
-        chooser->file_name = c.name;
-        EXPECT_EQ(page->handle_page(chooser, COACH_EVENT_PHOTO_FILE_LOAD, 0), 4) << c.name;
+        auto* refused = dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level());
+        ASSERT_NE(refused, nullptr) << name;
+        refused->file_name = name;
+        EXPECT_EQ(page->handle_page(refused, COACH_EVENT_PHOTO_LOAD, 0), 4) << name;
         wm_close_all_dialogs();
-        frame(3);
-        page = shown();
-        ASSERT_NE(page, nullptr);
-        EXPECT_EQ(images.file_exists(file.c_str()), c.imported) << c.name;
-        EXPECT_EQ(coach->stat_flags == 3, c.imported) << c.name;
+        EXPECT_FALSE(images.file_exists(file.c_str())) << name;
+        EXPECT_EQ(coach->stat_flags, source_before) << name;
     }
-    EXPECT_EQ(coach->picture_state_known, 2);
-    EXPECT_EQ(coach->face, nullptr);
-    EXPECT_TRUE(page->picture_loaded) << "the page shows the imported photo";
 
-    // The chooser's cancel closes it; a face data file that does not load changes nothing either.
-    EXPECT_EQ(page->handle_page(nullptr, COACH_EVENT_PHOTO_FILE_CANCEL, 0), 4);
-    EXPECT_EQ(page->handle_page(nullptr, COACH_EVENT_IMPORT_FACE, 0), 0);
+    EXPECT_EQ(page->handle_page(nullptr, COACH_EVENT_IMPORT_PHOTO, 0), 0);
     frame(2);
     auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level());
     ASSERT_NE(chooser, nullptr);
-    chooser->file_name = "missing";
-    EXPECT_EQ(page->handle_page(chooser, COACH_EVENT_FACE_FILE_LOAD, 0), 4);
-    EXPECT_EQ(coach->stat_flags, 3);
-    EXPECT_TRUE(images.file_exists(file.c_str()));
+    EXPECT_STREQ(chooser->get_title_label()->get_text(), "Locate photo file");
+    chooser->file_name = "coach.png";
+    EXPECT_EQ(page->handle_page(chooser, COACH_EVENT_PHOTO_LOAD, 0), 4);
     wm_close_all_dialogs();
+    EXPECT_EQ(coach->stat_flags, 3);
+    EXPECT_EQ(coach->picture_state_known, 2);
+    EXPECT_EQ(coach->face, nullptr);
+    IMAGE written;
+    ASSERT_TRUE(written.load_image_file(images, file.c_str()));
+    EXPECT_EQ(written.get_width(), 20);
+    EXPECT_TRUE(page->picture_loaded);
+
+    EXPECT_EQ(page->handle_page(nullptr, COACH_EVENT_IMPORT_FACE, 0), 0);
+    frame(2);
+    chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_STREQ(chooser->get_title_label()->get_text(), "Locate face data file");
+    chooser->file_name = "own.fg";
+    EXPECT_EQ(page->handle_page(chooser, COACH_EVENT_FACE_FILE_LOAD, 0), 4);
+    wm_close_all_dialogs();
+    EXPECT_EQ(coach->stat_flags, 2);
+    ASSERT_NE(coach->face, nullptr);
+    EXPECT_EQ(coach->face->from_photofit_file, 1);
+    ASSERT_TRUE(written.load_image_file(images, file.c_str()));
+    EXPECT_EQ(written.get_width(), 90);
+
+    EXPECT_EQ(page->handle_page(nullptr, COACH_EVENT_AUTO_RELOAD, 0), 0);
+    EXPECT_EQ(coach->stat_flags, 0);
+    EXPECT_EQ(coach->picture_state_known, 2);
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 // forcing of the minor league tasks, the password dialogs with right and wrong entries (the commissioner
 // password in place of the manager's), commissioner mode, and the settings kept through a save and a load.
 #include <algorithm>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs/bb_cards_dialog.h"
 #include "database/database.h"
+#include "dialogs/select_file_dialog.h"
 #include "faces/face_generator.h"
 #include "framework/dialog_base.h"
 #include "framework/text_box.h"
@@ -15,9 +18,23 @@
 #include "model/person/face_random.h"
 #include "pages/game_setup/game_setup_page.h"
 #include "wm_menu.h"
+#include "zirk/folder.h"
+#include "zirk/image.h"
 
 namespace manager_home_test {
 namespace {
+
+// The file chooser's shortcuts and recent folders read the program's, the preferences' and the saved games'
+// folders.
+void define_chooser_folders(const std::string& root) {
+    for (const auto& [alias, name] :
+         {std::pair{"$MYAPP", "app"}, std::pair{"$MYPREFDATA", "prefs"}, std::pair{"$SAVEDGAMES", "saved"}}) {
+        if (is_folder_macro_defined(alias)) continue;
+        std::filesystem::create_directories(root + "/" + name);
+        define_folder_macro(alias, test_support::folder_at(root + "/" + name));
+    }
+}
+
 
 class ManagerOptionsTab : public MANAGER_HOME_TEST {
 protected:
@@ -334,6 +351,41 @@ TEST_F(ManagerOptionsTab, ThePictureMenuOffersFiveHairColoursAndPhotosOnlyWhereA
     EXPECT_FALSE(has(items, "Import photo file"));
     EXPECT_FALSE(has(items, "Auto-reload picture"));
     EXPECT_FALSE(has(items, "New fictional picture"));
+}
+
+// "Import photo file": the chooser's file becomes the manager's picture; one that does not decode changes
+// nothing.
+TEST_F(ManagerOptionsTab, ImportPhotoFileTakesTheChosenPicture) {
+    FOLDER custom;
+    ASSERT_TRUE(custom.set_path("$MYCUSTDATA"));
+    {
+        IMAGE photo;
+        photo.set_size(24, 36);
+        photo.clear(0xFF204080u, true);
+        ASSERT_TRUE(photo.save_png(custom, "gm.png"));
+    }
+    ASSERT_TRUE(test_support::write_file(custom.get_os_path("gm.jpg"), "no picture"));
+    define_chooser_folders(temp_.path());
+    FOLDER& images = *database().get_images_folder();
+    const std::string file = manager()->get_picture_file_name(true).c_str();
+    for (const char* name : {"gm.jpg", "gm.png"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(home()->handle_page(nullptr, 59, 0), 0);
+        frame(2);
+        auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level());
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_STREQ(chooser->get_title_label()->get_text(), "Locate photo file");
+        chooser->file_name = name;
+        EXPECT_EQ(home()->handle_page(chooser, 64, 0), 4);
+        wm_close_all_dialogs();
+        frame(2);
+    }
+    EXPECT_EQ(manager()->stat_flags, 3);
+    EXPECT_EQ(manager()->picture_state_known, 2);
+    IMAGE written;
+    ASSERT_TRUE(written.load_image_file(images, file.c_str()));
+    EXPECT_EQ(written.get_width(), 24);
+    EXPECT_EQ(written.get_height(), 36);
 }
 
 TEST_F(ManagerOptionsTab, BaseballCardsOpensTheManagersOwnCards) {

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "database/database.h"
@@ -221,6 +222,15 @@ protected:
         for (int32_t row = 0; menu != nullptr && menu->popup != nullptr && row < menu->popup->get_row_count(); ++row)
             if (WM_BUTTON* item = menu->popup->get_item(row)) texts.emplace_back(item->get_text());
         return texts;
+    }
+    // The file chooser's shortcuts and recent folders read the program's, the preferences' and the saved games' folders.
+    static void define_chooser_folders(const std::string& root) {
+        for (const auto& [alias, name] :
+             {std::pair{"$MYAPP", "app"}, std::pair{"$MYPREFDATA", "prefs"}, std::pair{"$SAVEDGAMES", "saved"}}) {
+            if (is_folder_macro_defined(alias)) continue;
+            std::filesystem::create_directories(root + "/" + name);
+            define_folder_macro(alias, test_support::folder_at(root + "/" + name));
+        }
     }
     static std::string newest_message() {
         auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/stats/statistics_totals.h"
@@ -12,7 +13,9 @@
 #include "mytools/developer_tools.h"
 #include "pages/player/player_header.h"
 #include "pages/player/stat_rows.h"
+#include "dialogs/select_file_dialog.h"
 #include "player_page_fixture.h"
+#include "zirk/folder.h"
 
 namespace {
 
@@ -171,14 +174,17 @@ TEST_F(PlayerHeaderTest, DraftProspectRowsInTheStatus) {
 
 // Without face pictures or a photo the details show the skin's default photo, and importing a photo
 // says that it cannot be done yet.
-TEST_F(PlayerHeaderTest, DefaultPhotoAndNoPhotoImportYet) {
+TEST_F(PlayerHeaderTest, DefaultPhotoAndThePhotoChooser) {
     open(*batter, PLAYER_TAB_PROFILE);
     ASSERT_NE(details_panel(), nullptr);
     EXPECT_NE(details_panel()->picture, nullptr);
     const std::vector<std::string> items = item_texts(bottom_menu("Pictures"));
     EXPECT_EQ(items, (std::vector<std::string>{"Import photo file", "Auto-reload picture", "Baseball Cards"}));
+    define_chooser_folders(aliases.temp.path());
     report(nullptr, PLAYER_EVENT_IMPORT_PHOTO, 0);
-    EXPECT_EQ(newest_message(), "The photo file chooser is not available yet.");
+    auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_STREQ(chooser->get_title_label()->get_text(), "Locate photo file");
     wm_close_all_dialogs();
     // The face's information is offered to developers; without a face it says so.
     set_developer_tools_enabled(true);

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "dialogs/select_file_dialog.h"
 #include "faces/face_generator.h"
 #include "faces/person_pictures.h"
 #include "model/person/face_parameters.h"
@@ -11,6 +12,8 @@
 #include "pages/player/player_editor_tab.h"
 #include "player_page_fixture.h"
 #include "wm_menu.h"
+#include "zirk/folder.h"
+#include "zirk/image.h"
 
 namespace {
 
@@ -130,6 +133,96 @@ TEST_F(PlayerPictureMenuTest, ANewFaceOverALoadedPhotoAsksFirst) {
     report(nullptr, PLAYER_EVENT_OVERWRITE_PICTURE, 0);
     EXPECT_NE(picture_bytes(*batter), photo);
     EXPECT_EQ(batter->stat_flags, 1);
+}
+
+// "Import photo file" and the face file import: the chooser in the custom data folder, "Load" takes the
+// chosen file; a file that does not read changes nothing.
+TEST_F(PlayerPictureMenuTest, ThePhotoAndFaceFileImportsTakeTheChosenFile) {
+    namespace fs = std::filesystem;
+    const fs::path custom = aliases.temp.path();
+    {
+        IMAGE photo;
+        photo.set_size(30, 40);
+        photo.clear(0xFF336699u, true);
+        ASSERT_TRUE(photo.save_png(aliases.folder, "mine.png"));
+    }
+    fs::copy_file(fs::path(test_support::source_folder()) / "data" / "faces" / "fg0.fg", custom / "own.fg");
+    ASSERT_TRUE(test_support::write_file((custom / "broken.fg").string(), "not a face file"));
+    ASSERT_TRUE(test_support::write_file((custom / "broken.png").string(), "not a picture"));
+    define_chooser_folders(aliases.temp.path());
+    open(*batter, PLAYER_TAB_PROFILE);
+    ASSERT_NE(batter->face, nullptr);
+    const std::vector<std::string> items = picture_items();
+    for (const char* entry : {"Import PhotoFit (FaceGen) file", "Import photo file", "Auto-reload picture"})
+        EXPECT_NE(std::find(items.begin(), items.end(), entry), items.end()) << entry;
+
+    const auto choose = [&](int32_t event, const char* title, const char* name) -> SELECT_FILE_DIALOG* {
+        report(nullptr, event, 0);
+        auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level());
+        EXPECT_NE(chooser, nullptr);
+        if (chooser == nullptr) return nullptr;
+        EXPECT_STREQ(chooser->get_title_label()->get_text(), title);
+        chooser->file_name = name;
+        return chooser;
+    };
+    struct CASE {
+        const char* name;
+        bool face_file;
+        const char* file;
+        bool taken;
+    };
+    const CASE cases[] = {
+        {"a picture that does not decode", false, "broken.png", false},
+        {"a photo", false, "mine.png", true},
+        {"a face file that does not read", true, "broken", false},
+        {"a face file, named without its extension", true, "own", true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = picture_bytes(*batter);
+        const int32_t source = batter->stat_flags;
+        const bool had_face = batter->face != nullptr;
+        SELECT_FILE_DIALOG* chooser = choose(c.face_file ? PLAYER_EVENT_IMPORT_FACE : PLAYER_EVENT_IMPORT_PHOTO,
+                                             c.face_file ? "Locate face data file" : "Locate photo file", c.file);
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_EQ(page()->handle_page(chooser, c.face_file ? PLAYER_EVENT_FACE_FILE_LOAD : PLAYER_EVENT_PHOTO_LOAD, 0), 4);
+        wm_close_all_dialogs();
+        frame(3);
+        IMAGE written;
+        ASSERT_TRUE(written.load_image_file(*db.get_images_folder(), batter->get_picture_file_name(true).c_str()));
+        if (!c.taken) {
+            // The picture he had stays what it was (the page may draw the same face again).
+            EXPECT_EQ(batter->stat_flags, source);
+            EXPECT_EQ(batter->face != nullptr, had_face);
+            EXPECT_EQ(written.get_width(), source == 3 ? 30 : 90);
+            continue;
+        }
+        EXPECT_NE(picture_bytes(*batter), before);
+        EXPECT_EQ(batter->picture_state_known, 2);
+        if (c.face_file) {
+            // The face file's face, drawn at the picture size.
+            EXPECT_EQ(batter->stat_flags, 2);
+            ASSERT_NE(batter->face, nullptr);
+            EXPECT_EQ(batter->face->from_photofit_file, 1);
+            EXPECT_EQ(written.get_width(), 90);
+        } else {
+            // The photo as it is, and no face record any more.
+            EXPECT_EQ(batter->stat_flags, 3);
+            EXPECT_EQ(batter->face, nullptr);
+            EXPECT_EQ(written.get_width(), 30);
+            EXPECT_EQ(written.get_height(), 40);
+        }
+    }
+    // Cancel closes the chooser and changes nothing.
+    const std::string before = picture_bytes(*batter);
+    ASSERT_NE(choose(PLAYER_EVENT_IMPORT_PHOTO, "Locate photo file", "mine.png"), nullptr);
+    EXPECT_EQ(page()->handle_page(nullptr, PLAYER_EVENT_PHOTO_CANCEL, 0), 4);
+    wm_close_all_dialogs();
+    EXPECT_EQ(picture_bytes(*batter), before);
+    // "Auto-reload picture" has the picture's source found again: no photo or face file carries his name.
+    report(nullptr, PLAYER_EVENT_AUTO_PICTURE, 0);
+    EXPECT_EQ(batter->stat_flags, 0);
+    EXPECT_EQ(batter->picture_state_known, 2);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "model/world/scheduled_game.h"
 #include "pages/player/player_stats_view.h"
 #include "pages/player/stat_rows.h"
+#include "dialogs/select_file_dialog.h"
 #include "player_page_fixture.h"
 #include "zirk/input_keys.h"
 
@@ -733,16 +734,20 @@ TEST_F(PlayerStatsTabsTest, EventsOpenTheirPagesAndBoxes) {
 
     struct CASE {
         int32_t event;
-        const char* named;
+        const char* title;
     };
-    // The face entries draw faces and the cards open their dialog (their own tests); the file choosers still wait.
-    const CASE cases[] = {{248, "Import PhotoFit (FaceGen) file"}, {254, "The photo file chooser"}};
+    // The face entries draw faces and the cards open their dialog (their own tests); the imports open their
+    // file choosers.
+    define_chooser_folders(aliases.temp.path());
+    const CASE cases[] = {{248, "Locate face data file"}, {254, "Locate photo file"}};
     for (const CASE& c : cases) {
         wm_close_all_dialogs();
         wm_system().set_current_area(WM_AREA_MAIN);
         EXPECT_EQ(page()->handle_page(nullptr, c.event, 0), 0);
         frame();
-        EXPECT_NE(newest_message().find(c.named), std::string::npos) << c.event << ": " << newest_message();
+        auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level());
+        ASSERT_NE(chooser, nullptr) << c.event;
+        EXPECT_STREQ(chooser->get_title_label()->get_text(), c.title);
     }
     wm_close_all_dialogs();
     EXPECT_EQ(PLAYER_PAGE::handle_callback(nullptr, 0, 1001), 0);
