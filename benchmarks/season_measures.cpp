@@ -456,13 +456,13 @@ public:
         for (int32_t i = 0; i < list.get_count(); ++i)
             if (void* record = list.get(i)) bytes += static_cast<int64_t>(malloc_usable_size(record));
         add(kind, list.get_count(), bytes);
-        add_slots(prefix, list);
+        add_list_slots(kind, prefix, list);
     }
     // A list of records of a block pool: each record a block of its class's size.
     template <typename RECORD>
     void add_pooled_list(const std::string& kind, const std::string& prefix, const PTRARRAY& list) {
         add(kind, list.get_count(), static_cast<int64_t>(list.get_count()) * static_cast<int64_t>(sizeof(RECORD)));
-        add_slots(prefix, list);
+        add_list_slots(kind, prefix, list);
     }
     void add_text(const std::string& kind, const ZIRK_STRING& text) {
         add(kind, text.is_allocated() ? 1 : 0, text.get_capacity());
@@ -482,6 +482,12 @@ public:
     std::vector<CENSUS_KIND> take() { return std::move(kinds_); }
 
 private:
+    // The slots of a list of records go under the kind's own name ("<kind>: list slots"), so that each
+    // byte is counted once and a growing list is told from the working lists.
+    void add_list_slots(const std::string& kind, const std::string& /*prefix*/, const PTRARRAY& list) {
+        add_slots(kind + ": ", list);
+    }
+
     std::vector<CENSUS_KIND> kinds_;
     std::map<std::string, size_t> index_;
 };

@@ -287,10 +287,15 @@ size_t opponent_slot(const std::vector<OPPONENT_SLOT>& table, int32_t opponent_i
     return slot;
 }
 
-// A table of at least twice as many slots as opponents to hold.
+// A table that holds the opponents at most three quarters full: a walk seldom leaves the cache line of
+// his own slot (eight slots a line), and the table takes about 14 bytes an opponent.
+bool opponents_fit(size_t table_size, int32_t opponents) {
+    return 4 * static_cast<size_t>(opponents) <= 3 * table_size;
+}
+
 size_t opponent_table_size(int32_t opponents) {
     size_t size = LEAST_OPPONENT_TABLE;
-    while (size < 2 * static_cast<size_t>(opponents)) size *= 2;
+    while (!opponents_fit(size, opponents)) size *= 2;
     return size;
 }
 
@@ -300,15 +305,15 @@ void reindex_opponents(BATTER_VS_PITCHER_INDEX& index, const PTRARRAY& list) {
     table.assign(opponent_table_size(list.get_count() + 1), OPPONENT_SLOT());
     for (int32_t i = 0; i < list.get_count(); ++i) {
         auto* entry = list.get_as<INDIVIDUAL_BATTING_STATS>(i);
-        if (entry != nullptr) table[opponent_slot(table, entry->opponent_id)] = {entry->opponent_id, i, entry};
+        if (entry != nullptr) table[opponent_slot(table, entry->opponent_id)] = {entry->opponent_id, i};
     }
     index.indexed_count = list.get_count();
 }
 
-// Room for one more opponent: the table doubles once it would be more than half full.
+// Room for one more opponent: the table doubles once it would be more than three quarters full.
 void make_room_for_opponent(BATTER_VS_PITCHER_INDEX& index, int32_t opponents) {
     auto& table = index.entries;
-    if (2 * static_cast<size_t>(opponents) <= table.size()) return;
+    if (opponents_fit(table.size(), opponents)) return;
     std::vector<OPPONENT_SLOT> grown(opponent_table_size(opponents));
     for (const OPPONENT_SLOT& held : table)
         if (held.index != EMPTY_OPPONENT_SLOT) grown[opponent_slot(grown, held.opponent_id)] = held;
@@ -330,23 +335,26 @@ void PLAYER::add_batter_vs_pitcher(int32_t pitcher_id, int32_t result_code, bool
             slot = opponent_slot(table, pitcher_id);
             const OPPONENT_SLOT& held = table[slot];
             if (held.index != EMPTY_OPPONENT_SLOT) {
-                // The record is read only once the list is seen to hold it at that place (it may
-                // have been dropped, and its memory given to another record, since the slot was filled).
-                sound = list.get(held.index) == held.record && held.record->opponent_id == pitcher_id;
-                if (sound) record = held.record;
+                // The list's element at that place is his record unless the list changed under the
+                // table without changing its count.
+                auto* found = list.get_as<INDIVIDUAL_BATTING_STATS>(held.index);
+                sound = found != nullptr && found->opponent_id == pitcher_id;
+                if (sound) record = found;
             }
         }
         if (!sound) {
             // The list changed under the index (loaded, cleaned up): index it again.
             reindex_opponents(index, list);
             slot = opponent_slot(table, pitcher_id);
-            record = table[slot].index != EMPTY_OPPONENT_SLOT ? table[slot].record : nullptr;
+            record = table[slot].index != EMPTY_OPPONENT_SLOT
+                         ? list.get_as<INDIVIDUAL_BATTING_STATS>(table[slot].index)
+                         : nullptr;
         }
         if (record == nullptr) {
             record = new INDIVIDUAL_BATTING_STATS;
             record->opponent_id = pitcher_id;
             list.add(record);
-            table[slot] = {pitcher_id, list.get_count() - 1, record};
+            table[slot] = {pitcher_id, list.get_count() - 1};
             index.indexed_count = list.get_count();
             make_room_for_opponent(index, list.get_count() + 1);
         }
@@ -398,13 +406,12 @@ void PLAYER::ready_batter_vs_pitcher(int32_t pitcher_id, int32_t stage) const {
         ask_for_line_to_write(&table[opponent_home_slot(table, pitcher_id)]);
         return;
     }
-    // Only the table (the player's own, sized as it says) is read; the record is asked for by its
-    // address alone, which is harmless even when the list no longer holds it, and so is the list's slot
-    // the record is checked against (the list answers no address outside its count).
+    // The table (the player's own, sized as it says) and the list's slot it names are read (the list
+    // answers nothing outside its count); the record is asked for by its address alone, which is harmless
+    // even when it is not his.
     const OPPONENT_SLOT& held = table[opponent_slot(table, pitcher_id)];
     if (held.index == EMPTY_OPPONENT_SLOT) return;
-    ask_for_line_to_write(held.record);
-    if (void* const* slot = individual_batting_lines.slot_address(held.index)) ask_for_line_to_write(slot);
+    if (const void* record = individual_batting_lines.get(held.index)) ask_for_line_to_write(record);
 }
 
 // --- The field ---------------------------------------------------------------------------------------

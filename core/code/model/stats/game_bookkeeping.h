@@ -88,13 +88,12 @@ struct PLAYER_GAME_LINES {
 };
 
 // Where the player's batter-versus-pitcher records stand: the last record of each opponent, in a table
-// hashed by opponent id and at most half full. A slot holds the record's address beside its place in the
-// list, so that the record is read while the list's slot is checked against it instead of after it.
-// Rebuilt whenever the list changed under it.
+// hashed by opponent id and at most three quarters full. A slot holds the opponent and his record's
+// place in the list (eight bytes: the table grows with every opponent of a career), and the record found
+// there is checked to be his. Rebuilt whenever the list changed under it.
 struct BATTER_VS_PITCHER_SLOT {
     int32_t opponent_id = 0;
-    int32_t index = -1;                          // in the list; -1: an empty slot
-    INDIVIDUAL_BATTING_STATS* record = nullptr;  // the list's element at index when the slot was filled
+    int32_t index = -1;  // in the list; -1: an empty slot
 };
 
 struct BATTER_VS_PITCHER_INDEX {

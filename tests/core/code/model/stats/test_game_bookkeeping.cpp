@@ -482,9 +482,8 @@ TEST_F(GAME_BOOKKEEPING, BatterVersusPitcherFollowsTheListThroughManyOpponentsAn
     EXPECT_GT(swaps, 20);
 }
 
-// The index keeps each record's address beside its place in the list. A record put in another's place at
-// the same count (the list then as long as the index says) is the one written, never the record that
-// left the list: here the leaving one is deleted after its replacement is made, so that a read of it is a
+// The index keeps each opponent's place in the list. A record put in another's place at the same count
+// (the list then as long as the index says) is the one written, never the record that left the list: here the leaving one is deleted after its replacement is made, so that a read of it is a
 // read of freed memory, and the asking ahead, at every stage and for every opponent, must not read it either.
 TEST_F(GAME_BOOKKEEPING, BatterVersusPitcherWritesTheRecordTheListHoldsAfterOneWasPutInAnothersPlace) {
     struct CASE {
