@@ -17,6 +17,7 @@
 #include "database/database.h"
 #include "database/txt_file_cache.h"
 #include "model/league/league.h"
+#include "model/player/expected_stats.h"
 #include "model/player/player.h"
 #include "model/player/player_sub_records.h"
 #include "model/staff/coach.h"
@@ -277,6 +278,8 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
     int64_t po = 0, a = 0, e = 0;
     int64_t starter_outs = 0, starts = 0;
     std::vector<double> qualified_era, qualified_k9, qualified_avg, qualified_ops, qualified_ip_per_start;
+    double expected_batting_hr = 0.0, expected_pitching_hr = 0.0;
+    int64_t fielder_ab = 0, fielder_hr = 0, expected_pitching_outs = 0;
     for (int32_t i = 0; i < database.players.get_count(); ++i) {
         auto* player = database.players.get_as<PLAYER>(i);
         if (player == nullptr) continue;
@@ -349,6 +352,22 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
             qualified_ops.push_back(ratio(player_on_base, player_obp_divisor) +
                                     static_cast<double>(player_bases) / player_ab);
         }
+        if (player_ab > 0 && player->position != POSITION_PITCHER) {
+            BATTING_RATINGS block = player->ratings.true_ratings.batting_ratings_overall;
+            batting_line expected;
+            compute_expected_batting_stats(block, player->ratings, 550, false, expected);
+            expected_batting_hr += expected.home_runs / 550.0 * player_ab;
+            fielder_ab += player_ab;
+            fielder_hr += player_hr;
+        }
+        if (player_outs > 0) {
+            // Home runs do not depend on the league's average on balls in play.
+            pitching_line expected;
+            compute_expected_pitching_stats(player->ratings.true_ratings.pitching_ratings_overall, player->ratings,
+                                            player->get_rating_profile(), 550, false, false, 0.3, expected);
+            expected_pitching_hr += expected.home_runs / 550.0 * player_outs;
+            expected_pitching_outs += player_outs;
+        }
         f.max_hr = std::max(f.max_hr, player_hr);
         if (player_hr >= 40) ++f.hitters_40_hr;
         if (player_hr >= 48) ++f.hitters_48_hr;
@@ -406,6 +425,9 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
     f.qualified_ip_per_start_p90 = quantile(qualified_ip_per_start, 0.9);
     f.batting_champion = qualified_avg.empty() ? 0.0 : qualified_avg.back();
     f.qualified_ops_p90 = quantile(qualified_ops, 0.9);
+    f.hitters_expected_hr_per_ab = ratio(expected_batting_hr, static_cast<double>(fielder_ab));
+    f.hitters_hr_per_ab = ratio(fielder_hr, fielder_ab);
+    f.pitchers_expected_hr_per_ab = ratio(expected_pitching_hr, static_cast<double>(expected_pitching_outs));
     return f;
 }
 
@@ -674,6 +696,9 @@ std::string season_json(const SEASON_RUN& run) {
     leaders.add("hitters_40_hr", static_cast<int64_t>(f.hitters_40_hr));
     leaders.add("hitters_48_hr", static_cast<int64_t>(f.hitters_48_hr));
     leaders.add("qualified_ops_p90", f.qualified_ops_p90, 3);
+    leaders.add("hitters_expected_hr_per_ab", f.hitters_expected_hr_per_ab, 4);
+    leaders.add("hitters_hr_per_ab", f.hitters_hr_per_ab, 4);
+    leaders.add("pitchers_expected_hr_per_ab", f.pitchers_expected_hr_per_ab, 4);
     leaders.add("best_team_wins", static_cast<int64_t>(f.best_team_wins));
     leaders.add("worst_team_wins", static_cast<int64_t>(f.worst_team_wins));
     leaders.add("team_win_pct_sd", f.team_win_pct_sd, 4);

@@ -71,6 +71,11 @@ struct LEAGUE_SEASON_FIGURES {
     double batting_champion = 0.0;  // the highest qualified average
     int32_t hitters_40_hr = 0, hitters_48_hr = 0;
     double qualified_ops_p90 = 0.0;
+    // Home runs per at bat that the ratings expect (the expected lines the plate appearances start from)
+    // against what was hit: the hitters' (pitchers batting left out) weighted by their at bats, the
+    // pitchers' by their outs. Where the two expectations stand apart from the league's rate, every
+    // hitter's rate is lifted alike, the best with the rest.
+    double hitters_expected_hr_per_ab = 0.0, hitters_hr_per_ab = 0.0, pitchers_expected_hr_per_ab = 0.0;
     int32_t best_team_wins = 0, worst_team_wins = 0;
 };
 
