@@ -50,13 +50,6 @@ FOLDER* league_folder(LEAGUE_FOLDER which) {
     return gs_game_database != nullptr ? gs_game_database->get_folder(which) : nullptr;
 }
 
-FOLDER custom_folder(const char* name) {
-    FOLDER folder;
-    folder.set_path("$MYCUSTDATA");
-    folder.enter_folder(name, true);
-    return folder;
-}
-
 // The folder and file name of each picture kind (0 team logo to 4 jersey texture).
 FOLDER* picture_folder(int32_t kind) {
     if (kind == 0) return gs_game_database != nullptr ? gs_game_database->get_images_folder() : nullptr;
@@ -291,7 +284,7 @@ void TEAM_COLOR_DIALOG::update_picture(int32_t index, bool reload, bool chain) {
     switch (index) {
     case 1: {
         FOLDER* caps = league_folder(LEAGUE_FOLDER_BALLCAPS);
-        if (caps != nullptr && team->load_cap_logo(image, *caps, custom_folder("ballcaps"))) {
+        if (caps != nullptr && team->load_cap_logo(image, *caps, custom_data_subfolder("ballcaps"))) {
             read_team_colours();
             refresh_row(2, 0);
             refresh_row(3, 0);
@@ -304,7 +297,7 @@ void TEAM_COLOR_DIALOG::update_picture(int32_t index, bool reload, bool chain) {
     }
     case 2: {
         FOLDER* jerseys = league_folder(LEAGUE_FOLDER_JERSEYS);
-        if (jerseys != nullptr && team->load_jersey_logo(image, *jerseys, custom_folder("jerseys"))) {
+        if (jerseys != nullptr && team->load_jersey_logo(image, *jerseys, custom_data_subfolder("jerseys"))) {
             read_team_colours();
             for (int32_t slot = 4; slot <= 6; ++slot) refresh_row(slot, 0);
         }

@@ -61,13 +61,6 @@ FOLDER* world_folder(LEAGUE_FOLDER which) {
     return gs_game_database != nullptr ? gs_game_database->get_folder(which) : nullptr;
 }
 
-FOLDER custom_folder(const char* name) {
-    FOLDER folder;
-    folder.set_path("$MYCUSTDATA");
-    folder.enter_folder(name, true);
-    return folder;
-}
-
 }  // namespace
 
 void MYFACEGEN::set_team(int32_t team_id) {
@@ -104,7 +97,7 @@ const FACE_TEXTURE* MYFACEGEN::cap_texture(TEAM* team) {
             cap.recolour_channels(main, visor, OPAQUE_WHITE, false);
             // The cap logo, or else the team's logo, 64 x 64 on the crown's front.
             IMAGE logo;
-            FOLDER custom = custom_folder("ballcaps");
+            FOLDER custom = custom_data_subfolder("ballcaps");
             bool has_logo = caps != nullptr && team->load_cap_logo(logo, *caps, custom) && logo.get_width() > 0;
             if (!has_logo && team->logo.get_width() > 0) {
                 logo.copy_from(team->logo);

@@ -29,13 +29,6 @@ FOLDER* images_folder() {
 
 WORLD* loaded_world() { return gs_game_database != nullptr ? gs_game_database->world : nullptr; }
 
-FOLDER custom_folder(const char* name) {
-    FOLDER folder;
-    folder.set_path("$MYCUSTDATA");
-    folder.enter_folder(name, true);
-    return folder;
-}
-
 PLAYER* as_player(PERSON& person) {
     return person.person_type == PERSON_TYPE_PLAYER ? static_cast<PLAYER*>(&person) : nullptr;
 }
@@ -113,6 +106,13 @@ private:
 };
 
 }  // namespace
+
+FOLDER custom_data_subfolder(const char* name) {
+    FOLDER folder;
+    folder.set_path("$MYCUSTDATA");
+    folder.enter_folder(name, true);
+    return folder;
+}
 
 PERSON_PICTURE_OPTIONS& person_picture_options() {
     static PERSON_PICTURE_OPTIONS options;
@@ -283,7 +283,7 @@ bool save_photo(PERSON& person, const FOLDER& folder, const std::string& file, F
 }
 
 bool try_photo(PERSON& person, const PLAYER* player, FOLDER& images) {
-    FOLDER photos = custom_folder("photos");
+    FOLDER photos = custom_data_subfolder("photos");
     std::string file;
     return find_real_picture_file(photos, player, person, file, nullptr) && save_photo(person, photos, file, images);
 }
@@ -295,7 +295,7 @@ bool load_face_file(PERSON& person, const FOLDER& folder, const std::string& nam
 }
 
 bool try_photofit(PERSON& person, const PLAYER* player) {
-    FOLDER files = custom_folder("fg_files");
+    FOLDER files = custom_data_subfolder("fg_files");
     std::string file;
     return find_real_picture_file(files, player, person, file, ".fg") && load_face_file(person, files, file);
 }

@@ -51,6 +51,8 @@ bool import_person_photo(PERSON& person, const FOLDER& folder, const std::string
 bool import_person_face_file(PERSON& person, const FOLDER& folder, const std::string& name);
 // "Auto-reload picture": the picture's status and source are found again when it is next shown.
 void reset_to_automatic_picture(PERSON& person);
+// The folder of that name inside the customisable data folder ("$MYCUSTDATA"), made when it is missing.
+FOLDER custom_data_subfolder(const char* name);
 // "default_player_photo.jpg" without a picture, else the picture file name with ".png".
 std::string get_photo_file_name(const PERSON& person);
 
