@@ -727,6 +727,14 @@ void build_webcast_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, i
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
         const int32_t top = 142 + side * (box_height + 4);
         WM_SCRIPT* box = label(holder, "BOX_STATS", 0, top, left, top + box_height, "");
+        // The club's logo, 150 x 150 and centred, lies behind the box's title and its dark panel.
+        const TEAM* club = game.sides[side].team;
+        if (club != nullptr && club->logo.has_pixels()) {
+            auto* logo = new WM_IMAGE(0, nullptr, 150, box->width / 2 - 75, box->height / 2 - 75, 150, 0, 0);
+            logo->image.copy_from(club->logo);
+            logo->image.scale_to_size(150, 150);
+            box->add_child(logo, true);
+        }
         label(*box, "DEFAULT", 4, 1, left - 4, 19, team_title(game, side) + " Quick Box-Scores");
         build_quick_box(game, *box, side, left);
     }
