@@ -798,7 +798,12 @@ void GAME_PAGE::update_scoreboard() {
         const GAME_ORDER_SLOT& entry = batting.order[slot];
         std::string text = std::to_string(slot + 1) + ". " + get_lineup_position_code(entry.position).c_str() + " " +
                            player_name(*game, entry.player);
-        if (lineup_rows[slot] != nullptr) lineup_rows[slot]->set_text(text.c_str());
+        if (lineup_rows[slot] != nullptr) {
+            // The yellow row follows the batter.
+            lineup_rows[slot]->set_text(text.c_str());
+            lineup_rows[slot]->set_text_colour(
+                get_style_set(slot == batting.batting_slot ? "VERDANA_YELLOW" : "VERDANA_WHITE").fg_colour);
+        }
         if (WM_BUTTON* name = lineup_buttons[slot]) {
             // The name opens the player's views.
             const PLAYER* player = game->player_of(entry.player);

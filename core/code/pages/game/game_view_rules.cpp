@@ -148,6 +148,13 @@ std::vector<PITCH_ROW> pitch_sequence_rows(const std::vector<PITCH>& pitches, bo
 
 // --- The day's other games ----------------------------------------------------------------------------------
 
+GAME_BOX_CELL other_game_cell(size_t index) {
+    GAME_BOX_CELL cell;
+    cell.column = static_cast<int32_t>(index % 3);
+    cell.row = static_cast<int32_t>(index / 3);
+    return cell;
+}
+
 std::vector<LEAGUE_GAMES> other_games_by_league(const LEAGUE* own, const std::vector<const LEAGUE*>& leagues,
                                                 const std::vector<const GAME*>& others) {
     std::vector<const LEAGUE*> order;

@@ -3,6 +3,7 @@
 // the day's other games by league and the turning of the out-of-town scores.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -82,6 +83,13 @@ struct LEAGUE_GAMES {
 // games among the others, in their order.
 std::vector<LEAGUE_GAMES> other_games_by_league(const LEAGUE* own, const std::vector<const LEAGUE*>& leagues,
                                                 const std::vector<const GAME*>& others);
+// The place of a league's game in the network's rows of three boxes: the games fill the columns 0 to 2 in
+// turn, and the fourth starts a new row.
+struct GAME_BOX_CELL {
+    int32_t column = 0;
+    int32_t row = 0;
+};
+GAME_BOX_CELL other_game_cell(size_t index);
 // The other games of the day in the game's league, in the background list's order.
 std::vector<const GAME*> out_of_town_games(const GAME& game);
 

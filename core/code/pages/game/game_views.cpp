@@ -727,6 +727,14 @@ void build_webcast_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, i
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
         const int32_t top = 142 + side * (box_height + 4);
         WM_SCRIPT* box = label(holder, "BOX_STATS", 0, top, left, top + box_height, "");
+        // The club's logo, 150 x 150 and centred, lies behind the box's title and its dark panel.
+        const TEAM* club = game.sides[side].team;
+        if (club != nullptr && club->logo.has_pixels()) {
+            auto* logo = new WM_IMAGE(0, nullptr, 150, box->width / 2 - 75, box->height / 2 - 75, 150, 0, 0);
+            logo->image.copy_from(club->logo);
+            logo->image.scale_to_size(150, 150);
+            box->add_child(logo, true);
+        }
         label(*box, "DEFAULT", 4, 1, left - 4, 19, team_title(game, side) + " Quick Box-Scores");
         build_quick_box(game, *box, side, left);
     }
@@ -807,13 +815,15 @@ void build_network_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, i
         y += 8;
         label(holder, "GRID_TITLE", 0, y, cw - 1, y + 19, block.title);
         y += 28;
+        int32_t rows = 0;
         for (size_t i = 0; i < block.games.size(); ++i) {
-            const int32_t col = static_cast<int32_t>(i % 3);
-            const int32_t x = col * (column + 8);
-            build_summary_box(*block.games[i], holder, x, y, x + column - 1, y + 139);
-            if (col == 2 || i + 1 == block.games.size()) y += 140;
+            const GAME_BOX_CELL cell = other_game_cell(i);
+            const int32_t x = cell.column * (column + 8);
+            const int32_t top = y + cell.row * 140;
+            build_summary_box(*block.games[i], holder, x, top, x + column - 1, top + 139);
+            rows = cell.row + 1;
         }
-        y += 8;
+        y += rows * 140 + 8;
     }
 }
 

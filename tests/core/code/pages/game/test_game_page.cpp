@@ -3,6 +3,7 @@
 // the test clock, given orders by keys, quick-played to its end and left with its result stored.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -1118,6 +1119,19 @@ TEST_F(GAME_PAGE_TEST, TheWidgetDesktopPlacesResizesAndMovesItsWidgetsAndRebuild
     GAME_VIEW_WIDGETS& views = page()->views;
     for (int32_t widget : {1, 2, 3, 4, 6, 7, 11}) EXPECT_NE(views.widget_frames[widget], nullptr) << widget;
     for (int32_t widget : {5, 8, 9, 10, 12}) EXPECT_EQ(views.widget_frames[widget], nullptr) << widget;
+    // The offence's lineup shows the batter's row in yellow, the others in white.
+    const auto batter_row_in_yellow = [&] {
+        const GAME& shown = *page()->game;
+        const int32_t up = shown.sides[shown.batting_side].batting_slot;
+        for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+            ASSERT_NE(page()->lineup_rows[slot], nullptr);
+            EXPECT_EQ(page()->lineup_rows[slot]->text_colour,
+                      get_style_set(slot == up ? "VERDANA_YELLOW" : "VERDANA_WHITE").fg_colour)
+                << "slot " << slot << ", batter in slot " << up;
+        }
+    };
+    EXPECT_NE(get_style_set("VERDANA_YELLOW").fg_colour, get_style_set("VERDANA_WHITE").fg_colour);
+    batter_row_in_yellow();
     // Each build makes a new frame: its holder is looked up afresh.
     const auto holder_x = [&] { return static_cast<int32_t>(page()->frame->centre_holder->x); };
     const int32_t cw = page()->frame->get_centre_width();
@@ -1176,6 +1190,24 @@ TEST_F(GAME_PAGE_TEST, TheWidgetDesktopPlacesResizesAndMovesItsWidgetsAndRebuild
     ASSERT_TRUE(page()->state.waiting_for_continue);
     EXPECT_EQ(page()->views.pitch_info_builds, builds + 1);
     EXPECT_EQ(page()->views.widget_frames[3], scoreboard);
+    // Shown again, the lineup's yellow row follows the batter from play to play without a new build.
+    user.widget_states[3] = 0;
+    page()->frame->selected_id = GAME_MODE_WIDGETS;
+    act(page()->handle(page()->frame, 0, 0));
+    batter_row_in_yellow();
+    WM_SCRIPT* const lineup_frame = page()->views.widget_frames[4];
+    ASSERT_NE(lineup_frame, nullptr);
+    const GAME& played = *page()->game;
+    const int32_t built_for = played.sides[played.batting_side].batting_slot;
+    for (int32_t play = 0; play < 6 && played.sides[played.batting_side].batting_slot == built_for; ++play) {
+        harness.clock().advance(700);
+        frame();
+        for (int32_t i = 0; i < 300 && !page()->state.waiting_for_continue; ++i) frame();
+        ASSERT_TRUE(page()->state.waiting_for_continue);
+    }
+    EXPECT_NE(played.sides[played.batting_side].batting_slot, built_for);
+    EXPECT_EQ(page()->views.widget_frames[4], lineup_frame);
+    batter_row_in_yellow();
     play_out_and_leave();
     // The next game's desktop keeps the places.
     EXPECT_EQ(local_user().widget_positions[2].x, before_x + 100);
@@ -1197,7 +1229,42 @@ TEST_F(GAME_PAGE_TEST, TheWebcastAndNetworkShowTheDayAndTheOutOfTownScoresTurn) 
         act(page()->handle(page()->frame, 0, 0));
         ASSERT_EQ(page()->screen_mode, mode);
     };
+    // The home club has a logo, the visitors none: only the home quick box shows one behind its panel.
+    TEAM& home_club = *game.sides[1].team;
+    TEAM& visiting_club = *game.sides[0].team;
+    IMAGE kept_logos[GAME_SIDES];
+    kept_logos[0].copy_from(visiting_club.logo);
+    kept_logos[1].copy_from(home_club.logo);
+    visiting_club.logo.set_size(0, 0);
+    home_club.logo.set_size(40, 40);
+    home_club.logo.clear(0xFF2040C0u, true);
     visit(GAME_MODE_WEBCAST);
+    {
+        std::vector<WM_SCREEN_OBJECT*> logos;
+        for (WM_SCREEN_OBJECT* object : objects_of(WM_AREA_GAME))
+            if (dynamic_cast<WM_IMAGE*>(object) != nullptr && object->width == 150 && object->height == 150)
+                logos.push_back(object);
+        ASSERT_EQ(logos.size(), 1u);
+        const WM_SCREEN_OBJECT& box = *logos[0]->get_parent();
+        EXPECT_EQ(logos[0]->x - box.x, box.width / 2 - 75);
+        EXPECT_EQ(logos[0]->y - box.y, box.height / 2 - 75);
+        bool home_title = false;
+        bool panel_after_logo = false;
+        bool logo_seen = false;
+        for (WM_SCREEN_OBJECT* child : box.get_children()) {
+            if (child == logos[0]) logo_seen = true;
+            auto* script = dynamic_cast<WM_SCRIPT*>(child);
+            if (script == nullptr || script->get_text() == nullptr) continue;
+            const std::string text = script->get_text();
+            if (text.find(home_club.name.c_str()) != std::string::npos && text.find("Quick Box-Scores") != std::string::npos)
+                home_title = true;
+            if (logo_seen && text.empty() && child->width > 150) panel_after_logo = true;
+        }
+        EXPECT_TRUE(home_title) << "the logo stands in the home club's box";
+        EXPECT_TRUE(panel_after_logo) << "the dark panel is drawn over the logo";
+    }
+    visiting_club.logo.copy_from(kept_logos[0]);
+    home_club.logo.copy_from(kept_logos[1]);
     EXPECT_TRUE(game_shows(weather_text(game.roof_closed != 0, game.sky, game.temperature, game.wind_speed,
                                         game.wind_direction)));
     EXPECT_TRUE(game_shows("Pitch Sequence"));
@@ -1269,6 +1336,13 @@ TEST_F(GAME_PAGE_TEST, TheWebcastAndNetworkShowTheDayAndTheOutOfTownScoresTurn) 
         EXPECT_EQ(ball->x, zone->x - 12);
         EXPECT_EQ(ball->y, zone->y - 8);
         EXPECT_TRUE(game_shows("1) 0-0 Ball"));
+        // The pitcher's row names the side the batter stands in.
+        const PLAYER* on_mound = played.player_of(played.pitcher);
+        ASSERT_NE(on_mound, nullptr);
+        static const char* const arms[] = {"R", "R", "L", "S"};
+        EXPECT_TRUE(game_shows(std::string(arms[std::clamp<int32_t>(on_mound->throws, 0, 3)]) + "HP " +
+                               on_mound->get_short_name(true).c_str() + ": Stuff " + (left ? "vsL" : "vsR")))
+            << "batter on the " << (left ? "left" : "right");
     }
     played.pa_pitches = kept;
     played.batter_left_side = stood;

@@ -175,6 +175,14 @@ TEST(OtherGames, TheOwnLeagueComesFirstOnceAndDeletedLeaguesHaveNoBlock) {
     EXPECT_EQ(blocks[0].games[3], others[3]);
     EXPECT_EQ(blocks[1].title, "No games scheduled in the Other League");
     EXPECT_TRUE(blocks[1].games.empty());
+    // The four games of a league: one full row of three boxes and a second row with one box on the left.
+    struct CELL {
+        int32_t column, row;
+    } cells[] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}};
+    for (size_t i = 0; i < blocks[0].games.size(); ++i) {
+        EXPECT_EQ(other_game_cell(i).column, cells[i].column) << i;
+        EXPECT_EQ(other_game_cell(i).row, cells[i].row) << i;
+    }
 }
 
 TEST(OutOfTownScores, TheCycleTurnsEveryFourSecondsUnlessPausedAndTheButtonsWrap) {
