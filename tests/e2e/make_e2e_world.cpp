@@ -34,6 +34,7 @@
 #include "mytools/ui_services.h"
 #include "online/league_files.h"
 #include "online/league_upload.h"
+#include "reports/report_makers.h"
 #include "simulation/day/game_model_services.h"
 #include "simulation/day/world_day.h"
 #include "zirk/display_state.h"
@@ -96,6 +97,8 @@ int main(int argc, char** argv) {
     static ERROR_OUTPUT output;
     install_game_model_services(&creation_player_services(), &creation_team_logo_services(),
                                 &creation_day_services());
+    // The played games leave their box scores, as the program's do.
+    install_report_services();
     install_ui_services(&output);
     run_deferred_startup();
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end test of the in-program browser and the help in a browser: a saved world played for 115 days,
 # opened through "Continue"; the played game's line in the upper bar's day cell opens the browser page
-# (page 26) on the game's box score page, shown in its "WEXO BROWSER" frame; F1 opens the help window on
+# (page 26) on the game's box score page, shown in its "WEXO BROWSER" frame with the page's blue header banner
+# and the scoreboard's navy date bar (a box score that was not written shows the white "Page not found"); F1 opens the help window on
 # the browser page's help; "OK" closes it; the program menu quits with status 0.
 set -u
 . "$(dirname "$0")/e2e_common.sh"
@@ -12,6 +13,10 @@ setup_run "$@"
 PLAYED_GAME=390,29            # the day cell's "Loss at Detroit, 2-5" of the day before
 FRAME_STRIP=300,125           # the browser page's "WEXO BROWSER" strip
 PAGE_AREA=500,500             # the page shown in the browser
+BOX_BANNER=400,160            # the box score's header banner
+SCOREBOARD_DATE=300,254       # the scoreboard's date bar
+BANNER_BLUE=30,59,139
+DATE_NAVY=21,32,62
 HELP_TITLE=150,24             # the help window's title strip (the upper bar's club name without it)
 HELP_OK=511,738
 STRIP_BLUE=37,69,118
@@ -24,7 +29,8 @@ QUIT_YES=675,479
 make_saved_world 115
 open_saved_world
 click_points "$PLAYED_GAME"
-probe_points "the browser page on the game's box score" "$FRAME_STRIP=$STRIP_BLUE" "$PAGE_AREA=$PAGE_WHITE"
+probe_points "the browser page on the game's box score" "$FRAME_STRIP=$STRIP_BLUE" "$PAGE_AREA=$PAGE_WHITE" \
+  "$BOX_BANNER=$BANNER_BLUE" "$SCOREBOARD_DATE=$DATE_NAVY"
 
 timeout 90 python3 "$E2E_DIR/cdp_key.py" "$devtools_port" 112 80 >"$SCRATCH/key.log" 2>&1 || fail "F1 was not pressed: $(cat "$SCRATCH/key.log")"
 probe_points "the help window" "$HELP_TITLE=$STRIP_BLUE" "$PAGE_AREA=$PAGE_WHITE"

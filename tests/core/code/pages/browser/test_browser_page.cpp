@@ -234,15 +234,32 @@ TEST_F(BrowserPageTest, F1OpensTheHelpOfTheShownReportPageOnce) {
     for (const auto& entry : fs::directory_iterator(test_support::source_folder() + "/data/help/templates"))
         fs::copy_file(entry.path(), help_folder + "/templates/" + entry.path().filename().string());
     make_help_engine(help_folder);
+    // The shown report page names the help page (its numbers left out); the last one stays open below.
+    fs::create_directories(reports + "/leagues");
+    write("leagues/league_7_stats.html", "<html><head><title>Stats</title></head><body><p>Leaders</p></body></html>");
     write("box_scores/game_box_12.html", box_score);
-    ASSERT_NE(open("box_scores", "game_box_12.html"), nullptr);
-    press_f1();
-    ASSERT_TRUE(help_window_open());
-    EXPECT_EQ(newest_window_title(), "Fenwold Baseball In-game Help");
-    BROWSER_PANEL* help = current_browser_panel();
-    ASSERT_NE(help, nullptr);
-    EXPECT_EQ(help->file_name, "helpb_game_box_.html");
-    EXPECT_EQ(help->title(), "Fenwold Baseball In-game Help Page ()");
+    const struct {
+        const char* folder;
+        const char* file;
+        const char* help;
+    } cases[] = {{"leagues", "league_7_stats.html", "helpb_league_stats.html"},
+                 {"box_scores", "game_box_12.html", "helpb_game_box_.html"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        if (help_window_open()) {
+            ASSERT_NO_FATAL_FAILURE(press_newest(BUTTON_POSITIVE));
+            ASSERT_FALSE(help_window_open()) << "OK closes the help window";
+        }
+        ASSERT_NE(open(c.folder, c.file), nullptr);
+        press_f1();
+        ASSERT_TRUE(help_window_open());
+        EXPECT_EQ(newest_window_title(), "Fenwold Baseball In-game Help");
+        BROWSER_PANEL* help = current_browser_panel();
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->file_name, c.help);
+        EXPECT_EQ(help->title(), "Fenwold Baseball In-game Help Page ()");
+        EXPECT_TRUE(fs::exists(help_folder + "/" + c.help)) << "written from its template";
+    }
     const size_t windows = wm_count_visible_top_level_objects();
     show_help_for_page(shown_page(), 26, 0);
     harness.window().tap_key(VK_ESCAPE);

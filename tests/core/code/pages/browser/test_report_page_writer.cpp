@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -18,6 +19,7 @@
 #include "test_support.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/world/world.h"
 #include "../world_page_fixture.h"
 
 namespace {
@@ -59,6 +61,52 @@ TEST_F(ReportPageWriterTest, AFollowedLinkWritesItsPageIntoItsReportFolder) {
     open_internal_link(leagues, "../box_scores/game_box_99999.html");
     EXPECT_TRUE(nav.pending);
     EXPECT_EQ(nav.name, "game_box_99999.html");
+}
+
+// The resolver's links as a followed link reaches them: each is written now into its own report folder and
+// shown from there; a link the resolver does not know shows its file as it stands (the missing page's stand-in).
+TEST_F(ReportPageWriterTest, TheResolversLinksWriteTheirPagesAndAnUnknownOneWritesNothing) {
+    install_report_services();
+    test_support::install_shipped_report_templates(*database_);
+    const int32_t team_id = database_->current_human_manager->team_id;
+    const int32_t league_id = database_->get_team(team_id)->league_id;
+    const CALENDAR_DATE& today = database_->world->current_date;
+    const std::string t = std::to_string(team_id), l = std::to_string(league_id);
+    char date[48];
+    std::snprintf(date, sizeof date, "%04d_%02d_%02d", static_cast<int>(today.year), static_cast<int>(today.month),
+                  static_cast<int>(today.day));
+    const struct {
+        std::string link;
+        LEAGUE_FOLDER folder;  // LEAGUE_FOLDER_HTML: no maker writes the page
+        std::string name;
+    } cases[] = {
+        {"../teams/team_" + t + ".html", LEAGUE_FOLDER_HTML_TEAMS, "team_" + t + ".html"},
+        {"../teams/team_" + t + "_news.html", LEAGUE_FOLDER_HTML_TEAMS, "team_" + t + "_news.html"},
+        {"../teams/team.html", LEAGUE_FOLDER_HTML, "team.html"},
+        {"../leagues/league_" + l + "_scores_" + date + ".html", LEAGUE_FOLDER_HTML_LEAGUES,
+         "league_" + l + "_scores_" + date + ".html"},
+        {"../leagues/league_" + l + "_scores_0_06_05.html", LEAGUE_FOLDER_HTML, "league_" + l + "_scores_0_06_05.html"},
+        {"HTTP://somewhere/teams/TEAM_" + t + ".HTML", LEAGUE_FOLDER_HTML_TEAMS, "team_" + t + ".html"},
+    };
+    const std::string leagues = folder(LEAGUE_FOLDER_HTML_LEAGUES);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        BROWSER_NAVIGATION& nav = browser_navigation();
+        nav = BROWSER_NAVIGATION();
+        const std::string where = folder(c.folder == LEAGUE_FOLDER_HTML ? LEAGUE_FOLDER_HTML_LEAGUES : c.folder);
+        std::filesystem::remove(where + "/" + c.name);
+        open_internal_link(leagues, c.link);
+        ASSERT_TRUE(nav.pending);
+        EXPECT_EQ(nav.name, c.name);
+        if (c.folder == LEAGUE_FOLDER_HTML) {
+            EXPECT_FALSE(std::filesystem::exists(nav.folder + "/" + c.name)) << "nothing was written";
+            continue;
+        }
+        EXPECT_EQ(std::filesystem::path(nav.folder), std::filesystem::path(where));
+        const std::string text = test_support::read_file(where + "/" + c.name);
+        EXPECT_NE(text.find("</html>"), std::string::npos) << "the page was written whole:\n" << text.substr(0, 300);
+    }
+    browser_navigation() = BROWSER_NAVIGATION();
 }
 
 // Every history page the report set writes is written again, byte for byte and under its own name, by
