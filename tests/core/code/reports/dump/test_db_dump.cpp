@@ -787,6 +787,8 @@ TEST(DbDumpSeason, AYearOfDaysWritesEveryMonthsAndTheYearsDumps) {
                   fs::path(db.get_folder(LEAGUE_FOLDER_SETTINGS)->get_path()) / "db_yearly_dump_mysql.cfg");
     w.monthly_dump_csv = 1;
     w.yearly_dump_mysql = 1;
+    // The season's baseball cards have their own season test; this world has no card templates.
+    db.cards_enabled = 0;
     day_services().stand_in_calls.erase("run_automatic_database_dumps");
     const int32_t first_year = world.farm.today().year;
     const int32_t first_month = world.farm.today().month;
@@ -805,7 +807,7 @@ TEST(DbDumpSeason, AYearOfDaysWritesEveryMonthsAndTheYearsDumps) {
                   (std::vector<std::string>{"nations.csv"}));
     EXPECT_EQ(files_in(dumps / automatic_dump_folder_name(true, 12, first_year)),
               (std::vector<std::string>{"nations.mysql.sql"}));
-    EXPECT_TRUE(world.farm.ui.errors.empty());
+    EXPECT_EQ(world.farm.ui.errors, std::vector<std::string>{});
 }
 
 }  // namespace
