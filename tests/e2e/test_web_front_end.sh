@@ -7,6 +7,8 @@ need_tool curl
 need_tool convert
 setup_run "$@"
 
+# A run from the source tree only reads its "data" folder: nothing there is newer than this mark afterwards.
+touch "$SCRATCH/start_mark"
 start_background "$SCRATCH/fenwold.log" "${NO_DISPLAY[@]}" "$FENWOLD" web_server_mode web_server_port=0 --zirk-showdebug=all
 FENWOLD_PID=$LAST_PID
 wait_for_web_front_end "$FENWOLD_PID"
@@ -79,4 +81,6 @@ wait_until 100 bash -c "! kill -0 $FENWOLD_PID 2>/dev/null" || fail "fenwold did
 wait "$FENWOLD_PID"
 status=$?
 [ "$status" = 0 ] || fail "fenwold ended with status $status"
+written=$(find "$E2E_DIR/../../data" -newer "$SCRATCH/start_mark" -not -path '*/fonts*' 2>/dev/null | head -5)
+[ -z "$written" ] || fail "the run wrote into the source tree: $written"
 echo "web front-end: page, picture, 404 and the quit clicks as expected"

@@ -356,6 +356,9 @@ void app_startup(const APP_COMMAND_LINE& options) {
     FOLDER program;
     if (!program.set_path("$APP")) startup_failure("Unable to open the app base folder! Please reinstall Fenwold Baseball.");
     define_folder_macro("$MYAPP", program);
+    // A program started again in the same process finds the settings folder as the system gives it, not the
+    // user data folder an earlier start put in its place.
+    remove_folder_macro("$USERPREFS");
     for (const char* alias : {"$USERAPP", "$USERDATA", "$USERPREFS", "$SYSAPP", "$SYSDATA", "$SYSPREFS"}) {
         FOLDER resolved;
         resolved.set_path(alias);
@@ -492,6 +495,8 @@ void app_startup(const APP_COMMAND_LINE& options) {
         startup_failure(std::string("APP_FRAMEWORK::startup - unable to open or create the saved_games folder in ") +
                         user.get_path());
     define_folder_macro("$SAVEDGAMES", saved);
+    // From here on the preference files (the trace streams' files among them) go with the user's data.
+    define_folder_macro("$USERPREFS", user);
 
     // The trace streams; the start-up log goes to the trace.
     set_trace_mode(settings.trace_mode == 1);
@@ -656,6 +661,8 @@ void app_shutdown() {
     set_skin_cache_folder(nullptr);
     step("shutdown() completed");
     close_log_streams();
+    // The settings folder is the system's again once the run's files are closed.
+    remove_folder_macro("$USERPREFS");
 }
 
 // --- The start-up logo ------------------------------------------------------------------------------------

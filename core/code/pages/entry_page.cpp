@@ -158,6 +158,30 @@ bool paths_config_folder(FOLDER& folder) {
     return is_known_folder_path("$MYPREFDATA") && folder.set_path("$MYPREFDATA", true);
 }
 
+// The data folder is the program's own (a source tree's "data" or an installation's), which a run only
+// reads: it gets no probe file and no folders.
+bool is_program_data_folder(const FOLDER& data) {
+    FOLDER program_data;
+    return is_folder_macro_defined("$MYAPPDATA") && program_data.set_path("$MYAPPDATA") && program_data.equals(data);
+}
+
+// The probe's place as it stands ("help/temp" of the data folder, or the deepest of its folders that exists)
+// may be written, as the system says: an existing probe file counts as proof, as it does where one is written.
+bool probe_place_is_writable(const FOLDER& data) {
+    FOLDER place = data;
+    int32_t depth = 0;
+    for (const char* name : {"help", "temp"}) {
+        if (!place.enter_folder(name, false)) break;
+        ++depth;
+    }
+    if (depth == 2 && place.file_exists("check.txt")) return true;
+    const std::string name = place.get_folder_name();
+    FOLDER parent = place;
+    FOLDER_SEARCH_RESULT info;
+    return parent.go_up() && parent.get_file_info(name.c_str(), info) && info.is_folder != 0 &&
+           (info.mode & FOLDER_MODE_WRITABLE) != 0;
+}
+
 }  // namespace
 
 
@@ -625,21 +649,25 @@ bool ENTRY_PAGE::check_write_permissions() {
         add_to_log_file("error_msgbox", text, false);
         return false;
     }
-    FOLDER help = data;
-    if (!help.enter_folder("help", true)) {
-        const char* text = "ENTRY_PAGE::check_write_permissions - cannot open help folder";
-        msgbox("Error", text);
-        add_to_log_file("error_msgbox", text, false);
-        return false;
-    }
-    FOLDER temp = help;
-    if (temp.enter_folder("temp", true)) {
-        if (temp.file_exists("check.txt")) return false;
-        if (FILE* file = temp.open_file("check.txt", "wb")) {
-            static const char line[] = "Successfully written to file";
-            const bool written = std::fwrite(line, 1, sizeof(line) - 1, file) == sizeof(line) - 1;
-            const bool closed = std::fclose(file) == 0;
-            if (written && closed) return false;
+    if (is_program_data_folder(data)) {
+        if (probe_place_is_writable(data)) return false;
+    } else {
+        FOLDER help = data;
+        if (!help.enter_folder("help", true)) {
+            const char* text = "ENTRY_PAGE::check_write_permissions - cannot open help folder";
+            msgbox("Error", text);
+            add_to_log_file("error_msgbox", text, false);
+            return false;
+        }
+        FOLDER temp = help;
+        if (temp.enter_folder("temp", true)) {
+            if (temp.file_exists("check.txt")) return false;
+            if (FILE* file = temp.open_file("check.txt", "wb")) {
+                static const char line[] = "Successfully written to file";
+                const bool written = std::fwrite(line, 1, sizeof(line) - 1, file) == sizeof(line) - 1;
+                const bool closed = std::fclose(file) == 0;
+                if (written && closed) return false;
+            }
         }
     }
 

@@ -50,7 +50,8 @@ public:
     int32_t handle(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) override;
     int32_t monitor() override;
 
-    // Proves that the customisable data folder can be written (a probe file); when it cannot, offers to
+    // Proves that the customisable data folder can be written (a probe file; the program's own data folder,
+    // which a run only reads, is asked of the system instead); when it cannot, offers to
     // copy the data folders into the user data folder and points both paths there. True only when that
     // copy was made: the program must then end and be started again.
     bool check_write_permissions();

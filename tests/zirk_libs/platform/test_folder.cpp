@@ -133,6 +133,14 @@ TEST_F(FolderTest, ApplicationAliasesComeFirstAndUnknownAliasesEndTheProgram) {
     make("app/data");
     EXPECT_TRUE(folder.set("$appdata"));
     EXPECT_EQ(std::string(folder.get_path()), app_path() + "/data");
+    // Removing the entry gives the built-in alias back; a name without an entry is no error.
+    EXPECT_TRUE(remove_folder_macro("$APPDATA"));
+    EXPECT_FALSE(is_folder_macro_defined("$APPDATA"));
+    EXPECT_TRUE(folder.set("$APPDATA"));
+    EXPECT_EQ(std::string(folder.get_path()), app_path() + "/data");
+    EXPECT_FALSE(remove_folder_macro("$APPDATA"));
+    EXPECT_FALSE(remove_folder_macro(nullptr));
+    EXPECT_TRUE(folder.set_path("$MYCUSTDATA/sub"));  // the other entries stay
 
     // A path read from a file is checked first: the table, the built-ins (any case), "$ROOTn" and "..".
     EXPECT_TRUE(is_known_folder_path("$MYCUSTDATA/sub"));

@@ -217,6 +217,18 @@ bool is_folder_macro_defined(const char* name) {
     return false;
 }
 
+bool remove_folder_macro(const char* name) {
+    if (!name) return false;
+    std::vector<ALIAS_ENTRY>& table = alias_table();
+    for (auto entry = table.begin(); entry != table.end(); ++entry) {
+        if (entry->name == name) {
+            table.erase(entry);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool is_known_folder_path(const char* path) {
     if (!path) return false;
     const std::string_view text(path);

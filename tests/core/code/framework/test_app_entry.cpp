@@ -88,6 +88,7 @@ protected:
         define_folder_macro("$APP", aliases_.folder);
         // Each test is a new start of the program: no skin is loaded yet (another test's start loaded one).
         skin_holder().loaded = 0;
+        lock_path();
     }
     void TearDown() override {
         application_shutdown();
@@ -113,11 +114,15 @@ protected:
         return result;
     }
 
-    // The lock file in the user's settings folder, which the harness put under its own home.
-    static std::string lock_path() {
-        FOLDER settings;
-        EXPECT_TRUE(settings.set_path("$USERPREFS", false, nullptr, true));
-        return settings.get_os_path("instance.lock");
+    // The lock file in the user's settings folder, which the harness put under its own home (found before
+    // the start, which puts the user data folder in the settings folder's place).
+    std::string lock_path() {
+        if (lock_path_.empty()) {
+            FOLDER settings;
+            EXPECT_TRUE(settings.set_path("$USERPREFS", false, nullptr, true));
+            lock_path_ = settings.get_os_path("instance.lock");
+        }
+        return lock_path_;
     }
 
     PLATFORM_HARNESS harness;
@@ -125,6 +130,7 @@ protected:
     bool no_face_pictures_ = true;
     std::vector<std::string> arguments_;
     std::vector<char*> pointers_;
+    std::string lock_path_;
 };
 
 TEST_F(AppEntryTest, OpensTheMainWindowAndLeavesTheLoopToTheProgramEntry) {
@@ -545,8 +551,11 @@ TEST_F(AppEntryTest, TheProgramsDataWithItsNamesIsTheCustomisableDataAndAQuotedP
     ASSERT_TRUE(test_support::write_file(aliases_.temp.file("database/names.txt"), "Smith\n"));
     ASSERT_EQ(run_entry({}), 0);
     wm_run_frame();
+    wm_run_frame();
     EXPECT_EQ(alias_path("$MYCUSTDATA"), aliases_.temp.path());
     EXPECT_FALSE(request_install_basic_user_data);
+    // The start screen's write check leaves the program's own data folder as it was.
+    EXPECT_FALSE(std::filesystem::exists(aliases_.temp.file("help/temp")));
     application_shutdown();
     release_single_instance_lock();
 
@@ -744,10 +753,13 @@ TEST_F(AppEntryTest, TheLastWorldIsOfferedAtTheNextStartAndAWorldThatReplacedThe
 TEST_F(AppEntryTest, InTraceModeTheShutdownTraceEndsWithItsLastStep) {
     ASSERT_EQ(run_entry({"tracemode"}), 0);
     wm_run_frame();
+    // The preference files, the trace streams' among them, go with the user data once the start found it.
+    const std::string user_data = alias_path("$MYUSERDATA");
+    EXPECT_EQ(alias_path("$USERPREFS"), user_data);
     application_shutdown();
-    std::string trace;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(harness.home().path()))
-        if (entry.path().filename() == "wexo_trace.txt") trace = test_support::read_file(entry.path().string());
+    // The settings folder is the system's again after the run.
+    EXPECT_FALSE(is_folder_macro_defined("$USERPREFS"));
+    std::string trace = test_support::read_file(user_data + "/debug/wexo_trace.txt");
     ASSERT_FALSE(trace.empty());
     EXPECT_NE(trace.find("shutdown: Saving local user data"), std::string::npos);
     std::string last = trace.substr(0, trace.find_last_not_of("\r\n") + 1);

@@ -2,6 +2,7 @@
 // the command line, the roads into a world (continue, the preset major-league game with its name checks
 // and its failures), the data folder write check, and its look in the default skin.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -517,6 +518,9 @@ TEST_F(EntryPageTest, ThePresetGameCopiesTheQuickStartWorld) {
 
 TEST_F(EntryPageTest, TheWriteCheckProvesTheDataFolderOrCopiesIt) {
     ASSERT_TRUE(test_support::write_file(path("custom/database/names.txt"), "names"));
+    // The customisable data lies apart from the program's own data.
+    fs::create_directories(path("program"));
+    define("$MYAPPDATA", "program");
     const std::string probe = path("custom/help/temp/check.txt");
     ENTRY_PAGE* page = nullptr;
     {
@@ -567,6 +571,30 @@ TEST_F(EntryPageTest, TheWriteCheckProvesTheDataFolderOrCopiesIt) {
     for (const char* key : {"path_user_data", "path_cust_data"})
         EXPECT_NE(paths.find(std::string(key) + "\r\n\t" + user.get_path()), std::string::npos) << key;
     EXPECT_TRUE(ui_.saw("Success", "Please restart the game to load the data from the new folder."));
+}
+
+TEST_F(EntryPageTest, TheWriteCheckWritesNothingIntoTheProgramsOwnDataFolder) {
+    // The program's data is the customisable data (a source tree's "data" with its names): it is only read.
+    ASSERT_TRUE(test_support::write_file(path("custom/database/names.txt"), "names"));
+    start();
+    ASSERT_NE(entry_page, nullptr);
+    EXPECT_FALSE(entry_page->check_write_permissions());
+    EXPECT_TRUE(ui_.boxes.empty());
+    EXPECT_FALSE(fs::exists(path("custom/help")));
+    // An existing probe still counts as proof.
+    fs::create_directories(path("custom/help/temp"));
+    ASSERT_TRUE(test_support::write_file(path("custom/help/temp/check.txt"), "Successfully written to file"));
+    EXPECT_FALSE(entry_page->check_write_permissions());
+    EXPECT_TRUE(ui_.boxes.empty());
+    if (geteuid() == 0) return;  // the system lets its administrator write anywhere
+    // A folder the user may not write asks the question.
+    fs::remove_all(path("custom/help"));
+    fs::permissions(path("custom"), fs::perms::owner_write, fs::perm_options::remove);
+    ui_.answers = {MSGBOX_RESULT_NO};
+    EXPECT_FALSE(entry_page->check_write_permissions());
+    fs::permissions(path("custom"), fs::perms::owner_write, fs::perm_options::add);
+    ASSERT_EQ(ui_.boxes.size(), 1u);
+    EXPECT_EQ(ui_.boxes[0].title, "Problem");
 }
 
 TEST_F(EntryPageTest, TheDefaultSkinHasEveryNameTheStartScreenLooksUp) {

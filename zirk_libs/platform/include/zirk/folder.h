@@ -228,6 +228,10 @@ struct FOLDER_SEARCH_RESULT {
 void define_folder_macro(const char* name, const FOLDER& folder);
 // True when define_folder_macro has defined that alias (exact bytes).
 bool is_folder_macro_defined(const char* name);
+// Takes the table entry of exactly that name out again, so that a built-in
+// alias of the name resolves as before it was redefined. True when there
+// was such an entry.
+bool remove_folder_macro(const char* name);
 // True when FOLDER::set_path can take the path text without ending the
 // program: it starts with an alias of the table or a built-in one, or with
 // "..". A path read from a file is checked with this first, since an unknown
