@@ -355,6 +355,12 @@ def look_of(name):
         look.pop("left", None)
     if name.endswith("CENTRE_ALIGNED"):
         look.pop("left", None)
+    # Profile panels: the label at the left of its line (beside the picture), the value at the right.
+    if name.startswith("PANEL_PROFILE_LABEL"):
+        look["left"] = 1
+    if name.startswith("PANEL_PROFILE_ENTRY") and name != "PANEL_PROFILE_ENTRY_LONG_TEXT":
+        look["right"] = 1
+        look.pop("left", None)
     if "TEXT_BOX" in name or "MESSAGE" in name:
         look["wrap"] = 1
     if "GREYED" in words:

@@ -17,6 +17,7 @@
 #include "model/staff/coach_services.h"
 #include "model/team/team.h"
 #include "model/team/team_history.h"
+#include "model/world/nation.h"
 #include "model/world/world.h"
 #include "test_support.h"
 #include "zirk/folder.h"
@@ -74,6 +75,33 @@ public:
     std::vector<std::pair<int32_t, int32_t>> replies;
     // (kind: 0 player, 1 team; target).
     std::vector<std::pair<int32_t, int32_t>> letters;
+};
+
+// Recording services over a nation's pool of hidden players (the ids in pool) that record what the
+// discovery takes out, generates and reports.
+class POOL_SERVICES : public RECORDING_SERVICES {
+public:
+    using RECORDING_SERVICES::RECORDING_SERVICES;
+    int32_t get_nation_pool_count(const NATION& nation) override {
+        (void)nation;
+        return static_cast<int32_t>(pool.size());
+    }
+    int32_t get_nation_pool_player_id(const NATION& nation, int32_t index) override {
+        (void)nation;
+        return pool[static_cast<size_t>(index)];
+    }
+    bool remove_nation_player_id(NATION& nation, int32_t player_id) override {
+        (void)nation;
+        removed.push_back(player_id);
+        return true;
+    }
+    void add_generated_player(NATION& nation) override { generated.push_back(nation.nation_id); }
+    void send_nation_discovery_letter(PLAYER& player, COACH& coach, NATION& nation,
+                                      SCOUTING_REPORT* report) override {
+        discoveries.push_back({player.id, coach.id, nation.nation_id, report != nullptr ? 1 : 0});
+    }
+    std::vector<int32_t> pool, removed, generated;
+    std::vector<std::vector<int32_t>> discoveries;
 };
 
 class CoachWorld : public ::testing::Test {

@@ -19,6 +19,7 @@ class COACH;
 class CONTRACT_OFFER;
 class HUMAN_MANAGER;
 class LEAGUE;
+class NATION;
 class PLAYER;
 class SCOUTING_REPORT;
 class SUB_LEAGUE;
@@ -100,6 +101,11 @@ void send_unsigned_picks_letter(TEAM& team);
 // Nothing for a scout of a computer-run club that is not the current
 // manager's.
 void send_scout_shortlist_letter(PLAYER& player, COACH& scout, SCOUTING_REPORT* report);
+// A scout found a hidden player of the nation: he goes on the recipient's
+// shortlist, and the letter gives the scout's grades and his report. Nothing
+// at all (no shortlist entry either) when the scout's club has no manager to
+// read it.
+void send_discovery_letter(PLAYER& player, COACH& scout, NATION& nation, SCOUTING_REPORT* report);
 void send_budget_letter(TEAM& team);
 void send_season_goal_letter(TEAM& team);
 void send_market_size_letter(TEAM& team, bool dropped);

@@ -251,6 +251,11 @@ void NEWS_COACH_SERVICES::send_scout_shortlist_letter(PLAYER& player, COACH& coa
     ::send_scout_shortlist_letter(player, coach, report);
 }
 
+void NEWS_COACH_SERVICES::send_nation_discovery_letter(PLAYER& player, COACH& coach, NATION& nation,
+                                                       SCOUTING_REPORT* report) {
+    ::send_discovery_letter(player, coach, nation, report);
+}
+
 namespace {
 
 // Every world starts with its texts read afresh. Reading them shuffles them, and the engine keeps its

@@ -75,7 +75,7 @@ public:
 };
 
 // The coaches' services of a daily pass with the news layer's letters: the
-// answer to a staff offer and the scout's shortlist report. A day driver
+// answer to a staff offer, the scout's shortlist report and his discovery abroad. A day driver
 // that runs the coaches' pass makes one of these instead of the plain
 // COACH_SERVICES.
 class NEWS_COACH_SERVICES : public COACH_SERVICES {
@@ -83,6 +83,8 @@ public:
     using COACH_SERVICES::COACH_SERVICES;
     void send_staff_offer_answer_letter(TEAM* organization, COACH& coach, int32_t answer) override;
     void send_scout_shortlist_letter(PLAYER& player, COACH& coach, SCOUTING_REPORT* report) override;
+    void send_nation_discovery_letter(PLAYER& player, COACH& coach, NATION& nation,
+                                      SCOUTING_REPORT* report) override;
 };
 
 // Installs what the database asks of the news layer: the storyline engine and

@@ -13,6 +13,7 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
+#include "model/world/nation.h"
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
 #include "mytools/date_texts.h"
@@ -29,6 +30,8 @@ namespace {
 
 constexpr int32_t CAT_SCOUT_BODY = 81;
 constexpr int32_t CAT_SCOUT_SUBJECT = 82;
+constexpr int32_t CAT_DISCOVERY_SUBJECT = 87;
+constexpr int32_t CAT_DISCOVERY_BODY = 88;
 constexpr int32_t CAT_COMPLAINT = 386;
 constexpr int32_t CAT_ROLE_FIRST = 387;
 constexpr int32_t CAT_ROLE_SECOND = 388;
@@ -145,16 +148,23 @@ std::string evaluation_text(const PLAYER& player, const COACH& scout, const SCOU
     return text;
 }
 
+// Who reads a scout's letter: the current manager when the scout's club is
+// his, else the club's own human manager; null for nobody.
+HUMAN_MANAGER* scout_letter_recipient(const COACH& scout) {
+    const TEAM* club = lookups().team(scout.team_id);
+    if (club == nullptr) return nullptr;
+    HUMAN_MANAGER* recipient = player_services().get_current_human_manager();
+    if (recipient == nullptr || recipient->team_id != club->team_id)
+        recipient = find_manager(club_manager(*club));
+    return recipient;
+}
+
 }  // namespace
 
 std::string letter_position_code(const PLAYER& player) { return position_code(player); }
 
 void send_scout_shortlist_letter(PLAYER& player, COACH& scout, SCOUTING_REPORT* report) {
-    const TEAM* club = lookups().team(scout.team_id);
-    if (club == nullptr) return;
-    HUMAN_MANAGER* recipient = player_services().get_current_human_manager();
-    if (recipient == nullptr || recipient->team_id != club->team_id)
-        recipient = find_manager(club_manager(*club));
+    HUMAN_MANAGER* recipient = scout_letter_recipient(scout);
     if (recipient == nullptr) return;
     recipient->add_to_shortlist(player.id);
     std::string evaluation = report != nullptr ? evaluation_text(player, scout, *report) : std::string();
@@ -168,6 +178,26 @@ void send_scout_shortlist_letter(PLAYER& player, COACH& scout, SCOUTING_REPORT* 
         category_text(CAT_SCOUT_BODY, ARG(&player, TEXT_ARG_PERSON), ARG(&scout, TEXT_ARG_PERSON),
                       ARG(&evaluation_arg, TEXT_ARG_STRING)) +
         "(nl)(nl)" + season_summary(nullptr, player, false);
+    post(new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, recipient->id, MESSAGE_SENDER_COACH, scout.id), subject,
+         body);
+}
+
+void send_discovery_letter(PLAYER& player, COACH& scout, NATION& nation, SCOUTING_REPORT* report) {
+    HUMAN_MANAGER* recipient = scout_letter_recipient(scout);
+    if (recipient == nullptr) return;
+    recipient->add_to_shortlist(player.id);
+    std::string evaluation = report != nullptr ? evaluation_text(player, scout, *report) : std::string();
+    evaluation += " " + std::string(player.get_first_name().c_str()) +
+                  " has been added to your player shortlist. You have 14 days until the player will be "
+                  "available to the whole league as a free agent. Here is the complete scouting report: \n\n";
+    if (report != nullptr) evaluation += report->make_text().c_str();
+    ZIRK_STRING nation_arg(nation.name.c_str());
+    ZIRK_STRING evaluation_arg(evaluation.c_str());
+    const std::string subject = category_text(CAT_DISCOVERY_SUBJECT, ARG(&player, TEXT_ARG_PERSON),
+                                              ARG(&scout, TEXT_ARG_PERSON), ARG(&nation_arg, TEXT_ARG_STRING));
+    const std::string body =
+        category_text(CAT_DISCOVERY_BODY, ARG(&player, TEXT_ARG_PERSON), ARG(&scout, TEXT_ARG_PERSON),
+                      ARG(&nation_arg, TEXT_ARG_STRING), ARG(&evaluation_arg, TEXT_ARG_STRING));
     post(new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, recipient->id, MESSAGE_SENDER_COACH, scout.id), subject,
          body);
 }

@@ -115,6 +115,10 @@ void search_nation(COACH& coach, COACH_SERVICES& services) {
     SCOUTING_REPORT* report = make_report(coach, player_id, false, services);
     services.remove_nation_player_id(*nation, player_id);
     services.add_generated_player(*nation);
+    // Found: no longer hidden, and the scout's club alone knows of him until
+    // the wait runs out.
+    player->hidden = 0;
+    player->free_agent_countdown = DISCOVERY_WAIT_DAYS;
     services.send_nation_discovery_letter(*player, coach, *nation, report);
 }
 

@@ -59,6 +59,11 @@ struct COACH_WORLD_OPTIONS {
     uint8_t prevent_moves_override = 0;
 };
 
+// Days a player discovered abroad waits before the whole league may sign him
+// (PLAYER::free_agent_countdown); until then he is only on the discoverer's
+// shortlist.
+constexpr uint8_t DISCOVERY_WAIT_DAYS = 14;
+
 class COACH_SERVICES {
 public:
     explicit COACH_SERVICES(COACH_WORLD& world);
@@ -134,6 +139,9 @@ public:
     virtual void send_scout_shortlist_letter(PLAYER& player, COACH& coach, SCOUTING_REPORT* report);
     virtual void send_advance_scouting_letter(COACH& coach,
                                               const int32_t (&series)[COACH_NEXT_SERIES_VALUES]);
+    // A scout found a nation's hidden player: the letter puts him on the
+    // manager's shortlist, where he alone sees him for the first
+    // DISCOVERY_WAIT_DAYS days.
     virtual void send_nation_discovery_letter(PLAYER& player, COACH& coach, NATION& nation,
                                               SCOUTING_REPORT* report);
     virtual void send_team_scouting_letter(TEAM& team, COACH& coach);

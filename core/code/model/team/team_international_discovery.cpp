@@ -105,6 +105,7 @@ bool TEAM::scout_international_players(COACH_SERVICES& services) {
 
     player->free_agent = 1;
     player->hidden = 0;
+    player->free_agent_countdown = DISCOVERY_WAIT_DAYS;
     services.remove_nation_player_id(nation, player->id);
     services.add_generated_player(nation);
     const std::string nation_name = nation.name.c_str();

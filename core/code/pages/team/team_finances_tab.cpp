@@ -6,6 +6,7 @@
 
 #include "database/database.h"
 #include "framework/panel_frame.h"
+#include "framework/person_picture.h"
 #include "model/league/league.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
@@ -17,6 +18,7 @@
 #include "mytools/number_texts.h"
 #include "mytools/ui_services.h"
 #include "mytools/utility_functions.h"
+#include "pages/lists/profile_panel.h"
 #include "pages/lists/rating_panels.h"
 #include "pages/team/team_page.h"
 #include "pages/team/team_page_parts.h"
@@ -27,6 +29,7 @@
 #include "wm_script.h"
 #include "wm_skin_access.h"
 #include "wm_text_edit.h"
+#include "zirk/image.h"
 
 using namespace team_page_parts;
 using namespace team_typed_values;
@@ -53,16 +56,6 @@ const char* ten_point_style(int32_t value) {
     if (value <= 6) return "GRID_ENTRY_MEDIUM_VALUE";
     if (value <= 8) return "GRID_ENTRY_HIGH_VALUE";
     return "GRID_ENTRY_VERY_HIGH_VALUE";
-}
-
-const char* owner_level_style(int32_t value) {
-    switch (value / 2 + 1) {
-    case 1: return "PANEL_PROFILE_ENTRY_VERY_LOW_VALUE";
-    case 2: return "PANEL_PROFILE_ENTRY_LOW_VALUE";
-    case 3: return "PANEL_PROFILE_ENTRY_MEDIUM_VALUE";
-    case 4: return "PANEL_PROFILE_ENTRY_HIGH_VALUE";
-    default: return value / 2 + 1 < 1 ? "PANEL_PROFILE_ENTRY_VERY_LOW_VALUE" : "PANEL_PROFILE_ENTRY_VERY_HIGH_VALUE";
-    }
 }
 
 const char* expectation_text(int32_t expectation) {
@@ -98,6 +91,24 @@ struct ROWS {
 };
 
 }  // namespace
+
+namespace team_page_parts {
+
+uint32_t profile_level_flags(int32_t level) {
+    switch (level) {
+    case 2: return PROFILE_ROW_LOW;
+    case 3: return PROFILE_ROW_MEDIUM;
+    case 4: return PROFILE_ROW_HIGH;
+    default: return level >= 5 ? PROFILE_ROW_VERY_HIGH : PROFILE_ROW_VERY_LOW;
+    }
+}
+
+void show_portrait(WEXO_PROFILE_PANEL_GRID& panel, const PERSON& person) {
+    IMAGE picture;
+    if (load_person_picture(picture, person) || picture.get_width() > 0) panel.set_picture(picture);
+}
+
+}  // namespace team_page_parts
 
 // The money a team may still spend on free agents (next_season false) or on extensions, and whether the
 // league's salary cap is what limits it; never below 0.
@@ -153,33 +164,33 @@ void TEAM_PAGE::build_finances_tab() {
     const int16_t two[2] = {1, 1};
     const int16_t three[3] = {5, 1, 4};
 
-    // The owner.
-    WM_GRID* owner_grid = framed_table(*panel_frame, 0, 0, third - 1, owner_height - 1, 2, two, 14, "GRID_BLUE_LINES_FILL_LINES");
-    finance_grids[0] = owner_grid;
-    owner_grid->add_label_row(0, "Owner Information", get_style_set("GRID_TITLE_LEFT"));
+    // The owner, with his portrait beside the lines.
+    auto* owner_card = new WEXO_PROFILE_PANEL_GRID(0, 0, third - 1, owner_height - 1, 14, "Owner Information");
+    panel_frame->add_child(owner_card, true);
+    owner_panel = owner_card;
+    finance_grids[0] = owner_card->grid;
     const int32_t owner_id = team->staff[TEAM_STAFF_OWNER];
     const COACH* owner = owner_id > 0 ? db->get_coach(owner_id) : nullptr;
-    auto owner_row = [&](int32_t row, const char* caption, const std::string& value, const char* style) {
-        owner_grid->set_cell(0, row, label("PANEL_PROFILE_LABEL", caption));
-        owner_grid->set_cell(1, row, label(style, value));
-    };
     if (owner == nullptr) {
-        owner_row(1, "Owner", "No Owner!", "PANEL_PROFILE_ENTRY");
+        owner_card->set_text_row("No Owner!", 1, "Owner", 0);
     } else {
-        owner_row(1, "First Name", owner->get_first_name().c_str(), "PANEL_PROFILE_ENTRY");
-        owner_row(2, "Last Name", owner->get_last_name().c_str(), "PANEL_PROFILE_ENTRY");
-        owner_row(4, "Age", std::to_string(owner->age), "PANEL_PROFILE_ENTRY");
-        owner_row(5, "Date of Birth", date_to_string(owner->date_of_birth, 2).c_str(), "PANEL_PROFILE_ENTRY");
-        owner_row(6, "", owner->get_birth_city_name(true).c_str(), "PANEL_PROFILE_ENTRY");
-        owner_row(7, "Nationality", db->find_nation_name(owner->nation_id).c_str(), "PANEL_PROFILE_ENTRY");
+        owner_card->set_text_row(owner->get_first_name().c_str(), 1, "First Name", 0);
+        owner_card->set_text_row(owner->get_last_name().c_str(), 2, "Last Name", 0);
+        owner_card->set_text_row(std::to_string(owner->age).c_str(), 4, "Age", 0);
+        owner_card->set_text_row(date_to_string(owner->date_of_birth, 2).c_str(), 5, "Date of Birth", 0);
+        owner_card->set_text_row(owner->get_birth_city_name(true).c_str(), 6, "", 0);
+        owner_card->set_text_row(db->find_nation_name(owner->nation_id).c_str(), 7, "Nationality", 0);
         const int32_t patience = owner_patience(*owner);
         const int32_t spending = owner_fiscal(*owner);
-        owner_row(9, "Patience", get_owner_patience_string(patience).c_str(), owner_level_style(patience));
-        owner_row(10, "Fiscal Personality", get_fiscal_personality_string(spending).c_str(), owner_level_style(spending));
-        owner_row(11, "Season Expectation", expectation_text(team->finances.owner_expectation), "PANEL_PROFILE_ENTRY");
+        owner_card->set_text_row(get_owner_patience_string(patience).c_str(), 9, "Patience",
+                                 profile_level_flags(patience / 2 + 1));
+        owner_card->set_text_row(get_fiscal_personality_string(spending).c_str(), 10, "Fiscal Personality",
+                                 profile_level_flags(spending / 2 + 1));
+        owner_card->set_text_row(expectation_text(team->finances.owner_expectation), 11, "Season Expectation", 0);
         if ((viewer != nullptr && viewer->team_id == team->team_id) || commissioner)
-            owner_row(12, "Opinion on Performance", get_opinion_string(team->get_owner_satisfaction()).c_str(),
-                      "PANEL_PROFILE_ENTRY");
+            owner_card->set_text_row(get_opinion_string(team->get_owner_satisfaction()).c_str(), 12,
+                                     "Opinion on Performance", 0);
+        show_portrait(*owner_card, *owner);
     }
 
     // The values that drive the revenue.

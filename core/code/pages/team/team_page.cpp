@@ -295,7 +295,9 @@ void TEAM_PAGE::clear_tab_widgets() {
     player_pitch_count_field = nullptr;
     editor_grid = ballpark_grid = nullptr;
     std::fill(&finance_grids[0], &finance_grids[0] + 4, nullptr);
-    scouting_director_grid = scouting_budget_grid = nullptr;
+    owner_panel = nullptr;
+    scouting_director_panel = nullptr;
+    scouting_budget_grid = nullptr;
     scouting_budget_field = nullptr;
     opponent_reports_box = nullptr;
     std::fill(&scouting_sliders[0], &scouting_sliders[0] + 5, nullptr);

@@ -28,6 +28,7 @@ class PANEL_FRAME;
 class PARAMETER;
 class PLAYER_LIST_PANEL;
 class SCOUTING_REPORT;
+class WEXO_PROFILE_PANEL_GRID;
 class WM_BUTTON;
 class WM_CHECK_BOX;
 class WM_GRID;
@@ -310,11 +311,13 @@ public:
     std::string city_search_text;
     WM_GRID* editor_grid = nullptr;
     WM_GRID* ballpark_grid = nullptr;
-    // The finances tab: owner, general information, budget and overview grids.
+    // The finances tab: owner (the lines of his profile panel), general information, budget and overview
+    // grids, and the owner's profile panel with his portrait.
     WM_GRID* finance_grids[4] = {};
-    // The scouting tab: the director's grid, the budget grid, its field, the five share sliders (the last
-    // shows the unassigned share) with their values and labels.
-    WM_GRID* scouting_director_grid = nullptr;
+    WEXO_PROFILE_PANEL_GRID* owner_panel = nullptr;
+    // The scouting tab: the director's profile panel with his portrait, the budget grid, its field, the
+    // five share sliders (the last shows the unassigned share) with their values and labels.
+    WEXO_PROFILE_PANEL_GRID* scouting_director_panel = nullptr;
     WM_GRID* scouting_budget_grid = nullptr;
     WM_TEXT_EDIT* scouting_budget_field = nullptr;
     // "Send reports on upcoming opponents during regular season" of the scouting director.

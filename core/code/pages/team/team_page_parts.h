@@ -8,8 +8,10 @@
 #include "wm_screen_object.h"
 
 class PANEL_FRAME;
+class PERSON;
 class PLAYER;
 class TEAM;
+class WEXO_PROFILE_PANEL_GRID;
 class WM_BUTTON;
 class WM_GRID;
 class WM_LIST_BOX;
@@ -37,6 +39,12 @@ WM_LIST_BOX* choice_box(WM_CALLBACK callback, intptr_t user_data, intptr_t value
 WM_GRID* framed_table(PANEL_FRAME& frame, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t columns,
                       const int16_t* weights, int32_t rows, const char* style);
 int32_t band_top(PANEL_FRAME& frame);
+// The value style of a profile line by a level of 1 (very low) to 5 (very high); below 1 very low, above 5
+// very high.
+uint32_t profile_level_flags(int32_t level);
+// Puts the person's portrait beside the panel's lines: his picture, or the fallback (his club's logo or the
+// skin's default photo) when he has none.
+void show_portrait(WEXO_PROFILE_PANEL_GRID& panel, const PERSON& person);
 // The team has a manager and the world runs the complete coaching system: the manager may be asked.
 bool manager_asked(const TEAM& team);
 

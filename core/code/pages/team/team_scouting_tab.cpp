@@ -7,15 +7,21 @@
 #include <string>
 
 #include "database/database.h"
+#include "framework/app_framework.h"
 #include "framework/panel_frame.h"
 #include "model/league/league.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
+#include "model/team/team_identity.h"
 #include "model/world/world.h"
+#include "mytools/date_texts.h"
+#include "mytools/enum_codes.h"
 #include "mytools/enum_person_texts.h"
+#include "mytools/enum_stats_texts.h"
 #include "mytools/number_texts.h"
 #include "mytools/ui_services.h"
 #include "mytools/utility_functions.h"
+#include "pages/lists/profile_panel.h"
 #include "pages/team/team_page.h"
 #include "pages/team/team_page_parts.h"
 #include "pages/team/team_typed_values.h"
@@ -54,21 +60,12 @@ std::string share_amount_text(int32_t percent, int32_t budget) {
     return std::to_string(percent) + "%, equals " + database()->get_money_string(fitted).c_str();
 }
 
-void profile_row(WM_GRID& grid, int32_t row, const char* caption, const std::string& value, const char* style) {
-    grid.set_cell(0, row, label("PANEL_PROFILE_LABEL", caption));
-    grid.set_cell(1, row, label(style, value));
-}
-
-const char* grade_style(int32_t rating) {
+// The line style of a coach rating by its grade on the world's coach rating scale.
+uint32_t grade_flags(int32_t rating) {
     const int32_t scale = rating_scales[RATING_SCALE_COACH];
-    switch (UTILITY_FUNCTIONS::get_rating_grade(UTILITY_FUNCTIONS::get_rating_value(static_cast<int16_t>(rating), scale),
-                                                scale)) {
-    case 5: return "PANEL_PROFILE_ENTRY_VERY_HIGH_VALUE";
-    case 4: return "PANEL_PROFILE_ENTRY_HIGH_VALUE";
-    case 3: return "PANEL_PROFILE_ENTRY_MEDIUM_VALUE";
-    case 2: return "PANEL_PROFILE_ENTRY_LOW_VALUE";
-    default: return "PANEL_PROFILE_ENTRY_VERY_LOW_VALUE";
-    }
+    const int32_t grade =
+        UTILITY_FUNCTIONS::get_rating_grade(UTILITY_FUNCTIONS::get_rating_value(static_cast<int16_t>(rating), scale), scale);
+    return profile_level_flags(grade >= 2 && grade <= 5 ? grade : 1);
 }
 
 }  // namespace
@@ -91,32 +88,60 @@ void TEAM_PAGE::build_scouting_budget_tab() {
     const int32_t director_id = team->staff[TEAM_STAFF_HEAD_SCOUT];
     COACH* director = director_id > 0 ? db->get_coach(director_id) : nullptr;
     if (director != nullptr) {
-        WM_GRID* grid = framed_table(*panel_frame, 0, 0, third - 1, h - 1, 2, two, 24, "GRID_BLUE_LINES_FILL_LINES");
-        scouting_director_grid = grid;
-        grid->add_label_row(0, "Scouting Director Details", get_style_set("GRID_TITLE_LEFT"));
-        profile_row(*grid, 1, "First Name", director->get_first_name().c_str(), "PANEL_PROFILE_ENTRY");
-        profile_row(*grid, 2, "Last Name", director->get_last_name().c_str(), "PANEL_PROFILE_ENTRY");
-        profile_row(*grid, 3, "Age", std::to_string(director->age), "PANEL_PROFILE_ENTRY");
-        profile_row(*grid, 4, "Normal Occupation", get_coach_role_string(director->position, true).c_str(),
-                    "PANEL_PROFILE_ENTRY");
-        profile_row(*grid, 5, "Salary", db->get_money_string(director->contract_salary).c_str(), "PANEL_PROFILE_ENTRY");
-        profile_row(*grid, 6, "Duration left", std::to_string(director->contract_years) + " Years", "PANEL_PROFILE_ENTRY");
-        int32_t row = 7;
-        if (director->contract_extension_years > 0) {
-            profile_row(*grid, row++, "Extension Salary", db->get_money_string(director->contract_extension_salary).c_str(),
-                        "PANEL_PROFILE_ENTRY");
-            profile_row(*grid, row++, "Extension Duration", std::to_string(director->contract_extension_years) + " Years",
-                        "PANEL_PROFILE_ENTRY");
+        auto* card = new WEXO_PROFILE_PANEL_GRID(0, 0, third - 1, h - 1, 24, "Scouting Director Details");
+        panel_frame->add_child(card, true);
+        scouting_director_panel = card;
+        card->set_text_row(director->get_first_name().c_str(), 1, "First Name", 0);
+        card->set_text_row(director->get_last_name().c_str(), 2, "Last Name", 0);
+        card->set_text_row(director->get_nick_name().c_str(), 3, "Nickname", 0);
+        card->set_text_row(std::to_string(director->age).c_str(), 4, "Age", 0);
+        card->set_text_row(format_date_string(director->date_of_birth, 2).c_str(), 5, "Date of Birth", 0);
+        card->set_text_row(director->get_birth_city_name(true).c_str(), 6, "", 0);
+        card->set_text_row(db->get_nation_abbreviation(director->nation_id).c_str(), 7, "Nationality", 0);
+        card->set_text_row(UTILITY_FUNCTIONS::get_player_height_string(
+                               static_cast<uint8_t>(std::clamp<int16_t>(director->height, 0, 255))),
+                           8, "Height", 0);
+        card->set_text_row(UTILITY_FUNCTIONS::get_player_weight_string(director->weight), 9, "Weight", 0);
+        card->set_text_row(get_coach_role_string(director->position, true).c_str(), 10, "Normal Occupation", 0);
+        const TEAM* club = director->team_id != 0 ? db->get_team(director->team_id) : nullptr;
+        if (club != nullptr) {
+            const LEAGUE* club_league = db->get_league(club->league_id);
+            std::string name = std::string(get_full_name(*club, true).c_str()) + " (" +
+                               (club_league != nullptr ? club_league->abbr.c_str() : "");
+            if (club_league == nullptr || club_league->league_level != LEAGUE_LEVEL_MAJOR)
+                name += std::string(", ") +
+                        get_league_level_string(club_league != nullptr ? club_league->league_level : 0, true).c_str();
+            name += ")";
+            card->set_button_row(11, "Team", name.c_str(), GLOBAL_OPEN_TEAM, club->team_id);
+        } else {
+            card->set_text_row("No Team", 11, "Team", 0);
         }
-        grid->add_label_row(row++, "Scouting Ratings", get_style_set("GRID_TITLE_LEFT"));
+        card->set_text_row(db->get_money_string(director->contract_salary).c_str(), 12, "Salary", 0);
+        card->set_text_row((std::to_string(director->contract_years) + " Years").c_str(), 13, "Duration left", 0);
+        int32_t row = 14;
+        if (director->contract_extension_years > 0) {
+            card->set_text_row(db->get_money_string(director->contract_extension_salary).c_str(), row++,
+                               "Extension Salary", 0);
+            card->set_text_row((std::to_string(director->contract_extension_years) + " Years").c_str(), row++,
+                               "Extension Duration", 0);
+        }
+        card->set_title_row(row++, "Scouting Ratings");
         const std::pair<const char*, int32_t> ratings[4] = {{"Scout Major Leagues", director->scout_major},
                                                             {"Scout Minor Leagues", director->scout_minor},
                                                             {"International Scouting ", director->scout_international},
                                                             {"Scout Amateurs", director->scout_amateur}};
         for (const auto& [caption, rating] : ratings)
-            profile_row(*grid, row++, caption, get_coach_ability_string(rating).c_str(), grade_style(rating));
-        profile_row(*grid, row, "Projection", get_scouting_focus_string(director->scout_amateur_preference).c_str(),
-                    "PANEL_PROFILE_ENTRY");
+            card->set_text_row(get_coach_ability_string(rating).c_str(), row++, caption, grade_flags(rating));
+        card->set_text_row(get_scouting_focus_string(director->scout_amateur_preference).c_str(), row, "Projection", 0);
+        show_portrait(*card, *director);
+        // His action menu from the bottom bar.
+        if ((panel_frame->options & PANEL_FRAME_BOTTOM_HOLDERS) != 0) {
+            static int32_t arrow_hint = -1;
+            auto* action = new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), GLOBAL_COACH_ACTIONS, global_handle_callback,
+                                         0, 0, 99, 19, "Action", nullptr, director->id, WM_BUTTON_CLICK);
+            action->set_image(get_skin_image("MENU_ARROW_UP", &arrow_hint));
+            panel_frame->add_bottom_object(action);
+        }
     }
 
     const int32_t left = third + gap;

@@ -12,6 +12,7 @@
 #include "model/scouting/scouting_report.h"
 #include "model/staff/coach.h"
 #include "model/team/team_identity.h"
+#include "model/world/nation.h"
 #include "news/letters.h"
 
 namespace {
@@ -295,6 +296,48 @@ TEST_F(Letters, OwnerFanPlayerAndScoutLetters) {
         "His current ability is rated as a 62 out of 80, relative to the FL. His potential, "
         "again relative to the FL, is  70 out of 80."))
         << body(7);
+}
+
+// A scout's discovery abroad: the player goes on the shortlist of the manager
+// who reads the letter, and the letter says how long he has him alone.
+TEST_F(Letters, DiscoveryAbroadShortlistsThePlayerForTheScoutsManager) {
+    ASSERT_TRUE(load_texts(
+        "<TEXT_CATEGORY id=\"87\"><TEXT_OBJECT id=\"8701\" text=\"Found in [%string]\"/></TEXT_CATEGORY>"
+        "<TEXT_CATEGORY id=\"88\"><TEXT_OBJECT id=\"8801\" text=\"[%string]:[%string#2]\"/></TEXT_CATEGORY>"));
+    NATION nation;
+    nation.name = ZIRK_STRING("Aruba");
+    SCOUTING_REPORT report;
+    report.current_grade = 62;
+    report.potential_grade = 70;
+    report.league_id = 1;
+    const std::string wait =
+        " Joe has been added to your player shortlist. You have 14 days until the player will be available to "
+        "the whole league as a free agent. Here is the complete scouting report: \n\n";
+
+    // A scout of a computer-run club: no letter and no shortlist entry.
+    coach(1)->team_id = 2;
+    send_discovery_letter(*player(1), *coach(1), nation, &report);
+    EXPECT_EQ(count(), 0);
+    EXPECT_FALSE(manager()->is_shortlisted(1));
+
+    coach(1)->team_id = 1;
+    db->world->overall_rating_display = 1;
+    player(1)->age = 20;
+    send_discovery_letter(*player(1), *coach(1), nation, &report);
+    EXPECT_TRUE(manager()->is_shortlisted(1));
+    ASSERT_EQ(count(), 1);
+    EXPECT_EQ(subject(0), "Found in Aruba");
+    EXPECT_EQ(last()->recipient_manager_id, manager()->id);
+    EXPECT_EQ(last()->sender_id, coach(1)->id);
+    EXPECT_TRUE(body(0).starts_with("Aruba:His current ability is rated as a 62 out of 80, relative to the FL. "
+                                    "His potential, again relative to the FL, is  70 out of 80." +
+                                    wait))
+        << body(0);
+
+    // "None displayed": the letter starts with the blank and his first name.
+    db->world->overall_rating_display = 2;
+    send_discovery_letter(*player(1), *coach(1), nation, &report);
+    EXPECT_TRUE(body(1).starts_with("Aruba:" + wait)) << body(1);
 }
 
 }  // namespace

@@ -96,6 +96,8 @@ const std::vector<CATEGORY_ROW>& category_rows() {
         {{400}, "TTPL", 2, false},
         {{82}, "PP", 1, true},
         {{81}, "PPS", 2, false},
+        {{87}, "PPS", 1, true},
+        {{88}, "PPSS", 2, false},
         {{386, 389, 390}, "TPP", 2, false},
         {{387, 388}, "TPPS", 2, false},
         {{392}, "PTL", 1, true},
@@ -210,7 +212,7 @@ TEST_F(ShippedTexts, EveryTextFitsAndExpands) {
             category->arguments = nullptr;
         }
     }
-    EXPECT_EQ(seen.size(), 168u);
+    EXPECT_EQ(seen.size(), 170u);
 }
 
 // A text's tokens are filled from the objects of the call: the names of the
@@ -224,6 +226,7 @@ TEST_F(ShippedTexts, TokensReadTheirOwnArgument) {
     };
     const std::vector<CASE> cases = {
         {661, "PPTTS", {"first text"}},
+        {88, "PPSS", {"first text", "second text"}},
         {139, "TTLSS", {"Carlow", "Harbor", "first text", "second text"}},
         {112, "PTLC", {"3 years"}},
         {439, "TTGLS", {"Owls", "Harbor", "first text"}},

@@ -89,7 +89,7 @@ ssf_darkened_background
 ssf_left_justify_text
 	0
 ssf_right_justify_text
-	0
+	1
 ssf_top_align_text
 	0
 ssf_bottom_align_text

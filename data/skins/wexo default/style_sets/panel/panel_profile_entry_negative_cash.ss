@@ -87,9 +87,9 @@ ssf_vfading
 ssf_darkened_background
 	0
 ssf_left_justify_text
-	1
-ssf_right_justify_text
 	0
+ssf_right_justify_text
+	1
 ssf_top_align_text
 	0
 ssf_bottom_align_text

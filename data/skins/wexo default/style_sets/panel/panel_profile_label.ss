@@ -87,7 +87,7 @@ ssf_vfading
 ssf_darkened_background
 	0
 ssf_left_justify_text
-	0
+	1
 ssf_right_justify_text
 	0
 ssf_top_align_text

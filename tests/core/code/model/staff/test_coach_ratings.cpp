@@ -6,6 +6,7 @@
 
 #include "coach_test_support.h"
 #include "model/staff/manager_history.h"
+#include "model/world/nation.h"
 #include "mytools/enum_codes.h"
 
 namespace {
@@ -302,6 +303,46 @@ TEST_F(CoachWorld, LeagueAssignmentReportsOnItsPlayersOnce) {
     c.daily_update(*services);
     EXPECT_EQ(services->evaluations, (std::vector<std::vector<int32_t>>{{1, 1, 1}, {4, 1, 1}}));
     EXPECT_EQ(c.current_task.busy, 0);
+}
+
+// A nation assignment that finds a hidden free agent: the scout reports on
+// him, the nation replaces him, and he waits out his days on the scout's
+// manager's shortlist before the league may sign him.
+TEST_F(CoachWorld, NationAssignmentDiscoversAHiddenFreeAgent) {
+    auto* nation = new NATION;
+    nation->nation_id = 7;
+    database->world->nations.add(nation);
+    coach_test::POOL_SERVICES pool(*database);
+    pool.options.use_organization_scout = 1;
+    COACH& c = *coach(1);
+    c.team_id = 2;
+    team(2)->human_team = 1;
+
+    // Player 4 is still hidden and a free agent; player 5 was found already.
+    player(4)->hidden = 1;
+    player(4)->free_agent = 1;
+    player(5)->free_agent = 1;
+    auto search = [&](int32_t pooled) {
+        pool.pool.assign(9990, pooled);  // 9990 + 10 covers every draw of 1..10 x (1000 - scout_value)
+        c.current_task = COACH_TASK();
+        c.current_task.busy = 1;
+        c.current_task.type = SCOUTING_TASK_NATION;
+        c.current_task.data = 7;
+        pool.begin_pass();
+        c.daily_update(pool);
+    };
+    search(5);
+    EXPECT_TRUE(pool.discoveries.empty());
+    EXPECT_TRUE(pool.removed.empty());
+    search(4);
+    ASSERT_EQ(pool.discoveries.size(), 1u);
+    EXPECT_EQ(pool.discoveries[0], (std::vector<int32_t>{4, 1, 7, 1}));
+    EXPECT_EQ(pool.removed, std::vector<int32_t>{4});
+    EXPECT_EQ(pool.generated, std::vector<int32_t>{7});
+    EXPECT_EQ(pool.evaluations, (std::vector<std::vector<int32_t>>{{4, 1, 0}}));
+    EXPECT_EQ(player(4)->hidden, 0);
+    EXPECT_EQ(player(4)->free_agent_countdown, DISCOVERY_WAIT_DAYS);
+    EXPECT_EQ(player(5)->free_agent_countdown, 0);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The odds of discovering a nation's hidden player and the raise of his first offer.
 #include <gtest/gtest.h>
 
+#include "coach_test_support.h"
 #include "model/team/team.h"
+#include "model/world/nation.h"
 
 namespace {
 
@@ -33,6 +35,49 @@ TEST(InternationalDiscovery, OfferRaiseByTheMoneyAvailable) {
     EXPECT_DOUBLE_EQ(international_offer_factor(45000000), 1.07);
     EXPECT_DOUBLE_EQ(international_offer_factor(25000001), 1.05);
     EXPECT_DOUBLE_EQ(international_offer_factor(0), 1.0);
+}
+
+// A human-run club's international scouting finds a nation's hidden free agent: he is no longer hidden, the
+// nation replaces him, the director reports on him and writes the letter, and he waits his days before the
+// league may sign him. A drawn player who has joined a club meanwhile is only replaced.
+using DiscoveryWorld = coach_test::CoachWorld;
+
+TEST_F(DiscoveryWorld, HumanClubDiscoversAHiddenPlayerAbroadAndReportsHim) {
+    auto* nation = new NATION;
+    nation->nation_id = 7;
+    nation->baseball_quality = 3;
+    database->world->nations.add(nation);
+    coach_test::POOL_SERVICES pool(*database);
+    TEAM& club = *team(1);
+    club.human_team = 1;
+    club.staff[TEAM_STAFF_HEAD_SCOUT] = 1;
+    coach(1)->team_id = 1;
+    club.finances.scouting_budget = 2000000;
+    club.finances.scouting_international = 60;  // a discovery in 1 of 7.5 draws
+    league(coach_test::MAJOR_LEAGUE)->rules_average_scouting_budget = 2000000;
+
+    player(5)->team_id = 2;
+    player(5)->hidden = 1;
+    pool.pool.assign(1, 5);
+    EXPECT_FALSE(club.scout_international_players(pool));
+    EXPECT_EQ(player(5)->hidden, 0);
+    EXPECT_EQ(pool.removed, std::vector<int32_t>{5});
+    EXPECT_TRUE(pool.discoveries.empty());
+    EXPECT_EQ(player(5)->free_agent_countdown, 0);
+
+    PLAYER& found = *player(4);
+    found.hidden = 1;
+    found.values.overall_value = 50;
+    pool.pool.assign(1, 4);
+    for (int32_t day = 0; day < 200 && pool.discoveries.empty(); ++day)
+        EXPECT_FALSE(club.scout_international_players(pool)) << "a human-run club never signs him itself";
+    ASSERT_EQ(pool.discoveries.size(), 1u);
+    EXPECT_EQ(pool.discoveries[0], (std::vector<int32_t>{4, 1, 7, 1}));
+    EXPECT_EQ(pool.evaluations, (std::vector<std::vector<int32_t>>{{4, 1, 0}}));
+    EXPECT_EQ(found.free_agent, 1);
+    EXPECT_EQ(found.hidden, 0);
+    EXPECT_EQ(found.team_id, 0);
+    EXPECT_EQ(found.free_agent_countdown, DISCOVERY_WAIT_DAYS);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "mytools/number_texts.h"
+#include "pages/lists/profile_panel.h"
 #include "pages/lists/rating_panels.h"
 #include "pages/park/park_page.h"
 #include "pages/team/team_page.h"
@@ -37,6 +38,8 @@
 #include "model/scouting/scouting_report.h"
 #include "mytools/utility_functions.h"
 #include "mytools/enum_codes.h"
+#include "model/team/team_identity.h"
+#include "mytools/enum_person_texts.h"
 #include "framework/local_user.h"
 #include "wm_button.h"
 #include "wm_date_selector.h"
@@ -186,6 +189,27 @@ protected:
             ++played;
         }
         return played;
+    }
+    // A profile panel's lines: "label|value", the titles alone.
+    static std::vector<std::string> lines_of(const WEXO_PROFILE_PANEL_GRID* panel) {
+        std::vector<std::string> lines;
+        for (int32_t row = 0; panel != nullptr && row < panel->row_count; ++row) {
+            const WM_SCREEN_OBJECT* value = panel->grid->get_cell(row, 0);
+            if (value == nullptr) continue;
+            std::string text;
+            if (const auto* l = dynamic_cast<const WM_SCRIPT*>(value)) text = l->get_text();
+            if (const auto* b = dynamic_cast<const WM_BUTTON*>(value)) text = b->get_text();
+            const auto* caption = value->get_children().empty()
+                                      ? nullptr
+                                      : dynamic_cast<const WM_SCRIPT*>(value->get_children().front());
+            if (caption != nullptr) text = std::string(caption->get_text()) + "|" + text;
+            if (!text.empty()) lines.push_back(text);
+        }
+        return lines;
+    }
+    static bool has_line(const WEXO_PROFILE_PANEL_GRID* panel, const std::string& text) {
+        const std::vector<std::string> lines = lines_of(panel);
+        return std::find(lines.begin(), lines.end(), text) != lines.end();
     }
     static bool has_row(const WM_GRID* grid, const std::string& text) {
         const std::vector<std::string> rows = rows_of(grid);
@@ -537,7 +561,7 @@ TEST_F(FrontOfficeTest, FinancesShowTheOwnerAndTheMoneyForSigningsUnderTheCap) {
     for (const auto& [value, text] : {std::pair{0, "Unmerciful"}, std::pair{1, "Unmerciful"}, std::pair{8, "Understanding"}}) {
         owner()->spare_a = static_cast<int16_t>(value);
         open(TEAM_TAB_FINANCES);
-        EXPECT_TRUE(has_row(page()->finance_grids[0], std::string("Patience|") + text)) << value;
+        EXPECT_TRUE(has_line(page()->owner_panel, std::string("Patience|") + text)) << value;
     }
     // Market, loyalty and interest as bars beside their words.
     t->finances.market = 7;
@@ -561,6 +585,47 @@ TEST_F(FrontOfficeTest, FinancesShowTheOwnerAndTheMoneyForSigningsUnderTheCap) {
     open(TEAM_TAB_FINANCES);
     EXPECT_EQ(rows_of(page()->finance_grids[0]), std::vector<std::string>{"No financials in this league!"});
     EXPECT_EQ(button(page()->panel_frame, "Edit Financials"), nullptr);
+}
+
+// The owner and the scouting director are shown as profiles with their portraits; without an owner the panel
+// says so and has no picture.
+TEST_F(FrontOfficeTest, OwnerAndScoutingDirectorShowTheirPortraitsBesideTheirProfiles) {
+    const COACH* boss = owner();
+    ASSERT_NE(boss, nullptr);
+    open(TEAM_TAB_FINANCES);
+    ASSERT_NE(page()->owner_panel, nullptr);
+    EXPECT_EQ(page()->finance_grids[0], page()->owner_panel->grid);
+    EXPECT_NE(page()->owner_panel->picture, nullptr) << "his picture, or the default photo standing in";
+    const std::vector<std::string> owner_lines = lines_of(page()->owner_panel);
+    ASSERT_FALSE(owner_lines.empty());
+    EXPECT_EQ(owner_lines.front(), "Owner Information");
+    EXPECT_TRUE(has_line(page()->owner_panel, std::string("Last Name|") + boss->get_last_name().c_str()));
+    EXPECT_TRUE(has_line(page()->owner_panel, "Age|" + std::to_string(boss->age)));
+
+    const COACH* director = database_->get_coach(club()->staff[TEAM_STAFF_HEAD_SCOUT]);
+    ASSERT_NE(director, nullptr);
+    open(TEAM_TAB_SCOUTING);
+    WEXO_PROFILE_PANEL_GRID* card = page()->scouting_director_panel;
+    ASSERT_NE(card, nullptr);
+    EXPECT_NE(card->picture, nullptr);
+    EXPECT_EQ(lines_of(card).front(), "Scouting Director Details");
+    EXPECT_TRUE(has_line(card, std::string("First Name|") + director->get_first_name().c_str()));
+    EXPECT_TRUE(has_line(card, "Duration left|" + std::to_string(director->contract_years) + " Years"));
+    EXPECT_TRUE(has_line(card, "Scouting Ratings"));
+    EXPECT_TRUE(has_line(card, std::string("Projection|") +
+                                   get_scouting_focus_string(director->scout_amateur_preference).c_str()));
+    const std::string club_line = std::string("Team|") + get_full_name(*club(), true).c_str() + " (" +
+                                  league()->abbr.c_str() + ")";
+    EXPECT_TRUE(has_line(card, club_line)) << club_line;
+    EXPECT_NE(dynamic_cast<WM_BUTTON*>(card->grid->get_cell(11, 0)), nullptr) << "the club's line opens its page";
+    EXPECT_NE(button(page()->panel_frame, "Action"), nullptr) << "his action menu on the bottom bar";
+
+    const int32_t owner_id = club()->staff[TEAM_STAFF_OWNER];
+    club()->staff[TEAM_STAFF_OWNER] = 0;
+    open(TEAM_TAB_FINANCES);
+    EXPECT_EQ(lines_of(page()->owner_panel), (std::vector<std::string>{"Owner Information", "Owner|No Owner!"}));
+    EXPECT_EQ(page()->owner_panel->picture, nullptr);
+    club()->staff[TEAM_STAFF_OWNER] = owner_id;
 }
 
 TEST_F(FrontOfficeTest, TicketPriceIsCappedOrRefusedAndSurvivesSaveAndLoad) {
