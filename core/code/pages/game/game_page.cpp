@@ -131,6 +131,7 @@ GAME_PAGE::GAME_PAGE(int32_t mode, std::unique_ptr<GAME> owned, GAME_SCREEN_STAT
                      page_monitor_callback, false, 0, nullptr);
     shown_game_page = this;
     install_manager_question_asker(ask_live_game_question);
+    if (game != nullptr) load_game_park_picture(*game);
     // Without the speech program the page simply stays silent.
     if (gs_spoken_commentary != 0) create_speech_voice(speech);
 }
@@ -943,6 +944,15 @@ int32_t GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intptr
             game->prepare_game();
             for (int32_t side = 0; side < GAME_SIDES; ++side) game->options.human_lineup[side] = human_lineup[side];
             return WM_RESULT_RECREATE_AREA;
+        }
+        case GS_BALLPARK: {
+            // The game moves to the chosen park (none below 1) and shows its picture.
+            game->options.park_id = static_cast<int32_t>(value);
+            game->setup.park = value >= 1 && gs_game_database != nullptr
+                                   ? gs_game_database->get_park(static_cast<int32_t>(value))
+                                   : nullptr;
+            load_game_park_picture(*game);
+            return 0;
         }
         case GS_AT_BAT: return run_to_end_of_plate_appearance();
         case GS_HALF_INNING:
