@@ -131,7 +131,6 @@ GAME_PAGE::GAME_PAGE(int32_t mode, std::unique_ptr<GAME> owned, GAME_SCREEN_STAT
                      page_monitor_callback, false, 0, nullptr);
     shown_game_page = this;
     install_manager_question_asker(ask_live_game_question);
-    if (game != nullptr) load_game_park_picture(*game);
     // Without the speech program the page simply stays silent.
     if (gs_spoken_commentary != 0) create_speech_voice(speech);
 }
@@ -1346,6 +1345,8 @@ bool open_live_game_screen(SCHEDULED_GAME& scheduled) {
         return false;
     }
     game->keep_play_calls = local_user().one_pitch_mode_default;
+    // Once per game: the page is rebuilt for every change of view.
+    load_game_park_picture(*game);
     hide_ordinary_areas();
     new GAME_PAGE(GAME_MODE_OPTIONS, std::move(game), GAME_SCREEN_STATE{});
     show_game_area();
