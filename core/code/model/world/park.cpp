@@ -10,6 +10,8 @@
 #include "model/world/weather.h"
 #include "mytools/random_draws.h"
 #include "zirk/data_io.h"
+#include "zirk/folder.h"
+#include "zirk/image.h"
 
 namespace {
 
@@ -246,4 +248,41 @@ void PARK::assign_weather() {
         temperature[month] = chosen->temperature[month];
         rain[month] = chosen->rain[month];
     }
+}
+
+PARK_PICTURE::PARK_PICTURE() : image_(std::make_unique<IMAGE>()) {}
+PARK_PICTURE::~PARK_PICTURE() = default;
+
+PARK_PICTURE::PARK_PICTURE(const PARK_PICTURE& other) : image_(std::make_unique<IMAGE>()) {
+    if (other.image_->has_pixels()) image_->copy_from(*other.image_);
+}
+
+PARK_PICTURE& PARK_PICTURE::operator=(const PARK_PICTURE& other) {
+    if (this != &other) {
+        auto copy = std::make_unique<IMAGE>();
+        if (other.image_->has_pixels()) copy->copy_from(*other.image_);
+        image_ = std::move(copy);
+    }
+    return *this;
+}
+
+// A moved-from holder keeps an empty picture, so image() never dangles.
+PARK_PICTURE::PARK_PICTURE(PARK_PICTURE&& other) noexcept : image_(std::move(other.image_)) {
+    other.image_ = std::make_unique<IMAGE>();
+}
+
+PARK_PICTURE& PARK_PICTURE::operator=(PARK_PICTURE&& other) noexcept {
+    if (this != &other) {
+        image_ = std::move(other.image_);
+        other.image_ = std::make_unique<IMAGE>();
+    }
+    return *this;
+}
+
+void PARK::load_picture(bool night) {
+    FOLDER folder("$MYCUSTDATA");
+    folder.enter_folder("ballparks", true);
+    const ZIRK_STRING& file = night ? picture_night : picture;
+    if (file.is_empty() || !folder.file_exists(file.c_str())) return;
+    image.image().load_image_file(folder, file.c_str());
 }

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "zirk/data_device.h"
 #include "zirk/zirk_string.h"
 
 class DATA_IO;
+class IMAGE;
 
 // The parks.dat version this program writes. Version 3 added the day ball
 // locations, version 4 the night coordinates.
@@ -37,6 +39,23 @@ struct PARK_COORDINATES {
     int16_t positions_y[10] = {};
     int16_t ball_locations_x[PARK_BALL_LOCATIONS] = {};  // by ball-location number
     int16_t ball_locations_y[PARK_BALL_LOCATIONS] = {};
+};
+
+// A park's picture in memory; a copied holder carries a copy of the picture.
+class PARK_PICTURE {
+public:
+    PARK_PICTURE();
+    ~PARK_PICTURE();
+    PARK_PICTURE(const PARK_PICTURE& other);
+    PARK_PICTURE& operator=(const PARK_PICTURE& other);
+    PARK_PICTURE(PARK_PICTURE&& other) noexcept;
+    PARK_PICTURE& operator=(PARK_PICTURE&& other) noexcept;
+
+    IMAGE& image() { return *image_; }
+    const IMAGE& image() const { return *image_; }
+
+private:
+    std::unique_ptr<IMAGE> image_;
 };
 
 class PARK : public DATA_DEVICE_CLIENT {
@@ -78,6 +97,12 @@ public:
     // of its batting-average and home-run factors (park.cpp).
     int32_t get_factor_grade() const;
 
+    // --- Picture --------------------------------------------------------------
+    // Decodes the night (night true) or the day picture file from
+    // "$MYCUSTDATA"/ballparks (the folder made when missing) into `image`; a
+    // missing file leaves the image as it was.
+    void load_picture(bool night);
+
     PARK_COORDINATES day;
     PARK_COORDINATES night;
     // Batting-average factors: overall, left-handed, right-handed (1.0 neutral).
@@ -111,4 +136,5 @@ public:
     uint8_t imported = 0;  // made by the world-template import (not stored)
     int32_t park_id = 0;   // 1-based in the database's park list
     uint8_t deleted = 0;
+    PARK_PICTURE image;  // the picture last loaded (not stored)
 };

@@ -218,7 +218,9 @@ void fill_cards(GAME& game, FIELD_CARDS& cards) {
     cards.pictures_without_photo.clear();
     WM_SCRIPT& box = *cards.box;
     const int32_t w = cards.width;
-    label(box, "FIELD_BACKGROUND", 1, 1, w, cards.height, "");
+    // The park's picture, or the plain field while the park has none.
+    if (!add_park_picture(box, game.setup.park, w, cards.height))
+        label(box, "FIELD_BACKGROUND", 1, 1, w, cards.height, "");
     if (local_user().show_field_header != 0) {
         label(box, "BLUE_TRANSPARENT_BACKGROUND", 1, 1, w, 73, "");
         label(box, "VIZ", w / 2 - 30, 15, w / 2 + 30, 35, "");
@@ -258,6 +260,18 @@ void fill_cards(GAME& game, FIELD_CARDS& cards) {
 }
 
 }  // namespace
+
+bool add_park_picture(WM_SCREEN_OBJECT& parent, const PARK* park, int32_t width, int32_t height) {
+    if (park == nullptr || !park->image.image().has_pixels()) return false;
+    picture(parent, 1, 1, width, height, park->image.image());
+    return true;
+}
+
+void load_game_park_picture(GAME& game) {
+    if (game.setup.park == nullptr) return;
+    const SCHEDULED_GAME* played = game.scheduled_game;
+    game.setup.park->load_picture(played != nullptr && played->time > 1899);
+}
 
 const IMAGE* game_player_photo(const GAME& game, const PLAYER& player) { return round_photo(game, player, -1); }
 

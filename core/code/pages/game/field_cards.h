@@ -10,6 +10,7 @@
 
 class GAME;
 class IMAGE;
+class PARK;
 class PLAYER;
 class WM_SCREEN_OBJECT;
 class WM_SCRIPT;
@@ -38,6 +39,10 @@ void build_field_cards(GAME& game, WM_SCREEN_OBJECT& parent, int32_t x, int32_t 
                        FIELD_CARDS& cards);
 // Refills the box's cards when the batter, a runner or a fielder changed since they were built.
 void refresh_field_cards(GAME& game, FIELD_CARDS& cards);
+// The park's loaded picture scaled into a widget at (1, 1) of parent; false, nothing added, without a picture.
+bool add_park_picture(WM_SCREEN_OBJECT& parent, const PARK* park, int32_t width, int32_t height);
+// Loads the picture of the game's park, the night picture for a game starting after 18:59; once per game.
+void load_game_park_picture(GAME& game);
 // Full cards between plays, compact cards and distances while a play runs.
 void show_compact_cards(FIELD_CARDS& cards, bool compact);
 // The player's photo, loaded once while the game is shown; null when he has none.

@@ -944,6 +944,15 @@ int32_t GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intptr
             for (int32_t side = 0; side < GAME_SIDES; ++side) game->options.human_lineup[side] = human_lineup[side];
             return WM_RESULT_RECREATE_AREA;
         }
+        case GS_BALLPARK: {
+            // The game moves to the chosen park (none below 1) and shows its picture.
+            game->options.park_id = static_cast<int32_t>(value);
+            game->setup.park = value >= 1 && gs_game_database != nullptr
+                                   ? gs_game_database->get_park(static_cast<int32_t>(value))
+                                   : nullptr;
+            load_game_park_picture(*game);
+            return 0;
+        }
         case GS_AT_BAT: return run_to_end_of_plate_appearance();
         case GS_HALF_INNING:
         case GS_INNING:
@@ -1336,6 +1345,8 @@ bool open_live_game_screen(SCHEDULED_GAME& scheduled) {
         return false;
     }
     game->keep_play_calls = local_user().one_pitch_mode_default;
+    // Once per game: the page is rebuilt for every change of view.
+    load_game_park_picture(*game);
     hide_ordinary_areas();
     new GAME_PAGE(GAME_MODE_OPTIONS, std::move(game), GAME_SCREEN_STATE{});
     show_game_area();

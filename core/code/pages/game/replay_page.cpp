@@ -22,6 +22,7 @@
 #include "model/world/park.h"
 #include "mytools/enum_position_texts.h"
 #include "mytools/number_texts.h"
+#include "pages/game/field_cards.h"
 #include "pages/game/game_page.h"
 #include "pages/game/game_screen_rules.h"
 #include "simulation/presentation/game_sound.h"
@@ -137,6 +138,7 @@ REPLAY_PAGE::REPLAY_PAGE(size_t start_entry, std::unique_ptr<GAME_REPLAY> owned,
             park = gs_game_database->get_park(replay->park_id);
         }
         if (park == nullptr) park = gs_game_database->get_park(1);
+        if (park != nullptr) park->load_picture(false);
     }
 }
 
@@ -336,6 +338,7 @@ void REPLAY_PAGE::create_field_view(WM_SCREEN_OBJECT& holder, int32_t width_avai
     field_scale_x = width / 640.0;
     field_scale_y = height / 480.0;
     field_view = label(holder, "GREY_BACKGROUND", 355, 0, width + 357, height + 2, "");
+    add_park_picture(*field_view, park, width, height);
     const LOCAL_USER& user = local_user();
     if (user.show_field_header) {
         label(*field_view, "BLUE_TRANSPARENT_BACKGROUND", 1, 1, width, 73, "");

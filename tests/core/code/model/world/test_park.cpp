@@ -18,6 +18,7 @@
 #include "test_support.h"
 #include "zirk/folder.h"
 #include "zirk/game_random.h"
+#include "zirk/image.h"
 
 namespace {
 
@@ -178,6 +179,44 @@ TEST_F(ParkRecord, UnknownVersionsAndCutRecordsFail) {
     EXPECT_FALSE(read(park, v4, 0));
     EXPECT_FALSE(read(park, v4.substr(0, v4.size() - 1), 4));
     EXPECT_FALSE(read(park, v4.substr(0, TURF_END + 10), 3));
+}
+
+// The picture in memory: loaded from the custom ballpark folder by the night flag, kept when a file is
+// missing, copied with the park and never part of the record.
+TEST(ParkPicture, LoadsTheChosenPictureKeepsItWhenMissingAndIsNotStored) {
+    test_support::TEMP_FOLDER temp;
+    FOLDER custom;
+    custom.set_absolute_path(temp.path().c_str());
+    define_folder_macro("$MYCUSTDATA", custom);
+    PARK park = sample_park();
+    const std::string record = written(park);
+    park.picture.assign("day.jpg");
+    park.picture_night.assign("night.jpg");
+    park.load_picture(false);  // nothing there yet: the folder is made, the image stays empty
+    EXPECT_FALSE(park.image.image().has_pixels());
+    FOLDER ballparks("$MYCUSTDATA");
+    ASSERT_TRUE(ballparks.enter_folder("ballparks", false));
+    const auto write = [&](const char* name, int32_t width) {
+        IMAGE picture;
+        picture.set_size(width, 30);
+        picture.clear(0xff808080, true);
+        ASSERT_TRUE(picture.save_jpeg(ballparks, name, 90, false));
+    };
+    write("day.jpg", 40);
+    write("night.jpg", 56);
+    park.load_picture(false);
+    EXPECT_EQ(park.image.image().get_width(), 40);
+    park.load_picture(true);
+    EXPECT_EQ(park.image.image().get_width(), 56);
+    park.picture.assign("gone.jpg");
+    park.load_picture(false);
+    EXPECT_EQ(park.image.image().get_width(), 56);
+    const PARK copy = park;
+    EXPECT_EQ(copy.image.image().get_width(), 56);
+    EXPECT_NE(copy.image.image().get_pixels(), park.image.image().get_pixels());
+    PARK stored = sample_park();
+    stored.image = copy.image;
+    EXPECT_EQ(written(stored), record);
 }
 
 TEST(ParkDefaults, NewAndDefaultPark) {

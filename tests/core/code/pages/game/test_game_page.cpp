@@ -33,6 +33,7 @@
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/world/park.h"
 #include "model/world/schedule_store.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
@@ -40,6 +41,7 @@
 #include "mytools/pending_notice.h"
 #include "mytools/ui_services.h"
 #include "pages/game/game_page.h"
+#include "park_picture_files.h"
 #include "pages/game/game_screen_rules.h"
 #include "pages/game/game_view_rules.h"
 #include "pages/game/replay_page.h"
@@ -1001,6 +1003,73 @@ TEST_F(GAME_PAGE_TEST, TheBroadcastFieldShowsThePlayersCardsAndTheirNamesOpenThe
     ASSERT_NE(page()->lineup_buttons[0], nullptr);
     EXPECT_EQ(page()->lineup_buttons[0]->user_data, GLOBAL_OPEN_PLAYER);
     EXPECT_GT(page()->lineup_buttons[0]->value, 0);
+    play_out_and_leave();
+}
+
+TEST_F(GAME_PAGE_TEST, TheFieldShowsTheParksDayOrNightPictureByTheStartTime) {
+    constexpr uint32_t DAY = 0xffd02020;
+    constexpr uint32_t NIGHT = 0xff2020d0;
+    park_pictures::write_picture("test_day.jpg", DAY);
+    park_pictures::write_picture("test_night.jpg", NIGHT);
+    SCHEDULED_GAME* scheduled = todays_game();
+    ASSERT_NE(scheduled, nullptr);
+    const uint16_t kept_time = scheduled->time;
+    scheduled->time = 1859;
+    PARK* park = gs_game_database->get_park(gs_game_database->get_team(scheduled->home_team)->park_id);
+    ASSERT_NE(park, nullptr);
+    const PARK_PICTURE kept_image = park->image;
+    const std::string kept_day = park->picture.c_str();
+    const std::string kept_night = park->picture_night.c_str();
+    park->image = PARK_PICTURE();
+    park->picture.assign("test_day.jpg");
+    park->picture_night.assign("test_night.jpg");
+    local_user().show_player_photos = 0;
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    ASSERT_NE(start(), nullptr);
+    ASSERT_EQ(page()->game->setup.park, park);
+    // The field's picture is the widget's copy of the park's, scaled to the field.
+    const auto field_picture = [&]() -> const WM_IMAGE* {
+        const FIELD_CARDS& cards = page()->field_cards;
+        if (cards.box == nullptr || cards.box->get_children().empty()) return nullptr;
+        return dynamic_cast<const WM_IMAGE*>(cards.box->get_children().front());
+    };
+    const auto field_colour = [&]() -> uint32_t {
+        const WM_IMAGE* shown = field_picture();
+        if (shown == nullptr) return 0u;
+        EXPECT_EQ(shown->image.get_width(), page()->field_cards.width);
+        return park_pictures::centre_of(shown->image);
+    };
+    EXPECT_TRUE(park_pictures::near(field_colour(), DAY)) << std::hex << field_colour();
+    // The ballpark chosen for a game that starts at 19:00 or later brings the night picture.
+    struct CASE {
+        uint16_t time;
+        const char* night_file;
+        uint32_t expected;
+    };
+    const CASE cases[] = {
+        {1900, "test_night.jpg", NIGHT},
+        {1200, "test_night.jpg", DAY},
+        // A missing file leaves the picture last loaded.
+        {2005, "missing_night.jpg", DAY},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.time);
+        page()->game->scheduled_game->time = c.time;
+        park->picture_night.assign(c.night_file);
+        EXPECT_EQ(page()->handle(nullptr, GS_BALLPARK, park->park_id), 0);
+        EXPECT_EQ(page()->game->options.park_id, park->park_id);
+        act(WM_RESULT_RECREATE_AREA);
+        EXPECT_TRUE(park_pictures::near(field_colour(), c.expected)) << std::hex << field_colour();
+    }
+    // A park with no picture loaded shows the plain field.
+    park->image = PARK_PICTURE();
+    act(WM_RESULT_RECREATE_AREA);
+    EXPECT_EQ(field_picture(), nullptr);
+    park->image = kept_image;
+    park->picture.assign(kept_day.c_str());
+    park->picture_night.assign(kept_night.c_str());
+    scheduled->time = kept_time;
     play_out_and_leave();
 }
 

@@ -24,6 +24,7 @@
 #include "framework/text_box.h"
 #include "model/team/team.h"
 #include "model/world/park.h"
+#include "park_picture_files.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/schedule_store.h"
 #include "pages/game/ball_flight.h"
@@ -409,6 +410,52 @@ TEST_F(REPLAY_PAGE_TEST, TheLineScoreShowsTheLastNineInningsAndNothingPastItsRec
     EXPECT_EQ(home, (std::vector<std::string>{"2", "2", "2", "2", "", "", "", "", ""}));
     EXPECT_EQ(std::string(page()->total_cells[0][0]->get_text()), "40");
     EXPECT_EQ(std::string(page()->inning_label->get_text()), "Btm 45");
+}
+
+TEST_F(REPLAY_PAGE_TEST, TheFieldShowsTheDayPictureOfTheReplaysParkOrOfTheFirstPark) {
+    constexpr uint32_t DAY = 0xffd02020;
+    constexpr uint32_t NIGHT = 0xff20d020;
+    constexpr uint32_t FIRST = 0xff2020d0;
+    park_pictures::write_picture("replay_day.jpg", DAY);
+    park_pictures::write_picture("replay_night.jpg", NIGHT);
+    park_pictures::write_picture("first_park.jpg", FIRST);
+    PARK* first = database_->get_park(1);
+    PARK* other = database_->get_park(2);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(other, nullptr);
+    first->picture.assign("first_park.jpg");
+    other->picture.assign("replay_day.jpg");
+    other->picture_night.assign("replay_night.jpg");
+    const int32_t id = record_a_game();
+    ASSERT_NE(id, 0);
+    struct CASE {
+        const char* what;
+        bool known;
+        int32_t park_id;
+        const PARK* park;
+        uint32_t expected;
+    } cases[] = {{"the replay's park", true, 2, other, DAY},
+                 {"no such park", true, 9999, first, FIRST},
+                 {"clubs not known", false, 2, first, FIRST}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto copy = load_replay(replays(), replay_file_name(id).c_str());
+        ASSERT_NE(copy, nullptr);
+        copy->park_id = c.park_id;
+        if (!c.known) copy->away_team_id = 31000;
+        ASSERT_NE(open_made(std::move(copy), "parks.rpl"), nullptr);
+        EXPECT_EQ(page()->park, c.park);
+        ASSERT_NE(page()->field_view, nullptr);
+        const WM_IMAGE* shown = nullptr;
+        for (WM_SCREEN_OBJECT* child : page()->field_view->get_children())
+            if (shown == nullptr) shown = dynamic_cast<const WM_IMAGE*>(child);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->image.get_width(), page()->field_width);
+        EXPECT_EQ(shown->image.get_height(), page()->field_height);
+        EXPECT_TRUE(park_pictures::near(park_pictures::centre_of(shown->image), c.expected))
+            << std::hex << park_pictures::centre_of(shown->image);
+        act(page()->handle(nullptr, GS_LEAVE_GAME, 0));
+    }
 }
 
 TEST_F(REPLAY_PAGE_TEST, AReplayOfClubsNoLongerKnownShowsItsStoredNamesOnly) {
