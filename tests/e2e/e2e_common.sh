@@ -145,6 +145,8 @@ probe_points() {
   if ! timeout 90 python3 "$E2E_DIR/cdp_probe.py" "$devtools_port" 80 "$@" >"$SCRATCH/probe.log" 2>&1; then
     # The screen as it was, for whoever reads the failure (kept with KEEP_SCRATCH=1).
     timeout 30 python3 "$E2E_DIR/cdp_screen.py" "$devtools_port" 20 "$SCRATCH/failure.png" >/dev/null 2>&1
+    # A program that ended meanwhile leaves its last lines (a sanitizer's report among them) in its log.
+    kill -0 "$FENWOLD_PID" 2>/dev/null || fail "fenwold ended while $what should have shown: $(tail -60 "$SCRATCH/fenwold.log")"
     fail "$what did not show: $(cat "$SCRATCH/probe.log")"
   fi
 }
