@@ -117,6 +117,20 @@ SEASON_LEADERS season_leaders(FARM_WORLD& w, int32_t team_games) {
     return leaders;
 }
 
+// Plays the world through the day driver to the end of its major league's regular season, the given number of
+// seasons on (the first is the one that opens next). False when the driver stops or the seasons do not end.
+bool play_regular_seasons(FARM_WORLD& w, int32_t seasons) {
+    int32_t ended = 0;
+    bool in_season = false;
+    for (int32_t day = 0; day < 400 * seasons && ended < seasons; ++day) {
+        if (!w.next_day()) return false;
+        const bool now = w.top->league_state == LEAGUE_STATE_REGULAR_SEASON;
+        if (in_season && !now) ++ended;
+        in_season = now;
+    }
+    return ended == seasons;
+}
+
 TEST(SeasonSpread, ANewWorldsLeadersStayWithinARealLeaguesReach) {
     const FARM_SETTINGS settings = spread_world_settings(1);
     FARM_WORLD w(settings);
@@ -141,6 +155,29 @@ TEST(SeasonSpread, ANewWorldsLeadersStayWithinARealLeaguesReach) {
     }
     ASSERT_TRUE(opened);
     ASSERT_NE(w.top->league_state, LEAGUE_STATE_REGULAR_SEASON);
+    const SEASON_LEADERS leaders = season_leaders(w, settings.games);
+    ASSERT_GT(leaders.qualified_pitchers, 10);
+    ASSERT_GT(leaders.qualified_batters, 50);
+    EXPECT_GT(leaders.era_leader, SEASON_ERA_LIMIT);
+    EXPECT_LT(leaders.batting_champion, SEASON_AVERAGE_LIMIT);
+}
+
+// Development, the draft and the yearly supply of players move a league's talent between its seasons: a
+// world's second season still holds its best talent and its leaders within a real league's reach.
+TEST(SeasonSpread, ALaterSeasonsTalentAndLeadersStayWithinARealLeaguesReach) {
+    const FARM_SETTINGS settings = spread_world_settings(2);
+    FARM_WORLD w(settings);
+    ASSERT_TRUE(w.ready());
+    ASSERT_TRUE(play_regular_seasons(w, 2));
+    ASSERT_NE(w.top->league_state, LEAGUE_STATE_REGULAR_SEASON);
+
+    const BEST_TALENT talent = best_talent(w);
+    ASSERT_GT(talent.batters, 100);
+    ASSERT_GT(talent.pitchers, 100);
+    EXPECT_LT(talent.home_runs, TALENT_HOME_RUNS_LIMIT);
+    EXPECT_LT(talent.average, TALENT_AVERAGE_LIMIT);
+    EXPECT_GT(talent.era, TALENT_ERA_LIMIT);
+
     const SEASON_LEADERS leaders = season_leaders(w, settings.games);
     ASSERT_GT(leaders.qualified_pitchers, 10);
     ASSERT_GT(leaders.qualified_batters, 50);
