@@ -359,6 +359,8 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
             expected_batting_hr += expected.home_runs / 550.0 * player_ab;
             fielder_ab += player_ab;
             fielder_hr += player_hr;
+            if (player_pa >= 3.1 * per_team_game_qualifier)
+                f.best_expected_hr = std::max(f.best_expected_hr, expected.home_runs);
         }
         if (player_outs > 0) {
             // Home runs do not depend on the league's average on balls in play.
@@ -367,6 +369,9 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
                                             player->get_rating_profile(), 550, false, false, 0.3, expected);
             expected_pitching_hr += expected.home_runs / 550.0 * player_outs;
             expected_pitching_outs += player_outs;
+            if (player_outs >= 3.0 * per_team_game_qualifier &&
+                (f.best_expected_era == 0.0 || expected.era < f.best_expected_era))
+                f.best_expected_era = expected.era;
         }
         f.max_hr = std::max(f.max_hr, player_hr);
         if (player_hr >= 40) ++f.hitters_40_hr;
@@ -699,6 +704,8 @@ std::string season_json(const SEASON_RUN& run) {
     leaders.add("hitters_expected_hr_per_ab", f.hitters_expected_hr_per_ab, 4);
     leaders.add("hitters_hr_per_ab", f.hitters_hr_per_ab, 4);
     leaders.add("pitchers_expected_hr_per_ab", f.pitchers_expected_hr_per_ab, 4);
+    leaders.add("best_expected_hr", f.best_expected_hr, 1);
+    leaders.add("best_expected_era", f.best_expected_era, 2);
     leaders.add("best_team_wins", static_cast<int64_t>(f.best_team_wins));
     leaders.add("worst_team_wins", static_cast<int64_t>(f.worst_team_wins));
     leaders.add("team_win_pct_sd", f.team_win_pct_sd, 4);

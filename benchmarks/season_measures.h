@@ -76,6 +76,10 @@ struct LEAGUE_SEASON_FIGURES {
     // pitchers' by their outs. Where the two expectations stand apart from the league's rate, every
     // hitter's rate is lifted alike, the best with the rest.
     double hitters_expected_hr_per_ab = 0.0, hitters_hr_per_ab = 0.0, pitchers_expected_hr_per_ab = 0.0;
+    // The best talent among the qualified players, from their true ratings at the season's end: the most home
+    // runs over 550 at bats a qualified hitter's ratings expect, the lowest ERA a qualified pitcher's ratings
+    // expect (balls in play at .300). A leader's figure beyond these is his season's luck.
+    double best_expected_hr = 0.0, best_expected_era = 0.0;
     int32_t best_team_wins = 0, worst_team_wins = 0;
 };
 
