@@ -116,6 +116,19 @@ uint8_t* side_control_option(GAME_OPTIONS& options, int32_t side, int32_t area) 
 }
 
 
+// A box of the middle area for a club, its logo (150 x 150, centred) behind what the box shows.
+WM_SCRIPT* team_panel(WM_SCREEN_OBJECT& parent, const TEAM& team, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    auto* box = new WM_SCRIPT(get_style_set("BOX_STATS"), x1, y1, x2, y2, "");
+    parent.add_child(box, true);
+    if (team.logo.has_pixels()) {
+        auto* logo = new WM_IMAGE(0, nullptr, 150, box->width / 2 - 75, box->height / 2 - 75, 150, 0, 0);
+        logo->image.copy_from(team.logo);
+        logo->image.scale_to_size(150, 150);
+        box->add_child(logo, true);
+    }
+    return box;
+}
+
 std::string player_name(const GAME& game, int16_t index) {
     const PLAYER* player = game.player_of(index);
     return player != nullptr ? player->get_full_name(false).c_str() : "";
@@ -301,8 +314,10 @@ void GAME_PAGE::build_options() {
     // Both lineups and starters beside the options, the visitors above the home side.
     const int32_t panel_height = (h - get_skin_constant("MIDDLE_AREA_PANEL_Y_GAP")) / 2;
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
+        if (game->sides[side].team == nullptr) continue;
         const int32_t y0 = side * (panel_height + get_skin_constant("MIDDLE_AREA_PANEL_Y_GAP"));
-        auto* panel = label(holder, "BOX_STATS", x0, y0, std::max(w - 1, x0 + 40), y0 + panel_height - 1, "");
+        WM_SCRIPT* panel = team_panel(holder, *game->sides[side].team, x0, y0, std::max(w - 1, x0 + 40),
+                                      y0 + panel_height - 1);
         const int32_t pw = panel->width;
         label(*panel, "DEFAULT", 4, 1, pw - 4, 19, full_team_name(*game, side) + " Lineup & Starting Pitcher")
             ->label_flags |= WM_LABEL_LEFT;
@@ -644,19 +659,25 @@ void GAME_PAGE::build_team_stats() {
         ranked("Team Batting Stats & Rankings", batting, std::size(batting));
         ranked("Team Pitching Stats & Rankings", pitching, std::size(pitching));
     }
-    // The options list on the left, the two sides' panels beside it.
+    // The options list on the left, the two sides' panels side by side beside it.
+    const int32_t w = frame->get_centre_width();
+    const int32_t h = frame->get_centre_height();
     const int32_t gap = get_skin_constant("MIDDLE_AREA_PANEL_X_GAP");
-    const int32_t options_width = build_options_list(holder, frame->get_centre_width(), frame->get_centre_height());
-    const int32_t column = std::max((frame->get_centre_width() - options_width) / 2 - gap - 8, 40);
+    const int32_t options_width = build_options_list(holder, w, h);
+    const int32_t panel_width = std::max((w - options_width) / 2 - gap, 60);
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
         if (game->sides[side].team == nullptr || gs_game_database == nullptr) continue;
-        const int32_t x = options_width + gap + 4 + side * (column + gap + 8);
-        label(holder, "DEFAULT", x, 2, x + column, 20, full_team_name(*game, side) + " Statistics");
+        const int32_t x0 = options_width + gap + side * (panel_width + gap);
+        WM_SCRIPT* panel = team_panel(holder, *game->sides[side].team, x0, 0, x0 + panel_width - 1, h - 1);
+        const int32_t x = 4;
+        const int32_t column = panel_width - 16;
+        label(*panel, "DEFAULT", 4, 1, column, 19, full_team_name(*game, side) + " Statistics")->label_flags |=
+            WM_LABEL_LEFT;
         const std::vector<STAT_LINE>& other = lines[1 - side];
         int32_t y = 24;
         for (const STAT_LINE& line : lines[side]) {
             if (line.header) {
-                label(holder, "VERDANA_BLACK_BOLD", x, y, x + column, y + 15, line.caption);
+                label(*panel, "VERDANA_BLACK_BOLD", x, y, x + column, y + 15, line.caption);
                 y += 16;
                 continue;
             }
@@ -665,10 +686,12 @@ void GAME_PAGE::build_team_stats() {
             for (const STAT_LINE& their : other)
                 if (their.caption == line.caption && !their.header) theirs = their.key;
             const bool better = line.lower_better ? line.key < theirs : line.key > theirs;
-            label(holder, line.bold_caption ? "VERDANA_BLACK_BOLD" : "VERDANA_BLACK", x, y, x + column / 2, y + 15,
-                  line.caption);
-            label(holder, better ? "VERDANA_BLACK_BOLD" : "VERDANA_BLACK", x + column / 2, y, x + column, y + 15,
-                  line.value);
+            label(*panel, line.bold_caption ? "VERDANA_BLACK_BOLD" : "VERDANA_BLACK", x, y, x + column / 2, y + 15,
+                  line.caption)
+                ->label_flags |= WM_LABEL_LEFT;
+            label(*panel, better ? "VERDANA_BLACK_BOLD" : "VERDANA_BLACK", x + column / 2, y, x + column, y + 15,
+                  line.value)
+                ->label_flags |= WM_LABEL_RIGHT;
             y += 16;
         }
     }
