@@ -115,7 +115,6 @@ uint8_t* side_control_option(GAME_OPTIONS& options, int32_t side, int32_t area) 
     }
 }
 
-
 // A box of the middle area for a club, its logo (150 x 150, centred) behind what the box shows.
 WM_SCRIPT* team_panel(WM_SCREEN_OBJECT& parent, const TEAM& team, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     auto* box = new WM_SCRIPT(get_style_set("BOX_STATS"), x1, y1, x2, y2, "");
@@ -404,8 +403,10 @@ int32_t GAME_PAGE::build_options_list(WM_SCREEN_OBJECT& holder, int32_t w, int32
         const std::vector<std::pair<std::string, int32_t>> choices = {{human_choice_name(team), 1},
                                                                       {computer_choice_name(team), 0}};
         const bool enabled = (team != nullptr && team->human_team != 0) || commissioner;
-        for (const AREA& area : areas)
-            row(area.caption, list(area.event, choices, *side_control_flag(*game, side, area.event) != 0 ? 1 : 0, enabled, side));
+        for (const AREA& area : areas) {
+            const int32_t human = *side_control_flag(*game, side, area.event) != 0 ? 1 : 0;
+            row(area.caption, list(area.event, choices, human, enabled, side));
+        }
         empty_row();
     }
 
@@ -418,7 +419,8 @@ int32_t GAME_PAGE::build_options_list(WM_SCREEN_OBJECT& holder, int32_t w, int32
     std::vector<std::pair<std::string, int32_t>> parks;
     if (gs_game_database != nullptr)
         for (int32_t i = 0; i < gs_game_database->parks.get_count(); ++i)
-            if (const auto* park = static_cast<const PARK*>(gs_game_database->parks.get(i)); park != nullptr && park->deleted == 0)
+            if (const auto* park = static_cast<const PARK*>(gs_game_database->parks.get(i));
+                park != nullptr && park->deleted == 0)
                 parks.emplace_back(park->name.c_str(), park->park_id);
     wide_row("Ballpark", list(GS_BALLPARK, parks, game->options.park_id, exhibition || commissioner));
     wide_row("Show Player Photos", list(GS_SHOW_PHOTOS, {{"No, just info ", 0}, {"Yes, photos on the field", 1}},
@@ -1108,7 +1110,8 @@ int32_t GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intptr
         case GS_DEFENSE_CONTROL:
         case GS_SUBSTITUTIONS_CONTROL: {
             // A control list carries its side; a caller without one sends side x 2 + human.
-            const int32_t side = list != nullptr ? static_cast<int32_t>(list->change_value) : static_cast<int32_t>(value) / 2;
+            const int32_t side =
+                list != nullptr ? static_cast<int32_t>(list->change_value) : static_cast<int32_t>(value) / 2;
             if (side < 0 || side >= GAME_SIDES) return 0;
             set_side_control(side, event, list != nullptr ? chosen != 0 : value % 2 != 0);
             return WM_RESULT_RECREATE_AREA;
@@ -1159,12 +1162,11 @@ int32_t GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intptr
         }
         case GS_INFIELD:
         case GS_OUTFIELD: {
-            auto* list = dynamic_cast<WM_LIST_BOX*>(object);
-            const int32_t chosen = list != nullptr ? static_cast<int32_t>(list->selected_value) : static_cast<int32_t>(value);
-            if (event == GS_INFIELD && chosen >= INFIELD_NORMAL && chosen <= INFIELD_SHIFT_RIGHT)
-                game->infield_alignment = chosen;
-            if (event == GS_OUTFIELD && chosen >= OUTFIELD_NORMAL && chosen <= OUTFIELD_DEEP)
-                game->outfield_alignment = chosen;
+            const auto alignment = static_cast<int32_t>(chosen);
+            if (event == GS_INFIELD && alignment >= INFIELD_NORMAL && alignment <= INFIELD_SHIFT_RIGHT)
+                game->infield_alignment = alignment;
+            if (event == GS_OUTFIELD && alignment >= OUTFIELD_NORMAL && alignment <= OUTFIELD_DEEP)
+                game->outfield_alignment = alignment;
             return 0;
         }
         case GS_MODE_SWITCH:
@@ -1179,8 +1181,7 @@ int32_t GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intptr
     }
     if (event >= GS_POSITION && event < GS_POSITION + GAME_LINEUP_SLOTS) {
         const int32_t slot = event - GS_POSITION;
-        auto* box = dynamic_cast<WM_LIST_BOX*>(object);
-        const int32_t position = box != nullptr ? static_cast<int32_t>(box->selected_value) : static_cast<int32_t>(value);
+        const auto position = static_cast<int32_t>(chosen);
         GAME_SIDE& s = game->sides[lineup_team];
         if (!s.human_substitutions) return 0;
         if (game->not_started) {

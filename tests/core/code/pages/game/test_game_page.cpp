@@ -1509,6 +1509,10 @@ struct OPTION_ROW {
     bool has_control = false;
 };
 
+// The captions of a side's control rows, top to bottom.
+const char* const AREAS[] = {"Offense Strategy", "Baserunning", "Pitching Strategy", "Defense Strategy",
+                             "Substitutions"};
+
 class GAME_OPTIONS_TEST : public GAME_LINEUP_TEST {
 protected:
     static std::vector<OPTION_ROW> option_rows() {
@@ -1580,7 +1584,9 @@ protected:
         frame(2);
     }
     static int32_t users_side() { return page()->game->sides[0].team == &user_team() ? 0 : 1; }
-    static std::string full_name(const TEAM& team) { return std::string(team.name.c_str()) + " " + team.nickname.c_str(); }
+    static std::string full_name(const TEAM& team) {
+        return std::string(team.name.c_str()) + " " + team.nickname.c_str();
+    }
 };
 
 TEST_F(GAME_OPTIONS_TEST, TheListShowsEveryRowWithItsItemsAndEnablesItByTheGameAndTheUser) {
@@ -1592,8 +1598,7 @@ TEST_F(GAME_OPTIONS_TEST, TheListShowsEveryRowWithItsItemsAndEnablesItByTheGameA
     std::vector<std::string> expected;
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
         expected.push_back(full_name(*game.sides[side].team) + " Controls");
-        for (const char* area : {"Offense Strategy", "Baserunning", "Pitching Strategy", "Defense Strategy", "Substitutions"})
-            expected.emplace_back(area);
+        for (const char* area : AREAS) expected.emplace_back(area);
         expected.emplace_back("");
     }
     for (const char* caption : {"General Game Options", "Designated Hitter", "Pitcher Warmup Rule", "Ballpark",
@@ -1611,7 +1616,7 @@ TEST_F(GAME_OPTIONS_TEST, TheListShowsEveryRowWithItsItemsAndEnablesItByTheGameA
         SCOPED_TRACE(commissioner ? "commissioner" : "manager");
         manager.set_commissioner_rights(commissioner);
         act(WM_RESULT_RECREATE_AREA);
-        for (const char* area : {"Offense Strategy", "Baserunning", "Pitching Strategy", "Defense Strategy", "Substitutions"}) {
+        for (const char* area : AREAS) {
             const std::vector<OPTION_ROW> rows = rows_of(area);
             ASSERT_EQ(rows.size(), 2u) << area;
             for (int32_t side = 0; side < GAME_SIDES; ++side) {
