@@ -20,7 +20,7 @@ VISITORS_TAB=410,13
 FIRST_NAME=150,72
 BATTING_TAB=160,13
 RETURN_TO_GAME=960,757
-OPTIONS_TAB=(500,30=44,81,134 300,400=244,241,232)
+OPTIONS_TAB=(500,30=44,81,134 600,395=244,241,232)
 # The substitutions tab: the navy number cells of the batting order, the paper where the header stands in a view.
 LINEUP=(28,80=54,72,96 28,260=63,84,113 255,392=244,241,232)
 # The profile view: the "Personal Details" title strip, the green "OK" of the status block, a rating bar.

@@ -25,8 +25,8 @@ start_program_dumping() {
 # middle cell, whose menu holds "Play Game against ...".
 DAY_CELL_MENU=636,10
 PLAY_GAME_ITEM=750,33
-SPEED_MENU=693,51
-INSTANT_ITEM=575,189
+SPEED_MENU=193,671
+INSTANT_ITEM=193,535
 START_GAME=893,757
 FIRST_ORDER=446,570
 PLAY_BY_PLAY=150,500
@@ -41,9 +41,9 @@ PITCHER_ROW=158,281
 BROADCAST_TAB=60,14
 GAME_BUTTON=422,750
 LEAVE_GAME=977,722
-# The options tab: its title strip (navy) and the page (paper); the broadcast view: the title strip, the
-# play-by-play box and the lineup box (white).
-OPTIONS_TAB=(500,30=44,81,134 300,400=244,241,232)
+# The options tab: its title strip (navy) and the page (paper) between the two lineups; the broadcast view: the
+# title strip, the play-by-play box and the lineup box (white).
+OPTIONS_TAB=(500,30=44,81,134 600,395=244,241,232)
 BROADCAST=(500,30=44,81,134 830,450=46,122,60 150,500=255,255,255)
 # The substitutions tab: its paper and the title of the pitcher's row.
 SUBSTITUTIONS=(900,500=244,241,232 158,260=44,81,134)

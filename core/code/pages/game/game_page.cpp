@@ -13,14 +13,18 @@
 #include "framework/app_framework.h"
 #include "framework/dialog_base.h"
 #include "framework/global_commands.h"
+#include "framework/grid_rows.h"
 #include "framework/local_user.h"
 #include "framework/panel_frame.h"
 #include "framework/screen_frame.h"
 #include "framework/text_box.h"
 #include "model/league/league.h"
+#include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
 #include "model/news/mail_message.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
+#include "model/world/park.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "mytools/date_texts.h"
@@ -35,7 +39,9 @@
 #include "simulation/day/game_runner.h"
 #include "simulation/game/game_codes.h"
 #include "simulation/presentation/commentary_presentation.h"
+#include "simulation/presentation/game_sound.h"
 #include "wm_button.h"
+#include "wm_grid.h"
 #include "wm_menu.h"
 #include "wm_script.h"
 #include "wm_skin_access.h"
@@ -55,6 +61,71 @@ const char* const game_kind_texts[] = {"Regular Season Game", "Exhibition Game",
 std::string team_name(const GAME& game, int32_t side) {
     const TEAM* team = game.sides[side].team;
     return team != nullptr ? team->name.c_str() : "";
+}
+
+// The club's name and nickname.
+std::string full_team_name(const GAME& game, int32_t side) {
+    const TEAM* team = game.sides[side].team;
+    if (team == nullptr) return "";
+    std::string name = team->name.c_str();
+    if (!team->nickname.is_empty()) name = name + " " + team->nickname.c_str();
+    return name;
+}
+
+// The control lists' items: the club's human manager ("J. Smith"), or the current one when the club has none;
+// the club's manager, or "Computer AI" without one.
+std::string human_choice_name(const TEAM* team) {
+    if (gs_game_database == nullptr) return "";
+    const HUMAN_MANAGER* manager =
+        team != nullptr && team->human_id > 0 ? gs_game_database->get_human_manager(team->human_id) : nullptr;
+    if (manager == nullptr) manager = gs_game_database->current_human_manager;
+    return manager != nullptr ? manager->get_short_name(true).c_str() : "";
+}
+
+std::string computer_choice_name(const TEAM* team) {
+    const COACH* coach = team != nullptr && gs_game_database != nullptr && team->staff[TEAM_STAFF_MANAGER] > 0
+                             ? gs_game_database->get_coach(team->staff[TEAM_STAFF_MANAGER])
+                             : nullptr;
+    const std::string name = coach != nullptr ? coach->get_short_name(true).c_str() : "";
+    return name.empty() ? "Computer AI" : name;
+}
+
+// The game's flag of who manages an area of a side (the event of its control row).
+uint8_t* side_control_flag(GAME& game, int32_t side, int32_t area) {
+    GAME_SIDE& s = game.sides[side];
+    switch (area) {
+        case GS_OFFENSE_CONTROL: return &s.human_offense_calls;
+        case GS_BASERUNNING_CONTROL: return &s.human_baserunning;
+        case GS_PITCHING_CONTROL: return &s.human_defense_calls;
+        case GS_DEFENSE_CONTROL: return &s.human_alignment;
+        case GS_SUBSTITUTIONS_CONTROL: return &s.human_substitutions;
+        default: return nullptr;
+    }
+}
+
+// The same flag in the game's options.
+uint8_t* side_control_option(GAME_OPTIONS& options, int32_t side, int32_t area) {
+    switch (area) {
+        case GS_OFFENSE_CONTROL: return &options.human_offense_calls[side];
+        case GS_BASERUNNING_CONTROL: return &options.human_baserunning[side];
+        case GS_PITCHING_CONTROL: return &options.human_defense_calls[side];
+        case GS_DEFENSE_CONTROL: return &options.human_alignment[side];
+        case GS_SUBSTITUTIONS_CONTROL: return &options.human_substitutions[side];
+        default: return nullptr;
+    }
+}
+
+// A box of the middle area for a club, its logo (150 x 150, centred) behind what the box shows.
+WM_SCRIPT* team_panel(WM_SCREEN_OBJECT& parent, const TEAM& team, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    auto* box = new WM_SCRIPT(get_style_set("BOX_STATS"), x1, y1, x2, y2, "");
+    parent.add_child(box, true);
+    if (team.logo.has_pixels()) {
+        auto* logo = new WM_IMAGE(0, nullptr, 150, box->width / 2 - 75, box->height / 2 - 75, 150, 0, 0);
+        logo->image.copy_from(team.logo);
+        logo->image.scale_to_size(150, 150);
+        box->add_child(logo, true);
+    }
+    return box;
 }
 
 std::string player_name(const GAME& game, int16_t index) {
@@ -82,18 +153,6 @@ WM_BUTTON* bottom_button(PANEL_FRAME& frame, const char* caption, int32_t event)
                                caption, nullptr, 0, WM_BUTTON_CLICK);
     frame.add_bottom_object(made);
     return made;
-}
-
-// A menu of the options list: caption, event, items (text, value).
-void option_menu(WM_SCREEN_OBJECT& parent, int32_t x, int32_t y, const std::string& caption, int32_t event,
-                 const std::vector<std::pair<std::string, int32_t>>& items) {
-    auto* menu = new WM_MENU(x, y, x + 299, y + 19, get_style_set("PANEL_ACTION_BUTTON"), caption.c_str(),
-                             WM_PLACE_BELOW, get_style_set("PANEL_MENU_POPUP"), &get_style_set("PANEL_MENU_ITEM"),
-                             &get_style_set("PANEL_MENU_ITEM_ALTERNATE"), &get_style_set("PANEL_MENU_SEPARATOR"),
-                             nullptr, nullptr, nullptr);
-    for (const auto& [text, value] : items) menu->add_item(text.c_str(), value, page_handle_callback, event, false);
-    parent.add_child(menu, true);
-    menu->place_popup();
 }
 
 uint32_t now() {
@@ -196,6 +255,7 @@ void GAME_PAGE::create(WM_SYSTEM*) {
     recap_headline = recap_text = nullptr;
     recap_news_box = nullptr;
     report_panel = nullptr;
+    options_grid = nullptr;
     designated_hitter_menu = nullptr;
     typed_delay = nullptr;
     views = GAME_VIEW_WIDGETS{};
@@ -247,10 +307,19 @@ void GAME_PAGE::build_pre_game() {
 
 void GAME_PAGE::build_options() {
     WM_SCREEN_OBJECT& holder = *frame->centre_holder;
-    // Both lineups and starters beside the options.
+    const int32_t w = frame->get_centre_width();
+    const int32_t h = frame->get_centre_height();
+    const int32_t x0 = build_options_list(holder, w, h) + get_skin_constant("MIDDLE_AREA_PANEL_X_GAP");
+    // Both lineups and starters beside the options, the visitors above the home side.
+    const int32_t panel_height = (h - get_skin_constant("MIDDLE_AREA_PANEL_Y_GAP")) / 2;
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
-        const int32_t x = 8 + side * 260;
-        label(holder, "DEFAULT", x, 4, x + 250, 22, team_name(*game, side));
+        if (game->sides[side].team == nullptr) continue;
+        const int32_t y0 = side * (panel_height + get_skin_constant("MIDDLE_AREA_PANEL_Y_GAP"));
+        WM_SCRIPT* panel = team_panel(holder, *game->sides[side].team, x0, y0, std::max(w - 1, x0 + 40),
+                                      y0 + panel_height - 1);
+        const int32_t pw = panel->width;
+        label(*panel, "DEFAULT", 4, 1, pw - 4, 19, full_team_name(*game, side) + " Lineup & Starting Pitcher")
+            ->label_flags |= WM_LABEL_LEFT;
         const GAME_SIDE& s = game->sides[side];
         for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
             const GAME_ORDER_SLOT& entry = s.order[slot];
@@ -259,48 +328,134 @@ void GAME_PAGE::build_options() {
             const std::string text = std::to_string(slot + 1) + ". " +
                                      get_lineup_position_code(entry.position).c_str() + " " +
                                      player_name(*game, player);
-            label(holder, "DEFAULT", x, 26 + slot * 18, x + 250, 43 + slot * 18, text);
+            label(*panel, "DEFAULT", 8, 24 + slot * 18, pw - 8, 41 + slot * 18, text)->label_flags |= WM_LABEL_LEFT;
         }
-        label(holder, "DEFAULT", x, 196, x + 250, 214, "SP " + player_name(*game, s.starter));
+        label(*panel, "DEFAULT", 8, 24 + GAME_LINEUP_SLOTS * 18, pw - 8, 41 + GAME_LINEUP_SLOTS * 18,
+              "SP " + player_name(*game, s.starter))
+            ->label_flags |= WM_LABEL_LEFT;
     }
+}
+
+int32_t GAME_PAGE::build_options_list(WM_SCREEN_OBJECT& holder, int32_t w, int32_t h) {
     LOCAL_USER& user = local_user();
-    const int32_t ox = 540;
-    std::vector<std::pair<std::string, int32_t>> speeds;
-    for (int32_t speed = 0; speed < PBP_SPEEDS; ++speed) speeds.push_back({pbp_speed_name(speed), speed});
-    option_menu(holder, ox, 4, std::string("PbP Speed: ") + pbp_speed_name(user.pbp_speed), GS_SPEED, speeds);
-    option_menu(holder, ox, 28,
-                user.pbp_delay_mode == 1 ? "PbP Delay: Per Character" : "PbP Delay: Per Line", GS_DELAY_MODE,
-                {{"Per Line", 0}, {"Per Character", 1}});
-    option_menu(holder, ox, 52,
-                user.simulate_world_in_background ? "Simulate World in Background: Yes"
-                                                  : "Simulate World in Background: No",
-                GS_BACKGROUND,
-                {{"No (disables the out-of-town scores)", 0}, {"Yes (enables the out-of-town scores)", 1}});
-    for (int32_t side = 0; side < GAME_SIDES; ++side) {
-        const bool human = game->sides[side].human_substitutions != 0;
-        option_menu(holder, ox, 76 + side * 24,
-                    team_name(*game, side) + (human ? ": Manager" : ": Computer AI"), GS_SIDE_CONTROL,
-                    {{"Manager", side * 2 + 1}, {"Computer AI", side * 2}});
-    }
-    label(holder, "DEFAULT", ox, 128, ox + 140, 146, "Delay Millisec.:");
-    typed_delay = new TEXT_BOX_BASE(skin_holder(), ox + 144, 128, ox + 299, 146,
-                                    std::to_string(pbp_delay_setting(user.pbp_speed, user.pbp_delay_mode,
-                                                                     user.pbp_custom_delay))
-                                        .c_str(),
-                                    9, "0123456789", 0, "DIALOG_INPUT", page_handle_callback, GS_TYPED_DELAY, 0);
-    holder.add_child(typed_delay, true);
-    typed_delay->enabled = typed_delay_option_enabled(user.pbp_speed) ? 1 : 0;
-    option_menu(holder, ox, 152, user.pbp_box ? "PbP Box: Big" : "PbP Box: Normal", GS_BIG_BOX,
-                {{"Normal", 0}, {"Big", 1}});
-    option_menu(holder, ox, 176, user.ball_animation ? "Ball Animation: On" : "Ball Animation: Off", GS_BALL_ANIMATION,
-                {{"Off", 0}, {"On", 1}});
+    const int32_t width = (w - 3 * get_skin_constant("MIDDLE_AREA_PANEL_X_GAP")) / 4 + 20;
+    auto* box = label(holder, "BOX_STATS", 0, 0, width - 1, h - 1, "");
+    label(*box, "DEFAULT", 4, 1, -1, -1, "Game Options");
+    static const int16_t one[1] = {1};
+    static const int16_t two[2] = {1, 1};
+    // Rows of 18 pixels between the lines of the cells.
+    const WM_STYLE_SET& cells = get_style_set("GRID_WHITE_FILL_LINES");
+    options_grid = new WM_GRID(2, 24, width - 2, h - 2, 18 + std::max<int32_t>(cells.y_spacing, 0), 2, two, cells,
+                               get_style_set("TABLE_SCROLLBAR"), nullptr, 0);
+    box->add_child(options_grid, true);
+    WM_GRID& grid = *options_grid;
+    const auto text_cell = [](const char* style, const std::string& text, uint32_t alignment) {
+        auto* cell = new WM_SCRIPT(get_style_set(style), 0, 0, 10, 10, text.c_str());
+        cell->label_flags = (cell->label_flags & ~(WM_LABEL_LEFT | WM_LABEL_RIGHT)) | alignment;
+        return cell;
+    };
+    const auto header = [&](const std::string& text) {
+        append_grid_row(grid, {text_cell("VERDANA_BLACK_BOLD", text, 0)}, one);
+    };
+    const auto empty_row = [&] { append_grid_row(grid, {nullptr}, one); };
+    // A list of the row's items, chosen on the current value; the side rides with the row's changes.
+    const auto list = [&](int32_t event, const std::vector<std::pair<std::string, int32_t>>& items, int32_t chosen,
+                          bool enabled, intptr_t side = 0) {
+        auto* made = new WM_LIST_BOX(get_style_set("DIALOG_LIST_BOX_ITEM"), get_style_set("DIALOG_LIST_BOX_POPUP"),
+                                     get_style_set("DIALOG_LIST_BOX_READOUT"),
+                                     &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"), 0, 0, 10, 15,
+                                     page_handle_callback, event, side);
+        for (const auto& [text, value] : items) made->add_item(text.c_str(), value, false);
+        made->select_value(chosen, true);
+        made->set_enabled(enabled);
+        // The readout's text fills the row's height.
+        made->top_gap = made->bottom_gap = 1;
+        return made;
+    };
+    const auto row = [&](const char* caption, WM_SCREEN_OBJECT* cell) {
+        append_grid_row(grid, {text_cell("VERDANA_BLUE_BOLD", caption, WM_LABEL_LEFT), cell}, two);
+        return cell;
+    };
+    // A caption of its own above a list across the row.
+    const auto wide_row = [&](const char* caption, WM_SCREEN_OBJECT* cell) {
+        append_grid_row(grid, {text_cell("VERDANA_BLUE_BOLD", caption, WM_LABEL_LEFT)}, one);
+        append_grid_row(grid, {cell}, one);
+        return cell;
+    };
+    const bool commissioner = manager_is_commissioner();
     const SCHEDULED_GAME* played = game->scheduled_game;
     const bool exhibition = played != nullptr && played->game_type == GT_EXHIBITION;
-    option_menu(holder, ox, 200, game->use_dh ? "Designated Hitter: Yes" : "Designated Hitter: No",
-                GS_DESIGNATED_HITTER, {{"No", 0}, {"Yes", 1}});
-    designated_hitter_menu = dynamic_cast<WM_BUTTON*>(holder.get_children().back());
-    if (designated_hitter_menu != nullptr)
-        designated_hitter_menu->set_enabled(designated_hitter_option_enabled(!game->not_started, exhibition, manager_is_commissioner()));
+    const bool before_start = game->not_started != 0;
+
+    // Who manages each area of each side.
+    struct AREA {
+        const char* caption;
+        int32_t event;
+    };
+    static const AREA areas[] = {
+        {"Offense Strategy", GS_OFFENSE_CONTROL},   {"Baserunning", GS_BASERUNNING_CONTROL},
+        {"Pitching Strategy", GS_PITCHING_CONTROL}, {"Defense Strategy", GS_DEFENSE_CONTROL},
+        {"Substitutions", GS_SUBSTITUTIONS_CONTROL},
+    };
+    for (int32_t side = 0; side < GAME_SIDES; ++side) {
+        const TEAM* team = game->sides[side].team;
+        header(full_team_name(*game, side) + " Controls");
+        const std::vector<std::pair<std::string, int32_t>> choices = {{human_choice_name(team), 1},
+                                                                      {computer_choice_name(team), 0}};
+        const bool enabled = (team != nullptr && team->human_team != 0) || commissioner;
+        for (const AREA& area : areas) {
+            const int32_t human = *side_control_flag(*game, side, area.event) != 0 ? 1 : 0;
+            row(area.caption, list(area.event, choices, human, enabled, side));
+        }
+        empty_row();
+    }
+
+    header("General Game Options");
+    designated_hitter_menu = dynamic_cast<WM_BUTTON*>(
+        row("Designated Hitter", list(GS_DESIGNATED_HITTER, {{"Yes", 1}, {"No", 0}}, game->use_dh ? 1 : 0,
+                                      designated_hitter_option_enabled(!before_start, exhibition, commissioner))));
+    wide_row("Pitcher Warmup Rule", list(GS_WARMUP_RULE, {{"No warmup required", 0}, {"Yes, use warmup rule", 1}},
+                                         user.warmup_rule != 0 ? 1 : 0, before_start));
+    std::vector<std::pair<std::string, int32_t>> parks;
+    if (gs_game_database != nullptr)
+        for (int32_t i = 0; i < gs_game_database->parks.get_count(); ++i)
+            if (const auto* park = static_cast<const PARK*>(gs_game_database->parks.get(i));
+                park != nullptr && park->deleted == 0)
+                parks.emplace_back(park->name.c_str(), park->park_id);
+    wide_row("Ballpark", list(GS_BALLPARK, parks, game->options.park_id, exhibition || commissioner));
+    wide_row("Show Player Photos", list(GS_SHOW_PHOTOS, {{"No, just info ", 0}, {"Yes, photos on the field", 1}},
+                                        user.show_player_photos != 0 ? 1 : 0, true));
+    wide_row("Show Field Header", list(GS_FIELD_HEADER, {{"No header", 0}, {"Yes, show header", 1}},
+                                       user.show_field_header != 0 ? 1 : 0, true));
+
+    empty_row();
+    header("Play by Play Options");
+    row("Game Sound", list(GS_GAME_SOUND, {{"Disabled", 0}, {"Enabled", 1}}, user.in_game_sound != 0 ? 1 : 0, true));
+    row("Ball Animation", list(GS_BALL_ANIMATION, {{"Disabled", 0}, {"Enabled", 1}}, user.ball_animation != 0 ? 1 : 0,
+                               user.pbp_box == 0));
+    row("PbP Box", list(GS_BIG_BOX, {{"Normal", 0}, {"Big", 1}}, user.pbp_box != 0 ? 1 : 0, true));
+    row("PbP Detail", list(GS_PBP_DETAIL, {{"Full Detail", 0}, {"Short PbP", 1}}, user.pbp_detail != 0 ? 1 : 0, true));
+    std::vector<std::pair<std::string, int32_t>> speeds;
+    for (const int32_t speed : {PBP_SPEED_INSTANT, 0, 1, 2, 3, 4, PBP_SPEED_CUSTOM})
+        speeds.emplace_back(pbp_speed_name(speed), speed);
+    row("PbP Speed", list(GS_SPEED, speeds, user.pbp_speed, true));
+    // Any speed but "Custom" sets the delay from itself and the mode.
+    user.pbp_custom_delay = pbp_delay_setting(user.pbp_speed, user.pbp_delay_mode, user.pbp_custom_delay);
+    row("Delay Mode", list(GS_DELAY_MODE, {{"Per Line", 0}, {"Per Character", 1}}, user.pbp_delay_mode, true));
+    if (typed_delay_option_enabled(user.pbp_speed)) {
+        typed_delay = new TEXT_BOX_BASE(skin_holder(), 0, 0, 60, 15, std::to_string(user.pbp_custom_delay).c_str(), 9,
+                                        "0123456789", 0, "DIALOG_INPUT", page_handle_callback, GS_TYPED_DELAY, 0);
+        row("Delay Millisec.", typed_delay);
+    }
+
+    empty_row();
+    header("Simulate World in Background");
+    append_grid_row(grid,
+                    {list(GS_BACKGROUND,
+                          {{"No (disables the out-of-town scores)", 0}, {"Yes (enables the out-of-town scores)", 1}},
+                          user.simulate_world_in_background != 0 ? 1 : 0, before_start)},
+                    one);
+    return width;
 }
 
 namespace {
@@ -506,16 +661,25 @@ void GAME_PAGE::build_team_stats() {
         ranked("Team Batting Stats & Rankings", batting, std::size(batting));
         ranked("Team Pitching Stats & Rankings", pitching, std::size(pitching));
     }
-    const int32_t column = (frame->get_centre_width() - 12) / 2;
+    // The options list on the left, the two sides' panels side by side beside it.
+    const int32_t w = frame->get_centre_width();
+    const int32_t h = frame->get_centre_height();
+    const int32_t gap = get_skin_constant("MIDDLE_AREA_PANEL_X_GAP");
+    const int32_t options_width = build_options_list(holder, w, h);
+    const int32_t panel_width = std::max((w - options_width) / 2 - gap, 60);
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
         if (game->sides[side].team == nullptr || gs_game_database == nullptr) continue;
-        const int32_t x = 4 + side * (column + 4);
-        label(holder, "DEFAULT", x, 2, x + column, 20, team_name(*game, side) + " Statistics");
+        const int32_t x0 = options_width + gap + side * (panel_width + gap);
+        WM_SCRIPT* panel = team_panel(holder, *game->sides[side].team, x0, 0, x0 + panel_width - 1, h - 1);
+        const int32_t x = 4;
+        const int32_t column = panel_width - 16;
+        label(*panel, "DEFAULT", 4, 1, column, 19, full_team_name(*game, side) + " Statistics")->label_flags |=
+            WM_LABEL_LEFT;
         const std::vector<STAT_LINE>& other = lines[1 - side];
         int32_t y = 24;
         for (const STAT_LINE& line : lines[side]) {
             if (line.header) {
-                label(holder, "VERDANA_BLACK_BOLD", x, y, x + column, y + 15, line.caption);
+                label(*panel, "VERDANA_BLACK_BOLD", x, y, x + column, y + 15, line.caption);
                 y += 16;
                 continue;
             }
@@ -524,10 +688,12 @@ void GAME_PAGE::build_team_stats() {
             for (const STAT_LINE& their : other)
                 if (their.caption == line.caption && !their.header) theirs = their.key;
             const bool better = line.lower_better ? line.key < theirs : line.key > theirs;
-            label(holder, line.bold_caption ? "VERDANA_BLACK_BOLD" : "VERDANA_BLACK", x, y, x + column / 2, y + 15,
-                  line.caption);
-            label(holder, better ? "VERDANA_BLACK_BOLD" : "VERDANA_BLACK", x + column / 2, y, x + column, y + 15,
-                  line.value);
+            label(*panel, line.bold_caption ? "VERDANA_BLACK_BOLD" : "VERDANA_BLACK", x, y, x + column / 2, y + 15,
+                  line.caption)
+                ->label_flags |= WM_LABEL_LEFT;
+            label(*panel, better ? "VERDANA_BLACK_BOLD" : "VERDANA_BLACK", x + column / 2, y, x + column, y + 15,
+                  line.value)
+                ->label_flags |= WM_LABEL_RIGHT;
             y += 16;
         }
     }
@@ -856,6 +1022,9 @@ int32_t GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intptr
     // A player's name opens his views; while they are shown they take every event.
     if (const int32_t viewed = handle_game_player_view_event(*this, object, event, value); viewed >= 0) return viewed;
     LOCAL_USER& user = local_user();
+    // A list of the options reports the item chosen; a caller without one sends the value itself.
+    auto* list = dynamic_cast<WM_LIST_BOX*>(object);
+    const intptr_t chosen = list != nullptr ? list->selected_value : value;
     if (event == GS_CONTINUE_HINT) {
         continue_after_play();
         return 0;
@@ -878,22 +1047,41 @@ int32_t GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intptr
             if (recap_text != nullptr && game != nullptr) game->recap_body = recap_text->get_text().c_str();
             return 0;
         case GS_SPEED:
-            user.pbp_speed = std::clamp(static_cast<int32_t>(value), 0, PBP_SPEEDS - 1);
+            user.pbp_speed = std::clamp(static_cast<int32_t>(chosen), 0, PBP_SPEEDS - 1);
             update_delay_setting();
             return WM_RESULT_RECREATE_AREA;
         case GS_DELAY_MODE:
-            user.pbp_delay_mode = value != 0 ? 1 : 0;
+            user.pbp_delay_mode = chosen != 0 ? 1 : 0;
             return WM_RESULT_RECREATE_AREA;
-        case GS_BACKGROUND: user.simulate_world_in_background = value != 0; return WM_RESULT_RECREATE_AREA;
+        case GS_BACKGROUND: user.simulate_world_in_background = chosen != 0; return WM_RESULT_RECREATE_AREA;
         case GS_TYPED_DELAY:
             if (typed_delay != nullptr) user.pbp_custom_delay = parse_typed_delay(typed_delay->get_text());
             return 0;
         case GS_BIG_BOX:
-            user.pbp_box = value != 0;
+            user.pbp_box = chosen != 0;
             // The big box covers the field: no ball flies over it.
             if (user.pbp_box) user.ball_animation = 0;
             return WM_RESULT_RECREATE_AREA;
-        case GS_BALL_ANIMATION: user.ball_animation = value != 0; return WM_RESULT_RECREATE_AREA;
+        case GS_BALL_ANIMATION: user.ball_animation = chosen != 0; return WM_RESULT_RECREATE_AREA;
+        case GS_SHOW_PHOTOS: user.show_player_photos = chosen == 1; return 0;
+        case GS_FIELD_HEADER: user.show_field_header = chosen == 1; return 0;
+        case GS_PBP_DETAIL:
+            // The game's play text follows from the next play on.
+            user.pbp_detail = chosen == 1;
+            gs_pbp_detail = user.pbp_detail != 0 ? PBP_SHORT : PBP_FULL_DETAIL;
+            return WM_RESULT_RECREATE_AREA;
+        case GS_GAME_SOUND:
+            user.in_game_sound = chosen == 1;
+            gs_game_sound_on = user.in_game_sound;
+            if (gs_game_sound != nullptr && gs_game_sound->has_buffers() && game != nullptr) {
+                if (user.in_game_sound != 0) {
+                    gs_game_sound->play_crowd_sound(2, game->crowd_volume - 5, true);
+                    gs_game_sound->play_crowd_sound(1, game->crowd_volume, true);
+                } else {
+                    gs_game_sound->stop_all_sounds();
+                }
+            }
+            return WM_RESULT_RECREATE_AREA;
         case PAGE_EVENT_OK: return WM_RESULT_CLOSE_WINDOW;
         case RS_SAVE:
         case RS_SAVE_OK:
@@ -916,26 +1104,32 @@ int32_t GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intptr
         case GS_START_GAME: return start_game();
         case GS_CANCEL_GAME: return close_screen(false);
         case GS_LEAVE_GAME: return close_screen(true);
-        case GS_SIDE_CONTROL: {
-            const int32_t side = static_cast<int32_t>(value) / 2;
-            if (side < 0 || side >= GAME_SIDES || !game->not_started) return 0;
-            const uint8_t human = value % 2;
-            GAME_SIDE& s = game->sides[side];
-            s.human_offense_calls = s.human_alignment = s.human_defense_calls = s.human_substitutions =
-                s.human_baserunning = human;
-            game->options.human_lineup[side] = game->options.human_offense_calls[side] =
-                game->options.human_alignment[side] = game->options.human_defense_calls[side] =
-                    game->options.human_substitutions[side] = game->options.human_baserunning[side] = human;
+        case GS_OFFENSE_CONTROL:
+        case GS_BASERUNNING_CONTROL:
+        case GS_PITCHING_CONTROL:
+        case GS_DEFENSE_CONTROL:
+        case GS_SUBSTITUTIONS_CONTROL: {
+            // A control list carries its side; a caller without one sends side x 2 + human.
+            const int32_t side =
+                list != nullptr ? static_cast<int32_t>(list->change_value) : static_cast<int32_t>(value) / 2;
+            if (side < 0 || side >= GAME_SIDES) return 0;
+            set_side_control(side, event, list != nullptr ? chosen != 0 : value % 2 != 0);
             return WM_RESULT_RECREATE_AREA;
         }
+        case GS_WARMUP_RULE:
+            // The rule is the game's from its first pitch on, and every new game's.
+            if (!game->not_started) return 0;
+            user.warmup_rule = chosen != 0 ? 1 : 0;
+            game->options.bullpen_warmup = user.warmup_rule;
+            return 0;
         case GS_DESIGNATED_HITTER: {
             if (!game->not_started) return 0;
             const SCHEDULED_GAME* played = game->scheduled_game;
             const bool exhibition = played != nullptr && played->game_type == GT_EXHIBITION;
             if (!designated_hitter_option_enabled(false, exhibition, manager_is_commissioner())) return 0;
             // The game is prepared again for the rule: starters and lineups are set anew.
-            game->options.use_dh = value != 0;
-            game->use_dh = value != 0;
+            game->options.use_dh = chosen != 0;
+            game->use_dh = chosen != 0;
             // As when the game was opened, the user's lineup is completed for the rule.
             uint8_t human_lineup[GAME_SIDES] = {};
             for (int32_t side = 0; side < GAME_SIDES; ++side)
@@ -946,9 +1140,9 @@ int32_t GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intptr
         }
         case GS_BALLPARK: {
             // The game moves to the chosen park (none below 1) and shows its picture.
-            game->options.park_id = static_cast<int32_t>(value);
-            game->setup.park = value >= 1 && gs_game_database != nullptr
-                                   ? gs_game_database->get_park(static_cast<int32_t>(value))
+            game->options.park_id = static_cast<int32_t>(chosen);
+            game->setup.park = chosen >= 1 && gs_game_database != nullptr
+                                   ? gs_game_database->get_park(static_cast<int32_t>(chosen))
                                    : nullptr;
             load_game_park_picture(*game);
             return 0;
@@ -968,12 +1162,11 @@ int32_t GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intptr
         }
         case GS_INFIELD:
         case GS_OUTFIELD: {
-            auto* list = dynamic_cast<WM_LIST_BOX*>(object);
-            const int32_t chosen = list != nullptr ? static_cast<int32_t>(list->selected_value) : static_cast<int32_t>(value);
-            if (event == GS_INFIELD && chosen >= INFIELD_NORMAL && chosen <= INFIELD_SHIFT_RIGHT)
-                game->infield_alignment = chosen;
-            if (event == GS_OUTFIELD && chosen >= OUTFIELD_NORMAL && chosen <= OUTFIELD_DEEP)
-                game->outfield_alignment = chosen;
+            const auto alignment = static_cast<int32_t>(chosen);
+            if (event == GS_INFIELD && alignment >= INFIELD_NORMAL && alignment <= INFIELD_SHIFT_RIGHT)
+                game->infield_alignment = alignment;
+            if (event == GS_OUTFIELD && alignment >= OUTFIELD_NORMAL && alignment <= OUTFIELD_DEEP)
+                game->outfield_alignment = alignment;
             return 0;
         }
         case GS_MODE_SWITCH:
@@ -988,8 +1181,7 @@ int32_t GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intptr
     }
     if (event >= GS_POSITION && event < GS_POSITION + GAME_LINEUP_SLOTS) {
         const int32_t slot = event - GS_POSITION;
-        auto* box = dynamic_cast<WM_LIST_BOX*>(object);
-        const int32_t position = box != nullptr ? static_cast<int32_t>(box->selected_value) : static_cast<int32_t>(value);
+        const auto position = static_cast<int32_t>(chosen);
         GAME_SIDE& s = game->sides[lineup_team];
         if (!s.human_substitutions) return 0;
         if (game->not_started) {
@@ -1002,6 +1194,25 @@ int32_t GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intptr
     if (event > GS_QUICK_PLAY_TO && event <= GS_QUICK_PLAY_TO + 9) return quick_play(event);
     if (pitching_order_code(event) != 0 || batting_order_code(event) != 0) return give_order(event);
     return 0;
+}
+
+void GAME_PAGE::set_side_control(int32_t side, int32_t area, bool human) {
+    if (game == nullptr || side < 0 || side >= GAME_SIDES) return;
+    uint8_t* flag = side_control_flag(*game, side, area);
+    uint8_t* option = side_control_option(game->options, side, area);
+    if (flag == nullptr || option == nullptr) return;
+    const bool was_human = *flag != 0;
+    *flag = *option = human ? 1 : 0;
+    if (area != GS_SUBSTITUTIONS_CONTROL) return;
+    game->options.human_lineup[side] = human ? 1 : 0;
+    // Handed over during the game: the computer looks at the side's lineup and substitutions now.
+    if (!was_human || human || game->not_started || game->game_over) return;
+    if (side == game->fielding_side) {
+        game->manage_fielding_side(side);
+    } else {
+        game->manage_batting_side(side);
+    }
+    request_refresh_of_view();
 }
 
 int32_t GAME_PAGE::start_game() {
@@ -1344,7 +1555,12 @@ bool open_live_game_screen(SCHEDULED_GAME& scheduled) {
         box->show();
         return false;
     }
-    game->keep_play_calls = local_user().one_pitch_mode_default;
+    const LOCAL_USER& user = local_user();
+    game->keep_play_calls = user.one_pitch_mode_default;
+    // The user's warm-up rule is the new game's; his play text detail and sound setting are the screen's.
+    game->options.bullpen_warmup = user.warmup_rule != 0 ? 1 : 0;
+    gs_pbp_detail = user.pbp_detail != 0 ? PBP_SHORT : PBP_FULL_DETAIL;
+    gs_game_sound_on = user.in_game_sound;
     // Once per game: the page is rebuilt for every change of view.
     load_game_park_picture(*game);
     hide_ordinary_areas();

@@ -31,6 +31,7 @@ class SCHEDULED_GAME;
 class TEXT_BOX_BASE;
 class WM_BUTTON;
 class WM_CHECK_BOX;
+class WM_GRID;
 class WM_SCRIPT;
 
 // The screen modes: the codes of the page's tabs.
@@ -118,6 +119,8 @@ public:
     // "Save Replay as...": its name dialog and the name waiting for the answer to "replace?".
     ENTER_TEXT_DIALOG* save_dialog = nullptr;
     std::string pending_save_name;
+    // The game options list: its grid (caption and list per row) and the designated hitter's list.
+    WM_GRID* options_grid = nullptr;
     WM_BUTTON* designated_hitter_menu = nullptr;
     // The lineup view: the side shown, its batting order's name buttons and position boxes, the pitcher's row,
     // the bench and bullpen names (drag sources) and the bullpen's status texts.
@@ -140,6 +143,12 @@ public:
     // --- (end of the player views)
     // The widgets of the widget desktop, webcast and network views of the last build.
     GAME_VIEW_WIDGETS views;
+
+    // Who manages an area of a side (the event of its row: offence, baserunning, pitching, defence or
+    // substitutions): the human (true) or the computer, in the game and its options. Substitutions carry the
+    // lineup with them; handed to the computer during the game, the computer checks the side's lineup and
+    // substitutions at once.
+    void set_side_control(int32_t side, int32_t area, bool human);
 
     // A name of the lineup view dropped on the view: a pitching change on the pitcher's row, a pinch hitter,
     // pinch runner or defensive substitute on a batting-order slot.
@@ -165,6 +174,8 @@ private:
 
     void build_pre_game();
     void build_options();
+    // The game options list at the left of the middle area; its width.
+    int32_t build_options_list(WM_SCREEN_OBJECT& holder, int32_t width, int32_t height);
     void build_broadcast();
     void build_box_score();
     void build_lineup(int32_t side);

@@ -754,6 +754,8 @@ int32_t REPLAY_PAGE::leave() {
 int32_t REPLAY_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intptr_t value) {
     const auto event = static_cast<int32_t>(event_value);
     LOCAL_USER& user = local_user();
+    // An options list reports the item chosen, not the value it was made with.
+    if (const auto* list = dynamic_cast<const WM_LIST_BOX*>(object)) value = list->selected_value;
     if (event == GS_CONTINUE_HINT) {
         advance_to_next_entry();
         return 0;

@@ -31,6 +31,7 @@
 #include "model/league/league.h"
 #include "model/news/mail_message.h"
 #include "model/player/player.h"
+#include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/park.h"
@@ -49,6 +50,7 @@
 #include "simulation/day/game_runner.h"
 #include "simulation/game/game_codes.h"
 #include "simulation/presentation/commentary_presentation.h"
+#include "simulation/presentation/game_sound.h"
 #include "wm_button.h"
 #include "wm_dialog.h"
 #include "wm_grid.h"
@@ -253,6 +255,14 @@ protected:
         ASSERT_NE(leave, nullptr);
         click(*leave);
         frame(3);
+    }
+    // Every area of both sides handed to the computer.
+    void computer_runs_both_sides() {
+        for (int32_t side = 0; side < GAME_SIDES; ++side)
+            for (const int32_t area : {GS_OFFENSE_CONTROL, GS_BASERUNNING_CONTROL, GS_PITCHING_CONTROL,
+                                       GS_DEFENSE_CONTROL, GS_SUBSTITUTIONS_CONTROL})
+                page()->set_side_control(side, area, false);
+        act(WM_RESULT_RECREATE_AREA);
     }
     static bool bars_shown() {
         return wm_area(WM_AREA_UPPER)->visible != 0 && wm_area(WM_AREA_MAIN)->visible != 0 &&
@@ -476,8 +486,7 @@ TEST_F(GAME_PAGE_TEST, AGamePlayedToItsEndIsStoredWhenLeft) {
 TEST_F(GAME_PAGE_TEST, InstantShowsAPlayInOneFrameAndThePauseWaitsForAKey) {
     ASSERT_NE(open_from_day_cell(), nullptr);
     // The computer runs both sides.
-    act(page()->handle(nullptr, GS_SIDE_CONTROL, 0));
-    act(page()->handle(nullptr, GS_SIDE_CONTROL, 2));
+    computer_runs_both_sides();
     local_user().pbp_speed = PBP_SPEED_INSTANT;
     local_user().live_game_pauses = 1;
     ASSERT_NE(start(), nullptr);
@@ -631,9 +640,11 @@ TEST_F(GAME_PAGE_TEST, TheOptionsEnableTheirRowsAndTheDesignatedHitterPreparesTh
     for (const CASE& c : {CASE{2, false}, CASE{PBP_SPEED_CUSTOM, true}, CASE{PBP_SPEED_INSTANT, false}}) {
         SCOPED_TRACE(pbp_speed_name(c.speed));
         act(page()->handle(nullptr, GS_SPEED, c.speed));
-        ASSERT_NE(page()->typed_delay, nullptr);
-        EXPECT_EQ(page()->typed_delay->enabled != 0, c.typed);
+        // "Delay Millisec." is a row of the list only with "Custom".
+        EXPECT_EQ(page()->typed_delay != nullptr, c.typed);
     }
+    act(page()->handle(nullptr, GS_SPEED, PBP_SPEED_CUSTOM));
+    ASSERT_NE(page()->typed_delay, nullptr);
     // A typed delay that is not a number is no delay.
     page()->typed_delay->set_text("x5");
     page()->handle(page()->typed_delay, GS_TYPED_DELAY, 0);
@@ -1178,8 +1189,7 @@ TEST_F(GAME_PAGE_TEST, TheWidgetDesktopPlacesResizesAndMovesItsWidgetsAndRebuild
     user.widget_states[10] = 0;         // the pitch information
     user.live_game_pauses = 0;
     ASSERT_NE(open_from_day_cell(), nullptr);
-    act(page()->handle(nullptr, GS_SIDE_CONTROL, 0));
-    act(page()->handle(nullptr, GS_SIDE_CONTROL, 2));
+    computer_runs_both_sides();
     user.pbp_speed = PBP_SPEED_INSTANT;
     ASSERT_NE(start(), nullptr);
     page()->frame->selected_id = GAME_MODE_WIDGETS;
@@ -1287,8 +1297,7 @@ TEST_F(GAME_PAGE_TEST, TheWebcastAndNetworkShowTheDayAndTheOutOfTownScoresTurn) 
     user.widget_states[11] = 0;  // the out-of-town scores
     user.simulate_world_in_background = 1;
     ASSERT_NE(open_from_day_cell(), nullptr);
-    act(page()->handle(nullptr, GS_SIDE_CONTROL, 0));
-    act(page()->handle(nullptr, GS_SIDE_CONTROL, 2));
+    computer_runs_both_sides();
     user.pbp_speed = PBP_SPEED_INSTANT;
     ASSERT_NE(start(), nullptr);
     const GAME& game = *page()->game;
@@ -1462,8 +1471,7 @@ TEST_F(GAME_PAGE_TEST, TheExpandedPitcherAndBatterWidgetsShowTheSituationOnTheFi
     user.widget_states[9] = 1;  // the team information, expanded
     user.widget_positions[9] = {0, 300};
     ASSERT_NE(open_from_day_cell(), nullptr);
-    act(page()->handle(nullptr, GS_SIDE_CONTROL, 0));
-    act(page()->handle(nullptr, GS_SIDE_CONTROL, 2));
+    computer_runs_both_sides();
     user.pbp_speed = PBP_SPEED_INSTANT;
     ASSERT_NE(start(), nullptr);
     // A few plays in, so that the count and the bases have moved.
@@ -1484,6 +1492,267 @@ TEST_F(GAME_PAGE_TEST, TheExpandedPitcherAndBatterWidgetsShowTheSituationOnTheFi
     EXPECT_TRUE(game_shows(std::string("Vs. ") + pitcher->get_last_name().c_str()));
     EXPECT_TRUE(game_shows("Opp. Batting"));
     EXPECT_TRUE(game_shows("Rested Relievers:"));
+    play_out_and_leave();
+}
+
+}  // namespace
+
+namespace {
+
+// A row of the options list as shown: its caption (a list across the row counts with the caption above it), and
+// its list's items, choice and state.
+struct OPTION_ROW {
+    std::string caption;
+    std::vector<std::pair<std::string, intptr_t>> items;
+    intptr_t chosen = -1;
+    bool enabled = false;
+    bool has_control = false;
+};
+
+// The captions of a side's control rows, top to bottom.
+const char* const AREAS[] = {"Offense Strategy", "Baserunning", "Pitching Strategy", "Defense Strategy",
+                             "Substitutions"};
+
+class GAME_OPTIONS_TEST : public GAME_LINEUP_TEST {
+protected:
+    static std::vector<OPTION_ROW> option_rows() {
+        std::vector<OPTION_ROW> rows;
+        WM_GRID* grid = page()->options_grid;
+        if (grid == nullptr) return rows;
+        for (int32_t r = 0; r < grid->get_row_count(); ++r) {
+            OPTION_ROW row;
+            WM_LIST_BOX* list = nullptr;
+            for (int32_t c = 0; c < 2; ++c) {
+                WM_SCREEN_OBJECT* cell = grid->get_cell(r, c);
+                if (auto* script = dynamic_cast<WM_SCRIPT*>(cell); script != nullptr && script->get_text() != nullptr)
+                    row.caption = script->get_text();
+                if (auto* found = dynamic_cast<WM_LIST_BOX*>(cell)) list = found;
+                if (dynamic_cast<TEXT_BOX_BASE*>(cell) != nullptr) row.has_control = true;
+            }
+            if (row.caption == " ") row.caption.clear();
+            if (list != nullptr) {
+                row.has_control = true;
+                for (int32_t i = 0; i < list->item_count; ++i)
+                    row.items.emplace_back(list->get_popup()->get_item(i)->get_text(), list->get_popup()->get_item(i)->value);
+                row.chosen = list->selected_value;
+                row.enabled = list->enabled != 0;
+            }
+            // A list across the row belongs to the caption above it.
+            if (list != nullptr && row.caption.empty() && !rows.empty() && !rows.back().has_control) {
+                row.caption = rows.back().caption;
+                rows.back() = row;
+            } else {
+                rows.push_back(row);
+            }
+        }
+        return rows;
+    }
+    // The rows of a caption, top to bottom (each side has its control rows).
+    static std::vector<OPTION_ROW> rows_of(const std::string& caption) {
+        std::vector<OPTION_ROW> found;
+        for (const OPTION_ROW& row : option_rows())
+            if (row.caption == caption) found.push_back(row);
+        return found;
+    }
+    static WM_LIST_BOX* option_list(int32_t event, intptr_t side, int32_t* row_index) {
+        WM_GRID* grid = page()->options_grid;
+        if (grid == nullptr) return nullptr;
+        for (int32_t r = 0; r < grid->get_row_count(); ++r)
+            for (int32_t c = 0; c < 2; ++c)
+                if (auto* list = dynamic_cast<WM_LIST_BOX*>(grid->get_cell(r, c)))
+                    if (list->change_user_data == event && list->change_value == side) {
+                        *row_index = r;
+                        return list;
+                    }
+        return nullptr;
+    }
+    // Opens the list of the row and clicks the item of the value, as the user does.
+    void choose(int32_t event, intptr_t side, intptr_t value) {
+        int32_t row = 0;
+        WM_LIST_BOX* list = option_list(event, side, &row);
+        ASSERT_NE(list, nullptr) << event;
+        page()->options_grid->scroll_to_row(row);
+        frame(2);
+        ASSERT_TRUE(page()->options_grid->is_row_fully_visible(row)) << event;
+        click(*list);
+        WM_BUTTON* item = nullptr;
+        for (int32_t i = 0; i < list->item_count; ++i)
+            if (list->get_popup()->get_item(i)->value == value) item = list->get_popup()->get_item(i);
+        ASSERT_NE(item, nullptr) << event << " " << value;
+        ASSERT_NE(item->visible, 0) << "the list did not open";
+        click(*item);
+        frame(2);
+    }
+    static int32_t users_side() { return page()->game->sides[0].team == &user_team() ? 0 : 1; }
+    static std::string full_name(const TEAM& team) {
+        return std::string(team.name.c_str()) + " " + team.nickname.c_str();
+    }
+};
+
+TEST_F(GAME_OPTIONS_TEST, TheListShowsEveryRowWithItsItemsAndEnablesItByTheGameAndTheUser) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    GAME& game = *page()->game;
+    const int32_t own = users_side();
+    std::vector<std::string> captions;
+    for (const OPTION_ROW& row : option_rows()) captions.push_back(row.caption);
+    std::vector<std::string> expected;
+    for (int32_t side = 0; side < GAME_SIDES; ++side) {
+        expected.push_back(full_name(*game.sides[side].team) + " Controls");
+        for (const char* area : AREAS) expected.emplace_back(area);
+        expected.emplace_back("");
+    }
+    for (const char* caption : {"General Game Options", "Designated Hitter", "Pitcher Warmup Rule", "Ballpark",
+                                "Show Player Photos", "Show Field Header", "", "Play by Play Options", "Game Sound",
+                                "Ball Animation", "PbP Box", "PbP Detail", "PbP Speed", "Delay Mode", "",
+                                "Simulate World in Background"})
+        expected.emplace_back(caption);
+    EXPECT_EQ(captions, expected);
+    // The control rows: the user's name for his side (value 1), the club's manager or "Computer AI" for the
+    // computer (value 0); a manager changes only his own club's rows, the commissioner every one.
+    const std::string human = gs_game_database->current_human_manager->get_short_name(true).c_str();
+    HUMAN_MANAGER& manager = *gs_game_database->current_human_manager;
+    const auto rights = manager.rights;
+    for (const bool commissioner : {false, true}) {
+        SCOPED_TRACE(commissioner ? "commissioner" : "manager");
+        manager.set_commissioner_rights(commissioner);
+        act(WM_RESULT_RECREATE_AREA);
+        for (const char* area : AREAS) {
+            const std::vector<OPTION_ROW> rows = rows_of(area);
+            ASSERT_EQ(rows.size(), 2u) << area;
+            for (int32_t side = 0; side < GAME_SIDES; ++side) {
+                SCOPED_TRACE(std::string(area) + " of side " + std::to_string(side));
+                const TEAM& team = *game.sides[side].team;
+                const COACH* coach = gs_game_database->get_coach(team.staff[TEAM_STAFF_MANAGER]);
+                const std::string computer = coach != nullptr ? coach->get_short_name(true).c_str() : "Computer AI";
+                ASSERT_EQ(rows[side].items.size(), 2u);
+                EXPECT_EQ(rows[side].items[0], (std::pair<std::string, intptr_t>{human, 1}));
+                EXPECT_EQ(rows[side].items[1], (std::pair<std::string, intptr_t>{computer, 0}));
+                EXPECT_EQ(rows[side].chosen, side == own ? 1 : 0);
+                EXPECT_EQ(rows[side].enabled, side == own || commissioner);
+            }
+        }
+        // The ballpark: every park of the database, the game's chosen; the commissioner's or an exhibition's.
+        const OPTION_ROW park = rows_of("Ballpark").at(0);
+        int32_t parks = 0;
+        for (int32_t i = 0; i < gs_game_database->parks.get_count(); ++i)
+            parks += static_cast<const PARK*>(gs_game_database->parks.get(i))->deleted == 0 ? 1 : 0;
+        EXPECT_EQ(static_cast<int32_t>(park.items.size()), parks);
+        EXPECT_EQ(park.chosen, game.options.park_id);
+        const auto named = std::find_if(park.items.begin(), park.items.end(),
+                                        [&](const auto& item) { return item.second == game.options.park_id; });
+        ASSERT_NE(named, park.items.end());
+        EXPECT_EQ(named->first, gs_game_database->get_park(game.options.park_id)->name.c_str());
+        EXPECT_EQ(park.enabled, commissioner);
+    }
+    manager.rights = rights;
+    act(WM_RESULT_RECREATE_AREA);
+    // The settings in force before the first pitch.
+    struct SHOWN {
+        const char* caption;
+        std::vector<std::pair<std::string, intptr_t>> items;
+        intptr_t chosen;
+        bool enabled;
+    };
+    const std::vector<SHOWN> shown = {
+        {"Pitcher Warmup Rule", {{"No warmup required", 0}, {"Yes, use warmup rule", 1}}, 1, true},
+        {"Show Player Photos", {{"No, just info ", 0}, {"Yes, photos on the field", 1}}, 1, true},
+        {"Show Field Header", {{"No header", 0}, {"Yes, show header", 1}}, 1, true},
+        {"Game Sound", {{"Disabled", 0}, {"Enabled", 1}}, 1, true},
+        {"PbP Detail", {{"Full Detail", 0}, {"Short PbP", 1}}, 0, true},
+        {"PbP Speed",
+         {{"Instant", 6}, {"Very Fast", 0}, {"Fast", 1}, {"Normal", 2}, {"Slow", 3}, {"Very Slow", 4}, {"Custom", 5}},
+         2,
+         true},
+        {"Simulate World in Background",
+         {{"No (disables the out-of-town scores)", 0}, {"Yes (enables the out-of-town scores)", 1}},
+         1,
+         true},
+    };
+    for (const SHOWN& s : shown) {
+        SCOPED_TRACE(s.caption);
+        const std::vector<OPTION_ROW> rows = rows_of(s.caption);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].items, s.items);
+        EXPECT_EQ(rows[0].chosen, s.chosen);
+        EXPECT_EQ(rows[0].enabled, s.enabled);
+    }
+    // Started, the game has the warm-up rule: the bullpen shows its warm-up status. The rules of the match and the
+    // background games are no longer offered; who manages the user's side still is.
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    ASSERT_NE(start(), nullptr);
+    EXPECT_EQ(page()->game->options.bullpen_warmup, 1);
+    show_tab(GAME_MODE_VISITORS + own);
+    EXPECT_FALSE(page()->bullpen_status.empty());
+    show_tab(GAME_MODE_OPTIONS);
+    for (const char* caption : {"Pitcher Warmup Rule", "Designated Hitter", "Simulate World in Background"})
+        EXPECT_FALSE(rows_of(caption).at(0).enabled) << caption;
+    EXPECT_TRUE(rows_of("Substitutions").at(static_cast<size_t>(own)).enabled);
+    show_tab(GAME_MODE_BROADCAST);
+    play_out_and_leave();
+}
+
+TEST_F(GAME_OPTIONS_TEST, AClickedItemChangesItsSettingAndTheSettingsGoIntoTheGame) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    const int32_t own = users_side();
+    LOCAL_USER& user = local_user();
+    struct CASE {
+        const char* caption;
+        int32_t event;
+        intptr_t side;
+        intptr_t value;
+        std::function<bool()> changed;
+    };
+    const auto game = [] { return page()->game.get(); };
+    const std::vector<CASE> cases = {
+        {"Offense Strategy", GS_OFFENSE_CONTROL, own, 0,
+         [&] { return game()->sides[own].human_offense_calls == 0 && game()->options.human_offense_calls[own] == 0; }},
+        {"Baserunning", GS_BASERUNNING_CONTROL, own, 0,
+         [&] { return game()->sides[own].human_baserunning == 0 && game()->options.human_baserunning[own] == 0; }},
+        {"Pitching Strategy", GS_PITCHING_CONTROL, own, 0,
+         [&] { return game()->sides[own].human_defense_calls == 0 && game()->options.human_defense_calls[own] == 0; }},
+        {"Defense Strategy", GS_DEFENSE_CONTROL, own, 0,
+         [&] { return game()->sides[own].human_alignment == 0 && game()->options.human_alignment[own] == 0; }},
+        {"Pitcher Warmup Rule", GS_WARMUP_RULE, 0, 0,
+         [&] { return user.warmup_rule == 0 && game()->options.bullpen_warmup == 0; }},
+        {"Show Player Photos", GS_SHOW_PHOTOS, 0, 0, [&] { return user.show_player_photos == 0; }},
+        {"Show Field Header", GS_FIELD_HEADER, 0, 0, [&] { return user.show_field_header == 0; }},
+        {"Game Sound", GS_GAME_SOUND, 0, 0, [&] { return user.in_game_sound == 0 && gs_game_sound_on == 0; }},
+        {"PbP Detail", GS_PBP_DETAIL, 0, 1, [&] { return user.pbp_detail == 1 && gs_pbp_detail == PBP_SHORT; }},
+        {"PbP Speed", GS_SPEED, 0, PBP_SPEED_INSTANT, [&] { return user.pbp_speed == PBP_SPEED_INSTANT; }},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.caption);
+        EXPECT_FALSE(c.changed());
+        choose(c.event, c.side, c.value);
+        EXPECT_TRUE(c.changed());
+        // The rebuilt list shows the choice.
+        const std::vector<OPTION_ROW> rows = rows_of(c.caption);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows[std::min<size_t>(static_cast<size_t>(c.side), rows.size() - 1)].chosen, c.value);
+    }
+    // The game starts with them: computer orders for the user's side, no warm-up rule, the short play text.
+    ASSERT_NE(start(), nullptr);
+    GAME& started = *page()->game;
+    EXPECT_EQ(started.sides[own].human_offense_calls, 0);
+    EXPECT_EQ(started.sides[own].human_defense_calls, 0);
+    EXPECT_EQ(started.options.bullpen_warmup, 0);
+    EXPECT_EQ(gs_pbp_detail, PBP_SHORT);
+    // Without the rule the bullpen has no warm-up rows; the user still makes the side's substitutions.
+    show_tab(GAME_MODE_VISITORS + own);
+    EXPECT_TRUE(page()->bullpen_status.empty());
+    ASSERT_NE(page()->position_boxes[0], nullptr);
+    EXPECT_NE(page()->position_boxes[0]->enabled, 0);
+    // Substitutions handed to the computer during the game: the side's position boxes are the computer's.
+    show_tab(GAME_MODE_OPTIONS);
+    choose(GS_SUBSTITUTIONS_CONTROL, own, 0);
+    EXPECT_EQ(page()->game->sides[own].human_substitutions, 0);
+    EXPECT_EQ(page()->game->options.human_substitutions[own], 0);
+    show_tab(GAME_MODE_VISITORS + own);
+    ASSERT_NE(page()->position_boxes[0], nullptr);
+    EXPECT_EQ(page()->position_boxes[0]->enabled, 0);
+    gs_pbp_detail = PBP_FULL_DETAIL;
+    gs_game_sound_on = 1;
+    show_tab(GAME_MODE_BROADCAST);
     play_out_and_leave();
 }
 

@@ -187,8 +187,11 @@ protected:
         wm_apply_area_page(wm_system(), WM_AREA_GAME);
         frame(2);
         ASSERT_NE(page(), nullptr);
-        act(page()->handle(nullptr, GS_SIDE_CONTROL, 0));
-        act(page()->handle(nullptr, GS_SIDE_CONTROL, 2));
+        for (int32_t side = 0; side < GAME_SIDES; ++side)
+            for (const int32_t area : {GS_OFFENSE_CONTROL, GS_BASERUNNING_CONTROL, GS_PITCHING_CONTROL,
+                                       GS_DEFENSE_CONTROL, GS_SUBSTITUTIONS_CONTROL})
+                page()->set_side_control(side, area, false);
+        act(WM_RESULT_RECREATE_AREA);
         local_user().pbp_speed = PBP_SPEED_INSTANT;
         // Each play waits for a key, so the game stands still between the steps of the test.
         local_user().live_game_pauses = 1;

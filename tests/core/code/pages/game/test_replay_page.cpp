@@ -37,6 +37,7 @@
 #include "zirk/sound_buffer_errors.h"
 #include "zirk/sound_mixer.h"
 #include "zirk/wav_cache.h"
+#include "wm_menu.h"
 #include "zirk/game_random.h"
 #include "zirk/input_key_queue.h"
 #include "zirk/input_keys.h"
@@ -390,6 +391,39 @@ TEST_F(REPLAY_PAGE_TEST, StepButtonsJumpsAndKeysMoveThroughTheEntries) {
     ASSERT_NE(open_made(made_replay({{0, 9}, {1, 9}}), "late.rpl"), nullptr);
     EXPECT_EQ(game_button("1st"), nullptr);
     EXPECT_NE(game_button("Inning"), nullptr);
+}
+
+TEST_F(REPLAY_PAGE_TEST, AnItemClickedInTheOptionsListSetsItsValue) {
+    ASSERT_NE(open_made(made_replay({{0, 1}, {0, 1}})), nullptr);
+    page()->frame->selected_id = REPLAY_TAB_OPTIONS;
+    act(page()->handle(page()->frame, 0, 0));
+    // The list reports its change with the value it was made with; the setting takes the item's.
+    struct CASE {
+        int32_t event;
+        intptr_t value;
+        uint8_t LOCAL_USER::*setting;
+    };
+    for (const CASE& c : {CASE{RS_SHOW_HEADER, 0, &LOCAL_USER::show_field_header},
+                          CASE{RS_SHOW_PHOTOS, 0, &LOCAL_USER::show_player_photos},
+                          CASE{RS_SHOW_HEADER, 1, &LOCAL_USER::show_field_header}}) {
+        SCOPED_TRACE(std::to_string(c.event) + " " + std::to_string(c.value));
+        std::vector<WM_SCREEN_OBJECT*> all;
+        collect(wm_area(WM_AREA_GAME), all);
+        WM_LIST_BOX* list = nullptr;
+        for (WM_SCREEN_OBJECT* object : all)
+            if (auto* found = dynamic_cast<WM_LIST_BOX*>(object); found != nullptr && found->change_user_data == c.event)
+                list = found;
+        ASSERT_NE(list, nullptr);
+        click(*list);
+        WM_BUTTON* item = nullptr;
+        for (int32_t i = 0; i < list->item_count; ++i)
+            if (list->get_popup()->get_item(i)->value == c.value) item = list->get_popup()->get_item(i);
+        ASSERT_NE(item, nullptr);
+        click(*item);
+        frame(2);
+        EXPECT_EQ(local_user().*c.setting, c.value);
+    }
+    act(page()->handle(nullptr, GS_LEAVE_GAME, 0));
 }
 
 TEST_F(REPLAY_PAGE_TEST, TheLineScoreShowsTheLastNineInningsAndNothingPastItsRecord) {
