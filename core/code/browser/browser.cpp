@@ -391,7 +391,8 @@ void BROWSER::build_widgets() {
             widget = panel;
         } else if (piece->kind == HP_IMAGE) {
             auto* image = new HTML_IMAGE(reinterpret_cast<intptr_t>(piece), piece->command == 24 ? left_click : nullptr,
-                                       piece->height, 0, 0, piece->width, reinterpret_cast<intptr_t>(this), 0);
+                                       piece->height, 0, 0, piece->width, reinterpret_cast<intptr_t>(this),
+                                       piece->command == 24 ? 2 : 0);  // a linked picture follows on release
             const size_t slash = piece->picture.find_last_of('/');
             FOLDER picture_folder;
             if (!piece->skin_picture.empty()) {

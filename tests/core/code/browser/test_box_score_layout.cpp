@@ -11,6 +11,7 @@
 #include "browser/html_layout.h"
 #include "html_fixtures.h"
 #include "wm_screen_object.h"
+#include "zirk/input_state.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ TEST_F(BoxScoreLayoutTest, EveryTableIsAsHighAsItsRowsAndTheBattingTablesStandSi
 
 // The grid fits the page label into its cell and the label passed its change of size on to its widgets: a
 // link's button lost 16 pixels and cut its name at both ends, a logo was squeezed to a sliver.
-TEST_F(BoxScoreLayoutTest, TheLinksAndLogosOfThePageKeepTheirLaidOutSizes) {
+TEST_F(BoxScoreLayoutTest, TheLinksAndLogosKeepTheirLaidOutSizesAndALogoFollowsItsLink) {
     auto* browser = new BROWSER(0, 0, 1000, 700, folder, name, &measure);
     std::unique_ptr<BROWSER, void (*)(BROWSER*)> owned(browser, [](BROWSER* b) {
         wm_destroy_object(b);
@@ -127,6 +128,29 @@ TEST_F(BoxScoreLayoutTest, TheLinksAndLogosOfThePageKeepTheirLaidOutSizes) {
     }
     EXPECT_GT(links, 20) << "the players' links";
     EXPECT_EQ(logos, 2) << "the two clubs' logos of the scoreboard";
+
+    // A press and a release over a club's logo follows its link to the team page.
+    static std::vector<std::string> followed;
+    followed.clear();
+    browser->link_handler = [](BROWSER*, HTML_PIECE* piece, int32_t button) {
+        followed.push_back(piece->target + " " + std::to_string(button));
+        return 0;
+    };
+    HTML_PIECE* logo = nullptr;
+    for (HTML_PIECE* piece : browser->pieces)
+        if (piece->kind == HP_IMAGE && piece->command == 24 && piece->target.find("../teams/team_") == 0) logo = piece;
+    ASSERT_NE(logo, nullptr);
+    auto* widget = static_cast<WM_SCREEN_OBJECT*>(logo->widget);
+    reset_input_state();
+    input_state.mouse_x = static_cast<int16_t>(widget->x + widget->width / 2);
+    input_state.mouse_y = static_cast<int16_t>(widget->y + widget->height / 2);
+    widget->monitor();
+    input_state.mouse_buttons = MOUSE_BUTTON_LEFT;
+    widget->monitor();
+    input_state.mouse_buttons = 0;
+    widget->monitor();
+    reset_input_state();
+    EXPECT_EQ(followed, (std::vector<std::string>{logo->target + " 1"}));
 }
 
 }  // namespace
