@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "mytools/prefetch.h"
+#include "zirk/heap_pages.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -46,10 +47,12 @@ inline std::vector<BLOCK_POOL_BASE*>& record_block_pools() {
     return *pools;
 }
 
-// Every record class's pool gives back its empty chunks; the count of chunks freed.
+// Every record class's pool gives back its empty chunks, and the heap the pages left free by them and by the
+// records deleted before; the count of chunks freed.
 inline std::size_t give_back_empty_pool_chunks() {
     std::size_t freed = 0;
     for (BLOCK_POOL_BASE* pool : record_block_pools()) freed += pool->give_back_empty_chunks();
+    give_back_free_heap_pages();
     return freed;
 }
 
