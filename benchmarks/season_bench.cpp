@@ -5,13 +5,13 @@
 //
 // Creates a fictional world, simulates it season after season through the world's day driver (every
 // computer general manager active, no human team) and prints one JSON object per season: what the season
-// cost (time inside games, time in all, peak memory, the heap in use at its end) and what its top league's
-// regular season produced, beside the rates the league's totals aim at, and its leaders and tails (the ERA
-// leader, the qualified ERAs, strikeouts per nine and innings per start by percentile beside the 2009 major
-// leagues' own, the batting champion, the home-run leaders, the best and worst teams) with the names of those
-// outside a real season's spread. --census adds the count and the
-// bytes of each kind of record the world holds at the season's end, to find what grows from season to
-// season. --games-only takes the world to its opening day, then plays
+// cost (time inside games, time in all, peak memory; the heap in use, the heap's free blocks and the
+// resident memory at its end) and what its top league's regular season produced, beside the rates the
+// league's totals aim at, and its leaders and tails (the ERA leader, the qualified ERAs, strikeouts per
+// nine and innings per start by percentile beside the 2009 major leagues' own, the batting champion, the
+// home-run leaders, the best and worst teams) with the names of those outside a real season's spread.
+// --census adds the count and the bytes of each kind of record the world holds at the season's end, to
+// find what grows from season to season. --games-only takes the world to its opening day, then plays
 // that many games between the world's top teams through the game runner alone (only the games timed).
 // --stand-ins ends with one more JSON object: every stand-in of the player and day services the seasons
 // called, with how often.
@@ -177,6 +177,8 @@ int main(int argc, char** argv) {
         run.seconds_total = seconds_since(start);
         run.peak_rss_mb = peak_rss_mb();
         run.heap_in_use_mb = season_measures::heap_in_use_mb();
+        run.heap_free_mb = season_measures::heap_free_mb();
+        run.rss_mb = season_measures::rss_mb();
         if (options.census) run.census = season_measures::take_census(world->database());
         run.season = season;
         std::printf("%s\n", season_measures::season_json(run).c_str());

@@ -2,6 +2,7 @@
 #include "season_measures.h"
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -638,6 +639,17 @@ double heap_in_use_mb() {
     return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
+double heap_free_mb() { return static_cast<double>(mallinfo2().fordblks) / (1024.0 * 1024.0); }
+
+double rss_mb() {
+    // statm: the sizes in pages, the resident one second.
+    std::ifstream statm("/proc/self/statm");
+    long long size = 0;
+    long long resident = 0;
+    if (!(statm >> size >> resident)) return 0.0;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
 // --- JSON -------------------------------------------------------------------------------------
 
 std::string season_json(const SEASON_RUN& run) {
@@ -653,6 +665,8 @@ std::string season_json(const SEASON_RUN& run) {
     json.add("games_per_second", ratio(static_cast<double>(run.games), run.seconds_games), 1);
     json.add("peak_rss_mb", run.peak_rss_mb, 1);
     json.add("heap_in_use_mb", run.heap_in_use_mb, 1);
+    json.add("heap_free_mb", run.heap_free_mb, 1);
+    json.add("rss_mb", run.rss_mb, 1);
     json.add("avg", f.avg, 4);
     json.add("obp", f.obp, 4);
     json.add("slg", f.slg, 4);

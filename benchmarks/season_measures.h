@@ -110,6 +110,11 @@ std::vector<CENSUS_KIND> take_census(DATABASE& database);
 
 // The heap the allocator has handed out and not had back, in megabytes (its own figures).
 double heap_in_use_mb();
+// What the heap holds free (its free blocks and its top, resident or not), in megabytes: beside the heap in
+// use and the resident figures, it tells the allocator's slack from the program's own peak.
+double heap_free_mb();
+// The resident memory of the process now (the peak is getrusage's), in megabytes; 0 when unknown.
+double rss_mb();
 
 // One simulated season.
 struct SEASON_RUN {
@@ -122,6 +127,8 @@ struct SEASON_RUN {
     double seconds_total = 0.0;      // the whole year, off-season included
     double peak_rss_mb = 0.0;
     double heap_in_use_mb = 0.0;
+    double heap_free_mb = 0.0;
+    double rss_mb = 0.0;             // resident at the season's end
     LEAGUE_SEASON_FIGURES figures;   // the top league's regular season
     TARGET_RATES target;
     bool rosters_legal = false;      // every team's rosters legal on opening day

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "mytools/prefetch.h"
+#include "zirk/heap_pages.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -46,10 +47,12 @@ inline std::vector<BLOCK_POOL_BASE*>& record_block_pools() {
     return *pools;
 }
 
-// Every record class's pool gives back its empty chunks; the count of chunks freed.
+// Every record class's pool gives back its empty chunks, and the heap the pages left free by them and by the
+// records deleted before; the count of chunks freed.
 inline std::size_t give_back_empty_pool_chunks() {
     std::size_t freed = 0;
     for (BLOCK_POOL_BASE* pool : record_block_pools()) freed += pool->give_back_empty_chunks();
+    give_back_free_heap_pages();
     return freed;
 }
 
@@ -121,32 +124,41 @@ public:
         };
         std::vector<std::size_t> free_in(count, 0);
         free_in[count - 1] = static_cast<std::size_t>(untouched_end - untouched);
-        std::vector<BLOCK*> free_blocks;
-        std::vector<std::size_t> owners;
-        for (BLOCK* block = free_list; block != nullptr;) {
+        const auto next_of = [](BLOCK* block) {
             FENWOLD_POOL_UNPOISON(block, sizeof(BLOCK));
             BLOCK* next = block->next;
             FENWOLD_POOL_POISON(block, sizeof(BLOCK));
-            const std::size_t owner = chunk_of(block);
-            ++free_in[owner];
-            free_blocks.push_back(block);
-            owners.push_back(owner);
-            block = next;
-        }
+            return next;
+        };
+        for (BLOCK* block = free_list; block != nullptr; block = next_of(block)) ++free_in[chunk_of(block)];
         auto empty = [&](std::size_t chunk) { return free_in[chunk] == BLOCKS_PER_CHUNK; };
         std::size_t freed = 0;
         for (std::size_t i = 0; i < count; ++i) freed += empty(i) ? 1 : 0;
         if (freed == 0) return 0;
 
-        // The free list again, in its order, without the blocks of the chunks that go.
+        // The free list again, in its order, without the blocks of the chunks that go: linked in a second
+        // walk rather than from a copy of the list, which at a season's turn (hundreds of thousands of free
+        // blocks) would be the turn's largest piece of memory, left resident after it.
         BLOCK* head = nullptr;
-        for (std::size_t i = free_blocks.size(); i-- > 0;) {
-            if (empty(owners[i])) continue;
-            BLOCK* block = free_blocks[i];
-            FENWOLD_POOL_UNPOISON(block, sizeof(BLOCK));
-            block->next = head;
-            FENWOLD_POOL_POISON(block, sizeof(BLOCK));
-            head = block;
+        BLOCK* last = nullptr;
+        for (BLOCK* block = free_list; block != nullptr;) {
+            BLOCK* next = next_of(block);
+            if (!empty(chunk_of(block))) {
+                if (last == nullptr) {
+                    head = block;
+                } else {
+                    FENWOLD_POOL_UNPOISON(last, sizeof(BLOCK));
+                    last->next = block;
+                    FENWOLD_POOL_POISON(last, sizeof(BLOCK));
+                }
+                last = block;
+            }
+            block = next;
+        }
+        if (last != nullptr) {
+            FENWOLD_POOL_UNPOISON(last, sizeof(BLOCK));
+            last->next = nullptr;
+            FENWOLD_POOL_POISON(last, sizeof(BLOCK));
         }
         free_list = head;
         if (empty(count - 1)) untouched = untouched_end = nullptr;

@@ -98,3 +98,9 @@ void advise_heap_huge_pages() {
     advice.advised_end = end;
 #endif
 }
+
+void give_back_free_heap_pages() {
+    // An allocator that does not take the settings (a sanitizer's) keeps no free pages in this heap.
+    if (!advice.started) return;
+    malloc_trim(advice.usable ? HEAP_GROWTH_STEP : 0);
+}

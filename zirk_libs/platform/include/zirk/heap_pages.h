@@ -11,3 +11,9 @@ void start_heap_huge_pages();
 // not grown: call it at a point the program passes often (a game's start). Does nothing before
 // start_heap_huge_pages, or where the system offers no such pages.
 void advise_heap_huge_pages();
+
+// After the program has let go of much of what it held (a season's game records at the season's turn): the
+// whole pages inside the heap's free blocks go back to the system, so that what a season freed and the next
+// does not take again stops counting as resident. The heap's top is left as its growth step keeps it, its
+// huge pages still asked for. Costs a walk of the heap's free blocks: for a rare point, not a day's.
+void give_back_free_heap_pages();
