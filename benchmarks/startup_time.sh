@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Time to the start screen: starts fenwold without a display (it then serves its screen to a browser and
 # prints the address once its starting pages exist) in a fresh FENWOLD_HOME, first as a first start (the
-# folders, the settings files, the installation) and then again in the same home as a later start.
+# folders, the settings files, the skin's cache, the installation of the customisable data from the
+# archives of "default_data" beside the program) and then again in the same home as a later start.
+# The program's data folder is a copy of the skins, fonts and pictures of data/ without its customisable
+# data (a source tree's data/ would be taken as that and nothing installed), as an installed program has it.
+# The start-up logo lasts into the next clock second, so each time holds up to a second of its wait.
 # Usage: benchmarks/startup_time.sh [<fenwold program>] [<runs, default 5>]
 # Prints one JSON line per kind of start: the median and the fastest of the runs in milliseconds.
 set -euo pipefail
@@ -11,13 +15,23 @@ runs=${2:-5}
 [ -x "$program" ] || { echo "no program at $program" >&2; exit 1; }
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/fenwold_startup_XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
+[ -d "$(dirname "$program")/default_data" ] || { echo "no default_data beside $program" >&2; exit 1; }
+app_data="$scratch/app_data"
+mkdir -p "$app_data"
+cp -r "$top/data/skins" "$top/data/fonts" "$app_data/"
+for picture in background.png loading.png logo.png; do
+  if [ -f "$top/data/$picture" ]; then cp "$top/data/$picture" "$app_data/"; fi
+done
 
 # Milliseconds from the start until the address line; the program is then stopped.
 time_one() {
   local home="$1" log="$scratch/run.log"
   local start end pid
+  # The last run's address must not count for this one: the program's own redirection empties the log
+  # only once its process is under way.
+  rm -f "$log"
   start=$(date +%s%N)
-  FENWOLD_HOME="$home" env -u DISPLAY -u WAYLAND_DISPLAY "$program" web_server_port=0 >"$log" 2>&1 &
+  FENWOLD_HOME="$home" env -u DISPLAY -u WAYLAND_DISPLAY "$program" web_server_port=0 "path_app_data=$app_data" >"$log" 2>&1 &
   pid=$!
   until grep -q 'open http://127.0.0.1:' "$log" 2>/dev/null; do
     kill -0 "$pid" 2>/dev/null || { echo "fenwold ended: $(cat "$log")" >&2; exit 1; }

@@ -75,8 +75,6 @@ void run_startup_behind_logo() {
 
 // The logo's end: the starting pages (none after a "build_skin=" rebuild), shown by the page switch.
 int32_t end_of_start_logo() {
-    // Until the start screen signs the user in, the frame is built for a signed-in local user.
-    local_user().signed_in_manager = 0;
     page_requests() = PAGE_REQUESTS{};
     if (skin_rebuilt != 0) return 0;
     create_starting_pages();

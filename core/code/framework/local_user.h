@@ -34,7 +34,9 @@ struct LOCAL_USER : public DATA_DEVICE_CLIENT {
     LOCAL_USER();
 
     // --- Stored, in file order -------------------------------------------------------------------
-    int32_t view_mode = 1;  // negative: the upper bar builds no recent-page and bookmark menus
+    // The signed-in manager's index, -1 none. Signed out, the bars build no recent-page, bookmark or program
+    // menus, count no mail and open no bookmarks with F2 to F10.
+    int32_t view_mode = 1;
     ZIRK_STRING spare_texts[3];
     uint8_t spare_flag_1 = 0;
     uint8_t spare_flag_2 = 0;
@@ -92,7 +94,6 @@ struct LOCAL_USER : public DATA_DEVICE_CLIENT {
     int32_t database_base_year = 1977;  // copied into each new database
 
     // --- Kept for the run only -------------------------------------------------------------------
-    int32_t signed_in_manager = -1;  // index of the signed-in manager, -1 none
     int32_t active_team_id = 0;
     int32_t team_page_tab = 1;
     int32_t league_report = 0;
@@ -101,7 +102,7 @@ struct LOCAL_USER : public DATA_DEVICE_CLIENT {
     int32_t draft_league_id = 0;
     uint8_t opened_from_team_page = 0;
 
-    bool is_signed_in() const { return signed_in_manager >= 0; }
+    bool is_signed_in() const { return view_mode >= 0; }
     // Every field to its default.
     void set_defaults();
 

@@ -25,6 +25,7 @@
 #include "wm_system.h"
 #include "zirk/input_keys.h"
 #include "zirk/input_state.h"
+#include "zirk/zirk_string.h"
 
 namespace {
 
@@ -133,6 +134,10 @@ uint8_t pending_question_code() {
     const PAGE_REQUESTS& requests = page_requests();
     return requests.question ? static_cast<uint8_t>(requests.action_kind) : 0;
 }
+
+ZIRK_STRING get_pending_question_text() { return ZIRK_STRING(page_requests().question_text.c_str()); }
+
+ZIRK_STRING get_pending_notice_text() { return ZIRK_STRING(attention_notice().text.c_str()); }
 
 COACH_ACTION_CONTEXT coach_action_context(int32_t coach_id, int32_t team_id, int32_t page_id) {
     COACH_ACTION_CONTEXT context;
@@ -272,7 +277,8 @@ int32_t PAGE_BASE::monitor() {
     if (help_hooks().serve_key != nullptr && help_hooks().serve_key()) return 0;
     ATTENTION_NOTICE& notice = attention_notice();
     if (notice.flag) {
-        open_message_box(22000000 + notice.page_id, "Attention!", notice.text.c_str());
+        const ZIRK_STRING text = get_pending_notice_text();
+        open_message_box(22000000 + notice.page_id, "Attention!", text.c_str());
         notice.flag = false;
         notice.text.clear();
         return 0;
@@ -338,8 +344,8 @@ int32_t PAGE_BASE::serve_pending_question() {
         else
             open_not_available_box("COACH_CONTRACT_DIALOG");
     } else {
-        open_question_box(25000000 + kind, PAGE_EVENT_NO, PAGE_EVENT_ACTION_OK, "Question",
-                          requests.question_text.c_str());
+        const ZIRK_STRING text = get_pending_question_text();
+        open_question_box(25000000 + kind, PAGE_EVENT_NO, PAGE_EVENT_ACTION_OK, "Question", text.c_str());
     }
     requests.question = false;
     requests.question_text.clear();

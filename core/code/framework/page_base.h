@@ -13,6 +13,7 @@ struct PAGE_LINK;
 struct WM_SYSTEM;
 class WM_SCREEN_AREA;
 class MESSAGE_BOX;
+class ZIRK_STRING;
 
 // Event ids that every page answers.
 enum PAGE_EVENT : int32_t {
@@ -77,6 +78,10 @@ PAGE_REQUESTS& page_requests();
 // replaces the first.
 void set_pending_question(int32_t code, const char* text);
 uint8_t pending_question_code();
+// A new copy of the pending question's text, and one of the pending notice's text (as post_attention_message
+// left it; empty once a page showed it). The monitor shows these copies.
+ZIRK_STRING get_pending_question_text();
+ZIRK_STRING get_pending_notice_text();
 
 class COACH;
 class TEAM;

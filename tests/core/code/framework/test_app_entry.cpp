@@ -95,6 +95,7 @@ protected:
         release_single_instance_lock();
         web_server_mode = 0;
         set_data_file_pool_size(0);  // as the program entry does at its end
+        local_user() = LOCAL_USER{};  // what a start read from "user.dat" stays with that start
     }
 
     int run_entry(std::initializer_list<const char*> words) {
@@ -748,6 +749,28 @@ TEST_F(AppEntryTest, TheLastWorldIsOfferedAtTheNextStartAndAWorldThatReplacedThe
     ASSERT_NE(gs_game_database, nullptr);
     EXPECT_STREQ(gs_game_database->get_game_name().c_str(), "Later");
     EXPECT_STREQ(gs_game_database->get_league_folder_name().c_str(), "Later.lg");
+}
+
+// Signing in is the user's own, kept in "user.dat": a profile saved signed out starts the next run with
+// the program, recent-page and bookmark menus disabled; the start signs nobody in.
+TEST_F(AppEntryTest, AProfileSavedSignedOutStartsTheNextRunSignedOut) {
+    ASSERT_EQ(run_entry({}), 0);
+    wm_run_frame();
+    ASSERT_NE(upper_area_page, nullptr);
+    EXPECT_EQ(upper_area_page->program_menu->enabled, 1);
+    EXPECT_EQ(upper_area_page->bookmark_menu->enabled, 1);
+    local_user().view_mode = -1;
+    application_shutdown();
+    release_single_instance_lock();
+
+    local_user() = LOCAL_USER{};  // the next start reads it from "user.dat"
+    ASSERT_EQ(run_entry({}), 0);
+    wm_run_frame();
+    EXPECT_EQ(local_user().view_mode, -1);
+    ASSERT_NE(upper_area_page, nullptr);
+    EXPECT_EQ(upper_area_page->program_menu->enabled, 0);
+    EXPECT_EQ(upper_area_page->recent_menu->enabled, 0);
+    EXPECT_EQ(upper_area_page->bookmark_menu->enabled, 0);
 }
 
 TEST_F(AppEntryTest, InTraceModeTheShutdownTraceEndsWithItsLastStep) {

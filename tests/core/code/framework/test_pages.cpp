@@ -19,6 +19,7 @@
 #include "wm_script.h"
 #include "wm_skin_access.h"
 #include "zirk/input_keys.h"
+#include "zirk/zirk_string.h"
 
 namespace {
 
@@ -102,15 +103,43 @@ TEST_F(PageTest, TheQuitQuestionEndsTheProgramAfterSavingTheLinks) {
     EXPECT_EQ(page_links().saves, saves + 1);
 }
 
+// A question is asked once, on the monitor's next pass, with the text of the last one posted.
+TEST_F(PageTest, APendingQuestionIsAskedOnceWithTheLastPostedText) {
+    create_starting_pages();
+    frame(2);
+    set_pending_question(0x160, "First?");
+    set_pending_question(0x161, "Release him?");
+    const ZIRK_STRING copy = get_pending_question_text();
+    EXPECT_STREQ(copy.c_str(), "Release him?");
+    frame();
+    ASSERT_EQ(newest_window_title(), "Question");
+    auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->get_text_box()->get_text(), "Release him?");
+    EXPECT_EQ(pending_question_code(), 0);
+    EXPECT_STREQ(get_pending_question_text().c_str(), "");
+    EXPECT_STREQ(copy.c_str(), "Release him?");
+    wm_close_all_dialogs();
+    frame(2);
+    EXPECT_NE(newest_window_title(), "Question");
+}
+
 TEST_F(PageTest, NoticesShowAttentionAndOpenTheirPage) {
     create_starting_pages();
     frame(2);
     WINDOW_UI_SERVICES& services = window_ui_services();
     services.post_attention_message(true, "First notice", 12, 0);
     services.post_attention_message(true, "Second notice", 12, 0);
-    EXPECT_EQ(attention_notice().text, "First notice");
+    // The box shows a copy of the notice's text; the notice's own text goes once shown, a copy stays.
+    const ZIRK_STRING copy = get_pending_notice_text();
+    EXPECT_STREQ(copy.c_str(), "First notice");
     frame();
     EXPECT_EQ(newest_window_title(), "Attention!");
+    auto* notice_box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+    ASSERT_NE(notice_box, nullptr);
+    EXPECT_EQ(notice_box->get_text_box()->get_text(), "First notice");
+    EXPECT_STREQ(get_pending_notice_text().c_str(), "");
+    EXPECT_STREQ(copy.c_str(), "First notice");
     const int32_t shown = get_area_current_page_id(WM_AREA_MAIN);
     frame(2);
     // Page 12 is not among the pages a notice opens.

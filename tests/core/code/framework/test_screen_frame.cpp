@@ -94,7 +94,7 @@ protected:
     // Builds the frame over the database (or none) and switches to it.
     void start(DATABASE* database, bool signed_in) {
         gs_game_database = database;
-        local_user().signed_in_manager = signed_in ? 0 : -1;
+        local_user().view_mode = signed_in ? 0 : -1;
         create_starting_pages();
         frame(2);
         ASSERT_NE(upper_area_page, nullptr);
@@ -526,7 +526,7 @@ TEST_F(BarsOnAWorldTest, FunctionKeysOpenTheFirstNineBookmarks) {
         }
     }
     // Not signed in, the keys open nothing.
-    local_user().signed_in_manager = -1;
+    local_user().view_mode = -1;
     harness.window().key_down(VK_F1 + 1);
     harness.pump();
     harness.window().key_up(VK_F1 + 1);
