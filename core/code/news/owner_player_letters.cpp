@@ -127,23 +127,23 @@ std::string evaluation_text(const PLAYER& player, const COACH& scout, const SCOU
     const LEAGUE* own_league = report.league_id > 0 ? lookups().league(report.league_id) : nullptr;
     const bool other_league = own_league != nullptr && own_league != club_league;
     if (display == DISPLAY_20_TO_80) {
-        text += "His current ability is rated as a " + number(report.current_grade) +
-                " out of 80, relative to the " + league + ". ";
+        text += joined({"His current ability is rated as a ", number(report.current_grade),
+                        " out of 80, relative to the ", league, ". "});
         if (other_league)
-            text += "In his current league, the " + std::string(own_league->abbr.c_str()) +
-                    ", his score is " + number(report.current_grade_own_league) + ". ";
+            text += joined({"In his current league, the ", own_league->abbr.c_str(), ", his score is ",
+                            number(report.current_grade_own_league), ". "});
         if (player.age <= MAX_AGE_FOR_POTENTIAL)
-            text += "His potential, again relative to the " + league + ", is  " +
-                    number(report.potential_grade) + " out of 80.";
+            text += joined({"His potential, again relative to the ", league, ", is  ",
+                            number(report.potential_grade), " out of 80."});
     } else {
         text += joined({"His current ability is rated as ", stars(report.current_grade),
                         " stars, relative to the ", league, ". "});
         if (other_league)
-            text += "In his current league, the " + std::string(own_league->abbr.c_str()) +
-                    ", his score is " + stars(report.current_grade_own_league) + " stars. ";
+            text += joined({"In his current league, the ", own_league->abbr.c_str(), ", his score is ",
+                            stars(report.current_grade_own_league), " stars. "});
         if (player.age <= MAX_AGE_FOR_POTENTIAL)
-            text += "His potential, again relative to the " + league + ", is  " +
-                    stars(report.potential_grade) + " stars.";
+            text += joined({"His potential, again relative to the ", league, ", is  ",
+                            stars(report.potential_grade), " stars."});
     }
     return text;
 }

@@ -145,12 +145,12 @@ void send_trade_answer_letter(TEAM& answering_team, TEAM& proposing_team, TRADE&
     const bool accepted = grade >= 0;
     MAIL_MESSAGE* message = transaction_letter(club_manager(proposing_team), answering_team);
     message->action = trade.trade_id;
-    const std::string subject = "Reaction to Trade Proposal from " + club_name(answering_team, false) + ": " +
-                                (accepted ? "ACCEPTED!" : "NO WAY!");
+    const std::string subject = joined({"Reaction to Trade Proposal from ", club_name(answering_team, false),
+                                        ": ", accepted ? "ACCEPTED!" : "NO WAY!"});
     std::string body = "You have just been informed by ";
     const COACH* manager = general_manager(answering_team);
     body += manager != nullptr ? std::string(manager->get_full_name(false).c_str())
-                               : "the general manager of the " + club_tag(answering_team, false);
+                               : joined({"the general manager of the ", club_tag(answering_team, false)});
     body +=
         accepted ? " that he accepts your trade prosposal." : " that he cannot accept your trade proposal.";
     body += " He said: \"";
@@ -177,8 +177,9 @@ void send_trade_proposal_letter(TEAM& proposing_team, TEAM& receiving_team, TRAD
     MAIL_MESSAGE* message = transaction_letter(club_manager(receiving_team), proposing_team);
     message->action = trade.trade_id;
     const COACH* manager = general_manager(proposing_team);
-    std::string body = manager != nullptr ? std::string(manager->get_full_name(false).c_str())
-                                          : "The general manager of " + club_tag(proposing_team, false);
+    std::string body = manager != nullptr
+                           ? std::string(manager->get_full_name(false).c_str())
+                           : joined({"The general manager of ", club_tag(proposing_team, false)});
     body += " proposes the following trade:\n\n";
     body += trade_summary(trade, " would send ");
     body += "\n\nYou have 14 days to complete or reject the trade. Use the controls below.";
