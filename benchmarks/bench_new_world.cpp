@@ -36,7 +36,7 @@ public:
         setenv("FENWOLD_HOME", root_.c_str(), 1);
         fs::create_directories(root_ + "/saved");
         fs::create_directories(root_ + "/custom");
-        fs::copy(std::string(FENWOLD_SOURCE_DIR) + "/data/database", root_ + "/custom/database",
+        fs::copy(fs::path(FENWOLD_SOURCE_DIR) / "data" / "database", fs::path(root_) / "custom" / "database",
                  fs::copy_options::recursive);
         for (const auto& [alias, name] : {std::pair{"$MYCUSTDATA", "custom"}, std::pair{"$MYAPPDATA", "custom"},
                                           std::pair{"$SAVEDGAMES", "saved"}}) {

@@ -49,13 +49,13 @@ public:
         fs::create_directories(root_ + "/saved", failed);
         if (!failed) fs::create_directories(root_ + "/custom", failed);
         if (!failed && !fs::exists(root_ + "/custom/database")) {
-            fs::copy(std::string(FENWOLD_SOURCE_DIR) + "/data/database", root_ + "/custom/database",
-                     fs::copy_options::recursive, failed);
+            fs::copy(fs::path(FENWOLD_SOURCE_DIR) / "data" / "database",
+                     fs::path(root_) / "custom" / "database", fs::copy_options::recursive, failed);
         }
         // The logo templates, as an installed program has them: the world's clubs get composed logos.
         if (!failed && !fs::exists(root_ + "/custom/logo_templates")) {
-            fs::copy(std::string(FENWOLD_SOURCE_DIR) + "/data/logo_templates", root_ + "/custom/logo_templates",
-                     fs::copy_options::recursive, failed);
+            fs::copy(fs::path(FENWOLD_SOURCE_DIR) / "data" / "logo_templates",
+                     fs::path(root_) / "custom" / "logo_templates", fs::copy_options::recursive, failed);
         }
         if (failed) {
             error = "the world's folders cannot be made in " + root_ + ": " + failed.message();

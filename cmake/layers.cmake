@@ -4,6 +4,11 @@
 # edit here. A layer with no sources yet becomes an interface library, so
 # that everything above it links unchanged once its first file arrives.
 
+# The standard headers most of the libraries' files include. They are most of what the compiler reads
+# for a file of ours; with FENWOLD_PRECOMPILED_HEADERS each library parses them once.
+set(FENWOLD_LAYER_PCH <algorithm> <cstdint> <cstdio> <cstdlib> <cstring> <memory> <new> <string>
+                      <utility> <vector>)
+
 function(fenwold_layer name)
   cmake_parse_arguments(L "" "" "DIRS;INCLUDES;LIBS" ${ARGN})
   set(sources "")
@@ -20,6 +25,9 @@ function(fenwold_layer name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${includes})
     target_link_libraries(${name} PUBLIC ${L_LIBS})
+    if(FENWOLD_PRECOMPILED_HEADERS)
+      target_precompile_headers(${name} PRIVATE ${FENWOLD_LAYER_PCH})
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${includes})

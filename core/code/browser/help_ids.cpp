@@ -262,8 +262,11 @@ const std::vector<HELP_ID_NODE>& help_id_table() {
             nodes.push_back(std::move(node));
         }
         for (const TAB& other : others) nodes.push_back({other.id, other.name, {}});
-        for (int32_t action = 200; action <= 301; ++action)
-            nodes.push_back({25000000 + action, "player_action_" + std::to_string(action), {}});
+        for (int32_t action = 200; action <= 301; ++action) {
+            std::string name = "player_action_";
+            name += std::to_string(action);
+            nodes.push_back({25000000 + action, std::move(name), {}});
+        }
         return nodes;
     }();
     return table;

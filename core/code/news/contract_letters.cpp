@@ -174,26 +174,26 @@ void send_signing_news(TEAM& team, PLAYER& player, LEAGUE* league, CONTRACT_OFFE
 void send_option_declined_letter(TEAM& team, PLAYER& player) {
     send_option_letter(
         team, player, full_name(player) + " voids last contract year",
-        "You have just been informed by " + tag(player, false) +
-            " that he has decided not to execute his player option of the last contract year. He "
-            "will test free agency.",
+        joined({"You have just been informed by ", tag(player, false),
+                " that he has decided not to execute his player option of the last contract year. He "
+                "will test free agency."}),
         MESSAGE_ACTION_NONE);
 }
 
 void send_option_exercised_letter(TEAM& team, PLAYER& player) {
     send_option_letter(
         team, player, full_name(player) + " executes contract option year",
-        "You have just been informed by " + tag(player, false) +
-            " that he has decided to execute his player option of the last contract year. He will be "
-            "a member of your organization for another year and hopes to be part of a winning team.",
+        joined({"You have just been informed by ", tag(player, false),
+                " that he has decided to execute his player option of the last contract year. He will be "
+                "a member of your organization for another year and hopes to be part of a winning team."}),
         MESSAGE_ACTION_NONE);
 }
 
 void send_team_option_letter(TEAM& team, PLAYER& player, bool player_option_too) {
     std::string body =
-        "The next year in the contract of " + tag(player, false) +
-        " is a team option year. Please use 'respond' controls below to either execute the option or "
-        "void to last year of the contract. ";
+        joined({"The next year in the contract of ", tag(player, false),
+                " is a team option year. Please use 'respond' controls below to either execute the option or "
+                "void to last year of the contract. "});
     if (player_option_too)
         body +=
             " The player has the option as well, but has already announced that he would like to remain a "
@@ -209,13 +209,13 @@ void send_arbitration_letter(PLAYER& player, TEAM& team, bool for_player, bool b
     const std::string salary = current_salary(player);
     if (by_player && declined) {
         post(message, full_name(player) + " Files For Free Agency",
-             "The Commissioner's Office has informed you that " + tag(player, false) +
-                 " has declined arbitration, he becomes a free agent.");
+             joined({"The Commissioner's Office has informed you that ", tag(player, false),
+                     " has declined arbitration, he becomes a free agent."}));
     } else if (by_player) {
         post(message, full_name(player) + " Accepts Salary Arbitration, Receives " + salary,
-             "The Commissioner's Office has informed you that " + tag(player, false) +
-                 " has accepted arbitration, and he has been awarded a new one-year contract worth " +
-                 salary + " by the arbitrator.");
+             joined({"The Commissioner's Office has informed you that ", tag(player, false),
+                     " has accepted arbitration, and he has been awarded a new one-year contract worth ",
+                     salary, " by the arbitrator."}));
     } else {
         std::string ruling =
             for_player ? "The arbitrator ruled in favor of the player. The team had offered a salary "
@@ -223,20 +223,21 @@ void send_arbitration_letter(PLAYER& player, TEAM& team, bool for_player, bool b
                        : "The arbitrator ruled in favor of the team. The player demanded a salary of "
                          "%n.";
         replace_first(ruling, "%n", money(for_player ? player.arbitration_offer : player.arbitration_demand));
-        post(message, "Salary Arbitration Decision: " + full_name(player) + " to Receive " + salary,
-             "The Commissioner's Office has informed you that " + tag(player, false) +
-                 " has been awarded a new one-year contract worth " + salary + " in salary arbitration. " +
-                 ruling);
+        post(message, joined({"Salary Arbitration Decision: ", full_name(player), " to Receive ", salary}),
+             joined({"The Commissioner's Office has informed you that ", tag(player, false),
+                     " has been awarded a new one-year contract worth ", salary, " in salary arbitration. ",
+                     ruling}));
     }
 }
 
 void send_compensation_given_letter(PLAYER& player, TEAM& signing_team, TEAM& former_team, int32_t round) {
     MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_TRANSACTIONS, club_manager(signing_team),
                                        MESSAGE_SENDER_TEAM, former_team.team_id);
-    std::string body = "You have just been informed by the Office of the Commissioner that the signing of " +
-                       tag(player, false) + " results in a compensation for his former team, the " +
-                       club_tag(former_team, true) + ". They received a " + ordinal(round) +
-                       "-round draft pick from your team.";
+    std::string body =
+        joined({"You have just been informed by the Office of the Commissioner that the signing of ",
+                tag(player, false), " results in a compensation for his former team, the ",
+                club_tag(former_team, true), ". They received a ", ordinal(round),
+                "-round draft pick from your team."});
     if (round == 1)
         body +=
             " This does not apply to first round picks when your team drafts in the lower half of the order.";
@@ -247,9 +248,9 @@ void send_compensation_received_letter(PLAYER& player, TEAM& signing_team, TEAM&
     MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_TRANSACTIONS, club_manager(former_team),
                                        MESSAGE_SENDER_TEAM, signing_team.team_id);
     std::string body =
-        "You have just been informed by the Office of the Commissioner that your former player " +
-        tag(player, false) + " has signed with the " + club_tag(signing_team, true) +
-        ". You are eligible to get a compensation, which in this case is a ";
+        joined({"You have just been informed by the Office of the Commissioner that your former player ",
+                tag(player, false), " has signed with the ", club_tag(signing_team, true),
+                ". You are eligible to get a compensation, which in this case is a "});
     if (round > 0)
         body +=
             ordinal(round) +

@@ -127,8 +127,8 @@ void send_injury_setback_news(PLAYER& player, TEAM& team) {
 void send_injury_setback_letter(PLAYER& player, TEAM& team) {
     std::string injury = injury_record_name(player);
     injury = injury.empty() ? "injury" : injury_with_article(injury);
-    std::string body = "You have just been informed by your team trainer that " + tag(player, true) +
-                       " has suffered a setback in his recovery from " + injury;
+    std::string body = joined({"You have just been informed by your team trainer that ", tag(player, true),
+                               " has suffered a setback in his recovery from ", injury});
     body += player.injury_career_ending != 0 ? ". Unfortunately, the chances for a full recovery are so "
                                                "slim, it means the end for his baseball "
                                                "career."

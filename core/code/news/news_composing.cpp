@@ -129,6 +129,15 @@ MAIL_MESSAGE* new_letter(int32_t category, int32_t recipient, int32_t sender_kin
     return message;
 }
 
+std::string joined(std::initializer_list<std::string_view> parts) {
+    size_t size = 0;
+    for (std::string_view part : parts) size += part.size();
+    std::string text;
+    text.reserve(size);
+    for (std::string_view part : parts) text.append(part);
+    return text;
+}
+
 std::string full_name(const PLAYER& player) { return player.get_full_name(false).c_str(); }
 
 std::string tag(const PLAYER& player, bool full) { return player.get_link_tag(full).c_str(); }

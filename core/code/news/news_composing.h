@@ -9,7 +9,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 class HUMAN_MANAGER;
 class LEAGUE;
@@ -55,6 +57,10 @@ int32_t club_or_current_manager(const TEAM& team);
 HUMAN_MANAGER* find_manager(int32_t manager_id);
 // The personal letter from a club's sender to the manager (no related ids).
 MAIL_MESSAGE* new_letter(int32_t category, int32_t recipient, int32_t sender_kind, int32_t sender_id);
+
+// The parts one after another, made in one piece: the way to build a letter's text from a literal and
+// the texts of persons and clubs (a literal put in front of a made text is an insertion at its front).
+std::string joined(std::initializer_list<std::string_view> parts);
 
 // Texts of persons and clubs.
 std::string full_name(const PLAYER& player);

@@ -108,7 +108,7 @@ void send_player_letter(PLAYER& player, HUMAN_MANAGER& manager, int32_t category
                                            ARG(&manager, TEXT_ARG_PERSON),
                                            role != nullptr ? ARG(&role_arg, TEXT_ARG_STRING) : ARG());
     post(new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, manager.id, MESSAGE_SENDER_PLAYER, player.id),
-         "Personal Message from " + letter_position_code(player) + " " + full_name(player), body);
+         joined({"Personal Message from ", letter_position_code(player), " ", full_name(player)}), body);
 }
 
 std::string stars(int32_t grade) { return double_to_string(rating_to_stars(grade), 1).c_str(); }
@@ -127,23 +127,23 @@ std::string evaluation_text(const PLAYER& player, const COACH& scout, const SCOU
     const LEAGUE* own_league = report.league_id > 0 ? lookups().league(report.league_id) : nullptr;
     const bool other_league = own_league != nullptr && own_league != club_league;
     if (display == DISPLAY_20_TO_80) {
-        text += "His current ability is rated as a " + number(report.current_grade) +
-                " out of 80, relative to the " + league + ". ";
+        text += joined({"His current ability is rated as a ", number(report.current_grade),
+                        " out of 80, relative to the ", league, ". "});
         if (other_league)
-            text += "In his current league, the " + std::string(own_league->abbr.c_str()) +
-                    ", his score is " + number(report.current_grade_own_league) + ". ";
+            text += joined({"In his current league, the ", own_league->abbr.c_str(), ", his score is ",
+                            number(report.current_grade_own_league), ". "});
         if (player.age <= MAX_AGE_FOR_POTENTIAL)
-            text += "His potential, again relative to the " + league + ", is  " +
-                    number(report.potential_grade) + " out of 80.";
+            text += joined({"His potential, again relative to the ", league, ", is  ",
+                            number(report.potential_grade), " out of 80."});
     } else {
-        text += "His current ability is rated as " + stars(report.current_grade) +
-                " stars, relative to the " + league + ". ";
+        text += joined({"His current ability is rated as ", stars(report.current_grade),
+                        " stars, relative to the ", league, ". "});
         if (other_league)
-            text += "In his current league, the " + std::string(own_league->abbr.c_str()) +
-                    ", his score is " + stars(report.current_grade_own_league) + " stars. ";
+            text += joined({"In his current league, the ", own_league->abbr.c_str(), ", his score is ",
+                            stars(report.current_grade_own_league), " stars. "});
         if (player.age <= MAX_AGE_FOR_POTENTIAL)
-            text += "His potential, again relative to the " + league + ", is  " +
-                    stars(report.potential_grade) + " stars.";
+            text += joined({"His potential, again relative to the ", league, ", is  ",
+                            stars(report.potential_grade), " stars."});
     }
     return text;
 }
@@ -205,10 +205,10 @@ void send_discovery_letter(PLAYER& player, COACH& scout, NATION& nation, SCOUTIN
 void send_budget_letter(TEAM& team) {
     send_owner_letter(
         team, "Personal Message from the Owner: New Budget",
-        "%m,(nl)(nl)I have just decided on your budget for the upcoming season.(nl)You will have " +
-            money(team.finances.budget) +
-            " available for the total player and staff expenses, including signing bonuses in the "
-            "first-year player draft.(nl)(nl)Good Luck!(nl)%o");
+        joined({"%m,(nl)(nl)I have just decided on your budget for the upcoming season.(nl)You will have ",
+                money(team.finances.budget),
+                " available for the total player and staff expenses, including signing bonuses in the "
+                "first-year player draft.(nl)(nl)Good Luck!(nl)%o"}));
 }
 
 void send_season_goal_letter(TEAM& team) {
@@ -220,14 +220,13 @@ void send_season_goal_letter(TEAM& team) {
 }
 
 void send_market_size_letter(TEAM& team, bool dropped) {
-    std::string body =
-        "%m,(nl)(nl)You have just been informed by the team owner %o that latest research has shown that the "
-        "market "
-        "size for the " +
-        std::string(get_name(team, true).c_str()) + (dropped ? " has dropped to " : " has increased to ") +
-        "\"" + get_market_size_string(team.finances.market).c_str() + "\"" +
-        (dropped ? ".\nThat's bad news which will influence your budget in a negative way in the future."
-                 : ".\nThat's very good news, keep up the good work!");
+    std::string body = joined(
+        {"%m,(nl)(nl)You have just been informed by the team owner %o that latest research has shown that "
+         "the market size for the ",
+         get_name(team, true).c_str(), dropped ? " has dropped to " : " has increased to ", "\"",
+         get_market_size_string(team.finances.market).c_str(), "\"",
+         dropped ? ".\nThat's bad news which will influence your budget in a negative way in the future."
+                 : ".\nThat's very good news, keep up the good work!"});
     send_owner_letter(team,
                       dropped ? "Personal Message from the Owner: Market Size DROPS"
                               : "Personal Message from the Owner: Market Size INCREASES",

@@ -162,23 +162,24 @@ void send_staff_leaving_letter(TEAM& team, const std::string& list) {
     MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_TRANSACTIONS, club_or_organization_manager(team),
                                        MESSAGE_SENDER_TEAM, team.team_id);
     post(message, club_name(team, true) + " Personnel Leaving",
-         "The Office of the Commissioner has informed you that the following staff members of the " +
-             club_tag(team, true) + affiliate_note(team) +
-             " have left the team because their contracts ran out:\n\n" + list);
+         joined({"The Office of the Commissioner has informed you that the following staff members of the ",
+                 club_tag(team, true), affiliate_note(team),
+                 " have left the team because their contracts ran out:\n\n", list}));
 }
 
 void send_staff_retires_letter(TEAM& team, COACH& coach) {
     MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_TRANSACTIONS, club_or_organization_manager(team),
                                        MESSAGE_SENDER_TEAM, team.team_id);
     post(message, club_name(team, true) + " Staff Member Retires",
-         "The Office of the Commissioner has informed you that the following staff member of the " +
-             club_tag(team, true) + affiliate_note(team) + " has decided to retire:\n\n" + coach_tag(coach));
+         joined({"The Office of the Commissioner has informed you that the following staff member of the ",
+                 club_tag(team, true), affiliate_note(team), " has decided to retire:\n\n",
+                 coach_tag(coach)}));
 }
 
 void send_players_retiring_letter(TEAM& team, const std::string& list) {
     MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_TRANSACTIONS, club_or_organization_manager(team),
                                        MESSAGE_SENDER_TEAM, team.team_id);
     post(message, club_name(team, true) + " Players Retiring",
-         "Here is a list of " + club_tag(team, true) + affiliate_note(team) +
-             " players who decided to retire:\n\n" + list);
+         joined({"Here is a list of ", club_tag(team, true), affiliate_note(team),
+                 " players who decided to retire:\n\n", list}));
 }

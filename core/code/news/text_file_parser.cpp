@@ -128,11 +128,16 @@ public:
 
     // Syntax errors fail the load; the program goes on.
     void report_error(const char* message, const char* context, int32_t line) override {
-        std::string text = std::string("XML parsing error: ") + (message != nullptr ? message : "");
-        if (context != nullptr) text += std::string(" near: ") + context;
-        if (text.size() > ERROR_TEXT_LIMIT) text.resize(ERROR_TEXT_LIMIT);
+        std::string text = "XML parsing error: ";
+        if (message != nullptr) text += message;
+        if (context != nullptr) {
+            text += " near: ";
+            text += context;
+        }
         syntax_failed_ = true;
-        note_problem(text.c_str(), line);
+        // The first characters, made afresh: a string shortened in place may still sit in its short buffer,
+        // whose length the optimiser cannot bound.
+        note_problem(text.substr(0, ERROR_TEXT_LIMIT).c_str(), line);
     }
 
 private:

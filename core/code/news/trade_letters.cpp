@@ -145,12 +145,12 @@ void send_trade_answer_letter(TEAM& answering_team, TEAM& proposing_team, TRADE&
     const bool accepted = grade >= 0;
     MAIL_MESSAGE* message = transaction_letter(club_manager(proposing_team), answering_team);
     message->action = trade.trade_id;
-    const std::string subject = "Reaction to Trade Proposal from " + club_name(answering_team, false) + ": " +
-                                (accepted ? "ACCEPTED!" : "NO WAY!");
+    const std::string subject = joined({"Reaction to Trade Proposal from ", club_name(answering_team, false),
+                                        ": ", accepted ? "ACCEPTED!" : "NO WAY!"});
     std::string body = "You have just been informed by ";
     const COACH* manager = general_manager(answering_team);
     body += manager != nullptr ? std::string(manager->get_full_name(false).c_str())
-                               : "the general manager of the " + club_tag(answering_team, false);
+                               : joined({"the general manager of the ", club_tag(answering_team, false)});
     body +=
         accepted ? " that he accepts your trade prosposal." : " that he cannot accept your trade proposal.";
     body += " He said: \"";
@@ -161,8 +161,10 @@ void send_trade_answer_letter(TEAM& answering_team, TEAM& proposing_team, TRADE&
             body += " However, you do not have a player on your roster who alone would make this deal work!";
         } else {
             body += " However, if you'd add any of the following players, we'd have a deal: ";
-            for (size_t i = 0; i < suggested.size(); ++i)
-                body += (i > 0 ? ", " : "") + player_item(*suggested[i]);
+            for (size_t i = 0; i < suggested.size(); ++i) {
+                if (i > 0) body += ", ";
+                body += player_item(*suggested[i]);
+            }
             body += ".";
         }
     }
@@ -175,10 +177,12 @@ void send_trade_proposal_letter(TEAM& proposing_team, TEAM& receiving_team, TRAD
     MAIL_MESSAGE* message = transaction_letter(club_manager(receiving_team), proposing_team);
     message->action = trade.trade_id;
     const COACH* manager = general_manager(proposing_team);
-    std::string body = manager != nullptr ? std::string(manager->get_full_name(false).c_str())
-                                          : "The general manager of " + club_tag(proposing_team, false);
-    body += " proposes the following trade:\n\n" + trade_summary(trade, " would send ") +
-            "\n\nYou have 14 days to complete or reject the trade. Use the controls below.";
+    std::string body = manager != nullptr
+                           ? std::string(manager->get_full_name(false).c_str())
+                           : joined({"The general manager of ", club_tag(proposing_team, false)});
+    body += " proposes the following trade:\n\n";
+    body += trade_summary(trade, " would send ");
+    body += "\n\nYou have 14 days to complete or reject the trade. Use the controls below.";
     post(message, "Trade Proposal from " + club_name(proposing_team, false), body, true);
 }
 
@@ -187,13 +191,13 @@ void send_waiver_trade_letter(TEAM& team, TEAM& other_team, bool completed) {
     const std::string other = club_name(other_team, false);
     if (completed) {
         post(message, "Waiver Trade with " + other + " COMPLETED!",
-             "The Office of the Commissioner has informed you that the waiver-trade with the " +
-                 club_name(other_team, true) + " went through! The trade has just been completed.");
+             joined({"The Office of the Commissioner has informed you that the waiver-trade with the ",
+                     club_name(other_team, true), " went through! The trade has just been completed."}));
     } else {
         post(message, "Waiver Trade with " + other + " Cancelled!",
-             "The Office of the Commissioner has informed you that the waiver-trade with the " +
-                 club_name(other_team, true) +
-                 " got cancelled because at least one player did not clear waivers.");
+             joined({"The Office of the Commissioner has informed you that the waiver-trade with the ",
+                     club_name(other_team, true),
+                     " got cancelled because at least one player did not clear waivers."}));
     }
 }
 
@@ -223,10 +227,10 @@ void send_claim_approved_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER&
     MAIL_MESSAGE* message = transaction_letter(club_or_current_manager(claiming_team), waiving_team);
     post(
         message, full_name(player) + " waiver claim finished and executed successfully",
-        "The Office of the Commissioner has informed you that your claim of " + tag(player, false) +
-            " from the " + club_name(waiving_team, true) +
-            " has been approved. The player is now a member of your organization. He has been designated for "
-            "assignment.");
+        joined({"The Office of the Commissioner has informed you that your claim of ", tag(player, false),
+                " from the ", club_name(waiving_team, true),
+                " has been approved. The player is now a member of your organization. He has been designated "
+                "for assignment."}));
 }
 
 void send_claim_invalid_letter(PLAYER& player, TEAM& claiming_team) {
@@ -245,16 +249,16 @@ void send_claim_invalid_letter(PLAYER& player, TEAM& claiming_team) {
 void send_claim_withdrawn_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER& player) {
     MAIL_MESSAGE* message = transaction_letter(club_or_current_manager(claiming_team), waiving_team);
     post(message, full_name(player) + " waiver claim no longer valid",
-         "The Office of the Commissioner has informed you that your claim of " + tag(player, false) +
-             " from the " + club_name(waiving_team, true) +
-             " is no longer valid. The team has removed the player from waivers.");
+         joined({"The Office of the Commissioner has informed you that your claim of ", tag(player, false),
+                 " from the ", club_name(waiving_team, true),
+                 " is no longer valid. The team has removed the player from waivers."}));
 }
 
 void send_rule5_loss_letter(TEAM& team, PLAYER& player) {
     MAIL_MESSAGE* message = transaction_letter(club_manager(team), team);
     post(message, full_name(player) + " Lost In Rule 5 Draft",
-         "The Office of the Commissioner has informed you that " + tag(player, false) +
-             " was selected in the Rule 5 draft and is no longer part of your organization.");
+         joined({"The Office of the Commissioner has informed you that ", tag(player, false),
+                 " was selected in the Rule 5 draft and is no longer part of your organization."}));
 }
 
 void send_roster_moves_letter(TEAM& team) {

@@ -14,7 +14,7 @@ enum LEAGUE_STATE : uint8_t {
 };
 
 // LEAGUE_EVENT::type of the events asked about here.
-enum LEAGUE_EVENT_TYPE : int32_t {
+enum LEAGUE_EVENT_CODE : int32_t {
     LEAGUE_EVENT_AMATEUR_DRAFT = 2,
     LEAGUE_EVENT_TRADING_DEADLINE = 5,
     LEAGUE_EVENT_ARBITRATION_HEARINGS = 8,

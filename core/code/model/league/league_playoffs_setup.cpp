@@ -62,9 +62,12 @@ void sort_by_key(TEAM_LIST& list) {
                      [](const TEAM* a, const TEAM* b) { return compare_teams_by_sort_key(a, b, 0) < 0; });
 }
 
-TEAM* best_by_record(TEAM_LIST list) {
-    sort_by_record(list);
-    return list.empty() ? nullptr : list[0];
+// The team a stable sort by record would put first: the first of the list among those with the best record.
+TEAM* best_by_record(const TEAM_LIST& list) {
+    auto best = std::min_element(list.begin(), list.end(), [](const TEAM* a, const TEAM* b) {
+        return compare_teams_by_winning_pct(a, b, 0) < 0;
+    });
+    return best != list.end() ? *best : nullptr;
 }
 
 int64_t percentage_key(const TEAM& team) { return round_to_int(1000.0 * team.pct); }

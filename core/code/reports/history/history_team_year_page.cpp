@@ -110,7 +110,9 @@ void write_batting(FILE* file, const TEAM& team, std::vector<PLAYER*> players, i
         line->clear_token_values();
         line->set_token_text("Pos", position >= 1 && position <= 13 ? position_texts[position] : "-");
         line->set_token_number("Player_ID", player->id);
-        line->set_token_text("Player_Name", (mark + std::string(player->get_full_name(false).c_str())).c_str());
+        std::string name = mark;
+        name += player->get_full_name(false).c_str();
+        line->set_token_text("Player_Name", name.c_str());
         line->set_token_number("Age", age);
         fill(*line, "", b);
         line->set_token_value("VORP", history_fixed_text(b.vorp, 1).c_str());
@@ -151,8 +153,9 @@ void write_pitching(FILE* file, const TEAM& team, std::vector<PLAYER*> players, 
         const int32_t age = player->get_age_in_season(year);
         line->clear_token_values();
         line->set_token_number("Player_ID", player->id);
-        line->set_token_text("Player_Name",
-                             ((player->throws == 2 ? "*" : " ") + std::string(player->get_full_name(false).c_str())).c_str());
+        std::string name = player->throws == 2 ? "*" : " ";
+        name += player->get_full_name(false).c_str();
+        line->set_token_text("Player_Name", name.c_str());
         line->set_token_number("Age", age);
         fill(*line, "", p);
         line->set_token_value("VORP", history_fixed_text(p.vorp, 1).c_str());
