@@ -102,8 +102,12 @@ void BM_BroadcastFrameAtInstant(benchmark::State& state) {
         local_user().pbp_speed = PBP_SPEED_INSTANT;
         local_user().live_game_pauses = 0;
         local_user().simulate_world_in_background = 1;
-        w.apply(page->handle(nullptr, GS_SIDE_CONTROL, 0));
-        w.apply(live_game_page()->handle(nullptr, GS_SIDE_CONTROL, 2));
+        // The computer runs every area of both sides.
+        for (int32_t side = 0; side < GAME_SIDES; ++side)
+            for (const int32_t area : {GS_OFFENSE_CONTROL, GS_BASERUNNING_CONTROL, GS_PITCHING_CONTROL,
+                                       GS_DEFENSE_CONTROL, GS_SUBSTITUTIONS_CONTROL})
+                page->set_side_control(side, area, false);
+        w.apply(WM_RESULT_RECREATE_AREA);
         w.apply(live_game_page()->handle(nullptr, GS_START_GAME, 0));
         page = live_game_page();
         const size_t side_games = page->game != nullptr ? page->game->side_games.size() : 0;
