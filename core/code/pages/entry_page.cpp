@@ -629,10 +629,24 @@ int32_t ENTRY_PAGE::preset_game_named(const std::string& name) {
     database.free_human_managers();
     // The copied world counts as newly started until its first day is simulated.
     if (database.world != nullptr) database.world->first_day = 1;
-    // Every club takes its logo as the user keeps it (a picture under its name), in list order. (The cap and
-    // jersey pictures come with the uniform pictures, which the program does not draw yet.)
-    for (int32_t i = 0; i < database.teams.get_count(); ++i)
-        if (TEAM* team = database.teams.get_as<TEAM>(i)) find_team_logo_file(database, *team);
+    // Every club, in list order, takes its logo as the user keeps it (a picture under its name), then its cap
+    // and jersey logos: the world's own, else the user's (copied into the world), with the colours their file
+    // names carry. One work picture serves them all.
+    FOLDER* world_caps = database.get_folder(LEAGUE_FOLDER_BALLCAPS);
+    FOLDER* world_jerseys = database.get_folder(LEAGUE_FOLDER_JERSEYS);
+    FOLDER user_caps;
+    FOLDER user_jerseys;
+    const bool has_user_caps = user_caps.set_path("$MYCUSTDATA") && user_caps.enter_folder("ballcaps", false);
+    const bool has_user_jerseys = user_jerseys.set_path("$MYCUSTDATA") && user_jerseys.enter_folder("jerseys", false);
+    IMAGE work;
+    for (int32_t i = 0; i < database.teams.get_count(); ++i) {
+        TEAM* team = database.teams.get_as<TEAM>(i);
+        if (team == nullptr) continue;
+        find_team_logo_file(database, *team);
+        if (world_caps != nullptr) team->load_cap_logo(work, *world_caps, has_user_caps ? user_caps : *world_caps);
+        if (world_jerseys != nullptr)
+            team->load_jersey_logo(work, *world_jerseys, has_user_jerseys ? user_jerseys : *world_jerseys);
+    }
 
     add_entry_box(new ADD_MANAGER_DIALOG(skin_holder(), true, database, "Set Up Your Manager", "OK", ENTRY_MANAGER_OK,
                                          ENTRY_MANAGER_CANCEL, page_handle_callback, 0));

@@ -411,6 +411,25 @@ TEST_F(EntryPageTest, ThePresetGameCopiesTheQuickStartWorld) {
         picture.fill_rect(0, 0, 59, 59, 0xFF2040A0u, false);
         ASSERT_TRUE(picture.save_png(test_support::folder_at(path("custom/logos")), (team_name + ".png").c_str()));
     }
+    // The user keeps that club's cap and jersey logos, their colours in the names; the quick-start world keeps
+    // its own cap logo of the second club, which the user's of that club does not replace.
+    const TEAM* second_team = gs_game_database->teams.get_as<TEAM>(1);
+    ASSERT_NE(second_team, nullptr);
+    const std::string first_cap = get_cap_logo_file_name(*first_team, false).c_str();
+    const std::string first_jersey = get_jersey_logo_file_name(*first_team, false).c_str();
+    const std::string second_cap = get_cap_logo_file_name(*second_team, false).c_str();
+    for (const char* folder : {"custom/ballcaps", "custom/jerseys", "custom/quickstart_games/Majors.quick/ballcaps"})
+        fs::create_directories(path(folder));
+    for (const auto& [folder, file] : std::vector<std::pair<std::string, std::string>>{
+             {"custom/ballcaps", first_cap + "_255000000_00ff00.png"},
+             {"custom/jerseys", first_jersey + "_0000ff_ffffff_ff0000.png"},
+             {"custom/ballcaps", second_cap + "_ff0000.png"},
+             {"custom/quickstart_games/Majors.quick/ballcaps", second_cap + "_00ff00.png"}}) {
+        IMAGE picture;
+        picture.set_size(8, 6);
+        picture.fill_rect(0, 0, 7, 5, 0xFF102030u, false);
+        ASSERT_TRUE(picture.save_png(test_support::folder_at(path(folder)), file.c_str())) << file;
+    }
     start();
 
     click(*entry_page->main_buttons[2]);
@@ -443,6 +462,24 @@ TEST_F(EntryPageTest, ThePresetGameCopiesTheQuickStartWorld) {
     EXPECT_FALSE(std::string(logo_team->logo_file.c_str()).empty()) << "the club took the user's picture";
     ASSERT_NE(gs_game_database->get_images_folder(), nullptr);
     EXPECT_TRUE(gs_game_database->get_images_folder()->file_exists(logo_team->logo_file.c_str()));
+    // The cap and jersey logos lie in the new world under the clubs' plain names, and the clubs wear their
+    // colours.
+    const FOLDER* new_caps = gs_game_database->get_folder(LEAGUE_FOLDER_BALLCAPS);
+    const FOLDER* new_jerseys = gs_game_database->get_folder(LEAGUE_FOLDER_JERSEYS);
+    ASSERT_NE(new_caps, nullptr);
+    ASSERT_NE(new_jerseys, nullptr);
+    EXPECT_TRUE(fs::exists(path("saved/My Game.lg/ballcaps/" + first_cap + ".png")));
+    EXPECT_TRUE(new_caps->file_exists((first_cap + ".png").c_str()));
+    EXPECT_TRUE(new_jerseys->file_exists((first_jersey + ".png").c_str()));
+    EXPECT_TRUE(new_caps->file_exists((second_cap + ".png").c_str()));
+    EXPECT_EQ(static_cast<uint32_t>(logo_team->ballcaps_main_color), 0xFFFF0000u);
+    EXPECT_EQ(static_cast<uint32_t>(logo_team->ballcaps_visor_color), 0xFF00FF00u);
+    EXPECT_EQ(static_cast<uint32_t>(logo_team->jersey_main_color), 0xFF0000FFu);
+    EXPECT_EQ(static_cast<uint32_t>(logo_team->jersey_secondary_color), 0xFFFFFFFFu);
+    EXPECT_EQ(static_cast<uint32_t>(logo_team->jersey_pin_stripes_color), 0xFFFF0000u);
+    const TEAM* kept_team = gs_game_database->teams.get_as<TEAM>(1);
+    ASSERT_NE(kept_team, nullptr);
+    EXPECT_EQ(static_cast<uint32_t>(kept_team->ballcaps_main_color), 0xFF00FF00u) << "the world's own cap logo";
     ASSERT_EQ(newest_title(), "Set Up Your Manager");
     auto* set_up = dynamic_cast<ADD_MANAGER_DIALOG*>(wm_newest_visible_top_level());
     ASSERT_NE(set_up, nullptr);
