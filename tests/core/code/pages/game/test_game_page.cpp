@@ -1781,17 +1781,19 @@ TEST_F(GAME_OPTIONS_TEST, EachSidesTableShowsItsBattersAndItsStarterWithTheirFig
     ASSERT_NE(batter, nullptr);
     ASSERT_NE(starter, nullptr);
     ASSERT_NE(facing, nullptr);
-    // The lead-off man has gone 3 for 7 with a home run against the visitors' starter.
+    // The lead-off man has gone 3 for 7 with a home run against the visitors' starter (what earlier games gave him
+    // set aside).
+    PTRARRAY faced_before;
     for (int32_t i = 0; i < batter->individual_batting_lines.get_count(); ++i)
-        ASSERT_NE(static_cast<const INDIVIDUAL_BATTING_STATS*>(batter->individual_batting_lines.get(i))->opponent_id,
-                  facing->id);
+        faced_before.add(batter->individual_batting_lines.get(i));
+    batter->individual_batting_lines.remove_all();
     auto* record = new INDIVIDUAL_BATTING_STATS;
     record->opponent_id = facing->id;
     record->ab = 7;
     record->h = 3;
     record->hr = 1;
     batter->individual_batting_lines.add(record);
-    // And his season so far (what earlier games gave him set aside): 30 hits, 5 doubles and 4 home runs in 100
+    // And his season so far (earlier games' lines set aside too): 30 hits, 5 doubles and 4 home runs in 100
     // at-bats, 10 walks, 12 runs batted in.
     PTRARRAY earlier;
     for (int32_t i = 0; i < batter->season_batting_lines.get_count(); ++i) earlier.add(batter->season_batting_lines.get(i));
@@ -1895,8 +1897,10 @@ TEST_F(GAME_OPTIONS_TEST, EachSidesTableShowsItsBattersAndItsStarterWithTheirFig
     DATABASE::current_scout_id = scout;
     world.overall_rating_display = display;
     world.scouting_system_enabled = scouted;
-    batter->individual_batting_lines.remove_at(batter->individual_batting_lines.get_count() - 1);
+    batter->individual_batting_lines.remove_all();
     delete record;
+    for (int32_t i = 0; i < faced_before.get_count(); ++i) batter->individual_batting_lines.add(faced_before.get(i));
+    faced_before.remove_all();
     batter->season_batting_lines.remove_all();
     delete line;
     for (int32_t i = 0; i < earlier.get_count(); ++i) batter->season_batting_lines.add(earlier.get(i));
