@@ -33,6 +33,11 @@
 #include "mytools/number_texts.h"
 #include "mytools/pending_notice.h"
 #include "mytools/ui_services.h"
+#include "mytools/number_helpers.h"
+#include "mytools/enum_codes.h"
+#include "pages/lists/rating_panels.h"
+#include "model/stats/statistics_lines.h"
+#include "model/stats/statistics_totals.h"
 #include "news/articles.h"
 #include "pages/game/game_screen_rules.h"
 #include "reports/report_makers.h"
@@ -155,6 +160,168 @@ WM_BUTTON* bottom_button(PANEL_FRAME& frame, const char* caption, int32_t event)
     return made;
 }
 
+// A cell of a table: a label in the style, its text aligned (WM_LABEL_LEFT, WM_LABEL_RIGHT or 0, centred).
+WM_SCRIPT* grid_text(const char* style, const std::string& text, uint32_t alignment) {
+    auto* cell = new WM_SCRIPT(get_style_set(style), 0, 0, 10, 10, text.c_str());
+    cell->label_flags = (cell->label_flags & ~(WM_LABEL_LEFT | WM_LABEL_RIGHT)) | alignment;
+    return cell;
+}
+
+// A rate as the tables write it: three decimals without the leading zero (.287).
+std::string rate_text(double value) {
+    std::string made = double_to_string(value, 3).c_str();
+    if (made.rfind("0.", 0) == 0) made.erase(0, 1);
+    if (made.rfind("-0.", 0) == 0) made.erase(1, 1);
+    return made;
+}
+
+// The style of a 20..80 grade.
+const char* grade_style(int32_t grade) {
+    if (grade <= 30) return "GRID_ENTRY_VERY_LOW_VALUE";
+    if (grade <= 45) return "GRID_ENTRY_LOW_VALUE";
+    if (grade <= 60) return "GRID_ENTRY_MEDIUM_VALUE";
+    if (grade <= 75) return "GRID_ENTRY_HIGH_VALUE";
+    return "GRID_ENTRY_VERY_HIGH_VALUE";
+}
+
+// The overall rating of a player as the current manager sees it: "-" while the scouting association's view
+// of a scouted world is shown, else the grade's number or stars by the world's display (blank: nothing).
+WM_SCREEN_OBJECT* overall_cell(PLAYER& player, int32_t league_id, const char* blank_style) {
+    const WORLD* world = gs_game_database != nullptr ? gs_game_database->world : nullptr;
+    if (DATABASE::current_scout_id == -1 && world != nullptr && world->scouting_system_enabled != 0)
+        return grid_text("GRID_ENTRY", "-", WM_LABEL_RIGHT);
+    const int32_t display = world != nullptr ? world->overall_rating_display : 0;
+    if (display != 0 && display != 1)
+        return blank_style != nullptr ? grid_text(blank_style, "", WM_LABEL_RIGHT) : nullptr;
+    const int32_t grade = player.get_scouting_grade(league_id, true);
+    if (display == 1) return grid_text(grade_style(grade), std::to_string(grade), WM_LABEL_RIGHT);
+    return new STAR_PANEL(1, get_style_set("GRID_ENTRY"), 1, grade > 0 ? rating_to_stars(grade) : 0.0);
+}
+
+WM_BUTTON* name_link(const char* style, const PLAYER& player) {
+    auto* made = new WM_BUTTON(get_style_set(style), GLOBAL_OPEN_PLAYER, page_handle_callback, 0, 0, 10, 10,
+                               player.get_full_name(false).c_str(), nullptr, player.id, WM_BUTTON_CLICK);
+    return made;
+}
+
+// A side's lineup and starting pitcher before (or during) the game: each batter's season, rating, split and
+// record against the other side's starter; the starter's season, rating, split and record against the other club.
+WM_GRID* build_preview_table(const GAME& game, int32_t side, WM_SCREEN_OBJECT& panel) {
+    static const int16_t weights[13] = {1, 5, 2, 1, 2, 2, 2, 2, 2, 3, 4, 6, -8};
+    const int32_t row_height = std::max<int32_t>((panel.height - 24) / 12, 1);
+    auto* grid = new WM_GRID(2, 22, panel.width - 1, panel.height - 2, row_height, 13, weights,
+                             get_style_set("GRID_BLUE_STATS"), get_style_set("BLANK"), nullptr, 0);
+    panel.add_child(grid, true);
+    const GAME_SIDE& own = game.sides[side];
+    const GAME_SIDE& other = game.sides[1 - side];
+    const LEAGUE* league = game.league;
+    const int32_t league_id = league != nullptr ? league->league_id : 0;
+    const int32_t year = league != nullptr ? league->season_year : 0;
+    const int32_t type = game.scheduled_game != nullptr ? game.scheduled_game->game_type : static_cast<int32_t>(GT_REGULAR);
+    const char* split_caption = type == GT_PLAYOFF ? "Playoffs" : type == GT_SPRING ? "Spring" : side == 1 ? "Home" : "Away";
+    const int32_t span = type == GT_PLAYOFF  ? STATS_SPLIT_PLAYOFFS
+                         : type == GT_SPRING ? STATS_SPLIT_SPRING_TRAINING
+                         : side == 1         ? STATS_SPLIT_HOME
+                                             : STATS_SPLIT_ROAD;
+    const PLAYER* opposing_starter = game.player_of(other.starter);
+    const auto header = [&](std::vector<std::string> captions) {
+        std::vector<WM_SCREEN_OBJECT*> cells;
+        for (size_t c = 0; c < captions.size(); ++c)
+            cells.push_back(grid_text("VERDANA_BLACK_BOLD", captions[c], c == 1 ? static_cast<uint32_t>(WM_LABEL_LEFT) : c >= 4 ? static_cast<uint32_t>(WM_LABEL_RIGHT) : 0u));
+        cells.push_back(nullptr);
+        append_grid_row(*grid, cells, weights);
+    };
+    const auto small = [](const std::string& text, bool bold) {
+        return grid_text(bold ? "VERDANA_BLACK_BOLD_SMALL" : "VERDANA_BLACK_SMALL", text, WM_LABEL_RIGHT);
+    };
+    const auto right = [](const std::string& text) { return grid_text("VERDANA_BLACK", text, WM_LABEL_RIGHT); };
+    static const char* const hands[] = {"", "R", "L", "S"};
+
+    header({"#", "Player", "Pos", "B", "AVG", "HR", "RBI", "OPS", "Age", "Overall", split_caption,
+            opposing_starter != nullptr ? std::string("Vs. ") + opposing_starter->get_full_name(false).c_str() : ""});
+    for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+        const GAME_ORDER_SLOT& entry = own.order[slot];
+        // The pitcher's slot is his until the first pitch puts him in it.
+        const int16_t index = entry.player == NO_GAME_PLAYER && slot == own.pitcher_slot ? own.starter : entry.player;
+        PLAYER* player = game.player_of(index);
+        if (player == nullptr) {
+            append_grid_row(*grid, {nullptr}, weights);
+            continue;
+        }
+        bool hot = false;
+        player->sum_season_batting_stats(league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
+        const BATTING_STATS season = player->batting_stats;
+        std::vector<WM_SCREEN_OBJECT*> cells = {
+            right(std::to_string(slot + 1)),
+            name_link(slot == own.batting_slot ? "VERDANA_BLUE_BOLD" : "VERDANA_BLUE", *player),
+            grid_text("VERDANA_BLACK", get_lineup_position_code(entry.position).c_str(), 0),
+            grid_text("VERDANA_BLACK", hands[std::clamp<int32_t>(player->bats, 0, 3)], 0),
+            right(rate_text(season.avg)),
+            right(std::to_string(season.hr)),
+            right(std::to_string(season.rbi)),
+            right(rate_text(season.ops)),
+            right(std::to_string(player->get_age_in_season(year))),
+            overall_cell(*player, league_id, nullptr)};
+        player->get_batting_stats_for_span(span, league_id, 0, 0, 0);
+        const BATTING_STATS split = player->batting_stats;
+        const double position_ops = league != nullptr && entry.position >= 1 && entry.position < LEAGUE_SEASON_BATTING_TOTALS
+                                        ? league->season_batting_totals[entry.position].ops
+                                        : 0.0;
+        hot = split.ops > position_ops + 0.1;
+        cells.push_back(small(rate_text(split.avg) + "/" + rate_text(split.obp) + "/" + rate_text(split.slg), hot));
+        // What he did against the other side's starter.
+        int32_t at_bats = 0;
+        int32_t hits = 0;
+        int32_t home_runs = 0;
+        if (opposing_starter != nullptr)
+            for (int32_t i = 0; i < player->individual_batting_lines.get_count(); ++i) {
+                const auto* line = static_cast<const INDIVIDUAL_BATTING_STATS*>(player->individual_batting_lines.get(i));
+                if (line == nullptr || line->opponent_id != opposing_starter->id) continue;
+                at_bats += line->ab;
+                hits += line->h;
+                home_runs += line->hr;
+            }
+        const double average = at_bats > 0 ? static_cast<double>(hits) / at_bats : 0.0;
+        hot = hot || average >= 0.400;
+        cells.push_back(small(std::to_string(hits) + " for " + std::to_string(at_bats) + ", " + rate_text(average) +
+                                  ", " + std::to_string(home_runs) + " HR",
+                              hot));
+        cells.push_back(nullptr);
+        append_grid_row(*grid, cells, weights);
+    }
+
+    header({"", "Pitcher", "Pos", "T", "ERA", "WHIP", "K9", "BB9", "Age", "Overall", split_caption,
+            "Vs. " + std::string(other.team != nullptr ? other.team->name.c_str() : "")});
+    PLAYER* starter = game.player_of(own.starter);
+    if (starter == nullptr) return grid;
+    starter->sum_season_pitching_stats(league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
+    const PITCHING_STATS season = starter->pitching_stats;
+    std::vector<WM_SCREEN_OBJECT*> cells = {grid_text("VERDANA_BLACK", " ", 0),
+                                            name_link("VERDANA_BLUE", *starter),
+                                            grid_text("VERDANA_BLACK", "P", 0),
+                                            grid_text("VERDANA_BLACK", hands[std::clamp<int32_t>(starter->throws, 0, 2)], 0),
+                                            right(double_to_string(season.era, 2).c_str()),
+                                            right(double_to_string(season.whip, 2).c_str()),
+                                            right(double_to_string(season.k9, 1).c_str()),
+                                            right(double_to_string(season.bb9, 1).c_str()),
+                                            right(std::to_string(starter->get_age_in_season(year))),
+                                            overall_cell(*starter, league_id, "VERDANA_BLACK")};
+    const double league_era = league != nullptr ? league->season_pitching_totals.era : 0.0;
+    bool hot = false;
+    const auto record = [&](const PITCHING_STATS& s) {
+        hot = hot || (s.g > 0 && s.era < league_era - 1.0);
+        return small(std::to_string(s.w) + "-" + std::to_string(s.l) + ", " + double_to_string(s.era, 2).c_str(), hot);
+    };
+    starter->get_pitching_stats_for_span(span, league_id, 0, 0, 0);
+    cells.push_back(record(starter->pitching_stats));
+    starter->get_pitching_stats_for_span(STATS_SPLIT_OVERALL, league_id, other.team != nullptr ? other.team->team_id : 0,
+                                         0, 0);
+    cells.push_back(record(starter->pitching_stats));
+    cells.push_back(nullptr);
+    append_grid_row(*grid, cells, weights);
+    return grid;
+}
+
 uint32_t now() {
     const uint32_t tick = get_tick_count();
     return tick != 0 ? tick : 1;
@@ -256,6 +423,7 @@ void GAME_PAGE::create(WM_SYSTEM*) {
     recap_news_box = nullptr;
     report_panel = nullptr;
     options_grid = nullptr;
+    lineup_grids[0] = lineup_grids[1] = nullptr;
     designated_hitter_menu = nullptr;
     typed_delay = nullptr;
     views = GAME_VIEW_WIDGETS{};
@@ -317,22 +485,9 @@ void GAME_PAGE::build_options() {
         const int32_t y0 = side * (panel_height + get_skin_constant("MIDDLE_AREA_PANEL_Y_GAP"));
         WM_SCRIPT* panel = team_panel(holder, *game->sides[side].team, x0, y0, std::max(w - 1, x0 + 40),
                                       y0 + panel_height - 1);
-        const int32_t pw = panel->width;
-        label(*panel, "DEFAULT", 4, 1, pw - 4, 19, full_team_name(*game, side) + " Lineup & Starting Pitcher")
+        label(*panel, "DEFAULT", 4, 1, panel->width - 4, 19, full_team_name(*game, side) + " Lineup & Starting Pitcher")
             ->label_flags |= WM_LABEL_LEFT;
-        const GAME_SIDE& s = game->sides[side];
-        for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
-            const GAME_ORDER_SLOT& entry = s.order[slot];
-            // The pitcher's slot is his until the first pitch puts him in it.
-            const int16_t player = entry.player == NO_GAME_PLAYER && slot == s.pitcher_slot ? s.starter : entry.player;
-            const std::string text = std::to_string(slot + 1) + ". " +
-                                     get_lineup_position_code(entry.position).c_str() + " " +
-                                     player_name(*game, player);
-            label(*panel, "DEFAULT", 8, 24 + slot * 18, pw - 8, 41 + slot * 18, text)->label_flags |= WM_LABEL_LEFT;
-        }
-        label(*panel, "DEFAULT", 8, 24 + GAME_LINEUP_SLOTS * 18, pw - 8, 41 + GAME_LINEUP_SLOTS * 18,
-              "SP " + player_name(*game, s.starter))
-            ->label_flags |= WM_LABEL_LEFT;
+        lineup_grids[side] = build_preview_table(*game, side, *panel);
     }
 }
 

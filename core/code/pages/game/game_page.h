@@ -121,6 +121,9 @@ public:
     std::string pending_save_name;
     // The game options list: its grid (caption and list per row) and the designated hitter's list.
     WM_GRID* options_grid = nullptr;
+    // Beside it, each side's lineup and starting pitcher with their figures (a header row, the nine batters, a
+    // header row and the starter).
+    WM_GRID* lineup_grids[2] = {};
     WM_BUTTON* designated_hitter_menu = nullptr;
     // The lineup view: the side shown, its batting order's name buttons and position boxes, the pitcher's row,
     // the bench and bullpen names (drag sources) and the bullpen's status texts.

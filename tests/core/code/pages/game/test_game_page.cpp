@@ -31,6 +31,10 @@
 #include "model/league/league.h"
 #include "model/news/mail_message.h"
 #include "model/player/player.h"
+#include "model/stats/statistics_lines.h"
+#include "model/stats/statistics_totals.h"
+#include "mytools/enum_codes.h"
+#include "mytools/enum_position_texts.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -1754,6 +1758,155 @@ TEST_F(GAME_OPTIONS_TEST, AClickedItemChangesItsSettingAndTheSettingsGoIntoTheGa
     gs_game_sound_on = 1;
     show_tab(GAME_MODE_BROADCAST);
     play_out_and_leave();
+}
+
+// Each side's table beside the options: a caption row, the nine batters, a caption row and the starter, each with
+// the figures of the season, the rating, the split of the game and the record against the other side.
+TEST_F(GAME_OPTIONS_TEST, EachSidesTableShowsItsBattersAndItsStarterWithTheirFigures) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    GAME& game = *page()->game;
+    ASSERT_NE(game.scheduled_game, nullptr);
+    ASSERT_EQ(game.scheduled_game->game_type, GT_REGULAR);
+    WORLD& world = *gs_game_database->world;
+    const auto display = world.overall_rating_display;
+    const auto scouted = world.scouting_system_enabled;
+    world.overall_rating_display = 1;
+    world.scouting_system_enabled = 0;
+    const int32_t league = game.league->league_id;
+    const int32_t year = game.league->season_year;
+    const GAME_SIDE& home = game.sides[1];
+    PLAYER* batter = game.player_of(home.order[0].player);
+    PLAYER* starter = game.player_of(home.starter);
+    PLAYER* facing = game.player_of(game.sides[0].starter);
+    ASSERT_NE(batter, nullptr);
+    ASSERT_NE(starter, nullptr);
+    ASSERT_NE(facing, nullptr);
+    // The lead-off man has gone 3 for 7 with a home run against the visitors' starter (what earlier games gave him
+    // set aside).
+    PTRARRAY faced_before;
+    for (int32_t i = 0; i < batter->individual_batting_lines.get_count(); ++i)
+        faced_before.add(batter->individual_batting_lines.get(i));
+    batter->individual_batting_lines.remove_all();
+    auto* record = new INDIVIDUAL_BATTING_STATS;
+    record->opponent_id = facing->id;
+    record->ab = 7;
+    record->h = 3;
+    record->hr = 1;
+    batter->individual_batting_lines.add(record);
+    // And his season so far (earlier games' lines set aside too): 30 hits, 5 doubles and 4 home runs in 100
+    // at-bats, 10 walks, 12 runs batted in.
+    PTRARRAY earlier;
+    for (int32_t i = 0; i < batter->season_batting_lines.get_count(); ++i) earlier.add(batter->season_batting_lines.get(i));
+    batter->season_batting_lines.remove_all();
+    auto* line = new BASIC_BATTING_STATS;
+    line->year = static_cast<int16_t>(game.league->season_year);
+    line->level_id = 1;
+    line->league_id = game.league->league_id;
+    line->team_id = batter->team_id;
+    line->split_id = STATS_SPLIT_OVERALL;
+    line->ab = 100;
+    line->h = 30;
+    line->d = 5;
+    line->hr = 4;
+    line->rbi = 12;
+    line->bb = 10;
+    line->pa = 110;
+    batter->season_batting_lines.add(line);
+    act(WM_RESULT_RECREATE_AREA);
+
+    WM_GRID* grid = page()->lineup_grids[1];
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->get_row_count(), 12);
+    const auto cells = [&](int32_t row) {
+        std::vector<std::string> texts;
+        for (int32_t c = 0; c < 12; ++c) {
+            WM_SCREEN_OBJECT* cell = grid->get_cell(row, c);
+            if (auto* link = dynamic_cast<WM_BUTTON*>(cell)) {
+                texts.push_back(link->get_text());
+            } else if (auto* text = dynamic_cast<WM_SCRIPT*>(cell); text != nullptr && text->get_text() != nullptr) {
+                texts.push_back(text->get_text());
+            } else {
+                texts.emplace_back();
+            }
+        }
+        return texts;
+    };
+    const auto rate = [](double value) {
+        std::string made = double_to_string(value, 3).c_str();
+        return made.rfind("0.", 0) == 0 ? made.substr(1) : made;
+    };
+    const auto fixed = [](double value, int32_t decimals) { return std::string(double_to_string(value, decimals).c_str()); };
+    EXPECT_EQ(cells(0), (std::vector<std::string>{"#", "Player", "Pos", "B", "AVG", "HR", "RBI", "OPS", "Age",
+                                                  "Overall", "Home",
+                                                  std::string("Vs. ") + facing->get_full_name(false).c_str()}));
+    batter->get_batting_stats_for_span(STATS_SPLIT_HOME, league, 0, 0, 0);
+    const BATTING_STATS split = batter->batting_stats;
+    static const char* const hands[] = {"", "R", "L", "S"};
+    EXPECT_EQ(cells(1), (std::vector<std::string>{
+                            "1", batter->get_full_name(false).c_str(), get_lineup_position_code(home.order[0].position).c_str(),
+                            hands[batter->bats], ".300", "4", "12", ".834", std::to_string(batter->get_age_in_season(year)),
+                            std::to_string(batter->get_scouting_grade(league, true)),
+                            rate(split.avg) + "/" + rate(split.obp) + "/" + rate(split.slg), "3 for 7, .429, 1 HR"}));
+    auto* link = dynamic_cast<WM_BUTTON*>(grid->get_cell(1, 1));
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->user_data, GLOBAL_OPEN_PLAYER);
+    EXPECT_EQ(link->value, batter->id);
+    // The rest of the order, a pitcher's slot still empty showing the starter; who has never faced the visitors'
+    // starter shows no record against him.
+    for (int32_t slot = 1; slot < GAME_LINEUP_SLOTS; ++slot) {
+        const PLAYER* shown = game.player_of(home.order[slot].player != NO_GAME_PLAYER ? home.order[slot].player
+                                                                                       : home.starter);
+        ASSERT_NE(shown, nullptr) << slot;
+        EXPECT_EQ(cells(slot + 1)[1], shown->get_full_name(false).c_str()) << slot;
+        bool faced = false;
+        for (int32_t i = 0; i < shown->individual_batting_lines.get_count(); ++i)
+            faced = faced || static_cast<const INDIVIDUAL_BATTING_STATS*>(shown->individual_batting_lines.get(i))
+                                     ->opponent_id == facing->id;
+        if (!faced) {
+            EXPECT_EQ(cells(slot + 1)[11], "0 for 0, .000, 0 HR") << slot;
+        }
+    }
+    EXPECT_EQ(cells(10), (std::vector<std::string>{"", "Pitcher", "Pos", "T", "ERA", "WHIP", "K9", "BB9", "Age",
+                                                   "Overall", "Home",
+                                                   std::string("Vs. ") + game.sides[0].team->name.c_str()}));
+    starter->sum_season_pitching_stats(league, 0, 0, STATS_SPLIT_OVERALL, -1);
+    const PITCHING_STATS pitching = starter->pitching_stats;
+    starter->get_pitching_stats_for_span(STATS_SPLIT_HOME, league, 0, 0, 0);
+    const PITCHING_STATS at_home = starter->pitching_stats;
+    starter->get_pitching_stats_for_span(STATS_SPLIT_OVERALL, league, game.sides[0].team->team_id, 0, 0);
+    const PITCHING_STATS against = starter->pitching_stats;
+    EXPECT_EQ(cells(11), (std::vector<std::string>{
+                             " ", starter->get_full_name(false).c_str(), "P", hands[starter->throws],
+                             fixed(pitching.era, 2), fixed(pitching.whip, 2), fixed(pitching.k9, 1),
+                             fixed(pitching.bb9, 1), std::to_string(starter->get_age_in_season(year)),
+                             std::to_string(starter->get_scouting_grade(league, true)),
+                             std::to_string(at_home.w) + "-" + std::to_string(at_home.l) + ", " + fixed(at_home.era, 2),
+                             std::to_string(against.w) + "-" + std::to_string(against.l) + ", " +
+                                 fixed(against.era, 2)}));
+    // The visitors' table is the same with the road split.
+    ASSERT_NE(page()->lineup_grids[0], nullptr);
+    EXPECT_EQ(dynamic_cast<WM_SCRIPT*>(page()->lineup_grids[0]->get_cell(0, 10))->get_text(), std::string("Away"));
+    // The scouting association's view of a scouted world hides the rating.
+    world.scouting_system_enabled = 1;
+    const int32_t scout = DATABASE::current_scout_id;
+    DATABASE::current_scout_id = -1;
+    act(WM_RESULT_RECREATE_AREA);
+    grid = page()->lineup_grids[1];
+    EXPECT_EQ(cells(1)[9], "-");
+    EXPECT_EQ(cells(11)[9], "-");
+    DATABASE::current_scout_id = scout;
+    world.overall_rating_display = display;
+    world.scouting_system_enabled = scouted;
+    batter->individual_batting_lines.remove_all();
+    delete record;
+    for (int32_t i = 0; i < faced_before.get_count(); ++i) batter->individual_batting_lines.add(faced_before.get(i));
+    faced_before.remove_all();
+    batter->season_batting_lines.remove_all();
+    delete line;
+    for (int32_t i = 0; i < earlier.get_count(); ++i) batter->season_batting_lines.add(earlier.get(i));
+    earlier.remove_all();
+    click(*game_button("Cancel Game"));
+    frame(2);
 }
 
 }  // namespace
