@@ -329,6 +329,12 @@ def look_of(name):
     if family == "title" and "SUB" in words:
         look["font"] = 12
         look["bold"] = 0
+    # The upper bar's main title and sub-title labels cover the whole bar; their texts stand on two lines of
+    # the title strip between the calendar row (y 0-40) and the menu row (from y 80), the main title above.
+    if name == "TOP_TITLE_MAIN":
+        look.update(top=1, border_top_gap=44)
+    if name == "TOP_TITLE_SUB":
+        look.update(top=1, border_top_gap=62)
     # The upper bar: its background lets the page's title colour show, its
     # buttons carry their own colour and the day cells a light one each.
     if name == "TOP_BACKGROUND":
@@ -470,6 +476,7 @@ def style_entries(name, look, images_path):
         "ssf_vfading": look.get("vfading", 0),
         "ssf_left_justify_text": look.get("left", 0),
         "ssf_right_justify_text": look.get("right", 0),
+        "ssf_top_align_text": look.get("top", 0),
         "ssf_wrap_text": look.get("wrap", 0),
         "ssf_icon_left": look.get("icon_left", 0),
     }
@@ -512,7 +519,7 @@ def style_entries(name, look, images_path):
     ]
     for key in ("border_left_gap", "border_right_gap", "border_top_gap", "border_bottom_gap", "cell_left_gap",
                 "cell_right_gap", "cell_top_gap", "cell_bottom_gap"):
-        entries.append((key, str(gap)))
+        entries.append((key, str(look.get(key, gap))))
     entries += [("x_spacing", "2"), ("y_spacing", "2"), ("scrollbar_button_width", "15"),
                 ("scrollbar_slider_width", "11"), ("grid_scrollbar_width", "15"), ("grid_two_tone_value", "8")]
     entries += [(key, str(drawing.get(key, 0))) for key in DRAWING_KEYS]

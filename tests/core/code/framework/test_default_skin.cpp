@@ -1,10 +1,12 @@
 // Tests of the default skin: it is what its script writes, it loads and passes the completeness check, and
-// no name that the widgets and the screen frame look up is missing from it.
+// no name that the widgets and the screen frame look up is missing from it; its upper bar draws a page's main
+// title and sub-title on two lines.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "framework/rating_styles.h"
 #include "framework/local_user.h"
@@ -29,6 +31,7 @@
 #include "wm_system.h"
 #include "wm_text_edit.h"
 #include "zirk/font.h"
+#include "zirk/image.h"
 
 namespace {
 
@@ -142,6 +145,87 @@ TEST(DefaultSkin, ItLoadsAndNoNameTheWidgetsLookUpIsMissing) {
     gs_game_database = nullptr;
     local_user() = LOCAL_USER{};
     skin_holder().skin->reset();
+}
+
+// The rows (from the top) in which two pictures of the screen's upper lines differ.
+std::vector<int32_t> changed_rows(const std::vector<uint32_t>& before, const std::vector<uint32_t>& after,
+                                  int32_t width) {
+    std::vector<int32_t> rows;
+    for (size_t y = 0; y * static_cast<size_t>(width) < before.size(); ++y) {
+        for (int32_t x = 0; x < width; ++x) {
+            if (before[y * width + x] != after[y * width + x]) {
+                rows.push_back(static_cast<int32_t>(y));
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+// A page with a main title and a sub-title: the upper bar draws the main title on the upper line of the
+// title strip (between the calendar row and the menu row) and the sub-title on the line below, not one
+// over the other.
+TEST(DefaultSkin, TheUpperBarDrawsTheSubTitleOnTheLineBelowTheMainTitle) {
+    test_support::PLATFORM_HARNESS harness;
+    ASSERT_TRUE(harness.open_window(1024, 768));
+    const bool fonts_started = is_font_system_started();
+    start_font_system();
+    test_support::CUSTOM_DATA_ALIASES aliases;
+    install_skin(aliases);
+    wm_system_build();
+    ASSERT_TRUE(load_skin(SKIN, true));
+    DATABASE database(nullptr);
+    gs_game_database = &database;
+    local_user() = LOCAL_USER{};
+    local_user().signed_in_manager = 0;
+    load_wexo_style_sets();
+    create_starting_pages();
+    for (int32_t i = 0; i < 3; ++i) {
+        harness.pump();
+        wm_run_frame();
+    }
+    ASSERT_NE(upper_area_page, nullptr);
+    UPPER_AREA_PAGE& bar = *upper_area_page;
+    ASSERT_NE(bar.main_title_label, nullptr);
+    // White texts on a dark title colour, as a team page sets them.
+    ASSERT_TRUE(bar.set_title("VIZ - Home Page", "Home Page", 0xFFFFFFu, 0x1C3561u));
+    const int32_t bar_height = get_skin_constant("UPPER_AREA_HEIGHT");
+    IMAGE& screen = wm_target();
+    // The bar's rows as the two title labels draw them with the given texts, on a cleared bar (the
+    // pages over the bar before a game is loaded would hide it in a whole frame).
+    auto drawn = [&](const char* main_text, const char* sub_text) {
+        bar.main_title_label->set_text(main_text);
+        bar.sub_title_label->set_text(sub_text);
+        screen.reset_clip_rect();
+        screen.fill_rect(0, 0, screen.get_width() - 1, bar_height - 1, 0xFF1C3561u, false);
+        bar.main_title_label->draw();
+        bar.sub_title_label->draw();
+        std::vector<uint32_t> pixels;
+        for (int32_t y = 0; y < bar_height; ++y) {
+            const uint32_t* row = screen.row(y);
+            pixels.insert(pixels.end(), row, row + screen.get_width());
+        }
+        return pixels;
+    };
+    const std::vector<uint32_t> empty = drawn("", "");
+    const std::vector<int32_t> main_rows =
+        changed_rows(empty, drawn("VIZ - Home Page", ""), screen.get_width());
+    const std::vector<int32_t> sub_rows =
+        changed_rows(empty, drawn("", "Home Page"), screen.get_width());
+    ASSERT_FALSE(main_rows.empty());
+    ASSERT_FALSE(sub_rows.empty());
+    EXPECT_LT(main_rows.back(), sub_rows.front()) << "main " << main_rows.front() << "-" << main_rows.back()
+                                                  << ", sub " << sub_rows.front() << "-" << sub_rows.back();
+    // Both lie in the title strip: below the calendar row (y 0 to 40), above the menu row's buttons.
+    const int32_t menu_row = get_skin_constant("UPPER_AREA_MENU_BAR_HEIGHT") -
+                             get_skin_constant("UPPER_AREA_MENU_BAR_BUTTON_HEIGHT") - 8;
+    EXPECT_GT(main_rows.front(), 40);
+    EXPECT_LT(sub_rows.back(), menu_row);
+    wm_system_destroy();
+    gs_game_database = nullptr;
+    local_user() = LOCAL_USER{};
+    skin_holder().skin->reset();
+    if (!fonts_started) stop_font_system();
 }
 
 // Until the skin has the fonts a composed logo is drawn in, the window's

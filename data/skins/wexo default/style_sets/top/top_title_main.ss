@@ -51,7 +51,7 @@ border_left_gap
 border_right_gap
 	4
 border_top_gap
-	4
+	44
 border_bottom_gap
 	4
 cell_left_gap
@@ -91,7 +91,7 @@ ssf_left_justify_text
 ssf_right_justify_text
 	0
 ssf_top_align_text
-	0
+	1
 ssf_bottom_align_text
 	0
 ssf_use_text_colour_for_outline
