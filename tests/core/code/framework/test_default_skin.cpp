@@ -177,7 +177,7 @@ TEST(DefaultSkin, TheUpperBarDrawsTheSubTitleOnTheLineBelowTheMainTitle) {
     DATABASE database(nullptr);
     gs_game_database = &database;
     local_user() = LOCAL_USER{};
-    local_user().signed_in_manager = 0;
+    local_user().view_mode = 0;
     load_wexo_style_sets();
     create_starting_pages();
     for (int32_t i = 0; i < 3; ++i) {
