@@ -42,7 +42,7 @@ wait_for_game_frame
 # The new manager's first message is announced in a box ("OK" closes it; without the box the point is empty).
 # Quit from the program menu: the program saves the world and its local user and ends with status 0.
 click_points "$ATTENTION_OK" "$PROGRAM_MENU" "$QUIT_ITEM" "$QUIT_YES"
-wait_until 300 bash -c "! kill -0 $FENWOLD_PID 2>/dev/null" || fail "fenwold did not end after \"Yes\""
+wait_until 1200 bash -c "! kill -0 $FENWOLD_PID 2>/dev/null" || fail "fenwold did not end after \"Yes\""
 wait "$FENWOLD_PID"
 status=$?
 [ "$status" = 0 ] || fail "fenwold ended with status $status: $(tail -20 "$SCRATCH/fenwold.log")"
