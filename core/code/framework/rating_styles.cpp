@@ -29,6 +29,14 @@ const WM_STYLE_SET& get_potential_rating_style_set(int32_t rating) {
 const WM_STYLE_SET& get_other_rating_style_set(int32_t rating) { return style_on_scale(rating, RATING_SCALE_OTHER); }
 const WM_STYLE_SET& get_coach_rating_style_set(int32_t rating) { return style_on_scale(rating, RATING_SCALE_COACH); }
 
+const char* get_grade_style_name(int32_t grade) {
+    if (grade <= 30) return "GRID_ENTRY_VERY_LOW_VALUE";
+    if (grade <= 45) return "GRID_ENTRY_LOW_VALUE";
+    if (grade <= 60) return "GRID_ENTRY_MEDIUM_VALUE";
+    if (grade <= 75) return "GRID_ENTRY_HIGH_VALUE";
+    return "GRID_ENTRY_VERY_HIGH_VALUE";
+}
+
 const char* get_other_rating_text(int32_t rating) {
     return UTILITY_FUNCTIONS::get_rating_string(static_cast<int16_t>(rating), rating_scales[RATING_SCALE_OTHER]);
 }

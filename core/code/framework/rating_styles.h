@@ -14,5 +14,8 @@ const WM_STYLE_SET& get_actual_rating_style_set(int32_t rating);
 const WM_STYLE_SET& get_potential_rating_style_set(int32_t rating);
 const WM_STYLE_SET& get_other_rating_style_set(int32_t rating);
 const WM_STYLE_SET& get_coach_rating_style_set(int32_t rating);
+// The style name of a 20..80 scouting grade: "GRID_ENTRY_VERY_LOW_VALUE" up to 30, low up to 45, medium up
+// to 60, high up to 75, very high above.
+const char* get_grade_style_name(int32_t grade);
 // The rating's text on the other player ratings scale.
 const char* get_other_rating_text(int32_t rating);

@@ -16,6 +16,7 @@
 #include "framework/grid_rows.h"
 #include "framework/local_user.h"
 #include "framework/panel_frame.h"
+#include "framework/rating_styles.h"
 #include "framework/screen_frame.h"
 #include "framework/text_box.h"
 #include "model/league/league.h"
@@ -175,15 +176,6 @@ std::string rate_text(double value) {
     return made;
 }
 
-// The style of a 20..80 grade.
-const char* grade_style(int32_t grade) {
-    if (grade <= 30) return "GRID_ENTRY_VERY_LOW_VALUE";
-    if (grade <= 45) return "GRID_ENTRY_LOW_VALUE";
-    if (grade <= 60) return "GRID_ENTRY_MEDIUM_VALUE";
-    if (grade <= 75) return "GRID_ENTRY_HIGH_VALUE";
-    return "GRID_ENTRY_VERY_HIGH_VALUE";
-}
-
 // The overall rating of a player as the current manager sees it: "-" while the scouting association's view
 // of a scouted world is shown, else the grade's number or stars by the world's display (blank: nothing).
 WM_SCREEN_OBJECT* overall_cell(PLAYER& player, int32_t league_id, const char* blank_style) {
@@ -194,7 +186,7 @@ WM_SCREEN_OBJECT* overall_cell(PLAYER& player, int32_t league_id, const char* bl
     if (display != 0 && display != 1)
         return blank_style != nullptr ? grid_text(blank_style, "", WM_LABEL_RIGHT) : nullptr;
     const int32_t grade = player.get_scouting_grade(league_id, true);
-    if (display == 1) return grid_text(grade_style(grade), std::to_string(grade), WM_LABEL_RIGHT);
+    if (display == 1) return grid_text(get_grade_style_name(grade), std::to_string(grade), WM_LABEL_RIGHT);
     return new STAR_PANEL(1, get_style_set("GRID_ENTRY"), 1, grade > 0 ? rating_to_stars(grade) : 0.0);
 }
 

@@ -8,6 +8,7 @@
 #include "framework/hyper_text.h"
 #include "framework/page_base.h"
 #include "framework/panel_frame.h"
+#include "framework/rating_styles.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/stats/statistics_lines.h"
@@ -90,15 +91,6 @@ const PITCH_ROW pitch_rows[] = {{"Fastball", &PITCH_RATINGS::fastball},     {"Si
                                 {"Screwball", &PITCH_RATINGS::screwball},
                                 {"Knuckle Curve", &PITCH_RATINGS::knucklecurve},
                                 {"Knuckleball", &PITCH_RATINGS::knuckleball}};
-
-// The style of a 20..80 grade.
-const char* grade_style_name(int32_t grade) {
-    if (grade <= 30) return "GRID_ENTRY_VERY_LOW_VALUE";
-    if (grade <= 45) return "GRID_ENTRY_LOW_VALUE";
-    if (grade <= 60) return "GRID_ENTRY_MEDIUM_VALUE";
-    if (grade <= 75) return "GRID_ENTRY_HIGH_VALUE";
-    return "GRID_ENTRY_VERY_HIGH_VALUE";
-}
 
 }  // namespace
 
@@ -364,7 +356,7 @@ void PLAYER_TAB_BUILDER::create_profile_tab() {
                 }
                 const int32_t grade = player->get_scouting_grade(league_id, kind == 0);
                 if (display == 1) {
-                    c.text(label, std::to_string(grade), label_and_rating, grade_style_name(grade));
+                    c.text(label, std::to_string(grade), label_and_rating, get_grade_style_name(grade));
                 } else {
                     c.object(label, new STAR_PANEL(kind == 0 ? 1 : 0, get_style_set("BLANK"), 1,
                                                    grade > 0 ? rating_to_stars(grade) : 0.0));
