@@ -391,8 +391,8 @@ void BROWSER::build_widgets() {
             widget = panel;
         } else if (piece->kind == HP_IMAGE) {
             auto* image = new HTML_IMAGE(reinterpret_cast<intptr_t>(piece), piece->command == 24 ? left_click : nullptr,
-                                       piece->height, 0, 0, piece->width, reinterpret_cast<intptr_t>(this),
-                                       piece->command == 24 ? 2 : 0);  // a linked picture follows on release
+                                         piece->height, 0, 0, piece->width, reinterpret_cast<intptr_t>(this),
+                                         piece->command == 24 ? 2 : 0);  // a linked picture follows on release
             const size_t slash = piece->picture.find_last_of('/');
             FOLDER picture_folder;
             if (!piece->skin_picture.empty()) {
@@ -415,11 +415,11 @@ void BROWSER::build_widgets() {
             widget = image;
         } else if (piece->kind == HP_SELECT) {
             auto* list = new HTML_LIST_BOX(get_style_set(nullptr, "DIALOG_LIST_BOX_ITEM", skin),
-                                         get_style_set(nullptr, "DIALOG_LIST_BOX_POPUP", skin),
-                                         get_style_set(nullptr, "DIALOG_LIST_BOX_READOUT", skin),
-                                         &get_style_set(nullptr, "DIALOG_LIST_BOX_ITEM_ALTERNATE", skin), 0, 0,
-                                         piece->width - 1, piece->height - 1, selection_changed,
-                                         reinterpret_cast<intptr_t>(piece), reinterpret_cast<intptr_t>(this));
+                                           get_style_set(nullptr, "DIALOG_LIST_BOX_POPUP", skin),
+                                           get_style_set(nullptr, "DIALOG_LIST_BOX_READOUT", skin),
+                                           &get_style_set(nullptr, "DIALOG_LIST_BOX_ITEM_ALTERNATE", skin), 0, 0,
+                                           piece->width - 1, piece->height - 1, selection_changed,
+                                           reinterpret_cast<intptr_t>(piece), reinterpret_cast<intptr_t>(this));
             for (const HTML_OPTION_ITEM& item : piece->options) list->add_item(item.text.c_str(), item.value, false);
             if (piece->selected_option >= 0) list->select_index(piece->selected_option, true);
             widget = list;
