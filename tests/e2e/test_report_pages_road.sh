@@ -22,17 +22,17 @@ TEAM_MENU=572,95
 REPORTS_ITEM=560,535
 VIZ_TEAM_HOME=308,344
 # Links inside the pages: the news box's first headline, the first batting leader.
-FIRST_HEADLINE=930,271
-FIRST_LEADER=514,310
+FIRST_HEADLINE=930,599
+FIRST_LEADER=514,284
 
 # The league home page: the news box's heading and the breaking news bar; the article page: its wider header
 # where the home page is white, and white where the news box was.
-LEAGUE_HOME=(900,246=21,32,64 500,650=21,32,64)
-ARTICLE=(400,160=30,56,140 900,246=255,255,255 500,650=255,255,255)
+LEAGUE_HOME=(900,580=21,32,64 500,230=21,32,64)
+ARTICLE=(430,172=30,56,140 900,580=255,255,255 500,230=255,255,255)
 # The team home page: the first leader box's heading and the page title; the player page: the heading of its
 # position table, and white where the team header was.
-TEAM_HOME=(450,288=24,29,48 80,242=69,104,74)
-PLAYER_PAGE=(560,670=51,57,79 300,160=255,255,255)
+TEAM_HOME=(600,264=24,29,48 80,217=69,104,74)
+PLAYER_PAGE=(560,467=51,57,79 300,160=255,255,255)
 
 make_saved_world 115
 open_saved_world

@@ -95,6 +95,25 @@ int32_t selection_changed(WM_SCREEN_OBJECT* box, intptr_t user, intptr_t value) 
     return piece_click(user, value, 1);
 }
 
+// The page's link buttons, pictures and selection boxes keep the size the layout gave them: the grid fits the
+// page label into its cell, and a label passes its change of size on to its children (a button or picture
+// shrunk so would cut its text or squeeze its picture).
+class HTML_LINK : public WM_BUTTON {
+public:
+    using WM_BUTTON::WM_BUTTON;
+    void resize(int32_t, int32_t, bool = false) override {}
+};
+class HTML_IMAGE : public WM_IMAGE {
+public:
+    using WM_IMAGE::WM_IMAGE;
+    void resize(int32_t, int32_t, bool = false) override {}
+};
+class HTML_LIST_BOX : public WM_LIST_BOX {
+public:
+    using WM_LIST_BOX::WM_LIST_BOX;
+    void resize(int32_t, int32_t, bool = false) override {}
+};
+
 }  // namespace
 
 BROWSER_NAVIGATION& browser_navigation() {
@@ -348,7 +367,7 @@ void BROWSER::build_widgets() {
                 label->fill_background = (piece->background_colour >> 24) != 0 ? 1 : 0;
                 widget = label;
             } else {
-                auto* button = new WM_BUTTON(text_style, reinterpret_cast<intptr_t>(piece), left_click, 0, 0,
+                auto* button = new HTML_LINK(text_style, reinterpret_cast<intptr_t>(piece), left_click, 0, 0,
                                              piece->width - 1, piece->height - 1, piece->text.c_str(),
                                              piece->tooltip.empty() ? nullptr : piece->tooltip.c_str(),
                                              reinterpret_cast<intptr_t>(this), WM_BUTTON_CLICK);
@@ -371,8 +390,9 @@ void BROWSER::build_widgets() {
             panel->fill_background = (piece->background_colour >> 24) != 0 ? 1 : 0;
             widget = panel;
         } else if (piece->kind == HP_IMAGE) {
-            auto* image = new WM_IMAGE(reinterpret_cast<intptr_t>(piece), piece->command == 24 ? left_click : nullptr,
-                                       piece->height, 0, 0, piece->width, reinterpret_cast<intptr_t>(this), 0);
+            auto* image = new HTML_IMAGE(reinterpret_cast<intptr_t>(piece), piece->command == 24 ? left_click : nullptr,
+                                         piece->height, 0, 0, piece->width, reinterpret_cast<intptr_t>(this),
+                                         piece->command == 24 ? 2 : 0);  // a linked picture follows on release
             const size_t slash = piece->picture.find_last_of('/');
             FOLDER picture_folder;
             if (!piece->skin_picture.empty()) {
@@ -394,12 +414,12 @@ void BROWSER::build_widgets() {
             image->hand_cursor = piece->command == 24 ? 1 : 0;
             widget = image;
         } else if (piece->kind == HP_SELECT) {
-            auto* list = new WM_LIST_BOX(get_style_set(nullptr, "DIALOG_LIST_BOX_ITEM", skin),
-                                         get_style_set(nullptr, "DIALOG_LIST_BOX_POPUP", skin),
-                                         get_style_set(nullptr, "DIALOG_LIST_BOX_READOUT", skin),
-                                         &get_style_set(nullptr, "DIALOG_LIST_BOX_ITEM_ALTERNATE", skin), 0, 0,
-                                         piece->width - 1, piece->height - 1, selection_changed,
-                                         reinterpret_cast<intptr_t>(piece), reinterpret_cast<intptr_t>(this));
+            auto* list = new HTML_LIST_BOX(get_style_set(nullptr, "DIALOG_LIST_BOX_ITEM", skin),
+                                           get_style_set(nullptr, "DIALOG_LIST_BOX_POPUP", skin),
+                                           get_style_set(nullptr, "DIALOG_LIST_BOX_READOUT", skin),
+                                           &get_style_set(nullptr, "DIALOG_LIST_BOX_ITEM_ALTERNATE", skin), 0, 0,
+                                           piece->width - 1, piece->height - 1, selection_changed,
+                                           reinterpret_cast<intptr_t>(piece), reinterpret_cast<intptr_t>(this));
             for (const HTML_OPTION_ITEM& item : piece->options) list->add_item(item.text.c_str(), item.value, false);
             if (piece->selected_option >= 0) list->select_index(piece->selected_option, true);
             widget = list;

@@ -287,6 +287,17 @@ const HTML_STYLE* find_css_rule(const HTML_RULES& own, const std::string& elemen
 
 void HTML_ELEMENT_NODE::append(std::unique_ptr<HTML_ELEMENT_NODE> child) {
     child->parent = this;
+    // A node starts from the room and the line of the node it is read into, as they stand while the page is
+    // read: the body's empty line passes down the tree. Left to the layout, a node would take its parent's line
+    // as it has grown by then (a row's line holds its tallest cell so far), and a table took that height for
+    // its first row, standing hundreds of pixels taller than its rows.
+    constexpr int32_t LEFT = 2, RIGHT = 3;
+    if (available_width > 0) child->available_width = available_width - pad(LEFT) - pad(RIGHT);
+    if (fixed_width && (child->available_width < 0 || child->available_width > width))
+        child->available_width = width - pad(LEFT) - pad(RIGHT);
+    if (child->space_width == 0) child->space_width = space_width;
+    if (child->line_height == 0) child->line_height = line_height;
+    if (child->base_line_height == 0) child->base_line_height = base_line_height;
     children.push_back(std::move(child));
 }
 
