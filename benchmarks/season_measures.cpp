@@ -13,6 +13,7 @@
 #include <sstream>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "database/database.h"
@@ -279,6 +280,8 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
     int64_t po = 0, a = 0, e = 0;
     int64_t starter_outs = 0, starts = 0;
     std::vector<double> qualified_era, qualified_k9, qualified_avg, qualified_ops, qualified_ip_per_start;
+    std::vector<double> qualified_bb9, qualified_hr9, qualified_starts;
+    std::vector<std::pair<double, bool>> qualified_expected_hr;  // and whether he bats left
     double expected_batting_hr = 0.0, expected_pitching_hr = 0.0;
     int64_t fielder_ab = 0, fielder_hr = 0, expected_pitching_outs = 0;
     for (int32_t i = 0; i < database.players.get_count(); ++i) {
@@ -286,7 +289,7 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
         if (player == nullptr) continue;
         int32_t player_ab = 0, player_h = 0, player_pa = 0, player_hr = 0;
         int32_t player_bases = 0, player_on_base = 0, player_obp_divisor = 0;
-        int32_t player_outs = 0, player_er = 0, player_k = 0, player_gs = 0;
+        int32_t player_outs = 0, player_er = 0, player_k = 0, player_gs = 0, player_bb = 0, player_hra = 0;
         for (int32_t j = 0; j < player->season_batting_lines.get_count(); ++j) {
             const auto* line = player->season_batting_lines.get_as<BASIC_BATTING_STATS>(j);
             if (line == nullptr || line->league_id != league_id || line->year != league.season_year ||
@@ -328,6 +331,8 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
             player_er += line->er;
             player_k += line->k;
             player_gs += line->gs;
+            player_bb += line->bb;
+            player_hra += line->hra;
         }
         for (int32_t j = 0; j < player->season_fielding_lines.get_count(); ++j) {
             const auto* line = player->season_fielding_lines.get_as<BASIC_FIELDING_STATS>(j);
@@ -360,8 +365,12 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
             expected_batting_hr += expected.home_runs / 550.0 * player_ab;
             fielder_ab += player_ab;
             fielder_hr += player_hr;
-            if (player_pa >= 3.1 * per_team_game_qualifier)
+            if (player_pa >= 3.1 * per_team_game_qualifier) {
                 f.best_expected_hr = std::max(f.best_expected_hr, expected.home_runs);
+                qualified_expected_hr.emplace_back(expected.home_runs, player->bats == 2);
+            }
+            f.most_power_over_target = std::max(f.most_power_over_target,
+                                                block.power - player->ratings.initial_talent.batting.power);
         }
         if (player_outs > 0) {
             // Home runs do not depend on the league's average on balls in play.
@@ -382,6 +391,9 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
             qualified_era.push_back(9.0 * player_er / innings);
             qualified_k9.push_back(9.0 * player_k / innings);
             if (player_gs > 0) qualified_ip_per_start.push_back(innings / player_gs);
+            qualified_bb9.push_back(9.0 * player_bb / innings);
+            qualified_hr9.push_back(9.0 * player_hra / innings);
+            qualified_starts.push_back(player_gs);
         }
     }
     const double pa = static_cast<double>(ab + bb + hp + sf);
@@ -429,6 +441,21 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
     f.qualified_ip_per_start_p10 = quantile(qualified_ip_per_start, 0.1);
     f.qualified_ip_per_start_median = quantile(qualified_ip_per_start, 0.5);
     f.qualified_ip_per_start_p90 = quantile(qualified_ip_per_start, 0.9);
+    std::sort(qualified_bb9.begin(), qualified_bb9.end());
+    std::sort(qualified_hr9.begin(), qualified_hr9.end());
+    std::sort(qualified_starts.begin(), qualified_starts.end());
+    f.qualified_bb9_p10 = quantile(qualified_bb9, 0.1);
+    f.qualified_bb9_median = quantile(qualified_bb9, 0.5);
+    f.qualified_bb9_p90 = quantile(qualified_bb9, 0.9);
+    f.qualified_hr9_p10 = quantile(qualified_hr9, 0.1);
+    f.qualified_hr9_median = quantile(qualified_hr9, 0.5);
+    f.qualified_hr9_p90 = quantile(qualified_hr9, 0.9);
+    f.qualified_starts_p10 = quantile(qualified_starts, 0.1);
+    // The most expected home runs first; ties keep the players' order.
+    std::stable_sort(qualified_expected_hr.begin(), qualified_expected_hr.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (size_t i = 0; i < qualified_expected_hr.size() && i < 10; ++i)
+        if (qualified_expected_hr[i].second) ++f.lefties_among_best_expected_hr;
     f.batting_champion = qualified_avg.empty() ? 0.0 : qualified_avg.back();
     f.qualified_ops_p90 = quantile(qualified_ops, 0.9);
     f.hitters_expected_hr_per_ab = ratio(expected_batting_hr, static_cast<double>(fielder_ab));
@@ -709,6 +736,13 @@ std::string season_json(const SEASON_RUN& run) {
     leaders.add("qualified_ip_per_start_p10", f.qualified_ip_per_start_p10, 2);
     leaders.add("qualified_ip_per_start_median", f.qualified_ip_per_start_median, 2);
     leaders.add("qualified_ip_per_start_p90", f.qualified_ip_per_start_p90, 2);
+    leaders.add("qualified_bb9_p10", f.qualified_bb9_p10, 2);
+    leaders.add("qualified_bb9_median", f.qualified_bb9_median, 2);
+    leaders.add("qualified_bb9_p90", f.qualified_bb9_p90, 2);
+    leaders.add("qualified_hr9_p10", f.qualified_hr9_p10, 2);
+    leaders.add("qualified_hr9_median", f.qualified_hr9_median, 2);
+    leaders.add("qualified_hr9_p90", f.qualified_hr9_p90, 2);
+    leaders.add("qualified_starts_p10", f.qualified_starts_p10, 1);
     leaders.add("qualified_hitters", static_cast<int64_t>(f.qualified_hitters));
     leaders.add("batting_champion", f.batting_champion, 3);
     leaders.add("max_hr", static_cast<int64_t>(f.max_hr));
@@ -720,6 +754,8 @@ std::string season_json(const SEASON_RUN& run) {
     leaders.add("pitchers_expected_hr_per_ab", f.pitchers_expected_hr_per_ab, 4);
     leaders.add("best_expected_hr", f.best_expected_hr, 1);
     leaders.add("best_expected_era", f.best_expected_era, 2);
+    leaders.add("lefties_among_best_expected_hr", static_cast<int64_t>(f.lefties_among_best_expected_hr));
+    leaders.add("most_power_over_target", static_cast<int64_t>(f.most_power_over_target));
     leaders.add("best_team_wins", static_cast<int64_t>(f.best_team_wins));
     leaders.add("worst_team_wins", static_cast<int64_t>(f.worst_team_wins));
     leaders.add("team_win_pct_sd", f.team_win_pct_sd, 4);

@@ -68,6 +68,11 @@ struct LEAGUE_SEASON_FIGURES {
     // Innings per start of the qualified pitchers who started.
     double qualified_ip_per_start_p10 = 0.0, qualified_ip_per_start_median = 0.0,
            qualified_ip_per_start_p90 = 0.0;
+    // Walks and home runs per nine innings of the qualified pitchers, and their starts at the tenth
+    // percentile (how many of a rotation's pitchers make all their starts).
+    double qualified_bb9_p10 = 0.0, qualified_bb9_median = 0.0, qualified_bb9_p90 = 0.0;
+    double qualified_hr9_p10 = 0.0, qualified_hr9_median = 0.0, qualified_hr9_p90 = 0.0;
+    double qualified_starts_p10 = 0.0;
     double batting_champion = 0.0;  // the highest qualified average
     int32_t hitters_40_hr = 0, hitters_48_hr = 0;
     double qualified_ops_p90 = 0.0;
@@ -80,6 +85,10 @@ struct LEAGUE_SEASON_FIGURES {
     // runs over 550 at bats a qualified hitter's ratings expect, the lowest ERA a qualified pitcher's ratings
     // expect (balls in play at .300). A leader's figure beyond these is his season's luck.
     double best_expected_hr = 0.0, best_expected_era = 0.0;
+    // Left-handed hitters among the ten qualified hitters whose ratings expect the most home runs, and the
+    // most a hitter's overall power stands above his talent target (growth aims at the target).
+    int32_t lefties_among_best_expected_hr = 0;
+    int32_t most_power_over_target = 0;
     int32_t best_team_wins = 0, worst_team_wins = 0;
 };
 
