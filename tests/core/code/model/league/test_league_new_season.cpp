@@ -1,7 +1,8 @@
 // The new-season reset at the preseason: counters of the league's family, the teams' season, the league's
 // totals and the regular-season results start again; waivers still running and minor leagues' own players
-// are left alone; a retired player lets go of what only a player still playing needs; the pools' chunks the
-// dropped game lines emptied go back to the heap.
+// are left alone; a retired player lets go of what only a player still playing needs; the game-level lists
+// the turn empties give back their buffers; the pools' chunks the dropped game lines emptied go back to the
+// heap.
 #include <gtest/gtest.h>
 
 #include <type_traits>
@@ -176,6 +177,46 @@ TEST(LeagueNewSeason, ARetiredPlayerLeavesTheOpponentTableButKeepsWhatHisPagesAn
     EXPECT_EQ(active.individual_batting_lines.get_count(), 2);
     retired.add_batter_vs_pitcher(102, AT_BAT_RESULT_SINGLE, false);
     EXPECT_EQ(retired.individual_batting_lines.get_count(), 3);
+}
+
+// A regular's busy season leaves his game-level lists large: emptied by the turn, they give back their
+// buffers, so that a lighter season after it holds no more than it needs; a list still holding lines of a
+// league whose turn has not come keeps its lines and its buffer.
+TEST(LeagueNewSeason, TheGameLevelListsTheTurnEmptiesGiveBackTheirBuffers) {
+    SEASON_RECORDS records;
+    LEAGUE& league = records.add_league();
+    LEAGUE& other = records.add_league("Other");
+    PLAYER& regular = records.add_player();
+    PLAYER& between = records.add_player();
+    const auto add_lines = [](PLAYER& player, int32_t league_id, int32_t count) {
+        for (int32_t i = 0; i < count; ++i) {
+            auto* batted = new BASIC_BATTING_STATS;
+            batted->league_id = league_id;
+            player.game_batting_lines.add(batted);
+            auto* pitched = new BASIC_PITCHING_STATS;
+            pitched->league_id = league_id;
+            player.game_pitching_lines.add(pitched);
+        }
+    };
+    add_lines(regular, league.league_id, 160);
+    add_lines(between, league.league_id, 100);
+    add_lines(between, other.league_id, 1);
+    ASSERT_GE(regular.game_batting_lines.get_capacity(), 160);
+
+    league.reset_for_new_season();
+
+    EXPECT_EQ(regular.game_batting_lines.get_count(), 0);
+    EXPECT_EQ(regular.game_batting_lines.get_capacity(), 0);
+    EXPECT_EQ(regular.game_pitching_lines.get_capacity(), 0);
+    ASSERT_EQ(between.game_batting_lines.get_count(), 1);
+    EXPECT_EQ(between.game_batting_lines.get_as<BASIC_BATTING_STATS>(0)->league_id, other.league_id);
+    EXPECT_GE(between.game_batting_lines.get_capacity(), 1);
+    ASSERT_EQ(between.game_pitching_lines.get_count(), 1);
+    // The next season fills them again from their first step.
+    add_lines(regular, league.league_id, 1);
+    EXPECT_EQ(regular.game_batting_lines.get_count(), 1);
+    EXPECT_GE(regular.game_batting_lines.get_capacity(), 1);
+    EXPECT_LT(regular.game_batting_lines.get_capacity(), 160);
 }
 
 TEST(LeagueNewSeason, TheChunksTheDroppedGameLinesEmptiedGoBack) {
