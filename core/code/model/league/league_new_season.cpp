@@ -49,11 +49,13 @@ constexpr int32_t ACCOMPLISHMENT_50_HOME_RUNS = 6;
 constexpr int32_t ACCOMPLISHMENT_150_RBI = 7;
 constexpr int32_t ACCOMPLISHMENT_20_WINS = 8;
 
-// A retired player plays no more games: his table of opponents goes, and so do the buffers of his game-level
-// lists once the season's turn has emptied them. His records against each pitcher stay in his lists, for
+// Once the season's turn has trimmed a player's game-level lists, those it emptied give back their buffers:
+// each keeps the size of the busiest season he ever had otherwise (a regular's plate appearances, some 700),
+// the floor of every season after it. A season refills them in their steps. A retired player plays no
+// more games: his table of opponents goes too. His records against each pitcher stay in his lists, for
 // his pages and his file.
 void let_go_of_game_records(PLAYER& player) {
-    player.batter_vs_pitcher_index = BATTER_VS_PITCHER_INDEX();
+    if (player.retired != 0) player.batter_vs_pitcher_index = BATTER_VS_PITCHER_INDEX();
     for (PTRARRAY* list :
          {&player.game_batting_lines, &player.game_pitching_lines, &player.at_bats, &player.game_work_list}) {
         if (list->get_count() == 0) list->clear();
@@ -142,7 +144,7 @@ void LEAGUE::reset_for_new_season() {
             if (player == nullptr) continue;
             // A retired player whose lists were never paged in has nothing to trim.
             if (player->stats_loaded != 0) player->drop_statistics_details(league_id);
-            if (player->retired != 0) let_go_of_game_records(*player);
+            let_go_of_game_records(*player);
         }
     }
     if (parent_league_id == 0 && players != nullptr) {

@@ -2,7 +2,7 @@
 // entries.
 //
 // A league holds one playoff block and every season record of the league
-// keeps a copy of it. The block has no stored form of its own: the league
+// keeps a copy of its season's part. The block has no stored form of its own: the league
 // and the season record each store its fields in their own order.
 #pragma once
 
@@ -74,21 +74,28 @@ int16_t compare_playoff_qualifiers_by_place(const PLAYOFF_PAIRING_ENTRY* a, cons
 int16_t compare_playoff_qualifiers_by_order(const PLAYOFF_PAIRING_ENTRY* a, const PLAYOFF_PAIRING_ENTRY* b,
                                             int32_t flag);
 
-// The playoff block. Construction leaves every number 0 and every round name
-// empty; a new league fills in its default rounds.
-struct LEAGUE_PLAYOFFS {
+// What a finished season keeps of the playoff block (every season record of the league holds one): the
+// rounds with their series lengths and names, the qualifiers' mode and the champion. Construction leaves
+// every number 0 and every round name empty.
+struct PLAYOFF_SEASON_BLOCK {
     int16_t play_off_mode = 0;                  // 0 division winners, 1 division winners plus wild cards
     int16_t round = 0;                          // current playoff round
     int16_t max_round = 0;                      // number of playoff rounds
     int16_t num_wild_cards = 0;                 // wild-card teams per sub-league
     int16_t best_of[PLAYOFF_ROUND_COUNT] = {};  // games of each round's series
-    int16_t round_home_pattern[PLAYOFF_ROUND_COUNT] = {};  // home and away pattern of each round
-    int16_t round_matchup_mode[PLAYOFF_ROUND_COUNT] = {};  // 0 by position, 1 by seeding
     ZIRK_STRING round_names[PLAYOFF_ROUND_COUNT];
     uint8_t split_season = 0;
     uint8_t allstar_winner_homefield = 0;  // the All-Star winner has home field in the final
     int32_t allstar_winner = 0;
     int32_t winner = 0;  // team id of the champion
+};
+
+// The league's playoff block: the season's part and the rules of the pairings, among them the custom
+// qualifier grid and pairing table (some 65 KB, which the season records do not copy). Construction leaves
+// every number 0 and every round name empty; a new league fills in its default rounds.
+struct LEAGUE_PLAYOFFS : PLAYOFF_SEASON_BLOCK {
+    int16_t round_home_pattern[PLAYOFF_ROUND_COUNT] = {};  // home and away pattern of each round
+    int16_t round_matchup_mode[PLAYOFF_ROUND_COUNT] = {};  // 0 by position, 1 by seeding
     uint8_t use_custom_playoffs = 0;
     uint8_t custom_qualifier_grid[CUSTOM_GRID_BLOCKS][CUSTOM_GRID_ROWS][CUSTOM_GRID_PLACES] = {};
     PLAYOFF_PAIRING_ENTRY custom_pairing_table[CUSTOM_PAIRING_GROUPS][CUSTOM_PAIRING_SLOTS]

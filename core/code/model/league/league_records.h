@@ -2,7 +2,7 @@
 // entries.
 //
 // LEAGUE_HISTORY is one finished season of a league with a copy of its
-// structure and playoff block; LEAGUE_EVENT one dated event of the world's
+// structure and of its playoff block's season part; LEAGUE_EVENT one dated event of the world's
 // calendar; LEAGUE_ACCOMPLISHMENT a player's accomplishment; LEAGUE_VALUE a
 // position-keyed value of the league's value lists; EXPANSION_TEAM_ENTRY a
 // team proposed for an expansion. Each stored record reads back exactly what
@@ -83,7 +83,7 @@ public:
     int32_t all_star[LEAGUE_HISTORY_SUB_LEAGUES][LEAGUE_HISTORY_ALL_STARS] = {};
     PTRARRAY sub_leagues;       // SUB_LEAGUE*, owned: the season's structure
     PTRARRAY playoff_fixtures;  // PLAYOFF_FIXTURE*, owned
-    LEAGUE_PLAYOFFS playoffs;   // the season's playoff block
+    PLAYOFF_SEASON_BLOCK playoffs;  // the season's part of the playoff block
 };
 
 // One dated event of a league, owned by the world's event list.

@@ -26,21 +26,6 @@ bool slot_fits(const LEAGUE& league, const char* operation, int32_t slot, int32_
     return false;
 }
 
-void copy_playoff_block(const LEAGUE_PLAYOFFS& from, LEAGUE_PLAYOFFS& to) {
-    to.play_off_mode = from.play_off_mode;
-    to.round = from.round;
-    to.max_round = from.max_round;
-    to.num_wild_cards = from.num_wild_cards;
-    to.split_season = from.split_season;
-    to.allstar_winner_homefield = from.allstar_winner_homefield;
-    to.allstar_winner = from.allstar_winner;
-    to.winner = from.winner;
-    for (int32_t i = 0; i < PLAYOFF_ROUND_COUNT; ++i) {
-        to.best_of[i] = from.best_of[i];
-        to.round_names[i] = from.round_names[i];
-    }
-}
-
 }  // namespace
 
 void LEAGUE::archive_season() {
@@ -52,7 +37,7 @@ void LEAGUE::archive_season() {
         const auto* fixture = playoff_fixtures.get_as<PLAYOFF_FIXTURE>(i);
         if (fixture != nullptr) record->playoff_fixtures.add(new PLAYOFF_FIXTURE(*fixture));
     }
-    copy_playoff_block(league_playoffs, record->playoffs);
+    record->playoffs = league_playoffs;  // its season's part alone
     PTRARRAY teams{0, 0};
     get_teams(teams);
     for (int32_t i = 0; i < teams.get_count(); ++i) {

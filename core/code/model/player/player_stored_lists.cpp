@@ -114,6 +114,10 @@ bool PLAYER::load_from_retired_file(DATA_DEVICE& retired_file, const STORED_FORM
             // Drop what the failed read brought in; the record stays on disk.
             unload_stats();
             failure = "PLAYER::load_from_retired_file - unable to read the player from retired.dat";
+        } else {
+            // He retired with last season's game lines on disk; the season's turn has dropped everybody
+            // else's since.
+            drop_turned_game_records();
         }
     }
     if (failure == nullptr) return true;

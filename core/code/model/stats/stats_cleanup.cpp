@@ -132,6 +132,28 @@ void PLAYER::drop_statistics_details(int32_t league) {
     });
 }
 
+bool PLAYER::drop_turned_game_records() {
+    const int32_t before = game_batting_lines.get_count() + game_pitching_lines.get_count() + at_bats.get_count();
+    if (before == 0) return false;
+    // A league the lookups do not know (none without a world) is left to its own clean-up.
+    const auto turned = [](int32_t league_id, int32_t year) {
+        const LEAGUE* league = lookups().league(league_id);
+        return league != nullptr && league->season_year > year;
+    };
+    delete_where<BASIC_BATTING_STATS>(game_batting_lines,
+                                      [&](const BASIC_BATTING_STATS& r) { return turned(r.league_id, r.year); });
+    delete_where<BASIC_PITCHING_STATS>(game_pitching_lines,
+                                       [&](const BASIC_PITCHING_STATS& r) { return turned(r.league_id, r.year); });
+    // A plate appearance names its game alone, whose slot the next schedule reuses: they go together once
+    // no game of the season is left.
+    if (game_batting_lines.get_count() == 0 && game_pitching_lines.get_count() == 0)
+        ptrarray_delete_all<SHORT_BATTING_STATS>(at_bats);
+    for (PTRARRAY* list : {&game_batting_lines, &game_pitching_lines, &at_bats}) {
+        if (list->get_count() == 0) list->clear();
+    }
+    return game_batting_lines.get_count() + game_pitching_lines.get_count() + at_bats.get_count() < before;
+}
+
 void PLAYER::drop_league_statistics(int32_t league) {
     drop_statistics_details(league);
     const LEAGUE_FILTER filter(league);

@@ -160,7 +160,7 @@ void write_post_season(FILE* file, LEAGUE& league, const LEAGUE_HISTORY* record,
     append_template(TEMPLATES_ENGINE::get_template("history_sl_post_season_results_table_start.tpl"), file);
     TEMPLATES_ENGINE* line = TEMPLATES_ENGINE::get_template("history_sl_post_season_results_line.tpl");
     const PTRARRAY& fixtures = record != nullptr ? record->playoff_fixtures : league.playoff_fixtures;
-    const LEAGUE_PLAYOFFS& playoffs = record != nullptr ? record->playoffs : league.league_playoffs;
+    const PLAYOFF_SEASON_BLOCK& playoffs = record != nullptr ? record->playoffs : league.league_playoffs;
     bool shaded = true;
     int32_t last_round = -1;
     auto name_of = [&](int32_t team_id) -> std::string {

@@ -1,7 +1,8 @@
 // The new-season reset at the preseason: counters of the league's family, the teams' season, the league's
 // totals and the regular-season results start again; waivers still running and minor leagues' own players
-// are left alone; a retired player lets go of what only a player still playing needs; the pools' chunks the
-// dropped game lines emptied go back to the heap.
+// are left alone; a retired player lets go of what only a player still playing needs, and read back from his
+// file after the turn, of his last season's game records; the game-level lists the turn empties give back
+// their buffers; the pools' chunks the dropped game lines emptied go back to the heap.
 #include <gtest/gtest.h>
 
 #include <type_traits>
@@ -12,7 +13,9 @@
 #include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
 #include "model/world/scheduled_game.h"
+#include "model/world/stored_forms.h"
 #include "mytools/block_pool.h"
+#include "memory_device.h"
 #include "player_test_support.h"
 #include "season_world.h"
 #include "stored_bytes.h"
@@ -22,6 +25,7 @@ namespace {
 using player_test::read_player;
 using season_test::date;
 using season_test::SEASON_RECORDS;
+using test_support::MEMORY_DEVICE;
 using test_support::written;
 
 
@@ -176,6 +180,118 @@ TEST(LeagueNewSeason, ARetiredPlayerLeavesTheOpponentTableButKeepsWhatHisPagesAn
     EXPECT_EQ(active.individual_batting_lines.get_count(), 2);
     retired.add_batter_vs_pitcher(102, AT_BAT_RESULT_SINGLE, false);
     EXPECT_EQ(retired.individual_batting_lines.get_count(), 3);
+}
+
+// A player retiring at the new year goes to disk with his last season's game lines before the season's turn
+// drops everybody's; read back after the turn of a league, the lines of that league go (a league yet to
+// turn keeps its own), his plate appearances once no game line is left; his career, his records against
+// each pitcher and his awards stay, in memory and in what is written of him.
+TEST(LeagueNewSeason, ARetiredPlayerReadBackAfterTheTurnLeavesHisLastSeasonsGameRecords) {
+    SEASON_RECORDS records;
+    LEAGUE& league = records.add_league();
+    LEAGUE& other = records.add_league("Other");
+    PLAYER& retired = veteran_batter(records, league, {101, 102});
+    retired.retired = 1;
+    auto* award = new PLAYER_AWARD;
+    award->league_id = league.league_id;
+    award->season = 2030;
+    retired.awards.add(award);
+    for (const int32_t league_id : {league.league_id, league.league_id, other.league_id}) {
+        auto* batted = new BASIC_BATTING_STATS;
+        batted->year = 2030;
+        batted->league_id = league_id;
+        batted->game_id = 7;
+        retired.game_batting_lines.add(batted);
+        auto* pitched = new BASIC_PITCHING_STATS;
+        pitched->year = 2030;
+        pitched->league_id = league_id;
+        retired.game_pitching_lines.add(pitched);
+    }
+    for (int32_t i = 0; i < 3; ++i) retired.at_bats.add(new SHORT_BATTING_STATS);
+    const std::string on_disk = written(retired);
+    const auto page_in = [&](PLAYER& player) {
+        MEMORY_DEVICE file(std::string(8, 'h') + on_disk);
+        player.retired = 1;
+        player.stats_loaded = 0;
+        player.retired_file_position = 8;
+        return player.load_from_retired_file(file, current_stored_forms());
+    };
+
+    // Before any turn, all of it is still the current season's.
+    PLAYER before;
+    ASSERT_TRUE(page_in(before));
+    EXPECT_EQ(before.game_batting_lines.get_count(), 3);
+    EXPECT_EQ(before.game_pitching_lines.get_count(), 3);
+    EXPECT_EQ(before.at_bats.get_count(), 3);
+
+    league.season_year = 2031;
+    PLAYER half;
+    ASSERT_TRUE(page_in(half));
+    ASSERT_EQ(half.game_batting_lines.get_count(), 1);
+    EXPECT_EQ(half.game_batting_lines.get_as<BASIC_BATTING_STATS>(0)->league_id, other.league_id);
+    ASSERT_EQ(half.game_pitching_lines.get_count(), 1);
+    EXPECT_EQ(half.at_bats.get_count(), 3);
+
+    other.season_year = 2031;
+    PLAYER after;
+    ASSERT_TRUE(page_in(after));
+    EXPECT_EQ(after.stats_loaded, 1);
+    for (const PTRARRAY* list : {&after.game_batting_lines, &after.game_pitching_lines, &after.at_bats}) {
+        EXPECT_EQ(list->get_count(), 0);
+        EXPECT_EQ(list->get_capacity(), 0);
+    }
+    ASSERT_EQ(after.season_batting_lines.get_count(), 1);
+    EXPECT_EQ(after.season_batting_lines.get_as<BASIC_BATTING_STATS>(0)->h, 160);
+    EXPECT_EQ(after.individual_batting_lines.get_count(), 2);
+    EXPECT_EQ(after.awards.get_count(), 1);
+    // Written again, his file keeps the rest.
+    PLAYER saved;
+    ASSERT_TRUE(read_player(written(after), saved));
+    EXPECT_EQ(saved.game_batting_lines.get_count() + saved.game_pitching_lines.get_count(), 0);
+    EXPECT_EQ(saved.at_bats.get_count(), 0);
+    EXPECT_EQ(saved.season_batting_lines.get_count(), 1);
+    EXPECT_EQ(saved.individual_batting_lines.get_count(), 2);
+    EXPECT_EQ(saved.awards.get_count(), 1);
+}
+
+// A regular's busy season leaves his game-level lists large: emptied by the turn, they give back their
+// buffers, so that a lighter season after it holds no more than it needs; a list still holding lines of a
+// league whose turn has not come keeps its lines and its buffer.
+TEST(LeagueNewSeason, TheGameLevelListsTheTurnEmptiesGiveBackTheirBuffers) {
+    SEASON_RECORDS records;
+    LEAGUE& league = records.add_league();
+    LEAGUE& other = records.add_league("Other");
+    PLAYER& regular = records.add_player();
+    PLAYER& between = records.add_player();
+    const auto add_lines = [](PLAYER& player, int32_t league_id, int32_t count) {
+        for (int32_t i = 0; i < count; ++i) {
+            auto* batted = new BASIC_BATTING_STATS;
+            batted->league_id = league_id;
+            player.game_batting_lines.add(batted);
+            auto* pitched = new BASIC_PITCHING_STATS;
+            pitched->league_id = league_id;
+            player.game_pitching_lines.add(pitched);
+        }
+    };
+    add_lines(regular, league.league_id, 160);
+    add_lines(between, league.league_id, 100);
+    add_lines(between, other.league_id, 1);
+    ASSERT_GE(regular.game_batting_lines.get_capacity(), 160);
+
+    league.reset_for_new_season();
+
+    EXPECT_EQ(regular.game_batting_lines.get_count(), 0);
+    EXPECT_EQ(regular.game_batting_lines.get_capacity(), 0);
+    EXPECT_EQ(regular.game_pitching_lines.get_capacity(), 0);
+    ASSERT_EQ(between.game_batting_lines.get_count(), 1);
+    EXPECT_EQ(between.game_batting_lines.get_as<BASIC_BATTING_STATS>(0)->league_id, other.league_id);
+    EXPECT_GE(between.game_batting_lines.get_capacity(), 1);
+    ASSERT_EQ(between.game_pitching_lines.get_count(), 1);
+    // The next season fills them again from their first step.
+    add_lines(regular, league.league_id, 1);
+    EXPECT_EQ(regular.game_batting_lines.get_count(), 1);
+    EXPECT_GE(regular.game_batting_lines.get_capacity(), 1);
+    EXPECT_LT(regular.game_batting_lines.get_capacity(), 160);
 }
 
 TEST(LeagueNewSeason, TheChunksTheDroppedGameLinesEmptiedGoBack) {

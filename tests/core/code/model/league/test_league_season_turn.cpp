@@ -237,6 +237,56 @@ TEST(LeagueSeasonTurn, TheDeveloperReportIsAppendedOnlyWithTheDeveloperTools) {
     EXPECT_EQ(report.compare(report.size() - 16, 16, "\nFired Minor: 2\n"), 0);
 }
 
+// Every finished season adds a record to each league: it keeps the season's playoff rounds, their names
+// and the champion, not the league's custom pairing rules, which are the league's alone (tens of
+// kilobytes, a season record's copy of them stored nowhere and read by nothing).
+TEST(LeagueSeasonTurn, TheSeasonRecordKeepsTheSeasonsPlayoffRoundsWithoutTheLeaguesPairingRules) {
+    SEASON_RECORDS records;
+    LEAGUE& league = records.add_league();
+    records.build_structure(league, {{2}, {2}});
+    LEAGUE_PLAYOFFS& rules = league.league_playoffs;
+    rules.play_off_mode = 1;
+    rules.round = 2;
+    rules.max_round = 2;
+    rules.num_wild_cards = 1;
+    rules.best_of[0] = 5;
+    rules.best_of[1] = 7;
+    rules.round_names[0] = "Semifinal";
+    rules.round_names[1] = "Final";
+    rules.split_season = 1;
+    rules.allstar_winner_homefield = 1;
+    rules.allstar_winner = 2;
+    rules.winner = 4;
+    rules.round_matchup_mode[0] = 1;
+    rules.use_custom_playoffs = 1;
+    rules.custom_qualifier_grid[0][0][0] = 1;
+    rules.custom_pairing_table[0][0][0].seed = 1;
+    league.archive_season();
+    league.archive_season();
+
+    ASSERT_EQ(league.histories.get_count(), 2);
+    for (int32_t i = 0; i < 2; ++i) {
+        const PLAYOFF_SEASON_BLOCK& kept = league.histories.get_as<LEAGUE_HISTORY>(i)->playoffs;
+        EXPECT_EQ(kept.play_off_mode, 1);
+        EXPECT_EQ(kept.round, 2);
+        EXPECT_EQ(kept.max_round, 2);
+        EXPECT_EQ(kept.num_wild_cards, 1);
+        EXPECT_EQ(kept.best_of[0], 5);
+        EXPECT_EQ(kept.best_of[1], 7);
+        EXPECT_STREQ(kept.round_names[0].c_str(), "Semifinal");
+        EXPECT_STREQ(kept.round_names[1].c_str(), "Final");
+        EXPECT_EQ(kept.split_season, 1);
+        EXPECT_EQ(kept.allstar_winner_homefield, 1);
+        EXPECT_EQ(kept.allstar_winner, 2);
+        EXPECT_EQ(kept.winner, 4);
+    }
+    EXPECT_EQ(league.get_champion_of_year(2030), 4);
+    // The league's rules stay as they were, and a season record is a small fraction of them.
+    EXPECT_EQ(rules.custom_pairing_table[0][0][0].seed, 1);
+    EXPECT_STREQ(rules.round_names[1].c_str(), "Final");
+    EXPECT_LT(sizeof(LEAGUE_HISTORY), sizeof(LEAGUE_PLAYOFFS) / 8);
+}
+
 PLAYER_AWARD* give_award(PLAYER& player, int32_t league_id, int32_t season, uint8_t kind, uint8_t sub_league,
                          uint8_t position = 0) {
     auto* award = new PLAYER_AWARD;
