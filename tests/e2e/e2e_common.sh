@@ -202,11 +202,34 @@ close_getting_started() {
 # Leaves a saved generated world in $FENWOLD_HOME as a user who has played it would (see make_e2e_world.cpp:
 # 16 clubs, 40 games a club, the human manager "Ada Gray" running the first club), simulated for $1 days or,
 # with "offseason", through its season and playoffs; the start screen's "Continue" offers it.
+# A world is made once for every road that asks for it: the first keeps its home beside the program
+# (e2e_worlds/<days>, with the home's path and what it was made by), the later ones copy it and have its
+# saved-games list name their own home. A new make_e2e_world, program or default data makes it again. The online
+# leagues are made by each road (the general manager's names its road's FTP port).
 make_saved_world() {
-  local tool
-  tool="$(dirname "$FENWOLD")/make_e2e_world"
+  local tool here cache made_by saved_games
+  here="$(dirname "$FENWOLD")"
+  tool="$here/make_e2e_world"
   [ -x "$tool" ] || fail "no make_e2e_world beside the program"
+  cache="$here/e2e_worlds/$1"
+  made_by="$(stat -c '%n %Y %s' "$tool" "$FENWOLD"; find "$here/default_data" -type f -printf '%P %T@ %s\n' | sort)"
+  case "$1" in online*) cache="" ;; esac
+  if [ -n "$cache" ] && [ -f "$cache/made_by" ] && [ "$(cat "$cache/made_by")" = "$made_by" ]; then
+    cp -a "$cache/home/." "$FENWOLD_HOME/" || fail "the kept world $cache was not copied"
+    saved_games=$(dirname "$(find "$FENWOLD_HOME" -name saved_games.dat -print -quit)")
+    "${NO_DISPLAY[@]}" "$tool" relocate "$saved_games" "$(cat "$cache/home_path")" >"$SCRATCH/make_world.log" 2>&1 ||
+      fail "the kept world was not moved: $(tail -20 "$SCRATCH/make_world.log")"
+    return 0
+  fi
   "${NO_DISPLAY[@]}" "$tool" "$1" >"$SCRATCH/make_world.log" 2>&1 || fail "the saved world was not made: $(tail -20 "$SCRATCH/make_world.log")"
+  [ -n "$cache" ] || return 0
+  # Only the saved-games list may name the home's folder (the copy would name the wrong one).
+  [ "$(grep -rlF "$FENWOLD_HOME" "$FENWOLD_HOME" | grep -v '/saved_games\.dat$')" = "" ] || return 0
+  # Kept whole or not at all (a road that fails here still has its own world).
+  local keeping="$cache.$$"
+  rm -rf "$keeping" "$cache"
+  mkdir -p "$keeping" && cp -a "$FENWOLD_HOME" "$keeping/home" && printf '%s\n' "$FENWOLD_HOME" >"$keeping/home_path" &&
+    printf '%s\n' "$made_by" >"$keeping/made_by" && mv "$keeping" "$cache" || rm -rf "$keeping"
 }
 
 # Starts the program and a browser and opens the saved world through the start screen's "Continue".

@@ -11,6 +11,10 @@
 // "league", password "Pa55-word"); "online_commish" is the commissioner's copy one day later, with its league
 // archive "E2E.tar.gz" made in "import_export".
 // It starts as the program does, without a display, and must lie beside the program (its default data).
+//
+// "make_e2e_world relocate <saved-games folder> <old home>": a home made under <old home> and copied into
+// FENWOLD_HOME (the roads keep a world they made for the next road that asks for the same one) has the
+// full paths of its saved-games list changed to name FENWOLD_HOME; nothing else of a home names its folder.
 #include <stdlib.h>
 
 #include <cstdio>
@@ -23,6 +27,7 @@
 #include "creation/team_logos.h"
 #include "database/account_data_files.h"
 #include "database/database.h"
+#include "database/saved_games_list.h"
 #include "framework/app_startup.h"
 #include "framework/local_user.h"
 #include "model/league/draft.h"
@@ -63,9 +68,33 @@ int fail(const std::string& text) {
     return 1;
 }
 
+// The path with its leading old home replaced by the new one (a path outside the old home stays).
+void rebase(ZIRK_STRING& path, const std::string& old_home, const std::string& new_home) {
+    const std::string text = path.c_str();
+    if (text.compare(0, old_home.size(), old_home) != 0) return;
+    if (text.size() > old_home.size() && text[old_home.size()] != '/') return;
+    path.assign((new_home + text.substr(old_home.size())).c_str());
+}
+
+int relocate(const char* saved_games, const char* old_home, const char* new_home) {
+    FOLDER folder;
+    if (!folder.set_absolute_path(saved_games)) return fail(std::string("no folder ") + saved_games);
+    SAVED_GAMES_LIST list;
+    if (!load_saved_games_list(folder, list)) return fail(std::string("no saved-games list in ") + saved_games);
+    for (int32_t i = 0; i < list.get_count(); ++i) {
+        SAVED_GAME_FILE& entry = *list.entry(i);
+        rebase(entry.game_folder_path, old_home, new_home);
+        rebase(entry.logo_folder_path, old_home, new_home);
+    }
+    if (!save_saved_games_list(list, folder)) return fail("the saved-games list was not written");
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], "relocate") == 0 && std::getenv("FENWOLD_HOME") != nullptr)
+        return relocate(argv[2], argv[3], std::getenv("FENWOLD_HOME"));
     if (argc < 2 || argc > 3 || std::getenv("FENWOLD_HOME") == nullptr) {
         std::fprintf(stderr, "Usage: FENWOLD_HOME=<folder> make_e2e_world <days | offseason | inaugural | online> [seed]\n");
         return 2;

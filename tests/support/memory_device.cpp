@@ -19,7 +19,10 @@ void MEMORY_DEVICE::append_int(int32_t value) {
 
 void MEMORY_DEVICE::append_text(const char* text) { bytes.insert(bytes.end(), text, text + std::strlen(text)); }
 
-std::string MEMORY_DEVICE::text() const { return std::string(bytes.begin(), bytes.end()); }
+// One block copied rather than the vector's bytes one by one.
+std::string MEMORY_DEVICE::text() const {
+    return bytes.empty() ? std::string() : std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
 
 int32_t MEMORY_DEVICE::tell() { return can_tell ? position : -1; }
 
@@ -46,6 +49,36 @@ int32_t MEMORY_DEVICE::write(const void* buffer, int32_t count) {
     if (end > write_limit) return 0;
     if (bytes.size() < end) bytes.resize(end);
     std::memcpy(bytes.data() + position, buffer, static_cast<size_t>(count));
+    position += count;
+    return count;
+}
+
+int32_t TEXT_DEVICE::tell() { return position; }
+
+bool TEXT_DEVICE::seek(int32_t offset, bool from_end) {
+    const int64_t target = from_end ? static_cast<int64_t>(bytes.size()) + offset : offset;
+    if (target < 0 || target > static_cast<int64_t>(bytes.size())) return false;
+    position = static_cast<int32_t>(target);
+    return true;
+}
+
+int32_t TEXT_DEVICE::read(void* buffer, int32_t count) {
+    const int32_t n = std::min<int32_t>(count, static_cast<int32_t>(bytes.size()) - position);
+    if (n <= 0) return 0;
+    bytes.copy(static_cast<char*>(buffer), static_cast<size_t>(n), static_cast<size_t>(position));
+    position += n;
+    return n;
+}
+
+int32_t TEXT_DEVICE::write(const void* buffer, int32_t count) {
+    if (count <= 0) return 0;
+    const auto* from = static_cast<const char*>(buffer);
+    const auto at = static_cast<size_t>(position);
+    if (at == bytes.size()) {
+        bytes.append(from, static_cast<size_t>(count));
+    } else {
+        bytes.replace(at, std::min(bytes.size() - at, static_cast<size_t>(count)), from, static_cast<size_t>(count));
+    }
     position += count;
     return count;
 }

@@ -38,6 +38,20 @@ public:
     int32_t write(const void* buffer, int32_t count) override;
 };
 
+// A device that gathers what a record writes (and reads it back) in a text. For the tests that turn whole
+// worlds into bytes to compare them: the text's appending is the standard library's own compiled code, where
+// the byte vector of MEMORY_DEVICE is compiled unoptimised with the test, a call a byte.
+class TEXT_DEVICE : public DATA_DEVICE {
+public:
+    std::string bytes;
+    int32_t position = 0;
+
+    int32_t tell() override;
+    bool seek(int32_t offset, bool from_end) override;
+    int32_t read(void* buffer, int32_t count) override;
+    int32_t write(const void* buffer, int32_t count) override;
+};
+
 // Bytes as upper-case hexadecimal pairs separated by blanks ("01 0A FF").
 std::string hex(const std::string& bytes);
 std::string hex(const std::vector<uint8_t>& bytes);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "database/database.h"
@@ -142,9 +143,9 @@ inline std::map<std::string, std::vector<std::string>> fingerprint(DATABASE& db)
         std::vector<std::string>& out = records[name];
         for (int32_t i = 0; i < list.get_count(); ++i) {
             auto* record = static_cast<DATA_DEVICE_CLIENT*>(list.get(i));
-            test_support::MEMORY_DEVICE device;
+            test_support::TEXT_DEVICE device;
             if (record != nullptr) record->put_to_data_device(device);
-            out.push_back(device.text());
+            out.push_back(std::move(device.bytes));
         }
     };
     for (int32_t id = 1; id <= db.players.get_count(); ++id) db.get_player(id);
@@ -168,10 +169,10 @@ inline std::map<std::string, std::vector<std::string>> fingerprint(DATABASE& db)
         // The whole record, leagues and ongoing stories included.
         PTRARRAY no_stories;
         db.world->ongoing_stories_link = &no_stories;
-        test_support::MEMORY_DEVICE device;
+        test_support::TEXT_DEVICE device;
         db.world->put_to_data_device(device);
         db.world->ongoing_stories_link = nullptr;
-        world.push_back(device.text());
+        world.push_back(std::move(device.bytes));
     }
     add_all("names", db.names);
     add_all("ethnicities", db.ethnicities);
