@@ -28,6 +28,11 @@ function(fenwold_layer name)
     if(FENWOLD_PRECOMPILED_HEADERS)
       target_precompile_headers(${name} PRIVATE ${FENWOLD_LAYER_PCH})
     endif()
+    # The sanitised test build runs the libraries' seeded seasons and world loads at -O0 two to four times
+    # slower than at -O1, which keeps every check of the sanitisers and a usable stack trace.
+    if(FENWOLD_SANITIZE AND CMAKE_BUILD_TYPE STREQUAL "Debug" AND FENWOLD_SANITIZED_LIBRARY_OPTIMIZE)
+      target_compile_options(${name} PRIVATE ${FENWOLD_SANITIZED_LIBRARY_OPTIMIZE})
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${includes})

@@ -68,7 +68,12 @@ int32_t clamp_to_int32(unsigned long long value)
 
 void copy_text(char* target, size_t size, const char* text)
 {
-    std::snprintf(target, size, "%s", text == nullptr ? "" : text);
+    // A name longer than its field is cut at the field's end.
+    if (size == 0) return;
+    const char* from = text == nullptr ? "" : text;
+    const size_t length = ::strnlen(from, size - 1);
+    std::memcpy(target, from, length);
+    target[length] = '\0';
 }
 
 void probe_processors(MACHINE_INFO& info, const utsname* names)

@@ -30,7 +30,7 @@ void LEAGUE::set_construction_defaults() {
 
     for (int32_t r = 0; r < PLAYOFF_ROUND_COUNT; ++r) {
         league_playoffs.best_of[r] = r == 0 ? 5 : 7;
-        char round_name[16];
+        char round_name[24];
         std::snprintf(round_name, sizeof round_name, "Round %d", static_cast<int>(r + 1));
         league_playoffs.round_names[r].assign(round_name);
         league_playoffs.round_home_pattern[r] = 0;

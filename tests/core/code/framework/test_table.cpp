@@ -569,7 +569,9 @@ TEST_F(TableTest, TheFilesKeepTheStateViewsFiltersAndTheOwnersPart) {
     again->get_shown_range(first, last);
     EXPECT_LE(first, 40);
     EXPECT_GE(last, 40 + again->get_data_rows() - 1);
+    // Deleted while its owner still lives: the deletion writes the owner's part of the state file.
     wm_destroy_object(again);
+    frame();
 }
 
 // --- Scrolling by record ------------------------------------------------------------------------------------
