@@ -904,8 +904,8 @@ public:
     // A retired player's game lines and plate appearances are of his last season; the season's turn drops
     // everybody's, but not those of a retired player whose lists were on disk then. Read back, the game
     // lines of leagues that have turned their season since go, and his plate appearances with them once
-    // every game line has gone; their emptied buffers too. Answers whether any went.
-    bool drop_turned_game_records();
+    // every game line has gone; their emptied buffers too.
+    void drop_turned_game_records();
     void drop_league_statistics(int32_t league_id);
     void drop_all_statistics_details();
     void rehome_statistics(int32_t league_id);

@@ -132,9 +132,8 @@ void PLAYER::drop_statistics_details(int32_t league) {
     });
 }
 
-bool PLAYER::drop_turned_game_records() {
-    const int32_t before = game_batting_lines.get_count() + game_pitching_lines.get_count() + at_bats.get_count();
-    if (before == 0) return false;
+void PLAYER::drop_turned_game_records() {
+    if (game_batting_lines.get_count() + game_pitching_lines.get_count() + at_bats.get_count() == 0) return;
     // A league the lookups do not know (none without a world) is left to its own clean-up.
     const auto turned = [](int32_t league_id, int32_t year) {
         const LEAGUE* league = lookups().league(league_id);
@@ -151,7 +150,6 @@ bool PLAYER::drop_turned_game_records() {
     for (PTRARRAY* list : {&game_batting_lines, &game_pitching_lines, &at_bats}) {
         if (list->get_count() == 0) list->clear();
     }
-    return game_batting_lines.get_count() + game_pitching_lines.get_count() + at_bats.get_count() < before;
 }
 
 void PLAYER::drop_league_statistics(int32_t league) {
