@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@
 #include "zirk/folder.h"
 #include "zirk/folder_listing.h"
 #include "zirk/zirk_string.h"
+// The clock the kept listings judge a folder settled by.
+#include "../../../zirk_libs/platform/src/folder_fs.h"
 
 namespace {
 
@@ -411,6 +415,80 @@ TEST_F(FolderTest, AListingScopeAnswersLookupsWithTheFolderAsTheProgramChangedIt
     }
     put("logs/Other.txt", "");  // written by another program
     EXPECT_TRUE(folder.file_exists("other.TXT"));
+}
+
+// Outside a scope a folder's listing is kept between lookups, and a change of the folder, by this program or
+// another, is seen by the next lookup: a file made, renamed or deleted there, and the folder itself made anew.
+// The listings' clock runs an hour ahead, so that every folder counts as long settled and its listing is kept;
+// each change waits until the file system's clock has passed the folder's last change time, as any later change
+// of a real folder has.
+TEST_F(FolderTest, AKeptListingSeesEveryChangeOfItsFolderAtOnce) {
+    struct CLOCK_AHEAD {
+        folder_fs::LISTING_CLOCK before = folder_fs::set_listing_clock([] {
+            timespec now{};
+            clock_gettime(CLOCK_REALTIME_COARSE, &now);
+            now.tv_sec += 3600;
+            return now;
+        });
+        ~CLOCK_AHEAD() { folder_fs::set_listing_clock(before); }
+    } clock_ahead;
+
+    make("kept");
+    put("kept/Alpha.txt", "");
+    const std::string kept = temp.path() + "/kept/";
+    FOLDER folder = at(kept);
+    auto after_last_change = [&kept] {
+        struct stat st {};
+        ASSERT_EQ(stat(kept.c_str(), &st), 0);
+        const int64_t changed = int64_t{st.st_ctim.tv_sec} * 1000000000 + st.st_ctim.tv_nsec;
+        for (int i = 0; i < 1000000; ++i) {
+            timespec now{};
+            clock_gettime(CLOCK_REALTIME_COARSE, &now);
+            if (int64_t{now.tv_sec} * 1000000000 + now.tv_nsec > changed) return;
+        }
+        FAIL() << "the clock never passed the folder's change time";
+    };
+
+    struct STEP {
+        const char* change;
+        std::function<void()> make_change;
+        std::vector<std::pair<const char*, const char*>> lookups;  // asked, on disk ("" for none)
+    };
+    const STEP steps[] = {
+        {"first reading", [] {}, {{"ALPHA.TXT", "Alpha.txt"}, {"beta.txt", ""}}},
+        {"made by another program", [&] { put("kept/BETA.txt", ""); },
+         {{"beta.txt", "BETA.txt"}, {"alpha.TXT", "Alpha.txt"}}},
+        {"renamed by another program",
+         [&] { ASSERT_EQ(std::rename((kept + "Alpha.txt").c_str(), (kept + "Gamma.txt").c_str()), 0); },
+         {{"alpha.txt", ""}, {"GAMMA.txt", "Gamma.txt"}}},
+        {"deleted by another program", [&] { ASSERT_EQ(std::remove((kept + "BETA.txt").c_str()), 0); },
+         {{"beta.txt", ""}, {"gamma.TXT", "Gamma.txt"}}},
+        {"made through FOLDER",
+         [&] {
+             FILE* file = folder.open_file("Delta.txt", "r+b");
+             ASSERT_NE(file, nullptr);
+             fclose(file);
+         },
+         {{"DELTA.TXT", "Delta.txt"}}},
+        {"deleted through FOLDER", [&] { ASSERT_TRUE(folder.delete_file("delta.txt")); }, {{"Delta.txt", ""}}},
+        {"the folder made anew",
+         [&] {
+             ASSERT_EQ(std::rename((temp.path() + "/kept").c_str(), (temp.path() + "/old").c_str()), 0);
+             make("kept");
+             put("kept/Epsilon.txt", "");
+         },
+         {{"gamma.txt", ""}, {"EPSILON.TXT", "Epsilon.txt"}}},
+    };
+    for (const STEP& step : steps) {
+        after_last_change();
+        step.make_change();
+        for (const auto& [asked, on_disk] : step.lookups) {
+            EXPECT_EQ(folder.file_exists(asked), *on_disk != '\0') << step.change << ": " << asked;
+            if (*on_disk != '\0') {
+                EXPECT_EQ(folder.get_os_path(asked), kept + on_disk) << step.change << ": " << asked;
+            }
+        }
+    }
 }
 
 // The listings of one scope are gone when the next scope begins, whatever folders the next one reads

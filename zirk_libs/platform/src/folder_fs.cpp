@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstdint>
+#include <ctime>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -120,16 +121,6 @@ bool make_directories_os(const std::string& path) {
 }
 
 namespace {
-
-// The internal form of an OS name equals the name ignoring case. A name of
-// plain ASCII (no escape mark) is its own internal form and is compared as it
-// stands; any other is converted first.
-bool os_name_equals_ignoring_case(std::string_view os_name, std::string_view name) {
-    const bool plain = std::all_of(os_name.begin(), os_name.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 0x80 && c != WIDE_ESCAPE_MARK;
-    });
-    return plain ? equal_ignoring_case(os_name, name) : equal_ignoring_case(from_os(os_name), name);
-}
 
 // Appends the folded internal form of an OS name: a name of plain ASCII is
 // folded as it stands, any other is converted first.
@@ -261,30 +252,125 @@ const LISTING* listing_of(const std::string& dir_os) {
     return &listing;
 }
 
+// Listings kept between lookups, outside any scope: a name not found as spelt
+// is sought in the folder's listing as last read when the folder is provably
+// unchanged since, else the folder is read anew. Every change of a folder's
+// entries (made, deleted, renamed, by any program) sets the folder's change
+// time to the file system's clock, the coarse real-time clock, at that moment.
+// A listing read with the change time c0 stated before it, the clock at T read
+// after that statement, and c0 older than T by more than the time stamps'
+// grain, is therefore current as long as the folder (same device and node)
+// still states c0 and the same modification time: a later change would state
+// a time of at least T. A listing of a folder changed within the grain of T is
+// used for the one lookup that read it and read again by the next.
+struct KEPT_LISTING {
+    LISTING listing;
+    dev_t device = 0;
+    ino_t node = 0;
+    timespec changed{};
+    timespec modified{};
+    bool settled = false;
+    uint64_t used_at = 0;
+};
+
+struct KEPT_LISTINGS {
+    std::vector<KEPT_LISTING> folders;
+    uint64_t lookups = 0;
+    std::string folded_name;
+};
+
+// Each thread keeps its own, so that lookups from several threads share nothing.
+KEPT_LISTINGS& kept_listings() {
+    thread_local KEPT_LISTINGS kept;
+    return kept;
+}
+
+constexpr size_t KEPT_FOLDERS = 32;
+
+timespec coarse_clock_now() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    return now;
+}
+
+LISTING_CLOCK& listing_clock() {
+    static LISTING_CLOCK clock = coarse_clock_now;
+    return clock;
+}
+
+bool same_time(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+// Whether the change time c0 is older than the clock at now by more than the
+// time stamps' grain: a change time with digits below the millisecond comes
+// from a file system stamping to within a millisecond, which 10 ms covers;
+// any other is given the two seconds of the coarsest stamps (whole or even
+// seconds).
+bool settled_before(const timespec& c0, const timespec& now) {
+    const int64_t age_ns = (static_cast<int64_t>(now.tv_sec) - static_cast<int64_t>(c0.tv_sec)) * 1000000000 +
+                           (static_cast<int64_t>(now.tv_nsec) - static_cast<int64_t>(c0.tv_nsec));
+    const bool fine_grain = c0.tv_nsec % 1000000 != 0;
+    return age_ns > (fine_grain ? int64_t{10000000} : int64_t{2000000001});
+}
+
+// The kept listing of dir_os when it is current, else the folder read anew and
+// kept; null when the folder cannot be read.
+const LISTING* current_listing_of(const std::string& dir_os) {
+    struct stat st {};
+    if (stat(dir_os.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return nullptr;
+    KEPT_LISTINGS& kept = kept_listings();
+    ++kept.lookups;
+    const std::string_view key = listing_key(dir_os);
+    KEPT_LISTING* slot = nullptr;
+    for (KEPT_LISTING& folder : kept.folders) {
+        if (folder.listing.key == key) {
+            slot = &folder;
+            break;
+        }
+    }
+    if (slot != nullptr && slot->settled && slot->device == st.st_dev && slot->node == st.st_ino &&
+        same_time(slot->changed, st.st_ctim) && same_time(slot->modified, st.st_mtim)) {
+        slot->used_at = kept.lookups;
+        return &slot->listing;
+    }
+    const timespec now = listing_clock()();
+    DIR* dir = opendir(dir_os.c_str());
+    if (!dir) return nullptr;
+    if (slot == nullptr) {
+        if (kept.folders.size() < KEPT_FOLDERS) {
+            slot = &kept.folders.emplace_back();
+        } else {
+            slot = &*std::min_element(kept.folders.begin(), kept.folders.end(),
+                                      [](const KEPT_LISTING& a, const KEPT_LISTING& b) { return a.used_at < b.used_at; });
+        }
+    }
+    slot->listing.key.assign(key);
+    slot->listing.names.clear();
+    slot->listing.entries.clear();
+    while (const dirent* entry = readdir(dir)) slot->listing.append(entry->d_name);
+    closedir(dir);
+    slot->listing.sort_and_merge();
+    slot->device = st.st_dev;
+    slot->node = st.st_ino;
+    slot->changed = st.st_ctim;
+    slot->modified = st.st_mtim;
+    slot->settled = settled_before(st.st_ctim, now);
+    slot->used_at = kept.lookups;
+    return &slot->listing;
+}
+
 // Appends to path the entry of dir_os whose internal name equals name ignoring
 // case (the smallest in byte order when several do); false, and nothing
 // appended, when none.
 bool append_found_ignoring_case(std::string& path, const std::string& dir_os, std::string_view name) {
-    if (listings().scopes > 0) {
-        const LISTING* listing = listing_of(dir_os);
-        if (listing == nullptr) return false;
-        std::string& folded_name = listings().folded_name;
-        folded_name.clear();
-        for (const char c : name) folded_name.push_back(static_cast<char>(fold_case(static_cast<unsigned char>(c))));
-        const std::string_view found = listing->find(folded_name);
-        path.append(found);
-        return !found.empty();
-    }
-    DIR* dir = opendir(dir_os.c_str());
-    if (!dir) return false;
-    std::string best;
-    while (const dirent* entry = readdir(dir)) {
-        const std::string_view os_name(entry->d_name);
-        if (os_name_equals_ignoring_case(os_name, name) && (best.empty() || os_name < best)) best = os_name;
-    }
-    closedir(dir);
-    path.append(best);
-    return !best.empty();
+    const bool scoped = listings().scopes > 0;
+    const LISTING* listing = scoped ? listing_of(dir_os) : current_listing_of(dir_os);
+    if (listing == nullptr) return false;
+    std::string& folded_name = scoped ? listings().folded_name : kept_listings().folded_name;
+    folded_name.clear();
+    for (const char c : name) folded_name.push_back(static_cast<char>(fold_case(static_cast<unsigned char>(c))));
+    const std::string_view found = listing->find(folded_name);
+    path.append(found);
+    return !found.empty();
 }
 
 }  // namespace
@@ -298,6 +384,8 @@ void note_created_os(const std::string& path) {
 }
 
 void forget_listings() { listings().used = 0; }
+
+LISTING_CLOCK set_listing_clock(LISTING_CLOCK clock) { return std::exchange(listing_clock(), clock); }
 
 std::string lookup_os(const std::string& dir_os, std::string_view name, bool scan_last) {
     // The path is built in place: each component is appended as spelt and

@@ -1,6 +1,7 @@
 // Private helpers of the folder code: the file-system border (UTF-8 paths, case-insensitive lookup).
 #pragma once
 
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -38,11 +39,19 @@ bool make_directories_os(const std::string& path);
 // component as spelt when it exists, else the entry of the same name ignoring
 // case, else as spelt. scan_last false: the last component is taken as spelt
 // (files about to be created, so that writing many new files stays cheap).
+// The listing a name is sought in ignoring case is kept between lookups while
+// its folder provably has not changed since it was read (see folder_fs.cpp).
 std::string lookup_os(const std::string& dir_os, std::string_view name, bool scan_last);
 
 // The listings of FOLDER_LISTING_SCOPE: a file the program created through
 // FOLDER joins its folder's listing; any other change drops every listing.
 void note_created_os(const std::string& path);
 void forget_listings();
+
+// The clock a kept listing's folder is judged settled by (the coarse real-time
+// clock the file systems stamp changes with); a test sets its own and gets the
+// one before.
+using LISTING_CLOCK = timespec (*)();
+LISTING_CLOCK set_listing_clock(LISTING_CLOCK clock);
 
 }  // namespace folder_fs
