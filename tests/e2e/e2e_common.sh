@@ -180,12 +180,13 @@ game_frame_shows() {
   probes=($(sed -n 's/^probe //p' "$SCRATCH/frame_probe.log"))
   [ "${#probes[@]}" = 2 ] && near "${probes[0]}" 152,178,215 && near "${probes[1]}" 45,82,137
 }
+# Looks again every half second, for at most 90 seconds.
 wait_for_game_frame() {
-  local attempt
-  for attempt in $(seq 1 30); do
+  local deadline=$((SECONDS + 90))
+  while ((SECONDS < deadline)); do
     kill -0 "$FENWOLD_PID" 2>/dev/null || fail "fenwold ended before the game frame showed: $(tail -20 "$SCRATCH/fenwold.log")"
     game_frame_shows && return 0
-    sleep 2
+    sleep 0.5
   done
   fail "the game frame never showed: $(cat "$SCRATCH/frame_probe.log")"
 }
@@ -254,10 +255,10 @@ open_online_world() {
   start_program
   start_browser "$1"
   click_points "$START_SCREEN_CONTINUE"
-  local attempt
-  for attempt in $(seq 1 30); do
+  local deadline=$((SECONDS + 90))
+  while ((SECONDS < deadline)); do
     online_frame_shows && return 0
-    sleep 2
+    sleep 0.5
   done
   fail "the game frame never showed: $(cat "$SCRATCH/frame_probe.log")"
 }

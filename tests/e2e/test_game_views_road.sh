@@ -26,6 +26,8 @@ BROADCAST_TAB=60,14
 WIDGETS=(100,51=31,79,154 500,400=46,122,60)
 WEBCAST_DIAMOND=(857,212=170,120,70)
 NETWORK=(170,150=255,255,255)
+# The broadcast view: the tab bar's blue, the field's green and the play-by-play box's white (as the live game road's).
+BROADCAST=(500,30=44,81,134 830,450=46,122,60 150,500=255,255,255)
 
 make_saved_world 115
 start_program
@@ -35,22 +37,19 @@ wait_for_game_frame
 
 click_points "$DAY_CELL_MENU" "$PLAY_GAME_ITEM"
 click_points "$SPEED_MENU" "$INSTANT_ITEM" "$START_GAME"
-sleep 2
+probe_points "the broadcast view after Start Game" "${BROADCAST[@]}"
 save_screen broadcast.png
 click_points "$WEBCAST_TAB"
-sleep 2
-save_screen webcast.png
 probe_points "the webcast's small diamond" "${WEBCAST_DIAMOND[@]}"
+save_screen webcast.png
 click_points "$WIDGETS_TAB"
-sleep 2
-save_screen widgets.png
 probe_points "the widget desktop" "${WIDGETS[@]}"
+save_screen widgets.png
 click_points "$NETWORK_TAB"
-sleep 2
-save_screen network.png
 probe_points "the day's other games" "${NETWORK[@]}"
+save_screen network.png
 click_points "$BROADCAST_TAB"
-sleep 2
+probe_points "the broadcast view again" "${BROADCAST[@]}"
 click_points "$GAME_BUTTON"
 for attempt in 1 2 3 4 5 6; do
   sleep 3

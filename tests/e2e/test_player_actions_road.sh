@@ -14,6 +14,12 @@ setup_run "$@"
 HOME_CLUB_BUTTON=160,640
 TEAM_ROSTER_TAB=89,129
 LAST_ROSTER_NAME=140,649
+# What each of those clicks opens, told apart from the screen before it: the club's home page (the "Links"
+# box's dark header, the title panel's grey), its roster (the list's header, the white beside the tabs), the
+# player's page (the "Personal Details" bar, the ratings' header).
+CLUB_HOME_PAGE=(200,260=21,32,62 540,165=169,168,173)
+CLUB_ROSTER=(300,186=78,85,95 540,165=255,255,255)
+PLAYER_PAGE=(300,163=43,76,130 700,164=79,84,103)
 PLAYER_ACTION_BUTTON=396,717
 MENU_OFFER_EXTENSION=440,644
 MENU_TRANSACTION=440,754
@@ -42,11 +48,11 @@ SUBMITTED_ROW_BELOW=846,199=255,255,255
 make_saved_world 3
 open_saved_world
 click_points "$HOME_CLUB_BUTTON"
-sleep 2
+probe_points "the club's home page" "${CLUB_HOME_PAGE[@]}"
 click_points "$TEAM_ROSTER_TAB"
-sleep 2
+probe_points "the club's roster" "${CLUB_ROSTER[@]}"
 click_points "$LAST_ROSTER_NAME"
-sleep 2
+probe_points "the player's page" "${PLAYER_PAGE[@]}"
 click_points "$PLAYER_ACTION_BUTTON"
 probe_points "the player action menu" "$MENU_TITLE"
 click_points "$MENU_OFFER_EXTENSION"

@@ -12,6 +12,12 @@ setup_run "$@"
 HOME_CLUB_BUTTON=160,640
 TEAM_ROSTER_TAB=89,129
 LAST_ROSTER_NAME=140,649
+# What each of those clicks opens, told apart from the screen before it: the club's home page (the "Links"
+# box's dark header, the title panel's grey), its roster (the list's header, the white beside the tabs), the
+# player's page (the "Personal Details" bar, the ratings' header).
+CLUB_HOME_PAGE=(200,260=21,32,62 540,165=169,168,173)
+CLUB_ROSTER=(300,186=78,85,95 540,165=255,255,255)
+PLAYER_PAGE=(300,163=43,76,130 700,164=79,84,103)
 EDITOR_TAB=575,129
 NICKNAME_FIELD=395,253
 RESULTING_STATS_BAR=700,361=67,84,114   # the editor's "Resulting Stats" title bar (white on the profile tab)
@@ -28,11 +34,11 @@ league_folder=$(find "$FENWOLD_HOME" -type d -name E2E.lg | head -1)
 
 open_online_world 1
 click_points "$HOME_CLUB_BUTTON"
-sleep 2
+probe_points "the club's home page" "${CLUB_HOME_PAGE[@]}"
 click_points "$TEAM_ROSTER_TAB"
-sleep 2
+probe_points "the club's roster" "${CLUB_ROSTER[@]}"
 click_points "$LAST_ROSTER_NAME"
-sleep 2
+probe_points "the player's page" "${PLAYER_PAGE[@]}"
 click_points "$EDITOR_TAB"
 probe_points "the player editor" "$RESULTING_STATS_BAR" "$RATINGS_EDITOR_BAR"
 
