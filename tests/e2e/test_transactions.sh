@@ -35,15 +35,19 @@ PARTNER_REMOVE=958,235=195,192,185
 FINDER_ADD=667,254=185,176,169
 BOX_TITLE=400,283=35,66,113
 COMPLETED_TEXT=452,306=104,103,98
+# What a click opens, told apart from the screen before it: the trade screen (the second team's "Please Select
+# a Team!" bar, the trade summary's white), a player's page (the "Status" bar, the personality box's header).
+TRADE_SCREEN=(845,217=65,82,110 400,170=255,255,255)
+PLAYER_PAGE=(30,490=76,92,108 450,163=66,82,115)
 
 make_saved_world 3
 open_saved_world
 click_points "$LEAGUE_MENU" "$TRADE_ITEM"
-sleep 2
+probe_points "the trade screen" "${TRADE_SCREEN[@]}"
 click_points "$TEAM_LIST" "$FIRST_PARTNER"
 probe_points "the trade screen with a partner" "$PARTNER_HEADER"
 click_points "$PARTNER_FIRST_NAME"
-sleep 3
+probe_points "the partner player's page" "${PLAYER_PAGE[@]}"
 click_points "$PLAYER_ACTION_BUTTON"
 probe_points "the partner player's action menu" "$MENU_TITLE"
 click_points "$MENU_TRADE_OPTIONS"
