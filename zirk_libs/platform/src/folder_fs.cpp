@@ -298,7 +298,9 @@ LISTING_CLOCK& listing_clock() {
     return clock;
 }
 
-bool same_time(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+bool same_time(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
 
 // Whether the change time c0 is older than the clock at now by more than the
 // time stamps' grain: a change time with digits below the millisecond comes
@@ -339,8 +341,9 @@ const LISTING* current_listing_of(const std::string& dir_os) {
         if (kept.folders.size() < KEPT_FOLDERS) {
             slot = &kept.folders.emplace_back();
         } else {
-            slot = &*std::min_element(kept.folders.begin(), kept.folders.end(),
-                                      [](const KEPT_LISTING& a, const KEPT_LISTING& b) { return a.used_at < b.used_at; });
+            slot = &*std::min_element(
+                kept.folders.begin(), kept.folders.end(),
+                [](const KEPT_LISTING& a, const KEPT_LISTING& b) { return a.used_at < b.used_at; });
         }
     }
     slot->listing.key.assign(key);
