@@ -48,22 +48,28 @@ TEST(PtrArray, SizesAreClamped) {
     }
 }
 
-TEST(PtrArray, GrowsLinearly) {
+// A short list takes few slots, whatever step its owner gave: the buffer grows by half, within the
+// process-wide least step and the list's own.
+TEST(PtrArray, GrowsByHalfWithinItsStep) {
     struct CASE {
         int32_t grow_step, initial_capacity;
-        std::vector<int32_t> capacities;  // after 1, 11, 21, 31 adds
+        std::vector<int32_t> capacities;  // each one the buffer takes over 1200 adds
     };
-    const CASE cases[] = {{0, 0, {10, 20, 30, 40}}, {10, 25, {25, 25, 25, 35}}, {30, 10, {30, 30, 30, 60}}};
+    const CASE cases[] = {
+        {0, 0, {10, 20, 30, 40, 50, 60}},
+        {30, 10, {10, 20, 30, 45, 67, 97, 127, 157}},
+        {256, 256, {10, 20, 30, 45, 67, 100, 150, 225, 337, 505, 757, 1013, 1269}},
+    };
     int value = 0;
     for (const CASE& c : cases) {
         PTRARRAY array(c.grow_step, c.initial_capacity);
         std::vector<int32_t> seen;
-        for (int i = 1; i <= 31; ++i) {
+        for (int i = 1; i <= 1200; ++i) {
             ASSERT_TRUE(array.add(&value));
-            if (i % 10 == 1) seen.push_back(array.get_capacity());
+            if (seen.empty() || seen.back() != array.get_capacity()) seen.push_back(array.get_capacity());
+            if (seen.size() == c.capacities.size()) break;
         }
-        EXPECT_EQ(seen, c.capacities);
-        EXPECT_EQ(array.get_count(), 31);
+        EXPECT_EQ(seen, c.capacities) << "step " << c.grow_step;
     }
 }
 

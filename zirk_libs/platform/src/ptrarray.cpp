@@ -33,14 +33,17 @@ void PTRARRAY::destroy_element(int32_t index)
 
 namespace {
 
-// Gives a full buffer grow_step more slots (an absent one max(grow_step, initial_capacity)), the new ones
-// null, and appends the element; false when memory ran out, the array unchanged. Out of line, so that an
-// add with room left only stores.
+// Gives a full buffer half as many slots again, at least min_step and at most grow_step more (an absent one
+// min(min_step, initial_capacity)), the new ones null, and appends the element; false when memory ran out,
+// the array unchanged. A short list so wastes few slots and a long one grows in the caller's steps. Out of
+// line, so that an add with room left only stores.
 [[gnu::noinline]] bool grow_and_add(void**& data, int32_t& capacity, int32_t& count, int32_t grow_step,
                                     int32_t initial_capacity, void* element)
 {
-    int64_t wanted = data == nullptr ? std::max<int32_t>(grow_step, initial_capacity)
-                                     : static_cast<int64_t>(capacity) + grow_step;
+    const int32_t least = std::max<int32_t>(PTRARRAY::min_step, 1);
+    int64_t wanted = data == nullptr
+                         ? std::min(least, initial_capacity)
+                         : static_cast<int64_t>(capacity) + std::clamp(capacity / 2, least, std::max(least, grow_step));
     if (wanted < 1) wanted = 1;
     if (wanted > INT32_MAX / static_cast<int64_t>(sizeof(void*))) return false;
     void** grown = static_cast<void**>(std::realloc(data, static_cast<size_t>(wanted) * sizeof(void*)));

@@ -1,8 +1,11 @@
 // PTRARRAY: the engine's growable array of untyped pointers with an optional element destructor.
 //
 // The array owns its elements only when an element destructor is set; it is
-// then called on every element the array drops. Growth is linear: the first
-// allocation takes initial_capacity slots, each later one grow_step more.
+// then called on every element the array drops. Growth follows the list's
+// length: the first allocation takes min_step slots (initial_capacity when
+// fewer), each later one half as many again, at least min_step and at most
+// grow_step more, so that the many short lists of a world waste few slots
+// and a long list still grows in its owner's steps.
 #pragma once
 
 #include <algorithm>
