@@ -206,6 +206,44 @@ TEST(PtrArray, ElementsAreDestroyedOnlyWithADestructor) {
     EXPECT_EQ(destroyed.size(), 4u);  // the destructor of the array clears
 }
 
+// Each array calls its own destructor, however many arrays share one, and an array set back to none or to
+// another destroys with that one; the array stays small, as a world holds hundreds of thousands of them.
+TEST(PtrArray, EachArrayKeepsItsOwnElementDestructor) {
+    static std::vector<int*> other;
+    other.clear();
+    destroyed.clear();
+    int v[3] = {0, 1, 2};
+    const PTRARRAY::ELEMENT_DESTRUCTOR record_other = [](void* element) {
+        other.push_back(static_cast<int*>(element));
+    };
+    PTRARRAY first;
+    PTRARRAY second;
+    PTRARRAY third;
+    first.set_element_destructor(record_destroyed);
+    second.set_element_destructor(record_other);
+    third.set_element_destructor(record_destroyed);
+    EXPECT_EQ(first.get_element_destructor(), record_destroyed);
+    EXPECT_EQ(second.get_element_destructor(), record_other);
+    EXPECT_EQ(third.get_element_destructor(), record_destroyed);
+    first.add(&v[0]);
+    second.add(&v[1]);
+    third.add(&v[2]);
+    first.remove_all();
+    second.remove_all();
+    EXPECT_EQ(destroyed, std::vector<int*>{&v[0]});
+    EXPECT_EQ(other, std::vector<int*>{&v[1]});
+
+    third.set_element_destructor(record_other);
+    first.set_element_destructor(nullptr);
+    EXPECT_EQ(first.get_element_destructor(), nullptr);
+    first.add(&v[0]);
+    first.remove_all();
+    third.remove_all();
+    EXPECT_EQ(destroyed, std::vector<int*>{&v[0]});
+    EXPECT_EQ(other, (std::vector<int*>{&v[1], &v[2]}));
+    EXPECT_LE(sizeof(PTRARRAY), 24u);
+}
+
 TEST(PtrArray, DeleteAllUsesTheVirtualDestructor) {
     destroyed.clear();
     deleted_count = 0;
