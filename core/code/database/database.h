@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "database/import_settings.h"
@@ -398,6 +399,9 @@ public:
     WORLD* world = nullptr;  // owned; null until loaded or created
     HUMAN_MANAGER* current_human_manager = nullptr;
     DATA_FILE* retired_players_file = nullptr;  // retired.dat, open while loaded
+    // Where write_players_files put each retired player in the new retired.dat,
+    // until finish_retired_players_save.
+    std::vector<std::pair<PLAYER*, int32_t>> retired_places_written;
     // The stored forms retired.dat is read under (its header's player version).
     STORED_FORMS retired_file_forms = current_stored_forms();
     FOLDER statistics_folder;  // $MYCUSTDATA/stats or $MYAPPDATA/stats
@@ -463,11 +467,26 @@ public:
     // header, a count or a record is bad.
     bool load_players();
     // Writes players.dat and retired.dat from the save lists (split first
-    // when both are empty); the saved retired players' details are released
-    // to the new retired.dat. The save lists are emptied. False on any failure.
+    // when both are empty). A retired player whose details are not in memory
+    // is paged in from the old retired.dat as he is written and released
+    // again at once, so that the save never holds every retired player's
+    // details. The old file stays open for that (its name in the league
+    // folder is removed before the new file is written, which a transaction
+    // has done already) and stays the one the retired players' places point
+    // into until finish_retired_players_save: a save that fails later loses
+    // nothing. False on any failure.
+    bool write_players_files();
+    // After a save that succeeded as a whole: every retired player written
+    // takes his place in the new retired.dat, his details released to it,
+    // and the old file is closed (the new one opens at the next page-in).
+    // With saved false the places are dropped: the retired players keep the
+    // old file, whose content the roll-back of a transaction restores.
+    void finish_retired_players_save(bool saved);
+    // write_players_files, then finish_retired_players_save with its answer;
+    // the save lists are emptied. False on any failure.
     bool save_players();
-    // Fills the save lists: retired players (paged in) to the retired list,
-    // every other player, deleted ones included, to the players list. True.
+    // Fills the save lists: retired players to the retired list, every other
+    // player, deleted ones included, to the players list. True.
     bool split_players_for_save();
     void clear_player_save_lists();
     // Inserts default placeholder players for the ids missing from the

@@ -214,12 +214,7 @@ bool DATABASE::split_players_for_save() {
     for (int32_t i = 0; i < players.get_count(); ++i) {
         PLAYER* player = players.get_as<PLAYER>(i);
         if (player == nullptr) continue;
-        if (player->retired != 0) {
-            if (player->stats_loaded == 0) load_retired_player(player);
-            retired_players_to_save.add(player);
-        } else {
-            players_to_save.add(player);
-        }
+        (player->retired != 0 ? retired_players_to_save : players_to_save).add(player);
     }
     return true;
 }
@@ -229,22 +224,26 @@ void DATABASE::clear_player_save_lists() {
     retired_players_to_save.remove_all();
 }
 
-bool DATABASE::save_players() {
+bool DATABASE::write_players_files() {
     FOLDER* folder = get_league_folder();
     if (folder == nullptr) return false;
     ui_services().step_progress_dialog();
     if (players_to_save.get_count() == 0 && retired_players_to_save.get_count() == 0)
         split_players_for_save();
+    retired_places_written.clear();
 
-    // Every retired player to save is in memory now; retired.dat is rewritten.
-    close_data_file(&retired_players_file);
+    // The retired players not in memory are read from the old retired.dat as they are written: it is opened
+    // while it has its name, and the name goes before the new file is made, so that the new file never
+    // writes over the old one's content.
+    if (retired_players_file == nullptr && folder->file_exists(RETIRED_FILE))
+        retired_players_file = folder->open_data_file(RETIRED_FILE, DATA_FILE_READ, DATA_FILE_ORDER_BYTE);
+    if (folder->file_exists(RETIRED_FILE) && !folder->delete_file(RETIRED_FILE)) return false;
 
     DATA_FILE* players_data = folder->open_data_file(PLAYERS_FILE, DATA_FILE_WRITE, DATA_FILE_ORDER_BYTE);
     DATA_FILE* retired_data = folder->open_data_file(RETIRED_FILE, DATA_FILE_WRITE, DATA_FILE_ORDER_BYTE);
     if (players_data == nullptr || retired_data == nullptr) {
         close_data_file(&players_data);
         close_data_file(&retired_data);
-        clear_player_save_lists();
         return false;
     }
 
@@ -260,24 +259,49 @@ bool DATABASE::save_players() {
         const COLLECTION_FILE retired_row = players_file_row(RETIRED_FILE, "save_players");
         sound =
             write_collection_header(*this, *retired_data, retired_row, retired_players_to_save.get_count());
+        retired_places_written.reserve(static_cast<size_t>(retired_players_to_save.get_count()));
         for (int32_t i = 0; sound && i < retired_players_to_save.get_count(); ++i) {
             PLAYER* player = retired_players_to_save.get_as<PLAYER>(i);
             if (player == nullptr) {
                 sound = false;
                 break;
             }
+            // One retired player's details in memory at a time: those paged in for the save go again once
+            // written, his place in the old file still his.
+            const bool paged_in = player->stats_loaded == 0 && player->retired_file_position > 0;
+            if (paged_in) load_retired_player(player);
             const int32_t position = retired_data->tell();
             sound = retired_data->write_object(*player);
-            if (!sound) break;
-            player->retired_file_position = position;
-            player->unload_stats();
+            // (One whose place lay beyond the old file's end keeps his summary in memory until the commit.)
+            if (paged_in && player->stats_loaded != 0 && player->retired_file_position > 0) player->unload_stats();
+            if (sound) retired_places_written.emplace_back(player, position);
         }
     }
 
     sound = finish_collection_file(players_data, sound);
     sound = finish_collection_file(retired_data, sound);
-    clear_player_save_lists();
     return sound;
+}
+
+void DATABASE::finish_retired_players_save(bool saved) {
+    if (saved) {
+        for (const auto& [player, position] : retired_places_written) {
+            player->retired_file_position = position;
+            if (player->stats_loaded != 0) player->unload_stats();
+        }
+        // The old file is given up; the new one, written in the current forms, opens at the next page-in.
+        close_data_file(&retired_players_file);
+        retired_file_forms = current_stored_forms();
+    }
+    retired_places_written.clear();
+    retired_places_written.shrink_to_fit();
+}
+
+bool DATABASE::save_players() {
+    const bool saved = write_players_files();
+    finish_retired_players_save(saved);
+    clear_player_save_lists();
+    return saved;
 }
 
 // --- The collection ------------------------------------------------------------

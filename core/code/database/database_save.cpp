@@ -37,7 +37,7 @@ const SAVE_STEP save_steps[] = {
      "DATABASE::save_database - could not save names file"},
     {nullptr, "ethnicities.dat", [](DATABASE& db) { return save_ethnicities(db); },
      "DATABASE::save_database - could not save ethnicities file"},
-    {"Saving Players", "players.dat", [](DATABASE& db) { return db.save_players(); },
+    {"Saving Players", "players.dat", [](DATABASE& db) { return db.write_players_files(); },
      "DATABASE::save_database - could not save players file"},
     {"Saving Coaches", "coaches.dat", [](DATABASE& db) { return db.save_coaches(); },
      "DATABASE::save_database - could not save coaches file"},
@@ -124,12 +124,17 @@ bool write_critical_files(DATABASE& database);
 }  // namespace
 
 bool DATABASE::save_critical_database_files() {
-    // Every retired player is read from the old retired.dat before any file
-    // is touched; the writers reopen it later. The save lists are emptied
-    // after the save, whatever its outcome.
+    // The players are split before any file is touched, and the old
+    // retired.dat is opened while the league folder still holds it: a
+    // transaction removes the league's files before the writers run, and the
+    // players' writer reads the retired players' details from it one at a
+    // time. The save lists are emptied after the save, whatever its outcome.
     split_players_for_save();
-    close_data_file(&retired_players_file);
+    const FOLDER* league = get_league_folder();
+    if (retired_players_file == nullptr && league != nullptr && league->file_exists("retired.dat"))
+        retired_players_file = league->open_data_file("retired.dat", DATA_FILE_READ, DATA_FILE_ORDER_BYTE);
     const bool saved = write_critical_files(*this);
+    finish_retired_players_save(saved);
     clear_player_save_lists();
     return saved;
 }

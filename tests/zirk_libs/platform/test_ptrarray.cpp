@@ -48,22 +48,28 @@ TEST(PtrArray, SizesAreClamped) {
     }
 }
 
-TEST(PtrArray, GrowsLinearly) {
+// A short list takes few slots, whatever step its owner gave: the buffer grows by half, within the
+// process-wide least step and the list's own.
+TEST(PtrArray, GrowsByHalfWithinItsStep) {
     struct CASE {
         int32_t grow_step, initial_capacity;
-        std::vector<int32_t> capacities;  // after 1, 11, 21, 31 adds
+        std::vector<int32_t> capacities;  // each one the buffer takes over 1200 adds
     };
-    const CASE cases[] = {{0, 0, {10, 20, 30, 40}}, {10, 25, {25, 25, 25, 35}}, {30, 10, {30, 30, 30, 60}}};
+    const CASE cases[] = {
+        {0, 0, {10, 20, 30, 40, 50, 60}},
+        {30, 10, {10, 20, 30, 45, 67, 97, 127, 157}},
+        {256, 256, {10, 20, 30, 45, 67, 100, 150, 225, 337, 505, 757, 1013, 1269}},
+    };
     int value = 0;
     for (const CASE& c : cases) {
         PTRARRAY array(c.grow_step, c.initial_capacity);
         std::vector<int32_t> seen;
-        for (int i = 1; i <= 31; ++i) {
+        for (int i = 1; i <= 1200; ++i) {
             ASSERT_TRUE(array.add(&value));
-            if (i % 10 == 1) seen.push_back(array.get_capacity());
+            if (seen.empty() || seen.back() != array.get_capacity()) seen.push_back(array.get_capacity());
+            if (seen.size() == c.capacities.size()) break;
         }
-        EXPECT_EQ(seen, c.capacities);
-        EXPECT_EQ(array.get_count(), 31);
+        EXPECT_EQ(seen, c.capacities) << "step " << c.grow_step;
     }
 }
 
@@ -198,6 +204,44 @@ TEST(PtrArray, ElementsAreDestroyedOnlyWithADestructor) {
         array.add(&v[0]);
     }
     EXPECT_EQ(destroyed.size(), 4u);  // the destructor of the array clears
+}
+
+// Each array calls its own destructor, however many arrays share one, and an array set back to none or to
+// another destroys with that one; the array stays small, as a world holds hundreds of thousands of them.
+TEST(PtrArray, EachArrayKeepsItsOwnElementDestructor) {
+    static std::vector<int*> other;
+    other.clear();
+    destroyed.clear();
+    int v[3] = {0, 1, 2};
+    const PTRARRAY::ELEMENT_DESTRUCTOR record_other = [](void* element) {
+        other.push_back(static_cast<int*>(element));
+    };
+    PTRARRAY first;
+    PTRARRAY second;
+    PTRARRAY third;
+    first.set_element_destructor(record_destroyed);
+    second.set_element_destructor(record_other);
+    third.set_element_destructor(record_destroyed);
+    EXPECT_EQ(first.get_element_destructor(), record_destroyed);
+    EXPECT_EQ(second.get_element_destructor(), record_other);
+    EXPECT_EQ(third.get_element_destructor(), record_destroyed);
+    first.add(&v[0]);
+    second.add(&v[1]);
+    third.add(&v[2]);
+    first.remove_all();
+    second.remove_all();
+    EXPECT_EQ(destroyed, std::vector<int*>{&v[0]});
+    EXPECT_EQ(other, std::vector<int*>{&v[1]});
+
+    third.set_element_destructor(record_other);
+    first.set_element_destructor(nullptr);
+    EXPECT_EQ(first.get_element_destructor(), nullptr);
+    first.add(&v[0]);
+    first.remove_all();
+    third.remove_all();
+    EXPECT_EQ(destroyed, std::vector<int*>{&v[0]});
+    EXPECT_EQ(other, (std::vector<int*>{&v[1], &v[2]}));
+    EXPECT_LE(sizeof(PTRARRAY), 24u);
 }
 
 TEST(PtrArray, DeleteAllUsesTheVirtualDestructor) {

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 int16_t PTRARRAY::min_step = 10;
 int16_t PTRARRAY::max_step = 1024;
@@ -16,31 +17,59 @@ int32_t clamp_step(int32_t value)
     return value;
 }
 
+// The element destructors ever set, each once, in the order they were first set; slot 0 is none. A program
+// has a few dozen.
+std::vector<PTRARRAY::ELEMENT_DESTRUCTOR>& destructor_table()
+{
+    static auto* table = new std::vector<PTRARRAY::ELEMENT_DESTRUCTOR>{nullptr};
+    return *table;
+}
+
 }  // namespace
 
 PTRARRAY::PTRARRAY(int32_t grow_step, int32_t initial_capacity)
-    : grow_step_(static_cast<int16_t>(clamp_step(grow_step))), initial_capacity_(clamp_step(initial_capacity))
+    : grow_step_(static_cast<int16_t>(clamp_step(grow_step))),
+      initial_capacity_(static_cast<int16_t>(clamp_step(initial_capacity)))
 {
 }
 
 PTRARRAY::~PTRARRAY() { clear(); }
 
+void PTRARRAY::set_element_destructor(ELEMENT_DESTRUCTOR destructor)
+{
+    std::vector<ELEMENT_DESTRUCTOR>& table = destructor_table();
+    const auto found = std::find(table.begin(), table.end(), destructor);
+    if (found != table.end()) {
+        destructor_ = static_cast<uint16_t>(found - table.begin());
+        return;
+    }
+    // More distinct destructors than the slot can name would be a fault of the program's making.
+    if (table.size() > UINT16_MAX) std::abort();
+    table.push_back(destructor);
+    destructor_ = static_cast<uint16_t>(table.size() - 1);
+}
+
+PTRARRAY::ELEMENT_DESTRUCTOR PTRARRAY::get_element_destructor() const { return destructor_table()[destructor_]; }
+
 void PTRARRAY::destroy_element(int32_t index)
 {
-    if (element_destructor_ == nullptr || index < 0 || index >= count_) return;
-    if (data_[index] != nullptr) element_destructor_(data_[index]);
+    if (destructor_ == 0 || index < 0 || index >= count_) return;
+    if (data_[index] != nullptr) destructor_table()[destructor_](data_[index]);
 }
 
 namespace {
 
-// Gives a full buffer grow_step more slots (an absent one max(grow_step, initial_capacity)), the new ones
-// null, and appends the element; false when memory ran out, the array unchanged. Out of line, so that an
-// add with room left only stores.
+// Gives a full buffer half as many slots again, at least min_step and at most grow_step more (an absent one
+// min(min_step, initial_capacity)), the new ones null, and appends the element; false when memory ran out,
+// the array unchanged. A short list so wastes few slots and a long one grows in the caller's steps. Out of
+// line, so that an add with room left only stores.
 [[gnu::noinline]] bool grow_and_add(void**& data, int32_t& capacity, int32_t& count, int32_t grow_step,
                                     int32_t initial_capacity, void* element)
 {
-    int64_t wanted = data == nullptr ? std::max<int32_t>(grow_step, initial_capacity)
-                                     : static_cast<int64_t>(capacity) + grow_step;
+    const int32_t least = std::max<int32_t>(PTRARRAY::min_step, 1);
+    int64_t wanted = data == nullptr
+                         ? std::min(least, initial_capacity)
+                         : static_cast<int64_t>(capacity) + std::clamp(capacity / 2, least, std::max(least, grow_step));
     if (wanted < 1) wanted = 1;
     if (wanted > INT32_MAX / static_cast<int64_t>(sizeof(void*))) return false;
     void** grown = static_cast<void**>(std::realloc(data, static_cast<size_t>(wanted) * sizeof(void*)));

@@ -10,7 +10,10 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <type_traits>
 
+#include "model/stats/statistics_lines.h"
+#include "mytools/block_pool.h"
 #include "small_world.h"
 
 namespace {
@@ -150,6 +153,96 @@ TEST_F(DatabaseSave, NothingIsWrittenWithoutALoadedWorld) {
     db.free_database();
     EXPECT_FALSE(db.save_database(false));
     EXPECT_TRUE(dat_files(folder()).empty());
+}
+
+// Each retired player of the small world is given a career of this many season lines, which take this
+// many of the batting lines' pool chunks: what the pool grows by in a save tells how many careers the save
+// held at once.
+constexpr int32_t CAREER_LINES = 2048;
+constexpr size_t CAREER_CHUNKS =
+    CAREER_LINES / std::remove_reference_t<decltype(block_pool_of<BASIC_BATTING_STATS>())>::BLOCKS_PER_CHUNK;
+
+// Line n of a career names its player and n, its year in the order of the lines.
+void add_career_line(PLAYER& player, int32_t n) {
+    auto* line = new BASIC_BATTING_STATS;
+    line->year = static_cast<int16_t>(1000 + n);
+    line->ab = static_cast<int16_t>(player.id);
+    line->h = static_cast<int16_t>(n);
+    player.season_batting_lines.add(line);
+}
+
+void give_careers(DATABASE& db) {
+    for (int32_t i = 0; i < db.players.get_count(); ++i) {
+        PLAYER* player = db.players.get_as<PLAYER>(i);
+        if (player == nullptr || player->retired == 0) continue;
+        for (int32_t n = 0; n < CAREER_LINES; ++n) add_career_line(*player, n);
+    }
+}
+
+// "" when every retired player pages in with his whole career (the player longer_id's one line longer),
+// else the first who does not; with release, each goes back to disk after his check.
+std::string careers_kept(DATABASE& db, int32_t longer_id, bool release) {
+    for (int32_t id = 1; id <= db.players.get_count(); ++id) {
+        PLAYER* player = db.get_player(id);
+        if (player == nullptr || player->retired == 0) continue;
+        const PTRARRAY& lines = player->season_batting_lines;
+        bool whole = lines.get_count() == CAREER_LINES + (id == longer_id ? 1 : 0);
+        for (int32_t n = 0; whole && n < lines.get_count(); ++n) {
+            const auto* line = lines.get_as<BASIC_BATTING_STATS>(n);
+            whole = line != nullptr && line->ab == id && line->h == n;
+        }
+        if (!whole) return "player " + std::to_string(id) + ": " + std::to_string(lines.get_count()) + " lines";
+        if (release) player->unload_stats();
+    }
+    return "";
+}
+
+// A save reads the retired players' careers from the old retired.dat one at a time, and a save that fails
+// after the players' files were written leaves every career where the world can page it in: in the
+// auto-save mode the roll-back restores the old file, in the direct mode the old file has lost its name.
+TEST_F(DatabaseSave, RetiredCareersAreSavedOneAtATimeAndSurviveAFailedSave) {
+    struct CASE {
+        const char* league;
+        int32_t mode;
+    };
+    for (const CASE& c : {CASE{"Auto.lg", DAT_FILE_MODE_AUTO_SAVE}, CASE{"Direct.lg", DAT_FILE_MODE_DIRECT}}) {
+        SCOPED_TRACE(c.league);
+        gs_dat_file_mode = c.mode;
+        {
+            DATABASE world(c.league);
+            small_world::build_world(world, 0);
+            give_careers(world);
+            ASSERT_TRUE(world.save_database(false));
+            world.free_database();
+        }
+        DATABASE db(c.league);
+        ASSERT_TRUE(db.load_database(true));
+
+        give_back_empty_pool_chunks();
+        const size_t chunks = block_pool_of<BASIC_BATTING_STATS>().chunk_count();
+        ASSERT_TRUE(db.save_database(false));
+        EXPECT_LE(block_pool_of<BASIC_BATTING_STATS>().chunk_count(), chunks + CAREER_CHUNKS);
+        EXPECT_EQ(careers_kept(db, 0, true), "");
+
+        // The first retired player's career grows, so that the failed save's file has the others elsewhere.
+        PLAYER* grown = db.get_player(56);
+        ASSERT_NE(grown, nullptr);
+        ASSERT_EQ(grown->retired, 1);
+        add_career_line(*grown, CAREER_LINES);
+        const std::string league_path = league(c.league, "");
+        half_written_teams_folder = league_path.c_str();
+        set_save_step_check(fail_teams);
+        EXPECT_FALSE(db.save_database(false));
+        set_save_step_check(nullptr);
+        EXPECT_EQ(careers_kept(db, 56, false), "");
+
+        ASSERT_TRUE(db.save_database(false));
+        db.free_database();
+        DATABASE again(c.league);
+        ASSERT_TRUE(again.load_database(true));
+        EXPECT_EQ(careers_kept(again, 56, true), "");
+        again.free_database();
+    }
 }
 
 using FINGERPRINT = std::map<std::string, std::vector<std::string>>;

@@ -1,8 +1,14 @@
 // PTRARRAY: the engine's growable array of untyped pointers with an optional element destructor.
 //
 // The array owns its elements only when an element destructor is set; it is
-// then called on every element the array drops. Growth is linear: the first
-// allocation takes initial_capacity slots, each later one grow_step more.
+// then called on every element the array drops. Growth follows the list's
+// length: the first allocation takes min_step slots (initial_capacity when
+// fewer), each later one half as many again, at least min_step and at most
+// grow_step more, so that the many short lists of a world waste few slots
+// and a long list still grows in its owner's steps. An array is 24 bytes (a
+// player record holds some twenty): the element destructor is kept as its
+// place in a process-wide table of the destructors set, and the array has no
+// virtual functions.
 #pragma once
 
 #include <algorithm>
@@ -21,16 +27,16 @@ public:
     // Both sizes are clamped into min_step..max_step; no buffer, count 0.
     PTRARRAY(int32_t grow_step, int32_t initial_capacity);
     PTRARRAY() : PTRARRAY(0, 0) {}
-    virtual ~PTRARRAY();
+    ~PTRARRAY();
     PTRARRAY(const PTRARRAY&) = delete;
     PTRARRAY& operator=(const PTRARRAY&) = delete;
 
     // Calls the element destructor on the element at index when one is set
     // (null elements are skipped).
-    virtual void destroy_element(int32_t index);
+    void destroy_element(int32_t index);
 
-    void set_element_destructor(ELEMENT_DESTRUCTOR destructor) { element_destructor_ = destructor; }
-    ELEMENT_DESTRUCTOR get_element_destructor() const { return element_destructor_; }
+    void set_element_destructor(ELEMENT_DESTRUCTOR destructor);
+    ELEMENT_DESTRUCTOR get_element_destructor() const;
 
     // Appends; false when memory ran out (array unchanged).
     bool add(void* element);
@@ -84,12 +90,16 @@ public:
     int32_t get_initial_capacity() const { return initial_capacity_; }
 
 private:
+    template <typename T>
+    friend void ptrarray_delete_all(PTRARRAY& array);
+
     void** data_ = nullptr;
     int32_t capacity_ = 0;
     int32_t count_ = 0;
     int16_t grow_step_ = 0;
-    int32_t initial_capacity_ = 0;
-    ELEMENT_DESTRUCTOR element_destructor_ = nullptr;
+    int16_t initial_capacity_ = 0;
+    // The element destructor's place in the table of destructors, 0 for none.
+    uint16_t destructor_ = 0;
 };
 
 // Deletes every non-null element as a T (through T's virtual destructor when
@@ -98,9 +108,9 @@ private:
 template <typename T>
 void ptrarray_delete_all(PTRARRAY& array)
 {
-    PTRARRAY::ELEMENT_DESTRUCTOR destructor = array.get_element_destructor();
-    array.set_element_destructor(nullptr);
+    const uint16_t destructor = array.destructor_;
+    array.destructor_ = 0;
     for (int32_t i = 0; i < array.get_count(); ++i) delete array.get_as<T>(i);
     array.clear();
-    array.set_element_destructor(destructor);
+    array.destructor_ = destructor;
 }
