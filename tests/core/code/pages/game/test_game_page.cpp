@@ -1282,7 +1282,8 @@ TEST_F(GAME_PAGE_TEST, TheWidgetDesktopPlacesResizesAndMovesItsWidgetsAndRebuild
     ASSERT_NE(lineup_frame, nullptr);
     const GAME& played = *page()->game;
     const int32_t built_for = played.sides[played.batting_side].batting_slot;
-    for (int32_t play = 0; play < 6 && played.sides[played.batting_side].batting_slot == built_for; ++play) {
+    // A plate appearance of many pitches (fouls with two strikes) can take a dozen plays.
+    for (int32_t play = 0; play < 20 && played.sides[played.batting_side].batting_slot == built_for; ++play) {
         harness.clock().advance(700);
         frame();
         for (int32_t i = 0; i < 300 && !page()->state.waiting_for_continue; ++i) frame();
