@@ -1,9 +1,11 @@
 // PTRARRAY: growth, removal, clearing and sorting of the pointer array.
 #include "zirk/ptrarray.h"
 
+#include <array>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
+#include <mutex>
 
 int16_t PTRARRAY::min_step = 10;
 int16_t PTRARRAY::max_step = 1024;
@@ -18,11 +20,47 @@ int32_t clamp_step(int32_t value)
 }
 
 // The element destructors ever set, each once, in the order they were first set; slot 0 is none. A program
-// has a few dozen.
-std::vector<PTRARRAY::ELEMENT_DESTRUCTOR>& destructor_table()
+// has a few dozen. The table never moves, so that an array on any thread reads its slot without a lock; a new
+// destructor is entered under one.
+constexpr size_t DESTRUCTOR_SLOTS = 4096;
+
+struct DESTRUCTOR_TABLE {
+    std::array<std::atomic<PTRARRAY::ELEMENT_DESTRUCTOR>, DESTRUCTOR_SLOTS> slots{};
+    std::atomic<size_t> used{1};
+    std::mutex entering;
+};
+
+DESTRUCTOR_TABLE& destructor_table()
 {
-    static auto* table = new std::vector<PTRARRAY::ELEMENT_DESTRUCTOR>{nullptr};
+    // Never destroyed, so that arrays destroyed at the program's exit still find their destructors.
+    static auto* table = new DESTRUCTOR_TABLE;
     return *table;
+}
+
+uint16_t destructor_slot(PTRARRAY::ELEMENT_DESTRUCTOR destructor)
+{
+    if (destructor == nullptr) return 0;
+    DESTRUCTOR_TABLE& table = destructor_table();
+    const auto find = [&table, destructor]() -> uint16_t {
+        const size_t used = table.used.load(std::memory_order_acquire);
+        for (size_t i = 1; i < used; ++i)
+            if (table.slots[i].load(std::memory_order_relaxed) == destructor) return static_cast<uint16_t>(i);
+        return 0;
+    };
+    if (const uint16_t found = find(); found != 0) return found;
+    const std::lock_guard<std::mutex> lock(table.entering);
+    if (const uint16_t found = find(); found != 0) return found;
+    const size_t slot = table.used.load(std::memory_order_relaxed);
+    // More distinct destructors than the table holds would be a fault of the program's making.
+    if (slot >= DESTRUCTOR_SLOTS) std::abort();
+    table.slots[slot].store(destructor, std::memory_order_relaxed);
+    table.used.store(slot + 1, std::memory_order_release);
+    return static_cast<uint16_t>(slot);
+}
+
+PTRARRAY::ELEMENT_DESTRUCTOR destructor_at(uint16_t slot)
+{
+    return destructor_table().slots[slot].load(std::memory_order_relaxed);
 }
 
 }  // namespace
@@ -35,26 +73,14 @@ PTRARRAY::PTRARRAY(int32_t grow_step, int32_t initial_capacity)
 
 PTRARRAY::~PTRARRAY() { clear(); }
 
-void PTRARRAY::set_element_destructor(ELEMENT_DESTRUCTOR destructor)
-{
-    std::vector<ELEMENT_DESTRUCTOR>& table = destructor_table();
-    const auto found = std::find(table.begin(), table.end(), destructor);
-    if (found != table.end()) {
-        destructor_ = static_cast<uint16_t>(found - table.begin());
-        return;
-    }
-    // More distinct destructors than the slot can name would be a fault of the program's making.
-    if (table.size() > UINT16_MAX) std::abort();
-    table.push_back(destructor);
-    destructor_ = static_cast<uint16_t>(table.size() - 1);
-}
+void PTRARRAY::set_element_destructor(ELEMENT_DESTRUCTOR destructor) { destructor_ = destructor_slot(destructor); }
 
-PTRARRAY::ELEMENT_DESTRUCTOR PTRARRAY::get_element_destructor() const { return destructor_table()[destructor_]; }
+PTRARRAY::ELEMENT_DESTRUCTOR PTRARRAY::get_element_destructor() const { return destructor_at(destructor_); }
 
 void PTRARRAY::destroy_element(int32_t index)
 {
     if (destructor_ == 0 || index < 0 || index >= count_) return;
-    if (data_[index] != nullptr) destructor_table()[destructor_](data_[index]);
+    if (data_[index] != nullptr) destructor_at(destructor_)(data_[index]);
 }
 
 namespace {
