@@ -241,8 +241,9 @@ void TEAM::choose_next_starter() {
             const bool alternate = (pitcher->personal_number_a + today) % 2 == 0 || pressure > 0;
             if (d >= n || (d == n - 1 && alternate) || (d <= n - 2 && playoffs)) chosen = spot + 1;
         }
+        // Only when no spot in order is rested enough does the longest-idle starter go.
         int32_t most_days = -1;
-        for (int32_t spot = 0; spot < size; ++spot) {
+        for (int32_t spot = 0; spot < size && chosen == 0; ++spot) {
             const PLAYER* pitcher = lookups().player(rotation[spot]);
             if (rotation[spot] == 0 || pitcher == nullptr || pitcher->injury_is_injured != 0) continue;
             if (readiness(*pitcher) < 100.0) continue;

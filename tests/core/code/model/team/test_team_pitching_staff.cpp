@@ -318,4 +318,44 @@ TEST_F(PITCHING_STAFF, TheRestedStarterTakesTheBall) {
     EXPECT_NE(3, team->next_starter);
 }
 
+// The mixed rotation: the first spot in order that has rested long enough takes the ball, the ace before a
+// later starter who has rested longer; one day short of full rest is enough every second day (by the
+// pitcher's personal number and the day of the month). Only when no spot is rested enough does the
+// starter idle longest go.
+TEST_F(PITCHING_STAFF, TheMixedRotationGivesTheBallToTheFirstRestedSpotInOrder) {
+    league->league_state = 2;
+    team->g = 10;  // far from the race
+    team->rotation_size = 5;
+    team->rotation_mode = 2;
+    world.calendar.current_date.set_date(6, 2010, 10);
+    struct CASE {
+        const char* what;
+        int32_t rest[5];  // days of rest of spots 1..5
+        int32_t personal_number;
+        int32_t expected;
+    };
+    const CASE cases[] = {
+        {"the ace a day short, on his day, before a fully rested fourth", {5, 2, 1, 6, 3}, 0, 1},
+        {"the ace a day short, not on his day: the fully rested fourth", {5, 2, 1, 6, 3}, 1, 4},
+        {"nobody rested enough: the longest idle", {4, 5, 1, 2, 3}, 1, 2},
+    };
+    for (const CASE& c : cases) {
+        for (int32_t i = 0; i < 5; ++i) {
+            PLAYER& p = pitcher(4, 500);
+            p.personal_number_a = c.personal_number;
+            team->rotation[i] = p.id;
+            // A light outing that many days ago; five days or more leave him fully ready.
+            if (c.rest[i] < PLAYER_FATIGUE_DAYS) p.fatigue_pitches[PLAYER_FATIGUE_DAYS - 1 - c.rest[i]] = 10;
+            ASSERT_EQ(c.rest[i], p.get_days_of_rest()) << c.what;
+            FATIGUE_STATE state;
+            if (c.rest[i] >= 5) {
+                ASSERT_GE(p.get_fatigue_state(state, true).readiness, 100.0) << c.what << ", spot " << i + 1;
+            }
+        }
+        team->next_starter = 3;
+        team->choose_next_starter();
+        EXPECT_EQ(c.expected, team->next_starter) << c.what;
+    }
+}
+
 }  // namespace
