@@ -23,8 +23,9 @@ RETURN_TO_GAME=960,757
 OPTIONS_TAB=(500,30=44,81,134 600,395=244,241,232)
 # The substitutions tab: the navy number cells of the batting order, the paper where the header stands in a view.
 LINEUP=(28,80=54,72,96 28,260=63,84,113 255,392=244,241,232)
-# The profile view: the "Personal Details" title strip, the green "OK" of the status block, a rating bar.
-PROFILE_VIEW=(60,47=41,76,130 255,392=165,214,167 740,66=230,219,39)
+# The profile view: the "Personal Details" title strip, the green "OK" of the status block, the batting ratings'
+# title strip (the bars' colours follow the batter's ratings).
+PROFILE_VIEW=(60,47=41,76,130 255,392=165,214,167 770,47=41,76,130)
 # The career batting view: the header beside it, the table's caption row and an empty row.
 BATTING_VIEW=(255,392=165,214,167 740,66=71,90,122 700,300=255,255,255)
 

@@ -32,7 +32,7 @@ ARTICLE=(430,172=30,56,140 900,580=255,255,255 500,230=255,255,255)
 # The team home page: the first leader box's heading and the page title; the player page: the heading of its
 # position table, and white where the team header was.
 TEAM_HOME=(600,264=24,29,48 80,217=69,104,74)
-PLAYER_PAGE=(560,467=51,57,79 300,160=255,255,255)
+PLAYER_PAGE=(480,465=24,29,48 300,160=255,255,255)
 
 make_saved_world 115
 open_saved_world
