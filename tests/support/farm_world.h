@@ -115,6 +115,8 @@ public:
     FARM_WORLD& operator=(const FARM_WORLD&) = delete;
 
     bool ready() const { return database != nullptr && top != nullptr; }
+    // The scratch folder the aliases name ("custom", "saved").
+    const std::string& folder() const { return temp_.path(); }
     WORLD& world() { return *database->world; }
     const CALENDAR_DATE& today() const { return database->world->current_date; }
 

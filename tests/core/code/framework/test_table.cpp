@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "default_skin.h"
 #include "dialogs/table_dialogs.h"
 #include "framework/dialog_base.h"
 #include "framework/page_selector.h"
@@ -684,13 +685,11 @@ TEST(TableSkin, TheDefaultSkinHasEveryNameTheTableLooksUp) {
     test_support::PLATFORM_HARNESS harness;
     ASSERT_TRUE(harness.open_window(1024, 768));
     test_support::CUSTOM_DATA_ALIASES aliases;
-    const fs::path target = fs::path(aliases.temp.path()) / "skins" / "wexo default";
-    fs::create_directories(target);
-    fs::copy(fs::path(test_support::source_folder()) / "data" / "skins" / "wexo default", target,
-             fs::copy_options::recursive);
-    fs::remove(target / "skin.bin");
+    test_support::lay_out_default_skin(aliases.temp.path(), harness.home().file("skin_cache"));
+    test_support::SKIN_CACHE_FOLDER skin_cache;
+    ASSERT_TRUE(skin_cache.name(harness.home().file("skin_cache")));
     wm_system_build();
-    ASSERT_TRUE(load_skin("wexo default", true));
+    ASSERT_TRUE(test_support::load_default_skin());
     clear_skin_misses();
     EXPECT_EQ(get_skin_constant("TABLE_DEFAULT_ROW_HEIGHT"), 20);
     EXPECT_TRUE(get_skin_image("SORT_ASCENDING").has_pixels());

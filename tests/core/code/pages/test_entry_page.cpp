@@ -13,6 +13,7 @@
 #include "browser/help_engine.h"
 #include "database/database.h"
 #include "database/load_save_options.h"
+#include "default_skin.h"
 #include "dialogs/add_manager_dialog.h"
 #include "dialogs/preferences_dialog.h"
 #include "dialogs/small_setting_dialogs.h"
@@ -637,11 +638,10 @@ TEST_F(EntryPageTest, TheWriteCheckWritesNothingIntoTheProgramsOwnDataFolder) {
 TEST_F(EntryPageTest, TheDefaultSkinHasEveryNameTheStartScreenLooksUp) {
     const fs::path skin = fs::path(test_support::source_folder()) / "data" / "skins" / "wexo default";
     if (!fs::exists(skin / "fonts")) GTEST_SKIP() << "the skin's fonts are not installed";
-    const fs::path target = fs::path(path("custom")) / "skins" / "wexo default";
-    fs::create_directories(target);
-    fs::copy(skin, target, fs::copy_options::recursive);
-    fs::remove(target / "skin.bin");
-    ASSERT_TRUE(load_skin("wexo default", true));
+    test_support::lay_out_default_skin(path("custom"), path("skin_cache"));
+    test_support::SKIN_CACHE_FOLDER skin_cache;
+    ASSERT_TRUE(skin_cache.name(path("skin_cache")));
+    ASSERT_TRUE(test_support::load_default_skin());
     add_dialog_constants();
     clear_skin_misses();
     start();

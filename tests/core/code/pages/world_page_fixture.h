@@ -1,9 +1,9 @@
 // The base of the page tests that run on a generated world: the program's folders in a scratch folder (the
-// shipped database and default skin copied in, the folder aliases pointing there), the skin and its style
-// sets loaded, the services and page makers installed, instant dialog animations, and a small seeded world
-// (a major league of two sub-leagues, two divisions and two clubs each, 20 games, the human manager
-// "Ada Gray") in the scripted window with both bars. Each fixture calls the steps in its own SetUp and
-// TearDown and keeps its own checks.
+// shipped database copied in, the default skin laid out as after the program's first start, the folder
+// aliases pointing there), the skin and its style sets loaded, the services and page makers installed,
+// instant dialog animations, and a small seeded world (a major league of two sub-leagues, two divisions and
+// two clubs each, 20 games, the human manager "Ada Gray") in the scripted window with both bars. Each fixture
+// calls the steps in its own SetUp and TearDown and keeps its own checks.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include "creation/new_world.h"
 #include "database/database.h"
 #include "database/text_logs.h"
+#include "default_skin.h"
 #include "framework/app_settings.h"
 #include "framework/local_user.h"
 #include "framework/page_factory.h"
@@ -62,11 +63,7 @@ protected:
         for (const char* name : {"custom", "saved", "user", "prefs"}) fs::create_directories(temp_.file(name));
         fs::copy(test_support::source_folder() + "/data/database", temp_.file("custom/database"),
                  fs::copy_options::recursive);
-        const fs::path skin = fs::path(temp_.file("custom")) / "skins" / "wexo default";
-        fs::create_directories(skin);
-        fs::copy(fs::path(test_support::source_folder()) / "data" / "skins" / "wexo default", skin,
-                 fs::copy_options::recursive);
-        fs::remove(skin / "skin.bin");
+        test_support::lay_out_default_skin(temp_.file("custom"), temp_.file("skin_cache"));
         for (const auto& [alias, name] : {std::pair{"$MYCUSTDATA", "custom"}, std::pair{"$MYAPPDATA", "custom"},
                                           std::pair{"$SAVEDGAMES", "saved"}, std::pair{"$MYUSERDATA", "user"},
                                           std::pair{"$MYPREFDATA", "prefs"}}) {
@@ -74,7 +71,8 @@ protected:
             ASSERT_TRUE(folder.set_absolute_path(temp_.file(name).c_str())) << name;
             define_folder_macro(alias, folder);
         }
-        ASSERT_TRUE(load_skin("wexo default", true));
+        ASSERT_TRUE(skin_cache_.name(temp_.file("skin_cache")));
+        ASSERT_TRUE(test_support::load_default_skin());
         load_wexo_style_sets();
         if (skin_check != KEEP_SKIN_AS_LOADED) add_dialog_constants();
         if (skin_check == WITH_DIALOG_SIZES_AND_MISSES) clear_skin_misses();
@@ -186,6 +184,7 @@ protected:
     }
 
     test_support::TEMP_FOLDER temp_;
+    test_support::SKIN_CACHE_FOLDER skin_cache_;
     test_support::RECORDING_UI ui_;
     DATABASE* database_ = nullptr;
     DATABASE* saved_game_ = nullptr;

@@ -14,6 +14,7 @@
 #include "../../../../support/farm_world.h"
 #include "browser/browser_panel.h"
 #include "database/database.h"
+#include "default_skin.h"
 #include "framework/app_framework.h"
 #include "framework/local_user.h"
 #include "framework/page_factory.h"
@@ -81,12 +82,8 @@ protected:
         for (int32_t day = 0; day < 400 && w.top->league_state < 2; ++day) w.next_day();
         // A few days of the season, so that the views have lines to show.
         for (int32_t day = 0; day < 5; ++day) w.next_day();
-        namespace fs = std::filesystem;
-        const fs::path target = fs::path(std::getenv("FENWOLD_HOME")) / "custom" / "skins" / "wexo default";
-        fs::create_directories(target);
-        fs::copy(fs::path(test_support::source_folder()) / "data" / "skins" / "wexo default", target,
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        fs::remove(target / "skin.bin");
+        const std::filesystem::path folder = views_world()->folder();
+        test_support::lay_out_default_skin(folder / "custom", folder / "skin_cache");
     }
 
     void SetUp() override {
@@ -96,7 +93,8 @@ protected:
         ASSERT_TRUE(harness.open_window(1024, 768));
         wm_system_build();
         wm_system().transition_time = 0;
-        ASSERT_TRUE(load_skin("wexo default", false) || load_skin("wexo default", true));
+        ASSERT_TRUE(skin_cache.name(std::filesystem::path(views_world()->folder()) / "skin_cache"));
+        ASSERT_TRUE(test_support::load_default_skin());
         load_wexo_style_sets();
         reset_globals();
         local_user().active_league_id = views_world()->top->league_id;
@@ -249,6 +247,7 @@ protected:
     }
 
     test_support::PLATFORM_HARNESS harness;
+    test_support::SKIN_CACHE_FOLDER skin_cache;
 };
 
 TEST_F(LiveGamePlayerViewTest, ANameOpensTheViewsTabsAndMenusChangeThemAndReturnBringsTheGameBack) {

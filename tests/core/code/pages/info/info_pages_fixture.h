@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "database/database.h"
+#include "default_skin.h"
 #include "framework/dialog_base.h"
 #include "framework/local_user.h"
 #include "framework/page_base.h"
@@ -44,18 +45,15 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(WORLD_FOLDERS::SetUp());
         ASSERT_TRUE(harness.open_window(1024, 768));
-        const fs::path source = fs::path(test_support::source_folder()) / "data" / "skins" / "wexo default";
-        const fs::path target = fs::path(temp.file("custom")) / "skins" / "wexo default";
-        fs::create_directories(target);
-        fs::copy(source, target, fs::copy_options::recursive);
-        fs::remove(target / "skin.bin");
+        test_support::lay_out_default_skin(temp.file("custom"), harness.home().file("skin_cache"));
+        ASSERT_TRUE(skin_cache.name(harness.home().file("skin_cache")));
         wm_system_build();
         wm_system().transition_time = 0;
         saved_animation_ = wm_dialog_default_animation;
         wm_dialog_default_animation.flags = 0;
         wm_dialog_default_animation.duration = 0;
         wm_dialog_default_animation.fade_duration = 0;
-        ASSERT_TRUE(load_skin("wexo default", true));
+        ASSERT_TRUE(test_support::load_default_skin());
         load_wexo_style_sets();
         clear_skin_misses();
         local_user() = LOCAL_USER{};
@@ -198,6 +196,7 @@ protected:
     }
 
     test_support::PLATFORM_HARNESS harness;
+    test_support::SKIN_CACHE_FOLDER skin_cache;
     std::unique_ptr<DATABASE> empty_game;
     std::unique_ptr<DATABASE> world;
     WM_DIALOG_ANIMATION saved_animation_;

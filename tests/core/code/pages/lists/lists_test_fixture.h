@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "default_skin.h"
 #include "framework/local_user.h"
 #include "framework/wexo_style_sets.h"
 #include "harness.h"
@@ -27,14 +28,10 @@ class LISTS_TEST : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(harness.open_window(1024, 768));
-        namespace fs = std::filesystem;
-        const fs::path source = fs::path(test_support::source_folder()) / "data" / "skins" / "wexo default";
-        const fs::path target = fs::path(aliases.temp.path()) / "skins" / "wexo default";
-        fs::create_directories(target);
-        fs::copy(source, target, fs::copy_options::recursive);
-        fs::remove(target / "skin.bin");
+        test_support::lay_out_default_skin(aliases.temp.path(), harness.home().file("skin_cache"));
+        ASSERT_TRUE(skin_cache.name(harness.home().file("skin_cache")));
         wm_system_build();
-        ASSERT_TRUE(load_skin("wexo default", true));
+        ASSERT_TRUE(test_support::load_default_skin());
         load_wexo_style_sets();
         clear_skin_misses();
         local_user() = LOCAL_USER{};
@@ -71,6 +68,7 @@ protected:
 
     test_support::PLATFORM_HARNESS harness;
     test_support::CUSTOM_DATA_ALIASES aliases;
+    test_support::SKIN_CACHE_FOLDER skin_cache;
     test_support::RECORDING_UI ui;
     UI_SERVICES* saved_ui = nullptr;
 };

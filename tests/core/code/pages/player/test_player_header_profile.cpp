@@ -313,6 +313,7 @@ TEST_F(ProfileTabTest, RatingColumnsByPositionAndScale) {
 // A skin without the profile row height lays the header out in the row height of its grid style.
 TEST_F(ProfileTabTest, SkinWithoutProfileRowHeightUsesTheGridRowHeight) {
     namespace fs = std::filesystem;
+    test_support::copy_default_skin(aliases.temp.path());  // the skin's own copy, which this test edits
     const fs::path layout = fs::path(aliases.temp.path()) / "skins" / "wexo default" / "constants" / "layout.cfg";
     std::string text = test_support::read_file(layout.string());
     const size_t at = text.find("PROFILE_PANEL_ROW_HEIGHT");

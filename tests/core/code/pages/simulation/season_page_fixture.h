@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../../../../support/farm_world.h"
+#include "default_skin.h"
 #include "framework/app_settings.h"
 #include "framework/local_user.h"
 #include "framework/page_history.h"
@@ -73,12 +74,8 @@ protected:
         for (int32_t day = 0; day < 400 && w.top->league_state < 2; ++day) w.next_day();
         for (int32_t day = 0; day < 14; ++day) w.next_day();
         // The default skin where the program finds it.
-        namespace fs = std::filesystem;
-        const fs::path target = fs::path(std::getenv("FENWOLD_HOME")) / "custom" / "skins" / "wexo default";
-        fs::create_directories(target);
-        fs::copy(fs::path(test_support::source_folder()) / "data" / "skins" / "wexo default", target,
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        fs::remove(target / "skin.bin");
+        const std::filesystem::path folder = season_world()->folder();
+        test_support::lay_out_default_skin(folder / "custom", folder / "skin_cache");
     }
 
     void SetUp() override {
@@ -87,7 +84,8 @@ protected:
         ASSERT_TRUE(harness.open_window(1024, 768));
         wm_system_build();
         wm_system().transition_time = 0;
-        ASSERT_TRUE(load_skin("wexo default", false) || load_skin("wexo default", true));
+        ASSERT_TRUE(skin_cache.name(std::filesystem::path(season_world()->folder()) / "skin_cache"));
+        ASSERT_TRUE(test_support::load_default_skin());
         load_wexo_style_sets();
         reset_globals();
         local_user().active_league_id = league().league_id;
@@ -253,6 +251,7 @@ protected:
     }
 
     test_support::PLATFORM_HARNESS harness;
+    test_support::SKIN_CACHE_FOLDER skin_cache;
 };
 
 }  // namespace season_pages_test

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "database/database.h"
+#include "default_skin.h"
 #include "framework/dialog_base.h"
 #include "framework/local_user.h"
 #include "framework/page_factory.h"
@@ -46,19 +47,15 @@ class TEAM_PAGE_TEST : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(harness.open_window(window_width, window_height));
-        namespace fs = std::filesystem;
-        const fs::path source = fs::path(test_support::source_folder()) / "data" / "skins" / "wexo default";
-        const fs::path target = fs::path(aliases.temp.path()) / "skins" / "wexo default";
-        fs::create_directories(target);
-        fs::copy(source, target, fs::copy_options::recursive);
-        fs::remove(target / "skin.bin");
+        test_support::lay_out_default_skin(aliases.temp.path(), harness.home().file("skin_cache"));
+        ASSERT_TRUE(skin_cache.name(harness.home().file("skin_cache")));
         wm_system_build();
         wm_system().transition_time = 0;
         saved_animation = wm_dialog_default_animation;
         wm_dialog_default_animation.flags = 0;
         wm_dialog_default_animation.duration = 0;
         wm_dialog_default_animation.fade_duration = 0;
-        ASSERT_TRUE(load_skin("wexo default", true));
+        ASSERT_TRUE(test_support::load_default_skin());
         load_wexo_style_sets();
         local_user() = LOCAL_USER{};
         page_links() = PAGE_LINK_LISTS{};
@@ -251,6 +248,7 @@ protected:
     int32_t window_height = 768;
     test_support::PLATFORM_HARNESS harness;
     test_support::CUSTOM_DATA_ALIASES aliases;
+    test_support::SKIN_CACHE_FOLDER skin_cache;
     test_support::RECORDING_UI ui;
     UI_SERVICES* saved_ui = nullptr;
     WM_DIALOG_ANIMATION saved_animation;

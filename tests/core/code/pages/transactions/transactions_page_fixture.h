@@ -15,6 +15,7 @@
 
 #include "../../../../support/farm_world.h"
 #include "database/database.h"
+#include "default_skin.h"
 #include "framework/dialog_base.h"
 #include "framework/local_user.h"
 #include "framework/message_box.h"
@@ -90,12 +91,8 @@ protected:
     static void SetUpTestSuite() {
         if (tx_world() != nullptr) return;
         tx_world() = new farm_world::FARM_WORLD(tx_settings());
-        namespace fs = std::filesystem;
-        const fs::path target = fs::path(std::getenv("FENWOLD_HOME")) / "custom" / "skins" / "wexo default";
-        fs::create_directories(target);
-        fs::copy(fs::path(test_support::source_folder()) / "data" / "skins" / "wexo default", target,
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        fs::remove(target / "skin.bin");
+        const std::filesystem::path folder = tx_world()->folder();
+        test_support::lay_out_default_skin(folder / "custom", folder / "skin_cache");
     }
 
     void SetUp() override {
@@ -109,7 +106,8 @@ protected:
         wm_dialog_default_animation.flags = 0;
         wm_dialog_default_animation.duration = 0;
         wm_dialog_default_animation.fade_duration = 0;
-        ASSERT_TRUE(load_skin("wexo default", false) || load_skin("wexo default", true));
+        ASSERT_TRUE(skin_cache.name(std::filesystem::path(tx_world()->folder()) / "skin_cache"));
+        ASSERT_TRUE(test_support::load_default_skin());
         load_wexo_style_sets();
         reset_globals();
         local_user().active_league_id = league().league_id;
@@ -285,6 +283,7 @@ protected:
     }
 
     test_support::PLATFORM_HARNESS harness;
+    test_support::SKIN_CACHE_FOLDER skin_cache;
     WM_DIALOG_ANIMATION saved_animation;
 };
 
