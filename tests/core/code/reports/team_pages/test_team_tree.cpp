@@ -57,8 +57,9 @@ TEST_F(TeamTreeTest, LinkcheckerFindsNoBrokenLinkFromTheTeamPages) {
             << entry.path().filename();
     }
     EXPECT_GT(pages, 8 * 250);
+    // linkchecker reads the team pages and checks each of their links, into the other folders too.
     int32_t checked = 0;
-    const std::set<std::string> broken = report_tree::linkchecker_broken_links(root(), checked);
+    const std::set<std::string> broken = report_tree::linkchecker_broken_links(root(), checked, {"teams"});
     EXPECT_GT(checked, pages);
     const std::regex team_page("team_\\d+[^ ]*\\.html -> .*");
     std::string listed;
