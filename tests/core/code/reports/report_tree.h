@@ -72,9 +72,12 @@ inline std::set<std::string> broken_links(const fs::path& page) {
 }
 
 // linkchecker over the tree from its root folder: the broken links it finds, as "parent page -> link", and
-// the number of links it checked. The tree and the folders above it inside the scratch folder are made
-// readable to all first, since linkchecker run as root reads as "nobody" (keeping the root group).
-inline std::set<std::string> linkchecker_broken_links(const fs::path& root, int32_t& checked) {
+// the number of links it checked. Given folders of the tree, it reads the pages of those folders alone and
+// checks each of their links, into other folders too (whose pages it looks up without reading them). The
+// tree and the folders above it inside the scratch folder are made readable to all first, since linkchecker
+// run as root reads as "nobody" (keeping the root group).
+inline std::set<std::string> linkchecker_broken_links(const fs::path& root, int32_t& checked,
+                                                      const std::vector<std::string>& folders = {}) {
     constexpr fs::perms READ_FILE = fs::perms::group_read | fs::perms::others_read;
     constexpr fs::perms READ_FOLDER = READ_FILE | fs::perms::group_exec | fs::perms::others_exec;
     for (fs::path folder = root; folder.has_relative_path() && folder != folder.root_path(); folder = folder.parent_path()) {
@@ -87,8 +90,14 @@ inline std::set<std::string> linkchecker_broken_links(const fs::path& root, int3
         fs::permissions(entry.path(), entry.is_directory() ? READ_FOLDER : READ_FILE, fs::perm_options::add, ignored);
     }
     // One line per checked link: its address as written, the page holding it, and whether it was valid.
+    // Without threads: the pages are parsed under one interpreter lock all the same, and its threads
+    // contending for it cost nearly as much again as the parsing (the same links are checked either way).
+    // The links out of the given folders are extern to linkchecker, checked only with --check-extern; an
+    // address of the web stays unchecked, as it is in the whole tree.
+    std::string starts = folders.empty() ? " 'file://" + root.string() + "/'" : " --check-extern --ignore-url='^(?!file:)'";
+    for (const std::string& folder : folders) starts += " 'file://" + (root / folder).string() + "/'";
     const std::string output =
-        run("linkchecker --no-status --no-warnings --verbose -o csv 'file://" + root.string() + "/' 2>/dev/null");
+        run("linkchecker --no-status --no-warnings --verbose --threads 0 -o csv" + starts + " 2>/dev/null");
     std::set<std::string> broken;
     checked = 0;
     size_t from = 0;

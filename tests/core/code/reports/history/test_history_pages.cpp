@@ -1146,9 +1146,10 @@ TEST_F(HistoryPagesTest, PagesAreValidHtml) {
     }
 }
 
-// After a complete report set with the history pages, linkchecker walks the whole report tree from its root and
-// finds no broken link on a history page, and no history page is the stand-in page. linkchecker names a broken
-// address once, on the first page it met it on; every link of every history page is therefore also looked up.
+// After a complete report set with the history pages, linkchecker reads every history page and finds no broken
+// link on one, into the other folders of the tree too, and no history page is the stand-in page. linkchecker
+// names a broken address once, on the first page it met it on; every link of every history page is therefore
+// also looked up.
 TEST_F(HistoryPagesTest, LinkcheckerFindsNoBrokenLinkOnTheHistoryPages) {
     if (std::system("command -v linkchecker > /dev/null 2>&1") != 0) GTEST_SKIP() << "linkchecker is not installed";
     namespace fs = std::filesystem;
@@ -1228,8 +1229,12 @@ TEST_F(HistoryPagesTest, LinkcheckerFindsNoBrokenLinkOnTheHistoryPages) {
     planted.insert(planted.rfind("</body>"), "<a href=\"planted_missing.html\">x</a>");
     ASSERT_TRUE(test_support::write_file(index, planted));
     const std::string report = (root.parent_path() / "linkchecker.csv").string();
-    const std::string command = "linkchecker --no-status --no-warnings --threads 4 -o csv 'file://" + root.string() +
-                                "/' > '" + report + "' 2> /dev/null";
+    // From the history folder: the links out of it are extern to linkchecker, checked with --check-extern
+    // (an address of the web stays unchecked, as it is in the whole tree); the pages of the other folders
+    // are looked up, not read. Without threads (see report_tree.h).
+    const std::string command = "linkchecker --no-status --no-warnings --threads 0 --check-extern "
+                                "--ignore-url='^(?!file:)' -o csv 'file://" + folder() + "/' > '" + report +
+                                "' 2> /dev/null";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status)) << command;
     // Its broken links, one line each ("link;page it is on;..."), those of the history pages kept.

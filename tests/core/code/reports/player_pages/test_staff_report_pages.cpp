@@ -191,12 +191,12 @@ TEST_F(StaffReportPagesTest, TheLinksOfTheWrittenPagesNameWrittenFiles) {
     for (const auto& [folder, count] : broken) listed += folder + " " + std::to_string(count) + "\n";
     EXPECT_TRUE(broken.empty()) << listed;
 
-    // linkchecker over the whole tree finds no broken link on a player's, coach's or manager's page (the
-    // history pages aside, as above).
+    // linkchecker, reading the pages of the players' and the coaches' folders, finds no broken link on a
+    // player's, coach's or manager's page (the history pages aside, as above).
     if (report_tree::installed("linkchecker")) {
         int32_t checked = 0;
-        const std::set<std::string> found =
-            report_tree::linkchecker_broken_links(world->folder_path(LEAGUE_FOLDER_HTML), checked);
+        const std::set<std::string> found = report_tree::linkchecker_broken_links(
+            world->folder_path(LEAGUE_FOLDER_HTML), checked, {"players", "coaches"});
         EXPECT_GT(checked, pages);
         const std::regex person_page("(player|coach|manager)_\\d+[^ ]*\\.html -> .*");
         std::string dead;

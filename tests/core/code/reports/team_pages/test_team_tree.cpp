@@ -57,8 +57,16 @@ TEST_F(TeamTreeTest, LinkcheckerFindsNoBrokenLinkFromTheTeamPages) {
             << entry.path().filename();
     }
     EXPECT_GT(pages, 8 * 250);
+    // linkchecker reads the team pages and checks each of their links, into the other folders too: a dead
+    // link into the players' folder, planted on a team page, is found.
+    const std::string planted_on = (root() / "teams" / "team_1.html").string();
+    std::string planted = test_support::read_file(planted_on);
+    ASSERT_NE(std::string::npos, planted.rfind("</body>"));
+    planted.insert(planted.rfind("</body>"), "<a href=\"../players/planted_missing.html\">x</a>");
+    ASSERT_TRUE(test_support::write_file(planted_on, planted));
     int32_t checked = 0;
-    const std::set<std::string> broken = report_tree::linkchecker_broken_links(root(), checked);
+    std::set<std::string> broken = report_tree::linkchecker_broken_links(root(), checked, {"teams"});
+    EXPECT_EQ(1u, broken.erase("team_1.html -> ../players/planted_missing.html"));
     EXPECT_GT(checked, pages);
     const std::regex team_page("team_\\d+[^ ]*\\.html -> .*");
     std::string listed;
