@@ -46,11 +46,6 @@ void split_batting_block(const BATTING_RATINGS& overall, BATTING_RATINGS& split,
     split.hp = overall.hp;
 }
 
-template <typename T>
-void raise_to(T& potential, T current) {
-    if (potential < current) potential = current;
-}
-
 uint8_t scaled_rating(uint8_t rating, double fraction) {
     return static_cast<uint8_t>(std::clamp(round_to_int(rating * fraction), 0, 255));
 }

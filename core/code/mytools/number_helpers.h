@@ -41,3 +41,8 @@ int32_t power_of_two(int32_t n);
 bool is_power_of_two(int32_t value);
 // Number of halvings (integer division by 2) until the value is at most 1.
 int32_t floor_log2(int32_t value);
+// Raises a potential to the current value where it is lower.
+template <typename T>
+void raise_to(T& potential, T current) {
+    if (potential < current) potential = current;
+}

@@ -53,16 +53,10 @@ enum PICK_FROM_SIDE1 : int32_t { PICK_NEVER = 0, PICK_AT_MINUS_ONE = 1, PICK_WHE
 
 bool one_in(int32_t n) { return random_1_to_n(n) == 1; }
 
-int32_t current_salary(const PLAYER& player) {
-    const PLAYER_CONTRACT& contract = player.contract;
-    if (contract.is_major == 0 || contract.current_year >= CONTRACT_MAX_YEARS) return 0;
-    return contract.salary[contract.current_year];
-}
-
 int64_t side_salaries(const TRADE& trade, int32_t side) {
     int64_t sum = 0;
     for (int32_t id : trade.player_ids[side])
-        if (const PLAYER* player = id > 0 ? lookups().player(id) : nullptr) sum += current_salary(*player);
+        if (const PLAYER* player = id > 0 ? lookups().player(id) : nullptr) sum += player->contract.current_major_salary();
     return sum;
 }
 

@@ -8,6 +8,7 @@
 #include "model/league/draft_age.h"
 #include "model/league/draft_budgets.h"
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/player/player.h"
 #include "model/player/position_ratings.h"
 #include "model/staff/coach.h"
@@ -27,10 +28,6 @@
 
 namespace {
 
-constexpr int32_t EVENT_INAUGURAL_DRAFT = 1;
-constexpr int32_t EVENT_FIRST_YEAR_DRAFT = 2;
-constexpr int32_t EVENT_EXPANSION_DRAFT = 7;
-constexpr int32_t EVENT_SIGNING_DEADLINE = 26;
 constexpr int32_t CANDIDATE_LIMIT = 26;
 
 const char* position_code_text(int32_t code) {
@@ -780,7 +777,7 @@ void DRAFT::end_draft() {
         if (world != nullptr && league->rules_financials != 0 && league->advanced_draftee_signing != 0) {
             CALENDAR_DATE deadline = world->current_date;
             deadline.add_days(60);
-            world->add_league_event(deadline, EVENT_SIGNING_DEADLINE, league_id, "Draft Pick Signing Deadline");
+            world->add_league_event(deadline, EVENT_DRAFT_PICK_SIGNING_DEADLINE, league_id, "Draft Pick Signing Deadline");
             league->draft_signing_deadline_pending = 1;
         }
         if (world != nullptr) world->mark_league_event_over(league_id, EVENT_FIRST_YEAR_DRAFT);

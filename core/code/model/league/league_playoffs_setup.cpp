@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr uint16_t GAME_TIME = 1905;
 
 using TEAM_LIST = std::vector<TEAM*>;
 
@@ -71,11 +70,6 @@ TEAM* best_by_record(const TEAM_LIST& list) {
 }
 
 int64_t percentage_key(const TEAM& team) { return round_to_int(1000.0 * team.pct); }
-
-CALENDAR_DATE today() {
-    const WORLD* world = lookups().world();
-    return world != nullptr ? world->current_date : CALENDAR_DATE();
-}
 
 // One series of the first round; the team with the home field is team_id1.
 struct PAIRING {
@@ -199,7 +193,7 @@ void LEAGUE::add_tie_breaker_game(const CALENDAR_DATE& date, int32_t away_team_i
     game->day = static_cast<uint8_t>(date.day);
     game->month = static_cast<uint8_t>(date.month);
     game->year = static_cast<uint16_t>(date.year);
-    game->time = GAME_TIME;
+    game->time = LEAGUE_GAME_TIME;
     game->game_type = GT_REGULAR;
     game->added_by_league = 1;
     add_scheduled_game(world->scheduled_games, game);
@@ -207,7 +201,7 @@ void LEAGUE::add_tie_breaker_game(const CALENDAR_DATE& date, int32_t away_team_i
 
 bool LEAGUE::schedule_tie_breakers() {
     if (playoffs_disabled != 0) return false;
-    const CALENDAR_DATE now = today();
+    const CALENDAR_DATE now = world_today();
     const LEAGUE_PLAYOFFS& p = league_playoffs;
     for (int32_t s = 0; s < sub_leagues.get_count(); ++s) {
         for (int32_t d = 0; d < division_count(*this, s); ++d) {

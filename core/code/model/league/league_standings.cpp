@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr uint8_t LEAGUE_STATE_OFFSEASON = 4;
 constexpr int16_t NO_MAGIC_NUMBER = 1000;
 
 using TEAM_LIST = std::vector<TEAM*>;

@@ -249,11 +249,6 @@ void fill_scouted_ratings(SCOUTED_RATINGS& ratings, int32_t player_id, const SCO
     scout_additive_ratings(ratings, look);
 }
 
-template <typename FIELD>
-void raise_to(FIELD& talent, FIELD current) {
-    if (talent < current) talent = current;
-}
-
 // Without the complete scouting system: the true ratings with the listed
 // talents raised to their current values.
 void raise_talents(SCOUTED_RATINGS& ratings) {

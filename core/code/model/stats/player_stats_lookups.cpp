@@ -298,7 +298,7 @@ bool PLAYER::is_rookie(int32_t league_id) {
         sum_season_batting_stats(league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
         if (career - batting_stats.ab > ROOKIE_AT_BAT_LIMIT) return false;
     }
-    const LEAGUE* league = find_league(league_id);
+    const LEAGUE* league = lookup_league(league_id);
     const int32_t needed = league != nullptr ? league->rules_min_service_days : 0;
     return mlb_service_days - mlb_service_days_this_year < needed;
 }
@@ -306,7 +306,7 @@ bool PLAYER::is_rookie(int32_t league_id) {
 bool PLAYER::has_played_for_team(int32_t year, int32_t team_id) {
     load_lists(*this);
     if (year == 0) {
-        const TEAM* team = find_team(team_id);
+        const TEAM* team = lookup_team(team_id);
         year = season_year(team != nullptr ? team->league_id : 0);
         const auto of_team = [&](const auto& l) { return l.team_id == team_id; };
         if (first_line<BASIC_BATTING_STATS>(game_batting_lines, false, of_team) != nullptr ||
@@ -347,7 +347,7 @@ bool PLAYER::has_played_in_league(int32_t league_id, bool include_children) {
         if (l.year != year) return false;
         if (l.league_id == league_id) return true;
         if (!include_children) return false;
-        const LEAGUE* league = find_league(l.league_id);
+        const LEAGUE* league = lookup_league(l.league_id);
         return league != nullptr && league->parent_league_id == league_id;
     });
 }
@@ -482,7 +482,7 @@ int32_t PLAYER::get_main_level(int32_t year) const {
 int32_t PLAYER::get_main_team_id() const {
     std::vector<std::pair<int32_t, double>> scores;
     const auto add = [&](int32_t team_id, double major_score) {
-        const TEAM* team = find_team(team_id);
+        const TEAM* team = lookup_team(team_id);
         const double score = team != nullptr && team->parent_team_id != 0 ? 1.0 : major_score;
         for (auto& entry : scores) {
             if (entry.first == team_id) {
@@ -510,7 +510,7 @@ int32_t PLAYER::get_main_team_id() const {
 
 int32_t PLAYER::get_last_team_id(int32_t league_id, int32_t sub_league) const {
     const auto in_league = [&](const auto& l) {
-        const TEAM* team = find_team(l.team_id);
+        const TEAM* team = lookup_team(l.team_id);
         return team != nullptr && matches(league_id, team->league_id) &&
                (sub_league == -1 || team->sub_league_id == sub_league);
     };
@@ -527,7 +527,7 @@ void PLAYER::list_opponent_teams(PTRARRAY& teams) const {
         const SCHEDULED_GAME* game = find_stats_game(game_id);
         if (game == nullptr) return;
         const int32_t opponent_id = game->home_team == own_team_id ? game->away_team : game->home_team;
-        const TEAM* opponent = find_team(opponent_id);
+        const TEAM* opponent = lookup_team(opponent_id);
         if (opponent == nullptr || year != season_year(opponent->league_id)) return;
         for (int32_t i = 0; i < teams.get_count(); ++i) {
             if (teams.get(i) == opponent) return;
@@ -554,9 +554,9 @@ void PLAYER::list_pitching_team_names(ZIRK_STRING& text, int32_t year, int32_t l
 
 bool PLAYER::has_ten_five_rights() const {
     if (organization_id == 0 || retired || mlb_service_years < 10) return false;
-    const LEAGUE* league = find_league(league_id);
+    const LEAGUE* league = lookup_league(league_id);
     if (league == nullptr) return false;
-    const LEAGUE* parent = league->parent_league_id != 0 ? find_league(league->parent_league_id) : nullptr;
+    const LEAGUE* parent = league->parent_league_id != 0 ? lookup_league(league->parent_league_id) : nullptr;
     const LEAGUE* deciding = parent != nullptr ? parent : league;
     if (!deciding->ten_five_rule) return false;
     const int32_t last_season = season_year(league_id) - 1;

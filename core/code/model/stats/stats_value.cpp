@@ -27,11 +27,6 @@ int32_t world_year() {
     return lookups().world()->current_date.year;
 }
 
-LEAGUE* find_league(int32_t league_id) {
-    if (league_id <= 0) return nullptr;
-    return lookups().league(league_id);
-}
-
 // The player's league (his last one when he has none), or its parent.
 LEAGUE* find_player_league(const PLAYER& player) {
     const int32_t id = player.league_id > 0 ? player.league_id : player.last_league_id;
@@ -42,7 +37,7 @@ LEAGUE* find_player_league(const PLAYER& player) {
 // The league's average value at the par column; the level's default (scaled
 // for relievers) when the league is missing or has no average there yet.
 int32_t get_par(int32_t league_id, int32_t column, int32_t level, bool reliever) {
-    const LEAGUE* league = find_league(league_id);
+    const LEAGUE* league = lookup_league(league_id);
     if (league != nullptr && column >= 0 && column < LEAGUE_RATING_LEVEL_GROUPS) {
         const int32_t par = league->position_rating_levels[0][column];
         if (par > 0) return par;
@@ -238,7 +233,7 @@ double PLAYER::compute_season_performance(int32_t year, int32_t level) {
         if (record->split_id != STATS_SPLIT_OVERALL && record->split_id != 0) continue;
         if (level != 0 && record->level_id != level) continue;
 
-        const LEAGUE* league = find_league(record->league_id);
+        const LEAGUE* league = lookup_league(record->league_id);
         if (best < 0) best = get_best_position();
         double league_ops = 0.0;
         if (league != nullptr && best >= 0 && best < LEAGUE_SEASON_BATTING_TOTALS) {

@@ -21,8 +21,6 @@ constexpr int32_t DEFAULT_RESERVE_LIMIT = 100;
 constexpr int32_t LONG_SUSPENSION = 41;
 constexpr int32_t TOP_PROSPECTS = 100;
 constexpr int32_t YOUNG_AGE = 24;
-constexpr int32_t BASE_VALUE_ROW = 0;
-constexpr int32_t BASE_TALENT_ROW = 3;
 
 void grow(int16_t& value, double factor) { value = static_cast<int16_t>(value + round_to_int(value * factor)); }
 

@@ -25,8 +25,6 @@ constexpr int32_t LONG_INJURY_DAYS = 60;
 constexpr int32_t SHORT_DISABLED_DAYS = 30;
 constexpr int32_t RECENT_ARRIVAL_DAYS_LEFT = 60;  // joined within 30 days: more days left than this
 constexpr int32_t FULL_OPTIONS = 3;
-// Row of the league's position levels that holds the base values.
-constexpr int32_t BASE_VALUE_ROW = 0;
 
 int32_t count_ids(const int32_t (&list)[TEAM_ROSTER_SLOTS]) {
     return static_cast<int32_t>(std::count_if(std::begin(list), std::end(list), [](int32_t id) { return id != 0; }));

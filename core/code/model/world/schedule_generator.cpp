@@ -22,11 +22,19 @@ constexpr const char* LOG_NAME = "Schedule Generator";
 constexpr int32_t MAX_EVEN_OUT_PASSES = 500;
 constexpr int32_t LAPS_WITHOUT_CHANGE = 5;
 
+// Rows of the team grid.
+constexpr int32_t ROW_TEAM_ID = 0;
+constexpr int32_t ROW_AWAY = 3;
+constexpr int32_t ROW_HOME = 4;
+constexpr int32_t TEAM_GRID_ROWS = 6;
+
+}  // namespace
+
 // A zero-filled table of up to three axes whose every access is checked: an
 // index out of range is logged and counted, a read gives 0 and a write is
 // skipped.
 template <typename T>
-class GRID {
+class SCHEDULE_GENERATOR2::GRID {
 public:
     GRID(const char* name, int32_t size_x, int32_t size_y, int32_t size_z, int32_t& invalid)
         : name_(name), size_x_(size_x), size_y_(size_y), size_z_(size_z), invalid_(invalid) {
@@ -80,14 +88,6 @@ private:
     T* data_ = nullptr;
     bool ok_ = false;
 };
-
-// Rows of the team grid.
-constexpr int32_t ROW_TEAM_ID = 0;
-constexpr int32_t ROW_AWAY = 3;
-constexpr int32_t ROW_HOME = 4;
-constexpr int32_t TEAM_GRID_ROWS = 6;
-
-}  // namespace
 
 // The working tables of one sub-league, from the pairing to the last pass.
 struct SCHEDULE_GENERATOR2::SUB_LEAGUE_BUILD {

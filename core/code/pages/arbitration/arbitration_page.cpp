@@ -15,6 +15,7 @@
 #include "model/contracts/contract.h"
 #include "model/contracts/offer_list.h"
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/league/league_records.h"
 #include "model/player/player.h"
 #include "model/player/player_comparators.h"
@@ -37,8 +38,6 @@
 namespace {
 
 constexpr int32_t ROW = 20;
-constexpr int32_t LEAGUE_EVENT_ARBITRATION_HEARINGS = 8;
-constexpr int32_t LEAGUE_EVENT_FREE_AGENCY_FILING = 17;
 
 const char* const ARBITRATION_TEXT =
     "The players above are eligible for salary arbitration. Before %d, you must submit a new one-year contract offer "

@@ -14,6 +14,7 @@
 #include "framework/panel_frame.h"
 #include "model/league/draft.h"
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -36,7 +37,6 @@
 
 namespace {
 
-constexpr int32_t EVENT_RULE_5_DRAFT = 4;
 
 PANEL_FRAME_TAB* rule5_tabs() {
     static PANEL_FRAME_TAB tabs[2];

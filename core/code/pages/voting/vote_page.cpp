@@ -13,6 +13,7 @@
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/league/sub_league.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
@@ -38,7 +39,6 @@ namespace {
 constexpr int32_t RESULT_FINISHED = 4;
 constexpr int32_t RESULT_REBUILD = 5;
 constexpr int32_t RESULT_REPLACED = 10;
-constexpr int32_t EVENT_ALL_STAR_ROSTERS = 14;
 constexpr int32_t BALLOT_DEFENSE = 4;
 
 const char* const POSITION_CODES[9] = {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
@@ -106,7 +106,7 @@ bool all_star_voting_open(const LEAGUE& league) {
     CALENDAR_DATE opening = league.allstar_date;
     opening.subtract_days(30);
     return world->current_date.is_later_than(opening) &&
-           world->has_pending_league_event(EVENT_ALL_STAR_ROSTERS, league.league_id);
+           world->has_pending_league_event(EVENT_ALL_STARS_ANNOUNCED, league.league_id);
 }
 
 // --- Construction and the link ---------------------------------------------------------------------
@@ -609,7 +609,7 @@ int32_t VOTE_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_
         return RESULT_FINISHED;
     case VOTE_CONFIRM_ALL_STARS:
         if (league != nullptr && announce_all_star_selections(*league)) {
-            send_league_event_news(EVENT_ALL_STAR_ROSTERS, *league);
+            send_league_event_news(EVENT_ALL_STARS_ANNOUNCED, *league);
             wm_refresh_all_areas();
         } else {
             open_message_box(0, "Error", "Not every team is filled properly!");

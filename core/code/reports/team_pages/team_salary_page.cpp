@@ -9,6 +9,7 @@
 
 #include "database/database.h"
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
@@ -23,7 +24,6 @@
 namespace {
 
 constexpr int32_t FREE_AGENCY_FILING_EVENT = 17;
-constexpr uint8_t LEAGUE_STATE_OFFSEASON = 4;
 
 int32_t contract_year_salary(const PLAYER& player) {
     const PLAYER_CONTRACT& contract = player.contract;
