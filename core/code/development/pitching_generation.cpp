@@ -13,8 +13,6 @@
 
 namespace {
 
-bool one_in(int32_t n) { return random_1_to_n(n) == 1; }
-
 bool percent_below(int16_t p) { return random_percent_chance(p); }
 
 // The league babip the potential's expected line is measured with.
@@ -126,7 +124,7 @@ int32_t draw_hit_batsmen(int32_t walk_pct) {
             break;
         }
     }
-    if (value <= 7 && !one_in(3)) value += 5;
+    if (value <= 7 && !random_one_in(3)) value += 5;
     if (value > 2 && percent_below(50)) value -= 1;
     if (value > 8 && percent_below(50)) value = 8;
     return value;
@@ -147,7 +145,7 @@ int32_t draw_wild_pitches(int32_t walk_pct) {
     if (percent_below(50) && value > 3) value /= 2;
     if (percent_below(50)) value += 1;
     if (value > 5) {
-        if (one_in(10)) {
+        if (random_one_in(10)) {
             if (value > 7) value = 7;
         } else {
             value = 5;
@@ -282,7 +280,7 @@ void generate_player_pitching_ratings(PLAYER& player, const RATING_INPUTS& input
         pitches.fastball = 1;
     }
 
-    if (state.nick_name == 0 && !one_in(4)) strikeouts *= 0.82;
+    if (state.nick_name == 0 && !random_one_in(4)) strikeouts *= 0.82;
     if (as_pitcher && player.role == PITCHER_ROLE_STARTER && strikeouts > 170 && random_coin_flip()) {
         strikeouts = 160 + random_1_to_n(10);
     }
@@ -336,7 +334,7 @@ void generate_player_pitching_ratings(PLAYER& player, const RATING_INPUTS& input
     cap_pitching_ratings_block(pitches, player, overall, own, inputs.pitching_targets);
     set.pitching_ratings_overall = overall;
 
-    if (player.age < 21 && !one_in(3)) {
+    if (player.age < 21 && !random_one_in(3)) {
         const int32_t aged = misc.velocity + player.age - 21;
         if (aged >= 2) misc.velocity = static_cast<uint8_t>(aged);
     }

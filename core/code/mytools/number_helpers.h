@@ -46,3 +46,5 @@ template <typename T>
 void raise_to(T& potential, T current) {
     if (potential < current) potential = current;
 }
+// part / whole; 0 when whole is 0 or less.
+inline double ratio_of(double part, double whole) { return whole > 0 ? part / whole : 0.0; }

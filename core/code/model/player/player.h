@@ -67,6 +67,8 @@ struct PLAYER_VALUES {
     bool operator==(const PLAYER_VALUES&) const = default;
 };
 
+// The personal numbers a player is given are 1..PLAYER_PERSONAL_NUMBER_RANGE.
+constexpr int32_t PLAYER_PERSONAL_NUMBER_RANGE = 10000000;
 // Number of days of pitch counts the fatigue keeps.
 constexpr int32_t PLAYER_FATIGUE_DAYS = 6;
 // A day-to-day injury up to this strength leaves the player available.

@@ -21,6 +21,7 @@
 #include "model/world/park.h"
 #include "model/world/world.h"
 #include "mytools/number_texts.h"
+#include "mytools/text_transforms.h"
 #include "mytools/ui_services.h"
 #include "pages/park/park_page.h"
 #include "pages/team/team_page.h"
@@ -103,19 +104,14 @@ PARK* park_of(const TEAM& team) {
     return db != nullptr && team.park_id >= 1 ? db->get_park(team.park_id) : nullptr;
 }
 
-std::string lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // The nation's cities whose name begins with the search text (letter case aside).
 std::vector<const CITY*> matching_cities(const NATION* nation, const std::string& search) {
     std::vector<const CITY*> found;
     if (nation == nullptr || search.empty()) return found;
-    const std::string wanted = lower(search);
+    const std::string wanted = lower_case(search);
     for (int32_t i = 0; i < nation->cities.get_count(); ++i) {
         const CITY* city = nation->cities.get_as<CITY>(i);
-        if (city != nullptr && lower(city->name.c_str()).compare(0, wanted.size(), wanted) == 0) found.push_back(city);
+        if (city != nullptr && lower_case(city->name.c_str()).compare(0, wanted.size(), wanted) == 0) found.push_back(city);
     }
     return found;
 }

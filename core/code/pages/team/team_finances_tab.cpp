@@ -8,6 +8,7 @@
 #include "framework/panel_frame.h"
 #include "framework/person_picture.h"
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/staff/owner_traits.h"
@@ -36,7 +37,6 @@ using namespace team_typed_values;
 
 namespace {
 
-constexpr int32_t PENDING_NEXT_SEASON_EVENT = 17;
 // The display scale of the market, loyalty and interest bars.
 constexpr int32_t RATING_BAR_SCALE = RATING_SCALE_1_TO_10;
 
@@ -274,7 +274,7 @@ void TEAM_PAGE::build_finances_tab() {
     if (coaching || scouting) b.amount("Staff Payroll", "-", staff, "GRID_ENTRY_RED_RIGHT");
     if (scouting) b.amount("Scouting Expenses", "-", now.scouting_budget, "GRID_ENTRY_RED_RIGHT");
     const bool next_year_known = league->league_state == 4 &&
-                                 !db->world->has_pending_league_event(PENDING_NEXT_SEASON_EVENT, league->league_id);
+                                 !db->world->has_pending_league_event(EVENT_FREE_AGENCY_FILING, league->league_id);
     const int32_t projected_year = league->season_year + (next_year_known ? 2 : 1);
     b.amount("Projected Payroll " + std::to_string(projected_year), "-", team->get_player_payroll_next_season(),
              "GRID_ENTRY_RED_RIGHT");

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int32_t FREE_AGENCY_FILING_EVENT = 17;
 
 int32_t contract_year_salary(const PLAYER& player) {
     const PLAYER_CONTRACT& contract = player.contract;
@@ -144,7 +143,7 @@ ZIRK_STRING write_team_salary_page(int32_t team_id) {
     int32_t first_season = league->season_year;
     const WORLD* world = gs_game_database->world;
     if (league->league_state == LEAGUE_STATE_OFFSEASON && world != nullptr &&
-        !world->has_pending_league_event(FREE_AGENCY_FILING_EVENT, league->league_id))
+        !world->has_pending_league_event(EVENT_FREE_AGENCY_FILING, league->league_id))
         ++first_season;
     for (int32_t i = 0; i < 10; ++i) page->set_token_number(("Year" + std::to_string(i)).c_str(), first_season + i);
 
