@@ -43,7 +43,7 @@ WM_SCRIPT* cell(const std::string& text, const char* style = "GRID_ENTRY_LEFT") 
     return new WM_SCRIPT(get_style_set(style), 0, 0, 10, 10, text.c_str());
 }
 
-std::string replace_all(std::string text, const std::string& key, const std::string& value) {
+std::string with_all_replaced(std::string text, const std::string& key, const std::string& value) {
     for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
         text.replace(at, key.size(), value);
     return text;
@@ -177,8 +177,8 @@ void DRAFT_NEGOTIATION_PAGE::create_page() {
         "The players listed below have been drafted by you and did not sign yet. You have until %d to sign the players. "
         "Unsigned players will return to the draft next year, and your team will get a replacement pick if the player was "
         "drafted in the first three rounds.";
-    intro = deadline != nullptr ? replace_all(intro, "%d", format_date_string(deadline->start_date, 2).c_str())
-                                : replace_all(intro, "until %d", "until the signing deadline");
+    intro = deadline != nullptr ? with_all_replaced(intro, "%d", format_date_string(deadline->start_date, 2).c_str())
+                                : with_all_replaced(intro, "until %d", "until the signing deadline");
     append_grid_row(*list_grid, {cell(intro)}, one);
     std::vector<WM_SCREEN_OBJECT*> header;
     for (const char* heading : {"Player", "Age", "From", "Pick", "Signability", "Demands", "Status", " "})
@@ -276,7 +276,7 @@ void DRAFT_NEGOTIATION_PAGE::create_negotiation_box(PLAYER& player, TEAM& club, 
         if (player.bonus_offer_rounds >= player.get_draft_negotiation_limit(club.team_id) - 1)
             text += "\n\nThe patience of the player is running very low, this probably is your last shot at signing him.";
     }
-    negotiation_text = replace_all(text, "%n", full_name);
+    negotiation_text = with_all_replaced(text, "%n", full_name);
     static const int16_t one[1] = {1};
     append_grid_row(*box, {cell(negotiation_text)}, one);
     if (state != DRAFT_STATE_AWAITING) return;

@@ -11,6 +11,7 @@
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
 #include "framework/placeholder_page.h"
+#include "framework/screen_frame.h"
 #include "model/news/mail_message.h"
 #include "model/player/player.h"
 #include "model/scouting/scouting_report.h"
@@ -37,20 +38,13 @@ namespace {
 
 constexpr int32_t MENU_BAR_HEIGHT = 20;
 
-DATABASE* database() { return gs_game_database; }
-
-HUMAN_MANAGER* current_manager() {
-    DATABASE* db = database();
-    return db != nullptr ? db->current_human_manager : nullptr;
-}
-
 bool is_commissioner() {
     const HUMAN_MANAGER* manager = current_manager();
     return manager != nullptr && manager->is_commissioner();
 }
 
 TEAM* find_team(int32_t team_id) {
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     if (db == nullptr || team_id < 1 || team_id > db->teams.get_count()) return nullptr;
     return db->get_team(team_id);
 }
@@ -69,7 +63,7 @@ void add_tab(std::vector<PANEL_FRAME_TAB>& list, const std::string& caption, boo
 
 // The season year of the player's league, else the world's year.
 int32_t season_year(const PLAYER& player) {
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     if (db == nullptr) return 0;
     if (player.league_id > 0) return db->get_league_season_year(player.league_id);
     return db->world != nullptr ? db->world->current_date.year : 0;
@@ -351,7 +345,7 @@ void PLAYER_PAGE::set_page_title(PLAYER& player) {
 }
 
 void PLAYER_PAGE::create_scouting_menu(PLAYER& player) {
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     const int32_t scout = DATABASE::current_scout_id;
     auto published = [&](int32_t scout_id) {
         SCOUTING_REPORT* report = db->find_scouting_report(scout_id, player.id);
@@ -404,7 +398,7 @@ WM_MENU* PLAYER_PAGE::new_bottom_menu(const char* caption, int32_t width) {
 }
 
 void PLAYER_PAGE::create_holder_area_widgets(PLAYER& player) {
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     const WORLD* world = db != nullptr ? db->world : nullptr;
     const int32_t shown = frame->selected_id;
     if ((shown == PLAYER_TAB_PROFILE || shown == PLAYER_TAB_RATINGS) && world != nullptr &&
@@ -493,7 +487,7 @@ void PLAYER_PAGE::build_report_tab(const PLAYER& player) {
 // --- News involving Player -------------------------------------------------------------------------
 
 void PLAYER_PAGE::build_news_tab() {
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     messages.remove_all();
     if (db != nullptr) db->list_player_messages(message_filter, messages, player_id);
     if (messages.get_count() == 0) {
@@ -524,7 +518,7 @@ void PLAYER_PAGE::show_selected_message() {
         frame->remove_child(message_panel, true);
         message_panel = nullptr;
     }
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     MAIL_MESSAGE* message = db != nullptr && selected_message_id > 0 ? db->get_message(selected_message_id) : nullptr;
     if (message == nullptr) return;
     const int32_t w = frame->get_centre_width();

@@ -37,7 +37,7 @@ namespace {
 
 constexpr int32_t ROW = 20;
 
-WM_SCRIPT* text_cell(const std::string& text, const char* style) {
+WM_SCRIPT* comparison_text_cell(const std::string& text, const char* style) {
     return new WM_SCRIPT(get_style_set(style), 0, 0, 10, 10, text.c_str());
 }
 
@@ -66,7 +66,7 @@ void fill_row(WM_GRID& grid, int32_t row, WM_SCREEN_OBJECT* left, const char* la
     }
     if (left != nullptr && grid.set_cell(0, row, left) == nullptr) delete left;
     if (label != nullptr) {
-        WM_SCRIPT* middle = text_cell(label, "GRID_ENTRY");
+        WM_SCRIPT* middle = comparison_text_cell(label, "GRID_ENTRY");
         if (grid.set_cell(1, row, middle) == nullptr) delete middle;
     }
     if (right != nullptr && grid.set_cell(2, row, right) == nullptr) delete right;
@@ -342,7 +342,7 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_tab() {
         panel_frame->add_child(list, true);
         comparable_grids[side] = list;
         list->set_row_layout(1, nullptr);
-        WM_SCRIPT* title = text_cell("Comparable Players (Career)", "GRID_TITLE_LEFT");
+        WM_SCRIPT* title = comparison_text_cell("Comparable Players (Career)", "GRID_TITLE_LEFT");
         if (list->set_cell(0, 0, title) == nullptr) delete title;
         auto* by_age = new WM_CHECK_BOX(get_style_set("DIALOG_CHECK_BOX"), PLAYER_SEARCH_BY_AGE, page_handle_callback, 0, 0,
                                         "By Age", PLAYER_SEARCH_BY_AGE);
@@ -366,9 +366,9 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_tab() {
                 std::string years = "(" + std::to_string(row.first_year);
                 if (row.last_year != 0) years += "-" + std::to_string(row.last_year);
                 years += ")";
-                WM_SCREEN_OBJECT* cells[4] = {text_cell(label, "GRID_ENTRY_LEFT"), button,
-                                              text_cell(std::to_string(row.score), "GRID_ENTRY_LEFT"),
-                                              text_cell(years, "GRID_ENTRY_LEFT")};
+                WM_SCREEN_OBJECT* cells[4] = {comparison_text_cell(label, "GRID_ENTRY_LEFT"), button,
+                                              comparison_text_cell(std::to_string(row.score), "GRID_ENTRY_LEFT"),
+                                              comparison_text_cell(years, "GRID_ENTRY_LEFT")};
                 for (int32_t c = 0; c < 4; ++c)
                     if (list->set_cell(c, row_index, cells[c]) == nullptr) delete cells[c];
                 ++row_index;
@@ -407,12 +407,12 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_tab() {
             for (int32_t potential = 0; potential < 2; ++potential) {
                 const char* label = potential == 0 ? "Overall Rating" : "Potential Rating";
                 if (association_only) {
-                    put(row + potential, text_cell("-", "GRID_ENTRY"), label);
+                    put(row + potential, comparison_text_cell("-", "GRID_ENTRY"), label);
                     continue;
                 }
                 const int32_t grade = player.get_scouting_grade(manager != nullptr ? manager->league_id : league_id, potential == 0);
                 if (world->overall_rating_display == 1) {
-                    put(row + potential, text_cell(std::to_string(grade), text_style), label);
+                    put(row + potential, comparison_text_cell(std::to_string(grade), text_style), label);
                 } else {
                     put(row + potential, new STAR_PANEL(0, get_style_set("BLANK"), side == 0 ? 1 : 0, grade > 0 ? rating_to_stars(grade) : 0.0),
                         label);
@@ -427,9 +427,9 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_tab() {
         if (section == 0) rating_rows(BATTING_ROWS, std::size(BATTING_ROWS));
         if (section == 1) {
             rating_rows(PITCHING_ROWS, std::size(PITCHING_ROWS));
-            put(row++, text_cell(std::to_string(player.ratings.shown_ratings.batting_ratings_misc.groundball_pct) + "%", "GRID_ENTRY"),
+            put(row++, comparison_text_cell(std::to_string(player.ratings.shown_ratings.batting_ratings_misc.groundball_pct) + "%", "GRID_ENTRY"),
                 "Groundball %");
-            put(row++, text_cell(get_velocity_string(player.ratings.shown_ratings.pitching_ratings_misc.velocity).c_str(), "GRID_ENTRY"),
+            put(row++, comparison_text_cell(get_velocity_string(player.ratings.shown_ratings.pitching_ratings_misc.velocity).c_str(), "GRID_ENTRY"),
                 "Velocity");
             rating_rows(PITCH_ROWS, std::size(PITCH_ROWS));
         }
@@ -444,7 +444,7 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_tab() {
             for (int32_t block = 0; block < 2; ++block) {
                 const std::string heading = abbreviation + (block == 0 ? " Season Stats" : " Career Stats");
                 if (side == 0) {
-                    WM_SCRIPT* title = text_cell(heading, "GRID_TITLE");
+                    WM_SCRIPT* title = comparison_text_cell(heading, "GRID_TITLE");
                     fill_row(*middle, row, nullptr, nullptr, nullptr);
                     if (middle->set_cell(1, row, title) == nullptr) delete title;
                 }
@@ -456,7 +456,7 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_tab() {
                     } else {
                         player.sum_career_batting_stats(league_id, 1, 0, 0, 0);
                     }
-                    for (const STAT_ROW& stat : BATTING_STAT_ROWS) put(row++, text_cell(stat.batting(player.batting_stats), text_style), stat.label);
+                    for (const STAT_ROW& stat : BATTING_STAT_ROWS) put(row++, comparison_text_cell(stat.batting(player.batting_stats), text_style), stat.label);
                 } else {
                     if (block == 0) {
                         player.sum_season_pitching_stats(league_id, 0, 0, 1, -1);
@@ -464,7 +464,7 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_tab() {
                     } else {
                         player.sum_career_pitching_stats(league_id, 1, 0, 0);
                     }
-                    for (const STAT_ROW& stat : PITCHING_STAT_ROWS) put(row++, text_cell(stat.pitching(player.pitching_stats), text_style), stat.label);
+                    for (const STAT_ROW& stat : PITCHING_STAT_ROWS) put(row++, comparison_text_cell(stat.pitching(player.pitching_stats), text_style), stat.label);
                 }
             }
         }

@@ -9,7 +9,11 @@ class LEAGUE;
 class TEAM;
 class WM_GRID;
 class WM_SCREEN_OBJECT;
+class WM_SCRIPT;
 class WM_STYLE_SET;
+
+// A text cell of the style in the standings tables' small initial size (the grid sizes it).
+WM_SCRIPT* standings_text_cell(const char* style, const std::string& text);
 
 // "-" for 0; a whole number as itself; 0.5 as the one-half sign (code 189) alone; else the whole part and
 // the sign (3.5 gives "3" and the sign, -1.5 "-1" and the sign, -0.5 "-" and the sign).

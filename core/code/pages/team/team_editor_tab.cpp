@@ -10,6 +10,7 @@
 
 #include "dialogs/team_color_dialog.h"
 #include "database/database.h"
+#include "framework/page_base.h"
 #include "framework/page_factory.h"
 #include "framework/panel_frame.h"
 #include "framework/placeholder_page.h"
@@ -44,7 +45,6 @@ using namespace team_typed_values;
 namespace {
 
 constexpr int32_t COACH_PAGE_ID = 27;
-constexpr int32_t RESULT_REPLACED = 10;
 constexpr int32_t PARK_CHOICES = 1023;
 
 enum EDITOR_FIELD : int32_t {
@@ -82,25 +82,23 @@ enum EDITOR_FIELD : int32_t {
     F_OWNER_PROFILE = 541,
 };
 
-DATABASE* database() { return gs_game_database; }
-
 bool is_commissioner() {
-    const DATABASE* db = database();
+    const DATABASE* db = gs_game_database;
     return db != nullptr && db->current_human_manager != nullptr && db->current_human_manager->is_commissioner();
 }
 
 bool online() {
-    const DATABASE* db = database();
+    const DATABASE* db = gs_game_database;
     return db != nullptr && db->world != nullptr && db->world->online_league_mode != 0;
 }
 
 COACH* owner_of(const TEAM& team) {
     const int32_t id = team.staff[TEAM_STAFF_OWNER];
-    return id > 0 && database() != nullptr ? database()->get_coach(id) : nullptr;
+    return id > 0 && gs_game_database != nullptr ? gs_game_database->get_coach(id) : nullptr;
 }
 
 PARK* park_of(const TEAM& team) {
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     return db != nullptr && team.park_id >= 1 ? db->get_park(team.park_id) : nullptr;
 }
 
@@ -184,7 +182,7 @@ const char* field_caption(int32_t id) {
 }  // namespace
 
 void TEAM_PAGE::build_team_editor_tab() {
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     if (db == nullptr) return;
     const bool commissioner = is_commissioner();
     const int32_t w = panel_frame->get_centre_width();
@@ -344,7 +342,7 @@ void TEAM_PAGE::build_team_editor_tab() {
 }
 
 int32_t TEAM_PAGE::handle_team_editor_event(WM_SCREEN_OBJECT* object, int32_t event) {
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     if (db == nullptr) return 0;
     const bool commissioner = is_commissioner();
     if (event == F_COLORS) {
@@ -480,11 +478,11 @@ int32_t TEAM_PAGE::handle_team_editor_event(WM_SCREEN_OBJECT* object, int32_t ev
     case F_EDIT_PARK:
         if (!open_park_page(team->park_id))
             fatal_error_exit("TEAM_PAGE::handle_page - unable to create PARK page");
-        return RESULT_REPLACED;
+        return PAGE_RESULT_REPLACED;
     case F_OWNER_PROFILE:
         if (owner == nullptr) return 0;
         if (!open_page(COACH_PAGE_ID, owner->id, 1)) fatal_error_exit("TEAM_PAGE::handle_page - unable to create COACH page");
-        return RESULT_REPLACED;
+        return PAGE_RESULT_REPLACED;
     default: return 0;
     }
 }

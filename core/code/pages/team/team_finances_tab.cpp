@@ -40,14 +40,12 @@ namespace {
 // The display scale of the market, loyalty and interest bars.
 constexpr int32_t RATING_BAR_SCALE = RATING_SCALE_1_TO_10;
 
-DATABASE* database() { return gs_game_database; }
-
 const char* sign_style(int64_t amount) {
     return amount < 0 ? "GRID_ENTRY_RED_RIGHT" : amount == 0 ? "GRID_ENTRY_RIGHT" : "GRID_ENTRY_GREEN_RIGHT";
 }
 
 std::string money(int64_t amount) {
-    return database()->get_money_string(static_cast<int32_t>(std::clamp<int64_t>(amount, INT32_MIN, INT32_MAX))).c_str();
+    return gs_game_database->get_money_string(static_cast<int32_t>(std::clamp<int64_t>(amount, INT32_MIN, INT32_MAX))).c_str();
 }
 
 const char* ten_point_style(int32_t value) {
@@ -136,7 +134,7 @@ int64_t team_money_for_signings(TEAM& team, const LEAGUE& league, bool extension
 }
 
 void TEAM_PAGE::build_finances_tab() {
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     if (db == nullptr || db->world == nullptr) return;
     const int32_t w = panel_frame->get_centre_width();
     const int32_t h = panel_frame->get_centre_height();
@@ -324,7 +322,7 @@ void TEAM_PAGE::build_finances_tab() {
 }
 
 int32_t TEAM_PAGE::handle_finances_event(WM_SCREEN_OBJECT* object, int32_t event) {
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     if (db == nullptr) return 0;
     if (event == TEAM_EVENT_SHOW_LAST_YEAR) {
         show_last_year = show_last_year != 0 ? 0 : 1;

@@ -129,16 +129,14 @@ const TEAM_TAB_LISTS& tab_lists() {
     return lists;
 }
 
-DATABASE* database() { return gs_game_database; }
-
 TEAM* find_team(int32_t team_id) {
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     if (db == nullptr || team_id < 1 || team_id > db->teams.get_count()) return nullptr;
     return db->get_team(team_id);
 }
 
 LEAGUE* find_league(int32_t league_id) {
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     return db != nullptr && league_id > 0 ? db->get_league(league_id) : nullptr;
 }
 
@@ -221,7 +219,7 @@ bool TEAM_PAGE::write_to_page_link(PAGE_LINK& link) {
 }
 
 bool TEAM_PAGE::has_rights() const {
-    const DATABASE* db = database();
+    const DATABASE* db = gs_game_database;
     return team != nullptr && db != nullptr && db->current_human_manager != nullptr &&
            db->current_human_manager->has_team_rights(team->team_id);
 }
@@ -325,7 +323,7 @@ void TEAM_PAGE::create_page() {
     local_user().team_page_tab = tab_item_id;
 
     const bool organisation = has_affiliates(*team) || team->parent_team_id > 0;
-    const DATABASE* db = database();
+    const DATABASE* db = gs_game_database;
     const bool online = db != nullptr && db->world != nullptr && db->world->online_league_mode != 0;
     const int32_t t = tab_item_id;
     bool bottom_bar = !(t == TEAM_TAB_SALARY_REPORT || (t >= TEAM_TAB_SCHEDULE && t <= TEAM_TAB_HISTORY) ||
@@ -450,7 +448,7 @@ void TEAM_PAGE::build_player_list(int32_t mode) {
 
 // The News tab: the team's messages of the chosen filter on the left, the chosen one on the right.
 void TEAM_PAGE::build_news_tab() {
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     news_messages.remove_all();
     if (db != nullptr) db->list_team_messages(news_filter, news_messages, team->team_id);
     if (news_messages.get_count() == 0) {
@@ -480,7 +478,7 @@ void TEAM_PAGE::show_selected_message() {
         panel_frame->remove_child(message_panel, true);
         message_panel = nullptr;
     }
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     MAIL_MESSAGE* message = db != nullptr && selected_message_id > 0 ? db->get_message(selected_message_id) : nullptr;
     if (message == nullptr) return;
     const int32_t w = panel_frame->get_centre_width();
@@ -516,7 +514,7 @@ void TEAM_PAGE::build_action_menu() {
     if (has_affiliates(*team))
         menu->add_item("Ask AI to set up complete Minor League System", 0, page_handle_callback,
                        TEAM_EVENT_AI_MINOR_SYSTEM, false);
-    const DATABASE* db = database();
+    const DATABASE* db = gs_game_database;
     if (db != nullptr && db->current_human_manager != nullptr && db->current_human_manager->is_commissioner())
         menu->add_item("Fill team with fictional players", 0, page_handle_callback, TEAM_EVENT_FICTIONAL_PLAYERS, true);
     holder_area_menu = menu;
@@ -589,7 +587,7 @@ WM_MENU* TEAM_PAGE::new_bottom_menu(const char* caption, int32_t width) {
 }
 
 void TEAM_PAGE::create_additional_holder_area_menus() {
-    const DATABASE* db = database();
+    const DATABASE* db = gs_game_database;
     const bool online = db != nullptr && db->world != nullptr && db->world->online_league_mode != 0;
     if (online && has_rights() && (team->parent_team_id == 0 || team->human_team != 0)) {
         WM_MENU* menu = new_bottom_menu("Import/Export", 140);
