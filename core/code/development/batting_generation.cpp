@@ -12,8 +12,6 @@
 
 namespace {
 
-bool percent_below(int16_t p) { return random_percent_chance(p); }
-
 // Row bounds of the position tables, by position 2..9 (C .. RF); each row
 // applies below its bound, the row after the last bound takes the rest.
 constexpr int32_t AVERAGE_BOUNDS[8][15] = {
@@ -146,18 +144,6 @@ DRAWN_BATTING_LINE draw_pitcher_batting_line() {
     line.hit_by_pitch = random_1_to_n(3);
     return line;
 }
-
-// The tables hold the lines of real seasons by percentile, and a season's line lies off its batter's talent by
-// the chance of the season's 550 at bats as well: the spread of the lines is the talent's spread and the
-// chance's together. A new player's line is his talent, so his distance from the table's mean is narrowed
-// to the talent's share of the spread, sqrt(1 - chance's variance / the table's variance), the chance's
-// variance that of a count over 550 at bats at the table's mean rate (the game's own draws add the season's
-// chance back).
-struct TABLE_SPREAD {
-    double mean = 0.0;
-    double talent_share = 1.0;
-    double talent(double value) const { return mean + (value - mean) * talent_share; }
-};
 
 // The spread of a table of rows 1..rows, each row's share of 10000 and its values (uniform over width from
 // its lowest), measured as counts out of trials (thousandths of one when per_mille).
@@ -370,7 +356,7 @@ DRAWN_BATTING_LINE draw_batting_line(const PLAYER& player, const GENERATOR_STATE
     int32_t k_pct = 10000 - x;
     const int32_t h = line.home_runs;
     if (h != 18 && random_coin_flip()) k_pct += (h - 18) * 180;
-    if (percent_below(50)) {
+    if (random_percent_chance(50)) {
         const int32_t w = line.walks;
         if (w != 55 && random_coin_flip()) k_pct += (55 - w) * 40;
     }
@@ -451,12 +437,12 @@ void generate_player_batting_ratings(PLAYER& player, const RATING_INPUTS& inputs
     const double h0 = home_runs;
 
     if (player.bats == HANDEDNESS_SWITCH) {
-        if (percent_below(50)) avg -= 22;
-        if (percent_below(50)) home_runs *= 0.9;
+        if (random_percent_chance(50)) avg -= 22;
+        if (random_percent_chance(50)) home_runs *= 0.9;
     }
-    if (player.bats == HANDEDNESS_LEFT && percent_below(50)) avg += 5;
+    if (player.bats == HANDEDNESS_LEFT && random_percent_chance(50)) avg += 5;
     if (avg > 320) {
-        avg -= percent_below(50) ? 10 : 5;
+        avg -= random_percent_chance(50) ? 10 : 5;
     } else {
         avg -= 5;
     }
@@ -479,7 +465,7 @@ void generate_player_batting_ratings(PLAYER& player, const RATING_INPUTS& inputs
     line.hit_by_pitch = hit_by_pitch;
     line.at_bats = 550;
     line.plate_appearances = 550;
-    if (percent_below(50)) {
+    if (random_percent_chance(50)) {
         if (strikeouts > 110) {
             strikeouts = (strikeouts + 110) / 2 * 1.1;
         } else if (strikeouts >= 100) {

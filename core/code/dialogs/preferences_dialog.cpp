@@ -175,7 +175,7 @@ const char* list_name(PREFERENCES_DIALOG::LIST list) {
     }
 }
 
-PREFERENCES_DIALOG* open_dialog = nullptr;
+PREFERENCES_DIALOG* shown_preferences_dialog = nullptr;
 int32_t dialog_area = WM_AREA_UPPER;
 // The codes the opener's standard buttons send.
 int32_t ok_result = 65;
@@ -223,7 +223,7 @@ void open_log_file(DEBUG_STREAM* stream, const char* file_name, const char* miss
 
 // What the opener does when the standard buttons close the dialog.
 int32_t closed(int32_t code) {
-    PREFERENCES_DIALOG* dialog = open_dialog;
+    PREFERENCES_DIALOG* dialog = shown_preferences_dialog;
     if (dialog == nullptr) return 4;
     if (code == ok_result) {
         if (!dialog->action_changes()) error_msgbox("UPPER_AREA_PAGE::handle - unable to action changes");
@@ -281,12 +281,12 @@ PREFERENCES_DIALOG::PREFERENCES_DIALOG(int32_t ok_code, int32_t cancel_code, WM_
                   BUTTON_CHOICE{"OK", ok_code, 0, BUTTON_POSITIVE},
                   BUTTON_CHOICE{"Cancel", cancel_code, 0, BUTTON_NEGATIVE}, callback) {
     centre();
-    open_dialog = this;
+    shown_preferences_dialog = this;
     if (!setup()) error_msgbox("PREFERENCES_DIALOG::PREFERENCES_DIALOG - unable to setup");
 }
 
 PREFERENCES_DIALOG::~PREFERENCES_DIALOG() {
-    if (open_dialog == this) open_dialog = nullptr;
+    if (shown_preferences_dialog == this) shown_preferences_dialog = nullptr;
 }
 
 int32_t PREFERENCES_DIALOG::value_of(LIST list, int32_t fallback) const {
@@ -795,7 +795,7 @@ int32_t PREFERENCES_DIALOG::handle_callback(WM_SCREEN_OBJECT* widget, intptr_t d
 }
 
 int32_t PREFERENCES_DIALOG::box_callback(WM_SCREEN_OBJECT* widget, intptr_t code, intptr_t) {
-    if (open_dialog == nullptr) return 4;
+    if (shown_preferences_dialog == nullptr) return 4;
     std::string text;
     for (WM_SCREEN_OBJECT* object = widget; object != nullptr; object = object->get_parent()) {
         if (auto* box = dynamic_cast<ENTER_TEXT_DIALOG*>(object)) {
@@ -803,7 +803,7 @@ int32_t PREFERENCES_DIALOG::box_callback(WM_SCREEN_OBJECT* widget, intptr_t code
             break;
         }
     }
-    return open_dialog->handle_code(widget, static_cast<int32_t>(code), text.c_str());
+    return shown_preferences_dialog->handle_code(widget, static_cast<int32_t>(code), text.c_str());
 }
 
 int32_t PREFERENCES_DIALOG::monitor() {
@@ -841,7 +841,7 @@ int32_t PREFERENCES_DIALOG::monitor() {
     return DIALOG_BASE::monitor();
 }
 
-PREFERENCES_DIALOG* open_preferences() { return open_dialog; }
+PREFERENCES_DIALOG* open_preferences() { return shown_preferences_dialog; }
 
 PREFERENCES_DIALOG* open_preferences_dialog(int32_t area) {
     dialog_area = area;

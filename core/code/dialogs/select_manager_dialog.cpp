@@ -30,7 +30,7 @@ constexpr int32_t SELECT_MANAGER_DIALOG_WIDTH = 440;
 constexpr int32_t SELECT_MANAGER_DIALOG_HEIGHT = 600;
 
 // The open dialog: the password boxes' way back to it.
-SELECT_MANAGER_DIALOG* open_dialog = nullptr;
+SELECT_MANAGER_DIALOG* shown_select_manager_dialog = nullptr;
 
 // The online account data are read again on a change of manager; the online leagues bring them.
 void load_accounts_data() {}
@@ -49,7 +49,7 @@ int32_t count_active_human_managers() {
 
 SELECT_MANAGER_DIALOG::SELECT_MANAGER_DIALOG(bool must)
     : DIALOG_BASE(SELECT_MANAGER_DIALOG_WIDTH, SELECT_MANAGER_DIALOG_HEIGHT, "Select Manager"), must_choose(must) {
-    open_dialog = this;
+    shown_select_manager_dialog = this;
     DATABASE* database = gs_game_database;
     if (database != nullptr && database->league_settings != nullptr) {
         int32_t id = -1;
@@ -68,7 +68,7 @@ SELECT_MANAGER_DIALOG::SELECT_MANAGER_DIALOG(bool must)
 }
 
 SELECT_MANAGER_DIALOG::~SELECT_MANAGER_DIALOG() {
-    if (open_dialog == this) open_dialog = nullptr;
+    if (shown_select_manager_dialog == this) shown_select_manager_dialog = nullptr;
 }
 
 bool SELECT_MANAGER_DIALOG::setup() {
@@ -267,7 +267,7 @@ int32_t SELECT_MANAGER_DIALOG::handle_callback(WM_SCREEN_OBJECT* widget, intptr_
 }
 
 int32_t SELECT_MANAGER_DIALOG::box_callback(WM_SCREEN_OBJECT* widget, intptr_t code, intptr_t) {
-    if (open_dialog == nullptr) return 4;
+    if (shown_select_manager_dialog == nullptr) return 4;
     std::string text;
     for (WM_SCREEN_OBJECT* object = widget; object != nullptr; object = object->get_parent()) {
         if (auto* box = dynamic_cast<ENTER_TEXT_DIALOG*>(object)) {
@@ -275,7 +275,7 @@ int32_t SELECT_MANAGER_DIALOG::box_callback(WM_SCREEN_OBJECT* widget, intptr_t c
             break;
         }
     }
-    return open_dialog->handle_code(static_cast<int32_t>(code), text.c_str());
+    return shown_select_manager_dialog->handle_code(static_cast<int32_t>(code), text.c_str());
 }
 
 SELECT_MANAGER_DIALOG* open_select_manager_dialog(bool must_choose) {

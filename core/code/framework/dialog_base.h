@@ -12,6 +12,10 @@ class WM_BUTTON;
 class WM_SCRIPT;
 struct SKIN_HOLDER;
 
+// The message of a saved game or database that could not be loaded.
+constexpr const char* LOAD_FAILED_TEXT =
+    "The loading of the database failed. It is either corrupt or a save-game from an old version.";
+
 // Shows the dialog on top of the upper screen area.
 void show_in_upper_area(WM_DIALOG* box);
 // A label in the dialogs' DIALOG_LABEL style.

@@ -46,5 +46,7 @@ template <typename T>
 void raise_to(T& potential, T current) {
     if (potential < current) potential = current;
 }
+// low <= value <= high.
+inline bool in_closed_range(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
 // part / whole; 0 when whole is 0 or less.
 inline double ratio_of(double part, double whole) { return whole > 0 ? part / whole : 0.0; }

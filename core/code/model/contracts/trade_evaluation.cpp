@@ -10,6 +10,7 @@
 #include "model/league/league_codes.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
+#include "model/team/team_comparators.h"
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
 #include "mytools/number_helpers.h"
@@ -34,15 +35,9 @@ constexpr double GRADE_AT_LEAST[] = {0.997, 0.993, 0.985, 0.97};
 // A ratio inside the even band (grade 0).
 constexpr double EVEN_RATIO = 1.001;
 
-bool has_affiliate(const TEAM& team) {
-    for (int32_t id : team.affiliates)
-        if (id != 0) return true;
-    return false;
-}
-
 int32_t future_value(const TEAM& team, const PTRARRAY& list) {
     const int32_t value = team.compute_roster_value(list, 2);
-    return has_affiliate(team) ? value : round_to_int(value / NO_AFFILIATE_FUTURE_DIVISOR);
+    return team_has_affiliate(team) ? value : round_to_int(value / NO_AFFILIATE_FUTURE_DIVISOR);
 }
 
 // The average yearly salary the player would demand in the league; 0 for a

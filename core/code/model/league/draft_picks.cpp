@@ -13,6 +13,7 @@
 #include "model/player/position_ratings.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
+#include "model/team/team_comparators.h"
 #include "model/world/nation.h"
 #include "model/world/record_lookups.h"
 #include "model/team/team_roster_setup.h"
@@ -51,12 +52,6 @@ int32_t count_roster_players(const TEAM& team) {
     int32_t n = 0;
     for (int32_t id : team.roster) n += id != 0 ? 1 : 0;
     return n;
-}
-
-bool has_affiliate(const TEAM& team) {
-    for (int32_t id : team.affiliates)
-        if (id != 0) return true;
-    return false;
 }
 
 // The value a strategy ranks by (true or scouted block).
@@ -314,7 +309,7 @@ int32_t DRAFT::choose_needed_position(int32_t round) {
             }
             return 0;
         }
-        if (has_affiliate(*team) && !(league != nullptr && league->historical_league != 0 && league->season_year < 2010))
+        if (team_has_affiliate(*team) && !(league != nullptr && league->historical_league != 0 && league->season_year < 2010))
             return 0;
         for (int32_t id : team->roster) {
             const PLAYER* p = id != 0 ? lookups().player(id) : nullptr;
@@ -549,7 +544,7 @@ void DRAFT::make_pick(PLAYER& player) {
     };
     // 1. The roster-limit pass.
     const int32_t reserve = league != nullptr ? league->rules_reserve_roster_limit : 0;
-    if (draft_type != DRAFT_FIRST_YEAR_PLAYER && !has_affiliate(*team) && reserve != 0 && n != 0 &&
+    if (draft_type != DRAFT_FIRST_YEAR_PLAYER && !team_has_affiliate(*team) && reserve != 0 && n != 0 &&
         count_roster_players(*team) >= n + reserve) {
         pass("No Pick, roster limit reached!");
         return;
@@ -559,7 +554,7 @@ void DRAFT::make_pick(PLAYER& player) {
         return t.add_player(&player, nullptr, 0, keep, false, mark);
     };
     // Whether the pick is a pass is settled before the player changes.
-    if (draft_type != DRAFT_FIRST_YEAR_PLAYER && !room(*team) && team->human_team == 0 && has_affiliate(*team)) {
+    if (draft_type != DRAFT_FIRST_YEAR_PLAYER && !room(*team) && team->human_team == 0 && team_has_affiliate(*team)) {
         bool any_room = false;
         for (int32_t id : team->affiliates) {
             const TEAM* affiliate = id != 0 ? lookups().team(id) : nullptr;
@@ -604,7 +599,7 @@ void DRAFT::make_pick(PLAYER& player) {
         }
     }
     if (!placed && draft_type != DRAFT_EXPANSION) {
-        if (draft_type == DRAFT_INAUGURAL && has_affiliate(*team)) {
+        if (draft_type == DRAFT_INAUGURAL && team_has_affiliate(*team)) {
             // With fixed budgets a player who asks a salary stays with the club that pays it.
             const bool fixed = league != nullptr && uses_fixed_draft_budgets(*league);
             if (fixed ? player.bonus_demand > 0 : room(*team)) {

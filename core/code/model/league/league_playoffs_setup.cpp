@@ -18,7 +18,6 @@
 
 namespace {
 
-
 using TEAM_LIST = std::vector<TEAM*>;
 
 // The number of times n halves (integer division) before it is 1 or less.
@@ -44,16 +43,6 @@ TEAM_LIST division_teams(const LEAGUE& league, int32_t sub_league_index, int32_t
 int32_t division_count(const LEAGUE& league, int32_t sub_league_index) {
     const SUB_LEAGUE* sub_league = league.get_sub_league(sub_league_index);
     return sub_league != nullptr ? sub_league->divisions.get_count() : 0;
-}
-
-void sort_by_record(TEAM_LIST& list) {
-    std::stable_sort(list.begin(), list.end(),
-                     [](const TEAM* a, const TEAM* b) { return compare_teams_by_winning_pct(a, b, 0) < 0; });
-}
-
-void sort_by_games_behind(TEAM_LIST& list) {
-    std::stable_sort(list.begin(), list.end(),
-                     [](const TEAM* a, const TEAM* b) { return compare_teams_by_games_behind(a, b, 1) < 0; });
 }
 
 void sort_by_key(TEAM_LIST& list) {
@@ -130,7 +119,7 @@ PLAYOFF_FIXTURE* LEAGUE::find_playoff_series(int32_t team_id_a, int32_t team_id_
 TEAM* LEAGUE::get_division_team_at_place(int32_t sub_league_index, int32_t division_index,
                                          int32_t place) const {
     TEAM_LIST list = division_teams(*this, sub_league_index, division_index);
-    sort_by_games_behind(list);
+    sort_teams_by_games_behind(list);
     return place >= 1 && place <= static_cast<int32_t>(list.size()) ? list[static_cast<size_t>(place - 1)]
                                                                     : nullptr;
 }
@@ -140,14 +129,14 @@ TEAM* LEAGUE::get_wild_card_team(int32_t sub_league_index, int32_t rank) const {
     TEAM_LIST eligible;
     for (int32_t d = 0; d < division_count(*this, sub_league_index) && d < CUSTOM_GRID_ROWS; ++d) {
         TEAM_LIST list = division_teams(*this, sub_league_index, d);
-        sort_by_games_behind(list);
+        sort_teams_by_games_behind(list);
         for (size_t j = 0; j < list.size(); ++j) {
             const bool qualifies = j < static_cast<size_t>(CUSTOM_GRID_PLACES) &&
                                    league_playoffs.custom_qualifier_grid[sub_league_index][d][j] != 0;
             if (!qualifies) eligible.push_back(list[j]);
         }
     }
-    sort_by_record(eligible);
+    sort_teams_by_record(eligible);
     return rank >= 1 && rank <= static_cast<int32_t>(eligible.size())
                ? eligible[static_cast<size_t>(rank - 1)]
                : nullptr;
@@ -165,7 +154,7 @@ TEAM* LEAGUE::get_playoff_seed(int32_t sub_league_index, int32_t seed) const {
             if (team != nullptr) qualifiers.push_back(team);
         }
     }
-    sort_by_record(qualifiers);
+    sort_teams_by_record(qualifiers);
     return seed >= 1 && seed <= static_cast<int32_t>(qualifiers.size())
                ? qualifiers[static_cast<size_t>(seed - 1)]
                : nullptr;
@@ -206,7 +195,7 @@ bool LEAGUE::schedule_tie_breakers() {
     for (int32_t s = 0; s < sub_leagues.get_count(); ++s) {
         for (int32_t d = 0; d < division_count(*this, s); ++d) {
             TEAM_LIST list = division_teams(*this, s, d);
-            sort_by_record(list);
+            sort_teams_by_record(list);
             if (p.split_season != 0) continue;
             size_t i = 0;
             if (p.use_custom_playoffs != 0 && s < CUSTOM_GRID_BLOCKS && d < CUSTOM_GRID_ROWS) {
@@ -353,10 +342,10 @@ bool LEAGUE::setup_playoffs() {
                 TEAM_LIST pool;
                 for (int32_t d = 0; d < division_count(*this, s); ++d) {
                     TEAM_LIST teams = division_teams(*this, s, d);
-                    sort_by_record(teams);
+                    sort_teams_by_record(teams);
                     for (size_t k = 1; k < teams.size(); ++k) pool.push_back(teams[k]);
                 }
-                sort_by_record(pool);
+                sort_teams_by_record(pool);
                 for (size_t k = 0; k < pool.size() && k < static_cast<size_t>(p.num_wild_cards); ++k) {
                     pool[k]->sort_key = percentage_key(*pool[k]);
                     list.push_back(pool[k]);
@@ -388,7 +377,7 @@ bool LEAGUE::setup_playoffs() {
             for (int32_t s = 0; s < sub_leagues.get_count(); ++s) {
                 TEAM_LIST list = qualifiers[static_cast<size_t>(s)];
                 if (p.num_wild_cards == 1 && list.size() == 4) {
-                    sort_by_record(list);
+                    sort_teams_by_record(list);
                     auto division_of = [&](const TEAM* team) {
                         return get_team_division_index(s, team->team_id);
                     };

@@ -31,7 +31,6 @@ constexpr int32_t ANSWERED_OFFER_KEPT_DAYS = 31;
 constexpr int64_t BONUS_VALUE_CAP_FROM = 2000000;
 constexpr int32_t YOUNG_LONG_DEAL_AGE = 25;
 constexpr int64_t YOUNG_LONG_DEAL_SALARY = 12000000;
-constexpr int32_t STARTER_GRADE_TO_START = 3;
 
 int64_t round64(double value) { return round_to_int(value); }
 

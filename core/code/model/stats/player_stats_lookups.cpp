@@ -21,9 +21,6 @@ using namespace stats_support;
 
 namespace {
 
-// The season lines of his kind: pitching for a pitcher, else batting.
-bool is_pitcher(const PLAYER& player) { return player.position == POSITION_PITCHER; }
-
 bool is_top_level(int32_t level) {
     return level == LEAGUE_LEVEL_MAJOR || level == LEAGUE_LEVEL_INTERNATIONAL;
 }
@@ -248,7 +245,7 @@ BASIC_FIELDING_STATS* PLAYER::find_season_fielding_line(int32_t league_id, int32
 
 int32_t PLAYER::get_first_year_in_league(int32_t league_id) const {
     const auto in_league = [&](const auto& l) { return matches(league_id, l.league_id); };
-    if (is_pitcher(*this)) {
+    if (listed_as_pitcher(*this)) {
         const auto* line = first_line<BASIC_PITCHING_STATS>(season_pitching_lines, false, in_league);
         return line != nullptr ? line->year : 0;
     }
@@ -258,7 +255,7 @@ int32_t PLAYER::get_first_year_in_league(int32_t league_id) const {
 
 int32_t PLAYER::get_last_year_in_league(int32_t league_id) const {
     const auto in_league = [&](const auto& l) { return matches(league_id, l.league_id); };
-    if (is_pitcher(*this)) {
+    if (listed_as_pitcher(*this)) {
         const auto* line = first_line<BASIC_PITCHING_STATS>(season_pitching_lines, true, in_league);
         return line != nullptr ? line->year : 0;
     }
@@ -267,12 +264,12 @@ int32_t PLAYER::get_last_year_in_league(int32_t league_id) const {
 }
 
 int32_t PLAYER::get_last_historical_year() const {
-    return is_pitcher(*this) ? max_year<BASIC_PITCHING_STATS>(real_pitching_lines)
+    return listed_as_pitcher(*this) ? max_year<BASIC_PITCHING_STATS>(real_pitching_lines)
                              : max_year<BASIC_BATTING_STATS>(real_batting_lines);
 }
 
 int32_t PLAYER::get_last_season_year() const {
-    if (!is_pitcher(*this) && season_batting_lines.get_count() > 0) {
+    if (!listed_as_pitcher(*this) && season_batting_lines.get_count() > 0) {
         return max_year<BASIC_BATTING_STATS>(season_batting_lines);
     }
     return max_year<BASIC_PITCHING_STATS>(season_pitching_lines);
@@ -287,7 +284,7 @@ int32_t PLAYER::get_age_in_season(int32_t year) const {
 // --- Tests --------------------------------------------------------------------------------
 
 bool PLAYER::is_rookie(int32_t league_id) {
-    if (is_pitcher(*this)) {
+    if (listed_as_pitcher(*this)) {
         sum_career_pitching_stats(league_id, STATS_SPLIT_OVERALL, 0, 0);
         const double career = innings(pitching_stats.ip, pitching_stats.ipf);
         sum_season_pitching_stats(league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
@@ -422,7 +419,7 @@ int32_t PLAYER::count_seasons_with_team(int32_t team_id) const {
             if (line != nullptr && line->team_id == team_id && split_matches(1, line->split_id)) ++count;
         }
     };
-    if (is_pitcher(*this)) {
+    if (listed_as_pitcher(*this)) {
         count_in(season_pitching_lines, static_cast<BASIC_PITCHING_STATS*>(nullptr));
     } else {
         count_in(season_batting_lines, static_cast<BASIC_BATTING_STATS*>(nullptr));
@@ -453,7 +450,7 @@ int32_t PLAYER::get_historical_position(int32_t year) {
 
 int32_t PLAYER::get_main_level(int32_t year) const {
     int32_t level = -1;
-    if (is_pitcher(*this)) {
+    if (listed_as_pitcher(*this)) {
         double most = -1.0;
         for (int32_t i = 0; i < season_pitching_lines.get_count(); ++i) {
             const BASIC_PITCHING_STATS* l = season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);

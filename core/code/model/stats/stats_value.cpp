@@ -22,7 +22,7 @@ constexpr int32_t LEVELS_VALUED = 7;
 constexpr int32_t PAR_STARTER = PITCHER_ROLE_STARTER;
 constexpr int32_t PAR_RELIEVER = PITCHER_ROLE_RELIEVER;
 
-int32_t world_year() {
+int32_t loaded_world_year() {
     if (lookups().world() == nullptr) return 0;
     return lookups().world()->current_date.year;
 }
@@ -149,7 +149,7 @@ int32_t PLAYER::compute_stats_value(int32_t value, bool force, bool batting_slot
     if (!force && ready != 0) return round_to_int(slot + value * (100 - values.stats_mod) / 100.0);
     ready = 1;
 
-    STATS_VALUE_SEASON season = get_stats_value_season(find_player_league(*this), world_year());
+    STATS_VALUE_SEASON season = get_stats_value_season(find_player_league(*this), loaded_world_year());
     int32_t weights[4] = {};
     load_evaluation_weights(weights);
 
@@ -265,13 +265,13 @@ double PLAYER::compute_season_performance(int32_t year, int32_t level) {
 
 double PLAYER::get_current_season_performance() {
     const LEAGUE* league = find_player_league(*this);
-    const int32_t year = league != nullptr ? league->season_year : world_year();
+    const int32_t year = league != nullptr ? league->season_year : loaded_world_year();
     return compute_season_performance(year, 0);
 }
 
 void PLAYER::update_season_performance() {
     const LEAGUE* league = find_player_league(*this);
-    const int32_t year = league != nullptr ? league->season_year : world_year();
+    const int32_t year = league != nullptr ? league->season_year : loaded_world_year();
     const double c = (2 * compute_season_performance(year, 0) + compute_season_performance(year - 1, 0)) / 3;
     values.season_performance = shrink_season_performance(c);
 }

@@ -115,7 +115,7 @@ void TEAM::clear_trading_block() {
 
 namespace {
 
-constexpr int32_t YOUNG_AGE = 25;
+constexpr int32_t PROTECTION_YOUNG_AGE = 25;
 constexpr uint8_t ROLE_STARTER = 11;
 
 // Stored values stand for the valuing coach's view until the computer's working values exist.
@@ -181,7 +181,7 @@ void TEAM::choose_protected_players() {
     protect_from(starters, [](const PLAYER& p) { return p.position == 1 && p.role == ROLE_STARTER; });
     protect_from(relievers, [](const PLAYER& p) { return p.position == 1 && p.role > ROLE_STARTER; });
     players.sort<PLAYER>(by_talent_lower_id_first, 0);
-    protect_from(young, [](const PLAYER& p) { return p.age <= YOUNG_AGE; });
+    protect_from(young, [](const PLAYER& p) { return p.age <= PROTECTION_YOUNG_AGE; });
     players.sort<PLAYER>(by_overall, 0);
     protect_from(limit, [](const PLAYER&) { return true; });
     if (human_team == 0) protection_list_submitted = 1;

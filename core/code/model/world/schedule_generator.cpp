@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr const char* LOG_NAME = "Schedule Generator";
+constexpr const char* SCHEDULE_GENERATOR_LOG_NAME = "Schedule Generator";
 constexpr int32_t MAX_EVEN_OUT_PASSES = 500;
 constexpr int32_t LAPS_WITHOUT_CHANGE = 5;
 
@@ -74,7 +74,7 @@ private:
         if (axis == nullptr && data_ != nullptr)
             return x + static_cast<int64_t>(size_x_) * (y + static_cast<int64_t>(size_y_) * z);
         ++invalid_;
-        add_to_log_file(LOG_NAME,
+        add_to_log_file(SCHEDULE_GENERATOR_LOG_NAME,
                         (std::string(name_) + " - invalid element_" + (axis != nullptr ? axis : "x")).c_str(),
                         false);
         return -1;
@@ -283,7 +283,7 @@ SCHEDULE_GENERATOR2::~SCHEDULE_GENERATOR2() = default;
 void SCHEDULE_GENERATOR2::log(const char* ending) const {
     const std::string text =
         "League = " + std::string(league_ != nullptr ? league_->name.c_str() : "") + ending;
-    add_to_log_file(LOG_NAME, text.c_str(), false);
+    add_to_log_file(SCHEDULE_GENERATOR_LOG_NAME, text.c_str(), false);
 }
 
 bool SCHEDULE_GENERATOR2::generate() {

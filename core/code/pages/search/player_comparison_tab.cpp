@@ -35,14 +35,14 @@
 
 namespace {
 
-constexpr int32_t ROW = 20;
+constexpr int32_t COMPARISON_ROW = 20;
 
 WM_SCRIPT* comparison_text_cell(const std::string& text, const char* style) {
     return new WM_SCRIPT(get_style_set(style), 0, 0, 10, 10, text.c_str());
 }
 
 WM_MENU* new_menu(const char* caption, const char* style) {
-    return new WM_MENU(0, 0, 219, ROW, get_style_set(style), caption, WM_PLACE_BELOW, get_style_set("PANEL_MENU_POPUP"),
+    return new WM_MENU(0, 0, 219, COMPARISON_ROW, get_style_set(style), caption, WM_PLACE_BELOW, get_style_set("PANEL_MENU_POPUP"),
                        &get_style_set("PANEL_MENU_ITEM"), &get_style_set("PANEL_MENU_ITEM_ALTERNATE"),
                        &get_style_set("PANEL_MENU_SEPARATOR"), nullptr, nullptr, nullptr);
 }
@@ -248,7 +248,7 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_tab() {
     const int32_t width = panel_frame->get_centre_width();
     const int32_t height = panel_frame->get_centre_height();
     const int32_t column = std::max(width / 3 - 4, 60);
-    const int32_t profile_height = 18 * ROW;
+    const int32_t profile_height = 18 * COMPARISON_ROW;
     const int32_t lefts[2] = {0, 2 * column + 8};
     for (int32_t side = 0; side < 2; ++side) {
         PLAYER* player = players[side];
@@ -296,9 +296,9 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_tab() {
             if (picture.get_width() > 0) profile->set_picture(picture);
             choose_comparison_scout(*player);
             auto* action = new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), GLOBAL_PLAYER_ACTIONS, global_handle_callback,
-                                         0, 0, 79, ROW, "Action", nullptr, player->id, WM_BUTTON_CLICK);
+                                         0, 0, 79, COMPARISON_ROW, "Action", nullptr, player->id, WM_BUTTON_CLICK);
             action->set_image(arrow_up);
-            action->move_to(column - 82, profile_height - ROW - 4);
+            action->move_to(column - 82, profile_height - COMPARISON_ROW - 4);
             profile->add_child(action, true);
             profile->set_text_row(player->get_first_name().c_str(), 1, "First Name", 0);
             profile->set_text_row(player->get_last_name().c_str(), 2, "Last Name", 0);
@@ -337,7 +337,7 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_tab() {
         static const int16_t list_weights[4] = {1, 3, 1, 2};
         const int32_t list_bottom = std::max(height - 1, profile_height + 40);
         WM_GRID* list = add_framed_grid_with_rows(panel_frame, left, profile_height + 4, left + column - 1, list_bottom, 4,
-                                                  list_weights, std::max(1, (list_bottom - profile_height) / ROW),
+                                                  list_weights, std::max(1, (list_bottom - profile_height) / COMPARISON_ROW),
                                                   get_style_set("GRID_BLUE_STATS"), get_style_set("TABLE_SCROLLBAR"));
         panel_frame->add_child(list, true);
         comparable_grids[side] = list;
@@ -379,7 +379,7 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_tab() {
     // The middle grid: the chosen section for both players.
     static const int16_t middle_weights[3] = {2, 3, 2};
     WM_GRID* middle = add_framed_grid_with_rows(panel_frame, column + 4, 0, 2 * column + 4, std::max(height - 1, 40), 3,
-                                                middle_weights, std::max(1, height / ROW), get_style_set("GRID_BLUE_STATS"),
+                                                middle_weights, std::max(1, height / COMPARISON_ROW), get_style_set("GRID_BLUE_STATS"),
                                                 get_style_set("TABLE_SCROLLBAR"));
     panel_frame->add_child(middle, true);
     compare_grid = middle;

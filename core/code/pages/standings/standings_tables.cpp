@@ -135,7 +135,7 @@ bool half_season_record(const LEAGUE& league, const TEAM& team, int32_t half, in
 
 // --- Leader lists ---------------------------------------------------------------------------------------
 
-const LEADER_CATEGORY leader_categories[LEADER_CATEGORY_COUNT] = {
+const LEADER_CATEGORY leader_categories[STANDINGS_LEADER_CATEGORY_COUNT] = {
     {"Batting AVG", 526, 0, 3},          {"Home Runs", 511, 2, -1}, {"RBI", 514, 2, -1},
     {"Stolen Bases", 512, 2, -1},        {"On-Base + Slugging %", 533, 0, 3},
     {"Batter VORP", 536, 0, 1},          {"Hitting Streak", 800, 0, -1}, {"Wins", 603, 3, -1},

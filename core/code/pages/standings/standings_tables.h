@@ -42,8 +42,8 @@ struct LEADER_CATEGORY {
     int32_t kind;      // the players choice of the leader list
     int32_t decimals;  // -1: an integer
 };
-constexpr int32_t LEADER_CATEGORY_COUNT = 12;
-extern const LEADER_CATEGORY leader_categories[LEADER_CATEGORY_COUNT];
+constexpr int32_t STANDINGS_LEADER_CATEGORY_COUNT = 12;
+extern const LEADER_CATEGORY leader_categories[STANDINGS_LEADER_CATEGORY_COUNT];
 // A leader's figure as the category shows it.
 std::string leader_value_text(const LEADER_CATEGORY& category, double figure);
 // The column of compact leader lists of a sub-league: a box from (x, y1) to (x + 150, y2) with the

@@ -72,11 +72,6 @@ std::string sub_league_token(const char* prefix, int32_t index, const char* suff
     return text;
 }
 
-std::string upper_text(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
 }  // namespace
 
 void add_history_hint(FILE* file, const char* text) {
@@ -191,7 +186,7 @@ void add_player_menu(FILE* file, LEAGUE& league, int32_t player_report, std::str
     TEMPLATES_ENGINE* text = history_template("history_player_sub_menu_text.tpl", operation);
     TEMPLATES_ENGINE* delim = history_template("history_player_sub_menu_delim.tpl", operation);
     if (menu == nullptr || link == nullptr || text == nullptr || delim == nullptr) return;
-    letter = upper_text(letter);
+    letter = upper_case(letter);
     const char* report = player_report >= 1 && player_report <= 3 ? player_report_names[player_report] : "";
     const std::vector<ZIRK_STRING> letters = history_letters();
     std::string bar;

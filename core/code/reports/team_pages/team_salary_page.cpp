@@ -51,7 +51,7 @@ double currency_factor() {
     return world != nullptr ? world->financial_coefficient : 1.0;
 }
 
-bool salary_order(const PLAYER* a, const PLAYER* b) {
+bool contract_year_salary_order(const PLAYER* a, const PLAYER* b) {
     const int32_t sa = contract_year_salary(*a);
     const int32_t sb = contract_year_salary(*b);
     if (sa != sb) return sa > sb;
@@ -154,7 +154,7 @@ ZIRK_STRING write_team_salary_page(int32_t team_id) {
         PLAYER* player = team->player_list.get_as<PLAYER>(i);
         if (player != nullptr && contract_year_salary(*player) > 0) paid.push_back(player);
     }
-    std::stable_sort(paid.begin(), paid.end(), salary_order);
+    std::stable_sort(paid.begin(), paid.end(), contract_year_salary_order);
     int64_t totals[10] = {};
     bool shaded = true;
     for (PLAYER* player : paid) {
