@@ -14,7 +14,8 @@ class TEAM;
 
 // The team has an affiliate in at least one slot.
 bool team_has_affiliate(const TEAM& team);
-// Stable sorts of a list of teams: by winning percentage, and by games behind.
+// Stable sorts of a list of teams: by record (pct, wins, name, team id, all descending), and by games behind
+// (ascending, then by record).
 void sort_teams_by_record(std::vector<TEAM*>& list);
 void sort_teams_by_games_behind(std::vector<TEAM*>& list);
 
