@@ -36,7 +36,6 @@
 namespace {
 
 constexpr int32_t NATION_PAGE_RESULT_REFRESH = 4;
-constexpr int32_t MENU_BAR_HEIGHT = 20;
 constexpr int32_t LAST_NATION_ID = 999;
 constexpr int32_t LISTED_CITIES = 1026;
 
@@ -299,7 +298,7 @@ void NATION_PAGE::create_editor_tab(NATION& nation) {
     }
     frame->add_child(grid, true);
     frame->add_bottom_object(new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), NATION_EVENT_ADD, page_handle_callback, 0, 0,
-                                           149, MENU_BAR_HEIGHT, "Add a new nation", nullptr, 0, WM_BUTTON_CLICK));
+                                           149, PAGE_MENU_BAR_HEIGHT, "Add a new nation", nullptr, 0, WM_BUTTON_CLICK));
 }
 
 int32_t NATION_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) {

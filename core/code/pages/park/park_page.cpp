@@ -48,7 +48,6 @@ constexpr int32_t HELP_EXPORT = 30000088;
 constexpr int32_t HELP_IMPORT = 30000089;
 constexpr int32_t NATION_WITHOUT_CLUB = 206;
 constexpr int32_t LAST_LISTED_PARK = 1023;
-constexpr int32_t MENU_BAR_HEIGHT = 20;
 
 const char* const direction_names[7] = {"Left Line",    "Left Field",  "Left-Center", "Center Field",
                                         "Right-Center", "Right Field", "Right Line"};
@@ -301,7 +300,7 @@ void PARK_PAGE::create_page() {
 }
 
 void PARK_PAGE::create_action_menu(bool with_park) {
-    auto* menu = new WM_MENU(0, 0, 99, MENU_BAR_HEIGHT, get_style_set("PANEL_ACTION_BUTTON"), "Action", WM_PLACE_ABOVE,
+    auto* menu = new WM_MENU(0, 0, 99, PAGE_MENU_BAR_HEIGHT, get_style_set("PANEL_ACTION_BUTTON"), "Action", WM_PLACE_ABOVE,
                              get_style_set("PANEL_MENU_POPUP"), &get_style_set("PANEL_MENU_ITEM"),
                              &get_style_set("PANEL_MENU_ITEM_ALTERNATE"), &get_style_set("PANEL_MENU_SEPARATOR"), nullptr,
                              nullptr, nullptr);
@@ -584,7 +583,7 @@ void PARK_PAGE::create_weather_tab(PARK& park) {
     }
     frame->add_child(weather_grid, true);
     frame->add_bottom_object(new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), PARK_EVENT_REIMPORT_WEATHER,
-                                           page_handle_callback, 0, 0, 199, MENU_BAR_HEIGHT, "Re-Import Weather Database",
+                                           page_handle_callback, 0, 0, 199, PAGE_MENU_BAR_HEIGHT, "Re-Import Weather Database",
                                            nullptr, 0, WM_BUTTON_CLICK));
 }
 

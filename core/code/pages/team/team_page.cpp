@@ -8,6 +8,7 @@
 
 #include "database/database.h"
 #include "framework/local_user.h"
+#include "framework/page_base.h"
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
 #include "framework/placeholder_page.h"
@@ -29,9 +30,6 @@
 #include "zirk/engine_messages.h"
 
 namespace {
-
-// The height of the menu buttons of the title and bottom bars.
-constexpr int32_t MENU_BAR_HEIGHT = 20;
 
 // The five tab lists, filled once for the program's life.
 struct TEAM_TAB_LISTS {
@@ -550,7 +548,7 @@ void TEAM_PAGE::build_roster_tab() {
                                     (scope == 0   ? "Active Roster    "
                                      : scope == 1 ? std::string(second) + "    "
                                                   : "Entire Organization    ");
-        const int32_t bar = MENU_BAR_HEIGHT;
+        const int32_t bar = PAGE_MENU_BAR_HEIGHT;
         auto* menu = new WM_MENU(0, 0, 259, bar, get_style_set("PANEL_BUTTON_MENU"), caption.c_str(), WM_PLACE_BELOW,
                                  get_style_set("PANEL_MENU_POPUP"), &get_style_set("PANEL_MENU_ITEM"),
                                  &get_style_set("PANEL_MENU_ITEM_ALTERNATE"), &get_style_set("PANEL_MENU_SEPARATOR"),
@@ -570,7 +568,7 @@ void TEAM_PAGE::build_roster_tab() {
 }
 
 WM_MENU* TEAM_PAGE::new_bottom_menu(const char* caption, int32_t width) {
-    const int32_t bar = MENU_BAR_HEIGHT;
+    const int32_t bar = PAGE_MENU_BAR_HEIGHT;
     auto* menu = new WM_MENU(0, 0, width - 1, bar, get_style_set("PANEL_ACTION_BUTTON"), caption, WM_PLACE_ABOVE,
                              get_style_set("PANEL_MENU_POPUP"), &get_style_set("PANEL_MENU_ITEM"),
                              &get_style_set("PANEL_MENU_ITEM_ALTERNATE"), &get_style_set("PANEL_MENU_SEPARATOR"),
