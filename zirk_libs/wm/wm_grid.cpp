@@ -12,14 +12,6 @@
 #include "zirk/input_state.h"
 #include "zirk/main_window.h"
 
-namespace {
-
-bool control_down() {
-    return is_key_down(VK_LCONTROL) || is_key_down(VK_RCONTROL) || is_key_down(VK_CONTROL);
-}
-
-}  // namespace
-
 void wm_for_each_visible_grid_cell(WM_SCREEN_OBJECT* grid,
                                    const std::function<void(WM_SCREEN_OBJECT*)>& visit) {
     if (grid == nullptr || (grid->class_bits & WM_CLASS_GRID) == 0) return;
@@ -749,7 +741,7 @@ int32_t WM_GRID::monitor() {
                 }
             }
         } else if (scrollbar != nullptr && wm_wheel_target == scrollbar) {
-            const bool control = control_down();
+            const bool control = control_key_down();
             const int64_t current = scroll_position.to_int();
             bool used = true;
             switch (key) {

@@ -42,9 +42,6 @@ IMAGE_RECT saved_redraw_clip;
 constexpr uint32_t BLINK_PERIODS[8] = {50, 125, 250, 500, 1000, 2000, 4000, 8000};
 
 bool enter_down() { return is_key_down(VK_RETURN); }
-bool control_down() {
-    return is_key_down(VK_LCONTROL) || is_key_down(VK_RCONTROL) || is_key_down(VK_CONTROL);
-}
 
 bool remove_from(std::vector<WM_SCREEN_OBJECT*>& list, const WM_SCREEN_OBJECT* object) {
     auto it = std::find(list.begin(), list.end(), object);
@@ -207,7 +204,7 @@ int32_t WM_SCREEN_OBJECT::monitor() {
         int32_t py = input_state.mouse_y;
         bool down = (input_state.mouse_buttons & MOUSE_BUTTON_RIGHT) != 0;
         const bool enter = enter_down();
-        if (wm_focus_object == this && enter != (enter_was_down != 0) && control_down()) {
+        if (wm_focus_object == this && enter != (enter_was_down != 0) && control_key_down()) {
             px = x + width / 2;
             py = y + height / 2;
             down = enter;

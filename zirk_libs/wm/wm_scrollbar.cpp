@@ -52,10 +52,6 @@ const char* const PICTURE_SUFFIXES[15] = {"_bar",         "_bar_disabled",    "_
 // The style's picture slot of each scrollbar picture.
 const int32_t STYLE_SLOTS[15] = {16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
 
-bool control_down() {
-    return is_key_down(VK_LCONTROL) || is_key_down(VK_RCONTROL) || is_key_down(VK_CONTROL);
-}
-
 }  // namespace
 
 void wm_make_wheel_target(WM_SCROLLBAR* scrollbar) {
@@ -318,7 +314,7 @@ int32_t WM_SCROLLBAR::monitor() {
         if (wm_focus_object == this && input_state.last_key != -1) {
             const int32_t key = input_state.last_key;
             input_state.last_key = -1;
-            const bool control = control_down();
+            const bool control = control_key_down();
             const int64_t current = parameter->to_int();
             if (is_vertical()) {
                 if (key == VK_PRIOR) set_value(current + get_step(3));

@@ -29,11 +29,6 @@ KEY_QUEUE* frame_key_queue = nullptr;
 
 constexpr int32_t ERROR_TWO_PAGE_MANAGERS = 106;
 
-bool shift_down() { return is_key_down(VK_LSHIFT) || is_key_down(VK_RSHIFT) || is_key_down(VK_SHIFT); }
-bool control_down() {
-    return is_key_down(VK_LCONTROL) || is_key_down(VK_RCONTROL) || is_key_down(VK_CONTROL);
-}
-
 int32_t next_serial_key() {
     const int32_t now = get_time_seconds();
     last_serial = now > last_serial ? now : last_serial + 1;
@@ -281,8 +276,8 @@ int32_t wm_run_frame() {
     // 2. Tab moves the keyboard focus.
     if (input_state.last_key == VK_TAB) {
         input_state.last_key = -1;
-        const bool shift = shift_down();
-        const bool control = control_down();
+        const bool shift = shift_key_down();
+        const bool control = control_key_down();
         if (shift && control) {
             wm_focus_area_backward();
         } else if (shift) {

@@ -19,11 +19,6 @@
 
 namespace {
 
-bool shift_down() { return is_key_down(VK_LSHIFT) || is_key_down(VK_RSHIFT) || is_key_down(VK_SHIFT); }
-bool control_down() {
-    return is_key_down(VK_LCONTROL) || is_key_down(VK_RCONTROL) || is_key_down(VK_CONTROL);
-}
-
 bool is_navigation(int32_t key) {
     return key == VK_RETURN || key == VK_END || key == VK_HOME || key == VK_LEFT || key == VK_RIGHT ||
            key == VK_DELETE;
@@ -245,8 +240,8 @@ int32_t WM_TEXT_EDIT::monitor() {
     } else if (key == VK_HOME || key == VK_END || key == VK_LEFT || key == VK_RIGHT) {
         input_state.last_key = -1;
         if (!password) {
-            const bool shift = shift_down();
-            const bool control = control_down();
+            const bool shift = shift_key_down();
+            const bool control = control_key_down();
             if (shift && !has_selection()) selection_anchor = caret;
             if (key == VK_HOME) caret = 0;
             if (key == VK_END) caret = length;
@@ -282,7 +277,7 @@ int32_t WM_TEXT_EDIT::monitor() {
 
     if (!KEY_QUEUE::is_empty()) {
         const char typed = KEY_QUEUE::pop_char();
-        const bool control = control_down();
+        const bool control = control_key_down();
         const unsigned char code = static_cast<unsigned char>(typed);
         if (code == 8) {
             if (has_selection()) {

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "mytools/program_launch.h"
+#include "mytools/text_transforms.h"
 #include "mytools/ui_services.h"
 #include "wm_button.h"
 #include "wm_grid.h"
@@ -55,11 +56,6 @@ bool write_whole(const std::string& path, const std::string& text) {
 std::string& template_folder() {
     static std::string folder;
     return folder;
-}
-
-std::string lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
 }
 
 // The HTML form of a text of the internal code page.
@@ -192,9 +188,9 @@ std::string fill_template_text(const std::string& text, const std::vector<std::p
         out += text.substr(at, open - at);
         size_t close = text.find(']', open + 2);
         if (close == std::string::npos) close = text.size();
-        const std::string token = lower(text.substr(open + 2, close - open - 2));
+        const std::string token = lower_case(text.substr(open + 2, close - open - 2));
         for (const auto& [name, value] : values)
-            if (lower(name) == token) {
+            if (lower_case(name) == token) {
                 out += value;
                 break;
             }
@@ -313,7 +309,7 @@ bool BROWSER::load_page() {
         if (may_open_outside(name)) open_in_browser(ZIRK_STRING(name.c_str() + 16));
         return false;
     }
-    if (lower(name).rfind("http://", 0) == 0 || lower(name).rfind("https://", 0) == 0) {
+    if (lower_case(name).rfind("http://", 0) == 0 || lower_case(name).rfind("https://", 0) == 0) {
         open_in_browser(ZIRK_STRING(name.c_str()));
         return false;
     }

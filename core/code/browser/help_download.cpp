@@ -11,6 +11,7 @@
 #include "framework/app_settings.h"
 #include "framework/app_startup.h"
 #include "mytools/file_name_texts.h"
+#include "mytools/text_transforms.h"
 #include "mytools/ui_services.h"
 #include "online/http_client.h"
 #include "zirk/zirk_string.h"
@@ -19,11 +20,6 @@ namespace {
 
 constexpr const char* NOT_FOUND_MARKER = "[PAGENAMENOTFOUNDINCMS]";
 constexpr int64_t WEEK_SECONDS = 7 * 24 * 60 * 60;
-
-std::string lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 bool ends_with(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -113,7 +109,7 @@ std::string fetch_help_page(std::string& request, const std::string& templates_f
     std::string source;
     std::string log;
     if (request.empty()) return source;
-    std::string page = lower(request);
+    std::string page = lower_case(request);
     std::string extension;
     if (ends_with(page, ".tpl")) {
         extension = ".tpl";
@@ -127,7 +123,7 @@ std::string fetch_help_page(std::string& request, const std::string& templates_f
     const std::string original_page = page;
     const std::string original_request = request;
     for (const auto& [from, to] : conversions) {
-        if (lower(from) != page) continue;
+        if (lower_case(from) != page) continue;
         page = to;
         request = to + extension;
         break;

@@ -42,7 +42,7 @@ namespace {
 std::unique_ptr<HELP_ENGINE> engine;
 bool window_open = false;
 
-std::string read_whole(const std::string& path) {
+std::string read_whole_as_cp1252(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return {};
     return utf8_to_cp1252(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
@@ -86,8 +86,8 @@ HELP_ENGINE::HELP_ENGINE(const std::string& folder, const std::string& shipped_t
     std::error_code error;
     fs::create_directories(templates_folder, error);
     fs::create_directories(images_folder, error);
-    std::string text = read_whole(folder + "/../misc/conversions.txt");
-    if (text.empty() && !shipped_templates.empty()) text = read_whole(shipped_templates + "/../../misc/conversions.txt");
+    std::string text = read_whole_as_cp1252(folder + "/../misc/conversions.txt");
+    if (text.empty() && !shipped_templates.empty()) text = read_whole_as_cp1252(shipped_templates + "/../../misc/conversions.txt");
     size_t at = 0;
     while (at < text.size()) {
         size_t end = text.find('\n', at);
@@ -128,12 +128,12 @@ bool HELP_ENGINE::write_page(const std::string& given_template, const std::strin
     std::string content = std::string(manual ? "MANUAL" : "HELP") + " FILE TEMPLATE NOT FOUND: " + content_template;
     if (exists(content_path)) {
         std::vector<std::pair<std::string, std::string>> values;
-        if (!toc_template.empty()) values.emplace_back("TOC", read_whole(template_path(toc_template)));
-        content = fill_template_text(read_whole(content_path), values);
+        if (!toc_template.empty()) values.emplace_back("TOC", read_whole_as_cp1252(template_path(toc_template)));
+        content = fill_template_text(read_whole_as_cp1252(content_path), values);
     }
-    std::string frame = read_whole(template_path(frame_name + ".tpl"));
+    std::string frame = read_whole_as_cp1252(template_path(frame_name + ".tpl"));
     if (frame.empty()) frame = "<html><head><title>[%TITLE]</title></head><body>[%CONTENT]</body></html>";
-    const std::string bottom = fill_template_text(read_whole(template_path(frame_name + "_bottom_line.tpl")),
+    const std::string bottom = fill_template_text(read_whole_as_cp1252(template_path(frame_name + "_bottom_line.tpl")),
                                                   {{"VERSION", "Fenwold Baseball"}, {"SOURCE", source}, {"FILENAME", page}});
     const std::string text = fill_template_text(
         frame, {{"APPLICATION_MANUAL_URL", "toc.html"},
@@ -142,7 +142,7 @@ bool HELP_ENGINE::write_page(const std::string& given_template, const std::strin
                 {"APPLICATION_SUPPORT_URL", ""},
                 {"CONTENT", content},
                 {"TITLE", title},
-                {"PAGE_FOOTER", read_whole(template_path(frame_name + "_footer.tpl"))},
+                {"PAGE_FOOTER", read_whole_as_cp1252(template_path(frame_name + "_footer.tpl"))},
                 {"PAGE_BOTTOM_LINE", bottom}});
     std::ofstream out(help_folder + "/" + page, std::ios::binary | std::ios::trunc);
     if (!out) return false;

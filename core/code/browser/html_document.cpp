@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "mytools/error_reports.h"
+#include "mytools/text_transforms.h"
 #include "mytools/ui_services.h"
 #include "zirk/colour.h"
 #include "zirk/text_encoding.h"
@@ -20,11 +21,6 @@ constexpr const char* element_names[] = {
     "img",      "span", "b",     "i",     "u",     "div",   "ignore", "p",    "h1",     "h2",
     "h3",       "h4",   "h5",    "h6",    "br",    "hr",    "link",  "select", "option", "script",
     "form",     "ul",   "li",    "thead", "tbody", "tfoot", "doctype"};
-
-std::string lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 std::string trim(const std::string& text) {
     size_t a = 0, b = text.size();
@@ -114,7 +110,7 @@ const char* get_element_name(int32_t type) {
 }
 
 int32_t html_tag_type(const std::string& name) {
-    const std::string tag = lower(name);
+    const std::string tag = lower_case(name);
     if (tag == "html") return HT_DOCUMENT;
     if (tag == "ol") return HT_UL;
     if (tag == "!doctype") return HT_DOCTYPE;
@@ -152,9 +148,9 @@ void HTML_STYLE::set_declarations(const std::string& text, const std::string& ba
     for (std::string declaration; std::getline(in, declaration, ';');) {
         const size_t colon = declaration.find(':');
         if (colon == std::string::npos) continue;
-        const std::string property = lower(trim(declaration.substr(0, colon)));
+        const std::string property = lower_case(trim(declaration.substr(0, colon)));
         const std::string value = trim(declaration.substr(colon + 1));
-        const std::string word = lower(value);
+        const std::string word = lower_case(value);
         const int32_t number = leading_number(value);
         std::vector<int32_t> numbers;
         for (const std::string& w : split_words(value)) numbers.push_back(leading_number(w));
@@ -426,7 +422,7 @@ void HTML_PARSER::parse_text(std::string buffer) {
             continue;
         }
         if (in_script) {
-            if (c == '<' && i + 9 <= n && lower(buffer.substr(i, 9)) == "</script>") {
+            if (c == '<' && i + 9 <= n && lower_case(buffer.substr(i, 9)) == "</script>") {
                 in_script = false;
                 i += 8;
             }
@@ -495,7 +491,7 @@ void HTML_PARSER::parse_text(std::string buffer) {
                 i += 3;
                 continue;
             }
-            if (i + 7 < n && lower(buffer.substr(i, 7)) == "<script" &&
+            if (i + 7 < n && lower_case(buffer.substr(i, 7)) == "<script" &&
                 (buffer[i + 7] == ' ' || buffer[i + 7] == '\t' || buffer[i + 7] == '\n')) {
                 in_script = true;
                 continue;
@@ -589,7 +585,7 @@ void HTML_PARSER::apply_rules(HTML_ELEMENT_NODE* node,
     const HTML_STYLE* rule = nullptr;
     std::string klass;
     for (const auto& [name, value] : attributes)
-        if (lower(name) == "class") {
+        if (lower_case(name) == "class") {
             klass = value;
             rule = find_css_rule(own_rules, element, value, "");
             if (rule != nullptr) break;
@@ -666,7 +662,7 @@ void HTML_PARSER::start_tag(const std::string& name,
         parent = find_parent_node(type);
         if (parent == nullptr) {
             silent_error_msg(("HTML_PARSER::start_tag - no valid parent node found for " +
-                              lower(get_element_name(type)) + "!")
+                              lower_case(get_element_name(type)) + "!")
                                  .c_str(),
                              nullptr);
             return;
@@ -688,7 +684,7 @@ void HTML_PARSER::start_tag(const std::string& name,
     node->type = type;
     if (type == HT_DIV)
         for (const auto& [attr, value] : attributes)
-            if (lower(attr) == "class" && lower(value).rfind("i_", 0) == 0) node->type = HT_IGNORE;
+            if (lower_case(attr) == "class" && lower_case(value).rfind("i_", 0) == 0) node->type = HT_IGNORE;
     parent->append(std::move(owned));
     if (type != HT_IMG && type != HT_LINK) push(node);
     if (type == HT_HEAD) head = node;
@@ -709,7 +705,7 @@ void HTML_PARSER::start_tag(const std::string& name,
     }
     bool style_attribute_done = false;
     for (const auto& [raw_name, value] : attributes) {
-        const std::string attr = lower(raw_name);
+        const std::string attr = lower_case(raw_name);
         const int32_t number = leading_number(value);
         if (attr == "width") {
             if (number >= 1) {
@@ -723,11 +719,11 @@ void HTML_PARSER::start_tag(const std::string& name,
         } else if (attr == "height") {
             if (number >= 1) node->height = number, node->height_given = 1;
         } else if (attr == "align" && style != nullptr) {
-            const std::string w = lower(value);
+            const std::string w = lower_case(value);
             const int32_t a = w == "left" ? 1 : w == "right" ? 2 : w == "center" ? 3 : 0;
             if (a != 0) style->h_align = a, style->h_align_unset = 0;
         } else if (attr == "valign" && style != nullptr) {
-            const std::string w = lower(value);
+            const std::string w = lower_case(value);
             const int32_t a = w == "top" ? 4 : w == "bottom" ? 5 : w == "middle" ? 6 : 0;
             if (a != 0) style->v_align = a, style->v_align_unset = 0;
         } else if (attr == "href" || attr == "src" || attr == "onchange" || attr == "value") {
@@ -925,10 +921,10 @@ void HTML_PARSER::parse_style_sheet(const std::string& css, bool process_wide, c
             rule->selector_element = element;
             rule->selector_class = klass;
             rule->selector_pseudo = pseudo;
-            const bool table = lower(element) == "table";
-            if (table && lower(klass).find("shadow") != std::string::npos) rule->shadow = 1;
+            const bool table = lower_case(element) == "table";
+            if (table && lower_case(klass).find("shadow") != std::string::npos) rule->shadow = 1;
             sort_class_kind(klass, rule->sort_kind);
-            if (table && lower(klass) == "panel1") {
+            if (table && lower_case(klass) == "panel1") {
                 rule->panel_frame = 1;
             } else {
                 rule->set_declarations(declarations, folder);

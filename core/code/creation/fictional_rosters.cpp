@@ -24,12 +24,10 @@ namespace {
 
 constexpr int32_t POOL_GROUPS[6][2] = {{6, 0}, {5, 1}, {3, 0}, {2, 1}, {3, 0}, {2, 1}};  // count, pitcher group
 
-int32_t r(int32_t n) { return random_1_to_n(n); }
-
 // The random creation mode of a core roster player: 2, else 1, else 0.
 int32_t core_mode() {
-    if (r(3) != 1) return 2;
-    return r(3) != 1 ? 1 : 0;
+    if (random_1_to_n(3) != 1) return 2;
+    return random_1_to_n(3) != 1 ? 1 : 0;
 }
 
 int32_t roster_limit(const LEAGUE& league) {
@@ -66,12 +64,12 @@ int32_t generate_template(DATABASE& database, LEAGUE& league, TEAM& team, bool d
     row(k, [] { return 13; });
     row(2 * k, [] { return 2; });
     for (int32_t position = 3; position <= 6; ++position) row(k, [position] { return position; });
-    row(k * ((dh ? 1 : 0) + 2), [] { return 3 + r(3); });
+    row(k * ((dh ? 1 : 0) + 2), [] { return 3 + random_1_to_n(3); });
     for (int32_t position = 7; position <= 9; ++position) row(k, [position] { return position; });
-    row(2 * k, [] { return 6 + r(3); });
+    row(2 * k, [] { return 6 + random_1_to_n(3); });
     const int32_t limit = roster_limit(league) * k;
     while (made < limit) {
-        if (generate(database, league, target, 1 + r(8), fill_mode, fill_low_band) == nullptr) break;
+        if (generate(database, league, target, 1 + random_1_to_n(8), fill_mode, fill_low_band) == nullptr) break;
         ++made;
     }
     return made;
@@ -116,10 +114,10 @@ void unemployed_coaches(DATABASE& database, LEAGUE& league, int32_t team_count) 
 
 void hire_staff(DATABASE& database, TEAM& team) {
     const bool has_parent = team.parent_team_id != 0;
-    if (!has_parent || r(4) != 1) hire_new_coach(database, team, COACH_JOB_MANAGER, STAFF_SLOT_MANAGER, has_parent);
+    if (!has_parent || random_1_to_n(4) != 1) hire_new_coach(database, team, COACH_JOB_MANAGER, STAFF_SLOT_MANAGER, has_parent);
     if (!has_parent) {
         hire_new_coach(database, team, COACH_JOB_MANAGER, STAFF_SLOT_BENCH_COACH, false);
-        if (r(4) != 1 && team.human_team == 0)
+        if (random_1_to_n(4) != 1 && team.human_team == 0)
             hire_new_coach(database, team, COACH_JOB_GENERAL_MANAGER, STAFF_SLOT_GENERAL_MANAGER, false);
         hire_new_coach(database, team, COACH_JOB_TRAINER, STAFF_SLOT_TEAM_TRAINER, false);
         hire_new_coach(database, team, COACH_JOB_SCOUT, STAFF_SLOT_SCOUTING_DIRECTOR, false);
@@ -131,7 +129,7 @@ void hire_staff(DATABASE& database, TEAM& team) {
 void rebase_pool_player_age(DATABASE& database, PLAYER& player) {
     if (player.age >= 26 || database.world == nullptr) return;
     const CALENDAR_DATE& today = database.world->current_date;
-    const int32_t year = std::max(0, today.year - (26 + r(4)));
+    const int32_t year = std::max(0, today.year - (26 + random_1_to_n(4)));
     CALENDAR_DATE birth = player.date_of_birth;
     const int32_t day = birth.day > get_days_in_month(year, birth.month) ? 0 : birth.day;
     birth.set_date(birth.month, year, day);
@@ -199,7 +197,7 @@ void generate_fictional_teams(DATABASE& database) {
                 if (team->parent_team_id == 0 && b->feeding_league_id == 0) {
                     for (const auto& group : POOL_GROUPS) {
                         for (int32_t i = 0; i < group[0]; ++i) {
-                            const int32_t request = group[1] != 0 ? 10 + r(3) : r(8) + 1;
+                            const int32_t request = group[1] != 0 ? 10 + random_1_to_n(3) : random_1_to_n(8) + 1;
                             PLAYER* player = generate(database, *b, nullptr, request, 2, !inaugural);
                             if (player == nullptr) continue;
                             if (direct) player->draft_eligible = 0;
@@ -261,8 +259,8 @@ void fill_league_with_fictional_players(DATABASE& database, int32_t league_id) {
             const bool dh = b->sub_league_uses_dh(team->sub_league_id);
             generate_template(database, *b, *team, direct, k, 2, 2, false, dh);
             if (b->feeding_league_id == 0) {
-                for (int32_t i = 0; i < 3; ++i) generate(database, *b, nullptr, r(8) + 1, 1, true);
-                for (int32_t i = 0; i < 2; ++i) generate(database, *b, nullptr, 10 + r(2), 1, true);
+                for (int32_t i = 0; i < 3; ++i) generate(database, *b, nullptr, random_1_to_n(8) + 1, 1, true);
+                for (int32_t i = 0; i < 2; ++i) generate(database, *b, nullptr, 10 + random_1_to_n(2), 1, true);
                 for (int32_t i = 0; i < 2 * k; ++i) generate(database, *b, nullptr, 0, 1, true);
             }
         }

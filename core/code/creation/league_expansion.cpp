@@ -12,6 +12,7 @@
 #include "database/text_logs.h"
 #include "development/player_generator.h"
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/league/league_records.h"
 #include "model/player/player.h"
 #include "model/scouting/scouting_report.h"
@@ -21,9 +22,6 @@
 
 namespace {
 
-constexpr int32_t EVENT_FIRST_YEAR_DRAFT = 2;
-constexpr int32_t EVENT_PROTECTION_LISTS = 6;
-constexpr int32_t EVENT_EXPANSION_DRAFT = 7;
 constexpr int32_t EXPANSION_DRAFT_ROUNDS = 35;
 // Attempts at a second identity that differs from the first.
 constexpr int32_t IDENTITY_ATTEMPTS = 10;

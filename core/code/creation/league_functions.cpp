@@ -19,6 +19,7 @@
 #include "model/league/draft_budgets.h"
 #include "model/league/league.h"
 #include "model/league/league_average_ratings.h"
+#include "model/league/league_codes.h"
 #include "model/league/league_records.h"
 #include "model/player/player.h"
 #include "model/player/player_upkeep.h"
@@ -37,8 +38,6 @@
 #include "zirk/image.h"
 
 namespace {
-
-constexpr int32_t INAUGURAL_DRAFT_EVENT = 1;
 
 // Drops the lines of the league (0: every line) of one list; its elements are owned.
 template <typename LINE>
@@ -99,7 +98,7 @@ void schedule_inaugural_draft_now(DATABASE& database, LEAGUE& league) {
     league.show_draft_pool = 1;
     league.set_draft_bonus_demands();
     if (!uses_fixed_draft_budgets(league)) draft.collect_draft_pool();
-    world.add_league_event(world.current_date, INAUGURAL_DRAFT_EVENT, league.league_id,
+    world.add_league_event(world.current_date, EVENT_INAUGURAL_DRAFT, league.league_id,
                            (std::string(league.abbr.c_str()) + " Inaugural Draft").c_str());
 }
 

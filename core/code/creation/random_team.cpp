@@ -21,7 +21,7 @@ int32_t draw(int32_t n) { return 1 + static_cast<int32_t>(zirk_rand() / 32767.0 
 bool half() { return static_cast<int32_t>(zirk_rand() / 32767.0 * 100) < 50; }
 
 // A park level of the "A" kind: mostly 2..4, else 1..5 or 3.
-int32_t offense_like_level() {
+int32_t random_team_offense_like_level() {
     if (draw(3) == 1) return half() ? std::min(5, draw(5)) : 3;
     return 1 + std::min(3, draw(3));
 }
@@ -40,8 +40,8 @@ bool create_random_team(DATABASE& database, int32_t league_id, TEAM& team) {
     team.city_id = city_id;
     create_default_colors_and_logo(database, team);
     // The park's levels, drawn A, B, C, D and given as capacity D, offense A, size C and walls B.
-    const int32_t a = offense_like_level();
-    const int32_t b = offense_like_level();
+    const int32_t a = random_team_offense_like_level();
+    const int32_t b = random_team_offense_like_level();
     int32_t c = 0;
     if (half()) {
         c = 6 - a;

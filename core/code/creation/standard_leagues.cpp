@@ -23,7 +23,7 @@
 namespace {
 
 constexpr const char* TABLE_FILE = "standard_leagues.txt";
-constexpr const char* LOG_NAME = "create_preset_league";
+constexpr const char* PRESET_LEAGUE_LOG_NAME = "create_preset_league";
 
 // --- The table ------------------------------------------------------------------------------------
 
@@ -65,14 +65,14 @@ std::string field(const std::vector<std::string>& fields, size_t index) {
 // The league's section of the table; false when the table cannot be read or lacks the league.
 bool read_league_row(int32_t league_id, LEAGUE_ROW& out) {
     FOLDER folder;
-    if (!enter_world_database_folder(folder, LOG_NAME)) return false;
-    std::unique_ptr<TEXT_FILE> file(open_world_text_file(folder, TABLE_FILE, LOG_NAME));
+    if (!enter_world_database_folder(folder, PRESET_LEAGUE_LOG_NAME)) return false;
+    std::unique_ptr<TEXT_FILE> file(open_world_text_file(folder, TABLE_FILE, PRESET_LEAGUE_LOG_NAME));
     if (!file) return false;
     std::string line;
     std::vector<std::string> fields;
     bool too_long = false;
     bool inside = false;
-    while (read_whole_line(*file, line, too_long, LOG_NAME)) {
+    while (read_whole_line(*file, line, too_long, PRESET_LEAGUE_LOG_NAME)) {
         if (too_long || line.empty() || line[0] == '#') continue;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         split_tabs(line, fields);

@@ -39,7 +39,6 @@ constexpr NAMED_COLOUR TEAM_COLORS[TEAM_COLOR_COUNT] = {
 };
 constexpr uint32_t DEFAULT_TITLE_BACKGROUND = 0xFF203040;
 
-int32_t r(int32_t n) { return random_1_to_n(n); }
 int32_t colour(int32_t index) { return get_team_color_by_index(index); }
 
 struct SECOND_ROW {
@@ -69,13 +68,13 @@ constexpr SECOND_ROW SECOND_ROWS[] = {
     {BLUE_1, 6, {WHITE, CYAN_1, CYAN_2, ORANGE_1, GOLD_1, SILVER_1}},
 };
 
-struct CLUB_ROW {
+struct CLUB_COLOUR_ROW {
     const char* nickname;
     int32_t background;
     int32_t second;
     int32_t text;
 };
-constexpr CLUB_ROW CLUB_ROWS[] = {
+constexpr CLUB_COLOUR_ROW CLUB_ROWS[] = {
     {"Orioles", ORANGE_1, BLACK, WHITE},  {"Red Sox", BLACK, BLACK, RED_1},      {"Yankees", WHITE, BLACK, BLACK},
     {"Rays", BLUE_3, BLACK, WHITE},       {"Blue Jays", BLUE_1, BLACK, WHITE},   {"White Sox", WHITE, BLACK, BLACK},
     {"Indians", BLUE_3, BLACK, RED_2},    {"Tigers", BLUE_2, WHITE, ORANGE_1},   {"Royals", BLUE_1, BLACK, WHITE},
@@ -111,7 +110,7 @@ int32_t get_team_color_by_index(int32_t index) {
 
 int32_t pick_second_team_color(int32_t background) {
     for (const SECOND_ROW& row : SECOND_ROWS) {
-        if (colour(row.background) == background) return colour(row.outcomes[r(row.count) - 1]);
+        if (colour(row.background) == background) return colour(row.outcomes[random_1_to_n(row.count) - 1]);
     }
     return colour(BLACK);
 }
@@ -119,7 +118,7 @@ int32_t pick_second_team_color(int32_t background) {
 void randomize_uniform_colors(TEAM& team) {
     // The default jersey: the first of the face pictures' list or one drawn from it with their own
     // generator; none without face pictures.
-    const int32_t choice = r(3);
+    const int32_t choice = random_1_to_n(3);
     team.default_jersey_id = -1;
     if (myfacegen != nullptr && !myfacegen->default_jerseys().empty())
         team.default_jersey_id = static_cast<int16_t>(choice == 1 ? myfacegen->default_jerseys().front().id
@@ -160,7 +159,7 @@ void randomize_uniform_colors(TEAM& team) {
 
 void set_default_colors_by_nickname(TEAM& team) {
     const std::string nickname = team.nickname.c_str();
-    for (const CLUB_ROW& row : CLUB_ROWS) {
+    for (const CLUB_COLOUR_ROW& row : CLUB_ROWS) {
         bool match = nickname.find(row.nickname) != std::string::npos;
         if (std::strcmp(row.nickname, "Angels") == 0) match = match || team.name == "Los Angeles Angels of";
         if (!match) continue;
@@ -175,15 +174,15 @@ void create_default_colors_and_logo(DATABASE& database, TEAM& team) {
         const std::string nickname = team.nickname.c_str();
         int32_t background = -1;
         if (nickname.find("Red") != std::string::npos) {
-            background = RED_1 + r(4) - 1;
+            background = RED_1 + random_1_to_n(4) - 1;
         } else if (nickname.find("Blue") != std::string::npos) {
-            background = BLUE_1 + r(3) - 1;
+            background = BLUE_1 + random_1_to_n(3) - 1;
         } else if (nickname.find("Green") != std::string::npos) {
-            background = GREEN_1 + r(2) - 1;
+            background = GREEN_1 + random_1_to_n(2) - 1;
         } else if (nickname.find("Yellow") != std::string::npos) {
-            background = YELLOW_1 + r(2) - 1;
+            background = YELLOW_1 + random_1_to_n(2) - 1;
         } else if (nickname.find("Sea") != std::string::npos) {
-            background = CYAN_1 + r(2) - 1;
+            background = CYAN_1 + random_1_to_n(2) - 1;
         } else if (nickname.find("Black") != std::string::npos) {
             background = BLACK;
         } else if (nickname.find("White") != std::string::npos) {
@@ -195,7 +194,7 @@ void create_default_colors_and_logo(DATABASE& database, TEAM& team) {
         } else if (nickname.find("Purple") != std::string::npos) {
             background = PURPLE_1;
         } else {
-            background = r(TEAM_COLOR_COUNT) - 1;
+            background = random_1_to_n(TEAM_COLOR_COUNT) - 1;
         }
         team.background_color = colour(background);
         team.text_color = pick_second_team_color(team.background_color);

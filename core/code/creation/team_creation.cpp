@@ -76,7 +76,7 @@ TEAM* add_team_record(DATABASE& database, LEAGUE& league, int32_t s, int32_t d, 
     return team;
 }
 
-int64_t round_half_away(double x) { return std::llround(x); }
+int64_t round_half_away_64(double x) { return std::llround(x); }
 
 int32_t clamp32(int64_t value) {
     return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
@@ -148,7 +148,7 @@ void set_created_team_finances(LEAGUE& league, TEAM& team, bool expansion) {
         total += static_cast<int64_t>(team.get_player_payroll(true, false)) + team.get_staff_payroll();
         ++count;
     }
-    const int64_t average = round_half_away(static_cast<double>(total) / static_cast<double>(count));
+    const int64_t average = round_half_away_64(static_cast<double>(total) / static_cast<double>(count));
 
     int32_t market = LEAGUE::get_market_size(average, average);
     if (expansion) market -= 2;
@@ -157,13 +157,13 @@ void set_created_team_finances(LEAGUE& league, TEAM& team, bool expansion) {
         now.media_contract = league.rules_average_media_contract;
     } else {
         const uint32_t m = static_cast<uint32_t>(league.rules_average_media_contract);
-        const int64_t step = round_half_away(static_cast<double>(m - m / 4) / 5.0);
+        const int64_t step = round_half_away_64(static_cast<double>(m - m / 4) / 5.0);
         now.media_contract = clamp32(static_cast<int64_t>(league.rules_average_media_contract) + step * (market - 6));
     }
     now.media_contract_expires = league.historical_league != 0 ? 1 : rnd(3);
     const int32_t interest = expansion ? 70 : std::min(95, (market - 5) * rnd(7) + 60);
     now.fan_interest = static_cast<int16_t>(interest);
-    const int32_t loyalty = expansion ? rnd(5) + 4 : static_cast<int32_t>(round_half_away(interest / 10.0)) + rnd(5) - 3;
+    const int32_t loyalty = expansion ? rnd(5) + 4 : static_cast<int32_t>(round_half_away_64(interest / 10.0)) + rnd(5) - 3;
     now.fan_loyalty = static_cast<int16_t>(std::clamp(loyalty, 2, 10));
     double price = league.rules_average_ticket_price;
     if (!expansion) {
@@ -174,15 +174,15 @@ void set_created_team_finances(LEAGUE& league, TEAM& team, bool expansion) {
     now.ticket_price = price;
 
     const int64_t attendance = league.rules_average_attendance;
-    const int64_t base = round_half_away(0.2 * static_cast<double>(attendance));
-    int64_t expected = base + interest * round_half_away(static_cast<double>(attendance - base) / 60.0);
+    const int64_t base = round_half_away_64(0.2 * static_cast<double>(attendance));
+    int64_t expected = base + interest * round_half_away_64(static_cast<double>(attendance - base) / 60.0);
     const PARK* park = team.park_id != 0 ? gs_game_database != nullptr ? gs_game_database->get_park(team.park_id) : nullptr
                                          : nullptr;
-    if (park != nullptr && expected > park->capacity) expected = round_half_away(0.99 * park->capacity);
+    if (park != nullptr && expected > park->capacity) expected = round_half_away_64(0.99 * park->capacity);
     const int32_t games = league.rules_schedule_games_per_team;
     last.gate_revenue =
         clamp32(static_cast<int64_t>(static_cast<double>(static_cast<int64_t>(games / 2) * expected) * price));
-    last.attendance = clamp32(round_half_away(games * 0.5 * static_cast<double>(expected)));
+    last.attendance = clamp32(round_half_away_64(games * 0.5 * static_cast<double>(expected)));
     now.media_revenue = now.media_contract;
     last.media_revenue = now.media_contract;
     last.player_expenses = clamp32(average);
@@ -202,10 +202,10 @@ void set_created_team_finances(LEAGUE& league, TEAM& team, bool expansion) {
     }
 
     const double share = expansion ? 0.079 : interest / 100.0 * 0.07 + 0.03;
-    int64_t merchandising = round_half_away((((market - 5) / 50.0 + 1.0) * (now.fan_loyalty / 10.0) * 2.5 + 4.0) *
+    int64_t merchandising = round_half_away_64((((market - 5) / 50.0 + 1.0) * (now.fan_loyalty / 10.0) * 2.5 + 4.0) *
                                             league.rules_average_ticket_price * share *
                                             static_cast<double>(last.attendance));
-    if (games != 0) merchandising = round_half_away(static_cast<double>(merchandising) * 162.0 / games);
+    if (games != 0) merchandising = round_half_away_64(static_cast<double>(merchandising) * 162.0 / games);
     last.merchandising_revenue = clamp32(merchandising);
 
     // A money step below 1 counts as 1.

@@ -31,8 +31,8 @@ constexpr int32_t LOGO_SIZE = 150;
 constexpr int32_t LOGO_CENTRE = LOGO_SIZE / 2;
 // A found picture beyond this width or height is not decoded.
 constexpr uint32_t LARGEST_PICTURE = 2048;
-constexpr uint32_t WHITE = 0xFFFFFFFFu;
-constexpr uint32_t BLACK = 0xFF000000u;
+constexpr uint32_t WHITE_ARGB = 0xFFFFFFFFu;
+constexpr uint32_t BLACK_ARGB = 0xFF000000u;
 constexpr uint32_t LIGHT_GREY = 0xFFC0C0C0u;
 constexpr uint32_t OPAQUE = 0xFF000000u;
 constexpr uint32_t RGB_BITS = 0x00FFFFFFu;
@@ -267,11 +267,11 @@ int32_t grown_size(const IMAGE& image, int32_t font, const std::string& text, in
 // Four discs about the centre: white or light grey, the text colour, black,
 // the background colour.
 void draw_circle_design(IMAGE& image, uint32_t text_colour, uint32_t background) {
-    const uint32_t rim = random_coin_flip() ? LIGHT_GREY : WHITE;
+    const uint32_t rim = random_coin_flip() ? LIGHT_GREY : WHITE_ARGB;
     const struct {
         int32_t radius;
         uint32_t colour;
-    } discs[] = {{73, rim}, {70, text_colour}, {65, BLACK}, {64, background}};
+    } discs[] = {{73, rim}, {70, text_colour}, {65, BLACK_ARGB}, {64, background}};
     for (const auto& disc : discs)
         image.draw_circle(LOGO_CENTRE, LOGO_CENTRE, disc.radius, 0, disc.colour, 1, true, 1);
 }
@@ -505,20 +505,20 @@ bool create_random_team_logo(DATABASE& database, TEAM& team) {
                             "no font for the logo (neither the template's nor \"vera\")", true);
             return false;
         }
-        if (background == WHITE) {
-            image.recolour_channels(BLACK, WHITE, WHITE, true);
+        if (background == WHITE_ARGB) {
+            image.recolour_channels(BLACK_ARGB, WHITE_ARGB, WHITE_ARGB, true);
         } else {
-            image.recolour_channels(WHITE, background, BLACK, true);
+            image.recolour_channels(WHITE_ARGB, background, BLACK_ARGB, true);
         }
         const LOGO_TEXT text = team_logo_text(team, font_name);
         if (!text.text.empty()) {
             const bool single = text.count == 1 || text.text.size() == 1;
             const int32_t size = single ? 100 : grown_size(image, font, text.text, text.count, 130);
             uint32_t colour = text_colour;
-            if (text_colour == WHITE) {
-                colour = BLACK;
-            } else if (text_colour == BLACK && background == WHITE) {
-                colour = WHITE;
+            if (text_colour == WHITE_ARGB) {
+                colour = BLACK_ARGB;
+            } else if (text_colour == BLACK_ARGB && background == WHITE_ARGB) {
+                colour = WHITE_ARGB;
             }
             const int32_t width = text_width(image, font, size, text.text, text.count);
             draw_logo_text(image, LOGO_CENTRE - width / 2, LOGO_CENTRE - size / 2, colour, font, size,
@@ -560,7 +560,7 @@ bool create_random_league_logo(DATABASE& database, LEAGUE& league) {
         return false;
     }
     if (with_template) {
-        image.recolour_channels(background, WHITE, BLACK, true);
+        image.recolour_channels(background, WHITE_ARGB, BLACK_ARGB, true);
     } else {
         image.clear(0, true);
         draw_circle_design(image, text_colour, background);

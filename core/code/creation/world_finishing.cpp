@@ -11,6 +11,7 @@
 #include "development/player_generator.h"
 #include "development/team_owners.h"
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/world/nation.h"
@@ -23,16 +24,13 @@
 
 namespace {
 
-constexpr int32_t INAUGURAL_DRAFT_EVENT = 1;
-constexpr int32_t FIRST_YEAR_DRAFT_EVENT = 2;
 
-int32_t r(int32_t n) { return random_1_to_n(n); }
 int32_t percent() { return static_cast<int32_t>(zirk_rand() / 32767.0 * 100); }
 
 // The factor and wall classes: mostly 2..4, now and then 3 or 1..5.
 int32_t park_class() {
-    if (r(3) != 1) return r(3) + 1;
-    return percent() < 50 ? r(5) : 3;
+    if (random_1_to_n(3) != 1) return random_1_to_n(3) + 1;
+    return percent() < 50 ? random_1_to_n(5) : 3;
 }
 
 bool has_games(const WORLD& world, int32_t league_id) {
@@ -71,9 +69,9 @@ void create_random_parks(DATABASE& database) {
         if (percent() < 50) {
             distance_class = 6 - factor_class;
         } else if (percent() < 50) {
-            distance_class = r(3) + 1;
+            distance_class = random_1_to_n(3) + 1;
         }
-        const int32_t capacity_class = percent() >= 50 ? r(5) : r(3) + 1;
+        const int32_t capacity_class = percent() >= 50 ? random_1_to_n(5) : random_1_to_n(3) + 1;
         park->generate_random_park(team->team_id, capacity_class, factor_class, distance_class, wall_class, true);
         PARK* added = park.release();
         database.add_park(added);
@@ -127,7 +125,7 @@ void create_inaugural_draft(DATABASE& database) {
             league->create_season_events(false);
         }
         if (league->parent_league_id != 0 || league->start_fantasy_draft == 0 ||
-            world.has_pending_league_event(INAUGURAL_DRAFT_EVENT, league->league_id)) {
+            world.has_pending_league_event(EVENT_INAUGURAL_DRAFT, league->league_id)) {
             continue;
         }
         DRAFT& draft = league->draft;
@@ -138,10 +136,10 @@ void create_inaugural_draft(DATABASE& database) {
         draft.make_random_draft_order();
         CALENDAR_DATE day = world.current_date;
         day.add_days(1);
-        world.add_league_event(day, INAUGURAL_DRAFT_EVENT, league->league_id,
+        world.add_league_event(day, EVENT_INAUGURAL_DRAFT, league->league_id,
                                (std::string(league->abbr.c_str()) + " Inaugural Draft").c_str());
     }
-    (void)FIRST_YEAR_DRAFT_EVENT;
+    (void)EVENT_FIRST_YEAR_DRAFT;
 }
 
 void populate_nations(DATABASE& database, bool show_progress) {

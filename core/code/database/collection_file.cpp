@@ -15,9 +15,6 @@
 #include "zirk/folder.h"
 #include "zirk/ptrarray.h"
 
-const char* const COLLECTION_EMPTY_FILE_TEXT =
-    "Could not load file. It exists but does not contain any data (file size = 0 bytes).";
-
 STORED_FORMS league_file_forms(const DATABASE& db, int32_t kind, int32_t version) {
     STORED_FORMS forms = db.world != nullptr ? db.world->stored_forms : current_stored_forms();
     // The team records of a legacy world end after their histories.
@@ -80,7 +77,7 @@ bool load_collection_file(DATABASE& db, PTRARRAY& list, const COLLECTION_FILE& f
     DATA_FILE* data = folder->open_data_file(file.file_name, DATA_FILE_READ, DATA_FILE_ORDER_BYTE);
     if (data == nullptr) return false;
     if (data->get_length() == 0) {
-        add_to_log_file(log_name, COLLECTION_EMPTY_FILE_TEXT, false);
+        add_to_log_file(log_name, EMPTY_DATA_FILE_TEXT, false);
         close_data_file(&data);
         return false;
     }

@@ -20,6 +20,10 @@ class DATA_FILE;
 class DATABASE;
 class PTRARRAY;
 
+// The log line of a data file (a collection file or another) of length 0.
+constexpr const char* EMPTY_DATA_FILE_TEXT =
+    "Could not load file. It exists but does not contain any data (file size = 0 bytes).";
+
 // The file-specific row of a collection.
 struct COLLECTION_FILE {
     const char* file_name = nullptr;      // "teams.dat"; compared with the header's name
@@ -48,9 +52,6 @@ bool record_ids_sound(const PTRARRAY& list, int32_t limit,
 using COLLECTION_RECORD_FACTORY = std::function<DATA_DEVICE_CLIENT*()>;
 // Run on each record after it was read and added to the list (may be empty).
 using COLLECTION_PER_RECORD = std::function<void(DATA_DEVICE_CLIENT&)>;
-
-// The log line of a collection file of length 0.
-extern const char* const COLLECTION_EMPTY_FILE_TEXT;
 
 // The stored forms a file of the league folder is read under: the loaded
 // world's table of record versions (the current versions without a world),

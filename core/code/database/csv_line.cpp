@@ -3,13 +3,9 @@
 
 #include <string>
 
-namespace {
+#include "zirk/zirk_string.h"
 
-void delete_text(void* element) { delete static_cast<ZIRK_STRING*>(element); }
-
-}  // namespace
-
-CSV_FIELDS::CSV_FIELDS() : PTRARRAY(15, 15) { set_element_destructor(delete_text); }
+CSV_FIELDS::CSV_FIELDS() : PTRARRAY(15, 15) { set_element_destructor(delete_zirk_string); }
 
 CSV_FIELDS& split_csv_line(CSV_FIELDS& target, char* line) {
     target.remove_all();

@@ -10,6 +10,7 @@
 #include "mytools/file_name_texts.h"
 #include "mytools/file_utilities.h"
 #include "mytools/report_assets.h"
+#include "zirk/zirk_string.h"
 
 DATABASE* gs_game_database = nullptr;
 DATABASE* gs_setup_database = nullptr;
@@ -17,8 +18,6 @@ int32_t gs_dat_file_mode = DAT_FILE_MODE_AUTO_SAVE;
 int32_t gs_current_team_id = 0;
 
 namespace {
-
-void delete_text(void* element) { delete static_cast<ZIRK_STRING*>(element); }
 
 // The text ends in ".lg" in any case and has more than those three characters.
 bool has_league_suffix(const ZIRK_STRING& name) {
@@ -50,7 +49,7 @@ DATABASE::DATABASE(const char* name) {
     import_settings.set_defaults();
     // A league without weather.dat reads the world's weather text file.
     if (weather_text_loader == nullptr) weather_text_loader = load_weather_txt;
-    almanac_list.set_element_destructor(delete_text);
+    almanac_list.set_element_destructor(delete_zirk_string);
 
     // Stay where the last successful step left the folder; a database made before the program's folders are
     // known (a tool, a test of its own) has none.

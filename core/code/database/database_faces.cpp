@@ -77,7 +77,7 @@ bool DATABASE::load_faces() {
     DATA_FILE* data = folder->open_data_file(FACES_FILE, DATA_FILE_READ, DATA_FILE_ORDER_BYTE);
     if (data == nullptr) return false;
     if (data->get_length() == 0) {
-        add_to_log_file("load_faces", COLLECTION_EMPTY_FILE_TEXT, true);
+        add_to_log_file("load_faces", EMPTY_DATA_FILE_TEXT, true);
         close_data_file(&data);
         return false;
     }

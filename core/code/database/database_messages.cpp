@@ -350,7 +350,7 @@ bool DATABASE::load_messages(DATABASE& database) {
     DATA_FILE* file = league_folder->open_data_file(MESSAGES_FILE_NAME, DATA_FILE_READ, DATA_FILE_ORDER_BYTE);
     if (file == nullptr) return true;
     if (file->get_length() == 0) {
-        log_load("Could not load file. It exists but does not contain any data (file size = 0 bytes).");
+        log_load(EMPTY_DATA_FILE_TEXT);
         close_data_file(&file);
         return false;
     }

@@ -1,6 +1,7 @@
 // The storyline condition checks on players, coaches, persons, teams and leagues.
 #include "database/database.h"
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/league/league_playoffs.h"
 #include "model/news/storyline_records.h"
 #include "model/player/player.h"
@@ -13,11 +14,6 @@ namespace {
 
 // Fewest games a team must have played before its record is judged.
 constexpr int32_t TEAM_RECORD_MIN_GAMES = 21;
-// League states.
-constexpr int32_t LEAGUE_STATE_SPRING = 1;
-constexpr int32_t LEAGUE_STATE_SEASON = 2;
-constexpr int32_t LEAGUE_STATE_AFTER_SEASON = 3;
-constexpr int32_t LEAGUE_STATE_OFFSEASON = 4;
 
 // A flag condition: its value's low byte is 1 or 0.
 bool flag_is(const STORYLINE_CONDITION& condition, bool fact) {
@@ -248,7 +244,7 @@ bool DATABASE::check_team_conditions(TEAM* team, const PTRARRAY& conditions) {
             case 70:
                 return team->g >= TEAM_RECORD_MIN_GAMES && record >= value;
             case 71: {
-                const bool in_playoffs = league->league_state >= LEAGUE_STATE_AFTER_SEASON
+                const bool in_playoffs = league->league_state >= LEAGUE_STATE_PLAYOFFS
                                              ? league->is_playoff_team(team->team_id)
                                              : has_clinch_mark(*team);
                 return flag_is(condition, in_playoffs);
@@ -275,11 +271,11 @@ bool DATABASE::check_league_conditions(const PTRARRAY& conditions, LEAGUE* leagu
         const CALENDAR_DATE today = world != nullptr ? world->current_date : CALENDAR_DATE();
         switch (code) {
             case 1:
-                return value == 1 || league->league_state != LEAGUE_STATE_SEASON;
+                return value == 1 || league->league_state != LEAGUE_STATE_REGULAR_SEASON;
             case 2:
                 return value == 1 || league->league_state != LEAGUE_STATE_OFFSEASON;
             case 3:
-                return value == 1 || league->league_state != LEAGUE_STATE_SPRING;
+                return value == 1 || league->league_state != LEAGUE_STATE_SPRING_TRAINING;
             case 4:
                 return league->season_year >= value;
             case 5:

@@ -38,8 +38,6 @@ constexpr const char* ONGOING_STORIES_FILE_NAME = "ongoingstories.dat";
 // The storylines.dat format written; older files are deleted on loading.
 constexpr int32_t STORYLINES_FILE_VERSION = 6;
 constexpr int32_t LAST_DISCARDED_STORYLINES_VERSION = 5;
-constexpr const char* EMPTY_FILE_TEXT =
-    "Could not load file. It exists but does not contain any data (file size = 0 bytes).";
 // The value of the field after the category that marks a storyline article.
 constexpr int32_t STORYLINE_MESSAGE_SENDER = 5;
 
@@ -518,7 +516,7 @@ bool DATABASE::load_storylines(DATABASE& database) {
         DATA_FILE* file = folder->open_data_file(STORYLINES_FILE_NAME, DATA_FILE_READ, DATA_FILE_ORDER_BYTE);
         if (file == nullptr) return false;
         if (file->get_length() == 0) {
-            add_to_log_file("load_storylines", EMPTY_FILE_TEXT, false);
+            add_to_log_file("load_storylines", EMPTY_DATA_FILE_TEXT, false);
             close_data_file(&file);
             return false;
         }
@@ -594,7 +592,7 @@ bool DATABASE::load_ongoing_stories(DATABASE& database) {
     DATA_FILE* file = folder->open_data_file(ONGOING_STORIES_FILE_NAME, DATA_FILE_READ, DATA_FILE_ORDER_BYTE);
     if (file == nullptr) return false;
     if (file->get_length() == 0) {
-        add_to_log_file("load_ongoing_stories", EMPTY_FILE_TEXT, false);
+        add_to_log_file("load_ongoing_stories", EMPTY_DATA_FILE_TEXT, false);
         close_data_file(&file);
         return false;
     }

@@ -17,8 +17,6 @@ namespace {
 
 constexpr const char* WORLD_FILE_NAME = "world.dat";
 constexpr const char* NATIONS_FILE_NAME = "nations2.dat";
-constexpr const char* EMPTY_FILE_TEXT =
-    "Could not load file. It exists but does not contain any data (file size = 0 bytes).";
 // The database format version this program writes into world.dat: the
 // world record's own version, so the two never disagree.
 constexpr int32_t WORLD_FILE_VERSION = WORLD_RECORD_VERSION;
@@ -57,7 +55,7 @@ bool DATABASE::load_world() {
     const int32_t header_layout = peek_world_file_version(*this);
     DATA_FILE* file = folder->open_data_file(WORLD_FILE_NAME, DATA_FILE_READ, DATA_FILE_ORDER_BYTE);
     if (file == nullptr || file->get_length() == 0) {
-        log_world(EMPTY_FILE_TEXT);
+        log_world(EMPTY_DATA_FILE_TEXT);
         close_data_file(&file);
         return false;
     }
@@ -116,7 +114,7 @@ bool DATABASE::load_nations2() {
     DATA_FILE* file = folder->open_data_file(NATIONS_FILE_NAME, DATA_FILE_READ, DATA_FILE_ORDER_BYTE);
     if (file == nullptr) return read_nation_ethnicities_text(*world);
     if (file->get_length() == 0) {
-        add_to_log_file("load_nations2", EMPTY_FILE_TEXT, false);
+        add_to_log_file("load_nations2", EMPTY_DATA_FILE_TEXT, false);
         close_data_file(&file);
         return false;
     }

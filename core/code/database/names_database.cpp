@@ -7,6 +7,7 @@
 #include <cstring>
 #include <new>
 
+#include "database/collection_file.h"
 #include "database/data_file_header.h"
 #include "model/person/person.h"
 #include "model/player/player.h"
@@ -27,8 +28,6 @@ namespace {
 
 const char* const NAMES_FILE = "names.dat";
 const char* const ETHNICITIES_FILE = "ethnicities.dat";
-const char* const EMPTY_FILE_TEXT =
-    "Could not load file. It exists but does not contain any data (file size = 0 bytes).";
 
 // The file's records follow either the common header or, for leagues of an
 // older world format, a bare record count. The count is checked against what
@@ -41,7 +40,7 @@ DATA_FILE* open_records(const FOLDER& folder, const char* file_name, const char*
     opened = file != nullptr;
     if (file == nullptr) return nullptr;
     if (file->get_length() <= 0) {
-        add_to_log_file(log_name, EMPTY_FILE_TEXT, false);
+        add_to_log_file(log_name, EMPTY_DATA_FILE_TEXT, false);
         close_data_file(&file);
         return nullptr;
     }

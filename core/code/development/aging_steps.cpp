@@ -15,10 +15,6 @@
 
 namespace {
 
-double world_speed(const PLAYER_DEVELOPMENT_CONTEXT& context, double WORLD::*speed) {
-    return context.world != nullptr ? context.world->*speed : 1.0;
-}
-
 // The usual step adjustment: below 2 it becomes 2, else kept, or one
 // larger or smaller on a coin.
 int32_t usual_adjustment(int32_t s) {

@@ -12,13 +12,6 @@
 
 namespace {
 
-// 1 + trunc(r / 32767 * n), not capped: 1..n + 1.
-int32_t uncapped_1_to_n(int32_t n) { return 1 + static_cast<int32_t>(zirk_rand() / 32767.0 * n); }
-
-bool one_in(int32_t n) { return random_1_to_n(n) == 1; }
-
-bool percent_below(int16_t p) { return random_percent_chance(p); }
-
 // Row bounds of the position tables, by position 2..9 (C .. RF); each row
 // applies below its bound, the row after the last bound takes the rest.
 constexpr int32_t AVERAGE_BOUNDS[8][15] = {
@@ -88,7 +81,7 @@ void draw_batting_band(const PLAYER& player, int32_t effective_position, GENERAT
     }
     if (effective_position == POSITION_PITCHER) return;
     state.band = TALENT_BAND_NORMAL;
-    const int32_t r = uncapped_1_to_n(1000);
+    const int32_t r = random_uncapped_1_to_n(1000);
     if (r <= 10) {
         state.band = TALENT_BAND_STAR;
     } else if (r <= 45) {
@@ -124,7 +117,7 @@ void draw_pitching_band(const PLAYER& player, GENERATOR_STATE& state, bool low_b
     if (state.band == TALENT_BAND_TOP || state.band == TALENT_BAND_STAR) {
         state.nick_name = 1;
     } else if (state.band == TALENT_BAND_GOOD) {
-        state.nick_name = one_in(5) ? 1 : 0;
+        state.nick_name = random_one_in(5) ? 1 : 0;
     } else {
         state.nick_name = 0;
     }
@@ -133,36 +126,24 @@ void draw_pitching_band(const PLAYER& player, GENERATOR_STATE& state, bool low_b
 // The pitcher's batting line (effective position 1).
 DRAWN_BATTING_LINE draw_pitcher_batting_line() {
     DRAWN_BATTING_LINE line;
-    line.avg = one_in(10) ? 25 + random_1_to_n(75) : 100 + random_1_to_n(80);
-    if (one_in(3)) {
+    line.avg = random_one_in(10) ? 25 + random_1_to_n(75) : 100 + random_1_to_n(80);
+    if (random_one_in(3)) {
         line.avg += 30 + random_1_to_n(50);
-    } else if (one_in(10)) {
+    } else if (random_one_in(10)) {
         line.avg += 30 + random_1_to_n(50);
     } else if (random_coin_flip()) {
         line.avg += 50;
     }
-    if (line.avg > 260 && !one_in(4)) line.avg = 180 + random_1_to_n(80);
+    if (line.avg > 260 && !random_one_in(4)) line.avg = 180 + random_1_to_n(80);
     line.doubles = 12 + random_1_to_n(10);
     line.home_runs = random_1_to_n(3) - 1;
-    if (one_in(5)) line.home_runs += random_1_to_n(5);
+    if (random_one_in(5)) line.home_runs += random_1_to_n(5);
     line.walks = 10 + random_1_to_n(10);
-    if (one_in(5)) line.walks += random_1_to_n(30);
+    if (random_one_in(5)) line.walks += random_1_to_n(30);
     line.strikeouts = 90 + random_1_to_n(70);
     line.hit_by_pitch = random_1_to_n(3);
     return line;
 }
-
-// The tables hold the lines of real seasons by percentile, and a season's line lies off its batter's talent by
-// the chance of the season's 550 at bats as well: the spread of the lines is the talent's spread and the
-// chance's together. A new player's line is his talent, so his distance from the table's mean is narrowed
-// to the talent's share of the spread, sqrt(1 - chance's variance / the table's variance), the chance's
-// variance that of a count over 550 at bats at the table's mean rate (the game's own draws add the season's
-// chance back).
-struct TABLE_SPREAD {
-    double mean = 0.0;
-    double talent_share = 1.0;
-    double talent(double value) const { return mean + (value - mean) * talent_share; }
-};
 
 // The spread of a table of rows 1..rows, each row's share of 10000 and its values (uniform over width from
 // its lowest), measured as counts out of trials (thousandths of one when per_mille).
@@ -375,13 +356,13 @@ DRAWN_BATTING_LINE draw_batting_line(const PLAYER& player, const GENERATOR_STATE
     int32_t k_pct = 10000 - x;
     const int32_t h = line.home_runs;
     if (h != 18 && random_coin_flip()) k_pct += (h - 18) * 180;
-    if (percent_below(50)) {
+    if (random_percent_chance(50)) {
         const int32_t w = line.walks;
         if (w != 55 && random_coin_flip()) k_pct += (55 - w) * 40;
     }
     line.strikeouts = lift_low_strikeouts(strikeouts_from_table(k_pct));
 
-    line.hit_by_pitch = hit_by_pitch_from_table(uncapped_1_to_n(10000));
+    line.hit_by_pitch = hit_by_pitch_from_table(random_uncapped_1_to_n(10000));
     return line;
 }
 
@@ -456,23 +437,23 @@ void generate_player_batting_ratings(PLAYER& player, const RATING_INPUTS& inputs
     const double h0 = home_runs;
 
     if (player.bats == HANDEDNESS_SWITCH) {
-        if (percent_below(50)) avg -= 22;
-        if (percent_below(50)) home_runs *= 0.9;
+        if (random_percent_chance(50)) avg -= 22;
+        if (random_percent_chance(50)) home_runs *= 0.9;
     }
-    if (player.bats == HANDEDNESS_LEFT && percent_below(50)) avg += 5;
+    if (player.bats == HANDEDNESS_LEFT && random_percent_chance(50)) avg += 5;
     if (avg > 320) {
-        avg -= percent_below(50) ? 10 : 5;
+        avg -= random_percent_chance(50) ? 10 : 5;
     } else {
         avg -= 5;
     }
-    if (strikeouts < 120 && !one_in(3)) strikeouts *= 1.15;
+    if (strikeouts < 120 && !random_one_in(3)) strikeouts *= 1.15;
     doubles *= 1.1;
-    if (!one_in(5)) walks *= 0.85;
-    if (home_runs < 35 && !one_in(3)) home_runs *= 1.1;
+    if (!random_one_in(5)) walks *= 0.85;
+    if (home_runs < 35 && !random_one_in(3)) home_runs *= 1.1;
     home_runs *= 0.96;
     hit_by_pitch *= 0.85;
     walks *= 0.95;
-    if (player.age < 23 && !one_in(4)) walks *= 1 - (23 - player.age) * 0.05;
+    if (player.age < 23 && !random_one_in(4)) walks *= 1 - (23 - player.age) * 0.05;
 
     batting_line line;
     line.avg = avg / 1000.0;
@@ -484,7 +465,7 @@ void generate_player_batting_ratings(PLAYER& player, const RATING_INPUTS& inputs
     line.hit_by_pitch = hit_by_pitch;
     line.at_bats = 550;
     line.plate_appearances = 550;
-    if (percent_below(50)) {
+    if (random_percent_chance(50)) {
         if (strikeouts > 110) {
             strikeouts = (strikeouts + 110) / 2 * 1.1;
         } else if (strikeouts >= 100) {

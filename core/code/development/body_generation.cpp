@@ -12,11 +12,6 @@
 
 namespace {
 
-bool one_in(int32_t n) { return random_1_to_n(n) == 1; }
-
-// 1 + trunc(r / 32767 * n), not capped: 1..n + 1.
-int32_t uncapped_1_to_n(int32_t n) { return 1 + static_cast<int32_t>(zirk_rand() / 32767.0 * n); }
-
 int32_t body_position(const PLAYER& player, const GENERATOR_STATE& state) {
     return state.two_way != 0 ? state.second_position : player.position;
 }
@@ -131,12 +126,12 @@ void generate_player_handedness(PLAYER& player, const GENERATOR_STATE& state) {
             break;  // 2B, 3B, SS, DH: always right
     }
     player.throws = HANDEDNESS_RIGHT;
-    if (n > 0 && uncapped_1_to_n(n) >= threshold) player.throws = HANDEDNESS_LEFT;
+    if (n > 0 && random_uncapped_1_to_n(n) >= threshold) player.throws = HANDEDNESS_LEFT;
     if (player.throws == HANDEDNESS_RIGHT) {
-        const int32_t r = uncapped_1_to_n(12500);
+        const int32_t r = random_uncapped_1_to_n(12500);
         player.bats = r < 9500 ? HANDEDNESS_RIGHT : r < 11000 ? HANDEDNESS_LEFT : HANDEDNESS_SWITCH;
     } else {
-        const int32_t r = uncapped_1_to_n(3400);
+        const int32_t r = random_uncapped_1_to_n(3400);
         player.bats = r < 500 ? HANDEDNESS_RIGHT : r < 3250 ? HANDEDNESS_LEFT : HANDEDNESS_SWITCH;
     }
 }
@@ -152,7 +147,7 @@ void generate_player_height_weight(PLAYER& player, const GENERATOR_STATE& state)
     const int32_t feet = height / 12;
     int32_t inches = height % 12;
     if (random_percent_chance(50)) inches = std::max(0, inches - 1);
-    if (one_in(10)) inches = std::max(0, inches - 1);
+    if (random_one_in(10)) inches = std::max(0, inches - 1);
 
     int32_t weight;
     if (feet < 6) {
@@ -189,7 +184,7 @@ void generate_service_time(PLAYER& player, const LEAGUE* league) {
             mlb_days = e * a + random_1_to_n(50);
         }
         const int32_t d = age < 20 ? 0 : age <= 22 ? 100 : 350;
-        secondary_days = uncapped_1_to_n(4) == 1 ? mlb_days : e * a + random_1_to_n(d);
+        secondary_days = random_uncapped_1_to_n(4) == 1 ? mlb_days : e * a + random_1_to_n(d);
         pro_years = secondary_days / a + random_1_to_n(2);
     } else if (age < 19 || (age <= 22 && random_coin_flip())) {
         pro_years = 0;

@@ -11,11 +11,6 @@
 
 namespace {
 
-bool one_in(int32_t n) { return random_1_to_n(n) == 1; }
-
-// 1 + trunc(r / 32767 * n), not capped: 1..n + 1.
-int32_t uncapped_1_to_n(int32_t n) { return 1 + static_cast<int32_t>(zirk_rand() / 32767.0 * n); }
-
 // Professional ages 18..42 and their weights (total 1,127).
 constexpr int32_t PROFESSIONAL_AGE_WEIGHTS[25] = {1,  2,  5,  10, 25, 41, 70, 100, 110, 100, 100, 90, 95,
                                                   75, 70, 45, 45, 38, 35, 20, 18,  15,  10,  5,   2};
@@ -56,7 +51,7 @@ void created_age_range(const LEAGUE& league, int32_t& lo, int32_t& hi) {
 // --- Position and role --------------------------------------------------------------------
 
 uint8_t draw_pitcher_role() {
-    const int32_t m = uncapped_1_to_n(120);
+    const int32_t m = random_uncapped_1_to_n(120);
     if (m < 55) return PITCHER_ROLE_STARTER;
     if (m < 114) return PITCHER_ROLE_RELIEVER;
     return PITCHER_ROLE_CLOSER;
@@ -65,7 +60,7 @@ uint8_t draw_pitcher_role() {
 void draw_position_and_role(int32_t request, PLAYER& player) {
     player.role = 0;
     if (request == 0) {
-        const int32_t n = uncapped_1_to_n(1100);
+        const int32_t n = random_uncapped_1_to_n(1100);
         constexpr int32_t bounds[8] = {105, 165, 257, 325, 393, 457, 533, 600};
         player.position = POSITION_PITCHER;
         for (int32_t i = 0; i < 8; ++i) {
@@ -148,7 +143,7 @@ void generate_birth_date(GENERATOR_CALL& call) {
             }
         }
         set_month_and_year(birth, random_1_to_n(12), y - age);
-        if (!one_in(3) && age < 37) {
+        if (!random_one_in(3) && age < 37) {
             const int32_t year = birth.year - random_1_to_n(2);
             set_month_and_year(birth, random_1_to_n(12), year);
         }
@@ -197,7 +192,7 @@ void apply_age_caps_and_experience(GENERATOR_CALL& call) {
         }
         if (year >= 0) move_birth_year(player, year, call.today);
     } else if (call.mode == CREATION_PROFESSIONAL) {
-        if (player.age < 35 && call.state.in_high_band() && !one_in(4)) {
+        if (player.age < 35 && call.state.in_high_band() && !random_one_in(4)) {
             move_birth_year(player, player.date_of_birth.year - (random_1_to_n(3) + 1), call.today);
         }
     }
@@ -226,9 +221,9 @@ void decide_two_way(GENERATOR_CALL& call) {
             const int32_t rounds = call.league->rules_amateur_draft_rounds;
             if (random_1_to_n(rounds) <= rounds - 4) call.low_band = true;
         }
-        two_way = one_in(20);
+        two_way = random_one_in(20);
     } else {
-        two_way = one_in(5) && player.age < 25 && one_in(20);
+        two_way = random_one_in(5) && player.age < 25 && random_one_in(20);
     }
     GENERATOR_STATE& state = call.state;
     if (!two_way) {

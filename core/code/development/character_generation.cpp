@@ -8,11 +8,9 @@
 
 namespace {
 
-bool one_in(int32_t n) { return random_1_to_n(n) == 1; }
-
 // The mixed draw of most personality bytes: 71..130 one time in three, else 11..200.
 uint8_t mixed_draw() {
-    return static_cast<uint8_t>(one_in(3) ? 70 + random_1_to_n(60) : 10 + random_1_to_n(190));
+    return static_cast<uint8_t>(random_one_in(3) ? 70 + random_1_to_n(60) : 10 + random_1_to_n(190));
 }
 
 // The band draws of work ethic and trait_c: a later hit overwrites.
@@ -42,7 +40,7 @@ int32_t injury_proneness_class(int32_t v, bool durable) {
 void generate_player_injury_proneness(PLAYER& player, bool existing_player, const GENERATOR_STATE& state) {
     (void)state;
     const bool pitcher = player.position == POSITION_PITCHER;
-    const bool durable = one_in(10) || one_in(5);
+    const bool durable = random_one_in(10) || random_one_in(5);
     const int32_t bonus = existing_player ? 15 : 0;
     int32_t leg = injury_proneness_class(random_1_to_n(100) + bonus, durable);
     auto body_draw = [&]() {
@@ -52,7 +50,7 @@ void generate_player_injury_proneness(PLAYER& player, bool existing_player, cons
     };
     int32_t back = body_draw();
     int32_t arm = body_draw();
-    if (player.age > 28 && !one_in(5)) {
+    if (player.age > 28 && !random_one_in(5)) {
         const int32_t extra = 5 * (player.age - 28);
         leg = std::min(200, leg + extra);
         arm = std::min(200, arm + extra);
@@ -62,7 +60,7 @@ void generate_player_injury_proneness(PLAYER& player, bool existing_player, cons
     player.prone_back = static_cast<uint8_t>(back);
     player.prone_arm = static_cast<uint8_t>(arm);
     player.prone_overall = static_cast<uint8_t>((leg + arm + back) / 3);
-    if (!existing_player && ((!pitcher && one_in(25)) || (pitcher && one_in(40)))) {
+    if (!existing_player && ((!pitcher && random_one_in(25)) || (pitcher && random_one_in(40)))) {
         player.prone_leg = player.prone_back = player.prone_arm = player.prone_overall = 1;
     }
 }
@@ -93,10 +91,10 @@ void generate_person_personality(PERSON& person, const GENERATOR_STATE& state) {
     const bool loyal = person.personality_loyalty >= 100;
     if (band == TALENT_BAND_LOW && random_percent_chance(50))
         winner = static_cast<uint8_t>(5 + random_1_to_n(50));
-    if (band == TALENT_BAND_GOOD && !one_in(3) && !loyal)
+    if (band == TALENT_BAND_GOOD && !random_one_in(3) && !loyal)
         winner = static_cast<uint8_t>(100 + random_1_to_n(50));
-    if (band == TALENT_BAND_STAR && !one_in(3) && !loyal)
+    if (band == TALENT_BAND_STAR && !random_one_in(3) && !loyal)
         winner = static_cast<uint8_t>(120 + random_1_to_n(50));
-    if (band == TALENT_BAND_TOP && !one_in(3) && !loyal)
+    if (band == TALENT_BAND_TOP && !random_one_in(3) && !loyal)
         winner = static_cast<uint8_t>(160 + random_1_to_n(40));
 }

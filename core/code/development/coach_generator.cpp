@@ -21,9 +21,7 @@
 
 namespace {
 
-int32_t r(int32_t n) { return random_1_to_n(n); }
 int32_t percent() { return static_cast<int32_t>(zirk_rand() / 32767.0 * 100); }
-int32_t uncapped(int32_t n) { return 1 + static_cast<int32_t>(zirk_rand() / 32767.0 * n); }
 
 int32_t world_year(const DATABASE& database) {
     return database.world != nullptr ? database.world->current_date.year : 0;
@@ -36,15 +34,15 @@ void set_age(const DATABASE& database, PERSON& person) {
 }
 
 void draw_birth_date(const DATABASE& database, PERSON& person, int32_t year) {
-    const int32_t month = r(12);
-    person.date_of_birth.set_date(month, year, r(get_days_in_month(year, month)));
+    const int32_t month = random_1_to_n(12);
+    person.date_of_birth.set_date(month, year, random_1_to_n(get_days_in_month(year, month)));
     set_age(database, person);
 }
 
 // Height by class (whole inches), the inch losses, the weight and the
 // centimetres as a player's, without his position, speed and power rules.
 void draw_height_weight(PERSON& person) {
-    const int32_t e = uncapped(1000);
+    const int32_t e = random_uncapped_1_to_n(1000);
     constexpr int32_t LIMITS[] = {80, 130, 200, 450, 650, 750, 900, 980};
     int32_t height = 78;
     for (int32_t i = 0; i < 8; ++i) {
@@ -56,16 +54,16 @@ void draw_height_weight(PERSON& person) {
     const int32_t feet = height / 12;
     int32_t inches = height % 12;
     if (random_percent_chance(50)) inches = std::max(0, inches - 1);
-    if (r(10) == 1) inches = std::max(0, inches - 1);
-    int32_t weight = feet < 6 ? 4 * inches + 140 + r(30) : 4 * inches + 180 + r(40);
-    if (feet >= 6 && weight > 220 && inches > 4) weight -= 10 + r(15);
+    if (random_1_to_n(10) == 1) inches = std::max(0, inches - 1);
+    int32_t weight = feet < 6 ? 4 * inches + 140 + random_1_to_n(30) : 4 * inches + 180 + random_1_to_n(40);
+    if (feet >= 6 && weight > 220 && inches > 4) weight -= 10 + random_1_to_n(15);
     const int32_t rest = weight % 5;
     weight += rest <= 2 ? -rest : 5 - rest;
     person.weight = static_cast<int16_t>(weight);
-    person.height = static_cast<int16_t>(std::lround((12 * feet + inches) * 2.54 + r(5) - 2));
+    person.height = static_cast<int16_t>(std::lround((12 * feet + inches) * 2.54 + random_1_to_n(5) - 2));
 }
 
-int16_t owner_trait() { return static_cast<int16_t>(percent() >= 50 ? r(10) : 2 + r(5)); }
+int16_t owner_trait() { return static_cast<int16_t>(percent() >= 50 ? random_1_to_n(10) : 2 + random_1_to_n(5)); }
 
 int16_t age_scaled(int32_t age, int16_t value) {
     const double scaled = std::round(static_cast<double>(age) * value / 60.0);
@@ -105,14 +103,14 @@ int32_t next_coach_id(const DATABASE& database) {
 PLAYER* draw_candidate(int32_t job) {
     PTRARRAY& pool = coach_candidates();
     if (pool.get_count() == 0) return nullptr;
-    int32_t index = r(pool.get_count()) - 1;
+    int32_t index = random_1_to_n(pool.get_count()) - 1;
     for (int32_t tries = 1; tries < 100; ++tries) {
         const PLAYER* candidate = pool.get_as<PLAYER>(index);
         const bool pitcher = candidate != nullptr && candidate->position == 1;
         if (job == COACH_JOB_PITCHING_COACH && !pitcher) {
-            index = r(pool.get_count()) - 1;
+            index = random_1_to_n(pool.get_count()) - 1;
         } else if (job == COACH_JOB_HITTING_COACH && pitcher) {
-            index = r(pool.get_count()) - 1;
+            index = random_1_to_n(pool.get_count()) - 1;
         } else {
             break;
         }
@@ -147,9 +145,9 @@ std::unique_ptr<COACH> create_random_coach(DATABASE& database, int32_t job, LEAG
         }
         pick_random_nationality(database, *coach, origin, league != nullptr ? league->nation_id : 0);
         draw_birth_date(database, *coach,
-                        job == COACH_JOB_OWNER ? year - r(20) - 45 : year - r(45) - 30);
+                        job == COACH_JOB_OWNER ? year - random_1_to_n(20) - 45 : year - random_1_to_n(45) - 30);
         draw_height_weight(*coach);
-        coach->experience = static_cast<uint8_t>(std::max(0, coach->age - r(10) - 30));
+        coach->experience = static_cast<uint8_t>(std::max(0, coach->age - random_1_to_n(10) - 30));
         generate_person_personality(*coach);
     } else if (source->turned_coach == 0) {
         // 4. A player turns coach.
@@ -168,19 +166,19 @@ std::unique_ptr<COACH> create_random_coach(DATABASE& database, int32_t job, LEAG
         coach->position = COACH_JOB_OWNER;
     } else {
         // 7.
-        coach->position = static_cast<uint8_t>(job != COACH_JOB_RANDOM ? job : r(8));
+        coach->position = static_cast<uint8_t>(job != COACH_JOB_RANDOM ? job : random_1_to_n(8));
         const int32_t position = coach->position;
         // 8. Scouting.
         if (position == COACH_JOB_SCOUT) {
-            coach->scout_major = static_cast<int16_t>(100 + r(100));
-            coach->scout_minor = static_cast<int16_t>(100 + r(100));
+            coach->scout_major = static_cast<int16_t>(100 + random_1_to_n(100));
+            coach->scout_minor = static_cast<int16_t>(100 + random_1_to_n(100));
         } else if (position != COACH_JOB_TRAINER) {
-            coach->scout_major = static_cast<int16_t>(r(40));
-            coach->scout_minor = static_cast<int16_t>(r(40));
+            coach->scout_major = static_cast<int16_t>(random_1_to_n(40));
+            coach->scout_minor = static_cast<int16_t>(random_1_to_n(40));
         }
-        coach->scout_international = static_cast<int16_t>(std::clamp(coach->scout_major + r(40) - 20, 0, 200));
-        coach->scout_amateur = static_cast<int16_t>(std::clamp(coach->scout_minor + r(40) - 20, 0, 200));
-        coach->scout_amateur_preference = static_cast<int16_t>(percent() >= 50 ? r(3) : r(5) - 1);
+        coach->scout_international = static_cast<int16_t>(std::clamp(coach->scout_major + random_1_to_n(40) - 20, 0, 200));
+        coach->scout_amateur = static_cast<int16_t>(std::clamp(coach->scout_minor + random_1_to_n(40) - 20, 0, 200));
+        coach->scout_amateur_preference = static_cast<int16_t>(percent() >= 50 ? random_1_to_n(3) : random_1_to_n(5) - 1);
         // 9. Teaching and handling.
         const auto set5 = [&coach](int32_t h, int32_t p, int32_t f, int32_t v, int32_t k) {
             coach->teach_hitting = static_cast<int16_t>(h);
@@ -190,19 +188,19 @@ std::unique_ptr<COACH> create_random_coach(DATABASE& database, int32_t job, LEAG
             coach->handle_rookies = static_cast<int16_t>(k);
         };
         if (position == COACH_JOB_MANAGER) {
-            const int32_t h = 100 + r(100), p = 100 + r(100), f = 100 + r(100), v = 100 + r(100);
-            set5(h, p, f, v, 100 + r(100));
+            const int32_t h = 100 + random_1_to_n(100), p = 100 + random_1_to_n(100), f = 100 + random_1_to_n(100), v = 100 + random_1_to_n(100);
+            set5(h, p, f, v, 100 + random_1_to_n(100));
         } else if (position == COACH_JOB_PITCHING_COACH) {
-            const int32_t h = r(50), p = 130 + r(70), f = r(100), v = 100 + r(100);
-            set5(h, p, f, v, 100 + r(100));
+            const int32_t h = random_1_to_n(50), p = 130 + random_1_to_n(70), f = random_1_to_n(100), v = 100 + random_1_to_n(100);
+            set5(h, p, f, v, 100 + random_1_to_n(100));
         } else if (position == COACH_JOB_HITTING_COACH) {
-            const int32_t h = 130 + r(70), p = r(50), f = 50 + r(100), v = 100 + r(100);
-            set5(h, p, f, v, 100 + r(100));
+            const int32_t h = 130 + random_1_to_n(70), p = random_1_to_n(50), f = 50 + random_1_to_n(100), v = 100 + random_1_to_n(100);
+            set5(h, p, f, v, 100 + random_1_to_n(100));
         } else if (position != COACH_JOB_TRAINER) {
-            const bool better = r(5) == 1;
+            const bool better = random_1_to_n(5) == 1;
             const int32_t base = better ? 50 : 0;
-            const int32_t h = base + r(50), p = base + r(50), f = base + r(50), v = r(50);
-            set5(h, p, f, v, r(50));
+            const int32_t h = base + random_1_to_n(50), p = base + random_1_to_n(50), f = base + random_1_to_n(50), v = random_1_to_n(50);
+            set5(h, p, f, v, random_1_to_n(50));
         }
         coach->handle_players = static_cast<int16_t>((coach->handle_veterans + coach->handle_rookies) / 2);
         // 10. Healing.
@@ -210,19 +208,19 @@ std::unique_ptr<COACH> create_random_coach(DATABASE& database, int32_t job, LEAG
             for (int16_t* heal : {&coach->heal_legs, &coach->heal_arms, &coach->heal_back, &coach->heal_rest,
                                   &coach->heal_other}) {
                 if (veteran) {
-                    *heal = static_cast<int16_t>(r(120));
+                    *heal = static_cast<int16_t>(random_1_to_n(120));
                 } else {
-                    *heal = static_cast<int16_t>(r(3) != 1 ? 50 + r(100) : r(200));
+                    *heal = static_cast<int16_t>(random_1_to_n(3) != 1 ? 50 + random_1_to_n(100) : random_1_to_n(200));
                 }
             }
         }
         // 11. An invented coach's birth date again.
         if (!use_retired && source == nullptr) {
-            draw_birth_date(database, *coach, veteran ? year - r(10) - 35 : year - r(30) - 30);
-            coach->experience = static_cast<uint8_t>(std::max(0, coach->age - r(10) - 30));
+            draw_birth_date(database, *coach, veteran ? year - random_1_to_n(10) - 35 : year - random_1_to_n(30) - 30);
+            coach->experience = static_cast<uint8_t>(std::max(0, coach->age - random_1_to_n(10) - 30));
         }
         // 12. Age scaling.
-        if (from_player == nullptr && (r(3) != 1 || veteran)) {
+        if (from_player == nullptr && (random_1_to_n(3) != 1 || veteran)) {
             for (int16_t* value : {&coach->scout_major, &coach->scout_minor, &coach->scout_international,
                                    &coach->scout_amateur, &coach->teach_hitting, &coach->teach_pitching,
                                    &coach->teach_fielding, &coach->handle_veterans, &coach->handle_rookies}) {
@@ -234,7 +232,7 @@ std::unique_ptr<COACH> create_random_coach(DATABASE& database, int32_t job, LEAG
         // 13. Preferences and strategy tendencies, each drawn once in field order.
         for (int32_t* favor : {&coach->favor_speed_to_power, &coach->favor_avg_to_obp, &coach->favor_defense_to_offense,
                                &coach->favor_pitching_to_hitting, &coach->favor_veterans_to_prospects}) {
-            *favor = r(4) != 1 ? r(11) - 6 : r(21) - 11;
+            *favor = random_1_to_n(4) != 1 ? random_1_to_n(11) - 6 : random_1_to_n(21) - 11;
         }
         STRATEGY_SETTINGS& s = coach->strategy;
         for (int32_t* tendency :
@@ -242,14 +240,14 @@ std::unique_ptr<COACH> create_random_coach(DATABASE& database, int32_t job, LEAG
               &s.closer, &s.lr_matchup, &s.bunt_hit, &s.bunt, &s.hit_run, &s.run_hit, &s.squeeze, &s.pitch_around,
               &s.intentional_walk, &s.hold_runner, &s.guard_lines, &s.infield_in, &s.outfield_in, &s.corners_in,
               &s.shift_if, &s.shift_of}) {
-            *tendency = r(8) != 1 ? r(3) - 2 : r(5) - 3;
+            *tendency = random_1_to_n(8) != 1 ? random_1_to_n(3) - 2 : random_1_to_n(5) - 3;
         }
         coach->compute_job_values(database);
         coach->update_quick_left();
     }
     // 14.
-    coach->personal_number_a = r(65535);
-    coach->personal_number_b = r(65535);
+    coach->personal_number_a = random_1_to_n(65535);
+    coach->personal_number_b = random_1_to_n(65535);
     coach->free_agent = 1;
     return coach;
 }
@@ -279,16 +277,16 @@ std::unique_ptr<COACH> create_successor_owner(DATABASE& database, const COACH& o
     if (team != nullptr) {
         coach->city_of_birth_id = team->city_id;
     } else if (nation != nullptr && nation->cities.get_count() > 0) {
-        coach->city_of_birth_id = nation->cities.get_as<CITY>(r(nation->cities.get_count()) - 1)->city_id;
+        coach->city_of_birth_id = nation->cities.get_as<CITY>(random_1_to_n(nation->cities.get_count()) - 1)->city_id;
     }
-    draw_birth_date(database, *coach, world_year(database) - old_owner.age + 20 + r(15));
+    draw_birth_date(database, *coach, world_year(database) - old_owner.age + 20 + random_1_to_n(15));
     draw_height_weight(*coach);
-    coach->experience = static_cast<uint8_t>(std::max(0, coach->age - r(10) - 30));
+    coach->experience = static_cast<uint8_t>(std::max(0, coach->age - random_1_to_n(10) - 30));
     generate_person_personality(*coach);
     coach->spare_a = owner_trait();
     coach->spare_b = owner_trait();
     coach->position = COACH_JOB_OWNER;
-    coach->personal_number_a = r(65535);
-    coach->personal_number_b = r(65535);
+    coach->personal_number_a = random_1_to_n(65535);
+    coach->personal_number_b = random_1_to_n(65535);
     return coach;
 }

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int32_t PERSONAL_NUMBER_RANGE = 10000000;
 constexpr int32_t SATURDAY = 7;
 
 PLAYER* make_nation_player(DATABASE& database, NATION& nation) {
@@ -50,8 +49,8 @@ void develop_player(const PLAYER_DEVELOPMENT_CONTEXT& context) {
     }
     if (is_speed_aging_due(context)) age_running(context, false);
     drift_talent_and_minor_ratings(context);
-    if (random_1_to_n(100) == 77) player.personal_number_a = random_1_to_n(PERSONAL_NUMBER_RANGE);
-    if (random_1_to_n(100) == 33) player.personal_number_b = random_1_to_n(PERSONAL_NUMBER_RANGE);
+    if (random_1_to_n(100) == 77) player.personal_number_a = random_1_to_n(PLAYER_PERSONAL_NUMBER_RANGE);
+    if (random_1_to_n(100) == 33) player.personal_number_b = random_1_to_n(PLAYER_PERSONAL_NUMBER_RANGE);
     roll_talent_change(context);
 }
 

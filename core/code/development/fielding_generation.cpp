@@ -49,8 +49,6 @@ constexpr double T35[20] = {5, 10, 20, 30, 20, 15, 10, 5, 2, 1};
 constexpr double T36[20] = {5, 10, 20, 30, 30, 20, 10, 5, 1, 1, 0.1, 0.1};
 constexpr double T37[20] = {5, 20, 30, 20, 10, 5, 2, 1, 1, 1, 1, 1, 0.5, 0.1};
 
-bool one_in(int32_t n) { return random_1_to_n(n) == 1; }
-
 uint8_t clamped(int32_t value, int32_t low, int32_t high) {
     return static_cast<uint8_t>(std::clamp(value, low, high));
 }
@@ -136,7 +134,7 @@ void draw_position_ratings(FIELDING_RATINGS& f, int32_t p) {
         case POSITION_THIRD_BASE:
             draw_left_side_infield(f, T20, T19, T12, T22);
             draw_outfield_and_catcher(f, T3, T8, T2);
-            if (one_in(4)) {
+            if (random_one_in(4)) {
                 f.catcher_arm = static_cast<uint8_t>(10 + random_1_to_n(20));
                 f.catcher_ability = static_cast<uint8_t>(10 + random_1_to_n(20));
             } else {
@@ -191,7 +189,7 @@ void apply_utility_rules(FIELDING_RATINGS& f, int32_t p, uint8_t throws) {
         f.outfield_arm = clamped(f.infield_arm + random_1_to_n(10) - 15, 1, 200);
     }
     if (p > POSITION_SHORTSTOP) {
-        const int32_t d = one_in(4) ? 2 : 3;
+        const int32_t d = random_one_in(4) ? 2 : 3;
         f.infield_range = clamped(f.outfield_range / d + random_1_to_n(10), 1, 200);
         f.infield_error = clamped(f.outfield_error / d + random_1_to_n(10), 1, 200);
         f.infield_arm = clamped(f.outfield_arm + random_1_to_n(10) - 20, 1, 200);
@@ -214,11 +212,11 @@ void generate_player_fielding_ratings(PLAYER& player, const CREATION_MODIFIERS& 
     draw_position_ratings(f, p);
 
     state.utility = 0;
-    if (one_in(6)) {
+    if (random_one_in(6)) {
         state.utility = 1;
         apply_utility_rules(f, p, player.throws);
     }
-    if (!one_in(3)) {
+    if (!random_one_in(3)) {
         for (uint8_t* rating : {&f.catcher_ability, &f.infield_range, &f.infield_error, &f.infield_arm,
                                 &f.turn_doubleplay, &f.outfield_range, &f.outfield_error, &f.outfield_arm}) {
             *rating = static_cast<uint8_t>(round_to_int(*rating * 0.89));
@@ -241,32 +239,32 @@ OUTCOME main_or_none(int32_t q, uint8_t throws) {
 }
 
 bool utility_gives_high(int32_t p, int32_t q) {
-    if (q == POSITION_CATCHER && one_in(2) && (p == POSITION_THIRD_BASE || p == POSITION_FIRST_BASE))
+    if (q == POSITION_CATCHER && random_one_in(2) && (p == POSITION_THIRD_BASE || p == POSITION_FIRST_BASE))
         return true;
     if (q == POSITION_FIRST_BASE) {
         if (p == POSITION_THIRD_BASE) return true;
-        if (p == POSITION_CATCHER && one_in(4)) return true;
-        if (one_in(4) && (p == POSITION_LEFT_FIELD || p == POSITION_RIGHT_FIELD)) return true;
+        if (p == POSITION_CATCHER && random_one_in(4)) return true;
+        if (random_one_in(4) && (p == POSITION_LEFT_FIELD || p == POSITION_RIGHT_FIELD)) return true;
     }
     if (is_middle_infield(p)) {
         if (q == POSITION_FIRST_BASE || is_middle_infield(q)) return true;
         if (is_outfield(q) && random_coin_flip()) return true;
     }
     if (is_outfield(p)) {
-        if (one_in(2)) return true;
+        if (random_one_in(2)) return true;
         if (is_outfield(q)) return true;
     }
     return false;
 }
 
 OUTCOME other_position_outcome(int32_t p, int32_t q, uint8_t throws) {
-    if (one_in(300)) return main_or_none(q, throws);
+    if (random_one_in(300)) return main_or_none(q, throws);
     if (q == POSITION_FIRST_BASE &&
-        (p == POSITION_THIRD_BASE || p == POSITION_LEFT_FIELD || p == POSITION_RIGHT_FIELD) && one_in(6))
+        (p == POSITION_THIRD_BASE || p == POSITION_LEFT_FIELD || p == POSITION_RIGHT_FIELD) && random_one_in(6))
         return OUTCOME_MAIN;
-    if (q == POSITION_FIRST_BASE && p == POSITION_CATCHER && one_in(10)) return OUTCOME_MAIN;
-    if (q == POSITION_THIRD_BASE && p == POSITION_CATCHER && one_in(10)) return main_or_none(q, throws);
-    if (is_middle_infield(p) && q == POSITION_FIRST_BASE && one_in(5)) return main_or_none(q, throws);
+    if (q == POSITION_FIRST_BASE && p == POSITION_CATCHER && random_one_in(10)) return OUTCOME_MAIN;
+    if (q == POSITION_THIRD_BASE && p == POSITION_CATCHER && random_one_in(10)) return main_or_none(q, throws);
+    if (is_middle_infield(p) && q == POSITION_FIRST_BASE && random_one_in(5)) return main_or_none(q, throws);
     if (is_middle_infield(p) && is_middle_infield(q) && random_coin_flip()) return main_or_none(q, throws);
     if (is_outfield(p) && is_outfield(q)) {
         if (random_coin_flip()) return main_or_none(q, throws);
@@ -284,9 +282,9 @@ void generate_player_fielding_experience(int32_t mode, PLAYER& player, GENERATOR
     if (p < POSITION_PITCHER || p > POSITION_RIGHT_FIELD) return;
     int32_t own;
     if (mode == CREATION_DRAFT_PROSPECT) {
-        own = one_in(5) ? 200 : 150 + random_1_to_n(50);
+        own = random_one_in(5) ? 200 : 150 + random_1_to_n(50);
     } else if (mode == CREATION_FREE_AGENT) {
-        own = one_in(2) ? 200 : 150 + random_1_to_n(50);
+        own = random_one_in(2) ? 200 : 150 + random_1_to_n(50);
     } else {
         own = 200;
     }
@@ -304,7 +302,7 @@ void generate_player_fielding_experience(int32_t mode, PLAYER& player, GENERATOR
             experience[q] = static_cast<uint8_t>(120 + random_1_to_n(80));
         } else if (outcome == OUTCOME_MAIN) {
             experience[q] =
-                static_cast<uint8_t>(one_in(3) ? 100 + random_1_to_n(100) : 20 + random_1_to_n(130));
+                static_cast<uint8_t>(random_one_in(3) ? 100 + random_1_to_n(100) : 20 + random_1_to_n(130));
         }
     }
 

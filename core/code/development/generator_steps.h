@@ -11,6 +11,18 @@
 #include "zirk/calendar_date.h"
 
 class DATABASE;
+
+// The tables hold the lines of real seasons by percentile, and a season's line lies off its player's talent by
+// the chance of the season's 550 at bats as well: the spread of the lines is the talent's spread and the
+// chance's together. A new player's line is his talent, so his distance from the table's mean is narrowed
+// to the talent's share of the spread, sqrt(1 - chance's variance / the table's variance), the chance's
+// variance that of a count over 550 at bats at the table's mean rate (the game's own draws add the season's
+// chance back).
+struct TABLE_SPREAD {
+    double mean = 0.0;
+    double talent_share = 1.0;
+    double talent(double value) const { return mean + (value - mean) * talent_share; }
+};
 class LEAGUE;
 class NATION;
 class PLAYER;

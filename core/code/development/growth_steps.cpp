@@ -101,10 +101,6 @@ void grow_fielding(const PLAYER_DEVELOPMENT_CONTEXT& context) {
     }
 }
 
-double world_speed(const PLAYER_DEVELOPMENT_CONTEXT& context, double WORLD::*speed) {
-    return context.world != nullptr ? context.world->*speed : 1.0;
-}
-
 // The prime change of one rating as a delta (see fluctuate_*).
 struct PRIME_RULE {
     int32_t lag_offset;  // the lag line lies this far below the reference
@@ -489,4 +485,8 @@ void fluctuate_pitching_prime(const PLAYER_DEVELOPMENT_CONTEXT& context) {
         }
     }
     if (changed) player.apply_split_ratios();
+}
+
+double world_speed(const PLAYER_DEVELOPMENT_CONTEXT& context, double WORLD::*speed) {
+    return context.world != nullptr ? context.world->*speed : 1.0;
 }

@@ -15,9 +15,6 @@
 
 namespace {
 
-// 1 + trunc(r / 32767 * n), not capped: 1..n + 1.
-int32_t uncapped_1_to_n(int32_t n) { return 1 + static_cast<int32_t>(zirk_rand() / 32767.0 * n); }
-
 // The first of the nation's languages whose running share reaches a draw
 // over the share total; false when none does.
 bool draw_language(const NATION& nation, int32_t& language) {
@@ -173,7 +170,7 @@ void pick_random_nationality(DATABASE& database, PERSON& person, LEAGUE* league,
         }
         league_language = true;
     } else if (home != nullptr) {
-        const int32_t r = uncapped_1_to_n(10000);
+        const int32_t r = random_uncapped_1_to_n(10000);
         const std::string name = home->name.c_str();
         bool dominican = false;
         if (name == "The United States") {

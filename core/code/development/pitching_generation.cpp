@@ -13,10 +13,6 @@
 
 namespace {
 
-bool one_in(int32_t n) { return random_1_to_n(n) == 1; }
-
-bool percent_below(int16_t p) { return random_percent_chance(p); }
-
 // The league babip the potential's expected line is measured with.
 constexpr double POTENTIAL_LINE_BABIP = 0.298;
 
@@ -66,18 +62,6 @@ int32_t table_value(const ROLE_TABLE& table, int32_t percentile) {
     return table.first_value + table.width * (row - 1) - 1 + random_1_to_n(table.width);
 }
 
-// The tables hold the lines of real seasons by percentile, and a season's line lies off its pitcher's talent
-// by the chance of the season's 550 at bats as well: the spread of the lines is the talent's spread and the
-// chance's together. A new pitcher's line is his talent, so his distance from the table's mean is narrowed to
-// the talent's share of the spread, sqrt(1 - chance's variance / the table's variance), the chance's
-// variance that of a count over 550 at bats at the table's mean rate (the game's own draws add the season's
-// chance back).
-struct TABLE_SPREAD {
-    double mean = 0.0;
-    double talent_share = 1.0;
-    double talent(double value) const { return mean + (value - mean) * talent_share; }
-};
-
 TABLE_SPREAD measure_role_table(const ROLE_TABLE& table) {
     double sum = 0.0, squares = 0.0;
     const double within = (static_cast<double>(table.width) * table.width - 1.0) / 12.0;
@@ -126,9 +110,9 @@ int32_t draw_hit_batsmen(int32_t walk_pct) {
             break;
         }
     }
-    if (value <= 7 && !one_in(3)) value += 5;
-    if (value > 2 && percent_below(50)) value -= 1;
-    if (value > 8 && percent_below(50)) value = 8;
+    if (value <= 7 && !random_one_in(3)) value += 5;
+    if (value > 2 && random_percent_chance(50)) value -= 1;
+    if (value > 8 && random_percent_chance(50)) value = 8;
     return value;
 }
 
@@ -144,10 +128,10 @@ int32_t draw_wild_pitches(int32_t walk_pct) {
     } else {
         value = 5 + random_1_to_n(3);
     }
-    if (percent_below(50) && value > 3) value /= 2;
-    if (percent_below(50)) value += 1;
+    if (random_percent_chance(50) && value > 3) value /= 2;
+    if (random_percent_chance(50)) value += 1;
     if (value > 5) {
-        if (one_in(10)) {
+        if (random_one_in(10)) {
             if (value > 7) value = 7;
         } else {
             value = 5;
@@ -266,11 +250,11 @@ void generate_player_pitching_ratings(PLAYER& player, const RATING_INPUTS& input
         walks = spreads.walks[r].talent(pitcher_walks_from_table(player.role, percentiles.bb_percentile));
         int32_t hr = pitcher_home_runs_from_table(player.role, percentiles.hr_percentile);
         if (hr < 4) hr = 4;
-        if (hr < 6 && percent_below(50)) hr = 6;
-        if (percent_below(50)) hr += 3;
+        if (hr < 6 && random_percent_chance(50)) hr = 6;
+        if (random_percent_chance(50)) hr += 3;
         home_runs = spreads.home_runs[r].talent(hr);
         hit_batsmen = draw_hit_batsmen(percentiles.bb_percentile);
-        balks = percent_below(50) ? random_1_to_n(2) - 1 : random_1_to_n(3) - 1;
+        balks = random_percent_chance(50) ? random_1_to_n(2) - 1 : random_1_to_n(3) - 1;
         wild_pitches = draw_wild_pitches(percentiles.bb_percentile);
     } else {
         strikeouts = 0;
@@ -282,7 +266,7 @@ void generate_player_pitching_ratings(PLAYER& player, const RATING_INPUTS& input
         pitches.fastball = 1;
     }
 
-    if (state.nick_name == 0 && !one_in(4)) strikeouts *= 0.82;
+    if (state.nick_name == 0 && !random_one_in(4)) strikeouts *= 0.82;
     if (as_pitcher && player.role == PITCHER_ROLE_STARTER && strikeouts > 170 && random_coin_flip()) {
         strikeouts = 160 + random_1_to_n(10);
     }
@@ -336,7 +320,7 @@ void generate_player_pitching_ratings(PLAYER& player, const RATING_INPUTS& input
     cap_pitching_ratings_block(pitches, player, overall, own, inputs.pitching_targets);
     set.pitching_ratings_overall = overall;
 
-    if (player.age < 21 && !one_in(3)) {
+    if (player.age < 21 && !random_one_in(3)) {
         const int32_t aged = misc.velocity + player.age - 21;
         if (aged >= 2) misc.velocity = static_cast<uint8_t>(aged);
     }

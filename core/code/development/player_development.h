@@ -18,6 +18,10 @@ class PLAYER;
 class TEAM;
 class WORLD;
 
+struct PLAYER_DEVELOPMENT_CONTEXT;
+// The world's development speed of the kind (a WORLD member); 1 without a world.
+double world_speed(const PLAYER_DEVELOPMENT_CONTEXT& context, double WORLD::*speed);
+
 struct PLAYER_DEVELOPMENT_CONTEXT {
     DATABASE* database = nullptr;
     const WORLD* world = nullptr;

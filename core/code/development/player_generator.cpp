@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int32_t PERSONAL_NUMBER_RANGE = 10000000;
 constexpr int32_t LAST_POSITION_REQUEST = POSITION_CLOSER;
 
 uint8_t draw_uniform_number() {
@@ -142,11 +141,11 @@ std::unique_ptr<PLAYER> create_random_player_and_state(int32_t position_request,
     generate_birth_date(call);
     call.inputs = compute_rating_inputs(database, player, mode, league, call.nation);
     player.uniform_number = draw_uniform_number();
-    player.personal_number_c = random_1_to_n(PERSONAL_NUMBER_RANGE);
-    player.personal_number_d = random_1_to_n(PERSONAL_NUMBER_RANGE);
-    player.personal_number_a = random_1_to_n(PERSONAL_NUMBER_RANGE);
-    player.personal_number_b = random_1_to_n(PERSONAL_NUMBER_RANGE);
-    player.personal_number_e = random_1_to_n(PERSONAL_NUMBER_RANGE);
+    player.personal_number_c = random_1_to_n(PLAYER_PERSONAL_NUMBER_RANGE);
+    player.personal_number_d = random_1_to_n(PLAYER_PERSONAL_NUMBER_RANGE);
+    player.personal_number_a = random_1_to_n(PLAYER_PERSONAL_NUMBER_RANGE);
+    player.personal_number_b = random_1_to_n(PLAYER_PERSONAL_NUMBER_RANGE);
+    player.personal_number_e = random_1_to_n(PLAYER_PERSONAL_NUMBER_RANGE);
     player.fill_in = fill_in ? 1 : 0;
     decide_two_way(call);
     generate_player_handedness(player, call.state);

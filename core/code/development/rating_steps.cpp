@@ -14,8 +14,6 @@
 
 namespace {
 
-bool one_in(int32_t n) { return random_1_to_n(n) == 1; }
-
 constexpr double STARTER_STAMINA[20] = {0,  0,  0,  0,  20, 30, 30, 30, 30, 30,
                                         30, 38, 20, 30, 40, 30, 30, 20, 10, 10};
 constexpr double RELIEVER_STAMINA[20] = {10, 20, 20, 20, 20, 20, 20, 20, 20, 20,
@@ -44,11 +42,6 @@ void split_batting_block(const BATTING_RATINGS& overall, BATTING_RATINGS& split,
     split.eye = split_rating(overall.eye * f);
     split.strikeouts = split_rating(overall.strikeouts * (f + 1) / 2);
     split.hp = overall.hp;
-}
-
-template <typename T>
-void raise_to(T& potential, T current) {
-    if (potential < current) potential = current;
 }
 
 uint8_t scaled_rating(uint8_t rating, double fraction) {
@@ -206,16 +199,16 @@ void derive_current_ratings_from_potential(PLAYER& player, const LEAGUE* league,
     double base = 0.8;
     if (overall_stuff > 125 && random_percent_chance(50)) base = 0.7;
     int32_t stuff = round_to_int(draw_age_development_fraction(age, base, 0.03) * overall_stuff);
-    if (league != nullptr && stuff > league->avg_rating_stuff + 10 && !one_in(4)) {
+    if (league != nullptr && stuff > league->avg_rating_stuff + 10 && !random_one_in(4)) {
         stuff = league->avg_rating_stuff + 10 - random_1_to_n(5);
     }
     PLAYER_PROFILE profile = player.get_rating_profile();
     profile.position = POSITION_PITCHER;
     choose_pitch_repertoire(player.ratings, profile, set.pitching_ratings_pitches, false, 0, false, stuff);
     PITCH_RATINGS& pitches = set.pitching_ratings_pitches;
-    if (pitches.changeup != 0 && !one_in(4))
+    if (pitches.changeup != 0 && !random_one_in(4))
         pitches.changeup = static_cast<uint8_t>(std::max(1, pitches.changeup / 2));
-    if (pitches.circlechange != 0 && !one_in(4))
+    if (pitches.circlechange != 0 && !random_one_in(4))
         pitches.circlechange = static_cast<uint8_t>(std::max(1, pitches.circlechange / 2));
     set.pitching_ratings_overall.stuff =
         static_cast<uint8_t>(compute_stuff_from_pitches(player.ratings, set.pitching_ratings_pitches, false));

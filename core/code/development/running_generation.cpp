@@ -9,8 +9,6 @@
 
 namespace {
 
-bool one_in(int32_t n) { return random_1_to_n(n) == 1; }
-
 // Speed weights of the ranges 1-10, 11-20 ... by position.
 constexpr double SPEED_PITCHER[20] = {20, 10, 15,  20,  20,  15,  10,  5,   2,   2,
                                       2,  1,  0.5, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1};
@@ -61,7 +59,7 @@ void generate_player_running_ratings(PLAYER& player, const CREATION_MODIFIERS& m
             s = random_from_weighted_bands(SPEED_FIRST_BASE);
             break;
     }
-    if (age > 30 && !one_in(4)) s = std::clamp(round_to_int((38 - age) * s * 10 / 100.0), 1, 200);
+    if (age > 30 && !random_one_in(4)) s = std::clamp(round_to_int((38 - age) * s * 10 / 100.0), 1, 200);
     const int32_t d = age <= 33 ? s : round_to_int((1 - (age - 33) * 0.05) * s);
     int32_t f = age < 25 && d < 170 ? round_to_int(d * 1.05) : round_to_int(d * 0.95);
     if (f < 130 && state.band == TALENT_BAND_SPEED) f = 130 + random_1_to_n(70);
@@ -72,17 +70,17 @@ void generate_player_running_ratings(PLAYER& player, const CREATION_MODIFIERS& m
     if (state.band == TALENT_BAND_LOW && speed > 150) speed = 150;
 
     int32_t t;
-    if (one_in(3)) {
+    if (random_one_in(3)) {
         t = speed - random_1_to_n(80) + 40;
-    } else if (one_in(3)) {
+    } else if (random_one_in(3)) {
         t = speed - random_1_to_n(100) + 50;
-    } else if (one_in(3)) {
+    } else if (random_one_in(3)) {
         t = speed + random_1_to_n(50) - 100;
     } else {
         t = speed - random_1_to_n(60) + 30;
     }
     t = std::clamp(t, 1, 200);
-    if (one_in(2) || t >= 150) {
+    if (random_one_in(2) || t >= 150) {
         if (random_percent_chance(50)) {
             speed = round_to_int(speed * 0.8);
         } else {
@@ -108,7 +106,7 @@ void generate_player_bunting_values(PLAYER& player, const GENERATOR_STATE& state
         misc.bunt_for_hit = static_cast<uint8_t>(random_1_to_n(25));
     } else {
         int32_t for_hit;
-        if (speed > 120 && one_in(4)) {
+        if (speed > 120 && random_one_in(4)) {
             for_hit = 80 + random_1_to_n(120);
         } else {
             for_hit = power > 120 ? random_1_to_n(20) : random_1_to_n(120);
@@ -119,9 +117,9 @@ void generate_player_bunting_values(PLAYER& player, const GENERATOR_STATE& state
     const int32_t r = random_1_to_n(500);
     if (r < power) {
         misc.hitter_type = HITTER_TYPE_PULL;
-    } else if (one_in(6) || (power > 120 && one_in(4))) {
+    } else if (random_one_in(6) || (power > 120 && random_one_in(4))) {
         misc.hitter_type = HITTER_TYPE_PULL;
-    } else if (one_in(7) || (power < 60 && one_in(4))) {
+    } else if (random_one_in(7) || (power < 60 && random_one_in(4))) {
         misc.hitter_type = HITTER_TYPE_SPRAY;
     } else {
         misc.hitter_type = HITTER_TYPE_NORMAL;

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int32_t PERSONAL_NUMBER_RANGE = 10000000;
 
 // The league's reference player value of a position or role; 0 when the
 // league is unknown, its values are not computed yet or the code lies
@@ -33,8 +32,8 @@ double raise_spread(int32_t value, int32_t ref) {
 }
 
 void redraw_a_and_b(PLAYER& player) {
-    player.personal_number_a = random_1_to_n(PERSONAL_NUMBER_RANGE);
-    player.personal_number_b = random_1_to_n(PERSONAL_NUMBER_RANGE);
+    player.personal_number_a = random_1_to_n(PLAYER_PERSONAL_NUMBER_RANGE);
+    player.personal_number_b = random_1_to_n(PLAYER_PERSONAL_NUMBER_RANGE);
 }
 
 // The league of the player's own league id feeds another league's draft.

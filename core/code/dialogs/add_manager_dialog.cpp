@@ -27,8 +27,8 @@
 
 namespace {
 
-constexpr int32_t DIALOG_WIDTH = 840;
-constexpr int32_t DIALOG_HEIGHT = 480;
+constexpr int32_t ADD_MANAGER_DIALOG_WIDTH = 840;
+constexpr int32_t ADD_MANAGER_DIALOG_HEIGHT = 480;
 constexpr int32_t HELP_FIRST = 20000000;
 constexpr int32_t HELP_LAST = 29999075;
 
@@ -46,8 +46,8 @@ int32_t whole_years(const CALENDAR_DATE& from, const CALENDAR_DATE& to) {
 
 std::string text_of(const ZIRK_STRING& text) { return text.c_str(); }
 
-int32_t dialog_x() { return std::max(0, (wm_target().get_width() - DIALOG_WIDTH) / 2); }
-int32_t dialog_y() { return std::max(0, (wm_target().get_height() - DIALOG_HEIGHT) / 2); }
+int32_t dialog_x() { return std::max(0, (wm_target().get_width() - ADD_MANAGER_DIALOG_WIDTH) / 2); }
+int32_t dialog_y() { return std::max(0, (wm_target().get_height() - ADD_MANAGER_DIALOG_HEIGHT) / 2); }
 
 // The world's nation of that id, or null.
 const NATION* nation_of(const WORLD& world, int32_t nation_id) {
@@ -59,7 +59,7 @@ const NATION* nation_of(const WORLD& world, int32_t nation_id) {
 }
 
 // A box over the managers dialog, in the screen area the dialog was opened from.
-void show_box(WM_DIALOG* box) {
+void show_above_manager_dialog(WM_DIALOG* box) {
     const int32_t layer = open_manager_dialog != nullptr ? open_manager_dialog->layer : 0;
     WM_SCREEN_AREA* area = wm_area(layer <= -2 ? -2 - layer : WM_AREA_MAIN);
     if (area != nullptr) area->add_top_level_object(box, false);
@@ -71,7 +71,7 @@ void show_box(WM_DIALOG* box) {
 ADD_MANAGER_DIALOG::ADD_MANAGER_DIALOG(SKIN_HOLDER& skin_in, bool setup, DATABASE& edited, const char* title,
                                        const char* confirm_text, int32_t confirm_id, int32_t cancel_id,
                                        WM_CALLBACK callback, intptr_t owner)
-    : DIALOG_BASE(skin_in, dialog_x(), dialog_y(), DIALOG_WIDTH, DIALOG_HEIGHT, title,
+    : DIALOG_BASE(skin_in, dialog_x(), dialog_y(), ADD_MANAGER_DIALOG_WIDTH, ADD_MANAGER_DIALOG_HEIGHT, title,
                   BUTTON_CHOICE{confirm_text, confirm_id, static_cast<int32_t>(owner), BUTTON_POSITIVE},
                   BUTTON_CHOICE{"Cancel", cancel_id, static_cast<int32_t>(owner), BUTTON_NEGATIVE}, callback),
       database(&edited),
@@ -468,7 +468,7 @@ int32_t ADD_MANAGER_DIALOG::handle_id(WM_SCREEN_OBJECT* widget, int32_t id) {
         form_refresh = true;
     };
     auto open_password_box = [](int32_t ok_id, int32_t cancel_id) {
-        show_box(new ENTER_TEXT_DIALOG(skin_holder(), "Enter Commish Password", nullptr, "Enter Password:", "", 32,
+        show_above_manager_dialog(new ENTER_TEXT_DIALOG(skin_holder(), "Enter Commish Password", nullptr, "Enter Password:", "", 32,
                                        0, BUTTON_CHOICE{"OK", ok_id, 0, BUTTON_POSITIVE},
                                        BUTTON_CHOICE{"Cancel", cancel_id, 0, BUTTON_NEGATIVE}, box_callback));
     };
@@ -578,7 +578,7 @@ int32_t ADD_MANAGER_DIALOG::handle_id(WM_SCREEN_OBJECT* widget, int32_t id) {
             }
             form_refresh = true;
         } else {
-            show_box(new MESSAGE_BOX(skin_holder(), "Error!", "You have entered the wrong password.",
+            show_above_manager_dialog(new MESSAGE_BOX(skin_holder(), "Error!", "You have entered the wrong password.",
                                      BUTTON_CHOICE{"Help", 20000009, 0, BUTTON_HELP},
                                      BUTTON_CHOICE{"OK", ID_CLOSE_BOX, 0, BUTTON_ACKNOWLEDGE}, box_callback));
         }
@@ -598,7 +598,7 @@ int32_t ADD_MANAGER_DIALOG::handle_id(WM_SCREEN_OBJECT* widget, int32_t id) {
     }
     case ID_DELETE_AT_ONCE: delete_selected(); return 0;
     case ID_DELETE_ASKS:
-        show_box(new MESSAGE_BOX("Question", "Do you really want to delete that manager?",
+        show_above_manager_dialog(new MESSAGE_BOX("Question", "Do you really want to delete that manager?",
                                  BUTTON_CHOICE{"Help", 20000015, 0, BUTTON_HELP},
                                  BUTTON_CHOICE{"Yes", ID_DELETE_YES, 0, BUTTON_POSITIVE},
                                  BUTTON_CHOICE{"No", ID_CLOSE_BOX, 0, BUTTON_CANCEL}, box_callback));

@@ -9,6 +9,7 @@
 #include "browser/help_engine.h"
 #include "database/database.h"
 #include "framework/app_settings.h"
+#include "framework/dialog_base.h"
 #include "framework/global_commands.h"
 #include "framework/hyper_text.h"
 #include "framework/text_box.h"
@@ -30,17 +31,17 @@
 
 namespace {
 
-constexpr int32_t DIALOG_WIDTH = 800;
-constexpr int32_t DIALOG_HEIGHT = 560;
+constexpr int32_t ADDONS_DIALOG_WIDTH = 800;
+constexpr int32_t ADDONS_DIALOG_HEIGHT = 560;
 constexpr const char* LOG_NAME = "ADDONS";
 constexpr const char* WARNING_TEXT =
     "Add-ons are not officially supported by the makers of Fenwold Baseball. Use at your own risk. All copyrights "
     "belong to their respective owners. Web links on this page could potentially lead to sites outside of our "
     "control. We bear no responsibility for the content of these web sites.";
 
-ADDONS_DIALOG* open_dialog = nullptr;
+ADDONS_DIALOG* shown_addons_dialog = nullptr;
 
-bool same_ignoring_case(const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; }
+bool strcasecmp_equal(const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; }
 
 bool is_web_link(const std::string& address) {
     return strncasecmp(address.c_str(), "http://", 7) == 0 || strncasecmp(address.c_str(), "https://", 8) == 0;
@@ -54,15 +55,10 @@ void log_failure(const std::string& text) { add_to_log_file(LOG_NAME, text.c_str
 
 int32_t http_timeout() { return current_app_settings().http_timeout_milliseconds; }
 
-void show_box(WM_DIALOG* box) {
-    if (WM_SCREEN_AREA* area = wm_area(WM_AREA_UPPER)) area->add_top_level_object(box, false);
-    box->show();
-}
-
 }  // namespace
 
-ADDONS_DIALOG::ADDONS_DIALOG() : DIALOG_BASE(DIALOG_WIDTH, DIALOG_HEIGHT, "") {
-    open_dialog = this;
+ADDONS_DIALOG::ADDONS_DIALOG() : DIALOG_BASE(ADDONS_DIALOG_WIDTH, ADDONS_DIALOG_HEIGHT, "") {
+    shown_addons_dialog = this;
     if (gs_game_database == nullptr || content_area == nullptr) {
         error_msgbox("ADDONS_DIALOG::ADDONS_DIALOG - missing parameter, unable to setup");
         return;
@@ -100,7 +96,7 @@ ADDONS_DIALOG::ADDONS_DIALOG() : DIALOG_BASE(DIALOG_WIDTH, DIALOG_HEIGHT, "") {
 
 ADDONS_DIALOG::~ADDONS_DIALOG() {
     if (list != nullptr && list->changed) list->save_local_list();
-    if (open_dialog == this) open_dialog = nullptr;
+    if (shown_addons_dialog == this) shown_addons_dialog = nullptr;
 }
 
 bool ADDONS_DIALOG::create_objects() {
@@ -355,22 +351,22 @@ bool ADDONS_DIALOG::target_folder(const std::string& target, FOLDER& folder, std
     const auto open = [&](const char* alias) {
         return is_known_folder_path(alias) && folder.set_path(alias);
     };
-    if (target.empty() || same_ignoring_case(target, "$custdata")) {
+    if (target.empty() || strcasecmp_equal(target, "$custdata")) {
         label = "customizable data";
         return open("$MYCUSTDATA");
     }
-    if (same_ignoring_case(target, "$userdata")) {
+    if (strcasecmp_equal(target, "$userdata")) {
         label = "user data";
         return open("$MYUSERDATA");
     }
-    if (same_ignoring_case(target, "$basedata")) {
+    if (strcasecmp_equal(target, "$basedata")) {
         label = "program data";
         if (open("$MYAPP") && folder.enter_folder("data", false)) return true;
         error_msgbox("ADDONS_DIALOG::install_file - could not open $basedata folder");
         return false;
     }
-    const bool images = same_ignoring_case(target, "$leagueimage") || same_ignoring_case(target, "$leagueimages");
-    if (same_ignoring_case(target, "$leaguedata") || images) {
+    const bool images = strcasecmp_equal(target, "$leagueimage") || strcasecmp_equal(target, "$leagueimages");
+    if (strcasecmp_equal(target, "$leaguedata") || images) {
         world_install = true;
         label = images ? "league images" : "league database";
         if (!open("$SAVEDGAMES")) {
@@ -407,11 +403,11 @@ bool ADDONS_DIALOG::install_file(ADDON_FILE& file) {
     bool world_install = false;
     if (!target_folder(file.target, target, label, world_install)) return false;
     std::string question = "Install the add-on '" + name + "' into the folder '" + target.get_path() + "'?";
-    if (same_ignoring_case(file.target, "$basedata")) question += " This changes the program's own files.";
+    if (strcasecmp_equal(file.target, "$basedata")) question += " This changes the program's own files.";
     if (msgbox("Question", question.c_str(), MSGBOX_YES_NO) != MSGBOX_RESULT_YES) return false;
     if (file.compressed) {
         if (downloads.file_exists(archive.c_str())) downloads.delete_file(archive.c_str());
-        if (same_ignoring_case(archive, name) || !gunzip_file(archive.c_str(), name.c_str(), downloads)) {
+        if (strcasecmp_equal(archive, name) || !gunzip_file(archive.c_str(), name.c_str(), downloads)) {
             error_msgbox("ADDONS_DIALOG::install_file - could not unzip the source file");
             return false;
         }
@@ -433,7 +429,7 @@ bool ADDONS_DIALOG::install_file(ADDON_FILE& file) {
         tar.close();
     }
     ui_services().close_progress_dialog();
-    if (file.compressed && !same_ignoring_case(archive, name)) downloads.delete_file(archive.c_str());
+    if (file.compressed && !strcasecmp_equal(archive, name)) downloads.delete_file(archive.c_str());
     return installed;
 }
 
@@ -493,7 +489,7 @@ int32_t ADDONS_DIALOG::handle_code(int32_t code, const std::string& entered) {
         rebuild_pending = true;
         return 0;
     case ID_ADD_SERVER:
-        show_box(new ENTER_TEXT_DIALOG(skin_holder(), "Add Server", "Enter URL to XML file", nullptr, "http://", 255, 0,
+        show_in_upper_area(new ENTER_TEXT_DIALOG(skin_holder(), "Add Server", "Enter URL to XML file", nullptr, "http://", 255, 0,
                                        BUTTON_CHOICE{"Save", ID_ADD_SERVER_SAVE, 0, BUTTON_POSITIVE},
                                        BUTTON_CHOICE{"Cancel", ID_ADD_SERVER_CANCEL, 0, BUTTON_NEGATIVE},
                                        box_callback));
@@ -523,7 +519,7 @@ int32_t ADDONS_DIALOG::handle_callback(WM_SCREEN_OBJECT* widget, intptr_t dialog
 }
 
 int32_t ADDONS_DIALOG::box_callback(WM_SCREEN_OBJECT* widget, intptr_t code, intptr_t) {
-    if (open_dialog == nullptr) return 4;
+    if (shown_addons_dialog == nullptr) return 4;
     std::string text;
     for (WM_SCREEN_OBJECT* object = widget; object != nullptr; object = object->get_parent()) {
         if (auto* box = dynamic_cast<ENTER_TEXT_DIALOG*>(object)) {
@@ -531,7 +527,7 @@ int32_t ADDONS_DIALOG::box_callback(WM_SCREEN_OBJECT* widget, intptr_t code, int
             break;
         }
     }
-    return open_dialog->handle_code(static_cast<int32_t>(code), text);
+    return shown_addons_dialog->handle_code(static_cast<int32_t>(code), text);
 }
 
 int32_t ADDONS_DIALOG::monitor() {
@@ -549,7 +545,7 @@ int32_t ADDONS_DIALOG::monitor() {
 
 ADDONS_DIALOG* open_addons_dialog() {
     auto* dialog = new ADDONS_DIALOG();
-    show_box(dialog);
+    show_in_upper_area(dialog);
     return dialog;
 }
 

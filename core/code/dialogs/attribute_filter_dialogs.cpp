@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int32_t DEFAULT_WIDTH = 800;
-constexpr int32_t DEFAULT_HEIGHT = 500;
+constexpr int32_t ATTRIBUTE_FILTER_DIALOGS_DEFAULT_WIDTH = 800;
+constexpr int32_t ATTRIBUTE_FILTER_DIALOGS_DEFAULT_HEIGHT = 500;
 constexpr int32_t PLAYER_GRID_COLUMNS = 4;
 constexpr int32_t PLAYER_ROWS_SHOWN = 15;
 // Characters a number edit holds.
@@ -34,8 +34,8 @@ ATTRIBUTE_FILTER_KIND player_kind() {
     return {"ATTRIBUTE_PLAYER_FILTER_DIALOG",
             player_filter_attributes(),
             player_filter_attribute_count(),
-            DEFAULT_WIDTH,
-            DEFAULT_HEIGHT,
+            ATTRIBUTE_FILTER_DIALOGS_DEFAULT_WIDTH,
+            ATTRIBUTE_FILTER_DIALOGS_DEFAULT_HEIGHT,
             PLAYER_GRID_COLUMNS,
             PLAYER_ROWS_SHOWN,
             false};
@@ -48,8 +48,8 @@ ATTRIBUTE_FILTER_KIND coach_kind() {
     return {"ATTRIBUTE_COACH_FILTER_DIALOG",
             coach_filter_attributes(),
             coach_filter_attribute_count(),
-            width > 0 ? width : DEFAULT_WIDTH,
-            height > 0 ? height : DEFAULT_HEIGHT,
+            width > 0 ? width : ATTRIBUTE_FILTER_DIALOGS_DEFAULT_WIDTH,
+            height > 0 ? height : ATTRIBUTE_FILTER_DIALOGS_DEFAULT_HEIGHT,
             std::max<int32_t>(1, get_skin_constant("ATTRIBUTE_COACH_FILTER_DIALOG_NUMBER_OF_COLUMNS")),
             std::max<int32_t>(1, get_skin_constant("ATTRIBUTE_COACH_FILTER_DIALOG_NUMBER_OF_ROWS")),
             true};

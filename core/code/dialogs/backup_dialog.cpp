@@ -23,7 +23,7 @@ constexpr int32_t BACKUP_DIALOG_WIDTH = 700;
 constexpr int32_t BACKUP_DIALOG_HEIGHT = 200;
 
 // The backup dialog whose folder chooser is open.
-BACKUP_DIALOG* chooser_owner = nullptr;
+BACKUP_DIALOG* backup_chooser_owner = nullptr;
 
 // The chosen backup root into "paths.cfg" of the settings folder, where the backups look for it.
 bool write_backup_path(const FOLDER& folder) {
@@ -106,7 +106,7 @@ int32_t BACKUP_DIALOG::handle_code(int32_t code) {
     }
     case ID_SELECT_FOLDER: {
         build_folder_shortcut_list();
-        chooser_owner = this;
+        backup_chooser_owner = this;
         show_select_file_dialog(new SELECT_FILE_DIALOG(
             "Select existing backup folder", backup_folder, nullptr, SFD_SELECT_FOLDER | SFD_RECENT_FOLDER, nullptr,
             "BACKUP_FOLDER", BUTTON_CHOICE{"Help", ID_HELP, 0, BUTTON_HELP},
@@ -146,11 +146,11 @@ int32_t BACKUP_DIALOG::frame_callback(WM_SCREEN_OBJECT* widget, intptr_t code, i
 }
 
 BACKUP_DIALOG::~BACKUP_DIALOG() {
-    if (chooser_owner == this) chooser_owner = nullptr;
+    if (backup_chooser_owner == this) backup_chooser_owner = nullptr;
 }
 
 int32_t BACKUP_DIALOG::chooser_callback(WM_SCREEN_OBJECT* widget, intptr_t code, intptr_t) {
-    BACKUP_DIALOG* self = chooser_owner;
+    BACKUP_DIALOG* self = backup_chooser_owner;
     SELECT_FILE_DIALOG* chooser = enclosing_select_file_dialog(widget);
     if (code == ID_HELP) {
         open_help_for(nullptr, 1026);

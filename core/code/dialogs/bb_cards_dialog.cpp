@@ -26,8 +26,8 @@
 
 namespace {
 
-constexpr int32_t DIALOG_WIDTH = 760;
-constexpr int32_t DIALOG_HEIGHT = 620;
+constexpr int32_t BB_CARDS_DIALOG_WIDTH = 760;
+constexpr int32_t BB_CARDS_DIALOG_HEIGHT = 620;
 constexpr int32_t BUTTON_WIDTH = 100;
 constexpr int32_t HELP_ID = 1036;
 constexpr int32_t CREATE_HELP_CODE = 30000099;
@@ -131,7 +131,7 @@ int32_t CREATE_BB_CARD_DIALOG::handle_control(WM_SCREEN_OBJECT*, intptr_t dialog
 // --- Baseball cards ---------------------------------------------------------------------------------
 
 BB_CARDS_DIALOG::BB_CARDS_DIALOG(int32_t person_kind, int32_t id, int32_t season_year)
-    : DIALOG_BASE(skin_holder(), -1, -1, DIALOG_WIDTH, DIALOG_HEIGHT, "Baseball Cards",
+    : DIALOG_BASE(skin_holder(), -1, -1, BB_CARDS_DIALOG_WIDTH, BB_CARDS_DIALOG_HEIGHT, "Baseball Cards",
                   BUTTON_CHOICE{"Help", ID_HELP, 0, BUTTON_HELP}, BUTTON_CHOICE{"Close", ID_CLOSE, 0, BUTTON_CANCEL},
                   handle_callback),
       kind(person_kind),

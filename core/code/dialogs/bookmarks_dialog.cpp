@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "browser/help_engine.h"
+#include "framework/dialog_base.h"
 #include "framework/global_commands.h"
 #include "framework/text_box.h"
 #include "framework/wexo_style_sets.h"
@@ -18,36 +19,31 @@
 
 namespace {
 
-constexpr int32_t DEFAULT_WIDTH = 350;
-constexpr int32_t DEFAULT_HEIGHT = 450;
+constexpr int32_t BOOKMARKS_DIALOG_DEFAULT_WIDTH = 350;
+constexpr int32_t BOOKMARKS_DIALOG_DEFAULT_HEIGHT = 450;
 
 // The open dialog: the opener's and the rename box's way back to it.
-BOOKMARKS_DIALOG* open_dialog = nullptr;
+BOOKMARKS_DIALOG* shown_bookmarks_dialog = nullptr;
 
 int32_t constant_or(const char* name, int32_t fallback) {
     const int32_t value = get_skin_constant(name);
     return value > 0 ? value : fallback;
 }
 
-void show_box(WM_DIALOG* box) {
-    if (WM_SCREEN_AREA* area = wm_area(WM_AREA_UPPER)) area->add_top_level_object(box, false);
-    box->show();
-}
-
 }  // namespace
 
 BOOKMARKS_DIALOG::BOOKMARKS_DIALOG()
-    : DIALOG_BASE(skin_holder(), 0, 0, constant_or("BOOKMARKS_DIALOG_WIDTH", DEFAULT_WIDTH) + 150,
-                  constant_or("BOOKMARKS_DIALOG_HEIGHT", DEFAULT_HEIGHT), "Edit Bookmarks",
+    : DIALOG_BASE(skin_holder(), 0, 0, constant_or("BOOKMARKS_DIALOG_WIDTH", BOOKMARKS_DIALOG_DEFAULT_WIDTH) + 150,
+                  constant_or("BOOKMARKS_DIALOG_HEIGHT", BOOKMARKS_DIALOG_DEFAULT_HEIGHT), "Edit Bookmarks",
                   BUTTON_CHOICE{"OK", ID_OK, 0, BUTTON_POSITIVE}, BUTTON_CHOICE{"Cancel", ID_CANCEL, 0, BUTTON_NEGATIVE},
                   frame_callback) {
     centre();
-    open_dialog = this;
+    shown_bookmarks_dialog = this;
     if (!setup()) error_msgbox("BOOKMARKS_DIALOG::BOOKMARKS_DIALOG - unable to setup");
 }
 
 BOOKMARKS_DIALOG::~BOOKMARKS_DIALOG() {
-    if (open_dialog == this) open_dialog = nullptr;
+    if (shown_bookmarks_dialog == this) shown_bookmarks_dialog = nullptr;
 }
 
 bool BOOKMARKS_DIALOG::setup() {
@@ -164,7 +160,7 @@ int32_t BOOKMARKS_DIALOG::handle_code(int32_t code, const char* entered) {
         return 0;
     case ID_RENAME:
         if (!valid) return 0;
-        show_box(new ENTER_TEXT_DIALOG(skin_holder(), "Rename Bookmark", nullptr, "Enter Name",
+        show_in_upper_area(new ENTER_TEXT_DIALOG(skin_holder(), "Rename Bookmark", nullptr, "Enter Name",
                                        links[static_cast<size_t>(selected)].title.c_str(), MAX_TITLE_LENGTH, 2,
                                        BUTTON_CHOICE{"OK", ID_RENAME_OK, 0, BUTTON_POSITIVE},
                                        BUTTON_CHOICE{"Cancel", ID_RENAME_CANCEL, 0, BUTTON_NEGATIVE}, box_callback));
@@ -200,7 +196,7 @@ int32_t BOOKMARKS_DIALOG::handle_callback(WM_SCREEN_OBJECT* widget, intptr_t dia
 }
 
 int32_t BOOKMARKS_DIALOG::box_callback(WM_SCREEN_OBJECT* widget, intptr_t code, intptr_t) {
-    if (open_dialog == nullptr) return 4;
+    if (shown_bookmarks_dialog == nullptr) return 4;
     std::string text;
     for (WM_SCREEN_OBJECT* object = widget; object != nullptr; object = object->get_parent()) {
         if (auto* box = dynamic_cast<ENTER_TEXT_DIALOG*>(object)) {
@@ -208,17 +204,17 @@ int32_t BOOKMARKS_DIALOG::box_callback(WM_SCREEN_OBJECT* widget, intptr_t code, 
             break;
         }
     }
-    return open_dialog->handle_code(static_cast<int32_t>(code), text.c_str());
+    return shown_bookmarks_dialog->handle_code(static_cast<int32_t>(code), text.c_str());
 }
 
 int32_t BOOKMARKS_DIALOG::frame_callback(WM_SCREEN_OBJECT*, intptr_t code, intptr_t) {
-    if (code == ID_OK && open_dialog != nullptr) open_dialog->action_changes();
+    if (code == ID_OK && shown_bookmarks_dialog != nullptr) shown_bookmarks_dialog->action_changes();
     return 4;
 }
 
 BOOKMARKS_DIALOG* open_bookmarks_dialog() {
     auto* dialog = new BOOKMARKS_DIALOG();
-    show_box(dialog);
+    show_in_upper_area(dialog);
     return dialog;
 }
 

@@ -7,6 +7,7 @@
 #include "dialogs/coach_contract_dialog.h"
 #include "framework/app_framework.h"
 #include "framework/person_action_openers.h"
+#include "framework/screen_frame.h"
 #include "model/league/league.h"
 #include "model/staff/coach.h"
 #include "model/staff/coach_services.h"
@@ -26,10 +27,6 @@ namespace {
 
 constexpr int32_t REFUSAL_HELP = 30000039;
 constexpr int32_t MINOR_GM_FIRING_HELP = 30000040;
-
-HUMAN_MANAGER* current_manager() {
-    return gs_game_database != nullptr ? gs_game_database->current_human_manager : nullptr;
-}
 
 bool coaching_system() {
     const WORLD* world = lookups().world();

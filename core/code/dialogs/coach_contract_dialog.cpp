@@ -7,10 +7,12 @@
 
 #include "browser/help_engine.h"
 #include "database/database.h"
+#include "framework/dialog_base.h"
 #include "framework/page_base.h"
 #include "framework/panel_frame.h"
 #include "dialogs/typed_amounts.h"
 #include "framework/placeholder_page.h"
+#include "framework/screen_frame.h"
 #include "model/league/league.h"
 #include "model/staff/coach_job_market.h"
 #include "model/staff/coach_services.h"
@@ -34,18 +36,14 @@
 
 namespace {
 
-constexpr int32_t DIALOG_WIDTH = 600;
-constexpr int32_t DIALOG_HEIGHT = 250;
-constexpr int32_t ROW_PITCH = 22;
+constexpr int32_t COACH_CONTRACT_DIALOG_WIDTH = 600;
+constexpr int32_t COACH_CONTRACT_DIALOG_HEIGHT = 250;
+constexpr int32_t COACH_CONTRACT_DIALOG_ROW_PITCH = 22;
 
 // The jobs' texts by code 1..12 (the texts with a trailing blank are written that way).
 const char* const JOB_TEXTS[] = {"",         "General Manager", "Manager", "Bench Coach", "Pitching Coach ",
                                  "Hitting Coach ", "Scouting Director ", "Scout 1", "Scout 2", "Scout 3",
                                  "Scout 4",  "Scout 5",         "Team Trainer "};
-
-HUMAN_MANAGER* current_manager() {
-    return gs_game_database != nullptr ? gs_game_database->current_human_manager : nullptr;
-}
 
 const TEAM* manager_team() {
     const HUMAN_MANAGER* manager = current_manager();
@@ -75,16 +73,6 @@ std::string team_name(int32_t team_id) {
     return team != nullptr ? team->name.c_str() : "";
 }
 
-WM_SCRIPT* label(const std::string& text) {
-    return new WM_SCRIPT(get_style_set("DIALOG_LABEL"), 0, 0, 10, 10, text.c_str());
-}
-
-COACH_CONTRACT_DIALOG* enclosing_dialog(WM_SCREEN_OBJECT* object) {
-    for (; object != nullptr; object = object->get_parent())
-        if (auto* dialog = dynamic_cast<COACH_CONTRACT_DIALOG*>(object)) return dialog;
-    return nullptr;
-}
-
 }  // namespace
 
 int32_t coach_asking_salary(int32_t demand_salary, int32_t greed, int32_t step) {
@@ -95,7 +83,7 @@ int32_t coach_asking_salary(int32_t demand_salary, int32_t greed, int32_t step) 
 }
 
 COACH_CONTRACT_DIALOG::COACH_CONTRACT_DIALOG(COACH& person, bool extend)
-    : DIALOG_BASE(skin_holder(), -1, -1, DIALOG_WIDTH, DIALOG_HEIGHT, "Offer Contract",
+    : DIALOG_BASE(skin_holder(), -1, -1, COACH_CONTRACT_DIALOG_WIDTH, COACH_CONTRACT_DIALOG_HEIGHT, "Offer Contract",
                   uses_financials() ? BUTTON_CHOICE{"Submit Offer", ID_SUBMIT, 0, BUTTON_POSITIVE}
                                     : BUTTON_CHOICE{extend ? "Sign Extension" : "Sign Contract", ID_SIGN, 0,
                                                     BUTTON_POSITIVE},
@@ -139,7 +127,7 @@ bool COACH_CONTRACT_DIALOG::setup() {
     if (grid != nullptr) remove_child(grid, true);
     salary_field = nullptr;
     const int32_t w = area->width;
-    const int32_t rows = std::max((area->height - 4) / ROW_PITCH, 6);
+    const int32_t rows = std::max((area->height - 4) / COACH_CONTRACT_DIALOG_ROW_PITCH, 6);
     static const int16_t halves[2] = {1, 1};
     grid = add_framed_grid_with_rows(this, 0, 4, w - 1, std::max(area->height - 1, 30), 2, halves, rows,
                                      get_style_set("GRID_BLUE_FILL_LINES"), get_style_set("TABLE_SCROLLBAR"));
@@ -148,10 +136,10 @@ bool COACH_CONTRACT_DIALOG::setup() {
     const auto list = [self](int32_t code) {
         return new WM_LIST_BOX(get_style_set("DIALOG_LIST_BOX_ITEM"), get_style_set("DIALOG_LIST_BOX_POPUP"),
                                get_style_set("DIALOG_LIST_BOX_READOUT"), &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
-                               0, 0, 200, ROW_PITCH - 3, handle_callback, self, code);
+                               0, 0, 200, COACH_CONTRACT_DIALOG_ROW_PITCH - 3, handle_callback, self, code);
     };
-    grid->set_cell(0, 0, label("Select Team"));
-    grid->set_cell(1, 0, label("Select Job"));
+    grid->set_cell(0, 0, dialog_label("Select Team"));
+    grid->set_cell(1, 0, dialog_label("Select Job"));
     // 3. The teams of the manager's organisation and the jobs open with the chosen one.
     WM_LIST_BOX* teams = list(ID_TEAM);
     teams->add_item("None Selected", 0, false);
@@ -180,13 +168,13 @@ bool COACH_CONTRACT_DIALOG::setup() {
         jobs->set_enabled(!extension);
         grid->set_cell(1, 1, jobs);
     } else {
-        grid->set_cell(1, 1, label(chosen != nullptr ? "No Jobs Available!" : "No Team Selected!"));
+        grid->set_cell(1, 1, dialog_label(chosen != nullptr ? "No Jobs Available!" : "No Team Selected!"));
         job = 0;
         offer.job = 0;
     }
     // 4. The salary and the length.
-    grid->set_cell(0, 2, label("Enter Annual Salary"));
-    grid->set_cell(1, 2, label("Select Length"));
+    grid->set_cell(0, 2, dialog_label("Enter Annual Salary"));
+    grid->set_cell(1, 2, dialog_label("Select Length"));
     salary_field = new WM_TEXT_EDIT(get_style_set("DIALOG_TEXT_EDIT"), self, handle_callback, 0, 0, 200, 50,
                                     money(offer.salary).c_str(), ID_SALARY);
     salary_field->notify_changes = 0;
@@ -329,7 +317,7 @@ int32_t COACH_CONTRACT_DIALOG::handle_callback(WM_SCREEN_OBJECT* widget, intptr_
 }
 
 int32_t COACH_CONTRACT_DIALOG::button_callback(WM_SCREEN_OBJECT* widget, intptr_t code, intptr_t) {
-    COACH_CONTRACT_DIALOG* self = enclosing_dialog(widget);
+    COACH_CONTRACT_DIALOG* self = enclosing_dialog<COACH_CONTRACT_DIALOG>(widget);
     if (widget == nullptr || self == nullptr) {
         error_msgbox("COACH_CONTRACT_DIALOG::handle_callback - invalid object");
         return 0;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "database/database.h"
+#include "framework/dialog_base.h"
 #include "framework/local_user.h"
 #include "framework/page_base.h"
 #include "framework/panel_frame.h"
@@ -27,19 +28,9 @@
 
 namespace {
 
-constexpr int32_t DIALOG_WIDTH = 600;
-constexpr int32_t DIALOG_HEIGHT = 240;
-constexpr int32_t ROW_PITCH = 22;
-
-WM_SCRIPT* label(const char* text) {
-    return new WM_SCRIPT(get_style_set("DIALOG_LABEL"), 0, 0, 10, 10, text);
-}
-
-CREATE_PLAYER_DIALOG* enclosing_dialog(WM_SCREEN_OBJECT* object) {
-    for (; object != nullptr; object = object->get_parent())
-        if (auto* dialog = dynamic_cast<CREATE_PLAYER_DIALOG*>(object)) return dialog;
-    return nullptr;
-}
+constexpr int32_t CREATE_PLAYER_DIALOG_WIDTH = 600;
+constexpr int32_t CREATE_PLAYER_DIALOG_HEIGHT = 240;
+constexpr int32_t CREATE_PLAYER_DIALOG_ROW_PITCH = 22;
 
 // A plain whole number of 1 to the most that may be made at once.
 bool read_player_count(const std::string& text, int32_t& count) {
@@ -56,7 +47,7 @@ bool read_player_count(const std::string& text, int32_t& count) {
 }  // namespace
 
 CREATE_PLAYER_DIALOG::CREATE_PLAYER_DIALOG()
-    : DIALOG_BASE(skin_holder(), -1, -1, DIALOG_WIDTH, DIALOG_HEIGHT, "Create Fictional Player(s)",
+    : DIALOG_BASE(skin_holder(), -1, -1, CREATE_PLAYER_DIALOG_WIDTH, CREATE_PLAYER_DIALOG_HEIGHT, "Create Fictional Player(s)",
                   BUTTON_CHOICE{"Create Player(s)", ID_CREATE, 0, BUTTON_POSITIVE},
                   BUTTON_CHOICE{"Cancel", ID_CANCEL, 0, BUTTON_CANCEL}, button_callback) {
     request.league_id = local_user().active_league_id;
@@ -70,14 +61,14 @@ bool CREATE_PLAYER_DIALOG::setup() {
     const int32_t w = area->width;
     static const int16_t halves[2] = {1, 1};
     grid = add_framed_grid_with_rows(this, 0, 8, w - 1, std::max(area->height - 28, 40), 2, halves,
-                                     std::max((area->height - 36) / ROW_PITCH, 4),
+                                     std::max((area->height - 36) / CREATE_PLAYER_DIALOG_ROW_PITCH, 4),
                                      get_style_set("GRID_BLUE_FILL_LINES"), get_style_set("TABLE_SCROLLBAR"));
     if (grid == nullptr) return false;
     const auto self = reinterpret_cast<intptr_t>(this);
     const auto list = [self](int32_t code) {
         return new WM_LIST_BOX(get_style_set("DIALOG_LIST_BOX_ITEM"), get_style_set("DIALOG_LIST_BOX_POPUP"),
                                get_style_set("DIALOG_LIST_BOX_READOUT"),
-                               &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"), 0, 0, 200, ROW_PITCH - 3,
+                               &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"), 0, 0, 200, CREATE_PLAYER_DIALOG_ROW_PITCH - 3,
                                handle_callback, self, code);
     };
     grid->set_row_layout(1, nullptr);
@@ -100,7 +91,7 @@ bool CREATE_PLAYER_DIALOG::setup() {
     WM_LIST_BOX* position = list(ID_POSITION);
     for (const auto& [text, value] : positions) position->add_item(text, value, false);
     position->select_value(request.position, true);
-    grid->set_cell(0, 2, label("Position / Role"));
+    grid->set_cell(0, 2, dialog_label("Position / Role"));
     grid->set_cell(1, 2, position);
     static const std::pair<const char*, int32_t> types[] = {{"Established", 2},
                                                             {"Young & slightly established", 1},
@@ -110,14 +101,14 @@ bool CREATE_PLAYER_DIALOG::setup() {
     for (const auto& [text, value] : types) type->add_item(text, value, false);
     type->select_value(request.type, true);
     grid->set_row_layout(2, halves);
-    grid->set_cell(0, 3, label("Player Type"));
+    grid->set_cell(0, 3, dialog_label("Player Type"));
     grid->set_cell(1, 3, type);
     WM_LIST_BOX* draft = list(ID_DRAFT);
     draft->add_item("Not eligible", 0, false);
     draft->add_item("Eligible for next Draft", 1, false);
     draft->select_value(request.draft_eligible ? 1 : 0, true);
     grid->set_row_layout(2, halves);
-    grid->set_cell(0, 4, label("Draft Eligibility"));
+    grid->set_cell(0, 4, dialog_label("Draft Eligibility"));
     grid->set_cell(1, 4, draft);
     WM_LIST_BOX* leagues = list(ID_LEAGUE);
     const PTRARRAY& all = gs_game_database->world->leagues;
@@ -130,13 +121,13 @@ bool CREATE_PLAYER_DIALOG::setup() {
     }
     leagues->select_value(request.league_id, true);
     grid->set_row_layout(2, halves);
-    grid->set_cell(0, 5, label("Destination League"));
+    grid->set_cell(0, 5, dialog_label("Destination League"));
     grid->set_cell(1, 5, leagues);
     number_field = new WM_TEXT_EDIT(get_style_set("DIALOG_TEXT_EDIT"), self, handle_callback, 0, 0, 200, 10,
                                     number_text.c_str(), ID_NUMBER);
     number_field->notify_changes = 1;
     grid->set_row_layout(2, halves);
-    grid->set_cell(0, 6, label("Number of Players"));
+    grid->set_cell(0, 6, dialog_label("Number of Players"));
     grid->set_cell(1, 6, number_field);
     add_child(grid, true);
     return true;
@@ -207,7 +198,7 @@ int32_t CREATE_PLAYER_DIALOG::handle_callback(WM_SCREEN_OBJECT* widget, intptr_t
 }
 
 int32_t CREATE_PLAYER_DIALOG::button_callback(WM_SCREEN_OBJECT* widget, intptr_t code, intptr_t) {
-    CREATE_PLAYER_DIALOG* self = enclosing_dialog(widget);
+    CREATE_PLAYER_DIALOG* self = enclosing_dialog<CREATE_PLAYER_DIALOG>(widget);
     if (widget == nullptr || self == nullptr) {
         error_msgbox("CREATE_PLAYER_DIALOG::handle_callback - invalid object");
         return 0;

@@ -28,8 +28,8 @@
 
 namespace {
 
-constexpr int32_t DIALOG_WIDTH = 540;
-constexpr int32_t DIALOG_HEIGHT = 200;
+constexpr int32_t EXHIBITION_DIALOG_WIDTH = 540;
+constexpr int32_t EXHIBITION_DIALOG_HEIGHT = 200;
 constexpr uint16_t EVENING = 1900;
 
 // The upper bar's day cell plays a game of today's schedule on the live game screen (command 109).
@@ -44,7 +44,7 @@ bool start_on_live_game_screen(SCHEDULED_GAME& game) {
 EXHIBITION_DIALOG::GAME_STARTER EXHIBITION_DIALOG::start_game = start_on_live_game_screen;
 
 EXHIBITION_DIALOG::EXHIBITION_DIALOG()
-    : DIALOG_BASE(DIALOG_WIDTH, DIALOG_HEIGHT, "Play Exhibition Game"),
+    : DIALOG_BASE(EXHIBITION_DIALOG_WIDTH, EXHIBITION_DIALOG_HEIGHT, "Play Exhibition Game"),
       away_league(gs_current_league_id),
       home_league(gs_current_league_id) {
     if (content_area != nullptr) {

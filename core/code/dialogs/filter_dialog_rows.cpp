@@ -7,6 +7,7 @@
 
 #include "database/database.h"
 #include "dialogs/filter_dialogs.h"
+#include "framework/grid_rows.h"
 #include "framework/wexo_style_sets.h"
 #include "model/world/nation.h"
 #include "model/world/world.h"
@@ -29,11 +30,6 @@ constexpr int32_t COACH_POSITION = 1001;
 constexpr int32_t COACH_NATIONALITY = 1011;
 
 int32_t row_height() { return sc_dialog_default_control_height > 0 ? sc_dialog_default_control_height : 22; }
-
-// Puts the widget into the grid's cell; a widget the grid refuses is deleted.
-void put_cell(WM_GRID& grid, int32_t column, int32_t row, WM_SCREEN_OBJECT* widget) {
-    if (grid.set_cell(column, row, widget) == nullptr) delete widget;
-}
 
 WM_LIST_BOX* make_list_box(const WM_STYLE_SET& item, const WM_STYLE_SET& alternate,
                            const WM_STYLE_SET& readout, intptr_t dialog, intptr_t value) {
@@ -127,7 +123,7 @@ bool FILTER_DIALOG::create_condition_controls(int32_t first, int32_t last, bool 
         auto* enabled = new WM_CHECK_BOX(ss_dialog_check_box, self, handle_callback, 0, 0, "",
                                          filter_dialog_value(i, FILTER_CONTROL_ENABLED));
         enabled->set_checked(c.enabled == 1);
-        put_cell(*condition_grid, 0, i, enabled);
+        put_grid_cell(*condition_grid, 0, i, enabled);
 
         if (i >= 1) {
             WM_LIST_BOX* join = make_list_box(
@@ -137,7 +133,7 @@ bool FILTER_DIALOG::create_condition_controls(int32_t first, int32_t last, bool 
             join->add_item("And", 0, false);
             join->add_item("Or", 1, false);
             join->select_value(c.logical_or, true);
-            put_cell(*condition_grid, 1, i, join);
+            put_grid_cell(*condition_grid, 1, i, join);
         }
 
         const WM_STYLE_SET& readout =
@@ -149,7 +145,7 @@ bool FILTER_DIALOG::create_condition_controls(int32_t first, int32_t last, bool 
             if (attributes[a].caption != nullptr)
                 attribute_box->add_item(attributes[a].caption, attributes[a].id, false);
         attribute_box->select_value(c.id, true);
-        put_cell(*condition_grid, 2, i, attribute_box);
+        put_grid_cell(*condition_grid, 2, i, attribute_box);
 
         const FILTER_ATTRIBUTE* attribute = find_filter_attribute(attributes, attribute_count, c.id);
         if (attribute != nullptr && attribute->kind != FILTER_KIND_NONE) {
@@ -160,16 +156,16 @@ bool FILTER_DIALOG::create_condition_controls(int32_t first, int32_t last, bool 
             for (uint8_t type : filter_kind_operators(attribute->kind))
                 operators->add_item(filter_operator_text(type), type, false);
             operators->select_value(c.type, true);
-            put_cell(*condition_grid, 3, i, operators);
+            put_grid_cell(*condition_grid, 3, i, operators);
             if (!build_value_controls(i, c, *attribute, highlight)) return false;
         }
         // The defaults chosen above (operator, first choice) are the condition's from now on.
         filter.set_condition(i, c);
 
-        put_cell(*condition_grid, 5, i,
+        put_grid_cell(*condition_grid, 5, i,
                  new WM_BUTTON(ss_dialog_button_no_border, self, handle_callback, 0, 0, 19, row_height() - 1,
                                "-", nullptr, filter_dialog_value(i, FILTER_CONTROL_DELETE), WM_BUTTON_CLICK));
-        put_cell(*condition_grid, 6, i,
+        put_grid_cell(*condition_grid, 6, i,
                  new WM_BUTTON(ss_dialog_button_no_border, self, handle_callback, 0, 0, 19, row_height() - 1,
                                "+", nullptr, filter_dialog_value(i, FILTER_CONTROL_ADD), WM_BUTTON_CLICK));
     }
@@ -232,14 +228,14 @@ bool FILTER_DIALOG::build_value_controls(int32_t row, TABLE_FILTER_CONDITION& c,
     }
     if (first == nullptr) return true;
     if (second == nullptr) {
-        put_cell(*condition_grid, 4, row, first);
+        put_grid_cell(*condition_grid, 4, row, first);
         return true;
     }
     static const int16_t weights[3] = {5, 2, 5};
     auto* pair = new WM_GRID(ss_blank, 0, 0, 199, row_height() - 1, 3, weights, 1, ss_dialog_list_scrollbar);
-    put_cell(*pair, 0, 0, first);
-    put_cell(*pair, 1, 0, new WM_SCRIPT(ss_dialog_label_centre_aligned, 0, 0, 39, row_height() - 1, "and"));
-    put_cell(*pair, 2, 0, second);
-    put_cell(*condition_grid, 4, row, pair);
+    put_grid_cell(*pair, 0, 0, first);
+    put_grid_cell(*pair, 1, 0, new WM_SCRIPT(ss_dialog_label_centre_aligned, 0, 0, 39, row_height() - 1, "and"));
+    put_grid_cell(*pair, 2, 0, second);
+    put_grid_cell(*condition_grid, 4, row, pair);
     return true;
 }

@@ -8,6 +8,7 @@
 #include "database/database.h"
 #include "database/folder_shortcuts.h"
 #include "dialogs/select_file_dialog.h"
+#include "framework/dialog_base.h"
 #include "framework/global_commands.h"
 #include "framework/online_options.h"
 #include "model/staff/human_manager.h"
@@ -50,7 +51,7 @@ const char* const MODE_CAPTIONS[6] = {"Active FTP",         "Active FTP, Secure 
                                       "Active FTP, Secure FTP (TLS)", "Passive FTP",
                                       "Passive FTP, Secure FTP (SSL)", "Passive FTP, Secure FTP (TLS)"};
 
-FTP_INFO_DIALOG* chooser_owner = nullptr;
+FTP_INFO_DIALOG* ftp_info_chooser_owner = nullptr;
 
 TRANSFER_SETTINGS* record_of(WORLD& world, int32_t id) {
     if (id >= RECORD_UPLOAD && id < RECORD_DOWNLOAD) return &world.league_file_upload;
@@ -73,12 +74,6 @@ std::string db_cfg_value(const char* key) {
         !gs_game_database->league_settings->get_string(key, value))
         return "";
     return trimmed(value.c_str());
-}
-
-FTP_INFO_DIALOG* enclosing_dialog(WM_SCREEN_OBJECT* object) {
-    for (; object != nullptr; object = object->get_parent())
-        if (auto* dialog = dynamic_cast<FTP_INFO_DIALOG*>(object)) return dialog;
-    return nullptr;
 }
 
 WORLD* world() { return gs_game_database != nullptr ? gs_game_database->world : nullptr; }
@@ -105,7 +100,7 @@ FTP_INFO_DIALOG::FTP_INFO_DIALOG(SKIN_HOLDER& skin, bool is_commissioner)
 }
 
 FTP_INFO_DIALOG::~FTP_INFO_DIALOG() {
-    if (chooser_owner == this) chooser_owner = nullptr;
+    if (ftp_info_chooser_owner == this) ftp_info_chooser_owner = nullptr;
 }
 
 WM_SCREEN_OBJECT* FTP_INFO_DIALOG::widget(int32_t id) const {
@@ -420,7 +415,7 @@ int32_t FTP_INFO_DIALOG::handle_code(int32_t id, WM_SCREEN_OBJECT* source) {
         build_folder_shortcut_list();
         FOLDER start;
         if (!is_known_folder_path("$MYUSERDATA") || !start.set_path("$MYUSERDATA")) start = *gs_game_database->get_league_folder();
-        chooser_owner = this;
+        ftp_info_chooser_owner = this;
         show_select_file_dialog(new SELECT_FILE_DIALOG(
             "Locate the account data file click on OK...", start, ACCOUNTS_GENERAL_MANAGERS_FILE, SFD_RECENT_FOLDER,
             nullptr, "ACCOUNTDATAGMS", BUTTON_CHOICE{"Help", ID_CHOOSER_HELP, 0, BUTTON_HELP},
@@ -492,7 +487,7 @@ int32_t FTP_INFO_DIALOG::handle_callback(WM_SCREEN_OBJECT* widget, intptr_t dial
 }
 
 int32_t FTP_INFO_DIALOG::frame_callback(WM_SCREEN_OBJECT* widget, intptr_t code, intptr_t) {
-    FTP_INFO_DIALOG* self = enclosing_dialog(widget);
+    FTP_INFO_DIALOG* self = enclosing_dialog<FTP_INFO_DIALOG>(widget);
     if (self == nullptr) {
         error_msgbox("FTP_INFO_DIALOG::handle_callback - invalid bookmarks dialog");
         return 0;
@@ -506,9 +501,9 @@ int32_t FTP_INFO_DIALOG::chooser_callback(WM_SCREEN_OBJECT* widget, intptr_t cod
         return 0;
     }
     SELECT_FILE_DIALOG* chooser = enclosing_select_file_dialog(widget);
-    if (code == ID_CHOOSER_OK && chooser_owner != nullptr && chooser != nullptr) {
+    if (code == ID_CHOOSER_OK && ftp_info_chooser_owner != nullptr && chooser != nullptr) {
         chooser->save_recent_folder();
-        chooser_owner->import_account_file(chooser->get_folder());
+        ftp_info_chooser_owner->import_account_file(chooser->get_folder());
     }
     return 4;
 }

@@ -6,6 +6,7 @@
 
 #include "browser/help_engine.h"
 #include "database/database.h"
+#include "framework/dialog_base.h"
 #include "framework/online_options.h"
 #include "model/world/world.h"
 #include "mytools/program_launch.h"
@@ -25,16 +26,10 @@
 
 namespace {
 
-constexpr int32_t WIDTH = 700;
-constexpr int32_t HEIGHT = 630;
-constexpr int32_t ROW_HEIGHT = 24;
+constexpr int32_t ONLINE_LEAGUE_UPLOAD_DIALOG_WIDTH = 700;
+constexpr int32_t ONLINE_LEAGUE_UPLOAD_DIALOG_HEIGHT = 630;
+constexpr int32_t ONLINE_LEAGUE_UPLOAD_DIALOG_ROW_HEIGHT = 24;
 constexpr int32_t ROW_SLOTS = 10;
-
-LEAGUE_FILES_UPLOAD_DIALOG* enclosing_dialog(WM_SCREEN_OBJECT* object) {
-    for (; object != nullptr; object = object->get_parent())
-        if (auto* dialog = dynamic_cast<LEAGUE_FILES_UPLOAD_DIALOG*>(object)) return dialog;
-    return nullptr;
-}
 
 // The selection's slot of a days field.
 int32_t day_slot(int32_t id) {
@@ -55,7 +50,7 @@ bool& row_flag(LEAGUE_FILES_ROW& row, int32_t column) {
 
 LEAGUE_FILES_UPLOAD_DIALOG::LEAGUE_FILES_UPLOAD_DIALOG(const char* title, const char* positive, const char* negative,
                                                        int32_t dialog_mode)
-    : DIALOG_BASE(skin_holder(), 0, 0, WIDTH, HEIGHT, title, BUTTON_CHOICE{positive, ID_POSITIVE, 0, BUTTON_POSITIVE},
+    : DIALOG_BASE(skin_holder(), 0, 0, ONLINE_LEAGUE_UPLOAD_DIALOG_WIDTH, ONLINE_LEAGUE_UPLOAD_DIALOG_HEIGHT, title, BUTTON_CHOICE{positive, ID_POSITIVE, 0, BUTTON_POSITIVE},
                   BUTTON_CHOICE{negative, ID_NEGATIVE, 0, BUTTON_NEGATIVE}, frame_callback),
       mode(dialog_mode),
       owner_(gs_game_database) {
@@ -87,17 +82,17 @@ bool LEAGUE_FILES_UPLOAD_DIALOG::setup() {
     static const int16_t one[1] = {1};
     static const int16_t two[2] = {3, 1};
     static const int16_t four[4] = {3, 1, 1, 1};
-    grid_ = new WM_GRID(0, 0, cw - 1, ch - 2 * ROW_HEIGHT - 4, ROW_HEIGHT + 4, 1, one, get_style_set("DIALOG_LAYOUT_GRID"),
+    grid_ = new WM_GRID(0, 0, cw - 1, ch - 2 * ONLINE_LEAGUE_UPLOAD_DIALOG_ROW_HEIGHT - 4, ONLINE_LEAGUE_UPLOAD_DIALOG_ROW_HEIGHT + 4, 1, one, get_style_set("DIALOG_LAYOUT_GRID"),
                         get_style_set("DIALOG_LIST_SCROLLBAR"), nullptr, 0);
     grid_->max_rows = -1;
     add_child(grid_, true);
     int32_t row = 0;
     const auto label = [&](int32_t column, const char* text) {
-        grid_->set_cell(column, row, new WM_SCRIPT(label_style, 0, 0, 60, ROW_HEIGHT - 1, text));
+        grid_->set_cell(column, row, new WM_SCRIPT(label_style, 0, 0, 60, ONLINE_LEAGUE_UPLOAD_DIALOG_ROW_HEIGHT - 1, text));
         labels.emplace_back(text);
     };
     const auto button = [&](int32_t column, const char* caption, int32_t id, bool enabled) {
-        auto* made = new WM_BUTTON(get_style_set("DIALOG_BUTTON_NORMAL"), self, handle_callback, 0, 0, 120, ROW_HEIGHT - 1,
+        auto* made = new WM_BUTTON(get_style_set("DIALOG_BUTTON_NORMAL"), self, handle_callback, 0, 0, 120, ONLINE_LEAGUE_UPLOAD_DIALOG_ROW_HEIGHT - 1,
                                    caption, nullptr, id, WM_BUTTON_CLICK);
         made->set_enabled(enabled);
         widgets_[id] = made;
@@ -170,9 +165,9 @@ bool LEAGUE_FILES_UPLOAD_DIALOG::setup() {
         button(2, "Upload archive", ID_UPLOAD_ARCHIVE, false);
         button(3, "Log date & time", ID_LOG_DATE, true);
         ++row;
-        files_label_ = new WM_SCRIPT(label_style, 0, ch - 2 * ROW_HEIGHT, cw - 1, ch - ROW_HEIGHT - 1, "Files created: 0");
+        files_label_ = new WM_SCRIPT(label_style, 0, ch - 2 * ONLINE_LEAGUE_UPLOAD_DIALOG_ROW_HEIGHT, cw - 1, ch - ONLINE_LEAGUE_UPLOAD_DIALOG_ROW_HEIGHT - 1, "Files created: 0");
         add_child(files_label_, true);
-        status_line_ = new WM_SCRIPT(label_style, 0, ch - ROW_HEIGHT, cw - 1, ch - 1, "");
+        status_line_ = new WM_SCRIPT(label_style, 0, ch - ONLINE_LEAGUE_UPLOAD_DIALOG_ROW_HEIGHT, cw - 1, ch - 1, "");
         add_child(status_line_, true);
     }
     read_options();
@@ -466,7 +461,7 @@ int32_t LEAGUE_FILES_UPLOAD_DIALOG::handle_callback(WM_SCREEN_OBJECT* widget, in
 }
 
 int32_t LEAGUE_FILES_UPLOAD_DIALOG::frame_callback(WM_SCREEN_OBJECT* widget, intptr_t code, intptr_t) {
-    LEAGUE_FILES_UPLOAD_DIALOG* self = enclosing_dialog(widget);
+    LEAGUE_FILES_UPLOAD_DIALOG* self = enclosing_dialog<LEAGUE_FILES_UPLOAD_DIALOG>(widget);
     if (self == nullptr) {
         error_msgbox("LEAGUE_FILES_UPLOAD_DIALOG::handle_callback - invalid bookmarks dialog");
         return 0;

@@ -11,6 +11,7 @@
 #include "database/folder_shortcuts.h"
 #include "dialogs/select_file_dialog.h"
 #include "dialogs/small_setting_dialogs.h"
+#include "framework/dialog_base.h"
 #include "framework/online_options.h"
 #include "framework/placeholder_page.h"
 #include "model/league/league.h"
@@ -33,18 +34,12 @@
 
 namespace {
 
-constexpr int32_t WIDTH = 900;
-constexpr int32_t HEIGHT = 640;
-constexpr int32_t ROW_HEIGHT = 24;
+constexpr int32_t ONLINE_REPORT_UPLOAD_DIALOG_WIDTH = 900;
+constexpr int32_t ONLINE_REPORT_UPLOAD_DIALOG_HEIGHT = 640;
+constexpr int32_t ONLINE_REPORT_UPLOAD_DIALOG_ROW_HEIGHT = 24;
 constexpr const char* COLUMNS[8] = {"League Name", "Teams", "Players", "Box Scores", "Game Logs", "News", "Scores", "History"};
 
-FTP_UPLOAD_DIALOG* chooser_owner = nullptr;
-
-FTP_UPLOAD_DIALOG* enclosing_dialog(WM_SCREEN_OBJECT* object) {
-    for (; object != nullptr; object = object->get_parent())
-        if (auto* dialog = dynamic_cast<FTP_UPLOAD_DIALOG*>(object)) return dialog;
-    return nullptr;
-}
+FTP_UPLOAD_DIALOG* report_upload_chooser_owner = nullptr;
 
 // The local folder of a path code and the sub-folder of the copy (empty: the copy folder itself).
 const char* copy_subfolder(char code) {
@@ -77,7 +72,7 @@ CALENDAR_DATE read_upload_date(const FOLDER& settings) {
 
 FTP_UPLOAD_DIALOG::FTP_UPLOAD_DIALOG(const char* title, const char* name, const char* positive, const char* negative,
                                      int32_t first_page, int32_t dialog_mode, bool toggle)
-    : DIALOG_BASE(skin_holder(), 0, 0, WIDTH, HEIGHT, title, BUTTON_CHOICE{positive, ID_POSITIVE, 0, BUTTON_POSITIVE},
+    : DIALOG_BASE(skin_holder(), 0, 0, ONLINE_REPORT_UPLOAD_DIALOG_WIDTH, ONLINE_REPORT_UPLOAD_DIALOG_HEIGHT, title, BUTTON_CHOICE{positive, ID_POSITIVE, 0, BUTTON_POSITIVE},
                   BUTTON_CHOICE{negative, ID_NEGATIVE, 0, BUTTON_NEGATIVE}, frame_callback),
       mode(dialog_mode),
       mode_toggle(toggle),
@@ -100,7 +95,7 @@ FTP_UPLOAD_DIALOG::FTP_UPLOAD_DIALOG(const char* title, const char* name, const 
 }
 
 FTP_UPLOAD_DIALOG::~FTP_UPLOAD_DIALOG() {
-    if (chooser_owner == this) chooser_owner = nullptr;
+    if (report_upload_chooser_owner == this) report_upload_chooser_owner = nullptr;
     if (upload_ != nullptr) upload_->close_connection();
 }
 
@@ -139,7 +134,7 @@ bool FTP_UPLOAD_DIALOG::setup() {
     const int32_t cw = content_area->width;
     const int32_t ch = content_area->height;
     static const int16_t one[1] = {1};
-    grid_ = new WM_GRID(0, 0, cw - 1, ch - 2 * ROW_HEIGHT - 4, ROW_HEIGHT + 4, 1, one, get_style_set("DIALOG_LAYOUT_GRID"),
+    grid_ = new WM_GRID(0, 0, cw - 1, ch - 2 * ONLINE_REPORT_UPLOAD_DIALOG_ROW_HEIGHT - 4, ONLINE_REPORT_UPLOAD_DIALOG_ROW_HEIGHT + 4, 1, one, get_style_set("DIALOG_LAYOUT_GRID"),
                         get_style_set("DIALOG_LIST_SCROLLBAR"), nullptr, 0);
     grid_->max_rows = -1;
     add_child(grid_, true);
@@ -148,8 +143,8 @@ bool FTP_UPLOAD_DIALOG::setup() {
     } else {
         add_upload_page();
         for (int32_t i = 0; i < 2; ++i) {
-            status_lines_[i] = new WM_SCRIPT(get_style_set("DIALOG_LABEL"), 0, ch - (2 - i) * ROW_HEIGHT, cw - 1,
-                                             ch - (1 - i) * ROW_HEIGHT - 1, i == 0 ? status_.c_str() : "");
+            status_lines_[i] = new WM_SCRIPT(get_style_set("DIALOG_LABEL"), 0, ch - (2 - i) * ONLINE_REPORT_UPLOAD_DIALOG_ROW_HEIGHT, cw - 1,
+                                             ch - (1 - i) * ONLINE_REPORT_UPLOAD_DIALOG_ROW_HEIGHT - 1, i == 0 ? status_.c_str() : "");
             add_child(status_lines_[i], true);
         }
     }
@@ -168,12 +163,12 @@ void FTP_UPLOAD_DIALOG::add_selection_page() {
     static const int16_t eight[8] = {3, 1, 1, 1, 1, 1, 1, 1};
     const auto text_row = [&](const char* text) {
         grid_->set_row_layout(1, nullptr);
-        grid_->set_cell(0, row++, new WM_SCRIPT(label_style, 0, 0, 200, ROW_HEIGHT - 1, text));
+        grid_->set_cell(0, row++, new WM_SCRIPT(label_style, 0, 0, 200, ONLINE_REPORT_UPLOAD_DIALOG_ROW_HEIGHT - 1, text));
         labels.emplace_back(text);
     };
     const auto make_button = [&](const char* caption, int32_t id) {
         auto* button = new WM_BUTTON(get_style_set("DIALOG_BUTTON_NORMAL"), self, handle_callback, 0, 0, 120,
-                                     ROW_HEIGHT - 1, caption, nullptr, id, WM_BUTTON_CLICK);
+                                     ONLINE_REPORT_UPLOAD_DIALOG_ROW_HEIGHT - 1, caption, nullptr, id, WM_BUTTON_CLICK);
         widgets_[id] = button;
         return button;
     };
@@ -181,7 +176,7 @@ void FTP_UPLOAD_DIALOG::add_selection_page() {
         grid_->set_row_layout(2, two);
         grid_->set_cell(0, row, make_button(caption, id));
         labels.emplace_back(caption);
-        grid_->set_cell(1, row++, new WM_SCRIPT(label_style, 0, 0, 200, ROW_HEIGHT - 1, text.c_str()));
+        grid_->set_cell(1, row++, new WM_SCRIPT(label_style, 0, 0, 200, ONLINE_REPORT_UPLOAD_DIALOG_ROW_HEIGHT - 1, text.c_str()));
         labels.push_back(text);
     };
     const auto box_row = [&](int32_t id, bool on, const char* text) {
@@ -195,12 +190,12 @@ void FTP_UPLOAD_DIALOG::add_selection_page() {
     text_row("Select which reports you want for each league. If you select Box Scores or Game Logs, you should select "
              "Scores, too.");
     grid_->set_row_layout(8, eight);
-    for (int32_t c = 0; c < 8; ++c) grid_->set_cell(c, row, new WM_SCRIPT(label_style, 0, 0, 60, ROW_HEIGHT - 1, COLUMNS[c]));
+    for (int32_t c = 0; c < 8; ++c) grid_->set_cell(c, row, new WM_SCRIPT(label_style, 0, 0, 60, ONLINE_REPORT_UPLOAD_DIALOG_ROW_HEIGHT - 1, COLUMNS[c]));
     ++row;
     labels.emplace_back(COLUMNS[0]);
     if (set->entries.size() >= 2) {
         for (const auto& [caption, button, base] : {std::tuple{"Select All", "All", 200}, std::tuple{"Unselect All", "None", 400}}) {
-            grid_->set_cell(0, row, new WM_SCRIPT(label_style, 0, 0, 60, ROW_HEIGHT - 1, caption));
+            grid_->set_cell(0, row, new WM_SCRIPT(label_style, 0, 0, 60, ONLINE_REPORT_UPLOAD_DIALOG_ROW_HEIGHT - 1, caption));
             labels.emplace_back(caption);
             for (int32_t c = 1; c <= 7; ++c) grid_->set_cell(c, row, make_button(button, base + c - 1));
             ++row;
@@ -208,7 +203,7 @@ void FTP_UPLOAD_DIALOG::add_selection_page() {
     }
     for (size_t r = 0; r < set->entries.size(); ++r) {
         const REPORTS_SET_LEAGUE& entry = set->entries[r];
-        grid_->set_cell(0, row, new WM_SCRIPT(label_style, 0, 0, 60, ROW_HEIGHT - 1, entry.name.c_str()));
+        grid_->set_cell(0, row, new WM_SCRIPT(label_style, 0, 0, 60, ONLINE_REPORT_UPLOAD_DIALOG_ROW_HEIGHT - 1, entry.name.c_str()));
         labels.emplace_back(entry.name.c_str());
         for (int32_t c = 1; c <= 7; ++c) {
             const int32_t id = 600 + 100 * static_cast<int32_t>(r) + c;
@@ -228,7 +223,7 @@ void FTP_UPLOAD_DIALOG::add_selection_page() {
         field->notify_changes = 1;
         widgets_[ID_DAYS] = field;
         grid_->set_cell(0, row, field);
-        grid_->set_cell(1, row++, new WM_SCRIPT(label_style, 0, 0, 200, ROW_HEIGHT - 1,
+        grid_->set_cell(1, row++, new WM_SCRIPT(label_style, 0, 0, 200, ONLINE_REPORT_UPLOAD_DIALOG_ROW_HEIGHT - 1,
                                                "Upload box scores, game logs and news from past X days (0=All)"));
         labels.emplace_back("Upload box scores, game logs and news from past X days (0=All)");
     }
@@ -247,18 +242,18 @@ void FTP_UPLOAD_DIALOG::add_upload_page() {
     int32_t row = 0;
     const auto line = [&](const std::string& text) {
         grid_->set_row_layout(1, nullptr);
-        grid_->set_cell(0, row++, new WM_SCRIPT(label_style, 0, 0, 200, ROW_HEIGHT - 1, text.c_str()));
+        grid_->set_cell(0, row++, new WM_SCRIPT(label_style, 0, 0, 200, ONLINE_REPORT_UPLOAD_DIALOG_ROW_HEIGHT - 1, text.c_str()));
         labels.push_back(text);
     };
     const auto button_row = [&](const char* caption, int32_t id, const std::string& text, bool enabled) {
         grid_->set_row_layout(2, two);
         auto* button = new WM_BUTTON(get_style_set("DIALOG_BUTTON_NORMAL"), self, handle_callback, 0, 0, 120,
-                                     ROW_HEIGHT - 1, caption, nullptr, id, WM_BUTTON_CLICK);
+                                     ONLINE_REPORT_UPLOAD_DIALOG_ROW_HEIGHT - 1, caption, nullptr, id, WM_BUTTON_CLICK);
         button->set_enabled(enabled);
         widgets_[id] = button;
         grid_->set_cell(0, row, button);
         labels.emplace_back(caption);
-        grid_->set_cell(1, row++, new WM_SCRIPT(label_style, 0, 0, 200, ROW_HEIGHT - 1, text.c_str()));
+        grid_->set_cell(1, row++, new WM_SCRIPT(label_style, 0, 0, 200, ONLINE_REPORT_UPLOAD_DIALOG_ROW_HEIGHT - 1, text.c_str()));
         labels.push_back(text);
     };
     button_row("Upload files now", ID_UPLOAD_FILES, "Upload files to server one by one", reports_created);
@@ -438,7 +433,7 @@ int32_t FTP_UPLOAD_DIALOG::handle_code(int32_t id, WM_SCREEN_OBJECT* source) {
         FOLDER start;
         if (copy_folder.empty() || !start.set_absolute_path(copy_folder.c_str()))
             start = *gs_game_database->get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);
-        chooser_owner = this;
+        report_upload_chooser_owner = this;
         show_select_file_dialog(new SELECT_FILE_DIALOG(
             "Open the desired path and click on OK...", start, nullptr, SFD_SELECT_FOLDER | SFD_RECENT_FOLDER, nullptr,
             "CREATEREPORTS", BUTTON_CHOICE{"Help", ID_CHOOSER_HELP, 0, BUTTON_HELP},
@@ -534,7 +529,7 @@ int32_t FTP_UPLOAD_DIALOG::handle_callback(WM_SCREEN_OBJECT* widget, intptr_t di
 }
 
 int32_t FTP_UPLOAD_DIALOG::frame_callback(WM_SCREEN_OBJECT* widget, intptr_t code, intptr_t) {
-    FTP_UPLOAD_DIALOG* self = enclosing_dialog(widget);
+    FTP_UPLOAD_DIALOG* self = enclosing_dialog<FTP_UPLOAD_DIALOG>(widget);
     if (self == nullptr) {
         error_msgbox("FTP_UPLOAD_DIALOG::handle_callback - invalid bookmarks dialog");
         return 0;
@@ -548,17 +543,17 @@ int32_t FTP_UPLOAD_DIALOG::chooser_callback(WM_SCREEN_OBJECT* widget, intptr_t c
         return 0;
     }
     SELECT_FILE_DIALOG* chooser = enclosing_select_file_dialog(widget);
-    if (code == ID_CHOOSER_OK && chooser_owner != nullptr && chooser != nullptr) {
+    if (code == ID_CHOOSER_OK && report_upload_chooser_owner != nullptr && chooser != nullptr) {
         chooser->save_recent_folder();
-        chooser_owner->set_copy_folder(chooser->get_folder().get_path());
-        chooser_owner->rebuild_requested = true;
+        report_upload_chooser_owner->set_copy_folder(chooser->get_folder().get_path());
+        report_upload_chooser_owner->rebuild_requested = true;
     }
     return 4;
 }
 
 namespace {
 
-bool open_dialog(FTP_UPLOAD_DIALOG* dialog) {
+bool show_upload_dialog(FTP_UPLOAD_DIALOG* dialog) {
     if (WM_SCREEN_AREA* area = wm_area(WM_AREA_UPPER)) area->add_top_level_object(dialog, false);
     dialog->show();
     return true;
@@ -568,19 +563,19 @@ bool open_dialog(FTP_UPLOAD_DIALOG* dialog) {
 
 bool open_report_upload_dialog() {
     if (gs_game_database == nullptr || gs_game_database->world == nullptr) return false;
-    return open_dialog(new FTP_UPLOAD_DIALOG("Create Reports & FTP Upload", "reports_set_online_league", "Next page", "Close",
+    return show_upload_dialog(new FTP_UPLOAD_DIALOG("Create Reports & FTP Upload", "reports_set_online_league", "Next page", "Close",
                                              0, 0, true));
 }
 
 bool open_almanac_report_settings_dialog() {
     if (gs_game_database == nullptr || gs_game_database->world == nullptr) return false;
-    return open_dialog(new FTP_UPLOAD_DIALOG("Create Almanac Reports - Settings", "reports_set_season_almanac",
+    return show_upload_dialog(new FTP_UPLOAD_DIALOG("Create Almanac Reports - Settings", "reports_set_season_almanac",
                                              "Save settings", "Cancel", 0, 2, false));
 }
 
 bool open_report_upload_settings_dialog() {
     if (gs_game_database == nullptr || gs_game_database->world == nullptr) return false;
-    return open_dialog(new FTP_UPLOAD_DIALOG("Create Reports & FTP Upload - Settings", "reports_set_online_league",
+    return show_upload_dialog(new FTP_UPLOAD_DIALOG("Create Reports & FTP Upload - Settings", "reports_set_online_league",
                                              "Save settings", "Cancel", 0, 1, true));
 }
 

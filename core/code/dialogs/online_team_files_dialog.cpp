@@ -5,6 +5,7 @@
 
 #include "browser/help_engine.h"
 #include "database/database.h"
+#include "framework/dialog_base.h"
 #include "framework/online_options.h"
 #include "model/world/world.h"
 #include "mytools/ui_services.h"
@@ -18,15 +19,9 @@
 
 namespace {
 
-constexpr int32_t ROW_HEIGHT = 22;
+constexpr int32_t ONLINE_TEAM_FILES_DIALOG_ROW_HEIGHT = 22;
 constexpr uint32_t RED = 0xFFC00000u;
 constexpr uint32_t GREEN = 0xFF008000u;
-
-DOWNLOAD_LEAGUE_FILES* enclosing_dialog(WM_SCREEN_OBJECT* object) {
-    for (; object != nullptr; object = object->get_parent())
-        if (auto* dialog = dynamic_cast<DOWNLOAD_LEAGUE_FILES*>(object)) return dialog;
-    return nullptr;
-}
 
 std::string time_text(const CALENDAR_DATE& date) {
     if (date.year == 0) return "";
@@ -56,16 +51,16 @@ bool DOWNLOAD_LEAGUE_FILES::setup() {
     const WM_STYLE_SET& label_style = get_style_set("DIALOG_LABEL");
     const int32_t cw = content_area->width;
     const int32_t ch = content_area->height;
-    status_line = new WM_SCRIPT(label_style, 0, 0, cw - 1, ROW_HEIGHT - 1, "");
+    status_line = new WM_SCRIPT(label_style, 0, 0, cw - 1, ONLINE_TEAM_FILES_DIALOG_ROW_HEIGHT - 1, "");
     add_child(status_line, true);
-    error_line = new WM_SCRIPT(label_style, 0, ROW_HEIGHT, cw - 1, 2 * ROW_HEIGHT - 1, "");
+    error_line = new WM_SCRIPT(label_style, 0, ONLINE_TEAM_FILES_DIALOG_ROW_HEIGHT, cw - 1, 2 * ONLINE_TEAM_FILES_DIALOG_ROW_HEIGHT - 1, "");
     add_child(error_line, true);
-    grid_ = new WM_GRID(0, 2 * ROW_HEIGHT + 4, cw - 1, ch - 1, ROW_HEIGHT + 2, 6, six, get_style_set("DIALOG_LAYOUT_GRID"),
+    grid_ = new WM_GRID(0, 2 * ONLINE_TEAM_FILES_DIALOG_ROW_HEIGHT + 4, cw - 1, ch - 1, ONLINE_TEAM_FILES_DIALOG_ROW_HEIGHT + 2, 6, six, get_style_set("DIALOG_LAYOUT_GRID"),
                         get_style_set("DIALOG_LIST_SCROLLBAR"), nullptr, 0);
     grid_->max_rows = -1;
     add_child(grid_, true);
     const auto cell = [&](int32_t column, int32_t row, const std::string& text) {
-        auto* made = new WM_SCRIPT(label_style, 0, 0, 60, ROW_HEIGHT - 1, text.c_str());
+        auto* made = new WM_SCRIPT(label_style, 0, 0, 60, ONLINE_TEAM_FILES_DIALOG_ROW_HEIGHT - 1, text.c_str());
         grid_->set_cell(column, row, made);
         return made;
     };
@@ -144,7 +139,7 @@ int32_t DOWNLOAD_LEAGUE_FILES::monitor() {
 }
 
 int32_t DOWNLOAD_LEAGUE_FILES::frame_callback(WM_SCREEN_OBJECT* widget, intptr_t code, intptr_t) {
-    DOWNLOAD_LEAGUE_FILES* self = enclosing_dialog(widget);
+    DOWNLOAD_LEAGUE_FILES* self = enclosing_dialog<DOWNLOAD_LEAGUE_FILES>(widget);
     if (self == nullptr) {
         error_msgbox("DOWNLOAD_LEAGUE_FILES::handle_callback - invalid object");
         return 0;

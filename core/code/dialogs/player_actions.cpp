@@ -13,6 +13,7 @@
 #include "framework/page_base.h"
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
+#include "framework/screen_frame.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/player_upkeep.h"
@@ -44,10 +45,6 @@ PAGE_BASE* current_page_base() {
 
 void refresh() {
     if (PAGE_BASE* page = current_page_base()) page->request_refresh();
-}
-
-HUMAN_MANAGER* current_manager() {
-    return gs_game_database != nullptr ? gs_game_database->current_human_manager : nullptr;
 }
 
 // "Trade away Player": the first club of the player's league (its parent club for an affiliate) that is

@@ -10,6 +10,7 @@
 #include "dialogs/select_file_dialog.h"
 #include "framework/app_settings.h"
 #include "framework/app_startup.h"
+#include "framework/dialog_base.h"
 #include "framework/global_commands.h"
 #include "framework/local_user.h"
 #include "framework/online_options.h"
@@ -41,8 +42,8 @@
 
 namespace {
 
-constexpr int32_t DEFAULT_WIDTH = 640;
-constexpr int32_t DEFAULT_HEIGHT = 560;
+constexpr int32_t PREFERENCES_DIALOG_DEFAULT_WIDTH = 640;
+constexpr int32_t PREFERENCES_DIALOG_DEFAULT_HEIGHT = 560;
 constexpr const char* TAB_NAMES[PREFERENCES_DIALOG::TAB_COUNT] = {"Interface", "Misc", "Faces",
                                                                   "Expert Settings", "Troubleshooting"};
 constexpr const char* CONFIG_FOLDER_TEXT =
@@ -174,7 +175,7 @@ const char* list_name(PREFERENCES_DIALOG::LIST list) {
     }
 }
 
-PREFERENCES_DIALOG* open_dialog = nullptr;
+PREFERENCES_DIALOG* shown_preferences_dialog = nullptr;
 int32_t dialog_area = WM_AREA_UPPER;
 // The codes the opener's standard buttons send.
 int32_t ok_result = 65;
@@ -185,19 +186,15 @@ int32_t constant_or(const char* name, int32_t fallback) {
     return value > 0 ? value : fallback;
 }
 
-void show_box(WM_DIALOG* box) {
+void show_in_dialog_area(WM_DIALOG* box) {
     if (WM_SCREEN_AREA* area = wm_area(dialog_area)) area->add_top_level_object(box, false);
     box->show();
 }
 
 void message(const char* title, const char* text, int32_t help, int32_t ok) {
-    show_box(new MESSAGE_BOX(skin_holder(), title, text, BUTTON_CHOICE{"Help", help, 0, BUTTON_HELP},
+    show_in_dialog_area(new MESSAGE_BOX(skin_holder(), title, text, BUTTON_CHOICE{"Help", help, 0, BUTTON_HELP},
                              BUTTON_CHOICE{"OK", ok, 0, BUTTON_ACKNOWLEDGE},
                              PREFERENCES_DIALOG::box_callback));
-}
-
-WM_SCRIPT* label(const char* text) {
-    return new WM_SCRIPT(get_style_set("DIALOG_LABEL"), 0, 0, 10, 10, text);
 }
 
 // A value of "paths.cfg", empty when missing.
@@ -226,13 +223,13 @@ void open_log_file(DEBUG_STREAM* stream, const char* file_name, const char* miss
 
 // What the opener does when the standard buttons close the dialog.
 int32_t closed(int32_t code) {
-    PREFERENCES_DIALOG* dialog = open_dialog;
+    PREFERENCES_DIALOG* dialog = shown_preferences_dialog;
     if (dialog == nullptr) return 4;
     if (code == ok_result) {
         if (!dialog->action_changes()) error_msgbox("UPPER_AREA_PAGE::handle - unable to action changes");
         const int32_t path = dialog->apply_user_data_path();
         if (path == 0) {
-            show_box(new MESSAGE_BOX(skin_holder(), "User data path",
+            show_in_dialog_area(new MESSAGE_BOX(skin_holder(), "User data path",
                                      "You have changed the user data path. This change will take effect when "
                                      "you restart the game.\n"
                                      "Please close WEXO, and move any folders and files from the original "
@@ -241,7 +238,7 @@ int32_t closed(int32_t code) {
                                      PREFERENCES_DIALOG::ID_LOG_BOX_OK, 0, BUTTON_ACKNOWLEDGE,
                                      PREFERENCES_DIALOG::box_callback));
         } else if (path == 2) {
-            show_box(new MESSAGE_BOX(
+            show_in_dialog_area(new MESSAGE_BOX(
                 skin_holder(), "Error",
                 "You have entered an invalid user data path! Please correct it or use 'reset'.",
                 PREFERENCES_DIALOG::ID_LOG_BOX_OK, 0, BUTTON_ACKNOWLEDGE, PREFERENCES_DIALOG::box_callback));
@@ -279,17 +276,17 @@ void skin_progress(intptr_t argument) {
 }  // namespace
 
 PREFERENCES_DIALOG::PREFERENCES_DIALOG(int32_t ok_code, int32_t cancel_code, WM_CALLBACK callback)
-    : DIALOG_BASE(skin_holder(), 0, 0, constant_or("PREFERENCES_DIALOG_WIDTH", DEFAULT_WIDTH),
-                  constant_or("PREFERENCES_DIALOG_HEIGHT", DEFAULT_HEIGHT + 100) - 100, "Preferences",
+    : DIALOG_BASE(skin_holder(), 0, 0, constant_or("PREFERENCES_DIALOG_WIDTH", PREFERENCES_DIALOG_DEFAULT_WIDTH),
+                  constant_or("PREFERENCES_DIALOG_HEIGHT", PREFERENCES_DIALOG_DEFAULT_HEIGHT + 100) - 100, "Preferences",
                   BUTTON_CHOICE{"OK", ok_code, 0, BUTTON_POSITIVE},
                   BUTTON_CHOICE{"Cancel", cancel_code, 0, BUTTON_NEGATIVE}, callback) {
     centre();
-    open_dialog = this;
+    shown_preferences_dialog = this;
     if (!setup()) error_msgbox("PREFERENCES_DIALOG::PREFERENCES_DIALOG - unable to setup");
 }
 
 PREFERENCES_DIALOG::~PREFERENCES_DIALOG() {
-    if (open_dialog == this) open_dialog = nullptr;
+    if (shown_preferences_dialog == this) shown_preferences_dialog = nullptr;
 }
 
 int32_t PREFERENCES_DIALOG::value_of(LIST list, int32_t fallback) const {
@@ -363,7 +360,7 @@ bool PREFERENCES_DIALOG::setup() {
         }
         const int32_t r = next_row[row.tab]++;
         if (row.label != nullptr) {
-            grid->set_cell(0, r, label(row.label));
+            grid->set_cell(0, r, dialog_label(row.label));
             grid->set_cell(1, r, list);
         } else {
             const bool trace = row.list == TRACE;
@@ -380,7 +377,7 @@ bool PREFERENCES_DIALOG::setup() {
             WM_GRID* expert = grids[3];
             expert->set_row_layout(3, three);
             const int32_t pr = next_row[3]++;
-            expert->set_cell(0, pr, label("Custom saved games path (*)"));
+            expert->set_cell(0, pr, dialog_label("Custom saved games path (*)"));
             path_field = new WM_TEXT_EDIT(get_style_set("DIALOG_TEXT_EDIT"), self, handle_callback, 0, 0, 200,
                                           MAX_PATH_LENGTH, initial_data_path.c_str(), 0);
             path_field->notify_changes = 0;
@@ -618,7 +615,7 @@ bool PREFERENCES_DIALOG::action_changes() {
         const std::string& name = skin_names[static_cast<size_t>(skin)];
         if (!name.empty() && name != settings.current_skin) {
             auto* progress = new PROGRESS_BAR_DIALOG();
-            show_box(progress);
+            show_in_dialog_area(progress);
             last_progress_tick = get_tick_count();
             if (load_skin(name.c_str(), false, skin_progress, reinterpret_cast<intptr_t>(progress))) {
                 settings.current_skin = name;
@@ -699,7 +696,7 @@ int32_t PREFERENCES_DIALOG::handle_code(WM_SCREEN_OBJECT* sender, int32_t code, 
         case ID_APP_CFG_FOLDER:
         case ID_PATHS_CFG_FOLDER: {
             const bool app = code == ID_APP_CFG_FOLDER;
-            show_box(new MESSAGE_BOX(
+            show_in_dialog_area(new MESSAGE_BOX(
                 app ? "Open config/app.cfg folder" : "Open config/paths.cfg folder", CONFIG_FOLDER_TEXT,
                 BUTTON_CHOICE{"Help", 20000022, 0, BUTTON_HELP},
                 BUTTON_CHOICE{"OK", app ? ID_APP_CFG_OK : ID_PATHS_CFG_OK, 0, BUTTON_POSITIVE},
@@ -760,7 +757,7 @@ int32_t PREFERENCES_DIALOG::handle_code(WM_SCREEN_OBJECT* sender, int32_t code, 
                                          " must be a number from " + std::to_string(lowest) + " to " +
                                          std::to_string(MAX_WINDOW_SIZE) + ". It stays " +
                                          std::to_string(size) + ".";
-                show_box(new MESSAGE_BOX(skin_holder(), WINDOW_SIZE_TITLE, text.c_str(), ID_LOG_BOX_OK, 0,
+                show_in_dialog_area(new MESSAGE_BOX(skin_holder(), WINDOW_SIZE_TITLE, text.c_str(), ID_LOG_BOX_OK, 0,
                                          BUTTON_ACKNOWLEDGE, box_callback));
             }
             caption_window_size();
@@ -798,7 +795,7 @@ int32_t PREFERENCES_DIALOG::handle_callback(WM_SCREEN_OBJECT* widget, intptr_t d
 }
 
 int32_t PREFERENCES_DIALOG::box_callback(WM_SCREEN_OBJECT* widget, intptr_t code, intptr_t) {
-    if (open_dialog == nullptr) return 4;
+    if (shown_preferences_dialog == nullptr) return 4;
     std::string text;
     for (WM_SCREEN_OBJECT* object = widget; object != nullptr; object = object->get_parent()) {
         if (auto* box = dynamic_cast<ENTER_TEXT_DIALOG*>(object)) {
@@ -806,7 +803,7 @@ int32_t PREFERENCES_DIALOG::box_callback(WM_SCREEN_OBJECT* widget, intptr_t code
             break;
         }
     }
-    return open_dialog->handle_code(widget, static_cast<int32_t>(code), text.c_str());
+    return shown_preferences_dialog->handle_code(widget, static_cast<int32_t>(code), text.c_str());
 }
 
 int32_t PREFERENCES_DIALOG::monitor() {
@@ -817,7 +814,7 @@ int32_t PREFERENCES_DIALOG::monitor() {
     }
     if (input_state.last_key == VK_F1 + 7 && is_key_down(VK_CONTROL)) {
         input_state.last_key = -1;
-        show_box(new WM_DEBUG_TOOLS_DIALOG());
+        show_in_dialog_area(new WM_DEBUG_TOOLS_DIALOG());
         return 0;
     }
     if (open_app_cfg_folder || open_paths_cfg_folder || restore_request) return press_button(BUTTON_NEGATIVE);
@@ -828,7 +825,7 @@ int32_t PREFERENCES_DIALOG::monitor() {
         const APP_SETTINGS& settings = current_app_settings();
         const std::string initial =
             std::to_string(width ? settings.window_size_udf_width : settings.window_size_udf_height);
-        show_box(new ENTER_TEXT_DIALOG(
+        show_in_dialog_area(new ENTER_TEXT_DIALOG(
             skin_holder(),
             width ? "User defined window width (min. 1000)" : "User defined window height (min. 680)",
             nullptr, width ? "Enter new width:" : "Enter new height:", initial.c_str(), 10, 0,
@@ -844,7 +841,7 @@ int32_t PREFERENCES_DIALOG::monitor() {
     return DIALOG_BASE::monitor();
 }
 
-PREFERENCES_DIALOG* open_preferences() { return open_dialog; }
+PREFERENCES_DIALOG* open_preferences() { return shown_preferences_dialog; }
 
 PREFERENCES_DIALOG* open_preferences_dialog(int32_t area) {
     dialog_area = area;
@@ -852,7 +849,7 @@ PREFERENCES_DIALOG* open_preferences_dialog(int32_t area) {
     ok_result = entry ? 8 : 65;
     cancel_result = entry ? 9 : 64;
     auto* dialog = new PREFERENCES_DIALOG(ok_result, cancel_result, frame_callback);
-    show_box(dialog);
+    show_in_dialog_area(dialog);
     return dialog;
 }
 

@@ -40,7 +40,7 @@ bool same_ignoring_case(const std::string& a, const std::string& b) {
 }
 
 // The restore dialog whose folder chooser is open, and the area the dialog stands in.
-RESTORE_DIALOG* chooser_owner = nullptr;
+RESTORE_DIALOG* restore_chooser_owner = nullptr;
 int32_t restore_area = WM_AREA_UPPER;
 
 // A failure of the restore, under "Error" and in the log.
@@ -141,7 +141,7 @@ int32_t RESTORE_DIALOG::handle_code(int32_t code) {
         return 0;
     case ID_SELECT_FOLDER:
         build_folder_shortcut_list();
-        chooser_owner = this;
+        restore_chooser_owner = this;
         show_select_file_dialog(
             new SELECT_FILE_DIALOG("Select existing restore folder", backup_root, nullptr,
                                    SFD_SELECT_FOLDER | SFD_RECENT_FOLDER, nullptr, "RESTORE_FOLDER",
@@ -234,7 +234,7 @@ int32_t RESTORE_DIALOG::monitor() {
 }
 
 RESTORE_DIALOG::~RESTORE_DIALOG() {
-    if (chooser_owner == this) chooser_owner = nullptr;
+    if (restore_chooser_owner == this) restore_chooser_owner = nullptr;
 }
 
 int32_t RESTORE_DIALOG::chooser_callback(WM_SCREEN_OBJECT* widget, intptr_t code, intptr_t) {
@@ -242,7 +242,7 @@ int32_t RESTORE_DIALOG::chooser_callback(WM_SCREEN_OBJECT* widget, intptr_t code
         open_help_for(nullptr, 1026);
         return 0;
     }
-    RESTORE_DIALOG* self = chooser_owner;
+    RESTORE_DIALOG* self = restore_chooser_owner;
     SELECT_FILE_DIALOG* chooser = enclosing_select_file_dialog(widget);
     if (code != ID_FOLDER_CHOSEN || self == nullptr || chooser == nullptr) return 4;
     chooser->save_recent_folder();

@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr int32_t DIALOG_HEIGHT = 600;
+constexpr int32_t SELECT_FILE_DIALOG_HEIGHT = 600;
 constexpr int32_t DEFAULT_DIALOG_WIDTH = 700;
 constexpr int32_t NAME_FIELD_LENGTH = 1024;
 constexpr int32_t RECENT_COUNT = 5;
@@ -92,12 +92,12 @@ bool favorites_file(CONFIG_FILE& file) {
 // The area of the chooser whose boxes are shown.
 int32_t chooser_area = WM_AREA_UPPER;
 
-void show_box(WM_DIALOG* box) {
+void show_in_chooser_area(WM_DIALOG* box) {
     if (WM_SCREEN_AREA* area = wm_area(chooser_area)) area->add_top_level_object(box, false);
     box->show();
 }
 
-int32_t style_gap(int32_t value) { return value > 0 ? value : 4; }
+int32_t style_gap_or_default(int32_t value) { return value > 0 ? value : 4; }
 
 }  // namespace
 
@@ -106,7 +106,7 @@ SELECT_FILE_DIALOG::SELECT_FILE_DIALOG(const char* title, const FOLDER& start, c
                                        const BUTTON_CHOICE& help, const BUTTON_CHOICE& positive, int32_t cancel_id,
                                        int32_t cancel_data, WM_CALLBACK callback)
     : DIALOG_BASE(skin_holder(), sc_select_file_dialog_width > 0 ? sc_select_file_dialog_width : DEFAULT_DIALOG_WIDTH,
-                  DIALOG_HEIGHT, title, BUTTON_CHOICE{help.text, help.id, help.data, BUTTON_HELP},
+                  SELECT_FILE_DIALOG_HEIGHT, title, BUTTON_CHOICE{help.text, help.id, help.data, BUTTON_HELP},
                   BUTTON_CHOICE{positive.text, positive.id, positive.data, BUTTON_POSITIVE},
                   BUTTON_CHOICE{"Cancel", cancel_id, cancel_data, BUTTON_CANCEL}, callback, nullptr, nullptr),
       current_folder(start),
@@ -125,7 +125,7 @@ SELECT_FILE_DIALOG::SELECT_FILE_DIALOG(const char* title, const char* positive_t
                                        int32_t cancel_id, const FOLDER& start, const char* extension_text,
                                        const char* key, WM_CALLBACK callback)
     : DIALOG_BASE(skin_holder(), 0, 0,
-                  sc_select_file_dialog_width > 0 ? sc_select_file_dialog_width : DEFAULT_DIALOG_WIDTH, DIALOG_HEIGHT,
+                  sc_select_file_dialog_width > 0 ? sc_select_file_dialog_width : DEFAULT_DIALOG_WIDTH, SELECT_FILE_DIALOG_HEIGHT,
                   title, BUTTON_CHOICE{positive_text, positive_id, 0, BUTTON_POSITIVE},
                   BUTTON_CHOICE{"Cancel", cancel_id, 0, BUTTON_CANCEL},
                   callback != nullptr ? callback : page_handle_callback),
@@ -168,8 +168,8 @@ void SELECT_FILE_DIALOG::setup() {
     int32_t h = get_skin_constant("DIALOG_DEFAULT_CONTROL_HEIGHT");
     if (h <= 0) h = 24;
     const WM_STYLE_SET& background = get_style_set("DIALOG_BACKGROUND");
-    const int32_t gx = style_gap(background.x_spacing);
-    const int32_t gy = style_gap(background.y_spacing);
+    const int32_t gx = style_gap_or_default(background.x_spacing);
+    const int32_t gy = style_gap_or_default(background.y_spacing);
     const int32_t L = H - 3 * (h + gy) - 1;
 
     // The top row: eight equal widgets.
@@ -446,13 +446,13 @@ int32_t SELECT_FILE_DIALOG::handle_code(int32_t code, const std::string& entered
         return 0;
     case ID_NEW_FOLDER:
         box_owner = this;
-        show_box(new ENTER_TEXT_DIALOG(skin_holder(), "New Folder", nullptr, "Folder Name", "", 255, 0,
+        show_in_chooser_area(new ENTER_TEXT_DIALOG(skin_holder(), "New Folder", nullptr, "Folder Name", "", 255, 0,
                                        BUTTON_CHOICE{"Cancel", ID_CREATE_CANCEL, 0, BUTTON_CANCEL},
                                        BUTTON_CHOICE{"Create", ID_CREATE, 0, BUTTON_POSITIVE}, box_callback));
         return 0;
     case ID_FILTER:
         box_owner = this;
-        show_box(new ENTER_TEXT_DIALOG(
+        show_in_chooser_area(new ENTER_TEXT_DIALOG(
             skin_holder(), "Set Filter",
             "Set a new filter for file names. Only files which names include the search word will be displayed.",
             "Filter", filter.c_str(), MAX_FILTER_LENGTH, 2, BUTTON_CHOICE{"Cancel", ID_FILTER_CANCEL, 0, BUTTON_CANCEL},
@@ -483,20 +483,20 @@ int32_t SELECT_FILE_DIALOG::handle_code(int32_t code, const std::string& entered
         return 0;
     case ID_CREATE: {
         if (!is_plain_folder_name(entered)) {
-            show_box(new MESSAGE_BOX(skin_holder(), "Invalid Folder Name",
+            show_in_chooser_area(new MESSAGE_BOX(skin_holder(), "Invalid Folder Name",
                                      ("The name '" + entered + "' cannot be used for a folder in this location.").c_str(),
                                      ID_CLOSE_BOX, 0, BUTTON_ACKNOWLEDGE, box_callback));
             return 0;
         }
         FOLDER folder = current_folder;
         if (folder.enter_folder(entered.c_str(), false)) {
-            show_box(new MESSAGE_BOX(skin_holder(), "Folder Already Exists",
+            show_in_chooser_area(new MESSAGE_BOX(skin_holder(), "Folder Already Exists",
                                      ("The folder '" + entered + "' already exists in this location.").c_str(),
                                      ID_CLOSE_BOX, 0, BUTTON_ACKNOWLEDGE, box_callback));
             return 0;
         }
         if (!folder.enter_folder(entered.c_str(), true)) {
-            show_box(new MESSAGE_BOX(skin_holder(), "Unable To Create Folder",
+            show_in_chooser_area(new MESSAGE_BOX(skin_holder(), "Unable To Create Folder",
                                      ("The folder '" + entered + "' could not be created in this location.").c_str(),
                                      ID_CLOSE_BOX, 0, BUTTON_ACKNOWLEDGE, box_callback));
             return 0;
@@ -620,7 +620,7 @@ int32_t SELECT_FILE_DIALOG::box_callback(WM_SCREEN_OBJECT* widget, intptr_t code
 
 void show_select_file_dialog(SELECT_FILE_DIALOG* dialog, int32_t area) {
     chooser_area = area;
-    if (dialog != nullptr) show_box(dialog);
+    if (dialog != nullptr) show_in_chooser_area(dialog);
 }
 
 SELECT_FILE_DIALOG* enclosing_select_file_dialog(WM_SCREEN_OBJECT* object) {

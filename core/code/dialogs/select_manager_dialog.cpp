@@ -6,6 +6,7 @@
 
 #include "browser/help_engine.h"
 #include "database/database.h"
+#include "framework/dialog_base.h"
 #include "framework/global_commands.h"
 #include "framework/text_box.h"
 #include "model/player/player_comparators.h"
@@ -25,16 +26,11 @@
 
 namespace {
 
-constexpr int32_t DIALOG_WIDTH = 440;
-constexpr int32_t DIALOG_HEIGHT = 600;
+constexpr int32_t SELECT_MANAGER_DIALOG_WIDTH = 440;
+constexpr int32_t SELECT_MANAGER_DIALOG_HEIGHT = 600;
 
 // The open dialog: the password boxes' way back to it.
-SELECT_MANAGER_DIALOG* open_dialog = nullptr;
-
-void show_box(WM_DIALOG* box) {
-    if (WM_SCREEN_AREA* area = wm_area(WM_AREA_UPPER)) area->add_top_level_object(box, false);
-    box->show();
-}
+SELECT_MANAGER_DIALOG* shown_select_manager_dialog = nullptr;
 
 // The online account data are read again on a change of manager; the online leagues bring them.
 void load_accounts_data() {}
@@ -52,8 +48,8 @@ int32_t count_active_human_managers() {
 }
 
 SELECT_MANAGER_DIALOG::SELECT_MANAGER_DIALOG(bool must)
-    : DIALOG_BASE(DIALOG_WIDTH, DIALOG_HEIGHT, "Select Manager"), must_choose(must) {
-    open_dialog = this;
+    : DIALOG_BASE(SELECT_MANAGER_DIALOG_WIDTH, SELECT_MANAGER_DIALOG_HEIGHT, "Select Manager"), must_choose(must) {
+    shown_select_manager_dialog = this;
     DATABASE* database = gs_game_database;
     if (database != nullptr && database->league_settings != nullptr) {
         int32_t id = -1;
@@ -72,7 +68,7 @@ SELECT_MANAGER_DIALOG::SELECT_MANAGER_DIALOG(bool must)
 }
 
 SELECT_MANAGER_DIALOG::~SELECT_MANAGER_DIALOG() {
-    if (open_dialog == this) open_dialog = nullptr;
+    if (shown_select_manager_dialog == this) shown_select_manager_dialog = nullptr;
 }
 
 bool SELECT_MANAGER_DIALOG::setup() {
@@ -183,7 +179,7 @@ int32_t SELECT_MANAGER_DIALOG::handle_code(int32_t code, const char* entered) {
                                               BUTTON_CHOICE{"Cancel", ID_PASSWORD_CANCEL, 0, BUTTON_NEGATIVE},
                                               box_callback);
             if (box->get_field() != nullptr) box->get_field()->flags |= TEXT_BOX_PASSWORD;
-            show_box(box);
+            show_in_upper_area(box);
             return 0;
         }
         make_current(*manager, false);
@@ -200,7 +196,7 @@ int32_t SELECT_MANAGER_DIALOG::handle_code(int32_t code, const char* entered) {
             wm_close_all_dialogs();
             return 4;
         }
-        show_box(new MESSAGE_BOX(skin_holder(), "Error!", "You have entered the wrong password.",
+        show_in_upper_area(new MESSAGE_BOX(skin_holder(), "Error!", "You have entered the wrong password.",
                                  BUTTON_CHOICE{"Help", 20000009, 0, BUTTON_HELP},
                                  BUTTON_CHOICE{"OK", ID_WRONG_PASSWORD_OK, 0, BUTTON_ACKNOWLEDGE}, box_callback));
         return 4;
@@ -271,7 +267,7 @@ int32_t SELECT_MANAGER_DIALOG::handle_callback(WM_SCREEN_OBJECT* widget, intptr_
 }
 
 int32_t SELECT_MANAGER_DIALOG::box_callback(WM_SCREEN_OBJECT* widget, intptr_t code, intptr_t) {
-    if (open_dialog == nullptr) return 4;
+    if (shown_select_manager_dialog == nullptr) return 4;
     std::string text;
     for (WM_SCREEN_OBJECT* object = widget; object != nullptr; object = object->get_parent()) {
         if (auto* box = dynamic_cast<ENTER_TEXT_DIALOG*>(object)) {
@@ -279,13 +275,13 @@ int32_t SELECT_MANAGER_DIALOG::box_callback(WM_SCREEN_OBJECT* widget, intptr_t c
             break;
         }
     }
-    return open_dialog->handle_code(static_cast<int32_t>(code), text.c_str());
+    return shown_select_manager_dialog->handle_code(static_cast<int32_t>(code), text.c_str());
 }
 
 SELECT_MANAGER_DIALOG* open_select_manager_dialog(bool must_choose) {
     if (!world_is_loaded()) return nullptr;
     auto* dialog = new SELECT_MANAGER_DIALOG(must_choose);
-    show_box(dialog);
+    show_in_upper_area(dialog);
     return dialog;
 }
 

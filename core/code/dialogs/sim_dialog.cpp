@@ -30,8 +30,8 @@
 
 namespace {
 
-constexpr int32_t DIALOG_WIDTH = 540;
-constexpr int32_t DIALOG_HEIGHT = 170;
+constexpr int32_t SIM_DIALOG_WIDTH = 540;
+constexpr int32_t SIM_DIALOG_HEIGHT = 170;
 constexpr const char* PERFORMANCE_LOG = "Performance Test";
 
 bool performance_tests() { return application_settings().enable_performance_tests == 1; }
@@ -44,7 +44,7 @@ bool play_world_day() { return simulate_day(true); }
 
 SIM_DIALOG::PLAY_DAY SIM_DIALOG::play_day = play_world_day;
 
-SIM_DIALOG::SIM_DIALOG() : DIALOG_BASE(DIALOG_WIDTH, DIALOG_HEIGHT, "Auto-play to date...") {
+SIM_DIALOG::SIM_DIALOG() : DIALOG_BASE(SIM_DIALOG_WIDTH, SIM_DIALOG_HEIGHT, "Auto-play to date...") {
     if (content_area != nullptr) {
         const int32_t w = content_area->width;
         const int32_t h = std::max(get_skin_constant("DIALOG_DEFAULT_CONTROL_HEIGHT"), 20);

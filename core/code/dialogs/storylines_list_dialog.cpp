@@ -6,6 +6,7 @@
 
 #include "browser/help_engine.h"
 #include "database/database.h"
+#include "framework/dialog_base.h"
 #include "framework/global_commands.h"
 #include "model/news/storyline_records.h"
 #include "model/news/storyline_subject.h"
@@ -23,18 +24,13 @@
 
 namespace {
 
-constexpr int32_t DIALOG_WIDTH = 980;
-constexpr int32_t DIALOG_HEIGHT = 600;
-
-void show_box(WM_DIALOG* box) {
-    if (WM_SCREEN_AREA* area = wm_area(WM_AREA_UPPER)) area->add_top_level_object(box, false);
-    box->show();
-}
+constexpr int32_t STORYLINES_LIST_DIALOG_WIDTH = 980;
+constexpr int32_t STORYLINES_LIST_DIALOG_HEIGHT = 600;
 
 }  // namespace
 
 STORYLINES_LIST_DIALOG::STORYLINES_LIST_DIALOG(STORYLINE_ENGINE* storyline_engine)
-    : DIALOG_BASE(DIALOG_WIDTH, DIALOG_HEIGHT, "Available Storylines"), engine(storyline_engine) {
+    : DIALOG_BASE(STORYLINES_LIST_DIALOG_WIDTH, STORYLINES_LIST_DIALOG_HEIGHT, "Available Storylines"), engine(storyline_engine) {
     if (engine != nullptr) {
         for (int32_t i = 0; i < engine->storylines.get_count(); ++i) {
             auto* storyline = engine->storylines.get_as<STORYLINE>(i);
@@ -142,7 +138,7 @@ int32_t STORYLINES_LIST_DIALOG::handle_code(int32_t code) {
             engine->forced_storyline = storyline;
             const STORYLINE_SUBJECT none;
             if (!DATABASE::start_storyline(none, gs_game_database, 0, league, none))
-                show_box(new MESSAGE_BOX(skin_holder(), "Storyline", "Could not start storyline.", 0, 0,
+                show_in_upper_area(new MESSAGE_BOX(skin_holder(), "Storyline", "Could not start storyline.", 0, 0,
                                          BUTTON_ACKNOWLEDGE, [](WM_SCREEN_OBJECT*, intptr_t, intptr_t) { return 4; }));
         }
         engine->forced_storyline = nullptr;
@@ -198,6 +194,6 @@ int32_t STORYLINES_LIST_DIALOG::handle_callback(WM_SCREEN_OBJECT* widget, intptr
 STORYLINES_LIST_DIALOG* open_storylines_list_dialog() {
     if (!world_is_loaded() || gs_game_database->storylines_enabled == 0) return nullptr;
     auto* dialog = new STORYLINES_LIST_DIALOG(gs_game_database->storyline_engine.get());
-    show_box(dialog);
+    show_in_upper_area(dialog);
     return dialog;
 }

@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr int32_t DIALOG_WIDTH = 600;
-constexpr int32_t DIALOG_HEIGHT = 360;
+constexpr int32_t WIDGET_DIALOG_WIDTH = 600;
+constexpr int32_t WIDGET_DIALOG_HEIGHT = 360;
 
 struct MODE_CHOICE {
     const char* caption;
@@ -57,7 +57,7 @@ int16_t rounded(int16_t value) { return static_cast<int16_t>(10 * round_to_int(v
 
 }  // namespace
 
-WIDGET_DIALOG::WIDGET_DIALOG() : DIALOG_BASE(DIALOG_WIDTH, DIALOG_HEIGHT, "Configure Widgets") {
+WIDGET_DIALOG::WIDGET_DIALOG() : DIALOG_BASE(WIDGET_DIALOG_WIDTH, WIDGET_DIALOG_HEIGHT, "Configure Widgets") {
     if (content_area != nullptr) {
         const int32_t w = content_area->width;
         const int32_t h = std::max(get_skin_constant("DIALOG_DEFAULT_CONTROL_HEIGHT"), 20);

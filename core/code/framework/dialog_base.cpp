@@ -9,6 +9,7 @@
 #include "wm_script.h"
 #include "wm_skin_access.h"
 #include "wm_style_set.h"
+#include "wm_system.h"
 #include "zirk/image.h"
 #include "zirk/input_key_queue.h"
 #include "zirk/input_keys.h"
@@ -18,8 +19,8 @@ DIALOG_BASE* current_dialog_base = nullptr;
 
 namespace {
 
-constexpr int32_t DEFAULT_WIDTH = 400;
-constexpr int32_t DEFAULT_HEIGHT = 200;
+constexpr int32_t DIALOG_BASE_DEFAULT_WIDTH = 400;
+constexpr int32_t DIALOG_BASE_DEFAULT_HEIGHT = 200;
 
 int32_t or_default(int32_t value, int32_t fallback) { return value < 0 ? fallback : value; }
 
@@ -58,8 +59,8 @@ DIALOG_BASE::DIALOG_BASE(int32_t w, int32_t h, const char* title)
 
 DIALOG_BASE::DIALOG_BASE(SKIN_HOLDER& skin, int32_t px, int32_t py, int32_t w, int32_t h, const char* title,
                          int32_t id, int32_t data, uint8_t kind, WM_CALLBACK callback)
-    : WM_DIALOG(&get_style_set(nullptr, "DIALOG_BACKGROUND", skin), px, py, or_default(w, DEFAULT_WIDTH),
-                or_default(h, DEFAULT_HEIGHT), title, &get_style_set(nullptr, "DIALOG_TITLE", skin), nullptr,
+    : WM_DIALOG(&get_style_set(nullptr, "DIALOG_BACKGROUND", skin), px, py, or_default(w, DIALOG_BASE_DEFAULT_WIDTH),
+                or_default(h, DIALOG_BASE_DEFAULT_HEIGHT), title, &get_style_set(nullptr, "DIALOG_TITLE", skin), nullptr,
                 nullptr) {
     buttons[0] = {"OK", id, data, kind, callback, nullptr};
     form_ = 1;
@@ -68,8 +69,8 @@ DIALOG_BASE::DIALOG_BASE(SKIN_HOLDER& skin, int32_t px, int32_t py, int32_t w, i
 
 DIALOG_BASE::DIALOG_BASE(SKIN_HOLDER& skin, int32_t px, int32_t py, int32_t w, int32_t h, const char* title,
                          const BUTTON_CHOICE& first, const BUTTON_CHOICE& second, WM_CALLBACK callback)
-    : WM_DIALOG(&get_style_set(nullptr, "DIALOG_BACKGROUND", skin), px, py, or_default(w, DEFAULT_WIDTH),
-                or_default(h, DEFAULT_HEIGHT), title, &get_style_set(nullptr, "DIALOG_TITLE", skin), nullptr,
+    : WM_DIALOG(&get_style_set(nullptr, "DIALOG_BACKGROUND", skin), px, py, or_default(w, DIALOG_BASE_DEFAULT_WIDTH),
+                or_default(h, DIALOG_BASE_DEFAULT_HEIGHT), title, &get_style_set(nullptr, "DIALOG_TITLE", skin), nullptr,
                 nullptr) {
     buttons[0] = {first.text, first.id, first.data, first.kind, callback, nullptr};
     buttons[1] = {second.text, second.id, second.data, second.kind, callback, nullptr};
@@ -80,8 +81,8 @@ DIALOG_BASE::DIALOG_BASE(SKIN_HOLDER& skin, int32_t px, int32_t py, int32_t w, i
 DIALOG_BASE::DIALOG_BASE(SKIN_HOLDER& skin, int32_t w, int32_t h, const char* title, const BUTTON_CHOICE& first,
                          const BUTTON_CHOICE& second, const BUTTON_CHOICE& third, WM_CALLBACK callback,
                          WM_CALLBACK second_callback, WM_CALLBACK third_callback)
-    : WM_DIALOG(&get_style_set(nullptr, "DIALOG_BACKGROUND", skin), -1, -1, or_default(w, DEFAULT_WIDTH),
-                or_default(h, DEFAULT_HEIGHT), title, &get_style_set(nullptr, "DIALOG_TITLE", skin), nullptr,
+    : WM_DIALOG(&get_style_set(nullptr, "DIALOG_BACKGROUND", skin), -1, -1, or_default(w, DIALOG_BASE_DEFAULT_WIDTH),
+                or_default(h, DIALOG_BASE_DEFAULT_HEIGHT), title, &get_style_set(nullptr, "DIALOG_TITLE", skin), nullptr,
                 nullptr) {
     buttons[0] = {first.text, first.id, first.data, first.kind, callback, nullptr};
     buttons[1] = {second.text, second.id, second.data, second.kind,
@@ -388,4 +389,13 @@ void MESSAGE_BOX::layout_message(SKIN_HOLDER& skin, const char* message) {
     centre();
     add_child(text_box, true);
     discard_pending_keys();
+}
+
+void show_in_upper_area(WM_DIALOG* box) {
+    if (WM_SCREEN_AREA* area = wm_area(WM_AREA_UPPER)) area->add_top_level_object(box, false);
+    box->show();
+}
+
+WM_SCRIPT* dialog_label(const std::string& text) {
+    return new WM_SCRIPT(get_style_set("DIALOG_LABEL"), 0, 0, 10, 10, text.c_str());
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "wm_dialog.h"
 
@@ -10,6 +11,22 @@ class TEXT_BOX_BASE;
 class WM_BUTTON;
 class WM_SCRIPT;
 struct SKIN_HOLDER;
+
+// The message of a saved game or database that could not be loaded.
+constexpr const char* LOAD_FAILED_TEXT =
+    "The loading of the database failed. It is either corrupt or a save-game from an old version.";
+
+// Shows the dialog on top of the upper screen area.
+void show_in_upper_area(WM_DIALOG* box);
+// A label in the dialogs' DIALOG_LABEL style.
+WM_SCRIPT* dialog_label(const std::string& text);
+// The nearest dialog of type D among the object and its parents; null when there is none.
+template <typename D>
+D* enclosing_dialog(WM_SCREEN_OBJECT* object) {
+    for (; object != nullptr; object = object->get_parent())
+        if (auto* dialog = dynamic_cast<D*>(object)) return dialog;
+    return nullptr;
+}
 
 // Kinds of standard button.
 enum STANDARD_BUTTON_KIND : uint8_t {

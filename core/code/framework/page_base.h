@@ -143,6 +143,11 @@ private:
 // The page call-backs every PAGE_BASE registers with (they act on the current page of the current area).
 void page_create_callback(WM_SYSTEM* system);
 int32_t page_handle_callback(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value);
+// The height of a page's menu bar and of the menu buttons of its title and bottom bars.
+constexpr int32_t PAGE_MENU_BAR_HEIGHT = 20;
+// What a page's handler answers when it made a new page in place of its own, and when it rebuilt its contents.
+constexpr int32_t PAGE_RESULT_REPLACED = 10;
+constexpr int32_t PAGE_RESULT_REBUILD = 5;
 int32_t page_monitor_callback();
 void page_update_link_callback();
 void page_delete_callback(void** page);

@@ -384,3 +384,11 @@ WM_GRID* add_framed_grid_with_rows(WM_SCREEN_OBJECT* parent, int32_t x1, int32_t
     if (parent != nullptr) parent->add_child(new WM_SCRIPT(ss_box_stats, x1, y1, x2, y2, ""), true);
     return new WM_GRID(cell_style, x1 + 3, y1 + 1, x2 - 3, y2 - 2, columns, weights, rows_per_page, scrollbar_style);
 }
+
+PANEL_FRAME_TAB make_panel_frame_tab(const char* caption, bool is_sub_tab, int32_t id) {
+    PANEL_FRAME_TAB tab;
+    init_panel_frame_tab(tab, caption, is_sub_tab, id);
+    tab.second_id = -1;
+    tab.flashing = 0;
+    return tab;
+}

@@ -29,6 +29,8 @@ struct PANEL_FRAME_TAB {
     uint8_t flashing = 0;
 };
 void init_panel_frame_tab(PANEL_FRAME_TAB& tab, const char* caption, bool is_sub_tab, int32_t id);
+// A new tab with the caption and id, no second id and not flashing.
+PANEL_FRAME_TAB make_panel_frame_tab(const char* caption, bool is_sub_tab, int32_t id);
 
 enum PANEL_FRAME_OPTION : uint8_t {
     PANEL_FRAME_BOTTOM_HOLDERS = 0x1,

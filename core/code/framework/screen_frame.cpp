@@ -46,14 +46,8 @@ bool select_manager_pending = false;
 
 namespace {
 
-constexpr int32_t ROW_HEIGHT = 32;
+constexpr int32_t SCREEN_FRAME_ROW_HEIGHT = 32;
 constexpr const char* DEFAULT_TITLE = "Fenwold Baseball 11";
-
-WORLD* loaded_world() { return game_is_loaded() ? gs_game_database->world : nullptr; }
-
-HUMAN_MANAGER* current_manager() {
-    return gs_game_database != nullptr ? gs_game_database->current_human_manager : nullptr;
-}
 
 LEAGUE* active_league() {
     if (!game_is_loaded() || local_user().active_league_id <= 0) return nullptr;
@@ -210,6 +204,12 @@ void settle_active_league_and_team() {
 
 bool game_is_loaded() { return world_is_loaded(); }
 
+WORLD* loaded_world() { return game_is_loaded() ? gs_game_database->world : nullptr; }
+
+HUMAN_MANAGER* current_manager() {
+    return gs_game_database != nullptr ? gs_game_database->current_human_manager : nullptr;
+}
+
 bool manager_is_commissioner() {
     const HUMAN_MANAGER* manager = current_manager();
     return manager != nullptr && manager->is_commissioner();
@@ -245,7 +245,7 @@ void UPPER_AREA_PAGE::clear_widgets() {
 
 WM_MENU* UPPER_AREA_PAGE::add_menu(int32_t x, int32_t y, int32_t width, const WM_STYLE_SET& style,
                                    const char* caption) {
-    auto* menu = new WM_MENU(x, y, x + width - 1, y + ROW_HEIGHT - 1, style, caption, WM_PLACE_BELOW,
+    auto* menu = new WM_MENU(x, y, x + width - 1, y + SCREEN_FRAME_ROW_HEIGHT - 1, style, caption, WM_PLACE_BELOW,
                              ss_menu_bar_menu_popup, &ss_menu_bar_menu_item, &ss_menu_bar_menu_item_alternate,
                              &ss_menu_bar_menu_separator, nullptr, nullptr, nullptr);
     background_label->add_child(menu, true);
@@ -256,7 +256,7 @@ WM_MENU* UPPER_AREA_PAGE::add_menu(int32_t x, int32_t y, int32_t width, const WM
 WM_BUTTON* UPPER_AREA_PAGE::add_row_button(const WM_STYLE_SET& style, int32_t x0, int32_t x1, int32_t y,
                                            int32_t command, const char* tooltip, bool global) {
     auto* button = new WM_BUTTON(style, command, global ? global_handle_callback : page_handle_callback, x0, y, x1,
-                                 y + ROW_HEIGHT - 1, "", tooltip, 0, WM_BUTTON_CLICK);
+                                 y + SCREEN_FRAME_ROW_HEIGHT - 1, "", tooltip, 0, WM_BUTTON_CLICK);
     background_label->add_child(button, true);
     ++widgets;
     return button;
@@ -333,7 +333,7 @@ bool UPPER_AREA_PAGE::build_menu_row(int32_t strip_right) {
 
     const std::string manager_caption =
         loaded && manager != nullptr ? std::string(manager->get_short_name(false).c_str()) : "Manager";
-    const int32_t manager_width = get_style_text_box_width(ss_top_menu_manager, manager_caption.c_str(), ROW_HEIGHT);
+    const int32_t manager_width = get_style_text_box_width(ss_top_menu_manager, manager_caption.c_str(), SCREEN_FRAME_ROW_HEIGHT);
     manager_menu = add_menu(354, row, std::max(manager_width, 1), ss_top_menu_manager, manager_caption.c_str());
     if (manager_menu == nullptr) fatal_error_exit("%s", "UPPER_AREA_PAGE::create - unable to create manager menu");
     if (loaded && manager != nullptr) {
@@ -347,7 +347,7 @@ bool UPPER_AREA_PAGE::build_menu_row(int32_t strip_right) {
     league_selector->set_tooltip("Select active league...");
     LEAGUE* league = active_league();
     const std::string league_caption = loaded && league != nullptr ? std::string(league->abbr.c_str()) : "League";
-    const int32_t league_width = get_style_text_box_width(ss_top_menu_multi, league_caption.c_str(), ROW_HEIGHT);
+    const int32_t league_width = get_style_text_box_width(ss_top_menu_multi, league_caption.c_str(), SCREEN_FRAME_ROW_HEIGHT);
     league_menu = add_menu(selector_x + 32, row, std::max(league_width, 1), ss_top_menu_multi, league_caption.c_str());
     if (loaded) {
         if (league != nullptr) show_picture(league_menu, league->logo_image, 20);
@@ -802,7 +802,7 @@ bool UPPER_AREA_PAGE::set_title_script_strings() {
         sub_title_label->set_image(icon);
         // Without a sub-title the picture stands left of the main title instead of over it.
         if (subtitle_text.empty()) {
-            const int32_t text_width = get_style_text_box_width(ss_top_title_main, title_text.c_str(), ROW_HEIGHT);
+            const int32_t text_width = get_style_text_box_width(ss_top_title_main, title_text.c_str(), SCREEN_FRAME_ROW_HEIGHT);
             const int32_t left = std::max(0, (main_title_label->width - text_width) / 2 - icon.get_width() - 6);
             sub_title_label->move_to(main_title_label->x + left,
                                      main_title_label->y + (main_title_label->height - icon.get_height()) / 2 - 3);

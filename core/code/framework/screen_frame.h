@@ -13,6 +13,10 @@
 #include "zirk/calendar_date.h"
 #include "zirk/image.h"
 
+class WORLD;
+
+class HUMAN_MANAGER;
+
 class WM_BUTTON;
 class WM_IMAGE;
 class WM_MENU;
@@ -162,6 +166,9 @@ extern bool select_manager_pending;
 
 // The states the bars are built from.
 bool game_is_loaded();
+// The loaded world while a game is loaded, else null; the human manager of the game database, else null.
+WORLD* loaded_world();
+HUMAN_MANAGER* current_manager();
 // A loaded world whose leagues do not hold the remembered active league (a new world, or another world than the
 // one played last) makes the league of the manager's club active, else its top league; without an active team
 // the manager's club becomes it.

@@ -37,12 +37,6 @@ constexpr int32_t CELL_LEAST_WIDTH = 160;
 const char* const WEEKDAYS[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 const char* const PHASES[] = {"Preseason", "Spring", "Season", "Playoffs", "Offseason"};
 
-WORLD* loaded_world() { return game_is_loaded() ? gs_game_database->world : nullptr; }
-
-HUMAN_MANAGER* current_manager() {
-    return gs_game_database != nullptr ? gs_game_database->current_human_manager : nullptr;
-}
-
 TEAM* managers_team() {
     const HUMAN_MANAGER* manager = current_manager();
     if (!game_is_loaded() || manager == nullptr || manager->team_id <= 0) return nullptr;

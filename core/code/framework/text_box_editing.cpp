@@ -21,10 +21,6 @@
 
 namespace {
 
-bool shift_down() { return is_key_down(VK_LSHIFT) || is_key_down(VK_RSHIFT) || is_key_down(VK_SHIFT); }
-bool control_down() {
-    return is_key_down(VK_LCONTROL) || is_key_down(VK_RCONTROL) || is_key_down(VK_CONTROL);
-}
 // The shortcuts need the left Ctrl key: the right one with a letter types the letter.
 bool left_control_down() { return is_key_down(VK_LCONTROL); }
 
@@ -81,7 +77,7 @@ int32_t TEXT_BOX_BASE::monitor() {
         if (wm_focus_object != this && fresh_press && can_take_focus()) take_focus();
         if (wm_focus_object == this) {
             if (left && left_pressed_outside == 0) {
-                if (shift_down() && is(TEXT_BOX_SELECTABLE)) {
+                if (shift_key_down() && is(TEXT_BOX_SELECTABLE)) {
                     const TEXT_BOX_POSITION point = position_at_point(px, py);
                     if (point.is_set()) {
                         unpaint_selection();
@@ -151,7 +147,7 @@ void TEXT_BOX_BASE::drop_selection_to(const TEXT_BOX_POSITION& p) {
 
 int32_t TEXT_BOX_BASE::handle_key(int32_t key) {
     using MOVE = bool (TEXT_BOX_BASE::*)(TEXT_BOX_POSITION&) const;
-    const bool control = control_down();
+    const bool control = control_key_down();
     MOVE move = nullptr;
     bool to_start = true;
     switch (key) {
@@ -173,7 +169,7 @@ int32_t TEXT_BOX_BASE::handle_key(int32_t key) {
     case VK_DELETE: return delete_char(true);
     default: return 0;
     }
-    if (shift_down() && is(TEXT_BOX_SELECTABLE)) {
+    if (shift_key_down() && is(TEXT_BOX_SELECTABLE)) {
         TEXT_BOX_POSITION moving = has_selection() ? (active_end_is_start != 0 ? selection_start : selection_end)
                                                    : caret;
         if (!moving.is_set() || !(this->*move)(moving)) return 0;
@@ -250,7 +246,7 @@ int32_t TEXT_BOX_BASE::type_character(char typed) {
         case 'c': return copy();
         case 'v': return paste();
         case 'x': return cut();
-        case 'z': return shift_down() ? redo() : undo();
+        case 'z': return shift_key_down() ? redo() : undo();
         default: break;
         }
     }

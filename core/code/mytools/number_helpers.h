@@ -41,3 +41,12 @@ int32_t power_of_two(int32_t n);
 bool is_power_of_two(int32_t value);
 // Number of halvings (integer division by 2) until the value is at most 1.
 int32_t floor_log2(int32_t value);
+// Raises a potential to the current value where it is lower.
+template <typename T>
+void raise_to(T& potential, T current) {
+    if (potential < current) potential = current;
+}
+// low <= value <= high.
+inline bool in_closed_range(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
+// part / whole; 0 when whole is 0 or less.
+inline double ratio_of(double part, double whole) { return whole > 0 ? part / whole : 0.0; }

@@ -51,6 +51,11 @@ inline int32_t random_draw_capped(int32_t n) {
     return value > n ? n : value;
 }
 
+// True once in n draws: random_1_to_n(n) == 1.
+inline bool random_one_in(int32_t n) { return random_1_to_n(n) == 1; }
+// 1 + trunc(r / 32767.0 * n), not capped: 1..n and, once in 32768 draws (r = 32767), n + 1.
+inline int32_t random_uncapped_1_to_n(int32_t n) { return 1 + static_cast<int32_t>(zirk_rand() / 32767.0 * n); }
+
 // low + trunc(r / 32767.0 * (high - low + 1)), kept inside low..high.
 int32_t random_in_range(int32_t low, int32_t high);
 

@@ -17,6 +17,11 @@
 // compared. An empty sought text is found at 0; -1 when absent or either is null.
 int16_t find_text_ignore_case(const char* text, const char* sought);
 
+// A copy with each character in lower case (std::tolower of each byte).
+std::string lower_case(std::string text);
+// A copy with each character in upper case (std::toupper of each byte).
+std::string upper_case(std::string text);
+
 // A copy with "<" written as "&#060;" and ">" as "&#062;". The copy is the
 // next string of a ring of 3 (valid until three further calls); null gives "".
 const ZIRK_STRING& escape_angle_brackets(const char* text);

@@ -4,6 +4,7 @@
 
 #include "model/contracts/contract_offer.h"
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/news/mail_message.h"
 #include "model/news/text_arguments.h"
 #include "model/player/player.h"
@@ -36,8 +37,6 @@ constexpr int32_t CAT_THANKS_SUBJECT = 123;
 constexpr int32_t CAT_BETTER_OFFER_BODY = 128;
 constexpr int32_t CAT_ANSWER_NOT_ENOUGH = 129;
 constexpr int32_t CAT_ANSWER_BROKE_OFF = 131;
-constexpr int32_t STATE_REGULAR_SEASON = 2;
-constexpr int32_t STATE_PLAYOFFS = 3;
 
 // The four arguments of the contract texts: player, club, league, offer.
 std::string offer_text(int32_t category, PLAYER& player, TEAM& team, LEAGUE* league, CONTRACT_OFFER& offer) {
@@ -165,8 +164,8 @@ void send_signing_news(TEAM& team, PLAYER& player, LEAGUE* league, CONTRACT_OFFE
     const std::string subject = offer_text(subject_category, player, team, league, offer);
     std::string body = offer_text(body_category, player, team, league, offer) + "(nl)(nl)";
     LEAGUE* club_league = league_of(team);
-    const bool in_season = club_league != nullptr && (club_league->league_state == STATE_REGULAR_SEASON ||
-                                                      club_league->league_state == STATE_PLAYOFFS);
+    const bool in_season = club_league != nullptr && (club_league->league_state == LEAGUE_STATE_REGULAR_SEASON ||
+                                                      club_league->league_state == LEAGUE_STATE_PLAYOFFS);
     body += in_season ? season_summary(club_league, player, false) : career_summary(club_league, player);
     post(message, subject, body);
 }

@@ -6,6 +6,7 @@
 
 #include "model/league/draft.h"
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/league/league_playoffs.h"
 #include "model/news/mail_message.h"
 #include "model/news/text_arguments.h"
@@ -24,19 +25,6 @@ using namespace news;
 namespace {
 
 constexpr int32_t CAT_EVENT_SUBJECT = 80;
-constexpr int32_t EVENT_INAUGURAL_DRAFT = 1;
-constexpr int32_t EVENT_FIRST_YEAR_DRAFT = 2;
-constexpr int32_t EVENT_DRAFT_POOL_REVEALED = 3;
-constexpr int32_t EVENT_TRADE_DEADLINE = 5;
-constexpr int32_t EVENT_EXPANSION_PROTECTION = 6;
-constexpr int32_t EVENT_EXPANSION_DRAFT = 7;
-constexpr int32_t EVENT_ROSTER_EXPANSION = 9;
-constexpr int32_t EVENT_OPENING_DAY = 12;
-constexpr int32_t EVENT_SEASON_ENDS = 13;
-constexpr int32_t EVENT_ALL_STAR_ROSTERS = 14;
-constexpr int32_t EVENT_PLAYOFFS_BEGIN = 15;
-constexpr int32_t EVENT_OFFSEASON = 16;
-constexpr int32_t EVENT_FREE_AGENTS_FILE = 17;
 constexpr int32_t DRAWN_PLACES = 15;
 constexpr int32_t DRAWS = 10;
 constexpr int32_t LISTED_PICKS = 5;
@@ -228,7 +216,7 @@ void send_league_event_news(int32_t event_type, LEAGUE& league) {
     const EVENT_ROW row = event_row(event_type);
     if (row.title == nullptr) return;
     if (event_type == EVENT_PLAYOFFS_BEGIN && league.playoffs_disabled != 0) return;
-    if (event_type == EVENT_ALL_STAR_ROSTERS && league.allstar_team_id0 <= 0) return;
+    if (event_type == EVENT_ALL_STARS_ANNOUNCED && league.allstar_team_id0 <= 0) return;
     std::string texts[4];
     std::string tail;
     switch (event_type) {
@@ -237,22 +225,22 @@ void send_league_event_news(int32_t event_type, LEAGUE& league) {
             texts[1] = first_picks(league.draft, true);
             break;
         case EVENT_FIRST_YEAR_DRAFT:
-        case EVENT_DRAFT_POOL_REVEALED:
+        case EVENT_DRAFT_POOL_PUBLISHED:
             texts[0] = first_picks(league.amateur_draft, false);
             texts[1] = drawn_players(ranked_by(league.amateur_draft.pool, true), true);
-            if (event_type == EVENT_DRAFT_POOL_REVEALED) {
+            if (event_type == EVENT_DRAFT_POOL_PUBLISHED) {
                 texts[0] = number(league.draft_pool_reveal_days);
                 tail = "\n\nThe top players available (in no particular order) seem to be:" + texts[1] +
                        "\n\nYou can find the draft pool in the league transactions screen (league menu).";
             }
             break;
-        case EVENT_TRADE_DEADLINE:
+        case EVENT_TRADING_DEADLINE:
             if (league.rules_waiver_period_length != 0)
                 texts[0] = "Past this date, players can only be traded if they have cleared waivers. ";
             texts[0] +=
                 "Normal trades are allowed again once the playoffs are over and the offseason begins.";
             break;
-        case EVENT_EXPANSION_PROTECTION:
+        case EVENT_PROTECTION_LISTS:
             texts[0] = number(league.expansion_protected_players);
             break;
         case EVENT_EXPANSION_DRAFT:
@@ -264,7 +252,7 @@ void send_league_event_news(int32_t event_type, LEAGUE& league) {
         case EVENT_OPENING_DAY:
             texts[0] = todays_games(league);
             break;
-        case EVENT_SEASON_ENDS:
+        case EVENT_REGULAR_SEASON_ENDS:
             texts[0] = playoff_clubs(league);
             break;
         case EVENT_PLAYOFFS_BEGIN:
@@ -277,7 +265,7 @@ void send_league_event_news(int32_t event_type, LEAGUE& league) {
                 "league "
                 "menu. If you want the AI to select the awards, simply ignore the option.";
             break;
-        case EVENT_FREE_AGENTS_FILE: {
+        case EVENT_FREE_AGENCY_FILING: {
             PTRARRAY free_agents;
             league.get_free_agents(free_agents);
             texts[0] = drawn_players(ranked_by(free_agents, false), false);
@@ -289,7 +277,7 @@ void send_league_event_news(int32_t event_type, LEAGUE& league) {
     MAIL_MESSAGE* message = event_message(league, event_type);
     const std::string subject = event_subject(league, row.title);
     std::string body;
-    if (event_type == EVENT_ALL_STAR_ROSTERS) {
+    if (event_type == EVENT_ALL_STARS_ANNOUNCED) {
         body = category_text(row.body_category, ARG(&league, TEXT_ARG_LEAGUE),
                              ARG(&league.allstar_selection_text[0], TEXT_ARG_STRING),
                              ARG(&league.allstar_selection_text[1], TEXT_ARG_STRING),

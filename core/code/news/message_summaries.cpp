@@ -7,6 +7,7 @@
 #include "model/world/record_lookups.h"
 #include "mytools/enum_codes.h"
 #include "news/message_summaries.h"
+#include "news/news_composing.h"
 #include "news/text_engine.h"
 
 namespace {
@@ -28,8 +29,6 @@ constexpr int32_t STATE_OFFSEASON = 4;
 constexpr int32_t ROLE_STARTER = 11;
 constexpr int32_t ROLE_CLOSER = 13;
 
-bool is_pitcher(const PLAYER& player) { return player.position == 1 || player.get_position_or_role() > 10; }
-
 }  // namespace
 
 void get_player_career_summary(LEAGUE* league, PLAYER& player, ZIRK_STRING& out) {
@@ -37,7 +36,7 @@ void get_player_career_summary(LEAGUE* league, PLAYER& player, ZIRK_STRING& out)
     if (league == nullptr) league = lookups().league(player.league_id);
     if (league == nullptr || lookups().team(player.team_id) == nullptr || gs_text_engine == nullptr) return;
     int32_t category = CAREER_BATTER;
-    if (is_pitcher(player)) {
+    if (news::is_pitcher(player)) {
         player.sum_career_pitching_stats(league->league_id, STATS_SPLIT_OVERALL, 0, 0);
         if (player.pitching_stats.ip < CAREER_MIN_INNINGS) return;
         category = player.role == ROLE_STARTER  ? CAREER_STARTER
@@ -59,7 +58,7 @@ void get_player_season_summary(LEAGUE* league, PLAYER& player, ZIRK_STRING& out,
         out.assign(" ");
         return;
     }
-    const bool pitcher = is_pitcher(player);
+    const bool pitcher = news::is_pitcher(player);
     int32_t games = 0;
     if (pitcher) {
         player.sum_season_pitching_stats(league->league_id, 0, 0, STATS_SPLIT_OVERALL, -1);

@@ -12,6 +12,7 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "mytools/enum_team_texts.h"
+#include "mytools/text_transforms.h"
 #include "news/articles.h"
 #include "news/news_composing.h"
 
@@ -29,11 +30,6 @@ constexpr int32_t CAT_CHAMPION_BODY = 439;
 constexpr int32_t OWNER_PATIENCE_CONDITION = 75;
 constexpr int32_t OWNER_SPENDING_CONDITION = 77;
 
-std::string lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // An owner's trait value as the storyline conditions read it; 0 until the owners' traits are kept.
 int32_t owner_trait(const COACH& owner, int32_t condition) {
     const auto reader = DATABASE::storyline_services.owner_value;
@@ -44,9 +40,9 @@ int32_t owner_trait(const COACH& owner, int32_t condition) {
 
 void send_owner_change_news(TEAM& team, COACH* old_owner, COACH& new_owner, bool died) {
     ZIRK_STRING patience(
-        lower(get_owner_patience_string(owner_trait(new_owner, OWNER_PATIENCE_CONDITION)).c_str()).c_str());
+        lower_case(get_owner_patience_string(owner_trait(new_owner, OWNER_PATIENCE_CONDITION)).c_str()).c_str());
     ZIRK_STRING spending(
-        lower(get_fiscal_personality_string(owner_trait(new_owner, OWNER_SPENDING_CONDITION)).c_str())
+        lower_case(get_fiscal_personality_string(owner_trait(new_owner, OWNER_SPENDING_CONDITION)).c_str())
             .c_str());
     const ARG args[5] = {ARG(&team, TEXT_ARG_TEAM), ARG(old_owner, TEXT_ARG_PERSON),
                          ARG(&new_owner, TEXT_ARG_PERSON), ARG(&patience, TEXT_ARG_STRING),

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "mytools/log_file.h"
+#include "mytools/text_transforms.h"
 #include "mytools/ui_services.h"
 #include "news/storyline_engine.h"
 #include "zirk/folder.h"
@@ -222,14 +223,9 @@ std::string trimmed(const char* text) {
     return value.substr(first, value.find_last_not_of(blanks) - first + 1);
 }
 
-std::string lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // The condition number of an attribute name accepted in the context; 0 when none.
 int32_t condition_number(const char* attribute, uint32_t context) {
-    const std::string name = lower(trimmed(attribute));
+    const std::string name = lower_case(trimmed(attribute));
     for (int32_t number = 1; number <= CONDITION_COUNT; ++number) {
         if (name == CONDITION_NAMES[number] && (accepting_contexts(number) & context) != 0) return number;
     }
@@ -386,7 +382,7 @@ private:
         std::string rest = value != nullptr ? value : "";
         for (;;) {
             const size_t comma = rest.find(',');
-            const std::string piece = lower(trimmed(rest.substr(0, comma).c_str()));
+            const std::string piece = lower_case(trimmed(rest.substr(0, comma).c_str()));
             for (int32_t event = 1; event <= STORYLINE_LAST_TRIGGER; ++event) {
                 if (piece == TRIGGER_NAMES[event]) {
                     if (!storyline_->trigger_events) storyline_->trigger_events = std::make_unique<std::vector<int32_t>>();

@@ -10,6 +10,7 @@
 
 #include "model/contracts/contract_offer.h"
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/person/person.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
@@ -24,9 +25,6 @@
 
 namespace {
 
-// League states.
-constexpr int32_t STATE_REGULAR_SEASON = 2;
-constexpr int32_t STATE_PLAYOFFS = 3;
 // Days after the last regular-season day that an injury of a division
 // leader must outlast (condition 65).
 constexpr int32_t PLAYOFF_DAYS = 28;
@@ -248,11 +246,11 @@ CONDITION_RESULT story_player_condition(int32_t id, double v, const CONDITION_OB
             if (league == nullptr) return FAILS;
             if (id == 65) {
                 const TEAM* team = lookups().team(player->team_id);
-                fact = league->league_state <= STATE_PLAYOFFS &&
+                fact = league->league_state <= LEAGUE_STATE_PLAYOFFS &&
                        player->injury_left > days_to_season_end(*league) + PLAYOFF_DAYS && team != nullptr &&
                        team->pos == 1;
             } else {
-                fact = league->league_state <= STATE_REGULAR_SEASON && player->injury_left > days_to_season_end(*league);
+                fact = league->league_state <= LEAGUE_STATE_REGULAR_SEASON && player->injury_left > days_to_season_end(*league);
             }
             break;
         }

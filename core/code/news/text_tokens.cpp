@@ -98,7 +98,7 @@ int32_t person_rank(const char*& rest) {
 }
 
 // The position noun of a player (his role for a pitcher); empty for anyone else.
-const char* position_noun(const PERSON* person, bool capitalised) {
+const char* person_position_noun(const PERSON* person, bool capitalised) {
     if (person == nullptr || person->person_type != PERSON_TYPE_PLAYER) return "";
     const PLAYER* player = static_cast<const PLAYER*>(person);
     return get_position_name_string(player->get_position_or_role(), capitalised, false).c_str();
@@ -429,7 +429,7 @@ void expand_team_token(TEXT_CATEGORY& category, const char* name, ZIRK_STRING& v
             value.append(ends_in_s(full) ? "'" : "'s");
         }
         value.append(" ");
-        value.append(position_noun(person, false));
+        value.append(person_position_noun(person, false));
         return;
     }
 

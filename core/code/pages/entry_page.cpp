@@ -45,8 +45,6 @@ ENTRY_PAGE* entry_page = nullptr;
 
 namespace {
 
-constexpr const char* LOAD_FAILED_TEXT =
-    "The loading of the database failed. It is either corrupt or a save-game from an old version.";
 
 // The folders a copy of the customisable data takes, in this order.
 constexpr const char* DATA_FOLDERS[] = {

@@ -152,12 +152,12 @@ std::vector<LEADER_LINE> leader_box_lines(const std::vector<std::string>& values
 
 namespace {
 
-struct LEADER_CATEGORY {
+struct BOX_LEADER_CATEGORY {
     const char* label;
     int32_t code;
     bool pitching;
 };
-const LEADER_CATEGORY LEADER_CATEGORIES[6] = {{"AVG", 526, false}, {"HR", 511, false}, {"RBI", 514, false},
+const BOX_LEADER_CATEGORY BOX_LEADER_CATEGORIES[6] = {{"AVG", 526, false}, {"HR", 511, false}, {"RBI", 514, false},
                                               {"W", 603, true},    {"ERA", 634, true},  {"K", 625, true}};
 
 std::string leader_value(const PLAYER& player, int32_t category) {
@@ -195,7 +195,7 @@ bool get_leader_box(int32_t id, bool is_league, int32_t category) {
         if (league == nullptr) return false;
     }
     PTRARRAY list(100, 100);
-    league->build_leader_list(list, LEADER_CATEGORIES[category].code, -1, 0, 0, 0, false);
+    league->build_leader_list(list, BOX_LEADER_CATEGORIES[category].code, -1, 0, 0, 0, false);
     std::vector<PLAYER*> players;
     for (int32_t i = 0; i < list.get_count(); ++i) {
         auto* player = list.get_as<PLAYER>(i);
@@ -210,8 +210,8 @@ bool get_leader_box(int32_t id, bool is_league, int32_t category) {
         return TEMPLATES_ENGINE::get_template((std::string(stem) + suffix + ".tpl").c_str());
     };
     TEMPLATES_ENGINE* box = take("box_leaders_start");
-    box->set_token_text("TITLE", ((is_league ? "League Leaders " : "Team Leaders ") + std::string(LEADER_CATEGORIES[category].label)).c_str());
-    box->set_token_value("CATEGORY", LEADER_CATEGORIES[category].label);
+    box->set_token_text("TITLE", ((is_league ? "League Leaders " : "Team Leaders ") + std::string(BOX_LEADER_CATEGORIES[category].label)).c_str());
+    box->set_token_value("CATEGORY", BOX_LEADER_CATEGORIES[category].label);
     box->set_token_value("VALUE1", values[0].c_str());
     auto team_of = [&](const PLAYER& player) -> TEAM* {
         return is_league ? gs_game_database->get_team(player.team_id) : team;
@@ -225,7 +225,7 @@ bool get_leader_box(int32_t id, bool is_league, int32_t category) {
                 tie->set_token_value("TEXT", (std::to_string(l.tied) + " tied with").c_str());
                 tie->set_token_value("VALUE1", values[0].c_str());
                 filled = tie->get_work_buffer();
-                box->set_token_value("IMAGE", LEADER_CATEGORIES[category].pitching ? "../images/tie_pitcher.jpg"
+                box->set_token_value("IMAGE", BOX_LEADER_CATEGORIES[category].pitching ? "../images/tie_pitcher.jpg"
                                                                                    : "../images/tie_hitter.jpg");
             } else {
                 const PLAYER& leader = *players[0];

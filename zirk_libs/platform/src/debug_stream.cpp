@@ -72,7 +72,7 @@ std::string web_date(std::time_t when) {
     return text;
 }
 
-void skip_blanks(const char*& text) {
+void skip_blanks_in_place(const char*& text) {
     while (*text == ' ' || *text == '\t') ++text;
 }
 
@@ -85,12 +85,12 @@ std::map<std::string, std::string> read_configuration(TEXT_FILE& file) {
     while (file.read_line(line, sizeof line)) {
         if (line[0] == '\0' || line[0] == '#') continue;
         const char* key = line;
-        skip_blanks(key);
+        skip_blanks_in_place(key);
         std::string name(key, std::min<size_t>(std::char_traits<char>::length(key), 79));
         char value_line[TEXT_FILE::LINE_BUFFER_SIZE];
         if (!file.read_line(value_line, sizeof value_line)) break;
         const char* value = value_line;
-        skip_blanks(value);
+        skip_blanks_in_place(value);
         entries.emplace(name, value);
     }
     return entries;

@@ -9,7 +9,7 @@ namespace {
 constexpr char RAW_MAGIC[10] = {'z', 'i', 'r', 'k', 'r', 'a', 'w', 'i', 'm', 'g'};
 constexpr uint8_t RAW_VERSION = 1;
 
-bool read_exact(DATA_DEVICE& device, void* buffer, int32_t count) {
+bool read_raw_exact(DATA_DEVICE& device, void* buffer, int32_t count) {
     auto* bytes = static_cast<uint8_t*>(buffer);
     while (count > 0) {
         const int32_t got = device.read(bytes, count);
@@ -62,7 +62,7 @@ bool IMAGE::get_from_data_device(DATA_DEVICE& device) {
     char magic[sizeof RAW_MAGIC];
     uint8_t version = 0;
     int16_t width = 0, height = 0;
-    if (!read_exact(device, magic, sizeof magic) || std::memcmp(magic, RAW_MAGIC, sizeof magic) != 0)
+    if (!read_raw_exact(device, magic, sizeof magic) || std::memcmp(magic, RAW_MAGIC, sizeof magic) != 0)
         return false;
     if (!device.read_byte(version) || version != RAW_VERSION) return false;
     if (!device.read_short(width) || !device.read_short(height)) return false;
@@ -78,7 +78,7 @@ bool IMAGE::get_from_data_device(DATA_DEVICE& device) {
     const bool swap = device.swap_bytes();
     std::vector<uint8_t> bytes(static_cast<size_t>(width) * 4);
     for (int32_t y = 0; y < height; ++y) {
-        if (!read_exact(device, bytes.data(), static_cast<int32_t>(bytes.size()))) return false;
+        if (!read_raw_exact(device, bytes.data(), static_cast<int32_t>(bytes.size()))) return false;
         uint32_t* pixels = row(y);
         const uint8_t* in = bytes.data();
         for (int32_t x = 0; x < width; ++x, in += 4) {

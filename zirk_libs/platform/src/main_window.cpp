@@ -7,6 +7,7 @@
 #include "zirk/display_state.h"
 #include "zirk/engine_messages.h"
 #include "zirk/image.h"
+#include "zirk/input_keys.h"
 #include "zirk/socket.h"
 #include "zirk/web_front_end.h"
 #include "zirk/window_backend.h"
@@ -163,6 +164,10 @@ bool is_key_down(int32_t virtual_key) {
     PLATFORM_WINDOW& window = get_platform_window();
     return window.has_keyboard_focus() && window.is_key_down(virtual_key);
 }
+
+bool shift_key_down() { return is_key_down(VK_LSHIFT) || is_key_down(VK_RSHIFT) || is_key_down(VK_SHIFT); }
+
+bool control_key_down() { return is_key_down(VK_LCONTROL) || is_key_down(VK_RCONTROL) || is_key_down(VK_CONTROL); }
 
 void show_mouse_pointer(bool shown) {
     get_platform_window().show_pointer(shown);

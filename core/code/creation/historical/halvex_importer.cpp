@@ -32,7 +32,7 @@ const char* const HALVEX_LOAD_FAILED = "Could not load database!";
 
 namespace {
 
-constexpr const char* LOG_NAME = "HALVEX_IMPORTER";
+constexpr const char* HALVEX_LOG_NAME = "HALVEX_IMPORTER";
 constexpr int32_t FIRST_ACCOMPLISHMENT_AGE = 15;
 constexpr int32_t ACCOMPLISHMENT_50_HOME_RUNS = 6;
 constexpr int32_t ACCOMPLISHMENT_150_RBI = 7;
@@ -105,7 +105,7 @@ bool HALVEX_IMPORTER::read_rows(const char* file_name, int32_t year_column, int3
     bool too_long = false;
     bool first = true;
     HISTORICAL_ROW row;
-    while (read_whole_line(*file, line, too_long, LOG_NAME)) {
+    while (read_whole_line(*file, line, too_long, HALVEX_LOG_NAME)) {
         if (too_long) continue;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty()) continue;
@@ -275,7 +275,7 @@ void HALVEX_IMPORTER::import_team_history() {
         if (sub == nullptr) {
             // A season's history holds two sub-leagues: a third one's rows are left out.
             if (history->sub_leagues.get_count() >= LEAGUE_HISTORY_SUB_LEAGUES) {
-                add_to_log_file(LOG_NAME,
+                add_to_log_file(HALVEX_LOG_NAME,
                                 ("A third sub-league \"" + historical_field(row, 1) + "\" of " + std::to_string(year) +
                                  " is left out with its club " + historical_field(row, 2) + ".")
                                     .c_str(),

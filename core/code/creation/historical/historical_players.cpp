@@ -86,7 +86,7 @@ void add_languages(PLAYER& player, const NATION* nation) {
 }
 
 template <typename T>
-T low(int32_t value) {
+T low_of_row(int32_t value) {
     return static_cast<T>(value);
 }
 
@@ -118,71 +118,71 @@ void HISTORICAL_IMPORTER::take_team_code(PLAYER& player, const HISTORICAL_ROW& r
 
 BASIC_BATTING_STATS* HISTORICAL_IMPORTER::batting_line_of(const HISTORICAL_ROW& row) const {
     auto* line = new BASIC_BATTING_STATS;
-    line->year = low<int16_t>(historical_int(row, 1));
+    line->year = low_of_row<int16_t>(historical_int(row, 1));
     line->team_id = team_of_line(line->year, historical_field(row, 3));
     line->league_id = league_id_;
     line->level_id = 1;
     line->split_id = 1;
-    line->g = low<int16_t>(historical_int(row, 5));
-    line->ab = low<int16_t>(historical_int(row, 7));
-    line->r = low<int16_t>(historical_int(row, 8));
-    line->h = low<int16_t>(historical_int(row, 9));
-    line->d = low<uint8_t>(historical_int(row, 10));
-    line->t = low<uint8_t>(historical_int(row, 11));
-    line->hr = low<uint8_t>(historical_int(row, 12));
-    line->rbi = low<int16_t>(historical_int(row, 13));
-    line->sb = low<int16_t>(historical_int(row, 14));
-    line->cs = low<uint8_t>(historical_int(row, 15));
-    line->bb = low<int16_t>(historical_int(row, 16));
-    line->k = low<int16_t>(historical_int(row, 17));
-    line->ibb = low<uint8_t>(historical_int(row, 18));
-    line->hp = low<uint8_t>(historical_int(row, 19));
-    line->sh = low<uint8_t>(historical_int(row, 20));
-    line->sf = low<uint8_t>(historical_int(row, 21));
-    line->gdp = low<uint8_t>(historical_int(row, 22));
+    line->g = low_of_row<int16_t>(historical_int(row, 5));
+    line->ab = low_of_row<int16_t>(historical_int(row, 7));
+    line->r = low_of_row<int16_t>(historical_int(row, 8));
+    line->h = low_of_row<int16_t>(historical_int(row, 9));
+    line->d = low_of_row<uint8_t>(historical_int(row, 10));
+    line->t = low_of_row<uint8_t>(historical_int(row, 11));
+    line->hr = low_of_row<uint8_t>(historical_int(row, 12));
+    line->rbi = low_of_row<int16_t>(historical_int(row, 13));
+    line->sb = low_of_row<int16_t>(historical_int(row, 14));
+    line->cs = low_of_row<uint8_t>(historical_int(row, 15));
+    line->bb = low_of_row<int16_t>(historical_int(row, 16));
+    line->k = low_of_row<int16_t>(historical_int(row, 17));
+    line->ibb = low_of_row<uint8_t>(historical_int(row, 18));
+    line->hp = low_of_row<uint8_t>(historical_int(row, 19));
+    line->sh = low_of_row<uint8_t>(historical_int(row, 20));
+    line->sf = low_of_row<uint8_t>(historical_int(row, 21));
+    line->gdp = low_of_row<uint8_t>(historical_int(row, 22));
     // The early record lacks strikeouts: estimated from the outs made.
     if (line->k == 0 && line->year <= 1912 && line->ab > line->h)
-        line->k = low<int16_t>(round_to_int((line->ab - line->h) * 0.146));
-    line->pa = low<int16_t>(line->hp + line->sf + line->sh + line->bb + line->ab);
+        line->k = low_of_row<int16_t>(round_to_int((line->ab - line->h) * 0.146));
+    line->pa = low_of_row<int16_t>(line->hp + line->sf + line->sh + line->bb + line->ab);
     return line;
 }
 
 BASIC_PITCHING_STATS* HISTORICAL_IMPORTER::pitching_line_of(const HISTORICAL_ROW& row) const {
     auto* line = new BASIC_PITCHING_STATS;
-    line->year = low<int16_t>(historical_int(row, 1));
+    line->year = low_of_row<int16_t>(historical_int(row, 1));
     line->team_id = team_of_line(line->year, historical_field(row, 3));
     line->league_id = league_id_;
     line->level_id = 1;
     line->split_id = 1;
-    line->w = low<uint8_t>(historical_int(row, 5));
-    line->l = low<uint8_t>(historical_int(row, 6));
-    line->g = low<uint8_t>(historical_int(row, 7));
-    line->gs = low<uint8_t>(historical_int(row, 8));
-    line->cg = low<uint8_t>(historical_int(row, 9));
-    line->sho = low<uint8_t>(historical_int(row, 10));
-    line->s = low<uint8_t>(historical_int(row, 11));
+    line->w = low_of_row<uint8_t>(historical_int(row, 5));
+    line->l = low_of_row<uint8_t>(historical_int(row, 6));
+    line->g = low_of_row<uint8_t>(historical_int(row, 7));
+    line->gs = low_of_row<uint8_t>(historical_int(row, 8));
+    line->cg = low_of_row<uint8_t>(historical_int(row, 9));
+    line->sho = low_of_row<uint8_t>(historical_int(row, 10));
+    line->s = low_of_row<uint8_t>(historical_int(row, 11));
     const int32_t outs = historical_int(row, 12);
-    line->ip = low<int16_t>(outs / 3);
-    line->ipf = low<uint8_t>(outs % 3);
-    line->ha = low<int16_t>(historical_int(row, 13));
-    line->er = low<int16_t>(historical_int(row, 14));
-    line->hra = low<uint8_t>(historical_int(row, 15));
-    line->bb = low<int16_t>(historical_int(row, 16));
-    line->k = low<int16_t>(historical_int(row, 17));
-    line->iw = low<uint8_t>(historical_int(row, 20));
-    line->wp = low<uint8_t>(historical_int(row, 21));
-    line->hp = low<uint8_t>(historical_int(row, 22));
-    line->bk = low<uint8_t>(historical_int(row, 23));
-    line->bf = low<int16_t>(historical_int(row, 24));
-    line->gf = low<uint8_t>(historical_int(row, 25));
-    line->r = low<int16_t>(historical_int(row, 26));
-    line->sh = low<uint8_t>(historical_int(row, 27));
-    line->sf = low<uint8_t>(historical_int(row, 28));
-    line->dp = low<uint8_t>(historical_int(row, 29));
-    line->fb = low<int16_t>(historical_int(row, 30));
-    line->gb = low<int16_t>(historical_int(row, 31));
-    if (line->bf == 0) line->bf = low<int16_t>(line->ip * 3 + line->hp + line->iw + line->ipf + line->bb + line->ha);
-    line->ab = low<int16_t>(line->bf - line->hp - line->iw - line->bb);
+    line->ip = low_of_row<int16_t>(outs / 3);
+    line->ipf = low_of_row<uint8_t>(outs % 3);
+    line->ha = low_of_row<int16_t>(historical_int(row, 13));
+    line->er = low_of_row<int16_t>(historical_int(row, 14));
+    line->hra = low_of_row<uint8_t>(historical_int(row, 15));
+    line->bb = low_of_row<int16_t>(historical_int(row, 16));
+    line->k = low_of_row<int16_t>(historical_int(row, 17));
+    line->iw = low_of_row<uint8_t>(historical_int(row, 20));
+    line->wp = low_of_row<uint8_t>(historical_int(row, 21));
+    line->hp = low_of_row<uint8_t>(historical_int(row, 22));
+    line->bk = low_of_row<uint8_t>(historical_int(row, 23));
+    line->bf = low_of_row<int16_t>(historical_int(row, 24));
+    line->gf = low_of_row<uint8_t>(historical_int(row, 25));
+    line->r = low_of_row<int16_t>(historical_int(row, 26));
+    line->sh = low_of_row<uint8_t>(historical_int(row, 27));
+    line->sf = low_of_row<uint8_t>(historical_int(row, 28));
+    line->dp = low_of_row<uint8_t>(historical_int(row, 29));
+    line->fb = low_of_row<int16_t>(historical_int(row, 30));
+    line->gb = low_of_row<int16_t>(historical_int(row, 31));
+    if (line->bf == 0) line->bf = low_of_row<int16_t>(line->ip * 3 + line->hp + line->iw + line->ipf + line->bb + line->ha);
+    line->ab = low_of_row<int16_t>(line->bf - line->hp - line->iw - line->bb);
     return line;
 }
 
@@ -191,25 +191,25 @@ BASIC_PITCHING_STATS* HISTORICAL_IMPORTER::pitching_line_of(const HISTORICAL_ROW
 BASIC_FIELDING_STATS* HISTORICAL_IMPORTER::fielding_line_of(const HISTORICAL_ROW& row, int32_t position, double share,
                                                             int32_t games) const {
     auto* line = new BASIC_FIELDING_STATS;
-    auto part = [&](int32_t column) { return low<int16_t>(round_to_int(historical_int(row, column) * share)); };
-    line->year = low<int16_t>(historical_int(row, 1));
+    auto part = [&](int32_t column) { return low_of_row<int16_t>(round_to_int(historical_int(row, column) * share)); };
+    line->year = low_of_row<int16_t>(historical_int(row, 1));
     line->team_id = team_of_line(line->year, historical_field(row, 3));
     line->league_id = league_id_;
     line->level_id = 1;
     line->split_id = 0;
-    line->position = low<int16_t>(position);
-    line->g = low<int16_t>(games);
+    line->position = low_of_row<int16_t>(position);
+    line->g = low_of_row<int16_t>(games);
     line->gs = part(7);
     const int32_t outs = round_to_int(historical_int(row, 8) * share);
-    line->ip = low<int16_t>(outs / 3);
-    line->ipf = low<int16_t>(outs % 3);
+    line->ip = low_of_row<int16_t>(outs / 3);
+    line->ipf = low_of_row<int16_t>(outs % 3);
     line->po = part(9);
     line->a = part(10);
     line->e = part(11);
     line->dp = part(12);
     line->pb = part(13);
-    line->tc = low<int16_t>(line->po + line->a + line->e);
-    if (line->ip == 0) line->ip = low<int16_t>(line->g * 8);
+    line->tc = low_of_row<int16_t>(line->po + line->a + line->e);
+    if (line->ip == 0) line->ip = low_of_row<int16_t>(line->g * 8);
     return line;
 }
 
@@ -288,7 +288,7 @@ void HISTORICAL_IMPORTER::import_fielding_lines(PLAYER& player) {
         auto* real = new REAL_FIELDING_RATINGS;
         real->year = line->year;
         real->position = static_cast<uint8_t>(line->position);
-        real->games = low<int16_t>(historical_int(row, 8));
+        real->games = low_of_row<int16_t>(historical_int(row, 8));
         real->factor_1 = std::atof(historical_field(row, 18).c_str());
         real->factor_2 = std::atof(historical_field(row, 19).c_str());
         real->factor_3 = std::atof(historical_field(row, 22).c_str());
@@ -322,8 +322,8 @@ void HISTORICAL_IMPORTER::import_player_awards(PLAYER& player) {
         award->league_id = league_id_;
         award->sub_league_id = league == "NL" ? 1 : 0;
         award->award_id = static_cast<uint8_t>(kind);
-        award->year = low<int16_t>(year);
-        award->season = low<int16_t>(year);
+        award->year = low_of_row<int16_t>(year);
+        award->season = low_of_row<int16_t>(year);
         award->position = static_cast<uint8_t>(position);
         award->day = 1;
         award->month = static_cast<uint8_t>(month);
@@ -376,7 +376,7 @@ void read_historical_person(DATABASE& database, PLAYER& person, const HISTORICAL
     set_birth_date(player->date_of_birth, month, year, day);
     CALENDAR_DATE new_year;
     new_year.set_date(1, season < 0 ? 0 : season, 1);
-    player->age = low<int16_t>(CALENDAR_DATE::get_years_between(player->date_of_birth, new_year));
+    player->age = low_of_row<int16_t>(CALENDAR_DATE::get_years_between(player->date_of_birth, new_year));
 
     // Names.
     if (PERSON_NAME* first = name_entry(database, historical_field(row, 16), 0)) {
@@ -409,9 +409,9 @@ void read_historical_person(DATABASE& database, PLAYER& person, const HISTORICAL
 
     // Body, bats and throws: unknown bats are right-handed like unknown throws.
     const int32_t inches = historical_int(row, 22);
-    player->height = low<int16_t>(round_to_int((inches > 0 ? inches : 72) * 2.54));
+    player->height = low_of_row<int16_t>(round_to_int((inches > 0 ? inches : 72) * 2.54));
     const int32_t pounds = historical_int(row, 21);
-    player->weight = low<int16_t>(pounds > 0 ? pounds : 190);
+    player->weight = low_of_row<int16_t>(pounds > 0 ? pounds : 190);
     const std::string& bats = historical_field(row, 23);
     player->bats = bats == "L" ? 2 : bats == "B" ? 3 : 1;
     player->throws = historical_field(row, 24) == "L" ? 2 : 1;
@@ -426,7 +426,7 @@ PLAYER* HISTORICAL_IMPORTER::create_player(const HISTORICAL_ROW& row) {
     if (player->age < 15) {
         set_birth_date(player->date_of_birth, player->date_of_birth.month, world.current_date.year - 21,
                        player->date_of_birth.day);
-        player->age = low<int16_t>(CALENDAR_DATE::get_years_between(player->date_of_birth, world.current_date));
+        player->age = low_of_row<int16_t>(CALENDAR_DATE::get_years_between(player->date_of_birth, world.current_date));
     }
     // Uniform number: the record's of the season, else the random one.
     const HISTORICAL_ROW_LIST& numbers = rows_[HISTORICAL_UNI_NUMBERS];

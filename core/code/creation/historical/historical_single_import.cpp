@@ -17,14 +17,10 @@
 #include "model/team/team.h"
 #include "model/world/park.h"
 #include "model/world/world.h"
+#include "mytools/text_transforms.h"
 #include "mytools/ui_services.h"
 
 namespace {
-
-std::string lower_case(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 // The city a club's home is looked up by: a state's club plays in its city.
 std::string home_city_of(const std::string& city) {

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr const char* LOG_NAME = "HISTORICAL_IMPORTER";
+constexpr const char* HISTORICAL_LOG_NAME = "HISTORICAL_IMPORTER";
 
 struct TABLE_LAYOUT {
     const char* file;
@@ -189,7 +189,7 @@ HISTORICAL_READ read_historical_table_from_files(const FOLDER& folder, HISTORICA
     std::vector<int32_t> map;
     HISTORICAL_ROW fields;
     HISTORICAL_ROW row;
-    while (read_whole_line(*file, line, too_long, LOG_NAME)) {
+    while (read_whole_line(*file, line, too_long, HISTORICAL_LOG_NAME)) {
         if (too_long) continue;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty()) continue;

@@ -50,6 +50,10 @@ public:
     int32_t get_total_salary() const;
     // Total salary / years, rounded half away from zero; 0 for 0 years.
     int32_t get_average_salary() const;
+    // The running season's salary of a major-league contract; 0 for a minor-league one or past its last year.
+    int32_t current_major_salary() const {
+        return is_major == 0 || current_year >= CONTRACT_MAX_YEARS ? 0 : salary[current_year];
+    }
     // One year at the league's minimum salary in that league; without a league
     // (null) one year at salary 0 in no league.
     static PLAYER_CONTRACT make_minimum_contract(const CONTRACT_LEAGUE_TERMS* league);

@@ -1,17 +1,8 @@
 // The contract offer's stored form, copying, and the preparation of a new offer.
 #include "model/contracts/contract_offer.h"
 
+#include "model/league/league_codes.h"
 #include "zirk/data_io.h"
-
-namespace {
-
-// League state of the off-season.
-constexpr uint8_t LEAGUE_STATE_OFFSEASON = 4;
-// League event: "Eligible Players file for free agency".
-constexpr int32_t LEAGUE_EVENT_FREE_AGENCY_FILING = 17;
-
-
-}  // namespace
 
 bool CONTRACT_OFFER::serialize(DATA_IO& io) {
     PLAYER_CONTRACT::serialize(io);

@@ -23,10 +23,6 @@ LEAGUE* league_of_team(int32_t team_id) {
 }
 
 // The records resolve through the installed lookups (a retired player is paged in by them).
-PLAYER* get_player(int32_t player_id) { return player_id > 0 ? lookups().player(player_id) : nullptr; }
-
-TEAM* get_team(int32_t team_id) { return team_id > 0 ? lookups().team(team_id) : nullptr; }
-
 // A veto holder is morale-driven from these marks on (1..100).
 constexpr int32_t VETO_MORALE_FLOOR = 30;
 constexpr int32_t VETO_MORALE_CERTAIN = 70;
@@ -59,7 +55,7 @@ PTRARRAY& list_after_trade(const TRADE& trade, TEAM& team, int32_t side) {
         if (player != nullptr && !trade.contains_player(player->id)) after.add(player);
     }
     for (int32_t id : trade.player_ids[1 - side]) {
-        if (PLAYER* player = get_player(id)) after.add(player);
+        if (PLAYER* player = lookup_player(id)) after.add(player);
     }
     return after;
 }
@@ -154,7 +150,7 @@ bool TRADE::side_gives_anything(int32_t side) const {
 bool TRADE::has_content() const { return side_gives_anything(0) || side_gives_anything(1); }
 
 bool TRADE::add_player(int32_t player_id) {
-    const PLAYER* player = get_player(player_id);
+    const PLAYER* player = lookup_player(player_id);
     if (player == nullptr || contains_player(player_id)) return false;
     if (!player_services().is_player_tradeable(player_id)) return false;
     for (int32_t side = 0; side < TRADE_SIDES; ++side) {
@@ -167,7 +163,7 @@ bool TRADE::is_legal(bool strict) const {
     for (int32_t side = 0; side < TRADE_SIDES; ++side) {
         if (team_ids[side] == 0) return false;
         for (int32_t id : player_ids[side]) {
-            const PLAYER* player = get_player(id);
+            const PLAYER* player = lookup_player(id);
             if (player == nullptr) continue;
             if (player->injury_is_injured != 0) return false;
             if (strict && (!player_services().is_player_tradeable(id) || player->is_recently_signed() ||
@@ -182,7 +178,7 @@ bool TRADE::is_legal(bool strict) const {
 
 bool TRADE::check_finances(int32_t side) const {
     if (!valid_side(side)) return false;
-    TEAM* team = get_team(team_ids[side]);
+    TEAM* team = lookup_team(team_ids[side]);
     if (team == nullptr) return false;
     const LEAGUE* league = lookups().league(team->league_id);
     if (league == nullptr || (league->parent_league_id == 0 && league->rules_financials == 0)) return true;
@@ -190,7 +186,7 @@ bool TRADE::check_finances(int32_t side) const {
     const PTRARRAY& after_list = list_after_trade(*this, *team, side);
     if (league->parent_league_id != 0) {
         for (int32_t id : player_ids[1 - side]) {
-            const PLAYER* player = get_player(id);
+            const PLAYER* player = lookup_player(id);
             if (player != nullptr && player->can_refuse_assignment(team->team_id)) return false;
         }
     }
@@ -213,7 +209,7 @@ bool TRADE::check_finances(int32_t side) const {
 
 void TRADE::get_budget_room(int32_t side, int32_t& before, int32_t& after) const {
     if (!valid_side(side)) return;
-    TEAM* team = get_team(team_ids[side]);
+    TEAM* team = lookup_team(team_ids[side]);
     if (team == nullptr) return;
     const LEAGUE* league = lookups().league(team->league_id);
     if (league == nullptr || (league->parent_league_id == 0 && league->rules_financials == 0)) return;
@@ -227,7 +223,7 @@ void TRADE::get_budget_room(int32_t side, int32_t& before, int32_t& after) const
 int32_t TRADE::find_veto() const {
     for (int32_t side = 0; side < TRADE_SIDES; ++side) {
         for (int32_t id : player_ids[side]) {
-            PLAYER* player = get_player(id);
+            PLAYER* player = lookup_player(id);
             if (player == nullptr || player->contract.is_major == 0) continue;
             if (player->contract.no_trade == 0 && !has_ten_and_five_rights(*player)) continue;
             const int32_t morale = player->compute_morale();
@@ -245,7 +241,7 @@ int32_t TRADE::find_recent_draftee() const {
     if (world == nullptr) return 0;
     for (int32_t side = 0; side < TRADE_SIDES; ++side) {
         for (int32_t id : player_ids[side]) {
-            const PLAYER* player = get_player(id);
+            const PLAYER* player = lookup_player(id);
             if (player == nullptr || player->experience > 1 || player->pro_service_years > 1) continue;
             const LEAGUE* league = lookups().league(player->league_id);
             if (league != nullptr && league->parent_league_id > 0)
@@ -266,7 +262,7 @@ bool TRADE::is_still_valid() const {
     for (int32_t side = 0; side < TRADE_SIDES; ++side) {
         for (int32_t id : player_ids[side]) {
             if (id == 0) continue;
-            const PLAYER* player = get_player(id);
+            const PLAYER* player = lookup_player(id);
             if (player == nullptr || player->organization_id != team_ids[side]) return false;
         }
         if (!check_cash(side) || !check_finances(side)) return false;
@@ -281,9 +277,9 @@ bool TRADE::process() {
         return true;
     }
     for (int32_t side = 0; side < TRADE_SIDES; ++side) {
-        TEAM* team = get_team(team_ids[side]);
+        TEAM* team = lookup_team(team_ids[side]);
         for (int32_t id : player_ids[side]) {
-            PLAYER* player = get_player(id);
+            PLAYER* player = lookup_player(id);
             if (player != nullptr && team != nullptr && player->is_on_waivers == 0) team->place_on_waivers(*player, false);
         }
     }

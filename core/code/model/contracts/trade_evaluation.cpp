@@ -10,6 +10,7 @@
 #include "model/league/league_codes.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
+#include "model/team/team_comparators.h"
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
 #include "mytools/number_helpers.h"
@@ -34,23 +35,9 @@ constexpr double GRADE_AT_LEAST[] = {0.997, 0.993, 0.985, 0.97};
 // A ratio inside the even band (grade 0).
 constexpr double EVEN_RATIO = 1.001;
 
-PLAYER* get_player(int32_t id) { return id > 0 ? lookups().player(id) : nullptr; }
-
-bool has_affiliate(const TEAM& team) {
-    for (int32_t id : team.affiliates)
-        if (id != 0) return true;
-    return false;
-}
-
 int32_t future_value(const TEAM& team, const PTRARRAY& list) {
     const int32_t value = team.compute_roster_value(list, 2);
-    return has_affiliate(team) ? value : round_to_int(value / NO_AFFILIATE_FUTURE_DIVISOR);
-}
-
-int32_t current_salary(const PLAYER& player) {
-    const PLAYER_CONTRACT& contract = player.contract;
-    if (contract.is_major == 0 || contract.current_year >= CONTRACT_MAX_YEARS) return 0;
-    return contract.salary[contract.current_year];
+    return team_has_affiliate(team) ? value : round_to_int(value / NO_AFFILIATE_FUTURE_DIVISOR);
 }
 
 // The average yearly salary the player would demand in the league; 0 for a
@@ -97,14 +84,14 @@ int32_t TRADE::evaluate_side(int32_t side) const {
     int32_t received = 0;
     int32_t given = 0;
     for (int32_t id : player_ids[other]) {
-        PLAYER* player = get_player(id);
+        PLAYER* player = lookup_player(id);
         if (player == nullptr) continue;
         ++received;
         if (league != nullptr && !league->is_player_eligible(id, team->team_id, false)) return GRADE_INELIGIBLE;
         after.add(player);
     }
     for (int32_t id : player_ids[side])
-        if (get_player(id) != nullptr) ++given;
+        if (lookup_player(id) != nullptr) ++given;
 
     int64_t n0 = team->compute_roster_value(after, 0);
     const int64_t n1 = team->compute_roster_value(after, 1);
@@ -169,25 +156,25 @@ int32_t TRADE::evaluate_side(int32_t side) const {
     }
 
     for (int32_t id : player_ids[side]) {
-        const PLAYER* player = get_player(id);
+        const PLAYER* player = lookup_player(id);
         if (player != nullptr && player->trade_status == 1 && ratio < 1.015) return GRADE_UNTOUCHABLE;
     }
 
     if (league != nullptr && league->rules_financials != 0) {
         if (ratio < 1.01) {
             for (int32_t id : player_ids[other]) {
-                const PLAYER* player = get_player(id);
+                const PLAYER* player = lookup_player(id);
                 if (player == nullptr) continue;
                 const int64_t demand = demanded_average(*player, *league);
                 if (demand == 0) continue;
-                const int64_t salary = current_salary(*player);
+                const int64_t salary = player->contract.current_major_salary();
                 if ((3 * demand < salary && salary - demand > 3000000) ||
                     (5 * demand < salary && salary - demand > 2000000))
                     return GRADE_OVERPAID;
             }
         }
         for (int32_t id : player_ids[other]) {
-            const PLAYER* player = get_player(id);
+            const PLAYER* player = lookup_player(id);
             if (player == nullptr || !league->has_free_agency_service(id)) continue;
             if (player->contract.years - player->contract.current_year != 1 || player->contract_extension.years != 0)
                 continue;

@@ -22,8 +22,6 @@ constexpr int32_t MORALE_TRADED_TO_BETTER_LIKED = 19;
 constexpr int32_t MINOR_LEVEL_FIRST = 2;
 constexpr int32_t MINOR_LEVEL_LAST = 6;
 
-PLAYER* get_player(int32_t id) { return id > 0 ? lookups().player(id) : nullptr; }
-
 std::string team_link(const TEAM* team) { return team != nullptr ? get_html_link(*team, true).c_str() : ""; }
 
 std::string abbreviation(const PLAYER& player) {
@@ -61,7 +59,7 @@ int32_t free_roster_places(const TEAM& team) {
 int32_t count_moving_players(const TRADE& trade, int32_t side, const TEAM* own_roster_of) {
     int32_t count = 0;
     for (int32_t id : trade.player_ids[side]) {
-        const PLAYER* player = get_player(id);
+        const PLAYER* player = lookup_player(id);
         if (player == nullptr || player->team_id == 0) continue;
         if (own_roster_of == nullptr || own_roster_of->is_on_roster(id)) ++count;
     }
@@ -111,7 +109,7 @@ void TRADE::execute() {
         };
         for (int32_t id : player_ids[side]) {
             if (id == 0) continue;
-            PLAYER* player = get_player(id);
+            PLAYER* player = lookup_player(id);
             if (player == nullptr) continue;
             if (player->team_id == 0) {
                 giver.make_player_free_agent(*player, true, false);
@@ -199,7 +197,7 @@ std::string TRADE::make_history_line(int32_t player_id, int32_t side) const {
     auto separator = [&]() { line += listed++ == 0 ? ", along with " : ", "; };
     for (int32_t id : player_ids[side]) {
         if (id <= 0 || id == player_id) continue;
-        const PLAYER* player = get_player(id);
+        const PLAYER* player = lookup_player(id);
         if (player == nullptr) continue;
         separator();
         line += abbreviation(*player) + " " + player->get_html_link_text().c_str();
@@ -221,7 +219,7 @@ std::string TRADE::make_history_line(int32_t player_id, int32_t side) const {
         if (received++ > 0) line += ", ";
     };
     for (int32_t id : player_ids[other]) {
-        const PLAYER* player = get_player(id);
+        const PLAYER* player = lookup_player(id);
         if (player == nullptr) continue;
         item_separator();
         line += abbreviation(*player) + " " + player->get_html_link_text().c_str();

@@ -51,18 +51,10 @@ constexpr int32_t TRADE_STATUS_BLOCK = 2;
 // A sweetener pick from side 1: never, when q's grade is -1, or whenever it is negative.
 enum PICK_FROM_SIDE1 : int32_t { PICK_NEVER = 0, PICK_AT_MINUS_ONE = 1, PICK_WHEN_NEGATIVE = 2 };
 
-bool one_in(int32_t n) { return random_1_to_n(n) == 1; }
-
-int32_t current_salary(const PLAYER& player) {
-    const PLAYER_CONTRACT& contract = player.contract;
-    if (contract.is_major == 0 || contract.current_year >= CONTRACT_MAX_YEARS) return 0;
-    return contract.salary[contract.current_year];
-}
-
 int64_t side_salaries(const TRADE& trade, int32_t side) {
     int64_t sum = 0;
     for (int32_t id : trade.player_ids[side])
-        if (const PLAYER* player = id > 0 ? lookups().player(id) : nullptr) sum += current_salary(*player);
+        if (const PLAYER* player = id > 0 ? lookups().player(id) : nullptr) sum += player->contract.current_major_salary();
     return sum;
 }
 
@@ -124,7 +116,7 @@ void TRADE::add_draft_pick(int32_t side) {
     const int32_t rounds = std::min<int32_t>(league->amateur_draft.rounds, MAX_PICK_ROUND);
     if (rounds < 1) return;
     int32_t round = random_1_to_n(rounds);
-    if (round == 1 && !(one_in(10) && team->finances.market < FIRST_ROUND_MARKET_LIMIT)) round = 2;
+    if (round == 1 && !(random_one_in(10) && team->finances.market < FIRST_ROUND_MARKET_LIMIT)) round = 2;
     if (league->amateur_draft.count_team_picks_in_round(team->team_id, round) >= 1)
         draft_pick_rounds[side][0] = round;
 }
@@ -388,13 +380,13 @@ bool TRADE_FINDER::finish_trade(TRADE& trade, int32_t step, int32_t g0_min, int3
     if (!trade.is_legal(true)) return false;
     int32_t g0 = trade.evaluate_side(0);
     int32_t g1 = trade.evaluate_side(1);
-    if (sweeten && g0 >= 0 && g1 < 0 && one_in(3)) {
+    if (sweeten && g0 >= 0 && g1 < 0 && random_one_in(3)) {
         trade.add_draft_pick(0);
         g0 = trade.evaluate_side(0);
         g1 = trade.evaluate_side(1);
     }
     const bool pick_from_side1 = pick_only_at_minus_one ? g0 == -1 : (pick_when_g0_negative && g0 < 0);
-    if (pick_from_side1 && one_in(3)) {
+    if (pick_from_side1 && random_one_in(3)) {
         trade.add_draft_pick(1);
         g0 = trade.evaluate_side(0);
         g1 = trade.evaluate_side(1);
@@ -544,7 +536,7 @@ void TRADE_FINDER::offer_starter_swap() {
                 TEAM* s = random_partner_team();
                 if (s == nullptr || s == q) continue;
                 const bool human = s->human_team != 0;
-                if (!one_in(100) && !(human && one_in(10))) continue;
+                if (!random_one_in(100) && !(human && random_one_in(10))) continue;
                 if (!is_upgrade(*r, *s)) continue;
                 PARTNER* sp = partner_of(*s);
                 for (int32_t l = CATCHER; l <= STARTING_PITCHER && !made; ++l) {

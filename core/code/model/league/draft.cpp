@@ -14,11 +14,6 @@ DRAFT_PICK* find_in_order(const PTRARRAY& order, int32_t pick, int32_t round) {
     return nullptr;
 }
 
-TEAM* find_team(int32_t team_id) {
-    if (team_id == 0) return nullptr;
-    return lookups().team(team_id);
-}
-
 template <typename T>
 bool append(PTRARRAY& list, const T& record) {
     T* copy = new T(record);
@@ -50,7 +45,7 @@ int32_t DRAFT::get_team_on_the_clock() const {
     return pick == nullptr ? 0 : pick->team_id;
 }
 
-TEAM* DRAFT::get_current_team() const { return find_team(get_team_on_the_clock()); }
+TEAM* DRAFT::get_current_team() const { return lookup_team(get_team_on_the_clock()); }
 
 DRAFT_PICK* DRAFT::find_pick(int32_t pick, int32_t round) const {
     return find_in_order(pick_order, pick, round);
@@ -125,7 +120,7 @@ int32_t RULE5_DRAFT::get_team_on_the_clock() const {
     return pick == nullptr ? 0 : pick->team_id;
 }
 
-TEAM* RULE5_DRAFT::get_current_team() const { return find_team(get_team_on_the_clock()); }
+TEAM* RULE5_DRAFT::get_current_team() const { return lookup_team(get_team_on_the_clock()); }
 
 DRAFT_PICK* RULE5_DRAFT::find_pick(int32_t pick, int32_t round) const {
     return find_in_order(pick_order, pick, round);

@@ -8,10 +8,12 @@
 #include "model/league/draft_age.h"
 #include "model/league/draft_budgets.h"
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/player/player.h"
 #include "model/player/position_ratings.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
+#include "model/team/team_comparators.h"
 #include "model/world/nation.h"
 #include "model/world/record_lookups.h"
 #include "model/team/team_roster_setup.h"
@@ -27,10 +29,6 @@
 
 namespace {
 
-constexpr int32_t EVENT_INAUGURAL_DRAFT = 1;
-constexpr int32_t EVENT_FIRST_YEAR_DRAFT = 2;
-constexpr int32_t EVENT_EXPANSION_DRAFT = 7;
-constexpr int32_t EVENT_SIGNING_DEADLINE = 26;
 constexpr int32_t CANDIDATE_LIMIT = 26;
 
 const char* position_code_text(int32_t code) {
@@ -54,12 +52,6 @@ int32_t count_roster_players(const TEAM& team) {
     int32_t n = 0;
     for (int32_t id : team.roster) n += id != 0 ? 1 : 0;
     return n;
-}
-
-bool has_affiliate(const TEAM& team) {
-    for (int32_t id : team.affiliates)
-        if (id != 0) return true;
-    return false;
 }
 
 // The value a strategy ranks by (true or scouted block).
@@ -317,7 +309,7 @@ int32_t DRAFT::choose_needed_position(int32_t round) {
             }
             return 0;
         }
-        if (has_affiliate(*team) && !(league != nullptr && league->historical_league != 0 && league->season_year < 2010))
+        if (team_has_affiliate(*team) && !(league != nullptr && league->historical_league != 0 && league->season_year < 2010))
             return 0;
         for (int32_t id : team->roster) {
             const PLAYER* p = id != 0 ? lookups().player(id) : nullptr;
@@ -552,7 +544,7 @@ void DRAFT::make_pick(PLAYER& player) {
     };
     // 1. The roster-limit pass.
     const int32_t reserve = league != nullptr ? league->rules_reserve_roster_limit : 0;
-    if (draft_type != DRAFT_FIRST_YEAR_PLAYER && !has_affiliate(*team) && reserve != 0 && n != 0 &&
+    if (draft_type != DRAFT_FIRST_YEAR_PLAYER && !team_has_affiliate(*team) && reserve != 0 && n != 0 &&
         count_roster_players(*team) >= n + reserve) {
         pass("No Pick, roster limit reached!");
         return;
@@ -562,7 +554,7 @@ void DRAFT::make_pick(PLAYER& player) {
         return t.add_player(&player, nullptr, 0, keep, false, mark);
     };
     // Whether the pick is a pass is settled before the player changes.
-    if (draft_type != DRAFT_FIRST_YEAR_PLAYER && !room(*team) && team->human_team == 0 && has_affiliate(*team)) {
+    if (draft_type != DRAFT_FIRST_YEAR_PLAYER && !room(*team) && team->human_team == 0 && team_has_affiliate(*team)) {
         bool any_room = false;
         for (int32_t id : team->affiliates) {
             const TEAM* affiliate = id != 0 ? lookups().team(id) : nullptr;
@@ -607,7 +599,7 @@ void DRAFT::make_pick(PLAYER& player) {
         }
     }
     if (!placed && draft_type != DRAFT_EXPANSION) {
-        if (draft_type == DRAFT_INAUGURAL && has_affiliate(*team)) {
+        if (draft_type == DRAFT_INAUGURAL && team_has_affiliate(*team)) {
             // With fixed budgets a player who asks a salary stays with the club that pays it.
             const bool fixed = league != nullptr && uses_fixed_draft_budgets(*league);
             if (fixed ? player.bonus_demand > 0 : room(*team)) {
@@ -780,7 +772,7 @@ void DRAFT::end_draft() {
         if (world != nullptr && league->rules_financials != 0 && league->advanced_draftee_signing != 0) {
             CALENDAR_DATE deadline = world->current_date;
             deadline.add_days(60);
-            world->add_league_event(deadline, EVENT_SIGNING_DEADLINE, league_id, "Draft Pick Signing Deadline");
+            world->add_league_event(deadline, EVENT_DRAFT_PICK_SIGNING_DEADLINE, league_id, "Draft Pick Signing Deadline");
             league->draft_signing_deadline_pending = 1;
         }
         if (world != nullptr) world->mark_league_event_over(league_id, EVENT_FIRST_YEAR_DRAFT);

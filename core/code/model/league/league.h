@@ -72,6 +72,11 @@ constexpr int32_t LEAGUE_POSITION_COUNT = 10;         // position codes 0..9
 constexpr int32_t LEAGUE_SALARY_TIERS = 8;
 constexpr int32_t LEAGUE_RATING_LEVEL_ROWS = 4;
 constexpr int32_t LEAGUE_RATING_LEVEL_GROUPS = 14;
+// Rows of LEAGUE::position_rating_levels: the base values and the base talents.
+constexpr int32_t BASE_VALUE_ROW = 0;
+constexpr int32_t BASE_TALENT_ROW = 3;
+// LEAGUE::league_level: levels 9 (College) and 10 (High School) are amateur leagues.
+constexpr uint8_t FIRST_AMATEUR_LEVEL = 9;
 constexpr int32_t LEAGUE_EVOLUTION_ITEMS = 29;
 
 // The publication that issues the yearly top 100 prospects list (its article

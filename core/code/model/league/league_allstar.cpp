@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/league/league_season_services.h"
 #include "model/league/league_voting.h"
 #include "model/player/player.h"
@@ -26,9 +27,6 @@
 
 namespace {
 
-constexpr int32_t EVENT_ALLSTAR_ANNOUNCED = 14;
-constexpr int32_t EVENT_ALLSTAR_GAME = 20;
-constexpr uint16_t GAME_TIME = 1905;
 constexpr int32_t ALLSTAR_ROSTER_SIZE = 28;
 
 // A league of one sub-league with an odd number of divisions cannot split
@@ -333,15 +331,15 @@ void LEAGUE::make_allstar_game_events() {
     schedule_allstar_game();
     WORLD* world = lookups().world();
     if (world == nullptr) return;
-    world->delete_league_events(league_id, EVENT_ALLSTAR_GAME);
-    world->delete_league_events(league_id, EVENT_ALLSTAR_ANNOUNCED);
+    world->delete_league_events(league_id, EVENT_ALL_STAR_GAME);
+    world->delete_league_events(league_id, EVENT_ALL_STARS_ANNOUNCED);
     const std::string head = "League = " + std::string(name.c_str());
     add_to_log_file("make_allstar_game_events", (head + " - deleted all star game events").c_str(), false);
     CALENDAR_DATE announced = allstar_date;
     announced.subtract_days(2);
-    world->add_league_event(announced, EVENT_ALLSTAR_ANNOUNCED, league_id,
+    world->add_league_event(announced, EVENT_ALL_STARS_ANNOUNCED, league_id,
                             (to_text(season_year) + " All-Star Teams announced").c_str());
-    world->add_league_event(allstar_date, EVENT_ALLSTAR_GAME, league_id,
+    world->add_league_event(allstar_date, EVENT_ALL_STAR_GAME, league_id,
                             (to_text(season_year) + " All-Star Game").c_str());
     add_to_log_file(
         "make_allstar_game_events",
@@ -383,7 +381,7 @@ void LEAGUE::schedule_allstar_game() {
     game->day = static_cast<uint8_t>(allstar_date.day);
     game->month = static_cast<uint8_t>(allstar_date.month);
     game->year = static_cast<uint16_t>(allstar_date.year);
-    game->time = GAME_TIME;
+    game->time = LEAGUE_GAME_TIME;
     // The new game must not take the previous one's slot before it is found
     // again: flag the previous one only once the new game is in.
     if (!add_scheduled_game(world->scheduled_games, game)) return;

@@ -20,14 +20,9 @@ constexpr int32_t HONOURS[] = {HONOUR_PLAYER_OF_THE_WEEK, HONOUR_PITCHER_OF_THE_
 constexpr uint8_t AWARD_KINDS[] = {AWARD_PLAYER_OF_THE_WEEK, AWARD_PITCHER_OF_THE_MONTH, AWARD_BATTER_OF_THE_MONTH,
                                    AWARD_ROOKIE_OF_THE_MONTH};
 
-CALENDAR_DATE today() {
-    const WORLD* world = lookups().world();
-    return world != nullptr ? world->current_date : CALENDAR_DATE();
-}
-
 // The split of the calendar month before this one (December for an award in January).
 int32_t previous_month_split() {
-    const int32_t month = today().month;
+    const int32_t month = world_today().month;
     const int32_t previous = month <= 1 ? 12 : month - 1;
     return STATS_SPLIT_JANUARY + previous - 1;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/league/league_records.h"
 #include "model/league/league_season_services.h"
 #include "model/world/record_lookups.h"
@@ -12,37 +13,6 @@
 #include "mytools/log_file.h"
 
 namespace {
-
-// The league event types the calendars create.
-enum : int32_t {
-    EVENT_FIRST_YEAR_DRAFT = 2,
-    EVENT_DRAFT_POOL = 3,
-    EVENT_RULE5_DRAFT = 4,
-    EVENT_TRADING_DEADLINE = 5,
-    EVENT_ARBITRATION = 8,
-    EVENT_ROSTER_EXPANSION = 9,
-    EVENT_PRESEASON = 10,
-    EVENT_SPRING_TRAINING = 11,
-    EVENT_OPENING_DAY = 12,
-    EVENT_SEASON_ENDS = 13,
-    EVENT_ALLSTAR_ANNOUNCED = 14,
-    EVENT_PLAYOFFS_BEGIN = 15,
-    EVENT_OFFSEASON = 16,
-    EVENT_FREE_AGENCY = 17,
-    EVENT_WINTER_MEETINGS_START = 18,
-    EVENT_WINTER_MEETINGS_END = 19,
-    EVENT_ALLSTAR_GAME = 20,
-    EVENT_MANAGER_AWARD = 21,
-    EVENT_HITTER_AWARD = 22,
-    EVENT_PITCHER_AWARD = 23,
-    EVENT_ROOKIE_AWARD = 24,
-    EVENT_DEFENSE_AWARD = 25,
-    EVENT_SIGNING_DEADLINE = 26,
-    EVENT_BATTER_OF_MONTH = 27,
-    EVENT_PITCHER_OF_MONTH = 28,
-    EVENT_ROOKIE_OF_MONTH = 29,
-    EVENT_PLAYER_OF_WEEK = 30,
-};
 
 constexpr int32_t MONDAY = 2;
 constexpr int32_t SPRING_TRAINING_DAYS = 30;
@@ -105,9 +75,9 @@ void LEAGUE::create_season_events(bool keep_draft_year) {
     if (world == nullptr) return;
     const std::string head = "League = " + std::string(name.c_str());
     for (int32_t type :
-         {EVENT_OPENING_DAY, EVENT_PLAYOFFS_BEGIN, EVENT_PLAYER_OF_WEEK, EVENT_PITCHER_OF_MONTH,
-          EVENT_BATTER_OF_MONTH, EVENT_ROOKIE_OF_MONTH, EVENT_SEASON_ENDS, EVENT_ROSTER_EXPANSION,
-          EVENT_TRADING_DEADLINE, EVENT_FIRST_YEAR_DRAFT, EVENT_DRAFT_POOL, EVENT_SIGNING_DEADLINE}) {
+         {EVENT_OPENING_DAY, EVENT_PLAYOFFS_BEGIN, EVENT_PLAYER_OF_THE_WEEK, EVENT_PITCHER_OF_THE_MONTH,
+          EVENT_BATTER_OF_THE_MONTH, EVENT_ROOKIE_OF_THE_MONTH, EVENT_REGULAR_SEASON_ENDS, EVENT_ROSTER_EXPANSION,
+          EVENT_TRADING_DEADLINE, EVENT_FIRST_YEAR_DRAFT, EVENT_DRAFT_POOL_PUBLISHED, EVENT_DRAFT_PICK_SIGNING_DEADLINE}) {
         world->delete_league_events(league_id, type);
     }
     add_to_log_file("create_season_events", (head + " - deleted season events").c_str(), false);
@@ -134,18 +104,18 @@ void LEAGUE::create_season_events(bool keep_draft_year) {
             ++days_since_week;
             ++days_since_month;
             if (day.get_day_of_week() == MONDAY && days_since_week >= 5) {
-                add_event(*world, *this, day, EVENT_PLAYER_OF_WEEK,
+                add_event(*world, *this, day, EVENT_PLAYER_OF_THE_WEEK,
                           "Player of the Week Award Announcement, Week no. " +
                               std::to_string(get_week_of_year(day)));
                 days_since_week = 0;
             }
             if (day.day == 1 && days_since_month >= 16) {
-                add_event(*world, *this, day, EVENT_BATTER_OF_MONTH,
+                add_event(*world, *this, day, EVENT_BATTER_OF_THE_MONTH,
                           "Batter of the Month Award Announcement");
-                add_event(*world, *this, day, EVENT_PITCHER_OF_MONTH,
+                add_event(*world, *this, day, EVENT_PITCHER_OF_THE_MONTH,
                           "Pitcher of the Month Award Announcement");
                 if (parent_league_id == 0) {
-                    add_event(*world, *this, day, EVENT_ROOKIE_OF_MONTH,
+                    add_event(*world, *this, day, EVENT_ROOKIE_OF_THE_MONTH,
                               "Rookie of the Month Award Announcement");
                 }
                 days_since_month = 0;
@@ -176,13 +146,13 @@ void LEAGUE::create_season_events(bool keep_draft_year) {
                     pool_day.add_days(1);
                 }
             }
-            add_event(*world, *this, pool_day, EVENT_DRAFT_POOL,
+            add_event(*world, *this, pool_day, EVENT_DRAFT_POOL_PUBLISHED,
                       abbreviation + " First-Year Player Draft Pool Is Published");
         }
         if (rules_trading != 0)
             add_event(*world, *this, trade_deadline_date, EVENT_TRADING_DEADLINE, "Trading Deadline");
     }
-    add_event(*world, *this, last_day, EVENT_SEASON_ENDS, year + " Regular Season Ends");
+    add_event(*world, *this, last_day, EVENT_REGULAR_SEASON_ENDS, year + " Regular Season Ends");
     if (allstar_game != 0) make_allstar_game_events();
     if (playoffs_disabled == 0) {
         CALENDAR_DATE playoffs = last_day;
@@ -235,10 +205,10 @@ void LEAGUE::create_offseason_events() {
     WORLD* world = lookups().world();
     if (world == nullptr) return;
     for (int32_t type :
-         {EVENT_RULE5_DRAFT, EVENT_ARBITRATION, EVENT_WINTER_MEETINGS_START, EVENT_WINTER_MEETINGS_END,
-          EVENT_SPRING_TRAINING, EVENT_PRESEASON, EVENT_OFFSEASON, EVENT_FREE_AGENCY, EVENT_MANAGER_AWARD,
+         {EVENT_RULE_5_DRAFT, EVENT_ARBITRATION, EVENT_WINTER_MEETINGS_START, EVENT_WINTER_MEETINGS_END,
+          EVENT_SPRING_TRAINING, EVENT_PRESEASON, EVENT_OFFSEASON, EVENT_FREE_AGENCY_FILING, EVENT_MANAGER_AWARD,
           EVENT_HITTER_AWARD, EVENT_PITCHER_AWARD, EVENT_ROOKIE_AWARD, EVENT_DEFENSE_AWARD,
-          EVENT_ALLSTAR_GAME, EVENT_ALLSTAR_ANNOUNCED}) {
+          EVENT_ALL_STAR_GAME, EVENT_ALL_STARS_ANNOUNCED}) {
         world->delete_league_events(league_id, type);
     }
     const CALENDAR_DATE now = world->current_date;
@@ -272,7 +242,7 @@ void LEAGUE::create_offseason_events() {
                 add_event(*world, *this, day, EVENT_ARBITRATION, "Salary Arbitration Hearings");
                 day.add_days(3);
             }
-            add_event(*world, *this, day, EVENT_FREE_AGENCY, "Eligible Players file for free agency");
+            add_event(*world, *this, day, EVENT_FREE_AGENCY_FILING, "Eligible Players file for free agency");
             day.add_days(20);
             add_event(*world, *this, day, EVENT_WINTER_MEETINGS_START, "Winter Meetings start");
             day.add_days(4);
@@ -283,7 +253,7 @@ void LEAGUE::create_offseason_events() {
             if (rule_5_draft_date.is_earlier_than(now)) move_to_year(rule_5_draft_date, now.year);
             if (rule_5_draft_date.is_earlier_than(now))
                 move_to_year(rule_5_draft_date, rule_5_draft_date.year + 1);
-            add_event(*world, *this, rule_5_draft_date, EVENT_RULE5_DRAFT, "Rule 5 Draft");
+            add_event(*world, *this, rule_5_draft_date, EVENT_RULE_5_DRAFT, "Rule 5 Draft");
             move_to_year(rule_5_draft_date, rule_5_draft_date.year + 1);
         }
     }

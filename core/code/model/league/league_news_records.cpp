@@ -46,11 +46,6 @@ void replace_once(std::string& text, const char* token, const std::string& with)
     if (at != std::string::npos) text.replace(at, std::char_traits<char>::length(token), with);
 }
 
-CALENDAR_DATE today() {
-    const WORLD* world = lookups().world();
-    return world != nullptr ? world->current_date : CALENDAR_DATE();
-}
-
 }  // namespace
 
 void LEAGUE::add_accomplishment(int32_t type, int32_t player_id, int32_t team_id, int32_t year,
@@ -61,7 +56,7 @@ void LEAGUE::add_accomplishment(int32_t type, int32_t player_id, int32_t team_id
     auto* record = new LEAGUE_ACCOMPLISHMENT();
     record->player_id = player_id;
     record->team_id = team_id;
-    record->date = today();
+    record->date = world_today();
     record->type = static_cast<uint8_t>(type);
     record->year = static_cast<int16_t>(year);
     const int32_t values[LEAGUE_ACCOMPLISHMENT_VALUES] = {number, figure1, figure2, figure3,
@@ -92,7 +87,7 @@ int32_t LEAGUE::count_accomplishments(int32_t type) const {
 
 void LEAGUE::add_evolution_entry(const char* text, uint8_t change_type, int32_t value) {
     auto* entry = new LEAGUE_HISTORY_NOTE();
-    entry->date = today();
+    entry->date = world_today();
     entry->text = text != nullptr ? text : "";
     entry->flag1 = change_type;
     entry->flag2 = static_cast<uint8_t>(value & 0xFF);

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr uint16_t GAME_TIME = 1905;
 
 // One home-and-away pattern: 'H' a game at team_id1, 'L' at team_id0, each
 // on its day counted from the day the series is made.
@@ -99,7 +98,7 @@ void LEAGUE::add_playoff_game(const CALENDAR_DATE& date, int32_t away_team_id, i
     game->day = static_cast<uint8_t>(date.day);
     game->month = static_cast<uint8_t>(date.month);
     game->year = static_cast<uint16_t>(date.year);
-    game->time = GAME_TIME;
+    game->time = LEAGUE_GAME_TIME;
     game->game_type = GT_PLAYOFF;
     game->added_by_league = 1;
     add_scheduled_game(world->scheduled_games, game);

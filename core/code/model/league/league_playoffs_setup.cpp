@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr uint16_t GAME_TIME = 1905;
-
 using TEAM_LIST = std::vector<TEAM*>;
 
 // The number of times n halves (integer division) before it is 1 or less.
@@ -47,16 +45,6 @@ int32_t division_count(const LEAGUE& league, int32_t sub_league_index) {
     return sub_league != nullptr ? sub_league->divisions.get_count() : 0;
 }
 
-void sort_by_record(TEAM_LIST& list) {
-    std::stable_sort(list.begin(), list.end(),
-                     [](const TEAM* a, const TEAM* b) { return compare_teams_by_winning_pct(a, b, 0) < 0; });
-}
-
-void sort_by_games_behind(TEAM_LIST& list) {
-    std::stable_sort(list.begin(), list.end(),
-                     [](const TEAM* a, const TEAM* b) { return compare_teams_by_games_behind(a, b, 1) < 0; });
-}
-
 void sort_by_key(TEAM_LIST& list) {
     std::stable_sort(list.begin(), list.end(),
                      [](const TEAM* a, const TEAM* b) { return compare_teams_by_sort_key(a, b, 0) < 0; });
@@ -71,11 +59,6 @@ TEAM* best_by_record(const TEAM_LIST& list) {
 }
 
 int64_t percentage_key(const TEAM& team) { return round_to_int(1000.0 * team.pct); }
-
-CALENDAR_DATE today() {
-    const WORLD* world = lookups().world();
-    return world != nullptr ? world->current_date : CALENDAR_DATE();
-}
 
 // One series of the first round; the team with the home field is team_id1.
 struct PAIRING {
@@ -136,7 +119,7 @@ PLAYOFF_FIXTURE* LEAGUE::find_playoff_series(int32_t team_id_a, int32_t team_id_
 TEAM* LEAGUE::get_division_team_at_place(int32_t sub_league_index, int32_t division_index,
                                          int32_t place) const {
     TEAM_LIST list = division_teams(*this, sub_league_index, division_index);
-    sort_by_games_behind(list);
+    sort_teams_by_games_behind(list);
     return place >= 1 && place <= static_cast<int32_t>(list.size()) ? list[static_cast<size_t>(place - 1)]
                                                                     : nullptr;
 }
@@ -146,14 +129,14 @@ TEAM* LEAGUE::get_wild_card_team(int32_t sub_league_index, int32_t rank) const {
     TEAM_LIST eligible;
     for (int32_t d = 0; d < division_count(*this, sub_league_index) && d < CUSTOM_GRID_ROWS; ++d) {
         TEAM_LIST list = division_teams(*this, sub_league_index, d);
-        sort_by_games_behind(list);
+        sort_teams_by_games_behind(list);
         for (size_t j = 0; j < list.size(); ++j) {
             const bool qualifies = j < static_cast<size_t>(CUSTOM_GRID_PLACES) &&
                                    league_playoffs.custom_qualifier_grid[sub_league_index][d][j] != 0;
             if (!qualifies) eligible.push_back(list[j]);
         }
     }
-    sort_by_record(eligible);
+    sort_teams_by_record(eligible);
     return rank >= 1 && rank <= static_cast<int32_t>(eligible.size())
                ? eligible[static_cast<size_t>(rank - 1)]
                : nullptr;
@@ -171,7 +154,7 @@ TEAM* LEAGUE::get_playoff_seed(int32_t sub_league_index, int32_t seed) const {
             if (team != nullptr) qualifiers.push_back(team);
         }
     }
-    sort_by_record(qualifiers);
+    sort_teams_by_record(qualifiers);
     return seed >= 1 && seed <= static_cast<int32_t>(qualifiers.size())
                ? qualifiers[static_cast<size_t>(seed - 1)]
                : nullptr;
@@ -199,7 +182,7 @@ void LEAGUE::add_tie_breaker_game(const CALENDAR_DATE& date, int32_t away_team_i
     game->day = static_cast<uint8_t>(date.day);
     game->month = static_cast<uint8_t>(date.month);
     game->year = static_cast<uint16_t>(date.year);
-    game->time = GAME_TIME;
+    game->time = LEAGUE_GAME_TIME;
     game->game_type = GT_REGULAR;
     game->added_by_league = 1;
     add_scheduled_game(world->scheduled_games, game);
@@ -207,12 +190,12 @@ void LEAGUE::add_tie_breaker_game(const CALENDAR_DATE& date, int32_t away_team_i
 
 bool LEAGUE::schedule_tie_breakers() {
     if (playoffs_disabled != 0) return false;
-    const CALENDAR_DATE now = today();
+    const CALENDAR_DATE now = world_today();
     const LEAGUE_PLAYOFFS& p = league_playoffs;
     for (int32_t s = 0; s < sub_leagues.get_count(); ++s) {
         for (int32_t d = 0; d < division_count(*this, s); ++d) {
             TEAM_LIST list = division_teams(*this, s, d);
-            sort_by_record(list);
+            sort_teams_by_record(list);
             if (p.split_season != 0) continue;
             size_t i = 0;
             if (p.use_custom_playoffs != 0 && s < CUSTOM_GRID_BLOCKS && d < CUSTOM_GRID_ROWS) {
@@ -359,10 +342,10 @@ bool LEAGUE::setup_playoffs() {
                 TEAM_LIST pool;
                 for (int32_t d = 0; d < division_count(*this, s); ++d) {
                     TEAM_LIST teams = division_teams(*this, s, d);
-                    sort_by_record(teams);
+                    sort_teams_by_record(teams);
                     for (size_t k = 1; k < teams.size(); ++k) pool.push_back(teams[k]);
                 }
-                sort_by_record(pool);
+                sort_teams_by_record(pool);
                 for (size_t k = 0; k < pool.size() && k < static_cast<size_t>(p.num_wild_cards); ++k) {
                     pool[k]->sort_key = percentage_key(*pool[k]);
                     list.push_back(pool[k]);
@@ -394,7 +377,7 @@ bool LEAGUE::setup_playoffs() {
             for (int32_t s = 0; s < sub_leagues.get_count(); ++s) {
                 TEAM_LIST list = qualifiers[static_cast<size_t>(s)];
                 if (p.num_wild_cards == 1 && list.size() == 4) {
-                    sort_by_record(list);
+                    sort_teams_by_record(list);
                     auto division_of = [&](const TEAM* team) {
                         return get_team_division_index(s, team->team_id);
                     };

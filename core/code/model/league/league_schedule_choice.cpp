@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr const char* LOG_NAME = "Schedule";
+constexpr const char* SCHEDULE_CHOICE_LOG_NAME = "Schedule";
 
 std::string lower(std::string text) {
     for (char& c : text) {
@@ -85,7 +85,7 @@ bool LEAGUE::load_default_schedule(bool alternative) {
         return false;
     }
     const std::string head = "League = " + std::string(name.c_str());
-    auto log = [&](const std::string& text) { add_to_log_file(LOG_NAME, (head + text).c_str(), false); };
+    auto log = [&](const std::string& text) { add_to_log_file(SCHEDULE_CHOICE_LOG_NAME, (head + text).c_str(), false); };
     auto import_file = [&](const std::string& file, int32_t sub_league) {
         SCHEDULE_IMPORTER importer(league_id, sub_league, folder, file.c_str());
         return importer.import();
@@ -261,7 +261,7 @@ void LEAGUE::alter_schedule(bool allow_file, bool skip_historical) {
     WORLD* world = lookups().world();
     if (world == nullptr) return;
     const std::string head = "League = " + std::string(name.c_str());
-    auto log = [&](const std::string& text) { add_to_log_file(LOG_NAME, (head + text).c_str(), false); };
+    auto log = [&](const std::string& text) { add_to_log_file(SCHEDULE_CHOICE_LOG_NAME, (head + text).c_str(), false); };
     auto generate = [&]() {
         world->create_league_schedule(league_id, rules_schedule_games_per_team, start_date,
                                       rules_schedule_typical_series, rules_schedule_balanced != 0,

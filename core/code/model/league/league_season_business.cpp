@@ -33,8 +33,6 @@ int64_t floor_to_step(int64_t value, int64_t step) {
     return quotient * step;
 }
 
-bool draw(int32_t n) { return random_1_to_n(n) == 1; }
-
 COACH* owner_of(const TEAM& team) { return lookups().coach(team.staff[TEAM_STAFF_OWNER]); }
 
 int32_t fiscal_of(const TEAM& team) {
@@ -115,9 +113,9 @@ void drift_market_and_loyalty(const LEAGUE& league, TEAM& team) {
     const bool playoffs = league.is_playoff_team(team.team_id);
     const bool human = team.human_team != 0;
     int32_t market_change = 0;
-    if (support >= 3 * m + (wild_cards ? 68 : 65) && draw(wild_cards ? 17 : 15)) {
+    if (support >= 3 * m + (wild_cards ? 68 : 65) && random_one_in(wild_cards ? 17 : 15)) {
         market_change = 1;
-    } else if (m > 1 && support < 5 * m + (wild_cards ? 32 : 35) && draw(wild_cards ? 17 : 20)) {
+    } else if (m > 1 && support < 5 * m + (wild_cards ? 32 : 35) && random_one_in(wild_cards ? 17 : 20)) {
         market_change = -1;
     }
     if (market_change != 0) {
@@ -128,10 +126,10 @@ void drift_market_and_loyalty(const LEAGUE& league, TEAM& team) {
         }
     }
     int32_t loyalty_change = 0;
-    if (loyalty < 10 && draw(wild_cards ? 6 : 5) &&
+    if (loyalty < 10 && random_one_in(wild_cards ? 6 : 5) &&
         (support >= 4 * loyalty + (wild_cards ? 63 : 60) || (loyalty < 6 && playoffs))) {
         loyalty_change = 1;
-    } else if (loyalty > 1 && draw(wild_cards ? 10 : 15) && support <= 4 * loyalty + (wild_cards ? 35 : 30) &&
+    } else if (loyalty > 1 && random_one_in(wild_cards ? 10 : 15) && support <= 4 * loyalty + (wild_cards ? 35 : 30) &&
                !playoffs) {
         loyalty_change = -1;
     }
@@ -232,13 +230,13 @@ void LEAGUE::close_team_finances() {
         }
         COACH* owner = owner_of(*team);
         if (owner == nullptr) owner = services.create_new_owner(*team);
-        if (owner == nullptr || is_playoff_team(team->team_id) || !draw(OWNER_SALE_CHANCE)) continue;
+        if (owner == nullptr || is_playoff_team(team->team_id) || !random_one_in(OWNER_SALE_CHANCE)) continue;
         COACH* buyer = services.create_new_owner(*team);
         if (buyer == nullptr) continue;
         services.send_owner_change_news(*team, owner, *buyer, false);
         const int32_t market = team->finances.market;
         if (market >= 1 && market < 5 && team->pct < 0.5 && evolution_enabled != 0 &&
-            evolution_item_enabled[EVOLUTION_RELOCATION] != 0 && draw(market) &&
+            evolution_item_enabled[EVOLUTION_RELOCATION] != 0 && random_one_in(market) &&
             services.relocate_team_to_new_city(*this, *team)) {
             evolution_item_year[EVOLUTION_RELOCATION] = season_year;
             break;
@@ -266,7 +264,7 @@ void LEAGUE::check_owner_succession() {
         COACH* owner = team != nullptr ? owner_of(*team) : nullptr;
         if (owner == nullptr || owner->age <= 60 || random_1_to_n(365) != 77) continue;
         const int32_t b = random_1_to_n(70);
-        const bool dies = owner->age - 59 >= b || (draw(3) && owner->age > 80);
+        const bool dies = owner->age - 59 >= b || (random_one_in(3) && owner->age > 80);
         if (!dies) continue;
         COACH* son = player_services().create_successor_owner(*team, *owner);
         if (son != nullptr) player_services().send_owner_change_news(*team, owner, *son, true);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/league/league_records.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
@@ -15,11 +16,6 @@
 
 namespace {
 
-// League event types read here.
-constexpr int32_t EVENT_REGULAR_SEASON_ENDS = 13;
-constexpr int32_t EVENT_FREE_AGENCY_FILING = 17;
-constexpr uint8_t LEAGUE_STATE_PLAYOFFS = 3;
-constexpr uint8_t LEAGUE_STATE_OFF_SEASON = 4;
 // The share of the class one year short of arbitration that qualifies.
 constexpr double SUPER_TWO_SHARE = 0.17;
 
@@ -63,7 +59,7 @@ bool LEAGUE::is_super_two_player(int32_t player_id, bool force) const {
     const WORLD* world = lookups().world();
     const PTRARRAY* players = lookups().players();
     if (player == nullptr || players == nullptr) return false;
-    if (!force && (league_state != LEAGUE_STATE_OFF_SEASON || world == nullptr ||
+    if (!force && (league_state != LEAGUE_STATE_OFFSEASON || world == nullptr ||
                    !world->has_pending_league_event(EVENT_FREE_AGENCY_FILING, league_id)))
         return false;
     const int32_t arbitration_years = rules_salary_arbitration_minimum_years;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -18,22 +19,9 @@
 
 namespace {
 
-constexpr uint8_t LEAGUE_STATE_OFFSEASON = 4;
 constexpr int16_t NO_MAGIC_NUMBER = 1000;
 
 using TEAM_LIST = std::vector<TEAM*>;
-
-// Order A: pct, wins, name, team id, all descending.
-void sort_by_record(TEAM_LIST& list) {
-    std::stable_sort(list.begin(), list.end(),
-                     [](const TEAM* a, const TEAM* b) { return compare_teams_by_winning_pct(a, b, 0) < 0; });
-}
-
-// Order B: games behind ascending, then order A.
-void sort_by_games_behind(TEAM_LIST& list) {
-    std::stable_sort(list.begin(), list.end(),
-                     [](const TEAM* a, const TEAM* b) { return compare_teams_by_games_behind(a, b, 1) < 0; });
-}
 
 // The resolved teams of a division's slots.
 TEAM_LIST division_teams(const DIVISION* division) {
@@ -132,11 +120,11 @@ void LEAGUE::update_standings() {
         const SUB_LEAGUE* sub_league = get_sub_league(s);
         for (int32_t d = 0; sub_league != nullptr && d < sub_league->divisions.get_count(); ++d) {
             TEAM_LIST list = standings_teams(*this, sub_league->get_division(d));
-            sort_by_record(list);
+            sort_teams_by_record(list);
             if (list.size() < 2) continue;
             const TEAM* first = list[0];
             for (TEAM* team : list) team->gb = (first->w - team->w) + (team->g - first->g) * 0.5;
-            sort_by_games_behind(list);
+            sort_teams_by_games_behind(list);
             const double lowest = list[0]->gb;
             if (lowest < 0.0) {
                 for (TEAM* team : list) team->gb -= lowest;
@@ -168,7 +156,7 @@ void LEAGUE::update_wild_card_standings() {
         TEAM_LIST race;
         for (int32_t d = 0; sub_league != nullptr && d < sub_league->divisions.get_count(); ++d) {
             TEAM_LIST list = standings_teams(*this, sub_league->get_division(d));
-            sort_by_games_behind(list);
+            sort_teams_by_games_behind(list);
             // A division without a listed team ends the whole pass: later
             // divisions and sub-leagues keep their previous figures.
             if (list.empty()) return;
@@ -191,7 +179,7 @@ void LEAGUE::update_wild_card_standings() {
                 }
             }
         }
-        sort_by_record(race);
+        sort_teams_by_record(race);
         if (race.size() < 2) continue;
         for (size_t i = 0; i < std::min(c, race.size()); ++i) {
             race[i]->gb = 0.0;
@@ -205,7 +193,7 @@ void LEAGUE::update_wild_card_standings() {
                 team->gb = (team->g - last_holder->g) * 0.5 + (last_holder->w - team->w);
             }
         }
-        sort_by_games_behind(race);
+        sort_teams_by_games_behind(race);
         set_race_places(race, rules_schedule_games_per_team, c);
     }
 }
@@ -302,12 +290,12 @@ void LEAGUE::get_wild_card_candidates(int32_t sub_league_index, PTRARRAY& list) 
     const SUB_LEAGUE* sub_league = get_sub_league(sub_league_index);
     for (int32_t d = 0; sub_league != nullptr && d < sub_league->divisions.get_count(); ++d) {
         TEAM_LIST division = division_teams(sub_league->get_division(d));
-        sort_by_record(division);
+        sort_teams_by_record(division);
         for (size_t k = 1; k < division.size(); ++k) {
             if (!(division[k]->pct > division[0]->pct)) candidates.push_back(division[k]);
         }
     }
-    sort_by_record(candidates);
+    sort_teams_by_record(candidates);
     const PTRARRAY::ELEMENT_DESTRUCTOR destructor = list.get_element_destructor();
     list.set_element_destructor(nullptr);
     list.remove_all();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/league/league_season_services.h"
 #include "model/player/awards.h"
 #include "model/player/player.h"
@@ -16,7 +17,6 @@ namespace {
 
 // The league's own award days, which a finished vote takes the place of.
 constexpr int32_t AWARD_EVENT_TYPES[] = {22, 23, 24, 25};
-constexpr int32_t EVENT_ALL_STAR_ROSTERS = 14;
 constexpr int32_t ALL_STAR_MINIMUM_ROSTER = 20;
 
 bool ballots_complete(const LEAGUE& league, const AWARD_BALLOTS& ballots) {
@@ -73,7 +73,7 @@ bool announce_all_star_selections(LEAGUE& league) {
         announce_allstar_roster(league, team, s);
         league_season_services().prepare_team_for_game(team);
     }
-    if (WORLD* world = lookups().world()) world->delete_league_events(league.league_id, EVENT_ALL_STAR_ROSTERS);
+    if (WORLD* world = lookups().world()) world->delete_league_events(league.league_id, EVENT_ALL_STARS_ANNOUNCED);
     // A day the new year lacks (29 February) becomes unset.
     league.allstar_date.set_year(league.allstar_date.year < 0 ? 0 : league.allstar_date.year + 1);
     return true;

@@ -7,6 +7,7 @@
 #include "model/contracts/contract.h"
 #include "model/league/draft.h"
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/player/player.h"
 #include "model/player/player_services.h"
 #include "model/staff/coach.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr int32_t EVENT_RULE_5_DRAFT = 4;
 // The players of a position group the computer looks at.
 constexpr int32_t LOOKED_AT = 10;
 constexpr int32_t POSITION_CODES = 14;

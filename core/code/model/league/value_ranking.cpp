@@ -16,9 +16,6 @@
 
 namespace {
 
-// Row of position_rating_levels: the base values and the base talents.
-constexpr int32_t BASE_VALUE_ROW = 0;
-constexpr int32_t BASE_TALENT_ROW = 3;
 // A code with this many players or fewer is ranked on the fixed scale.
 constexpr size_t SMALL_DISTRIBUTION = 5;
 constexpr double CLASS_WIDTH = 100.0 / 7.0;

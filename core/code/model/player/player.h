@@ -24,6 +24,7 @@
 #include "model/player/rating_sets.h"
 #include "model/stats/game_bookkeeping.h"
 #include "model/stats/statistics_totals.h"
+#include "mytools/enum_codes.h"
 #include "zirk/calendar_date.h"
 #include "zirk/ptrarray.h"
 #include "zirk/zirk_string.h"
@@ -67,6 +68,10 @@ struct PLAYER_VALUES {
     bool operator==(const PLAYER_VALUES&) const = default;
 };
 
+// A starter grade (PLAYER::get_starter_grade) from which a player is one who starts.
+constexpr int32_t STARTER_GRADE_TO_START = 3;
+// The personal numbers a player is given are 1..PLAYER_PERSONAL_NUMBER_RANGE.
+constexpr int32_t PLAYER_PERSONAL_NUMBER_RANGE = 10000000;
 // Number of days of pitch counts the fatigue keeps.
 constexpr int32_t PLAYER_FATIGUE_DAYS = 6;
 // A day-to-day injury up to this strength leaves the player available.
@@ -924,3 +929,6 @@ private:
     // and event lists.
     void delete_statistics_lists();
 };
+
+// The player's position is pitcher (whatever his role).
+inline bool listed_as_pitcher(const PLAYER& player) { return player.position == POSITION_PITCHER; }

@@ -27,7 +27,6 @@ namespace {
 
 constexpr int64_t TEN_MILLION = 10000000;
 constexpr int32_t YOUNG_PLAYER_AGE = 27;
-constexpr int32_t STARTER_GRADE_TO_START = 3;
 constexpr int32_t FULL_STARTER_GRADE = 4;
 constexpr int32_t PITCHER_EXPERIENCE_TO_PITCH = 150;
 

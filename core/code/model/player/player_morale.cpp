@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/player/player.h"
 #include "model/player/player_morale_codes.h"
 #include "model/player/player_services.h"
@@ -18,17 +19,11 @@ namespace {
 constexpr int32_t PART_LIMIT = 500;
 constexpr int32_t ROLE_PART_LIMIT = 5000;
 constexpr int32_t RECENT_DAYS = 60;
-constexpr int32_t EVENT_TRADING_DEADLINE = 5;
 // A part still this high after a lost game loses as much again.
 constexpr int32_t LOSS_ECHO_THRESHOLD = 300;
 
 void move_part(int16_t& part, int32_t change) {
     part = static_cast<int16_t>(std::clamp<int32_t>(part + change, INT16_MIN, INT16_MAX));
-}
-
-CALENDAR_DATE today() {
-    const WORLD* world = lookups().world();
-    return world != nullptr ? world->current_date : CALENDAR_DATE();
 }
 
 }  // namespace
@@ -55,7 +50,7 @@ int32_t PLAYER::compute_morale() {
 }
 
 bool PLAYER::has_recent_event(int32_t type) const {
-    const CALENDAR_DATE now = today();
+    const CALENDAR_DATE now = world_today();
     for (int32_t i = 0; i < events.get_count(); ++i) {
         const PLAYER_EVENT* event = events.get_as<PLAYER_EVENT>(i);
         if (event != nullptr && event->type == type &&
@@ -66,7 +61,7 @@ bool PLAYER::has_recent_event(int32_t type) const {
 }
 
 bool PLAYER::was_recent_closer() const {
-    const int32_t year = today().year;
+    const int32_t year = world_today().year;
     for (int32_t i = 0; i < season_pitching_lines.get_count(); ++i) {
         const auto* line = season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
         if (line == nullptr || line->split_id != STATS_SPLIT_OVERALL || line->year > year ||
@@ -90,7 +85,7 @@ void PLAYER::apply_morale_event(int32_t type) {
         case 5:
         case 6: {
             auto* event = new PLAYER_EVENT;
-            event->date = today();
+            event->date = world_today();
             event->type = static_cast<uint8_t>(type);
             events.add(event);
             break;

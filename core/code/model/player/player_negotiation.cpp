@@ -31,18 +31,12 @@ constexpr int32_t ANSWERED_OFFER_KEPT_DAYS = 31;
 constexpr int64_t BONUS_VALUE_CAP_FROM = 2000000;
 constexpr int32_t YOUNG_LONG_DEAL_AGE = 25;
 constexpr int64_t YOUNG_LONG_DEAL_SALARY = 12000000;
-constexpr int32_t STARTER_GRADE_TO_START = 3;
 
 int64_t round64(double value) { return round_to_int(value); }
 
 int32_t to_salary(int64_t amount) { return clamp_to_int32(amount); }
 
 const WORLD* world_of() { return lookups().world(); }
-
-CALENDAR_DATE today() {
-    const WORLD* world = world_of();
-    return world != nullptr ? world->current_date : CALENDAR_DATE();
-}
 
 // The offering team's governing league.
 LEAGUE* team_league(int32_t team_id) {
@@ -680,7 +674,7 @@ void PLAYER::submit_contract_offer(CONTRACT_OFFER& offer) {
     offer.is_submitted = 1;
     offer.is_answered = 0;
     if (offer.negotiation_round < INT16_MAX) ++offer.negotiation_round;
-    offer.stamp_date(today());
+    offer.stamp_date(world_today());
     if (random_1_to_n(15) == 1 && random_1_to_n(10) < get_talent_class() && offer.negotiation_round < 3) {
         if (TEAM* team = lookups().team(offer.contract_team_id)) {
             player_services().send_negotiation_rumour_news(*team, *this, lookups().league(team->league_id),
@@ -707,7 +701,7 @@ bool PLAYER::answers_offer_today(const CONTRACT_OFFER& offer, const LEAGUE& leag
         due = offer.offer_date;
         due.add_days(4);
     }
-    const CALENDAR_DATE now = today();
+    const CALENDAR_DATE now = world_today();
     if (quiet && league.winter_meetings == 0 && !is_later_day(now, earliest)) return false;
     if (league.winter_meetings != 0 || is_later_day(now, due)) return true;
     if (free_agent_offer && league.league_state >= LEAGUE_STATE_SPRING_TRAINING &&
@@ -785,7 +779,7 @@ void PLAYER::answer_contract_offer(CONTRACT_OFFER& offer, const LEAGUE& league, 
 void PLAYER::process_contract_offers() {
     PTRARRAY& list = contract_offers.offers;
     if (list.get_count() == 0 && contract_offers.best_contract_offer_id == 0) return;
-    const CALENDAR_DATE now = today();
+    const CALENDAR_DATE now = world_today();
 
     // Answered offers that were refused are dropped after 31 days.
     for (int32_t i = 0; i < list.get_count();) {
@@ -840,7 +834,7 @@ void PLAYER::sign_favoured_offer(CONTRACT_OFFER& offer, bool answered_against_fa
         CALENDAR_DATE decision = offer.offer_date;
         decision.add_days(personality_greed / 10 + 2 + (offseason ? 2 * get_talent_class() : 0));
         const bool draw = !answered_against_favoured && random_1_to_n(6) == 1;
-        const bool signs = !offseason || draw || free_agent_countdown > 0 || is_later_day(today(), decision);
+        const bool signs = !offseason || draw || free_agent_countdown > 0 || is_later_day(world_today(), decision);
         if (!signs) return;
         if (team->inactive != 0) {
             contract_offers.best_contract_offer_id = 0;

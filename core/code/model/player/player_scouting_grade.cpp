@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int32_t STARTER_GRADE_TO_START = 3;
 // From this age a potential never reads above the current ability.
 constexpr int32_t NO_PROJECTION_AGE = 30;
 // A potential this little below the current grade reads as equal to it.

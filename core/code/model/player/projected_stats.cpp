@@ -20,8 +20,6 @@ double adjusted_total(int32_t total, double modifier) {
     return modifier > 0 ? round_to_int(total / modifier) : total;
 }
 
-double rate(double part, double whole) { return whole > 0 ? part / whole : 0.0; }
-
 }  // namespace
 
 int32_t log5_probability(double a, double b, double c) {
@@ -68,15 +66,15 @@ PROJECTION_LEAGUE build_projection_league(const LEAGUE& league) {
     const double strikeouts = adjusted_total(league.league_totals_k, league.league_totals_mod_k);
     const double at_bats = league.league_totals_ab;
     const double plate_appearances = league.league_totals_pa;
-    result.home_run_rate = rate(home_runs, at_bats);
-    result.walk_rate = rate(walks, plate_appearances);
-    result.hit_by_pitch_rate = rate(hit_by_pitch, plate_appearances);
-    result.strikeout_rate = rate(strikeouts, at_bats);
-    result.double_rate = rate(doubles, hits);
-    result.triple_rate = rate(triples, hits);
+    result.home_run_rate = ratio_of(home_runs, at_bats);
+    result.walk_rate = ratio_of(walks, plate_appearances);
+    result.hit_by_pitch_rate = ratio_of(hit_by_pitch, plate_appearances);
+    result.strikeout_rate = ratio_of(strikeouts, at_bats);
+    result.double_rate = ratio_of(doubles, hits);
+    result.triple_rate = ratio_of(triples, hits);
 
     const double raw_in_play = league.league_totals_ab - league.league_totals_hr - league.league_totals_k;
-    const double raw_babip = rate(league.league_totals_h - league.league_totals_hr, raw_in_play);
+    const double raw_babip = ratio_of(league.league_totals_h - league.league_totals_hr, raw_in_play);
     result.babip_ratio =
         league.league_totals_ab != 0 && raw_babip > 0 ? league.league_totals_babip / raw_babip : 1.0;
 
@@ -150,25 +148,25 @@ void PLAYER::project_season(const PROJECTION_LEAGUE& league, bool potential) {
         line.doubles = std::min(line.doubles, 48.0);
 
         BATTING_STATS& b = batting_stats;
-        b.bb = log5_events(rate(line.walks, line.plate_appearances),
-                           rate(opponent.walks, opponent.batters_faced), league.walk_rate,
+        b.bb = log5_events(ratio_of(line.walks, line.plate_appearances),
+                           ratio_of(opponent.walks, opponent.batters_faced), league.walk_rate,
                            line.plate_appearances);
-        b.hp = log5_events(rate(line.hit_by_pitch, line.plate_appearances),
-                           rate(opponent.hit_batsmen, opponent.batters_faced), league.hit_by_pitch_rate,
+        b.hp = log5_events(ratio_of(line.hit_by_pitch, line.plate_appearances),
+                           ratio_of(opponent.hit_batsmen, opponent.batters_faced), league.hit_by_pitch_rate,
                            line.plate_appearances);
         b.pa = PROJECTED_AT_BATS + b.bb + b.hp;
         b.ab = PROJECTED_AT_BATS;
-        b.k = log5_events(rate(line.strikeouts, line.at_bats), rate(opponent.strikeouts, opponent.at_bats),
+        b.k = log5_events(ratio_of(line.strikeouts, line.at_bats), ratio_of(opponent.strikeouts, opponent.at_bats),
                           league.strikeout_rate, at_bats);
-        b.hr = log5_events(rate(line.home_runs, line.at_bats), rate(opponent.home_runs, opponent.at_bats),
+        b.hr = log5_events(ratio_of(line.home_runs, line.at_bats), ratio_of(opponent.home_runs, opponent.at_bats),
                            league.home_run_rate, at_bats);
         const int32_t in_play_hits =
             log5_events(league.mod_h * line.babip, opponent.babip * league.babip_ratio, league.babip,
                         at_bats - b.hr - b.k);
         b.h = b.hr + in_play_hits;
-        b.d = log5_events(rate(line.doubles * league.mod_d, line.hits), league.double_rate,
+        b.d = log5_events(ratio_of(line.doubles * league.mod_d, line.hits), league.double_rate,
                           league.double_rate, b.h);
-        b.t = log5_events(rate(line.triples * league.mod_t, line.hits), league.triple_rate,
+        b.t = log5_events(ratio_of(line.triples * league.mod_t, line.hits), league.triple_rate,
                           league.triple_rate, b.h);
         b.compute_derived_values();
 
@@ -204,24 +202,24 @@ void PLAYER::project_season(const PROJECTION_LEAGUE& league, bool potential) {
 
         PITCHING_STATS& p = pitching_stats;
         p.bb =
-            log5_events(rate(opponent.walks, opponent.plate_appearances),
-                        rate(line.walks, line.batters_faced), league.walk_rate, opponent.plate_appearances);
-        p.hp = log5_events(rate(opponent.hit_by_pitch, opponent.plate_appearances),
-                           rate(line.hit_batsmen, line.batters_faced), league.hit_by_pitch_rate,
+            log5_events(ratio_of(opponent.walks, opponent.plate_appearances),
+                        ratio_of(line.walks, line.batters_faced), league.walk_rate, opponent.plate_appearances);
+        p.hp = log5_events(ratio_of(opponent.hit_by_pitch, opponent.plate_appearances),
+                           ratio_of(line.hit_batsmen, line.batters_faced), league.hit_by_pitch_rate,
                            opponent.plate_appearances);
         p.ab = PROJECTED_AT_BATS;
-        p.k = log5_events(rate(opponent.strikeouts, opponent.at_bats), rate(line.strikeouts, line.at_bats),
+        p.k = log5_events(ratio_of(opponent.strikeouts, opponent.at_bats), ratio_of(line.strikeouts, line.at_bats),
                           league.strikeout_rate, at_bats);
-        p.hra = log5_events(rate(opponent.home_runs, opponent.at_bats), rate(line.home_runs, line.at_bats),
+        p.hra = log5_events(ratio_of(opponent.home_runs, opponent.at_bats), ratio_of(line.home_runs, line.at_bats),
                             league.home_run_rate, at_bats);
         const int32_t in_play_hits =
             log5_events(opponent.babip * league.mod_h, line.babip * league.babip_ratio, league.babip,
                         at_bats - p.hra - p.k);
         p.ha = p.hra + in_play_hits;
         p.da =
-            log5_events(rate(opponent.doubles, opponent.hits), league.double_rate, league.double_rate, p.ha);
+            log5_events(ratio_of(opponent.doubles, opponent.hits), league.double_rate, league.double_rate, p.ha);
         p.ta =
-            log5_events(rate(opponent.triples, opponent.hits), league.triple_rate, league.triple_rate, p.ha);
+            log5_events(ratio_of(opponent.triples, opponent.hits), league.triple_rate, league.triple_rate, p.ha);
         p.bf = PROJECTED_AT_BATS + p.bb + p.hp;
         p.ip = round_to_int((560 - p.ha) / 3.0);
         if (p.ip > 0 && p.bf > 0) {

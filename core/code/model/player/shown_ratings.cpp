@@ -16,12 +16,6 @@
 
 namespace {
 
-// Raises a potential to the current value where it is lower.
-template <typename T>
-void raise_to(T& potential, T current) {
-    if (potential < current) potential = current;
-}
-
 // The movement that gives the same home runs per 550 at bats as m with the
 // ground-ball tendency gf, once the ground-ball term is left out.
 uint8_t movement_without_groundball(uint8_t m, int32_t gf) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "model/league/value_ranking.h"
+#include "model/player/player.h"
 #include "model/scouting/scouting_report.h"
 #include "model/world/record_lookups.h"
 #include "mytools/enum_codes.h"
@@ -51,7 +52,6 @@ constexpr int32_t MAX_ABILITY = 200;
 constexpr int32_t MAX_BUDGET_FACTOR = 180;
 constexpr int32_t ASSOCIATION_TIMES_SCOUTED = -15;
 constexpr int32_t OLDEST_PROJECTED_AGE = 30;
-constexpr int32_t STARTER_GRADE_TO_START = 3;
 
 int32_t clamp_rating(int32_t value) { return std::clamp(value, 1, 255); }
 int32_t clamp_rating(double value) { return clamp_rating(round_to_int(value)); }
@@ -247,11 +247,6 @@ void fill_scouted_ratings(SCOUTED_RATINGS& ratings, int32_t player_id, const SCO
     scout_split_group(ratings.batting, &SCOUTED_BATTING::eye, look, eye);
     scout_split_group(ratings.batting, &SCOUTED_BATTING::strikeouts, look, strikeouts);
     scout_additive_ratings(ratings, look);
-}
-
-template <typename FIELD>
-void raise_to(FIELD& talent, FIELD current) {
-    if (talent < current) talent = current;
 }
 
 // Without the complete scouting system: the true ratings with the listed

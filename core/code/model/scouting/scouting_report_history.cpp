@@ -12,16 +12,12 @@
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
+#include "mytools/number_helpers.h"
 
 namespace {
 
 // The player's report history keeps at most one copy per team in this many days.
 constexpr int32_t HISTORY_COPY_DAYS = 363;
-
-template <typename T>
-void raise_to(T& potential, T current) {
-    if (potential < current) potential = current;
-}
 
 bool complete_scouting_on() {
     const WORLD* world = lookups().world();

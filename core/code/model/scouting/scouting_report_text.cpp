@@ -19,7 +19,6 @@ namespace {
 
 // A prospect is 25 or younger without a major-league service year.
 constexpr int32_t OLDEST_PROSPECT_AGE = 25;
-constexpr int32_t STARTER_GRADE_TO_START = 3;
 
 // The summary categories by v = 1..10, for batters, starters and relievers,
 // established and prospect.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/staff/coach.h"
 #include "model/staff/coach_services.h"
 #include "model/staff/coach_world.h"
@@ -24,12 +25,6 @@ namespace {
 constexpr int32_t HOME_DISTANCE_FREE_MILES = 250;
 // Offers wait at most this many days before the coach must answer.
 constexpr int32_t OFFER_MAX_WAITING_DAYS = 4;
-// League states the answering of offers tests.
-constexpr uint8_t LEAGUE_STATE_PRESEASON = 0;
-constexpr uint8_t LEAGUE_STATE_SPRING = 1;
-constexpr uint8_t LEAGUE_STATE_SEASON = 2;
-constexpr uint8_t LEAGUE_STATE_OFF_SEASON = 4;
-
 // How much the distance from his birth city takes off a job's appeal:
 // o = 100 - round(trait_a x 0.5 x g / 100), where the weight g is 0 up to
 // 250 miles (or when a city is unknown) and grows by one per 50 miles
@@ -313,7 +308,7 @@ void COACH::process_contract_offers(COACH_SERVICES& services) {
     for (int32_t i = 0; i < contract_offers.get_count(); ++i) {
         const COACH_CONTRACT* offer = contract_offers.get_as<COACH_CONTRACT>(i);
         if (offer == nullptr || offer->answered != 0) continue;
-        if (league_state_is(organization_league(*offer, services), LEAGUE_STATE_OFF_SEASON,
+        if (league_state_is(organization_league(*offer, services), LEAGUE_STATE_OFFSEASON,
                             LEAGUE_STATE_PRESEASON)) {
             may_sign_waiting = false;
         }
@@ -325,15 +320,15 @@ void COACH::process_contract_offers(COACH_SERVICES& services) {
     if (reference == nullptr) reference = services.get_top_league();
 
     if (reference != nullptr) {
-        const bool in_season = league_state_is(reference, LEAGUE_STATE_SPRING, LEAGUE_STATE_SEASON);
+        const bool in_season = league_state_is(reference, LEAGUE_STATE_SPRING_TRAINING, LEAGUE_STATE_REGULAR_SEASON);
         COACH_CONTRACT* best = get_best_offer(in_season, services);
         const LEAGUE* best_league = best != nullptr ? organization_league(*best, services) : nullptr;
         if (best != nullptr && best->is_extension == 0 &&
-            (may_sign_waiting || league_state_is(best_league, LEAGUE_STATE_SPRING, LEAGUE_STATE_SEASON))) {
+            (may_sign_waiting || league_state_is(best_league, LEAGUE_STATE_SPRING_TRAINING, LEAGUE_STATE_REGULAR_SEASON))) {
             bool signs = random_in_range(1, 6) == 1;
             if (!signs) {
                 signs = services.now.is_later_than(wait_until) || best_league == nullptr ||
-                        best_league->league_state != LEAGUE_STATE_OFF_SEASON;
+                        best_league->league_state != LEAGUE_STATE_OFFSEASON;
             }
             // An offer for a club that no longer exists cannot be signed.
             TEAM* new_team = world.coach_world_team(best->team_id);

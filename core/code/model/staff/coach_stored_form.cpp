@@ -17,17 +17,7 @@ namespace {
 // The coaches.dat version that added the advance scouting bytes.
 constexpr int32_t COACH_ADVANCE_SCOUTING_VERSION = 3;
 
-// count reserved bytes: zeros when writing, read and ignored when reading.
-void io_reserved(DATA_IO& io, int32_t count) {
-    uint8_t zero = 0;
-    for (int32_t i = 0; i < count && io.ok(); ++i) {
-        zero = 0;
-        io(zero);
-    }
-}
-
 COACH_TASK* make_task() { return new COACH_TASK(); }
-TEAM_HISTORY* make_team_history() { return new TEAM_HISTORY(0); }
 COACH_CONTRACT* make_offer() { return new COACH_CONTRACT(); }
 
 }  // namespace

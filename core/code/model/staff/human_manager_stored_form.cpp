@@ -110,14 +110,6 @@ void io_job_contacts(DATA_IO& io, PTRARRAY& list) {
     }
 }
 
-// count reserved bytes: zeros when writing, read and ignored when reading.
-void io_reserved(DATA_IO& io, int32_t count) {
-    for (int32_t i = 0; i < count && io.ok(); ++i) {
-        uint8_t zero = 0;
-        io(zero);
-    }
-}
-
 // The manager's inbox entries of a team file. The database keeps no inbox
 // entries yet (the mail records come with the messages collection), so none
 // is written, and entries read have no entry of the database to replace and
@@ -139,7 +131,6 @@ void wipe(char* text) {
     if (text != nullptr) OPENSSL_cleanse(text, std::strlen(text));
 }
 
-TEAM_HISTORY* make_team_history() { return new TEAM_HISTORY(0); }
 MANAGER_NOTE* make_note() { return new MANAGER_NOTE(); }
 
 }  // namespace

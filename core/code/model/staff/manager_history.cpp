@@ -17,14 +17,6 @@ constexpr int32_t QUALIFYING_GAMES = 10;
 // Seasons from which the rating itself is the reputation.
 constexpr int32_t ESTABLISHED_SEASONS = 5;
 
-const TEAM* find_team(int32_t team_id) { return lookups().team(team_id); }
-
-// The game date; unset without a loaded world.
-CALENDAR_DATE game_date() {
-    if (lookups().world() == nullptr) return CALENDAR_DATE();
-    return lookups().world()->current_date;
-}
-
 // The index of the first person with that id in a shortlist; -1 when none.
 int32_t find_person(const PTRARRAY& list, int32_t person_id) {
     for (int32_t i = 0; i < list.get_count(); ++i) {
@@ -89,7 +81,7 @@ TEAM_HISTORY* HUMAN_MANAGER::get_team_history(int32_t wanted_team_id, int32_t ye
     TEAM_HISTORY* history = new TEAM_HISTORY(wanted_team_id);
     history->team_id = wanted_team_id;
     history->year = year;
-    const TEAM* team = find_team(wanted_team_id);
+    const TEAM* team = lookup_team(wanted_team_id);
     history->league_id = team != nullptr ? team->league_id : 0;
     if (!team_histories.add(history)) {
         delete history;
@@ -107,7 +99,7 @@ void HUMAN_MANAGER::get_career_record(MANAGER_CAREER_RECORD& record, int32_t wan
         TEAM_HISTORY* history = team_histories.get_as<TEAM_HISTORY>(i);
         if (history == nullptr) continue;
         if (history->league_id == 0 && history->team_id != 0) {
-            const TEAM* team = find_team(history->team_id);
+            const TEAM* team = lookup_team(history->team_id);
             if (team != nullptr) history->league_id = team->league_id;
         }
         if (wanted_league_id != 0 && history->league_id != wanted_league_id) continue;
@@ -140,7 +132,7 @@ int32_t HUMAN_MANAGER::get_reputation() const {
             total += 5;
         }
         if (history->fired != 0) total -= 10;
-        if (const TEAM* team = find_team(history->team_id)) {
+        if (const TEAM* team = lookup_team(history->team_id)) {
             if ((team->level == 1 || team->level == 7) && history->g > QUALIFYING_GAMES) top_level = true;
             total *= level_factor(team->level);
         }
@@ -253,17 +245,17 @@ int32_t HUMAN_MANAGER::get_recent_player(int32_t index) const {
 
 void HUMAN_MANAGER::record_job_contact(int32_t contact_team_id) {
     if (MANAGER_JOB_CONTACT* contact = find_job_contact(job_contacts, contact_team_id)) {
-        contact->date = game_date();
+        contact->date = world_today();
         return;
     }
     MANAGER_JOB_CONTACT* contact = new MANAGER_JOB_CONTACT();
-    contact->date = game_date();
+    contact->date = world_today();
     contact->team_id = contact_team_id;
     if (!job_contacts.add(contact)) delete contact;
 }
 
 bool HUMAN_MANAGER::had_recent_job_contact(int32_t contact_team_id) const {
-    CALENDAR_DATE date90 = game_date();
+    CALENDAR_DATE date90 = world_today();
     date90.subtract_days(MANAGER_JOB_CONTACT_RECENT_DAYS);
     for (int32_t i = 0; i < job_contacts.get_count(); ++i) {
         const MANAGER_JOB_CONTACT* contact = job_contacts.get_as<MANAGER_JOB_CONTACT>(i);
@@ -276,7 +268,7 @@ bool HUMAN_MANAGER::had_recent_job_contact(int32_t contact_team_id) const {
 }
 
 bool HUMAN_MANAGER::has_earlier_job_contact(int32_t contact_team_id) const {
-    const CALENDAR_DATE today = game_date();
+    const CALENDAR_DATE today = world_today();
     for (int32_t i = 0; i < job_contacts.get_count(); ++i) {
         const MANAGER_JOB_CONTACT* contact = job_contacts.get_as<MANAGER_JOB_CONTACT>(i);
         if (contact != nullptr && contact->team_id == contact_team_id &&

@@ -33,11 +33,6 @@ uint8_t season_split(const GAME_STATS_CONTEXT& game) {
     return game.game_type == GT_PLAYOFF ? STATS_SPLIT_PLAYOFFS : STATS_SPLIT_OVERALL;
 }
 
-CALENDAR_DATE today() {
-    const WORLD* world = lookups().world();
-    return world != nullptr ? world->current_date : CALENDAR_DATE();
-}
-
 template <typename LINE>
 void fill_header(LINE& line, const GAME_STATS_CONTEXT& game, int32_t team_id) {
     line.year = static_cast<int16_t>(game.season_year);
@@ -121,7 +116,7 @@ GAME_STATS_CONTEXT GAME_STATS_CONTEXT::for_league(int32_t game_id, int32_t game_
                                  league->rookie_fielding_base == ROOKIE_FIELDING_ENTIRE_CAREER &&
                                  league->season_year <= LAST_FROZEN_SEASON;
     } else {
-        game.season_year = today().year;
+        game.season_year = world_today().year;
     }
     return game;
 }
@@ -549,7 +544,7 @@ void update_streaks(PLAYER& player, int32_t league_id, STREAK_UPDATE* updates, i
     // places the walk found; they leave from the back.
     int32_t dropped[STREAK_KINDS];
     int32_t drops = 0;
-    const CALENDAR_DATE date = today();
+    const CALENDAR_DATE date = world_today();
     for (int32_t k = 0; k < count; ++k) {
         STREAK_UPDATE& update = updates[k];
         update.length = 0;

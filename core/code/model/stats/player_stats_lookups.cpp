@@ -21,9 +21,6 @@ using namespace stats_support;
 
 namespace {
 
-// The season lines of his kind: pitching for a pitcher, else batting.
-bool is_pitcher(const PLAYER& player) { return player.position == POSITION_PITCHER; }
-
 bool is_top_level(int32_t level) {
     return level == LEAGUE_LEVEL_MAJOR || level == LEAGUE_LEVEL_INTERNATIONAL;
 }
@@ -248,7 +245,7 @@ BASIC_FIELDING_STATS* PLAYER::find_season_fielding_line(int32_t league_id, int32
 
 int32_t PLAYER::get_first_year_in_league(int32_t league_id) const {
     const auto in_league = [&](const auto& l) { return matches(league_id, l.league_id); };
-    if (is_pitcher(*this)) {
+    if (listed_as_pitcher(*this)) {
         const auto* line = first_line<BASIC_PITCHING_STATS>(season_pitching_lines, false, in_league);
         return line != nullptr ? line->year : 0;
     }
@@ -258,7 +255,7 @@ int32_t PLAYER::get_first_year_in_league(int32_t league_id) const {
 
 int32_t PLAYER::get_last_year_in_league(int32_t league_id) const {
     const auto in_league = [&](const auto& l) { return matches(league_id, l.league_id); };
-    if (is_pitcher(*this)) {
+    if (listed_as_pitcher(*this)) {
         const auto* line = first_line<BASIC_PITCHING_STATS>(season_pitching_lines, true, in_league);
         return line != nullptr ? line->year : 0;
     }
@@ -267,12 +264,12 @@ int32_t PLAYER::get_last_year_in_league(int32_t league_id) const {
 }
 
 int32_t PLAYER::get_last_historical_year() const {
-    return is_pitcher(*this) ? max_year<BASIC_PITCHING_STATS>(real_pitching_lines)
+    return listed_as_pitcher(*this) ? max_year<BASIC_PITCHING_STATS>(real_pitching_lines)
                              : max_year<BASIC_BATTING_STATS>(real_batting_lines);
 }
 
 int32_t PLAYER::get_last_season_year() const {
-    if (!is_pitcher(*this) && season_batting_lines.get_count() > 0) {
+    if (!listed_as_pitcher(*this) && season_batting_lines.get_count() > 0) {
         return max_year<BASIC_BATTING_STATS>(season_batting_lines);
     }
     return max_year<BASIC_PITCHING_STATS>(season_pitching_lines);
@@ -287,7 +284,7 @@ int32_t PLAYER::get_age_in_season(int32_t year) const {
 // --- Tests --------------------------------------------------------------------------------
 
 bool PLAYER::is_rookie(int32_t league_id) {
-    if (is_pitcher(*this)) {
+    if (listed_as_pitcher(*this)) {
         sum_career_pitching_stats(league_id, STATS_SPLIT_OVERALL, 0, 0);
         const double career = innings(pitching_stats.ip, pitching_stats.ipf);
         sum_season_pitching_stats(league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
@@ -298,7 +295,7 @@ bool PLAYER::is_rookie(int32_t league_id) {
         sum_season_batting_stats(league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
         if (career - batting_stats.ab > ROOKIE_AT_BAT_LIMIT) return false;
     }
-    const LEAGUE* league = find_league(league_id);
+    const LEAGUE* league = lookup_league(league_id);
     const int32_t needed = league != nullptr ? league->rules_min_service_days : 0;
     return mlb_service_days - mlb_service_days_this_year < needed;
 }
@@ -306,7 +303,7 @@ bool PLAYER::is_rookie(int32_t league_id) {
 bool PLAYER::has_played_for_team(int32_t year, int32_t team_id) {
     load_lists(*this);
     if (year == 0) {
-        const TEAM* team = find_team(team_id);
+        const TEAM* team = lookup_team(team_id);
         year = season_year(team != nullptr ? team->league_id : 0);
         const auto of_team = [&](const auto& l) { return l.team_id == team_id; };
         if (first_line<BASIC_BATTING_STATS>(game_batting_lines, false, of_team) != nullptr ||
@@ -347,7 +344,7 @@ bool PLAYER::has_played_in_league(int32_t league_id, bool include_children) {
         if (l.year != year) return false;
         if (l.league_id == league_id) return true;
         if (!include_children) return false;
-        const LEAGUE* league = find_league(l.league_id);
+        const LEAGUE* league = lookup_league(l.league_id);
         return league != nullptr && league->parent_league_id == league_id;
     });
 }
@@ -422,7 +419,7 @@ int32_t PLAYER::count_seasons_with_team(int32_t team_id) const {
             if (line != nullptr && line->team_id == team_id && split_matches(1, line->split_id)) ++count;
         }
     };
-    if (is_pitcher(*this)) {
+    if (listed_as_pitcher(*this)) {
         count_in(season_pitching_lines, static_cast<BASIC_PITCHING_STATS*>(nullptr));
     } else {
         count_in(season_batting_lines, static_cast<BASIC_BATTING_STATS*>(nullptr));
@@ -453,7 +450,7 @@ int32_t PLAYER::get_historical_position(int32_t year) {
 
 int32_t PLAYER::get_main_level(int32_t year) const {
     int32_t level = -1;
-    if (is_pitcher(*this)) {
+    if (listed_as_pitcher(*this)) {
         double most = -1.0;
         for (int32_t i = 0; i < season_pitching_lines.get_count(); ++i) {
             const BASIC_PITCHING_STATS* l = season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
@@ -482,7 +479,7 @@ int32_t PLAYER::get_main_level(int32_t year) const {
 int32_t PLAYER::get_main_team_id() const {
     std::vector<std::pair<int32_t, double>> scores;
     const auto add = [&](int32_t team_id, double major_score) {
-        const TEAM* team = find_team(team_id);
+        const TEAM* team = lookup_team(team_id);
         const double score = team != nullptr && team->parent_team_id != 0 ? 1.0 : major_score;
         for (auto& entry : scores) {
             if (entry.first == team_id) {
@@ -510,7 +507,7 @@ int32_t PLAYER::get_main_team_id() const {
 
 int32_t PLAYER::get_last_team_id(int32_t league_id, int32_t sub_league) const {
     const auto in_league = [&](const auto& l) {
-        const TEAM* team = find_team(l.team_id);
+        const TEAM* team = lookup_team(l.team_id);
         return team != nullptr && matches(league_id, team->league_id) &&
                (sub_league == -1 || team->sub_league_id == sub_league);
     };
@@ -527,7 +524,7 @@ void PLAYER::list_opponent_teams(PTRARRAY& teams) const {
         const SCHEDULED_GAME* game = find_stats_game(game_id);
         if (game == nullptr) return;
         const int32_t opponent_id = game->home_team == own_team_id ? game->away_team : game->home_team;
-        const TEAM* opponent = find_team(opponent_id);
+        const TEAM* opponent = lookup_team(opponent_id);
         if (opponent == nullptr || year != season_year(opponent->league_id)) return;
         for (int32_t i = 0; i < teams.get_count(); ++i) {
             if (teams.get(i) == opponent) return;
@@ -554,9 +551,9 @@ void PLAYER::list_pitching_team_names(ZIRK_STRING& text, int32_t year, int32_t l
 
 bool PLAYER::has_ten_five_rights() const {
     if (organization_id == 0 || retired || mlb_service_years < 10) return false;
-    const LEAGUE* league = find_league(league_id);
+    const LEAGUE* league = lookup_league(league_id);
     if (league == nullptr) return false;
-    const LEAGUE* parent = league->parent_league_id != 0 ? find_league(league->parent_league_id) : nullptr;
+    const LEAGUE* parent = league->parent_league_id != 0 ? lookup_league(league->parent_league_id) : nullptr;
     const LEAGUE* deciding = parent != nullptr ? parent : league;
     if (!deciding->ten_five_rule) return false;
     const int32_t last_season = season_year(league_id) - 1;

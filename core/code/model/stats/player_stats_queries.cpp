@@ -24,14 +24,10 @@ using namespace stats_support;
 
 namespace stats_support {
 
-const TEAM* find_team(int32_t team_id) { return team_id > 0 ? lookups().team(team_id) : nullptr; }
-
-LEAGUE* find_league(int32_t league_id) { return league_id > 0 ? lookups().league(league_id) : nullptr; }
-
 int32_t season_year(int32_t league_id) { return lookups().league_season_year(league_id); }
 
 bool team_in_sub_league(int32_t team_id, int32_t sub_league) {
-    const TEAM* team = find_team(team_id);
+    const TEAM* team = lookup_team(team_id);
     return team != nullptr && (sub_league == -1 || team->sub_league_id == sub_league);
 }
 
@@ -63,7 +59,7 @@ bool season_line_matches(const LINE& line, const SEASON_FILTER& f) {
     }
     if (f.sub_league != -1 && !team_in_sub_league(line.team_id, f.sub_league)) return false;
     if (f.historical_sub_league != -1) {
-        const TEAM* team = find_team(line.team_id);
+        const TEAM* team = lookup_team(line.team_id);
         if (team == nullptr || get_historical_sub_league(*team, line.year) != f.historical_sub_league)
             return false;
     }
@@ -84,7 +80,7 @@ void sum_lines(const PTRARRAY& lines, const SEASON_FILTER& filter, TOTAL& total)
 SEASON_FILTER season_filter(int32_t league_id, int32_t level, int32_t team_id, int32_t split,
                             int32_t sub_league) {
     if (league_id == 0 && team_id != 0) {
-        const TEAM* team = find_team(team_id);
+        const TEAM* team = lookup_team(team_id);
         if (team != nullptr) league_id = team->league_id;
     }
     SEASON_FILTER f;
@@ -115,7 +111,7 @@ template <typename LINE, typename TOTAL>
 void sum_game_lines_to_date(const PTRARRAY& lines, int32_t game_id, int32_t league_id, TOTAL& total) {
     total = TOTAL();
     const SCHEDULED_GAME* reference = find_stats_game(game_id);
-    if (reference == nullptr || league_id == 0 || find_league(league_id) == nullptr) return;
+    if (reference == nullptr || league_id == 0 || lookup_league(league_id) == nullptr) return;
     const CALENDAR_DATE day = reference->get_date();
     for (int32_t i = 0; i < lines.get_count(); ++i) {
         const LINE* line = lines.get_as<LINE>(i);
@@ -216,7 +212,7 @@ void sum_minor_lines(const PTRARRAY& lines, TOTAL& total) {
 
 // The player's team when it exists, belongs to the league and has played.
 const TEAM* projection_team(const PLAYER& player, int32_t league_id) {
-    const TEAM* team = find_team(player.team_id);
+    const TEAM* team = lookup_team(player.team_id);
     if (team == nullptr || team->league_id != league_id || team->g <= 0) return nullptr;
     return team;
 }
@@ -401,7 +397,7 @@ void PLAYER::sum_minor_league_pitching_stats() {
 void PLAYER::project_season_batting_stats(int32_t league_id) {
     sum_season_batting_stats(league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
     const TEAM* team = projection_team(*this, league_id);
-    const LEAGUE* league = find_league(league_id);
+    const LEAGUE* league = lookup_league(league_id);
     if (batting_stats.g <= 0 || team == nullptr || league == nullptr) return;
     const double f = static_cast<double>(league->rules_schedule_games_per_team) / team->g;
     for (int32_t BATTING_STATS::*counter : statistics_fields::BATTING_COUNTERS) {
@@ -416,7 +412,7 @@ void PLAYER::project_season_batting_stats(int32_t league_id) {
 void PLAYER::project_season_pitching_stats(int32_t league_id) {
     sum_season_pitching_stats(league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
     const TEAM* team = projection_team(*this, league_id);
-    const LEAGUE* league = find_league(league_id);
+    const LEAGUE* league = lookup_league(league_id);
     if (pitching_stats.g <= 0 || team == nullptr || league == nullptr) return;
     const double games = league->rules_schedule_games_per_team;
     const double b = games / team->g;

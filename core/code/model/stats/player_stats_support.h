@@ -21,9 +21,7 @@ inline bool split_matches(int32_t filter, int32_t split) {
 // Innings with the outs as true thirds.
 inline double innings(int32_t ip, int32_t ipf) { return ip + ipf / 3.0; }
 
-// Lookups in the game database; null or 0 without one.
-const TEAM* find_team(int32_t team_id);
-LEAGUE* find_league(int32_t league_id);
+// The league's season year in the game database; 0 without one.
 int32_t season_year(int32_t league_id);
 // The team exists and, unless sub_league is -1, is in that sub-league.
 bool team_in_sub_league(int32_t team_id, int32_t sub_league);

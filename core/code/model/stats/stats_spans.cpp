@@ -55,7 +55,7 @@ int32_t current_week() {
 }
 
 const PARK* home_park(const SCHEDULED_GAME& game) {
-    const TEAM* home = find_team(game.home_team);
+    const TEAM* home = lookup_team(game.home_team);
     if (home == nullptr || home->park_id <= 0) return nullptr;
     return lookups().park(home->park_id);
 }
@@ -515,7 +515,7 @@ bool walk_stretch(PLAYER& player, const PTRARRAY& lines, int32_t league_id, TOTA
 void PLAYER::find_hot_cold_stretch(int32_t league_id) {
     stretch_flag_a = 0;
     stretch_flag_b = 0;
-    const LEAGUE* league = find_league(league_id);
+    const LEAGUE* league = lookup_league(league_id);
     if (league == nullptr) return;
     batting_stats = BATTING_STATS();
 

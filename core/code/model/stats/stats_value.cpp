@@ -22,14 +22,9 @@ constexpr int32_t LEVELS_VALUED = 7;
 constexpr int32_t PAR_STARTER = PITCHER_ROLE_STARTER;
 constexpr int32_t PAR_RELIEVER = PITCHER_ROLE_RELIEVER;
 
-int32_t world_year() {
+int32_t loaded_world_year() {
     if (lookups().world() == nullptr) return 0;
     return lookups().world()->current_date.year;
-}
-
-LEAGUE* find_league(int32_t league_id) {
-    if (league_id <= 0) return nullptr;
-    return lookups().league(league_id);
 }
 
 // The player's league (his last one when he has none), or its parent.
@@ -42,7 +37,7 @@ LEAGUE* find_player_league(const PLAYER& player) {
 // The league's average value at the par column; the level's default (scaled
 // for relievers) when the league is missing or has no average there yet.
 int32_t get_par(int32_t league_id, int32_t column, int32_t level, bool reliever) {
-    const LEAGUE* league = find_league(league_id);
+    const LEAGUE* league = lookup_league(league_id);
     if (league != nullptr && column >= 0 && column < LEAGUE_RATING_LEVEL_GROUPS) {
         const int32_t par = league->position_rating_levels[0][column];
         if (par > 0) return par;
@@ -154,7 +149,7 @@ int32_t PLAYER::compute_stats_value(int32_t value, bool force, bool batting_slot
     if (!force && ready != 0) return round_to_int(slot + value * (100 - values.stats_mod) / 100.0);
     ready = 1;
 
-    STATS_VALUE_SEASON season = get_stats_value_season(find_player_league(*this), world_year());
+    STATS_VALUE_SEASON season = get_stats_value_season(find_player_league(*this), loaded_world_year());
     int32_t weights[4] = {};
     load_evaluation_weights(weights);
 
@@ -238,7 +233,7 @@ double PLAYER::compute_season_performance(int32_t year, int32_t level) {
         if (record->split_id != STATS_SPLIT_OVERALL && record->split_id != 0) continue;
         if (level != 0 && record->level_id != level) continue;
 
-        const LEAGUE* league = find_league(record->league_id);
+        const LEAGUE* league = lookup_league(record->league_id);
         if (best < 0) best = get_best_position();
         double league_ops = 0.0;
         if (league != nullptr && best >= 0 && best < LEAGUE_SEASON_BATTING_TOTALS) {
@@ -270,13 +265,13 @@ double PLAYER::compute_season_performance(int32_t year, int32_t level) {
 
 double PLAYER::get_current_season_performance() {
     const LEAGUE* league = find_player_league(*this);
-    const int32_t year = league != nullptr ? league->season_year : world_year();
+    const int32_t year = league != nullptr ? league->season_year : loaded_world_year();
     return compute_season_performance(year, 0);
 }
 
 void PLAYER::update_season_performance() {
     const LEAGUE* league = find_player_league(*this);
-    const int32_t year = league != nullptr ? league->season_year : world_year();
+    const int32_t year = league != nullptr ? league->season_year : loaded_world_year();
     const double c = (2 * compute_season_performance(year, 0) + compute_season_performance(year - 1, 0)) / 3;
     values.season_performance = shrink_season_performance(c);
 }

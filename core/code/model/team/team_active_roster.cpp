@@ -24,16 +24,10 @@
 
 namespace {
 
-constexpr int32_t EVENT_INAUGURAL_DRAFT = 1;
-constexpr int32_t EVENT_RULE_5_DRAFT = 4;
-constexpr int32_t EVENT_ROSTER_EXPANSION = 9;
-constexpr int32_t EVENT_PLAYOFFS_BEGIN = 15;
 constexpr int32_t FULL_OPTIONS = 3;
 constexpr int32_t VETERAN_SERVICE_YEARS = 5;
 constexpr int32_t AMATEUR_ROSTER_SIZE = 150;
 constexpr int32_t DEFAULT_ROSTER_SIZE = 25;
-// Row of the league's position levels that holds the base talents.
-constexpr int32_t BASE_TALENT_ROW = 3;
 constexpr double RULE_5_PROTECTION_SHARE = 0.8;
 
 int16_t raised(int16_t value, double factor) {

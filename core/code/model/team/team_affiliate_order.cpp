@@ -5,14 +5,15 @@
 #include "model/league/league.h"
 #include "model/stats/player_stats_support.h"
 #include "model/team/team.h"
+#include "model/world/record_lookups.h"
 
 std::vector<int32_t> list_affiliates(const TEAM& team) {
     std::vector<const TEAM*> affiliates;
     for (int32_t slot = 0; slot < TEAM_AFFILIATE_SLOTS; ++slot)
-        if (const TEAM* affiliate = team.affiliates[slot] > 0 ? stats_support::find_team(team.affiliates[slot]) : nullptr)
+        if (const TEAM* affiliate = team.affiliates[slot] > 0 ? lookup_team(team.affiliates[slot]) : nullptr)
             affiliates.push_back(affiliate);
     auto factor = [](const TEAM* t) {
-        const LEAGUE* league = stats_support::find_league(t->league_id);
+        const LEAGUE* league = lookup_league(t->league_id);
         return league != nullptr ? league->ml_equivalencies_avg : 0.0;
     };
     std::stable_sort(affiliates.begin(), affiliates.end(), [&](const TEAM* a, const TEAM* b) {

@@ -1,6 +1,7 @@
 // The team and league comparators.
 #include "model/team/team_comparators.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "model/league/league.h"
@@ -86,4 +87,20 @@ int16_t compare_teams_by_games_behind(const TEAM* a, const TEAM* b, int32_t flag
 
 int16_t compare_leagues_by_level(const LEAGUE* a, const LEAGUE* b, int32_t flag) {
     return order(a->league_level, b->league_level, flag);
+}
+
+bool team_has_affiliate(const TEAM& team) {
+    for (int32_t id : team.affiliates)
+        if (id != 0) return true;
+    return false;
+}
+
+void sort_teams_by_record(std::vector<TEAM*>& list) {
+    std::stable_sort(list.begin(), list.end(),
+                     [](const TEAM* a, const TEAM* b) { return compare_teams_by_winning_pct(a, b, 0) < 0; });
+}
+
+void sort_teams_by_games_behind(std::vector<TEAM*>& list) {
+    std::stable_sort(list.begin(), list.end(),
+                     [](const TEAM* a, const TEAM* b) { return compare_teams_by_games_behind(a, b, 1) < 0; });
 }

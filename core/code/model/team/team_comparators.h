@@ -7,9 +7,17 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 class LEAGUE;
 class TEAM;
+
+// The team has an affiliate in at least one slot.
+bool team_has_affiliate(const TEAM& team);
+// Stable sorts of a list of teams: by record (pct, wins, name, team id, all descending), and by games behind
+// (ascending, then by record).
+void sort_teams_by_record(std::vector<TEAM*>& list);
+void sort_teams_by_games_behind(std::vector<TEAM*>& list);
 
 // Name, then team id in the same direction.
 int16_t compare_teams_by_name(const TEAM* a, const TEAM* b, int32_t flag);

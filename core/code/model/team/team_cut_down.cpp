@@ -20,9 +20,7 @@ constexpr int32_t DEFAULT_ROSTER = 25;
 constexpr int32_t DEFAULT_RESERVE_LIMIT = 100;
 constexpr int32_t LONG_SUSPENSION = 41;
 constexpr int32_t TOP_PROSPECTS = 100;
-constexpr int32_t YOUNG_AGE = 24;
-constexpr int32_t BASE_VALUE_ROW = 0;
-constexpr int32_t BASE_TALENT_ROW = 3;
+constexpr int32_t CUT_DOWN_YOUNG_AGE = 24;
 
 void grow(int16_t& value, double factor) { value = static_cast<int16_t>(value + round_to_int(value * factor)); }
 
@@ -84,7 +82,7 @@ bool TEAM::cut_surplus_players() {
         double f = get_contract_keep_bonus(*league, *p) + get_focus_keep_bonus(*p);
         if (p->draft_year >= league->season_year - 1) f += 0.15;
         if (p->signing_cooldown_days > 0) f += 0.1;
-        if (organisation && p->age > YOUNG_AGE) f += (22 - p->age) * 0.05;
+        if (organisation && p->age > CUT_DOWN_YOUNG_AGE) f += (22 - p->age) * 0.05;
         if (p->suspension_games_left > league->rules_schedule_games_per_team - 5 ||
             (p->suspension_games_left > 45 && p->get_talent_class() < 6))
             f = 0.0;
@@ -174,7 +172,7 @@ bool TEAM::cut_surplus_players() {
         if (!spare) {
             const int32_t salary = p->contract.is_major != 0 ? p->get_current_salary() : 0;
             if (salary < value_league->rules_player_salary[2] &&
-                (p->age > YOUNG_AGE || p->get_current_season_performance() <= 5.0)) {
+                (p->age > CUT_DOWN_YOUNG_AGE || p->get_current_season_performance() <= 5.0)) {
                 release(p);
                 continue;
             }

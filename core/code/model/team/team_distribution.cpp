@@ -18,15 +18,12 @@
 
 namespace {
 
-constexpr int32_t STARTER_GRADE_TO_START = 3;
 constexpr int32_t PLAYERS_PER_AFFILIATE_FOR_GHOSTS = 20;
 constexpr int32_t THIN_AFFILIATE = 15;
 constexpr int32_t LONG_INJURY_DAYS = 60;
 constexpr int32_t SHORT_DISABLED_DAYS = 30;
 constexpr int32_t RECENT_ARRIVAL_DAYS_LEFT = 60;  // joined within 30 days: more days left than this
 constexpr int32_t FULL_OPTIONS = 3;
-// Row of the league's position levels that holds the base values.
-constexpr int32_t BASE_VALUE_ROW = 0;
 
 int32_t count_ids(const int32_t (&list)[TEAM_ROSTER_SLOTS]) {
     return static_cast<int32_t>(std::count_if(std::begin(list), std::end(list), [](int32_t id) { return id != 0; }));
@@ -54,8 +51,6 @@ void remove_at_player(PTRARRAY& list, const PLAYER* p) {
     for (int32_t i = list.get_count() - 1; i >= 0; --i)
         if (list.get(i) == p) list.remove_at(i);
 }
-
-bool is_pitcher(const PLAYER& p) { return p.position == POSITION_PITCHER; }
 
 // The affiliates in organisation order: level ascending, then the sum of their leagues' batting-average,
 // walk and home-run equivalencies descending, then the higher id first.
@@ -125,9 +120,9 @@ public:
                 ++i;
                 continue;
             }
-            if (is_pitcher(*p) && can_start(*p) && t_.starters < t_.starter_slots) ++t_.starters;
-            else if (is_pitcher(*p) && t_.relievers < t_.reliever_slots) ++t_.relievers;
-            else if (!is_pitcher(*p) && p->ai_position >= POSITION_CATCHER && p->ai_position <= POSITION_RIGHT_FIELD &&
+            if (listed_as_pitcher(*p) && can_start(*p) && t_.starters < t_.starter_slots) ++t_.starters;
+            else if (listed_as_pitcher(*p) && t_.relievers < t_.reliever_slots) ++t_.relievers;
+            else if (!listed_as_pitcher(*p) && p->ai_position >= POSITION_CATCHER && p->ai_position <= POSITION_RIGHT_FIELD &&
                      t_.filled_at(p->ai_position) < t_.slots_at(p->ai_position))
                 ++t_.filled_at(p->ai_position);
             place(*p);
@@ -144,7 +139,7 @@ public:
         for (int32_t id : u_.disabled_list) {
             PLAYER* p = id != 0 ? lookups().player(id) : nullptr;
             if (p == nullptr || p->injury_left >= SHORT_DISABLED_DAYS) continue;
-            if (is_pitcher(*p)) {
+            if (listed_as_pitcher(*p)) {
                 const bool starter = can_start(*p);
                 bool& seen = starter ? starter_seen : reliever_seen;
                 int32_t& count = starter ? t_.starters : t_.relievers;
@@ -172,7 +167,7 @@ public:
         candidates_.sort<PLAYER>(compare_players_by_ai_work_value_b, 0);
         for (int32_t i = 0; i < candidates_.get_count() && t_.starters < t_.starter_slots;) {
             PLAYER* p = candidates_.get_as<PLAYER>(i);
-            if (!is_pitcher(*p) || !can_start(*p)) {
+            if (!listed_as_pitcher(*p) || !can_start(*p)) {
                 ++i;
                 continue;
             }
@@ -182,7 +177,7 @@ public:
         t_.reliever_slots += std::max(0, t_.starter_slots - t_.starters);
         for (int32_t i = 0; i < candidates_.get_count() && t_.relievers < t_.reliever_slots;) {
             PLAYER* p = candidates_.get_as<PLAYER>(i);
-            if (!is_pitcher(*p)) {
+            if (!listed_as_pitcher(*p)) {
                 ++i;
                 continue;
             }
@@ -206,7 +201,7 @@ public:
         for (int32_t pos = POSITION_CATCHER; pos <= POSITION_RIGHT_FIELD; ++pos) {
             for (int32_t i = 0; i < candidates_.get_count() && t_.filled_at(pos) < t_.slots_at(pos);) {
                 PLAYER* p = candidates_.get_as<PLAYER>(i);
-                if (is_pitcher(*p) || (p->ai_position != pos && p->get_position_rating(false, true, pos) <= 25)) {
+                if (listed_as_pitcher(*p) || (p->ai_position != pos && p->get_position_rating(false, true, pos) <= 25)) {
                     ++i;
                     continue;
                 }
@@ -221,7 +216,7 @@ public:
         int32_t outfielders = 0;
         for (int32_t i = 0; i < candidates_.get_count() && t_.dhs < t_.dh_slots;) {
             PLAYER* p = candidates_.get_as<PLAYER>(i);
-            if (is_pitcher(*p)) {
+            if (listed_as_pitcher(*p)) {
                 ++i;
                 continue;
             }
@@ -238,11 +233,11 @@ public:
             if (t_.infield_bench >= t_.infield_bench_slots && t_.outfield_bench >= t_.outfield_bench_slots) break;
             PLAYER* p = candidates_.get_as<PLAYER>(i);
             const int32_t pos = p->ai_position;
-            if (!is_pitcher(*p) && pos >= POSITION_FIRST_BASE && pos <= POSITION_SHORTSTOP &&
+            if (!listed_as_pitcher(*p) && pos >= POSITION_FIRST_BASE && pos <= POSITION_SHORTSTOP &&
                 t_.infield_bench < t_.infield_bench_slots) {
                 ++t_.infield_bench;
                 place(*p);
-            } else if (!is_pitcher(*p) && pos >= POSITION_LEFT_FIELD && pos <= POSITION_RIGHT_FIELD &&
+            } else if (!listed_as_pitcher(*p) && pos >= POSITION_LEFT_FIELD && pos <= POSITION_RIGHT_FIELD &&
                        t_.outfield_bench < t_.outfield_bench_slots) {
                 ++t_.outfield_bench;
                 place(*p);
@@ -383,7 +378,7 @@ void TEAM::distribute_organization(PTRARRAY& pool, bool rebuild) {
                     if (p->team_id != u.team_id && !(team_level_of(*p) < lu->league_level)) continue;
                     if (from_parent && ghost && !is_good_enough_for_level(*lu, *p)) continue;
                     candidates.add(p);
-                    if (is_pitcher(*p)) ++pitchers;
+                    if (listed_as_pitcher(*p)) ++pitchers;
                     else ++others;
                     if (p->is_on_dl == 0) ++healthy;
                 }

@@ -6,6 +6,7 @@
 #include "model/contracts/offer_list.h"
 #include "model/contracts/record_offer_services.h"
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/player/player.h"
 #include "model/player/player_services.h"
 #include "model/staff/human_manager.h"
@@ -16,9 +17,6 @@
 
 namespace {
 
-constexpr uint8_t LEAGUE_STATE_SPRING_TRAINING = 1;
-constexpr uint8_t LEAGUE_STATE_PLAYOFFS = 3;
-constexpr uint8_t LEAGUE_STATE_OFF_SEASON = 4;
 constexpr uint8_t TEAM_FOCUS_REBUILDING = 2;
 // A rebuilding team keeps no veteran of this age (daily: 35 and older; the sweep: older than 34).
 constexpr int32_t REBUILDING_AGE_LIMIT = 35;
@@ -151,7 +149,7 @@ bool TEAM::offer_contract_extensions(bool include_free_agency_bound, bool sweep)
                 continue;
             const uint8_t state = league->league_state;
             if ((state >= LEAGUE_STATE_SPRING_TRAINING && state <= LEAGUE_STATE_PLAYOFFS) ||
-                (state == LEAGUE_STATE_OFF_SEASON && player->personal_number_b % 3 == 1) || answered)
+                (state == LEAGUE_STATE_OFFSEASON && player->personal_number_b % 3 == 1) || answered)
                 listed.add(player);
         }
     } else {

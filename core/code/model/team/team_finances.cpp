@@ -6,6 +6,7 @@
 
 #include "model/contracts/contract_offer.h"
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/player/contract_demands.h"
 #include "model/player/player.h"
 #include "model/player/player_comparators.h"
@@ -22,9 +23,6 @@
 
 namespace {
 
-constexpr uint8_t LEAGUE_STATE_OFF_SEASON = 4;
-constexpr int32_t EVENT_AMATEUR_DRAFT = 2;
-constexpr int32_t EVENT_DRAFT_SIGNING_DEADLINE = 26;
 // A computer team keeps five slot bonuses aside while draftees may sign.
 constexpr int32_t DRAFT_BONUS_RESERVE = 5;
 // The largest share of the salary cap a computer team pays one player.
@@ -59,7 +57,7 @@ SEASON_SHARE season_share(const TEAM& team, const LEAGUE& league) {
     SEASON_SHARE share;
     if (league.rules_schedule_games_per_team <= 0) return share;
     share.games = league.rules_schedule_games_per_team;
-    share.played = league.league_state == LEAGUE_STATE_OFF_SEASON ? 0 : team.g;
+    share.played = league.league_state == LEAGUE_STATE_OFFSEASON ? 0 : team.g;
     return share;
 }
 
@@ -392,10 +390,10 @@ bool TEAM::can_afford_contract_offer(const CONTRACT_OFFER& offer) {
     }
 
     const WORLD* world = lookups().world();
-    const bool off_season = league->league_state == LEAGUE_STATE_OFF_SEASON;
+    const bool off_season = league->league_state == LEAGUE_STATE_OFFSEASON;
     const auto draftees_pending = [&](int32_t of_league) {
-        return world != nullptr && (world->has_pending_league_event(EVENT_AMATEUR_DRAFT, of_league) ||
-                                    world->has_pending_league_event(EVENT_DRAFT_SIGNING_DEADLINE, of_league));
+        return world != nullptr && (world->has_pending_league_event(EVENT_FIRST_YEAR_DRAFT, of_league) ||
+                                    world->has_pending_league_event(EVENT_DRAFT_PICK_SIGNING_DEADLINE, of_league));
     };
     int64_t payroll = get_player_payroll(true, false);
     if (cap != 0 && payroll + first > cap) return false;

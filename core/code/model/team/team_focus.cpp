@@ -5,6 +5,7 @@
 
 #include "model/contracts/contract_offer.h"
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr uint8_t LEAGUE_STATE_REGULAR_SEASON = 2;
 constexpr uint8_t FOCUS_NEUTRAL = 0;
 constexpr uint8_t FOCUS_WIN_NOW = 1;
 constexpr uint8_t FOCUS_REBUILDING = 2;
@@ -115,7 +115,7 @@ void TEAM::clear_trading_block() {
 
 namespace {
 
-constexpr int32_t YOUNG_AGE = 25;
+constexpr int32_t PROTECTION_YOUNG_AGE = 25;
 constexpr uint8_t ROLE_STARTER = 11;
 
 // Stored values stand for the valuing coach's view until the computer's working values exist.
@@ -129,7 +129,7 @@ int16_t by_pitching(const PLAYER* a, const PLAYER* b, int32_t) {
         return a->values.pitching_value > b->values.pitching_value ? -1 : 1;
     return a->id < b->id ? -1 : (a->id > b->id ? 1 : 0);
 }
-int16_t by_talent(const PLAYER* a, const PLAYER* b, int32_t) {
+int16_t by_talent_lower_id_first(const PLAYER* a, const PLAYER* b, int32_t) {
     if (a->values.talent_value != b->values.talent_value)
         return a->values.talent_value > b->values.talent_value ? -1 : 1;
     return a->id < b->id ? -1 : (a->id > b->id ? 1 : 0);
@@ -180,8 +180,8 @@ void TEAM::choose_protected_players() {
     players.sort<PLAYER>(by_pitching, 0);
     protect_from(starters, [](const PLAYER& p) { return p.position == 1 && p.role == ROLE_STARTER; });
     protect_from(relievers, [](const PLAYER& p) { return p.position == 1 && p.role > ROLE_STARTER; });
-    players.sort<PLAYER>(by_talent, 0);
-    protect_from(young, [](const PLAYER& p) { return p.age <= YOUNG_AGE; });
+    players.sort<PLAYER>(by_talent_lower_id_first, 0);
+    protect_from(young, [](const PLAYER& p) { return p.age <= PROTECTION_YOUNG_AGE; });
     players.sort<PLAYER>(by_overall, 0);
     protect_from(limit, [](const PLAYER&) { return true; });
     if (human_team == 0) protection_list_submitted = 1;

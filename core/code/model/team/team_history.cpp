@@ -207,11 +207,6 @@ bool TEAM_HISTORY::serialize(DATA_IO& io) {
 
 namespace {
 
-LEAGUE* find_league(int32_t league_id) {
-    if (league_id <= 0) return nullptr;
-    return lookups().league(league_id);
-}
-
 const TEAM_HISTORY* history_at(const TEAM& team, int32_t index) {
     return team.histories.get_as<TEAM_HISTORY>(index);
 }
@@ -267,7 +262,7 @@ int32_t get_historical_sub_league(const TEAM& team, int32_t year) {
 int32_t get_first_season(const TEAM& team, int32_t wanted_league_id) {
     const TEAM_HISTORY* first = team.histories.get_count() > 0 ? history_at(team, 0) : nullptr;
     if (first != nullptr && (wanted_league_id == 0 || first->league_id == wanted_league_id)) return first->year;
-    const LEAGUE* league = find_league(wanted_league_id != 0 ? wanted_league_id : team.league_id);
+    const LEAGUE* league = lookup_league(wanted_league_id != 0 ? wanted_league_id : team.league_id);
     if (league == nullptr) return 0;
     const LEAGUE_HISTORY* league_first =
         league->histories.get_count() > 0 ? league->histories.get_as<LEAGUE_HISTORY>(0) : nullptr;
@@ -281,7 +276,7 @@ int32_t get_last_season(const TEAM& team, int32_t wanted_league_id, bool current
             return newest->year;
         }
     }
-    const LEAGUE* league = find_league(wanted_league_id != 0 ? wanted_league_id : team.league_id);
+    const LEAGUE* league = lookup_league(wanted_league_id != 0 ? wanted_league_id : team.league_id);
     return league != nullptr ? league->season_year : 0;
 }
 

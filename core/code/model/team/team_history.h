@@ -124,6 +124,9 @@ public:
     TEAM_HISTORY_SERIES playoff_series[TEAM_HISTORY_PLAYOFF_SERIES];
 };
 
+// A new empty season record, as the stored lists of season records make each element they read.
+inline TEAM_HISTORY* make_team_history() { return new TEAM_HISTORY(0); }
+
 // --- A team's queries over its season records ----------------------------------------
 
 class TEAM;

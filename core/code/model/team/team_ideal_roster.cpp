@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int32_t THROWS_LEFT = 2;
-constexpr int32_t STARTER_GRADE_TO_START = 3;
 constexpr int32_t PURE_FIRST_BASE_RATING = 26;
 
 using PLAYER_ORDER = int16_t (*)(const PLAYER*, const PLAYER*, int32_t);
@@ -33,8 +32,6 @@ PLAYER_ORDER order_of(ROSTER_KEY key) {
 }
 
 void sort_by(PTRARRAY& list, ROSTER_KEY key) { list.sort<PLAYER>(order_of(key), 0); }
-
-bool is_pitcher(const PLAYER& p) { return p.position == POSITION_PITCHER; }
 
 class FILL {
 public:
@@ -61,7 +58,7 @@ public:
     void place_held(PLAYER& p) {
         if (result_.holds(&p)) return;
         const bool takes_place = variant_.held_takes_place == nullptr || variant_.held_takes_place(p, league_);
-        if (is_pitcher(p)) {
+        if (listed_as_pitcher(p)) {
             const bool starts = can_start(p) || (variant_.held_starter_role_starts && p.role == POSITION_STARTING_PITCHER);
             if (starts && t_.starters < t_.starter_slots) {
                 if (takes_place) ++t_.starters;
@@ -100,7 +97,7 @@ public:
         sort_by(list, variant_.pitcher_key);
         for (int32_t i = 0; i < list.get_count() && t_.starters < t_.starter_slots; ++i) {
             PLAYER* p = list.get_as<PLAYER>(i);
-            if (p == nullptr || !is_pitcher(*p) || result_.holds(p) || !foreigner_ok(*p) || !can_start(*p)) continue;
+            if (p == nullptr || !listed_as_pitcher(*p) || result_.holds(p) || !foreigner_ok(*p) || !can_start(*p)) continue;
             ++t_.starters;
             choose(*p, ROSTER_PICK_STAGE::STARTER, p->ai_position, true);
         }
@@ -114,7 +111,7 @@ public:
         bool resorted = false;
         for (int32_t i = 0; i < list.get_count() && t_.relievers < t_.reliever_slots; ++i) {
             PLAYER* p = list.get_as<PLAYER>(i);
-            if (p == nullptr || !is_pitcher(*p) || result_.holds(p) || !foreigner_ok(*p)) continue;
+            if (p == nullptr || !listed_as_pitcher(*p) || result_.holds(p) || !foreigner_ok(*p)) continue;
             ++t_.relievers;
             if (p->throws == THROWS_LEFT) left_reliever_ = true;
             choose(*p, ROSTER_PICK_STAGE::RELIEVER, p->ai_position, true);
@@ -131,7 +128,7 @@ public:
         for (int32_t pos = POSITION_CATCHER; pos <= POSITION_RIGHT_FIELD; ++pos) {
             for (int32_t i = 0; i < list.get_count() && t_.filled_at(pos) < t_.slots_at(pos); ++i) {
                 PLAYER* p = list.get_as<PLAYER>(i);
-                if (p == nullptr || is_pitcher(*p) || result_.holds(p) || !foreigner_ok(*p)) continue;
+                if (p == nullptr || listed_as_pitcher(*p) || result_.holds(p) || !foreigner_ok(*p)) continue;
                 if (p->ai_position != pos &&
                     p->get_position_rating(false, variant_.regulars_rating_with_experience, pos) <
                         variant_.regular_rating_minimum)
@@ -147,7 +144,7 @@ public:
         int32_t outfielders = 0;
         for (int32_t i = 0; i < list.get_count() && t_.dhs < t_.dh_slots; ++i) {
             PLAYER* p = list.get_as<PLAYER>(i);
-            if (p == nullptr || is_pitcher(*p) || result_.holds(p) || !foreigner_ok(*p)) continue;
+            if (p == nullptr || listed_as_pitcher(*p) || result_.holds(p) || !foreigner_ok(*p)) continue;
             ++t_.dhs;
             if (p->ai_position >= POSITION_LEFT_FIELD && p->ai_position <= POSITION_RIGHT_FIELD) ++outfielders;
             choose(*p, ROSTER_PICK_STAGE::DESIGNATED_HITTER, p->ai_position, false);
@@ -171,7 +168,7 @@ public:
         for (int32_t i = 0; i < list.get_count(); ++i) {
             if (t_.infield_bench >= t_.infield_bench_slots && t_.outfield_bench >= t_.outfield_bench_slots) break;
             PLAYER* p = list.get_as<PLAYER>(i);
-            if (p == nullptr || is_pitcher(*p) || result_.holds(p) || !foreigner_ok(*p)) continue;
+            if (p == nullptr || listed_as_pitcher(*p) || result_.holds(p) || !foreigner_ok(*p)) continue;
             const int32_t pos = p->ai_position;
             if (pos >= POSITION_FIRST_BASE && pos <= POSITION_SHORTSTOP) {
                 if (t_.infield_bench >= t_.infield_bench_slots) continue;
@@ -194,7 +191,7 @@ public:
         for (int32_t i = 0; i < list.get_count() && result_.size() < variant_.roster_size; ++i) {
             PLAYER* p = list.get_as<PLAYER>(i);
             if (p == nullptr || result_.holds(p)) continue;
-            choose(*p, ROSTER_PICK_STAGE::COMPLETION, p->ai_position, is_pitcher(*p));
+            choose(*p, ROSTER_PICK_STAGE::COMPLETION, p->ai_position, listed_as_pitcher(*p));
         }
     }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/person/person.h"
 #include "model/team/team.h"
 #include "model/team/team_history.h"
@@ -17,17 +18,6 @@ namespace {
 // Three results of a text function stay valid at once.
 using TEAM_TEXT_RING = ENUM_TEXT_RING<3>;
 
-constexpr uint8_t LEAGUE_STATE_REGULAR_SEASON = 2;
-
-LEAGUE* find_league(int32_t league_id) {
-    if (league_id <= 0) return nullptr;
-    return lookups().league(league_id);
-}
-
-TEAM* find_team(int32_t team_id) {
-    if (team_id <= 0) return nullptr;
-    return lookups().team(team_id);
-}
 
 // The players of the team's roster and the coaches whose team it is join the
 // organisation.
@@ -126,7 +116,7 @@ bool add_affiliate(TEAM& parent, int32_t affiliate_id, bool update_organization)
     if (free_slot == nullptr) return false;
     *free_slot = affiliate_id;
     if (update_organization) {
-        TEAM* affiliate = find_team(affiliate_id);
+        TEAM* affiliate = lookup_team(affiliate_id);
         if (affiliate != nullptr) {
             affiliate->parent_team_id = parent.team_id;
             set_organization(*affiliate, parent.team_id);
@@ -140,7 +130,7 @@ void remove_affiliate(TEAM& parent, int32_t affiliate_id, bool update_organizati
         if (slot == affiliate_id) slot = 0;
     }
     if (!update_organization) return;
-    TEAM* affiliate = find_team(affiliate_id);
+    TEAM* affiliate = lookup_team(affiliate_id);
     if (affiliate == nullptr) return;
     affiliate->parent_team_id = 0;
     set_organization(*affiliate, affiliate->team_id);
@@ -165,9 +155,9 @@ void list_affiliates_sorted(const TEAM& team, PTRARRAY& list) {
     list.remove_all();
     for (int32_t slot : team.affiliates) {
         if (slot <= 0) continue;
-        TEAM* affiliate = find_team(slot);
+        TEAM* affiliate = lookup_team(slot);
         if (affiliate == nullptr) continue;
-        const LEAGUE* league = find_league(affiliate->league_id);
+        const LEAGUE* league = lookup_league(affiliate->league_id);
         affiliate->sort_value = league == nullptr ? 0.0
                                                   : league->ml_equivalencies_avg + league->ml_equivalencies_bb +
                                                         league->ml_equivalencies_hr;
@@ -177,7 +167,7 @@ void list_affiliates_sorted(const TEAM& team, PTRARRAY& list) {
 }
 
 bool is_lowest_affiliate(const TEAM& team) {
-    const TEAM* parent = find_team(team.parent_team_id);
+    const TEAM* parent = lookup_team(team.parent_team_id);
     if (parent == nullptr) return false;
     PTRARRAY list;
     list_affiliates_sorted(*parent, list);
@@ -186,13 +176,13 @@ bool is_lowest_affiliate(const TEAM& team) {
 }
 
 bool organization_in_regular_season(const TEAM& team) {
-    const LEAGUE* league = find_league(team.league_id);
+    const LEAGUE* league = lookup_league(team.league_id);
     if (league != nullptr && league->league_state == LEAGUE_STATE_REGULAR_SEASON) return true;
     for (int32_t slot : team.affiliates) {
         if (slot <= 0) continue;
-        const TEAM* affiliate = find_team(slot);
+        const TEAM* affiliate = lookup_team(slot);
         if (affiliate == nullptr) continue;
-        league = find_league(affiliate->league_id);
+        league = lookup_league(affiliate->league_id);
         if (league != nullptr && league->league_state == LEAGUE_STATE_REGULAR_SEASON) return true;
     }
     return false;

@@ -26,10 +26,6 @@
 
 namespace {
 
-// League events that hold money back for the draft.
-constexpr int32_t EVENT_FIRST_YEAR_DRAFT = 2;
-constexpr int32_t EVENT_SIGNING_DEADLINE = 26;
-
 void replace_nation(std::string& text, const std::string& nation) {
     const size_t at = text.find("%n");
     if (at != std::string::npos) text.replace(at, 2, nation);
@@ -150,7 +146,7 @@ bool TEAM::scout_international_players(COACH_SERVICES& services) {
         offer.negotiation_round = 1;
         int64_t money = get_money_available(false, nullptr);
         if (world->has_pending_league_event(EVENT_FIRST_YEAR_DRAFT, league_id) ||
-            world->has_pending_league_event(EVENT_SIGNING_DEADLINE, league_id) ||
+            world->has_pending_league_event(EVENT_DRAFT_PICK_SIGNING_DEADLINE, league_id) ||
             league->league_state == LEAGUE_STATE_OFFSEASON)
             money -= 5 * static_cast<int64_t>(league->slot_bonus_baseline);
         double factor = international_offer_factor(money);

@@ -29,8 +29,6 @@ namespace {
 constexpr int32_t DEFAULT_ROSTER = 25;
 constexpr int32_t WORKHORSE_STAMINA = 100;
 constexpr int32_t TABLE_ENTRIES = 14;  // positions 1..10, roles 11..13
-constexpr int32_t EVENT_FIRST_YEAR_DRAFT = 2;
-constexpr int32_t EVENT_SIGNING_DEADLINE = 26;
 constexpr int32_t DRAFT_RESERVE_BONUSES = 5;
 constexpr int32_t MONEY_WITHOUT_FINANCES = 10000000;
 constexpr int32_t PROSPECT_AGE = 26;
@@ -391,7 +389,7 @@ bool TEAM::sign_free_agents_ai() {
         int64_t money = affiliate ? 0 : get_money_available(false, nullptr);
         if (human_team == 0 && world != nullptr &&
             (world->has_pending_league_event(EVENT_FIRST_YEAR_DRAFT, league_id) ||
-             world->has_pending_league_event(EVENT_SIGNING_DEADLINE, league_id) ||
+             world->has_pending_league_event(EVENT_DRAFT_PICK_SIGNING_DEADLINE, league_id) ||
              governing->league_state == LEAGUE_STATE_OFFSEASON))
             money -= static_cast<int64_t>(DRAFT_RESERVE_BONUSES) * governing->slot_bonus_baseline;
         if (governing->rules_financials == 0) money = MONEY_WITHOUT_FINANCES;

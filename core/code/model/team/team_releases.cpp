@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int32_t EVENT_FREE_AGENT_FILING = 17;
 
 std::string position_words(const PLAYER& player) {
     return get_position_string(player.get_position_or_role(), false, false).c_str();
@@ -60,7 +59,7 @@ int32_t TEAM::get_release_cost(const PLAYER& player) const {
     const WORLD* world = lookups().world();
     const bool offseason = league != nullptr && league->league_state == LEAGUE_STATE_OFFSEASON;
     const bool filing_to_come =
-        world != nullptr && league != nullptr && world->has_pending_league_event(EVENT_FREE_AGENT_FILING, league_id);
+        world != nullptr && league != nullptr && world->has_pending_league_event(EVENT_FREE_AGENCY_FILING, league_id);
     const bool last_year = contract.years - contract.current_year == 1;
     if (offseason && filing_to_come && league != nullptr && contract.season_year <= league->season_year && last_year)
         return 0;

@@ -4,6 +4,7 @@
 
 #include "model/contracts/contract_offer.h"
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/player/player.h"
 #include "model/player/player_morale_codes.h"
 #include "model/player/player_services.h"
@@ -18,9 +19,6 @@
 
 namespace {
 
-constexpr uint8_t LEAGUE_STATE_SPRING_TRAINING = 1;
-constexpr uint8_t LEAGUE_STATE_REGULAR_SEASON = 2;
-constexpr uint8_t LEAGUE_STATE_PLAYOFFS = 3;
 constexpr int32_t COMPENSATION_CLASS_A = 3;
 constexpr int32_t HIGHEST_UNIFORM_NUMBER = 99;
 constexpr int32_t FIRST_SPECIAL_UNIFORM_NUMBER = 100;
@@ -117,11 +115,6 @@ void append_day_line(ZIRK_STRING& day_text, const char* verb, const PLAYER& play
 void join(PLAYER& player, const TEAM& team) {
     player.join_team(team.team_id, team.league_id,
                      team.parent_team_id > 0 ? team.parent_team_id : team.team_id);
-}
-
-CALENDAR_DATE today() {
-    const WORLD* world = lookups().world();
-    return world != nullptr ? world->current_date : CALENDAR_DATE();
 }
 
 }  // namespace
@@ -555,7 +548,7 @@ bool TEAM::place_on_active_roster(PLAYER& player) {
         governing->rules_financials != 0 &&
         (league->league_state == LEAGUE_STATE_REGULAR_SEASON ||
          league->league_state == LEAGUE_STATE_PLAYOFFS) &&
-        !today().is_same_day(league->start_date)) {
+        !world_today().is_same_day(league->start_date)) {
         const int32_t player_id = player.contract.player_id;
         player.contract = PLAYER_CONTRACT();
         player.contract.player_id = player_id;

@@ -1,6 +1,7 @@
 // TEAM: questions about the team's season: split won-lost records, last season's percentage and playoffs,
 // the parent team and the designated hitter.
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/league/league_records.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int32_t EVENT_ALL_STAR_GAME = 20;
 constexpr int32_t LAST_GAMES = 10;
 constexpr int32_t EXTRA_INNINGS = 10;
 

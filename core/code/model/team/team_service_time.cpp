@@ -6,6 +6,7 @@
 
 #include "model/contracts/contract.h"
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
@@ -13,12 +14,8 @@
 
 namespace {
 
-constexpr uint8_t LEAGUE_STATE_SPRING_TRAINING = 1;
-constexpr uint8_t LEAGUE_STATE_REGULAR_SEASON = 2;
 constexpr int16_t MOST_OPTIONS = 3;
 constexpr int16_t DAYS_BEFORE_FREE_TO_SIT = 90;
-// Levels 9 (College) and 10 (High School) are amateur leagues.
-constexpr uint8_t FIRST_AMATEUR_LEVEL = 9;
 
 bool holds(const int32_t (&ids)[TEAM_ROSTER_SLOTS], int32_t id) { return roster_slots_hold(ids, id); }
 

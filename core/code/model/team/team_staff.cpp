@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/player/player_services.h"
 #include "model/scouting/scouting_report.h"
 #include "model/staff/coach.h"
@@ -19,14 +20,10 @@
 
 namespace {
 
-constexpr uint8_t LEAGUE_STATE_SPRING_TRAINING = 1;
-constexpr uint8_t LEAGUE_STATE_REGULAR_SEASON = 2;
 constexpr uint8_t COACH_CAREER_MANAGER = 1;
 constexpr uint8_t COACH_CAREER_GENERAL_MANAGER = 3;
 constexpr uint8_t COACH_CAREER_OWNER = 9;
 constexpr int16_t RENEWABLE_ROUNDS = 5;
-// Levels 9 (College) and 10 (High School) are amateur leagues.
-constexpr uint8_t FIRST_AMATEUR_LEVEL = 9;
 
 struct JOB_TEXTS {
     const char* hire;

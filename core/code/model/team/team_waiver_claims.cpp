@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int32_t BASE_VALUE_ROW = 0;
-constexpr int32_t BASE_TALENT_ROW = 3;
 constexpr int32_t YOUNG_CLAIM_AGE = 24;
 constexpr int32_t SALARY_GAP_LIMIT = 2000000;
 

@@ -60,13 +60,6 @@ void mend_ball_location_86(PARK_COORDINATES& c) {
     }
 }
 
-void io_reserved(DATA_IO& io, int32_t count) {
-    for (int32_t i = 0; i < count && io.ok(); ++i) {
-        uint8_t zero = 0;
-        io(zero);
-    }
-}
-
 ZIRK_STRING upper_case(const ZIRK_STRING& text) {
     ZIRK_STRING result(text);
     result.to_upper();

@@ -12,10 +12,9 @@
 
 namespace {
 
-int32_t r(int32_t n) { return random_1_to_n(n); }
 bool half() { return static_cast<int32_t>(zirk_rand() / 32767.0 * 100) < 50; }
 int32_t draw_below(int32_t n) { return static_cast<int32_t>(zirk_rand() / 32767.0 * n); }
-double factor(double base) { return base + (r(5) - 3) / 100.0; }
+double factor(double base) { return base + (random_1_to_n(5) - 3) / 100.0; }
 int16_t i16(double value) { return static_cast<int16_t>(std::lround(value)); }
 
 }  // namespace
@@ -29,7 +28,7 @@ void PARK::generate_random_park(int32_t team_id, int32_t capacity_level, int32_t
     // 1. Capacity.
     if (capacity == 0 && team != nullptr) {
         if (const LEAGUE* league = lookups().league(team->league_id)) {
-            const int32_t k = r(3);
+            const int32_t k = random_1_to_n(3);
             const double seats = league->rules_average_attendance * (1.0 + k / 100.0 + 0.15 * capacity_level);
             capacity = static_cast<int32_t>(std::lround(seats));
             capacity -= capacity % 100;
@@ -37,7 +36,7 @@ void PARK::generate_random_park(int32_t team_id, int32_t capacity_level, int32_t
     }
     if (capacity == 0) capacity = 42000;
     // 2. Side.
-    const int32_t k = r(3);
+    const int32_t k = random_1_to_n(3);
     const int32_t side = half() ? 0 : k - 1;
     // 3. Base factors.
     const double left_base = side == 0 ? 0.85 + 0.05 * L : side == 1 ? 0.85 + 0.08 * L : 0.85 + 0.02 * L;
@@ -54,19 +53,19 @@ void PARK::generate_random_park(int32_t team_id, int32_t capacity_level, int32_t
     hr_r -= s;
     // 5. Distances.
     const int32_t sign = side == 1 ? 1 : side == 2 ? -1 : 0;
-    const auto shift = [sign](int32_t n) { return sign == 0 ? 0 : sign * (5 + r(n)); };
-    distances[0] = static_cast<int16_t>(304 + 7 * S + r(10));
+    const auto shift = [sign](int32_t n) { return sign == 0 ? 0 : sign * (5 + random_1_to_n(n)); };
+    distances[0] = static_cast<int16_t>(304 + 7 * S + random_1_to_n(10));
     distances[0] = static_cast<int16_t>(distances[0] + shift(5));
-    distances[1] = static_cast<int16_t>(335 + 10 * S - 3 * L + r(10));
+    distances[1] = static_cast<int16_t>(335 + 10 * S - 3 * L + random_1_to_n(10));
     distances[1] = static_cast<int16_t>(distances[1] + shift(7));
-    distances[2] = static_cast<int16_t>(365 + 15 * S - 5 * L + r(10));
+    distances[2] = static_cast<int16_t>(365 + 15 * S - 5 * L + random_1_to_n(10));
     distances[2] = static_cast<int16_t>(distances[2] + shift(5));
-    distances[3] = static_cast<int16_t>(415 + 5 * S - 3 * L + r(10));
-    distances[4] = static_cast<int16_t>(360 + 15 * S - 5 * L + r(10));
+    distances[3] = static_cast<int16_t>(415 + 5 * S - 3 * L + random_1_to_n(10));
+    distances[4] = static_cast<int16_t>(360 + 15 * S - 5 * L + random_1_to_n(10));
     distances[4] = static_cast<int16_t>(distances[4] - shift(5));
-    distances[5] = static_cast<int16_t>(330 + 10 * S - 3 * L + r(10));
+    distances[5] = static_cast<int16_t>(330 + 10 * S - 3 * L + random_1_to_n(10));
     distances[5] = static_cast<int16_t>(distances[5] - shift(7));
-    distances[6] = static_cast<int16_t>(299 + 7 * S + r(10));
+    distances[6] = static_cast<int16_t>(299 + 7 * S + random_1_to_n(10));
     distances[6] = static_cast<int16_t>(distances[6] - shift(5));
     // 6. Walls.
     for (int16_t& wall : wall_heights) wall = static_cast<int16_t>(i16(1.5 * W) + 4);
@@ -77,7 +76,7 @@ void PARK::generate_random_park(int32_t team_id, int32_t capacity_level, int32_t
         if (half() && W > 2) {
             wall_heights[6] = static_cast<int16_t>(wall_heights[6] - 3);
             wall_heights[5] = static_cast<int16_t>(wall_heights[5] - 3);
-            if (half()) wall_heights[4] = static_cast<int16_t>(wall_heights[4] - r(3));
+            if (half()) wall_heights[4] = static_cast<int16_t>(wall_heights[4] - random_1_to_n(3));
         }
     } else if (side == 2) {
         wall_heights[6] = static_cast<int16_t>(wall_heights[6] + 8);
@@ -86,20 +85,20 @@ void PARK::generate_random_park(int32_t team_id, int32_t capacity_level, int32_t
         if (half() && W > 2) {
             wall_heights[0] = static_cast<int16_t>(wall_heights[0] - 3);
             wall_heights[1] = static_cast<int16_t>(wall_heights[1] - 3);
-            if (half()) wall_heights[2] = static_cast<int16_t>(wall_heights[2] - r(3));
+            if (half()) wall_heights[2] = static_cast<int16_t>(wall_heights[2] - random_1_to_n(3));
         }
     }
     // 7. A high center-field wall.
     if (draw_below(4) == 0) {
-        wall_heights[3] = static_cast<int16_t>(wall_heights[3] + 3 + r(3));
+        wall_heights[3] = static_cast<int16_t>(wall_heights[3] + 3 + random_1_to_n(3));
         avg_l += 0.01;
         avg_r += 0.01;
         hr_l -= 0.02;
         hr_r -= 0.02;
     }
     // 8.
-    d = 0.8 + 0.066 * S + (r(10) - 6) / 100.0;
-    t = 0.7 + 0.1 * S + (r(10) - 6) / 100.0;
+    d = 0.8 + 0.066 * S + (random_1_to_n(10) - 6) / 100.0;
+    t = 0.7 + 0.1 * S + (random_1_to_n(10) - 6) / 100.0;
     avg = 0.65 * avg_r + 0.35 * avg_l;
     hr = 0.65 * hr_r + 0.35 * hr_l;
     // 9. Type, surface and name of a new park.
@@ -118,7 +117,7 @@ void PARK::generate_random_park(int32_t team_id, int32_t capacity_level, int32_t
             picture = DEFAULT_GRASS_PICTURE;
             picture_night = DEFAULT_GRASS_PICTURE;
         }
-        wind_direction = static_cast<int16_t>(r(8));
+        wind_direction = static_cast<int16_t>(random_1_to_n(8));
         if (team == nullptr) {
             name = DEFAULT_PARK_NAME;
             nation_id = 0;

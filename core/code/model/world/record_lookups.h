@@ -71,6 +71,11 @@ public:
 
 // The installed lookups; never null (with nothing installed, every answer is null).
 const RECORD_LOOKUPS& lookups();
+// The player, the league and the team of an id through the installed lookups; null for an id of 0 or less
+// (none) and for an id the lookups do not know.
+inline LEAGUE* lookup_league(int32_t league_id) { return league_id > 0 ? lookups().league(league_id) : nullptr; }
+inline PLAYER* lookup_player(int32_t player_id) { return player_id > 0 ? lookups().player(player_id) : nullptr; }
+inline TEAM* lookup_team(int32_t team_id) { return team_id > 0 ? lookups().team(team_id) : nullptr; }
 // Installs the lookups the records use (null: none). The caller keeps
 // ownership and keeps them alive while installed.
 void install_record_lookups(const RECORD_LOOKUPS* installed);

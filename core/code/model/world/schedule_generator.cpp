@@ -18,15 +18,23 @@
 
 namespace {
 
-constexpr const char* LOG_NAME = "Schedule Generator";
+constexpr const char* SCHEDULE_GENERATOR_LOG_NAME = "Schedule Generator";
 constexpr int32_t MAX_EVEN_OUT_PASSES = 500;
 constexpr int32_t LAPS_WITHOUT_CHANGE = 5;
+
+// Rows of the team grid.
+constexpr int32_t ROW_TEAM_ID = 0;
+constexpr int32_t ROW_AWAY = 3;
+constexpr int32_t ROW_HOME = 4;
+constexpr int32_t TEAM_GRID_ROWS = 6;
+
+}  // namespace
 
 // A zero-filled table of up to three axes whose every access is checked: an
 // index out of range is logged and counted, a read gives 0 and a write is
 // skipped.
 template <typename T>
-class GRID {
+class SCHEDULE_GENERATOR2::GRID {
 public:
     GRID(const char* name, int32_t size_x, int32_t size_y, int32_t size_z, int32_t& invalid)
         : name_(name), size_x_(size_x), size_y_(size_y), size_z_(size_z), invalid_(invalid) {
@@ -66,7 +74,7 @@ private:
         if (axis == nullptr && data_ != nullptr)
             return x + static_cast<int64_t>(size_x_) * (y + static_cast<int64_t>(size_y_) * z);
         ++invalid_;
-        add_to_log_file(LOG_NAME,
+        add_to_log_file(SCHEDULE_GENERATOR_LOG_NAME,
                         (std::string(name_) + " - invalid element_" + (axis != nullptr ? axis : "x")).c_str(),
                         false);
         return -1;
@@ -80,14 +88,6 @@ private:
     T* data_ = nullptr;
     bool ok_ = false;
 };
-
-// Rows of the team grid.
-constexpr int32_t ROW_TEAM_ID = 0;
-constexpr int32_t ROW_AWAY = 3;
-constexpr int32_t ROW_HOME = 4;
-constexpr int32_t TEAM_GRID_ROWS = 6;
-
-}  // namespace
 
 // The working tables of one sub-league, from the pairing to the last pass.
 struct SCHEDULE_GENERATOR2::SUB_LEAGUE_BUILD {
@@ -283,7 +283,7 @@ SCHEDULE_GENERATOR2::~SCHEDULE_GENERATOR2() = default;
 void SCHEDULE_GENERATOR2::log(const char* ending) const {
     const std::string text =
         "League = " + std::string(league_ != nullptr ? league_->name.c_str() : "") + ending;
-    add_to_log_file(LOG_NAME, text.c_str(), false);
+    add_to_log_file(SCHEDULE_GENERATOR_LOG_NAME, text.c_str(), false);
 }
 
 bool SCHEDULE_GENERATOR2::generate() {

@@ -55,6 +55,8 @@ public:
     int32_t get_invalid_index_count() const { return invalid_indices_; }
 
     struct SUB_LEAGUE_BUILD;
+    template <typename T>
+    class GRID;
 
 private:
     bool build_series(int32_t sub_league_index, SUB_LEAGUE_BUILD& build);

@@ -19,6 +19,9 @@ enum SCHEDULED_GAME_TYPE : int16_t {
     GT_ALLSTAR = 4,
 };
 
+// The start time (hhmm) of the games the leagues schedule themselves: playoff and all-star games.
+constexpr uint16_t LEAGUE_GAME_TIME = 1905;
+
 // Side 0 of a game is always the visiting team, side 1 the home team.
 class SCHEDULED_GAME : public DATA_DEVICE_CLIENT {
 public:

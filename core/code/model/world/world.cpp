@@ -6,6 +6,7 @@
 #include "model/league/league_records.h"
 #include "model/person/face_styles.h"
 #include "model/world/nation.h"
+#include "model/world/record_lookups.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/school.h"
 
@@ -31,4 +32,9 @@ WORLD::~WORLD() {
     scheduled_games.clear();
     league_events.clear();
     schools.clear();
+}
+
+CALENDAR_DATE world_today() {
+    const WORLD* world = lookups().world();
+    return world != nullptr ? world->current_date : CALENDAR_DATE();
 }

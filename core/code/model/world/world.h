@@ -277,6 +277,9 @@ private:
     bool serialize_body(DATA_IO& io, STORED_FORMS& body_forms);
 };
 
+// The loaded world's current date; an unset date without a loaded world.
+CALENDAR_DATE world_today();
+
 // Gives every beard style of the face kit an equal part of the share.
 void spread_beard_weights(int32_t share);
 

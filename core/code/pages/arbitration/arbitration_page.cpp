@@ -15,6 +15,7 @@
 #include "model/contracts/contract.h"
 #include "model/contracts/offer_list.h"
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/league/league_records.h"
 #include "model/player/player.h"
 #include "model/player/player_comparators.h"
@@ -36,9 +37,7 @@
 
 namespace {
 
-constexpr int32_t ROW = 20;
-constexpr int32_t LEAGUE_EVENT_ARBITRATION_HEARINGS = 8;
-constexpr int32_t LEAGUE_EVENT_FREE_AGENCY_FILING = 17;
+constexpr int32_t ARBITRATION_ROW = 20;
 
 const char* const ARBITRATION_TEXT =
     "The players above are eligible for salary arbitration. Before %d, you must submit a new one-year contract offer "
@@ -58,7 +57,7 @@ const char* const FREE_AGENCY_TEXT =
     "pick in the supplemental first round.";
 const char* const WITHDRAWN_TEXT = "You withdrew a contract offer. The player will become a free agent if no offer is made!";
 
-WM_SCRIPT* cell(const std::string& text, const char* style = "GRID_ENTRY_LEFT") {
+WM_SCRIPT* arbitration_cell(const std::string& text, const char* style = "GRID_ENTRY_LEFT") {
     return new WM_SCRIPT(get_style_set(style), 0, 0, 10, 10, text.c_str());
 }
 
@@ -183,7 +182,7 @@ void ARBITRATION_PAGE::create_page() {
     static const int16_t eight[8] = {5, 1, 2, 5, 2, 3, 2, 2};
     static const int16_t six[6] = {5, 1, 2, 5, 2, 4};
     grid = add_framed_grid_with_rows(panel_frame, 0, 0, std::max(w - 1, 40), std::max(h - 1, 40), 8, eight,
-                                     std::max(1, h / ROW), get_style_set("GRID_BLUE_FILL_LINES"), get_style_set("TABLE_SCROLLBAR"));
+                                     std::max(1, h / ARBITRATION_ROW), get_style_set("GRID_BLUE_FILL_LINES"), get_style_set("TABLE_SCROLLBAR"));
     panel_frame->add_child(grid, true);
 
     club->list_organization();
@@ -194,10 +193,10 @@ void ARBITRATION_PAGE::create_page() {
                      [](const PLAYER* a, const PLAYER* b) { return compare_players_by_position(a, b, 0) < 0; });
     const int32_t year = league->season_year;
 
-    append_grid_row(*grid, {cell("Arbitration Eligible Players", "GRID_TITLE_LEFT")}, nullptr);
+    append_grid_row(*grid, {arbitration_cell("Arbitration Eligible Players", "GRID_TITLE_LEFT")}, nullptr);
     std::vector<WM_SCREEN_OBJECT*> header;
     for (const char* heading : {"Player", "Age", "Service", "Stats", "Current Salary", "Team Offers", " ", " "})
-        header.push_back(cell(heading, "GRID_TITLE_LEFT"));
+        header.push_back(arbitration_cell(heading, "GRID_TITLE_LEFT"));
     append_grid_row(*grid, header, eight);
     for (PLAYER* player : players) {
         if (player->free_agent != 0 || player->retired != 0 || !in_last_major_year(*player)) continue;
@@ -216,26 +215,26 @@ void ARBITRATION_PAGE::create_page() {
         auto* field = new WM_TEXT_EDIT(get_style_set("DIALOG_TEXT_EDIT"), 0, nullptr, 0, 0, 100, 50,
                                        database->get_money_string(player->arbitration_offer).c_str(), 0);
         auto* submit = new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), ARBITRATION_SUBMIT + player->id, page_handle_callback,
-                                     0, 0, 10, ROW, "Submit", nullptr, reinterpret_cast<intptr_t>(field), WM_BUTTON_CLICK);
+                                     0, 0, 10, ARBITRATION_ROW, "Submit", nullptr, reinterpret_cast<intptr_t>(field), WM_BUTTON_CLICK);
         auto* withdraw = new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), ARBITRATION_WITHDRAW + player->id,
-                                       page_handle_callback, 0, 0, 10, ROW, "Withdraw", nullptr,
+                                       page_handle_callback, 0, 0, 10, ARBITRATION_ROW, "Withdraw", nullptr,
                                        reinterpret_cast<intptr_t>(field), WM_BUTTON_CLICK);
         if (player->arbitration_offer == 0) withdraw->set_enabled(false);
         append_grid_row(*grid,
-                 {player_button(*player, marks), cell(std::to_string(player->age)), cell(service),
-                  cell(season_text(*player, league->league_id)),
-                  cell(database->get_money_string(player->get_current_salary()).c_str()), field, submit, withdraw},
+                 {player_button(*player, marks), arbitration_cell(std::to_string(player->age)), arbitration_cell(service),
+                  arbitration_cell(season_text(*player, league->league_id)),
+                  arbitration_cell(database->get_money_string(player->get_current_salary()).c_str()), field, submit, withdraw},
                  eight);
     }
     static const int16_t one[1] = {1};
-    append_grid_row(*grid, {cell(arbitration_explanation(ARBITRATION_TEXT, *league, LEAGUE_EVENT_ARBITRATION_HEARINGS), "GRID_ENTRY_LEFT")},
+    append_grid_row(*grid, {arbitration_cell(arbitration_explanation(ARBITRATION_TEXT, *league, LEAGUE_EVENT_ARBITRATION_HEARINGS), "GRID_ENTRY_LEFT")},
              one);
 
     if (league->rules_fa_compensation == 0) return;
-    append_grid_row(*grid, {cell("Free Agency Eligible Players", "GRID_TITLE_LEFT")}, nullptr);
+    append_grid_row(*grid, {arbitration_cell("Free Agency Eligible Players", "GRID_TITLE_LEFT")}, nullptr);
     std::vector<WM_SCREEN_OBJECT*> fa_header;
     for (const char* heading : {"Player", "Age", "FA Type", "Stats", "Current Salary", " "})
-        fa_header.push_back(cell(heading, "GRID_TITLE_LEFT"));
+        fa_header.push_back(arbitration_cell(heading, "GRID_TITLE_LEFT"));
     append_grid_row(*grid, fa_header, six);
     for (PLAYER* player : players) {
         if (!in_last_major_year(*player) || !league->has_free_agency_service(player->id)) continue;
@@ -244,12 +243,12 @@ void ARBITRATION_PAGE::create_page() {
                                        "Offer Arbitration", reinterpret_cast<intptr_t>(player));
         offer->set_checked(player->arbitration_offered != 0);
         append_grid_row(*grid,
-                 {player_button(*player, ""), cell(std::to_string(player->age)), cell(type),
-                  cell(season_text(*player, league->league_id)),
-                  cell(database->get_money_string(player->get_current_salary()).c_str()), offer},
+                 {player_button(*player, ""), arbitration_cell(std::to_string(player->age)), arbitration_cell(type),
+                  arbitration_cell(season_text(*player, league->league_id)),
+                  arbitration_cell(database->get_money_string(player->get_current_salary()).c_str()), offer},
                  six);
     }
-    append_grid_row(*grid, {cell(arbitration_explanation(FREE_AGENCY_TEXT, *league, LEAGUE_EVENT_FREE_AGENCY_FILING), "GRID_ENTRY_LEFT")},
+    append_grid_row(*grid, {arbitration_cell(arbitration_explanation(FREE_AGENCY_TEXT, *league, LEAGUE_EVENT_FREE_AGENCY_FILING), "GRID_ENTRY_LEFT")},
              one);
 }
 

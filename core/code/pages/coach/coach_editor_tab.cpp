@@ -39,7 +39,7 @@
 
 namespace {
 
-constexpr int32_t ROW_PITCH = 20;
+constexpr int32_t COACH_EDITOR_TAB_ROW_PITCH = 20;
 
 WM_SCRIPT* editor_label(const std::string& text, const char* style = "GRID_ENTRY_LEFT") {
     return new WM_SCRIPT(get_style_set(style), 0, 0, 10, 10, text.c_str());
@@ -56,7 +56,7 @@ WM_TEXT_EDIT* editor_field(int32_t code, const std::string& text, int32_t width,
 WM_LIST_BOX* editor_list(int32_t code, int32_t width) {
     return new WM_LIST_BOX(get_style_set("DIALOG_LIST_BOX_ITEM"), get_style_set("DIALOG_LIST_BOX_POPUP"),
                            get_style_set("DIALOG_LIST_BOX_READOUT"), &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"), 0, 0,
-                           std::max(width, 20) - 1, ROW_PITCH - 3, page_handle_callback, code, code);
+                           std::max(width, 20) - 1, COACH_EDITOR_TAB_ROW_PITCH - 3, page_handle_callback, code, code);
 }
 
 struct RATING_FIELD {
@@ -145,7 +145,7 @@ void COACH_PAGE::create_editor_tab() {
     static const int16_t three[3] = {4, 3, 3};
 
     WM_GRID* basic = add_framed_grid_with_rows(panel_frame, 0, 0, left_width - 5, std::max(h - 1, 40), 2, two,
-                                               std::max(1, h / ROW_PITCH), get_style_set("GRID_BLUE_FILL_LINES"),
+                                               std::max(1, h / COACH_EDITOR_TAB_ROW_PITCH), get_style_set("GRID_BLUE_FILL_LINES"),
                                                get_style_set("TABLE_SCROLLBAR"));
     panel_frame->add_child(basic, true);
     editor_grids[0] = basic;
@@ -155,7 +155,7 @@ void COACH_PAGE::create_editor_tab() {
     append_grid_row(*basic, {editor_label("Last Name"), editor_field(COACH_FIELD_LAST_NAME, shown->get_last_name().c_str(), field_width, 50, false)}, two);
     append_grid_row(*basic, {editor_label("Nick Name"), editor_field(COACH_FIELD_NICK_NAME, shown->get_nick_name().c_str(), field_width, 50, false)}, two);
     const int32_t year = world != nullptr ? world->current_date.year : shown->date_of_birth.year + 40;
-    auto* birth = new DATE_SELECTOR(COACH_FIELD_BIRTH_DATE, page_handle_callback, field_width, ROW_PITCH - 3,
+    auto* birth = new DATE_SELECTOR(COACH_FIELD_BIRTH_DATE, page_handle_callback, field_width, COACH_EDITOR_TAB_ROW_PITCH - 3,
                                     shown->date_of_birth, year - 100, year - 15, "DIALOG", COACH_FIELD_BIRTH_DATE);
     append_grid_row(*basic, {editor_label("Date of Birth"), birth}, two);
     WM_LIST_BOX* nations = editor_list(COACH_FIELD_NATION, field_width);
@@ -225,7 +225,7 @@ void COACH_PAGE::create_editor_tab() {
         append_grid_row(*basic, {editor_label("Select Job: "), jobs}, two);
     }
     auto* apply = new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), COACH_EVENT_MOVE_APPLY, page_handle_callback, 0, 0, 99,
-                                ROW_PITCH, "Apply", nullptr, COACH_EVENT_MOVE_APPLY, WM_BUTTON_CLICK);
+                                COACH_EDITOR_TAB_ROW_PITCH, "Apply", nullptr, COACH_EVENT_MOVE_APPLY, WM_BUTTON_CLICK);
     if (!(editor_job_selection != 0 || editor_team_selection == 0)) apply->set_enabled(false);
     append_grid_row(*basic, {apply}, nullptr);
 
@@ -247,7 +247,7 @@ void COACH_PAGE::create_editor_tab() {
 
     // The ratings.
     WM_GRID* ratings = add_framed_grid_with_rows(panel_frame, left_width, 0, w - 1, std::max(h - 1, 40), 2, two,
-                                                 std::max(1, h / ROW_PITCH), get_style_set("GRID_BLUE_FILL_LINES"),
+                                                 std::max(1, h / COACH_EDITOR_TAB_ROW_PITCH), get_style_set("GRID_BLUE_FILL_LINES"),
                                                  get_style_set("TABLE_SCROLLBAR"));
     panel_frame->add_child(ratings, true);
     editor_grids[1] = ratings;

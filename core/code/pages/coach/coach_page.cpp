@@ -8,10 +8,12 @@
 #include "database/database.h"
 #include "framework/app_framework.h"
 #include "framework/local_user.h"
+#include "framework/page_base.h"
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
 #include "framework/person_picture.h"
+#include "framework/screen_frame.h"
 #include "model/league/league.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
@@ -34,15 +36,10 @@
 
 namespace {
 
-constexpr int32_t RESULT_REPLACED = 10;
 constexpr int32_t RESULT_HANDLED = 5;
 constexpr int32_t BAR_HEIGHT = 20;
 // The person kind of a coach's baseball cards.
 constexpr int32_t BB_CARD_KIND_COACH = 1;
-
-HUMAN_MANAGER* current_manager() {
-    return gs_game_database != nullptr ? gs_game_database->current_human_manager : nullptr;
-}
 
 bool is_commissioner() {
     const HUMAN_MANAGER* manager = current_manager();
@@ -250,7 +247,7 @@ int32_t COACH_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr
     if (panel_frame != nullptr && object == panel_frame) {
         if (new COACH_PAGE(coach_id, panel_frame->selected_id) == nullptr)
             fatal_error_exit("COACH_PAGE::handle_page - unable to create COACH page");
-        return RESULT_REPLACED;
+        return PAGE_RESULT_REPLACED;
     }
     const int32_t code = static_cast<int32_t>(event);
     if (code >= 300 && code <= 500) {

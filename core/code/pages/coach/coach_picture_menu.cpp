@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr int32_t RESULT_CHANGED = 5;
-constexpr int32_t RESULT_CLOSED = 4;
+constexpr int32_t COACH_PICTURE_MENU_RESULT_CHANGED = 5;
+constexpr int32_t COACH_PICTURE_MENU_RESULT_CLOSED = 4;
 
 bool has_imported_photo(const COACH& coach) { return coach.stat_flags == 3; }
 
@@ -81,8 +81,8 @@ int32_t COACH_PAGE::handle_picture_event(WM_SCREEN_OBJECT* object, COACH& shown,
         apply_face_picture_action(shown, FACE_ACTION_NEW, 0);
         reload_picture();
         request_refresh();
-        return RESULT_CLOSED;
-    case COACH_EVENT_PICTURE_KEEP: return RESULT_CLOSED;
+        return COACH_PICTURE_MENU_RESULT_CLOSED;
+    case COACH_EVENT_PICTURE_KEEP: return COACH_PICTURE_MENU_RESULT_CLOSED;
     case COACH_EVENT_PICTURE_SAME: action = FACE_ACTION_SAME; break;
     case COACH_EVENT_PICTURE_BEARD: action = FACE_ACTION_BEARD; break;
     case COACH_EVENT_PICTURE_HAIR: action = FACE_ACTION_HAIR; break;
@@ -102,9 +102,9 @@ int32_t COACH_PAGE::handle_picture_event(WM_SCREEN_OBJECT* object, COACH& shown,
         import_chosen_person_picture(object, shown, code == COACH_EVENT_FACE_FILE_LOAD);
         reload_picture();
         request_refresh();
-        return RESULT_CLOSED;
+        return COACH_PICTURE_MENU_RESULT_CLOSED;
     case COACH_EVENT_FACE_FILE_CANCEL:
-    case COACH_EVENT_PHOTO_CANCEL: return RESULT_CLOSED;
+    case COACH_EVENT_PHOTO_CANCEL: return COACH_PICTURE_MENU_RESULT_CLOSED;
     case COACH_EVENT_FACE_FILE_HELP:
     case COACH_EVENT_PHOTO_HELP: open_help_for(nullptr, 1026); return 0;
     case COACH_EVENT_AUTO_RELOAD:
@@ -118,5 +118,5 @@ int32_t COACH_PAGE::handle_picture_event(WM_SCREEN_OBJECT* object, COACH& shown,
     if (!apply_face_picture_action(shown, action, static_cast<int32_t>(value))) return 0;
     reload_picture();
     request_refresh();
-    return RESULT_CHANGED;
+    return COACH_PICTURE_MENU_RESULT_CHANGED;
 }

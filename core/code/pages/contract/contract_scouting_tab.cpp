@@ -8,6 +8,7 @@
 
 #include "database/database.h"
 #include "framework/app_framework.h"
+#include "framework/grid_rows.h"
 #include "framework/hyper_text.h"
 #include "framework/panel_frame.h"
 #include "framework/rating_styles.h"
@@ -36,14 +37,6 @@ WM_SCRIPT* cell_text(const WM_STYLE_SET& style, const std::string& text) {
     return new WM_SCRIPT(style, 0, 0, 10, 10, text.c_str());
 }
 WM_SCRIPT* cell_text(const char* style, const std::string& text) { return cell_text(get_style_set(style), text); }
-
-void put_row(WM_GRID& grid, int32_t row, const std::vector<WM_SCREEN_OBJECT*>& cells, const int16_t* weights) {
-    grid.set_row_layout(static_cast<int32_t>(cells.size()), weights);
-    for (size_t column = 0; column < cells.size(); ++column) {
-        if (cells[column] == nullptr) continue;
-        if (grid.set_cell(static_cast<int32_t>(column), row, cells[column]) == nullptr) delete cells[column];
-    }
-}
 
 std::string report_date(const SCOUTING_REPORT& report) { return date_to_string(report.date, 2).c_str(); }
 
@@ -135,13 +128,13 @@ CONTRACT_SCOUTING_VIEW build_contract_scouting_reports(PANEL_FRAME& frame, int32
         std::vector<WM_SCREEN_OBJECT*> heads;
         for (size_t i = 0; i < titles.size(); ++i)
             heads.push_back(cell_text(i == 0 ? "GRID_TITLE_LEFT" : "GRID_TITLE", titles[i]));
-        put_row(*grid, row++, heads, head_weights);
+        put_grid_row(*grid, row++, heads, head_weights);
 
         const auto add_report = [&](const SCOUTING_REPORT& report, WM_SCREEN_OBJECT* source, bool hide_grades,
                                     const std::string& caption) {
             std::vector<WM_SCREEN_OBJECT*> cells = {source};
             append_scouting_report_cells(cells, report, player, pitcher, actual, potential, display, hide_grades);
-            put_row(*grid, row++, cells, row_weights);
+            put_grid_row(*grid, row++, cells, row_weights);
             view.rows.push_back(caption);
         };
 
@@ -158,7 +151,7 @@ CONTRACT_SCOUTING_VIEW build_contract_scouting_reports(PANEL_FRAME& frame, int32
             }
         }
         if (team != nullptr || !scouting) {
-            put_row(*grid, row++, {cell_text("PANEL_PROFILE_LABEL", "Past Reports:")}, row_weights);
+            put_grid_row(*grid, row++, {cell_text("PANEL_PROFILE_LABEL", "Past Reports:")}, row_weights);
             view.rows.emplace_back("Past Reports:");
             for (int32_t i = player.scouting_reports.get_count() - 1; i >= 0; --i) {
                 const auto* report = static_cast<const SCOUTING_REPORT*>(player.scouting_reports.get(i));

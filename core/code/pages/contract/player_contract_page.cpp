@@ -16,6 +16,7 @@
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
+#include "framework/screen_frame.h"
 #include "model/contracts/contract.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -58,11 +59,7 @@ std::string money(int32_t amount) {
     return gs_game_database != nullptr ? gs_game_database->get_money_string(amount).c_str() : std::to_string(amount);
 }
 
-HUMAN_MANAGER* current_manager() {
-    return gs_game_database != nullptr ? gs_game_database->current_human_manager : nullptr;
-}
-
-const LEAGUE* top_league_of(const TEAM& team) {
+const LEAGUE* governing_top_league(const TEAM& team) {
     const LEAGUE* league = lookups().league(team.league_id);
     if (league != nullptr && league->parent_league_id > 0) {
         if (const LEAGUE* parent = lookups().league(league->parent_league_id)) return parent;
@@ -192,7 +189,7 @@ void PLAYER_CONTRACT_PAGE::build_offer_tab(PLAYER& p) {
 void PLAYER_CONTRACT_PAGE::build_form(PLAYER& p, WM_GRID& grid) {
     CONTRACT_OFFER& offer = *open_offer;
     const TEAM* team = lookups().team(current_manager()->team_id);
-    const LEAGUE* league = team != nullptr ? top_league_of(*team) : nullptr;
+    const LEAGUE* league = team != nullptr ? governing_top_league(*team) : nullptr;
     grid.add_label_row(0, "Define your Contract Offer", get_style_set("GRID_TITLE_LEFT"));
     int32_t row = 1;
     grid.set_row_layout(2, nullptr);

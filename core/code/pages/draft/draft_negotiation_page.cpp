@@ -36,14 +36,14 @@
 
 namespace {
 
-constexpr int32_t ROW = 20;
+constexpr int32_t NEGOTIATION_ROW = 20;
 const char* const OWNER_REFUSES = "The owner does not approve this offer. Lower the bonus or salary.";
 
-WM_SCRIPT* cell(const std::string& text, const char* style = "GRID_ENTRY_LEFT") {
+WM_SCRIPT* negotiation_cell(const std::string& text, const char* style = "GRID_ENTRY_LEFT") {
     return new WM_SCRIPT(get_style_set(style), 0, 0, 10, 10, text.c_str());
 }
 
-std::string replace_all(std::string text, const std::string& key, const std::string& value) {
+std::string with_all_replaced(std::string text, const std::string& key, const std::string& value) {
     for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
         text.replace(at, key.size(), value);
     return text;
@@ -167,22 +167,22 @@ void DRAFT_NEGOTIATION_PAGE::create_page() {
 
     static const int16_t eight[8] = {5, 1, 2, 5, 3, 3, 3, 2};
     static const int16_t one[1] = {1};
-    list_grid = add_framed_grid_with_rows(panel_frame, 0, 0, list_width - 5, std::max(h - 1, 40), 8, eight, std::max(1, h / ROW),
+    list_grid = add_framed_grid_with_rows(panel_frame, 0, 0, list_width - 5, std::max(h - 1, 40), 8, eight, std::max(1, h / NEGOTIATION_ROW),
                                           get_style_set("GRID_BLUE_FILL_LINES"), get_style_set("TABLE_SCROLLBAR"));
     panel_frame->add_child(list_grid, true);
-    append_grid_row(*list_grid, {cell("Drafted Players", "GRID_TITLE_LEFT")}, one);
+    append_grid_row(*list_grid, {negotiation_cell("Drafted Players", "GRID_TITLE_LEFT")}, one);
     const LEAGUE_EVENT* deadline =
         database.world != nullptr ? database.world->find_league_event(league->league_id, LEAGUE_EVENT_DRAFT_SIGNING_DEADLINE) : nullptr;
     std::string intro =
         "The players listed below have been drafted by you and did not sign yet. You have until %d to sign the players. "
         "Unsigned players will return to the draft next year, and your team will get a replacement pick if the player was "
         "drafted in the first three rounds.";
-    intro = deadline != nullptr ? replace_all(intro, "%d", format_date_string(deadline->start_date, 2).c_str())
-                                : replace_all(intro, "until %d", "until the signing deadline");
-    append_grid_row(*list_grid, {cell(intro)}, one);
+    intro = deadline != nullptr ? with_all_replaced(intro, "%d", format_date_string(deadline->start_date, 2).c_str())
+                                : with_all_replaced(intro, "until %d", "until the signing deadline");
+    append_grid_row(*list_grid, {negotiation_cell(intro)}, one);
     std::vector<WM_SCREEN_OBJECT*> header;
     for (const char* heading : {"Player", "Age", "From", "Pick", "Signability", "Demands", "Status", " "})
-        header.push_back(cell(heading, "GRID_TITLE_LEFT"));
+        header.push_back(negotiation_cell(heading, "GRID_TITLE_LEFT"));
     append_grid_row(*list_grid, header, eight);
     for (const int32_t id : club->unsigned_draft_picks) {
         PLAYER* player = database.get_player(id);
@@ -196,13 +196,13 @@ void DRAFT_NEGOTIATION_PAGE::create_page() {
         name_button->right_click_user_data = GLOBAL_PLAYER_ACTIONS;
         name_button->right_click_value = player->id;
         auto* negotiate = new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), DRAFT_NEGOTIATE, page_handle_callback, 0, 0, 10,
-                                        ROW, "Negotiate", nullptr, player->id, WM_BUTTON_CLICK);
+                                        NEGOTIATION_ROW, "Negotiate", nullptr, player->id, WM_BUTTON_CLICK);
         if (state != DRAFT_STATE_AWAITING) negotiate->set_enabled(false);
         const char* status = state == DRAFT_STATE_PENDING ? "Pending Offer" : state == DRAFT_STATE_BROKEN_OFF ? "Broken Off" : "Awaiting Offer";
         append_grid_row(*list_grid,
-                 {name_button, cell(std::to_string(player->age)), cell(player->college != 0 ? "College" : "HS"),
-                  cell(draft_pick_text(*player)), cell(get_difficulty_string(player->get_signability(club->team_id)).c_str()),
-                  cell(player->bonus_demand != 0 ? database.get_money_string(player->bonus_demand).c_str() : "-"), cell(status),
+                 {name_button, negotiation_cell(std::to_string(player->age)), negotiation_cell(player->college != 0 ? "College" : "HS"),
+                  negotiation_cell(draft_pick_text(*player)), negotiation_cell(get_difficulty_string(player->get_signability(club->team_id)).c_str()),
+                  negotiation_cell(player->bonus_demand != 0 ? database.get_money_string(player->bonus_demand).c_str() : "-"), negotiation_cell(status),
                   negotiate},
                  eight);
     }
@@ -210,7 +210,7 @@ void DRAFT_NEGOTIATION_PAGE::create_page() {
     PLAYER* player = selected_player();
     const int32_t box_left = list_width;
     if (player == nullptr || !is_unsigned_pick_of(*club, player->id)) {
-        panel_frame->add_child(new WM_SCRIPT(get_style_set("GRID_TITLE_LEFT"), box_left, 0, w - 1, ROW,
+        panel_frame->add_child(new WM_SCRIPT(get_style_set("GRID_TITLE_LEFT"), box_left, 0, w - 1, NEGOTIATION_ROW,
                                              "Please select a player to negotiate with!"),
                                true);
         return;
@@ -224,34 +224,34 @@ void DRAFT_NEGOTIATION_PAGE::create_negotiation_box(PLAYER& player, TEAM& club, 
     const std::string full_name = player.get_full_name(false).c_str();
     static const int16_t two[2] = {1, 1};
     WM_GRID* box = add_framed_grid_with_rows(panel_frame, left, 0, left + width - 1, std::max(height - 1, 40), 2, two,
-                                             std::max(1, height / ROW), get_style_set("GRID_BLUE_FILL_LINES"),
+                                             std::max(1, height / NEGOTIATION_ROW), get_style_set("GRID_BLUE_FILL_LINES"),
                                              get_style_set("TABLE_SCROLLBAR"));
     panel_frame->add_child(box, true);
     offer_grid = box;
-    append_grid_row(*box, {cell("Negotiation with " + full_name, "GRID_TITLE_LEFT")}, nullptr);
+    append_grid_row(*box, {negotiation_cell("Negotiation with " + full_name, "GRID_TITLE_LEFT")}, nullptr);
     IMAGE picture;
     load_person_picture(picture, player);
     if (picture.has_pixels() && picture.get_height() > 0) {
-        auto* image = new WM_IMAGE(0, nullptr, 0, left + width - 96, ROW + 4, 0, 0, 0);
+        auto* image = new WM_IMAGE(0, nullptr, 0, left + width - 96, NEGOTIATION_ROW + 4, 0, 0, 0);
         image->image.copy_from(picture);
         image->image.scale(90, 135, true);
         image->width = static_cast<int16_t>(image->image.get_width());
         image->height = static_cast<int16_t>(image->image.get_height());
         panel_frame->add_child(image, true);
     }
-    append_grid_row(*box, {cell("Name"), new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), GLOBAL_OPEN_PLAYER, global_handle_callback, 0, 0, 10, 10,
+    append_grid_row(*box, {negotiation_cell("Name"), new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), GLOBAL_OPEN_PLAYER, global_handle_callback, 0, 0, 10, 10,
                                                 full_name.c_str(), nullptr, player.id, WM_BUTTON_CLICK)},
              two);
     const std::string nation = player.nation_id != 0 ? database.get_nation_name(player.nation_id).c_str() : "";
-    append_grid_row(*box, {cell("Nationality"), cell(nation.empty() ? "Unknown" : nation)}, two);
-    append_grid_row(*box, {cell("Date of Birth"), cell(format_date_string(player.date_of_birth, 2).c_str())}, two);
-    append_grid_row(*box, {cell("Age"), cell(std::to_string(player.age))}, two);
-    append_grid_row(*box, {cell("Height"), cell(UTILITY_FUNCTIONS::get_player_height_string(static_cast<uint8_t>(std::clamp<int16_t>(player.height, 0, 255))))}, two);
-    append_grid_row(*box, {cell("Weight"), cell(UTILITY_FUNCTIONS::get_player_weight_string(player.weight))}, two);
-    append_grid_row(*box, {cell("Bats"), cell(get_handedness_string(player.bats, true).c_str())}, two);
-    append_grid_row(*box, {cell("Throws"), cell(get_handedness_string(player.throws, true).c_str())}, two);
+    append_grid_row(*box, {negotiation_cell("Nationality"), negotiation_cell(nation.empty() ? "Unknown" : nation)}, two);
+    append_grid_row(*box, {negotiation_cell("Date of Birth"), negotiation_cell(format_date_string(player.date_of_birth, 2).c_str())}, two);
+    append_grid_row(*box, {negotiation_cell("Age"), negotiation_cell(std::to_string(player.age))}, two);
+    append_grid_row(*box, {negotiation_cell("Height"), negotiation_cell(UTILITY_FUNCTIONS::get_player_height_string(static_cast<uint8_t>(std::clamp<int16_t>(player.height, 0, 255))))}, two);
+    append_grid_row(*box, {negotiation_cell("Weight"), negotiation_cell(UTILITY_FUNCTIONS::get_player_weight_string(player.weight))}, two);
+    append_grid_row(*box, {negotiation_cell("Bats"), negotiation_cell(get_handedness_string(player.bats, true).c_str())}, two);
+    append_grid_row(*box, {negotiation_cell("Throws"), negotiation_cell(get_handedness_string(player.throws, true).c_str())}, two);
     const int32_t position = player.get_position_or_role();
-    append_grid_row(*box, {cell("Position"), cell(position == POSITION_DESIGNATED_HITTER ? "DH" : get_position_string(position, true, false).c_str())}, two);
+    append_grid_row(*box, {negotiation_cell("Position"), negotiation_cell(position == POSITION_DESIGNATED_HITTER ? "DH" : get_position_string(position, true, false).c_str())}, two);
 
     const DRAFT_NEGOTIATION_STATE state = draft_negotiation_state(player, club.team_id);
     std::string text;
@@ -276,17 +276,17 @@ void DRAFT_NEGOTIATION_PAGE::create_negotiation_box(PLAYER& player, TEAM& club, 
         if (player.bonus_offer_rounds >= player.get_draft_negotiation_limit(club.team_id) - 1)
             text += "\n\nThe patience of the player is running very low, this probably is your last shot at signing him.";
     }
-    negotiation_text = replace_all(text, "%n", full_name);
+    negotiation_text = with_all_replaced(text, "%n", full_name);
     static const int16_t one[1] = {1};
-    append_grid_row(*box, {cell(negotiation_text)}, one);
+    append_grid_row(*box, {negotiation_cell(negotiation_text)}, one);
     if (state != DRAFT_STATE_AWAITING) return;
 
     const PLAYER_BONUS_OFFER& offer = player.bonus_offers[0];
-    append_grid_row(*box, {cell("Enter Offer", "GRID_TITLE_LEFT")}, nullptr);
+    append_grid_row(*box, {negotiation_cell("Enter Offer", "GRID_TITLE_LEFT")}, nullptr);
     auto* bonus = new WM_TEXT_EDIT(get_style_set("DIALOG_TEXT_EDIT"), DRAFT_BONUS_TEXT, page_handle_callback, 0, 0, width / 2 - 10, 50,
                                    database.get_money_string(offer.signing_bonus).c_str(), DRAFT_BONUS_TEXT);
     bonus->notify_changes = 1;
-    append_grid_row(*box, {cell("Signing Bonus"), bonus}, two);
+    append_grid_row(*box, {negotiation_cell("Signing Bonus"), bonus}, two);
     auto* include = new WM_CHECK_BOX(get_style_set("DIALOG_CHECK_BOX"), DRAFT_INCLUDE_CONTRACT, page_handle_callback, 0, 0,
                                      "Include major league contract", DRAFT_INCLUDE_CONTRACT);
     include->set_checked(offer.include_major_contract != 0);
@@ -295,19 +295,19 @@ void DRAFT_NEGOTIATION_PAGE::create_negotiation_box(PLAYER& player, TEAM& club, 
         auto* salary = new WM_TEXT_EDIT(get_style_set("DIALOG_TEXT_EDIT"), DRAFT_SALARY_TEXT, page_handle_callback, 0, 0, width / 2 - 10,
                                         50, database.get_money_string(offer.annual_salary).c_str(), DRAFT_SALARY_TEXT);
         salary->notify_changes = 1;
-        append_grid_row(*box, {cell("Annual ML salary"), salary}, two);
+        append_grid_row(*box, {negotiation_cell("Annual ML salary"), salary}, two);
         auto* years = new WM_LIST_BOX(get_style_set("DIALOG_LIST_BOX_ITEM"), get_style_set("DIALOG_LIST_BOX_POPUP"),
                                       get_style_set("DIALOG_LIST_BOX_READOUT"), &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
-                                      0, 0, width / 2 - 11, ROW - 3, page_handle_callback, DRAFT_CONTRACT_YEARS, DRAFT_CONTRACT_YEARS);
+                                      0, 0, width / 2 - 11, NEGOTIATION_ROW - 3, page_handle_callback, DRAFT_CONTRACT_YEARS, DRAFT_CONTRACT_YEARS);
         years->add_item("Select Years", 0, false);
         for (int32_t n = 1; n <= 6; ++n) years->add_item((std::to_string(n) + " Years").c_str(), n, false);
         years->select_value(offer.contract_years, true);
-        append_grid_row(*box, {cell("Contract Length"), years}, two);
+        append_grid_row(*box, {negotiation_cell("Contract Length"), years}, two);
     }
     append_grid_row(*box,
-             {new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), DRAFT_SUBMIT, page_handle_callback, 0, 0, 10, ROW, "Submit Offer",
+             {new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), DRAFT_SUBMIT, page_handle_callback, 0, 0, 10, NEGOTIATION_ROW, "Submit Offer",
                             nullptr, DRAFT_SUBMIT, WM_BUTTON_CLICK),
-              new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), DRAFT_MEET_DEMAND, page_handle_callback, 0, 0, 10, ROW,
+              new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), DRAFT_MEET_DEMAND, page_handle_callback, 0, 0, 10, NEGOTIATION_ROW,
                             "Meet Demand", nullptr, DRAFT_MEET_DEMAND, WM_BUTTON_CLICK)},
              two);
 }

@@ -7,6 +7,7 @@
 #include "framework/panel_frame.h"
 #include "model/league/draft.h"
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "pages/draft/draft_page.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int32_t EVENT_FIRST_YEAR_DRAFT = 2;
 
 const char* order_style(const TEAM& team) {
     return team.human_team != 0 ? "VERDANA_BLUE_BIG_BUTTON" : "VERDANA_BLACK_BIG_BUTTON";

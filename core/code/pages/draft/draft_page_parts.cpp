@@ -31,6 +31,11 @@ WM_SCRIPT* draft_label(const char* style, const std::string& text) {
     return new WM_SCRIPT(get_style_set(style), 0, 0, 9, 9, text.c_str());
 }
 
+void draft_info_row(WM_GRID& grid, int32_t row, const char* label, WM_SCREEN_OBJECT* value) {
+    put_cell(grid, 0, row, draft_label("VERDANA_BLACK_BOLD", label));
+    put_cell(grid, 1, row, value);
+}
+
 void put_cell(WM_GRID& grid, int32_t column, int32_t row, WM_SCREEN_OBJECT* widget) {
     if (widget != nullptr && grid.set_cell(column, row, widget) == nullptr) delete widget;
 }

@@ -26,6 +26,8 @@ int32_t profile_row_height();
 WM_SCRIPT* draft_label(const char* style, const std::string& text);
 // Puts the widget into the cell; a cell the grid refuses drops the widget.
 void put_cell(WM_GRID& grid, int32_t column, int32_t row, WM_SCREEN_OBJECT* widget);
+// A row of an information box: the label in bold in the first column, the value in the second.
+void draft_info_row(WM_GRID& grid, int32_t row, const char* label, WM_SCREEN_OBJECT* value);
 // A button opening the team's or the player's page.
 WM_BUTTON* team_link_button(const char* style, const TEAM& team, const std::string& caption);
 WM_BUTTON* player_link_button(const char* style, int32_t player_id, const std::string& caption);

@@ -58,11 +58,6 @@ WM_GRID* box_grid(PANEL_FRAME& frame, int32_t x, int32_t y, int32_t w, int32_t h
     return grid;
 }
 
-void info_row(WM_GRID& grid, int32_t row, const char* label, WM_SCREEN_OBJECT* value) {
-    put_cell(grid, 0, row, draft_label("VERDANA_BLACK_BOLD", label));
-    put_cell(grid, 1, row, value);
-}
-
 std::string money_text(int32_t amount) {
     return gs_game_database != nullptr ? gs_game_database->get_money_string(amount).c_str() : std::to_string(amount);
 }
@@ -162,41 +157,41 @@ void DRAFT_PAGE::build_selected_player_box(LEAGUE& league, int32_t x, int32_t y,
         WM_GRID* grid = box_grid(*frame, x, y, w, h - 34, weights);
         int32_t row = 0;
         const auto value = [](const std::string& text) { return draft_label("VERDANA_BLUE_BOLD", text); };
-        info_row(*grid, row++, "Name",
+        draft_info_row(*grid, row++, "Name",
                  player_link_button("VERDANA_BLUE_BOLD_SMALL_BUTTON", player->id, player->get_full_name(true).c_str()));
-        info_row(*grid, row++, "Nationality", nationality_label(player->nation_id));
-        info_row(*grid, row++, "Date of Birth", value(format_date_string(player->date_of_birth, 2).c_str()));
-        info_row(*grid, row++, "Age", value(std::to_string(player->age)));
-        info_row(*grid, row++, "Height", value(UTILITY_FUNCTIONS::get_player_height_string(static_cast<uint8_t>(player->height))));
-        info_row(*grid, row++, "Weight", value(UTILITY_FUNCTIONS::get_player_weight_string(player->weight)));
-        info_row(*grid, row++, "Bats / Throws",
+        draft_info_row(*grid, row++, "Nationality", nationality_label(player->nation_id));
+        draft_info_row(*grid, row++, "Date of Birth", value(format_date_string(player->date_of_birth, 2).c_str()));
+        draft_info_row(*grid, row++, "Age", value(std::to_string(player->age)));
+        draft_info_row(*grid, row++, "Height", value(UTILITY_FUNCTIONS::get_player_height_string(static_cast<uint8_t>(player->height))));
+        draft_info_row(*grid, row++, "Weight", value(UTILITY_FUNCTIONS::get_player_weight_string(player->weight)));
+        draft_info_row(*grid, row++, "Bats / Throws",
                  value(std::string(get_handedness_string(player->bats, true).c_str()) + " / " +
                        get_handedness_string(player->throws, true).c_str()));
-        info_row(*grid, row++, "Position", value(draft_position_name(player->position, player->role)));
+        draft_info_row(*grid, row++, "Position", value(draft_position_name(player->position, player->role)));
         const bool signings = draft->draft_type == DRAFT_FIRST_YEAR_PLAYER && league.advanced_draftee_signing != 0;
         if (draft->draft_type == DRAFT_FIRST_YEAR_PLAYER) {
-            info_row(*grid, row++, "Out of", value(player->college != 0 ? "College" : "Highschool"));
+            draft_info_row(*grid, row++, "Out of", value(player->college != 0 ? "College" : "Highschool"));
             if (const std::string school = school_text(player->school_id); !school.empty()) {
                 const int16_t wide[2] = {1, 3};
                 grid->set_row_layout(2, wide);
-                info_row(*grid, row++, "School", value(school));
+                draft_info_row(*grid, row++, "School", value(school));
                 grid->set_row_layout(2, weights);
             }
             if (league.rules_financials != 0) {
                 std::string demand = player->bonus_demand < 1 ? " - " : money_text(player->bonus_demand);
                 if (signings && manager != nullptr && player->is_hard_to_sign(manager->team_id)) demand = "Recommended Slot";
-                info_row(*grid, row++, "Bonus Demand", value(demand));
+                draft_info_row(*grid, row++, "Bonus Demand", value(demand));
             }
             if (signings) {
-                info_row(*grid, row++, "Recommended Slot Bonus", value(money_text(draft->get_current_slot_bonus())));
+                draft_info_row(*grid, row++, "Recommended Slot Bonus", value(money_text(draft->get_current_slot_bonus())));
                 if (on_clock != nullptr)
-                    info_row(*grid, row++, (std::string("Signability for ") + on_clock->name.c_str()).c_str(),
+                    draft_info_row(*grid, row++, (std::string("Signability for ") + on_clock->name.c_str()).c_str(),
                              value(get_difficulty_string(player->get_signability(on_clock->team_id)).c_str()));
             }
         }
         bool approved = true;
         if (draft->draft_type == DRAFT_INAUGURAL && uses_fixed_draft_budgets(league)) {
-            info_row(*grid, row++, "Demand",
+            draft_info_row(*grid, row++, "Demand",
                      value(player->bonus_demand == 0 ? "None" : money_text(player->bonus_demand)));
             approved = draft->can_afford_player(*player, false);
             if (!approved) {
@@ -229,17 +224,17 @@ void DRAFT_PAGE::build_team_info_box(LEAGUE& league, int32_t x, int32_t y, int32
     const int16_t weights[2] = {4, 6};
     WM_GRID* grid = box_grid(*frame, x, y, w, h, weights);
     int32_t row = 0;
-    info_row(*grid, row++, "Name", team_link_button("VERDANA_BLUE_BOLD_SMALL_BUTTON", *team, team_title(*team)));
+    draft_info_row(*grid, row++, "Name", team_link_button("VERDANA_BLUE_BOLD_SMALL_BUTTON", *team, team_title(*team)));
     if (draft->draft_type == DRAFT_FIRST_YEAR_PLAYER && league.advanced_draftee_signing != 0) {
         const int32_t demands = team->get_draft_bonus_total();
-        info_row(*grid, row++, "Bonus Demands of Drafted Players", draft_label("VERDANA_BLUE_BOLD", money_text(demands)));
-        info_row(*grid, row++, "Available Budget Room",
+        draft_info_row(*grid, row++, "Bonus Demands of Drafted Players", draft_label("VERDANA_BLUE_BOLD", money_text(demands)));
+        draft_info_row(*grid, row++, "Available Budget Room",
                  draft_label("VERDANA_BLUE_BOLD", money_text(team->get_money_available(false, nullptr) - demands)));
     }
     if (draft->draft_type == DRAFT_INAUGURAL && uses_fixed_draft_budgets(league)) {
         const int64_t spent = organisation_bonus_demands(*team);
-        info_row(*grid, row++, "Money Spent", draft_label("VERDANA_BLUE_BOLD", money_text(clamp_to_int32(spent))));
-        info_row(*grid, row++, "Money Left", draft_label("VERDANA_BLUE_BOLD", money_text(clamp_to_int32(team->draft_budget - spent))));
+        draft_info_row(*grid, row++, "Money Spent", draft_label("VERDANA_BLUE_BOLD", money_text(clamp_to_int32(spent))));
+        draft_info_row(*grid, row++, "Money Left", draft_label("VERDANA_BLUE_BOLD", money_text(clamp_to_int32(team->draft_budget - spent))));
     }
     team->list_roster();
     PTRARRAY roster;
@@ -247,7 +242,7 @@ void DRAFT_PAGE::build_team_info_box(LEAGUE& league, int32_t x, int32_t y, int32
     team->list_organization();
     PTRARRAY organisation;
     team->copy_player_list(organisation);
-    info_row(*grid, row++, "Total Players",
+    draft_info_row(*grid, row++, "Total Players",
              draft_label("VERDANA_BLUE_BOLD", std::to_string(roster.get_count()) + " (" +
                                                   std::to_string(organisation.get_count()) + " in Organization)"));
     const auto count_at = [](const PTRARRAY& list, int32_t code) {
@@ -273,14 +268,14 @@ void DRAFT_PAGE::build_draft_info_box(int32_t x, int32_t y, int32_t w, int32_t h
     const auto value = [](const std::string& text) { return draft_label("VERDANA_BLUE_BOLD", text); };
     const int32_t kind = draft->draft_type >= 0 && draft->draft_type <= 2 ? draft->draft_type : 0;
     int32_t row = 0;
-    info_row(*grid, row++, "Draft Type", value(DRAFT_KIND_TEXTS[kind]));
-    info_row(*grid, row++, "Draft Mode", value(draft->draft_mode == DRAFT_SERPENTINE ? "Serpentine" : "Straight"));
-    info_row(*grid, row++, "Current Round",
+    draft_info_row(*grid, row++, "Draft Type", value(DRAFT_KIND_TEXTS[kind]));
+    draft_info_row(*grid, row++, "Draft Mode", value(draft->draft_mode == DRAFT_SERPENTINE ? "Serpentine" : "Straight"));
+    draft_info_row(*grid, row++, "Current Round",
              value(std::to_string(draft->current_round) + " (" + (draft->in_supplemental_round != 0 ? "Suppl., " : "") +
                    std::to_string(draft->rounds) + " Total)"));
-    info_row(*grid, row++, "Current Pick",
+    draft_info_row(*grid, row++, "Current Pick",
              value(std::to_string(draft->in_supplemental_round != 0 ? draft->supplemental_pick : draft->current_pick)));
-    info_row(*grid, row++, "Players left", value(std::to_string(draft->pool.get_count())));
+    draft_info_row(*grid, row++, "Players left", value(std::to_string(draft->pool.get_count())));
     const PLAYER* last = draft->last_pick_player_id > 0 ? gs_game_database->get_player(draft->last_pick_player_id) : nullptr;
     if (last == nullptr) return;
     const TEAM* team = gs_game_database->get_team(last->team_id != 0 ? last->team_id : last->draft_team_id);
@@ -288,8 +283,8 @@ void DRAFT_PAGE::build_draft_info_box(int32_t x, int32_t y, int32_t w, int32_t h
         if (const TEAM* parent = gs_game_database->get_team(team->parent_team_id)) team = parent;
     if (team == nullptr) return;
     grid->add_empty_row(row++);
-    info_row(*grid, row++, "Last Pick", team_link_button("VERDANA_BLUE_BOLD_SMALL_BUTTON", *team, team_title(*team)));
-    info_row(*grid, row++, "Selection",
+    draft_info_row(*grid, row++, "Last Pick", team_link_button("VERDANA_BLUE_BOLD_SMALL_BUTTON", *team, team_title(*team)));
+    draft_info_row(*grid, row++, "Selection",
              player_link_button("VERDANA_BLUE_BOLD_SMALL_BUTTON", last->id,
                                 draft_position_code(last->position) + " " + last->get_full_name(true).c_str()));
 }

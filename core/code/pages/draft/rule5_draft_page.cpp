@@ -14,6 +14,7 @@
 #include "framework/panel_frame.h"
 #include "model/league/draft.h"
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -35,8 +36,6 @@
 #include "wm_system.h"
 
 namespace {
-
-constexpr int32_t EVENT_RULE_5_DRAFT = 4;
 
 PANEL_FRAME_TAB* rule5_tabs() {
     static PANEL_FRAME_TAB tabs[2];
@@ -75,16 +74,11 @@ void box_heading(PANEL_FRAME& frame, int32_t x, int32_t y, int32_t w, int32_t h,
     frame.add_child(title, true);
 }
 
-WM_GRID* box_grid(PANEL_FRAME& frame, int32_t x, int32_t y, int32_t w, int32_t h, const int16_t* weights) {
+WM_GRID* rule5_box_grid(PANEL_FRAME& frame, int32_t x, int32_t y, int32_t w, int32_t h, const int16_t* weights) {
     auto* grid = new WM_GRID(x + 8, y + 24, x + w - 9, std::max(y + h - 30, y + 40), std::max(profile_row_height() - 4, 10),
                              2, weights, get_style_set("GRID_BLANK"), get_style_set("TABLE_SCROLLBAR"), nullptr, 0);
     frame.add_child(grid, true);
     return grid;
-}
-
-void info_row(WM_GRID& grid, int32_t row, const char* label, WM_SCREEN_OBJECT* value) {
-    put_cell(grid, 0, row, draft_label("VERDANA_BLACK_BOLD", label));
-    put_cell(grid, 1, row, value);
 }
 
 WM_SCRIPT* value_label(const std::string& text) { return draft_label("VERDANA_BLUE_BOLD", text); }
@@ -272,19 +266,19 @@ void RULE5_DRAFT_PAGE::create_draft_room_tab(LEAGUE& league) {
     };
     if (player != nullptr) {
         add_person_picture(*panel_frame, 0, y0, b, bh);
-        WM_GRID* grid = box_grid(*panel_frame, 0, y0, b, bh, even);
+        WM_GRID* grid = rule5_box_grid(*panel_frame, 0, y0, b, bh, even);
         int32_t row = 0;
-        info_row(*grid, row++, "Name",
+        draft_info_row(*grid, row++, "Name",
                  player_link_button("VERDANA_BLUE_BOLD_SMALL_BUTTON", player->id, player->get_full_name(true).c_str()));
-        info_row(*grid, row++, "Nationality", nationality_label(player->nation_id));
-        info_row(*grid, row++, "Date of Birth", value_label(format_date_string(player->date_of_birth, 2).c_str()));
-        info_row(*grid, row++, "Age", value_label(std::to_string(player->age)));
-        info_row(*grid, row++, "Height",
+        draft_info_row(*grid, row++, "Nationality", nationality_label(player->nation_id));
+        draft_info_row(*grid, row++, "Date of Birth", value_label(format_date_string(player->date_of_birth, 2).c_str()));
+        draft_info_row(*grid, row++, "Age", value_label(std::to_string(player->age)));
+        draft_info_row(*grid, row++, "Height",
                  value_label(UTILITY_FUNCTIONS::get_player_height_string(static_cast<uint8_t>(player->height))));
-        info_row(*grid, row++, "Weight", value_label(UTILITY_FUNCTIONS::get_player_weight_string(player->weight)));
-        info_row(*grid, row++, "Bats", value_label(get_handedness_string(player->bats, true).c_str()));
-        info_row(*grid, row++, "Throws", value_label(get_handedness_string(player->throws, true).c_str()));
-        info_row(*grid, row++, "Position", value_label(draft_position_name(player->position, player->role) == "DH"
+        draft_info_row(*grid, row++, "Weight", value_label(UTILITY_FUNCTIONS::get_player_weight_string(player->weight)));
+        draft_info_row(*grid, row++, "Bats", value_label(get_handedness_string(player->bats, true).c_str()));
+        draft_info_row(*grid, row++, "Throws", value_label(get_handedness_string(player->throws, true).c_str()));
+        draft_info_row(*grid, row++, "Position", value_label(draft_position_name(player->position, player->role) == "DH"
                                                            ? "Designated Hitter"
                                                            : draft_position_name(player->position, player->role)));
         bottom_button("Draft Player");
@@ -299,15 +293,15 @@ void RULE5_DRAFT_PAGE::create_draft_room_tab(LEAGUE& league) {
     box_heading(*panel_frame, b + sx, y0, b, bh, "Team Info");
     if (on_clock != nullptr) {
         add_team_logo(*panel_frame, *on_clock, b + sx, y0, b, bh);
-        WM_GRID* grid = box_grid(*panel_frame, b + sx, y0, b, bh, wide);
-        info_row(*grid, 0, "Name", team_link_button("VERDANA_BLUE_BOLD_SMALL_BUTTON", *on_clock, team_title(*on_clock)));
+        WM_GRID* grid = rule5_box_grid(*panel_frame, b + sx, y0, b, bh, wide);
+        draft_info_row(*grid, 0, "Name", team_link_button("VERDANA_BLUE_BOLD_SMALL_BUTTON", *on_clock, team_title(*on_clock)));
         on_clock->list_roster();
         PTRARRAY roster;
         on_clock->copy_player_list(roster);
         on_clock->list_organization();
         PTRARRAY organisation;
         on_clock->copy_player_list(organisation);
-        info_row(*grid, 1, "Total Players",
+        draft_info_row(*grid, 1, "Total Players",
                  value_label(std::to_string(roster.get_count()) + " (" + std::to_string(organisation.get_count()) +
                              " in Organization)"));
         grid->add_empty_row(2);
@@ -326,22 +320,22 @@ void RULE5_DRAFT_PAGE::create_draft_room_tab(LEAGUE& league) {
     }
     // Box 3: the draft.
     box_heading(*panel_frame, 2 * (b + sx), y0, b, bh, "Draft Info");
-    WM_GRID* info = box_grid(*panel_frame, 2 * (b + sx), y0, b, bh, wide);
-    info_row(*info, 0, "Current Round",
+    WM_GRID* info = rule5_box_grid(*panel_frame, 2 * (b + sx), y0, b, bh, wide);
+    draft_info_row(*info, 0, "Current Round",
              value_label(std::to_string(draft->current_round) + " (" + std::to_string(draft->rounds) + " Total Rounds)"));
-    info_row(*info, 1, "Current Pick", value_label(std::to_string(draft->current_pick)));
-    info_row(*info, 2, "Players available", value_label(std::to_string(draft->pool.get_count())));
+    draft_info_row(*info, 1, "Current Pick", value_label(std::to_string(draft->current_pick)));
+    draft_info_row(*info, 2, "Players available", value_label(std::to_string(draft->pool.get_count())));
     if (draft->last_pick_player_id == -1) {
         info->add_empty_row(3);
-        info_row(*info, 4, "Last Pick", value_label("NO PICK!"));
+        draft_info_row(*info, 4, "Last Pick", value_label("NO PICK!"));
     } else if (const PLAYER* last = draft->last_pick_player_id > 0 ? database.get_player(draft->last_pick_player_id) : nullptr) {
         const TEAM* team = database.get_team(last->team_id);
         if (team != nullptr && team->parent_team_id > 0)
             if (const TEAM* parent = database.get_team(team->parent_team_id)) team = parent;
         if (team != nullptr) {
             info->add_empty_row(3);
-            info_row(*info, 4, "Last Pick", team_link_button("VERDANA_BLUE_BOLD_SMALL_BUTTON", *team, team_title(*team)));
-            info_row(*info, 5, "Selection",
+            draft_info_row(*info, 4, "Last Pick", team_link_button("VERDANA_BLUE_BOLD_SMALL_BUTTON", *team, team_title(*team)));
+            draft_info_row(*info, 5, "Selection",
                      player_link_button("VERDANA_BLUE_BOLD_SMALL_BUTTON", last->id,
                                         draft_position_code(last->position) + " " + last->get_full_name(true).c_str()));
         }

@@ -28,19 +28,13 @@
 #include "wm_script.h"
 #include "wm_skin_access.h"
 #include "zirk/image.h"
+#include "zirk/platform_clock.h"
 
 namespace {
 
 constexpr double FIELD_ASPECT = 1.3333333333333333;
 constexpr int32_t CARD_WIDTH = 171;
 constexpr int32_t CARD_HEIGHT = 53;
-
-WM_SCRIPT* label(WM_SCREEN_OBJECT& parent, const char* style, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                 const std::string& text) {
-    auto* script = new WM_SCRIPT(get_style_set(style), x1, y1, x2, y2, text.c_str());
-    parent.add_child(script, true);
-    return script;
-}
 
 WM_IMAGE* picture(WM_SCREEN_OBJECT& parent, int32_t x, int32_t y, int32_t width, int32_t height, const IMAGE& image) {
     auto* box = new WM_IMAGE(0, nullptr, height, x, y, width, 0, 0);
@@ -109,7 +103,7 @@ void card_face(const GAME& game, WM_SCREEN_OBJECT& card, const PLAYER& player, c
     const IMAGE* cut = local_user().show_player_photos != 0 ? round_photo(game, player, fielder ? 10 : 11) : nullptr;
     if (cut == nullptr) {
         cards.pictures_without_photo.push_back(
-            label(card, fielder ? "PLAYER_DEFENDING_NO_PICTURE" : "PLAYER_ATTACKING_NO_PICTURE", 0, 0, CARD_WIDTH - 1,
+            add_game_label(card, fielder ? "PLAYER_DEFENDING_NO_PICTURE" : "PLAYER_ATTACKING_NO_PICTURE", 0, 0, CARD_WIDTH - 1,
                   CARD_HEIGHT - 1, ""));
         return;
     }
@@ -138,7 +132,7 @@ void card_origin(const FIELD_CARDS& cards, int32_t px, int32_t py, int32_t& x, i
 
 void compact_card(FIELD_CARDS& cards, int32_t x, int32_t y, const PLAYER& player) {
     const std::string name = player.get_short_name(true).c_str();
-    WM_SCRIPT* tag = label(*cards.box, "VERDANA_WHITE_BP", x + 40, y + 15,
+    WM_SCRIPT* tag = add_game_label(*cards.box, "VERDANA_WHITE_BP", x + 40, y + 15,
                            x + 40 + 8 * static_cast<int32_t>(name.size()), y + 29, name);
     tag->hide();
     cards.compact.push_back(tag);
@@ -150,7 +144,7 @@ WM_SCRIPT* new_card(GAME& game, FIELD_CARDS& cards, int32_t px, int32_t py, cons
     int32_t x = 0;
     int32_t y = 0;
     card_origin(cards, px, py, x, y);
-    WM_SCRIPT* card = label(*cards.box, "BLANK", x, y, x + CARD_WIDTH - 1, y + CARD_HEIGHT - 1, "");
+    WM_SCRIPT* card = add_game_label(*cards.box, "BLANK", x, y, x + CARD_WIDTH - 1, y + CARD_HEIGHT - 1, "");
     cards.full.push_back(card);
     card_face(game, *card, *player, game.sides[fielder ? game.fielding_side : game.batting_side].team, fielder, cards);
     compact_card(cards, x, y, *player);
@@ -168,14 +162,14 @@ void batter_card(GAME& game, FIELD_CARDS& cards, int32_t px, int32_t py, int16_t
         const PLAYER* pitcher = game.player_of(game.pitcher);
         const BATTING_RATINGS& against =
             pitcher != nullptr && pitcher->throws == 2 ? shown.batting_ratings_vsl : shown.batting_ratings_vsr;
-        label(*card, "PLAYER_CELL", 50, 34, 84, 49, "CON:");
+        add_game_label(*card, "PLAYER_CELL", 50, 34, 84, 49, "CON:");
         rating_cell(*card, 85, 108, against.contact, RATING_SCALE_ACTUAL);
-        label(*card, "PLAYER_CELL", 109, 34, 143, 49, "POW:");
+        add_game_label(*card, "PLAYER_CELL", 109, 34, 143, 49, "POW:");
         rating_cell(*card, 144, 168, against.power, RATING_SCALE_ACTUAL);
     } else {
-        label(*card, "PLAYER_CELL", 50, 34, 82, 49, "SPE:");
+        add_game_label(*card, "PLAYER_CELL", 50, 34, 82, 49, "SPE:");
         rating_cell(*card, 83, 107, shown.running_ratings.speed, RATING_SCALE_OTHER);
-        label(*card, "PLAYER_CELL", 108, 34, 140, 49, "STE:");
+        add_game_label(*card, "PLAYER_CELL", 108, 34, 140, 49, "STE:");
         rating_cell(*card, 141, 165, shown.running_ratings.stealing, RATING_SCALE_OTHER);
     }
 }
@@ -187,18 +181,18 @@ void fielder_card(GAME& game, FIELD_CARDS& cards, int32_t px, int32_t py, int32_
     name_button(*card, 8, 1, 130, 19, fielder_card_caption(game, position), *player);
     const FIELDING_RATINGS& fielding = player->ratings.shown_ratings.fielding_ratings;
     if (position == GP_PITCHER) {
-        label(*card, "PLAYER_CELL", 8, 17, 130, 32, pitcher_card_line(game));
+        add_game_label(*card, "PLAYER_CELL", 8, 17, 130, 32, pitcher_card_line(game));
     } else if (position == GP_CATCHER) {
-        label(*card, "PLAYER_CELL", 8, 34, 100, 49, "Catcher Arm: ");
+        add_game_label(*card, "PLAYER_CELL", 8, 34, 100, 49, "Catcher Arm: ");
         rating_cell(*card, 101, 130, fielding.catcher_arm, RATING_SCALE_OTHER);
     } else if (position <= GP_SHORTSTOP) {
-        label(*card, "PLAYER_CELL", 8, 34, 100, 49,
+        add_game_label(*card, "PLAYER_CELL", 8, 34, 100, 49,
               std::string(get_lineup_position_code(position).c_str()) + " - Defense: ");
         rating_cell(*card, 101, 130, player->get_position_rating_current(position, true), RATING_SCALE_OTHER);
     } else {
-        label(*card, "PLAYER_CELL", 8, 34, 34, 49, std::string(get_lineup_position_code(position).c_str()) + ":");
+        add_game_label(*card, "PLAYER_CELL", 8, 34, 34, 49, std::string(get_lineup_position_code(position).c_str()) + ":");
         rating_cell(*card, 35, 64, player->get_position_rating_current(position, true), RATING_SCALE_OTHER);
-        label(*card, "PLAYER_CELL", 65, 34, 98, 49, "Arm:");
+        add_game_label(*card, "PLAYER_CELL", 65, 34, 98, 49, "Arm:");
         rating_cell(*card, 99, 130, fielding.outfield_arm, RATING_SCALE_OTHER);
     }
 }
@@ -220,19 +214,19 @@ void fill_cards(GAME& game, FIELD_CARDS& cards) {
     const int32_t w = cards.width;
     // The park's picture, or the plain field while the park has none.
     if (!add_park_picture(box, game.setup.park, w, cards.height))
-        label(box, "FIELD_BACKGROUND", 1, 1, w, cards.height, "");
+        add_game_label(box, "FIELD_BACKGROUND", 1, 1, w, cards.height, "");
     if (local_user().show_field_header != 0) {
-        label(box, "BLUE_TRANSPARENT_BACKGROUND", 1, 1, w, 73, "");
-        label(box, "VIZ", w / 2 - 30, 15, w / 2 + 30, 35, "");
-        label(box, "VERDANA_WHITE_BOLD_SMALL", w / 2 - 70, 58, w / 2 + 70, 72, "VIZ Live");
+        add_game_label(box, "BLUE_TRANSPARENT_BACKGROUND", 1, 1, w, 73, "");
+        add_game_label(box, "VIZ", w / 2 - 30, 15, w / 2 + 30, 35, "");
+        add_game_label(box, "VERDANA_WHITE_BOLD_SMALL", w / 2 - 70, 58, w / 2 + 70, 72, "VIZ Live");
         for (int32_t side = 0; side < GAME_SIDES; ++side) {
             const TEAM* team = game.sides[side].team;
             if (team == nullptr) continue;
             if (team->logo.has_pixels()) picture(box, side == 0 ? 1 : w - 70, 1, 72, 72, team->logo);
             const int32_t x1 = side == 0 ? 73 : w - 257;
             const int32_t x2 = side == 0 ? 258 : w - 72;
-            label(box, "GAME_TITLE_BAR_MAIN", x1, 14, x2, 38, team->name.c_str());
-            label(box, "GAME_TITLE_BAR_SUB", x1, 40, x2, 56, team->nickname.c_str());
+            add_game_label(box, "GAME_TITLE_BAR_MAIN", x1, 14, x2, 38, team->name.c_str());
+            add_game_label(box, "GAME_TITLE_BAR_SUB", x1, 40, x2, 56, team->nickname.c_str());
         }
     }
     situation_of(game, cards.shown);
@@ -253,7 +247,7 @@ void fill_cards(GAME& game, FIELD_CARDS& cards) {
         const int32_t y = scaled(points.ball_locations_y[79 + fence], cards.height, 480);
         const std::string text = std::to_string(park->distances[fence]);
         WM_SCRIPT* distance =
-            label(box, "VERDANA_WHITE_BP", x, y, x + 8 * static_cast<int32_t>(text.size()) + 4, y + 14, text);
+            add_game_label(box, "VERDANA_WHITE_BP", x, y, x + 8 * static_cast<int32_t>(text.size()) + 4, y + 14, text);
         distance->hide();
         cards.compact.push_back(distance);
     }
@@ -336,7 +330,7 @@ void build_field_cards(GAME& game, WM_SCREEN_OBJECT& parent, int32_t x, int32_t 
     cards = FIELD_CARDS{};
     cards.width = width;
     cards.height = height;
-    cards.box = label(parent, "GREY_BACKGROUND", x, y, x + width + 2, y + height + 2, "");
+    cards.box = add_game_label(parent, "GREY_BACKGROUND", x, y, x + width + 2, y + height + 2, "");
     fill_cards(game, cards);
 }
 
@@ -352,4 +346,24 @@ void refresh_field_cards(GAME& game, FIELD_CARDS& cards) {
 void show_compact_cards(FIELD_CARDS& cards, bool compact) {
     for (WM_SCREEN_OBJECT* card : cards.full) compact ? card->hide() : card->show();
     for (WM_SCREEN_OBJECT* tag : cards.compact) compact ? tag->show() : tag->hide();
+}
+
+WM_SCRIPT* add_game_label(WM_SCREEN_OBJECT& parent, const char* style, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                          const std::string& text) {
+    auto* script = new WM_SCRIPT(get_style_set(style), x1, y1, x2, y2, text.c_str());
+    parent.add_child(script, true);
+    return script;
+}
+
+WM_BUTTON* add_game_button(WM_SCREEN_OBJECT& parent, const char* style, int32_t event, int32_t x1, int32_t y1,
+                           int32_t x2, int32_t y2, const std::string& caption, intptr_t value) {
+    auto* made = new WM_BUTTON(get_style_set(style), event, page_handle_callback, x1, y1, x2, y2, caption.c_str(),
+                               nullptr, value, WM_BUTTON_CLICK);
+    parent.add_child(made, true);
+    return made;
+}
+
+uint32_t game_clock_tick() {
+    const uint32_t tick = get_tick_count();
+    return tick != 0 ? tick : 1;
 }

@@ -12,8 +12,17 @@ class GAME;
 class IMAGE;
 class PARK;
 class PLAYER;
+class WM_BUTTON;
 class WM_SCREEN_OBJECT;
 class WM_SCRIPT;
+
+// The widgets of the game screens: a label and a clicked button (its event and value to the page) added to the
+// parent at the box, and the clock tick, never 0 (0 means "not yet").
+WM_SCRIPT* add_game_label(WM_SCREEN_OBJECT& parent, const char* style, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                          const std::string& text);
+WM_BUTTON* add_game_button(WM_SCREEN_OBJECT& parent, const char* style, int32_t event, int32_t x1, int32_t y1,
+                           int32_t x2, int32_t y2, const std::string& caption, intptr_t value = 0);
+uint32_t game_clock_tick();
 
 // The field picture's size in a content area of cw x ch: the largest 4:3 box within (cw - 357) x (ch - 122).
 void broadcast_field_size(int32_t cw, int32_t ch, int32_t& width, int32_t& height);

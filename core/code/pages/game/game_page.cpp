@@ -139,21 +139,6 @@ std::string player_name(const GAME& game, int16_t index) {
     return player != nullptr ? player->get_full_name(false).c_str() : "";
 }
 
-WM_SCRIPT* label(WM_SCREEN_OBJECT& parent, const char* style, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                 const std::string& text) {
-    auto* script = new WM_SCRIPT(get_style_set(style), x1, y1, x2, y2, text.c_str());
-    parent.add_child(script, true);
-    return script;
-}
-
-WM_BUTTON* button(WM_SCREEN_OBJECT& parent, const char* style, int32_t event, int32_t x1, int32_t y1, int32_t x2,
-                  int32_t y2, const std::string& caption, intptr_t value = 0) {
-    auto* made = new WM_BUTTON(get_style_set(style), event, page_handle_callback, x1, y1, x2, y2, caption.c_str(),
-                               nullptr, value, WM_BUTTON_CLICK);
-    parent.add_child(made, true);
-    return made;
-}
-
 WM_BUTTON* bottom_button(PANEL_FRAME& frame, const char* caption, int32_t event) {
     auto* made = new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), event, page_handle_callback, 0, 0, -1, -1,
                                caption, nullptr, 0, WM_BUTTON_CLICK);
@@ -169,7 +154,7 @@ WM_SCRIPT* grid_text(const char* style, const std::string& text, uint32_t alignm
 }
 
 // A rate as the tables write it: three decimals without the leading zero (.287).
-std::string rate_text(double value) {
+std::string rate_without_leading_zero(double value) {
     std::string made = double_to_string(value, 3).c_str();
     if (made.rfind("0.", 0) == 0) made.erase(0, 1);
     if (made.rfind("-0.", 0) == 0) made.erase(1, 1);
@@ -248,10 +233,10 @@ WM_GRID* build_preview_table(const GAME& game, int32_t side, WM_SCREEN_OBJECT& p
             name_link(slot == own.batting_slot ? "VERDANA_BLUE_BOLD" : "VERDANA_BLUE", *player),
             grid_text("VERDANA_BLACK", get_lineup_position_code(entry.position).c_str(), 0),
             grid_text("VERDANA_BLACK", hands[std::clamp<int32_t>(player->bats, 0, 3)], 0),
-            right(rate_text(season.avg)),
+            right(rate_without_leading_zero(season.avg)),
             right(std::to_string(season.hr)),
             right(std::to_string(season.rbi)),
-            right(rate_text(season.ops)),
+            right(rate_without_leading_zero(season.ops)),
             right(std::to_string(player->get_age_in_season(year))),
             overall_cell(*player, league_id, nullptr)};
         player->get_batting_stats_for_span(span, league_id, 0, 0, 0);
@@ -260,7 +245,7 @@ WM_GRID* build_preview_table(const GAME& game, int32_t side, WM_SCREEN_OBJECT& p
                                         ? league->season_batting_totals[entry.position].ops
                                         : 0.0;
         hot = split.ops > position_ops + 0.1;
-        cells.push_back(small(rate_text(split.avg) + "/" + rate_text(split.obp) + "/" + rate_text(split.slg), hot));
+        cells.push_back(small(rate_without_leading_zero(split.avg) + "/" + rate_without_leading_zero(split.obp) + "/" + rate_without_leading_zero(split.slg), hot));
         // What he did against the other side's starter.
         int32_t at_bats = 0;
         int32_t hits = 0;
@@ -275,7 +260,7 @@ WM_GRID* build_preview_table(const GAME& game, int32_t side, WM_SCREEN_OBJECT& p
             }
         const double average = at_bats > 0 ? static_cast<double>(hits) / at_bats : 0.0;
         hot = hot || average >= 0.400;
-        cells.push_back(small(std::to_string(hits) + " for " + std::to_string(at_bats) + ", " + rate_text(average) +
+        cells.push_back(small(std::to_string(hits) + " for " + std::to_string(at_bats) + ", " + rate_without_leading_zero(average) +
                                   ", " + std::to_string(home_runs) + " HR",
                               hot));
         cells.push_back(nullptr);
@@ -312,11 +297,6 @@ WM_GRID* build_preview_table(const GAME& game, int32_t side, WM_SCREEN_OBJECT& p
     cells.push_back(nullptr);
     append_grid_row(*grid, cells, weights);
     return grid;
-}
-
-uint32_t now() {
-    const uint32_t tick = get_tick_count();
-    return tick != 0 ? tick : 1;
 }
 
 void update_delay_setting() {
@@ -477,7 +457,7 @@ void GAME_PAGE::build_options() {
         const int32_t y0 = side * (panel_height + get_skin_constant("MIDDLE_AREA_PANEL_Y_GAP"));
         WM_SCRIPT* panel = team_panel(holder, *game->sides[side].team, x0, y0, std::max(w - 1, x0 + 40),
                                       y0 + panel_height - 1);
-        label(*panel, "DEFAULT", 4, 1, panel->width - 4, 19, full_team_name(*game, side) + " Lineup & Starting Pitcher")
+        add_game_label(*panel, "DEFAULT", 4, 1, panel->width - 4, 19, full_team_name(*game, side) + " Lineup & Starting Pitcher")
             ->label_flags |= WM_LABEL_LEFT;
         lineup_grids[side] = build_preview_table(*game, side, *panel);
     }
@@ -486,8 +466,8 @@ void GAME_PAGE::build_options() {
 int32_t GAME_PAGE::build_options_list(WM_SCREEN_OBJECT& holder, int32_t w, int32_t h) {
     LOCAL_USER& user = local_user();
     const int32_t width = (w - 3 * get_skin_constant("MIDDLE_AREA_PANEL_X_GAP")) / 4 + 20;
-    auto* box = label(holder, "BOX_STATS", 0, 0, width - 1, h - 1, "");
-    label(*box, "DEFAULT", 4, 1, -1, -1, "Game Options");
+    auto* box = add_game_label(holder, "BOX_STATS", 0, 0, width - 1, h - 1, "");
+    add_game_label(*box, "DEFAULT", 4, 1, -1, -1, "Game Options");
     static const int16_t one[1] = {1};
     static const int16_t two[2] = {1, 1};
     // Rows of 18 pixels between the lines of the cells.
@@ -627,18 +607,18 @@ void GAME_PAGE::build_lineup(int32_t side) {
     pitcher_button = nullptr;
     const GAME_SIDE& s = game->sides[side];
     const bool controlled = s.human_substitutions != 0;
-    label(holder, "GRID_TITLE", 8, 4, 40, 22, "#");
-    label(holder, "GRID_TITLE", 44, 4, 300, 22, game->not_started ? "Starting Lineup" : "Lineup");
-    label(holder, "GRID_TITLE", 304, 4, 370, 22, "Pos");
+    add_game_label(holder, "GRID_TITLE", 8, 4, 40, 22, "#");
+    add_game_label(holder, "GRID_TITLE", 44, 4, 300, 22, game->not_started ? "Starting Lineup" : "Lineup");
+    add_game_label(holder, "GRID_TITLE", 304, 4, 370, 22, "Pos");
     const auto drag = [&](WM_BUTTON* name, int16_t player) {
         name->set_drag_callback(live_game_drop_callback, player, side, 4);
     };
     for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
         const GAME_ORDER_SLOT& entry = s.order[slot];
         const int32_t y = 26 + slot * 20;
-        lineup_numbers[slot] = label(holder, "GRID_TITLE", 8, y, 40, y + 18, lineup_number_cell(*game, side, slot));
+        lineup_numbers[slot] = add_game_label(holder, "GRID_TITLE", 8, y, 40, y + 18, lineup_number_cell(*game, side, slot));
         const int16_t player = entry.player == NO_GAME_PLAYER && slot == s.pitcher_slot ? s.starter : entry.player;
-        lineup_name_buttons[slot] = button(holder, "GRID_ENTRY_BUTTON", -1006, 44, y, 300, y + 18,
+        lineup_name_buttons[slot] = add_game_button(holder, "GRID_ENTRY_BUTTON", -1006, 44, y, 300, y + 18,
                                            player_name(*game, player), game->player_of(player) != nullptr
                                                                            ? game->player_of(player)->id
                                                                            : 0);
@@ -658,12 +638,12 @@ void GAME_PAGE::build_lineup(int32_t side) {
         position_boxes[slot] = box;
     }
     const int32_t py = 26 + GAME_LINEUP_SLOTS * 20 + 8;
-    label(holder, "GRID_TITLE", 8, py, 300, py + 18, game->not_started ? "Starting Pitcher" : "Current Pitcher");
+    add_game_label(holder, "GRID_TITLE", 8, py, 300, py + 18, game->not_started ? "Starting Pitcher" : "Current Pitcher");
     const int16_t pitcher = game->not_started ? s.starter : s.fielders[GP_PITCHER];
-    pitcher_button = button(holder, "GRID_ENTRY_BUTTON", -1006, 8, py + 20, 300, py + 38, player_name(*game, pitcher),
+    pitcher_button = add_game_button(holder, "GRID_ENTRY_BUTTON", -1006, 8, py + 20, 300, py + 38, player_name(*game, pitcher),
                             game->player_of(pitcher) != nullptr ? game->player_of(pitcher)->id : 0);  // opens his views
     // The bench and the bullpen: the side's players not in the game yet.
-    label(holder, "GRID_TITLE", 420, 4, 700, 22, "Bench & Bullpen");
+    add_game_label(holder, "GRID_TITLE", 420, 4, 700, 22, "Bench & Bullpen");
     int32_t y = 26;
     for (const int16_t player : s.roster) {
         const GAME_PLAYER& block = game->players[player];
@@ -672,11 +652,11 @@ void GAME_PAGE::build_lineup(int32_t side) {
         for (const int16_t used : s.pitchers_used) playing = playing || used == player;
         if (playing || block.player == nullptr) continue;
         std::string caption = std::string(block.is_pitcher ? "P " : "") + player_name(*game, player);
-        WM_BUTTON* name = button(holder, "GRID_ENTRY_BUTTON", -1006, 420, y, 700, y + 18, caption, block.player->id);
+        WM_BUTTON* name = add_game_button(holder, "GRID_ENTRY_BUTTON", -1006, 420, y, 700, y + 18, caption, block.player->id);
         drag(name, player);
         bench_buttons.push_back(name);
         if (block.is_pitcher && !game->not_started && game->options.bullpen_warmup)
-            bullpen_status.push_back(label(holder, "GRID_ENTRY", 704, y, 820, y + 18, warmup_status(block.warmup_level)));
+            bullpen_status.push_back(add_game_label(holder, "GRID_ENTRY", 704, y, 820, y + 18, warmup_status(block.warmup_level)));
         y += 20;
         if (y > frame->get_centre_height() - 24) break;
     }
@@ -820,13 +800,13 @@ void GAME_PAGE::build_team_stats() {
         WM_SCRIPT* panel = team_panel(holder, *game->sides[side].team, x0, 0, x0 + panel_width - 1, h - 1);
         const int32_t x = 4;
         const int32_t column = panel_width - 16;
-        label(*panel, "DEFAULT", 4, 1, column, 19, full_team_name(*game, side) + " Statistics")->label_flags |=
+        add_game_label(*panel, "DEFAULT", 4, 1, column, 19, full_team_name(*game, side) + " Statistics")->label_flags |=
             WM_LABEL_LEFT;
         const std::vector<STAT_LINE>& other = lines[1 - side];
         int32_t y = 24;
         for (const STAT_LINE& line : lines[side]) {
             if (line.header) {
-                label(*panel, "VERDANA_BLACK_BOLD", x, y, x + column, y + 15, line.caption);
+                add_game_label(*panel, "VERDANA_BLACK_BOLD", x, y, x + column, y + 15, line.caption);
                 y += 16;
                 continue;
             }
@@ -835,10 +815,10 @@ void GAME_PAGE::build_team_stats() {
             for (const STAT_LINE& their : other)
                 if (their.caption == line.caption && !their.header) theirs = their.key;
             const bool better = line.lower_better ? line.key < theirs : line.key > theirs;
-            label(*panel, line.bold_caption ? "VERDANA_BLACK_BOLD" : "VERDANA_BLACK", x, y, x + column / 2, y + 15,
+            add_game_label(*panel, line.bold_caption ? "VERDANA_BLACK_BOLD" : "VERDANA_BLACK", x, y, x + column / 2, y + 15,
                   line.caption)
                 ->label_flags |= WM_LABEL_LEFT;
-            label(*panel, better ? "VERDANA_BLACK_BOLD" : "VERDANA_BLACK", x + column / 2, y, x + column, y + 15,
+            add_game_label(*panel, better ? "VERDANA_BLACK_BOLD" : "VERDANA_BLACK", x + column / 2, y, x + column, y + 15,
                   line.value)
                 ->label_flags |= WM_LABEL_RIGHT;
             y += 16;
@@ -852,8 +832,8 @@ void GAME_PAGE::build_quick_play_bar(int32_t bar) {
     auto* strip = new WM_SCRIPT(get_style_set("GAME_SCREEN_BOTTOM_BAR"), 0, h - bar, w - 1, h - 1, "");
     add_child(strip, true);
     if (game->game_over) {
-        leave_button = button(*strip, "GAME_SCREEN_BOTTOM_BUTTON", GS_LEAVE_GAME, 8, 8, -1, bar - 5, "LEAVE GAME ");
-        button(*strip, "GAME_SCREEN_BOTTOM_BUTTON", RS_SAVE, 8 + leave_button->width + 16, 8, -1, bar - 5,
+        leave_button = add_game_button(*strip, "GAME_SCREEN_BOTTOM_BUTTON", GS_LEAVE_GAME, 8, 8, -1, bar - 5, "LEAVE GAME ");
+        add_game_button(*strip, "GAME_SCREEN_BOTTOM_BUTTON", RS_SAVE, 8 + leave_button->width + 16, 8, -1, bar - 5,
                "Save Replay as...");
         return;
     }
@@ -861,7 +841,7 @@ void GAME_PAGE::build_quick_play_bar(int32_t bar) {
     strip->add_child(head, true);
     int32_t x = 124;
     const auto add = [&](const std::string& caption, int32_t event) {
-        WM_BUTTON* made = button(*strip, "GAME_SCREEN_BOTTOM_BUTTON", event, x, 8, -1, bar - 5, caption);
+        WM_BUTTON* made = add_game_button(*strip, "GAME_SCREEN_BOTTOM_BUTTON", event, x, 8, -1, bar - 5, caption);
         x += made->width + 2;
         quick_play_buttons.push_back(made);
         return made;
@@ -913,7 +893,7 @@ void GAME_PAGE::build_broadcast() {
         const SCHEDULED_GAME* played = game->scheduled_game;
         const std::string page = played != nullptr ? make_game_log_page(played->game_id).c_str() : "";
         report_panel = show_report_page_in_frame(frame, LEAGUE_FOLDER_HTML_GAME_LOGS, page);
-        if (report_panel == nullptr) label(holder, "DEFAULT", 8, 8, cw - 8, 28, "This game has no game log page.");
+        if (report_panel == nullptr) add_game_label(holder, "DEFAULT", 8, 8, cw - 8, 28, "This game has no game log page.");
     } else if (screen_mode == GAME_MODE_WIDGETS) {
         build_widget_view(*this, holder, cw, ch);
     } else if (screen_mode == GAME_MODE_WEBCAST) {
@@ -926,29 +906,29 @@ void GAME_PAGE::build_broadcast() {
         int32_t fw = 0;
         int32_t fh = 0;
         broadcast_field_size(cw, ch, fw, fh);
-        auto* board = label(holder, "BOX_STATS", 0, 0, 351, 90, "");
-        scoreboard_header = label(*board, "PBP_TEXT", 4, 4, 347, 22, "");
-        scoreboard_rows[0] = label(*board, "PBP_TEXT", 4, 24, 347, 42, "");
-        scoreboard_rows[1] = label(*board, "PBP_TEXT", 4, 44, 347, 62, "");
-        count_label = label(*board, "PBP_TEXT", 4, 66, 347, 86, "");
-        auto* panels = label(holder, "BOX_STATS", 0, 94, 351, 160, "");
-        pitcher_label = label(*panels, "PBP_TEXT", 4, 4, 347, 22, "");
-        batter_label = label(*panels, "PBP_TEXT", 4, 24, 347, 42, "");
-        bases_label = label(*panels, "PBP_TEXT", 4, 44, 347, 62, "");
+        auto* board = add_game_label(holder, "BOX_STATS", 0, 0, 351, 90, "");
+        scoreboard_header = add_game_label(*board, "PBP_TEXT", 4, 4, 347, 22, "");
+        scoreboard_rows[0] = add_game_label(*board, "PBP_TEXT", 4, 24, 347, 42, "");
+        scoreboard_rows[1] = add_game_label(*board, "PBP_TEXT", 4, 44, 347, 62, "");
+        count_label = add_game_label(*board, "PBP_TEXT", 4, 66, 347, 86, "");
+        auto* panels = add_game_label(holder, "BOX_STATS", 0, 94, 351, 160, "");
+        pitcher_label = add_game_label(*panels, "PBP_TEXT", 4, 4, 347, 22, "");
+        batter_label = add_game_label(*panels, "PBP_TEXT", 4, 24, 347, 42, "");
+        bases_label = add_game_label(*panels, "PBP_TEXT", 4, 44, 347, 62, "");
         const int32_t lineup_top = 164;
-        auto* lineup = label(holder, "BOX_STATS", 0, lineup_top, 351, lineup_top + 8 + GAME_LINEUP_SLOTS * 18, "");
+        auto* lineup = add_game_label(holder, "BOX_STATS", 0, lineup_top, 351, lineup_top + 8 + GAME_LINEUP_SLOTS * 18, "");
         for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot)
-            lineup_buttons[slot] = button(*lineup, "PBP_TEXT", GLOBAL_OPEN_PLAYER, 4, 4 + slot * 18, 347, 21 + slot * 18, "");
+            lineup_buttons[slot] = add_game_button(*lineup, "PBP_TEXT", GLOBAL_OPEN_PLAYER, 4, 4 + slot * 18, 347, 21 + slot * 18, "");
         build_field_cards(*game, holder, 355, 0, fw, fh, field_cards);
         show_compact_cards(field_cards, state.play_in_progress);
         // The game controls: the ten order buttons.
         const int32_t cx = 355;
         const int32_t cy = fh + 4;
-        auto* controls = label(holder, "BOX_STATS", cx, cy, std::min(cx + fw + 1, cw - 1), ch - 1, "");
-        label(*controls, "DEFAULT", 4, 0, 200, 20, "Game Controls");
+        auto* controls = add_game_label(holder, "BOX_STATS", cx, cy, std::min(cx + fw + 1, cw - 1), ch - 1, "");
+        add_game_label(*controls, "DEFAULT", 4, 0, 200, 20, "Game Controls");
         for (int32_t i = 0; i < 10; ++i) {
             const int32_t column = i / 5;
-            WM_BUTTON* order = button(*controls, "GAME_SCREEN_PBP_BUTTON", 0, 8 + column * 168, 24 + (i % 5) * 23,
+            WM_BUTTON* order = add_game_button(*controls, "GAME_SCREEN_PBP_BUTTON", 0, 8 + column * 168, 24 + (i % 5) * 23,
                                       8 + column * 168 + 159, 24 + (i % 5) * 23 + 21, "");
             order->hide();
             strategy_buttons.push_back(order);
@@ -972,16 +952,16 @@ void GAME_PAGE::build_broadcast() {
                                       game->infield_alignment);
         outfield_list = alignment_list(GS_OUTFIELD, cx + 500, {"Outfield Normal", "Outfield In", "Outfield Deep"},
                                        game->outfield_alignment);
-        mode_button = button(holder, "GAME_SCREEN_PBP_BUTTON", GS_MODE_SWITCH, cx + 346, cy + 94, cx + 346 + 240, cy + 116,
+        mode_button = add_game_button(holder, "GAME_SCREEN_PBP_BUTTON", GS_MODE_SWITCH, cx + 346, cy + 94, cx + 346 + 240, cy + 116,
                              game->keep_play_calls ? "Switch to pitch-by-pitch mode" : "Switch to one-pitch mode");
         // The play-by-play box under the lineup.
         const int32_t py = lineup_top + 12 + GAME_LINEUP_SLOTS * 18;
-        pbp_box = label(holder, "BOX_STATS", 0, py, 351, ch - 1, "");
-        label(*pbp_box, "DEFAULT", 4, 0, 200, 20, "Play-by-Play");
+        pbp_box = add_game_label(holder, "BOX_STATS", 0, py, 351, ch - 1, "");
+        add_game_label(*pbp_box, "DEFAULT", 4, 0, 200, 20, "Play-by-Play");
         const int32_t rows = std::max((ch - 1 - py - 24 - 24) / 15, 1);
         for (int32_t i = 0; i < rows; ++i)
-            pbp_rows.push_back(label(*pbp_box, "PBP_TEXT", 4, 24 + i * 15, 317, 38 + i * 15, ""));
-        continue_hint = button(*pbp_box, "DEFAULT", GS_CONTINUE_HINT, 4, ch - py - 24, 343, ch - py - 6,
+            pbp_rows.push_back(add_game_label(*pbp_box, "PBP_TEXT", 4, 24 + i * 15, 317, 38 + i * 15, ""));
+        continue_hint = add_game_button(*pbp_box, "DEFAULT", GS_CONTINUE_HINT, 4, ch - py - 24, 343, ch - py - 6,
                                local_user().live_game_pauses ? "Hit any key or click mouse to continue." : "");
         continue_hint->hide();
         const size_t shown = state.play_lines.size();
@@ -1024,23 +1004,23 @@ void GAME_PAGE::build_box_score() {
     if (report_panel == nullptr) {
         const std::string score = team_name(*game, 0) + " " + std::to_string(game->runs_of(0)) + ", " +
                                   team_name(*game, 1) + " " + std::to_string(game->runs_of(1));
-        label(holder, "DEFAULT", 8, 8, cw - 8, 28, score);
+        add_game_label(holder, "DEFAULT", 8, 8, cw - 8, 28, score);
     }
     if (game->game_over) {
         if (state.recap_open) {
             bottom_button(*frame, "Finish Recap", GS_RECAP);
             const int32_t top = ch / 3;
-            auto* box = label(holder, "BOX_STATS", 0, top, cw - 1, ch - 1, "");
-            label(*box, "DEFAULT", 4, 0, 300, 20, "Write Game Recap");
+            auto* box = add_game_label(holder, "BOX_STATS", 0, top, cw - 1, ch - 1, "");
+            add_game_label(*box, "DEFAULT", 4, 0, 300, 20, "Write Game Recap");
             recap_news_box = new WM_CHECK_BOX(get_style_set("DIALOG_CHECK_BOX"), GS_RECAP_AS_NEWS,
                                               page_handle_callback, cw - 220, 2, "Send as league news too", 0);
             recap_news_box->set_checked(state.recap_as_news);
             box->add_child(recap_news_box, true);
-            label(*box, "PANEL_PROFILE_LABEL", 4, 24, 100, 42, "Headline");
+            add_game_label(*box, "PANEL_PROFILE_LABEL", 4, 24, 100, 42, "Headline");
             recap_headline = new TEXT_BOX_BASE(skin_holder(), 104, 24, cw - 8, 42, game->recap_headline.c_str(), 50,
                                                nullptr, 0, "HTML_INPUT", page_handle_callback, GS_RECAP_HEADLINE, 0);
             box->add_child(recap_headline, true);
-            label(*box, "DEFAULT", 4, 44, 300, 60, "Enter recap below...");
+            add_game_label(*box, "DEFAULT", 4, 44, 300, 60, "Enter recap below...");
             recap_text = new TEXT_BOX_BASE(skin_holder(), 4, 62, cw - 8, ch - top - 4, game->recap_body.c_str(), 10000,
                                            nullptr, 0, "HTML_INPUT", page_handle_callback, GS_RECAP_TEXT, 0);
             box->add_child(recap_text, true);
@@ -1527,7 +1507,7 @@ bool GAME_PAGE::advance_play_by_play() {
     const int32_t setting = pbp_delay_setting(user.pbp_speed, user.pbp_delay_mode, user.pbp_custom_delay);
     const size_t current_length = state.play_lines.empty() ? 0 : state.play_lines.back().size();
     const int64_t delay = state.play_lines.empty() ? 0 : pbp_line_delay(user.pbp_delay_mode, setting, current_length);
-    const uint32_t tick = now();
+    const uint32_t tick = game_clock_tick();
     const size_t count = commentary_count();
     if (state.pbp_line_time == 0 || static_cast<int64_t>(tick - state.pbp_line_time) >= delay) {
         state.pbp_line_time = tick;
@@ -1632,7 +1612,7 @@ int32_t GAME_PAGE::monitor() {
         const int32_t key = input_state.last_key;
         input_state.last_key = -1;
         const bool typed = key != -1 || !KEY_QUEUE::is_empty();
-        const uint32_t tick = now();
+        const uint32_t tick = game_clock_tick();
         const bool hold = user_bats() || user_pitches() || local_user().live_game_pauses != 0 ||
                           tick - continue_since < AUTO_CONTINUE_MS;
         if (!typed && hold) {
@@ -1652,7 +1632,7 @@ int32_t GAME_PAGE::monitor() {
     }
     GAME_SIDE& fielding = game->sides[game->fielding_side];
     const int32_t target = std::clamp(game->crowd_base + game->crowd_tension + game->crowd_extra, 0, 100);
-    game->crowd_volume = ramp_crowd_volume(game->crowd_volume, target, now(), state.crowd_step_time);
+    game->crowd_volume = ramp_crowd_volume(game->crowd_volume, target, game_clock_tick(), state.crowd_step_time);
     (void)fielding;
     if (game->game_over) return 0;
     // The hot keys: "1" .. "9", "0" press the order buttons, Space and Enter the at-bat button.

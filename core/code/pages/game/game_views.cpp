@@ -39,32 +39,12 @@
 
 namespace {
 
-WM_SCRIPT* label(WM_SCREEN_OBJECT& parent, const char* style, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                 const std::string& text) {
-    auto* script = new WM_SCRIPT(get_style_set(style), x1, y1, x2, y2, text.c_str());
-    parent.add_child(script, true);
-    return script;
-}
-
-WM_BUTTON* button(WM_SCREEN_OBJECT& parent, const char* style, int32_t event, int32_t x1, int32_t y1, int32_t x2,
-                  int32_t y2, const std::string& caption, intptr_t value = 0) {
-    auto* made = new WM_BUTTON(get_style_set(style), event, page_handle_callback, x1, y1, x2, y2, caption.c_str(),
-                               nullptr, value, WM_BUTTON_CLICK);
-    parent.add_child(made, true);
-    return made;
-}
-
 std::string average_text(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.3f", value);
     std::string made = text;
     if (made.rfind("0.", 0) == 0) made.erase(0, 1);
     return made;
-}
-
-uint32_t now() {
-    const uint32_t tick = get_tick_count();
-    return tick != 0 ? tick : 1;
 }
 
 std::string name_of(const GAME& game, int16_t index) {
@@ -99,9 +79,9 @@ int32_t widget_drag_callback(WM_BUTTON* bar, WM_SCREEN_OBJECT*, int32_t x, int32
 // smaller, bigger or hide it.
 WM_SCRIPT* widget_frame(WM_SCREEN_OBJECT& parent, int32_t widget, int32_t size, int32_t x, int32_t y, int32_t w,
                         int32_t h, const std::string& title) {
-    WM_SCRIPT* frame = label(parent, "WIDGET_BACKGROUND", x, y, x + w, y + h, "");
+    WM_SCRIPT* frame = add_game_label(parent, "WIDGET_BACKGROUND", x, y, x + w, y + h, "");
     // The widgets' white and yellow texts stand on a dark panel; the field fills its frame itself.
-    if (widget != WIDGET_FIELD) label(*frame, "BLACK_TRANSPARENT_BACKGROUND", 4, 26, w - 4, h - 4, "");
+    if (widget != WIDGET_FIELD) add_game_label(*frame, "BLACK_TRANSPARENT_BACKGROUND", 4, 26, w - 4, h - 4, "");
     auto* bar = new WM_BUTTON(get_style_set("WIDGET_TITLE"), 0, page_handle_callback, 5, 5, w - 56, 24, title.c_str(),
                               nullptr, 0, WM_BUTTON_CLICK);
     frame->add_child(bar, true);
@@ -115,7 +95,7 @@ WM_SCRIPT* widget_frame(WM_SCREEN_OBJECT& parent, int32_t widget, int32_t size, 
                         {WIDGET_HIDE, "WIDGET_BUTTON_CLOSE", 9}};
     for (const BUTTON_PLACE& place : places) {
         if (!widget_has_button(widget, place.event)) continue;
-        WM_BUTTON* made = button(*frame, place.style, place.event, w - place.right - 15, 6, w - place.right, 21, "", widget);
+        WM_BUTTON* made = add_game_button(*frame, place.style, place.event, w - place.right - 15, 6, w - place.right, 21, "", widget);
         made->set_enabled(widget_button_enabled(widget, size, place.event));
     }
     return frame;
@@ -142,25 +122,25 @@ void build_pitch_view(GAME_PAGE& page) {
     WM_SCRIPT& box = *views.pitch_info;
     const bool left = game.batter_left_side != 0;
     const int32_t zx = left ? 91 : 35;
-    label(box, left ? "BATTER_LEFT" : "BATTER_RIGHT", left ? 4 : 100, 26, (left ? 4 : 100) + 66, 225, "");
-    label(box, "WHITE_TRANSPARENT_BACKGROUND", zx, 122, zx + 40, 182, "");
+    add_game_label(box, left ? "BATTER_LEFT" : "BATTER_RIGHT", left ? 4 : 100, 26, (left ? 4 : 100) + 66, 225, "");
+    add_game_label(box, "WHITE_TRANSPARENT_BACKGROUND", zx, 122, zx + 40, 182, "");
     int32_t n = 0;
     for (const PITCH& pitch : game.pa_pitches) {
         ++n;
         const int32_t bx = zx + pitch.loc_x;
         const int32_t by = 122 + pitch.loc_y;
         const char* picture = pitch_ball_picture(pitch.result);
-        if (picture[0] != '\0') label(box, picture, bx, by, bx + 15, by + 15, "");
-        label(box, "VERDANA_WHITE_BOLD_SMALL", bx, by, bx + 15, by + 15, std::to_string(n));
+        if (picture[0] != '\0') add_game_label(box, picture, bx, by, bx + 15, by + 15, "");
+        add_game_label(box, "VERDANA_WHITE_BOLD_SMALL", bx, by, bx + 15, by + 15, std::to_string(n));
     }
     const int32_t list_x = std::min(178, views.pitch_width - 120);
-    label(box, "STAT_HEADER", list_x, 26, views.pitch_width - 8, 38, "Pitch Sequence");
+    add_game_label(box, "STAT_HEADER", list_x, 26, views.pitch_width - 8, 38, "Pitch Sequence");
     int32_t y = 40;
     for (const PITCH_ROW& row : pitch_sequence_rows(game.pa_pitches, views.pitch_short_words)) {
         if (y + 12 > views.pitch_height - 4) break;
-        label(box, "STAT_LINE", list_x, y, list_x + 70, y + 11,
+        add_game_label(box, "STAT_LINE", list_x, y, list_x + 70, y + 11,
               row.number + " " + row.count + " " + row.result);
-        label(box, "STAT_LINE", list_x + 72, y, views.pitch_width - 8, y + 11, row.type + " " + row.speed);
+        add_game_label(box, "STAT_LINE", list_x + 72, y, views.pitch_width - 8, y + 11, row.type + " " + row.speed);
         y += 12;
     }
     // The pairing: the batter against the pitcher's arm, the pitcher against the side the batter stands in.
@@ -171,10 +151,10 @@ void build_pitch_view(GAME_PAGE& page) {
     if (batter != nullptr && pitcher != nullptr && y + 24 < views.pitch_height) {
         const char* arm = pitcher->throws == 2 ? "vsL" : "vsR";
         const char* side = left ? "vsL" : "vsR";
-        label(box, "STAT_HEADER", list_x, y + 2, views.pitch_width - 8, y + 13,
+        add_game_label(box, "STAT_HEADER", list_x, y + 2, views.pitch_width - 8, y + 13,
               std::string(bats_letters[std::clamp<int32_t>(batter->bats, 0, 3)]) + "HB " +
                   batter->get_short_name(true).c_str() + ": Contact " + arm);
-        label(box, "STAT_HEADER", list_x, y + 14, views.pitch_width - 8, y + 25,
+        add_game_label(box, "STAT_HEADER", list_x, y + 14, views.pitch_width - 8, y + 25,
               std::string(throws_letters[std::clamp<int32_t>(pitcher->throws, 0, 3)]) + "HP " +
                   pitcher->get_short_name(true).c_str() + ": Stuff " + side);
     }
@@ -187,7 +167,7 @@ void build_lineup_rows(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, int32_t side, b
     for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
         const GAME_ORDER_SLOT& entry = team.order[slot];
         const bool up = offence && slot == team.batting_slot;
-        WM_SCRIPT* row = label(frame, up ? "VERDANA_YELLOW" : "VERDANA_WHITE", 8, 28 + slot * 22, 372, 48 + slot * 22,
+        WM_SCRIPT* row = add_game_label(frame, up ? "VERDANA_YELLOW" : "VERDANA_WHITE", 8, 28 + slot * 22, 372, 48 + slot * 22,
                                std::to_string(slot + 1) + ". " + get_lineup_position_code(entry.position).c_str() + " " +
                                    name_of(game, entry.player));
         if (offence) page.lineup_rows[slot] = row;
@@ -209,7 +189,7 @@ void table_cells(WM_SCREEN_OBJECT& frame, int32_t x, int32_t width, int32_t y, i
     for (size_t i = 0; i < cells.size(); ++i) {
         sum += weights[i];
         const int32_t right = x + width * sum / std::max(total, 1);
-        if (!cells[i].text.empty()) label(frame, cells[i].style, left, y, right - 2, y + height - 1, cells[i].text);
+        if (!cells[i].text.empty()) add_game_label(frame, cells[i].style, left, y, right - 2, y + height - 1, cells[i].text);
         left = right;
     }
 }
@@ -217,7 +197,7 @@ void table_cells(WM_SCREEN_OBJECT& frame, int32_t x, int32_t width, int32_t y, i
 // A side's quick box score: each batter's line of this game with his season average and OPS in the game's
 // league; his name opens his views.
 void build_quick_box(const GAME& game, WM_SCREEN_OBJECT& frame, int32_t side, int32_t width) {
-    label(frame, "BLACK_TRANSPARENT_BACKGROUND", 2, 22, width - 3, frame.height - 4, "");
+    add_game_label(frame, "BLACK_TRANSPARENT_BACKGROUND", 2, 22, width - 3, frame.height - 4, "");
     static const int32_t weights[11] = {1, 6, 1, 1, 1, 1, 1, 1, 1, 2, 2};
     const int32_t x = 6;
     const int32_t w = width - 12;
@@ -243,7 +223,7 @@ void build_quick_box(const GAME& game, WM_SCREEN_OBJECT& frame, int32_t side, in
         // The name: the bats code, the short name and the position in the game.
         const int32_t name_left = x + w * 1 / total;
         const int32_t name_right = x + w * 7 / total - 2;
-        button(frame, slot == team.batting_slot ? "VERDANA_WHITE_BOLD_SMALL" : "VERDANA_WHITE_SMALL", GLOBAL_OPEN_PLAYER,
+        add_game_button(frame, slot == team.batting_slot ? "VERDANA_WHITE_BOLD_SMALL" : "VERDANA_WHITE_SMALL", GLOBAL_OPEN_PLAYER,
                name_left, y, name_right, y + 12,
                std::string(bats[std::clamp<int32_t>(player->bats, 0, 3)]) + " " + player->get_short_name(true).c_str() +
                    ", " + get_lineup_position_code(entry.position).c_str(),
@@ -261,7 +241,7 @@ void build_quick_box(const GAME& game, WM_SCREEN_OBJECT& frame, int32_t side, in
 // Both teams side by side: who is left on the bench and in the bullpen and the season's figures of each team,
 // and, expanded, the rested relievers by name.
 void build_team_info(const GAME& game, WM_SCREEN_OBJECT& frame, int32_t width, bool expanded = false) {
-    label(frame, "BLACK_TRANSPARENT_BACKGROUND", 2, 22, width - 3, frame.height - 4, "");
+    add_game_label(frame, "BLACK_TRANSPARENT_BACKGROUND", 2, 22, width - 3, frame.height - 4, "");
     const int32_t league = game.league != nullptr ? game.league->league_id : 0;
     std::vector<std::string> rested[GAME_SIDES];
     std::vector<std::string> values[GAME_SIDES];
@@ -307,8 +287,8 @@ void build_team_info(const GAME& game, WM_SCREEN_OBJECT& frame, int32_t width, b
     static const int32_t weights[4] = {2, 1, 2, 1};
     const int32_t x = 6;
     const int32_t w = width - 12;
-    label(frame, "VERDANA_WHITE_BOLD_SMALL", x, 26, x + w / 2 - 2, 38, team_title(game, 0));
-    label(frame, "VERDANA_WHITE_BOLD_SMALL", x + w / 2, 26, x + w - 2, 38, team_title(game, 1));
+    add_game_label(frame, "VERDANA_WHITE_BOLD_SMALL", x, 26, x + w / 2 - 2, 38, team_title(game, 0));
+    add_game_label(frame, "VERDANA_WHITE_BOLD_SMALL", x + w / 2, 26, x + w - 2, 38, team_title(game, 1));
     int32_t y = 40;
     for (size_t row = 0; row < std::size(captions); ++row) {
         if (y + 12 > frame.height - 4) break;
@@ -322,20 +302,20 @@ void build_team_info(const GAME& game, WM_SCREEN_OBJECT& frame, int32_t width, b
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
         const int32_t rx = 8 + side * (width - 16) / 2;
         int32_t ry = y + 6;
-        label(frame, "STAT_HEADER", rx, ry, rx + (width - 16) / 2 - 4, ry + 11, "Rested Relievers:");
+        add_game_label(frame, "STAT_HEADER", rx, ry, rx + (width - 16) / 2 - 4, ry + 11, "Rested Relievers:");
         for (const std::string& line : rested[side]) {
             ry += 12;
             if (ry + 12 > frame.height - 8) break;
-            label(frame, "STAT_LINE", rx, ry, rx + (width - 16) / 2 - 4, ry + 11, line);
+            add_game_label(frame, "STAT_LINE", rx, ry, rx + (width - 16) / 2 - 4, ry + 11, line);
         }
     }
 }
 
 // A game of the day in a few lines.
 void build_summary_box(const GAME& game, WM_SCREEN_OBJECT& parent, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    WM_SCRIPT* box = label(parent, "BOX_STATS", x1, y1, x2, y2, "");
-    label(*box, "DEFAULT", 4, 1, x2 - x1 - 4, 19, team_title(game, 0) + " at " + team_title(game, 1));
-    label(*box, "VERDANA_BLACK", 8, 26, x2 - x1 - 8, 44, game_summary_line(game));
+    WM_SCRIPT* box = add_game_label(parent, "BOX_STATS", x1, y1, x2, y2, "");
+    add_game_label(*box, "DEFAULT", 4, 1, x2 - x1 - 4, 19, team_title(game, 0) + " at " + team_title(game, 1));
+    add_game_label(*box, "VERDANA_BLACK", 8, 26, x2 - x1 - 8, 44, game_summary_line(game));
 }
 
 void build_out_of_town(GAME_PAGE& page, WM_SCREEN_OBJECT& parent, int32_t x, int32_t y) {
@@ -345,14 +325,14 @@ void build_out_of_town(GAME_PAGE& page, WM_SCREEN_OBJECT& parent, int32_t x, int
     const std::vector<const GAME*> games = out_of_town_games(*page.game);
     OUT_OF_TOWN_SCORES& scores = out_of_town_scores();
     if (games.empty()) {
-        label(*frame, "STAT_HEADER", 8, 28, 370, 44, "No other games scheduled.");
+        add_game_label(*frame, "STAT_HEADER", 8, 28, 370, 44, "No other games scheduled.");
         return;
     }
     if (scores.index < 0 || scores.index >= static_cast<int32_t>(games.size())) scores.index = 0;
     build_summary_box(*games[static_cast<size_t>(scores.index)], *frame, 8, 28, 368, 168);
-    button(*frame, "STAT_LINE", GV_PREVIOUS_SCORE, 8, 172, 118, 188, "<< Previous");
-    button(*frame, "STAT_LINE", GV_PAUSE_SCORES, 123, 172, 233, 188, scores.paused ? "Play" : "Pause");
-    button(*frame, "STAT_LINE", GV_NEXT_SCORE, 238, 172, 348, 188, "Next >>");
+    add_game_button(*frame, "STAT_LINE", GV_PREVIOUS_SCORE, 8, 172, 118, 188, "<< Previous");
+    add_game_button(*frame, "STAT_LINE", GV_PAUSE_SCORES, 123, 172, 233, 188, scores.paused ? "Play" : "Pause");
+    add_game_button(*frame, "STAT_LINE", GV_NEXT_SCORE, 238, 172, 348, 188, "Next >>");
 }
 
 // The order buttons and the play-by-play box of the page's stepping, inside the parent.
@@ -360,7 +340,7 @@ void build_controls(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, int32_t w, int32_t
     int32_t x = 8;
     int32_t y = 42;
     for (int32_t i = 0; i < 10; ++i) {
-        WM_BUTTON* order = button(frame, "GAME_SCREEN_PBP_BUTTON", 0, x, y, x + 160, y + 22, "");
+        WM_BUTTON* order = add_game_button(frame, "GAME_SCREEN_PBP_BUTTON", 0, x, y, x + 160, y + 22, "");
         order->hide();
         page.strategy_buttons.push_back(order);
         y += 23;
@@ -369,17 +349,17 @@ void build_controls(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, int32_t w, int32_t
             x += 168;
         }
     }
-    page.mode_button = button(frame, "GAME_SCREEN_PBP_BUTTON", GS_MODE_SWITCH, w - 248, h - 30, w - 8, h - 8,
+    page.mode_button = add_game_button(frame, "GAME_SCREEN_PBP_BUTTON", GS_MODE_SWITCH, w - 248, h - 30, w - 8, h - 8,
                               page.game->keep_play_calls ? "Switch to pitch-by-pitch mode" : "Switch to one-pitch mode");
 }
 
 void build_pbp_box(GAME_PAGE& page, WM_SCREEN_OBJECT& parent, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    page.pbp_box = label(parent, "BOX_STATS", x1, y1, x2, y2, "");
-    label(*page.pbp_box, "DEFAULT", 4, 0, 200, 20, "Play-by-Play");
+    page.pbp_box = add_game_label(parent, "BOX_STATS", x1, y1, x2, y2, "");
+    add_game_label(*page.pbp_box, "DEFAULT", 4, 0, 200, 20, "Play-by-Play");
     const int32_t rows = std::max((y2 - y1 - 24 - 24) / 15, 1);
     for (int32_t i = 0; i < rows; ++i)
-        page.pbp_rows.push_back(label(*page.pbp_box, "PBP_TEXT", 4, 24 + i * 15, x2 - x1 - 8, 38 + i * 15, ""));
-    page.continue_hint = button(*page.pbp_box, "VERDANA_YELLOW", GS_CONTINUE_HINT, 4, y2 - y1 - 24, x2 - x1 - 8,
+        page.pbp_rows.push_back(add_game_label(*page.pbp_box, "PBP_TEXT", 4, 24 + i * 15, x2 - x1 - 8, 38 + i * 15, ""));
+    page.continue_hint = add_game_button(*page.pbp_box, "VERDANA_YELLOW", GS_CONTINUE_HINT, 4, y2 - y1 - 24, x2 - x1 - 8,
                                 y2 - y1 - 6, local_user().live_game_pauses ? "Hit any key or click mouse to continue." : "");
     page.continue_hint->hide();
     const std::vector<std::string>& lines = page.state.play_lines;
@@ -390,10 +370,10 @@ void build_pbp_box(GAME_PAGE& page, WM_SCREEN_OBJECT& parent, int32_t x1, int32_
 
 // The scoreboard's text rows, which the page's scoreboard update fills.
 void build_scoreboard_rows(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, int32_t w) {
-    page.scoreboard_header = label(frame, "PBP_TEXT", 8, 26, w - 8, 44, "");
-    page.scoreboard_rows[0] = label(frame, "PBP_TEXT", 8, 46, w - 8, 64, "");
-    page.scoreboard_rows[1] = label(frame, "PBP_TEXT", 8, 66, w - 8, 84, "");
-    page.count_label = label(frame, "PBP_TEXT", 8, 88, w - 8, 106, "");
+    page.scoreboard_header = add_game_label(frame, "PBP_TEXT", 8, 26, w - 8, 44, "");
+    page.scoreboard_rows[0] = add_game_label(frame, "PBP_TEXT", 8, 46, w - 8, 64, "");
+    page.scoreboard_rows[1] = add_game_label(frame, "PBP_TEXT", 8, 66, w - 8, 84, "");
+    page.count_label = add_game_label(frame, "PBP_TEXT", 8, 88, w - 8, 106, "");
 }
 
 void ensure_scoreboard_labels(GAME_PAGE& page, WM_SCREEN_OBJECT& holder) {
@@ -402,11 +382,10 @@ void ensure_scoreboard_labels(GAME_PAGE& page, WM_SCREEN_OBJECT& holder) {
     if (page.scoreboard_header == nullptr) return;
     for (WM_SCRIPT** slot : {&page.pitcher_label, &page.batter_label, &page.bases_label}) {
         if (*slot != nullptr) continue;
-        *slot = label(holder, "PBP_TEXT", 0, 0, 10, 10, "");
+        *slot = add_game_label(holder, "PBP_TEXT", 0, 0, 10, 10, "");
         (*slot)->hide();
     }
 }
-
 
 // A batting total's columns: AB, R, H, HR, BB, K, AVG, OBP, SLG (the averages with three decimals).
 std::string batting_columns(const BATTING_STATS& total) {
@@ -417,20 +396,20 @@ std::string batting_columns(const BATTING_STATS& total) {
 
 void table_row(WM_SCREEN_OBJECT& frame, int32_t& y, int32_t width, const std::string& caption,
                const std::string& figures) {
-    label(frame, "STAT_HEADER", 8, y, 118, y + 11, caption);
-    label(frame, "STAT_LINE", 120, y, width - 11, y + 11, figures);
+    add_game_label(frame, "STAT_HEADER", 8, y, 118, y + 11, caption);
+    add_game_label(frame, "STAT_LINE", 120, y, width - 11, y + 11, figures);
     y += 12;
 }
 
 // The pitcher's widget: his name, his condition and, expanded, his opponents' batting by the situation.
 void build_pitcher_info(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, int32_t size, int32_t w, int32_t h) {
     const GAME& game = *page.game;
-    page.pitcher_label = label(frame, "VERDANA_YELLOW", 8, 28, w - 11, 46, "");
+    page.pitcher_label = add_game_label(frame, "VERDANA_YELLOW", 8, 28, w - 11, 46, "");
     PLAYER* pitcher = game.player_of(game.pitcher);
     if (pitcher == nullptr) return;
     const GAME_PLAYER& block = game.players[game.pitcher];
-    label(frame, "VERDANA_WHITE_BOLD_SMALL", 102, 135, 160, 150, "Status:");
-    label(frame, "VERDANA_WHITE", 162, 135, w - 11, 150, pitcher_condition(block.pitches_thrown, pitcher->strategy_pitch_count));
+    add_game_label(frame, "VERDANA_WHITE_BOLD_SMALL", 102, 135, 160, 150, "Status:");
+    add_game_label(frame, "VERDANA_WHITE", 162, 135, w - 11, 150, pitcher_condition(block.pitches_thrown, pitcher->strategy_pitch_count));
     if (size < 1) return;
     const int32_t league = game.league != nullptr ? game.league->league_id : 0;
     int32_t y = 170;
@@ -451,7 +430,7 @@ void build_pitcher_info(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, int32_t size, 
 // The batter's widget: his name and, expanded, his record against this pitcher and by the situation.
 void build_batter_info(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, int32_t size, int32_t w, int32_t h) {
     const GAME& game = *page.game;
-    page.batter_label = label(frame, "VERDANA_YELLOW", 8, 28, w - 11, 46, "");
+    page.batter_label = add_game_label(frame, "VERDANA_YELLOW", 8, 28, w - 11, 46, "");
     PLAYER* batter = game.player_of(game.batter);
     const PLAYER* pitcher = game.player_of(game.pitcher);
     if (batter == nullptr || size < 1) return;
@@ -506,9 +485,9 @@ void build_webcast_panels(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t x1,
     const SPAN_LABELS spans = span_row_labels(type);
     static const char* const letters[] = {"R", "R", "L", "S"};
     const auto panel = [&](int32_t left, int32_t width, const std::string& title) {
-        WM_SCRIPT* box = label(holder, "BOX_STATS", left, y1, left + width, y2, "");
-        label(*box, "DEFAULT", 8, 1, width - 1, 19, title);
-        label(*box, "BLACK_TRANSPARENT_BACKGROUND", 2, 22, width - 3, y2 - y1 - 6, "");
+        WM_SCRIPT* box = add_game_label(holder, "BOX_STATS", left, y1, left + width, y2, "");
+        add_game_label(*box, "DEFAULT", 8, 1, width - 1, 19, title);
+        add_game_label(*box, "BLACK_TRANSPARENT_BACKGROUND", 2, 22, width - 3, y2 - y1 - 6, "");
         return box;
     };
     const auto pitching_columns = [](const PITCHING_STATS& total) {
@@ -680,7 +659,7 @@ void build_widget_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, in
                 break;
             case WIDGET_SCOREBOARD:
                 build_scoreboard_rows(page, *frame, w);
-                page.bases_label = label(*frame, "PBP_TEXT", 190, 88, w - 8, 106, "");
+                page.bases_label = add_game_label(*frame, "PBP_TEXT", 190, 88, w - 8, 106, "");
                 break;
             case WIDGET_LINEUP_OFFENSE: build_lineup_rows(page, *frame, game.batting_side, true); break;
             case WIDGET_LINEUP_DEFENSE: build_lineup_rows(page, *frame, game.fielding_side, false); break;
@@ -726,7 +705,7 @@ void build_webcast_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, i
     build_summary_box(game, holder, 0, 0, left, 138);
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
         const int32_t top = 142 + side * (box_height + 4);
-        WM_SCRIPT* box = label(holder, "BOX_STATS", 0, top, left, top + box_height, "");
+        WM_SCRIPT* box = add_game_label(holder, "BOX_STATS", 0, top, left, top + box_height, "");
         // The club's logo, 150 x 150 and centred, lies behind the box's title and its dark panel.
         const TEAM* club = game.sides[side].team;
         if (club != nullptr && club->logo.has_pixels()) {
@@ -735,39 +714,39 @@ void build_webcast_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, i
             logo->image.scale_to_size(150, 150);
             box->add_child(logo, true);
         }
-        label(*box, "DEFAULT", 4, 1, left - 4, 19, team_title(game, side) + " Quick Box-Scores");
+        add_game_label(*box, "DEFAULT", 4, 1, left - 4, 19, team_title(game, side) + " Quick Box-Scores");
         build_quick_box(game, *box, side, left);
     }
     const int32_t info_top = 146 + 2 * (box_height + 4);
     if (info_top + 60 < ch) {
-        WM_SCRIPT* info = label(holder, "BOX_STATS", 0, info_top, left, ch - 1, "");
-        label(*info, "DEFAULT", 4, 1, left - 4, 19, "Team Info");
+        WM_SCRIPT* info = add_game_label(holder, "BOX_STATS", 0, info_top, left, ch - 1, "");
+        add_game_label(*info, "DEFAULT", 4, 1, left - 4, 19, "Team Info");
         build_team_info(game, *info, left);
     }
     // The pitch location view and the defence on the small diamond with the count and the weather.
     const int32_t half = std::max(w / 2, 240);
     const int32_t view_bottom = std::max(h - 170, 250);
-    page.views.pitch_info = label(holder, "BOX_STATS", 355, 0, 355 + half, view_bottom, "");
+    page.views.pitch_info = add_game_label(holder, "BOX_STATS", 355, 0, 355 + half, view_bottom, "");
     page.views.pitch_width = half;
     page.views.pitch_height = view_bottom;
-    label(*page.views.pitch_info, "DEFAULT", 4, 1, half - 4, 19, team_title(game, game.batting_side) + " Batting");
-    WM_SCRIPT* defence = label(holder, "BOX_STATS", 359 + half, 0, cw - 1, view_bottom, "");
+    add_game_label(*page.views.pitch_info, "DEFAULT", 4, 1, half - 4, 19, team_title(game, game.batting_side) + " Batting");
+    WM_SCRIPT* defence = add_game_label(holder, "BOX_STATS", 359 + half, 0, cw - 1, view_bottom, "");
     const int32_t dw = defence->width;
-    label(*defence, "DEFAULT", 4, 1, dw - 4, 19, team_title(game, game.fielding_side) + " Defense");
-    label(*defence, "VERDANA_BLACK_SMALL", 4, 22, dw - 4, 36,
+    add_game_label(*defence, "DEFAULT", 4, 1, dw - 4, 19, team_title(game, game.fielding_side) + " Defense");
+    add_game_label(*defence, "VERDANA_BLACK_SMALL", 4, 22, dw - 4, 36,
           weather_text(game.roof_closed != 0, game.sky, game.temperature, game.wind_speed, game.wind_direction));
     const int32_t dx = std::max((dw - 280) / 2, 2);
-    WM_SCRIPT* diamond = label(*defence, "BASEBALL_FIELD_SMALL", dx, 40, dx + 279, 273, "");
+    WM_SCRIPT* diamond = add_game_label(*defence, "BASEBALL_FIELD_SMALL", dx, 40, dx + 279, 273, "");
     // The fielders at the park's points, scaled to the small diamond.
     if (const PARK* park = game.setup.park) {
         for (int32_t position = 1; position <= 9; ++position) {
             const int32_t px = static_cast<int32_t>(std::lround(park->day.positions_x[position] * 280.0 / 640.0));
             const int32_t py = static_cast<int32_t>(std::lround(park->day.positions_y[position] * 234.0 / 480.0));
             const std::string name = short_name_of(game, game.get_lineup_player(position));
-            label(*diamond, "VERDANA_WHITE_BP", px, py, px + 7 * static_cast<int32_t>(name.size()), py + 12, name);
+            add_game_label(*diamond, "VERDANA_WHITE_BP", px, py, px + 7 * static_cast<int32_t>(name.size()), py + 12, name);
         }
     }
-    label(*defence, "VERDANA_BLACK", 4, 276, dw - 4, 294,
+    add_game_label(*defence, "VERDANA_BLACK", 4, 276, dw - 4, 294,
           "Balls " + std::to_string(game.balls) + "  Strikes " + std::to_string(game.strikes) + "  Outs " +
               std::to_string(game.outs));
     // The pitcher's and the batter's photos at the diamond's upper corners, sized by the field's height.
@@ -789,12 +768,12 @@ void build_webcast_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, i
     build_webcast_panels(page, holder, 355, 355 + half, view_bottom + 4, std::max(h - 6, view_bottom + 60), cw - 1);
     // The game controls and the play-by-play below.
     const int32_t below = std::max(h - 6, 254);
-    WM_SCRIPT* controls = label(holder, "BOX_STATS", 355, below, 355 + 339, ch - 1, "");
-    label(*controls, "DEFAULT", 4, 0, 200, 20, "Game Controls");
+    WM_SCRIPT* controls = add_game_label(holder, "BOX_STATS", 355, below, 355 + 339, ch - 1, "");
+    add_game_label(*controls, "DEFAULT", 4, 0, 200, 20, "Game Controls");
     build_controls(page, *controls, 339, ch - below);
     build_pbp_box(page, holder, 699, below, cw - 1, ch - 1);
-    page.pitcher_label = label(*controls, "VERDANA_WHITE_SMALL", 8, 22, 330, 36, "");
-    page.batter_label = label(*controls, "VERDANA_WHITE_SMALL", 170, 22, 330, 36, "");
+    page.pitcher_label = add_game_label(*controls, "VERDANA_WHITE_SMALL", 8, 22, 330, 36, "");
+    page.batter_label = add_game_label(*controls, "VERDANA_WHITE_SMALL", 170, 22, 330, 36, "");
 }
 
 // --- The day's other games ------------------------------------------------------------------------------------
@@ -813,7 +792,7 @@ void build_network_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, i
     for (const LEAGUE_GAMES& block : other_games_by_league(game.league, leagues, others)) {
         if (y + 36 > ch) break;
         y += 8;
-        label(holder, "GRID_TITLE", 0, y, cw - 1, y + 19, block.title);
+        add_game_label(holder, "GRID_TITLE", 0, y, cw - 1, y + 19, block.title);
         y += 28;
         int32_t rows = 0;
         for (size_t i = 0; i < block.games.size(); ++i) {
@@ -857,7 +836,7 @@ int32_t handle_view_event(GAME_PAGE& page, int32_t event, intptr_t value) {
         case GV_NEXT_SCORE:
             if (page.game == nullptr) return 0;
             turn_out_of_town(out_of_town_scores(), event == GV_NEXT_SCORE ? 1 : -1,
-                             static_cast<int32_t>(out_of_town_games(*page.game).size()), now());
+                             static_cast<int32_t>(out_of_town_games(*page.game).size()), game_clock_tick());
             return WM_RESULT_RECREATE_AREA;
         case GV_PAUSE_SCORES:
             out_of_town_scores().paused = !out_of_town_scores().paused;
@@ -875,6 +854,6 @@ void monitor_views(GAME_PAGE& page) {
     }
     if (page.views.out_of_town == nullptr) return;
     const auto count = static_cast<int32_t>(out_of_town_games(*page.game).size());
-    if (cycle_out_of_town(out_of_town_scores(), count, now()))
+    if (cycle_out_of_town(out_of_town_scores(), count, game_clock_tick()))
         if (WM_SCREEN_AREA* area = wm_area(WM_AREA_GAME)) area->refresh_requested = 1;
 }

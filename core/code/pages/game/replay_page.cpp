@@ -49,26 +49,6 @@ GAME_RANDOM& replay_random() {
     return random;
 }
 
-uint32_t now() {
-    const uint32_t tick = get_tick_count();
-    return tick != 0 ? tick : 1;
-}
-
-WM_SCRIPT* label(WM_SCREEN_OBJECT& parent, const char* style, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                 const std::string& text) {
-    auto* script = new WM_SCRIPT(get_style_set(style), x1, y1, x2, y2, text.c_str());
-    parent.add_child(script, true);
-    return script;
-}
-
-WM_BUTTON* button(WM_SCREEN_OBJECT& parent, const char* style, int32_t event, int32_t x1, int32_t y1, int32_t x2,
-                  int32_t y2, const std::string& caption) {
-    auto* made = new WM_BUTTON(get_style_set(style), event, page_handle_callback, x1, y1, x2, y2, caption.c_str(),
-                               nullptr, 0, WM_BUTTON_CLICK);
-    parent.add_child(made, true);
-    return made;
-}
-
 int32_t half_away(double value) { return static_cast<int32_t>(std::lround(value)); }
 
 // A marker's name dropped on the replay's field: the park's point of that marker moves by the drag.
@@ -216,7 +196,7 @@ void REPLAY_PAGE::create(WM_SYSTEM*) {
     } else if (entry == nullptr) {
         // A replay without entries is a valid file: it has nothing to show here, but its other tabs and the
         // way out work.
-        empty_notice = label(holder, "DEFAULT", 8, 8, cw - 8, 28, REPLAY_EMPTY_TEXT);
+        empty_notice = add_game_label(holder, "DEFAULT", 8, 8, cw - 8, 28, REPLAY_EMPTY_TEXT);
         create_replay_controls(holder, ch);
     } else {
         create_scoreboard_panel(holder);
@@ -230,43 +210,43 @@ void REPLAY_PAGE::create(WM_SYSTEM*) {
 }
 
 void REPLAY_PAGE::create_scoreboard_panel(WM_SCREEN_OBJECT& holder) {
-    auto* box = label(holder, "GREY_BACKGROUND", 0, 0, 351, 106, "");
-    auto* board = label(*box, "BLACK_BACKGROUND", 1, 1, 350, 105, "");
-    inning_label = label(*board, "VERDANA_YELLOW", 2, 2, 46, 22, "");
+    auto* box = add_game_label(holder, "GREY_BACKGROUND", 0, 0, 351, 106, "");
+    auto* board = add_game_label(*box, "BLACK_BACKGROUND", 1, 1, 350, 105, "");
+    inning_label = add_game_label(*board, "VERDANA_YELLOW", 2, 2, 46, 22, "");
     const int32_t first = first_inning_column(entry->inning);
     for (int32_t column = 0; column < 9; ++column)
-        label(*board, "VERDANA_WHITE", 50 + column * 20, 2, 68 + column * 20, 22, std::to_string(first + column));
+        add_game_label(*board, "VERDANA_WHITE", 50 + column * 20, 2, 68 + column * 20, 22, std::to_string(first + column));
     const int32_t x = 50 + 9 * 20;
-    label(*board, "VERDANA_WHITE", x + 26, 2, x + 54, 22, "R");
-    label(*board, "VERDANA_WHITE", x + 56, 2, x + 84, 22, "H");
-    label(*board, "VERDANA_WHITE", x + 86, 2, x + 114, 22, "E");
+    add_game_label(*board, "VERDANA_WHITE", x + 26, 2, x + 54, 22, "R");
+    add_game_label(*board, "VERDANA_WHITE", x + 56, 2, x + 84, 22, "H");
+    add_game_label(*board, "VERDANA_WHITE", x + 86, 2, x + 114, 22, "E");
     for (int32_t side = 0; side < 2; ++side) {
         const int32_t y = 24 + side * 22;
-        team_cells[side] = label(*board, "DISPLAY_CELL", 2, y, 46, y + 20,
+        team_cells[side] = add_game_label(*board, "DISPLAY_CELL", 2, y, 46, y + 20,
                                  side == 0 ? replay->away_abbr.c_str() : replay->home_abbr.c_str());
         for (int32_t column = 0; column < 9; ++column)
             inning_cells[side][column] =
-                label(*board, "DISPLAY_CELL", 50 + column * 20, y, 68 + column * 20, y + 20, "");
+                add_game_label(*board, "DISPLAY_CELL", 50 + column * 20, y, 68 + column * 20, y + 20, "");
         for (int32_t total = 0; total < 3; ++total)
-            total_cells[side][total] = label(*board, "DISPLAY_CELL", x + 26 + total * 30, y, x + 54 + total * 30, y + 20, "");
+            total_cells[side][total] = add_game_label(*board, "DISPLAY_CELL", x + 26 + total * 30, y, x + 54 + total * 30, y + 20, "");
     }
     const char* captions[] = {"Balls", "Strikes", "Outs"};
     for (int32_t i = 0; i < 3; ++i) {
-        label(*board, "VERDANA_WHITE_BIG", 4 + i * 90, 79, 44 + i * 90, 99, captions[i]);
-        count_cells[i] = label(*board, "DISPLAY_CELL", 49 + i * 90, 79, 67 + i * 90, 99, "");
+        add_game_label(*board, "VERDANA_WHITE_BIG", 4 + i * 90, 79, 44 + i * 90, 99, captions[i]);
+        count_cells[i] = add_game_label(*board, "DISPLAY_CELL", 49 + i * 90, 79, 67 + i * 90, 99, "");
     }
-    label(*board, "VERDANA_WHITE_BIG", 269, 79, 300, 99, "LP");
-    label(*board, "DISPLAY_CELL", 304, 79, 346, 99, "");
-    auto* lineup = label(holder, "GREY_BACKGROUND", 0, 106, 351, 317, "");
-    auto* inner = label(*lineup, "WHITE_BACKGROUND", 1, 1, 350, 210, "");
-    lineup_title = label(*inner, "VERDANA_YELLOW_BIG_BOLD", 2, 4, 348, 20, "");
-    label(*inner, "VERDANA_BLACK", 0, 26, 160, 44, "Player");
-    label(*inner, "VERDANA_BLACK", 162, 26, 188, 44, "Pos");
+    add_game_label(*board, "VERDANA_WHITE_BIG", 269, 79, 300, 99, "LP");
+    add_game_label(*board, "DISPLAY_CELL", 304, 79, 346, 99, "");
+    auto* lineup = add_game_label(holder, "GREY_BACKGROUND", 0, 106, 351, 317, "");
+    auto* inner = add_game_label(*lineup, "WHITE_BACKGROUND", 1, 1, 350, 210, "");
+    lineup_title = add_game_label(*inner, "VERDANA_YELLOW_BIG_BOLD", 2, 4, 348, 20, "");
+    add_game_label(*inner, "VERDANA_BLACK", 0, 26, 160, 44, "Player");
+    add_game_label(*inner, "VERDANA_BLACK", 162, 26, 188, 44, "Pos");
     for (int32_t slot = 0; slot < 9; ++slot) {
         const int32_t y = 46 + slot * 18;
-        lineup_rows[slot] = label(*inner, slot == entry->batter_slot ? "VERDANA_YELLOW_BIG_BOLD" : "VERDANA_WHITE_BIG_BOLD",
+        lineup_rows[slot] = add_game_label(*inner, slot == entry->batter_slot ? "VERDANA_YELLOW_BIG_BOLD" : "VERDANA_WHITE_BIG_BOLD",
                                   2, y, 162, y + 16, "");
-        label(*inner, "VERDANA_BLACK", 164, y, 190, y + 16,
+        add_game_label(*inner, "VERDANA_BLACK", 164, y, 190, y + 16,
               get_lineup_position_code(entry->lineup_positions[static_cast<size_t>(slot)]).c_str());
     }
 }
@@ -314,14 +294,14 @@ void REPLAY_PAGE::create_matchup_panel(WM_SCREEN_OBJECT& holder, int32_t height)
     const PLAYER* pitcher = gs_game_database->get_player(entry->fielder_ids[1]);
     const size_t slot = std::min<size_t>(entry->batter_slot, 8);
     const PLAYER* batter = gs_game_database->get_player(entry->lineup_ids[slot]);
-    auto* box = label(holder, "GREY_BACKGROUND", 0, 315, 351, std::max(height - 1, 316), "");
-    matchup_box = label(*box, "BLACK_BACKGROUND", 1, 1, 350, std::max(height - 317, 2), "");
+    auto* box = add_game_label(holder, "GREY_BACKGROUND", 0, 315, 351, std::max(height - 1, 316), "");
+    matchup_box = add_game_label(*box, "BLACK_BACKGROUND", 1, 1, 350, std::max(height - 317, 2), "");
     if (pitcher != nullptr)
-        label(*matchup_box, "WHITE_BACKGROUND", 0, 0, 350, 18,
+        add_game_label(*matchup_box, "WHITE_BACKGROUND", 0, 0, 350, 18,
               std::string("Pitching: ") + pitcher_hand_text(pitcher->throws) + " " +
                   pitcher->get_full_name(false).c_str());
     if (batter != nullptr)
-        label(*matchup_box, "WHITE_BACKGROUND", 0, 158, 350, 176,
+        add_game_label(*matchup_box, "WHITE_BACKGROUND", 0, 158, 350, 176,
               std::string("At Bat: ") + batter->get_full_name(false).c_str());
 }
 
@@ -337,12 +317,12 @@ void REPLAY_PAGE::create_field_view(WM_SCREEN_OBJECT& holder, int32_t width_avai
     field_height = height;
     field_scale_x = width / 640.0;
     field_scale_y = height / 480.0;
-    field_view = label(holder, "GREY_BACKGROUND", 355, 0, width + 357, height + 2, "");
+    field_view = add_game_label(holder, "GREY_BACKGROUND", 355, 0, width + 357, height + 2, "");
     add_park_picture(*field_view, park, width, height);
     const LOCAL_USER& user = local_user();
     if (user.show_field_header) {
-        label(*field_view, "BLUE_TRANSPARENT_BACKGROUND", 1, 1, width, 73, "");
-        label(*field_view, "VERDANA_WHITE_BOLD_SMALL", width / 2 - 70, 58, width / 2 + 70, 72, "VIZ Replay");
+        add_game_label(*field_view, "BLUE_TRANSPARENT_BACKGROUND", 1, 1, width, 73, "");
+        add_game_label(*field_view, "VERDANA_WHITE_BOLD_SMALL", width / 2 - 70, 58, width / 2 + 70, 72, "VIZ Replay");
         for (int32_t side = 0; side < 2; ++side) {
             const int32_t x1 = side == 0 ? 73 : width - 257;
             const int32_t x2 = side == 0 ? 258 : width - 72;
@@ -352,8 +332,8 @@ void REPLAY_PAGE::create_field_view(WM_SCREEN_OBJECT& holder, int32_t width_avai
                 main = teams[side]->name.c_str();
                 sub = teams[side]->nickname.c_str();
             }
-            label(*field_view, "GAME_TITLE_BAR_MAIN", x1, 14, x2, 38, main);
-            label(*field_view, "GAME_TITLE_BAR_SUB", x1, 40, x2, 56, sub);
+            add_game_label(*field_view, "GAME_TITLE_BAR_MAIN", x1, 14, x2, 38, main);
+            add_game_label(*field_view, "GAME_TITLE_BAR_SUB", x1, 40, x2, 56, sub);
         }
     }
     // The players: a card for each and a name tag shown while the play runs.
@@ -363,14 +343,14 @@ void REPLAY_PAGE::create_field_view(WM_SCREEN_OBJECT& holder, int32_t width_avai
         const bool fielder = code <= 9;
         const int32_t x = field_to_screen(px, field_scale_x);
         const int32_t y = field_to_screen(py, field_scale_y);
-        auto* card = label(*field_view, fielder ? "PLAYER_DEFENDING_NO_PICTURE" : "PLAYER_ATTACKING_NO_PICTURE", x, y,
+        auto* card = add_game_label(*field_view, fielder ? "PLAYER_DEFENDING_NO_PICTURE" : "PLAYER_ATTACKING_NO_PICTURE", x, y,
                            x + 170, y + 52, "");
         // The name drags the marker: dropped on the field it moves the park's point of that marker.
-        WM_BUTTON* name_button = button(*card, "DEFAULT", 0, fielder ? 8 : 51, fielder ? 1 : 15, fielder ? 130 : 165,
+        WM_BUTTON* name_button = add_game_button(*card, "DEFAULT", 0, fielder ? 8 : 51, fielder ? 1 : 15, fielder ? 130 : 165,
                                         fielder ? 19 : 38, name);
         name_button->set_drag_callback(replay_marker_drop, code, 0, 4);
         cards.push_back(card);
-        auto* tag = label(*field_view, "VERDANA_WHITE_BP", x + 40, y + 15, x + 40 + 8 * static_cast<int32_t>(name.size()),
+        auto* tag = add_game_label(*field_view, "VERDANA_WHITE_BP", x + 40, y + 15, x + 40 + 8 * static_cast<int32_t>(name.size()),
                           y + 29, name);
         tag->hide();
         name_tags.push_back(tag);
@@ -396,13 +376,13 @@ void REPLAY_PAGE::create_field_view(WM_SCREEN_OBJECT& holder, int32_t width_avai
         for (int32_t fence = 0; fence < 7; ++fence) {
             const int32_t x = field_to_screen(points->ball_locations_x[79 + fence] - (fence == 6 ? 28 : 0), field_scale_x);
             const int32_t y = field_to_screen(points->ball_locations_y[79 + fence], field_scale_y);
-            auto* distance = label(*field_view, "VERDANA_WHITE_BP", x, y, x + 30, y + 14,
+            auto* distance = add_game_label(*field_view, "VERDANA_WHITE_BP", x, y, x + 30, y + 14,
                                    std::to_string(park->distances[fence]));
             distance->hide();
             name_tags.push_back(distance);
         }
     }
-    ball_label = label(*field_view, "VERDANA_WHITE", 0, 0, 50, 12, "");
+    ball_label = add_game_label(*field_view, "VERDANA_WHITE", 0, 0, 50, 12, "");
     ball_label->hide();
 }
 
@@ -413,17 +393,17 @@ void REPLAY_PAGE::create_replay_controls(WM_SCREEN_OBJECT& holder, int32_t holde
     const int32_t top = entry != nullptr ? field_height : 32;
     const int32_t x1 = entry != nullptr ? 355 : 0;
     const int32_t x2 = entry != nullptr ? field_width + 356 : frame->get_centre_width() - 1;
-    auto* controls = label(holder, "BOX_STATS", x1, top, x2, std::max(holder_height - 1, top + 60), "");
-    label(*controls, "DEFAULT", 4, 0, 200, 20, "Replay Controls");
-    continue_button = button(*controls, "GAME_SCREEN_PBP_BUTTON", 0, 8, 28, 168, 50, "");
+    auto* controls = add_game_label(holder, "BOX_STATS", x1, top, x2, std::max(holder_height - 1, top + 60), "");
+    add_game_label(*controls, "DEFAULT", 4, 0, 200, 20, "Replay Controls");
+    continue_button = add_game_button(*controls, "GAME_SCREEN_PBP_BUTTON", 0, 8, 28, 168, 50, "");
     continue_button->hide();
     // The bottom bar.
     auto* strip = new WM_SCRIPT(get_style_set("GAME_SCREEN_BOTTOM_BAR"), 0, h - bar, w - 1, h - 1, "");
     add_child(strip, true);
-    label(*strip, "BOOKMARK_BAR_HEADLINE", 0, 0, 100, bar - 1, "Advance...");
+    add_game_label(*strip, "BOOKMARK_BAR_HEADLINE", 0, 0, 100, bar - 1, "Advance...");
     int32_t x = 104;
     const auto add = [&](const std::string& caption, int32_t event) {
-        WM_BUTTON* made = button(*strip, "GAME_SCREEN_BOTTOM_BUTTON", event, x, 8, -1, bar - 5, caption);
+        WM_BUTTON* made = add_game_button(*strip, "GAME_SCREEN_BOTTOM_BUTTON", event, x, 8, -1, bar - 5, caption);
         x += made->width + 2;
         return made;
     };
@@ -432,7 +412,7 @@ void REPLAY_PAGE::create_replay_controls(WM_SCREEN_OBJECT& holder, int32_t holde
         half_inning_button = add("Half Inning", GS_HALF_INNING);
         inning_button = add("Inning", GS_INNING);
         if (entry->inning < 9) {
-            label(*strip, "BOOKMARK_BAR_HEADLINE", x + 4, 0, x + 80, bar - 1, "Jump to:");
+            add_game_label(*strip, "BOOKMARK_BAR_HEADLINE", x + 4, 0, x + 80, bar - 1, "Jump to:");
             x += 84;
             for (int32_t inning = 1; inning <= 9; ++inning) {
                 jump_buttons[inning] = add(format_ordinal(inning), RS_JUMP_TO + inning);
@@ -446,13 +426,13 @@ void REPLAY_PAGE::create_replay_controls(WM_SCREEN_OBJECT& holder, int32_t holde
     leave_button = add("LEAVE REPLAY", GS_LEAVE_GAME);
     // The play-by-play box: over the controls, or over the whole column with the big box.
     const int32_t y0 = local_user().pbp_box != 0 ? 0 : top;
-    pbp_box = label(holder, "BOX_STATS", x1, y0, x2, std::max(holder_height - 1, y0 + 60), "");
-    label(*pbp_box, "DEFAULT", 4, 0, 200, 20, "Play-by-Play");
+    pbp_box = add_game_label(holder, "BOX_STATS", x1, y0, x2, std::max(holder_height - 1, y0 + 60), "");
+    add_game_label(*pbp_box, "DEFAULT", 4, 0, 200, 20, "Play-by-Play");
     const int32_t box_height = pbp_box->height;
     const int32_t rows = std::max((box_height - 24 - 24) / 15, 1);
     for (int32_t i = 0; i < rows; ++i)
-        pbp_rows.push_back(label(*pbp_box, "PBP_TEXT", 4, 24 + i * 15, pbp_box->width - 8, 38 + i * 15, ""));
-    continue_hint = button(*pbp_box, "VERDANA_WHITE_BOLD_SMALL", GS_CONTINUE_HINT, 4, box_height - 24,
+        pbp_rows.push_back(add_game_label(*pbp_box, "PBP_TEXT", 4, 24 + i * 15, pbp_box->width - 8, 38 + i * 15, ""));
+    continue_hint = add_game_button(*pbp_box, "VERDANA_WHITE_BOLD_SMALL", GS_CONTINUE_HINT, 4, box_height - 24,
                            pbp_box->width - 4, box_height - 6,
                            local_user().live_game_pauses ? "Hit any key or click mouse to continue." : "");
     continue_hint->hide();
@@ -482,16 +462,16 @@ void REPLAY_PAGE::create_options_panel(WM_SCREEN_OBJECT& holder, int32_t width, 
     const LOCAL_USER& user = local_user();
     const int32_t gap = get_skin_constant("MIDDLE_AREA_PANEL_X_GAP");
     const int32_t box_width = (width - 3 * gap) / 4 + 20;
-    auto* box = label(holder, "BOX_STATS", 0, 0, std::max(box_width, 320), height - 1, "");
-    label(*box, "DEFAULT", 4, 1, 200, 19, "Game Options");
+    auto* box = add_game_label(holder, "BOX_STATS", 0, 0, std::max(box_width, 320), height - 1, "");
+    add_game_label(*box, "DEFAULT", 4, 1, 200, 19, "Game Options");
     int32_t y = 24;
     const auto heading = [&](const char* text) {
-        label(*box, "VERDANA_BLACK_BOLD", 2, y, box->width - 4, y + 17, text);
+        add_game_label(*box, "VERDANA_BLACK_BOLD", 2, y, box->width - 4, y + 17, text);
         y += 18;
     };
     const auto row = [&](const char* caption, int32_t event, const std::vector<std::pair<const char*, int32_t>>& items,
                          int32_t chosen, bool enabled) {
-        label(*box, "VERDANA_BLUE_BOLD", 4, y, 150, y + 17, caption);
+        add_game_label(*box, "VERDANA_BLUE_BOLD", 4, y, 150, y + 17, caption);
         auto* list = new WM_LIST_BOX(get_style_set("HTML_LIST_BOX_ITEM"), get_style_set("HTML_LIST_BOX_POPUP"),
                                      get_style_set("HTML_LIST_BOX_READOUT"), &get_style_set("HTML_LIST_BOX_ITEM_ALTERNATE"),
                                      152, y, box->width - 6, y + 17, page_handle_callback, event, 0);
@@ -516,7 +496,7 @@ void REPLAY_PAGE::create_options_panel(WM_SCREEN_OBJECT& holder, int32_t width, 
     row("PbP Speed", GS_SPEED, speeds, user.pbp_speed, true);
     row("Delay Mode", GS_DELAY_MODE, {{"Per Line", 0}, {"Per Character", 1}}, user.pbp_delay_mode, true);
     if (user.pbp_speed == PBP_SPEED_CUSTOM) {
-        label(*box, "VERDANA_BLUE_BOLD", 4, y, 150, y + 17, "Delay Millisec.");
+        add_game_label(*box, "VERDANA_BLUE_BOLD", 4, y, 150, y + 17, "Delay Millisec.");
         typed_delay = new TEXT_BOX_BASE(skin_holder(), 152, y, 202, y + 17, std::to_string(user.pbp_custom_delay).c_str(),
                                         10, nullptr, 0, "VERDANA_BLACK", page_handle_callback, GS_TYPED_DELAY, 0);
         box->add_child(typed_delay, true);
@@ -838,7 +818,7 @@ void REPLAY_PAGE::ramp_crowd() {
     if (entry == nullptr) return;
     const int32_t target = entry->crowd_mood + replay->crowd_volume;
     const int32_t before = crowd_volume;
-    crowd_volume = ramp_crowd_volume(crowd_volume, target, now(), crowd_step_time);
+    crowd_volume = ramp_crowd_volume(crowd_volume, target, game_clock_tick(), crowd_step_time);
     if (crowd_volume != before) set_crowd_volumes();
 }
 
@@ -846,7 +826,7 @@ int32_t REPLAY_PAGE::monitor() {
     if (replay == nullptr || tab != REPLAY_TAB_BROADCAST) return 0;
     if (wm_newest_visible_top_level() != nullptr) return 0;
     const LOCAL_USER& user = local_user();
-    const uint32_t tick = now();
+    const uint32_t tick = game_clock_tick();
     if (waiting_for_continue) {
         if (ball_flying && ball_label != nullptr && ball_label->visible && user.ball_animation != 0) {
             ball.step(tick);

@@ -25,18 +25,16 @@
 
 namespace {
 
-constexpr const char* LOAD_FAILED_TEXT =
-    "The loading of the database failed. It is either corrupt or a save-game from an old version.";
 constexpr int32_t CLOSE_CODE = -10;
 
-void add_entry_box(WM_DIALOG* box) {
+void add_import_box(WM_DIALOG* box) {
     if (WM_SCREEN_AREA* area = wm_area(WM_AREA_ENTRY)) area->add_top_level_object(box, false);
     box->show();
 }
 
 void open_error_box(const char* text, int32_t help) {
     wm_close_all_dialogs();
-    add_entry_box(new MESSAGE_BOX(skin_holder(), "Error!", text, BUTTON_CHOICE{"Help", help, 0, BUTTON_HELP},
+    add_import_box(new MESSAGE_BOX(skin_holder(), "Error!", text, BUTTON_CHOICE{"Help", help, 0, BUTTON_HELP},
                                   BUTTON_CHOICE{"OK", CLOSE_CODE, 0, BUTTON_ACKNOWLEDGE}, page_handle_callback));
 }
 
@@ -60,7 +58,7 @@ void delete_database(DATABASE* database) {
 }
 
 // Saves the current world (when loaded) and lets it go.
-void drop_current_world() {
+void drop_world_before_import() {
     DATABASE* old = gs_game_database;
     if (old == nullptr) return;
     // Saved while it is still the current world, whose records the save looks up.
@@ -98,7 +96,7 @@ FOLDER& game_import_source_folder() {
 void choose_game_import_source(const FOLDER& league_folder) {
     game_import_source_folder() = league_folder;
     wm_close_all_dialogs();
-    add_entry_box(new ENTER_TEXT_DIALOG(skin_holder(), "Destination Game Name", nullptr, "Enter Game Name", "", 36, 0,
+    add_import_box(new ENTER_TEXT_DIALOG(skin_holder(), "Destination Game Name", nullptr, "Enter Game Name", "", 36, 0,
                                         BUTTON_CHOICE{"Import Now", GAME_IMPORT_NOW, 0, BUTTON_POSITIVE},
                                         BUTTON_CHOICE{"Cancel", CLOSE_CODE, 0, BUTTON_CANCEL}, page_handle_callback));
 }
@@ -160,7 +158,7 @@ int32_t import_previous_version_game(const std::string& typed_name) {
     std::string previous;
     if (gs_game_database != nullptr && gs_game_database->loaded != 0)
         previous = gs_game_database->get_league_folder_name().c_str();
-    drop_current_world();
+    drop_world_before_import();
     DATABASE* database = load_world(folder_name.c_str(), false);
     if (database == nullptr) {
         remove_game_folder(saved, folder_name);

@@ -28,8 +28,8 @@ EXPANSION_DIALOG* open_expansion_dialog = nullptr;
 
 namespace {
 
-constexpr int32_t DIALOG_WIDTH = 600;
-constexpr int32_t DIALOG_HEIGHT = 660;
+constexpr int32_t EXPANSION_DIALOG_WIDTH = 600;
+constexpr int32_t EXPANSION_DIALOG_HEIGHT = 660;
 
 using new_game_widgets::GRID_ROWS;
 
@@ -43,7 +43,7 @@ WM_SCRIPT* text_label(const std::string& text) {
 }  // namespace
 
 EXPANSION_DIALOG::EXPANSION_DIALOG(int32_t league)
-    : DIALOG_BASE(DIALOG_WIDTH, DIALOG_HEIGHT, "League Expansion Wizard"), league_id(league) {
+    : DIALOG_BASE(EXPANSION_DIALOG_WIDTH, EXPANSION_DIALOG_HEIGHT, "League Expansion Wizard"), league_id(league) {
     open_expansion_dialog = this;
     const WM_STYLE_SET& style = get_style_set("DIALOG_BUTTON_NORMAL");
     const auto self = reinterpret_cast<intptr_t>(this);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "model/league/league_codes.h"
 #include "reports/cards/card_files.h"
 #include "browser/help_engine.h"
 #include "creation/historical/halvex_importer.h"
@@ -56,7 +57,6 @@ using namespace game_setup_widgets;
 namespace {
 
 constexpr int32_t INFO_HELP = 20000004;
-constexpr int32_t INAUGURAL_DRAFT_EVENT = 1;
 // The OK code of the question "Fire all human managers, set all teams to computer" asks.
 constexpr int32_t RETURN_TO_COMPUTER_OK = 5132;
 
@@ -674,7 +674,7 @@ int32_t GAME_SETUP_PAGE::on_commissioner_code(WM_SCREEN_OBJECT* /*object*/, int3
     case 505: assign_random_team_cities(target.league_id, db); return 5;
     case 506: assign_random_team_nicknames(db, target.league_id, nullptr); return 5;
     case 5039:
-        if (world.has_pending_league_event(INAUGURAL_DRAFT_EVENT, target.league_id)) {
+        if (world.has_pending_league_event(EVENT_INAUGURAL_DRAFT, target.league_id)) {
             open_message_box(INFO_HELP, "Information", "Cannot expand the league before the inaugural draft is held!");
             return 0;
         }

@@ -10,10 +10,12 @@
 #include "creation/new_world.h"
 #include "database/database.h"
 #include "development/ratings_from_stats.h"
+#include "framework/grid_rows.h"
 #include "framework/placeholder_page.h"
 #include "model/league/division.h"
 #include "model/league/league.h"
 #include "model/league/league_average_ratings.h"
+#include "model/league/league_codes.h"
 #include "model/league/league_playoffs.h"
 #include "model/league/league_totals.h"
 #include "model/league/sub_league.h"
@@ -33,20 +35,6 @@ using namespace game_setup_widgets;
 bool game_setup_world_code(int32_t code);
 
 namespace {
-
-DATABASE* database() { return gs_game_database; }
-
-constexpr int16_t equal2[2] = {1, 1};
-
-// The league event types the settings put into the calendar.
-enum SETUP_LEAGUE_EVENT : int32_t {
-    EVENT_AMATEUR_DRAFT = 2,
-    EVENT_POOL_PUBLISHED = 3,
-    EVENT_RULE_5 = 4,
-    EVENT_TRADING_DEADLINE = 5,
-    EVENT_ROSTER_EXPANSION = 9,
-    EVENT_SPRING_TRAINING = 11,
-};
 
 const char* const level_names[] = {"Major League Level", "Triple A",      "Double A", "Single A",
                                    "Short Season A",     "Rookie League", "International",
@@ -91,11 +79,11 @@ static LEAGUE_SETTINGS_PAGE setup_settings_page(GAME_SETUP_PAGE& page, WM_CALLBA
 
 void apply_draft_events(DATABASE& db, LEAGUE& league, int32_t late_reveal_days) {
     WORLD& world = *db.world;
-    world.delete_league_events(league.league_id, EVENT_AMATEUR_DRAFT);
-    world.delete_league_events(league.league_id, EVENT_POOL_PUBLISHED);
+    world.delete_league_events(league.league_id, EVENT_FIRST_YEAR_DRAFT);
+    world.delete_league_events(league.league_id, EVENT_DRAFT_POOL_PUBLISHED);
     if (league.rules_amateur_draft == 0) return;
     const std::string abbr = league.abbr.c_str();
-    world.add_league_event(league.draft_date, EVENT_AMATEUR_DRAFT, league.league_id,
+    world.add_league_event(league.draft_date, EVENT_FIRST_YEAR_DRAFT, league.league_id,
                            (std::to_string(league.season_year) + " " + abbr + " First Year Player Draft").c_str());
     CALENDAR_DATE reveal = league.draft_date;
     reveal.subtract_days(30);
@@ -103,7 +91,7 @@ void apply_draft_events(DATABASE& db, LEAGUE& league, int32_t late_reveal_days) 
         reveal = league.draft_date;
         reveal.subtract_days(late_reveal_days);
     }
-    world.add_league_event(reveal, EVENT_POOL_PUBLISHED, league.league_id,
+    world.add_league_event(reveal, EVENT_DRAFT_POOL_PUBLISHED, league.league_id,
                            (abbr + " First Year Player Draft Pool is published").c_str());
 }
 
@@ -111,8 +99,8 @@ void apply_pool_reveal_event(DATABASE& db, LEAGUE& league) {
     WORLD& world = *db.world;
     CALENDAR_DATE reveal = league.draft_date;
     reveal.subtract_days(league.draft_pool_reveal_days);
-    world.delete_league_events(league.league_id, EVENT_POOL_PUBLISHED);
-    world.add_league_event(reveal, EVENT_POOL_PUBLISHED, league.league_id,
+    world.delete_league_events(league.league_id, EVENT_DRAFT_POOL_PUBLISHED);
+    world.add_league_event(reveal, EVENT_DRAFT_POOL_PUBLISHED, league.league_id,
                            (std::string(league.abbr.c_str()) + " First Year Player Draft Pool Is Published").c_str());
 }
 
@@ -131,9 +119,9 @@ void apply_roster_expansion_event(DATABASE& db, LEAGUE& league) {
 
 void apply_rule5_event(DATABASE& db, LEAGUE& league) {
     if (league.rules_rule_5 != 0) league.rule_5_draft_date.set_year(db.world->current_date.year);
-    db.world->delete_league_events(league.league_id, EVENT_RULE_5);
+    db.world->delete_league_events(league.league_id, EVENT_RULE_5_DRAFT);
     if (league.rules_rule_5 != 0)
-        db.world->add_league_event(league.rule_5_draft_date, EVENT_RULE_5, league.league_id, "Rule 5 Draft");
+        db.world->add_league_event(league.rule_5_draft_date, EVENT_RULE_5_DRAFT, league.league_id, "Rule 5 Draft");
 }
 
 void apply_spring_training_event(DATABASE& db, LEAGUE& league) {
@@ -157,7 +145,7 @@ std::string rule5_warning(const DATABASE& db, const LEAGUE& league) {
 // --- Names & Affiliations ------------------------------------------------------------------------------
 
 void GAME_SETUP_PAGE::build_names_tab(LEAGUE& league) {
-    DATABASE& db = *database();
+    DATABASE& db = *gs_game_database;
     const int32_t w = frame->get_centre_width();
     const int32_t h = frame->get_centre_height();
     const int32_t half = w / 2;
@@ -176,9 +164,9 @@ void GAME_SETUP_PAGE::build_names_tab(LEAGUE& league) {
         }
     }
 
-    left_grid = add_framed_grid_with_rows(frame, 0, 0, half - 1, std::max(h - 1, 10), 2, equal2, rows_in(h),
+    left_grid = add_framed_grid_with_rows(frame, 0, 0, half - 1, std::max(h - 1, 10), 2, EQUAL_TWO_COLUMNS, rows_in(h),
                                           get_style_set("GRID_BLUE_FILL_LINES"), get_style_set("TABLE_SCROLLBAR"));
-    right_grid = add_framed_grid_with_rows(frame, half + 4, 0, w - 1, std::max(h - 1, 10), 2, equal2, rows_in(h),
+    right_grid = add_framed_grid_with_rows(frame, half + 4, 0, w - 1, std::max(h - 1, 10), 2, EQUAL_TWO_COLUMNS, rows_in(h),
                                            get_style_set("GRID_BLUE_FILL_LINES"), get_style_set("TABLE_SCROLLBAR"));
     const int32_t column = half / 2;
     GRID_ROWS rows(left_grid);
@@ -211,7 +199,7 @@ void GAME_SETUP_PAGE::build_names_tab(LEAGUE& league) {
     rows.setting("League Name", text_field(handle_callback, self, 200, league.name.c_str(), column));
     rows.setting("League Abbreviation", text_field(handle_callback, self, 400, league.abbr.c_str(), column));
     const LEAGUE_SETTINGS_PAGE settings = setup_settings_page(*this, handle_callback);
-    add_league_name_rows(rows, db, league, half, equal2, with_affiliation, parents, nations, settings);
+    add_league_name_rows(rows, db, league, half, EQUAL_TWO_COLUMNS, with_affiliation, parents, nations, settings);
     GRID_ROWS awards(right_grid);
     add_award_name_rows(awards, league, (w - half - 4) / 2, settings);
     frame->add_child(left_grid, true);
@@ -219,7 +207,7 @@ void GAME_SETUP_PAGE::build_names_tab(LEAGUE& league) {
 }
 
 int32_t GAME_SETUP_PAGE::on_names_code(WM_SCREEN_OBJECT* object, int32_t code) {
-    DATABASE& db = *database();
+    DATABASE& db = *gs_game_database;
     LEAGUE* chosen = league();
     if (chosen == nullptr) return 0;
     auto* field = dynamic_cast<WM_TEXT_EDIT*>(object);
@@ -251,7 +239,7 @@ int32_t GAME_SETUP_PAGE::on_names_code(WM_SCREEN_OBJECT* object, int32_t code) {
 // --- The settings tabs ---------------------------------------------------------------------------------
 
 void GAME_SETUP_PAGE::build_settings_tab(LEAGUE& league, int32_t tab) {
-    DATABASE& db = *database();
+    DATABASE& db = *gs_game_database;
     const int32_t w = frame->get_centre_width();
     const int32_t h = frame->get_centre_height();
     uint8_t table_tab = static_cast<uint8_t>(tab);
@@ -273,7 +261,7 @@ void GAME_SETUP_PAGE::build_settings_tab(LEAGUE& league, int32_t tab) {
         if (league.playoffs_disabled == 0 && league.league_playoffs.use_custom_playoffs == 0) league.setup_playoff_structure();
         if (league.allow_ghost_players != 0) league.block_fictional_players = 0;
     }
-    left_grid = add_framed_grid_with_rows(frame, 0, 0, w - 1, std::max(h - 1, 10), 2, equal2, rows_in(h),
+    left_grid = add_framed_grid_with_rows(frame, 0, 0, w - 1, std::max(h - 1, 10), 2, EQUAL_TWO_COLUMNS, rows_in(h),
                                           get_style_set("GRID_BLUE_FILL_LINES"), get_style_set("TABLE_SCROLLBAR"));
     GRID_ROWS rows(left_grid);
     add_league_settings_rows(rows, db, league, table_tab, w, setup_settings_page(*this, handle_callback));
@@ -283,7 +271,7 @@ void GAME_SETUP_PAGE::build_settings_tab(LEAGUE& league, int32_t tab) {
 int32_t GAME_SETUP_PAGE::on_date_selector(DATE_SELECTOR* selector) {
     LEAGUE* chosen = league();
     if (chosen == nullptr || selector == nullptr) return 0;
-    DATABASE& db = *database();
+    DATABASE& db = *gs_game_database;
     WORLD& world = *db.world;
     const LEAGUE_DATE_KIND kind = league_date_kind(setup_settings_page(*this, handle_callback), selector);
     const bool draft_moved = store_league_date(*chosen, kind, selector->get_date());
@@ -328,7 +316,7 @@ int32_t GAME_SETUP_PAGE::on_date_selector(DATE_SELECTOR* selector) {
 // --- Storing a report ----------------------------------------------------------------------------------
 
 int32_t GAME_SETUP_PAGE::on_league_setting(WM_SCREEN_OBJECT* object, const LEAGUE_SETTING_BINDING& binding) {
-    DATABASE& db = *database();
+    DATABASE& db = *gs_game_database;
     LEAGUE* chosen = league();
     if (chosen == nullptr) return 0;
     int32_t value = 0;
@@ -385,7 +373,7 @@ int32_t GAME_SETUP_PAGE::on_league_setting(WM_SCREEN_OBJECT* object, const LEAGU
 }
 
 int32_t GAME_SETUP_PAGE::add_minor_leagues(int32_t code) {
-    DATABASE& db = *database();
+    DATABASE& db = *gs_game_database;
     LEAGUE* chosen = league();
     if (chosen == nullptr || chosen->parent_league_id != 0) return 0;
     load_structure_from_league();
@@ -410,7 +398,7 @@ int32_t GAME_SETUP_PAGE::handle_callback(WM_SCREEN_OBJECT* object, intptr_t page
         error_msgbox("GAME_SETUP_PAGE::handle_callback - invalid object");
         return 0;
     }
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     if (db == nullptr || db->world == nullptr) return 0;
     const SETTINGS_DATABASE_SCOPE scope(db);
     const auto code = static_cast<int32_t>(code_value);

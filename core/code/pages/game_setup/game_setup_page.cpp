@@ -31,8 +31,6 @@ using namespace game_setup_widgets;
 
 namespace {
 
-DATABASE* database() { return gs_game_database; }
-
 bool make_game_setup_page(const PAGE_LINK& link) {
     new GAME_SETUP_PAGE(link);
     return true;
@@ -124,13 +122,13 @@ bool GAME_SETUP_PAGE::write_to_page_link(PAGE_LINK& link) {
 }
 
 LEAGUE* GAME_SETUP_PAGE::league() const {
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     if (db == nullptr || db->world == nullptr || league_id <= 0) return nullptr;
     return db->get_league(league_id);
 }
 
 void GAME_SETUP_PAGE::resolve_league() {
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     if (db == nullptr) return;
     league_id = game_setup_league_id(*db, league_id);
 }
@@ -163,7 +161,7 @@ void GAME_SETUP_PAGE::create_page() {
     text_dialog = nullptr;
     league_menu = functions_menu = minor_league_menu = templates_menu = nullptr;
     add_league_button = nullptr;
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     if (db == nullptr || db->world == nullptr) return;
     // An online league's settings stay closed until its commissioner password is given.
     const WORLD& world = *db->world;
@@ -250,7 +248,7 @@ void GAME_SETUP_PAGE::build_league_selector() {
     GRID_ROWS rows(grid);
     rows.heading("Select League:");
     const auto self = reinterpret_cast<intptr_t>(this);
-    const PTRARRAY& leagues = database()->world->leagues;
+    const PTRARRAY& leagues = gs_game_database->world->leagues;
     for (int32_t i = 0; i < leagues.get_count(); ++i) {
         const LEAGUE* each = leagues.get_as<LEAGUE>(i);
         if (each == nullptr || each->deleted != 0) continue;
@@ -264,7 +262,7 @@ void GAME_SETUP_PAGE::build_league_selector() {
 }
 
 void GAME_SETUP_PAGE::build_league_menus(LEAGUE& chosen) {
-    DATABASE& db = *database();
+    DATABASE& db = *gs_game_database;
     const auto self = reinterpret_cast<intptr_t>(this);
     const int32_t bar = std::max(row_pitch(), 18);
     const std::string caption = std::string("Selected League: ") + chosen.name.c_str();
@@ -398,7 +396,7 @@ int32_t GAME_SETUP_PAGE::extra_monitor() {
 int32_t GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event_value, intptr_t value) {
     if (object != nullptr && frame != nullptr && object == frame) return open_tab(frame->selected_id);
     if (auto* selector = dynamic_cast<DATE_SELECTOR*>(object)) return on_date_selector(selector);
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     if (db == nullptr || db->world == nullptr) return 0;
     const SETTINGS_DATABASE_SCOPE scope(db);
     const auto event = static_cast<int32_t>(event_value);
@@ -479,7 +477,7 @@ int32_t GAME_SETUP_PAGE::open_playoff_dialog() {
     LEAGUE* chosen = league();
     if (chosen == nullptr) return 0;
     request_refresh();
-    ::open_playoff_dialog(*chosen, database());
+    ::open_playoff_dialog(*chosen, gs_game_database);
     return 0;
 }
 

@@ -18,6 +18,7 @@
 #include "mytools/number_texts.h"
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/game_setup/game_setup_widgets.h"
+#include "pages/new_game/league_editor.h"
 #include "zirk/config_file.h"
 
 using namespace game_setup_widgets;
@@ -63,11 +64,6 @@ struct WORLD_ROW {
     int32_t side_code = 0;              // a button in the second column (0: none)
     const char* side_caption = nullptr;
 };
-
-LEAGUE_FIELD field_of(uint8_t& value) { return {FIELD_BYTE, &value}; }
-LEAGUE_FIELD field_of(int16_t& value) { return {FIELD_INT16, &value}; }
-LEAGUE_FIELD field_of(int32_t& value) { return {FIELD_INT32, &value}; }
-LEAGUE_FIELD field_of(double& value) { return {FIELD_DOUBLE, &value}; }
 
 #define OF_WORLD(member) [](DATABASE& db) { return field_of(db.world->member); }
 #define OF_DATABASE(member) [](DATABASE& db) { return field_of(db.member); }
@@ -264,6 +260,9 @@ const std::vector<WORLD_ROW>& world_rows() {
         {O, "League Logo URL", 4101, ROW_TEXT, nullptr, R | ROW_COMMISSIONER, nullptr},
         {O, "League Logo Caption", 4102, ROW_TEXT, nullptr, R | ROW_COMMISSIONER, nullptr},
     };
+#undef OF_WORLD
+#undef OF_DATABASE
+#undef OF_GLOBAL
     return rows;
 }
 

@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr int32_t ROW_HEIGHT = 22;
+constexpr int32_t LEAGUE_CONFIGURATION_PAGE_ROW_HEIGHT = 22;
 constexpr const char* WARNING = "WARNING: After changing the structure you may have to rebuild the schedule!";
 
 WM_SCRIPT* label(const std::string& text, const char* style = "GRID_ENTRY_LEFT") {
@@ -131,7 +131,7 @@ void LEAGUE_CONFIGURATION_PAGE::build_structure_editor() {
     LEAGUE& league = *db.get_league(league_id);
     const int32_t width = frame->get_centre_width();
     const int32_t height = std::max(frame->get_centre_height() - 1, 40);
-    grid = add_framed_grid_with_rows(frame, 0, 0, width - 1, height, 5, nullptr, std::max(1, height / ROW_HEIGHT),
+    grid = add_framed_grid_with_rows(frame, 0, 0, width - 1, height, 5, nullptr, std::max(1, height / LEAGUE_CONFIGURATION_PAGE_ROW_HEIGHT),
                                      get_style_set("GRID_BLANK"), get_style_set("TABLE_SCROLLBAR"));
     frame->add_child(grid, true);
     add_row(*grid, {label(WARNING), button("Generate Schedule", CONFIG_GENERATE_SCHEDULE, 0),

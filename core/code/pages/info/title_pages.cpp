@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr uint32_t TITLE_WHITE = 0xFFFFFFFFu;
+constexpr uint32_t TITLE_PAGE_WHITE = 0xFFFFFFFFu;
 
 // The two frame titles that begin with a blank are shown as they stand.
 constexpr TITLE_PAGE_KIND title_page_kinds[] = {
@@ -68,7 +68,7 @@ void TITLE_PANEL_PAGE::create_page() {
     panel_frame = new PANEL_FRAME(skin_holder(), 0, 0, std::max(get_width() - 1, 10), std::max(get_height() - 1, 10),
                                   kind->frame_title, nullptr, 0, -1, 0, nullptr, page_handle_callback, 0);
     add_child(panel_frame, true);
-    if (!set_title(kind->main_title, " ", kind->link_title, TITLE_WHITE, TITLE_WHITE))
+    if (!set_title(kind->main_title, " ", kind->link_title, TITLE_PAGE_WHITE, TITLE_PAGE_WHITE))
         error_msgbox((std::string(kind->class_name) + "::create_page - unable to set title").c_str());
 }
 

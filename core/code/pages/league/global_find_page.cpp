@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr uint32_t TITLE_WHITE = 0xFFFFFFFFu;
+constexpr uint32_t FIND_TITLE_WHITE = 0xFFFFFFFFu;
 
 // One of the three tables: its grid, the next free row and the matches it had no room for.
 struct FIND_TABLE {
@@ -205,7 +205,7 @@ void GLOBAL_FIND_PAGE::create_page() {
 
         for (WM_GRID* grid : {players, coaches, teams}) panel_frame->add_child(grid, true);
     }
-    if (!set_title("Search", "", ("Matches for " + search_text).c_str(), TITLE_WHITE, TITLE_WHITE))
+    if (!set_title("Search", "", ("Matches for " + search_text).c_str(), FIND_TITLE_WHITE, FIND_TITLE_WHITE))
         error_msgbox("GLOBAL_FIND_PAGE::create_page - unable to set title");
 }
 

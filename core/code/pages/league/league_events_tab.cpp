@@ -22,7 +22,7 @@ using namespace league_cells;
 
 namespace {
 
-constexpr int32_t RESULT_CHANGED = 4;
+constexpr int32_t LEAGUE_EVENTS_TAB_RESULT_CHANGED = 4;
 constexpr const char* NEW_EVENT_NAME = "New Custom Event";
 
 bool is_minor_award(const LEAGUE_EVENT& event) { return event.type >= 27 && event.type <= 30; }
@@ -178,7 +178,7 @@ int32_t LEAGUE_NEWS_PAGE::handle_events_tab(WM_SCREEN_OBJECT* object, intptr_t e
     case EVENT_DELETE_EVENT_OK:
         world.delete_chosen_league_event(league_news_selections().event_to_delete_id);
         wm_refresh_all_areas();
-        return RESULT_CHANGED;
+        return LEAGUE_EVENTS_TAB_RESULT_CHANGED;
     default: return 0;
     }
 }

@@ -10,6 +10,7 @@
 #include "browser/browser_panel.h"
 #include "database/database.h"
 #include "framework/local_user.h"
+#include "framework/page_base.h"
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
@@ -37,36 +38,26 @@ using namespace league_cells;
 
 namespace {
 
-constexpr int32_t RESULT_REPLACED = 10;
-constexpr int32_t RESULT_REBUILD = 5;
 constexpr int32_t RESULT_CLEARED = 4;
 constexpr int32_t CAREER_SPLIT = 24;
 constexpr const char* NEW_ENTRY_TEXT = "Enter Description...";
 
-PANEL_FRAME_TAB make_tab(const char* caption, bool sub, int32_t id) {
-    PANEL_FRAME_TAB tab;
-    init_panel_frame_tab(tab, caption, sub, id);
-    tab.second_id = -1;
-    tab.flashing = 0;
-    return tab;
-}
-
 std::vector<PANEL_FRAME_TAB>& history_tabs() {
     static std::vector<PANEL_FRAME_TAB> tabs = {
-        make_tab("History", false, HISTORY_TAB_HISTORY),
-        make_tab("Champions", false, HISTORY_TAB_CHAMPIONS),
-        make_tab("Milestone Watch", false, HISTORY_TAB_MILESTONE_HITTERS),
-        make_tab("Hitters", true, HISTORY_TAB_MILESTONE_HITTERS),
-        make_tab("Pitchers", true, HISTORY_TAB_MILESTONE_PITCHERS),
-        make_tab("Hall of Fame", false, HISTORY_TAB_HOF_POSITION_PLAYERS),
-        make_tab("Position Players", true, HISTORY_TAB_HOF_POSITION_PLAYERS),
-        make_tab("Pitchers", true, HISTORY_TAB_HOF_PITCHERS),
-        make_tab("Sortable HoF", true, HISTORY_TAB_SORTABLE_HOF),
-        make_tab("Retired Players", false, HISTORY_TAB_RETIRED),
-        make_tab("Retired & Active Players", false, HISTORY_TAB_ALL_PLAYERS),
-        make_tab("Single Game Records", false, HISTORY_TAB_SINGLE_GAME_RECORDS),
-        make_tab("Season & Career Records", false, HISTORY_TAB_SEASON_RECORDS),
-        make_tab("League Evolution", false, HISTORY_TAB_EVOLUTION),
+        make_panel_frame_tab("History", false, HISTORY_TAB_HISTORY),
+        make_panel_frame_tab("Champions", false, HISTORY_TAB_CHAMPIONS),
+        make_panel_frame_tab("Milestone Watch", false, HISTORY_TAB_MILESTONE_HITTERS),
+        make_panel_frame_tab("Hitters", true, HISTORY_TAB_MILESTONE_HITTERS),
+        make_panel_frame_tab("Pitchers", true, HISTORY_TAB_MILESTONE_PITCHERS),
+        make_panel_frame_tab("Hall of Fame", false, HISTORY_TAB_HOF_POSITION_PLAYERS),
+        make_panel_frame_tab("Position Players", true, HISTORY_TAB_HOF_POSITION_PLAYERS),
+        make_panel_frame_tab("Pitchers", true, HISTORY_TAB_HOF_PITCHERS),
+        make_panel_frame_tab("Sortable HoF", true, HISTORY_TAB_SORTABLE_HOF),
+        make_panel_frame_tab("Retired Players", false, HISTORY_TAB_RETIRED),
+        make_panel_frame_tab("Retired & Active Players", false, HISTORY_TAB_ALL_PLAYERS),
+        make_panel_frame_tab("Single Game Records", false, HISTORY_TAB_SINGLE_GAME_RECORDS),
+        make_panel_frame_tab("Season & Career Records", false, HISTORY_TAB_SEASON_RECORDS),
+        make_panel_frame_tab("League Evolution", false, HISTORY_TAB_EVOLUTION),
     };
     return tabs;
 }
@@ -403,14 +394,14 @@ void LEAGUE_HISTORY_PAGE::create_league_evolution_tab(LEAGUE& league) {
 int32_t LEAGUE_HISTORY_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) {
     if (panel_frame != nullptr && object == panel_frame) {
         new LEAGUE_HISTORY_PAGE(panel_frame->selected_id);
-        return RESULT_REPLACED;
+        return PAGE_RESULT_REPLACED;
     }
     DATABASE* db = gs_game_database;
     LEAGUE* league = db != nullptr ? db->get_league(local_user().active_league_id) : nullptr;
     switch (event) {
-    case EVENT_CHAMPIONS_YEAR: champions_year = static_cast<int32_t>(value); request_refresh(); return RESULT_REBUILD;
-    case EVENT_RECORD_SCOPE: record_scope = static_cast<int32_t>(value); request_refresh(); return RESULT_REBUILD;
-    case EVENT_RECORD_TYPE: record_type = static_cast<int32_t>(value); request_refresh(); return RESULT_REBUILD;
+    case EVENT_CHAMPIONS_YEAR: champions_year = static_cast<int32_t>(value); request_refresh(); return PAGE_RESULT_REBUILD;
+    case EVENT_RECORD_SCOPE: record_scope = static_cast<int32_t>(value); request_refresh(); return PAGE_RESULT_REBUILD;
+    case EVENT_RECORD_TYPE: record_type = static_cast<int32_t>(value); request_refresh(); return PAGE_RESULT_REBUILD;
     case EVENT_CLEAR_RECORDS:
         open_question_box(-1, PAGE_EVENT_NO, EVENT_CLEAR_RECORDS_OK, "Question",
                           "Are you sure? This will erase the entire record book!");

@@ -8,6 +8,7 @@
 
 #include "database/database.h"
 #include "framework/local_user.h"
+#include "framework/page_base.h"
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
@@ -26,25 +27,13 @@
 
 namespace {
 
-constexpr int32_t RESULT_REPLACED = 10;
-constexpr int32_t RESULT_REBUILD = 5;
-constexpr int32_t RESULT_CHANGED = 4;
-constexpr int32_t FIRST_REPORT = 501;
-constexpr int32_t LAST_REPORT = 526;
-
-PANEL_FRAME_TAB make_tab(const char* caption, bool sub, int32_t id) {
-    PANEL_FRAME_TAB tab;
-    init_panel_frame_tab(tab, caption, sub, id);
-    tab.second_id = -1;
-    tab.flashing = 0;
-    return tab;
-}
+constexpr int32_t LEAGUE_NEWS_PAGE_RESULT_CHANGED = 4;
 
 std::vector<PANEL_FRAME_TAB>& news_tabs() {
     static std::vector<PANEL_FRAME_TAB> tabs = {
-        make_tab("League News", false, NEWS_TAB_READ),     make_tab("Read News", true, NEWS_TAB_READ),
-        make_tab("Write / Edit News", true, NEWS_TAB_WRITE), make_tab("League Events", false, NEWS_TAB_EVENTS),
-        make_tab("League Reports", false, NEWS_TAB_REPORTS),
+        make_panel_frame_tab("League News", false, NEWS_TAB_READ),     make_panel_frame_tab("Read News", true, NEWS_TAB_READ),
+        make_panel_frame_tab("Write / Edit News", true, NEWS_TAB_WRITE), make_panel_frame_tab("League Events", false, NEWS_TAB_EVENTS),
+        make_panel_frame_tab("League Reports", false, NEWS_TAB_REPORTS),
     };
     return tabs;
 }
@@ -79,7 +68,7 @@ LEAGUE_NEWS_PAGE::LEAGUE_NEWS_PAGE(const PAGE_LINK& link) : PAGE_BASE(LEAGUE_NEW
         int32_t first = 0, second = 0;
         reader.read_int(first);
         reader.read_int(second);
-        if (second >= FIRST_REPORT && second <= LAST_REPORT) {
+        if (second >= LEAGUE_FIRST_REPORT && second <= LEAGUE_LAST_REPORT) {
             tab_item_id = first;
             local_user().league_report = second;
         } else if (second == 0 || first == 0) {
@@ -232,7 +221,7 @@ int32_t LEAGUE_NEWS_PAGE::handle_list_callback(WM_SCREEN_OBJECT* widget, intptr_
 int32_t LEAGUE_NEWS_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) {
     if (panel_frame != nullptr && object == panel_frame) {
         new LEAGUE_NEWS_PAGE(panel_frame->selected_id);
-        return RESULT_REPLACED;
+        return PAGE_RESULT_REPLACED;
     }
     if (event == MESSAGE_LIST_OPEN_MESSAGE) {
         delete new_article;
@@ -254,10 +243,10 @@ int32_t LEAGUE_NEWS_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, 
         request_refresh();
         return 0;
     }
-    if (event >= FIRST_REPORT && event <= LAST_REPORT) {
+    if (event >= LEAGUE_FIRST_REPORT && event <= LEAGUE_LAST_REPORT) {
         local_user().league_report = static_cast<int32_t>(event);
         request_refresh();
-        return RESULT_REBUILD;
+        return PAGE_RESULT_REBUILD;
     }
     DATABASE* db = gs_game_database;
     switch (event) {
@@ -274,7 +263,7 @@ int32_t LEAGUE_NEWS_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, 
         new_article->subject = "Subject";
         new_article->body = "News Text";
         request_refresh();
-        return RESULT_REBUILD;
+        return PAGE_RESULT_REBUILD;
     }
     case EVENT_ARTICLE_SUBJECT:
     case EVENT_ARTICLE_TEXT: {
@@ -290,7 +279,7 @@ int32_t LEAGUE_NEWS_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, 
     case EVENT_INSERT_LINKS:
         insert_links();
         request_refresh();
-        return RESULT_REBUILD;
+        return PAGE_RESULT_REBUILD;
     case EVENT_DELETE_ARTICLE:
         open_question_box(-1, PAGE_EVENT_NO, EVENT_DELETE_ARTICLE_OK, "Question",
                           "ARE YOU SURE? This will delete the current message.");
@@ -307,14 +296,14 @@ int32_t LEAGUE_NEWS_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, 
             selected_message_id = 0;
         }
         request_refresh();
-        return RESULT_CHANGED;
+        return LEAGUE_NEWS_PAGE_RESULT_CHANGED;
     case EVENT_SEND_NEWS:
         post_article("The new message has been added to the league news listing!");
-        return RESULT_REBUILD;
+        return PAGE_RESULT_REBUILD;
     case EVENT_SEND_TO_OWNERS:
         if (new_article != nullptr) new_article->recipient_manager_id = -1;
         post_article("The new message has been sent to all owners of the league!");
-        return RESULT_REBUILD;
+        return PAGE_RESULT_REBUILD;
     default: break;
     }
     if (event >= EVENT_DELETE_EVENT && event <= EVENT_SAVE_EVENT) {

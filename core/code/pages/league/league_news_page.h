@@ -10,6 +10,10 @@
 #include "zirk/ptrarray.h"
 
 struct PAGE_LINK;
+// The event codes of the league's reports (the reports tab and the news page's report links).
+constexpr int32_t LEAGUE_FIRST_REPORT = 501;
+constexpr int32_t LEAGUE_LAST_REPORT = 526;
+
 class BROWSER_PANEL;
 class LEAGUE;
 class LEAGUE_EVENT;

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int32_t FIRST_REPORT = 501;
-constexpr int32_t LAST_REPORT = 526;
 
 // How a report is written: a maker of the table with its numbers, or a text log of the league as a page.
 struct REPORT_SOURCE {
@@ -133,7 +131,7 @@ void LEAGUE_NEWS_PAGE::create_reports_tab(LEAGUE& league) {
     report_menu->set_image(get_skin_image("MENU_ARROW_DOWN"));
 
     int32_t& report = local_user().league_report;
-    if (report < FIRST_REPORT || report > LAST_REPORT) report = FIRST_REPORT;
+    if (report < LEAGUE_FIRST_REPORT || report > LEAGUE_LAST_REPORT) report = LEAGUE_FIRST_REPORT;
     std::string folder;
     std::string name;
     const std::string main = std::string(league.name.c_str()) + " News";

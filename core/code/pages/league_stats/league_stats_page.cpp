@@ -6,8 +6,10 @@
 
 #include "database/database.h"
 #include "framework/local_user.h"
+#include "framework/page_base.h"
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
+#include "framework/panel_frame.h"
 #include "model/league/league.h"
 #include "mytools/developer_tools.h"
 #include "mytools/ui_services.h"
@@ -19,16 +21,6 @@
 
 namespace {
 
-constexpr int32_t RESULT_REPLACED = 10;
-constexpr int32_t RESULT_REBUILD = 5;
-
-PANEL_FRAME_TAB make_tab(const char* caption, bool sub, int32_t id) {
-    PANEL_FRAME_TAB tab;
-    init_panel_frame_tab(tab, caption, sub, id);
-    tab.second_id = -1;
-    tab.flashing = 0;
-    return tab;
-}
 
 WM_MENU* add_bottom_menu(PANEL_FRAME& frame, const char* caption, int32_t code,
                          const std::vector<std::pair<const char*, int32_t>>& items) {
@@ -105,7 +97,7 @@ int32_t LEAGUE_STATS_PAGE::monitor() {
 int32_t open_league_stats_page(int32_t tab) {
     if (new LEAGUE_STATS_PAGE(tab) == nullptr)
         fatal_error_exit("LEAGUE_STATS_PAGE::handle_page - unable to create LEAGUE_STATS page");
-    return RESULT_REPLACED;
+    return PAGE_RESULT_REPLACED;
 }
 
 int32_t LEAGUE_STATS_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) {
@@ -118,12 +110,12 @@ int32_t LEAGUE_STATS_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event,
     if (event == STATS_QUALIFY_CODE) {
         user.qualify_type = static_cast<int32_t>(value);
         request_refresh();
-        return RESULT_REBUILD;
+        return PAGE_RESULT_REBUILD;
     }
     if (event == STATS_ROOKIES_CODE) {
         user.rookies_only = value == 1 ? 1 : 0;
         request_refresh();
-        return RESULT_REBUILD;
+        return PAGE_RESULT_REBUILD;
     }
     if (value >= 1 && value <= 3) {
         user.leader_scope = value == 3 ? -1 : static_cast<int32_t>(value) - 1;
@@ -137,29 +129,29 @@ int32_t LEAGUE_STATS_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event,
         return 0;
     }
     request_refresh();
-    return RESULT_REBUILD;
+    return PAGE_RESULT_REBUILD;
 }
 
 // --- Building ----------------------------------------------------------------------------------------
 
 std::vector<PANEL_FRAME_TAB> LEAGUE_STATS_PAGE::tab_records(const LEAGUE& league) const {
     std::vector<PANEL_FRAME_TAB> tabs = {
-        make_tab("Player Statistics", false, STATS_TAB_BATTING_LEADERS),
-        make_tab("Batting Leaders", true, STATS_TAB_BATTING_LEADERS),
-        make_tab("Pitching Leaders", true, STATS_TAB_PITCHING_LEADERS),
-        make_tab("Hot & Cold", true, STATS_TAB_HOT_COLD),
-        make_tab("Streaks", true, STATS_TAB_STREAKS),
-        make_tab("Projected Batting", true, STATS_TAB_PROJECTED_BATTING),
-        make_tab("Projected Pitching", true, STATS_TAB_PROJECTED_PITCHING),
-        make_tab("Fielding Leaders", true, STATS_TAB_FIELDING_LEADERS),
-        make_tab("Sortable Stats", true, STATS_TAB_SORTABLE),
-        make_tab("Team Statistics", false, STATS_TAB_TEAM_BATTING),
-        make_tab("Team Batting Statistics", true, STATS_TAB_TEAM_BATTING),
-        make_tab("Team Pitching Statistics", true, STATS_TAB_TEAM_PITCHING),
-        make_tab("Team Fielding Statistics", true, STATS_TAB_TEAM_FIELDING),
+        make_panel_frame_tab("Player Statistics", false, STATS_TAB_BATTING_LEADERS),
+        make_panel_frame_tab("Batting Leaders", true, STATS_TAB_BATTING_LEADERS),
+        make_panel_frame_tab("Pitching Leaders", true, STATS_TAB_PITCHING_LEADERS),
+        make_panel_frame_tab("Hot & Cold", true, STATS_TAB_HOT_COLD),
+        make_panel_frame_tab("Streaks", true, STATS_TAB_STREAKS),
+        make_panel_frame_tab("Projected Batting", true, STATS_TAB_PROJECTED_BATTING),
+        make_panel_frame_tab("Projected Pitching", true, STATS_TAB_PROJECTED_PITCHING),
+        make_panel_frame_tab("Fielding Leaders", true, STATS_TAB_FIELDING_LEADERS),
+        make_panel_frame_tab("Sortable Stats", true, STATS_TAB_SORTABLE),
+        make_panel_frame_tab("Team Statistics", false, STATS_TAB_TEAM_BATTING),
+        make_panel_frame_tab("Team Batting Statistics", true, STATS_TAB_TEAM_BATTING),
+        make_panel_frame_tab("Team Pitching Statistics", true, STATS_TAB_TEAM_PITCHING),
+        make_panel_frame_tab("Team Fielding Statistics", true, STATS_TAB_TEAM_FIELDING),
     };
     if (league.historical_league != 0 || developer_tools_enabled())
-        tabs.push_back(make_tab("Historical Simulation Accuracy", false, STATS_TAB_ACCURACY));
+        tabs.push_back(make_panel_frame_tab("Historical Simulation Accuracy", false, STATS_TAB_ACCURACY));
     return tabs;
 }
 

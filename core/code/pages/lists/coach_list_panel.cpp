@@ -34,7 +34,6 @@
 namespace {
 
 constexpr int32_t COACH_TABLE_OPTIONS = 0xE92;
-constexpr intptr_t OPEN_NATION = -1012;
 
 using COACH_COMPARATOR = int16_t (*)(const COACH*, const COACH*, int32_t);
 
@@ -351,7 +350,7 @@ WM_SCREEN_OBJECT* COACH_LIST_PANEL::make_cell(COACH& coach, int16_t id, bool hig
         }
         case 1010: return coach_label(plain, coach.get_birth_city_name(true).c_str());
         case 1011: {
-            auto* button = coach_link(with_icon, OPEN_NATION, coach.nation_id,
+            auto* button = coach_link(with_icon, GLOBAL_OPEN_NATION, coach.nation_id,
                                       gs_game_database != nullptr ? gs_game_database->get_nation_abbreviation(coach.nation_id).c_str() : "");
             const IMAGE* flag = gs_game_database != nullptr ? gs_game_database->get_nation_flag(coach.nation_id) : nullptr;
             if (flag != nullptr && flag->get_width() > 0) button->set_image(*flag);

@@ -42,8 +42,6 @@
 
 namespace {
 
-// The nation page's link code (its page comes later; the frame opens its placeholder).
-constexpr intptr_t OPEN_NATION = -1012;
 
 // The lower bound in miles per hour of a velocity band ("75-80" 75, "101+" 101), 0 for the band without one.
 int32_t velocity_lower_bound(int32_t band) {
@@ -609,7 +607,7 @@ WM_SCREEN_OBJECT* PLAYER_LIST_PANEL::make_cell(PLAYER& player, int16_t id, bool 
         case 8: return label(plain, player.get_birth_city_name(true).c_str());
         case 9: {
             const char* abbreviation = gs_game_database != nullptr ? gs_game_database->get_nation_abbreviation(player.nation_id).c_str() : "";
-            auto* button = new WM_BUTTON(with_icon, OPEN_NATION, global_handle_callback, 0, 0, 9, 9,
+            auto* button = new WM_BUTTON(with_icon, GLOBAL_OPEN_NATION, global_handle_callback, 0, 0, 9, 9,
                                          abbreviation, nullptr, player.nation_id, WM_BUTTON_CLICK);
             const IMAGE* flag = gs_game_database != nullptr ? gs_game_database->get_nation_flag(player.nation_id) : nullptr;
             if (flag != nullptr && flag->get_width() > 0) button->set_image(*flag);

@@ -42,7 +42,7 @@
 
 namespace {
 
-constexpr int32_t ROW_HEIGHT = 20;
+constexpr int32_t COMMISSIONER_TAB_ROW_HEIGHT = 20;
 
 // The automator's check boxes: event, caption, the world's step.
 struct AUTOMATOR_BOX {
@@ -171,7 +171,7 @@ void MANAGER_HOME_PAGE::create_commissioner_tab() {
 
 void MANAGER_HOME_PAGE::create_commish_links(int32_t width, int32_t height) {
     DATABASE& database = *gs_game_database;
-    WM_GRID* grid = add_framed_grid_with_rows(panel, 0, 0, width, height, 1, nullptr, std::max(1, height / ROW_HEIGHT),
+    WM_GRID* grid = add_framed_grid_with_rows(panel, 0, 0, width, height, 1, nullptr, std::max(1, height / COMMISSIONER_TAB_ROW_HEIGHT),
                                               get_style_set("GRID_BLANK"), get_style_set("TABLE_SCROLLBAR"));
     panel->add_child(grid, true);
     commish_links = grid;
@@ -210,10 +210,10 @@ void MANAGER_HOME_PAGE::create_commish_links(int32_t width, int32_t height) {
 void MANAGER_HOME_PAGE::create_automator_panel(int32_t x, int32_t width, int32_t height) {
     const WORLD& world = *gs_game_database->world;
     // The settings' 21 rows above the log box.
-    const int32_t grid_height = std::max(std::min(height - 100, 21 * ROW_HEIGHT + 12), 8 * ROW_HEIGHT);
+    const int32_t grid_height = std::max(std::min(height - 100, 21 * COMMISSIONER_TAB_ROW_HEIGHT + 12), 8 * COMMISSIONER_TAB_ROW_HEIGHT);
     static const int16_t two[2] = {3, 1};
     WM_GRID* grid = add_framed_grid_with_rows(panel, x, 0, x + width, grid_height, 2, two,
-                                              std::max(1, grid_height / ROW_HEIGHT), get_style_set("GRID_BLANK"),
+                                              std::max(1, grid_height / COMMISSIONER_TAB_ROW_HEIGHT), get_style_set("GRID_BLANK"),
                                               get_style_set("TABLE_SCROLLBAR"));
     panel->add_child(grid, true);
     commish_grid = grid;
@@ -245,7 +245,7 @@ void MANAGER_HOME_PAGE::create_automator_panel(int32_t x, int32_t width, int32_t
     append_grid_row(*grid, {box(LOCAL_BOX), nullptr}, two);
     auto* list = new WM_LIST_BOX(get_style_set("DIALOG_LIST_BOX_ITEM"), get_style_set("DIALOG_LIST_BOX_POPUP"),
                                  get_style_set("DIALOG_LIST_BOX_READOUT"), &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"),
-                                 0, 0, 200, ROW_HEIGHT - 3, page_handle_callback, EVENT_TEAM_FILES, EVENT_TEAM_FILES);
+                                 0, 0, 200, COMMISSIONER_TAB_ROW_HEIGHT - 3, page_handle_callback, EVENT_TEAM_FILES, EVENT_TEAM_FILES);
     list->add_item("Do not delete or rename files after import", 0, false);
     list->add_item("Delete team export files after import", 1, false);
     list->add_item("Rename team export files after import", 2, false);
@@ -277,7 +277,7 @@ void MANAGER_HOME_PAGE::create_automator_panel(int32_t x, int32_t width, int32_t
 void MANAGER_HOME_PAGE::create_dfa_report(int32_t x, int32_t width, int32_t height) {
     DATABASE& database = *gs_game_database;
     static const int16_t four[4] = {3, 3, 2, 1};
-    WM_GRID* grid = add_framed_grid_with_rows(panel, x, 0, x + width, height, 4, four, std::max(1, height / ROW_HEIGHT),
+    WM_GRID* grid = add_framed_grid_with_rows(panel, x, 0, x + width, height, 4, four, std::max(1, height / COMMISSIONER_TAB_ROW_HEIGHT),
                                               get_style_set("GRID_BLUE_FILL_LINES"), get_style_set("TABLE_SCROLLBAR"));
     panel->add_child(grid, true);
     commish_grid = grid;
@@ -307,7 +307,7 @@ void MANAGER_HOME_PAGE::create_dfa_report(int32_t x, int32_t width, int32_t heig
 void MANAGER_HOME_PAGE::create_exports_check(int32_t x, int32_t width, int32_t height) {
     DATABASE& database = *gs_game_database;
     static const int16_t five[5] = {4, 1, 2, 1, 1};
-    WM_GRID* grid = add_framed_grid_with_rows(panel, x, 0, x + width, height, 5, five, std::max(1, height / ROW_HEIGHT),
+    WM_GRID* grid = add_framed_grid_with_rows(panel, x, 0, x + width, height, 5, five, std::max(1, height / COMMISSIONER_TAB_ROW_HEIGHT),
                                               get_style_set("GRID_BLUE_FILL_LINES"), get_style_set("TABLE_SCROLLBAR"));
     panel->add_child(grid, true);
     commish_grid = grid;

@@ -53,14 +53,14 @@ using namespace manager_home;
 namespace {
 
 constexpr int32_t BOX_GAP = 4;
-constexpr int32_t ROW_PITCH = 20;
+constexpr int32_t MANAGER_HOME_PAGE_ROW_PITCH = 20;
 
 DATABASE* loaded_database() {
     DATABASE* database = gs_game_database;
     return database != nullptr && database->world != nullptr ? database : nullptr;
 }
 
-HUMAN_MANAGER* current_manager() {
+HUMAN_MANAGER* loaded_world_manager() {
     DATABASE* database = loaded_database();
     return database != nullptr ? database->current_human_manager : nullptr;
 }
@@ -81,7 +81,7 @@ WM_BUTTON* page_button(const std::string& caption, int32_t event, intptr_t value
                          nullptr, value, WM_BUTTON_CLICK);
 }
 
-WM_BUTTON* link_button(const std::string& caption, int32_t code, intptr_t value) {
+WM_BUTTON* home_link_button(const std::string& caption, int32_t code, intptr_t value) {
     return new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), code, global_handle_callback, 0, 0, 10, 10,
                          caption.c_str(), nullptr, value, WM_BUTTON_CLICK);
 }
@@ -96,7 +96,7 @@ PANEL_FRAME* make_box(PANEL_FRAME& parent, const std::string& title, int32_t x1,
 
 WM_GRID* make_grid(PANEL_FRAME& box, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t columns,
                    const int16_t* weights) {
-    const int32_t rows = std::max(1, (y2 - y1) / ROW_PITCH);
+    const int32_t rows = std::max(1, (y2 - y1) / MANAGER_HOME_PAGE_ROW_PITCH);
     WM_GRID* grid = add_framed_grid_with_rows(&box, x1, y1, std::max(x2, x1 + 10), std::max(y2, y1 + 10), columns,
                                               weights, rows, get_style_set("GRID_BLUE_FILL_LINES"),
                                               get_style_set("TABLE_SCROLLBAR"));
@@ -106,7 +106,7 @@ WM_GRID* make_grid(PANEL_FRAME& box, int32_t x1, int32_t y1, int32_t x2, int32_t
 
 // Puts the cells into the grid's next row with that layout (null cells stay empty).
 void add_row(WM_GRID& grid, const std::vector<WM_SCREEN_OBJECT*>& cells, const int16_t* weights,
-             int32_t pitch = ROW_PITCH) {
+             int32_t pitch = MANAGER_HOME_PAGE_ROW_PITCH) {
     const int32_t row = grid.get_row_count();
     grid.set_row_layout(static_cast<int32_t>(cells.size()), weights);
     grid.set_row_height(pitch);
@@ -176,7 +176,7 @@ void MANAGER_HOME_PAGE::create_page() {
     picture_menu = nullptr;
     last_game_summary = nullptr;
     DATABASE* database = loaded_database();
-    HUMAN_MANAGER* manager = current_manager();
+    HUMAN_MANAGER* manager = loaded_world_manager();
     if (database == nullptr || manager == nullptr) return;
     is_commissioner_page = manager->is_commissioner() && database->world->online_league_mode != 0 ? 1 : 0;
     if (tab_item_id != MANAGER_TAB_OPTIONS && !(tab_item_id == MANAGER_TAB_COMMISSIONER && is_commissioner_page != 0))
@@ -211,7 +211,7 @@ void MANAGER_HOME_PAGE::create_page() {
 
 void MANAGER_HOME_PAGE::create_home_tab() {
     DATABASE* database = loaded_database();
-    HUMAN_MANAGER* manager = current_manager();
+    HUMAN_MANAGER* manager = loaded_world_manager();
     if (database == nullptr || manager == nullptr || home_league(*database, *manager) == nullptr) return;
     const int32_t w = panel->get_centre_width();
     const int32_t h = panel->get_centre_height();
@@ -231,7 +231,7 @@ void MANAGER_HOME_PAGE::create_home_tab() {
 
 void MANAGER_HOME_PAGE::create_welcome_box(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     DATABASE& database = *loaded_database();
-    HUMAN_MANAGER& manager = *current_manager();
+    HUMAN_MANAGER& manager = *loaded_world_manager();
     welcome_box = make_box(*panel, std::string("Welcome ") + manager.get_first_name().c_str() + "!", x1, y1, x2, y2);
     const int32_t w = welcome_box->get_centre_width();
     int32_t bottom = welcome_box->get_centre_height() - 1;
@@ -250,7 +250,7 @@ void MANAGER_HOME_PAGE::create_welcome_box(int32_t x1, int32_t y1, int32_t x2, i
     for (const ADVICE_ITEM& item : make_advice(database, manager)) {
         auto* text = new HYPER_TEXT(0, 0, text_width, 20, "WHITE");
         text->parse_tagged_text(item.text.c_str());
-        const int32_t text_height = std::max(text->get_text_height(), ROW_PITCH);
+        const int32_t text_height = std::max(text->get_text_height(), MANAGER_HOME_PAGE_ROW_PITCH);
         if (item.icon.empty()) {
             add_row(*advice_grid, {text}, nullptr, text_height + 4);
         } else {
@@ -264,10 +264,10 @@ void MANAGER_HOME_PAGE::create_welcome_box(int32_t x1, int32_t y1, int32_t x2, i
 void MANAGER_HOME_PAGE::create_team_box(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     DATABASE& database = *loaded_database();
     team_box = make_box(*panel, "Team Info", x1, y1, x2, y2);
-    TEAM* team = home_team(database, *current_manager());
+    TEAM* team = home_team(database, *loaded_world_manager());
     const int32_t w = team_box->get_centre_width();
     if (team == nullptr) {
-        team_box->add_child(new WM_SCRIPT(get_style_set("GRID_ENTRY_LEFT"), 0, 0, w - 1, ROW_PITCH, "No Team!"), true);
+        team_box->add_child(new WM_SCRIPT(get_style_set("GRID_ENTRY_LEFT"), 0, 0, w - 1, MANAGER_HOME_PAGE_ROW_PITCH, "No Team!"), true);
         return;
     }
     auto* logo = new WM_SCRIPT(get_style_set("GRID_ENTRY_LEFT"), 0, 0, 49, 49, "");
@@ -308,7 +308,7 @@ void MANAGER_HOME_PAGE::create_team_box(int32_t x1, int32_t y1, int32_t x2, int3
 void MANAGER_HOME_PAGE::create_owner_box(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     DATABASE& database = *loaded_database();
     owner_box = make_box(*panel, "Owner Information", x1, y1, x2, y2);
-    TEAM* team = home_team(database, *current_manager());
+    TEAM* team = home_team(database, *loaded_world_manager());
     const int32_t w = owner_box->get_centre_width();
     static const int16_t weights[3] = {5, 1, 5};
     owner_grid = make_grid(*owner_box, 0, 0, w - 1, owner_box->get_centre_height() - 1, 3, weights);
@@ -338,7 +338,7 @@ void MANAGER_HOME_PAGE::create_timeline_box(int32_t x1, int32_t y1, int32_t x2, 
     timeline_box = make_box(*panel, "Season Timeline", x1, y1, x2, y2);
     timeline_box->add_title_object(page_button("Show Stats", MANAGER_EVENT_TOGGLE_TIMELINE, 0, 0, 0, 79, 16));
     timeline_box->arrange_title_objects();
-    LEAGUE* league = home_league(database, *current_manager());
+    LEAGUE* league = home_league(database, *loaded_world_manager());
     if (league == nullptr) return;
     WORLD& world = *database.world;
     const int32_t w = timeline_box->get_centre_width();
@@ -423,13 +423,13 @@ void MANAGER_HOME_PAGE::create_leaders_box(int32_t x1, int32_t y1, int32_t x2, i
     leaders_box = make_box(*panel, "Team Leaders & Prospects", x1, y1, x2, y2);
     leaders_box->add_title_object(page_button("Show Timeline", MANAGER_EVENT_TOGGLE_TIMELINE, 0, 0, 0, 89, 16));
     leaders_box->arrange_title_objects();
-    TEAM* team = home_team(database, *current_manager());
+    TEAM* team = home_team(database, *loaded_world_manager());
     LEAGUE* league = team != nullptr ? database.get_league(team->league_id) : nullptr;
     if (team == nullptr || league == nullptr) return;
     const int32_t w = leaders_box->get_centre_width();
     const int32_t h = leaders_box->get_centre_height();
-    const int32_t leaders_height = std::max(h - 184 - 20, ROW_PITCH);
-    const int32_t n = (leaders_height / ROW_PITCH) / 3;
+    const int32_t leaders_height = std::max(h - 184 - 20, MANAGER_HOME_PAGE_ROW_PITCH);
+    const int32_t n = (leaders_height / MANAGER_HOME_PAGE_ROW_PITCH) / 3;
     static const int16_t leader_weights[4] = {5, 3, 5, 3};
     leaders_grid = make_grid(*leaders_box, 0, 20, w - 1, 20 + leaders_height, 4, leader_weights);
     struct LEADER_STAT {
@@ -461,7 +461,7 @@ void MANAGER_HOME_PAGE::create_leaders_box(int32_t x1, int32_t y1, int32_t x2, i
                 const auto& [player, figure] = halves[half][static_cast<size_t>(row)];
                 const LEADER_STAT& stat = stats[half][group];
                 cells[static_cast<size_t>(half * 2)] =
-                    link_button(player->get_short_name(true).c_str(), GLOBAL_OPEN_PLAYER, player->id);
+                    home_link_button(player->get_short_name(true).c_str(), GLOBAL_OPEN_PLAYER, player->id);
                 const std::string value = stat.decimals == 3   ? std::string(double_to_string(figure, 3).c_str())
                                           : stat.decimals == 2 ? std::string(format_double_2(figure))
                                                                : std::to_string(static_cast<int32_t>(figure));
@@ -502,7 +502,7 @@ void MANAGER_HOME_PAGE::create_leaders_box(int32_t x1, int32_t y1, int32_t x2, i
         PLAYER* player = order[i];
         const TEAM* his_team = database.get_team(player->team_id);
         add_row(*prospects_grid,
-                {link_button(std::string(get_position_string(player->get_position_or_role(), false, false).c_str()) +
+                {home_link_button(std::string(get_position_string(player->get_position_or_role(), false, false).c_str()) +
                                  " " + player->get_full_name(false).c_str(),
                              GLOBAL_OPEN_PLAYER, player->id),
                  label(std::to_string(player->age)),
@@ -514,7 +514,7 @@ void MANAGER_HOME_PAGE::create_leaders_box(int32_t x1, int32_t y1, int32_t x2, i
 
 void MANAGER_HOME_PAGE::create_play_box(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     DATABASE& database = *loaded_database();
-    HUMAN_MANAGER& manager = *current_manager();
+    HUMAN_MANAGER& manager = *loaded_world_manager();
     play_box = make_box(*panel, "Play Games", x1, y1, x2, y2);
     TEAM* team = home_team(database, manager);
     if (team == nullptr) return;
@@ -556,7 +556,7 @@ void MANAGER_HOME_PAGE::create_play_box(int32_t x1, int32_t y1, int32_t x2, int3
 
 void MANAGER_HOME_PAGE::create_last_game_box(PANEL_FRAME& box, int32_t x, int32_t y) {
     DATABASE& database = *loaded_database();
-    HUMAN_MANAGER& manager = *current_manager();
+    HUMAN_MANAGER& manager = *loaded_world_manager();
     TEAM* team = home_team(database, manager);
     SCHEDULED_GAME* game = team != nullptr ? last_game_of(database, team->team_id) : nullptr;
     LEAGUE* league = database.get_league(manager.league_id);
@@ -612,7 +612,7 @@ void MANAGER_HOME_PAGE::create_last_game_box(PANEL_FRAME& box, int32_t x, int32_
 int32_t MANAGER_HOME_PAGE::extra_monitor() { return 0; }
 
 int32_t MANAGER_HOME_PAGE::open_navigation_page(int32_t event, int32_t value) {
-    HUMAN_MANAGER* manager = current_manager();
+    HUMAN_MANAGER* manager = loaded_world_manager();
     const int32_t own_team = manager != nullptr && manager->team_id != 0 ? manager->team_id : 0;
     if (event >= 1000 && event <= 8998) return open_page(3, event - 1000, 1) ? 10 : 0;
     if (event >= 20000 && event <= 28998) return open_page(3, event - 20000, 8) ? 10 : 0;

@@ -563,7 +563,7 @@ void ADVICE_BUILDER::phase_text() {
         }
         add("", text);
         break;
-    case LEAGUE_STATE_SPRING:
+    case LEAGUE_STATE_SPRING_TRAINING:
         text = "It's spring training in the %l!\n\n";
         replace_first(text, "%l", league_name());
         if (affiliate) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "database/database.h"
+#include "framework/grid_rows.h"
+#include "framework/page_base.h"
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
@@ -33,9 +35,7 @@
 
 namespace {
 
-constexpr int32_t RESULT_REFRESH = 4;
-constexpr int32_t RESULT_REPLACED = 10;
-constexpr int32_t MENU_BAR_HEIGHT = 20;
+constexpr int32_t NATION_PAGE_RESULT_REFRESH = 4;
 constexpr int32_t LAST_NATION_ID = 999;
 constexpr int32_t LISTED_CITIES = 1026;
 
@@ -49,18 +49,6 @@ const std::pair<const char*, int32_t> name_origins[] = {
     {"Pakistani", 37},  {"Polish", 15},    {"Polynesian", 30}, {"Portugese", 5},   {"Romanian", 35},
     {"Russian", 13},    {"Scandinavien", 10}, {"Scottish", 16}, {"Serbian", 22},   {"Swedish", 12},
     {"Turkish", 24},    {"U.S. (Historical)", 39}, {"U.S. (Modern)", 0}, {"UK", 20}, {"Vietnamese", 38}};
-
-WM_SCRIPT* text_cell(const char* style, const std::string& text) {
-    return new WM_SCRIPT(get_style_set(style), 0, 0, 10, 10, text.c_str());
-}
-
-void put_row(WM_GRID& grid, int32_t row, const std::vector<WM_SCREEN_OBJECT*>& cells, const int16_t* weights) {
-    grid.set_row_layout(static_cast<int32_t>(cells.size()), weights);
-    for (size_t column = 0; column < cells.size(); ++column) {
-        if (cells[column] == nullptr) continue;
-        if (grid.set_cell(static_cast<int32_t>(column), row, cells[column]) == nullptr) delete cells[column];
-    }
-}
 
 WM_LIST_BOX* list_box(int32_t event, int32_t value, int32_t height) {
     return new WM_LIST_BOX(get_style_set("DIALOG_LIST_BOX_ITEM"), get_style_set("DIALOG_LIST_BOX_POPUP"),
@@ -176,7 +164,7 @@ void NATION_PAGE::create_page() {
     add_child(frame, true);
     // A stale link: the frame says so and nothing more.
     if (nation == nullptr) {
-        status_line = text_cell("GRID_ENTRY_LEFT", "This nation does not exist.");
+        status_line = grid_text_cell("GRID_ENTRY_LEFT", "This nation does not exist.");
         frame->add_child(status_line, true);
         return;
     }
@@ -225,9 +213,9 @@ void NATION_PAGE::create_profile_tab(NATION& nation) {
     grid = add_framed_grid(frame, 0, 0, half - 8, height, r, 2, two, lines, get_style_set("TABLE_SCROLLBAR"));
     if (grid != nullptr) {
         int32_t row = 0;
-        put_row(*grid, row++, {text_cell("GRID_TITLE_LEFT", "Nation Profile")}, one);
+        put_grid_row(*grid, row++, {grid_text_cell("GRID_TITLE_LEFT", "Nation Profile")}, one);
         auto line = [&](const char* label, const std::string& value) {
-            put_row(*grid, row++, {text_cell("PANEL_PROFILE_LABEL", label), text_cell("GRID_ENTRY_LEFT", value)}, two);
+            put_grid_row(*grid, row++, {grid_text_cell("PANEL_PROFILE_LABEL", label), grid_text_cell("GRID_ENTRY_LEFT", value)}, two);
         };
         int32_t active = 0;
         for (int32_t i = 0; i < db.players.get_count(); ++i) {
@@ -243,7 +231,7 @@ void NATION_PAGE::create_profile_tab(NATION& nation) {
         line("Number of Cities > 1000 Inhabitants", std::to_string(nation.cities.get_count()));
         if (developer_tools_enabled())
             line("Hidden players", std::to_string(nation.player_ids.size()));
-        put_row(*grid, row++, {text_cell("GRID_ENTRY_LEFT", " ")}, one);
+        put_grid_row(*grid, row++, {grid_text_cell("GRID_ENTRY_LEFT", " ")}, one);
         line("Baseball Program Quality", baseball_quality_name(nation.baseball_quality));
         line("Number of Leagues", std::to_string(counts.leagues));
         line("Number of Teams", std::to_string(counts.teams));
@@ -254,19 +242,19 @@ void NATION_PAGE::create_profile_tab(NATION& nation) {
     cities_grid = add_framed_grid(frame, half, 0, std::max(frame->get_centre_width() - 1, half + 10), height, r, 5, five,
                                   get_style_set("GRID_BLUE_STATS"), get_style_set("TABLE_SCROLLBAR"));
     if (cities_grid == nullptr) return;
-    put_row(*cities_grid, 0,
-            {text_cell("GRID_TITLE_LEFT", "City"), text_cell("GRID_TITLE_LEFT", "Region"),
-             text_cell("GRID_TITLE_RIGHT", "Population"), text_cell("GRID_TITLE_RIGHT", "Latitude"),
-             text_cell("GRID_TITLE_RIGHT", "Longitude")},
+    put_grid_row(*cities_grid, 0,
+            {grid_text_cell("GRID_TITLE_LEFT", "City"), grid_text_cell("GRID_TITLE_LEFT", "Region"),
+             grid_text_cell("GRID_TITLE_RIGHT", "Population"), grid_text_cell("GRID_TITLE_RIGHT", "Latitude"),
+             grid_text_cell("GRID_TITLE_RIGHT", "Longitude")},
             five);
     for (int32_t i = 0; i < nation.cities.get_count() && i < LISTED_CITIES; ++i) {
         const auto* city = static_cast<const CITY*>(nation.cities.get(i));
         if (city == nullptr) continue;
-        put_row(*cities_grid, i + 1,
-                {text_cell("GRID_ENTRY_LEFT", city->name.c_str()), text_cell("GRID_ENTRY_LEFT", city->region.c_str()),
-                 text_cell("GRID_ENTRY_RIGHT", format_thousands(city->population).c_str()),
-                 text_cell("GRID_ENTRY_RIGHT", double_to_string(city->latitude, 2).c_str()),
-                 text_cell("GRID_ENTRY_RIGHT", double_to_string(city->longitude, 2).c_str())},
+        put_grid_row(*cities_grid, i + 1,
+                {grid_text_cell("GRID_ENTRY_LEFT", city->name.c_str()), grid_text_cell("GRID_ENTRY_LEFT", city->region.c_str()),
+                 grid_text_cell("GRID_ENTRY_RIGHT", format_thousands(city->population).c_str()),
+                 grid_text_cell("GRID_ENTRY_RIGHT", double_to_string(city->latitude, 2).c_str()),
+                 grid_text_cell("GRID_ENTRY_RIGHT", double_to_string(city->longitude, 2).c_str())},
                 five);
     }
     frame->add_child(cities_grid, true);
@@ -282,42 +270,42 @@ void NATION_PAGE::create_editor_tab(NATION& nation) {
                            r, 2, two, lines, get_style_set("TABLE_SCROLLBAR"));
     if (grid == nullptr) return;
     int32_t row = 0;
-    auto caption = [](const char* text) { return text_cell("PANEL_PROFILE_LABEL", text); };
-    status_line = text_cell("GRID_ENTRY_LEFT", message.empty() ? " " : message);
-    put_row(*grid, row++, {status_line}, one);
-    put_row(*grid, row++, {text_cell("GRID_TITLE_LEFT", "Basic Information")}, one);
-    put_row(*grid, row++, {caption("Nation Name"), add_field(NATION_EVENT_NAME, 0, nation.name.c_str())}, two);
-    put_row(*grid, row++, {caption("Nation Abbriviation"), add_field(NATION_EVENT_ABBREVIATION, 0, nation.abbreviation.c_str())},
+    auto caption = [](const char* text) { return grid_text_cell("PANEL_PROFILE_LABEL", text); };
+    status_line = grid_text_cell("GRID_ENTRY_LEFT", message.empty() ? " " : message);
+    put_grid_row(*grid, row++, {status_line}, one);
+    put_grid_row(*grid, row++, {grid_text_cell("GRID_TITLE_LEFT", "Basic Information")}, one);
+    put_grid_row(*grid, row++, {caption("Nation Name"), add_field(NATION_EVENT_NAME, 0, nation.name.c_str())}, two);
+    put_grid_row(*grid, row++, {caption("Nation Abbriviation"), add_field(NATION_EVENT_ABBREVIATION, 0, nation.abbreviation.c_str())},
             two);
-    put_row(*grid, row++, {caption("Nationality"), add_field(NATION_EVENT_NATIONALITY, 0, nation.name_nationality.c_str())}, two);
+    put_grid_row(*grid, row++, {caption("Nationality"), add_field(NATION_EVENT_NATIONALITY, 0, nation.name_nationality.c_str())}, two);
     // The population is the sum of the nation's cities (loading sets it so): shown, not edited.
-    put_row(*grid, row++, {caption("Population"), text_cell("GRID_ENTRY_LEFT", format_thousands(nation.population).c_str())}, two);
+    put_grid_row(*grid, row++, {caption("Population"), grid_text_cell("GRID_ENTRY_LEFT", format_thousands(nation.population).c_str())}, two);
     WM_LIST_BOX* programme = list_box(NATION_EVENT_PROGRAMME, 0, r);
     for (int32_t level = 0; level <= 5; ++level) programme->add_item(baseball_quality_name(level), level, false);
     programme->select_value(nation.baseball_quality, true);
     choices[{NATION_EVENT_PROGRAMME, 0}] = programme;
-    put_row(*grid, row++, {caption("Baseball Program"), programme}, two);
-    put_row(*grid, row++, {text_cell("GRID_TITLE_LEFT", "Language Information (last column = %)")}, one);
+    put_grid_row(*grid, row++, {caption("Baseball Program"), programme}, two);
+    put_grid_row(*grid, row++, {grid_text_cell("GRID_TITLE_LEFT", "Language Information (last column = %)")}, one);
     for (int32_t i = 0; i < NATION_LANGUAGES; ++i) {
         WM_LIST_BOX* origin = list_box(NATION_EVENT_LANGUAGE, i, r);
         for (const auto& [text, value] : name_origins) origin->add_item(text, value, false);
         origin->select_value(nation.language_ids[i], true);
         choices[{NATION_EVENT_LANGUAGE, i}] = origin;
-        put_row(*grid, row++,
+        put_grid_row(*grid, row++,
                 {caption(("Language / Name Origin #" + std::to_string(i + 1)).c_str()), origin,
                  add_field(NATION_EVENT_LANGUAGE_SHARE, i, std::to_string(nation.language_ids_pct[i]))},
                 three);
     }
     frame->add_child(grid, true);
     frame->add_bottom_object(new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), NATION_EVENT_ADD, page_handle_callback, 0, 0,
-                                           149, MENU_BAR_HEIGHT, "Add a new nation", nullptr, 0, WM_BUTTON_CLICK));
+                                           149, PAGE_MENU_BAR_HEIGHT, "Add a new nation", nullptr, 0, WM_BUTTON_CLICK));
 }
 
 int32_t NATION_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) {
     if (frame != nullptr && object == frame) {
         if (new NATION_PAGE(nation_id, frame->selected_id) == nullptr)
             fatal_error_exit("NATION_PAGE::handle_page - unable to create NATION page");
-        return RESULT_REPLACED;
+        return PAGE_RESULT_REPLACED;
     }
     NATION* nation = shown_nation();
     if (nation == nullptr || gs_game_database == nullptr || !is_commissioner()) return 0;
@@ -382,7 +370,7 @@ int32_t NATION_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intpt
         set_message("");
         nation_id = added->nation_id;
         request_refresh();
-        return RESULT_REFRESH;
+        return NATION_PAGE_RESULT_REFRESH;
     }
     default: return 0;
     }

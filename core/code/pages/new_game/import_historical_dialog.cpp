@@ -75,8 +75,8 @@ std::string historical_season_recap(int32_t year) {
 
 namespace {
 
-constexpr int32_t DIALOG_WIDTH = 640;
-constexpr int32_t DIALOG_HEIGHT = 500;
+constexpr int32_t IMPORT_HISTORICAL_DIALOG_WIDTH = 640;
+constexpr int32_t IMPORT_HISTORICAL_DIALOG_HEIGHT = 500;
 
 void fill(WM_LIST_BOX& list, std::initializer_list<const char*> items, int32_t selected) {
     int32_t value = 0;
@@ -88,7 +88,7 @@ void fill(WM_LIST_BOX& list, std::initializer_list<const char*> items, int32_t s
 
 IMPORT_HISTORICAL_DIALOG::IMPORT_HISTORICAL_DIALOG(DATABASE& target, const char* title, const BUTTON_CHOICE& accept,
                                                    const BUTTON_CHOICE& cancel, WM_CALLBACK callback, int32_t mode)
-    : DIALOG_BASE(skin_holder(), 0, 0, DIALOG_WIDTH, DIALOG_HEIGHT, title,
+    : DIALOG_BASE(skin_holder(), 0, 0, IMPORT_HISTORICAL_DIALOG_WIDTH, IMPORT_HISTORICAL_DIALOG_HEIGHT, title,
                   BUTTON_CHOICE{accept.text, accept.id, accept.data, BUTTON_POSITIVE},
                   BUTTON_CHOICE{cancel.text, cancel.id, cancel.data, BUTTON_CANCEL}, callback),
       database(&target),

@@ -18,11 +18,6 @@
 
 namespace {
 
-LEAGUE_FIELD field_of(uint8_t& value) { return {FIELD_BYTE, &value}; }
-LEAGUE_FIELD field_of(int16_t& value) { return {FIELD_INT16, &value}; }
-LEAGUE_FIELD field_of(int32_t& value) { return {FIELD_INT32, &value}; }
-LEAGUE_FIELD field_of(double& value) { return {FIELD_DOUBLE, &value}; }
-
 #define FIELD(member) [](LEAGUE& league) { return field_of(league.member); }
 
 // Ranges of typed numbers.
@@ -738,6 +733,7 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
         modifier(S, "Outfield Assists", "Outfield Assists", 3076, FIELD(engine_mod_outfield_assists)),
         bind(S, "Position Modifiers", nullptr, SETTING_POSITIONS, 0, nullptr),
     };
+#undef FIELD
     return rows;
 }
 

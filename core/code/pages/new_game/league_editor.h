@@ -51,6 +51,11 @@ struct LEAGUE_FIELD {
     void* address = nullptr;
 };
 using LEAGUE_FIELD_OF = LEAGUE_FIELD (*)(LEAGUE& league);
+// The field of a setting by its value's type.
+inline LEAGUE_FIELD field_of(uint8_t& value) { return {FIELD_BYTE, &value}; }
+inline LEAGUE_FIELD field_of(int16_t& value) { return {FIELD_INT16, &value}; }
+inline LEAGUE_FIELD field_of(int32_t& value) { return {FIELD_INT32, &value}; }
+inline LEAGUE_FIELD field_of(double& value) { return {FIELD_DOUBLE, &value}; }
 
 // The field's value as a number, and a number stored into it (cut to the field's width).
 double read_league_field(const LEAGUE_FIELD& field);

@@ -9,6 +9,7 @@
 #include "creation/fictional_league.h"
 #include "creation/team_cities.h"
 #include "database/database.h"
+#include "framework/grid_rows.h"
 #include "model/league/division.h"
 #include "model/league/league.h"
 #include "model/league/league_playoffs.h"
@@ -38,8 +39,6 @@ TEAM* shown_team(const DIVISION& division, int32_t slot) {
     if (id < 1 || id > setup_database().teams.get_count()) return nullptr;
     return setup_database().get_team(id);
 }
-
-constexpr int16_t equal2[2] = {1, 1};
 
 }  // namespace
 
@@ -139,7 +138,7 @@ void GAME_CREATE_NEW_GAME_PAGE::build_structure_tab(LEAGUE& league) {
     const int32_t pitch = row_pitch();
     const auto self = reinterpret_cast<intptr_t>(this);
 
-    WM_GRID* overview = add_framed_grid_with_rows(league_panel, 0, 0, w - 1, 4 * pitch - 1, 2, equal2, 4,
+    WM_GRID* overview = add_framed_grid_with_rows(league_panel, 0, 0, w - 1, 4 * pitch - 1, 2, EQUAL_TWO_COLUMNS, 4,
                                                   get_style_set("GRID_BLUE_FILL_LINES"), get_style_set("BLANK"));
     league_panel->add_child(overview, true);
     GRID_ROWS top(overview);
@@ -167,7 +166,7 @@ void GAME_CREATE_NEW_GAME_PAGE::build_structure_tab(LEAGUE& league) {
     const int32_t wanted = (most_divisions + 4) * pitch;
     const bool read_only = league.league_id < FIRST_FICTIONAL_LEAGUE_ID || league.historical_league != 0;
     const int32_t height = read_only ? wanted : std::min(wanted, std::max(h - y - 1, pitch));
-    WM_GRID* grid = add_framed_grid_with_rows(league_panel, 0, y, w - 1, y + height, 2, equal2, rows_in(height),
+    WM_GRID* grid = add_framed_grid_with_rows(league_panel, 0, y, w - 1, y + height, 2, EQUAL_TWO_COLUMNS, rows_in(height),
                                               get_style_set("GRID_BLUE_FILL_LINES"), get_style_set("TABLE_SCROLLBAR"));
     league_panel->add_child(grid, true);
     structure_grid = grid;
@@ -204,7 +203,7 @@ void GAME_CREATE_NEW_GAME_PAGE::build_structure_tab(LEAGUE& league) {
         if (v[0] >= 2) {
             static const int16_t four[4] = {2, 1, 2, 1};
             rows.cells({GRID_ROWS::label("Sub League 1", "GRID_TITLE_LEFT"), GRID_ROWS::label("Sub League 2", "GRID_TITLE_LEFT")},
-                       equal2);
+                       EQUAL_TWO_COLUMNS);
             rows.cells({GRID_ROWS::label("Number of Divisions"), division_list(28, v[1], w / 6),
                         GRID_ROWS::label("Number of Divisions"), division_list(29, v[2], w / 6)},
                        four);
@@ -282,7 +281,7 @@ void GAME_CREATE_NEW_GAME_PAGE::build_names_tab(LEAGUE& league) {
     const std::vector<const NATION*> nations = nations_by_short_name(*database.world);
 
     const int32_t names_height = 20 * pitch;
-    WM_GRID* grid = add_framed_grid_with_rows(league_panel, 0, 0, w - 1, std::min(names_height, h - 1), 2, equal2, 20,
+    WM_GRID* grid = add_framed_grid_with_rows(league_panel, 0, 0, w - 1, std::min(names_height, h - 1), 2, EQUAL_TWO_COLUMNS, 20,
                                               get_style_set("GRID_BLUE_FILL_LINES"), get_style_set("TABLE_SCROLLBAR"));
     league_panel->add_child(grid, true);
     names_grid = grid;
@@ -298,7 +297,7 @@ void GAME_CREATE_NEW_GAME_PAGE::build_names_tab(LEAGUE& league) {
 
     const int32_t award_y = names_height + 4;
     if (award_y + pitch >= h) return;
-    WM_GRID* awards = add_framed_grid_with_rows(league_panel, 0, award_y, w - 1, h - 1, 2, equal2, rows_in(h - award_y),
+    WM_GRID* awards = add_framed_grid_with_rows(league_panel, 0, award_y, w - 1, h - 1, 2, EQUAL_TWO_COLUMNS, rows_in(h - award_y),
                                                 get_style_set("GRID_BLUE_FILL_LINES"), get_style_set("TABLE_SCROLLBAR"));
     league_panel->add_child(awards, true);
     league_grid = awards;
@@ -366,7 +365,7 @@ void GAME_CREATE_NEW_GAME_PAGE::build_settings_tab(LEAGUE& league, int32_t tab) 
         league.setup_playoff_structure();
         if (league.allow_ghost_players != 0) league.block_fictional_players = 0;
     }
-    WM_GRID* grid = add_framed_grid_with_rows(league_panel, 0, 0, w - 1, std::max(h - 1, 10), 2, equal2, rows_in(h),
+    WM_GRID* grid = add_framed_grid_with_rows(league_panel, 0, 0, w - 1, std::max(h - 1, 10), 2, EQUAL_TWO_COLUMNS, rows_in(h),
                                               get_style_set("GRID_BLUE_FILL_LINES"), get_style_set("TABLE_SCROLLBAR"));
     league_panel->add_child(grid, true);
     league_grid = grid;

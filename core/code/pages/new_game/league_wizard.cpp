@@ -49,7 +49,7 @@ int32_t box_callback(WM_SCREEN_OBJECT* widget, intptr_t value, intptr_t) {
     return open_wizard->handle_code(widget, static_cast<int32_t>(value));
 }
 
-void show_box(MESSAGE_BOX* box) {
+void show_in_main_area(MESSAGE_BOX* box) {
     if (WM_SCREEN_AREA* area = wm_area(WM_AREA_MAIN)) area->add_top_level_object(box, false);
     box->show();
 }
@@ -230,7 +230,7 @@ int32_t WIZARD_DIALOG::handle_callback(WM_SCREEN_OBJECT* widget, intptr_t dialog
 }
 
 void WIZARD_DIALOG::open_question(const char* title, const char* text, int32_t help) {
-    show_box(new MESSAGE_BOX(title, text, BUTTON_CHOICE{"Help", help, 0, BUTTON_HELP},
+    show_in_main_area(new MESSAGE_BOX(title, text, BUTTON_CHOICE{"Help", help, 0, BUTTON_HELP},
                              BUTTON_CHOICE{"Yes", ID_YES, 0, BUTTON_POSITIVE},
                              BUTTON_CHOICE{"No", ID_NO, 0, BUTTON_CANCEL}, box_callback));
 }
@@ -342,7 +342,7 @@ int32_t WIZARD_DIALOG::import_historical_start() {
     HISTORICAL_IMPORT_OPTIONS options(*database);
     rebuild_requested = 1;
     if (options.import_year < 1871) {
-        show_box(new MESSAGE_BOX("Error!", "Please make sure the year is between 1871 and 2009, and the path to the "
+        show_in_main_area(new MESSAGE_BOX("Error!", "Please make sure the year is between 1871 and 2009, and the path to the "
                                  "database is correct!", BUTTON_CHOICE{"Help", 20000024, 0, BUTTON_HELP},
                                  BUTTON_CHOICE{"OK", ID_YES, 0, BUTTON_ACKNOWLEDGE}, BUTTON_CHOICE{}, box_callback));
         return 0;
@@ -350,7 +350,7 @@ int32_t WIZARD_DIALOG::import_historical_start() {
     options.keep_season_stats = 0;
     const int32_t id = import_historical_league(*database);
     if (id <= 0) {
-        show_box(new MESSAGE_BOX("Error!", "The loading of the historical league failed. Please make sure the year is "
+        show_in_main_area(new MESSAGE_BOX("Error!", "The loading of the historical league failed. Please make sure the year is "
                                  "between 1871 and 2009, and the path to the database is correct!",
                                  BUTTON_CHOICE{"Help", 20000024, 0, BUTTON_HELP},
                                  BUTTON_CHOICE{"OK", ID_YES, 0, BUTTON_ACKNOWLEDGE}, BUTTON_CHOICE{}, box_callback));

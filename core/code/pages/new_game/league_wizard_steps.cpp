@@ -12,6 +12,7 @@
 #include "creation/team_cities.h"
 #include "database/database.h"
 #include "framework/app_settings.h"
+#include "framework/grid_rows.h"
 #include "framework/hyper_text.h"
 #include "framework/local_user.h"
 #include "framework/placeholder_page.h"
@@ -37,8 +38,6 @@
 using namespace new_game_widgets;
 
 namespace {
-
-constexpr int16_t equal2[2] = {1, 1};
 
 // The pre-defined structures of the first fictional step: sub-leagues, divisions each, teams a division
 // (the 11th has its own numbers).
@@ -305,7 +304,7 @@ void WIZARD_DIALOG::rebuild_league() {
 void WIZARD_DIALOG::build_structure(LEAGUE& made) {
     const auto self = reinterpret_cast<intptr_t>(this);
     const int32_t w = content->width;
-    add_grid(2, equal2, 0, true);
+    add_grid(2, EQUAL_TWO_COLUMNS, 0, true);
     add_text("Please select the structure of your fictional league. You can have up to 2 subleagues with 50 divisions "
              "each. Each division holds up to 50 teams. Please note the larger the league, the slower the game will "
              "run. You may also edit the names of the leagues, divisions and teams");
@@ -321,7 +320,7 @@ void WIZARD_DIALOG::build_structure(LEAGUE& made) {
     if (v[0] >= 2) {
         static const int16_t four[4] = {2, 1, 2, 1};
         rows.cells({GRID_ROWS::label("Sub League 1", "GRID_TITLE_LEFT"), GRID_ROWS::label("Sub League 2", "GRID_TITLE_LEFT")},
-                   equal2);
+                   EQUAL_TWO_COLUMNS);
         rows.cells({GRID_ROWS::label("Number of Divisions"),
                     number_list(handle_callback, self, CODE_DIVISIONS_1, 1, 50, v[1], w / 6),
                     GRID_ROWS::label("Number of Divisions"),
@@ -370,7 +369,7 @@ void WIZARD_DIALOG::build_structure(LEAGUE& made) {
             cells.push_back(i < lines.size() ? GRID_ROWS::label(lines[i].first.c_str(),
                                                                 lines[i].second ? "GRID_TITLE_LEFT" : "GRID_ENTRY_LEFT")
                                              : nullptr);
-        rows.cells(cells, cells.size() == 2 ? equal2 : nullptr);
+        rows.cells(cells, cells.size() == 2 ? EQUAL_TWO_COLUMNS : nullptr);
     }
 }
 
@@ -449,7 +448,7 @@ void WIZARD_DIALOG::build_historical_start() {
     use_default_historical_folder(*database);
     HISTORICAL_IMPORT_OPTIONS options(*database);
     if (options.import_year < 1871) options.import_year = 1977;
-    add_grid(2, equal2, 0, true);
+    add_grid(2, EQUAL_TWO_COLUMNS, 0, true);
     add_text("Please select the year you want your historical league to start in. Supported is any season between "
              "1871 and 2009. You may also import the entire history up to the year which results in a complete "
              "history section, leaderboards and records, but this makes the import take longer.");
@@ -482,7 +481,7 @@ void WIZARD_DIALOG::build_historical_start() {
 void WIZARD_DIALOG::build_names(LEAGUE& made) {
     const auto self = reinterpret_cast<intptr_t>(this);
     const int32_t w = content->width - 20;
-    add_grid(2, equal2, 0, true);
+    add_grid(2, EQUAL_TWO_COLUMNS, 0, true);
     add_text("Now please select the league nation, enter the names of the league, divisions and teams. You may also use "
              "functions to randomize team names and nicknames.");
     GRID_ROWS rows = rows_after(content_grid);
@@ -497,13 +496,13 @@ void WIZARD_DIALOG::build_names(LEAGUE& made) {
     LEAGUE_SETTINGS_PAGE settings;
     settings.callback = handle_callback;
     settings.page = self;
-    add_league_name_rows(rows, *database, made, w, equal2, false, {}, nations, settings);
+    add_league_name_rows(rows, *database, made, w, EQUAL_TWO_COLUMNS, false, {}, nations, settings);
     const int32_t button_width = content->width / 3;
     auto* cities = new WM_BUTTON(get_style_set("DIALOG_BUTTON_NORMAL"), self, handle_callback, 0, 0, button_width,
                                  row_pitch() - 2, "Randomize Cities", nullptr, CODE_RANDOM_CITIES, WM_BUTTON_CLICK);
     auto* nicknames = new WM_BUTTON(get_style_set("DIALOG_BUTTON_NORMAL"), self, handle_callback, 0, 0, button_width,
                                     row_pitch() - 2, "Randomize Nicknames", nullptr, CODE_RANDOM_NICKNAMES, WM_BUTTON_CLICK);
-    rows.cells({cities, nicknames}, equal2);
+    rows.cells({cities, nicknames}, EQUAL_TWO_COLUMNS);
 }
 
 bool WIZARD_DIALOG::on_names_code(LEAGUE& made, WM_SCREEN_OBJECT* widget, int32_t value) {
@@ -600,7 +599,7 @@ void WIZARD_DIALOG::build_season(LEAGUE& made) {
     const auto self = reinterpret_cast<intptr_t>(this);
     const int32_t w = content->width - 20;
     if (made.historical_year == 0) made.historical_year = 2009;
-    add_grid(2, equal2, 0, true);
+    add_grid(2, EQUAL_TWO_COLUMNS, 0, true);
     add_text("Please specify which real season is used as the standard for your fictional league. This will determine "
              "financial settings (i.e. typical salary, ticket prices etc.), league strategy settings (i.e. how often "
              "players bunt, or how often closers are used) and player creation modifiers. If you select 1905 for "
@@ -705,7 +704,7 @@ void WIZARD_DIALOG::build_schedule(LEAGUE& made) {
     const auto self = reinterpret_cast<intptr_t>(this);
     const int32_t w = content->width - 20;
     const int32_t year = database->world->world_start_year;
-    add_grid(2, equal2, 0, true);
+    add_grid(2, EQUAL_TWO_COLUMNS, 0, true);
     add_text("Please select your schedule and playoff options here. The game will try to load a pre-defined schedule if "
              "the settings match, otherwise the WEXO schedule generator will be used. Please note that only an even number "
              "of games is supported.");
@@ -838,7 +837,7 @@ void WIZARD_DIALOG::build_pictures(LEAGUE& made) {
     const auto self = reinterpret_cast<intptr_t>(this);
     const int32_t w = content->width - 20;
     WORLD& world = *database->world;
-    add_grid(2, equal2, 0, true);
+    add_grid(2, EQUAL_TWO_COLUMNS, 0, true);
     if (made.historical_league != 0) {
         add_text("WEXO can create fictional player & coach pictures using face technology. Since this is a historical "
                  "league, it is disabled by default. The game will search the custom photo folder (the \"photos\" "
@@ -932,7 +931,7 @@ void WIZARD_DIALOG::build_manager() {
         database->add_human_manager(made);
         manager = made;
     }
-    add_grid(2, equal2, 0, true);
+    add_grid(2, EQUAL_TWO_COLUMNS, 0, true);
     add_text("Your Fenwold Baseball universe is now ready to start. The last step is to create your manager profile, "
              "please enter your personal data below.");
     GRID_ROWS rows = rows_after(content_grid);

@@ -99,11 +99,6 @@ struct WORLD_OPTION {
     WORLD_FIELD_OF field;
 };
 
-LEAGUE_FIELD field_of(uint8_t& value) { return {FIELD_BYTE, &value}; }
-LEAGUE_FIELD field_of(int16_t& value) { return {FIELD_INT16, &value}; }
-LEAGUE_FIELD field_of(int32_t& value) { return {FIELD_INT32, &value}; }
-LEAGUE_FIELD field_of(double& value) { return {FIELD_DOUBLE, &value}; }
-
 #define WORLD_FIELD(member) [](WORLD& world) { return field_of(world.member); }
 
 const std::vector<SETTING_CHOICE> five_accuracies = {
@@ -207,6 +202,7 @@ const std::vector<WORLD_OPTION>& world_options() {
         {"Keep injury logs...", 4086, OPTION_LIST, &keep_logs, 0, WORLD_FIELD(keep_injury_logs)},
         {"Keep transaction logs...", 4087, OPTION_LIST, &keep_logs, 0, WORLD_FIELD(keep_transaction_logs)},
     };
+#undef WORLD_FIELD
     return options;
 }
 

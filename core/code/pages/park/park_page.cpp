@@ -11,6 +11,8 @@
 #include "database/world_text_database.h"
 #include "dialogs/select_file_dialog.h"
 #include "framework/dialog_base.h"
+#include "framework/grid_rows.h"
+#include "framework/page_base.h"
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
@@ -40,14 +42,12 @@
 
 namespace {
 
-constexpr int32_t RESULT_REFRESH = 4;
-constexpr int32_t RESULT_CHANGED = 5;
-constexpr int32_t RESULT_REPLACED = 10;
+constexpr int32_t PARK_PAGE_RESULT_REFRESH = 4;
+constexpr int32_t PARK_PAGE_RESULT_CHANGED = 5;
 constexpr int32_t HELP_EXPORT = 30000088;
 constexpr int32_t HELP_IMPORT = 30000089;
 constexpr int32_t NATION_WITHOUT_CLUB = 206;
 constexpr int32_t LAST_LISTED_PARK = 1023;
-constexpr int32_t MENU_BAR_HEIGHT = 20;
 
 const char* const direction_names[7] = {"Left Line",    "Left Field",  "Left-Center", "Center Field",
                                         "Right-Center", "Right Field", "Right Line"};
@@ -55,20 +55,6 @@ const char* const wind_directions[8] = {"Out to Left",  "Out to Center",  "Out t
                                         "In from Left", "In from Center", "In from Right", "Right to Left"};
 const char* const month_names[12] = {"January", "February", "March",     "April",   "May",      "June",
                                      "July",    "August",   "September", "October", "November", "December"};
-
-DATABASE* database() { return gs_game_database; }
-
-WM_SCRIPT* text_cell(const char* style, const std::string& text) {
-    return new WM_SCRIPT(get_style_set(style), 0, 0, 10, 10, text.c_str());
-}
-
-void put_row(WM_GRID& grid, int32_t row, const std::vector<WM_SCREEN_OBJECT*>& cells, const int16_t* weights) {
-    grid.set_row_layout(static_cast<int32_t>(cells.size()), weights);
-    for (size_t column = 0; column < cells.size(); ++column) {
-        if (cells[column] == nullptr) continue;
-        if (grid.set_cell(static_cast<int32_t>(column), row, cells[column]) == nullptr) delete cells[column];
-    }
-}
 
 WM_LIST_BOX* list_box(int32_t event, int32_t height) {
     return new WM_LIST_BOX(get_style_set("DIALOG_LIST_BOX_ITEM"), get_style_set("DIALOG_LIST_BOX_POPUP"),
@@ -80,7 +66,7 @@ std::string factor_text(double value) { return double_to_string(value, 3).c_str(
 
 // The nation of the league of the last club that plays in the park; 206 when none does.
 int32_t weather_nation_of(int32_t park_id) {
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     int32_t nation = NATION_WITHOUT_CLUB;
     for (int32_t i = 0; db != nullptr && i < db->teams.get_count(); ++i) {
         const auto* team = static_cast<const TEAM*>(db->teams.get(i));
@@ -231,7 +217,7 @@ int32_t PARK_PAGE::monitor() {
 }
 
 PARK* PARK_PAGE::shown_park() const {
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     if (db == nullptr) return nullptr;
     if (PARK* park = park_id > 0 ? db->get_park(park_id) : nullptr) return park;
     for (int32_t i = 0; i < db->parks.get_count(); ++i)
@@ -241,7 +227,7 @@ PARK* PARK_PAGE::shown_park() const {
 
 bool PARK_PAGE::import_into_shown_park(const FOLDER& folder, const char* file_name) {
     PARK* park = shown_park();
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     const bool read = park != nullptr && db != nullptr && db->world != nullptr &&
                       import_park_file(*park, folder, file_name, db->world->stored_forms);
     if (read) {
@@ -314,7 +300,7 @@ void PARK_PAGE::create_page() {
 }
 
 void PARK_PAGE::create_action_menu(bool with_park) {
-    auto* menu = new WM_MENU(0, 0, 99, MENU_BAR_HEIGHT, get_style_set("PANEL_ACTION_BUTTON"), "Action", WM_PLACE_ABOVE,
+    auto* menu = new WM_MENU(0, 0, 99, PAGE_MENU_BAR_HEIGHT, get_style_set("PANEL_ACTION_BUTTON"), "Action", WM_PLACE_ABOVE,
                              get_style_set("PANEL_MENU_POPUP"), &get_style_set("PANEL_MENU_ITEM"),
                              &get_style_set("PANEL_MENU_ITEM_ALTERNATE"), &get_style_set("PANEL_MENU_SEPARATOR"), nullptr,
                              nullptr, nullptr);
@@ -341,15 +327,15 @@ void PARK_PAGE::create_action_menu(bool with_park) {
 // The rows every tab begins with: the status line of the last refusal and the choice of the park on show.
 void PARK_PAGE::add_status_and_park_rows(const PARK& park, int32_t& row, int32_t row_height) {
     static const int16_t one[] = {1};
-    DATABASE* db = database();
-    status_line = text_cell("GRID_ENTRY_LEFT", message.empty() ? " " : message);
-    put_row(*grid, row++, {status_line}, one);
-    put_row(*grid, row++, {text_cell("GRID_TITLE_LEFT", "Select Ballpark to edit")}, one);
+    DATABASE* db = gs_game_database;
+    status_line = grid_text_cell("GRID_ENTRY_LEFT", message.empty() ? " " : message);
+    put_grid_row(*grid, row++, {status_line}, one);
+    put_grid_row(*grid, row++, {grid_text_cell("GRID_TITLE_LEFT", "Select Ballpark to edit")}, one);
     WM_LIST_BOX* parks = list_box(PARK_EVENT_CHOOSE, row_height);
     if (db != nullptr)
         for (PARK* p : parks_by_name(*db)) parks->add_item(p->name.c_str(), p->park_id, false);
     parks->select_value(park.park_id, true);
-    put_row(*grid, row++, {parks}, one);
+    put_grid_row(*grid, row++, {parks}, one);
 }
 
 void PARK_PAGE::create_profile_tab(PARK& park) {
@@ -363,39 +349,39 @@ void PARK_PAGE::create_profile_tab(PARK& park) {
                            get_style_set("TABLE_SCROLLBAR"));
     if (grid == nullptr) return;
     int32_t row = 0;
-    auto title = [&](const char* text) { put_row(*grid, row++, {text_cell("GRID_TITLE_LEFT", text)}, one); };
-    auto caption = [](const char* text) { return text_cell("PANEL_PROFILE_LABEL", text); };
+    auto title = [&](const char* text) { put_grid_row(*grid, row++, {grid_text_cell("GRID_TITLE_LEFT", text)}, one); };
+    auto caption = [](const char* text) { return grid_text_cell("PANEL_PROFILE_LABEL", text); };
     add_status_and_park_rows(park, row, r);
     title("Basic Information");
-    put_row(*grid, row++, {caption("Ballpark Name"), add_field(PARK_EVENT_NAME, 0, park.name.c_str(), true)}, two);
+    put_grid_row(*grid, row++, {caption("Ballpark Name"), add_field(PARK_EVENT_NAME, 0, park.name.c_str(), true)}, two);
     WM_LIST_BOX* type = list_box(PARK_EVENT_TYPE, r);
     type->add_item("Open Ballpark", 0, false);
     type->add_item("Retractable Roof", 2, false);
     type->add_item("Dome", 1, false);
     type->select_value(park.type, true);
-    put_row(*grid, row++, {caption("Type"), type}, two);
+    put_grid_row(*grid, row++, {caption("Type"), type}, two);
     WM_LIST_BOX* surface = list_box(PARK_EVENT_SURFACE, r);
     surface->add_item("Grass", 0, false);
     surface->add_item("Artificial Turf", 1, false);
     surface->select_value(park.turf, true);
-    put_row(*grid, row++, {caption("Surface"), surface}, two);
-    put_row(*grid, row++, {caption("Capacity"), add_field(PARK_EVENT_CAPACITY, 0, std::to_string(park.capacity), true)}, two);
+    put_grid_row(*grid, row++, {caption("Surface"), surface}, two);
+    put_grid_row(*grid, row++, {caption("Capacity"), add_field(PARK_EVENT_CAPACITY, 0, std::to_string(park.capacity), true)}, two);
     title("Ballpark Factors (Hit ENTER after editing)");
-    put_row(*grid, row++, {caption("AVG Overall"), text_cell("GRID_ENTRY_LEFT", factor_text(park.avg))}, two);
-    put_row(*grid, row++, {caption("AVG LHB"), add_field(PARK_EVENT_AVG_LEFT, 0, factor_text(park.avg_l), false)}, two);
-    put_row(*grid, row++, {caption("AVG RHB"), add_field(PARK_EVENT_AVG_RIGHT, 0, factor_text(park.avg_r), false)}, two);
-    put_row(*grid, row++, {caption("Doubles"), add_field(PARK_EVENT_DOUBLES, 0, factor_text(park.d), true)}, two);
-    put_row(*grid, row++, {caption("Triples"), add_field(PARK_EVENT_TRIPLES, 0, factor_text(park.t), true)}, two);
-    put_row(*grid, row++, {caption("Home Runs Overall"), text_cell("GRID_ENTRY_LEFT", factor_text(park.hr))}, two);
-    put_row(*grid, row++, {caption("Home Runs LHB"), add_field(PARK_EVENT_HR_LEFT, 0, factor_text(park.hr_l), false)}, two);
-    put_row(*grid, row++, {caption("Home Runs RHB"), add_field(PARK_EVENT_HR_RIGHT, 0, factor_text(park.hr_r), false)}, two);
-    put_row(*grid, row++,
-            {text_cell("GRID_TITLE_LEFT", "Direction"), text_cell("GRID_TITLE", "Distance (ft)"),
-             text_cell("GRID_TITLE", "Wall Height (ft)")},
+    put_grid_row(*grid, row++, {caption("AVG Overall"), grid_text_cell("GRID_ENTRY_LEFT", factor_text(park.avg))}, two);
+    put_grid_row(*grid, row++, {caption("AVG LHB"), add_field(PARK_EVENT_AVG_LEFT, 0, factor_text(park.avg_l), false)}, two);
+    put_grid_row(*grid, row++, {caption("AVG RHB"), add_field(PARK_EVENT_AVG_RIGHT, 0, factor_text(park.avg_r), false)}, two);
+    put_grid_row(*grid, row++, {caption("Doubles"), add_field(PARK_EVENT_DOUBLES, 0, factor_text(park.d), true)}, two);
+    put_grid_row(*grid, row++, {caption("Triples"), add_field(PARK_EVENT_TRIPLES, 0, factor_text(park.t), true)}, two);
+    put_grid_row(*grid, row++, {caption("Home Runs Overall"), grid_text_cell("GRID_ENTRY_LEFT", factor_text(park.hr))}, two);
+    put_grid_row(*grid, row++, {caption("Home Runs LHB"), add_field(PARK_EVENT_HR_LEFT, 0, factor_text(park.hr_l), false)}, two);
+    put_grid_row(*grid, row++, {caption("Home Runs RHB"), add_field(PARK_EVENT_HR_RIGHT, 0, factor_text(park.hr_r), false)}, two);
+    put_grid_row(*grid, row++,
+            {grid_text_cell("GRID_TITLE_LEFT", "Direction"), grid_text_cell("GRID_TITLE", "Distance (ft)"),
+             grid_text_cell("GRID_TITLE", "Wall Height (ft)")},
             three);
     for (int32_t i = 0; i < 7; ++i)
-        put_row(*grid, row++,
-                {text_cell("GRID_ENTRY_LEFT", direction_names[i]),
+        put_grid_row(*grid, row++,
+                {grid_text_cell("GRID_ENTRY_LEFT", direction_names[i]),
                  add_field(PARK_EVENT_DISTANCE, i, std::to_string(park.distances[i]), true),
                  add_field(PARK_EVENT_WALL, i, std::to_string(park.wall_heights[i]), true)},
                 three);
@@ -424,43 +410,43 @@ void PARK_PAGE::create_coordinates_tab(PARK& park, bool ball_locations) {
     if (grid == nullptr) return;
     int32_t row = 0;
     add_status_and_park_rows(park, row, r);
-    put_row(*grid, row++, {text_cell("GRID_TITLE_LEFT", "Ballpark Picture Files")}, one);
-    put_row(*grid, row++, {text_cell("GRID_ENTRY_LEFT", "Must be located in folder 'ballparks'")}, one);
-    put_row(*grid, row++,
-            {text_cell("PANEL_PROFILE_LABEL", "Daytime Picture"), text_cell("GRID_ENTRY_LEFT", park.picture.c_str()),
+    put_grid_row(*grid, row++, {grid_text_cell("GRID_TITLE_LEFT", "Ballpark Picture Files")}, one);
+    put_grid_row(*grid, row++, {grid_text_cell("GRID_ENTRY_LEFT", "Must be located in folder 'ballparks'")}, one);
+    put_grid_row(*grid, row++,
+            {grid_text_cell("PANEL_PROFILE_LABEL", "Daytime Picture"), grid_text_cell("GRID_ENTRY_LEFT", park.picture.c_str()),
              new WM_BUTTON(get_style_set("PANEL_BUTTON_SMALL"), PARK_EVENT_LOAD_DAY_PICTURE, page_handle_callback, 0, 0, -1, -1,
                            "Load daytime picture", nullptr, 0, WM_BUTTON_CLICK)},
             files);
-    put_row(*grid, row++,
-            {text_cell("PANEL_PROFILE_LABEL", "Night Picture"), text_cell("GRID_ENTRY_LEFT", park.picture_night.c_str()),
+    put_grid_row(*grid, row++,
+            {grid_text_cell("PANEL_PROFILE_LABEL", "Night Picture"), grid_text_cell("GRID_ENTRY_LEFT", park.picture_night.c_str()),
              new WM_BUTTON(get_style_set("PANEL_BUTTON_SMALL"), PARK_EVENT_LOAD_NIGHT_PICTURE, page_handle_callback, 0, 0, -1,
                            -1, "Load night picture", nullptr, 0, WM_BUTTON_CLICK)},
             files);
     PARK_COORDINATES& set = coordinate_set == 1 ? park.night : park.day;
     if (!ball_locations) {
-        put_row(*grid, row++, {text_cell("GRID_TITLE_LEFT", "Player Coordinates (Hit ENTER after editing)")}, one);
-        put_row(*grid, row++,
-                {text_cell("GRID_TITLE_LEFT", "Player"), text_cell("GRID_TITLE", "X Coordinate"),
-                 text_cell("GRID_TITLE", "Y Coordinate")},
+        put_grid_row(*grid, row++, {grid_text_cell("GRID_TITLE_LEFT", "Player Coordinates (Hit ENTER after editing)")}, one);
+        put_grid_row(*grid, row++,
+                {grid_text_cell("GRID_TITLE_LEFT", "Player"), grid_text_cell("GRID_TITLE", "X Coordinate"),
+                 grid_text_cell("GRID_TITLE", "Y Coordinate")},
                 three);
         static const std::pair<const char*, int32_t> players[] = {
             {"P", 1},  {"C", 2},  {"1B", 3}, {"2B", 4}, {"3B", 5}, {"SS", 6}, {"LF", 7}, {"CF", 8}, {"RF", 9},
             {"Runner on 1st", 10}, {"Runner on 2nd", 11}, {"Runner on 3rd", 12}, {"Righty Batter", 20}, {"Lefty Batter", 21}};
         for (const auto& [name, index] : players)
-            put_row(*grid, row++,
-                    {text_cell("GRID_ENTRY_LEFT", name),
+            put_grid_row(*grid, row++,
+                    {grid_text_cell("GRID_ENTRY_LEFT", name),
                      add_field(PARK_EVENT_PLAYER_X, index, std::to_string(*park_player_coordinate(set, index, false)), false),
                      add_field(PARK_EVENT_PLAYER_Y, index, std::to_string(*park_player_coordinate(set, index, true)), false)},
                     three);
     } else {
-        put_row(*grid, row++, {text_cell("GRID_TITLE_LEFT", "Ball Coordinates (Hit ENTER after editing)")}, one);
-        put_row(*grid, row++,
-                {text_cell("GRID_TITLE_LEFT", "Location"), text_cell("GRID_TITLE", "X Coordinate"),
-                 text_cell("GRID_TITLE", "Y Coordinate")},
+        put_grid_row(*grid, row++, {grid_text_cell("GRID_TITLE_LEFT", "Ball Coordinates (Hit ENTER after editing)")}, one);
+        put_grid_row(*grid, row++,
+                {grid_text_cell("GRID_TITLE_LEFT", "Location"), grid_text_cell("GRID_TITLE", "X Coordinate"),
+                 grid_text_cell("GRID_TITLE", "Y Coordinate")},
                 three);
         for (int32_t j = 0; j < PARK_DEFAULT_BALL_LOCATIONS; ++j)
-            put_row(*grid, row++,
-                    {text_cell("GRID_ENTRY_LEFT", ball_location_code(j)),
+            put_grid_row(*grid, row++,
+                    {grid_text_cell("GRID_ENTRY_LEFT", ball_location_code(j)),
                      add_field(PARK_EVENT_BALL_X, j, std::to_string(set.ball_locations_x[j]), false),
                      add_field(PARK_EVENT_BALL_Y, j, std::to_string(set.ball_locations_y[j]), false)},
                     three);
@@ -535,11 +521,11 @@ int32_t park_marker_drop(WM_BUTTON* button, WM_SCREEN_OBJECT*, int32_t x, int32_
     move_park_marker(page->coordinate_set == 1 ? park->night : park->day, static_cast<int32_t>(drag_id), x - start_x,
                      y - start_y);
     page->request_refresh();
-    return RESULT_CHANGED;
+    return PARK_PAGE_RESULT_CHANGED;
 }
 
 void PARK_PAGE::create_weather_tab(PARK& park) {
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     const WM_STYLE_SET& lines = get_style_set("GRID_BLUE_LINES_FILL_LINES");
     const int32_t r = WM_GRID::get_grid_row_height(lines) > 0 ? WM_GRID::get_grid_row_height(lines) : 20;
     const int32_t half = std::max(frame->get_centre_width() / 2 - 4, 100);
@@ -551,38 +537,38 @@ void PARK_PAGE::create_weather_tab(PARK& park) {
     if (grid == nullptr) return;
     int32_t row = 0;
     add_status_and_park_rows(park, row, r);
-    put_row(*grid, row++,
-            {text_cell("GRID_TITLE_LEFT", "Month"), text_cell("GRID_TITLE", "AVG Temperature \xB0" "F"),
-             text_cell("GRID_TITLE", "AVG Chance of Rain (%)")},
+    put_grid_row(*grid, row++,
+            {grid_text_cell("GRID_TITLE_LEFT", "Month"), grid_text_cell("GRID_TITLE", "AVG Temperature \xB0" "F"),
+             grid_text_cell("GRID_TITLE", "AVG Chance of Rain (%)")},
             three);
     for (int32_t m = 0; m < 12; ++m)
-        put_row(*grid, row++,
-                {text_cell("PANEL_PROFILE_LABEL", month_names[m]),
+        put_grid_row(*grid, row++,
+                {grid_text_cell("PANEL_PROFILE_LABEL", month_names[m]),
                  add_field(PARK_EVENT_TEMPERATURE, m, std::to_string(park.temperature[m]), true),
                  add_field(PARK_EVENT_RAIN, m, std::to_string(park.rain[m]), true)},
                 three);
-    put_row(*grid, row++,
-            {text_cell("PANEL_PROFILE_LABEL", "Average Wind Speed (MPH)"),
+    put_grid_row(*grid, row++,
+            {grid_text_cell("PANEL_PROFILE_LABEL", "Average Wind Speed (MPH)"),
              add_field(PARK_EVENT_WIND, 0, std::to_string(park.wind), true)},
             two);
     WM_LIST_BOX* wind = list_box(PARK_EVENT_WIND_DIRECTION, r);
     for (int32_t d = 0; d < 8; ++d) wind->add_item(wind_directions[d], d, false);
     wind->select_value(park.wind_direction, true);
-    put_row(*grid, row++, {text_cell("PANEL_PROFILE_LABEL", "Average Wind Direction"), wind}, two);
+    put_grid_row(*grid, row++, {grid_text_cell("PANEL_PROFILE_LABEL", "Average Wind Direction"), wind}, two);
     frame->add_child(grid, true);
 
     weather_grid = add_framed_grid(frame, half + 8, 0, std::max(frame->get_centre_width() - 1, half + 20), height, r, 2, two,
                                    lines, get_style_set("TABLE_SCROLLBAR"));
     if (weather_grid == nullptr) return;
     row = 0;
-    put_row(*weather_grid, row++,
-            {text_cell("GRID_TITLE_LEFT", "Select Weather Data (will overwrite current ballpark weather data!)")}, one);
+    put_grid_row(*weather_grid, row++,
+            {grid_text_cell("GRID_TITLE_LEFT", "Select Weather Data (will overwrite current ballpark weather data!)")}, one);
     WM_LIST_BOX* nations = list_box(PARK_EVENT_WEATHER_NATION, r);
     // A sorted copy: the world's own nation order is what the nation draws walk.
     if (db != nullptr)
         for (NATION* nation : nations_by_short_name(*db)) nations->add_item(nation->name.c_str(), nation->nation_id, false);
     nations->select_value(weather_nation, true);
-    put_row(*weather_grid, row++, {text_cell("PANEL_PROFILE_LABEL", "Select Nation"), nations}, two);
+    put_grid_row(*weather_grid, row++, {grid_text_cell("PANEL_PROFILE_LABEL", "Select Nation"), nations}, two);
     for (int32_t i = 0; db != nullptr && i < db->weather.get_count(); ++i) {
         const auto* record = static_cast<const WEATHER*>(db->weather.get(i));
         if (record == nullptr || record->deleted != 0 || record->nation_id != weather_nation) continue;
@@ -590,14 +576,14 @@ void PARK_PAGE::create_weather_tab(PARK& park) {
         if (!record->city.is_empty()) caption += std::string(record->city.c_str()) + ", ";
         if (!record->region.is_empty()) caption += std::string(record->region.c_str()) + ", ";
         caption += db->get_nation_name(record->nation_id).c_str();
-        put_row(*weather_grid, row++,
+        put_grid_row(*weather_grid, row++,
                 {new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), PARK_EVENT_WEATHER_RECORD, page_handle_callback, 0, 0,
                                -1, -1, caption.c_str(), nullptr, i + 1, WM_BUTTON_CLICK)},
                 one);
     }
     frame->add_child(weather_grid, true);
     frame->add_bottom_object(new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), PARK_EVENT_REIMPORT_WEATHER,
-                                           page_handle_callback, 0, 0, 199, MENU_BAR_HEIGHT, "Re-Import Weather Database",
+                                           page_handle_callback, 0, 0, 199, PAGE_MENU_BAR_HEIGHT, "Re-Import Weather Database",
                                            nullptr, 0, WM_BUTTON_CLICK));
 }
 
@@ -624,9 +610,9 @@ int32_t PARK_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_
     if (frame != nullptr && object == frame) {
         if (new PARK_PAGE(frame->selected_id, park_id, coordinate_set) == nullptr)
             fatal_error_exit("PARK_PAGE::handle_page - unable to create PARK page");
-        return RESULT_REPLACED;
+        return PAGE_RESULT_REPLACED;
     }
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     if (db == nullptr) return 0;
     const int32_t code = static_cast<int32_t>(event);
     if (code == PARK_EVENT_ADD) {
@@ -637,7 +623,7 @@ int32_t PARK_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_
         park_id = park->park_id;
         request_refresh();
         open_message_box(0, "Information", "Added the park, it is named 'New Ballpark' by default.");
-        return RESULT_REFRESH;
+        return PARK_PAGE_RESULT_REFRESH;
     }
     PARK* park = shown_park();
     if (park == nullptr) return 0;
@@ -672,7 +658,7 @@ int32_t PARK_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_
         park_id = chosen;
         set_message("");
         request_refresh();
-        return RESULT_CHANGED;
+        return PARK_PAGE_RESULT_CHANGED;
     case PARK_EVENT_TYPE:
         if (chosen >= 0 && chosen <= 2) park->type = static_cast<int16_t>(chosen);
         return 0;
@@ -699,7 +685,7 @@ int32_t PARK_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_
         // The four fields of ENTER show the stored value again.
         if (code <= PARK_EVENT_HR_RIGHT) {
             request_refresh();
-            return RESULT_CHANGED;
+            return PARK_PAGE_RESULT_CHANGED;
         }
         return 0;
     }
@@ -744,11 +730,11 @@ int32_t PARK_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_
             }
         }
         request_refresh();
-        return RESULT_CHANGED;
+        return PARK_PAGE_RESULT_CHANGED;
     case PARK_EVENT_WEATHER_NATION:
         weather_nation = chosen;
         request_refresh();
-        return RESULT_CHANGED;
+        return PARK_PAGE_RESULT_CHANGED;
     case PARK_EVENT_REIMPORT_WEATHER:
         open_question_box(0, PAGE_EVENT_NO, PARK_EVENT_REIMPORT_WEATHER_OK, "Question",
                           "ARE YOU SURE? This will import the complete weather database from the file "
@@ -758,7 +744,7 @@ int32_t PARK_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_
         load_weather_txt(*db);
         every_park([](PARK& p) { p.assign_weather(); });
         request_refresh();
-        return RESULT_REFRESH;
+        return PARK_PAGE_RESULT_REFRESH;
     case PARK_EVENT_ASSIGN_COORDINATES:
         open_question_box(0, PAGE_EVENT_NO, PARK_EVENT_ASSIGN_COORDINATES_OK, "Question",
                           "ARE YOU SURE? This will assign the current coordinates & ball locations to all ballparks in "
@@ -771,7 +757,7 @@ int32_t PARK_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_
             p.day = day;
             p.night = night;
         });
-        return RESULT_REFRESH;
+        return PARK_PAGE_RESULT_REFRESH;
     }
     case PARK_EVENT_RANDOMIZE:
         open_question_box(0, PAGE_EVENT_NO, PARK_EVENT_RANDOMIZE_OK, "Question",
@@ -784,7 +770,7 @@ int32_t PARK_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_
         draw_random_park_levels(first, second, third);
         park->generate_random_park(0, 0, first, second, third, false);
         request_refresh();
-        return RESULT_REFRESH;
+        return PARK_PAGE_RESULT_REFRESH;
     }
     case PARK_EVENT_NEUTRAL:
         open_question_box(0, PAGE_EVENT_NO, PARK_EVENT_NEUTRAL_OK, "Question",
@@ -793,21 +779,21 @@ int32_t PARK_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_
     case PARK_EVENT_NEUTRAL_OK:
         every_park([](PARK& p) { p.avg = p.avg_l = p.avg_r = p.d = p.t = p.hr = p.hr_r = p.hr_l = 1.0; });
         request_refresh();
-        return RESULT_REFRESH;
+        return PARK_PAGE_RESULT_REFRESH;
     case PARK_EVENT_RESET_COORDINATES:
         park->set_default_coordinates(false);
         request_refresh();
-        return RESULT_REFRESH;
+        return PARK_PAGE_RESULT_REFRESH;
     case PARK_EVENT_COPY_COORDINATES:
         clipboard = coordinate_set == 1 ? park->night : park->day;
         clipboard_filled = true;
         request_refresh();
-        return RESULT_REFRESH;
+        return PARK_PAGE_RESULT_REFRESH;
     case PARK_EVENT_PASTE_COORDINATES:
         if (!clipboard_filled) return 0;
         (coordinate_set == 1 ? park->night : park->day) = clipboard;
         request_refresh();
-        return RESULT_REFRESH;
+        return PARK_PAGE_RESULT_REFRESH;
     case PARK_EVENT_EXPORT: {
         auto* dialog = new ENTER_TEXT_DIALOG(skin_holder(), "Please enter the file name (i.e. 'Fenway')", nullptr, "Name:", "",
                                              32, 2, BUTTON_CHOICE{"OK", PARK_EVENT_EXPORT_OK, 0, BUTTON_POSITIVE},
@@ -818,7 +804,7 @@ int32_t PARK_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_
     }
     case PARK_EVENT_EXPORT_CANCEL:
         wm_close_all_dialogs();
-        return RESULT_REFRESH;
+        return PARK_PAGE_RESULT_REFRESH;
     case PARK_EVENT_EXPORT_OK: {
         const ENTER_TEXT_DIALOG* dialog = enclosing_text_dialog(object);
         const std::string name = dialog != nullptr ? dialog->get_field()->get_text() : std::string();
@@ -889,7 +875,7 @@ int32_t PARK_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_
     case PARK_EVENT_COORDINATE_SET:
         coordinate_set = chosen == 1 ? 1 : 0;
         request_refresh();
-        return RESULT_CHANGED;
+        return PARK_PAGE_RESULT_CHANGED;
     case PARK_EVENT_PLAYER_X:
     case PARK_EVENT_PLAYER_Y:
     case PARK_EVENT_BALL_X:
@@ -909,7 +895,7 @@ int32_t PARK_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_
             *target = static_cast<int16_t>(number);
         }
         request_refresh();
-        return RESULT_CHANGED;
+        return PARK_PAGE_RESULT_CHANGED;
     }
     default: return 0;
     }

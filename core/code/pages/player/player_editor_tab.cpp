@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "database/database.h"
+#include "framework/grid_rows.h"
 #include "framework/page_base.h"
 #include "framework/panel_frame.h"
 #include "framework/text_box.h"
@@ -165,7 +166,7 @@ EDITOR_PITCHING_LINE& editor_held_pitching() {
 
 namespace {
 
-constexpr int32_t RESULT_CHANGED = 5;
+constexpr int32_t PLAYER_EDITOR_TAB_RESULT_CHANGED = 5;
 
 // The editor's ids.
 enum EDITOR_ID : int32_t {
@@ -340,18 +341,6 @@ RATING_TARGET rating_target(PLAYER& player, int32_t id) {
     return t;
 }
 
-WM_SCRIPT* text_cell(const char* style, const std::string& text) {
-    return new WM_SCRIPT(get_style_set(style), 0, 0, 10, 10, text.c_str());
-}
-
-void put_row(WM_GRID& grid, int32_t row, const std::vector<WM_SCREEN_OBJECT*>& cells, const int16_t* weights) {
-    grid.set_row_layout(static_cast<int32_t>(cells.size()), weights);
-    for (size_t column = 0; column < cells.size(); ++column) {
-        if (cells[column] == nullptr) continue;
-        if (grid.set_cell(static_cast<int32_t>(column), row, cells[column]) == nullptr) delete cells[column];
-    }
-}
-
 std::string number_text(int64_t value) { return std::to_string(value); }
 
 // The current value of a rating target as the field shows it.
@@ -371,7 +360,7 @@ void set_field_text(PLAYER_EDITOR& editor, int32_t id, const std::string& text) 
     if (found != editor.fields.end() && found->second != nullptr) found->second->set_text(text.c_str());
 }
 
-std::string rate_text(double value) { return double_to_string(value, 3).c_str(); }
+std::string three_decimals_text(double value) { return double_to_string(value, 3).c_str(); }
 
 }  // namespace
 
@@ -431,10 +420,10 @@ void refresh_editor_result_stats(PLAYER_PAGE& page, bool innings_field) {
         const int64_t on_base_chances = static_cast<int64_t>(b.ab) + b.bb + b.hp;
         const double obp = on_base_chances > 0 ? static_cast<double>(b.h + b.bb + b.hp) / on_base_chances : 0.0;
         const double slg = static_cast<double>(b.h + b.doubles + 2 * b.triples + 3 * b.hr) / b.ab;
-        set_cell_text(e, "AVG", rate_text(avg));
-        set_cell_text(e, "OBP", rate_text(obp));
-        set_cell_text(e, "SLG", rate_text(slg));
-        set_cell_text(e, "OPS", rate_text(obp + slg));
+        set_cell_text(e, "AVG", three_decimals_text(avg));
+        set_cell_text(e, "OBP", three_decimals_text(obp));
+        set_cell_text(e, "SLG", three_decimals_text(slg));
+        set_cell_text(e, "OPS", three_decimals_text(obp + slg));
     } else {
         for (const char* name : {"AVG", "OBP", "SLG", "OPS"}) set_cell_text(e, name, "-");
     }
@@ -444,7 +433,7 @@ void refresh_editor_result_stats(PLAYER_PAGE& page, bool innings_field) {
         compute_editor_pitching_result(e.pitching, knuckleballer_without_fastball(*player), player->throws == 2);
     set_cell_text(e, "BF", number_text(r.bf));
     set_cell_text(e, "HA", number_text(r.ha));
-    set_cell_text(e, "OAVG", rate_text(r.oavg));
+    set_cell_text(e, "OAVG", three_decimals_text(r.oavg));
     set_cell_text(e, "ERA", r.era_known ? std::string(double_to_string(r.era, 2).c_str()) : std::string("-"));
     if (innings_field) {
         e.pitching.innings = r.innings;
@@ -514,11 +503,11 @@ namespace {
 
 void add_title(WM_GRID& grid, int32_t& row, const char* text) {
     static const int16_t one[] = {1};
-    put_row(grid, row++, {text_cell("GRID_TITLE_LEFT", text)}, one);
+    put_grid_row(grid, row++, {grid_text_cell("GRID_TITLE_LEFT", text)}, one);
 }
 
 WM_SCRIPT* computed(PLAYER_EDITOR& e, const std::string& name) {
-    WM_SCRIPT* cell = text_cell("GRID_ENTRY_RIGHT", "");
+    WM_SCRIPT* cell = grid_text_cell("GRID_ENTRY_RIGHT", "");
     e.cells[name] = cell;
     return cell;
 }
@@ -553,16 +542,16 @@ void build_editor_ratings_grid(PLAYER_PAGE& page, PLAYER& player, WM_GRID& grid,
     };
     int32_t row = 0;
     add_title(grid, row, "Ratings Editor (Range of most Ratings: 1 - 250)");
-    e.status_lines[1] = text_cell("GRID_ENTRY_LEFT", e.message.empty() ? " " : e.message);
-    put_row(grid, row++, {e.status_lines[1]}, one);
+    e.status_lines[1] = grid_text_cell("GRID_ENTRY_LEFT", e.message.empty() ? " " : e.message);
+    put_grid_row(grid, row++, {e.status_lines[1]}, one);
     if (world != nullptr && world->scouting_system_enabled != 0)
-        put_row(grid, row++,
-                {text_cell("GRID_ENTRY_LEFT", "IMPORTANT NOTE: Your league has scouting enabled, changes will be represented "
+        put_grid_row(grid, row++,
+                {grid_text_cell("GRID_ENTRY_LEFT", "IMPORTANT NOTE: Your league has scouting enabled, changes will be represented "
                                               "after the player is scouted the next time.")},
                 one);
-    put_row(grid, row++,
-            {text_cell("GRID_TITLE_LEFT", "Offensive Ratings "), text_cell("GRID_TITLE", "Overall"),
-             text_cell("GRID_TITLE", "vs LHP"), text_cell("GRID_TITLE", "vs RHP"), text_cell("GRID_TITLE", "Potential")},
+    put_grid_row(grid, row++,
+            {grid_text_cell("GRID_TITLE_LEFT", "Offensive Ratings "), grid_text_cell("GRID_TITLE", "Overall"),
+             grid_text_cell("GRID_TITLE", "vs LHP"), grid_text_cell("GRID_TITLE", "vs RHP"), grid_text_cell("GRID_TITLE", "Potential")},
             five);
     // BABIP, Avoid K's, Contact, Gap, Power, Eye in the editor's order (index into the id blocks; -1 contact).
     const std::pair<const char*, int32_t> batting_rows[] = {{"BABIP", 0}, {"Avoid K's", 4}, {"Contact", -1},
@@ -570,32 +559,32 @@ void build_editor_ratings_grid(PLAYER_PAGE& page, PLAYER& player, WM_GRID& grid,
     static const char* const overall_names[5] = {"babip", "gap", "power", "eye", "strikeouts"};
     for (const auto& [caption, index] : batting_rows) {
         if (index < 0) {
-            put_row(grid, row++,
-                    {text_cell("PANEL_PROFILE_LABEL", caption), computed(e, "contact overall"), computed(e, "contact vsl"),
+            put_grid_row(grid, row++,
+                    {grid_text_cell("PANEL_PROFILE_LABEL", caption), computed(e, "contact overall"), computed(e, "contact vsl"),
                      computed(e, "contact vsr"), computed(e, "contact talent")},
                     five);
             continue;
         }
-        put_row(grid, row++,
-                {text_cell("PANEL_PROFILE_LABEL", caption), computed(e, std::string(overall_names[index]) + " overall"),
+        put_grid_row(grid, row++,
+                {grid_text_cell("PANEL_PROFILE_LABEL", caption), computed(e, std::string(overall_names[index]) + " overall"),
                  field(ID_VSL_FIRST + index), field(ID_VSR_FIRST + index), field(ID_TALENT_FIRST + index)},
                 five);
     }
-    put_row(grid, row++, {text_cell("PANEL_PROFILE_LABEL", "Getting HBP (based on 550 PA)"), field(ID_HBP)}, two);
+    put_grid_row(grid, row++, {grid_text_cell("PANEL_PROFILE_LABEL", "Getting HBP (based on 550 PA)"), field(ID_HBP)}, two);
 
     // Batting resulting statistics.
     add_title(grid, row, "Resulting Stats (in a neutral, modern Major League environment)");
     static const int16_t thirteen[] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     static const char* const batting_heads[13] = {"PA", "AB", "H", "2B", "3B", "HR", "BB", "HP", "K", "AVG", "OBP", "SLG", "OPS"};
     std::vector<WM_SCREEN_OBJECT*> heads;
-    for (const char* head : batting_heads) heads.push_back(text_cell("GRID_TITLE", head));
-    put_row(grid, row++, heads, thirteen);
+    for (const char* head : batting_heads) heads.push_back(grid_text_cell("GRID_TITLE", head));
+    put_grid_row(grid, row++, heads, thirteen);
     std::vector<WM_SCREEN_OBJECT*> values = {computed(e, "PA")};
     for (int32_t i = 0; i < 8; ++i) values.push_back(make_editor_field(page, ID_BAT_AB + i, "", true));
     for (const char* name : {"AVG", "OBP", "SLG", "OPS"}) values.push_back(computed(e, name));
-    put_row(grid, row++, values, thirteen);
+    put_grid_row(grid, row++, values, thirteen);
     static const int16_t buttons[] = {1, 1};
-    put_row(grid, row++,
+    put_grid_row(grid, row++,
             {small_button(ID_BAT_CURRENT, "Create current ratings based on stats"),
              small_button(ID_BAT_POTENTIAL, "Create potential ratings based on stats")},
             buttons);
@@ -605,25 +594,25 @@ void build_editor_ratings_grid(PLAYER_PAGE& page, PLAYER& player, WM_GRID& grid,
     for (int32_t type = 0; type <= 2; ++type) hitter->add_item(get_hitter_type_string(type).c_str(), type, false);
     hitter->select_value(player.ratings.true_ratings.batting_ratings_misc.hitter_type, true);
     e.choices[ID_HITTER_TYPE] = hitter;
-    put_row(grid, row++, {text_cell("PANEL_PROFILE_LABEL", "Hitter Type"), hitter}, two);
+    put_grid_row(grid, row++, {grid_text_cell("PANEL_PROFILE_LABEL", "Hitter Type"), hitter}, two);
     const std::pair<const char*, int32_t> others[] = {{"Running Speed", ID_SPEED},
                                                       {"Stealing Ability", ID_STEALING},
                                                       {"Baserunning Skills", ID_BASERUNNING},
                                                       {"Sacrifice Bunting", ID_BUNT},
                                                       {"Bunting for a Hit", ID_BUNT_FOR_HIT}};
-    for (const auto& [caption, id] : others) put_row(grid, row++, {text_cell("PANEL_PROFILE_LABEL", caption), field(id)}, two);
+    for (const auto& [caption, id] : others) put_grid_row(grid, row++, {grid_text_cell("PANEL_PROFILE_LABEL", caption), field(id)}, two);
 
     // Pitches.
-    put_row(grid, row++,
-            {text_cell("GRID_TITLE_LEFT", "Pitches"), text_cell("GRID_TITLE", "Current"), text_cell("GRID_TITLE", "Potential")},
+    put_grid_row(grid, row++,
+            {grid_text_cell("GRID_TITLE_LEFT", "Pitches"), grid_text_cell("GRID_TITLE", "Current"), grid_text_cell("GRID_TITLE", "Potential")},
             three);
     WM_LIST_BOX* velocity = editor_list_box(ID_VELOCITY, row_height);
     for (int32_t band = 20; band >= 0; --band) velocity->add_item(get_velocity_string(band).c_str(), band, false);
     velocity->select_value(player.ratings.true_ratings.pitching_ratings_misc.velocity, true);
     e.choices[ID_VELOCITY] = velocity;
-    put_row(grid, row++, {text_cell("PANEL_PROFILE_LABEL", "Velocity"), velocity}, two);
-    put_row(grid, row++,
-            {text_cell("GRID_ENTRY_LEFT", "The pitch ratings represent the 'pure' ratings, inside the game engine the ratings "
+    put_grid_row(grid, row++, {grid_text_cell("PANEL_PROFILE_LABEL", "Velocity"), velocity}, two);
+    put_grid_row(grid, row++,
+            {grid_text_cell("GRID_ENTRY_LEFT", "The pitch ratings represent the 'pure' ratings, inside the game engine the ratings "
                                           "are combined with other ratings like velocity or GB%.")},
             one);
     // Rows in the editor's order, by stored pitch index.
@@ -632,83 +621,83 @@ void build_editor_ratings_grid(PLAYER_PAGE& page, PLAYER& player, WM_GRID& grid,
         {"Slider", 1},                        {"Changeup", 5},      {"Splitter", 7},  {"Forkball", 4},
         {"Circle Change", 10},                {"Screwball", 3},     {"Knuckle Curve", 11}, {"Knuckleball", 8}};
     for (const auto& [caption, index] : pitch_rows)
-        put_row(grid, row++,
-                {text_cell("PANEL_PROFILE_LABEL", caption), field(ID_PITCH_FIRST + index), field(ID_PITCH_TALENT_FIRST + index)},
+        put_grid_row(grid, row++,
+                {grid_text_cell("PANEL_PROFILE_LABEL", caption), field(ID_PITCH_FIRST + index), field(ID_PITCH_TALENT_FIRST + index)},
                 three);
-    put_row(grid, row++, {text_cell("PANEL_PROFILE_LABEL", "Resulting R/L platoon split"), computed(e, "platoon")}, two);
-    put_row(grid, row++,
-            {text_cell("GRID_TITLE_LEFT", "Resulting Rating"), text_cell("GRID_TITLE", "Overall"),
-             text_cell("GRID_TITLE", "R/L Split"), text_cell("GRID_TITLE", "vs LHB"), text_cell("GRID_TITLE", "vs RHB"),
-             text_cell("GRID_TITLE", "Potential")},
+    put_grid_row(grid, row++, {grid_text_cell("PANEL_PROFILE_LABEL", "Resulting R/L platoon split"), computed(e, "platoon")}, two);
+    put_grid_row(grid, row++,
+            {grid_text_cell("GRID_TITLE_LEFT", "Resulting Rating"), grid_text_cell("GRID_TITLE", "Overall"),
+             grid_text_cell("GRID_TITLE", "R/L Split"), grid_text_cell("GRID_TITLE", "vs LHB"), grid_text_cell("GRID_TITLE", "vs RHB"),
+             grid_text_cell("GRID_TITLE", "Potential")},
             six);
-    put_row(grid, row++,
-            {text_cell("PANEL_PROFILE_LABEL", "Stuff"), computed(e, "stuff overall"),
+    put_grid_row(grid, row++,
+            {grid_text_cell("PANEL_PROFILE_LABEL", "Stuff"), computed(e, "stuff overall"),
              make_editor_field(page, ID_STUFF_SPLIT, "", true), computed(e, "stuff vsl"), computed(e, "stuff vsr"),
              computed(e, "stuff talent")},
             six);
-    page.role_label = text_cell("GRID_ENTRY_LEFT", "");
-    put_row(grid, row++,
-            {text_cell("PANEL_PROFILE_LABEL", "Suggested Role in"), make_role_league_box(page, row_height), page.role_label},
+    page.role_label = grid_text_cell("GRID_ENTRY_LEFT", "");
+    put_grid_row(grid, row++,
+            {grid_text_cell("PANEL_PROFILE_LABEL", "Suggested Role in"), make_role_league_box(page, row_height), page.role_label},
             three);
-    put_row(grid, row++,
-            {text_cell("GRID_TITLE_LEFT", "Pitching Ratings "), text_cell("GRID_TITLE", "Overall"),
-             text_cell("GRID_TITLE", "vs LHB"), text_cell("GRID_TITLE", "vs RHB"), text_cell("GRID_TITLE", "Potential")},
+    put_grid_row(grid, row++,
+            {grid_text_cell("GRID_TITLE_LEFT", "Pitching Ratings "), grid_text_cell("GRID_TITLE", "Overall"),
+             grid_text_cell("GRID_TITLE", "vs LHB"), grid_text_cell("GRID_TITLE", "vs RHB"), grid_text_cell("GRID_TITLE", "Potential")},
             five);
-    put_row(grid, row++,
-            {text_cell("PANEL_PROFILE_LABEL", "Movement"), computed(e, "movement overall"), field(ID_MOVEMENT_VSL),
+    put_grid_row(grid, row++,
+            {grid_text_cell("PANEL_PROFILE_LABEL", "Movement"), computed(e, "movement overall"), field(ID_MOVEMENT_VSL),
              field(ID_MOVEMENT_VSR), field(ID_MOVEMENT_TALENT)},
             five);
-    put_row(grid, row++,
-            {text_cell("PANEL_PROFILE_LABEL", "Control"), computed(e, "control overall"), field(ID_CONTROL_VSL),
+    put_grid_row(grid, row++,
+            {grid_text_cell("PANEL_PROFILE_LABEL", "Control"), computed(e, "control overall"), field(ID_CONTROL_VSL),
              field(ID_CONTROL_VSR), field(ID_CONTROL_TALENT)},
             five);
     const std::pair<const char*, int32_t> pitching_misc[] = {{"Hit Batsmen (based on 550 BF)", ID_HIT_BATSMEN},
                                                              {"Wild Pitches (based on 550 BF)", ID_WILD_PITCH},
                                                              {"Balks (based on 550 BF)", ID_BALK},
                                                              {"Groundball %", ID_GROUND_FLY}};
-    for (const auto& [caption, id] : pitching_misc) put_row(grid, row++, {text_cell("PANEL_PROFILE_LABEL", caption), field(id)}, two);
+    for (const auto& [caption, id] : pitching_misc) put_grid_row(grid, row++, {grid_text_cell("PANEL_PROFILE_LABEL", caption), field(id)}, two);
 
     // Pitching resulting statistics.
     add_title(grid, row, "Resulting Stats (in a neutral, modern Major League environment)");
     static const int16_t ten[] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     static const char* const pitching_heads[10] = {"BF", "AB", "IP", "HA", "HRA", "BB", "HP", "K", "OAVG", "ERA"};
     heads.clear();
-    for (const char* head : pitching_heads) heads.push_back(text_cell("GRID_TITLE", head));
-    put_row(grid, row++, heads, ten);
+    for (const char* head : pitching_heads) heads.push_back(grid_text_cell("GRID_TITLE", head));
+    put_grid_row(grid, row++, heads, ten);
     values = {computed(e, "BF"), make_editor_field(page, ID_PIT_AB, "", true), make_editor_field(page, ID_INNINGS, "", true),
               computed(e, "HA")};
     for (int32_t i = 1; i < 5; ++i) values.push_back(make_editor_field(page, ID_PIT_AB + i, "", true));
     values.push_back(computed(e, "OAVG"));
     values.push_back(computed(e, "ERA"));
-    put_row(grid, row++, values, ten);
-    put_row(grid, row++,
+    put_grid_row(grid, row++, values, ten);
+    put_grid_row(grid, row++,
             {small_button(ID_PIT_CURRENT, "Create current ratings based on stats"),
              small_button(ID_PIT_POTENTIAL, "Create potential ratings based on stats")},
             buttons);
 
     add_title(grid, row, "Other Pitching Ratings (Range 1 - 250)");
-    put_row(grid, row++, {text_cell("PANEL_PROFILE_LABEL", "Stamina"), field(ID_STAMINA)}, two);
-    put_row(grid, row++, {text_cell("PANEL_PROFILE_LABEL", "Holding Runners"), field(ID_HOLD)}, two);
+    put_grid_row(grid, row++, {grid_text_cell("PANEL_PROFILE_LABEL", "Stamina"), field(ID_STAMINA)}, two);
+    put_grid_row(grid, row++, {grid_text_cell("PANEL_PROFILE_LABEL", "Holding Runners"), field(ID_HOLD)}, two);
     add_title(grid, row, "Defensive Ratings (Range 1 - 250)");
     const std::pair<const char*, int32_t> defence[6][2] = {
         {{"Infield Range", 329}, {"Outfield Range", 333}}, {{"Infield Error", 331}, {"Outfield Error", 335}},
         {{"Infield Arm", 330}, {"Outfield Arm", 334}},     {{"Turn Double Plays", 332}, {nullptr, 0}},
         {{"Catcher Ability", 337}, {nullptr, 0}},          {{"Catcher Arm", 336}, {nullptr, 0}}};
     for (const auto& pair : defence) {
-        std::vector<WM_SCREEN_OBJECT*> cells = {text_cell("PANEL_PROFILE_LABEL", pair[0].first), field(pair[0].second)};
+        std::vector<WM_SCREEN_OBJECT*> cells = {grid_text_cell("PANEL_PROFILE_LABEL", pair[0].first), field(pair[0].second)};
         if (pair[1].first != nullptr) {
-            cells.push_back(text_cell("PANEL_PROFILE_LABEL", pair[1].first));
+            cells.push_back(grid_text_cell("PANEL_PROFILE_LABEL", pair[1].first));
             cells.push_back(field(pair[1].second));
         }
-        put_row(grid, row++, cells, four);
+        put_grid_row(grid, row++, cells, four);
     }
-    put_row(grid, row++,
-            {text_cell("GRID_TITLE_LEFT", "Position"), text_cell("GRID_TITLE", "Experience (200 = Max)"),
-             text_cell("GRID_TITLE", "Resulting Rating")},
+    put_grid_row(grid, row++,
+            {grid_text_cell("GRID_TITLE_LEFT", "Position"), grid_text_cell("GRID_TITLE", "Experience (200 = Max)"),
+             grid_text_cell("GRID_TITLE", "Resulting Rating")},
             three);
     for (int32_t position = 1; position <= 9; ++position)
-        put_row(grid, row++,
-                {text_cell("PANEL_PROFILE_LABEL", get_position_string(position, true, false).c_str()),
+        put_grid_row(grid, row++,
+                {grid_text_cell("PANEL_PROFILE_LABEL", get_position_string(position, true, false).c_str()),
                  field(ID_EXPERIENCE_FIRST + position - 1), computed(e, "position " + std::to_string(position))},
                 three);
 }
@@ -890,7 +879,7 @@ int32_t PLAYER_PAGE::handle_player_editor_event(int32_t id, WM_SCREEN_OBJECT* ob
     }
     if (id == ID_BAT_CURRENT || id == ID_BAT_POTENTIAL || id == ID_PIT_CURRENT || id == ID_PIT_POTENTIAL) {
         ratings_from_statistics(*this, *player, id);
-        return RESULT_CHANGED;
+        return PLAYER_EDITOR_TAB_RESULT_CHANGED;
     }
     if (id == ID_STUFF_SPLIT) {
         double ratio = 0.0;

@@ -9,6 +9,7 @@
 #include "database/database.h"
 #include "dialogs/typed_amounts.h"
 #include "faces/person_pictures.h"
+#include "framework/grid_rows.h"
 #include "framework/page_base.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -41,7 +42,7 @@ void editor_store_ratios(PLAYER& player);
 
 namespace {
 
-constexpr int32_t RESULT_CHANGED = 5;
+constexpr int32_t PLAYER_EDITOR_TAB_BASIC_RESULT_CHANGED = 5;
 constexpr int32_t DEFAULT_SERVICE_DAYS_PER_YEAR = 172;
 
 enum BASIC_ID : int32_t {
@@ -113,18 +114,6 @@ enum BASIC_ID : int32_t {
     ID_FREE_AGENT_TYPE = 524,
 };
 
-WM_SCRIPT* text_cell(const char* style, const std::string& text) {
-    return new WM_SCRIPT(get_style_set(style), 0, 0, 10, 10, text.c_str());
-}
-
-void put_row(WM_GRID& grid, int32_t row, const std::vector<WM_SCREEN_OBJECT*>& cells, const int16_t* weights) {
-    grid.set_row_layout(static_cast<int32_t>(cells.size()), weights);
-    for (size_t column = 0; column < cells.size(); ++column) {
-        if (cells[column] == nullptr) continue;
-        if (grid.set_cell(static_cast<int32_t>(column), row, cells[column]) == nullptr) delete cells[column];
-    }
-}
-
 WM_CHECK_BOX* check_box(int32_t id, const char* caption, bool checked) {
     auto* box = new WM_CHECK_BOX(get_style_set("DIALOG_CHECK_BOX"), id, page_handle_callback, 0, 0, caption, 0);
     box->set_checked(checked);
@@ -133,7 +122,7 @@ WM_CHECK_BOX* check_box(int32_t id, const char* caption, bool checked) {
 
 // The check box in a cell of its own (a grid cell holds a label).
 WM_SCRIPT* check_cell(PLAYER_EDITOR& editor, int32_t id, const char* caption, bool checked) {
-    WM_SCRIPT* holder = text_cell("GRID_ENTRY", "");
+    WM_SCRIPT* holder = grid_text_cell("GRID_ENTRY", "");
     WM_CHECK_BOX* box = check_box(id, caption, checked);
     editor.choices[id] = box;
     holder->add_child(box, true);
@@ -277,15 +266,15 @@ void build_editor_basic_grid(PLAYER_PAGE& page, PLAYER& player, WM_GRID& grid, i
     static const int16_t two[] = {3, 2};
     static const int16_t three[] = {3, 1, 2};
     int32_t row = 0;
-    auto title = [&](const char* text) { put_row(grid, row++, {text_cell("GRID_TITLE_LEFT", text)}, one); };
-    auto caption = [](const char* text) { return text_cell("PANEL_PROFILE_LABEL", text); };
+    auto title = [&](const char* text) { put_grid_row(grid, row++, {grid_text_cell("GRID_TITLE_LEFT", text)}, one); };
+    auto caption = [](const char* text) { return grid_text_cell("PANEL_PROFILE_LABEL", text); };
     auto whole = [&](const char* label, int32_t id) {
-        put_row(grid, row++, {caption(label), make_editor_field(page, id, whole_text(whole_field(player, id)), true)}, two);
+        put_grid_row(grid, row++, {caption(label), make_editor_field(page, id, whole_text(whole_field(player, id)), true)}, two);
     };
     auto money = [&](const std::string& label, int32_t id) {
         std::string name;
         const int32_t* amount = money_field(player, id, name);
-        put_row(grid, row++, {caption(label.c_str()), make_editor_field(page, id, money_text(amount != nullptr ? *amount : 0), true)},
+        put_grid_row(grid, row++, {caption(label.c_str()), make_editor_field(page, id, money_text(amount != nullptr ? *amount : 0), true)},
                 two);
     };
     auto list_row = [&](const char* label, int32_t id, const std::vector<std::pair<std::string, int32_t>>& items,
@@ -294,22 +283,22 @@ void build_editor_basic_grid(PLAYER_PAGE& page, PLAYER& player, WM_GRID& grid, i
         for (const auto& [text, value] : items) box->add_item(text.c_str(), value, false);
         box->select_value(selected, true);
         e.choices[id] = box;
-        put_row(grid, row++, {caption(label), box}, two);
+        put_grid_row(grid, row++, {caption(label), box}, two);
         return box;
     };
 
     title("Basic Information (Hit ENTER after editing!)");
-    e.status_lines[0] = text_cell("GRID_ENTRY_LEFT", e.message.empty() ? " " : e.message);
-    put_row(grid, row++, {e.status_lines[0]}, one);
-    put_row(grid, row++, {caption("Player ID"), text_cell("GRID_ENTRY_RIGHT", std::to_string(player.id))}, two);
-    put_row(grid, row++, {caption("First Name"), make_editor_field(page, ID_FIRST_NAME, player.get_first_name().c_str(), false)}, two);
-    put_row(grid, row++, {caption("Last Name"), make_editor_field(page, ID_LAST_NAME, player.get_last_name().c_str(), false)}, two);
-    put_row(grid, row++, {caption("Nickname"), make_editor_field(page, ID_NICK_NAME, player.get_nick_name().c_str(), false)}, two);
-    put_row(grid, row++,
+    e.status_lines[0] = grid_text_cell("GRID_ENTRY_LEFT", e.message.empty() ? " " : e.message);
+    put_grid_row(grid, row++, {e.status_lines[0]}, one);
+    put_grid_row(grid, row++, {caption("Player ID"), grid_text_cell("GRID_ENTRY_RIGHT", std::to_string(player.id))}, two);
+    put_grid_row(grid, row++, {caption("First Name"), make_editor_field(page, ID_FIRST_NAME, player.get_first_name().c_str(), false)}, two);
+    put_grid_row(grid, row++, {caption("Last Name"), make_editor_field(page, ID_LAST_NAME, player.get_last_name().c_str(), false)}, two);
+    put_grid_row(grid, row++, {caption("Nickname"), make_editor_field(page, ID_NICK_NAME, player.get_nick_name().c_str(), false)}, two);
+    put_grid_row(grid, row++,
             {new WM_BUTTON(get_style_set("PANEL_BUTTON_SMALL"), ID_REGENERATE_NAME, page_handle_callback, 0, 0, -1, -1,
                            "Regenerate Name", nullptr, 0, WM_BUTTON_CLICK)},
             one);
-    put_row(grid, row++, {caption("Historical ID"), make_editor_field(page, ID_HISTORICAL_ID, player.historical_id.c_str(), true)},
+    put_grid_row(grid, row++, {caption("Historical ID"), make_editor_field(page, ID_HISTORICAL_ID, player.historical_id.c_str(), true)},
             two);
     whole("Uniform Number", ID_UNIFORM);
     if (world != nullptr) {
@@ -317,7 +306,7 @@ void build_editor_basic_grid(PLAYER_PAGE& page, PLAYER& player, WM_GRID& grid, i
         auto* birth = new DATE_SELECTOR(ID_BIRTH_DATE, page_handle_callback, 200, row_height, player.date_of_birth, year - 60,
                                         year - 15, "DIALOG", 0);
         e.choices[ID_BIRTH_DATE] = birth;
-        put_row(grid, row++, {caption("Date of Birth"), birth}, two);
+        put_grid_row(grid, row++, {caption("Date of Birth"), birth}, two);
     }
     std::vector<std::pair<std::string, int32_t>> nations;
     for (int32_t i = 0; world != nullptr && i < world->nations.get_count(); ++i)
@@ -329,7 +318,7 @@ void build_editor_basic_grid(PLAYER_PAGE& page, PLAYER& player, WM_GRID& grid, i
     std::vector<std::pair<std::string, int32_t>> faces;
     for (int32_t type = 0; type <= 5; ++type) faces.emplace_back(UTILITY_FUNCTIONS::get_ethnicity_string(type), type);
     list_row("Facial Type", ID_FACIAL_TYPE, faces, player.facial_type);
-    put_row(grid, row++, {caption("City Search (hit ENTER)"), make_editor_field(page, ID_CITY_SEARCH, e.city_search, false)}, two);
+    put_grid_row(grid, row++, {caption("City Search (hit ENTER)"), make_editor_field(page, ID_CITY_SEARCH, e.city_search, false)}, two);
     std::vector<std::pair<std::string, int32_t>> cities = {{"(none)", 0}};
     const NATION* home = db != nullptr ? db->find_nation(player.nation_id) : nullptr;
     for (int32_t i = 0; home != nullptr && i < home->cities.get_count(); ++i) {
@@ -345,15 +334,15 @@ void build_editor_basic_grid(PLAYER_PAGE& page, PLAYER& player, WM_GRID& grid, i
         cities.emplace_back(name, city->city_id);
     }
     list_row("Select City of Birth", ID_BIRTH_CITY, cities, player.city_of_birth_id);
-    put_row(grid, row++,
+    put_grid_row(grid, row++,
             {caption("Height (in Centimetres)"), make_editor_field(page, ID_HEIGHT, std::to_string(player.height), true),
-             e.cells["height"] = text_cell("GRID_ENTRY_LEFT",
+             e.cells["height"] = grid_text_cell("GRID_ENTRY_LEFT",
                                            std::string(" => ") + UTILITY_FUNCTIONS::get_player_height_string(
                                                                      static_cast<uint8_t>(player.height)))},
             three);
-    put_row(grid, row++,
+    put_grid_row(grid, row++,
             {caption("Weight (in Pounds)"), make_editor_field(page, ID_WEIGHT, std::to_string(player.weight), true),
-             e.cells["weight"] = text_cell("GRID_ENTRY_LEFT",
+             e.cells["weight"] = grid_text_cell("GRID_ENTRY_LEFT",
                                            std::string(" => ") + UTILITY_FUNCTIONS::get_player_weight_string(player.weight))},
             three);
     list_row("Bats", ID_BATS,
@@ -369,7 +358,7 @@ void build_editor_basic_grid(PLAYER_PAGE& page, PLAYER& player, WM_GRID& grid, i
     for (int32_t value = 0; value <= 6; ++value) popularity.emplace_back(get_popularity_string(value).c_str(), value);
     list_row("Local Popularity", ID_LOCAL_POPULARITY, popularity, player.local_pop);
     list_row("National Popularity", ID_NATIONAL_POPULARITY, popularity, player.national_pop);
-    put_row(grid, row++, {check_cell(e, ID_LOCK_POPULARITY, "Lock popularity ratings", player.lock_popularity != 0)}, one);
+    put_grid_row(grid, row++, {check_cell(e, ID_LOCK_POPULARITY, "Lock popularity ratings", player.lock_popularity != 0)}, one);
 
     title("Team Information, Select new Team");
     std::vector<std::pair<std::string, int32_t>> leagues = {{"No League selected", 0}};
@@ -405,7 +394,7 @@ void build_editor_basic_grid(PLAYER_PAGE& page, PLAYER& player, WM_GRID& grid, i
     whole("Player Performance", ID_MORALE_PLAYER);
     whole("Role on Team (-5000...5000)", ID_MORALE_ROLE);
     title("Suspension Data");
-    put_row(grid, row++, {caption("Status"), check_cell(e, ID_SUSPENDED, "Suspended", player.suspended != 0)}, two);
+    put_grid_row(grid, row++, {caption("Status"), check_cell(e, ID_SUSPENDED, "Suspended", player.suspended != 0)}, two);
     whole("Games suspended", ID_GAMES_SUSPENDED);
     title("Injury Data");
     whole("Injury Time left (in Days)", ID_INJURY_DAYS);
@@ -414,7 +403,7 @@ void build_editor_basic_grid(PLAYER_PAGE& page, PLAYER& player, WM_GRID& grid, i
         if (const auto* injury = static_cast<const INJURY*>(db->injuries.get(i)))
             injuries.emplace_back(injury->name.c_str(), injury->injury_id);
     list_row("Diagnosis", ID_DIAGNOSIS, injuries, player.injury_id);
-    put_row(grid, row++, {caption("Severity"), check_cell(e, ID_CAREER_ENDING, "Career-Ending Injury", player.injury_career_ending != 0)},
+    put_grid_row(grid, row++, {caption("Severity"), check_cell(e, ID_CAREER_ENDING, "Career-Ending Injury", player.injury_career_ending != 0)},
             two);
     whole("DL Time left (in Days)", ID_DL_DAYS);
     whole("DtD-Injury Effect (in %)", ID_DTD_EFFECT);
@@ -423,7 +412,7 @@ void build_editor_basic_grid(PLAYER_PAGE& page, PLAYER& player, WM_GRID& grid, i
     whole("Legs Proneness (1 - 200)", ID_PRONE_LEGS);
     whole("Arm Proneness (1 - 200)", ID_PRONE_ARM);
     title("Draft List Status");
-    put_row(grid, row++, {check_cell(e, ID_DRAFT_LIST, "Unavailable for draft lists", player.unavailable_for_draft_lists != 0)}, one);
+    put_grid_row(grid, row++, {check_cell(e, ID_DRAFT_LIST, "Unavailable for draft lists", player.unavailable_for_draft_lists != 0)}, one);
 
     LEAGUE* league = roster_league(player);
     if (league == nullptr) return;
@@ -432,15 +421,15 @@ void build_editor_basic_grid(PLAYER_PAGE& page, PLAYER& player, WM_GRID& grid, i
         title("Roster Status Data");
         if (player.team_id <= 0)
             list_row("Free Agent Type", ID_FREE_AGENT_TYPE, {{"None", 0}, {"Type B", 2}, {"Type A", 3}}, player.free_agent_type);
-        put_row(grid, row++,
+        put_grid_row(grid, row++,
                 {caption("Total Major League Service Days"),
                  make_editor_field(page, ID_SERVICE_DAYS, std::to_string(player.mlb_service_days), true),
-                 e.cells["service"] = text_cell("GRID_ENTRY_LEFT", service_preview(player.mlb_service_days, per_year))},
+                 e.cells["service"] = grid_text_cell("GRID_ENTRY_LEFT", service_preview(player.mlb_service_days, per_year))},
                 three);
-        put_row(grid, row++,
+        put_grid_row(grid, row++,
                 {caption("Total 40-Man Roster Service Days"),
                  make_editor_field(page, ID_SECONDARY_DAYS, std::to_string(player.secondary_service_days), true),
-                 e.cells["secondary"] = text_cell("GRID_ENTRY_LEFT", service_preview(player.secondary_service_days, per_year))},
+                 e.cells["secondary"] = grid_text_cell("GRID_ENTRY_LEFT", service_preview(player.secondary_service_days, per_year))},
                 three);
         whole("Total Pro Service Years", ID_PRO_YEARS);
         if (league->rules_minor_league_options != 0) whole("Number of Options Used", ID_OPTIONS_USED);
@@ -448,7 +437,7 @@ void build_editor_basic_grid(PLAYER_PAGE& page, PLAYER& player, WM_GRID& grid, i
     if (league->rules_financials == 0) return;
     title("Salary Data");
     PLAYER_CONTRACT& c = player.contract;
-    put_row(grid, row++, {caption("Contract Type"), check_cell(e, ID_CONTRACT_MAJOR, "Major League Contract", c.is_major != 0)}, two);
+    put_grid_row(grid, row++, {caption("Contract Type"), check_cell(e, ID_CONTRACT_MAJOR, "Major League Contract", c.is_major != 0)}, two);
     if (c.is_major != 0) {
         if (c.years == 0) c.years = 1;
         std::vector<std::pair<std::string, int32_t>> lengths;
@@ -474,13 +463,13 @@ void build_editor_basic_grid(PLAYER_PAGE& page, PLAYER& player, WM_GRID& grid, i
         money("Minimum PA Bonus", ID_MINIMUM_PA_BONUS);
         whole("Minimum IP", ID_MINIMUM_IP);
         money("Minimum IP Bonus", ID_MINIMUM_IP_BONUS);
-        put_row(grid, row++, {check_cell(e, ID_NO_TRADE, "No-trade clause", c.no_trade != 0)}, one);
-        put_row(grid, row++, {check_cell(e, ID_PLAYER_OPTION, "Last year is player option", c.last_year_player_option != 0)}, one);
-        put_row(grid, row++, {check_cell(e, ID_TEAM_OPTION, "Last year is team option", c.last_year_team_option != 0)}, one);
+        put_grid_row(grid, row++, {check_cell(e, ID_NO_TRADE, "No-trade clause", c.no_trade != 0)}, one);
+        put_grid_row(grid, row++, {check_cell(e, ID_PLAYER_OPTION, "Last year is player option", c.last_year_player_option != 0)}, one);
+        put_grid_row(grid, row++, {check_cell(e, ID_TEAM_OPTION, "Last year is team option", c.last_year_team_option != 0)}, one);
     }
     title("Contract Extension");
     PLAYER_CONTRACT& x = player.contract_extension;
-    put_row(grid, row++,
+    put_grid_row(grid, row++,
             {caption("Contract Type"), check_cell(e, ID_EXTENSION_MAJOR, "Major League Contract", x.is_major != 0 && x.years > 0)},
             two);
     if (x.is_major != 0 && x.years > 0) {
@@ -503,7 +492,7 @@ bool handle_editor_basic_event(PLAYER_PAGE& page, PLAYER& player, int32_t id, WM
     const bool ticked = box != nullptr && box->is_checked();
     auto rebuild = [&]() {
         page.request_refresh();
-        result = RESULT_CHANGED;
+        result = PLAYER_EDITOR_TAB_BASIC_RESULT_CHANGED;
     };
     auto accepted = [&]() { set_editor_message(page, ""); };
 
@@ -638,7 +627,7 @@ bool handle_editor_basic_event(PLAYER_PAGE& page, PLAYER& player, int32_t id, WM
         player.city_of_birth_id = chosen;
         e.city_search.clear();
         refresh_all();
-        result = RESULT_CHANGED;
+        result = PLAYER_EDITOR_TAB_BASIC_RESULT_CHANGED;
         return true;
     case ID_DIAGNOSIS:
         player.injury_id = chosen;
@@ -672,7 +661,7 @@ bool handle_editor_basic_event(PLAYER_PAGE& page, PLAYER& player, int32_t id, WM
         if (chosen == player.team_id) return true;
         change_team(player, chosen);
         refresh_all();
-        result = RESULT_CHANGED;
+        result = PLAYER_EDITOR_TAB_BASIC_RESULT_CHANGED;
         return true;
     case ID_SUSPENDED: player.suspended = ticked ? 1 : 0; return true;
     case ID_CAREER_ENDING:

@@ -48,14 +48,14 @@ void put_button(WM_GRID& grid, int32_t row, int32_t& column, const std::string& 
 }
 
 // The date, opponent and result cells of the line's game; false when the game is not in the schedule.
-struct GAME_SIDE {
+struct GAME_LOG_SIDE {
     const SCHEDULED_GAME* game = nullptr;
     int32_t side = 0;  // 1 home, 0 away
 };
-GAME_SIDE write_game_cells(WM_GRID& grid, int32_t row, int32_t& column, const SCHEDULED_GAME& game, int32_t team_id,
+GAME_LOG_SIDE write_game_cells(WM_GRID& grid, int32_t row, int32_t& column, const SCHEDULED_GAME& game, int32_t team_id,
                            int32_t live_game_id) {
     DATABASE* db = gs_game_database;
-    GAME_SIDE found{&game, game.home_team == team_id ? 1 : 0};
+    GAME_LOG_SIDE found{&game, game.home_team == team_id ? 1 : 0};
     put_text(grid, row, column,
              std::to_string(game.month) + "/" + std::to_string(game.day) + "/" + std::to_string(game.year),
              "GRID_ENTRY_SMALL");
@@ -145,7 +145,7 @@ void PLAYER_TAB_BUILDER::create_player_pitching_game_log_tab() {
         const int32_t index = running_index(line->level_id, game->game_type);
         if (index >= 0) running[index].accumulate_basic_pitching(*line);
         int32_t column = 0;
-        const GAME_SIDE side = write_game_cells(*grid, row, column, *game, line->team_id, live_game_id);
+        const GAME_LOG_SIDE side = write_game_cells(*grid, row, column, *game, line->team_id, live_game_id);
         put_text(*grid, row, column, std::to_string(line->ip) + "." + std::to_string(line->ipf), "GRID_ENTRY_SMALL_RIGHT");
         for (int32_t value : {static_cast<int32_t>(line->ha), static_cast<int32_t>(line->r), static_cast<int32_t>(line->er),
                               static_cast<int32_t>(line->hra), static_cast<int32_t>(line->bb), static_cast<int32_t>(line->k),

@@ -8,9 +8,11 @@
 #include "browser/report_page_writer.h"
 #include "database/database.h"
 #include "framework/app_framework.h"
+#include "framework/page_base.h"
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
 #include "framework/placeholder_page.h"
+#include "framework/screen_frame.h"
 #include "model/news/mail_message.h"
 #include "model/player/player.h"
 #include "model/scouting/scouting_report.h"
@@ -35,14 +37,6 @@
 
 namespace {
 
-constexpr int32_t MENU_BAR_HEIGHT = 20;
-
-DATABASE* database() { return gs_game_database; }
-
-HUMAN_MANAGER* current_manager() {
-    DATABASE* db = database();
-    return db != nullptr ? db->current_human_manager : nullptr;
-}
 
 bool is_commissioner() {
     const HUMAN_MANAGER* manager = current_manager();
@@ -50,13 +44,13 @@ bool is_commissioner() {
 }
 
 TEAM* find_team(int32_t team_id) {
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     if (db == nullptr || team_id < 1 || team_id > db->teams.get_count()) return nullptr;
     return db->get_team(team_id);
 }
 
 // The current manager's team, or null.
-TEAM* manager_team() {
+TEAM* current_manager_team() {
     const HUMAN_MANAGER* manager = current_manager();
     return manager != nullptr ? find_team(manager->team_id) : nullptr;
 }
@@ -69,7 +63,7 @@ void add_tab(std::vector<PANEL_FRAME_TAB>& list, const std::string& caption, boo
 
 // The season year of the player's league, else the world's year.
 int32_t season_year(const PLAYER& player) {
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     if (db == nullptr) return 0;
     if (player.league_id > 0) return db->get_league_season_year(player.league_id);
     return db->world != nullptr ? db->world->current_date.year : 0;
@@ -234,7 +228,7 @@ std::string PLAYER_PAGE::tab_caption(int32_t id) const {
 void PLAYER_PAGE::choose_ratings_scout(PLAYER& player) {
     int32_t& scout = DATABASE::current_scout_id;
     if (scout != 0 && player.show_ratings_for_team(scout)) return;
-    if (const TEAM* team = manager_team()) {
+    if (const TEAM* team = current_manager_team()) {
         const int32_t candidates[] = {team->get_scouting_director(), team->staff[TEAM_STAFF_SCOUT_0],
                                       team->staff[TEAM_STAFF_SCOUT_0 + 1], team->staff[TEAM_STAFF_SCOUT_0 + 2],
                                       team->staff[TEAM_STAFF_SCOUT_0 + 3], team->staff[TEAM_STAFF_SCOUT_0 + 4]};
@@ -282,7 +276,7 @@ void PLAYER_PAGE::create_page() {
         const PLAYER* next = get_next_browse_player();
         if (next != nullptr && next != player) {
             frame->add_title_object(new WM_BUTTON(get_style_set("DEFAULT_BLACK_BUTTON"), PLAYER_EVENT_NEXT,
-                                                  page_handle_callback, 0, 0, 100, MENU_BAR_HEIGHT,
+                                                  page_handle_callback, 0, 0, 100, PAGE_MENU_BAR_HEIGHT,
                                                   next->get_short_name(true).c_str(), nullptr, 0, WM_BUTTON_CLICK));
             frame->add_title_object(new WM_BUTTON(get_style_set("BROWSER_NAVIGATION_PAGE_NEXT"), PLAYER_EVENT_NEXT,
                                                   page_handle_callback, 0, 0, -1, -1, "   ", nullptr, 0, WM_BUTTON_CLICK));
@@ -351,7 +345,7 @@ void PLAYER_PAGE::set_page_title(PLAYER& player) {
 }
 
 void PLAYER_PAGE::create_scouting_menu(PLAYER& player) {
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     const int32_t scout = DATABASE::current_scout_id;
     auto published = [&](int32_t scout_id) {
         SCOUTING_REPORT* report = db->find_scouting_report(scout_id, player.id);
@@ -363,14 +357,14 @@ void PLAYER_PAGE::create_scouting_menu(PLAYER& player) {
         name = coach != nullptr ? coach->get_full_name(false).c_str() : "ZSB";
     }
     const std::string caption = "Ratings Scouted by: " + name + published(scout);
-    auto* menu = new WM_MENU(0, 0, 399, MENU_BAR_HEIGHT, get_style_set("PANEL_ACTION_BUTTON"), caption.c_str(),
+    auto* menu = new WM_MENU(0, 0, 399, PAGE_MENU_BAR_HEIGHT, get_style_set("PANEL_ACTION_BUTTON"), caption.c_str(),
                              WM_PLACE_BELOW, get_style_set("PANEL_MENU_POPUP"), &get_style_set("PANEL_MENU_ITEM"),
                              &get_style_set("PANEL_MENU_ITEM_ALTERNATE"), &get_style_set("PANEL_MENU_SEPARATOR"),
                              nullptr, nullptr, nullptr);
     if (menu == nullptr) fatal_error_exit("TABLE::create_scouting_menu - unable to create filter menu");
     menu->set_image(get_skin_image("MENU_ARROW_DOWN"));
     menu->add_item(("ZSB" + published(-1)).c_str(), 0, page_handle_callback, PLAYER_EVENT_SCOUT_ASSOCIATION, false);
-    if (const TEAM* team = manager_team()) {
+    if (const TEAM* team = current_manager_team()) {
         const int32_t director = team->get_scouting_director();
         const COACH* coach = director > 0 ? db->get_coach(director) : nullptr;
         if (coach != nullptr && db->find_scouting_report(director, player.id) != nullptr) {
@@ -392,7 +386,7 @@ void PLAYER_PAGE::add_bottom(WM_SCREEN_OBJECT* object) {
 }
 
 WM_MENU* PLAYER_PAGE::new_bottom_menu(const char* caption, int32_t width) {
-    auto* menu = new WM_MENU(0, 0, width - 1, MENU_BAR_HEIGHT, get_style_set("PANEL_ACTION_BUTTON"), caption,
+    auto* menu = new WM_MENU(0, 0, width - 1, PAGE_MENU_BAR_HEIGHT, get_style_set("PANEL_ACTION_BUTTON"), caption,
                              WM_PLACE_ABOVE, get_style_set("PANEL_MENU_POPUP"), &get_style_set("PANEL_MENU_ITEM"),
                              &get_style_set("PANEL_MENU_ITEM_ALTERNATE"), &get_style_set("PANEL_MENU_SEPARATOR"),
                              nullptr, nullptr, nullptr);
@@ -404,7 +398,7 @@ WM_MENU* PLAYER_PAGE::new_bottom_menu(const char* caption, int32_t width) {
 }
 
 void PLAYER_PAGE::create_holder_area_widgets(PLAYER& player) {
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     const WORLD* world = db != nullptr ? db->world : nullptr;
     const int32_t shown = frame->selected_id;
     if ((shown == PLAYER_TAB_PROFILE || shown == PLAYER_TAB_RATINGS) && world != nullptr &&
@@ -412,7 +406,7 @@ void PLAYER_PAGE::create_holder_area_widgets(PLAYER& player) {
         create_scouting_menu(player);
 
     add_bottom(new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), GLOBAL_PLAYER_ACTIONS, global_handle_callback, 0, 0,
-                             79, MENU_BAR_HEIGHT, "Action", nullptr, player.id, WM_BUTTON_CLICK));
+                             79, PAGE_MENU_BAR_HEIGHT, "Action", nullptr, player.id, WM_BUTTON_CLICK));
 
     HUMAN_MANAGER* manager = current_manager();
     const bool rights = manager != nullptr && (manager->has_team_rights(player.team_id) || manager->is_commissioner());
@@ -465,7 +459,7 @@ void PLAYER_PAGE::create_holder_area_widgets(PLAYER& player) {
         event = PLAYER_EVENT_UNSHORTLIST;
     }
     auto* button = new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), event, page_handle_callback, 0, 0, 109,
-                                 MENU_BAR_HEIGHT, caption, nullptr, 0, WM_BUTTON_CLICK);
+                                 PAGE_MENU_BAR_HEIGHT, caption, nullptr, 0, WM_BUTTON_CLICK);
     if (button == nullptr) fatal_error_exit("PLAYER_PAGE::create_page - unable to create a button");
     add_bottom(button);
     if ((frame->options & PANEL_FRAME_BOTTOM_HOLDERS) != 0) frame->arrange_bottom_objects();
@@ -493,7 +487,7 @@ void PLAYER_PAGE::build_report_tab(const PLAYER& player) {
 // --- News involving Player -------------------------------------------------------------------------
 
 void PLAYER_PAGE::build_news_tab() {
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     messages.remove_all();
     if (db != nullptr) db->list_player_messages(message_filter, messages, player_id);
     if (messages.get_count() == 0) {
@@ -524,7 +518,7 @@ void PLAYER_PAGE::show_selected_message() {
         frame->remove_child(message_panel, true);
         message_panel = nullptr;
     }
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     MAIL_MESSAGE* message = db != nullptr && selected_message_id > 0 ? db->get_message(selected_message_id) : nullptr;
     if (message == nullptr) return;
     const int32_t w = frame->get_centre_width();

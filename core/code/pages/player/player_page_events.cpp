@@ -4,8 +4,10 @@
 
 #include "dialogs/bb_cards_dialog.h"
 #include "database/database.h"
+#include "framework/page_base.h"
 #include "framework/page_factory.h"
 #include "framework/placeholder_page.h"
+#include "framework/screen_frame.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "pages/player/player_page.h"
@@ -17,14 +19,8 @@
 
 namespace {
 
-constexpr int32_t RESULT_CHANGED = 5;
-constexpr int32_t RESULT_REPLACED = 10;
+constexpr int32_t PLAYER_PAGE_EVENTS_RESULT_CHANGED = 5;
 constexpr int32_t BROWSER_PAGE_ID = 26;
-
-HUMAN_MANAGER* current_manager() {
-    DATABASE* db = gs_game_database;
-    return db != nullptr ? db->current_human_manager : nullptr;
-}
 
 }  // namespace
 
@@ -33,7 +29,7 @@ int32_t PLAYER_PAGE::handle_callback(WM_SCREEN_OBJECT* object, intptr_t, intptr_
         error_msgbox("PLAYER_PAGE::handle_callback - invalid object");
         return 0;
     }
-    return choose_player_stats(static_cast<int32_t>(code)) ? RESULT_CHANGED : 0;
+    return choose_player_stats(static_cast<int32_t>(code)) ? PLAYER_PAGE_EVENTS_RESULT_CHANGED : 0;
 }
 
 int32_t PLAYER_PAGE::monitor() {
@@ -44,7 +40,7 @@ int32_t PLAYER_PAGE::monitor() {
 int32_t PLAYER_PAGE::open_player(int32_t id, int32_t tab) {
     auto* page = new PLAYER_PAGE(id, tab);
     if (page == nullptr) fatal_error_exit("PLAYER_PAGE::handle_page - unable to create PLAYER page");
-    return RESULT_REPLACED;
+    return PAGE_RESULT_REPLACED;
 }
 
 int32_t PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) {
@@ -55,7 +51,7 @@ int32_t PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intpt
     const int32_t code = static_cast<int32_t>(event);
     if (code == PLAYER_EVENT_STATS_CHOICE) {
         const int32_t result = handle_callback(object, 0, value);
-        if (result == RESULT_CHANGED) request_refresh();
+        if (result == PLAYER_PAGE_EVENTS_RESULT_CHANGED) request_refresh();
         return result;
     }
     if (code >= PLAYER_EVENT_GAME_BOX && code < PLAYER_EVENT_GAME_BOX + 200000) {
@@ -65,7 +61,7 @@ int32_t PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intpt
         const std::string caption = std::string(page_caption(BROWSER_PAGE_ID)) + " - " + file;
         if (new PLACEHOLDER_PAGE(BROWSER_PAGE_ID, caption.c_str(), code - PLAYER_EVENT_GAME_BOX, 0) == nullptr)
             fatal_error_exit("PLAYER_PAGE::handle_page - unable to create the browser page");
-        return RESULT_REPLACED;
+        return PAGE_RESULT_REPLACED;
     }
     // The Editor tab's fields, lists, boxes and buttons.
     if (code >= 300 && code <= 600 && frame != nullptr && frame->selected_id == PLAYER_TAB_EDITOR && editor != nullptr &&
@@ -79,13 +75,13 @@ int32_t PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intpt
     if (code > PLAYER_EVENT_SCOUT_DIRECTOR && code < PLAYER_EVENT_SCOUT_DIRECTOR + 1000000) {
         DATABASE::current_scout_id = code - PLAYER_EVENT_SCOUT_DIRECTOR;
         request_refresh();
-        return RESULT_CHANGED;
+        return PLAYER_PAGE_EVENTS_RESULT_CHANGED;
     }
     switch (code) {
     case PLAYER_EVENT_SCOUT_ASSOCIATION:
         DATABASE::current_scout_id = -1;
         request_refresh();
-        return RESULT_CHANGED;
+        return PLAYER_PAGE_EVENTS_RESULT_CHANGED;
     case PLAYER_EVENT_POSITION:
         if (value >= 11) {
             player->role = static_cast<uint8_t>(value);
@@ -95,12 +91,12 @@ int32_t PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intpt
         }
         player->team_changed = 1;
         request_refresh();
-        return RESULT_CHANGED;
+        return PLAYER_PAGE_EVENTS_RESULT_CHANGED;
     case PLAYER_EVENT_UNIFORM:
         player->uniform_number = static_cast<uint8_t>(value);
         player->team_changed = 1;
         request_refresh();
-        return RESULT_CHANGED;
+        return PLAYER_PAGE_EVENTS_RESULT_CHANGED;
     case PLAYER_EVENT_NEXT:
     case PLAYER_EVENT_PREVIOUS: {
         const PLAYER* other = code == PLAYER_EVENT_NEXT ? get_next_browse_player() : get_previous_browse_player();
@@ -108,16 +104,16 @@ int32_t PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intpt
         player_id = other->id;
         find_browse_index();
         request_refresh();
-        return RESULT_CHANGED;
+        return PLAYER_PAGE_EVENTS_RESULT_CHANGED;
     }
     case PLAYER_EVENT_SHORTLIST:
         if (manager != nullptr) manager->add_to_shortlist(player->id);
         request_refresh();
-        return RESULT_CHANGED;
+        return PLAYER_PAGE_EVENTS_RESULT_CHANGED;
     case PLAYER_EVENT_UNSHORTLIST:
         if (manager != nullptr) manager->remove_from_shortlist(player->id);
         request_refresh();
-        return RESULT_CHANGED;
+        return PLAYER_PAGE_EVENTS_RESULT_CHANGED;
     case PLAYER_EVENT_NOTE: {
         int32_t index = 0;
         for (int32_t i = 0; manager != nullptr && i < manager->notes.get_count(); ++i) {
@@ -127,19 +123,19 @@ int32_t PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intpt
                 break;
             }
         }
-        return open_page(6, 2, index) ? RESULT_REPLACED : 0;
+        return open_page(6, 2, index) ? PAGE_RESULT_REPLACED : 0;
     }
     case PLAYER_EVENT_HISTORY_EDIT:
         history_edit_mode = history_edit_mode != 0 ? 0 : 1;
         request_refresh();
-        return RESULT_CHANGED;
+        return PLAYER_PAGE_EVENTS_RESULT_CHANGED;
     case PLAYER_EVENT_HISTORY_SAVE:
         save_history_text();
         return 0;
     case PLAYER_EVENT_MORALE_SWITCH:
         player_morale_view() = !player_morale_view();
         request_refresh();
-        return RESULT_CHANGED;
+        return PLAYER_PAGE_EVENTS_RESULT_CHANGED;
     case PLAYER_EVENT_ROLE_LEAGUE:
         // The list box reports its change without the chosen value: read it from the box.
         if (const auto* box = dynamic_cast<const WM_LIST_BOX*>(object)) value = box->selected_value;

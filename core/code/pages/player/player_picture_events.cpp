@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int32_t RESULT_CHANGED = 5;
-constexpr int32_t RESULT_CLOSED = 4;
+constexpr int32_t PLAYER_PICTURE_EVENTS_RESULT_CHANGED = 5;
+constexpr int32_t PLAYER_PICTURE_EVENTS_RESULT_CLOSED = 4;
 
 // A new face in place of the present one.
 void new_face(PLAYER& player) { apply_face_picture_action(player, FACE_ACTION_NEW, 0); }
@@ -67,14 +67,14 @@ int32_t PLAYER_PAGE::handle_picture_event(WM_SCREEN_OBJECT* object, PLAYER& play
         }
         new_face(player);
         request_refresh();
-        return RESULT_CHANGED;
+        return PLAYER_PICTURE_EVENTS_RESULT_CHANGED;
     case PLAYER_EVENT_OVERWRITE_PICTURE:
         if (FOLDER* images = gs_game_database->get_images_folder())
             images->delete_file(player.get_picture_file_name(true).c_str());
         new_face(player);
         request_refresh();
-        return RESULT_CLOSED;
-    case PLAYER_EVENT_KEEP_PICTURE: return RESULT_CLOSED;
+        return PLAYER_PICTURE_EVENTS_RESULT_CLOSED;
+    case PLAYER_EVENT_KEEP_PICTURE: return PLAYER_PICTURE_EVENTS_RESULT_CLOSED;
     case PLAYER_EVENT_CHANGE_BEARD:
     case PLAYER_EVENT_CHANGE_HAIR:
     case PLAYER_EVENT_FACIAL_TYPE:
@@ -85,7 +85,7 @@ int32_t PLAYER_PAGE::handle_picture_event(WM_SCREEN_OBJECT* object, PLAYER& play
                                                                               : FACE_ACTION_SAME;
         if (!apply_face_picture_action(player, action, static_cast<int32_t>(value))) return 0;
         request_refresh();
-        return RESULT_CHANGED;
+        return PLAYER_PICTURE_EVENTS_RESULT_CHANGED;
     }
     case PLAYER_EVENT_FACE_INFO:
         msgbox("Info", face_debug_info(player).c_str());
@@ -105,15 +105,15 @@ int32_t PLAYER_PAGE::handle_picture_event(WM_SCREEN_OBJECT* object, PLAYER& play
         // A file that is not taken changes nothing; the page is shown again either way.
         import_chosen_person_picture(object, player, code == PLAYER_EVENT_FACE_FILE_LOAD);
         request_refresh();
-        return RESULT_CLOSED;
+        return PLAYER_PICTURE_EVENTS_RESULT_CLOSED;
     case PLAYER_EVENT_FACE_FILE_CANCEL:
-    case PLAYER_EVENT_PHOTO_CANCEL: return RESULT_CLOSED;
+    case PLAYER_EVENT_PHOTO_CANCEL: return PLAYER_PICTURE_EVENTS_RESULT_CLOSED;
     case PLAYER_EVENT_FACE_FILE_HELP:
     case PLAYER_EVENT_PHOTO_HELP: open_help_for(nullptr, 1026); return 0;
     case PLAYER_EVENT_AUTO_PICTURE:
         reset_to_automatic_picture(player);
         request_refresh();
-        return RESULT_CHANGED;
+        return PLAYER_PICTURE_EVENTS_RESULT_CHANGED;
     default: return -1;
     }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "database/database.h"
+#include "framework/grid_rows.h"
 #include "framework/hyper_text.h"
 #include "framework/page_base.h"
 #include "framework/panel_frame.h"
@@ -31,10 +32,6 @@ const int16_t label_and_rating[] = {2, 1};
 const int16_t even_pair[] = {1, 1};
 const int16_t single[] = {1};
 
-WM_SCRIPT* text_cell(const char* style, const std::string& text) {
-    return new WM_SCRIPT(get_style_set(style), 0, 0, 10, 10, text.c_str());
-}
-
 void put_cells(WM_GRID& grid, int32_t row, const std::vector<WM_SCREEN_OBJECT*>& cells, const int16_t* weights) {
     grid.set_row_layout(static_cast<int32_t>(cells.size()), weights);
     bool any = false;
@@ -53,17 +50,17 @@ void put_cells(WM_GRID& grid, int32_t row, const std::vector<WM_SCREEN_OBJECT*>&
 class RATING_COLUMN {
 public:
     explicit RATING_COLUMN(WM_GRID& grid) : grid_(grid) {}
-    void title(const char* text) { put_cells(grid_, row_++, {text_cell("GRID_TITLE_LEFT", text)}, single); }
+    void title(const char* text) { put_cells(grid_, row_++, {grid_text_cell("GRID_TITLE_LEFT", text)}, single); }
     void rating(const std::string& label, int32_t value, int32_t scale) {
         put_cells(grid_, row_++,
-                  {text_cell("PANEL_PROFILE_LABEL", label), new RATING_PANEL(value, scale, 1, 0)}, label_and_rating);
+                  {grid_text_cell("PANEL_PROFILE_LABEL", label), new RATING_PANEL(value, scale, 1, 0)}, label_and_rating);
     }
     void text(const std::string& label, const std::string& value, const int16_t* weights = even_pair,
               const char* style = "GRID_ENTRY_RIGHT") {
-        put_cells(grid_, row_++, {text_cell("PANEL_PROFILE_LABEL", label), text_cell(style, value)}, weights);
+        put_cells(grid_, row_++, {grid_text_cell("PANEL_PROFILE_LABEL", label), grid_text_cell(style, value)}, weights);
     }
     void object(const std::string& label, WM_SCREEN_OBJECT* value, const int16_t* weights = label_and_rating) {
-        put_cells(grid_, row_++, {text_cell("PANEL_PROFILE_LABEL", label), value}, weights);
+        put_cells(grid_, row_++, {grid_text_cell("PANEL_PROFILE_LABEL", label), value}, weights);
     }
     void blank() { grid_.add_empty_row(row_++); }
     // Moves past a row the caller filled itself.
@@ -137,7 +134,7 @@ void PLAYER_TAB_BUILDER::create_profile_tab() {
                 grid->set_row_layout(columns, widths);
                 for (int32_t c = 0; c < columns; ++c) {
                     const char* text = c == 0 && first != nullptr ? first : heads[c];
-                    auto* cell = text_cell(c < 2 ? "GRID_TITLE" : "GRID_TITLE_SMALL_RIGHT", text);
+                    auto* cell = grid_text_cell(c < 2 ? "GRID_TITLE" : "GRID_TITLE_SMALL_RIGHT", text);
                     if (grid->set_cell(c, row, cell) == nullptr) delete cell;
                 }
                 ++row;
@@ -191,7 +188,7 @@ void PLAYER_TAB_BUILDER::create_profile_tab() {
                 player->batting_stats = BATTING_STATS();
             }
             if (!any) {
-                put_cells(*grid, row++, {text_cell("GRID_ENTRY", "No Stats so far this Year")}, single);
+                put_cells(*grid, row++, {grid_text_cell("GRID_ENTRY", "No Stats so far this Year")}, single);
                 grid->set_row_layout(columns, widths);
             }
             header("Past 3 yrs.");
@@ -308,8 +305,8 @@ void PLAYER_TAB_BUILDER::create_profile_tab() {
             grid->set_row_height(16);
             static const int16_t pitch_heads[] = {3, 2, 2};
             put_cells(*grid, c.row(),
-                      {text_cell("GRID_TITLE_LEFT", "Pitches"), text_cell("GRID_TITLE_RIGHT", "Current"),
-                       text_cell("GRID_TITLE_RIGHT", "Potential")},
+                      {grid_text_cell("GRID_TITLE_LEFT", "Pitches"), grid_text_cell("GRID_TITLE_RIGHT", "Current"),
+                       grid_text_cell("GRID_TITLE_RIGHT", "Potential")},
                       pitch_heads);
             c.blank_skip();
             grid->set_row_height(r);
@@ -317,7 +314,7 @@ void PLAYER_TAB_BUILDER::create_profile_tab() {
                 const int32_t current = shown.pitching_ratings_pitches.*pitch.field;
                 if (current <= 0) continue;
                 put_cells(*grid, c.row(),
-                          {text_cell("PANEL_PROFILE_LABEL", pitch.name), new RATING_PANEL(current, actual, 1, 0),
+                          {grid_text_cell("PANEL_PROFILE_LABEL", pitch.name), new RATING_PANEL(current, actual, 1, 0),
                            new RATING_PANEL(shown.pitching_ratings_pitches_talent.*pitch.field, potential, 1, 0)},
                           pitch_heads);
                 c.blank_skip();
@@ -380,7 +377,7 @@ void PLAYER_TAB_BUILDER::create_profile_tab() {
             WM_LIST_BOX* box = make_role_league_box(*this, r);
             c.object("Projected Role in", box, even_pair);
             static const int16_t role_weights[] = {1, 10};
-            role_label = text_cell("GRID_ENTRY_LEFT", "");
+            role_label = grid_text_cell("GRID_ENTRY_LEFT", "");
             put_cells(*grid, c.row(), {nullptr, role_label}, role_weights);
             c.blank_skip();
             update_projected_role();

@@ -35,14 +35,14 @@
 
 namespace {
 
-constexpr int32_t ROW = 20;
+constexpr int32_t COMPARISON_ROW = 20;
 
-WM_SCRIPT* text_cell(const std::string& text, const char* style) {
+WM_SCRIPT* comparison_text_cell(const std::string& text, const char* style) {
     return new WM_SCRIPT(get_style_set(style), 0, 0, 10, 10, text.c_str());
 }
 
 WM_MENU* new_menu(const char* caption, const char* style) {
-    return new WM_MENU(0, 0, 219, ROW, get_style_set(style), caption, WM_PLACE_BELOW, get_style_set("PANEL_MENU_POPUP"),
+    return new WM_MENU(0, 0, 219, COMPARISON_ROW, get_style_set(style), caption, WM_PLACE_BELOW, get_style_set("PANEL_MENU_POPUP"),
                        &get_style_set("PANEL_MENU_ITEM"), &get_style_set("PANEL_MENU_ITEM_ALTERNATE"),
                        &get_style_set("PANEL_MENU_SEPARATOR"), nullptr, nullptr, nullptr);
 }
@@ -66,7 +66,7 @@ void fill_row(WM_GRID& grid, int32_t row, WM_SCREEN_OBJECT* left, const char* la
     }
     if (left != nullptr && grid.set_cell(0, row, left) == nullptr) delete left;
     if (label != nullptr) {
-        WM_SCRIPT* middle = text_cell(label, "GRID_ENTRY");
+        WM_SCRIPT* middle = comparison_text_cell(label, "GRID_ENTRY");
         if (grid.set_cell(1, row, middle) == nullptr) delete middle;
     }
     if (right != nullptr && grid.set_cell(2, row, right) == nullptr) delete right;
@@ -248,7 +248,7 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_tab() {
     const int32_t width = panel_frame->get_centre_width();
     const int32_t height = panel_frame->get_centre_height();
     const int32_t column = std::max(width / 3 - 4, 60);
-    const int32_t profile_height = 18 * ROW;
+    const int32_t profile_height = 18 * COMPARISON_ROW;
     const int32_t lefts[2] = {0, 2 * column + 8};
     for (int32_t side = 0; side < 2; ++side) {
         PLAYER* player = players[side];
@@ -296,9 +296,9 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_tab() {
             if (picture.get_width() > 0) profile->set_picture(picture);
             choose_comparison_scout(*player);
             auto* action = new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), GLOBAL_PLAYER_ACTIONS, global_handle_callback,
-                                         0, 0, 79, ROW, "Action", nullptr, player->id, WM_BUTTON_CLICK);
+                                         0, 0, 79, COMPARISON_ROW, "Action", nullptr, player->id, WM_BUTTON_CLICK);
             action->set_image(arrow_up);
-            action->move_to(column - 82, profile_height - ROW - 4);
+            action->move_to(column - 82, profile_height - COMPARISON_ROW - 4);
             profile->add_child(action, true);
             profile->set_text_row(player->get_first_name().c_str(), 1, "First Name", 0);
             profile->set_text_row(player->get_last_name().c_str(), 2, "Last Name", 0);
@@ -337,12 +337,12 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_tab() {
         static const int16_t list_weights[4] = {1, 3, 1, 2};
         const int32_t list_bottom = std::max(height - 1, profile_height + 40);
         WM_GRID* list = add_framed_grid_with_rows(panel_frame, left, profile_height + 4, left + column - 1, list_bottom, 4,
-                                                  list_weights, std::max(1, (list_bottom - profile_height) / ROW),
+                                                  list_weights, std::max(1, (list_bottom - profile_height) / COMPARISON_ROW),
                                                   get_style_set("GRID_BLUE_STATS"), get_style_set("TABLE_SCROLLBAR"));
         panel_frame->add_child(list, true);
         comparable_grids[side] = list;
         list->set_row_layout(1, nullptr);
-        WM_SCRIPT* title = text_cell("Comparable Players (Career)", "GRID_TITLE_LEFT");
+        WM_SCRIPT* title = comparison_text_cell("Comparable Players (Career)", "GRID_TITLE_LEFT");
         if (list->set_cell(0, 0, title) == nullptr) delete title;
         auto* by_age = new WM_CHECK_BOX(get_style_set("DIALOG_CHECK_BOX"), PLAYER_SEARCH_BY_AGE, page_handle_callback, 0, 0,
                                         "By Age", PLAYER_SEARCH_BY_AGE);
@@ -366,9 +366,9 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_tab() {
                 std::string years = "(" + std::to_string(row.first_year);
                 if (row.last_year != 0) years += "-" + std::to_string(row.last_year);
                 years += ")";
-                WM_SCREEN_OBJECT* cells[4] = {text_cell(label, "GRID_ENTRY_LEFT"), button,
-                                              text_cell(std::to_string(row.score), "GRID_ENTRY_LEFT"),
-                                              text_cell(years, "GRID_ENTRY_LEFT")};
+                WM_SCREEN_OBJECT* cells[4] = {comparison_text_cell(label, "GRID_ENTRY_LEFT"), button,
+                                              comparison_text_cell(std::to_string(row.score), "GRID_ENTRY_LEFT"),
+                                              comparison_text_cell(years, "GRID_ENTRY_LEFT")};
                 for (int32_t c = 0; c < 4; ++c)
                     if (list->set_cell(c, row_index, cells[c]) == nullptr) delete cells[c];
                 ++row_index;
@@ -379,7 +379,7 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_tab() {
     // The middle grid: the chosen section for both players.
     static const int16_t middle_weights[3] = {2, 3, 2};
     WM_GRID* middle = add_framed_grid_with_rows(panel_frame, column + 4, 0, 2 * column + 4, std::max(height - 1, 40), 3,
-                                                middle_weights, std::max(1, height / ROW), get_style_set("GRID_BLUE_STATS"),
+                                                middle_weights, std::max(1, height / COMPARISON_ROW), get_style_set("GRID_BLUE_STATS"),
                                                 get_style_set("TABLE_SCROLLBAR"));
     panel_frame->add_child(middle, true);
     compare_grid = middle;
@@ -407,12 +407,12 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_tab() {
             for (int32_t potential = 0; potential < 2; ++potential) {
                 const char* label = potential == 0 ? "Overall Rating" : "Potential Rating";
                 if (association_only) {
-                    put(row + potential, text_cell("-", "GRID_ENTRY"), label);
+                    put(row + potential, comparison_text_cell("-", "GRID_ENTRY"), label);
                     continue;
                 }
                 const int32_t grade = player.get_scouting_grade(manager != nullptr ? manager->league_id : league_id, potential == 0);
                 if (world->overall_rating_display == 1) {
-                    put(row + potential, text_cell(std::to_string(grade), text_style), label);
+                    put(row + potential, comparison_text_cell(std::to_string(grade), text_style), label);
                 } else {
                     put(row + potential, new STAR_PANEL(0, get_style_set("BLANK"), side == 0 ? 1 : 0, grade > 0 ? rating_to_stars(grade) : 0.0),
                         label);
@@ -427,9 +427,9 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_tab() {
         if (section == 0) rating_rows(BATTING_ROWS, std::size(BATTING_ROWS));
         if (section == 1) {
             rating_rows(PITCHING_ROWS, std::size(PITCHING_ROWS));
-            put(row++, text_cell(std::to_string(player.ratings.shown_ratings.batting_ratings_misc.groundball_pct) + "%", "GRID_ENTRY"),
+            put(row++, comparison_text_cell(std::to_string(player.ratings.shown_ratings.batting_ratings_misc.groundball_pct) + "%", "GRID_ENTRY"),
                 "Groundball %");
-            put(row++, text_cell(get_velocity_string(player.ratings.shown_ratings.pitching_ratings_misc.velocity).c_str(), "GRID_ENTRY"),
+            put(row++, comparison_text_cell(get_velocity_string(player.ratings.shown_ratings.pitching_ratings_misc.velocity).c_str(), "GRID_ENTRY"),
                 "Velocity");
             rating_rows(PITCH_ROWS, std::size(PITCH_ROWS));
         }
@@ -444,7 +444,7 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_tab() {
             for (int32_t block = 0; block < 2; ++block) {
                 const std::string heading = abbreviation + (block == 0 ? " Season Stats" : " Career Stats");
                 if (side == 0) {
-                    WM_SCRIPT* title = text_cell(heading, "GRID_TITLE");
+                    WM_SCRIPT* title = comparison_text_cell(heading, "GRID_TITLE");
                     fill_row(*middle, row, nullptr, nullptr, nullptr);
                     if (middle->set_cell(1, row, title) == nullptr) delete title;
                 }
@@ -456,7 +456,7 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_tab() {
                     } else {
                         player.sum_career_batting_stats(league_id, 1, 0, 0, 0);
                     }
-                    for (const STAT_ROW& stat : BATTING_STAT_ROWS) put(row++, text_cell(stat.batting(player.batting_stats), text_style), stat.label);
+                    for (const STAT_ROW& stat : BATTING_STAT_ROWS) put(row++, comparison_text_cell(stat.batting(player.batting_stats), text_style), stat.label);
                 } else {
                     if (block == 0) {
                         player.sum_season_pitching_stats(league_id, 0, 0, 1, -1);
@@ -464,7 +464,7 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_tab() {
                     } else {
                         player.sum_career_pitching_stats(league_id, 1, 0, 0);
                     }
-                    for (const STAT_ROW& stat : PITCHING_STAT_ROWS) put(row++, text_cell(stat.pitching(player.pitching_stats), text_style), stat.label);
+                    for (const STAT_ROW& stat : PITCHING_STAT_ROWS) put(row++, comparison_text_cell(stat.pitching(player.pitching_stats), text_style), stat.label);
                 }
             }
         }

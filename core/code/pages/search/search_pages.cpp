@@ -4,9 +4,11 @@
 #include <algorithm>
 
 #include "database/database.h"
+#include "framework/page_base.h"
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
+#include "framework/screen_frame.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
@@ -21,11 +23,6 @@
 
 namespace {
 
-constexpr int32_t RESULT_REPLACED = 10;
-
-HUMAN_MANAGER* current_manager() {
-    return gs_game_database != nullptr ? gs_game_database->current_human_manager : nullptr;
-}
 
 // The logo of the current manager's club for the title, or none without a club.
 const IMAGE* manager_team_logo() {
@@ -145,7 +142,7 @@ int32_t MANAGER_PLAYER_SEARCH_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr
         // A new page: the comparison's choices stay with the page that made them.
         if (new MANAGER_PLAYER_SEARCH_PAGE(panel_frame->selected_id, 0, 0) == nullptr)
             fatal_error_exit("MANAGER_SEARCH_PAGE::handle_page - unable to create PLAYER page");
-        return RESULT_REPLACED;
+        return PAGE_RESULT_REPLACED;
     }
     switch (event) {
     case PLAYER_SEARCH_FIRST_PLAYER: compared_player_ids[0] = static_cast<int32_t>(value); break;
@@ -221,7 +218,7 @@ int32_t MANAGER_STAFF_SEARCH_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_
     if (panel_frame != nullptr && object == panel_frame) {
         if (new MANAGER_STAFF_SEARCH_PAGE(panel_frame->selected_id) == nullptr)
             fatal_error_exit("MANAGER_SEARCH_PAGE::handle_page - unable to create STAFF page");
-        return RESULT_REPLACED;
+        return PAGE_RESULT_REPLACED;
     }
     return 0;
 }

@@ -48,7 +48,7 @@ namespace {
 
 WORLD* schedule_world() { return gs_game_database != nullptr ? gs_game_database->world : nullptr; }
 
-CALENDAR_DATE world_today() {
+CALENDAR_DATE schedule_today() {
     const WORLD* world = schedule_world();
     return world != nullptr ? world->current_date : CALENDAR_DATE{};
 }
@@ -89,10 +89,10 @@ void write_schedule_link(PAGE_LINK& link, int32_t league_id, bool has_date, cons
 
 // --- The page --------------------------------------------------------------------------------------------------
 
-LEAGUE_SCHEDULE_PAGE::LEAGUE_SCHEDULE_PAGE() : PAGE_BASE(LEAGUE_SCHEDULE_PAGE_ID), shown_date(world_today()) {}
+LEAGUE_SCHEDULE_PAGE::LEAGUE_SCHEDULE_PAGE() : PAGE_BASE(LEAGUE_SCHEDULE_PAGE_ID), shown_date(schedule_today()) {}
 
 LEAGUE_SCHEDULE_PAGE::LEAGUE_SCHEDULE_PAGE(const PAGE_LINK& link)
-    : PAGE_BASE(LEAGUE_SCHEDULE_PAGE_ID), league_id(-1), shown_date(world_today()) {
+    : PAGE_BASE(LEAGUE_SCHEDULE_PAGE_ID), league_id(-1), shown_date(schedule_today()) {
     size_t cursor = 0;
     int32_t id = 0;
     if (!link.read_int(cursor, id)) {
@@ -124,7 +124,7 @@ int32_t LEAGUE_SCHEDULE_PAGE::monitor() {
 void LEAGUE_SCHEDULE_PAGE::load_games() {
     AUTO_PLAY_STATE& state = auto_play_state();
     if (state.returned) {
-        shown_date = world_today();
+        shown_date = schedule_today();
         state.returned = false;
     }
     games.clear();
@@ -233,7 +233,7 @@ void LEAGUE_SCHEDULE_PAGE::build_menus(const LEAGUE& league) {
         menu->set_image(arrow);
         return menu;
     };
-    const CALENDAR_DATE today = world_today();
+    const CALENDAR_DATE today = schedule_today();
     WM_MENU* play = make_menu("Auto-Play...");
     play->add_item("... until next Year", 0, global_handle_callback, AUTO_PLAY_YEAR, false);
     play->add_item("... until next Month", 0, global_handle_callback, AUTO_PLAY_MONTH, false);
@@ -459,7 +459,7 @@ int32_t LEAGUE_SCHEDULE_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t eve
     switch (code) {
     case SCHEDULE_NEXT_DAY: shown_date.add_days(1); return 5;
     case SCHEDULE_PREVIOUS_DAY: shown_date.subtract_days(1); return 5;
-    case SCHEDULE_TODAY: shown_date = world_today(); return 5;
+    case SCHEDULE_TODAY: shown_date = schedule_today(); return 5;
     case SCHEDULE_RECAP: open_edit_recap_dialog(static_cast<int32_t>(value)); return 0;
     case SCHEDULE_HIDE_SCORES:
         if (auto* box = dynamic_cast<WM_CHECK_BOX*>(object)) {

@@ -30,18 +30,18 @@ namespace {
 
 constexpr int32_t BOX_WIDTH = 330;
 
-void label(WM_SCRIPT& box, const char* style, int32_t x1, int32_t y1, int32_t x2, int32_t y2, const std::string& text) {
+void box_label(WM_SCRIPT& box, const char* style, int32_t x1, int32_t y1, int32_t x2, int32_t y2, const std::string& text) {
     box.add_child(new WM_SCRIPT(get_style_set(style), x1, y1, x2, y2, text.c_str()), true);
 }
 
-void button(WM_SCRIPT& box, const char* style, int32_t code, intptr_t value, int32_t x1, int32_t y1, int32_t x2,
+void box_button(WM_SCRIPT& box, const char* style, int32_t code, intptr_t value, int32_t x1, int32_t y1, int32_t x2,
             int32_t y2, const std::string& caption, bool global) {
     box.add_child(new WM_BUTTON(get_style_set(style), code, global ? global_handle_callback : page_handle_callback, x1,
                                 y1, x2, y2, caption.c_str(), nullptr, value, WM_BUTTON_CLICK),
                   true);
 }
 
-void grey_line(WM_SCRIPT& box, int32_t y) { label(box, "GRID_ENTRY_SMALL_RIGHT", 8, y, 322, y, ""); }
+void grey_line(WM_SCRIPT& box, int32_t y) { box_label(box, "GRID_ENTRY_SMALL_RIGHT", 8, y, 322, y, ""); }
 
 // The series line of a playoff game: "Series is tied at n." or the leader's tag and its standing.
 std::string series_line(const LEAGUE& league, const SCHEDULED_GAME& game) {
@@ -149,22 +149,22 @@ WM_SCRIPT* LEAGUE_SCHEDULE_PAGE::create_game_box(SCHEDULED_GAME& game) {
         logo->image.copy_from(home->logo);
         box->add_child(logo, true);
     }
-    label(*box, "WHITE_TRANSPARENT_BACKGROUND", 2, 22, 328, 138, "");
-    label(*box, "DEFAULT", 4, 1, 270, 19, box_title(league, game));
+    box_label(*box, "WHITE_TRANSPARENT_BACKGROUND", 2, 22, 328, 138, "");
+    box_label(*box, "DEFAULT", 4, 1, 270, 19, box_title(league, game));
     const bool hidden = local_user().hide_scores != 0;
     std::string text;
     if (game.played != 0) {
-        label(*box, "DEFAULT", 270, 1, 328, 19, "FINAL");
+        box_label(*box, "DEFAULT", 270, 1, 328, 19, "FINAL");
         if (!hidden) {
             // Inning n is kept at index n - 1; the last nine stored innings are shown.
             const int32_t innings = std::min<int32_t>(game.innings, SCHEDULED_GAME::MAX_INNINGS);
             const int32_t first = std::max(1, innings - 8);
             int32_t x = 130;
             for (int32_t n = first; n <= innings; ++n) {
-                label(*box, "VERDANA_BLACK_BOLD_SMALL", x, 22, x + 14, 34, std::to_string(n));
-                label(*box, "VERDANA_BLACK_SMALL", x, 36, x + 14, 48, std::to_string(game.line_score[0][n - 1]));
+                box_label(*box, "VERDANA_BLACK_BOLD_SMALL", x, 22, x + 14, 34, std::to_string(n));
+                box_label(*box, "VERDANA_BLACK_SMALL", x, 36, x + 14, 48, std::to_string(game.line_score[0][n - 1]));
                 const bool walk_off_skip = n == innings && game.line_score[1][n - 1] == 0 && game.runs1 > game.runs0;
-                label(*box, "VERDANA_BLACK_SMALL", x, 50, x + 14, 62,
+                box_label(*box, "VERDANA_BLACK_SMALL", x, 50, x + 14, 62,
                       walk_off_skip ? std::string("X") : std::to_string(game.line_score[1][n - 1]));
                 x += (n % 3 == 0 || n == innings) ? 18 : 15;
             }
@@ -172,17 +172,17 @@ WM_SCRIPT* LEAGUE_SCHEDULE_PAGE::create_game_box(SCHEDULED_GAME& game) {
             const int32_t away_figures[3] = {game.runs0, game.hits0, game.errors0};
             const int32_t home_figures[3] = {game.runs1, game.hits1, game.errors1};
             for (int32_t c = 0; c < 3; ++c, x += 15) {
-                label(*box, "VERDANA_BLACK_BOLD_SMALL", x, 22, x + 14, 34, heads[c]);
-                label(*box, "VERDANA_BLACK_BOLD_SMALL", x, 36, x + 14, 48, std::to_string(away_figures[c]));
-                label(*box, "VERDANA_BLACK_BOLD_SMALL", x, 50, x + 14, 62, std::to_string(home_figures[c]));
+                box_label(*box, "VERDANA_BLACK_BOLD_SMALL", x, 22, x + 14, 34, heads[c]);
+                box_label(*box, "VERDANA_BLACK_BOLD_SMALL", x, 36, x + 14, 48, std::to_string(away_figures[c]));
+                box_label(*box, "VERDANA_BLACK_BOLD_SMALL", x, 50, x + 14, 62, std::to_string(home_figures[c]));
             }
         }
         for (int32_t y : {34, 48, 62}) grey_line(*box, y);
         if (away != nullptr)
-            button(*box, hidden || game.runs0 < game.runs1 ? "VERDANA_BLUE_SMALL_BUTTON" : "VERDANA_BLUE_BOLD_SMALL_BUTTON",
+            box_button(*box, hidden || game.runs0 < game.runs1 ? "VERDANA_BLUE_SMALL_BUTTON" : "VERDANA_BLUE_BOLD_SMALL_BUTTON",
                    GLOBAL_OPEN_TEAM, away->team_id, 8, 36, 138, 50, away->name.c_str(), true);
         if (home != nullptr)
-            button(*box, hidden || game.runs1 < game.runs0 ? "VERDANA_BLUE_SMALL_BUTTON" : "VERDANA_BLUE_BOLD_SMALL_BUTTON",
+            box_button(*box, hidden || game.runs1 < game.runs0 ? "VERDANA_BLUE_SMALL_BUTTON" : "VERDANA_BLUE_BOLD_SMALL_BUTTON",
                    GLOBAL_OPEN_TEAM, home->team_id, 8, 50, 138, 64, home->name.c_str(), true);
         if (!hidden) {
             if (!game.recap_headline.is_empty()) text += std::string(game.recap_headline.c_str()) + "\n";
@@ -202,24 +202,24 @@ WM_SCRIPT* LEAGUE_SCHEDULE_PAGE::create_game_box(SCHEDULED_GAME& game) {
             hyper->parse_tagged_text(text.c_str());
             box->add_child(hyper, true);
         }
-        button(*box, "VERDANA_BLUE_BOLD_SMALL_BUTTON", SCHEDULE_RECAP, game.game_id, 16, 124, 110, 138,
+        box_button(*box, "VERDANA_BLUE_BOLD_SMALL_BUTTON", SCHEDULE_RECAP, game.game_id, 16, 124, 110, 138,
                game.recap_headline.is_empty() ? "Write Recap " : "Edit Recap ", false);
-        button(*box, "VERDANA_BLUE_BOLD_SMALL_BUTTON", GAME_BOX + game.game_id, 0, 233, 124, 278, 138, "Box ", false);
-        button(*box, "VERDANA_BLUE_BOLD_SMALL_BUTTON", GAME_LOG + game.game_id, 0, 283, 124, 326, 138, "Log ", false);
+        box_button(*box, "VERDANA_BLUE_BOLD_SMALL_BUTTON", GAME_BOX + game.game_id, 0, 233, 124, 278, 138, "Box ", false);
+        box_button(*box, "VERDANA_BLUE_BOLD_SMALL_BUTTON", GAME_LOG + game.game_id, 0, 283, 124, 326, 138, "Log ", false);
         return box;
     }
 
-    label(*box, "DEFAULT", 250, 1, 328, 19, get_time_of_day_string(static_cast<int16_t>(game.time)).c_str());
+    box_label(*box, "DEFAULT", 250, 1, 328, 19, get_time_of_day_string(static_cast<int16_t>(game.time)).c_str());
     for (int32_t y : {27, 43, 59}) grey_line(*box, y);
     if (away != nullptr) {
-        button(*box, "VERDANA_BLUE_BOLD_SMALL_BUTTON", GLOBAL_OPEN_TEAM, away->team_id, 8, 28, 188, 44,
+        box_button(*box, "VERDANA_BLUE_BOLD_SMALL_BUTTON", GLOBAL_OPEN_TEAM, away->team_id, 8, 28, 188, 44,
                std::string(away->name.c_str()) + " " + away->nickname.c_str(), true);
-        label(*box, "VERDANA_BLACK_SMALL", 128, 28, 322, 44, record_text(*away, game.game_type, WON_LOST_AWAY, ", On Road: "));
+        box_label(*box, "VERDANA_BLACK_SMALL", 128, 28, 322, 44, record_text(*away, game.game_type, WON_LOST_AWAY, ", On Road: "));
     }
     if (home != nullptr) {
-        button(*box, "VERDANA_BLUE_BOLD_SMALL_BUTTON", GLOBAL_OPEN_TEAM, home->team_id, 8, 44, 188, 60,
+        box_button(*box, "VERDANA_BLUE_BOLD_SMALL_BUTTON", GLOBAL_OPEN_TEAM, home->team_id, 8, 44, 188, 60,
                std::string(home->name.c_str()) + " " + home->nickname.c_str(), true);
-        label(*box, "VERDANA_BLACK_SMALL", 128, 44, 322, 60, record_text(*home, game.game_type, WON_LOST_HOME, ", At Home: "));
+        box_label(*box, "VERDANA_BLACK_SMALL", 128, 44, 322, 60, record_text(*home, game.game_type, WON_LOST_HOME, ", At Home: "));
     }
     for (TEAM* team : {away, home}) {
         if (team == nullptr) continue;
@@ -240,10 +240,10 @@ WM_SCRIPT* LEAGUE_SCHEDULE_PAGE::create_game_box(SCHEDULED_GAME& game) {
     box->add_child(hyper, true);
     if (today && !plays && !commissioner) {
         if (!online)
-            button(*box, "PANEL_BUTTON_SMALL", GAME_WATCH + game.game_id, 0, 108, 111, 208, 126, "Watch Game", false);
+            box_button(*box, "PANEL_BUTTON_SMALL", GAME_WATCH + game.game_id, 0, 108, 111, 208, 126, "Watch Game", false);
     } else if (today && (!online || commissioner)) {
-        button(*box, "PANEL_BUTTON_SMALL", GAME_MANAGE + game.game_id, 0, 4, 121, 84, 136, "Manage", false);
-        button(*box, "PANEL_BUTTON_SMALL", GAME_QUICK_PLAY + game.game_id, 0, BOX_WIDTH - 84, 121, BOX_WIDTH - 5, 136,
+        box_button(*box, "PANEL_BUTTON_SMALL", GAME_MANAGE + game.game_id, 0, 4, 121, 84, 136, "Manage", false);
+        box_button(*box, "PANEL_BUTTON_SMALL", GAME_QUICK_PLAY + game.game_id, 0, BOX_WIDTH - 84, 121, BOX_WIDTH - 5, 136,
                "Quick-Play", false);
     }
     return box;

@@ -40,7 +40,7 @@ AUTO_PLAY_STATE& auto_play_state() {
 
 namespace {
 
-WORLD* loaded_world() { return gs_game_database != nullptr ? gs_game_database->world : nullptr; }
+WORLD* database_world() { return gs_game_database != nullptr ? gs_game_database->world : nullptr; }
 
 void enable_bars(bool on) {
     enable_info_bar_buttons(lower_area_page, on);
@@ -86,7 +86,7 @@ int32_t SIM_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t, intptr_t) {
 
 void SIM_PAGE::collect_day_games(const CALENDAR_DATE& date) {
     day_games.clear();
-    WORLD* world = loaded_world();
+    WORLD* world = database_world();
     if (world == nullptr) return;
     PTRARRAY games;
     get_games_on_date(world->scheduled_games, games, 0, date);
@@ -98,7 +98,7 @@ void SIM_PAGE::collect_day_games(const CALENDAR_DATE& date) {
 }
 
 bool SIM_PAGE::end_rule_holds(const CALENDAR_DATE& day_started) const {
-    const WORLD* world = loaded_world();
+    const WORLD* world = database_world();
     if (world == nullptr) return true;
     const CALENDAR_DATE& today = world->current_date;
     switch (command) {
@@ -116,7 +116,7 @@ bool SIM_PAGE::end_rule_holds(const CALENDAR_DATE& day_started) const {
 }
 
 int32_t SIM_PAGE::monitor() {
-    WORLD* world = loaded_world();
+    WORLD* world = database_world();
     if (world == nullptr) return end_run(true);
     const CALENDAR_DATE day = world->current_date;
     if (!finished && command == AUTO_PLAY_TO_DATE && day.is_same_day(target_date)) finished = true;
@@ -218,13 +218,13 @@ void SIM_PAGE::show_progress(const SCHEDULED_GAME* game, int32_t played, int32_t
 namespace {
 
 bool open_run(int32_t command, int32_t argument, const CALENDAR_DATE& date) {
-    if (loaded_world() == nullptr) return false;
+    if (database_world() == nullptr) return false;
     new SIM_PAGE(command, argument, date);
     return true;
 }
 
 bool open_from_dispatch(int32_t command, int32_t argument) {
-    const WORLD* world = loaded_world();
+    const WORLD* world = database_world();
     if (world == nullptr) return false;
     CALENDAR_DATE date = world->current_date;
     if (command == AUTO_PLAY_TO_DATE) {

@@ -9,6 +9,7 @@
 #include "database/database.h"
 #include "framework/app_framework.h"
 #include "framework/local_user.h"
+#include "framework/page_base.h"
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
@@ -57,8 +58,6 @@ const LEADER_CATEGORY_ROW SPRING_PITCHING_CATEGORIES[18] = {
 
 namespace {
 
-constexpr int32_t RESULT_REBUILD = 5;
-constexpr int32_t RESULT_REPLACED = 10;
 constexpr int32_t SPRING_MENU_CODE = 1;
 constexpr int32_t GAME_TYPE_SPRING = 2;
 const LEADER_CATEGORY_ROW SPRING_GAMES_CATEGORY = {"Games Pitched", " Games", 601, LEADER_INTEGER, false};
@@ -121,7 +120,7 @@ int32_t SPRING_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t, intptr_t va
         if (new SPRING_PAGE(panel_frame->selected_id) == nullptr)
             fatal_error_exit("SPRING_PAGE::handle_page - unable to create SPRING page");
         user.leader_position = 0;
-        return RESULT_REPLACED;
+        return PAGE_RESULT_REPLACED;
     }
     if (value >= 1 && value <= 3) {
         user.leader_scope = value == 3 ? -1 : static_cast<int32_t>(value) - 1;
@@ -135,7 +134,7 @@ int32_t SPRING_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t, intptr_t va
         return 0;
     }
     request_refresh();
-    return RESULT_REBUILD;
+    return PAGE_RESULT_REBUILD;
 }
 
 // --- Building ----------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "database/database.h"
+#include "framework/grid_rows.h"
 #include "framework/local_user.h"
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
@@ -34,14 +35,6 @@ constexpr const char* VIEW_CAPTIONS[] = {"Basic Standings & Leaders", "Standings
                                          "Wild Card Standings", "Expanded Standings"};
 
 const int16_t STANDINGS_WEIGHTS[7] = {-20, -20, 13, 2, 2, 3, 3};
-
-WM_SCRIPT* text_cell(const char* style, const std::string& text) {
-    return new WM_SCRIPT(get_style_set(style), 0, 0, 9, 9, text.c_str());
-}
-
-void put(WM_GRID& grid, int32_t column, int32_t row, WM_SCREEN_OBJECT* widget) {
-    if (grid.set_cell(column, row, widget) == nullptr) delete widget;
-}
 
 // The teams of a list in a stable order of the comparator (ascending, or descending when asked).
 // The comparators put a first on a negative answer; the flag picks their direction.
@@ -308,8 +301,8 @@ void LEAGUE_STANDINGS_PAGE::build_wild_card_view(LEAGUE& league, int32_t half_wi
                 add_standings_row(*grid, row++, 0, *team, true, team->w, team->l, team->pct, standings_gb_text(team->gb));
             grid->set_row_layout(1, nullptr);
             grid->set_row_height(6);
-            auto* separator = text_cell("GRID_ENTRY_SMALL_RIGHT", "");
-            put(*grid, 0, row++, separator);
+            auto* separator = standings_text_cell("GRID_ENTRY_SMALL_RIGHT", "");
+            put_grid_cell(*grid, 0, row++, separator);
             grid->set_row_layout(7, STANDINGS_WEIGHTS);
             grid->set_row_height(20);
             int32_t place = 1;
@@ -369,7 +362,7 @@ void LEAGUE_STANDINGS_PAGE::build_expanded_view(LEAGUE& league, int32_t width, i
                                               get_style_set("TABLE_SCROLLBAR"));
     grid->set_row_height(16);
     int32_t row = 0;
-    put(*grid, 0, row++, text_cell("GRID_TITLE_LEFT", "Expanded Standings"));
+    put_grid_cell(*grid, 0, row++, standings_text_cell("GRID_TITLE_LEFT", "Expanded Standings"));
     static const int16_t weights[21] = {-20, -20, 14, 2, 2, 3, 3, 2, 3, 2, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
     static const char* const heads[] = {"W",      "L",       "PCT",     "GB",      "G",       "Pyt",
                                         "Diff",   "Home",    "Away",    "X-Inn",   "1-Run",   "Pre AS",
@@ -384,15 +377,15 @@ void LEAGUE_STANDINGS_PAGE::build_expanded_view(LEAGUE& league, int32_t width, i
         if (s == 1) {
             grid->set_row_layout(1, nullptr);
             grid->set_row_height(8);
-            put(*grid, 0, row++, text_cell("BLANK", ""));
+            put_grid_cell(*grid, 0, row++, standings_text_cell("BLANK", ""));
         }
         for (int32_t d = 0; d < sub->divisions.get_count(); ++d) {
             grid->set_row_layout(21, weights);
             grid->set_row_height(pitch);
-            put(*grid, 0, row, text_cell("GRID_TITLE", "#"));
-            put(*grid, 1, row, text_cell("GRID_TITLE", ""));
-            put(*grid, 2, row, text_cell("GRID_TITLE_LEFT", division_title(league, s, d)));
-            for (int32_t c = 0; c < 18; ++c) put(*grid, 3 + c, row, text_cell("GRID_TITLE_SMALL_RIGHT", heads[c]));
+            put_grid_cell(*grid, 0, row, standings_text_cell("GRID_TITLE", "#"));
+            put_grid_cell(*grid, 1, row, standings_text_cell("GRID_TITLE", ""));
+            put_grid_cell(*grid, 2, row, standings_text_cell("GRID_TITLE_LEFT", division_title(league, s, d)));
+            for (int32_t c = 0; c < 18; ++c) put_grid_cell(*grid, 3 + c, row, standings_text_cell("GRID_TITLE_SMALL_RIGHT", heads[c]));
             ++row;
             grid->set_row_height(20);
             league.get_division_teams(list, s, d);
@@ -400,25 +393,25 @@ void LEAGUE_STANDINGS_PAGE::build_expanded_view(LEAGUE& league, int32_t width, i
             for (TEAM* team : sorted_teams(list, compare_teams_by_games_behind, 1)) {
                 add_standings_row(*grid, row, place++, *team, true, team->w, team->l, team->pct,
                                   standings_gb_text(team->gb));
-                put(*grid, 7, row, text_cell("GRID_ENTRY_SMALL_RIGHT", std::to_string(team->w + team->l)));
+                put_grid_cell(*grid, 7, row, standings_text_cell("GRID_ENTRY_SMALL_RIGHT", std::to_string(team->w + team->l)));
                 const int32_t pw = pythagorean_wins(team->batting_stats.r, team->pitching_stats.r, team->g);
-                put(*grid, 8, row,
-                    text_cell("GRID_ENTRY_SMALL_RIGHT", std::to_string(pw) + "-" + std::to_string(team->g - pw)));
+                put_grid_cell(*grid, 8, row,
+                    standings_text_cell("GRID_ENTRY_SMALL_RIGHT", std::to_string(pw) + "-" + std::to_string(team->g - pw)));
                 const int32_t difference = team->w - pw;
-                put(*grid, 9, row, text_cell(pythagorean_difference_style(difference), pythagorean_difference_text(difference)));
+                put_grid_cell(*grid, 9, row, standings_text_cell(pythagorean_difference_style(difference), pythagorean_difference_text(difference)));
                 for (int32_t k = 0; k < 9; ++k) {
                     WON_LOST_RECORD record;
                     team->get_split_record(record, 0, splits[k], 0);
-                    put(*grid, 10 + k, row,
-                        text_cell("GRID_ENTRY_SMALL_RIGHT", std::to_string(record.w) + "-" + std::to_string(record.l)));
+                    put_grid_cell(*grid, 10 + k, row,
+                        standings_text_cell("GRID_ENTRY_SMALL_RIGHT", std::to_string(record.w) + "-" + std::to_string(record.l)));
                 }
-                put(*grid, 19, row, text_cell("GRID_ENTRY_SMALL_RIGHT", streak_text(team->streak)));
-                put(*grid, 20, row, text_cell("GRID_ENTRY_SMALL_RIGHT", magic_number_text(team->magic_number)));
+                put_grid_cell(*grid, 19, row, standings_text_cell("GRID_ENTRY_SMALL_RIGHT", streak_text(team->streak)));
+                put_grid_cell(*grid, 20, row, standings_text_cell("GRID_ENTRY_SMALL_RIGHT", magic_number_text(team->magic_number)));
                 ++row;
             }
             grid->set_row_layout(1, nullptr);
             grid->set_row_height(4);
-            put(*grid, 0, row++, text_cell("BLANK", ""));
+            put_grid_cell(*grid, 0, row++, standings_text_cell("BLANK", ""));
         }
         league.update_standings();
     }

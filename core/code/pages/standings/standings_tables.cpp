@@ -7,6 +7,7 @@
 
 #include "database/database.h"
 #include "framework/app_framework.h"
+#include "framework/grid_rows.h"
 #include "framework/local_user.h"
 #include "framework/page_base.h"
 #include "framework/panel_frame.h"
@@ -33,14 +34,6 @@ namespace {
 // The one-half sign of code page 1252.
 constexpr char HALF_SIGN = static_cast<char>(189);
 
-WM_SCRIPT* text_cell(const char* style, const std::string& text) {
-    return new WM_SCRIPT(get_style_set(style), 0, 0, 9, 9, text.c_str());
-}
-
-void put(WM_GRID& grid, int32_t column, int32_t row, WM_SCREEN_OBJECT* widget) {
-    if (grid.set_cell(column, row, widget) == nullptr) delete widget;
-}
-
 WM_IMAGE* logo_cell(const TEAM& team, int32_t width) {
     auto* image = new WM_IMAGE(0, nullptr, 9, 0, 0, width, 0, 0);
     image->image.copy_from(team.logo);
@@ -60,6 +53,10 @@ int32_t user_team_id() {
 
 }  // namespace
 
+WM_SCRIPT* standings_text_cell(const char* style, const std::string& text) {
+    return new WM_SCRIPT(get_style_set(style), 0, 0, 9, 9, text.c_str());
+}
+
 std::string standings_gb_text(double gb) {
     if (gb == 0.0) return "-";
     const int32_t rounded = static_cast<int32_t>(gb > 0.0 ? gb + 0.5 : gb - 0.5);
@@ -78,26 +75,26 @@ int32_t standings_row_pitch(const WM_STYLE_SET& style) {
 }
 
 void add_standings_header(WM_GRID& grid, int32_t row, const char* title, const WM_STYLE_SET& title_style) {
-    put(grid, 0, row, text_cell("GRID_TITLE", "#"));
-    put(grid, 1, row, text_cell("GRID_TITLE", ""));
-    put(grid, 2, row, new WM_SCRIPT(title_style, 0, 0, 9, 9, title));
+    put_grid_cell(grid, 0, row, standings_text_cell("GRID_TITLE", "#"));
+    put_grid_cell(grid, 1, row, standings_text_cell("GRID_TITLE", ""));
+    put_grid_cell(grid, 2, row, new WM_SCRIPT(title_style, 0, 0, 9, 9, title));
     const char* heads[] = {"W", "L", "PCT", "GB"};
-    for (int32_t i = 0; i < 4; ++i) put(grid, 3 + i, row, text_cell("GRID_TITLE_SMALL_RIGHT", heads[i]));
+    for (int32_t i = 0; i < 4; ++i) put_grid_cell(grid, 3 + i, row, standings_text_cell("GRID_TITLE_SMALL_RIGHT", heads[i]));
 }
 
 void add_standings_row(WM_GRID& grid, int32_t row, int32_t number, TEAM& team, bool with_mark, int32_t wins,
                        int32_t losses, double pct, const std::string& games_behind) {
-    put(grid, 0, row, text_cell("GRID_ENTRY", number >= 1 ? std::to_string(number) : std::string("-")));
-    put(grid, 1, row, logo_cell(team, 20));
+    put_grid_cell(grid, 0, row, standings_text_cell("GRID_ENTRY", number >= 1 ? std::to_string(number) : std::string("-")));
+    put_grid_cell(grid, 1, row, logo_cell(team, 20));
     std::string caption = with_mark ? team.standings_marker.c_str() : "";
     caption += team_full_name(team);
-    put(grid, 2, row,
+    put_grid_cell(grid, 2, row,
         new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), GLOBAL_OPEN_TEAM, global_handle_callback, 0, 0, 9, 9,
                       caption.c_str(), nullptr, team.team_id, WM_BUTTON_CLICK));
-    put(grid, 3, row, text_cell("GRID_ENTRY_SMALL_RIGHT", std::to_string(wins)));
-    put(grid, 4, row, text_cell("GRID_ENTRY_SMALL_RIGHT", std::to_string(losses)));
-    put(grid, 5, row, text_cell("GRID_ENTRY_SMALL_RIGHT", winning_pct_text(pct)));
-    put(grid, 6, row, text_cell("GRID_ENTRY_SMALL_RIGHT", games_behind));
+    put_grid_cell(grid, 3, row, standings_text_cell("GRID_ENTRY_SMALL_RIGHT", std::to_string(wins)));
+    put_grid_cell(grid, 4, row, standings_text_cell("GRID_ENTRY_SMALL_RIGHT", std::to_string(losses)));
+    put_grid_cell(grid, 5, row, standings_text_cell("GRID_ENTRY_SMALL_RIGHT", winning_pct_text(pct)));
+    put_grid_cell(grid, 6, row, standings_text_cell("GRID_ENTRY_SMALL_RIGHT", games_behind));
 }
 
 std::string division_title(const LEAGUE& league, int32_t sub_index, int32_t division_index) {
@@ -138,7 +135,7 @@ bool half_season_record(const LEAGUE& league, const TEAM& team, int32_t half, in
 
 // --- Leader lists ---------------------------------------------------------------------------------------
 
-const LEADER_CATEGORY leader_categories[LEADER_CATEGORY_COUNT] = {
+const LEADER_CATEGORY leader_categories[STANDINGS_LEADER_CATEGORY_COUNT] = {
     {"Batting AVG", 526, 0, 3},          {"Home Runs", 511, 2, -1}, {"RBI", 514, 2, -1},
     {"Stolen Bases", 512, 2, -1},        {"On-Base + Slugging %", 533, 0, 3},
     {"Batter VORP", 536, 0, 1},          {"Hitting Streak", 800, 0, -1}, {"Wins", 603, 3, -1},
@@ -181,7 +178,7 @@ void add_leader_column(WM_SCREEN_OBJECT& parent, const LEAGUE& league, int32_t s
     int32_t row = 0;
     for (const LEADER_CATEGORY& category : leader_categories) {
         grid->set_row_layout(1, nullptr);
-        put(*grid, 0, row++, text_cell("VERDANA_BLACK_BOLD_SMALL", category.title));
+        put_grid_cell(*grid, 0, row++, standings_text_cell("VERDANA_BLACK_BOLD_SMALL", category.title));
         const int32_t season = category.code == 800 ? league.season_year : 0;
         league.build_leader_list(list, category.code, sub_index, 0, category.kind, season, false, &figures);
         grid->set_row_layout(2, weights);
@@ -194,12 +191,12 @@ void add_leader_column(WM_SCREEN_OBJECT& parent, const LEAGUE& league, int32_t s
             name += std::string(" (") + (team != nullptr ? team->abbr.c_str() : "-") + ")";
             if (category.code == 800 && player->last_stats_year == 1) name += " *";
             const bool own = player->free_agent == 0 && own_team > 0 && player->team_id == own_team;
-            put(*grid, 0, row,
+            put_grid_cell(*grid, 0, row,
                 new WM_BUTTON(get_style_set(own ? "VERDANA_RED_BOLD_SMALL_LEFT" : "VERDANA_BLUE_SMALL_LEFT"),
                               GLOBAL_OPEN_PLAYER, global_handle_callback, 0, 0, 9, 9, name.c_str(), nullptr,
                               player->id, WM_BUTTON_CLICK));
             const double figure = static_cast<size_t>(k) < figures.size() ? figures[static_cast<size_t>(k)] : 0.0;
-            put(*grid, 1, row, text_cell("VERDANA_BLACK_SMALL_RIGHT", leader_value_text(category, figure)));
+            put_grid_cell(*grid, 1, row, standings_text_cell("VERDANA_BLACK_SMALL_RIGHT", leader_value_text(category, figure)));
             ++row;
         }
     }
@@ -231,7 +228,7 @@ int32_t add_playoff_bracket(WM_SCREEN_OBJECT& parent, const LEAGUE& league, int3
         WM_GRID* grid = add_framed_grid_with_rows(&parent, x, 0, x + column_w, height, 1, nullptr, slots + 1, cell,
                                                   get_style_set("BLANK"));
         grid->set_row_height(base_pitch);
-        put(*grid, 0, 0, text_cell("GRID_TITLE", playoff_round_name(league, round)));
+        put_grid_cell(*grid, 0, 0, standings_text_cell("GRID_TITLE", playoff_round_name(league, round)));
         const int32_t pitch = factor * base_pitch;
         grid->set_row_height(pitch);
         const int16_t weights[3] = {static_cast<int16_t>(-std::min(pitch, 150)), 4, 1};
@@ -249,18 +246,18 @@ int32_t add_playoff_bracket(WM_SCREEN_OBJECT& parent, const LEAGUE& league, int3
                 if (fixture != nullptr && gs_game_database != nullptr)
                     team = gs_game_database->get_team(side == 0 ? fixture->team_id0 : fixture->team_id1);
                 if (team == nullptr) {
-                    for (int32_t c = 0; c < 3; ++c) put(*grid, c, row, text_cell("GRID_ENTRY", ""));
+                    for (int32_t c = 0; c < 3; ++c) put_grid_cell(*grid, c, row, standings_text_cell("GRID_ENTRY", ""));
                     continue;
                 }
                 const bool even = (s % 2) == 0;
-                put(*grid, 0, row, logo_cell(*team, 150));
-                put(*grid, 1, row,
+                put_grid_cell(*grid, 0, row, logo_cell(*team, 150));
+                put_grid_cell(*grid, 1, row,
                     new WM_BUTTON(get_style_set(even ? "GRID_ENTRY_BUTTON_BLUE" : "GRID_ENTRY_BUTTON_CYAN"),
                                   GLOBAL_OPEN_TEAM, global_handle_callback, 0, 0, 9, 9,
                                   gs_game_database->get_team_name(team->team_id, true).c_str(), nullptr,
                                   team->team_id, WM_BUTTON_CLICK));
                 const int32_t result = side == 0 ? fixture->result0 : fixture->result1;
-                put(*grid, 2, row, text_cell(even ? "GRID_ENTRY_BLUE" : "GRID_ENTRY_CYAN", std::to_string(result)));
+                put_grid_cell(*grid, 2, row, standings_text_cell(even ? "GRID_ENTRY_BLUE" : "GRID_ENTRY_CYAN", std::to_string(result)));
             }
         }
         parent.add_child(grid, true);
@@ -271,7 +268,7 @@ int32_t add_playoff_bracket(WM_SCREEN_OBJECT& parent, const LEAGUE& league, int3
     WM_GRID* grid = add_framed_grid_with_rows(&parent, x, 0, std::max(w - 1, x + 10), height, 1, nullptr, slots + 1,
                                               cell, get_style_set("BLANK"));
     grid->set_row_height(base_pitch);
-    put(*grid, 0, 0, text_cell("GRID_TITLE", "WINNER"));
+    put_grid_cell(*grid, 0, 0, standings_text_cell("GRID_TITLE", "WINNER"));
     const int32_t pitch = factor * base_pitch;
     grid->set_row_height(pitch);
     const int16_t weights[2] = {static_cast<int16_t>(-std::min(pitch, 150)), 1};
@@ -279,14 +276,14 @@ int32_t add_playoff_bracket(WM_SCREEN_OBJECT& parent, const LEAGUE& league, int3
     const TEAM* champion =
         gs_game_database != nullptr && league.league_playoffs.winner > 0 ? gs_game_database->get_team(league.league_playoffs.winner) : nullptr;
     if (champion != nullptr) {
-        put(*grid, 0, 1, logo_cell(*champion, 150));
+        put_grid_cell(*grid, 0, 1, logo_cell(*champion, 150));
         const std::string caption = " " + team_full_name(*champion);
-        put(*grid, 1, 1,
+        put_grid_cell(*grid, 1, 1,
             new WM_BUTTON(get_style_set("VERDANA_BLACK_BIG_BUTTON"), GLOBAL_OPEN_TEAM, global_handle_callback, 0, 0, 9,
                           9, caption.c_str(), nullptr, champion->team_id, WM_BUTTON_CLICK));
     } else {
-        put(*grid, 0, 1, text_cell("GRID_ENTRY", ""));
-        put(*grid, 1, 1, text_cell("GRID_ENTRY", ""));
+        put_grid_cell(*grid, 0, 1, standings_text_cell("GRID_ENTRY", ""));
+        put_grid_cell(*grid, 1, 1, standings_text_cell("GRID_ENTRY", ""));
     }
     parent.add_child(grid, true);
     return height;

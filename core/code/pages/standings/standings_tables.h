@@ -9,7 +9,11 @@ class LEAGUE;
 class TEAM;
 class WM_GRID;
 class WM_SCREEN_OBJECT;
+class WM_SCRIPT;
 class WM_STYLE_SET;
+
+// A text cell of the style in the standings tables' small initial size (the grid sizes it).
+WM_SCRIPT* standings_text_cell(const char* style, const std::string& text);
 
 // "-" for 0; a whole number as itself; 0.5 as the one-half sign (code 189) alone; else the whole part and
 // the sign (3.5 gives "3" and the sign, -1.5 "-1" and the sign, -0.5 "-" and the sign).
@@ -38,8 +42,8 @@ struct LEADER_CATEGORY {
     int32_t kind;      // the players choice of the leader list
     int32_t decimals;  // -1: an integer
 };
-constexpr int32_t LEADER_CATEGORY_COUNT = 12;
-extern const LEADER_CATEGORY leader_categories[LEADER_CATEGORY_COUNT];
+constexpr int32_t STANDINGS_LEADER_CATEGORY_COUNT = 12;
+extern const LEADER_CATEGORY leader_categories[STANDINGS_LEADER_CATEGORY_COUNT];
 // A leader's figure as the category shows it.
 std::string leader_value_text(const LEADER_CATEGORY& category, double figure);
 // The column of compact leader lists of a sub-league: a box from (x, y1) to (x + 150, y2) with the

@@ -43,13 +43,6 @@ std::string money(double amount) {
     return gs_game_database->get_money_string(static_cast<int32_t>(fitted)).c_str();
 }
 
-const char* position_text(const PLAYER& player) {
-    static const char* const names[14] = {"-",  "P",  "C",  "1B", "2B", "3B", "SS",
-                                          "LF", "CF", "RF", "DH", "SP", "MR", "CL"};
-    const int32_t code = player.position == POSITION_PITCHER ? player.role : player.position;
-    return code >= 1 && code <= 13 ? names[code] : "-";
-}
-
 // Each player of the team's organisation, as the organisation list has them.
 template <typename VISIT>
 void each_organisation_player(const TEAM& team, VISIT visit) {

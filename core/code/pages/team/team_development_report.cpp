@@ -39,13 +39,6 @@ namespace {
 const char* const frame_names[5] = {"Previous Report", "At least 1 year", "At least 2 years", "At least 3 years",
                                     "First Report"};
 
-const char* position_text(const PLAYER& player) {
-    static const char* const names[14] = {"-",  "P",  "C",  "1B", "2B", "3B", "SS",
-                                          "LF", "CF", "RF", "DH", "SP", "MR", "CL"};
-    const int32_t code = player.position == POSITION_PITCHER ? player.role : player.position;
-    return code >= 1 && code <= 13 ? names[code] : "-";
-}
-
 std::string date_text(const CALENDAR_DATE& date) {
     char text[32];
     std::snprintf(text, sizeof text, "%02d/%02d/%04d", date.month, date.day, date.year);

@@ -10,6 +10,7 @@
 
 #include "dialogs/team_color_dialog.h"
 #include "database/database.h"
+#include "framework/page_base.h"
 #include "framework/page_factory.h"
 #include "framework/panel_frame.h"
 #include "framework/placeholder_page.h"
@@ -21,6 +22,7 @@
 #include "model/world/park.h"
 #include "model/world/world.h"
 #include "mytools/number_texts.h"
+#include "mytools/text_transforms.h"
 #include "mytools/ui_services.h"
 #include "pages/park/park_page.h"
 #include "pages/team/team_page.h"
@@ -43,7 +45,6 @@ using namespace team_typed_values;
 namespace {
 
 constexpr int32_t COACH_PAGE_ID = 27;
-constexpr int32_t RESULT_REPLACED = 10;
 constexpr int32_t PARK_CHOICES = 1023;
 
 enum EDITOR_FIELD : int32_t {
@@ -81,41 +82,34 @@ enum EDITOR_FIELD : int32_t {
     F_OWNER_PROFILE = 541,
 };
 
-DATABASE* database() { return gs_game_database; }
-
 bool is_commissioner() {
-    const DATABASE* db = database();
+    const DATABASE* db = gs_game_database;
     return db != nullptr && db->current_human_manager != nullptr && db->current_human_manager->is_commissioner();
 }
 
 bool online() {
-    const DATABASE* db = database();
+    const DATABASE* db = gs_game_database;
     return db != nullptr && db->world != nullptr && db->world->online_league_mode != 0;
 }
 
 COACH* owner_of(const TEAM& team) {
     const int32_t id = team.staff[TEAM_STAFF_OWNER];
-    return id > 0 && database() != nullptr ? database()->get_coach(id) : nullptr;
+    return id > 0 && gs_game_database != nullptr ? gs_game_database->get_coach(id) : nullptr;
 }
 
 PARK* park_of(const TEAM& team) {
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     return db != nullptr && team.park_id >= 1 ? db->get_park(team.park_id) : nullptr;
-}
-
-std::string lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
 }
 
 // The nation's cities whose name begins with the search text (letter case aside).
 std::vector<const CITY*> matching_cities(const NATION* nation, const std::string& search) {
     std::vector<const CITY*> found;
     if (nation == nullptr || search.empty()) return found;
-    const std::string wanted = lower(search);
+    const std::string wanted = lower_case(search);
     for (int32_t i = 0; i < nation->cities.get_count(); ++i) {
         const CITY* city = nation->cities.get_as<CITY>(i);
-        if (city != nullptr && lower(city->name.c_str()).compare(0, wanted.size(), wanted) == 0) found.push_back(city);
+        if (city != nullptr && lower_case(city->name.c_str()).compare(0, wanted.size(), wanted) == 0) found.push_back(city);
     }
     return found;
 }
@@ -188,7 +182,7 @@ const char* field_caption(int32_t id) {
 }  // namespace
 
 void TEAM_PAGE::build_team_editor_tab() {
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     if (db == nullptr) return;
     const bool commissioner = is_commissioner();
     const int32_t w = panel_frame->get_centre_width();
@@ -348,7 +342,7 @@ void TEAM_PAGE::build_team_editor_tab() {
 }
 
 int32_t TEAM_PAGE::handle_team_editor_event(WM_SCREEN_OBJECT* object, int32_t event) {
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     if (db == nullptr) return 0;
     const bool commissioner = is_commissioner();
     if (event == F_COLORS) {
@@ -484,11 +478,11 @@ int32_t TEAM_PAGE::handle_team_editor_event(WM_SCREEN_OBJECT* object, int32_t ev
     case F_EDIT_PARK:
         if (!open_park_page(team->park_id))
             fatal_error_exit("TEAM_PAGE::handle_page - unable to create PARK page");
-        return RESULT_REPLACED;
+        return PAGE_RESULT_REPLACED;
     case F_OWNER_PROFILE:
         if (owner == nullptr) return 0;
         if (!open_page(COACH_PAGE_ID, owner->id, 1)) fatal_error_exit("TEAM_PAGE::handle_page - unable to create COACH page");
-        return RESULT_REPLACED;
+        return PAGE_RESULT_REPLACED;
     default: return 0;
     }
 }

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int32_t RESULT_CHANGED = 5;
+constexpr int32_t TEAM_FILE_EXCHANGE_RESULT_CHANGED = 5;
 
 FOLDER* exchange_folder() {
     DATABASE* db = gs_game_database;
@@ -100,5 +100,5 @@ int32_t TEAM_PAGE::import_strategy(const FOLDER& folder, const char* name) {
     const std::string text = std::string("The strategy has been imported from the file ") + folder.get_file_path(name) + ".";
     open_message_box(0, "Information", text.c_str());
     request_refresh();
-    return RESULT_CHANGED;
+    return TEAM_FILE_EXCHANGE_RESULT_CHANGED;
 }

@@ -8,6 +8,7 @@
 #include "framework/panel_frame.h"
 #include "framework/person_picture.h"
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/staff/owner_traits.h"
@@ -36,18 +37,15 @@ using namespace team_typed_values;
 
 namespace {
 
-constexpr int32_t PENDING_NEXT_SEASON_EVENT = 17;
 // The display scale of the market, loyalty and interest bars.
 constexpr int32_t RATING_BAR_SCALE = RATING_SCALE_1_TO_10;
-
-DATABASE* database() { return gs_game_database; }
 
 const char* sign_style(int64_t amount) {
     return amount < 0 ? "GRID_ENTRY_RED_RIGHT" : amount == 0 ? "GRID_ENTRY_RIGHT" : "GRID_ENTRY_GREEN_RIGHT";
 }
 
 std::string money(int64_t amount) {
-    return database()->get_money_string(static_cast<int32_t>(std::clamp<int64_t>(amount, INT32_MIN, INT32_MAX))).c_str();
+    return gs_game_database->get_money_string(static_cast<int32_t>(std::clamp<int64_t>(amount, INT32_MIN, INT32_MAX))).c_str();
 }
 
 const char* ten_point_style(int32_t value) {
@@ -136,7 +134,7 @@ int64_t team_money_for_signings(TEAM& team, const LEAGUE& league, bool extension
 }
 
 void TEAM_PAGE::build_finances_tab() {
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     if (db == nullptr || db->world == nullptr) return;
     const int32_t w = panel_frame->get_centre_width();
     const int32_t h = panel_frame->get_centre_height();
@@ -274,7 +272,7 @@ void TEAM_PAGE::build_finances_tab() {
     if (coaching || scouting) b.amount("Staff Payroll", "-", staff, "GRID_ENTRY_RED_RIGHT");
     if (scouting) b.amount("Scouting Expenses", "-", now.scouting_budget, "GRID_ENTRY_RED_RIGHT");
     const bool next_year_known = league->league_state == 4 &&
-                                 !db->world->has_pending_league_event(PENDING_NEXT_SEASON_EVENT, league->league_id);
+                                 !db->world->has_pending_league_event(EVENT_FREE_AGENCY_FILING, league->league_id);
     const int32_t projected_year = league->season_year + (next_year_known ? 2 : 1);
     b.amount("Projected Payroll " + std::to_string(projected_year), "-", team->get_player_payroll_next_season(),
              "GRID_ENTRY_RED_RIGHT");
@@ -324,7 +322,7 @@ void TEAM_PAGE::build_finances_tab() {
 }
 
 int32_t TEAM_PAGE::handle_finances_event(WM_SCREEN_OBJECT* object, int32_t event) {
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     if (db == nullptr) return 0;
     if (event == TEAM_EVENT_SHOW_LAST_YEAR) {
         show_last_year = show_last_year != 0 ? 0 : 1;

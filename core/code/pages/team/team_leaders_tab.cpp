@@ -30,7 +30,7 @@ constexpr int32_t POSITION_ITEM_BASE = 20;  // the position menu's values: 20 + 
 const char* const pitcher_choices[4] = {"Qualified Starting Pitchers", "Qualified Relievers", "Qualified Rookies",
                                         "All Pitchers"};
 
-int32_t user_team_id() {
+int32_t leaders_user_team_id() {
     const HUMAN_MANAGER* manager = gs_game_database != nullptr ? gs_game_database->current_human_manager : nullptr;
     return manager != nullptr ? manager->team_id : 0;
 }
@@ -74,7 +74,7 @@ void TEAM_PAGE::build_leaders_tab(int32_t tab) {
     const LEADER_GRID grid = leader_grid(width, height, gap, 6, box_rows, menu_margin);
     // A holder too small for a box shows none.
     if (grid.box_width < 1 || grid.box_height < 1) return;
-    const int32_t own_team = user_team_id();
+    const int32_t own_team = leaders_user_team_id();
     const int32_t count = fielding ? 12 : 18;
     // The lists sum each player's totals for the team into his scratch totals; other views read those
     // as they left them, so they are put back when the boxes are made.

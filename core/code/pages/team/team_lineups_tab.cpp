@@ -32,6 +32,12 @@ PLAYER* shown_player(int32_t player_id) {
     return player_id > 0 && gs_game_database != nullptr ? gs_game_database->get_player(player_id) : nullptr;
 }
 
+const char* position_text(const PLAYER& player) {
+    static const char* const names[14] = {"-", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "SP", "MR", "CL"};
+    const int32_t code = player.position == POSITION_PITCHER ? player.role : player.position;
+    return code >= 1 && code <= 13 ? names[code] : "-";
+}
+
 WM_SCRIPT* label(const char* style, const std::string& text) {
     return new WM_SCRIPT(get_style_set(style), 0, 0, 9, 9, text.c_str());
 }

@@ -8,6 +8,7 @@
 
 #include "database/database.h"
 #include "framework/local_user.h"
+#include "framework/page_base.h"
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
 #include "framework/placeholder_page.h"
@@ -29,9 +30,6 @@
 #include "zirk/engine_messages.h"
 
 namespace {
-
-// The height of the menu buttons of the title and bottom bars.
-constexpr int32_t MENU_BAR_HEIGHT = 20;
 
 // The five tab lists, filled once for the program's life.
 struct TEAM_TAB_LISTS {
@@ -129,16 +127,14 @@ const TEAM_TAB_LISTS& tab_lists() {
     return lists;
 }
 
-DATABASE* database() { return gs_game_database; }
-
 TEAM* find_team(int32_t team_id) {
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     if (db == nullptr || team_id < 1 || team_id > db->teams.get_count()) return nullptr;
     return db->get_team(team_id);
 }
 
 LEAGUE* find_league(int32_t league_id) {
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     return db != nullptr && league_id > 0 ? db->get_league(league_id) : nullptr;
 }
 
@@ -221,7 +217,7 @@ bool TEAM_PAGE::write_to_page_link(PAGE_LINK& link) {
 }
 
 bool TEAM_PAGE::has_rights() const {
-    const DATABASE* db = database();
+    const DATABASE* db = gs_game_database;
     return team != nullptr && db != nullptr && db->current_human_manager != nullptr &&
            db->current_human_manager->has_team_rights(team->team_id);
 }
@@ -325,7 +321,7 @@ void TEAM_PAGE::create_page() {
     local_user().team_page_tab = tab_item_id;
 
     const bool organisation = has_affiliates(*team) || team->parent_team_id > 0;
-    const DATABASE* db = database();
+    const DATABASE* db = gs_game_database;
     const bool online = db != nullptr && db->world != nullptr && db->world->online_league_mode != 0;
     const int32_t t = tab_item_id;
     bool bottom_bar = !(t == TEAM_TAB_SALARY_REPORT || (t >= TEAM_TAB_SCHEDULE && t <= TEAM_TAB_HISTORY) ||
@@ -450,7 +446,7 @@ void TEAM_PAGE::build_player_list(int32_t mode) {
 
 // The News tab: the team's messages of the chosen filter on the left, the chosen one on the right.
 void TEAM_PAGE::build_news_tab() {
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     news_messages.remove_all();
     if (db != nullptr) db->list_team_messages(news_filter, news_messages, team->team_id);
     if (news_messages.get_count() == 0) {
@@ -480,7 +476,7 @@ void TEAM_PAGE::show_selected_message() {
         panel_frame->remove_child(message_panel, true);
         message_panel = nullptr;
     }
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     MAIL_MESSAGE* message = db != nullptr && selected_message_id > 0 ? db->get_message(selected_message_id) : nullptr;
     if (message == nullptr) return;
     const int32_t w = panel_frame->get_centre_width();
@@ -516,7 +512,7 @@ void TEAM_PAGE::build_action_menu() {
     if (has_affiliates(*team))
         menu->add_item("Ask AI to set up complete Minor League System", 0, page_handle_callback,
                        TEAM_EVENT_AI_MINOR_SYSTEM, false);
-    const DATABASE* db = database();
+    const DATABASE* db = gs_game_database;
     if (db != nullptr && db->current_human_manager != nullptr && db->current_human_manager->is_commissioner())
         menu->add_item("Fill team with fictional players", 0, page_handle_callback, TEAM_EVENT_FICTIONAL_PLAYERS, true);
     holder_area_menu = menu;
@@ -552,7 +548,7 @@ void TEAM_PAGE::build_roster_tab() {
                                     (scope == 0   ? "Active Roster    "
                                      : scope == 1 ? std::string(second) + "    "
                                                   : "Entire Organization    ");
-        const int32_t bar = MENU_BAR_HEIGHT;
+        const int32_t bar = PAGE_MENU_BAR_HEIGHT;
         auto* menu = new WM_MENU(0, 0, 259, bar, get_style_set("PANEL_BUTTON_MENU"), caption.c_str(), WM_PLACE_BELOW,
                                  get_style_set("PANEL_MENU_POPUP"), &get_style_set("PANEL_MENU_ITEM"),
                                  &get_style_set("PANEL_MENU_ITEM_ALTERNATE"), &get_style_set("PANEL_MENU_SEPARATOR"),
@@ -572,7 +568,7 @@ void TEAM_PAGE::build_roster_tab() {
 }
 
 WM_MENU* TEAM_PAGE::new_bottom_menu(const char* caption, int32_t width) {
-    const int32_t bar = MENU_BAR_HEIGHT;
+    const int32_t bar = PAGE_MENU_BAR_HEIGHT;
     auto* menu = new WM_MENU(0, 0, width - 1, bar, get_style_set("PANEL_ACTION_BUTTON"), caption, WM_PLACE_ABOVE,
                              get_style_set("PANEL_MENU_POPUP"), &get_style_set("PANEL_MENU_ITEM"),
                              &get_style_set("PANEL_MENU_ITEM_ALTERNATE"), &get_style_set("PANEL_MENU_SEPARATOR"),
@@ -589,7 +585,7 @@ WM_MENU* TEAM_PAGE::new_bottom_menu(const char* caption, int32_t width) {
 }
 
 void TEAM_PAGE::create_additional_holder_area_menus() {
-    const DATABASE* db = database();
+    const DATABASE* db = gs_game_database;
     const bool online = db != nullptr && db->world != nullptr && db->world->online_league_mode != 0;
     if (online && has_rights() && (team->parent_team_id == 0 || team->human_team != 0)) {
         WM_MENU* menu = new_bottom_menu("Import/Export", 140);

@@ -11,6 +11,7 @@
 #include "creation/team_creation.h"
 #include "database/database.h"
 #include "framework/local_user.h"
+#include "framework/page_base.h"
 #include "framework/placeholder_page.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
@@ -26,8 +27,7 @@
 namespace {
 
 constexpr int32_t HELP_LINEUPS_INCOMPLETE = 30000036;
-constexpr int32_t RESULT_CHANGED = 5;
-constexpr int32_t RESULT_REPLACED = 10;
+constexpr int32_t TEAM_PAGE_ACTIONS_RESULT_CHANGED = 5;
 
 // Events that only move the view or open another page; every other event changes the team.
 bool changes_team(int32_t event) {
@@ -73,7 +73,7 @@ bool blended_lineups() {
 
 int32_t TEAM_PAGE::open_team_page(int32_t team_id, int32_t tab) {
     if (new TEAM_PAGE(team_id, tab, 0) == nullptr) fatal_error_exit("TEAM_PAGE::handle_page - unable to create TEAM page");
-    return RESULT_REPLACED;
+    return PAGE_RESULT_REPLACED;
 }
 
 // Rates the active roster as the bench coach (or the manager) sees it, then runs the request.
@@ -165,7 +165,7 @@ int32_t TEAM_PAGE::handle_tab_event(WM_SCREEN_OBJECT* object, int32_t event, int
     auto changed = [&]() {
         keep_team_player_list_state();
         request_refresh();
-        return RESULT_CHANGED;
+        return TEAM_PAGE_ACTIONS_RESULT_CHANGED;
     };
     const bool lineup_value = value >= 0 && value < TEAM_LINEUPS;
     switch (event) {
@@ -191,7 +191,7 @@ int32_t TEAM_PAGE::handle_tab_event(WM_SCREEN_OBJECT* object, int32_t event, int
     case TEAM_EVENT_EXTENSION_OFFERS:
         offer_minor_league_extensions();
         request_refresh();
-        return RESULT_CHANGED;
+        return TEAM_PAGE_ACTIONS_RESULT_CHANGED;
     case TEAM_EVENT_COPY_LINEUP:
         if (!lineup_value) return 0;
         std::copy(team->lineups[value], team->lineups[value] + TEAM_LINEUP_SLOTS, team->copied_lineup);
@@ -253,14 +253,14 @@ int32_t TEAM_PAGE::handle_tab_event(WM_SCREEN_OBJECT* object, int32_t event, int
         if (gs_game_database != nullptr) fill_roster_with_generated_players(*gs_game_database, *team);
         team->update_roster_status();
         request_refresh();
-        return RESULT_CHANGED;
+        return TEAM_PAGE_ACTIONS_RESULT_CHANGED;
     default: break;
     }
     if (event >= TEAM_EVENT_FIRST_REPORT && event <= TEAM_EVENT_LAST_REPORT) {
         local_user().team_report = event;
         team_report_id = event;
         request_refresh();
-        return RESULT_CHANGED;
+        return TEAM_PAGE_ACTIONS_RESULT_CHANGED;
     }
     if (event >= int32_t{TEAM_EVENT_STARTS} + POSITION_CATCHER &&
         event <= int32_t{TEAM_EVENT_STARTS} + POSITION_DESIGNATED_HITTER) {

@@ -33,6 +33,8 @@ extern const STARTS_CHOICE starts_choices[11];
 // The player of the id, or null for 0 or an id that names nobody.
 PLAYER* shown_player(int32_t player_id);
 WM_SCRIPT* label(const char* style, const std::string& text);
+// The player's position, a pitcher's role in its place ("SS", "SP"); "-" for none.
+const char* position_text(const PLAYER& player);
 // A player's name: his page on a click, his action menu on the right button, dragged with the source value.
 WM_BUTTON* player_button(const char* style, const PLAYER& player, const std::string& caption, int32_t source);
 WM_LIST_BOX* choice_box(WM_CALLBACK callback, intptr_t user_data, intptr_t value);

@@ -23,7 +23,7 @@ using namespace team_page_parts;
 
 namespace {
 
-constexpr int32_t STRIP_HEIGHT = 226;
+constexpr int32_t STRATEGY_STRIP_HEIGHT = 226;
 
 const char* const force_position_names[14] = {"None",         "",         "Catcher",        "First Base",
                                               "Second Base",  "Third Base", "Shortstop",    "Left Field",
@@ -57,7 +57,7 @@ void TEAM_PAGE::build_player_strategy_tab() {
         strategy_grid = grid;
         return;
     }
-    const int32_t top = std::max(h - STRIP_HEIGHT, 0);
+    const int32_t top = std::max(h - STRATEGY_STRIP_HEIGHT, 0);
     // The drop area lies under the two grids, over the whole strip.
     player_strategy_area = label("BLANK", "");
     player_strategy_area->move_to(0, top);

@@ -25,7 +25,7 @@ namespace {
 
 constexpr int32_t WIDE_CONTENT = 1400;
 constexpr int32_t TALL_CONTENT = 720;
-constexpr int32_t STRIP_HEIGHT = 38;
+constexpr int32_t ROSTER_STRIP_HEIGHT = 38;
 
 struct GRID_SHAPE {
     int32_t columns = 1;
@@ -179,11 +179,11 @@ void TEAM_PAGE::build_roster_panels_tab() {
     }
 
     // The strip: a black frame around a white field with the legend and the invitation to drop.
-    roster_strip = create_black_background_script("", 0, height - STRIP_HEIGHT, std::max(width - 1, 10), height - 1);
+    roster_strip = create_black_background_script("", 0, height - ROSTER_STRIP_HEIGHT, std::max(width - 1, 10), height - 1);
     panel_frame->add_child(roster_strip, true);
-    WM_SCRIPT* field = create_white_background_script("", 1, 1, std::max(width - 3, 8), STRIP_HEIGHT - 2);
+    WM_SCRIPT* field = create_white_background_script("", 1, 1, std::max(width - 3, 8), ROSTER_STRIP_HEIGHT - 2);
     roster_strip->add_child(field, true);
-    auto* legend = new HYPER_TEXT(2, 2, std::max(width - 6, 6), STRIP_HEIGHT - 4, "BLACK");
+    auto* legend = new HYPER_TEXT(2, 2, std::max(width - 6, 6), ROSTER_STRIP_HEIGHT - 4, "BLACK");
     field->add_child(legend, true);
     legend->parse_tagged_text(roster_strip_text(*team, top).c_str());
     roster_strip_text_widget = legend;

@@ -38,10 +38,8 @@ using namespace team_typed_values;
 
 namespace {
 
-DATABASE* database() { return gs_game_database; }
-
 LEAGUE* league_of(const TEAM& team) {
-    return database() != nullptr && team.league_id > 0 ? database()->get_league(team.league_id) : nullptr;
+    return gs_game_database != nullptr && team.league_id > 0 ? gs_game_database->get_league(team.league_id) : nullptr;
 }
 
 int32_t* share_of(TEAM& team, int32_t index) {
@@ -57,7 +55,7 @@ int32_t* share_of(TEAM& team, int32_t index) {
 std::string share_amount_text(int32_t percent, int32_t budget) {
     const int64_t amount = static_cast<int64_t>(percent) * budget / 100;
     const int32_t fitted = static_cast<int32_t>(std::clamp<int64_t>(amount, INT32_MIN, INT32_MAX));
-    return std::to_string(percent) + "%, equals " + database()->get_money_string(fitted).c_str();
+    return std::to_string(percent) + "%, equals " + gs_game_database->get_money_string(fitted).c_str();
 }
 
 // The line style of a coach rating by its grade on the world's coach rating scale.
@@ -71,7 +69,7 @@ uint32_t grade_flags(int32_t rating) {
 }  // namespace
 
 void TEAM_PAGE::build_scouting_budget_tab() {
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     if (db == nullptr || db->world == nullptr) return;
     const int32_t w = panel_frame->get_centre_width();
     const int32_t h = panel_frame->get_centre_height();
@@ -212,7 +210,7 @@ void TEAM_PAGE::build_scouting_budget_tab() {
 }
 
 void TEAM_PAGE::update_scouting_budget_labels() {
-    if (team == nullptr || database() == nullptr) return;
+    if (team == nullptr || gs_game_database == nullptr) return;
     int32_t used = 0;
     for (int32_t i = 0; i < 4; ++i) used += *share_of(*team, i);
     for (int32_t i = 0; i < 5; ++i) {
@@ -225,7 +223,7 @@ void TEAM_PAGE::update_scouting_budget_labels() {
 }
 
 int32_t TEAM_PAGE::handle_scouting_budget_event(WM_SCREEN_OBJECT* object, int32_t event) {
-    DATABASE* db = database();
+    DATABASE* db = gs_game_database;
     LEAGUE* league = league_of(*team);
     if (db == nullptr || league == nullptr) return 0;
     if (!has_rights()) {

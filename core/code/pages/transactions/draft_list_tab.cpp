@@ -5,6 +5,7 @@
 
 #include "database/database.h"
 #include "framework/app_framework.h"
+#include "framework/grid_rows.h"
 #include "model/league/draft.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -30,10 +31,6 @@ namespace {
 
 constexpr int32_t FIRST_ROWS = 10;
 constexpr int32_t LAST_ROW = 100;
-
-void put(WM_GRID& grid, int32_t column, int32_t row, WM_SCREEN_OBJECT* widget) {
-    if (grid.set_cell(column, row, widget) == nullptr) delete widget;
-}
 
 TEAM* user_team() {
     const HUMAN_MANAGER* manager =
@@ -90,7 +87,7 @@ void LEAGUE_TRANSACTIONS_PAGE::build_draft_list_tab(TEAM& team, LEAGUE& league) 
         grid.set_row_layout(12, weights);
         for (int32_t column = 0; column < 4; ++column) {
             const int32_t slot = 4 * (row - 1) + column + 1;
-            put(grid, 3 * column, row,
+            put_grid_cell(grid, 3 * column, row,
                 new WM_SCRIPT(get_style_set("GRID_ENTRY_LEFT"), 0, 0, 9, 9, std::to_string(slot).c_str()));
             DRAFT_LIST* entry = team.find_draft_list_entry(round, slot);
             PLAYER* player = entry != nullptr ? lookups().player(entry->player_id) : nullptr;
@@ -116,14 +113,14 @@ void LEAGUE_TRANSACTIONS_PAGE::build_draft_list_tab(TEAM& team, LEAGUE& league) 
                 button->right_click_user_data = GLOBAL_PLAYER_ACTIONS;
                 button->set_drag_callback(roster_drag_and_drop_callback, player->id, slot, 4);
                 draft_slot_buttons[slot - 1] = button;
-                put(grid, 3 * column + 1, row, button);
+                put_grid_cell(grid, 3 * column + 1, row, button);
             } else {
                 auto* empty = new WM_SCRIPT(get_style_set("GRID_ENTRY"), 0, 0, 9, 9, "");
                 draft_slot_labels[slot - 1] = empty;
                 link->set_enabled(false);
-                put(grid, 3 * column + 1, row, empty);
+                put_grid_cell(grid, 3 * column + 1, row, empty);
             }
-            put(grid, 3 * column + 2, row, link);
+            put_grid_cell(grid, 3 * column + 2, row, link);
         }
         // Two more rows while the list holds entries that far down.
         if (row >= FIRST_ROWS && row % 2 == 0 && row == rows && team.draft_list_has_rank_from(round, 4 * row))

@@ -6,6 +6,7 @@
 
 #include "database/database.h"
 #include "framework/app_framework.h"
+#include "framework/grid_rows.h"
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/offer_list.h"
 #include "model/contracts/trade.h"
@@ -33,10 +34,6 @@ WM_SCRIPT* entry(const std::string& text) {
     return new WM_SCRIPT(get_style_set("GRID_ENTRY"), 0, 0, 9, 9, text.c_str());
 }
 
-void put(WM_GRID& grid, int32_t column, int32_t row, WM_SCREEN_OBJECT* widget) {
-    if (grid.set_cell(column, row, widget) == nullptr) delete widget;
-}
-
 WM_GRID* full_grid(PANEL_FRAME& frame, int32_t columns, const int16_t* weights) {
     const int32_t pitch = std::max(get_skin_constant("PROFILE_PANEL_ROW_HEIGHT"), 10);
     const int32_t width = std::max(frame.get_centre_width(), 20);
@@ -52,7 +49,7 @@ void headings(WM_GRID& grid, int32_t columns, const int16_t* weights, const std:
               int32_t left_count) {
     grid.set_row_layout(columns, weights);
     for (int32_t c = 0; c < columns; ++c)
-        put(grid, c, 0,
+        put_grid_cell(grid, c, 0,
             new WM_SCRIPT(get_style_set(c < left_count ? "GRID_TITLE_LEFT" : "GRID_TITLE"), 0, 0, 9, 9,
                           texts[c]));
 }
@@ -134,31 +131,31 @@ void LEAGUE_TRANSACTIONS_PAGE::build_player_offers_tab() {
         if (offer == nullptr) continue;
         const bool major = offer->is_major != 0;
         grid->set_row_layout(major ? 7 : 5, major ? weights : minor_weights);
-        put(*grid, 0, row,
+        put_grid_cell(*grid, 0, row,
             name_button(position_abbreviation(*player) + " " + player->get_full_name(false).c_str(),
                         GLOBAL_OPEN_PLAYER, GLOBAL_PLAYER_ACTIONS, player->id));
-        put(*grid, 1, row, entry(format_date_string(offer->offer_date, 2).c_str()));
+        put_grid_cell(*grid, 1, row, entry(format_date_string(offer->offer_date, 2).c_str()));
         int32_t reaction_column = 3;
         if (major) {
             const int32_t total = offer->get_total_salary();
             const int32_t years = std::max<int32_t>(offer->years, 1);
-            put(*grid, 2, row,
+            put_grid_cell(*grid, 2, row,
                 entry(money(static_cast<int32_t>(std::lround(static_cast<double>(total) / years)))));
-            put(*grid, 3, row, entry(std::to_string(offer->years)));
-            put(*grid, 4, row, entry(money(total)));
+            put_grid_cell(*grid, 3, row, entry(std::to_string(offer->years)));
+            put_grid_cell(*grid, 4, row, entry(money(total)));
             reaction_column = 5;
         } else {
-            put(*grid, 2, row, entry("Minor League Contract"));
+            put_grid_cell(*grid, 2, row, entry("Minor League Contract"));
         }
-        put(*grid, reaction_column, row, entry(player_offer_reaction(*offer, *player)));
-        put(*grid, reaction_column + 1, row,
+        put_grid_cell(*grid, reaction_column, row, entry(player_offer_reaction(*offer, *player)));
+        put_grid_cell(*grid, reaction_column + 1, row,
             new WM_BUTTON(get_style_set("PANEL_BUTTON_SMALL"), TX_EVENT_WITHDRAW, page_handle_callback, 0, 0,
                           9, 9, "Withdraw", nullptr, player->id, WM_BUTTON_CLICK));
         ++row;
     }
     if (row == 1) {
         grid->set_row_layout(1, nullptr);
-        put(*grid, 0, row, entry("No offers found!"));
+        put_grid_cell(*grid, 0, row, entry("No offers found!"));
     }
 }
 
@@ -186,23 +183,23 @@ void LEAGUE_TRANSACTIONS_PAGE::build_personnel_offers_tab() {
                 looked = true;
             }
             grid->set_row_layout(8, weights);
-            put(*grid, 0, row,
+            put_grid_cell(*grid, 0, row,
                 name_button(std::string(get_coach_role_string(coach->occupation, false).c_str()) + " " +
                                 coach->get_full_name(false).c_str(),
                             GLOBAL_OPEN_COACH, GLOBAL_COACH_ACTIONS, coach->id));
-            put(*grid, 1, row, entry(format_date_string(offer->date, 2).c_str()));
-            put(*grid, 2, row, entry(get_staff_position_string(offer->job).c_str()));
-            put(*grid, 3, row, entry(money(offer->salary)));
-            put(*grid, 4, row, entry(std::to_string(offer->years)));
-            put(*grid, 5, row, entry(money(offer->salary * offer->years)));
+            put_grid_cell(*grid, 1, row, entry(format_date_string(offer->date, 2).c_str()));
+            put_grid_cell(*grid, 2, row, entry(get_staff_position_string(offer->job).c_str()));
+            put_grid_cell(*grid, 3, row, entry(money(offer->salary)));
+            put_grid_cell(*grid, 4, row, entry(std::to_string(offer->years)));
+            put_grid_cell(*grid, 5, row, entry(money(offer->salary * offer->years)));
             const char* reaction = offer->answered == 0  ? "Pending"
                                    : offer == favoured   ? "Favors Offer"
                                    : offer->status == 0  ? "Liked Offer but better offer was received"
                                    : offer->status == -1 ? "Wants more $$."
                                                          : "Broke off negotiations";
-            put(*grid, 6, row, entry(reaction));
+            put_grid_cell(*grid, 6, row, entry(reaction));
             if (!online)
-                put(*grid, 7, row,
+                put_grid_cell(*grid, 7, row,
                     new WM_BUTTON(get_style_set("PANEL_BUTTON_SMALL"), TX_EVENT_WITHDRAW_COACH,
                                   page_handle_callback, 0, 0, 9, 9, "Withdraw", nullptr, coach->id,
                                   WM_BUTTON_CLICK));
@@ -211,7 +208,7 @@ void LEAGUE_TRANSACTIONS_PAGE::build_personnel_offers_tab() {
     }
     if (row == 1) {
         grid->set_row_layout(1, nullptr);
-        put(*grid, 0, row, entry("No offers found!"));
+        put_grid_cell(*grid, 0, row, entry("No offers found!"));
     }
 }
 
@@ -234,13 +231,13 @@ void LEAGUE_TRANSACTIONS_PAGE::build_pending_trades_tab() {
         if (!waiting && !waivers && !proposed) continue;
         grid->set_row_layout(5, weights);
         for (int32_t side = 0; side < 2; ++side) {
-            put(*grid, side * 2, row,
+            put_grid_cell(*grid, side * 2, row,
                 name_button(db.get_team_name(t->team_ids[side], false).c_str(), GLOBAL_OPEN_TEAM, 0,
                             t->team_ids[side]));
-            put(*grid, side * 2 + 1, row, entry(pending_trade_side_text(*t, side)));
+            put_grid_cell(*grid, side * 2 + 1, row, entry(pending_trade_side_text(*t, side)));
         }
         if (may_delete)
-            put(*grid, 4, row,
+            put_grid_cell(*grid, 4, row,
                 new WM_BUTTON(get_style_set("PANEL_BUTTON_SMALL"), TX_EVENT_DELETE_TRADE,
                               page_handle_callback, 0, 0, 9, 9, "Delete", nullptr, t->trade_id,
                               WM_BUTTON_CLICK));
@@ -248,7 +245,7 @@ void LEAGUE_TRANSACTIONS_PAGE::build_pending_trades_tab() {
     }
     if (row == 1) {
         grid->set_row_layout(1, nullptr);
-        put(*grid, 0, row, entry("No trades found!"));
+        put_grid_cell(*grid, 0, row, entry("No trades found!"));
     }
 }
 

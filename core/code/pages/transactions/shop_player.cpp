@@ -7,6 +7,7 @@
 
 #include "database/database.h"
 #include "framework/app_framework.h"
+#include "framework/grid_rows.h"
 #include "framework/local_user.h"
 #include "model/contracts/trade.h"
 #include "model/league/league.h"
@@ -94,10 +95,6 @@ namespace {
 
 WM_SCRIPT* shop_label(const char* style, const std::string& text) {
     return new WM_SCRIPT(get_style_set(style), 0, 0, 9, 9, text.c_str());
-}
-
-void put_cell(WM_GRID& grid, int32_t column, int32_t row, WM_SCREEN_OBJECT* widget) {
-    if (grid.set_cell(column, row, widget) == nullptr) delete widget;
 }
 
 std::string position_noun(const PLAYER& p) {
@@ -241,7 +238,7 @@ void LEAGUE_TRANSACTIONS_PAGE::build_shop_tab() {
     const char* header[] = {
         "", "Player", "Pos", "Age", "", grades ? "Overall" : "", grades ? "Potential" : "", ""};
     for (int32_t c = 0; c < 8; ++c)
-        put_cell(*shop_grid, c, row, shop_label("VERDANA_BLACK_BOLD_SMALL", header[c]));
+        put_grid_cell(*shop_grid, c, row, shop_label("VERDANA_BLACK_BOLD_SMALL", header[c]));
     ++row;
     for (TEAM* team : shop_candidate_teams(*user_team)) {
         bool named = false;
@@ -256,27 +253,27 @@ void LEAGUE_TRANSACTIONS_PAGE::build_shop_tab() {
             }
             shop_offers.push_back(p->id);
             shop_grid->set_row_layout(8, weights);
-            put_cell(*shop_grid, 0, row, shop_label("VERDANA_BLACK", ""));
-            put_cell(*shop_grid, 1, row,
+            put_grid_cell(*shop_grid, 0, row, shop_label("VERDANA_BLACK", ""));
+            put_grid_cell(*shop_grid, 1, row,
                      new WM_BUTTON(get_style_set("VERDANA_BLUE_BOLD_SMALL_BUTTON"), GLOBAL_OPEN_PLAYER,
                                    global_handle_callback, 0, 0, 9, 9, p->get_full_name(false).c_str(),
                                    nullptr, p->id, WM_BUTTON_CLICK));
-            put_cell(*shop_grid, 2, row,
+            put_grid_cell(*shop_grid, 2, row,
                      shop_label("VERDANA_BLACK", trade_position_abbreviation(p->position, p->role)));
-            put_cell(*shop_grid, 3, row, shop_label("VERDANA_BLACK", std::to_string(p->age)));
-            put_cell(*shop_grid, 4, row, shop_label("VERDANA_BLACK", ""));
+            put_grid_cell(*shop_grid, 3, row, shop_label("VERDANA_BLACK", std::to_string(p->age)));
+            put_grid_cell(*shop_grid, 4, row, shop_label("VERDANA_BLACK", ""));
             int32_t trade_column = 5;
             if (grades) {
                 const int32_t league_id = league != nullptr ? league->league_id : 0;
-                put_cell(*shop_grid, 5, row,
+                put_grid_cell(*shop_grid, 5, row,
                          shop_label("VERDANA_BLACK",
                                     hidden ? "-" : std::to_string(p->get_scouting_grade(league_id, true))));
-                put_cell(*shop_grid, 6, row,
+                put_grid_cell(*shop_grid, 6, row,
                          shop_label("VERDANA_BLACK",
                                     hidden ? "-" : std::to_string(p->get_scouting_grade(league_id, false))));
                 trade_column = 7;
             }
-            put_cell(
+            put_grid_cell(
                 *shop_grid, trade_column, row,
                 new WM_BUTTON(get_style_set("VERDANA_BLUE_BOLD_SMALL_BUTTON"), TX_EVENT_SHOP_TRADE,
                               page_handle_callback, 0, 0, 9, 9, "Trade", nullptr, p->id, WM_BUTTON_CLICK));

@@ -6,6 +6,7 @@
 
 #include "database/database.h"
 #include "framework/app_framework.h"
+#include "framework/grid_rows.h"
 #include "framework/hyper_text.h"
 #include "framework/local_user.h"
 #include "model/contracts/trade.h"
@@ -40,10 +41,6 @@ WM_LIST_BOX* list_box(int32_t code) {
                            get_style_set("DIALOG_LIST_BOX_READOUT"),
                            &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"), 0, 0, 159, 17,
                            page_handle_callback, code, 0);
-}
-
-void put(WM_GRID& grid, int32_t column, int32_t row, WM_SCREEN_OBJECT* widget) {
-    if (grid.set_cell(column, row, widget) == nullptr) delete widget;
 }
 
 std::string team_title(const TEAM& team) { return get_full_name(team, true).c_str(); }
@@ -224,7 +221,7 @@ void LEAGUE_TRANSACTIONS_PAGE::build_trade_side(int32_t side, TEAM* team, TEAM* 
             }
         leagues->select_value(user.trade_league_id, true);
         grid->set_row_layout(1, nullptr);
-        put(*grid, 0, row++, leagues);
+        put_grid_cell(*grid, 0, row++, leagues);
         WM_LIST_BOX* teams = list_box(TX_EVENT_PARTNER_TEAM);
         teams->add_item("No Team Selected", 0, false);
         if (LEAGUE* league = lookups().league(user.trade_league_id)) {
@@ -242,7 +239,7 @@ void LEAGUE_TRANSACTIONS_PAGE::build_trade_side(int32_t side, TEAM* team, TEAM* 
             for (const TEAM* t : sorted) teams->add_item(team_title(*t).c_str(), t->team_id, false);
         }
         teams->select_value(trade_partner_team_id, true);
-        put(*grid, 0, row++, teams);
+        put_grid_cell(*grid, 0, row++, teams);
     }
     if (team != nullptr) {
         grid->add_label_row(row++, (team_title(*team) + " Offered Players").c_str(),
@@ -260,15 +257,15 @@ void LEAGUE_TRANSACTIONS_PAGE::build_trade_side(int32_t side, TEAM* team, TEAM* 
         const PLAYER* p = id > 0 ? lookups().player(id) : nullptr;
         if (p == nullptr) continue;
         grid->set_row_layout(3, weights);
-        put(*grid, 0, row, label("PANEL_PROFILE_LABEL", std::to_string(slot + 1)));
+        put_grid_cell(*grid, 0, row, label("PANEL_PROFILE_LABEL", std::to_string(slot + 1)));
         const std::string name = std::string(trade_position_abbreviation(p->position, p->role)) + " " +
                                  p->get_full_name(false).c_str();
         auto* button =
             new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), GLOBAL_OPEN_PLAYER, global_handle_callback, 0,
                           0, 9, 9, name.c_str(), nullptr, p->id, WM_BUTTON_CLICK);
         button->right_click_user_data = GLOBAL_PLAYER_ACTIONS;
-        put(*grid, 1, row, button);
-        put(*grid, 2, row,
+        put_grid_cell(*grid, 1, row, button);
+        put_grid_cell(*grid, 2, row,
             new WM_BUTTON(get_style_set("PANEL_BUTTON_SMALL"), TX_EVENT_REMOVE, page_handle_callback, 0, 0, 9,
                           9, "Remove", nullptr, p->id, WM_BUTTON_CLICK));
         ++row;
@@ -287,7 +284,7 @@ void LEAGUE_TRANSACTIONS_PAGE::build_trade_side(int32_t side, TEAM* team, TEAM* 
                                        db.get_money_string(trade->cash[side]).c_str(), 0);
         field->notify_changes = 0;
         cash_fields[side] = field;
-        put(*grid, 0, row++, field);
+        put_grid_cell(*grid, 0, row++, field);
     }
     if (trade_league != nullptr && trade_league == user_league &&
         user_league->rules_draft_pick_trading != 0 && user_league->rules_amateur_draft != 0 &&
@@ -309,7 +306,7 @@ void LEAGUE_TRANSACTIONS_PAGE::build_trade_side(int32_t side, TEAM* team, TEAM* 
                 picks->add_item(item.c_str(), round, false);
             }
             picks->select_value(chosen, true);
-            put(*grid, 0, row++, picks);
+            put_grid_cell(*grid, 0, row++, picks);
         }
     }
 }
@@ -390,7 +387,7 @@ void LEAGUE_TRANSACTIONS_PAGE::build_trade_finder(WM_SCRIPT& box) {
     finder_grid->set_row_layout(columns, weights);
     const char* header[] = {"Player", "Pos", "Age", "", "Overall", "Potential", ""};
     for (int32_t c = 0; c < columns; ++c)
-        put(*finder_grid, c, 1, label("VERDANA_BLACK_BOLD_SMALL", grades || c < 4 ? header[c] : ""));
+        put_grid_cell(*finder_grid, c, 1, label("VERDANA_BLACK_BOLD_SMALL", grades || c < 4 ? header[c] : ""));
     const HUMAN_MANAGER* manager = gs_game_database->current_human_manager;
     const TEAM* team = manager != nullptr ? lookups().team(manager->team_id) : nullptr;
     const LEAGUE* league = team != nullptr ? lookups().league(team->league_id) : nullptr;
@@ -406,21 +403,21 @@ void LEAGUE_TRANSACTIONS_PAGE::build_trade_finder(WM_SCRIPT& box) {
         auto* name = new WM_BUTTON(get_style_set("VERDANA_BLUE_BOLD_SMALL_BUTTON"), GLOBAL_OPEN_PLAYER,
                                    global_handle_callback, 0, 0, 9, 9, p->get_short_name(true).c_str(),
                                    nullptr, p->id, WM_BUTTON_CLICK);
-        put(*finder_grid, 0, row, name);
-        put(*finder_grid, 1, row, label("VERDANA_BLACK", trade_position_abbreviation(p->position, p->role)));
-        put(*finder_grid, 2, row, label("VERDANA_BLACK", std::to_string(p->age)));
-        put(*finder_grid, 3, row, label("VERDANA_BLACK", ""));
+        put_grid_cell(*finder_grid, 0, row, name);
+        put_grid_cell(*finder_grid, 1, row, label("VERDANA_BLACK", trade_position_abbreviation(p->position, p->role)));
+        put_grid_cell(*finder_grid, 2, row, label("VERDANA_BLACK", std::to_string(p->age)));
+        put_grid_cell(*finder_grid, 3, row, label("VERDANA_BLACK", ""));
         int32_t add_column = 4;
         if (grades) {
             const int32_t league_id = league != nullptr ? league->league_id : 0;
             const std::string overall = hidden ? "-" : std::to_string(p->get_scouting_grade(league_id, true));
             const std::string potential =
                 hidden ? "-" : std::to_string(p->get_scouting_grade(league_id, false));
-            put(*finder_grid, 4, row, label("VERDANA_BLACK", overall));
-            put(*finder_grid, 5, row, label("VERDANA_BLACK", potential));
+            put_grid_cell(*finder_grid, 4, row, label("VERDANA_BLACK", overall));
+            put_grid_cell(*finder_grid, 5, row, label("VERDANA_BLACK", potential));
             add_column = 6;
         }
-        put(*finder_grid, add_column, row,
+        put_grid_cell(*finder_grid, add_column, row,
             new WM_BUTTON(get_style_set("VERDANA_BLUE_BOLD_SMALL_BUTTON"), TX_EVENT_FINDER_ADD,
                           page_handle_callback, 0, 0, 9, 9, "Add", nullptr, p->id, WM_BUTTON_CLICK));
         ++row;

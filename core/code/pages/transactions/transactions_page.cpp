@@ -15,9 +15,12 @@
 #include "dialogs/typed_amounts.h"
 #include "framework/app_framework.h"
 #include "framework/local_user.h"
+#include "framework/page_base.h"
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
+#include "framework/panel_frame.h"
 #include "framework/placeholder_page.h"
+#include "framework/screen_frame.h"
 #include "model/contracts/trade.h"
 #include "model/league/draft.h"
 #include "model/league/league.h"
@@ -45,19 +48,6 @@
 
 namespace {
 
-constexpr int32_t RESULT_REPLACED = 10;
-
-PANEL_FRAME_TAB make_tab(const char* caption, bool sub, int32_t id) {
-    PANEL_FRAME_TAB tab;
-    init_panel_frame_tab(tab, caption, sub, id);
-    tab.second_id = -1;
-    tab.flashing = 0;
-    return tab;
-}
-
-HUMAN_MANAGER* current_manager() {
-    return gs_game_database != nullptr ? gs_game_database->current_human_manager : nullptr;
-}
 
 bool make_transactions_page(const PAGE_LINK& link) {
     new LEAGUE_TRANSACTIONS_PAGE(link);
@@ -71,33 +61,33 @@ bool make_transactions_page(const PAGE_LINK& link) {
 std::vector<PANEL_FRAME_TAB> transactions_tab_list(bool draft_pool, bool waiver_wire) {
     std::vector<PANEL_FRAME_TAB> tabs;
     if (draft_pool) {
-        tabs.push_back(make_tab("Draft Pool", false, TX_TAB_DRAFT_POOL));
-        tabs.push_back(make_tab("Draft Pool", true, TX_TAB_DRAFT_POOL));
-        tabs.push_back(make_tab("Draft List", true, TX_TAB_DRAFT_LIST));
+        tabs.push_back(make_panel_frame_tab("Draft Pool", false, TX_TAB_DRAFT_POOL));
+        tabs.push_back(make_panel_frame_tab("Draft Pool", true, TX_TAB_DRAFT_POOL));
+        tabs.push_back(make_panel_frame_tab("Draft List", true, TX_TAB_DRAFT_LIST));
         // With the waiver wire the draft order keeps its own main tab below.
-        if (!waiver_wire) tabs.push_back(make_tab("Draft Order", true, TX_TAB_DRAFT_ORDER));
+        if (!waiver_wire) tabs.push_back(make_panel_frame_tab("Draft Order", true, TX_TAB_DRAFT_ORDER));
     }
-    tabs.push_back(make_tab("Free Agents", false, TX_TAB_FREE_AGENTS));
-    tabs.push_back(make_tab("Free Agents", true, TX_TAB_FREE_AGENTS));
-    tabs.push_back(make_tab("Pending Offers", true, TX_TAB_PLAYER_OFFERS));
-    tabs.push_back(make_tab("Upcoming Free Agents", true, TX_TAB_UPCOMING_FREE_AGENTS));
-    if (waiver_wire) tabs.push_back(make_tab("Waiver Wire", false, TX_TAB_WAIVERS));
-    tabs.push_back(make_tab("Player Trade", false, TX_TAB_TRADE));
-    tabs.push_back(make_tab("Initiate Trade", true, TX_TAB_TRADE));
-    tabs.push_back(make_tab("Shop a Player", true, TX_TAB_SHOP));
-    tabs.push_back(make_tab("Strength Overview", true, TX_TAB_STRENGTH));
-    tabs.push_back(make_tab("Trading Block", true, TX_TAB_TRADING_BLOCK));
-    tabs.push_back(make_tab("Pending Trades", true, TX_TAB_PENDING_TRADES));
+    tabs.push_back(make_panel_frame_tab("Free Agents", false, TX_TAB_FREE_AGENTS));
+    tabs.push_back(make_panel_frame_tab("Free Agents", true, TX_TAB_FREE_AGENTS));
+    tabs.push_back(make_panel_frame_tab("Pending Offers", true, TX_TAB_PLAYER_OFFERS));
+    tabs.push_back(make_panel_frame_tab("Upcoming Free Agents", true, TX_TAB_UPCOMING_FREE_AGENTS));
+    if (waiver_wire) tabs.push_back(make_panel_frame_tab("Waiver Wire", false, TX_TAB_WAIVERS));
+    tabs.push_back(make_panel_frame_tab("Player Trade", false, TX_TAB_TRADE));
+    tabs.push_back(make_panel_frame_tab("Initiate Trade", true, TX_TAB_TRADE));
+    tabs.push_back(make_panel_frame_tab("Shop a Player", true, TX_TAB_SHOP));
+    tabs.push_back(make_panel_frame_tab("Strength Overview", true, TX_TAB_STRENGTH));
+    tabs.push_back(make_panel_frame_tab("Trading Block", true, TX_TAB_TRADING_BLOCK));
+    tabs.push_back(make_panel_frame_tab("Pending Trades", true, TX_TAB_PENDING_TRADES));
     if (!draft_pool || waiver_wire)
-        tabs.push_back(make_tab("First-Year Player Draft Order", false, TX_TAB_DRAFT_ORDER));
-    tabs.push_back(make_tab("Show all Players", false, TX_TAB_ALL_PLAYERS));
-    tabs.push_back(make_tab("Available Personnel", false, TX_TAB_PERSONNEL));
-    tabs.push_back(make_tab("Available Personnel", true, TX_TAB_PERSONNEL));
-    tabs.push_back(make_tab("Pending Offers", true, TX_TAB_PERSONNEL_OFFERS));
-    tabs.push_back(make_tab("Transaction News", false, TX_TAB_NEWS));
-    tabs.push_back(make_tab("News", true, TX_TAB_NEWS));
-    tabs.push_back(make_tab("Major Transactions Log", true, TX_TAB_MAJOR_LOG));
-    tabs.push_back(make_tab("Complete Transaction Log", true, TX_TAB_COMPLETE_LOG));
+        tabs.push_back(make_panel_frame_tab("First-Year Player Draft Order", false, TX_TAB_DRAFT_ORDER));
+    tabs.push_back(make_panel_frame_tab("Show all Players", false, TX_TAB_ALL_PLAYERS));
+    tabs.push_back(make_panel_frame_tab("Available Personnel", false, TX_TAB_PERSONNEL));
+    tabs.push_back(make_panel_frame_tab("Available Personnel", true, TX_TAB_PERSONNEL));
+    tabs.push_back(make_panel_frame_tab("Pending Offers", true, TX_TAB_PERSONNEL_OFFERS));
+    tabs.push_back(make_panel_frame_tab("Transaction News", false, TX_TAB_NEWS));
+    tabs.push_back(make_panel_frame_tab("News", true, TX_TAB_NEWS));
+    tabs.push_back(make_panel_frame_tab("Major Transactions Log", true, TX_TAB_MAJOR_LOG));
+    tabs.push_back(make_panel_frame_tab("Complete Transaction Log", true, TX_TAB_COMPLETE_LOG));
     return tabs;
 }
 
@@ -508,7 +498,7 @@ int32_t LEAGUE_TRANSACTIONS_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t
             fatal_error_exit(
                 "LEAGUE_TRANSACTIONS_PAGE::handle_page - unable to create LEAGUE_TRANSACTIONS page");
         user.transactions_tab = tab;
-        return RESULT_REPLACED;
+        return PAGE_RESULT_REPLACED;
     }
     const int32_t code = static_cast<int32_t>(event);
     int32_t selected = 0;
@@ -621,7 +611,7 @@ int32_t LEAGUE_TRANSACTIONS_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t
             user.team_page_tab = 35;
             if (!open_page(3, static_cast<int32_t>(value), 35))
                 fatal_error_exit("MANAGER_HOME::handle - unable to create page");
-            return RESULT_REPLACED;
+            return PAGE_RESULT_REPLACED;
         case TX_EVENT_DELETE_TRADE:
         case TX_EVENT_WITHDRAW_COACH:
         case TX_EVENT_WITHDRAW_COACH_CONFIRMED:

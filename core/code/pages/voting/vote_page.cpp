@@ -8,11 +8,14 @@
 
 #include "database/database.h"
 #include "framework/app_framework.h"
+#include "framework/grid_rows.h"
 #include "framework/local_user.h"
+#include "framework/page_base.h"
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/league/sub_league.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
@@ -36,9 +39,6 @@
 namespace {
 
 constexpr int32_t RESULT_FINISHED = 4;
-constexpr int32_t RESULT_REBUILD = 5;
-constexpr int32_t RESULT_REPLACED = 10;
-constexpr int32_t EVENT_ALL_STAR_ROSTERS = 14;
 constexpr int32_t BALLOT_DEFENSE = 4;
 
 const char* const POSITION_CODES[9] = {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
@@ -106,7 +106,7 @@ bool all_star_voting_open(const LEAGUE& league) {
     CALENDAR_DATE opening = league.allstar_date;
     opening.subtract_days(30);
     return world->current_date.is_later_than(opening) &&
-           world->has_pending_league_event(EVENT_ALL_STAR_ROSTERS, league.league_id);
+           world->has_pending_league_event(EVENT_ALL_STARS_ANNOUNCED, league.league_id);
 }
 
 // --- Construction and the link ---------------------------------------------------------------------
@@ -315,10 +315,6 @@ WM_GRID* add_vote_box(PANEL_FRAME& frame, int32_t x1, int32_t y1, int32_t x2, in
     return grid;
 }
 
-void put_cell(WM_GRID& grid, int32_t column, int32_t row, WM_SCREEN_OBJECT* widget) {
-    if (grid.set_cell(column, row, widget) == nullptr) delete widget;
-}
-
 WM_BUTTON* slot_button(PLAYER* player, const std::string& label, const std::string& empty_mark) {
     const std::string text = player != nullptr ? label + name_and_club(*player)
                                                : "Drag & drop the #" + empty_mark + " here!";
@@ -355,21 +351,21 @@ void VOTE_PAGE::create_award_voting_tab(LEAGUE& league) {
         WM_GRID* grid = add_vote_box(*frame, x, h / 2 + gap, x + box_width, h - 1, captions[k], 1, nullptr);
         int32_t row = 0;
         for (int32_t s = 0; s < sub_leagues; ++s) {
-            put_cell(*grid, 0, row++, new WM_SCRIPT(get_style_set("VERDANA_BLACK"), 0, 0, 9, 9,
+            put_grid_cell(*grid, 0, row++, new WM_SCRIPT(get_style_set("VERDANA_BLACK"), 0, 0, 9, 9,
                                                     league.get_sub_league(s)->name.c_str()));
             if (k < BALLOT_DEFENSE) {
                 for (int32_t place = 0; place < 3; ++place) {
                     const std::string number = std::to_string(place + 1);
                     WM_BUTTON* button = slot_button(award_slot(k, s, place), number + ") ", number);
                     award_slot_buttons[k][s][place] = button;
-                    put_cell(*grid, 0, row++, button);
+                    put_grid_cell(*grid, 0, row++, button);
                 }
             } else {
                 for (int32_t p = 0; p < 9; ++p) {
                     WM_BUTTON* button =
                         slot_button(ballots.defense[s][p], std::string(POSITION_CODES[p]) + ": ", POSITION_CODES[p]);
                     defense_slot_buttons[s][p] = button;
-                    put_cell(*grid, 0, row++, button);
+                    put_grid_cell(*grid, 0, row++, button);
                 }
             }
         }
@@ -399,15 +395,15 @@ void VOTE_PAGE::create_all_star_voting_tab(LEAGUE& league) {
         WM_SCRIPT* box = nullptr;
         WM_GRID* grid = add_vote_box(*frame, x, h / 2 + gap, x + box_width, h - 1, get_full_name(*team, true).c_str(),
                                      2, weights, &box);
-        put_cell(*grid, 0, 0, new WM_SCRIPT(get_style_set("VERDANA_BLACK"), 0, 0, 9, 9, "Drag & drop players here!"));
+        put_grid_cell(*grid, 0, 0, new WM_SCRIPT(get_style_set("VERDANA_BLACK"), 0, 0, 9, 9, "Drag & drop players here!"));
         for (int32_t i = 0; i < team->player_list.get_count(); ++i) {
             const PLAYER* player = team->player_list.get_as<PLAYER>(i);
             if (player == nullptr) continue;
             const std::string text = std::string(vote_position_abbreviation(*player)) + " " + name_and_club(*player);
-            put_cell(*grid, 0, i + 1,
+            put_grid_cell(*grid, 0, i + 1,
                      new WM_BUTTON(get_style_set("VERDANA_BLUE_BOLD_SMALL_BUTTON"), GLOBAL_OPEN_PLAYER,
                                    global_handle_callback, 0, 0, 9, 9, text.c_str(), nullptr, player->id, WM_BUTTON_CLICK));
-            put_cell(*grid, 1, i + 1,
+            put_grid_cell(*grid, 1, i + 1,
                      new WM_BUTTON(get_style_set("VERDANA_BLUE_BOLD_SMALL_BUTTON"), VOTE_REMOVE_ALL_STAR + s,
                                    page_handle_callback, 0, 0, 9, 9, "Remove", nullptr, player->id, WM_BUTTON_CLICK));
         }
@@ -574,7 +570,7 @@ int32_t VOTE_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_
     if (frame != nullptr && object == frame) {
         if (new VOTE_PAGE(frame->selected_id) == nullptr)
             fatal_error_exit("VOTE_PAGE::handle_page - unable to create VOTE page");
-        return RESULT_REPLACED;
+        return PAGE_RESULT_REPLACED;
     }
     LEAGUE* league = gs_game_database != nullptr ? gs_game_database->get_league(league_id) : nullptr;
     switch (event) {
@@ -609,7 +605,7 @@ int32_t VOTE_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_
         return RESULT_FINISHED;
     case VOTE_CONFIRM_ALL_STARS:
         if (league != nullptr && announce_all_star_selections(*league)) {
-            send_league_event_news(EVENT_ALL_STAR_ROSTERS, *league);
+            send_league_event_news(EVENT_ALL_STARS_ANNOUNCED, *league);
             wm_refresh_all_areas();
         } else {
             open_message_box(0, "Error", "Not every team is filled properly!");
@@ -618,7 +614,7 @@ int32_t VOTE_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_
     default: return 0;
     }
     request_refresh();
-    return RESULT_REBUILD;
+    return PAGE_RESULT_REBUILD;
 }
 
 // --- The factory ------------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "model/staff/human_manager.h"
 #include "model/world/world.h"
 #include "mytools/file_name_texts.h"
+#include "mytools/text_transforms.h"
 #include "mytools/ui_services.h"
 #include "reports/cards/picture_builder.h"
 #include "simulation/day/day_services.h"
@@ -28,15 +29,10 @@ const char kind_letters[] = "pcm";  // a card owner's kind: player, coach, manag
 const DATABASE* counted_database = nullptr;
 std::string counted_folder;
 
-std::string lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 std::string name_key(const PERSON& person) {
     ZIRK_STRING key;
     person.get_name_file_key(key);
-    return lower(key.c_str());
+    return lower_case(key.c_str());
 }
 
 std::string trimmed(const char* text) {
@@ -81,7 +77,7 @@ PERSON* person_by_kind(DATABASE& database, int32_t kind, int32_t id) {
 // then coaches, then managers) whose name key is the file's first two parts. Null when none, or when the
 // year is not above 0 or not below the limit.
 PERSON* owner_of_card(DATABASE& database, const std::string& file_name, int32_t year_limit) {
-    if (file_name.size() < 4 || lower(file_name.substr(file_name.size() - 4)) != ".png") return nullptr;
+    if (file_name.size() < 4 || lower_case(file_name.substr(file_name.size() - 4)) != ".png") return nullptr;
     std::vector<std::string> parts;
     const std::string stem = file_name.substr(0, std::min<size_t>(file_name.size() - 4, 255));
     size_t start = 0;
@@ -91,7 +87,7 @@ PERSON* owner_of_card(DATABASE& database, const std::string& file_name, int32_t 
     }
     parts.push_back(stem.substr(start));
     if (parts.size() < 3) return nullptr;
-    const std::string key = lower(parts[0] + "_" + parts[1]);
+    const std::string key = lower_case(parts[0] + "_" + parts[1]);
     const std::string& tag = parts[2];
     const bool tagged = parts.size() >= 4 && tag.size() >= 2 && std::strchr("pcm", tag[0]) != nullptr &&
                         std::all_of(tag.begin() + 1, tag.end(), ::isdigit);
@@ -157,14 +153,14 @@ std::string bb_card_file_name(const PERSON& person, int32_t year, const char* ca
     if (caption != nullptr) name += std::string("_") + caption;
     name += ".png";
     std::replace(name.begin(), name.end(), ' ', '_');
-    ZIRK_STRING safe(lower(name).c_str());
+    ZIRK_STRING safe(lower_case(name).c_str());
     make_valid_file_name(safe, true);
     return safe.c_str();
 }
 
 bool is_bb_card_of(const PERSON& person, const char* file_name) {
     if (file_name == nullptr) return false;
-    const std::string name = lower(file_name);
+    const std::string name = lower_case(file_name);
     if (name.size() < 4 || name.substr(name.size() - 4) != ".png") return false;
     if (name.rfind(bb_card_file_prefix(person), 0) == 0) return true;
     const std::string key = name_key(person) + "_";
@@ -176,7 +172,7 @@ bool parse_bb_card_name(const PERSON& person, const char* file_name, int32_t& ye
     if (!is_bb_card_of(person, file_name)) return false;
     const std::string name(file_name);
     const std::string prefix = bb_card_file_prefix(person);
-    const size_t start = lower(name).rfind(prefix, 0) == 0 ? prefix.size() : name_key(person).size() + 1;
+    const size_t start = lower_case(name).rfind(prefix, 0) == 0 ? prefix.size() : name_key(person).size() + 1;
     const std::string rest = name.substr(start);
     year = leading_year(rest);
     description.clear();

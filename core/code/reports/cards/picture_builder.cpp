@@ -47,7 +47,7 @@ void read_keyword(const char* value, std::initializer_list<const char*> words, i
     }
 }
 
-bool contains_ignore_case(const std::string& text, const std::string& sought) {
+bool text_contains_ignoring_case(const std::string& text, const std::string& sought) {
     if (sought.empty()) return true;
     auto it = std::search(text.begin(), text.end(), sought.begin(), sought.end(), [](char a, char b) {
         return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
@@ -222,7 +222,7 @@ bool PICTURE_BUILDER::build_picture(const FOLDER* photo_folder, const char* phot
     for (auto& entry : elements) {
         PICTURE_BUILDER_ELEMENT& element = *entry;
         element.drawn = false;
-        if (!element.filter.empty() && !(caption.empty() ? false : contains_ignore_case(caption, element.filter)))
+        if (!element.filter.empty() && !(caption.empty() ? false : text_contains_ignoring_case(caption, element.filter)))
             continue;
         for (std::string* text : {&element.content, &element.filter, &element.font_name, &element.font_colour,
                                   &element.background_colour, &element.red_replacement, &element.green_replacement,

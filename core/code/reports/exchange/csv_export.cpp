@@ -40,7 +40,7 @@ private:
     std::string line_;
 };
 
-std::string trimmed(std::string text) {
+std::string space_trimmed(std::string text) {
     const size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos) return "";
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
@@ -193,7 +193,7 @@ std::string player_csv_line(DATABASE& database, PLAYER& player) {
     if (player.stats_loaded == 0) database.load_retired_player(&player);
     CSV_LINE line;
     line.number(player.id).number(player.deleted != 0 ? 1 : 0).number(player.team_id);
-    line.value_text(trimmed(replace_quotes_and_commas(database.get_team_name(player.team_id, true).c_str()).c_str()));
+    line.value_text(space_trimmed(replace_quotes_and_commas(database.get_team_name(player.team_id, true).c_str()).c_str()));
     add_names(line, player);
     line.number(player.roster_uniform_number);
     add_birth_and_origin(line, database, player);

@@ -5,17 +5,6 @@
 
 #include "model/player/player.h"
 
-namespace {
-
-template <typename FIELD>
-void hold(FIELD& field, int64_t value) {
-    const auto low = static_cast<int64_t>(std::numeric_limits<FIELD>::lowest());
-    const auto high = static_cast<int64_t>(std::numeric_limits<FIELD>::max());
-    field = static_cast<FIELD>(value < low ? low : value > high ? high : value);
-}
-
-}  // namespace
-
 // clang-format off
 const std::vector<PLAYER_NUMBER_COLUMN>& player_number_columns() {
     static const std::vector<PLAYER_NUMBER_COLUMN> columns{

@@ -4,9 +4,18 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 class PLAYER;
+
+// The value stored in the field, held to the field type's range.
+template <typename FIELD>
+void hold(FIELD& field, int64_t value) {
+    const auto low = static_cast<int64_t>(std::numeric_limits<FIELD>::lowest());
+    const auto high = static_cast<int64_t>(std::numeric_limits<FIELD>::max());
+    field = static_cast<FIELD>(value < low ? low : value > high ? high : value);
+}
 
 struct PLAYER_NUMBER_COLUMN {
     int32_t column;  // its place in the line

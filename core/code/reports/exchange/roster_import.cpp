@@ -37,13 +37,6 @@
 
 namespace {
 
-template <typename FIELD>
-void hold(FIELD& field, int64_t value) {
-    const auto low = static_cast<int64_t>(std::numeric_limits<FIELD>::lowest());
-    const auto high = static_cast<int64_t>(std::numeric_limits<FIELD>::max());
-    field = static_cast<FIELD>(value < low ? low : value > high ? high : value);
-}
-
 // The rows of one file: every line that is not a comment, split into its fields.
 class ROWS {
 public:

@@ -13,6 +13,7 @@
 #include "model/stats/statistics_totals.h"
 #include "model/team/team_identity.h"
 #include "model/world/world.h"
+#include "mytools/text_transforms.h"
 #include "mytools/ui_services.h"
 #include "reports/history/history_reports.h"
 #include "reports/report_blocks.h"
@@ -27,11 +28,6 @@ std::string printed(const char* format, long a) {
     return text;
 }
 
-std::string upper_text(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // The title and subtitle of a page; a subject that is missing leaves its part empty.
 void page_titles(const HISTORY_PAGE_ARGS& a, LEAGUE* league, SUB_LEAGUE* sub, TEAM* team, std::string& title,
                  std::string& subtitle) {
@@ -42,7 +38,7 @@ void page_titles(const HISTORY_PAGE_ARGS& a, LEAGUE* league, SUB_LEAGUE* sub, TE
         if (a.year > 0) sub_name += " " + std::to_string(a.year);
     }
     const std::string team_name = team != nullptr ? get_historical_name(*team, a.year, true).c_str() : "";
-    const std::string letter = upper_text(a.letter);
+    const std::string letter = upper_case(a.letter);
     switch (a.report_type) {
         case 52: title = "History League Index"; break;
         case 53: title = league_name; subtitle = "History Index"; break;

@@ -8,6 +8,7 @@
 #include "model/league/league.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
+#include "mytools/text_transforms.h"
 #include "mytools/ui_services.h"
 #include "reports/history/history_reports.h"
 #include "reports/templates_engine.h"
@@ -68,16 +69,6 @@ std::string link_entry(TEMPLATES_ENGINE* link, const std::string& url, const cha
 std::string sub_league_token(const char* prefix, int32_t index, const char* suffix = "") {
     char text[32];
     std::snprintf(text, sizeof text, "%s%hd%s", prefix, static_cast<short>(index), suffix);
-    return text;
-}
-
-std::string lower_text(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-std::string upper_text(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
 }
 
@@ -195,7 +186,7 @@ void add_player_menu(FILE* file, LEAGUE& league, int32_t player_report, std::str
     TEMPLATES_ENGINE* text = history_template("history_player_sub_menu_text.tpl", operation);
     TEMPLATES_ENGINE* delim = history_template("history_player_sub_menu_delim.tpl", operation);
     if (menu == nullptr || link == nullptr || text == nullptr || delim == nullptr) return;
-    letter = upper_text(letter);
+    letter = upper_case(letter);
     const char* report = player_report >= 1 && player_report <= 3 ? player_report_names[player_report] : "";
     const std::vector<ZIRK_STRING> letters = history_letters();
     std::string bar;
@@ -211,7 +202,7 @@ void add_player_menu(FILE* file, LEAGUE& league, int32_t player_report, std::str
         link->clear_token_values();
         link->set_token_number("League_ID", league.league_id);
         link->set_token_text("Letter", shown.c_str());
-        link->set_token_text("Letter_Lower", lower_text(shown).c_str());
+        link->set_token_text("Letter_Lower", lower_case(shown).c_str());
         link->set_token_text("Report", report);
         bar += link->get_work_buffer();
     }

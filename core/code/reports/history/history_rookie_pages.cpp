@@ -16,7 +16,7 @@
 
 namespace {
 
-bool name_before(const PLAYER* a, const PLAYER* b) {
+bool name_before_higher_id_first(const PLAYER* a, const PLAYER* b) {
     const std::string la = a->get_last_name().c_str(), lb = b->get_last_name().c_str();
     if (la != lb) return la < lb;
     const std::string fa = a->get_first_name().c_str(), fb = b->get_first_name().c_str();
@@ -75,7 +75,7 @@ bool make_history_rookies_page(FILE* file, int32_t league_id, int32_t sub, int32
                            player->last_stats_year});
     }
     std::stable_sort(rookies.begin(), rookies.end(),
-                     [](const ROOKIE& a, const ROOKIE& b) { return name_before(a.player, b.player); });
+                     [](const ROOKIE& a, const ROOKIE& b) { return name_before_higher_id_first(a.player, b.player); });
     for (const bool pitchers : {false, true}) {
         const std::string prefix = pitchers ? "history_sl_rookies_pitching" : "history_sl_rookies_batting";
         append_template(TEMPLATES_ENGINE::get_template((prefix + "_table_start.tpl").c_str()), file);
@@ -142,7 +142,7 @@ bool make_history_drafted_players_page(FILE* file, int32_t league_id, int32_t su
     std::stable_sort(drafted.begin(), drafted.end(), [](const DRAFTED& a, const DRAFTED& b) {
         if (a.player->draft_round != b.player->draft_round) return a.player->draft_round < b.player->draft_round;
         if (a.player->draft_pick != b.player->draft_pick) return a.player->draft_pick < b.player->draft_pick;
-        return name_before(b.player, a.player);
+        return name_before_higher_id_first(b.player, a.player);
     });
     for (const bool pitchers : {false, true}) {
         const std::string prefix = pitchers ? "history_sl_drafted_pitchers" : "history_sl_drafted_batters";

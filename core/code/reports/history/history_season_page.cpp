@@ -55,7 +55,7 @@ constexpr const char* position_long_names[10] = {"",           "Pitcher",    "Ca
 
 std::string number(int32_t value) { return std::to_string(value); }
 
-std::string value_text(double value, char format) {
+std::string season_value_text(double value, char format) {
     switch (format) {
         case 'r': return history_rate_text(value);
         case '1': return history_fixed_text(value, 1);
@@ -413,7 +413,7 @@ void write_leaders(FILE* file, LEAGUE& league, int32_t sub, int32_t year, bool b
             PLAYER* player = list.get_as<PLAYER>(n - 1);
             if (player == nullptr) continue;
             const double figure = n - 1 < static_cast<int32_t>(figures.size()) ? figures[n - 1] : 0.0;
-            const std::string shown = value_text(figure, categories[c].format);
+            const std::string shown = season_value_text(figure, categories[c].format);
             if (n == 1 || shown != previous) ++rank;
             previous = shown;
             const std::string k = number(n);

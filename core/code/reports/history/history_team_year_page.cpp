@@ -67,7 +67,7 @@ std::vector<PLAYER*> players_of_season(const TEAM& team, int32_t year) {
     return players;
 }
 
-void sort_by_name(std::vector<PLAYER*>& players) {
+void sort_by_name_lower_id_first(std::vector<PLAYER*>& players) {
     std::stable_sort(players.begin(), players.end(), [](const PLAYER* a, const PLAYER* b) {
         const std::string la = a->get_last_name().c_str(), lb = b->get_last_name().c_str();
         if (la != lb) return la < lb;
@@ -85,7 +85,7 @@ void write_batting(FILE* file, const TEAM& team, std::vector<PLAYER*> players, i
     append_template(TEMPLATES_ENGINE::get_template("history_team_yr_batting_stats_table_start.tpl"), file);
     append_template(TEMPLATES_ENGINE::get_template("history_team_yr_batting_stats_headline.tpl"), file);
     TEMPLATES_ENGINE* line = TEMPLATES_ENGINE::get_template("history_team_yr_batting_stats_line.tpl");
-    sort_by_name(players);
+    sort_by_name_lower_id_first(players);
     BATTING_STATS total;
     int32_t ages = 0, count = 0;
     HISTORY_ROW_SHADE shade;
@@ -133,7 +133,7 @@ void write_pitching(FILE* file, const TEAM& team, std::vector<PLAYER*> players, 
     append_template(TEMPLATES_ENGINE::get_template("history_team_yr_pitching_stats_table_start.tpl"), file);
     append_template(TEMPLATES_ENGINE::get_template("history_team_yr_pitching_stats_headline.tpl"), file);
     TEMPLATES_ENGINE* line = TEMPLATES_ENGINE::get_template("history_team_yr_pitching_stats_line.tpl");
-    sort_by_name(players);
+    sort_by_name_lower_id_first(players);
     PITCHING_STATS total;
     int32_t ages = 0, count = 0;
     HISTORY_ROW_SHADE shade;

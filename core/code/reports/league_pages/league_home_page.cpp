@@ -24,12 +24,6 @@
 
 namespace {
 
-std::string message_html(const ZIRK_STRING& text) {
-    ZIRK_STRING out(text.c_str());
-    link_tokens_to_html(out);
-    return out.c_str();
-}
-
 struct HOME_LINK {
     const char* title;
     const char* suffix;
@@ -310,4 +304,10 @@ ZIRK_STRING build_league_home_page(int32_t league_id) {
         page.set_token_value(("BOX_" + std::to_string(box++)).c_str(), g_report_text.c_str());
     }
     return finish_league_page(p);
+}
+
+std::string message_html(const ZIRK_STRING& text) {
+    ZIRK_STRING out(text.c_str());
+    link_tokens_to_html(out);
+    return out.c_str();
 }

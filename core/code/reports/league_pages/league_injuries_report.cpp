@@ -24,12 +24,6 @@ const char* listed_position(int32_t position) {
     return position >= 1 && position <= 13 ? POSITIONS[position] : "-";
 }
 
-std::string hex_colour(int32_t colour) {
-    char text[16];
-    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(colour) & 0xFFFFFFu);
-    return text;
-}
-
 }  // namespace
 
 std::string disabled_list_status(bool on_list, int32_t days_left, bool sixty_day) {
@@ -74,8 +68,8 @@ ZIRK_STRING build_league_injuries_report(int32_t league_id) {
         }
         if (injured.empty()) continue;
         start->clear_token_values();
-        start->set_token_value("TEAM_BG_COLOR", hex_colour(get_background_color(*team)).c_str());
-        start->set_token_value("TEAM_FG_COLOR", hex_colour(get_text_color(*team)).c_str());
+        start->set_token_value("TEAM_BG_COLOR", html_hex_colour(get_background_color(*team)).c_str());
+        start->set_token_value("TEAM_FG_COLOR", html_hex_colour(get_text_color(*team)).c_str());
         start->set_numbered_image_tokens(get_logo_file_name(*team, true).c_str(), "TEAM_LOGO_");
         start->set_token_text("TEAM_NAME", (std::string(team->name.c_str()) + " " + team->nickname.c_str()).c_str());
         start->write_buffer_to_target_file(p.file);

@@ -15,12 +15,6 @@
 
 namespace {
 
-std::string message_html(const ZIRK_STRING& text) {
-    ZIRK_STRING out(text.c_str());
-    link_tokens_to_html(out);
-    return out.c_str();
-}
-
 // "%XX" for every byte outside letters, digits and "-_.~".
 std::string url_encoded(const std::string& text) {
     static const char* const HEX = "0123456789ABCDEF";

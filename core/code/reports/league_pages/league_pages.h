@@ -83,6 +83,11 @@ int16_t pitching_performance_score(const BASIC_PITCHING_STATS& line);
 
 class LEAGUE;
 class PLAYER;
+
+// "#RRGGBB" of the colour's low 24 bits.
+std::string html_hex_colour(int32_t colour);
+// A message text with its link tokens written as HTML links.
+std::string message_html(const ZIRK_STRING& text);
 // The league's prospects, best first: the players of its organisations under 26 without major-league service,
 // by their values as young players ("Dynamic" list) or by their stored ranks (only those ranked).
 std::vector<PLAYER*> league_prospect_list(LEAGUE& league);

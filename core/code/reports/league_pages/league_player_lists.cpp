@@ -42,12 +42,6 @@ const char* position_text(int32_t code) {
     return code >= 1 && code <= 13 ? POSITIONS[code] : "-";
 }
 
-std::string hex_colour(int32_t colour) {
-    char text[16];
-    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(colour) & 0xFFFFFFu);
-    return text;
-}
-
 // A row of the list: the player and the rank it shows (0: none).
 struct ROW {
     PLAYER* player;
@@ -206,8 +200,8 @@ ZIRK_STRING build_league_player_list(int32_t league_id, int32_t kind_index) {
     const int32_t year = league.season_year;
     TEMPLATES_ENGINE& page = *p.page;
     fill_league_page_header(&league, &page, texts.title);
-    page.set_token_value("LEAGUE_FG_COLOR", hex_colour(league.get_text_color()).c_str());
-    page.set_token_value("LEAGUE_BG_COLOR", hex_colour(league.get_background_color()).c_str());
+    page.set_token_value("LEAGUE_FG_COLOR", html_hex_colour(league.get_text_color()).c_str());
+    page.set_token_value("LEAGUE_BG_COLOR", html_hex_colour(league.get_background_color()).c_str());
     if (db.world != nullptr) page.set_token_value("DATE", date_to_string(db.world->current_date, 2).c_str());
     page.set_token_text("LEAGUE_NAME", league.name.c_str());
     page.set_token_text("TITLE", texts.title);
@@ -264,4 +258,10 @@ ZIRK_STRING build_league_player_list(int32_t league_id, int32_t kind_index) {
     page.set_token_value("LINES_BATTERS", writer.batters_.c_str());
     page.set_token_value("LINES_PITCHERS", writer.pitchers_.c_str());
     return finish_league_page(p);
+}
+
+std::string html_hex_colour(int32_t colour) {
+    char text[16];
+    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(colour) & 0xFFFFFFu);
+    return text;
 }

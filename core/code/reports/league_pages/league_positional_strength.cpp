@@ -28,12 +28,6 @@ namespace {
 const int32_t RATED_POSITIONS[] = {2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13};
 constexpr int32_t SCOPES = 3;  // current, prospects, overall
 
-std::string hex_colour(int32_t colour) {
-    char text[16];
-    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(colour) & 0xFFFFFFu);
-    return text;
-}
-
 // The strengths of every team of a league at every rated position, each worked out once, and the ranks
 // they give.
 class STRENGTHS {
@@ -179,8 +173,8 @@ ZIRK_STRING build_league_positional_strength_by_teams(int32_t league_id) {
         if (team->level != 1) name += " (" + std::string(get_league_level_string(team->level, false).c_str()) + ")";
         t.box_start->set_token_text("TEAM_NAME", name.c_str());
         t.box_start->set_token_value("TITLE", "Positional Strength Overview");
-        t.box_start->set_token_value("TEAM_BG_COLOR", hex_colour(get_background_color(*team)).c_str());
-        t.box_start->set_token_value("TEAM_FG_COLOR", hex_colour(get_text_color(*team)).c_str());
+        t.box_start->set_token_value("TEAM_BG_COLOR", html_hex_colour(get_background_color(*team)).c_str());
+        t.box_start->set_token_value("TEAM_FG_COLOR", html_hex_colour(get_text_color(*team)).c_str());
         t.box_start->set_token_value("DATE", date.c_str());
         t.box_start->set_numbered_image_tokens(get_logo_file_name(*team, true).c_str(), "TEAM_LOGO_");
         t.box_start->set_token_number("TEAM_ID", team->team_id);
@@ -260,8 +254,8 @@ ZIRK_STRING build_team_positional_strength_page(int32_t team_id) {
     TEMPLATES_ENGINE* footer = TEMPLATES_ENGINE::get_template("team_positional_strength_overview_data_footer.tpl");
     const char* title = "Positional Strength Overview";
     page->set_token_value("TITLE", title);
-    page->set_token_value("TEAM_BG_COLOR", hex_colour(get_background_color(*team)).c_str());
-    page->set_token_value("TEAM_FG_COLOR", hex_colour(get_text_color(*team)).c_str());
+    page->set_token_value("TEAM_BG_COLOR", html_hex_colour(get_background_color(*team)).c_str());
+    page->set_token_value("TEAM_FG_COLOR", html_hex_colour(get_text_color(*team)).c_str());
     if (gs_game_database->world != nullptr)
         page->set_token_value("DATE", date_to_string(gs_game_database->world->current_date, 2).c_str());
     page->set_token_number("TEAM_ID", team_id);

@@ -85,7 +85,7 @@ double stat_figure(const PLAYER& player, int32_t code) {
     return value;
 }
 
-std::string innings_text(const PITCHING_STATS& p) { return std::to_string(p.ip) + "." + std::to_string(p.ipf); }
+std::string pitching_innings_text(const PITCHING_STATS& p) { return std::to_string(p.ip) + "." + std::to_string(p.ipf); }
 
 std::string per_game(int32_t runs, int32_t games) {
     char text[32];
@@ -126,7 +126,7 @@ void append_leader_section(LEAGUE& league, int32_t sub_league, bool pitching) {
             PLAYER* player = list.get_as<PLAYER>(n - 1);
             if (player == nullptr) continue;
             const std::string value =
-                category.format == INNINGS ? innings_text(player->pitching_stats)
+                category.format == INNINGS ? pitching_innings_text(player->pitching_stats)
                 : format_value(stat_figure(*player, category.code), category.format);
             if (n == 1 || value != previous) ++distinct;
             previous = value;
@@ -224,7 +224,7 @@ void append_team_pitching(std::vector<TEAM*> teams) {
         const int32_t counts[] = {p.r, p.g, p.cg, p.sho, p.s, p.ha, p.hra, p.bb, p.k};
         for (size_t k = 0; k < 9; ++k) line->set_token_number(names[k], counts[k]);
         line->set_token_value("ERA", two_decimals(p.era).c_str());
-        line->set_token_value("IP", innings_text(p).c_str());
+        line->set_token_value("IP", pitching_innings_text(p).c_str());
         line->set_token_value("WHIP", two_decimals(p.whip).c_str());
         line->set_token_value("OAVG", average_text(p.avg).c_str());
         line->set_token_value("BABIP", average_text(p.babip).c_str());
@@ -239,7 +239,7 @@ void append_team_pitching(std::vector<TEAM*> teams) {
         end->set_token_value((std::string("Avg") + names[k]).c_str(), average_over(counts[k], teams.size()).c_str());
     }
     end->set_token_value("TotalERA", two_decimals(total.era).c_str());
-    end->set_token_value("TotalIP", innings_text(total).c_str());
+    end->set_token_value("TotalIP", pitching_innings_text(total).c_str());
     end->set_token_value("AvgIP", average_over(total.ip, teams.size()).c_str());
     end->set_token_value("TotalWHIP", two_decimals(total.whip).c_str());
     end->set_token_value("TotalOAVG", average_text(total.avg).c_str());

@@ -26,12 +26,6 @@ const char* position_text(int32_t code) {
     return code >= 1 && code <= 13 ? POSITIONS[code] : "-";
 }
 
-std::string hex_colour(int32_t colour) {
-    char text[16];
-    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(colour) & 0xFFFFFFu);
-    return text;
-}
-
 }  // namespace
 
 int32_t system_points(int32_t index) {
@@ -57,8 +51,8 @@ ZIRK_STRING build_league_top_systems_report(int32_t league_id) {
     TEMPLATES_ENGINE* item = TEMPLATES_ENGINE::get_template("league_top_minor_league_systems_item.tpl");
     const char* title = "Top Minor League Systems";
     fill_league_page_header(&league, &page, title);
-    page.set_token_value("LEAGUE_FG_COLOR", hex_colour(league.get_text_color()).c_str());
-    page.set_token_value("LEAGUE_BG_COLOR", hex_colour(league.get_background_color()).c_str());
+    page.set_token_value("LEAGUE_FG_COLOR", html_hex_colour(league.get_text_color()).c_str());
+    page.set_token_value("LEAGUE_BG_COLOR", html_hex_colour(league.get_background_color()).c_str());
     if (gs_game_database->world != nullptr)
         page.set_token_value("DATE", date_to_string(gs_game_database->world->current_date, 2).c_str());
     page.set_token_text("LEAGUE_NAME", league.name.c_str());

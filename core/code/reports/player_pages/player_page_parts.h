@@ -18,6 +18,9 @@ class TEAM;
 
 namespace player_page {
 
+// The name with each double quote written as a single quote (for a quoted attribute).
+std::string without_double_quotes(const ZIRK_STRING& name);
+
 // A template of the page, or null when its file is missing (its section is then left out).
 TEMPLATES_ENGINE* part_template(const char* file_name);
 // The template's filled text appended to the page file.

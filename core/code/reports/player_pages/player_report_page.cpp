@@ -75,6 +75,13 @@ void fill_header_team_and_league(TEMPLATES_ENGINE& header, const TEAM* team, con
     }
 }
 
+std::string without_double_quotes(const ZIRK_STRING& name) {
+    std::string out = name.c_str();
+    for (char& c : out)
+        if (c == '"') c = '\'';
+    return out;
+}
+
 }  // namespace player_page
 
 namespace {
@@ -88,13 +95,6 @@ const char* hand_text(int32_t hand) {
         case 3: return "S";
         default: return "-";
     }
-}
-
-std::string without_double_quotes(const ZIRK_STRING& name) {
-    std::string out = name.c_str();
-    for (char& c : out)
-        if (c == '"') c = '\'';
-    return out;
 }
 
 // STAR1n (current ability, gold) or STAR2n (potential, silver) from a 20..80 grade.

@@ -24,13 +24,6 @@ namespace {
 using player_page::part_template;
 using player_page::photo_path;
 
-std::string without_double_quotes(const ZIRK_STRING& name) {
-    std::string out = name.c_str();
-    for (char& c : out)
-        if (c == '"') c = '\'';
-    return out;
-}
-
 TEAM* person_team(const PERSON& person) {
     return person.team_id >= 1 ? gs_game_database->get_team(person.team_id) : nullptr;
 }
@@ -48,8 +41,8 @@ void fill_staff_header(const PERSON& person, int32_t requested_id, const TEAM* t
     player_page::fill_header_team_and_league(*header, team, league);
     header->set_token_text("COACHPHOTO", photo_path(person).c_str());
     header->set_token_number("COACH_ID", requested_id);
-    header->set_token_text("FULL_NAME", without_double_quotes(person.get_full_name(false)).c_str());
-    header->set_token_text("FULL_NAME_NICK", without_double_quotes(person.get_full_name(true)).c_str());
+    header->set_token_text("FULL_NAME", player_page::without_double_quotes(person.get_full_name(false)).c_str());
+    header->set_token_text("FULL_NAME_NICK", player_page::without_double_quotes(person.get_full_name(true)).c_str());
     header->set_token_number("AGE", person.age);
     const CALENDAR_DATE today = report_world_date();
     header->set_token_value("DATE", today.is_set() ? report_date_text(today, 2).c_str() : "");

@@ -76,11 +76,6 @@ std::string per_game_text(int32_t attendance, int32_t games) {
     return format_thousands(static_cast<int32_t>(std::llround(static_cast<double>(attendance) / games))).c_str();
 }
 
-TEAM* find_team(int32_t id) {
-    if (gs_game_database == nullptr || id < 1 || id > gs_game_database->teams.get_count()) return nullptr;
-    return gs_game_database->get_team(id);
-}
-
 }  // namespace
 
 std::string balance_colour_text(int32_t amount) {
@@ -145,7 +140,7 @@ ZIRK_STRING write_team_financial_page(int32_t team_id) {
     char file_name[48];
     std::snprintf(file_name, sizeof file_name, "team_%d_financial_report.html", team_id);
     g_report_text.clear();
-    TEAM* team = find_team(team_id);
+    TEAM* team = report_team(team_id);
     if (team == nullptr) {
         error_msgbox("Wrong Team ID in team report!");
         return file_name;
@@ -254,7 +249,7 @@ ZIRK_STRING write_league_financial_page(int32_t league_id) {
         players_line->set_token_value("RANK", rank);
         players_line->set_token_number("PLAYER_ID", player.id);
         players_line->set_token_text("PLAYER_NAME", player.get_full_name(false).c_str());
-        if (const TEAM* team = find_team(player.team_id)) {
+        if (const TEAM* team = report_team(player.team_id)) {
             players_line->set_token_number("TEAM_ID", team->team_id);
             players_line->set_token_text("TEAM_NAME", get_full_name(*team, false).c_str());
         }

@@ -50,11 +50,6 @@ std::string team_address(int32_t team_id, const char* suffix) {
     return "../teams/team_" + std::to_string(team_id) + suffix;
 }
 
-TEAM* find_team(int32_t team_id) {
-    if (gs_game_database == nullptr || team_id < 1 || team_id > gs_game_database->teams.get_count()) return nullptr;
-    return gs_game_database->get_team(team_id);
-}
-
 // --- Leader boxes, who's hot and who's not -----------------------------------------------------------
 
 void make_leader_frame(HOME_PAGE& home) {
@@ -287,7 +282,7 @@ void make_minor_league_box(HOME_PAGE& home, TEMPLATES_ENGINE* box) {
     g_report_text.clear();
     for (int32_t slot = 0; slot < TEAM_AFFILIATE_SLOTS; ++slot) {
         const int32_t id = home.team->affiliates[slot];
-        const TEAM* affiliate = id > 0 ? find_team(id) : nullptr;
+        const TEAM* affiliate = id > 0 ? report_team(id) : nullptr;
         if (affiliate == nullptr) continue;
         line->clear_token_values();
         line->set_token_number("Team_ID", id);
@@ -498,7 +493,7 @@ void make_upcoming_games(HOME_PAGE& home) {
         if (game == nullptr || game->deleted != 0 || (game->home_team != id && game->away_team != id)) continue;
         const CALENDAR_DATE date = game->get_date();
         if (!date.is_later_than(today) && !date.is_same_day(today)) continue;
-        TEAM* opponent = find_team(game->home_team == id ? game->away_team : game->home_team);
+        TEAM* opponent = report_team(game->home_team == id ? game->away_team : game->home_team);
         if (opponent == nullptr) continue;
         ++found;
         game_tpl->clear_token_values();
@@ -561,7 +556,7 @@ ZIRK_STRING write_team_home_page(int32_t team_id) {
     std::snprintf(file_name, sizeof file_name, "team_%ld.html", static_cast<long>(team_id));
     g_report_text.clear();
     HOME_PAGE home;
-    home.team = find_team(team_id);
+    home.team = report_team(team_id);
     home.league = home.team != nullptr ? gs_game_database->get_league(home.team->league_id) : nullptr;
     const FOLDER* folder = gs_game_database != nullptr ? gs_game_database->get_folder(LEAGUE_FOLDER_HTML_TEAMS) : nullptr;
     if (home.league == nullptr || folder == nullptr) {
@@ -602,4 +597,9 @@ ZIRK_STRING write_team_home_page(int32_t team_id) {
     home.page->close_target_file(file);
     release_templates_after_page();
     return file_name;
+}
+
+TEAM* report_team(int32_t team_id) {
+    if (gs_game_database == nullptr || team_id < 1 || team_id > gs_game_database->teams.get_count()) return nullptr;
+    return gs_game_database->get_team(team_id);
 }

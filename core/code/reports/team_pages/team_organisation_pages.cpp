@@ -30,11 +30,6 @@ namespace {
 
 constexpr const char* PROSPECTS_TITLE = "Scouts' Top Prospects";
 
-TEAM* find_team(int32_t id) {
-    if (gs_game_database == nullptr || id < 1 || id > gs_game_database->teams.get_count()) return nullptr;
-    return gs_game_database->get_team(id);
-}
-
 std::string rating_text(int32_t rating, int32_t slot) {
     return UTILITY_FUNCTIONS::get_rating_string(static_cast<int16_t>(rating), rating_scales[slot]);
 }
@@ -49,7 +44,7 @@ std::string rate_text(double value, int32_t decimals) {
 void set_person_tokens(TEMPLATES_ENGINE* line, const PLAYER& player) {
     line->set_token_number("Player_ID", player.id);
     line->set_token_text("Player_Name", player.get_full_name(false).c_str());
-    if (const TEAM* team = find_team(player.team_id)) {
+    if (const TEAM* team = report_team(player.team_id)) {
         line->set_token_number("Team_ID", team->team_id);
         line->set_token_text("Team_Name", get_full_name(*team, false).c_str());
     }
@@ -174,7 +169,7 @@ ZIRK_STRING write_team_top_prospects_page(int32_t team_id) {
     char file_name[48];
     std::snprintf(file_name, sizeof file_name, "team_%ld_top_prospects.html", static_cast<long>(team_id));
     g_report_text.clear();
-    TEAM* team = find_team(team_id);
+    TEAM* team = report_team(team_id);
     if (team == nullptr) {
         error_msgbox("Wrong Team ID in team report!");
         return file_name;
@@ -246,7 +241,7 @@ ZIRK_STRING write_team_minor_league_system_page(int32_t team_id) {
     char file_name[56];
     std::snprintf(file_name, sizeof file_name, "team_%ld_minor_league_system.html", static_cast<long>(team_id));
     g_report_text.clear();
-    TEAM* team = find_team(team_id);
+    TEAM* team = report_team(team_id);
     if (team == nullptr) {
         error_msgbox("Wrong Team ID in team report!");
         return file_name;
@@ -283,7 +278,7 @@ ZIRK_STRING write_team_minor_league_system_page(int32_t team_id) {
     TEMPLATES_ENGINE* batter_line = TEMPLATES_ENGINE::get_template("team_minor_league_system_report_batters_line.tpl");
     TEMPLATES_ENGINE* pitcher_line = TEMPLATES_ENGINE::get_template("team_minor_league_system_report_pitchers_line.tpl");
     for (int32_t affiliate_id : list_affiliates(*team)) {
-        TEAM* affiliate = find_team(affiliate_id);
+        TEAM* affiliate = report_team(affiliate_id);
         if (affiliate == nullptr) continue;
         section_start->clear_token_values();
         section_start->set_token_text("TEAM_NAME", get_full_name(*affiliate, true).c_str());

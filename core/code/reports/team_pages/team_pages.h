@@ -9,6 +9,10 @@
 #include "zirk/zirk_string.h"
 
 class LEAGUE;
+class TEAM;
+
+// The team of the game database by its id; null without a database or for an unknown id.
+TEAM* report_team(int32_t team_id);
 class PLAYER;
 class TEAM;
 class TEMPLATES_ENGINE;

@@ -9,6 +9,7 @@
 
 #include "database/database.h"
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
@@ -22,8 +23,6 @@
 
 namespace {
 
-constexpr int32_t FREE_AGENCY_FILING_EVENT = 17;
-constexpr uint8_t LEAGUE_STATE_OFFSEASON = 4;
 
 int32_t contract_year_salary(const PLAYER& player) {
     const PLAYER_CONTRACT& contract = player.contract;
@@ -52,7 +51,7 @@ double currency_factor() {
     return world != nullptr ? world->financial_coefficient : 1.0;
 }
 
-bool salary_order(const PLAYER* a, const PLAYER* b) {
+bool contract_year_salary_order(const PLAYER* a, const PLAYER* b) {
     const int32_t sa = contract_year_salary(*a);
     const int32_t sb = contract_year_salary(*b);
     if (sa != sb) return sa > sb;
@@ -144,7 +143,7 @@ ZIRK_STRING write_team_salary_page(int32_t team_id) {
     int32_t first_season = league->season_year;
     const WORLD* world = gs_game_database->world;
     if (league->league_state == LEAGUE_STATE_OFFSEASON && world != nullptr &&
-        !world->has_pending_league_event(FREE_AGENCY_FILING_EVENT, league->league_id))
+        !world->has_pending_league_event(EVENT_FREE_AGENCY_FILING, league->league_id))
         ++first_season;
     for (int32_t i = 0; i < 10; ++i) page->set_token_number(("Year" + std::to_string(i)).c_str(), first_season + i);
 
@@ -155,7 +154,7 @@ ZIRK_STRING write_team_salary_page(int32_t team_id) {
         PLAYER* player = team->player_list.get_as<PLAYER>(i);
         if (player != nullptr && contract_year_salary(*player) > 0) paid.push_back(player);
     }
-    std::stable_sort(paid.begin(), paid.end(), salary_order);
+    std::stable_sort(paid.begin(), paid.end(), contract_year_salary_order);
     int64_t totals[10] = {};
     bool shaded = true;
     for (PLAYER* player : paid) {

@@ -35,7 +35,7 @@ struct SCHEDULE_DAY {
     TEAM* away = nullptr;
 };
 
-TEAM* find_team(int32_t id) {
+TEAM* schedule_team(int32_t id) {
     if (id < 1 || id > gs_game_database->teams.get_count()) return nullptr;
     return gs_game_database->get_team(id);
 }
@@ -49,8 +49,8 @@ void add_game(SCHEDULE_DAY& day, const SCHEDULED_GAME& game, int32_t team_id) {
     day.time = get_time_of_day_string(static_cast<int16_t>(game.time)).c_str();
     day.home_id = game.home_team;
     day.away_id = game.away_team;
-    day.home = find_team(game.home_team);
-    day.away = find_team(game.away_team);
+    day.home = schedule_team(game.home_team);
+    day.away = schedule_team(game.away_team);
     day.home_abbr = day.home != nullptr ? day.home->abbr.c_str() : "";
     day.away_abbr = day.away != nullptr ? day.away->abbr.c_str() : "";
     if (game.played == 0) return;
@@ -125,7 +125,7 @@ ZIRK_STRING write_team_schedule_page(int32_t team_id, int32_t month) {
     std::snprintf(file_name, sizeof file_name, "team_%d_schedule_%d.html", team_id, month);
     // A month past December (a hand-made link) shows the current month under the name asked for.
     const int32_t shown_month = month > 12 ? today.month : month;
-    TEAM* team = gs_game_database != nullptr ? find_team(team_id) : nullptr;
+    TEAM* team = gs_game_database != nullptr ? schedule_team(team_id) : nullptr;
     if (team == nullptr) {
         error_msgbox("Wrong Team ID in team scheduler page");
         return file_name;

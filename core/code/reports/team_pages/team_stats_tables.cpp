@@ -26,11 +26,6 @@ namespace {
 constexpr int32_t LAST_BATTING_SPLIT = 72;
 constexpr int32_t LAST_PITCHING_SPLIT = 30;
 
-TEAM* find_team(int32_t id) {
-    if (gs_game_database == nullptr || id < 1 || id > gs_game_database->teams.get_count()) return nullptr;
-    return gs_game_database->get_team(id);
-}
-
 // The players of a team's statistics pages, gathered once and kept while the same team's pages are written
 // on the same day after the same number of games: a whole family of pages reads the one list.
 struct TEAM_PLAYERS_CACHE {
@@ -135,7 +130,7 @@ ZIRK_STRING write_family_page(const FAMILY& family, int32_t team_id, int32_t set
     char file_name[80];
     std::snprintf(file_name, sizeof file_name, "team_%d_%s_stats_%hd_%hd.html", team_id, family.kind,
                   static_cast<int16_t>(set), static_cast<int16_t>(split));
-    TEAM* team = find_team(team_id);
+    TEAM* team = report_team(team_id);
     if (team == nullptr) {
         error_msgbox("Wrong Team ID in team report!");
         return file_name;
@@ -248,7 +243,7 @@ ZIRK_STRING write_team_pitching_stats_page(int32_t team_id, int32_t set, int32_t
 ZIRK_STRING write_team_fielding_stats_page(int32_t team_id) {
     char file_name[48];
     std::snprintf(file_name, sizeof file_name, "team_%d_fielding_stats.html", team_id);
-    TEAM* team = find_team(team_id);
+    TEAM* team = report_team(team_id);
     if (team == nullptr) {
         error_msgbox("Wrong Team ID in team report!");
         return file_name;

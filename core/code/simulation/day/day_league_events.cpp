@@ -183,7 +183,7 @@ void WORLD_DAY::start_spring_training(LEAGUE& league) {
     if (league.rules_financials != 0) services_.update_team_budgets(league);
     services_.create_spring_schedule(league);
     league.season_year = world_->current_date.year;
-    league.league_state = LEAGUE_STATE_SPRING;
+    league.league_state = LEAGUE_STATE_SPRING_TRAINING;
     league.rosters_expanded = 1;
     PTRARRAY teams{0, 0};
     league.get_teams(teams);

@@ -194,7 +194,7 @@ void WORLD_DAY::update_league_average_ratings() {
     for (int32_t i = 0; i < world_->leagues.get_count(); ++i) {
         LEAGUE* league = world_->leagues.get_as<LEAGUE>(i);
         if (!is_active_league(league)) continue;
-        if (league->league_state != LEAGUE_STATE_SPRING &&
+        if (league->league_state != LEAGUE_STATE_SPRING_TRAINING &&
             league->league_state != LEAGUE_STATE_REGULAR_SEASON)
             continue;
         services_.compute_average_ratings(*league);

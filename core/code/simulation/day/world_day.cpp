@@ -193,7 +193,7 @@ std::string WORLD_DAY::make_status_line() const {
             return line + " - Preseason";
         case LEAGUE_STATE_PLAYOFFS:
             return line + " - Playoffs";
-        case LEAGUE_STATE_SPRING: {
+        case LEAGUE_STATE_SPRING_TRAINING: {
             WON_LOST_RECORD spring;
             team->get_split_record(spring, GT_SPRING, WON_LOST_ALL, 0);
             return line + " - Spring: " + " - " + team->name.c_str() + ": " + record(spring.w, spring.l);

@@ -13,6 +13,8 @@
 #include <map>
 #include <string>
 
+#include "model/league/league_codes.h"
+
 class COACH;
 class DATABASE;
 class DAY_SERVICES;
@@ -32,49 +34,7 @@ inline uint8_t computer_acts_for_humans = 0;
 // its "sim-profile" line to the log.
 inline uint8_t performance_tests_enabled = 0;
 
-// League event types (LEAGUE_EVENT::type).
-enum LEAGUE_EVENT_TYPE : int32_t {
-    EVENT_CUSTOM = 0,
-    EVENT_INAUGURAL_DRAFT = 1,
-    EVENT_FIRST_YEAR_DRAFT = 2,
-    EVENT_DRAFT_POOL_PUBLISHED = 3,
-    EVENT_RULE_5_DRAFT = 4,
-    EVENT_TRADING_DEADLINE = 5,
-    EVENT_PROTECTION_LISTS = 6,
-    EVENT_EXPANSION_DRAFT = 7,
-    EVENT_ARBITRATION = 8,
-    EVENT_ROSTER_EXPANSION = 9,
-    EVENT_PRESEASON = 10,
-    EVENT_SPRING_TRAINING = 11,
-    EVENT_OPENING_DAY = 12,
-    EVENT_REGULAR_SEASON_ENDS = 13,
-    EVENT_ALL_STARS_ANNOUNCED = 14,
-    EVENT_PLAYOFFS_BEGIN = 15,
-    EVENT_OFFSEASON = 16,
-    EVENT_FREE_AGENCY_FILING = 17,
-    EVENT_WINTER_MEETINGS_START = 18,
-    EVENT_WINTER_MEETINGS_END = 19,
-    EVENT_ALL_STAR_GAME = 20,
-    EVENT_MANAGER_AWARD = 21,
-    EVENT_HITTER_AWARD = 22,
-    EVENT_PITCHER_AWARD = 23,
-    EVENT_ROOKIE_AWARD = 24,
-    EVENT_DEFENSE_AWARD = 25,
-    EVENT_DRAFT_PICK_SIGNING_DEADLINE = 26,
-    EVENT_BATTER_OF_THE_MONTH = 27,
-    EVENT_PITCHER_OF_THE_MONTH = 28,
-    EVENT_ROOKIE_OF_THE_MONTH = 29,
-    EVENT_PLAYER_OF_THE_WEEK = 30,
-};
 
-// The league states.
-enum LEAGUE_STATE : uint8_t {
-    LEAGUE_STATE_PRESEASON = 0,
-    LEAGUE_STATE_SPRING = 1,
-    LEAGUE_STATE_REGULAR_SEASON = 2,
-    LEAGUE_STATE_PLAYOFFS = 3,
-    LEAGUE_STATE_OFFSEASON = 4,
-};
 
 // Page codes of the pending notice.
 constexpr int32_t NOTICE_PAGE_TEAM = 3;

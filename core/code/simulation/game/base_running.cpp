@@ -17,8 +17,6 @@ namespace {
 constexpr int32_t CHANCE_RANGE = 100000;
 constexpr int32_t TAG_FROM_THIRD_RANGE = 90000;
 
-int32_t r(int32_t n) { return random_1_to_n(n); }
-
 }  // namespace
 
 void GAME::advance_runner(int32_t base, int32_t bases, bool silent) {
@@ -91,7 +89,7 @@ void GAME::trailing_runner_on_sacrifice_fly() {
     const int16_t trailing = runners[1];
     if (trailing == NO_GAME_PLAYER || runners[2] != NO_GAME_PLAYER) return;
     const int32_t speed = get_runner_speed_value(*players[trailing].player);
-    if ((ball_depth == 4 && r(200) < speed) || (ball_depth == 3 && ball_sector > 3 && r(500) < speed)) {
+    if ((ball_depth == 4 && random_1_to_n(200) < speed) || (ball_depth == 3 && ball_sector > 3 && random_1_to_n(500) < speed)) {
         advance_runner(1, 1, false);
     }
 }
@@ -240,7 +238,7 @@ void GAME::close_first_to_third() {
     const int32_t s =
         std::min(99800, round_to_int((x.u - 3 * x.rr) * (95500.0 - 2000 * outs) / 100) + 40 * (x.br - x.a));
     const int32_t s2 = with_league_modifier(s, x.l);
-    const bool hold = (r(4) == 1 || r(200) > x.sp) && !going;
+    const bool hold = (random_1_to_n(4) == 1 || random_1_to_n(200) > x.sp) && !going;
     if (!(f > 0 && random_chance_scaled(f, CHANCE_RANGE, gs_engine.extra_base_from_second_frequency))) return;
     const bool safe =
         s2 > 0 && random_chance_scaled(s2, CHANCE_RANGE, gs_engine.extra_base_from_second_success);
@@ -256,7 +254,7 @@ void GAME::close_first_to_third() {
     const int32_t batter_speed =
         batter_runner != NO_GAME_PLAYER ? get_runner_speed_value(*players[batter_runner].player) : 0;
     if (safe) {
-        if (batter_runner != NO_GAME_PLAYER && r(700) < batter_speed) {
+        if (batter_runner != NO_GAME_PLAYER && random_1_to_n(700) < batter_speed) {
             runners[2] = runner;
             runners[1] = NO_GAME_PLAYER;
             check_in_game_injury(runner, INJURY_CAUSE_RUNNING);
@@ -280,7 +278,7 @@ void GAME::close_first_to_third() {
            check_in_game_injury(get_ball_fielder(), INJURY_CAUSE_THROWING));
     remove_runner(1);
     record_out();
-    if (outs < 3 && batter_runner != NO_GAME_PLAYER && r(200) < batter_speed) advance_runner(0, 1, false);
+    if (outs < 3 && batter_runner != NO_GAME_PLAYER && random_1_to_n(200) < batter_speed) advance_runner(0, 1, false);
 }
 
 void GAME::close_tag_up_from_third() {
@@ -291,12 +289,12 @@ void GAME::close_tag_up_from_third() {
     const double q = league != nullptr && league->engine_mod_sac_fly > 0 ? league->engine_mod_sac_fly : 1.0;
     const int32_t frequency = gs_engine.tagup_third_frequency;
     const int32_t big_x = round_to_int((round_to_int(1.5 * x.sp) - x.a) * frequency / 100.0 * q);
-    const bool considered = q >= 0.9 || r(100) < round_to_int(q * 100);
+    const bool considered = q >= 0.9 || random_1_to_n(100) < round_to_int(q * 100);
     if (considered) {
         const bool automatic =
             ball_depth == 4 || (x.sp > 130 && ball_depth >= 2) || fielding_difficulty == 4 ||
-            (ball_depth == 3 && r(150) <= round_to_int(2.0 * x.sp * frequency / 100.0 * q)) ||
-            (ball_depth == 2 && r(400) <= big_x);
+            (ball_depth == 3 && random_1_to_n(150) <= round_to_int(2.0 * x.sp * frequency / 100.0 * q)) ||
+            (ball_depth == 2 && random_1_to_n(400) <= big_x);
         if (automatic) {
             announce_event(EVENT_EXTRA_BASE_THROW, 0, 3, 1, 0);
             advance_runner(2, 1, false);
@@ -324,7 +322,7 @@ void GAME::close_tag_up_from_third() {
     }
     covering_fielder = GP_CATCHER;
     if (check_outfield_throw_error(ball_fielder, 3)) return;
-    if (ball_depth == 2 && r(30) == 1) close_play = 1;
+    if (ball_depth == 2 && random_1_to_n(30) == 1) close_play = 1;
     const bool safe = s > 0 && random_chance_scaled(s, TAG_FROM_THIRD_RANGE, gs_engine.tagup_third_success);
     announce_event(EVENT_EXTRA_BASE_THROW, safe ? 0 : 1, 3, 1, 1);
     if (safe) {
@@ -372,7 +370,7 @@ void GAME::close_second_to_home() {
     const int32_t s = std::min(
         99800, round_to_int((x.u - 3 * x.rr) * SUCCESS_BY_OUTS[out_index] / 100.0) + 20 * x.br - 30 * x.a);
     const int32_t s2 = with_league_modifier(s, x.l);
-    const bool hold = x.s < 150 && r(200) > x.sp && !going;
+    const bool hold = x.s < 150 && random_1_to_n(200) > x.sp && !going;
     if (!(f > 0 && random_chance_scaled(f, CHANCE_RANGE, gs_engine.extra_base_from_third_frequency))) return;
     const bool safe =
         s2 > 0 && random_chance_scaled(s2, CHANCE_RANGE, gs_engine.extra_base_from_third_success);
@@ -383,14 +381,14 @@ void GAME::close_second_to_home() {
     }
     announce_event(EVENT_EXTRA_BASE_THROW, safe ? 0 : 1, 3, 0, 1);
     covering_fielder = GP_CATCHER;
-    if (r(4) == 1 && check_outfield_throw_error(ball_fielder, 3)) return;
+    if (random_1_to_n(4) == 1 && check_outfield_throw_error(ball_fielder, 3)) return;
     if (safe && !hold) {
         advance_runner(2, 1, false);
         const int16_t trailing = runners[1];
         if (trailing != NO_GAME_PLAYER) {
             const int32_t trailing_br =
                 players[trailing].player->ratings.true_ratings.running_ratings.baserunning;
-            if (r(5 * (4 - outs) + trailing_br / 10) == 1 && trailing_br < 100) {
+            if (random_1_to_n(5 * (4 - outs) + trailing_br / 10) == 1 && trailing_br < 100) {
                 covering_fielder = GP_THIRD_BASE;
                 credit_assist(ball_fielder);
                 credit_assist(relay_fielder);
@@ -399,7 +397,7 @@ void GAME::close_second_to_home() {
                        check_in_game_injury(trailing, INJURY_CAUSE_BASE_COLLISION));
                 remove_runner(1);
                 record_out();
-            } else if (r(30) == 1) {
+            } else if (random_1_to_n(30) == 1) {
                 covering_fielder = GP_THIRD_BASE;
                 relay_fielder = GP_SHORTSTOP;
                 advance_runner(1, 1, false);
@@ -408,18 +406,18 @@ void GAME::close_second_to_home() {
         return;
     }
     if (safe) {
-        if (r(1000) == 1) close_play = 1;
+        if (random_1_to_n(1000) == 1) close_play = 1;
         advance_runner(2, 1, false);
         check_home_play_injuries(runner);
         const int16_t on_first = runners[0];
         if (on_first != NO_GAME_PLAYER &&
-            r(175) < players[on_first].player->ratings.true_ratings.running_ratings.baserunning) {
+            random_1_to_n(175) < players[on_first].player->ratings.true_ratings.running_ratings.baserunning) {
             advance_runner(1, 1, false);
             advance_runner(0, 1, false);
         }
         return;
     }
-    if (r(50) == 1) close_play = 1;
+    if (random_1_to_n(50) == 1) close_play = 1;
     credit_assist(ball_fielder);
     credit_putout(GP_CATCHER);
     check_home_play_injuries(runner);
@@ -427,7 +425,7 @@ void GAME::close_second_to_home() {
     record_out();
     const int16_t on_first = runners[0];
     if (outs < 3 && on_first != NO_GAME_PLAYER &&
-        r(150) < get_runner_speed_value(*players[on_first].player)) {
+        random_1_to_n(150) < get_runner_speed_value(*players[on_first].player)) {
         advance_runner(1, 1, false);
         advance_runner(0, 1, false);
     }
@@ -449,7 +447,7 @@ void GAME::close_first_to_home() {
                     : ball_sector == 3 ? (batter_left_side ? GP_SECOND_BASE : GP_SHORTSTOP)
                                        : GP_SHORTSTOP;
     covering_fielder = GP_CATCHER;
-    if (x.a >= 150 && r(2000) < x.a) relay_fielder = 0;
+    if (x.a >= 150 && random_1_to_n(2000) < x.a) relay_fielder = 0;
     int32_t k = 30 * x.a;
     const int16_t relay = relay_fielder != 0 ? get_lineup_player(relay_fielder) : NO_GAME_PLAYER;
     if (relay_fielder != 0) {
@@ -462,7 +460,7 @@ void GAME::close_first_to_home() {
     const int32_t s =
         std::min(99800, round_to_int((x.u - 3 * x.rr) * SUCCESS_BY_OUTS[out_index] / 100.0) + 20 * x.br - k);
     const int32_t s2 = with_league_modifier(s, x.l);
-    const bool hold = x.s < 150 && r(200) > x.sp && !going && !(outs == 2 && x.sp > 20);
+    const bool hold = x.s < 150 && random_1_to_n(200) > x.sp && !going && !(outs == 2 && x.sp > 20);
     if (!(f > 0 && random_chance_scaled(f, CHANCE_RANGE, gs_engine.extra_base_from_third_frequency))) return;
     const bool safe =
         s2 > 0 && random_chance_scaled(s2, CHANCE_RANGE, gs_engine.extra_base_from_third_success);
@@ -472,13 +470,13 @@ void GAME::close_first_to_home() {
         return;
     }
     announce_event(EVENT_EXTRA_BASE_THROW, safe ? 0 : 1, 3, 0, 1);
-    if (r(4) == 1 && relay_fielder == 0 && check_outfield_throw_error(ball_fielder, 3)) return;
+    if (random_1_to_n(4) == 1 && relay_fielder == 0 && check_outfield_throw_error(ball_fielder, 3)) return;
     const int16_t batter_runner = runners[1];
     if (safe) {
         if (hold && relay_fielder != 0 && batter_runner != NO_GAME_PLAYER) {
             const int32_t br =
                 players[batter_runner].player->ratings.true_ratings.running_ratings.baserunning;
-            if (r(2 * br + 400) <= 50) {
+            if (random_1_to_n(2 * br + 400) <= 50) {
                 covering_fielder = GP_THIRD_BASE;
                 credit_assist(ball_fielder);
                 credit_assist(relay_fielder);
@@ -492,7 +490,7 @@ void GAME::close_first_to_home() {
             }
         }
         if (hold && batter_runner != NO_GAME_PLAYER &&
-            r(450) < get_runner_speed_value(*players[batter_runner].player)) {
+            random_1_to_n(450) < get_runner_speed_value(*players[batter_runner].player)) {
             advance_runner(2, 1, false);
             advance_runner(1, 1, false);
             return;
@@ -511,13 +509,13 @@ void GAME::close_first_to_home() {
     const int32_t catcher_arm =
         catcher != NO_GAME_PLAYER ? players[catcher].player->ratings.true_ratings.fielding_ratings.catcher_arm
                                   : 0;
-    if (r(200) <= get_runner_speed_value(*players[batter_runner].player)) {
-        if (r(30) == 1) {
+    if (random_1_to_n(200) <= get_runner_speed_value(*players[batter_runner].player)) {
+        if (random_1_to_n(30) == 1) {
             ball_fielder = GP_CATCHER;
             covering_fielder = GP_THIRD_BASE;
         }
         advance_runner(1, 1, true);
-    } else if (r(std::max(300 - catcher_arm, 1)) < 10) {
+    } else if (random_1_to_n(std::max(300 - catcher_arm, 1)) < 10) {
         ball_fielder = GP_CATCHER;
         covering_fielder = GP_THIRD_BASE;
         remove_runner(1);
@@ -531,7 +529,7 @@ void GAME::close_first_to_home() {
         ++sides[fielding_side].double_plays;
         if (is_regular_season() && league != nullptr) ++league->season_pitching_totals.dp;
         if (half_inning_lob > 0) --half_inning_lob;
-    } else if (r(20) == 1 && r(200) > catcher_arm) {
+    } else if (random_1_to_n(20) == 1 && random_1_to_n(200) > catcher_arm) {
         ball_fielder = GP_CATCHER;
         covering_fielder = GP_THIRD_BASE;
         advance_runner(1, 2, false);

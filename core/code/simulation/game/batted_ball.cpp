@@ -35,23 +35,21 @@ int32_t draw_location(int32_t outcome, bool left_side, int32_t ball_type, int32_
     return table != nullptr ? look_up_location(*table, draw) : current;
 }
 
-bool in(int32_t code, int32_t low, int32_t high) { return code >= low && code <= high; }
-
 }  // namespace
 
 int32_t mirror_hit_location(int32_t code) {
     if (code < 0) return code;
     if (code <= 11) return code;
-    if (in(code, 12, 21)) return code + 16;
-    if (in(code, 28, 37)) return code - 16;
-    if (in(code, 22, 27)) return code + 16;
-    if (in(code, 38, 43)) return code - 16;
-    if (in(code, 44, 47)) return code + 13;
-    if (in(code, 57, 60)) return code - 13;
-    if (in(code, 48, 56)) return code + 21;
-    if (in(code, 69, 77)) return code - 21;
-    if (in(code, 61, 64)) return code + 4;
-    if (in(code, 65, 68)) return code - 4;
+    if (in_closed_range(code, 12, 21)) return code + 16;
+    if (in_closed_range(code, 28, 37)) return code - 16;
+    if (in_closed_range(code, 22, 27)) return code + 16;
+    if (in_closed_range(code, 38, 43)) return code - 16;
+    if (in_closed_range(code, 44, 47)) return code + 13;
+    if (in_closed_range(code, 57, 60)) return code - 13;
+    if (in_closed_range(code, 48, 56)) return code + 21;
+    if (in_closed_range(code, 69, 77)) return code - 21;
+    if (in_closed_range(code, 61, 64)) return code + 4;
+    if (in_closed_range(code, 65, 68)) return code - 4;
     return 38;
 }
 
@@ -190,15 +188,15 @@ void GAME::push_ball_through_infield() {
 void GAME::pull_hit_location() {
     const int32_t c = hit_location;
     const bool mirror = batter_left_side
-                            ? (c == 2 || c == 3 || in(c, 28, 56) || in(c, 61, 64))
-                            : (c == 0 || c == 1 || in(c, 12, 27) || in(c, 57, 60) || in(c, 65, 77));
+                            ? (c == 2 || c == 3 || in_closed_range(c, 28, 56) || in_closed_range(c, 61, 64))
+                            : (c == 0 || c == 1 || in_closed_range(c, 12, 27) || in_closed_range(c, 57, 60) || in_closed_range(c, 65, 77));
     if (mirror) hit_location = mirror_hit_location(c);
 }
 
 void GAME::spray_hit_location() {
     const int32_t c = hit_location;
     const bool mirror = batter_left_side
-                            ? (c == 0 || c == 1 || in(c, 12, 27) || in(c, 57, 60) || in(c, 65, 77))
-                            : (c == 2 || c == 3 || in(c, 28, 56) || in(c, 61, 64));
+                            ? (c == 0 || c == 1 || in_closed_range(c, 12, 27) || in_closed_range(c, 57, 60) || in_closed_range(c, 65, 77))
+                            : (c == 2 || c == 3 || in_closed_range(c, 28, 56) || in_closed_range(c, 61, 64));
     if (mirror) hit_location = mirror_hit_location(c);
 }

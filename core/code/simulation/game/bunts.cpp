@@ -15,8 +15,6 @@
 
 namespace {
 
-int32_t r(int32_t n) { return random_1_to_n(n); }
-
 bool chance(int32_t value, int32_t range, int32_t weight) {
     return random_chance_scaled(value, range, weight);
 }
@@ -32,13 +30,6 @@ int32_t location_code(const char* text) {
 int32_t speed_of(const GAME& game, int16_t player) {
     return player == NO_GAME_PLAYER ? 0
                                     : game.players[player].player->ratings.true_ratings.running_ratings.speed;
-}
-
-// The fielder's rating at his position, scaled by his experience; 0 with nobody there.
-int32_t rating_at(const GAME& game, int32_t position) {
-    const int16_t fielder = game.get_lineup_player(position);
-    if (fielder == NO_GAME_PLAYER || position < 1 || position > 9) return 0;
-    return game.players[fielder].position_ratings[position];
 }
 
 // The league's bunt factor, at least 0.5.
@@ -64,7 +55,7 @@ void GAME::choose_bunt_fielder() {
         {1906, GP_THIRD_BASE, {"56S", "5L", "5S", ""}, 3},
         {1936, GP_SHORTSTOP, {"56S", "6MS", "6S", ""}, 3},
     };
-    const int32_t v = r(1936);
+    const int32_t v = random_1_to_n(1936);
     const BUNT_SPOT* spot = &spots[5];
     for (const BUNT_SPOT& candidate : spots) {
         if (v <= candidate.bound) {
@@ -73,7 +64,7 @@ void GAME::choose_bunt_fielder() {
         }
     }
     ball_fielder = spot->fielder;
-    hit_location = location_code(spot->codes[r(spot->count) - 1]);
+    hit_location = location_code(spot->codes[random_1_to_n(spot->count) - 1]);
     ball_speed = 0;
     ball_type = BALL_GROUND;
     // A bunt on the ground is a routine chance for the fielder.
@@ -84,7 +75,7 @@ void GAME::choose_bunt_fielder() {
 int32_t GAME::bunt_covering_fielder(int32_t fielder) const {
     if (fielder == GP_SECOND_BASE) return GP_FIRST_BASE;
     if (fielder == GP_FIRST_BASE || is_fielder_playing_in(GP_FIRST_BASE)) return GP_SECOND_BASE;
-    return r(3) == 1 ? GP_SECOND_BASE : GP_FIRST_BASE;
+    return random_1_to_n(3) == 1 ? GP_SECOND_BASE : GP_FIRST_BASE;
 }
 
 void GAME::move_up_second_and_first() {
@@ -116,7 +107,7 @@ int32_t GAME::resolve_bunt() {
 
     // Pulling the bat back.
     if (offense_call != OFFENSE_SQUEEZE_BUNT &&
-        (pitch_out || (pitch_is_ball && r(400) < 100 + batter_ratings.strikeouts))) {
+        (pitch_out || (pitch_is_ball && random_1_to_n(400) < 100 + batter_ratings.strikeouts))) {
         current_pitch.result = PITCH_BALL;
         announce_event(EVENT_BUNT);
         if (balls < 3) return -1;
@@ -198,9 +189,9 @@ int32_t GAME::resolve_bunt() {
                 const bool first_in = infield_alignment == INFIELD_IN ||
                                       infield_alignment == INFIELD_CORNERS_IN ||
                                       infield_alignment == INFIELD_FIRST_IN;
-                if (r(10) == 1 && third_in) {
+                if (random_1_to_n(10) == 1 && third_in) {
                     fielder = GP_THIRD_BASE;
-                } else if (r(10) == 1 && first_in) {
+                } else if (random_1_to_n(10) == 1 && first_in) {
                     fielder = GP_FIRST_BASE;
                 } else {
                     fielder = random_coin_flip() ? GP_PITCHER : GP_CATCHER;
@@ -272,7 +263,7 @@ int32_t GAME::resolve_bunt_on_ground(int32_t b, int32_t bunt_for_hit, int32_t ba
         covering_fielder = c;
         int32_t v = 2 * bunt_for_hit + 150;
         if (get_lineup_player(s) != NO_GAME_PLAYER)
-            v += round_to_int((100 - rating_at(*this, s)) * (v / 100.0) / 5);
+            v += round_to_int((100 - fielder_rating_at(s)) * (v / 100.0) / 5);
         v = round_to_int(v * (batter_left_side ? 1.2 : 0.8));
         if (s == GP_PITCHER || in(s)) v /= 2;
         if (chance(v, 1000, hit_weight)) {
@@ -346,7 +337,7 @@ int32_t GAME::resolve_bunt_on_ground(int32_t b, int32_t bunt_for_hit, int32_t ba
         if (s == GP_PITCHER || s == GP_CATCHER || in(s)) v = round_to_int(v * 0.7);
         if (batter_speed >= 100) v += (batter_speed - 100) / 5;
         if (get_lineup_player(s) != NO_GAME_PLAYER)
-            v += round_to_int((100 - rating_at(*this, s)) * (v / 100.0) / 5);
+            v += round_to_int((100 - fielder_rating_at(s)) * (v / 100.0) / 5);
         if (chance(v, 1000, hit_weight)) {
             announce_event(EVENT_BUNT, 0, 3);
             credit_zone_play(0);
@@ -379,7 +370,7 @@ int32_t GAME::resolve_bunt_on_ground(int32_t b, int32_t bunt_for_hit, int32_t ba
             error = true;
             return PA_GROUND_OUT;
         }
-        const int32_t rating = rating_at(*this, s);
+        const int32_t rating = fielder_rating_at(s);
         if (rating < 200 && chance(200 - rating, 1000, 100)) {
             announce_event(EVENT_BUNT, index, 3);
             credit_zone_play(0);
@@ -391,7 +382,7 @@ int32_t GAME::resolve_bunt_on_ground(int32_t b, int32_t bunt_for_hit, int32_t ba
             return PA_GROUND_OUT;
         }
         const bool lead_out = (lead_base == 1 && runners[0] == NO_GAME_PLAYER) || s > GP_CATCHER ||
-                              batter_speed >= 100 || r(200) > 100 - batter_speed;
+                              batter_speed >= 100 || random_1_to_n(200) > 100 - batter_speed;
         remove_runner(lead_base);
         if (lead_out) {
             announce_event(EVENT_BUNT, index, 3, 1);
@@ -423,7 +414,7 @@ int32_t GAME::resolve_bunt_on_ground(int32_t b, int32_t bunt_for_hit, int32_t ba
     }
 
     // d. The play at first.
-    int32_t v = bunt_for_hit - 2 * rating_at(*this, s) + 300;
+    int32_t v = bunt_for_hit - 2 * fielder_rating_at(s) + 300;
     if (s == GP_PITCHER || s == GP_CATCHER || in(s)) {
         v /= 4;
     } else {
@@ -433,7 +424,7 @@ int32_t GAME::resolve_bunt_on_ground(int32_t b, int32_t bunt_for_hit, int32_t ba
     int32_t c = bunt_covering_fielder(s);
     if (hit_location == location_code("3L") && s == GP_FIRST_BASE) c = GP_FIRST_BASE;
     covering_fielder = c;
-    if (batter_speed < 50 && r(20) != 1) v = 0;
+    if (batter_speed < 50 && random_1_to_n(20) != 1) v = 0;
     if (s != c && check_throwing_error(s, 0, true)) {
         error = true;
         return PA_GROUND_OUT;
@@ -447,7 +438,7 @@ int32_t GAME::resolve_bunt_on_ground(int32_t b, int32_t bunt_for_hit, int32_t ba
     }
     announce_event(EVENT_BUNT, 1, 3, 1);
     move_up_second_and_first();
-    credit_zone_play(r(10) == 1 ? 2 : 1);
+    credit_zone_play(random_1_to_n(10) == 1 ? 2 : 1);
     if (s != c) credit_assist(s);
     credit_putout(c);
     record_out();

@@ -16,17 +16,8 @@
 
 namespace {
 
-int32_t r(int32_t n) { return random_1_to_n(n); }
-
 bool is_location(int32_t code, const char* text) {
     return code >= 0 && code < HIT_LOCATION_COUNT && std::strcmp(HIT_LOCATIONS[code].text, text) == 0;
-}
-
-// The fielder's rating at his position (scaled by his experience); 0 with nobody there.
-int32_t rating_at(const GAME& game, int32_t position) {
-    const int16_t fielder = game.get_lineup_player(position);
-    if (fielder == NO_GAME_PLAYER || position < 1 || position > 9) return 0;
-    return game.players[fielder].position_ratings[position];
 }
 
 }  // namespace
@@ -88,7 +79,7 @@ bool GAME::apply_defense_influence() {
     if (league != nullptr && p >= 1 && p <= 9 && league->position_range_modifier[p] > 0.0) {
         modifier = league->position_range_modifier[p];
     }
-    int32_t l = round_to_int(rating_at(*this, p) * modifier);
+    int32_t l = round_to_int(fielder_rating_at(p) * modifier);
     int32_t f = defense_influence_scale(gs_engine.defense_influence);
 
     // The hit-and-run's holes.
@@ -111,7 +102,7 @@ bool GAME::apply_defense_influence() {
             int32_t infielder = 0;
             if (passed_infielder >= 1 && passed_infielder <= 6) {
                 infielder = passed_infielder;
-                l = rating_at(*this, infielder);
+                l = fielder_rating_at(infielder);
             }
             int32_t f2 = round_to_int(1.3 * f);
             if (ball_type != BALL_GROUND && p >= GP_LEFT_FIELD && p <= GP_RIGHT_FIELD &&
@@ -131,7 +122,7 @@ bool GAME::apply_defense_influence() {
                 zone_play = 1;
             }
             if (l < 100 && w > 2) f2 = round_to_int(f2 * ((99 - l) / 20.0 + 1));
-            const int32_t n = r(std::max(f2, 1));
+            const int32_t n = random_1_to_n(std::max(f2, 1));
             int32_t k = 0;
             switch (w) {
                 case 0:
@@ -170,7 +161,7 @@ bool GAME::apply_defense_influence() {
                 return true;
             }
             const int32_t g = std::max(200 - static_cast<int32_t>(batter_ratings.power), 70);
-            if (wind_speed > 3 && r(g + 10) <= wind_speed - 3 && wind_blowing_out() && ball_depth >= 3) {
+            if (wind_speed > 3 && random_1_to_n(g + 10) <= wind_speed - 3 && wind_blowing_out() && ball_depth >= 3) {
                 pa_outcome = PA_HOME_RUN;
                 fielding_difficulty = 4;
                 wind_play = 1;
@@ -188,7 +179,7 @@ bool GAME::apply_defense_influence() {
             }
             break;
         case PA_HOME_RUN: {
-            const int32_t n = r(std::max(f, 1));
+            const int32_t n = random_1_to_n(std::max(f, 1));
             const int32_t t = (l - 50) / 20;
             const int32_t sector = std::clamp(ball_sector, 0, 6);
             if (n < t && park != nullptr && park->wall_heights[sector] < 9) {
@@ -219,7 +210,7 @@ bool GAME::apply_defense_influence() {
     if (l >= 100 && w <= 2) f = round_to_int(f * ((l - 99) / 20.0 + 1));
     l = std::min(l, 199);
     const int32_t o = 200 - l;
-    const int32_t n = r(std::max(f, 1));
+    const int32_t n = random_1_to_n(std::max(f, 1));
     int32_t k = 0;
     switch (w) {
         case 0:
@@ -256,3 +247,9 @@ bool GAME::apply_defense_influence() {
 }
 
 void GAME::resolve_fielder_result() { assign_outfielders(); }
+
+int32_t GAME::fielder_rating_at(int32_t position) const {
+    const int16_t fielder = get_lineup_player(position);
+    if (fielder == NO_GAME_PLAYER || position < 1 || position > 9) return 0;
+    return players[fielder].position_ratings[position];
+}

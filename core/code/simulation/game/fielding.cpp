@@ -12,8 +12,6 @@
 
 namespace {
 
-bool in(int32_t code, int32_t low, int32_t high) { return code >= low && code <= high; }
-
 template <size_t N>
 bool listed(int32_t code, const int32_t (&codes)[N]) {
     for (int32_t c : codes) {
@@ -103,12 +101,12 @@ void GAME::field_batted_ball() {
             const int32_t m = round_to_int((league->position_range_modifier[position] - 1.0) * 100);
             return d < m;
         };
-        if (moves(GP_LEFT_FIELD) && ball_fielder == GP_CENTER_FIELD && in(hit_location, 44, 47)) {
+        if (moves(GP_LEFT_FIELD) && ball_fielder == GP_CENTER_FIELD && in_closed_range(hit_location, 44, 47)) {
             ball_fielder = GP_LEFT_FIELD;
-        } else if (moves(GP_RIGHT_FIELD) && ball_fielder == GP_CENTER_FIELD && in(hit_location, 57, 60)) {
+        } else if (moves(GP_RIGHT_FIELD) && ball_fielder == GP_CENTER_FIELD && in_closed_range(hit_location, 57, 60)) {
             ball_fielder = GP_RIGHT_FIELD;
         } else if (moves(GP_CENTER_FIELD) && ball_fielder != GP_CENTER_FIELD &&
-                   (in(hit_location, 44, 47) || in(hit_location, 57, 60))) {
+                   (in_closed_range(hit_location, 44, 47) || in_closed_range(hit_location, 57, 60))) {
             ball_fielder = GP_CENTER_FIELD;
         }
     }
@@ -130,26 +128,26 @@ bool GAME::assign_shift_fielder() {
         static constexpr int32_t FIRST[] = {27, 59, 74, 75, 77};
         static constexpr int32_t SECOND[] = {63, 67};
         static constexpr int32_t SHORT[] = {38, 39, 43, 46, 53, 54, 56};
-        if (in(c, 12, 23) || listed(c, FIRST)) {
+        if (in_closed_range(c, 12, 23) || listed(c, FIRST)) {
             fielder = GP_FIRST_BASE;
-        } else if (in(c, 24, 26) || in(c, 40, 42) || listed(c, SECOND)) {
+        } else if (in_closed_range(c, 24, 26) || in_closed_range(c, 40, 42) || listed(c, SECOND)) {
             fielder = GP_SECOND_BASE;
-        } else if (in(c, 28, 32) || listed(c, SHORT)) {
+        } else if (in_closed_range(c, 28, 32) || listed(c, SHORT)) {
             fielder = GP_SHORTSTOP;
-        } else if (in(c, 33, 37)) {
+        } else if (in_closed_range(c, 33, 37)) {
             fielder = GP_THIRD_BASE;
         }
     } else if (infield_alignment == INFIELD_SHIFT_RIGHT) {
         static constexpr int32_t FIRST[] = {12, 74, 75, 77};
         static constexpr int32_t SECOND[] = {22, 23, 27, 59, 67};
         static constexpr int32_t THIRD[] = {46, 53, 54, 56};
-        if (in(c, 16, 21) || listed(c, FIRST)) {
+        if (in_closed_range(c, 16, 21) || listed(c, FIRST)) {
             fielder = GP_FIRST_BASE;
-        } else if (in(c, 13, 15) || listed(c, SECOND)) {
+        } else if (in_closed_range(c, 13, 15) || listed(c, SECOND)) {
             fielder = GP_SECOND_BASE;
-        } else if (in(c, 24, 26) || in(c, 40, 43) || c == 63) {
+        } else if (in_closed_range(c, 24, 26) || in_closed_range(c, 40, 43) || c == 63) {
             fielder = GP_SHORTSTOP;
-        } else if (in(c, 28, 39) || listed(c, THIRD)) {
+        } else if (in_closed_range(c, 28, 39) || listed(c, THIRD)) {
             fielder = GP_THIRD_BASE;
         }
     }
@@ -201,7 +199,7 @@ void GAME::set_fielding_difficulty() {
     const int32_t p = ball_fielder;
     const int32_t c = hit_location;
     const bool not_fly = ball_type != BALL_FLY;
-    if (p == GP_FIRST_BASE && not_fly && in(c, 12, 27)) {
+    if (p == GP_FIRST_BASE && not_fly && in_closed_range(c, 12, 27)) {
         if (infield_alignment == INFIELD_SHIFT_LEFT) {
             fielding_difficulty = 4;
             return;
@@ -211,7 +209,7 @@ void GAME::set_fielding_difficulty() {
             return;
         }
     }
-    if (p >= GP_SECOND_BASE && p <= GP_SHORTSTOP && not_fly && in(c, 28, 43)) {
+    if (p >= GP_SECOND_BASE && p <= GP_SHORTSTOP && not_fly && in_closed_range(c, 28, 43)) {
         if (infield_alignment == INFIELD_SHIFT_LEFT) {
             fielding_difficulty = 0;
             return;

@@ -11,8 +11,6 @@
 
 namespace {
 
-int32_t r(int32_t n) { return random_1_to_n(n); }
-
 // The ball values of the plate appearance that a foul's flight or its error check overwrite.
 struct BALL_STATE {
     int32_t ball_type;
@@ -83,7 +81,7 @@ void GAME::resolve_foul_ball_flight() {
     fielding_difficulty = 3;
     foul_flight_shown = 1;
     const bool quiet = quick_mode && !user_call_made && !user_call_running;
-    if (r(100) < 80 || quiet) {
+    if (random_1_to_n(100) < 80 || quiet) {
         // Behind or beside the field; without commentary texts to place it, behind the plate.
         ball_type = BALL_GROUND;
         hit_location = HIT_LOCATION_2F;
@@ -92,19 +90,19 @@ void GAME::resolve_foul_ball_flight() {
     } else {
         const int32_t zone = current_pitch.zone_x;
         const bool left_side = batter_left_side ? zone <= 3 : zone < 3;
-        if (r(100) >= 60) {
+        if (random_1_to_n(100) >= 60) {
             static const int32_t grounders[] = {5, 7, 9, 11, 17, 18, 21, 33, 34, 37};
             ball_type = BALL_GROUND;
-            hit_location = grounders[r(10) - 1];
+            hit_location = grounders[random_1_to_n(10) - 1];
         } else {
-            if (r(100) < 50) {
+            if (random_1_to_n(100) < 50) {
                 ball_type = BALL_POPUP;
             } else {
                 ball_type = random_coin_flip() ? BALL_FLY : BALL_LINE_DRIVE;
             }
             static const int32_t left_codes[] = {50, 52, 54};
             static const int32_t right_codes[] = {71, 73, 75};
-            hit_location = (left_side ? left_codes : right_codes)[r(3) - 1];
+            hit_location = (left_side ? left_codes : right_codes)[random_1_to_n(3) - 1];
         }
         compute_batted_ball(hit_location, false);
         field_batted_ball();

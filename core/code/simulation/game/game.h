@@ -835,6 +835,8 @@ public:
     int32_t count_runners() const;
     // The fielding side's player at a position 0..9; none for 10 or more.
     int16_t get_lineup_player(int32_t position) const;
+    // The rating of the fielder at the position (1..9) there, scaled by his experience; 0 with nobody there.
+    int32_t fielder_rating_at(int32_t position) const;
     int16_t get_ball_fielder() const;
     bool is_close_game(int32_t runs) const;
     bool lead_at_least(int32_t runs) const;

@@ -85,9 +85,6 @@ bool batter_ahead(int32_t balls, int32_t strikes) {
 // A value a..b by the table draw.
 int32_t draw_between(int32_t low, int32_t high) { return low - 1 + random_draw(high - low + 1); }
 
-// A 1-in-n chance by the draws of the utilities.
-bool one_in(int32_t n) { return random_1_to_n(n) == 1; }
-
 // A pitcher's speed before his fatigue and the kind of pitch, by his velocity grade 0..20: base + a table
 // draw of 1..width; grade 9 (width 0) throws 89 or 90 by a coin, a grade above 20 throws 75 without a draw.
 struct SPEED_BAND {
@@ -343,19 +340,19 @@ void GAME::choose_pitch_zone(int32_t type) {
         const int32_t t = l < 30 ? 2 : 4;
         const int32_t middle_odds = type == 4 ? 7 : 20;
         if (m < 40) {
-            if (pa_outcome >= PA_DOUBLE && pa_outcome <= PA_HOME_RUN && one_in(3)) {
+            if (pa_outcome >= PA_DOUBLE && pa_outcome <= PA_HOME_RUN && random_one_in(3)) {
                 c = 5;
             } else {
                 c = l < z ? 3 : 5;
             }
-            if (one_in(middle_odds)) c = 4;
+            if (random_one_in(middle_odds)) c = 4;
             d = 3;
         } else if (m >= 70) {
             c = l < z ? 3 : 5;
             d = batter_left_side ? t : o;
         } else {
             c = 4;
-            d = one_in(middle_odds) ? 3 : (batter_left_side ? t : o);
+            d = random_one_in(middle_odds) ? 3 : (batter_left_side ? t : o);
         }
     }
     if (result == PITCH_IN_PLAY &&
@@ -363,9 +360,9 @@ void GAME::choose_pitch_zone(int32_t type) {
         const int32_t s = ball_sector;
         bool mirror = false;
         if (batter_left_side) {
-            mirror = (s <= 2 && d <= 2 && !one_in(7)) || (s > 3 && d > 4 && (one_in(3) || d == 6));
+            mirror = (s <= 2 && d <= 2 && !random_one_in(7)) || (s > 3 && d > 4 && (random_one_in(3) || d == 6));
         } else {
-            mirror = (s >= 4 && d >= 4 && !one_in(7)) || (s <= 2 && d <= 1 && (d == 0 || one_in(3)));
+            mirror = (s >= 4 && d >= 4 && !random_one_in(7)) || (s <= 2 && d <= 1 && (d == 0 || random_one_in(3)));
         }
         if (mirror) {
             static constexpr int32_t MIRRORED[7] = {5, 5, 4, 3, 2, 1, 1};
@@ -374,7 +371,7 @@ void GAME::choose_pitch_zone(int32_t type) {
     }
     if (result == PITCH_IN_PLAY && pa_outcome <= PA_HOME_RUN && ball_type == BALL_GROUND) {
         if (c == 7) c = 1;
-        if (c == 6 && !one_in(20)) c = 2;
+        if (c == 6 && !random_one_in(20)) c = 2;
     }
     current_pitch.zone_y = c;
     current_pitch.zone_x = d;
@@ -393,27 +390,27 @@ bool GAME::place_pitch_in_zone() {
     const int32_t zy = std::clamp(pitch.zone_y, 0, 7);
     pitch.loc_x = X_RANGES[zx][0] + random_1_to_n(X_RANGES[zx][1] - X_RANGES[zx][0]) - 1;
     pitch.loc_y = Y_RANGES[zy][0] + random_1_to_n(Y_RANGES[zy][1] - Y_RANGES[zy][0]) - 1;
-    if (zx == 2 && one_in(30)) {
+    if (zx == 2 && random_one_in(30)) {
         pitch.loc_x = -16 - random_1_to_n(3);
         return true;
     }
-    if (zx == 4 && one_in(30)) {
+    if (zx == 4 && random_one_in(30)) {
         pitch.loc_x = 40 + random_1_to_n(3);
         return true;
     }
-    if (zx == 1 && one_in(150)) {
+    if (zx == 1 && random_one_in(150)) {
         pitch.loc_x = -16 + random_1_to_n(3);
         return true;
     }
-    if (zx == 5 && one_in(150)) {
+    if (zx == 5 && random_one_in(150)) {
         pitch.loc_x = 40 - random_1_to_n(3);
         return true;
     }
-    if (zy == 3 && one_in(20)) {
+    if (zy == 3 && random_one_in(20)) {
         pitch.loc_y = 32 + random_1_to_n(3);
         return true;
     }
-    if (zy == 2 && one_in(150)) {
+    if (zy == 2 && random_one_in(150)) {
         pitch.loc_y = 70 - random_1_to_n(3);
         return true;
     }

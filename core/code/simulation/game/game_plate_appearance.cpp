@@ -22,8 +22,6 @@ constexpr int32_t INTERFERENCE_RANGE = 60000;
 constexpr int32_t INTERFERENCE_CHANCES = 10;  // draws 1..9 of 60000
 constexpr int32_t RATING_CEILING = 250;
 
-double rate(double part, double whole) { return whole > 0 ? part / whole : 0.0; }
-
 // rating x factor, rounded; a product of 250 or more leaves the rating as it was.
 template <typename T>
 void scale_keeping_high(T& rating, double factor) {
@@ -236,7 +234,7 @@ int32_t GAME::determine_plate_appearance_result() {
     // 4. The live ball.
     if (year > 1919) px.home_runs = std::max(px.home_runs, 2.0);
     // 5. and 6. Home-run caps against the league's rate.
-    const double league_hr = rate(lx.home_runs, lx.at_bats) * 550;
+    const double league_hr = ratio_of(lx.home_runs, lx.at_bats) * 550;
     if (league != nullptr && league->historical_league) {
         const bool historical_starter = first_pitcher && p.player->historical_id.get_length() > 0;
         if (historical_starter && px.home_runs > 1.3 * league_hr) px.home_runs = 1.3 * league_hr;
@@ -362,20 +360,20 @@ int32_t GAME::run_outcome_chain() {
     recompute_batter_babip(bx);
     double batter_terms[OUTCOME_TERM_COUNT];
     double pitcher_terms[OUTCOME_TERM_COUNT];
-    batter_terms[OUTCOME_TERM_WALK] = rate(bx.walks, bx.plate_appearances);
-    pitcher_terms[OUTCOME_TERM_WALK] = rate(px.walks, px.batters_faced);
-    batter_terms[OUTCOME_TERM_HIT_BY_PITCH] = rate(bx.hit_by_pitch, bx.plate_appearances);
-    pitcher_terms[OUTCOME_TERM_HIT_BY_PITCH] = rate(px.hit_batsmen, px.batters_faced);
-    batter_terms[OUTCOME_TERM_STRIKEOUT] = rate(bx.strikeouts, bx.at_bats);
-    pitcher_terms[OUTCOME_TERM_STRIKEOUT] = rate(px.strikeouts, px.at_bats);
-    batter_terms[OUTCOME_TERM_HOME_RUN] = rate(bx.home_runs, bx.at_bats);
-    pitcher_terms[OUTCOME_TERM_HOME_RUN] = rate(px.home_runs, px.at_bats);
+    batter_terms[OUTCOME_TERM_WALK] = ratio_of(bx.walks, bx.plate_appearances);
+    pitcher_terms[OUTCOME_TERM_WALK] = ratio_of(px.walks, px.batters_faced);
+    batter_terms[OUTCOME_TERM_HIT_BY_PITCH] = ratio_of(bx.hit_by_pitch, bx.plate_appearances);
+    pitcher_terms[OUTCOME_TERM_HIT_BY_PITCH] = ratio_of(px.hit_batsmen, px.batters_faced);
+    batter_terms[OUTCOME_TERM_STRIKEOUT] = ratio_of(bx.strikeouts, bx.at_bats);
+    pitcher_terms[OUTCOME_TERM_STRIKEOUT] = ratio_of(px.strikeouts, px.at_bats);
+    batter_terms[OUTCOME_TERM_HOME_RUN] = ratio_of(bx.home_runs, bx.at_bats);
+    pitcher_terms[OUTCOME_TERM_HOME_RUN] = ratio_of(px.home_runs, px.at_bats);
     batter_terms[OUTCOME_TERM_BABIP] = league_hits_factor * bx.babip;
     pitcher_terms[OUTCOME_TERM_BABIP] = px.babip;
-    batter_terms[OUTCOME_TERM_DOUBLES] = rate(league_doubles_factor * bx.doubles, bx.hits);
-    pitcher_terms[OUTCOME_TERM_DOUBLES] = rate(lx.doubles, lx.hits);
-    batter_terms[OUTCOME_TERM_TRIPLES] = rate(bx.triples * league_triples_factor, bx.hits);
-    pitcher_terms[OUTCOME_TERM_TRIPLES] = rate(lx.triples, lx.hits);
+    batter_terms[OUTCOME_TERM_DOUBLES] = ratio_of(league_doubles_factor * bx.doubles, bx.hits);
+    pitcher_terms[OUTCOME_TERM_DOUBLES] = ratio_of(lx.doubles, lx.hits);
+    batter_terms[OUTCOME_TERM_TRIPLES] = ratio_of(bx.triples * league_triples_factor, bx.hits);
+    pitcher_terms[OUTCOME_TERM_TRIPLES] = ratio_of(lx.triples, lx.hits);
     if (ref.tallied && league != nullptr) {
         std::memcpy(last_draw_terms.batter, batter_terms, sizeof batter_terms);
         std::memcpy(last_draw_terms.pitcher, pitcher_terms, sizeof pitcher_terms);

@@ -43,9 +43,6 @@ bool is_healthy(const PLAYER& player) {
     return player.injury_dtd_injury && player.dtd_injury_effect < HEALTHY_DTD_EFFECT;
 }
 
-// A rate of the league line: part / whole, 0 for an empty whole.
-double rate(double part, double whole) { return whole > 0 ? part / whole : 0.0; }
-
 bool inside_unit(double p) { return p > 0.0 && p < 1.0; }
 
 // Plate appearances' worth of weight the expected rates of the league's
@@ -332,9 +329,9 @@ void GAME::compute_league_rates() {
     league_triples_factor = l.league_totals_mod_t;
     league_hits_factor = l.league_totals_mod_h;
     const double in_play = league_expected.at_bats - league_expected.home_runs - league_expected.strikeouts;
-    league_expected.babip = rate(league_expected.hits - league_expected.home_runs, in_play);
+    league_expected.babip = ratio_of(league_expected.hits - league_expected.home_runs, in_play);
     league_pa_factor = l.league_totals_babip > 0 ? l.league_totals_babip : league_expected.babip;
-    league_expected.avg = rate(league_expected.hits, league_expected.at_bats);
+    league_expected.avg = ratio_of(league_expected.hits, league_expected.at_bats);
     // Without balls in play there is nothing to measure the template player against.
     if (setup.fixed_rates_mode && l.historical_league == 0 && league_expected.at_bats > 0 &&
         league_expected.babip > 0) {
@@ -345,13 +342,13 @@ void GAME::compute_league_rates() {
 
 OUTCOME_REFERENCE league_outcome_reference(const batting_line& league) {
     OUTCOME_REFERENCE reference;
-    reference.walk = rate(league.walks, league.plate_appearances);
-    reference.hit_by_pitch = rate(league.hit_by_pitch, league.plate_appearances);
-    reference.strikeout = rate(league.strikeouts, league.at_bats);
-    reference.home_run = rate(league.home_runs, league.at_bats);
+    reference.walk = ratio_of(league.walks, league.plate_appearances);
+    reference.hit_by_pitch = ratio_of(league.hit_by_pitch, league.plate_appearances);
+    reference.strikeout = ratio_of(league.strikeouts, league.at_bats);
+    reference.home_run = ratio_of(league.home_runs, league.at_bats);
     reference.babip = league.babip;
-    reference.doubles = rate(league.doubles, league.hits);
-    reference.triples = rate(league.triples, league.hits);
+    reference.doubles = ratio_of(league.doubles, league.hits);
+    reference.triples = ratio_of(league.triples, league.hits);
     return reference;
 }
 
@@ -397,29 +394,29 @@ void GAME::compute_outcome_reference(const LEAGUE_LEVEL_TOTALS& totals) {
     double at_league_rate[OUTCOME_TERM_COUNT];
     const double ab = totals.ab;
     const double pa = static_cast<double>(totals.ab) + totals.bb + totals.hp;
-    batter_average[OUTCOME_TERM_WALK] = rate(b.walks, b.plate_appearances);
-    pitcher_average[OUTCOME_TERM_WALK] = rate(p.walks, p.batters_faced);
-    at_league_rate[OUTCOME_TERM_WALK] = rate(totals.bb, pa);
-    batter_average[OUTCOME_TERM_HIT_BY_PITCH] = rate(b.hit_by_pitch, b.plate_appearances);
-    pitcher_average[OUTCOME_TERM_HIT_BY_PITCH] = rate(p.hit_batsmen, p.batters_faced);
-    at_league_rate[OUTCOME_TERM_HIT_BY_PITCH] = rate(totals.hp, pa);
-    batter_average[OUTCOME_TERM_STRIKEOUT] = rate(b.strikeouts, b.at_bats);
-    pitcher_average[OUTCOME_TERM_STRIKEOUT] = rate(p.strikeouts, p.at_bats);
-    at_league_rate[OUTCOME_TERM_STRIKEOUT] = rate(totals.k, ab);
-    batter_average[OUTCOME_TERM_HOME_RUN] = rate(b.home_runs, b.at_bats);
-    pitcher_average[OUTCOME_TERM_HOME_RUN] = rate(p.home_runs, p.at_bats);
-    at_league_rate[OUTCOME_TERM_HOME_RUN] = rate(totals.hr, ab);
+    batter_average[OUTCOME_TERM_WALK] = ratio_of(b.walks, b.plate_appearances);
+    pitcher_average[OUTCOME_TERM_WALK] = ratio_of(p.walks, p.batters_faced);
+    at_league_rate[OUTCOME_TERM_WALK] = ratio_of(totals.bb, pa);
+    batter_average[OUTCOME_TERM_HIT_BY_PITCH] = ratio_of(b.hit_by_pitch, b.plate_appearances);
+    pitcher_average[OUTCOME_TERM_HIT_BY_PITCH] = ratio_of(p.hit_batsmen, p.batters_faced);
+    at_league_rate[OUTCOME_TERM_HIT_BY_PITCH] = ratio_of(totals.hp, pa);
+    batter_average[OUTCOME_TERM_STRIKEOUT] = ratio_of(b.strikeouts, b.at_bats);
+    pitcher_average[OUTCOME_TERM_STRIKEOUT] = ratio_of(p.strikeouts, p.at_bats);
+    at_league_rate[OUTCOME_TERM_STRIKEOUT] = ratio_of(totals.k, ab);
+    batter_average[OUTCOME_TERM_HOME_RUN] = ratio_of(b.home_runs, b.at_bats);
+    pitcher_average[OUTCOME_TERM_HOME_RUN] = ratio_of(p.home_runs, p.at_bats);
+    at_league_rate[OUTCOME_TERM_HOME_RUN] = ratio_of(totals.hr, ab);
     // The batter's babip term carries the league's hits factor; a pitcher at
     // the league's rate has the babip his line is measured with.
     batter_average[OUTCOME_TERM_BABIP] = league_hits_factor * b.babip;
     pitcher_average[OUTCOME_TERM_BABIP] = p.babip;
     at_league_rate[OUTCOME_TERM_BABIP] =
-        rate(static_cast<double>(totals.h) - totals.hr, ab - totals.hr - totals.k);
+        ratio_of(static_cast<double>(totals.h) - totals.hr, ab - totals.hr - totals.k);
     // The kind of hit is the batter's alone: the league's share stands in for every pitcher.
-    batter_average[OUTCOME_TERM_DOUBLES] = league_doubles_factor * rate(b.doubles, b.hits);
-    at_league_rate[OUTCOME_TERM_DOUBLES] = league_doubles_factor * rate(totals.d, totals.h);
-    batter_average[OUTCOME_TERM_TRIPLES] = league_triples_factor * rate(b.triples, b.hits);
-    at_league_rate[OUTCOME_TERM_TRIPLES] = league_triples_factor * rate(totals.t, totals.h);
+    batter_average[OUTCOME_TERM_DOUBLES] = league_doubles_factor * ratio_of(b.doubles, b.hits);
+    at_league_rate[OUTCOME_TERM_DOUBLES] = league_doubles_factor * ratio_of(totals.d, totals.h);
+    batter_average[OUTCOME_TERM_TRIPLES] = league_triples_factor * ratio_of(b.triples, b.hits);
+    at_league_rate[OUTCOME_TERM_TRIPLES] = league_triples_factor * ratio_of(totals.t, totals.h);
 
     const OUTCOME_TERMS_TALLY& tally = l.outcome_terms;
     double aim[OUTCOME_TERM_COUNT];
@@ -522,11 +519,11 @@ void GAME::recalibrate_fixed_rates() {
         l.home_runs = ab * (b.home_runs / 550) * (p.home_runs / 550) / (l.home_runs * 1.1 / ab);
     if (l.walks > 0) {
         l.walks =
-            pa * rate(b.walks, b.plate_appearances) * rate(p.walks, p.batters_faced) / (l.walks * 0.9 / pa);
+            pa * ratio_of(b.walks, b.plate_appearances) * ratio_of(p.walks, p.batters_faced) / (l.walks * 0.9 / pa);
     }
     if (l.hit_by_pitch > 0) {
-        l.hit_by_pitch = pa * rate(league->avg_rating_extra1, b.plate_appearances) *
-                         rate(league->avg_rating_extra2, p.batters_faced) / (l.hit_by_pitch / pa);
+        l.hit_by_pitch = pa * ratio_of(league->avg_rating_extra1, b.plate_appearances) *
+                         ratio_of(league->avg_rating_extra2, p.batters_faced) / (l.hit_by_pitch / pa);
     }
     if (l.strikeouts > 0) {
         l.strikeouts = ab * (b.strikeouts / 550) * (p.strikeouts / 550) / (l.strikeouts / ab);

@@ -13,8 +13,6 @@
 
 namespace {
 
-int32_t r(int32_t n) { return random_1_to_n(n); }
-
 // The ground-out commentary kinds.
 enum GROUND_OUT_KIND : int32_t {
     GROUND_OUT_ROUTINE = 1,
@@ -94,7 +92,7 @@ void GAME::resolve_ground_out() {
     // 1. Bases empty.
     if (bases_empty()) {
         if (check_rare_play(RARE_PLAY_OUTFIELD_ASSIST_AT_FIRST)) return;
-        resolve_routine_ground_out(r(1000) == 1 && p > GP_FIRST_BASE ? 4 : 1);
+        resolve_routine_ground_out(random_1_to_n(1000) == 1 && p > GP_FIRST_BASE ? 4 : 1);
         return;
     }
 
@@ -112,9 +110,9 @@ void GAME::resolve_ground_out() {
                 return;
             }
             if ((p == GP_THIRD_BASE && ball_speed == BALL_HARD && (infield_lane == 2 || infield_lane == 3)) ||
-                (p == GP_SHORTSTOP && fielding_difficulty <= 3 && r(3) == 1) ||
-                (p == GP_SHORTSTOP && infield_lane == 5 && r(3) != 1) ||
-                (p == GP_SECOND_BASE && infield_lane == 5 && r(3) != 1 && infield_depth >= 2)) {
+                (p == GP_SHORTSTOP && fielding_difficulty <= 3 && random_1_to_n(3) == 1) ||
+                (p == GP_SHORTSTOP && infield_lane == 5 && random_1_to_n(3) != 1) ||
+                (p == GP_SECOND_BASE && infield_lane == 5 && random_1_to_n(3) != 1 && infield_depth >= 2)) {
                 resolve_force_at_bag(p == GP_SECOND_BASE ? 15 : 14);
                 return;
             }
@@ -160,11 +158,11 @@ void GAME::resolve_ground_out() {
     if (runners[0] == NO_GAME_PLAYER) {
         if (runners[1] != NO_GAME_PLAYER && runners[2] == NO_GAME_PLAYER && infield_lane == 3 &&
             runner_speed_value(*this, runners[1]) > 100 && p != GP_THIRD_BASE && p != GP_PITCHER &&
-            infield_depth > 1 && r(200) == 1) {
+            infield_depth > 1 && random_1_to_n(200) == 1) {
             resolve_lead_runner_at_third();
             return;
         }
-        if (resolve_routine_ground_out(r(1000) == 1 && p > GP_FIRST_BASE ? 4 : 1)) return;
+        if (resolve_routine_ground_out(random_1_to_n(1000) == 1 && p > GP_FIRST_BASE ? 4 : 1)) return;
         if (runners[2] != NO_GAME_PLAYER && !holds) advance_runner(2, 1, false);
         if (runners[1] != NO_GAME_PLAYER && runners[2] == NO_GAME_PLAYER) {
             const int32_t speed = runner_speed_value(*this, runners[1]);
@@ -180,9 +178,9 @@ void GAME::resolve_ground_out() {
     const bool no_double_play =
         (runner_going[0] && (p == GP_CATCHER || ball_speed < BALL_HARD || fielding_difficulty != 0)) ||
         runner_going[0] || (p > GP_CATCHER && ball_speed == BALL_SOFT) ||
-        (fielding_difficulty > 2 && infield_depth < 2) || (fielding_difficulty > 3 && r(400) > rating) ||
+        (fielding_difficulty > 2 && infield_depth < 2) || (fielding_difficulty > 3 && random_1_to_n(400) > rating) ||
         (p == GP_SECOND_BASE && infield_lane > 6 && fielding_difficulty > 2) ||
-        (fielding_difficulty > 2 && r(300) > rating);
+        (fielding_difficulty > 2 && random_1_to_n(300) > rating);
     if (no_double_play) {
         if (resolve_routine_ground_out(1) || outs >= 3) return;
         if (holds) {
@@ -194,14 +192,14 @@ void GAME::resolve_ground_out() {
         }
         return;
     }
-    if (p == GP_SECOND_BASE && infield_lane == 7 && count_runners() == 1 && infield_depth >= 2 && r(50) == 1) {
+    if (p == GP_SECOND_BASE && infield_lane == 7 && count_runners() == 1 && infield_depth >= 2 && random_1_to_n(50) == 1) {
         resolve_double_play(24, holds);
         return;
     }
     if (runners[1] != NO_GAME_PLAYER && p == GP_THIRD_BASE && infield_lane == 1 && infield_depth >= 2) {
         const PLAYER* third = player_at(*this, GP_THIRD_BASE);
         const int32_t turn = third != nullptr ? third->ratings.true_ratings.fielding_ratings.turn_doubleplay : 0;
-        if (outs == 0 && r(500) < turn) {
+        if (outs == 0 && random_1_to_n(500) < turn) {
             resolve_around_the_horn_triple_play();
         } else {
             resolve_double_play(22, holds);
@@ -238,7 +236,7 @@ bool GAME::resolve_routine_ground_out(int32_t kind) {
         credit_putout(GP_FIRST_BASE);
         announce_event(EVENT_GROUND_BALL, 1, GROUND_OUT_ROUTINE);
         check_in_game_injury(get_lineup_player(p), INJURY_CAUSE_THROWING);
-    } else if (infield_lane < 8 || infield_depth >= 3 || (infield_depth == 2 && r(8) == 1) ||
+    } else if (infield_lane < 8 || infield_depth >= 3 || (infield_depth == 2 && random_1_to_n(8) == 1) ||
                fielding_difficulty > 3) {
         covering_fielder = GP_PITCHER;
         if (misplay_on_throw(p, 0, GP_PITCHER)) return true;
@@ -280,7 +278,7 @@ void GAME::resolve_lead_runner_at_third() {
     if (misplay_on_throw(p, 2, GP_THIRD_BASE)) return;
     const int32_t safe = 2 * runner_speed_value(*this, runners[1]) - position_rating(*this, p) + 200;
     const bool first_empty = runners[0] == NO_GAME_PLAYER;
-    if (r(1000) < safe) {
+    if (random_1_to_n(1000) < safe) {
         announce_event(EVENT_GROUND_BALL, 3, GROUND_OUT_FORCE, 1, first_empty ? 1 : 0);
         advance_runner(1, 1, true);
         advance_runner(0, 1, true);
@@ -323,7 +321,7 @@ bool GAME::resolve_play_at_plate() {
         if (ball_speed == BALL_HARD) a -= 300;
         if (runner_going[2]) a += 400;
     }
-    if (r(1000) < a) {
+    if (random_1_to_n(1000) < a) {
         announce_event(EVENT_GROUND_BALL, 4, GROUND_OUT_FORCE, 1, bases_loaded() ? 0 : 1);
         scorers.push_back(runners[2]);
         remove_runner(2);
@@ -359,18 +357,18 @@ int32_t standard_covering_fielder(const GAME& game, int32_t p) {
         case GP_PITCHER:
         case GP_CATCHER:
             if (alignment == INFIELD_SHIFT_RIGHT) return GP_THIRD_BASE;
-            if (r(4) == 1 || alignment == INFIELD_SHIFT_LEFT) return GP_SECOND_BASE;
+            if (random_1_to_n(4) == 1 || alignment == INFIELD_SHIFT_LEFT) return GP_SECOND_BASE;
             return GP_SHORTSTOP;
         case GP_SHORTSTOP:
             if (lane >= 6 && alignment == INFIELD_SHIFT_RIGHT) return GP_THIRD_BASE;
-            if (lane == 5 && difficulty < 4 && r(12) < 4) return GP_SHORTSTOP;
-            if (lane == 4 && game.ball_speed == BALL_HARD && r(13) < 3) return GP_SHORTSTOP;
+            if (lane == 5 && difficulty < 4 && random_1_to_n(12) < 4) return GP_SHORTSTOP;
+            if (lane == 4 && game.ball_speed == BALL_HARD && random_1_to_n(13) < 3) return GP_SHORTSTOP;
             return GP_SECOND_BASE;
         case GP_SECOND_BASE:
             if (lane >= 7 && alignment == INFIELD_SHIFT_RIGHT) return GP_THIRD_BASE;
             if (lane == 5 && difficulty < 4 && random_coin_flip() && alignment != INFIELD_SHIFT_RIGHT)
                 return GP_SECOND_BASE;
-            if (lane == 6 && difficulty < 2 && game.ball_speed == BALL_HARD && r(3) == 1 &&
+            if (lane == 6 && difficulty < 2 && game.ball_speed == BALL_HARD && random_1_to_n(3) == 1 &&
                 alignment != INFIELD_SHIFT_RIGHT)
                 return GP_SECOND_BASE;
             return GP_SHORTSTOP;
@@ -442,7 +440,7 @@ bool GAME::resolve_double_play(int32_t type, bool holds) {
                 advance_runner(1, 1, true);
                 advance_runner(0, 1, true);
                 if (runners[0] == NO_GAME_PLAYER) runners[0] = batter;
-                announce_event(EVENT_DOUBLE_PLAY, 2, 17, r(3) == 1 ? 1 : 0, 1);
+                announce_event(EVENT_DOUBLE_PLAY, 2, 17, random_1_to_n(3) == 1 ? 1 : 0, 1);
             }
             break;
         }
@@ -477,7 +475,7 @@ bool GAME::resolve_double_play(int32_t type, bool holds) {
                 fielders[2] = covers_himself ? 0 : GP_FIRST_BASE;
                 announce_event(EVENT_DOUBLE_PLAY, 2, variant);
             } else {
-                const bool close = r(500) < speed_of(*this, runner_from_first) + bs;
+                const bool close = random_1_to_n(500) < speed_of(*this, runner_from_first) + bs;
                 announce_event(EVENT_DOUBLE_PLAY, 2, variant, close ? 1 : 0, 1);
                 const int16_t covering = get_lineup_player(covering_fielder);
                 if (!check_in_game_injury(covering, INJURY_CAUSE_BASE_COLLISION)) {
@@ -502,7 +500,7 @@ bool GAME::resolve_double_play(int32_t type, bool holds) {
             record_out();
             if (made) {
                 if (infield_lane >= 8 || difficulty < 2) {
-                    relay_fielder = r(10) < 4 ? GP_PITCHER : GP_FIRST_BASE;
+                    relay_fielder = random_1_to_n(10) < 4 ? GP_PITCHER : GP_FIRST_BASE;
                 } else {
                     relay_fielder = random_coin_flip() ? GP_FIRST_BASE : GP_SECOND_BASE;
                 }
@@ -523,7 +521,7 @@ bool GAME::resolve_double_play(int32_t type, bool holds) {
                 } else {
                     relay_fielder = random_coin_flip() ? GP_FIRST_BASE : GP_SECOND_BASE;
                 }
-                announce_event(EVENT_DOUBLE_PLAY, 2, 20, r(3) != 1 ? 1 : 0, 1);
+                announce_event(EVENT_DOUBLE_PLAY, 2, 20, random_1_to_n(3) != 1 ? 1 : 0, 1);
                 move_runners_on_double_play_ball(*this, holds);
                 runners[0] = batter;
             }
@@ -546,7 +544,7 @@ bool GAME::resolve_double_play(int32_t type, bool holds) {
                 fielders[1] = covering_fielder;
                 announce_event(EVENT_DOUBLE_PLAY, 2, 21);
             } else {
-                announce_event(EVENT_DOUBLE_PLAY, 2, 21, r(5) == 1 ? 1 : 0, 1);
+                announce_event(EVENT_DOUBLE_PLAY, 2, 21, random_1_to_n(5) == 1 ? 1 : 0, 1);
                 advance_runner(0, 1, true);
             }
             break;
@@ -573,7 +571,7 @@ bool GAME::resolve_double_play(int32_t type, bool holds) {
                 fielders[1] = GP_FIRST_BASE;
                 announce_event(EVENT_DOUBLE_PLAY, 2, 22);
             } else {
-                announce_event(EVENT_DOUBLE_PLAY, 2, 22, r(4) == 1 ? 1 : 0, 1);
+                announce_event(EVENT_DOUBLE_PLAY, 2, 22, random_1_to_n(4) == 1 ? 1 : 0, 1);
                 advance_runner(0, 1, true);
                 runners[0] = batter;
             }
@@ -659,7 +657,7 @@ bool GAME::resolve_line_drive_triple_play() {
         return false;
     // A runner who is not going is caught off his base only now and then.
     for (int32_t base = 0; base < 2; ++base) {
-        if (!runner_going[base] && r(baserunning_of(*this, runners[base]) + 200) > 100) return false;
+        if (!runner_going[base] && random_1_to_n(baserunning_of(*this, runners[base]) + 200) > 100) return false;
     }
     const int32_t p = ball_fielder;
     int32_t c = position_rating(*this, p) + 100;
@@ -668,7 +666,7 @@ bool GAME::resolve_line_drive_triple_play() {
     if (ball_depth == 1) c += 100;
     if (p <= GP_SHORTSTOP) c += 1000;
     if (!random_chance_scaled(c, runner_going[0] ? 2000 : 10000, gs_engine.triple_play_frequency)) return false;
-    const bool unassisted = runner_going[0] && runner_going[1] && p <= GP_SHORTSTOP && r(10) == 1;
+    const bool unassisted = runner_going[0] && runner_going[1] && p <= GP_SHORTSTOP && random_1_to_n(10) == 1;
     if (unassisted) {
         covering_fielder = p;
         relay_fielder = p;
@@ -729,20 +727,20 @@ bool GAME::resolve_fly_double_play() {
             if (base == 2) {
                 tried = tried || br < 51;
                 covering = GP_THIRD_BASE;
-                if (r(500) == 1 && p == GP_LEFT_FIELD && ball_depth == 1 && going) covering = GP_LEFT_FIELD;
+                if (random_1_to_n(500) == 1 && p == GP_LEFT_FIELD && ball_depth == 1 && going) covering = GP_LEFT_FIELD;
                 c = rating + (going ? 150 : 0) + (line ? 200 : 0) + (ball_depth == 1 ? 100 : 0) -
                     (ball_sector < 3 ? 300 : 0) - 2 * br;
                 range = going ? 1000 : 10000;
             } else if (base == 1) {
-                tried = tried || r(br + 200) < 51;
+                tried = tried || random_1_to_n(br + 200) < 51;
                 covering = ball_sector >= 3 || infield_alignment == INFIELD_SHIFT_RIGHT ? GP_SHORTSTOP : GP_SECOND_BASE;
-                if (r(300) == 1 && p == GP_CENTER_FIELD && ball_depth == 1 && going) covering = GP_CENTER_FIELD;
+                if (random_1_to_n(300) == 1 && p == GP_CENTER_FIELD && ball_depth == 1 && going) covering = GP_CENTER_FIELD;
                 c = rating + (going ? 300 : 0) + (line ? 200 : 0) + (ball_depth == 1 ? 100 : 0) - 2 * br;
                 range = going ? 1000 : 3000;
             } else {
-                tried = tried || r(br + 200) < 51;
+                tried = tried || random_1_to_n(br + 200) < 51;
                 covering = GP_FIRST_BASE;
-                if (r(500) == 1 && p == GP_RIGHT_FIELD && ball_depth == 1 && going) covering = GP_RIGHT_FIELD;
+                if (random_1_to_n(500) == 1 && p == GP_RIGHT_FIELD && ball_depth == 1 && going) covering = GP_RIGHT_FIELD;
                 c = rating + (going ? 300 : 0) + (line ? 200 : 0) + (ball_depth == 1 ? 100 : 0) -
                     (ball_sector >= 4 ? 300 : 0) - 2 * br;
                 range = going ? 1000 : 10000;
@@ -796,7 +794,7 @@ bool GAME::resolve_fly_double_play() {
             announce_event(EVENT_DOUBLE_PLAY, base + 1, 1, 1);
             return true;
         }
-        if (r(outfield ? 100 : 30) == 1) {
+        if (random_1_to_n(outfield ? 100 : 30) == 1) {
             announce_event(EVENT_DOUBLE_PLAY, base + 1, 1, 1);
             return true;
         }

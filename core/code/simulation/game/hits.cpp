@@ -12,8 +12,6 @@ namespace {
 
 constexpr uint8_t MAX_LINE_SCORE_HITS = 250;
 
-int32_t r(int32_t n) { return random_1_to_n(n); }
-
 bool is_outfielder(int32_t position) { return position >= GP_LEFT_FIELD && position <= GP_RIGHT_FIELD; }
 
 int32_t batter_baserunning(const GAME& game) {
@@ -74,7 +72,7 @@ void GAME::resolve_single(bool bunt) {
     if (infield_hit) covering_fielder = ball_fielder == GP_FIRST_BASE ? GP_PITCHER : GP_FIRST_BASE;
 
     if (runners[0] == NO_GAME_PLAYER && !infield_hit && is_outfielder(retrieving_outfielder) &&
-        ball_type == BALL_FLY && r(5000) < 220 - batter_baserunning(*this)) {
+        ball_type == BALL_FLY && random_1_to_n(5000) < 220 - batter_baserunning(*this)) {
         // The batter is thrown out stretching it into a double.
         ball_fielder = retrieving_outfielder;
         announce_event(EVENT_SINGLE, 0, HIT_THROWN_OUT);
@@ -87,7 +85,7 @@ void GAME::resolve_single(bool bunt) {
         return;
     }
     if (runners[0] != NO_GAME_PLAYER && ball_type == BALL_GROUND && ball_speed == BALL_HARD && infield_lane == 7 &&
-        r(150) == 1) {
+        random_1_to_n(150) == 1) {
         announce_event(EVENT_SINGLE, 0, HIT_RUNNER_STRUCK);
         remove_runner(0);
         credit_putout(ball_fielder);
@@ -101,7 +99,7 @@ void GAME::resolve_single(bool bunt) {
         return;
     }
     if (runners[1] != NO_GAME_PLAYER && ball_type == BALL_GROUND && ball_speed == BALL_HARD && infield_lane == 3 &&
-        r(150) == 1) {
+        random_1_to_n(150) == 1) {
         announce_event(EVENT_SINGLE, 0, HIT_SECOND_RUNNER_STRUCK);
         remove_runner(1);
         credit_putout(ball_fielder);
@@ -155,7 +153,7 @@ void GAME::resolve_double() {
     const PARK* where = park;
     const int32_t sector = ball_sector >= 0 && ball_sector <= 6 ? ball_sector : 3;
     const int32_t wall = where != nullptr ? where->wall_heights[sector] : 8;
-    if (ball_type == BALL_FLY && ball_depth >= 3 && wall <= 9 && r(5 * wall + 20) <= 2) {
+    if (ball_type == BALL_FLY && ball_depth >= 3 && wall <= 9 && random_1_to_n(5 * wall + 20) <= 2) {
         // The ground-rule double: every runner moves two bases, never more.
         announce_event(EVENT_DOUBLE, 0, 2);
         advance_runner(2, 1, false);
@@ -163,7 +161,7 @@ void GAME::resolve_double() {
         advance_runner(0, 2, false);
         runners[1] = batter;
     } else if (bases_empty() && is_outfielder(retrieving_outfielder) &&
-               r(5000) < 220 - batter_baserunning(*this)) {
+               random_1_to_n(5000) < 220 - batter_baserunning(*this)) {
         ball_fielder = retrieving_outfielder;
         covering_fielder = GP_THIRD_BASE;
         announce_event(EVENT_DOUBLE, 0, HIT_THROWN_OUT);
@@ -214,7 +212,7 @@ void GAME::resolve_home_run() {
     const int32_t speed = hitter.ratings.true_ratings.running_ratings.speed;
     const bool walk_off_secured =
         batting_side == 1 && inning() >= 9 && count_runners() + runs_of(1) - runs_of(0) > 0;
-    if (speed >= 101 && r(20000) < speed && !walk_off_secured) {
+    if (speed >= 101 && random_1_to_n(20000) < speed && !walk_off_secured) {
         home_run_distance = -15;
         announce_event(EVENT_HOME_RUN, 0, 1);
     } else {
@@ -224,16 +222,16 @@ void GAME::resolve_home_run() {
         const bool pulled = batter_left_side ? sector >= 3 : sector <= 3;
         int32_t distance = 0;
         if (wind_play) {
-            distance = fence + 5 + r(10);
-        } else if (pulled && power > 80 && r(400) < power - 100) {
-            distance = 415 + r(40);
-            if (r(5) == 1) distance += r(20);
-            if (power > 150 && r(3) == 1) distance += r(30);
-            if (power > 190 && r(3) == 1) distance += r(80);
-            if (distance < fence) distance = fence + 40 + r(20);
+            distance = fence + 5 + random_1_to_n(10);
+        } else if (pulled && power > 80 && random_1_to_n(400) < power - 100) {
+            distance = 415 + random_1_to_n(40);
+            if (random_1_to_n(5) == 1) distance += random_1_to_n(20);
+            if (power > 150 && random_1_to_n(3) == 1) distance += random_1_to_n(30);
+            if (power > 190 && random_1_to_n(3) == 1) distance += random_1_to_n(80);
+            if (distance < fence) distance = fence + 40 + random_1_to_n(20);
         } else {
-            distance = fence + 3 + r(30);
-            if (distance > 450) distance = fence + r(10);
+            distance = fence + 3 + random_1_to_n(30);
+            if (distance > 450) distance = fence + random_1_to_n(10);
         }
         home_run_distance = distance;
         announce_event(EVENT_HOME_RUN);

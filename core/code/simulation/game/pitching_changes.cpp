@@ -15,8 +15,6 @@
 
 namespace {
 
-int32_t r(int32_t n) { return random_1_to_n(n); }
-
 int32_t outs_pitched(const GAME_PLAYER& block) { return block.pitching.ip * 3 + block.pitching.ipf; }
 
 // Hurt in this game, or injured other than day to day: he must come out.
@@ -100,7 +98,7 @@ bool GAME::is_closer_situation(int32_t side, bool pinch_hit_test) {
             break;
         case 0:
             return in >= t && (is_save_situation(side, 1) ||
-                               (is_save_situation(side, 3) && outs == 0 && bases_empty() && r(3) == 1));
+                               (is_save_situation(side, 3) && outs == 0 && bases_empty() && random_1_to_n(3) == 1));
         case -1: {
             if (in >= t + 1 && is_save_situation(side, 2)) return true;
             const int16_t current = sides[side].fielders[GP_PITCHER];
@@ -342,7 +340,7 @@ int16_t GAME::pick_candidate(int32_t side) {
     });
     const int32_t margin = std::abs(runs_of(side) - runs_of(1 - side));
     if (margin >= 7) return candidates.back();
-    if (margin >= 4) return candidates[static_cast<size_t>(r(static_cast<int32_t>(candidates.size())) - 1)];
+    if (margin >= 4) return candidates[static_cast<size_t>(random_1_to_n(static_cast<int32_t>(candidates.size())) - 1)];
     return candidates.front();
 }
 
@@ -398,7 +396,7 @@ int16_t GAME::choose_reliever(int32_t side, int32_t group) {
                             candidates.push_back(index);
                     }
                     if (!candidates.empty())
-                        return candidates[static_cast<size_t>(r(static_cast<int32_t>(candidates.size())) - 1)];
+                        return candidates[static_cast<size_t>(random_1_to_n(static_cast<int32_t>(candidates.size())) - 1)];
                 }
                 for (int32_t i = 0; i < TEAM_MOP_UP_RELIEVERS && i < 2; ++i)
                     offer_candidate(side, team->mop_up_relievers[i]);

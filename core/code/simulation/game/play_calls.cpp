@@ -15,8 +15,6 @@
 
 namespace {
 
-int32_t r(int32_t n) { return random_1_to_n(n); }
-
 // Inline at every use: the play calls round a few terms at nearly every step.
 [[gnu::always_inline]] inline int32_t rnd(double x) { return round_to_int(x); }
 
@@ -172,7 +170,7 @@ void decide_defense_call_with_runners(GAME& game) {
             double a = runner.strategy_stealing / 2.0;
             if (!runner.strategy_override_team) a += game.get_situation_strategy(game.batting_side).stealing;
             const int32_t v = static_cast<int32_t>((a * 0.15 + 1) * running.speed);
-            if (r(1000) < v) game.defense_call = DEFENSE_PITCH_OUT;
+            if (random_1_to_n(1000) < v) game.defense_call = DEFENSE_PITCH_OUT;
         }
         if (game.defense_call == DEFENSE_PITCH && strikes != 2 && running.speed + running.stealing > 300)
             game.defense_call = DEFENSE_HOLD_RUNNERS;
@@ -198,7 +196,7 @@ void decide_defense_call_with_runners(GAME& game) {
     }
     // Throw to third.
     if (runners[2] != NO_GAME_PLAYER && game.outs >= 1 && !(balls == 3 && strikes == 0) &&
-        player_at(game, runners[2]).ratings.true_ratings.running_ratings.speed > 150 && r(2000) <= 3) {
+        player_at(game, runners[2]).ratings.true_ratings.running_ratings.speed > 150 && random_1_to_n(2000) <= 3) {
         game.defense_call = DEFENSE_THROW_TO_THIRD;
     }
 }
@@ -392,7 +390,7 @@ void consider_steal_of_second(GAME& game, SITUATION_ENTRY& batting) {
     if (v > 0 && random_chance_scaled(v, 3500, 100)) {
         game.offense_call = OFFENSE_STEAL_SECOND;
         if (game.runners[2] == NO_GAME_PLAYER) {
-            if (strikes == 2 || (r(10) == 1 && has_good_contact(game))) game.offense_call = OFFENSE_RUN_AND_HIT;
+            if (strikes == 2 || (random_1_to_n(10) == 1 && has_good_contact(game))) game.offense_call = OFFENSE_RUN_AND_HIT;
         } else if (strikes == 2) {
             game.offense_call = OFFENSE_SEND_FORCED;
         }
@@ -443,7 +441,7 @@ void consider_steal_of_third(GAME& game, SITUATION_ENTRY& batting) {
         game.offense_call = OFFENSE_STEAL_THIRD;
         if (runners[0] != NO_GAME_PLAYER && random_coin_flip()) {
             const int32_t trailing = player_at(game, runners[0]).ratings.true_ratings.running_ratings.stealing;
-            if (trailing >= 121 || r(250) < trailing + 50) game.offense_call = OFFENSE_DOUBLE_STEAL;
+            if (trailing >= 121 || random_1_to_n(250) < trailing + 50) game.offense_call = OFFENSE_DOUBLE_STEAL;
         }
     }
 }
@@ -457,9 +455,9 @@ void consider_steal_of_home(GAME& game, SITUATION_ENTRY& batting) {
     const RUNNING_RATINGS& running = p.ratings.true_ratings.running_ratings;
     const int32_t t = runner_steal_tendency(game, p, batting);
     const double league_contact = game.league != nullptr ? game.league->avg_rating_contact : 0;
-    if ((game.outs == 1 || r(3) == 1) && t >= -4 && p.strategy_stealing >= -4 &&
+    if ((game.outs == 1 || random_1_to_n(3) == 1) && t >= -4 && p.strategy_stealing >= -4 &&
         running.speed + running.stealing > 300 && game.batter_ratings.contact < rnd(league_contact) &&
-        r(130) < rnd((t * 0.15 + 1) * running.speed / 10)) {
+        random_1_to_n(130) < rnd((t * 0.15 + 1) * running.speed / 10)) {
         game.offense_call = OFFENSE_STEAL_HOME;
     }
 }
@@ -472,16 +470,16 @@ void consider_sending_forced_runners(GAME& game) {
     const bool two = runners[1] != NO_GAME_PLAYER;
     if (two) {
         const RUNNING_RATINGS& lead = player_at(game, runners[1]).ratings.true_ratings.running_ratings;
-        send = lead.speed + lead.stealing > 200 && r(700) < lead.stealing;
+        send = lead.speed + lead.stealing > 200 && random_1_to_n(700) < lead.stealing;
     } else {
         const RUNNING_RATINGS& lead = player_at(game, runners[0]).ratings.true_ratings.running_ratings;
-        send = lead.speed + lead.stealing > 150 && r(700) < 2 * lead.stealing;
+        send = lead.speed + lead.stealing > 150 && random_1_to_n(700) < 2 * lead.stealing;
     }
     const int32_t behind = game.runs_of(game.fielding_side) - game.runs_of(game.batting_side);
     if (behind > 0 && ((two && game.is_close_game(2) && in > 6) || (!two && game.is_close_game(1) && in > 7)))
         send = false;
     const int32_t batter_speed = player_at(game, game.batter).ratings.true_ratings.running_ratings.speed;
-    if (send && (batter_speed < 75 || (r(3) == 1 && (!two || batter_speed < 110))))
+    if (send && (batter_speed < 75 || (random_1_to_n(3) == 1 && (!two || batter_speed < 110))))
         game.offense_call = OFFENSE_SEND_FORCED;
 }
 
@@ -549,7 +547,7 @@ namespace {
     const PLAYER& hitter = *b.player;
     const BATTING_RATINGS_MISC& misc = hitter.ratings.true_ratings.batting_ratings_misc;
 
-    const bool for_hit = (game.bases_empty() || (misc.bunt_for_hit > 150 && r(10) == 1)) &&
+    const bool for_hit = (game.bases_empty() || (misc.bunt_for_hit > 150 && random_1_to_n(10) == 1)) &&
                          game.infield_alignment != INFIELD_IN && game.infield_alignment != INFIELD_CORNERS_IN &&
                          game.infield_alignment != INFIELD_THIRD_IN;
     if (for_hit) {

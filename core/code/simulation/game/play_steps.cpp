@@ -19,8 +19,6 @@
 
 namespace {
 
-int32_t r(int32_t n) { return random_1_to_n(n); }
-
 // The error base of a rating against its reference R, by the fielder's experience at the position.
 int32_t experience_base(int32_t reference, int32_t rating, int32_t experience) {
     const int32_t gap = reference - rating;
@@ -261,7 +259,7 @@ bool GAME::check_fielding_error(int32_t position) {
         bool two_bases = false;
         if (ball_type != BALL_POPUP) {
             if (ball_type == BALL_LINE_DRIVE && random_coin_flip()) two_bases = true;
-            if (ball_depth >= 3 && r(3) != 1) two_bases = true;
+            if (ball_depth >= 3 && random_1_to_n(3) != 1) two_bases = true;
             if (outs == 2) two_bases = true;
         }
         error_on_play = 1;
@@ -364,7 +362,7 @@ bool GAME::check_throwing_error(int32_t position, int32_t target, bool batter_re
     if (!random_chance_scaled(c, 7300, error_weight(*this, gs_engine.throwing_error_frequency, position)))
         return false;
     error_on_play = 1;
-    bool two_bases = target == 0 && r(3) != 1;
+    bool two_bases = target == 0 && random_1_to_n(3) != 1;
     if (position == GP_CATCHER) two_bases = true;
     if (position == GP_CATCHER && !batter_reaches) {
         announce_event(EVENT_ERROR, position, ERROR_KIND_CATCHER_STEAL_THROW, 1, target);
@@ -485,7 +483,7 @@ bool GAME::check_rare_play(int32_t kind) {
     if (is_game_ending()) return false;
     switch (kind) {
         case RARE_PLAY_HIDDEN_BALL:
-            if (runners[2] == NO_GAME_PLAYER || r(1000) != 77) return false;
+            if (runners[2] == NO_GAME_PLAYER || random_1_to_n(1000) != 77) return false;
             ball_fielder = GP_THIRD_BASE;
             announce_event(EVENT_SPECIAL_PLAY, 0, kind);
             remove_runner(2);
@@ -493,7 +491,7 @@ bool GAME::check_rare_play(int32_t kind) {
             record_out();
             return true;
         case RARE_PLAY_OUTFIELD_ASSIST_AT_FIRST: {
-            if ((infield_lane != 1 && infield_lane != 9) || infield_depth < 2 || r(500) != 1) return false;
+            if ((infield_lane != 1 && infield_lane != 9) || infield_depth < 2 || random_1_to_n(500) != 1) return false;
             infield_depth = 4;
             ball_speed = BALL_HARD;
             announce_event(EVENT_SPECIAL_PLAY, 0, kind);
@@ -504,7 +502,7 @@ bool GAME::check_rare_play(int32_t kind) {
             return true;
         }
         case RARE_PLAY_RUNDOWN_AFTER_SINGLE:
-            if (ball_sector != 6 || ball_fielder != GP_LEFT_FIELD || ball_type != BALL_LINE_DRIVE || r(200) != 1)
+            if (ball_sector != 6 || ball_fielder != GP_LEFT_FIELD || ball_type != BALL_LINE_DRIVE || random_1_to_n(200) != 1)
                 return false;
             if (random_coin_flip()) {
                 covering_fielder = GP_FIRST_BASE;
@@ -521,12 +519,12 @@ bool GAME::check_rare_play(int32_t kind) {
             return false;
         case RARE_PLAY_RUNNER_CAUGHT_OFF_SECOND: {
             if (ball_fielder != GP_CENTER_FIELD || runners[0] == NO_GAME_PLAYER || runners[1] == NO_GAME_PLAYER ||
-                r(50) != 1) {
+                random_1_to_n(50) != 1) {
                 return false;
             }
             const int32_t baserunning =
                 players[runners[0]].player->ratings.true_ratings.running_ratings.baserunning;
-            if (r(300) < baserunning) {
+            if (random_1_to_n(300) < baserunning) {
                 announce_event(EVENT_SPECIAL_PLAY, 0, kind);
                 if (runners[2] == NO_GAME_PLAYER) {
                     runners[2] = runners[1];

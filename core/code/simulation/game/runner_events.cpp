@@ -13,8 +13,6 @@
 
 namespace {
 
-int32_t r(int32_t n) { return random_1_to_n(n); }
-
 // The pitch kinds whose speed helps or hurts the runner.
 constexpr int32_t PITCH_KIND_FASTBALL = 1;
 constexpr int32_t PITCH_KIND_SLIDER = 2;
@@ -76,7 +74,7 @@ bool GAME::resolve_stolen_base(bool after_strikeout) {
             int32_t x = defense_call == DEFENSE_HOLD_RUNNERS ? 320 : 220;
             if (base == 0 && lefty) x += 50;
             const int32_t y = round_to_int(1.1 * running_of(*this, runner).speed - hold / 2.0);
-            if (r(x) >= y + 30 || r(5) == 1) {
+            if (random_1_to_n(x) >= y + 30 || random_1_to_n(5) == 1) {
                 for (int32_t b = 0; b < 3; ++b) runner_going[b] = steal[b] = 0;
                 held_runner = runner;
                 announce_event(EVENT_STEAL, 2, base + 1);
@@ -144,7 +142,7 @@ bool GAME::resolve_stolen_base(bool after_strikeout) {
             covering_fielder = second_baseman ? GP_SECOND_BASE : GP_SHORTSTOP;
             value *= 0.9 * era;
             if (exception || random_chance_scaled(round_to_int(value), 1000, weight)) {
-                const bool no_throw = running.speed + running.stealing >= 301 && r(4) == 1 && !pitch_out;
+                const bool no_throw = running.speed + running.stealing >= 301 && random_1_to_n(4) == 1 && !pitch_out;
                 announce_event(EVENT_STEAL, 0, 1, no_throw ? 1 : 0, after_strikeout ? 1 : 0);
                 record_stolen_base_attempt(runner, false);
                 if (from_second) {
@@ -186,7 +184,7 @@ bool GAME::resolve_stolen_base(bool after_strikeout) {
         bool safe = false;
         if (random_chance_scaled(round_to_int(value), 1000, weight)) {
             safe = true;
-            const bool no_throw = running.speed + running.stealing >= 301 && r(6) == 1 && !pitch_out;
+            const bool no_throw = running.speed + running.stealing >= 301 && random_1_to_n(6) == 1 && !pitch_out;
             announce_event(EVENT_STEAL, 0, 2, no_throw ? 1 : 0, after_strikeout ? 1 : 0);
             record_stolen_base_attempt(runner, false);
             advance_runner(1, 1, false);
@@ -317,13 +315,13 @@ bool GAME::resolve_wild_pitch_or_passed_ball() {
     const FIELDING_RATINGS& catching = players[catcher].player->ratings.true_ratings.fielding_ratings;
     const int32_t blocking = catching.catcher_ability;
     const bool passed_ball_pitch =
-        result == PITCH_BALL || result == PITCH_SWINGING_STRIKE || (result == PITCH_CALLED_STRIKE && r(20) == 1);
+        result == PITCH_BALL || result == PITCH_SWINGING_STRIKE || (result == PITCH_CALLED_STRIKE && random_1_to_n(20) == 1);
     if (defense_call != DEFENSE_PITCH_OUT && passed_ball_pitch) {
         const double factor = league_factor(*this, &LEAGUE::engine_mod_passed_ball);
         const int32_t pb_weight = round_to_int(gs_engine.passed_ball_frequency * factor);
         // A league factor of 0 or less has no chance of its own (the draw would divide by it).
         const bool passed = random_chance_scaled(300 - blocking, 95000, pb_weight) ||
-                            (factor > 0 && r(round_to_int(3000 / factor)) == 1);
+                            (factor > 0 && random_1_to_n(round_to_int(3000 / factor)) == 1);
         if (passed) {
             choose_pitch_zone(result == PITCH_CALLED_STRIKE ? 3 : 1);
             place_pitch_in_zone();
@@ -340,7 +338,7 @@ bool GAME::resolve_wild_pitch_or_passed_ball() {
         const int16_t runner = runners[0];
         const RUNNING_RATINGS& running = running_of(*this, runner);
         const int32_t c = (blocking + 2 * catching.catcher_arm) / 3;
-        if (r(200) < running.speed && random_chance_scaled(c * c / 10, 250000, 100)) {
+        if (random_1_to_n(200) < running.speed && random_chance_scaled(c * c / 10, 250000, 100)) {
             if (blocking < 200 && random_chance_scaled(200 - blocking, 1000, 100)) {
                 announce_event(EVENT_CATCHER_PICKOFF, 2);
                 every_runner_one_base(*this);

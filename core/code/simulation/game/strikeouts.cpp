@@ -10,8 +10,6 @@
 
 namespace {
 
-int32_t r(int32_t n) { return random_1_to_n(n); }
-
 // The strikeout commentary kinds.
 enum STRIKEOUT_KIND : int32_t {
     STRIKEOUT_PLAIN = 0,
@@ -79,7 +77,7 @@ void GAME::resolve_strikeout(bool automatic) {
                 add_fielding_credit(catcher, GP_CATCHER, passed, LEAGUE_TOTAL_REGULAR_SEASON);
             }
             reached = true;
-        } else if ((final_zone_y < 2 || (quick_mode && r(25) == 1)) && r(4) == 1 && bases_empty()) {
+        } else if ((final_zone_y < 2 || (quick_mode && random_1_to_n(25) == 1)) && random_1_to_n(4) == 1 && bases_empty()) {
             ball_fielder = GP_CATCHER;
             covering_fielder = GP_FIRST_BASE;
             announce_event(EVENT_STRIKEOUT, 0, STRIKEOUT_CATCHER_THROW);
@@ -91,10 +89,10 @@ void GAME::resolve_strikeout(bool automatic) {
     }
     if (!reached && !thrown_out && !automatic) {
         const bool anyone_going = runner_going[0] || runner_going[1] || runner_going[2];
-        if (final_pitch == PITCH_CALLED_STRIKE && r(400) <= 2 && !players[batter].is_pitcher &&
+        if (final_pitch == PITCH_CALLED_STRIKE && random_1_to_n(400) <= 2 && !players[batter].is_pitcher &&
             !(inning() >= 9 && outs == 2) && !anyone_going) {
             argued = true;
-            if (r(8) == 1) {
+            if (random_1_to_n(8) == 1) {
                 suspension = true;
                 announce_event(EVENT_STRIKEOUT, 0, 5);
             } else {
@@ -125,7 +123,7 @@ void GAME::resolve_strikeout(bool automatic) {
         GAME_PLAYER& block = players[ejected];
         block.ejected = 1;
         if (suspension && setup.suspensions_enabled) {
-            suspend(block, r(4) == 1 ? r(3) + 4 : r(3) + 1);
+            suspend(block, random_1_to_n(4) == 1 ? random_1_to_n(3) + 4 : random_1_to_n(3) + 1);
             services->report_suspension(*block.player, nullptr, block.player->suspension_games_left, false);
         }
         append_ejection_note(*this, " %n was ejected in the %i inning for arguing a strike call.", ejected,
@@ -139,7 +137,7 @@ void GAME::resolve_strikeout(bool automatic) {
 void GAME::resolve_hit_by_pitch() {
     pa_outcome = PA_HIT_BY_PITCH;
     const int32_t* recent = sides[batting_side].recent_outcomes;
-    const bool provoked = (recent[GAME_RECENT_OUTCOMES - 1] == PA_HOME_RUN && r(3) == 1) ||
+    const bool provoked = (recent[GAME_RECENT_OUTCOMES - 1] == PA_HOME_RUN && random_1_to_n(3) == 1) ||
                           (recent[GAME_RECENT_OUTCOMES - 1] == PA_HIT_BY_PITCH &&
                            recent[GAME_RECENT_OUTCOMES - 2] == PA_HIT_BY_PITCH && random_percent_chance(50));
     const bool brawl = provoked && has_substitute(batting_side, players[batter].game_position) &&
@@ -160,9 +158,9 @@ void GAME::resolve_hit_by_pitch() {
         if (setup.suspensions_enabled) {
             int32_t games = 0;
             if (random_coin_flip()) {
-                games = r(4) + 1;
+                games = random_1_to_n(4) + 1;
             } else {
-                games = r(10) == 1 ? r(8) + 7 : r(6) + 4;
+                games = random_1_to_n(10) == 1 ? random_1_to_n(8) + 7 : random_1_to_n(6) + 4;
             }
             suspend(players[hit], games);
             suspend(players[thrower], games);

@@ -26,8 +26,6 @@ constexpr int32_t DEPTH_UTILITY_1 = 0;
 constexpr int32_t DEPTH_UTILITY_2 = 1;
 constexpr int32_t DEPTH_DEFENSIVE_SUB = 2;
 
-int32_t r(int32_t n) { return random_1_to_n(n); }
-
 int32_t game_type_of(const GAME& game) {
     return game.scheduled_game != nullptr ? game.scheduled_game->game_type : static_cast<int32_t>(GT_REGULAR);
 }
@@ -193,8 +191,8 @@ bool GAME::pinch_hit_needed(int32_t side) {
             chosen_substitute = hitter;
             return true;
         }
-        if (lead_at_least(7) && in > 7 && r(20) == 1) return true;
-        return lead_at_least(10) && in > 5 && r(15) == 1;
+        if (lead_at_least(7) && in > 7 && random_1_to_n(20) == 1) return true;
+        return lead_at_least(10) && in > 5 && random_1_to_n(15) == 1;
     }
 
     // The pitcher bats.
@@ -284,7 +282,7 @@ bool GAME::consider_pinch_runner(int32_t side) {
     if (base < 0) return false;
     const bool heart_of_order = s.batting_slot == 2 || s.batting_slot == 3;
     if (heart_of_order && in <= 7) return false;
-    const bool wanted = (r(25) < a + 6 && is_close_game(2) && lead < 2) ||
+    const bool wanted = (random_1_to_n(25) < a + 6 && is_close_game(2) && lead < 2) ||
                         (count_runners() == 1 && in >= 8 && (lead == 0 || lead == -1));
     if (!wanted) return false;
     const int16_t runner = runners[base];

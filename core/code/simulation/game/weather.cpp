@@ -13,8 +13,6 @@
 
 namespace {
 
-int32_t r(int32_t n) { return random_1_to_n(n); }
-
 constexpr int32_t PARK_DOME = 1;
 constexpr int32_t PARK_RETRACTABLE_ROOF = 2;
 constexpr int32_t DOME_TEMPERATURE = 75;
@@ -46,26 +44,26 @@ void GAME::draw_game_weather() {
     int32_t t = current;
     if (has_climate && day <= 5) t = (p.temperature[(month + 10) % 12] + current) / 2;
     if (has_climate && day >= 25) t = (current + p.temperature[month % 12]) / 2;
-    t += r(11) - 6;
-    if ((month == 12 || month <= 5) && r(3) == 1) t -= r(5);
-    if (night_game) t -= 5 + r(3);
+    t += random_1_to_n(11) - 6;
+    if ((month == 12 || month <= 5) && random_1_to_n(3) == 1) t -= random_1_to_n(5);
+    if (night_game) t -= 5 + random_1_to_n(3);
     temperature = t;
 
     if (p.wind > 0) {
-        wind_speed = p.wind + r(3) - 2;
-        if (r(4) == 1) wind_speed += r(10);
+        wind_speed = p.wind + random_1_to_n(3) - 2;
+        if (random_1_to_n(4) == 1) wind_speed += random_1_to_n(10);
         const int32_t prevailing = p.wind_direction > 0 ? p.wind_direction - 1 : 0;
-        if (r(3) == 1) {
+        if (random_1_to_n(3) == 1) {
             wind_direction = prevailing;
         } else if (random_coin_flip()) {
-            wind_direction = (prevailing + r(3) - 2 + 8) % 8;
+            wind_direction = (prevailing + random_1_to_n(3) - 2 + 8) % 8;
         } else {
-            wind_direction = r(8) - 1;
+            wind_direction = random_1_to_n(8) - 1;
         }
         wind_speed = std::max(wind_speed, 0);
     }
 
-    const int32_t d = r(100);
+    const int32_t d = random_1_to_n(100);
     const int32_t rain = p.rain[month - 1];
     if (d <= round_to_int(1.5 * rain)) {
         sky = SKY_RAIN;
@@ -86,7 +84,7 @@ void GAME::draw_game_weather() {
 }
 
 bool GAME::play_weather_step() {
-    if (sky == SKY_CLOUDY && park->type != PARK_RETRACTABLE_ROOF && r(500) == 1) sky = SKY_RAIN;
+    if (sky == SKY_CLOUDY && park->type != PARK_RETRACTABLE_ROOF && random_1_to_n(500) == 1) sky = SKY_RAIN;
     if (sky != SKY_RAIN) return false;
     // Most games are played without rain; the rain and its delay are kept out of line so that their
     // pitches do not pay for its frame.
@@ -94,19 +92,19 @@ bool GAME::play_weather_step() {
         if (inning() < 2 || roof_closed) return false;
         bool changed = false;
         if (!raining) {
-            if (r(100) == 1 && (delay_minutes == 0 || r(20) == 1)) {
+            if (random_1_to_n(100) == 1 && (delay_minutes == 0 || random_1_to_n(20) == 1)) {
                 raining = 1;
                 rain_seen = 1;
                 changed = true;
             }
-        } else if (r(25) == 1) {
+        } else if (random_1_to_n(25) == 1) {
             raining = 0;
             return true;
         }
-        if (raining && r(50) == 1) {
-            int32_t minutes = 15 + r(55);
-            if (r(10) == 1) minutes += r(20);
-            if (r(10) == 1) minutes += r(50);
+        if (raining && random_1_to_n(50) == 1) {
+            int32_t minutes = 15 + random_1_to_n(55);
+            if (random_1_to_n(10) == 1) minutes += random_1_to_n(20);
+            if (random_1_to_n(10) == 1) minutes += random_1_to_n(50);
             for (int32_t minute = 0; minute < minutes; ++minute) {
                 ++delay_minutes;
                 advance_side_games();

@@ -32,9 +32,6 @@ private:
     GAME_RANDOM* previous_;
 };
 
-// An unattended game: nobody looks on and nothing is recorded for later.
-bool in_background(const GAME& game) { return game.quick_mode && !game.user_call_running && !game.detailed_game; }
-
 }  // namespace
 
 GAME_WATCH::GAME_WATCH(uint32_t seed) : random(seed) {}
@@ -54,6 +51,17 @@ COMMENTARY_PRESENTATION& commentary_presentation() {
     static COMMENTARY_PRESENTATION presentation;
     return presentation;
 }
+
+bool plays_in_background(const GAME& game) {
+    return game.quick_mode && !game.user_call_running && !game.detailed_game;
+}
+
+void fill_token(std::string& text, const char* token, const std::string& value) {
+    const size_t at = text.find(token);
+    if (at != std::string::npos) text.replace(at, std::char_traits<char>::length(token), value);
+}
+
+void fill_token(std::string& text, const char* token, int32_t value) { fill_token(text, token, std::to_string(value)); }
 
 bool wants_commentary(const GAME& game) {
     return gs_dump_in_game_commentary != 0 || !game.options.unattended || game.game_log_setting_covers() ||
@@ -78,7 +86,7 @@ void dump_commentary_line(const std::string& text) {
 
 void add_commentary_line(GAME_WATCH& watch, GAME& game, const char* text) {
     if (text == nullptr) return;
-    if (in_background(game) && !gs_dump_in_game_commentary) return;
+    if (plays_in_background(game) && !gs_dump_in_game_commentary) return;
     static std::string working;
     working.assign(text);
     // Blanks collapsed, white space trimmed.
@@ -140,7 +148,7 @@ void COMMENTARY_PRESENTATION::game_built(GAME& game) {
     }
     // Only the introductions read the leader marks: a game nobody follows does without the lists.
     watch.leader_ranks.clear();
-    if (!in_background(game) || gs_dump_in_game_commentary) mark_league_leaders(watch, game);
+    if (!plays_in_background(game) || gs_dump_in_game_commentary) mark_league_leaders(watch, game);
 }
 
 void COMMENTARY_PRESENTATION::game_started(GAME& game) {
@@ -181,7 +189,7 @@ void COMMENTARY_PRESENTATION::dispatch(GAME& game, GAME_WATCH& watch, int32_t id
         if (id == EVENT_SIDE_RETIRED && game.is_game_ending()) write_game_log_event(log, game, 32, 0, 0, 0, 0, 0);
     }
     // A game nobody looks on, records or dumps tells nothing more.
-    if (in_background(game) && !gs_dump_in_game_commentary) return;
+    if (plays_in_background(game) && !gs_dump_in_game_commentary) return;
     if (gs_dump_in_game_commentary) dump_commentary_line("-----------");
     const bool full_commentary = (id >= EVENT_BATTER_UP && id <= EVENT_SIDE_RETIRED) || id == EVENT_PLAY_REMARK;
     if (gs_pbp_detail == PBP_SHORT && !full_commentary) {
@@ -220,7 +228,7 @@ void COMMENTARY_PRESENTATION::dispatch(GAME& game, GAME_WATCH& watch, int32_t id
 
 void COMMENTARY_PRESENTATION::single_game_record(GAME& game, int32_t scope, int32_t category, int32_t player_id,
                                                  bool tied, int32_t value) {
-    if (in_background(game) && !gs_dump_in_game_commentary) return;
+    if (plays_in_background(game) && !gs_dump_in_game_commentary) return;
     GAME_WATCH& watch = watch_of(game);
     OWN_RANDOM own(watch.random);
     comment_single_game_record(watch, game, scope, category, player_id, tied, value);

@@ -101,6 +101,12 @@ void install_manager_question_asker(MANAGER_QUESTION_ASKER asker);
 // Whether a runner hands the game the commentary presentation: it keeps a game log, it is shown, it records
 // a replay, or the dump switch is on.
 bool wants_commentary(const GAME& game);
+// An unattended game: nobody looks on and nothing is recorded for later (quick mode, no user call running,
+// not a detailed game).
+bool plays_in_background(const GAME& game);
+// The first occurrence of the token in the text replaced by the value.
+void fill_token(std::string& text, const char* token, const std::string& value);
+void fill_token(std::string& text, const char* token, int32_t value);
 
 // Makes the presentation the game's and tells it the game was built.
 void hand_presentation(GAME& game, GAME_PRESENTATION& presentation);

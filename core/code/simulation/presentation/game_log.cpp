@@ -15,6 +15,7 @@
 #include "mytools/number_texts.h"
 #include "simulation/game/game.h"
 #include "simulation/game/game_codes.h"
+#include "simulation/presentation/commentary_presentation.h"
 
 namespace {
 
@@ -141,11 +142,6 @@ PLAYER* player_at(const GAME& game, int16_t index) { return index == NO_GAME_PLA
 
 PLAYER* runner_at(const GAME& game, int32_t base) {
     return base >= 0 && base <= 2 ? player_at(game, game.runner_on(base)) : nullptr;
-}
-
-// An unattended game: nobody looks on and nothing is recorded for later.
-bool in_background(const GAME& game) {
-    return game.quick_mode && !game.user_call_running && !game.detailed_game;
 }
 
 void write_fielders_choice(LINE& line, int32_t a1, int32_t a2, int32_t a3, int32_t a4) {
@@ -340,7 +336,7 @@ void write_stolen_base(LINE& line, GAME_LOG& log, int32_t a1, int32_t a2, int32_
 void write_pickoff(LINE& line, int32_t a1, int32_t a2) {
     const GAME& game = line.game();
     if (a2 < 0 || a2 > 2 || a1 < 0 || a1 > 2 || runner_at(game, a2) == nullptr) return;
-    if (a1 == 0 && in_background(game)) return;
+    if (a1 == 0 && plays_in_background(game)) return;
     static const char* const bases[] = {"First", "Second", "Third"};
     static const char* const results[] = {" - No movement.", " - Out!", " - Error! E1"};
     line.lit("Pickoff Throw to ").lit(bases[a2]).lit(results[a1]).add();

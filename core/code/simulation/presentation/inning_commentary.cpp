@@ -27,12 +27,6 @@ std::string team_nickname(const GAME& game, int32_t side) {
     return team != nullptr ? team->nickname.c_str() : "";
 }
 
-// The first "%x" of the text becomes the value.
-void fill(std::string& text, const char* token, const std::string& value) {
-    const size_t at = text.find(token);
-    if (at != std::string::npos) text.replace(at, std::char_traits<char>::length(token), value);
-}
-
 // A side's score: its runs on the board and, for the batting side, the play's runs not booked yet.
 int32_t score_of(const GAME& game, int32_t side) {
     return game.runs_of(side) + (side == game.batting_side ? static_cast<int32_t>(game.scorers.size()) : 0);
@@ -110,8 +104,8 @@ void comment_side_retired(GAME_WATCH& watch, GAME& game) {
                    : s > 1 ? "And the game is now tied at %r runs apiece."
                            : "And the game is now tied at %r run apiece.";
         }
-        fill(line, "%n", team_nickname(game, batting));
-        fill(line, "%r", std::to_string(s));
+        fill_token(line, "%n", team_nickname(game, batting));
+        fill_token(line, "%r", std::to_string(s));
     } else {
         const int32_t leader = scores[1] > scores[0] ? 1 : 0;
         const int32_t trailer = 1 - leader;
@@ -122,11 +116,11 @@ void comment_side_retired(GAME_WATCH& watch, GAME& game) {
                                              "The score is %r in favor of the %n.", "%c is in front, %r."};
         line = (runs == 0 ? quiet : scored)[d - 1];
         const std::string score = std::to_string(scores[leader]) + "-" + std::to_string(scores[trailer]);
-        fill(line, "%n", team_nickname(game, leader));
-        fill(line, "%c", team_name(game, leader));
-        fill(line, "%l", team_name(game, trailer));
-        fill(line, "%r", score);
-        fill(line, "%x", score);
+        fill_token(line, "%n", team_nickname(game, leader));
+        fill_token(line, "%c", team_name(game, leader));
+        fill_token(line, "%l", team_name(game, trailer));
+        fill_token(line, "%r", score);
+        fill_token(line, "%x", score);
     }
     say(watch, game, line);
 }
@@ -221,9 +215,9 @@ void comment_game_over(GAME_WATCH& watch, GAME& game) {
             "as %wt routs %lt, %s.",    "as %wt bludgeons %lt, %s."};
         text = routs[random_1_to_n(17) - 1];
     }
-    fill(text, "%wt", winner_name);
-    fill(text, "%lt", loser_name);
-    fill(text, "%s", won + "-" + std::to_string(scores[loser]));
+    fill_token(text, "%wt", winner_name);
+    fill_token(text, "%lt", loser_name);
+    fill_token(text, "%s", won + "-" + std::to_string(scores[loser]));
     say(watch, game, text);
 }
 
@@ -253,20 +247,20 @@ void comment_series_standing(GAME_WATCH& watch, GAME& game) {
     if (winner_wins >= found->best_of / 2 + 1) {
         if (found->round == playoffs.max_round - 1) {
             text = "%n wins the %c!";
-            fill(text, "%n", name);
-            fill(text, "%c", round_name);
+            fill_token(text, "%n", name);
+            fill_token(text, "%c", round_name);
             std::transform(text.begin(), text.end(), text.begin(),
                            [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
             for (int32_t i = 0; i < 3; ++i) say(watch, game, text);
             text = "Another WEXO season in the books. And this year %n is the winner! Congratulations!";
-            fill(text, "%n", name);
+            fill_token(text, "%n", name);
             say(watch, game, text);
             return;
         }
         text = "So %n wins the %c and advances to the %d!";
-        fill(text, "%n", name);
-        fill(text, "%c", round_name);
-        fill(text, "%d", playoffs.round_names[std::min<int32_t>(round + 1, PLAYOFF_ROUND_COUNT - 1)].c_str());
+        fill_token(text, "%n", name);
+        fill_token(text, "%c", round_name);
+        fill_token(text, "%d", playoffs.round_names[std::min<int32_t>(round + 1, PLAYOFF_ROUND_COUNT - 1)].c_str());
         say(watch, game, text);
         say(watch, game, "Congratulations!");
         return;
@@ -274,8 +268,8 @@ void comment_series_standing(GAME_WATCH& watch, GAME& game) {
     text = winner_wins == loser_wins ? "%n ties up the %c, it's %r now!"
            : winner_wins < loser_wins ? "%n is still trailing in the %c, %r!"
                                       : "%n is now leading the %c, %r!";
-    fill(text, "%n", name);
-    fill(text, "%c", round_name);
-    fill(text, "%r", wins);
+    fill_token(text, "%n", name);
+    fill_token(text, "%c", round_name);
+    fill_token(text, "%r", wins);
     say(watch, game, text);
 }

@@ -48,12 +48,6 @@ std::string& phrase() {
     return text;
 }
 
-// Replaces the first occurrence of the token.
-void fill(std::string& text, const char* token, const std::string& value) {
-    const size_t at = text.find(token);
-    if (at != std::string::npos) text.replace(at, std::char_traits<char>::length(token), value);
-}
-void fill(std::string& text, const char* token, int32_t value) { fill(text, token, std::to_string(value)); }
 
 // A roll of 1..n; its rare top value counts as n.
 int32_t roll(int32_t n) { return std::clamp(random_1_to_n(n), 1, n); }
@@ -101,19 +95,19 @@ void record_lines(GAME_WATCH& watch, GAME& game, const char* phrase_text, const 
                   const TEAM* team) {
     std::string& text = phrase();
     text.assign(phrase_text);
-    fill(text, "%h", record.h);
-    fill(text, "%a", record.ab);
-    fill(text, "%v", average(record.ab > 0 ? static_cast<double>(record.h) / record.ab : 0.0));
+    fill_token(text, "%h", record.h);
+    fill_token(text, "%a", record.ab);
+    fill_token(text, "%v", average(record.ab > 0 ? static_cast<double>(record.h) / record.ab : 0.0));
     if (team != nullptr) {
-        fill(text, "%n", std::string(team->nickname.c_str()));
-        fill(text, "%t", std::string(team->name.c_str()));
+        fill_token(text, "%n", std::string(team->nickname.c_str()));
+        fill_token(text, "%t", std::string(team->name.c_str()));
     }
     text.append("...");
     add_commentary_line(watch, game, text.c_str());
     if (record.hr < 1) return;
     text.assign(record.hr == 1 ? "with %h home run and %r RBI" : "with %h home runs and %r RBI");
-    fill(text, "%h", record.hr);
-    fill(text, "%r", record.rbi);
+    fill_token(text, "%h", record.hr);
+    fill_token(text, "%r", record.rbi);
     text.append("...");
     add_commentary_line(watch, game, text.c_str());
 }
@@ -139,13 +133,13 @@ void pitcher_season_line(GAME_WATCH& watch, GAME& game, const PITCHING_STATS& se
         "In %g games he is %w-%l...(nl)with a %e ERA...(nl)and %k strikeouts in %ip IP."};
     std::string& text = phrase();
     text.assign(lines[roll(3) - 1]);
-    fill(text, "%w", season.w);
-    fill(text, "%l", season.l);
-    fill(text, "%g", games);
-    fill(text, "%k", season.k);
-    fill(text, "%bb", season.bb);
-    fill(text, "%e", std::string(double_to_string(season.era, 2).c_str()));
-    fill(text, "%ip", std::to_string(season.ip) + "." + std::to_string(season.ipf));
+    fill_token(text, "%w", season.w);
+    fill_token(text, "%l", season.l);
+    fill_token(text, "%g", games);
+    fill_token(text, "%k", season.k);
+    fill_token(text, "%bb", season.bb);
+    fill_token(text, "%e", std::string(double_to_string(season.era, 2).c_str()));
+    fill_token(text, "%ip", std::to_string(season.ip) + "." + std::to_string(season.ipf));
     add_commentary_line(watch, game, text.c_str());
 }
 
@@ -188,22 +182,22 @@ void day_summary(GAME_WATCH& watch, GAME& game, const PLAYER* batter, const BASI
         if (!extra && day.bb > 0) text.append("...(nl)with %bb_s");
         text.append(".");
     }
-    fill(text, "%n", last_of(batter));
-    fill(text, "%k_s", count_word(day.k, "strikeout", "strikeouts"));
-    fill(text, "%d_s", count_word(day.d, "double", "doubles"));
-    fill(text, "%d", day.d);
-    fill(text, "%t_s", count_word(day.t, "triple", "triples"));
-    fill(text, "%t", day.t);
-    fill(text, "%hr_s", count_word(day.hr, "home run", "home runs"));
-    fill(text, "%hr", day.hr);
-    fill(text, "%rbi_s", count_word(day.rbi, "RBI", "RBI"));
-    fill(text, "%rbi", day.rbi);
-    fill(text, "%bb_s", count_word(day.bb, "walk", "walks"));
-    fill(text, "%bb", day.bb);
-    fill(text, "%ab_s", count_word(day.ab, "at-bat", "at-bats"));
-    fill(text, "%ab", day.ab);
-    fill(text, "%h_s", count_word(day.h, "hit", "hits"));
-    fill(text, "%h", day.h);
+    fill_token(text, "%n", last_of(batter));
+    fill_token(text, "%k_s", count_word(day.k, "strikeout", "strikeouts"));
+    fill_token(text, "%d_s", count_word(day.d, "double", "doubles"));
+    fill_token(text, "%d", day.d);
+    fill_token(text, "%t_s", count_word(day.t, "triple", "triples"));
+    fill_token(text, "%t", day.t);
+    fill_token(text, "%hr_s", count_word(day.hr, "home run", "home runs"));
+    fill_token(text, "%hr", day.hr);
+    fill_token(text, "%rbi_s", count_word(day.rbi, "RBI", "RBI"));
+    fill_token(text, "%rbi", day.rbi);
+    fill_token(text, "%bb_s", count_word(day.bb, "walk", "walks"));
+    fill_token(text, "%bb", day.bb);
+    fill_token(text, "%ab_s", count_word(day.ab, "at-bat", "at-bats"));
+    fill_token(text, "%ab", day.ab);
+    fill_token(text, "%h_s", count_word(day.h, "hit", "hits"));
+    fill_token(text, "%h", day.h);
     if (!text.empty()) add_commentary_line(watch, game, text.c_str());
 }
 
@@ -276,9 +270,9 @@ void comment_pitcher_entry(GAME_WATCH& watch, GAME& game) {
         "%n gets the pitching assignment for %tn.", "Starting for %tn is %n.",
         "Today's starting pitcher for the %tnn is %n.", "%n is the starting pitcher for %tn."};
     text.assign(openings[roll(16) - 1]);
-    fill(text, "%n", name_of(pitcher));
-    fill(text, "%tnn", std::string(team != nullptr ? team->nickname.c_str() : ""));
-    fill(text, "%tn", team_name);
+    fill_token(text, "%n", name_of(pitcher));
+    fill_token(text, "%tnn", std::string(team != nullptr ? team->nickname.c_str() : ""));
+    fill_token(text, "%tn", team_name);
     add_commentary_line(watch, game, text.c_str());
     if (season.gs <= 1) return;
     pitcher_season_line(watch, game, season, season.gs - 1);
@@ -287,8 +281,8 @@ void comment_pitcher_entry(GAME_WATCH& watch, GAME& game) {
     if (ranks[0] == 1 && ranks[2] == 1 && ranks[3] == 1) {
         text.assign(game.league->league_state == 3 ? "%n has won the pitching triple crown in the %sl this season!"
                                                    : "%n leads the %sl in all pitching triple crown categories!");
-        fill(text, "%n", last_of(pitcher));
-        fill(text, "%sl", sub_league);
+        fill_token(text, "%n", last_of(pitcher));
+        fill_token(text, "%sl", sub_league);
         add_commentary_line(watch, game, text.c_str());
         return;
     }
@@ -332,8 +326,8 @@ void comment_batter_up(GAME_WATCH& watch, GAME& game, int32_t base) {
                                             "%n pinch runs on %b..."};
         static const char* const bases[] = {"first base", "second base", "third base"};
         text.assign(lines[roll(3) - 1]);
-        fill(text, "%n", name_of(runner));
-        fill(text, "%b", std::string(bases[base - 1]));
+        fill_token(text, "%n", name_of(runner));
+        fill_token(text, "%b", std::string(bases[base - 1]));
         add_commentary_line(watch, game, text.c_str());
         return;
     }
@@ -364,8 +358,8 @@ void comment_batter_up(GAME_WATCH& watch, GAME& game, int32_t base) {
             if (ranks[5] == 1 && ranks[6] == 1 && ranks[7] == 1) {
                 text.assign(game.league->league_state == 3 ? "%n has won the triple crown in the %sl this season!"
                                                            : "%n leads the %sl in all triple crown categories!");
-                fill(text, "%n", last_of(batter));
-                fill(text, "%sl", sub_league);
+                fill_token(text, "%n", last_of(batter));
+                fill_token(text, "%sl", sub_league);
                 add_commentary_line(watch, game, text.c_str());
             } else if (season.pa > 50) {
                 bool first_line = true;
@@ -409,8 +403,8 @@ void comment_batter_up(GAME_WATCH& watch, GAME& game, int32_t base) {
             in_game.order_slot, 0, GAME_LINEUP_SLOTS - 1)];
         if (held.size() >= 2 && game.player_of(held[held.size() - 2]) != nullptr) {
             text.assign("%n will hit for %o...");
-            fill(text, "%n", name_of(batter));
-            fill(text, "%o", last_of(game.player_of(held[held.size() - 2])));
+            fill_token(text, "%n", name_of(batter));
+            fill_token(text, "%o", last_of(game.player_of(held[held.size() - 2])));
             add_commentary_line(watch, game, text.c_str());
         } else {
             category_line(watch, game, 193);
@@ -454,8 +448,8 @@ void comment_batter_up(GAME_WATCH& watch, GAME& game, int32_t base) {
                                             "%p extends his hitting streak...(nl)to %n straight games.",
                                             "%p has now hit in %n consecutive games."};
         text.assign(lines[roll(5) - 1]);
-        fill(text, "%n", streak);
-        fill(text, "%p", name_of(batter));
+        fill_token(text, "%n", streak);
+        fill_token(text, "%p", name_of(batter));
         add_commentary_line(watch, game, text.c_str());
     }
 }
@@ -503,8 +497,8 @@ void playoff_opening(GAME_WATCH& watch, GAME& game, const TEAM& away, const TEAM
     std::string& text = phrase();
     const int32_t round = std::clamp<int32_t>(series->round, 0, PLAYOFF_ROUND_COUNT - 1);
     text.assign(random_coin_flip() ? "Welcome to game number %g of the %s!" : "Lets get ready for game number %g of the %s!");
-    fill(text, "%g", number_word(series->played + 1));
-    fill(text, "%s", std::string(league.league_playoffs.round_names[round].c_str()));
+    fill_token(text, "%g", number_word(series->played + 1));
+    fill_token(text, "%s", std::string(league.league_playoffs.round_names[round].c_str()));
     add_commentary_line(watch, game, text.c_str());
     if (series->played == 0) return;
     const int32_t need = league.league_playoffs.best_of[round] / 2;
@@ -517,9 +511,9 @@ void playoff_opening(GAME_WATCH& watch, GAME& game, const TEAM& away, const TEAM
             text.assign("This is THE game, there is no tomorrow for the loser!");
         } else {
             text.assign("The series between %t1 and %t2 is tied at %s!");
-            fill(text, "%s", wins0);
-            fill(text, "%t1", std::string(home.name.c_str()));
-            fill(text, "%t2", std::string(away.name.c_str()));
+            fill_token(text, "%s", wins0);
+            fill_token(text, "%t1", std::string(home.name.c_str()));
+            fill_token(text, "%t2", std::string(away.name.c_str()));
         }
     } else {
         const bool first_leads = wins0 > wins1;
@@ -534,9 +528,9 @@ void playoff_opening(GAME_WATCH& watch, GAME& game, const TEAM& away, const TEAM
         } else {
             text.assign("%t1 has a %r series lead over %t2!");
         }
-        fill(text, "%r", std::to_string(lead) + "-" + std::to_string(trail));
-        fill(text, "%t1", std::string(leader.name.c_str()));
-        fill(text, "%t2", std::string(trailer.name.c_str()));
+        fill_token(text, "%r", std::to_string(lead) + "-" + std::to_string(trail));
+        fill_token(text, "%t1", std::string(leader.name.c_str()));
+        fill_token(text, "%t2", std::string(trailer.name.c_str()));
     }
     add_commentary_line(watch, game, text.c_str());
 }
@@ -582,10 +576,10 @@ void regular_season_opening(GAME_WATCH& watch, GAME& game, const TEAM& away, con
             std::string line = standings[roll(10) - 1];
             std::string division;
             const std::string place = division_place(league, *team, division);
-            fill(line, "%n", std::string(team->name.c_str()));
-            fill(line, "%r", std::to_string(team->w) + "-" + std::to_string(team->l));
-            fill(line, "%p", place);
-            fill(line, "%d", division);
+            fill_token(line, "%n", std::string(team->name.c_str()));
+            fill_token(line, "%r", std::to_string(team->w) + "-" + std::to_string(team->l));
+            fill_token(line, "%p", place);
+            fill_token(line, "%d", division);
             text.append("(nl)" + line);
         }
     }
@@ -600,8 +594,8 @@ void regular_season_opening(GAME_WATCH& watch, GAME& game, const TEAM& away, con
                                              "The %t hope to end a %s-game skid.",
                                              "The %t will try to end a %s-game slide."};
         std::string line = team->streak > 0 ? winning[roll(4) - 1] : losing[roll(4) - 1];
-        fill(line, "%t", std::string(team->nickname.c_str()));
-        fill(line, "%s", std::abs(team->streak));
+        fill_token(line, "%t", std::string(team->nickname.c_str()));
+        fill_token(line, "%s", std::abs(team->streak));
         text.append("(nl)" + line);
     }
     if (away.g + home.g >= 2) {
@@ -612,7 +606,7 @@ void regular_season_opening(GAME_WATCH& watch, GAME& game, const TEAM& away, con
             line = "Both teams meet for the first time this season.";
         } else if (series.w == series.l) {
             line = "The season series between the two is tied at %n.";
-            fill(line, "%n", series.w);
+            fill_token(line, "%n", series.w);
         } else {
             static const char* const leads[] = {"%t1 leads the season series, %w games to %l.",
                                                 "%t1 has won %w of %g games from %t2 this season.",
@@ -624,20 +618,20 @@ void regular_season_opening(GAME_WATCH& watch, GAME& game, const TEAM& away, con
             const bool visitors_lead = series.w > series.l;
             const int32_t wins = visitors_lead ? series.w : series.l;
             const int32_t losses = visitors_lead ? series.l : series.w;
-            fill(line, "%t1", std::string((visitors_lead ? away : home).name.c_str()));
-            fill(line, "%t2", std::string((visitors_lead ? home : away).name.c_str()));
-            fill(line, "%w", wins);
-            fill(line, "%l", losses);
-            fill(line, "%g", wins + losses);
-            fill(line, "%r", std::to_string(wins) + "-" + std::to_string(losses));
+            fill_token(line, "%t1", std::string((visitors_lead ? away : home).name.c_str()));
+            fill_token(line, "%t2", std::string((visitors_lead ? home : away).name.c_str()));
+            fill_token(line, "%w", wins);
+            fill_token(line, "%l", losses);
+            fill_token(line, "%g", wins + losses);
+            fill_token(line, "%r", std::to_string(wins) + "-" + std::to_string(losses));
         }
         text.append("(nl)" + line);
     }
-    fill(text, "%p", std::string(game.park != nullptr ? game.park->name.c_str() : ""));
-    fill(text, "%t1", std::string(away.nickname.c_str()));
-    fill(text, "%t2", std::string(home.nickname.c_str()));
-    fill(text, "%c", city);
-    fill(text, "%ti", std::string(time < 1800 ? "Today" : "Tonight"));
+    fill_token(text, "%p", std::string(game.park != nullptr ? game.park->name.c_str() : ""));
+    fill_token(text, "%t1", std::string(away.nickname.c_str()));
+    fill_token(text, "%t2", std::string(home.nickname.c_str()));
+    fill_token(text, "%c", city);
+    fill_token(text, "%ti", std::string(time < 1800 ? "Today" : "Tonight"));
     add_commentary_line(watch, game, text.c_str());
 }
 
@@ -662,17 +656,17 @@ void comment_game_start(GAME_WATCH& watch, GAME& game) {
                 "Welcome to %c...(nl)where the %t1 meet the %t2 in an exhibition game today.",
                 "Welcome to Fenwold Baseball.(nl)The %t1 meet the %t2 in %p for an exhibition game today."};
             text.assign(lines[roll(3) - 1]);
-            fill(text, "%p", park);
-            fill(text, "%c", city);
-            fill(text, "%t1", std::string(home->nickname.c_str()));
-            fill(text, "%t2", std::string(away->nickname.c_str()));
+            fill_token(text, "%p", park);
+            fill_token(text, "%c", city);
+            fill_token(text, "%t1", std::string(home->nickname.c_str()));
+            fill_token(text, "%t2", std::string(away->nickname.c_str()));
             add_commentary_line(watch, game, text.c_str());
             break;
         }
         case GT_ALLSTAR:
             text.assign("Welcome to the %y %l Allstar Game!");
-            fill(text, "%y", game.league->season_year);
-            fill(text, "%l", std::string(game.league->name.c_str()));
+            fill_token(text, "%y", game.league->season_year);
+            fill_token(text, "%l", std::string(game.league->name.c_str()));
             add_commentary_line(watch, game, text.c_str());
             break;
         case GT_SPRING: {
@@ -681,8 +675,8 @@ void comment_game_start(GAME_WATCH& watch, GAME& game) {
                 "Welcome! The %t1 meet the %t2 in a spring training game today.",
                 "It's another day of spring training action, as the %t1 face the %t2 today."};
             text.assign(lines[roll(3) - 1]);
-            fill(text, "%t1", std::string(home->nickname.c_str()));
-            fill(text, "%t2", std::string(away->nickname.c_str()));
+            fill_token(text, "%t1", std::string(home->nickname.c_str()));
+            fill_token(text, "%t2", std::string(away->nickname.c_str()));
             add_commentary_line(watch, game, text.c_str());
             break;
         }
@@ -697,8 +691,8 @@ void comment_game_start(GAME_WATCH& watch, GAME& game) {
                                          "%a people have come to watch this game.",
                                          "%a have joined us to watch this game %d.", "The paid attendance is %a %d."};
     text.assign(crowds[roll(5) - 1]);
-    fill(text, "%a", game.attendance);
-    fill(text, "%d", std::string(time < 1900 ? "today" : "tonight"));
+    fill_token(text, "%a", game.attendance);
+    fill_token(text, "%d", std::string(time < 1900 ? "today" : "tonight"));
     add_commentary_line(watch, game, text.c_str());
     if (game.park == nullptr || game.park->type != 1) {
         if (game.roof_closed) {
@@ -725,13 +719,13 @@ void comment_game_start(GAME_WATCH& watch, GAME& game) {
                                                        : rain[roll(3) - 1]);
                     break;
             }
-            fill(text, "%t", game.temperature);
+            fill_token(text, "%t", game.temperature);
         }
         add_commentary_line(watch, game, text.c_str());
         if (game.wind_speed >= 5 && !game.roof_closed) {
             text.assign("The wind is blowing %d at %m miles per hour.");
-            fill(text, "%d", std::string(get_wind_direction_string(game.wind_direction, false).c_str()));
-            fill(text, "%m", game.wind_speed);
+            fill_token(text, "%d", std::string(get_wind_direction_string(game.wind_direction, false).c_str()));
+            fill_token(text, "%m", game.wind_speed);
             add_commentary_line(watch, game, text.c_str());
         }
     }

@@ -199,6 +199,14 @@ private:
     int32_t previous_kind_;
 };
 
+// count reserved bytes: zeros when writing, read and ignored when reading.
+inline void io_reserved(DATA_IO& io, int32_t count) {
+    for (int32_t i = 0; i < count && io.ok(); ++i) {
+        uint8_t zero = 0;
+        io(zero);
+    }
+}
+
 // One element through its own stored form: its serialize(io).
 template <typename T>
 bool io_element(DATA_IO& io, T& element) {

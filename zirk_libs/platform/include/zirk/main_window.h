@@ -95,6 +95,9 @@ int16_t screen_of_point(int32_t x, int32_t y);
 
 // True only while the main window has the keyboard focus and the key is down.
 bool is_key_down(int32_t virtual_key);
+// Either shift key or either control key is down (the left, the right or the generic key).
+bool shift_key_down();
+bool control_key_down();
 
 // Hides or shows the mouse pointer and records it in pointer_shown (widgets
 // hide it around their drawing); the next pump does not wait.

@@ -133,6 +133,9 @@ private:
     int32_t minimum_size_ = 0;
 };
 
+// The element destructor of a PTRARRAY that owns ZIRK_STRINGs.
+inline void delete_zirk_string(void* element) { delete static_cast<ZIRK_STRING*>(element); }
+
 // a's text followed by b's text.
 ZIRK_STRING operator+(const ZIRK_STRING& a, const ZIRK_STRING& b);
 

@@ -165,7 +165,7 @@ TEST_F(DayDriver, SavesAveragesAndTheStorylineDrawFollowTheSettingsAndTheWeekday
     // A week of weekly saves: only on Monday (weekday 2); league averages only
     // on Tuesday (weekday 3) and only in spring training or the season.
     w.world().auto_save = 3;
-    w.league->league_state = LEAGUE_STATE_SPRING;
+    w.league->league_state = LEAGUE_STATE_SPRING_TRAINING;
     services.calls.clear();
     for (int32_t i = 0; i < 7; ++i) ASSERT_TRUE(day.simulate_day(false));
     EXPECT_EQ(services.count("save"), 1);
@@ -228,7 +228,7 @@ TEST_F(DayDriver, TheStatusLineByTheLeaguesState) {
         {LEAGUE_STATE_REGULAR_SEASON, 2.0, "04/05/2030 - City 1: 3-1, .750, 2 GB, 2nd"},
         {LEAGUE_STATE_REGULAR_SEASON, 2.5, "04/05/2030 - City 1: 3-1, .750, 2.5 GB, 2nd"},
         {LEAGUE_STATE_REGULAR_SEASON, 0.5, "04/05/2030 - City 1: 3-1, .750, .5 GB, 2nd"},
-        {LEAGUE_STATE_SPRING, 0.0, "04/05/2030 - Spring:  - City 1: 0-0, .000"},
+        {LEAGUE_STATE_SPRING_TRAINING, 0.0, "04/05/2030 - Spring:  - City 1: 0-0, .000"},
         {LEAGUE_STATE_PRESEASON, 0.0, "04/05/2030 - Preseason"},
         {LEAGUE_STATE_PLAYOFFS, 0.0, "04/05/2030 - Playoffs"},
         {LEAGUE_STATE_OFFSEASON, 0.0, "04/05/2030 - Offseason"},
