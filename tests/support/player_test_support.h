@@ -30,6 +30,20 @@ inline bool read_player(const std::string& bytes, PLAYER& player, int32_t* consu
     return test_support::read_under(player, bytes, stored_forms_with(RECORD_KIND_PLAYER, version), consumed);
 }
 
+// A batting block of the given ratings.
+inline BATTING_RATINGS batting_block(uint8_t contact, uint8_t gap, uint8_t eye, uint8_t strikeouts, uint8_t babip,
+                                     int16_t power, uint8_t hp = 5) {
+    BATTING_RATINGS block;
+    block.contact = contact;
+    block.gap = gap;
+    block.eye = eye;
+    block.strikeouts = strikeouts;
+    block.hp = hp;
+    block.babip = babip;
+    block.power = power;
+    return block;
+}
+
 template <typename T>
 T* add(PTRARRAY& list) {
     T* element = new T();

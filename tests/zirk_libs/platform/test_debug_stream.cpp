@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "recorded_boxes.h"
 #include "test_support.h"
 #include "zirk/debug_stream.h"
 #include "zirk/engine_messages.h"
@@ -80,8 +81,8 @@ TEST_F(DebugStreamTest, RollsTheLogOverAtItsLimit) {
     EXPECT_EQ(log("roll.log"), "e5\r\n");
 }
 
-std::vector<std::string> boxes;
-void remember_box(const char* title, const char* text) { boxes.push_back(std::string(title) + "|" + text); }
+using test_support::boxes;
+using test_support::record_box;
 
 TEST_F(DebugStreamTest, PrefixesTheEntryWithNameAndSource) {
     configure("Prefixed", {{"write_to_file", "1"},
@@ -90,7 +91,7 @@ TEST_F(DebugStreamTest, PrefixesTheEntryWithNameAndSource) {
                            {"write_to_popup_dialog", "1"}});
     DEBUG_STREAM stream("Prefixed");
     boxes.clear();
-    set_message_box_handler(remember_box);
+    set_message_box_handler(record_box);
     stream.write_entry("game.cpp", 42, "caf\xE9", true);
     stream.print("%d items", 3);  // no source, no newline
     set_message_box_handler(nullptr);

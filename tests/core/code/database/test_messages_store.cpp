@@ -31,11 +31,11 @@ constexpr int32_t OTHER_LEAGUE_ID = 11;
 
 // Teams: 1 and 2 in the league, 3 an affiliate of 2 in another league, 4 in
 // the other league.
-struct TEAM_ROW {
+struct MAIL_TEAM_ROW {
     int32_t league_id;
     int32_t parent_team_id;
 };
-const TEAM_ROW TEAMS[] = {{LEAGUE_ID, 0}, {LEAGUE_ID, 0}, {OTHER_LEAGUE_ID, 2}, {OTHER_LEAGUE_ID, 0}};
+const MAIL_TEAM_ROW TEAMS[] = {{LEAGUE_ID, 0}, {LEAGUE_ID, 0}, {OTHER_LEAGUE_ID, 2}, {OTHER_LEAGUE_ID, 0}};
 
 // Players: 1 on team 1, 2 on team 3 (organization 2), 3 on team 4.
 struct PLAYER_ROW {

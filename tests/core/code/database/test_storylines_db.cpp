@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int32_t LEAGUE_ID = 1;
+constexpr int32_t STORY_LEAGUE_ID = 1;
 constexpr int32_t MINOR_LEAGUE_ID = 2;
 
 // A condition list owning its pairs.
@@ -77,7 +77,7 @@ protected:
         db = make_database("Story.lg");
         db->world = new WORLD();
         db->world->current_date.set_date(5, 2010, 20);
-        for (int32_t id : {LEAGUE_ID, MINOR_LEAGUE_ID}) {
+        for (int32_t id : {STORY_LEAGUE_ID, MINOR_LEAGUE_ID}) {
             auto* league = new LEAGUE();
             league->league_id = id;
             league->league_level = static_cast<uint8_t>(id);
@@ -89,7 +89,7 @@ protected:
         // Teams 1 and 2 in the top league, with managers (coaches 1 and 2).
         for (int32_t t = 1; t <= 2; ++t) {
             auto* team = new TEAM(ZIRK_STRING("Town"), ZIRK_STRING("T"), ZIRK_STRING("Owls"));
-            team->league_id = LEAGUE_ID;
+            team->league_id = STORY_LEAGUE_ID;
             db->add_team(team);
             auto* coach = new COACH();
             db->add_coach(coach);
@@ -106,7 +106,7 @@ protected:
             player->last_name_id = player->last_name->id;
             player->team_id = p <= 3 ? 1 : 2;
             player->organization_id = player->team_id;
-            player->league_id = LEAGUE_ID;
+            player->league_id = STORY_LEAGUE_ID;
             db->add_player(player);
             db->get_team(player->team_id)->roster[p] = player->id;
         }
@@ -259,7 +259,7 @@ TEST_F(StorylinesDb, PlayerAndCoachConditions) {
     joe->nation_id = 4;
     CONDITIONS nationality{{52, 9}};
     EXPECT_TRUE(db->check_player_conditions(joe, nationality.list));
-    joe->league_id = LEAGUE_ID;
+    joe->league_id = STORY_LEAGUE_ID;
     EXPECT_FALSE(db->check_player_conditions(joe, nationality.list));
 
     COACH* coach = db->get_coach(1);
@@ -292,7 +292,7 @@ TEST_F(StorylinesDb, ParticipantsFillTheSlotsInKindOrder) {
     for (int32_t round = 0; round < 20; ++round) {
         TEXT_ARGUMENTS subjects;
         subjects.set(0, league(), TEXT_ARG_LEAGUE);
-        subjects.ids[0] = LEAGUE_ID;
+        subjects.ids[0] = STORY_LEAGUE_ID;
         subjects.set(1, player(4), TEXT_ARG_STORY_PLAYER);  // emptied by the callback
         ASSERT_TRUE(DATABASE::choose_storyline_participants(db.get(), storyline->data_objects, subjects));
         EXPECT_EQ(subjects.kinds[1], TEXT_ARG_STORY_PLAYER);
@@ -330,7 +330,7 @@ TEST_F(StorylinesDb, DisabledStorylinesStartNothing) {
     const PLAYER* main_player = player(message->player_ids[0]);
     ASSERT_NE(main_player, nullptr);
     EXPECT_EQ(message->team_ids[0], main_player->team_id);
-    EXPECT_EQ(message->league_ids[0], LEAGUE_ID);
+    EXPECT_EQ(message->league_ids[0], STORY_LEAGUE_ID);
 }
 
 // --- Effects -------------------------------------------------------------------------------------
@@ -358,7 +358,7 @@ TEST_F(StorylinesDb, SuspensionWritesHistoryAndNewsLines) {
     const std::vector<std::tuple<int32_t, int32_t, std::string>> expected = {
         {TXT_PLAYER_HISTORY, 4, "20100520\tWas suspended for 3 games.\n"},
         {TXT_TEAM_NEWS, 2, "20100520\t" + link + " got suspended for 3 games.\n"},
-        {TXT_LEAGUE_NEWS, LEAGUE_ID, "20100520\t" + link + " got suspended for 3 games.\n"},
+        {TXT_LEAGUE_NEWS, STORY_LEAGUE_ID, "20100520\t" + link + " got suspended for 3 games.\n"},
     };
     EXPECT_EQ(lines, expected);
 }
@@ -470,7 +470,7 @@ TEST_F(StorylinesDb, LinkingEmptiesSlotsOfMissingObjects) {
     story->storyline_id = "linked";
     const int32_t kinds[] = {TEXT_ARG_LEAGUE, TEXT_ARG_STORY_PLAYER,    TEXT_ARG_STORY_PLAYER,
                              TEXT_ARG_TEAM,   TEXT_ARG_STORY_PERSON_14, 99};
-    const int32_t ids[] = {LEAGUE_ID, 3, 999, 2, 1, 5};
+    const int32_t ids[] = {STORY_LEAGUE_ID, 3, 999, 2, 1, 5};
     for (int32_t slot = 0; slot < 6; ++slot) {
         story->subjects.kinds[slot] = kinds[slot];
         story->subjects.ids[slot] = ids[slot];

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "mytools/array_2d_long.h"
+#include "recorded_boxes.h"
 #include "zirk/engine_messages.h"
 
 namespace {
 
-std::vector<std::string> boxes;
-
-void record_box(const char* title, const char* text) { boxes.push_back(std::string(title) + "|" + text); }
+using test_support::boxes;
+using test_support::record_box;
 
 class Array2dLong : public ::testing::Test {
 protected:

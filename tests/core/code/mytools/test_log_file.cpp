@@ -9,6 +9,7 @@
 
 #include "mytools/error_reports.h"
 #include "mytools/log_file.h"
+#include "recorded_boxes.h"
 #include "test_support.h"
 #include "zirk/calendar_date.h"
 #include "zirk/engine_messages.h"
@@ -17,9 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> boxes;
-
-void record_box(const char* title, const char* text) { boxes.push_back(std::string(title) + "|" + text); }
+using test_support::boxes;
+using test_support::record_box;
 
 // Every test runs with the user folders in one scratch home and its own
 // fresh log streams; boxes are recorded instead of shown.

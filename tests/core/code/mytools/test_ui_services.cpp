@@ -46,7 +46,7 @@ protected:
     test_support::TEMP_FOLDER home_;
 };
 
-const std::string stamp = "\\d{4}/\\d{2}/\\d{2} \\d{2}:\\d{2}:\\d{2} ";
+const std::string log_stamp = "\\d{4}/\\d{2}/\\d{2} \\d{2}:\\d{2}:\\d{2} ";
 
 TEST_F(UiServices, QuietServicesLogAndAnswerTheDefault) {
     ASSERT_NE(dynamic_cast<QUIET_UI_SERVICES*>(&ui_services()), nullptr);
@@ -71,15 +71,15 @@ TEST_F(UiServices, QuietServicesLogAndAnswerTheDefault) {
     msgbox(nullptr, nullptr);
 
     std::string expected;
-    for (int i = 0; i < 4; ++i) expected += stamp + "msgbox: Save: Saved\\.\n";
-    expected += stamp + "ask_question: Release player: ARE YOU SURE\\? \\(answered no\\)\n";
-    expected += stamp + "ask_question: Release player: ARE YOU SURE\\? \\(answered yes\\)\n";
-    expected += stamp + "show_progress_dialog: Loading: Reading players\n";
-    expected += stamp + "set_progress_message: Reading teams\n";
-    expected += stamp + "post_attention_message: You have new mail\n";
-    expected += stamp + "error_msgbox: DATABASE::load - bad file\n";
-    expected += stamp + "error_msgbox: players\\.dat\n";
-    expected += stamp + "msgbox: \n";
+    for (int i = 0; i < 4; ++i) expected += log_stamp + "msgbox: Save: Saved\\.\n";
+    expected += log_stamp + "ask_question: Release player: ARE YOU SURE\\? \\(answered no\\)\n";
+    expected += log_stamp + "ask_question: Release player: ARE YOU SURE\\? \\(answered yes\\)\n";
+    expected += log_stamp + "show_progress_dialog: Loading: Reading players\n";
+    expected += log_stamp + "set_progress_message: Reading teams\n";
+    expected += log_stamp + "post_attention_message: You have new mail\n";
+    expected += log_stamp + "error_msgbox: DATABASE::load - bad file\n";
+    expected += log_stamp + "error_msgbox: players\\.dat\n";
+    expected += log_stamp + "msgbox: \n";
     EXPECT_TRUE(std::regex_match(log_text(), std::regex(expected))) << log_text();
 }
 
@@ -114,7 +114,7 @@ TEST_F(UiServices, CallsReachTheInstalledServices) {
     EXPECT_EQ(recording.calls,
               (std::vector<std::string>{"box Trade/Accept?/2/0", "error PLAYER::load - bad id/"}));
     // error_msgbox logs whatever services are installed; the box itself is theirs.
-    EXPECT_TRUE(std::regex_match(log_text(), std::regex(stamp + "error_msgbox: PLAYER::load - bad id\n")))
+    EXPECT_TRUE(std::regex_match(log_text(), std::regex(log_stamp + "error_msgbox: PLAYER::load - bad id\n")))
         << log_text();
 
     install_ui_services(nullptr);

@@ -21,7 +21,7 @@ using test_support::MEMORY_DEVICE;
 using test_support::RECORDING_UI;
 
 // A record as the current writer writes it, in hexadecimal pairs.
-std::string written(DATA_DEVICE_CLIENT& record) { return test_support::hex(test_support::written(record)); }
+std::string written_hex(DATA_DEVICE_CLIENT& record) { return test_support::hex(test_support::written(record)); }
 
 // Sizes of stored parts, for finding items in a written record.
 constexpr size_t PAIRING_TABLE_SIZE = 512 * 10 * 2 * 6;
@@ -513,7 +513,7 @@ TEST_F(LeagueStoredForm, ElementFormsAreByteExact) {
     fixture.team_id0 = 3;
     fixture.team_id1 = 9;
     fixture.winner = 3;
-    EXPECT_EQ(written(fixture), "07 01 06 04 02 02 03 00 00 00 09 00 00 00 03 00 00 00");
+    EXPECT_EQ(written_hex(fixture), "07 01 06 04 02 02 03 00 00 00 09 00 00 00 03 00 00 00");
 
     const std::string division_hex =
         "05 00 00 00 04 00 00 00 45 61 73 74 01 00 00 00 02 00 00 00 03 00 00 00 04 00 00 00";
@@ -521,20 +521,20 @@ TEST_F(LeagueStoredForm, ElementFormsAreByteExact) {
     division->gender = 1;
     division->add_team_id(3);
     division->add_team_id(4);
-    EXPECT_EQ(written(*division), division_hex);
+    EXPECT_EQ(written_hex(*division), division_hex);
 
     SUB_LEAGUE sub_league(2, "Am");
     sub_league.abbr = "AL";
     sub_league.designated_hitter = 1;
     sub_league.divisions.add(division);
-    EXPECT_EQ(written(sub_league),
+    EXPECT_EQ(written_hex(sub_league),
               "02 00 00 00 02 00 00 00 41 4C 02 00 00 00 41 6D 00 00 00 00 01 01 00 00 00 " + division_hex);
 
     LEAGUE_HISTORY_NOTE note;
     note.text = "Hi";
     note.date = month_date(4, 2011, 3, 10);
     note.flag1 = 1;
-    EXPECT_EQ(written(note), "02 00 00 00 48 69 03 04 DB 07 0A 07 09 01 00");
+    EXPECT_EQ(written_hex(note), "02 00 00 00 48 69 03 04 DB 07 0A 07 09 01 00");
 
     // The nested structure reads back what it wrote.
     MEMORY_DEVICE device;
@@ -542,7 +542,7 @@ TEST_F(LeagueStoredForm, ElementFormsAreByteExact) {
     device.position = 0;
     SUB_LEAGUE sub_league_copy;
     ASSERT_TRUE(sub_league_copy.get_from_data_device(device));
-    EXPECT_EQ(written(sub_league_copy), written(sub_league));
+    EXPECT_EQ(written_hex(sub_league_copy), written_hex(sub_league));
 }
 
 TEST_F(LeagueStoredForm, OlderLayoutsEndEarlierAndKeepDefaults) {

@@ -20,7 +20,7 @@ namespace {
 
 using record_world::RECORD_WORLD;
 
-class RECORDED_EVENTS : public record_world::RECORDED_PLAYER_SERVICES {
+class RECORDED_MORALE_EVENTS : public record_world::RECORDED_PLAYER_SERVICES {
 public:
     void send_player_complaint_letter(PLAYER& player, TEAM& team) override {
         calls.push_back("message " + std::to_string(player.id) + " to " + std::to_string(team.team_id));
@@ -129,7 +129,7 @@ TEST_F(MORALE, MarkersAreDatedEventsAndRecentForSixtyDays) {
 }
 
 TEST_F(MORALE, AnUnhappyVeteranWritesOnceToHisLosingManager) {
-    RECORDED_EVENTS events;
+    RECORDED_MORALE_EVENTS events;
     LEAGUE& league = world.add_league();
     league.rules_trading = 1;
     auto* deadline = new LEAGUE_EVENT;

@@ -3,21 +3,11 @@
 
 #include "model/player/pitch_repertoire.h"
 #include "model/player/rating_sets.h"
+#include "player_test_support.h"
 
 namespace {
 
-BATTING_RATINGS batting_block(uint8_t contact, uint8_t gap, uint8_t eye, uint8_t strikeouts, uint8_t babip,
-                              int16_t power, uint8_t hp = 5) {
-    BATTING_RATINGS block;
-    block.contact = contact;
-    block.gap = gap;
-    block.eye = eye;
-    block.strikeouts = strikeouts;
-    block.hp = hp;
-    block.babip = babip;
-    block.power = power;
-    return block;
-}
+using player_test::batting_block;
 
 PITCHING_RATINGS pitching_block(uint8_t stuff, uint8_t control, uint8_t movement) {
     PITCHING_RATINGS block;

@@ -57,7 +57,7 @@ std::string difference(const std::string& a, const std::string& b) {
            test_support::hex(b.substr(from, 40));
 }
 
-CALENDAR_DATE date(int32_t month, int32_t year, int32_t day) {
+CALENDAR_DATE month_year_day(int32_t month, int32_t year, int32_t day) {
     CALENDAR_DATE d;
     d.set_date(month, year, day);
     return d;
@@ -102,15 +102,15 @@ LEAGUE_EVENT* make_event(int32_t id, int32_t type) {
     event->event_id = id;
     event->league_id = 1;
     event->type = type;
-    event->start_date = date(10, 2031, id);
+    event->start_date = month_year_day(10, 2031, id);
     event->name = "Event";
     return event;
 }
 
 // A world with something in every list and settings away from the defaults.
 void fill_world(WORLD& w) {
-    w.current_date = date(4, 2031, 12);
-    w.secondary_date = date(1, 2030, 2);
+    w.current_date = month_year_day(4, 2031, 12);
+    w.secondary_date = month_year_day(1, 2030, 2);
     w.world_start_year = 2029;
     w.batter_development_speed = 1.25;
     w.financial_coefficient = 1.5;
@@ -130,8 +130,8 @@ void fill_world(WORLD& w) {
     w.automator_dfa_days = 5;
     w.reserved_option_a = 77;
     w.reserved_option_b = 3;
-    w.reserved_date_a = date(3, 2031, 15);
-    w.reserved_date_b = date(3, 2024, 16);
+    w.reserved_date_a = month_year_day(3, 2031, 15);
+    w.reserved_date_b = month_year_day(3, 2024, 16);
     w.no_beard_percent = 60;
     w.save_replays_from = 1;
     w.hide_injury_rating = 1;
@@ -199,7 +199,7 @@ void fill_stories(PTRARRAY& stories) {
         ONGOING_STORY* story = new ONGOING_STORY;
         story->storyline_id = id;
         story->next_article_id = 3;
-        story->next_article_date = date(5, 2031, 1);
+        story->next_article_date = month_year_day(5, 2031, 1);
         story->subjects.kinds[0] = 1;
         story->subjects.ids[0] = 12;
         stories.add(story);
@@ -244,7 +244,7 @@ OTHER_RECORDS make_other_records() {
     message->subject = "Trade";
     message->id = 1;
     message->add_player_id(12);
-    message->date = date(4, 2031, 11);
+    message->date = month_year_day(4, 2031, 11);
     other.records.push_back(std::move(message));
     for (int32_t r = 1; r <= 2; ++r) {
         auto recipient = std::make_unique<MESSAGE_RECIPIENT>();

@@ -157,7 +157,7 @@ void expect_rosters_legal(DAY_WORLD& w) {
     }
 }
 
-SEASON_BOOKS play_season(uint32_t seed) {
+SEASON_BOOKS play_booked_season(uint32_t seed) {
     DAY_WORLD w(14, seed);
     WORLD& world = w.world();
     EXPECT_TRUE(w.schedule_2030_season());
@@ -192,10 +192,10 @@ SEASON_BOOKS play_season(uint32_t seed) {
 }
 
 TEST(SeasonInvariants, AWholeSeasonKeepsItsBooksAndTheSameSeedRepeatsIt) {
-    const SEASON_BOOKS first = play_season(5);
+    const SEASON_BOOKS first = play_booked_season(5);
     EXPECT_NE(first.champion, 0);
     EXPECT_TRUE(first.reached_next_opening_day);
-    const SEASON_BOOKS again = play_season(5);
+    const SEASON_BOOKS again = play_booked_season(5);
     EXPECT_EQ(first.wins, again.wins);
     EXPECT_EQ(first.losses, again.losses);
     EXPECT_EQ(first.champion, again.champion);
