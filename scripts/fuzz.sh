@@ -50,7 +50,9 @@ runs_of() {
     *) echo 8000 ;;
   esac
 }
-for t in $targets; do
+# One target's run; its report goes to standard output, a fault's log tail to standard error.
+run_target() {
+  local t=$1 limits
   if [ -n "$seconds" ]; then
     limits=(-max_total_time="$seconds")
     echo "fuzzing ${t#fuzz_} for ${seconds} s"
@@ -62,16 +64,37 @@ for t in $targets; do
     -print_final_stats=1 "$corpus/${t#fuzz_}" 2>"$build/$t.log") || {
     tail -n 60 "$build/$t.log" >&2
     echo "fuzz.sh: $t found a fault (log: $build/$t.log)" >&2
-    exit 1
+    return 1
   }
   grep -E "stat::number_of_executed_units|stat::peak_rss_mb" "$build/$t.log" || true
   if [ -z "$seconds" ]; then
     # A run cut off by the time cap tried fewer inputs than the next one may:
     # the fixed mode is repeatable only when every input was run.
+    local ran
     ran=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/$t.log")
     if [ "${ran:-0}" -lt "$(runs_of "$t")" ]; then
       echo "fuzz.sh: $t ran ${ran:-0} of $(runs_of "$t") inputs inside 300 s; lower its count" >&2
-      exit 1
+      return 1
     fi
   fi
+}
+# The targets run side by side, one per core (at most four, each may grow to its memory limit); each run
+# is a process of its own, so running them together changes no input any of them tries.
+parallel=$(nproc)
+if [ "$parallel" -gt 4 ]; then parallel=4; fi
+failed=0
+running=0
+for t in $targets; do
+  run_target "$t" >"$build/$t.report" 2>&1 &
+  running=$((running + 1))
+  if [ "$running" -ge "$parallel" ]; then
+    wait -n || failed=1
+    running=$((running - 1))
+  fi
 done
+while [ "$running" -gt 0 ]; do
+  wait -n || failed=1
+  running=$((running - 1))
+done
+for t in $targets; do cat "$build/$t.report"; done
+exit "$failed"
