@@ -152,7 +152,6 @@ private:
     void draw_background(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t corners, int32_t radius,
                          int32_t position, const WM_GRID_ROW* row, bool plain);
     bool focus_cell_was(int32_t& column, int32_t& row) const;
-    bool visible_rows_changed_ = false;
 };
 
 // The focus walk's view of a grid.
