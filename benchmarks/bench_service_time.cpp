@@ -33,7 +33,7 @@ struct SERVICE_WORLD {
         league->rules_fa_minimum_years = 6;
         auto* filing = new LEAGUE_EVENT;
         filing->league_id = league->league_id;
-        filing->type = LEAGUE_EVENT_FREE_AGENCY_FILING;
+        filing->type = EVENT_FREE_AGENCY_FILING;
         filing->start_date.set_date(12, 2010, 1);
         world.calendar.league_events.add(filing);
         world.calendar.current_date.set_date(11, 2010, 1);

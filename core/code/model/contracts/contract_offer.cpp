@@ -58,7 +58,7 @@ void CONTRACT_OFFER::prepare(int32_t team_id, uint8_t type, int32_t player, bool
         if (current == nullptr) return;
         int32_t first_season = league.season_year + (current->years - current->current_year);
         if (offseason &&
-            !services.has_pending_league_event(LEAGUE_EVENT_FREE_AGENCY_FILING, league.league_id)) {
+            !services.has_pending_league_event(EVENT_FREE_AGENCY_FILING, league.league_id)) {
             ++first_season;
         }
         season_year = first_season;

@@ -182,7 +182,7 @@ int32_t TRADE::evaluate_side(int32_t side) const {
                 (league->league_state == LEAGUE_STATE_REGULAR_SEASON || league->league_state == LEAGUE_STATE_PLAYOFFS))
                 return GRADE_EXPIRING;
             if (league->league_state == LEAGUE_STATE_OFFSEASON && world != nullptr &&
-                world->has_pending_league_event(LEAGUE_EVENT_FREE_AGENCY_FILING, league->league_id))
+                world->has_pending_league_event(EVENT_FREE_AGENCY_FILING, league->league_id))
                 return GRADE_EXPIRING;
         }
     }

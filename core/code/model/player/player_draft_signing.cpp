@@ -77,7 +77,7 @@ bool is_signing_deadline_today(int32_t league_id) {
     if (world == nullptr) return false;
     for (int32_t i = 0; i < world->league_events.get_count(); ++i) {
         const auto* event = world->league_events.get_as<LEAGUE_EVENT>(i);
-        if (event == nullptr || event->type != LEAGUE_EVENT_DRAFT_SIGNING_DEADLINE) continue;
+        if (event == nullptr || event->type != EVENT_DRAFT_PICK_SIGNING_DEADLINE) continue;
         if (event->event_over != 0 || event->deleted != 0) continue;
         if (league_id != 0 && event->league_id != league_id && event->league_id != 0) continue;
         if (event->start_date.is_same_day(world->current_date)) return true;

@@ -710,7 +710,7 @@ bool PLAYER::answers_offer_today(const CONTRACT_OFFER& offer, const LEAGUE& leag
     }
     if (!free_agent_offer && league.league_state == LEAGUE_STATE_OFFSEASON &&
         league.is_arbitration_eligible(id)) {
-        if (league_event_today(LEAGUE_EVENT_ARBITRATION_HEARINGS, league.league_id)) return true;
+        if (league_event_today(EVENT_ARBITRATION, league.league_id)) return true;
         if (random_1_to_n(5) == 1) return true;
     }
     return random_1_to_n(wait) == 1;

@@ -329,11 +329,11 @@ void TEAM::set_active_roster(bool full_setup) {
     player_list.remove_all();
     if (league->rules_secondary_roster_limit > 0) set_secondary_roster();
 
-    const bool rebuild = full_setup || event_today(LEAGUE_EVENT_OPENING_DAY, league_id) ||
+    const bool rebuild = full_setup || event_today(EVENT_OPENING_DAY, league_id) ||
                          event_today(EVENT_ROSTER_EXPANSION, league_id) ||
                          event_today(EVENT_INAUGURAL_DRAFT, league_id) ||
                          event_today(EVENT_PLAYOFFS_BEGIN, league_id) ||
-                         event_today(LEAGUE_EVENT_AMATEUR_DRAFT, league_id) ||
+                         event_today(EVENT_FIRST_YEAR_DRAFT, league_id) ||
                          (is_first_day_of_month() && organization_in_regular_season(*this));
     distribute_organization(kept, rebuild);
 }

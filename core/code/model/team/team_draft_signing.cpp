@@ -99,7 +99,7 @@ void TEAM::sign_draft_picks() {
         int32_t d = 1;
         const WORLD* world = lookups().world();
         if (const LEAGUE_EVENT* deadline =
-                world != nullptr ? world->find_league_event(league_id, LEAGUE_EVENT_DRAFT_SIGNING_DEADLINE) : nullptr) {
+                world != nullptr ? world->find_league_event(league_id, EVENT_DRAFT_PICK_SIGNING_DEADLINE) : nullptr) {
             d = draft_signing_days_factor(
                 CALENDAR_DATE::get_days_difference(deadline->start_date, world->current_date));
         }

@@ -117,7 +117,7 @@ bool TEAM::is_opening_day_for_organization() const {
     auto pending_today = [&](int32_t league) {
         for (int32_t i = 0; i < world->league_events.get_count(); ++i) {
             const auto* event = world->league_events.get_as<LEAGUE_EVENT>(i);
-            if (event != nullptr && event->league_id == league && event->type == LEAGUE_EVENT_OPENING_DAY &&
+            if (event != nullptr && event->league_id == league && event->type == EVENT_OPENING_DAY &&
                 event->event_over == 0 && event->deleted == 0 && event->start_date.is_same_day(world->current_date))
                 return true;
         }

@@ -227,7 +227,7 @@ void ARBITRATION_PAGE::create_page() {
                  eight);
     }
     static const int16_t one[1] = {1};
-    append_grid_row(*grid, {arbitration_cell(arbitration_explanation(ARBITRATION_TEXT, *league, LEAGUE_EVENT_ARBITRATION_HEARINGS), "GRID_ENTRY_LEFT")},
+    append_grid_row(*grid, {arbitration_cell(arbitration_explanation(ARBITRATION_TEXT, *league, EVENT_ARBITRATION), "GRID_ENTRY_LEFT")},
              one);
 
     if (league->rules_fa_compensation == 0) return;
@@ -248,7 +248,7 @@ void ARBITRATION_PAGE::create_page() {
                   arbitration_cell(database->get_money_string(player->get_current_salary()).c_str()), offer},
                  six);
     }
-    append_grid_row(*grid, {arbitration_cell(arbitration_explanation(FREE_AGENCY_TEXT, *league, LEAGUE_EVENT_FREE_AGENCY_FILING), "GRID_ENTRY_LEFT")},
+    append_grid_row(*grid, {arbitration_cell(arbitration_explanation(FREE_AGENCY_TEXT, *league, EVENT_FREE_AGENCY_FILING), "GRID_ENTRY_LEFT")},
              one);
 }
 

@@ -172,7 +172,7 @@ void DRAFT_NEGOTIATION_PAGE::create_page() {
     panel_frame->add_child(list_grid, true);
     append_grid_row(*list_grid, {negotiation_cell("Drafted Players", "GRID_TITLE_LEFT")}, one);
     const LEAGUE_EVENT* deadline =
-        database.world != nullptr ? database.world->find_league_event(league->league_id, LEAGUE_EVENT_DRAFT_SIGNING_DEADLINE) : nullptr;
+        database.world != nullptr ? database.world->find_league_event(league->league_id, EVENT_DRAFT_PICK_SIGNING_DEADLINE) : nullptr;
     std::string intro =
         "The players listed below have been drafted by you and did not sign yet. You have until %d to sign the players. "
         "Unsigned players will return to the draft next year, and your team will get a replacement pick if the player was "

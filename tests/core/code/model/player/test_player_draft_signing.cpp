@@ -46,7 +46,7 @@ protected:
     void add_deadline(int32_t league_id) {
         auto* event = new LEAGUE_EVENT;
         event->league_id = league_id;
-        event->type = LEAGUE_EVENT_DRAFT_SIGNING_DEADLINE;
+        event->type = EVENT_DRAFT_PICK_SIGNING_DEADLINE;
         event->start_date = world.calendar.current_date;
         world.calendar.league_events.add(event);
     }
