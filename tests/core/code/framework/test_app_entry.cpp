@@ -16,6 +16,7 @@
 #include "creation/standard_leagues.h"
 #include "database/database.h"
 #include "database/world_text_database.h"
+#include "default_skin.h"
 #include "faces/face_generator.h"
 #include "faces/person_pictures.h"
 #include "framework/app_entry.h"
@@ -104,6 +105,7 @@ protected:
         // This small data folder has no face content: the starts here draw no faces (the face pictures'
         // own tests start them).
         if (no_face_pictures_) arguments_.emplace_back("nofacegen");
+        lay_out_run_skin(words);
         pointers_.clear();
         for (std::string& word : arguments_) pointers_.push_back(word.data());
         pointers_.push_back(nullptr);
@@ -113,6 +115,34 @@ protected:
         const int result = application_entry(static_cast<int>(pointers_.size()) - 1, pointers_.data());
         harness.clock().set_auto_step(0);
         return result;
+    }
+
+    // A start that does not concern the skin finds it as every start after the program's first does: the
+    // committed skin beside the program's data (the test run's copy of it) and its cache in the user's cache
+    // folder (default_skin.h), read instead of the skin's files. A start with its own data folder, one that
+    // builds the skin, one whose skins were changed (another skin beside it, the skin gone) or whose user
+    // already has a cache of it reads the skin's files as before; so does every start without the run's skin.
+    void lay_out_run_skin(std::initializer_list<const char*> words) {
+        namespace fs = std::filesystem;
+        for (const char* word : words)
+            for (const char* option : {"path_app_data=", "build_skin="})
+                if (std::string(word).rfind(option, 0) == 0) return;
+        if (test_support::test_run_skin().empty()) return;
+        const fs::path skins = fs::path(aliases_.temp.path()) / "skins";
+        std::error_code error;
+        if (fs::is_symlink(skins / test_support::DEFAULT_SKIN_NAME, error)) return;  // laid out by a start before
+        int32_t count = 0;
+        for (const auto& entry : fs::directory_iterator(skins, error)) {
+            ++count;
+            if (entry.path().filename() != test_support::DEFAULT_SKIN_NAME) return;
+        }
+        if (count != 1) return;
+        FOLDER user_data;
+        if (!user_data.set_path("$USERDATA", true, nullptr, true)) return;
+        const fs::path cache_root = fs::path(user_data.get_os_path()) / "cache" / "skins";
+        if (fs::exists(cache_root / test_support::DEFAULT_SKIN_NAME / "skin.bin", error)) return;
+        fs::remove_all(skins / test_support::DEFAULT_SKIN_NAME, error);
+        test_support::lay_out_default_skin(aliases_.temp.path(), cache_root);
     }
 
     // The lock file in the user's settings folder, which the harness put under its own home (found before
