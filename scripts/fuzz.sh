@@ -84,7 +84,9 @@ parallel=$(nproc)
 if [ "$parallel" -gt 4 ]; then parallel=4; fi
 failed=0
 running=0
-for t in $targets; do
+# The world's run is by far the longest: it starts first, the others share the other cores beside it.
+ordered="$(printf '%s\n' $targets | grep -x fuzz_world || true) $(printf '%s\n' $targets | grep -vx fuzz_world)"
+for t in $ordered; do
   run_target "$t" >"$build/$t.report" 2>&1 &
   running=$((running + 1))
   if [ "$running" -ge "$parallel" ]; then
