@@ -11,6 +11,7 @@
 #include "model/player/player_services.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
+#include "model/team/roster_id_set.h"
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
@@ -161,6 +162,7 @@ void TEAM::update_roster_status() {
     const LEAGUE* governing = get_governing_league();
     PTRARRAY players{200, 200};
     list_organization_apart(*this, players);
+    ORGANIZATION_DISABLED_LISTS disabled_lists(*this);
     for (int32_t i = 0; i < players.get_count(); ++i) {
         PLAYER* p = players.get_as<PLAYER>(i);
         if (p == nullptr) continue;
@@ -170,6 +172,7 @@ void TEAM::update_roster_status() {
             if (holder == nullptr || (holder != this && holder->parent_team_id != team_id)) holder = this;
             holder->remove_player_id_from_all_lists(p->id);
             if (holder != this) remove_player_id_from_all_lists(p->id);
+            disabled_lists.changed(p->id);
             p->make_free_agent();
             continue;
         }
@@ -188,7 +191,7 @@ void TEAM::update_roster_status() {
             }
         }
         p->is_on_secondary = roster_slots_hold_player(secondary_roster, p->id) ? 1 : 0;
-        p->is_on_dl = is_on_disabled_list(p->id, false) ? 1 : 0;
+        p->is_on_dl = disabled_lists.holds(p->id) ? 1 : 0;
         p->was_on_dl = 0;
         if (p->designated_for_assignment != 0 &&
             (p->team_id != team_id || p->is_active != 0 || p->is_on_dl != 0))
