@@ -2,6 +2,7 @@
 #include "model/team/team_ideal_roster.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -31,7 +32,59 @@ PLAYER_ORDER order_of(ROSTER_KEY key) {
     return compare_players_by_ai_work_value_c;
 }
 
-void sort_by(PTRARRAY& list, ROSTER_KEY key) { list.sort<PLAYER>(order_of(key), 0); }
+// The value each key orders by: a working value, or a stored one.
+struct KEY_FIELD {
+    int16_t PLAYER_VALUES::*field;
+    bool working;
+};
+
+KEY_FIELD field_of(ROSTER_KEY key) {
+    switch (key) {
+        case ROSTER_KEY::OFFENSIVE: return {&PLAYER_VALUES::offensive_value, true};
+        case ROSTER_KEY::PITCHING: return {&PLAYER_VALUES::pitching_value, true};
+        case ROSTER_KEY::PITCHING_VERSUS_LEFT: return {&PLAYER_VALUES::pitching_value_vsl, true};
+        case ROSTER_KEY::PITCHING_TALENT: return {&PLAYER_VALUES::pitching_value_talent, true};
+        case ROSTER_KEY::TALENT: return {&PLAYER_VALUES::talent_value, true};
+        case ROSTER_KEY::CAREER: return {&PLAYER_VALUES::career_value, true};
+        case ROSTER_KEY::STORED_OFFENSIVE_TALENT: return {&PLAYER_VALUES::offensive_value_talent, false};
+        case ROSTER_KEY::OVERALL: break;
+    }
+    return {&PLAYER_VALUES::overall_value, true};
+}
+
+// The list in the order a stable sort by the key's comparator (order_of) gives: the higher value first,
+// equal values by the higher id, then as listed. The pools run to the whole free-agent market and each
+// fill sorts them several times: the values are read once into a compact table and the table sorted,
+// instead of two players read at every comparison.
+void sort_by(PTRARRAY& list, ROSTER_KEY key) {
+    struct ENTRY {
+        int16_t value;
+        int32_t id;
+        int32_t at;
+        void* player;
+    };
+    const int32_t count = list.get_count();
+    if (count < 2) return;
+    static std::vector<ENTRY> entries;  // scratch, one sort at a time
+    entries.clear();
+    const KEY_FIELD key_field = field_of(key);
+    for (int32_t i = 0; i < count; ++i) {
+        const PLAYER* p = list.get_as<PLAYER>(i);
+        if (p == nullptr) {
+            // No ordered pool holds an empty entry; the comparator's own sort keeps whatever it does with one.
+            list.sort<PLAYER>(order_of(key), 0);
+            return;
+        }
+        const PLAYER_VALUES& values = key_field.working ? p->working_values : p->values;
+        entries.push_back({values.*key_field.field, p->id, i, list.get(i)});
+    }
+    std::sort(entries.begin(), entries.end(), [](const ENTRY& a, const ENTRY& b) {
+        if (a.value != b.value) return a.value > b.value;
+        if (a.id != b.id) return a.id > b.id;
+        return a.at < b.at;
+    });
+    for (int32_t i = 0; i < count; ++i) list.set_at(i, entries[static_cast<size_t>(i)].player);
+}
 
 class FILL {
 public:
