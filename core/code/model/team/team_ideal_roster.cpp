@@ -2,6 +2,7 @@
 #include "model/team/team_ideal_roster.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "model/league/league.h"
@@ -54,20 +55,23 @@ KEY_FIELD field_of(ROSTER_KEY key) {
 
 // The list in the order a stable sort by the key's comparator (order_of) gives: the higher value first,
 // equal values by the higher id, then as listed. The pools run to the whole free-agent market and each
-// fill sorts them several times: the values are read once into a compact table and the table sorted,
-// instead of two players read at every comparison.
+// fill sorts them several times: each player's value, id and place are read once into one 64-bit number
+// that orders as the comparator does (every number differs, so any sort gives the one order), and the
+// numbers are sorted instead of two players read at every comparison.
 void sort_by(PTRARRAY& list, ROSTER_KEY key) {
-    struct ENTRY {
-        int16_t value;
-        int32_t id;
-        int32_t at;
-        void* player;
-    };
+    constexpr int32_t MOST_PLACES = 1 << 16;  // the place takes the number's low 16 bits
     const int32_t count = list.get_count();
     if (count < 2) return;
-    static std::vector<ENTRY> entries;  // scratch, one sort at a time
-    entries.clear();
+    if (count > MOST_PLACES) {
+        list.sort<PLAYER>(order_of(key), 0);
+        return;
+    }
+    static std::vector<uint64_t> order;  // scratch, one sort at a time
+    static std::vector<void*> players;
+    order.clear();
+    players.clear();
     const KEY_FIELD key_field = field_of(key);
+    bool sorted = true;
     for (int32_t i = 0; i < count; ++i) {
         const PLAYER* p = list.get_as<PLAYER>(i);
         if (p == nullptr) {
@@ -76,14 +80,18 @@ void sort_by(PTRARRAY& list, ROSTER_KEY key) {
             return;
         }
         const PLAYER_VALUES& values = key_field.working ? p->working_values : p->values;
-        entries.push_back({values.*key_field.field, p->id, i, list.get(i)});
+        // The higher value, then the higher id (as unsigned with the sign bit flipped), then the earlier place.
+        const uint64_t value_part = static_cast<uint64_t>(0x7FFF - static_cast<int32_t>(values.*key_field.field));
+        const uint64_t id_part = ~(static_cast<uint32_t>(p->id) ^ 0x80000000u);
+        const uint64_t number = value_part << 48 | static_cast<uint64_t>(id_part) << 16 | static_cast<uint64_t>(i);
+        if (!order.empty() && order.back() > number) sorted = false;
+        order.push_back(number);
+        players.push_back(list.get(i));
     }
-    std::sort(entries.begin(), entries.end(), [](const ENTRY& a, const ENTRY& b) {
-        if (a.value != b.value) return a.value > b.value;
-        if (a.id != b.id) return a.id > b.id;
-        return a.at < b.at;
-    });
-    for (int32_t i = 0; i < count; ++i) list.set_at(i, entries[static_cast<size_t>(i)].player);
+    if (sorted) return;
+    std::sort(order.begin(), order.end());
+    for (int32_t i = 0; i < count; ++i)
+        list.set_at(i, players[static_cast<size_t>(order[static_cast<size_t>(i)] & (MOST_PLACES - 1))]);
 }
 
 class FILL {
