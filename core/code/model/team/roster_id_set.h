@@ -31,11 +31,12 @@ class ORGANIZATION_DISABLED_LISTS {
 public:
     explicit ORGANIZATION_DISABLED_LISTS(const TEAM& team);
     bool holds(int32_t id) const {
-        if (id == 0 || std::find(changed_.begin(), changed_.end(), id) != changed_.end())
-            return team_.is_on_disabled_list(id, false);
+        if (id == 0 || was_changed(id)) return team_.is_on_disabled_list(id, false);
         return ids_.holds(id);
     }
     void changed(int32_t id) { changed_.push_back(id); }
+    // The pass moved the player on or off a list since the view was made.
+    bool was_changed(int32_t id) const { return std::find(changed_.begin(), changed_.end(), id) != changed_.end(); }
 
 private:
     const TEAM& team_;
