@@ -40,6 +40,18 @@ int32_t list_pitches(const PITCH_RATINGS& pitches, pitch_entry (&list)[LIST_SIZE
     return count;
 }
 
+// The first count entries by rating, the highest first, equal ratings as listed: the stable sort's order.
+// An insertion sort, for the dozen entries at most that the player values sort many times a day, needs no
+// buffer from the heap as the library's stable sort does.
+void sort_by_rating(pitch_entry (&list)[LIST_SIZE], int32_t count) {
+    for (int32_t i = 1; i < count; ++i) {
+        const pitch_entry entry = list[i];
+        int32_t at = i;
+        for (; at > 0 && entry.rating > list[at - 1].rating; --at) list[at] = list[at - 1];
+        list[at] = entry;
+    }
+}
+
 // A high rating counts for more: steps above 160, 180 and 200.
 double boost_rating(double r) {
     if (r > 200) return r + (r - 200) * 2.5 + 50;
@@ -309,8 +321,7 @@ int32_t get_average_pitch_rating(const PLAYER_RATINGS& ratings, bool initial) {
 int32_t compute_stuff_from_pitches(int32_t velocity_grade, const PITCH_RATINGS& pitches, bool reliever) {
     pitch_entry list[LIST_SIZE];
     const int32_t listed = list_pitches(pitches, list);
-    std::stable_sort(list, list + listed,
-                     [](const pitch_entry& x, const pitch_entry& y) { return x.rating > y.rating; });
+    sort_by_rating(list, listed);
 
     const int32_t velocity = velocity_grade + (reliever ? 1 : 0);
     const double g = 10.0 * velocity;

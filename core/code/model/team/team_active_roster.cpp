@@ -12,6 +12,7 @@
 #include "model/league/league_records.h"
 #include "model/player/player.h"
 #include "model/player/player_comparators.h"
+#include "model/team/roster_id_set.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
 #include "model/team/team_ideal_roster.h"
@@ -218,11 +219,12 @@ void TEAM::set_active_roster(bool full_setup) {
     list_organization();
     PTRARRAY before{200, 200};
     copy_player_list(before);
+    const ORGANIZATION_DISABLED_LISTS disabled_lists(*this);
     for (int32_t i = 0; i < before.get_count(); ++i) {
         PLAYER* p = before.get_as<PLAYER>(i);
         p->was_on_active = roster_slots_hold_player(active_roster, p->id) ? 1 : 0;
         p->was_on_secondary = roster_slots_hold_player(secondary_roster, p->id) ? 1 : 0;
-        p->is_on_dl = is_on_disabled_list(p->id, false) ? 1 : 0;
+        p->is_on_dl = disabled_lists.holds(p->id) ? 1 : 0;
         p->is_active = 0;
     }
     std::fill(std::begin(active_roster), std::end(active_roster), 0);

@@ -6,6 +6,7 @@
 #include "model/league/league.h"
 #include "model/league/league_codes.h"
 #include "model/player/player.h"
+#include "model/team/roster_id_set.h"
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
 #include "mytools/enum_position_texts.h"
@@ -128,22 +129,26 @@ void TEAM::manage_disabled_list() {
     // The pass may release players, which changes player_list; it works on a copy.
     PTRARRAY players{200, 200};
     copy_player_list(players);
+    // Each move below changes the lists for its own player only.
+    ORGANIZATION_DISABLED_LISTS disabled_lists(*this);
     for (int32_t i = 0; i < players.get_count(); ++i) {
         PLAYER* p = players.get_as<PLAYER>(i);
         if (p == nullptr) continue;
         if (p->injury_is_injured == 0 || p->injury_dl_left > 0) {
-            if (is_on_disabled_list(p->id, false) && p->team_id == team_id && p->injury_is_injured == 0 &&
+            if (disabled_lists.holds(p->id) && p->team_id == team_id && p->injury_is_injured == 0 &&
                 p->injury_dl_left == 0) {
                 activate_from_disabled_list(*p);
+                disabled_lists.changed(p->id);
                 p->just_signed = 1;
             }
             continue;
         }
         if (p->injury_career_ending != 0) {
             release_player(*p, true);
+            disabled_lists.changed(p->id);
             continue;
         }
-        if (is_on_disabled_list(p->id, false) || p->team_id != team_id) continue;
+        if (disabled_lists.holds(p->id) || p->team_id != team_id) continue;
         if (league != nullptr && league->parent_league_id == 0 &&
             (league->league_state == LEAGUE_STATE_OFFSEASON || league->league_state == LEAGUE_STATE_PRESEASON))
             continue;
@@ -156,6 +161,7 @@ void TEAM::manage_disabled_list() {
             place_on_disabled_list(*p, sixty_day);
         else
             parent->place_on_disabled_list(*p, sixty_day && parent->is_on_secondary_roster(p->id));
+        disabled_lists.changed(p->id);
         p->just_signed = 1;
     }
 }

@@ -2,6 +2,8 @@
 #include "model/team/team_ideal_roster.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -31,7 +33,66 @@ PLAYER_ORDER order_of(ROSTER_KEY key) {
     return compare_players_by_ai_work_value_c;
 }
 
-void sort_by(PTRARRAY& list, ROSTER_KEY key) { list.sort<PLAYER>(order_of(key), 0); }
+// The value each key orders by: a working value, or a stored one.
+struct KEY_FIELD {
+    int16_t PLAYER_VALUES::*field;
+    bool working;
+};
+
+KEY_FIELD field_of(ROSTER_KEY key) {
+    switch (key) {
+        case ROSTER_KEY::OFFENSIVE: return {&PLAYER_VALUES::offensive_value, true};
+        case ROSTER_KEY::PITCHING: return {&PLAYER_VALUES::pitching_value, true};
+        case ROSTER_KEY::PITCHING_VERSUS_LEFT: return {&PLAYER_VALUES::pitching_value_vsl, true};
+        case ROSTER_KEY::PITCHING_TALENT: return {&PLAYER_VALUES::pitching_value_talent, true};
+        case ROSTER_KEY::TALENT: return {&PLAYER_VALUES::talent_value, true};
+        case ROSTER_KEY::CAREER: return {&PLAYER_VALUES::career_value, true};
+        case ROSTER_KEY::STORED_OFFENSIVE_TALENT: return {&PLAYER_VALUES::offensive_value_talent, false};
+        case ROSTER_KEY::OVERALL: break;
+    }
+    return {&PLAYER_VALUES::overall_value, true};
+}
+
+// The list in the order a stable sort by the key's comparator (order_of) gives: the higher value first,
+// equal values by the higher id, then as listed. The pools run to the whole free-agent market and each
+// fill sorts them several times: each player's value, id and place are read once into one 64-bit number
+// that orders as the comparator does (every number differs, so any sort gives the one order), and the
+// numbers are sorted instead of two players read at every comparison.
+void sort_by(PTRARRAY& list, ROSTER_KEY key) {
+    constexpr int32_t MOST_PLACES = 1 << 16;  // the place takes the number's low 16 bits
+    const int32_t count = list.get_count();
+    if (count < 2) return;
+    if (count > MOST_PLACES) {
+        list.sort<PLAYER>(order_of(key), 0);
+        return;
+    }
+    static std::vector<uint64_t> order;  // scratch, one sort at a time
+    static std::vector<void*> players;
+    order.clear();
+    players.clear();
+    const KEY_FIELD key_field = field_of(key);
+    bool sorted = true;
+    for (int32_t i = 0; i < count; ++i) {
+        const PLAYER* p = list.get_as<PLAYER>(i);
+        if (p == nullptr) {
+            // No ordered pool holds an empty entry; the comparator's own sort keeps whatever it does with one.
+            list.sort<PLAYER>(order_of(key), 0);
+            return;
+        }
+        const PLAYER_VALUES& values = key_field.working ? p->working_values : p->values;
+        // The higher value, then the higher id (as unsigned with the sign bit flipped), then the earlier place.
+        const uint64_t value_part = static_cast<uint64_t>(0x7FFF - static_cast<int32_t>(values.*key_field.field));
+        const uint64_t id_part = ~(static_cast<uint32_t>(p->id) ^ 0x80000000u);
+        const uint64_t number = value_part << 48 | static_cast<uint64_t>(id_part) << 16 | static_cast<uint64_t>(i);
+        if (!order.empty() && order.back() > number) sorted = false;
+        order.push_back(number);
+        players.push_back(list.get(i));
+    }
+    if (sorted) return;
+    std::sort(order.begin(), order.end());
+    for (int32_t i = 0; i < count; ++i)
+        list.set_at(i, players[static_cast<size_t>(order[static_cast<size_t>(i)] & (MOST_PLACES - 1))]);
+}
 
 class FILL {
 public:

@@ -11,6 +11,7 @@
 #include "model/player/player_services.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
+#include "model/team/roster_id_set.h"
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
@@ -161,6 +162,18 @@ void TEAM::update_roster_status() {
     const LEAGUE* governing = get_governing_league();
     PTRARRAY players{200, 200};
     list_organization_apart(*this, players);
+    // The lists are gathered once; a free agent taken off them below is asked of the lists themselves.
+    ORGANIZATION_DISABLED_LISTS disabled_lists(*this);
+    ROSTER_ID_SET active_ids;
+    ROSTER_ID_SET forty_man_ids;
+    active_ids.add(active_roster);
+    forty_man_ids.add(secondary_roster);
+    active_ids.seal();
+    forty_man_ids.seal();
+    const auto on_list = [&disabled_lists](const ROSTER_ID_SET& gathered, const int32_t(&ids)[TEAM_ROSTER_SLOTS],
+                                           int32_t id) {
+        return disabled_lists.was_changed(id) ? roster_slots_hold_player(ids, id) : gathered.holds(id);
+    };
     for (int32_t i = 0; i < players.get_count(); ++i) {
         PLAYER* p = players.get_as<PLAYER>(i);
         if (p == nullptr) continue;
@@ -170,10 +183,11 @@ void TEAM::update_roster_status() {
             if (holder == nullptr || (holder != this && holder->parent_team_id != team_id)) holder = this;
             holder->remove_player_id_from_all_lists(p->id);
             if (holder != this) remove_player_id_from_all_lists(p->id);
+            disabled_lists.changed(p->id);
             p->make_free_agent();
             continue;
         }
-        p->is_active = roster_slots_hold_player(active_roster, p->id) ? 1 : 0;
+        p->is_active = on_list(active_ids, active_roster, p->id) ? 1 : 0;
         if (p->is_active != 0 && league != nullptr) {
             if (p->contract.is_major != 0 && current_salary(*p) > 0) {
                 if (league->rules_financials != 0) {
@@ -187,8 +201,8 @@ void TEAM::update_roster_status() {
                 give_minimum_contract(*p, *this, *governing);
             }
         }
-        p->is_on_secondary = roster_slots_hold_player(secondary_roster, p->id) ? 1 : 0;
-        p->is_on_dl = is_on_disabled_list(p->id, false) ? 1 : 0;
+        p->is_on_secondary = on_list(forty_man_ids, secondary_roster, p->id) ? 1 : 0;
+        p->is_on_dl = disabled_lists.holds(p->id) ? 1 : 0;
         p->was_on_dl = 0;
         if (p->designated_for_assignment != 0 &&
             (p->team_id != team_id || p->is_active != 0 || p->is_on_dl != 0))

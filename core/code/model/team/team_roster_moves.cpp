@@ -9,6 +9,7 @@
 #include "model/player/player_morale_codes.h"
 #include "model/player/player_services.h"
 #include "model/player/player_upkeep.h"
+#include "model/team/roster_id_set.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
 #include "model/world/record_lookups.h"
@@ -208,6 +209,16 @@ bool TEAM::is_on_disabled_list(int32_t player_id, bool this_team_only) const {
             return true;
     }
     return false;
+}
+
+// The same lists is_on_disabled_list reads.
+ORGANIZATION_DISABLED_LISTS::ORGANIZATION_DISABLED_LISTS(const TEAM& team) : team_(team) {
+    ids_.add(team.disabled_list);
+    for (int32_t affiliate_id : team.affiliates) {
+        const TEAM* affiliate = affiliate_id > 0 ? lookups().team(affiliate_id) : nullptr;
+        if (affiliate != nullptr && affiliate != &team) ids_.add(affiliate->disabled_list);
+    }
+    ids_.seal();
 }
 
 LEAGUE* TEAM::get_governing_league() const {

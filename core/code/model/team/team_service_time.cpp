@@ -2,12 +2,12 @@
 // time, minor-league options, the waiver and designation countdowns) and the option year at the end of
 // a contract.
 #include <algorithm>
-#include <vector>
 
 #include "model/contracts/contract.h"
 #include "model/league/league.h"
 #include "model/league/league_codes.h"
 #include "model/player/player.h"
+#include "model/team/roster_id_set.h"
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
 #include "mytools/enum_position_texts.h"
@@ -18,21 +18,6 @@ constexpr int16_t MOST_OPTIONS = 3;
 constexpr int16_t DAYS_BEFORE_FREE_TO_SIT = 90;
 
 bool holds(const int32_t (&ids)[TEAM_ROSTER_SLOTS], int32_t id) { return roster_slots_hold(ids, id); }
-
-// The ids of player-id lists gathered and sorted once for the questions the daily pass asks of every
-// player of the organisation (the empty slots left out: an id of 0 is asked of the lists themselves).
-class ID_SET {
-public:
-    void add(const int32_t (&ids)[TEAM_ROSTER_SLOTS]) {
-        for (int32_t id : ids)
-            if (id != 0) ids_.push_back(id);
-    }
-    void seal() { std::sort(ids_.begin(), ids_.end()); }
-    bool holds(int32_t id) const { return std::binary_search(ids_.begin(), ids_.end(), id); }
-
-private:
-    std::vector<int32_t> ids_;
-};
 
 // A season counter and its career counter: the season one always, the career one while the season's
 // count is at most the days of a service year.
@@ -68,19 +53,13 @@ bool TEAM::update_service_time() {
     bool waivers_ended_unclaimed = false;
     // The pass changes no list: the active, 40-man and disabled lists of the organisation (as
     // is_on_disabled_list reads them) are gathered once.
-    ID_SET active_ids;
-    ID_SET forty_man_ids;
-    ID_SET disabled_ids;
+    ROSTER_ID_SET active_ids;
+    ROSTER_ID_SET forty_man_ids;
+    const ORGANIZATION_DISABLED_LISTS disabled_lists(*this);
     active_ids.add(active_roster);
     forty_man_ids.add(secondary_roster);
-    disabled_ids.add(disabled_list);
-    for (int32_t affiliate_id : affiliates) {
-        const TEAM* affiliate = affiliate_id > 0 ? lookups().team(affiliate_id) : nullptr;
-        if (affiliate != nullptr && affiliate != this) disabled_ids.add(affiliate->disabled_list);
-    }
     active_ids.seal();
     forty_man_ids.seal();
-    disabled_ids.seal();
     for (int32_t i = 0; i < player_list.get_count(); ++i) {
         PLAYER* player = player_list.get_as<PLAYER>(i);
         if (player == nullptr) continue;
@@ -93,7 +72,7 @@ bool TEAM::update_service_time() {
             player->waiver_claim_flag = 0;
             player->waivers_cleared = 0;
         }
-        const bool disabled = id != 0 ? disabled_ids.holds(id) : is_on_disabled_list(id, false);
+        const bool disabled = disabled_lists.holds(id);
         player->is_on_dl = disabled ? 1 : 0;
 
         if (league->league_state == LEAGUE_STATE_SPRING_TRAINING && forty_man && player->team_id != team_id)
