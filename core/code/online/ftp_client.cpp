@@ -108,6 +108,7 @@ FTP_CLIENT::FTP_CLIENT() {
     static const bool started = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     (void)started;
     curl_ = curl_easy_init();
+    multi_ = curl_multi_init();
     trace_ = ftp_client_options().trace;
     trace("FTP_CLIENT object created\n");
     trace("FTP_CLIENT callback rate set to %ld ms\n", static_cast<long>(callback_interval_ms_));
@@ -121,6 +122,7 @@ FTP_CLIENT::~FTP_CLIENT() {
         std::string entry = "\nSession log:\n--------------------\n\n" + session_log_;
         trace_->write_entry(nullptr, 0, entry.c_str(), false);
     }
+    if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
     if (curl_) curl_easy_cleanup(handle(curl_));
 }
 
@@ -201,6 +203,32 @@ std::string FTP_CLIENT::absolute(const char* name) const {
     return normal_folder(folder_ + "/" + text);
 }
 
+int FTP_CLIENT::perform() {
+    CURLM* multi = static_cast<CURLM*>(multi_);
+    CURL* curl = handle(curl_);
+    if (!multi || curl_multi_add_handle(multi, curl) != CURLM_OK) return CURLE_FAILED_INIT;
+    CURLcode code = CURLE_OK;
+    int running = 1;
+    while (running > 0) {
+        // Two steps before each wait, as a step may end with nothing to wait for: when the server's answer
+        // to EPSV/PASV is already in as the command goes out, libcurl (7.88) sets the data connection up
+        // without starting it and waits on the quiet control connection (the server waits for that data
+        // connection and the STOR or RETR) until the poll's time runs out, a second a transfer. The second
+        // step starts the connection.
+        for (int step = 0; step < 2 && running > 0 && code == CURLE_OK; ++step) {
+            if (curl_multi_perform(multi, &running) != CURLM_OK) code = CURLE_FAILED_INIT;
+        }
+        if (code != CURLE_OK) break;
+        if (running > 0 && curl_multi_poll(multi, nullptr, 0, 1000, nullptr) != CURLM_OK) code = CURLE_FAILED_INIT;
+    }
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        if (message->msg == CURLMSG_DONE && message->easy_handle == curl) code = message->data.result;
+    }
+    curl_multi_remove_handle(multi, curl);
+    return code;
+}
+
 bool FTP_CLIENT::run_commands(const std::vector<std::string>& commands, std::string* answers) {
     if (!connected_) {
         error_ = "Not connected";
@@ -217,7 +245,7 @@ bool FTP_CLIENT::run_commands(const std::vector<std::string>& commands, std::str
     answers_.clear();
     char error_buffer[CURL_ERROR_SIZE] = "";
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error_buffer);
-    CURLcode code = curl_easy_perform(curl);
+    CURLcode code = static_cast<CURLcode>(perform());
     curl_easy_setopt(curl, CURLOPT_QUOTE, nullptr);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
     curl_slist_free_all(list);
@@ -264,7 +292,7 @@ bool FTP_CLIENT::open(const char* password, const char* user, const char* host, 
     curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
     char error_buffer[CURL_ERROR_SIZE] = "";
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error_buffer);
-    CURLcode code = curl_easy_perform(curl);
+    CURLcode code = static_cast<CURLcode>(perform());
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
     if (code != CURLE_OK) {
         error_ = error_buffer[0] ? error_buffer : curl_easy_strerror(code);
@@ -283,8 +311,10 @@ bool FTP_CLIENT::open(const char* password, const char* user, const char* host, 
 void FTP_CLIENT::close() {
     if (curl_) {
         // Forget the connection: a reset handle with a fresh connection cache.
+        if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
         curl_easy_cleanup(handle(curl_));
         curl_ = curl_easy_init();
+        multi_ = curl_multi_init();
     }
     connected_ = false;
     upload_progress_ = nullptr;
@@ -352,7 +382,7 @@ bool FTP_CLIENT::transfer(bool upload, const std::string& url, const std::string
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
     char error_buffer[CURL_ERROR_SIZE] = "";
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error_buffer);
-    CURLcode code = curl_easy_perform(curl);
+    CURLcode code = static_cast<CURLcode>(perform());
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
     progress_ = nullptr;
     bool closed = std::fclose(file) == 0;
@@ -534,7 +564,7 @@ bool FTP_CLIENT::get_dir_listing(const char* pattern, std::string& text) {
     curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, command.c_str());
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &write_to_text);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &text);
-    if (curl_easy_perform(curl) != CURLE_OK) text.clear();
+    if (perform() != CURLE_OK) text.clear();
     curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, nullptr);
     return true;
 }

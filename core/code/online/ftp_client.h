@@ -1,5 +1,6 @@
 // FTP_CLIENT: the FTP client of the online league exchange (league archives, team files, report uploads and
-// the connection tests). One libcurl handle keeps one logged-in connection and the current remote folder;
+// the connection tests). One libcurl handle, on the client's own multi handle whose cache holds the
+// connection, keeps one logged-in connection and the current remote folder;
 // transfers run on the caller's thread, with a progress call at most every 300 ms that may cancel them.
 // Every step is written to the trace stream when FTP tracing is on; a password never is.
 //
@@ -94,10 +95,13 @@ private:
     std::string absolute(const char* name) const;
     // Runs FTP commands on the connection (in the current folder), collecting the server's answers.
     bool run_commands(const std::vector<std::string>& commands, std::string* answers);
+    // Runs the handle's request on the client's multi handle (which keeps the connection); a CURLcode.
+    int perform();
     void reset_options();
     bool transfer(bool upload, const std::string& url, const std::string& local_path);
 
     void* curl_ = nullptr;
+    void* multi_ = nullptr;
     std::string host_, user_, password_;
     uint16_t port_ = 21;
     int32_t security_ = 0;

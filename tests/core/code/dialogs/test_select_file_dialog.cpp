@@ -1,6 +1,6 @@
 // Tests of the file chooser: the drive list, the name kept or cleared while walking the folders, the exact
-// highlight, the history, the row cap, the filter, the extension, the recent folders and favourites, and the
-// names that would leave the folder shown.
+// highlight, the history, the row cap, the filter, the extension, the recent folders and favourites (kept
+// out of the source tree in a test run), and the names that would leave the folder shown.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -323,6 +323,26 @@ TEST_F(SelectFileDialogTest, RecentFoldersKeepFiveAndTheChosenFolderBecomesTheFi
     CONFIG_FILE favorites(FOLDER("$MYPREFDATA"), "favorite_paths.cfg", false);
     EXPECT_EQ(value(favorites, "path_0"), stored("custom/f6"));
     EXPECT_EQ(value(favorites, "path_5"), stored("custom/f1"));
+}
+
+TEST_F(SelectFileDialogTest, ARememberedFolderStaysOutOfTheSourceTreesData) {
+    // The file as every test finds it (no start-up ran), not this fixture's own.
+    recent_paths_config_file().copy_path_from(saved_recent_);
+    const std::string data = fs::path(FENWOLD_SOURCE_DIR "/data").lexically_normal().string();
+    const std::string in_data = data + "/recent_paths.cfg";
+    const bool existed = fs::exists(in_data);
+    const std::string before = test_support::read_file(in_data);
+    fs::create_directories(temp_.file("custom/kept"));
+    SELECT_FILE_DIALOG* dialog = open("custom/kept", SFD_SELECT_FOLDER);
+    dialog->save_recent_folder();
+    dialog->press_button(BUTTON_CANCEL);
+    frame();
+    EXPECT_EQ(fs::exists(in_data), existed);
+    EXPECT_EQ(test_support::read_file(in_data), before);
+    EXPECT_NE(fs::path(recent_paths_config_file().get_os_path()).lexically_normal().string().rfind(data, 0), 0u);
+    char text[CONFIG_VALUE_SIZE] = {};
+    ASSERT_TRUE(recent_paths_config_file().get_value("TEST_RECENT_PATH_0", text));
+    EXPECT_EQ(std::string(text), stored("custom/kept"));
 }
 
 TEST_F(SelectFileDialogTest, NamesThatLeaveTheFolderAreRefused) {
