@@ -66,8 +66,8 @@ void sort_by(PTRARRAY& list, ROSTER_KEY key) {
         list.sort<PLAYER>(order_of(key), 0);
         return;
     }
-    static std::vector<uint64_t> order;  // scratch, one sort at a time
-    static std::vector<void*> players;
+    thread_local std::vector<uint64_t> order;  // scratch, one sort at a time in each thread
+    thread_local std::vector<void*> players;
     order.clear();
     players.clear();
     const KEY_FIELD key_field = field_of(key);
