@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "memory_device.h"
 #include "zirk/data_io.h"
@@ -122,6 +123,42 @@ TEST(DataIo, EveryTypeRoundTripsInBothByteOrders) {
         EXPECT_STREQ(textb.c_str(), "abc");
         EXPECT_EQ(std::string(rawb, 3), "xyz");
     }
+}
+
+// A block of values (longer than one of the device's blocks) is stored byte for byte as the values one by
+// one are, in both byte orders; a block the data or the disk cuts short fails.
+TEST(DataIo, ABlockOfValuesIsStoredAsTheValuesOneByOne) {
+    std::vector<int32_t> values(600);
+    for (size_t i = 0; i < values.size(); ++i) values[i] = static_cast<int32_t>(i * 2654435761u);
+    for (bool swap : {false, true}) {
+        MEMORY_DEVICE single;
+        single.set_swap_bytes(swap);
+        for (int32_t value : values) ASSERT_TRUE(single.write_int(value));
+        MEMORY_DEVICE block;
+        block.set_swap_bytes(swap);
+        DATA_IO out(block, DATA_IO::WRITING, 1);
+        ASSERT_TRUE(out.ints(values.data(), static_cast<int32_t>(values.size())));
+        EXPECT_TRUE(block.bytes == single.bytes) << "swap " << swap;
+
+        std::vector<int32_t> read(values.size());
+        block.position = 0;
+        DATA_IO in(block, DATA_IO::READING, 1);
+        EXPECT_TRUE(in.ints(read.data(), static_cast<int32_t>(read.size())));
+        EXPECT_EQ(read, values) << "swap " << swap;
+    }
+
+    MEMORY_DEVICE cut;
+    cut.bytes.assign(values.size() * 4 - 1, 0);
+    DATA_IO in(cut, DATA_IO::READING, 1);
+    std::vector<int32_t> read(values.size());
+    EXPECT_FALSE(in.ints(read.data(), static_cast<int32_t>(read.size())));
+    EXPECT_TRUE(cut.failed());
+
+    MEMORY_DEVICE full;
+    full.write_limit = 1000;
+    DATA_IO out(full, DATA_IO::WRITING, 1);
+    EXPECT_FALSE(out.ints(values.data(), static_cast<int32_t>(values.size())));
+    EXPECT_FALSE(out.ok());
 }
 
 TEST(DataIo, FirstFailureSticksAndLeavesLaterFieldsAndTheDeviceAlone) {

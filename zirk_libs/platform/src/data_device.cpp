@@ -1,6 +1,7 @@
 // The typed primitives of DATA_DEVICE: little-endian whatever the host, reversed when swapping.
 #include "zirk/data_device.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -63,6 +64,41 @@ bool DATA_DEVICE::write_int(int32_t value) {
     uint8_t bytes[4];
     to_bytes(static_cast<uint32_t>(value), bytes, swap_bytes());
     failed_ = write(bytes, 4) == 4 ? 0 : 1;
+    return !failed_;
+}
+
+namespace {
+
+// The values a block of read_ints / write_ints carries.
+constexpr int32_t INT_BLOCK = 256;
+
+}  // namespace
+
+bool DATA_DEVICE::read_ints(int32_t* values, int32_t count) {
+    uint8_t bytes[INT_BLOCK][4];
+    failed_ = 0;
+    for (int32_t done = 0; done < count && !failed_;) {
+        const int32_t n = std::min(INT_BLOCK, count - done);
+        if (read(bytes, 4 * n) != 4 * n) {
+            failed_ = 1;
+            break;
+        }
+        for (int32_t i = 0; i < n; ++i)
+            values[done + i] = static_cast<int32_t>(static_cast<uint32_t>(from_bytes(bytes[i], swap_bytes())));
+        done += n;
+    }
+    return !failed_;
+}
+
+bool DATA_DEVICE::write_ints(const int32_t* values, int32_t count) {
+    uint8_t bytes[INT_BLOCK][4];
+    failed_ = 0;
+    for (int32_t done = 0; done < count && !failed_;) {
+        const int32_t n = std::min(INT_BLOCK, count - done);
+        for (int32_t i = 0; i < n; ++i) to_bytes(static_cast<uint32_t>(values[done + i]), bytes[i], swap_bytes());
+        if (write(bytes, 4 * n) != 4 * n) failed_ = 1;
+        done += n;
+    }
     return !failed_;
 }
 

@@ -62,6 +62,12 @@ bool DATA_DEVICE_CLIENT::serialize(DATA_IO& io) {
     return io.reading() ? io.device().read_object(*this) : io.device().write_object(*this);
 }
 
+bool DATA_IO::ints(int32_t* values, int32_t count) {
+    if (!ok_) return false;
+    if (count < 0 || (count > 0 && !values)) return step(false);
+    return step(reading() ? device_.read_ints(values, count) : device_.write_ints(values, count));
+}
+
 bool DATA_IO::io_bytes(void* data, int32_t count) {
     if (!ok_) return false;
     if (count < 0 || (count > 0 && !data)) return step(false);

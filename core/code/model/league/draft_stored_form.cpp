@@ -44,6 +44,7 @@ bool io_added_pick(DATA_IO& io, DRAFT_ADDED_PICK& pick) {
 // Rows of values_per_row values: written from values (zeros when empty);
 // read into values, which is made total_values long only when a non-zero
 // value arrives.
+static_assert(DRAFT_RESERVED_ROW_VALUES <= DRAFT_RESERVED_TABLE_COLUMNS);
 void io_reserved_rows(DATA_IO& io, std::vector<int32_t>& values, int32_t row_count, int32_t values_per_row,
                       int32_t total_values) {
     int32_t row[DRAFT_RESERVED_TABLE_COLUMNS];
@@ -52,7 +53,7 @@ void io_reserved_rows(DATA_IO& io, std::vector<int32_t>& values, int32_t row_cou
         for (int32_t c = 0; c < values_per_row; ++c) {
             row[c] = values.empty() ? 0 : values[start + c];
         }
-        for (int32_t c = 0; c < values_per_row && io.ok(); ++c) io(row[c]);
+        io.ints(row, values_per_row);
         if (io.reading() && io.ok()) {
             const bool any = std::any_of(row, row + values_per_row, [](int32_t v) { return v != 0; });
             if (any && values.empty()) values.assign(static_cast<size_t>(total_values), 0);

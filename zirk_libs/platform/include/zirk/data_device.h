@@ -48,6 +48,10 @@ public:
     bool write_short(int16_t value);
     bool read_int(int32_t& value);
     bool write_int(int32_t value);
+    // count 32-bit values stored as count read_int / write_int calls store them, in blocks rather than
+    // four bytes at a time.
+    bool read_ints(int32_t* values, int32_t count);
+    bool write_ints(const int32_t* values, int32_t count);
     bool read_double(double& value);
     // A 32-bit IEEE single, as the files of older programs hold them.
     bool read_float(float& value);

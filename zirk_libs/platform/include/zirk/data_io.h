@@ -136,6 +136,8 @@ public:
     }
     // count raw bytes.
     bool io_bytes(void* data, int32_t count);
+    // count 32-bit values, stored as count single values are.
+    bool ints(int32_t* values, int32_t count);
 
     // Makes this and every further step fail.
     void fail() { ok_ = false; }
