@@ -114,7 +114,7 @@ void BM_ArchiveCheck(benchmark::State& state) {
     int32_t files = 0;
     for (auto _ : state) {
         std::string error;
-        if (!inflate_league_archive(source, tar)) state.SkipWithError("inflate");
+        if (!inflate_league_archive(source, tar, error)) state.SkipWithError("inflate");
         files = check_league_archive(tar, error);
     }
     fs::remove(tar);

@@ -426,6 +426,9 @@ public:
     // header's), or written. Below FIRST_FORMAT_WITH_HEADERS the .dat files
     // have no header.
     int32_t format_version = WORLD_RECORD_VERSION;
+    // Set by load_database when the world it loaded is the last good save of "auto-save", restored in
+    // place of the league folder's own files (after an interrupted save or a failed read).
+    uint8_t restored_on_load = 0;
 
     // --- Loading and saving (database_load.cpp, database_save.cpp) ------------
     // (loading and saving)

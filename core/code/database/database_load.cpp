@@ -172,6 +172,7 @@ bool DATABASE::load_database_files() {
 }
 
 bool DATABASE::load_database(bool check_world) {
+    restored_on_load = 0;
     if (!has_league_folder_name()) return false;
     assets_refresh = gs_upgrade_flag;
     gs_upgrade_flag = 0;
@@ -242,6 +243,7 @@ bool DATABASE::load_database(bool check_world) {
             return false;
         }
         if (restore_from_auto_save_folder()) {
+            restored_on_load = 1;
             tell("Success", "Your saved game has been restored to the point of the last successful save.",
                  "The potentially damaged files have been backed up to the folder /incident in your league "
                  "folder. "
@@ -320,6 +322,7 @@ bool DATABASE::load_database(bool check_world) {
                  "league folder now. The files there will probably be helpful for finding the problem.");
             return false;
         }
+        restored_on_load = 1;
         tell("Database Restored", "WEXO restored the league files from the auto-save folder.",
              "Click OK to try loading your saved game from the last valid save.");
         result = load_database_files();

@@ -140,7 +140,16 @@ DATA_FILE* open_data_file_savely(const FOLDER& folder, const char* name, int32_t
         } else if (mode == SAVELY_APPEND && !folder.file_exists(name)) {
             mode = SAVELY_WRITE;
         }
-        for (int32_t retry = 0; retry < SAVELY_OPEN_RETRIES; ++retry) {
+        // A file that opens but does not read as a data file (damaged compressed data, one inflating past
+        // its limit) reads no better later: only a file that could not be opened at all is tried again.
+        bool opens = false;
+        if (mode == SAVELY_READ) {
+            if (FILE* probe = folder.open_file(name, "rb")) {
+                opens = true;
+                std::fclose(probe);
+            }
+        }
+        for (int32_t retry = 0; retry < SAVELY_OPEN_RETRIES && !opens; ++retry) {
             savely_open_wait(SAVELY_OPEN_WAIT_MS);
             file = folder.open_data_file(name, mode, PLAIN_ORDER);
             if (file != nullptr) return file;

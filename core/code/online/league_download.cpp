@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "database/account_data_files.h"
@@ -32,56 +31,105 @@ namespace {
 
 constexpr const char* STAGING_FOLDER = "league_download";
 
-std::string read_all(const std::string& path, bool& ok) {
-    std::ifstream in(path, std::ios::binary);
-    ok = static_cast<bool>(in);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+constexpr size_t STREAM_CHUNK = 64 * 1024;
 
-bool inflate_gzip(const std::string& data, std::string& out) {
+// The decoded bytes go to the target file, never more than the limit.
+class INFLATED_OUTPUT {
+public:
+    INFLATED_OUTPUT(std::FILE* file, int64_t limit) : file_(file), limit_(limit) {}
+    bool put(const uint8_t* bytes, size_t count) {
+        written_ += static_cast<int64_t>(count);
+        if (written_ > limit_) {
+            over_limit_ = true;
+            return false;
+        }
+        return count == 0 || std::fwrite(bytes, 1, count, file_) == count;
+    }
+    bool over_limit() const { return over_limit_; }
+
+private:
+    std::FILE* file_;
+    int64_t limit_;
+    int64_t written_ = 0;
+    bool over_limit_ = false;
+};
+
+// One gzip stream or more, one after another.
+bool inflate_gzip(std::FILE* in, INFLATED_OUTPUT& out) {
     z_stream stream{};
     if (inflateInit2(&stream, 15 + 16) != Z_OK) return false;
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-    stream.avail_in = static_cast<uInt>(data.size());
-    char buffer[65536];
-    int result = Z_OK;
-    while (result == Z_OK) {
-        stream.next_out = reinterpret_cast<Bytef*>(buffer);
-        stream.avail_out = sizeof buffer;
-        result = inflate(&stream, Z_NO_FLUSH);
-        out.append(buffer, sizeof buffer - stream.avail_out);
-        if (result == Z_BUF_ERROR && stream.avail_in == 0) break;
+    std::vector<uint8_t> input(STREAM_CHUNK), buffer(STREAM_CHUNK);
+    bool ok = false;
+    while (true) {
+        if (stream.avail_in == 0) {
+            const size_t got = std::fread(input.data(), 1, input.size(), in);
+            if (got == 0) break;  // cut short
+            stream.next_in = input.data();
+            stream.avail_in = static_cast<uInt>(got);
+        }
+        stream.next_out = buffer.data();
+        stream.avail_out = static_cast<uInt>(buffer.size());
+        const int result = inflate(&stream, Z_NO_FLUSH);
+        if (!out.put(buffer.data(), buffer.size() - stream.avail_out)) break;
+        if (result == Z_STREAM_END) {
+            // Another member may follow; anything else ends the data.
+            if (stream.avail_in == 0) {
+                const size_t got = std::fread(input.data(), 1, input.size(), in);
+                stream.next_in = input.data();
+                stream.avail_in = static_cast<uInt>(got);
+            }
+            if (stream.avail_in >= 2 && stream.next_in[0] == 0x1F && stream.next_in[1] == 0x8B) {
+                if (inflateReset(&stream) != Z_OK) break;
+                continue;
+            }
+            ok = true;
+            break;
+        }
+        if (result != Z_OK && result != Z_BUF_ERROR) break;
     }
     inflateEnd(&stream);
-    return result == Z_STREAM_END;
+    return ok;
 }
 
-bool inflate_lzma(const std::string& data, std::string& out, bool xz) {
+bool inflate_lzma(std::FILE* in, INFLATED_OUTPUT& out, bool xz) {
     lzma_stream stream = LZMA_STREAM_INIT;
-    lzma_ret started = xz ? lzma_stream_decoder(&stream, UINT64_MAX, 0) : lzma_alone_decoder(&stream, UINT64_MAX);
+    // The decoder's own memory is held to 80 MB whatever the stream asks for (the strongest presets need 65).
+    constexpr uint64_t DECODER_MEMORY = uint64_t{80} << 20;
+    const lzma_ret started =
+        xz ? lzma_stream_decoder(&stream, DECODER_MEMORY, 0) : lzma_alone_decoder(&stream, DECODER_MEMORY);
     if (started != LZMA_OK) return false;
-    stream.next_in = reinterpret_cast<const uint8_t*>(data.data());
-    stream.avail_in = data.size();
-    uint8_t buffer[65536];
-    lzma_ret result = LZMA_OK;
-    while (result == LZMA_OK) {
-        stream.next_out = buffer;
-        stream.avail_out = sizeof buffer;
-        result = lzma_code(&stream, stream.avail_in == 0 ? LZMA_FINISH : LZMA_RUN);
-        out.append(reinterpret_cast<char*>(buffer), sizeof buffer - stream.avail_out);
-        if (result == LZMA_OK && stream.avail_in == 0 && stream.avail_out != 0) result = lzma_code(&stream, LZMA_FINISH);
+    std::vector<uint8_t> input(STREAM_CHUNK), buffer(STREAM_CHUNK);
+    lzma_action action = LZMA_RUN;
+    bool ok = false;
+    while (true) {
+        if (stream.avail_in == 0 && action == LZMA_RUN) {
+            const size_t got = std::fread(input.data(), 1, input.size(), in);
+            stream.next_in = input.data();
+            stream.avail_in = got;
+            if (got == 0) action = LZMA_FINISH;
+        }
+        stream.next_out = buffer.data();
+        stream.avail_out = buffer.size();
+        const lzma_ret result = lzma_code(&stream, action);
+        if (!out.put(buffer.data(), buffer.size() - stream.avail_out)) break;
+        if (result == LZMA_STREAM_END) {
+            ok = true;
+            break;
+        }
+        if (result != LZMA_OK) break;
+        // Finishing without progress: the stream is cut short.
+        if (action == LZMA_FINISH && stream.avail_out == buffer.size()) break;
     }
     lzma_end(&stream);
-    return result == LZMA_STREAM_END;
+    return ok;
 }
 
-uint64_t octal(const char* field, size_t size) {
-    uint64_t value = 0;
-    for (size_t i = 0; i < size && field[i] != '\0' && field[i] != ' '; ++i) {
-        if (field[i] < '0' || field[i] > '7') return UINT64_MAX;
-        value = value * 8 + static_cast<uint64_t>(field[i] - '0');
-    }
-    return value;
+bool copy_plain(std::FILE* in, INFLATED_OUTPUT& out) {
+    std::vector<uint8_t> buffer(STREAM_CHUNK);
+    size_t got = 0;
+    while ((got = std::fread(buffer.data(), 1, buffer.size(), in)) > 0)
+        if (!out.put(buffer.data(), got)) return false;
+    return std::ferror(in) == 0;
 }
 
 // A folder member may stand where the accepted files' folders lie.
@@ -132,78 +180,101 @@ bool write_league_file_time(const FOLDER& settings, const std::string& time) {
     return close_data_file(&file) && written;
 }
 
-bool inflate_league_archive(const std::string& source, const std::string& target) {
-    bool read = false;
-    const std::string data = read_all(source, read);
-    std::error_code error;
-    fs::remove(target, error);
-    if (!read || data.empty()) return false;
-    std::string plain;
-    const auto byte = [&](size_t i) { return i < data.size() ? static_cast<uint8_t>(data[i]) : 0; };
-    bool ok = false;
-    if (byte(0) == 0x1F && byte(1) == 0x8B) {
-        ok = inflate_gzip(data, plain);
-    } else if (data.compare(0, 6, "\xFD" "7zXZ\0", 6) == 0) {
-        ok = inflate_lzma(data, plain, true);
-    } else if (byte(0) == 0x5D && byte(1) == 0x00) {
-        ok = inflate_lzma(data, plain, false);
-    } else if (data.size() >= 512 && data.compare(257, 5, "ustar") == 0) {
-        plain = data;
-        ok = true;
-    }
-    if (!ok) return false;
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    out.write(plain.data(), static_cast<std::streamsize>(plain.size()));
-    out.close();
-    if (!out) {
-        fs::remove(target, error);
+bool inflate_league_archive(const std::string& source, const std::string& target, std::string& error,
+                            int64_t limit) {
+    const std::string name = fs::path(source).filename().string();
+    std::error_code removed;
+    fs::remove(target, removed);
+    std::FILE* in = std::fopen(source.c_str(), "rb");
+    if (in == nullptr) {
+        error = "The league file " + name + " cannot be read.";
         return false;
     }
-    return true;
+    uint8_t head[TAR_BLOCK_SIZE] = {};
+    const size_t head_size = std::fread(head, 1, sizeof head, in);
+    std::rewind(in);
+    std::FILE* out = head_size > 0 ? std::fopen(target.c_str(), "wb") : nullptr;
+    if (out == nullptr) {
+        std::fclose(in);
+        error = head_size == 0 ? "The league file " + name + " is empty." : "The archive cannot be written.";
+        return false;
+    }
+    INFLATED_OUTPUT output(out, limit);
+    bool ok = false;
+    bool known = true;
+    if (head_size >= 2 && head[0] == 0x1F && head[1] == 0x8B) {
+        ok = inflate_gzip(in, output);
+    } else if (head_size >= 6 && std::memcmp(head, "\xFD" "7zXZ\0", 6) == 0) {
+        ok = inflate_lzma(in, output, true);
+    } else if (head_size >= 2 && head[0] == 0x5D && head[1] == 0x00) {
+        ok = inflate_lzma(in, output, false);
+    } else if (head_size == sizeof head && std::memcmp(head + 257, "ustar", 5) == 0) {
+        ok = copy_plain(in, output);
+    } else {
+        known = false;
+    }
+    std::fclose(in);
+    if (std::fclose(out) != 0) ok = false;
+    if (ok) return true;
+    fs::remove(target, removed);
+    if (output.over_limit()) {
+        error = "The league file " + name + " inflates to more than " + std::to_string(limit) +
+                " bytes, more than a league archive may hold.";
+    } else if (!known) {
+        error = "The league file " + name + " is neither a gzip, xz or LZMA file nor a TAR archive.";
+    } else {
+        error = "The league file " + name + " is damaged or cut short.";
+    }
+    return false;
 }
 
-int32_t check_league_archive(const std::string& tar_path, std::string& error) {
-    bool read = false;
-    const std::string data = read_all(tar_path, read);
-    if (!read) {
+int64_t league_archive_inflation_limit(int64_t download_bytes) {
+    constexpr int64_t FLOOR = int64_t{64} << 20;
+    constexpr int64_t RATIO = 64;
+    if (download_bytes < 0 || download_bytes > (LEAGUE_ARCHIVE_LIMIT - FLOOR) / RATIO) return LEAGUE_ARCHIVE_LIMIT;
+    return FLOOR + RATIO * download_bytes;
+}
+
+int32_t league_archive_member_verdict(const TAR_MEMBER& member, std::string& why) {
+    const std::string& name = member.name;
+    const bool folder = member.is_folder();
+    // A file never stands where one of the league's folders lies, so every file taken can be written.
+    const bool allowed = folder ? accepted_folder(name)
+                                : member.is_file() && !accepted_folder(name) && league_archive_member_allowed(name);
+    if (name.empty() || name.find("..") != std::string::npos || name[0] == '/' || !allowed) {
+        why = "a league file may not hold it";
+        return TAR_MEMBER_REFUSE;
+    }
+    return TAR_MEMBER_TAKE;
+}
+
+void set_league_archive_rules(TAR_FILE& tar) {
+    tar.set_member_rule(&league_archive_member_verdict);
+    tar.set_limits(LEAGUE_MEMBER_LIMIT, LEAGUE_ARCHIVE_LIMIT);
+}
+
+int32_t check_league_archive(const std::string& tar_path, std::string& error, std::vector<TAR_MEMBER>* accepted) {
+    const fs::path path(tar_path);
+    FOLDER folder;
+    TAR_FILE tar;
+    if (!folder.set_absolute_path(path.parent_path().c_str()) ||
+        !tar.open_for_reading(path.filename().c_str(), folder)) {
         error = "The archive cannot be read.";
         return -1;
     }
-    int32_t files = 0;
-    size_t at = 0;
-    while (true) {
-        if (at + 512 > data.size()) {
-            error = "The archive is cut short.";
-            return -1;
-        }
-        const char* header = data.data() + at;
-        if (std::all_of(header, header + 512, [](char c) { return c == '\0'; })) break;
-        uint64_t sum = 0;
-        for (size_t i = 0; i < 512; ++i) sum += (i >= 148 && i < 156) ? 32u : static_cast<uint8_t>(header[i]);
-        if (octal(header + 148, 8) != sum || std::memcmp(header + 257, "ustar", 5) != 0) {
-            error = "The archive has a damaged member header.";
-            return -1;
-        }
-        std::string name(header, strnlen(header, 100));
-        const std::string prefix(header + 345, strnlen(header + 345, 155));
-        if (!prefix.empty()) name = prefix + "/" + name;
-        const char type = header[156];
-        const uint64_t size = octal(header + 124, 12);
-        if (size == UINT64_MAX || at + 512 + size > data.size()) {
-            error = "The archive is cut short inside " + name + ".";
-            return -1;
-        }
-        const bool folder = type == '5';
-        const bool regular = type == '0' || type == '\0';
-        if (name.find("..") != std::string::npos || name.empty() || name[0] == '/' || name.find('\\') != std::string::npos ||
-            !(regular || folder) || (folder && !accepted_folder(name)) ||
-            (regular && !league_archive_member_allowed(name))) {
-            error = "The archive holds a member a league file may not hold: " + name;
-            return -1;
-        }
-        if (regular) ++files;
-        at += 512 + (size + 511) / 512 * 512;
+    set_league_archive_rules(tar);
+    std::vector<TAR_MEMBER> members;
+    const bool listed = tar.list_members(members);
+    tar.close();
+    // A league archive passes over nothing: every member is taken or the archive is refused.
+    if (!listed || !tar.get_error_text().empty()) {
+        error = path.filename().string() + ": " + tar.get_error_text();
+        return -1;
     }
+    int32_t files = 0;
+    for (const TAR_MEMBER& member : members)
+        if (!member.is_folder()) ++files;
+    if (accepted != nullptr) *accepted = std::move(members);
     return files;
 }
 
@@ -305,9 +376,13 @@ std::string load_online_league_files(DATABASE& database) {
         ui.close_progress_dialog();
         return "";
     }
-    if (!inflate_league_archive(download_path, archive_path)) {
+    std::string inflate_error;
+    std::error_code sized;
+    const auto download_bytes = static_cast<int64_t>(fs::file_size(download_path, sized));
+    if (!inflate_league_archive(download_path, archive_path, inflate_error,
+                                league_archive_inflation_limit(sized ? -1 : download_bytes))) {
         ui.close_progress_dialog();
-        return "Error: Could not unzip the league file.";
+        return "Error: Could not unzip the league file.\n" + inflate_error;
     }
 
     // Every member is checked and unpacked into the staging folder before the league is touched.
@@ -316,17 +391,19 @@ std::string load_online_league_files(DATABASE& database) {
     std::error_code error;
     fs::remove_all(staging, error);
     fs::create_directories(staging, error);
-    int32_t files = check_league_archive(archive_path, reason);
+    // The unpacking lists the archive with the league's rules and writes only what that listing took.
+    int32_t files = -1;
     FOLDER staging_folder;
-    if (files >= 0 && staging_folder.set_absolute_path(staging.c_str())) {
+    if (!staging_folder.set_absolute_path(staging.c_str())) {
+        reason = "The staging folder cannot be made.";
+    } else {
         ui.set_progress_message("Please wait, unpacking files...");
         TAR_FILE tar;
+        set_league_archive_rules(tar);
         if (!tar.open_for_reading(archive.c_str(), *import_export)) {
             reason = "The archive cannot be opened.";
-            files = -1;
-        } else if (!tar.unpack_all(staging_folder)) {
-            reason = tar.get_error_text();
-            files = -1;
+        } else if (!tar.unpack_all(staging_folder) || !tar.get_error_text().empty()) {
+            reason = archive + ": " + tar.get_error_text();
         } else {
             files = tar.get_file_count();
         }
@@ -349,8 +426,16 @@ std::string load_online_league_files(DATABASE& database) {
     fs::remove_all(staging, error);
     database.free_database();
     loaded = loaded && database.load_database(true);
+    // A load that had to fall back on the last good save did not load the download.
+    const bool restored = loaded && database.restored_on_load != 0;
+    loaded = loaded && !restored;
     std::string result;
-    if (loaded) {
+    if (restored) {
+        result = "Error: the downloaded league files could not be loaded. The last good save of your league "
+                 "has been restored; its game date is " +
+                 std::string(date_to_string(database.world->current_date, 2).c_str()) + ".";
+        log("The downloaded league files did not load; the league was restored from its auto-save folder.");
+    } else if (loaded) {
         write_league_file_time(*database.get_folder(LEAGUE_FOLDER_SETTINGS), server_time);
         result = "Success! " + std::to_string(files) + " updated league files have been loaded. The new game date is " +
                  date_to_string(database.world->current_date, 2).c_str() + ".";

@@ -7,6 +7,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "zirk/tar_file.h"
 
 class DATABASE;
 class FOLDER;
@@ -17,15 +20,32 @@ constexpr const char* LEAGUE_FILE_TIME_FILE = "online_league_file_time.cfg";
 std::string read_league_file_time(const FOLDER& settings);
 bool write_league_file_time(const FOLDER& settings, const std::string& time);
 
-// Writes the plain TAR of the archive at source (gzip, LZMA or xz data, told by its first bytes; a plain
-// TAR is copied) to target. False, with nothing left at target, for damaged or cut data.
-bool inflate_league_archive(const std::string& source, const std::string& target);
+// The most bytes the plain TAR of a downloaded league archive may hold, and one member of it (a league of
+// many seasons holds a few hundred megabytes at most).
+constexpr int64_t LEAGUE_ARCHIVE_LIMIT = int64_t{1} << 30;
+constexpr int64_t LEAGUE_MEMBER_LIMIT = int64_t{256} << 20;
+// The limit of one download's plain TAR: 64 MB and 64 times the download's bytes (a league's files pack to
+// about a fifth of their size), never more than LEAGUE_ARCHIVE_LIMIT.
+int64_t league_archive_inflation_limit(int64_t download_bytes);
 
-// Checks every member of the TAR before anything is written: a sound header, a regular file (or a folder)
-// whose path the league archive may hold, data that is all there. The number of files, or -1 with the
-// reason in error.
-int32_t check_league_archive(const std::string& tar_path, std::string& error);
+// Streams the plain TAR of the archive at source (gzip, LZMA or xz data, told by its first bytes; a plain
+// TAR is copied) to target, never more than limit bytes. False, with nothing left at target and the reason
+// in error, for damaged or cut data or more than limit bytes.
+bool inflate_league_archive(const std::string& source, const std::string& target, std::string& error,
+                            int64_t limit = LEAGUE_ARCHIVE_LIMIT);
 
-// The whole load, answering the text to show ("Success! ..." or the first error). The caller refreshes the
-// screen areas when the league was reloaded.
+// Whether a league archive may hold the member: a regular file whose path it may hold, or one of its
+// folders (TAR_MEMBER_TAKE), else TAR_MEMBER_REFUSE with the reason.
+int32_t league_archive_member_verdict(const TAR_MEMBER& member, std::string& why);
+// Makes the reader of a league archive: the member rule above and the limits.
+void set_league_archive_rules(TAR_FILE& tar);
+
+// Lists every member of the TAR as the unpacking reads it (set_league_archive_rules), before anything is
+// written. The number of files, or -1 with the reason in error. Accepted, when given, receives the members.
+int32_t check_league_archive(const std::string& tar_path, std::string& error,
+                             std::vector<TAR_MEMBER>* accepted = nullptr);
+
+// The whole load, answering the text to show ("Success! ..." or the first error). "Success" is said only
+// when the league's files loaded as they came: a download whose world does not load leaves the last good
+// save restored and says so. The caller refreshes the screen areas when the league was reloaded.
 std::string load_online_league_files(DATABASE& database);

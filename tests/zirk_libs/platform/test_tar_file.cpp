@@ -175,8 +175,8 @@ TEST(TarFile, EmptyFileBeforeAnotherMemberCounts) {
     EXPECT_EQ(read_file(temp.file("f.txt")), "ff");
 }
 
-// Members that would leave the target folder, damaged headers and cut archives: refused and reported,
-// nothing written outside the target, and the members that can be extracted still are.
+// Members that would leave the target folder are passed over and reported, and the others still come out;
+// an archive with a damaged header or cut short is refused whole before anything is written.
 TEST(TarFile, UnsafeAndDamagedMembersAreRefusedAndReported) {
     std::string bad_sum = tar_test_member("bad.txt", "x");
     bad_sum[0] = 'B';  // the checksum no longer matches
@@ -201,9 +201,9 @@ TEST(TarFile, UnsafeAndDamagedMembersAreRefusedAndReported) {
          "escape.txt"},
         {"drive letter", tar_test_member("C:\\evil.txt", "x") + good + tar_test_end, true, "C:/evil.txt", nullptr},
         {"bad checksum", bad_sum + tar_test_end, false, "checksum", nullptr},
-        {"no magic", good + no_magic + tar_test_end, true, "checksum or magic", nullptr},
-        {"cut inside a member", good + cut_member.substr(0, 512 + 1024), true, "inside member cut.txt", nullptr},
-        {"cut inside a header", good + cut_member.substr(0, 100), true, "inside a header", nullptr},
+        {"no magic", good + no_magic + tar_test_end, false, "checksum or magic", nullptr},
+        {"cut inside a member", good + cut_member.substr(0, 512 + 1024), false, "inside member cut.txt", nullptr},
+        {"cut inside a header", good + cut_member.substr(0, 100), false, "inside a header", nullptr},
     };
     for (const CASE& c : cases) {
         TEMP_FOLDER temp;
@@ -218,6 +218,43 @@ TEST(TarFile, UnsafeAndDamagedMembersAreRefusedAndReported) {
         if (c.outside != nullptr) {
             struct stat st {};
             EXPECT_NE(stat(temp.file(c.outside).c_str(), &st), 0) << c.what;
+        }
+    }
+}
+
+// The size field is read one way by the one reader of headers: octal digits (blanks before them), ended by
+// a zero byte or a blank with only those after, or twelve digits filling the field; anything else is damage.
+TEST(TarFile, SizeFieldIsReadOneWay) {
+    const struct {
+        std::string field;
+        bool read;
+        int64_t size;
+    } table[] = {
+        {"00000001000 ", true, 512},
+        {std::string("00000001000\0", 12), true, 512},
+        {"000000002000", true, 1024},  // twelve digits, as some writers fill the field
+        {std::string("    1000\0\0\0\0", 12), true, 512},
+        {std::string("\0" "0000001000\0", 12), false, 0},  // an end before the digits
+        {std::string("0001\0" "0000100\0", 12), false, 0},  // digits after the end
+        {"00000001008 ", false, 0},
+        {std::string("\x80\0\0\0\0\0\0\0\0\0\2\0", 12), false, 0},  // a base-256 number
+        {std::string(12, ' '), false, 0},
+    };
+    for (const auto& row : table) {
+        std::string header = tar_test_header("a.txt", 0);
+        header.replace(124, 12, row.field);
+        std::memset(&header[148], ' ', 8);
+        unsigned sum = 0;
+        for (unsigned char c : header) sum += c;
+        char digits[16];
+        std::snprintf(digits, sizeof digits, "%06o", sum);
+        std::memcpy(&header[148], digits, 6);
+        header[154] = '\0';
+        TAR_MEMBER member;
+        std::string why;
+        EXPECT_EQ(parse_tar_header(reinterpret_cast<const uint8_t*>(header.data()), member, why), row.read) << why;
+        if (row.read) {
+            EXPECT_EQ(member.size, row.size);
         }
     }
 }

@@ -51,19 +51,30 @@ int64_t c_file_size(FILE* file) {
 }
 
 // Inflates one or more concatenated gzip members; false on a damaged or
-// truncated stream or a result beyond 32-bit positions.
+// truncated stream or a result beyond DATA_FILE_INFLATED_LIMIT. The last
+// member's length field (the size modulo 2^32) sizes the buffer when it is
+// believable; otherwise it doubles, never past the limit.
 bool inflate_gzip(const std::vector<uint8_t>& in, std::vector<uint8_t>& out) {
     out.clear();
     z_stream zs{};
     if (inflateInit2(&zs, 15 + 16) != Z_OK) return false;
     size_t in_pos = 0;
     size_t out_fill = 0;
-    out.resize(std::max<size_t>(in.size() * 4, 4096));
+    constexpr auto limit = static_cast<size_t>(DATA_FILE_INFLATED_LIMIT);
+    // deflate never shrinks data by more than about 1032 to 1.
+    size_t first = std::max<size_t>(in.size() * 4, 4096);
+    if (in.size() >= 18) {
+        const size_t stated = static_cast<size_t>(in[in.size() - 4]) | static_cast<size_t>(in[in.size() - 3]) << 8 |
+                              static_cast<size_t>(in[in.size() - 2]) << 16 |
+                              static_cast<size_t>(in[in.size() - 1]) << 24;
+        if (stated >= first && stated <= in.size() * 1100) first = stated + 1;
+    }
+    out.resize(std::min(first, limit + 1));
     bool ok = false;
     for (;;) {
         if (out_fill == out.size()) {
-            if (out.size() >= static_cast<size_t>(INT32_MAX)) break;
-            out.resize(std::min<size_t>(out.size() * 2, INT32_MAX));
+            if (out.size() > limit) break;  // more than a data file may inflate to
+            out.resize(std::min<size_t>(out.size() * 2, limit + 1));
         }
         size_t in_left = in.size() - in_pos;
         zs.next_in = const_cast<Bytef*>(in.data() + in_pos);
@@ -75,6 +86,7 @@ bool inflate_gzip(const std::vector<uint8_t>& in, std::vector<uint8_t>& out) {
         int result = inflate(&zs, Z_NO_FLUSH);
         in_pos += avail_in_before - zs.avail_in;
         out_fill += avail_out_before - zs.avail_out;
+        if (out_fill > limit) break;
         if (result == Z_STREAM_END) {
             // Another member may follow; anything else ends the data.
             if (in.size() - in_pos >= 2 && in[in_pos] == 0x1F && in[in_pos + 1] == 0x8B) {
@@ -90,6 +102,7 @@ bool inflate_gzip(const std::vector<uint8_t>& in, std::vector<uint8_t>& out) {
     inflateEnd(&zs);
     if (!ok) {
         out.clear();
+        out.shrink_to_fit();
         return false;
     }
     out.resize(out_fill);

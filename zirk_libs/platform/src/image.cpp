@@ -233,7 +233,7 @@ void IMAGE::adopt_pixels(uint32_t* pixels, int32_t width, int32_t height, int32_
 }
 
 bool IMAGE::resize_for_reading(int32_t width, int32_t height) {
-    if (width > LARGEST_SIDE || height > LARGEST_SIDE) return false;
+    if (width > IMAGE_LARGEST_PICTURE || height > IMAGE_LARGEST_PICTURE) return false;
     set_size(width, height);
     if (width <= 0 || height <= 0) return pixels_ == nullptr;
     return pixels_ != nullptr && width_ == width && height_ == height;

@@ -206,6 +206,10 @@ void read_body(READ_JOB& job) {
     info.src = &job.source.manager;
 
     jpeg_read_header(&info, TRUE);
+    // The picture's own size is bounded before anything is decoded, whatever size it is read at.
+    if (info.image_width > static_cast<JDIMENSION>(IMAGE_LARGEST_PICTURE) ||
+        info.image_height > static_cast<JDIMENSION>(IMAGE_LARGEST_PICTURE))
+        ERREXIT(&info, JERR_IMAGE_TOO_BIG);
     if (info.jpeg_color_space == JCS_GRAYSCALE) {
         info.out_color_space = JCS_GRAYSCALE;
     } else if (info.jpeg_color_space == JCS_YCbCr || info.jpeg_color_space == JCS_RGB) {

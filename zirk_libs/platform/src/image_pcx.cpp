@@ -96,8 +96,13 @@ bool IMAGE::read_pcx(DATA_DEVICE& file) {
     const int32_t height = header.y_max - header.y_min + 1;
     const int32_t bytes_per_line = header.bytes_per_line;
     if (width <= 0 || height <= 0 || bytes_per_line <= 0) return false;
+    if (width > IMAGE_LARGEST_PICTURE || height > IMAGE_LARGEST_PICTURE || bytes_per_line > 2 * IMAGE_LARGEST_PICTURE)
+        return false;
+    // Each run-length byte pair gives at most 63 bytes: the picture must fit the bytes that hold it.
+    const int64_t encoded = end - PCX_HEADER_SIZE - PCX_PALETTE_SIZE;
+    if (static_cast<int64_t>(bytes_per_line) * height > encoded * 63) return false;
 
-    std::vector<uint8_t> data(static_cast<size_t>(end - PCX_HEADER_SIZE - PCX_PALETTE_SIZE));
+    std::vector<uint8_t> data(static_cast<size_t>(encoded));
     if (!data.empty() && !read_exact(file, data.data(), static_cast<int32_t>(data.size()))) return false;
     if (!resize_for_reading(width, height)) return false;
 

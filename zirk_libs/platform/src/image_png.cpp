@@ -73,7 +73,8 @@ void read_body(png_structp png, png_infop info, PNG_JOB& job) {
     const png_uint_32 height = png_get_image_height(png, info);
     const int colour_type = png_get_color_type(png, info);
     const int depth = png_get_bit_depth(png, info);
-    if (width > 32767 || height > 32767) png_error(png, "picture too large");
+    if (width > static_cast<png_uint_32>(IMAGE_LARGEST_PICTURE) || height > static_cast<png_uint_32>(IMAGE_LARGEST_PICTURE))
+        png_error(png, "picture too large");
 
     // Every form becomes 8-bit blue, green, red, alpha.
     png_set_strip_16(png);

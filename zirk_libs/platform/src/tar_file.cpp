@@ -66,17 +66,19 @@ int32_t header_signed_sum(const uint8_t* header) {
     return sum;
 }
 
-// The header's checksum field matches its bytes and the magic says "ustar".
-bool header_is_valid(const uint8_t* header) {
-    if (std::memcmp(header + TAR_MAGIC_OFFSET, "ustar", 5) != 0) return false;
-    int32_t i = TAR_CHKSUM_OFFSET;
-    const int32_t end = TAR_CHKSUM_OFFSET + 8;
-    while (i < end && header[i] == ' ') ++i;
-    int64_t stored = 0;
+// An octal number field: blanks, then octal digits, then (unless the digits fill the field) a zero
+// byte or a blank, and after that only zero bytes and blanks. False for anything else (a base-256
+// number, a sign, digits after the end, no digit at all).
+bool octal_field(const uint8_t* field, int32_t width, int64_t& value) {
+    int32_t i = 0;
+    while (i < width && field[i] == ' ') ++i;
+    value = 0;
     int32_t digits = 0;
-    for (; i < end && header[i] >= '0' && header[i] <= '7'; ++i, ++digits) stored = stored * 8 + (header[i] - '0');
-    if (digits == 0 || (i < end && header[i] != 0 && header[i] != ' ')) return false;
-    return stored == header_sum(header) || stored == header_signed_sum(header);
+    for (; i < width && field[i] >= '0' && field[i] <= '7'; ++i, ++digits) value = value * 8 + (field[i] - '0');
+    if (digits == 0) return false;
+    for (; i < width; ++i)
+        if (field[i] != 0 && field[i] != ' ') return false;
+    return true;
 }
 
 // The member name lies outside the target folder: "..", an absolute path or a drive.
@@ -93,7 +95,43 @@ bool name_leaves_target(const std::string& name) {
     return false;
 }
 
+// What writing one listed member came to.
+enum TAR_WRITE_RESULT : int32_t {
+    TAR_WRITE_SKIPPED = 0,  // not counted: its folder could not be made, or a last empty file
+    TAR_WRITE_FOLDER = 1,
+    TAR_WRITE_FILE = 2,
+    TAR_WRITE_ERROR = 3,    // stops the extraction
+};
+
 }  // namespace
+
+bool parse_tar_header(const uint8_t* block, TAR_MEMBER& member, std::string& why) {
+    if (std::memcmp(block + TAR_MAGIC_OFFSET, "ustar", 5) != 0) {
+        why = "no ustar magic (checksum or magic)";
+        return false;
+    }
+    int64_t stored = 0;
+    if (!octal_field(block + TAR_CHKSUM_OFFSET, 8, stored) ||
+        (stored != header_sum(block) && stored != header_signed_sum(block))) {
+        why = "the checksum does not match (checksum or magic)";
+        return false;
+    }
+    int64_t size = 0;
+    if (!octal_field(block + TAR_SIZE_OFFSET, 12, size)) {
+        why = "the size field is not an octal number";
+        return false;
+    }
+    const char* name = reinterpret_cast<const char*>(block);
+    member.name.assign(name, strnlen(name, TAR_NAME_SIZE));
+    const char* prefix = reinterpret_cast<const char*>(block + TAR_PREFIX_OFFSET);
+    const size_t prefix_length = strnlen(prefix, TAR_PREFIX_SIZE);
+    if (prefix_length > 0) member.name = std::string(prefix, prefix_length) + "/" + member.name;
+    std::replace(member.name.begin(), member.name.end(), '\\', '/');
+    member.size = size;
+    member.type = static_cast<char>(block[TAR_TYPEFLAG_OFFSET]);
+    return true;
+}
+
 
 TAR_FILE::TAR_FILE() = default;
 
@@ -221,40 +259,74 @@ void TAR_FILE::set_progress_callback(PROGRESS_CALLBACK callback, int32_t step, u
     last_call_time_ = get_tick_count();
 }
 
-bool TAR_FILE::read_header() {
-    if (archive_ == nullptr || writing_ != 0) return false;
-    header_offset_ = ftello(archive_);
-    const size_t got = std::fread(header_, 1, TAR_BLOCK_SIZE, archive_);
-    if (got == 0) return false;  // the end of the file ends an archive without its zero blocks
-    if (got < static_cast<size_t>(TAR_BLOCK_SIZE)) {
-        report("TAR_FILE::read_header - the archive ends inside a header at byte " + std::to_string(header_offset_));
-        return false;
-    }
-    if (all_zero(header_, TAR_BLOCK_SIZE)) return false;
-    if (!header_is_valid(header_)) {
-        report("TAR_FILE::read_header - damaged header (checksum or magic) at byte " + std::to_string(header_offset_));
-        return false;
-    }
-    const char* name = reinterpret_cast<const char*>(header_);
-    member_name_.assign(name, strnlen(name, TAR_NAME_SIZE));
-    const char* prefix = reinterpret_cast<const char*>(header_ + TAR_PREFIX_OFFSET);
-    const size_t prefix_length = strnlen(prefix, TAR_PREFIX_SIZE);
-    if (prefix_length > 0) member_name_ = std::string(prefix, prefix_length) + "/" + member_name_;
-    std::replace(member_name_.begin(), member_name_.end(), '\\', '/');
-    member_size_ = 0;
-    for (int32_t i = TAR_SIZE_OFFSET; i < TAR_SIZE_OFFSET + 11; ++i) {
-        const uint8_t c = header_[i];
-        member_size_ = member_size_ * 8 + (c >= '0' && c <= '7' ? c - '0' : 0);
-    }
-    return true;
+void TAR_FILE::set_limits(int64_t member_bytes, int64_t archive_bytes) {
+    member_limit_ = member_bytes > 0 ? member_bytes : 0;
+    archive_limit_ = archive_bytes > 0 ? archive_bytes : 0;
 }
 
-bool TAR_FILE::skip_member_data() {
-    const int64_t data_end = header_offset_ + TAR_BLOCK_SIZE + padded_size(member_size_);
+bool TAR_FILE::list_members(std::vector<TAR_MEMBER>& members) {
+    members.clear();
+    if (archive_ == nullptr || writing_ != 0) return false;
     if (fseeko(archive_, 0, SEEK_END) != 0) return false;
     const int64_t length = ftello(archive_);
-    if (length < data_end) return false;
-    return fseeko(archive_, data_end, SEEK_SET) == 0;
+    if (length < 0 || fseeko(archive_, 0, SEEK_SET) != 0) return false;
+    int64_t at = 0;
+    int64_t total = 0;
+    const auto fail = [&](const std::string& text) {
+        report(text);
+        members.clear();
+        return false;
+    };
+    while (at < length) {
+        if (fseeko(archive_, at, SEEK_SET) != 0) return fail("TAR_FILE::list_members - cannot read the archive");
+        const size_t got = std::fread(header_, 1, TAR_BLOCK_SIZE, archive_);
+        if (got < static_cast<size_t>(TAR_BLOCK_SIZE))
+            return fail("TAR_FILE::list_members - the archive ends inside a header at byte " + std::to_string(at));
+        if (all_zero(header_, TAR_BLOCK_SIZE)) break;
+        TAR_MEMBER member;
+        std::string why;
+        if (!parse_tar_header(header_, member, why))
+            return fail("TAR_FILE::list_members - damaged header at byte " + std::to_string(at) + ": " + why);
+        member.header_offset = at;
+        const int64_t data_end = at + TAR_BLOCK_SIZE + padded_size(member.size);
+        // The padding of the last block may be missing at the end of the file, never the data.
+        if (at + TAR_BLOCK_SIZE + member.size > length)
+            return fail("TAR_FILE::list_members - the archive ends inside member " + member.name);
+        if (member_limit_ > 0 && member.size > member_limit_)
+            return fail("TAR_FILE::list_members - member " + member.name + " holds " + std::to_string(member.size) +
+                        " bytes, more than the " + std::to_string(member_limit_) + " a member may hold");
+        total += member.size;
+        if (archive_limit_ > 0 && total > archive_limit_)
+            return fail("TAR_FILE::list_members - the members hold more than the " + std::to_string(archive_limit_) +
+                        " bytes an archive may hold (at member " + member.name + ")");
+        at = data_end;
+        if (member.size == 0 && at + TAR_BLOCK_SIZE <= length) {
+            uint8_t block[TAR_BLOCK_SIZE];
+            if (fseeko(archive_, at, SEEK_SET) == 0 && std::fread(block, 1, TAR_BLOCK_SIZE, archive_) == sizeof block &&
+                all_zero(block, TAR_BLOCK_SIZE))
+                member.counted = 0;
+        }
+        int32_t verdict = TAR_MEMBER_TAKE;
+        if (member_rule_) verdict = member_rule_(member, why);
+        if (verdict == TAR_MEMBER_REFUSE)
+            return fail("TAR_FILE::list_members - refused member " + member.name + (why.empty() ? "" : ": " + why));
+        if (verdict == TAR_MEMBER_PASS_OVER) {
+            report("TAR_FILE::list_members - passed over member " + member.name + (why.empty() ? "" : ": " + why));
+            continue;
+        }
+        if (name_leaves_target(member.name)) {
+            report("TAR_FILE::list_members - refused member outside the target folder: " + member.name);
+            continue;
+        }
+        // Links, devices and the other tools' extended headers are never written.
+        if (!member.is_file() && !member.is_folder()) {
+            report("TAR_FILE::list_members - passed over member " + member.name + " of type " +
+                   (member.type >= ' ' && member.type < 127 ? std::string(1, member.type) : std::to_string(member.type)));
+            continue;
+        }
+        members.push_back(std::move(member));
+    }
+    return true;
 }
 
 void TAR_FILE::record_folders(const FOLDER& folder, const FOLDER& target) {
@@ -270,18 +342,8 @@ void TAR_FILE::record_folders(const FOLDER& folder, const FOLDER& target) {
     }
 }
 
-int32_t TAR_FILE::unpack_file(const FOLDER& target) {
-    if (archive_ == nullptr || writing_ != 0) return TAR_MEMBER_ERROR;
-    const std::string& name = member_name_;
-    const std::string cut_text = "TAR_FILE::unpack_file - the archive ends inside member " + name;
-    if (name_leaves_target(name)) {
-        report("TAR_FILE::unpack_file - refused member outside the target folder: " + name);
-        if (!skip_member_data()) {
-            report(cut_text);
-            return TAR_MEMBER_ERROR;
-        }
-        return TAR_MEMBER_SKIPPED;
-    }
+int32_t TAR_FILE::unpack_member(const TAR_MEMBER& member, const FOLDER& target) {
+    const std::string& name = member.name;
     const size_t slash = name.rfind('/');
     const std::string folder_part = slash == std::string::npos ? std::string() : name.substr(0, slash);
     const std::string file_part = slash == std::string::npos ? name : name.substr(slash + 1);
@@ -289,7 +351,7 @@ int32_t TAR_FILE::unpack_file(const FOLDER& target) {
     // Members of one folder usually follow each other: the folder reached last is taken again.
     if (folder_cache_valid_ != 0 && folder_part == cached_folder_part_ &&
         std::strcmp(cached_target_.get_path(), target.get_path()) == 0) {
-        return write_member(target, cached_folder_, file_part);
+        return write_member(member, target, cached_folder_, file_part);
     }
     FOLDER folder(target);
     size_t start = 0;
@@ -299,84 +361,60 @@ int32_t TAR_FILE::unpack_file(const FOLDER& target) {
         const std::string component = folder_part.substr(start, end - start);
         start = end + 1;
         if (component.empty() || component == ".") continue;
-        if (!folder.enter_folder(component.c_str(), true)) {
-            // The member cannot be written; its data is passed over so the next header is found.
-            if (!skip_member_data()) {
-                report(cut_text);
-                return TAR_MEMBER_ERROR;
-            }
-            return TAR_MEMBER_SKIPPED;
-        }
+        // The member cannot be written; the next one still comes out.
+        if (!folder.enter_folder(component.c_str(), true)) return TAR_WRITE_SKIPPED;
     }
     cached_folder_part_ = folder_part;
     cached_folder_ = folder;
     cached_target_ = target;
     folder_cache_valid_ = 1;
-    return write_member(target, folder, file_part);
+    return write_member(member, target, folder, file_part);
 }
 
-int32_t TAR_FILE::write_member(const FOLDER& target, const FOLDER& folder, const std::string& file_part) {
-    const std::string cut_text = "TAR_FILE::unpack_file - the archive ends inside member " + member_name_;
-    if (file_part.empty()) {
-        if (!skip_member_data()) {
-            report(cut_text);
-            return TAR_MEMBER_ERROR;
-        }
-        return TAR_MEMBER_FOLDER;
+int32_t TAR_FILE::write_member(const TAR_MEMBER& member, const FOLDER& target, const FOLDER& folder,
+                               const std::string& file_part) {
+    if (file_part.empty()) return TAR_WRITE_FOLDER;
+    if (member.is_folder()) {
+        FOLDER made(folder);
+        return made.enter_folder(file_part.c_str(), true) ? TAR_WRITE_FOLDER : TAR_WRITE_SKIPPED;
     }
-
     FILE* out = folder.open_file(file_part.c_str(), "wb");
     if (out == nullptr) {
         folder.make_file_writable(file_part.c_str());
         out = folder.open_file(file_part.c_str(), "wb");
     }
     if (out == nullptr) {
-        report("TAR_FILE::unpack_file - cannot open target file " + file_part);
-        return TAR_MEMBER_ERROR;
+        report("TAR_FILE::unpack_all - cannot open target file " + file_part);
+        return TAR_WRITE_ERROR;
     }
-
-    int32_t result = TAR_MEMBER_FILE;
     bool cut = false;
     bool write_failed = false;
-    if (member_size_ == 0) {
-        const int64_t next = ftello(archive_);
-        uint8_t block[TAR_BLOCK_SIZE];
-        const size_t got = std::fread(block, 1, TAR_BLOCK_SIZE, archive_);
-        if (got == static_cast<size_t>(TAR_BLOCK_SIZE) && all_zero(block, TAR_BLOCK_SIZE)) {
-            result = TAR_MEMBER_SKIPPED;  // the end of the archive follows: written, not counted
-        } else {
-            fseeko(archive_, next, SEEK_SET);  // that block is the next header
-            result = TAR_MEMBER_EMPTY;
-        }
-    } else {
-        std::vector<uint8_t> buffer(static_cast<size_t>(std::min<int64_t>(padded_size(member_size_), TAR_COPY_SIZE)));
-        int64_t remaining = member_size_;
-        while (remaining > 0) {
-            const size_t want = static_cast<size_t>(std::min<int64_t>(padded_size(remaining), TAR_COPY_SIZE));
+    if (member.size > 0) {
+        if (fseeko(archive_, member.header_offset + TAR_BLOCK_SIZE, SEEK_SET) != 0) cut = true;
+        std::vector<uint8_t> buffer(static_cast<size_t>(std::min<int64_t>(member.size, TAR_COPY_SIZE)));
+        int64_t remaining = member.size;
+        while (!cut && remaining > 0) {
+            const size_t want = static_cast<size_t>(std::min<int64_t>(remaining, TAR_COPY_SIZE));
             const size_t got = std::fread(buffer.data(), 1, want, archive_);
-            const size_t data = static_cast<size_t>(std::min<int64_t>(remaining, static_cast<int64_t>(got)));
-            if (data > 0 && !write_failed && std::fwrite(buffer.data(), 1, data, out) != data) write_failed = true;
-            remaining -= static_cast<int64_t>(data);
-            if (got < want) {
-                // Only the padding of the last block may be missing at the end of the file.
-                cut = remaining > 0;
-                break;
-            }
+            if (got > 0 && !write_failed && std::fwrite(buffer.data(), 1, got, out) != got) write_failed = true;
+            remaining -= static_cast<int64_t>(got);
+            // The listing saw the data whole: a shorter read means the archive changed under us.
+            if (got < want) cut = true;
         }
     }
     if (std::fclose(out) != 0) write_failed = true;
     if (cut || write_failed) {
         folder.delete_file(file_part.c_str());  // a partial file is never left as if it were whole
-        report(cut ? cut_text : "TAR_FILE::unpack_file - cannot write target file " + file_part);
-        return TAR_MEMBER_ERROR;
+        report(cut ? "TAR_FILE::unpack_all - the archive ends inside member " + member.name
+                   : "TAR_FILE::unpack_all - cannot write target file " + file_part);
+        return TAR_WRITE_ERROR;
     }
-
     if (uninstall_recording_ != 0 && uninstall_script_ != nullptr) {
         const std::string line = line_prefix_ + folder.get_file_path(file_part.c_str()) + line_suffix_ + "\n";
         uninstall_script_->write_text(line.c_str());
     }
     record_folders(folder, target);
-    return result;
+    return member.counted != 0 ? TAR_WRITE_FILE : TAR_WRITE_SKIPPED;
 }
 
 bool TAR_FILE::unpack_all(const FOLDER& target) {
@@ -384,10 +422,11 @@ bool TAR_FILE::unpack_all(const FOLDER& target) {
     error_text_.clear();
     folder_cache_valid_ = 0;
     if (archive_ == nullptr || writing_ != 0) return false;
-    if (fseeko(archive_, 0, SEEK_SET) != 0) return false;
-    while (read_header()) {
-        const int32_t result = unpack_file(target);
-        if (result == TAR_MEMBER_EMPTY || result == TAR_MEMBER_FILE) ++file_count_;
+    std::vector<TAR_MEMBER> members;
+    if (!list_members(members)) return false;
+    for (const TAR_MEMBER& member : members) {
+        const int32_t result = unpack_member(member, target);
+        if (result == TAR_WRITE_FILE) ++file_count_;
         if (callback_ != nullptr) {
             const uint32_t now = get_tick_count();
             if (file_count_ % callback_step_ == 0 ||
@@ -396,7 +435,7 @@ bool TAR_FILE::unpack_all(const FOLDER& target) {
                 last_call_time_ = get_tick_count();
             }
         }
-        if (result == TAR_MEMBER_ERROR) break;
+        if (result == TAR_WRITE_ERROR) break;
     }
     return error_text_.empty();
 }
@@ -428,7 +467,7 @@ bool gzip_file(const char* name, const FOLDER& folder) {
     return ok;
 }
 
-bool gunzip_file(const char* target_name, const char* source_name, const FOLDER& folder) {
+bool gunzip_file(const char* target_name, const char* source_name, const FOLDER& folder, int64_t limit) {
     if (target_name == nullptr || source_name == nullptr || *target_name == 0 || *source_name == 0) return false;
     if (std::strcmp(target_name, source_name) == 0 ||
         folder.get_os_path(target_name) == folder.get_os_path(source_name))
@@ -446,8 +485,12 @@ bool gunzip_file(const char* target_name, const char* source_name, const FOLDER&
     bool ok = true;
     uint8_t block[GUNZIP_READ_BLOCK];
     int got = 0;
+    int64_t written = 0;
     while ((got = gzread(gz, block, sizeof block)) > 0) {
-        if (std::fwrite(block, 1, static_cast<size_t>(got), out) != static_cast<size_t>(got)) {
+        written += got;
+        // Inflation stops at the limit: a small file never fills the disk.
+        if ((limit > 0 && written > limit) ||
+            std::fwrite(block, 1, static_cast<size_t>(got), out) != static_cast<size_t>(got)) {
             ok = false;
             break;
         }

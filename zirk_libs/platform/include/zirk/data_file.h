@@ -4,8 +4,9 @@
 // by default). With the order argument 255 its first byte is a byte-order
 // byte (0: little-endian as written; otherwise the values are byte-reversed),
 // and positions seen by callers start after it. A file that begins with the
-// gzip bytes 1F 8B is read transparently decompressed; writing is always
-// plain. Positions are 32-bit: a file beyond 2 GB cannot be opened and
+// gzip bytes 1F 8B is read transparently decompressed, to at most
+// DATA_FILE_INFLATED_LIMIT bytes (a file that inflates to more does not
+// open); writing is always plain. Positions are 32-bit: a file beyond 2 GB cannot be opened and
 // writing stops there. Every C library write, flush and close is checked: a
 // failure sets the device's failed flag, is remembered, and makes
 // close_data_file answer false.
@@ -18,6 +19,11 @@
 #include "zirk/data_device.h"
 #include "zirk/folder.h"
 #include "zirk/zirk_string.h"
+
+// The most bytes a gzip-compressed data file may inflate to (far more than any
+// file a league exchanges compressed: a team file or a replay holds a few
+// megabytes).
+constexpr int64_t DATA_FILE_INFLATED_LIMIT = int64_t{64} << 20;
 
 // Default cache size and the limits of cache sizes.
 constexpr int32_t DATA_FILE_DEFAULT_CACHE_SIZE = 524288;

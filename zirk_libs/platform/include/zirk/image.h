@@ -98,6 +98,10 @@ enum IMAGE_COPY_MODE : int32_t {
     IMAGE_COPY_ALPHA_SCALE = 3  // target alpha x source alpha / 255
 };
 
+// The largest width and height a picture file may give: every reader refuses a larger picture from its
+// header, before anything is decoded or allocated.
+constexpr int32_t IMAGE_LARGEST_PICTURE = 2048;
+
 class IMAGE : public DATA_DEVICE_CLIENT {
 public:
     // Every field at its default, then sized -1 by -1 (no pixels).
@@ -256,7 +260,8 @@ private:
     // The clip intersected with the image; false when nothing may be drawn.
     bool drawable() const;
     // False when the image cannot hold width x height after set_size (a
-    // locked image of another size); readers fail then.
+    // locked image of another size) or either side is beyond
+    // IMAGE_LARGEST_PICTURE; readers fail then.
     bool resize_for_reading(int32_t width, int32_t height);
 
     int16_t origin_x_ = 0;

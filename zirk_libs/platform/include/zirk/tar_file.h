@@ -4,17 +4,21 @@
 // Writing: open_for_writing, add_file for every member, write_end, close. Members are regular files
 // only; folders are implied by the "/" in member names, which must fit the 100-byte name field.
 //
-// Reading: open_for_reading, optionally the uninstall recording and the progress call-back, unpack_all
-// into a target folder, close. The reader checks every header (checksum and the "ustar" magic) and
-// never writes outside the target folder: a member whose name holds "..", begins with "/" or names a
-// drive is refused and reported, and extraction goes on with the next member. A member cut short by
-// the end of the archive is an error. "\" in member names reads as "/".
+// Reading: open_for_reading, optionally the member rule, the limits, the uninstall recording and the
+// progress call-back, unpack_all into a target folder, close. Every header is read once, by
+// parse_tar_header, when the archive is listed (list_members); only what the listing took is then
+// written, from the data places the listing found, so the check and the extraction can never read a
+// member differently. A damaged header, a member cut short by the end of the archive, a member or an
+// archive beyond its limit, or a member the caller's rule refuses fails the whole listing, and nothing
+// is written. A member whose name holds "..", begins with "/" or names a drive is passed over and
+// reported, and the others still come out. "\" in member names reads as "/".
 //
 // A TAR_FILE does not close its archive when deleted: callers call close first.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,14 +31,32 @@ constexpr int32_t TAR_BLOCK_SIZE = 512;
 // Longest member name the name field holds.
 constexpr int32_t TAR_NAME_SIZE = 100;
 
-// Results of TAR_FILE::unpack_file.
-enum TAR_UNPACK_RESULT : int32_t {
-    TAR_MEMBER_SKIPPED = 0,  // not counted: refused, its folder could not be made, or a last empty file
-    TAR_MEMBER_FOLDER = 1,   // a folder member (created)
-    TAR_MEMBER_EMPTY = 2,    // an empty file was written
-    TAR_MEMBER_FILE = 3,     // a file was written
-    TAR_MEMBER_ERROR = 4,    // an error stops the extraction
+// One member as its header gives it.
+struct TAR_MEMBER {
+    std::string name;          // the prefix field, "/" and the name field when a prefix is given; "\" as "/"
+    int64_t size = 0;          // bytes of data
+    char type = '0';           // the type flag ('0' or a zero byte: a file, '5' a folder, ...)
+    int64_t header_offset = 0; // where its header begins in the archive
+    // An empty file followed by the end of the archive is written but not counted.
+    uint8_t counted = 1;
+    bool is_folder() const { return type == '5' || (!name.empty() && name.back() == '/'); }
+    bool is_file() const { return (type == '0' || type == '\0' || type == '7') && !is_folder(); }
 };
+
+// The one reader of a header block (TAR_BLOCK_SIZE bytes): its checksum and "ustar" magic, the name
+// and the size field, which holds octal digits (blanks before them allowed) ended by a zero byte or a
+// blank, with only zero bytes and blanks after; 12 digits may fill it without an end. False, with the
+// reason, for anything else.
+bool parse_tar_header(const uint8_t* block, TAR_MEMBER& member, std::string& why);
+
+// What a member rule answers for a member.
+enum TAR_MEMBER_VERDICT : int32_t {
+    TAR_MEMBER_TAKE = 0,
+    TAR_MEMBER_PASS_OVER = 1,  // not written, reported; the others still come out
+    TAR_MEMBER_REFUSE = 2,     // the archive fails and nothing is written
+};
+// A caller's rule for the members it may take; why receives the reason of a refusal.
+using TAR_MEMBER_RULE = std::function<int32_t(const TAR_MEMBER& member, std::string& why)>;
 
 class TAR_FILE {
 public:
@@ -60,16 +82,18 @@ public:
 
     // --- Reading ---------------------------------------------------------------------------------
     bool open_for_reading(const char* name, const FOLDER& folder);
-    // Extracts every member below the target folder; true when no error was reported (see
-    // get_error_text). The number of files written is get_file_count.
+    // The caller's rule, asked for every member after the engine's own (null: take every member).
+    void set_member_rule(TAR_MEMBER_RULE rule) { member_rule_ = std::move(rule); }
+    // The most data bytes one member, and all members together, may hold (0: no limit but the archive).
+    void set_limits(int64_t member_bytes, int64_t archive_bytes);
+    // Reads every header from the start of the archive and collects the members to write. False, with
+    // the reason in the error text and the list emptied, for a damaged or cut archive, a member beyond
+    // a limit or one the rule refuses; members passed over are reported and left out.
+    bool list_members(std::vector<TAR_MEMBER>& members);
+    // Lists the archive, then writes every member taken below the target folder; nothing is written
+    // when the listing fails. True when no error was reported (see get_error_text). The number of files
+    // written is get_file_count.
     bool unpack_all(const FOLDER& target);
-    // Reads the next header block. False at the end of the archive (an all-zero block or the end of
-    // the file); false with an error reported for a header cut short or one whose checksum or magic
-    // is wrong.
-    bool read_header();
-    // Extracts the member of the header just read (a TAR_UNPACK_RESULT). Its data blocks are always
-    // passed over, whether it was written or not.
-    int32_t unpack_file(const FOLDER& target);
 
     // Closes the archive when it is open; false when a write or the close failed.
     bool close();
@@ -87,18 +111,15 @@ public:
 
     const std::string& get_error_text() const { return error_text_; }
     int32_t get_file_count() const { return file_count_; }
-    // The member name and size of the header just read.
-    const char* get_member_name() const { return member_name_.c_str(); }
-    int64_t get_member_size() const { return member_size_; }
     bool is_open() const { return archive_ != nullptr; }
 
 private:
     void report(const std::string& text);
-    // Passes over the data blocks of the current member; false when the archive ends first.
-    bool skip_member_data();
     void record_folders(const FOLDER& folder, const FOLDER& target);
-    // Writes the current member as file_part of folder (a folder member for an empty name).
-    int32_t write_member(const FOLDER& target, const FOLDER& folder, const std::string& file_part);
+    // Writes the listed member below the target (a TAR_WRITE_RESULT of tar_file.cpp).
+    int32_t unpack_member(const TAR_MEMBER& member, const FOLDER& target);
+    int32_t write_member(const TAR_MEMBER& member, const FOLDER& target, const FOLDER& folder,
+                         const std::string& file_part);
 
     std::string error_text_;
     uint8_t uninstall_recording_ = 0;
@@ -112,10 +133,10 @@ private:
     uint8_t writing_ = 0;
     uint8_t write_failed_ = 0;
     uint8_t header_[TAR_BLOCK_SIZE] = {};
-    std::string member_name_;
-    int64_t member_size_ = 0;
-    int64_t header_offset_ = 0;
     int32_t file_count_ = 0;
+    TAR_MEMBER_RULE member_rule_;
+    int64_t member_limit_ = 0;
+    int64_t archive_limit_ = 0;
     PROGRESS_CALLBACK callback_ = nullptr;
     int32_t callback_step_ = 1;
     uint32_t last_call_time_ = 0;
@@ -130,7 +151,11 @@ private:
 // Writes name + ".gz" in the folder, the gzip-compressed copy of the file (the file stays). False when
 // the file cannot be read or the compressed file cannot be written (no partial file is left then).
 bool gzip_file(const char* name, const FOLDER& folder);
+// The most bytes gunzip_file writes unless told otherwise.
+constexpr int64_t GUNZIP_DEFAULT_LIMIT = int64_t{1} << 30;
 // Writes target_name, the decompressed copy of the gzip file source_name (a plain file is copied as
 // it is). False for a null name, equal names, a target that cannot be created, a source that cannot
-// be opened or whose data is damaged (the target is then removed).
-bool gunzip_file(const char* target_name, const char* source_name, const FOLDER& folder);
+// be opened, whose data is damaged or would decompress to more than limit bytes (the target is then
+// removed).
+bool gunzip_file(const char* target_name, const char* source_name, const FOLDER& folder,
+                 int64_t limit = GUNZIP_DEFAULT_LIMIT);
