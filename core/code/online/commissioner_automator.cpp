@@ -204,14 +204,15 @@ void import_local_team_files(RUN_STATE& state) {
             TEAM* team = list.get_as<TEAM>(i);
             if (team == nullptr || team->inactive != 0 || team->allstar_team != 0 || team->parent_team_id != 0)
                 continue;
+            std::string why;
             const int16_t result = exchange != nullptr && exchange->import_team_file != nullptr && folder != nullptr
-                                       ? exchange->import_team_file(*team, *folder)
+                                       ? exchange->import_team_file(*team, *folder, &why)
                                        : -1;
             if (result == 0) {
                 handle_imported_team_file(team->team_id, *folder, database.world->team_file_after_import);
                 state.log("Successfully imported team " + team_name(*team) + " from PC");
             } else {
-                state.log("Error: Could not import team " + team_name(*team) + " from PC");
+                state.log("Error: Could not import team " + team_name(*team) + " from PC" + (why.empty() ? "" : ": " + why));
             }
         }
     }

@@ -20,6 +20,8 @@
 #include "model/team/team.h"
 #include "model/team/team_affiliate_order.h"
 #include "model/team/team_exchange_files.h"
+#include "model/team/team_setting_ranges.h"
+#include "mytools/log_file.h"
 #include "model/world/text_log_services.h"
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
@@ -227,6 +229,8 @@ public:
     // The first pass (copies null) reads into scratch records and checks; the second applies the records
     // and gathers the additions.
     int16_t run(SECOND_PASS_COPIES* copies, PENDING_ADDITIONS* additions);
+    // The first pass's refusal: the record and the rule broken.
+    const std::string& why() const { return why_; }
 
 private:
     bool read(int32_t& value) {
@@ -250,8 +254,14 @@ private:
     int16_t reports();
     int16_t claims();
     int16_t draft_lists();
-    // The ids a team's record names stay inside the organisation.
-    bool inside_organisation(const TEAM& record) const;
+    // The ids a team's record names stay inside the organisation and its settings in their ranges; the
+    // refusal's code, or 0.
+    int16_t check_team_record(const TEAM& record, const char* which);
+    // Notes the refusal of the record being read (the first pass alone) and answers its code.
+    int16_t refuse(int16_t code, const std::string& rule) {
+        if (first() && why_.empty()) why_ = "record " + std::to_string(records_ + 1) + ": " + rule;
+        return code;
+    }
     void apply_player(PLAYER& player, const TEAM_FILE_STATUS& block);
 
     DATABASE& database_;
@@ -262,6 +272,7 @@ private:
     PENDING_ADDITIONS* additions_ = nullptr;
     int32_t records_ = 0;
     int32_t written_ = 0;
+    std::string why_;
 };
 
 int16_t TEAM_FILE_READER::run(SECOND_PASS_COPIES* copies, PENDING_ADDITIONS* additions) {
@@ -270,6 +281,7 @@ int16_t TEAM_FILE_READER::run(SECOND_PASS_COPIES* copies, PENDING_ADDITIONS* add
     records_ = 0;
     written_ = 0;
     if (!file_.seek(0, false)) return TEAM_FILE_NOT_OPENED;
+    why_.clear();
     for (int16_t (TEAM_FILE_READER::*step)() :
          {&TEAM_FILE_READER::header, &TEAM_FILE_READER::team_record, &TEAM_FILE_READER::affiliates,
           &TEAM_FILE_READER::players, &TEAM_FILE_READER::coaches, &TEAM_FILE_READER::manager,
@@ -280,7 +292,9 @@ int16_t TEAM_FILE_READER::run(SECOND_PASS_COPIES* copies, PENDING_ADDITIONS* add
     }
     if (first()) {
         int32_t count = 0;
-        if (!read(count) || count != records_) return TEAM_FILE_BAD_COUNT;
+        if (!read(count) || count != records_)
+            return refuse(TEAM_FILE_BAD_COUNT, "the record count does not match the " + std::to_string(records_) + " records");
+        if (file_.bytes_remaining() != 0) return refuse(TEAM_FILE_BAD_COUNT, "bytes follow the record count");
     }
     return 0;
 }
@@ -288,34 +302,42 @@ int16_t TEAM_FILE_READER::run(SECOND_PASS_COPIES* copies, PENDING_ADDITIONS* add
 int16_t TEAM_FILE_READER::header() {
     DATA_IO io(file_, DATA_IO::READING, TEAM_FILE_VERSION);
     int32_t version = 0;
-    if (!io(version) || version != TEAM_FILE_VERSION) return TEAM_FILE_WRONG_VERSION;
+    if (!io(version) || version != TEAM_FILE_VERSION)
+        return refuse(TEAM_FILE_WRONG_VERSION, "the file is not of version " + std::to_string(TEAM_FILE_VERSION));
     CALENDAR_DATE date;
-    if (!io(date) || !same_day(date, database_.world->current_date)) return TEAM_FILE_WRONG_DATE;
+    if (!io(date) || !same_day(date, database_.world->current_date))
+        return refuse(TEAM_FILE_WRONG_DATE, "the file's game date is not the world's");
     int16_t games = 0;
-    if (!io(games) || games != team_.g) return TEAM_FILE_WRONG_GAMES;
+    if (!io(games) || games != team_.g) return refuse(TEAM_FILE_WRONG_GAMES, "the games played are not the team's");
     int32_t team_id = 0;
-    if (!io(team_id) || team_id != team_.team_id) return TEAM_FILE_WRONG_TEAM;
+    if (!io(team_id) || team_id != team_.team_id) return refuse(TEAM_FILE_WRONG_TEAM, "the team id is not the team's");
     return 0;
 }
 
-bool TEAM_FILE_READER::inside_organisation(const TEAM& record) const {
-    for (const int32_t* list : {record.roster, record.active_roster, record.secondary_roster, record.disabled_list}) {
-        for (int32_t i = 0; i < TEAM_ROSTER_SLOTS; ++i) {
-            if (list[i] > 0 && organisation_.players.count(list[i]) == 0) return false;
-        }
+int16_t TEAM_FILE_READER::check_team_record(const TEAM& record, const char* which) {
+    // Every player a roster, lineup, depth chart or the pitching staff names is the organisation's own.
+    for (const int32_t id : player_ids_named_by(record)) {
+        if (organisation_.players.count(id) == 0)
+            return refuse(TEAM_FILE_OUTSIDE_ORGANISATION, std::string(which) + " names player " + std::to_string(id) +
+                                                              ", who is not of the organisation");
     }
-    for (int32_t coach : record.staff) {
-        if (coach > 0 && organisation_.staff.count(coach) == 0) return false;
+    for (const int32_t coach : record.staff) {
+        if (coach != 0 && organisation_.staff.count(coach) == 0)
+            return refuse(TEAM_FILE_OUTSIDE_ORGANISATION, std::string(which) + " names coach " + std::to_string(coach) +
+                                                              ", who is not of the organisation's staff");
     }
-    return true;
+    const std::string out = team_settings_out_of_range(record);
+    if (!out.empty()) return refuse(TEAM_FILE_BAD_TEAM_RECORD + 3, std::string(which) + ": " + out);
+    return 0;
 }
 
 int16_t TEAM_FILE_READER::team_record() {
     if (first()) {
         TEAM scratch(ZIRK_STRING("x"), ZIRK_STRING("y"), ZIRK_STRING("z"));
         DATA_IO io(file_, DATA_IO::READING, TEAM_FILE_VERSION);
-        if (!serialize_team_file_record(scratch, io)) return TEAM_FILE_BAD_TEAM_RECORD;
-        if (!inside_organisation(scratch)) return TEAM_FILE_OUTSIDE_ORGANISATION;
+        if (!serialize_team_file_record(scratch, io))
+            return refuse(TEAM_FILE_BAD_TEAM_RECORD, "the team's record does not read");
+        if (const int16_t code = check_team_record(scratch, "the team's record"); code != 0) return code;
         ++records_;
         return 0;
     }
@@ -327,18 +349,20 @@ int16_t TEAM_FILE_READER::team_record() {
 
 int16_t TEAM_FILE_READER::affiliates() {
     int32_t count = 0;
-    if (!read_count(count, 4)) return TEAM_FILE_BAD_AFFILIATE + (first() ? 1 : 2);
+    if (!read_count(count, 4)) return refuse(TEAM_FILE_BAD_AFFILIATE + (first() ? 1 : 2), "the affiliate count does not fit the file");
     for (int32_t i = 0; i < count; ++i) {
         int32_t id = 0;
-        if (!read(id)) return TEAM_FILE_BAD_AFFILIATE + (first() ? 1 : 2);
+        if (!read(id)) return refuse(TEAM_FILE_BAD_AFFILIATE + (first() ? 1 : 2), "the affiliate's id does not read");
         TEAM* affiliate = database_.get_team(id);
         if (first()) {
-            if (affiliate == nullptr) return TEAM_FILE_BAD_AFFILIATE;
-            if (organisation_.affiliates.count(id) == 0) return TEAM_FILE_OUTSIDE_ORGANISATION;
+            if (affiliate == nullptr) return refuse(TEAM_FILE_BAD_AFFILIATE, "affiliate " + std::to_string(id) + " does not exist");
+            if (organisation_.affiliates.count(id) == 0)
+                return refuse(TEAM_FILE_OUTSIDE_ORGANISATION, "team " + std::to_string(id) + " is no affiliate of the team");
             TEAM scratch(ZIRK_STRING("x"), ZIRK_STRING("y"), ZIRK_STRING("z"));
             DATA_IO io(file_, DATA_IO::READING, TEAM_FILE_VERSION);
-            if (!serialize_team_file_record(scratch, io)) return TEAM_FILE_BAD_AFFILIATE + 1;
-            if (!inside_organisation(scratch)) return TEAM_FILE_OUTSIDE_ORGANISATION;
+            if (!serialize_team_file_record(scratch, io))
+                return refuse(TEAM_FILE_BAD_AFFILIATE + 1, "the affiliate's record does not read");
+            if (const int16_t code = check_team_record(scratch, "the affiliate's record"); code != 0) return code;
             ++records_;
             continue;
         }
@@ -370,18 +394,25 @@ void TEAM_FILE_READER::apply_player(PLAYER& player, const TEAM_FILE_STATUS& bloc
 int16_t TEAM_FILE_READER::players() {
     const int16_t base = TEAM_FILE_BAD_PLAYER;
     int32_t count = 0;
-    if (!read_count(count, 4 + TEAM_FILE_STATUS_SIZE)) return base + (first() ? 1 : 2);
+    if (!read_count(count, 4 + TEAM_FILE_STATUS_SIZE)) return refuse(base + (first() ? 1 : 2), "the player count does not fit the file");
     for (int32_t i = 0; i < count; ++i) {
         int32_t id = 0;
-        if (!read(id)) return base + (first() ? 1 : 2);
+        if (!read(id)) return refuse(base + (first() ? 1 : 2), "the player's id does not read");
         PLAYER* player = database_.get_player(id);
         TEAM_FILE_STATUS block;
         DATA_IO io(file_, DATA_IO::READING, TEAM_FILE_STATUS_VERSION);
         const bool read_ok = block.serialize(io);
         if (first()) {
-            if (player == nullptr) return base;
-            if (organisation_.players.count(id) == 0) return TEAM_FILE_OUTSIDE_ORGANISATION;
-            if (!read_ok) return base + 1;
+            if (player == nullptr) return refuse(base, "player " + std::to_string(id) + " does not exist");
+            if (organisation_.players.count(id) == 0)
+                return refuse(TEAM_FILE_OUTSIDE_ORGANISATION, "player " + std::to_string(id) + " is not of the organisation");
+            if (!read_ok) return refuse(base + 1, "the status of player " + std::to_string(id) + " does not read");
+            // A player stays with the organisation or leaves it; he never joins another club through its file.
+            for (const int32_t club : {block.team_id, block.organization_id}) {
+                if (club != 0 && organisation_.teams.count(club) == 0)
+                    return refuse(TEAM_FILE_OUTSIDE_ORGANISATION, "player " + std::to_string(id) + " is placed with team " +
+                                                                      std::to_string(club) + ", outside the organisation");
+            }
             ++records_;
             continue;
         }
@@ -394,16 +425,19 @@ int16_t TEAM_FILE_READER::players() {
 int16_t TEAM_FILE_READER::coaches() {
     const int16_t base = TEAM_FILE_BAD_COACH;
     int32_t count = 0;
-    if (!read_count(count, 4)) return base + (first() ? 1 : 2);
+    if (!read_count(count, 4)) return refuse(base + (first() ? 1 : 2), "the coach count does not fit the file");
     for (int32_t i = 0; i < count; ++i) {
         int32_t id = 0;
-        if (!read(id)) return base + (first() ? 1 : 2);
+        if (!read(id)) return refuse(base + (first() ? 1 : 2), "the coach's id does not read");
         COACH* coach = database_.get_coach(id);
         if (first()) {
-            if (coach == nullptr) return base;
-            if (organisation_.staff.count(id) == 0) return TEAM_FILE_OUTSIDE_ORGANISATION;
+            if (coach == nullptr) return refuse(base, "coach " + std::to_string(id) + " does not exist");
+            if (organisation_.staff.count(id) == 0)
+                return refuse(TEAM_FILE_OUTSIDE_ORGANISATION, "coach " + std::to_string(id) + " is not of the organisation's staff");
             COACH scratch;
-            if (!scratch.read_team_file_part(file_)) return base + 1;
+            if (!scratch.read_team_file_part(file_)) return refuse(base + 1, "coach " + std::to_string(id) + " does not read");
+            const std::string out = strategy_cell_out_of_range(scratch.strategy);
+            if (!out.empty()) return refuse(base + 3, "coach " + std::to_string(id) + "'s strategy: " + out);
             ++records_;
             continue;
         }
@@ -417,14 +451,15 @@ int16_t TEAM_FILE_READER::coaches() {
 int16_t TEAM_FILE_READER::manager() {
     const int16_t base = TEAM_FILE_BAD_MANAGER;
     int32_t id = 0;
-    if (!read(id)) return base + (first() ? 1 : 2);
+    if (!read(id)) return refuse(base + (first() ? 1 : 2), "the manager's id does not read");
     if (id <= 0) return 0;
     HUMAN_MANAGER* manager = database_.get_human_manager(id);
     if (first()) {
-        if (manager == nullptr) return base;
-        if (id != team_.human_id) return TEAM_FILE_OUTSIDE_ORGANISATION;
+        if (manager == nullptr) return refuse(base, "manager " + std::to_string(id) + " does not exist");
+        if (id != team_.human_id)
+            return refuse(TEAM_FILE_OUTSIDE_ORGANISATION, "manager " + std::to_string(id) + " is not the team's manager");
         HUMAN_MANAGER scratch;
-        if (!scratch.read_team_file_block(file_)) return base + 1;
+        if (!scratch.read_team_file_block(file_)) return refuse(base + 1, "the manager's block does not read");
         ++records_;
         return 0;
     }
@@ -436,13 +471,17 @@ int16_t TEAM_FILE_READER::manager() {
 int16_t TEAM_FILE_READER::offers() {
     const int16_t base = TEAM_FILE_BAD_OFFER;
     int32_t count = 0;
-    if (!read_count(count, 1)) return base + (first() ? 0 : 2);
+    if (!read_count(count, 1)) return refuse(base + (first() ? 0 : 2), "the offer count does not fit the file");
     for (int32_t i = 0; i < count; ++i) {
         auto offer = std::make_unique<CONTRACT_OFFER>();
-        if (!offer->get_from_data_device(file_)) return base + (first() ? 0 : 2);
-        if (database_.get_player(offer->player_id) == nullptr) return base + (first() ? 1 : 3);
+        if (!offer->get_from_data_device(file_)) return refuse(base + (first() ? 0 : 2), "the contract offer does not read");
+        if (database_.get_player(offer->player_id) == nullptr)
+            return refuse(base + (first() ? 1 : 3), "the offer names player " + std::to_string(offer->player_id) + ", who does not exist");
         if (first()) {
-            if (offer->contract_team_id != team_.team_id) return TEAM_FILE_OUTSIDE_ORGANISATION;
+            if (offer->contract_team_id != team_.team_id)
+                return refuse(TEAM_FILE_OUTSIDE_ORGANISATION, "the offer is made for team " + std::to_string(offer->contract_team_id));
+            const std::string out = contract_offer_out_of_range(*offer);
+            if (!out.empty()) return refuse(base + 4, "the offer to player " + std::to_string(offer->player_id) + ": " + out);
             ++records_;
             continue;
         }
@@ -454,13 +493,17 @@ int16_t TEAM_FILE_READER::offers() {
 int16_t TEAM_FILE_READER::coach_offers() {
     const int16_t base = TEAM_FILE_BAD_COACH_OFFER;
     int32_t count = 0;
-    if (!read_count(count, 1)) return base + (first() ? 0 : 2);
+    if (!read_count(count, 1)) return refuse(base + (first() ? 0 : 2), "the coach offer count does not fit the file");
     for (int32_t i = 0; i < count; ++i) {
         auto offer = std::make_unique<COACH_CONTRACT>();
-        if (!offer->get_from_data_device(file_)) return base + (first() ? 0 : 2);
-        if (database_.get_coach(offer->coach_id) == nullptr) return base + (first() ? 1 : 3);
+        if (!offer->get_from_data_device(file_)) return refuse(base + (first() ? 0 : 2), "the coach offer does not read");
+        if (database_.get_coach(offer->coach_id) == nullptr)
+            return refuse(base + (first() ? 1 : 3), "the offer names coach " + std::to_string(offer->coach_id) + ", who does not exist");
         if (first()) {
-            if (organisation_.teams.count(offer->team_id) == 0) return TEAM_FILE_OUTSIDE_ORGANISATION;
+            if (organisation_.teams.count(offer->team_id) == 0)
+                return refuse(TEAM_FILE_OUTSIDE_ORGANISATION, "the coach offer is made for team " + std::to_string(offer->team_id));
+            const std::string out = coach_offer_out_of_range(*offer);
+            if (!out.empty()) return refuse(base + 4, "the offer to coach " + std::to_string(offer->coach_id) + ": " + out);
             ++records_;
             continue;
         }
@@ -472,13 +515,15 @@ int16_t TEAM_FILE_READER::coach_offers() {
 int16_t TEAM_FILE_READER::reports() {
     const int16_t base = TEAM_FILE_BAD_SCOUTING;
     int32_t count = 0;
-    if (!read_count(count, 1)) return base + (first() ? 0 : 1);
+    if (!read_count(count, 1)) return refuse(base + (first() ? 0 : 1), "the report count does not fit the file");
     for (int32_t i = 0; i < count; ++i) {
         auto report = std::make_unique<SCOUTING_REPORT>();
-        if (!report->get_from_data_device(file_)) return base + (first() ? 0 : 1);
+        if (!report->get_from_data_device(file_)) return refuse(base + (first() ? 0 : 1), "the scouting report does not read");
         if (first()) {
             // A report files into its scout's organisation: only the club's own scouts.
-            if (organisation_.staff.count(report->scout_id) == 0) return TEAM_FILE_OUTSIDE_ORGANISATION;
+            if (organisation_.staff.count(report->scout_id) == 0)
+                return refuse(TEAM_FILE_OUTSIDE_ORGANISATION, "the report's scout " + std::to_string(report->scout_id) +
+                                                                  " is not of the organisation's staff");
             ++records_;
             continue;
         }
@@ -489,10 +534,11 @@ int16_t TEAM_FILE_READER::reports() {
 
 int16_t TEAM_FILE_READER::claims() {
     int32_t count = 0;
-    if (!read_count(count, 4)) return TEAM_FILE_BAD_CLAIM;
+    if (!read_count(count, 4)) return refuse(TEAM_FILE_BAD_CLAIM, "the claim count does not fit the file");
     for (int32_t i = 0; i < count; ++i) {
         int32_t id = 0;
-        if (!read(id) || database_.get_player(id) == nullptr) return TEAM_FILE_BAD_CLAIM;
+        if (!read(id) || database_.get_player(id) == nullptr)
+            return refuse(TEAM_FILE_BAD_CLAIM, "the waiver claim names no player");
         if (first()) {
             ++records_;
         } else {
@@ -504,11 +550,15 @@ int16_t TEAM_FILE_READER::claims() {
 
 int16_t TEAM_FILE_READER::draft_lists() {
     int32_t count = 0;
-    if (!read_count(count, 13)) return TEAM_FILE_BAD_TEAM_RECORD;
+    if (!read_count(count, 13)) return refuse(TEAM_FILE_BAD_TEAM_RECORD, "the draft list count does not fit the file");
     for (int32_t i = 0; i < count; ++i) {
         auto entry = std::make_unique<DRAFT_LIST>();
-        if (!entry->get_from_data_device(file_)) return TEAM_FILE_BAD_TEAM_RECORD;
+        if (!entry->get_from_data_device(file_)) return refuse(TEAM_FILE_BAD_TEAM_RECORD, "the draft list entry does not read");
         if (first()) {
+            if (database_.get_player(entry->player_id) == nullptr || entry->rank < 1 || entry->rank > 999 ||
+                entry->list_number < 1)
+                return refuse(TEAM_FILE_BAD_TEAM_RECORD + 4, "the draft list entry of player " + std::to_string(entry->player_id) +
+                                                                 " names no player, or a rank outside 1 to 999 or a list below 1");
             ++records_;
         } else {
             additions_->draft_lists.push_back(std::move(entry));
@@ -632,8 +682,9 @@ bool installed_export(TEAM& team, const FOLDER& folder) {
     return gs_game_database != nullptr && export_team_file(*gs_game_database, team, folder);
 }
 
-int16_t installed_import(TEAM& team, const FOLDER& folder) {
-    return gs_game_database != nullptr ? import_team_file(*gs_game_database, team, folder) : int16_t{TEAM_FILE_NOT_OPENED};
+int16_t installed_import(TEAM& team, const FOLDER& folder, std::string* why) {
+    return gs_game_database != nullptr ? import_team_file(*gs_game_database, team, folder, why)
+                                       : int16_t{TEAM_FILE_NOT_OPENED};
 }
 
 const TEAM_FILE_EXCHANGE team_file_format_exchange{&installed_export, &installed_import};
@@ -831,16 +882,25 @@ bool export_team_file(DATABASE& database, TEAM& team, const FOLDER& folder) {
     return written;
 }
 
-int16_t import_team_file(DATABASE& database, TEAM& team, const FOLDER& folder) {
+int16_t import_team_file(DATABASE& database, TEAM& team, const FOLDER& folder, std::string* why) {
     const std::string name = team_file_name(team.team_id);
-    if (database.world == nullptr || !folder.file_exists(name.c_str())) return TEAM_FILE_NOT_OPENED;
+    const auto not_opened = [&]() {
+        if (why != nullptr) *why = name + ": the file cannot be opened";
+        return int16_t{TEAM_FILE_NOT_OPENED};
+    };
+    if (database.world == nullptr || !folder.file_exists(name.c_str())) return not_opened();
     DATA_FILE* file = folder.open_data_file(name.c_str(), DATA_FILE_READ, DATA_FILE_ORDER_BYTE);
-    if (file == nullptr) return TEAM_FILE_NOT_OPENED;
+    if (file == nullptr) return not_opened();
 
     ORGANISATION organisation;
     take_organisation(database, team, organisation);
     TEAM_FILE_READER reader(database, team, *file, organisation);
     int16_t code = reader.run(nullptr, nullptr);
+    if (code != 0) {
+        const std::string text = name + ": " + (reader.why().empty() ? "the file does not read" : reader.why());
+        add_to_log_file("import_team_file", text.c_str(), true);
+        if (why != nullptr) *why = text;
+    }
     if (code == 0) {
         SECOND_PASS_COPIES copies;
         PENDING_ADDITIONS additions;

@@ -8,12 +8,15 @@
 //
 // The import reads the file twice. The first pass changes nothing: besides the date, games, id, version
 // and count it refuses every id outside the importing organisation as it stood (players and unsigned
-// picks, staff, affiliates, its own manager) and offers made for another club. The second pass applies
+// picks in the rosters, lineups, depth charts and pitching staff, staff, affiliates, its own manager), a
+// player placed with another club, offers made for another club, and every setting outside the range the
+// team page holds it to (team_setting_ranges.h: strategy cells, rotation, lineups, offers' years and money). The second pass applies
 // the file; its records are copied first and put back when it fails. The manager's password hash never
 // travels: an empty hash of the same size is written and the one read is never applied.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class DATA_IO;
 class DATABASE;
@@ -49,8 +52,9 @@ bool serialize_team_file_record(TEAM& team, DATA_IO& io);
 
 // Writes the team's file into the folder (an older one is replaced); false, with no file left, on failure.
 bool export_team_file(DATABASE& database, TEAM& team, const FOLDER& folder);
-// Reads the team's file from the folder into the world: 0, or the failure's code with the world as it was.
-int16_t import_team_file(DATABASE& database, TEAM& team, const FOLDER& folder);
+// Reads the team's file from the folder into the world: 0, or the failure's code with the world as it was
+// (the file, the record and the rule broken in why when given, and in the log).
+int16_t import_team_file(DATABASE& database, TEAM& team, const FOLDER& folder, std::string* why = nullptr);
 
 // Asked before each record the second pass writes, numbered from 1; false fails the pass there as a
 // record that could not be read (tests stop the pass with it). Null: none.

@@ -65,11 +65,11 @@ bool fetch_team_file(DATABASE& database, FTP_CLIENT& client, const std::string& 
     return temp->rename_file(name.c_str(), *exchange, name.c_str());
 }
 
-int16_t import_team(DATABASE& database, TEAM& team) {
+int16_t import_team(DATABASE& database, TEAM& team, std::string& why) {
     const TEAM_FILE_EXCHANGE* exchange = team_file_exchange();
     FOLDER* folder = database.get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);
     if (exchange == nullptr || exchange->import_team_file == nullptr || folder == nullptr) return 1;
-    return exchange->import_team_file(team, *folder);
+    return exchange->import_team_file(team, *folder, &why);
 }
 
 }  // namespace
@@ -117,8 +117,9 @@ bool listing_names_file(const std::string& listing, const std::string& name) {
     return false;
 }
 
-std::string team_file_import_error_text(int16_t code) {
+std::string team_file_import_error_text(int16_t code, const std::string& why) {
     const std::string start = "Team file has been loaded from the server, but not imported. ";
+    if (code != 0 && !why.empty()) return team_file_import_error_text(code, "") + "\n" + why;
     switch (code) {
     case 0: return "";
     case 1: return start + "The file could not be opened.";
@@ -179,10 +180,11 @@ EXCHANGE_MESSAGE import_team_file_from_server(DATABASE& database, TEAM& team) {
         return {"Error!", "Could not import team file from FTP server.\nError " + std::to_string(code) + ": " +
                               get_ftp_error_text(code)};
     }
-    const int16_t result = import_team(database, team);
+    std::string why;
+    const int16_t result = import_team(database, team, why);
     if (result != 0) {
         client.close();
-        return {"Error!", team_file_import_error_text(result)};
+        return {"Error!", team_file_import_error_text(result, why)};
     }
     // Only a file that was imported leaves the server.
     treat_server_copy(client, name);
@@ -306,7 +308,9 @@ bool TEAM_FILES_DOWNLOAD::process(TEAM_FILE_ROW& row) {
             status_code_ = FTP_DOWNLOAD_ERROR;
         } else {
             row.ftp_status = 0;
-            row.file_status = import_team(database_, *team);
+            std::string why;
+            row.file_status = import_team(database_, *team, why);
+            if (row.file_status != 0) add_to_log_file("download_team_files", why.c_str(), false);
             if (row.file_status == 0) {
                 treat_server_copy(*client_, name);
                 handle_imported_team_file(row.team_id, *database_.get_folder(LEAGUE_FOLDER_IMPORT_EXPORT),

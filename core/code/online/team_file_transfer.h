@@ -34,8 +34,8 @@ bool write_team_status_time(const FOLDER& settings, int32_t team_id, const CALEN
 bool listing_names_file(const std::string& listing, const std::string& name);
 
 // The text of an import result after a download ("Team file has been loaded from the server, but not
-// imported. ..."); empty for 0.
-std::string team_file_import_error_text(int16_t code);
+// imported. ..." and, on a line of its own, the file, record and rule of why when given); empty for 0.
+std::string team_file_import_error_text(int16_t code, const std::string& why = "");
 
 // The general manager's upload of his team's file to the team-file transfer settings.
 EXCHANGE_MESSAGE export_team_via_ftp(DATABASE& database, TEAM& team);

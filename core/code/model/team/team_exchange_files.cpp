@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "model/team/team.h"
+#include "model/team/team_setting_ranges.h"
 #include "mytools/file_name_texts.h"
 #include "zirk/calendar_date.h"
 #include "zirk/data_file.h"
@@ -48,17 +49,29 @@ bool export_strategy_file(const TEAM& team, const FOLDER& folder) {
     return written;
 }
 
-bool import_strategy_file(TEAM& team, const FOLDER& folder, const char* name) {
-    if (name == nullptr || !folder.file_exists(name)) return false;
+bool import_strategy_file(TEAM& team, const FOLDER& folder, const char* name, std::string* why) {
+    const auto refuse = [&](const std::string& text) {
+        if (why != nullptr) *why = std::string(name != nullptr ? name : "") + ": " + text;
+        return false;
+    };
+    if (name == nullptr || !folder.file_exists(name)) return refuse("the file does not exist");
     DATA_FILE* file = folder.open_data_file(name, DATA_FILE_READ, DATA_FILE_ORDER_BYTE);
-    if (file == nullptr) return false;
+    if (file == nullptr) return refuse("the file cannot be opened");
     DATA_IO io(*file, DATA_IO::READING, STRATEGY_FILE_VERSION);
     STRATEGY_SETTINGS cells[TEAM_STRATEGY_INNING_GROUPS][TEAM_STRATEGY_SITUATIONS];
     for (auto& row : cells)
         for (STRATEGY_SETTINGS& cell : row) cell.serialize(io);
     const bool read = io.ok();
+    const bool whole = read && file->bytes_remaining() == 0;
     close_data_file(&file);
-    if (!read) return false;
+    if (!read) return refuse("the file ends before its " + std::to_string(TEAM_STRATEGY_INNING_GROUPS * TEAM_STRATEGY_SITUATIONS) + " strategy cells");
+    if (!whole) return refuse("bytes follow its strategy cells");
+    for (int32_t t = 0; t < TEAM_STRATEGY_INNING_GROUPS; ++t) {
+        for (int32_t s = 0; s < TEAM_STRATEGY_SITUATIONS; ++s) {
+            const std::string out = strategy_cell_out_of_range(cells[t][s]);
+            if (!out.empty()) return refuse("cell " + std::to_string(t * TEAM_STRATEGY_SITUATIONS + s + 1) + ": " + out);
+        }
+    }
     std::copy(&cells[0][0], &cells[0][0] + TEAM_STRATEGY_INNING_GROUPS * TEAM_STRATEGY_SITUATIONS, &team.strategy[0][0]);
     return true;
 }

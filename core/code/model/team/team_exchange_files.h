@@ -20,16 +20,18 @@ std::string strategy_file_name(const TEAM& team);
 // replaced). False, with no file left behind, when it could not be written completely.
 bool export_strategy_file(const TEAM& team, const FOLDER& folder);
 // Reads a strategy file of the folder whole and only then gives the team its cells: a missing, short or
-// unreadable file leaves the team's strategy as it was (false).
-bool import_strategy_file(TEAM& team, const FOLDER& folder, const char* name);
+// unreadable file, one with bytes after its cells or a cell outside the strategy sliders' range leaves the
+// team's strategy as it was (false, with the file, the cell and the rule in why when given).
+bool import_strategy_file(TEAM& team, const FOLDER& folder, const char* name, std::string* why = nullptr);
 
 // The team file's reading and writing, installed by the online exchange; without it the team page offers
 // the items but answers that they are not available yet.
 struct TEAM_FILE_EXCHANGE {
     // Writes the team file into the folder; true on success.
     bool (*export_team_file)(TEAM& team, const FOLDER& folder) = nullptr;
-    // Reads the team file from the folder into the team: 0 on success, else the failure's code.
-    int16_t (*import_team_file)(TEAM& team, const FOLDER& folder) = nullptr;
+    // Reads the team file from the folder into the team: 0 on success, else the failure's code, with the
+    // file, the record and the rule broken in why when given.
+    int16_t (*import_team_file)(TEAM& team, const FOLDER& folder, std::string* why) = nullptr;
 };
 void install_team_file_exchange(const TEAM_FILE_EXCHANGE* exchange);
 const TEAM_FILE_EXCHANGE* team_file_exchange();

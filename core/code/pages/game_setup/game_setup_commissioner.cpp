@@ -482,7 +482,7 @@ int32_t GAME_SETUP_PAGE::on_online_code(int32_t code) {
         for (int32_t i = 0; i < db.teams.get_count(); ++i) {
             TEAM* team = db.teams.get_as<TEAM>(i);
             if (team == nullptr || team->inactive != 0 || team->allstar_team != 0) continue;
-            if (exchange->import_team_file(*team, *folder) == 0) {
+            if (exchange->import_team_file(*team, *folder, nullptr) == 0) {
                 handle_imported_team_file(team->team_id, *folder, current_app_settings().handle_team_files_after_import);
             } else if (team->parent_team_id == 0) {
                 failed += (failed.empty() ? "" : ", ") + std::string(team->name.c_str()) + " " + team->nickname.c_str();

@@ -48,12 +48,13 @@ int32_t TEAM_PAGE::handle_file_exchange_event(int32_t event) {
             open_not_available_box("The team file exchange");
             return 0;
         }
-        const int16_t code = folder != nullptr ? exchange->import_team_file(*team, *folder) : int16_t{1};
+        std::string why;
+        const int16_t code = folder != nullptr ? exchange->import_team_file(*team, *folder, &why) : int16_t{1};
         if (code == 0) {
             handle_imported_team_file(team->team_id, *folder, current_app_settings().handle_team_files_after_import);
             open_message_box(30000082, "Done!", "Team imported successfully!");
         } else {
-            open_message_box(30000083, "Error!", "Could not import team.");
+            open_message_box(30000083, "Error!", ("Could not import team." + (why.empty() ? "" : "\n" + why)).c_str());
         }
         request_refresh();
         return 0;
@@ -91,9 +92,10 @@ int32_t TEAM_PAGE::handle_file_exchange_event(int32_t event) {
 }
 
 int32_t TEAM_PAGE::import_strategy(const FOLDER& folder, const char* name) {
-    if (!import_strategy_file(*team, folder, name)) {
+    std::string why;
+    if (!import_strategy_file(*team, folder, name, &why)) {
         const std::string text = std::string("Could not import the strategy from the file ") +
-                                 folder.get_file_path(name) + ". The strategy is unchanged.";
+                                 folder.get_file_path(name) + ". The strategy is unchanged.\n" + why;
         open_message_box(0, "Error!", text.c_str());
         return 0;
     }

@@ -145,6 +145,8 @@ void write_file_with_offer(DATABASE& db, TEAM& team, const FOLDER& folder, int32
     offer.player_id = 20;
     offer.is_submitted = 1;
     offer.offer_date = date;
+    offer.years = 1;
+    offer.salary[0] = 500000;
     offer.put_to_data_device(*file);
     for (int32_t i = 0; i < 4; ++i) io(none);  // coach offers, reports, claims, draft lists
     int32_t records = 2;
@@ -225,7 +227,7 @@ TEST_F(TeamFile, ARefusedFileChangesNothing) {
         SetUp();
         ASSERT_TRUE(export_team_file(db_, team(1), exchange()));
         team(1).rotation[0] = 8;
-        team(1).strategy[1][2].bunt = 9;
+        team(1).strategy[1][2].bunt = -4;
         c.spoil(*this);
         const auto before = small_world::fingerprint(db_);
         const int16_t code = import_team_file(db_, team(c.team), exchange());

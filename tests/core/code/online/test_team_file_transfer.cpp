@@ -30,7 +30,7 @@ bool fake_export(TEAM& team, const FOLDER& folder) {
     return write_file(folder.get_file_path(team_file_name(team.team_id).c_str()),
                       "team file of " + std::to_string(team.team_id));
 }
-int16_t fake_import(TEAM& team, const FOLDER& folder) {
+int16_t fake_import(TEAM& team, const FOLDER& folder, std::string*) {
     ++imports;
     if (read_file(folder.get_file_path(team_file_name(team.team_id).c_str())).empty()) return 1;
     return team.team_id == refused_team ? int16_t{2} : import_answer;

@@ -517,8 +517,8 @@ namespace game_setup_test {
 namespace {
 
 // The team file import of the test: every club's file fails, or every one is read.
-int16_t failing_import(TEAM&, const FOLDER&) { return 1; }
-int16_t reading_import(TEAM&, const FOLDER&) { return 0; }
+int16_t failing_import(TEAM&, const FOLDER&, std::string*) { return 1; }
+int16_t reading_import(TEAM&, const FOLDER&, std::string*) { return 0; }
 
 TEST_F(GameSetupFunctions, OnlineModeThePasswordAndTheFileExchange) {
     HUMAN_MANAGER* me = database().current_human_manager;

@@ -251,7 +251,7 @@ bool export_stand_in(TEAM& team, const FOLDER& folder) {
     file << "team " << team.team_id;
     return static_cast<bool>(file);
 }
-int16_t import_stand_in(TEAM& team, const FOLDER& folder) {
+int16_t import_stand_in(TEAM& team, const FOLDER& folder, std::string*) {
     ++imports;
     return folder.file_exists(team_file_name(team.team_id).c_str()) ? import_answer : int16_t{1};
 }
