@@ -443,10 +443,11 @@ int32_t DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event
     case EVENT_ROSTER_IMPORT_OK: {
         DATABASE* database = loaded_database();
         if (!developer_tools() || database == nullptr) return 4;
-        if (import_db(*database)) {
+        std::string why;
+        if (import_db(*database, &why)) {
             open_message_box(0, "Done!", "Import complete.");
         } else {
-            open_message_box(0, "Error", "Could not import database.");
+            open_message_box(0, "Error", ("Could not import database.\n" + why).c_str());
         }
         return 4;
     }

@@ -14,6 +14,9 @@ inline constexpr const char* NATIONS_CSV = "nations.csv";
 inline constexpr const char* CITIES_CSV = "cities.csv";
 inline constexpr const char* PLAYERS_CSV = "players.csv";
 inline constexpr const char* COACHES_CSV = "coaches.csv";
+// The fields of a data line of each, "eol" included: the most a line of the import may hold.
+inline constexpr int32_t PLAYERS_CSV_FIELDS = 148;
+inline constexpr int32_t COACHES_CSV_FIELDS = 39;
 
 // Writes the six files and the statistics files (by ids); true when every one was written. Changes no
 // record (a retired player not yet read in is read from the retired players file first).

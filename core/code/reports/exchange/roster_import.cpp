@@ -37,7 +37,7 @@
 
 namespace {
 
-// The rows of one file: every line that is not a comment, split into its fields.
+// The rows of one file: every line that is not a comment, split into its fields, with its line number.
 class ROWS {
 public:
     ~ROWS() {
@@ -46,22 +46,84 @@ public:
     bool read(const FOLDER& folder, const char* name) {
         std::vector<std::string> lines;
         if (!read_import_lines(folder, name, lines)) return false;
-        for (std::string& line : lines) {
+        for (size_t n = 0; n < lines.size(); ++n) {
+            std::string& line = lines[n];
             if (!line.empty() && line[0] == '/') continue;
             auto* fields = new CSV_FIELDS;
             split_csv_line(*fields, line.data());
             rows.push_back(fields);
+            line_numbers.push_back(static_cast<int32_t>(n + 1));
         }
         return true;
     }
     std::vector<CSV_FIELDS*> rows;
+    std::vector<int32_t> line_numbers;
 };
 
-// One row's fields: a field the line does not have counts as empty.
+// A whole number: optional blanks, an optional "-" and digits; false for anything else.
+bool whole_number(const std::string& text, int64_t& value) {
+    size_t at = text.find_first_not_of(' ');
+    if (at == std::string::npos) return false;
+    const bool negative = text[at] == '-';
+    if (negative) ++at;
+    if (at >= text.size() || text[at] < '0' || text[at] > '9') return false;
+    value = 0;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+        value = value * 10 + (text[at] - '0');
+        if (value > (int64_t{1} << 40)) return false;
+    }
+    if (text.find_first_not_of(' ', at) != std::string::npos) return false;
+    if (negative) value = -value;
+    return true;
+}
+
+// The most records an id beyond the list may make besides those its file's rows hold (each one a deleted
+// placeholder up to the id).
+constexpr int32_t ROSTER_IMPORT_GAP = 2500;
+
+// Checks every row of one of the two files before anything changes: each line that is not empty ends with
+// "eol" (a line cut short does not) after at most the export's fields, its id is a whole number no farther
+// beyond the list than its rows and ROSTER_IMPORT_GAP placeholders reach, its team a whole number. A line
+// may stop before the export's last fields (they count as empty). A players file must hold a player. "" or
+// the refusal with the file and the line.
+std::string check_rows(const ROWS& rows, const char* file, int32_t fields, int32_t listed, bool players) {
+    const int32_t reachable = listed + static_cast<int32_t>(rows.rows.size()) + ROSTER_IMPORT_GAP;
+    int32_t records = 0;
+    for (size_t i = 0; i < rows.rows.size(); ++i) {
+        const CSV_FIELDS& row = *rows.rows[i];
+        const auto refuse = [&](const std::string& rule) {
+            return std::string(file) + ": line " + std::to_string(rows.line_numbers[i]) + ": " + rule;
+        };
+        // An empty line is a row of one empty field, which the import passes over.
+        if (row.get_count() <= 1 && get_field_string(row, 0).get_length() == 0) continue;
+        if (row.get_count() < 2 || row.get_count() > fields ||
+            std::string(get_field_string(row, row.get_count() - 1).c_str()) != "eol")
+            return refuse("it does not end with \"eol\" after at most the export's " + std::to_string(fields - 1) +
+                          " fields; the file may be cut short");
+        int64_t id = 0;
+        const std::string id_text = get_field_string(row, 0).c_str();
+        if (!whole_number(id_text, id)) return refuse("the id \"" + id_text + "\" is not a whole number");
+        if (id > reachable)
+            return refuse("the id " + id_text + " lies beyond the " + std::to_string(listed) + " records, the " +
+                          std::to_string(rows.rows.size()) + " rows and the " + std::to_string(ROSTER_IMPORT_GAP) +
+                          " placeholders that may add to them");
+        int64_t team = 0;
+        const std::string team_text = row.get_count() > 3 ? get_field_string(row, 2).c_str() : "";
+        if (!team_text.empty() && !whole_number(team_text, team))
+            return refuse("the team id \"" + team_text + "\" is not a whole number");
+        ++records;
+    }
+    if (players && records == 0) return std::string(file) + ": the file holds no player";
+    return "";
+}
+
+// One row's fields up to its "eol": a field the line does not have counts as empty.
 struct ROW {
     const CSV_FIELDS& fields;
-    const char* text(int32_t i) const { return get_field_string(fields, i).c_str(); }
-    bool has(int32_t i) const { return get_field_string(fields, i).get_length() > 0; }
+    const char* text(int32_t i) const { return i < end() ? get_field_string(fields, i).c_str() : ""; }
+    bool has(int32_t i) const { return text(i)[0] != '\0'; }
+    // The "eol" field ends the values (checked before any row is applied).
+    int32_t end() const { return fields.get_count() - 1; }
     int64_t number(int32_t i) const { return std::strtoll(text(i), nullptr, 10); }
     double real(int32_t i) const { return std::atof(text(i)); }
 };
@@ -473,22 +535,35 @@ void repair_statistics_leagues(DATABASE& database, PLAYER& player, int32_t leagu
     repair(player.season_fielding_lines, static_cast<BASIC_FIELDING_STATS*>(nullptr));
 }
 
-bool import_db(DATABASE& database) {
+bool import_db(DATABASE& database, std::string* why) {
+    const auto refuse = [why](const std::string& text) {
+        if (why != nullptr) *why = text;
+        add_to_log_file("import_db", text.c_str(), true);
+        return false;
+    };
     FOLDER folder;
     if (!enter_import_export_folder(database, folder)) {
         error_msgbox("DATABASE::export_db - Could not open import_export folder");
-        return false;
+        return refuse("The import_export folder cannot be opened.");
     }
+    if (database.world == nullptr) return refuse("No world is loaded.");
     UI_SERVICES& ui = ui_services();
-    // Everything is read, and the statistics files looked for, before the world changes.
+    // Everything is read and checked, the statistics files included, before the world changes.
     ROWS players;
     ROWS coaches;
     ui.show_progress_dialog("Please wait...", "Reading Players", 0, false);
-    const bool read = players.read(folder, PLAYERS_CSV) && coaches.read(folder, COACHES_CSV) &&
-                      folder.file_exists(BATTING_STATS_FILE) && folder.file_exists(PITCHING_STATS_FILE) &&
-                      folder.file_exists(FIELDING_STATS_FILE);
+    const bool players_read = players.read(folder, PLAYERS_CSV);
+    const bool coaches_read = players_read && coaches.read(folder, COACHES_CSV);
     ui.close_progress_dialog();
-    if (!read || database.world == nullptr) return false;
+    if (!players_read) return refuse(std::string(PLAYERS_CSV) + " cannot be read.");
+    if (!coaches_read) return refuse(std::string(COACHES_CSV) + " cannot be read.");
+    std::string refusal = check_rows(players, PLAYERS_CSV, PLAYERS_CSV_FIELDS, database.players.get_count(), true);
+    if (refusal.empty())
+        refusal = check_rows(coaches, COACHES_CSV, COACHES_CSV_FIELDS, database.coaches.get_count(), false);
+    if (!refusal.empty()) return refuse(refusal);
+    STATS_TEXT_PLAN statistics;
+    refusal = statistics.read(database, false);
+    if (!refusal.empty()) return refuse(refusal);
 
     LEAGUE* top = database.get_top_league();
     {
@@ -560,5 +635,6 @@ bool import_db(DATABASE& database) {
         // The active and 40-man rosters and the depth charts come from the roster routine, not the file.
         WORLD_DAY(database).run_roster_management_for_all_teams(0);
     }
-    return import_stats_text_files(database, false).find("COMPLETE") != std::string::npos;
+    statistics.apply(database);
+    return true;
 }

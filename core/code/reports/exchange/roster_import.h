@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class DATABASE;
 class PLAYER;
@@ -10,9 +11,12 @@ class PLAYER;
 // each line sets a player's or coach's fields, places him on the team it names or leaves him a free agent,
 // and creates or deletes records by id; players the file does not name retire (deleted without season
 // lines); then the statistics files are imported and the roster routine fills every team's active and
-// 40-man rosters and depth charts. Both files are read and the statistics files looked for before anything
-// changes: a missing one gives false and an unchanged world. Changes the world in memory only.
-bool import_db(DATABASE& database);
+// 40-man rosters and depth charts. Both files and the three statistics files are read and checked whole
+// before anything changes: a missing file, a file without players, a line that does not end with "eol"
+// after at most the export's fields (a file cut short), an id that is no whole number or lies beyond the records, the rows and 2,500
+// placeholders that may add to them, or a statistics line that does not read (STATS_TEXT_PLAN) gives false, the file, line and
+// rule in why and the log, and an unchanged world. Changes the world in memory only.
+bool import_db(DATABASE& database, std::string* why = nullptr);
 
 // Takes the player off every list and depth chart of every team and makes him a free agent who remembers
 // his team, league and organisation as his last ones (a retired player held on disk is read in first).

@@ -20,6 +20,18 @@
 #include "mytools/ui_services.h"
 #include "reports/exchange/exchange_files.h"
 
+// One data line of a file, read and checked, waiting to be applied: the player and team it names as the
+// file gives them (found when it is applied, so a player a roster import adds first can be named).
+template <typename LINE>
+struct STATS_PLANNED_LINE {
+    std::string player_key;  // id mode: the id's digits; historical mode: the historical id
+    std::string first_name;
+    std::string last_name;
+    std::string team_key;
+    bool has_year = false;
+    LINE values;  // the columns' values, split id 1
+};
+
 namespace {
 
 // A number stored into a field of any width: held to the field's range.
@@ -33,37 +45,90 @@ void store_held(FIELD& field, double value) {
 // A regular-season line: split 1, overall (split 0 counts as overall, as the fielding lines keep it).
 bool regular_season_line(uint8_t split_id) { return split_id <= 1; }
 
-// One column after the team column: its text, and the field read into the line.
+// Reads a whole number: optional blanks, an optional "-", digits, optional blanks. False for anything else.
+bool whole_number(const char* text, int64_t& value) {
+    while (*text == ' ') ++text;
+    const bool negative = *text == '-';
+    if (negative) ++text;
+    if (*text < '0' || *text > '9') return false;
+    value = 0;
+    for (; *text >= '0' && *text <= '9'; ++text) {
+        value = value * 10 + (*text - '0');
+        if (value > (int64_t{1} << 40)) return false;
+    }
+    while (*text == ' ') ++text;
+    if (*text != '\0') return false;
+    if (negative) value = -value;
+    return true;
+}
+
+// Reads a decimal number (the C library's form, nothing after it but blanks); false for anything else.
+bool decimal_number(const char* text, double& value) {
+    char* end = nullptr;
+    value = std::strtod(text, &end);
+    if (end == text || !std::isfinite(value)) return false;
+    while (*end == ' ') ++end;
+    return *end == '\0';
+}
+
+// One column after the team column: its name, its text, and the field read into the line. check answers
+// the rule a field's text breaks ("" when it may be stored).
 template <typename LINE>
 struct STAT_COLUMN {
+    const char* name;
     std::string (*text)(const LINE& line);
+    std::string (*check)(const char* field);
     void (*set)(LINE& line, const char* field);
 };
 
-#define COUNT(LINE, member)                                                                    \
-    STAT_COLUMN<LINE> {                                                                        \
-        [](const LINE& line) { return std::to_string(line.member); },                          \
-            [](LINE& line, const char* field) { store_held(line.member, std::atoi(field)); }   \
+// A count: a whole number from 0 to the largest its field holds.
+template <typename FIELD>
+std::string count_rule(const char* field) {
+    int64_t value = 0;
+    if (!whole_number(field, value)) return "not a whole number";
+    const auto high = static_cast<int64_t>(std::numeric_limits<FIELD>::max());
+    if (value < 0 || value > high) return "outside 0 to " + std::to_string(high);
+    return "";
+}
+
+#define COUNT(LINE, member)                                                                          \
+    STAT_COLUMN<LINE> {                                                                              \
+        #member, [](const LINE& line) { return std::to_string(line.member); },                       \
+            &count_rule<decltype(LINE::member)>,                                                     \
+            [](LINE& line, const char* field) { store_held(line.member, std::atoi(field)); }         \
     }
 // Whole innings, "." and the outs of the unfinished inning: 45.2 is 45 innings and two outs.
-#define INNINGS(LINE)                                                                          \
-    STAT_COLUMN<LINE> {                                                                        \
-        [](const LINE& line) { return std::to_string(line.ip) + "." + std::to_string(line.ipf); }, \
-            [](LINE& line, const char* field) {                                                \
-                const double value = std::atof(field);                                         \
-                const double whole = std::trunc(value);                                        \
-                store_held(line.ip, whole);                                                    \
-                store_held(line.ipf, std::round((value - whole) * 10.0));                      \
-            }                                                                                  \
+#define INNINGS(LINE)                                                                                \
+    STAT_COLUMN<LINE> {                                                                              \
+        "ip", [](const LINE& line) { return std::to_string(line.ip) + "." + std::to_string(line.ipf); }, \
+            [](const char* field) -> std::string {                                                   \
+                double value = 0;                                                                    \
+                if (!decimal_number(field, value)) return "not a number of innings";                 \
+                const double outs = std::round((value - std::trunc(value)) * 10.0);                  \
+                if (value < 0 || value > std::numeric_limits<decltype(LINE::ip)>::max() || outs > 2) \
+                    return "not a number of innings and outs (0 to 2)";                              \
+                return "";                                                                           \
+            },                                                                                       \
+            [](LINE& line, const char* field) {                                                      \
+                const double value = std::atof(field);                                               \
+                const double whole = std::trunc(value);                                              \
+                store_held(line.ip, whole);                                                          \
+                store_held(line.ipf, std::round((value - whole) * 10.0));                            \
+            }                                                                                        \
     }
 // Batting value in tenths without a leading zero (.5), pitching value cut to a whole number.
-#define VORP(LINE, tenths)                                                                     \
-    STAT_COLUMN<LINE> {                                                                        \
-        [](const LINE& line) {                                                                 \
-            return tenths ? std::string(double_to_string(line.vorp, 1).c_str())                \
-                          : std::to_string(static_cast<int32_t>(line.vorp));                   \
-        },                                                                                     \
-            [](LINE& line, const char* field) { line.vorp = std::atof(field); }                \
+#define VORP(LINE, tenths)                                                                           \
+    STAT_COLUMN<LINE> {                                                                              \
+        "vorp",                                                                                      \
+            [](const LINE& line) {                                                                   \
+                return tenths ? std::string(double_to_string(line.vorp, 1).c_str())                  \
+                              : std::to_string(static_cast<int32_t>(line.vorp));                     \
+            },                                                                                       \
+            [](const char* field) -> std::string {                                                   \
+                double value = 0;                                                                    \
+                return decimal_number(field, value) && std::fabs(value) < 1.0e6 ? "" : "not a value"; \
+            },                                                                                       \
+            [](LINE& line, const char* field) { line.vorp = std::atof(field); }                      \
     }
 
 const std::vector<STAT_COLUMN<BASIC_BATTING_STATS>>& batting_columns() {
@@ -192,44 +257,96 @@ bool write_stats_file(DATABASE& database, const FOLDER& folder, const STATS_FILE
 
 std::string file_path(const FOLDER& folder, const char* name) { return folder.get_file_path(name); }
 
-// The player a data line names; null when none.
-PLAYER* find_line_player(DATABASE& database, const CSV_FIELDS& fields, bool historical) {
+// The player a planned line names; null when none.
+template <typename LINE>
+PLAYER* find_line_player(DATABASE& database, const STATS_PLANNED_LINE<LINE>& planned, bool historical) {
     PLAYER* player = nullptr;
     if (historical) {
-        player = database.find_player_by_historical_id(get_field_string(fields, 0));
+        player = database.find_player_by_historical_id(ZIRK_STRING(planned.player_key.c_str()));
         if (player == nullptr) {
-            const std::string name = std::string(get_field_string(fields, 2).c_str()) + " " +
-                                     get_field_string(fields, 1).c_str();
+            const std::string name = planned.first_name + " " + planned.last_name;
             player = database.find_player_by_name(ZIRK_STRING(name.c_str()));
         }
         if (player != nullptr && player->stats_loaded == 0) database.load_retired_player(player);
     } else {
-        player = database.get_player(std::atoi(get_field_string(fields, 0).c_str()));
+        player = database.get_player(std::atoi(planned.player_key.c_str()));
     }
     return player;
 }
 
+// Reads the whole file into its planned lines. Every data line holds the layout's fields and ends with
+// "eol"; the player id (id mode), the year and the team id (id mode) are whole numbers of their range, and
+// every column holds what it may (counts 0 to their field's largest, innings with 0 to 2 outs, a value).
+// False with "<file>: line <n>: ..." in error at the first line that does not.
 template <typename LINE>
-bool import_stats_file(DATABASE& database, const FOLDER& folder, const STATS_FILE<LINE>& kind, bool historical) {
+bool plan_stats_file(const FOLDER& folder, const STATS_FILE<LINE>& kind, bool historical,
+                     std::vector<STATS_PLANNED_LINE<LINE>>& plan, std::string& error) {
     std::vector<std::string> text;
-    if (!read_import_lines(folder, kind.name, text)) return false;
-    std::vector<CSV_FIELDS*> rows;
-    for (std::string& line : text) {
-        if (!line.empty() && line[0] == '/') continue;
-        auto* fields = new CSV_FIELDS;
-        split_csv_line(*fields, line.data());
-        rows.push_back(fields);
+    if (!read_import_lines(folder, kind.name, text)) {
+        error = "ERROR: Could not open file:\n " + std::string(folder.get_file_path(kind.name));
+        return false;
     }
-    // A player's regular-season lines of this kind give way to the file's at his first data line.
+    const auto& columns = kind.columns();
+    // Player, last and first name, year and team, the columns, the club's historical id and "eol".
+    const int32_t field_count = static_cast<int32_t>(columns.size()) + 7;
+    CSV_FIELDS fields;
+    for (size_t n = 0; n < text.size(); ++n) {
+        std::string& line = text[n];
+        if (line.empty() || line[0] == '/') continue;
+        const auto refuse = [&](const std::string& rule) {
+            error = "ERROR: " + std::string(kind.name) + ": line " + std::to_string(n + 1) + ": " + rule;
+            ptrarray_delete_all_and_destroy(fields);
+            return false;
+        };
+        ptrarray_delete_all_and_destroy(fields);
+        split_csv_line(fields, line.data());
+        const auto field = [&](int32_t i) { return get_field_string(fields, i).c_str(); };
+        if (fields.get_count() != field_count || std::string(field(field_count - 1)) != "eol")
+            return refuse("it holds " + std::to_string(fields.get_count()) + " fields, not the " +
+                          std::to_string(field_count) + " of the format ending with \"eol\"");
+        STATS_PLANNED_LINE<LINE> planned;
+        planned.values.split_id = 1;
+        planned.player_key = field(0);
+        planned.last_name = field(1);
+        planned.first_name = field(2);
+        int64_t number = 0;
+        if (!historical && (!whole_number(field(0), number) || number < 1 || number > INT32_MAX))
+            return refuse("the player id \"" + std::string(field(0)) + "\" is not a player id");
+        if (field(3)[0] != '\0') {
+            if (!whole_number(field(3), number) || number < 0 || number > std::numeric_limits<int16_t>::max())
+                return refuse("the year \"" + std::string(field(3)) + "\" is not a year");
+            planned.has_year = true;
+            store_held(planned.values.year, static_cast<double>(number));
+        }
+        planned.team_key = field(4);
+        if (!historical && field(4)[0] != '\0' && (!whole_number(field(4), number) || number < 0 || number > INT32_MAX))
+            return refuse("the team id \"" + std::string(field(4)) + "\" is not a team id");
+        for (size_t c = 0; c < columns.size(); ++c) {
+            const char* value = field(static_cast<int32_t>(c) + 5);
+            if (value[0] == '\0') continue;
+            const std::string rule = columns[c].check(value);
+            if (!rule.empty()) return refuse(std::string(columns[c].name) + " \"" + value + "\": " + rule);
+            columns[c].set(planned.values, value);
+        }
+        plan.push_back(std::move(planned));
+    }
+    ptrarray_delete_all_and_destroy(fields);
+    return true;
+}
+
+// Gives every player a planned line names the file's lines of this kind in place of his regular-season
+// ones (his playoff lines stay); lines naming no player are passed over.
+template <typename LINE>
+void apply_stats_plan(DATABASE& database, const STATS_FILE<LINE>& kind, bool historical,
+                      const std::vector<STATS_PLANNED_LINE<LINE>>& plan) {
     std::set<const PLAYER*> replaced;
     UI_SERVICES& ui = ui_services();
-    ui.show_progress_dialog(kind.progress_title, "Please wait...", static_cast<int32_t>(rows.size() / 50), false);
-    const auto& columns = kind.columns();
+    ui.show_progress_dialog(kind.progress_title, "Please wait...", static_cast<int32_t>(plan.size() / 50), false);
     std::set<PLAYER*> touched;
-    for (size_t r = 0; r < rows.size(); ++r) {
-        const CSV_FIELDS& fields = *rows[r];
+    for (size_t r = 0; r < plan.size(); ++r) {
+        const STATS_PLANNED_LINE<LINE>& planned = plan[r];
         if (r > 0 && r % 50 == 0) ui.step_progress_dialog();
-        PLAYER* player = find_line_player(database, fields, historical);
+        PLAYER* player = find_line_player(database, planned, historical);
         if (player == nullptr) continue;
         PTRARRAY& lines = player->*kind.lines;
         if (replaced.insert(player).second) {
@@ -241,19 +358,19 @@ bool import_stats_file(DATABASE& database, const FOLDER& folder, const STATS_FIL
                 delete old;
             }
         }
-        auto* line = new LINE;
-        line->split_id = 1;
-        if (get_field_string(fields, 3).get_length() > 0) store_held(line->year, std::atof(get_field_string(fields, 3).c_str()));
-        const ZIRK_STRING& team_field = get_field_string(fields, 4);
+        auto* line = new LINE(planned.values);
+        line->team_id = 0;
+        line->league_id = 0;
+        line->level_id = 0;
         if (historical) {
-            const TEAM* team = team_field.get_length() > 0 ? database.find_team_by_nickname(team_field.c_str()) : nullptr;
+            const TEAM* team = !planned.team_key.empty() ? database.find_team_by_nickname(planned.team_key.c_str()) : nullptr;
             if (team != nullptr) {
                 line->team_id = team->team_id;
                 line->league_id = team->league_id;
                 store_held(line->level_id, team->level);
             }
         } else {
-            if (team_field.get_length() > 0) line->team_id = std::atoi(team_field.c_str());
+            if (!planned.team_key.empty()) line->team_id = std::atoi(planned.team_key.c_str());
             const TEAM* team = line->team_id >= 1 ? database.get_team(line->team_id) : nullptr;
             if (team != nullptr) {
                 line->league_id = team->league_id;
@@ -262,11 +379,6 @@ bool import_stats_file(DATABASE& database, const FOLDER& folder, const STATS_FIL
                 line->level_id = 1;
             }
         }
-        for (size_t c = 0; c < columns.size(); ++c) {
-            const ZIRK_STRING& field = get_field_string(fields, static_cast<int32_t>(c) + 5);
-            if (field.get_length() == 0) continue;
-            columns[c].set(*line, field.c_str());
-        }
         lines.add(line);
         touched.insert(player);
     }
@@ -274,8 +386,6 @@ bool import_stats_file(DATABASE& database, const FOLDER& folder, const STATS_FIL
         for (PLAYER* player : touched) (player->*kind.lines).template sort<LINE>(kind.order, 1);
     }
     ui.close_progress_dialog();
-    for (CSV_FIELDS* fields : rows) free_split_csv_line(fields);
-    return true;
 }
 
 }  // namespace
@@ -303,14 +413,40 @@ std::string export_stats_text_files(DATABASE& database, bool historical) {
     return "Export COMPLETED to path:\n " + path;
 }
 
-std::string import_stats_text_files(DATABASE& database, bool historical) {
+struct STATS_TEXT_PLAN::LINES {
+    std::vector<STATS_PLANNED_LINE<BASIC_BATTING_STATS>> batting;
+    std::vector<STATS_PLANNED_LINE<BASIC_PITCHING_STATS>> pitching;
+    std::vector<STATS_PLANNED_LINE<BASIC_FIELDING_STATS>> fielding;
+};
+
+STATS_TEXT_PLAN::STATS_TEXT_PLAN() : lines_(std::make_unique<LINES>()) {}
+STATS_TEXT_PLAN::~STATS_TEXT_PLAN() = default;
+
+std::string STATS_TEXT_PLAN::read(DATABASE& database, bool historical) {
+    historical_ = historical;
+    *lines_ = LINES();
     FOLDER folder;
     if (!enter_import_export_folder(database, folder)) return "Error - Could not open import_export folder";
-    if (!import_stats_file(database, folder, BATTING_FILE, historical))
-        return "ERROR: Could not open file:\n " + file_path(folder, BATTING_FILE.name);
-    if (!import_stats_file(database, folder, PITCHING_FILE, historical))
-        return "ERROR: Could not open file:\n " + file_path(folder, PITCHING_FILE.name);
-    if (!import_stats_file(database, folder, FIELDING_FILE, historical))
-        return "ERROR: Could not open file:\n " + file_path(folder, FIELDING_FILE.name);
+    std::string error;
+    if (!plan_stats_file(folder, BATTING_FILE, historical, lines_->batting, error) ||
+        !plan_stats_file(folder, PITCHING_FILE, historical, lines_->pitching, error) ||
+        !plan_stats_file(folder, FIELDING_FILE, historical, lines_->fielding, error)) {
+        *lines_ = LINES();
+        return error;
+    }
+    return "";
+}
+
+void STATS_TEXT_PLAN::apply(DATABASE& database) const {
+    apply_stats_plan(database, BATTING_FILE, historical_, lines_->batting);
+    apply_stats_plan(database, PITCHING_FILE, historical_, lines_->pitching);
+    apply_stats_plan(database, FIELDING_FILE, historical_, lines_->fielding);
+}
+
+std::string import_stats_text_files(DATABASE& database, bool historical) {
+    STATS_TEXT_PLAN plan;
+    const std::string error = plan.read(database, historical);
+    if (!error.empty()) return error;
+    plan.apply(database);
     return "Import COMPLETE!";
 }

@@ -2,6 +2,7 @@
 // league's "import_export" folder, written for outside editing and read back.
 #pragma once
 
+#include <memory>
 #include <string>
 
 class DATABASE;
@@ -16,8 +17,30 @@ inline constexpr const char* FIELDING_STATS_FILE = "player_fielding_stats.txt";
 // "Could not open import_export folder".
 std::string export_stats_text_files(DATABASE& database, bool historical);
 
-// Reads the batting, then the pitching, then the fielding file: the regular-season lines of that kind of
-// every player a data line names are replaced by the file's lines (his playoff lines stay). "Import
-// COMPLETE!", "ERROR: Could not open file:\n <file>" (the files before it stay imported) or
-// "Error - Could not open import_export folder".
+// The three files read and checked whole, waiting to be applied. Every data line must hold the format's
+// fields ending with "eol", the player and team ids (id mode) and the year must be whole numbers, and each
+// column what it may hold (counts from 0 to the largest their field holds, innings with 0 to 2 outs).
+class STATS_TEXT_PLAN {
+public:
+    STATS_TEXT_PLAN();
+    ~STATS_TEXT_PLAN();
+    STATS_TEXT_PLAN(const STATS_TEXT_PLAN&) = delete;
+    STATS_TEXT_PLAN& operator=(const STATS_TEXT_PLAN&) = delete;
+
+    // Reads the batting, pitching and fielding files; "" when all three read whole, else the refusal:
+    // "ERROR: <file>: line <n>: <rule>", "ERROR: Could not open file:\n <file>" or "Error - Could not open
+    // import_export folder". Nothing is changed.
+    std::string read(DATABASE& database, bool historical);
+    // The regular-season lines of each kind of every player a line names are replaced by the file's lines
+    // (his playoff lines stay); the players are found now, so a player added since read can be named.
+    void apply(DATABASE& database) const;
+
+private:
+    struct LINES;
+    std::unique_ptr<LINES> lines_;
+    bool historical_ = false;
+};
+
+// Reads and checks the three files whole (STATS_TEXT_PLAN), then applies them: "Import COMPLETE!", or the
+// refusal with no player changed.
 std::string import_stats_text_files(DATABASE& database, bool historical);

@@ -109,15 +109,20 @@ TEST_F(StatsTextFiles, ANamedPlayerGetsTheFilesRegularSeasonLinesAndNothingElseC
     const int32_t pitching = count_lines(batter->season_pitching_lines);
     const std::string id = std::to_string(batter->id);
     // Two seasons for the batter, a line whose team is 0 and a blank line among them; comments only for
-    // pitching; no fielding file.
+    // pitching; no fielding file at first.
     write(BATTING_STATS_FILE, "// comment\n" + id + ",A,B,2008,1,10,9,40,35,10,2,1,3,4,5,1,0,4,1,6,0,0,1,0,0,120,.5,,eol\n\n" +
-                                  id + ",A,B,2009,0,3,3,12,10,2,0,0,0,1,1,0,0,2,0,3,0,0,0,0,0,40,-1.5\n");
+                                  id + ",A,B,2009,0,3,3,12,10,2,0,0,0,1,1,0,0,2,0,3,0,0,0,0,0,40,-1.5,,eol\n");
     write(PITCHING_STATS_FILE, "//player ID, lastname\n//NOTE\n");
     std::filesystem::remove(file(FIELDING_STATS_FILE));
 
-    const std::string result = import_stats_text_files(database, false);
-    EXPECT_EQ(result, "ERROR: Could not open file:\n " +
-                          std::string(database.get_folder(LEAGUE_FOLDER_IMPORT_EXPORT)->get_file_path(FIELDING_STATS_FILE)));
+    // The three files are read before any line changes: a missing one changes nothing.
+    const std::vector<std::string> before = batting_lines(*batter, false);
+    EXPECT_EQ(import_stats_text_files(database, false),
+              "ERROR: Could not open file:\n " +
+                  std::string(database.get_folder(LEAGUE_FOLDER_IMPORT_EXPORT)->get_file_path(FIELDING_STATS_FILE)));
+    EXPECT_EQ(batting_lines(*batter, false), before);
+    write(FIELDING_STATS_FILE, "// no lines\n");
+    EXPECT_EQ(import_stats_text_files(database, false), "Import COMPLETE!");
     const std::string first_team = std::to_string(database.get_team(1)->league_id) + "/" +
                                    std::to_string(database.get_team(1)->level);
     EXPECT_EQ(batting_lines(*batter, false),

@@ -75,7 +75,8 @@ TEST_F(RosterImport, AnUnchangedExportPutsEveryPlayerBackOnHisTeam) {
     }
     const int32_t count = database.players.get_count();
     ASSERT_TRUE(export_db(database));
-    ASSERT_TRUE(import_db(database));
+    std::string why;
+    ASSERT_TRUE(import_db(database, &why)) << why;
 
     EXPECT_EQ(database.players.get_count(), count);
     int32_t moved = 0;
@@ -157,7 +158,8 @@ TEST_F(RosterImport, EachEditOfALineDoesWhatItSays) {
     for (const std::string& line : coach_lines) text += line + "\n";
     ASSERT_TRUE(test_support::write_file(path(COACHES_CSV), text));
 
-    ASSERT_TRUE(import_db(database));
+    std::string why;
+    ASSERT_TRUE(import_db(database, &why)) << why;
 
     EXPECT_EQ(gone->deleted, 1);
     EXPECT_EQ(gone->team_id, 0);
@@ -204,13 +206,14 @@ TEST_F(RosterImport, ThePlayerWithId2498KeepsHisRecord) {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
     ASSERT_TRUE(test_support::write_file(path(PLAYERS_CSV), text));
-    ASSERT_TRUE(import_db(database));
+    std::string why;
+    ASSERT_TRUE(import_db(database, &why)) << why;
     ASSERT_EQ(database.players.get_count(), 2498);
     PLAYER* record = &player(2498);
     const PLAYER_RATINGS ratings = record->ratings;
 
     ASSERT_TRUE(export_db(database));
-    ASSERT_TRUE(import_db(database));
+    ASSERT_TRUE(import_db(database, &why)) << why;
     EXPECT_EQ(&player(2498), record);
     EXPECT_EQ(std::string(record->get_last_name().c_str()), "Keeper");
     EXPECT_EQ(record->deleted, 0);
