@@ -216,29 +216,55 @@ std::vector<TEAM*> league_teams(const LEAGUE& league) {
 // --- Reading --------------------------------------------------------------------------------------------
 
 // Every line of the file, its line end (LF or CR LF) taken off, cut at the
-// reader's limit. False when the file cannot be opened.
-bool read_lines(const FOLDER& folder, const char* name, std::vector<std::string>& lines) {
+// reader's limit (the lines cut are marked in cut). False when the file
+// cannot be opened.
+bool read_lines(const FOLDER& folder, const char* name, std::vector<std::string>& lines, std::vector<uint8_t>& cut) {
     FILE* file = folder.open_file(name, "rb");
     if (file == nullptr) return false;
     std::string line;
     int c = 0;
     bool any = false;
+    bool long_line = false;
     while ((c = std::fgetc(file)) != EOF) {
         any = true;
         if (c == '\n') {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             lines.push_back(line);
+            cut.push_back(long_line ? 1 : 0);
             line.clear();
             any = false;
+            long_line = false;
             continue;
         }
-        if (line.size() < ROSTER_LINE_LIMIT - 1) line.push_back(static_cast<char>(c));
+        if (line.size() < ROSTER_LINE_LIMIT - 1) {
+            line.push_back(static_cast<char>(c));
+        } else {
+            long_line = true;
+        }
     }
     if (any) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         lines.push_back(line);
+        cut.push_back(long_line ? 1 : 0);
     }
     std::fclose(file);
+    return true;
+}
+
+// A whole number: optional blanks, an optional "-" and digits; false for anything else.
+bool whole_number(const char* text, int64_t& value) {
+    while (*text == ' ') ++text;
+    const bool negative = *text == '-';
+    if (negative) ++text;
+    if (*text < '0' || *text > '9') return false;
+    value = 0;
+    for (; *text >= '0' && *text <= '9'; ++text) {
+        value = value * 10 + (*text - '0');
+        if (value > (int64_t{1} << 40)) return false;
+    }
+    while (*text == ' ') ++text;
+    if (*text != '\0') return false;
+    if (negative) value = -value;
     return true;
 }
 
@@ -251,6 +277,7 @@ public:
     ROSTER_LINE& operator=(const ROSTER_LINE&) = delete;
     ~ROSTER_LINE() { ptrarray_delete_all_and_destroy(fields_); }
 
+    int32_t field_count() const { return fields_.get_count(); }
     // The 1-based column's text; empty beyond the line's end.
     const char* text(int32_t column) const { return get_field_string(fields_, column - 1).c_str(); }
     bool present(int32_t column) const { return text(column)[0] != '\0'; }
@@ -668,14 +695,34 @@ ZIRK_STRING export_rosters(DATABASE& database, LEAGUE& league, const char* file_
 ZIRK_STRING import_rosters(DATABASE& database, LEAGUE& league, const FOLDER& folder, const char* file_name) {
     const ZIRK_STRING name = make_roster_file_name(file_name);
     std::vector<std::string> texts;
-    if (name.get_length() == 0 || !read_lines(folder, name.c_str(), texts))
+    std::vector<uint8_t> cut;
+    if (name.get_length() == 0 || !read_lines(folder, name.c_str(), texts, cut))
         return ZIRK_STRING((std::string("ERROR: Could not open file:\n ") + folder.get_file_path(name.c_str())).c_str());
 
-    // Comment lines are passed over; the first empty line ends the file.
+    // Comment lines are passed over; the first empty line ends the file. Every player line is checked
+    // before any player changes: a line cut short or too long, or one naming no player of the world,
+    // refuses the whole file.
     std::vector<std::string> player_lines;
-    for (const std::string& text : texts) {
+    for (size_t n = 0; n < texts.size(); ++n) {
+        const std::string& text = texts[n];
         if (!text.empty() && text[0] == '/') continue;
         if (text.empty()) break;
+        const auto refuse = [&](const std::string& rule) {
+            return ZIRK_STRING(("ERROR: " + std::string(name.c_str()) + ": line " + std::to_string(n + 1) + ": " + rule).c_str());
+        };
+        if (cut[n] != 0) return refuse("it is longer than the " + std::to_string(ROSTER_LINE_LIMIT - 1) + " characters a line may hold");
+        const ROSTER_LINE line(text);
+        if (line.field_count() != ROSTER_FILE_COLUMNS + 1 || std::string(line.text(ROSTER_FILE_COLUMNS + 1)) != "eol")
+            return refuse("it holds " + std::to_string(line.field_count()) + " fields, not the " +
+                          std::to_string(ROSTER_FILE_COLUMNS) + " values and \"eol\" of the format");
+        int64_t id = 0;
+        if (!whole_number(line.text(1), id) || id < 1 || id > database.players.get_count() ||
+            database.get_player(static_cast<int32_t>(id)) == nullptr ||
+            database.get_player(static_cast<int32_t>(id))->deleted != 0)
+            return refuse("the player id \"" + std::string(line.text(1)) + "\" names no player of the world");
+        int64_t team = 0;
+        if (line.present(3) && !whole_number(line.text(3), team))
+            return refuse("the team id \"" + std::string(line.text(3)) + "\" is not a whole number");
         player_lines.push_back(text);
     }
     const uint8_t logs_suspended = database.text_logs_suspended;

@@ -45,8 +45,12 @@ ZIRK_STRING export_rosters(DATABASE& database, LEAGUE& league, const char* file_
 // data, service time, true ratings, the contract and its extension,
 // personality and pitches; then the rosters of every team are set twice.
 // Hand-edited values are held to their field's range; a team id that names
-// no team leaves the player's membership alone. "Import COMPLETE!", or
-// "ERROR: Could not open file:\n <path>" with nothing changed. The database
+// no team leaves the player's membership alone. Every line is checked before
+// any player changes: a line longer than the reader's 4,095 characters, one
+// without its 144 values and "eol", or one whose player id names no player of
+// the world refuses the file ("ERROR: <file>: line <n>: <rule>", nothing
+// changed). "Import COMPLETE!", or "ERROR: Could not open file:\n <path>"
+// with nothing changed. The database
 // is marked as being set up, and its logs are suspended, while the import
 // runs (the set-up mark stays until the next simulated day).
 ZIRK_STRING import_rosters(DATABASE& database, LEAGUE& league, const FOLDER& folder, const char* file_name);

@@ -77,8 +77,18 @@ bool DATABASE::load_world() {
         log_world("Could not read file data.");
         return false;
     }
-    // A world.dat without header is of the format of its world record.
-    if (header_layout < FIRST_WORLD_HEADER_LAYOUT) format_version = world->world_version;
+    // A world.dat without header is of the format of its world record; one with a header names the
+    // record's own version there, so the checks of the other files never rest on the header alone.
+    if (header_layout < FIRST_WORLD_HEADER_LAYOUT) {
+        format_version = world->world_version;
+    } else if (format_version != world->world_version) {
+        add_to_log_file("load_world",
+                        ("world.dat: its header names format " + std::to_string(format_version) +
+                         ", its world record version " + std::to_string(world->world_version))
+                            .c_str(),
+                        true);
+        return false;
+    }
 
     // Online leagues without file names use the league's name.
     if (world->league_file_upload.file_name.is_empty())

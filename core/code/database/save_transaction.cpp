@@ -18,6 +18,7 @@
 #include "mytools/log_file.h"
 #include "zirk/calendar_date.h"
 #include "zirk/data_file.h"
+#include "zirk/data_io.h"
 #include "zirk/folder.h"
 
 namespace {
@@ -111,7 +112,14 @@ int32_t world_file_format_in(const FOLDER& folder) {
     int32_t version = -1;
     int32_t count = 0;
     int16_t byte_order = 0;
-    const bool sound = read_dat_file_header(file, "world.dat", version, count, byte_order, DAT_RECORDS_REQUIRED);
+    bool sound = read_dat_file_header(file, "world.dat", version, count, byte_order, DAT_RECORDS_REQUIRED);
+    // The world record begins with the date, the start year and its own version, which the header's must
+    // equal: the version the other files are checked against is never the header's alone.
+    CALENDAR_DATE date;
+    int32_t start_year = 0;
+    int32_t record_version = -1;
+    DATA_IO io(*file, DATA_IO::READING, WORLD_RECORD_VERSION);
+    sound = sound && io(date) && io(start_year) && io(record_version) && record_version == version;
     close_data_file(&file);
     return sound && version >= 0 ? version : -1;
 }

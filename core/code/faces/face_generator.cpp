@@ -687,11 +687,33 @@ bool MYFACEGEN::export_image(const FOLDER& folder, const std::string& name, cons
     return true;
 }
 
+bool read_checked_face_file(const FACE_STATISTICS& model, const std::string& path, FACE_COORDINATES& face,
+                            std::string& why) {
+    FACE_COORDINATES loaded;
+    if (!read_face_file(path, loaded)) {
+        why = "the file is no face file or is cut short";
+        return false;
+    }
+    why = face_misfit(model, loaded);
+    IMAGE picture;
+    if (why.empty() && !loaded.picture.empty() &&
+        (loaded.picture.size() > static_cast<size_t>(INT32_MAX) ||
+         !picture.read_jpeg_memory(loaded.picture.data(), static_cast<int32_t>(loaded.picture.size()))))
+        why = "its picture is no JPEG picture of at most 2048 x 2048";
+    if (!why.empty()) return false;
+    face = std::move(loaded);
+    return true;
+}
+
 bool MYFACEGEN::load_photofit_file(PERSON& person, const FOLDER& folder, const char* name) {
     if (name == nullptr || *name == '\0' || !folder.file_exists(name)) return false;
     // A file that does not read leaves the person as he was.
     FACE_COORDINATES loaded;
-    if (!read_face_file(folder.get_os_path(name), loaded)) return false;
+    std::string why;
+    if (!read_checked_face_file(statistics, folder.get_os_path(name), loaded, why)) {
+        error_ = std::string(name) + ": " + why;
+        return false;
+    }
     if (person.face == nullptr) person.face = new PERSON_FACE(person.id, person.person_type);
     state.beard = 0;
     state.body_factor = 1.0f;

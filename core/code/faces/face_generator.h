@@ -120,7 +120,8 @@ public:
                       int32_t height);
     // A random background, or none.
     const IMAGE* pick_random_background() const;
-    // Reads a face file into the person's face record (made when missing).
+    // Reads a face file into the person's face record (made when missing); a file refused by
+    // read_checked_face_file leaves the person as he was, the file and the reason in error().
     bool load_photofit_file(PERSON& person, const FOLDER& folder, const char* name);
 
     // --- Layers and uniforms -------------------------------------------------------------------------
@@ -189,6 +190,11 @@ extern MYFACEGEN* myfacegen;
 // message says why ("Could not find /faces folder! Face pictures will be disabled" when the folder is
 // missing).
 bool start_face_pictures(const FACE_SETTINGS& settings, std::string& message);
+// Reads a face file and checks everything the face is drawn from before anything takes it: its
+// coordinates fit the model (face_misfit) and its picture, when it has one, is a JPEG that decodes within
+// the pictures' largest size. False with the reason in why.
+bool read_checked_face_file(const FACE_STATISTICS& model, const std::string& path, FACE_COORDINATES& face,
+                            std::string& why);
 // The same from the given folders.
 bool start_face_pictures_from(const FOLDER& faces, const FOLDER& jerseys, const FACE_SETTINGS& settings,
                               std::string& message);

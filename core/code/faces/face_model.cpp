@@ -448,6 +448,19 @@ bool read_face_file(const std::string& path, FACE_COORDINATES& face) {
     return read_face_data(bytes.data() + 8, bytes.size() - 8, false, face) == FACE_READ_OK;
 }
 
+std::string face_misfit(const FACE_STATISTICS& model, const FACE_COORDINATES& face) {
+    if (face.shape_count != model.shape_count ||
+        face.values.size() != static_cast<size_t>(model.coordinate_count()))
+        return "it holds " + std::to_string(face.shape_count) + " shape and " +
+               std::to_string(face.values.size() - static_cast<size_t>(face.shape_count)) + " texture coordinates, the faces " +
+               std::to_string(model.shape_count) + " and " + std::to_string(model.texture_count);
+    for (size_t i = 0; i < face.values.size(); ++i) {
+        if (!(std::fabs(face.values[i]) <= FACE_COORDINATE_LIMIT))
+            return "coordinate " + std::to_string(i + 1) + " lies beyond the faces' range";
+    }
+    return "";
+}
+
 bool write_face_file(const std::string& path, const FACE_COORDINATES& face) {
     std::vector<uint8_t> data;
     write_face_data(face, data);

@@ -144,6 +144,11 @@ int32_t read_face_data(const uint8_t* data, size_t size, bool swap, FACE_COORDIN
 void write_face_data(const FACE_COORDINATES& face, std::vector<uint8_t>& out);
 // A face file: the leading word and the face data; a file of another form is refused.
 bool read_face_file(const std::string& path, FACE_COORDINATES& face);
+// The largest size a face coordinate may have.
+constexpr float FACE_COORDINATE_LIMIT = 10000.0f;
+// Why a face read from a file does not fit the model ("" when it does): it must hold the model's shape and
+// texture counts, each value no larger than FACE_COORDINATE_LIMIT.
+std::string face_misfit(const FACE_STATISTICS& model, const FACE_COORDINATES& face);
 bool write_face_file(const std::string& path, const FACE_COORDINATES& face);
 
 // Operations of the statistical model on a face (part 0 shape, 1 texture).

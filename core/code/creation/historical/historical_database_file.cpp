@@ -11,6 +11,7 @@
 #include <sstream>
 #include <utility>
 
+#include "mytools/log_file.h"
 #include "zirk/folder.h"
 
 const char* const HISTORICAL_DATABASE_FILE = "historical_database.odb";
@@ -133,8 +134,13 @@ void write_historical_database(const std::vector<std::pair<HISTORICAL_TABLE, HIS
     }
 }
 
-bool read_historical_database(const std::string& bytes, HISTORICAL_DATABASE& database) {
-    if (bytes.empty()) return false;
+bool read_historical_database(const std::string& bytes, HISTORICAL_DATABASE& database, std::string& why) {
+    const auto refuse = [&](const std::string& text) {
+        why = std::string(HISTORICAL_DATABASE_FILE) + ": " + text;
+        database = HISTORICAL_DATABASE();
+        return false;
+    };
+    if (bytes.empty()) return refuse("the file is empty");
     BYTES io;
     io.in = &bytes;
     uint8_t order = 0;
@@ -142,21 +148,30 @@ bool read_historical_database(const std::string& bytes, HISTORICAL_DATABASE& dat
     io.swapped = order != 0;
     int32_t count = 0;
     io.field(count);
-    if (!io.ok || count < 0) return false;
+    if (!io.ok || count < 0) return refuse("the record count does not read");
+    // Every record takes its kind byte and its length at least.
+    constexpr size_t SMALLEST_RECORD = 3;
+    if (static_cast<size_t>(count) > (bytes.size() - io.at) / SMALLEST_RECORD)
+        return refuse("the record count " + std::to_string(count) + " is more than the " +
+                      std::to_string(bytes.size()) + " bytes of the file can hold");
     database = HISTORICAL_DATABASE();
     database.entries.resize(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
         HISTORICAL_DB_ENTRY& entry = database.entries[static_cast<size_t>(i)];
         transfer_entry(io, entry);
-        if (!io.ok) return false;
+        if (!io.ok) return refuse("record " + std::to_string(i + 1) + " is cut short by the end of the file");
+        if (entry.kind >= KIND_COUNT)
+            return refuse("record " + std::to_string(i + 1) + " names the record kind " + std::to_string(entry.kind) +
+                          ", which the file does not have");
         split_in_place(entry);
-        if (entry.kind < KIND_COUNT && KIND_ORDER[entry.kind] != HISTORICAL_TABLE_COUNT)
-            database.by_kind[KIND_ORDER[entry.kind]].push_back(i);
+        if (KIND_ORDER[entry.kind] != HISTORICAL_TABLE_COUNT) database.by_kind[KIND_ORDER[entry.kind]].push_back(i);
     }
+    if (io.at != bytes.size()) return refuse("bytes follow the last of its " + std::to_string(count) + " records");
     return true;
 }
 
-const HISTORICAL_DATABASE* open_historical_database(const FOLDER& folder) {
+const HISTORICAL_DATABASE* open_historical_database(const FOLDER& folder, bool* damaged) {
+    if (damaged != nullptr) *damaged = false;
     static std::map<std::string, KEPT> kept;
     const fs::path path = fs::path(folder.get_path()) / HISTORICAL_DATABASE_FILE;
     std::error_code error;
@@ -169,8 +184,11 @@ const HISTORICAL_DATABASE* open_historical_database(const FOLDER& folder) {
     std::ifstream file(path, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     auto database = std::make_unique<HISTORICAL_DATABASE>();
-    if (!read_historical_database(bytes, *database)) {
+    std::string why;
+    if (!read_historical_database(bytes, *database, why)) {
         kept.erase(path.string());
+        add_to_log_file("HISTORICAL_IMPORTER", why.c_str(), true);
+        if (damaged != nullptr) *damaged = true;
         return nullptr;
     }
     entry.time = time;

@@ -38,12 +38,14 @@ int32_t historical_database_kind(HISTORICAL_TABLE table);
 // Writes the file's records of the rows to the bytes, in the byte order given (false: little-endian).
 void write_historical_database(const std::vector<std::pair<HISTORICAL_TABLE, HISTORICAL_ROW>>& rows,
                                bool swapped, std::string& bytes);
-// Reads the bytes of a converted file; false when they end before the records do.
-bool read_historical_database(const std::string& bytes, HISTORICAL_DATABASE& database);
+// Reads the bytes of a converted file. False, with the record and the rule in why, when the count does
+// not fit the bytes that hold it (every record takes at least 3), a record names no kind of the file, or
+// the bytes end before the records do or go on after them; nothing is allocated beyond what the bytes hold.
+bool read_historical_database(const std::string& bytes, HISTORICAL_DATABASE& database, std::string& why);
 
-// The converted file of the folder, read once and kept while it is unchanged; null when the folder has none or
-// it cannot be read.
-const HISTORICAL_DATABASE* open_historical_database(const FOLDER& folder);
+// The converted file of the folder, read once and kept while it is unchanged; null when the folder has none
+// or it cannot be read (damaged then set, the reason logged under "HISTORICAL_IMPORTER").
+const HISTORICAL_DATABASE* open_historical_database(const FOLDER& folder, bool* damaged = nullptr);
 
 // Converts the folder's tables into its "historical_database.odb": written under a temporary name and renamed
 // only when every table was read. The text of the box that tells the outcome: "convert_db finished!\ncount =

@@ -153,7 +153,9 @@ HISTORICAL_READ read_historical_table(const FOLDER& folder, HISTORICAL_TABLE tab
                                       const std::function<void(HISTORICAL_ROW&)>& on_row,
                                       const std::function<bool(int32_t)>& year_wanted,
                                       const std::function<bool(const std::string&)>& id_wanted) {
-    const HISTORICAL_DATABASE* converted = open_historical_database(folder);
+    bool damaged = false;
+    const HISTORICAL_DATABASE* converted = open_historical_database(folder, &damaged);
+    if (damaged) return HISTORICAL_READ_DAMAGED;
     if (converted == nullptr) return read_historical_table_from_files(folder, table, on_row, year_wanted, id_wanted);
     const int32_t year_column = LAYOUTS[table].year_column;
     const bool by_id = id_wanted && player_id_first(table);

@@ -47,7 +47,8 @@ bool historical_table_is_optional(HISTORICAL_TABLE table);
 int32_t historical_year_column(HISTORICAL_TABLE table);
 
 // The outcome of reading one table.
-enum HISTORICAL_READ : int32_t { HISTORICAL_READ_OK, HISTORICAL_READ_MISSING };
+// DAMAGED: the folder's converted file does not read (its reason is logged); the tables are not read then.
+enum HISTORICAL_READ : int32_t { HISTORICAL_READ_OK, HISTORICAL_READ_MISSING, HISTORICAL_READ_DAMAGED };
 
 // Reads the table from the folder, handing each data row to on_row in the
 // importer's column order. A first line that names its columns maps the

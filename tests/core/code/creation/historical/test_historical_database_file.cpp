@@ -62,7 +62,8 @@ TEST(HistoricalDatabaseRecords, FieldsAreSplitInPlaceInEitherByteOrder) {
         EXPECT_EQ(bytes.substr(1, 4), count);
         EXPECT_EQ(static_cast<int32_t>(bytes[5]), 0);  // the first record's kind: the player table
         HISTORICAL_DATABASE read;
-        ASSERT_TRUE(read_historical_database(bytes, read));
+        std::string why;
+        ASSERT_TRUE(read_historical_database(bytes, read, why));
         ASSERT_EQ(read.entries.size(), 3u);
         const HISTORICAL_DB_ENTRY& player = read.entries[0];
         EXPECT_EQ(player.field_count, 3);
@@ -76,7 +77,7 @@ TEST(HistoricalDatabaseRecords, FieldsAreSplitInPlaceInEitherByteOrder) {
         EXPECT_EQ(read.by_kind[HISTORICAL_BATTING], (std::vector<int32_t>{2}));
         EXPECT_EQ(read.by_kind[HISTORICAL_TEAMS], (std::vector<int32_t>{1}));
         // A file that ends inside a record is refused.
-        EXPECT_FALSE(read_historical_database(bytes.substr(0, bytes.size() - 1), read));
+        EXPECT_FALSE(read_historical_database(bytes.substr(0, bytes.size() - 1), read, why));
     }
 }
 
