@@ -24,6 +24,7 @@
 #include "model/world/nation.h"
 #include "model/world/world.h"
 #include "mytools/file_name_texts.h"
+#include "mytools/text_fields.h"
 #include "mytools/ui_services.h"
 #include "simulation/day/world_day.h"
 #include "zirk/calendar_date.h"
@@ -251,22 +252,6 @@ bool read_lines(const FOLDER& folder, const char* name, std::vector<std::string>
     return true;
 }
 
-// A whole number: optional blanks, an optional "-" and digits; false for anything else.
-bool whole_number(const char* text, int64_t& value) {
-    while (*text == ' ') ++text;
-    const bool negative = *text == '-';
-    if (negative) ++text;
-    if (*text < '0' || *text > '9') return false;
-    value = 0;
-    for (; *text >= '0' && *text <= '9'; ++text) {
-        value = value * 10 + (*text - '0');
-        if (value > (int64_t{1} << 40)) return false;
-    }
-    while (*text == ' ') ++text;
-    if (*text != '\0') return false;
-    if (negative) value = -value;
-    return true;
-}
 
 class ROSTER_LINE {
 public:
@@ -716,12 +701,12 @@ ZIRK_STRING import_rosters(DATABASE& database, LEAGUE& league, const FOLDER& fol
             return refuse("it holds " + std::to_string(line.field_count()) + " fields, not the " +
                           std::to_string(ROSTER_FILE_COLUMNS) + " values and \"eol\" of the format");
         int64_t id = 0;
-        if (!whole_number(line.text(1), id) || id < 1 || id > database.players.get_count() ||
+        if (!parse_whole_number(line.text(1), id) || id < 1 || id > database.players.get_count() ||
             database.get_player(static_cast<int32_t>(id)) == nullptr ||
             database.get_player(static_cast<int32_t>(id))->deleted != 0)
             return refuse("the player id \"" + std::string(line.text(1)) + "\" names no player of the world");
         int64_t team = 0;
-        if (line.present(3) && !whole_number(line.text(3), team))
+        if (line.present(3) && !parse_whole_number(line.text(3), team))
             return refuse("the team id \"" + std::string(line.text(3)) + "\" is not a whole number");
         player_lines.push_back(text);
     }

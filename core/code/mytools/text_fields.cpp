@@ -197,3 +197,20 @@ bool is_hex_digits_text(const char* text) {
     }
     return true;
 }
+
+bool parse_whole_number(const char* text, int64_t& value) {
+    if (text == nullptr) return false;
+    while (*text == ' ') ++text;
+    const bool negative = *text == '-';
+    if (negative) ++text;
+    if (*text < '0' || *text > '9') return false;
+    int64_t read = 0;
+    for (; *text >= '0' && *text <= '9'; ++text) {
+        read = read * 10 + (*text - '0');
+        if (read > (int64_t{1} << 40)) return false;
+    }
+    while (*text == ' ') ++text;
+    if (*text != '\0') return false;
+    value = negative ? -read : read;
+    return true;
+}

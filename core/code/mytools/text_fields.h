@@ -18,6 +18,10 @@ int32_t parse_money_text(const char* text);
 // text reads as 0.
 bool parse_money_text_checked(const char* text, int32_t& amount);
 
+// A whole number as a file from outside writes it: blanks, an optional "-", decimal digits and blanks.
+// False (value untouched or partial) for anything else, and for more than 2^40, which no field holds.
+bool parse_whole_number(const char* text, int64_t& value);
+
 // Comma tokenizer with one static cursor. With start set the cursor moves to
 // the text's beginning; without it the call answers false once the cursor
 // stands on the end, and otherwise steps over the "," it stands on. The

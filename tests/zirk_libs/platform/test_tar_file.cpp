@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tar_members.h"
 #include "test_support.h"
 #include "zirk/folder.h"
 #include "zirk/tar_file.h"
@@ -17,42 +18,13 @@
 
 using test_support::folder_at;
 using test_support::read_file;
+using test_support::tar_header;
+using test_support::tar_member;
+using test_support::TAR_END;
 using test_support::TEMP_FOLDER;
 using test_support::write_file;
 
 namespace {
-
-// A ustar header with a correct checksum (size in octal, type "0" unless told).
-std::string tar_test_header(const std::string& name, size_t size, char type = '0') {
-    std::string h(512, '\0');
-    std::memcpy(&h[0], name.data(), std::min<size_t>(name.size(), 100));
-    std::memcpy(&h[100], "000644 ", 7);
-    std::memcpy(&h[108], "000000 ", 7);
-    std::memcpy(&h[116], "000000 ", 7);
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%011o ", static_cast<unsigned>(size));
-    std::memcpy(&h[124], digits, 12);
-    std::memcpy(&h[136], "00000000000 ", 12);
-    std::memset(&h[148], ' ', 8);
-    h[156] = type;
-    std::memcpy(&h[257], "ustar", 6);
-    std::memcpy(&h[263], "00", 2);
-    unsigned sum = 0;
-    for (unsigned char c : h) sum += c;
-    std::snprintf(digits, sizeof digits, "%06o", sum);
-    std::memcpy(&h[148], digits, 6);
-    h[154] = '\0';
-    return h;
-}
-
-// A member: its header and its data padded to whole blocks.
-std::string tar_test_member(const std::string& name, const std::string& data) {
-    std::string padded = data;
-    padded.resize((data.size() + 511) / 512 * 512, '\0');
-    return tar_test_header(name, data.size()) + padded;
-}
-
-const std::string tar_test_end(1024, '\0');
 
 bool tar_test_tool(const char* name) {
     const std::string command = std::string("command -v ") + name + " >/dev/null 2>&1";
@@ -144,9 +116,9 @@ TEST(TarFile, AddFileRefusesNamesLongerThanTheNameField) {
 TEST(TarFile, UnpackAllMakesFoldersAndRecordsThemOnce) {
     TEMP_FOLDER temp;
     const FOLDER folder = folder_at(temp.path());
-    std::string archive = tar_test_member("a/b/c.txt", "hello") + tar_test_member("a\\b\\d.txt", std::string(1024, 'd')) +
-                          tar_test_member("top.txt", "t") + tar_test_member("e/", "") + tar_test_member("empty.txt", "") +
-                          tar_test_end;
+    std::string archive = tar_member("a/b/c.txt", "hello") + tar_member("a\\b\\d.txt", std::string(1024, 'd')) +
+                          tar_member("top.txt", "t") + tar_member("e/", "") + tar_member("empty.txt", "") +
+                          TAR_END;
     ASSERT_TRUE(write_file(temp.file("in.tar"), archive));
     mkdir(temp.file("out").c_str(), 0777);
     std::vector<std::string> folders;
@@ -168,7 +140,7 @@ TEST(TarFile, UnpackAllMakesFoldersAndRecordsThemOnce) {
 TEST(TarFile, EmptyFileBeforeAnotherMemberCounts) {
     TEMP_FOLDER temp;
     const FOLDER folder = folder_at(temp.path());
-    ASSERT_TRUE(write_file(temp.file("in.tar"), tar_test_member("e.txt", "") + tar_test_member("f.txt", "ff") + tar_test_end));
+    ASSERT_TRUE(write_file(temp.file("in.tar"), tar_member("e.txt", "") + tar_member("f.txt", "ff") + TAR_END));
     const TAR_TEST_UNPACKED result = tar_test_unpack(folder, "in.tar", folder_at(temp.path()));
     EXPECT_TRUE(result.ok) << result.errors;
     EXPECT_EQ(result.files, 2);
@@ -178,12 +150,12 @@ TEST(TarFile, EmptyFileBeforeAnotherMemberCounts) {
 // Members that would leave the target folder are passed over and reported, and the others still come out;
 // an archive with a damaged header or cut short is refused whole before anything is written.
 TEST(TarFile, UnsafeAndDamagedMembersAreRefusedAndReported) {
-    std::string bad_sum = tar_test_member("bad.txt", "x");
+    std::string bad_sum = tar_member("bad.txt", "x");
     bad_sum[0] = 'B';  // the checksum no longer matches
-    std::string no_magic = tar_test_member("old.txt", "x");
+    std::string no_magic = tar_member("old.txt", "x");
     std::memset(&no_magic[257], 0, 8);
-    const std::string good = tar_test_member("good.txt", "ok");
-    const std::string cut_member = tar_test_member("cut.txt", std::string(2000, 'c'));
+    const std::string good = tar_member("good.txt", "ok");
+    const std::string cut_member = tar_member("cut.txt", std::string(2000, 'c'));
     struct CASE {
         const char* what;
         std::string archive;
@@ -192,16 +164,16 @@ TEST(TarFile, UnsafeAndDamagedMembersAreRefusedAndReported) {
         const char* outside;  // a path (below the temp folder) that must not exist
     };
     const CASE cases[] = {
-        {"parent folder", tar_test_member("../escape.txt", "x") + good + tar_test_end, true, "../escape.txt",
+        {"parent folder", tar_member("../escape.txt", "x") + good + TAR_END, true, "../escape.txt",
          "escape.txt"},
-        {"parent inside", tar_test_member("a/../../escape.txt", "x") + good + tar_test_end, true, "escape.txt",
+        {"parent inside", tar_member("a/../../escape.txt", "x") + good + TAR_END, true, "escape.txt",
          "escape.txt"},
-        {"absolute", tar_test_member("/etc/evil.txt", "x") + good + tar_test_end, true, "/etc/evil.txt", nullptr},
-        {"backslash parent", tar_test_member("..\\escape.txt", "x") + good + tar_test_end, true, "../escape.txt",
+        {"absolute", tar_member("/etc/evil.txt", "x") + good + TAR_END, true, "/etc/evil.txt", nullptr},
+        {"backslash parent", tar_member("..\\escape.txt", "x") + good + TAR_END, true, "../escape.txt",
          "escape.txt"},
-        {"drive letter", tar_test_member("C:\\evil.txt", "x") + good + tar_test_end, true, "C:/evil.txt", nullptr},
-        {"bad checksum", bad_sum + tar_test_end, false, "checksum", nullptr},
-        {"no magic", good + no_magic + tar_test_end, false, "checksum or magic", nullptr},
+        {"drive letter", tar_member("C:\\evil.txt", "x") + good + TAR_END, true, "C:/evil.txt", nullptr},
+        {"bad checksum", bad_sum + TAR_END, false, "checksum", nullptr},
+        {"no magic", good + no_magic + TAR_END, false, "checksum or magic", nullptr},
         {"cut inside a member", good + cut_member.substr(0, 512 + 1024), false, "inside member cut.txt", nullptr},
         {"cut inside a header", good + cut_member.substr(0, 100), false, "inside a header", nullptr},
     };
@@ -241,15 +213,7 @@ TEST(TarFile, SizeFieldIsReadOneWay) {
         {std::string(12, ' '), false, 0},
     };
     for (const auto& row : table) {
-        std::string header = tar_test_header("a.txt", 0);
-        header.replace(124, 12, row.field);
-        std::memset(&header[148], ' ', 8);
-        unsigned sum = 0;
-        for (unsigned char c : header) sum += c;
-        char digits[16];
-        std::snprintf(digits, sizeof digits, "%06o", sum);
-        std::memcpy(&header[148], digits, 6);
-        header[154] = '\0';
+        const std::string header = tar_header("a.txt", 0, '0', row.field);
         TAR_MEMBER member;
         std::string why;
         EXPECT_EQ(parse_tar_header(reinterpret_cast<const uint8_t*>(header.data()), member, why), row.read) << why;
@@ -264,8 +228,8 @@ TEST(TarFile, MemberWhoseFolderCannotBeMadeIsSkippedWhole) {
     TEMP_FOLDER temp;
     mkdir(temp.file("out").c_str(), 0777);
     ASSERT_TRUE(write_file(temp.file("out/x"), "a file where a folder should be"));
-    ASSERT_TRUE(write_file(temp.file("in.tar"), tar_test_member("x/y.txt", std::string(1500, 'y')) +
-                                                    tar_test_member("z.txt", "zz") + tar_test_end));
+    ASSERT_TRUE(write_file(temp.file("in.tar"), tar_member("x/y.txt", std::string(1500, 'y')) +
+                                                    tar_member("z.txt", "zz") + TAR_END));
     const TAR_TEST_UNPACKED result = tar_test_unpack(folder_at(temp.path()), "in.tar", folder_at(temp.file("out")));
     EXPECT_TRUE(result.ok) << result.errors;
     EXPECT_EQ(result.files, 1);
@@ -277,8 +241,8 @@ TEST(TarFile, RecordsExtractedFilesAndCallsBackByStep) {
     TEMP_FOLDER temp;
     const FOLDER folder = folder_at(temp.path());
     std::string archive;
-    for (int i = 0; i < 5; ++i) archive += tar_test_member("d/f" + std::to_string(i), "x");
-    ASSERT_TRUE(write_file(temp.file("in.tar"), archive + tar_test_end));
+    for (int i = 0; i < 5; ++i) archive += tar_member("d/f" + std::to_string(i), "x");
+    ASSERT_TRUE(write_file(temp.file("in.tar"), archive + TAR_END));
     mkdir(temp.file("out").c_str(), 0777);
     TEXT_FILE* script = open_text_file(folder, "uninstall.txt", TEXT_FILE::MODE_APPEND);
     ASSERT_NE(script, nullptr);

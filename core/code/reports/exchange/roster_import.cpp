@@ -26,6 +26,7 @@
 #include "model/world/world.h"
 #include "mytools/developer_tools.h"
 #include "mytools/log_file.h"
+#include "mytools/text_fields.h"
 #include "mytools/ui_services.h"
 #include "reports/exchange/csv_export.h"
 #include "reports/exchange/exchange_files.h"
@@ -60,22 +61,6 @@ public:
     std::vector<int32_t> line_numbers;
 };
 
-// A whole number: optional blanks, an optional "-" and digits; false for anything else.
-bool whole_number(const std::string& text, int64_t& value) {
-    size_t at = text.find_first_not_of(' ');
-    if (at == std::string::npos) return false;
-    const bool negative = text[at] == '-';
-    if (negative) ++at;
-    if (at >= text.size() || text[at] < '0' || text[at] > '9') return false;
-    value = 0;
-    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
-        value = value * 10 + (text[at] - '0');
-        if (value > (int64_t{1} << 40)) return false;
-    }
-    if (text.find_first_not_of(' ', at) != std::string::npos) return false;
-    if (negative) value = -value;
-    return true;
-}
 
 // The most records an id beyond the list may make besides those its file's rows hold (each one a deleted
 // placeholder up to the id).
@@ -102,14 +87,14 @@ std::string check_rows(const ROWS& rows, const char* file, int32_t fields, int32
                           " fields; the file may be cut short");
         int64_t id = 0;
         const std::string id_text = get_field_string(row, 0).c_str();
-        if (!whole_number(id_text, id)) return refuse("the id \"" + id_text + "\" is not a whole number");
+        if (!parse_whole_number(id_text.c_str(), id)) return refuse("the id \"" + id_text + "\" is not a whole number");
         if (id > reachable)
             return refuse("the id " + id_text + " lies beyond the " + std::to_string(listed) + " records, the " +
                           std::to_string(rows.rows.size()) + " rows and the " + std::to_string(ROSTER_IMPORT_GAP) +
                           " placeholders that may add to them");
         int64_t team = 0;
         const std::string team_text = row.get_count() > 3 ? get_field_string(row, 2).c_str() : "";
-        if (!team_text.empty() && !whole_number(team_text, team))
+        if (!team_text.empty() && !parse_whole_number(team_text.c_str(), team))
             return refuse("the team id \"" + team_text + "\" is not a whole number");
         ++records;
     }

@@ -16,6 +16,7 @@
 #include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
 #include "mytools/number_texts.h"
+#include "mytools/text_fields.h"
 #include "mytools/text_transforms.h"
 #include "mytools/ui_services.h"
 #include "reports/exchange/exchange_files.h"
@@ -45,23 +46,6 @@ void store_held(FIELD& field, double value) {
 // A regular-season line: split 1, overall (split 0 counts as overall, as the fielding lines keep it).
 bool regular_season_line(uint8_t split_id) { return split_id <= 1; }
 
-// Reads a whole number: optional blanks, an optional "-", digits, optional blanks. False for anything else.
-bool whole_number(const char* text, int64_t& value) {
-    while (*text == ' ') ++text;
-    const bool negative = *text == '-';
-    if (negative) ++text;
-    if (*text < '0' || *text > '9') return false;
-    value = 0;
-    for (; *text >= '0' && *text <= '9'; ++text) {
-        value = value * 10 + (*text - '0');
-        if (value > (int64_t{1} << 40)) return false;
-    }
-    while (*text == ' ') ++text;
-    if (*text != '\0') return false;
-    if (negative) value = -value;
-    return true;
-}
-
 // Reads a decimal number (the C library's form, nothing after it but blanks); false for anything else.
 bool decimal_number(const char* text, double& value) {
     char* end = nullptr;
@@ -85,7 +69,7 @@ struct STAT_COLUMN {
 template <typename FIELD>
 std::string count_rule(const char* field) {
     int64_t value = 0;
-    if (!whole_number(field, value)) return "not a whole number";
+    if (!parse_whole_number(field, value)) return "not a whole number";
     const auto high = static_cast<int64_t>(std::numeric_limits<FIELD>::max());
     if (value < 0 || value > high) return "outside 0 to " + std::to_string(high);
     return "";
@@ -310,16 +294,16 @@ bool plan_stats_file(const FOLDER& folder, const STATS_FILE<LINE>& kind, bool hi
         planned.last_name = field(1);
         planned.first_name = field(2);
         int64_t number = 0;
-        if (!historical && (!whole_number(field(0), number) || number < 1 || number > INT32_MAX))
+        if (!historical && (!parse_whole_number(field(0), number) || number < 1 || number > INT32_MAX))
             return refuse("the player id \"" + std::string(field(0)) + "\" is not a player id");
         if (field(3)[0] != '\0') {
-            if (!whole_number(field(3), number) || number < 0 || number > std::numeric_limits<int16_t>::max())
+            if (!parse_whole_number(field(3), number) || number < 0 || number > std::numeric_limits<int16_t>::max())
                 return refuse("the year \"" + std::string(field(3)) + "\" is not a year");
             planned.has_year = true;
             store_held(planned.values.year, static_cast<double>(number));
         }
         planned.team_key = field(4);
-        if (!historical && field(4)[0] != '\0' && (!whole_number(field(4), number) || number < 0 || number > INT32_MAX))
+        if (!historical && field(4)[0] != '\0' && (!parse_whole_number(field(4), number) || number < 0 || number > INT32_MAX))
             return refuse("the team id \"" + std::string(field(4)) + "\" is not a team id");
         for (size_t c = 0; c < columns.size(); ++c) {
             const char* value = field(static_cast<int32_t>(c) + 5);

@@ -2,8 +2,6 @@
 // and the refusal of hostile or cut archives before the league is touched.
 #include <gtest/gtest.h>
 
-#include <zlib.h>
-
 #include <cstdlib>
 #include <filesystem>
 
@@ -16,12 +14,15 @@
 #include "online/league_upload.h"
 #include "recording_ui.h"
 #include "small_world.h"
+#include "tar_members.h"
 #include "zirk/folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::gzipped;
 using test_support::read_file;
+using test_support::tar_member;
 using test_support::write_file;
 
 constexpr const char* ARCHIVE = "Ace League_ 2010.tar.gz";
@@ -31,44 +32,6 @@ class CANCELLING_UI : public test_support::RECORDING_UI {
 public:
     bool progress_cancel_requested() override { return true; }
 };
-
-// One ustar header block and the member's data blocks.
-std::string tar_member(const std::string& name, const std::string& data, char type = '0') {
-    std::string header(512, '\0');
-    header.replace(0, name.size(), name);
-    std::snprintf(&header[100], 8, "%07o", 0644);
-    std::snprintf(&header[108], 8, "%07o", 0);
-    std::snprintf(&header[116], 8, "%07o", 0);
-    std::snprintf(&header[124], 12, "%011o", static_cast<unsigned>(data.size()));
-    std::snprintf(&header[136], 12, "%011o", 0);
-    header[156] = type;
-    if (type == '2') header.replace(157, 9, "world.dat");
-    header.replace(257, 6, std::string("ustar\0", 6));
-    header.replace(263, 2, "00");
-    header.replace(148, 8, "        ");
-    unsigned sum = 0;
-    for (unsigned char c : header) sum += c;
-    std::snprintf(&header[148], 8, "%06o", sum);
-    header[155] = ' ';
-    std::string padded = data;
-    padded.resize((data.size() + 511) / 512 * 512, '\0');
-    return header + padded;
-}
-
-std::string gzipped(const std::string& data) {
-    uLongf size = compressBound(data.size()) + 64;
-    std::string out(size, '\0');
-    z_stream stream{};
-    deflateInit2(&stream, 6, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-    stream.avail_in = static_cast<uInt>(data.size());
-    stream.next_out = reinterpret_cast<Bytef*>(&out[0]);
-    stream.avail_out = static_cast<uInt>(out.size());
-    deflate(&stream, Z_FINISH);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
-    return out;
-}
 
 class LeagueDownload : public small_world::WORLD_FOLDERS {
 protected:
