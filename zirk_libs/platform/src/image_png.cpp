@@ -3,6 +3,7 @@
 
 #include <bit>
 #include <csetjmp>
+#include <algorithm>
 #include <vector>
 
 #include "zirk/image.h"
@@ -146,6 +147,17 @@ bool IMAGE::read_png(DATA_DEVICE& file) {
         png_destroy_read_struct(&png, nullptr, nullptr);
         return false;
     }
+    // Nothing is allocated for what a chunk claims before its bytes are there: the chunks a picture is not
+    // drawn from (texts, profiles, suggested palettes, camera data), which the library would read whole into
+    // a buffer of the length they claim, are passed over unread; no other chunk may claim more than the
+    // bytes that can hold it (8 MB at least); no picture is larger than the largest size.
+    static const png_byte passed_over[] = "tEXt\0zTXt\0iTXt\0iCCP\0sPLT\0eXIf";
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, passed_over, 6);
+    constexpr int64_t SMALLEST_CHUNK_LIMIT = int64_t{8} << 20;
+    const int64_t remaining = file.bytes_remaining();
+    png_set_chunk_malloc_max(png, static_cast<png_alloc_size_t>(std::max(remaining, SMALLEST_CHUNK_LIMIT)));
+    png_set_chunk_cache_max(png, 1000);
+    png_set_user_limits(png, IMAGE_LARGEST_PICTURE, IMAGE_LARGEST_PICTURE);
     PNG_JOB job{
         this, &file, {}, [](IMAGE& image, int32_t w, int32_t h) { return image.resize_for_reading(w, h); }};
     const bool ok = run_guarded(png, read_body, info, job);
