@@ -34,6 +34,7 @@
 #include "reports/exchange/stats_text_files.h"
 #include "simulation/presentation/game_replay.h"
 #include "small_world.h"
+#include "tar_members.h"
 #include "zirk/data_io.h"
 #include "zirk/folder.h"
 #include "zirk/image.h"
@@ -42,7 +43,11 @@
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::gzipped;
 using test_support::read_file;
+using test_support::tar_header;
+using test_support::tar_member;
+using test_support::TAR_END;
 using test_support::write_file;
 
 constexpr int64_t CASE_MEMORY_LIMIT_KB = 300 * 1024;
@@ -57,49 +62,6 @@ int64_t peak_memory_kb() {
 void reset_peak_memory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 // --- Archives --------------------------------------------------------------------------------------------
-
-// A ustar header with its checksum; size_field, when given, is written into the size field as it is.
-std::string tar_header(const std::string& name, size_t size, const std::string& size_field = "") {
-    std::string h(512, '\0');
-    h.replace(0, name.size(), name);
-    std::memcpy(&h[100], "000644 ", 7);
-    std::memcpy(&h[108], "000000 ", 7);
-    std::memcpy(&h[116], "000000 ", 7);
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%011o ", static_cast<unsigned>(size));
-    std::memcpy(&h[124], digits, 12);
-    if (!size_field.empty()) h.replace(124, 12, size_field);
-    std::memcpy(&h[136], "00000000000 ", 12);
-    h[156] = '0';
-    std::memcpy(&h[257], "ustar", 6);
-    std::memcpy(&h[263], "00", 2);
-    std::memset(&h[148], ' ', 8);
-    unsigned sum = 0;
-    for (unsigned char c : h) sum += c;
-    std::snprintf(digits, sizeof digits, "%06o", sum);
-    std::memcpy(&h[148], digits, 7);
-    return h;
-}
-std::string tar_member(const std::string& name, const std::string& data) {
-    std::string padded = data;
-    padded.resize((data.size() + 511) / 512 * 512, '\0');
-    return tar_header(name, data.size()) + padded;
-}
-const std::string TAR_END(1024, '\0');
-
-std::string gzipped(const std::string& data) {
-    std::string out(compressBound(data.size()) + 64, '\0');
-    z_stream stream{};
-    deflateInit2(&stream, 9, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-    stream.avail_in = static_cast<uInt>(data.size());
-    stream.next_out = reinterpret_cast<Bytef*>(&out[0]);
-    stream.avail_out = static_cast<uInt>(out.size());
-    deflate(&stream, Z_FINISH);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
-    return out;
-}
 
 // A small file that inflates to about the bytes asked for: gzip members of 16 MB of zeros one after another,
 // each deflated from a buffer of 64 KB.
@@ -343,11 +305,11 @@ public:
 std::string smuggling_archive(const std::string& size_field, const std::string& smuggled) {
     if (size_field[0] == '\0') {
         // Read as 0 by one, as 512 by the other: the second block is a header to one, data to the other.
-        return tar_header("messages/a.txt", 0, size_field) + tar_header("messages/b.txt", 512) +
+        return tar_header("messages/a.txt", 0, '0', size_field) + tar_header("messages/b.txt", 512) +
                tar_header(smuggled, 512) + std::string(512, '\x7f') + TAR_END;
     }
     // Twelve digits read as 1,024 by one reader, the first eleven as 128 by the other.
-    return tar_header("messages/a.txt", 0, size_field) + std::string(512, 'a') + tar_header(smuggled, 0) + TAR_END;
+    return tar_header("messages/a.txt", 0, '0', size_field) + std::string(512, 'a') + tar_header(smuggled, 0) + TAR_END;
 }
 
 const HOSTILE_CASE hostile_cases[] = {
@@ -520,6 +482,22 @@ const HOSTILE_CASE hostile_cases[] = {
          IMAGE image;
          EXPECT_FALSE(image.load_pcx_file(t.exchange(), "huge.pcx"));
          EXPECT_FALSE(image.has_pixels()) << "no pixels were made";
+     }},
+    {"png_text_chunk_claiming_a_gigabyte_and_a_half",
+     [](HOSTILE_FILES& t) {
+         // What the picture fuzz target found: a small PNG whose text chunk claims 1.5 GB, which the PNG
+         // library set out to allocate before reading a byte of it.
+         IMAGE small;
+         small.set_size(6, 4);
+         small.clear(0xFF336699u, true);
+         ASSERT_TRUE(small.save_png(t.exchange(), "chunk.png"));
+         std::string png = read_file(t.exchange_file("chunk.png"));
+         const size_t text = png.find("tEXt");
+         ASSERT_NE(text, std::string::npos);
+         png.replace(text - 4, 4, std::string("\x5e\x00\x00\x18", 4));
+         ASSERT_TRUE(write_file(t.exchange_file("chunk.png"), png));
+         IMAGE image;
+         EXPECT_FALSE(image.load_image_file(t.exchange(), "chunk.png"));
      }},
     {"roster_file_line_cut_to_five_fields",
      [](HOSTILE_FILES& t) {
