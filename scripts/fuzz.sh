@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of the record readers with clang (libFuzzer,
-# AddressSanitizer, UndefinedBehaviorSanitizer) and runs each against
-# mutated input. Any crash, hang or sanitizer report fails the run.
+# Builds the fuzz targets of the record readers and of the files that come
+# from outside with clang (libFuzzer, AddressSanitizer,
+# UndefinedBehaviorSanitizer) and runs each against mutated input. Any crash,
+# hang or sanitizer report fails the run.
 #
 # Usage: scripts/fuzz.sh [seconds per target]
 #   Without seconds (what CI runs): a fixed number of inputs per target from
 #   a fixed seed and the starting corpus alone, so every run tries the same
-#   inputs and a result is reproducible (about 20 s per target; at most
-#   300 s each on a slow or busy machine).
+#   inputs and a result is reproducible (at most 40 s per target, 1 to 3 s
+#   for the readers of outside files; at most 300 s each on a slow or busy
+#   machine).
 #   With seconds: a fresh random seed, that long per target, and the corpus
 #   the earlier runs grew in build/fuzz/corpus (to hunt for new faults).
 set -euo pipefail
@@ -37,7 +39,8 @@ for t in $targets; do mkdir -p "$corpus/${t#fuzz_}"; done
 "$build/tests/fuzz/fuzz_seed_writer" "$corpus"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-# Inputs per target in the reproducible run (about 20 s each on 8 cores).
+# Inputs per target in the reproducible run (seconds on one core of a busy machine: the world about 36, the
+# skin, teams and players 10 to 18, the others 1 to 7).
 runs_of() {
   case "$1" in
     fuzz_players) echo 60000 ;;
@@ -47,6 +50,15 @@ runs_of() {
     fuzz_skin) echo 20000 ;;
     fuzz_world) echo 3000 ;;
     fuzz_previous_format) echo 8000 ;;
+    # The files from outside, 1 to 3 s each (those whose runs load files into a world take fewer inputs).
+    fuzz_historical_database) echo 5000 ;;
+    fuzz_face_file) echo 2000 ;;
+    fuzz_league_archive) echo 1500 ;;
+    fuzz_strategy_file | fuzz_replay | fuzz_photo) echo 1000 ;;
+    fuzz_team_file) echo 200 ;;
+    fuzz_roster_file) echo 150 ;;
+    fuzz_stats_text) echo 100 ;;
+    fuzz_roster_editor) echo 40 ;;
     *) echo 8000 ;;
   esac
 }

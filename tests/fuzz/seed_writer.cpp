@@ -26,7 +26,9 @@
 #include "wm_image_set.h"
 #include "wm_skin.h"
 #include "zirk/data_io.h"
+#include "zirk/folder.h"
 #include "zirk/image.h"
+#include "zirk/tar_file.h"
 
 namespace {
 
@@ -122,6 +124,31 @@ std::string seed_image_cache() {
         for (int32_t x = 0; x < 4; ++x) picture.row(y)[x] = 0xFF000000u | static_cast<uint32_t>(x * 64 + y);
     io(picture);
     return device.text();
+}
+
+// A league archive as a commissioner's upload packs it (a data file, a message, a replay), as a plain TAR
+// and gzip-compressed; the archive target's input is the download itself.
+bool write_league_archive_seeds(const std::string& folder_path) {
+    FOLDER folder;
+    if (!folder.set_absolute_path(folder_path.c_str())) return false;
+    FOLDER files(folder);
+    if (!files.enter_folder("files", true)) return false;
+    bool ok = true;
+    for (const char* name : {"world.dat", "message1.txt", "replay_3.rpl"}) {
+        FILE* file = files.open_file(name, "wb");
+        ok = file != nullptr && std::fputs(name, file) >= 0 && std::fclose(file) == 0 && ok;
+    }
+    TAR_FILE tar;
+    ok = ok && tar.open_for_writing("league.tar", folder);
+    ok = ok && tar.add_file("", "world.dat", files) && tar.add_file("messages", "message1.txt", files) &&
+         tar.add_file("replays", "replay_3.rpl", files);
+    ok = tar.write_end() && ok;
+    ok = tar.close() && ok;
+    ok = ok && gzip_file("league.tar", folder);
+    for (const char* name : {"world.dat", "message1.txt", "replay_3.rpl"}) files.delete_file(name);
+    std::remove((folder_path + "/files").c_str());
+    if (!ok) std::fprintf(stderr, "fuzz_seed_writer: the league archive seeds cannot be written\n");
+    return ok;
 }
 
 }  // namespace
@@ -266,5 +293,6 @@ int main(int argc, char** argv) {
     ok = write_seed(root + "/skin", "skin_with_cache", static_cast<uint8_t>(0x80 | skin_byte),
                     seed_image_cache() + skin_bytes) &&
          ok;
+    ok = write_league_archive_seeds(root + "/league_archive") && ok;
     return ok ? 0 : 1;
 }
