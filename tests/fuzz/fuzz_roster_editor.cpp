@@ -8,15 +8,14 @@
 #include <memory>
 #include <string>
 
-#include "fuzz_collection_league.h"
 #include "fuzz_outside_files.h"
+#include "fuzz_small_world.h"
 #include "memory_device.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "reports/exchange/csv_export.h"
 #include "reports/exchange/roster_import.h"
 #include "reports/exchange/stats_text_files.h"
-#include "small_world_records.h"
 
 namespace {
 
@@ -29,15 +28,7 @@ struct EDITOR_WORLD {
 };
 
 void build(EDITOR_WORLD& world) {
-    if (world.database == nullptr) {
-        world.database = fuzz_support::make_scratch_league();
-        if (world.database == nullptr) std::abort();
-        fuzz_support::remove_at_exit(std::getenv("FENWOLD_HOME"));
-    }
-    world.database->free_database();
-    world.database = std::make_unique<DATABASE>("Fuzz.lg");
-    if (!small_world::fill_small_world(*world.database, 0)) std::abort();
-    gs_game_database = world.database.get();
+    world.database = fuzz_support::fresh_small_world(std::move(world.database));
     if (!world.sound[0].empty()) return;
     if (!export_db(*world.database)) std::abort();
     FOLDER& exchange = *world.database->get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);

@@ -7,11 +7,10 @@
 #include <string>
 
 #include "creation/roster_files.h"
-#include "fuzz_collection_league.h"
 #include "fuzz_outside_files.h"
+#include "fuzz_small_world.h"
 #include "memory_device.h"
 #include "model/player/player.h"
-#include "small_world_records.h"
 #include "zirk/data_io.h"
 
 namespace {
@@ -33,12 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static std::unique_ptr<DATABASE>& db = *new std::unique_ptr<DATABASE>;
     static std::string sound;
     if (db == nullptr) {
-        db = fuzz_support::make_scratch_league();
-        if (db == nullptr) std::abort();
-        fuzz_support::remove_at_exit(std::getenv("FENWOLD_HOME"));
-        db = std::make_unique<DATABASE>("Fuzz.lg");
-        if (!small_world::fill_small_world(*db, 0)) std::abort();
-        gs_game_database = db.get();
+        db = fuzz_support::fresh_small_world();
         export_rosters(*db, *db->world->leagues.get_as<LEAGUE>(0), "rosters.txt");
         sound = fuzz_support::read_whole_file(db->get_folder(LEAGUE_FOLDER_IMPORT_EXPORT)->get_file_path("rosters.txt"));
         if (sound.empty()) std::abort();

@@ -7,12 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "fuzz_collection_league.h"
 #include "fuzz_outside_files.h"
+#include "fuzz_small_world.h"
 #include "memory_device.h"
 #include "model/player/player.h"
 #include "reports/exchange/stats_text_files.h"
-#include "small_world_records.h"
 
 namespace {
 
@@ -32,12 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static std::unique_ptr<DATABASE>& db = *new std::unique_ptr<DATABASE>;
     static std::string sound[3];
     if (db == nullptr) {
-        db = fuzz_support::make_scratch_league();
-        if (db == nullptr) std::abort();
-        fuzz_support::remove_at_exit(std::getenv("FENWOLD_HOME"));
-        db = std::make_unique<DATABASE>("Fuzz.lg");
-        if (!small_world::fill_small_world(*db, 0)) std::abort();
-        gs_game_database = db.get();
+        db = fuzz_support::fresh_small_world();
         // One season line of each kind for a few players, so the sound files hold data lines.
         for (int32_t id = 1; id <= 6; ++id) {
             PLAYER* player = db->get_player(id);

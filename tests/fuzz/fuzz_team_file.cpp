@@ -7,11 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "fuzz_collection_league.h"
 #include "fuzz_outside_files.h"
+#include "fuzz_small_world.h"
 #include "memory_device.h"
 #include "online/team_file.h"
-#include "small_world_records.h"
 #include "zirk/data_io.h"
 
 namespace {
@@ -30,16 +29,8 @@ std::string club_record(TEAM& team) {
 
 // The small world, made afresh in the scratch league folder (made once).
 void build(TEAM_FILE_WORLD& world) {
-    if (world.database == nullptr) {
-        world.database = fuzz_support::make_scratch_league();
-        if (world.database == nullptr) std::abort();
-        fuzz_support::remove_at_exit(std::getenv("FENWOLD_HOME"));
-    }
-    world.database->free_database();
-    world.database = std::make_unique<DATABASE>("Fuzz.lg");
-    if (!small_world::fill_small_world(*world.database, 0)) std::abort();
+    world.database = fuzz_support::fresh_small_world(std::move(world.database));
     small_world::run_team_one_by_the_manager(*world.database);
-    gs_game_database = world.database.get();
     DATABASE& db = *world.database;
     db.world->current_date.set_date_time(5, 2010, 15, 9, 30, 12);
     if (world.sound.empty()) {
