@@ -370,7 +370,8 @@ void ENTRY_PAGE::create(WM_SYSTEM*) {
                                 h - 37, w - 1, h + 1, "Exit Game", nullptr, 0, WM_BUTTON_CLICK);
     background->add_child(exit_button, true);
 
-    const std::string version = std::string("Version ") + ENTRY_PAGE_VERSION + " WEXO Developments";
+    std::string version = "Version ";
+    version.append(ENTRY_PAGE_VERSION).append(" WEXO Developments");
     version_label = new WM_SCRIPT(get_style_set("ENTRY_SCREEN_VERSION_SCRIPT"), 2, 2, 1, 1, version.c_str());
     background->add_child(version_label, true);
 }
