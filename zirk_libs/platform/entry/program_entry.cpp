@@ -4,6 +4,7 @@
 #include "framework/table.h"
 #include "pages/entry_page.h"
 #include "pages/page_makers.h"
+#include "pages/simulation/sim_page.h"
 #include "sdl_platform.h"
 #include "wm_system.h"
 #include "zirk/command_line.h"
@@ -15,10 +16,22 @@
 #include "zirk/heap_pages.h"
 #include "zirk/main_loop.h"
 #include "zirk/main_window.h"
+#include "zirk/stop_signals.h"
 
 namespace {
 
-bool quit_requested() { return application_quit_flag != 0; }
+// The quit flag, or a stop signal (zirk/stop_signals.h) once the program may stop: a run of days on the
+// simulation page ends first at the end of its day, as on Escape.
+bool quit_requested() {
+    if (application_quit_flag != 0) return true;
+    if (!stop_signal_pending()) return false;
+    AUTO_PLAY_STATE& run = auto_play_state();
+    if (run.running) {
+        run.stop_requested = true;
+        return false;
+    }
+    return true;
+}
 
 bool serving_web_pages() { return web_server_mode != 0; }
 
@@ -28,6 +41,8 @@ int main(int argc, char** argv) {
     // Before anything is made, so that the program's records land in huge pages where the system has them.
     start_heap_huge_pages();
     start_debug_streams();
+    // Ctrl+C, the session's end or a closed terminal end the program as its Quit does.
+    install_stop_signals();
     // The start screen becomes the frame's first page.
     install_entry_page();
     // Pages are built again from their links through their makers.
@@ -64,6 +79,7 @@ int main(int argc, char** argv) {
         hooks.quit_requested = quit_requested;
         hooks.frame_step = wm_run_frame;
         run_main_loop(hooks);
+        if (stop_signal_pending() && application_quit_flag == 0) application_stop_on_signal(stop_signal_number());
         result = 0;
     }
 

@@ -275,12 +275,25 @@ TEST_F(AppEntryTest, TheSettingsKeepItDecidesWhetherStandardClubsKeepTheirNickna
 }
 
 // Plays a click of the web front-end at that point, as the browser's picture map sends it.
-void web_click(const std::string& point) {
+// The queued steps of the browser's input, each followed by a frame, as the main loop plays them (one step a
+// pump); true when a frame ended the program.
+bool play_queued_web_input() {
+    bool quit = false;
+    for (;;) {
+        const bool delivered = deliver_web_input();
+        quit = wm_run_frame() == -1 || quit;
+        if (!delivered) return quit;
+    }
+}
+
+// A click on the served picture at "x,y"; true when a frame it ran ended the program.
+bool web_click(const std::string& point) {
     std::vector<char> content(WEB_CONTENT_BUFFER_SIZE);
     int32_t length = 0;
     const char* names[] = {point.c_str()};
     const char* values[] = {nullptr};
-    ASSERT_TRUE(web_index_page(names, values, 1, content.data(), WEB_CONTENT_BUFFER_SIZE, length));
+    EXPECT_TRUE(web_index_page(names, values, 1, content.data(), WEB_CONTENT_BUFFER_SIZE, length));
+    return play_queued_web_input();
 }
 
 WM_BUTTON* item_captioned(WM_MENU& menu, const char* caption) {
@@ -386,7 +399,6 @@ TEST_F(AppEntryTest, TheProgramMenuQuitsFromTheBrowser) {
     const WM_DIALOG_ANIMATION saved_animation = wm_dialog_default_animation;
     wm_dialog_default_animation.duration = 0;
     wm_run_frame();
-    set_web_click_function(play_web_click);
     ASSERT_NE(upper_area_page, nullptr);
     WM_MENU& program = *upper_area_page->program_menu;
     EXPECT_TRUE(lies_in(program, PROGRAM_MENU_POINT)) << program.x << "," << program.y;
@@ -404,14 +416,12 @@ TEST_F(AppEntryTest, TheProgramMenuQuitsFromTheBrowser) {
     ASSERT_NE(box->get_title_label(), nullptr);
     EXPECT_STREQ(box->get_title_label()->get_text(), "Quit Program");
     const WM_BUTTON& yes = *box->button_of_kind(BUTTON_POSITIVE);
-    EXPECT_EQ(application_quit_flag, 0);
-    web_click(std::to_string(yes.x + yes.width / 2) + "," + std::to_string(yes.y + yes.height / 2));
-    EXPECT_EQ(application_quit_flag, 1);  // the main loop stops before its next frame
-    set_web_click_function(nullptr);
+    // The frame that sees the release of "Yes" ends the main loop.
+    EXPECT_TRUE(web_click(std::to_string(yes.x + yes.width / 2) + "," + std::to_string(yes.y + yes.height / 2)));
     wm_dialog_default_animation = saved_animation;
 }
 
-TEST_F(AppEntryTest, TheIndexPagePlaysAClickAcrossTwoFrames) {
+TEST_F(AppEntryTest, TheIndexPageQueuesAClickThatThePumpsPlay) {
     ASSERT_EQ(run_entry({}), 0);
     const int32_t started = get_time_seconds();
     wm_run_frame();
@@ -424,36 +434,45 @@ TEST_F(AppEntryTest, TheIndexPagePlaysAClickAcrossTwoFrames) {
     EXPECT_NE(page.find("BGCOLOR=#000000"), std::string::npos);
     EXPECT_NE(page.find("<A HREF=\"/index.html\"><CENTER><IMG SRC=\"/screen.jpg\" ISMap></A>"),
               std::string::npos);
+    EXPECT_FALSE(web_input_waiting());
 
-    set_web_click_function(play_web_click);
     const char* names[] = {"100,200"};
     const char* values[] = {nullptr};
     ASSERT_TRUE(web_index_page(names, values, 1, content.data(), WEB_CONTENT_BUFFER_SIZE, length));
     EXPECT_EQ(std::string(content.data(), static_cast<size_t>(length)), page);
+    EXPECT_TRUE(web_input_waiting());  // the page is answered first; the pumps play the click
+    pump_messages(false);
     EXPECT_EQ(input_state.mouse_x, 100);
     EXPECT_EQ(input_state.mouse_y, 200);
     EXPECT_EQ(input_state.mouse_buttons, 0u);
+    wm_run_frame();
+    pump_messages(false);
+    EXPECT_EQ(input_state.mouse_buttons, MOUSE_BUTTON_LEFT);
     EXPECT_EQ(input_state.left_down_time, started);
+    wm_run_frame();
+    pump_messages(false);
+    EXPECT_EQ(input_state.mouse_buttons, 0u);
     EXPECT_EQ(input_state.left_up_time, started);
+    EXPECT_FALSE(web_input_waiting());
 
     const char* not_a_click[] = {"page=2"};
     ASSERT_TRUE(web_index_page(not_a_click, values, 1, content.data(), WEB_CONTENT_BUFFER_SIZE, length));
+    EXPECT_FALSE(web_input_waiting());
     EXPECT_FALSE(web_index_page(nullptr, nullptr, 0, content.data(), 100, length));  // does not fit
-    set_web_click_function(nullptr);
 }
 
 // The browser's other input: a right click, a drag in three steps and keys, each as a query of its own.
 TEST_F(AppEntryTest, TheIndexPagePassesTheRightButtonADragAndKeys) {
     ASSERT_EQ(run_entry({}), 0);
     wm_run_frame();
-    set_web_click_function(play_web_click);
-    set_web_input_function(play_web_input);
     std::vector<char> content(WEB_CONTENT_BUFFER_SIZE);
     int32_t length = 0;
     auto send = [&](const char* name, const char* value) {
         const char* names[] = {name};
         const char* values[] = {value};
-        return web_index_page(names, values, 1, content.data(), WEB_CONTENT_BUFFER_SIZE, length);
+        const bool answered = web_index_page(names, values, 1, content.data(), WEB_CONTENT_BUFFER_SIZE, length);
+        play_queued_web_input();
+        return answered;
     };
     ASSERT_TRUE(send("press", "300,200"));
     EXPECT_EQ(input_state.mouse_buttons, MOUSE_BUTTON_LEFT);
@@ -486,8 +505,6 @@ TEST_F(AppEntryTest, TheIndexPagePassesTheRightButtonADragAndKeys) {
     EXPECT_EQ(input.y, 7);
     const std::string page(content.data(), static_cast<size_t>(length));
     EXPECT_NE(page.find("send('release='"), std::string::npos);
-    set_web_click_function(nullptr);
-    set_web_input_function(nullptr);
 }
 
 TEST_F(AppEntryTest, TheScreenPictureIsAJpegOfTheScreen) {
