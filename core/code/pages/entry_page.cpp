@@ -568,8 +568,7 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t va
 // of the current one. A copy or load that fails removes the new folder and loads the previous world again.
 int32_t ENTRY_PAGE::preset_game_named(const std::string& name) {
     FOLDER source;
-    if (!source.set_path("$MYCUSTDATA") || !source.enter_folder("quickstart_games", false) ||
-        !source.enter_folder("Majors.quick", false)) {
+    if (!open_preset_game_folder(source, "Majors.quick")) {
         error_msgbox("Could not find the preset game.", "The folder quickstart_games/Majors.quick is missing.");
         return 0;
     }

@@ -228,7 +228,10 @@ TEST_F(AppEntryTest, ASecondCopyEndsWithItsMessage) {
 
 // "keep_it" 0 in the settings: the standard league groups the pages build draw their clubs' nicknames.
 TEST_F(AppEntryTest, TheSettingsKeepItDecidesWhetherStandardClubsKeepTheirNicknames) {
-    std::filesystem::copy(test_support::source_folder() + "/data/database", aliases_.temp.file("database"),
+    // The user's customisable data holds the world text database, as after the first start.
+    FOLDER user_data;
+    ASSERT_TRUE(user_data.set_path("$USERDATA", true, nullptr, true));
+    std::filesystem::copy(test_support::source_folder() + "/data/database", std::string(user_data.get_path()) + "/database",
                           std::filesystem::copy_options::recursive);
     CONFIG_FILE settings(FOLDER(), "app.cfg", true);
     ASSERT_TRUE(settings.set_path("$USERDATA", true, nullptr, true));
@@ -394,6 +397,7 @@ TEST_F(AppEntryTest, TheProgramMenuQuitsFromTheBrowser) {
     std::filesystem::copy(std::filesystem::path(test_support::source_folder()) / "data" / "skins" / "wexo default",
                           skin, std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     std::filesystem::remove(skin / "skin.bin");
+    test_support::copy_program_fonts((skin / "fonts").string());
     // The clicks the front-end plays, without opening its port; windows open at once as in its mode.
     ASSERT_EQ(run_entry({}), 0);
     const WM_DIALOG_ANIMATION saved_animation = wm_dialog_default_animation;
@@ -594,18 +598,40 @@ TEST_F(AppEntryTest, ACleanFirstStartWritesTheDefaultsAndTakesTheUsersFolderForI
     EXPECT_FALSE(std::filesystem::exists(user_config_folder() / "app.cfg"));  // nothing written again
 }
 
-TEST_F(AppEntryTest, TheProgramsDataWithItsNamesIsTheCustomisableDataAndAQuotedPathLosesItsQuotes) {
+// Every file below a folder with its size and time, to show that a run wrote nothing there.
+std::map<std::string, std::pair<uintmax_t, std::filesystem::file_time_type>> folder_state(const std::string& root) {
+    std::map<std::string, std::pair<uintmax_t, std::filesystem::file_time_type>> state;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        const std::string name = entry.path().lexically_relative(root).string();
+        state[name] = {entry.is_regular_file() ? entry.file_size() : 0, entry.last_write_time()};
+    }
+    return state;
+}
+
+// The program's own data folder, even one that holds the world text database (a source tree's data/), is only
+// read: the user's folder becomes the customisable data and receives the default data, and the saved games live
+// there too.
+TEST_F(AppEntryTest, TheProgramsDataIsNeverTheCustomisableDataAndAQuotedPathLosesItsQuotes) {
     std::filesystem::create_directories(aliases_.temp.file("database"));
     ASSERT_TRUE(test_support::write_file(aliases_.temp.file("database/names.txt"), "Smith\n"));
+    std::filesystem::create_directories(aliases_.temp.file("saved_games"));
+    // The start finds the test run's skin laid out in "skins" (run_entry); the rest is the program's data.
+    auto without_skins = [](auto state) {
+        std::erase_if(state, [](const auto& entry) { return entry.first.rfind("skins", 0) == 0; });
+        return state;
+    };
+    const auto before = without_skins(folder_state(aliases_.temp.path()));
     ASSERT_EQ(run_entry({}), 0);
     wm_run_frame();
     wm_run_frame();
-    EXPECT_EQ(alias_path("$MYCUSTDATA"), aliases_.temp.path());
-    EXPECT_FALSE(request_install_basic_user_data);
-    // The start screen's write check leaves the program's own data folder as it was.
-    EXPECT_FALSE(std::filesystem::exists(aliases_.temp.file("help/temp")));
+    FOLDER user_data;
+    ASSERT_TRUE(user_data.set_path("$USERDATA", false, nullptr, true));
+    EXPECT_EQ(alias_path("$MYCUSTDATA"), user_data.get_path());
+    EXPECT_NE(alias_path("$SAVEDGAMES").rfind(user_data.get_path(), 0), std::string::npos);
+    EXPECT_TRUE(user_data.file_exists("misc/hints.txt"));  // the default data installed
     application_shutdown();
     release_single_instance_lock();
+    EXPECT_TRUE(without_skins(folder_state(aliases_.temp.path())) == before);
 
     test_support::TEMP_FOLDER custom;
     ASSERT_EQ(run_entry({("path_cust_data=\"" + custom.path() + "\"").c_str()}), 0);
@@ -628,16 +654,6 @@ TEST_F(AppEntryTest, AStartThatCrashedResetsTheDisplaySettings) {
     EXPECT_EQ(app_setting("crashed_on_startup"), "0");
     EXPECT_EQ(harness.window().get_shown().width, 1024);
     EXPECT_FALSE(harness.window().get_shown().full_screen);
-}
-
-// Every file below a folder with its size and time, to show that a run wrote nothing there.
-std::map<std::string, std::pair<uintmax_t, std::filesystem::file_time_type>> folder_state(const std::string& root) {
-    std::map<std::string, std::pair<uintmax_t, std::filesystem::file_time_type>> state;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        const std::string name = entry.path().lexically_relative(root).string();
-        state[name] = {entry.is_regular_file() ? entry.file_size() : 0, entry.last_write_time()};
-    }
-    return state;
 }
 
 TEST_F(AppEntryTest, AStartLeavesTheProgramsDataFolderAsItWasAndKeepsTheSkinCacheCurrent) {
