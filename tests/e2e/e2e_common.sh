@@ -284,6 +284,30 @@ make_saved_world() {
     printf '%s\n' "$made_by" >"$keeping/made_by" && mv "$keeping" "$cache" || rm -rf "$keeping"
 }
 
+# A new start on the same home offers the world played last: the start screen does not show the game frame, and
+# its "Continue" opens the world under it ($1 tells the browser's profile apart).
+continue_on_a_new_start() {
+  start_program
+  start_browser "$1"
+  close_getting_started
+  game_frame_shows && fail "the start screen shows the game frame's colours"
+  click_points "$START_SCREEN_CONTINUE"
+  wait_for_game_frame
+}
+
+# The dates of the calendar strip's day cells: a grid of points over their digits.
+strip_points() {
+  local x y
+  for y in 9 11 13; do
+    for x in $(seq 395 2 455) $(seq 555 2 615); do printf '%s %s ' "$x" "$y"; done
+  done
+}
+# The strip's colours at those points, into $SCRATCH/$1.
+strip_colours() {
+  timeout "$(scaled 60)" python3 "$E2E_DIR/cdp_pixels.py" "$devtools_port" "$(scaled 50)" $(strip_points) \
+    >"$SCRATCH/$1" 2>&1 || fail "no calendar strip: $(cat "$SCRATCH/$1")"
+}
+
 # Starts the program and a browser and opens the saved world through the start screen's "Continue".
 START_SCREEN_CONTINUE=216,238
 open_saved_world() {

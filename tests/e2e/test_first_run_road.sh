@@ -50,16 +50,6 @@ click_points "$MANAGER_OK"
 wait_for_game_frame
 
 # A day played (the calendar strip's dates move on): the world in memory is a day ahead of the one on disk.
-strip_points() {
-  local x y
-  for y in 9 11 13; do
-    for x in $(seq 395 2 455) $(seq 555 2 615); do printf '%s %s ' "$x" "$y"; done
-  done
-}
-strip_colours() {
-  timeout "$(scaled 60)" python3 "$E2E_DIR/cdp_pixels.py" "$devtools_port" "$(scaled 50)" $(strip_points) \
-    >"$SCRATCH/$1" 2>&1 || fail "no calendar strip: $(cat "$SCRATCH/$1")"
-}
 strip_moved_on() {
   strip_colours strip_now.log
   ! cmp -s "$SCRATCH/strip_start.log" "$SCRATCH/strip_now.log"
@@ -83,13 +73,7 @@ grep -q 'SIGTERM: saving and quitting' "$SCRATCH/fenwold.log" || fail "fenwold d
   fail "user.dat was not written on SIGTERM"
 stop_process "$CHROMIUM_PID"
 
-# The next start offers the world: "Continue" opens it under the game frame.
-start_program
-start_browser 2
-close_getting_started
-game_frame_shows && fail "the start screen shows the game frame's colours"
-click_points "$START_SCREEN_CONTINUE"
-wait_for_game_frame
+continue_on_a_new_start 2
 
 stop_process "$FENWOLD_PID"
 stop_process "$CHROMIUM_PID"

@@ -49,12 +49,7 @@ status=$?
 stop_process "$CHROMIUM_PID"
 
 # The next start offers the saved world: "Continue" shows it under the game frame again.
-start_program
-start_browser 2
-close_getting_started
-game_frame_shows && fail "the start screen shows the game frame's colours"
-click_points "$START_SCREEN_CONTINUE"
-wait_for_game_frame
+continue_on_a_new_start 2
 
 stop_process "$FENWOLD_PID"
 stop_process "$CHROMIUM_PID"
