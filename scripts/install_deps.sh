@@ -19,13 +19,15 @@ run_packages=(
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fonts-linuxlibertine espeak-ng
 )
 # Testing: the test frameworks, the sanitizers' and the fuzzer's compiler, the browser and display of the
-# end-to-end tests, the page checkers and the servers the online tests talk to.
+# end-to-end tests, the page checkers, the servers the online tests talk to, and the checkers of the
+# installed desktop entry, metainfo and Debian package.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick chromium curl clang libclang-rt-14-dev librsvg2-bin tidy
   mariadb-server mariadb-client sqlite3
   linkchecker
   pure-ftpd python3-aiosmtpd openssl
+  desktop-file-utils appstream lintian
 )
 
 case "$mode" in

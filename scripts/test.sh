@@ -24,6 +24,8 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 # The record readers against mutated input, for a bounded time.
 "$top/scripts/fuzz.sh" ${FENWOLD_FUZZ_SECONDS:+"$FENWOLD_FUZZ_SECONDS"}
+# The optimised build warning-free, installed, started, validated and packaged.
+"$top/scripts/check_install.sh"
 data_after=$(data_status)
 if [ "$data_before" != "$data_after" ]; then
   echo "The test run wrote into data/:" >&2

@@ -1,4 +1,7 @@
 // Program entry: engine start-up, the window layer, the application, the main loop and the shutdown.
+#include <algorithm>
+#include <string>
+
 #include "framework/app_entry.h"
 #include "framework/single_instance.h"
 #include "framework/table.h"
@@ -35,6 +38,32 @@ bool quit_requested() {
 
 bool serving_web_pages() { return web_server_mode != 0; }
 
+// The data folder an installation put where the program's place says (FENWOLD_DATA_FROM_PROGRAM, relative to
+// the program's folder: "../share/games/fenwold"), when it holds the skins.
+bool find_installed_data(FOLDER& folder) {
+#ifdef FENWOLD_DATA_FROM_PROGRAM
+    FOLDER found("$APP");
+    const std::string relative = FENWOLD_DATA_FROM_PROGRAM;
+    for (size_t start = 0; start <= relative.size();) {
+        const size_t end = std::min(relative.find('/', start), relative.size());
+        const std::string step = relative.substr(start, end - start);
+        if (step == "..") {
+            if (!found.go_up()) return false;
+        } else if (!step.empty() && step != "." && !found.enter_folder(step.c_str(), false)) {
+            return false;
+        }
+        start = end + 1;
+    }
+    FOLDER skins(found);
+    if (!skins.enter_folder("skins", false)) return false;
+    folder = found;
+    return true;
+#else
+    (void)folder;
+    return false;
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -49,11 +78,11 @@ int main(int argc, char** argv) {
     install_page_makers();
     // The list tables open their menus' dialogs.
     install_table_dialogs();
-    FOLDER program_folder("$APP");
-    // The program's own data folder is the installed data folder until the
-    // start-up reads the user's choice of folders.
+    // The program's own data folder until the start-up reads the user's choice of folders: an installed
+    // program's, found from the program's own place, else (a build) the first "data" folder above the program.
     FOLDER application_data;
-    if (application_data.set_path("$APPDATA")) define_folder_macro("$MYAPPDATA", application_data);
+    if (find_installed_data(application_data) || application_data.set_path("$APPDATA"))
+        define_folder_macro("$MYAPPDATA", application_data);
     // The SDL window with a display, the headless screen image without one.
     if (!start_sdl_platform()) no_display = 1;
     start_font_system();
