@@ -80,5 +80,5 @@ appstreamcli validate --no-net --explain "$root/usr/share/metainfo/org.fenwold.B
 (cd "$build" && cpack -G DEB >"$scratch/cpack.log") || fail "cpack failed: $(tail -20 "$scratch/cpack.log")"
 package=$(ls -t "$build"/fenwold_*.deb | head -1)
 dpkg-deb -I "$package" | grep -E '^ (Package|Version|Depends|Suggests):'
-lintian --fail-on error --no-tag-display-limit "$package" || fail "lintian found errors in $package"
+lintian --fail-on error --tag-display-limit 0 "$package" || fail "lintian found errors in $package"
 echo "check_install: warning-free release build; installed program answered from $root; package $package"
