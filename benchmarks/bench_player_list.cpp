@@ -105,6 +105,7 @@ void open_screen() {
     fs::create_directories(target);
     fs::copy(source, target, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     fs::remove(target / "skin.bin");
+    test_support::copy_program_fonts((target / "fonts").string());
     wm_system_build();
     load_skin("wexo default", true);
     load_wexo_style_sets();

@@ -119,6 +119,8 @@ fs::path install_default_skin() {
     fs::copy(fs::path(FENWOLD_SOURCE_DIR) / "data" / "skins" / "wexo default", target,
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     fs::remove(target / "skin.bin");
+    // The program's fonts, which the build puts beside the program.
+    fs::copy(FENWOLD_PROGRAM_FONTS, target / "fonts", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     FOLDER folder;
     folder.set_absolute_path(root.string().c_str());
     define_folder_macro("$MYAPPDATA", folder);

@@ -1,19 +1,43 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing Fenwold Baseball needs on a
-# Debian 12 machine. Runs apt-get only when something is missing.
+# Installs what Fenwold Baseball needs on a Debian 12 machine. Runs apt-get only when something is missing.
+#
+#   scripts/install_deps.sh run    what building and running the program needs (scripts/run.sh)
+#   scripts/install_deps.sh test   that, and the test tools and servers (scripts/test.sh, CI); the default
+#
+# Nothing is written into the source tree: the build puts the program's fonts and its preset game beside the
+# program.
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build ccache pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
+mode="${1:-test}"
+
+# Building and running: the compiler and build tools, the libraries the program links, the fonts (the build
+# copies DejaVu Sans beside the program; logos are lettered in the others) and the speech program.
+run_packages=(
+  build-essential cmake ninja-build ccache pkg-config python3
   zlib1g-dev libpng-dev libjpeg-dev libfreetype-dev libexpat1-dev
-  libsdl2-dev libcurl4-openssl-dev libssl-dev espeak-ng fonts-dejavu-core
-  fonts-dejavu-extra fonts-liberation2 fonts-linuxlibertine
-  xvfb xauth imagemagick chromium curl python3 clang libclang-rt-14-dev librsvg2-bin tidy
+  libsdl2-dev libcurl4-openssl-dev libssl-dev liblzma-dev
+  fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fonts-linuxlibertine espeak-ng
+)
+# Testing: the test frameworks, the sanitizers' and the fuzzer's compiler, the browser and display of the
+# end-to-end tests, the page checkers, the servers the online tests talk to, and the checkers of the
+# installed desktop entry, metainfo and Debian package.
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth imagemagick chromium curl clang libclang-rt-14-dev librsvg2-bin tidy
   mariadb-server mariadb-client sqlite3
   linkchecker
-  liblzma-dev pure-ftpd python3-aiosmtpd openssl
+  pure-ftpd python3-aiosmtpd openssl
+  desktop-file-utils appstream lintian
 )
+
+case "$mode" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: $0 [run|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -27,33 +51,4 @@ if ((${#missing[@]})); then
   export DEBIAN_FRONTEND=noninteractive
   "${sudo_cmd[@]}" apt-get update -q
   "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
-
-# The default skin's fonts: regular and bold DejaVu Sans from fonts-dejavu-core,
-# copied into the skin's "fonts" folder (not kept in the repository).
-top=$(cd "$(dirname "$0")/.." && pwd)
-skin_fonts="$top/data/skins/wexo default/fonts"
-mkdir -p "$skin_fonts"
-for font in DejaVuSans.ttf DejaVuSans-Bold.ttf; do
-  [ -s "$skin_fonts/$font" ] || cp "/usr/share/fonts/truetype/dejavu/$font" "$skin_fonts/$font"
-done
-
-# The program's own fonts folder ("$FONTDATA", which the start-up requires): the same DejaVu fonts,
-# copied into data/fonts (not kept in the repository).
-program_fonts="$top/data/fonts"
-mkdir -p "$program_fonts"
-for font in DejaVuSans.ttf DejaVuSans-Bold.ttf; do
-  [ -s "$program_fonts/$font" ] || cp "/usr/share/fonts/truetype/dejavu/$font" "$program_fonts/$font"
-done
-
-# The start screen's preset game, data/quickstart_games/Majors.quick (not kept in the repository): a new
-# world made from the shipped world data by the make_quickstart_game tool of a build, once one is built.
-quick="$top/data/quickstart_games/Majors.quick"
-if [ ! -s "$quick/world.dat" ]; then
-  tool=$(ls -t "$top"/build/*/make_quickstart_game 2>/dev/null | head -n 1 || true)
-  if [ -n "$tool" ]; then
-    ASAN_OPTIONS=detect_leaks=0 "$tool" "$top/data" || echo "The preset game could not be made ($tool)."
-  else
-    echo "The preset game is made by scripts/install_deps.sh once a build holds make_quickstart_game."
-  fi
 fi

@@ -9,8 +9,9 @@ here from simple shapes and written as PNG. No file of the skin is edited by
 hand: change this script and run it again.
 
 The fonts (regular and bold DejaVu Sans, Debian package fonts-dejavu-core) are
-not written here: scripts/install_deps.sh copies them into the skin's "fonts"
-folder. The program keeps its cache of the skin, "skin.bin", in the user's folder.
+not written here: the skin has no "fonts" folder and uses the program's fonts,
+which the build copies beside the program. The program keeps its cache of the
+skin, "skin.bin", in the user's folder.
 
 Usage: make_default_skin.py [target data folder]   (default: data/ of this tree)
 """

@@ -3,7 +3,11 @@
 # and UndefinedBehaviorSanitizer, warnings as errors) and runs every test.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/scripts/install_deps.sh"
+"$top/scripts/install_deps.sh" test
+# The test run writes nothing into the source tree outside the build folders: what git sees in data/ (ignored
+# files included) is the same after the run as before it.
+data_status() { git -C "$top" status --porcelain --ignored -- data 2>/dev/null || true; }
+data_before=$(data_status)
 # Includes against the layer order fail before anything is built.
 python3 "$top/scripts/check_layers.py" "$top"
 build="$top/build/test"
@@ -20,3 +24,11 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 # The record readers against mutated input, for a bounded time.
 "$top/scripts/fuzz.sh" ${FENWOLD_FUZZ_SECONDS:+"$FENWOLD_FUZZ_SECONDS"}
+# The optimised build warning-free, installed, started, validated and packaged.
+"$top/scripts/check_install.sh"
+data_after=$(data_status)
+if [ "$data_before" != "$data_after" ]; then
+  echo "The test run wrote into data/:" >&2
+  diff <(echo "$data_before") <(echo "$data_after") >&2 || true
+  exit 1
+fi

@@ -8,9 +8,39 @@ skip() {
   exit "$SKIP"
 }
 
+# On a failure the program's last log lines are printed, and its log and its last screen (as the browser
+# showed it, else as the program serves it) are kept beside the test's output, in e2e_failures/<test> of the
+# build folder.
 fail() {
   echo "FAILED: $*" >&2
+  if [ -n "${FENWOLD:-}" ] && [ -z "${FAILING:-}" ]; then
+    FAILING=1
+    local kept
+    kept="$(dirname "$FENWOLD")/e2e_failures/$(basename "$0" .sh)"
+    rm -rf "$kept" && mkdir -p "$kept"
+    if [ -n "${SCRATCH:-}" ] && [ -f "$SCRATCH/fenwold.log" ]; then
+      cp "$SCRATCH/fenwold.log" "$kept/"
+      echo "--- the program's last lines ($kept/fenwold.log):" >&2
+      tail -40 "$SCRATCH/fenwold.log" >&2
+    fi
+    if [ -n "${devtools_port:-}" ] && timeout "$(scaled 30)" python3 "$E2E_DIR/cdp_screen.py" "$devtools_port" \
+      "$(scaled 20)" "$kept/last_screen.png" >/dev/null 2>&1; then
+      echo "--- the last screen the browser showed: $kept/last_screen.png" >&2
+    elif [ -n "${WEB:-}" ] && curl -sS -o "$kept/last_screen.jpg" -m "$(scaled 10)" "$WEB/screen.jpg" 2>/dev/null; then
+      echo "--- the program's screen: $kept/last_screen.jpg" >&2
+    fi
+  fi
   exit 1
+}
+
+# How much slower this machine runs now than an idle one: its load average over the cores this test may use,
+# at least 1 and at most 6. Every wait below is that many times its idle length: a deadline that is only
+# reached when something is wrong.
+LOAD_FACTOR=$(awk -v cores="$(nproc)" '{ f = $1 / cores; f = f < 1 ? 1 : f > 6 ? 6 : f; printf "%d\n", f + 0.999 }' \
+  /proc/loadavg 2>/dev/null || echo 1)
+# The number scaled by the load factor.
+scaled() {
+  echo $(($1 * LOAD_FACTOR))
 }
 
 need_tool() {
@@ -19,6 +49,10 @@ need_tool() {
 
 # The program, a scratch folder and FENWOLD_HOME inside it; everything the
 # script started is stopped when it ends.
+#
+# The program's data folder is a read-only copy of the source tree's data/ (PROGRAM_DATA, handed to the program
+# by start_program): a run only reads it. Its listing (names, sizes, times) is taken now and compared when the
+# script ends; a file the run wrote, changed or removed there fails the test (root writes whatever the modes).
 setup_run() {
   FENWOLD="${1:?usage: $0 <fenwold program>}"
   [ -x "$FENWOLD" ] || fail "no program at $FENWOLD"
@@ -27,14 +61,31 @@ setup_run() {
   mkdir -p "$FENWOLD_HOME"
   STARTED_PIDS=()
   trap cleanup EXIT
+  PROGRAM_DATA="$SCRATCH/program_data"
+  cp -a "$E2E_DIR/../../data" "$PROGRAM_DATA" || fail "the program's data folder was not copied"
+  chmod -R a-w "$PROGRAM_DATA"
+  program_data_listing >"$SCRATCH/program_data.listing"
+}
+
+program_data_listing() {
+  (cd "$PROGRAM_DATA" && find . -printf '%p %y %s %T@\n' | LC_ALL=C sort)
 }
 
 cleanup() {
-  local pid
+  local status=$? pid
   for pid in "${STARTED_PIDS[@]}"; do
     kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
   done
+  if [ -n "${PROGRAM_DATA:-}" ] && [ -d "$PROGRAM_DATA" ] && [ "$status" != "$SKIP" ]; then
+    if ! program_data_listing | diff "$SCRATCH/program_data.listing" - >"$SCRATCH/program_data.diff"; then
+      echo "FAILED: the run wrote into the program's data folder:" >&2
+      head -20 "$SCRATCH/program_data.diff" >&2
+      status=1
+    fi
+    chmod -R u+w "$PROGRAM_DATA"
+  fi
   [ -n "${KEEP_SCRATCH:-}" ] || rm -rf "$SCRATCH"
+  exit "$status"
 }
 
 # Starts a program in the background (its output into the given file) and
@@ -55,17 +106,16 @@ stop_process() {
   return 0
 }
 
-# Waits (at most $2 tenths of a second) until the command in the remaining
-# arguments succeeds; false when it never does.
+# Waits (at most $1 tenths of a second, scaled by the load, however long the command takes) until the command
+# in the remaining arguments succeeds; false when it never does.
 wait_until() {
-  local tenths="$1"
+  local deadline=$((SECONDS + ($(scaled "$1") + 9) / 10))
   shift
-  local i
-  for ((i = 0; i < tenths; i++)); do
+  while :; do
     "$@" && return 0
+    ((SECONDS < deadline)) || return 1
     sleep 0.1
   done
-  return 1
 }
 
 # Put before a command: it runs without a display (the headless window).
@@ -74,20 +124,21 @@ NO_DISPLAY=(env -u DISPLAY -u WAYLAND_DISPLAY)
 # curl for the web front-end. It serves one connection at a time and closes
 # a connection that arrives while the previous one is still open, so a
 # request that finds the door shut is tried again.
-CURL=(curl -sS -m 10 --retry 5 --retry-delay 1 --retry-all-errors)
+CURL=(curl -sS -m "$(scaled 10)" --retry 5 --retry-delay 1 --retry-all-errors)
 
-# Waits until the program started with "web_server_port=0" prints the address of its web front-end (in
-# the log of start_background) and that address answers; WEB is then "http://127.0.0.1:<port>".
+# Waits until the program started with "web_server_port=0" is ready: it printed the address of its web
+# front-end (in the log of start_background) and that address answers with a first screen (a first start
+# builds the skin's cache and installs the user's data first); WEB is then "http://127.0.0.1:<port>".
 wait_for_web_front_end() {
   local pid="$1"
   local log="$SCRATCH/fenwold.log"
-  wait_until 300 bash -c "grep -q 'open http://127.0.0.1:[0-9]*/index.html' '$log' || ! kill -0 $pid 2>/dev/null" ||
+  wait_until 600 bash -c "grep -q 'open http://127.0.0.1:[0-9]*/index.html' '$log' || ! kill -0 $pid 2>/dev/null" ||
     fail "the web front-end never printed its address"
-  kill -0 "$pid" 2>/dev/null || fail "fenwold ended: $(cat "$log")"
+  kill -0 "$pid" 2>/dev/null || fail "fenwold ended: $(tail -60 "$log")"
   WEB=$(grep -o 'http://127.0.0.1:[0-9]*' "$log" | head -1)
-  wait_until 300 bash -c "curl -s -o /dev/null -m 2 $WEB/index.html || ! kill -0 $pid 2>/dev/null" ||
-    fail "the web front-end never answered"
-  kill -0 "$pid" 2>/dev/null || fail "fenwold ended: $(cat "$log")"
+  wait_until 600 bash -c "curl -sf -o /dev/null -m $(scaled 5) $WEB/screen.jpg || ! kill -0 $pid 2>/dev/null" ||
+    fail "the web front-end never answered with its screen"
+  kill -0 "$pid" 2>/dev/null || fail "fenwold ended: $(tail -60 "$log")"
 }
 
 # --- Roads through the program's screens in a headless Chromium (the default skin's 1024 x 768 screen). ---
@@ -105,7 +156,8 @@ need_browser() {
 # Starts the program on the scratch home with its web front-end (each start's output replaces the last in
 # fenwold.log); its process id in FENWOLD_PID, the front-end's address in WEB.
 start_program() {
-  start_background "$SCRATCH/fenwold.log" "${NO_DISPLAY[@]}" "$FENWOLD" web_server_mode web_server_port=0
+  start_background "$SCRATCH/fenwold.log" "${NO_DISPLAY[@]}" "$FENWOLD" web_server_mode web_server_port=0 \
+    "path_app_data=$PROGRAM_DATA"
   FENWOLD_PID=$LAST_PID
   wait_for_web_front_end "$FENWOLD_PID"
 }
@@ -119,7 +171,7 @@ start_browser() {
     --user-data-dir="$profile" --remote-debugging-port=0 --window-size=1280,1024 \
     $WEB/index.html
   CHROMIUM_PID=$LAST_PID
-  wait_until 300 test -s "$profile/DevToolsActivePort" || fail "Chromium never opened DevTools: $(tail -5 "$SCRATCH/chromium$1.log")"
+  wait_until 600 test -s "$profile/DevToolsActivePort" || fail "Chromium never opened DevTools: $(tail -5 "$SCRATCH/chromium$1.log")"
   devtools_port=$(head -1 "$profile/DevToolsActivePort")
 }
 
@@ -130,7 +182,7 @@ click_points() {
   for point in "$@"; do
     click_step=$((click_step + 1))
     kill -0 "$FENWOLD_PID" 2>/dev/null || fail "fenwold ended before click $click_step: $(tail -20 "$SCRATCH/fenwold.log")"
-    timeout 90 python3 "$E2E_DIR/cdp_click.py" "$devtools_port" "${point%,*}" "${point#*,}" 80 \
+    timeout "$(scaled 90)" python3 "$E2E_DIR/cdp_click.py" "$devtools_port" "${point%,*}" "${point#*,}" "$(scaled 80)" \
       >"$SCRATCH/click$click_step.log" 2>&1 || fail "click $click_step could not be made: $(cat "$SCRATCH/click$click_step.log")"
     grep -q 'picture 1024x768' "$SCRATCH/click$click_step.log" || fail "the browser showed $(cat "$SCRATCH/click$click_step.log")"
   done
@@ -142,10 +194,9 @@ probe_points() {
   local what="$1"
   shift
   kill -0 "$FENWOLD_PID" 2>/dev/null || fail "fenwold ended before $what: $(tail -20 "$SCRATCH/fenwold.log")"
-  if ! timeout 90 python3 "$E2E_DIR/cdp_probe.py" "$devtools_port" 80 "$@" >"$SCRATCH/probe.log" 2>&1; then
-    # The screen as it was, for whoever reads the failure (kept with KEEP_SCRATCH=1).
-    timeout 30 python3 "$E2E_DIR/cdp_screen.py" "$devtools_port" 20 "$SCRATCH/failure.png" >/dev/null 2>&1
-    # A program that ended meanwhile leaves its last lines (a sanitizer's report among them) in its log.
+  if ! timeout "$(scaled 90)" python3 "$E2E_DIR/cdp_probe.py" "$devtools_port" "$(scaled 80)" "$@" >"$SCRATCH/probe.log" 2>&1; then
+    # A program that ended meanwhile leaves its last lines (a sanitizer's report among them) in its log; fail
+    # keeps the screen as it was.
     kill -0 "$FENWOLD_PID" 2>/dev/null || fail "fenwold ended while $what should have shown: $(tail -60 "$SCRATCH/fenwold.log")"
     fail "$what did not show: $(cat "$SCRATCH/probe.log")"
   fi
@@ -154,7 +205,7 @@ probe_points() {
 # Keeps the screen picture the program shows now as $SCRATCH/$1 (a PNG) (to find points while writing a road: run it
 # with KEEP_SCRATCH=1 and look at the picture).
 save_screen() {
-  timeout 60 python3 "$E2E_DIR/cdp_screen.py" "$devtools_port" 50 "$SCRATCH/$1" >"$SCRATCH/screen.log" 2>&1 ||
+  timeout "$(scaled 60)" python3 "$E2E_DIR/cdp_screen.py" "$devtools_port" "$(scaled 50)" "$SCRATCH/$1" >"$SCRATCH/screen.log" 2>&1 ||
     fail "no screen picture: $(cat "$SCRATCH/screen.log")"
 }
 
@@ -173,16 +224,16 @@ near() {
 GAME_FRAME_UPPER_BAR=300,60
 GAME_FRAME_LOWER_BAR=990,750
 game_frame_shows() {
-  timeout 60 python3 "$E2E_DIR/cdp_pixels.py" "$devtools_port" 50 "${GAME_FRAME_UPPER_BAR%,*}" \
+  timeout "$(scaled 60)" python3 "$E2E_DIR/cdp_pixels.py" "$devtools_port" "$(scaled 50)" "${GAME_FRAME_UPPER_BAR%,*}" \
     "${GAME_FRAME_UPPER_BAR#*,}" "${GAME_FRAME_LOWER_BAR%,*}" "${GAME_FRAME_LOWER_BAR#*,}" \
     >"$SCRATCH/frame_probe.log" 2>&1 || return 1
   local probes
   probes=($(sed -n 's/^probe //p' "$SCRATCH/frame_probe.log"))
   [ "${#probes[@]}" = 2 ] && near "${probes[0]}" 152,178,215 && near "${probes[1]}" 45,82,137
 }
-# Looks again every half second, for at most 90 seconds.
+# Looks again every half second, for at most 90 seconds (scaled by the load).
 wait_for_game_frame() {
-  local deadline=$((SECONDS + 90))
+  local deadline=$((SECONDS + $(scaled 90)))
   while ((SECONDS < deadline)); do
     kill -0 "$FENWOLD_PID" 2>/dev/null || fail "fenwold ended before the game frame showed: $(tail -20 "$SCRATCH/fenwold.log")"
     game_frame_shows && return 0
@@ -233,6 +284,30 @@ make_saved_world() {
     printf '%s\n' "$made_by" >"$keeping/made_by" && mv "$keeping" "$cache" || rm -rf "$keeping"
 }
 
+# A new start on the same home offers the world played last: the start screen does not show the game frame, and
+# its "Continue" opens the world under it ($1 tells the browser's profile apart).
+continue_on_a_new_start() {
+  start_program
+  start_browser "$1"
+  close_getting_started
+  game_frame_shows && fail "the start screen shows the game frame's colours"
+  click_points "$START_SCREEN_CONTINUE"
+  wait_for_game_frame
+}
+
+# The dates of the calendar strip's day cells: a grid of points over their digits.
+strip_points() {
+  local x y
+  for y in 9 11 13; do
+    for x in $(seq 395 2 455) $(seq 555 2 615); do printf '%s %s ' "$x" "$y"; done
+  done
+}
+# The strip's colours at those points, into $SCRATCH/$1.
+strip_colours() {
+  timeout "$(scaled 60)" python3 "$E2E_DIR/cdp_pixels.py" "$devtools_port" "$(scaled 50)" $(strip_points) \
+    >"$SCRATCH/$1" 2>&1 || fail "no calendar strip: $(cat "$SCRATCH/$1")"
+}
+
 # Starts the program and a browser and opens the saved world through the start screen's "Continue".
 START_SCREEN_CONTINUE=216,238
 open_saved_world() {
@@ -245,7 +320,7 @@ open_saved_world() {
 # An online league's lower bar holds the commissioner's log-in button where game_frame_shows probes the
 # frame: the upper bar alone tells that the game frame shows.
 online_frame_shows() {
-  timeout 60 python3 "$E2E_DIR/cdp_pixels.py" "$devtools_port" 50 "${GAME_FRAME_UPPER_BAR%,*}" \
+  timeout "$(scaled 60)" python3 "$E2E_DIR/cdp_pixels.py" "$devtools_port" "$(scaled 50)" "${GAME_FRAME_UPPER_BAR%,*}" \
     "${GAME_FRAME_UPPER_BAR#*,}" >"$SCRATCH/frame_probe.log" 2>&1 || return 1
   near "$(sed -n 's/^probe //p' "$SCRATCH/frame_probe.log")" 152,178,215
 }
@@ -255,7 +330,7 @@ open_online_world() {
   start_program
   start_browser "$1"
   click_points "$START_SCREEN_CONTINUE"
-  local deadline=$((SECONDS + 90))
+  local deadline=$((SECONDS + $(scaled 90)))
   while ((SECONDS < deadline)); do
     online_frame_shows && return 0
     sleep 0.5

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end test of the new-game road in a browser: from the start screen "New Custom Game", the wizard
-# closed by its "Cancel", "Add Fictional League", "Start Game" and the human managers dialog's "Start Game". The world is
+# closed by its "Cancel", "Add Fictional League", the setup saved as a world template ("Templates", "Save this
+# Setup as Template"), "Start Game" and the human managers dialog's "Start Game". The world is
 # created and opens under the game frame: its upper bar and calendar strip show, and its folder exists.
 # Then the program is quit from the upper bar's program menu, started again on the same home, and the start
 # screen's "Continue" brings the saved world back under the upper bar.
@@ -14,6 +15,10 @@ NEW_CUSTOM_GAME=216,430
 WIZARD_CANCEL=196,666
 ADD_FICTIONAL_LEAGUE=205,477
 START_GAME=165,716
+TEMPLATES=349,716
+SAVE_TEMPLATE_ITEM=395,692
+SAVE_TEMPLATE=619,459
+INFORMATION_OK=703,479
 MANAGERS_START_GAME=832,604
 ATTENTION_OK=703,479
 PROGRAM_MENU=181,95
@@ -26,7 +31,16 @@ close_getting_started
 click_points "$NEW_CUSTOM_GAME"
 # The wizard opens on the page's first frame: its title bar shows before its "Cancel" is clicked.
 probe_points "the league creation wizard" "200,94=41,79,145" "135,660=196,193,186"
-click_points "$WIZARD_CANCEL" "$ADD_FICTIONAL_LEAGUE" "$START_GAME" "$MANAGERS_START_GAME"
+click_points "$WIZARD_CANCEL" "$ADD_FICTIONAL_LEAGUE"
+# The setup saved as a world template: the file goes to the user's customisable data (the program's data
+# folder is read-only, e2e_common.sh), and a box says so.
+click_points "$TEMPLATES" "$SAVE_TEMPLATE_ITEM"
+timeout "$(scaled 90)" python3 "$E2E_DIR/cdp_type.py" "$devtools_port" "$(scaled 80)" char=114 char=111 char=97 \
+  char=100 >"$SCRATCH/type.log" 2>&1 || fail "the template's name was not typed: $(cat "$SCRATCH/type.log")"
+click_points "$SAVE_TEMPLATE"
+wait_until 300 test -s "$FENWOLD_HOME/data/fenwold/world_templates/road.wtp" ||
+  fail "no world template road.wtp in the user's data: $(find "$FENWOLD_HOME" -name '*.wtp')"
+click_points "$INFORMATION_OK" "$START_GAME" "$MANAGERS_START_GAME"
 
 # The creation runs on the page's next frames: look until the world's folder is written and the game frame
 # shows.
@@ -49,12 +63,7 @@ status=$?
 stop_process "$CHROMIUM_PID"
 
 # The next start offers the saved world: "Continue" shows it under the game frame again.
-start_program
-start_browser 2
-close_getting_started
-game_frame_shows && fail "the start screen shows the game frame's colours"
-click_points "$START_SCREEN_CONTINUE"
-wait_for_game_frame
+continue_on_a_new_start 2
 
 stop_process "$FENWOLD_PID"
 stop_process "$CHROMIUM_PID"

@@ -21,17 +21,6 @@ PLAY_TODAY_ITEM=720,53
 STANDINGS_TABLES=(300,142=64,83,113 650,142=64,83,113 297,163=159,159,151)
 # The manager home: its "Manager Home" button and the face of its "Auto-Play until next Week".
 MANAGER_HOME=(71,129=126,125,120 640,707=200,198,190)
-# The dates of the calendar strip's day cells: a grid of points over their digits.
-strip_points() {
-  local x y
-  for y in 9 11 13; do
-    for x in $(seq 395 2 455) $(seq 555 2 615); do printf '%s %s ' "$x" "$y"; done
-  done
-}
-strip_colours() {
-  timeout 60 python3 "$E2E_DIR/cdp_pixels.py" "$devtools_port" 50 $(strip_points) >"$SCRATCH/$1" 2>&1 ||
-    fail "no calendar strip: $(cat "$SCRATCH/$1")"
-}
 # Waits (at most a minute) until the calendar strip differs from the one kept in $1.
 wait_for_later_days() {
   local attempt

@@ -47,6 +47,7 @@ inline void copy_default_skin(const std::filesystem::path& app_data) {
     fs::create_directories(skin);
     fs::copy(fs::path(source_folder()) / "data" / "skins" / DEFAULT_SKIN_NAME, skin, fs::copy_options::recursive);
     fs::remove(skin / "skin.bin");
+    copy_program_fonts((skin / "fonts").string());
 }
 
 // Puts the default skin where the program finds it, app_data/skins/<name>, and the run's cache of it in

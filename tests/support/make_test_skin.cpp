@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
     fs::create_directories(skin, error);
     if (!error) fs::copy(committed, skin, fs::copy_options::recursive, error);
     fs::remove(skin / "skin.bin", error);
+    // The skin's fonts, as an installation's skin has them.
+    if (!error) test_support::copy_program_fonts((skin / "fonts").string());
     if (!fs::create_directories(cache, error) && error) {
         std::fprintf(stderr, "make_test_skin: cannot lay out %s: %s\n", root.c_str(), error.message().c_str());
         return 1;

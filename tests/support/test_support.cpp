@@ -57,6 +57,16 @@ std::string shared_data_folder() {
 
 std::string source_folder() { return FENWOLD_SOURCE_DIR; }
 
+void copy_program_fonts(const std::string& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    for (const char* name : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}) {
+        fs::copy_file(fs::path(FENWOLD_PROGRAM_FONTS) / name, fs::path(folder) / name,
+                      fs::copy_options::overwrite_existing, error);
+        EXPECT_FALSE(error) << FENWOLD_PROGRAM_FONTS << "/" << name << ": " << error.message();
+    }
+}
+
 FOLDER folder_at(const std::string& path) {
     FOLDER folder;
     EXPECT_TRUE(folder.set_absolute_path(path.c_str())) << path;

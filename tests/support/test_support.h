@@ -67,4 +67,8 @@ std::string shared_data_folder();
 // Folder holding the source tree (for small committed fixtures in tests/data).
 std::string source_folder();
 
+// Copies the program's fonts, which the build puts beside the program (never into the source tree), into the
+// folder (made when missing): where a copied skin or data folder keeps its fonts.
+void copy_program_fonts(const std::string& folder);
+
 }  // namespace test_support

@@ -1,11 +1,11 @@
 // Makes the preset game that "New 2010 Major League Game" copies: a new fictional world of one major
 // league of 30 clubs with an affiliate at each minor level (Triple A to Rookie League), starting in 2010,
-// saved as the folder "quickstart_games/Majors.quick" of a customisable data folder with its
-// "description.txt". The world is made from the shipped world data (the data folder's "database").
+// saved as a ".quick" folder with its "description.txt". The world is made from the shipped world data (the
+// data folder's "database").
 //
-// Usage: make_quickstart_game <customisable data folder> [seed]
-// scripts/install_deps.sh runs it for data/ of the source tree once the program is built; an existing
-// "Majors.quick" is left as it is.
+// Usage: make_quickstart_game <data folder> <preset folder> [seed]
+// The build runs it (CMakeLists.txt) into quickstart_games/Majors.quick beside the program. The folder is
+// written anew, beside the old one first, so a failed run leaves the old one whole.
 #include <stdlib.h>
 
 #include <cstdio>
@@ -53,19 +53,16 @@ int fail(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "Usage: make_quickstart_game <customisable data folder> [seed]\n");
+    if (argc < 3 || argc > 4) {
+        std::fprintf(stderr, "Usage: make_quickstart_game <data folder> <preset folder> [seed]\n");
         return 2;
     }
     std::error_code failed;
     const fs::path data = fs::absolute(argv[1], failed);
     if (failed || !fs::exists(data / "database")) return fail("no \"database\" folder in " + std::string(argv[1]));
-    const uint32_t seed = argc == 3 ? static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10)) : 2010u;
-    const fs::path target = data / "quickstart_games" / "Majors.quick";
-    if (fs::exists(target / "world.dat")) {
-        std::printf("%s exists\n", target.string().c_str());
-        return 0;
-    }
+    const fs::path target = fs::absolute(argv[2], failed);
+    if (failed) return fail(std::string("no path ") + argv[2]);
+    const uint32_t seed = argc == 4 ? static_cast<uint32_t>(std::strtoul(argv[3], nullptr, 10)) : 2010u;
 
     // The world is made in a scratch home: its saved games, and the shipped data as customisable data.
     char pattern[] = "/tmp/fenwold_quickstart_XXXXXX";
@@ -101,11 +98,15 @@ int main(int argc, char** argv) {
     delete database;
     if (!saved) return fail("the world could not be saved");
 
-    fs::remove_all(target, failed);
+    const fs::path staging = target.string() + ".new";
+    fs::remove_all(staging, failed);
     fs::create_directories(target.parent_path(), failed);
-    if (!failed) fs::copy(root / "saved" / "Majors.lg", target, fs::copy_options::recursive, failed);
-    if (failed) return fail("the world could not be copied to " + target.string() + ": " + failed.message());
-    std::ofstream(target / "description.txt", std::ios::binary) << DESCRIPTION;
+    if (!failed) fs::copy(root / "saved" / "Majors.lg", staging, fs::copy_options::recursive, failed);
+    if (failed) return fail("the world could not be copied to " + staging.string() + ": " + failed.message());
+    std::ofstream(staging / "description.txt", std::ios::binary) << DESCRIPTION;
+    fs::remove_all(target, failed);
+    if (!failed) fs::rename(staging, target, failed);
+    if (failed) return fail("the world could not be moved to " + target.string() + ": " + failed.message());
     fs::remove_all(root, failed);
     std::printf("%s written\n", target.string().c_str());
     return 0;

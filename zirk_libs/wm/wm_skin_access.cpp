@@ -299,6 +299,9 @@ bool load_skin(const char* name, bool rebuild, SKIN_PROGRESS progress, intptr_t 
         } else if (is_folder_macro_defined("$MYAPPDATA") && shared_fonts.set_path("$MYAPPDATA") &&
                    shared_fonts.enter_folder("fonts")) {
             scan_fonts(shared_fonts, skin);
+        } else if (is_folder_macro_defined("$FONTDATA") && shared_fonts.set_path("$FONTDATA")) {
+            // The program's fonts, wherever the start-up found them (beside a built program).
+            scan_fonts(shared_fonts, skin);
         }
         skin.sort_fonts();
         wm_skin_image_load_flags = IMAGE_CACHE_DROP_MISSING;

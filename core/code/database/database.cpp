@@ -51,13 +51,10 @@ DATABASE::DATABASE(const char* name) {
     if (weather_text_loader == nullptr) weather_text_loader = load_weather_txt;
     almanac_list.set_element_destructor(delete_zirk_string);
 
-    // Stay where the last successful step left the folder; a database made before the program's folders are
-    // known (a tool, a test of its own) has none.
-    if (!(is_known_folder_path("$MYCUSTDATA") && statistics_folder.set_path("$MYCUSTDATA") &&
-          statistics_folder.enter_folder("stats", false))) {
-        if (is_known_folder_path("$MYAPPDATA") && statistics_folder.set_path("$MYAPPDATA"))
-            statistics_folder.enter_folder("stats", false);
-    }
+    // The user's customisable data (its "stats" when there is one), never the program's own data folder; a
+    // database made before the program's folders are known (a tool, a test of its own) has none.
+    if (is_known_folder_path("$MYCUSTDATA") && statistics_folder.set_path("$MYCUSTDATA"))
+        statistics_folder.enter_folder("stats", false);
 
     logo_sizes = {110, 90, 60, 50, 40, 25};
     install_game_database_lookups();

@@ -341,9 +341,9 @@ void FTP_INFO_DIALOG::check_account_file() {
     if (load_account_data_file(*gs_game_database, false)) {
         msgbox("Success", "Successfully loaded the account data file!");
     } else {
-        error_msgbox((std::string("Make sure the secret key is correct and the file ") + ACCOUNTS_GENERAL_MANAGERS_FILE +
-                      " exists in the folder <your league folder>/settings!")
-                         .c_str());
+        std::string text = "Make sure the secret key is correct and the file ";
+        text.append(ACCOUNTS_GENERAL_MANAGERS_FILE).append(" exists in the folder <your league folder>/settings!");
+        error_msgbox(text.c_str());
     }
 }
 

@@ -27,6 +27,7 @@
 #include "zirk/input_state.h"
 #include "zirk/main_window.h"
 #include "zirk/platform_clock.h"
+#include "zirk/stop_signals.h"
 
 namespace {
 
@@ -85,7 +86,8 @@ void SIM_DIALOG::play_in_dialog() {
         start = get_tick_count();
     }
     for (;;) {
-        if (input_state.last_key == VK_ESCAPE || is_notice_pending()) break;
+        // Escape, a notice, or a stop signal (the program then quits once the days stop).
+        if (input_state.last_key == VK_ESCAPE || is_notice_pending() || stop_signal_pending()) break;
         if (!play_day()) break;
         if (gs_game_database->world->current_date.is_same_day(target_date)) break;
         // The window is served between two days, so Escape typed meanwhile is seen.

@@ -1,6 +1,8 @@
 // The application's entry: single-instance check, start-up of the window and web front-end, shutdown.
 #include "framework/app_entry.h"
 
+#include <signal.h>
+
 #include <cstdio>
 #include <string>
 
@@ -13,6 +15,7 @@
 #include "framework/app_startup.h"
 #include "framework/local_user.h"
 #include "framework/page_base.h"
+#include "framework/page_links.h"
 #include "framework/placeholder_page.h"
 #include "framework/screen_frame.h"
 #include "framework/single_instance.h"
@@ -148,8 +151,6 @@ int application_entry(int argc, char** argv) {
     start_application(run_options);
     if (web_server_mode == 0 || application_quit_flag != 0) return 0;
 
-    set_web_click_function(play_web_click);
-    set_web_input_function(play_web_input);
     if (!start_web_front_end(web_server_all_addresses != 0, static_cast<uint16_t>(run_options.web_server_port)))
         fatal_engine_error(ENGINE_ERROR_SOCKETS);
     register_web_page("text/html", "index.html", web_index_page);
@@ -158,6 +159,17 @@ int application_entry(int argc, char** argv) {
                 static_cast<unsigned>(get_web_front_end_port()));
     std::fflush(stdout);
     return 0;
+}
+
+void application_stop_on_signal(int signal_number) {
+    const char* name = signal_number == SIGINT    ? "SIGINT"
+                       : signal_number == SIGTERM ? "SIGTERM"
+                       : signal_number == SIGHUP  ? "SIGHUP"
+                                                  : "a signal";
+    std::fprintf(stderr, "fenwold: %s: saving and quitting (a second signal ends the program at once)\n", name);
+    add_to_log_file("shutdown", (std::string("Quit on ") + name).c_str(), false);
+    save_page_links();
+    wm_close_all_dialogs();
 }
 
 bool application_close_request(int32_t) {

@@ -24,6 +24,11 @@ extern uint8_t application_quit_flag;
 // removes the close hook.
 void application_shutdown();
 
+// After a main loop that a stop signal ended (zirk/stop_signals.h): what the quit question's "Yes" does
+// (the page links kept, the dialogs closed), so that the shutdown saves the world and the local user as
+// after Quit. Nobody may be there to answer the question: a signal is its "Yes".
+void application_stop_on_signal(int signal_number);
+
 // The application's answer to the window's close button: records the quit
 // request, which the shown page turns into the quit question, and answers
 // false, so the request never ends the loop by itself.

@@ -31,6 +31,7 @@
 #include "zirk/input_key_queue.h"
 #include "zirk/input_keys.h"
 #include "zirk/input_state.h"
+#include "zirk/stop_signals.h"
 #include "zirk/zirk_string.h"
 
 namespace {
@@ -225,7 +226,8 @@ int32_t auto_play_inline(int32_t command, int32_t argument, AUTO_PLAY_DAY day) {
             break;
         default: go = false;
         }
-        if (!go || input_state.last_key == VK_ESCAPE || is_notice_pending()) break;
+        // A stop signal ends the run as Escape does; the program then quits.
+        if (!go || input_state.last_key == VK_ESCAPE || is_notice_pending() || stop_signal_pending()) break;
         ++days;
         if (!day()) break;
     }

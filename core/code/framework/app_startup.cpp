@@ -129,8 +129,8 @@ bool deferred_done = false;
 bool startup_ran = false;
 
 void copy_hint_file_from_program() {
-    FOLDER source("$MYAPP");
-    if (!source.enter_folder("default_data") || !source.enter_folder("misc") || !source.file_exists("hints.txt")) return;
+    FOLDER source;
+    if (!open_default_data_folder(source) || !source.enter_folder("misc") || !source.file_exists("hints.txt")) return;
     FOLDER target("$MYCUSTDATA");
     if (!target.enter_folder("misc", true) || !source.copy_file_to("hints.txt", target, "hints.txt"))
         log_line("Could not copy hints.txt into the customisable data folder");
@@ -381,8 +381,9 @@ void app_startup(const APP_COMMAND_LINE& options) {
     if (!has_entry(app_data, "skins", nullptr))
         startup_failure(std::string("Unable to open the skins folder in ") + app_data.get_path() +
                         "! Please reinstall Fenwold Baseball.");
+    // The fonts: the program data's own, else those the build put beside the program.
     FOLDER fonts(app_data);
-    if (!fonts.enter_folder("fonts"))
+    if (!fonts.enter_folder("fonts") && !(fonts.set_path("$MYAPP") && fonts.enter_folder("fonts")))
         startup_failure(std::string("Unable to open the fonts folder in ") + app_data.get_path() +
                         "! Please reinstall Fenwold Baseball.");
     define_folder_macro("$FONTDATA", fonts);
@@ -455,11 +456,8 @@ void app_startup(const APP_COMMAND_LINE& options) {
         custom = user_data;
         log_line(std::string("Successfully tried to open ") + user_data.get_path() + "/database, using " +
                  user_data.get_path() + " as DMPT_CUST_DATA now");
-    } else if (has_entry(app_data, "database", "names.txt")) {
-        custom = app_data;
-        log_line(std::string("Successfully tried to open DMPT_APP_DATA/database, using ") + app_data.get_path() +
-                 " as DMPT_CUST_DATA now");
     } else {
+        // Never the program's own data folder (an installation or a source tree), which a run only reads.
         // A first start: the user's data folder receives the customisable data.
         custom = user_data;
         request_install_basic_user_data = true;
@@ -482,8 +480,6 @@ void app_startup(const APP_COMMAND_LINE& options) {
         log_line("Set DMPT_USER_DATA to " + user_path + " due to path_user_data setting in paths.cfg config file");
     } else if (has_entry(user_data, "saved_games", nullptr)) {
         user = user_data;
-    } else if (has_entry(app_data, "saved_games", nullptr)) {
-        user = app_data;
     } else {
         user = user_data;
         log_line(std::string("Successfully created ") + user_data.get_path() + "/saved_games, using " +

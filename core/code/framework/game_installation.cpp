@@ -58,9 +58,27 @@ int32_t file_time_of(const FOLDER& folder, const char* name) {
 
 bool open_alias(FOLDER& folder, const char* alias) { return is_known_folder_path(alias) && folder.set_path(alias); }
 
+
+}  // namespace
+
+// Beside the program (a build), else in the program's data folder (an installation).
 bool open_default_data_folder(FOLDER& folder) {
-    return open_alias(folder, "$MYAPP") && folder.enter_folder(DEFAULT_DATA_FOLDER, false);
+    for (const char* alias : {"$MYAPP", "$MYAPPDATA"}) {
+        if (open_alias(folder, alias) && folder.enter_folder(DEFAULT_DATA_FOLDER, false)) return true;
+    }
+    return false;
 }
+
+bool open_preset_game_folder(FOLDER& folder, const char* name) {
+    for (const char* alias : {"$MYCUSTDATA", "$MYAPP", "$MYAPPDATA"}) {
+        if (open_alias(folder, alias) && folder.enter_folder("quickstart_games", false) &&
+            folder.enter_folder(name, false))
+            return true;
+    }
+    return false;
+}
+
+namespace {
 
 // The progress window's title of an archive.
 std::string archive_title(const std::string& name) {

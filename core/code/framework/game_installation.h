@@ -19,6 +19,13 @@ extern std::string g_patch_report;
 // written directly.
 void set_installation_config(CONFIG_FILE* config);
 
+// The program's "default_data" folder, the source of every installation: beside the program (a build), else
+// in the program's data folder (an installed program). False when neither has one.
+bool open_default_data_folder(FOLDER& folder);
+// A quick-start game ("Majors.quick") of the "quickstart_games" folder: the user's own (customisable data)
+// first, else the one the build made beside the program, else the installed program's. False when none has it.
+bool open_preset_game_folder(FOLDER& folder, const char* name);
+
 // Unpacks every ".tar" archive of the source folder into the target; failures are logged and appended to
 // g_patch_report, so the answer is always true.
 bool install_game_files(FOLDER& source, FOLDER& target, bool show_progress);

@@ -15,6 +15,7 @@
 #include "zirk/input_state.h"
 #include "zirk/main_window.h"
 #include "zirk/platform_clock.h"
+#include "zirk/stop_signals.h"
 
 namespace {
 
@@ -147,6 +148,14 @@ int32_t BLOCKING_MSG_BOX::run() {
     if (box_observer != nullptr) box_observer(*this);
     while (result == MODAL_NO_ANSWER) {
         pump_messages();
+        if (stop_signal_pending()) {
+            // The program is asked to stop and nobody may be there to answer: the last button answers (OK,
+            // Cancel or No), as the least a box's question commits to.
+            for (int32_t i = 2; i >= 0 && result == MODAL_NO_ANSWER; --i)
+                if (answer_buttons[i] != nullptr) result = answer_codes[i];
+            if (result == MODAL_NO_ANSWER) result = MODAL_OK;
+            break;
+        }
         animate(false);
         monitor();
         bool repaint = text_box != nullptr && text_box->needs_redraw != 0;

@@ -21,6 +21,7 @@
 #include "zirk/main_window.h"
 #include "zirk/mersenne_twister.h"
 #include "zirk/platform_clock.h"
+#include "zirk/stop_signals.h"
 #include "zirk/text_file.h"
 #include "zirk/text_draw.h"
 
@@ -368,6 +369,8 @@ bool progress_dialog_cancel_requested() {
     KEY_QUEUE user;
     if (dialog->cancel_allowed != 0) {
         pump_messages();
+        // A stop signal cancels what may be cancelled, so the program can quit.
+        if (stop_signal_pending()) return true;
         if (input_state.last_key == VK_ESCAPE) {
             input_state.last_key = -1;
             return true;

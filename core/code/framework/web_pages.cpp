@@ -1,13 +1,11 @@
-// The web front-end's pages: the clickable screen, the screen picture and the click they play.
+// The web front-end's pages: the clickable screen and the screen picture.
 #include "web_pages.h"
 
 #include <cstring>
 #include <string>
 
-#include "framework/app_entry.h"
 #include "wm_system.h"
 #include "zirk/image.h"
-#include "zirk/input_state.h"
 #include "zirk/message.h"
 #include "zirk/web_front_end.h"
 
@@ -41,56 +39,11 @@ const char* const INDEX_PAGE =
 
 }  // namespace
 
-void play_web_click(int16_t x, int16_t y) {
-    on_mouse_move(x, y);
-    on_mouse_button(MOUSE_BUTTON_LEFT, true);
-    bool quit = wm_run_frame() == -1;
-    on_mouse_button(MOUSE_BUTTON_LEFT, false);
-    quit = wm_run_frame() == -1 || quit;
-    // A frame that ends the program (the quit question's "Yes") ends the main loop.
-    if (quit) application_quit_flag = 1;
-}
-
-void play_web_input(const WEB_INPUT& input) {
-    bool quit = false;
-    auto frame = [&quit]() { quit = wm_run_frame() == -1 || quit; };
-    switch (input.kind) {
-        case WEB_INPUT_RIGHT_CLICK:
-            on_mouse_move(input.x, input.y);
-            on_mouse_button(MOUSE_BUTTON_RIGHT, true);
-            frame();
-            on_mouse_button(MOUSE_BUTTON_RIGHT, false);
-            frame();
-            break;
-        case WEB_INPUT_PRESS:
-            on_mouse_move(input.x, input.y);
-            on_mouse_button(MOUSE_BUTTON_LEFT, true);
-            frame();
-            break;
-        case WEB_INPUT_MOVE:
-            on_mouse_move(input.x, input.y);
-            frame();
-            break;
-        case WEB_INPUT_RELEASE:
-            on_mouse_move(input.x, input.y);
-            on_mouse_button(MOUSE_BUTTON_LEFT, false);
-            frame();
-            break;
-        case WEB_INPUT_KEY:
-            on_key_down(input.code);
-            frame();
-            break;
-        case WEB_INPUT_CHARACTER:
-            on_typed_character(input.code, false, false);
-            frame();
-            break;
-    }
-    if (quit) application_quit_flag = 1;
-}
-
 bool web_index_page(const char* const* names, const char* const* values, int32_t parameter_count, char* content,
                     int32_t content_size, int32_t& content_length) {
-    hand_web_input(names, values, parameter_count);
+    // The input is played by the loop that runs, one step a pump (pump_messages); the browser's next request,
+    // the picture, is answered once the loop has seen it.
+    queue_web_input(names, values, parameter_count);
     const auto length = static_cast<int32_t>(std::strlen(INDEX_PAGE));
     if (content == nullptr || length >= content_size) return false;
     std::memcpy(content, INDEX_PAGE, static_cast<size_t>(length) + 1);

@@ -370,7 +370,8 @@ void ENTRY_PAGE::create(WM_SYSTEM*) {
                                 h - 37, w - 1, h + 1, "Exit Game", nullptr, 0, WM_BUTTON_CLICK);
     background->add_child(exit_button, true);
 
-    const std::string version = std::string("Version ") + ENTRY_PAGE_VERSION + " WEXO Developments";
+    std::string version = "Version ";
+    version.append(ENTRY_PAGE_VERSION).append(" WEXO Developments");
     version_label = new WM_SCRIPT(get_style_set("ENTRY_SCREEN_VERSION_SCRIPT"), 2, 2, 1, 1, version.c_str());
     background->add_child(version_label, true);
 }
@@ -567,8 +568,7 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t va
 // of the current one. A copy or load that fails removes the new folder and loads the previous world again.
 int32_t ENTRY_PAGE::preset_game_named(const std::string& name) {
     FOLDER source;
-    if (!source.set_path("$MYCUSTDATA") || !source.enter_folder("quickstart_games", false) ||
-        !source.enter_folder("Majors.quick", false)) {
+    if (!open_preset_game_folder(source, "Majors.quick")) {
         error_msgbox("Could not find the preset game.", "The folder quickstart_games/Majors.quick is missing.");
         return 0;
     }

@@ -1,5 +1,6 @@
 // Tests of the main window: sizing, screen image, presenting, the pump's pacing, close, keys, cursors.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <filesystem>
 
@@ -11,6 +12,8 @@
 #include "zirk/input_keys.h"
 #include "zirk/main_window.h"
 #include "zirk/socket.h"
+#include "zirk/stop_signals.h"
+#include "zirk/web_front_end.h"
 #include "zirk/window_cursor.h"
 
 namespace {
@@ -217,6 +220,22 @@ TEST(Pump, WaitsOnlyWhenNothingReachedTheUser) {
     pump_messages();
     EXPECT_EQ(window.get_last_wait(), 20);
 
+    // The browser's input waiting to be played, a step just played, a stop signal: the program has work.
+    WEB_INPUT click;
+    click.kind = WEB_INPUT_CLICK;
+    queue_web_input(click);
+    pump_messages();  // the move
+    pump_messages();  // the press
+    pump_messages();  // the release
+    EXPECT_EQ(window.get_wait_count(), 2);
+    pump_messages();
+    EXPECT_EQ(window.get_wait_count(), 3);
+    install_stop_signals();
+    raise(SIGINT);
+    pump_messages();
+    EXPECT_EQ(window.get_wait_count(), 3);
+    remove_stop_signals();
+
     COUNTED::deleted = 0;
     defer_deletion(new COUNTED(), true);
     pump_messages();
@@ -328,12 +347,20 @@ TEST(Cursor, ChangesHideThePointerAndTheReleasePutsTheOldCursorBack) {
     EXPECT_EQ(window.get_cursor(), -1);
     EXPECT_EQ(window.get_pointer_changes(), 0);
 
+    // The change handles the window's events, without waiting and without handing over the browser's next
+    // step: a cursor changes inside a frame, which must see that step only after it.
     const int32_t waits = window.get_wait_count();
+    WEB_INPUT click;
+    click.kind = WEB_INPUT_CLICK;
+    queue_web_input(click);
     EXPECT_TRUE(set_mouse_cursor(5));
     EXPECT_EQ(window.get_cursor(), 5);
     EXPECT_EQ(window.get_pointer_changes(), 2);  // hidden, then shown
     EXPECT_TRUE(window.is_pointer_visible());
-    EXPECT_EQ(window.get_wait_count(), waits + 1);  // the change pumps once
+    EXPECT_EQ(window.get_wait_count(), waits);
+    EXPECT_TRUE(web_input_waiting());
+    while (deliver_web_input()) {
+    }
 
     pointer_shown = 0;  // the toolkit hides the pointer itself
     EXPECT_TRUE(set_mouse_cursor(6));

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "zirk/input_state.h"
 #include "zirk/socket.h"
 #include "zirk/web_front_end.h"
 
@@ -28,8 +29,6 @@ struct PAGE_LOG {
     std::vector<std::string> names;
     std::vector<bool> has_value;
     std::vector<std::string> values;
-    int32_t clicks = 0;
-    int16_t click_x = 0, click_y = 0;
     int32_t depth = 0, deepest = 0;
     int32_t calls_inside_modal = -1;
 };
@@ -55,16 +54,10 @@ bool write_text(const char* text, char* content, int32_t size, int32_t& length) 
     return true;
 }
 
-void record_click(int16_t x, int16_t y) {
-    ++g_log.clicks;
-    g_log.click_x = x;
-    g_log.click_y = y;
-}
-
 bool index_page(const char* const* names, const char* const* values, int32_t count, char* content,
                 int32_t size, int32_t& length) {
     log_call(names, values, count);
-    hand_web_click(names, count);
+    queue_web_input(names, values, count);
     return write_text("<html>index</html>", content, size, length);
 }
 
@@ -262,7 +255,6 @@ protected:
         register_web_page("text/plain", "overlong", overlong_page);
         register_web_page("text/html", "modal", modal_page);
         register_web_page("text/html", "quit", quitting_page);
-        set_web_click_function(record_click);
         browser = std::make_unique<BROWSER>(get_web_front_end_port());
         ASSERT_TRUE(browser->connected());
     }
@@ -426,7 +418,7 @@ TEST_F(WebFrontEnd, RegisteredPageAnswersWithTheNoCacheHeaders) {
     EXPECT_TRUE(std::regex_match(head_of(answer), head)) << answer;
     EXPECT_EQ(body_of(answer), "<html>index</html>");
     EXPECT_EQ(g_log.calls, 1);
-    EXPECT_EQ(g_log.clicks, 0);
+    EXPECT_FALSE(web_input_waiting());
 
     // The connection stays open for the next request; names ignore case and a trailing "/".
     const std::string again = browser->exchange(get("/INDEX.HTML/"));
@@ -486,21 +478,56 @@ TEST_F(WebFrontEnd, WapClientGetsTheWmlNotFoundPage) {
     EXPECT_NE(body.find("Please check your request and try again."), std::string::npos);
 }
 
-TEST_F(WebFrontEnd, ImageMapClickReachesThePageAndTheClickFunction) {
-    browser->exchange(get("/index.html?100,200"));
+// A click is answered at once and reaches the input state as a hand's click does, one step a pump: the pointer
+// moves there, the button goes down, then up; the browser's next request waits until the program has seen the
+// release.
+TEST_F(WebFrontEnd, AClickIsAnsweredThenPlayedStepByStepBeforeTheNextRequest) {
+    EXPECT_EQ(body_of(browser->exchange(get("/index.html?100,200"))), "<html>index</html>");
     ASSERT_EQ(g_log.count, 1);
     EXPECT_EQ(g_log.names[0], "100,200");
     EXPECT_FALSE(g_log.has_value[0]);
-    EXPECT_EQ(g_log.clicks, 1);
-    EXPECT_EQ(g_log.click_x, 100);
-    EXPECT_EQ(g_log.click_y, 200);
+    EXPECT_TRUE(web_input_waiting());
+    EXPECT_EQ(browser->exchange(get("/screen.jpg"), 50), "");  // held while the click waits
 
-    // Texts that do not read as x,y click nothing.
+    input_state.mouse_buttons = 0;
+    ASSERT_TRUE(deliver_web_input());
+    EXPECT_EQ(input_state.mouse_x, 100);
+    EXPECT_EQ(input_state.mouse_y, 200);
+    EXPECT_EQ(input_state.mouse_buttons, 0u);
+    ASSERT_TRUE(deliver_web_input());
+    EXPECT_EQ(input_state.mouse_buttons, MOUSE_BUTTON_LEFT);
+    EXPECT_EQ(browser->exchange("", 20), "");
+    ASSERT_TRUE(deliver_web_input());
+    EXPECT_EQ(input_state.mouse_buttons, 0u);
+    EXPECT_FALSE(web_input_waiting());
+    EXPECT_EQ(browser->exchange("", 20), "");  // the release is not seen before the next pump
+    EXPECT_FALSE(deliver_web_input());
+    EXPECT_TRUE(body_of(browser->exchange("")) == screen_bytes());
+
+    // Texts that read as no input queue nothing; the other inputs queue their steps.
     for (const char* target : {"/index.html", "/index.html?abc", "/index.html?1;2", "/index.html?99999,1"}) {
         browser->exchange(get(target));
+        EXPECT_FALSE(web_input_waiting()) << target;
     }
-    EXPECT_EQ(g_log.clicks, 1);
     EXPECT_EQ(g_log.calls, 5);
+    // The buttons held after each step.
+    struct CASE {
+        const char* query;
+        std::vector<uint32_t> held;
+    };
+    const CASE cases[] = {{"right=5,6", {0, MOUSE_BUTTON_RIGHT, 0}},
+                          {"press=5,6", {0, MOUSE_BUTTON_LEFT}},
+                          {"move=7,8", {MOUSE_BUTTON_LEFT}},
+                          {"release=7,8", {0}},
+                          {"key=27", {0}}};
+    for (const CASE& c : cases) {
+        browser->exchange(get(std::string("/index.html?") + c.query));
+        std::vector<uint32_t> held;
+        while (deliver_web_input()) held.push_back(input_state.mouse_buttons);
+        EXPECT_EQ(held, c.held) << c.query;
+    }
+    EXPECT_EQ(input_state.last_key, 27);
+    input_state.last_key = -1;
 }
 
 TEST_F(WebFrontEnd, ParametersReachThePageOnlyForItsMethods) {
@@ -527,7 +554,7 @@ TEST_F(WebFrontEnd, TooManyParametersAreRefusedWithoutCallingThePage) {
     const std::string answer = browser->exchange(get("/index.html" + query));
     EXPECT_EQ(answer.rfind("HTTP/1.1 400 Bad Request\r\n", 0), 0u) << answer;
     EXPECT_EQ(g_log.calls, 0);
-    EXPECT_EQ(g_log.clicks, 0);
+    EXPECT_FALSE(web_input_waiting());
 }
 
 TEST_F(WebFrontEnd, PagesAreTriedInOrderAndContentMustFitTheBuffer) {

@@ -1,9 +1,13 @@
 // Program entry: engine start-up, the window layer, the application, the main loop and the shutdown.
+#include <algorithm>
+#include <string>
+
 #include "framework/app_entry.h"
 #include "framework/single_instance.h"
 #include "framework/table.h"
 #include "pages/entry_page.h"
 #include "pages/page_makers.h"
+#include "pages/simulation/sim_page.h"
 #include "sdl_platform.h"
 #include "wm_system.h"
 #include "zirk/command_line.h"
@@ -15,12 +19,50 @@
 #include "zirk/heap_pages.h"
 #include "zirk/main_loop.h"
 #include "zirk/main_window.h"
+#include "zirk/stop_signals.h"
 
 namespace {
 
-bool quit_requested() { return application_quit_flag != 0; }
+// The quit flag, or a stop signal (zirk/stop_signals.h) once the program may stop: a run of days on the
+// simulation page ends first at the end of its day, as on Escape.
+bool quit_requested() {
+    if (application_quit_flag != 0) return true;
+    if (!stop_signal_pending()) return false;
+    AUTO_PLAY_STATE& run = auto_play_state();
+    if (run.running) {
+        run.stop_requested = true;
+        return false;
+    }
+    return true;
+}
 
 bool serving_web_pages() { return web_server_mode != 0; }
+
+// The data folder an installation put where the program's place says (FENWOLD_DATA_FROM_PROGRAM, relative to
+// the program's folder: "../share/games/fenwold"), when it holds the skins.
+bool find_installed_data(FOLDER& folder) {
+#ifdef FENWOLD_DATA_FROM_PROGRAM
+    FOLDER found("$APP");
+    const std::string relative = FENWOLD_DATA_FROM_PROGRAM;
+    for (size_t start = 0; start <= relative.size();) {
+        const size_t end = std::min(relative.find('/', start), relative.size());
+        const std::string step = relative.substr(start, end - start);
+        if (step == "..") {
+            if (!found.go_up()) return false;
+        } else if (!step.empty() && step != "." && !found.enter_folder(step.c_str(), false)) {
+            return false;
+        }
+        start = end + 1;
+    }
+    FOLDER skins(found);
+    if (!skins.enter_folder("skins", false)) return false;
+    folder = found;
+    return true;
+#else
+    (void)folder;
+    return false;
+#endif
+}
 
 }  // namespace
 
@@ -28,17 +70,19 @@ int main(int argc, char** argv) {
     // Before anything is made, so that the program's records land in huge pages where the system has them.
     start_heap_huge_pages();
     start_debug_streams();
+    // Ctrl+C, the session's end or a closed terminal end the program as its Quit does.
+    install_stop_signals();
     // The start screen becomes the frame's first page.
     install_entry_page();
     // Pages are built again from their links through their makers.
     install_page_makers();
     // The list tables open their menus' dialogs.
     install_table_dialogs();
-    FOLDER program_folder("$APP");
-    // The program's own data folder is the installed data folder until the
-    // start-up reads the user's choice of folders.
+    // The program's own data folder until the start-up reads the user's choice of folders: an installed
+    // program's, found from the program's own place, else (a build) the first "data" folder above the program.
     FOLDER application_data;
-    if (application_data.set_path("$APPDATA")) define_folder_macro("$MYAPPDATA", application_data);
+    if (find_installed_data(application_data) || application_data.set_path("$APPDATA"))
+        define_folder_macro("$MYAPPDATA", application_data);
     // The SDL window with a display, the headless screen image without one.
     if (!start_sdl_platform()) no_display = 1;
     start_font_system();
@@ -64,6 +108,7 @@ int main(int argc, char** argv) {
         hooks.quit_requested = quit_requested;
         hooks.frame_step = wm_run_frame;
         run_main_loop(hooks);
+        if (stop_signal_pending() && application_quit_flag == 0) application_stop_on_signal(stop_signal_number());
         result = 0;
     }
 

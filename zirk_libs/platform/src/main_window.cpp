@@ -9,6 +9,7 @@
 #include "zirk/image.h"
 #include "zirk/input_keys.h"
 #include "zirk/socket.h"
+#include "zirk/stop_signals.h"
 #include "zirk/web_front_end.h"
 #include "zirk/window_backend.h"
 
@@ -133,15 +134,22 @@ void note_frame_presented() { frame_presented = true; }
 
 void pump_messages(bool may_wait) {
     sweep_deferred_deletions();
-    // A page of the web front-end may run a modal loop that pumps; the
-    // front-end does not enter a poll that is already running.
+    // The browser's input arrives as the window's does, one step a pump, in whatever loop pumps (the main
+    // loop, a blocking box, a progress dialog, a simulation); the front-end answers the browser from every
+    // one of them, once the loop has seen the input it brought.
+    const bool browser_input = deliver_web_input();
     poll_web_front_end();
     PLATFORM_WINDOW& window = get_platform_window();
     window.dispatch_events();
     const bool socket_activity = take_socket_activity();
-    if (may_wait && pump_wait_time != 0 && !frame_presented && !socket_activity)
+    if (may_wait && pump_wait_time != 0 && !frame_presented && !socket_activity && !browser_input &&
+        !web_input_waiting() && !stop_signal_pending())
         window.wait_for_input(pump_wait_time);
     frame_presented = false;
+}
+
+void dispatch_window_events() {
+    get_platform_window().dispatch_events();
 }
 
 void on_close_request() { close_quit_flag = close_request_hook != nullptr && close_request_hook(0) ? 1 : 0; }

@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <deque>
 #include <memory>
 #include <new>
 
 #include "zirk/engine_messages.h"
+#include "zirk/input_state.h"
 #include "zirk/socket.h"
 #include "zirk/web_codecs.h"
 
@@ -16,14 +18,24 @@ namespace {
 
 constexpr int32_t ENGINE_ERROR_HTTP_MEMORY = 0x0050;
 
+// One step of the browser's input, handed to the input state in one pump.
+struct INPUT_STEP {
+    enum KIND : uint8_t { MOVE, PRESS, RELEASE, KEY, CHARACTER } kind = MOVE;
+    uint32_t button = 0;
+    int16_t x = 0;
+    int16_t y = 0;
+    int32_t code = 0;
+};
+
 struct SERVER_STATE {
     std::unique_ptr<TCPIP> sockets;
     std::vector<std::unique_ptr<WEB_SITE>> sites;
     std::vector<char> receive_buffer;
     std::vector<char> content_buffer;
     WEB_REQUEST request;
-    WEB_CLICK_FUNCTION click_function = nullptr;
-    WEB_INPUT_FUNCTION input_function = nullptr;
+    std::deque<INPUT_STEP> input;
+    // A step was delivered by the last pump and the loop has not pumped since.
+    bool step_unseen = false;
     bool polling = false;
     bool shutdown_pending = false;
 };
@@ -42,8 +54,8 @@ void free_server()
     std::vector<char>().swap(s.receive_buffer);
     std::vector<char>().swap(s.content_buffer);
     s.request.clear();
-    s.click_function = nullptr;
-    s.input_function = nullptr;
+    s.input.clear();
+    s.step_unseen = false;
     s.shutdown_pending = false;
 }
 
@@ -279,8 +291,9 @@ void register_web_page(const char* content_type, const char* path, WEB_PAGE_FUNC
 void poll_web_front_end()
 {
     SERVER_STATE& s = server();
-    // A page function may run a modal loop that polls again: that poll does nothing.
-    if (s.polling || !s.sockets) return;
+    // A page function may run a modal loop that polls again: that poll does nothing. Input the program has
+    // not seen yet keeps the next request waiting, so that it is answered with what the input did.
+    if (s.polling || !s.sockets || !s.input.empty() || s.step_unseen) return;
     s.polling = true;
 
     int16_t slot = -1;
@@ -307,11 +320,6 @@ void shutdown_web_front_end()
     free_server();
 }
 
-void set_web_click_function(WEB_CLICK_FUNCTION function)
-{
-    server().click_function = function;
-}
-
 bool read_web_click(const char* const* names, int32_t parameter_count, int16_t& x, int16_t& y)
 {
     if (names == nullptr || parameter_count < 1 || names[0] == nullptr) return false;
@@ -321,20 +329,6 @@ bool read_web_click(const char* const* names, int32_t parameter_count, int16_t& 
     x = a;
     y = b;
     return true;
-}
-
-bool hand_web_click(const char* const* names, int32_t parameter_count)
-{
-    int16_t x = 0, y = 0;
-    if (!read_web_click(names, parameter_count, x, y)) return false;
-    if (server().click_function == nullptr) return false;
-    server().click_function(x, y);
-    return true;
-}
-
-void set_web_input_function(WEB_INPUT_FUNCTION function)
-{
-    server().input_function = function;
 }
 
 bool read_web_input(const char* const* names, const char* const* values, int32_t parameter_count, WEB_INPUT& input)
@@ -364,11 +358,78 @@ bool read_web_input(const char* const* names, const char* const* values, int32_t
     return false;
 }
 
-bool hand_web_input(const char* const* names, const char* const* values, int32_t parameter_count)
+bool queue_web_input(const char* const* names, const char* const* values, int32_t parameter_count)
 {
-    if (hand_web_click(names, parameter_count)) return true;
     WEB_INPUT input;
-    if (!read_web_input(names, values, parameter_count, input) || server().input_function == nullptr) return false;
-    server().input_function(input);
+    if (read_web_click(names, parameter_count, input.x, input.y)) {
+        input.kind = WEB_INPUT_CLICK;
+    } else if (!read_web_input(names, values, parameter_count, input)) {
+        return false;
+    }
+    queue_web_input(input);
     return true;
+}
+
+void queue_web_input(const WEB_INPUT& input)
+{
+    std::deque<INPUT_STEP>& steps = server().input;
+    auto step = [&](INPUT_STEP::KIND kind, uint32_t button) {
+        INPUT_STEP next;
+        next.kind = kind;
+        next.button = button;
+        next.x = input.x;
+        next.y = input.y;
+        next.code = input.code;
+        steps.push_back(next);
+    };
+    // A click or a press comes as a hand makes it: the pointer moves there first (the objects under it take the
+    // hover in that frame), then the button goes down, then up.
+    switch (input.kind) {
+        case WEB_INPUT_CLICK:
+        case WEB_INPUT_RIGHT_CLICK:
+        case WEB_INPUT_PRESS: step(INPUT_STEP::MOVE, 0); break;
+        default: break;
+    }
+    switch (input.kind) {
+        case WEB_INPUT_CLICK:
+            step(INPUT_STEP::PRESS, MOUSE_BUTTON_LEFT);
+            step(INPUT_STEP::RELEASE, MOUSE_BUTTON_LEFT);
+            break;
+        case WEB_INPUT_RIGHT_CLICK:
+            step(INPUT_STEP::PRESS, MOUSE_BUTTON_RIGHT);
+            step(INPUT_STEP::RELEASE, MOUSE_BUTTON_RIGHT);
+            break;
+        case WEB_INPUT_PRESS: step(INPUT_STEP::PRESS, MOUSE_BUTTON_LEFT); break;
+        case WEB_INPUT_MOVE: step(INPUT_STEP::MOVE, 0); break;
+        case WEB_INPUT_RELEASE: step(INPUT_STEP::RELEASE, MOUSE_BUTTON_LEFT); break;
+        case WEB_INPUT_KEY: step(INPUT_STEP::KEY, 0); break;
+        case WEB_INPUT_CHARACTER: step(INPUT_STEP::CHARACTER, 0); break;
+    }
+}
+
+bool deliver_web_input()
+{
+    SERVER_STATE& s = server();
+    s.step_unseen = false;
+    if (s.input.empty()) return false;
+    const INPUT_STEP step = s.input.front();
+    s.input.pop_front();
+    switch (step.kind) {
+        case INPUT_STEP::MOVE: on_mouse_move(step.x, step.y); break;
+        case INPUT_STEP::PRESS:
+        case INPUT_STEP::RELEASE:
+            // The button goes down or up where the browser's pointer is.
+            if (input_state.mouse_x != step.x || input_state.mouse_y != step.y) on_mouse_move(step.x, step.y);
+            on_mouse_button(step.button, step.kind == INPUT_STEP::PRESS);
+            break;
+        case INPUT_STEP::KEY: on_key_down(step.code); break;
+        case INPUT_STEP::CHARACTER: on_typed_character(step.code, false, false); break;
+    }
+    s.step_unseen = true;
+    return true;
+}
+
+bool web_input_waiting()
+{
+    return !server().input.empty();
 }

@@ -27,7 +27,7 @@ bool set_mouse_cursor(int8_t type, bool load_only) {
         if (main_window_exists()) {
             bool restored = false;
             change_cursor(window, [&] { restored = window.restore_cursor(); });
-            if (restored) pump_messages();
+            if (restored) dispatch_window_events();
         }
         window.release_cursors();
         return true;
@@ -37,6 +37,8 @@ bool set_mouse_cursor(int8_t type, bool load_only) {
     if (!window.load_cursor(type)) return false;
     if (load_only) return true;
     change_cursor(window, [&] { window.set_cursor(type); });
-    pump_messages();
+    // The window's own events, so the system shows the new cursor; a cursor changes inside a frame, which
+    // must see the browser's next step only after it (the pump of the loop hands that over).
+    dispatch_window_events();
     return true;
 }

@@ -234,8 +234,8 @@ void TEAM_PAGE::build_seven_day_tab() {
         WM_BUTTON* clear = small_button("Clear Lineup", TEAM_EVENT_CLEAR_DAY_LINEUP, d + 1, panel_width, rights);
         clear->move_to(x, grid_bottom + 3);
         panel_frame->add_child(clear, true);
-        const std::string paste = std::string("Paste LU vs. ") + (team->day_lineup_vs_rhp[d] == 0 ? "LHP" : "RHP");
-        WM_BUTTON* paste_button = small_button(paste.c_str(), TEAM_EVENT_PASTE_DAY_LINEUP, d + 1, panel_width, rights);
+        const char* paste = team->day_lineup_vs_rhp[d] == 0 ? "Paste LU vs. LHP" : "Paste LU vs. RHP";
+        WM_BUTTON* paste_button = small_button(paste, TEAM_EVENT_PASTE_DAY_LINEUP, d + 1, panel_width, rights);
         paste_button->move_to(x, grid_bottom + 23);
         panel_frame->add_child(paste_button, true);
         seven_day_paste_buttons[d] = paste_button;

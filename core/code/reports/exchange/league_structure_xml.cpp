@@ -46,7 +46,12 @@ std::string colour_attribute(const char* name, int32_t colour) {
     return attribute(name, text);
 }
 
-std::string tabs(int32_t count) { return std::string(static_cast<size_t>(count), '\t'); }
+// The text after the given number of tabs.
+std::string indented(int32_t count, const char* text) {
+    std::string line(static_cast<size_t>(count), '\t');
+    line.append(text);
+    return line;
+}
 
 std::string team_element(TEAM& team) {
     std::string affiliates;
@@ -55,7 +60,7 @@ std::string team_element(TEAM& team) {
         if (!affiliates.empty()) affiliates += ',';
         affiliates += std::to_string(id);
     }
-    std::string line = tabs(8) + "<TEAM";
+    std::string line = indented(8, "<TEAM");
     line += text_attribute("name", team.name.c_str());
     line += text_attribute("nick_name", team.nickname.c_str());
     line += text_attribute("abbr", team.abbr.c_str());
@@ -78,7 +83,7 @@ std::string team_element(TEAM& team) {
 }
 
 void write_league(EXPORT_TEXT_FILE& file, DATABASE& database, const LEAGUE& league) {
-    std::string line = tabs(2) + "<LEAGUE";
+    std::string line = indented(2, "<LEAGUE");
     line += text_attribute("name", league.name.c_str());
     line += text_attribute("abbr", league.abbr.c_str());
     line += number_attribute("id", league.league_id);
@@ -92,31 +97,31 @@ void write_league(EXPORT_TEXT_FILE& file, DATABASE& database, const LEAGUE& leag
     league.get_logo_file_name(logo, true);
     line += text_attribute("logo_file_name", logo.c_str());
     file.write(line + ">\n");
-    file.write(tabs(3) + "<SUB_LEAGUES>\n");
+    file.write(indented(3, "<SUB_LEAGUES>\n"));
     for (int32_t s = 0; s < league.sub_leagues.get_count(); ++s) {
         const SUB_LEAGUE* sub_league = league.get_sub_league(s);
         if (sub_league == nullptr) continue;
-        file.write(tabs(4) + "<SUB_LEAGUE" + text_attribute("name", sub_league->name.c_str()) +
+        file.write(indented(4, "<SUB_LEAGUE") + text_attribute("name", sub_league->name.c_str()) +
                    text_attribute("abbr", sub_league->abbr.c_str()) + number_attribute("id", sub_league->id) + ">\n");
-        file.write(tabs(5) + "<DIVISIONS>\n");
+        file.write(indented(5, "<DIVISIONS>\n"));
         for (int32_t d = 0; d < sub_league->divisions.get_count(); ++d) {
             const DIVISION* division = sub_league->get_division(d);
             if (division == nullptr) continue;
-            file.write(tabs(6) + "<DIVISION" + text_attribute("name", division->name.c_str()) +
+            file.write(indented(6, "<DIVISION") + text_attribute("name", division->name.c_str()) +
                        number_attribute("id", division->id) + ">\n");
-            file.write(tabs(7) + "<TEAMS>\n");
+            file.write(indented(7, "<TEAMS>\n"));
             for (int32_t t = 0; t < division->get_team_count(); ++t) {
                 TEAM* team = database.get_team(division->get_team_id(t));
                 if (team != nullptr && team->inactive == 0) file.write(team_element(*team));
             }
-            file.write(tabs(7) + "</TEAMS>\n");
-            file.write(tabs(6) + "</DIVISION>\n");
+            file.write(indented(7, "</TEAMS>\n"));
+            file.write(indented(6, "</DIVISION>\n"));
         }
-        file.write(tabs(5) + "</DIVISIONS>\n");
-        file.write(tabs(4) + "</SUB_LEAGUE>\n");
+        file.write(indented(5, "</DIVISIONS>\n"));
+        file.write(indented(4, "</SUB_LEAGUE>\n"));
     }
-    file.write(tabs(3) + "</SUB_LEAGUES>\n");
-    file.write(tabs(2) + "</LEAGUE>\n");
+    file.write(indented(3, "</SUB_LEAGUES>\n"));
+    file.write(indented(2, "</LEAGUE>\n"));
 }
 
 }  // namespace

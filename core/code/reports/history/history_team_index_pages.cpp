@@ -29,10 +29,16 @@ const TEAM_HISTORY* season_record(const TEAM& team, int32_t year) {
 
 // Digit groups of a 64-bit sum: -1234567 gives "-1,234,567".
 std::string thousands_text(int64_t value) {
-    const bool negative = value < 0;
-    std::string digits = std::to_string(negative ? -value : value);
-    for (int32_t at = static_cast<int32_t>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
-    return negative ? "-" + digits : digits;
+    const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    const std::string digits = std::to_string(magnitude);
+    std::string text;
+    text.reserve(digits.size() + digits.size() / 3 + 1);
+    if (value < 0) text += '-';
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+        text += digits[i];
+    }
+    return text;
 }
 
 // The franchise's seasons in the league: wins, losses, playoff and championship seasons.

@@ -228,7 +228,10 @@ TEST_F(AppEntryTest, ASecondCopyEndsWithItsMessage) {
 
 // "keep_it" 0 in the settings: the standard league groups the pages build draw their clubs' nicknames.
 TEST_F(AppEntryTest, TheSettingsKeepItDecidesWhetherStandardClubsKeepTheirNicknames) {
-    std::filesystem::copy(test_support::source_folder() + "/data/database", aliases_.temp.file("database"),
+    // The user's customisable data holds the world text database, as after the first start.
+    FOLDER user_data;
+    ASSERT_TRUE(user_data.set_path("$USERDATA", true, nullptr, true));
+    std::filesystem::copy(test_support::source_folder() + "/data/database", std::string(user_data.get_path()) + "/database",
                           std::filesystem::copy_options::recursive);
     CONFIG_FILE settings(FOLDER(), "app.cfg", true);
     ASSERT_TRUE(settings.set_path("$USERDATA", true, nullptr, true));
@@ -275,12 +278,25 @@ TEST_F(AppEntryTest, TheSettingsKeepItDecidesWhetherStandardClubsKeepTheirNickna
 }
 
 // Plays a click of the web front-end at that point, as the browser's picture map sends it.
-void web_click(const std::string& point) {
+// The queued steps of the browser's input, each followed by a frame, as the main loop plays them (one step a
+// pump); true when a frame ended the program.
+bool play_queued_web_input() {
+    bool quit = false;
+    for (;;) {
+        const bool delivered = deliver_web_input();
+        quit = wm_run_frame() == -1 || quit;
+        if (!delivered) return quit;
+    }
+}
+
+// A click on the served picture at "x,y"; true when a frame it ran ended the program.
+bool web_click(const std::string& point) {
     std::vector<char> content(WEB_CONTENT_BUFFER_SIZE);
     int32_t length = 0;
     const char* names[] = {point.c_str()};
     const char* values[] = {nullptr};
-    ASSERT_TRUE(web_index_page(names, values, 1, content.data(), WEB_CONTENT_BUFFER_SIZE, length));
+    EXPECT_TRUE(web_index_page(names, values, 1, content.data(), WEB_CONTENT_BUFFER_SIZE, length));
+    return play_queued_web_input();
 }
 
 WM_BUTTON* item_captioned(WM_MENU& menu, const char* caption) {
@@ -381,12 +397,12 @@ TEST_F(AppEntryTest, TheProgramMenuQuitsFromTheBrowser) {
     std::filesystem::copy(std::filesystem::path(test_support::source_folder()) / "data" / "skins" / "wexo default",
                           skin, std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     std::filesystem::remove(skin / "skin.bin");
+    test_support::copy_program_fonts((skin / "fonts").string());
     // The clicks the front-end plays, without opening its port; windows open at once as in its mode.
     ASSERT_EQ(run_entry({}), 0);
     const WM_DIALOG_ANIMATION saved_animation = wm_dialog_default_animation;
     wm_dialog_default_animation.duration = 0;
     wm_run_frame();
-    set_web_click_function(play_web_click);
     ASSERT_NE(upper_area_page, nullptr);
     WM_MENU& program = *upper_area_page->program_menu;
     EXPECT_TRUE(lies_in(program, PROGRAM_MENU_POINT)) << program.x << "," << program.y;
@@ -404,14 +420,12 @@ TEST_F(AppEntryTest, TheProgramMenuQuitsFromTheBrowser) {
     ASSERT_NE(box->get_title_label(), nullptr);
     EXPECT_STREQ(box->get_title_label()->get_text(), "Quit Program");
     const WM_BUTTON& yes = *box->button_of_kind(BUTTON_POSITIVE);
-    EXPECT_EQ(application_quit_flag, 0);
-    web_click(std::to_string(yes.x + yes.width / 2) + "," + std::to_string(yes.y + yes.height / 2));
-    EXPECT_EQ(application_quit_flag, 1);  // the main loop stops before its next frame
-    set_web_click_function(nullptr);
+    // The frame that sees the release of "Yes" ends the main loop.
+    EXPECT_TRUE(web_click(std::to_string(yes.x + yes.width / 2) + "," + std::to_string(yes.y + yes.height / 2)));
     wm_dialog_default_animation = saved_animation;
 }
 
-TEST_F(AppEntryTest, TheIndexPagePlaysAClickAcrossTwoFrames) {
+TEST_F(AppEntryTest, TheIndexPageQueuesAClickThatThePumpsPlay) {
     ASSERT_EQ(run_entry({}), 0);
     const int32_t started = get_time_seconds();
     wm_run_frame();
@@ -424,36 +438,45 @@ TEST_F(AppEntryTest, TheIndexPagePlaysAClickAcrossTwoFrames) {
     EXPECT_NE(page.find("BGCOLOR=#000000"), std::string::npos);
     EXPECT_NE(page.find("<A HREF=\"/index.html\"><CENTER><IMG SRC=\"/screen.jpg\" ISMap></A>"),
               std::string::npos);
+    EXPECT_FALSE(web_input_waiting());
 
-    set_web_click_function(play_web_click);
     const char* names[] = {"100,200"};
     const char* values[] = {nullptr};
     ASSERT_TRUE(web_index_page(names, values, 1, content.data(), WEB_CONTENT_BUFFER_SIZE, length));
     EXPECT_EQ(std::string(content.data(), static_cast<size_t>(length)), page);
+    EXPECT_TRUE(web_input_waiting());  // the page is answered first; the pumps play the click
+    pump_messages(false);
     EXPECT_EQ(input_state.mouse_x, 100);
     EXPECT_EQ(input_state.mouse_y, 200);
     EXPECT_EQ(input_state.mouse_buttons, 0u);
+    wm_run_frame();
+    pump_messages(false);
+    EXPECT_EQ(input_state.mouse_buttons, MOUSE_BUTTON_LEFT);
     EXPECT_EQ(input_state.left_down_time, started);
+    wm_run_frame();
+    pump_messages(false);
+    EXPECT_EQ(input_state.mouse_buttons, 0u);
     EXPECT_EQ(input_state.left_up_time, started);
+    EXPECT_FALSE(web_input_waiting());
 
     const char* not_a_click[] = {"page=2"};
     ASSERT_TRUE(web_index_page(not_a_click, values, 1, content.data(), WEB_CONTENT_BUFFER_SIZE, length));
+    EXPECT_FALSE(web_input_waiting());
     EXPECT_FALSE(web_index_page(nullptr, nullptr, 0, content.data(), 100, length));  // does not fit
-    set_web_click_function(nullptr);
 }
 
 // The browser's other input: a right click, a drag in three steps and keys, each as a query of its own.
 TEST_F(AppEntryTest, TheIndexPagePassesTheRightButtonADragAndKeys) {
     ASSERT_EQ(run_entry({}), 0);
     wm_run_frame();
-    set_web_click_function(play_web_click);
-    set_web_input_function(play_web_input);
     std::vector<char> content(WEB_CONTENT_BUFFER_SIZE);
     int32_t length = 0;
     auto send = [&](const char* name, const char* value) {
         const char* names[] = {name};
         const char* values[] = {value};
-        return web_index_page(names, values, 1, content.data(), WEB_CONTENT_BUFFER_SIZE, length);
+        const bool answered = web_index_page(names, values, 1, content.data(), WEB_CONTENT_BUFFER_SIZE, length);
+        play_queued_web_input();
+        return answered;
     };
     ASSERT_TRUE(send("press", "300,200"));
     EXPECT_EQ(input_state.mouse_buttons, MOUSE_BUTTON_LEFT);
@@ -486,8 +509,6 @@ TEST_F(AppEntryTest, TheIndexPagePassesTheRightButtonADragAndKeys) {
     EXPECT_EQ(input.y, 7);
     const std::string page(content.data(), static_cast<size_t>(length));
     EXPECT_NE(page.find("send('release='"), std::string::npos);
-    set_web_click_function(nullptr);
-    set_web_input_function(nullptr);
 }
 
 TEST_F(AppEntryTest, TheScreenPictureIsAJpegOfTheScreen) {
@@ -577,18 +598,40 @@ TEST_F(AppEntryTest, ACleanFirstStartWritesTheDefaultsAndTakesTheUsersFolderForI
     EXPECT_FALSE(std::filesystem::exists(user_config_folder() / "app.cfg"));  // nothing written again
 }
 
-TEST_F(AppEntryTest, TheProgramsDataWithItsNamesIsTheCustomisableDataAndAQuotedPathLosesItsQuotes) {
+// Every file below a folder with its size and time, to show that a run wrote nothing there.
+std::map<std::string, std::pair<uintmax_t, std::filesystem::file_time_type>> folder_state(const std::string& root) {
+    std::map<std::string, std::pair<uintmax_t, std::filesystem::file_time_type>> state;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        const std::string name = entry.path().lexically_relative(root).string();
+        state[name] = {entry.is_regular_file() ? entry.file_size() : 0, entry.last_write_time()};
+    }
+    return state;
+}
+
+// The program's own data folder, even one that holds the world text database (a source tree's data/), is only
+// read: the user's folder becomes the customisable data and receives the default data, and the saved games live
+// there too.
+TEST_F(AppEntryTest, TheProgramsDataIsNeverTheCustomisableDataAndAQuotedPathLosesItsQuotes) {
     std::filesystem::create_directories(aliases_.temp.file("database"));
     ASSERT_TRUE(test_support::write_file(aliases_.temp.file("database/names.txt"), "Smith\n"));
+    std::filesystem::create_directories(aliases_.temp.file("saved_games"));
+    // The start finds the test run's skin laid out in "skins" (run_entry); the rest is the program's data.
+    auto without_skins = [](auto state) {
+        std::erase_if(state, [](const auto& entry) { return entry.first.rfind("skins", 0) == 0; });
+        return state;
+    };
+    const auto before = without_skins(folder_state(aliases_.temp.path()));
     ASSERT_EQ(run_entry({}), 0);
     wm_run_frame();
     wm_run_frame();
-    EXPECT_EQ(alias_path("$MYCUSTDATA"), aliases_.temp.path());
-    EXPECT_FALSE(request_install_basic_user_data);
-    // The start screen's write check leaves the program's own data folder as it was.
-    EXPECT_FALSE(std::filesystem::exists(aliases_.temp.file("help/temp")));
+    FOLDER user_data;
+    ASSERT_TRUE(user_data.set_path("$USERDATA", false, nullptr, true));
+    EXPECT_EQ(alias_path("$MYCUSTDATA"), user_data.get_path());
+    EXPECT_NE(alias_path("$SAVEDGAMES").rfind(user_data.get_path(), 0), std::string::npos);
+    EXPECT_TRUE(user_data.file_exists("misc/hints.txt"));  // the default data installed
     application_shutdown();
     release_single_instance_lock();
+    EXPECT_TRUE(without_skins(folder_state(aliases_.temp.path())) == before);
 
     test_support::TEMP_FOLDER custom;
     ASSERT_EQ(run_entry({("path_cust_data=\"" + custom.path() + "\"").c_str()}), 0);
@@ -611,16 +654,6 @@ TEST_F(AppEntryTest, AStartThatCrashedResetsTheDisplaySettings) {
     EXPECT_EQ(app_setting("crashed_on_startup"), "0");
     EXPECT_EQ(harness.window().get_shown().width, 1024);
     EXPECT_FALSE(harness.window().get_shown().full_screen);
-}
-
-// Every file below a folder with its size and time, to show that a run wrote nothing there.
-std::map<std::string, std::pair<uintmax_t, std::filesystem::file_time_type>> folder_state(const std::string& root) {
-    std::map<std::string, std::pair<uintmax_t, std::filesystem::file_time_type>> state;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        const std::string name = entry.path().lexically_relative(root).string();
-        state[name] = {entry.is_regular_file() ? entry.file_size() : 0, entry.last_write_time()};
-    }
-    return state;
 }
 
 TEST_F(AppEntryTest, AStartLeavesTheProgramsDataFolderAsItWasAndKeepsTheSkinCacheCurrent) {

@@ -47,6 +47,7 @@ void install_skin(const test_support::CUSTOM_DATA_ALIASES& aliases) {
     fs::create_directories(target);
     fs::copy(committed_skin(), target, fs::copy_options::recursive);
     fs::remove(target / "skin.bin");
+    test_support::copy_program_fonts((target / "fonts").string());
 }
 
 TEST(DefaultSkin, TheCommittedFilesAreWhatTheScriptWrites) {

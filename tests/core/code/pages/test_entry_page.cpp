@@ -636,8 +636,6 @@ TEST_F(EntryPageTest, TheWriteCheckWritesNothingIntoTheProgramsOwnDataFolder) {
 }
 
 TEST_F(EntryPageTest, TheDefaultSkinHasEveryNameTheStartScreenLooksUp) {
-    const fs::path skin = fs::path(test_support::source_folder()) / "data" / "skins" / "wexo default";
-    if (!fs::exists(skin / "fonts")) GTEST_SKIP() << "the skin's fonts are not installed";
     test_support::lay_out_default_skin(path("custom"), path("skin_cache"));
     test_support::SKIN_CACHE_FOLDER skin_cache;
     ASSERT_TRUE(skin_cache.name(path("skin_cache")));

@@ -78,11 +78,16 @@ void refresh_main_window();
 // the next pump does not wait.
 void note_frame_presented();
 
-// Sweeps the deferred deletions, serves the web front-end (a poll that is
-// already running is not entered again), handles the waiting input, waits up
-// to pump_wait_time when idle (never when may_wait is false: a caller busy with
-// work of its own), and clears the frame-presented flag.
+// Sweeps the deferred deletions, hands the next step of the browser's input
+// to the input state and serves the web front-end (a poll that is already
+// running is not entered again; see web_front_end.h), handles the waiting
+// input, waits up to pump_wait_time when idle (never when may_wait is false: a
+// caller busy with work of its own; nor while browser input waits), and clears
+// the frame-presented flag.
 void pump_messages(bool may_wait = true);
+// Handles the window's waiting events alone: no browser input, no web front-end, no wait (what a cursor
+// change inside a frame needs, which must not hand the frame the next step of the browser's input).
+void dispatch_window_events();
 
 // What the window does when the user asks to close it.
 void on_close_request();

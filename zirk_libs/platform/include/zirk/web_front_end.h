@@ -76,29 +76,32 @@ void register_web_page(const char* content_type, const char* path, WEB_PAGE_FUNC
 // site and null gets null (no default site yet).
 WEB_SITE* find_web_site(const char* host_name, bool create);
 
-// One server step: take a waiting connection, answer what arrived.
+// One server step: take a waiting connection, answer what arrived. Nothing
+// while the browser's input waits or its last step was not yet seen (see
+// below), nor inside a page function.
 void poll_web_front_end();
 
 // Frees every site and page and closes every socket (at once, or at the end
-// of the poll that is running). The click function is forgotten too.
+// of the poll that is running). Waiting input is dropped too.
 void shutdown_web_front_end();
 
-// A click on the served screen picture: the window layer installs the
-// function that plays a left click at (x, y) into the input state.
-using WEB_CLICK_FUNCTION = void (*)(int16_t x, int16_t y);
-void set_web_click_function(WEB_CLICK_FUNCTION function);
-// Reads the first parameter's name as "x,y" (two 16-bit numbers, as an image
-// map sends them). False when there is none or it does not read so.
-bool read_web_click(const char* const* names, int32_t parameter_count, int16_t& x, int16_t& y);
-// read_web_click, then hands the click to the installed click function.
-// True when a click was handed over.
-bool hand_web_click(const char* const* names, int32_t parameter_count);
+// --- The browser's input --------------------------------------------------------------
+//
+// A page that reads input from a request queues it (queue_web_input) and answers
+// at once; the input reaches the program as a window's events do, one step a
+// pump (deliver_web_input, called by pump_messages): a click is the pointer's
+// move to its point in one pump, the press in the next and the release in the
+// one after, so whatever loop is running - the main loop's frames, a blocking box, a
+// progress dialog, a simulation - sees each step between two pumps. While
+// steps wait, and until the loop has looked at the last one (the next pump),
+// poll_web_front_end reads no further request: the browser's next request
+// (the screen picture) is answered with what the input did.
 
-// The other input a browser's page sends as a query, so that whatever a user
-// does with mouse and keyboard reaches the program: "right=x,y" (a right
-// click), "press=x,y", "move=x,y" and "release=x,y" (the left button held
-// while moving: a drag), "key=n" (a virtual key code pressed) and "char=n" (a
-// typed character code).
+// The input a browser's page sends as a query, so that whatever a user does
+// with mouse and keyboard reaches the program: "x,y" (a left click, as an
+// image map sends it), "right=x,y" (a right click), "press=x,y", "move=x,y"
+// and "release=x,y" (the left button held while moving: a drag), "key=n" (a
+// virtual key code pressed) and "char=n" (a typed character code).
 enum WEB_INPUT_KIND : int32_t {
     WEB_INPUT_RIGHT_CLICK,
     WEB_INPUT_PRESS,
@@ -106,6 +109,7 @@ enum WEB_INPUT_KIND : int32_t {
     WEB_INPUT_RELEASE,
     WEB_INPUT_KEY,
     WEB_INPUT_CHARACTER,
+    WEB_INPUT_CLICK,
 };
 struct WEB_INPUT {
     WEB_INPUT_KIND kind = WEB_INPUT_MOVE;
@@ -113,10 +117,18 @@ struct WEB_INPUT {
     int16_t y = 0;
     int32_t code = 0;  // key or character code
 };
-using WEB_INPUT_FUNCTION = void (*)(const WEB_INPUT& input);
-void set_web_input_function(WEB_INPUT_FUNCTION function);
+// Reads the first parameter's name as "x,y" (two 16-bit numbers, as an image
+// map sends them). False when there is none or it does not read so.
+bool read_web_click(const char* const* names, int32_t parameter_count, int16_t& x, int16_t& y);
 // Reads the first parameter as one of the inputs above; false when it is none.
 bool read_web_input(const char* const* names, const char* const* values, int32_t parameter_count, WEB_INPUT& input);
-// A click ("x,y") goes to the click function, any other input to the input
-// function; true when something was handed over.
-bool hand_web_input(const char* const* names, const char* const* values, int32_t parameter_count);
+// Reads the input and queues its steps; false (nothing queued) when the
+// parameters are no input.
+bool queue_web_input(const char* const* names, const char* const* values, int32_t parameter_count);
+// Queues the steps of one input.
+void queue_web_input(const WEB_INPUT& input);
+// Hands the next waiting step to the input state (input_state.h); true when
+// there was one. The step counts as seen by the next call.
+bool deliver_web_input();
+// Steps wait to be delivered.
+bool web_input_waiting();
