@@ -39,14 +39,6 @@
 
 namespace {
 
-std::string average_text(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3f", value);
-    std::string made = text;
-    if (made.rfind("0.", 0) == 0) made.erase(0, 1);
-    return made;
-}
-
 std::string name_of(const GAME& game, int16_t index) {
     const PLAYER* player = game.player_of(index);
     return player != nullptr ? player->get_full_name(false).c_str() : "";
