@@ -109,6 +109,13 @@ bool cycle_out_of_town(OUT_OF_TOWN_SCORES& scores, int32_t count, uint32_t now);
 
 // The short text of a game of the day: "NYC 3, BOS 2 (Top 5th)" and "Final" at its end.
 std::string game_summary_line(const GAME& game);
+// The game summary box's texts: the right title ("Top 5", "Btm 7", "Final 9"), the base situation ("Bases
+// empty", "Runner on 1st & 3rd", "Bases loaded"), and its lines: the decisions once the game is over, else the
+// batter ("Batting: J. Smith (1-3)") and the pitcher with his line of the game; then the home runs of the game
+// ("HR - None", or each side's hitters with their count this game when above one).
+std::string summary_state_text(const GAME& game);
+std::string base_situation_text(const GAME& game);
+std::vector<std::string> summary_lines(const GAME& game);
 
 // --- The webcast ---------------------------------------------------------------------------------------------
 // The weather line: under a closed roof "Weather: Roof closed, 72 degrees"; else the sky (1 "Clear skies", 2

@@ -68,14 +68,19 @@ int32_t replay_marker_drop(WM_BUTTON* name, WM_SCREEN_OBJECT*, int32_t x, int32_
 size_t replay_step_target(const GAME_REPLAY& replay, size_t index, int32_t step, int32_t inning) {
     const size_t count = replay.entries.size();
     if (count == 0) return 0;
-    if (step == REPLAY_STEP_JUMP) index = 0;
+    // A jump looks from the first entry on, so "1st" goes to the game's first pitch.
+    if (step == REPLAY_STEP_JUMP) {
+        for (size_t next = 0; next < count; ++next) {
+            if (replay.entries[next]->inning >= inning) return next;
+        }
+        return count - 1;
+    }
     index = std::min(index, count - 1);
     const GAME_REPLAY_ENTRY& from = *replay.entries[index];
     for (size_t next = index + 1; next < count; ++next) {
         const GAME_REPLAY_ENTRY& at = *replay.entries[next];
         const bool stop = step == REPLAY_STEP_HALF_INNING ? at.batting_side != from.batting_side
-                          : step == REPLAY_STEP_INNING    ? at.inning != from.inning
-                                                          : at.inning >= inning;
+                                                          : at.inning != from.inning;
         if (stop) return next;
     }
     return count - 1;
@@ -920,6 +925,11 @@ bool open_replay_screen(const FOLDER& folder, const char* file_name) {
     new REPLAY_PAGE(0, std::move(replay), REPLAY_TAB_BROADCAST);
     show_game_area();
     return true;
+}
+
+bool game_replay_exists(int32_t game_id) {
+    const FOLDER* replays = gs_game_database != nullptr ? gs_game_database->get_folder(LEAGUE_FOLDER_REPLAYS) : nullptr;
+    return replays != nullptr && replays->file_exists(replay_file_name(game_id).c_str());
 }
 
 bool open_game_replay(int32_t game_id) {

@@ -99,7 +99,7 @@ TEST(ReplayStepping, StepsStopAtTheNextHalfInningOrJumpTargetAndNeverPassTheLast
         {"half inning from the last half inning stops at the last entry", 4, REPLAY_STEP_HALF_INNING, 0, 5},
         {"inning from the 1st", 1, REPLAY_STEP_INNING, 0, 3},
         {"inning from the last inning", 5, REPLAY_STEP_INNING, 0, 5},
-        {"jump to the 1st goes to the second entry", 4, REPLAY_STEP_JUMP, 1, 1},
+        {"jump to the 1st goes to the first pitch", 4, REPLAY_STEP_JUMP, 1, 0},
         {"jump to the 2nd", 0, REPLAY_STEP_JUMP, 2, 3},
         {"jump past the game's last inning", 2, REPLAY_STEP_JUMP, 9, 5},
         {"an index beyond the entries", 40, REPLAY_STEP_HALF_INNING, 0, 5},
@@ -355,8 +355,19 @@ TEST_F(REPLAY_PAGE_TEST, StepButtonsJumpsAndKeysMoveThroughTheEntries) {
     act(page()->handle(game_button("Inning"), GS_INNING, 0));
     EXPECT_EQ(page()->entry_index, 3u);
     act(page()->handle(game_button("1st"), RS_JUMP_TO + 1, 0));
-    EXPECT_EQ(page()->entry_index, 1u);
+    EXPECT_EQ(page()->entry_index, 0u) << "the 1st is the game's first pitch";
+    act(page()->handle(game_button("Half Inning"), GS_HALF_INNING, 0));
+    act(page()->handle(game_button("2nd"), RS_JUMP_TO + 2, 0));
+    EXPECT_EQ(page()->entry_index, 3u);
+    act(page()->handle(game_button("1st"), RS_JUMP_TO + 1, 0));
+    act(page()->handle(game_button("Half Inning"), GS_HALF_INNING, 0));
+    act(page()->handle(game_button("1st"), RS_JUMP_TO + 1, 0));
+    EXPECT_EQ(page()->entry_index, 0u);
     EXPECT_TRUE(page()->shown_lines.empty()) << "stepping shows no lines";
+    // The rest of the test starts from the second entry.
+    auto replay = std::move(page()->replay);
+    new REPLAY_PAGE(1, std::move(replay), REPLAY_TAB_BROADCAST);
+    act(WM_RESULT_SWITCH);
     // Three quick "1" press the continue button once.
     ASSERT_NE(page()->continue_button, nullptr);
     EXPECT_EQ(std::string(page()->continue_button->get_text()), "1 - Continue");
