@@ -2495,6 +2495,12 @@ TEST_F(LiveGameCommentary, ASeededDayTellsEveryPitchOnceEveryForceOutAndEveryNam
             EXPECT_EQ(line.text.find("one out"), std::string::npos) << line.text;
         }
         for (const std::string& fault : pitch_line_faults(watch->log.lines)) ADD_FAILURE() << fault;
+        // Each half-inning's title is followed by its first batter's line, the game's first one's too.
+        const std::vector<std::string>& log = watch->log.lines;
+        for (size_t i = 0; i + 1 < log.size(); ++i) {
+            if (log[i].rfind("[%T]\tTop of", 0) != 0 && log[i].rfind("[%T]\tBottom of", 0) != 0) continue;
+            EXPECT_EQ(log[i + 1].rfind("[%B]\t", 0), 0u) << log[i] << "\n" << log[i + 1];
+        }
         for (const std::string& untold : watching.untold_forces) ADD_FAILURE() << "a force out without its runner: " << untold;
         force_outs += watching.force_outs;
         game.finish_game();
