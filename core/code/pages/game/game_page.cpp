@@ -42,6 +42,7 @@
 #include "model/stats/statistics_totals.h"
 #include "news/articles.h"
 #include "pages/game/game_screen_rules.h"
+#include "pages/game/game_view_rules.h"
 #include "reports/report_makers.h"
 #include "simulation/day/game_runner.h"
 #include "simulation/game/game_codes.h"
@@ -631,9 +632,27 @@ void GAME_PAGE::build_lineup(int32_t side) {
     lineup_note = nullptr;
     if (controlled && side == game->fielding_side) {
         const std::string fault = fielding_lineup_fault(*game, side);
-        if (!fault.empty())
-            lineup_note = add_game_label(holder, "VERDANA_RED_BOLD_SMALL_LEFT", 8, frame->get_centre_height() - 40,
-                                         frame->get_centre_width() - 8, frame->get_centre_height() - 4, fault);
+        if (!fault.empty()) {
+            // Broken at the words into lines that fit the width, at the foot of the view; the first line is the note.
+            const int32_t width = frame->get_centre_width() - 16;
+            const size_t fits = static_cast<size_t>(std::max(width / 8, 20));
+            std::vector<std::string> lines(1);
+            size_t at = 0;
+            while (at < fault.size()) {
+                size_t end = fault.find(' ', at);
+                if (end == std::string::npos) end = fault.size();
+                const std::string word = fault.substr(at, end - at);
+                if (!lines.back().empty() && lines.back().size() + 1 + word.size() > fits) lines.emplace_back();
+                lines.back() += (lines.back().empty() ? "" : " ") + word;
+                at = end + 1;
+            }
+            const int32_t top = frame->get_centre_height() - 8 - static_cast<int32_t>(lines.size()) * 18;
+            for (size_t i = 0; i < lines.size(); ++i) {
+                WM_SCRIPT* line = add_game_label(holder, "VERDANA_RED_BOLD_SMALL_LEFT", 8, top + static_cast<int32_t>(i) * 18,
+                                                 8 + width, top + static_cast<int32_t>(i) * 18 + 17, lines[i]);
+                if (i == 0) lineup_note = line;
+            }
+        }
     }
     add_game_label(holder, "GRID_TITLE", 304, 4, 370, 22, "Pos");
     const auto drag = [&](WM_BUTTON* name, int16_t player) {
@@ -681,7 +700,7 @@ void GAME_PAGE::build_lineup(int32_t side) {
             add_game_label(holder, "GRID_ENTRY", 8, y, 40, y + 18, std::to_string(slot + 1));
             const std::string caption =
                 reliever != nullptr ? std::string(pitcher_hand_text(reliever->throws)) + " " + player_name(*game, warming)
-                                    : "Drag & drop a reliever here to warm him up";
+                                    : "Drop a reliever here to warm up";
             bullpen_slots[slot] = add_game_button(holder, "GRID_ENTRY_BUTTON", -1006, 44, y, 300, y + 18, caption,
                                                   reliever != nullptr ? reliever->id : 0);
             if (reliever != nullptr) {
@@ -1001,9 +1020,10 @@ void GAME_PAGE::build_broadcast() {
         count_label = add_game_label(*board, "PBP_TEXT", 4, 66, 347, 86, "");
         // The pitcher and the batter: name, the phase's figures and today's, ratings and condition; the bases.
         auto* panels = add_game_label(holder, "BOX_STATS", 0, 94, 351, 94 + 8 + 8 * 17, "");
-        const char* const panel_styles[8] = {"PBP_TEXT", "VERDANA_WHITE_SMALL", "VERDANA_WHITE_SMALL",
-                                             "VERDANA_WHITE_SMALL", "PBP_TEXT", "VERDANA_WHITE_SMALL",
-                                             "VERDANA_WHITE_SMALL", "PBP_TEXT"};
+        // The box is light: its lines are dark (the names bold).
+        const char* const panel_styles[8] = {"VERDANA_BLACK_BOLD_SMALL", "PBP_TEXT", "PBP_TEXT",
+                                             "PBP_TEXT", "VERDANA_BLACK_BOLD_SMALL", "PBP_TEXT",
+                                             "PBP_TEXT", "PBP_TEXT"};
         WM_SCRIPT* panel_lines[8] = {};
         for (int32_t i = 0; i < 8; ++i)
             panel_lines[i] = add_game_label(*panels, panel_styles[i], 4, 4 + i * 17, 347, 20 + i * 17, "");
@@ -1019,7 +1039,7 @@ void GAME_PAGE::build_broadcast() {
         static const int32_t columns[7][2] = {{4, 160}, {162, 188}, {190, 208}, {210, 254}, {256, 282}, {284, 316}, {318, 346}};
         static const char* const heads[7] = {"Player", "Pos", "B", "AVG", "HR", "RBI", "SB"};
         for (int32_t c = 0; c < 7; ++c) {
-            WM_SCRIPT* head = add_game_label(*lineup, "VERDANA_WHITE_BOLD_SMALL", columns[c][0], 20, columns[c][1], 34, heads[c]);
+            WM_SCRIPT* head = add_game_label(*lineup, "VERDANA_BLACK_BOLD_SMALL", columns[c][0], 20, columns[c][1], 34, heads[c]);
             if (c == 0 || c >= 3) head->label_flags |= c == 0 ? WM_LABEL_LEFT : WM_LABEL_RIGHT;
         }
         for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
@@ -1174,8 +1194,11 @@ void GAME_PAGE::update_scoreboard() {
         scoreboard_rows[side]->set_text(row.c_str());
     }
     const std::string half = game->batting_side == 0 ? "Top " : "Bottom ";
+    // The count, and the last pitch's speed once there is one.
+    const std::string last_pitch = last_pitch_text(*game);
     count_label->set_text((half + format_ordinal(innings) + "   B: " + std::to_string(game->balls) +
-                           "  S: " + std::to_string(game->strikes) + "  O: " + std::to_string(game->outs))
+                           "  S: " + std::to_string(game->strikes) + "  O: " + std::to_string(game->outs) +
+                           (last_pitch.empty() ? "" : "   LP " + last_pitch))
                               .c_str());
     PLAYER* pitching = game->player_of(game->pitcher);
     PLAYER* batting_now = game->player_of(game->batter);
@@ -1194,20 +1217,16 @@ void GAME_PAGE::update_scoreboard() {
         const BASIC_PITCHING_STATS& today = block.pitching;
         pitcher_more[1] = "Today: " + innings_text(today.ip, today.ipf) + " IP, " + std::to_string(today.ha) + " H, " +
                           std::to_string(today.er) + " ER, " + std::to_string(today.bb) + " BB, " +
-                          std::to_string(today.k) + " K   LP " + last_pitch_text(*game);
+                          std::to_string(today.k) + " K, " + std::to_string(block.pitches_thrown) + " pitches";
         const RATING_SET& shown = pitching->ratings.shown_ratings;
         const PITCHING_RATINGS& against = left_batter ? shown.pitching_ratings_vsl : shown.pitching_ratings_vsr;
-        const int32_t limit = block.pitch_budget;
-        const int32_t thrown = block.pitches_thrown;
-        const char* status = limit > 0 && thrown > (limit * 12 + 5) / 10 ? "Exhausted"
-                             : limit > 0 && thrown > limit                 ? "Tired"
-                                                                           : "OK ";
+        const char* status = pitcher_condition_word(block.pitches_thrown, block.pitch_budget);
+        // The ratings as the scouts know them, the stamina with them, and how fresh he is.
         pitcher_more[2] = std::string(left_batter ? "Vs LHB" : "Vs RHB") + " STU " +
                           shown_rating_text(against.stuff, RATING_SCALE_ACTUAL) + " MOV " +
                           shown_rating_text(against.movement, RATING_SCALE_ACTUAL) + " CON " +
-                          shown_rating_text(against.control, RATING_SCALE_ACTUAL) + "  Stamina " +
-                          shown_rating_text(pitching->ratings.true_ratings.pitching_ratings_misc.stamina, RATING_SCALE_OTHER) +
-                          "  " + status + "(" + std::to_string(thrown) + " Pitches)";
+                          shown_rating_text(against.control, RATING_SCALE_ACTUAL) + " STA " +
+                          shown_rating_text(shown.pitching_ratings_misc.stamina, RATING_SCALE_OTHER) + "  " + status;
     }
     pitcher_label->set_text(pitcher_text.c_str());
     for (int32_t i = 0; i < 3; ++i)
@@ -1253,7 +1272,8 @@ void GAME_PAGE::update_scoreboard() {
         if (lineup_cells[slot][0] != nullptr) {
             PLAYER* player = game->player_of(entry.player);
             const bool up = slot == batting.batting_slot;
-            const uint32_t colour = get_style_set(up ? "VERDANA_YELLOW" : "VERDANA_WHITE").fg_colour;
+            // The batter up in blue, the others dark on the light box.
+            const uint32_t colour = get_style_set(up ? "VERDANA_BLUE" : "PBP_TEXT").fg_colour;
             std::string cells[6];
             if (player != nullptr) {
                 sum_phase_batting_stats(*game, *player);
@@ -1272,6 +1292,7 @@ void GAME_PAGE::update_scoreboard() {
             }
             if (WM_BUTTON* name = lineup_buttons[slot]) {
                 name->set_text((std::to_string(slot + 1) + " " + player_name(*game, entry.player)).c_str());
+                name->set_text_colour(colour);
                 name->value = player != nullptr ? player->id : 0;
             }
             continue;

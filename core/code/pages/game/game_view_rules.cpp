@@ -270,11 +270,12 @@ SITUATION_ROW count_situation(int32_t balls, int32_t strikes, bool for_batter) {
     return {"Count 1-1", 54};
 }
 
+const char* pitcher_condition_word(int32_t pitches, int32_t limit) {
+    return pitches > static_cast<int32_t>(std::lround(1.2 * limit)) ? "Exhausted" : pitches > limit ? "Tired" : "OK ";
+}
+
 std::string pitcher_condition(int32_t pitches, int32_t limit) {
-    const char* word = pitches > static_cast<int32_t>(std::lround(1.2 * limit)) ? "Exhausted"
-                       : pitches > limit                                       ? "Tired"
-                                                                               : "OK ";
-    return std::string(word) + "(" + std::to_string(pitches) + " Pitches)";
+    return std::string(pitcher_condition_word(pitches, limit)) + "(" + std::to_string(pitches) + " Pitches)";
 }
 
 SITUATION_ROW season_period(int32_t league_state) {

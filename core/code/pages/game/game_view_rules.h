@@ -146,6 +146,8 @@ SITUATION_ROW count_situation(int32_t balls, int32_t strikes, bool for_batter);
 // The pitcher's state by his pitches in the game against his limit: "Exhausted" above 1.2 times it, "Tired"
 // above it, else "OK ", then "(", the count, " Pitches)".
 std::string pitcher_condition(int32_t pitches, int32_t limit);
+// Its word alone: "Exhausted", "Tired" or "OK ".
+const char* pitcher_condition_word(int32_t pitches, int32_t limit);
 // The season row's period by the league's state: "Playoffs" (split 21), "Spring" (19), "Season" (0: the season
 // lines).
 SITUATION_ROW season_period(int32_t league_state);

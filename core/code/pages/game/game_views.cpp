@@ -389,7 +389,8 @@ void build_controls(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, int32_t w, int32_t
         order->hide();
         page.strategy_buttons.push_back(order);
         y += 23;
-        if (y + 24 > h - 4) {
+        // A column ends above the mode switch at the box's foot.
+        if (y + 24 > h - 34) {
             y = 42;
             x += 168;
         }
@@ -454,7 +455,7 @@ void build_pitcher_info(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, int32_t size, 
     if (pitcher == nullptr) return;
     const GAME_PLAYER& block = game.players[game.pitcher];
     add_game_label(frame, "VERDANA_WHITE_BOLD_SMALL", 102, 135, 160, 150, "Status:");
-    add_game_label(frame, "VERDANA_WHITE", 162, 135, w - 11, 150, pitcher_condition(block.pitches_thrown, pitcher->strategy_pitch_count));
+    add_game_label(frame, "VERDANA_WHITE", 162, 135, w - 11, 150, pitcher_condition(block.pitches_thrown, block.pitch_budget));
     if (size < 1) return;
     const int32_t league = game.league != nullptr ? game.league->league_id : 0;
     int32_t y = 170;
@@ -817,8 +818,11 @@ void build_webcast_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, i
     add_game_label(*controls, "DEFAULT", 4, 0, 200, 20, "Game Controls");
     build_controls(page, *controls, 339, ch - below);
     build_pbp_box(page, holder, 699, below, cw - 1, ch - 1);
-    page.pitcher_label = add_game_label(*controls, "VERDANA_WHITE_SMALL", 8, 22, 330, 36, "");
-    page.batter_label = add_game_label(*controls, "VERDANA_WHITE_SMALL", 170, 22, 330, 36, "");
+    // The panels above name the pitcher and the batter: the page's labels for them stay hidden here.
+    page.pitcher_label = add_game_label(*controls, "PBP_TEXT", 8, 22, 330, 36, "");
+    page.batter_label = add_game_label(*controls, "PBP_TEXT", 170, 22, 330, 36, "");
+    page.pitcher_label->hide();
+    page.batter_label->hide();
 }
 
 // --- The day's other games ------------------------------------------------------------------------------------

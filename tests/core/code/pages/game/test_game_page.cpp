@@ -990,6 +990,24 @@ TEST_F(LiveGameRoad, APinchHitterForThePitcherADoubleSwitchAndAColdRelieverFollo
     ASSERT_NE(start(), nullptr);
     const int32_t own = page()->game->sides[0].human_substitutions ? 0 : 1;
     ASSERT_NE(page()->game->sides[own].human_substitutions, 0);
+    // The broadcast's light boxes carry dark figures: every lineup cell and panel line, the batter up in blue.
+    frame(3);
+    {
+        const uint32_t box = get_style_set("BOX_STATS").bg_colour;
+        const uint32_t blue = get_style_set("VERDANA_BLUE").fg_colour;
+        for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+            for (WM_SCRIPT* cell : page()->lineup_cells[slot]) {
+                ASSERT_NE(cell, nullptr);
+                EXPECT_NE(cell->text_colour, box) << "slot " << slot + 1;
+                EXPECT_EQ(cell->text_colour == blue, slot == page()->game->sides[page()->game->batting_side].batting_slot);
+            }
+        }
+        for (WM_SCRIPT* line : page()->pitcher_lines) EXPECT_NE(line->text_colour, box) << line->get_text();
+        for (WM_SCRIPT* line : page()->batter_lines) EXPECT_NE(line->text_colour, box) << line->get_text();
+        // The pitcher's lines fit the box: the stamina and the state come with the ratings, the pitch count today.
+        EXPECT_NE(std::string(page()->pitcher_lines[1]->get_text()).find(" pitches"), std::string::npos);
+        EXPECT_NE(std::string(page()->pitcher_lines[2]->get_text()).find(" STA "), std::string::npos);
+    }
 
     // The user's pitcher is due up from the 2nd inning on: a bench hitter dragged onto his row pinch-hits.
     ASSERT_TRUE(step_until([&] {
@@ -1749,7 +1767,7 @@ TEST_F(GAME_PAGE_TEST, TheExpandedPitcherAndBatterWidgetsShowTheSituationOnTheFi
     EXPECT_TRUE(game_shows(inning_situation(game.inning()).label));
     EXPECT_TRUE(game_shows(count_situation(game.balls, game.strikes, false).label));
     EXPECT_TRUE(game_shows(count_situation(game.balls, game.strikes, true).label));
-    EXPECT_TRUE(game_shows(pitcher_condition(game.players[game.pitcher].pitches_thrown, pitcher->strategy_pitch_count)));
+    EXPECT_TRUE(game_shows(pitcher_condition(game.players[game.pitcher].pitches_thrown, game.players[game.pitcher].pitch_budget)));
     EXPECT_TRUE(game_shows(std::string("Vs. ") + pitcher->get_last_name().c_str()));
     EXPECT_TRUE(game_shows("Opp. Batting"));
     EXPECT_TRUE(game_shows("Rested Relievers:"));
