@@ -83,17 +83,7 @@ const IMAGE* round_photo(const GAME& game, const PLAYER& player, int32_t top) {
         photos.game_id = game_id;
     }
     auto [found, added] = photos.cut.try_emplace({player.id, top});
-    if (added) {
-        IMAGE photo;
-        if (load_person_picture(photo, player)) {
-            found->second = std::make_unique<IMAGE>();
-            if (top < 0) {
-                found->second->copy_from(photo);
-            } else {
-                cut_round_photo(photo, top, *found->second);
-            }
-        }
-    }
+    if (added) found->second = load_card_photo(player, top);
     return found->second.get();
 }
 
@@ -248,6 +238,18 @@ void fill_cards(GAME& game, FIELD_CARDS& cards) {
 }
 
 }  // namespace
+
+std::unique_ptr<IMAGE> load_card_photo(const PLAYER& player, int32_t top) {
+    IMAGE photo;
+    if (!load_person_picture(photo, player)) return nullptr;
+    auto shown = std::make_unique<IMAGE>();
+    if (top < 0) {
+        shown->copy_from(photo);
+    } else {
+        cut_round_photo(photo, top, *shown);
+    }
+    return shown;
+}
 
 void add_photo_card_face(WM_SCREEN_OBJECT& card, const IMAGE& cut, const TEAM* team, bool fielder) {
     picture(card, 0, 0, CARD_WIDTH, CARD_HEIGHT, get_skin_image(fielder ? "PLAYER_DEFENDING" : "PLAYER_ATTACKING"));

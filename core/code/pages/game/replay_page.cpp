@@ -12,7 +12,6 @@
 #include "framework/dialog_base.h"
 #include "framework/local_user.h"
 #include "framework/panel_frame.h"
-#include "framework/person_picture.h"
 #include "framework/screen_frame.h"
 #include "framework/text_box.h"
 #include "mytools/file_name_texts.h"
@@ -346,17 +345,7 @@ void REPLAY_PAGE::create_matchup_panel(WM_SCREEN_OBJECT& holder, int32_t height)
 
 const IMAGE* REPLAY_PAGE::photo_of(const PLAYER& player, int32_t top) {
     auto [found, added] = photos_.try_emplace({player.id, top});
-    if (added) {
-        IMAGE photo;
-        if (load_person_picture(photo, player)) {
-            found->second = std::make_unique<IMAGE>();
-            if (top < 0) {
-                found->second->copy_from(photo);
-            } else {
-                cut_round_photo(photo, top, *found->second);
-            }
-        }
-    }
+    if (added) found->second = load_card_photo(player, top);
     return found->second.get();
 }
 

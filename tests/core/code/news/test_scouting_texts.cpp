@@ -19,10 +19,7 @@ class LiveGameScoutingTexts : public news_test::NEWS_WORLD {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(NEWS_WORLD::SetUp());
-        std::filesystem::create_directories(temp.file("custom/text"));
-        std::filesystem::copy_file(test_support::source_folder() + "/data/english.xml",
-                                   temp.file("custom/text/english.xml"));
-        ASSERT_TRUE(engine->my_load_text_file(nullptr));
+        ASSERT_TRUE(load_shipped_texts());
         previous = &player_services();
         install_player_services(&services);
         league->avg_rating_contact = league->avg_rating_power = league->avg_rating_eye = 100;
