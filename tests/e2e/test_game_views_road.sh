@@ -22,10 +22,10 @@ WEBCAST_TAB=150,14
 NETWORK_TAB=307,14
 BROADCAST_TAB=60,14
 # The widget desktop: a widget's blue title bar and the field's green; the webcast: the small diamond's infield;
-# the network: a game's white summary box.
+# the network: a game's white summary box, under its decisions or pitcher and batter lines.
 WIDGETS=(100,51=31,79,154 500,400=46,122,60)
 WEBCAST_DIAMOND=(857,212=170,120,70)
-NETWORK=(170,150=255,255,255)
+NETWORK=(300,195=255,255,255)
 # The broadcast view: the tab bar's blue, the field's green and the play-by-play box's white (as the live game road's).
 BROADCAST=(500,30=44,81,134 830,450=46,122,60 150,500=255,255,255)
 

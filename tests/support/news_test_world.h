@@ -214,6 +214,14 @@ protected:
         return engine->my_load_text_file(nullptr);
     }
 
+    // Loads the program's shipped text file (data/english.xml) as the default file.
+    bool load_shipped_texts() {
+        std::filesystem::create_directories(temp.file("custom/text"));
+        std::filesystem::copy_file(test_support::source_folder() + "/data/english.xml", temp.file("custom/text/english.xml"),
+                                   std::filesystem::copy_options::overwrite_existing);
+        return engine->my_load_text_file(nullptr);
+    }
+
     // The token expanded with the arguments (slot order as given).
     std::string expand(const std::string& token, std::vector<std::pair<void*, int32_t>> pairs) {
         TEXT_ARGUMENTS block;

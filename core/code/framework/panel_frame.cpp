@@ -95,6 +95,7 @@ PANEL_FRAME::PANEL_FRAME(SKIN_HOLDER& skin_registry, int32_t x1, int32_t y1, int
     const int32_t FW = first->width, FH = first->height;
     int32_t TY = 0;
     int32_t N = 0;
+    int32_t sub_tabs_of = -1;  // the selected main tab, whose sub tabs follow it
 
     if (tabs != nullptr && tab_count >= 2) {
         // Main tabs without a sub tab of their own ids take their first sub tab's.
@@ -170,22 +171,7 @@ PANEL_FRAME::PANEL_FRAME(SKIN_HOLDER& skin_registry, int32_t x1, int32_t y1, int
             TY = button->height;
         }
         if (selected_main < 0) N = 0;
-        if (selected_main >= 0) {
-            const WM_STYLE_SET& title_style = style("PANEL_FRAME_TITLE");
-            const int32_t t = title_style.border_top_gap, b = title_style.border_bottom_gap;
-            int32_t sx = L + sub_start;
-            for (int32_t n = 0; n < N; ++n) {
-                const PANEL_FRAME_TAB& tab = tabs[selected_main + 1 + n];
-                const bool match = selected_id >= 0 && same_ids(tab, selected_id, selected_second_id);
-                const char* name = n == 0       ? (match ? "PANEL_FRAME_SUB_FIRST_SELECTED" : "PANEL_FRAME_SUB_FIRST")
-                                   : n == N - 1 ? (match ? "PANEL_FRAME_SUB_LAST_SELECTED" : "PANEL_FRAME_SUB_LAST")
-                                                : (match ? "PANEL_FRAME_SUB_MID_SELECTED" : "PANEL_FRAME_SUB_MID");
-                WM_BUTTON* button = tab_button(tab, name, sx, 0);
-                button->move_to(button->x, background->y + T + TY + t + (FH - t - b - button->height) / 2);
-                if (match) tab_title = limited(tab_title + " - " + tab.caption);
-                sx += button->width + sub_gap;
-            }
-        }
+        sub_tabs_of = selected_main;
     } else {
         piece("PANEL_FRAME_TOP_NO_TABS_MID", L + FW, T, W - L - R - FW - last->width);
     }
@@ -194,6 +180,23 @@ PANEL_FRAME::PANEL_FRAME(SKIN_HOLDER& skin_registry, int32_t x1, int32_t y1, int
     title_label = new WM_SCRIPT(style(N > 0 ? "PANEL_FRAME_TITLE_SUBS" : "PANEL_FRAME_TITLE"), L, T + TY, W - R - 1,
                                 T + TY + FH - 1, title_text);
     background->WM_SCREEN_OBJECT::add_child(title_label, true);
+    // The selected main tab's sub tabs sit on the title bar, over its label, so that they show and take clicks.
+    if (sub_tabs_of >= 0) {
+        const WM_STYLE_SET& title_style = style("PANEL_FRAME_TITLE");
+        const int32_t t = title_style.border_top_gap, b = title_style.border_bottom_gap;
+        int32_t sx = L + sub_start;
+        for (int32_t n = 0; n < N; ++n) {
+            const PANEL_FRAME_TAB& tab = tabs[sub_tabs_of + 1 + n];
+            const bool match = selected_id >= 0 && same_ids(tab, selected_id, selected_second_id);
+            const char* name = n == 0       ? (match ? "PANEL_FRAME_SUB_FIRST_SELECTED" : "PANEL_FRAME_SUB_FIRST")
+                               : n == N - 1 ? (match ? "PANEL_FRAME_SUB_LAST_SELECTED" : "PANEL_FRAME_SUB_LAST")
+                                            : (match ? "PANEL_FRAME_SUB_MID_SELECTED" : "PANEL_FRAME_SUB_MID");
+            WM_BUTTON* button = tab_button(tab, name, sx, 0);
+            button->move_to(button->x, background->y + T + TY + t + (FH - t - b - button->height) / 2);
+            if (match) tab_title = limited(tab_title + " - " + tab.caption);
+            sx += button->width + sub_gap;
+        }
+    }
 
     const bool holders = (options & PANEL_FRAME_BOTTOM_HOLDERS) != 0;
     bottom_first = piece(holders ? "PANEL_FRAME_BOTTOM_FIRST_HOLDER" : "PANEL_FRAME_BOTTOM_FIRST", L, 0);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cinttypes>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -189,5 +190,37 @@ std::string games_behind_text(double games_behind) {
 std::string zone_rating_text(double zone_rating) {
     char text[32];
     std::snprintf(text, sizeof text, zone_rating > 0.0 ? "+%.1f" : "%.1f", zone_rating);
+    return text;
+}
+
+std::string era_text(int32_t earned_runs, int32_t innings, int32_t outs) {
+    const int64_t recorded = static_cast<int64_t>(innings) * 3 + outs;
+    if (recorded <= 0) return earned_runs > 0 ? "INF" : "0.00";
+    // Hundredths of 27 x ER / outs, halves away from zero, in whole numbers so that 27.00 is never 27.03.
+    const int64_t numerator = static_cast<int64_t>(earned_runs) * 2700;
+    const int64_t magnitude = (std::llabs(numerator) * 2 + recorded) / (2 * recorded);
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%" PRId64 ".%02" PRId64, numerator < 0 ? "-" : "", magnitude / 100,
+                  magnitude % 100);
+    return text;
+}
+
+double era_value(int32_t earned_runs, int32_t innings, int32_t outs) {
+    const int64_t recorded = static_cast<int64_t>(innings) * 3 + outs;
+    if (recorded <= 0) return earned_runs > 0 ? HUGE_VAL : 0.0;
+    return 27.0 * earned_runs / static_cast<double>(recorded);
+}
+
+std::string innings_text(int32_t innings, int32_t outs) {
+    const int64_t recorded = static_cast<int64_t>(innings) * 3 + outs;
+    const int64_t magnitude = std::llabs(recorded);
+    return (recorded < 0 ? "-" : "") + std::to_string(magnitude / 3) + "." + std::to_string(magnitude % 3);
+}
+
+std::string average_text(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.3f", value);
+    if (text[0] == '0' && text[1] == '.') return text + 1;
+    if (text[0] == '-' && text[1] == '0' && text[2] == '.') return std::string("-") + (text + 2);
     return text;
 }

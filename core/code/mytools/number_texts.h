@@ -58,5 +58,21 @@ ZIRK_STRING format_thousands(int32_t value);
 // Games behind as the screens and pages show them: "-" at 0 or below, whole games, a half as the
 // one-half sign (internal byte 189): "\xBD", "3\xBD".
 std::string games_behind_text(double games_behind);
+// The statistics figures as every page, report and screen shows them; each figure has this one text.
+//
+// Earned run average: 27 x earned runs / outs recorded (9 x ER / IP, an out being a true third of an
+// inning), two decimals, halves away from zero; "INF" for earned runs given up without an out recorded,
+// "0.00" when there are neither.
+std::string era_text(int32_t earned_runs, int32_t innings, int32_t outs);
+// The same figure as a number, for sorting and comparing: infinite for earned runs without an out, 0 for
+// neither.
+double era_value(int32_t earned_runs, int32_t innings, int32_t outs);
+// Innings pitched (or fielded): whole innings, ".", the outs of the unfinished inning ("45.2"); outs above 2
+// are carried into whole innings.
+std::string innings_text(int32_t innings, int32_t outs);
+// An average on the 1.000 scale (AVG, OBP, SLG, OPS and the like): three decimals, the "0" before the point
+// dropped below 1 (".300", "1.000", "12.500").
+std::string average_text(double value);
+
 // A zone rating with one decimal, "+" before a value above 0 ("+2.3", "0.0", "-1.5").
 std::string zone_rating_text(double zone_rating);

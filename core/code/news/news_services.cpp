@@ -365,3 +365,11 @@ void NEWS_PLAYER_SERVICES::send_claim_approved_letter(TEAM& waiving_team, TEAM& 
 }
 
 void NEWS_PLAYER_SERVICES::send_trade_news(TRADE& trade) { ::send_trade_news(trade); }
+
+const ZIRK_STRING& NEWS_PLAYER_SERVICES::get_category_text(int32_t category, PERSON* first, PERSON* second,
+                                                         int32_t selector) {
+    if (gs_text_engine == nullptr) return GAME_DATABASE_PLAYER_SERVICES::get_category_text(category, first, second, selector);
+    return gs_text_engine->get_category_text(category, first, TEXT_ARG_PERSON, second,
+                                             second != nullptr ? TEXT_ARG_PERSON : TEXT_ARG_NONE, nullptr,
+                                             TEXT_ARG_NONE, nullptr, TEXT_ARG_NONE, nullptr, TEXT_ARG_NONE, selector);
+}

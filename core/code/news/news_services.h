@@ -72,6 +72,9 @@ public:
     void send_claim_executed_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER& player) override;
     void send_claim_approved_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER& player) override;
     void send_trade_news(TRADE& trade) override;
+    // The text engine's text of the category with the two persons (the second may be null) and the selector;
+    // "#Error: category not found" without an engine.
+    const ZIRK_STRING& get_category_text(int32_t category, PERSON* first, PERSON* second, int32_t selector) override;
 };
 
 // The coaches' services of a daily pass with the news layer's letters: the

@@ -79,4 +79,7 @@ public:
     virtual int32_t fielding_view_hint() const = 0;
     // Set during the first plate appearance of every half-inning.
     virtual bool half_inning_start() const = 0;
+    // A name token found nobody to name (the text asked for a player the game has not got): the view may count
+    // it; nothing by default.
+    virtual void name_missing() const {}
 };

@@ -127,8 +127,12 @@ int32_t draw_1_to_3() {
 // One chance in three: trunc(r / 32767 x 3) is 0.
 bool one_in_three() { return static_cast<int32_t>(zirk_rand() / 32767.0 * 3) == 0; }
 
-void assign_last_name(ZIRK_STRING& value, const PLAYER* player) {
-    if (player != nullptr) value.assign(player->get_last_name().c_str());
+void assign_last_name(ZIRK_STRING& value, const PLAYER* player, const TEXT_GAME_VIEW& game) {
+    if (player != nullptr) {
+        value.assign(player->get_last_name().c_str());
+    } else {
+        game.name_missing();
+    }
 }
 
 // The phrase of "game pitch location" for a zone row and column.
@@ -306,13 +310,13 @@ void expand_game_token(TEXT_CATEGORY& category, const char* name, ZIRK_STRING& v
 
     switch (found->second) {
         case PITCHER:
-            return assign_last_name(value, game->pitcher());
+            return assign_last_name(value, game->pitcher(), *game);
         case BATTER:
-            return assign_last_name(value, game->batter());
+            return assign_last_name(value, game->batter(), *game);
         case BASE1:
         case BASE2:
         case BASE3:
-            return assign_last_name(value, game->runner(found->second - BASE1 + 1));
+            return assign_last_name(value, game->runner(found->second - BASE1 + 1), *game);
         case CATCHER:
         case FIRST_BASE:
         case SECOND_BASE:
@@ -321,13 +325,13 @@ void expand_game_token(TEXT_CATEGORY& category, const char* name, ZIRK_STRING& v
         case LEFT_FIELD:
         case CENTER_FIELD:
         case RIGHT_FIELD:
-            return assign_last_name(value, game->lineup_player(found->second - CATCHER + 2));
+            return assign_last_name(value, game->lineup_player(found->second - CATCHER + 2), *game);
         case FIELDER:
-            return assign_last_name(value, game->lineup_player(game->fielder()));
+            return assign_last_name(value, game->lineup_player(game->fielder()), *game);
         case FIELDER2:
-            return assign_last_name(value, game->lineup_player(game->fielder2()));
+            return assign_last_name(value, game->lineup_player(game->fielder2()), *game);
         case FIELDER_OF:
-            return assign_last_name(value, game->lineup_player(game->fielder_of()));
+            return assign_last_name(value, game->lineup_player(game->fielder_of()), *game);
         case FIELDER_POSITION:
             if (game->lineup_player(game->fielder()) != nullptr)
                 value.assign(get_position_name_string(game->fielder(), false, false).c_str());

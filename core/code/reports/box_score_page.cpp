@@ -504,7 +504,7 @@ void BOX_SCORE_WRITER::write_pitching_lines(int32_t side) {
         line.set_token_text("Player_URL", player.get_page_file_name());
         line.set_token_text("Player_Name", short_name(&player).c_str());
         line.set_token_value("Player_Result", pitcher_result_text(decision).c_str());
-        line.set_token_value("IP", (number_text(block.pitching.ip) + "." + number_text(block.pitching.ipf)).c_str());
+        line.set_token_value("IP", innings_text(block.pitching.ip, block.pitching.ipf).c_str());
         line.set_token_number("H", block.pitching.ha);
         line.set_token_number("R", block.pitching.r);
         line.set_token_number("ER", block.pitching.er);
@@ -513,9 +513,7 @@ void BOX_SCORE_WRITER::write_pitching_lines(int32_t side) {
         line.set_token_number("HR", block.pitching.hra);
         line.set_token_number("PI", block.pitches_thrown);
         line.set_token_number("PS", block.strikes_thrown);
-        char era[32];
-        std::snprintf(era, sizeof era, "%.2f", season.era);
-        line.set_token_value("ERA", era);
+        line.set_token_value("ERA", era_text(season.er, season.ip, season.ipf).c_str());
         append(BT_PITCHING_LINE);
     }
     append(BT_PITCHING_FOOTER);

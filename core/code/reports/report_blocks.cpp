@@ -120,14 +120,6 @@ std::string ordinal_text(int32_t number) {
     return std::to_string(number) + suffix;
 }
 
-std::string average_text(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3f", value);
-    std::string out = text;
-    if (out.size() > 1 && out[0] == '0' && out[1] == '.') out.erase(0, 1);
-    return out;
-}
-
 std::string team_level_suffix(int32_t level) {
     static const char* const levels[] = {"", "", "AAA", "AA", "A", "S A", "R", "INT", "WL", "COL", "HS"};
     if (level <= 1 || level > 10) return "";

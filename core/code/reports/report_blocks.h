@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "mytools/number_texts.h"
 #include "zirk/calendar_date.h"
 #include "zirk/zirk_string.h"
 
@@ -38,8 +39,6 @@ CALENDAR_DATE report_world_date();
 std::string report_date_text(const CALENDAR_DATE& date, int32_t style);
 // 1st, 2nd, 3rd, 4th ... 11th, 12th, 13th ... 21st.
 std::string ordinal_text(int32_t number);
-// ".300", "1.000": three decimals without the leading zero below 1.
-std::string average_text(double value);
 
 class TEAM;
 // PAGE_HEADER_TEAM from slot 2 with the short data template ("page_header_team_data1.tpl") as its

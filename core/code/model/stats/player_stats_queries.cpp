@@ -398,7 +398,11 @@ void PLAYER::project_season_batting_stats(int32_t league_id) {
     sum_season_batting_stats(league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
     const TEAM* team = projection_team(*this, league_id);
     const LEAGUE* league = lookup_league(league_id);
-    if (batting_stats.g <= 0 || team == nullptr || league == nullptr) return;
+    // Nothing to project (no games, no team of the league, a team without games yet): a total without games.
+    if (batting_stats.g <= 0 || team == nullptr || league == nullptr) {
+        batting_stats = BATTING_STATS();
+        return;
+    }
     const double f = static_cast<double>(league->rules_schedule_games_per_team) / team->g;
     for (int32_t BATTING_STATS::*counter : statistics_fields::BATTING_COUNTERS) {
         batting_stats.*counter = round_to_int(batting_stats.*counter * f);
@@ -413,7 +417,10 @@ void PLAYER::project_season_pitching_stats(int32_t league_id) {
     sum_season_pitching_stats(league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
     const TEAM* team = projection_team(*this, league_id);
     const LEAGUE* league = lookup_league(league_id);
-    if (pitching_stats.g <= 0 || team == nullptr || league == nullptr) return;
+    if (pitching_stats.g <= 0 || team == nullptr || league == nullptr) {
+        pitching_stats = PITCHING_STATS();
+        return;
+    }
     const double games = league->rules_schedule_games_per_team;
     const double b = games / team->g;
     double factor = b;

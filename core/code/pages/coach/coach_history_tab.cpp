@@ -31,13 +31,10 @@ WM_SCRIPT* history_cell(const std::string& text, const char* style) {
 }
 
 std::string average_text(const BATTING_STATS& batting) {
-    return double_to_string(batting.ab > 0 ? static_cast<double>(batting.h) / batting.ab : 0.0, 3).c_str();
+    return ::average_text(batting.ab > 0 ? static_cast<double>(batting.h) / batting.ab : 0.0);
 }
 
-std::string era_text(const PITCHING_STATS& pitching) {
-    const double innings = pitching.ip + pitching.ipf / 3.0;
-    return format_double_2(innings > 0 ? pitching.er * 9.0 / innings : 0.0);
-}
+std::string era_text(const PITCHING_STATS& pitching) { return ::era_text(pitching.er, pitching.ip, pitching.ipf); }
 
 }  // namespace
 

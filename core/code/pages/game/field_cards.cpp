@@ -83,17 +83,7 @@ const IMAGE* round_photo(const GAME& game, const PLAYER& player, int32_t top) {
         photos.game_id = game_id;
     }
     auto [found, added] = photos.cut.try_emplace({player.id, top});
-    if (added) {
-        IMAGE photo;
-        if (load_person_picture(photo, player)) {
-            found->second = std::make_unique<IMAGE>();
-            if (top < 0) {
-                found->second->copy_from(photo);
-            } else {
-                cut_round_photo(photo, top, *found->second);
-            }
-        }
-    }
+    if (added) found->second = load_card_photo(player, top);
     return found->second.get();
 }
 
@@ -107,13 +97,7 @@ void card_face(const GAME& game, WM_SCREEN_OBJECT& card, const PLAYER& player, c
                   CARD_HEIGHT - 1, ""));
         return;
     }
-    picture(card, 0, 0, CARD_WIDTH, CARD_HEIGHT, get_skin_image(fielder ? "PLAYER_DEFENDING" : "PLAYER_ATTACKING"));
-    IMAGE plate;
-    plate.copy_from(get_skin_image(fielder ? "PLAYER_DEFENDING_TEXT" : "PLAYER_ATTACKING_TEXT"));
-    if (plate.has_pixels() && team != nullptr)
-        plate.recolour_channels(0xFF000000u | static_cast<uint32_t>(get_background_color(*team)), 0, 0, true);
-    picture(card, 0, 0, CARD_WIDTH, CARD_HEIGHT, plate);
-    picture(card, fielder ? 121 : 2, 0, 46, 51, *cut);
+    add_photo_card_face(card, *cut, team, fielder);
 }
 
 WM_BUTTON* name_button(WM_SCREEN_OBJECT& card, int32_t x1, int32_t y1, int32_t x2, int32_t y2, const std::string& text,
@@ -254,6 +238,28 @@ void fill_cards(GAME& game, FIELD_CARDS& cards) {
 }
 
 }  // namespace
+
+std::unique_ptr<IMAGE> load_card_photo(const PLAYER& player, int32_t top) {
+    IMAGE photo;
+    if (!load_person_picture(photo, player)) return nullptr;
+    auto shown = std::make_unique<IMAGE>();
+    if (top < 0) {
+        shown->copy_from(photo);
+    } else {
+        cut_round_photo(photo, top, *shown);
+    }
+    return shown;
+}
+
+void add_photo_card_face(WM_SCREEN_OBJECT& card, const IMAGE& cut, const TEAM* team, bool fielder) {
+    picture(card, 0, 0, CARD_WIDTH, CARD_HEIGHT, get_skin_image(fielder ? "PLAYER_DEFENDING" : "PLAYER_ATTACKING"));
+    IMAGE plate;
+    plate.copy_from(get_skin_image(fielder ? "PLAYER_DEFENDING_TEXT" : "PLAYER_ATTACKING_TEXT"));
+    if (plate.has_pixels() && team != nullptr)
+        plate.recolour_channels(0xFF000000u | static_cast<uint32_t>(get_background_color(*team)), 0, 0, true);
+    picture(card, 0, 0, CARD_WIDTH, CARD_HEIGHT, plate);
+    picture(card, fielder ? 121 : 2, 0, 46, 51, cut);
+}
 
 bool add_park_picture(WM_SCREEN_OBJECT& parent, const PARK* park, int32_t width, int32_t height) {
     if (park == nullptr || !park->image.image().has_pixels()) return false;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ class GAME;
 class IMAGE;
 class PARK;
 class PLAYER;
+class TEAM;
 class WM_BUTTON;
 class WM_SCREEN_OBJECT;
 class WM_SCRIPT;
@@ -59,3 +61,8 @@ const IMAGE* game_player_photo(const GAME& game, const PLAYER& player);
 // The photo cut round for a card: a disc of radius 43 around (45, 58) of the photo, the 90 x 100 area from
 // (0, top) of it (top 11 for batters and runners, 10 for fielders).
 void cut_round_photo(const IMAGE& photo, int32_t top, IMAGE& cut);
+// The player's photo loaded now: whole (top < 0) or cut round for a card from that row; null when he has none.
+std::unique_ptr<IMAGE> load_card_photo(const PLAYER& player, int32_t top);
+// A photo card's face on a card of 171 x 53: the card image, its name plate recoloured by the team (none: as it
+// is) and the round-cut photo, at the left for a batter or runner, at the right for a fielder.
+void add_photo_card_face(WM_SCREEN_OBJECT& card, const IMAGE& cut, const TEAM* team, bool fielder);

@@ -2,6 +2,7 @@
 #include "pages/game/game_page.h"
 #include "pages/game/field_cards.h"
 #include "pages/game/game_player_view.h"
+#include "pages/player/player_tab_builder.h"
 #include "pages/game/replay_page.h"
 #include "pages/team/team_page.h"
 
@@ -41,6 +42,7 @@
 #include "model/stats/statistics_totals.h"
 #include "news/articles.h"
 #include "pages/game/game_screen_rules.h"
+#include "pages/game/game_view_rules.h"
 #include "reports/report_makers.h"
 #include "simulation/day/game_runner.h"
 #include "simulation/game/game_codes.h"
@@ -51,7 +53,9 @@
 #include "wm_menu.h"
 #include "wm_script.h"
 #include "wm_skin_access.h"
+#include "wm_style_set.h"
 #include "wm_system.h"
+#include "zirk/image.h"
 #include "zirk/input_keys.h"
 #include "zirk/input_state.h"
 #include "zirk/platform_clock.h"
@@ -372,6 +376,14 @@ void GAME_PAGE::request_refresh_of_view() {
     if (WM_SCREEN_AREA* area = wm_area(WM_AREA_GAME)) area->refresh_requested = 1;
 }
 
+int32_t GAME_PAGE::hold_for_fielding_lineup() {
+    if (game == nullptr || game->not_started || game->game_over || game->quick_mode) return 0;
+    const int32_t side = game->fielding_side;
+    if (side < 0 || side >= GAME_SIDES || !game->sides[side].human_substitutions) return 0;
+    if (fielding_lineup_fault(*game, side).empty()) return 0;
+    return switch_to(GAME_MODE_VISITORS + side);
+}
+
 int32_t GAME_PAGE::switch_to(int32_t mode) {
     new GAME_PAGE(mode, std::move(game), std::move(state));
     return WM_RESULT_SWITCH;
@@ -390,6 +402,10 @@ void GAME_PAGE::create(WM_SYSTEM*) {
     pbp_rows.clear();
     std::fill(std::begin(lineup_rows), std::end(lineup_rows), nullptr);
     std::fill(std::begin(lineup_buttons), std::end(lineup_buttons), nullptr);
+    lineup_title = nullptr;
+    for (auto& row : lineup_cells) std::fill(std::begin(row), std::end(row), nullptr);
+    std::fill(std::begin(pitcher_lines), std::end(pitcher_lines), nullptr);
+    std::fill(std::begin(batter_lines), std::end(batter_lines), nullptr);
     field_cards = FIELD_CARDS{};
     recap_headline = recap_text = nullptr;
     recap_news_box = nullptr;
@@ -400,6 +416,9 @@ void GAME_PAGE::create(WM_SYSTEM*) {
     typed_delay = nullptr;
     views = GAME_VIEW_WIDGETS{};
     if (game == nullptr) return;
+    // The cards, the preview and the views show every player of the game as the chosen scout knows him.
+    for (GAME_PLAYER& block : game->players)
+        if (block.player != nullptr) show_best_known_ratings(*block.player);
     if (screen_mode == GAME_MODE_PLAYER) return build_game_player_view(*this);  // the player views
     if (screen_mode != GAME_MODE_VISITORS && screen_mode != GAME_MODE_HOME) local_user().last_game_mode = screen_mode;
     if (game->not_started) {
@@ -609,6 +628,32 @@ void GAME_PAGE::build_lineup(int32_t side) {
     const bool controlled = s.human_substitutions != 0;
     add_game_label(holder, "GRID_TITLE", 8, 4, 40, 22, "#");
     add_game_label(holder, "GRID_TITLE", 44, 4, 300, 22, game->not_started ? "Starting Lineup" : "Lineup");
+    // The side in the field that cannot take it as it stands says why; the game waits until it is mended.
+    lineup_note = nullptr;
+    if (controlled && side == game->fielding_side) {
+        const std::string fault = fielding_lineup_fault(*game, side);
+        if (!fault.empty()) {
+            // Broken at the words into lines that fit the width, at the foot of the view; the first line is the note.
+            const int32_t width = frame->get_centre_width() - 16;
+            const size_t fits = static_cast<size_t>(std::max(width / 8, 20));
+            std::vector<std::string> lines(1);
+            size_t at = 0;
+            while (at < fault.size()) {
+                size_t end = fault.find(' ', at);
+                if (end == std::string::npos) end = fault.size();
+                const std::string word = fault.substr(at, end - at);
+                if (!lines.back().empty() && lines.back().size() + 1 + word.size() > fits) lines.emplace_back();
+                lines.back() += (lines.back().empty() ? "" : " ") + word;
+                at = end + 1;
+            }
+            const int32_t top = frame->get_centre_height() - 8 - static_cast<int32_t>(lines.size()) * 18;
+            for (size_t i = 0; i < lines.size(); ++i) {
+                WM_SCRIPT* line = add_game_label(holder, "VERDANA_RED_BOLD_SMALL_LEFT", 8, top + static_cast<int32_t>(i) * 18,
+                                                 8 + width, top + static_cast<int32_t>(i) * 18 + 17, lines[i]);
+                if (i == 0) lineup_note = line;
+            }
+        }
+    }
     add_game_label(holder, "GRID_TITLE", 304, 4, 370, 22, "Pos");
     const auto drag = [&](WM_BUTTON* name, int16_t player) {
         name->set_drag_callback(live_game_drop_callback, player, side, 4);
@@ -622,19 +667,17 @@ void GAME_PAGE::build_lineup(int32_t side) {
                                            player_name(*game, player), game->player_of(player) != nullptr
                                                                            ? game->player_of(player)->id
                                                                            : 0);
-        // The positions the slot may take: "-", the pitcher before the game without the designated hitter,
-        // the fielders, the designated hitter with the rule, and the pinch hitter and runner in the game.
+        // The positions the slot may take (position_list_codes): "PH" and "PR" name the batters who came in so.
         auto* box = new WM_LIST_BOX(get_style_set("DIALOG_LIST_BOX_ITEM"), get_style_set("DIALOG_LIST_BOX_POPUP"),
                                     get_style_set("DIALOG_LIST_BOX_READOUT"),
                                     &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"), 304, y, 370, y + 17,
                                     page_handle_callback, GS_POSITION + slot, 0);
         holder.add_child(box, true);
-        box->add_item("-", 0, false);
-        const int32_t last = game->use_dh ? GP_DESIGNATED_HITTER : GP_RIGHT_FIELD;
-        for (int32_t position = game->use_dh ? GP_CATCHER : GP_PITCHER; position <= last; ++position)
-            box->add_item(get_lineup_position_code(position).c_str(), position, false);
+        bool locked = false;
+        for (const int32_t position : position_list_codes(*game, entry.position, locked))
+            box->add_item(position == 0 ? "-" : get_lineup_position_code(position).c_str(), position, false);
         box->select_value(entry.position, true);
-        box->set_enabled(controlled);
+        box->set_enabled(controlled && !locked);
         position_boxes[slot] = box;
     }
     const int32_t py = 26 + GAME_LINEUP_SLOTS * 20 + 8;
@@ -642,7 +685,33 @@ void GAME_PAGE::build_lineup(int32_t side) {
     const int16_t pitcher = game->not_started ? s.starter : s.fielders[GP_PITCHER];
     pitcher_button = add_game_button(holder, "GRID_ENTRY_BUTTON", -1006, 8, py + 20, 300, py + 38, player_name(*game, pitcher),
                             game->player_of(pitcher) != nullptr ? game->player_of(pitcher)->id : 0);  // opens his views
-    // The bench and the bullpen: the side's players not in the game yet.
+    // With the warm-up rule, during the game: the bullpen's two slots, each with its pitcher warming up and his
+    // status; a pitcher dropped on a slot starts warming up.
+    std::fill(std::begin(bullpen_slots), std::end(bullpen_slots), nullptr);
+    if (!game->not_started && game->options.bullpen_warmup) {
+        const int32_t by = py + 48;
+        add_game_label(holder, "GRID_TITLE", 8, by, 40, by + 18, "#");
+        add_game_label(holder, "GRID_TITLE", 44, by, 300, by + 18, "Bullpen");
+        add_game_label(holder, "GRID_TITLE", 304, by, 400, by + 18, "Status");
+        for (int32_t slot = 0; slot < 2; ++slot) {
+            const int32_t y = by + 20 + slot * 20;
+            const int16_t warming = game->bullpen_pitcher(side, slot);
+            const PLAYER* reliever = game->player_of(warming);
+            add_game_label(holder, "GRID_ENTRY", 8, y, 40, y + 18, std::to_string(slot + 1));
+            const std::string caption =
+                reliever != nullptr ? std::string(pitcher_hand_text(reliever->throws)) + " " + player_name(*game, warming)
+                                    : "Drop a reliever here to warm up";
+            bullpen_slots[slot] = add_game_button(holder, "GRID_ENTRY_BUTTON", -1006, 44, y, 300, y + 18, caption,
+                                                  reliever != nullptr ? reliever->id : 0);
+            if (reliever != nullptr) {
+                drag(bullpen_slots[slot], warming);
+                bullpen_status.push_back(add_game_label(holder, "GRID_ENTRY", 304, y, 400, y + 18,
+                                                        warmup_status(game->players[warming].warmup_level)));
+            }
+        }
+    }
+    // The bench and the bullpen: the side's players who have not played in the game. A player taken out of the
+    // game never comes back, so he is not listed.
     add_game_label(holder, "GRID_TITLE", 420, 4, 700, 22, "Bench & Bullpen");
     int32_t y = 26;
     for (const int16_t player : s.roster) {
@@ -650,7 +719,7 @@ void GAME_PAGE::build_lineup(int32_t side) {
         bool playing = player == s.starter || player == pitcher;
         for (const GAME_ORDER_SLOT& entry : s.order) playing = playing || entry.player == player;
         for (const int16_t used : s.pitchers_used) playing = playing || used == player;
-        if (playing || block.player == nullptr) continue;
+        if (playing || block.player == nullptr || (!game->not_started && block.used_in_game)) continue;
         std::string caption = std::string(block.is_pitcher ? "P " : "") + player_name(*game, player);
         WM_BUTTON* name = add_game_button(holder, "GRID_ENTRY_BUTTON", -1006, 420, y, 700, y + 18, caption, block.player->id);
         drag(name, player);
@@ -679,6 +748,19 @@ void GAME_PAGE::drop_player(int16_t player, WM_SCREEN_OBJECT* under) {
         message("Information", std::string(dropped.get_full_name(false).c_str()) + " is injured and cannot play!");
         return;
     }
+    // During the game a player who has played in it does not come back, and a suspended one does not come in.
+    const bool in_game = !game->not_started;
+    bool in_lineup = false;
+    for (const GAME_ORDER_SLOT& entry : s.order) in_lineup = in_lineup || entry.player == player;
+    const bool in_bullpen = game->bullpen_pitcher(side, 0) == player || game->bullpen_pitcher(side, 1) == player;
+    if (in_game && (block.used_in_game || in_lineup || player == s.fielders[GP_PITCHER])) return;
+    if (in_game && dropped.suspended != 0 && dropped.suspension_games_left > 0) return;
+    for (int32_t slot = 0; slot < 2; ++slot) {
+        if (bullpen_slots[slot] == nullptr || !is(bullpen_slots[slot])) continue;
+        if (game->warm_up_in_bullpen(side, slot, player)) request_refresh_of_view();
+        return;
+    }
+    if (in_bullpen && in_game) game->stop_warming_up(side, player);
     if (pitcher_button != nullptr && is(pitcher_button)) {
         if (!block.is_pitcher && !game->use_dh) {
             message("Information", "Please drag & drop the pinch hitter to the lineup instead!");
@@ -697,11 +779,24 @@ void GAME_PAGE::drop_player(int16_t player, WM_SCREEN_OBJECT* under) {
         if (game->not_started) {
             s.order[slot].player = player;
         } else {
-            int32_t position = s.order[slot].position;
-            if (side == game->batting_side && slot == s.batting_slot) position = 11;  // a pinch hitter
-            for (int32_t base = 0; base < 3; ++base)
-                if (side == game->batting_side && game->runners[base] == s.order[slot].player) position = 12;
-            game->insert_player_lineup(player, side, slot, position);
+            const int16_t replaced = s.order[slot].player;
+            const int32_t held = s.order[slot].position;
+            // The pitcher who has not faced a batter yet stays (a reliever comes in on the pitcher's row).
+            if (replaced != NO_GAME_PLAYER && replaced == s.fielders[GP_PITCHER]) {
+                const BASIC_PITCHING_STATS& line = game->players[replaced].pitching;
+                if (line.bf == 0 && line.ip == 0 && line.ipf == 0) return;
+            }
+            if (held == GP_DESIGNATED_HITTER) {
+                game->insert_player_lineup(player, side, slot, GP_DESIGNATED_HITTER);
+            } else if (side == game->batting_side) {
+                bool on_base = false;
+                for (int32_t base = 0; base < 3; ++base) on_base = on_base || (replaced != NO_GAME_PLAYER && game->runners[base] == replaced);
+                game->insert_player_lineup(player, side, slot, on_base ? GP_PINCH_RUNNER : GP_PINCH_HITTER);
+            } else {
+                // A defensive substitute takes the position of the player he replaces.
+                game->insert_player_lineup(player, side, slot, 0);
+                game->change_lineup_defense(side, slot, held);
+            }
         }
         request_refresh_of_view();
         return;
@@ -732,6 +827,7 @@ void GAME_PAGE::build_team_stats() {
         bool lower_better = false;
         bool bold_caption = false;
         bool header = false;
+        std::string narrow_value;  // a ranking told with the sub-league's abbreviation, for a narrow panel
     };
     std::vector<STAT_LINE> lines[GAME_SIDES];
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
@@ -741,15 +837,15 @@ void GAME_PAGE::build_team_stats() {
         shown.push_back({"Overall record",
                          std::to_string(team->w) + "-" + std::to_string(team->l) + ", " +
                              double_to_string(team->pct, 3).c_str() + " PCT, " + games_behind_figure(team->gb) + " GB",
-                         team->pct, false, true, false});
+                         team->pct, false, true, false, ""});
         shown.push_back({"Position in Division", std::string(get_ordinal_string(team->pos).c_str()) + " place",
-                         static_cast<double>(team->pos), true, true, false});
+                         static_cast<double>(team->pos), true, true, false, ""});
         const LEAGUE* league = gs_game_database->get_league(team->league_id);
         if (league != nullptr && league->league_playoffs.num_wild_cards != 0) {
             const int32_t place = wild_card_place(*league, *team);
             shown.push_back({"Position in Wildcard",
                              place == 0 ? "None, leads Division" : std::string(get_ordinal_string(place).c_str()) + " place",
-                             static_cast<double>(place), true, true, false});
+                             static_cast<double>(place), true, true, false, ""});
         }
         const auto split_line = [&](const std::string& caption, int32_t split, bool only_played) {
             WON_LOST_RECORD record;
@@ -758,7 +854,7 @@ void GAME_PAGE::build_team_stats() {
             shown.push_back({caption,
                              std::to_string(record.w) + "-" + std::to_string(record.l) + ", " +
                                  double_to_string(record.pct, 3).c_str() + " PCT",
-                             record.pct, false, false, false});
+                             record.pct, false, false, false, ""});
         };
         split_line("At home", WON_LOST_HOME, false);
         split_line("On the road", WON_LOST_AWAY, false);
@@ -772,17 +868,19 @@ void GAME_PAGE::build_team_stats() {
         if (league == nullptr) continue;
         const SUB_LEAGUE* sub = league->get_sub_league(team->sub_league_id);
         const std::string sub_name = sub != nullptr ? sub->name.c_str() : "";
+        const std::string sub_abbr = sub != nullptr ? sub->abbr.c_str() : "";
         const auto ranked = [&](const char* header, const RANKED* rows, size_t count) {
-            shown.push_back({header, "", 0.0, false, true, true});
+            shown.push_back({header, "", 0.0, false, true, true, ""});
             for (size_t i = 0; i < count; ++i) {
                 PTRARRAY teams;
                 league->sort_teams_by_stat(teams, rows[i].code, team->sub_league_id);
                 bool tied = false;
                 const int32_t rank = league->get_team_stat_rank(teams, team->team_id, rows[i].code, tied);
                 teams.remove_all();
-                shown.push_back({rows[i].caption,
-                                 ranking_text(ranking_figure(team->sort_value, rows[i].decimals), rank, tied, sub_name),
-                                 static_cast<double>(rank), true, false, false});
+                const std::string figure = ranking_figure(team->sort_value, rows[i].decimals);
+                shown.push_back({rows[i].caption, ranking_text(figure, rank, tied, sub_name),
+                                 static_cast<double>(rank), true, false, false,
+                                 ranking_text(figure, rank, tied, sub_abbr)});
             }
         };
         ranked("Team Batting Stats & Rankings", batting, std::size(batting));
@@ -815,12 +913,21 @@ void GAME_PAGE::build_team_stats() {
             for (const STAT_LINE& their : other)
                 if (their.caption == line.caption && !their.header) theirs = their.key;
             const bool better = line.lower_better ? line.key < theirs : line.key > theirs;
-            add_game_label(*panel, line.bold_caption ? "VERDANA_BLACK_BOLD" : "VERDANA_BLACK", x, y, x + column / 2, y + 15,
+            // A ranking takes three fifths of the line; when its text is still wider it names the sub-league
+            // by its abbreviation, or leaves it out.
+            const int32_t split = line.narrow_value.empty() ? column / 2 : 2 * column / 5;
+            const char* value_style = better ? "VERDANA_BLACK_BOLD" : "VERDANA_BLACK";
+            std::string value = line.value;
+            const int32_t room = column - split;
+            const auto fits = [&](const std::string& text) {
+                return get_style_text_width(get_style_set(value_style), text.c_str(), screen_image) <= room;
+            };
+            if (!fits(value) && !line.narrow_value.empty()) value = line.narrow_value;
+            if (!fits(value)) value = value.substr(0, value.find(" in "));
+            add_game_label(*panel, line.bold_caption ? "VERDANA_BLACK_BOLD" : "VERDANA_BLACK", x, y, x + split, y + 15,
                   line.caption)
                 ->label_flags |= WM_LABEL_LEFT;
-            add_game_label(*panel, better ? "VERDANA_BLACK_BOLD" : "VERDANA_BLACK", x + column / 2, y, x + column, y + 15,
-                  line.value)
-                ->label_flags |= WM_LABEL_RIGHT;
+            add_game_label(*panel, value_style, x + split, y, x + column, y + 15, value)->label_flags |= WM_LABEL_RIGHT;
             y += 16;
         }
     }
@@ -911,14 +1018,38 @@ void GAME_PAGE::build_broadcast() {
         scoreboard_rows[0] = add_game_label(*board, "PBP_TEXT", 4, 24, 347, 42, "");
         scoreboard_rows[1] = add_game_label(*board, "PBP_TEXT", 4, 44, 347, 62, "");
         count_label = add_game_label(*board, "PBP_TEXT", 4, 66, 347, 86, "");
-        auto* panels = add_game_label(holder, "BOX_STATS", 0, 94, 351, 160, "");
-        pitcher_label = add_game_label(*panels, "PBP_TEXT", 4, 4, 347, 22, "");
-        batter_label = add_game_label(*panels, "PBP_TEXT", 4, 24, 347, 42, "");
-        bases_label = add_game_label(*panels, "PBP_TEXT", 4, 44, 347, 62, "");
-        const int32_t lineup_top = 164;
-        auto* lineup = add_game_label(holder, "BOX_STATS", 0, lineup_top, 351, lineup_top + 8 + GAME_LINEUP_SLOTS * 18, "");
-        for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot)
-            lineup_buttons[slot] = add_game_button(*lineup, "PBP_TEXT", GLOBAL_OPEN_PLAYER, 4, 4 + slot * 18, 347, 21 + slot * 18, "");
+        // The pitcher and the batter: name, the phase's figures and today's, ratings and condition; the bases.
+        auto* panels = add_game_label(holder, "BOX_STATS", 0, 94, 351, 94 + 8 + 8 * 17, "");
+        // The box is light: its lines are dark (the names bold).
+        const char* const panel_styles[8] = {"VERDANA_BLACK_BOLD_SMALL", "PBP_TEXT", "PBP_TEXT",
+                                             "PBP_TEXT", "VERDANA_BLACK_BOLD_SMALL", "PBP_TEXT",
+                                             "PBP_TEXT", "PBP_TEXT"};
+        WM_SCRIPT* panel_lines[8] = {};
+        for (int32_t i = 0; i < 8; ++i)
+            panel_lines[i] = add_game_label(*panels, panel_styles[i], 4, 4 + i * 17, 347, 20 + i * 17, "");
+        pitcher_label = panel_lines[0];
+        std::copy(panel_lines + 1, panel_lines + 4, pitcher_lines);
+        batter_label = panel_lines[4];
+        std::copy(panel_lines + 5, panel_lines + 7, batter_lines);
+        bases_label = panel_lines[7];
+        // The batting side's lineup with the phase's figures of each batter.
+        const int32_t lineup_top = 94 + 8 + 8 * 17 + 4;
+        auto* lineup = add_game_label(holder, "BOX_STATS", 0, lineup_top, 351, lineup_top + 30 + GAME_LINEUP_SLOTS * 18, "");
+        lineup_title = add_game_label(*lineup, "PBP_TEXT", 4, 2, 347, 18, "");
+        static const int32_t columns[7][2] = {{4, 160}, {162, 188}, {190, 208}, {210, 254}, {256, 282}, {284, 316}, {318, 346}};
+        static const char* const heads[7] = {"Player", "Pos", "B", "AVG", "HR", "RBI", "SB"};
+        for (int32_t c = 0; c < 7; ++c) {
+            WM_SCRIPT* head = add_game_label(*lineup, "VERDANA_BLACK_BOLD_SMALL", columns[c][0], 20, columns[c][1], 34, heads[c]);
+            if (c == 0 || c >= 3) head->label_flags |= c == 0 ? WM_LABEL_LEFT : WM_LABEL_RIGHT;
+        }
+        for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+            const int32_t y = 36 + slot * 18;
+            lineup_buttons[slot] = add_game_button(*lineup, "PBP_TEXT", GLOBAL_OPEN_PLAYER, columns[0][0], y, columns[0][1], y + 17, "");
+            for (int32_t c = 1; c < 7; ++c) {
+                lineup_cells[slot][c - 1] = add_game_label(*lineup, "PBP_TEXT", columns[c][0], y, columns[c][1], y + 17, "");
+                if (c >= 3) lineup_cells[slot][c - 1]->label_flags |= WM_LABEL_RIGHT;
+            }
+        }
         build_field_cards(*game, holder, 355, 0, fw, fh, field_cards);
         show_compact_cards(field_cards, state.play_in_progress);
         // The game controls: the ten order buttons.
@@ -955,7 +1086,7 @@ void GAME_PAGE::build_broadcast() {
         mode_button = add_game_button(holder, "GAME_SCREEN_PBP_BUTTON", GS_MODE_SWITCH, cx + 346, cy + 94, cx + 346 + 240, cy + 116,
                              game->keep_play_calls ? "Switch to pitch-by-pitch mode" : "Switch to one-pitch mode");
         // The play-by-play box under the lineup.
-        const int32_t py = lineup_top + 12 + GAME_LINEUP_SLOTS * 18;
+        const int32_t py = lineup_top + 34 + GAME_LINEUP_SLOTS * 18;
         pbp_box = add_game_label(holder, "BOX_STATS", 0, py, 351, ch - 1, "");
         add_game_label(*pbp_box, "DEFAULT", 4, 0, 200, 20, "Play-by-Play");
         const int32_t rows = std::max((ch - 1 - py - 24 - 24) / 15, 1);
@@ -1017,12 +1148,17 @@ void GAME_PAGE::build_box_score() {
             recap_news_box->set_checked(state.recap_as_news);
             box->add_child(recap_news_box, true);
             add_game_label(*box, "PANEL_PROFILE_LABEL", 4, 24, 100, 42, "Headline");
+            // Both fields take typing and report every change.
             recap_headline = new TEXT_BOX_BASE(skin_holder(), 104, 24, cw - 8, 42, game->recap_headline.c_str(), 50,
-                                               nullptr, 0, "HTML_INPUT", page_handle_callback, GS_RECAP_HEADLINE, 0);
+                                               nullptr, TEXT_BOX_SELECTABLE | TEXT_BOX_EDITABLE | TEXT_BOX_NOTIFY_CHANGES,
+                                               "HTML_INPUT", page_handle_callback, GS_RECAP_HEADLINE, 0);
             box->add_child(recap_headline, true);
             add_game_label(*box, "DEFAULT", 4, 44, 300, 60, "Enter recap below...");
             recap_text = new TEXT_BOX_BASE(skin_holder(), 4, 62, cw - 8, ch - top - 4, game->recap_body.c_str(), 10000,
-                                           nullptr, 0, "HTML_INPUT", page_handle_callback, GS_RECAP_TEXT, 0);
+                                           nullptr,
+                                           TEXT_BOX_MULTI_LINE | TEXT_BOX_SELECTABLE | TEXT_BOX_EDITABLE |
+                                               TEXT_BOX_NOTIFY_CHANGES,
+                                           "HTML_INPUT", page_handle_callback, GS_RECAP_TEXT, 0);
             box->add_child(recap_text, true);
         } else {
             bottom_button(*frame, "Write Recap", GS_RECAP);
@@ -1058,27 +1194,69 @@ void GAME_PAGE::update_scoreboard() {
         scoreboard_rows[side]->set_text(row.c_str());
     }
     const std::string half = game->batting_side == 0 ? "Top " : "Bottom ";
+    // The count, and the last pitch's speed once there is one.
+    const std::string last_pitch = last_pitch_text(*game);
     count_label->set_text((half + format_ordinal(innings) + "   B: " + std::to_string(game->balls) +
-                           "  S: " + std::to_string(game->strikes) + "  O: " + std::to_string(game->outs))
+                           "  S: " + std::to_string(game->strikes) + "  O: " + std::to_string(game->outs) +
+                           (last_pitch.empty() ? "" : "   LP " + last_pitch))
                               .c_str());
-    const PLAYER* pitching = game->player_of(game->pitcher);
-    const PLAYER* batting_now = game->player_of(game->batter);
+    PLAYER* pitching = game->player_of(game->pitcher);
+    PLAYER* batting_now = game->player_of(game->batter);
     const int32_t throws = pitching != nullptr ? pitching->throws : 1;
-    std::string pitcher_text = "Pitching: " + player_name(*game, game->pitcher);
+    const bool left_batter = game->batter_left_side != 0;
+    std::string pitcher_text = "Pitching: ";
+    std::string pitcher_more[3];
     if (pitching != nullptr) {
         const GAME_PLAYER& block = game->players[game->pitcher];
-        pitcher_text += std::string(" (") + pitcher_hand_text(throws) + ")  ERA " +
-                        era_text(block.pitching.er, block.pitching.ip * 3 + block.pitching.ipf) + "  P " + std::to_string(block.pitches_thrown) +
-                        "  LP " + last_pitch_text(*game);
+        pitcher_text += std::string(pitcher_hand_text(throws)) + " " + pitching->get_full_name(false).c_str();
+        sum_phase_pitching_stats(*game, *pitching);
+        const PITCHING_STATS& phase = pitching->pitching_stats;
+        pitcher_more[0] = std::string(phase_word(*game)) + ": " + std::to_string(phase.w) + "-" + std::to_string(phase.l) +
+                          ", " + innings_text(phase.ip, phase.ipf) + " IP, " + std::to_string(phase.ha) + " H, " +
+                          std::to_string(phase.er) + " ER, " + era_text(phase.er, phase.ip, phase.ipf) + " ERA";
+        const BASIC_PITCHING_STATS& today = block.pitching;
+        pitcher_more[1] = "Today: " + innings_text(today.ip, today.ipf) + " IP, " + std::to_string(today.ha) + " H, " +
+                          std::to_string(today.er) + " ER, " + std::to_string(today.bb) + " BB, " +
+                          std::to_string(today.k) + " K, " + std::to_string(block.pitches_thrown) + " pitches";
+        const RATING_SET& shown = pitching->ratings.shown_ratings;
+        const PITCHING_RATINGS& against = left_batter ? shown.pitching_ratings_vsl : shown.pitching_ratings_vsr;
+        const char* status = pitcher_condition_word(block.pitches_thrown, block.pitch_budget);
+        // The ratings as the scouts know them, the stamina with them, and how fresh he is.
+        pitcher_more[2] = std::string(left_batter ? "Vs LHB" : "Vs RHB") + " STU " +
+                          shown_rating_text(against.stuff, RATING_SCALE_ACTUAL) + " MOV " +
+                          shown_rating_text(against.movement, RATING_SCALE_ACTUAL) + " CON " +
+                          shown_rating_text(against.control, RATING_SCALE_ACTUAL) + " STA " +
+                          shown_rating_text(shown.pitching_ratings_misc.stamina, RATING_SCALE_OTHER) + "  " + status;
     }
     pitcher_label->set_text(pitcher_text.c_str());
-    std::string batter_text = "At Bat: " + player_name(*game, game->batter);
+    for (int32_t i = 0; i < 3; ++i)
+        if (pitcher_lines[i] != nullptr) pitcher_lines[i]->set_text(pitcher_more[i].c_str());
+    std::string batter_text = "At Bat: ";
+    std::string batter_more[2];
     if (batting_now != nullptr) {
         const GAME_PLAYER& block = game->players[game->batter];
-        batter_text += std::string(" (") + batter_hand_text(batting_now->bats, throws) + ")  " +
-                       std::to_string(block.batting.h) + "-" + std::to_string(block.batting.ab);
+        const int32_t position = block.game_position;
+        batter_text += std::string(batter_hand_text(batting_now->bats, throws)) + " " +
+                       batting_now->get_full_name(false).c_str() + ", " +
+                       (position > GP_DESIGNATED_HITTER ? "PH" : get_lineup_position_code(position).c_str());
+        sum_phase_batting_stats(*game, *batting_now);
+        const BATTING_STATS& phase = batting_now->batting_stats;
+        batter_more[0] = std::string(phase_word(*game)) + ": " + average_text(phase.avg) + "/" + average_text(phase.obp) +
+                         "/" + average_text(phase.slg) + ", " + std::to_string(phase.hr) + " HR, " +
+                         std::to_string(phase.rbi) + " RBI   Today: " + std::to_string(block.batting.h) + "-" +
+                         std::to_string(block.batting.ab);
+        const RATING_SET& shown = batting_now->ratings.shown_ratings;
+        const BATTING_RATINGS& against = throws == 2 ? shown.batting_ratings_vsl : shown.batting_ratings_vsr;
+        batter_more[1] = std::string(throws == 2 ? "Vs LHP" : "Vs RHP") + " CON " +
+                         shown_rating_text(against.contact, RATING_SCALE_ACTUAL) + " POW " +
+                         shown_rating_text(against.power, RATING_SCALE_ACTUAL) + " EYE " +
+                         shown_rating_text(against.eye, RATING_SCALE_ACTUAL) + "  SPE " +
+                         shown_rating_text(shown.running_ratings.speed, RATING_SCALE_OTHER) + " STE " +
+                         shown_rating_text(shown.running_ratings.stealing, RATING_SCALE_OTHER);
     }
     batter_label->set_text(batter_text.c_str());
+    for (int32_t i = 0; i < 2; ++i)
+        if (batter_lines[i] != nullptr) batter_lines[i]->set_text(batter_more[i].c_str());
     std::string bases = "Bases:";
     static const char* const base_names[] = {" 1st", " 2nd", " 3rd"};
     for (int32_t base = 0; base < 3; ++base)
@@ -1086,9 +1264,39 @@ void GAME_PAGE::update_scoreboard() {
     if (game->bases_empty()) bases += " empty";
     bases_label->set_text(bases.c_str());
     const GAME_SIDE& batting = game->sides[game->batting_side];
+    if (lineup_title != nullptr) lineup_title->set_text((team_name(*game, game->batting_side) + " Lineup").c_str());
     for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
         if (lineup_rows[slot] == nullptr && lineup_buttons[slot] == nullptr) continue;
         const GAME_ORDER_SLOT& entry = batting.order[slot];
+        // The broadcast's box: the number and the name, then the position, the hand and the phase's figures.
+        if (lineup_cells[slot][0] != nullptr) {
+            PLAYER* player = game->player_of(entry.player);
+            const bool up = slot == batting.batting_slot;
+            // The batter up in blue, the others dark on the light box.
+            const uint32_t colour = get_style_set(up ? "VERDANA_BLUE" : "PBP_TEXT").fg_colour;
+            std::string cells[6];
+            if (player != nullptr) {
+                sum_phase_batting_stats(*game, *player);
+                const BATTING_STATS& phase = player->batting_stats;
+                static const char* const hands[] = {"", "R", "L", "S"};
+                cells[0] = get_lineup_position_code(entry.position).c_str();
+                cells[1] = hands[std::clamp<int32_t>(player->bats, 0, 3)];
+                cells[2] = average_text(phase.avg);
+                cells[3] = std::to_string(phase.hr);
+                cells[4] = std::to_string(phase.rbi);
+                cells[5] = std::to_string(phase.sb);
+            }
+            for (int32_t c = 0; c < 6; ++c) {
+                lineup_cells[slot][c]->set_text(cells[c].c_str());
+                lineup_cells[slot][c]->set_text_colour(colour);
+            }
+            if (WM_BUTTON* name = lineup_buttons[slot]) {
+                name->set_text((std::to_string(slot + 1) + " " + player_name(*game, entry.player)).c_str());
+                name->set_text_colour(colour);
+                name->value = player != nullptr ? player->id : 0;
+            }
+            continue;
+        }
         std::string text = std::to_string(slot + 1) + ". " + get_lineup_position_code(entry.position).c_str() + " " +
                            player_name(*game, entry.player);
         if (lineup_rows[slot] != nullptr) {
@@ -1436,6 +1644,9 @@ int32_t GAME_PAGE::give_order(int32_t event) {
 
 int32_t GAME_PAGE::run_to_end_of_plate_appearance() {
     if (game->game_over || game->not_started) return 0;
+    if (state.step_phase <= 1) {
+        if (const int32_t held = hold_for_fielding_lineup(); held != 0) return held;
+    }
     if (state.step_phase < 1) state.step_phase = 1;
     // Held orders run as the user's calls; otherwise the computer makes the calls on the user's request.
     const bool held = game->kept_defense_call != -1 || game->kept_offense_call != -1;
@@ -1446,6 +1657,8 @@ int32_t GAME_PAGE::run_to_end_of_plate_appearance() {
     bool shown = false;
     for (int32_t guard = 0; guard < 100000 && !shown && !game->game_over; ++guard) {
         shown = game->play_next_step(state.step_phase);
+        // The pitch phase played alone: the replay takes the pitch before the step's closing phase.
+        if (state.step_phase == 5) game->record_replay_entry();
         state.step_phase = state.step_phase % 6 + 1;
     }
     game->user_call_made = 0;
@@ -1468,6 +1681,7 @@ int32_t GAME_PAGE::quick_play(int32_t event) {
     // The current step cycle ends first, so that the game goes on from a whole pitch.
     while (state.step_phase >= 1 && state.step_phase <= 6 && !game->game_over) {
         game->play_next_step(state.step_phase);
+        if (state.step_phase == 5) game->record_replay_entry();
         state.step_phase = state.step_phase == 6 ? 0 : state.step_phase + 1;
     }
     const auto done = [&] {
@@ -1583,6 +1797,7 @@ void GAME_PAGE::step_phase_once() {
             state.play_lines.clear();
             state.pbp_line_time = 0;
             game->play_next_step(5);
+            game->record_replay_entry();
             if (commentary_count() > before) {
                 show_compact_cards(field_cards, true);
                 state.play_in_progress = true;
@@ -1659,7 +1874,11 @@ int32_t GAME_PAGE::monitor() {
         }
         if (typed == ' ' || typed == '\n' || typed == '\r') return handle(at_bat_button, GS_AT_BAT, 0);
     }
-    // A key without an order behind it does nothing: the game goes on with its step.
+    // A key without an order behind it does nothing: the game goes on with its step. A new pitch waits for a
+    // fielding side the user must mend first.
+    if (state.step_phase <= 1) {
+        if (const int32_t held = hold_for_fielding_lineup(); held != 0) return held;
+    }
     step_phase_once();
     return 0;
 }

@@ -108,6 +108,12 @@ public:
     WM_BUTTON* continue_hint = nullptr;
     WM_SCRIPT* lineup_rows[GAME_LINEUP_SLOTS] = {};
     WM_BUTTON* lineup_buttons[GAME_LINEUP_SLOTS] = {};  // the broadcast's batting order: names that open views
+    // The broadcast's lineup box: its title and each slot's Pos, B, AVG, HR, RBI and SB; the pitcher's and the
+    // batter's further lines (the phase, today, ratings and condition).
+    WM_SCRIPT* lineup_title = nullptr;
+    WM_SCRIPT* lineup_cells[GAME_LINEUP_SLOTS][6] = {};
+    WM_SCRIPT* pitcher_lines[3] = {};
+    WM_SCRIPT* batter_lines[2] = {};
     // The broadcast's field with the players' cards.
     FIELD_CARDS field_cards;
     TEXT_BOX_BASE* recap_headline = nullptr;
@@ -134,6 +140,10 @@ public:
     WM_BUTTON* pitcher_button = nullptr;
     std::vector<WM_BUTTON*> bench_buttons;
     std::vector<WM_SCRIPT*> bullpen_status;
+    // The bullpen's two warm-up slots (drop targets; with the warm-up rule during the game).
+    WM_BUTTON* bullpen_slots[2] = {};
+    // Why the side in the field cannot take it as it stands (null when it can).
+    WM_SCRIPT* lineup_note = nullptr;
     TEXT_BOX_BASE* typed_delay = nullptr;
     // The spoken commentary's voice (none when it is off or the speech program is missing).
     SPEECH_HOLDER speech;
@@ -170,6 +180,9 @@ private:
     void show_pbp_line(const std::string& text);
     void message(const char* title, const std::string& text);
     bool user_pitches() const;
+    // Before a pitch: when the side in the field is the user's to change and cannot take the field as it
+    // stands (fielding_lineup_fault), its substitutions view is shown instead of the pitch (result 10); else 0.
+    int32_t hold_for_fielding_lineup();
     bool user_bats() const;
     bool fielding_alignment_by_user() const;
     size_t commentary_count() const;

@@ -210,11 +210,7 @@ void GAME_PLAYER_VIEW::create_player_header_panel() {
         const PLAYER_REST_TEXT rest = game_rest_text(state.readiness);
         add_player_status_row(*grid, "Rest Status", rest.text, level_style(rest.level));
     }
-    if (player->position == 1) {
-        static const char* const days[] = {"Pitches Today",      "Pitches Yesterday",  "Pitches 2 Days ago",
-                                           "Pitches 3 Days ago", "Pitches 4 Days ago", "Pitches 5 Days ago"};
-        for (int32_t d = 0; d < 6; ++d) add_player_status_row(*grid, days[d], std::to_string(player->fatigue_pitches[d]));
-    }
+    if (player->position == 1) add_pitches_of_six_days_rows(*grid, *player);
     frame->add_child(grid, true);
     status_grid = grid;
 }
@@ -237,6 +233,11 @@ void GAME_PLAYER_VIEW::build(WM_PAGE_BASE& page) {
     const std::string title = std::string(player_title_position(*player)) + " " + player->get_full_name(true).c_str() +
                               " (#" + std::to_string(player->uniform_number) + ")";
     frame->set_title_text(title.c_str());
+    // Whose scouting the ratings show, on the views that show ratings.
+    const WORLD* scouted = gs_game_database != nullptr ? gs_game_database->world : nullptr;
+    if ((frame->selected_id == GAME_VIEW_PROFILE || frame->selected_id == GAME_VIEW_RATINGS) && scouted != nullptr &&
+        scouted->scouting_system_enabled != 0)
+        add_scouting_menu(*player);
     return_button = new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), GS_RETURN_TO_GAME, page_handle_callback, 0, 0,
                                   -1, -1, "RETURN TO GAME", nullptr, 0, WM_BUTTON_CLICK);
     frame->add_bottom_object(return_button);
@@ -348,6 +349,12 @@ int32_t handle_game_player_view_event(GAME_PAGE& page, WM_SCREEN_OBJECT* object,
     if (!shown) return -1;
     if (object != nullptr && object == page.frame && page.frame != nullptr)
         return open_game_player_view(page, page.shown_player_id, page.frame->selected_id, page.return_mode);
+    // The scout whose reports the ratings show: the association, or a scout of the manager's.
+    if (event == PLAYER_EVENT_SCOUT_ASSOCIATION ||
+        (event > PLAYER_EVENT_SCOUT_DIRECTOR && event < PLAYER_EVENT_SCOUT_DIRECTOR + 1000000)) {
+        DATABASE::current_scout_id = event == PLAYER_EVENT_SCOUT_ASSOCIATION ? -1 : event - PLAYER_EVENT_SCOUT_DIRECTOR;
+        return WM_RESULT_RECREATE_AREA;
+    }
     switch (event) {
     case GS_RETURN_TO_GAME:
         new GAME_PAGE(page.return_mode, std::move(page.game), std::move(page.state));

@@ -6,11 +6,14 @@
 #include <cstdio>
 #include <limits>
 
+#include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/world/scheduled_game.h"
+#include "model/world/world.h"
 #include "mytools/enum_position_texts.h"
 #include "mytools/number_texts.h"
+#include "mytools/utility_functions.h"
 #include "simulation/game/game.h"
 #include "simulation/game/game_codes.h"
 
@@ -159,13 +162,6 @@ std::string last_pitch_text(const GAME& game) {
 
 const char* pitcher_hand_text(int32_t throws) { return throws == 2 ? "LHP" : "RHP"; }
 
-std::string era_text(int32_t earned_runs, int32_t outs) {
-    if (outs <= 0) return earned_runs > 0 ? "INF" : "0.00";
-    const int64_t hundredths = (static_cast<int64_t>(earned_runs) * 27 * 100 + outs / 2) / outs;
-    const std::string cents = std::to_string(100 + hundredths % 100).substr(1);
-    return std::to_string(hundredths / 100) + "." + cents;
-}
-
 std::string rate_text(int32_t part, int32_t whole) {
     if (whole <= 0) return ".000";
     const int64_t thousandths = (static_cast<int64_t>(part) * 1000 + whole / 2) / whole;
@@ -213,4 +209,98 @@ std::string lineup_fault(const GAME& game, int32_t side) {
     if (missing != 0)
         return team + " has a position missing in its lineup: " + get_position_name_string(missing, true, false).c_str();
     return "";
+}
+
+std::string fielding_lineup_fault(const GAME& game, int32_t side) {
+    if (game.not_started || side < 0 || side >= GAME_SIDES) return "";
+    const GAME_SIDE& s = game.sides[side];
+    const std::string team = s.team != nullptr ? s.team->name.c_str() : "";
+    if (s.pitcher_batted_for) {
+        const PLAYER* pitcher = game.player_of(s.fielders[GP_PITCHER]);
+        return team + " needs a new pitcher: " + (pitcher != nullptr ? pitcher->get_full_name(false).c_str() : "the pitcher") +
+               " was pinch-hit for. Please drag a pitcher onto the pitcher's row, or give the player in his batting "
+               "slot a position and the pitcher another slot (a double switch)!";
+    }
+    for (const GAME_ORDER_SLOT& slot : s.order) {
+        if (slot.player == NO_GAME_PLAYER) continue;
+        if (slot.position == 0 || slot.position >= GP_PINCH_HITTER ||
+            (!game.use_dh && slot.position == GP_DESIGNATED_HITTER)) {
+            const PLAYER* player = game.player_of(slot.player);
+            return team + " has no fielding position for " + (player != nullptr ? player->get_full_name(false).c_str() : "") +
+                   ". Please choose his position in the lineup!";
+        }
+    }
+    const int32_t missing = game.find_missing_position(side);
+    if (missing != 0)
+        return team + " has a position missing in its lineup: " + get_position_name_string(missing, true, false).c_str();
+    return "";
+}
+
+std::vector<int32_t> position_list_codes(const GAME& game, int32_t position, bool& locked) {
+    locked = false;
+    if (game.use_dh && !game.not_started && position == GP_DESIGNATED_HITTER) {
+        locked = true;
+        return {GP_DESIGNATED_HITTER};
+    }
+    std::vector<int32_t> codes = {0};
+    if (!game.not_started && !game.use_dh) codes.push_back(GP_PITCHER);
+    int32_t last = GP_RIGHT_FIELD;
+    if (game.use_dh) {
+        bool covered_without_dh = false;
+        for (int32_t side = 0; side < GAME_SIDES && !covered_without_dh; ++side) {
+            bool fielders = true;
+            bool dh = false;
+            for (int32_t p = GP_CATCHER; p <= GP_RIGHT_FIELD; ++p) {
+                bool held = false;
+                for (const GAME_ORDER_SLOT& slot : game.sides[side].order) held = held || slot.position == p;
+                fielders = fielders && held;
+            }
+            for (const GAME_ORDER_SLOT& slot : game.sides[side].order) dh = dh || slot.position == GP_DESIGNATED_HITTER;
+            covered_without_dh = fielders && !dh;
+        }
+        if (game.not_started || game.dh_lost || covered_without_dh) last = GP_DESIGNATED_HITTER;
+    }
+    for (int32_t p = GP_CATCHER; p <= last; ++p) codes.push_back(p);
+    if (!game.not_started) {
+        codes.push_back(GP_PINCH_HITTER);
+        codes.push_back(GP_PINCH_RUNNER);
+    }
+    return codes;
+}
+
+namespace {
+
+// The league's phase: 1 spring training, 3 the postseason, else the season.
+int32_t phase_of(const GAME& game) { return game.league != nullptr ? game.league->league_state : 2; }
+
+}  // namespace
+
+void sum_phase_batting_stats(const GAME& game, PLAYER& player) {
+    const int32_t league = game.league != nullptr ? game.league->league_id : 0;
+    switch (phase_of(game)) {
+        case 1: player.get_batting_stats_for_span(19, league, 0, 0, 0); break;
+        case 3: player.get_batting_stats_for_span(21, league, 0, 0, 0); break;
+        default: player.sum_season_batting_stats(league, 0, 0, 1, -1); break;
+    }
+}
+
+void sum_phase_pitching_stats(const GAME& game, PLAYER& player) {
+    const int32_t league = game.league != nullptr ? game.league->league_id : 0;
+    switch (phase_of(game)) {
+        case 1: player.get_pitching_stats_for_span(19, league, 0, 0, 0); break;
+        case 3: player.get_pitching_stats_for_span(21, league, 0, 0, 0); break;
+        default: player.sum_season_pitching_stats(league, 0, 0, 1, -1); break;
+    }
+}
+
+const char* phase_word(const GAME& game) {
+    switch (phase_of(game)) {
+        case 1: return "Spring";
+        case 3: return "Playoffs";
+        default: return "Season";
+    }
+}
+
+std::string shown_rating_text(int32_t rating, int32_t scale_slot) {
+    return UTILITY_FUNCTIONS::get_rating_string(static_cast<int16_t>(rating), rating_scales[scale_slot]);
 }

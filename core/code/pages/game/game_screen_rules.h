@@ -8,6 +8,7 @@
 #include <vector>
 
 class GAME;
+class PLAYER;
 
 // --- Pace ---------------------------------------------------------------------------------------------------
 constexpr int32_t PBP_SPEED_CUSTOM = 5;
@@ -125,10 +126,18 @@ const char* batter_hand_text(int32_t bats, int32_t pitcher_throws);
 std::string last_pitch_text(const GAME& game);
 // "RHP" or "LHP" by the pitcher's arm.
 const char* pitcher_hand_text(int32_t throws);
-// An earned run average with two decimals ("0.00", "4.50"); a batting rate with three and no leading zero
-// (".000", ".333", "1.000").
-std::string era_text(int32_t earned_runs, int32_t outs);
+// A batting rate of two counts with three decimals and no leading zero (".000", ".333", "1.000"); the earned
+// run average is era_text of mytools/number_texts.h.
 std::string rate_text(int32_t part, int32_t whole);
+
+// The totals of the season's current phase in the game's league, into the player's statistics scratch: the
+// spring-training games during spring training, the playoff games in the postseason, else the season's lines.
+void sum_phase_batting_stats(const GAME& game, PLAYER& player);
+void sum_phase_pitching_stats(const GAME& game, PLAYER& player);
+// The phase's word: "Spring", "Playoffs" or "Season".
+const char* phase_word(const GAME& game);
+// A rating on the world's display scale (RATING_SCALE_ACTUAL or RATING_SCALE_OTHER), "-" when unknown.
+std::string shown_rating_text(int32_t rating, int32_t scale_slot);
 
 // --- Team Stats ------------------------------------------------------------------------------------------
 // A ranking line's value: the figure, " - ", " tied " when the rank is shared, the ordinal rank, " " and, with a
@@ -142,3 +151,12 @@ std::string ranking_figure(double value, int32_t decimals);
 // The first fault of a side's lineup in the order the screen checks them (no fit starting pitcher, an injured
 // or unknown player, a player twice, a position missing), as the message shown; "" when the side may start.
 std::string lineup_fault(const GAME& game, int32_t side);
+// What keeps the side the user manages from taking the field during the game, first found: its pitcher was
+// pinch-hit for (a new pitcher must come in), a batter without a fielding position (a pinch hitter or runner
+// still named so, or none), or a position nobody holds; empty when the side may take the field.
+std::string fielding_lineup_fault(const GAME& game, int32_t side);
+// The codes a batting-order slot's position list offers (0 "-", 1 "P" .. 10 "DH", 11 "PH", 12 "PR"), with the
+// slot's position selected: during a game with the designated hitter a slot at DH offers only DH (and the
+// list is locked); otherwise "-", the pitcher during a game without the designated hitter, the fielders, the
+// designated hitter where the game may use him, and during the game the pinch hitter and runner.
+std::vector<int32_t> position_list_codes(const GAME& game, int32_t position, bool& locked);

@@ -6,7 +6,9 @@
 #include <cstdio>
 
 #include "model/league/league.h"
+#include "model/player/player.h"
 #include "model/team/team.h"
+#include "model/world/scheduled_game.h"
 #include "mytools/enum_calendar_texts.h"
 #include "mytools/enum_position_texts.h"
 #include "mytools/number_texts.h"
@@ -268,11 +270,12 @@ SITUATION_ROW count_situation(int32_t balls, int32_t strikes, bool for_batter) {
     return {"Count 1-1", 54};
 }
 
+const char* pitcher_condition_word(int32_t pitches, int32_t limit) {
+    return pitches > static_cast<int32_t>(std::lround(1.2 * limit)) ? "Exhausted" : pitches > limit ? "Tired" : "OK ";
+}
+
 std::string pitcher_condition(int32_t pitches, int32_t limit) {
-    const char* word = pitches > static_cast<int32_t>(std::lround(1.2 * limit)) ? "Exhausted"
-                       : pitches > limit                                       ? "Tired"
-                                                                               : "OK ";
-    return std::string(word) + "(" + std::to_string(pitches) + " Pitches)";
+    return std::string(pitcher_condition_word(pitches, limit)) + "(" + std::to_string(pitches) + " Pitches)";
 }
 
 SITUATION_ROW season_period(int32_t league_state) {
@@ -303,4 +306,75 @@ SPAN_LABELS span_row_labels(int32_t game_type) {
         labels.current = "Spring";
     }
     return labels;
+}
+
+std::string summary_state_text(const GAME& game) {
+    const std::string half = game.game_over ? "Final" : game.batting_side == 0 ? "Top" : "Btm";
+    return half + " " + std::to_string(game.inning());
+}
+
+std::string base_situation_text(const GAME& game) {
+    const bool on[3] = {game.runners[0] != NO_GAME_PLAYER, game.runners[1] != NO_GAME_PLAYER,
+                        game.runners[2] != NO_GAME_PLAYER};
+    if (on[0] && on[1] && on[2]) return "Bases loaded";
+    if (!on[0] && !on[1] && !on[2]) return "Bases empty";
+    static const char* const names[3] = {"1st", "2nd", "3rd"};
+    std::string text = "Runner on ";
+    bool first = true;
+    for (int32_t base = 0; base < 3; ++base) {
+        if (!on[base]) continue;
+        text += std::string(first ? "" : " & ") + names[base];
+        first = false;
+    }
+    return text;
+}
+
+std::vector<std::string> summary_lines(const GAME& game) {
+    std::vector<std::string> lines;
+    const auto short_name = [](const PLAYER* player) {
+        return player != nullptr ? std::string(player->get_short_name(true).c_str()) : std::string();
+    };
+    const SCHEDULED_GAME* scheduled = game.scheduled_game;
+    if (game.game_over && scheduled != nullptr) {
+        std::string decisions;
+        const auto decision = [&](const char* mark, int32_t id) {
+            const PLAYER* player = nullptr;
+            for (const GAME_PLAYER& block : game.players)
+                if (block.player != nullptr && block.player->id == id) player = block.player;
+            if (player == nullptr) return;
+            if (!decisions.empty()) decisions += " ";
+            decisions += std::string(mark) + ": " + short_name(player);
+        };
+        decision("W", scheduled->winning_pitcher);
+        decision("L", scheduled->losing_pitcher);
+        decision("S", scheduled->save_pitcher);
+        if (!decisions.empty()) lines.push_back(decisions);
+    } else if (!game.game_over && game.batter != NO_GAME_PLAYER) {
+        const GAME_PLAYER& batter = game.players[static_cast<size_t>(game.batter)];
+        lines.push_back("Batting: " + short_name(batter.player) + " (" + std::to_string(batter.batting.h) + "-" +
+                        std::to_string(batter.batting.ab) + ")");
+        if (game.pitcher != NO_GAME_PLAYER) {
+            const GAME_PLAYER& pitcher = game.players[static_cast<size_t>(game.pitcher)];
+            const BASIC_PITCHING_STATS& line = pitcher.pitching;
+            lines.push_back("Pitching: " + short_name(pitcher.player) + " (" + innings_text(line.ip, line.ipf) + " IP, " +
+                            std::to_string(line.er) + " ER, " + std::to_string(line.bb) + " BB, " +
+                            std::to_string(line.k) + " K)");
+        }
+    }
+    std::string homers;
+    for (int32_t side = 0; side < GAME_SIDES; ++side) {
+        std::string entries;
+        for (const GAME_PLAYER& block : game.players) {
+            if (block.side != side || block.player == nullptr || block.batting.hr <= 0) continue;
+            if (!entries.empty()) entries += ", ";
+            entries += short_name(block.player);
+            if (block.batting.hr > 1) entries += " " + std::to_string(block.batting.hr);
+        }
+        if (entries.empty()) continue;
+        const TEAM* team = game.sides[side].team;
+        if (!homers.empty()) homers += "  ";
+        homers += std::string(team != nullptr ? team->abbr.c_str() : "") + ": " + entries;
+    }
+    lines.push_back("HR - " + (homers.empty() ? std::string("None") : homers));
+    return lines;
 }

@@ -109,6 +109,13 @@ bool cycle_out_of_town(OUT_OF_TOWN_SCORES& scores, int32_t count, uint32_t now);
 
 // The short text of a game of the day: "NYC 3, BOS 2 (Top 5th)" and "Final" at its end.
 std::string game_summary_line(const GAME& game);
+// The game summary box's texts: the right title ("Top 5", "Btm 7", "Final 9"), the base situation ("Bases
+// empty", "Runner on 1st & 3rd", "Bases loaded"), and its lines: the decisions once the game is over, else the
+// batter ("Batting: J. Smith (1-3)") and the pitcher with his line of the game; then the home runs of the game
+// ("HR - None", or each side's hitters with their count this game when above one).
+std::string summary_state_text(const GAME& game);
+std::string base_situation_text(const GAME& game);
+std::vector<std::string> summary_lines(const GAME& game);
 
 // --- The webcast ---------------------------------------------------------------------------------------------
 // The weather line: under a closed roof "Weather: Roof closed, 72 degrees"; else the sky (1 "Clear skies", 2
@@ -139,6 +146,8 @@ SITUATION_ROW count_situation(int32_t balls, int32_t strikes, bool for_batter);
 // The pitcher's state by his pitches in the game against his limit: "Exhausted" above 1.2 times it, "Tired"
 // above it, else "OK ", then "(", the count, " Pitches)".
 std::string pitcher_condition(int32_t pitches, int32_t limit);
+// Its word alone: "Exhausted", "Tired" or "OK ".
+const char* pitcher_condition_word(int32_t pitches, int32_t limit);
 // The season row's period by the league's state: "Playoffs" (split 21), "Spring" (19), "Season" (0: the season
 // lines).
 SITUATION_ROW season_period(int32_t league_state);

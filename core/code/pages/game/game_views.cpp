@@ -39,14 +39,6 @@
 
 namespace {
 
-std::string average_text(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3f", value);
-    std::string made = text;
-    if (made.rfind("0.", 0) == 0) made.erase(0, 1);
-    return made;
-}
-
 std::string name_of(const GAME& game, int16_t index) {
     const PLAYER* player = game.player_of(index);
     return player != nullptr ? player->get_full_name(false).c_str() : "";
@@ -311,11 +303,64 @@ void build_team_info(const GAME& game, WM_SCREEN_OBJECT& frame, int32_t width, b
     }
 }
 
-// A game of the day in a few lines.
+// A game of the day: its title and state, the line score with runs, hits and errors, the count, the bases, and
+// the decisions or the batter and pitcher facing each other, with the game's home runs.
 void build_summary_box(const GAME& game, WM_SCREEN_OBJECT& parent, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     WM_SCRIPT* box = add_game_label(parent, "BOX_STATS", x1, y1, x2, y2, "");
-    add_game_label(*box, "DEFAULT", 4, 1, x2 - x1 - 4, 19, team_title(game, 0) + " at " + team_title(game, 1));
-    add_game_label(*box, "VERDANA_BLACK", 8, 26, x2 - x1 - 8, 44, game_summary_line(game));
+    const int32_t w = x2 - x1;
+    add_game_label(*box, "WHITE_TRANSPARENT_BACKGROUND", 2, 22, w - 2, std::max(y2 - y1 - 6, 24), "");
+    const bool spring = game.scheduled_game != nullptr && game.scheduled_game->game_type == GT_SPRING;
+    add_game_label(*box, "DEFAULT", 4, 1, w - 70, 19, spring ? "Spring Training Game" : team_title(game, 0) + " at " + team_title(game, 1))
+        ->label_flags |= WM_LABEL_LEFT;
+    add_game_label(*box, "DEFAULT", w - 68, 1, w - 4, 19, summary_state_text(game))->label_flags |= WM_LABEL_RIGHT;
+    // The line score: nine inning columns from the box's right less 200, then R, H, E.
+    const int32_t innings = game.inning();
+    const int32_t first = first_inning_column(innings);
+    int32_t x = w - 200;
+    int32_t columns[12] = {};
+    for (int32_t i = 0; i < 9; ++i) {
+        columns[i] = x;
+        x += 15 + ((first + i) % 3 == 0 || i == 8 ? 3 : 0);
+    }
+    for (int32_t i = 9; i < 12; ++i) {
+        columns[i] = x;
+        x += 18;
+    }
+    static const char* const totals[3] = {"R", "H", "E"};
+    for (int32_t i = 0; i < 12; ++i)
+        add_game_label(*box, "VERDANA_BLACK_BOLD_SMALL", columns[i], 22, columns[i] + 14, 34,
+                       i < 9 ? std::to_string(first + i) : totals[i - 9]);
+    const SCHEDULED_GAME* scheduled = game.scheduled_game;
+    for (int32_t side = 0; side < GAME_SIDES; ++side) {
+        const int32_t y = 38 + side * 16;
+        const char* name_style = side == game.batting_side && !game.game_over ? "VERDANA_BLACK_BOLD_SMALL" : "VERDANA_BLACK_SMALL";
+        add_game_label(*box, name_style, 8, y, std::min(138, columns[0] - 2), y + 12, team_title(game, side))->label_flags |=
+            WM_LABEL_LEFT;
+        for (int32_t i = 0; i < 9; ++i)
+            add_game_label(*box, "VERDANA_BLACK_SMALL", columns[i], y, columns[i] + 14, y + 12, inning_cell(game, side, first + i));
+        const int32_t hits = scheduled != nullptr ? (side == 0 ? scheduled->hits0 : scheduled->hits1) : 0;
+        const int32_t errors = scheduled != nullptr ? (side == 0 ? scheduled->errors0 : scheduled->errors1) : 0;
+        const int32_t values[3] = {game.runs_of(side), hits, errors};
+        for (int32_t i = 0; i < 3; ++i)
+            add_game_label(*box, "VERDANA_BLACK_BOLD_SMALL", columns[9 + i], y, columns[9 + i] + 16, y + 12,
+                           std::to_string(values[i]));
+    }
+    // The count and the bases, then the text lines beside them.
+    static const char* const counts[3] = {"Balls", "Strikes", "Outs"};
+    const int32_t values[3] = {game.balls, game.strikes, game.outs};
+    for (int32_t i = 0; i < 3 && y2 - y1 > 110; ++i) {
+        add_game_label(*box, "VERDANA_BLACK_BOLD_SMALL", 8, 74 + i * 12, 18, 85 + i * 12, std::to_string(values[i]))
+            ->label_flags |= WM_LABEL_LEFT;
+        add_game_label(*box, "VERDANA_BLACK_SMALL", 20, 74 + i * 12, 66, 85 + i * 12, counts[i])->label_flags |= WM_LABEL_LEFT;
+    }
+    if (y2 - y1 > 122)
+        add_game_label(*box, "VERDANA_BLACK_SMALL", 8, 110, 150, 122, base_situation_text(game))->label_flags |= WM_LABEL_LEFT;
+    int32_t ty = 74;
+    for (const std::string& line : summary_lines(game)) {
+        if (ty + 12 > y2 - y1 - 6) break;
+        add_game_label(*box, "VERDANA_BLACK_SMALL", 70, ty, w - 6, ty + 12, line)->label_flags |= WM_LABEL_LEFT;
+        ty += 12;
+    }
 }
 
 void build_out_of_town(GAME_PAGE& page, WM_SCREEN_OBJECT& parent, int32_t x, int32_t y) {
@@ -344,7 +389,8 @@ void build_controls(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, int32_t w, int32_t
         order->hide();
         page.strategy_buttons.push_back(order);
         y += 23;
-        if (y + 24 > h - 4) {
+        // A column ends above the mode switch at the box's foot.
+        if (y + 24 > h - 34) {
             y = 42;
             x += 168;
         }
@@ -409,7 +455,7 @@ void build_pitcher_info(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, int32_t size, 
     if (pitcher == nullptr) return;
     const GAME_PLAYER& block = game.players[game.pitcher];
     add_game_label(frame, "VERDANA_WHITE_BOLD_SMALL", 102, 135, 160, 150, "Status:");
-    add_game_label(frame, "VERDANA_WHITE", 162, 135, w - 11, 150, pitcher_condition(block.pitches_thrown, pitcher->strategy_pitch_count));
+    add_game_label(frame, "VERDANA_WHITE", 162, 135, w - 11, 150, pitcher_condition(block.pitches_thrown, block.pitch_budget));
     if (size < 1) return;
     const int32_t league = game.league != nullptr ? game.league->league_id : 0;
     int32_t y = 170;
@@ -772,8 +818,11 @@ void build_webcast_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, i
     add_game_label(*controls, "DEFAULT", 4, 0, 200, 20, "Game Controls");
     build_controls(page, *controls, 339, ch - below);
     build_pbp_box(page, holder, 699, below, cw - 1, ch - 1);
-    page.pitcher_label = add_game_label(*controls, "VERDANA_WHITE_SMALL", 8, 22, 330, 36, "");
-    page.batter_label = add_game_label(*controls, "VERDANA_WHITE_SMALL", 170, 22, 330, 36, "");
+    // The panels above name the pitcher and the batter: the page's labels for them stay hidden here.
+    page.pitcher_label = add_game_label(*controls, "PBP_TEXT", 8, 22, 330, 36, "");
+    page.batter_label = add_game_label(*controls, "PBP_TEXT", 170, 22, 330, 36, "");
+    page.pitcher_label->hide();
+    page.batter_label->hide();
 }
 
 // --- The day's other games ------------------------------------------------------------------------------------

@@ -7,3 +7,5 @@
 // Shows "replay_<id>.rpl" of the league's replays folder in the game area; false, with the box that says why,
 // when it cannot be read. The caller returns frame result 10 on success.
 bool open_game_replay(int32_t game_id);
+// The league's replays folder holds the game's replay.
+bool game_replay_exists(int32_t game_id);

@@ -34,6 +34,7 @@
 #include "zirk/folder.h"
 #include "zirk/game_random.h"
 #include "zirk/input_keys.h"
+#include "zirk/image.h"
 #include "zirk/input_state.h"
 #include "zirk/platform_clock.h"
 
@@ -68,14 +69,19 @@ int32_t replay_marker_drop(WM_BUTTON* name, WM_SCREEN_OBJECT*, int32_t x, int32_
 size_t replay_step_target(const GAME_REPLAY& replay, size_t index, int32_t step, int32_t inning) {
     const size_t count = replay.entries.size();
     if (count == 0) return 0;
-    if (step == REPLAY_STEP_JUMP) index = 0;
+    // A jump looks from the first entry on, so "1st" goes to the game's first pitch.
+    if (step == REPLAY_STEP_JUMP) {
+        for (size_t next = 0; next < count; ++next) {
+            if (replay.entries[next]->inning >= inning) return next;
+        }
+        return count - 1;
+    }
     index = std::min(index, count - 1);
     const GAME_REPLAY_ENTRY& from = *replay.entries[index];
     for (size_t next = index + 1; next < count; ++next) {
         const GAME_REPLAY_ENTRY& at = *replay.entries[next];
         const bool stop = step == REPLAY_STEP_HALF_INNING ? at.batting_side != from.batting_side
-                          : step == REPLAY_STEP_INNING    ? at.inning != from.inning
-                                                          : at.inning >= inning;
+                                                          : at.inning != from.inning;
         if (stop) return next;
     }
     return count - 1;
@@ -230,13 +236,23 @@ void REPLAY_PAGE::create_scoreboard_panel(WM_SCREEN_OBJECT& holder) {
         for (int32_t total = 0; total < 3; ++total)
             total_cells[side][total] = add_game_label(*board, "DISPLAY_CELL", x + 26 + total * 30, y, x + 54 + total * 30, y + 20, "");
     }
-    const char* captions[] = {"Balls", "Strikes", "Outs"};
+    // The count: each caption up to its cell.
+    static const char* const captions[] = {"Balls", "Strikes", "Outs"};
+    static const int32_t caption_x[] = {4, 84, 184};
+    static const int32_t cell_x[] = {49, 149, 229};
     for (int32_t i = 0; i < 3; ++i) {
-        add_game_label(*board, "VERDANA_WHITE_BIG", 4 + i * 90, 79, 44 + i * 90, 99, captions[i]);
-        count_cells[i] = add_game_label(*board, "DISPLAY_CELL", 49 + i * 90, 79, 67 + i * 90, 99, "");
+        add_game_label(*board, "VERDANA_WHITE_BIG", caption_x[i], 79, cell_x[i] - 2, 99, captions[i]);
+        count_cells[i] = add_game_label(*board, "DISPLAY_CELL", cell_x[i], 79, cell_x[i] + 18, 99, "");
     }
-    add_game_label(*board, "VERDANA_WHITE_BIG", 269, 79, 300, 99, "LP");
+    add_game_label(*board, "VERDANA_WHITE_BIG", 269, 79, 302, 99, "LP");
     add_game_label(*board, "DISPLAY_CELL", 304, 79, 346, 99, "");
+    // The board's cells show their figures in the digits' yellow on the black board.
+    const uint32_t digits = get_style_set("YELLOW_DIGIT_BIG").fg_colour;
+    for (int32_t side = 0; side < 2; ++side) {
+        for (WM_SCRIPT* cell : inning_cells[side]) cell->set_text_colour(digits);
+        for (WM_SCRIPT* cell : total_cells[side]) cell->set_text_colour(digits);
+    }
+    for (WM_SCRIPT* cell : count_cells) cell->set_text_colour(digits);
     auto* lineup = add_game_label(holder, "GREY_BACKGROUND", 0, 106, 351, 317, "");
     auto* inner = add_game_label(*lineup, "WHITE_BACKGROUND", 1, 1, 350, 210, "");
     lineup_title = add_game_label(*inner, "VERDANA_YELLOW_BIG_BOLD", 2, 4, 348, 20, "");
@@ -244,8 +260,11 @@ void REPLAY_PAGE::create_scoreboard_panel(WM_SCREEN_OBJECT& holder) {
     add_game_label(*inner, "VERDANA_BLACK", 162, 26, 188, 44, "Pos");
     for (int32_t slot = 0; slot < 9; ++slot) {
         const int32_t y = 46 + slot * 18;
-        lineup_rows[slot] = add_game_label(*inner, slot == entry->batter_slot ? "VERDANA_YELLOW_BIG_BOLD" : "VERDANA_WHITE_BIG_BOLD",
+        lineup_rows[slot] = add_game_label(*inner, slot == entry->batter_slot ? "VERDANA_YELLOW_BIG_BOLD" : "VERDANA_BLACK_BIG_BOLD",
                                   2, y, 162, y + 16, "");
+        // The rows' font is 14 pixels, to fit their 16.
+        lineup_rows[slot]->font_x_sz = 14;
+        lineup_rows[slot]->font_y_sz = 14;
         add_game_label(*inner, "VERDANA_BLACK", 164, y, 190, y + 16,
               get_lineup_position_code(entry->lineup_positions[static_cast<size_t>(slot)]).c_str());
     }
@@ -257,7 +276,11 @@ void REPLAY_PAGE::update_scoreboard() {
     const int32_t counts[3] = {entry->balls, entry->strikes, entry->outs};
     for (int32_t i = 0; i < 3; ++i) count_cells[i]->set_text(std::to_string(counts[i]).c_str());
     const int32_t first = first_inning_column(entry->inning);
+    const uint32_t digits = get_style_set("YELLOW_DIGIT_BIG").fg_colour;
+    const uint32_t bright = get_style_set("BRIGHT_YELLOW_DIGIT_BIG").fg_colour;
     for (int32_t side = 0; side < 2; ++side) {
+        // The side at bat in the bright digits.
+        if (team_cells[side] != nullptr) team_cells[side]->set_text_colour(side == entry->batting_side ? bright : digits);
         for (int32_t column = 0; column < 9; ++column) {
             const int32_t inning = first + column;
             std::string cell;
@@ -272,6 +295,7 @@ void REPLAY_PAGE::update_scoreboard() {
                 if (batted || (at_bat && runs > 0)) cell = std::to_string(runs);
             }
             inning_cells[side][column]->set_text(cell.c_str());
+            inning_cells[side][column]->set_text_colour(inning == entry->inning && side == entry->batting_side ? bright : digits);
         }
         const int32_t totals[3] = {entry->runs[static_cast<size_t>(side)], entry->hits[static_cast<size_t>(side)],
                                    entry->errors[static_cast<size_t>(side)]};
@@ -285,6 +309,9 @@ void REPLAY_PAGE::update_scoreboard() {
             if (const PLAYER* player = gs_game_database->get_player(entry->lineup_ids[static_cast<size_t>(slot)]))
                 name = player->get_short_name(true).c_str();
         lineup_rows[slot]->set_text((std::to_string(slot + 1) + " " + name).c_str());
+        // The batter's slot in the yellow, the others dark on the white box.
+        lineup_rows[slot]->set_text_colour(
+            get_style_set(slot == entry->batter_slot ? "VERDANA_YELLOW_BIG_BOLD" : "VERDANA_BLACK_BIG_BOLD").fg_colour);
     }
 }
 
@@ -303,6 +330,23 @@ void REPLAY_PAGE::create_matchup_panel(WM_SCREEN_OBJECT& holder, int32_t height)
     if (batter != nullptr)
         add_game_label(*matchup_box, "WHITE_BACKGROUND", 0, 158, 350, 176,
               std::string("At Bat: ") + batter->get_full_name(false).c_str());
+    // Their pictures, 90 by 135: the pitcher's at the left, the batter's at the right.
+    const auto picture = [&](const PLAYER* player, int32_t x) {
+        const IMAGE* photo = player != nullptr ? photo_of(*player, -1) : nullptr;
+        if (photo == nullptr) return;
+        auto* shown = new WM_IMAGE(0, nullptr, 135, x, 19, 90, 0, 0);
+        shown->image.copy_from(*photo);
+        shown->image.scale_to_size(90, 135);
+        matchup_box->add_child(shown, true);
+    };
+    picture(pitcher, 0);
+    picture(batter, 259);
+}
+
+const IMAGE* REPLAY_PAGE::photo_of(const PLAYER& player, int32_t top) {
+    auto [found, added] = photos_.try_emplace({player.id, top});
+    if (added) found->second = load_card_photo(player, top);
+    return found->second.get();
 }
 
 void REPLAY_PAGE::create_field_view(WM_SCREEN_OBJECT& holder, int32_t width_available, int32_t height_available) {
@@ -338,16 +382,28 @@ void REPLAY_PAGE::create_field_view(WM_SCREEN_OBJECT& holder, int32_t width_avai
     }
     // The players: a card for each and a name tag shown while the play runs.
     const PARK_COORDINATES* points = park != nullptr ? &park->day : nullptr;
-    const auto place = [&](int32_t px, int32_t py, const std::string& name, int32_t code) {
+    const TEAM* batting_team = teams_known ? teams[entry->batting_side != 0 ? 1 : 0] : nullptr;
+    const auto place = [&](int32_t px, int32_t py, int32_t id, const std::string& name, int32_t code) {
         if (name.empty()) return;
         const bool fielder = code <= 9;
         const int32_t x = field_to_screen(px, field_scale_x);
         const int32_t y = field_to_screen(py, field_scale_y);
-        auto* card = add_game_label(*field_view, fielder ? "PLAYER_DEFENDING_NO_PICTURE" : "PLAYER_ATTACKING_NO_PICTURE", x, y,
-                           x + 170, y + 52, "");
+        // With the photos on and the player's picture: the photo card tinted by the side at bat, else the plain one.
+        const PLAYER* player = teams_known && gs_game_database != nullptr ? gs_game_database->get_player(id) : nullptr;
+        const IMAGE* cut = player != nullptr && local_user().show_player_photos != 0 ? photo_of(*player, fielder ? 10 : 11)
+                                                                                      : nullptr;
+        WM_SCRIPT* card = nullptr;
+        if (cut != nullptr) {
+            card = add_game_label(*field_view, "BLANK", x, y, x + 170, y + 52, "");
+            add_photo_card_face(*card, *cut, batting_team, fielder);
+        } else {
+            card = add_game_label(*field_view, fielder ? "PLAYER_DEFENDING_NO_PICTURE" : "PLAYER_ATTACKING_NO_PICTURE", x, y,
+                                  x + 170, y + 52, "");
+        }
         // The name drags the marker: dropped on the field it moves the park's point of that marker.
         WM_BUTTON* name_button = add_game_button(*card, "DEFAULT", 0, fielder ? 8 : 51, fielder ? 1 : 15, fielder ? 130 : 165,
                                         fielder ? 19 : 38, name);
+        if (batting_team != nullptr) name_button->set_text_colour(0xFF000000u | static_cast<uint32_t>(get_text_color(*batting_team)));
         name_button->set_drag_callback(replay_marker_drop, code, 0, 4);
         cards.push_back(card);
         auto* tag = add_game_label(*field_view, "VERDANA_WHITE_BP", x + 40, y + 15, x + 40 + 8 * static_cast<int32_t>(name.size()),
@@ -364,13 +420,13 @@ void REPLAY_PAGE::create_field_view(WM_SCREEN_OBJECT& holder, int32_t width_avai
         const size_t slot = std::min<size_t>(entry->batter_slot, 8);
         const bool left = entry->batter_bats_left != 0;
         place(left ? points->batter_left_x : points->batter_right_x, left ? points->batter_left_y : points->batter_right_y,
-              shown_name(entry->lineup_ids[slot], entry->lineup_names[slot]), left ? 10 : 11);
+              entry->lineup_ids[slot], shown_name(entry->lineup_ids[slot], entry->lineup_names[slot]), left ? 10 : 11);
         for (size_t base = 0; base < 3; ++base)
             if (!entry->runner_names[base].is_empty())
-                place(points->bases_x[base], points->bases_y[base],
+                place(points->bases_x[base], points->bases_y[base], entry->runner_ids[base],
                       shown_name(entry->runner_ids[base], entry->runner_names[base]), 12 + static_cast<int32_t>(base));
         for (size_t position = 1; position <= 9; ++position)
-            place(points->positions_x[position], points->positions_y[position],
+            place(points->positions_x[position], points->positions_y[position], entry->fielder_ids[position],
                   shown_name(entry->fielder_ids[position], entry->fielder_names[position]), static_cast<int32_t>(position));
         // The fence distances at their labels (ball locations 79 to 85), shown with the name tags.
         for (int32_t fence = 0; fence < 7; ++fence) {
@@ -920,6 +976,11 @@ bool open_replay_screen(const FOLDER& folder, const char* file_name) {
     new REPLAY_PAGE(0, std::move(replay), REPLAY_TAB_BROADCAST);
     show_game_area();
     return true;
+}
+
+bool game_replay_exists(int32_t game_id) {
+    const FOLDER* replays = gs_game_database != nullptr ? gs_game_database->get_folder(LEAGUE_FOLDER_REPLAYS) : nullptr;
+    return replays != nullptr && replays->file_exists(replay_file_name(game_id).c_str());
 }
 
 bool open_game_replay(int32_t game_id) {

@@ -1,5 +1,5 @@
 // REPLAY_PAGE: a stored game replay played back in the game area (area 3) in the layout of the live game
-// screen. Each entry of the replay is one plate appearance: "At Bat" shows its lines at the pace of the game
+// screen. Each entry of the replay is one pitch (or play between pitches): "At Bat" shows its lines at the pace of the game
 // options with the crowd's cues and the ball's flight; the page then waits for a key (or moves on by itself
 // without "Pause after each play"). "Half Inning", "Inning" and "Jump to:" step through the entries without
 // showing lines. The replay can be saved under a typed name; "LEAVE REPLAY" gives the screen back.
@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ class BROWSER_PANEL;
 class ENTER_TEXT_DIALOG;
 class MESSAGE_BOX;
 class FOLDER;
+class IMAGE;
+class PLAYER;
 class PANEL_FRAME;
 class PARK;
 class TEAM;
@@ -164,7 +167,12 @@ private:
     int32_t leave();
     void message(const char* title, const std::string& text, bool error);
 
+    // The player's photo (top < 0: whole; else cut round for a card from that row), loaded once while the page
+    // lives; null when he has none.
+    const IMAGE* photo_of(const PLAYER& player, int32_t top);
+
     KEY_QUEUE key_queue_;
+    std::map<std::pair<int32_t, int32_t>, std::unique_ptr<IMAGE>> photos_;
 };
 
 // The replay page of the game area, or null.

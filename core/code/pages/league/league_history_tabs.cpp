@@ -44,10 +44,6 @@ void sort_by_name(std::vector<PLAYER*>& players) {
                      [](const PLAYER* a, const PLAYER* b) { return compare_players_by_name(a, b, 0) < 0; });
 }
 
-std::string innings_text(int32_t innings, int32_t outs) {
-    return std::to_string(innings) + "." + std::to_string(std::clamp(outs, 0, 2));
-}
-
 std::string text_of(double value, int32_t precision) { return double_to_string(value, precision).c_str(); }
 
 // A picture of that size at (x, y), the image scaled into it (empty when there is none).

@@ -87,6 +87,14 @@ void add_player_status_line(WM_GRID& grid, const char* style, const std::string&
     add_cells(grid, {cell(style, text)}, one_column);
 }
 
+void add_pitches_of_six_days_rows(WM_GRID& grid, const PLAYER& player) {
+    static const char* const days[PLAYER_FATIGUE_DAYS] = {"Pitches Today",      "Pitches Yesterday",
+                                                          "Pitches 2 Days ago", "Pitches 3 Days ago",
+                                                          "Pitches 4 Days ago", "Pitches 5 Days ago"};
+    for (int32_t d = 0; d < PLAYER_FATIGUE_DAYS; ++d)
+        status_row(grid, days[d], std::to_string(player.fatigue_pitches[PLAYER_FATIGUE_DAYS - 1 - d]));
+}
+
 const char* player_mood_image(int32_t morale) {
     if (morale >= 91) return "PLAYER_MOOD_GREAT";
     if (morale >= 76) return "PLAYER_MOOD_VERY_GOOD";
@@ -354,9 +362,7 @@ void PLAYER_TAB_BUILDER::create_player_header_panel() {
             const int32_t type = player->free_agent_type;
             status_row(*grid, "Free Agent Type", type >= 0 && type <= 3 ? types[type] : "");
         } else if (player->position == 1) {
-            static const char* const days[] = {"Pitches Today",      "Pitches Yesterday",  "Pitches 2 Days ago",
-                                               "Pitches 3 Days ago", "Pitches 4 Days ago", "Pitches 5 Days ago"};
-            for (int32_t d = 0; d < 6; ++d) status_row(*grid, days[d], std::to_string(player->fatigue_pitches[d]));
+            add_pitches_of_six_days_rows(*grid, *player);
         }
     }
     frame->add_child(grid, true);

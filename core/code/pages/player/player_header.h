@@ -15,6 +15,9 @@ void add_player_status_row(WM_GRID& grid, const std::string& label, const std::s
                            const char* style = nullptr);
 // One cell over the whole next row of a status grid.
 void add_player_status_line(WM_GRID& grid, const char* style, const std::string& text);
+// The six rows "Pitches Today" ... "Pitches 5 Days ago" of a pitcher, today first (his pitch counts keep
+// today last).
+void add_pitches_of_six_days_rows(WM_GRID& grid, const PLAYER& player);
 
 // The mood picture of a morale value 1..100.
 const char* player_mood_image(int32_t morale);

@@ -225,23 +225,7 @@ std::string PLAYER_PAGE::tab_caption(int32_t id) const {
 
 // --- Building ----------------------------------------------------------------------------------------
 
-void PLAYER_PAGE::choose_ratings_scout(PLAYER& player) {
-    int32_t& scout = DATABASE::current_scout_id;
-    if (scout != 0 && player.show_ratings_for_team(scout)) return;
-    if (const TEAM* team = current_manager_team()) {
-        const int32_t candidates[] = {team->get_scouting_director(), team->staff[TEAM_STAFF_SCOUT_0],
-                                      team->staff[TEAM_STAFF_SCOUT_0 + 1], team->staff[TEAM_STAFF_SCOUT_0 + 2],
-                                      team->staff[TEAM_STAFF_SCOUT_0 + 3], team->staff[TEAM_STAFF_SCOUT_0 + 4]};
-        for (int32_t candidate : candidates) {
-            if (candidate > 0 && player.show_ratings_for_team(candidate)) {
-                scout = candidate;
-                return;
-            }
-        }
-    }
-    scout = -1;
-    player.show_ratings_for_team(-1);
-}
+void PLAYER_PAGE::choose_ratings_scout(PLAYER& player) { show_ratings_of_chosen_scout(player); }
 
 void PLAYER_PAGE::create_page() {
     frame = nullptr;
@@ -344,7 +328,33 @@ void PLAYER_PAGE::set_page_title(PLAYER& player) {
     if (!set) error_msgbox("PLAYER_PAGE::create_page - unable to set title");
 }
 
-void PLAYER_PAGE::create_scouting_menu(PLAYER& player) {
+void PLAYER_PAGE::create_scouting_menu(PLAYER& player) { scouting_menu = add_scouting_menu(player); }
+
+void show_best_known_ratings(PLAYER& player) {
+    const int32_t chosen = DATABASE::current_scout_id;
+    show_ratings_of_chosen_scout(player);
+    DATABASE::current_scout_id = chosen;
+}
+
+void show_ratings_of_chosen_scout(PLAYER& player) {
+    int32_t& scout = DATABASE::current_scout_id;
+    if (scout != 0 && player.show_ratings_for_team(scout)) return;
+    if (const TEAM* team = current_manager_team()) {
+        const int32_t candidates[] = {team->get_scouting_director(), team->staff[TEAM_STAFF_SCOUT_0],
+                                      team->staff[TEAM_STAFF_SCOUT_0 + 1], team->staff[TEAM_STAFF_SCOUT_0 + 2],
+                                      team->staff[TEAM_STAFF_SCOUT_0 + 3], team->staff[TEAM_STAFF_SCOUT_0 + 4]};
+        for (int32_t candidate : candidates) {
+            if (candidate > 0 && player.show_ratings_for_team(candidate)) {
+                scout = candidate;
+                return;
+            }
+        }
+    }
+    scout = -1;
+    player.show_ratings_for_team(-1);
+}
+
+WM_MENU* PLAYER_TAB_BUILDER::add_scouting_menu(PLAYER& player) {
     DATABASE* db = gs_game_database;
     const int32_t scout = DATABASE::current_scout_id;
     auto published = [&](int32_t scout_id) {
@@ -374,7 +384,7 @@ void PLAYER_PAGE::create_scouting_menu(PLAYER& player) {
         }
     }
     frame->add_title_object(menu);
-    scouting_menu = menu;
+    return menu;
 }
 
 void PLAYER_PAGE::add_bottom(WM_SCREEN_OBJECT* object) {

@@ -16,6 +16,14 @@ class WM_SCRIPT;
 class WM_STYLE_SET;
 class WEXO_PROFILE_PANEL_GRID;
 
+// Puts into the player's shown ratings what the chosen scout (DATABASE::current_scout_id) knows of him; when
+// that scout has no report on him, the first of the current manager's scouting director and scouts who has one
+// becomes the chosen scout, else the association.
+void show_ratings_of_chosen_scout(PLAYER& player);
+// The same without changing the choice: the first report of the chosen scout, the manager's scouting director
+// and scouts, else the association's (the live game shows every player of the game so).
+void show_best_known_ratings(PLAYER& player);
+
 class PLAYER_TAB_BUILDER {
 public:
     virtual ~PLAYER_TAB_BUILDER() = default;
@@ -31,6 +39,11 @@ public:
     // Without the personality layout, a player who is no pitcher shows his rating at P from this much
     // experience at the position on.
     virtual int32_t pitcher_row_experience() const { return 100; }
+
+    // The title bar's menu "Ratings Scouted by: ..." (with the complete scouting system): the association and,
+    // when he has a report on the player, the current manager's scouting director. Its items send 220 (the
+    // association) and 2000000 + the scout's coach id through the page's call-back.
+    WM_MENU* add_scouting_menu(PLAYER& player);
 
     void create_profile_tab();
     void create_contract_status_tab();

@@ -20,6 +20,7 @@
 #include "mytools/date_texts.h"
 #include "mytools/number_texts.h"
 #include "pages/simulation/league_schedule_page.h"
+#include "pages/game/replay_opener.h"
 #include "pages/standings/standings_tables.h"
 #include "wm_button.h"
 #include "wm_script.h"
@@ -204,6 +205,9 @@ WM_SCRIPT* LEAGUE_SCHEDULE_PAGE::create_game_box(SCHEDULED_GAME& game) {
         }
         box_button(*box, "VERDANA_BLUE_BOLD_SMALL_BUTTON", SCHEDULE_RECAP, game.game_id, 16, 124, 110, 138,
                game.recap_headline.is_empty() ? "Write Recap " : "Edit Recap ", false);
+        if (game_replay_exists(game.game_id))
+            box_button(*box, "VERDANA_BLUE_BOLD_SMALL_BUTTON", GAME_REPLAY + game.game_id, 0, 128, 124, 228, 138,
+                       "Watch Replay ", false);
         box_button(*box, "VERDANA_BLUE_BOLD_SMALL_BUTTON", GAME_BOX + game.game_id, 0, 233, 124, 278, 138, "Box ", false);
         box_button(*box, "VERDANA_BLUE_BOLD_SMALL_BUTTON", GAME_LOG + game.game_id, 0, 283, 124, 326, 138, "Log ", false);
         return box;

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "mytools/number_texts.h"
+
 #include "reports/templates_engine.h"
 
 class LEAGUE;
@@ -31,8 +33,6 @@ std::string number_text(int64_t value);
 std::string decimal_text(double value, int32_t precision);
 // "%.1f" / "%.2f" as they are.
 std::string fixed_text(double value, int32_t precision);
-// Whole innings, "." and the outs of the unfinished inning: "201.2".
-std::string innings_text(int64_t innings, int64_t outs);
 // "../images/" + the person's photo file; the empty picture when he has none.
 std::string photo_path(const PERSON& person);
 // A rounded value half away from zero.

@@ -49,7 +49,6 @@ std::string decimal_text(double value, int32_t precision) {
     return out;
 }
 
-std::string innings_text(int64_t innings, int64_t outs) { return std::to_string(innings) + "." + std::to_string(outs); }
 
 std::string photo_path(const PERSON& person) {
     const ZIRK_STRING& photo = person.get_photo_file();

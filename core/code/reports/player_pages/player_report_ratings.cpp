@@ -183,8 +183,14 @@ void fill_ratings_blocks(PLAYER& player, TEMPLATES_ENGINE& page) {
         static const char* const POSITIONS[] = {"PITCHER",     "SHORTSTOP",  "CATCHER",   "LEFTFIELD", "FIRSTBASE",
                                                 "CENTERFIELD", "SECONDBASE", "RIGHTFIELD", "THIRDBASE"};
         static const int32_t CODES[] = {1, 6, 2, 7, 3, 8, 4, 9, 5};
+        // Without scouted fielding ratings (no report of the association) a position has no rating either, as
+        // every other rating of the block reads "-".
+        const FIELDING_RATINGS& fielding = shown.fielding_ratings;
+        const bool scouted = fielding.catcher_ability != 0 || fielding.catcher_arm != 0 || fielding.infield_range != 0 ||
+                             fielding.infield_error != 0 || fielding.infield_arm != 0 || fielding.turn_doubleplay != 0 ||
+                             fielding.outfield_range != 0 || fielding.outfield_error != 0 || fielding.outfield_arm != 0;
         for (int32_t i = 0; i < 9; ++i)
-            set_rated(*block, POSITIONS[i], player.get_position_rating_current(CODES[i], true), other);
+            set_rated(*block, POSITIONS[i], scouted ? player.get_position_rating_current(CODES[i], true) : 0, other);
         set_rated(*block, "RUNNINGSPEED", shown.running_ratings.speed, other);
         set_rated(*block, "STEALINGABILITY", shown.running_ratings.stealing, other);
         set_rated(*block, "BASERUNNINGINSTINCTS", shown.running_ratings.baserunning, other);

@@ -72,12 +72,6 @@ const char* position_text(const PLAYER& player) {
 
 void set_count(TEMPLATES_ENGINE* line, const char* token, int32_t value) { line->set_token_value(token, format_long(value)); }
 
-std::string innings_text(int32_t innings, int32_t outs) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%ld.%ld", static_cast<long>(innings), static_cast<long>(outs));
-    return text;
-}
-
 void set_batting_line(TEMPLATES_ENGINE* line, const PLAYER& player) {
     const BATTING_STATS& b = player.batting_stats;
     const std::pair<const char*, int32_t> counts[] = {

@@ -1,5 +1,8 @@
 // The bullpen's warm-up in a game played with it: a pitcher warming up gains a level each step and is
 // ready above 16; one who stops cools down; the pitcher on the mound warms up until he is ready.
+#include <algorithm>
+
+#include "model/player/player.h"
 #include "simulation/game/game.h"
 
 namespace {
@@ -32,4 +35,43 @@ void GAME::bullpen_warmup_round() {
         if (block.warmup_level < WARMUP_MAX_LEVEL) ++block.warmup_level;
         if (block.warmup_level > WARMED_UP_ABOVE) block.warmed_up = 1;
     }
+}
+
+int16_t GAME::bullpen_pitcher(int32_t side, int32_t slot) const {
+    if (side < 0 || side >= GAME_SIDES || slot < 0 || slot > 1 || warmup_requests[side][slot] == 0)
+        return NO_GAME_PLAYER;
+    for (int16_t index : sides[side].roster) {
+        const PLAYER* player = players[index].player;
+        if (player != nullptr && player->id == warmup_requests[side][slot]) return index;
+    }
+    return NO_GAME_PLAYER;
+}
+
+void GAME::stop_warming_up(int32_t side, int16_t index) {
+    if (side < 0 || side >= GAME_SIDES || index == NO_GAME_PLAYER) return;
+    GAME_PLAYER& block = players[index];
+    block.warming_up = 0;
+    for (int32_t& request : warmup_requests[side]) {
+        if (block.player != nullptr && request == block.player->id) request = 0;
+    }
+}
+
+bool GAME::warm_up_in_bullpen(int32_t side, int32_t slot, int16_t index) {
+    if (!options.bullpen_warmup || side < 0 || side >= GAME_SIDES || slot < 0 || slot > 1 || index == NO_GAME_PLAYER)
+        return false;
+    const std::vector<int16_t>& roster = sides[side].roster;
+    if (std::find(roster.begin(), roster.end(), index) == roster.end()) return false;
+    GAME_PLAYER& block = players[index];
+    if (!block.is_pitcher || block.used_in_game || block.player == nullptr) return false;
+    const int32_t other = 1 - slot;
+    const int16_t previous = bullpen_pitcher(side, slot);
+    if (warmup_requests[side][other] == block.player->id) {
+        // The two change places; both keep warming up.
+        warmup_requests[side][other] = warmup_requests[side][slot];
+    } else if (previous != NO_GAME_PLAYER && previous != index) {
+        players[previous].warming_up = 0;
+    }
+    warmup_requests[side][slot] = block.player->id;
+    block.warming_up = 1;
+    return true;
 }

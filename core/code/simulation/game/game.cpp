@@ -460,12 +460,23 @@ void GAME::change_lineup_defense(int32_t side, int32_t slot, int32_t position) {
     }
     GAME_PLAYER& block = players[index];
     if (position == GP_PITCHER && !use_dh) {
-        // The player comes in to pitch and bats in the pitcher's place.
+        // The player comes in to pitch and bats in the pitcher's place; the pitcher he follows leaves the game
+        // unless he still holds another batting slot (a double switch keeps the batting order whole).
+        const int16_t previous = s.fielders[GP_PITCHER];
+        if (previous != NO_GAME_PLAYER && previous != index && players[previous].order_slot < 0)
+            players[previous].player->left_game = 1;
+        if (previous != index) {
+            block.announced = 0;
+            block.logged_in = 0;
+            stop_warming_up(side, index);
+        }
+        s.pitcher_batted_for = 0;
         s.fielders[GP_PITCHER] = index;
         if (std::find(s.pitchers_used.begin(), s.pitchers_used.end(), index) == s.pitchers_used.end()) {
             s.pitchers_used.push_back(index);
             block.used_in_game = 1;
             block.has_pitching_line = 1;
+            block.pitching.g = 1;
             services->enter_game_as_pitcher(*block.player, stats_context, false);
         }
         place_fielder(side, index, GP_PITCHER, false);

@@ -639,6 +639,9 @@ public:
                                  bool versus_record, bool sacrifice = false);
     // A play told to the watchers: the event (GAME_EVENT or GAME_LOG_EVENT) with its arguments.
     void announce_event(int32_t id, int32_t a1 = 0, int32_t a2 = 0, int32_t a3 = 0, int32_t a4 = 0, int32_t a5 = 0);
+    // A game followed in detail hands the state after a play (a pitch, a pickoff) to its replay. The step does it
+    // when one call plays the pitch whole; a caller stepping phase by phase calls it after the pitch phase (5).
+    void record_replay_entry();
     // After an error: the runners' bases to earn, the runner on third scores,
     // the others move the bases, the batter on first or second when placed.
     void put_batter_on_after_error(int32_t bases, bool place_batter);
@@ -821,6 +824,15 @@ public:
     // mound aside) loses a level and stays ready only above 17; then each
     // side's pitcher who is not ready yet gains a level (bullpen_warmup.cpp).
     void bullpen_warmup_round();
+    // The user's bullpen (warmup_requests holds the ids of the two pitchers asked to warm up; 0 empty). A
+    // pitcher put into slot 0 or 1 warms up: the slot's previous pitcher stops, and when the new one held the
+    // other slot the two change places. Nothing without the warm-up option, for a player who is not a pitcher
+    // of the side's roster or one who has already played in the game.
+    bool warm_up_in_bullpen(int32_t side, int32_t slot, int16_t index);
+    // The pitcher leaves the bullpen's slots and stops warming up.
+    void stop_warming_up(int32_t side, int16_t index);
+    // The pitcher of a bullpen slot (NO_GAME_PLAYER when it is empty).
+    int16_t bullpen_pitcher(int32_t side, int32_t slot) const;
     bool check_outfield_throw_error(int32_t position, int32_t target);
     bool check_rare_play(int32_t kind);
     // A yes/no question to the human manager of a watched game; yes otherwise.

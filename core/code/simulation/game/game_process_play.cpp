@@ -109,7 +109,8 @@ bool GAME::process_play() {
                     announce_event(EVENT_SWINGING_STRIKE);
                 } else if (result == PITCH_CALLED_STRIKE) {
                     announce_event(EVENT_CALLED_STRIKE);
-                } else if (result == PITCH_BALL) {
+                } else if (result == PITCH_BALL && !bunt_this_pitch) {
+                    // A ball the batter showed bunt on and took was announced as the bunt's pitch.
                     announce_event(EVENT_BALL);
                 } else if (result == PITCH_FOUL) {
                     resolve_foul_ball();

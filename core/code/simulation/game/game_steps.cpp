@@ -80,7 +80,9 @@ bool GAME::play_next_step(int32_t phase) {
     }
 
     if (phase == 0 || phase == 5) {
-        if (!user_call_running && !(detailed_game && quick_mode)) announce_new_players();
+        // The welcome and the players new to the game come before the pitch, also while the user's order runs
+        // the plate appearance on or a quick-played game is recorded: its balls and strikes are told too.
+        announce_new_players();
         log_new_players();
         if (resolve_balk_or_pickoff()) {
             if (outs >= 3) {
@@ -105,10 +107,10 @@ bool GAME::play_next_step(int32_t phase) {
     }
 
     if (phase == 0 || phase == 6) {
-        if (stop) {
-            if (detailed_game) presentation->record_replay_entry(*this);
-            settle_unearned_runners(0);
-        }
+        // Every pitch (or pickoff) is an entry of the replay, so that it steps pitch by pitch; a caller stepping
+        // phase by phase records it after the pitch phase.
+        if (phase == 0) record_replay_entry();
+        if (stop) settle_unearned_runners(0);
         score_runs();
         check_game_over();
         if (!game_over) {
@@ -118,7 +120,7 @@ bool GAME::play_next_step(int32_t phase) {
             if (pending_removed_count > 0) replace_injured_players();
         } else if (outs < 3) {
             announce_event(EVENT_GAME_OVER);
-            if (detailed_game) presentation->record_replay_entry(*this);
+            record_replay_entry();
         }
         check_game_over();
         advance_side_games();

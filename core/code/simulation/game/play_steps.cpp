@@ -206,6 +206,10 @@ void GAME::announce_event(int32_t id, int32_t a1, int32_t a2, int32_t a3, int32_
     presentation->event(*this, id, a1, a2, a3, a4, a5);
 }
 
+void GAME::record_replay_entry() {
+    if (detailed_game) presentation->record_replay_entry(*this);
+}
+
 void GAME::award_first_base() {
     if (runners[0] != NO_GAME_PLAYER) {
         if (runners[1] != NO_GAME_PLAYER) {

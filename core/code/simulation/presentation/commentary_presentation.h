@@ -56,6 +56,8 @@ struct GAME_WATCH {
     int32_t play_view = 0;        // what the field view shows of the play: 4 a ground-ball double play, 5 another
     uint8_t run_scored_said = 0;  // the run from third on the double play was told
     int32_t last_delivery_line = -1;  // the line of the pitch's delivery that announced runners going (-1 none)
+    // The names the lines asked for and the game could not give (a writer's fault when above 0).
+    int32_t missing_names = 0;
     // The game's players among the top five of their sub-league, by leader category (0 not ranked).
     std::map<const PLAYER*, std::array<uint8_t, LEADER_CATEGORY_COUNT>> leader_ranks;
     // The replay of a game that records one, and how many of the lines it already holds.

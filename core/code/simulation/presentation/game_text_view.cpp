@@ -65,8 +65,8 @@ bool GAME_TEXT_VIEW::batter_bats_left() const { return game_.batter_left_side !=
 
 int32_t GAME_TEXT_VIEW::fielder() const { return game_.ball_fielder; }
 
-// The play keeps no second fielder of its own for the texts.
-int32_t GAME_TEXT_VIEW::fielder2() const { return 0; }
+// The fielder who takes the throw of the play (the one covering the base).
+int32_t GAME_TEXT_VIEW::fielder2() const { return game_.covering_fielder; }
 
 int32_t GAME_TEXT_VIEW::fielder_of() const { return game_.retrieving_outfielder; }
 
@@ -96,3 +96,7 @@ int32_t GAME_TEXT_VIEW::fielding_view_hint() const {
 }
 
 bool GAME_TEXT_VIEW::half_inning_start() const { return game_.first_batter_of_half != 0; }
+
+void GAME_TEXT_VIEW::name_missing() const {
+    if (missing_names_ != nullptr) ++*missing_names_;
+}

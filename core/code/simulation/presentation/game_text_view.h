@@ -17,9 +17,11 @@ class GAME;
 
 class GAME_TEXT_VIEW final : public TEXT_GAME_VIEW {
 public:
-    // The hint is where the commentary wants the field view to look (none when null).
-    explicit GAME_TEXT_VIEW(const GAME& game, const int32_t* fielding_view_hint = nullptr)
-        : game_(game), fielding_view_hint_(fielding_view_hint) {}
+    // The hint is where the commentary wants the field view to look (none when null); the count takes every
+    // name a text asked for and the game could not give (none when null).
+    explicit GAME_TEXT_VIEW(const GAME& game, const int32_t* fielding_view_hint = nullptr,
+                            int32_t* missing_names = nullptr)
+        : game_(game), fielding_view_hint_(fielding_view_hint), missing_names_(missing_names) {}
 
     LEAGUE* league() const override;
     PARK* park() const override;
@@ -60,6 +62,7 @@ public:
     bool series_sweep() const override;
     int32_t fielding_view_hint() const override;
     bool half_inning_start() const override;
+    void name_missing() const override;
 
 private:
     // The player of a game index; null for none or an index out of range.
@@ -67,4 +70,5 @@ private:
 
     const GAME& game_;
     const int32_t* fielding_view_hint_;
+    int32_t* missing_names_;
 };

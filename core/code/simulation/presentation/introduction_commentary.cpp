@@ -73,14 +73,14 @@ const uint8_t* ranks_of(const GAME_WATCH& watch, const PLAYER* player) {
 
 void category_line(GAME_WATCH& watch, GAME& game, int32_t category) {
     if (gs_text_engine == nullptr) return;
-    GAME_TEXT_VIEW view(game, &watch.fielding_view_hint);
+    GAME_TEXT_VIEW view(game, &watch.fielding_view_hint, &watch.missing_names);
     TEXT_GAME_VIEW* as_view = &view;
     add_commentary_line(watch, game, gs_text_engine->get_category_text(category, as_view, TEXT_ARG_GAME).c_str());
 }
 
 void batter_category_line(GAME_WATCH& watch, GAME& game, PLAYER* batter) {
     if (gs_text_engine == nullptr) return;
-    GAME_TEXT_VIEW view(game, &watch.fielding_view_hint);
+    GAME_TEXT_VIEW view(game, &watch.fielding_view_hint, &watch.missing_names);
     TEXT_GAME_VIEW* as_view = &view;
     const ZIRK_STRING& text = gs_text_engine->get_category_text(364, as_view, TEXT_ARG_GAME, batter, TEXT_ARG_PERSON,
                                                                 game.league, TEXT_ARG_LEAGUE);

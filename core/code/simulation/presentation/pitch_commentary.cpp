@@ -63,15 +63,19 @@ public:
     PITCH_TELLER(GAME_WATCH& watch, GAME& game)
         : watch_(watch),
           game_(game),
-          view_(game, &watch.fielding_view_hint),
+          view_(game, &watch.fielding_view_hint, &watch.missing_names),
           location_(game.hit_location),
           sector_(game.ball_sector),
           fielder_(game.ball_fielder) {}
 
     // A category line with the game as its only argument.
-    void line(int32_t category) { line_with(category, nullptr); }
-    // A category line with a player (kind 7) and the game.
+    void line(int32_t category) { text_line(category, nullptr); }
+    // A category line with a player (kind 7) and the game; a line asked for nobody is counted.
     void line_with(int32_t category, PLAYER* player) {
+        if (player == nullptr) ++watch_.missing_names;
+        text_line(category, player);
+    }
+    void text_line(int32_t category, PLAYER* player) {
         if (gs_text_engine == nullptr) return;
         TEXT_GAME_VIEW* view = &view_;
         const ZIRK_STRING& text =
@@ -331,7 +335,9 @@ public:
     PLAYER* batter() { return game_.player_of(game_.batter); }
     // The player of the play addressed as 1 (the batter) .. 4 (the runner on third).
     PLAYER* of_play(int32_t who) { return who <= 1 ? batter() : runner(std::min(who, 4) - 2); }
-    static const char* last_name(const PLAYER* player) {
+    // A player's last name for a phrase; a phrase asking for nobody is counted.
+    const char* last_name(const PLAYER* player) {
+        if (player == nullptr) ++watch_.missing_names;
         return player != nullptr ? player->get_last_name().c_str() : "";
     }
     int32_t batter_speed() {
@@ -1281,7 +1287,25 @@ public:
     }
     void no_relay() {
         out_reaction_at(0);
-        slide_breaks_double_play(pivot(), runner(0));
+        slide_breaks_double_play(pivot(), runner_from_first());
+    }
+    // The runner who was on the base (0 first .. 2 third) when the pitch was thrown: a play that put him out has
+    // taken him off the bases before it is told.
+    PLAYER* runner_at_start(int32_t base) {
+        const int16_t index = game_.runners_before[base];
+        return index == NO_GAME_PLAYER ? runner(base) : game_.player_of(index);
+    }
+    PLAYER* runner_from_first() { return runner_at_start(0); }
+    // The fielder who takes the throw on a runner going from the base (1..3) to the next: the covering fielder,
+    // else the one at that base (the second baseman at second, the third baseman, the catcher at the plate).
+    PLAYER* tagger(int32_t base) {
+        if (game_.covering_fielder != 0) return at_position(game_.covering_fielder);
+        return at_position(base == 1 ? GP_SECOND_BASE : base == 2 ? GP_THIRD_BASE : GP_CATCHER);
+    }
+    // The force at second of a double play that got only the one out, said before the relay.
+    void force_at_second() {
+        out_call();
+        named("", runner_from_first(), random_coin_flip() ? " is forced at second..." : " is out at second...");
     }
     // The play's situation as it began: nobody out and a runner on third who did not hold.
     void run_on_double_play() {
@@ -1400,6 +1424,7 @@ public:
                 } else if (no_throw == 1) {
                     no_relay();
                 } else {
+                    force_at_second();
                     line(289);
                     failed_relay(batter());
                 }
@@ -1451,6 +1476,7 @@ public:
                 } else if (no_throw == 1) {
                     no_relay();
                 } else {
+                    force_at_second();
                     throw_back_to_first();
                     failed_relay(batter());
                 }
@@ -1464,19 +1490,19 @@ public:
                 literal(pick(firsts, random_1_to_n(3)));
                 line(182);
                 slide();
-                line_with(266, runner(0));
+                line_with(266, runner_from_first());
                 line_with(267, pivot());
                 if (one_out == 0) {
                     out_reaction_at(1);
                     out_call();
-                    line_with(random_coin_flip() ? 196 : 195, runner(0));
+                    line_with(random_coin_flip() ? 196 : 195, runner_from_first());
                     turned_it();
                     line(162);
                     run_on_double_play();
                 } else {
                     safe_call();
                     boo();
-                    line_with(198, runner(0));
+                    line_with(198, runner_from_first());
                 }
                 return;
             }
@@ -2069,7 +2095,7 @@ public:
                 return;
             case 2: {
                 fielder_reaches();
-                PLAYER* lead = runner(0);
+                PLAYER* lead = runner_at_start(0);
                 if (outcome == 0) {
                     line(182);
                     hit_reaction(1);
@@ -2097,7 +2123,7 @@ public:
             }
             case 3: {
                 fielder_reaches();
-                PLAYER* lead = runner(1);
+                PLAYER* lead = runner_at_start(1);
                 if (outcome == 0) {
                     literal("turns and fires to the shortstop...(nl)who covers third base...");
                     safe_call();
@@ -2470,13 +2496,14 @@ public:
         fill_token("%n", mover);
         literal(working_.c_str());
     }
-    void safe_at_the_bag(int32_t level, PLAYER* mover) {
+    // The runner safe at the bag, the tag of the fielder who took the throw told on a coin flip.
+    void safe_at_the_bag(int32_t level, PLAYER* mover, PLAYER* taker) {
         if (random_coin_flip()) {
             safe_call();
             hit_reaction(level);
             line_with(197, mover);
         } else {
-            line_with(267, pivot());
+            line_with(267, taker);
             safe_call();
             hit_reaction(level);
             line_with(198, mover);
@@ -2517,9 +2544,9 @@ public:
             }
             sliding(mover);
             if (safe) {
-                safe_at_the_bag(0, mover);
+                safe_at_the_bag(0, mover, tagger(base));
             } else {
-                line_with(267, pivot());
+                line_with(267, tagger(base));
                 out_call();
                 out_reaction_at(1);
                 line_with(196, mover);
@@ -2536,9 +2563,9 @@ public:
                 line(264);
                 sliding(mover);
                 if (safe) {
-                    safe_at_the_bag(0, mover);
+                    safe_at_the_bag(0, mover, tagger(base));
                 } else {
-                    line_with(267, pivot());
+                    line_with(267, tagger(base));
                     out_at_the_bag(1, mover);
                 }
                 return;
@@ -2547,7 +2574,7 @@ public:
             if (!safe) {
                 line(264);
                 sliding(mover);
-                line_with(267, pivot());
+                line_with(267, tagger(base));
                 out_at_the_bag(1, mover);
                 line(162);
                 return;
@@ -2558,18 +2585,19 @@ public:
                 line(264);
                 if (relay_man()) throw_phrase("%bp3n with the relay...", mover);
                 sliding(mover);
-                safe_at_the_bag(0, mover);
+                safe_at_the_bag(0, mover, tagger(base));
             } else {
                 PLAYER* trailer = runner(0);
                 line(264);
                 throw_phrase("%n is going for second...", trailer);
                 throw_phrase("%bp3n cuts it off, fires to second...", trailer);
                 sliding(trailer);
+                // The cut-off goes to second, where the second baseman takes it.
                 if (how == 2) {
-                    safe_at_the_bag(0, trailer);
+                    safe_at_the_bag(0, trailer, at_position(GP_SECOND_BASE));
                 } else {
                     const bool first_form = random_coin_flip();
-                    if (!first_form) line_with(267, pivot());
+                    if (!first_form) line_with(267, at_position(GP_SECOND_BASE));
                     out_call();
                     out_reaction_at(1);
                     line_with(first_form ? 195 : 196, trailer);
@@ -2607,11 +2635,11 @@ public:
             } else if (safe) {
                 line(265);
                 sliding(mover);
-                safe_at_the_bag(2, mover);
+                safe_at_the_bag(2, mover, tagger(base));
             } else {
                 line(265);
                 sliding(mover);
-                line_with(267, pivot());
+                line_with(267, tagger(base));
                 out_at_the_bag(1, mover);
                 line(162);
             }
@@ -2623,7 +2651,7 @@ public:
                 line(265);
                 if (relay_man() && game_.pa_outcome == PA_DOUBLE) throw_phrase("%bp3n with the relay...", mover);
                 sliding(mover);
-                line_with(267, pivot());
+                line_with(267, tagger(base));
                 out_at_the_bag(2, mover);
                 line(162);
                 return;
@@ -2631,9 +2659,9 @@ public:
             throw_phrase("%n is going for third...", mover);
             throw_phrase("%bpn fires the ball to third...", mover);
             if (how == 1) {
-                safe_at_the_bag(2, mover);
+                safe_at_the_bag(2, mover, tagger(base));
             } else if (how == 2) {
-                line_with(267, pivot());
+                line_with(267, tagger(base));
                 out_call();
                 out_reaction_at(3);
                 line_with(196, mover);
@@ -2654,7 +2682,7 @@ public:
         if (how == 1) {
             if (relay_man() && game_.pa_outcome == PA_DOUBLE) throw_phrase("%bp3n with the relay...", mover);
             sliding(mover);
-            if (!random_coin_flip()) line_with(267, pivot());
+            if (!random_coin_flip()) line_with(267, tagger(base));
             safe_call();
             game_.queue_sound(3, std::clamp(game_.crowd_level(), 30, 70));
             line_with(198, mover);
@@ -2675,7 +2703,7 @@ public:
         } else {
             return;
         }
-        line_with(267, pivot());
+        line_with(267, tagger(base));
         if (how == 2) {
             safe_call();
             hit_reaction(0);

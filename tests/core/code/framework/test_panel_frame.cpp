@@ -2,6 +2,7 @@
 // objects, negative ids, long captions, and framed grids.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,28 @@ TEST_F(PanelFrameTest, ClicksSelectOnceAndRememberSubTabs) {
     EXPECT_EQ(tabs[0].second_id, -1);
     PANEL_FRAME::on_tab_click(news, reinterpret_cast<intptr_t>(frame), 9);
     EXPECT_EQ(frame_calls, 1);
+    delete frame;
+}
+
+// The sub tabs of the selected main tab stand on the title bar over its label: drawn after it, so they show
+// and take the clicks (they were under it, reachable only through the tab menu).
+TEST_F(PanelFrameTest, SubTabsStandOverTheTitleBar) {
+    std::vector<PANEL_FRAME_TAB> tabs =
+        make_tabs({{"Player", false, 1}, {"Profile", true, 1}, {"Contract & Status", true, 2}, {"Stats", false, 3}});
+    PANEL_FRAME* frame = frame_of(tabs, 1);
+    ASSERT_EQ(frame->tab_buttons.size(), 4u);
+    const std::vector<WM_SCREEN_OBJECT*>& children = frame->background->get_children();
+    const auto at = [&](const WM_SCREEN_OBJECT* object) {
+        return std::find(children.begin(), children.end(), object) - children.begin();
+    };
+    const auto title = at(frame->title_label);
+    ASSERT_LT(static_cast<size_t>(title), children.size());
+    for (size_t i = 2; i < frame->tab_buttons.size(); ++i) {
+        const WM_BUTTON* sub = frame->tab_buttons[i];
+        EXPECT_GT(at(sub), title) << sub->get_text();
+        EXPECT_GE(sub->y, frame->title_label->y) << sub->get_text();
+        EXPECT_LE(sub->y + sub->height, frame->title_label->y + frame->title_label->height) << sub->get_text();
+    }
     delete frame;
 }
 

@@ -1,6 +1,7 @@
 // Tests of the number texts: formats, rates, ordinals, digit groups and the rings' lifetimes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -103,6 +104,33 @@ TEST(NumberTexts, RingKeepsTheLastTwentyResults) {
     std::memset(scratch, 'x', NUMBER_SCRATCH_TEXT_SIZE);  // the whole area is usable
     format_number_buffers_init();
     EXPECT_STREQ(scratch, "");
+}
+
+TEST(LiveGameFigures, StatisticsFiguresAreExactAndShowTheInfiniteEarnedRunAverage) {
+    struct ERA_CASE {
+        int32_t earned_runs, innings, outs;
+        const char* text;
+    };
+    // Every out is a true third: one run in a third of an inning is 27.00, four are 108.00.
+    const ERA_CASE eras[] = {{1, 0, 1, "27.00"}, {4, 0, 1, "108.00"}, {3, 6, 0, "4.50"},  {2, 8, 2, "2.08"},
+                             {1, 0, 0, "INF"},   {0, 0, 0, "0.00"},   {0, 9, 0, "0.00"}, {5, 3, 1, "13.50"},
+                             {1, 1, 2, "5.40"},  {7, 0, 2, "94.50"},  {100, 200, 1, "4.49"}};
+    for (const ERA_CASE& c : eras) {
+        EXPECT_EQ(era_text(c.earned_runs, c.innings, c.outs), c.text) << c.earned_runs << " in " << c.innings << "."
+                                                                     << c.outs;
+    }
+    EXPECT_TRUE(std::isinf(era_value(2, 0, 0)));
+    EXPECT_DOUBLE_EQ(era_value(4, 0, 1), 108.0);
+    EXPECT_DOUBLE_EQ(era_value(0, 0, 0), 0.0);
+
+    EXPECT_EQ(innings_text(45, 2), "45.2");
+    EXPECT_EQ(innings_text(0, 0), "0.0");
+    EXPECT_EQ(innings_text(6, 4), "7.1");  // outs above 2 carried
+
+    // The leading zero goes only before the point: 1.000 and 12.500 keep every digit.
+    const std::pair<double, const char*> averages[] = {{0.3, ".300"}, {1.0, "1.000"}, {0.0, ".000"},
+                                                       {12.5, "12.500"}, {0.9995, "1.000"}, {-0.25, "-.250"}};
+    for (const auto& [value, text] : averages) EXPECT_EQ(average_text(value), text) << value;
 }
 
 }  // namespace

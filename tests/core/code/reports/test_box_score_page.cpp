@@ -6,9 +6,14 @@
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "model/league/league.h"
 #include "model/team/team.h"
+#include "model/world/scheduled_game.h"
+#include "model/stats/statistics_totals.h"
+#include "model/stats/statistics_lines.h"
+#include "model/player/player.h"
 #include "reports/box_score_texts.h"
 #include "report_world.h"
 #include "simulation/game/game.h"
@@ -236,6 +241,96 @@ TEST_F(BoxScorePageTest, APinchHitterGetsHisLetterAndNote) {
     ASSERT_TRUE(std::regex_search(page, note, std::regex("([a-z]) - ([A-Z]\\. [^<]+) pinch hit for [A-Z]\\. [^<]+ in the [0-9]+(st|nd|rd|th)<br>")));
     // His batting line is indented under the batter he hit for, with his letter.
     EXPECT_NE(std::string::npos, page.find("&#160;&#160; " + note[1].str() + "-<a href=\"../players/player_"));
+}
+
+}  // namespace
+
+namespace {
+
+class LiveGameBoxScores : public BoxScorePageTest {};
+
+// The cells of the pitching line of the player on the page: IP, H, R, ER, BB, K, HR, PI, PS, ERA.
+std::vector<std::string> pitching_cells(const std::string& page, const PLAYER& player) {
+    const std::string link = std::string("../players/") + player.get_page_file_name() + "\"";
+    // Only the pitching tables: their heading row names IP.
+    for (size_t table = page.find("<table class=\"lines\">"); table != std::string::npos;
+         table = page.find("<table class=\"lines\">", table + 1)) {
+        const size_t end = page.find("</table>", table);
+        const std::string lines = page.substr(table, end - table);
+        if (lines.find("<td>IP</td>") == std::string::npos) continue;
+        const size_t at = lines.find(link);
+        if (at == std::string::npos) continue;
+        const std::string row = lines.substr(at, lines.find("</tr>", at) - at);
+        std::regex cell("<td>([^<]*)</td>");
+        std::vector<std::string> cells;
+        for (auto it = std::sregex_iterator(row.begin(), row.end(), cell); it != std::sregex_iterator(); ++it)
+            cells.push_back((*it)[1]);
+        return cells;
+    }
+    return {};
+}
+
+// A day of the eight clubs: every pitcher's innings add up to the outs his side got, and his earned run
+// average is 9 x ER / IP of his season, whole; runs given up without an out read INF.
+TEST_F(LiveGameBoxScores, ADaysPitchersAddUpToTheOutsAndShowTheirExactEarnedRunAverages) {
+    const std::regex innings("[0-9]+\\.[0-2]");
+    const std::regex average("INF|[0-9]+\\.[0-9][0-9]");
+    for (int32_t played = 0; played < 4; ++played) {
+        std::unique_ptr<GAME> game = world.play_and_keep();
+        ASSERT_NE(game, nullptr);
+        const SCHEDULED_GAME& scheduled = *game->scheduled_game;
+        const std::string page = world.rewrite(*game);
+        ASSERT_FALSE(page.empty());
+        const std::vector<std::string> home_cells = inning_cells(page, 1);
+        ASSERT_FALSE(home_cells.empty());
+        const bool home_batted_last = home_cells.back() != "X";
+        const bool walk_off = home_batted_last && scheduled.runs1 > scheduled.runs0;
+        // The home side fields every top half; the visitors field the bottoms, the last one unless it was not
+        // needed or the home side won it before its third out.
+        const int32_t outs_wanted[2] = {3 * (scheduled.innings - 1) + (walk_off ? game->outs : home_batted_last ? 3 : 0),
+                                        3 * scheduled.innings};
+        for (int32_t side = 0; side < GAME_SIDES; ++side) {
+            int32_t outs = 0;
+            for (const int16_t index : game->sides[side].pitchers_used) {
+                const GAME_PLAYER& block = game->players[static_cast<size_t>(index)];
+                PLAYER& pitcher = *block.player;
+                SCOPED_TRACE(pitcher.get_last_name().c_str());
+                outs += block.pitching.ip * 3 + block.pitching.ipf;
+                const std::vector<std::string> cells = pitching_cells(page, pitcher);
+                ASSERT_EQ(cells.size(), 10u);
+                EXPECT_TRUE(std::regex_match(cells[0], innings)) << cells[0];
+                EXPECT_EQ(cells[0], std::to_string(block.pitching.ip) + "." + std::to_string(block.pitching.ipf));
+                EXPECT_TRUE(std::regex_match(cells[9], average)) << cells[9];
+                pitcher.sum_season_pitching_stats(scheduled.league_id, 0, 0, 1, -1);
+                const PITCHING_STATS season = pitcher.pitching_stats;
+                const int32_t recorded = season.ip * 3 + season.ipf;
+                if (recorded == 0) {
+                    EXPECT_EQ(cells[9], season.er > 0 ? "INF" : "0.00");
+                } else {
+                    char exact[32];
+                    std::snprintf(exact, sizeof exact, "%.2f", 9.0 * season.er / (recorded / 3.0) + 1e-9);
+                    EXPECT_EQ(cells[9], exact);
+                }
+            }
+            EXPECT_EQ(outs, outs_wanted[side]) << "side " << side;
+        }
+        if (played > 0) continue;
+        // A pitcher whose season holds earned runs and no out: his earned run average is infinite.
+        PLAYER& starter = *game->players[static_cast<size_t>(game->sides[0].pitchers_used.front())].player;
+        std::vector<BASIC_PITCHING_STATS> kept;
+        for (int32_t i = 0; i < starter.season_pitching_lines.get_count(); ++i) {
+            auto* line = static_cast<BASIC_PITCHING_STATS*>(starter.season_pitching_lines.get(i));
+            kept.push_back(*line);
+            line->ip = 0;
+            line->ipf = 0;
+            line->er = 3;
+        }
+        const std::vector<std::string> cells = pitching_cells(world.rewrite(*game), starter);
+        ASSERT_EQ(cells.size(), 10u);
+        EXPECT_EQ(cells[9], "INF");
+        for (int32_t i = 0; i < starter.season_pitching_lines.get_count(); ++i)
+            *static_cast<BASIC_PITCHING_STATS*>(starter.season_pitching_lines.get(i)) = kept[static_cast<size_t>(i)];
+    }
 }
 
 }  // namespace

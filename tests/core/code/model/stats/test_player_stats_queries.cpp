@@ -197,10 +197,15 @@ TEST_F(PlayerStatsQueries, ProjectionsScaleToTheSchedule) {
     EXPECT_EQ(pitcher.pitching_stats.ip, 180);
     EXPECT_EQ(pitcher.pitching_stats.ipf, 2);
 
-    // Without games played by the team nothing is scaled.
+    // Without games played by the team there is nothing to project: a total without games, so that no page
+    // shows the season again as its projection.
     team(2).g = 0;
     player->project_season_batting_stats(1);
-    EXPECT_EQ(player->batting_stats.ab, 350);
+    EXPECT_EQ(player->batting_stats.g, 0);
+    EXPECT_EQ(player->batting_stats.ab, 0);
+    team(1).g = 0;
+    pitcher.project_season_pitching_stats(1);
+    EXPECT_EQ(pitcher.pitching_stats.g, 0);
 }
 
 TEST_F(PlayerStatsQueries, GameLineSumsAndOpponents) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,7 @@
 #include "simulation/day/game_runner.h"
 #include "simulation/game/game_codes.h"
 #include "simulation/presentation/commentary_presentation.h"
+#include "simulation/presentation/game_replay.h"
 #include "simulation/presentation/game_sound.h"
 #include "wm_button.h"
 #include "wm_dialog.h"
@@ -64,6 +66,7 @@
 #include "wm_skin.h"
 #include "wm_skin_access.h"
 #include "wm_system.h"
+#include "zirk/folder.h"
 #include "zirk/input_key_queue.h"
 #include "zirk/input_keys.h"
 #include "zirk/input_state.h"
@@ -98,6 +101,9 @@ protected:
         game_world() = new farm_world::FARM_WORLD(settings);
         farm_world::FARM_WORLD& w = *game_world();
         if (!w.ready()) return;
+        // The tests' manager keeps his club through all the days their games take.
+        if (gs_game_database != nullptr && gs_game_database->current_human_manager != nullptr)
+            gs_game_database->current_human_manager->cannot_be_fired = 1;
         for (int32_t day = 0; day < 400 && w.top->league_state < 2; ++day) w.next_day();
         const std::filesystem::path folder = game_world()->folder();
         test_support::lay_out_default_skin(folder / "custom", folder / "skin_cache");
@@ -436,14 +442,26 @@ TEST_F(GAME_PAGE_TEST, AGamePlayedToItsEndIsStoredWhenLeft) {
     click(*game_button("Write Recap"));
     frame(2);
     ASSERT_NE(page()->recap_headline, nullptr);
-    page()->recap_headline->set_text("A day at the park");
+    // Both fields take what the user types into them (a character a frame).
+    const auto type = [&](const std::string& text) {
+        for (const char c : text) {
+            harness.window().type_text(std::string(1, c).c_str());
+            frame();
+        }
+        frame();
+    };
+    click(*page()->recap_headline);
+    type("A day at the park");
+    EXPECT_EQ(std::string(page()->recap_headline->get_text().c_str()), "A day at the park");
     const GAME& played = *page()->game;
     const PLAYER& named = *played.player_of(played.sides[0].order[0].player);
     const std::string story = std::string(named.get_full_name(false).c_str()) + " led " +
                               played.sides[1].team->name.c_str() + " in a game of nine innings.";
-    page()->recap_text->set_text(story.c_str());
-    page()->handle(page()->recap_headline, GS_RECAP_HEADLINE, 0);
-    page()->handle(page()->recap_text, GS_RECAP_TEXT, 0);
+    click(*page()->recap_text);
+    type(story);
+    EXPECT_EQ(std::string(page()->recap_text->get_text().c_str()), story);
+    EXPECT_EQ(std::string(page()->game->recap_headline.c_str()), "A day at the park");
+    EXPECT_EQ(std::string(page()->game->recap_body.c_str()), story);
     const int32_t messages_before = gs_game_database->messages.get_count();
     click(*game_button("LEAVE GAME"));
     frame(3);
@@ -897,6 +915,263 @@ TEST_F(GAME_LINEUP_TEST, PositionBoxesAndDropsChangeTheGamesLineupAndPitcher) {
     // (Before the first pitch the introductions come first.)
     EXPECT_NE(shown.find("SUBSTITUTION...\nNow pitching for "), std::string::npos) << shown;
     play_out_and_leave();
+}
+
+}  // namespace
+
+namespace {
+
+// The live game as a user plays it: his orders and substitutions under the rules of the game, and the replay it
+// leaves from its first pitch on.
+class LiveGameRoad : public GAME_LINEUP_TEST {
+protected:
+    // Steps the broadcast view, a plate appearance for each Space, until the test holds at a stop of the game.
+    template <typename TEST>
+    bool step_until(TEST test, int32_t frames = 6000) {
+        for (int32_t i = 0; i < frames; ++i) {
+            if (page() == nullptr || page()->game == nullptr || page()->game->game_over) {
+                ADD_FAILURE() << "the game ended first";
+                return false;
+            }
+            if (page()->screen_mode != GAME_MODE_BROADCAST) {
+                if (!test()) ADD_FAILURE() << "left the broadcast for mode " << page()->screen_mode;
+                return test();
+            }
+            const bool at_stop = !page()->state.play_in_progress && !page()->state.waiting_for_continue &&
+                                 (page()->state.step_phase == 3 || page()->state.step_phase == 4);
+            if (at_stop && test()) return true;
+            if (page()->state.waiting_for_continue || at_stop) harness.window().tap_key(VK_SPACE);
+            frame();
+        }
+        return false;
+    }
+    WM_BUTTON* bench(bool pitcher, int16_t other_than = NO_GAME_PLAYER) {
+        for (WM_BUTTON* name : page()->bench_buttons) {
+            const bool is_pitcher = std::string(name->get_text()).rfind("P ", 0) == 0;
+            if (is_pitcher == pitcher && name->drag_value1 != other_than) return name;
+        }
+        return nullptr;
+    }
+    void choose_position(int32_t slot, int32_t position) {
+        auto* box = dynamic_cast<WM_LIST_BOX*>(page()->position_boxes[slot]);
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(box->enabled, 0);
+        box->select_value(position, false);
+        frame(3);
+    }
+    static std::vector<std::string> list_items(WM_BUTTON* list) {
+        std::vector<std::string> items;
+        auto* box = dynamic_cast<WM_LIST_BOX*>(list);
+        if (box == nullptr || box->get_popup() == nullptr) return items;
+        std::vector<WM_SCREEN_OBJECT*> all;
+        walk(box->get_popup(), all);
+        for (WM_SCREEN_OBJECT* object : all)
+            if (auto* item = dynamic_cast<WM_BUTTON*>(object); item != nullptr && item->get_text() != nullptr)
+                items.push_back(item->get_text());
+        return items;
+    }
+};
+
+TEST_F(LiveGameRoad, APinchHitterForThePitcherADoubleSwitchAndAColdRelieverFollowTheRulesAndTheReplayShowsEveryPitch) {
+    SCHEDULED_GAME* scheduled = todays_game();
+    ASSERT_NE(scheduled, nullptr);
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    // Without the designated hitter (the commissioner's choice) and with the warm-up rule; the replay is kept.
+    HUMAN_MANAGER& manager = *gs_game_database->current_human_manager;
+    const auto rights = manager.rights;
+    manager.set_commissioner_rights(true);
+    if (page()->game->use_dh) act(page()->handle(nullptr, GS_DESIGNATED_HITTER, 0));
+    manager.rights = rights;
+    act(page()->handle(nullptr, GS_WARMUP_RULE, 1));
+    ASSERT_EQ(page()->game->use_dh, 0);
+    ASSERT_EQ(page()->game->options.bullpen_warmup, 1);
+    page()->game->setup.replay_setting = 0;
+    ASSERT_NE(start(), nullptr);
+    const int32_t own = page()->game->sides[0].human_substitutions ? 0 : 1;
+    ASSERT_NE(page()->game->sides[own].human_substitutions, 0);
+    // The broadcast's light boxes carry dark figures: every lineup cell and panel line, the batter up in blue.
+    frame(3);
+    {
+        const uint32_t box = get_style_set("BOX_STATS").bg_colour;
+        const uint32_t blue = get_style_set("VERDANA_BLUE").fg_colour;
+        for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+            for (WM_SCRIPT* cell : page()->lineup_cells[slot]) {
+                ASSERT_NE(cell, nullptr);
+                EXPECT_NE(cell->text_colour, box) << "slot " << slot + 1;
+                EXPECT_EQ(cell->text_colour == blue, slot == page()->game->sides[page()->game->batting_side].batting_slot);
+            }
+        }
+        for (WM_SCRIPT* line : page()->pitcher_lines) EXPECT_NE(line->text_colour, box) << line->get_text();
+        for (WM_SCRIPT* line : page()->batter_lines) EXPECT_NE(line->text_colour, box) << line->get_text();
+        // The pitcher's lines fit the box: the stamina and the state come with the ratings, the pitch count today.
+        EXPECT_NE(std::string(page()->pitcher_lines[1]->get_text()).find(" pitches"), std::string::npos);
+        EXPECT_NE(std::string(page()->pitcher_lines[2]->get_text()).find(" STA "), std::string::npos);
+    }
+
+    // The user's pitcher is due up from the 2nd inning on: a bench hitter dragged onto his row pinch-hits.
+    ASSERT_TRUE(step_until([&] {
+        const GAME& game = *page()->game;
+        const GAME_SIDE& s = game.sides[own];
+        return game.batting_side == own && game.inning() >= 2 && s.batting_slot == s.pitcher_slot;
+    }));
+    GAME* game = page()->game.get();
+    const int32_t pitcher_slot = game->sides[own].pitcher_slot;
+    const int16_t replaced_pitcher = game->sides[own].order[pitcher_slot].player;
+    show_tab(GAME_MODE_VISITORS + own);
+    WM_BUTTON* hitter = bench(false);
+    ASSERT_NE(hitter, nullptr);
+    const auto pinch_hitter = static_cast<int16_t>(hitter->drag_value1);
+    drag(*hitter, *page()->lineup_name_buttons[pitcher_slot]);
+    game = page()->game.get();
+    EXPECT_EQ(game->sides[own].order[pitcher_slot].player, pinch_hitter);
+    EXPECT_EQ(game->sides[own].order[pitcher_slot].position, GP_PINCH_HITTER);
+    EXPECT_NE(game->sides[own].pitcher_batted_for, 0);
+    // The position list names him "PH" and offers "PR"; the pitcher he followed is off the bench for good.
+    const std::vector<std::string> items = list_items(page()->position_boxes[pitcher_slot]);
+    EXPECT_NE(std::find(items.begin(), items.end(), "PH"), items.end());
+    EXPECT_NE(std::find(items.begin(), items.end(), "PR"), items.end());
+    for (WM_BUTTON* name : page()->bench_buttons) EXPECT_NE(name->drag_value1, replaced_pitcher);
+    page()->drop_player(replaced_pitcher, page()->lineup_name_buttons[(pitcher_slot + 1) % GAME_LINEUP_SLOTS]);
+    EXPECT_NE(game->sides[own].order[(pitcher_slot + 1) % GAME_LINEUP_SLOTS].player, replaced_pitcher);
+
+    // He bats, with a bunt order on his first pitch; the half inning is played on.
+    show_tab(GAME_MODE_BROADCAST);
+    for (WM_BUTTON* order : page()->strategy_buttons)
+        if (order->visible && order->user_data == 53) {
+            click(*order);
+            break;
+        }
+    // When the side takes the field the pitcher who was batted for may not pitch: the game waits on the side's
+    // substitutions view, which says why.
+    ASSERT_TRUE(step_until([&] { return page()->screen_mode == GAME_MODE_VISITORS + own; }));
+    game = page()->game.get();
+    EXPECT_EQ(game->fielding_side, own);
+    ASSERT_NE(page()->lineup_note, nullptr);
+    EXPECT_NE(std::string(page()->lineup_note->get_text()).find("needs a new pitcher"), std::string::npos);
+    const int32_t pitches_before = game->players[static_cast<size_t>(replaced_pitcher)].pitches_thrown;
+    page()->frame->selected_id = GAME_MODE_BROADCAST;
+    act(page()->handle(page()->frame, 0, 0));
+    frame(5);
+    EXPECT_EQ(page()->screen_mode, GAME_MODE_VISITORS + own) << "no pitch before the side is mended";
+    game = page()->game.get();
+    EXPECT_EQ(game->players[static_cast<size_t>(replaced_pitcher)].pitches_thrown, pitches_before);
+
+    // A reliever sent to the bullpen warms up.
+    WM_BUTTON* warming = bench(true);
+    ASSERT_NE(warming, nullptr);
+    const auto warming_index = static_cast<int16_t>(warming->drag_value1);
+    ASSERT_NE(page()->bullpen_slots[0], nullptr);
+    drag(*warming, *page()->bullpen_slots[0]);
+    game = page()->game.get();
+    EXPECT_EQ(game->bullpen_pitcher(own, 0), warming_index);
+    EXPECT_NE(game->players[static_cast<size_t>(warming_index)].warming_up, 0);
+
+    // The double switch: the pinch hitter takes a fielder's position, a cold reliever comes into the fielder's
+    // batting slot and pitches from there.
+    int32_t fielder_slot = -1;
+    for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS && fielder_slot < 0; ++slot) {
+        const int32_t position = game->sides[own].order[slot].position;
+        if (slot != pitcher_slot && position >= GP_LEFT_FIELD && position <= GP_RIGHT_FIELD) fielder_slot = slot;
+    }
+    ASSERT_GE(fielder_slot, 0);
+    const int32_t field_position = game->sides[own].order[fielder_slot].position;
+    const int16_t fielder = game->sides[own].order[fielder_slot].player;
+    choose_position(pitcher_slot, field_position);
+    WM_BUTTON* cold = bench(true, warming_index);
+    ASSERT_NE(cold, nullptr);
+    const auto reliever = static_cast<int16_t>(cold->drag_value1);
+    drag(*cold, *page()->lineup_name_buttons[fielder_slot]);
+    choose_position(fielder_slot, GP_PITCHER);
+    game = page()->game.get();
+    EXPECT_EQ(game->sides[own].order[fielder_slot].player, reliever);
+    EXPECT_EQ(game->sides[own].order[pitcher_slot].position, field_position);
+    EXPECT_EQ(game->sides[own].fielders[GP_PITCHER], reliever);
+    EXPECT_EQ(game->sides[own].fielders[field_position], pinch_hitter);
+    EXPECT_EQ(game->sides[own].pitcher_batted_for, 0);
+    EXPECT_EQ(fielding_lineup_fault(*game, own), "");
+    EXPECT_EQ(page()->lineup_note, nullptr);
+    // The fielder and the pitcher he followed have left for good.
+    for (WM_BUTTON* name : page()->bench_buttons) {
+        EXPECT_NE(name->drag_value1, fielder);
+        EXPECT_NE(name->drag_value1, replaced_pitcher);
+    }
+    // The cold reliever pitches as he is, under the rule (he was not warmed up).
+    EXPECT_EQ(game->players[static_cast<size_t>(reliever)].warmed_up, 0);
+    show_tab(GAME_MODE_BROADCAST);
+    ASSERT_TRUE(step_until([&] { return page()->game->players[static_cast<size_t>(reliever)].pitches_thrown > 0; }));
+    game = page()->game.get();
+    EXPECT_EQ(game->pitcher, reliever);
+
+    // So far every pitch is an entry of the replay; the rest is quick-played, and its innings are kept too.
+    const GAME_WATCH* watch = commentary_presentation().watch(*game);
+    ASSERT_NE(watch, nullptr);
+    ASSERT_NE(watch->replay, nullptr);
+    int32_t pitches = 0;
+    for (const GAME_PLAYER& block : game->players) pitches += block.pitches_thrown;
+    EXPECT_EQ(static_cast<int32_t>(watch->replay->entries.size()), pitches);
+    quick_play_whole_game();
+    game = page()->game.get();
+    ASSERT_NE(game->game_over, 0);
+    const int32_t innings = game->scheduled_game->innings;
+    const int32_t game_id = scheduled->game_id;
+    WM_BUTTON* leave = game_button("LEAVE GAME");
+    ASSERT_NE(leave, nullptr);
+    click(*leave);
+    frame(3);
+    ASSERT_TRUE(bars_shown());
+    const FOLDER* replays = gs_game_database->get_folder(LEAGUE_FOLDER_REPLAYS);
+    ASSERT_NE(replays, nullptr);
+    std::unique_ptr<GAME_REPLAY> replay = load_replay(*replays, replay_file_name(game_id).c_str());
+    ASSERT_NE(replay, nullptr);
+    ASSERT_GE(static_cast<int32_t>(replay->entries.size()), pitches);
+    const GAME_REPLAY_ENTRY& first = *replay->entries.front();
+    EXPECT_EQ(first.inning, 1);
+    EXPECT_EQ(first.batting_side, 0);
+    EXPECT_EQ(first.balls + first.strikes + first.outs, 0);
+    ASSERT_FALSE(first.lines.empty());
+    std::set<int32_t> innings_recorded;
+    size_t most_lines = 0;
+    for (const auto& entry : replay->entries) {
+        innings_recorded.insert(entry->inning);
+        if (entry.get() != &first) most_lines = std::max(most_lines, entry->lines.size());
+        for (const ZIRK_STRING& name : entry->lineup_names) EXPECT_FALSE(name.is_empty());
+    }
+    EXPECT_EQ(static_cast<int32_t>(innings_recorded.size()), innings);
+    EXPECT_LT(most_lines, 40u) << "no entry holds the whole game's lines";
+
+    // The schedule's "Watch Replay " opens it at the first pitch; Space plays a pitch and steps on, "1st" goes back.
+    ASSERT_TRUE(open_page(16, game_world()->top->league_id, 0));
+    wm_apply_area_page(wm_system(), WM_AREA_MAIN);
+    frame(2);
+    WM_BUTTON* watch_replay = nullptr;
+    for (WM_SCREEN_OBJECT* object : objects_of(WM_AREA_MAIN))
+        if (auto* button = dynamic_cast<WM_BUTTON*>(object))
+            if (button->user_data == 1400000 + game_id) watch_replay = button;
+    ASSERT_NE(watch_replay, nullptr);
+    EXPECT_EQ(std::string(watch_replay->get_text()), "Watch Replay ");
+    click(*watch_replay);
+    frame(2);
+    REPLAY_PAGE* shown = shown_replay_page();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->replay, nullptr);
+    EXPECT_EQ(shown->entry_index, 0u);
+    harness.window().tap_key(VK_SPACE);
+    for (int32_t i = 0; i < 50 && !shown_replay_page()->waiting_for_continue; ++i) frame();
+    EXPECT_EQ(shown_replay_page()->shown_lines.size(), shown_replay_page()->replay->entries[0]->lines.size());
+    harness.window().tap_key(VK_SPACE);
+    frame(3);
+    EXPECT_EQ(shown_replay_page()->entry_index, 1u);
+    WM_BUTTON* jump = game_button("1st");
+    ASSERT_NE(jump, nullptr);
+    click(*jump);
+    frame(2);
+    EXPECT_EQ(shown_replay_page()->entry_index, 0u);
+    WM_BUTTON* leave_replay = game_button("LEAVE REPLAY");
+    ASSERT_NE(leave_replay, nullptr);
+    click(*leave_replay);
+    frame(2);
+    EXPECT_TRUE(bars_shown());
 }
 
 }  // namespace
@@ -1492,7 +1767,7 @@ TEST_F(GAME_PAGE_TEST, TheExpandedPitcherAndBatterWidgetsShowTheSituationOnTheFi
     EXPECT_TRUE(game_shows(inning_situation(game.inning()).label));
     EXPECT_TRUE(game_shows(count_situation(game.balls, game.strikes, false).label));
     EXPECT_TRUE(game_shows(count_situation(game.balls, game.strikes, true).label));
-    EXPECT_TRUE(game_shows(pitcher_condition(game.players[game.pitcher].pitches_thrown, pitcher->strategy_pitch_count)));
+    EXPECT_TRUE(game_shows(pitcher_condition(game.players[game.pitcher].pitches_thrown, game.players[game.pitcher].pitch_budget)));
     EXPECT_TRUE(game_shows(std::string("Vs. ") + pitcher->get_last_name().c_str()));
     EXPECT_TRUE(game_shows("Opp. Batting"));
     EXPECT_TRUE(game_shows("Rested Relievers:"));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "mytools/number_texts.h"
 #include "pages/game/game_screen_rules.h"
 #include "simulation/game/game.h"
 
@@ -149,8 +150,8 @@ TEST(GameScreenRules, ThePanelsNameHandsAndRates) {
     struct RATE {
         std::string shown, wanted;
     };
-    const RATE rates[] = {{era_text(0, 0), "0.00"}, {era_text(0, 27), "0.00"}, {era_text(3, 18), "4.50"},
-                          {era_text(1, 1), "27.00"}, {rate_text(0, 0), ".000"}, {rate_text(1, 3), ".333"},
+    const RATE rates[] = {{era_text(0, 0, 0), "0.00"}, {era_text(0, 9, 0), "0.00"}, {era_text(3, 6, 0), "4.50"},
+                          {era_text(1, 0, 1), "27.00"}, {rate_text(0, 0), ".000"}, {rate_text(1, 3), ".333"},
                           {rate_text(4, 4), "1.000"}, {rate_text(2, 3), ".667"}};
     for (const RATE& r : rates) EXPECT_EQ(r.shown, r.wanted);
 }

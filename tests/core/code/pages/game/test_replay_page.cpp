@@ -21,6 +21,9 @@
 #include "framework/page_factory.h"
 #include "model/league/league.h"
 #include "framework/panel_frame.h"
+#include "framework/person_picture.h"
+#include "model/player/player.h"
+#include "zirk/image.h"
 #include "framework/text_box.h"
 #include "model/team/team.h"
 #include "model/world/park.h"
@@ -99,7 +102,7 @@ TEST(ReplayStepping, StepsStopAtTheNextHalfInningOrJumpTargetAndNeverPassTheLast
         {"half inning from the last half inning stops at the last entry", 4, REPLAY_STEP_HALF_INNING, 0, 5},
         {"inning from the 1st", 1, REPLAY_STEP_INNING, 0, 3},
         {"inning from the last inning", 5, REPLAY_STEP_INNING, 0, 5},
-        {"jump to the 1st goes to the second entry", 4, REPLAY_STEP_JUMP, 1, 1},
+        {"jump to the 1st goes to the first pitch", 4, REPLAY_STEP_JUMP, 1, 0},
         {"jump to the 2nd", 0, REPLAY_STEP_JUMP, 2, 3},
         {"jump past the game's last inning", 2, REPLAY_STEP_JUMP, 9, 5},
         {"an index beyond the entries", 40, REPLAY_STEP_HALF_INNING, 0, 5},
@@ -300,6 +303,77 @@ TEST_F(REPLAY_PAGE_TEST, ARecordedGameOpensOnItsFirstEntryAndPlaysAnEntryInstant
     EXPECT_FALSE(page()->waiting_for_continue);
 }
 
+class LiveGameReplayPage : public REPLAY_PAGE_TEST {};
+
+// What a user reads on the replay of a played game: every lineup name dark on the white box with the batter's in
+// yellow, the board's figures in the digits' yellow with the side at bat bright, the pitcher's and batter's
+// pictures in the matchup panel and the photo cards on the field.
+TEST_F(LiveGameReplayPage, TheLineupBoardAndPanelsAreReadableAndThePlayersShowTheirPictures) {
+    const int32_t id = record_a_game();
+    ASSERT_NE(id, 0);
+    local_user().show_player_photos = 1;
+    // Every second player of the world has a picture file.
+    FOLDER* images = database_->get_folder(LEAGUE_FOLDER_HTML_IMAGES);
+    ASSERT_NE(images, nullptr);
+    IMAGE face;
+    face.set_size(90, 135);
+    face.clear(0xFF8090A0u, true);
+    for (int32_t i = 0; i < database_->players.get_count(); i += 2) {
+        PLAYER* player = database_->players.get_as<PLAYER>(i);
+        if (player == nullptr) continue;
+        player->picture_state_known = 0;
+        ASSERT_TRUE(face.save_png(*images, player->get_picture_file_name(true).c_str()));
+    }
+    ASSERT_TRUE(open_game_replay(id));
+    act(WM_RESULT_SWITCH);
+    ASSERT_NE(page(), nullptr);
+    ASSERT_TRUE(page()->teams_known);
+    const GAME_REPLAY_ENTRY& entry = *page()->entry;
+    const uint32_t dark = get_style_set("VERDANA_BLACK_BIG_BOLD").fg_colour;
+    const uint32_t yellow = get_style_set("VERDANA_YELLOW_BIG_BOLD").fg_colour;
+    for (int32_t slot = 0; slot < 9; ++slot) {
+        WM_SCRIPT* row = page()->lineup_rows[slot];
+        ASSERT_NE(row, nullptr);
+        const std::string text = row->get_text();
+        EXPECT_EQ(text.rfind(std::to_string(slot + 1) + " ", 0), 0u) << text;
+        EXPECT_GT(text.size(), 4u) << "slot " << slot + 1 << " has no name";
+        EXPECT_EQ(row->text_colour, slot == entry.batter_slot ? yellow : dark) << text;
+        EXPECT_LE(row->font_y_sz, 16) << "the row's font fits its height";
+    }
+    const uint32_t digits = get_style_set("YELLOW_DIGIT_BIG").fg_colour;
+    const uint32_t bright = get_style_set("BRIGHT_YELLOW_DIGIT_BIG").fg_colour;
+    EXPECT_EQ(page()->team_cells[entry.batting_side]->text_colour, bright);
+    for (int32_t side = 0; side < 2; ++side)
+        for (WM_SCRIPT* cell : page()->total_cells[side]) EXPECT_EQ(cell->text_colour, digits);
+    for (WM_SCRIPT* cell : page()->count_cells) EXPECT_EQ(cell->text_colour, digits);
+    // The captions are as wide as the space up to their cells: "Strikes" whole.
+    EXPECT_TRUE(game_shows("Strikes"));
+    // Pictures: the matchup panel's pitcher and batter, and a photo card (card, name plate, photo) for each
+    // player on the field who has a picture.
+    const auto images_in = [](WM_SCREEN_OBJECT* root) {
+        std::vector<WM_SCREEN_OBJECT*> all;
+        collect(root, all);
+        int32_t images = 0;
+        for (WM_SCREEN_OBJECT* object : all) images += dynamic_cast<WM_IMAGE*>(object) != nullptr ? 1 : 0;
+        return images;
+    };
+    const auto has_picture = [&](int32_t id) {
+        const PLAYER* player = database_->get_player(id);
+        IMAGE picture;
+        return player != nullptr && load_person_picture(picture, *player) ? 1 : 0;
+    };
+    const int32_t batter_id = entry.lineup_ids[std::min<size_t>(entry.batter_slot, 8)];
+    ASSERT_NE(page()->matchup_box, nullptr);
+    EXPECT_EQ(images_in(page()->matchup_box), has_picture(entry.fielder_ids[1]) + has_picture(batter_id));
+    int32_t cards_with_photos = has_picture(batter_id);
+    for (size_t position = 1; position <= 9; ++position) cards_with_photos += has_picture(entry.fielder_ids[position]);
+    ASSERT_NE(page()->field_view, nullptr);
+    EXPECT_GT(cards_with_photos, 2);
+    // The field's own picture (the park's) comes on top of the cards' three each.
+    EXPECT_GE(images_in(page()->field_view), 3 * cards_with_photos);
+    EXPECT_LE(images_in(page()->field_view), 3 * cards_with_photos + 1);
+}
+
 TEST_F(REPLAY_PAGE_TEST, LinesComeAtThePaceOfTheOptionsAndTheCrowdRisesWithTheCues) {
     auto replay = made_replay({{0, 1}, {0, 1}, {1, 1}});
     ASSERT_NE(open_made(std::move(replay)), nullptr);
@@ -355,8 +429,19 @@ TEST_F(REPLAY_PAGE_TEST, StepButtonsJumpsAndKeysMoveThroughTheEntries) {
     act(page()->handle(game_button("Inning"), GS_INNING, 0));
     EXPECT_EQ(page()->entry_index, 3u);
     act(page()->handle(game_button("1st"), RS_JUMP_TO + 1, 0));
-    EXPECT_EQ(page()->entry_index, 1u);
+    EXPECT_EQ(page()->entry_index, 0u) << "the 1st is the game's first pitch";
+    act(page()->handle(game_button("Half Inning"), GS_HALF_INNING, 0));
+    act(page()->handle(game_button("2nd"), RS_JUMP_TO + 2, 0));
+    EXPECT_EQ(page()->entry_index, 3u);
+    act(page()->handle(game_button("1st"), RS_JUMP_TO + 1, 0));
+    act(page()->handle(game_button("Half Inning"), GS_HALF_INNING, 0));
+    act(page()->handle(game_button("1st"), RS_JUMP_TO + 1, 0));
+    EXPECT_EQ(page()->entry_index, 0u);
     EXPECT_TRUE(page()->shown_lines.empty()) << "stepping shows no lines";
+    // The rest of the test starts from the second entry.
+    auto replay = std::move(page()->replay);
+    new REPLAY_PAGE(1, std::move(replay), REPLAY_TAB_BROADCAST);
+    act(WM_RESULT_SWITCH);
     // Three quick "1" press the continue button once.
     ASSERT_NE(page()->continue_button, nullptr);
     EXPECT_EQ(std::string(page()->continue_button->get_text()), "1 - Continue");

@@ -100,8 +100,11 @@ TEST_F(PlayerHeaderTest, MoralePartsAndTheirPictures) {
 }
 
 TEST_F(PlayerHeaderTest, PitchCountsOnlyForPitchers) {
-    closer->fatigue_pitches[1] = 23;
+    // The counts keep today last: the fifth of the six is yesterday's, the last today's.
+    closer->fatigue_pitches[4] = 23;
+    closer->fatigue_pitches[5] = 77;
     open(*closer, PLAYER_TAB_PROFILE);
+    EXPECT_TRUE(has_row("Pitches Today|77"));
     EXPECT_TRUE(has_row("Pitches Yesterday|23"));
     open(*batter, PLAYER_TAB_PROFILE);
     EXPECT_FALSE(has_row_starting("Pitches Today"));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -172,10 +173,7 @@ class PitchCommentaryTexts : public news_test::NEWS_WORLD {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(NEWS_WORLD::SetUp());
-        std::filesystem::create_directories(temp.file("custom/text"));
-        std::filesystem::copy_file(test_support::source_folder() + "/data/english.xml",
-                                   temp.file("custom/text/english.xml"));
-        ASSERT_TRUE(engine->my_load_text_file(nullptr));
+        ASSERT_TRUE(load_shipped_texts());
     }
 };
 
@@ -2346,6 +2344,168 @@ TEST_F(PreGame, TheDivisionPlaceOfAFiveClubDivision) {
         for (const std::string& text : opening()) division_named = division_named || text.find("Upland League North") != std::string::npos;
     EXPECT_TRUE(division_named);
     install_record_lookups(&fixture->lookups);
+}
+
+}  // namespace
+
+namespace {
+
+// Watches each event of a told game: the lines it added, the names of the runners forced out and whether the
+// welcome came before the first pitch.
+class WATCHING_PRESENTATION final : public GAME_PRESENTATION {
+public:
+    void game_built(GAME& game) override { commentary_presentation().game_built(game); }
+    void game_started(GAME& game) override { commentary_presentation().game_started(game); }
+    void event(GAME& game, int32_t id, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5) override {
+        const GAME_WATCH* watch = commentary_presentation().watch(game);
+        const size_t before = watch != nullptr ? watch->commentary.size() : 0;
+        // The runner a force out takes off the bases (none for other plays): asked before the play is told.
+        const PLAYER* forced = nullptr;
+        if (id == EVENT_GROUND_BALL && a2 == 6 && a3 == 0 && a1 >= 2 && a1 <= 4)
+            forced = game.player_of(game.runner_on(a1 - 2));
+        if (id == EVENT_DOUBLE_PLAY && (a2 == 18 || a2 == 20) && a4 == 1 && a5 == 0)
+            forced = game.player_of(game.runners_before[0]);
+        if (id == EVENT_GAME_START) welcomed = true;
+        const bool pitch = id == EVENT_BALL || id == EVENT_CALLED_STRIKE || id == EVENT_SWINGING_STRIKE ||
+                           id == EVENT_FOUL || id == EVENT_BUNT;
+        if (pitch && !welcomed) ++pitches_before_welcome;
+        const int32_t missing_before = watch != nullptr ? watch->missing_names : 0;
+        commentary_presentation().event(game, id, a1, a2, a3, a4, a5);
+        watch = commentary_presentation().watch(game);
+        if (watch != nullptr && watch->missing_names > missing_before && nameless.size() < 20) {
+            std::string lines = std::to_string(id) + " " + std::to_string(a1) + "," + std::to_string(a2) + ": ";
+            for (size_t i = before; i < watch->commentary.size(); ++i) lines += watch->commentary[i].text + " / ";
+            nameless.push_back(lines);
+        }
+        if (forced == nullptr || watch == nullptr) return;
+        ++force_outs;
+        const std::string name = forced->get_last_name().c_str();
+        bool named = false;
+        for (size_t i = before; i < watch->commentary.size(); ++i)
+            named = named || watch->commentary[i].text.find(name) != std::string::npos;
+        if (!named) {
+            std::string lines;
+            for (size_t i = before; i < watch->commentary.size(); ++i) lines += watch->commentary[i].text + " / ";
+            untold_forces.push_back(lines);
+        }
+    }
+    void record_replay_entry(GAME& game) override { commentary_presentation().record_replay_entry(game); }
+    void game_finished(GAME& game) override { commentary_presentation().game_finished(game); }
+    void game_deleted(GAME& game) override { commentary_presentation().game_deleted(game); }
+
+    bool welcomed = false;
+    int32_t pitches_before_welcome = 0;
+    int32_t force_outs = 0;
+    std::vector<std::string> untold_forces;
+    std::vector<std::string> nameless;  // the events whose lines asked for a player the game has not got
+};
+
+// The faults of a game log's pitch lines ("b-s: Ball"): a pitch told twice (two pitch lines at one count,
+// unless a foul with two strikes), or a plate appearance with more than four balls.
+std::vector<std::string> pitch_line_faults(const std::vector<std::string>& log) {
+    std::vector<std::string> faults;
+    std::string last_count;
+    std::string last_result;
+    int32_t balls = 0;
+    static const char* const results[] = {"Ball", "Called Strike", "Swinging Strike", "Foul Ball", "Bunted foul",
+                                          "Bunt missed"};
+    for (const std::string& tagged : log) {
+        const size_t tab = tagged.find('\t');
+        const std::string line = tab == std::string::npos ? tagged : tagged.substr(tab + 1);
+        const size_t colon = line.find(": ");
+        const bool counted = colon == 3 && std::isdigit(static_cast<unsigned char>(line[0])) && line[1] == '-' &&
+                             std::isdigit(static_cast<unsigned char>(line[2]));
+        if (!counted) {
+            // A new batter or an inning line ends the plate appearance.
+            if (line.rfind("Batting: ", 0) == 0 || line.rfind("Pinch Hitting: ", 0) == 0 ||
+                line.rfind("Top of the ", 0) == 0 || line.rfind("Bottom of the ", 0) == 0)
+                last_count.clear(), last_result.clear(), balls = 0;
+            continue;
+        }
+        const std::string count = line.substr(0, 3);
+        std::string result;
+        for (const char* r : results)
+            if (line.compare(5, std::strlen(r), r) == 0) result = r;
+        if (result.empty()) continue;
+        if (count == "0-0") balls = 0;
+        if (result == "Ball" && ++balls > 4) faults.push_back("more than four balls: " + line);
+        const bool two_strike_foul = last_count == count && count[2] == '2' &&
+                                     (last_result == "Foul Ball" || last_result == "Bunted foul");
+        if (count == last_count && !two_strike_foul) faults.push_back("told twice: " + last_result + ", " + line);
+        last_count = count;
+        last_result = result;
+    }
+    return faults;
+}
+
+class LiveGameCommentary : public PitchCommentaryTexts {};
+
+// A whole day's games told: shown, their logs kept, the visitors of the last few bunting on every pitch.
+TEST_F(LiveGameCommentary, ASeededDayTellsEveryPitchOnceEveryForceOutAndEveryName) {
+    const RECORD_LOOKUPS* world_lookups = &lookups();
+    int32_t force_outs = 0;
+    int32_t games = 0;
+    for (uint32_t seed = 1; seed <= 18; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const bool bunting = seed > 14;
+        FIXTURE fixture;
+        // Every player has a name, as in a world: a line that misses one shows.
+        std::deque<PERSON_NAME> names;
+        for (size_t i = 0; i < fixture.players.size(); ++i) {
+            names.emplace_back().name.assign("Sam");
+            fixture.players[i]->first_name = &names.back();
+            names.emplace_back().name.assign(("Player" + std::to_string(i)).c_str());
+            fixture.players[i]->last_name = &names.back();
+        }
+        SCHEDULED_GAME* scheduled = fixture.add_game(GT_REGULAR);
+        GAME_SETUP setup = fixture.setup(scheduled);
+        setup.game_log_setting = 0;
+        zirk_srand(7100 + seed);
+        WATCHING_PRESENTATION watching;
+        GAME game(fixture.options(seed % 2 == 0), setup);
+        hand_presentation(game, watching);
+        ASSERT_TRUE(game.prepare_game());
+        game.start_game();
+        game.detailed_game = 1;
+        game.keep_game_log = 1;
+        if (bunting) {
+            game.sides[0].human_offense_calls = 1;
+            game.keep_play_calls = 1;
+        }
+        for (int32_t step = 0; !game.game_over && step < 200000; ++step) {
+            // The first plate appearances run on a user's order, as the live screen runs them.
+            game.user_call_running = step < 12 ? 1 : 0;
+            if (bunting && game.batting_side == 0) game.kept_offense_call = OFFENSE_BUNT;
+            game.play_next_step(0);
+        }
+        ASSERT_TRUE(game.game_over);
+        ++games;
+        const GAME_WATCH* watch = commentary_presentation().watch(game);
+        ASSERT_NE(watch, nullptr);
+        EXPECT_EQ(watching.pitches_before_welcome, 0) << "the welcome came after the first pitches";
+        EXPECT_EQ(watch->missing_names, 0) << "a line asked for a player the game has not got";
+        for (const std::string& lines : watching.nameless) ADD_FAILURE() << "nameless: " << lines;
+        for (const GAME_PBP& line : watch->commentary) {
+            EXPECT_EQ(line.text.find("#Error"), std::string::npos) << line.text;
+            EXPECT_EQ(line.text.find("[%"), std::string::npos) << line.text;
+            EXPECT_EQ(line.text.find("%n"), std::string::npos) << line.text;
+            EXPECT_EQ(line.text.find("one out"), std::string::npos) << line.text;
+        }
+        for (const std::string& fault : pitch_line_faults(watch->log.lines)) ADD_FAILURE() << fault;
+        // Each half-inning's title is followed by its first batter's line, the game's first one's too.
+        const std::vector<std::string>& log = watch->log.lines;
+        for (size_t i = 0; i + 1 < log.size(); ++i) {
+            if (log[i].rfind("[%T]\tTop of", 0) != 0 && log[i].rfind("[%T]\tBottom of", 0) != 0) continue;
+            EXPECT_EQ(log[i + 1].rfind("[%B]\t", 0), 0u) << log[i] << "\n" << log[i + 1];
+        }
+        for (const std::string& untold : watching.untold_forces) ADD_FAILURE() << "a force out without its runner: " << untold;
+        force_outs += watching.force_outs;
+        game.finish_game();
+        for (const auto& player : fixture.players) player->first_name = player->last_name = nullptr;
+    }
+    install_record_lookups(world_lookups);
+    EXPECT_EQ(games, 18);
+    EXPECT_GT(force_outs, 5);
 }
 
 }  // namespace
