@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "zirk/calendar_date.h"
 #include "zirk/data_device.h"
@@ -111,6 +112,8 @@ public:
     // "Joe Smith", into the shared scratch text.
     const char* format_initial_and_last_name() const;
     const char* format_first_and_last_name() const;
+    // The text of format_first_and_last_name appended to the text, without going through the scratch text.
+    void append_first_and_last_name(std::string& text) const;
 
     // Looks the text up in the names database (the loaded world's when none
     // is given) and takes its entry, adding a new one when it has none. A

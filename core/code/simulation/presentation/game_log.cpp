@@ -2,8 +2,13 @@
 #include "simulation/presentation/game_log.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
-#include <iterator>
+#include <cstring>
+#include <type_traits>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "database/database.h"
 #include "model/person/person.h"
@@ -675,43 +680,16 @@ void write_event_line(LINE& line) {
 
 // --- The compact record ----------------------------------------------------------------------------
 
-// The facts in the order of the record's mask bits, those that change most often first (a pitch changes
-// the event and the count: one byte of mask).
-using FACT = int32_t GAME_LOG_FACTS::*;
-constexpr FACT FACTS[] = {
-    &GAME_LOG_FACTS::event,           &GAME_LOG_FACTS::balls,
-    &GAME_LOG_FACTS::strikes,         &GAME_LOG_FACTS::swinging,
-    &GAME_LOG_FACTS::a2,              &GAME_LOG_FACTS::ball_type,
-    &GAME_LOG_FACTS::hit_location,    &GAME_LOG_FACTS::ball_fielder,
-    &GAME_LOG_FACTS::covering_fielder, &GAME_LOG_FACTS::a1,
-    &GAME_LOG_FACTS::a3,              &GAME_LOG_FACTS::a4,
-    &GAME_LOG_FACTS::a5,              &GAME_LOG_FACTS::relay_fielder,
-    &GAME_LOG_FACTS::batter,          &GAME_LOG_FACTS::runner_first,
-    &GAME_LOG_FACTS::runner_second,   &GAME_LOG_FACTS::runner_third,
-    &GAME_LOG_FACTS::pitcher,         &GAME_LOG_FACTS::batter_pinch,
-    &GAME_LOG_FACTS::batter_bats,     &GAME_LOG_FACTS::pitcher_throws,
-    &GAME_LOG_FACTS::infield_hit,     &GAME_LOG_FACTS::home_run_distance,
-    &GAME_LOG_FACTS::squeeze,         &GAME_LOG_FACTS::lineup_player,
-    &GAME_LOG_FACTS::inning,          &GAME_LOG_FACTS::batting_side,
-    &GAME_LOG_FACTS::fielding_side,   &GAME_LOG_FACTS::runs_away,
-    &GAME_LOG_FACTS::runs_home,       &GAME_LOG_FACTS::pending_runs,
-    &GAME_LOG_FACTS::half_inning_hits, &GAME_LOG_FACTS::half_inning_errors,
-    &GAME_LOG_FACTS::half_inning_lob, &GAME_LOG_FACTS::half_start_runs,
-    &GAME_LOG_FACTS::keeps_log,       &GAME_LOG_FACTS::background,
-};
-constexpr int32_t FACT_COUNT = static_cast<int32_t>(std::size(FACTS));
+// The facts as the record's numbers: the mask's bit i is the i-th field.
+constexpr int32_t FACT_COUNT = static_cast<int32_t>(sizeof(GAME_LOG_FACTS) / sizeof(int32_t));
+static_assert(std::is_trivially_copyable_v<GAME_LOG_FACTS> && sizeof(GAME_LOG_FACTS) == FACT_COUNT * sizeof(int32_t),
+              "the facts are 32-bit numbers only");
 static_assert(FACT_COUNT <= 64, "the mask is 64 bits");
+constexpr int32_t fact_of(size_t offset) { return static_cast<int32_t>(offset / sizeof(int32_t)); }
 
 // The facts that name a player: his index is marked, so that his name is kept with the record.
-bool names_player(int32_t fact) { return fact >= 14 && fact <= 18; }
-constexpr int32_t LINEUP_PLAYER_FACT = 25;
-
-void put_varint(std::vector<uint8_t>& out, uint64_t value) {
-    while (value >= 0x80) {
-        out.push_back(static_cast<uint8_t>(value | 0x80));
-        value >>= 7;
-    }
-    out.push_back(static_cast<uint8_t>(value));
+bool names_player(int32_t fact) {
+    return fact >= fact_of(offsetof(GAME_LOG_FACTS, batter)) && fact <= fact_of(offsetof(GAME_LOG_FACTS, lineup_player));
 }
 
 bool get_varint(const std::vector<uint8_t>& in, size_t& at, uint64_t& value) {
@@ -796,17 +774,44 @@ bool has_line(int32_t event) {
     return event >= 0 && event <= 36 && event != 10 && event != 19 && event != 31 && event != 35;
 }
 
-void record_facts(GAME_LOG& log, const GAME_LOG_FACTS& facts) {
-    uint64_t mask = 0;
-    for (int32_t i = 0; i < FACT_COUNT; ++i)
-        if (facts.*FACTS[i] != log.last.*FACTS[i]) mask |= 1ull << i;
-    put_varint(log.record, mask);
-    for (int32_t i = 0; i < FACT_COUNT; ++i) {
-        if ((mask & (1ull << i)) == 0) continue;
-        const int32_t value = facts.*FACTS[i];
-        put_varint(log.record, zigzag(value));
-        if (names_player(i) || i == LINEUP_PLAYER_FACT) mark_named(log.named, value);
+// Longest record of an event: the mask and every fact, each a varint of up to 10 and 5 bytes.
+constexpr size_t MAX_EVENT_BYTES = 10 + 5 * static_cast<size_t>(FACT_COUNT);
+
+size_t put_varint(uint8_t* out, uint64_t value) {
+    size_t n = 0;
+    while (value >= 0x80) {
+        out[n++] = static_cast<uint8_t>(value | 0x80);
+        value >>= 7;
     }
+    out[n++] = static_cast<uint8_t>(value);
+    return n;
+}
+
+void record_facts(GAME_LOG& log, const GAME_LOG_FACTS& facts) {
+    int32_t now[FACT_COUNT];
+    int32_t before[FACT_COUNT];
+    std::memcpy(now, &facts, sizeof now);
+    std::memcpy(before, &log.last, sizeof before);
+    uint64_t mask = 0;
+    int32_t i = 0;
+#ifdef __SSE2__
+    // Four facts a step.
+    for (; i + 4 <= FACT_COUNT; i += 4) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(now + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(before + i));
+        const int same = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, b)));
+        mask |= static_cast<uint64_t>(~same & 0xf) << i;
+    }
+#endif
+    for (; i < FACT_COUNT; ++i) mask |= static_cast<uint64_t>(now[i] != before[i]) << i;
+    uint8_t bytes[MAX_EVENT_BYTES];
+    size_t n = put_varint(bytes, mask);
+    for (uint64_t bits = mask; bits != 0; bits &= bits - 1) {
+        const int32_t i = __builtin_ctzll(bits);
+        n += put_varint(bytes + n, zigzag(now[i]));
+        if (names_player(i)) mark_named(log.named, now[i]);
+    }
+    log.record.insert(log.record.end(), bytes, bytes + n);
     log.last = facts;
 }
 
@@ -834,21 +839,25 @@ private:
 // Each event of the record with its facts, in order; false when the record ends inside an event.
 template <typename EACH>
 bool for_each_event(const std::vector<uint8_t>& record, EACH each) {
+    int32_t values[FACT_COUNT];
+    const GAME_LOG_FACTS start;
+    std::memcpy(values, &start, sizeof values);
     GAME_LOG_FACTS facts;
     size_t at = 0;
     while (at < record.size()) {
         uint64_t mask = 0;
-        if (!get_varint(record, at, mask) || (mask >> FACT_COUNT) != 0) return false;
-        for (int32_t i = 0; i < FACT_COUNT; ++i) {
-            if ((mask & (1ull << i)) == 0) continue;
+        if (!get_varint(record, at, mask) || (FACT_COUNT < 64 && (mask >> FACT_COUNT) != 0)) return false;
+        for (uint64_t bits = mask; bits != 0; bits &= bits - 1) {
             uint64_t value = 0;
             if (!get_varint(record, at, value) || value > 0xffffffffull) return false;
-            facts.*FACTS[i] = unzigzag(value);
+            values[__builtin_ctzll(bits)] = unzigzag(value);
         }
+        std::memcpy(&facts, values, sizeof facts);
         each(facts);
     }
     return true;
 }
+
 }  // namespace
 
 const char* hit_location_code(int32_t index) {
@@ -887,13 +896,24 @@ void append_html_escaped(std::string& text, const char* name) {
 const char* KEPT_LOG_NAMES::shown_name(int32_t index) const {
     const auto found = std::lower_bound(persons.begin(), persons.end(), index,
                                         [](const PERSON& person, int32_t key) { return person.index < key; });
-    return found != persons.end() && found->index == index ? found->shown.c_str() : nullptr;
+    return found != persons.end() && found->index == index ? texts.c_str() + found->shown : nullptr;
 }
 
 const char* KEPT_LOG_NAMES::page_name(int32_t index) const {
     const auto found = std::lower_bound(persons.begin(), persons.end(), index,
                                         [](const PERSON& person, int32_t key) { return person.index < key; });
-    return found != persons.end() && found->index == index ? found->page.c_str() : nullptr;
+    return found != persons.end() && found->index == index ? texts.c_str() + found->page : nullptr;
+}
+
+void KEPT_LOG_NAMES::add_person(int32_t index, const char* shown, const char* page) {
+    PERSON& person = persons.emplace_back();
+    person.index = index;
+    person.shown = static_cast<uint32_t>(texts.size());
+    texts.append(shown);
+    texts.push_back('\0');
+    person.page = static_cast<uint32_t>(texts.size());
+    texts.append(page);
+    texts.push_back('\0');
 }
 
 const char* KEPT_LOG_NAMES::team_name(int32_t side, bool with_nickname) const {
@@ -902,6 +922,8 @@ const char* KEPT_LOG_NAMES::team_name(int32_t side, bool with_nickname) const {
 
 void KEPT_LOG_NAMES::take_from(const GAME& game, const std::vector<uint64_t>& named) {
     persons.clear();
+    texts.clear();
+    texts.reserve(1024);
     for (size_t word = 0; word < named.size(); ++word) {
         for (uint64_t bits = named[word]; bits != 0; bits &= bits - 1) {
             const int32_t index = static_cast<int32_t>(word * 64) + __builtin_ctzll(bits);
@@ -909,8 +931,12 @@ void KEPT_LOG_NAMES::take_from(const GAME& game, const std::vector<uint64_t>& na
             if (player == nullptr) continue;
             PERSON& person = persons.emplace_back();
             person.index = index;
-            person.shown = player->format_first_and_last_name();
-            person.page = player->get_page_file_name();
+            person.shown = static_cast<uint32_t>(texts.size());
+            player->append_first_and_last_name(texts);
+            texts.push_back('\0');
+            person.page = static_cast<uint32_t>(texts.size());
+            texts.append(player->get_page_file_name());
+            texts.push_back('\0');
         }
     }
     for (int32_t side = 0; side < 2; ++side) {
@@ -923,7 +949,7 @@ void KEPT_LOG_NAMES::take_from(const GAME& game, const std::vector<uint64_t>& na
 void write_game_log_event(GAME_LOG& log, GAME& game, int32_t event, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
                           int32_t a5) {
     if (!has_line(event)) return;
-    GAME_LOG_FACTS facts = log.last;
+    GAME_LOG_FACTS facts;
     take_facts(facts, log, game, event, a1, a2, a3, a4, a5);
     if (log.short_pbp_active) {
         // Told at once, as it is played.

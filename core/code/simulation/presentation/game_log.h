@@ -28,34 +28,36 @@ enum GAME_LOG_LINE : int32_t {
     LOG_LINE_FOOTER = 4,
 };
 
-// What a writer reads of the game at its event. Players are the game's player indices (-1 none).
+// What a writer reads of the game at its event. Players are the game's player indices (-1 none). Every
+// field is a 32-bit number; the record's mask gives them their bits in this order, those that change most
+// often first.
 struct GAME_LOG_FACTS {
     int32_t event = -1;
-    int32_t a1 = 0;
-    int32_t a2 = 0;
-    int32_t a3 = 0;
-    int32_t a4 = 0;
-    int32_t a5 = 0;
     int32_t balls = 0;
     int32_t strikes = 0;
+    int32_t swinging = 0;  // the current pitch was swung at
+    int32_t a2 = 0;
     int32_t ball_type = 0;
     int32_t hit_location = 0;
     int32_t ball_fielder = 0;
     int32_t covering_fielder = 0;
+    int32_t a1 = 0;
+    int32_t a3 = 0;
+    int32_t a4 = 0;
+    int32_t a5 = 0;
     int32_t relay_fielder = 0;
     int32_t batter = -1;
     int32_t runner_first = -1;
     int32_t runner_second = -1;
     int32_t runner_third = -1;
     int32_t pitcher = -1;
-    int32_t swinging = 0;     // the current pitch was swung at
-    int32_t infield_hit = 0;
-    int32_t home_run_distance = 0;
-    int32_t squeeze = 0;      // the offence's call is the squeeze bunt
-    int32_t batter_pinch = 0;  // a pinch hitter without a plate appearance yet
+    int32_t lineup_player = -1;  // the defensive change's player at the position a2
+    int32_t batter_pinch = 0;    // a pinch hitter without a plate appearance yet
     int32_t batter_bats = 0;
     int32_t pitcher_throws = 0;
-    int32_t lineup_player = -1;  // the defensive change's player at the position a2
+    int32_t infield_hit = 0;
+    int32_t home_run_distance = 0;
+    int32_t squeeze = 0;  // the offence's call is the squeeze bunt
     int32_t inning = 1;
     int32_t batting_side = 0;
     int32_t fielding_side = 1;
@@ -90,19 +92,23 @@ public:
 
 // The names as a log keeps them once its game is over: the players its lines name and the clubs.
 struct KEPT_LOG_NAMES final : GAME_LOG_NAMES {
+    // A player's index and where his shown name and page name begin in the texts (each ends with a 0).
     struct PERSON {
         int32_t index = 0;
-        std::string shown;
-        std::string page;
+        uint32_t shown = 0;
+        uint32_t page = 0;
     };
     std::vector<PERSON> persons;  // in index order
-    std::string teams[2][2];      // by side: without, with the nickname
+    std::string texts;
+    std::string teams[2][2];  // by side: without, with the nickname
 
     const char* shown_name(int32_t index) const override;
     const char* page_name(int32_t index) const override;
     const char* team_name(int32_t side, bool with_nickname) const override;
     // Takes the names of the game's players the record names, and the clubs'.
     void take_from(const GAME& game, const std::vector<uint64_t>& named);
+    // Adds a player's names (in index order).
+    void add_person(int32_t index, const char* shown, const char* page);
 };
 
 // What the game log of one game keeps while it is played.

@@ -28,6 +28,9 @@ constexpr int32_t DAY_FILE_VERSION = 1;
 constexpr int64_t STORED_LOG_MIN_SIZE = 4 + 4 * 4 + 4 + 4;
 constexpr int64_t STORED_PERSON_MIN_SIZE = 4 + 4 + 4;
 
+struct KEPT_LOG;
+bool serialize_record(DATA_IO& io, KEPT_LOG& log);
+
 struct KEPT_LOG {
     int32_t game_id = 0;
     KEPT_LOG_NAMES names;
@@ -46,18 +49,32 @@ bool serialize_log(DATA_IO& io, KEPT_LOG& log) {
     io(log.game_id);
     for (auto& side : log.names.teams)
         for (std::string& name : side) io_text(io, name);
-    int32_t persons = static_cast<int32_t>(log.names.persons.size());
+    KEPT_LOG_NAMES& names = log.names;
+    int32_t persons = static_cast<int32_t>(names.persons.size());
     if (!io.count(persons, STORED_PERSON_MIN_SIZE)) return false;
-    if (io.reading()) log.names.persons.assign(static_cast<size_t>(persons), KEPT_LOG_NAMES::PERSON());
-    for (KEPT_LOG_NAMES::PERSON& person : log.names.persons) {
-        io(person.index);
-        io_text(io, person.shown);
-        io_text(io, person.page);
+    KEPT_LOG_NAMES read;
+    for (int32_t i = 0; i < persons && io.ok(); ++i) {
+        const KEPT_LOG_NAMES::PERSON* kept = io.writing() ? &names.persons[static_cast<size_t>(i)] : nullptr;
+        int32_t index = kept != nullptr ? kept->index : 0;
+        std::string shown = kept != nullptr ? names.texts.c_str() + kept->shown : "";
+        std::string page = kept != nullptr ? names.texts.c_str() + kept->page : "";
+        io(index);
+        io_text(io, shown);
+        io_text(io, page);
+        if (io.writing()) continue;
+        // The names are looked up by index; a text holds no 0.
+        if (!read.persons.empty() && index <= read.persons.back().index) io.fail();
+        if (shown.find('\0') != std::string::npos || page.find('\0') != std::string::npos) io.fail();
+        read.add_person(index, shown.c_str(), page.c_str());
     }
-    // The names are looked up by index.
-    if (io.reading() && !std::is_sorted(log.names.persons.begin(), log.names.persons.end(),
-                                        [](const auto& a, const auto& b) { return a.index < b.index; }))
-        io.fail();
+    if (io.reading()) {
+        names.persons.swap(read.persons);
+        names.texts.swap(read.texts);
+    }
+    return serialize_record(io, log);
+}
+
+bool serialize_record(DATA_IO& io, KEPT_LOG& log) {
     int32_t bytes = static_cast<int32_t>(log.record.size());
     if (!io.count(bytes, 1)) return false;
     if (io.reading()) log.record.assign(static_cast<size_t>(bytes), 0);
