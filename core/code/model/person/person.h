@@ -54,6 +54,10 @@ public:
     uint8_t is_nick_name = 0;  // never part of a names set
     uint8_t scratch_flag = 0;  // working flag, not stored
     uint8_t excluded_from_draws = 0;
+    // Working, not stored: the entry's place among the names of a list being sorted, and which ranking
+    // gave it.
+    int32_t list_rank = 0;
+    uint32_t list_ranking = 0;
 
 private:
     void fill_unset_name();
@@ -243,6 +247,8 @@ public:
     uint8_t trait_h = 0;
     int32_t id = 0;  // 1-based within the person's collection
     uint8_t deleted = 0;
+    // Working, not stored: the places of his last and first name among the names of a list being sorted.
+    int32_t list_name_ranks[2] = {};
 
 private:
     // The name entry for the text, found or added; null without a names database.
