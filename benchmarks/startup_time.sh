@@ -5,7 +5,8 @@
 # archives of "default_data" beside the program) and then again in the same home as a later start.
 # The program's data folder is a copy of the skins, fonts and pictures of data/ without its customisable
 # data (a source tree's data/ would be taken as that and nothing installed), as an installed program has it.
-# The start-up logo lasts into the next clock second, so each time holds up to a second of its wait.
+# The start-up logo lasts into the next clock second: each run starts 700 ms past a second, so that a time
+# of a little over 300 ms is the logo's wait and a longer one the start-up's own.
 # Usage: benchmarks/startup_time.sh [<fenwold program>] [<runs, default 5>]
 # Prints one JSON line per kind of start: the median and the fastest of the runs in milliseconds.
 set -euo pipefail
@@ -30,6 +31,12 @@ time_one() {
   # The last run's address must not count for this one: the program's own redirection empties the log
   # only once its process is under way.
   rm -f "$log"
+  # Each run starts 700 ms past a clock second. The logo lasts until the clock has passed the second it began
+  # in, so it ends 300 ms after the start, and a start that needs longer shows its own time (unaligned runs
+  # fall into step with the seconds, each waiting out most of one).
+  local into
+  into=$((($(date +%s%N) / 1000000) % 1000))
+  sleep "$(printf '0.%03d' $(((1700 - into) % 1000)))"
   start=$(date +%s%N)
   FENWOLD_HOME="$home" env -u DISPLAY -u WAYLAND_DISPLAY "$program" web_server_port=0 "path_app_data=$app_data" >"$log" 2>&1 &
   pid=$!

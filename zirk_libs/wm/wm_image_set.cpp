@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "zirk/data_io.h"
 #include "zirk/folder.h"
@@ -15,6 +18,77 @@ IMAGE_CACHE& image_cache() {
     // program give their pictures back to it during the exit.
     static IMAGE_CACHE* cache = new IMAGE_CACHE();
     return *cache;
+}
+
+// --- The folders' listings ------------------------------------------------------------------
+
+namespace {
+
+// A folder as a scope of IMAGE_FOLDER_INDEX_SCOPE found it: the folder, and its entries' names with the
+// letters A..Z made small, in order.
+struct FOLDER_INDEX {
+    bool usable = false;
+    FOLDER place;
+    std::vector<std::string> names;
+
+    // False only when no entry can be the name or the name with an extension (a name outside plain
+    // ASCII, or with a folder in it, may always be there: the folder's own look-up decides).
+    bool may_hold(const std::string& name) const {
+        std::string key;
+        key.reserve(name.size());
+        for (const char c : name) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte < 0x20 || byte >= 0x7f || c == '/' || c == '\\') return true;
+            key.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c);
+        }
+        for (auto it = std::lower_bound(names.begin(), names.end(), key);
+             it != names.end() && it->compare(0, key.size(), key) == 0; ++it) {
+            if (it->size() == key.size() || (*it)[key.size()] == '.') return true;
+        }
+        return false;
+    }
+};
+
+struct FOLDER_INDEXES {
+    int32_t scopes = 0;
+    std::map<std::string, FOLDER_INDEX> folders;
+};
+
+FOLDER_INDEXES& folder_indexes() {
+    static FOLDER_INDEXES indexes;
+    return indexes;
+}
+
+// The folder text's index while a scope lives (read at its first use), else null.
+const FOLDER_INDEX* folder_index(const std::string& folder_text) {
+    FOLDER_INDEXES& indexes = folder_indexes();
+    if (indexes.scopes == 0) return nullptr;
+    auto found = indexes.folders.find(folder_text);
+    if (found != indexes.folders.end()) return &found->second;
+    FOLDER_INDEX& index = indexes.folders[folder_text];
+    index.usable = is_known_folder_path(folder_text.c_str()) && index.place.set_path(folder_text.c_str());
+    if (!index.usable) return &index;
+    std::vector<FOLDER_ENTRY> entries;
+    index.place.list_entries(entries, nullptr, 0, true, false);
+    index.place.list_entries(entries, nullptr, 0, true, true, true);
+    index.names.reserve(entries.size());
+    for (const FOLDER_ENTRY& entry : entries) {
+        std::string name = entry.name;
+        for (char& c : name)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+        index.names.push_back(std::move(name));
+    }
+    std::sort(index.names.begin(), index.names.end());
+    return &index;
+}
+
+}  // namespace
+
+IMAGE_FOLDER_INDEX_SCOPE::IMAGE_FOLDER_INDEX_SCOPE() { ++folder_indexes().scopes; }
+
+IMAGE_FOLDER_INDEX_SCOPE::~IMAGE_FOLDER_INDEX_SCOPE() {
+    FOLDER_INDEXES& indexes = folder_indexes();
+    if (--indexes.scopes == 0) indexes.folders.clear();
 }
 
 // --- The cache ----------------------------------------------------------------------------
@@ -62,10 +136,17 @@ IMAGE* IMAGE_CACHE::find_or_load(const char* folder, const char* name, int32_t f
     entry->name = name_text;
     entry->has_name = has_name;
     entry->references = 1;
-    FOLDER place;
-    const bool loaded = has_name && is_known_folder_path(folder_text.c_str()) &&
-                        place.set_path(folder_text.c_str()) &&
-                        entry->image.load_image_file(place, name_text.c_str());
+    bool loaded = false;
+    if (has_name) {
+        if (const FOLDER_INDEX* index = folder_index(folder_text)) {
+            loaded = index->usable && index->may_hold(name_text) &&
+                     entry->image.load_image_file(index->place, name_text.c_str());
+        } else {
+            FOLDER place;
+            loaded = is_known_folder_path(folder_text.c_str()) && place.set_path(folder_text.c_str()) &&
+                     entry->image.load_image_file(place, name_text.c_str());
+        }
+    }
     if (loaded) {
         entry->width = entry->natural_width = static_cast<int16_t>(entry->image.get_width());
         entry->height = entry->natural_height = static_cast<int16_t>(entry->image.get_height());

@@ -81,6 +81,18 @@ private:
 // The one cache of the program.
 IMAGE_CACHE& image_cache();
 
+// While one lives, the cache reads each folder it loads pictures from once: the folder is found once and
+// listed once, and a picture whose name (alone or with an extension) the listing does not hold is missing
+// without a look at the disk. For the loading of a skin, whose folders nothing changes meanwhile. Scopes
+// nest; the listings go with the last.
+class IMAGE_FOLDER_INDEX_SCOPE {
+public:
+    IMAGE_FOLDER_INDEX_SCOPE();
+    ~IMAGE_FOLDER_INDEX_SCOPE();
+    IMAGE_FOLDER_INDEX_SCOPE(const IMAGE_FOLDER_INDEX_SCOPE&) = delete;
+    IMAGE_FOLDER_INDEX_SCOPE& operator=(const IMAGE_FOLDER_INDEX_SCOPE&) = delete;
+};
+
 // The flags with which style sets load their pictures: 1 (from their files)
 // while a skin is built from its folder, 8 (from the cache only) when the
 // cache came from "skin.bin".

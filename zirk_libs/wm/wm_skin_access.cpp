@@ -306,6 +306,8 @@ bool load_skin(const char* name, bool rebuild, SKIN_PROGRESS progress, intptr_t 
         skin.sort_fonts();
         wm_skin_image_load_flags = IMAGE_CACHE_DROP_MISSING;
         image_cache().clear();
+        // The skin's folders are each read once for its pictures.
+        const IMAGE_FOLDER_INDEX_SCOPE one_look;
         FOLDER sub(folder);
         if (sub.enter_folder("style_sets")) {
             scan_style_sets(sub, skin, false);

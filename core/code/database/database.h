@@ -853,6 +853,9 @@ public:
         bool (*load_world_texts)(DATABASE& database);
     };
     static NEWS_SERVICES news_services;
+    // What the layers above keep in memory for the world's folders and write before the world is saved and
+    // when it is let go (the day's game logs); the game model's wiring installs it, null: nothing.
+    static void (*write_kept_files)(const DATABASE& database);
 
     // --- Faces, freeing, consistency check (database_faces.cpp) --------------
     // (faces and consistency)

@@ -169,6 +169,7 @@ void DATABASE::free_database() {
     // The lines still queued for the logs of the world in use are written before it goes; else the
     // next world in this program would receive them in its own logs.
     if (gs_txt_file_cache != nullptr && gs_game_database == this) gs_txt_file_cache->flush_txt_file_cache();
+    if (write_kept_files != nullptr) write_kept_files(*this);
     free_faces();
     free_players();
     free_teams();

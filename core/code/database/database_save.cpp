@@ -325,6 +325,7 @@ bool DATABASE::save_database(bool close_after) {
         ui_services().set_progress_message("Saving News");
         ui_services().step_progress_dialog();
         if (gs_txt_file_cache != nullptr) gs_txt_file_cache->flush_txt_file_cache();
+        if (write_kept_files != nullptr) write_kept_files(*this);
         if (!save_saved_game_file(*this)) {
             warnings.append("Could not save the saved_game file.\n");
             add_to_log_file("save_database", "Could not save saved_game file", true);

@@ -30,6 +30,7 @@
 
 DATABASE::STORYLINE_SERVICES DATABASE::storyline_services = {};
 DATABASE::NEWS_SERVICES DATABASE::news_services = {};
+void (*DATABASE::write_kept_files)(const DATABASE& database) = nullptr;
 
 namespace {
 

@@ -233,19 +233,34 @@ bool MYFACEGEN::load_model(const FOLDER& folder, const std::string& name, bool m
     return true;
 }
 
+const FACE_TEXTURE& FACE_HAIR_PICTURE::picture() const {
+    static const FACE_TEXTURE none;
+    if (file_ == nullptr) return none;
+    if (!file_->read) {
+        file_->read = true;
+        IMAGE image;
+        if (load_picture(file_->folder, file_->name, image)) image_to_face_texture(image, file_->picture);
+    }
+    return file_->picture;
+}
+
+void FACE_HAIR_PICTURE::take_file(const FOLDER& folder, const std::string& name) {
+    file_ = std::make_shared<LAYER_FILE>();
+    file_->folder = folder;
+    file_->name = name;
+}
+
 void MYFACEGEN::load_layer_pictures(const FOLDER& faces_folder, const FOLDER& jerseys_folder) {
-    IMAGE image;
     for (const std::string& name : file_names(faces_folder)) {
         const bool hair = name.rfind("hair_", 0) == 0;
         if (!hair && name.rfind("beard_", 0) != 0) continue;
         int32_t style = 0, colour = 0;
         std::string description;
         if (!parse_layer_name(name, hair ? "hair_" : "beard_", style, colour, description)) continue;
-        if (!load_picture(faces_folder, name, image)) continue;
         FACE_HAIR_PICTURE entry;
         entry.style = style;
         entry.description = description;
-        image_to_face_texture(image, entry.picture);
+        entry.take_file(faces_folder, name);
         auto& list = hair ? hair_[colour - 1] : beards_[colour - 1];
         const auto same = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e.style == style; });
         if (same == list.end()) list.push_back(std::move(entry));
@@ -362,7 +377,7 @@ bool MYFACEGEN::paint_hair_layer(FACE_TEXTURE& texture) const {
     const int32_t colour = std::clamp(state.hair_colour, 1, 5);
     const auto& list = hair_[colour - 1];
     if (static_cast<size_t>(state.hair_style) > list.size()) return false;
-    const FACE_TEXTURE& hair = list[static_cast<size_t>(state.hair_style) - 1].picture;
+    const FACE_TEXTURE& hair = list[static_cast<size_t>(state.hair_style) - 1].picture();
     if (hair.width != 512 || hair.height != 512) return false;
     for (size_t i = 0; i < texture.bytes.size(); i += 4) {
         const uint32_t a = hair.bytes[i + 3];
@@ -393,7 +408,7 @@ bool MYFACEGEN::paint_beard_layer(FACE_TEXTURE& texture) const {
     const int32_t colour = std::clamp(state.hair_colour, 1, 5);
     for (const auto& entry : beards_[colour - 1]) {
         if (entry.style != state.beard) continue;
-        const FACE_TEXTURE& beard = entry.picture;
+        const FACE_TEXTURE& beard = entry.picture();
         if (beard.width != 460 || beard.height != 220) return false;
         for (int32_t y = 0; y < 220; ++y)
             for (int32_t x = 0; x < 460; ++x) {

@@ -45,10 +45,24 @@ struct FACE_MODEL {
     bool texture_built = false;
 };
 
+// A hair or beard layer: its style and description from its file's name, its picture read from the file when
+// a face first needs it (the start-up reads only the folder's names). The copies fill_colours makes share
+// the one picture.
 struct FACE_HAIR_PICTURE {
     int32_t style = 0;
     std::string description;
-    FACE_TEXTURE picture;
+    // The picture; empty when its file does not read.
+    const FACE_TEXTURE& picture() const;
+    void take_file(const FOLDER& folder, const std::string& name);
+
+private:
+    struct LAYER_FILE {
+        FOLDER folder;
+        std::string name;
+        bool read = false;
+        FACE_TEXTURE picture;
+    };
+    std::shared_ptr<LAYER_FILE> file_;
 };
 
 struct DEFAULT_JERSEY {

@@ -557,7 +557,9 @@ void TABLE::scroll_to_record(int32_t record) {
     if (view_is_built()) {
         show_first_record();
     } else {
+        filling_page_only = 1;
         fill_rows();
+        filling_page_only = 0;
     }
 }
 
@@ -626,6 +628,7 @@ void TABLE::apply_view(const TABLE_VIEW& view) {
     current_view.apply_saved_view(get_default_view());
     if (is_paged()) scroll_row = current_scroll_position();
     pending |= TABLE_BUILD_GRID | TABLE_FILL_ROWS;
+    page_only = 0;
     if ((options & TABLE_VIEWS_MENU) != 0) pending |= TABLE_BUILD_VIEWS_MENU;
 }
 
@@ -643,6 +646,7 @@ void TABLE::restart_filtering() {
     if (page_selector != nullptr) page_selector->set_current_page(1);
     if (!is_paged()) scroll_row = 0;
     pending |= TABLE_BUILD_GRID | TABLE_FILL_ROWS;
+    page_only = 0;
     if ((options & TABLE_FILTER_MENU) != 0) pending |= TABLE_BUILD_FILTER_MENU;
 }
 
@@ -697,7 +701,10 @@ bool TABLE::filters_have_images() const {
     return false;
 }
 
-void TABLE::request_rebuild() { pending |= TABLE_FILL_ROWS; }
+void TABLE::request_rebuild() {
+    pending |= TABLE_FILL_ROWS;
+    page_only = 0;
+}
 
 // --- The frame step ------------------------------------------------------------------------------------------
 
@@ -720,7 +727,10 @@ int32_t TABLE::monitor() {
         }
         if ((pending & TABLE_FILL_ROWS) != 0) {
             pending = static_cast<uint8_t>(pending & ~TABLE_FILL_ROWS);
+            filling_page_only = page_only;
+            page_only = 0;
             fill_rows();
+            filling_page_only = 0;
         }
     }
     if (frame == nullptr) return WM_SCREEN_OBJECT::monitor();
@@ -744,6 +754,7 @@ int32_t TABLE::monitor() {
         if (is_paged()) {
             if (page_selector != nullptr) {
                 page_selector->set_current_page(page_selector->current_page - notches);
+                if ((pending & TABLE_FILL_ROWS) == 0) page_only = 1;
                 pending |= TABLE_FILL_ROWS;
             }
             return 0;

@@ -134,6 +134,10 @@ public:
     bool views_have_images() const;
     bool filters_have_images() const;
     void request_rebuild();
+    // While the owner is asked for rows: only the page or the rows in view changed since it gave the last
+    // ones (a page turn, the wheel, a scroll), not its records, their order or the view, so that it may keep
+    // its order of the records.
+    bool fills_another_page() const { return filling_page_only != 0; }
     // Data rows one page shows (grid rows less the heading row) times the repeat count.
     int32_t get_rows_per_page() const;
     // Scrolls to the top and remembers it; the new scroll position.
@@ -178,6 +182,8 @@ public:
     int32_t record_count = 0;
     int16_t page = 1;
     uint8_t pending = 0;
+    uint8_t page_only = 0;          // the rows pending are only another page's
+    uint8_t filling_page_only = 0;  // the owner is asked for another page's rows only
     uint8_t mouse_inside = 0;
 
     // The dialogs and questions this table opened (each closes with the table). The three list dialogs live

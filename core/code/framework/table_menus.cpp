@@ -179,6 +179,7 @@ int32_t TABLE::handle_callback(WM_SCREEN_OBJECT* sender, intptr_t table_value, i
     }
     const int32_t code = static_cast<int32_t>(value);
     if (sender != nullptr && sender == table->page_selector) {
+        if ((table->pending & TABLE_FILL_ROWS) == 0) table->page_only = 1;
         table->pending |= TABLE_FILL_ROWS;
         return RESULT_NONE;
     }
@@ -375,6 +376,7 @@ int32_t TABLE::handle_other(int32_t value) {
     current_view.sort_by_column(value, add_key);
     if (is_paged()) scroll_row = current_scroll_position();
     pending |= TABLE_BUILD_GRID | TABLE_FILL_ROWS;
+    page_only = 0;
     return RESULT_NONE;
 }
 

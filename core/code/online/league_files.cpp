@@ -18,6 +18,7 @@
 #include "mytools/file_name_texts.h"
 #include "mytools/report_assets.h"
 #include "mytools/ui_services.h"
+#include "simulation/presentation/game_log_store.h"
 #include "zirk/folder.h"
 #include "zirk/tar_file.h"
 
@@ -219,6 +220,8 @@ int32_t create_league_files_list(DATABASE& database, const LEAGUE_FILES_SELECTIO
                 list.add('e', numbered("game_box_%ld.html", id));
             }
             if (admitted(selection.days[DAY_LIMIT_GAME_LOGS], selection.today, date)) {
+                // The text of a kept log is made for the upload.
+                make_game_log_file(*game);
                 list.add('m', numbered("log_%ld.txt", id));
             }
             if (admitted(selection.days[DAY_LIMIT_REPLAYS], selection.today, date)) {

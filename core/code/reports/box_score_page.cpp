@@ -20,6 +20,7 @@
 #include "reports/report_makers.h"
 #include "reports/templates_engine.h"
 #include "simulation/game/game.h"
+#include "simulation/presentation/game_log_store.h"
 #include "zirk/text_encoding.h"
 
 namespace {
@@ -656,11 +657,10 @@ void write_boxscores(const char* file_name, const FOLDER& target_folder, GAME* g
     for (int32_t side = 0; side < GAME_SIDES; ++side) writer.write_pitching_lines(side);
     for (int32_t side = 0; side < GAME_SIDES; ++side) writer.write_pitching_summary(side);
     writer.write_game_notes();
-    // The game's log page exists only for a game whose log was kept (written as the game ended, before its
-    // box score): without it the page names its log without a link.
+    // The game's log page exists only for a game whose log was kept (as the game ended, before its box
+    // score): without it the page names its log without a link.
     const std::string log_name = "log_" + std::to_string(game->scheduled_game->game_id);
-    const FOLDER* logs = gs_game_database != nullptr ? gs_game_database->get_folder(LEAGUE_FOLDER_TXT_LEAGUES) : nullptr;
-    if (logs != nullptr && logs->file_exists((log_name + ".txt").c_str())) {
+    if (game_log_exists(*game->scheduled_game)) {
         writer.page().write_buffer_to_target_file(file);
     } else {
         const std::string bytes =

@@ -10,6 +10,7 @@
 #include "reports/report_blocks.h"
 #include "reports/report_makers.h"
 #include "reports/templates_engine.h"
+#include "simulation/presentation/game_log_store.h"
 #include "zirk/text_file.h"
 
 namespace {
@@ -49,9 +50,11 @@ ZIRK_STRING make_game_log_page(int32_t game_id) {
     FOLDER* logs = gs_game_database->get_folder(LEAGUE_FOLDER_TXT_LEAGUES);
     FOLDER* pages = gs_game_database->get_folder(LEAGUE_FOLDER_HTML_GAME_LOGS);
     if (logs == nullptr || pages == nullptr) return ZIRK_STRING();
+    // The text of a kept log is made when it is first read.
+    const SCHEDULED_GAME* game = find_scheduled_game(game_id);
+    if (game != nullptr) make_game_log_file(*game);
     TEXT_FILE* source = TEXT_FILE::open(*logs, source_name, TEXT_FILE::MODE_READ);
     if (source == nullptr) return ZIRK_STRING();
-    const SCHEDULED_GAME* game = find_scheduled_game(game_id);
     LEAGUE* league = game != nullptr ? gs_game_database->get_league(game->league_id) : nullptr;
     if (game == nullptr || league == nullptr) {
         close_text_file(&source);

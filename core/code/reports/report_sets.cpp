@@ -22,6 +22,7 @@
 #include "mytools/ui_services.h"
 #include "reports/report_blocks.h"
 #include "reports/report_makers.h"
+#include "simulation/presentation/game_log_store.h"
 #include "reports/templates_engine.h"
 #include "zirk/data_file.h"
 #include "zirk/data_io.h"
@@ -550,8 +551,7 @@ void REPORTS_SET::box_score_pass() {
             std::snprintf(name, sizeof name, "game_box_%ld.html", static_cast<long>(game->game_id));
             if (entry.flags[3] != 0 && boxes != nullptr && boxes->file_exists(name) && option(3))
                 list_file('e', ZIRK_STRING(name));
-            std::snprintf(name, sizeof name, "log_%ld.txt", static_cast<long>(game->game_id));
-            if (entry.flags[4] != 0 && logs != nullptr && logs->file_exists(name) && option(4))
+            if (entry.flags[4] != 0 && logs != nullptr && game_log_exists(*game) && option(4))
                 list_file('f', make_game_log_page(game->game_id));
         }
     }

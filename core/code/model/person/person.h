@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "zirk/calendar_date.h"
 #include "zirk/data_device.h"
@@ -53,6 +54,10 @@ public:
     uint8_t is_nick_name = 0;  // never part of a names set
     uint8_t scratch_flag = 0;  // working flag, not stored
     uint8_t excluded_from_draws = 0;
+    // Working, not stored: the entry's place among the names of a list being sorted, and which ranking
+    // gave it.
+    int32_t list_rank = 0;
+    uint32_t list_ranking = 0;
 
 private:
     void fill_unset_name();
@@ -111,6 +116,8 @@ public:
     // "Joe Smith", into the shared scratch text.
     const char* format_initial_and_last_name() const;
     const char* format_first_and_last_name() const;
+    // The text of format_first_and_last_name appended to the text, without going through the scratch text.
+    void append_first_and_last_name(std::string& text) const;
 
     // Looks the text up in the names database (the loaded world's when none
     // is given) and takes its entry, adding a new one when it has none. A
@@ -240,6 +247,8 @@ public:
     uint8_t trait_h = 0;
     int32_t id = 0;  // 1-based within the person's collection
     uint8_t deleted = 0;
+    // Working, not stored: the places of his last and first name among the names of a list being sorted.
+    int32_t list_name_ranks[2] = {};
 
 private:
     // The name entry for the text, found or added; null without a names database.

@@ -104,6 +104,16 @@ const char* PERSON::format_first_and_last_name() const {
     return to_scratch(text.c_str());
 }
 
+void PERSON::append_first_and_last_name(std::string& text) const {
+    const size_t start = text.size();
+    text.append(text_of(first_name));
+    text.push_back(' ');
+    text.append(text_of(last_name));
+    // As the scratch text holds it.
+    if (text.size() - start > static_cast<size_t>(NUMBER_SCRATCH_TEXT_SIZE - 1))
+        text.resize(start + static_cast<size_t>(NUMBER_SCRATCH_TEXT_SIZE - 1));
+}
+
 // --- Name setting ----------------------------------------------------------------------
 
 PERSON_NAME* PERSON::take_name_entry(const char* text, PERSON_NAMES* names, bool first, bool nick) {

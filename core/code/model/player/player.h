@@ -172,6 +172,9 @@ public:
     // a potential at most 5 below it (any below it while the overall rating
     // is not the computer's evaluation) reads as equal.
     int32_t get_scouting_grade(int32_t league_id, bool current_only);
+    // The grades of get_scouting_grade with current_only set, and clear (unless null), from one working out of
+    // his values.
+    void get_scouting_grades(int32_t league_id, int32_t& current, int32_t* potential);
     int32_t get_current_scouting_grade(int32_t league_id);
 
     // --- Contract negotiation and signing (player_negotiation.cpp) -----------------------

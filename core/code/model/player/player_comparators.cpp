@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/league/league.h"
@@ -36,7 +38,23 @@ int16_t name_record_order(const PERSON_NAME* a, const PERSON_NAME* b, int32_t fl
     return text_order(compare_text_folded(a->get_name().c_str(), b->get_name().c_str(), true), flag);
 }
 
+char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+// Set while a LIST_NAME_RANKS_SCOPE holds the ranks of every person compared.
+bool names_ranked = false;
+
+int16_t rank_order(int32_t a, int32_t b, int32_t flag) { return text_order(a == b ? 0 : (a < b ? -1 : 1), flag); }
+
 int16_t person_name_order(const PERSON& a, const PERSON& b, int32_t flag, bool first_name_first) {
+    if (names_ranked) {
+        // The same order as the names' own (ranks of equal folded texts are equal).
+        const int32_t lead = first_name_first ? 1 : 0;
+        int16_t c = rank_order(a.list_name_ranks[lead], b.list_name_ranks[lead], flag);
+        if (c != 0) return c;
+        c = rank_order(a.list_name_ranks[1 - lead], b.list_name_ranks[1 - lead], flag);
+        if (c != 0) return c;
+        return order(a.id, b.id, 0);
+    }
     const PERSON_NAME* a_first = first_name_first ? a.first_name : a.last_name;
     const PERSON_NAME* b_first = first_name_first ? b.first_name : b.last_name;
     const PERSON_NAME* a_second = first_name_first ? a.last_name : a.first_name;
@@ -114,6 +132,95 @@ const LEAGUE* league_of(const PERSON& person) {
 int32_t popularity(uint8_t value) { return value == 7 ? -1 : value; }
 
 }  // namespace
+
+namespace {
+
+// The last ranking made: only its ranks are all of one scale.
+uint32_t latest_ranking = 0;
+
+// An entry's text as compare_text_folded reads it: per character its folded letters, case ignored, as two
+// bytes (the second 0 for one letter), so that the byte order of two keys is that comparison's order.
+void append_name_key(std::string& keys, const char* text) {
+    char scratch[2];
+    for (const char* c = text; *c != '\0'; ++c) {
+        const char* letters = fold_latin1_letter(*c, scratch);
+        keys.push_back(ascii_lower(letters[0]));
+        keys.push_back(letters[0] != '\0' && letters[1] != '\0' ? ascii_lower(letters[1]) : '\0');
+    }
+}
+
+}  // namespace
+
+uint32_t rank_list_names(const PTRARRAY& players) {
+    const uint32_t ranking = ++latest_ranking;
+    std::vector<PERSON_NAME*> entries;
+    entries.reserve(static_cast<size_t>(players.get_count()));
+    for (int32_t i = 0; i < players.get_count(); ++i) {
+        const PLAYER* player = players.get_as<PLAYER>(i);
+        if (player == nullptr) continue;
+        if (player->first_name == nullptr || player->last_name == nullptr) return 0;
+        for (PERSON_NAME* entry : {player->last_name, player->first_name}) {
+            if (entry->list_ranking == ranking) continue;
+            entry->list_ranking = ranking;
+            entries.push_back(entry);
+        }
+    }
+    // The keys one after another; each entry sorted by the first sixteen bytes of its key, then the rest.
+    struct KEYED_NAME {
+        uint64_t head[2];
+        uint32_t at;
+        uint32_t length;
+        PERSON_NAME* entry;
+    };
+    std::string keys;
+    keys.reserve(entries.size() * 16);
+    std::vector<KEYED_NAME> keyed(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const size_t at = keys.size();
+        append_name_key(keys, entries[i]->get_name().c_str());
+        KEYED_NAME& name = keyed[i];
+        for (size_t word = 0; word < 2; ++word) {
+            uint64_t head = 0;
+            for (size_t k = word * 8; k < word * 8 + 8; ++k)
+                head = head << 8 | (at + k < keys.size() ? static_cast<unsigned char>(keys[at + k]) : 0u);
+            name.head[word] = head;
+        }
+        name.at = static_cast<uint32_t>(at);
+        name.length = static_cast<uint32_t>(keys.size() - at);
+        name.entry = entries[i];
+    }
+    const auto key_of = [&keys](const KEYED_NAME& name) {
+        return std::string_view(keys.data() + name.at, name.length);
+    };
+    std::sort(keyed.begin(), keyed.end(), [&](const KEYED_NAME& a, const KEYED_NAME& b) {
+        if (a.head[0] != b.head[0]) return a.head[0] < b.head[0];
+        if (a.head[1] != b.head[1]) return a.head[1] < b.head[1];
+        return key_of(a) < key_of(b);
+    });
+    int32_t rank = 0;
+    for (size_t i = 0; i < keyed.size(); ++i) {
+        if (i > 0 && key_of(keyed[i - 1]) != key_of(keyed[i])) ++rank;
+        keyed[i].entry->list_rank = rank;
+    }
+    for (int32_t i = 0; i < players.get_count(); ++i) {
+        PLAYER* player = players.get_as<PLAYER>(i);
+        if (player == nullptr) continue;
+        player->list_name_ranks[0] = player->last_name->list_rank;
+        player->list_name_ranks[1] = player->first_name->list_rank;
+    }
+    return ranking;
+}
+
+bool list_names_ranked(uint32_t ranking) { return ranking != 0 && ranking == latest_ranking; }
+
+LIST_NAME_RANKS_SCOPE::LIST_NAME_RANKS_SCOPE(uint32_t ranking) {
+    // Inside another scope (a sort within a sort) these players compare their names themselves.
+    outer_ = names_ranked;
+    names_ranked = !outer_ && list_names_ranked(ranking);
+    active_ = names_ranked;
+}
+
+LIST_NAME_RANKS_SCOPE::~LIST_NAME_RANKS_SCOPE() { names_ranked = outer_; }
 
 // --- Names and ids ------------------------------------------------------------------------
 

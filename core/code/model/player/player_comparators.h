@@ -390,4 +390,31 @@ PLAYER_COMPARATOR get_player_column_comparator(int32_t column_id);
 // value (morale, position ratings, contract totals, the draft demand, league level, team and
 // league texts) compute it once per player for the sort, in the order the
 // member gives.
-void sort_players_by_column(PTRARRAY& players, int32_t column_id, int32_t direction);
+// The persons' names are compared once, before the sort: the places of their entries among the list's names
+// (rank_list_names) are what the members compare then. ranking: that of a list holding these players, kept
+// by the caller from an earlier sort while it is still the latest; else the players are ranked anew. The
+// ranking the sort used.
+uint32_t sort_players_by_column(PTRARRAY& players, int32_t column_id, int32_t direction, uint32_t ranking = 0);
+
+// Gives every player (PLAYER*; null entries passed over) the places of his last and first name among the names
+// of the list, in the order of compare_text_folded (equal texts, equal places). The ranking's number; 0 when
+// a player lacks a first or last name entry.
+uint32_t rank_list_names(const PTRARRAY& players);
+// Whether that ranking is the latest, so that its places are all of one scale.
+bool list_names_ranked(uint32_t ranking);
+
+// While one lives, the name orders of persons (compare_players_by_name, by_first_name, compare_persons_by_name)
+// compare the places of their names that the ranking gave, which every person compared must have been given.
+class LIST_NAME_RANKS_SCOPE {
+public:
+    // Inactive unless the ranking is the latest (the orders then read the names).
+    explicit LIST_NAME_RANKS_SCOPE(uint32_t ranking);
+    ~LIST_NAME_RANKS_SCOPE();
+    LIST_NAME_RANKS_SCOPE(const LIST_NAME_RANKS_SCOPE&) = delete;
+    LIST_NAME_RANKS_SCOPE& operator=(const LIST_NAME_RANKS_SCOPE&) = delete;
+    bool active() const { return active_; }
+
+private:
+    bool active_ = false;
+    bool outer_ = false;
+};

@@ -625,16 +625,18 @@ int32_t keyed_order(const KEYED_PLAYER& a, const KEYED_PLAYER& b, KEY_KIND kind,
 
 }  // namespace
 
-void sort_players_by_column(PTRARRAY& players, int32_t column_id, int32_t direction) {
+uint32_t sort_players_by_column(PTRARRAY& players, int32_t column_id, int32_t direction, uint32_t ranking) {
     const PLAYER_COMPARATOR comparator = get_player_column_comparator(column_id);
-    if (comparator == nullptr) return;
+    if (comparator == nullptr) return ranking;
     // The name columns run A..Z with the flag clear, the lists' direction set.
     const bool name_column = column_id >= 1 && column_id <= 5;
     const int32_t flag = name_column ? (direction == 0 ? 1 : 0) : (direction != 0 ? 1 : 0);
     const KEY_KIND kind = key_kind(column_id);
+    if (!list_names_ranked(ranking)) ranking = rank_list_names(players);
+    const LIST_NAME_RANKS_SCOPE ranked(ranking);
     if (kind == KEY_KIND::NONE) {
         players.sort<PLAYER>(comparator, flag);
-        return;
+        return ranking;
     }
     const int32_t count = players.get_count();
     std::vector<KEYED_PLAYER> keyed(static_cast<size_t>(count));
@@ -646,4 +648,5 @@ void sort_players_by_column(PTRARRAY& players, int32_t column_id, int32_t direct
         return keyed_order(a, b, kind, flag) < 0;
     });
     for (int32_t i = 0; i < count; ++i) players.set_at(i, keyed[static_cast<size_t>(i)].player);
+    return ranking;
 }

@@ -23,12 +23,14 @@ int32_t grade_of(const VALUE_RANK& rank) { return get_scouting_grade(rank.value_
 
 }  // namespace
 
-int32_t PLAYER::get_scouting_grade(int32_t league_id, bool current_only) {
+void PLAYER::get_scouting_grades(int32_t league_id, int32_t& current_grade, int32_t* potential_grade) {
+    current_grade = 0;
+    if (potential_grade != nullptr) *potential_grade = 0;
     const WORLD* world = lookups().world();
     const LEAGUE* league = league_id != 0 ? lookups().league(league_id) : player_services().get_top_league();
-    if (league == nullptr) return 0;
+    if (league == nullptr) return;
     if (league->parent_league_id > 0) league = lookups().league(league->parent_league_id);
-    if (league == nullptr) return 0;
+    if (league == nullptr) return;
 
     const bool complete_scouting = world != nullptr && world->scouting_system_enabled != 0;
     const bool by_evaluation = world != nullptr && world->overall_based_on_ai_evaluation != 0;
@@ -52,10 +54,10 @@ int32_t PLAYER::get_scouting_grade(int32_t league_id, bool current_only) {
     }
 
     const int32_t id = league->league_id;
-    const int32_t current_grade =
+    current_grade =
         grade_of(by_evaluation ? rank_value_in_league_position(id, current, code)
                                : rank_ratings_value_in_league_position(id, current, code));
-    if (current_only) return current_grade;
+    if (potential_grade == nullptr) return;
 
     if (pitcher && !across_positions) {
         if (get_starter_grade(0, true) >= STARTER_GRADE_TO_START) {
@@ -64,13 +66,18 @@ int32_t PLAYER::get_scouting_grade(int32_t league_id, bool current_only) {
             code = PITCHER_ROLE_RELIEVER;
         }
     }
-    int32_t potential_grade = grade_of(rank_ratings_value_in_league_position(id, potential, code));
-    if (age >= NO_PROJECTION_AGE) potential_grade = std::min(potential_grade, current_grade);
-    if (potential_grade < current_grade &&
-        (current_grade - potential_grade <= POTENTIAL_SHORTFALL_SHOWN_EQUAL || !by_evaluation)) {
-        potential_grade = current_grade;
-    }
-    return potential_grade;
+    int32_t& grade = *potential_grade;
+    grade = grade_of(rank_ratings_value_in_league_position(id, potential, code));
+    if (age >= NO_PROJECTION_AGE) grade = std::min(grade, current_grade);
+    if (grade < current_grade && (current_grade - grade <= POTENTIAL_SHORTFALL_SHOWN_EQUAL || !by_evaluation))
+        grade = current_grade;
+}
+
+int32_t PLAYER::get_scouting_grade(int32_t league_id, bool current_only) {
+    int32_t current = 0;
+    int32_t potential = 0;
+    get_scouting_grades(league_id, current, current_only ? nullptr : &potential);
+    return current_only ? current : potential;
 }
 
 int32_t PLAYER::get_current_scouting_grade(int32_t league_id) { return get_scouting_grade(league_id, true); }

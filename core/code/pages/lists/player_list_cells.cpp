@@ -510,6 +510,7 @@ uint8_t PLAYER_LIST_PANEL::wanted_stats() const {
 }
 
 void PLAYER_LIST_PANEL::populate_player_stats() {
+    order_kept = 0;
     if (table == nullptr) {
         error_msgbox("PLAYER_LIST_PANEL::populate_player_stats - invalid table");
         return;
@@ -809,10 +810,34 @@ void PLAYER_LIST_PANEL::create_player_list(TABLE* list_table, int32_t first, int
         for (int32_t j = 0; j < filter.get_condition_count(); ++j) named = named || filter.get_condition(j)->id >= 0;
         if (!named) table->clear_filter();
     }
-    // A view showing statistics not gathered for the present state gathers them too.
-    if (needs_stats_refresh != 0 || (wanted_stats() & ~gathered_stats) != 0) populate_player_stats();
-    filter_players(table->current_filter);
+    const TABLE_VIEW& view = table->current_view;
+    const TABLE_VIEW_COLUMN* sort_column = view.get_sort_column(0);
+    const int32_t sort_id = sort_column != nullptr ? sort_column->id : 0;
+    const int32_t sort_direction = sort_column != nullptr ? sort_column->sort_ascending : -1;
+    // Another page of the same players in the same order is not filtered or sorted again.
+    const bool order_stays = order_kept != 0 && table->fills_another_page() && needs_stats_refresh == 0 &&
+                             (wanted_stats() & ~gathered_stats) == 0 && sort_id == kept_sort_id &&
+                             sort_direction == kept_sort_direction;
     PLAYER_LIST_STATE& state = player_list_state();
+    if (!order_stays) {
+        // A view showing statistics not gathered for the present state gathers them too.
+        if (needs_stats_refresh != 0 || (wanted_stats() & ~gathered_stats) != 0) populate_player_stats();
+        filter_players(table->current_filter);
+        if (sort_id == 813 && list_type == PLAYER_LIST_FREE_AGENTS) {
+            // A free agent list's demand is the salary its builder worked out, not a draft demand.
+            state.displayed_players.sort<PLAYER>(compare_players_by_free_agent_demand,
+                                                 sort_column->sort_ascending != 0 ? 1 : 0);
+        } else if (sort_id >= 1 && sort_id <= 813) {
+            // The names of all the panel's players, ranked once for every sort while no other list ranks.
+            if (!list_names_ranked(names_ranking)) names_ranking = rank_list_names(state.panel_players);
+            names_ranking =
+                sort_players_by_column(state.displayed_players, sort_id, sort_column->sort_ascending, names_ranking);
+        }
+        ++orders_made;
+        order_kept = 1;
+        kept_sort_id = sort_id;
+        kept_sort_direction = sort_direction;
+    }
     const int32_t n = state.displayed_players.get_count();
     if (last > n - 1) last = n - 1;
     table->set_record_count(n, first, last);
@@ -822,15 +847,6 @@ void PLAYER_LIST_PANEL::create_player_list(TABLE* list_table, int32_t first, int
     }
     stats_shown = stats_are_displayed() ? 1 : 0;
     ratings_shown = ratings_are_displayed() ? 1 : 0;
-    const TABLE_VIEW& view = table->current_view;
-    const TABLE_VIEW_COLUMN* sort_column = view.get_sort_column(0);
-    const int32_t sort_id = sort_column != nullptr ? sort_column->id : 0;
-    if (sort_id == 813 && list_type == PLAYER_LIST_FREE_AGENTS) {
-        // A free agent list's demand is the salary its builder worked out, not a draft demand.
-        state.displayed_players.sort<PLAYER>(compare_players_by_free_agent_demand, sort_column->sort_ascending != 0 ? 1 : 0);
-    } else if (sort_id >= 1 && sort_id <= 813) {
-        sort_players_by_column(state.displayed_players, sort_id, sort_column->sort_ascending);
-    }
     const int32_t shown_columns = view.get_displayed_count();
     for (int32_t d = 0; d < shown_columns; ++d) {
         if (!player_list_has_cell_rule(view.get_displayed_column(d)->id)) {

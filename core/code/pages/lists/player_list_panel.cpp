@@ -52,9 +52,7 @@ int32_t grading_league(const PLAYER& player) {
 }
 
 void store_grades(PLAYER& player) {
-    const int32_t league = grading_league(player);
-    player.list_overall_grade = player.get_scouting_grade(league, true);
-    player.list_potential_grade = player.get_scouting_grade(league, false);
+    player.get_scouting_grades(grading_league(player), player.list_overall_grade, &player.list_potential_grade);
 }
 
 // Whole years between the birth date and the game date; 0 when either is not set.
@@ -198,6 +196,8 @@ PLAYER_LIST_PANEL::~PLAYER_LIST_PANEL() {
 }
 
 void PLAYER_LIST_PANEL::prepare_players() {
+    order_kept = 0;
+    names_ranking = 0;
     PLAYER_LIST_STATE& state = player_list_state();
     const int32_t count = state.panel_players.get_count();
     if (list_type == PLAYER_LIST_RETIRED) {
@@ -224,6 +224,7 @@ void PLAYER_LIST_PANEL::prepare_players() {
 }
 
 void PLAYER_LIST_PANEL::assign_scouting_reports() {
+    order_kept = 0;
     PLAYER_LIST_STATE& state = player_list_state();
     const int32_t count = state.panel_players.get_count();
     const bool progress = count > REASSIGN_PROGRESS_THRESHOLD;
@@ -504,6 +505,7 @@ void PLAYER_LIST_PANEL::table_callback(TABLE* table, int32_t code, int32_t first
         error_msgbox("PLAYER_LIST_PANEL::table_callback - invalid player list panel");
         return;
     }
+    if (code != TABLE_EVENT_FILL_ROWS) panel->order_kept = 0;
     switch (code) {
         case TABLE_EVENT_FILL_ROWS:
             panel->create_player_list(table, first, last);
@@ -558,6 +560,9 @@ int32_t PLAYER_LIST_PANEL::handle_callback(WM_SCREEN_OBJECT* widget, intptr_t da
         error_msgbox("PLAYER_LIST_PANEL::handle_callback - invalid player list panel");
         return 0;
     }
+    // Whatever the user asked for, the players are filtered, ranked and sorted again for the next rows.
+    panel->order_kept = 0;
+    panel->names_ranking = 0;
     PLAYER_LIST_STATE& state = player_list_state();
     const PTRARRAY* all_players = lookups().players();
     const int32_t player_count = all_players != nullptr ? all_players->get_count() : 0;

@@ -164,6 +164,15 @@ public:
     uint8_t wanted_stats() const;
     // Rows built and players filtered since the panel was made (for the tests and the benchmark).
     int32_t rows_built = 0;
+    // Times the displayed list was filtered and sorted (a page turn keeps its order).
+    int32_t orders_made = 0;
+    // The displayed list holds the filtered and sorted players of that sort column and direction; any call-back
+    // of the panel, new statistics or scouting reports let the order go.
+    uint8_t order_kept = 0;
+    int32_t kept_sort_id = -1;
+    int32_t kept_sort_direction = -1;
+    // The ranking of the panel's players' names its sorts read, while it is the latest (0 none yet).
+    uint32_t names_ranking = 0;
 
 private:
     bool any_shown(bool (*wanted)(int32_t id), const char* failure) const;

@@ -9,6 +9,7 @@
 #include "model/team/team_logo_services.h"
 #include "news/news_services.h"
 #include "simulation/day/day_services.h"
+#include "simulation/presentation/game_log_store.h"
 
 namespace {
 
@@ -37,4 +38,6 @@ void install_game_model_services(DEVELOPMENT_PLAYER_SERVICES* player_services,
     install_development_services();
     // The day driver's neighbours: the owners' operations, stand-ins until they exist.
     install_day_services(day);
+    // The day's game logs go to their file before the world is saved or let go.
+    DATABASE::write_kept_files = [](const DATABASE& database) { write_kept_game_logs(&database); };
 }

@@ -20,6 +20,7 @@
 #include "mytools/ui_services.h"
 #include "simulation/day/day_services.h"
 #include "simulation/day/game_runner.h"
+#include "simulation/presentation/game_log_store.h"
 #include "zirk/game_random.h"
 #include "zirk/heap_pages.h"
 #include "zirk/platform_clock.h"
@@ -240,6 +241,8 @@ int32_t WORLD_DAY::update_sim_status(bool show_progress) {
         play_game_unattended(*game);
     }
     const uint32_t end = get_tick_count();
+    // The day's game logs go to the day's file in one pass.
+    write_kept_game_logs();
     // Errors of the games nobody watched are logged one by one as they happen
     // and shown once for the whole day.
     unattended_game_error_summary();

@@ -7,6 +7,7 @@
 #include "news/text_engine.h"
 #include "simulation/game/game.h"
 #include "simulation/game/game_codes.h"
+#include "simulation/presentation/game_log_store.h"
 #include "simulation/presentation/game_replay.h"
 #include "simulation/presentation/game_sound.h"
 #include "simulation/presentation/inning_commentary.h"
@@ -137,18 +138,56 @@ const GAME_WATCH* COMMENTARY_PRESENTATION::watch(const GAME& game) const {
     return found != watches_.end() ? found->second.get() : nullptr;
 }
 
+namespace {
+
+// The record buffer of the last game let go, its room kept for the next game's log.
+std::vector<uint8_t>& spare_record() {
+    static std::vector<uint8_t> record;
+    return record;
+}
+
+// Whether the game tells anything but its log: somebody looks on, it is recorded, or the dump is on.
+bool tells_commentary(const GAME& game) { return !plays_in_background(game) || gs_dump_in_game_commentary != 0; }
+
+// The text engine's memory of the texts told in the game and in the half-inning, made afresh.
+void reset_game_texts() {
+    if (gs_text_engine == nullptr) return;
+    gs_text_engine->reset_categories_for_new_game(PITCH_COMMENTARY_CATEGORIES);
+    gs_text_engine->reset_categories_for_new_game(INTRODUCTION_COMMENTARY_CATEGORIES);
+}
+void reset_half_inning_texts() {
+    if (gs_text_engine == nullptr) return;
+    gs_text_engine->start_new_half_inning(PITCH_COMMENTARY_CATEGORIES);
+    gs_text_engine->start_new_half_inning(INTRODUCTION_COMMENTARY_CATEGORIES);
+}
+
+// Before a game tells its first text after a time nobody looked on: the resets it held back, in their
+// order (no text was drawn for it in between).
+void catch_up_text_resets(GAME_WATCH& watch) {
+    if (watch.game_texts_reset_due != 0) reset_game_texts();
+    if (watch.half_inning_texts_reset_due != 0) reset_half_inning_texts();
+    watch.game_texts_reset_due = 0;
+    watch.half_inning_texts_reset_due = 0;
+}
+
+}  // namespace
+
 void COMMENTARY_PRESENTATION::game_built(GAME& game) {
     GAME_WATCH& watch = watch_of(game);
     watch.log = GAME_LOG();
+    watch.log.record.swap(spare_record());
+    watch.log.record.clear();
+    watch.log.record.reserve(4096);
     watch.commentary.clear();
     OWN_RANDOM own(watch.random);
-    if (gs_text_engine != nullptr) {
-        gs_text_engine->reset_categories_for_new_game(PITCH_COMMENTARY_CATEGORIES);
-        gs_text_engine->reset_categories_for_new_game(INTRODUCTION_COMMENTARY_CATEGORIES);
-    }
+    // A game that tells only its log draws no texts: it leaves the text engine's memory of the texts told as
+    // it is until it tells one.
+    watch.game_texts_reset_due = 1;
+    watch.half_inning_texts_reset_due = 0;
+    if (tells_commentary(game)) catch_up_text_resets(watch);
     // Only the introductions read the leader marks: a game nobody follows does without the lists.
     watch.leader_ranks.clear();
-    if (!plays_in_background(game) || gs_dump_in_game_commentary) mark_league_leaders(watch, game);
+    if (tells_commentary(game)) mark_league_leaders(watch, game);
 }
 
 void COMMENTARY_PRESENTATION::game_started(GAME& game) {
@@ -170,10 +209,8 @@ void COMMENTARY_PRESENTATION::dispatch(GAME& game, GAME_WATCH& watch, int32_t id
     GAME_LOG& log = watch.log;
     if (id == EVENT_HALF_INNING_START) {
         log.half_start_runs = game.runs_of(game.batting_side);
-        if (gs_text_engine != nullptr) {
-            gs_text_engine->start_new_half_inning(PITCH_COMMENTARY_CATEGORIES);
-            gs_text_engine->start_new_half_inning(INTRODUCTION_COMMENTARY_CATEGORIES);
-        }
+        watch.half_inning_texts_reset_due = 1;
+        if (tells_commentary(game)) catch_up_text_resets(watch);
     }
     // The game log's own events.
     if (id >= 0 && id <= 36) {
@@ -190,6 +227,7 @@ void COMMENTARY_PRESENTATION::dispatch(GAME& game, GAME_WATCH& watch, int32_t id
     }
     // A game nobody looks on, records or dumps tells nothing more.
     if (plays_in_background(game) && !gs_dump_in_game_commentary) return;
+    catch_up_text_resets(watch);
     if (gs_dump_in_game_commentary) dump_commentary_line("-----------");
     const bool full_commentary = (id >= EVENT_BATTER_UP && id <= EVENT_SIDE_RETIRED) || id == EVENT_PLAY_REMARK;
     if (gs_pbp_detail == PBP_SHORT && !full_commentary) {
@@ -231,6 +269,7 @@ void COMMENTARY_PRESENTATION::single_game_record(GAME& game, int32_t scope, int3
     if (plays_in_background(game) && !gs_dump_in_game_commentary) return;
     GAME_WATCH& watch = watch_of(game);
     OWN_RANDOM own(watch.random);
+    catch_up_text_resets(watch);
     comment_single_game_record(watch, game, scope, category, player_id, tied, value);
     if (gs_dump_in_game_commentary) watch.commentary.clear();
 }
@@ -239,7 +278,11 @@ void COMMENTARY_PRESENTATION::game_finished(GAME& game) {
     if (gs_game_sound != nullptr && !game.options.unattended) gs_game_sound->stop_all_sounds();
     auto found = watches_.find(&game);
     if (found == watches_.end() || !game.keep_game_log) return;
-    write_game_log_file(found->second->log, game);
+    // A game somebody watched has its text file at once; every kept log goes to the day's store.
+    const GAME_LOG& log = found->second->log;
+    const bool watched = !plays_in_background(game);
+    const bool written = watched && write_game_log_file(log, game);
+    keep_game_log(game, log, written);
 }
 
 void COMMENTARY_PRESENTATION::record_replay_entry(GAME& game) {
@@ -260,5 +303,6 @@ void COMMENTARY_PRESENTATION::game_deleted(GAME& game) {
     const FOLDER* folder = database != nullptr ? database->get_folder(LEAGUE_FOLDER_REPLAYS) : nullptr;
     if (replay != nullptr && folder != nullptr && game.scheduled_game != nullptr)
         save_replay(*replay, *folder, replay_file_name(game.scheduled_game->game_id).c_str(), true);
+    found->second->log.record.swap(spare_record());
     watches_.erase(found);
 }

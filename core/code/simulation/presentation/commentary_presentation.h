@@ -55,6 +55,10 @@ struct GAME_WATCH {
     int32_t fielding_view_hint = 0;
     int32_t play_view = 0;        // what the field view shows of the play: 4 a ground-ball double play, 5 another
     uint8_t run_scored_said = 0;  // the run from third on the double play was told
+    // The text engine's resets of the game and of its half-inning, held back while nobody looked on (the
+    // game drew no texts) until the game tells something.
+    uint8_t game_texts_reset_due = 0;
+    uint8_t half_inning_texts_reset_due = 0;
     int32_t last_delivery_line = -1;  // the line of the pitch's delivery that announced runners going (-1 none)
     // The names the lines asked for and the game could not give (a writer's fault when above 0).
     int32_t missing_names = 0;

@@ -1,8 +1,14 @@
-// The game log's writers, its hit-location codes and its file.
+// The game log's writers, its compact record, its hit-location codes and its file.
 #include "simulation/presentation/game_log.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
+#include <type_traits>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "database/database.h"
 #include "model/person/person.h"
@@ -39,13 +45,17 @@ const char* position_abbreviation(int32_t position) {
 }
 
 // One line being written: the working text of the writers (kept for the process, so that a line costs
-// no allocation beyond the kept copy) and the game it tells.
+// no allocation beyond the kept copy), the facts of the event it tells and where it goes. A line of the short
+// play-by-play goes plain to the log's short lines and queues its cheers on the game being played.
 class LINE {
 public:
-    LINE(GAME_LOG& log, GAME& game) : log_(log), game_(game), text_(working()) { text_.clear(); }
+    LINE(std::vector<std::string>& out, const GAME_LOG_FACTS& facts, const GAME_LOG_NAMES& names, GAME* shown_game)
+        : out_(out), facts_(facts), names_(names), shown_game_(shown_game), text_(working()) {
+        text_.clear();
+    }
 
-    bool short_mode() const { return log_.short_pbp_active != 0; }
-    GAME& game() { return game_; }
+    bool short_mode() const { return shown_game_ != nullptr; }
+    const GAME_LOG_FACTS& game() const { return facts_; }
 
     // A literal that may hold markup: in the short play-by-play the markup is left out.
     LINE& lit(const char* literal) {
@@ -72,25 +82,27 @@ public:
         return *this;
     }
     // The player's link in the log (his name as HTML text), his plain name in the short play-by-play.
-    LINE& name(const PLAYER* player) {
-        if (player == nullptr) return *this;
-        const char* shown = player->format_first_and_last_name();
+    LINE& name(int32_t player) {
+        if (player < 0) return *this;
+        const char* shown = names_.shown_name(player);
+        if (shown == nullptr) return *this;
         if (short_mode()) {
             text_.append(shown);
             return *this;
         }
-        // The page name and the shown name share scratch texts: the shown name is copied first.
+        // The page name and the shown name may share scratch texts: the shown name is copied first.
         shown_.assign(shown);
+        const char* page = names_.page_name(player);
         text_.append("<a href=\"../players/");
-        text_.append(player->get_page_file_name());
+        text_.append(page != nullptr ? page : "");
         text_.append("\">");
         append_html_escaped(text_, shown_.c_str());
         text_.append("</a>");
         return *this;
     }
-    LINE& team_name(const TEAM* team, bool with_nickname) {
-        if (team == nullptr) return *this;
-        const char* shown = get_full_name(*team, with_nickname).c_str();
+    LINE& team_name(int32_t side, bool with_nickname) {
+        const char* shown = names_.team_name(side, with_nickname);
+        if (shown == nullptr) return *this;
         if (short_mode()) {
             text_.append(shown);
         } else {
@@ -104,7 +116,7 @@ public:
     }
     // The count before the pitch: "2-1: ", or "2-1 Pitch: " in the short play-by-play.
     LINE& prefix() {
-        number(game_.balls).lit("-").number(game_.strikes).lit(short_mode() ? " Pitch: " : ": ");
+        number(facts_.balls).lit("-").number(facts_.strikes).lit(short_mode() ? " Pitch: " : ": ");
         return *this;
     }
     LINE& count_after(int32_t balls, int32_t strikes) {
@@ -112,19 +124,33 @@ public:
         return *this;
     }
     LINE& location() {
-        append_hit_location(text_, game_.ball_type, game_.hit_location);
+        append_hit_location(text_, facts_.ball_type, facts_.hit_location);
         return *this;
     }
     // The cheers of the short play-by-play: sound 10 at the crowd's level (at least 80) and more, or 9.
     LINE& cheer(int32_t more) {
-        if (short_mode()) game_.queue_sound(10, std::max(game_.crowd_level(), 80) + more);
+        if (short_mode()) shown_game_->queue_sound(10, std::max(shown_game_->crowd_level(), 80) + more);
         return *this;
     }
     LINE& cheer9() {
-        if (short_mode()) game_.queue_sound(9, std::max(game_.crowd_level(), 80));
+        if (short_mode()) shown_game_->queue_sound(9, std::max(shown_game_->crowd_level(), 80));
         return *this;
     }
-    void add(int32_t kind = LOG_LINE_TEXT) { add_game_log_line(log_, text_, kind); }
+    // A kept line is tagged with its kind; a line of the short play-by-play goes as it is (its markup was
+    // left out as it was written), cut to 2048 characters.
+    void add(int32_t kind = LOG_LINE_TEXT) {
+        if (short_mode()) {
+            out_.emplace_back(text_, 0, std::min<size_t>(text_.size(), 2048));
+            return;
+        }
+        std::string& line = out_.emplace_back();
+        const char* tag = kind >= 1 && kind <= 4 ? TAGS[kind] : "";
+        line.reserve(5 + text_.size());
+        line.append(tag);
+        line.append(text_);
+    }
+    // Another line of the same event.
+    LINE next() const { return LINE(out_, facts_, names_, shown_game_); }
 
 private:
     static std::string& working() {
@@ -132,20 +158,16 @@ private:
         return text;
     }
 
-    GAME_LOG& log_;
-    GAME& game_;
+    std::vector<std::string>& out_;
+    const GAME_LOG_FACTS& facts_;
+    const GAME_LOG_NAMES& names_;
+    GAME* shown_game_;
     std::string& text_;
     std::string shown_;
 };
 
-PLAYER* player_at(const GAME& game, int16_t index) { return index == NO_GAME_PLAYER ? nullptr : game.player_of(index); }
-
-PLAYER* runner_at(const GAME& game, int32_t base) {
-    return base >= 0 && base <= 2 ? player_at(game, game.runner_on(base)) : nullptr;
-}
-
 void write_fielders_choice(LINE& line, int32_t a1, int32_t a2, int32_t a3, int32_t a4) {
-    GAME& game = line.game();
+    const GAME_LOG_FACTS& game = line.game();
     const int32_t f1 = game.ball_fielder;
     const int32_t f2 = game.covering_fielder;
     const int32_t f3 = game.relay_fielder;
@@ -201,7 +223,7 @@ void write_fielders_choice(LINE& line, int32_t a1, int32_t a2, int32_t a3, int32
 }
 
 void write_multiple_play(LINE& line, int32_t a1, int32_t a2) {
-    GAME& game = line.game();
+    const GAME_LOG_FACTS& game = line.game();
     const int32_t f1 = game.ball_fielder;
     const int32_t f2 = game.covering_fielder;
     const int32_t f3 = game.relay_fielder;
@@ -257,8 +279,8 @@ void write_error(LINE& line, int32_t a1, int32_t a2) {
 }
 
 void write_runner_advance(LINE& line, int32_t a1, int32_t a2) {
-    const PLAYER* runner = runner_at(line.game(), a2);
-    if (runner == nullptr || a2 < 0 || a2 > 2) return;
+    const int32_t runner = line.game().runner_on(a2);
+    if (runner < 0 || a2 < 0 || a2 > 2) return;
     const int32_t reached = a2 + a1;  // 1 second, 2 third, 3 or more home
     if (a1 < 1 || (a2 == 1 && a1 > 2) || (a2 == 0 && a1 > 3)) return;
     if (reached >= 3) {
@@ -269,8 +291,8 @@ void write_runner_advance(LINE& line, int32_t a1, int32_t a2) {
 }
 
 void write_throw_on_advance(LINE& line, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5) {
-    const GAME& game = line.game();
-    if ((a2 == 1 || a2 == 2) && runner_at(game, a2 - 1) == nullptr) return;
+    const GAME_LOG_FACTS& game = line.game();
+    if ((a2 == 1 || a2 == 2) && game.runner_on(a2 - 1) < 0) return;
     const char* text = nullptr;
     if (a2 == 1) {
         text = a1 == 0 ? "Runner from 1st tags up, SAFE at 2nd" : "Runner from 1st tags up, OUT at 2nd";
@@ -316,34 +338,34 @@ void write_throw_on_advance(LINE& line, int32_t a1, int32_t a2, int32_t a3, int3
     if (text != nullptr) line.lit(text).add();
 }
 
-void write_stolen_base(LINE& line, GAME_LOG& log, int32_t a1, int32_t a2, int32_t a4) {
-    GAME& game = line.game();
+void write_stolen_base(LINE& line, int32_t a1, int32_t a2, int32_t a4) {
+    const GAME_LOG_FACTS& game = line.game();
     if (a2 == 1 || a2 == 2) {
-        line.name(runner_at(game, a2 - 1));
+        line.name(game.runner_on(a2 - 1));
         if (a1 == 0) line.lit(a2 == 1 ? " steals 2nd base" : " steals 3rd base");
         if (a1 == 1) line.lit(a2 == 1 ? " is caught stealing 2nd base" : " is caught stealing 3rd base");
         line.add();
-        if (a4 == 1) LINE(log, game).lit(a2 == 1 ? "A strikeout!" : "That's a strikeout!").add();
+        if (a4 == 1) line.next().lit(a2 == 1 ? "A strikeout!" : "That's a strikeout!").add();
     } else if (a2 == 3 && (a1 == 0 || a1 == 1)) {
-        line.lit(game.offense_call == OFFENSE_SQUEEZE_BUNT ? "Squeeze bunt is on, " : "<b>Steal of home, ")
-            .name(runner_at(game, 2))
+        line.lit(game.squeeze != 0 ? "Squeeze bunt is on, " : "<b>Steal of home, ")
+            .name(game.runner_on(2))
             .lit(a1 == 0 ? " is safe</b>" : " is out")
             .add();
-        if (a4 == 1) LINE(log, game).lit("Strikeout!").add();
+        if (a4 == 1) line.next().lit("Strikeout!").add();
     }
 }
 
 void write_pickoff(LINE& line, int32_t a1, int32_t a2) {
-    const GAME& game = line.game();
-    if (a2 < 0 || a2 > 2 || a1 < 0 || a1 > 2 || runner_at(game, a2) == nullptr) return;
-    if (a1 == 0 && plays_in_background(game)) return;
+    const GAME_LOG_FACTS& game = line.game();
+    if (a2 < 0 || a2 > 2 || a1 < 0 || a1 > 2 || game.runner_on(a2) < 0) return;
+    if (a1 == 0 && game.background != 0) return;
     static const char* const bases[] = {"First", "Second", "Third"};
     static const char* const results[] = {" - No movement.", " - Out!", " - Error! E1"};
     line.lit("Pickoff Throw to ").lit(bases[a2]).lit(results[a1]).add();
 }
 
 void write_bunt(LINE& line, int32_t a1, int32_t a2, int32_t a3) {
-    GAME& game = line.game();
+    const GAME_LOG_FACTS& game = line.game();
     const int32_t f1 = game.ball_fielder;
     const int32_t f2 = game.covering_fielder;
     if (a2 == 2 || a2 == 3) line.cheer(5);
@@ -411,15 +433,15 @@ void write_bunt(LINE& line, int32_t a1, int32_t a2, int32_t a3) {
     line.add();
 }
 
-void write_half_inning_end(LINE& line, const GAME_LOG& log) {
-    GAME& game = line.game();
+void write_half_inning_end(LINE& line) {
+    const GAME_LOG_FACTS& game = line.game();
     const int32_t batting = game.batting_side;
     // The runs of the half-inning are those booked on the score since it began and the play's runs not
     // booked yet, each once, whichever way the half-inning ended.
-    const int32_t runs_now = game.runs_of(batting) + static_cast<int32_t>(game.scorers.size());
-    const int32_t half_runs = std::max(0, runs_now - log.half_start_runs);
+    const int32_t runs_now = game.runs_of(batting) + game.pending_runs;
+    const int32_t half_runs = std::max(0, runs_now - game.half_start_runs);
     line.lit(batting == 0 ? "Top of the " : "Bottom of the ")
-        .ordinal(game.inning())
+        .ordinal(game.inning)
         .lit(" over -  ")
         .number(half_runs)
         .lit(" run(s), ")
@@ -429,70 +451,27 @@ void write_half_inning_end(LINE& line, const GAME_LOG& log) {
         .lit(" error(s), ")
         .number(game.half_inning_lob)
         .lit(" left on base; ");
-    const int32_t away = game.runs_of(0) + (batting == 0 ? static_cast<int32_t>(game.scorers.size()) : 0);
-    const int32_t home = game.runs_of(1) + (batting == 1 ? static_cast<int32_t>(game.scorers.size()) : 0);
-    line.team_name(game.sides[0].team, false)
+    const int32_t away = game.runs_of(0) + (batting == 0 ? game.pending_runs : 0);
+    const int32_t home = game.runs_of(1) + (batting == 1 ? game.pending_runs : 0);
+    line.team_name(0, false)
         .lit(" ")
         .number(away)
         .lit(" - ")
-        .team_name(game.sides[1].team, false)
+        .team_name(1, false)
         .lit(" ")
         .number(home)
         .add(LOG_LINE_FOOTER);
 }
 
-}  // namespace
-
-const char* hit_location_code(int32_t index) {
-    return index >= 0 && index < LOCATION_COUNT ? LOCATION_CODES[index] : nullptr;
-}
-
-void append_hit_location(std::string& text, int32_t ball_type, int32_t location) {
-    static const char* const types[] = {" (Groundball, ", " (Line Drive, ", " (Flyball, ", " (Popup, "};
-    text.append(ball_type >= 0 && ball_type <= 3 ? types[ball_type] : " (");
-    const char* code = hit_location_code(location);
-    text.append(code != nullptr ? code : "UNKNOWN");
-    text.append(")");
-}
-
-void append_html_escaped(std::string& text, const char* name) {
-    for (const char* c = name; *c != 0; ++c) {
-        switch (*c) {
-            case '<':
-                text.append("&lt;");
-                break;
-            case '>':
-                text.append("&gt;");
-                break;
-            case '&':
-                text.append("&amp;");
-                break;
-            case '"':
-                text.append("&quot;");
-                break;
-            default:
-                text.push_back(*c);
-        }
-    }
-}
-
-void add_game_log_line(GAME_LOG& log, const std::string& text, int32_t kind) {
-    if (log.short_pbp_active) {
-        // The markup was left out as the line was written.
-        log.short_lines.emplace_back(text, 0, std::min<size_t>(text.size(), 2048));
-        return;
-    }
-    std::string& line = log.lines.emplace_back();
-    const char* tag = kind >= 1 && kind <= 4 ? TAGS[kind] : "";
-    line.reserve(5 + text.size());
-    line.append(tag);
-    line.append(text);
-}
-
-void write_game_log_event(GAME_LOG& log, GAME& game, int32_t event, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
-                          int32_t a5) {
-    LINE line(log, game);
-    switch (event) {
+// The line (or lines) of the event the facts tell.
+void write_event_line(LINE& line) {
+    const GAME_LOG_FACTS& game = line.game();
+    const int32_t a1 = game.a1;
+    const int32_t a2 = game.a2;
+    const int32_t a3 = game.a3;
+    const int32_t a4 = game.a4;
+    const int32_t a5 = game.a5;
+    switch (game.event) {
         case 0:
             line.prefix().lit("Called Strike").count_after(game.balls, game.strikes + 1).add();
             break;
@@ -517,7 +496,7 @@ void write_game_log_event(GAME_LOG& log, GAME& game, int32_t event, int32_t a1, 
         case 4:
             line.prefix()
                 .lit("Strikes out ")
-                .lit(game.current_pitch.result == PITCH_SWINGING_STRIKE ? " swinging" : " looking");
+                .lit(game.swinging != 0 ? " swinging" : " looking");
             if (a2 == 1) line.lit(" <b>wild pitch, reaches first!</b>");
             if (a2 == 2) line.lit(" <b>passed ball, reaches first!</b>");
             if (a2 == 3) line.lit(", 2-3 out at first.");
@@ -536,7 +515,7 @@ void write_game_log_event(GAME_LOG& log, GAME& game, int32_t event, int32_t a1, 
             line.prefix().lit("<b>SINGLE</b> ").location().cheer9();
             if (a2 == 1) line.lit(" - OUT at second base trying to stretch hit.");
             if (a2 == 2 || a2 == 3) line.lit(" - runner OUT being hit by batted ball.");
-            if (game.infield_hit) line.lit(" (infield hit)");
+            if (game.infield_hit != 0) line.lit(" (infield hit)");
             line.add();
             break;
         case 9:
@@ -605,7 +584,7 @@ void write_game_log_event(GAME_LOG& log, GAME& game, int32_t event, int32_t a1, 
             write_throw_on_advance(line, a1, a2, a3, a4, a5);
             break;
         case 21:
-            write_stolen_base(line, log, a1, a2, a4);
+            write_stolen_base(line, a1, a2, a4);
             break;
         case 22:
             line.lit("Balk!").add();
@@ -620,7 +599,7 @@ void write_game_log_event(GAME_LOG& log, GAME& game, int32_t event, int32_t a1, 
             write_pickoff(line, a1, a2);
             break;
         case 26:
-            if (a2 == 0 && runner_at(game, 0) != nullptr && (a1 == 1 || a1 == 2)) {
+            if (a2 == 0 && game.runner_on(0) >= 0 && (a1 == 1 || a1 == 2)) {
                 line.lit(a1 == 1 ? "Pickoff Throw by Catcher to First - Out!"
                                  : "Pickoff Throw by Catcher to First - Error! E2")
                     .add();
@@ -631,32 +610,26 @@ void write_game_log_event(GAME_LOG& log, GAME& game, int32_t event, int32_t a1, 
             break;
         case 28: {
             if (a2 >= 1 && a2 <= 3) {
-                line.lit("Pinch Runner at ").ordinal(a2).name(runner_at(game, a2 - 1)).lit(": ");
+                line.lit("Pinch Runner at ").ordinal(a2).name(game.runner_on(a2 - 1)).lit(": ");
             } else {
-                const PLAYER* batter = player_at(game, game.batter);
-                const bool pinch = game.batter != NO_GAME_PLAYER &&
-                                   game.players[game.batter].game_position == GP_PINCH_HITTER &&
-                                   game.players[game.batter].batting.pa == 0;
-                line.lit(pinch ? "Pinch Hitting: " : "Batting: ")
-                    .hand(batter != nullptr ? batter->bats : 0)
+                line.lit(game.batter_pinch != 0 ? "Pinch Hitting: " : "Batting: ")
+                    .hand(game.batter_bats)
                     .lit("HB ")
-                    .name(batter);
+                    .name(game.batter);
             }
             line.add(LOG_LINE_BLOCK);
             break;
         }
         case 29: {
-            if (!game.keep_game_log) break;
-            const PLAYER* pitcher = player_at(game, game.pitcher);
-            line.lit("Pitching: ").hand(pitcher != nullptr ? pitcher->throws : 0).lit("HP ").name(pitcher);
+            if (game.keeps_log == 0) break;
+            line.lit("Pitching: ").hand(game.pitcher_throws).lit("HP ").name(game.pitcher);
             line.add(LOG_LINE_BLOCK);
             break;
         }
         case 30: {
             if (a2 < 1 || a2 >= 10) break;
-            const PLAYER* player = player_at(game, game.get_lineup_player(a2));
-            if (player == nullptr) break;
-            line.lit("Now ").lit(a2 >= 7 ? "in " : "at ").lit(position_abbreviation(a2)).lit(": ").name(player);
+            if (game.lineup_player < 0) break;
+            line.lit("Now ").lit(a2 >= 7 ? "in " : "at ").lit(position_abbreviation(a2)).lit(": ").name(game.lineup_player);
             line.add(LOG_LINE_BLOCK);
             break;
         }
@@ -665,9 +638,9 @@ void write_game_log_event(GAME_LOG& log, GAME& game, int32_t event, int32_t a1, 
             const int32_t home = game.runs_of(1);
             const bool home_wins = home > away;
             line.lit("Game Over ... ")
-                .team_name(game.sides[home_wins ? 1 : 0].team, false)
+                .team_name(home_wins ? 1 : 0, false)
                 .lit(" defeats ")
-                .team_name(game.sides[home_wins ? 0 : 1].team, false)
+                .team_name(home_wins ? 0 : 1, false)
                 .lit(", ")
                 .number(home_wins ? home : away)
                 .lit(" to ")
@@ -676,20 +649,19 @@ void write_game_log_event(GAME_LOG& log, GAME& game, int32_t event, int32_t a1, 
             break;
         }
         case 33:
-            write_half_inning_end(line, log);
+            write_half_inning_end(line);
             break;
         case 34: {
-            const PLAYER* pitcher = player_at(game, game.pitcher);
             line.lit(game.batting_side == 0 ? "Top of the " : "Bottom of the ")
-                .ordinal(game.inning())
+                .ordinal(game.inning)
                 .lit(" -  ")
-                .team_name(game.sides[game.batting_side].team, true)
+                .team_name(game.batting_side, true)
                 .lit(" batting - Pitching for ")
-                .team_name(game.sides[game.fielding_side].team, true)
+                .team_name(game.fielding_side, true)
                 .lit(" : ")
-                .hand(pitcher != nullptr ? pitcher->throws : 0)
+                .hand(game.pitcher_throws)
                 .lit("HP ")
-                .name(pitcher)
+                .name(game.pitcher)
                 .add(LOG_LINE_TITLE);
             break;
         }
@@ -709,27 +681,326 @@ void write_game_log_event(GAME_LOG& log, GAME& game, int32_t event, int32_t a1, 
     }
 }
 
+// --- The compact record ----------------------------------------------------------------------------
+
+// The facts as the record's numbers: the mask's bit i is the i-th field.
+constexpr int32_t FACT_COUNT = static_cast<int32_t>(sizeof(GAME_LOG_FACTS) / sizeof(int32_t));
+static_assert(std::is_trivially_copyable_v<GAME_LOG_FACTS> && sizeof(GAME_LOG_FACTS) == FACT_COUNT * sizeof(int32_t),
+              "the facts are 32-bit numbers only");
+static_assert(FACT_COUNT <= 64, "the mask is 64 bits");
+constexpr int32_t fact_of(size_t offset) { return static_cast<int32_t>(offset / sizeof(int32_t)); }
+
+// The facts that name a player: his index is marked, so that his name is kept with the record.
+bool names_player(int32_t fact) {
+    return fact >= fact_of(offsetof(GAME_LOG_FACTS, batter)) && fact <= fact_of(offsetof(GAME_LOG_FACTS, lineup_player));
+}
+
+bool get_varint(const std::vector<uint8_t>& in, size_t& at, uint64_t& value) {
+    value = 0;
+    for (int32_t shift = 0; shift < 64; shift += 7) {
+        if (at >= in.size()) return false;
+        const uint8_t byte = in[at++];
+        value |= static_cast<uint64_t>(byte & 0x7f) << shift;
+        if ((byte & 0x80) == 0) return true;
+    }
+    return false;
+}
+
+uint64_t zigzag(int32_t value) {
+    return (static_cast<uint32_t>(value) << 1) ^ static_cast<uint32_t>(value >> 31);
+}
+int32_t unzigzag(uint64_t value) {
+    const uint32_t z = static_cast<uint32_t>(value);
+    return static_cast<int32_t>((z >> 1) ^ (0u - (z & 1u)));
+}
+
+void mark_named(std::vector<uint64_t>& named, int32_t index) {
+    if (index < 0) return;
+    const size_t word = static_cast<size_t>(index) / 64;
+    if (word >= named.size()) named.resize(word + 1, 0);
+    named[word] |= 1ull << (static_cast<uint32_t>(index) % 64);
+}
+
+// A game player index whose player exists, else -1.
+int32_t known_player(const GAME& game, int16_t index) {
+    return index != NO_GAME_PLAYER && game.player_of(index) != nullptr ? index : -1;
+}
+
+void take_facts(GAME_LOG_FACTS& facts, const GAME_LOG& log, const GAME& game, int32_t event, int32_t a1, int32_t a2,
+                int32_t a3, int32_t a4, int32_t a5) {
+    facts.event = event;
+    facts.a1 = a1;
+    facts.a2 = a2;
+    facts.a3 = a3;
+    facts.a4 = a4;
+    facts.a5 = a5;
+    facts.balls = game.balls;
+    facts.strikes = game.strikes;
+    facts.ball_type = game.ball_type;
+    facts.hit_location = game.hit_location;
+    facts.ball_fielder = game.ball_fielder;
+    facts.covering_fielder = game.covering_fielder;
+    facts.relay_fielder = game.relay_fielder;
+    facts.batter = known_player(game, game.batter);
+    facts.runner_first = known_player(game, game.runner_on(0));
+    facts.runner_second = known_player(game, game.runner_on(1));
+    facts.runner_third = known_player(game, game.runner_on(2));
+    facts.pitcher = known_player(game, game.pitcher);
+    facts.swinging = game.current_pitch.result == PITCH_SWINGING_STRIKE ? 1 : 0;
+    facts.infield_hit = game.infield_hit != 0 ? 1 : 0;
+    facts.home_run_distance = game.home_run_distance;
+    facts.squeeze = game.offense_call == OFFENSE_SQUEEZE_BUNT ? 1 : 0;
+    facts.batter_pinch = facts.batter >= 0 && game.players[game.batter].game_position == GP_PINCH_HITTER &&
+                                 game.players[game.batter].batting.pa == 0
+                             ? 1
+                             : 0;
+    facts.batter_bats = facts.batter >= 0 ? game.player_of(game.batter)->bats : 0;
+    facts.pitcher_throws = facts.pitcher >= 0 ? game.player_of(game.pitcher)->throws : 0;
+    // Only the defensive change reads the player at a position (its a2).
+    facts.lineup_player = event == 30 && a2 >= 1 && a2 < 10 ? known_player(game, game.get_lineup_player(a2)) : -1;
+    facts.inning = game.inning();
+    facts.batting_side = game.batting_side;
+    facts.fielding_side = game.fielding_side;
+    facts.runs_away = game.runs_of(0);
+    facts.runs_home = game.runs_of(1);
+    facts.pending_runs = static_cast<int32_t>(game.scorers.size());
+    facts.half_inning_hits = game.half_inning_hits;
+    facts.half_inning_errors = game.half_inning_errors;
+    facts.half_inning_lob = game.half_inning_lob;
+    facts.half_start_runs = log.half_start_runs;
+    facts.keeps_log = game.keep_game_log != 0 ? 1 : 0;
+    facts.background = plays_in_background(game) ? 1 : 0;
+}
+
+// Events 0..36 with a writer of their own; the others are never recorded.
+bool has_line(int32_t event) {
+    return event >= 0 && event <= 36 && event != 10 && event != 19 && event != 31 && event != 35;
+}
+
+// Longest record of an event: the mask and every fact, each a varint of up to 10 and 5 bytes.
+constexpr size_t MAX_EVENT_BYTES = 10 + 5 * static_cast<size_t>(FACT_COUNT);
+
+size_t put_varint(uint8_t* out, uint64_t value) {
+    size_t n = 0;
+    while (value >= 0x80) {
+        out[n++] = static_cast<uint8_t>(value | 0x80);
+        value >>= 7;
+    }
+    out[n++] = static_cast<uint8_t>(value);
+    return n;
+}
+
+void record_facts(GAME_LOG& log, const GAME_LOG_FACTS& facts) {
+    int32_t now[FACT_COUNT];
+    int32_t before[FACT_COUNT];
+    std::memcpy(now, &facts, sizeof now);
+    std::memcpy(before, &log.last, sizeof before);
+    uint64_t mask = 0;
+    int32_t i = 0;
+#ifdef __SSE2__
+    // Four facts a step.
+    for (; i + 4 <= FACT_COUNT; i += 4) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(now + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(before + i));
+        const int same = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, b)));
+        mask |= static_cast<uint64_t>(~same & 0xf) << i;
+    }
+#endif
+    for (; i < FACT_COUNT; ++i) mask |= static_cast<uint64_t>(now[i] != before[i]) << i;
+    uint8_t bytes[MAX_EVENT_BYTES];
+    size_t n = put_varint(bytes, mask);
+    for (uint64_t bits = mask; bits != 0; bits &= bits - 1) {
+        const int32_t i = __builtin_ctzll(bits);
+        n += put_varint(bytes + n, zigzag(now[i]));
+        if (names_player(i)) mark_named(log.named, now[i]);
+    }
+    log.record.insert(log.record.end(), bytes, bytes + n);
+    log.last = facts;
+}
+
+// The players of the game the lines name, as the game has them now.
+class GAME_NAMES final : public GAME_LOG_NAMES {
+public:
+    explicit GAME_NAMES(const GAME& game) : game_(game) {}
+    const char* shown_name(int32_t index) const override {
+        const PLAYER* player = game_.player_of(static_cast<int16_t>(index));
+        return player != nullptr ? player->format_first_and_last_name() : nullptr;
+    }
+    const char* page_name(int32_t index) const override {
+        const PLAYER* player = game_.player_of(static_cast<int16_t>(index));
+        return player != nullptr ? player->get_page_file_name() : nullptr;
+    }
+    const char* team_name(int32_t side, bool with_nickname) const override {
+        const TEAM* team = side == 0 || side == 1 ? game_.sides[side].team : nullptr;
+        return team != nullptr ? get_full_name(*team, with_nickname).c_str() : nullptr;
+    }
+
+private:
+    const GAME& game_;
+};
+
+// Each event of the record with its facts, in order; false when the record ends inside an event.
+template <typename EACH>
+bool for_each_event(const std::vector<uint8_t>& record, EACH each) {
+    int32_t values[FACT_COUNT];
+    const GAME_LOG_FACTS start;
+    std::memcpy(values, &start, sizeof values);
+    GAME_LOG_FACTS facts;
+    size_t at = 0;
+    while (at < record.size()) {
+        uint64_t mask = 0;
+        if (!get_varint(record, at, mask) || (FACT_COUNT < 64 && (mask >> FACT_COUNT) != 0)) return false;
+        for (uint64_t bits = mask; bits != 0; bits &= bits - 1) {
+            uint64_t value = 0;
+            if (!get_varint(record, at, value) || value > 0xffffffffull) return false;
+            values[__builtin_ctzll(bits)] = unzigzag(value);
+        }
+        std::memcpy(&facts, values, sizeof facts);
+        each(facts);
+    }
+    return true;
+}
+
+}  // namespace
+
+const char* hit_location_code(int32_t index) {
+    return index >= 0 && index < LOCATION_COUNT ? LOCATION_CODES[index] : nullptr;
+}
+
+void append_hit_location(std::string& text, int32_t ball_type, int32_t location) {
+    static const char* const types[] = {" (Groundball, ", " (Line Drive, ", " (Flyball, ", " (Popup, "};
+    text.append(ball_type >= 0 && ball_type <= 3 ? types[ball_type] : " (");
+    const char* code = hit_location_code(location);
+    text.append(code != nullptr ? code : "UNKNOWN");
+    text.append(")");
+}
+
+void append_html_escaped(std::string& text, const char* name) {
+    for (const char* c = name; *c != 0; ++c) {
+        switch (*c) {
+            case '<':
+                text.append("&lt;");
+                break;
+            case '>':
+                text.append("&gt;");
+                break;
+            case '&':
+                text.append("&amp;");
+                break;
+            case '"':
+                text.append("&quot;");
+                break;
+            default:
+                text.push_back(*c);
+        }
+    }
+}
+
+const char* KEPT_LOG_NAMES::shown_name(int32_t index) const {
+    const auto found = std::lower_bound(persons.begin(), persons.end(), index,
+                                        [](const PERSON& person, int32_t key) { return person.index < key; });
+    return found != persons.end() && found->index == index ? texts.c_str() + found->shown : nullptr;
+}
+
+const char* KEPT_LOG_NAMES::page_name(int32_t index) const {
+    const auto found = std::lower_bound(persons.begin(), persons.end(), index,
+                                        [](const PERSON& person, int32_t key) { return person.index < key; });
+    return found != persons.end() && found->index == index ? texts.c_str() + found->page : nullptr;
+}
+
+void KEPT_LOG_NAMES::add_person(int32_t index, const char* shown, const char* page) {
+    PERSON& person = persons.emplace_back();
+    person.index = index;
+    person.shown = static_cast<uint32_t>(texts.size());
+    texts.append(shown);
+    texts.push_back('\0');
+    person.page = static_cast<uint32_t>(texts.size());
+    texts.append(page);
+    texts.push_back('\0');
+}
+
+const char* KEPT_LOG_NAMES::team_name(int32_t side, bool with_nickname) const {
+    return side == 0 || side == 1 ? teams[side][with_nickname ? 1 : 0].c_str() : nullptr;
+}
+
+void KEPT_LOG_NAMES::take_from(const GAME& game, const std::vector<uint64_t>& named) {
+    persons.clear();
+    texts.clear();
+    texts.reserve(1024);
+    for (size_t word = 0; word < named.size(); ++word) {
+        for (uint64_t bits = named[word]; bits != 0; bits &= bits - 1) {
+            const int32_t index = static_cast<int32_t>(word * 64) + __builtin_ctzll(bits);
+            const PLAYER* player = game.player_of(static_cast<int16_t>(index));
+            if (player == nullptr) continue;
+            PERSON& person = persons.emplace_back();
+            person.index = index;
+            person.shown = static_cast<uint32_t>(texts.size());
+            player->append_first_and_last_name(texts);
+            texts.push_back('\0');
+            person.page = static_cast<uint32_t>(texts.size());
+            texts.append(player->get_page_file_name());
+            texts.push_back('\0');
+        }
+    }
+    for (int32_t side = 0; side < 2; ++side) {
+        const TEAM* team = game.sides[side].team;
+        for (int32_t nickname = 0; nickname < 2; ++nickname)
+            teams[side][nickname] = team != nullptr ? get_full_name(*team, nickname != 0).c_str() : "";
+    }
+}
+
+void write_game_log_event(GAME_LOG& log, GAME& game, int32_t event, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
+                          int32_t a5) {
+    if (!has_line(event)) return;
+    GAME_LOG_FACTS facts;
+    take_facts(facts, log, game, event, a1, a2, a3, a4, a5);
+    if (log.short_pbp_active) {
+        // Told at once, as it is played.
+        const GAME_NAMES names(game);
+        LINE line(log.short_lines, facts, names, &game);
+        write_event_line(line);
+        return;
+    }
+    record_facts(log, facts);
+}
+
+std::vector<std::string> game_log_lines(const std::vector<uint8_t>& record, const GAME_LOG_NAMES& names) {
+    std::vector<std::string> lines;
+    for_each_event(record, [&](const GAME_LOG_FACTS& facts) {
+        LINE line(lines, facts, names, nullptr);
+        write_event_line(line);
+    });
+    return lines;
+}
+
+std::vector<std::string> game_log_lines(const GAME_LOG& log, const GAME& game) {
+    return game_log_lines(log.record, GAME_NAMES(game));
+}
+
+std::string game_log_text(const std::vector<uint8_t>& record, const GAME_LOG_NAMES& names) {
+    std::string text;
+    for (const std::string& line : game_log_lines(record, names)) {
+        if (line.empty()) continue;
+        text.append(line);
+        text.push_back('\n');
+    }
+    return text;
+}
+
+std::string game_log_file_name(int32_t game_id) { return "log_" + std::to_string(game_id) + ".txt"; }
+
 bool write_game_log_file(const GAME_LOG& log, const GAME& game) {
     DATABASE* database = gs_game_database;
     if (database == nullptr || game.scheduled_game == nullptr) return true;
     const FOLDER* folder = database->get_folder(LEAGUE_FOLDER_TXT_LEAGUES);
     if (folder == nullptr) return true;
-    return write_game_log_file(log, *folder, game.scheduled_game->game_id);
+    return write_game_log_file(game_log_text(log.record, GAME_NAMES(game)), *folder, game.scheduled_game->game_id);
 }
 
-bool write_game_log_file(const GAME_LOG& log, const FOLDER& folder, int32_t game_id) {
-    char name[48];
-    std::snprintf(name, sizeof name, "log_%d.txt", static_cast<int>(game_id));
-    DATA_FILE* file = open_data_file_savely(folder, name, SAVELY_WRITE, true);
+bool write_game_log_file(const std::string& text, const FOLDER& folder, int32_t game_id) {
+    DATA_FILE* file = open_data_file_savely(folder, game_log_file_name(game_id).c_str(), SAVELY_WRITE, true);
     if (file == nullptr) return false;
-    bool written = true;
-    for (const std::string& line : log.lines) {
-        if (line.empty()) continue;
-        if (file->write(line.data(), static_cast<int32_t>(line.size())) != static_cast<int32_t>(line.size()) ||
-            file->write("\n", 1) != 1) {
-            written = false;
-            break;
-        }
-    }
+    const int32_t size = static_cast<int32_t>(text.size());
+    const bool written = file->write(text.data(), size) == size;
     return close_data_file(&file) && written;
 }

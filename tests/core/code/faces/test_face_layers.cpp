@@ -55,7 +55,7 @@ TEST_F(FACE_LAYERS, HairAndBeardPicturesByStyleAndColour) {
         ASSERT_EQ(g.hair(colour).size(), 2u);
         EXPECT_EQ(g.hair(colour)[0].style, 3);
         EXPECT_EQ(g.hair(colour)[0].description, "curly");
-        EXPECT_EQ(first_texel(g.hair(colour)[0].picture), colour == 5 ? 0xFF500000u : 0xFF200000u);
+        EXPECT_EQ(first_texel(g.hair(colour)[0].picture()), colour == 5 ? 0xFF500000u : 0xFF200000u);
         EXPECT_EQ(g.hair(colour)[1].style, 6);
     }
     EXPECT_EQ(gs_face_styles.hair_style_count, 2);

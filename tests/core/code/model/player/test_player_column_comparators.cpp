@@ -237,3 +237,57 @@ TEST(PlayerListSortByColumn, DirectionsAndComputedKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sort by column ranks the names once and compares the ranks: every column gives the order its member gives
+// reading the names, in both directions, with names that fold together (case, accents, "AE") and tie.
+TEST(PlayerListSortByColumn, RankedNamesGiveTheMembersOwnOrder) {
+    COLUMN_SORT_WORLD w;
+    const char* const firsts[] = {"Ann", "ann", "\xC9mile", "Emile", "\xC6lla", "AElla", "Bo", "Zed", "b"};
+    const char* const lasts[] = {"Smith", "SMITH", "\xD6rn", "Orn", "Orne", "\xE6sir", "Aesir", "Ng", "O'Hara"};
+    uint32_t seed = 11;
+    const auto next = [&seed]() {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int32_t>((seed >> 16) & 0x7FFF);
+    };
+    for (int32_t i = 0; i < 60; ++i) {
+        PLAYER& player = w.add(firsts[next() % 9], lasts[next() % 9]);
+        player.position = static_cast<uint8_t>(next() % 10 + 1);
+        player.role = player.position == 1 ? static_cast<uint8_t>(11 + next() % 3) : 0;
+        player.age = static_cast<int16_t>(20 + next() % 3);
+        player.morale = static_cast<int16_t>(next() % 3);
+        player.ratings.shown_ratings.batting_ratings_overall.contact = static_cast<uint8_t>(next() % 3 + 1);
+        player.batting_stats.hr = next() % 3;
+    }
+    for (int32_t column : {1, 2, 3, 4, 5, 7, 16, 17, 26, 29, 31, 101, 511, 526}) {
+        PLAYER_COMPARATOR member = get_player_column_comparator(column);
+        ASSERT_NE(member, nullptr) << column;
+        const bool name_column = column >= 1 && column <= 5;
+        for (int32_t direction : {0, 1}) {
+            PTRARRAY list(0, 0);
+            for (int32_t id = 1; w.world.player(id) != nullptr; ++id) list.add(w.world.player(id));
+            EXPECT_NE(sort_players_by_column(list, column, direction), 0u) << "every player has his names";
+            const int32_t flag = name_column ? (direction == 0 ? 1 : 0) : (direction != 0 ? 1 : 0);
+            EXPECT_EQ(COLUMN_SORT_WORLD::ids_of(list), w.sorted(member, flag)) << column << " " << direction;
+        }
+    }
+    // A ranking kept from an earlier sort serves the next while no other list ranks; then it is made anew.
+    PTRARRAY list(0, 0);
+    for (int32_t id = 1; w.world.player(id) != nullptr; ++id) list.add(w.world.player(id));
+    const uint32_t ranking = rank_list_names(list);
+    EXPECT_EQ(sort_players_by_column(list, 101, 1, ranking), ranking);
+    PTRARRAY other(0, 0);
+    other.add(w.world.player(3));
+    EXPECT_NE(rank_list_names(other), ranking);
+    EXPECT_FALSE(list_names_ranked(ranking));
+    EXPECT_NE(sort_players_by_column(list, 101, 1, ranking), ranking);
+    EXPECT_EQ(COLUMN_SORT_WORLD::ids_of(list), w.sorted(compare_players_by_contact, 1));
+    // A player without a last name: the names are read, as the members read them.
+    w.add("Al", nullptr);
+    for (int32_t id = 1; w.world.player(id) != nullptr; ++id) list.add(w.world.player(id));
+    EXPECT_EQ(sort_players_by_column(list, 2, 1), 0u);
+    EXPECT_EQ(COLUMN_SORT_WORLD::ids_of(list), w.sorted(compare_players_by_name, 0));
+}
+
+}  // namespace

@@ -9,12 +9,14 @@
 
 #include "database/database.h"
 #include "framework/app_framework.h"
+#include "framework/page_selector.h"
 #include "framework/panel_frame.h"
 #include "framework/placeholder_page.h"
 #include "framework/table.h"
 #include "lists_test_fixture.h"
 #include "lists_world.h"
 #include "model/player/player.h"
+#include "model/player/player_comparators.h"
 #include "model/stats/statistics_lines.h"
 #include "mytools/table_filter.h"
 #include "pages/lists/player_list_panel.h"
@@ -544,6 +546,54 @@ TEST_F(PlayerListPanelTest, APlayerTakenOutOfTheGameBeingPlayedShowsRedBeforeAny
     // The game's end clears the mark.
     taken_out.end_game();
     EXPECT_EQ(taken_out.left_game, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A page turn shows the next players of the order made for the first page, without filtering or sorting again;
+// a new sort column, or anything asked of the panel's menus, makes the order again.
+TEST_F(PlayerListPanelTest, APageTurnKeepsTheOrderAndANewSortMakesItAgain) {
+    add_players(1001);
+    PLAYER_LIST_PANEL* panel = make_panel(PLAYER_LIST_ALL);
+    TABLE& table = *panel->table;
+    ASSERT_TRUE(table.is_paged());
+    ASSERT_NE(table.page_selector, nullptr);
+    const int32_t made = panel->orders_made;
+    ASSERT_GT(made, 0);
+    PLAYER_LIST_STATE& state = player_list_state();
+    const PLAYER* first_of_page_two = state.displayed_players.get_as<PLAYER>(table.get_records_per_page());
+    table.page_selector->set_current_page(2);
+    TABLE::handle_callback(table.page_selector, reinterpret_cast<intptr_t>(&table), 0);
+    frame(2);
+    EXPECT_EQ(panel->orders_made, made) << "a page turn does not sort";
+    EXPECT_EQ(state.displayed_players.get_as<PLAYER>(table.get_records_per_page()), first_of_page_two);
+
+    // A click on the heading of the last-name column: sorted again, by the column.
+    int32_t shown = -1;
+    for (int32_t d = 0; d < table.current_view.get_displayed_count(); ++d)
+        if (table.current_view.get_displayed_column(d)->id == 2 || table.current_view.get_displayed_column(d)->id == 4)
+            shown = d;
+    ASSERT_GE(shown, 0);
+    TABLE::handle_callback(table.grid->get_cell(0, shown), reinterpret_cast<intptr_t>(&table), shown);
+    frame(2);
+    EXPECT_EQ(panel->orders_made, made + 1);
+    PTRARRAY expected(0, 0);
+    for (int32_t i = 0; i < state.displayed_players.get_count(); ++i) expected.add(state.displayed_players.get(i));
+    const TABLE_VIEW_COLUMN* column = table.current_view.get_sort_column(0);
+    ASSERT_NE(column, nullptr);
+    sort_players_by_column(expected, column->id, column->sort_ascending);
+    for (int32_t i = 0; i < expected.get_count(); ++i)
+        ASSERT_EQ(expected.get(i), state.displayed_players.get(i)) << i;
+    expected.remove_all();
+
+    // Anything asked of the panel's menus: the next page is sorted again.
+    PLAYER_LIST_PANEL::handle_callback(panel, reinterpret_cast<intptr_t>(panel), PLAYER_LIST_POSITION + 0);
+    table.page_selector->set_current_page(1);
+    TABLE::handle_callback(table.page_selector, reinterpret_cast<intptr_t>(&table), 0);
+    frame(2);
+    EXPECT_GT(panel->orders_made, made + 1);
 }
 
 }  // namespace

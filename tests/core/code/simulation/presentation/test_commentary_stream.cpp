@@ -128,17 +128,17 @@ TEST(CommentaryDispatcher, TheGateTheShortPlayByPlayAndTheDump) {
     gs_pbp_detail = PBP_SHORT;
     gs_dump_in_game_commentary = 0;
     editable.commentary.clear();
-    const size_t log_lines = watch.log.lines.size();
+    const size_t log_lines = game_log_lines(watch.log, *game).size();
     game->announce_event(EVENT_CALLED_STRIKE);
     EXPECT_EQ(commentary_texts(*game), std::vector<std::string>{"1-2 Pitch: Called Strike, count goes to 1-3..."});
-    ASSERT_EQ(watch.log.lines.size(), log_lines + 1);
-    EXPECT_EQ(watch.log.lines.back(), "[%N]\t1-2: Called Strike");
+    ASSERT_EQ(game_log_lines(watch.log, *game).size(), log_lines + 1);
+    EXPECT_EQ(game_log_lines(watch.log, *game).back(), "[%N]\t1-2: Called Strike");
     // A substitution keeps its full commentary and no game-log line from the pitch writer.
     editable.commentary.clear();
     game->announce_event(EVENT_DEFENSIVE_CHANGE, 0, GP_SHORTSTOP);
     ASSERT_EQ(watch.commentary.size(), 1u);
     EXPECT_EQ(watch.commentary[0].text.rfind("Now at SS:", 0), 0u) << watch.commentary[0].text;
-    EXPECT_EQ(watch.log.lines.size(), log_lines + 1) << "the commentary's introductions are not logged";
+    EXPECT_EQ(game_log_lines(watch.log, *game).size(), log_lines + 1) << "the commentary's introductions are not logged";
     editable.commentary.clear();
 
     // In the background the log goes on and nothing is told; the cues stay queued.
@@ -147,7 +147,7 @@ TEST(CommentaryDispatcher, TheGateTheShortPlayByPlayAndTheDump) {
     game->queue_sound(9, 80);
     game->announce_event(EVENT_BALL);
     EXPECT_TRUE(watch.commentary.empty());
-    EXPECT_EQ(watch.log.lines.size(), log_lines + 2);
+    EXPECT_EQ(game_log_lines(watch.log, *game).size(), log_lines + 2);
     EXPECT_EQ(game->sound_events.size(), 1u);
 
     // The dump tells even a background game, writes the separator first, and keeps no lines.

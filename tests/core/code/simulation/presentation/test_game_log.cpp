@@ -130,7 +130,7 @@ TEST(GameLogLines, EachEventWritesItsLine) {
             }
             expected.push_back(line);
         }
-        EXPECT_EQ(log.lines, expected);
+        EXPECT_EQ(game_log_lines(log, *game), expected);
     }
 }
 
@@ -141,11 +141,12 @@ TEST(GameLogLines, PitchingChangeOnlyWithAKeptLog) {
     GAME_LOG log;
     game->keep_game_log = 0;
     write_game_log_event(log, *game, GAME_LOG_NEW_PITCHER, 0, 0, 0, 0, 0);
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(game_log_lines(log, *game).empty());
     game->keep_game_log = 1;
     write_game_log_event(log, *game, GAME_LOG_NEW_PITCHER, 0, 0, 0, 0, 0);
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0].rfind("[%B]\tPitching: RHP <a href=", 0), 0u) << log.lines[0];
+    const std::vector<std::string> lines = game_log_lines(log, *game);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("[%B]\tPitching: RHP <a href=", 0), 0u) << lines[0];
 }
 
 TEST(GameLogLines, NamesAreEscapedInLinksAndPlainInTheShortPlayByPlay) {
@@ -162,14 +163,19 @@ TEST(GameLogLines, NamesAreEscapedInLinksAndPlainInTheShortPlayByPlay) {
     batter->bats = HANDEDNESS_LEFT;
     GAME_LOG log;
     write_game_log_event(log, *game, GAME_LOG_BATTER_UP, 0, 0, 0, 0, 0);
-    ASSERT_EQ(log.lines.size(), 1u);
+    ASSERT_EQ(game_log_lines(log, *game).size(), 1u);
     const std::string page = "player_" + std::to_string(batter->id) + ".html";
-    EXPECT_EQ(log.lines[0], "[%B]\tBatting: LHB <a href=\"../players/" + page + "\">A&lt;b&gt;&amp;C D&quot;E</a>");
+    const std::string linked = "[%B]\tBatting: LHB <a href=\"../players/" + page + "\">A&lt;b&gt;&amp;C D&quot;E</a>";
+    EXPECT_EQ(game_log_lines(log, *game)[0], linked);
+    // Kept with the record once the game is over, the names read the same.
+    KEPT_LOG_NAMES kept;
+    kept.take_from(*game, log.named);
+    EXPECT_EQ(game_log_lines(log.record, kept), std::vector<std::string>{linked});
     log.short_pbp_active = 1;
     write_game_log_event(log, *game, GAME_LOG_BATTER_UP, 0, 0, 0, 0, 0);
     ASSERT_EQ(log.short_lines.size(), 1u);
     EXPECT_EQ(log.short_lines[0], "Batting: LHB A<b>&C D\"E");
-    EXPECT_EQ(log.lines.size(), 1u) << "the short play-by-play keeps nothing in the log";
+    EXPECT_EQ(game_log_lines(log, *game).size(), 1u) << "the short play-by-play keeps nothing in the log";
     batter->first_name = nullptr;
     batter->last_name = nullptr;
 }
@@ -224,16 +230,19 @@ TEST(GameLogLines, HalfInningSummaryCountsEachRunOnce) {
     game->half_inning_errors = 1;
     game->half_inning_lob = 2;
     write_game_log_event(log, *game, 33, 0, 0, 0, 0, 0);
-    ASSERT_EQ(log.lines.size(), 1u);
+    const std::vector<std::string> lines = game_log_lines(log, *game);
+    ASSERT_EQ(lines.size(), 1u);
     const std::string away = get_full_name(*game->sides[0].team, false).c_str();
     const std::string home = get_full_name(*game->sides[1].team, false).c_str();
-    EXPECT_EQ(log.lines[0], "[%F]\tTop of the 1st over -  2 run(s), 3 hit(s), 1 error(s), 2 left on base; " + away +
+    EXPECT_EQ(lines[0], "[%F]\tTop of the 1st over -  2 run(s), 3 hit(s), 1 error(s), 2 left on base; " + away +
                                 " 3 - " + home + " 0");
 }
 
 // A whole game with the commentary presentation: what it kept and what it wrote.
 struct WATCHED_GAME {
     std::vector<std::string> log;
+    std::vector<std::string> kept_log;  // the same record read with the names kept at the game's end
+    size_t record_bytes = 0;
     std::vector<std::string> commentary;
     std::string fingerprint;  // the result: the scheduled game, every player's game lines, the generator
     size_t replay_entries = 0;  // entries of the replay a followed game recorded
@@ -281,7 +290,11 @@ WATCHED_GAME play_watched_game(uint32_t seed, GAME_PRESENTATION* presentation, b
         result.replay_entries = watch->replay != nullptr ? watch->replay->entries.size() : 0;
     result.fingerprint = game_result_fingerprint(game);
     if (const GAME_WATCH* watch = commentary_presentation().watch(game)) {
-        result.log = watch->log.lines;
+        result.log = game_log_lines(watch->log, game);
+        KEPT_LOG_NAMES names;
+        names.take_from(game, watch->log.named);
+        result.kept_log = game_log_lines(watch->log.record, names);
+        result.record_bytes = watch->log.record.size();
         for (const GAME_PBP& line : watch->commentary) result.commentary.push_back(line.text);
     }
     return result;
@@ -291,6 +304,7 @@ TEST(GameLogWholeGames, WatchingAGameNeverChangesIt) {
     const int32_t detail = gs_pbp_detail;
     const uint8_t dump = gs_dump_in_game_commentary;
     int32_t lines = 0;
+    size_t record_bytes = 0;
     int32_t commentary_lines = 0;
     for (int32_t n = 0; n < 200; ++n) {
         SCOPED_TRACE(::testing::Message() << "game " << n);
@@ -305,8 +319,11 @@ TEST(GameLogWholeGames, WatchingAGameNeverChangesIt) {
         ASSERT_FALSE(silent.fingerprint.empty());
         EXPECT_EQ(watched.fingerprint, silent.fingerprint);
         lines += static_cast<int32_t>(watched.log.size());
+        record_bytes += watched.record_bytes;
+        EXPECT_EQ(watched.kept_log, watched.log);
     }
     EXPECT_GT(lines, 200 * 150);
+    EXPECT_LT(record_bytes, static_cast<size_t>(lines) * 8) << "a few bytes an event";
     EXPECT_GT(commentary_lines, 50 * 100) << "the short play-by-play of the followed games";
     gs_pbp_detail = detail;
     gs_dump_in_game_commentary = dump;
@@ -337,15 +354,28 @@ TEST(GameLogWholeGames, ALogRunsFromTheFirstTitleToGameOver) {
     EXPECT_GE(footers + 2, titles);
 }
 
-TEST(GameLogWholeGames, TheFileHoldsTheKeptLinesWithoutEmptyOnes) {
+TEST(GameLogWholeGames, TheFileHoldsTheLinesOfTheRecord) {
+    FIXTURE fixture;
+    auto game = game_log_test_game(fixture);
+    ASSERT_NE(game, nullptr);
+    GAME_LOG log;
+    // Each pitch with the count before it.
+    const int32_t events[][3] = {{34, 0, 0}, {28, 0, 0}, {2, 0, 0}, {0, 1, 0}, {1, 1, 1}};
+    for (const auto& [event, balls, strikes] : events) {
+        game->balls = static_cast<int16_t>(balls);
+        game->strikes = static_cast<int16_t>(strikes);
+        write_game_log_event(log, *game, event, 0, 0, 0, 0, 0);
+    }
+    KEPT_LOG_NAMES names;
+    names.take_from(*game, log.named);
     test_support::TEMP_FOLDER temp;
     const FOLDER folder = test_support::folder_at(temp.path());
-    const std::string path = temp.path();
-    GAME_LOG log;
-    log.lines = {"[%T]\tTop of the 1st", "", "[%B]\tBatting: A<b>&amp;</b>", "[%N]\t0-0: Ball"};
-    ASSERT_TRUE(write_game_log_file(log, folder, 12));
-    const std::string text = test_support::read_file(temp.file("log_12.txt"));
-    EXPECT_EQ(text, "[%T]\tTop of the 1st\n[%B]\tBatting: A<b>&amp;</b>\n[%N]\t0-0: Ball\n");
+    ASSERT_TRUE(write_game_log_file(game_log_text(log.record, names), folder, 12));
+    std::string expected;
+    for (const std::string& line : game_log_lines(log, *game)) expected += line + "\n";
+    EXPECT_EQ(expected.rfind("[%T]\tTop of the 1st -  ", 0), 0u) << expected;
+    EXPECT_NE(expected.find("\n[%N]\t1-0: Called Strike\n[%N]\t1-1: Swinging Strike\n"), std::string::npos) << expected;
+    EXPECT_EQ(test_support::read_file(temp.file("log_12.txt")), expected);
 }
 
 }  // namespace
