@@ -505,6 +505,9 @@ void PLAYER_LIST_PANEL::table_callback(TABLE* table, int32_t code, int32_t first
         error_msgbox("PLAYER_LIST_PANEL::table_callback - invalid player list panel");
         return;
     }
+    // Writing the state happens as the table goes, while this panel is being destroyed: it changes nothing
+    // the rows show, and the panel is not touched then.
+    if (code == TABLE_EVENT_STATE_WRITE) return;
     if (code != TABLE_EVENT_FILL_ROWS) panel->order_kept = 0;
     switch (code) {
         case TABLE_EVENT_FILL_ROWS:
