@@ -2491,9 +2491,9 @@ TEST_F(LiveGameCommentary, ASeededDayTellsEveryPitchOnceEveryForceOutAndEveryNam
             EXPECT_EQ(line.text.find("%n"), std::string::npos) << line.text;
             EXPECT_EQ(line.text.find("one out"), std::string::npos) << line.text;
         }
-        for (const std::string& fault : pitch_line_faults(watch->log.lines)) ADD_FAILURE() << fault;
         // Each half-inning's title is followed by its first batter's line, the game's first one's too.
-        const std::vector<std::string>& log = watch->log.lines;
+        const std::vector<std::string> log = game_log_lines(watch->log, game);
+        for (const std::string& fault : pitch_line_faults(log)) ADD_FAILURE() << fault;
         for (size_t i = 0; i + 1 < log.size(); ++i) {
             if (log[i].rfind("[%T]\tTop of", 0) != 0 && log[i].rfind("[%T]\tBottom of", 0) != 0) continue;
             EXPECT_EQ(log[i + 1].rfind("[%B]\t", 0), 0u) << log[i] << "\n" << log[i + 1];
