@@ -22,10 +22,18 @@ void make_box_score(GAME& game, const char* file_name) {
     write_boxscores(file_name, *folder, &game);
 }
 
+// A page of the name left by an earlier game of the same id goes.
+void remove_box_score(GAME&, const char* file_name) {
+    if (gs_game_database == nullptr) return;
+    FOLDER* folder = gs_game_database->get_folder(LEAGUE_FOLDER_HTML_BOX_SCORES);
+    if (folder != nullptr && folder->file_exists(file_name)) folder->delete_file(file_name);
+}
+
 }  // namespace
 
 void install_report_services() {
     install_box_score_maker(make_box_score);
+    install_box_score_remover(remove_box_score);
     install_reports_set_runner(run_reports_set);
     install_database_dump_runner(run_automatic_database_dumps);
     install_team_report_makers();

@@ -42,8 +42,9 @@ bool GAME::box_score_wanted() const {
 
 void GAME::write_box_score_page() {
     // A game outside the schedule has no id to name its page by.
-    if (scheduled_game == nullptr || !box_score_wanted()) return;
+    if (scheduled_game == nullptr) return;
     char file_name[48];
     std::snprintf(file_name, sizeof file_name, "game_box_%ld.html", static_cast<long>(scheduled_game->game_id));
-    presentation->make_box_score_page(*this, file_name);
+    if (box_score_wanted()) presentation->make_box_score_page(*this, file_name);
+    else presentation->leave_no_box_score_page(*this, file_name);
 }

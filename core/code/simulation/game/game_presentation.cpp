@@ -12,12 +12,17 @@ void GAME_PRESENTATION::record_replay_entry(GAME&) {}
 void GAME_PRESENTATION::game_finished(GAME&) {}
 namespace {
 BOX_SCORE_MAKER g_box_score_maker = nullptr;
+BOX_SCORE_MAKER g_box_score_remover = nullptr;
 }  // namespace
 
 void install_box_score_maker(BOX_SCORE_MAKER maker) { g_box_score_maker = maker; }
+void install_box_score_remover(BOX_SCORE_MAKER remover) { g_box_score_remover = remover; }
 
 void GAME_PRESENTATION::make_box_score_page(GAME& game, const char* file_name) {
     if (g_box_score_maker != nullptr) g_box_score_maker(game, file_name);
+}
+void GAME_PRESENTATION::leave_no_box_score_page(GAME& game, const char* file_name) {
+    if (g_box_score_remover != nullptr) g_box_score_remover(game, file_name);
 }
 void GAME_PRESENTATION::game_deleted(GAME&) {}
 bool GAME_PRESENTATION::ask_manager(GAME&, const char*) { return true; }

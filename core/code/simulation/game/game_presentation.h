@@ -41,6 +41,10 @@ public:
     // box-scores folder of the game's league by the report pages' box-score maker (the installed one;
     // nothing while none is installed).
     virtual void make_box_score_page(GAME& game, const char* file_name);
+    // A finished game that leaves no box-score page: a page of that name belongs to an earlier game that held
+    // the same id in the schedule (its slot was given to this game), and is removed by the report pages'
+    // remover, so that no page passes for this game's.
+    virtual void leave_no_box_score_page(GAME& game, const char* file_name);
     // The game is being deleted (the replay is written).
     virtual void game_deleted(GAME& game);
     // A yes/no question to the human manager during a play of a game that is not quick-played ("Do you want
@@ -52,6 +56,9 @@ public:
 // overridden; null (the default) writes nothing.
 using BOX_SCORE_MAKER = void (*)(GAME& game, const char* file_name);
 void install_box_score_maker(BOX_SCORE_MAKER maker);
+// The remover of an earlier game's page of the same name, which leave_no_box_score_page calls; null (the
+// default) removes nothing.
+void install_box_score_remover(BOX_SCORE_MAKER remover);
 
 // The presentation games use when their starter hands them none: nothing is shown.
 GAME_PRESENTATION& silent_game_presentation();

@@ -16,7 +16,9 @@ using game_fixture::FIXTURE;
 class BOX_SCORE_RECORDER : public GAME_PRESENTATION {
 public:
     void make_box_score_page(GAME&, const char* file_name) override { pages.emplace_back(file_name); }
+    void leave_no_box_score_page(GAME&, const char* file_name) override { left_out.emplace_back(file_name); }
     std::vector<std::string> pages;
+    std::vector<std::string> left_out;  // names whose earlier page (of a game that held the id) is to go
 };
 
 // The world's setting 0..5 against the game's league and its human situation, unattended and
@@ -63,7 +65,7 @@ TEST(BoxScore, TheWorldsSettingTheLeagueAndTheHumansDecide) {
 }
 
 // The finished game hands its page to the presentation's box-score maker by the scheduled game's
-// id; a game the setting leaves out hands nothing.
+// id; a game the setting leaves out hands its page's name to be cleared of an earlier game's page.
 TEST(BoxScore, TheFinishedGameHandsItsPageToTheMaker) {
     for (int32_t setting : {0, 5}) {
         SCOPED_TRACE(setting);
@@ -80,8 +82,9 @@ TEST(BoxScore, TheFinishedGameHandsItsPageToTheMaker) {
         game.start_game();
         game.game_over = 1;
         game.finish_game();
-        EXPECT_EQ(recorder.pages, setting == 0 ? std::vector<std::string>{"game_box_3.html"}
-                                               : std::vector<std::string>{});
+        const std::vector<std::string> named{"game_box_3.html"}, none;
+        EXPECT_EQ(recorder.pages, setting == 0 ? named : none);
+        EXPECT_EQ(recorder.left_out, setting == 0 ? none : named);
     }
 }
 
