@@ -302,6 +302,7 @@ void PICTURE_BUILDER::draw_image_element(PICTURE_BUILDER_ELEMENT& e, const FOLDE
     TEAM* team = subject_.team;
     LEAGUE* league = subject_.league;
     FOLDER* report_images = gs_game_database->get_images_folder();
+    bool made_photo = false;
     if (equals_ignore_case(content.c_str(), "PICTURE")) {
         PERSON* person = subject_.person();
         if (photo_folder != nullptr && photo_file != nullptr && photo_folder->file_exists(photo_file)) {
@@ -310,14 +311,19 @@ void PICTURE_BUILDER::draw_image_element(PICTURE_BUILDER_ELEMENT& e, const FOLDE
         } else {
             const bool wanted = person->picture_state_known == 3 && can_generate_face_pictures();
             if ((person->face != nullptr || wanted) && can_generate_face_pictures()) {
-                file = make_photo(*person, 4, picture_style, age, team_id, &images_folder, "temp", e.width, e.height,
+                // The photo made for the card goes beside the cards, never into the program's templates.
+                file = make_photo(*person, 4, picture_style, age, team_id, &output_folder, "temp", e.width, e.height,
                                   true);
+                folder = output_folder;
+                made_photo = !file.empty();
             } else {
                 IMAGE photo;
                 if (!load_person_picture(photo, *person, false, nullptr)) return;
                 if (e.width > 0 && e.height > 0) photo.scale_to_size(e.width, e.height);
-                if (!photo.save_png(images_folder, "temp.png")) return;
+                if (!photo.save_png(output_folder, "temp.png")) return;
                 file = "temp.png";
+                folder = output_folder;
+                made_photo = true;
             }
             if (file.empty()) return;
         }
@@ -355,7 +361,9 @@ void PICTURE_BUILDER::draw_image_element(PICTURE_BUILDER_ELEMENT& e, const FOLDE
             note("File not found: " + file);
             return;
         }
-        if (!loaded.load_image_file(folder, file.c_str())) {
+        const bool read = loaded.load_image_file(folder, file.c_str());
+        if (made_photo) folder.delete_file(file.c_str());
+        if (!read) {
             note("Could not load image file: " + file);
             return;
         }
