@@ -278,9 +278,10 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
     int64_t ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, hp = 0, k = 0, sf = 0, r = 0, sb = 0, cs = 0;
     int64_t outs = 0, er = 0, cg = 0, gs = 0, pitcher_games = 0, dp = 0;
     int64_t po = 0, a = 0, e = 0;
+    int64_t gdp = 0, sh = 0, runs_allowed = 0, wp = 0, bk = 0, pb = 0;
     int64_t starter_outs = 0, starts = 0;
     std::vector<double> qualified_era, qualified_k9, qualified_avg, qualified_ops, qualified_ip_per_start;
-    std::vector<double> qualified_bb9, qualified_hr9, qualified_starts;
+    std::vector<double> qualified_bb9, qualified_hr9, qualified_starts, qualified_expected_era;
     std::vector<std::pair<double, bool>> qualified_expected_hr;  // and whether he bats left
     double expected_batting_hr = 0.0, expected_pitching_hr = 0.0;
     int64_t fielder_ab = 0, fielder_hr = 0, expected_pitching_outs = 0;
@@ -307,6 +308,8 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
             r += line->r;
             sb += line->sb;
             cs += line->cs;
+            gdp += line->gdp;
+            sh += line->sh;
             player_ab += line->ab;
             player_h += line->h;
             player_hr += line->hr;
@@ -326,6 +329,9 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
             cg += line->cg;
             gs += line->gs;
             dp += line->dp;
+            runs_allowed += line->r;
+            wp += line->wp;
+            bk += line->bk;
             pitcher_games += line->g;
             player_outs += line_outs;
             player_er += line->er;
@@ -342,6 +348,7 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
             po += line->po;
             a += line->a;
             e += line->e;
+            pb += line->pb;
         }
         // The starts, one game line each, of regular-season games.
         for (int32_t j = 0; world != nullptr && j < player->game_pitching_lines.get_count(); ++j) {
@@ -379,9 +386,10 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
                                             player->get_rating_profile(), 550, false, false, 0.3, expected);
             expected_pitching_hr += expected.home_runs / 550.0 * player_outs;
             expected_pitching_outs += player_outs;
-            if (player_outs >= 3.0 * per_team_game_qualifier &&
-                (f.best_expected_era == 0.0 || expected.era < f.best_expected_era))
-                f.best_expected_era = expected.era;
+            if (player_outs >= 3.0 * per_team_game_qualifier) {
+                qualified_expected_era.push_back(expected.era);
+                if (f.best_expected_era == 0.0 || expected.era < f.best_expected_era) f.best_expected_era = expected.era;
+            }
         }
         f.max_hr = std::max(f.max_hr, player_hr);
         if (player_hr >= 40) ++f.hitters_40_hr;
@@ -414,6 +422,15 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
     f.errors_per_game = ratio(e, team_games);
     f.fielding_pct = ratio(po + a, po + a + e);
     f.double_plays_per_game = ratio(dp, team_games);
+    f.doubles_per_ab = ratio(d, ab);
+    f.triples_per_ab = ratio(t, ab);
+    f.gdp_per_game = ratio(gdp, team_games);
+    f.sf_per_game = ratio(sf, team_games);
+    f.sh_per_game = ratio(sh, team_games);
+    f.wild_pitches_per_game = ratio(wp, team_games);
+    f.balks_per_game = ratio(bk, team_games);
+    f.passed_balls_per_game = ratio(pb, team_games);
+    f.unearned_run_share = runs_allowed > 0 ? 1.0 - ratio(er, runs_allowed) : 0.0;
     f.innings_per_start = starts > 0 ? starter_outs / 3.0 / starts : ratio(outs / 3.0, gs);
     f.pitchers_per_game = ratio(pitcher_games, team_games);
     f.complete_games_pct = 100.0 * ratio(cg, gs);
@@ -451,6 +468,9 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
     f.qualified_hr9_median = quantile(qualified_hr9, 0.5);
     f.qualified_hr9_p90 = quantile(qualified_hr9, 0.9);
     f.qualified_starts_p10 = quantile(qualified_starts, 0.1);
+    std::sort(qualified_expected_era.begin(), qualified_expected_era.end());
+    f.qualified_expected_era_p10 = quantile(qualified_expected_era, 0.1);
+    f.qualified_expected_era_p90 = quantile(qualified_expected_era, 0.9);
     // The most expected home runs first; ties keep the players' order.
     std::stable_sort(qualified_expected_hr.begin(), qualified_expected_hr.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -709,6 +729,15 @@ std::string season_json(const SEASON_RUN& run) {
     json.add("errors_per_game", f.errors_per_game, 3);
     json.add("fielding_pct", f.fielding_pct, 4);
     json.add("double_plays_per_game", f.double_plays_per_game, 3);
+    json.add("doubles_per_ab", f.doubles_per_ab, 4);
+    json.add("triples_per_ab", f.triples_per_ab, 4);
+    json.add("gdp_per_game", f.gdp_per_game, 3);
+    json.add("sf_per_game", f.sf_per_game, 3);
+    json.add("sh_per_game", f.sh_per_game, 3);
+    json.add("wild_pitches_per_game", f.wild_pitches_per_game, 3);
+    json.add("balks_per_game", f.balks_per_game, 3);
+    json.add("passed_balls_per_game", f.passed_balls_per_game, 3);
+    json.add("unearned_run_share", f.unearned_run_share, 4);
     json.add("innings_per_start", f.innings_per_start, 2);
     json.add("pitchers_per_game", f.pitchers_per_game, 2);
     json.add("complete_games_pct", f.complete_games_pct, 2);
@@ -754,6 +783,8 @@ std::string season_json(const SEASON_RUN& run) {
     leaders.add("pitchers_expected_hr_per_ab", f.pitchers_expected_hr_per_ab, 4);
     leaders.add("best_expected_hr", f.best_expected_hr, 1);
     leaders.add("best_expected_era", f.best_expected_era, 2);
+    leaders.add("qualified_expected_era_p10", f.qualified_expected_era_p10, 2);
+    leaders.add("qualified_expected_era_p90", f.qualified_expected_era_p90, 2);
     leaders.add("lefties_among_best_expected_hr", static_cast<int64_t>(f.lefties_among_best_expected_hr));
     leaders.add("most_power_over_target", static_cast<int64_t>(f.most_power_over_target));
     leaders.add("best_team_wins", static_cast<int64_t>(f.best_team_wins));

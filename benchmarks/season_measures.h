@@ -53,6 +53,10 @@ struct LEAGUE_SEASON_FIGURES {
     double era = 0.0;
     double sb_per_game = 0.0, sb_success_pct = 0.0;
     double errors_per_game = 0.0, fielding_pct = 0.0, double_plays_per_game = 0.0;
+    // How the batting events become runs: the extra-base hits per at bat, the grounded-into double plays,
+    // sacrifices, wild pitches, balks and passed balls per team game, and the share of runs unearned.
+    double doubles_per_ab = 0.0, triples_per_ab = 0.0, gdp_per_game = 0.0, sf_per_game = 0.0, sh_per_game = 0.0;
+    double wild_pitches_per_game = 0.0, balks_per_game = 0.0, passed_balls_per_game = 0.0, unearned_run_share = 0.0;
     double innings_per_start = 0.0, pitchers_per_game = 0.0, complete_games_pct = 0.0;
     double pythagorean_win_error = 0.0, team_win_pct_sd = 0.0;
     double qualified_era_p10 = 0.0, qualified_era_median = 0.0, qualified_era_p90 = 0.0;
@@ -85,6 +89,8 @@ struct LEAGUE_SEASON_FIGURES {
     // runs over 550 at bats a qualified hitter's ratings expect, the lowest ERA a qualified pitcher's ratings
     // expect (balls in play at .300). A leader's figure beyond these is his season's luck.
     double best_expected_hr = 0.0, best_expected_era = 0.0;
+    // The ERAs the qualified pitchers' ratings expect, by percentile: their talent's spread without the luck.
+    double qualified_expected_era_p10 = 0.0, qualified_expected_era_p90 = 0.0;
     // Left-handed hitters among the ten qualified hitters whose ratings expect the most home runs, and the
     // most a hitter's overall power stands above his talent target (growth aims at the target).
     int32_t lefties_among_best_expected_hr = 0;
