@@ -400,6 +400,9 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
             qualified_k9.push_back(9.0 * player_k / innings);
             if (player_gs > 0) qualified_ip_per_start.push_back(innings / player_gs);
             qualified_bb9.push_back(9.0 * player_bb / innings);
+            const int32_t grade = std::clamp(player->get_starter_grade(0, false), 0, 4);
+            ++f.qualified_by_starter_grade[grade];
+            f.qualified_era_by_starter_grade[grade] += 9.0 * player_er / innings;
             qualified_hr9.push_back(9.0 * player_hra / innings);
             qualified_starts.push_back(player_gs);
         }
@@ -468,6 +471,9 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
     f.qualified_hr9_median = quantile(qualified_hr9, 0.5);
     f.qualified_hr9_p90 = quantile(qualified_hr9, 0.9);
     f.qualified_starts_p10 = quantile(qualified_starts, 0.1);
+    for (int32_t grade = 0; grade < 5; ++grade)
+        f.qualified_era_by_starter_grade[grade] =
+            ratio(f.qualified_era_by_starter_grade[grade], f.qualified_by_starter_grade[grade]);
     std::sort(qualified_expected_era.begin(), qualified_expected_era.end());
     f.qualified_expected_era_p10 = quantile(qualified_expected_era, 0.1);
     f.qualified_expected_era_p90 = quantile(qualified_expected_era, 0.9);
@@ -785,6 +791,14 @@ std::string season_json(const SEASON_RUN& run) {
     leaders.add("best_expected_era", f.best_expected_era, 2);
     leaders.add("qualified_expected_era_p10", f.qualified_expected_era_p10, 2);
     leaders.add("qualified_expected_era_p90", f.qualified_expected_era_p90, 2);
+    std::string grades = "[";
+    for (int32_t grade = 0; grade < 5; ++grade)
+        grades += (grade > 0 ? "," : "") + std::to_string(f.qualified_by_starter_grade[grade]);
+    leaders.add("qualified_by_starter_grade", grades + "]");
+    std::string grade_eras = "[";
+    for (int32_t grade = 0; grade < 5; ++grade)
+        grade_eras += (grade > 0 ? "," : "") + number(f.qualified_era_by_starter_grade[grade], 2);
+    leaders.add("qualified_era_by_starter_grade", grade_eras + "]");
     leaders.add("lefties_among_best_expected_hr", static_cast<int64_t>(f.lefties_among_best_expected_hr));
     leaders.add("most_power_over_target", static_cast<int64_t>(f.most_power_over_target));
     leaders.add("best_team_wins", static_cast<int64_t>(f.best_team_wins));

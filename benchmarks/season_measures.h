@@ -94,6 +94,10 @@ struct LEAGUE_SEASON_FIGURES {
     // Left-handed hitters among the ten qualified hitters whose ratings expect the most home runs, and the
     // most a hitter's overall power stands above his talent target (growth aims at the target).
     int32_t lefties_among_best_expected_hr = 0;
+    // Qualified pitchers by their starter grade at the season's end (0..4; a starter below 4 pitches below
+    // his ratings when he starts).
+    int32_t qualified_by_starter_grade[5] = {};
+    double qualified_era_by_starter_grade[5] = {};  // their mean ERA
     int32_t most_power_over_target = 0;
     int32_t best_team_wins = 0, worst_team_wins = 0;
 };
