@@ -213,11 +213,19 @@ int32_t DIALOG_BASE::monitor() {
     // A shortcut presses only an enabled button: a disabled "OK" must not
     // submit an empty text nor repeat an action it has started. The key is
     // consumed either way.
+    // Return presses the positive button, or the acknowledging one of a box that has no other answer.
     uint8_t kind = BUTTON_NONE;
+    WM_BUTTON* own = nullptr;
     switch (input_state.last_key) {
-    case VK_ESCAPE: kind = button_of_kind(BUTTON_CANCEL) != nullptr ? BUTTON_CANCEL : BUTTON_ACKNOWLEDGE; break;
+    case VK_ESCAPE:
+        kind = button_of_kind(BUTTON_CANCEL) != nullptr ? BUTTON_CANCEL : BUTTON_ACKNOWLEDGE;
+        own = escape_button;
+        break;
     case VK_F1: kind = BUTTON_HELP; break;
-    case VK_RETURN: kind = BUTTON_POSITIVE; break;
+    case VK_RETURN:
+        kind = button_of_kind(BUTTON_POSITIVE) != nullptr ? BUTTON_POSITIVE : BUTTON_ACKNOWLEDGE;
+        own = return_button;
+        break;
     default: break;
     }
     if (kind != BUTTON_NONE) {
@@ -226,6 +234,9 @@ int32_t DIALOG_BASE::monitor() {
             if (record.button != nullptr && record.kind == kind && record.button->enabled != 0)
                 return standard_button_handler(record.button, reinterpret_cast<intptr_t>(this), 0);
         }
+        // A dialog with buttons of its own names the ones the keys press.
+        if (button_of_kind(kind) == nullptr && own != nullptr && own->visible != 0 && own->enabled != 0)
+            return own->fire_callback();
     }
     return WM_DIALOG::monitor();
 }
