@@ -410,6 +410,7 @@ def look_of(name):
     # The league and team menus of the upper bar show their logo left of the name.
     if name == "TOP_MENU_MULTI":
         look["icon_left"] = 1
+        look["icon_attach"] = 1
     if name.endswith("PANEL_FRAME_TITLE") or name.endswith("PANEL_FRAME_TITLE_SUBS"):
         look.update(font=11, gap=0)
     # Hyper texts: their links read as links (blue, flat); the "TOP" set stays light on the upper bar.
@@ -446,6 +447,23 @@ def list_panel_look(name, look):
         look["wrap"] = 1
     if name == "WHITE_HYPER_TEXT_SCRIPT":
         look["fg"] = INK
+    # A hyper text's words stand side by side and line under line as they are set: no gaps of their own.
+    if name.endswith("_HYPER_TEXT_SCRIPT"):
+        look["gap"] = 0
+    # A panel frame's sub tabs stand in its title strip: their type is the strip's.
+    if "PANEL_FRAME_SUB_" in name:
+        look.update(font=11, gap=1)
+    # The title rows of the profile panels are as high as their other rows.
+    if name == "PANEL_PROFILE_TITLE":
+        look.update(font=13, bold=1)
+    # The lists' mass-selection boxes stand in their own narrow column of the lists' rows.
+    if name == "MASS_SELECT_CHECK_BOX":
+        look.update(font=9, gap=0)
+    # The upper bar's hyper text is never filled: its ground lets the title strip show.
+    if name == "TOP_HYPER_TEXT_BACKGROUND":
+        look.update(bg=NONE, draw_border=0)
+        look.pop("fading", None)
+        look.pop("vfading", None)
     return look
 
 
@@ -480,6 +498,7 @@ def style_entries(name, look, images_path):
         "ssf_top_align_text": look.get("top", 0),
         "ssf_wrap_text": look.get("wrap", 0),
         "ssf_icon_left": look.get("icon_left", 0),
+        "ssf_icon_attach_to_text": look.get("icon_attach", 0),
     }
     extended = {
         "ssef_invert_vfading_on_press": look.get("invert_vfading", 0),
