@@ -365,6 +365,8 @@ int32_t LOAD_QUICKSTART_DIALOG::monitor() {
 SAVE_QUICKSTART_DIALOG::SAVE_QUICKSTART_DIALOG()
     : DIALOG_BASE(SAVE_QUICKSTART_WIDTH, SAVE_QUICKSTART_HEIGHT, "Save League as Quick-Start Game") {
     add_corner_buttons(*this, handle_callback, "SAVE", ID_SAVE, save_button, cancel_button, ID_CANCEL);
+    // Return stays with the description's lines.
+    set_key_buttons(nullptr, cancel_button);
     if (!setup()) error_msgbox("SAVE_QUICKSTART_DIALOG::SAVE_QUICKSTART_DIALOG - unable to setup");
 }
 
