@@ -56,6 +56,9 @@ std::string full_name(const TEAM& team) { return std::string(team.name.c_str()) 
 WM_SCRIPT* add_text(WM_SCREEN_OBJECT& parent, const WM_STYLE_SET& style, int32_t x, int32_t y, const std::string& text) {
     auto* label = new WM_SCRIPT(style, x, y, x - 1, y - 1, text.c_str());
     parent.add_child(label, true);
+    // A text longer than the cell ends at the cell's edge, shortened there with "...".
+    const int32_t room = parent.x + parent.width - label->x;
+    if (label->width > room) label->resize(std::max(room, 1), label->height);
     return label;
 }
 
@@ -289,12 +292,13 @@ void UPPER_AREA_PAGE::fill_day_cell(WM_SCRIPT& cell, const CALENDAR_DATE& date) 
         const WM_STYLE_SET& style =
             kind == 1 ? ss_top_calendar_event_one : (kind == 3 ? ss_top_calendar_event_three : ss_top_calendar_event_two);
         cell.add_child(new WM_SCRIPT(style, 0, 0, cell.width - 1, cell.height - 1, ""), true);
-        add_text(cell, ss_top_calendar_script_event, 4, 16, event->name.c_str());
+        // Three lines stand in an event's cell: the day, the event, the club's game, each whole.
+        add_text(cell, ss_top_calendar_script_event, 4, 14, event->name.c_str());
     } else if (date.is_same_day(today)) {
         cell.add_child(new WM_SCRIPT(ss_top_calendar_event_two, 0, 0, cell.width - 1, cell.height - 1, ""), true);
     }
     const std::string day = std::string(WEEKDAYS[std::max(1, date.get_day_of_week()) - 1]) + ", " + date_text(date);
-    add_text(cell, ss_top_calendar_script_day, 4, 4, day);
+    add_text(cell, ss_top_calendar_script_day, 4, has_event ? 1 : 4, day);
 
     const HUMAN_MANAGER* manager = current_manager();
     const TEAM* team = managers_team();
@@ -308,7 +312,7 @@ void UPPER_AREA_PAGE::fill_day_cell(WM_SCRIPT& cell, const CALENDAR_DATE& date) 
             const auto* game = static_cast<const SCHEDULED_GAME*>(games.get(i));
             if (game->deleted == 0 && (game->home_team == own || game->away_team == own)) ++involving;
         }
-        int32_t y = has_event || involving > 1 ? 26 : 22;
+        int32_t y = has_event ? 27 : (involving > 1 ? 26 : 22);
         for (int32_t i = 0; i < games.get_count() && own > 0; ++i) {
             const auto* game = static_cast<const SCHEDULED_GAME*>(games.get(i));
             if (game->deleted != 0 || (game->home_team != own && game->away_team != own)) continue;
