@@ -18,25 +18,25 @@ QUIT_ITEM=171,533
 QUIT_YES=675,479
 SCOUTING_BOX=24,182
 LEAGUE_SETUP_TAB=591,129
-RULES_TAB=250,146
-OPTIONS_TAB=315,146
-ACTIVE_ROSTER_LIST=750,281
+RULES_TAB=198,148
+OPTIONS_TAB=235,148
+ACTIVE_ROSTER_LIST=700,291
 NO_LIMIT_ITEM=540,70
 PAGE_DOWN=1002,650
-DISABLE_PLAYOFFS_BOX=24,243
+DISABLE_PLAYOFFS_BOX=24,219
 # Colours: the grids' headings, the list button of "Scouting Accuracy", then the heading "Financial Modifiers"
 # one row higher and a plain row where the list was; on "Rules" the "Active Roster Size" list and the plain
 # row of "Roster Expansion Date", where with "No Limit" the heading "Trade Rules" stands; the tick of "Disable
-# Playoffs" one page down on "Options".
+# Playoffs" one page down on "Options" (the page, shorter once it is ticked, ends higher).
 LEFT_HEADING=200,163=63,83,110
 RIGHT_HEADING=700,163=63,83,110
 ACCURACY_LIST=300,199=194,191,182
 MOVED_HEADING=400,217=65,82,112
 EMPTIED_ROW=300,199=255,255,255
-ROSTER_LIST=750,281=194,194,186
-EXPANSION_ROW=200,349=234,234,234
-TRADE_RULES_HEADING=200,349=64,83,115
-PLAYOFFS_TICKED=24,243=45,45,45
+ROSTER_LIST=700,291=194,194,186
+EXPANSION_ROW=200,365=234,234,234
+TRADE_RULES_HEADING=200,365=64,83,115
+PLAYOFFS_TICKED=24,376=45,45,45
 
 make_saved_world 3
 open_saved_world

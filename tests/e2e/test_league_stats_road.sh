@@ -15,7 +15,7 @@ LEAGUE_SELECTOR=440,95
 FIRST_LEAGUE=517,126
 LEAGUE_MENU=470,95
 STATISTICS_AND_LEADERS=518,218
-PITCHING_LEADERS_TAB=185,141
+PITCHING_LEADERS_TAB=150,148
 
 # The manager home page under the game frame: the upper bar and the season timeline's title bar.
 HOME_PAGE=("$GAME_FRAME_UPPER_BAR=152,178,215" 700,163=42,73,128)
@@ -24,8 +24,8 @@ LEADER_PICTURES=(35,230=120,123,130 875,230=120,123,130 35,597=120,123,130 707,4
 # The first box's title: the stem of "B" of "Batting Average", where "Earned Run Average" has none, and the
 # bars of its "E", where "Batting Average" has none; the batting board's "Position" menu, which the
 # pitching board does not have.
-BATTING_BOARD=(44,186=63,63,65 32,186=255,255,255 770,163=26,26,26)
-PITCHING_BOARD=(32,182=23,23,23 32,186=24,24,26 33,190=26,26,24 44,186=255,255,255 770,163=244,241,232)
+BATTING_BOARD=(44,186=63,63,65 32,186=255,255,255 764,166=26,26,26)
+PITCHING_BOARD=(32,185=23,23,23 32,189=24,24,26 33,193=26,26,24 44,186=255,255,255 764,166=244,241,232)
 
 make_saved_world 110
 start_program

@@ -14,7 +14,7 @@ setup_run "$@"
 OPTIONS_TAB=178,129
 HOME_TAB=70,129
 MAIL_BUTTON=335,95
-ADVICE_LINK=421,231           # the preseason advice's "free agents." link (its blue letters)
+ADVICE_LINK=227,223           # the preseason advice's "free agents." link (the bar of its "f")
 TIMELINE_ICON=545,181         # the season timeline's preseason picture
 PICTURE_MENU=955,716          # the options tab's "Picture" menu in the bottom bar
 UNREAD_MESSAGE=200,205        # the newest message of the mail list, unread
@@ -27,7 +27,7 @@ ROW_LIGHT=228,228,228
 UNREAD_GREEN=164,205,165
 UPPER_BAR_HOME=296,95
 AUTO_PLAY_TODAY=600,685
-NEWS_BOX=25,395               # "General league news": its tick
+NEWS_BOX=25,398               # "General league news": its tick
 TICK_DARK=42,42,42
 PROGRAM_MENU=181,95
 QUIT_ITEM=171,533

@@ -18,7 +18,7 @@ LAST_ROSTER_NAME=140,649
 # box's dark header, the title panel's grey), its roster (the list's header, the white beside the tabs), the
 # player's page (the "Personal Details" bar, the ratings' header).
 CLUB_HOME_PAGE=(200,260=21,32,62 540,165=169,168,173)
-CLUB_ROSTER=(300,186=78,85,95 540,165=255,255,255)
+CLUB_ROSTER=(280,190=78,85,95 540,165=255,255,255)
 PLAYER_PAGE=(300,163=43,76,130 700,164=79,84,103)
 PLAYER_ACTION_BUTTON=396,717
 MENU_OFFER_EXTENSION=440,644
@@ -42,7 +42,7 @@ RELEASED_STATUS_ROW=260,549=234,234,234
 # After "Submit Offer" the offer tab's first row reads "You have recently submitted an offer. Please wait for
 # the response before you make a new offer." (a point of its letters, and the blank row below it where the form
 # had its length list).
-SUBMITTED_SENTENCE=846,181=59,59,59
+SUBMITTED_SENTENCE=849,184=59,59,59
 SUBMITTED_ROW_BELOW=846,199=255,255,255
 
 make_saved_world 3

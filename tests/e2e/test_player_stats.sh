@@ -17,7 +17,7 @@ LEAGUE_MENU=470,95
 STATISTICS_AND_LEADERS=518,218
 BATTING_AVERAGE_LEADER=115,234
 BATTING_STATS_TAB=165,129
-BATTING_SPLITS_TAB=200,141
+BATTING_SPLITS_TAB=180,148
 
 HOME_PAGE=("$GAME_FRAME_UPPER_BAR=152,178,215" 700,163=42,73,128)
 # The leader boxes' grey player pictures (as the league statistics road has them).
@@ -26,7 +26,7 @@ LEADER_PICTURES=(35,230=120,123,130 875,230=120,123,130)
 # "Status" title bar.
 PLAYER_PAGE=(60,260=212,172,137 100,489=67,84,114)
 # The batting tab: the table's caption row, the "2" of "2010 Season" in the first row, the "T" of "TOTAL".
-BATTING_TAB=(388,186=68,84,110 356,208=25,25,25 356,244=85,85,85)
+BATTING_TAB=(388,186=68,84,110 356,210=25,25,25 356,244=85,85,85)
 # The splits tab: the "Selected View : " caption line, and the table's caption row one line lower than the
 # batting tab's.
 SPLITS_TAB=(600,185=64,85,116 388,206=65,81,114 356,208=60,77,107)

@@ -28,10 +28,10 @@ FIRST_LEADER=514,284
 # The league home page: the news box's heading and the breaking news bar; the article page: its wider header
 # where the home page is white, and white where the news box was.
 LEAGUE_HOME=(900,580=21,32,64 500,230=21,32,64)
-ARTICLE=(430,172=30,56,140 900,580=255,255,255 500,230=255,255,255)
+ARTICLE=(430,146=30,56,140 900,580=255,255,255 500,230=255,255,255)
 # The team home page: the first leader box's heading and the page title; the player page: the heading of its
 # position table, and white where the team header was.
-TEAM_HOME=(600,264=24,29,48 80,217=69,104,74)
+TEAM_HOME=(600,264=24,29,48 80,221=69,104,74)
 PLAYER_PAGE=(480,465=24,29,48 300,160=255,255,255)
 
 make_saved_world 115

@@ -20,7 +20,7 @@ PLAY_TODAY_ITEM=720,53
 # (the manager home shows its white lists there).
 STANDINGS_TABLES=(300,142=64,83,113 650,142=64,83,113 297,163=159,159,151)
 # The manager home: its "Manager Home" button and the face of its "Auto-Play until next Week".
-MANAGER_HOME=(71,129=126,125,120 640,707=200,198,190)
+MANAGER_HOME=(71,129=51,50,45 640,709=200,198,190)
 # Waits (at most a minute) until the calendar strip differs from the one kept in $1.
 wait_for_later_days() {
   local attempt

@@ -34,11 +34,11 @@ MENU_TITLE=760,596=31,59,106
 PARTNER_REMOVE=958,235=195,192,185
 FINDER_ADD=667,254=185,176,169
 BOX_TITLE=400,283=35,66,113
-COMPLETED_TEXT=452,306=104,103,98
+COMPLETED_TEXT=450,306=35,32,25
 # What a click opens, told apart from the screen before it: the trade screen (the second team's "Please Select
 # a Team!" bar, the trade summary's white), a player's page (the "Status" bar, the personality box's header).
 TRADE_SCREEN=(845,217=65,82,110 400,170=255,255,255)
-PLAYER_PAGE=(30,490=76,92,108 450,163=66,82,115)
+PLAYER_PAGE=(100,490=76,92,108 450,163=66,82,115)
 
 make_saved_world 3
 open_saved_world

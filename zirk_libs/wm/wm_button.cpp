@@ -154,9 +154,14 @@ void WM_BUTTON::finish_construction(int32_t x0, int32_t y0, int32_t x1, int32_t 
         w = get_text_width(wm_target(), false, resolved_font(), font_width(), font_height(),
                            caption.c_str()) +
             left_gap + right_gap;
-    if (h <= 0) h = bottom_gap + top_gap + font_height();
+    if (h <= 0) h = bottom_gap + top_gap + get_text_line_height(wm_target(), resolved_font(), font_width(), font_height());
     width = static_cast<int16_t>(w);
     height = static_cast<int16_t>(h);
+    // Sized to its caption: the box of its arrow at its end comes on top.
+    if (x1 - x0 + 1 <= 0) {
+        sized_to_caption = 1;
+        width = static_cast<int16_t>(width + end_box_width());
+    }
 }
 
 WM_BUTTON::~WM_BUTTON() {
@@ -233,7 +238,11 @@ void WM_BUTTON::set_enabled(bool on) {
 }
 
 void WM_BUTTON::set_image(const IMAGE& image) {
+    if (visible != 0) show();
+    const int32_t before = end_box_width();
     icon.copy_from(image);
+    // A button sized to its caption makes room for the picture at its end.
+    if (sized_to_caption != 0) resize(width - before + end_box_width(), height, false);
     if (visible != 0) show();
 }
 
@@ -558,6 +567,40 @@ int32_t WM_BUTTON::monitor() {
 
 // --- Drawing --------------------------------------------------------------------------------------
 
+bool WM_BUTTON::icon_stands_at_end() const {
+    const uint32_t placed = WM_BUTTON_ICON_LEFT | WM_BUTTON_ICON_RIGHT | WM_BUTTON_ICON_TOP | WM_BUTTON_ICON_BOTTOM;
+    return !caption.empty() && icon.get_width() > 0 && (draw_flags & placed) == 0;
+}
+
+int32_t WM_BUTTON::end_box_width() const {
+    if (caption.empty()) return 0;
+    if (icon_stands_at_end()) return icon.get_width() + std::max<int32_t>(x_spacing, 2);
+    const uint32_t arrows = WM_BUTTON_ARROW_LEFT | WM_BUTTON_ARROW_RIGHT | WM_BUTTON_ARROW_UP | WM_BUTTON_ARROW_DOWN;
+    if ((draw_flags & arrows) == 0) return 0;
+    return std::clamp(height - 2 * get_shading_border_width(shading), 6, 14);
+}
+
+int32_t WM_BUTTON::caption_bevel() const {
+    return std::max<int32_t>(0, std::min<int32_t>(get_shading_border_width(shading), std::min(left_gap, right_gap)));
+}
+
+int32_t WM_BUTTON::caption_width() const {
+    return get_text_width(wm_target(), false, resolved_font(), font_width(), font_height(), caption.c_str());
+}
+
+int32_t WM_BUTTON::caption_room() const { return width - end_box_width() - 2 * caption_bevel(); }
+
+int32_t WM_BUTTON::caption_y() const {
+    return text_y_in_band(wm_target(), resolved_font(), font_width(), font_height(), y + top_gap,
+                          y + height - 1 - bottom_gap,
+                          ((draw_flags & WM_BUTTON_TOP) != 0 ? TEXT_ALIGN_TOP : 0) |
+                              ((draw_flags & WM_BUTTON_BOTTOM) != 0 ? TEXT_ALIGN_BOTTOM : 0));
+}
+
+TEXT_ROWS WM_BUTTON::caption_rows() const {
+    return get_text_rows(wm_target(), resolved_font(), font_width(), font_height(), caption_y());
+}
+
 void WM_BUTTON::draw() {
     IMAGE& target = wm_target();
     const IMAGE_RECT saved = target.get_clip_rect();
@@ -659,30 +702,59 @@ void WM_BUTTON::draw() {
     const int32_t font = resolved_font();
     const int32_t fw = font_width();
     const int32_t fh = font_height();
-    const int32_t tw = caption.empty() ? 0 : get_text_width(target, false, font, fw, fh, caption.c_str());
-    int32_t tx = 0, ty = 0;
-    if ((draw_flags & WM_BUTTON_LEFT) != 0) {
-        tx = bx + left_gap + offset;
-    } else if ((draw_flags & WM_BUTTON_RIGHT) != 0) {
-        tx = bx + width - 1 - right_gap - tw + offset;
-    } else {
-        tx = bx + left_gap + (width - right_gap - left_gap - tw) / 2;
-    }
-    if ((draw_flags & WM_BUTTON_TOP) != 0) {
-        ty = by + top_gap;
-    } else if ((draw_flags & WM_BUTTON_BOTTOM) != 0) {
-        ty = by + height - 1 - bottom_gap - fh;
-    } else {
-        ty = by + top_gap + (height - bottom_gap - top_gap - fh) / 2;
-    }
-
-    int32_t inner_left = bx + left_gap, inner_right = x2 - right_gap;
+    // A button with a caption draws its arrow, or a picture it was given without a place, in a box at its end
+    // (a left arrow at the left end), beside the caption and not over it.
+    const int32_t arrow_inset = get_shading_border_width(shading);
     const IMAGE& shown_icon = hovered && mouse_over_icon.get_width() > 0 ? mouse_over_icon : icon;
+    const bool icon_at_end = icon_stands_at_end();
+    const int32_t arrow_side = end_box_width();
+    const bool arrow_on_left = !icon_at_end && (draw_flags & WM_BUTTON_ARROW_LEFT) != 0;
+    const int32_t text_left = bx + (arrow_on_left ? arrow_side : 0);
+    const int32_t text_width = width - arrow_side;
+    // A caption wider than the room between the side gaps is drawn over them where the room beside the
+    // bevel holds it, so that a figure keeps all its digits; a wider one is shortened with "..." (a
+    // right-aligned one is not).
+    const char* shown_caption = caption.c_str();
+    std::string shortened;
+    bool over_gaps = false;
+    const bool has_attached_icon = shown_icon.get_width() > 0 && !icon_at_end;
+    const int32_t bevel = caption_bevel();
+    if (!caption.empty() && (draw_flags & WM_BUTTON_WRAP) == 0 && !has_attached_icon) {
+        const int32_t room = text_width - left_gap - right_gap;
+        const int32_t needed = get_text_width(target, false, font, fw, fh, shown_caption);
+        if (room > 0 && needed > room) {
+            if (needed <= caption_room()) {
+                over_gaps = true;
+            } else if ((draw_flags & WM_BUTTON_RIGHT) == 0) {
+                shortened = text_shortened_to(target, font, fw, fh, shown_caption, room);
+                shown_caption = shortened.c_str();
+            }
+        }
+    }
+    const int32_t tw = caption.empty() ? 0 : get_text_width(target, false, font, fw, fh, shown_caption);
+    int32_t tx = 0, ty = 0;
+    if (over_gaps) {
+        // In the middle of the room beside the bevel.
+        tx = text_left + (text_width - tw) / 2;
+    } else if ((draw_flags & WM_BUTTON_LEFT) != 0) {
+        tx = text_left + left_gap + offset;
+    } else if ((draw_flags & WM_BUTTON_RIGHT) != 0) {
+        tx = text_left + text_width - 1 - right_gap - tw + offset;
+    } else {
+        tx = text_left + left_gap + (text_width - right_gap - left_gap - tw) / 2;
+    }
+    ty = caption_y() - y + by;
+
+    int32_t inner_left = text_left + (over_gaps ? bevel : left_gap);
+    int32_t inner_right = text_left + text_width - 1 - (over_gaps ? bevel : right_gap);
     if (shown_icon.get_width() > 0) {
         const int32_t iw = shown_icon.get_width();
         const int32_t ih = shown_icon.get_height();
         int32_t left = bx + left_gap, right = x2 - right_gap, top = by + top_gap, bottom = y2 - bottom_gap;
-        if ((draw_flags & WM_BUTTON_ICON_ATTACHED) == 0) {
+        if (icon_at_end) {
+            left = x2 - arrow_inset - arrow_side + 1;
+            right = x2 - arrow_inset;
+        } else if ((draw_flags & WM_BUTTON_ICON_ATTACHED) == 0) {
             if ((draw_flags & WM_BUTTON_ICON_LEFT) != 0) left = bx, right = bx + left_gap - 1;
             if ((draw_flags & WM_BUTTON_ICON_RIGHT) != 0) left = x2 - right_gap + 1, right = x2;
             if ((draw_flags & WM_BUTTON_ICON_TOP) != 0) top = by, bottom = by + top_gap - 1;
@@ -737,14 +809,17 @@ void WM_BUTTON::draw() {
 
     if (!caption.empty() && wm_has_colour(ink)) {
         const IMAGE_RECT before = target.get_clip_rect();
-        target.intersect_clip_rect(inner_left, by + top_gap, inner_right, y2 - bottom_gap);
-        if ((draw_flags & WM_BUTTON_WRAP) != 0) {
+        // A line's glyph box may reach into the gaps above and below, never beyond the button.
+        const bool wrapped = (draw_flags & WM_BUTTON_WRAP) != 0;
+        target.intersect_clip_rect(inner_left, wrapped ? by + top_gap : by, inner_right,
+                                   wrapped ? y2 - bottom_gap : y2);
+        if (wrapped) {
             draw_text(target, inner_left + offset, by + top_gap + offset, inner_right + offset,
                       y2 - bottom_gap + offset, ink, COLOUR_INVISIBLE, underline_colour, font, fw, fh,
                       caption.c_str(), align | style);
         } else {
             draw_styled_text(target, tx + offset, ty + offset, ink, COLOUR_INVISIBLE, underline_colour, font,
-                             fw, caption.c_str(), style, -1, false, fh);
+                             fw, shown_caption, style, -1, false, fh);
         }
         target.restore_clip_rect(before);
     }
@@ -762,17 +837,39 @@ void WM_BUTTON::draw() {
     const uint32_t arrows[4] = {WM_BUTTON_ARROW_LEFT, WM_BUTTON_ARROW_RIGHT, WM_BUTTON_ARROW_UP,
                                 WM_BUTTON_ARROW_DOWN};
     const int32_t directions[4] = {2, 3, 0, 1};
-    const int32_t inset = get_shading_border_width(shading);
-    for (int32_t i = 0; i < 4; ++i) {
-        if ((draw_flags & arrows[i]) == 0) continue;
-        if (disabled) {
-            wm_draw_arrow(bx + inset + 1, by + inset + 1, x2 - inset + 1, y2 - inset + 1, light,
-                          directions[i], -1, -1);
-            wm_draw_arrow(bx + inset, by + inset, x2 - inset, y2 - inset, dark, directions[i], -1, -1);
+    const int32_t inset = arrow_inset;
+    // The arrow's box: the whole button, or the square at its end beside a caption.
+    int32_t ax1 = bx + inset, ax2 = x2 - inset;
+    const int32_t ay1 = by + inset, ay2 = y2 - inset;
+    if (icon_at_end) {
+        // The picture at the end stands for the arrow.
+    } else if (arrow_side > 0) {
+        const int32_t middle = (ay1 + ay2) / 2;
+        if (arrow_on_left) {
+            ax2 = ax1 + arrow_side - 1;
         } else {
-            const uint32_t arrow_colour = wm_has_colour(ink) ? ink : text_colour;
-            wm_draw_arrow(bx + inset + offset, by + inset + offset, x2 - inset + offset, y2 - inset + offset,
-                          arrow_colour, directions[i], -1, -1);
+            ax1 = ax2 - arrow_side + 1;
+        }
+        // A square as high as it is wide, in the middle of the button's height.
+        const int32_t half = arrow_side / 2;
+        const int32_t top = std::max(ay1, middle - half);
+        const int32_t bottom = std::min(ay2, top + arrow_side - 1);
+        for (int32_t i = 0; i < 4; ++i) {
+            if ((draw_flags & arrows[i]) == 0) continue;
+            const uint32_t arrow_colour = disabled ? dark : (wm_has_colour(ink) ? ink : text_colour);
+            wm_draw_arrow(ax1 + offset, top + offset, ax2 + offset, bottom + offset, arrow_colour, directions[i], -1, -1);
+        }
+    } else {
+        for (int32_t i = 0; i < 4; ++i) {
+            if ((draw_flags & arrows[i]) == 0) continue;
+            if (disabled) {
+                wm_draw_arrow(ax1 + 1, ay1 + 1, ax2 + 1, ay2 + 1, light, directions[i], -1, -1);
+                wm_draw_arrow(ax1, ay1, ax2, ay2, dark, directions[i], -1, -1);
+            } else {
+                const uint32_t arrow_colour = wm_has_colour(ink) ? ink : text_colour;
+                wm_draw_arrow(ax1 + offset, ay1 + offset, ax2 + offset, ay2 + offset, arrow_colour, directions[i], -1,
+                              -1);
+            }
         }
     }
     target.restore_clip_rect(saved);
@@ -825,6 +922,21 @@ void WM_BUTTON::redraw() {
 
 // --- Check boxes -----------------------------------------------------------------------------------
 
+void WM_CHECK_BOX::resize(int32_t, int32_t nh, bool) {
+    if (nh >= height || tick_button == nullptr || label_button == nullptr) return;
+    const int32_t low = std::max<int32_t>(nh, 10);
+    const int32_t gap = label_button->x - (tick_button->x + tick_button->width);
+    tick_button->resize(std::min<int32_t>(tick_button->width, low), low, false);
+    tick_button->move_to(x, y);
+    label_button->resize(label_button->width, std::min<int32_t>(label_button->height, low), false);
+    label_button->move_to(tick_button->x + tick_button->width + gap, y);
+    if (visible != 0) invalidate();
+    width = static_cast<int16_t>(label_button->visible != 0 ? label_button->x + label_button->width - x
+                                                            : tick_button->width);
+    height = static_cast<int16_t>(low);
+    if (visible != 0) invalidate();
+}
+
 WM_CHECK_BOX::WM_CHECK_BOX(const WM_STYLE_SET& style, intptr_t owner, WM_CALLBACK call, int32_t px,
                            int32_t py, const char* label, intptr_t val)
     : WM_SCREEN_OBJECT(style.visible != 0, call, owner, val) {
@@ -852,8 +964,11 @@ WM_CHECK_BOX::WM_CHECK_BOX(const WM_STYLE_SET& style, intptr_t owner, WM_CALLBAC
     add_child(label_button);
     x = static_cast<int16_t>(px);
     y = static_cast<int16_t>(py);
-    width = static_cast<int16_t>(tick_button->width + label_button->width + fx / 2);
-    height = static_cast<int16_t>(std::max(tick_button->height, label_button->height));
+    // A box without a label is its tick alone.
+    const bool labelled = label != nullptr && label[0] != '\0';
+    if (!labelled) label_button->visible = 0;
+    width = static_cast<int16_t>(labelled ? tick_button->width + label_button->width + fx / 2 : tick_button->width);
+    height = static_cast<int16_t>(labelled ? std::max(tick_button->height, label_button->height) : tick_button->height);
     if (style.get_image_filename() != nullptr) {
         tick_button->load_state_images(&style, style.get_image_filename());
         if ((style.drawing_flags & SSF_DONT_RESIZE_IMAGE) != 0)

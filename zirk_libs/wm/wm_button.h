@@ -12,6 +12,7 @@
 
 #include "wm_image_set.h"
 #include "wm_screen_object.h"
+#include "zirk/text_draw.h"
 #include "zirk/image.h"
 
 class WM_SCRIPT;
@@ -98,6 +99,20 @@ public:
     bool set_text(const char* text);
     void set_text_fitted(const char* text);
     const char* get_text() const { return caption.c_str(); }
+    // The y at which the caption's line is drawn (its font's glyph box inside the band within the gaps) and
+    // the rows that line covers.
+    int32_t caption_y() const;
+    TEXT_ROWS caption_rows() const;
+    // The box at the button's end that holds its arrow, or the picture it was given without a place, beside
+    // its caption (0 without a caption).
+    int32_t end_box_width() const;
+    // The widest caption line drawn whole: the room beside the end box within the bevel (a line wider than
+    // the room between the gaps is drawn over them), and the bevel's width.
+    int32_t caption_room() const;
+    int32_t caption_bevel() const;
+    // The caption's width in the button's font, on one line.
+    int32_t caption_width() const;
+    bool icon_stands_at_end() const;
     void set_tooltip(const char* text);
     void set_enabled(bool on);
     void set_image(const IMAGE& image);
@@ -158,6 +173,7 @@ public:
     int32_t shortcut_key = -1;
     uint8_t shortcut_was_down = 0;
     uint8_t is_default = 0;
+    uint8_t sized_to_caption = 0;
     uint32_t repeat_time = 0;
     uint8_t repeating = 0;
     uint8_t right_drags = 1;
@@ -195,7 +211,9 @@ public:
     WM_CHECK_BOX(const WM_STYLE_SET& style, intptr_t owner, WM_CALLBACK callback, int32_t x, int32_t y,
                  const char* label, intptr_t value);
     void hide(bool top_level = false, bool children = false) override;
-    void resize(int32_t, int32_t, bool = false) override {}
+    // The box keeps its size, except that a height below its own (a low grid row) makes its tick and its
+    // label as low, so that it stands inside the row.
+    void resize(int32_t nw, int32_t nh, bool children = false) override;
     bool can_take_focus() override;
     void set_checked(bool on);
     void set_enabled(bool on);

@@ -5,6 +5,8 @@
 #include "wm_grid.h"
 #include "wm_script.h"
 #include "zirk/debug_stream.h"
+#include "zirk/input_keys.h"
+#include "zirk/input_state.h"
 #include "zirk/text_draw.h"
 
 namespace {
@@ -65,7 +67,8 @@ WM_DEBUG_TOOLS_DIALOG::WM_DEBUG_TOOLS_DIALOG()
     heading->resize(
         get_text_width(target, false, target.get_default_font_id(), target.get_default_font_width(),
                        target.get_default_font_height(), "Debug Streams Found:"),
-        target.get_default_font_height());
+        get_text_line_height(target, target.get_default_font_id(), target.get_default_font_width(),
+                             target.get_default_font_height()));
     add_child(heading, true);
     const int32_t lh = heading->height;
     normal_text_colour = list_style.fg_colour;
@@ -112,6 +115,14 @@ void WM_DEBUG_TOOLS_DIALOG::show_flags(uint16_t flags) {
         if (cell == nullptr || (cell->class_bits & WM_CLASS_CHECK_BOX) == 0) continue;
         static_cast<WM_CHECK_BOX*>(cell)->set_checked((flags & box.bit) != 0);
     }
+}
+
+int32_t WM_DEBUG_TOOLS_DIALOG::monitor() {
+    if (input_state.last_key == VK_ESCAPE && close_button != nullptr) {
+        input_state.last_key = -1;
+        return close_button->fire_callback();
+    }
+    return WM_DIALOG::monitor();
 }
 
 int32_t WM_DEBUG_TOOLS_DIALOG::handle_callback(WM_SCREEN_OBJECT* object, intptr_t user, intptr_t value) {

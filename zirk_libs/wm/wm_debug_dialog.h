@@ -18,6 +18,8 @@ class WM_GRID;
 class WM_DEBUG_TOOLS_DIALOG : public WM_DIALOG {
 public:
     WM_DEBUG_TOOLS_DIALOG();
+    // Escape closes the window as "Close" does.
+    int32_t monitor() override;
     static int32_t handle_callback(WM_SCREEN_OBJECT* object, intptr_t user_data, intptr_t value);
 
     WM_GRID* stream_list = nullptr;

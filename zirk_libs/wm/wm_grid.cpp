@@ -185,9 +185,20 @@ void WM_GRID::set_row_pitch(WM_GRID_ROW& row, int32_t pitch) const {
         std::max(pitch - cell_style.y_spacing, cell_style.cell_top_gap + cell_style.cell_bottom_gap + 2);
     row.bottom += new_height - row.height;
     row.height = static_cast<int16_t>(new_height);
-    row.cell_top = cell_style.cell_top_gap;
-    row.cell_bottom =
-        static_cast<int16_t>(row.height - cell_style.cell_bottom_gap - cell_style.cell_top_gap - 1);
+    // A row lower than its gaps and a line of the cells' font together gives its cells the room of its gaps
+    // that the line needs, shared above and below, so the cells' text is drawn whole.
+    int32_t top_gap = std::max<int32_t>(cell_style.cell_top_gap, 0);
+    int32_t bottom_gap = std::max<int32_t>(cell_style.cell_bottom_gap, 0);
+    const int32_t line = get_text_line_height(wm_target(), cell_style.font_id, cell_style.font_x_sz, cell_style.font_y_sz);
+    const int32_t missing = line - (new_height - top_gap - bottom_gap);
+    if (missing > 0) {
+        const int32_t from_top = std::min(top_gap, missing / 2);
+        bottom_gap -= std::min(bottom_gap, missing - from_top);
+        top_gap -= from_top;
+        top_gap -= std::min(top_gap, std::max(0, line - (new_height - top_gap - bottom_gap)));
+    }
+    row.cell_top = static_cast<int16_t>(top_gap);
+    row.cell_bottom = static_cast<int16_t>(row.height - bottom_gap - 1);
 }
 
 void WM_GRID::recompute_bottoms() {

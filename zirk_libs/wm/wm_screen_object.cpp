@@ -595,6 +595,12 @@ int32_t get_shading_border_width(int32_t type) {
 
 IMAGE& wm_target() { return wm_target_image != nullptr ? *wm_target_image : screen_image; }
 
+WM_TOP_LEVEL_MONITOR_BLOCK::WM_TOP_LEVEL_MONITOR_BLOCK() : was_blocked_(top_level_monitor_running) {
+    top_level_monitor_running = true;
+}
+
+WM_TOP_LEVEL_MONITOR_BLOCK::~WM_TOP_LEVEL_MONITOR_BLOCK() { top_level_monitor_running = was_blocked_; }
+
 void wm_reset_shared_state() {
     wm_top_level_list.clear();
     wm_focus_object = nullptr;

@@ -200,6 +200,18 @@ int32_t wm_top_level_layer();
 bool wm_is_top_level_object(const WM_SCREEN_OBJECT* object);
 // The newest visible top-level object, or null.
 WM_SCREEN_OBJECT* wm_newest_visible_top_level();
+// While one lives, monitor calls do not turn to the top-level windows: a modal loop monitors its own
+// window, whose children then get the input, wherever the loop was started from.
+class WM_TOP_LEVEL_MONITOR_BLOCK {
+public:
+    WM_TOP_LEVEL_MONITOR_BLOCK();
+    ~WM_TOP_LEVEL_MONITOR_BLOCK();
+    WM_TOP_LEVEL_MONITOR_BLOCK(const WM_TOP_LEVEL_MONITOR_BLOCK&) = delete;
+    WM_TOP_LEVEL_MONITOR_BLOCK& operator=(const WM_TOP_LEVEL_MONITOR_BLOCK&) = delete;
+
+private:
+    bool was_blocked_;
+};
 void wm_repaint_object_now(WM_SCREEN_OBJECT* object);
 // Border width of a shading type (type 1 counts as 6).
 int32_t get_shading_border_width(int32_t type);

@@ -117,7 +117,7 @@ void WM_SCRIPT::set_up_look(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     int32_t w = x2 - x1 + 1;
     if (w <= 0) w = gap_left + gap_right + text_width(target, font_id, font_x_sz, font_y_sz, text.get_text());
     int32_t h = y2 - y1 + 1;
-    if (h <= 0) h = font_y_sz + gap_top + gap_bottom;
+    if (h <= 0) h = get_text_line_height(target, font_id, font_x_sz, font_y_sz) + gap_top + gap_bottom;
     width = static_cast<int16_t>(w);
     height = static_cast<int16_t>(h);
     shading_flags = 0xF;
@@ -261,23 +261,43 @@ void WM_SCRIPT::draw() {
     }
 
     const char* shown_text = alternate != 0 ? alternate_text.get_text() : text.get_text();
+    // A line wider than the room between the side gaps is drawn over them where the label's whole width
+    // holds it, so that a figure keeps all its digits; a wider one is shortened with "..." (a right-aligned
+    // one keeps its end in view and is not shortened).
+    std::string shortened;
+    bool over_gaps = false;
+    if (shown_text != nullptr && (label_flags & WM_LABEL_WRAP) == 0 && icon.get_width() == 0) {
+        const int32_t room = width - gap_left - gap_right;
+        const int32_t needed = text_width(target, font_id, font_x_sz, font_y_sz, shown_text);
+        if (room > 0 && needed > room) {
+            if (needed <= width) {
+                over_gaps = true;
+            } else if ((label_flags & WM_LABEL_RIGHT) == 0) {
+                shortened = text_shortened_to(target, font_id, font_x_sz, font_y_sz, shown_text, room);
+                shown_text = shortened.c_str();
+            }
+        }
+    }
     const int32_t tw = text_width(target, font_id, font_x_sz, font_y_sz, shown_text);
     const int32_t th = font_y_sz;
     int32_t tx = 0, ty = 0;
-    if ((label_flags & WM_LABEL_LEFT) != 0) {
+    if (over_gaps) {
+        // As near to the side it is aligned to as the width lets it.
+        if ((label_flags & WM_LABEL_LEFT) != 0) {
+            tx = x + std::min<int32_t>(gap_left, width - tw);
+        } else if ((label_flags & WM_LABEL_RIGHT) != 0) {
+            tx = x + std::max<int32_t>(0, width - gap_right - tw - 1);
+        } else {
+            tx = x + (width - tw) / 2;
+        }
+    } else if ((label_flags & WM_LABEL_LEFT) != 0) {
         tx = x + gap_left;
     } else if ((label_flags & WM_LABEL_RIGHT) != 0) {
         tx = x + width - gap_right - tw - 1;
     } else {
         tx = x + gap_left + (width - gap_right - gap_left - tw) / 2;
     }
-    if ((label_flags & WM_LABEL_TOP) != 0) {
-        ty = y + gap_top;
-    } else if ((label_flags & WM_LABEL_BOTTOM) != 0) {
-        ty = y + height - gap_bottom - th - 1;
-    } else {
-        ty = y + gap_top + (height - gap_bottom - gap_top - th) / 2;
-    }
+    ty = line_y();
 
     if (icon.get_width() > 0) {
         const int32_t iw = icon.get_width();
@@ -347,8 +367,11 @@ void WM_SCRIPT::draw() {
     }
 
     if (shown_text != nullptr && shown_text[0] != '\0') {
-        target.intersect_clip_rect(x + gap_left, y + gap_top, x + width - gap_right - 1,
-                                   y + height - gap_bottom - 1);
+        // A line's glyph box may reach into the gaps above and below, never beyond the label.
+        const bool wrapped = (label_flags & WM_LABEL_WRAP) != 0;
+        target.intersect_clip_rect(over_gaps ? x : x + gap_left, wrapped ? y + gap_top : y,
+                                   over_gaps ? x + width - 1 : x + width - gap_right - 1,
+                                   wrapped ? y + height - gap_bottom - 1 : y + height - 1);
         const uint32_t colour_used =
             alternate != 0 && wm_has_colour(alternate_text_colour) ? alternate_text_colour : text_colour;
         int32_t flags = 0;
@@ -376,6 +399,12 @@ void WM_SCRIPT::draw() {
         }
     }
     target.restore_clip_rect(saved);
+}
+
+int32_t WM_SCRIPT::line_y() const {
+    return text_y_in_band(wm_target(), font_id, font_x_sz, font_y_sz, y + gap_top, y + height - gap_bottom - 1,
+                          ((label_flags & WM_LABEL_TOP) != 0 ? TEXT_ALIGN_TOP : 0) |
+                              ((label_flags & WM_LABEL_BOTTOM) != 0 ? TEXT_ALIGN_BOTTOM : 0));
 }
 
 FIXED_SIZE_WM_SCRIPT::FIXED_SIZE_WM_SCRIPT(const WM_STYLE_SET& style, const char* label)

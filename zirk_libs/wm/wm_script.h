@@ -52,6 +52,9 @@ public:
     virtual void set_text(const char* new_text, bool widen = false);
 
     const char* get_text() const { return text.get_text(); }
+    // The y at which a line of the label's text is drawn: its font's glyph box inside the band within the
+    // gaps (centred, or at its top or bottom edge as the flags say).
+    int32_t line_y() const;
     void set_alternate_text(const char* alternate);
     void set_text_colour(uint32_t new_colour);
     void set_background_colour(uint32_t new_colour);

@@ -388,10 +388,12 @@ void WM_TEXT_EDIT::draw() {
         target.restore_clip_rect(before);
     }
     const IMAGE_RECT saved = target.get_clip_rect();
-    target.intersect_clip_rect(x + gap_left, y + gap_top, x2 - gap_right, y2 - gap_bottom);
+    // The line's whole glyph box stands inside the field, centred between the gaps where they leave room.
+    target.intersect_clip_rect(x + gap_left, y, x2 - gap_right, y2);
     const int32_t style = enabled != 0 ? 0 : TEXT_STYLE_ENGRAVED;
     const int32_t tx = x + gap_left;
-    const int32_t ty = y + gap_top;
+    const int32_t ty = line_y();
+    const TEXT_ROWS rows = get_text_rows(target, font_id, font_x_sz, font_y_sz, ty);
     int32_t caret_x = tx;
     const int32_t avail = width - gap_left - gap_right - 1;
     if ((edit_flags & WM_EDIT_PASSWORD) != 0) {
@@ -411,7 +413,7 @@ void WM_TEXT_EDIT::draw() {
             const int32_t end = std::max(selection_anchor, selection_end);
             const int32_t from = tx - 1 + text_width(s, start - s);
             const int32_t to = tx - 1 + text_width(s, end - s);
-            target.fill_rect(from, ty, to, ty + font_y_sz - 1, selection_colour, true);
+            target.fill_rect(from, rows.top, to, rows.bottom, selection_colour, true);
         }
         draw_styled_text(target, tx, ty, text_colour, COLOUR_INVISIBLE, COLOUR_INVISIBLE, font_id, font_x_sz,
                          text.c_str() + s, style, -1, false, font_y_sz);
@@ -421,6 +423,10 @@ void WM_TEXT_EDIT::draw() {
                          hint.c_str(), TEXT_STYLE_ENGRAVED, -1, false, font_y_sz);
     }
     if (wm_focus_object == this && wm_has_colour(caret_colour))
-        target.draw_line(caret_x, ty, caret_x, ty + font_y_sz - 1, caret_colour, 1, true);
+        target.draw_line(caret_x, rows.top, caret_x, rows.bottom, caret_colour, 1, true);
     target.restore_clip_rect(saved);
+}
+
+int32_t WM_TEXT_EDIT::line_y() const {
+    return text_y_in_band(wm_target(), font_id, font_x_sz, font_y_sz, y + gap_top, y + height - 1 - gap_bottom, 0);
 }

@@ -43,6 +43,8 @@ public:
 
     void set_text(const char* new_text);
     const char* get_text() const { return text.c_str(); }
+    // The y at which the field's line is drawn: its font's glyph box centred between the gaps.
+    int32_t line_y() const;
     void set_hint(const char* new_hint) { hint = new_hint != nullptr ? new_hint : ""; }
     void select_all();
     void clear_selection_marks();

@@ -69,13 +69,15 @@ ADDONS_DIALOG::ADDONS_DIALOG() : DIALOG_BASE(ADDONS_DIALOG_WIDTH, ADDONS_DIALOG_
     const int32_t sixth = w / 6;
     const WM_STYLE_SET& style = get_style_set("DIALOG_BUTTON_NORMAL");
     const auto button = [&](int32_t x1, int32_t x2, const char* text, int32_t code) {
-        add_child(new WM_BUTTON(style, reinterpret_cast<intptr_t>(this), handle_callback, x1, y, x2, y + h - 1, text,
-                                nullptr, code, WM_BUTTON_CLICK),
-                  true);
+        auto* made = new WM_BUTTON(style, reinterpret_cast<intptr_t>(this), handle_callback, x1, y, x2, y + h - 1, text,
+                                   nullptr, code, WM_BUTTON_CLICK);
+        add_child(made, true);
+        return made;
     };
     button(0, sixth - 4, "Help", ID_HELP);
     button(2 * sixth, 4 * sixth - 4, "Reload Add-Ons List", ID_RELOAD);
-    button(5 * sixth, w - 1, "Close", ID_CLOSE);
+    WM_BUTTON* close = button(5 * sixth, w - 1, "Close", ID_CLOSE);
+    set_key_buttons(nullptr, close);
     FOLDER addons;
     if (!is_known_folder_path("$MYUSERDATA") || !addons.set_path("$MYUSERDATA", false, nullptr, true) ||
         !addons.enter_folder("addons", true)) {
@@ -110,8 +112,10 @@ bool ADDONS_DIALOG::create_objects() {
     const int32_t h = std::max(get_skin_constant("DIALOG_DEFAULT_CONTROL_HEIGHT"), 20);
     warning = new HYPER_TEXT(0, 0, w - 1, 40, "WHITE");
     warning->parse_tagged_text(WARNING_TEXT);
+    // As high as its lines; the lists begin below it.
+    warning->resize(w, std::max(warning->get_text_height(), 40));
     add_child(warning, true);
-    const int32_t top = 48;
+    const int32_t top = warning->height + 8;
     const int32_t bottom = content_area->height - 32;
     const int32_t half = w / 2 - 4;
     const int32_t server_bottom = top + (bottom - top) / 3;

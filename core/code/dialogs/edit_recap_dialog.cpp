@@ -189,9 +189,11 @@ EDIT_RECAP_DIALOG::EDIT_RECAP_DIALOG(const std::string& box_folder, int32_t game
     add_child(new WM_BUTTON(button_style, reinterpret_cast<intptr_t>(this), handle_callback, w - 2 * button_w - 16,
                             h - 30, w - button_w - 16, h - 9, "Save Recap", nullptr, 1, WM_BUTTON_CLICK),
               true);
-    add_child(new WM_BUTTON(button_style, reinterpret_cast<intptr_t>(this), handle_callback, w - button_w - 8, h - 30,
-                            w - 9, h - 9, "Cancel", nullptr, 2, WM_BUTTON_CLICK),
-              true);
+    auto* cancel = new WM_BUTTON(button_style, reinterpret_cast<intptr_t>(this), handle_callback, w - button_w - 8, h - 30,
+                                 w - 9, h - 9, "Cancel", nullptr, 2, WM_BUTTON_CLICK);
+    add_child(cancel, true);
+    // Return stays with the recap's text.
+    set_key_buttons(nullptr, cancel);
     auto* frame = new PANEL_FRAME(skin, 0, 0, w - 1, h / 2 - 1, "Box Score", nullptr, 0, -1, 0, "DIALOG", nullptr, 0);
     add_child(frame, true);
     panel = new BROWSER_PANEL(folder, frame->get_centre_width(), frame->get_centre_height(), frame, BROWSER_PANEL_RECAP,

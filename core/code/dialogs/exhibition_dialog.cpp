@@ -58,6 +58,7 @@ EXHIBITION_DIALOG::EXHIBITION_DIALOG()
         cancel_button = new WM_BUTTON(style, reinterpret_cast<intptr_t>(this), handle_callback, w - w / 4, y, w - 1,
                                       y + h - 1, "Cancel", nullptr, ID_CANCEL, WM_BUTTON_CLICK);
         add_child(cancel_button, true);
+        set_key_buttons(play_button, cancel_button);
     }
     if (!setup()) error_msgbox("EXHIBITION_DIALOG::EXHIBITION_DIALOG - unable to setup");
 }

@@ -75,6 +75,14 @@ void add_corner_buttons(DIALOG_BASE& dialog, WM_CALLBACK callback, const char* f
     first_button->move_to(second_button->x - 6 - first_button->width, ch - first_button->height);
     dialog.add_child(first_button, true);
     dialog.add_child(second_button, true);
+    dialog.set_key_buttons(first_button, second_button);
+}
+
+// The last row of the content above the corner buttons, in the content's coordinates.
+int32_t above_corner_buttons(const DIALOG_BASE& dialog, const WM_BUTTON* button) {
+    const WM_MANAGER* content = dialog.get_content_area();
+    if (content == nullptr) return dialog.height - 1;
+    return button != nullptr ? button->y - content->y - 6 : content->height - 1;
 }
 
 // Saves the loaded world (closing it) and lets it go; false (the world stays) when the save failed.
@@ -180,7 +188,7 @@ bool LOAD_QUICKSTART_DIALOG::setup() {
     add_child(description_label, true);
     labels.push_back(description_label);
     y += pitch + 4;
-    const int32_t bottom = create_button != nullptr ? create_button->y - 6 : ch - 1;
+    const int32_t bottom = above_corner_buttons(*this, create_button);
     description_text = new HYPER_TEXT(0, y, cw - 1, std::max(bottom, y + pitch), "BLACK");
     add_child(description_text, true);
     description_text->parse_tagged_text(description.c_str());
@@ -357,6 +365,8 @@ int32_t LOAD_QUICKSTART_DIALOG::monitor() {
 SAVE_QUICKSTART_DIALOG::SAVE_QUICKSTART_DIALOG()
     : DIALOG_BASE(SAVE_QUICKSTART_WIDTH, SAVE_QUICKSTART_HEIGHT, "Save League as Quick-Start Game") {
     add_corner_buttons(*this, handle_callback, "SAVE", ID_SAVE, save_button, cancel_button, ID_CANCEL);
+    // Return stays with the description's lines.
+    set_key_buttons(nullptr, cancel_button);
     if (!setup()) error_msgbox("SAVE_QUICKSTART_DIALOG::SAVE_QUICKSTART_DIALOG - unable to setup");
 }
 
@@ -389,7 +399,7 @@ bool SAVE_QUICKSTART_DIALOG::setup() {
     y += pitch + 6;
     label(0, cw - 1, "Enter Game Description");
     y += pitch + 2;
-    const int32_t bottom = save_button != nullptr ? save_button->y - 6 : content_area->height - 1;
+    const int32_t bottom = above_corner_buttons(*this, save_button);
     description_field = new TEXT_BOX_BASE(
         skin_holder(), 0, y, cw - 1, std::max(bottom, y + pitch), description.c_str(), 32000, nullptr,
         TEXT_BOX_MULTI_LINE | TEXT_BOX_SELECTABLE | TEXT_BOX_EDITABLE | TEXT_BOX_NOTIFY_CHANGES, "DIALOG_INPUT",

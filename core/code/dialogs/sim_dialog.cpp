@@ -58,6 +58,8 @@ SIM_DIALOG::SIM_DIALOG() : DIALOG_BASE(SIM_DIALOG_WIDTH, SIM_DIALOG_HEIGHT, "Aut
         cancel_button = new WM_BUTTON(style, reinterpret_cast<intptr_t>(this), handle_callback, w - w / 4, y, w - 1,
                                       y + h - 1, "Cancel", nullptr, ID_CANCEL, WM_BUTTON_CLICK);
         add_child(cancel_button, true);
+        // Escape is "Cancel"; Return stays with the date.
+        set_key_buttons(nullptr, cancel_button);
     }
     if (!setup()) error_msgbox("SIM_DIALOG::SIM_DIALOG - unable to setup");
 }

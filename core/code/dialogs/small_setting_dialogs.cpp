@@ -127,11 +127,14 @@ bool EDIT_PROFILE_DIALOG::setup() {
     const int16_t one[1] = {1};
     left_grid = new WM_GRID(x1, y1, std::min(x2, x1 + 299), y2, h + 4, 1, one, get_style_set("BLANK"),
                             get_style_set("DIALOG_LIST_SCROLLBAR"), nullptr, 0);
-    auto* text = new HYPER_TEXT(0, 0, 299, 4 * h, "WHITE");
+    auto* text = new HYPER_TEXT(0, 0, std::min(x2, x1 + 299) - x1, 4 * h, "WHITE");
     text->parse_tagged_text(
         "The list on the right contains several settings. Activate or inactivate them by clicking the check boxes. "
         "Click on 'Save' to write all settings to a file.");
+    // The explanation's row is as high as its lines, the buttons' rows as high as a button.
+    left_grid->set_row_height(std::max(text->get_text_height() + 4, h + 4));
     left_grid->set_cell(0, 0, text);
+    left_grid->set_row_height(h + 4);
     const WM_STYLE_SET& button_style = get_style_set("DIALOG_BUTTON_NORMAL");
     left_grid->add_style_button(0, 1, button_style, "Activate all", handle_callback, reinterpret_cast<intptr_t>(this),
                                 ID_ACTIVATE_ALL, WM_BUTTON_CLICK);

@@ -178,7 +178,8 @@ void TEAM_COLOR_DIALOG::setup() {
          {{"Refresh", 108, "Generate new picture"}, {"Zoom", 114, "Change the zoom."}, {"Angle", 127, "Change the angle of view."}}},
     };
     for (int32_t index = 0; index < TEAM_PICTURES; ++index) {
-        const int32_t x = 10 + (index % 3) * 330;
+        // Three groups a row, each 320 wide, so that the last one ends inside the dialog.
+        const int32_t x = 10 + (index % 3) * 320;
         const int32_t y = index < 3 ? 262 : 446;
         add_child(new WM_SCRIPT(get_style_set("DIALOG_LABEL"), x, y + 4, x + 80, y + 24, groups[index].caption), true);
         for (int32_t b = 0; b < 3; ++b) {

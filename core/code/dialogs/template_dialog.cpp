@@ -43,6 +43,7 @@ LOAD_TEMPLATE_DIALOG::LOAD_TEMPLATE_DIALOG(bool current)
     load_button->move_to(cancel_button->x - 6 - load_button->width, ch - load_button->height);
     add_child(load_button, true);
     add_child(cancel_button, true);
+    set_key_buttons(load_button, cancel_button);
     load_button->set_enabled(false);
     if (folder.set_path("$MYCUSTDATA") && folder.enter_folder("world_templates", false)) find_templates();
     if (!setup()) error_msgbox("LOAD_TEMPLATE_DIALOG::LOAD_TEMPLATE_DIALOG - unable to setup");
@@ -65,7 +66,9 @@ bool LOAD_TEMPLATE_DIALOG::setup() {
     if (grid != nullptr) remove_child(grid, true, true);
     const int32_t pitch = std::max(get_skin_constant("DIALOG_DEFAULT_CONTROL_HEIGHT", skin_holder()), 16);
     const int16_t weights[1] = {1};
-    grid = new WM_GRID(0, 0, content_area->width - 1, std::max(load_button->y - 6, pitch), pitch, 1, weights,
+    // Above the buttons (their place in the content's coordinates).
+    const int32_t grid_bottom = std::max(load_button->y - content_area->y - 6, pitch);
+    grid = new WM_GRID(0, 0, content_area->width - 1, grid_bottom, pitch, 1, weights,
                        get_style_set("DIALOG_LIST_GRID"), get_style_set("DIALOG_LIST_SCROLLBAR"), nullptr, 0);
     grid->max_rows = -1;
     add_child(grid, true);

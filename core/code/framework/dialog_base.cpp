@@ -213,20 +213,31 @@ int32_t DIALOG_BASE::monitor() {
     // A shortcut presses only an enabled button: a disabled "OK" must not
     // submit an empty text nor repeat an action it has started. The key is
     // consumed either way.
-    uint8_t kind = BUTTON_NONE;
-    switch (input_state.last_key) {
-    case VK_ESCAPE: kind = button_of_kind(BUTTON_CANCEL) != nullptr ? BUTTON_CANCEL : BUTTON_ACKNOWLEDGE; break;
-    case VK_F1: kind = BUTTON_HELP; break;
-    case VK_RETURN: kind = BUTTON_POSITIVE; break;
-    default: break;
+    // Escape presses the cancel button, else the acknowledging one, else the negative one ("No", a
+    // "Cancel" of the negative kind): a dialog is left by Escape as by its cancel. A dialog whose only way out
+    // is a positive one ("OK", "Close") stays open. Return presses the positive button, or the acknowledging
+    // one of a box that has no other answer.
+    const int32_t key = input_state.last_key;
+    if (key != VK_ESCAPE && key != VK_F1 && key != VK_RETURN) return WM_DIALOG::monitor();
+    input_state.last_key = -1;
+    uint8_t kind = BUTTON_HELP;
+    WM_BUTTON* own = nullptr;
+    if (key == VK_ESCAPE) {
+        kind = BUTTON_NONE;
+        for (uint8_t way_out : {BUTTON_NEGATIVE, BUTTON_ACKNOWLEDGE, BUTTON_CANCEL})
+            if (button_of_kind(way_out) != nullptr) kind = way_out;
+        own = escape_button;
+    } else if (key == VK_RETURN) {
+        kind = button_of_kind(BUTTON_POSITIVE) != nullptr ? BUTTON_POSITIVE : BUTTON_ACKNOWLEDGE;
+        own = return_button;
     }
-    if (kind != BUTTON_NONE) {
-        input_state.last_key = -1;
-        for (STANDARD_BUTTON& record : buttons) {
-            if (record.button != nullptr && record.kind == kind && record.button->enabled != 0)
-                return standard_button_handler(record.button, reinterpret_cast<intptr_t>(this), 0);
-        }
+    for (STANDARD_BUTTON& record : buttons) {
+        if (record.button != nullptr && record.kind == kind && record.button->enabled != 0)
+            return standard_button_handler(record.button, reinterpret_cast<intptr_t>(this), 0);
     }
+    // A dialog with buttons of its own names the ones the keys press.
+    if (button_of_kind(kind) == nullptr && own != nullptr && own->visible != 0 && own->enabled != 0)
+        return own->fire_callback();
     return WM_DIALOG::monitor();
 }
 
@@ -329,7 +340,9 @@ ENTER_TEXT_DIALOG::ENTER_TEXT_DIALOG(SKIN_HOLDER& skin, const char* title, const
                      TEXT_BOX_ENTER_SUBMITS;
     if ((mode & 0x1) != 0) flags |= TEXT_BOX_AUTO_REPLACE;
     const int32_t field_x = label->x + label->width;
-    const int32_t field_width = content_area->width - label->width - 12;
+    // Without a prompt the label and a field of the default control width stand centred together.
+    const int32_t field_width = prompt_box != nullptr ? content_area->width - label->width - 12
+                                                      : std::min(control_width, content_area->width - field_x);
     field = new TEXT_BOX_BASE(skin, field_x, label->y, field_x + field_width - 1, label->y + control_height - 1,
                               initial_text, max_length, (mode & 0x4) != 0 ? "0123456789" : nullptr, flags,
                               "DIALOG_INPUT", field_handler, reinterpret_cast<intptr_t>(this), 0);

@@ -88,9 +88,18 @@ public:
     // The first standard button of the kind, or null.
     WM_BUTTON* button_of_kind(uint8_t kind) const;
 
+    // A dialog without standard buttons names its own buttons that Escape and Return press (when they are
+    // shown and enabled).
+    void set_key_buttons(WM_BUTTON* on_return, WM_BUTTON* on_escape) {
+        return_button = on_return;
+        escape_button = on_escape;
+    }
+
     STANDARD_BUTTON buttons[3];
     WM_MANAGER* content_area = nullptr;
     uint8_t button_pressed = 0;
+    WM_BUTTON* return_button = nullptr;
+    WM_BUTTON* escape_button = nullptr;
 
 protected:
     // Grows the text box by the steps while its lines do not fit, but never

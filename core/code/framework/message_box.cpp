@@ -12,6 +12,7 @@
 #include "zirk/engine_messages.h"
 #include "zirk/image.h"
 #include "zirk/input_key_queue.h"
+#include "zirk/input_keys.h"
 #include "zirk/input_state.h"
 #include "zirk/main_window.h"
 #include "zirk/platform_clock.h"
@@ -127,6 +128,25 @@ int32_t BLOCKING_MSG_BOX::button_handler(WM_SCREEN_OBJECT* button, intptr_t box,
 }
 
 int32_t BLOCKING_MSG_BOX::monitor() {
+    // Escape answers as the box's cancel would (the last answer where it has no "Cancel"), Return as its
+    // first answer.
+    if (input_state.last_key == VK_ESCAPE || input_state.last_key == VK_RETURN) {
+        const bool escape = input_state.last_key == VK_ESCAPE;
+        input_state.last_key = -1;
+        int32_t chosen = -1;
+        for (int32_t i = 0; i < 3; ++i) {
+            if (answer_buttons[i] == nullptr) continue;
+            if (!escape) {
+                chosen = i;
+                break;
+            }
+            if (chosen < 0 || answer_codes[chosen] != MODAL_CANCEL) chosen = i;
+        }
+        if (chosen >= 0) {
+            result = answer_codes[chosen];
+            return 4;
+        }
+    }
     if (timeout_seconds > 0) {
         // 64-bit: a long time-out must not wrap round to a time already past.
         const uint64_t waited = static_cast<uint32_t>(get_tick_count() - open_ticks);
@@ -156,6 +176,9 @@ int32_t BLOCKING_MSG_BOX::run() {
             if (result == MODAL_NO_ANSWER) result = MODAL_OK;
             break;
         }
+        // Only this box takes the input, also when it was opened from inside another window's handler or
+        // while other windows are open.
+        const WM_TOP_LEVEL_MONITOR_BLOCK only_this_box;
         animate(false);
         monitor();
         bool repaint = text_box != nullptr && text_box->needs_redraw != 0;

@@ -83,11 +83,13 @@ PANEL_FRAME::PANEL_FRAME(SKIN_HOLDER& skin_registry, int32_t x1, int32_t y1, int
     const int32_t sub_start = constant("PANEL_FRAME_SUB_TAB_START_X");
     const int32_t sub_gap = constant("PANEL_FRAME_SUB_TAB_X_GAP");
 
-    background = new WM_SCRIPT(style("PANEL_FRAME_BACKGROUND"), 0, 0, width, height, "");
+    // The ground covers the frame; the pieces inside it are laid out over one pixel more each way, inside
+    // the ground's gaps.
+    background = new WM_SCRIPT(style("PANEL_FRAME_BACKGROUND"), 0, 0, width - 1, height - 1, "");
     WM_SCREEN_OBJECT::add_child(background, true);
     const int32_t L = background->gap_left, R = background->gap_right;
     const int32_t T = background->gap_top, B = background->gap_bottom;
-    const int32_t W = background->width, H = background->height;
+    const int32_t W = background->width + 1, H = background->height + 1;
 
     WM_SCRIPT* first = piece(tab_count != 0 ? "PANEL_FRAME_TOP_FIRST" : "PANEL_FRAME_TOP_NO_TABS_FIRST", L, T);
     WM_SCRIPT* last = piece(tab_count != 0 ? "PANEL_FRAME_TOP_LAST" : "PANEL_FRAME_TOP_NO_TABS_LAST", 0, T);
@@ -300,6 +302,8 @@ void PANEL_FRAME::arrange_title_objects() {
     const int32_t spacing = style("PANEL_FRAME_TITLE").x_spacing;
     int32_t offset = title_label->gap_right;
     for (WM_SCREEN_OBJECT* object : title_objects) {
+        // An object taller than the title strip is made as low as the strip, so that it stands inside it.
+        if (object->height > title_label->height) object->resize(object->width, title_label->height, true);
         const int32_t ox = title_label->x + title_label->width - offset - object->width;
         const int32_t oy = title_label->y + title_label->gap_top +
                            (title_label->height - title_label->gap_top - title_label->gap_bottom - object->height) / 2;
@@ -320,9 +324,11 @@ void PANEL_FRAME::add_bottom_object(WM_SCREEN_OBJECT* object) {
 void PANEL_FRAME::arrange_bottom_objects() {
     const int32_t spacing = style("PANEL_FRAME_BOTTOM_LAST_HOLDER").x_spacing;
     const int32_t L = background->gap_left, R = background->gap_right, B = background->gap_bottom;
-    const int32_t W = background->width, H = background->height;
+    const int32_t W = background->width + 1, H = background->height + 1;
     int32_t offset = bottom_last->gap_left;
     for (WM_SCREEN_OBJECT* object : bottom_objects) {
+        // An object taller than the bottom row is made as low as the row, so that it stands inside it.
+        if (object->height > bottom_last->height) object->resize(object->width, bottom_last->height, true);
         bottom_last->resize(offset + object->width + bottom_last->gap_right, bottom_last->height, false);
         const int32_t lx = background->x + W - R - bottom_last->width;
         const int32_t ly = background->y + H - B - bottom_last->height;

@@ -347,7 +347,10 @@ bool UPPER_AREA_PAGE::build_menu_row(int32_t strip_right) {
     league_selector->set_tooltip("Select active league...");
     LEAGUE* league = active_league();
     const std::string league_caption = loaded && league != nullptr ? std::string(league->abbr.c_str()) : "League";
-    const int32_t league_width = get_style_text_box_width(ss_top_menu_multi, league_caption.c_str(), SCREEN_FRAME_ROW_HEIGHT);
+    // As wide as its caption and, beside it, the league's logo.
+    const bool league_logo = loaded && league != nullptr && league->logo_image.has_pixels();
+    const int32_t league_width = get_style_text_box_width(ss_top_menu_multi, league_caption.c_str(), SCREEN_FRAME_ROW_HEIGHT) +
+                                 (league_logo ? 20 + std::max<int32_t>(ss_top_menu_multi.x_spacing, 2) : 0);
     league_menu = add_menu(selector_x + 32, row, std::max(league_width, 1), ss_top_menu_multi, league_caption.c_str());
     if (loaded) {
         if (league != nullptr) show_picture(league_menu, league->logo_image, 20);
@@ -377,7 +380,9 @@ bool UPPER_AREA_PAGE::build_menu_row(int32_t strip_right) {
     else if (!loaded) set_enabled(team_menu, false);
 
     const int32_t find_right = background_label->width - 9;
-    global_find_edit = new WM_TEXT_EDIT(ss_menu_bar_global_find_text_edit, 0, page_handle_callback, w - 158, row + 10,
+    // The field stands in the middle of the 32-pixel row, so that it ends inside the bar.
+    const int32_t find_y = row + (32 - 25) / 2;
+    global_find_edit = new WM_TEXT_EDIT(ss_menu_bar_global_find_text_edit, 0, page_handle_callback, w - 158, find_y,
                                         std::max(1, find_right - (w - 158) + 1), 100, "", 0);
     global_find_edit->height = 25;
     background_label->add_child(global_find_edit, true);
@@ -386,7 +391,7 @@ bool UPPER_AREA_PAGE::build_menu_row(int32_t strip_right) {
     const IMAGE& magnifier = get_skin_image("GLOBAL_FIND");
     if (magnifier.has_pixels()) {
         const int32_t mx = w - 158 - 2 - magnifier.get_width();
-        const int32_t my = row + 10 + (25 - magnifier.get_height()) / 2;
+        const int32_t my = find_y + (25 - magnifier.get_height()) / 2;
         auto* label = new WM_SCRIPT(ss_blank, mx, my, mx + magnifier.get_width() - 1, my + magnifier.get_height() - 1, "");
         label->set_image(magnifier);
         background_label->add_child(label, true);
@@ -800,18 +805,21 @@ bool UPPER_AREA_PAGE::set_title_script_strings() {
         if (icon.get_height() > TITLE_ICON_HEIGHT)
             icon.scale(std::max(1, icon.get_width() * TITLE_ICON_HEIGHT / icon.get_height()), TITLE_ICON_HEIGHT, true);
         sub_title_label->set_image(icon);
-        // Without a sub-title the picture stands left of the main title instead of over it.
-        if (subtitle_text.empty()) {
+        // Without a sub-title (or with a blank one) the picture stands left of the main title instead of
+        // over it.
+        if (subtitle_text.find_first_not_of(' ') == std::string::npos) {
             const int32_t text_width = get_style_text_box_width(ss_top_title_main, title_text.c_str(), SCREEN_FRAME_ROW_HEIGHT);
             const int32_t left = std::max(0, (main_title_label->width - text_width) / 2 - icon.get_width() - 6);
             sub_title_label->move_to(main_title_label->x + left,
                                      main_title_label->y + (main_title_label->height - icon.get_height()) / 2 - 3);
             sub_title_label->resize(icon.get_width(), icon.get_height());
+            // The picture stands alone: no blank line is laid out in its small label.
+            sub_title_label->set_text("");
         }
     } else {
         sub_title_label->clear_image();
     }
-    if (!(has_subtitle && subtitle_text.empty() && subtitle_picture.has_pixels())) {
+    if (!(has_subtitle && subtitle_text.find_first_not_of(' ') == std::string::npos && subtitle_picture.has_pixels())) {
         sub_title_label->move_to(main_title_label->x, main_title_label->y);
         sub_title_label->resize(main_title_label->width, main_title_label->height);
     }
@@ -959,7 +967,8 @@ void LOWER_AREA_PAGE::create(WM_SYSTEM*) {
     frame_label = new WM_SCRIPT(ss_info_bar_frame, 0, 0, w - 1, h - 1, "");
     add_child(frame_label, true);
     widgets = 1;
-    bookmark_menu = new WM_MENU(2, 4, 45, 36, ss_top_menu_bookmark, "", WM_PLACE_ABOVE, ss_menu_bar_menu_popup,
+    // Four pixels from the bar's top and bottom edges.
+    bookmark_menu = new WM_MENU(2, 4, 45, h - 5, ss_top_menu_bookmark, "", WM_PLACE_ABOVE, ss_menu_bar_menu_popup,
                                 &ss_menu_bar_menu_item, &ss_menu_bar_menu_item_alternate, &ss_menu_bar_menu_separator,
                                 nullptr, nullptr, nullptr);
     bookmark_menu->set_tooltip("Bookmarks");

@@ -24,9 +24,11 @@
 #include "wm_menu.h"
 #include "wm_script.h"
 #include "wm_skin_access.h"
+#include "wm_style_set.h"
 #include "wm_system.h"
 #include "zirk/engine_messages.h"
 #include "zirk/input_state.h"
+#include "zirk/text_draw.h"
 #include "zirk/zirk_string.h"
 
 namespace {
@@ -54,6 +56,9 @@ std::string full_name(const TEAM& team) { return std::string(team.name.c_str()) 
 WM_SCRIPT* add_text(WM_SCREEN_OBJECT& parent, const WM_STYLE_SET& style, int32_t x, int32_t y, const std::string& text) {
     auto* label = new WM_SCRIPT(style, x, y, x - 1, y - 1, text.c_str());
     parent.add_child(label, true);
+    // A text longer than the cell ends at the cell's edge, shortened there with "...".
+    const int32_t room = parent.x + parent.width - label->x;
+    if (label->width > room) label->resize(std::max(room, 1), label->height);
     return label;
 }
 
@@ -97,6 +102,30 @@ std::string played_game_text(bool home, int32_t own_runs, int32_t other_runs, co
     text += ", " + std::to_string(own_runs) + "-" + std::to_string(other_runs);
     if (innings > 9) text += " (" + std::to_string(innings) + ")";
     return text;
+}
+
+// The width a one-line text takes in the style, its gaps included.
+int32_t line_width_in(const WM_STYLE_SET& style, const std::string& text) {
+    const IMAGE& target = wm_target();
+    return get_text_width(target, false, style.resolved_font_id(target), style.resolved_font_width(target),
+                          style.resolved_font_height(target), text.c_str()) +
+           std::max<int32_t>(style.border_left_gap, 0) + std::max<int32_t>(style.border_right_gap, 0);
+}
+
+// The opponent's name in a day cell's line, cut short (ending in a full stop) where the whole line would not
+// fit the room, so that the score stays whole.
+std::string opponent_that_fits(const WM_STYLE_SET& style, const std::string& line, const std::string& opponent,
+                               int32_t room) {
+    const size_t at = line.find(opponent);
+    if (opponent.empty() || at == std::string::npos || line_width_in(style, line) <= room) return opponent;
+    std::string name = opponent;
+    while (name.size() > 1) {
+        name.pop_back();
+        while (!name.empty() && name.back() == ' ') name.pop_back();
+        const std::string shorter = line.substr(0, at) + name + "." + line.substr(at + opponent.size());
+        if (line_width_in(style, shorter) <= room) break;
+    }
+    return name + ".";
 }
 
 int32_t day_cell_count(int32_t width_left, int32_t& cell_width) {
@@ -263,12 +292,13 @@ void UPPER_AREA_PAGE::fill_day_cell(WM_SCRIPT& cell, const CALENDAR_DATE& date) 
         const WM_STYLE_SET& style =
             kind == 1 ? ss_top_calendar_event_one : (kind == 3 ? ss_top_calendar_event_three : ss_top_calendar_event_two);
         cell.add_child(new WM_SCRIPT(style, 0, 0, cell.width - 1, cell.height - 1, ""), true);
-        add_text(cell, ss_top_calendar_script_event, 4, 16, event->name.c_str());
+        // Three lines stand in an event's cell: the day, the event, the club's game, each whole.
+        add_text(cell, ss_top_calendar_script_event, 4, 14, event->name.c_str());
     } else if (date.is_same_day(today)) {
         cell.add_child(new WM_SCRIPT(ss_top_calendar_event_two, 0, 0, cell.width - 1, cell.height - 1, ""), true);
     }
     const std::string day = std::string(WEEKDAYS[std::max(1, date.get_day_of_week()) - 1]) + ", " + date_text(date);
-    add_text(cell, ss_top_calendar_script_day, 4, 4, day);
+    add_text(cell, ss_top_calendar_script_day, 4, has_event ? 1 : 4, day);
 
     const HUMAN_MANAGER* manager = current_manager();
     const TEAM* team = managers_team();
@@ -282,7 +312,7 @@ void UPPER_AREA_PAGE::fill_day_cell(WM_SCRIPT& cell, const CALENDAR_DATE& date) 
             const auto* game = static_cast<const SCHEDULED_GAME*>(games.get(i));
             if (game->deleted == 0 && (game->home_team == own || game->away_team == own)) ++involving;
         }
-        int32_t y = has_event || involving > 1 ? 26 : 22;
+        int32_t y = has_event ? 27 : (involving > 1 ? 26 : 22);
         for (int32_t i = 0; i < games.get_count() && own > 0; ++i) {
             const auto* game = static_cast<const SCHEDULED_GAME*>(games.get(i));
             if (game->deleted != 0 || (game->home_team != own && game->away_team != own)) continue;
@@ -295,16 +325,21 @@ void UPPER_AREA_PAGE::fill_day_cell(WM_SCRIPT& cell, const CALENDAR_DATE& date) 
                 // Side 1 is the home team.
                 const int32_t own_runs = home ? game->runs1 : game->runs0;
                 const int32_t other_runs = home ? game->runs0 : game->runs1;
-                const std::string text = played_game_text(home, own_runs, other_runs,
-                                                          opponent != nullptr ? opponent->name.c_str() : "",
-                                                          game->innings);
                 const WM_STYLE_SET& style =
                     own_runs > other_runs ? ss_top_calendar_script_day_green : ss_top_calendar_script_day_red;
+                const std::string name = opponent != nullptr ? opponent->name.c_str() : "";
+                const std::string whole = played_game_text(home, own_runs, other_runs, name.c_str(), game->innings);
+                const std::string text = played_game_text(
+                    home, own_runs, other_runs, opponent_that_fits(style, whole, name, cell.width - 8).c_str(),
+                    game->innings);
                 line = new WM_BUTTON(style, 600000, page_handle_callback, 4, y, 3, y - 1, text.c_str(), nullptr,
                                      game->game_id, WM_BUTTON_CLICK);
             } else {
                 if (opponent == nullptr) continue;
-                const std::string text = std::string(home ? "vs " : "at ") + opponent->name.c_str();
+                const std::string name = opponent->name.c_str();
+                const std::string whole = std::string(home ? "vs " : "at ") + name;
+                const std::string text = std::string(home ? "vs " : "at ") +
+                                         opponent_that_fits(ss_top_calendar_script_day, whole, name, cell.width - 8);
                 line = new WM_BUTTON(ss_top_calendar_script_day, -1004, global_handle_callback, 4, y, 3, y - 1,
                                      text.c_str(), nullptr, opponent_id, WM_BUTTON_CLICK);
                 unplayed_game = game->game_id;
@@ -373,7 +408,12 @@ bool UPPER_AREA_PAGE::set_title_script_images() {
         return false;
     }
     if (left_picture.has_pixels()) {
-        left_picture_widget->resize(150, 150);
+        // In the title strip between the calendar strip and the menu row (150 by 150 where the bar has room),
+        // so that it covers neither the strip's buttons nor the menus.
+        const int32_t menu_row = centre_label->height - get_skin_constant("UPPER_AREA_MENU_BAR_BUTTON_HEIGHT") - 8;
+        const int32_t side = std::clamp(menu_row - STRIP_BOTTOM - 4, 1, 150);
+        left_picture_widget->move_to(centre_label->x + centre_label->width - 150, centre_label->y + STRIP_BOTTOM + 2);
+        left_picture_widget->resize(side, side);
         left_picture_widget->image.copy_from(left_picture);
         left_picture_widget->image.apply_alpha(
             static_cast<uint8_t>(get_skin_constant("UPPER_AREA_TITLE_LEFT_IMAGE_ALPHA") & 0xFF), false);

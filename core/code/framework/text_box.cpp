@@ -63,7 +63,8 @@ TEXT_BOX_WORD::TEXT_BOX_WORD(const WM_STYLE_SET& style, int32_t run_width, int32
     top_gap = std::max<int16_t>(style.border_top_gap, 0);
     bottom_gap = std::max<int16_t>(style.border_bottom_gap, 0);
     width = static_cast<int16_t>(run_width < 0 ? measure(text.c_str()) : run_width + 1);
-    height = static_cast<int16_t>(run_height < 0 ? top_gap + bottom_gap + font_y_sz : run_height + 1);
+    height = static_cast<int16_t>(run_height < 0 ? top_gap + bottom_gap + get_text_line_height(target, font_id, font_x_sz, font_y_sz)
+                                                 : run_height + 1);
 }
 
 int32_t TEXT_BOX_WORD::measure(const char* part, int32_t count) const {
@@ -92,6 +93,11 @@ int32_t TEXT_BOX_WORD::prefix_width(int32_t n) const {
     return measure(text.c_str(), n);
 }
 
+int32_t TEXT_BOX_WORD::line_y() const {
+    // The font's whole glyph box stands inside the run, between its gaps where they leave room.
+    return text_y_in_band(wm_target(), font_id, font_x_sz, font_y_sz, y + top_gap, y + height - bottom_gap - 1, 0);
+}
+
 void TEXT_BOX_WORD::draw() {
     IMAGE& target = wm_target();
     const IMAGE_RECT saved = target.get_clip_rect();
@@ -100,13 +106,15 @@ void TEXT_BOX_WORD::draw() {
         const uint32_t band = wm_has_colour(selection_colour) ? selection_colour : 0xFF3060C0u;
         target.fill_rect(x + selection_start_x, y, x + selection_end_x, y + height - 1, band, true);
     }
-    const int32_t text_top = y + top_gap + (height - top_gap - bottom_gap - font_y_sz) / 2;
+    const int32_t text_top = line_y();
     if (!text.empty()) {
         draw_styled_text(target, x, text_top, text_colour, COLOUR_INVISIBLE, COLOUR_INVISIBLE, font_id,
                          font_x_sz, text.c_str(), enabled != 0 ? 0 : TEXT_STYLE_ENGRAVED, -1, false, font_y_sz);
     }
-    if (enabled != 0 && caret_x >= 0)
-        target.draw_line(x + caret_x, text_top, x + caret_x, text_top + font_y_sz - 1, text_colour, 1, true);
+    if (enabled != 0 && caret_x >= 0) {
+        const TEXT_ROWS rows = get_text_rows(target, font_id, font_x_sz, font_y_sz, text_top);
+        target.draw_line(x + caret_x, rows.top, x + caret_x, rows.bottom, text_colour, 1, true);
+    }
     target.restore_clip_rect(saved);
 }
 

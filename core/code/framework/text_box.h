@@ -78,6 +78,8 @@ public:
     // Pixel width of a text in the run's font.
     int32_t measure(const char* part, int32_t count = -1) const;
     const std::string& get_text() const { return text; }
+    // The y at which the run's text is drawn: its font's glyph box centred between the gaps.
+    int32_t line_y() const;
 
     std::string text;
     uint32_t text_colour = 0xFFFFFFFFu;

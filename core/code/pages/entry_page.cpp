@@ -366,8 +366,9 @@ void ENTRY_PAGE::create(WM_SYSTEM*) {
                               true);
     }
 
+    // In the screen's bottom right corner, wholly on the screen.
     exit_button = new WM_BUTTON(get_style_set("ENTRY_SCREEN_EXIT_BUTTON"), ENTRY_EXIT, page_handle_callback, w - 151,
-                                h - 37, w - 1, h + 1, "Exit Game", nullptr, 0, WM_BUTTON_CLICK);
+                                h - 37, w - 1, h - 1, "Exit Game", nullptr, 0, WM_BUTTON_CLICK);
     background->add_child(exit_button, true);
 
     std::string version = "Version ";

@@ -35,6 +35,14 @@ struct FONT_SLOT {
     int32_t size_height;
     bool size_set;
     FONT_GLYPH* glyphs[GLYPH_CACHE_SIZE];
+    // The glyph box of the sizes asked for last (a pixel height of 0 marks a free entry).
+    struct EXTENT {
+        int32_t pixel_width;
+        int32_t pixel_height;
+        int32_t ascent;
+        int32_t descent;
+    } extents[4];
+    int32_t next_extent;
 };
 
 FT_Library library = nullptr;
@@ -205,6 +213,43 @@ bool is_font_loaded(int32_t id) { return id >= 0 && id < slot_count && slots[id]
 
 const char* get_font_name(int32_t id) { return is_font_loaded(id) ? slots[id].name : ""; }
 
+namespace {
+
+void set_slot_size(FONT_SLOT& slot, int32_t pixel_width, int32_t pixel_height) {
+    if (slot.size_set && slot.size_width == pixel_width && slot.size_height == pixel_height) return;
+    if (pixel_width < 0 || pixel_height < 0 || pixel_width > INT16_MAX || pixel_height > INT16_MAX ||
+        FT_Set_Pixel_Sizes(slot.face, static_cast<FT_UInt>(pixel_width), static_cast<FT_UInt>(pixel_height)) != 0)
+        fatal_engine_error(ERROR_FONT_PIXEL_SIZE);
+    slot.size_width = pixel_width;
+    slot.size_height = pixel_height;
+    slot.size_set = true;
+}
+
+}  // namespace
+
+bool get_font_extent(int32_t font_id, int32_t pixel_width, int32_t pixel_height, int32_t& ascent, int32_t& descent) {
+    ascent = 0;
+    descent = 0;
+    if (!is_font_loaded(font_id) || pixel_width < 1 || pixel_height < 1) return false;
+    FONT_SLOT& slot = slots[font_id];
+    for (const FONT_SLOT::EXTENT& known : slot.extents) {
+        if (known.pixel_height == pixel_height && known.pixel_width == pixel_width) {
+            ascent = known.ascent;
+            descent = known.descent;
+            return true;
+        }
+    }
+    set_slot_size(slot, pixel_width, pixel_height);
+    // The face's own ascent and descent scaled to the size, each to the nearest pixel (26.6 fixed point).
+    const FT_Fixed scale = slot.face->size->metrics.y_scale;
+    ascent = static_cast<int32_t>((FT_MulFix(slot.face->ascender, scale) + 32) >> 6);
+    descent = static_cast<int32_t>((FT_MulFix(-slot.face->descender, scale) + 32) >> 6);
+    FONT_SLOT::EXTENT& entry = slot.extents[slot.next_extent];
+    slot.next_extent = (slot.next_extent + 1) % 4;
+    entry = {pixel_width, pixel_height, ascent, descent};
+    return true;
+}
+
 void render_glyph(FONT_GLYPH& glyph, uint32_t code, int32_t font_id, int32_t pixel_width,
                   int32_t pixel_height) {
     if (glyph.bitmap != nullptr && glyph.pixel_width == pixel_width && glyph.pixel_height == pixel_height)
@@ -213,15 +258,7 @@ void render_glyph(FONT_GLYPH& glyph, uint32_t code, int32_t font_id, int32_t pix
     if (!is_font_loaded(font_id)) fatal_engine_error(ERROR_FONT_GLYPH);
     FONT_SLOT& slot = slots[font_id];
     FT_Face face = slot.face;
-    if (!slot.size_set || slot.size_width != pixel_width || slot.size_height != pixel_height) {
-        if (pixel_width < 0 || pixel_height < 0 || pixel_width > INT16_MAX || pixel_height > INT16_MAX ||
-            FT_Set_Pixel_Sizes(face, static_cast<FT_UInt>(pixel_width), static_cast<FT_UInt>(pixel_height)) !=
-                0)
-            fatal_engine_error(ERROR_FONT_PIXEL_SIZE);
-        slot.size_width = pixel_width;
-        slot.size_height = pixel_height;
-        slot.size_set = true;
-    }
+    set_slot_size(slot, pixel_width, pixel_height);
     if (FT_Load_Char(face, code, FT_LOAD_RENDER) != 0) fatal_engine_error(ERROR_FONT_GLYPH);
     const FT_GlyphSlot rendered = face->glyph;
     glyph.pixel_width = static_cast<int16_t>(pixel_width);

@@ -162,6 +162,72 @@ int32_t font_height_or_default(int32_t font_height, const IMAGE& image) {
     return font_height == -1 ? image.get_default_font_height() : font_height;
 }
 
+namespace {
+
+// The row of the baseline (the first row below it) for a text drawn at y, as draw_run places the glyphs.
+int32_t baseline_row(const TEXT_FONT& font, int32_t y) {
+    const FONT_GLYPH& space = *get_font_glyph(font.id, ' ', font.width - 1, font.height - 1);
+    const int32_t offset = space.line_height != 0 ? space.descender * font.height / space.line_height : 0;
+    return y + font.height + offset - 1;
+}
+
+}  // namespace
+
+TEXT_ROWS get_text_rows(const IMAGE& image, int32_t font_id, int32_t font_width, int32_t font_height, int32_t y) {
+    const TEXT_FONT font = resolve_text_font(image, font_id, font_width, font_height);
+    TEXT_ROWS rows;
+    int32_t ascent = 0, descent = 0;
+    if (!text_font_usable(font) || !get_font_extent(font.id, font.width - 1, font.height - 1, ascent, descent)) {
+        rows.top = y;
+        rows.bottom = y + std::max(font.height, 1) - 1;
+        return rows;
+    }
+    const int32_t baseline = baseline_row(font, y);
+    rows.top = baseline - ascent;
+    rows.bottom = baseline + descent - 1;
+    return rows;
+}
+
+std::string text_shortened_to(const IMAGE& image, int32_t font_id, int32_t font_width, int32_t font_height,
+                              const char* text, int32_t width) {
+    if (text == nullptr) return "";
+    if (get_text_width(image, false, font_id, font_width, font_height, text) <= width) return text;
+    const int32_t dots = get_text_width(image, false, font_id, font_width, font_height, "...");
+    // Whole characters, an escape run counting as one: the longest start that leaves room for the dots.
+    std::string kept;
+    const size_t length = std::strlen(text);
+    for (size_t end = 1; end <= length; ++end) {
+        // An escape run (the byte 1, four hexadecimal digits and a closing byte 1) is taken whole.
+        if (static_cast<unsigned char>(text[end - 1]) == 1) {
+            const size_t close = std::string(text).find('\1', end);
+            if (close == std::string::npos) break;
+            end = close + 1;
+        }
+        const std::string candidate(text, end);
+        if (get_text_width(image, false, font_id, font_width, font_height, candidate.c_str()) + dots > width) break;
+        kept = candidate;
+    }
+    while (!kept.empty() && kept.back() == ' ') kept.pop_back();
+    return kept + "...";
+}
+
+int32_t get_text_line_height(const IMAGE& image, int32_t font_id, int32_t font_width, int32_t font_height) {
+    const TEXT_ROWS rows = get_text_rows(image, font_id, font_width, font_height, 0);
+    return std::max(font_height_or_default(font_height, image), rows.bottom - rows.top + 1);
+}
+
+int32_t text_y_in_band(const IMAGE& image, int32_t font_id, int32_t font_width, int32_t font_height, int32_t top,
+                       int32_t bottom, int32_t align) {
+    const TEXT_ROWS rows = get_text_rows(image, font_id, font_width, font_height, 0);
+    const int32_t box = rows.bottom - rows.top + 1;
+    int32_t box_top = top + (bottom - top + 1 - box) / 2;
+    if (box <= bottom - top + 1) {
+        if (align & TEXT_ALIGN_TOP) box_top = top;
+        if (align & TEXT_ALIGN_BOTTOM) box_top = bottom - box + 1;
+    }
+    return box_top - rows.top;
+}
+
 int32_t get_text_width(const IMAGE& image, bool wide, int32_t font_id, int32_t font_width,
                        int32_t font_height, const char* text, int32_t count) {
     if (text == nullptr) return 0;

@@ -57,6 +57,8 @@ EXPANSION_DIALOG::EXPANSION_DIALOG(int32_t league)
     expand_button->move_to(cancel_button->x - 6 - expand_button->width, ch - expand_button->height);
     add_child(expand_button, true);
     add_child(cancel_button, true);
+    // Escape is "Cancel"; Return stays with the new teams' fields.
+    set_key_buttons(nullptr, cancel_button);
     if (!create_page()) error_msgbox("EXPANSION_DIALOG::EXPANSION_DIALOG - unable to setup");
 }
 
@@ -71,7 +73,9 @@ bool EXPANSION_DIALOG::create_page() {
     if (grid != nullptr) remove_child(grid, true, true);
     const int32_t pitch = std::max(new_game_widgets::row_pitch(), 18);
     const int16_t one[1] = {1};
-    grid = new WM_GRID(0, 0, content_area->width - 1, std::max(expand_button->y - 6, pitch), pitch, 1, one,
+    // Above the buttons (their place in the content's coordinates).
+    const int32_t grid_bottom = std::max(expand_button->y - content_area->y - 6, pitch);
+    grid = new WM_GRID(0, 0, content_area->width - 1, grid_bottom, pitch, 1, one,
                        get_style_set("GRID_BLANK"), get_style_set("TABLE_SCROLLBAR"), nullptr, 0);
     grid->max_rows = -1;
     add_child(grid, true);

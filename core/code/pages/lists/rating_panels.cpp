@@ -1,6 +1,7 @@
 // The rating bar and star panels of grid cells.
 #include "pages/lists/rating_panels.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "framework/local_user.h"
@@ -170,7 +171,9 @@ bool STAR_PANEL::create_objects() {
     const int32_t count = stars > 0 ? static_cast<int32_t>(stars + 0.5) : 0;
     for (int32_t i = 0; i < count; ++i) {
         const bool half_star = i + 1 > stars;
-        const int32_t left = right_aligned != 0 ? centre + half - size - 1 - i * size : centre - half + i * size;
+        // Never left of the cell (five stars fill it to its last pixel).
+        const int32_t left =
+            std::max(0, right_aligned != 0 ? centre + half - size - 1 - i * size : centre - half + i * size);
         auto* star = new WM_IMAGE(0, nullptr, size, left, top, size, 0, 0);
         const IMAGE& picture = star_picture(gold != 0, half_star);
         if (picture.has_pixels() && size > 0) {

@@ -571,7 +571,9 @@ void MANAGER_HOME_PAGE::create_last_game_box(PANEL_FRAME& box, int32_t x, int32_
                   true);
     box.add_child(page_button("Log ", MANAGER_EVENT_GAME_LOG_FIRST + game->game_id, 0, right - 44, y, right, y + 16), true);
     static const int16_t weights[13] = {8, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
-    line_score_grid = make_grid(box, x, y + 20, right, y + 20 + 3 * 18 + 4, 13, weights);
+    // Rows of 16 pixels leave the box room for the two lines of the summary below the line score.
+    constexpr int32_t pitch = 16;
+    line_score_grid = make_grid(box, x, y + 20, right, y + 20 + 3 * pitch + 4, 13, weights);
     const LINE_SCORE score = make_line_score(*game);
     const int32_t teams[2] = {game->away_team, game->home_team};
     const int32_t runs[2] = {game->runs0, game->runs1};
@@ -581,7 +583,7 @@ void MANAGER_HOME_PAGE::create_last_game_box(PANEL_FRAME& box, int32_t x, int32_
         std::vector<WM_SCREEN_OBJECT*> header{label("")};
         for (const std::string& inning : score.innings) header.push_back(label(inning));
         for (const char* total : {"R", "H", "E"}) header.push_back(label(total));
-        add_row(*line_score_grid, header, weights, 18);
+        add_row(*line_score_grid, header, weights, pitch);
     }
     for (int32_t side = 0; side < 2; ++side) {
         const TEAM* side_team = database.get_team(teams[side]);
@@ -595,15 +597,20 @@ void MANAGER_HOME_PAGE::create_last_game_box(PANEL_FRAME& box, int32_t x, int32_
             row.push_back(label(std::to_string(runs[side])));
             row.push_back(label(std::to_string(hits[side])));
             row.push_back(label(std::to_string(errors[side])));
-            add_row(*line_score_grid, row, weights, 18);
+            add_row(*line_score_grid, row, weights, pitch);
         } else {
-            add_row(*line_score_grid, row, nullptr, 18);
+            add_row(*line_score_grid, row, nullptr, pitch);
         }
     }
     if (hide) return;
-    const int32_t text_top = y + 20 + 3 * 18 + 6;
-    last_game_summary = new HYPER_TEXT(x, text_top, right, text_top + 60, "BLACK");
+    const int32_t text_top = y + 20 + 3 * pitch + 6;
+    const int32_t text_bottom = std::max(text_top + 10, std::min(text_top + 60, box.get_centre_height() - 1));
+    last_game_summary = new HYPER_TEXT(x, text_top, right, text_bottom, "BLACK");
     last_game_summary->parse_tagged_text(last_game_text(database, *league, *game).c_str());
+    // The lines that fit the box are shown; the box score holds the whole game.
+    if (WM_SCRIPT* ground = last_game_summary->get_background())
+        for (WM_SCREEN_OBJECT* word : ground->get_children())
+            if (word->y + word->height > last_game_summary->y + last_game_summary->height) word->visible = 0;
     box.add_child(last_game_summary, true);
 }
 

@@ -84,6 +84,8 @@ WIZARD_DIALOG::WIZARD_DIALOG(DATABASE& db, bool start_historical)
     advanced_mode_button = make_button(cw - 3 * button_width, "Advanced Mode", ID_ADVANCED);
     previous_button = make_button(cw - 2 * button_width, "Previous Step", ID_PREVIOUS);
     next_button = make_button(cw - button_width, "Next Step", ID_NEXT);
+    // Escape is "Cancel"; Return stays with the fields of the steps.
+    set_key_buttons(nullptr, cancel_button);
 
     content = new WM_SCRIPT(get_style_set("BLANK"), 0, 0, cw - 1, std::max(button_y - 6, 10), "");
     add_child(content, true);

@@ -10,6 +10,7 @@
 #include "database/trailing_records.h"
 #include "framework/dialog_base.h"
 #include "framework/local_user.h"
+#include "framework/page_base.h"
 #include "framework/screen_frame.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -30,11 +31,9 @@
 namespace {
 
 constexpr int32_t SCOUTING_PROGRESS_EVERY = 50;
-constexpr int32_t CREATION_BOX_OK = 1;
 
-int32_t creation_box_callback(WM_SCREEN_OBJECT*, intptr_t, intptr_t id) { return id == CREATION_BOX_OK ? 4 : 0; }
-
-// The error box of a failed check: "Error!" with the text, "Help" for its help id and "OK".
+// The error box of a failed check: "Error!" with the text, "Help" for its help id and "OK"; the page shown
+// answers them (help, or closing the box).
 void show_creation_error(const std::string& text, int32_t help_id) {
     WM_SCREEN_AREA* area = wm_area(WM_AREA_MAIN);
     if (area == nullptr) {
@@ -42,7 +41,7 @@ void show_creation_error(const std::string& text, int32_t help_id) {
         return;
     }
     auto* box = new MESSAGE_BOX(skin_holder(), "Error!", text.c_str(), BUTTON_CHOICE{"Help", help_id, 0, BUTTON_HELP},
-                                BUTTON_CHOICE{"OK", CREATION_BOX_OK, 0, BUTTON_ACKNOWLEDGE}, creation_box_callback);
+                                BUTTON_CHOICE{"OK", PAGE_EVENT_OK, 0, BUTTON_ACKNOWLEDGE}, page_handle_callback);
     area->add_top_level_object(box, false);
     box->show();
 }

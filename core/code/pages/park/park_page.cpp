@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "browser/help_engine.h"
 #include "database/database.h"
@@ -485,10 +487,23 @@ void PARK_PAGE::add_picture_view(PARK& park, int32_t left, bool ball_locations) 
         markers[drag_id] = label;
     };
     if (ball_locations) {
-        for (int32_t j = 0; j < PARK_DEFAULT_BALL_LOCATIONS; ++j)
+        // A marker of a location at the picture's edge stands inside the picture, and one that would cover a
+        // marker placed before it moves down beside it until both can be read.
+        std::vector<std::pair<int32_t, int32_t>> placed;
+        for (int32_t j = 0; j < PARK_DEFAULT_BALL_LOCATIONS; ++j) {
+            const int32_t mx = std::clamp<int32_t>(set.ball_locations_x[j], 0, 640 - 28);
+            int32_t my = std::clamp<int32_t>(set.ball_locations_y[j], 0, 480 - 14);
+            for (int32_t tries = 0; tries < 40; ++tries) {
+                const auto covered = std::find_if(placed.begin(), placed.end(), [&](const std::pair<int32_t, int32_t>& p) {
+                    return std::abs(p.first - mx) < 28 && std::abs(p.second - my) < 14;
+                });
+                if (covered == placed.end()) break;
+                my = covered->second + 14 <= 480 - 14 ? covered->second + 14 : 0;
+            }
+            placed.emplace_back(mx, my);
             place(set.ball_locations_x[j], set.ball_locations_y[j], 0, 0, nullptr, ball_location_code(j), "VERDANA_WHITE_BP",
-                  100 + j, set.ball_locations_x[j], set.ball_locations_y[j], set.ball_locations_x[j] + 27,
-                  set.ball_locations_y[j] + 13);
+                  100 + j, mx, my, mx + 27, my + 13);
+        }
     } else {
         static const char* const attacking[5] = {"Lefty Batter", "Righty Batter", "Runner on 1st", "Runner on 2nd",
                                                  "Runner on 3rd"};

@@ -234,7 +234,7 @@ void PLAYER_TAB_BUILDER::create_profile_tab() {
     const int32_t column_width = (tab_width - header_width) / 3 - centre.x_spacing;
     const int32_t band = header_rows * r;
     auto new_column = [&]() {
-        WM_GRID* grid = add_framed_grid(frame, x, 0, x + column_width, band, r, 2, label_and_rating, lines_style, scrollbar);
+        WM_GRID* grid = add_framed_grid(frame, x, 0, x + column_width - 1, band, r, 2, label_and_rating, lines_style, scrollbar);
         x += column_width + centre.x_spacing;
         return grid;
     };

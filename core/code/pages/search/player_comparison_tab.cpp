@@ -285,7 +285,9 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_tab() {
         }
         select->place_popup();
         select->set_image(arrow_down);
-        select->move_to(std::max(column - 180, 0), 0);
+        // At the panel's top right corner, inside it.
+        if (select->width > column) select->resize(column, select->height, true);
+        select->move_to(column - select->width, 0);
         profile->add_child(select, true);
 
         if (player == nullptr) {

@@ -47,6 +47,17 @@ void enable_bars(bool on) {
     enable_menu_strip_buttons(upper_area_page, on);
 }
 
+// The upper bar's calendar strip follows the days a run closes; its cells take no clicks while it runs.
+void follow_calendar_strip() {
+    if (upper_area_page == nullptr) return;
+    upper_area_page->move_strip_date(0);
+    for (WM_SCRIPT* cell : upper_area_page->day_cells) {
+        if (cell == nullptr) continue;
+        for (WM_SCREEN_OBJECT* child : cell->get_children())
+            if (auto* button = dynamic_cast<WM_BUTTON*>(child)) button->set_enabled(false);
+    }
+}
+
 }  // namespace
 
 SIM_PAGE::SIM_PAGE(int32_t code, int32_t value, const CALENDAR_DATE& target)
@@ -143,6 +154,7 @@ int32_t SIM_PAGE::monitor() {
                     finished = true;
                 } else {
                     ++days_closed;
+                    follow_calendar_strip();
                     build_progress_panel();
                 }
                 show_progress(nullptr, 0, 0, day);

@@ -204,7 +204,7 @@ void SPRING_PAGE::create_standings_tab(LEAGUE& league) {
         const SUB_LEAGUE* sub = league.get_sub_league(i);
         if (sub == nullptr) continue;
         const int32_t x = i == 0 ? 0 : half + gap;
-        WM_GRID* grid = add_framed_grid_with_rows(panel_frame, x, 0, x + half, h - 1, 7, weights, std::max(h / 24, 1),
+        WM_GRID* grid = add_framed_grid_with_rows(panel_frame, x, 0, x + half - 1, h - 1, 7, weights, std::max(h / 24, 1),
                                                   get_style_set("GRID_BLUE_STATS"), get_style_set("TABLE_SCROLLBAR"));
         int32_t row = 0;
         for (int32_t d = 0; d < sub->divisions.get_count(); ++d) {
@@ -273,11 +273,12 @@ void SPRING_PAGE::create_leaders_tab(LEAGUE& league, bool pitching) {
         position_menu = add_leader_menu(*panel_frame, SPRING_MENU_CODE, gap + 300,
                                         "Position: " + leader_position_text(user.leader_position),
                                         leader_position_items());
+    // The boxes fill what the menus above them leave.
+    const int32_t top = pitching ? 24 : gap + 24;
     const LEADER_GRID grid =
-        leader_grid(panel_frame->get_centre_width(), panel_frame->get_centre_height(), gap, 6, 3, 28);
+        leader_grid(panel_frame->get_centre_width(), panel_frame->get_centre_height(), gap, 6, 3, top);
     const int32_t kind = known ? user.leader_players : 0;
     const int32_t position = pitching ? 0 : user.leader_position;
-    const int32_t top = pitching ? 24 : gap + 24;
     for (int32_t k = 0; k < 18; ++k) {
         const LEADER_CATEGORY_ROW* category = pitching ? &SPRING_PITCHING_CATEGORIES[k] : &SPRING_BATTING_CATEGORIES[k];
         if (pitching && k == 4 && kind == 1) category = &SPRING_GAMES_CATEGORY;

@@ -157,7 +157,7 @@ void add_leader_column(WM_SCREEN_OBJECT& parent, const LEAGUE& league, int32_t s
                        int32_t y2) {
     const SUB_LEAGUE* sub = league.get_sub_league(sub_index);
     if (sub == nullptr || gs_game_database == nullptr) return;
-    auto* box = new WM_SCRIPT(get_style_set("BOX_STATS"), x, y1, x + 150, y2, "");
+    auto* box = new WM_SCRIPT(get_style_set("BOX_STATS"), x, y1, x + 149, y2, "");
     parent.add_child(box, true);
     const int32_t box_w = box->width;
     const int32_t box_h = box->height;
@@ -167,11 +167,13 @@ void add_leader_column(WM_SCREEN_OBJECT& parent, const LEAGUE& league, int32_t s
     auto* inner = new WM_SCRIPT(get_style_set("WHITE_TRANSPARENT_BACKGROUND"), 2, 22, box_w - 2, box_h - 4, "");
     box->add_child(inner, true);
     const int32_t h = inner->height;
-    const int32_t lines = std::max((h - 1) / 11, 33);
+    // Lines of 13 pixels (the small type's 11 and the rows' spacing), however low the box: the rest scrolls.
+    const int32_t lines = std::max((h - 1) / 13, 1);
     const int32_t places = leader_places(h);
     auto* grid = new WM_GRID(get_style_set("GRID_WHITE_FILL_LINES"), 2, 0, std::max(inner->width - 4, 10), h - 1, 1,
                              nullptr, lines, get_style_set("TABLE_SCROLLBAR"));
-    const int16_t weights[2] = {40, 11};
+    // The figures (".447", "14.0") whole beside the names.
+    const int16_t weights[2] = {36, 15};
     const int32_t own_team = user_team_id();
     PTRARRAY list;
     std::vector<double> figures;

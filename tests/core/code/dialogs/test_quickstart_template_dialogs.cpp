@@ -35,6 +35,7 @@
 #include "wm_skin.h"
 #include "wm_skin_access.h"
 #include "wm_system.h"
+#include "zirk/input_keys.h"
 #include "zirk/folder.h"
 
 namespace {
@@ -172,6 +173,12 @@ TEST_F(QuickstartDialogTest, TheLoadDialogProposesAFreeNameAndItsButtonFollowsTh
         type_into(dialog->name_field, c.name, *dialog, LOAD_QUICKSTART_DIALOG::ID_NAME_CHANGED);
         EXPECT_EQ(enabled(dialog->create_button), c.enabled) << c.name;
     }
+    // Escape is its "Cancel": the dialog closes.
+    frame();
+    ASSERT_EQ(wm_newest_visible_top_level(), dialog);
+    harness.window().tap_key(VK_ESCAPE);
+    frame(2);
+    EXPECT_EQ(wm_newest_visible_top_level(), nullptr);
 }
 
 TEST_F(QuickstartDialogTest, AQuickStartIsSavedAndAGameStartsFromIt) {

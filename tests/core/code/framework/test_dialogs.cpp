@@ -95,7 +95,9 @@ TEST_F(DialogTest, StandardButtonsOrderFocusAndShortcuts) {
         {"Enter presses OK", cancel, ok, "OK", VK_RETURN, {{3, 30}}},
         {"Escape presses Cancel", cancel, ok, "OK", VK_ESCAPE, {{2, 20}}},
         {"F1 without help does nothing", cancel, ok, "OK", VK_F1, {}},
-        {"Escape with kinds 3 and 4 does nothing", no, ok, "OK", VK_ESCAPE, {}},
+        {"Escape with kinds 3 and 4 presses the negative button", no, ok, "OK", VK_ESCAPE, {{4, 40}}},
+        {"Return without a positive button presses the acknowledging one", help,
+         BUTTON_CHOICE{"OK", 1, 10, BUTTON_ACKNOWLEDGE}, "Help", VK_RETURN, {{1, 10}}},
         {"F1 presses Help", help, ok, "Help", VK_F1, {{6, 60}}},
     };
     for (const CASE& c : cases) {
@@ -104,7 +106,8 @@ TEST_F(DialogTest, StandardButtonsOrderFocusAndShortcuts) {
         open(dialog);
         EXPECT_STREQ(dialog->buttons[0].button->get_text(), c.left_caption) << c.name;
         EXPECT_LT(dialog->buttons[0].button->x, dialog->buttons[1].button->x) << c.name;
-        EXPECT_EQ(wm_focus_object, dialog->button_of_kind(BUTTON_POSITIVE)) << c.name;
+        WM_BUTTON* positive = dialog->button_of_kind(BUTTON_POSITIVE);
+        EXPECT_EQ(wm_focus_object, positive != nullptr ? positive : dialog->buttons[1].button) << c.name;
         key(c.key);
         EXPECT_EQ(presses, c.pressed) << c.name;
         EXPECT_EQ(input_state.last_key, -1) << c.name;

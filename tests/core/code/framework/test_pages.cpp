@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/dialog_base.h"
+#include "framework/message_box.h"
 #include "framework/page_base.h"
 #include "framework/page_links.h"
 #include "framework/page_selector.h"
@@ -192,6 +193,108 @@ TEST_F(PageTest, ReopeningTheShownPageReplacesItInPlace) {
     EXPECT_EQ(area.slot_count, slots);
     EXPECT_EQ(get_area_current_page_id(WM_AREA_MAIN), 3);
     EXPECT_FALSE(open_placeholder_page(2, 0, 0));
+}
+
+// --- Modal boxes opened by a page ------------------------------------------------------------------
+
+// A page whose button asks a modal question from its handler and whose monitor asks one when told to.
+class ASKING_PAGE : public PAGE_BASE {
+public:
+    static constexpr int32_t ASK = 7;
+    ASKING_PAGE() : PAGE_BASE(13) {}
+    int32_t handle_page(WM_SCREEN_OBJECT*, intptr_t event, intptr_t) override {
+        if (event == ASK) answers.push_back(msgbox("Save", "Save the game first?", 1, nullptr, nullptr, 30));
+        return 0;
+    }
+    int32_t extra_monitor() override {
+        if (!ask_from_monitor) return 0;
+        ask_from_monitor = false;
+        answers.push_back(msgbox("Save", "Save the game first?", 1, nullptr, nullptr, 30));
+        return 0;
+    }
+    bool write_to_page_link(PAGE_LINK& link) override {
+        link.write_int(1);
+        return true;
+    }
+    // Built without a world (the base builds pages only over one).
+    void create(WM_SYSTEM*) override { create_page(); }
+    void create_page() override {
+        button = new WM_BUTTON(get_style_set("DIALOG_BUTTON_NORMAL"), ASK, page_handle_callback, 100, 100, 219, 129,
+                               "Ask", nullptr, 0, WM_BUTTON_CLICK);
+        add_child(button, true);
+    }
+    WM_BUTTON* button = nullptr;
+    bool ask_from_monitor = false;
+    std::vector<int32_t> answers;
+};
+
+// How the modal box is answered: a click on its button of that caption, or a key.
+const char* modal_answer_caption = nullptr;
+int32_t modal_answer_key = 0;
+test_support::SCRIPTED_WINDOW* modal_window = nullptr;
+
+void answer_modal_box(BLOCKING_MSG_BOX& box) {
+    if (modal_answer_key != 0) {
+        modal_window->tap_key(modal_answer_key);
+        modal_window->end_frame();
+        return;
+    }
+    for (WM_BUTTON* button : box.answer_buttons) {
+        if (button == nullptr || modal_answer_caption == nullptr || std::string(button->get_text()) != modal_answer_caption)
+            continue;
+        modal_window->move(button->x + button->width / 2, button->y + button->height / 2);
+        modal_window->end_frame();
+        modal_window->click(button->x + button->width / 2, button->y + button->height / 2);
+        modal_window->end_frame();
+        modal_window->end_frame();
+    }
+}
+
+// The box takes its click or key whether a page's handler opened it or the page's monitor did while another
+// window stood open; Escape answers as "Cancel", Return as "OK". (A box that took nothing would close only
+// after its 30 seconds and answer "OK".)
+TEST_F(PageTest, AModalBoxTakesItsClicksAndKeysWhereverItWasOpened) {
+    const uint8_t loaded = skin_holder().loaded;
+    skin_holder().loaded = 1;
+    harness.clock().set_auto_step(20);
+    modal_window = &harness.window();
+    set_blocking_box_observer(answer_modal_box);
+    auto* page = new ASKING_PAGE();
+    wm_switch_pages(wm_system(), WM_AREA_MAIN);
+    frame(2);
+    ASSERT_NE(page->button, nullptr);
+    struct ANSWER {
+        const char* caption;
+        int32_t key;
+        int32_t expected;
+    };
+    const ANSWER answers[] = {{"Cancel", 0, MODAL_CANCEL}, {"OK", 0, MODAL_OK}, {nullptr, VK_ESCAPE, MODAL_CANCEL},
+                              {nullptr, VK_RETURN, MODAL_OK}};
+    for (const ANSWER& answer : answers) {
+        modal_answer_caption = answer.caption;
+        modal_answer_key = answer.key;
+        page->answers.clear();
+        click(*page->button);
+        ASSERT_EQ(page->answers.size(), 1u) << (answer.caption != nullptr ? answer.caption : "key");
+        EXPECT_EQ(page->answers[0], answer.expected) << (answer.caption != nullptr ? answer.caption : "key");
+        EXPECT_EQ(wm_newest_visible_top_level(), nullptr);
+    }
+    // From the page's monitor, with a message box of the page standing open.
+    MESSAGE_BOX* open_box = page->open_message_box(0, "Attention!", "A note.");
+    frame();
+    for (const ANSWER& answer : answers) {
+        modal_answer_caption = answer.caption;
+        modal_answer_key = answer.key;
+        page->answers.clear();
+        page->ask_from_monitor = true;
+        frame(2);
+        ASSERT_EQ(page->answers.size(), 1u);
+        EXPECT_EQ(page->answers[0], answer.expected) << (answer.caption != nullptr ? answer.caption : "key");
+        EXPECT_EQ(wm_newest_visible_top_level(), open_box);
+    }
+    set_blocking_box_observer(nullptr);
+    harness.clock().set_auto_step(0);
+    skin_holder().loaded = loaded;
 }
 
 // --- Page selector ----------------------------------------------------------------------------------

@@ -424,9 +424,30 @@ TEST_F(NewGamePageTest, StartGameOpensTheManagersDialogWhoseConfirmCreatesTheGam
     EXPECT_FALSE(new_game_create_requested());
     EXPECT_NE(page(), nullptr);
     EXPECT_EQ(gs_game_database, nullptr);
-
-    wm_close_all_dialogs();
-    frame(1);
+    // The error box closes by its "OK", by Escape and by Return (its "Help" leaves it open); each time the
+    // managers dialog's confirm shows it again.
+    for (int32_t way = 0; way < 3; ++way) {
+        SCOPED_TRACE(way);
+        if (way > 0) {
+            click(*static_cast<WM_BUTTON*>(page()->start_button));
+            ASSERT_NE(new_game_managers_dialog(), nullptr);
+            new_game_managers_dialog()->selected_manager->use_password = 1;
+            click(*new_game_managers_dialog()->button_of_kind(BUTTON_POSITIVE));
+            frame(1);
+        }
+        auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+        ASSERT_NE(box, nullptr);
+        ASSERT_EQ(newest_title(), "Error!");
+        if (way == 0) {
+            click(*box->button_of_kind(BUTTON_HELP));
+            EXPECT_EQ(wm_newest_visible_top_level(), box);
+            click(*box->button_of_kind(BUTTON_ACKNOWLEDGE));
+        } else {
+            harness.window().tap_key(way == 1 ? VK_ESCAPE : VK_RETURN);
+            frame(2);
+        }
+        EXPECT_EQ(wm_newest_visible_top_level(), nullptr);
+    }
     setup().human_managers.get_as<HUMAN_MANAGER>(0)->use_password = 0;
     click(*static_cast<WM_BUTTON*>(page()->start_button));
     ASSERT_NE(new_game_managers_dialog(), nullptr);

@@ -86,6 +86,11 @@ const char* get_font_name(int32_t id);
 void render_glyph(FONT_GLYPH& glyph, uint32_t code, int32_t font_id, int32_t pixel_width,
                   int32_t pixel_height);
 
+// The font's glyph box at the pixel size: the rows its glyphs may cover above the baseline (ascent) and
+// below it (descent): the face's own ascent and descent at that size, each to the nearest pixel. False (both 0) for
+// a font that is not loaded or a size below 1.
+bool get_font_extent(int32_t font_id, int32_t pixel_width, int32_t pixel_height, int32_t& ascent, int32_t& descent);
+
 // The glyph of a character of a loaded font at the pixel size: the font's
 // cached record for a character code page 1252 holds, else the shared
 // temporary record (valid until the next such character is asked for).

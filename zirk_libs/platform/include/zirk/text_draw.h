@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class IMAGE;
@@ -31,6 +32,26 @@ constexpr int32_t TEXT_FORMAT_BUFFER_SIZE = 5120;
 
 // The image's default font height for -1, else the value.
 int32_t font_height_or_default(int32_t font_height, const IMAGE& image);
+
+// The rows that a line of text in the font covers when it is drawn at y: from the top of the font's glyph
+// box (its ascent above the baseline, font.h) to the bottom of it (its descent below), both inclusive. With
+// a font that is not loaded, the font height from y.
+struct TEXT_ROWS {
+    int32_t top = 0;
+    int32_t bottom = -1;
+};
+TEXT_ROWS get_text_rows(const IMAGE& image, int32_t font_id, int32_t font_width, int32_t font_height, int32_t y);
+// The text as it fits a line of that width: whole when it fits, else as many of its first characters as
+// fit with "..." after them (at least "..."). Escaped wide characters count as whole characters.
+std::string text_shortened_to(const IMAGE& image, int32_t font_id, int32_t font_width, int32_t font_height,
+                              const char* text, int32_t width);
+// The height a line of text in the font needs: the font height, or its glyph box where that is taller.
+int32_t get_text_line_height(const IMAGE& image, int32_t font_id, int32_t font_width, int32_t font_height);
+// The y at which a line of text stands with its glyph box in the band of rows from top to bottom: centred,
+// or at the band's top or bottom edge (TEXT_ALIGN_TOP, TEXT_ALIGN_BOTTOM). A box taller than the band is
+// centred on it.
+int32_t text_y_in_band(const IMAGE& image, int32_t font_id, int32_t font_width, int32_t font_height, int32_t top,
+                       int32_t bottom, int32_t align);
 
 // Width in pixels of the first count characters (-1: all): the sum of their
 // advances. With a font that is not loaded (or a size below 1), the number of

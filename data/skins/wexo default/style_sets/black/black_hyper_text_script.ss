@@ -47,21 +47,21 @@ font_y_sz
 font_name
 	DejaVuSans
 border_left_gap
-	2
+	0
 border_right_gap
-	2
+	0
 border_top_gap
-	2
+	0
 border_bottom_gap
-	2
+	0
 cell_left_gap
-	2
+	0
 cell_right_gap
-	2
+	0
 cell_top_gap
-	2
+	0
 cell_bottom_gap
-	2
+	0
 x_spacing
 	2
 y_spacing

@@ -41,27 +41,27 @@ shading_flags
 font_id
 	-1
 font_x_sz
-	13
+	11
 font_y_sz
-	13
+	11
 font_name
 	DejaVuSans
 border_left_gap
-	4
+	1
 border_right_gap
-	4
+	1
 border_top_gap
-	4
+	1
 border_bottom_gap
-	4
+	1
 cell_left_gap
-	4
+	1
 cell_right_gap
-	4
+	1
 cell_top_gap
-	4
+	1
 cell_bottom_gap
-	4
+	1
 x_spacing
 	2
 y_spacing

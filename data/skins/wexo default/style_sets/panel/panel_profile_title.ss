@@ -41,9 +41,9 @@ shading_flags
 font_id
 	-1
 font_x_sz
-	15
+	13
 font_y_sz
-	15
+	13
 font_name
 	DejaVuSans-Bold
 border_left_gap

@@ -1,7 +1,7 @@
 name
 	TOP_CALENDAR_CONTINUE
 image_filename
-	
+	bar_top_calendar_continue
 image_path
 	$HERE/../../images
 shading_type

@@ -1,7 +1,7 @@
 name
 	TOP_CALENDAR_ICON
 image_filename
-	
+	bar_top_calendar_icon
 image_path
 	$HERE/../../images
 shading_type

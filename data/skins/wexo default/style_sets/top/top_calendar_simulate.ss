@@ -1,7 +1,7 @@
 name
 	TOP_CALENDAR_SIMULATE
 image_filename
-	
+	bar_top_calendar_simulate
 image_path
 	$HERE/../../images
 shading_type

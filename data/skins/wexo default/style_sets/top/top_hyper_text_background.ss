@@ -9,7 +9,7 @@ shading_type
 fg_colour
 	#FF1A1A1A
 bg_colour
-	#FFF4F1E8
+	#00000000
 fading_colour
 	#00000000
 highlight_colour

@@ -113,7 +113,7 @@ ssf_icon_top
 ssf_icon_bottom
 	0
 ssf_icon_attach_to_text
-	0
+	1
 ssf_wrap_text
 	0
 ssf_dont_resize_image

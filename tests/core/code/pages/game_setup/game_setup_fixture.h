@@ -85,9 +85,26 @@ protected:
     static GAME_SETUP_PAGE* page() {
         return dynamic_cast<GAME_SETUP_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
     }
+    // Chooses as the user does, who first scrolls the list's row into view.
     void choose(WM_LIST_BOX& list, int32_t value) {
+        reveal(list);
         list.select_value(value, false);
         frame(2);
+    }
+    // Scrolls the page's grid that holds the control until the control's row is shown whole.
+    void reveal(const WM_SCREEN_OBJECT& control) {
+        GAME_SETUP_PAGE* shown = page();
+        if (shown == nullptr) return;
+        for (WM_GRID* grid : {shown->left_grid, shown->right_grid, shown->third_grid}) {
+            if (grid == nullptr) continue;
+            for (int32_t r = 0; r < grid->get_row_count(); ++r)
+                for (const WM_SCREEN_OBJECT* cell : grid->rows[static_cast<size_t>(r)]->cells)
+                    if (cell == &control) {
+                        grid->scroll_to_row(r);
+                        frame();
+                        return;
+                    }
+        }
     }
     void type_into(WM_TEXT_EDIT& field, const std::string& text) {
         field.set_text("");

@@ -194,7 +194,7 @@ TEST_F(RatingPanelsTest, StarsShowWholeAndHalfStarsInTheirPlaces) {
         EXPECT_EQ(halves, c.halves) << c.stars;
     }
     // A 101 x 31 cell: stars of 20 pixels, 5 down, from the left at 0, 20 .. 80; from the right one
-    // pixel further left, from 79 down, with the half star mirrored.
+    // pixel further left, from 79 down, with the half star mirrored, the last one inside the cell.
     STAR_PANEL left(1, ss_grid_entry, 0, 5.0);
     left.resize(101, 31);
     STAR_PANEL right(1, ss_grid_entry, 1, 4.5);
@@ -207,7 +207,7 @@ TEST_F(RatingPanelsTest, StarsShowWholeAndHalfStarsInTheirPlaces) {
     }
     for (const WM_IMAGE* star : pictures_of(right)) right_places.push_back(star->x - right.x);
     EXPECT_EQ(left_places, (std::vector<int32_t>{0, 20, 40, 60, 80}));
-    EXPECT_EQ(right_places, (std::vector<int32_t>{79, 59, 39, 19, -1}));
+    EXPECT_EQ(right_places, (std::vector<int32_t>{79, 59, 39, 19, 0}));
     IMAGE mirrored;
     mirrored.copy_from(half_gold);
     mirrored.mirror();

@@ -8,6 +8,7 @@
 #include "database/database.h"
 #include "framework/app_framework.h"
 #include "framework/page_factory.h"
+#include "framework/screen_frame.h"
 #include "model/world/schedule_store.h"
 #include "model/world/scheduled_game.h"
 #include "mytools/date_texts.h"
@@ -16,6 +17,8 @@
 #include "pages/simulation/sim_page.h"
 #include "pages/standings/league_standings_page.h"
 #include "season_page_fixture.h"
+#include "wm_button.h"
+#include "wm_script.h"
 #include "zirk/input_keys.h"
 
 namespace season_pages_test {
@@ -124,6 +127,19 @@ TEST_F(SIM_PAGE_TEST, DayOfGamesTakesAStepPerGameAndOneToCloseIt) {
     EXPECT_FALSE(world().current_date.is_same_day(day));
     EXPECT_EQ(page->panel_builds, builds + 1);
     EXPECT_EQ(page->days_closed, 1);
+    // The upper bar's calendar strip shows the new day, its cells closed to clicks while the run goes on.
+    ASSERT_NE(upper_area_page, nullptr);
+    EXPECT_TRUE(upper_area_page->strip_date.is_same_day(world().current_date));
+    int32_t cell_buttons = 0;
+    for (WM_SCRIPT* cell : upper_area_page->day_cells) {
+        if (cell == nullptr) continue;
+        for (WM_SCREEN_OBJECT* child : cell->get_children())
+            if (auto* button = dynamic_cast<WM_BUTTON*>(child)) {
+                ++cell_buttons;
+                EXPECT_EQ(button->enabled, 0) << button->get_text();
+            }
+    }
+    EXPECT_GT(cell_buttons, 0);
     act(page->handle(page->stop_button, 0, 0));
 }
 

@@ -21,9 +21,10 @@ using team_page_test::TEAM_PAGE_TEST;
 
 class TeamPageTest : public TEAM_PAGE_TEST {
 protected:
-    // A name of the roster list beside the tables: dragged with source value 0 like the list's names.
+    // A name of the roster list beside the tables: dragged with source value 0 like the list's names. It
+    // stands in the list's top band right of the list's menus, where nothing else takes the press.
     WM_BUTTON* roster_name(int32_t player_id) {
-        auto* button = new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), 0, nullptr, 0, 0, 120, 16, "name", nullptr,
+        auto* button = new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), 0, nullptr, 600, 0, 720, 16, "name", nullptr,
                                      player_id, WM_BUTTON_CLICK);
         button->set_drag_callback(roster_drag_and_drop_callback, player_id, TEAM_DROP_FROM_OUTSIDE, 4);
         page()->panel_frame->add_child(button, true);

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Writes the program's main screens as PNG pictures into the folder DIR, without a display: a seeded world is
+# made in a scratch home and the screens are opened one after another, as a user reaches them (the start
+# screen, the quick-start dialog, the new game page, the manager home, each tab of the team page with its
+# roster, the standings, the league statistics, a player page, the game setup page with its tabs, a box score,
+# the simulation page while it plays and the live game screen during a game).
+#
+# Usage: scripts/screenshots.sh DIR [DAYS [SEED]]
+#   DAYS  days the world plays before the pictures (default 100: its season under way); SEED its seed.
+# The program is taken from $BUILD (default build/test), built there when missing; BUILD=build/release
+# (a build made with -DFENWOLD_TESTS=ON) is faster.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+out=${1:?usage: scripts/screenshots.sh DIR [DAYS [SEED]]}
+days=${2:-100}
+seed=${3:-2010}
+build=${BUILD:-$here/build/test}
+tool="$build/make_screenshots"
+if [ ! -x "$tool" ]; then
+  [ -f "$build/build.ninja" ] || { echo "screenshots.sh: no build in $build (configure it first, see README)" >&2; exit 1; }
+  cmake --build "$build" --target make_screenshots -j 3
+fi
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/fenwold_screenshots_XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+mkdir -p "$scratch/home"
+# No display: the program draws into its headless screen.
+env -u DISPLAY -u WAYLAND_DISPLAY FENWOLD_HOME="$scratch/home" ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" \
+  "$tool" "$out" "$days" "$seed"
+echo "screenshots.sh: the pictures are in $out"

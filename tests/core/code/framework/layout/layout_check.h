@@ -1,0 +1,330 @@
+// The whole-program layout check: it walks what the screen shows (every visible screen area with its page
+// and every visible window) and names each widget that lies outside its parent or the screen, each two
+// buttons of one window that overlap, a window that offers no visible enabled button to leave it by, and
+// each line of text whose font's glyph box does not fit its widget's height, and each figure (a number, a
+// score, a sum of money) wider than its widget, which would lose digits.
+#pragma once
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "framework/text_box.h"
+#include "wm_button.h"
+#include "wm_dialog.h"
+#include "wm_grid.h"
+#include "wm_menu.h"
+#include "wm_script.h"
+#include "wm_system.h"
+#include "wm_text_edit.h"
+#include "zirk/image.h"
+#include "zirk/text_draw.h"
+
+namespace layout_check {
+
+enum class FAULT_KIND { OUTSIDE, OVERLAP, NO_WAY_OUT, TEXT_TOO_TALL, COVERED, FIGURE_CUT };
+
+inline const char* kind_name(FAULT_KIND kind) {
+    switch (kind) {
+    case FAULT_KIND::OUTSIDE: return "outside";
+    case FAULT_KIND::OVERLAP: return "overlap";
+    case FAULT_KIND::NO_WAY_OUT: return "no way out";
+    case FAULT_KIND::TEXT_TOO_TALL: return "text too tall";
+    case FAULT_KIND::COVERED: return "covered";
+    case FAULT_KIND::FIGURE_CUT: return "figure cut";
+    }
+    return "?";
+}
+
+// Whether the object paints over what lies below it: labels only where they fill a ground or show a
+// picture, containers never.
+inline bool paints_over(const WM_SCREEN_OBJECT& object) {
+    if (const auto* label = dynamic_cast<const WM_SCRIPT*>(&object))
+        return (label->fill_background != 0 && wm_has_colour(label->background_colour)) ||
+               label->skin_picture.has_centre();
+    if (dynamic_cast<const WM_BUTTON*>(&object) != nullptr || dynamic_cast<const WM_GRID*>(&object) != nullptr ||
+        dynamic_cast<const WM_IMAGE*>(&object) != nullptr || dynamic_cast<const WM_TEXT_EDIT*>(&object) != nullptr)
+        return true;
+    return false;
+}
+
+// The last object drawn at the point under the root that paints over what lies below, in drawing order
+// (an object, then its children, a grid's cells after the grid); null where nothing does.
+inline const WM_SCREEN_OBJECT* drawn_on_top(const WM_SCREEN_OBJECT& root, int32_t px, int32_t py) {
+    const WM_SCREEN_OBJECT* top = nullptr;
+    std::function<void(const WM_SCREEN_OBJECT&)> walk = [&](const WM_SCREEN_OBJECT& object) {
+        if (object.visible == 0 || object.width <= 0 || object.height <= 0) return;
+        const bool inside = px >= object.x && py >= object.y && px < object.x + object.width && py < object.y + object.height;
+        if (inside && paints_over(object)) top = &object;
+        // A grid draws its cells inside its borders only, then its own children over them.
+        if (const auto* grid = dynamic_cast<const WM_GRID*>(&object)) {
+            const WM_STYLE_SET& style = grid->cell_style;
+            const bool in_cells = px >= object.x + style.border_left_gap && px < object.x + object.width - style.border_right_gap &&
+                                  py >= object.y + style.border_top_gap && py < object.y + object.height - style.border_bottom_gap;
+            for (int32_t row = grid->get_first_visible_row(); in_cells && row >= 0 && row <= grid->get_last_visible_row(); ++row) {
+                const WM_GRID_ROW* cells = grid->get_row(row);
+                if (cells == nullptr) continue;
+                for (const WM_SCREEN_OBJECT* cell : cells->cells)
+                    if (cell != nullptr) walk(*cell);
+            }
+        }
+        for (const WM_SCREEN_OBJECT* child : object.get_children())
+            if (!wm_is_top_level_object(child)) walk(*child);
+    };
+    walk(root);
+    return top;
+}
+
+struct FAULT {
+    FAULT_KIND kind;
+    std::string text;
+};
+
+// The object's class as the source names it.
+inline std::string class_name(const WM_SCREEN_OBJECT& object) {
+    const char* mangled = typeid(object).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::string text = status == 0 && name != nullptr ? name.get() : mangled;
+    const size_t colons = text.rfind("::");
+    return colons == std::string::npos ? text : text.substr(colons + 2);
+}
+
+// The caption, label text or title an object shows, or "".
+inline std::string shown_text(const WM_SCREEN_OBJECT& object) {
+    if (const auto* button = dynamic_cast<const WM_BUTTON*>(&object)) return button->get_text();
+    if (const auto* label = dynamic_cast<const WM_SCRIPT*>(&object)) return label->get_text();
+    if (const auto* word = dynamic_cast<const TEXT_BOX_WORD*>(&object)) return word->get_text();
+    if (const auto* field = dynamic_cast<const WM_TEXT_EDIT*>(&object)) return field->get_text();
+    if (const auto* window = dynamic_cast<const WM_DIALOG*>(&object))
+        return window->get_title_label() != nullptr ? window->get_title_label()->get_text() : "";
+    return "";
+}
+
+// Whether the text is a figure: digits with the signs figures carry ("103", ".300", "4.50", "3-7",
+// "$7,100,000", "65 / 100", "12%"), no letters.
+inline bool is_figure(const std::string& text) {
+    bool digit = false;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            digit = true;
+        } else if (std::string(" .,:;%$+-/()#").find(c) == std::string::npos) {
+            return false;
+        }
+    }
+    return digit;
+}
+
+inline std::string describe(const WM_SCREEN_OBJECT& object) {
+    std::string text = class_name(object);
+    std::string caption = shown_text(object);
+    if (caption.size() > 40) caption = caption.substr(0, 40) + "...";
+    for (char& c : caption)
+        if (c == '\n') c = ' ';
+    if (!caption.empty()) text += " \"" + caption + "\"";
+    return text + " (" + std::to_string(object.x) + "," + std::to_string(object.y) + " " +
+           std::to_string(object.width) + "x" + std::to_string(object.height) + ")";
+}
+
+struct RECT {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = -1;
+    int32_t bottom = -1;
+};
+
+inline RECT rect_of(const WM_SCREEN_OBJECT& object) {
+    return {object.x, object.y, object.x + object.width - 1, object.y + object.height - 1};
+}
+
+inline bool contains(const RECT& outer, const RECT& inner) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+inline bool overlaps(const RECT& a, const RECT& b) {
+    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+inline bool is_ancestor(const WM_SCREEN_OBJECT* ancestor, const WM_SCREEN_OBJECT* object) {
+    for (; object != nullptr; object = object->get_parent())
+        if (object == ancestor) return true;
+    return false;
+}
+
+class CHECK {
+public:
+    std::vector<FAULT> faults;
+
+    // Every visible area with its page, then every visible window.
+    void check_screen() {
+        const IMAGE& screen = wm_target();
+        const RECT whole{0, 0, screen.get_width() - 1, screen.get_height() - 1};
+        WM_SYSTEM& system = wm_system();
+        for (int32_t i = 0; i < system.area_count; ++i) {
+            WM_SCREEN_AREA* area = system.areas[i];
+            if (area == nullptr || area->visible == 0) continue;
+            RECT bounds = rect_of(*area);
+            if (area->width <= 0 || area->height <= 0) bounds = whole;
+            walk(*area, bounds);
+        }
+        // A page's buttons drawn over by another widget of the screen (the windows aside).
+        std::vector<WM_BUTTON*> buttons, cell_buttons;
+        for (int32_t i = 0; i < system.area_count; ++i)
+            if (system.areas[i] != nullptr && system.areas[i]->visible != 0)
+                collect_buttons(*system.areas[i], buttons, cell_buttons);
+        buttons.insert(buttons.end(), cell_buttons.begin(), cell_buttons.end());
+        for (WM_BUTTON* button : buttons) {
+            if (button->enabled == 0) continue;
+            const int32_t cx = button->x + button->width / 2, cy = button->y + button->height / 2;
+            const WM_SCREEN_OBJECT* top = nullptr;
+            for (int32_t i = 0; i < system.area_count; ++i) {
+                WM_SCREEN_AREA* area = system.areas[i];
+                if (area == nullptr || area->visible == 0) continue;
+                if (const WM_SCREEN_OBJECT* found = drawn_on_top(*area, cx, cy)) top = found;
+            }
+            if (top != nullptr && !is_ancestor(button, top))
+                add(FAULT_KIND::COVERED, describe(*button) + " is drawn over by " + describe(*top));
+        }
+        for (WM_SCREEN_OBJECT* window : wm_top_level_list)
+            if (window->visible != 0 && dynamic_cast<WM_FLOATING_MENU*>(window) == nullptr) check_window(*window);
+    }
+
+    // A window: inside the screen, its tree, its buttons apart and a button to leave it by.
+    void check_window(WM_SCREEN_OBJECT& window) {
+        const IMAGE& screen = wm_target();
+        const RECT whole{0, 0, screen.get_width() - 1, screen.get_height() - 1};
+        if (!contains(whole, rect_of(window)))
+            add(FAULT_KIND::OUTSIDE, describe(window) + " lies outside the screen");
+        walk(window, rect_of(window));
+        std::vector<WM_BUTTON*> buttons, cell_buttons;
+        collect_buttons(window, buttons, cell_buttons);
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            for (size_t j = i + 1; j < buttons.size(); ++j) {
+                if (is_ancestor(buttons[i], buttons[j]) || is_ancestor(buttons[j], buttons[i])) continue;
+                if (overlaps(rect_of(*buttons[i]), rect_of(*buttons[j])))
+                    add(FAULT_KIND::OVERLAP, describe(*buttons[i]) + " overlaps " + describe(*buttons[j]) + " in " +
+                                                 describe(window));
+            }
+        }
+        bool way_out = false;
+        buttons.insert(buttons.end(), cell_buttons.begin(), cell_buttons.end());
+        for (WM_BUTTON* button : buttons) {
+            if (button->enabled == 0) continue;
+            const int32_t cx = button->x + button->width / 2, cy = button->y + button->height / 2;
+            const WM_SCREEN_OBJECT* top = drawn_on_top(window, cx, cy);
+            const bool seen = top == nullptr || is_ancestor(button, top);
+            if (!seen) add(FAULT_KIND::COVERED, describe(*button) + " is drawn over by " + describe(*top));
+            if (dynamic_cast<WM_MENU*>(button) != nullptr) continue;
+            if (!contains(rect_of(window), rect_of(*button)) || !contains(whole, rect_of(*button))) continue;
+            // Nothing drawn over it, and nothing takes its click.
+            const WM_SCREEN_OBJECT* hit = window.object_at(cx, cy);
+            if (seen && hit != nullptr && is_ancestor(button, hit)) way_out = true;
+        }
+        if (!way_out) add(FAULT_KIND::NO_WAY_OUT, describe(window) + " has no visible enabled button to leave it by");
+    }
+
+    // The tree under the object: each visible child inside the bounds, its text, its own children; a grid's
+    // cells of the rows it shows whole.
+    void walk(const WM_SCREEN_OBJECT& object, const RECT& bounds) {
+        for (const WM_SCREEN_OBJECT* child : object.get_children()) visit(*child, object, bounds);
+        if (const auto* grid = dynamic_cast<const WM_GRID*>(&object)) {
+            for (int32_t row = 0; row < grid->get_row_count(); ++row) {
+                if (!grid->is_row_fully_visible(row)) continue;
+                for (const WM_SCREEN_OBJECT* cell : grid->get_row(row)->cells)
+                    if (cell != nullptr) visit(*cell, object, rect_of(object));
+            }
+        }
+    }
+
+    void check_text(const WM_SCREEN_OBJECT& object) {
+        const IMAGE& target = wm_target();
+        TEXT_ROWS rows;
+        if (const auto* button = dynamic_cast<const WM_BUTTON*>(&object)) {
+            if (button->caption.empty() || (button->draw_flags & WM_BUTTON_WRAP) != 0) return;
+            rows = button->caption_rows();
+        } else if (const auto* label = dynamic_cast<const WM_SCRIPT*>(&object)) {
+            if (label->get_text()[0] == '\0' || (label->label_flags & WM_LABEL_WRAP) != 0 ||
+                !wm_has_colour(label->text_colour))
+                return;
+            rows = get_text_rows(target, label->font_id, label->font_x_sz, label->font_y_sz, label->line_y());
+        } else if (const auto* word = dynamic_cast<const TEXT_BOX_WORD*>(&object)) {
+            if (word->get_text().empty()) return;
+            rows = get_text_rows(target, word->font_id, word->font_x_sz, word->font_y_sz, word->line_y());
+        } else if (const auto* field = dynamic_cast<const WM_TEXT_EDIT*>(&object)) {
+            rows = get_text_rows(target, field->font_id, field->font_x_sz, field->font_y_sz, field->line_y());
+        } else {
+            return;
+        }
+        const RECT box = rect_of(object);
+        check_figure(object);
+        if (rows.top < box.top || rows.bottom > box.bottom)
+            add(FAULT_KIND::TEXT_TOO_TALL, describe(object) + ": its text needs the rows " + std::to_string(rows.top) +
+                                               " to " + std::to_string(rows.bottom));
+    }
+
+    // A one-line figure of a label or a button wider than the room it is drawn whole in.
+    void check_figure(const WM_SCREEN_OBJECT& object) {
+        const IMAGE& target = wm_target();
+        int32_t needed = 0, room = 0;
+        if (const auto* button = dynamic_cast<const WM_BUTTON*>(&object)) {
+            if ((button->draw_flags & WM_BUTTON_WRAP) != 0 || !is_figure(button->caption)) return;
+            needed = button->caption_width();
+            room = button->caption_room();
+        } else if (const auto* label = dynamic_cast<const WM_SCRIPT*>(&object)) {
+            if ((label->label_flags & WM_LABEL_WRAP) != 0 || label->icon.get_width() > 0 || !is_figure(label->get_text()))
+                return;
+            needed = get_text_width(target, false, label->font_id, label->font_x_sz, label->font_y_sz, label->get_text());
+            room = label->width;
+        } else {
+            return;
+        }
+        if (needed > room)
+            add(FAULT_KIND::FIGURE_CUT, describe(object) + ": its figure needs " + std::to_string(needed) +
+                                            " pixels of width, it has " + std::to_string(room));
+    }
+
+private:
+    void add(FAULT_KIND kind, const std::string& text) { faults.push_back({kind, text}); }
+
+    void visit(const WM_SCREEN_OBJECT& child, const WM_SCREEN_OBJECT& parent, const RECT& bounds) {
+        if (child.visible == 0 || child.width <= 0 || child.height <= 0) return;
+        if (wm_is_top_level_object(&child)) return;
+        if (!contains(bounds, rect_of(child))) add(FAULT_KIND::OUTSIDE, describe(child) + " lies outside " + describe(parent));
+        check_text(child);
+        walk(child, rect_of(child));
+    }
+
+    // The window's visible buttons: those outside its grids, and those in the rows its grids show whole.
+    static void collect_buttons(WM_SCREEN_OBJECT& object, std::vector<WM_BUTTON*>& buttons,
+                                std::vector<WM_BUTTON*>& cell_buttons, bool in_grid = false) {
+        const auto take = [&](WM_SCREEN_OBJECT* child, bool cell) {
+            if (child == nullptr || child->visible == 0 || child->width <= 0 || child->height <= 0) return;
+            if (auto* button = dynamic_cast<WM_BUTTON*>(child)) (cell ? cell_buttons : buttons).push_back(button);
+            collect_buttons(*child, buttons, cell_buttons, cell);
+        };
+        for (WM_SCREEN_OBJECT* child : object.get_children()) take(child, in_grid);
+        if (auto* grid = dynamic_cast<WM_GRID*>(&object)) {
+            for (int32_t row = 0; row < grid->get_row_count(); ++row) {
+                if (!grid->is_row_fully_visible(row)) continue;
+                for (WM_SCREEN_OBJECT* cell : grid->get_row(row)->cells) take(cell, true);
+            }
+        }
+    }
+};
+
+// The faults as lines for a failure message, each led by where it was seen.
+inline std::string report(const std::vector<FAULT>& faults, const std::string& where) {
+    std::string text;
+    for (const FAULT& fault : faults) text += where + ": " + kind_name(fault.kind) + ": " + fault.text + "\n";
+    return text;
+}
+
+}  // namespace layout_check

@@ -1,0 +1,380 @@
+// Writes the program's main screens as PNG pictures into a folder, without a display: it starts as the
+// program does (its first start in $FENWOLD_HOME, the headless 1024 x 768 screen), shows the start screen,
+// the quick-start dialog and the new game page, then makes a seeded world (the human manager "Ada Gray"
+// running the first of 16 clubs), plays its first days with the computer acting for her, and opens the
+// manager home, each tab of the team page, the standings, the league statistics, a player page, the
+// simulation page while it runs, the game setup page with its league sub-tabs, a box score and the live game
+// screen during a game. Each screen is reached as a user reaches it, by clicks on the screen where the
+// program offers them, and is drawn by the program's own frames before its picture is taken.
+//
+// Usage: FENWOLD_HOME=<folder> make_screenshots <picture folder> [days [seed]]
+// It must lie beside the program (its default data).
+#include <stdlib.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "creation/new_world.h"
+#include "database/database.h"
+#include "dialogs/quickstart_dialogs.h"
+#include "framework/app_entry.h"
+#include "framework/local_user.h"
+#include "framework/message_box.h"
+#include "framework/text_box.h"
+#include "framework/page_base.h"
+#include "framework/page_factory.h"
+#include "framework/panel_frame.h"
+#include "framework/table.h"
+#include "framework/web_pages.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/world/schedule_store.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/world.h"
+#include "mytools/pending_notice.h"
+#include "pages/entry_page.h"
+#include "pages/game/game_page.h"
+#include "pages/game/game_screen_rules.h"
+#include "pages/new_game/new_game_page.h"
+#include "pages/page_makers.h"
+#include "pages/simulation/sim_page.h"
+#include "simulation/day/world_day.h"
+#include "wm_button.h"
+#include "wm_script.h"
+#include "wm_system.h"
+#include "zirk/command_line.h"
+#include "zirk/debug_stream.h"
+#include "zirk/display_state.h"
+#include "zirk/engine_messages.h"
+#include "zirk/folder.h"
+#include "zirk/font.h"
+#include "zirk/image.h"
+#include "zirk/input_keys.h"
+#include "zirk/input_state.h"
+#include "zirk/main_window.h"
+#include "zirk/web_front_end.h"
+
+namespace {
+
+FOLDER pictures;
+int32_t written = 0;
+bool failed = false;
+
+void note(const std::string& text) { std::fprintf(stderr, "make_screenshots: %s\n", text.c_str()); }
+
+// The program's frames, as its main loop runs them.
+void run_frames(int32_t count) {
+    for (int32_t i = 0; i < count; ++i) {
+        pump_messages(false);
+        wm_run_frame();
+    }
+}
+
+// The screen as it stands after a few more frames, as "<name>.png".
+void shoot(const std::string& name) {
+    run_frames(6);
+    const std::string file = name + ".png";
+    if (wm_target().save_png(pictures, file.c_str())) {
+        std::printf("%s\n", file.c_str());
+        ++written;
+    } else {
+        note("the picture " + file + " was not written");
+        failed = true;
+    }
+}
+
+// A click of the user in the middle of the object, as the web front-end gives it to the program.
+void click(const WM_SCREEN_OBJECT* object, const char* what) {
+    if (object == nullptr || object->visible == 0) {
+        note(std::string("nothing to click for ") + what);
+        failed = true;
+        return;
+    }
+    WEB_INPUT input;
+    input.kind = WEB_INPUT_CLICK;
+    input.x = static_cast<int16_t>(object->x + object->width / 2);
+    input.y = static_cast<int16_t>(object->y + object->height / 2);
+    queue_web_input(input);
+    // The pump hands the click's steps (move, press, release) to the program one a frame.
+    run_frames(8);
+}
+
+// A key the user presses.
+void press_key(int32_t key) {
+    input_state.last_key = key;
+    run_frames(3);
+}
+
+// The visible button of that caption under the object (grid cells included), or null.
+WM_BUTTON* find_button(WM_SCREEN_OBJECT* object, const std::string& caption) {
+    if (object == nullptr) return nullptr;
+    for (WM_SCREEN_OBJECT* child : object->get_children()) {
+        if (child->visible == 0) continue;
+        if (auto* button = dynamic_cast<WM_BUTTON*>(child); button != nullptr && caption == button->get_text())
+            return button;
+        if (WM_BUTTON* found = find_button(child, caption)) return found;
+    }
+    return nullptr;
+}
+
+// The outermost tabbed panel of the main area, or null.
+PANEL_FRAME* main_panel() {
+    PANEL_FRAME* found = nullptr;
+    std::function<void(WM_SCREEN_OBJECT*)> walk = [&](WM_SCREEN_OBJECT* object) {
+        for (WM_SCREEN_OBJECT* child : object->get_children()) {
+            if (found != nullptr || child->visible == 0) continue;
+            if (auto* panel = dynamic_cast<PANEL_FRAME*>(child); panel != nullptr && panel->tab_count >= 2) {
+                found = panel;
+                return;
+            }
+            walk(child);
+        }
+    };
+    if (WM_SCREEN_AREA* area = wm_area(WM_AREA_MAIN)) walk(area);
+    return found;
+}
+
+// Opens a page by its link, as the menus and links of the program do.
+void show_page(int32_t page_id, int32_t first, int32_t second) {
+    wm_close_all_dialogs();
+    if (!open_page(page_id, first, second)) {
+        note("page " + std::to_string(page_id) + " did not open");
+        failed = true;
+    }
+    wm_switch_pages(wm_system(), WM_AREA_MAIN);
+    run_frames(4);
+    // A notice the day left stands over the page: the user reads it and closes it.
+    wm_close_all_dialogs();
+}
+
+// Each main tab of the page's tabbed panel, clicked one after the other, as "<name>_<n>_<tab>".
+void shoot_tabs(const std::string& name, const std::set<std::string>& skipped = {}) {
+    std::set<std::string> seen;
+    for (int32_t n = 1; n < 30; ++n) {
+        PANEL_FRAME* panel = main_panel();
+        if (panel == nullptr) break;
+        WM_BUTTON* next = nullptr;
+        for (WM_BUTTON* tab : panel->tab_buttons) {
+            const std::string caption = tab->get_text();
+            if (tab->visible == 0 || tab->enabled == 0 || seen.count(caption) != 0) continue;
+            // Main tabs stand in the frame's top row.
+            if (tab->y != panel->tab_buttons.front()->y) continue;
+            next = tab;
+            break;
+        }
+        if (next == nullptr) break;
+        const std::string caption = next->get_text();
+        seen.insert(caption);
+        if (skipped.count(caption) != 0) continue;
+        click(next, caption.c_str());
+        wm_close_all_dialogs();
+        std::string file = caption;
+        for (char& c : file)
+            if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) c = '_';
+        shoot(name + "_" + (n < 10 ? "0" : "") + std::to_string(n) + "_" + file);
+    }
+}
+
+// A modal box that comes up while the pictures are taken is answered as Escape answers it (and noted).
+void answer_box(BLOCKING_MSG_BOX& box) {
+    note(std::string("a box came up: ") + (box.get_title_label() != nullptr ? box.get_title_label()->get_text() : "") +
+         (box.text_box != nullptr ? ": " + box.text_box->get_text() : std::string()));
+    input_state.last_key = VK_ESCAPE;
+}
+
+// The world: 16 clubs of a league of two sub-leagues, its first days played.
+DATABASE* make_world(int32_t days, uint32_t seed) {
+    NEW_WORLD_SETTINGS settings;
+    settings.game_name = "Screenshots";
+    settings.structure = LEAGUE_STRUCTURE::uniform(2, 2, 4);
+    settings.inaugural_draft = false;
+    settings.games_per_team = 40;
+    settings.manager_first_name = "Ada";
+    settings.manager_last_name = "Gray";
+    settings.populate_nations = false;
+    delete gs_game_database;
+    gs_game_database = nullptr;
+    DATABASE* database = create_new_fictional_world(settings, seed);
+    if (database == nullptr || database->world == nullptr) return nullptr;
+    database->world->auto_save = 0;
+    if (database->current_human_manager != nullptr) database->current_human_manager->cannot_be_fired = 1;
+    computer_acts_for_humans = 1;
+    for (int32_t day = 0; day < days; ++day) {
+        if (!simulate_day(false)) {
+            if (!is_notice_pending()) break;
+            clear_pending_notice();
+        }
+    }
+    computer_acts_for_humans = 0;
+    clear_pending_notice();
+    page_requests() = PAGE_REQUESTS{};
+    return database;
+}
+
+// A game of the day that involves the human club and has not been played, moving on to the next day until
+// one comes (at most a week).
+SCHEDULED_GAME* next_own_game(DATABASE& database) {
+    const int32_t own = database.current_human_manager != nullptr ? database.current_human_manager->team_id : 0;
+    for (int32_t tries = 0; tries < 7; ++tries) {
+        PTRARRAY list;
+        get_games_on_date(database.world->scheduled_games, list, 0, database.world->current_date);
+        SCHEDULED_GAME* found = nullptr;
+        for (int32_t i = 0; i < list.get_count() && found == nullptr; ++i) {
+            auto* game = list.get_as<SCHEDULED_GAME>(i);
+            if (game != nullptr && game->played == 0 && game->deleted == 0 && (game->home_team == own || game->away_team == own))
+                found = game;
+        }
+        list.remove_all();
+        if (found != nullptr) return found;
+        computer_acts_for_humans = 1;
+        simulate_day(false);
+        computer_acts_for_humans = 0;
+        clear_pending_notice();
+    }
+    return nullptr;
+}
+
+int32_t played_box_score(const DATABASE& database) {
+    const int32_t own = database.current_human_manager != nullptr ? database.current_human_manager->team_id : 0;
+    int32_t last = 0;
+    for (int32_t i = 0; i < database.world->scheduled_games.get_count(); ++i) {
+        const auto* game = database.world->scheduled_games.get_as<SCHEDULED_GAME>(i);
+        if (game != nullptr && game->played != 0 && (game->home_team == own || game->away_team == own)) last = game->game_id;
+    }
+    return last;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || argc > 4 || std::getenv("FENWOLD_HOME") == nullptr) {
+        std::fprintf(stderr, "Usage: FENWOLD_HOME=<folder> make_screenshots <picture folder> [days [seed]]\n");
+        return 2;
+    }
+    const int32_t days = argc >= 3 ? static_cast<int32_t>(std::strtol(argv[2], nullptr, 10)) : 100;
+    const uint32_t seed = argc >= 4 ? static_cast<uint32_t>(std::strtoul(argv[3], nullptr, 10)) : 2010u;
+    if (!pictures.set_absolute_path(argv[1])) {
+        note(std::string("no folder ") + argv[1]);
+        return 1;
+    }
+
+    // The program's start, as its entry makes it, on the headless screen.
+    start_debug_streams();
+    install_entry_page();
+    install_page_makers();
+    install_table_dialogs();
+    FOLDER application_data;
+    if (application_data.set_path("$APPDATA")) define_folder_macro("$MYAPPDATA", application_data);
+    no_display = 1;
+    start_font_system();
+    char name[] = "make_screenshots";
+    char mode[] = "web_server_mode";
+    char port[] = "web_server_port=0";
+    char* words[] = {name, mode, port};
+    if (application_entry(3, words) != 0 || !main_window_exists()) {
+        note("the program did not start");
+        return 1;
+    }
+    set_blocking_box_observer(answer_box);
+    run_frames(10);
+
+    // The start screen, as a first start greets the user ("Getting Started"), then without the greeting.
+    shoot("01_start_screen_getting_started");
+    wm_close_all_dialogs();
+    shoot("02_start_screen");
+    if (entry_page != nullptr) click(entry_page->main_buttons[5], "Quick-Start Game");
+    shoot("03_quickstart_dialog");
+    press_key(VK_ESCAPE);
+    if (entry_page != nullptr) click(entry_page->main_buttons[4], "New Custom Game");
+    run_frames(4);
+    shoot("04_new_game_wizard");
+    press_key(VK_ESCAPE);
+    shoot("05_new_game_page");
+
+    // The world, shown as the start screen's "Continue" shows a saved one.
+    DATABASE* database = make_world(days, seed);
+    if (database == nullptr) {
+        note("the world could not be made");
+        return 1;
+    }
+    gs_setup_database = nullptr;
+    show_starting_page_after_load();
+    run_frames(6);
+    show_page(5, 1, 0);
+    shoot("06_manager_home");
+
+    const int32_t team_id = database->current_human_manager->team_id;
+    const TEAM* team = database->get_team(team_id);
+    show_page(3, team_id, 0);
+    shoot_tabs("07_team");
+
+    show_page(15, 0, 0);
+    shoot("08_standings");
+    show_page(17, 1, 0);
+    shoot("09_league_stats");
+    int32_t player_id = 0;
+    for (int32_t i = 0; i < database->players.get_count() && player_id == 0; ++i) {
+        const auto* player = database->players.get_as<PLAYER>(i);
+        if (player != nullptr && player->team_id == team_id && player->deleted == 0) player_id = player->id;
+    }
+    show_page(4, player_id, 1);
+    shoot("10_player_page");
+    show_page(21, team != nullptr ? team->league_id : 0, 6);
+    shoot_tabs("11_game_setup");
+    const int32_t box_score = played_box_score(*database);
+    if (box_score > 0) {
+        show_page(26, box_score, 1);
+        shoot("12_box_score");
+    } else {
+        note("no game of the club was played yet: no box score");
+    }
+
+    // The simulation page while it plays the week: the calendar strip follows the days it plays.
+    wm_close_all_dialogs();
+    if (open_sim_page(AUTO_PLAY_WEEK, 0)) {
+        wm_switch_pages(wm_system(), WM_AREA_MAIN);
+        run_frames(40);
+        shoot("13_simulation");
+        run_frames(200);
+        wm_close_all_dialogs();
+        show_page(5, 1, 0);
+    }
+
+    // The live game screen: the game of the day started and played for two half-innings.
+    if (SCHEDULED_GAME* game = next_own_game(*database)) {
+        wm_close_all_dialogs();
+        show_page(5, 1, 0);
+        if (open_live_game_screen(*game)) {
+            wm_switch_pages(wm_system(), WM_AREA_GAME);
+            run_frames(4);
+            shoot("14_live_game_preview");
+            if (GAME_PAGE* page = live_game_page()) {
+                if (page->handle(nullptr, GS_START_GAME, 0) >= WM_RESULT_SWITCH) wm_switch_pages(wm_system(), WM_AREA_GAME);
+                run_frames(4);
+                for (int32_t half = 0; half < 3; ++half) {
+                    if (GAME_PAGE* shown = live_game_page()) {
+                        if (shown->handle(nullptr, GS_HALF_INNING, 0) >= WM_RESULT_SWITCH)
+                            wm_switch_pages(wm_system(), WM_AREA_GAME);
+                        run_frames(4);
+                    }
+                }
+            }
+            wm_close_all_dialogs();
+            shoot("15_live_game");
+        }
+    } else {
+        note("no game of the club in the coming week: no live game");
+    }
+
+    set_blocking_box_observer(nullptr);
+    // The pictures are all there is to keep: the world is let go unsaved.
+    if (gs_game_database != nullptr) gs_game_database->loaded = 0;
+    std::fflush(stdout);
+    std::_Exit(failed ? 1 : 0);
+}
