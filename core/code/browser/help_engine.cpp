@@ -18,7 +18,6 @@
 #include "framework/help_hooks.h"
 #include "framework/dialog_base.h"
 #include "framework/page_base.h"
-#include "framework/placeholder_page.h"
 #include "framework/panel_frame.h"
 #include "wm_system.h"
 #include "mytools/log_file.h"
@@ -449,9 +448,26 @@ bool serve_help_key() {
     return true;
 }
 
+namespace {
+
+int32_t close_help_box(WM_SCREEN_OBJECT*, intptr_t, intptr_t) { return 4; }
+
+// Without its engine (its folder could not be made at start) the help says so, in a box over the screen.
+void report_missing_help() {
+    auto* box = new MESSAGE_BOX(skin_holder(), "Help",
+                                "The help could not be opened: its folder in the user's data could not be made.", -4, 0,
+                                BUTTON_ACKNOWLEDGE, close_help_box);
+    WM_SCREEN_AREA* area = wm_system_exists() ? wm_area(wm_system().current_area_index) : nullptr;
+    if (area == nullptr) area = wm_area(WM_AREA_MAIN);
+    if (area != nullptr) area->add_top_level_object(box, false);
+    box->show();
+}
+
+}  // namespace
+
 void open_help_for(WM_SCREEN_OBJECT* object, int32_t help_id) {
     if (help_engine() == nullptr) {
-        open_not_available_box("The help");
+        report_missing_help();
         return;
     }
     WM_SCREEN_AREA* area = wm_system_exists() ? wm_area(wm_system().current_area_index) : nullptr;
@@ -460,7 +476,7 @@ void open_help_for(WM_SCREEN_OBJECT* object, int32_t help_id) {
 
 void open_help_for_page(WM_PAGE_BASE* page, int32_t page_id, int32_t tab) {
     if (help_engine() == nullptr) {
-        open_not_available_box("The help");
+        report_missing_help();
         return;
     }
     show_help_for_page(page, page_id, tab);
@@ -471,6 +487,28 @@ void show_help_index() {
     show_help(area, nullptr, HELP_INDEX, 0, 0, 0, nullptr, false);
 }
 
+void show_manual() {
+    HELP_ENGINE* help = help_engine();
+    if (help == nullptr) {
+        report_missing_help();
+        return;
+    }
+    const std::string page = help->build_manual_page("toc");
+    if (page.empty()) return;
+    if (current_app_settings().help_dialog_mode == 1) {
+        open_in_browser(ZIRK_STRING(("file://" + help->help_folder + "/" + page).c_str()));
+        return;
+    }
+    if (window_open) return;
+    WM_SCREEN_AREA* area = wm_system_exists() ? wm_area(wm_system().current_area_index) : nullptr;
+    if (area == nullptr) return;
+    int32_t x = 0, y = 0, w = 0, h = 0;
+    help_dialog_rectangle(wm_target().get_width(), wm_target().get_height(), x, y, w, h);
+    auto* dialog = new HELP_DIALOG(x, y, w, h, page);
+    area->add_top_level_object(dialog, false);
+    dialog->show();
+}
+
 void install_help_hooks() {
     HELP_HOOKS& hooks = help_hooks();
     hooks.serve_key = serve_help_key;
@@ -478,6 +516,7 @@ void install_help_hooks() {
         if (help_engine() != nullptr) show_help_page(object, HELP_FOR_WIDGET, id, 0, 0, nullptr, false);
     };
     hooks.open_index = show_help_index;
+    hooks.open_manual = show_manual;
     hooks.available = [] { return help_engine() != nullptr; };
     hooks.start = [] {
         // A run whose customisable data is the program's own data folder (a source tree or an installation)

@@ -70,7 +70,7 @@ void show_help_for_page(WM_PAGE_BASE* page, int32_t id, int32_t tab);
 // True when the key or the request was served.
 bool serve_help_key();
 // A help button or F1 of a dialog or message box: the help page of its help id (the table's dialog or
-// message ids). Without a help engine the "Not available yet" box.
+// message ids). Without a help engine a box says that the help could not be opened.
 void open_help_for(WM_SCREEN_OBJECT* object, int32_t help_id);
 // F1 on a page: its page's help, as the page's own F1 does.
 void open_help_for_page(WM_PAGE_BASE* page, int32_t page_id, int32_t tab);
@@ -78,6 +78,9 @@ void open_help_for_page(WM_PAGE_BASE* page, int32_t page_id, int32_t tab);
 void install_help_hooks();
 // The help menu's "Help Index".
 void show_help_index();
+// The help menu's "Manual" and the start screen's manual button: the manual's table of contents ("toc.html"),
+// in the help window or, when "help_dialog_mode" is 1, in the web browser.
+void show_manual();
 
 // The help window (1,010 wide; the screen's height less 20 above 700, else 700; centred).
 class HELP_DIALOG;

@@ -95,7 +95,6 @@ ADD_MANAGER_DIALOG::ADD_MANAGER_DIALOG(SKIN_HOLDER& skin_in, bool setup, DATABAS
             }
         }
     }
-    if (setup_mode) set_button_enabled(false, BUTTON_NEGATIVE);
     if (!create_objects()) error_msgbox("ADD_MANAGER_DIALOG::ADD_MANAGER_DIALOG - unable to setup");
 }
 
@@ -404,17 +403,7 @@ namespace {
 
 // He leaves his team, and the post he held there is wanted by the computer's management.
 void leave_team_vacant(DATABASE& database, HUMAN_MANAGER& manager) {
-    TEAM* team = manager.team_id > 0 ? database.get_team(manager.team_id) : nullptr;
-    manager.retire();
-    if (team == nullptr || team->human_team == 0 || team->human_id != manager.id) return;
-    team->human_team = 0;
-    team->human_id = 0;
-    team->clear_scouting_list();
-    if (team->parent_team_id == 0) {
-        team->new_general_manager_wanted = 1;
-    } else {
-        team->new_manager_wanted = 1;
-    }
+    manager.leave_team_to_computer(manager.team_id > 0 ? database.get_team(manager.team_id) : nullptr);
 }
 
 }  // namespace

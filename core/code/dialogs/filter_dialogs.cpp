@@ -7,7 +7,6 @@
 
 #include "browser/help_engine.h"
 #include "dialogs/attribute_filter_dialogs.h"
-#include "framework/placeholder_page.h"
 #include "framework/table.h"
 #include "framework/wexo_style_sets.h"
 #include "model/world/world.h"
@@ -357,10 +356,8 @@ int32_t FILTER_DIALOG::handle(WM_SCREEN_OBJECT* widget, intptr_t value) {
 
 void FILTER_DIALOG::open_attribute_dialog() {
     if (attribute_dialog != nullptr) return;
-    if (attribute_dialog_opener == nullptr || attribute_dialog_action == nullptr) {
-        open_not_available_box(coach ? "ATTRIBUTE_COACH_FILTER_DIALOG" : "ATTRIBUTE_PLAYER_FILTER_DIALOG");
-        return;
-    }
+    // The attribute dialog is installed from the start; only a test may take it away.
+    if (attribute_dialog_opener == nullptr || attribute_dialog_action == nullptr) return;
     DIALOG_BASE* opened = attribute_dialog_opener(coach, filter, handle_callback);
     if (opened == nullptr) {
         error_msgbox(message("handle_callback", "unable to create attribute filter dialog").c_str());

@@ -9,13 +9,13 @@
 
 #include "database/database.h"
 #include "framework/global_commands.h"
+#include "framework/help_hooks.h"
 #include "framework/local_user.h"
 #include "framework/page_base.h"
 #include "framework/person_action_openers.h"
 #include "framework/page_factory.h"
 #include "framework/page_history.h"
 #include "framework/page_links.h"
-#include "framework/placeholder_page.h"
 #include "framework/screen_frame.h"
 #include "model/league/league.h"
 #include "model/league/league_records.h"
@@ -109,7 +109,7 @@ std::string report_file_address() {
 
 int32_t play_days(int32_t command, int32_t argument) {
     if (!world_is_loaded()) return 0;
-    if (local_user().auto_play_display != 0) {
+    if (local_user().auto_play_display != 0 && sim_page_installed()) {
         // The simulation page plays the days and shows the standings while it does.
         enable_menu_strip_buttons(upper_area_page, false);
         enable_info_bar_buttons(lower_area_page, false);
@@ -204,6 +204,8 @@ int32_t auto_play_inline(int32_t command, int32_t argument, AUTO_PLAY_DAY day) {
     WORLD& world = *gs_game_database->world;
     const int32_t league_id = local_user().active_league_id;
     const CALENDAR_DATE start = world.current_date;
+    CALENDAR_DATE target = start;
+    if (command == AUTO_PLAY_DAYS) target.add_days(argument);
     // Escape typed while the days play ends the run between two days.
     KEY_QUEUE keys;
     input_state.last_key = -1;
@@ -219,6 +221,7 @@ int32_t auto_play_inline(int32_t command, int32_t argument, AUTO_PLAY_DAY day) {
             go = league != nullptr && league->league_state == LEAGUE_STATE_PLAYOFFS;
             break;
         }
+        case AUTO_PLAY_DAYS: go = days == 0 ? argument > 0 : target.is_later_than(world.current_date); break;
         case GLOBAL_PLAY_TO_EVENT:
             // Until the event's day; an event that no longer lies ahead (deleted or passed) is never reached.
             go = !world.is_league_event_today(true, league_id, argument) &&
@@ -233,6 +236,11 @@ int32_t auto_play_inline(int32_t command, int32_t argument, AUTO_PLAY_DAY day) {
     }
     input_state.last_key = -1;
     return days;
+}
+
+int32_t auto_play_days_ahead(int32_t days) {
+    if (days <= 0) return 0;
+    return play_days(AUTO_PLAY_DAYS, days);
 }
 
 int32_t global_handle_callback(WM_SCREEN_OBJECT* object, intptr_t code, intptr_t value) {
@@ -272,7 +280,7 @@ int32_t global_handle_callback(WM_SCREEN_OBJECT* object, intptr_t code, intptr_t
     case GLOBAL_PLAY_PLAYOFFS:
     case GLOBAL_PLAY_TO_EVENT: return play_days(static_cast<int32_t>(code), number);
     case GLOBAL_PLAY_TO_DATE:
-        if (world_is_loaded() && !open_frame_dialog(GLOBAL_PLAY_TO_DATE)) open_not_available_box("SIM_DIALOG");
+        if (world_is_loaded()) open_frame_dialog(GLOBAL_PLAY_TO_DATE);
         return 0;
     case GLOBAL_TO_SHOWN_PAGE: {
         const int32_t area = wm_system_exists() ? static_cast<int32_t>(wm_system().current_area_index) : WM_AREA_MAIN;
@@ -306,22 +314,18 @@ int32_t global_handle_callback(WM_SCREEN_OBJECT* object, intptr_t code, intptr_t
         (void)open_browser_panel_page(object);
         return 10;
     case GLOBAL_PLAYER_ACTIONS:
-        if (!world_is_loaded()) return 0;
-        if (player_action_menu_opener != nullptr)
-            player_action_menu_opener(number);
-        else
-            open_not_available_box("The player action menu");
+        // The action menus are installed with the pages.
+        if (world_is_loaded() && player_action_menu_opener != nullptr) player_action_menu_opener(number);
         return 0;
     case GLOBAL_COACH_ACTIONS:
-        if (!world_is_loaded()) return 0;
-        if (coach_action_menu_opener != nullptr)
-            coach_action_menu_opener(number);
-        else
-            open_not_available_box("The coach action menu");
+        if (world_is_loaded() && coach_action_menu_opener != nullptr) coach_action_menu_opener(number);
         return 0;
-    case GLOBAL_OPEN_HELP:
-        if (value != 0) open_not_available_box("The help");
+    case GLOBAL_OPEN_HELP: {
+        // A "help" tag: the help page of its number.
+        const char* text = text_of(value);
+        if (text != nullptr && help_hooks().open_for != nullptr) help_hooks().open_for(object, std::atoi(text));
         return 0;
+    }
     case GLOBAL_OPEN_PAGE: {
         const MESSAGE_PAGE_TARGET target = message_page_target(number);
         return opened(open_page(target.page_id, target.first, target.second));

@@ -69,5 +69,12 @@ MESSAGE_PAGE_TARGET message_page_target(int32_t page_number);
 // days of the loaded world through day (simulate_day with its progress window when null) while the
 // command's condition holds, stopping before a day when Escape was pressed or the world's stop request
 // is pending, and after a day the driver refused. The number of days played.
+// AUTO_PLAY_DAYS plays the argument's number of days ahead (it stops on the day it reaches).
 using AUTO_PLAY_DAY = bool (*)();
+constexpr int32_t AUTO_PLAY_DAYS = 3;
 int32_t auto_play_inline(int32_t command, int32_t argument, AUTO_PLAY_DAY day = nullptr);
+
+// The calendar strip's "Auto-Play until <date>" (the days from today to that date): on the simulation page
+// while the local user's auto-play display shows it, else day by day in the call. The frame result: 10 after
+// the page opened, 6 after the days were played, 0 for no day ahead or no world.
+int32_t auto_play_days_ahead(int32_t days);

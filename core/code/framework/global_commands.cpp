@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "database/almanac.h"
 #include "database/database.h"
 #include "framework/app_framework.h"
 #include "framework/dialog_base.h"
@@ -22,6 +23,7 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "simulation/day/world_day.h"
+#include "mytools/file_utilities.h"
 #include "mytools/program_launch.h"
 #include "mytools/ui_services.h"
 #include "online/league_download.h"
@@ -50,47 +52,15 @@ constexpr PAGE_COMMAND page_commands[] = {
     {87, 41, 2, 0},  {102, 43, 0, 0}, {113, 44, 0, 0}, {60, 1, 0, 0},  {30001, 21, 11, 0}, {68, 40, 0, 0},
 };
 
-// A command that opens a dialog or runs an action that later parts of the program bring.
-struct MISSING_COMMAND {
-    int32_t command;
-    const char* name;
-    bool needs_world;
-};
-
-constexpr MISSING_COMMAND missing_commands[] = {
-    {110, "Auto-play", true},
-    {109, "The live game", true},
-    {600000, "The box score", true},
-    {98, "EXHIBITION_DIALOG", false},
-    {99, "SELECT_FILE_DIALOG", false},
-    {100, "Watching a replay", false},
-    {40, "Creating a new game", false},
-    {41, "LOAD_GAME_DIALOG", false},
-    {55, "LOAD_QUICKSTART_DIALOG", false},
-    {52, "SAVE_QUICKSTART_DIALOG", true},
-    {42, "Saving the game", true},
-    {43, "BACKUP_DIALOG", true},
-    {46, "RESTORE_DIALOG", true},
-    {44, "The help", false},
-    {47, "The help", false},
-    {30002, "The almanac", true},
-    {36, "FTP_INFO_DIALOG", true},
-    {-1016, "SELECT_MANAGER_DIALOG", true},
-    {30005, "ADDONS_DIALOG", false},
-    {77, "BOOKMARKS_DIALOG", false},
-    {89, "The help", false},
-    {93, "The manual", false},
-};
-
 // Commands that only close the box that sent them.
 constexpr int32_t closing_commands[] = {39, 32, 45, 48, 72, 75, 78, 81, -4, 30004, 101, 30006};
 
 std::vector<int32_t> all_codes() {
     std::vector<int32_t> codes;
     for (const PAGE_COMMAND& c : page_commands) codes.push_back(c.command);
-    for (const MISSING_COMMAND& c : missing_commands) codes.push_back(c.command);
     for (int32_t c : closing_commands) codes.push_back(c);
-    for (int32_t c : {37, 30, 63, -1024, -1008, 10, 59, 70, 88, 66, 67, 71, 73, 74, 76, 80, 82, 83, 84, 85, 51, 104, 105, 100003, 110007,
+    for (int32_t c : {110, 109, 600000, 98, 99, 100, 40, 41, 55, 52, 42, 43, 46, 44, 47, 30002, 36, -1016, 30005, 77, 89, 93,
+                      37, 30, 63, -1024, -1008, 10, 59, 70, 88, 66, 67, 71, 73, 74, 76, 80, 82, 83, 84, 85, 51, 104, 105, 100003, 110007,
                       106, 107, 108, 69, 501, 20000, 90, 91, 92, 94, 97, 103, 30003, -11, -10, -15, -14, 34, 38, 31, 50, 64, 65, 111})
         codes.push_back(c);
     return codes;
@@ -125,6 +95,26 @@ int32_t ask(const char* title, const char* text, int32_t help, int32_t yes, int3
     return 0;
 }
 
+// Almanac entry n of the loaded world: its "index.html" in the user's web browser.
+void open_almanac(int32_t entry) {
+    DATABASE& database = *gs_game_database;
+    const auto* name = entry >= 0 && entry < database.almanac_list.get_count()
+                           ? static_cast<const ZIRK_STRING*>(database.almanac_list.get(entry))
+                           : nullptr;
+    FOLDER folder;
+    if (name == nullptr || name->is_empty() || !set_folder_to_saved_games(folder) ||
+        !folder.enter_folder(database.get_league_folder_name().c_str(), false) || !folder.enter_folder("news", false) ||
+        !folder.enter_folder(name->c_str(), false)) {
+        error_msgbox("UPPER_AREA_PAGE::handle - unable to open almanac");
+        return;
+    }
+    if (!folder.file_exists("index.html")) {
+        error_msgbox("UPPER_AREA_PAGE::handle - unable to open almanac. Could not find file index.html.");
+        return;
+    }
+    open_in_browser(ZIRK_STRING(("file://" + folder.get_os_path("index.html")).c_str()));
+}
+
 int32_t open_link(const PAGE_LINK* link, bool found, const char* missing) {
     if (!found || link == nullptr) {
         error_msgbox(missing);
@@ -142,6 +132,8 @@ int32_t open_link(const PAGE_LINK* link, bool found, const char* missing) {
 void install_manager_dialog_commands(const MANAGER_DIALOG_COMMANDS& commands) { manager_dialog_commands = commands; }
 
 void set_box_score_opener(BOX_SCORE_OPENER opener) { box_score_opener = opener; }
+
+bool open_box_score(int32_t game_id) { return world_is_loaded() && box_score_opener != nullptr && box_score_opener(game_id); }
 
 void set_browser_panel_page_opener(BROWSER_PANEL_PAGE_OPENER opener) { browser_panel_page_opener = opener; }
 
@@ -174,6 +166,8 @@ LIVE_GAME_OPENER live_game_opener = nullptr;
 
 void set_live_game_opener(LIVE_GAME_OPENER opener) { live_game_opener = opener; }
 
+bool open_live_game(int32_t game_id) { return world_is_loaded() && live_game_opener != nullptr && live_game_opener(game_id); }
+
 namespace {
 REPLAY_OPENER replay_opener = nullptr;
 }  // namespace
@@ -198,14 +192,14 @@ bool open_select_manager(bool must_choose) {
 
 namespace {
 
-// The dialogs of saved games and quick-starts, by command; the three of them that save or restore the loaded
-// world need one.
+// The dialogs of saved games and quick-starts, by command; those that act on the loaded world need one (the
+// restore copies a backup into a new saved game and works without one).
 struct FRAME_DIALOG {
     int32_t command;
     bool needs_world;
     FRAME_DIALOG_OPENER opener;
 };
-FRAME_DIALOG frame_dialogs[] = {{41, false, nullptr}, {55, false, nullptr}, {52, true, nullptr}, {46, true, nullptr},
+FRAME_DIALOG frame_dialogs[] = {{41, false, nullptr}, {55, false, nullptr}, {52, true, nullptr}, {46, false, nullptr},
                                 {99, true, nullptr}, {77, false, nullptr}, {-1025, true, nullptr},
                                 {98, true, nullptr}, {30005, false, nullptr}, {56, false, nullptr},
                                 {36, true, nullptr}};
@@ -327,21 +321,11 @@ int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value,
                                 BUTTON_CHOICE{"OK", 39, 0, BUTTON_ACKNOWLEDGE}, page_handle_callback));
         return 0;
     }
-    for (const MISSING_COMMAND& c : missing_commands) {
-        if (c.command != command) continue;
-        if (c.needs_world && !world_is_loaded()) return 0;
-        open_not_available_box(c.name);
-        return 0;
-    }
     for (int32_t c : closing_commands)
         if (c == command) return 4;
     if (command == 63) {
         // Back to a new start screen; the world stays loaded for "Continue".
-        if (!open_start_screen()) {
-            open_not_available_box("The start screen");
-            return 0;
-        }
-        return 10;
+        return open_start_screen() ? 10 : 0;
     }
     if (command >= 501 && command <= 526) return world_is_loaded() && open_page(14, 4, command) ? 10 : 0;
     if (command >= 100000 && command < 110000) {
@@ -369,17 +353,38 @@ int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value,
         return 10;
     }
     if (command >= 20000 && command <= 29999) {
-        if (!world_is_loaded()) return 0;
-        error_msgbox("UPPER_AREA_PAGE::handle - unable to open almanac");
+        if (world_is_loaded()) open_almanac(command - 20000);
         return 0;
     }
     switch (command) {
-    case 34:
+    case 42:
+        // "Save Game": the world as it stands now (the save shows its own progress and reports a failure).
         if (!world_is_loaded()) return 0;
-        if (manager_dialog_commands.open == nullptr) {
-            open_not_available_box("ADD_MANAGER_DIALOG");
-            return 0;
-        }
+        wm_refresh_all_areas();
+        if (!gs_game_database->save_database(false)) error_msgbox("The game could not be saved.");
+        return 6;
+    case 110:
+        // "Auto-Play until <date>" of a day cell: the argument counts the days from today.
+        return world_is_loaded() ? auto_play_days_ahead(static_cast<int32_t>(argument)) : 0;
+    case 93:
+        if (help_hooks().open_manual != nullptr) help_hooks().open_manual();
+        return 0;
+    case 30002:
+        if (!world_is_loaded()) return 0;
+        add_box(new MESSAGE_BOX(skin_holder(), "Almanac",
+                                "Do you really want to generate the almanac now? This will need some time, depending on "
+                                "your almanac settings and of the size of your league.",
+                                BUTTON_CHOICE{"Yes", 30003, 0, BUTTON_POSITIVE},
+                                BUTTON_CHOICE{"No", 30004, 0, BUTTON_CANCEL}, page_handle_callback));
+        return 0;
+    case 30003:
+        if (!world_is_loaded()) return 4;
+        reports_set_season_almanac(gs_game_database->world->current_date.year);
+        // The game menu lists the new almanac.
+        wm_refresh_all_areas();
+        return 4;
+    case 34:
+        if (!world_is_loaded() || manager_dialog_commands.open == nullptr) return 0;
         return manager_dialog_commands.open();
     case -15: return manager_dialog_commands.confirm != nullptr ? manager_dialog_commands.confirm(object) : 4;
     case -14: return manager_dialog_commands.cancel != nullptr ? manager_dialog_commands.cancel() : 4;
@@ -512,9 +517,6 @@ int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value,
     case 92:
     case 94:
     case 97: return 0;  // the program has no web site
-    default:
-        if (!world_is_loaded()) return 0;
-        open_not_available_box("This command");
-        return 0;
+    default: return 0;
     }
 }

@@ -41,6 +41,8 @@ using FRAME_DIALOG_OPENER = void (*)();
 // opener (the game id; false when no page opened); without one it opens the "Not available yet" box.
 using BOX_SCORE_OPENER = bool (*)(int32_t game_id);
 void set_box_score_opener(BOX_SCORE_OPENER opener);
+// The box score page of a played game of the loaded world; false when none opened.
+bool open_box_score(int32_t game_id);
 // Code -1014 shows the file of the browser panel that sent it on the browser page through this opener (the
 // sender; false when it is no browser panel or shows no file), which the browser page installs.
 using BROWSER_PANEL_PAGE_OPENER = bool (*)(WM_SCREEN_OBJECT* sender);
@@ -55,6 +57,9 @@ bool open_frame_dialog(int32_t command);
 // The opener answers whether the game screen was opened.
 using LIVE_GAME_OPENER = bool (*)(int32_t game_id);
 void set_live_game_opener(LIVE_GAME_OPENER opener);
+// The live game screen on a scheduled game of today that is not played (the schedule page's "Manage" and "Watch
+// Game"); false when none opened.
+bool open_live_game(int32_t game_id);
 
 // A saved replay chosen in the upper bar's "Watch Saved Replay": the game screen installs the opener that shows
 // it (false, with its own message, when the file is missing or damaged). Without an opener: false.

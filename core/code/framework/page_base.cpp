@@ -11,12 +11,12 @@
 #include "framework/page_history.h"
 #include "framework/page_links.h"
 #include "framework/page_factory.h"
-#include "framework/placeholder_page.h"
 #include "framework/screen_frame.h"
 #include "framework/window_ui_services.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
@@ -216,19 +216,26 @@ int32_t PAGE_BASE::handle(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t val
     case PAGE_EVENT_WAIVER_PULL_BACK:
     case PAGE_EVENT_WAIVER2_NO:
     case PAGE_EVENT_WAIVER2_PULL_BACK:
-        if (pending_answer_handler != nullptr)
-            pending_answer_handler(*this, static_cast<int32_t>(event));
-        else
-            open_not_available_box("The player and coach actions");
+        // The actions install their handler with the pages; a page alone has no answer to run.
+        if (pending_answer_handler != nullptr) pending_answer_handler(*this, static_cast<int32_t>(event));
         request_refresh();
         return 4;
     case PAGE_EVENT_DL_CANCEL: request_refresh(); return 4;
     case PAGE_EVENT_RESIGN_YES:
-        open_not_available_box("Leaving your team");
+        resign_current_manager();
         wm_close_all_dialogs();
+        wm_refresh_all_areas();
         return 6;
     default: return handle_page(object, event, value);
     }
+}
+
+void resign_current_manager() {
+    DATABASE* db = gs_game_database;
+    HUMAN_MANAGER* manager = db != nullptr && db->world != nullptr ? db->current_human_manager : nullptr;
+    if (manager == nullptr || manager->team_id <= 0) return;
+    manager->leave_team_to_computer(db->get_team(manager->team_id));
+    db->update_current_manager_globals();
 }
 
 MESSAGE_BOX* PAGE_BASE::open_message_box(int32_t help_id, const char* title, const char* text) {
@@ -266,7 +273,11 @@ int32_t PAGE_BASE::monitor() {
     }
     if (requests.resign) {
         requests.resign = false;
-        std::string text = "Are you sure you want to quit as the manager of your team?";
+        const DATABASE* db = gs_game_database;
+        const HUMAN_MANAGER* manager = db != nullptr ? db->current_human_manager : nullptr;
+        const TEAM* team = manager != nullptr && manager->team_id > 0 ? lookups().team(manager->team_id) : nullptr;
+        const std::string team_name = team != nullptr ? db->get_team_name(team->team_id, true).c_str() : "your team";
+        const std::string text = "Are you sure you want to quit as the manager of " + team_name + "?";
         message_box = new MESSAGE_BOX("Quit", text.c_str(), BUTTON_CHOICE{"Help", 20000026, 0, BUTTON_HELP},
                                       BUTTON_CHOICE{"Yes", PAGE_EVENT_RESIGN_YES, 0, BUTTON_POSITIVE},
                                       BUTTON_CHOICE{"No", PAGE_EVENT_OK, 0, BUTTON_CANCEL}, page_handle_callback);
@@ -339,10 +350,7 @@ int32_t PAGE_BASE::serve_pending_question() {
                                     BUTTON_CHOICE{"NO", no, 0, BUTTON_NEGATIVE}, page_handle_callback);
         add_box(*this, box);
     } else if (kind == 204 || kind == 205) {
-        if (coach_contract_question_opener != nullptr)
-            coach_contract_question_opener(*this, kind);
-        else
-            open_not_available_box("COACH_CONTRACT_DIALOG");
+        if (coach_contract_question_opener != nullptr) coach_contract_question_opener(*this, kind);
     } else {
         const ZIRK_STRING text = get_pending_question_text();
         open_question_box(25000000 + kind, PAGE_EVENT_NO, PAGE_EVENT_ACTION_OK, "Question", text.c_str());

@@ -100,6 +100,10 @@ struct COACH_ACTION_CONTEXT {
 };
 COACH_ACTION_CONTEXT coach_action_context(int32_t coach_id, int32_t team_id, int32_t page_id);
 
+// "Yes" of the resign question: the current human manager leaves his team, which goes back to the computer
+// (HUMAN_MANAGER::leave_team_to_computer); nothing for a manager without a team.
+void resign_current_manager();
+
 class PAGE_BASE : public WM_PAGE_BASE {
 public:
     explicit PAGE_BASE(int32_t page_id);

@@ -3,7 +3,6 @@
 
 #include <array>
 
-#include "framework/placeholder_page.h"
 #include "mytools/ui_services.h"
 
 namespace {
@@ -40,7 +39,9 @@ bool create_page_from_link(const PAGE_LINK& link) {
     // Every build reads the link from its first byte, so the same link builds the same page again.
     link.rewind();
     if (PAGE_MAKER maker = page_maker(link.page_id)) return maker(link);
-    return open_placeholder_page_from_link(link);
+    // Every page of the program installs its maker at start; only a program without the pages has none.
+    error_msgbox("PAGE_LINK::create_page - unable to create page");
+    return false;
 }
 
 bool open_page(int32_t page_id, int32_t first, int32_t second) {
@@ -53,9 +54,10 @@ bool open_page(int32_t page_id, int32_t first, int32_t second) {
 
 void set_sim_page_opener(SIM_PAGE_OPENER opener) { sim_page_opener = opener; }
 
+bool sim_page_installed() { return sim_page_opener != nullptr; }
+
 bool open_sim_page(int32_t command, int32_t argument) {
-    if (sim_page_opener != nullptr) return sim_page_opener(command, argument);
-    return open_placeholder_page(SIM_PAGE_ID, command, argument);
+    return sim_page_opener != nullptr && sim_page_opener(command, argument);
 }
 
 void set_player_comparison_opener(PLAYER_COMPARISON_OPENER opener) { player_comparison_opener = opener; }

@@ -1,6 +1,5 @@
 // The page factory: how each page id is built again from its link. The pages live above the frame, which
-// does not include them; each installs its maker here (install_page_makers in pages/page_makers.h), and a
-// page id without a maker opens its placeholder.
+// does not include them; each installs its maker here (install_page_makers in pages/page_makers.h).
 #pragma once
 
 #include <cstdint>
@@ -18,17 +17,19 @@ using PAGE_MAKER = bool (*)(const PAGE_LINK& link);
 void set_page_maker(int32_t page_id, PAGE_MAKER maker);
 // The installed maker of a page id, or null.
 PAGE_MAKER page_maker(int32_t page_id);
-// Builds the page a link names from the link's first byte: its maker, else its placeholder; false (reported)
-// for an id the factory refuses.
+// Builds the page a link names from its maker, which reads the link from its first byte; false (reported) for
+// an id the factory refuses and for one without a maker.
 bool create_page_from_link(const PAGE_LINK& link);
 // Opens a page whose link is two int32 values (most pages: the subject's id and the tab); the caller
 // returns frame result 10. False when no page could be built.
 bool open_page(int32_t page_id, int32_t first_argument, int32_t second_argument);
 
 // The simulation page (id 33) is not built from links: the dispatcher opens it with the auto-play command,
-// its argument and the day it starts on. Without an opener its placeholder opens.
+// its argument and the day it starts on. Without an opener nothing opens (false); the auto-play commands then
+// play their days in the call.
 using SIM_PAGE_OPENER = bool (*)(int32_t command, int32_t argument);
 void set_sim_page_opener(SIM_PAGE_OPENER opener);
+bool sim_page_installed();
 bool open_sim_page(int32_t command, int32_t argument);
 
 // The player search page's comparison of two players (the second may be 0), as the action menus open it; the

@@ -1,9 +1,7 @@
-// The placeholder page and the "Not available yet" box.
+// The captions of the pages, the "Not available yet" box and the start screen's opener.
 #include "framework/placeholder_page.h"
 
 #include "framework/dialog_base.h"
-#include "framework/page_links.h"
-#include "wm_script.h"
 #include "wm_skin_access.h"
 #include "wm_system.h"
 
@@ -38,56 +36,11 @@ const char* page_caption(int32_t page_id) {
     return nullptr;
 }
 
-PLACEHOLDER_PAGE::PLACEHOLDER_PAGE(int32_t id, const char* text, int32_t first, int32_t second)
-    : PAGE_BASE(id), caption(text != nullptr ? text : "") {
-    arguments[0] = first;
-    arguments[1] = second;
-}
-
-int32_t PLACEHOLDER_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) {
-    return ignore_event(object, event, value);
-}
-
-bool PLACEHOLDER_PAGE::write_to_page_link(PAGE_LINK& link) {
-    link.write_int(arguments[0]);
-    link.write_int(arguments[1]);
-    return true;
-}
-
-void PLACEHOLDER_PAGE::create_page() {
-    const std::string text = caption + " is not available yet";
-    const int32_t w = get_width();
-    auto* label = new WM_SCRIPT(get_style_set("VERDANA_WHITE_BIG"), 0, 0, w > 0 ? w - 1 : 599, 99, text.c_str());
-    label->move_to(0, 120);
-    add_child(label, true);
-    set_title(caption.c_str(), nullptr, caption.c_str());
-}
-
-bool open_placeholder_page(int32_t page_id, int32_t first, int32_t second) {
-    const char* caption = page_caption(page_id);
-    if (caption == nullptr) return false;
-    new PLACEHOLDER_PAGE(page_id, caption, first, second);
-    return true;
-}
-
-bool open_placeholder_page_from_link(const PAGE_LINK& link) {
-    int32_t first = 0, second = 0;
-    size_t cursor = 0;
-    (void)link.read_int(cursor, first);
-    (void)link.read_int(cursor, second);
-    return open_placeholder_page(link.page_id, first, second);
-}
-
 void open_not_available_box(const char* name) {
     const std::string text = std::string(name != nullptr ? name : "This") + " is not available yet.";
     auto* box = new MESSAGE_BOX(skin_holder(), "Not available yet", text.c_str(), -4, 0, BUTTON_ACKNOWLEDGE, close_box);
     if (WM_SCREEN_AREA* area = wm_area(WM_AREA_MAIN)) area->add_top_level_object(box, false);
     box->show();
-}
-
-PLACEHOLDER_PAGE* shown_placeholder_page() {
-    auto* page = static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN));
-    return dynamic_cast<PLACEHOLDER_PAGE*>(page);
 }
 
 namespace {

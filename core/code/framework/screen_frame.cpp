@@ -879,7 +879,7 @@ int32_t UPPER_AREA_PAGE::monitor() {
     if (help_hooks().serve_key != nullptr && help_hooks().serve_key()) return 0;
     if (preferences_request) {
         preferences_request = false;
-        open_not_available_box("PREFERENCES_DIALOG");
+        open_frame_dialog(56);
         return 0;
     }
     if (credits_request) {
@@ -889,7 +889,7 @@ int32_t UPPER_AREA_PAGE::monitor() {
     }
     if (select_manager_pending) {
         select_manager_pending = false;
-        if (!open_select_manager(true) && world_is_loaded()) open_not_available_box("SELECT_MANAGER_DIALOG");
+        open_select_manager(true);
         return 0;
     }
     if (league_selector_redraw_request) {

@@ -120,6 +120,11 @@ public:
     // off-season of a league with salary arbitration the league's arbitration
     // step runs for the team.
     void take_over_team(TEAM& team);
+    // He leaves his team (a resignation, another job, "Start Unemployed"): he is retired from it and, when the
+    // team is his, it goes back to the computer: its two human-control fields are cleared, its scouting list
+    // emptied and the post he held (general manager, an affiliate's manager) is wanted. team may be null (his
+    // team no longer exists).
+    void leave_team_to_computer(TEAM* team);
 
     // --- Seasons, shortlists, recent players, job contacts, reminders
     // (manager_history.cpp) ----------------------------------------------------

@@ -61,3 +61,18 @@ void HUMAN_MANAGER::take_over_team(TEAM& team) {
         league->rules_salary_arbitration_minimum_years != 0 && league->league_state == LEAGUE_STATE_OFFSEASON)
         league->prepare_arbitration_offers(team.team_id);
 }
+
+void HUMAN_MANAGER::leave_team_to_computer(TEAM* team) {
+    retire();
+    if (team == nullptr || team->human_team == 0 || team->human_id != id) return;
+    team->human_team = 0;
+    team->human_id = 0;
+    team->clear_scouting_list();
+    if (team->parent_team_id == 0) {
+        team->new_general_manager_wanted = 1;
+        team->staff[TEAM_STAFF_GENERAL_MANAGER] = 0;
+    } else {
+        team->new_manager_wanted = 1;
+        team->staff[TEAM_STAFF_MANAGER] = 0;
+    }
+}

@@ -96,18 +96,6 @@ std::string game_team_text(const PLAYER& player) {
     return text + ")";
 }
 
-namespace {
-
-void build_not_available(GAME_PLAYER_VIEW& view, const std::string& caption) {
-    const std::string text = caption + " is not available yet";
-    view.frame->add_child(new WM_SCRIPT(get_style_set("VERDANA_WHITE_BIG"), view.header_width + 8, 40,
-                                        std::max(view.frame->get_centre_width() - 1, view.header_width + 20), 140,
-                                        text.c_str()),
-                          true);
-}
-
-}  // namespace
-
 PLAYER_REST_TEXT game_rest_text(double rest) {
     PLAYER_REST_TEXT made;
     const char* word = rest < 10    ? "Totally Exhausted"
@@ -281,11 +269,7 @@ void GAME_PLAYER_VIEW::build(WM_PAGE_BASE& page) {
         break;
     case GAME_VIEW_ACCOMPLISHMENTS: create_history_tab(); break;
     case GAME_VIEW_REPORT_PAGE: build_report_page(*this); break;
-    default:
-        create_player_header_panel();
-        for (const PANEL_FRAME_TAB& tab : tabs)
-            if (tab.id == frame->selected_id && tab.is_sub_tab == 0) build_not_available(*this, tab.caption);
-        break;
+    default: create_player_header_panel(); break;  // a view of no tab (the real-life views of a player without them)
     }
 }
 

@@ -42,23 +42,8 @@ std::vector<TEAM*> job_offering_teams(DATABASE& database, const HUMAN_MANAGER& m
 }
 
 void take_job(DATABASE& database, HUMAN_MANAGER& manager, TEAM& team) {
-    if (manager.team_id != 0) {
-        TEAM* old = database.get_team(manager.team_id);
-        manager.retire();
-        if (old != nullptr && old->human_team != 0) {
-            // The team goes back to the computer, the job he held wanted.
-            old->human_team = 0;
-            old->human_id = 0;
-            old->clear_scouting_list();
-            if (old->parent_team_id != 0) {
-                old->new_manager_wanted = 1;
-                old->staff[TEAM_STAFF_MANAGER] = 0;
-            } else {
-                old->new_general_manager_wanted = 1;
-                old->staff[TEAM_STAFF_GENERAL_MANAGER] = 0;
-            }
-        }
-    }
+    // The team he held goes back to the computer, the job he held wanted.
+    if (manager.team_id != 0) manager.leave_team_to_computer(database.get_team(manager.team_id));
     manager.take_over_team(team);
     database.update_current_manager_globals();
 }

@@ -11,7 +11,6 @@
 #include "framework/page_base.h"
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
-#include "framework/placeholder_page.h"
 #include "framework/screen_frame.h"
 #include "model/news/mail_message.h"
 #include "model/player/player.h"
@@ -232,7 +231,7 @@ void PLAYER_PAGE::create_page() {
     message_list_panel = nullptr;
     message_panel = nullptr;
     role_label = nullptr;
-    not_available_label = nullptr;
+    unwritten_page_label = nullptr;
     report_panel = nullptr;
     history_box = nullptr;
     holder_menu = picture_menu = scouting_menu = nullptr;
@@ -304,7 +303,7 @@ void PLAYER_PAGE::create_page() {
     case 12: create_player_opponents_batting_splits_tab(); break;
     case 13: create_player_pitching_game_log_tab(); break;
     case 14: create_player_pitching_streaks_tab(); break;
-    default: build_not_available(tab_caption(shown)); break;
+    default: create_profile_tab(); break;  // a tab id of no tab (an old link): the profile
     }
     frame->arrange_title_objects();
 }
@@ -475,11 +474,11 @@ void PLAYER_PAGE::create_holder_area_widgets(PLAYER& player) {
     if ((frame->options & PANEL_FRAME_BOTTOM_HOLDERS) != 0) frame->arrange_bottom_objects();
 }
 
-void PLAYER_PAGE::build_not_available(const std::string& caption) {
-    const std::string text = caption + " is not available yet";
-    not_available_label = new WM_SCRIPT(get_style_set("VERDANA_WHITE_BIG"), 0, 40,
-                                        std::max(frame->get_centre_width() - 1, 10), 140, text.c_str());
-    frame->add_child(not_available_label, true);
+void PLAYER_PAGE::build_unwritten_page(const std::string& caption) {
+    const std::string text = caption + ": the page could not be written";
+    unwritten_page_label = new WM_SCRIPT(get_style_set("VERDANA_WHITE_BIG"), 0, 40,
+                                         std::max(frame->get_centre_width() - 1, 10), 140, text.c_str());
+    frame->add_child(unwritten_page_label, true);
 }
 
 // --- VIZ Player Page ---------------------------------------------------------------------------------
@@ -491,7 +490,7 @@ void PLAYER_PAGE::build_report_tab(const PLAYER& player) {
     LEAGUE_FOLDER folder = LEAGUE_FOLDER_HTML_PLAYERS;
     report_file_name("make_player_report", args, &folder);
     report_panel = show_report_page_in_frame(frame, folder, make_player_report(player.id).c_str());
-    if (report_panel == nullptr) build_not_available(tab_caption(PLAYER_TAB_VIZ));
+    if (report_panel == nullptr) build_unwritten_page(tab_caption(PLAYER_TAB_VIZ));
 }
 
 // --- News involving Player -------------------------------------------------------------------------

@@ -134,7 +134,7 @@ public:
     MESSAGE_LIST_PANEL* message_list_panel = nullptr;
     MESSAGE_PANEL* message_panel = nullptr;
     std::vector<PANEL_FRAME_TAB> frame_tabs;
-    WM_SCRIPT* not_available_label = nullptr;
+    WM_SCRIPT* unwritten_page_label = nullptr;  // the report tab whose page could not be written
     BROWSER_PANEL* report_panel = nullptr;  // the "VIZ Player Page" tab's report page
     WM_MENU* holder_menu = nullptr;
     WM_MENU* picture_menu = nullptr;
@@ -150,7 +150,7 @@ private:
     void add_bottom(WM_SCREEN_OBJECT* object);
     void create_scouting_menu(PLAYER& player);
     void set_page_title(PLAYER& player);
-    void build_not_available(const std::string& caption);
+    void build_unwritten_page(const std::string& caption);
     void build_news_tab();
     void build_report_tab(const PLAYER& player);
     static int32_t handle_news_callback(WM_SCREEN_OBJECT* object, intptr_t page, intptr_t value);

@@ -6,7 +6,7 @@
 #include "database/database.h"
 #include "framework/page_base.h"
 #include "framework/page_factory.h"
-#include "framework/placeholder_page.h"
+#include "framework/global_commands.h"
 #include "framework/screen_frame.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int32_t PLAYER_PAGE_EVENTS_RESULT_CHANGED = 5;
-constexpr int32_t BROWSER_PAGE_ID = 26;
 
 }  // namespace
 
@@ -55,13 +54,8 @@ int32_t PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intpt
         return result;
     }
     if (code >= PLAYER_EVENT_GAME_BOX && code < PLAYER_EVENT_GAME_BOX + 200000) {
-        // The box score opens in the browser, which later parts of the program bring: its placeholder
-        // names the file.
-        const std::string file = "game_box_" + std::to_string(code - PLAYER_EVENT_GAME_BOX) + ".html";
-        const std::string caption = std::string(page_caption(BROWSER_PAGE_ID)) + " - " + file;
-        if (new PLACEHOLDER_PAGE(BROWSER_PAGE_ID, caption.c_str(), code - PLAYER_EVENT_GAME_BOX, 0) == nullptr)
-            fatal_error_exit("PLAYER_PAGE::handle_page - unable to create the browser page");
-        return PAGE_RESULT_REPLACED;
+        // The game's box score on the browser page.
+        return open_box_score(code - PLAYER_EVENT_GAME_BOX) ? PAGE_RESULT_REPLACED : 0;
     }
     // The Editor tab's fields, lists, boxes and buttons.
     if (code >= 300 && code <= 600 && frame != nullptr && frame->selected_id == PLAYER_TAB_EDITOR && editor != nullptr &&

@@ -7,12 +7,12 @@
 #include "database/database.h"
 #include "dialogs/edit_recap_dialog.h"
 #include "framework/app_framework.h"
+#include "framework/global_commands.h"
 #include "framework/local_user.h"
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
 #include "framework/person_picture.h"
-#include "framework/placeholder_page.h"
 #include "framework/screen_frame.h"
 #include "model/league/league.h"
 #include "model/league/league_records.h"
@@ -476,8 +476,11 @@ int32_t LEAGUE_SCHEDULE_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t eve
     (void)value;
     const auto in_range = [&](int32_t base) { return code > base && code < base + 200000; };
     if (in_range(GAME_MANAGE) || in_range(GAME_WATCH)) {
-        open_not_available_box("The live game");
-        return 0;
+        // The game screen on one of the page's games; the human sides are flagged by the game's start.
+        const int32_t game_id = code - (in_range(GAME_MANAGE) ? GAME_MANAGE : GAME_WATCH);
+        const bool found = std::any_of(games.begin(), games.end(),
+                                       [&](const SCHEDULED_GAME* game) { return game->game_id == game_id; });
+        return found && open_live_game(game_id) ? 11 : 0;
     }
     if (in_range(GAME_REPLAY)) return open_game_replay(code - GAME_REPLAY) ? 10 : 0;
     if (in_range(GAME_BOX) || in_range(GAME_LOG)) {

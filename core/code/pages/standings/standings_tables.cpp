@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "browser/help_engine.h"
 #include "database/database.h"
 #include "framework/app_framework.h"
 #include "framework/grid_rows.h"
@@ -297,7 +298,9 @@ bool serve_page_help(int32_t page_id) {
     if (wm_count_visible_top_level_objects() != 0) return false;
     input_state.last_key = -1;
     requests.help = false;
-    global_handle_callback(nullptr, GLOBAL_OPEN_HELP, page_id);
+    // The help of the page shown, on its tab.
+    auto* page = dynamic_cast<PAGE_BASE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
+    open_help_for_page(page, page_id, page != nullptr ? page->help_tab() : 0);
     return true;
 }
 

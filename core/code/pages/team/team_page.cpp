@@ -11,12 +11,12 @@
 #include "framework/page_base.h"
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
-#include "framework/placeholder_page.h"
 #include "model/league/league.h"
 #include "model/news/mail_message.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
+#include "model/world/text_log_services.h"
 #include "model/world/world.h"
 #include "mytools/enum_stats_texts.h"
 #include "mytools/ui_services.h"
@@ -252,7 +252,7 @@ int32_t TEAM_PAGE::correct_tab_item(const TEAM& team, int32_t tab) {
 void TEAM_PAGE::clear_tab_widgets() {
     panel_frame = nullptr;
     holder_area_menu = roster_scope_menu = action_menu = clear_menu = file_menu = nullptr;
-    not_available_label = nullptr;
+    unwritten_page_label = nullptr;
     std::fill(&roster_list_panels[0], &roster_list_panels[0] + 10, nullptr);
     roster_strip = nullptr;
     roster_strip_text_widget = nullptr;
@@ -417,18 +417,26 @@ void TEAM_PAGE::build_content(int32_t shown_tab) {
     case TEAM_TAB_BATTING_LEADERS:
     case TEAM_TAB_PITCHING_LEADERS:
     case TEAM_TAB_FIELDING_LEADERS: build_leaders_tab(shown_tab); break;
-    default: build_not_available(tab_caption(shown_tab)); break;
+    case TEAM_TAB_TRANSACTIONS_LOG:
+        build_report_page_tab(nullptr, TXT_TEAM_ALL_TRANSACTIONS, tab_caption(shown_tab));
+        break;
+    case TEAM_TAB_SALARY_REPORT:
+        build_report_page_tab("make_team_player_salary_report", 0, tab_caption(shown_tab));
+        break;
+    case TEAM_TAB_SCHEDULE: build_report_page_tab("make_team_schedule_page", 0, tab_caption(shown_tab)); break;
+    case TEAM_TAB_HISTORY: build_history_tab(); break;
+    default: build_home_tab(); break;
     }
     // A tab without a list uses the flag up as well.
     list_state.keep_position_filter = 0;
 }
 
-// A tab that later parts of the program bring: its caption and "is not available yet" in the holder.
-void TEAM_PAGE::build_not_available(const char* caption) {
-    const std::string text = std::string(caption) + " is not available yet";
-    not_available_label = new WM_SCRIPT(get_style_set("VERDANA_WHITE_BIG"), 0, 40,
-                                        std::max(panel_frame->get_centre_width() - 1, 10), 140, text.c_str());
-    panel_frame->add_child(not_available_label, true);
+// A report tab whose page could not be written (no report folder, a template missing): its caption says so.
+void TEAM_PAGE::build_unwritten_page(const char* caption) {
+    const std::string text = std::string(caption) + ": the page could not be written";
+    unwritten_page_label = new WM_SCRIPT(get_style_set("VERDANA_WHITE_BIG"), 0, 40,
+                                         std::max(panel_frame->get_centre_width() - 1, 10), 140, text.c_str());
+    panel_frame->add_child(unwritten_page_label, true);
 }
 
 // The team's player list as last filled, above the tab's tables (or filling the holder on the roster

@@ -264,7 +264,7 @@ public:
     PTRARRAY news_messages{50, 50};
     MESSAGE_LIST_PANEL* message_list_panel = nullptr;
     MESSAGE_PANEL* message_panel = nullptr;
-    WM_SCRIPT* not_available_label = nullptr;
+    WM_SCRIPT* unwritten_page_label = nullptr;  // a report tab whose page could not be written
     // The transactions tabs: the roster panels, the strip below them with its legend, the scout menu and
     // the button to the minor league system report.
     SMALL_PLAYER_LIST_PANEL* roster_list_panels[10] = {};
@@ -369,7 +369,9 @@ private:
     int32_t handle_file_exchange_event(int32_t event);
     int32_t handle_scouting_event(int32_t event);
     int32_t handle_seven_day_event(WM_SCREEN_OBJECT* object, int32_t event, int32_t value);
-    void build_not_available(const char* caption);
+    void build_unwritten_page(const char* caption);
+    void build_report_page_tab(const char* maker, int32_t log_kind, const char* caption);
+    void build_history_tab();
     void build_team_editor_tab();
     int32_t handle_team_editor_event(WM_SCREEN_OBJECT* object, int32_t event);
     void build_finances_tab();

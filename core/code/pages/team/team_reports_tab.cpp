@@ -161,7 +161,39 @@ void TEAM_PAGE::build_reports_tab() {
         written = run_report_maker(maker, args).c_str();
     }
     report_panel = show_report_page_in_frame(panel_frame, folder, written);
-    if (report_panel == nullptr) build_not_available(team_report_caption(team_report_id));
+    if (report_panel == nullptr) build_unwritten_page(team_report_caption(team_report_id));
+}
+
+// The report tabs of the team: a page written now, in a browser panel over the holder. Its log kind is a text
+// log made a page (0: a report maker's page).
+void TEAM_PAGE::build_report_page_tab(const char* maker, int32_t log_kind_of_tab, const char* caption) {
+    std::string written;
+    LEAGUE_FOLDER folder = LEAGUE_FOLDER_HTML_TEAMS;
+    if (log_kind_of_tab != 0) {
+        written = convert_txt_news_file_to_html(log_kind_of_tab, team->team_id, 0, 0, NEWS_PAGE_PAGED).c_str();
+    } else {
+        REPORT_ARGS args;
+        args.id = team->team_id;
+        report_file_name(maker, args, &folder);
+        written = run_report_maker(maker, args).c_str();
+    }
+    report_panel = show_report_page_in_frame(panel_frame, folder, written);
+    if (report_panel == nullptr) build_unwritten_page(caption);
+}
+
+// The club's history: the history report of the team (kind 76) from the history folder.
+void TEAM_PAGE::build_history_tab() {
+    HISTORY_REPORT_REQUEST request;
+    request.report_type = 76;
+    request.team_id = team->team_id;
+    request.league_id = team->league_id;
+    REPORT_ARGS args;
+    args.history = &request;
+    LEAGUE_FOLDER folder = LEAGUE_FOLDER_HTML_HISTORY;
+    report_file_name("make_history_report", args, &folder);
+    const std::string written = make_history_report(nullptr, request).c_str();
+    report_panel = show_report_page_in_frame(panel_frame, folder, written);
+    if (report_panel == nullptr) build_unwritten_page("Team History");
 }
 
 // The club's home report page in a browser panel over the holder.
@@ -172,5 +204,5 @@ void TEAM_PAGE::build_home_tab() {
     report_file_name("make_team_home_page", args, &folder);
     const std::string written = run_report_maker("make_team_home_page", args).c_str();
     report_panel = show_report_page_in_frame(panel_frame, folder, written);
-    if (report_panel == nullptr) build_not_available("Home Page");
+    if (report_panel == nullptr) build_unwritten_page("Home Page");
 }

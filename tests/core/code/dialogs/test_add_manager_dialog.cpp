@@ -149,7 +149,8 @@ TEST_F(ManagersDialogTest, ANewWorldGetsItsFirstManagerAndTheTeamMenusShareNoTea
     EXPECT_STREQ(first->get_first_name().c_str(), "Pat");
     EXPECT_EQ(dialog.first_name, "Pat");
     EXPECT_EQ(first->date_of_birth.year, 1970);
-    EXPECT_FALSE(dialog.button_of_kind(BUTTON_NEGATIVE)->enabled);
+    // The owner gives the new game up on "Cancel", so it is offered in the set-up too.
+    EXPECT_TRUE(dialog.button_of_kind(BUTTON_NEGATIVE)->enabled);
     EXPECT_TRUE(dialog.is_positive_enabled());
     // The years of a world starting in 2010 whose date is 2012.
     ASSERT_NE(dialog.birth_date_selector, nullptr);

@@ -604,12 +604,12 @@ TEST_F(FilterDialogTest, ARebuildThatFailedIsReportedOnceAndDropped) {
     EXPECT_EQ(filter_dialog_errors.size(), expected.size());
 }
 
-TEST_F(FilterDialogTest, F1ShowsTheNotAvailableBoxAndKeepsTheDialog) {
+TEST_F(FilterDialogTest, F1WithoutTheHelpSaysSoAndKeepsTheDialog) {
     open_dialog();
     harness.window().tap_key(VK_F1);
     frame(3);
     EXPECT_TRUE(dialog_open());
-    EXPECT_EQ(newest_title(), "Not available yet");
+    EXPECT_EQ(newest_title(), "Help");  // the fixture has no help folder
     close_newest_box();
     EXPECT_EQ(newest_title(), "Player Filter");
 }
@@ -619,10 +619,8 @@ TEST_F(FilterDialogTest, F1ShowsTheNotAvailableBoxAndKeepsTheDialog) {
 TEST_F(FilterDialogTest, AttributesOpensTheInstalledDialogWhoseOkRebuildsTheRows) {
     open_dialog(false, FILTER_DIALOG::OPTION_ATTRIBUTES);
     ASSERT_NE(dialog->attributes_button, nullptr);
-    click_on(dialog->attributes_button);  // nothing installed yet
-    EXPECT_EQ(newest_title(), "Not available yet");
+    click_on(dialog->attributes_button);  // nothing installed: nothing opens
     EXPECT_EQ(dialog->attribute_dialog, nullptr);
-    close_newest_box();
     EXPECT_EQ(newest_title(), "Player Filter");
 
     set_attribute_filter_dialog_opener(open_fake_attribute_dialog, action_fake_attribute_dialog);

@@ -27,6 +27,7 @@
 #include "framework/game_installation.h"
 #include "framework/local_user.h"
 #include "framework/placeholder_page.h"
+#include "stand_in_pages.h"
 #include "framework/screen_frame.h"
 #include "framework/single_instance.h"
 #include "framework/web_pages.h"
@@ -365,8 +366,8 @@ TEST_F(AppEntryTest, TheStartShowsBothBarsOverTheManagerHomePlaceholder) {
     ASSERT_NE(lower_area_page, nullptr);
     EXPECT_EQ(get_area_current_page(WM_AREA_UPPER), static_cast<WM_PAGE_BASE*>(upper_area_page));
     EXPECT_EQ(get_area_current_page(WM_AREA_LOWER), static_cast<WM_PAGE_BASE*>(lower_area_page));
-    ASSERT_NE(shown_placeholder_page(), nullptr);
-    EXPECT_EQ(shown_placeholder_page()->page_id, 5);
+    ASSERT_NE(shown_stand_in_page(), nullptr);
+    EXPECT_EQ(shown_stand_in_page()->page_id, 5);
     EXPECT_EQ(upper_area_page->title_text, "Manager Home");
     // Signed in over an empty database: the program menu is there and enabled, the game's menus are not.
     ASSERT_NE(upper_area_page->program_menu, nullptr);

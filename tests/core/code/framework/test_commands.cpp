@@ -14,6 +14,7 @@
 #include "framework/page_base.h"
 #include "framework/page_links.h"
 #include "framework/placeholder_page.h"
+#include "stand_in_pages.h"
 #include "framework/screen_frame.h"
 #include "test_support.h"
 #include "zirk/folder.h"
@@ -129,7 +130,7 @@ TEST_F(CommandTest, WithAWorldPagesOpenTheirPlaceholders) {
     EXPECT_GT(pages, 40);
     EXPECT_EQ(dispatch_frame_command(&sender, 110007, 0), 10);
     wm_switch_pages(wm_system(), WM_AREA_MAIN);
-    PLACEHOLDER_PAGE* team = shown_placeholder_page();
+    STAND_IN_PAGE* team = shown_stand_in_page();
     ASSERT_NE(team, nullptr);
     EXPECT_EQ(team->page_id, 3);
     EXPECT_EQ(team->arguments[0], 7);
@@ -138,7 +139,7 @@ TEST_F(CommandTest, WithAWorldPagesOpenTheirPlaceholders) {
     for (const auto& [command, tab] : {std::pair{37, 8}, std::pair{30, 6}}) {
         EXPECT_EQ(dispatch_frame_command(&sender, command, 0), 10) << command;
         wm_switch_pages(wm_system(), WM_AREA_MAIN);
-        PLACEHOLDER_PAGE* setup = shown_placeholder_page();
+        STAND_IN_PAGE* setup = shown_stand_in_page();
         ASSERT_NE(setup, nullptr) << command;
         EXPECT_EQ(setup->page_id, 21) << command;
         EXPECT_EQ(setup->arguments[0], 5) << command;

@@ -9,6 +9,7 @@
 
 #include "database/database.h"
 #include "framework/app_framework.h"
+#include "framework/dialog_base.h"
 #include "framework/global_commands.h"
 #include "framework/local_user.h"
 #include "framework/page_base.h"
@@ -16,7 +17,9 @@
 #include "framework/page_history.h"
 #include "framework/page_links.h"
 #include "framework/placeholder_page.h"
+#include "stand_in_pages.h"
 #include "framework/screen_frame.h"
+#include "framework/text_box.h"
 #include "model/league/league.h"
 #include "model/league/sub_league.h"
 #include "model/staff/coach.h"
@@ -64,12 +67,13 @@ protected:
         manager_ = database_->human_managers.get_as<HUMAN_MANAGER>(0);
         database_->current_human_manager = manager_;
         local_user().active_league_id = 1;
-        // The dispatch is tested against placeholders: only the new game page (id 22), which is always
-        // built fresh, gets its maker; every other page and the simulation page open their placeholders.
+        // The dispatch is tested against stand-in pages: only the new game page (id 22), which is always
+        // built fresh, gets its maker; every other page and the simulation page open their stand-ins.
         install_page_makers();
         for (int32_t id = 0; id < 64; ++id)
             if (id != NEW_GAME_PAGE_ID) set_page_maker(id, nullptr);
         set_sim_page_opener(nullptr);
+        install_stand_in_pages();
         install_ui_services(&ui_);
     }
     void TearDown() override {
@@ -77,6 +81,8 @@ protected:
         wm_close_all_dialogs();
         UI_TEST::TearDown();
         for (int32_t id = 0; id < 64; ++id) set_page_maker(id, nullptr);
+        set_sim_page_opener(nullptr);
+        install_stand_in_pages();
         gs_game_database = saved_database_;
         local_user() = LOCAL_USER{};
         page_links() = PAGE_LINK_LISTS{};
@@ -90,9 +96,9 @@ protected:
         frame(2);
     }
     // The placeholder now shown in the main area, after the switch.
-    PLACEHOLDER_PAGE* shown() {
+    STAND_IN_PAGE* shown() {
         wm_switch_pages(wm_system(), WM_AREA_MAIN);
-        return shown_placeholder_page();
+        return shown_stand_in_page();
     }
     bool saw_error(const std::string& text) const {
         for (const std::string& error : ui_.errors)
@@ -223,13 +229,23 @@ TEST_F(DispatchTest, TheFactoryBuildsEveryPageWithACaseAndRefusesTheRest) {
     }
 }
 
+TEST_F(DispatchTest, APageIdWithoutItsMakerIsReportedAndOpensNothing) {
+    start(true);
+    set_page_maker(13, nullptr);
+    EXPECT_FALSE(dispatch_link(13, {1, 0}, "League").create_page());
+    EXPECT_TRUE(saw_error("PAGE_LINK::create_page - unable to create page"));
+    wm_switch_pages(wm_system(), WM_AREA_MAIN);
+    EXPECT_NE(get_area_current_page_id(WM_AREA_MAIN), 13);
+    install_stand_in_pages();
+}
+
 TEST_F(DispatchTest, TheSameLinkBuildsTheSamePageTwiceAndPageTwentyTwoIsTheNewGamePage) {
     start(true);
     PAGE_LINK team = dispatch_link(3, {12, 4}, "Team");
     team.seek(0, true);  // wherever its position stands, a build reads from the start
     for (int32_t round = 0; round < 2; ++round) {
         ASSERT_TRUE(team.create_page());
-        PLACEHOLDER_PAGE* page = shown();
+        STAND_IN_PAGE* page = shown();
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->arguments[0], 12);
         EXPECT_EQ(page->arguments[1], 4);
@@ -238,7 +254,7 @@ TEST_F(DispatchTest, TheSameLinkBuildsTheSamePageTwiceAndPageTwentyTwoIsTheNewGa
     ASSERT_TRUE(dispatch_link(22, {99, 98, 97}, "Create").create_page());
     wm_switch_pages(wm_system(), WM_AREA_MAIN);
     EXPECT_EQ(get_area_current_page_id(WM_AREA_MAIN), 22);
-    EXPECT_EQ(shown_placeholder_page(), nullptr);
+    EXPECT_EQ(shown_stand_in_page(), nullptr);
 }
 
 // --- The history's moves and the link files -------------------------------------------------------------
@@ -458,7 +474,7 @@ TEST_F(DispatchTest, MessagePageNumbersOpenTheirPagesTabsAndViews) {
     };
     for (const CASE& expected : cases) {
         ASSERT_EQ(global_handle_callback(nullptr, GLOBAL_OPEN_PAGE, expected.number), 10) << expected.number;
-        PLACEHOLDER_PAGE* page = shown();
+        STAND_IN_PAGE* page = shown();
         ASSERT_NE(page, nullptr) << expected.number;
         EXPECT_EQ(page->page_id, expected.page_id) << expected.number;
         EXPECT_EQ(page->arguments[0], expected.first) << expected.number;
@@ -542,6 +558,73 @@ TEST_F(AutoPlayTest, InlineCommandsPlayUntilTheirConditionEnds) {
     clear_pending_notice();
 }
 
+TEST_F(AutoPlayTest, AutoPlayUntilADayPlaysUpToThatDayOrOpensTheSimulationPageOnIt) {
+    // Inline: the days to the target, stopping on it; none for no day ahead.
+    EXPECT_EQ(play(AUTO_PLAY_DAYS, 4, 5, 3), 4);
+    EXPECT_EQ(database_->world->current_date.day, 7);
+    EXPECT_EQ(play(AUTO_PLAY_DAYS, 0, 5, 3), 0);
+    auto_play_escape_day = 2;
+    EXPECT_EQ(play(AUTO_PLAY_DAYS, 6, 5, 3), 2);
+    auto_play_escape_day = 0;
+    // The calendar strip's item (command 110, the days ahead): the simulation page on the date by default.
+    start(true);
+    ASSERT_TRUE(open_page(5, 1, 0));
+    wm_switch_pages(wm_system(), WM_AREA_MAIN);
+    EXPECT_EQ(dispatch_frame_command(upper_area_page->simulate_button, 110, 9), 10);
+    EXPECT_EQ(upper_area_page->simulate_button->enabled, 0);
+    STAND_IN_PAGE* page = shown();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->page_id, 33);
+    EXPECT_EQ(page->arguments[0], AUTO_PLAY_DAYS);
+    EXPECT_EQ(page->arguments[1], 9);
+    EXPECT_EQ(dispatch_frame_command(upper_area_page->simulate_button, 110, 0), 0);
+    EXPECT_TRUE(ui_.boxes.empty());
+}
+
+TEST_F(DispatchTest, SaveGameWritesTheWorldAndResigningGivesTheTeamBackToTheComputer) {
+    start(true);
+    FOLDER folder = saved_;
+    ASSERT_TRUE(folder.enter_folder("dispatch", true));
+    EXPECT_FALSE(folder.file_exists("world.dat"));
+    EXPECT_EQ(dispatch_frame_command(upper_area_page->simulate_button, 42, 0), 6);
+    EXPECT_TRUE(folder.file_exists("world.dat"));
+    EXPECT_TRUE(ui_.errors.empty());
+
+    // "Resign from Team...": the question names the team; "Yes" lets the team go.
+    TEAM* team = database_->get_team(1);
+    ASSERT_NE(team, nullptr);
+    manager_->team_id = team->team_id;
+    manager_->league_id = team->league_id;
+    team->human_team = 1;
+    team->human_id = manager_->id;
+    EXPECT_EQ(dispatch_frame_command(upper_area_page->simulate_button, 10, 0), 0);
+    frame(2);
+    auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+    ASSERT_NE(box, nullptr);
+    const std::string question = box->get_text_box()->get_text();
+    EXPECT_EQ(question, std::string("Are you sure you want to quit as the manager of ") +
+                            database_->get_team_name(team->team_id, true).c_str() + "?");
+    auto* page = dynamic_cast<PAGE_BASE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->handle(nullptr, PAGE_EVENT_RESIGN_YES, 0), 6);
+    EXPECT_EQ(manager_->team_id, 0);
+    EXPECT_EQ(team->human_team, 0);
+    EXPECT_EQ(team->human_id, 0);
+    EXPECT_EQ(team->parent_team_id != 0 ? team->new_manager_wanted : team->new_general_manager_wanted, 1);
+}
+
+TEST_F(DispatchTest, AnAlmanacEntryThatIsNotThereIsReported) {
+    start(true);
+    EXPECT_EQ(dispatch_frame_command(upper_area_page->simulate_button, 20000, 0), 0);
+    EXPECT_TRUE(saw_error("UPPER_AREA_PAGE::handle - unable to open almanac"));
+    // "Generate Almanac now" asks first.
+    EXPECT_EQ(dispatch_frame_command(upper_area_page->simulate_button, 30002, 0), 0);
+    frame(2);
+    auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(std::string(box->get_text_box()->get_text()).find("generate the almanac now"), std::string::npos);
+}
+
 TEST_F(AutoPlayTest, PlayingToALeagueEventStopsOnItsDayAndNeverRunsPastIt) {
     WORLD& world = *database_->world;
     CALENDAR_DATE event_day;
@@ -568,7 +651,7 @@ TEST_F(AutoPlayTest, TheDefaultDisplayOpensTheSimulationPageWithBothBarsDisabled
         EXPECT_EQ(global_handle_callback(nullptr, code, 12), 10) << code;
         EXPECT_EQ(upper_area_page->simulate_button->enabled, 0);
         EXPECT_EQ(lower_area_page->continue_button->enabled, 0);
-        PLACEHOLDER_PAGE* page = shown();
+        STAND_IN_PAGE* page = shown();
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->page_id, 33);
         EXPECT_EQ(page->arguments[0], code);

@@ -11,6 +11,7 @@
 #include "framework/page_links.h"
 #include "framework/page_selector.h"
 #include "framework/placeholder_page.h"
+#include "stand_in_pages.h"
 #include "framework/screen_frame.h"
 #include "framework/text_box.h"
 #include "framework/window_ui_services.h"
@@ -152,7 +153,7 @@ TEST_F(PageTest, NoticesShowAttentionAndOpenTheirPage) {
     services.post_attention_message(true, "Your team", 3, 0);
     frame(4);
     ASSERT_EQ(get_area_current_page_id(WM_AREA_MAIN), 3);
-    PLACEHOLDER_PAGE* page = shown_placeholder_page();
+    STAND_IN_PAGE* page = shown_stand_in_page();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->arguments[0], 7);
     EXPECT_EQ(page->arguments[1], 5);
@@ -182,17 +183,17 @@ TEST_F(PageTest, HelpTopicsNeverReachThePageAndTitlesRecordOnce) {
 TEST_F(PageTest, ReopeningTheShownPageReplacesItInPlace) {
     create_starting_pages();
     frame(2);
-    ASSERT_TRUE(open_placeholder_page(3, 9, 1));
+    ASSERT_TRUE(open_stand_in_page(3, 9, 1));
     wm_switch_pages(wm_system(), WM_AREA_MAIN);
     frame(2);
     WM_SCREEN_AREA& area = *wm_area(WM_AREA_MAIN);
     const int32_t slots = area.slot_count;
-    ASSERT_TRUE(open_placeholder_page(3, 9, 1));
+    ASSERT_TRUE(open_stand_in_page(3, 9, 1));
     wm_switch_pages(wm_system(), WM_AREA_MAIN);
     frame(2);
     EXPECT_EQ(area.slot_count, slots);
     EXPECT_EQ(get_area_current_page_id(WM_AREA_MAIN), 3);
-    EXPECT_FALSE(open_placeholder_page(2, 0, 0));
+    EXPECT_FALSE(open_stand_in_page(2, 0, 0));
 }
 
 // --- Modal boxes opened by a page ------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "framework/page_history.h"
 #include "framework/page_links.h"
 #include "framework/placeholder_page.h"
+#include "stand_in_pages.h"
 #include "framework/screen_frame.h"
 #include "framework/text_box.h"
 #include "model/league/league.h"
@@ -471,8 +472,8 @@ TEST_F(BarsOnAWorldTest, SelectorsAndRequestsReachTheBars) {
     EXPECT_EQ(dispatch_frame_command(&sender, 110003, 0), 10);
     EXPECT_EQ(local_user().active_team_id, 3);
     wm_switch_pages(wm_system(), WM_AREA_MAIN);
-    ASSERT_NE(shown_placeholder_page(), nullptr);
-    EXPECT_EQ(shown_placeholder_page()->arguments[0], 3);
+    ASSERT_NE(shown_stand_in_page(), nullptr);
+    EXPECT_EQ(shown_stand_in_page()->arguments[0], 3);
     EXPECT_EQ(dispatch_frame_command(&sender, 104, 11), 10);
     EXPECT_EQ(local_user().team_page_tab, 11);
     EXPECT_EQ(local_user().opened_from_team_page, 1);
@@ -725,7 +726,7 @@ protected:
     }
     // Opens the placeholder of that page and shows it.
     void show(int32_t page_id, int32_t argument) {
-        ASSERT_TRUE(open_placeholder_page(page_id, argument, 0));
+        ASSERT_TRUE(open_stand_in_page(page_id, argument, 0));
         switch_pages();
     }
     void switch_pages() {
@@ -756,8 +757,8 @@ TEST_F(PageHistoryTest, BackAndForwardReopenThePagesWithoutRecordingThem) {
         EXPECT_EQ(shown_id(), step.page_id);
     }
     EXPECT_EQ(page_history().entries.size(), recorded);
-    ASSERT_NE(shown_placeholder_page(), nullptr);
-    EXPECT_EQ(shown_placeholder_page()->arguments[0], 2);  // rebuilt from its link
+    ASSERT_NE(shown_stand_in_page(), nullptr);
+    EXPECT_EQ(shown_stand_in_page()->arguments[0], 2);  // rebuilt from its link
 
     // Going back past the person pages lands on the league page; a new page drops what lay ahead.
     EXPECT_EQ(navigate_page_history(true, true), 10);

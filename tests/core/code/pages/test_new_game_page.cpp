@@ -11,6 +11,7 @@
 #include "dialogs/add_manager_dialog.h"
 #include "framework/global_commands.h"
 #include "framework/placeholder_page.h"
+#include "stand_in_pages.h"
 #include "model/league/division.h"
 #include "model/league/league_records.h"
 #include "model/league/sub_league.h"
@@ -357,7 +358,7 @@ TEST_F(NewGamePageTest, CancelLeavesTheSetupForTheDatabasePage) {
     const int32_t leagues = before->world->leagues.get_count();
     EXPECT_EQ(page()->handle(nullptr, NEW_GAME_CANCEL, 0), 10);
     wm_switch_pages(wm_system(), WM_AREA_MAIN);
-    PLACEHOLDER_PAGE* shown = shown_placeholder_page();
+    STAND_IN_PAGE* shown = shown_stand_in_page();
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->page_id, 1);
     EXPECT_EQ(gs_setup_database, before);
@@ -455,7 +456,7 @@ TEST_F(NewGamePageTest, StartGameOpensTheManagersDialogWhoseConfirmCreatesTheGam
     frame(3);
     ASSERT_NE(gs_game_database, nullptr);
     EXPECT_NE(gs_game_database->loaded, 0);
-    PLACEHOLDER_PAGE* home = shown_placeholder_page();
+    STAND_IN_PAGE* home = shown_stand_in_page();
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(home->page_id, 5);
     // The recent pages start again: only the new first page is listed.

@@ -12,6 +12,7 @@
 #include "framework/page_selector.h"
 #include "framework/panel_frame.h"
 #include "framework/placeholder_page.h"
+#include "stand_in_pages.h"
 #include "framework/table.h"
 #include "lists_test_fixture.h"
 #include "lists_world.h"
@@ -296,8 +297,8 @@ TEST_F(PlayerListPanelTest, ANameClickOpensThePlayerAndTheHeaderBoxEmptiesTheSel
     EXPECT_EQ(last_global_command().code, GLOBAL_OPEN_PLAYER);
     EXPECT_EQ(last_global_command().value, first->id);
     frame(2);  // the placeholder page takes the page area
-    ASSERT_NE(shown_placeholder_page(), nullptr);
-    EXPECT_EQ(shown_placeholder_page()->page_id, 4);
+    ASSERT_NE(shown_stand_in_page(), nullptr);
+    EXPECT_EQ(shown_stand_in_page()->page_id, 4);
 }
 
 int32_t player_list_test_drops = 0;

@@ -21,6 +21,7 @@
 #include "pages/manager/manager_home_texts.h"
 #include "pages/manager/owner_confidence_page.h"
 #include "pages/simulation/sim_page.h"
+#include "stand_in_pages.h"
 
 namespace manager_home_test {
 namespace {
@@ -120,7 +121,7 @@ TEST_F(ManagerHomePage, NavigationEventsOpenTheirPages) {
         EXPECT_EQ(shown->page_id, c.page_id) << c.event;
         // Pages built already carry their own link; the others' placeholders show the arguments given.
         if (page_maker(c.page_id) != nullptr) continue;
-        PLACEHOLDER_PAGE* placeholder = shown_placeholder_page();
+        STAND_IN_PAGE* placeholder = shown_stand_in_page();
         ASSERT_NE(placeholder, nullptr) << c.event;
         EXPECT_EQ(placeholder->arguments[0], c.first) << c.event;
         EXPECT_EQ(placeholder->arguments[1], c.second) << c.event;

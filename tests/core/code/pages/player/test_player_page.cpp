@@ -190,7 +190,7 @@ TEST_F(PlayerPageTest, UniformMenuOffersFreeNumbersAndTheOwn) {
     EXPECT_NE(page()->main_title.find("(#99)"), std::string::npos);
 }
 
-TEST_F(PlayerPageTest, BottomBarButtonsAndTheNotYetAvailableTabs) {
+TEST_F(PlayerPageTest, BottomBarButtonsAndAReportPageThatCannotBeWritten) {
     PLAYER_PAGE& shown = open(*batter, PLAYER_TAB_PROFILE);
     const std::vector<std::string> bottom = bottom_texts();
     EXPECT_EQ(bottom.front(), "Action");
@@ -200,9 +200,10 @@ TEST_F(PlayerPageTest, BottomBarButtonsAndTheNotYetAvailableTabs) {
     EXPECT_TRUE(manager.is_shortlisted(batter->id));
     EXPECT_EQ(bottom_texts().back(), "Unshortlist");
 
+    // Without report folders the report page cannot be written, and the tab says so.
     PLAYER_PAGE& viz = open(*batter, PLAYER_TAB_VIZ);
-    ASSERT_NE(viz.not_available_label, nullptr);
-    EXPECT_EQ(std::string(viz.not_available_label->get_text()), "VIZ Player Page is not available yet");
+    ASSERT_NE(viz.unwritten_page_label, nullptr);
+    EXPECT_EQ(std::string(viz.unwritten_page_label->get_text()), "VIZ Player Page: the page could not be written");
 }
 
 TEST_F(PlayerPageTest, PositionMenuSetsPositionOrPitcherRole) {

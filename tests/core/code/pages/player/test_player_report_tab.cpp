@@ -54,7 +54,7 @@ TEST_F(PlayerReportTabTest, TheReportTabShowsThePlayersReportPage) {
     ASSERT_NE(nullptr, panel);
     EXPECT_EQ("player_3.html", panel->file_name);
     EXPECT_TRUE(std::filesystem::exists(page_file));
-    EXPECT_EQ(nullptr, shown.not_available_label);
+    EXPECT_EQ(nullptr, shown.unwritten_page_label);
     wm_close_all_dialogs();
     clear_templates();
 }

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "framework/app_framework.h"
+#include "framework/global_commands.h"
 #include "framework/placeholder_page.h"
+#include "stand_in_pages.h"
 #include "model/player/player_sub_records.h"
 #include "model/stats/statistics_league.h"
 #include "model/world/scheduled_game.h"
@@ -753,12 +755,15 @@ TEST_F(PlayerStatsTabsTest, EventsOpenTheirPagesAndBoxes) {
     EXPECT_EQ(PLAYER_PAGE::handle_callback(nullptr, 0, 1001), 0);
     EXPECT_EQ(player_stats_view().view, 0);
 
+    // A game line's box score: the browser page of that game's box score.
     wm_system().set_current_area(WM_AREA_MAIN);
+    set_box_score_opener([](int32_t game_id) { return game_id == 17 && open_stand_in_page(26, game_id, 1); });
     EXPECT_EQ(page()->handle_page(nullptr, PLAYER_EVENT_GAME_BOX + 17, 0), 10);
     settle();
-    ASSERT_NE(shown_placeholder_page(), nullptr);
-    EXPECT_EQ(shown_placeholder_page()->page_id, 26);
-    EXPECT_NE(shown_placeholder_page()->caption.find("game_box_17.html"), std::string::npos);
+    set_box_score_opener(nullptr);
+    ASSERT_NE(shown_stand_in_page(), nullptr);
+    EXPECT_EQ(shown_stand_in_page()->page_id, 26);
+    EXPECT_EQ(shown_stand_in_page()->arguments[0], 17);
 }
 
 // A one-player list: the next player is he again, the previous one changes nothing. Position 6 keeps the
@@ -788,7 +793,7 @@ TEST_F(PlayerStatsTabsTest, HelpKeyOnlyWithoutAnOpenDialog) {
     frame(2);
     WM_SCREEN_OBJECT* help = wm_newest_visible_top_level();
     ASSERT_NE(help, nullptr);
-    EXPECT_NE(newest_message().find("not available"), std::string::npos) << newest_message();
+    EXPECT_NE(newest_message().find("The help could not be opened"), std::string::npos) << newest_message();
     harness.window().tap_key(VK_F1);
     frame(2);
     EXPECT_EQ(wm_newest_visible_top_level(), help);

@@ -11,6 +11,7 @@
 
 #include "database/database.h"
 #include "framework/dialog_base.h"
+#include "framework/global_commands.h"
 #include "framework/hyper_text.h"
 #include "framework/page_factory.h"
 #include "framework/person_picture.h"
@@ -346,11 +347,34 @@ TEST_F(SCHEDULE_PAGE_TEST, AKeyStopsTheSimpleLoopAfterTheCurrentDay) {
     act(6);
 }
 
+// The live game screen's opener of the test: the games it was asked for; it opens nothing.
+std::vector<int32_t> live_games_asked;
+bool record_live_game(int32_t game_id) {
+    live_games_asked.push_back(game_id);
+    return true;
+}
+
+TEST_F(SCHEDULE_PAGE_TEST, ManageAndWatchGameOpenTheLiveGameOfAGameOfThePage) {
+    LEAGUE_SCHEDULE_PAGE* page = open_schedule();
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->games.empty());
+    const int32_t game_id = page->games.front()->game_id;
+    live_games_asked.clear();
+    set_live_game_opener(record_live_game);
+    EXPECT_EQ(page->handle(nullptr, GAME_MANAGE + game_id, 0), 11);
+    EXPECT_EQ(page->handle(nullptr, GAME_WATCH + game_id, 0), 11);
+    // A game no longer on the page (the day moved on) opens nothing.
+    int32_t other = 1;
+    while (std::any_of(page->games.begin(), page->games.end(), [&](const SCHEDULED_GAME* g) { return g->game_id == other; }))
+        ++other;
+    EXPECT_EQ(page->handle(nullptr, GAME_WATCH + other, 0), 0);
+    set_live_game_opener(nullptr);
+    EXPECT_EQ(live_games_asked, (std::vector<int32_t>{game_id, game_id}));
+}
+
 TEST_F(SCHEDULE_PAGE_TEST, StandInButtonsOpenTheirBoxes) {
     ASSERT_NE(open_schedule(), nullptr);
     const std::pair<int32_t, std::string> cases[] = {
-        {GAME_MANAGE + 1, "The live game is not available yet."},
-        {GAME_WATCH + 1, "The live game is not available yet."},
         {GAME_REPLAY + 1, "This replay could not be loaded!"},  // game 1 left no replay file
     };
     for (const auto& [code, text] : cases) {

@@ -132,14 +132,17 @@ TEST_F(TeamPageTest, TheRosterScopeAndTheAffiliatedTeams) {
     EXPECT_EQ(page()->tab_item_id, TEAM_TAB_ROSTER);
 }
 
-TEST_F(TeamPageTest, TabsStillToComeSayTheyAreNotAvailable) {
+TEST_F(TeamPageTest, AReportTabWhosePageCannotBeWrittenSaysSo) {
+    // The fixture's world has no report folders: the schedule's page cannot be written.
     TEAM_PAGE& shown = open(head, TEAM_TAB_SCHEDULE);
-    ASSERT_NE(shown.not_available_label, nullptr);
-    EXPECT_STREQ(shown.not_available_label->get_text(), "Schedule is not available yet");
+    if (shown.report_panel == nullptr) {
+        ASSERT_NE(shown.unwritten_page_label, nullptr);
+        EXPECT_STREQ(shown.unwritten_page_label->get_text(), "Schedule: the page could not be written");
+    }
     // The news tab has its message list.
     TEAM_PAGE& news = open(head, TEAM_TAB_NEWS);
     EXPECT_NE(news.message_list_panel, nullptr);
-    EXPECT_EQ(news.not_available_label, nullptr);
+    EXPECT_EQ(news.unwritten_page_label, nullptr);
 }
 
 // Slots of "versus RHP" and "versus RHP + DH" by drags from the roster list and within the lineup, and

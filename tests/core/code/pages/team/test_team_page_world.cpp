@@ -153,7 +153,7 @@ TEST_F(TeamPageWorldTest, TheHomeTabShowsTheClubsHomeReportPage) {
     test_support::install_shipped_report_templates(*database_);
     install_report_services();
     TEAM_PAGE* shown = &open(TEAM_TAB_HOME);
-    EXPECT_EQ(shown->not_available_label, nullptr);
+    EXPECT_EQ(shown->unwritten_page_label, nullptr);
     ASSERT_NE(shown->report_panel, nullptr);
     ASSERT_NE(shown->report_panel->browser, nullptr);
     REPORT_ARGS args;
@@ -162,6 +162,23 @@ TEST_F(TeamPageWorldTest, TheHomeTabShowsTheClubsHomeReportPage) {
     std::string shown_text;
     for (const HTML_PIECE* piece : shown->report_panel->browser->pieces) shown_text += piece->text + "|";
     EXPECT_NE(shown_text.find(club()->name.c_str()), std::string::npos) << shown_text.substr(0, 2000);
+}
+
+// The transactions log, the salary report, the schedule and the team history are the club's report pages,
+// written when the tab opens.
+TEST_F(TeamPageWorldTest, TheLogSalarySchedulAndHistoryTabsShowTheClubsReportPages) {
+    test_support::install_shipped_report_templates(*database_);
+    install_report_services();
+    for (const int32_t tab : {TEAM_TAB_TRANSACTIONS_LOG, TEAM_TAB_SALARY_REPORT, TEAM_TAB_SCHEDULE, TEAM_TAB_HISTORY}) {
+        TEAM_PAGE* shown = &open(tab);
+        EXPECT_EQ(shown->unwritten_page_label, nullptr) << tab;
+        ASSERT_NE(shown->report_panel, nullptr) << tab;
+        ASSERT_NE(shown->report_panel->browser, nullptr) << tab;
+        EXPECT_FALSE(shown->report_panel->browser->name.empty()) << tab;
+        std::string shown_text;
+        for (const HTML_PIECE* piece : shown->report_panel->browser->pieces) shown_text += piece->text + "|";
+        EXPECT_EQ(shown_text.find("is not available yet"), std::string::npos) << tab << ": " << shown_text.substr(0, 400);
+    }
 }
 
 // The reports tab writes the chosen report of the club and shows it in a browser panel; its menu offers what
