@@ -141,12 +141,17 @@ bool find_backup_root(FOLDER& root) {
     return true;
 }
 
-bool world_backup_folder(FOLDER& folder) {
+bool world_backup_folder(FOLDER& folder, bool* made) {
+    if (made != nullptr) *made = false;
     if (gs_game_database == nullptr) return false;
     if (!find_backup_root(folder)) return false;
-    const ZIRK_STRING& name = gs_game_database->get_game_name();
-    if (name.is_empty() || !folder.enter_folder(name.c_str(), true))
+    // Named after the league folder it copies ("<game>.lg"), as the restore lists the sets.
+    const std::string name = gs_game_database->get_league_folder_name().c_str();
+    if (name.empty()) return report("make_backup_of_database - could not open or create game backup folder");
+    const bool existed = folder.file_exists(name.c_str());
+    if (!folder.enter_folder(name.c_str(), true))
         return report("make_backup_of_database - could not open or create game backup folder");
+    if (made != nullptr) *made = !existed;
     return true;
 }
 
@@ -160,9 +165,12 @@ bool make_backup_of_database(bool full, int32_t auto_close_seconds) {
     const FOLDER* world_folder = gs_game_database->get_league_folder();
     if (world_folder == nullptr) return false;
     FOLDER backup;
-    if (!world_backup_folder(backup)) return false;
+    bool made = false;
+    if (!world_backup_folder(backup, &made)) return false;
     WORLD& world = *gs_game_database->world;
-    const int64_t threshold = full ? 0 : static_cast<int64_t>(world.reserved_option_a);
+    // A backup folder made now (a new backup root, or the world's first backup) takes every file: the world's
+    // last backup went elsewhere.
+    const int64_t threshold = full || made ? 0 : static_cast<int64_t>(world.reserved_option_a);
     ui_services().show_progress_dialog("Please wait, making backup of the database...", "Please wait...", 0, false);
     BACKUP_COUNTS counts;
     const bool copied = copy_backup_tree(*world_folder, backup, threshold, true, counts);

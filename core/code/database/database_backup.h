@@ -27,11 +27,12 @@ bool copy_backup_tree(const FOLDER& source, const FOLDER& target, int64_t thresh
 // The backup root: "path_backups" of "paths.cfg" when set and the folder opens (or can be made); else
 // "backups" of "$MYUSERDATA", made when missing. An unusable setting is reported once and passed over.
 bool find_backup_root(FOLDER& root);
-// The loaded world's own backup folder under the root (made when missing).
-bool world_backup_folder(FOLDER& folder);
+// The loaded world's own backup folder under the root, named like its league folder ("<game>.lg", the name the
+// restore lists a set by), made when missing (*made tells, when given).
+bool world_backup_folder(FOLDER& folder, bool* made = nullptr);
 
-// Saves nothing itself: copies the loaded world's folder into its backup folder, every file with full,
-// else those changed since the last backup, then moves the world's three backup fields. The summary box
+// Saves nothing itself: copies the loaded world's folder into its backup folder, every file with full or when
+// the backup folder is new, else those changed since the last backup, then moves the world's three backup fields. The summary box
 // closes itself after auto_close_seconds (-1: stays). False without a loaded world, when a folder cannot
 // be opened or made, and when the copy failed (reported; the backup fields keep their values).
 bool make_backup_of_database(bool full, int32_t auto_close_seconds);

@@ -17,7 +17,6 @@
 #include "framework/local_user.h"
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
-#include "framework/placeholder_page.h"
 #include "framework/screen_frame.h"
 #include "framework/text_box.h"
 #include "mytools/file_utilities.h"
@@ -429,6 +428,19 @@ std::string game_name_from_text(std::string text) {
 
 }  // namespace
 
+void follow_renamed_game(const std::string& old_folder_name, const std::string& new_folder_name) {
+    // The world "Continue" offers (not loaded: the dialog renames no loaded world) names the new folder.
+    DATABASE* current = gs_game_database;
+    if (current != nullptr && current->loaded == 0 && current->get_league_folder_name() == old_folder_name.c_str()) {
+        gs_game_database = new DATABASE(new_folder_name.c_str());
+        delete current;
+        // The start screen's "Continue" names it.
+        wm_refresh_all_areas();
+    }
+    ZIRK_STRING& last = local_user().last_world_name;
+    if (last == old_folder_name.c_str()) last.assign(new_folder_name.c_str());
+}
+
 int32_t LOAD_GAME_DIALOG::box_callback(WM_SCREEN_OBJECT* widget, intptr_t code, intptr_t) {
     if (widget == nullptr) {
         error_msgbox("LOAD_GAME_DIALOG::handle_callback - invalid object");
@@ -454,12 +466,14 @@ int32_t LOAD_GAME_DIALOG::box_callback(WM_SCREEN_OBJECT* widget, intptr_t code, 
     if (record != nullptr && self->selected_index != self->current_index && !name.empty() &&
         self->enter_game_folder(*record, old_folder)) {
         const std::string folder_name = name + ".lg";
+        const std::string old_folder_name = record->game_folder_name.c_str();
         FOLDER renamed = self->saved_folder;
-        if (self->saved_folder.rename_file(record->game_folder_name.c_str(), self->saved_folder, folder_name.c_str()) &&
+        if (self->saved_folder.rename_file(old_folder_name.c_str(), self->saved_folder, folder_name.c_str()) &&
             renamed.enter_folder(folder_name.c_str(), false)) {
             record->game_name = name.c_str();
             record->game_folder_name = folder_name.c_str();
             record->game_folder_path = renamed.get_path();
+            follow_renamed_game(old_folder_name, folder_name);
         }
     }
     self->refresh_request = true;

@@ -104,6 +104,9 @@ std::string saved_game_backup_text(const SAVED_GAME_FILE& record);
 // A folder name the dialogs may create, rename or delete inside the saved-games folder: not empty, no path
 // separator, no "..", no leading dot and no character a folder name cannot hold.
 bool is_plain_folder_name(const std::string& name);
+// After a saved game's folder was renamed: the world "Continue" offers and the local user's last world follow
+// it when they named the old folder (a loaded world is never renamed).
+void follow_renamed_game(const std::string& old_folder_name, const std::string& new_folder_name);
 
 // Opens the dialog in the owner's screen area; its "OK" loads the selected game and runs the owner's entry.
 LOAD_GAME_DIALOG* open_load_game_dialog(const LOAD_GAME_OWNER& owner);

@@ -7,6 +7,7 @@
 
 #include "browser/help_engine.h"
 #include "database/folder_shortcuts.h"
+#include "dialogs/restore_dialog.h"
 #include "dialogs/select_file_dialog.h"
 #include "framework/app_settings.h"
 #include "framework/app_startup.h"
@@ -253,7 +254,8 @@ int32_t closed(int32_t code) {
         open_folder_with_shell(paths_config_file());
     } else if (dialog->restore_request) {
         dialog->restore_request = false;
-        open_frame_dialog(46);
+        // Over the screen the preferences were opened on: the start screen or the game's frame.
+        open_restore_dialog(dialog_area, 30000077);
     }
     return 4;
 }

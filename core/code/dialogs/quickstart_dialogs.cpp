@@ -13,8 +13,8 @@
 #include "dialogs/load_game_dialog.h"
 #include "framework/global_commands.h"
 #include "framework/hyper_text.h"
+#include "framework/local_user.h"
 #include "framework/page_factory.h"
-#include "framework/placeholder_page.h"
 #include "framework/text_box.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -105,6 +105,36 @@ bool load_world_named(const std::string& folder_name) {
 }
 
 }  // namespace
+
+PREVIOUS_WORLD previous_world_of(const DATABASE* database) {
+    PREVIOUS_WORLD previous;
+    if (database == nullptr) return previous;
+    previous.folder_name = database->get_league_folder_name().c_str();
+    previous.loaded = database->loaded != 0;
+    return previous;
+}
+
+bool abandon_new_game(const PREVIOUS_WORLD& previous) {
+    DATABASE* abandoned = gs_game_database;
+    std::string folder_name;
+    if (abandoned != nullptr) {
+        folder_name = abandoned->get_league_folder_name().c_str();
+        // Freed while it is still the current world, whose records the freeing looks up; never saved.
+        abandoned->free_database();
+        gs_game_database = nullptr;
+        delete abandoned;
+    }
+    FOLDER saved;
+    if (!folder_name.empty() && folder_name != previous.folder_name && is_plain_folder_name(folder_name) &&
+        set_folder_to_saved_games(saved) && saved.file_exists(folder_name.c_str())) {
+        FOLDER_DELETE_COUNTS counts;
+        delete_folder_tree(saved, folder_name.c_str(), true, counts);
+    }
+    local_user().last_world_name.assign(previous.folder_name.c_str());
+    if (previous.loaded && !previous.folder_name.empty() && load_world_named(previous.folder_name)) return true;
+    gs_game_database = new DATABASE(previous.folder_name.empty() ? nullptr : previous.folder_name.c_str());
+    return false;
+}
 
 std::string read_quickstart_description(const FOLDER& quickstart) {
     FILE* file = quickstart.open_file("description.txt", "rb");
@@ -235,17 +265,17 @@ bool LOAD_QUICKSTART_DIALOG::create_game() {
         error_msgbox("Could not copy the quick-start game.", ("The folder " + target_name + " was removed again.").c_str());
         return false;
     }
-    // The current world is saved and let go; it comes back when the new one does not load.
-    const std::string previous = gs_game_database != nullptr && gs_game_database->loaded != 0
-                                     ? gs_game_database->get_league_folder_name().c_str()
-                                     : "";
+    // The current world is saved and let go; it comes back when the new one does not load, or when its
+    // manager set-up is cancelled.
+    previous = previous_world_of(gs_game_database);
     if (!drop_loaded_world()) {
         remove_target();
         return false;
     }
     if (!load_world_named(target_name)) {
         remove_target();
-        if (!previous.empty()) load_world_named(previous);
+        if (previous.loaded) load_world_named(previous.folder_name);
+        if (gs_game_database == nullptr) gs_game_database = new DATABASE(previous.folder_name.c_str());
         wm_refresh_all_areas();
         error_msgbox("The loading of the database failed. It is either corrupt or a save-game from an old version.");
         return false;
@@ -296,8 +326,8 @@ int32_t LOAD_QUICKSTART_DIALOG::handle_code(int32_t code, WM_SCREEN_OBJECT* send
         return 4;
     }
     case ID_MANAGER_CANCEL:
-        if (gs_game_database != nullptr) release_untaken_manager_teams(*gs_game_database);
-        done = true;
+        // The new game is given up once the set-up dialog, which holds it, has closed.
+        cancelled = true;
         return 4;
     default: break;
     }
@@ -343,6 +373,16 @@ int32_t LOAD_QUICKSTART_DIALOG::monitor() {
         rebuild_request = false;
         setup();
         return 0;
+    }
+    if (cancelled) {
+        // A world loaded before the new game is entered again; else the screen the dialog came from stays.
+        cancelled = false;
+        const bool back = abandon_new_game(previous);
+        void (*enter)() = enter_world;
+        wm_close_all_dialogs();
+        if (back && enter != nullptr) enter();
+        wm_refresh_all_areas();
+        return back ? 11 : 6;
     }
     if (done) {
         done = false;

@@ -10,10 +10,23 @@
 #include "framework/dialog_base.h"
 #include "zirk/folder.h"
 
+class DATABASE;
 class HYPER_TEXT;
 class TEXT_BOX_BASE;
 class WM_BUTTON;
 class WM_GRID;
+
+// The world before a new game copied from a ready-made one (the preset game, a quick-start), kept while its
+// manager is set up; "Cancel" of that set-up gives the new game up and brings this one back.
+struct PREVIOUS_WORLD {
+    std::string folder_name;  // empty: none
+    bool loaded = false;
+};
+PREVIOUS_WORLD previous_world_of(const DATABASE* database);
+// Gives up the current world, a new game whose manager was not set up: freed without saving and its folder
+// removed from the saved games. The previous world comes back: loaded again when it was loaded (true then),
+// else only named, as "Continue" offers it.
+bool abandon_new_game(const PREVIOUS_WORLD& previous);
 
 class LOAD_QUICKSTART_DIALOG : public DIALOG_BASE {
 public:
@@ -49,6 +62,8 @@ public:
     void (*enter_world)() = nullptr;
     bool rebuild_request = false;
     bool done = false;
+    bool cancelled = false;   // the manager set-up was cancelled: the new game is given up at the next frame
+    PREVIOUS_WORLD previous;  // the world before the new game
 
     WM_GRID* list_grid = nullptr;
     std::vector<WM_SCREEN_OBJECT*> labels;

@@ -69,12 +69,6 @@ void open_entry_box(const char* title, const char* text, int32_t code) {
     add_entry_box(new MESSAGE_BOX(skin_holder(), title, text, code, 0, BUTTON_ACKNOWLEDGE, page_handle_callback));
 }
 
-// The box of a dialog or page that later parts of the program bring.
-void open_missing_box(const char* name) {
-    const std::string text = std::string(name) + " is not available yet.";
-    open_entry_box("Not available yet", text.c_str(), ENTRY_CLOSE_BOX);
-}
-
 void open_load_error_box() {
     add_entry_box(new MESSAGE_BOX(skin_holder(), "Error!", LOAD_FAILED_TEXT,
                                   BUTTON_CHOICE{"Help", 20000000, 0, BUTTON_HELP},
@@ -88,7 +82,17 @@ ADD_MANAGER_DIALOG* enclosing_manager_dialog(WM_SCREEN_OBJECT* object) {
     return nullptr;
 }
 
+// The world before the preset game being set up, and its set-up's "Cancel" to serve at the next frame.
+PREVIOUS_WORLD world_before_preset;
+bool preset_abandon_pending = false;
+
 bool world_present() { return gs_game_database != nullptr && !gs_game_database->get_game_name().is_empty(); }
+
+bool saved_game_folder_exists(const DATABASE& database) {
+    FOLDER saved;
+    return set_folder_to_saved_games(saved) && !database.get_league_folder_name().is_empty() &&
+           saved.file_exists(database.get_league_folder_name().c_str());
+}
 
 // Saves the current world (when loaded) and deletes it.
 void drop_current_world() {
@@ -406,6 +410,14 @@ int32_t ENTRY_PAGE::monitor() {
         msgbox("Your game will be slow!", startup_notes.c_str(), MSGBOX_OK, 5);
         return 0;
     }
+    if (preset_abandon_pending) {
+        // The new game's folder goes and the world before it is offered again by "Continue".
+        preset_abandon_pending = false;
+        abandon_new_game(world_before_preset);
+        world_before_preset = PREVIOUS_WORLD{};
+        wm_refresh_all_areas();
+        return 6;
+    }
     START_SCREEN_REQUESTS& entry = start_screen_requests();
     if (entry.show_debug_dialog) {
         entry.show_debug_dialog = false;
@@ -472,6 +484,13 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t va
     }
     switch (event) {
     case ENTRY_CONTINUE:
+        if (gs_game_database != nullptr && gs_game_database->loaded == 0 && !saved_game_folder_exists(*gs_game_database)) {
+            // Loading would make the missing folder anew, empty.
+            const std::string text = std::string("The saved game \"") + gs_game_database->get_game_name().c_str() +
+                                     "\" is no longer in the saved games folder.";
+            open_entry_box("Error!", text.c_str(), ENTRY_ERROR_OK);
+            return 0;
+        }
         if (gs_game_database != nullptr && (gs_game_database->loaded != 0 || gs_game_database->load_database(true))) {
             show_starting_page();
             return 11;
@@ -486,18 +505,16 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t va
         });
         return 0;
     case ENTRY_PREFERENCES: open_preferences_dialog(WM_AREA_ENTRY); return 0;
-    case ENTRY_IMPORT: open_missing_box("SELECT_FILE_DIALOG"); return 0;
+    case ENTRY_IMPORT: open_game_import_chooser(); return 0;
+    case GAME_IMPORT_SOURCE_CHOSEN: take_game_import_choice(object); return 0;
     case GAME_IMPORT_NOW:
         if (import_game_from_dialog(object) != 11) return 0;
         show_starting_page();
         return 11;
     case GAME_IMPORT_HELP: open_help_for_page(this, 1026, 0); return 0;
     case ENTRY_MANUAL:
-        // The program has no web site: its manual is the help that it builds from its own templates.
-        if (help_hooks().available != nullptr && help_hooks().available())
-            show_help_index();
-        else
-            open_missing_box("The help");
+        // The program has no web site: its manual is the one it builds from its own templates.
+        show_manual();
         return 0;
     case -1026: open_help_for_page(this, static_cast<int32_t>(value), 0); return 0;
     case ENTRY_NEW_CUSTOM_GAME:
@@ -549,8 +566,8 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t va
         return 11;
     }
     case ENTRY_MANAGER_CANCEL:
-        // A team chosen in the dialog but never taken over is let go again.
-        if (gs_game_database != nullptr) release_untaken_manager_teams(*gs_game_database);
+        // The new game is given up once the set-up dialog, which holds it, has closed.
+        preset_abandon_pending = true;
         return 4;
     case ENTRY_PRESET_CANCEL:
     case ENTRY_CLOSE_BOX:
@@ -602,9 +619,11 @@ int32_t ENTRY_PAGE::preset_game_named(const std::string& name) {
         return 0;
     }
 
-    // The previous world is saved and let go; it comes back when the new one does not load.
+    // The previous world is saved and let go; it comes back when the new one does not load, or when the
+    // manager set-up is cancelled.
     std::string previous;
     if (gs_game_database != nullptr) previous = gs_game_database->get_league_folder_name().c_str();
+    world_before_preset = previous_world_of(gs_game_database);
     drop_current_world();
     if (!load_world(folder_name.c_str())) {
         DATABASE* failed = gs_game_database;

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "database/database.h"
+#include "database/folder_shortcuts.h"
+#include "dialogs/select_file_dialog.h"
 #include "framework/dialog_base.h"
 #include "framework/page_base.h"
 #include "framework/text_box.h"
@@ -91,6 +93,32 @@ FOLDER& game_import_source_folder() {
         (void)folder.set_path("$MYCUSTDATA");
     }
     return folder;
+}
+
+void open_game_import_chooser() {
+    build_folder_shortcut_list();
+    // Two folder levels above the user's data, where another version keeps its own.
+    FOLDER start;
+    if (!start.set_path("$MYUSERDATA") || !start.go_up() || !start.go_up())
+        (void)start.set_path("$MYUSERDATA");
+    auto* chooser = new SELECT_FILE_DIALOG(
+        "Select WORLD.DAT file from a WEXO 10 league folder...", start, "world.dat", SFD_EXACT_NAME | SFD_RECENT_FOLDER,
+        "world.dat", "WEXO2006", BUTTON_CHOICE{"Help", GAME_IMPORT_HELP, 0, BUTTON_HELP},
+        BUTTON_CHOICE{"Confirm", GAME_IMPORT_SOURCE_CHOSEN, 0, BUTTON_POSITIVE}, CLOSE_CODE, 0, page_handle_callback);
+    show_select_file_dialog(chooser, WM_AREA_ENTRY);
+}
+
+void take_game_import_choice(WM_SCREEN_OBJECT* object) {
+    SELECT_FILE_DIALOG* chooser = enclosing_select_file_dialog(object);
+    if (chooser == nullptr) return;
+    const FOLDER folder = chooser->get_folder();
+    if (!folder.file_exists("world.dat")) {
+        open_error_box("This folder holds no world.dat file. Please select the world.dat file of a league folder.",
+                       1026);
+        return;
+    }
+    chooser->save_recent_folder();
+    choose_game_import_source(folder);
 }
 
 void choose_game_import_source(const FOLDER& league_folder) {

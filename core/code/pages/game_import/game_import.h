@@ -18,6 +18,12 @@ enum GAME_IMPORT_CODE : int32_t {
     GAME_IMPORT_HELP = 15,           // the file chooser's "Help"
 };
 
+// "Import WEXO 10 Game": the file chooser over the start screen, for the "world.dat" of a league folder of the
+// previous version ("Confirm" raises GAME_IMPORT_SOURCE_CHOSEN, "Cancel" -10).
+void open_game_import_chooser();
+// "Confirm" of the chooser that holds the widget: its folder is remembered and the name is asked for; a
+// folder without "world.dat" is refused with a box.
+void take_game_import_choice(WM_SCREEN_OBJECT* object);
 // The league folder chosen last; it stays for the next attempt.
 FOLDER& game_import_source_folder();
 // Remembers the chosen league folder and asks for the new game's name.

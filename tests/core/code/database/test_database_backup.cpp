@@ -136,6 +136,27 @@ TEST_F(DatabaseBackup, IncrementalBackupsCopyOnlyWhatChangedAndFullOnesCopyAll) 
     EXPECT_EQ(ui_.auto_close, (std::vector<int32_t>{-1, -1, -1}));
 }
 
+TEST_F(DatabaseBackup, ANewBackupFolderTakesEveryFileAndASetIsNamedAfterItsLeagueFolder) {
+    ASSERT_TRUE(make_backup_of_database(false, -1));
+    const int32_t files = count_files(backup_path());
+    // The world's backup folder is gone (a new backup root, or removed by hand): the next incremental backup
+    // copies every file, not only those changed since the last backup.
+    fs::remove_all(backup_path());
+    ASSERT_TRUE(make_backup_of_database(false, -1));
+    EXPECT_EQ(count_files(backup_path()), files);
+    EXPECT_NE(last_box_text().find("Number of changed or new files: " + std::to_string(files)), std::string::npos);
+
+    // A saved game's folder ends in ".lg": its backup set carries that name, by which the restore lists it.
+    auto named = std::make_unique<DATABASE>("Named.lg");
+    ASSERT_NO_FATAL_FAILURE(small_world::build_world(*named, 0));
+    gs_game_database = named.get();
+    ASSERT_TRUE(make_backup_of_database(false, -1));
+    EXPECT_TRUE(fs::is_directory(temp.file("user/backups/Named.lg")));
+    EXPECT_FALSE(fs::exists(temp.file("user/backups/Named")));
+    gs_game_database = database_.get();
+    named->free_database();
+}
+
 TEST_F(DatabaseBackup, AFileAtTheThresholdIsNotCopiedOneSecondLaterIs) {
     ASSERT_TRUE(make_backup_of_database(false, -1));
     const time_t threshold = 2000000000;

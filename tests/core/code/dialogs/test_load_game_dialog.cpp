@@ -17,6 +17,7 @@
 #include "framework/dialog_base.h"
 #include "framework/global_commands.h"
 #include "framework/screen_frame.h"
+#include "framework/local_user.h"
 #include "framework/text_box.h"
 #include "mytools/file_utilities.h"
 #include "mytools/ui_services.h"
@@ -274,6 +275,27 @@ TEST_F(LoadGameDialogTest, RenamingDropsTheEndingAndRefusesNamesThatAreNoFolderN
     EXPECT_TRUE(fs::exists(temp_.file("saved/Keep.lg/world.dat")));
     EXPECT_FALSE(fs::exists(temp_.file("out.lg")));
     EXPECT_EQ(names_in(dialog->games_grid), (std::vector<std::string>{"Fine Name", "Keep"}));
+}
+
+TEST_F(LoadGameDialogTest, TheGameContinueOffersFollowsItsRename) {
+    ASSERT_NO_FATAL_FAILURE(add_game_folder("Old.lg"));
+    // The start screen's "Continue" world, named but not loaded, and the local user's last world.
+    gs_game_database = new DATABASE("Old.lg");
+    local_user().last_world_name.assign("Old.lg");
+    LOAD_GAME_DIALOG* dialog = open_by_command();
+    ASSERT_NE(dialog, nullptr);
+    dialog->handle_code(index_of(*dialog, "Old"));
+    dialog->handle_code(LOAD_GAME_DIALOG::ID_RENAME);
+    auto* box = dynamic_cast<ENTER_TEXT_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(box, nullptr);
+    box->get_field()->set_text("New");
+    EXPECT_EQ(LOAD_GAME_DIALOG::box_callback(box->button_of_kind(BUTTON_POSITIVE), LOAD_GAME_DIALOG::ID_RENAME_OK, 0), 4);
+    ASSERT_NE(gs_game_database, nullptr);
+    EXPECT_STREQ(gs_game_database->get_league_folder_name().c_str(), "New.lg");
+    EXPECT_STREQ(gs_game_database->get_game_name().c_str(), "New");
+    EXPECT_STREQ(local_user().last_world_name.c_str(), "New.lg");
+    EXPECT_FALSE(fs::exists(temp_.file("saved/Old.lg")));
+    local_user().last_world_name.assign("");
 }
 
 TEST_F(LoadGameDialogTest, DeletingRemovesTheFolderAndAGameGoneOutsideLeavesTheStoredList) {

@@ -248,6 +248,32 @@ TEST_F(QuickstartDialogTest, AQuickStartIsSavedAndAGameStartsFromIt) {
     EXPECT_EQ(dynamic_cast<LOAD_QUICKSTART_DIALOG*>(wm_newest_visible_top_level()), nullptr);
 }
 
+TEST_F(QuickstartDialogTest, CancellingTheManagerSetUpGivesTheNewGameUpAndEntersThePreviousWorld) {
+    ASSERT_NO_FATAL_FAILURE(save_world("Source.lg", 1, false));
+    ASSERT_NO_FATAL_FAILURE(save_world("Alpha.lg", 0, true));
+    ASSERT_NO_FATAL_FAILURE(make_quickstart("Source.lg", "Good.quick", "good"));
+    LOAD_QUICKSTART_DIALOG* load = open_load();
+    ASSERT_NE(load, nullptr);
+    load->handle_code(0, nullptr);
+    type_into(load->name_field, "Abandoned", *load, LOAD_QUICKSTART_DIALOG::ID_NAME_CHANGED);
+    ASSERT_TRUE(load->create_game());
+    EXPECT_TRUE(fs::exists(temp_.file("saved/Abandoned.lg/world.dat")));
+    auto* managers = dynamic_cast<ADD_MANAGER_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(managers, nullptr);
+    EXPECT_EQ(LOAD_QUICKSTART_DIALOG::box_callback(managers->button_of_kind(BUTTON_NEGATIVE),
+                                                   LOAD_QUICKSTART_DIALOG::ID_MANAGER_CANCEL, 0),
+              4);
+    wm_area(WM_AREA_UPPER)->remove_top_level_object(managers, true);
+    harness.clock().set_auto_step(20);
+    frame(3);
+    // No stub of the new game is left; the world loaded before it is loaded and entered again.
+    EXPECT_FALSE(fs::exists(temp_.file("saved/Abandoned.lg")));
+    ASSERT_NE(gs_game_database, nullptr);
+    EXPECT_STREQ(gs_game_database->get_league_folder_name().c_str(), "Alpha.lg");
+    EXPECT_EQ(gs_game_database->loaded, 1);
+    EXPECT_EQ(entered_, 1);
+}
+
 TEST_F(QuickstartDialogTest, FailuresLeaveNoFolderAndKeepTheCurrentWorld) {
     ASSERT_NO_FATAL_FAILURE(save_world("Source.lg", 1, false));
     ASSERT_NO_FATAL_FAILURE(save_world("Alpha.lg", 0, true));

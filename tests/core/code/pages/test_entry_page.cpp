@@ -16,6 +16,7 @@
 #include "default_skin.h"
 #include "dialogs/add_manager_dialog.h"
 #include "dialogs/preferences_dialog.h"
+#include "dialogs/select_file_dialog.h"
 #include "dialogs/small_setting_dialogs.h"
 #include "framework/dialog_base.h"
 #include "framework/game_installation.h"
@@ -33,6 +34,7 @@
 #include "model/world/world.h"
 #include "news/text_engine.h"
 #include "pages/entry_page.h"
+#include "pages/game_import/game_import.h"
 #include "recording_ui.h"
 #include "small_world.h"
 #include "test_support.h"
@@ -262,10 +264,10 @@ TEST_F(EntryPageTest, GamePreferencesOpensThePreferencesOverTheStartScreen) {
 
 TEST_F(EntryPageTest, ExitAsksTheQuitQuestionAndF1WaitsForTheBox) {
     start();
-    // F1 alone: the help's placeholder.
+    // F1 alone, without the help's folder: a box says the help could not be opened.
     harness.window().tap_key(VK_F1);
     frame(2);
-    EXPECT_EQ(newest_title(), "Not available yet");
+    EXPECT_EQ(newest_title(), "Help");
     wm_close_all_dialogs();
     frame();
 
@@ -302,8 +304,8 @@ TEST_F(EntryPageTest, F1TheManualAndTheBoxesHelpButtonsOpenTheProgramsHelp) {
 
     click(*entry_page->link_buttons[0]);
     frame(2);
-    ASSERT_TRUE(help_window_open()) << "the manual is the program's own help";
-    EXPECT_EQ(current_browser_panel()->file_name, "help_index.html");
+    ASSERT_TRUE(help_window_open()) << "the manual is the program's own";
+    EXPECT_EQ(current_browser_panel()->file_name, "toc.html");
     wm_close_all_dialogs();
     frame();
 
@@ -388,6 +390,45 @@ TEST_F(EntryPageTest, ContinueLoadsTheWorldOnceAndShowsTheGameFrame) {
     EXPECT_TRUE(area_shown(WM_AREA_MAIN));
     EXPECT_FALSE(area_shown(WM_AREA_LOWER));
     EXPECT_TRUE(ui_.errors.empty());
+}
+
+TEST_F(EntryPageTest, ContinueOnAGoneFolderSaysSoAndMakesNoFolder) {
+    // The world "Continue" names was renamed or removed outside the program.
+    gs_game_database = new DATABASE("Gone.lg");
+    start();
+    click(*entry_page->main_buttons[0]);
+    frame(2);
+    EXPECT_EQ(newest_message(), "The saved game \"Gone\" is no longer in the saved games folder.");
+    EXPECT_FALSE(fs::exists(path("saved/Gone.lg")));
+    EXPECT_TRUE(area_shown(WM_AREA_ENTRY));
+}
+
+TEST_F(EntryPageTest, ImportChoosesTheWorldFileOfAnOldLeagueFolderThenAsksForTheName) {
+    fs::create_directories(path("old/Empty"));
+    save_fixture_world("Old.lg");
+    start();
+    click(*entry_page->main_buttons[6]);
+    frame(2);
+    auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->base_title, "Select WORLD.DAT file from a WEXO 10 league folder...");
+    // A folder without "world.dat" is refused with a box.
+    chooser->current_folder = test_support::folder_at(path("old/Empty"));
+    EXPECT_EQ(entry_page->handle(chooser->button_of_kind(BUTTON_POSITIVE), GAME_IMPORT_SOURCE_CHOSEN, 0), 0);
+    frame(2);
+    EXPECT_NE(newest_message().find("holds no world.dat"), std::string::npos) << newest_message();
+    wm_close_all_dialogs();
+    frame();
+    // A league folder: remembered, and the name is asked for.
+    click(*entry_page->main_buttons[6]);
+    frame(2);
+    chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(chooser, nullptr);
+    chooser->current_folder = test_support::folder_at(path("saved/Old.lg"));
+    EXPECT_EQ(entry_page->handle(chooser->button_of_kind(BUTTON_POSITIVE), GAME_IMPORT_SOURCE_CHOSEN, 0), 0);
+    frame(2);
+    EXPECT_EQ(newest_title(), "Destination Game Name");
+    EXPECT_STREQ(game_import_source_folder().get_path(), test_support::folder_at(path("saved/Old.lg")).get_path());
 }
 
 TEST_F(EntryPageTest, ThePresetGameCopiesTheQuickStartWorld) {
@@ -491,10 +532,9 @@ TEST_F(EntryPageTest, ThePresetGameCopiesTheQuickStartWorld) {
     EXPECT_EQ(manager->new_in_dialog, 1);
     ASSERT_FALSE(set_up->offered_team_ids.empty());
     const int32_t team_id = set_up->offered_team_ids.front();
-    // "Cancel" lets a chosen team go again.
-    manager->team_id = team_id;
-    EXPECT_EQ(entry_page->handle(nullptr, ENTRY_MANAGER_CANCEL, 0), 4);
-    EXPECT_EQ(manager->team_id, 0);
+    // A named game can be given up: "Cancel" is offered.
+    ASSERT_NE(set_up->button_of_kind(BUTTON_NEGATIVE), nullptr);
+    EXPECT_EQ(set_up->button_of_kind(BUTTON_NEGATIVE)->enabled, 1);
     ADD_MANAGER_DIALOG::handle_callback(set_up->add_button, reinterpret_cast<intptr_t>(set_up), team_id + 20);
     frame(2);
     EXPECT_EQ(manager->team_id, team_id);
@@ -538,6 +578,28 @@ TEST_F(EntryPageTest, ThePresetGameCopiesTheQuickStartWorld) {
     fs::remove(quick / "lost.dat");
     wm_close_all_dialogs();
     frame();
+
+    // "Cancel" of the manager set-up gives the new game up: its folder goes and the world before it (loaded)
+    // comes back, as "Continue" offers it.
+    click(*entry_page->main_buttons[2]);
+    dialog = dynamic_cast<ENTER_TEXT_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(dialog, nullptr);
+    dialog->get_field()->set_text("Given Up");
+    frame();
+    click(*dialog->button_of_kind(BUTTON_POSITIVE));
+    frame();
+    EXPECT_TRUE(fs::exists(path("saved/Given Up.lg/world.dat")));
+    set_up = dynamic_cast<ADD_MANAGER_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(set_up, nullptr);
+    click(*set_up->button_of_kind(BUTTON_NEGATIVE));
+    frame(3);
+    EXPECT_EQ(dynamic_cast<ADD_MANAGER_DIALOG*>(wm_newest_visible_top_level()), nullptr);
+    EXPECT_FALSE(fs::exists(path("saved/Given Up.lg")));
+    ASSERT_NE(gs_game_database, nullptr);
+    EXPECT_STREQ(gs_game_database->get_game_name().c_str(), "My Game");
+    EXPECT_EQ(gs_game_database->loaded, 1);
+    EXPECT_STREQ(local_user().last_world_name.c_str(), "My Game.lg");
+    EXPECT_TRUE(area_shown(WM_AREA_ENTRY));
 
     // A copy whose world does not load is removed, and the previous world is loaded again.
     fs::remove(quick / "world.dat");
