@@ -74,6 +74,13 @@ bool HISTORICAL_IMPORTER::load_table(HISTORICAL_TABLE table, const std::function
 
 bool HISTORICAL_IMPORTER::load_league_rows() {
     if (options_.import_players == 0) return true;
+    // The progress dialog the reading shows goes also when a table fails.
+    const bool loaded = read_league_rows();
+    ui_services().close_progress_dialog();
+    return loaded;
+}
+
+bool HISTORICAL_IMPORTER::read_league_rows() {
     const int32_t y0 = options_.import_year;
     const bool history = options_.import_complete_history != 0;
     const bool neutralized = neutralized_ != 0;
@@ -133,9 +140,7 @@ bool HISTORICAL_IMPORTER::load_league_rows() {
             players.by_player[id].push_back(static_cast<int32_t>(players.rows.size()));
             players.rows.push_back(std::move(row));
         });
-    if (read != HISTORICAL_READ_OK) return false;
-    ui_services().close_progress_dialog();
-    return true;
+    return read == HISTORICAL_READ_OK;
 }
 
 bool HISTORICAL_IMPORTER::import_new_league() {

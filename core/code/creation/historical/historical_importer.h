@@ -100,6 +100,7 @@ public:
     bool create_league_structure();
     // The rows of every table that the league's players need; true at once when no players are imported.
     bool load_league_rows();
+    bool read_league_rows();  // load_league_rows without closing its progress dialog
     // The season's league batting line (scaled to 550 at-bats) from "era_stats.txt";
     // with_league also stores the raw totals in the target league.
     void import_league_averages(bool with_league);

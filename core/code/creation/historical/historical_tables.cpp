@@ -3,7 +3,9 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "creation/historical/historical_database_file.h"
 #include "database/csv_line.h"
@@ -132,6 +134,29 @@ void split_historical_line(const std::string& line, HISTORICAL_ROW& fields) {
     fields.resize(static_cast<size_t>(split.get_count()));
     for (int32_t i = 0; i < split.get_count(); ++i)
         fields[static_cast<size_t>(i)] = get_field_string(split, i).c_str();
+}
+
+bool historical_folder_exists(const FOLDER& folder) {
+    std::error_code error;
+    const std::string path = folder.get_os_path();
+    return !path.empty() && std::filesystem::is_directory(path, error);
+}
+
+std::vector<std::string> missing_historical_tables(const FOLDER& folder, bool with_players, bool with_history) {
+    std::vector<std::string> missing;
+    const bool exists = historical_folder_exists(folder);
+    if (exists && open_historical_database(folder) != nullptr) return missing;
+    for (int32_t t = 0; t < HISTORICAL_TABLE_COUNT; ++t) {
+        const TABLE_LAYOUT& layout = LAYOUTS[t];
+        if (layout.optional) continue;
+        if (t == HISTORICAL_SERIES_POST ? !with_history : t != HISTORICAL_TEAMS && !with_players) continue;
+        const bool found = exists && (folder.file_exists(layout.file) ||
+                                      (layout.other_file != nullptr && folder.file_exists(layout.other_file)));
+        // The help names today's file names first.
+        if (!found) missing.emplace_back(layout.other_file != nullptr && t == HISTORICAL_ALLSTAR ? layout.other_file
+                                                                                                  : layout.file);
+    }
+    return missing;
 }
 
 std::vector<int32_t> historical_header_map(HISTORICAL_TABLE table, const std::vector<std::string>& header) {

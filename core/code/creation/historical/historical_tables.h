@@ -46,6 +46,14 @@ bool historical_table_is_optional(HISTORICAL_TABLE table);
 // The column holding the season year (-1 for the player table).
 int32_t historical_year_column(HISTORICAL_TABLE table);
 
+// The tables an import of a league reads that the folder lacks, by the file names the help gives ("Master.csv",
+// "AllstarFull.csv"; a folder holding "historical_database.odb" lacks none): the clubs always, with players the
+// players, their statistics, honours and the Hall of Fame, with the league's complete history the postseason
+// series. Empty when nothing is missing; all of them when the folder does not exist.
+std::vector<std::string> missing_historical_tables(const FOLDER& folder, bool with_players, bool with_history);
+// The folder can be listed (it exists and is a folder).
+bool historical_folder_exists(const FOLDER& folder);
+
 // The outcome of reading one table.
 // DAMAGED: the folder's converted file does not read (its reason is logged); the tables are not read then.
 enum HISTORICAL_READ : int32_t { HISTORICAL_READ_OK, HISTORICAL_READ_MISSING, HISTORICAL_READ_DAMAGED };

@@ -11,7 +11,6 @@
 #include "database/database.h"
 #include "development/ratings_from_stats.h"
 #include "framework/grid_rows.h"
-#include "framework/placeholder_page.h"
 #include "model/league/division.h"
 #include "model/league/league.h"
 #include "model/league/league_average_ratings.h"
@@ -231,7 +230,13 @@ int32_t GAME_SETUP_PAGE::on_names_code(WM_SCREEN_OBJECT* object, int32_t code) {
         request_refresh();
         return 0;
     }
-    if (!store_league_name(db, *chosen, code, object) || field == nullptr) return 0;
+    std::string problem;
+    if (!store_league_name(db, *chosen, code, object, &problem) || field == nullptr) return 0;
+    if (!problem.empty()) {
+        open_message_box(0, "Error!", problem.c_str());
+        request_refresh();
+        return 0;
+    }
     if (code == 200 && frame != nullptr) frame->set_title_text((std::string("Selected League: ") + text).c_str());
     return 0;
 }
@@ -323,16 +328,21 @@ int32_t GAME_SETUP_PAGE::on_league_setting(WM_SCREEN_OBJECT* object, const LEAGU
     const char* text = nullptr;
     if (auto* list = dynamic_cast<WM_LIST_BOX*>(object)) value = static_cast<int32_t>(list->selected_value);
     if (auto* box = dynamic_cast<WM_CHECK_BOX*>(object)) value = box->is_checked() ? 1 : 0;
-    if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(object)) text = field->get_text();
-    // A field emptied while the user retypes it changes nothing yet.
-    if (text != nullptr && *text == '\0' && (binding.control == SETTING_INTEGER || binding.control == SETTING_REAL))
-        return 0;
-    if (text != nullptr) {
-        const std::string problem = league_setting_input_problem(*chosen, binding, text);
-        if (!problem.empty()) {
-            open_message_box(0, "Error!", problem.c_str());
+    if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(object)) {
+        text = field->get_text();
+        // Checked against the setting's range as it is typed (an emptied field waits for the new number).
+        const LEAGUE_FIELD target = binding.field != nullptr ? binding.field(*chosen) : LEAGUE_FIELD{};
+        typed_field_memory().typing(target, field);
+        const TYPED_NUMBER checked = check_league_setting_text(*chosen, binding, text, field->firing != 0);
+        if (checked.verdict == TYPED_WAIT) return 0;
+        if (checked.verdict == TYPED_REFUSED) {
+            // The setting keeps the value it had before the typing, which the field shows again.
+            typed_field_memory().refused(target);
+            open_message_box(0, "Error!", checked.message.c_str());
+            request_refresh();
             return 0;
         }
+        if (field->firing != 0) typed_field_memory().done();
     }
     std::string warning;
     if (!store_league_setting(db, *chosen, binding, value, text, &warning)) return 0;

@@ -11,7 +11,6 @@
 #include "dialogs/playoff_dialog.h"
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
-#include "framework/placeholder_page.h"
 #include "model/league/division.h"
 #include "model/league/league.h"
 #include "model/league/sub_league.h"
@@ -23,6 +22,7 @@
 #include "pages/game_setup/game_setup_widgets.h"
 #include "pages/game_setup/league_configuration_page.h"
 #include "pages/new_game/league_editor.h"
+#include "pages/new_game/league_wizard.h"
 #include "wm_date_selector.h"
 #include "zirk/config_file.h"
 #include "zirk/engine_messages.h"
@@ -387,8 +387,9 @@ int32_t GAME_SETUP_PAGE::open_tab(int32_t tab) {
 int32_t GAME_SETUP_PAGE::extra_monitor() {
     if (add_league_requested != 0) {
         add_league_requested = 0;
-        // The league creation wizard opens here once it is part of the program.
-        open_not_available_box("The league creation wizard");
+        // The league creation wizard in its running-world mode: the new league joins the loaded world.
+        if (gs_game_database != nullptr && gs_game_database->world != nullptr)
+            open_league_wizard(*gs_game_database, false);
     }
     return 0;
 }

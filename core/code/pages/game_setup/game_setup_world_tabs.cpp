@@ -482,33 +482,31 @@ int32_t GAME_SETUP_PAGE::on_world_code(WM_SCREEN_OBJECT* object, int32_t code) {
         value = static_cast<double>(list->selected_value);
         if (row->kind == ROW_FLAG_LIST) value = value == 1 ? 1 : 0;
     } else if (auto* edit = dynamic_cast<WM_TEXT_EDIT*>(object)) {
-        // A field emptied while the user retypes it changes nothing yet.
-        if (*edit->get_text() == '\0' && (row->kind == ROW_INTEGER || (row->kind == ROW_REAL && code != 4006))) return 0;
         const bool number = read_number(edit->get_text(), value);
-        const std::string name = std::string("\"") + row->caption + "\"";
-        if (code == 4006) {
+        if (code == 4006 && (!number || value == 0)) {
             // Text that is no number, and 0, leave the coefficient at its neutral 1.
-            if (!number || value == 0) value = 1.0;
-        } else if (!number) {
-            // The evaluation weights take what is no number as nothing.
-            if (row->kind != ROW_PERCENT) {
-                open_message_box(0, "Error!", (name + " needs a number.").c_str());
-                return 0;
-            }
-            value = 0;
-        }
-        if (value < 0) {
-            open_message_box(0, "Error!", (name + " cannot be negative.").c_str());
-            return 0;
-        }
-        if (code == 4089) {
+            value = 1.0;
+        } else if (code == 4089 && number) {
+            // The randomness is held within 1 to 200.
             value = value < 1 ? 1 : value > 200 ? 200 : static_cast<double>(static_cast<int32_t>(value));
-        } else if (row->kind == ROW_PERCENT || row->kind == ROW_INTEGER) {
-            value = static_cast<double>(static_cast<int64_t>(value));
-            if (field.width == FIELD_BYTE && value > 255) {
-                open_message_box(0, "Error!", (name + " cannot be above 255.").c_str());
+        } else {
+            NUMBER_RANGE range;
+            if (!world_option_range(code, range)) {
+                range.real = row->kind == ROW_REAL;
+                range.maximum = field.width == FIELD_BYTE ? 255 : field.width == FIELD_INT16 ? 32767 : 2147483647.0;
+            }
+            typed_field_memory().typing(field, edit);
+            const TYPED_NUMBER checked = check_typed_number(row->caption, edit->get_text(), range, edit->firing != 0);
+            if (checked.verdict == TYPED_WAIT) return 0;
+            if (checked.verdict == TYPED_REFUSED) {
+                // The option keeps the value it had before the typing, which the field shows again.
+                typed_field_memory().refused(field);
+                open_message_box(0, "Error!", checked.message.c_str());
+                request_refresh();
                 return 0;
             }
+            value = checked.value;
+            if (edit->firing != 0) typed_field_memory().done();
         }
     } else {
         return 0;

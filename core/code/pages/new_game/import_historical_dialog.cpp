@@ -9,6 +9,7 @@
 
 #include "browser/help_engine.h"
 #include "creation/historical/historical_importer.h"
+#include "creation/historical/historical_tables.h"
 #include "database/database.h"
 #include "mytools/ui_services.h"
 #include "zirk/folder.h"
@@ -268,6 +269,11 @@ namespace {
 int32_t on_import_button(WM_SCREEN_OBJECT*, intptr_t id, intptr_t) {
     if (id != NEW_GAME_IMPORT_LEAGUE || gs_setup_database == nullptr) return 4;
     auto* page = dynamic_cast<GAME_CREATE_NEW_GAME_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
+    // A folder without the record, or with part of it, is named with what it lacks; nothing is imported.
+    if (const std::string problem = historical_data_problem(*gs_setup_database); !problem.empty()) {
+        if (page != nullptr) page->open_message_box(20000024, "Error!", problem.c_str());
+        return 4;
+    }
     const int32_t league_id = import_historical_league(*gs_setup_database);
     if (page != nullptr) {
         if (league_id > 0) {
@@ -395,6 +401,21 @@ IMPORT_HISTORICAL_DIALOG* open_historical_player_dialog(PAGE_BASE& page, DATABAS
     page.add_top_level_object(dialog, false);
     dialog->show();
     return dialog;
+}
+
+std::string historical_data_problem(DATABASE& setup) {
+    const FOLDER& folder = setup.import_settings.folder;
+    const std::string path = folder.get_os_path();
+    if (!historical_folder_exists(folder))
+        return "The historical data folder " + path + " does not exist.\n\n" + HISTORICAL_DATA_HELP_TEXT;
+    const HISTORICAL_IMPORT_OPTIONS options(setup);
+    const std::vector<std::string> missing =
+        missing_historical_tables(folder, options.import_players != 0, options.import_complete_history != 0);
+    if (missing.empty()) return {};
+    std::string names;
+    for (size_t i = 0; i < missing.size(); ++i) names += (i == 0 ? "" : i + 1 == missing.size() ? " and " : ", ") + missing[i];
+    return "The historical data folder " + path + " lacks " + (missing.size() == 1 ? "the table " : "the tables ") +
+           names + ".\n\n" + HISTORICAL_DATA_HELP_TEXT;
 }
 
 int32_t import_historical_league(DATABASE& setup) {

@@ -22,7 +22,8 @@ namespace {
 
 // Ranges of typed numbers.
 constexpr double NO_TOP = 2147483647.0;
-constexpr double REAL_TOP = 1000000000.0;
+// The modifiers and equivalencies are factors of today's game (1.000); ten times it is the most a field takes.
+constexpr double REAL_TOP = 10.0;
 
 // --- Choices -----------------------------------------------------------------------------------------
 
@@ -522,7 +523,7 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
         check(O, "rules_schedule_auto_adjust_dates", nullptr, "Auto adjust date if matching XML schedule found", 2008,
               FIELD(rules_schedule_auto_adjust_dates)),
         bind(O, "rules_schedule_games_per_team", "Number of Games per Team", SETTING_INTEGER, 2003,
-             FIELD(rules_schedule_games_per_team), 0, nullptr, nullptr, 0, 32767),
+             FIELD(rules_schedule_games_per_team), 0, nullptr, nullptr, MIN_GAMES_PER_TEAM, MAX_GAMES_PER_TEAM),
         check(O, "rules_schedule_balanced", "Schedule Balance", "Use Balanced Schedule Format", 2004,
               FIELD(rules_schedule_balanced)),
         bind(O, "rules_schedule_typical_series", "Select Typical Series Length", SETTING_LIST, 2005,
@@ -745,19 +746,6 @@ double parse_money_cents(const char* text) {
     return std::atof(digits.c_str());
 }
 
-// The text is a number at all (blanks around it allowed).
-bool is_number_text(const char* text, bool real) {
-    if (text == nullptr) return false;
-    char* end = nullptr;
-    if (real) {
-        (void)std::strtod(text, &end);
-    } else {
-        (void)std::strtol(text, &end, 10);
-    }
-    if (end == text) return false;
-    while (*end == ' ') ++end;
-    return *end == '\0';
-}
 
 }  // namespace
 
@@ -778,21 +766,159 @@ DATABASE* league_settings_database() {
     return settings_database_override != nullptr ? settings_database_override : gs_setup_database;
 }
 
-std::string league_setting_input_problem(LEAGUE& league, const LEAGUE_SETTING_BINDING& binding, const char* text) {
-    const bool integer = binding.control == SETTING_INTEGER;
-    const bool real = binding.control == SETTING_REAL;
-    if ((!integer && !real) || binding.field == nullptr) return {};
-    const char* name = binding.caption != nullptr ? binding.caption : binding.setting;
-    if (text == nullptr || *text == '\0') return "\"" + std::string(name) + "\" is empty.";
-    if (!is_number_text(text, real)) return std::string("\"") + name + "\" needs a number.";
-    const double value = std::atof(text);
-    if (value < 0) return std::string("\"") + name + "\" cannot be negative.";
-    const LEAGUE_FIELD field = binding.field(league);
-    const double top = field.width == FIELD_BYTE ? 255 : field.width == FIELD_INT16 ? 32767
-                       : field.width == FIELD_INT32 ? 2147483647.0 : -1;
-    if (top >= 0 && value > top)
-        return std::string("\"") + name + "\" cannot be above " + std::to_string(static_cast<int64_t>(top)) + ".";
-    return {};
+bool is_number_text(const char* text, bool real) {
+    if (text == nullptr) return false;
+    char* end = nullptr;
+    if (real) {
+        (void)std::strtod(text, &end);
+    } else {
+        (void)std::strtol(text, &end, 10);
+    }
+    if (end == text) return false;
+    while (*end == ' ') ++end;
+    return *end == '\0';
+}
+
+namespace {
+
+std::string number_text(double value, bool real) {
+    char text[64];
+    if (!real) {
+        std::snprintf(text, sizeof(text), "%lld", static_cast<long long>(value));
+        return text;
+    }
+    std::snprintf(text, sizeof(text), "%.3f", value);
+    std::string shown = text;
+    while (!shown.empty() && shown.back() == '0') shown.pop_back();
+    if (!shown.empty() && shown.back() == '.') shown.pop_back();
+    return shown;
+}
+
+// A whole number below the range could still grow into it with more digits.
+bool may_grow_into(double value, const NUMBER_RANGE& range) {
+    if (range.real) return true;
+    double low = value;
+    double high = value;
+    for (int32_t digits = 1; digits <= 10; ++digits) {
+        low = low * 10;
+        high = high * 10 + 9;
+        if (low > range.maximum) return false;
+        if (high >= range.minimum) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string typed_range_message(const char* caption, const NUMBER_RANGE& range) {
+    return std::string(caption != nullptr ? caption : "This field") + " must be a number from " +
+           number_text(range.minimum, range.real) + " to " + number_text(range.maximum, range.real) + ".";
+}
+
+TYPED_NUMBER check_typed_number(const char* caption, const char* text, const NUMBER_RANGE& range, bool complete) {
+    TYPED_NUMBER checked;
+    std::string typed = text != nullptr ? text : "";
+    while (!typed.empty() && typed.front() == ' ') typed.erase(typed.begin());
+    while (!typed.empty() && typed.back() == ' ') typed.pop_back();
+    if (typed.empty()) {
+        checked.verdict = complete ? TYPED_REFUSED : TYPED_WAIT;
+    } else if (!is_number_text(typed.c_str(), range.real)) {
+        checked.verdict = TYPED_REFUSED;
+    } else {
+        checked.value = range.real ? std::strtod(typed.c_str(), nullptr)
+                                   : static_cast<double>(std::strtoll(typed.c_str(), nullptr, 10));
+        if (checked.value > range.maximum) {
+            checked.verdict = TYPED_REFUSED;
+        } else if (checked.value < range.minimum) {
+            checked.verdict = !complete && checked.value >= 0 && may_grow_into(checked.value, range) ? TYPED_WAIT
+                                                                                                  : TYPED_REFUSED;
+        } else {
+            checked.verdict = TYPED_STORE;
+        }
+    }
+    if (checked.verdict == TYPED_REFUSED) checked.message = typed_range_message(caption, range);
+    return checked;
+}
+
+NUMBER_RANGE league_setting_range(LEAGUE& league, const LEAGUE_SETTING_BINDING& binding) {
+    NUMBER_RANGE range;
+    range.real = binding.control == SETTING_REAL || binding.control == SETTING_MONEY_CENTS;
+    range.minimum = binding.minimum;
+    range.maximum = binding.maximum;
+    const LEAGUE_FIELD field = binding.field != nullptr ? binding.field(league) : LEAGUE_FIELD{};
+    const double top = field.width == FIELD_BYTE    ? 255
+                       : field.width == FIELD_INT16 ? 32767
+                       : field.width == FIELD_INT32 ? 2147483647.0
+                                                    : range.maximum;
+    range.maximum = std::min(range.maximum, top);
+    return range;
+}
+
+TYPED_NUMBER check_league_setting_text(LEAGUE& league, const LEAGUE_SETTING_BINDING& binding, const char* text,
+                                       bool complete) {
+    TYPED_NUMBER checked;
+    const bool money = binding.control == SETTING_MONEY || binding.control == SETTING_MONEY_CENTS;
+    const bool number = binding.control == SETTING_INTEGER || binding.control == SETTING_REAL;
+    if ((!money && !number) || binding.field == nullptr) {
+        checked.verdict = TYPED_STORE;
+        return checked;
+    }
+    const std::string name = league_setting_caption(binding);
+    const NUMBER_RANGE range = league_setting_range(league, binding);
+    if (!money) return check_typed_number(name.c_str(), text, range, complete);
+    // A money amount: its "$" and grouping commas dropped.
+    std::string digits;
+    for (const char* c = text; c != nullptr && *c != '\0'; ++c)
+        if (*c != '$' && *c != ',') digits += *c;
+    NUMBER_RANGE whole = range;
+    whole.real = binding.control == SETTING_MONEY_CENTS;
+    return check_typed_number(name.c_str(), digits.c_str(), whole, complete);
+}
+
+std::string league_setting_caption(const LEAGUE_SETTING_BINDING& binding) {
+    if (binding.caption != nullptr) return binding.caption;
+    // A modifier beside a league total is named after the total.
+    const std::vector<LEAGUE_SETTING_BINDING>& rows = league_setting_bindings();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].code != binding.code || rows[i].tab != binding.tab) continue;
+        if (i > 0 && rows[i - 1].caption != nullptr && (rows[i - 1].rules & SETTING_TOTAL) != 0)
+            return std::string(rows[i - 1].caption) + " Modifier";
+        break;
+    }
+    return binding.setting != nullptr ? binding.setting : "This field";
+}
+
+void TYPED_FIELD_MEMORY::typing(const LEAGUE_FIELD& field, const void* text_field) {
+    if (field.address == nullptr || (field.address == address_ && text_field == text_field_)) return;
+    address_ = field.address;
+    text_field_ = text_field;
+    original_ = read_league_field(field);
+}
+
+void TYPED_FIELD_MEMORY::refused(const LEAGUE_FIELD& field) {
+    if (field.address != nullptr && field.address == address_) write_league_field(field, original_);
+    done();
+}
+
+TYPED_FIELD_MEMORY& typed_field_memory() {
+    static TYPED_FIELD_MEMORY memory;
+    return memory;
+}
+
+bool world_option_range(int32_t code, NUMBER_RANGE& range) {
+    switch (code) {
+    case 4002:
+    case 4003:
+    case 4004:
+    case 4005: range = {0, 10, true}; return true;           // the aging and development speeds (1 = normal)
+    case 4006: range = {0, 100, true}; return true;          // the financial coefficient (0 reads as 1)
+    case 4071:
+    case 4072:
+    case 4073:
+    case 4074: range = {0, 100, false}; return true;         // the evaluation weights, in percent
+    case 4089: range = {1, 200, false}; return true;         // talent change randomness (100 = average)
+    default: return false;
+    }
 }
 
 namespace {
@@ -881,6 +1007,11 @@ bool league_has_feeder(const LEAGUE& league) {
         if (other != nullptr && other != &league && other->feeding_league_id == league.league_id) return true;
     }
     return false;
+}
+
+std::string standard_group_failure_text(const char* caption) {
+    return std::string(caption != nullptr ? caption : "The standard league") +
+           " could not be built: the world data's table \"standard_leagues.txt\" is missing or does not describe it.";
 }
 
 int32_t suggested_draft_rounds(DATABASE& database, const LEAGUE& league) {

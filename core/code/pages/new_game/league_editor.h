@@ -96,6 +96,10 @@ struct LEAGUE_SETTING_BINDING {
     SETTING_SHOWN enabled = nullptr;  // null: always; else the control is shown disabled while false
 };
 
+// The season's length a schedule can be made for.
+constexpr int32_t MIN_GAMES_PER_TEAM = 2;
+constexpr int32_t MAX_GAMES_PER_TEAM = 500;
+
 // Every bound setting, in the order of its tab's rows.
 const std::vector<LEAGUE_SETTING_BINDING>& league_setting_bindings();
 // The row that reports the code, or null.
@@ -133,6 +137,10 @@ void import_year_settings(LEAGUE& league, int32_t year);
 // teams; 5 for a league without teams.
 int32_t suggested_draft_rounds(DATABASE& database, const LEAGUE& league);
 
+// The box text when a standard league group (its caption) could not be built: its table in the world data is
+// missing or does not describe it.
+std::string standard_group_failure_text(const char* caption);
+
 // The league has an affiliated (not feeder) league that is not deleted.
 bool league_has_affiliates(const LEAGUE& league);
 // Some league of the setup database feeds this one.
@@ -144,10 +152,68 @@ bool league_has_feeder(const LEAGUE& league);
 void set_league_settings_database(DATABASE* database);
 DATABASE* league_settings_database();
 
-// Why a typed text cannot be stored into the setting: no number, a negative count, or a number the
-// field's width cannot hold; the message names the setting. Empty when it can be stored (the setting's own
-// range and corrections still apply).
-std::string league_setting_input_problem(LEAGUE& league, const LEAGUE_SETTING_BINDING& binding, const char* text);
+// --- Typed numbers ---------------------------------------------------------------------------------------
+// A number typed into a live field (one that reports every change) is checked against its setting's range as
+// it is typed. An empty text waits (the user is retyping); a text that is no number, or a number above the
+// range, is refused at once (more digits only make it larger); a number below the range waits while more
+// digits could still bring it in, and is refused once the typing is complete (Return). A refused text leaves
+// the setting unchanged; the message names the field and its range.
+enum TYPED_VERDICT : uint8_t { TYPED_STORE, TYPED_WAIT, TYPED_REFUSED };
+struct TYPED_NUMBER {
+    TYPED_VERDICT verdict = TYPED_WAIT;
+    double value = 0;
+    std::string message;  // for a refused text
+};
+// The range of a typed setting: its lowest and highest value and whether it is a real number.
+struct NUMBER_RANGE {
+    double minimum = 0;
+    double maximum = 0;
+    bool real = false;
+};
+TYPED_NUMBER check_typed_number(const char* caption, const char* text, const NUMBER_RANGE& range, bool complete);
+// The text is a number at all (blanks after it allowed; real: with decimals).
+bool is_number_text(const char* text, bool real);
+// "<caption> must be a number from <minimum> to <maximum>." (reals with their decimals as needed).
+std::string typed_range_message(const char* caption, const NUMBER_RANGE& range);
+// The name a message gives a league setting: its caption (a modifier beside a league total: the total's caption
+// and " Modifier").
+std::string league_setting_caption(const LEAGUE_SETTING_BINDING& binding);
+// The range of a league setting's number field: the table's range within what the field's width holds.
+NUMBER_RANGE league_setting_range(LEAGUE& league, const LEAGUE_SETTING_BINDING& binding);
+// The check of a text typed into a league setting's number field (whole, real or money; other controls
+// store).
+TYPED_NUMBER check_league_setting_text(LEAGUE& league, const LEAGUE_SETTING_BINDING& binding, const char* text,
+                                       bool complete);
+// A live field stores each number typed that is in range, so a refused text would leave the number of the
+// digits before it: the value the setting had when the typing into that text field began is kept here and put
+// back on a refusal. One field is typed into at a time.
+class TYPED_FIELD_MEMORY {
+public:
+    // Before a typed number is stored: remembers the setting's value when another field (or another text field
+    // of it, after a rebuild) is typed into now.
+    void typing(const LEAGUE_FIELD& field, const void* text_field);
+    // A refused text: the remembered value goes back into the field (when it is the one typed into).
+    void refused(const LEAGUE_FIELD& field);
+    // Return ended the typing: the next keystroke starts anew.
+    void done() {
+        address_ = nullptr;
+        text_field_ = nullptr;
+    }
+    // The value remembered for the field, or the fallback when another field is remembered.
+    double original_of(const LEAGUE_FIELD& field, double fallback) const {
+        return field.address != nullptr && field.address == address_ ? original_ : fallback;
+    }
+
+private:
+    void* address_ = nullptr;
+    const void* text_field_ = nullptr;
+    double original_ = 0;
+};
+TYPED_FIELD_MEMORY& typed_field_memory();
+
+// The ranges of the world options' number fields, by code (the new game page's and the game setup page's
+// options share them); false for a code without a number field.
+bool world_option_range(int32_t code, NUMBER_RANGE& range);
 
 // A template name that stays inside the templates folder: not empty, no path separator, no "..".
 bool is_acceptable_template_name(const char* name);

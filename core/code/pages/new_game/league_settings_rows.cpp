@@ -278,7 +278,25 @@ void add_award_name_rows(GRID_ROWS& rows, LEAGUE& league, int32_t column, const 
     rows.setting("Custom Award Name", text_field(callback, self, 514, league.custom_award_name.c_str(), column));
 }
 
-bool store_league_name(DATABASE& database, LEAGUE& league, int32_t code, WM_SCREEN_OBJECT* object) {
+namespace {
+
+// What a name field holds, as its refusal names it; null for a name that may be empty (the award names).
+const char* required_name(int32_t code) {
+    if (code == 200) return "The league name";
+    if (code == 400) return "The league abbreviation";
+    if (code == 201 || code == 202) return "The sub-league name";
+    if (code == 401 || code == 402) return "The sub-league abbreviation";
+    if ((code >= 250 && code <= 299) || (code >= 301 && code <= 350)) return "The division name";
+    if (code >= 10000 && code < 20000) return "The team name";
+    if (code >= 20000 && code < 30000) return "The team nickname";
+    if (code >= 30000 && code < 40000) return "The team abbreviation";
+    return nullptr;
+}
+
+}  // namespace
+
+bool store_league_name(DATABASE& database, LEAGUE& league, int32_t code, WM_SCREEN_OBJECT* object,
+                       std::string* problem) {
     if (code >= 40000 && code < 50000) {
         auto* list = dynamic_cast<WM_LIST_BOX*>(object);
         TEAM* team = database.get_team(code - 40000);
@@ -303,6 +321,11 @@ bool store_league_name(DATABASE& database, LEAGUE& league, int32_t code, WM_SCRE
     auto* field = dynamic_cast<WM_TEXT_EDIT*>(object);
     if (field == nullptr) return true;
     const char* text = field->get_text();
+    if (const char* name = required_name(code); name != nullptr && text[0] == '\0') {
+        // An emptied name waits for the new one; confirmed empty, it is refused and the old name stays.
+        if (field->firing != 0 && problem != nullptr) *problem = std::string(name) + " cannot be empty.";
+        return true;
+    }
     // A sub-league's All-Star team carries the sub-league's name and abbreviation.
     const auto allstar_team = [&](int32_t index) {
         return database.get_team(index == 0 ? league.allstar_team_id0 : league.allstar_team_id1);

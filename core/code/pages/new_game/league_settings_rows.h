@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "pages/new_game/new_game_page_widgets.h"
@@ -69,8 +70,10 @@ void add_award_name_rows(new_game_widgets::GRID_ROWS& rows, LEAGUE& league, int3
 // Stores a names report: league name (200) and abbreviation (400), sub-league names (201, 202) and
 // abbreviations (401, 402) with those of the sub-league's All-Star team, division names (250 on, 301 on),
 // award names (500 to 503, 514), team names, nicknames and abbreviations (10000, 20000, 30000 + team id)
-// and a team's affiliation (40000 + team id). False when the code is none of them.
-bool store_league_name(DATABASE& database, LEAGUE& league, int32_t code, WM_SCREEN_OBJECT* object);
+// and a team's affiliation (40000 + team id). False when the code is none of them. An emptied name (the award
+// names aside) is not stored; confirmed empty (Return), *problem says so.
+bool store_league_name(DATABASE& database, LEAGUE& league, int32_t code, WM_SCREEN_OBJECT* object,
+                       std::string* problem = nullptr);
 
 // The date a selector of the kind edits.
 CALENDAR_DATE& league_date(LEAGUE& league, LEAGUE_DATE_KIND kind);

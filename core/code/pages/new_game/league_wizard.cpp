@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "browser/help_engine.h"
 #include "creation/fictional_rosters.h"
 #include "creation/historical/historical_importer.h"
 #include "creation/new_world.h"
@@ -16,7 +17,6 @@
 #include "development/team_owners.h"
 #include "framework/local_user.h"
 #include "framework/page_base.h"
-#include "framework/placeholder_page.h"
 #include "framework/progress_dialog.h"
 #include "dialogs/template_dialog.h"
 #include "model/league/league.h"
@@ -37,6 +37,9 @@
 #include "zirk/input_state.h"
 
 namespace {
+
+// The wizard's own help page (F1).
+constexpr int32_t WIZARD_HELP_ID = 1023;
 
 constexpr int32_t WIZARD_WIDTH = 800;
 constexpr int32_t WIZARD_HEIGHT = 608;
@@ -239,7 +242,8 @@ void WIZARD_DIALOG::open_question(const char* title, const char* text, int32_t h
 
 int32_t WIZARD_DIALOG::handle_code(WM_SCREEN_OBJECT* widget, int32_t value) {
     if (value >= 20000000 && value <= 30000099) {
-        open_not_available_box("The help");
+        // A box's help button: its own help page.
+        open_help_for(nullptr, value);
         return 0;
     }
     switch (value) {
@@ -350,6 +354,13 @@ int32_t WIZARD_DIALOG::import_historical_start() {
         return 0;
     }
     options.keep_season_stats = 0;
+    // A folder without the record, or with part of it, is named with what it lacks.
+    if (const std::string problem = historical_data_problem(*database); !problem.empty()) {
+        show_in_main_area(new MESSAGE_BOX("Error!", problem.c_str(), BUTTON_CHOICE{"Help", 20000024, 0, BUTTON_HELP},
+                                          BUTTON_CHOICE{"OK", ID_YES, 0, BUTTON_ACKNOWLEDGE}, BUTTON_CHOICE{},
+                                          box_callback));
+        return 0;
+    }
     const int32_t id = import_historical_league(*database);
     if (id <= 0) {
         show_in_main_area(new MESSAGE_BOX("Error!", "The loading of the historical league failed. Please make sure the year is "
@@ -442,7 +453,7 @@ int32_t WIZARD_DIALOG::monitor() {
     }
     if (input_state.last_key == VK_F1) {
         input_state.last_key = -1;
-        open_not_available_box("The help");
+        open_help_for(nullptr, WIZARD_HELP_ID);
         return 0;
     }
     // Return completes the number being typed (the dialog would take the key before the field sees it).

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "browser/help_engine.h"
 #include "creation/standard_leagues.h"
 #include "creation/team_cities.h"
 #include "database/database.h"
@@ -15,7 +16,6 @@
 #include "framework/grid_rows.h"
 #include "framework/hyper_text.h"
 #include "framework/local_user.h"
-#include "framework/placeholder_page.h"
 #include "model/league/division.h"
 #include "model/league/league.h"
 #include "model/league/league_playoffs.h"
@@ -138,7 +138,7 @@ void show_information(const char* title, const char* text, int32_t help, int32_t
 
 int32_t information_callback(WM_SCREEN_OBJECT*, intptr_t value, intptr_t) {
     if (value >= 20000000 && value <= 30000099) {
-        open_not_available_box("The help");
+        open_help_for(nullptr, static_cast<int32_t>(value));
         return 0;
     }
     return 4;
@@ -429,7 +429,8 @@ bool WIZARD_DIALOG::on_standard_code(int32_t value) {
         // A group whose builder cannot make it leaves nothing behind and the wizard where it was.
         if (!create_standard_league_group(*database, row.group, current_app_settings().keep_it != 0)) {
             remove_standard_league_group(*database, row.group);
-            open_not_available_box(row.caption);
+            show_information("Error!", standard_group_failure_text(row.caption).c_str(), 20000018, ID_INFORMATION_OK,
+                             information_callback);
             return true;
         }
         league_id = row.league_id;
@@ -537,7 +538,13 @@ bool WIZARD_DIALOG::on_names_code(LEAGUE& made, WM_SCREEN_OBJECT* widget, int32_
         rebuild_requested = 1;
         return true;
     }
-    return store_league_name(*database, made, value, widget);
+    std::string problem;
+    const bool names = store_league_name(*database, made, value, widget, &problem);
+    if (!problem.empty()) {
+        show_information("Error!", problem.c_str(), 20000018, ID_INFORMATION_OK, information_callback);
+        rebuild_requested = 1;
+    }
+    return names;
 }
 
 // --- Minor leagues ----------------------------------------------------------------------------------------
@@ -686,8 +693,8 @@ bool WIZARD_DIALOG::on_season_code(LEAGUE& made, WM_SCREEN_OBJECT* widget, int32
         // A text that is no number from 0 to 100 is refused and the stored share stays.
         if (std::to_string(made.foreigner_percentage) == field->get_text()) return true;
         if (!read_whole_number(field->get_text(), 0, 100, percentage)) {
-            show_information("Error!", "The foreigner percentage must be a number from 0 to 100.", 20000018,
-                             ID_INFORMATION_OK, information_callback);
+            show_information("Error!", typed_range_message("Foreigner Percentage", NUMBER_RANGE{0, 100, false}).c_str(),
+                             20000018, ID_INFORMATION_OK, information_callback);
             rebuild_requested = 1;
             return true;
         }
@@ -800,9 +807,10 @@ bool WIZARD_DIALOG::on_schedule_code(LEAGUE& made, WM_SCREEN_OBJECT* widget, int
         int32_t games = 0;
         // A text that is no number builds no schedule: it is refused and the stored number stays.
         if (std::to_string(made.rules_schedule_games_per_team) == field->get_text()) return true;
-        if (!read_whole_number(field->get_text(), 0, 32767, games)) {
-            show_information("Error!", "The number of games per team must be a number.", 20000018, ID_INFORMATION_OK,
-                             information_callback);
+        if (!read_whole_number(field->get_text(), MIN_GAMES_PER_TEAM, MAX_GAMES_PER_TEAM, games)) {
+            const NUMBER_RANGE range{MIN_GAMES_PER_TEAM, MAX_GAMES_PER_TEAM, false};
+            show_information("Error!", typed_range_message("Number of Games per Team", range).c_str(), 20000018,
+                             ID_INFORMATION_OK, information_callback);
             rebuild_requested = 1;
             return true;
         }

@@ -18,6 +18,7 @@
 #include "database/database.h"
 #include "database/league_removal.h"
 #include "dialogs/add_manager_dialog.h"
+#include "dialogs/template_dialog.h"
 #include "framework/app_settings.h"
 #include "framework/dialog_base.h"
 #include "framework/global_commands.h"
@@ -26,7 +27,6 @@
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
 #include "framework/page_factory.h"
-#include "framework/placeholder_page.h"
 #include "framework/screen_frame.h"
 #include "framework/text_box.h"
 #include "model/league/division.h"
@@ -544,7 +544,22 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::handle_callback(WM_SCREEN_OBJECT* object, int
         const char* text = nullptr;
         if (auto* list = dynamic_cast<WM_LIST_BOX*>(object)) value = static_cast<int32_t>(list->selected_value);
         if (auto* box = dynamic_cast<WM_CHECK_BOX*>(object)) value = box->is_checked() ? 1 : 0;
-        if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(object)) text = field->get_text();
+        auto* field = dynamic_cast<WM_TEXT_EDIT*>(object);
+        if (field != nullptr) {
+            text = field->get_text();
+            const LEAGUE_FIELD target = binding->field != nullptr ? binding->field(*league) : LEAGUE_FIELD{};
+            typed_field_memory().typing(target, field);
+            const TYPED_NUMBER checked = check_league_setting_text(*league, *binding, text, field->firing != 0);
+            if (checked.verdict == TYPED_WAIT) return 0;
+            if (checked.verdict == TYPED_REFUSED) {
+                // The setting keeps the value it had before the typing, which the field shows again.
+                typed_field_memory().refused(target);
+                page->open_message_box(0, "Error!", checked.message.c_str());
+                page->request_refresh();
+                return 0;
+            }
+            if (field->firing != 0) typed_field_memory().done();
+        }
         std::string warning;
         const bool stored = store_league_setting(*setup(), *league, *binding, value, text, &warning);
         if (stored && (binding->rules & SETTING_REFRESH) != 0) page->request_refresh();
@@ -571,7 +586,27 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::on_create_game_code(WM_SCREEN_OBJECT* object,
         if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(object)) database.set_game_name(field->get_text());
         return 0;
     case 504:
-        if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(object)) change_starting_year(field->get_text());
+        if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(object)) {
+            // A year is checked as it is typed: its first digits are no year yet.
+            const NUMBER_RANGE years{FIRST_START_YEAR, LAST_START_YEAR, false};
+            const LEAGUE_FIELD year_field = field_of(database.world->world_start_year);
+            typed_field_memory().typing(year_field, field);
+            const TYPED_NUMBER checked = check_typed_number("The starting year", field->get_text(), years, field->firing != 0);
+            if (checked.verdict == TYPED_REFUSED) {
+                // A year the digits before the refused one moved the dates to is taken back.
+                const auto original = static_cast<int32_t>(typed_field_memory().original_of(
+                    year_field, database.world->world_start_year));
+                typed_field_memory().done();
+                if (original != database.world->world_start_year)
+                    change_world_start_year(database, std::to_string(original).c_str());
+                open_message_box(0, "Error!", checked.message.c_str());
+                request_refresh();
+            } else if (checked.verdict == TYPED_STORE) {
+                if (static_cast<int32_t>(checked.value) != database.world->world_start_year)
+                    change_world_start_year(database, field->get_text());
+                if (field->firing != 0) typed_field_memory().done();
+            }
+        }
         return 0;
     case 510: wizard_requested = 1; return 0;
     case 4: open_historical_league_dialog(*this, database); return 0;
@@ -612,7 +647,7 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::on_preset_box(WM_CHECK_BOX* box) {
                 // A group that could not be built leaves nothing behind and its box unchecked.
                 remove_standard_league_group(database, preset.group);
                 box->set_checked(false);
-                open_not_available_box(preset.caption);
+                open_message_box(0, "Error!", standard_group_failure_text(preset.caption).c_str());
                 request_refresh();
                 return 0;
             }
@@ -705,9 +740,26 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::on_game_option_code(WM_SCREEN_OBJECT* object,
         value = static_cast<double>(list->selected_value);
         if (option.kind == OPTION_FLAG_LIST) value = value == 1 ? 1 : 0;
     } else if (auto* edit = dynamic_cast<WM_TEXT_EDIT*>(object)) {
-        value = std::atof(edit->get_text());
-        if (option.kind == OPTION_PERCENT) value = static_cast<double>(static_cast<int32_t>(value));
-        if ((option.rules & OPTION_NEVER_ZERO) != 0 && value == 0) value = 1.0;
+        NUMBER_RANGE range;
+        if (!world_option_range(code, range)) range = {0, 1000000, option.kind != OPTION_PERCENT};
+        typed_field_memory().typing(field, edit);
+        if ((option.rules & OPTION_NEVER_ZERO) != 0 &&
+            (!is_number_text(edit->get_text(), true) || std::atof(edit->get_text()) == 0)) {
+            // A coefficient of 0, or of no number, is the neutral 1.
+            value = 1.0;
+        } else {
+            const TYPED_NUMBER checked = check_typed_number(option.caption, edit->get_text(), range, edit->firing != 0);
+            if (checked.verdict == TYPED_WAIT) return 0;
+            if (checked.verdict == TYPED_REFUSED) {
+                // The option keeps the value it had before the typing, which the field shows again.
+                typed_field_memory().refused(field);
+                open_message_box(0, "Error!", checked.message.c_str());
+                request_refresh();
+                return 0;
+            }
+            value = checked.value;
+            if (edit->firing != 0) typed_field_memory().done();
+        }
     } else {
         return 0;
     }
@@ -741,7 +793,10 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_
         enable_menu_strip_buttons(upper_area_page, true);
         open_page(1, 0, 0);
         return 10;
-    case NEW_GAME_LOAD_TEMPLATE: open_not_available_box("LOAD_TEMPLATE_DIALOG"); return 0;
+    case NEW_GAME_LOAD_TEMPLATE:
+        // Into the world being built (the setup database).
+        open_load_template_dialog(WM_AREA_MAIN, false);
+        return 0;
     case NEW_GAME_SAVE_TEMPLATE: {
         template_name_dialog = new ENTER_TEXT_DIALOG(
             skin_holder(), "Enter Template Name (i.e. \"my_template\")", "Template:", "", "", 50, 0,
@@ -846,9 +901,17 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::save_template(const char* name) {
 
 int32_t GAME_CREATE_NEW_GAME_PAGE::start_game() {
     DATABASE& database = *setup();
-    // A year typed without Return counts as entered.
-    if (start_year_field != nullptr && std::atoi(start_year_field->get_text()) != database.world->world_start_year)
+    // A year typed without Return counts as entered, and is checked as such.
+    if (start_year_field != nullptr && std::atoi(start_year_field->get_text()) != database.world->world_start_year) {
+        const NUMBER_RANGE years{FIRST_START_YEAR, LAST_START_YEAR, false};
+        const TYPED_NUMBER checked = check_typed_number("The starting year", start_year_field->get_text(), years, true);
+        if (checked.verdict != TYPED_STORE) {
+            open_message_box(0, "Error!", checked.message.c_str());
+            request_refresh();
+            return 0;
+        }
         change_starting_year(start_year_field->get_text());
+    }
     FOLDER folder;
     const std::string folder_name = std::string(database.get_game_name().c_str()) + ".lg";
     if (set_folder_to_saved_games(folder) && folder.enter_folder(folder_name.c_str(), false)) {

@@ -267,6 +267,71 @@ TEST_F(LeagueEditorTest, EachKindOfControlShowsAndWritesItsSetting) {
     }
 }
 
+// A typed number outside its setting's range, or an emptied name, is refused with a message naming the field
+// (and the range) and the setting keeps its value. A number above the range is refused as it is typed, one
+// below it and an empty name once Return confirms it.
+TEST_F(LeagueEditorTest, TypedNumbersOutOfTheirRangeAndEmptyNamesAreRefusedAndChangeNothing) {
+    const int32_t id = add_fictional_league();
+    LEAGUE& top = *league(id);
+    const std::string name = top.name.c_str();
+    struct CASE {
+        int32_t tab;
+        int32_t code;
+        const char* typed;
+        bool press_return;
+        const char* message;
+        double (*read)(const LEAGUE&);
+    };
+    const CASE cases[] = {
+        {LEAGUE_TAB_OPTIONS, 2003, "0", true, "Number of Games per Team must be a number from 2 to 500.",
+         [](const LEAGUE& l) { return double(l.rules_schedule_games_per_team); }},
+        {LEAGUE_TAB_OPTIONS, 2003, "900", false, "Number of Games per Team must be a number from 2 to 500.",
+         [](const LEAGUE& l) { return double(l.rules_schedule_games_per_team); }},
+        {LEAGUE_TAB_OPTIONS, 2303, "150", false, "Foreigner Percentage must be a number from 0 to 100.",
+         [](const LEAGUE& l) { return double(l.foreigner_percentage); }},
+        {LEAGUE_TAB_OPTIONS, 2304, "many", false, "Minimum Hits must be a number from 0 to 32767.",
+         [](const LEAGUE& l) { return double(l.hof_hits); }},
+        {LEAGUE_TAB_STRATEGY, 3046, "1000", false, "Batting Contact must be a number from 0 to 10.",
+         [](const LEAGUE& l) { return l.player_creation_modifier_contact; }},
+        {LEAGUE_TAB_STRATEGY, 3027, "12", false, "Home Runs Modifier must be a number from 0 to 10.",
+         [](const LEAGUE& l) { return l.league_totals_mod_hr; }},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + " " + c.typed);
+        select(id, c.tab);
+        auto* field = control<WM_TEXT_EDIT>(page()->league_grid, c.code);
+        ASSERT_NE(field, nullptr);
+        // The field's row scrolled into view, where the click reaches it.
+        WM_GRID* grid = page()->league_grid;
+        for (int32_t row = 0; row < static_cast<int32_t>(grid->rows.size()); ++row)
+            for (const WM_SCREEN_OBJECT* cell : grid->rows[static_cast<size_t>(row)]->cells)
+                if (cell == field) grid->scroll_to_row(row);
+        frame();
+        const double before = c.read(*league(id));
+        type_into(*field, c.typed, c.press_return);
+        EXPECT_EQ(newest_message(), c.message);
+        EXPECT_DOUBLE_EQ(c.read(*league(id)), before);
+        wm_close_all_dialogs();
+        frame(2);
+        // The field shows the value kept.
+        field = control<WM_TEXT_EDIT>(page()->league_grid, c.code);
+        ASSERT_NE(field, nullptr);
+        EXPECT_NE(std::string(field->get_text()), c.typed);
+    }
+    // A number in range is stored as it is typed.
+    select(id, LEAGUE_TAB_OPTIONS);
+    type_into(*control<WM_TEXT_EDIT>(page()->league_grid, 2003), "162");
+    EXPECT_EQ(league(id)->rules_schedule_games_per_team, 162);
+    EXPECT_EQ(newest_message(), "");
+    // The league's name emptied: kept while retyping, refused when confirmed empty.
+    select(id, LEAGUE_TAB_NAMES);
+    auto* name_field = control<WM_TEXT_EDIT>(page()->names_grid, 200);
+    ASSERT_NE(name_field, nullptr);
+    type_into(*name_field, "", true);
+    EXPECT_EQ(newest_message(), "The league name cannot be empty.");
+    EXPECT_EQ(std::string(league(id)->name.c_str()), name);
+}
+
 TEST_F(LeagueEditorTest, StoresKeepTheirRulesAndSideEffects) {
     const int32_t id = add_fictional_league();
     LEAGUE& top = *league(id);

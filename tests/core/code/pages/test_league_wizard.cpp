@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "pages/new_game/import_historical_dialog.h"
+#include "browser/help_engine.h"
 #include "creation/fictional_league.h"
 #include "framework/placeholder_page.h"
 #include "model/league/division.h"
@@ -247,13 +248,40 @@ TEST_F(LeagueWizardTest, TheHistoricalFlagOpensItsFirstStepAndAFailedImportLeave
     WIZARD_DIALOG& w = open(setup(), true);
     EXPECT_EQ(title(), "Historical League Creation Wizard - Step 1 out of 6");
     EXPECT_FALSE(w.advanced_mode_button->enabled != 0);
+    // The historical data folder does not exist, then holds part of the record: the box names the folder and
+    // every table it lacks, its Help opens the help page of the problem, the wizard stays on step 1 and the
+    // world is unchanged.
+    const std::string folder = temp_.file("partial_stats");
+    fs::create_directories(folder);
+    setup().import_settings.folder = test_support::folder_at(folder);
+    fs::remove(folder);
     next();
-    // The historical data folder holds no tables: the box says so, the wizard stays on step 1 and the world is
-    // unchanged.
-    EXPECT_EQ(newest_message(),
-              "The loading of the historical league failed. Please make sure the year is between 1871 and 2009, and "
-              "the path to the database is correct!");
-    EXPECT_EQ(w.step, 1);
+    EXPECT_EQ(newest_message().rfind("The historical data folder " + folder + " does not exist.", 0), 0u)
+        << newest_message();
+    // Its "OK" closes the wizard, which is opened again on the folder with part of the record.
+    wm_close_all_dialogs();
+    frame(2);
+    fs::create_directories(folder);
+    for (const char* table : {"Master.csv", "Pitching.csv", "Teams.csv"})
+        fs::copy_file(test_support::source_folder() + "/tests/data/historical/databank/" + table, fs::path(folder) / table);
+    WIZARD_DIALOG& again = open(setup(), true);
+    next();
+    EXPECT_EQ(newest_message().rfind("The historical data folder " + folder +
+                                         " lacks the tables HallOfFame.csv, AllstarFull.csv, AwardsPlayers.csv, "
+                                         "Batting.csv, FieldingOF.csv and Fielding.csv.",
+                                     0),
+              0u)
+        << newest_message();
+    auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+    ASSERT_NE(box, nullptr);
+    fs::create_directories(temp_.file("help"));
+    make_help_engine(temp_.file("help"), test_support::source_folder() + "/data/help/templates");
+    click(*box->button_of_kind(BUTTON_HELP));
+    frame(2);
+    EXPECT_TRUE(help_window_open());
+    delete_help_engine();
+    EXPECT_EQ(again.step, 1);
+    (void)w;
     wm_close_all_dialogs();
     frame(2);
     EXPECT_EQ(setup().world->leagues.get_count(), leagues);

@@ -97,8 +97,12 @@ TEST_F(NewGameHistoricalTest, AFolderWithoutTheClubsTableFailsAndLeavesTheWorlds
     ASSERT_NE(dialog, nullptr);
     type_into(*dialog->year_field, "1927");
     import(*dialog);
+    // The box names the folder and the tables it lacks.
     EXPECT_EQ(newest_title(), "Error!");
-    EXPECT_EQ(newest_message(), "The historical league import failed!");
+    const std::string read_folder = setup().import_settings.folder.get_os_path();
+    EXPECT_EQ(newest_message().rfind("The historical data folder " + read_folder + " lacks the tables ", 0), 0u)
+        << newest_message();
+    EXPECT_NE(newest_message().find("Teams.csv"), std::string::npos);
     EXPECT_EQ(world.world_start_year, year);
     EXPECT_EQ(world.current_date.year, year);
     EXPECT_EQ(world.leagues.get_count(), leagues);

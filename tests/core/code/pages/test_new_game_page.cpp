@@ -81,7 +81,7 @@ TEST_F(NewGamePageTest, TheBarsCommandOpensThePageOnAFreshSetupDatabase) {
 TEST_F(NewGamePageTest, F1AsksForTheHelpOnlyWithoutAnOpenBox) {
     harness.window().tap_key(VK_F1);
     frame(2);
-    EXPECT_EQ(newest_title(), "Not available yet");
+    EXPECT_EQ(newest_title(), "Help");  // the fixture has no help folder: the box says so
     auto* box = wm_newest_visible_top_level();
     harness.window().tap_key(VK_F1);
     frame(2);
@@ -225,6 +225,34 @@ TEST_F(NewGamePageTest, GameOptionsWriteTheWorldAndRowsFollowTheirSwitches) {
     EXPECT_DOUBLE_EQ(world.financial_coefficient, 1.0);
     type_into(*coefficient, "2.5");
     EXPECT_DOUBLE_EQ(world.financial_coefficient, 2.5);
+    // Typed numbers outside their range are refused with a message naming the field and the range; the
+    // option keeps its value (the byte of a weight is never cut down from 500).
+    const struct {
+        int32_t code;
+        const char* typed;
+        const char* message;
+        double (*read)(const WORLD&);
+    } refusals[] = {
+        {4071, "500", "Ratings Weight must be a number from 0 to 100.", [](const WORLD& w) { return double(w.ratings_weight); }},
+        {4072, "x", "Current Year Stats Weight must be a number from 0 to 100.",
+         [](const WORLD& w) { return double(w.current_year_stats_weight); }},
+        {4006, "150", "Financial Coefficient must be a number from 0 to 100.",
+         [](const WORLD& w) { return w.financial_coefficient; }},
+        {4002, "11", "Batter Aging Speed must be a number from 0 to 10.", [](const WORLD& w) { return w.batter_aging_speed; }},
+    };
+    set_box(*control<WM_CHECK_BOX>(page()->option_grid, 4007), false);
+    frame(2);
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(r.code);
+        auto* field = control<WM_TEXT_EDIT>(page()->option_grid, r.code);
+        ASSERT_NE(field, nullptr);
+        const double before = r.read(world);
+        type_into(*field, r.typed);
+        EXPECT_EQ(newest_message(), r.message);
+        EXPECT_DOUBLE_EQ(r.read(world), before);
+        wm_close_all_dialogs();
+        frame(2);
+    }
     auto* lineups = control<WM_LIST_BOX>(page()->option_grid, 4070);
     ASSERT_NE(lineups, nullptr);
     choose(*lineups, 0);
@@ -247,7 +275,7 @@ TEST_F(NewGamePageTest, TheGameNameTakesOnlyFileNameCharacters) {
     EXPECT_STREQ(setup().get_game_name().c_str(), "MyGame2");
 }
 
-TEST_F(NewGamePageTest, TheStartingYearIsClampedAndMovesEveryDate) {
+TEST_F(NewGamePageTest, TheStartingYearIsCheckedAndMovesEveryDate) {
     const int32_t id = add_fictional_league();
     WORLD& world = *setup().world;
     LEAGUE& top = *league(id);
@@ -264,20 +292,26 @@ TEST_F(NewGamePageTest, TheStartingYearIsClampedAndMovesEveryDate) {
     game->league_id = id;
     world.scheduled_games.add(game);
 
+    // A year outside 1800 to 3000 is refused with a message and moves nothing; its first digits are no year yet.
     const struct {
         const char* typed;
         int32_t year;
         const char* event_name;
+        bool refused;
     } cases[] = {
-        {"1995", 1995, "1995 Playoffs of 2010"},
-        {"1750", 1800, "1800 Playoffs of 2010"},
-        {"3500", 3000, "3000 Playoffs of 2010"},
+        {"1995", 1995, "1995 Playoffs of 2010", false},
+        {"1750", 1995, "1995 Playoffs of 2010", true},
+        {"3500", 1995, "1995 Playoffs of 2010", true},
+        {"3000", 3000, "3000 Playoffs of 2010", false},
     };
     int32_t previous = 2010;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         ASSERT_NE(page()->start_year_field, nullptr);
         type_into(*page()->start_year_field, c.typed, true);
+        EXPECT_EQ(newest_message(), c.refused ? "The starting year must be a number from 1800 to 3000." : "");
+        wm_close_all_dialogs();
+        frame(2);
         EXPECT_EQ(world.world_start_year, c.year);
         EXPECT_EQ(world.current_date.year, c.year);
         EXPECT_EQ(top.draft_date.year, c.year);

@@ -118,6 +118,8 @@ protected:
     // The whole text at once, as a paste reports it: one store of the finished text.
     void enter(WM_TEXT_EDIT& field, const std::string& text) {
         field.set_text(text.c_str());
+        // As typing into the page does, the report goes to the main area's page.
+        wm_system().set_current_area(WM_AREA_MAIN);
         field.fire_callback();
         frame(2);
     }

@@ -1,5 +1,6 @@
 // The game setup page: its frame, tab list, league selector and bottom bar, the world-wide tabs, the league
 // tabs' stores with their corrections, events and refused input, and the settings after a save and a load.
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -11,6 +12,7 @@
 #include "creation/fictional_league.h"
 #include "dialogs/playoff_dialog.h"
 #include "pages/new_game/league_editor.h"
+#include "pages/new_game/league_wizard.h"
 #include "model/league/league_playoffs.h"
 #include "model/league/league_records.h"
 #include "model/person/face_styles.h"
@@ -91,10 +93,14 @@ TEST_F(GameSetupPage, FrameTabsSelectorAndBottomBar) {
         const auto& bottom = shown->frame->bottom_objects;
         EXPECT_NE(std::find(bottom.begin(), bottom.end(), shown->add_league_button), bottom.end()) << tab;
     }
-    // "Add League" waits for the league creation wizard.
+    // "Add League": the league creation wizard for the running world.
     click(*page()->add_league_button);
     frame(2);
-    EXPECT_EQ(newest_title(), "Not available yet");
+    EXPECT_EQ(newest_title(), "League Creation Wizard");
+    auto* wizard = dynamic_cast<WIZARD_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(wizard, nullptr);
+    EXPECT_EQ(wizard->database, gs_game_database);
+    EXPECT_FALSE(wizard->is_new_game());
 }
 
 TEST_F(GameSetupPage, LinksAndTheLeagueItOpensOn) {
@@ -245,6 +251,65 @@ TEST_F(GameSetupPage, GlobalSetupTab) {
     EXPECT_STREQ(value, "0");
 }
 
+// Typed numbers outside their setting's range, and an emptied name, are refused with a message naming the
+// field (and the range); the setting keeps its value. Above the range a number is refused as it is typed;
+// below it, and an empty name, once the typing is confirmed (Return).
+TEST_F(GameSetupPage, TypedNumbersOutOfTheirRangeAndEmptyNamesAreRefusedAndChangeNothing) {
+    LEAGUE& league = major();
+    struct CASE {
+        int32_t tab;
+        int32_t code;
+        const char* typed;
+        bool confirmed;  // Return pressed
+        const char* message;
+        double (*read)(const LEAGUE& league, const WORLD& world);
+    };
+    const CASE cases[] = {
+        {SETUP_TAB_AI, 4071, "500", false, "Ratings Weight must be a number from 0 to 100.",
+         [](const LEAGUE&, const WORLD& w) { return double(w.ratings_weight); }},
+        {SETUP_TAB_PLAYERS, 4002, "25", false, "Batter Aging Speed must be a number from 0 to 10.",
+         [](const LEAGUE&, const WORLD& w) { return w.batter_aging_speed; }},
+        {SETUP_TAB_OPTIONS, 2003, "0", true, "Number of Games per Team must be a number from 2 to 500.",
+         [](const LEAGUE& l, const WORLD&) { return double(l.rules_schedule_games_per_team); }},
+        {SETUP_TAB_STRATEGY, 3048, "1000", false, "Batting Power must be a number from 0 to 10.",
+         [](const LEAGUE& l, const WORLD&) { return l.player_creation_modifier_power; }},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + " " + c.typed);
+        ASSERT_NE(open(league.league_id, c.tab), nullptr);
+        WM_TEXT_EDIT* field = control<WM_TEXT_EDIT>(c.code);
+        ASSERT_NE(field, nullptr);
+        const double before = c.read(league, world());
+        // The text typed key by key, as the live field reports it.
+        field->set_text("");
+        for (size_t n = 1; n <= std::strlen(c.typed); ++n) {
+            field = control<WM_TEXT_EDIT>(c.code);
+            if (field == nullptr) break;  // a refusal rebuilt the page
+            field->set_text(std::string(c.typed, n).c_str());
+            field->firing = c.confirmed && n == std::strlen(c.typed) ? 1 : 0;
+            field->fire_callback();
+            field->firing = 0;
+            frame(2);
+        }
+        EXPECT_EQ(newest_message(), c.message);
+        EXPECT_DOUBLE_EQ(c.read(league, world()), before);
+        wm_close_all_dialogs();
+        frame(2);
+    }
+    // The league's name confirmed empty is refused and the name stays.
+    const std::string name = league.name.c_str();
+    ASSERT_NE(open(league.league_id, SETUP_TAB_NAMES), nullptr);
+    WM_TEXT_EDIT* name_field = control<WM_TEXT_EDIT>(200);
+    ASSERT_NE(name_field, nullptr);
+    name_field->set_text("");
+    name_field->firing = 1;
+    name_field->fire_callback();
+    name_field->firing = 0;
+    frame(2);
+    EXPECT_EQ(newest_message(), "The league name cannot be empty.");
+    EXPECT_EQ(std::string(league.name.c_str()), name);
+}
+
 TEST_F(GameSetupPage, PlayerPictureAndAiTabs) {
     GAME_SETUP_PAGE* shown = open(major().league_id, SETUP_TAB_PLAYERS);
     ASSERT_NE(shown, nullptr);
@@ -375,15 +440,17 @@ TEST_F(GameSetupPage, StoringLeagueRules) {
     EXPECT_EQ(events_of(world(), league.league_id, 3, &date), 1);
     EXPECT_TRUE(date.is_same_day(league.draft_date));
 
-    // A typed number that is no number, or too wide for its byte, is refused with the league unchanged.
-    WM_TEXT_EDIT* age = control<WM_TEXT_EDIT>(2317);
-    ASSERT_NE(age, nullptr);
+    // A typed number that is no number, or outside its range, is refused with the league unchanged; the page
+    // is rebuilt to show the value kept.
     const uint8_t kept = league.age_minimum;
     for (const char* typed : {"abc", "300", "-4"}) {
+        WM_TEXT_EDIT* age = control<WM_TEXT_EDIT>(2317);
+        ASSERT_NE(age, nullptr);
         enter(*age, typed);
         EXPECT_EQ(league.age_minimum, kept) << typed;
-        EXPECT_NE(newest_message().find("Age Minimum (0 = None)"), std::string::npos) << typed;
+        EXPECT_EQ(newest_message(), "Age Minimum (0 = None) must be a number from 0 to 255.") << typed;
         wm_close_all_dialogs();
+        frame(2);
     }
     type_into(*control<WM_TEXT_EDIT>(2317), "19");
     EXPECT_EQ(league.age_minimum, 19);
