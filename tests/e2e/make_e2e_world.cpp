@@ -6,6 +6,13 @@
 // the clock, and the local user's last world naming it, so that the start screen's "Continue" brings it back.
 //
 // Usage: make_e2e_world <days | offseason | inaugural | online | online_gm | online_commish> [seed]
+// "make_e2e_world previous_format <league folder> <target folder>" copies a saved league folder and makes its
+// "world.dat" name the previous program generation (the previous version's import reads such a folder);
+// "make_e2e_world describe <league folder name>" prints what a road checks of that saved world (its manager's
+// club, its leagues, its date); "make_e2e_world template <league folder name> <name>" saves that saved world as
+// the user's world template of that name; "make_e2e_world vacancy <league folder name>" has the first club that
+// would take that world's human manager fire its general manager, so that the manager has a job to apply for
+// once he left his own club, and prints "vacancy=<club>".
 // "online_gm" is the online league as one of its general managers has it, his account data file pointing the
 // league file download at the FTP server on 127.0.0.1 and the port of FENWOLD_E2E_FTP_PORT ("/league", user
 // "league", password "Pa55-word"); "online_commish" is the commissioner's copy one day later, with its league
@@ -19,6 +26,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "creation/creation_day_services.h"
@@ -26,6 +35,7 @@
 #include "creation/new_world.h"
 #include "creation/team_logos.h"
 #include "database/account_data_files.h"
+#include "database/data_file_header.h"
 #include "database/database.h"
 #include "database/saved_games_list.h"
 #include "framework/app_startup.h"
@@ -90,11 +100,133 @@ int relocate(const char* saved_games, const char* old_home, const char* new_home
     return 0;
 }
 
+// A league folder as the previous version of the program left it: a copy of a saved world whose "world.dat"
+// names the program generation before this one (its header sealed again, as that version sealed it).
+int previous_format(const char* league_folder, const char* target) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::create_directories(fs::path(target).parent_path(), error);
+    fs::copy(league_folder, target, fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+    if (error) return fail("the league folder was not copied: " + error.message());
+    const std::string world = std::string(target) + "/world.dat";
+    std::fstream file(world, std::ios::in | std::ios::out | std::ios::binary);
+    if (!file) return fail("no world.dat in " + std::string(target));
+    // Behind the byte-order byte: the initials, then the program's major version (little-endian).
+    const char older[4] = {static_cast<char>(DAT_FILE_PROGRAM_VERSION - 1), 0, 0, 0};
+    file.seekp(5);
+    file.write(older, sizeof older);
+    file.close();
+    FOLDER folder;
+    if (!folder.set_absolute_path(target) || !seal_dat_file(folder, "world.dat")) return fail("world.dat was not sealed");
+    std::printf("%s written\n", target);
+    return 0;
+}
+
+// The program's start as the roads' worlds need it, without a display.
+void start_like_the_program() {
+    FOLDER program_folder("$APP");
+    set_base_path(program_folder, "fenwold");
+    start_debug_streams();
+    FOLDER application_data;
+    if (application_data.set_path("$APPDATA")) define_folder_macro("$MYAPPDATA", application_data);
+    no_display = 1;
+    start_font_system();
+    static char name[] = "make_e2e_world";
+    static char* words[] = {name};
+    app_startup(parse_app_command_line(1, words));
+    static ERROR_OUTPUT output;
+    install_game_model_services(&creation_player_services(), &creation_team_logo_services(),
+                                &creation_day_services());
+    // The played games leave their box scores, as the program's do.
+    install_report_services();
+    install_ui_services(&output);
+    run_deferred_startup();
+}
+
+void stop_like_the_program() {
+    app_shutdown();
+    stop_font_system();
+    set_data_file_pool_size(0);
+}
+
+// Loads the saved world of that league folder in place of the run's first database; null when it does not load.
+DATABASE* load_saved_world(const char* league_folder) {
+    delete gs_game_database;
+    gs_game_database = new DATABASE(league_folder);
+    if (gs_game_database->load_database(true)) return gs_game_database;
+    return nullptr;
+}
+
+// What a road checks of a saved world, one "name=value" a line: its current human manager's club, its leagues
+// (those not deleted) and its game date.
+int describe(const char* league_folder) {
+    start_like_the_program();
+    DATABASE* database = load_saved_world(league_folder);
+    if (database == nullptr || database->world == nullptr) return fail(std::string("the world ") + league_folder + " did not load");
+    const HUMAN_MANAGER* manager = database->current_human_manager;
+    const TEAM* club = manager != nullptr && manager->team_id > 0 ? database->get_team(manager->team_id) : nullptr;
+    int32_t leagues = 0;
+    for (int32_t i = 0; i < database->world->leagues.get_count(); ++i) {
+        const auto* league = database->world->leagues.get_as<LEAGUE>(i);
+        if (league != nullptr && league->deleted == 0) ++leagues;
+    }
+    const CALENDAR_DATE& date = database->world->current_date;
+    std::printf("manager_club=%s\nleagues=%d\ndate=%04d-%02d-%02d\n", club != nullptr ? club->name.c_str() : "",
+                leagues, date.year, date.month, date.day);
+    database->free_database();
+    stop_like_the_program();
+    return 0;
+}
+
+// Saves the saved world of that league folder as a world template of that name (in the user's templates).
+int save_template(const char* league_folder, const char* name) {
+    start_like_the_program();
+    DATABASE* database = load_saved_world(league_folder);
+    if (database == nullptr) return fail(std::string("the world ") + league_folder + " did not load");
+    if (!database->save_world_template(ZIRK_STRING(name))) return fail("the template was not saved");
+    database->free_database();
+    stop_like_the_program();
+    std::printf("%s.wtp written\n", name);
+    return 0;
+}
+
+// Opens the general manager's job of the first club (by its place in the world) that would hire the world's
+// human manager once it had the job open, and saves the world.
+int open_vacancy(const char* league_folder) {
+    start_like_the_program();
+    DATABASE* database = load_saved_world(league_folder);
+    if (database == nullptr || database->current_human_manager == nullptr) return fail(std::string("the world ") + league_folder + " did not load");
+    const HUMAN_MANAGER& manager = *database->current_human_manager;
+    TEAM* opened = nullptr;
+    for (int32_t i = 0; opened == nullptr && i < database->teams.get_count(); ++i) {
+        auto* team = database->teams.get_as<TEAM>(i);
+        if (team == nullptr || team->inactive != 0 || team->allstar_team != 0 || team->parent_team_id != 0) continue;
+        if (team->team_id == manager.team_id || team->human_team != 0) continue;
+        const int32_t general_manager = team->staff[TEAM_STAFF_GENERAL_MANAGER];
+        if (general_manager <= 0) continue;
+        team->fire_coach(general_manager, false);
+        if (team->would_hire_human_manager(manager)) opened = team;
+    }
+    if (opened == nullptr) return fail("no club would hire the manager");
+    if (!database->save_database(false)) return fail("the world was not saved");
+    std::printf("vacancy=%s\n", opened->name.c_str());
+    database->free_database();
+    stop_like_the_program();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "relocate") == 0 && std::getenv("FENWOLD_HOME") != nullptr)
         return relocate(argv[2], argv[3], std::getenv("FENWOLD_HOME"));
+    if (argc == 4 && std::strcmp(argv[1], "previous_format") == 0) return previous_format(argv[2], argv[3]);
+    if (argc == 3 && std::strcmp(argv[1], "describe") == 0 && std::getenv("FENWOLD_HOME") != nullptr)
+        return describe(argv[2]);
+    if (argc == 4 && std::strcmp(argv[1], "template") == 0 && std::getenv("FENWOLD_HOME") != nullptr)
+        return save_template(argv[2], argv[3]);
+    if (argc == 3 && std::strcmp(argv[1], "vacancy") == 0 && std::getenv("FENWOLD_HOME") != nullptr)
+        return open_vacancy(argv[2]);
     if (argc < 2 || argc > 3 || std::getenv("FENWOLD_HOME") == nullptr) {
         std::fprintf(stderr, "Usage: FENWOLD_HOME=<folder> make_e2e_world <days | offseason | inaugural | online> [seed]\n");
         return 2;
@@ -113,23 +245,7 @@ int main(int argc, char** argv) {
     const uint32_t seed = argc == 3 ? static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10)) : 2010u;
 
     // The program's first start, without a display, under the program's name (its folders are named by it).
-    FOLDER program_folder("$APP");
-    set_base_path(program_folder, "fenwold");
-    start_debug_streams();
-    FOLDER application_data;
-    if (application_data.set_path("$APPDATA")) define_folder_macro("$MYAPPDATA", application_data);
-    no_display = 1;
-    start_font_system();
-    char name[] = "make_e2e_world";
-    char* words[] = {name};
-    app_startup(parse_app_command_line(1, words));
-    static ERROR_OUTPUT output;
-    install_game_model_services(&creation_player_services(), &creation_team_logo_services(),
-                                &creation_day_services());
-    // The played games leave their box scores, as the program's do.
-    install_report_services();
-    install_ui_services(&output);
-    run_deferred_startup();
+    start_like_the_program();
 
     NEW_WORLD_SETTINGS settings;
     settings.game_name = "E2E";
@@ -214,9 +330,7 @@ int main(int argc, char** argv) {
     // The roads look at the pages of a world its user has played: "Getting Started" no longer greets him.
     local_user().show_start_dialog = 0;
     // The shutdown saves the world and the local user, as quitting the program does.
-    app_shutdown();
-    stop_font_system();
-    set_data_file_pool_size(0);
+    stop_like_the_program();
     std::printf("%s written\n", folder.c_str());
     return 0;
 }
