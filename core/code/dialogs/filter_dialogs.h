@@ -62,7 +62,7 @@ constexpr intptr_t filter_dialog_value(int32_t index, int32_t control) {
 // could not.
 using OPEN_ATTRIBUTE_FILTER_DIALOG = DIALOG_BASE* (*)(bool coach, TABLE_FILTER& filter, WM_CALLBACK callback);
 using ACTION_ATTRIBUTE_FILTER_DIALOG = bool (*)(DIALOG_BASE* dialog);
-// Null for either: "Attributes..." shows the "Not available yet" box.
+// Null for either (only a test takes them away): "Attributes..." does nothing.
 void set_attribute_filter_dialog_opener(OPEN_ATTRIBUTE_FILTER_DIALOG open,
                                         ACTION_ATTRIBUTE_FILTER_DIALOG action);
 // The program's own attribute filter dialogs again.
@@ -91,7 +91,7 @@ public:
     // Closes the attribute dialog it opened.
     ~FILTER_DIALOG() override;
 
-    // Rebuilds the rows marked for it; F1 shows the help's "Not available yet" box.
+    // Rebuilds the rows marked for it; F1 opens the dialog's help.
     int32_t monitor() override;
 
     bool setup(TABLE& table, uint8_t options);

@@ -1,6 +1,6 @@
 // The commands of the screen frame: the upper bar's dispatcher of every program-wide command (pages,
-// dialogs, simulation, saving, settings, recent screens and bookmarks). Pages, dialogs and actions of later
-// parts of the program open their placeholder or the "Not available yet" box.
+// dialogs, simulation, saving, settings, recent screens and bookmarks). The pages and dialogs above the frame
+// install the openers below; a command whose opener is not installed does nothing.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +16,7 @@ bool world_is_loaded();
 int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command, intptr_t argument);
 
 // The bars' human managers dialog: its opening (command 34), its "OK" (-15) and its "Cancel" (-14), each
-// answering the frame result. The dialog installs them; until then command 34 opens the "Not available yet" box.
+// answering the frame result. The dialog installs them.
 struct MANAGER_DIALOG_COMMANDS {
     int32_t (*open)() = nullptr;
     int32_t (*confirm)(WM_SCREEN_OBJECT* sender) = nullptr;
@@ -24,21 +24,21 @@ struct MANAGER_DIALOG_COMMANDS {
 };
 void install_manager_dialog_commands(const MANAGER_DIALOG_COMMANDS& commands);
 // The upper bar's new-game command (40) opens the new game page through this opener, which the page
-// installs; until then the command opens the "Not available yet" box.
+// installs.
 using NEW_GAME_PAGE_OPENER = void (*)();
 void set_new_game_page_opener(NEW_GAME_PAGE_OPENER opener);
 
 // The upper bar's "Database Backup" (command 43) opens the backup dialog through this opener, which the
-// dialog installs; until then the command opens the "Not available yet" box.
+// dialog installs.
 using BACKUP_DIALOG_OPENER = bool (*)();
 void set_backup_dialog_opener(BACKUP_DIALOG_OPENER opener);
 
 // The upper bar's load game (41), load quick-start (55), save quick-start (52), restore (46), replay (99) and
-// bookmarks (77) and preferences (56) commands open their dialogs through these openers, which the dialogs install; until then each
-// opens the "Not available yet" box.
+// bookmarks (77) and preferences (56) commands open their dialogs through these openers, which the dialogs
+// install.
 using FRAME_DIALOG_OPENER = void (*)();
 // Command 600000 (a played game's line of the upper bar's day cell) opens its box score through this
-// opener (the game id; false when no page opened); without one it opens the "Not available yet" box.
+// opener (the game id; false when no page opened).
 using BOX_SCORE_OPENER = bool (*)(int32_t game_id);
 void set_box_score_opener(BOX_SCORE_OPENER opener);
 // The box score page of a played game of the loaded world; false when none opened.
@@ -53,8 +53,7 @@ void set_frame_dialog_opener(int32_t command, FRAME_DIALOG_OPENER opener);
 bool open_frame_dialog(int32_t command);
 
 // The upper bar's day cell plays the user's game of the day (command 109, the game's id as argument) through
-// this opener, which the live game screen installs; until then the command opens the "Not available yet" box.
-// The opener answers whether the game screen was opened.
+// this opener, which the live game screen installs. The opener answers whether the game screen was opened.
 using LIVE_GAME_OPENER = bool (*)(int32_t game_id);
 void set_live_game_opener(LIVE_GAME_OPENER opener);
 // The live game screen on a scheduled game of today that is not played (the schedule page's "Manage" and "Watch
@@ -69,7 +68,7 @@ bool open_saved_replay(const FOLDER& folder, const char* file_name);
 
 // The upper bar's "Select Human Manager..." (-1016, must_choose false) and the choice of the manager after a
 // world with several managers was loaded (must_choose true: cancel frees the world) open the dialog through
-// this opener, which the dialog installs; until then the "Not available yet" box.
+// this opener, which the dialog installs.
 using SELECT_MANAGER_OPENER = bool (*)(bool must_choose);
 void set_select_manager_opener(SELECT_MANAGER_OPENER opener);
 // Opens the dialog through the opener; false when there is none or no world is loaded.
