@@ -245,6 +245,12 @@ MESSAGE_BOX* PAGE_BASE::open_message_box(int32_t help_id, const char* title, con
     return box;
 }
 
+int32_t PAGE_BASE::refuse_input(const std::string& message) {
+    open_message_box(0, "Error!", message.c_str());
+    request_refresh();
+    return 0;
+}
+
 MESSAGE_BOX* PAGE_BASE::open_question_box(int32_t help_id, int32_t cancel_id, int32_t ok_id, const char* title,
                                           const char* text) {
     MESSAGE_BOX* box = nullptr;

@@ -129,6 +129,9 @@ public:
                    uint32_t background_colour = 0, const IMAGE* sub_picture = nullptr,
                    const IMAGE* left_picture = nullptr, const IMAGE* right_picture = nullptr);
     MESSAGE_BOX* open_message_box(int32_t help_id, const char* title, const char* text);
+    // Refused input: the "Error!" box with the message, and the page rebuilt to show the value that was kept.
+    // Answers 0 (the page's result for the event).
+    int32_t refuse_input(const std::string& message);
     MESSAGE_BOX* open_question_box(int32_t help_id, int32_t cancel_id, int32_t ok_id, const char* title,
                                    const char* text);
 

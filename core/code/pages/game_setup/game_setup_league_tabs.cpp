@@ -232,11 +232,7 @@ int32_t GAME_SETUP_PAGE::on_names_code(WM_SCREEN_OBJECT* object, int32_t code) {
     }
     std::string problem;
     if (!store_league_name(db, *chosen, code, object, &problem) || field == nullptr) return 0;
-    if (!problem.empty()) {
-        open_message_box(0, "Error!", problem.c_str());
-        request_refresh();
-        return 0;
-    }
+    if (!problem.empty()) return refuse_input(problem);
     if (code == 200 && frame != nullptr) frame->set_title_text((std::string("Selected League: ") + text).c_str());
     return 0;
 }
@@ -332,17 +328,12 @@ int32_t GAME_SETUP_PAGE::on_league_setting(WM_SCREEN_OBJECT* object, const LEAGU
         text = field->get_text();
         // Checked against the setting's range as it is typed (an emptied field waits for the new number).
         const LEAGUE_FIELD target = binding.field != nullptr ? binding.field(*chosen) : LEAGUE_FIELD{};
-        typed_field_memory().typing(target, field);
-        const TYPED_NUMBER checked = check_league_setting_text(*chosen, binding, text, field->firing != 0);
+        const bool complete = field->firing != 0;
+        const TYPED_NUMBER checked = typed_field_memory().follow(
+            target, field, complete, check_league_setting_text(*chosen, binding, text, complete));
         if (checked.verdict == TYPED_WAIT) return 0;
-        if (checked.verdict == TYPED_REFUSED) {
-            // The setting keeps the value it had before the typing, which the field shows again.
-            typed_field_memory().refused(target);
-            open_message_box(0, "Error!", checked.message.c_str());
-            request_refresh();
-            return 0;
-        }
-        if (field->firing != 0) typed_field_memory().done();
+        // The setting keeps the value it had before the typing, which the field shows again.
+        if (checked.verdict == TYPED_REFUSED) return refuse_input(checked.message);
     }
     std::string warning;
     if (!store_league_setting(db, *chosen, binding, value, text, &warning)) return 0;

@@ -495,18 +495,13 @@ int32_t GAME_SETUP_PAGE::on_world_code(WM_SCREEN_OBJECT* object, int32_t code) {
                 range.real = row->kind == ROW_REAL;
                 range.maximum = field.width == FIELD_BYTE ? 255 : field.width == FIELD_INT16 ? 32767 : 2147483647.0;
             }
-            typed_field_memory().typing(field, edit);
-            const TYPED_NUMBER checked = check_typed_number(row->caption, edit->get_text(), range, edit->firing != 0);
+            const bool complete = edit->firing != 0;
+            const TYPED_NUMBER checked = typed_field_memory().follow(
+                field, edit, complete, check_typed_number(row->caption, edit->get_text(), range, complete));
             if (checked.verdict == TYPED_WAIT) return 0;
-            if (checked.verdict == TYPED_REFUSED) {
-                // The option keeps the value it had before the typing, which the field shows again.
-                typed_field_memory().refused(field);
-                open_message_box(0, "Error!", checked.message.c_str());
-                request_refresh();
-                return 0;
-            }
+            // The option keeps the value it had before the typing, which the field shows again.
+            if (checked.verdict == TYPED_REFUSED) return refuse_input(checked.message);
             value = checked.value;
-            if (edit->firing != 0) typed_field_memory().done();
         }
     } else {
         return 0;

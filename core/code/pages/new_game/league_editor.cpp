@@ -900,6 +900,16 @@ void TYPED_FIELD_MEMORY::refused(const LEAGUE_FIELD& field) {
     done();
 }
 
+TYPED_NUMBER TYPED_FIELD_MEMORY::follow(const LEAGUE_FIELD& field, const void* text_field, bool complete,
+                                        const TYPED_NUMBER& checked) {
+    typing(field, text_field);
+    if (checked.verdict == TYPED_REFUSED)
+        refused(field);
+    else if (checked.verdict == TYPED_STORE && complete)
+        done();
+    return checked;
+}
+
 TYPED_FIELD_MEMORY& typed_field_memory() {
     static TYPED_FIELD_MEMORY memory;
     return memory;

@@ -194,6 +194,11 @@ public:
     void typing(const LEAGUE_FIELD& field, const void* text_field);
     // A refused text: the remembered value goes back into the field (when it is the one typed into).
     void refused(const LEAGUE_FIELD& field);
+    // The check of a text typed into the field, with the steps above: the value before the typing remembered,
+    // put back when the check refused the text, and forgotten once the typing was complete and the number
+    // stored. Answers the check.
+    TYPED_NUMBER follow(const LEAGUE_FIELD& field, const void* text_field, bool complete,
+                        const TYPED_NUMBER& checked);
     // Return ended the typing: the next keystroke starts anew.
     void done() {
         address_ = nullptr;

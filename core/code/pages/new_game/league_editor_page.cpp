@@ -333,11 +333,7 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::on_names_code(WM_SCREEN_OBJECT* object, int32
     }
     std::string problem;
     if (!store_league_name(database, *league, code, object, &problem) || field == nullptr) return 0;
-    if (!problem.empty()) {
-        open_message_box(0, "Error!", problem.c_str());
-        request_refresh();
-        return 0;
-    }
+    if (!problem.empty()) return refuse_input(problem);
     if (code == 200) {
         build_setup_panel();
         league_panel->set_title_text((std::string("Selected League: ") + text).c_str());

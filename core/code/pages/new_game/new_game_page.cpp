@@ -548,17 +548,12 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::handle_callback(WM_SCREEN_OBJECT* object, int
         if (field != nullptr) {
             text = field->get_text();
             const LEAGUE_FIELD target = binding->field != nullptr ? binding->field(*league) : LEAGUE_FIELD{};
-            typed_field_memory().typing(target, field);
-            const TYPED_NUMBER checked = check_league_setting_text(*league, *binding, text, field->firing != 0);
+            const bool complete = field->firing != 0;
+            const TYPED_NUMBER checked = typed_field_memory().follow(
+                target, field, complete, check_league_setting_text(*league, *binding, text, complete));
             if (checked.verdict == TYPED_WAIT) return 0;
-            if (checked.verdict == TYPED_REFUSED) {
-                // The setting keeps the value it had before the typing, which the field shows again.
-                typed_field_memory().refused(target);
-                page->open_message_box(0, "Error!", checked.message.c_str());
-                page->request_refresh();
-                return 0;
-            }
-            if (field->firing != 0) typed_field_memory().done();
+            // The setting keeps the value it had before the typing, which the field shows again.
+            if (checked.verdict == TYPED_REFUSED) return page->refuse_input(checked.message);
         }
         std::string warning;
         const bool stored = store_league_setting(*setup(), *league, *binding, value, text, &warning);
@@ -599,9 +594,9 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::on_create_game_code(WM_SCREEN_OBJECT* object,
                 typed_field_memory().done();
                 if (original != database.world->world_start_year)
                     change_world_start_year(database, std::to_string(original).c_str());
-                open_message_box(0, "Error!", checked.message.c_str());
-                request_refresh();
-            } else if (checked.verdict == TYPED_STORE) {
+                return refuse_input(checked.message);
+            }
+            if (checked.verdict == TYPED_STORE) {
                 if (static_cast<int32_t>(checked.value) != database.world->world_start_year)
                     change_world_start_year(database, field->get_text());
                 if (field->firing != 0) typed_field_memory().done();
@@ -742,23 +737,19 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::on_game_option_code(WM_SCREEN_OBJECT* object,
     } else if (auto* edit = dynamic_cast<WM_TEXT_EDIT*>(object)) {
         NUMBER_RANGE range;
         if (!world_option_range(code, range)) range = {0, 1000000, option.kind != OPTION_PERCENT};
-        typed_field_memory().typing(field, edit);
         if ((option.rules & OPTION_NEVER_ZERO) != 0 &&
             (!is_number_text(edit->get_text(), true) || std::atof(edit->get_text()) == 0)) {
             // A coefficient of 0, or of no number, is the neutral 1.
+            typed_field_memory().typing(field, edit);
             value = 1.0;
         } else {
-            const TYPED_NUMBER checked = check_typed_number(option.caption, edit->get_text(), range, edit->firing != 0);
+            const bool complete = edit->firing != 0;
+            const TYPED_NUMBER checked = typed_field_memory().follow(
+                field, edit, complete, check_typed_number(option.caption, edit->get_text(), range, complete));
             if (checked.verdict == TYPED_WAIT) return 0;
-            if (checked.verdict == TYPED_REFUSED) {
-                // The option keeps the value it had before the typing, which the field shows again.
-                typed_field_memory().refused(field);
-                open_message_box(0, "Error!", checked.message.c_str());
-                request_refresh();
-                return 0;
-            }
+            // The option keeps the value it had before the typing, which the field shows again.
+            if (checked.verdict == TYPED_REFUSED) return refuse_input(checked.message);
             value = checked.value;
-            if (edit->firing != 0) typed_field_memory().done();
         }
     } else {
         return 0;
@@ -905,11 +896,7 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::start_game() {
     if (start_year_field != nullptr && std::atoi(start_year_field->get_text()) != database.world->world_start_year) {
         const NUMBER_RANGE years{FIRST_START_YEAR, LAST_START_YEAR, false};
         const TYPED_NUMBER checked = check_typed_number("The starting year", start_year_field->get_text(), years, true);
-        if (checked.verdict != TYPED_STORE) {
-            open_message_box(0, "Error!", checked.message.c_str());
-            request_refresh();
-            return 0;
-        }
+        if (checked.verdict != TYPED_STORE) return refuse_input(checked.message);
         change_starting_year(start_year_field->get_text());
     }
     FOLDER folder;
