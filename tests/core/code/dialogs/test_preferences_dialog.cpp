@@ -10,6 +10,7 @@
 
 #include "../framework/ui_test_fixture.h"
 #include "dialogs/preferences_dialog.h"
+#include "dialogs/restore_dialog.h"
 #include "dialogs/select_file_dialog.h"
 #include "framework/app_settings.h"
 #include "framework/app_startup.h"
@@ -514,7 +515,7 @@ TEST_F(PreferencesDialogTest, TroubleshootingButtonsExplainWhatTheyCannotOpenAnd
     }
 }
 
-TEST_F(PreferencesDialogTest, RestoreClosesTheDialogThroughItsCancel) {
+TEST_F(PreferencesDialogTest, RestoreClosesTheDialogAndOpensTheRestoreDialog) {
     P* dialog = open_from_bar();
     ASSERT_NE(dialog, nullptr);
     click(*dialog->frame->tab_buttons[4]);
@@ -524,6 +525,9 @@ TEST_F(PreferencesDialogTest, RestoreClosesTheDialogThroughItsCancel) {
     EXPECT_STREQ(dynamic_cast<WM_BUTTON*>(restore)->get_text(), "Restore game from backup");
     click(*restore);
     EXPECT_EQ(open_preferences(), nullptr);
+    auto* opened = dynamic_cast<RESTORE_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_STREQ(opened->get_title(), "Restore Database from Backup");
 }
 
 }  // namespace
