@@ -7,7 +7,6 @@
 
 #include "database/database.h"
 #include "framework/app_framework.h"
-#include "framework/placeholder_page.h"
 #include "framework/rating_styles.h"
 #include "framework/wexo_style_sets.h"
 #include "model/league/league.h"
@@ -70,10 +69,9 @@ std::string team_with_league(const TEAM& team) {
     return text;
 }
 
-// The drop of a name while no page has installed its roster moves: a drop tells so.
-int32_t roster_drop_without_handler(WM_BUTTON*, WM_SCREEN_OBJECT*, int32_t, int32_t, int32_t event, intptr_t,
-                                    intptr_t) {
-    if (event == 4) open_not_available_box("Moving players by drag and drop");
+// The drop of a name while no page has installed its roster moves (the team page installs them at start-up):
+// the name goes back where it came from.
+int32_t roster_drop_without_handler(WM_BUTTON*, WM_SCREEN_OBJECT*, int32_t, int32_t, int32_t, intptr_t, intptr_t) {
     return 0;
 }
 

@@ -1,17 +1,21 @@
 // The team page's file exchange of an online league: the team file sent to the commissioner and read
 // back, and the team's strategy written to and read from a file, all in the league's exchange folder.
-// Every outcome is told in a message box.
+// Every outcome is told in a message box; the team file's format is installed by the program at start-up
+// (online/team_file.h), and without it an export or import fails as one that could not write or read.
 #include <string>
 
+#include "browser/help_engine.h"
 #include "database/database.h"
+#include "database/folder_shortcuts.h"
+#include "dialogs/select_file_dialog.h"
 #include "framework/app_settings.h"
 #include "framework/online_options.h"
-#include "framework/placeholder_page.h"
 #include "model/team/team.h"
 #include "model/team/team_exchange_files.h"
 #include "mytools/file_name_texts.h"
 #include "online/team_file_transfer.h"
 #include "pages/team/team_page.h"
+#include "wm_system.h"
 #include "zirk/folder.h"
 
 namespace {
@@ -25,16 +29,13 @@ FOLDER* exchange_folder() {
 
 }  // namespace
 
-int32_t TEAM_PAGE::handle_file_exchange_event(int32_t event) {
+int32_t TEAM_PAGE::handle_file_exchange_event(int32_t event, WM_SCREEN_OBJECT* object) {
     const TEAM_FILE_EXCHANGE* exchange = team_file_exchange();
     FOLDER* folder = exchange_folder();
     switch (event) {
     case TEAM_EVENT_EXPORT_TEAM: {
-        if (exchange == nullptr || exchange->export_team_file == nullptr) {
-            open_not_available_box("The team file exchange");
-            return 0;
-        }
-        if (folder == nullptr || !exchange->export_team_file(*team, *folder)) {
+        if (exchange == nullptr || exchange->export_team_file == nullptr || folder == nullptr ||
+            !exchange->export_team_file(*team, *folder)) {
             open_message_box(30000085, "Error!", "Could not export team.");
             return 0;
         }
@@ -44,12 +45,9 @@ int32_t TEAM_PAGE::handle_file_exchange_event(int32_t event) {
         return 0;
     }
     case TEAM_EVENT_IMPORT_TEAM: {
-        if (exchange == nullptr || exchange->import_team_file == nullptr) {
-            open_not_available_box("The team file exchange");
-            return 0;
-        }
+        const bool importable = exchange != nullptr && exchange->import_team_file != nullptr && folder != nullptr;
         std::string why;
-        const int16_t code = folder != nullptr ? exchange->import_team_file(*team, *folder, &why) : int16_t{1};
+        const int16_t code = importable ? exchange->import_team_file(*team, *folder, &why) : int16_t{1};
         if (code == 0) {
             handle_imported_team_file(team->team_id, *folder, current_app_settings().handle_team_files_after_import);
             open_message_box(30000082, "Done!", "Team imported successfully!");
@@ -61,10 +59,7 @@ int32_t TEAM_PAGE::handle_file_exchange_event(int32_t event) {
     }
     case TEAM_EVENT_EXPORT_FTP:
     case TEAM_EVENT_IMPORT_FTP: {
-        if (exchange == nullptr || exchange->export_team_file == nullptr || gs_game_database == nullptr) {
-            open_not_available_box("The team file exchange via FTP");
-            return 0;
-        }
+        if (gs_game_database == nullptr) return 0;
         apply_online_options();
         const EXCHANGE_MESSAGE message = event == TEAM_EVENT_EXPORT_FTP
                                              ? export_team_via_ftp(*gs_game_database, *team)
@@ -83,10 +78,29 @@ int32_t TEAM_PAGE::handle_file_exchange_event(int32_t event) {
         open_message_box(0, "Information", text.c_str());
         return 0;
     }
-    case TEAM_EVENT_IMPORT_STRATEGY:
-        // The file chooser comes with the program's file dialogs; its "Confirm" leads to import_strategy.
-        open_not_available_box("The strategy file chooser");
+    case TEAM_EVENT_IMPORT_STRATEGY: {
+        // Any file of the exchange folder, or of the folder the last strategy came from.
+        if (folder == nullptr) return 0;
+        build_folder_shortcut_list();
+        auto* chooser = new SELECT_FILE_DIALOG(
+            "Select a *.str file ...", *folder, nullptr, SFD_RECENT_FOLDER, nullptr, "STRATEGY",
+            BUTTON_CHOICE{"Help", TEAM_EVENT_STRATEGY_FILE_HELP, 0, BUTTON_HELP},
+            BUTTON_CHOICE{"Confirm", TEAM_EVENT_IMPORT_STRATEGY_CONFIRM, 0, BUTTON_POSITIVE}, PAGE_EVENT_NO, 0,
+            page_handle_callback);
+        show_select_file_dialog(chooser, WM_AREA_MAIN);
         return 0;
+    }
+    case TEAM_EVENT_IMPORT_STRATEGY_CONFIRM: {
+        SELECT_FILE_DIALOG* chooser = enclosing_select_file_dialog(object);
+        if (chooser == nullptr) return 0;
+        const std::string name = chooser->get_selected_name();
+        if (name.empty()) return 0;
+        chooser->save_recent_folder();
+        const FOLDER chosen = chooser->get_folder();
+        wm_close_all_dialogs();
+        return import_strategy(chosen, name.c_str());
+    }
+    case TEAM_EVENT_STRATEGY_FILE_HELP: open_help_for(nullptr, 1026); return 0;
     default: return 0;
     }
 }

@@ -141,7 +141,9 @@ enum TEAM_PAGE_EVENT : int32_t {
     TEAM_EVENT_COPY_STRATEGY = 419,
     TEAM_EVENT_PASTE_STRATEGY = 420,
     TEAM_EVENT_IMPORT_STRATEGY = 421,
+    TEAM_EVENT_IMPORT_STRATEGY_CONFIRM = 422,  // "Confirm" of the strategy file chooser
     TEAM_EVENT_EXPORT_STRATEGY = 423,
+    TEAM_EVENT_STRATEGY_FILE_HELP = 424,       // "Help" of the strategy file chooser
     TEAM_EVENT_SIT_TIRED_STARTER = 186,
     TEAM_EVENT_USE_DAY_LINEUPS = 401,
     TEAM_EVENT_ALTERNATIVE_LINEUP = 402,
@@ -366,7 +368,8 @@ private:
     void build_player_strategy_tab();
     int32_t handle_player_strategy_event(WM_SCREEN_OBJECT* object, int32_t event);
     int32_t handle_strategy_event(int32_t event);
-    int32_t handle_file_exchange_event(int32_t event);
+    // The events of the team and strategy file exchange; the chooser's "Confirm" comes from the chooser.
+    int32_t handle_file_exchange_event(int32_t event, WM_SCREEN_OBJECT* object = nullptr);
     int32_t handle_scouting_event(int32_t event);
     int32_t handle_seven_day_event(WM_SCREEN_OBJECT* object, int32_t event, int32_t value);
     void build_unwritten_page(const char* caption);

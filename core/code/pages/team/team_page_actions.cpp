@@ -153,6 +153,8 @@ int32_t TEAM_PAGE::handle_tab_event(WM_SCREEN_OBJECT* object, int32_t event, int
         handle_seven_day_event(object, event, value);
         return 0;
     }
+    if (event == TEAM_EVENT_IMPORT_STRATEGY_CONFIRM || event == TEAM_EVENT_STRATEGY_FILE_HELP)
+        return handle_file_exchange_event(event, object);
     if ((event >= TEAM_EVENT_MANAGER_STRATEGY && event <= TEAM_EVENT_COACH_STRATEGY) ||
         (event >= TEAM_EVENT_COPY_STRATEGY && event <= TEAM_EVENT_EXPORT_STRATEGY)) {
         const int32_t result = handle_strategy_event(event);

@@ -143,7 +143,7 @@ TEST_F(SmallPlayerListTest, RatingsWithoutAScoutShowDashesAndPickingAKindRebuild
 }
 
 // The names drag to the handler a page installed, with the player and the list kind; without one a drop
-// only tells that roster moves are not available. A locked kind box stays disabled over a rebuild.
+// changes nothing. A locked kind box stays disabled over a rebuild.
 int32_t small_list_test_drops = 0;
 int32_t small_list_test_drop(WM_BUTTON*, WM_SCREEN_OBJECT*, int32_t, int32_t, int32_t event, intptr_t, intptr_t) {
     if (event == 4) ++small_list_test_drops;

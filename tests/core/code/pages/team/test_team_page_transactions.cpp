@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/select_file_dialog.h"
 #include "framework/app_settings.h"
 #include "framework/hyper_text.h"
 #include "model/team/team_exchange_files.h"
@@ -273,6 +274,15 @@ protected:
         ASSERT_NE(folder, nullptr);
         db.world->online_league_mode = 1;
         install_team_file_exchange(&stand_in_exchange);
+        // The named places of the file chooser.
+        for (const char* alias : {"$MYAPP", "$MYPREFDATA"}) {
+            if (is_folder_macro_defined(alias)) continue;
+            const std::string place_path = std::string(aliases.temp.path()) + "/" + (alias + 3);
+            std::filesystem::create_directories(place_path);
+            FOLDER place;
+            ASSERT_TRUE(place.set_absolute_path(place_path.c_str()));
+            define_folder_macro(alias, place);
+        }
         import_answer = 0;
         imports = 0;
     }
@@ -354,22 +364,52 @@ TEST_F(TeamFilesTest, TheStrategyFileStaysInTheFolderAndIsReadWhole) {
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder->get_os_path()).parent_path() / "x Owls.str"));
     wm_close_all_dialogs();
 
-    // Read back whole into a cleared strategy.
+    // "Import Strategy from File" opens the file chooser on the exchange folder; its "Confirm" reads the chosen
+    // file back whole into a cleared strategy.
+    const auto import_through_chooser = [&](const char* name) {
+        ASSERT_TRUE(choose_item(page()->file_menu, "Import Strategy from File"));
+        frame(2);
+        auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level());
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_EQ(chooser->base_title, "Select a *.str file ...");
+        EXPECT_STREQ(chooser->get_folder().get_path(), folder->get_path());
+        chooser->file_name = name;
+        report(chooser->button_of_kind(BUTTON_POSITIVE), TEAM_EVENT_IMPORT_STRATEGY_CONFIRM, 0);
+        frame(2);
+    };
     head->strategy[2][5].stealing = 0;
     head->strategy[3][8].shift_of = 0;
-    EXPECT_EQ(page()->import_strategy(*folder, "_._x Owls.str"), 5);
+    import_through_chooser("_._x Owls.str");
     EXPECT_EQ(head->strategy[2][5].stealing, 3);
     EXPECT_EQ(head->strategy[3][8].shift_of, -2);
+    EXPECT_EQ(newest_message(), std::string("The strategy has been imported from the file ") +
+                                    folder->get_file_path("_._x Owls.str") + ".");
     wm_close_all_dialogs();
 
-    // A file cut short changes nothing and says so.
+    // A damaged or missing file changes nothing and says so.
     const std::string path = folder->get_os_path("_._x Owls.str");
-    std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
-    head->strategy[2][5].stealing = 1;
-    EXPECT_EQ(page()->import_strategy(*folder, "_._x Owls.str"), 0);
-    EXPECT_EQ(head->strategy[2][5].stealing, 1);
-    EXPECT_EQ(head->strategy[3][8].shift_of, -2);
-    EXPECT_EQ(newest_message().rfind("Could not import the strategy from the file ", 0), 0u) << newest_message();
+    const auto whole = static_cast<std::uintmax_t>(std::filesystem::file_size(path));
+    struct DAMAGE {
+        const char* what;
+        std::uintmax_t size;  // the file cut to this size
+        const char* name;
+    };
+    const DAMAGE damages[] = {
+        {"cut short by one byte", whole - 1, "_._x Owls.str"},
+        {"cut in half", whole / 2, "_._x Owls.str"},
+        {"empty", 0, "_._x Owls.str"},
+        {"missing", 0, "no such file.str"},
+    };
+    for (const DAMAGE& damage : damages) {
+        std::filesystem::resize_file(path, damage.size);
+        head->strategy[2][5].stealing = 1;
+        import_through_chooser(damage.name);
+        EXPECT_EQ(head->strategy[2][5].stealing, 1) << damage.what;
+        EXPECT_EQ(head->strategy[3][8].shift_of, -2) << damage.what;
+        EXPECT_EQ(newest_message().rfind("Could not import the strategy from the file ", 0), 0u)
+            << damage.what << ": " << newest_message();
+        wm_close_all_dialogs();
+    }
 }
 
 }  // namespace
