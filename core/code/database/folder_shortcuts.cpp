@@ -16,7 +16,9 @@ void add_shortcut(const char* name, const FOLDER& folder, bool group_start) {
     if (!get_folder_shortcut_list().add(shortcut)) delete shortcut;
 }
 
+// A named place of the program (one the run has not defined is left out: an unknown alias ends the program).
 void add_alias_shortcut(const char* name, const char* alias) {
+    if (!is_known_folder_path(alias)) return;
     add_shortcut(name, FOLDER(alias), false);
 }
 

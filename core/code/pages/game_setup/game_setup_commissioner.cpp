@@ -10,10 +10,13 @@
 #include "browser/help_engine.h"
 #include "creation/historical/halvex_importer.h"
 #include "creation/league_functions.h"
+#include "creation/names_import.h"
 #include "creation/roster_files.h"
 #include "creation/team_cities.h"
 #include "creation/team_creation.h"
 #include "database/database.h"
+#include "database/folder_shortcuts.h"
+#include "dialogs/select_file_dialog.h"
 #include "dialogs/small_setting_dialogs.h"
 #include "faces/face_passes.h"
 #include "database/league_removal.h"
@@ -29,7 +32,6 @@
 #include "framework/local_user.h"
 #include "framework/page_factory.h"
 #include "framework/panel_frame.h"
-#include "framework/placeholder_page.h"
 #include "framework/text_box.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -39,6 +41,7 @@
 #include "model/team/team_exchange_files.h"
 #include "model/world/world.h"
 #include "mytools/developer_tools.h"
+#include "mytools/log_file.h"
 #include "reports/dump/db_dump_engine.h"
 #include "reports/exchange/league_structure_xml.h"
 #include "reports/exchange/stats_text_files.h"
@@ -91,6 +94,8 @@ const QUESTION QUESTIONS[] = {
      "This will turn all player contracts into fictional calculated contracts based on player ratings/value."},
     {5007, 5008, 20000049,
      "This will turn all personnel contracts into fictional calculated contracts based on ratings/value."},
+    {5092, 5093, 0, "This will re-import the complete name & ethnicity database."},
+    {5094, 5095, 0, "This will re-import the complete injury database."},
     {4021, 4022, 20000053,
      "This will import & overwrite all career batting & pitching & fielding stats of all players!"},
     {4023, 4024, 20000053,
@@ -161,14 +166,6 @@ void run_picture_job(const PICTURE_JOB& job, int32_t league_id) {
 }
 
 // Functions whose machinery the program does not have yet: the name the "Not available yet" box gives.
-const char* later_function(int32_t code) {
-    switch (code) {
-    case 4016: return "The roster file chooser";
-    default: break;
-    }
-    return nullptr;
-}
-
 // The dumps on request and the dump profiles: the code, the follow-up code the password gate's OK sends,
 // the profile and whether the code opens the profile's editor.
 struct DUMP_FUNCTION {
@@ -475,7 +472,7 @@ int32_t GAME_SETUP_PAGE::on_online_code(int32_t code) {
         const TEAM_FILE_EXCHANGE* exchange = team_file_exchange();
         const FOLDER* folder = db.get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);
         if (exchange == nullptr || exchange->import_team_file == nullptr || folder == nullptr) {
-            open_not_available_box("Importing the team files");
+            open_message_box(20000054, "Error!", "The team files could not be imported: the league has no import_export folder.");
             return 0;
         }
         std::string failed;
@@ -502,7 +499,7 @@ int32_t GAME_SETUP_PAGE::on_online_code(int32_t code) {
     return 0;
 }
 
-int32_t GAME_SETUP_PAGE::on_commissioner_code(WM_SCREEN_OBJECT* /*object*/, int32_t code) {
+int32_t GAME_SETUP_PAGE::on_commissioner_code(WM_SCREEN_OBJECT* object, int32_t code) {
     DATABASE& db = *gs_game_database;
     WORLD& world = *db.world;
     LEAGUE* chosen = league();
@@ -524,9 +521,42 @@ int32_t GAME_SETUP_PAGE::on_commissioner_code(WM_SCREEN_OBJECT* /*object*/, int3
         run_picture_job(*job, job->league && chosen != nullptr ? chosen->league_id : -1);
         return 4;
     }
-    if (const char* later = later_function(code)) {
-        open_not_available_box(later);
+    if (code == 4016 || code == 5108) {
+        // The roster file, or the Master.csv of the converted history, chosen with the file chooser.
+        const FOLDER* league_folder = db.get_league_folder();
+        const FOLDER* start = code == 4016 ? db.get_folder(LEAGUE_FOLDER_IMPORT_EXPORT) : league_folder;
+        if (start == nullptr || (code == 5108 && chosen == nullptr)) return 0;
+        build_folder_shortcut_list();
+        auto* chooser =
+            code == 4016
+                ? new SELECT_FILE_DIALOG("Select the comma-delimited roster file...", *start, nullptr, SFD_RECENT_FOLDER,
+                                         nullptr, "DATABASE", BUTTON_CHOICE{"Help", 4018, 0, BUTTON_HELP},
+                                         BUTTON_CHOICE{"Import", 4017, 0, BUTTON_POSITIVE}, PAGE_EVENT_NO, 0,
+                                         page_handle_callback)
+                : new SELECT_FILE_DIALOG("Select the Master.csv from the HALVEX converted files...", "Import", 5109,
+                                         PAGE_EVENT_NO, *start, nullptr, "DATABASE", page_handle_callback);
+        show_select_file_dialog(chooser, WM_AREA_MAIN);
         return 0;
+    }
+    if (code == 4018) {
+        open_help_for(nullptr, 1026);
+        return 0;
+    }
+    if (code == 4017 || code == 5109) {
+        SELECT_FILE_DIALOG* chooser = enclosing_select_file_dialog(object);
+        if (chooser == nullptr) return 4;
+        const std::string name =
+            code == 4017 ? chooser->get_selected_name_with_extension() : chooser->get_selected_name();
+        if (code == 4017 && name.empty()) return 0;
+        chooser->save_recent_folder();
+        const FOLDER folder = chooser->get_folder();
+        wm_close_all_dialogs();
+        if (chosen == nullptr) return 4;
+        const std::string result = code == 4017 ? std::string(import_rosters(db, *chosen, folder, name.c_str()).c_str())
+                                                : import_halvex_history(db, *chosen, folder.get_os_path());
+        open_message_box(INFO_HELP, "Information", result.c_str());
+        request_refresh();
+        return 4;
     }
     if (code == 4022 || code == 4024) {
         // By historical ids and nicknames with the developer tools, else by ids.
@@ -544,25 +574,6 @@ int32_t GAME_SETUP_PAGE::on_commissioner_code(WM_SCREEN_OBJECT* /*object*/, int3
             open_message_box(INFO_HELP, "Information", text.c_str());
         }
         return 0;
-    }
-    if (code == 5108 && chosen != nullptr) {
-        // The folder of the converted files is typed until the file chooser is built.
-        auto* dialog = new ENTER_TEXT_DIALOG(skin_holder(), "Select the Master.csv from the HALVEX converted files...",
-                                             nullptr, "Folder of Master.csv:", "", 255, 0,
-                                             BUTTON_CHOICE{"Import", 5109, 0, BUTTON_POSITIVE},
-                                             BUTTON_CHOICE{"Cancel", PAGE_EVENT_NO, 0, BUTTON_CANCEL}, page_handle_callback);
-        add_top_level_object(dialog, false);
-        dialog->show();
-        text_dialog = dialog;
-        return 0;
-    }
-    if (code == 5109) {
-        const std::string folder = typed_text();
-        if (chosen == nullptr || folder.empty()) return 4;
-        const std::string result = import_halvex_history(db, *chosen, folder);
-        open_message_box(INFO_HELP, "Information", result.c_str());
-        request_refresh();
-        return 4;
     }
     if (code == 5112) {
         // Every person's cards are counted again from the card files, up to the current year.
@@ -623,6 +634,24 @@ int32_t GAME_SETUP_PAGE::on_commissioner_code(WM_SCREEN_OBJECT* /*object*/, int3
     case 5020: return chosen != nullptr && open_page(37, chosen->league_id, 0) ? 10 : 0;
     case 5009: rescout_all_players(db); return 0;
     case 5019: erase_service_time(db); complete(); return 4;
+    case 5093:
+        // The name and ethnicity tables of "$MYCUSTDATA/database".
+        if (!reimport_names_text_files(db))
+            open_message_box(INFO_HELP, "Error", "Could not re-import the name & ethnicity database!");
+        wm_refresh_all_areas();
+        return 4;
+    case 5095: {
+        FOLDER custom;
+        const bool read = custom.set_path("$MYCUSTDATA") && custom.enter_folder("database", false) &&
+                          db.read_injuries_file(custom);
+        if (read) {
+            open_message_box(INFO_HELP, "Information", "Re-import done!");
+        } else {
+            open_message_box(INFO_HELP, "Error", "Could not re-import the injuries file!");
+        }
+        wm_refresh_all_areas();
+        return 4;
+    }
     case 5111:
         if (adjust_world_to_season(db)) wm_refresh_all_areas();
         return 0;
@@ -755,6 +784,9 @@ int32_t GAME_SETUP_PAGE::on_commissioner_code(WM_SCREEN_OBJECT* /*object*/, int3
     }
     default: break;
     }
-    if (code > 0) open_not_available_box("This function");
+    // Every button and item of the page has its function above; a code without one is logged.
+    if (code > 0)
+        add_to_log_file("GAME_SETUP_PAGE::on_commissioner_code", ("no function for code " + std::to_string(code)).c_str(),
+                        false);
     return 0;
 }

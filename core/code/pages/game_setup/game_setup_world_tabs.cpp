@@ -7,7 +7,6 @@
 
 #include "database/database.h"
 #include "database/load_save_options.h"
-#include "framework/placeholder_page.h"
 #include "model/league/league.h"
 #include "model/person/face_styles.h"
 #include "model/scouting/scouting_pass.h"
@@ -456,17 +455,15 @@ int32_t GAME_SETUP_PAGE::on_world_code(WM_SCREEN_OBJECT* object, int32_t code) {
     // The almanac's report settings and profiles and the automatic dumps' profiles.
     if (code == row->side_code) return on_commissioner_code(object, code);
     if (row->kind == ROW_BUTTON) {
-        // The commissioner password and the online league's file exchange.
-        if (code == 5013 || code == 530 || code == 533 || code == 534 || code == 537 || (code >= 5096 && code <= 5100))
-            return on_commissioner_code(object, code);
         if (code == 4091) {
             // The cached evaluations follow the new weights and the league averages follow them.
             for (int32_t pass = 0; pass < 2; ++pass) compute_world_league_average_ratings(world);
             open_message_box(20000004, "Information", "Operation complete. Player ratings have been updated and adjusted.");
             return 0;
         }
-        open_not_available_box("This function");
-        return 0;
+        // The re-imports, the picture functions, the cards, the commissioner password and the online league's
+        // file exchange.
+        return on_commissioner_code(object, code);
     }
     if (row->kind == ROW_TEXT) {
         auto* field = dynamic_cast<WM_TEXT_EDIT*>(object);

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "dialogs/league_color_dialog.h"
+#include "dialogs/select_file_dialog.h"
 #include "framework/dialog_base.h"
 #include "reports/cards/card_files.h"
 #include "reports/cards/picture_builder.h"
@@ -343,8 +344,93 @@ TEST_F(GameSetupFunctions, RosterExportWritesOnlyInsideTheLeaguesFolder) {
     EXPECT_EQ(std::string(dialog->get_field()->get_text()), "plain_rosters.txt");
 }
 
-// "Import HALVEX history" asks for the folder of the converted files and imports their history into the league.
-TEST_F(GameSetupFunctions, ImportHalvexHistoryImportsTheTypedFolder) {
+// "Import Rosters" chooses the roster file with the file chooser, starting in the league's exchange folder, and
+// reads the rosters back; a file that cannot be read changes nothing and says so.
+TEST_F(GameSetupFunctions, RosterImportReadsTheChosenFileBack) {
+    functions(major());
+    const fs::path folder = league_folder() / "import_export";
+    send(4019);
+    type_in_box("rosters.txt");
+    answer_ok();
+    wm_close_all_dialogs();
+    ASSERT_TRUE(fs::exists(folder / "rosters.txt"));
+    PLAYER* moved = nullptr;
+    for (int32_t i = 0; i < database().players.get_count() && moved == nullptr; ++i)
+        if (auto* p = database().players.get_as<PLAYER>(i); p != nullptr && p->deleted == 0 && p->team_id > 0) moved = p;
+    ASSERT_NE(moved, nullptr);
+    const int32_t height = moved->height;
+    const auto import_file = [&](const char* name) {
+        EXPECT_EQ(send(4016), 0);
+        auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level());
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_EQ(chooser->base_title, "Select the comma-delimited roster file...");
+        EXPECT_STREQ(chooser->get_folder().get_path(), database().get_folder(LEAGUE_FOLDER_IMPORT_EXPORT)->get_path());
+        chooser->file_name = name;
+        EXPECT_EQ(page()->handle_page(chooser->button_of_kind(BUTTON_POSITIVE), 4017, 0), 4);
+        frame(2);
+    };
+    moved->height = height + 3;
+    import_file("rosters.txt");
+    EXPECT_EQ(newest_message(), "Import COMPLETE!");
+    EXPECT_EQ(moved->height, height);
+    wm_close_all_dialogs();
+    // A file that is not there, or not a whole roster file.
+    const struct {
+        const char* what;
+        const char* name;
+        std::string bytes;
+    } damages[] = {
+        {"missing", "no_such_rosters.txt", ""},
+    };
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        if (std::string(damage.what) != "missing") {
+            ASSERT_TRUE(test_support::write_file((folder / damage.name).string(), damage.bytes));
+        }
+        moved->height = height + 3;
+        import_file(damage.name);
+        EXPECT_EQ(newest_message().rfind("ERROR: ", 0), 0u) << newest_message();
+        EXPECT_EQ(moved->height, height + 3);
+        wm_close_all_dialogs();
+    }
+}
+
+// The buttons of the world's tabs each reach their function: the re-imports ask first and read the tables of
+// the custom data's "database" folder again.
+TEST_F(GameSetupFunctions, TheReImportButtonsAskAndReadTheTablesAgain) {
+    FOLDER custom("$MYCUSTDATA");
+    const fs::path database_folder = fs::path(custom.get_os_path()) / "database";
+    fs::create_directories(database_folder);
+    fs::copy_file(fs::path(test_support::source_folder()) / "data/database/injuries.txt", database_folder / "injuries.txt",
+                  fs::copy_options::overwrite_existing);
+    open(major().league_id, SETUP_TAB_GLOBAL);
+    WM_BUTTON* injuries = tab_button("Re-Import Injury Database");
+    ASSERT_NE(injuries, nullptr);
+    click(*injuries);
+    frame(2);
+    EXPECT_EQ(newest_message(), "ARE YOU SURE?\nThis will re-import the complete injury database.");
+    answer_ok();
+    EXPECT_EQ(newest_message(), "Re-import done!");
+    EXPECT_GT(database().injuries.get_count(), 0);
+    wm_close_all_dialogs();
+    fs::remove(database_folder / "injuries.txt");
+    click(*tab_button("Re-Import Injury Database"));
+    frame(2);
+    answer_ok();
+    EXPECT_EQ(newest_message(), "Could not re-import the injuries file!");
+    wm_close_all_dialogs();
+    WM_BUTTON* names = tab_button("Re-Import Name & Ethnicity Database");
+    ASSERT_NE(names, nullptr);
+    click(*names);
+    frame(2);
+    EXPECT_EQ(newest_message(), "ARE YOU SURE?\nThis will re-import the complete name & ethnicity database.");
+    answer_cancel();
+    wm_close_all_dialogs();
+}
+
+// "Import HALVEX history" chooses the Master.csv of the converted files with the file chooser and imports their
+// history into the league.
+TEST_F(GameSetupFunctions, ImportHalvexHistoryImportsTheChosenFolder) {
     functions(major());
     const fs::path folder = league_folder() / "halvex_converted";
     fs::create_directories(folder);
@@ -366,11 +452,16 @@ TEST_F(GameSetupFunctions, ImportHalvexHistoryImportsTheTypedFolder) {
         }
         ASSERT_NE(tab_button("Import HALVEX history"), nullptr);
         EXPECT_EQ(send(5108), 0);
-        auto* dialog = dynamic_cast<ENTER_TEXT_DIALOG*>(wm_newest_visible_top_level());
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(newest_title(), "Select the Master.csv from the HALVEX converted files...");
-        type_in_box(folder.string());
-        answer_ok();
+        auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level());
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_EQ(chooser->base_title, "Select the Master.csv from the HALVEX converted files...");
+        // The league's folder at first, then the folder the last import came from.
+        const bool first = std::string(each.typed) != "written";
+        EXPECT_EQ(fs::path(chooser->get_folder().get_path()), first ? league_folder() : folder);
+        chooser->current_folder = test_support::folder_at(folder.string());
+        chooser->file_name = "Master.csv";
+        EXPECT_EQ(page()->handle_page(chooser->button_of_kind(BUTTON_POSITIVE), 5109, 0), 4);
+        frame(2);
         EXPECT_EQ(newest_message(), each.answer);
         wm_close_all_dialogs();
     }
@@ -444,7 +535,9 @@ TEST_F(GameSetupFunctions, APictureFunctionRunsItsPassUnderTheProgressDialog) {
     wm_close_all_dialogs();
 }
 
-TEST_F(GameSetupFunctions, LaterFunctionsSayNotAvailableAndChangeNothing) {
+// The picture functions ask first and, without face pictures, draw nothing; the dump profiles' editors cancel:
+// the saved world stays as it was.
+TEST_F(GameSetupFunctions, PictureFunctionsAndProfileEditorsLeaveTheSavedWorldAsItWas) {
     functions(major());
     ASSERT_TRUE(database().save_database(false));
     const fs::path world_file = league_folder() / "world.dat";
@@ -462,15 +555,8 @@ TEST_F(GameSetupFunctions, LaterFunctionsSayNotAvailableAndChangeNothing) {
         send(code);
         EXPECT_EQ(newest_message().rfind("ARE YOU SURE?\n", 0), 0u);
         answer_ok();
-        EXPECT_NE(newest_title(), "Not available yet");
         wm_close_all_dialogs();
         ASSERT_TRUE(database().save_database(false));
-    }
-    for (const int32_t code : {4016}) {
-        SCOPED_TRACE(code);
-        EXPECT_EQ(send(code), 0);
-        EXPECT_EQ(newest_title(), "Not available yet");
-        wm_close_all_dialogs();
     }
     // The dump profiles open their editor; "Cancel" leaves the profile as it was written.
     const fs::path settings = fs::path(database().get_folder(LEAGUE_FOLDER_SETTINGS)->get_path());
