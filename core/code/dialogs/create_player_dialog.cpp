@@ -5,12 +5,12 @@
 #include <cctype>
 #include <string>
 
+#include "browser/help_engine.h"
 #include "database/database.h"
 #include "framework/dialog_base.h"
 #include "framework/local_user.h"
 #include "framework/page_base.h"
 #include "framework/panel_frame.h"
-#include "framework/placeholder_page.h"
 #include "model/league/league.h"
 #include "model/world/world.h"
 #include "mytools/enum_stats_texts.h"
@@ -140,7 +140,7 @@ int32_t CREATE_PLAYER_DIALOG::monitor() {
     }
     if (input_state.last_key == VK_F1) {
         input_state.last_key = -1;
-        open_not_available_box("The help");
+        open_help_for(this, 1005);
         return 0;
     }
     return DIALOG_BASE::monitor();

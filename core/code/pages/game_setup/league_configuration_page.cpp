@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "browser/help_engine.h"
 #include "creation/team_creation.h"
 #include "database/database.h"
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
-#include "framework/placeholder_page.h"
 #include "model/league/division.h"
 #include "model/league/league.h"
 #include "model/league/league_structure_edits.h"
@@ -218,7 +218,7 @@ int32_t LEAGUE_CONFIGURATION_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_
         return 0;
     }
     if (event >= HELP_TOPIC_FIRST && event <= HELP_TOPIC_LAST) {
-        open_not_available_box("The help for this screen");
+        open_help_for(nullptr, event);
         return 0;
     }
     switch (event) {

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <string>
 
+#include "browser/help_engine.h"
 #include "database/database.h"
 #include "framework/app_framework.h"
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
-#include "framework/placeholder_page.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
@@ -214,7 +214,7 @@ int32_t GLOBAL_FIND_PAGE::monitor() {
     if ((input_state.last_key == VK_F1 || requests.help) && wm_count_visible_top_level_objects() == 0) {
         input_state.last_key = -1;
         requests.help = false;
-        open_not_available_box("The help");
+        open_help_for_page(this, GLOBAL_FIND_PAGE_ID, 0);
         return 0;
     }
     return PAGE_BASE::monitor();

@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <string>
 
+#include "browser/help_engine.h"
 #include "database/database.h"
 #include "framework/app_framework.h"
 #include "framework/dialog_base.h"
 #include "framework/message_box.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
-#include "framework/placeholder_page.h"
 #include "model/staff/human_manager.h"
 #include "model/staff/manager_history.h"
 #include "model/team/team.h"
@@ -157,7 +157,7 @@ int32_t GAME_GENERAL_MANAGER_STATUS_PAGE::monitor() {
     if ((input_state.last_key == VK_F1 || requests.help) && wm_count_visible_top_level_objects() == 0) {
         input_state.last_key = -1;
         requests.help = false;
-        open_not_available_box("The help");
+        open_help_for_page(this, MANAGERS_STATUS_PAGE_ID, 0);
         return 0;
     }
     return PAGE_BASE::monitor();

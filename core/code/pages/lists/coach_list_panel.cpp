@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "browser/help_engine.h"
 #include "database/database.h"
 #include "dialogs/filter_dialogs.h"
 #include "framework/app_framework.h"
 #include "framework/local_user.h"
 #include "framework/panel_frame.h"
-#include "framework/placeholder_page.h"
 #include "framework/table.h"
 #include "model/league/league.h"
 #include "model/staff/coach.h"
@@ -25,6 +25,7 @@
 #include "mytools/ui_services.h"
 #include "mytools/utility_functions.h"
 #include "pages/lists/filter_chain.h"
+#include "pages/lists/list_reports.h"
 #include "pages/lists/table_cell_styles.h"
 #include "wm_button.h"
 #include "wm_menu.h"
@@ -474,12 +475,8 @@ int32_t COACH_LIST_PANEL::handle_callback(WM_SCREEN_OBJECT*, intptr_t data, intp
         return 4;
     }
     if (value == REPORT_TO_DISK || value == OPEN_REPORT) {
-        if (panel->table == nullptr || panel->table->get_record_count() == 0) {
-            ui_services().message_box("Information", "No data available!", MSGBOX_OK, 0);
-            return 0;
-        }
-        open_not_available_box("Coach list reports");
-        return 0;
+        return run_list_report(panel->table, value == REPORT_TO_DISK ? "Coach List" : "Coaches List",
+                               list_report_filter(panel->frame), value == REPORT_TO_DISK);
     }
     if (value >= OCCUPATION && value <= 949) {
         coach_list_occupation_filter() = static_cast<int32_t>(value - OCCUPATION);
@@ -487,6 +484,6 @@ int32_t COACH_LIST_PANEL::handle_callback(WM_SCREEN_OBJECT*, intptr_t data, intp
         panel->update_occupation_caption();
         return 0;
     }
-    if (value >= 20000000 && value <= 30000099) open_not_available_box("Help");
+    if (value >= 20000000 && value <= 30000099) open_help_for(nullptr, static_cast<int32_t>(value));
     return 0;
 }

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <string>
 
+#include "browser/help_engine.h"
 #include "database/database.h"
 #include "dialogs/filter_dialogs.h"
 #include "framework/app_framework.h"
 #include "framework/local_user.h"
 #include "framework/panel_frame.h"
-#include "framework/placeholder_page.h"
 #include "framework/table.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -24,6 +24,7 @@
 #include "mytools/table_catalogues.h"
 #include "mytools/ui_services.h"
 #include "pages/lists/filter_chain.h"
+#include "pages/lists/list_reports.h"
 #include "wm_menu.h"
 #include "wm_script.h"
 #include "wm_skin_access.h"
@@ -612,12 +613,8 @@ int32_t PLAYER_LIST_PANEL::handle_callback(WM_SCREEN_OBJECT* widget, intptr_t da
         }
         return 4;
     } else if (value == PLAYER_LIST_REPORT_TO_DISK || value == PLAYER_LIST_OPEN_REPORT) {
-        if (panel->table == nullptr || panel->table->get_record_count() == 0) {
-            ui_services().message_box("Information", "No data available!", MSGBOX_OK, 0);
-            return 0;
-        }
-        open_not_available_box("Player list reports");
-        return 0;
+        return run_list_report(panel->table, "Player List", list_report_filter(panel->frame),
+                               value == PLAYER_LIST_REPORT_TO_DISK);
     } else if (value == PLAYER_LIST_TAG_ALL) {
         auto* box = dynamic_cast<WM_CHECK_BOX*>(widget);
         panel->tag_all_checked = box != nullptr && box->is_checked() ? 1 : 0;
@@ -642,7 +639,7 @@ int32_t PLAYER_LIST_PANEL::handle_callback(WM_SCREEN_OBJECT* widget, intptr_t da
             else if (!gs_game_database->is_player_selected(player)) gs_game_database->select_player(player);
         }
     } else if (value >= 20000000 && value <= 29999971) {
-        open_not_available_box("Help");
+        open_help_for(nullptr, static_cast<int32_t>(value));
     }
     return 0;
 }

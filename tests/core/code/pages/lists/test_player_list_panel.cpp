@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "database/database.h"
+#include "reports/report_makers.h"
+#include "reports/templates_engine.h"
 #include "framework/app_framework.h"
 #include "framework/page_selector.h"
 #include "framework/panel_frame.h"
@@ -20,6 +23,7 @@
 #include "model/player/player_comparators.h"
 #include "model/stats/statistics_lines.h"
 #include "mytools/table_filter.h"
+#include "pages/lists/list_reports.h"
 #include "pages/lists/player_list_panel.h"
 #include "pages/lists/small_player_list.h"
 #include "wm_button.h"
@@ -299,6 +303,53 @@ TEST_F(PlayerListPanelTest, ANameClickOpensThePlayerAndTheHeaderBoxEmptiesTheSel
     frame(2);  // the placeholder page takes the page area
     ASSERT_NE(shown_stand_in_page(), nullptr);
     EXPECT_EQ(shown_stand_in_page()->page_id, 4);
+}
+
+// The Report menu's "Open report" writes the rows the table shows as a temporary page and opens the browser
+// page on it; without records, or without the world's report folders, a box says why.
+TEST_F(PlayerListPanelTest, TheReportWritesTheShownRowsAndOpensThemOnTheBrowserPage) {
+    PLAYER_LIST_PANEL* panel = make_panel(PLAYER_LIST_ALL);
+    EXPECT_EQ(PLAYER_LIST_PANEL::handle_callback(nullptr, reinterpret_cast<intptr_t>(panel), PLAYER_LIST_OPEN_REPORT), 0);
+    ASSERT_FALSE(ui.boxes.empty());
+    EXPECT_EQ(ui.boxes.back().text, "No data available!");
+
+    add_players(3);
+    panel = make_panel(PLAYER_LIST_ALL);
+    ASSERT_NE(panel->table, nullptr);
+    const REPORT_TABLE shown = report_table_of(*panel->table);
+    ASSERT_EQ(shown.rows.size(), 3u);
+    ASSERT_FALSE(shown.headers.empty());
+    EXPECT_EQ(shown.headers.size(), shown.rows[0].size());
+    bool names_read = false;
+    for (const std::vector<REPORT_TABLE_CELL>& row : shown.rows)
+        for (const REPORT_TABLE_CELL& cell : row)
+            names_read = names_read || std::string(cell.text.c_str()).find("Last100") != std::string::npos;
+    EXPECT_TRUE(names_read);
+    // No report folders: the page cannot be written.
+    EXPECT_EQ(PLAYER_LIST_PANEL::handle_callback(nullptr, reinterpret_cast<intptr_t>(panel), PLAYER_LIST_OPEN_REPORT), 0);
+    EXPECT_EQ(ui.boxes.back().title, "Error");
+    EXPECT_EQ(ui.boxes.back().text, "Error generating report.");
+
+    // With the world's folders and the shipped templates the page is written and opened.
+    const std::string saved = std::string(aliases.temp.path()) + "/saved";
+    std::filesystem::create_directories(saved);
+    define_folder_macro("$SAVEDGAMES", test_support::folder_at(saved));
+    world.db.set_league_folder_name("Lists");
+    ASSERT_TRUE(world.db.create_league_folders());
+    std::filesystem::copy(test_support::source_folder() + "/data/templates", std::string(aliases.temp.path()) + "/templates",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    install_report_services();
+    clear_templates();  // the first try cached the templates it found missing
+    EXPECT_EQ(PLAYER_LIST_PANEL::handle_callback(nullptr, reinterpret_cast<intptr_t>(panel), PLAYER_LIST_OPEN_REPORT), 10);
+    frame(2);
+    ASSERT_NE(shown_stand_in_page(), nullptr);
+    EXPECT_EQ(shown_stand_in_page()->page_id, 26);  // the browser page
+    const std::string temp = world.db.get_folder(LEAGUE_FOLDER_HTML_TEMP)->get_os_path();
+    std::string html;
+    for (const auto& entry : std::filesystem::directory_iterator(temp)) html += test_support::read_file(entry.path().string());
+    EXPECT_NE(html.find("Player List"), std::string::npos);
+    EXPECT_NE(html.find("Last1002"), std::string::npos);
+    clear_templates();
 }
 
 int32_t player_list_test_drops = 0;
