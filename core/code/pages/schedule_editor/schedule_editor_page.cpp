@@ -12,7 +12,6 @@
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
-#include "framework/placeholder_page.h"
 #include "model/league/league.h"
 #include "model/team/team.h"
 #include "model/team/team_comparators.h"
@@ -26,6 +25,8 @@
 #include "mytools/enum_stats_texts.h"
 #include "mytools/log_file.h"
 #include "mytools/ui_services.h"
+#include "pages/browser/browser_page.h"
+#include "reports/report_makers.h"
 #include "wm_button.h"
 #include "wm_date_selector.h"
 #include "wm_grid.h"
@@ -511,7 +512,17 @@ int32_t EDIT_SCHEDULE_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event
     case SCHEDULE_EVENT_IMPORT_FIRST_CANCEL:
     case SCHEDULE_EVENT_IMPORT_SECOND_CANCEL: return 4;
     case SCHEDULE_EVENT_REPORT_GRID:
-    case SCHEDULE_EVENT_REPORT_EVALUATION: open_not_available_box("The schedule reports"); return 0;
+    case SCHEDULE_EVENT_REPORT_EVALUATION: {
+        // The league's page of the report, written anew and shown on the browser page.
+        const ZIRK_STRING name = event == SCHEDULE_EVENT_REPORT_GRID ? make_schedule_grid_report(league_id)
+                                                                     : make_league_schedule_evaluation_report(league_id);
+        const FOLDER* leagues = database != nullptr ? database->get_folder(LEAGUE_FOLDER_HTML_LEAGUES) : nullptr;
+        if (name.is_empty() || leagues == nullptr) {
+            open_message_box(0, "Error", "The report could not be written.");
+            return 0;
+        }
+        return open_browser_page(leagues->get_os_path(), name.c_str()) ? 10 : 0;
+    }
     case SCHEDULE_EVENT_CLEAR:
         if (refuse_outside_preseason(SCHEDULE_EVENT_CLEAR) != 0) return 0;
         open_question_box(-1, PAGE_EVENT_NO, SCHEDULE_EVENT_CLEAR_OK, "Question", "ARE YOU SURE?\nThis will erase the schedule!");

@@ -18,6 +18,9 @@
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "pages/schedule_editor/schedule_editor_page.h"
+#include "reports/report_makers.h"
+#include "reports/templates_engine.h"
+#include "stand_in_pages.h"
 #include "wm_text_edit.h"
 
 namespace {
@@ -250,6 +253,28 @@ TEST_F(ScheduleEditorTest, ClearingAsksAndWholeScheduleChangesWaitForPreseason) 
     ASSERT_NO_FATAL_FAILURE(choose(shown<EDIT_SCHEDULE_PAGE>()->schedule_menu, "Import from file"));
     EXPECT_EQ(newest_window_text(), "Schedules can only be imported during pre-season.");
     EXPECT_EQ(live_games().size(), 1u);
+}
+
+// The Schedule menu's reports write the league's grid and evaluation pages and show them on the browser page.
+TEST_F(ScheduleEditorTest, TheReportsAreWrittenAndShownOnTheBrowserPage) {
+    add_game(schedule_day(30, 4, 2010), 1, 2, 1905);
+    std::filesystem::copy(test_support::source_folder() + "/data/templates", temp.file("custom") + "/templates",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    install_report_services();
+    clear_templates();
+    const std::string leagues = world->get_folder(LEAGUE_FOLDER_HTML_LEAGUES)->get_os_path();
+    for (const auto& [event, name] : {std::pair{SCHEDULE_EVENT_REPORT_GRID, "league_1_schedule_grid.html"},
+                                      std::pair{SCHEDULE_EVENT_REPORT_EVALUATION, "league_1_schedule_evaluation.html"}}) {
+        SCOPED_TRACE(name);
+        EDIT_SCHEDULE_PAGE* page = open_editor();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->handle_page(nullptr, event, 0), 10);
+        switch_to_opened_page();
+        ASSERT_NE(shown_stand_in_page(), nullptr);
+        EXPECT_EQ(shown_stand_in_page()->page_id, 26);  // the browser page
+        EXPECT_TRUE(std::filesystem::exists(leagues + "/" + name));
+    }
+    clear_templates();
 }
 
 TEST_F(ScheduleEditorTest, AnExportThatFailsIsReported) {
