@@ -42,6 +42,7 @@
 #include "wm_menu.h"
 #include "wm_skin_access.h"
 #include "wm_system.h"
+#include "zirk/debug_stream.h"
 #include "zirk/folder.h"
 #include "zirk/input_keys.h"
 #include "zirk/input_state.h"
@@ -152,6 +153,49 @@ void run_gated_action(int32_t event) {
 }
 
 bool developer_tools() { return app_command_line().enable_developer_tools != 0; }
+
+// The storyline engine's tests: start the storylines on today's date (and run them to their end), proceed the
+// ongoing stories, or list them; the storyline trace shows what happened, or a box says what was found.
+void run_storyline_test(DATABASE& database, int32_t event) {
+    if (database.storylines_enabled == 0) {
+        msgbox("Attention", "Storylines are not enabled for this database. Set storylines_enabled to 1 in settings/db.cfg");
+        return;
+    }
+    FOLDER debug;
+    if (!debug.set_path("$USERPREFS") || !debug.enter_folder("debug", true)) {
+        msgbox("Attention", "No debug folder found!");
+        return;
+    }
+    const DEBUG_STREAM* trace = get_storyline_stream();
+    const std::string log = trace != nullptr && trace->get_file_name()[0] != '\0' ? trace->get_file_name() : "storyline_trace.txt";
+    int32_t count = 0;
+    std::string none, found;
+    switch (event) {
+    case 16:  // start
+    case 15:  // complete
+        count = DATABASE::test_storylines(database, event == 15, nullptr);
+        none = "No valid storylines found. The test_storylines() function did not start any storyline.";
+        found = "The test_storylines() function started " + std::to_string(count) + " storylines.";
+        break;
+    case 17:
+        count = DATABASE::proceed_all_to_end(database);
+        none = "The proceed_all_to_end() function did not find any ongoing storylines.";
+        found = "The proceed_all_to_end() function found " + std::to_string(count) + " articles.";
+        break;
+    default:
+        count = database.list_ongoing_stories();
+        none = "The list_ongoing_stories() function did not find any ongoing stories.";
+        found = "The list_ongoing_stories() function found " + std::to_string(count) + " stories.";
+        break;
+    }
+    if (count < 1) {
+        msgbox("Attention", none.c_str());
+    } else if (debug.file_exists(log.c_str())) {
+        open_in_browser(ZIRK_STRING(("file://" + debug.get_os_path(log.c_str())).c_str()));
+    } else {
+        msgbox("Attention", (found + " No storylines log file found, please activate storylines trace mode.").c_str());
+    }
+}
 
 DATABASE* loaded_database() {
     return gs_game_database != nullptr && gs_game_database->loaded != 0 ? gs_game_database : nullptr;
@@ -461,11 +505,16 @@ int32_t DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event
         }
         return 0;
     }
-    case EVENT_MODEL_SCRIPTS_ALL:
     case EVENT_STORYLINES_COMPLETE:
     case EVENT_STORYLINES_START:
     case EVENT_STORYLINES_PROCEED:
-    case EVENT_STORYLINES_LIST:
+    case EVENT_STORYLINES_LIST: {
+        DATABASE* database = loaded_database();
+        if (!developer_tools() || database == nullptr) return 0;
+        run_storyline_test(*database, static_cast<int32_t>(event));
+        return 0;
+    }
+    case EVENT_MODEL_SCRIPTS_ALL:
     case EVENT_PROJECTIONS:
         if (!developer_tools()) return 0;
         open_not_available_box("This developer tool");

@@ -21,7 +21,9 @@
 #include "news/text_engine.h"
 #include "zirk/config_file.h"
 #include "pages/lists/profile_panel.h"
+#include "recording_ui.h"
 #include "reports/dump/db_dump_engine.h"
+#include "mytools/ui_services.h"
 
 namespace {
 
@@ -386,6 +388,37 @@ TEST_F(DatabaseInfoPageTest, TheRosterEditorFilesAndTheModelScriptAreWrittenAndT
     EXPECT_EQ(newest_window_title(), "Question");
     ASSERT_NO_FATAL_FAILURE(press_newest(BUTTON_CANCEL));
     EXPECT_EQ(deleted(), before);
+}
+
+// The storyline engine's tools tell what they found: storylines switched off, no storyline to start, no story
+// going on.
+TEST_F(DatabaseInfoPageTest, TheStorylineToolsTellWhatTheyFound) {
+    ASSERT_NO_FATAL_FAILURE(use_small_world(1));
+    app_command_line().enable_developer_tools = 1;
+    test_support::RECORDING_UI recording;
+    UI_SERVICES& shown_ui = ui_services();
+    install_ui_services(&recording);
+    const auto attention_after = [&](const char* item) {
+        DATABASE_INFO_PAGE* page = open_info_page();
+        EXPECT_NE(page, nullptr);
+        if (page == nullptr) return std::string();
+        choose(page->tools_menu, item);
+        frame(2);
+        if (recording.boxes.empty()) return std::string();
+        EXPECT_EQ(recording.boxes.back().title, "Attention");
+        return recording.boxes.back().text;
+    };
+    gs_game_database->storylines_enabled = 0;
+    EXPECT_EQ(attention_after("Storyline engine: list ongoing"),
+              "Storylines are not enabled for this database. Set storylines_enabled to 1 in settings/db.cfg");
+    gs_game_database->storylines_enabled = 1;
+    EXPECT_EQ(attention_after("Storyline engine: list ongoing"),
+              "The list_ongoing_stories() function did not find any ongoing stories.");
+    EXPECT_EQ(attention_after("Storyline engine: proceed"),
+              "The proceed_all_to_end() function did not find any ongoing storylines.");
+    EXPECT_EQ(attention_after("Storyline engine: start"),
+              "No valid storylines found. The test_storylines() function did not start any storyline.");
+    install_ui_services(&shown_ui);
 }
 
 TEST_F(DatabaseInfoPageTest, TheDeveloperToolConvertsTheHistoricalFolderAndTellsWhatItWrote) {
