@@ -71,6 +71,18 @@ std::string crlf_lines(const std::string& text) {
     return out;
 }
 
+// SMTP allows 998 octets in a line before its CRLF.
+bool has_long_line(const std::string& crlf_text) {
+    size_t start = 0;
+    while (start < crlf_text.size()) {
+        size_t end = crlf_text.find("\r\n", start);
+        if (end == std::string::npos) end = crlf_text.size();
+        if (end - start > 998) return true;
+        start = end + 2;
+    }
+    return false;
+}
+
 struct UPLOAD {
     const std::string* text;
     size_t at = 0;
@@ -99,8 +111,15 @@ std::string build_email_message(const char* recipient_name, const char* recipien
     message += "Subject: " + header_text(subject) + "\r\n";
     message += "MIME-Version: 1.0\r\n";
     message += std::string("Content-Type: ") + (body_kind == 2 ? "text/html" : "text/plain") + "; charset=UTF-8\r\n";
-    message += "Content-Transfer-Encoding: 8bit\r\n\r\n";
-    message += crlf_lines(cp1252_to_utf8(body));
+    const std::string lines = crlf_lines(cp1252_to_utf8(body));
+    if (!has_long_line(lines)) {
+        message += "Content-Transfer-Encoding: 8bit\r\n\r\n";
+        return message + lines;
+    }
+    // A line longer than SMTP allows would be refused by the server: such a body travels as base64.
+    message += "Content-Transfer-Encoding: base64\r\n\r\n";
+    const std::string encoded = base64(lines);
+    for (size_t at = 0; at < encoded.size(); at += 76) message += encoded.substr(at, 76) + "\r\n";
     return message;
 }
 

@@ -15,7 +15,8 @@ bool my_send_email(const char* smtp_server, int32_t smtp_port, bool use_ssl, con
                    int32_t body_kind, const char* subject, const char* body, const char* sender_name,
                    const char* sender_address, std::string& error_text);
 
-// The message as sent (headers and body, CRLF lines), for a given date and message id.
+// The message as sent (headers and body, CRLF lines), for a given date and message id. The body goes as
+// 8-bit UTF-8, or as base64 in lines of 76 when one of its lines is longer than SMTP's 998 octets.
 std::string build_email_message(const char* recipient_name, const char* recipient_address, int32_t body_kind,
                                 const char* subject, const char* body, const char* sender_name,
                                 const char* sender_address, const std::string& date, const std::string& message_id);

@@ -1,82 +1,16 @@
 // E-mail through a local aiosmtpd receiver: STARTTLS with log-in, SMTPS, and the refused parameters.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <thread>
+#include <string>
 
+#include "local_smtp_server.h"
 #include "model/world/world.h"
 #include "online/email_sender.h"
 #include "online/ftp_client.h"
-#include "test_support.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The receiver of tests/support/local_smtp_server.py on a certificate made for 127.0.0.1.
-class LOCAL_SMTP_SERVER {
-public:
-    static bool available() {
-        return std::system("/usr/bin/python3 -c 'import aiosmtpd' >/dev/null 2>&1 && command -v openssl "
-                           ">/dev/null 2>&1") == 0;
-    }
-    bool start(const char* mode) {
-        char pattern[] = "/tmp/fenwold_smtp_XXXXXX";
-        if (!mkdtemp(pattern)) return false;
-        work_ = pattern;
-        fs::create_directories(work_ + "/mail");
-        const std::string certificate = "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 "
-                                        "-addext subjectAltName=IP:127.0.0.1 -keyout '" + work_ +
-                                        "/key.pem' -out '" + work_ + "/cert.pem' >/dev/null 2>&1";
-        if (std::system(certificate.c_str()) != 0) return false;
-        const std::string script = std::string(FENWOLD_SOURCE_DIR) + "/tests/support/local_smtp_server.py";
-        const std::string port_file = work_ + "/port";
-        const std::string mail = work_ + "/mail";
-        const std::string cert = work_ + "/cert.pem";
-        const std::string key = work_ + "/key.pem";
-        pid_ = fork();
-        if (pid_ == 0) {
-            execl("/usr/bin/python3", "python3", script.c_str(), port_file.c_str(), mail.c_str(), cert.c_str(),
-                  key.c_str(), mode, "mailer", "mail-Pa55", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        for (int i = 0; i < 200; ++i) {
-            std::ifstream in(port_file);
-            if (in >> port_) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
-    }
-    ~LOCAL_SMTP_SERVER() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-        std::error_code error;
-        if (!work_.empty()) fs::remove_all(work_, error);
-    }
-    int port() const { return port_; }
-    std::string ca_file() const { return work_ + "/cert.pem"; }
-    // The messages received so far, in order.
-    std::vector<std::string> messages() const {
-        std::vector<std::string> all;
-        for (int i = 1; fs::exists(work_ + "/mail/" + std::to_string(i) + ".eml"); ++i) {
-            all.push_back(test_support::read_file(work_ + "/mail/" + std::to_string(i) + ".eml"));
-        }
-        return all;
-    }
-
-private:
-    pid_t pid_ = -1;
-    int port_ = 0;
-    std::string work_;
-};
+using test_support::LOCAL_SMTP_SERVER;
 
 class EmailSender : public ::testing::TestWithParam<const char*> {
 protected:
@@ -160,6 +94,24 @@ TEST(EmailMessage, HeadersAndBodyAsSent) {
               "Content-Type: text/html; charset=UTF-8\r\n"
               "Content-Transfer-Encoding: 8bit\r\n\r\n"
               "<p>line one\r\nline two</p>\r\n");
+}
+
+TEST(EmailMessage, ABodyWithALineLongerThanSmtpAllowsGoesAsBase64) {
+    const std::string line(1200, 'x');
+    const std::string message = build_email_message("Ann", "a@b.example", 2, "Hi", ("<p>" + line + "</p>").c_str(),
+                                                    "League", "l@b.example", "Fri, 01 Jan 2010 14:05:00 +0000", "1@f");
+    const size_t body = message.find("\r\n\r\n");
+    ASSERT_NE(body, std::string::npos);
+    EXPECT_NE(message.substr(0, body).find("Content-Transfer-Encoding: base64"), std::string::npos);
+    std::string encoded;
+    for (size_t at = body + 4; at < message.size();) {
+        const size_t end = message.find("\r\n", at);
+        ASSERT_NE(end, std::string::npos);
+        EXPECT_LE(end - at, 76u);
+        encoded += message.substr(at, end - at);
+        at = end + 2;
+    }
+    EXPECT_EQ(test_support::LOCAL_SMTP_SERVER::decode_base64(encoded), "<p>" + line + "</p>\r\n");
 }
 
 }  // namespace
