@@ -20,7 +20,9 @@
 #include "mytools/log_file.h"
 #include "online/ftp_client.h"
 #include "online/league_upload.h"
+#include "online/sim_emails.h"
 #include "online/team_file_transfer.h"
+#include "reports/report_makers.h"
 #include "simulation/day/world_day.h"
 #include "zirk/folder.h"
 #include "zirk/text_file.h"
@@ -266,6 +268,26 @@ void not_available_step(RUN_STATE& state, const char* step, bool stops_run) {
     if (stops_run) state.ok = false;
 }
 
+// The run log so far as "online_league_status.html" of the exchange folder, uploaded to the report server; the
+// upload's outcome goes to the log and does not stop the run.
+void upload_status_page(RUN_STATE& state) {
+    DATABASE& database = state.database;
+    const TRANSFER_SETTINGS& record = database.world->report_upload;
+    const FOLDER* folder = database.get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);
+    const ZIRK_STRING page = make_online_league_status_page(state.run.log.c_str());
+    const int16_t result =
+        folder == nullptr ? static_cast<int16_t>(FTP_UPLOAD_ERROR)
+                          : ftp_upload_file(record.host.c_str(), record.password.c_str(), folder->get_path(), page.c_str(),
+                                            record.path.c_str(), record.user.c_str(), static_cast<uint16_t>(record.port),
+                                            get_effective_ftp_mode(&database, record.transfer_mode), record.security_mode);
+    if (result == FTP_OK) {
+        state.log(std::string("Successfully uploaded the online league status report to ") + record.path.c_str());
+    } else {
+        state.log(std::string("Error: could not upload the online league status report to ") + record.path.c_str() +
+                  ". " + get_ftp_error_text(result));
+    }
+}
+
 }  // namespace
 
 bool release_dfa(DATABASE& database, int32_t limit) {
@@ -413,9 +435,12 @@ AUTOMATOR_RUN run_automator(DATABASE& database, AUTOMATOR_SERVICES services) {
     }
     state.show();
 
-    // 5. The e-mails' period moves on whatever the run did; the league's files and reports.
+    // 5. The e-mails' period moves on whatever the run did (their reports are made now, sent at the end); the
+    // league's files and reports.
     const bool emails_wanted = step_on(world, AUTOMATOR_RESULT_EMAILS);
+    const CALENDAR_DATE previous_email_date = world.secondary_date;
     world.secondary_date = world.current_date;
+    if (emails_wanted && state.ok) make_sim_emails(database, true, false, previous_email_date);
     if (state.ok && step_on(world, AUTOMATOR_LEAGUE_FILE)) {
         if (state.changed) state.save();
         if (state.ok) {
@@ -457,10 +482,15 @@ AUTOMATOR_RUN run_automator(DATABASE& database, AUTOMATOR_SERVICES services) {
         if (transfer_settings_usable(state, world.report_upload,
                                      "Error: Tried to upload the online league status report, but cannot start FTP "
                                      "upload. "))
-            not_available_step(state, "Upload status report to server", false);
+            upload_status_page(state);
     }
     state.show();
-    if (state.ok && emails_wanted) not_available_step(state, "Create & send result emails", false);
+    if (state.ok && emails_wanted) {
+        const SIM_EMAILS_RESULT sent = make_sim_emails(database, false, true, previous_email_date);
+        state.log("Sent sim emails to GMs. Successfully sent: " + std::to_string(sent.sent) + ". Sending failed: " +
+                  std::to_string(sent.failed) + ". " +
+                  (sent.errors.empty() ? std::string("No error messages.") : "Error messages:\n" + sent.errors));
+    }
     state.show();
 
     // 6. The closing lines and the status file.

@@ -15,7 +15,6 @@
 #include "framework/grid_rows.h"
 #include "framework/page_factory.h"
 #include "framework/panel_frame.h"
-#include "framework/placeholder_page.h"
 #include "framework/text_box.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -29,6 +28,7 @@
 #include "dialogs/small_setting_dialogs.h"
 #include "framework/online_options.h"
 #include "online/commissioner_automator.h"
+#include "online/sim_emails.h"
 #include "online/team_file_transfer.h"
 #include "pages/manager/manager_home_page.h"
 #include "wm_button.h"
@@ -434,10 +434,17 @@ int32_t MANAGER_HOME_PAGE::handle_commissioner_event(WM_SCREEN_OBJECT* object, i
         return 0;
     }
     case EVENT_SIM_EMAILS_OK: {
-        // The e-mails themselves are not made yet: the date is read, and nothing is sent or moved.
+        // The reports of the stretch from the chosen day, made and sent; the next e-mails start from today.
         CALENDAR_DATE from;
-        const bool chosen = SELECT_DATE_DIALOG::get_date(from) && from.is_set();
-        if (chosen) open_not_available_box("Sending the sim result e-mails");
+        if (!SELECT_DATE_DIALOG::get_date(from) || !from.is_set()) return 4;
+        const SIM_EMAILS_RESULT sent = make_sim_emails(*database, true, true, from);
+        world.secondary_date = world.current_date;
+        if (sent.templates_loaded) {
+            std::string text = "Sent sim emails to GMs. Successfully sent: " + std::to_string(sent.sent) +
+                               ". Sending failed: " + std::to_string(sent.failed) + ". ";
+            text += sent.errors.empty() ? "No error messages." : "Error messages:\n" + sent.errors;
+            open_message_box(0, "Information", text.c_str());
+        }
         return 4;
     }
     case EVENT_SIM_EMAILS_CANCEL: return 4;

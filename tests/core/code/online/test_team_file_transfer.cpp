@@ -12,6 +12,7 @@
 #include "online/ftp_client.h"
 #include "online/team_file_transfer.h"
 #include "recording_ui.h"
+#include "reports/templates_engine.h"
 #include "small_world.h"
 #include "zirk/folder.h"
 
@@ -165,6 +166,41 @@ TEST_F(TeamFileTransfer, TheAutomatorFetchesEveryClubsFile) {
     db_.world->team_file_transfer.port = test_support::LOCAL_FTP_SERVER::free_port();
     const AUTOMATOR_RUN refused = run_automator(db_, services);
     EXPECT_NE(refused.log.find("Error: Could not retrieve the team files from server. "), std::string::npos) << refused.log;
+}
+
+// "Upload status report to server" writes the run log so far as the status page and puts it on the report
+// server; a server that cannot be reached is logged and the run goes on.
+TEST_F(TeamFileTransfer, TheAutomatorUploadsTheStatusReport) {
+    fs::create_directories(temp.file("custom/templates"));
+    fs::copy_file(test_support::source_folder() + "/data/templates/online_league_status.tpl",
+                  temp.file("custom/templates/online_league_status.tpl"), fs::copy_options::overwrite_existing);
+    clear_templates();
+    gs_game_database = &db_;  // the status page is written into the loaded world's folder
+    for (uint8_t& step : db_.world->automator_steps) step = 0;
+    db_.world->automator_steps[AUTOMATOR_STATUS_REPORT] = 1;
+    TRANSFER_SETTINGS& record = db_.world->report_upload;
+    record = db_.world->team_file_transfer;
+    record.path = "/status";
+    fs::create_directories(server_.home() + "/status");
+    server_.give_to_user();
+    AUTOMATOR_SERVICES services;
+    services.save_world = [] { return true; };
+    services.local_date = [] { return std::string("today"); };
+    const AUTOMATOR_RUN run = run_automator(db_, services);
+    EXPECT_TRUE(fs::exists(db_.get_folder(LEAGUE_FOLDER_IMPORT_EXPORT)->get_os_path("online_league_status.html")));
+    EXPECT_NE(run.log.find("Successfully uploaded the online league status report to /status"), std::string::npos)
+        << run.log;
+    const std::string page = read_file(server_.home() + "/status/online_league_status.html");
+    EXPECT_NE(page.find("Starting to upload the online league status report..."), std::string::npos) << page;
+    EXPECT_NE(page.find("Online league status, "), std::string::npos);
+    EXPECT_EQ(run.log.find("not available yet"), std::string::npos);
+
+    record.port = test_support::LOCAL_FTP_SERVER::free_port();
+    const AUTOMATOR_RUN refused = run_automator(db_, services);
+    EXPECT_NE(refused.log.find("Error: could not upload the online league status report to /status. "), std::string::npos)
+        << refused.log;
+    EXPECT_NE(refused.log.find("(End of file)"), std::string::npos);
+    clear_templates();
 }
 
 TEST_F(TeamFileTransfer, TeamDateCellColours) {

@@ -11,6 +11,7 @@
 #include "model/contracts/contract.h"
 #include "model/player/player.h"
 #include "online/commissioner_automator.h"
+#include "report_templates.h"
 #include "wm_button.h"
 #include "wm_text_edit.h"
 
@@ -314,9 +315,6 @@ TEST_F(CommissionerTab, ThePanelStoresItsSettingsAndRuns) {
     EXPECT_NE(read_status().find("(End of file)"), std::string::npos);
 }
 
-// "Send sim result e-mails to GMs" asks for the period's start in "Send e-mails to GMs", starting at the
-// world's last e-mail date; "OK" then says the e-mails are not available yet and leaves that date as it was,
-// "Cancel" just closes.
 // The demotion targets: the lower level number first, then the stronger league, then the higher team id.
 TEST_F(CommissionerTab, DfaDemotionTargetsGoByLevelLeagueStrengthAndId) {
     TEAM* own = affiliate();
@@ -370,7 +368,11 @@ TEST_F(CommissionerTab, DfaDemotionTargetsGoByLevelLeagueStrengthAndId) {
     *free_slot = 0;
 }
 
+// "Send sim result e-mails to GMs" asks for the period's start in "Send e-mails to GMs", starting at the
+// world's last e-mail date; "OK" makes and sends the e-mails, says how many went and moves that date to
+// today; "Cancel" just closes.
 TEST_F(CommissionerTab, TheResultEmailsAskForTheirStartDate) {
+    test_support::install_shipped_report_templates(database());
     world().secondary_date = world().current_date;
     world().secondary_date.add_days(-12);
     const CALENDAR_DATE last = world().secondary_date;
@@ -392,11 +394,14 @@ TEST_F(CommissionerTab, TheResultEmailsAskForTheirStartDate) {
         auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
         if (ok) {
             ASSERT_NE(box, nullptr);
-            EXPECT_EQ(box->get_text_box()->get_text(), "Sending the sim result e-mails is not available yet.");
+            const std::string text = box->get_text_box()->get_text();
+            EXPECT_EQ(text.rfind("Sent sim emails to GMs. Successfully sent: ", 0), 0u) << text;
+            EXPECT_NE(text.find("Sending failed: 0. No error messages."), std::string::npos) << text;
+            EXPECT_TRUE(world().secondary_date.is_same_day(world().current_date));
         } else {
             EXPECT_EQ(wm_newest_visible_top_level(), nullptr);
+            EXPECT_TRUE(world().secondary_date.is_same_day(last));
         }
-        EXPECT_TRUE(world().secondary_date.is_same_day(last));
         wm_close_all_dialogs();
         wm_run_frame();
     }

@@ -1,0 +1,2 @@
+Here is the report of the simulation of [%LEAGUE_NAME] from [%FROM_DATE_LONG] to [%TO_DATE_LONG]. The [%TEAM_NAME] played no games during [%LEAGUE_STATE] in that time. 
+

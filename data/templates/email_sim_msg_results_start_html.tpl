@@ -1,0 +1,2 @@
+<p><b>The results</b></p>
+<table style="border-collapse: collapse;">

@@ -1,0 +1,1 @@
+Simulation Results for [%LEAGUE_NAME], [%FROM_DAY_STRING] [%FROM_DATE] to [%TO_DAY_STRING] [%TO_DATE]
