@@ -36,6 +36,7 @@ constexpr SCREEN screens[] = {
     {4, "player_page", tabs_4, 24},
     {5, "manager_home_page", tabs_5, 3},
     {6, "manager_news_page", tabs_6, 2},
+    {7, "manager_owner_confidence_page", nullptr, 0},
     {8, "manager_player_search_page", tabs_8, 3},
     {9, "manager_staff_search_page", tabs_9, 2},
     {10, "manager_general_manager_stats_page", nullptr, 0},

@@ -1,14 +1,18 @@
 // The help table, the help pages written from the help templates, and the start-up check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "browser/browser.h"
 #include "browser/browser_panel.h"
 #include "browser/help_engine.h"
 #include "browser/help_ids.h"
+#include "framework/page_factory.h"
+#include "pages/page_makers.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;
@@ -40,7 +44,7 @@ TEST(HelpIdsTest, NamesAndIdsConvertBothWays) {
         int32_t screen;
         int32_t tab;
         std::string name;
-    } by_ids[] = {{3, 4, "team_page.roster"}, {3, 99, "team_page"}, {7, 1, ""}, {36, 2, "park_page.pitcure"},
+    } by_ids[] = {{3, 4, "team_page.roster"}, {3, 99, "team_page"}, {45, 1, ""}, {36, 2, "park_page.pitcure"},
                   {25000250, 0, "player_action_250"}};
     for (const auto& c : by_ids) {
         std::string name;
@@ -118,6 +122,43 @@ TEST_F(HelpEngineTest, PagesAreWrittenFromTheirTemplatesUnderTheirHelpNames) {
     EXPECT_NE(read("helpb_league_stats.html").find("Sorry, there's no help page available"), std::string::npos);
     EXPECT_EQ(help.build_help_page("helpb_league_players_by_letter_q.html"), "helpb_league_players_by_letter.html");
     EXPECT_EQ(help.build_help_id_page(0, 12, ""), "help_index.html");
+}
+
+// Every screen the page factory can make, each tab of it and every dialog of the table has its own help
+// page: F1 there never shows the stand-in written for a missing template.
+TEST_F(HelpEngineTest, EveryScreenTabAndDialogHasItsOwnHelpPage) {
+    HELP_ENGINE& help = *help_engine();
+    const std::vector<HELP_ID_NODE>& table = help_id_table();
+    const auto own_page = [&](int32_t id, int32_t tab) {
+        const std::string page = help.build_help_id_page(id, tab, "");
+        const std::string text = read(page);
+        return !page.empty() && !text.empty() && text.find("Content... File name =") == std::string::npos;
+    };
+    std::vector<PAGE_MAKER> kept;
+    for (int32_t id = 0; id < 64; ++id) kept.push_back(page_maker(id));
+    install_page_makers();
+    int32_t made = 0;
+    for (int32_t id = 0; id < 64; ++id) {
+        if (page_maker(id) == nullptr && id != SIM_PAGE_ID) continue;
+        ++made;
+        const bool listed = std::any_of(table.begin(), table.end(), [id](const HELP_ID_NODE& n) { return n.id == id; });
+        EXPECT_TRUE(listed) << "page " << id << " has no help name";
+    }
+    for (int32_t id = 0; id < 64; ++id) set_page_maker(id, kept[static_cast<size_t>(id)]);
+    EXPECT_GT(made, 35);
+    int32_t screens = 0, tabs = 0, dialogs = 0;
+    for (const HELP_ID_NODE& node : table) {
+        if (node.id >= 20000000) continue;  // message boxes and menu entries: their box's text is their help
+        EXPECT_TRUE(own_page(node.id, 0)) << node.name;
+        (node.id < 1000 ? screens : dialogs) += 1;
+        for (const HELP_ID_NODE& tab : node.children) {
+            EXPECT_TRUE(own_page(node.id, tab.id)) << node.name << "." << tab.name;
+            ++tabs;
+        }
+    }
+    EXPECT_GT(screens, 40);
+    EXPECT_GT(tabs, 180);
+    EXPECT_GT(dialogs, 30);
 }
 
 TEST_F(HelpEngineTest, ANameFromALinkNeverWritesOutsideTheHelpFolder) {

@@ -1,0 +1,4 @@
+<h2>Game Setup: league strategy</h2>
+<p>How the computer managers of the league play.</p>
+<p>The other tabs of the screen are listed in the help index.</p>
+<div><a href="help_index.html">Help index</a></div>

@@ -1,0 +1,4 @@
+<h2>Nation: coaches</h2>
+<p>The coaches who come from the nation.</p>
+<p>The other tabs of the screen are listed in the help index.</p>
+<div><a href="help_index.html">Help index</a></div>

@@ -1,0 +1,4 @@
+<h2>Player Page: fielding stats career</h2>
+<p>His fielding over his career, position by position.</p>
+<p>The other tabs of the screen are listed in the help index.</p>
+<div><a href="help_index.html">Help index</a></div>

@@ -1,0 +1,4 @@
+<h2>Player Page: real fielding</h2>
+<p>The real fielding lines of a historical player, as the imported tables give them.</p>
+<p>The other tabs of the screen are listed in the help index.</p>
+<div><a href="help_index.html">Help index</a></div>
