@@ -205,8 +205,10 @@ void ADD_MANAGER_DIALOG::create_manager_form() {
                                     form_width - 1, y + row - 2, handle_callback, reinterpret_cast<intptr_t>(this),
                                     ID_NATION);
     for (int32_t i = 0; i < world.nations.get_count(); ++i)
-        if (const auto* nation = world.nations.get_as<NATION>(i))
-            nations->add_item(nation->name.c_str(), nation->nation_id, false);
+        if (auto* nation = world.nations.get_as<NATION>(i)) {
+            WM_BUTTON* item = nations->add_item(nation->name.c_str(), nation->nation_id, false);
+            if (item != nullptr && nation->flag.has_pixels()) item->set_image(nation->flag);
+        }
     nations->select_value(manager.nation_id, true);
     add(nations);
     y += row;

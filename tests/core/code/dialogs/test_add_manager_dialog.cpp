@@ -19,6 +19,7 @@
 #include "model/league/league.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/world/nation.h"
 #include "model/world/world.h"
 #include "mytools/ui_services.h"
 #include "recording_ui.h"
@@ -27,6 +28,7 @@
 #include "wm_button.h"
 #include "wm_date_selector.h"
 #include "wm_dialog.h"
+#include "wm_menu.h"
 #include "wm_script.h"
 #include "wm_skin.h"
 #include "wm_skin_access.h"
@@ -280,6 +282,37 @@ TEST_F(ManagersDialogTest, TypedNamesReachTheListOnlyOnANewSelection) {
     EXPECT_STREQ(first->get_first_name().c_str(), "Anna");
     EXPECT_EQ(list_texts(dialog)[0], "Anna Lee (no team)");
     EXPECT_EQ(dialog.first_name, "Bob");
+}
+
+// The nationality list shows every nation's flag beside its name, the chosen nation's in the closed list too.
+TEST_F(ManagersDialogTest, TheNationalityListShowsTheFlags) {
+    ADD_MANAGER_DIALOG& dialog = *open(true);
+    WM_LIST_BOX* nations = nullptr;
+    std::vector<WM_SCREEN_OBJECT*> open_objects{&dialog};
+    while (!open_objects.empty() && nations == nullptr) {
+        WM_SCREEN_OBJECT* object = open_objects.back();
+        open_objects.pop_back();
+        auto* list = dynamic_cast<WM_LIST_BOX*>(object);
+        if (list != nullptr && list->change_value == ADD_MANAGER_DIALOG::ID_NATION) nations = list;
+        for (WM_SCREEN_OBJECT* child : object->get_children()) open_objects.push_back(child);
+    }
+    ASSERT_NE(nations, nullptr);
+    const WORLD& world = *setup_->world;
+    ASSERT_EQ(nations->item_count, world.nations.get_count());
+    int32_t flags = 0;
+    for (int32_t r = 0; r < nations->item_count; ++r) {
+        const WM_BUTTON* item = nations->get_popup()->get_item(r);
+        ASSERT_NE(item, nullptr);
+        const auto* nation = world.nations.get_as<NATION>(r);
+        EXPECT_EQ(item->icon.get_width() > 0, nation->flag.has_pixels()) << item->get_text();
+        flags += nation->flag.has_pixels() ? 1 : 0;
+    }
+    EXPECT_GT(flags, 0) << "the shipped flags were not loaded";
+    const NATION* chosen = nullptr;
+    for (int32_t i = 0; i < world.nations.get_count(); ++i)
+        if (world.nations.get_as<NATION>(i)->nation_id == manager(0)->nation_id) chosen = world.nations.get_as<NATION>(i);
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(nations->icon.get_width() > 0, chosen->flag.has_pixels()) << chosen->name.c_str();
 }
 
 }  // namespace
