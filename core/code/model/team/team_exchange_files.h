@@ -24,8 +24,8 @@ bool export_strategy_file(const TEAM& team, const FOLDER& folder);
 // team's strategy as it was (false, with the file, the cell and the rule in why when given).
 bool import_strategy_file(TEAM& team, const FOLDER& folder, const char* name, std::string* why = nullptr);
 
-// The team file's reading and writing, installed by the online exchange; without it the team page offers
-// the items but answers that they are not available yet.
+// The team file's reading and writing, installed by the online exchange; without it the team page's
+// export and import fail as ones that could not write or read.
 struct TEAM_FILE_EXCHANGE {
     // Writes the team file into the folder; true on success.
     bool (*export_team_file)(TEAM& team, const FOLDER& folder) = nullptr;

@@ -1,7 +1,6 @@
 // The game setup page's league functions: the "Functions" tab's three columns of commands and the
 // commissioner's commands its buttons and the bottom bar's menus send. A destructive command asks "ARE YOU
-// SURE?" first and runs on the question's OK code. Commands whose machinery the program does not have yet
-// keep their captions, questions and routing and end in the "Not available yet" box.
+// SURE?" first and runs on the question's OK code.
 #include <algorithm>
 #include <string>
 
@@ -165,7 +164,6 @@ void run_picture_job(const PICTURE_JOB& job, int32_t league_id) {
     }
 }
 
-// Functions whose machinery the program does not have yet: the name the "Not available yet" box gives.
 // The dumps on request and the dump profiles: the code, the follow-up code the password gate's OK sends,
 // the profile and whether the code opens the profile's editor.
 struct DUMP_FUNCTION {
