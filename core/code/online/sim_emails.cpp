@@ -41,31 +41,20 @@ std::vector<RECIPIENT> human_clubs(DATABASE& database) {
     return clubs;
 }
 
-bool loaded(TEMPLATES_ENGINE* engine) {
-    return engine != nullptr && (engine->token_count() > 0 || !engine->get_work_buffer().empty());
-}
-
-// The template engine's debug markers stay off while the e-mails are made.
-struct DEBUG_MARKERS_OFF {
-    uint8_t kept = report_settings().debug_templates;
-    DEBUG_MARKERS_OFF() { report_settings().debug_templates = 0; }
-    ~DEBUG_MARKERS_OFF() { report_settings().debug_templates = kept; }
-    DEBUG_MARKERS_OFF(const DEBUG_MARKERS_OFF&) = delete;
-    DEBUG_MARKERS_OFF& operator=(const DEBUG_MARKERS_OFF&) = delete;
-};
-
 }  // namespace
 
 SIM_EMAILS_RESULT make_sim_emails(DATABASE& database, bool create, bool send, const CALENDAR_DATE& first_day) {
     SIM_EMAILS_RESULT result;
     if (database.world == nullptr) return result;
-    const DEBUG_MARKERS_OFF markers;
+    const EMAIL_DEBUG_MARKERS_OFF markers;
     WORLD& world = *database.world;
     TEMPLATES_ENGINE* subject = TEMPLATES_ENGINE::get_template("email_sim_subject_html.tpl");
-    TEMPLATES_ENGINE* body = loaded(subject) ? TEMPLATES_ENGINE::get_template("email_sim_msg_html.tpl") : nullptr;
-    if (!loaded(subject) || !loaded(body)) {
-        const char* text = !loaded(subject) ? "WORLD::make_sim_emails - could not load email_sim_subject_html.tpl"
-                                            : "WORLD::make_sim_emails - could not load email_sim_msg_html.tpl";
+    TEMPLATES_ENGINE* body =
+        email_template_loaded(subject) ? TEMPLATES_ENGINE::get_template("email_sim_msg_html.tpl") : nullptr;
+    if (!email_template_loaded(subject) || !email_template_loaded(body)) {
+        const char* text = !email_template_loaded(subject)
+                               ? "WORLD::make_sim_emails - could not load email_sim_subject_html.tpl"
+                               : "WORLD::make_sim_emails - could not load email_sim_msg_html.tpl";
         add_to_log_file("error_msgbox", text, true);
         ui_services().message_box("Error", text, MSGBOX_OK, 0);
         result.templates_loaded = false;

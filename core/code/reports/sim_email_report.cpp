@@ -38,25 +38,11 @@ struct FORM {
     std::string file(const char* base) const { return std::string(base) + (message ? ".tpl" : "_html.tpl"); }
 };
 
-// A template that loaded holds text or tokens; the engine has shown its box when it did not.
-bool loaded(TEMPLATES_ENGINE* engine) {
-    return engine != nullptr && (engine->token_count() > 0 || !engine->get_work_buffer().empty());
-}
-
 bool refuse(const char* text) {
     add_to_log_file("error_msgbox", text, true);
     ui_services().message_box("Error", text, MSGBOX_OK, 0);
     return false;
 }
-
-// The template engine's debug markers stay off while the report is made.
-struct DEBUG_MARKERS_OFF {
-    uint8_t kept = report_settings().debug_templates;
-    DEBUG_MARKERS_OFF() { report_settings().debug_templates = 0; }
-    ~DEBUG_MARKERS_OFF() { report_settings().debug_templates = kept; }
-    DEBUG_MARKERS_OFF(const DEBUG_MARKERS_OFF&) = delete;
-    DEBUG_MARKERS_OFF& operator=(const DEBUG_MARKERS_OFF&) = delete;
-};
 
 std::string text_of(int64_t value) { return std::to_string(value); }
 
@@ -239,7 +225,7 @@ std::vector<const SCHEDULED_GAME*> sim_stretch_games(const DATABASE& database, c
 bool make_team_sim_email(DATABASE& database, TEAM& team, const std::vector<const SCHEDULED_GAME*>& games,
                          bool message_form, const CALENDAR_DATE& first_day, bool release) {
     team.email_text.assign("");
-    const DEBUG_MARKERS_OFF markers;
+    const EMAIL_DEBUG_MARKERS_OFF markers;
     const FORM form{message_form};
     team.list_organization();
     const LEAGUE* league = database.get_league(team.league_id);
@@ -257,7 +243,7 @@ bool make_team_sim_email(DATABASE& database, TEAM& team, const std::vector<const
     // The introduction.
     TEMPLATES_ENGINE* intro = TEMPLATES_ENGINE::get_template(
         form.file(own.empty() ? "email_sim_msg_intro_no_games" : "email_sim_msg_intro").c_str());
-    if (!loaded(intro)) return refuse("TEAM::make_sim_email - could not load email_sim_msg_intro_no_games.tpl");
+    if (!email_template_loaded(intro)) return refuse("TEAM::make_sim_email - could not load email_sim_msg_intro_no_games.tpl");
     std::string league_name = database.get_league_folder_name().c_str();
     if (league_name.size() >= 3) league_name.resize(league_name.size() - 3);
     intro->set_token_text("LEAGUE_NAME", league_name.c_str());
@@ -274,19 +260,19 @@ bool make_team_sim_email(DATABASE& database, TEAM& team, const std::vector<const
 
     // One line per game.
     TEMPLATES_ENGINE* start = TEMPLATES_ENGINE::get_template(form.file("email_sim_msg_results_start").c_str());
-    if (!loaded(start)) {
+    if (!email_template_loaded(start)) {
         team.email_text.assign(text.c_str());
         return refuse(message_form ? "TEAM::make_sim_email - could not load email_sim_msg_results_intro.tpl"
                                    : "TEAM::make_sim_email - could not load email_sim_msg_results_start_html.tpl");
     }
     TEMPLATES_ENGINE* line = TEMPLATES_ENGINE::get_template(form.file("email_sim_msg_results_line").c_str());
-    if (!loaded(line)) {
+    if (!email_template_loaded(line)) {
         team.email_text.assign(text.c_str());
         return refuse(message_form ? "TEAM::make_sim_email - could not load email_sim_msg_results_line.tpl"
                                    : "TEAM::make_sim_email - could not load email_sim_msg_results_line_html.tpl");
     }
     TEMPLATES_ENGINE* end = TEMPLATES_ENGINE::get_template(form.file("email_sim_msg_results_end").c_str());
-    if (!loaded(end)) {
+    if (!email_template_loaded(end)) {
         team.email_text.assign(text.c_str());
         return refuse(message_form ? "TEAM::make_sim_email - could not load email_sim_msg_results_end.tpl"
                                    : "TEAM::make_sim_email - could not load email_sim_msg_results_end_html.tpl");

@@ -6,11 +6,26 @@
 
 #include <vector>
 
+#include "reports/templates_engine.h"
 #include "zirk/calendar_date.h"
 
 class DATABASE;
 class SCHEDULED_GAME;
 class TEAM;
+
+// The template engine's debug markers stay off while an e-mail is made (they are restored on every path).
+struct EMAIL_DEBUG_MARKERS_OFF {
+    uint8_t kept = report_settings().debug_templates;
+    EMAIL_DEBUG_MARKERS_OFF() { report_settings().debug_templates = 0; }
+    ~EMAIL_DEBUG_MARKERS_OFF() { report_settings().debug_templates = kept; }
+    EMAIL_DEBUG_MARKERS_OFF(const EMAIL_DEBUG_MARKERS_OFF&) = delete;
+    EMAIL_DEBUG_MARKERS_OFF& operator=(const EMAIL_DEBUG_MARKERS_OFF&) = delete;
+};
+
+// A template that loaded holds text or tokens; the engine has shown its box when it did not.
+inline bool email_template_loaded(TEMPLATES_ENGINE* engine) {
+    return engine != nullptr && (engine->token_count() > 0 || !engine->get_work_buffer().empty());
+}
 
 // The games of the world's list played from the first day to the world's current date (both included) and
 // not deleted, in list order.
