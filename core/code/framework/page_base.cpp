@@ -20,6 +20,7 @@
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
+#include "mytools/pending_notice.h"
 #include "mytools/ui_services.h"
 #include "wm_skin_access.h"
 #include "wm_system.h"
@@ -281,6 +282,8 @@ int32_t PAGE_BASE::monitor() {
         open_message_box(22000000 + notice.page_id, "Attention!", text.c_str());
         notice.flag = false;
         notice.text.clear();
+        // Seen: the play may go on (a stop whose cause remains is posted again by the next day's check).
+        clear_pending_notice();
         return 0;
     }
     if (notice.page_id >= 1) {
@@ -375,7 +378,7 @@ int32_t draft_notice_league(bool rule5) {
 int32_t PAGE_BASE::open_pending_page() {
     ATTENTION_NOTICE& notice = attention_notice();
     const int32_t id = notice.page_id;
-    const int32_t subject = page_requests().notice_subject;
+    const int32_t subject = notice.subject != 0 ? notice.subject : page_requests().notice_subject;
     switch (id) {
     case 28:
     case 35:
@@ -383,8 +386,18 @@ int32_t PAGE_BASE::open_pending_page() {
         local_user().draft_league_id = draft_notice_league(id == 35);
         open_page(id, 0, 0);
         return 10;
+    case 6: {
+        // The manager's mail with the message the notice announced (its news tab either way).
+        notice.page_id = 0;
+        PAGE_LINK link;
+        link.page_id = id;
+        for (int32_t value : {-1, subject, 2010, 1, 0}) link.write_int(value);
+        link.rewind();
+        if (subject > 0 && create_page_from_link(link)) return 10;
+        open_page(id, 1, 0);
+        return 10;
+    }
     case 19:
-    case 6:
     case 5: notice.page_id = 0; open_page(id, 0, 0); return 10;
     case 4: notice.page_id = 0; open_page(id, subject, 1); return 10;
     case 3: {

@@ -267,7 +267,7 @@ TEST_F(DayDriver, AHealthyPlayerOnTheDisabledListStopsTheDayExceptForTheCommissi
     EXPECT_EQ(pending_notice().text, "The City 1 Club 1 have a player on the DL who has to be activated.");
     EXPECT_EQ(pending_notice().page_id, NOTICE_PAGE_TEAM);
     EXPECT_EQ(pending_notice().page_argument, TEAM_PAGE_TAB_ROSTER);
-    EXPECT_EQ(pending_notice().team_id, 1);
+    EXPECT_EQ(pending_notice().subject, 1);
     clear_pending_notice();
     // Still injured: nothing to activate.
     w.database->get_player(team.roster[20])->injury_dl_left = 3;
