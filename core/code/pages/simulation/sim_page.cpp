@@ -146,10 +146,15 @@ int32_t SIM_PAGE::monitor() {
                 day_games.erase(day_games.begin());
             }
         } else {
-            collect_day_games(day);
-            games_played = 0;
-            games_of_day = static_cast<int32_t>(day_games.size());
-            if (games_of_day == 0) {
+            // The day's games are played one a pass, then the day is closed: a game that could not be played
+            // is tried once more by the day itself, whose check then stops the run with the notice that says why.
+            if (!games_collected.is_same_day(day)) {
+                collect_day_games(day);
+                games_collected = day;
+                games_played = 0;
+                games_of_day = static_cast<int32_t>(day_games.size());
+            }
+            if (day_games.empty()) {
                 if (!simulate_day(false)) {
                     finished = true;
                 } else {
