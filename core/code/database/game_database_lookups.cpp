@@ -99,8 +99,9 @@ public:
         // The logs keep their links as the reports' anchors; a line written with link tokens is stored so.
         std::string line(text);
         link_tokens_to_anchors(line);
-        gs_txt_file_cache->add_line_to_txt_file(line.c_str(), kind, entity_id,
-                                                world != nullptr ? &world->current_date : nullptr);
+        // The draft log is read by round, not by day: its lines carry no date.
+        const bool dated = world != nullptr && kind != TXT_LEAGUE_DRAFT_LOG;
+        gs_txt_file_cache->add_line_to_txt_file(line.c_str(), kind, entity_id, dated ? &world->current_date : nullptr);
     }
     void remove_player_history(int32_t player_id) const override {
         if (gs_txt_file_cache != nullptr) gs_txt_file_cache->discard_player_history_lines(player_id);
