@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "mytools/error_reports.h"
+#include "mytools/log_file.h"
 #include "mytools/text_transforms.h"
 #include "mytools/ui_services.h"
 #include "zirk/colour.h"
@@ -114,6 +115,8 @@ int32_t html_tag_type(const std::string& name) {
     if (tag == "html") return HT_DOCUMENT;
     if (tag == "ol") return HT_UL;
     if (tag == "!doctype") return HT_DOCTYPE;
+    // A label is passed over like a form: its text and its selection box stay in the paragraph around it.
+    if (tag == "label") return HT_FORM;
     for (int32_t t = HT_HEAD; t <= HT_TFOOT; ++t)
         if (t != HT_IGNORE && tag == element_names[t]) return t;
     return HT_UNKNOWN;
@@ -366,11 +369,15 @@ void HTML_PARSER::reset() {
     title.clear();
 }
 
+// What the parser skipped goes to the program's log (or the sink a test installs); a page never opens a box
+// for it.
 void HTML_PARSER::report(const char* box_title, const std::string& text) {
     if (!show_errors) return;
-    const bool more = error_sink ? error_sink(box_title, text.c_str())
-                                 : msgbox(box_title, text.c_str(), MSGBOX_OK_CANCEL) != MSGBOX_RESULT_CANCEL;
-    if (!more) show_errors = false;
+    if (!error_sink) {
+        add_to_log_file("html_parser", (std::string(box_title) + ": " + text).c_str(), false);
+        return;
+    }
+    if (!error_sink(box_title, text.c_str())) show_errors = false;
 }
 
 bool HTML_PARSER::parse(const std::string& folder, const std::string& file_name) {

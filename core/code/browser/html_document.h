@@ -193,7 +193,8 @@ struct HTML_ELEMENT_NODE {
     int32_t pad(int32_t side) const { return style && style->padding[side] > 0 ? style->padding[side] : 0; }
 };
 
-// Receives a parse error; answers false when the user asked to see no more of them for this page.
+// Receives a parse error; answers false when no more of them are wanted for this page. Without a sink the
+// parser logs each under "html_parser".
 using HTML_ERROR_SINK = std::function<bool(const char* title, const char* text)>;
 
 class HTML_PARSER {
