@@ -3,6 +3,7 @@
 #include "framework/person_action_openers.h"
 
 #include <cstring>
+#include <string>
 
 #include "database/database.h"
 #include "framework/dialog_base.h"
@@ -20,6 +21,7 @@
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
+#include "mytools/log_file.h"
 #include "mytools/pending_notice.h"
 #include "mytools/ui_services.h"
 #include "wm_skin_access.h"
@@ -280,6 +282,8 @@ int32_t PAGE_BASE::monitor() {
     if (notice.flag) {
         const ZIRK_STRING text = get_pending_notice_text();
         open_message_box(22000000 + notice.page_id, "Attention!", text.c_str());
+        // The trace log keeps what stopped the play, and the page it opens.
+        add_to_log_file("attention", (std::to_string(notice.page_id) + " " + text.c_str()).c_str(), false);
         notice.flag = false;
         notice.text.clear();
         // Seen: the play may go on (a stop whose cause remains is posted again by the next day's check).
