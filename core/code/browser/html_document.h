@@ -144,6 +144,7 @@ struct HTML_TABLE {
     std::vector<int32_t> widths;
     std::vector<uint8_t> fixed;
     std::vector<int32_t> fixed_widths;
+    std::vector<int32_t> shares;  // a column's share of the table's width in pixels (a cell's "%"); 0: none
     int32_t column_count = 0;
 
     void set_column_count(int32_t n);
@@ -229,6 +230,8 @@ private:
     void apply_rules(HTML_ELEMENT_NODE* node, const std::vector<std::pair<std::string, std::string>>& attributes);
     void finish_node(HTML_ELEMENT_NODE* node);
     void close_implicit_span();
+    void open_implicit_span(HTML_ELEMENT_NODE* top, const std::string& text);
+    void keep_text_in_order(HTML_ELEMENT_NODE* block);
     void report(const char* title, const std::string& text);
     void push(HTML_ELEMENT_NODE* node) { open_nodes.push_back(node); }
     void remove_open(HTML_ELEMENT_NODE* node);
