@@ -36,16 +36,21 @@ constexpr int32_t NOTICE_TAB_TRANSACTIONS = 5;
 constexpr int32_t NOTICE_TAB_PITCHING = 11;
 constexpr int32_t NOTICE_TAB_LINEUP = 12;
 
+// A game that cannot even be set up (a club the world does not have) stops the day with a notice naming it.
+void post_unplayable_game(DATABASE& database, const SCHEDULED_GAME& scheduled) {
+    const std::string text = std::string("The game ") + database.get_team_name(scheduled.away_team, true).c_str() + " @ " +
+                             database.get_team_name(scheduled.home_team, true).c_str() + " of " +
+                             date_to_string(scheduled.get_date(), 2).c_str() + " cannot be played.";
+    post_pending_notice(text.c_str(), 0, 0);
+}
+
 // A game that cannot be played stops the day with the pending notice: the club, the rule it breaks and the page
 // of the club where it is mended.
 void post_game_refusal(DATABASE& database, const GAME& game, const SCHEDULED_GAME& scheduled) {
     const GAME::REFUSAL& refusal = game.refusal();
     const TEAM* team = database.get_team(refusal.team_id);
     if (refusal.text.empty() || team == nullptr) {
-        const std::string text = std::string("The game ") + database.get_team_name(scheduled.away_team, true).c_str() +
-                                 " @ " + database.get_team_name(scheduled.home_team, true).c_str() + " of " +
-                                 date_to_string(scheduled.get_date(), 2).c_str() + " cannot be played.";
-        post_pending_notice(text.c_str(), 0, 0);
+        post_unplayable_game(database, scheduled);
         return;
     }
     const std::string club = database.get_team_name(team->team_id, true).c_str();
@@ -273,7 +278,10 @@ bool play_game_unattended(SCHEDULED_GAME& scheduled, UNATTENDED_GAME_COUNTS* cou
     advise_heap_huge_pages();
     GAME_OPTIONS options;
     GAME_SETUP setup;
-    if (!make_game_setup(*gs_game_database, scheduled, true, options, setup)) return false;
+    if (!make_game_setup(*gs_game_database, scheduled, true, options, setup)) {
+        post_unplayable_game(*gs_game_database, scheduled);
+        return false;
+    }
     if (services != nullptr) setup.services = services;
     GAME game(options, setup);
     if (wants_commentary(game)) hand_presentation(game, commentary_presentation());
