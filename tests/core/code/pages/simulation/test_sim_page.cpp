@@ -9,6 +9,7 @@
 #include "framework/app_framework.h"
 #include "framework/message_box.h"
 #include "framework/text_box.h"
+#include "framework/window_ui_services.h"
 #include "framework/page_factory.h"
 #include "framework/screen_frame.h"
 #include "model/world/schedule_store.h"
@@ -58,6 +59,18 @@ protected:
         list.remove_all();
         return games;
     }
+    // The program's own services for a test of the boxes a notice shows (the fixture's recording ones only
+    // record); the fixture's come back when the test ends.
+    struct WINDOW_NOTICES {
+        UI_SERVICES* before = &ui_services();
+        WINDOW_NOTICES() { install_ui_services(&window_ui_services()); }
+        ~WINDOW_NOTICES() {
+            window_ui_services().post_attention_message(false, "", 0, 0);
+            install_ui_services(before);
+        }
+        WINDOW_NOTICES(const WINDOW_NOTICES&) = delete;
+        WINDOW_NOTICES& operator=(const WINDOW_NOTICES&) = delete;
+    };
     // Moves the world to a day with games still to play.
     static void to_a_day_with_games() {
         for (int32_t i = 0; i < 10 && unplayed_today().size() < 2; ++i) w().next_day();
@@ -213,6 +226,7 @@ TEST_F(SIM_PAGE_TEST, ANoticeEndsTheRunAfterTheGameThatPostedIt) {
 // The run that a notice ended leaves the notice to the page it returns to: its box shows it and answers it, and
 // the next run plays on (a notice that stayed pending once made every later run end at once).
 TEST_F(SIM_PAGE_TEST, ANoticeIsAnsweredByItsBoxAndTheNextRunPlaysOn) {
+    const WINDOW_NOTICES boxes;
     to_a_day_with_games();
     SIM_PAGE* page = start(AUTO_PLAY_WEEK);
     ASSERT_NE(page, nullptr);
@@ -238,6 +252,7 @@ TEST_F(SIM_PAGE_TEST, ANoticeIsAnsweredByItsBoxAndTheNextRunPlaysOn) {
 // A game of the day that cannot be played ends the run with the notice that says so, instead of being tried
 // again for ever (the page once sat at its last game); the day stays open.
 TEST_F(SIM_PAGE_TEST, AGameThatCannotBePlayedEndsTheRunWithItsNotice) {
+    const WINDOW_NOTICES boxes;
     to_a_day_with_games();
     const CALENDAR_DATE today = world().current_date;
     SCHEDULED_GAME* game = unplayed_today().front();
