@@ -133,10 +133,13 @@ const GAME_DATABASE_TEXT_LOGS game_database_text_logs;
 }  // namespace
 
 void install_game_database_lookups() {
-    // Money typed in is read with the factor money is shown with: the loaded world's.
+    // Money typed in is read with the factor money is shown with, and every page, report and list shows the
+    // ratings on their scales as the world's "Show Ratings > Max" says: the loaded world's.
     install_world_settings_source([](WORLD_SETTINGS& settings) {
-        if (gs_game_database != nullptr && gs_game_database->world != nullptr)
+        if (gs_game_database != nullptr && gs_game_database->world != nullptr) {
             settings.currency_factor = gs_game_database->world->financial_coefficient;
+            settings.cap_ratings = gs_game_database->world->cut_ratings_at_max != 0 ? 1 : 0;
+        }
     });
     roster_setup_mark().is_set = [] { return gs_game_database != nullptr && gs_game_database->initial_setup != 0; };
     roster_setup_mark().set = [] {
