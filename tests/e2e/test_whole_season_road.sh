@@ -40,30 +40,28 @@ PROGRAM_MENU=181,95
 QUIT_ITEM=171,533
 QUIT_YES=675,479
 
-# The small preset in a customisable data folder of the run's own: the program's data folders linked, and
-# quickstart_games/Majors.quick made by make_quickstart_game from the shipped world data.
-DATA="$(cd "$E2E_DIR/../../data" && pwd)"
+# The small preset where the start screen looks first, in the user's customisable data (the first start installs
+# the rest of that folder beside it): quickstart_games/Majors.quick, made by make_quickstart_game from the shipped
+# world data.
 tool="$(dirname "$FENWOLD")/make_quickstart_game"
 [ -x "$tool" ] || fail "no make_quickstart_game beside the program"
-mkdir -p "$SCRATCH/made" "$SCRATCH/custom/quickstart_games"
-ln -s "$DATA/database" "$SCRATCH/made/database"
-ASAN_OPTIONS=detect_leaks=0 "$tool" "$SCRATCH/made" 2010 small >"$SCRATCH/preset.log" 2>&1 ||
+PRESET="$FENWOLD_HOME/data/fenwold/quickstart_games/Majors.quick"
+ASAN_OPTIONS=detect_leaks=0 "$tool" "$PROGRAM_DATA" "$PRESET" 2010 small >"$SCRATCH/preset.log" 2>&1 ||
   fail "the small preset was not made: $(tail -5 "$SCRATCH/preset.log")"
-for entry in "$DATA"/*; do
-  [ "$(basename "$entry")" = quickstart_games ] || ln -s "$entry" "$SCRATCH/custom/"
-done
-cp -a "$SCRATCH/made/quickstart_games/Majors.quick" "$SCRATCH/custom/quickstart_games/"
 
 start_background "$SCRATCH/fenwold.log" "${NO_DISPLAY[@]}" "$FENWOLD" web_server_mode web_server_port=0 tracemode \
-  "path_cust_data=$SCRATCH/custom"
+  "path_app_data=$PROGRAM_DATA"
 FENWOLD_PID=$LAST_PID
 wait_for_web_front_end "$FENWOLD_PID"
 start_browser 1
+# Trace mode first shows its box "Your game will be slow!" for five seconds, then "Getting Started": the greeting
+# is told from the box by its wide text area.
+probe_points "the Getting Started window over the whole width" "210,430=255,255,255"
 close_getting_started
 click_points "$NEW_PRESET_GAME"
 probe_points "the name dialog" "330,318=29,56,101" "593,382=244,241,232"
 # "Road" typed into the name field.
-timeout 60 python3 "$E2E_DIR/cdp_type.py" "$devtools_port" 50 char=82 char=111 char=97 char=100 >"$SCRATCH/type.log" 2>&1 ||
+timeout "$(scaled 90)" python3 "$E2E_DIR/cdp_type.py" "$devtools_port" "$(scaled 80)" char=82 char=111 char=97 char=100 >"$SCRATCH/type.log" 2>&1 ||
   fail "the name was not typed: $(cat "$SCRATCH/type.log")"
 click_points "$NAME_OK"
 save_screen managers.png
@@ -76,7 +74,7 @@ wait_for_game_frame
 # The new world is on disk with its manager at once: its managers' file is not the preset's.
 world=$(find "$FENWOLD_HOME" -type d -name 'Road.lg' | head -1)
 [ -n "$world" ] && [ -s "$world/world.dat" ] || fail "no saved world Road.lg"
-cmp -s "$world/human_managers.dat" "$SCRATCH/custom/quickstart_games/Majors.quick/human_managers.dat" &&
+cmp -s "$world/human_managers.dat" "$PRESET/human_managers.dat" &&
   fail "the new world was not saved with its manager"
 trace=$(find "$FENWOLD_HOME" -name wexo_trace.txt | head -1)
 [ -n "$trace" ] || fail "no trace log"
@@ -94,12 +92,12 @@ date_points() {
   done
 }
 date_signature() {
-  timeout 60 python3 "$E2E_DIR/cdp_pixels.py" "$devtools_port" 50 $(date_points) >"$SCRATCH/$1" 2>&1 ||
+  timeout "$(scaled 90)" python3 "$E2E_DIR/cdp_pixels.py" "$devtools_port" "$(scaled 80)" $(date_points) >"$SCRATCH/$1" 2>&1 ||
     fail "no date label: $(cat "$SCRATCH/$1")"
 }
-# Waits (at most $1 seconds) until the trace log has more lines of kind $2 than $3.
+# Waits (at most $1 seconds, scaled by the load) until the trace log has more lines of kind $2 than $3.
 wait_for_trace() {
-  local deadline=$((SECONDS + $1))
+  local deadline=$((SECONDS + $(scaled "$1")))
   while ((SECONDS < deadline)); do
     kill -0 "$FENWOLD_PID" 2>/dev/null || fail "fenwold ended: $(tail -30 "$SCRATCH/fenwold.log")"
     (($(count_of "$2") > $3)) && return 0
