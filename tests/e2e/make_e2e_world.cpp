@@ -187,17 +187,27 @@ int main(int argc, char** argv) {
 
     // The computer answers for the human club as well, so that no day waits for the user.
     computer_acts_for_humans = 1;
-    for (int32_t day = 0; day < days; ++day) {
+    // Days of the calendar: a day that stops on a notice before it is played is tried again once the notice is
+    // answered, so the world stands on the day the roads expect whatever stopped on the way; a day that keeps
+    // waiting for the user (the draft of his club) is where the world stays.
+    const CALENDAR_DATE first_day = database->world->current_date;
+    int32_t waits = 0;
+    for (;;) {
+        const int32_t day = CALENDAR_DATE::get_days_difference(database->world->current_date, first_day);
+        if (day >= days) break;
         if (to_offseason) {
             const LEAGUE* league = database->get_top_league();
             if (league != nullptr && league->league_state == 4) break;
         }
+        const CALENDAR_DATE before = database->world->current_date;
         if (!simulate_day(false)) {
             if (!is_notice_pending()) return fail("the day driver stopped on day " + std::to_string(day));
             clear_pending_notice();
             // The inaugural draft's day has come.
             if (inaugural) break;
         }
+        waits = database->world->current_date.is_same_day(before) ? waits + 1 : 0;
+        if (waits == 3) break;
     }
     computer_acts_for_humans = 0;
     if (inaugural) {
