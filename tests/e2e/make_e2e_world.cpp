@@ -22,6 +22,10 @@
 // "make_e2e_world relocate <saved-games folder> <old home>": a home made under <old home> and copied into
 // FENWOLD_HOME (the roads keep a world they made for the next road that asks for the same one) has the
 // full paths of its saved-games list changed to name FENWOLD_HOME; nothing else of a home names its folder.
+//
+// "make_e2e_world report <league folder>": what a road's saved world of FENWOLD_HOME holds, one fact a line: its
+// date ("date mm/dd/yyyy"), the champion of each season of the human manager's league ("champion <year> <club>"),
+// and the regular-season games his club has played in the current season ("games <year> <count>").
 #include <stdlib.h>
 
 #include <cstdio>
@@ -44,7 +48,10 @@
 #include "model/league/league.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/world/scheduled_game.h"
 #include "model/world/world.h"
+#include "mytools/date_texts.h"
+#include "mytools/enum_codes.h"
 #include "mytools/pending_notice.h"
 #include "mytools/ui_services.h"
 #include "online/league_files.h"
@@ -215,6 +222,33 @@ int open_vacancy(const char* league_folder) {
     return 0;
 }
 
+// The facts of a saved world that a road checks (see the usage above); the world is left as it was saved.
+int report_world(const char* folder) {
+    delete gs_game_database;
+    gs_game_database = new DATABASE(folder);
+    DATABASE& database = *gs_game_database;
+    if (!database.load_database(true) || database.world == nullptr) return fail(std::string("no world ") + folder);
+    const WORLD& world = *database.world;
+    std::printf("date %s\n", date_to_string(world.current_date, 2).c_str());
+    const HUMAN_MANAGER* manager = database.current_human_manager;
+    const TEAM* club = manager != nullptr ? database.get_team(manager->team_id) : nullptr;
+    const LEAGUE* league = club != nullptr ? database.get_league(club->league_id) : nullptr;
+    if (league == nullptr) return fail("the world's manager runs no club");
+    for (int32_t year = world.world_start_year; year <= world.current_date.year; ++year) {
+        if (const TEAM* champion = database.get_team(league->get_champion_of_year(year)))
+            std::printf("champion %d %s %s\n", year, champion->name.c_str(), champion->nickname.c_str());
+    }
+    int32_t games = 0;
+    for (int32_t i = 0; i < world.scheduled_games.get_count(); ++i) {
+        const auto* game = world.scheduled_games.get_as<SCHEDULED_GAME>(i);
+        if (game == nullptr || game->deleted != 0 || game->played == 0 || game->game_type != GT_REGULAR) continue;
+        if (game->get_date().year != world.current_date.year) continue;
+        if (game->home_team == club->team_id || game->away_team == club->team_id) ++games;
+    }
+    std::printf("games %d %d\n", world.current_date.year, games);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -227,6 +261,7 @@ int main(int argc, char** argv) {
         return save_template(argv[2], argv[3]);
     if (argc == 3 && std::strcmp(argv[1], "vacancy") == 0 && std::getenv("FENWOLD_HOME") != nullptr)
         return open_vacancy(argv[2]);
+    const bool report = argc == 3 && std::strcmp(argv[1], "report") == 0;
     if (argc < 2 || argc > 3 || std::getenv("FENWOLD_HOME") == nullptr) {
         std::fprintf(stderr, "Usage: FENWOLD_HOME=<folder> make_e2e_world <days | offseason | inaugural | online> [seed]\n");
         return 2;
@@ -246,6 +281,7 @@ int main(int argc, char** argv) {
 
     // The program's first start, without a display, under the program's name (its folders are named by it).
     start_like_the_program();
+    if (report) return report_world(argv[2]);
 
     NEW_WORLD_SETTINGS settings;
     settings.game_name = "E2E";
@@ -267,17 +303,27 @@ int main(int argc, char** argv) {
 
     // The computer answers for the human club as well, so that no day waits for the user.
     computer_acts_for_humans = 1;
-    for (int32_t day = 0; day < days; ++day) {
+    // Days of the calendar: a day that stops on a notice before it is played is tried again once the notice is
+    // answered, so the world stands on the day the roads expect whatever stopped on the way; a day that keeps
+    // waiting for the user (the draft of his club) is where the world stays.
+    const CALENDAR_DATE first_day = database->world->current_date;
+    int32_t waits = 0;
+    for (;;) {
+        const int32_t day = CALENDAR_DATE::get_days_difference(database->world->current_date, first_day);
+        if (day >= days) break;
         if (to_offseason) {
             const LEAGUE* league = database->get_top_league();
             if (league != nullptr && league->league_state == 4) break;
         }
+        const CALENDAR_DATE before = database->world->current_date;
         if (!simulate_day(false)) {
             if (!is_notice_pending()) return fail("the day driver stopped on day " + std::to_string(day));
             clear_pending_notice();
             // The inaugural draft's day has come.
             if (inaugural) break;
         }
+        waits = database->world->current_date.is_same_day(before) ? waits + 1 : 0;
+        if (waits == 3) break;
     }
     computer_acts_for_humans = 0;
     if (inaugural) {

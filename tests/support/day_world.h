@@ -16,11 +16,22 @@
 #include "model/team/team.h"
 #include "model/world/park.h"
 #include "model/world/world.h"
+#include "mytools/pending_notice.h"
 #include "simulation/day/game_model_services.h"
+#include "simulation/day/world_day.h"
 #include "test_support.h"
 #include "zirk/game_random.h"
 
 namespace day_world {
+
+// Closes the day as a user who reads every notice does: a notice that stops it (an injury of his club's, a
+// message) is answered and the day closed again. False when it still does not close.
+inline bool close_day(WORLD_DAY& day) {
+    if (day.simulate_day(false)) return true;
+    if (!is_notice_pending()) return false;
+    clear_pending_notice();
+    return day.simulate_day(false);
+}
 
 inline CALENDAR_DATE date(int32_t day, int32_t month, int32_t year) {
     CALENDAR_DATE d;

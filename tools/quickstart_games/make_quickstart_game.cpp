@@ -3,9 +3,11 @@
 // saved as a ".quick" folder with its "description.txt". The world is made from the shipped world data (the
 // data folder's "database").
 //
-// Usage: make_quickstart_game <data folder> <preset folder> [seed]
+// Usage: make_quickstart_game <data folder> <preset folder> [seed] [small]
 // The build runs it (CMakeLists.txt) into quickstart_games/Majors.quick beside the program. The folder is
-// written anew, beside the old one first, so a failed run leaves the old one whole.
+// written anew, beside the old one first, so a failed run leaves the old one whole. "small" makes the same
+// kind of world in little (8 clubs in two divisions, each with a Triple A affiliate, 40 games a club), which
+// the browser road through a whole season starts.
 #include <stdlib.h>
 
 #include <cstdio>
@@ -13,6 +15,7 @@
 #include <fstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "creation/creation_player_services.h"
 #include "creation/new_world.h"
@@ -31,6 +34,9 @@ constexpr const char* DESCRIPTION =
     "A new fictional world of 2010: one major league of 30 clubs in three divisions of ten,\r\n"
     "each club with a farm system of five affiliates (Triple A, Double A, Single A, Short Season A and\r\n"
     "Rookie League). Every roster is filled; choose a club and take over its front office.\r\n";
+constexpr const char* SMALL_DESCRIPTION =
+    "A small fictional world of 2010: one major league of 8 clubs in two divisions of four, each club\r\n"
+    "with a Triple A affiliate, 40 games a club. Choose a club and take over its front office.\r\n";
 
 // The boxes of the making go to standard error, answered with their default.
 class ERROR_OUTPUT : public QUIET_UI_SERVICES {
@@ -53,8 +59,9 @@ int fail(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3 || argc > 4) {
-        std::fprintf(stderr, "Usage: make_quickstart_game <data folder> <preset folder> [seed]\n");
+    const bool small = argc == 5 && std::string(argv[4]) == "small";
+    if (argc < 3 || argc > 5 || (argc == 5 && !small)) {
+        std::fprintf(stderr, "Usage: make_quickstart_game <data folder> <preset folder> [seed] [small]\n");
         return 2;
     }
     std::error_code failed;
@@ -62,7 +69,7 @@ int main(int argc, char** argv) {
     if (failed || !fs::exists(data / "database")) return fail("no \"database\" folder in " + std::string(argv[1]));
     const fs::path target = fs::absolute(argv[2], failed);
     if (failed) return fail(std::string("no path ") + argv[2]);
-    const uint32_t seed = argc == 4 ? static_cast<uint32_t>(std::strtoul(argv[3], nullptr, 10)) : 2010u;
+    const uint32_t seed = argc >= 4 ? static_cast<uint32_t>(std::strtoul(argv[3], nullptr, 10)) : 2010u;
 
     // The world is made in a scratch home: its saved games, and the shipped data as customisable data.
     char pattern[] = "/tmp/fenwold_quickstart_XXXXXX";
@@ -88,8 +95,9 @@ int main(int argc, char** argv) {
     NEW_WORLD_SETTINGS settings;
     settings.game_name = "Majors";
     settings.start_year = 2010;
-    settings.structure = LEAGUE_STRUCTURE::uniform(1, 3, 10);
-    settings.affiliate_levels = {2, 3, 4, 5, 6};
+    settings.structure = small ? LEAGUE_STRUCTURE::uniform(1, 2, 4) : LEAGUE_STRUCTURE::uniform(1, 3, 10);
+    settings.affiliate_levels = small ? std::vector<int32_t>{2} : std::vector<int32_t>{2, 3, 4, 5, 6};
+    if (small) settings.games_per_team = 40;
     settings.inaugural_draft = false;
     DATABASE* database = create_new_fictional_world(settings, seed);
     if (database == nullptr) return fail("the world could not be made");
@@ -103,7 +111,7 @@ int main(int argc, char** argv) {
     fs::create_directories(target.parent_path(), failed);
     if (!failed) fs::copy(root / "saved" / "Majors.lg", staging, fs::copy_options::recursive, failed);
     if (failed) return fail("the world could not be copied to " + staging.string() + ": " + failed.message());
-    std::ofstream(staging / "description.txt", std::ios::binary) << DESCRIPTION;
+    std::ofstream(staging / "description.txt", std::ios::binary) << (small ? SMALL_DESCRIPTION : DESCRIPTION);
     fs::remove_all(target, failed);
     if (!failed) fs::rename(staging, target, failed);
     if (failed) return fail("the world could not be moved to " + target.string() + ": " + failed.message());

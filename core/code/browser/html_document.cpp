@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "mytools/error_reports.h"
+#include "mytools/log_file.h"
 #include "mytools/text_transforms.h"
 #include "mytools/ui_services.h"
 #include "zirk/colour.h"
@@ -114,6 +115,8 @@ int32_t html_tag_type(const std::string& name) {
     if (tag == "html") return HT_DOCUMENT;
     if (tag == "ol") return HT_UL;
     if (tag == "!doctype") return HT_DOCTYPE;
+    // A label is passed over like a form: its text and its selection box stay in the paragraph around it.
+    if (tag == "label") return HT_FORM;
     for (int32_t t = HT_HEAD; t <= HT_TFOOT; ++t)
         if (t != HT_IGNORE && tag == element_names[t]) return t;
     return HT_UNKNOWN;
@@ -254,6 +257,11 @@ void HTML_STYLE::inherit(int32_t parent_type, const HTML_STYLE& source, HTML_STY
         for (int32_t s = 0; s < 4; ++s)
             if (source.padding[s] >= 0) target.padding[s] = source.padding[s];
     if (full) {
+        // A rule's sizes are its element's own (a parent's never pass to its children).
+        if (source.width_px > 0) target.width_px = source.width_px, target.width_percent = -1;
+        if (source.width_percent > 0) target.width_percent = source.width_percent, target.width_px = -1;
+        if (source.height_px > 0) target.height_px = source.height_px;
+        if (source.height_percent > 0) target.height_percent = source.height_percent;
         for (int32_t s = 0; s < 4; ++s)
             if (source.margin[s] >= 0) target.margin[s] = source.margin[s];
         if (source.cell_spacing >= 0) target.cell_spacing = source.cell_spacing;
@@ -366,11 +374,15 @@ void HTML_PARSER::reset() {
     title.clear();
 }
 
+// What the parser skipped goes to the program's log (or the sink a test installs); a page never opens a box
+// for it.
 void HTML_PARSER::report(const char* box_title, const std::string& text) {
     if (!show_errors) return;
-    const bool more = error_sink ? error_sink(box_title, text.c_str())
-                                 : msgbox(box_title, text.c_str(), MSGBOX_OK_CANCEL) != MSGBOX_RESULT_CANCEL;
-    if (!more) show_errors = false;
+    if (!error_sink) {
+        add_to_log_file("html_parser", (std::string(box_title) + ": " + text).c_str(), false);
+        return;
+    }
+    if (!error_sink(box_title, text.c_str())) show_errors = false;
 }
 
 bool HTML_PARSER::parse(const std::string& folder, const std::string& file_name) {
@@ -528,18 +540,27 @@ HTML_ELEMENT_NODE* HTML_PARSER::find_parent_node(int32_t type) {
         case HT_TITLE:
         case HT_SCRIPT:
         case HT_LINK: return p == HT_HEAD;
-        case HT_TABLE:
         case HT_SELECT:
+            // Also inside a paragraph: the statistics pages' menus are paragraphs of labelled selection boxes.
+            return p == HT_BODY || p == HT_TD || p == HT_SPAN || p == HT_DIV || p == HT_IGNORE || p == HT_P;
+        case HT_TABLE:
         case HT_DIV:
         case HT_IGNORE: return p == HT_BODY || p == HT_TD || p == HT_SPAN || p == HT_DIV || p == HT_IGNORE;
         case HT_TR: return p == HT_TABLE;
         case HT_TD: return p == HT_TR;
         case HT_IMG:
-            return p == HT_BODY || p == HT_TD || p == HT_A || p == HT_SPAN || p == HT_DIV || p == HT_IGNORE;
+            return p == HT_BODY || p == HT_TD || p == HT_A || p == HT_SPAN || p == HT_DIV || p == HT_IGNORE ||
+                   p == HT_P || is_heading(p);
         case HT_OPTION: return p == HT_SELECT;
         case HT_UL: return p == HT_BODY || p == HT_TD || p == HT_DIV || p == HT_IGNORE;
         case HT_LI: return p == HT_UL;
-        default:  // a, span, p, h1-h6
+        case HT_A:
+        case HT_SPAN:
+            // Also inside a paragraph or a heading, as the pages' titles hold their dates ("<h1>Home Page
+            // <span class=\"small\">05/01/2011</span></h1>").
+            return p == HT_BODY || p == HT_TD || p == HT_DIV || p == HT_IGNORE || p == HT_LI || p == HT_P ||
+                   is_heading(p);
+        default:  // p, h1-h6
             return p == HT_BODY || p == HT_TD || p == HT_DIV || p == HT_IGNORE || p == HT_LI;
         }
     };
@@ -582,6 +603,8 @@ void HTML_PARSER::apply_rules(HTML_ELEMENT_NODE* node,
     if (node->parent != nullptr && node->parent->style)
         HTML_STYLE::inherit(node->parent->type, *node->parent->style, style, type, false);
     const std::string element = type == HT_IGNORE ? "div" : get_element_name(type);
+    // The element's rule, then its class's over it ("td" and then ".home_side"), as a style sheet cascades.
+    const HTML_STYLE* element_rule = find_css_rule(own_rules, element, "", "");
     const HTML_STYLE* rule = nullptr;
     std::string klass;
     for (const auto& [name, value] : attributes)
@@ -590,7 +613,8 @@ void HTML_PARSER::apply_rules(HTML_ELEMENT_NODE* node,
             rule = find_css_rule(own_rules, element, value, "");
             if (rule != nullptr) break;
         }
-    if (rule == nullptr) rule = find_css_rule(own_rules, element, "", "");
+    if (element_rule != nullptr && element_rule != rule) HTML_STYLE::inherit(HT_DOCUMENT, *element_rule, style, type, true);
+    if (rule == nullptr) rule = element_rule;
     if (rule == nullptr) return;
     HTML_STYLE::inherit(HT_DOCUMENT, *rule, style, type, true);
     if (type == HT_A) {
@@ -685,6 +709,7 @@ void HTML_PARSER::start_tag(const std::string& name,
     if (type == HT_DIV)
         for (const auto& [attr, value] : attributes)
             if (lower_case(attr) == "class" && lower_case(value).rfind("i_", 0) == 0) node->type = HT_IGNORE;
+    keep_text_in_order(parent);
     parent->append(std::move(owned));
     if (type != HT_IMG && type != HT_LINK) push(node);
     if (type == HT_HEAD) head = node;
@@ -757,8 +782,52 @@ void HTML_PARSER::start_tag(const std::string& name,
         if (bold == 2) style->font_weight = 2;
         style->bold_font = style->font_weight == 2 ? 1 : 0;
         if (style->width_px > 0) node->width = style->width_px, node->fixed_width = 1;
+        // A share of the room (a table of its container, a cell of its table), as the width attribute's "%".
+        if (style->width_percent > 0 && style->width_px <= 0 && node->fixed_width == 0) node->percent_width = style->width_percent;
         if (style->height_px > 0) node->height = style->height_px, node->height_given = 1;
     }
+}
+
+namespace {
+
+// A block whose text and inline children flow together.
+bool is_text_block(int32_t type) { return type == HT_DIV || type == HT_IGNORE || type == HT_P || is_heading(type); }
+
+}  // namespace
+
+void HTML_PARSER::open_implicit_span(HTML_ELEMENT_NODE* top, const std::string& text) {
+    auto span = std::make_unique<HTML_ELEMENT_NODE>();
+    HTML_ELEMENT_NODE* node = span.get();
+    node->type = HT_SPAN;
+    node->text = text;
+    node->text_set = 1;
+    top->append(std::move(span));
+    push(node);
+    apply_rules(node, {});
+    if (node->style) {
+        if (bold == 2) node->style->font_weight = 2;
+        node->style->bold_font = node->style->font_weight == 2 ? 1 : 0;
+    }
+    implicit_span_open = true;
+}
+
+void HTML_PARSER::keep_text_in_order(HTML_ELEMENT_NODE* block) {
+    // A block that gets a child after text of its own: that text becomes its first span, so that its children
+    // follow it on its line, as in "trainer: <a>Brady Walker</a> had a setback".
+    if (!is_text_block(block->type) || block->text.find_first_not_of(' ') == std::string::npos) return;
+    auto span = std::make_unique<HTML_ELEMENT_NODE>();
+    span->type = HT_SPAN;
+    span->text = block->text;
+    span->text_set = 1;
+    span->parent = block;
+    span->available_width = block->available_width;
+    if (block->style) {
+        span->style = std::make_unique<HTML_STYLE>();
+        HTML_STYLE::inherit(block->type, *block->style, *span->style, HT_SPAN, false);
+    }
+    block->children.insert(block->children.begin(), std::move(span));
+    block->text.clear();
+    block->text_set = 0;
 }
 
 void HTML_PARSER::add_text(bool all_blank, const std::string& text) {
@@ -767,19 +836,13 @@ void HTML_PARSER::add_text(bool all_blank, const std::string& text) {
     const int32_t t = top->type;
     if (t == HT_BODY || t == HT_TD || t == HT_LI) {
         if (all_blank) return;
-        auto span = std::make_unique<HTML_ELEMENT_NODE>();
-        HTML_ELEMENT_NODE* node = span.get();
-        node->type = HT_SPAN;
-        node->text = text;
-        node->text_set = 1;
-        top->append(std::move(span));
-        push(node);
-        apply_rules(node, {});
-        if (node->style) {
-            if (bold == 2) node->style->font_weight = 2;
-            node->style->bold_font = node->style->font_weight == 2 ? 1 : 0;
-        }
-        implicit_span_open = true;
+        open_implicit_span(top, text);
+        return;
+    }
+    // Text after a block's children follows them in a span of its own.
+    if (is_text_block(t) && !top->children.empty() && text != "\n") {
+        if (all_blank) return;
+        open_implicit_span(top, text);
         return;
     }
     if (t == HT_STYLE || t == HT_TITLE || t == HT_A || t == HT_SPAN || t == HT_DIV || t == HT_IGNORE ||

@@ -144,6 +144,7 @@ struct HTML_TABLE {
     std::vector<int32_t> widths;
     std::vector<uint8_t> fixed;
     std::vector<int32_t> fixed_widths;
+    std::vector<int32_t> shares;  // a column's share of the table's width in pixels (a cell's "%"); 0: none
     int32_t column_count = 0;
 
     void set_column_count(int32_t n);
@@ -193,7 +194,8 @@ struct HTML_ELEMENT_NODE {
     int32_t pad(int32_t side) const { return style && style->padding[side] > 0 ? style->padding[side] : 0; }
 };
 
-// Receives a parse error; answers false when the user asked to see no more of them for this page.
+// Receives a parse error; answers false when no more of them are wanted for this page. Without a sink the
+// parser logs each under "html_parser".
 using HTML_ERROR_SINK = std::function<bool(const char* title, const char* text)>;
 
 class HTML_PARSER {
@@ -228,6 +230,8 @@ private:
     void apply_rules(HTML_ELEMENT_NODE* node, const std::vector<std::pair<std::string, std::string>>& attributes);
     void finish_node(HTML_ELEMENT_NODE* node);
     void close_implicit_span();
+    void open_implicit_span(HTML_ELEMENT_NODE* top, const std::string& text);
+    void keep_text_in_order(HTML_ELEMENT_NODE* block);
     void report(const char* title, const std::string& text);
     void push(HTML_ELEMENT_NODE* node) { open_nodes.push_back(node); }
     void remove_open(HTML_ELEMENT_NODE* node);

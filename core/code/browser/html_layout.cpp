@@ -451,6 +451,13 @@ void LAYOUT::table_layout(HTML_ELEMENT_NODE* node) {
     HTML_ELEMENT_NODE* p = node->parent;
     start(node, 0);
     end_parent_line(p);
+    // A table of a share of a known room gives its cells that room before they are laid out, so that they
+    // wrap their texts within it; it is as wide as that share, or as its cells need when they need more.
+    int32_t share_target = -1;
+    if (node->percent_width > 0 && !node->fixed_width && node->available_width > 0) {
+        share_target = node->percent_width * node->available_width / 100;
+        node->available_width = share_target;
+    }
     if (node->style && node->style->cell_padding < 0) node->style->cell_padding = 2;
     p->line_height = p->base_line_height;
     node->own_table = std::make_unique<HTML_TABLE>();
@@ -466,11 +473,21 @@ void LAYOUT::table_layout(HTML_ELEMENT_NODE* node) {
     }
     for (int32_t c = 0; c < table->column_count; ++c)
         if (table->fixed[static_cast<size_t>(c)]) table->widths[static_cast<size_t>(c)] = table->fixed_widths[static_cast<size_t>(c)];
+    // A column of a share takes it unless its content needs more; the table's rest goes to the other columns.
+    bool shared = false;
+    for (int32_t c = 0; c < table->column_count; ++c) {
+        const size_t i = static_cast<size_t>(c);
+        if (table->fixed[i] || table->shares[i] <= 0) continue;
+        table->widths[i] = std::max(table->widths[i], table->shares[i]);
+        shared = true;
+    }
     int32_t sum = 0;
     for (int32_t c = 0; c < table->column_count; ++c) sum += table->widths[static_cast<size_t>(c)];
     int32_t target = sum;
     if (node->fixed_width) {
         if (node->width > sum) target = node->width;
+    } else if (share_target > 0) {
+        if (share_target > sum) target = share_target;
     } else if (node->percent_width > 0) {
         const int32_t room = node->available_width == 0 ? p->width : node->available_width;
         if (room > 0 && node->percent_width * room / 100 > sum) target = node->percent_width * room / 100;
@@ -478,13 +495,25 @@ void LAYOUT::table_layout(HTML_ELEMENT_NODE* node) {
         target = view_width;
     }
     if (target != sum) {
+        // The columns that may take the difference: neither fixed nor of a share (all of those but fixed,
+        // when every column has a share).
+        const auto loose_column = [&](int32_t c, bool with_shares) {
+            const size_t i = static_cast<size_t>(c);
+            return !table->fixed[i] && (with_shares || !shared || table->shares[i] <= 0);
+        };
+        bool with_shares = false;
         int32_t loose = 0, last = -1;
         for (int32_t c = 0; c < table->column_count; ++c)
-            if (!table->fixed[static_cast<size_t>(c)]) ++loose, last = c;
+            if (loose_column(c, false)) ++loose, last = c;
+        if (loose == 0) {
+            with_shares = true;
+            for (int32_t c = 0; c < table->column_count; ++c)
+                if (loose_column(c, true)) ++loose, last = c;
+        }
         if (loose > 0) {
             const int32_t share = (target - sum) / loose;
             for (int32_t c = 0; c < table->column_count; ++c)
-                if (!table->fixed[static_cast<size_t>(c)]) table->widths[static_cast<size_t>(c)] += share;
+                if (loose_column(c, with_shares)) table->widths[static_cast<size_t>(c)] += share;
             table->widths[static_cast<size_t>(last)] += (target - sum) - share * loose;
         }
     }
@@ -551,6 +580,38 @@ void LAYOUT::cell_layout(HTML_ELEMENT_NODE* node, HTML_TABLE* table, int32_t row
     node->table = table;
     node->row = row;
     node->column = column;
+    // A cell of a share of a table whose width is known: its content wraps within that share, and its column
+    // takes the share (or its content's width, when that is wider).
+    const HTML_ELEMENT_NODE* owner = node->parent != nullptr ? node->parent->parent : nullptr;
+    const int32_t owner_width = owner == nullptr || owner->type != HT_TABLE ? -1
+                                : owner->fixed_width                       ? owner->width
+                                : owner->percent_width > 0                 ? owner->available_width
+                                                                           : -1;
+    if (node->percent_width > 0 && !node->fixed_width && node->spanning_cell == nullptr && owner_width > 0) {
+        const int32_t share = std::max(node->percent_width * owner_width / 100, 1);
+        node->available_width = share;
+        const size_t c = static_cast<size_t>(column);
+        if (table->shares[c] < share) table->shares[c] = share;
+    } else if (!node->fixed_width && node->spanning_cell == nullptr && owner_width > 0) {
+        // A cell of no width of its own shares what the table leaves beside the columns before it and the sized
+        // cells after it with the other cells of no width of its row.
+        int32_t taken = 0;
+        for (int32_t c = 0; c < column && c < table->column_count; ++c) {
+            const size_t i = static_cast<size_t>(c);
+            taken += table->fixed[i] ? table->fixed_widths[i] : std::max(table->shares[i], table->widths[i]);
+        }
+        int32_t unsized = 0;
+        bool at_or_after = false;
+        for (const auto& cell : node->parent->children) {
+            if (cell.get() == node) at_or_after = true;
+            if (!at_or_after || cell->type != HT_TD || cell->spanning_cell != nullptr) continue;
+            if (cell->fixed_width) taken += cell->width;
+            else if (cell->percent_width > 0) taken += cell->percent_width * owner_width / 100;
+            else unsized += cell->colspan;
+        }
+        const int32_t room = (owner_width - taken) * node->colspan / std::max(unsized, 1);
+        if (room > 0 && (node->available_width <= 0 || room < node->available_width)) node->available_width = room;
+    }
     if (node->spanning_cell == nullptr) {
         if (node->width > 0) table->set_min_column_width(column, node->width, node->colspan);
         if (node->fixed_width) {
@@ -803,6 +864,7 @@ void HTML_TABLE::set_column_count(int32_t n) {
         widths.resize(size, 1);
         fixed.resize(size, 0);
         fixed_widths.resize(size, 0);
+        shares.resize(size, 0);
     }
     column_count = n;
 }

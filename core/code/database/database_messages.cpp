@@ -14,6 +14,7 @@
 #include "model/world/world.h"
 #include "mytools/error_reports.h"
 #include "mytools/log_file.h"
+#include "mytools/pending_notice.h"
 #include "mytools/ui_services.h"
 #include "zirk/data_file.h"
 #include "zirk/data_io.h"
@@ -118,7 +119,9 @@ bool names_shortlisted_player(const MAIL_MESSAGE& message, const HUMAN_MANAGER& 
     return false;
 }
 
-// The notice of a direct message for the current manager, if any.
+// The notice of a direct message for the current manager, if any: a trade proposal to his club, or a message
+// addressed to him alone (a league-wide item or news is no personal message and stops nothing). The notice
+// opens the message itself.
 void raise_alert(const DATABASE& database, const MAIL_MESSAGE& message, const HUMAN_MANAGER& manager) {
     if (message.notify == 0 || &manager != database.current_human_manager || manager.on_vacation != 0) return;
     if (database.world == nullptr || database.world->notices_suppressed != 0) return;
@@ -127,12 +130,11 @@ void raise_alert(const DATABASE& database, const MAIL_MESSAGE& message, const HU
         const TRADE* trade = database.trades.get_as<TRADE>(message.action - 1);
         trade_offer = trade != nullptr && manager.team_id != 0 && trade->team_ids[1] == manager.team_id;
     }
+    const bool personal = message.scope == MESSAGE_SCOPE_PERSONAL && message.recipient_manager_id == manager.id;
     if (trade_offer && manager.exit_on_trade_offer != 0) {
-        ui_services().post_attention_message(true, "You have received a trade proposal!",
-                                             MANAGER_NEWS_PAGE_ID, 0);
-    } else if (!trade_offer && manager.exit_on_personal_message != 0) {
-        ui_services().post_attention_message(true, "You have received a personal message!",
-                                             MANAGER_NEWS_PAGE_ID, 0);
+        post_pending_notice("You have received a trade proposal!", MANAGER_NEWS_PAGE_ID, 0, message.id);
+    } else if (!trade_offer && personal && manager.exit_on_personal_message != 0) {
+        post_pending_notice("You have received a personal message!", MANAGER_NEWS_PAGE_ID, 0, message.id);
     }
 }
 

@@ -99,8 +99,9 @@ public:
         // The logs keep their links as the reports' anchors; a line written with link tokens is stored so.
         std::string line(text);
         link_tokens_to_anchors(line);
-        gs_txt_file_cache->add_line_to_txt_file(line.c_str(), kind, entity_id,
-                                                world != nullptr ? &world->current_date : nullptr);
+        // The draft log is read by round, not by day: its lines carry no date.
+        const bool dated = world != nullptr && kind != TXT_LEAGUE_DRAFT_LOG;
+        gs_txt_file_cache->add_line_to_txt_file(line.c_str(), kind, entity_id, dated ? &world->current_date : nullptr);
     }
     void remove_player_history(int32_t player_id) const override {
         if (gs_txt_file_cache != nullptr) gs_txt_file_cache->discard_player_history_lines(player_id);
@@ -132,10 +133,13 @@ const GAME_DATABASE_TEXT_LOGS game_database_text_logs;
 }  // namespace
 
 void install_game_database_lookups() {
-    // Money typed in is read with the factor money is shown with: the loaded world's.
+    // Money typed in is read with the factor money is shown with, and every page, report and list shows the
+    // ratings on their scales as the world's "Show Ratings > Max" says: the loaded world's.
     install_world_settings_source([](WORLD_SETTINGS& settings) {
-        if (gs_game_database != nullptr && gs_game_database->world != nullptr)
+        if (gs_game_database != nullptr && gs_game_database->world != nullptr) {
             settings.currency_factor = gs_game_database->world->financial_coefficient;
+            settings.cap_ratings = gs_game_database->world->cut_ratings_at_max != 0 ? 1 : 0;
+        }
     });
     roster_setup_mark().is_set = [] { return gs_game_database != nullptr && gs_game_database->initial_setup != 0; };
     roster_setup_mark().set = [] {

@@ -272,7 +272,8 @@ void ADD_MANAGER_DIALOG::create_manager_form() {
         for (int32_t t = 0; t < database->teams.get_count(); ++t) {
             const auto* team = database->teams.get_as<TEAM>(t);
             if (team == nullptr || team->league_id != league->league_id || team->inactive != 0) continue;
-            if (team->human_team != 0) continue;
+            // An All-Star team plays one game a year and has no front office to run.
+            if (team->human_team != 0 || team->allstar_team != 0) continue;
             if (std::find(taken.begin(), taken.end(), team->team_id) != taken.end()) continue;
             teams.push_back(team);
         }

@@ -102,7 +102,7 @@ uint32_t SELECT_COLOUR::get_colour() const {
 void SELECT_COLOUR::update_from_rgb() {
     double a = 0.0;
     argb_to_hsl(0xFF000000u | (get_colour() & 0xFFFFFFu), hue, saturation, level, a);
-    redraw();
+    show_colour();
 }
 
 void SELECT_COLOUR::update_from_hsl() {
@@ -110,10 +110,10 @@ void SELECT_COLOUR::update_from_hsl() {
     red = channel(colour, 16);
     green = channel(colour, 8);
     blue = channel(colour, 0);
-    redraw();
+    show_colour();
 }
 
-void SELECT_COLOUR::redraw() {
+void SELECT_COLOUR::show_colour() {
     double a = 0.0;
     argb_to_hsl(get_colour(), hue, saturation, level, a);
     const int32_t b = 0;

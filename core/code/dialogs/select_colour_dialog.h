@@ -52,5 +52,6 @@ private:
     void setup();
     void update_from_rgb();
     void update_from_hsl();
-    void redraw();
+    // Draws the colour into the field, the level bar, the preview and the number fields.
+    void show_colour();
 };

@@ -3,6 +3,7 @@
 #include "framework/person_action_openers.h"
 
 #include <cstring>
+#include <string>
 
 #include "database/database.h"
 #include "framework/dialog_base.h"
@@ -20,6 +21,8 @@
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
+#include "mytools/log_file.h"
+#include "mytools/pending_notice.h"
 #include "mytools/ui_services.h"
 #include "wm_skin_access.h"
 #include "wm_system.h"
@@ -296,8 +299,12 @@ int32_t PAGE_BASE::monitor() {
     if (notice.flag) {
         const ZIRK_STRING text = get_pending_notice_text();
         open_message_box(22000000 + notice.page_id, "Attention!", text.c_str());
+        // The trace log keeps what stopped the play, and the page it opens.
+        add_to_log_file("attention", (std::to_string(notice.page_id) + " " + text.c_str()).c_str(), false);
         notice.flag = false;
         notice.text.clear();
+        // Seen: the play may go on (a stop whose cause remains is posted again by the next day's check).
+        clear_pending_notice();
         return 0;
     }
     if (notice.page_id >= 1) {
@@ -389,7 +396,7 @@ int32_t draft_notice_league(bool rule5) {
 int32_t PAGE_BASE::open_pending_page() {
     ATTENTION_NOTICE& notice = attention_notice();
     const int32_t id = notice.page_id;
-    const int32_t subject = page_requests().notice_subject;
+    const int32_t subject = notice.subject != 0 ? notice.subject : page_requests().notice_subject;
     switch (id) {
     case 28:
     case 35:
@@ -397,8 +404,18 @@ int32_t PAGE_BASE::open_pending_page() {
         local_user().draft_league_id = draft_notice_league(id == 35);
         open_page(id, 0, 0);
         return 10;
+    case 6: {
+        // The manager's mail with the message the notice announced (its news tab either way).
+        notice.page_id = 0;
+        PAGE_LINK link;
+        link.page_id = id;
+        for (int32_t value : {-1, subject, 2010, 1, 0}) link.write_int(value);
+        link.rewind();
+        if (subject > 0 && create_page_from_link(link)) return 10;
+        open_page(id, 1, 0);
+        return 10;
+    }
     case 19:
-    case 6:
     case 5: notice.page_id = 0; open_page(id, 0, 0); return 10;
     case 4: notice.page_id = 0; open_page(id, subject, 1); return 10;
     case 3: {

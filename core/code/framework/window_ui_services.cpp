@@ -6,6 +6,7 @@
 #include "framework/message_box.h"
 #include "framework/progress_dialog.h"
 #include "mytools/log_file.h"
+#include "mytools/pending_notice.h"
 #include "wm_skin_access.h"
 #include "zirk/font.h"
 
@@ -71,6 +72,9 @@ void WINDOW_UI_SERVICES::post_attention_message(bool flag, const char* text, int
     notice.text = text != nullptr ? text : "";
     notice.page_id = page_id;
     if (flag) notice.page_argument = page_argument;
+    // The model's notice names what its page shows (the team, the message).
+    const PENDING_NOTICE& pending = pending_notice();
+    notice.subject = flag && pending.pending && pending.text == notice.text ? pending.subject : 0;
 }
 
 int32_t WINDOW_UI_SERVICES::skin_colour(const char* name) {

@@ -28,12 +28,14 @@ public:
 };
 
 // The notice waiting for the current page ("Attention!"): its flag, text and
-// the page it opens (0: none).
+// the page it opens (0: none) with what that page shows (the model's pending
+// notice's subject; 0: the page requests' notice subject).
 struct ATTENTION_NOTICE {
     bool flag = false;
     std::string text;
     int32_t page_id = 0;
     int32_t page_argument = 0;
+    int32_t subject = 0;
 };
 ATTENTION_NOTICE& attention_notice();
 

@@ -9,13 +9,13 @@ PENDING_NOTICE notice;
 
 }  // namespace
 
-bool post_pending_notice(const char* text, int32_t page_id, int32_t page_argument, int32_t team_id) {
+bool post_pending_notice(const char* text, int32_t page_id, int32_t page_argument, int32_t subject) {
     if (notice.pending) return false;
     notice.pending = true;
     notice.text = text != nullptr ? text : "";
     notice.page_id = page_id;
     notice.page_argument = page_argument;
-    notice.team_id = team_id;
+    notice.subject = subject;
     ui_services().post_attention_message(true, notice.text.c_str(), page_id, page_argument);
     return true;
 }

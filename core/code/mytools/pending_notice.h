@@ -1,9 +1,12 @@
 // The pending notice: the one message the user must see before the world may move on ("Attention!"),
 // with the page that lets him act.
 //
-// It is model state: the day's checks set it only while none is pending and
-// the loops that simulate days stop while one is; whoever shows it (the
-// interface, or a test) clears it. Posting also hands it to the installed
+// It is model state: the day's checks and the stops the manager asked for
+// (injuries, messages, trade proposals, reminders) set it only while none is
+// pending, and the loops that simulate days stop while one is. It is answered
+// once the user has seen it: the interface clears it when its box shows (an
+// unattended run or a test clears it itself); a stop whose cause remains is
+// posted again by the next day's check. Posting also hands it to the installed
 // UI services, which only show it.
 #pragma once
 
@@ -15,7 +18,7 @@ struct PENDING_NOTICE {
     std::string text;
     int32_t page_id = 0;        // the page that opens (0: none)
     int32_t page_argument = 0;  // its argument (a team page's tab ...)
-    int32_t team_id = 0;        // the team a team page shows (0: none)
+    int32_t subject = 0;        // what the page shows: a team page's team, the news page's message (0: none)
     int32_t reason = 0;         // why the simulation stops (STOP_REASON_...; 0: a check of the day)
 };
 
@@ -24,7 +27,7 @@ constexpr int32_t STOP_REASON_MANAGER_FIRED = 12;
 
 // Sets the notice when none is pending and shows it; false (nothing
 // changed) while another is pending.
-bool post_pending_notice(const char* text, int32_t page_id, int32_t page_argument, int32_t team_id = 0);
+bool post_pending_notice(const char* text, int32_t page_id, int32_t page_argument, int32_t subject = 0);
 // The simulation's stop request: the notice with its reason and no page to open, set only while none
 // is pending (false then, nothing changed).
 bool request_simulation_stop(int32_t reason, const char* text);

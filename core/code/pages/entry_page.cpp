@@ -558,6 +558,10 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t va
                 if (TEAM* team = database.get_team(manager->team_id)) manager->take_over_team(*team);
             }
             database.update_current_manager_globals();
+            // The new game on disk is the one the user plays from now on: its managers and their clubs.
+            local_user().last_world_name.assign(database.get_league_folder_name().c_str());
+            if (!database.save_database(false)) error_msgbox("The new game could not be saved.");
+            write_local_user_file();
         }
         wm_close_all_dialogs();
         show_game_frame();

@@ -14,6 +14,7 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "mytools/file_name_texts.h"
+#include "mytools/pending_notice.h"
 #include "mytools/ui_services.h"
 #include "zirk/folder.h"
 
@@ -55,9 +56,9 @@ bool HISTORICAL_IMPORTER::load_debut_rows() {
             players.rows.push_back(std::move(row));
         });
     if (read != HISTORICAL_READ_OK) {
-        ui_services().post_attention_message(
-            true, "Could not find historical database file Master.csv! Please check your database path in the league options!",
-            0, 0);
+        post_pending_notice(
+            "Could not find historical database file Master.csv! Please check your database path in the league options!", 0,
+            0);
         ui_services().close_progress_dialog();
         return false;
     }

@@ -11,7 +11,7 @@
 #include "model/league/league_records.h"
 #include "model/world/stored_forms.h"
 #include "mytools/number_helpers.h"
-#include "mytools/ui_services.h"
+#include "mytools/pending_notice.h"
 #include "zirk/data_io.h"
 #include "zirk/folder.h"
 
@@ -263,12 +263,11 @@ void check_historical_import_path(const DATA_IO& io, const LEAGUE& l) {
         ZIRK_STRING text("Could not open the historical_import_path '");
         text.append(l.historical_import_path.c_str());
         text.append("'");
-        ui_services().post_attention_message(true, text.c_str(), 0, 0);
+        post_pending_notice(text.c_str(), 0, 0);
     } else if (!folder.file_exists("Master.csv")) {
-        ui_services().post_attention_message(true,
-                                             "Could not find historical database file Master.csv! Please "
-                                             "check your database path in the league options!",
-                                             0, 0);
+        post_pending_notice("Could not find historical database file Master.csv! Please check your database path in "
+                            "the league options!",
+                            0, 0);
     }
 }
 

@@ -20,7 +20,7 @@
 #include "mytools/enum_position_texts.h"
 #include "mytools/number_helpers.h"
 #include "mytools/random_draws.h"
-#include "mytools/ui_services.h"
+#include "mytools/pending_notice.h"
 
 namespace {
 
@@ -219,7 +219,7 @@ void PLAYER::report_injury(bool is_illness, const char* cause) {
                                                 : " He is out for at least " + duration + ".");
         }
         if (!notice.empty()) {
-            ui_services().post_attention_message(true, notice.c_str(), TEAM_PAGE, TEAM_PAGE_INJURIES);
+            post_pending_notice(notice.c_str(), TEAM_PAGE, TEAM_PAGE_INJURIES, team->team_id);
         }
     }
 
@@ -355,5 +355,5 @@ void PLAYER::notify_off_disabled_list() {
     }
     if (!meant || manager->on_vacation != 0 || manager->exit_on_dl_eligible == 0) return;
     const std::string notice = name_and_team(*this, *team) + " is eligible to come off the DL!";
-    ui_services().post_attention_message(true, notice.c_str(), TEAM_PAGE, TEAM_PAGE_ROSTER);
+    post_pending_notice(notice.c_str(), TEAM_PAGE, TEAM_PAGE_ROSTER, team->team_id);
 }

@@ -1,6 +1,7 @@
 // HUMAN_MANAGER's lists at work: seasons, reputation, shortlists, recent players, job contacts, reminders.
 #include <cstddef>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "model/staff/human_manager.h"
@@ -8,7 +9,7 @@
 #include "model/team/team_history.h"
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
-#include "mytools/ui_services.h"
+#include "mytools/pending_notice.h"
 
 namespace {
 
@@ -282,13 +283,15 @@ bool HUMAN_MANAGER::has_earlier_job_contact(int32_t contact_team_id) const {
 // --- Reminders ----------------------------------------------------------------------
 
 void HUMAN_MANAGER::count_down_reminders() {
+    // The reminders due today are one notice, a line each: one notice waits for the user at a time.
+    std::string notice;
     for (int32_t i = 0; i < notes.get_count(); ++i) {
         MANAGER_NOTE* note = notes.get_as<MANAGER_NOTE>(i);
         if (note == nullptr || note->reminder_active == 0 || note->days_left <= 0) continue;
         if (--note->days_left != 0) continue;
-        ZIRK_STRING notice("Reminder: ");
-        notice.append(note->title.c_str());
-        ui_services().post_attention_message(true, notice.c_str(), 0, 0);
+        if (!notice.empty()) notice += "\n";
+        notice += std::string("Reminder: ") + note->title.c_str();
         if (note->reminder_repeats != 0) note->days_left = note->repeat_days;
     }
+    if (!notice.empty()) post_pending_notice(notice.c_str(), 0, 0);
 }

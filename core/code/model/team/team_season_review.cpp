@@ -14,7 +14,7 @@
 #include "model/world/record_lookups.h"
 #include "mytools/enum_codes.h"
 #include "mytools/number_helpers.h"
-#include "mytools/ui_services.h"
+#include "mytools/pending_notice.h"
 
 namespace {
 
@@ -299,5 +299,5 @@ void TEAM::close_season() {
                " out of 100. " + score_comment(record->season_score);
     }
     replace_all(text, "%m", first_name);
-    ui_services().post_attention_message(true, text.c_str(), page, 0);
+    post_pending_notice(text.c_str(), page, 0);
 }

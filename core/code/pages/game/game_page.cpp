@@ -1888,13 +1888,10 @@ int32_t GAME_PAGE::monitor() {
 bool open_live_game_screen(SCHEDULED_GAME& scheduled) {
     std::unique_ptr<GAME> game = start_live_game(scheduled);
     if (game == nullptr) {
-        // The game's checks say why in the pending notice.
-        std::string why = "The game cannot be played.";
-        if (is_notice_pending()) {
-            why = pending_notice().text;
-            clear_pending_notice();
-        }
-        auto* box = new MESSAGE_BOX(skin_holder(), "Information", why.c_str(),
+        // The game's refusal is the pending notice: the page shows it and opens the page where it is mended.
+        if (is_notice_pending()) return false;
+        const char* why = "The game cannot be played.";
+        auto* box = new MESSAGE_BOX(skin_holder(), "Information", why,
                                     BUTTON_CHOICE{"Help", 20000003, 0, BUTTON_HELP},
                                     BUTTON_CHOICE{"OK", PAGE_EVENT_OK, 0, BUTTON_ACKNOWLEDGE}, page_handle_callback);
         if (WM_SCREEN_AREA* area = wm_area(WM_AREA_UPPER)) area->add_top_level_object(box, false);

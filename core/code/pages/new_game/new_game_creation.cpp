@@ -261,6 +261,8 @@ bool create_game() {
     drop_trailing_deleted_teams_and_leagues(*database);
     // The game on disk is the game the user now plays.
     if (!database->save_database(false)) error_msgbox("The new game could not be saved.");
+    // "Continue" offers it even when the program ends without its shutdown.
+    write_local_user_file();
     if (upper_area_page != nullptr) enable_menu_strip_buttons(upper_area_page, true);
     if (lower_area_page != nullptr) enable_info_bar_buttons(lower_area_page, true);
     return true;

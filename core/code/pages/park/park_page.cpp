@@ -265,7 +265,6 @@ void PARK_PAGE::create_page() {
     grid = weather_grid = nullptr;
     status_line = nullptr;
     picture_view = nullptr;
-    drop_overlay = nullptr;
     markers.clear();
     fields.clear();
     get_skin_image("MENU_ARROW_UP");
@@ -464,8 +463,6 @@ void PARK_PAGE::add_picture_view(PARK& park, int32_t left, bool ball_locations) 
     if (!name.is_empty() && folder.file_exists(name.c_str())) view->image.load_image_file(folder, name.c_str(), 640, 480);
     frame->add_child(view, true);
     picture_view = view;
-    drop_overlay = new WM_SCRIPT(get_style_set("BLANK"), view->x, view->y, view->x + 639, view->y + 479, "");
-    frame->add_child(drop_overlay, false);
     const PARK_COORDINATES& set = coordinate_set == 1 ? park.night : park.day;
     auto place = [&](int32_t px, int32_t py, int32_t w, int32_t h, const char* figure_image, const char* caption,
                      const char* style, int32_t drag_id, int32_t cx1, int32_t cy1, int32_t cx2, int32_t cy2) {
@@ -525,8 +522,9 @@ int32_t park_marker_drop(WM_BUTTON* button, WM_SCREEN_OBJECT*, int32_t x, int32_
                          intptr_t) {
     if (event != 4 || button == nullptr) return 0;
     auto* page = dynamic_cast<PARK_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
-    if (page == nullptr || page->drop_overlay == nullptr) return 0;
-    const WM_SCRIPT& area = *page->drop_overlay;
+    // A marker is dropped on the picture.
+    if (page == nullptr || page->picture_view == nullptr) return 0;
+    const WM_SCREEN_OBJECT& area = *page->picture_view;
     if (x < area.x || x >= area.x + area.width || y < area.y || y >= area.y + area.height) return 0;
     PARK* park = page->shown_park();
     if (park == nullptr) return 0;

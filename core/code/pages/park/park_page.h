@@ -110,7 +110,6 @@ public:
     WM_SCRIPT* status_line = nullptr;
     std::map<std::pair<int32_t, int32_t>, WM_TEXT_EDIT*> fields;  // the text fields by event and value
     WM_SCREEN_OBJECT* picture_view = nullptr;  // the 640 x 480 park picture with its markers
-    WM_SCRIPT* drop_overlay = nullptr;         // over the picture: where a dragged marker may be dropped
     std::map<int32_t, WM_BUTTON*> markers;     // the draggable markers by drag id
 
     WM_TEXT_EDIT* field(int32_t event, int32_t value = 0) const;

@@ -18,6 +18,7 @@
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "mytools/date_texts.h"
+#include "mytools/enum_codes.h"
 #include "mytools/number_texts.h"
 #include "pages/simulation/league_schedule_page.h"
 #include "pages/game/replay_opener.h"
@@ -125,7 +126,12 @@ std::string starter_text(TEAM& team, int32_t counter, const SCHEDULED_GAME& game
     const int32_t id = team.get_probable_starter(counter);
     PLAYER* pitcher = id > 0 ? gs_game_database->get_player(id) : nullptr;
     if (pitcher == nullptr) return text;
-    pitcher->sum_season_pitching_stats(game.league_id, 0, 0, 0, -1);
+    // His figures of the kind of games this one is: the spring training or playoff span, else the season.
+    if (game.game_type == GT_SPRING || game.game_type == GT_PLAYOFF)
+        pitcher->get_pitching_stats_for_span(game.game_type == GT_SPRING ? STATS_SPLIT_SPRING_TRAINING : STATS_SPLIT_PLAYOFFS,
+                                             game.league_id, 0, 0, 0);
+    else
+        pitcher->sum_season_pitching_stats(game.league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
     const PITCHING_STATS& stats = pitcher->pitching_stats;
     text += std::string(pitcher->get_link_tag(false).c_str()) + " (" + std::to_string(stats.w) + "-" +
             std::to_string(stats.l) + ", " + double_to_string(stats.era, 2).c_str() + " ERA)";

@@ -2,6 +2,7 @@
 #include "pages/simulation/sim_page.h"
 
 #include <algorithm>
+#include <string>
 
 #include "database/database.h"
 #include "framework/app_framework.h"
@@ -16,6 +17,7 @@
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "mytools/date_texts.h"
+#include "mytools/log_file.h"
 #include "mytools/number_texts.h"
 #include "mytools/pending_notice.h"
 #include "mytools/ui_services.h"
@@ -146,10 +148,15 @@ int32_t SIM_PAGE::monitor() {
                 day_games.erase(day_games.begin());
             }
         } else {
-            collect_day_games(day);
-            games_played = 0;
-            games_of_day = static_cast<int32_t>(day_games.size());
-            if (games_of_day == 0) {
+            // The day's games are played one a pass, then the day is closed: a game that could not be played
+            // is tried once more by the day itself, whose check then stops the run with the notice that says why.
+            if (!games_collected.is_same_day(day)) {
+                collect_day_games(day);
+                games_collected = day;
+                games_played = 0;
+                games_of_day = static_cast<int32_t>(day_games.size());
+            }
+            if (day_games.empty()) {
                 if (!simulate_day(false)) {
                     finished = true;
                 } else {
@@ -180,6 +187,12 @@ int32_t SIM_PAGE::monitor() {
 
 int32_t SIM_PAGE::end_run(bool from_monitor) {
     finished = true;
+    // The trace log keeps where each run ended and whether a notice waits to be shown.
+    if (const WORLD* world = database_world()) {
+        const std::string line = std::string("ended on ") + date_to_string(world->current_date, 2).c_str() +
+                                 (is_notice_pending() ? " with a notice" : "");
+        add_to_log_file("auto-play", line.c_str(), false);
+    }
     auto_play_state().running = false;
     auto_play_state().stop_requested = false;
     enable_bars(true);

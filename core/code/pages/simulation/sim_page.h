@@ -67,6 +67,7 @@ public:
     bool finished = false;
     PANEL_FRAME* frame = nullptr;
     std::vector<SCHEDULED_GAME*> day_games;  // the current day's games still to play, not owned
+    CALENDAR_DATE games_collected;           // the day whose games were collected (each is tried once)
     int32_t games_played = 0;
     int32_t games_of_day = 0;
     // What the run did: days closed, panel builds, the title's last text, the unattended games' counts.

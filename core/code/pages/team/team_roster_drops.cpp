@@ -190,6 +190,23 @@ void drop_on_seven_days(TEAM_PAGE& page, WM_BUTTON* dragged, WM_SCREEN_OBJECT* u
     }
 }
 
+bool holds_point(const WM_SCREEN_OBJECT* object, int32_t x, int32_t y) {
+    return object != nullptr && object->visible != 0 && x >= object->x && x < object->x + object->width &&
+           y >= object->y && y < object->y + object->height;
+}
+
+// The list kind of the roster table a name was dropped on (the widget under the point or the table whose
+// rectangle holds it: its names, rows and empty part), -1 for the release strip, 0 for anywhere else.
+int32_t roster_drop_target(const TEAM_PAGE& page, WM_SCREEN_OBJECT* under, int32_t x, int32_t y) {
+    for (WM_SCREEN_OBJECT* object = under; object != nullptr; object = object->get_parent()) {
+        if (auto* list = dynamic_cast<SMALL_PLAYER_LIST_PANEL*>(object); list != nullptr && list->state != nullptr)
+            return list->state->list_kind;
+    }
+    for (const SMALL_PLAYER_LIST_PANEL* list : page.roster_list_panels)
+        if (list != nullptr && list->state != nullptr && holds_point(list, x, y)) return list->state->list_kind;
+    return holds_point(page.roster_strip, x, y) ? -1 : 0;
+}
+
 }  // namespace
 
 int32_t roster_drag_and_drop_callback(WM_BUTTON* button, WM_SCREEN_OBJECT* under, int32_t x, int32_t y, int32_t event,
@@ -226,15 +243,11 @@ int32_t roster_drag_and_drop_callback(WM_BUTTON* button, WM_SCREEN_OBJECT* under
     } else if (tab == TEAM_TAB_PITCHING) {
         drop_on_staff(*page, button, under, id);
     } else if (tab >= TEAM_TAB_TRANSACTIONS && tab <= TEAM_TAB_TRADE_STATUS) {
-        // Between the roster lists: the list the name came from and the one it was released over.
-        if (button == nullptr || button->drag_value2 == 0 || under == nullptr) return 0;
-        int32_t target = -1;
-        for (WM_SCREEN_OBJECT* object = under; object != nullptr; object = object->get_parent()) {
-            if (auto* list = dynamic_cast<SMALL_PLAYER_LIST_PANEL*>(object); list != nullptr && list->state != nullptr) {
-                target = list->state->list_kind;
-                break;
-            }
-        }
+        // Between the roster lists: the list the name came from and the one it was released over; the strip
+        // below the lists releases him.
+        if (button == nullptr || button->drag_value2 == 0) return 0;
+        const int32_t target = roster_drop_target(*page, under, x, y);
+        if (target == 0) return 0;
         run_roster_drop(id, page->team->team_id, static_cast<int32_t>(button->drag_value2), target);
         return 0;
     } else {

@@ -117,9 +117,12 @@ void DAY_SERVICES::make_protection_list(TEAM& team) { team.choose_protected_play
 void DAY_SERVICES::update_scouting_reports(TEAM& team) { ::update_scouting_reports(team); }
 
 void DAY_SERVICES::recall_optioned_players(TEAM& team) {
-    // A parent team with affiliates in a league with a 40-man limit takes its 40-man roster back.
+    // A parent team with affiliates in a league with a 40-man limit takes its 40-man roster back: the
+    // computer's roster move, which a human manager who makes his own roster moves makes himself (else his
+    // club would open the season with its whole 40-man roster active).
     const LEAGUE* league = lookups().league(team.league_id);
     if (team.parent_team_id != 0 || league == nullptr || league->rules_secondary_roster_limit == 0) return;
+    if (!team.computer_handles(ROSTER_TASK_MOVES)) return;
     if (std::none_of(std::begin(team.affiliates), std::end(team.affiliates), [](int32_t id) { return id > 0; })) return;
     team.recall_secondary_roster_players();
 }

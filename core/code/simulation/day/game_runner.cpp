@@ -1,6 +1,7 @@
 // Running scheduled games: unattended, live, and the side games of a live one.
 #include "simulation/day/game_runner.h"
 
+#include <string>
 #include <utility>
 
 #include "database/database.h"
@@ -12,10 +13,13 @@
 #include "model/world/park.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
+#include "mytools/date_texts.h"
+#include "mytools/pending_notice.h"
 #include "news/articles.h"
 #include "news/game_feat_news.h"
 #include "news/letters.h"
 #include "simulation/presentation/commentary_presentation.h"
+#include "simulation/day/world_day.h"
 #include "simulation/presentation/game_text_view.h"
 #include "zirk/heap_pages.h"
 
@@ -24,6 +28,53 @@ namespace {
 bool is_human_team(DATABASE& database, int32_t team_id) {
     const TEAM* team = database.get_team(team_id);
     return team != nullptr && team->human_team != 0;
+}
+
+// The team page's tabs where a refused game is mended: the transactions (the organisation's rosters), the
+// pitching staff and the first lineup.
+constexpr int32_t NOTICE_TAB_TRANSACTIONS = 5;
+constexpr int32_t NOTICE_TAB_PITCHING = 11;
+constexpr int32_t NOTICE_TAB_LINEUP = 12;
+
+// A game that cannot even be set up (a club the world does not have) stops the day with a notice naming it.
+void post_unplayable_game(DATABASE& database, const SCHEDULED_GAME& scheduled) {
+    const std::string text = std::string("The game ") + database.get_team_name(scheduled.away_team, true).c_str() + " @ " +
+                             database.get_team_name(scheduled.home_team, true).c_str() + " of " +
+                             date_to_string(scheduled.get_date(), 2).c_str() + " cannot be played.";
+    post_pending_notice(text.c_str(), 0, 0);
+}
+
+// A game that cannot be played stops the day with the pending notice: the club, the rule it breaks and the page
+// of the club where it is mended.
+void post_game_refusal(DATABASE& database, const GAME& game, const SCHEDULED_GAME& scheduled) {
+    const GAME::REFUSAL& refusal = game.refusal();
+    const TEAM* team = database.get_team(refusal.team_id);
+    if (refusal.text.empty() || team == nullptr) {
+        post_unplayable_game(database, scheduled);
+        return;
+    }
+    const std::string club = database.get_team_name(team->team_id, true).c_str();
+    const std::string league = database.get_league_name(team->league_id).c_str();
+    std::string text = refusal.text + "\n\n";
+    int32_t tab = NOTICE_TAB_TRANSACTIONS;
+    if (refusal.roster && refusal.fewest == 0) {
+        text += "A club of the " + league + " may hold at most " + std::to_string(refusal.limit) +
+                " players on its reserve roster. You are now taken to the transactions of the " + club +
+                ", where you can release players or move them to the minor leagues.";
+    } else if (refusal.roster) {
+        text += "A club of the " + league + " needs at least " + std::to_string(refusal.fewest) +
+                " healthy players and a pitcher on its active roster";
+        if (refusal.limit > 0) text += ", and may hold at most " + std::to_string(refusal.limit);
+        text += ". You are now taken to the transactions of the " + club +
+                ", where you can move players to and from the active roster.";
+    } else if (game.refusal().text.find("starting pitcher") != std::string::npos) {
+        text += "You are now taken to the pitching staff of the " + club + ", where you can set up its rotation.";
+        tab = NOTICE_TAB_PITCHING;
+    } else {
+        text += "You are now taken to the lineups of the " + club + ", where you can fill its lineup.";
+        tab = NOTICE_TAB_LINEUP;
+    }
+    post_pending_notice(text.c_str(), NOTICE_PAGE_TEAM, tab, team->team_id);
 }
 
 // Minutes since midnight of a start time hhmm.
@@ -227,7 +278,10 @@ bool play_game_unattended(SCHEDULED_GAME& scheduled, UNATTENDED_GAME_COUNTS* cou
     advise_heap_huge_pages();
     GAME_OPTIONS options;
     GAME_SETUP setup;
-    if (!make_game_setup(*gs_game_database, scheduled, true, options, setup)) return false;
+    if (!make_game_setup(*gs_game_database, scheduled, true, options, setup)) {
+        post_unplayable_game(*gs_game_database, scheduled);
+        return false;
+    }
     if (services != nullptr) setup.services = services;
     GAME game(options, setup);
     if (wants_commentary(game)) hand_presentation(game, commentary_presentation());
@@ -236,6 +290,7 @@ bool play_game_unattended(SCHEDULED_GAME& scheduled, UNATTENDED_GAME_COUNTS* cou
     if (!game.prepare_game()) {
         setup.away_team->delete_replacement_players();
         setup.home_team->delete_replacement_players();
+        post_game_refusal(*gs_game_database, game, scheduled);
         return false;
     }
     game.start_game();
@@ -273,7 +328,10 @@ std::unique_ptr<GAME> start_live_game(SCHEDULED_GAME& scheduled) {
     for (int32_t side = 0; side < GAME_SIDES; ++side) std::swap(human_lineup[side], options.human_lineup[side]);
     auto game = std::make_unique<GAME>(options, setup);
     game->live_screen = 1;
-    if (!game->prepare_game()) return nullptr;
+    if (!game->prepare_game()) {
+        post_game_refusal(*gs_game_database, *game, scheduled);
+        return nullptr;
+    }
     for (int32_t side = 0; side < GAME_SIDES; ++side) game->options.human_lineup[side] = human_lineup[side];
     return game;
 }

@@ -375,11 +375,21 @@ public:
     GAME& operator=(const GAME&) = delete;
 
     // --- Before the first pitch (game_pregame.cpp) --------------------------------------
-    // True when the side may play; otherwise the pending notice names the fault.
+    // True when the side may play; otherwise the refusal names the fault.
     bool check_roster_legal(int32_t side);
     // Rosters checked, starters chosen and confirmed, lineups set; false when
-    // a side cannot play (the game then stays unplayed).
+    // a side cannot play (the game then stays unplayed, the refusal saying why).
     bool prepare_game();
+    // Why prepare_game refused the game: the team and the rule it breaks ("... has an illegal number of
+    // players on the active roster! (40)"), and its limits; empty while nothing was refused.
+    struct REFUSAL {
+        std::string text;
+        int32_t team_id = 0;
+        int32_t fewest = 0;   // the players a side needs (roster refusals)
+        int32_t limit = 0;    // the most it may have; 0: no limit
+        bool roster = false;  // a roster refusal (else one of the lineup)
+    };
+    const REFUSAL& refusal() const { return refusal_; }
     // Lineups onto the field, the league's rates, attendance and gate, crowd, game log.
     void start_game();
     void compute_attendance();
@@ -1158,6 +1168,8 @@ private:
     void charge_catcher_earned_run();
 
     PARK default_park_;
+    REFUSAL refusal_;
+    void refuse(const TEAM* team, const std::string& text, bool roster, int32_t fewest, int32_t limit);
     // A side's players as its team lists them, while the side is built or its roster checked.
     std::vector<PLAYER*> listed_players_;
     uint8_t holds_list_storage_ = 0;  // the lists' storage is to be left for the next game

@@ -13,7 +13,6 @@
 #include "mytools/enum_codes.h"
 #include "mytools/number_helpers.h"
 #include "mytools/random_draws.h"
-#include "mytools/ui_services.h"
 #include "simulation/game/game_presentation.h"
 #include "simulation/game/game_services.h"
 
@@ -34,8 +33,6 @@ std::string team_name(const TEAM& team) {
     }
     return name;
 }
-
-void post_notice(const std::string& text) { ui_services().post_attention_message(false, text.c_str(), 0, 0); }
 
 bool is_healthy(const PLAYER& player) {
     if (player.suspended) return false;
@@ -95,6 +92,14 @@ void outcome_aims(const OUTCOME_TERMS_TALLY& tally, const double* rates, double*
 
 // --- The roster check -------------------------------------------------------------------
 
+void GAME::refuse(const TEAM* team, const std::string& text, bool roster, int32_t fewest, int32_t limit) {
+    refusal_.text = text;
+    refusal_.team_id = team != nullptr ? team->team_id : 0;
+    refusal_.roster = roster;
+    refusal_.fewest = fewest;
+    refusal_.limit = limit >= NO_ROSTER_LIMIT ? 0 : limit;
+}
+
 bool GAME::check_roster_legal(int32_t side) {
     if (scheduled_game != nullptr && scheduled_game->game_type == GT_ALLSTAR) return true;
     if (league == nullptr) return false;
@@ -112,8 +117,10 @@ bool GAME::check_roster_legal(int32_t side) {
             if (computer_may_repair) services->repair_roster(*team, *league, ROSTER_REPAIR_FULL);
             services->list_reserve_players(*team, listed);
             if (static_cast<int32_t>(listed.size()) > league->rules_reserve_roster_limit) {
-                post_notice(team_name(*team) + " has an illegal number of players on the reserve roster! (" +
-                            std::to_string(listed.size()) + ")");
+                refuse(team,
+                       team_name(*team) + " has an illegal number of players on the reserve roster! (" +
+                           std::to_string(listed.size()) + ")",
+                       true, 0, league->rules_reserve_roster_limit);
                 return false;
             }
         }
@@ -149,8 +156,10 @@ bool GAME::check_roster_legal(int32_t side) {
     }
     if (healthy < FEWEST_PLAYERS || static_cast<int32_t>(listed.size()) > limit) {
         const size_t shown = healthy < FEWEST_PLAYERS ? static_cast<size_t>(healthy) : listed.size();
-        post_notice(team_name(*team) + " has an illegal number of players on the active roster! (" +
-                    std::to_string(shown) + ")");
+        refuse(team,
+               team_name(*team) + " has an illegal number of players on the active roster! (" + std::to_string(shown) +
+                   ")",
+               true, FEWEST_PLAYERS, limit);
         return false;
     }
 
@@ -163,8 +172,8 @@ bool GAME::check_roster_legal(int32_t side) {
             can_pitch = can_pitch || player->ratings.true_ratings.pitching_ratings_misc.stamina > 0;
         }
         if (!can_pitch) {
-            post_notice(team_name(*team) + " has no pitchers on the active roster!(" +
-                        std::to_string(pitchers) + ")");
+            refuse(team, team_name(*team) + " has no pitchers on the active roster!(" + std::to_string(pitchers) + ")",
+                   true, FEWEST_PLAYERS, limit);
             return false;
         }
     }
@@ -188,6 +197,7 @@ bool GAME::check_roster_legal(int32_t side) {
 // --- Preparing and starting ---------------------------------------------------------------
 
 bool GAME::prepare_game() {
+    refusal_ = REFUSAL();
     if (league == nullptr || league->deleted || scheduled_game == nullptr) return false;
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
         sides[side].pitcher_slot = -1;
@@ -209,13 +219,13 @@ bool GAME::prepare_game() {
         const GAME_SIDE& s = sides[side];
         const auto name = [&s] { return s.team != nullptr ? team_name(*s.team) : std::string("A team"); };
         if (s.starter == NO_GAME_PLAYER) {
-            post_notice(name() + " has no starting pitcher for the game!");
+            refuse(s.team, name() + " has no starting pitcher for the game!", false, 0, 0);
             return false;
         }
         for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
             if (slot == s.pitcher_slot) continue;
             if (s.order[slot].player == NO_GAME_PLAYER || s.order[slot].position == 0) {
-                post_notice(name() + " cannot put nine players on the field for the game!");
+                refuse(s.team, name() + " cannot put nine players on the field for the game!", false, 0, 0);
                 return false;
             }
         }

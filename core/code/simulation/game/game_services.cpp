@@ -24,7 +24,7 @@
 #include "model/world/world.h"
 #include "mytools/enum_calendar_texts.h"
 #include "mytools/prefetch.h"
-#include "mytools/ui_services.h"
+#include "mytools/pending_notice.h"
 #include "simulation/game/fielding_lines.h"
 #include "simulation/game/game.h"
 
@@ -354,7 +354,7 @@ void GAME_SERVICES::report_in_game_injury(GAME& game, PLAYER& player, const char
                      duration + ".";
         }
         if (!notice.empty())
-            ui_services().post_attention_message(true, notice.c_str(), TEAM_PAGE, TEAM_PAGE_INJURIES);
+            post_pending_notice(notice.c_str(), TEAM_PAGE, TEAM_PAGE_INJURIES, team->team_id);
     }
 
     const int32_t talent = player.get_talent_class();

@@ -86,14 +86,78 @@ TEST_F(HtmlLayoutTest, TableColumnsFollowTheirCellsWidthsAndSpans) {
     }
 }
 
+// The report pages size their tables and cells in the style sheet ("width: 100%", "width: 68%", "width: 44px"),
+// as their classes give them: a table takes its share of the room before its cells, each cell its share of the
+// table, and a cell's text wraps within its share, as a standard browser lays the page out.
+TEST_F(HtmlLayoutTest, StyleSheetWidthsSizeTablesAndCellsAndTheirTextsWrapInside) {
+    const std::string style =
+        "<style>.full { width: 100%; } .main { width: 60%; } .side { width: 40%; } .logo { width: 44px; }</style>";
+    // view 600: the body's content is 580 wide (the body 590 with 5 pixels of padding a side), 6 pixels a
+    // character.
+    const std::string words = "one two three four five six seven eight nine ten eleven twelve thirteen fourteen "
+                              "fifteen sixteen seventeen eighteen nineteen twenty";
+    PARSED p(page("<table class=\"full\"><tr><td class=\"main\">" + words + "</td><td class=\"side\">side</td></tr>"
+                  "</table><table><tr><td class=\"logo\">a</td><td>b</td></tr></table>",
+                  style),
+             600);
+    p.lay_out(600, 400);
+    HTML_ELEMENT_NODE* table = find_node(p.body(), HT_TABLE);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->width, 580);
+    const std::vector<int32_t> widths = column_widths(p.body());
+    ASSERT_EQ(widths.size(), 2u);
+    EXPECT_EQ(widths[0], 580 * 60 / 100);
+    EXPECT_EQ(widths[0] + widths[1], 580);
+    // The main cell's text wraps into several lines inside its column; the side cell starts beside it.
+    HTML_ELEMENT_NODE* main = find_node(table, HT_TD);
+    ASSERT_NE(main, nullptr);
+    int32_t lines = 0, right = 0;
+    for (HTML_PIECE* piece : pieces_of(p, HP_TEXT)) {
+        if (piece->text == "side") {
+            EXPECT_GE(piece->abs_x, widths[0]);
+            continue;
+        }
+        if (piece->text.find("one") == 0 || piece->abs_x < widths[0]) ++lines;
+        right = std::max(right, piece->abs_x + piece->width);
+    }
+    EXPECT_GT(lines, 1);
+    EXPECT_LE(right, 5 + widths[0]);
+    // A pixel width of a class holds for its column.
+    HTML_ELEMENT_NODE* second = find_node(p.body(), HT_TABLE, 1);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second->own_table, nullptr);
+    EXPECT_EQ(second->own_table->widths[0], 44);
+}
+
 TEST_F(HtmlLayoutTest, BlocksImagesAndTheBodyAreLaidOutAsThePagesNeed) {
     {
+        // A div's text keeps its place among its children, as a standard browser shows it: the text after a
+        // table stands below it, and a link inside a sentence stands on its line between its words.
         PARSED p(page("<div><table><tr><td>cell</td></tr></table>Tail</div>"));
         p.lay_out();
         const auto texts = pieces_of(p, HP_TEXT);
         ASSERT_EQ(texts.size(), 2u);
-        EXPECT_EQ(texts[0]->text, "Tail");
-        EXPECT_LT(texts[0]->abs_y + texts[0]->height, texts[1]->abs_y + 1) << "a div's text stands above its table";
+        EXPECT_EQ(texts[0]->text, "cell");
+        EXPECT_EQ(texts[1]->text, "Tail");
+        EXPECT_LT(texts[0]->abs_y + texts[0]->height, texts[1]->abs_y + 1) << "the text after the table stands below it";
+        PARSED sentence(page("<div>trainer: <a href=\"p.html\">Brady Walker</a> had a setback</div>"));
+        sentence.lay_out();
+        std::vector<HTML_PIECE*> words;
+        for (HTML_PIECE* piece : sentence.pieces())
+            if (piece->kind == HP_TEXT || piece->kind == HP_LINK) words.push_back(piece);
+        ASSERT_EQ(words.size(), 3u);
+        const auto trimmed = [](std::string text) {
+            text.erase(0, text.find_first_not_of(' '));
+            text.erase(text.find_last_not_of(' ') + 1);
+            return text;
+        };
+        EXPECT_EQ(trimmed(words[0]->text), "trainer:");
+        EXPECT_EQ(trimmed(words[1]->text), "Brady Walker");
+        EXPECT_EQ(trimmed(words[2]->text), "had a setback");
+        for (size_t i = 1; i < words.size(); ++i) {
+            EXPECT_EQ(words[i]->abs_y, words[0]->abs_y) << words[i]->text;
+            EXPECT_GT(words[i]->abs_x, words[i - 1]->abs_x) << words[i]->text;
+        }
     }
     {
         PARSED p(page("<a href=\"team_7.html\"><img src=\"logo.png\"></a><a href=\"x.html\">text<img src=\"a.png\"></a>"));

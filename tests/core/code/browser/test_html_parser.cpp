@@ -113,21 +113,29 @@ TEST_F(HtmlParserTest, OnlyALinkWithAFolderPartReadsTheSharedStyleSheet) {
     }
 }
 
-TEST_F(HtmlParserTest, AnUnknownTagAsksAndCancelSilencesTheRestOfThePage) {
+// An unknown tag is skipped without a box (the program's log has it) and its text is kept; a label of the
+// program's own statistics pages is no unknown tag: its text and its selection box are kept.
+TEST_F(HtmlParserTest, AnUnknownTagIsSkippedWithoutABoxAndALabelKeepsItsContent) {
     test_support::RECORDING_UI ui;
     install_ui_services(&ui);
     test_support::TEMP_FOLDER temp;
-    test_support::write_file(temp.file("p.html"), page("<blink>a</blink><marquee>b</marquee><div>kept</div>"));
-    ui.answers = {MSGBOX_RESULT_OK, MSGBOX_RESULT_CANCEL};
+    test_support::write_file(
+        temp.file("p.html"),
+        page("<blink>a</blink><div>kept</div><p class=\"menu\"><label>Statistics <select><option value=\"1\">"
+             "Batting</option></select></label></p>"));
     HTML_PARSER parser;
     ASSERT_TRUE(parser.parse(temp.path(), "p.html"));
     install_ui_services(nullptr);
-    // "blink" is asked about (OK), then its end tag (Cancel); "marquee" is not shown
-    ASSERT_EQ(ui.boxes.size(), 2u);
-    EXPECT_EQ(ui.boxes[0].title, "Parse Error");
-    EXPECT_EQ(ui.boxes[0].text, "HTML_PARSER::start_tag - unknown tag_type found: blink");
-    EXPECT_EQ(ui.boxes[1].text, "HTML_PARSER::end_tag - unknown tag_type found: blink");
+    EXPECT_TRUE(ui.boxes.empty());
     EXPECT_NE(find_node(parser.body, HT_DIV), nullptr) << "what could be placed is kept";
+    EXPECT_NE(find_node(parser.body, HT_P), nullptr);
+    EXPECT_NE(find_node(parser.body, HT_SELECT), nullptr);
+
+    PARSED label("<html><body><p><label>Split <select><option>All</option></select></label></p></body></html>");
+    EXPECT_EQ(label.errors, std::vector<std::string>{});
+    PARSED unknown("<html><body><blink>a</blink></body></html>");
+    EXPECT_EQ(unknown.errors, (std::vector<std::string>{"Parse Error|HTML_PARSER::start_tag - unknown tag_type found: blink",
+                                                        "Parse Error|HTML_PARSER::end_tag - unknown tag_type found: blink"}));
 }
 
 TEST_F(HtmlParserTest, TheFileIsReadAsUtf8OrLatin1WithoutItsByteOrderMark) {

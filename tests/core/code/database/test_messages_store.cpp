@@ -17,6 +17,7 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "mytools/pending_notice.h"
 #include "mytools/ui_services.h"
 #include "test_support.h"
 #include "zirk/data_file.h"
@@ -231,6 +232,8 @@ TEST_F(MessagesStore, AlertsOnlyForTheCurrentManagersDirectMail) {
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.what);
+        // The last case's notice was seen.
+        clear_pending_notice();
         ui.notices.clear();
         ui.pages.clear();
         database->world->notices_suppressed = c.suppress;
@@ -247,8 +250,24 @@ TEST_F(MessagesStore, AlertsOnlyForTheCurrentManagersDirectMail) {
             ASSERT_EQ(ui.notices.size(), 1u);
             EXPECT_EQ(ui.notices[0], c.expected);
             EXPECT_EQ(ui.pages[0], 6);
+            // The notice stops the play until it is seen, and opens the message itself.
+            EXPECT_TRUE(is_notice_pending());
+            EXPECT_EQ(pending_notice().subject, message->id);
         }
     }
+
+    // A message to every manager of his league is his mail too, but no personal message: it stops nothing.
+    clear_pending_notice();
+    ui.notices.clear();
+    database->world->notices_suppressed = 0;
+    current->on_vacation = 0;
+    MAIL_MESSAGE* league_wide = news(0, {}, {}, {LEAGUE_ID});
+    league_wide->scope = MESSAGE_SCOPE_NEWS;
+    league_wide->recipient_manager_id = RECIPIENT_WHOLE_LEAGUE;
+    ASSERT_TRUE(DATABASE::add_message(league_wide, false));
+    EXPECT_EQ(recipients_of(league_wide->id), (std::vector<int32_t>{current->id, other->id}));
+    EXPECT_TRUE(ui.notices.empty());
+    EXPECT_FALSE(is_notice_pending());
 }
 
 TEST_F(MessagesStore, StoringNormalisesTextsAndReusesPurgedSlots) {

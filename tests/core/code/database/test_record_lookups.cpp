@@ -17,6 +17,7 @@
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
 #include "mytools/text_fields.h"
+#include "mytools/utility_functions.h"
 #include "test_support.h"
 #include "zirk/folder.h"
 #include "zirk/game_random.h"
@@ -442,6 +443,35 @@ TEST_F(Lookups, MoneyTexts) {
     delete database.world;
     database.world = nullptr;
     EXPECT_STREQ(database.get_money_string(-5000).c_str(), "$-5,000");
+}
+
+// Every page, report and list shows a rating on its scale as the loaded world's "Show Ratings > Max" says: cut
+// off at the top (the default) or above it (a 1 to 20 scale once showed 21 to 26 whatever the option said).
+TEST_F(Lookups, RatingsAreCutAtTheTopOfTheirScaleAsTheWorldSays) {
+    struct CASE {
+        uint8_t cut;
+        int16_t rating;
+        int32_t scale;
+        const char* text;
+    };
+    const CASE cases[] = {
+        {1, 250, RATING_SCALE_1_TO_20, "20"}, {0, 250, RATING_SCALE_1_TO_20, "26"},
+        {1, 199, RATING_SCALE_1_TO_20, "20"}, {1, 250, RATING_SCALE_20_TO_80, "80"},
+        {0, 250, RATING_SCALE_20_TO_80, "95"}, {1, 250, RATING_SCALE_1_TO_5, "5"},
+        {0, 250, RATING_SCALE_1_TO_5, "7"},    {1, 0, RATING_SCALE_1_TO_20, "-"},
+    };
+    DATABASE* was_loaded = gs_game_database;
+    gs_game_database = &database;
+    for (const CASE& c : cases) {
+        database.world->cut_ratings_at_max = c.cut;
+        EXPECT_STREQ(UTILITY_FUNCTIONS::get_rating_string(c.rating, c.scale), c.text)
+            << "cut " << int32_t{c.cut} << ", rating " << c.rating << ", scale " << c.scale;
+    }
+    database.world->cut_ratings_at_max = 1;
+    EXPECT_EQ(UTILITY_FUNCTIONS::get_rating_value(230, RATING_SCALE_1_TO_20), 20);
+    gs_game_database = was_loaded;
+    // Without a loaded world the ratings are not cut.
+    EXPECT_STREQ(UTILITY_FUNCTIONS::get_rating_string(250, RATING_SCALE_1_TO_20), "26");
 }
 
 TEST_F(Lookups, PlayerServicesOfTheGameDatabase) {

@@ -11,6 +11,7 @@
 #include "database/text_logs.h"
 #include "database/txt_file_cache.h"
 #include "model/world/text_log_services.h"
+#include "model/world/world.h"
 #include "mytools/ui_services.h"
 #include "recording_ui.h"
 #include "test_support.h"
@@ -134,6 +135,20 @@ TEST_F(TextLogs, TheRecordsLinesReachTheirLogsThroughTheWriteCache) {
     EXPECT_EQ(read(TXT_TEAM_TRANSACTIONS, "team_4_transactions.txt"), "\tSigned a free agent.\n\tReleased a reserve.\n");
     EXPECT_EQ(read(TXT_LEAGUE_TRANSACTIONS, "league_2_transactions.txt"), "\tClaimed a pitcher.\n");
     EXPECT_TRUE(ui_.boxes.empty());
+}
+
+// A loaded world's date heads each line of its logs, but the draft log is read by round: its picks carry no
+// date, or the draft log page finds no pick in it ("No picks made yet!" after the draft).
+TEST_F(TextLogs, TheDraftLogsPicksCarryNoDateWhereTheOtherLogsLinesDo) {
+    database_->world = new WORLD;
+    database_->world->current_date.set_date(6, 2010, 15);
+    text_logs().add_line("Round 1, Pick 1: a pitcher.", TXT_LEAGUE_DRAFT_LOG, 2);
+    text_logs().add_line("Signed a free agent.", TXT_LEAGUE_TRANSACTIONS, 2);
+    text_logs().flush();
+    EXPECT_EQ(read(TXT_LEAGUE_DRAFT_LOG, "league_2_draft_log.txt"), "\tRound 1, Pick 1: a pitcher.\n");
+    const std::string transactions = read(TXT_LEAGUE_TRANSACTIONS, "league_2_transactions.txt");
+    EXPECT_EQ(transactions.substr(0, 4), "2010") << transactions;
+    EXPECT_NE(transactions.find("\tSigned a free agent.\n"), std::string::npos) << transactions;
 }
 
 // A world freed with lines still queued writes them to its own logs: the next world of the program

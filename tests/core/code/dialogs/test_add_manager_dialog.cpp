@@ -178,12 +178,18 @@ TEST_F(ManagersDialogTest, ANewWorldGetsItsFirstManagerAndTheTeamMenusShareNoTea
     EXPECT_EQ(dialog.selected_manager, manager(1));
     EXPECT_EQ(dialog.offered_team_ids.size(), 15u);
     for (int32_t id : dialog.offered_team_ids) EXPECT_NE(id, chosen);
-    // A team run by a human is never offered.
+    // A team run by a human is never offered, nor an All-Star team (it has no front office to run).
     const int32_t run = dialog.offered_team_ids[0];
+    const int32_t all_stars = dialog.offered_team_ids[1];
     setup_->get_team(run)->human_team = 1;
+    setup_->get_team(all_stars)->allstar_team = 1;
     act(dialog, ADD_MANAGER_DIALOG::ID_FIRST_MANAGER + manager(1)->id);
     frame(2);
-    for (int32_t id : dialog.offered_team_ids) EXPECT_NE(id, run);
+    EXPECT_EQ(dialog.offered_team_ids.size(), 13u);
+    for (int32_t id : dialog.offered_team_ids) {
+        EXPECT_NE(id, run);
+        EXPECT_NE(id, all_stars);
+    }
 
     // The current manager (the one added last in a world being set up) cannot be deleted; the first can.
     EXPECT_EQ(setup_->current_human_manager, manager(1));

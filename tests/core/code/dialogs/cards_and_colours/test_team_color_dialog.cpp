@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../../pages/world_page_fixture.h"
 #include "database/database.h"
+#include "dialogs/select_colour_dialog.h"
 #include "dialogs/team_color_dialog.h"
 #include "faces/face_generator.h"
 #include "faces/person_pictures.h"
@@ -80,6 +82,46 @@ TEST_F(TeamColorDialogTest, WithoutFacePicturesTheUniformsWaitAndTheTeamColoursA
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(static_cast<uint32_t>(loaded->background_color) & 0xFFFFFFu, 0x12F4F6u);
     EXPECT_EQ(loaded->text_color & 0xFFFFFF, text_colour & 0xFFFFFF);
+}
+
+// "Select" opens the colour picker over the dialog, where it takes the clicks: a swatch and its "OK" set the
+// team's colour, and the dialog answers again afterwards.
+TEST_F(TeamColorDialogTest, SelectOpensAPickerThatTakesTheClicksAndItsOkSetsTheColour) {
+    WM_BUTTON* select = button(dialog, "Select");
+    ASSERT_NE(select, nullptr);
+    click(*select);
+    SELECT_COLOUR* picker = dialog->picker;
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(wm_newest_visible_top_level(), picker);
+    EXPECT_NE(picker->visible, 0);
+    // It is painted (unseen, it would hold every click and key), over the dialog, inside the screen.
+    EXPECT_NE(picker->drawn, 0);
+    EXPECT_GE(picker->y, 0);
+    EXPECT_LE(picker->y + picker->height, 768);
+    // The red swatch (the tenth), wherever the dialog keeps its widgets.
+    WM_BUTTON* swatch = nullptr;
+    std::vector<WM_SCREEN_OBJECT*> open{picker};
+    while (!open.empty() && swatch == nullptr) {
+        WM_SCREEN_OBJECT* object = open.back();
+        open.pop_back();
+        if (auto* found = dynamic_cast<WM_BUTTON*>(object); found != nullptr && found->value == SELECT_COLOUR::CODE_SWATCH + 9)
+            swatch = found;
+        for (WM_SCREEN_OBJECT* child : object->get_children()) open.push_back(child);
+    }
+    ASSERT_NE(swatch, nullptr);
+    click(*swatch);
+    EXPECT_EQ(picker->get_colour(), SELECT_COLOUR::SWATCHES[9]);
+    WM_BUTTON* ok = picker->button_of_kind(BUTTON_POSITIVE);
+    ASSERT_NE(ok, nullptr);
+    click(*ok);
+    EXPECT_EQ(dialog->picker, nullptr);
+    EXPECT_EQ(static_cast<uint32_t>(team->background_color) & 0xFFFFFFu, SELECT_COLOUR::SWATCHES[9] & 0xFFFFFFu);
+    EXPECT_EQ(wm_newest_visible_top_level(), dialog);
+    // The dialog takes its own clicks again: its "OK" closes it.
+    WM_BUTTON* close = button(dialog, "OK");
+    ASSERT_NE(close, nullptr);
+    click(*close);
+    EXPECT_EQ(wm_newest_visible_top_level(), nullptr);
 }
 
 TEST_F(TeamColorDialogTest, ALogoNamedWithTwoColoursSetsBothAndRegenerateAsksFirst) {

@@ -9,6 +9,7 @@
 #include "model/league/league.h"
 #include "model/league/league_records.h"
 #include "model/world/stored_forms.h"
+#include "mytools/pending_notice.h"
 #include "mytools/ui_services.h"
 #include "recording_ui.h"
 #include "stored_bytes.h"
@@ -790,7 +791,9 @@ TEST_F(LeagueStoredForm, HistoricalPathCheckPostsNotices) {
         STORED_FORMS forms = current_stored_forms();
         forms.set(STORED_TEMPLATE, !c.check_on);
         forms.set(STORED_ONLINE_LEAGUE, c.online);
+        // Each read is a load of its own: the notice of the last one was shown and answered.
         notices.notices.clear();
+        clear_pending_notice();
         LEAGUE read_back;
         int32_t consumed = 0;
         EXPECT_TRUE(test_support::read_under(read_back, bytes, forms, &consumed)) << c.what;

@@ -9,6 +9,7 @@
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "mytools/pending_notice.h"
 #include "mytools/ui_services.h"
 #include "player_services_fake.h"
 #include "random_test_support.h"
@@ -20,15 +21,21 @@ namespace {
 using player_services_fake::FAKE_PLAYER_SERVICES;
 using record_world::RECORD_WORLD;
 
-// Keeps the notices posted for the user.
+// Keeps the notices posted for the user, each answered as soon as it is shown.
 class NOTICES : public QUIET_UI_SERVICES {
 public:
-    NOTICES() { install_ui_services(this); }
+    NOTICES() {
+        clear_pending_notice();
+        install_ui_services(this);
+    }
     ~NOTICES() override { install_ui_services(nullptr); }
     void post_attention_message(bool, const char* text, int32_t page, int32_t argument) override {
         texts.push_back(text);
         pages.push_back(page * 10 + argument);
+        subjects.push_back(pending_notice().subject);
+        clear_pending_notice();
     }
+    std::vector<int32_t> subjects;
     std::vector<std::string> texts;
     std::vector<int32_t> pages;
 };
@@ -167,6 +174,7 @@ TEST_F(Injuries, TheManagersNotice) {
     ASSERT_EQ(std::string(team->nickname.c_str()), "Owls");
     EXPECT_EQ(notices.texts[0], who + " suffered an injury. He is out for at least 4 weeks.");
     EXPECT_EQ(notices.pages[0], 35);
+    EXPECT_EQ(notices.subjects[0], team->team_id);
     // Shorter than his limit: no notice; on vacation: none either.
     player->suffer_injury(*fracture, 21, false, "");
     manager.injury_limit_days = 30;

@@ -7,6 +7,7 @@
 #include "manager_test_support.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team_history.h"
+#include "mytools/pending_notice.h"
 #include "mytools/ui_services.h"
 #include "recording_ui.h"
 
@@ -227,8 +228,11 @@ TEST_F(ManagerHistory, RemindersFireOnTheirDayAndRepeat) {
     manager.notes.add(note("Weekly", 1, 1, 1));
     manager.notes.add(note("Plain note", 0, 0, 1));
 
+    clear_pending_notice();
     manager.count_down_reminders();
-    EXPECT_EQ(ui.notices, (std::vector<std::string>{"Reminder: Once", "Reminder: Weekly"}));
+    // The day's reminders are one notice.
+    EXPECT_EQ(ui.notices, (std::vector<std::string>{"Reminder: Once\nReminder: Weekly"}));
+    clear_pending_notice();
     EXPECT_EQ(manager.notes.get_as<MANAGER_NOTE>(0)->days_left, 0);
     EXPECT_EQ(manager.notes.get_as<MANAGER_NOTE>(1)->days_left, 7);
     EXPECT_EQ(manager.notes.get_as<MANAGER_NOTE>(2)->days_left, 1);

@@ -11,6 +11,7 @@
 #include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
 #include "model/team/team_history.h"
+#include "mytools/pending_notice.h"
 #include "mytools/ui_services.h"
 #include "season_world.h"
 
@@ -153,9 +154,12 @@ TEST(TeamSeasonReview, OwnerSatisfactionRaisesARebuildingTeamAndScalesByPatience
 
 class NOTICE_UI final : public QUIET_UI_SERVICES {
 public:
+    NOTICE_UI() { clear_pending_notice(); }
+    // Shown at once, as the window shows it.
     void post_attention_message(bool, const char* text, int32_t page_id, int32_t) override {
         notice = text;
         page = page_id;
+        clear_pending_notice();
     }
     std::string notice;
     int32_t page = 0;

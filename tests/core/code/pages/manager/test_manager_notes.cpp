@@ -9,6 +9,7 @@
 #include "framework/window_ui_services.h"
 #include "manager_home_fixture.h"
 #include "model/staff/human_manager_note.h"
+#include "mytools/pending_notice.h"
 #include "pages/manager/manager_news_page.h"
 #include "wm_text_edit.h"
 #include "zirk/input_keys.h"
@@ -162,13 +163,16 @@ TEST_F(ManagerNotes, TwoNotesDueOnOneDayGiveOneNotice) {
         note(i)->days_left = 1;
     }
     note(1)->reminder_repeats = 1;
-    // The window's services keep the first notice until it was shown.
+    // The reminders due on one day are one notice, a line each, which stops the play until it is seen.
+    clear_pending_notice();
     attention_notice() = ATTENTION_NOTICE{};
     install_ui_services(&window_ui_services());
     manager()->count_down_reminders();
     install_ui_services(&ui_);
     EXPECT_TRUE(attention_notice().flag);
-    EXPECT_EQ(attention_notice().text, "Reminder: Note 1");
+    EXPECT_EQ(attention_notice().text, "Reminder: Note 1\nReminder: Note 2");
+    EXPECT_TRUE(is_notice_pending());
+    clear_pending_notice();
     // Both counters ran down; the recurring one starts again.
     EXPECT_EQ(note(0)->days_left, 0);
     EXPECT_EQ(note(1)->days_left, 1);

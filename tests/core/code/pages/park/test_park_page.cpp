@@ -28,6 +28,8 @@
 #include "pages/park/park_page.h"
 #include "wm_button.h"
 #include "wm_menu.h"
+#include "wm_screen_object.h"
+#include "wm_script.h"
 #include "wm_skin_access.h"
 #include "wm_system.h"
 #include "wm_text_edit.h"
@@ -483,6 +485,41 @@ TEST_F(PARK_PAGE_TEST, PicturesAreLoadedIntoTheBallparksFolder) {
         EXPECT_STREQ(again->picture.c_str(), "Day.png");
         EXPECT_STREQ(again->picture_night.c_str(), "Night.png");
     });
+}
+
+// The pictures tab shows the park's picture from the ballparks folder (the shipped grass picture here), and the
+// screen shows it where the tab puts it.
+TEST_F(PARK_PAGE_TEST, ThePicturesTabDrawsThePicture) {
+    PARK& shown = park(0);
+    const std::string ballparks = temp_.file("custom") + "/ballparks";
+    fs::create_directories(ballparks);
+    fs::copy_file(test_support::source_folder() + "/data/ballparks/default_grass.jpg", ballparks + "/default_grass.jpg",
+                  fs::copy_options::overwrite_existing);
+    shown.picture.assign("default_grass.jpg");
+    open(PARK_TAB_PICTURES, shown.park_id);
+    auto* view = dynamic_cast<WM_IMAGE*>(page()->picture_view);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->image.has_pixels());
+    EXPECT_EQ(view->image.get_width(), 640);
+    EXPECT_EQ(view->image.get_height(), 480);
+    frame(2);
+    EXPECT_NE(view->drawn, 0);
+    EXPECT_NE(view->visible, 0);
+    // The screen shows the picture around the markers' cards: more than half of a grid of its points.
+    const IMAGE& screen = wm_target();
+    int32_t shown_points = 0, points = 0;
+    for (int32_t py = 10; py < 480; py += 40) {
+        for (int32_t px = 10; px < 640; px += 40) {
+            const int32_t sx = view->x + px, sy = view->y + py;
+            if (sx >= screen.get_width() || sy >= screen.get_height()) continue;
+            ++points;
+            if ((screen.get_pixels()[sy * screen.get_width() + sx] & 0xFFFFFFu) ==
+                (view->image.get_pixels()[py * 640 + px] & 0xFFFFFFu))
+                ++shown_points;
+        }
+    }
+    EXPECT_GT(points, 100);
+    EXPECT_GT(shown_points * 2, points) << shown_points << " of " << points;
 }
 
 TEST_F(PARK_PAGE_TEST, MarkersAreDraggedOnThePicture) {

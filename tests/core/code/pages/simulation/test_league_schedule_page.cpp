@@ -24,6 +24,7 @@
 #include "model/team/team_identity.h"
 #include "model/world/schedule_store.h"
 #include "model/world/scheduled_game.h"
+#include "mytools/enum_codes.h"
 #include "mytools/ui_services.h"
 #include "pages/simulation/league_schedule_page.h"
 #include "pages/simulation/sim_page.h"
@@ -508,6 +509,42 @@ TEST_F(GAME_BOX_TEST, TheSecondGameOfADoubleheaderNamesTheNextStarter) {
     EXPECT_NE(hyper_text(*one).find(tag_first), std::string::npos) << hyper_text(*one);
     EXPECT_NE(hyper_text(*two).find(tag_second), std::string::npos) << hyper_text(*two);
     EXPECT_EQ(hyper_text(*two).find(tag_first), std::string::npos);
+}
+
+// The probable starter's record is his season's overall line: his lines of the season's splits (against left-
+// handed batters, of a month ...) are not added to it (a record of 32-22 in a season whose most wins were 22).
+TEST_F(GAME_BOX_TEST, TheProbableStartersRecordIsHisSeasonsOverallLine) {
+    std::vector<TEAM*> teams = w().teams_of(league());
+    TEAM& home = *teams[1];
+    PLAYER* starter = w().database->get_player(home.get_probable_starter(0));
+    ASSERT_NE(starter, nullptr);
+    starter->sum_season_pitching_stats(league().league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
+    const int32_t wins = starter->pitching_stats.w;
+    const int32_t losses = starter->pitching_stats.l;
+    const int32_t added = starter->season_pitching_lines.get_count();
+    for (const uint8_t split : {uint8_t{STATS_SPLIT_OVERALL}, uint8_t{STATS_SPLIT_VERSUS_LEFT}, uint8_t{STATS_SPLIT_JANUARY + 6}}) {
+        auto* line = new BASIC_PITCHING_STATS;
+        line->year = static_cast<int16_t>(league().season_year);
+        line->league_id = league().league_id;
+        line->team_id = home.team_id;
+        line->level_id = static_cast<uint8_t>(league().league_level);
+        line->split_id = split;
+        line->w = 5;
+        line->l = 2;
+        starter->season_pitching_lines.add(line);
+    }
+    LEAGUE_SCHEDULE_PAGE page;
+    SCHEDULED_GAME game;
+    game.game_id = 999996;
+    game.league_id = league().league_id;
+    game.away_team = teams[0]->team_id;
+    game.home_team = home.team_id;
+    std::unique_ptr<WM_SCRIPT> box(page.create_game_box(game));
+    const std::string record = std::string(starter->get_link_tag(false).c_str()) + " (" + std::to_string(wins + 5) +
+                               "-" + std::to_string(losses + 2) + ", ";
+    const std::string text = hyper_text(*box);
+    while (starter->season_pitching_lines.get_count() > added) starter->season_pitching_lines.remove_at(added);
+    EXPECT_NE(text.find(record), std::string::npos) << text;
 }
 
 TEST_F(GAME_BOX_TEST, PlayoffSeriesLineNamesTheLeader) {

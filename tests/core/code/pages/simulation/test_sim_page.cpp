@@ -7,6 +7,9 @@
 
 #include "database/database.h"
 #include "framework/app_framework.h"
+#include "framework/message_box.h"
+#include "framework/text_box.h"
+#include "framework/window_ui_services.h"
 #include "framework/page_factory.h"
 #include "framework/screen_frame.h"
 #include "model/world/schedule_store.h"
@@ -56,6 +59,18 @@ protected:
         list.remove_all();
         return games;
     }
+    // The program's own services for a test of the boxes a notice shows (the fixture's recording ones only
+    // record); the fixture's come back when the test ends.
+    struct WINDOW_NOTICES {
+        UI_SERVICES* before = &ui_services();
+        WINDOW_NOTICES() { install_ui_services(&window_ui_services()); }
+        ~WINDOW_NOTICES() {
+            window_ui_services().post_attention_message(false, "", 0, 0);
+            install_ui_services(before);
+        }
+        WINDOW_NOTICES(const WINDOW_NOTICES&) = delete;
+        WINDOW_NOTICES& operator=(const WINDOW_NOTICES&) = delete;
+    };
     // Moves the world to a day with games still to play.
     static void to_a_day_with_games() {
         for (int32_t i = 0; i < 10 && unplayed_today().size() < 2; ++i) w().next_day();
@@ -206,6 +221,59 @@ TEST_F(SIM_PAGE_TEST, ANoticeEndsTheRunAfterTheGameThatPostedIt) {
     EXPECT_EQ(games[2]->played, 0);
     frame(3);
     EXPECT_TRUE(bars_enabled());
+}
+
+// The run that a notice ended leaves the notice to the page it returns to: its box shows it and answers it, and
+// the next run plays on (a notice that stayed pending once made every later run end at once).
+TEST_F(SIM_PAGE_TEST, ANoticeIsAnsweredByItsBoxAndTheNextRunPlaysOn) {
+    const WINDOW_NOTICES boxes;
+    to_a_day_with_games();
+    SIM_PAGE* page = start(AUTO_PLAY_WEEK);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->monitor(), 0);
+    ASSERT_TRUE(post_pending_notice("A player wants to talk", 0, 0));
+    EXPECT_EQ(page->monitor(), 10);
+    act(10);
+    frame(3);
+    auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(std::string(box->get_title_label()->get_text()), "Attention!");
+    EXPECT_FALSE(is_notice_pending());
+    wm_close_all_dialogs();
+    frame(3);
+    const CALENDAR_DATE before = world().current_date;
+    SIM_PAGE* again = start(AUTO_PLAY_WEEK);
+    ASSERT_NE(again, nullptr);
+    ASSERT_GT(run_to_end(*again, 4000), 0);
+    EXPECT_TRUE(world().current_date.is_later_than(before));
+    act(10);
+}
+
+// A game of the day that cannot be played ends the run with the notice that says so, instead of being tried
+// again for ever (the page once sat at its last game); the day stays open.
+TEST_F(SIM_PAGE_TEST, AGameThatCannotBePlayedEndsTheRunWithItsNotice) {
+    const WINDOW_NOTICES boxes;
+    to_a_day_with_games();
+    const CALENDAR_DATE today = world().current_date;
+    SCHEDULED_GAME* game = unplayed_today().front();
+    const int32_t home = game->home_team;
+    game->home_team = 99999;  // a club the world does not have
+    SIM_PAGE* page = start(AUTO_PLAY_WEEK);
+    ASSERT_NE(page, nullptr);
+    const int32_t steps = run_to_end(*page, 200);
+    game->home_team = home;
+    ASSERT_GT(steps, 0) << "the run never ended";
+    EXPECT_EQ(game->played, 0);
+    EXPECT_TRUE(world().current_date.is_same_day(today));
+    ASSERT_TRUE(is_notice_pending());
+    EXPECT_NE(pending_notice().text.find("cannot be played"), std::string::npos) << pending_notice().text;
+    act(10);
+    frame(3);
+    auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(std::string(box->get_text_box()->get_text()).find("cannot be played"), std::string::npos);
+    wm_close_all_dialogs();
+    frame(2);
 }
 
 TEST_F(SIM_PAGE_TEST, WeekFromAMondayEndsOnTheNextMonday) {

@@ -186,10 +186,12 @@ protected:
     }
     // Drags the button onto the object (null: onto the empty top of the holder) and lets the page rebuild.
     void drag(WM_SCREEN_OBJECT& from, WM_SCREEN_OBJECT* onto) {
+        drag_to(from, onto != nullptr ? onto->x + onto->width / 2 : 300, onto != nullptr ? onto->y + onto->height / 2 : 150);
+    }
+    // Drags the button to the point of the screen and lets the page rebuild.
+    void drag_to(WM_SCREEN_OBJECT& from, int32_t tx, int32_t ty) {
         const int32_t x = from.x + from.width / 2;
         const int32_t y = from.y + from.height / 2;
-        const int32_t tx = onto != nullptr ? onto->x + onto->width / 2 : 300;
-        const int32_t ty = onto != nullptr ? onto->y + onto->height / 2 : 150;
         harness.window().move(x, y);
         frame();
         harness.window().press();

@@ -176,6 +176,69 @@ TEST_F(TeamTransactionsSmallScreen, DropsBetweenPanels) {
     EXPECT_FALSE(roster_slots_hold_player(head->secondary_roster, hurt.id));
 }
 
+// A name dropped anywhere on a roster table (its rows, its names, its empty part) does that table's move; only the
+// strip below the tables releases a player, and only after its question.
+TEST_F(TeamTransactionsSmallScreen, ADropOnATableMovesThePlayerThereAndOnlyTheStripAsksForARelease) {
+    add_player(head, "Abe", "Major", POSITION_CATCHER);
+    add_player(low, "Eli", "Farm", POSITION_CATCHER);
+    PLAYER& forty = add_player(head, "Dee", "Forty", POSITION_SHORTSTOP);
+    add_to_roster_slots(head->secondary_roster, forty.id);
+    for (int32_t& id : head->active_roster)
+        if (id == forty.id) id = 0;
+    struct CASE {
+        const char* name;
+        int32_t from, onto;
+        bool on_a_name;
+        bool active_after;
+    };
+    const CASE cases[] = {
+        {"40-man onto a name of the active roster", SMALL_LIST_40_MAN_ROSTER, SMALL_LIST_ACTIVE_ROSTER, true, true},
+        {"active onto a name of the affiliate", SMALL_LIST_ACTIVE_ROSTER, SMALL_LIST_FIRST_AFFILIATE, true, false},
+        {"affiliate onto the active roster's empty rows", SMALL_LIST_FIRST_AFFILIATE, SMALL_LIST_ACTIVE_ROSTER, false,
+         true},
+    };
+    for (const CASE& test : cases) {
+        SCOPED_TRACE(test.name);
+        wm_close_all_dialogs();
+        open(head, TEAM_TAB_TRANSACTIONS);
+        SMALL_PLAYER_LIST_PANEL* from = panel_of_kind(test.from);
+        SMALL_PLAYER_LIST_PANEL* onto = panel_of_kind(test.onto);
+        ASSERT_NE(from, nullptr);
+        ASSERT_NE(onto, nullptr);
+        WM_BUTTON* name = name_in(from, forty.id);
+        ASSERT_NE(name, nullptr);
+        WM_SCREEN_OBJECT* target = onto->background;
+        if (test.on_a_name) {
+            for (int32_t row = 1; row < onto->grid->get_row_count() && target == onto->background; ++row)
+                for (int32_t column = 0; column < 4; ++column)
+                    if (auto* other = dynamic_cast<WM_BUTTON*>(onto->grid->get_cell(row, column));
+                        other != nullptr && other->drag_value1 > 0)
+                        target = other;
+            ASSERT_NE(target, onto->background) << "no name in the table";
+        } else {
+            // Below its last row, inside the table.
+            target = nullptr;
+        }
+        const int32_t boxes = open_message_boxes();
+        if (target != nullptr) {
+            drag(*name, target);
+        } else {
+            drag_to(*name, onto->grid->x + onto->grid->width / 2, onto->grid->y + onto->grid->height - 4);
+        }
+        EXPECT_EQ(open_message_boxes(), boxes) << newest_message();
+        EXPECT_NE(forty.team_id, 0);
+        EXPECT_EQ(roster_slots_hold_player(head->active_roster, forty.id), test.active_after);
+    }
+    // The strip asks, and the player stays until the answer.
+    wm_close_all_dialogs();
+    open(head, TEAM_TAB_TRANSACTIONS);
+    WM_BUTTON* name = name_in(panel_of_kind(SMALL_LIST_ACTIVE_ROSTER), forty.id);
+    ASSERT_NE(name, nullptr);
+    drag(*name, page()->roster_strip);
+    EXPECT_EQ(newest_message().rfind("Do you really want to release Dee Forty?", 0), 0u) << newest_message();
+    EXPECT_TRUE(roster_slots_hold_player(head->active_roster, forty.id));
+}
+
 // The extension offer goes once to each minor leaguer with the service years; a second run finds the first
 // offers unanswered and makes none.
 TEST_F(TeamTransactionsSmallScreen, MinorLeagueExtensionOffersAreMadeOnce) {

@@ -30,6 +30,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using day_world::close_day;
 using day_world::date;
 using day_world::DAY_WORLD;
 
@@ -219,7 +220,7 @@ MARKET_RUN run_market_days(uint32_t seed) {
     for (int32_t i = 0; i < 200 && run.regular_season_days < REGULAR_SEASON_DAYS; ++i) {
         if (league.league_state == LEAGUE_STATE_OFFSEASON) ++run.off_season_days;
         if (league.league_state == LEAGUE_STATE_REGULAR_SEASON) ++run.regular_season_days;
-        EXPECT_TRUE(day.simulate_day(false)) << date_to_string(world.current_date, 2).c_str();
+        EXPECT_TRUE(close_day(day)) << date_to_string(world.current_date, 2).c_str();
         if (is_notice_pending()) clear_pending_notice();
         check_day(w, faults);
         for (int32_t p = 0; p < w.database->players.get_count(); ++p) {

@@ -267,7 +267,7 @@ TEST_F(DayDriver, AHealthyPlayerOnTheDisabledListStopsTheDayExceptForTheCommissi
     EXPECT_EQ(pending_notice().text, "The City 1 Club 1 have a player on the DL who has to be activated.");
     EXPECT_EQ(pending_notice().page_id, NOTICE_PAGE_TEAM);
     EXPECT_EQ(pending_notice().page_argument, TEAM_PAGE_TAB_ROSTER);
-    EXPECT_EQ(pending_notice().team_id, 1);
+    EXPECT_EQ(pending_notice().subject, 1);
     clear_pending_notice();
     // Still injured: nothing to activate.
     w.database->get_player(team.roster[20])->injury_dl_left = 3;
@@ -279,6 +279,46 @@ TEST_F(DayDriver, AHealthyPlayerOnTheDisabledListStopsTheDayExceptForTheCommissi
     manager.set_commissioner_rights(true);
     EXPECT_TRUE(day.check_can_simulate());
     EXPECT_FALSE(is_notice_pending());
+}
+
+// A game the user's club cannot play stops the day with a notice that names the club, the rule and the page
+// where it is mended (the club's transactions); while the club stays short the next try stops the same way,
+// and once it is mended the day goes on and the game is played.
+TEST_F(DayDriver, AGameTheUsersClubCannotPlayStopsTheDayWithTheClubTheRuleAndThePage) {
+    make_human_team();
+    start_season();
+    TEAM& team = *w.database->get_team(1);
+    std::vector<PLAYER*> hurt;
+    for (int32_t slot = 8; slot < TEAM_ROSTER_SLOTS; ++slot) {
+        PLAYER* player = team.active_roster[slot] != 0 ? w.database->get_player(team.active_roster[slot]) : nullptr;
+        if (player == nullptr) continue;
+        player->injury_is_injured = 1;
+        player->injury_left = 10;
+        hurt.push_back(player);
+    }
+    ASSERT_GT(games_on(date(1, 4, 2030)), 0);
+    for (int32_t attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        EXPECT_FALSE(day.simulate_day(false));
+        ASSERT_TRUE(is_notice_pending());
+        const PENDING_NOTICE notice = pending_notice();
+        EXPECT_EQ(notice.text.rfind("City 1 Club 1 has an illegal number of players on the active roster! (8)", 0), 0u)
+            << notice.text;
+        EXPECT_NE(notice.text.find("needs at least 9 healthy players"), std::string::npos) << notice.text;
+        EXPECT_NE(notice.text.find("transactions of the City 1 Club 1"), std::string::npos) << notice.text;
+        EXPECT_EQ(notice.page_id, NOTICE_PAGE_TEAM);
+        EXPECT_EQ(notice.page_argument, 5);
+        EXPECT_EQ(notice.subject, 1);
+        EXPECT_TRUE(w.world().current_date.is_same_day(date(1, 4, 2030)));
+        // The user read it.
+        clear_pending_notice();
+    }
+    for (PLAYER* player : hurt) {
+        player->injury_is_injured = 0;
+        player->injury_left = 0;
+    }
+    EXPECT_TRUE(day.simulate_day(false)) << pending_notice().text;
+    EXPECT_EQ(games_played_on(date(1, 4, 2030)), games_on(date(1, 4, 2030)));
 }
 
 TEST_F(DayDriver, AManagersDailyAllowancesStartOverEveryDay) {

@@ -59,8 +59,12 @@ TEST(Pregame, AShortRosterThatCannotBeRepairedLeavesTheGameUnplayed) {
         fixture.player(0, 8).injury_is_injured = 1;
         GAME game(fixture.options(), fixture.setup());
         EXPECT_FALSE(game.prepare_game());
-        ASSERT_EQ(ui.notices.size(), 1u);
-        EXPECT_EQ(ui.notices[0], "Away Visitors has an illegal number of players on the active roster! (8)");
+        // The game keeps why: the club, the rule and its numbers (the runner posts them as the day's notice).
+        EXPECT_EQ(game.refusal().text, "Away Visitors has an illegal number of players on the active roster! (8)");
+        EXPECT_EQ(game.refusal().team_id, team.team_id);
+        EXPECT_TRUE(game.refusal().roster);
+        EXPECT_EQ(game.refusal().fewest, 9);
+        EXPECT_TRUE(ui.notices.empty());
         EXPECT_EQ(fixture.scheduled->played, 0);
     }
 }
@@ -71,12 +75,13 @@ TEST(Pregame, ExhibitionsHaveNoRosterMaximum) {
     fixture.league->rules_active_roster_limit = 20;
     GAME regular(fixture.options(), fixture.setup());
     EXPECT_FALSE(regular.prepare_game());
-    ASSERT_FALSE(ui.notices.empty());
-    EXPECT_EQ(ui.notices.back(), "Away Visitors has an illegal number of players on the active roster! (25)");
+    EXPECT_EQ(regular.refusal().text, "Away Visitors has an illegal number of players on the active roster! (25)");
+    EXPECT_EQ(regular.refusal().limit, 20);
     for (const int16_t type : {GT_EXHIBITION, GT_SPRING}) {
         SCHEDULED_GAME* game = fixture.add_game(type);
         GAME unlimited(fixture.options(), fixture.setup(game));
         EXPECT_TRUE(unlimited.prepare_game()) << type;
+        EXPECT_EQ(unlimited.refusal().text, "");
     }
 }
 
@@ -102,8 +107,8 @@ TEST(Pregame, ASideWithoutPlayersCannotStartEvenWhenItsRosterIsNotChecked) {
     setup.parent_allows_any_roster = 1;
     GAME game(fixture.options(), setup);
     EXPECT_FALSE(game.prepare_game());
-    ASSERT_FALSE(ui.notices.empty());
-    EXPECT_EQ(ui.notices.back(), "Home Hosts has no starting pitcher for the game!");
+    EXPECT_EQ(game.refusal().text, "Home Hosts has no starting pitcher for the game!");
+    EXPECT_FALSE(game.refusal().roster);
 
     FIXTURE deleted;
     deleted.league->deleted = 1;

@@ -1,0 +1,197 @@
+#!/usr/bin/env bash
+# End-to-end road through a whole season in a browser, as a new user plays it with the default settings: from the
+# start screen "New 2010 Major League Game" (a small preset world of the same kind: 8 clubs with a Triple A
+# affiliate each, 40 games), a name and the human managers dialog with the first club picked; then only the
+# schedule page's auto-play menu and the boxes' own buttons: "OK" for every notice, and on the draft pages
+# "Continue Draft" and "Auto-Draft". On the way it checks that the new world was saved with its manager at once,
+# that each press either moves the date on or stops with a box (never both no), that the draft log lists the picks,
+# that the season ends with a champion, and that the next season's opening day comes and its first game is played.
+# The program quits from its menu at the end; the saved world tells the champion and the games.
+set -u
+. "$(dirname "$0")/e2e_common.sh"
+need_browser
+setup_run "$@"
+ROAD_START=$SECONDS
+
+# Points of the default skin's 1024 x 768 screens.
+NEW_PRESET_GAME=216,334
+NAME_OK=648,444
+SELECT_TEAM=439,403
+FIRST_LEAGUE=393,447
+FIRST_CLUB=650,450
+MANAGERS_OK=858,604
+# The calendar strip's schedule button, the schedule page's "Auto-Play..." menu and its "... until next Month".
+STRIP_SCHEDULE=303,20
+AUTO_PLAY_MENU=772,717
+UNTIL_NEXT_MONTH=767,635
+# A message box ("Attention!", "Question"): its title bar and text area, and its right-hand button.
+BOX_PROBES=(400,283=35,66,113 511,370=244,241,232)
+BOX_OK=702,479
+QUESTION_OK=652,479
+# The draft page's "Continue Draft" (bottom right), its "Auto-Draft" menu and "Complete Draft"; the rule 5 draft
+# page's "Continue Rule-5 Draft".
+CONTINUE_DRAFT=933,717
+AUTO_DRAFT=771,717
+COMPLETE_DRAFT=745,637
+CONTINUE_RULE5_DRAFT=913,717
+# The "Simulating..." page's "Stop Auto-Play (ESC)" button, a run's mark.
+SIM_STOP_BUTTON=933,125
+PROGRAM_MENU=181,95
+QUIT_ITEM=171,533
+QUIT_YES=675,479
+
+# The small preset where the start screen looks first, in the user's customisable data (the first start installs
+# the rest of that folder beside it): quickstart_games/Majors.quick, made by make_quickstart_game from the shipped
+# world data.
+tool="$(dirname "$FENWOLD")/make_quickstart_game"
+[ -x "$tool" ] || fail "no make_quickstart_game beside the program"
+PRESET="$FENWOLD_HOME/data/fenwold/quickstart_games/Majors.quick"
+ASAN_OPTIONS=detect_leaks=0 "$tool" "$PROGRAM_DATA" "$PRESET" 2010 small >"$SCRATCH/preset.log" 2>&1 ||
+  fail "the small preset was not made: $(tail -5 "$SCRATCH/preset.log")"
+
+start_background "$SCRATCH/fenwold.log" "${NO_DISPLAY[@]}" "$FENWOLD" web_server_mode web_server_port=0 tracemode \
+  "path_app_data=$PROGRAM_DATA"
+FENWOLD_PID=$LAST_PID
+wait_for_web_front_end "$FENWOLD_PID"
+start_browser 1
+# Trace mode first shows its box "Your game will be slow!" for five seconds, then "Getting Started": the greeting
+# is told from the box by its wide text area.
+probe_points "the Getting Started window over the whole width" "210,430=255,255,255"
+close_getting_started
+click_points "$NEW_PRESET_GAME"
+probe_points "the name dialog" "330,318=29,56,101" "593,382=244,241,232"
+# "Road" typed into the name field.
+timeout "$(scaled 90)" python3 "$E2E_DIR/cdp_type.py" "$devtools_port" "$(scaled 80)" char=82 char=111 char=97 char=100 >"$SCRATCH/type.log" 2>&1 ||
+  fail "the name was not typed: $(cat "$SCRATCH/type.log")"
+click_points "$NAME_OK"
+save_screen managers.png
+probe_points "the human managers dialog" "150,158=29,56,101" "760,300=255,255,255"
+click_points "$SELECT_TEAM" "$FIRST_LEAGUE"
+save_screen clubs.png
+click_points "$FIRST_CLUB" "$MANAGERS_OK"
+wait_for_game_frame
+
+# The new world is on disk with its manager at once: its managers' file is not the preset's.
+world=$(find "$FENWOLD_HOME" -type d -name 'Road.lg' | head -1)
+[ -n "$world" ] && [ -s "$world/world.dat" ] || fail "no saved world Road.lg"
+cmp -s "$world/human_managers.dat" "$PRESET/human_managers.dat" &&
+  fail "the new world was not saved with its manager"
+trace=$(find "$FENWOLD_HOME" -name wexo_trace.txt | head -1)
+[ -n "$trace" ] || fail "no trace log"
+echo "created after $((SECONDS - ROAD_START)) s" >"$SCRATCH/steps.log"
+
+# The trace log keeps each run's end ("auto-play: ended on mm/dd/yyyy[ with a notice]") and each notice's box
+# ("attention: <page> <text>").
+count_of() { grep -c " $1: " "$trace"; }
+last_of() { grep " $1: " "$trace" | tail -1 | tr -d '\r' | sed "s/^.* $1: //"; }
+# The date of the calendar strip's left label, as a grid of its pixels.
+date_points() {
+  local x y
+  for y in 9 12 15; do
+    for x in $(seq 10 3 115); do printf '%s %s ' "$x" "$y"; done
+  done
+}
+date_signature() {
+  timeout "$(scaled 90)" python3 "$E2E_DIR/cdp_pixels.py" "$devtools_port" "$(scaled 80)" $(date_points) >"$SCRATCH/$1" 2>&1 ||
+    fail "no date label: $(cat "$SCRATCH/$1")"
+}
+# Waits (at most $1 seconds, scaled by the load) until the trace log has more lines of kind $2 than $3.
+wait_for_trace() {
+  local deadline=$((SECONDS + $(scaled "$1")))
+  while ((SECONDS < deadline)); do
+    kill -0 "$FENWOLD_PID" 2>/dev/null || fail "fenwold ended: $(tail -30 "$SCRATCH/fenwold.log")"
+    (($(count_of "$2") > $3)) && return 0
+    sleep 0.5
+  done
+  save_screen failure.png
+  fail "no new $2 line in the trace log within $1 s (last: $(last_of "$2"))"
+}
+# A notice's box shows: "OK" answers it. Its page and text are in NOTICE_PAGE and NOTICE.
+answer_notice() {
+  wait_for_trace 120 attention "$1"
+  probe_points "the notice's box" "${BOX_PROBES[@]}"
+  NOTICE=$(last_of attention)
+  NOTICE_PAGE=${NOTICE%% *}
+  NOTICE=${NOTICE#* }
+  echo "notice (page $NOTICE_PAGE): $NOTICE" >>"$SCRATCH/steps.log"
+  click_points "$BOX_OK"
+}
+# The draft page the draft's notice opened: "Continue Draft" to the draft room, "Auto-Draft", "Complete Draft"
+# and the question's "OK".
+auto_draft() {
+  click_points "$CONTINUE_DRAFT" "$AUTO_DRAFT" "$COMPLETE_DRAFT"
+  probe_points "the question of the complete draft" "${BOX_PROBES[@]}"
+  click_points "$QUESTION_OK"
+  DRAFTS=$((DRAFTS + 1))
+}
+
+# The rule 5 draft page the draft's notice opened: "Continue Rule-5 Draft" to its draft room, "Auto-Draft" and
+# "Complete Draft".
+auto_rule5_draft() {
+  click_points "$CONTINUE_RULE5_DRAFT" "$AUTO_DRAFT" "$COMPLETE_DRAFT"
+  DRAFTS=$((DRAFTS + 1))
+}
+
+DRAFTS=0
+NOTICES=0
+PRESSES=0
+STILL=0
+date_signature date_before.log
+while :; do
+  ((PRESSES < 200)) || fail "200 presses and the next season has not begun"
+  runs=$(count_of auto-play)
+  boxes=$(count_of attention)
+  click_points "$STRIP_SCHEDULE" "$AUTO_PLAY_MENU" "$UNTIL_NEXT_MONTH"
+  PRESSES=$((PRESSES + 1))
+  wait_for_trace 600 auto-play "$runs"
+  ended=$(last_of auto-play)
+  echo "press $PRESSES: $ended ($((SECONDS - ROAD_START)) s)" >>"$SCRATCH/steps.log"
+  date_signature date_after.log
+  moved=1
+  cmp -s "$SCRATCH/date_before.log" "$SCRATCH/date_after.log" && moved=0
+  cp "$SCRATCH/date_after.log" "$SCRATCH/date_before.log"
+  if [[ "$ended" == *" with a notice" ]]; then
+    NOTICES=$((NOTICES + 1))
+    answer_notice "$boxes"
+    case "$NOTICE" in
+      *"has an illegal number of players"* | *"cannot be played"* | *"has no pitchers"* | *"has no starting pitcher"* | \
+        *"cannot put nine players"*)
+        fail "the day stopped on a game that cannot be played: $NOTICE" ;;
+    esac
+    if [ "$NOTICE_PAGE" = 28 ]; then auto_draft; fi
+    if [ "$NOTICE_PAGE" = 35 ]; then auto_rule5_draft; fi
+  fi
+  # A press moves the date on or stops with a box; the date stays only for a notice of the day's games.
+  if ((moved)); then STILL=0; else STILL=$((STILL + 1)); fi
+  ((STILL < 3)) || fail "three presses in a row left the date where it was (last: $ended; $(tail -3 "$SCRATCH/steps.log"))"
+  # Until the run that ends after the next season's opening day.
+  date=${ended#ended on }
+  date=${date%% *}
+  year=${date##*/}
+  month=${date%%/*}
+  ((year > 2011 || (year == 2011 && 10#$month >= 5))) && break
+done
+echo "$PRESSES presses, $NOTICES notices, $DRAFTS drafts in $((SECONDS - ROAD_START)) s" >>"$SCRATCH/steps.log"
+((DRAFTS == 2)) || fail "$DRAFTS drafts on the way, not the first-year and the rule 5 draft: $(cat "$SCRATCH/steps.log")"
+
+# Quit from the program menu: the world is saved and the program ends with status 0.
+click_points "$PROGRAM_MENU" "$QUIT_ITEM" "$QUIT_YES"
+wait_until 1200 bash -c "! kill -0 $FENWOLD_PID 2>/dev/null" || fail "fenwold did not end after \"Yes\""
+wait "$FENWOLD_PID"
+status=$?
+[ "$status" = 0 ] || fail "fenwold ended with status $status: $(tail -20 "$SCRATCH/fenwold.log")"
+stop_process "$CHROMIUM_PID"
+
+# The saved world: a champion of 2010, the date in the next season and its first games played by the club; the
+# draft log lists the picks of both drafts.
+ASAN_OPTIONS=detect_leaks=0 "${NO_DISPLAY[@]}" "$(dirname "$FENWOLD")/make_e2e_world" report Road.lg >"$SCRATCH/report.log" \
+  2>"$SCRATCH/report_errors.log" || fail "the saved world was not read: $(tail -5 "$SCRATCH/report_errors.log")"
+grep -q "^champion 2010 " "$SCRATCH/report.log" || fail "no champion of 2010: $(cat "$SCRATCH/report.log")"
+grep -Eq "^date [0-9/]*/2011" "$SCRATCH/report.log" || fail "the world is not in 2011: $(cat "$SCRATCH/report.log")"
+grep -Eq "^games 2011 [1-9]" "$SCRATCH/report.log" || fail "the club played no game in 2011: $(cat "$SCRATCH/report.log")"
+picks=$(cat "$world"/news/txt/leagues/league_*_draft_log.txt 2>/dev/null | grep -c $'^\tRound ')
+((picks > 0)) || fail "the draft log lists no picks"
+
+echo "browser: a whole season from the start screen's preset to the next season's games in $((SECONDS - ROAD_START)) s:" \
+     "$PRESSES presses of \"... until next Month\", $NOTICES notices answered, both drafts made by \"Auto-Draft\"," \
+     "$picks picks in the draft log; $(tr '\n' ';' <"$SCRATCH/report.log")"
