@@ -167,7 +167,8 @@ TEST_F(ManagerHomePage, PlayButtonsSimulateDays) {
     open_home(MANAGER_TAB_HOME);
     before = world().current_date;
     EXPECT_EQ(home()->handle_page(nullptr, MANAGER_EVENT_AUTO_PLAY_TO_GAME, past_id), 10);
-    apply_pages();
+    // The page is looked at as it opens: its frames would play the days at once and close it at the date.
+    wm_switch_pages(wm_system(), WM_AREA_MAIN);
     auto* simulation = dynamic_cast<SIM_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
     ASSERT_NE(simulation, nullptr);
     EXPECT_EQ(simulation->command, 3);
