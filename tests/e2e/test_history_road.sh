@@ -18,7 +18,7 @@ HISTORY=480,478
 # In the browser panel: the history index's line of the season (its year) and, on the season page, the
 # standings' line of the first club of the second division.
 LAST_SEASON=33,281
-SEASON_CLUB=440,310
+SEASON_CLUB=540,313
 
 HEADER_BLUE=30,58,138    # the league's header colours
 HEAD_DARK=21,32,62       # the tables' heading lines
@@ -28,7 +28,7 @@ CLUB_RED=198,40,40       # the club's header colours on its season page
 # The history index: the league's header and the seasons' table, nothing below its one line.
 INDEX=(200,190=$HEADER_BLUE 280,260=$HEAD_DARK 300,316=$PAGE_WHITE)
 # The season's statistics page: the standings' heading lines where the index had white.
-SEASON=(200,190=$HEADER_BLUE 100,290=$HEAD_DARK 480,290=$HEAD_DARK)
+SEASON=(600,180=$HEADER_BLUE 100,290=$HEAD_DARK 480,290=$HEAD_DARK)
 # The club's season page: its own header and its batting table's heading.
 CLUB=(300,197=$CLUB_RED 120,312=$HEAD_DARK)
 
