@@ -22,17 +22,17 @@ TEAM_MENU=572,95
 REPORTS_ITEM=560,535
 VIZ_TEAM_HOME=308,344
 # Links inside the pages: the news box's first headline, the first batting leader.
-FIRST_HEADLINE=930,599
-FIRST_LEADER=514,284
+FIRST_HEADLINE=870,252
+FIRST_LEADER=395,275
 
 # The league home page: the news box's heading and the breaking news bar; the article page: its wider header
 # where the home page is white, and white where the news box was.
-LEAGUE_HOME=(900,580=21,32,64 500,230=21,32,64)
+LEAGUE_HOME=(900,231=21,32,62 500,231=21,32,62)
 ARTICLE=(430,146=30,56,140 900,580=255,255,255 500,230=255,255,255)
-# The team home page: the first leader box's heading and the page title; the player page: the heading of its
+# The team home page: the first leader box's heading and the club's header band; the player page: the heading of its
 # position table, and white where the team header was.
-TEAM_HOME=(600,264=24,29,48 80,221=69,104,74)
-PLAYER_PAGE=(480,465=24,29,48 300,160=255,255,255)
+TEAM_HOME=(480,250=19,33,62 900,188=168,169,173)
+PLAYER_PAGE=(590,462=21,32,62 300,160=255,255,255)
 
 make_saved_world 115
 open_saved_world
