@@ -37,10 +37,10 @@ LEAGUE_MENU=465,95
 SCHEDULE_ITEM=515,199
 SECOND_GAME_WATCH=518,251  # "Watch Game" of the day's second game, which the user's club does not play
 
-# Probes: the home page's team box (its club button, or the paper of "No Team!"); the wizard's title bar over
+# Probes: the home page's team box right of its club button's longest name (or the paper of "No Team!"); the wizard's title bar over
 # the page and the page's first header once it closed; the new game page's first league button; the live game's
 # options tab (its title strip and its paper).
-TEAM_BUTTON=245,640
+TEAM_BUTTON=251,641
 BUTTON_GREY=195,193,183
 PAPER=244,241,232
 WIZARD_TITLE=150,94
