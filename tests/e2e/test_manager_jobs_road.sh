@@ -3,8 +3,8 @@
 # season, one of whose clubs has just fired its general manager, opens through "Continue". "Resign from Team..."
 # and its "Yes" leave the manager without a club (the home page's team box is empty), and the available jobs
 # page's "Apply as GM" with its "OK" gives him that club.
-# "Save Game" writes the running world (the game setup page's "Add League" is left out for now: the wizard it opens
-# stays on its first step in the browser). "Create New Game" opens the new game page, whose "Load World Template"
+# The game setup page's "Add League" opens the league creation wizard, whose fictional road adds a league to the
+# running world; "Save Game" writes it. "Create New Game" opens the new game page, whose "Load World Template"
 # loads the template of a world into the game being set up (its league is listed). The schedule page's "Watch
 # Game" opens the live game screen on its options tab. The saved world names the new club and holds the added
 # league.
@@ -25,7 +25,7 @@ JOBS_ITEM=404,218          # "Available Jobs" of the menu of a manager without a
 FIRST_APPLY=934,164        # "Apply as GM" of the first club offering a job
 QUESTION_OK=652,479
 ADD_LEAGUE=974,718
-WIZARD_FICTIONAL=218,236
+WIZARD_FICTIONAL=218,206   # "Create Fictional League", the first step's first button
 WIZARD_NEXT=823,666        # "Next Step", on the last step "ADD LEAGUE"
 WIZARD_CANCEL=196,666
 TEMPLATES_MENU=349,716
@@ -65,6 +65,7 @@ template=$(find "$FENWOLD_HOME" "$(dirname "$APP_TEMPLATE")" -name "$TEMPLATE_NA
 vacancy=$("${NO_DISPLAY[@]}" "$tool" vacancy E2E.lg 2>"$SCRATCH/vacancy.log") || fail "no vacancy: $(tail -5 "$SCRATCH/vacancy.log")"
 vacancy=${vacancy#vacancy=}
 before=$("${NO_DISPLAY[@]}" "$tool" describe E2E.lg 2>/dev/null)
+leagues_before=$(sed -n 's/^leagues=//p' <<<"$before")
 
 open_saved_world
 probe_points "the manager's club on his home page" "$TEAM_BUTTON=$BUTTON_GREY"
@@ -80,8 +81,12 @@ probe_points "the available jobs" "$FIRST_APPLY=$BUTTON_GREY"
 click_points "$FIRST_APPLY" "$QUESTION_OK"
 probe_points "the home page of the new club" "$TEAM_BUTTON=$BUTTON_GREY"
 
-# The world saved. (Adding a league to the running world through the wizard is left out of this road for now:
-# in the browser the wizard opened from the game setup page stays on its first step.)
+# A league added to the running world through the wizard, then the world saved.
+click_points "$PROGRAM_MENU" "$GAME_SETUP_ITEM" "$ADD_LEAGUE"
+probe_points "the league creation wizard" "$WIZARD_TITLE=$TITLE_BLUE"
+click_points "$WIZARD_FICTIONAL" "$WIZARD_NEXT" "$WIZARD_NEXT" "$WIZARD_NEXT" "$WIZARD_NEXT" "$WIZARD_NEXT" \
+  "$WIZARD_NEXT" "$WIZARD_NEXT"
+probe_points "the game setup page after the league was added" "$SETUP_HEADER"
 world_dat="$saved_games/E2E.lg/world.dat"
 stamp=$(stat -c %y "$world_dat" 2>/dev/null || echo none)
 click_points "$PROGRAM_MENU" "$SAVE_GAME_ITEM"
@@ -106,7 +111,9 @@ stop_process "$FENWOLD_PID"
 after=$("${NO_DISPLAY[@]}" "$tool" describe E2E.lg 2>"$SCRATCH/describe.log") || fail "the saved world: $(tail -5 "$SCRATCH/describe.log")"
 club_before=$(sed -n 's/^manager_club=//p' <<<"$before")
 club_after=$(sed -n 's/^manager_club=//p' <<<"$after")
+leagues_after=$(sed -n 's/^leagues=//p' <<<"$after")
 [ "$club_after" = "$vacancy" ] || fail "the manager's club is '$club_after' (was '$club_before', the job open at '$vacancy')"
-echo "browser: resigned from $club_before and took the job of $club_after in the running" \
-     "world, Save Game wrote it; a world template loaded into the new" \
+[ "$leagues_after" -gt "$leagues_before" ] || fail "the world holds $leagues_after leagues (was $leagues_before)"
+echo "browser: resigned from $club_before and took the job of $club_after; the wizard added a league to the running" \
+     "world (leagues: $leagues_before, now $leagues_after), Save Game wrote it; a world template loaded into the new" \
      "game page; Watch Game opened the live game"
