@@ -387,7 +387,7 @@ int32_t FTP_INFO_DIALOG::handle_code(int32_t id, WM_SCREEN_OBJECT* source) {
         close_dialog();
         return 4;
     case ID_HELP:
-    case ID_CHOOSER_HELP: open_help_for(nullptr, ID_HELP); return 0;
+    case ID_CHOOSER_HELP: open_help_for(nullptr, HELP_PAGE); return 0;
     case ID_EMAIL_TEST: email_test(); return 0;
     case ID_USE_SSL:
         if (!store_email_field(*w, id, box != nullptr && box->is_checked() ? "1" : "0", error)) error_msgbox(error.c_str());
@@ -467,7 +467,7 @@ int32_t FTP_INFO_DIALOG::monitor() {
     }
     if (input_state.last_key == VK_F1) {
         input_state.last_key = -1;
-        open_help_for(nullptr, ID_HELP);
+        open_help_for(nullptr, HELP_PAGE);
         return 0;
     }
     if (input_state.last_key == VK_ESCAPE) {
@@ -497,7 +497,7 @@ int32_t FTP_INFO_DIALOG::frame_callback(WM_SCREEN_OBJECT* widget, intptr_t code,
 
 int32_t FTP_INFO_DIALOG::chooser_callback(WM_SCREEN_OBJECT* widget, intptr_t code, intptr_t) {
     if (code == ID_CHOOSER_HELP) {
-        open_help_for(nullptr, ID_HELP);
+        open_help_for(nullptr, HELP_PAGE);
         return 0;
     }
     SELECT_FILE_DIALOG* chooser = enclosing_select_file_dialog(widget);

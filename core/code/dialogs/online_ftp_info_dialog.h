@@ -30,6 +30,7 @@ public:
         ID_FTP_MODE = 3008,
         ID_KEY = 3009,
         ID_CHECK_FILE = 3010,
+        HELP_PAGE = 1035,  // the help page of the dialog (its help button's code is another number)
         ID_OPEN_SETTINGS = 3011,
         ID_EMAIL_TEST = 555,
         ID_USE_SSL = 556,

@@ -107,7 +107,7 @@ int32_t DOWNLOAD_LEAGUE_FILES::handle_code(int32_t id) {
         refresh_rows();
         if (status_line != nullptr) status_line->set_text("Download canceled.");
         return 4;
-    case ID_HELP: open_help_for(nullptr, ID_HELP); return 0;
+    case ID_HELP: open_help_for(nullptr, HELP_PAGE); return 0;
     default: return 0;
     }
 }
@@ -132,7 +132,7 @@ int32_t DOWNLOAD_LEAGUE_FILES::monitor() {
     }
     if (input_state.last_key == VK_F1) {
         input_state.last_key = -1;
-        open_help_for(nullptr, ID_HELP);
+        open_help_for(nullptr, HELP_PAGE);
         return 0;
     }
     return DIALOG_BASE::monitor();

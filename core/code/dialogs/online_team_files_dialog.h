@@ -17,6 +17,8 @@ class WM_SCRIPT;
 class DOWNLOAD_LEAGUE_FILES : public DIALOG_BASE {
 public:
     enum : int32_t { ID_HELP = 543, ID_START = 535, ID_CANCEL = 536 };
+    // The help page of the dialog (its help button's code is another number).
+    static constexpr int32_t HELP_PAGE = 1008;
 
     DOWNLOAD_LEAGUE_FILES(DATABASE& database, const char* title);
     ~DOWNLOAD_LEAGUE_FILES() override;

@@ -5,14 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "../../pages/world_page_fixture.h"
+#include "browser/browser_panel.h"
 #include "browser/help_engine.h"
+#include "browser/help_ids.h"
 #include "dialogs/player_action_menu.h"
 #include "framework/panel_frame.h"
 #include "framework/table.h"
@@ -82,6 +86,66 @@ protected:
         frame(3);
         wm_switch_pages(wm_system(), WM_AREA_MAIN);
         frame(2);
+    }
+
+    // Presses F1 as a user does, with the program's help pages made as the start-up makes them; what is wrong
+    // with the help that opens (none, the index, or a stand-in page without its own text), led by `where`.
+    // `expected` is the help name of the screen (as "team_page"): the page shown must be that screen's or
+    // one of its tabs', or, for a screen showing a report page, that report page's help (an empty `expected`
+    // takes any page of the help). The help window is closed afterwards.
+    std::string help_faults_after_f1(const std::string& where, const std::string& expected, bool of_report_page = false) {
+        make_help_engine(std::string(getenv("FENWOLD_HOME")) + "/layout_help",
+                         test_support::source_folder() + "/data/help/templates");
+        harness.window().tap_key(VK_F1);
+        frame(3);
+        BROWSER_PANEL* shown = nullptr;
+        WM_SCREEN_OBJECT* help_window = nullptr;
+        std::function<void(WM_SCREEN_OBJECT*, WM_SCREEN_OBJECT*)> find = [&](WM_SCREEN_OBJECT* object,
+                                                                           WM_SCREEN_OBJECT* window) {
+            for (WM_SCREEN_OBJECT* child : object->get_children()) {
+                if (auto* panel = dynamic_cast<BROWSER_PANEL*>(child); panel != nullptr && panel->kind == BROWSER_PANEL_HELP) {
+                    shown = panel;
+                    help_window = window;
+                }
+                find(child, window);
+            }
+        };
+        for (WM_SCREEN_OBJECT* window : wm_top_level_list)
+            if (window->visible != 0) find(window, window);
+        std::string faults;
+        if (shown == nullptr) {
+            faults = where + ": F1 opened no help\n";
+        } else {
+            const std::string page = shown->file_name;
+            std::ifstream in(help_engine()->help_folder + "/" + page);
+            const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            const bool own = expected.empty() || page.rfind("help_" + expected + ".", 0) == 0 ||
+                             (of_report_page && page.rfind("helpb_", 0) == 0 && page != "helpb_file_not_found.html");
+            if (!own) faults += where + ": F1 opened " + page + ", not the help of " + expected + "\n";
+            if (text.empty() || text.find("Content... File name =") != std::string::npos)
+                faults += where + ": its help page " + page + " has no text of its own\n";
+        }
+        // Its "Close" (Return) leaves the window under it as it was.
+        if (help_window != nullptr && wm_newest_visible_top_level() == help_window) {
+            harness.window().tap_key(VK_RETURN);
+            frame(2);
+        }
+        return faults;
+    }
+
+    // Whether the main area shows a report page in a browser panel.
+    static bool shows_browser_panel() {
+        bool found = false;
+        std::function<void(WM_SCREEN_OBJECT*)> find = [&](WM_SCREEN_OBJECT* object) {
+            for (WM_SCREEN_OBJECT* child : object->get_children()) {
+                if (child->visible == 0) continue;
+                if (auto* panel = dynamic_cast<BROWSER_PANEL*>(child); panel != nullptr && panel->kind != BROWSER_PANEL_HELP)
+                    found = true;
+                find(child);
+            }
+        };
+        if (WM_SCREEN_AREA* area = wm_area(WM_AREA_MAIN)) find(area);
+        return found;
     }
 
     // Checks the screen shown now and then every tab of its tabbed panels, each tab button clicked once (the

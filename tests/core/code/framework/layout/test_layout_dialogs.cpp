@@ -419,6 +419,22 @@ std::string LayoutDialogsTest::check_case(const DIALOG_CASE& c) {
         if (fault.kind == layout_check::FAULT_KIND::NO_WAY_OUT && c.opening != OPENING::WINDOW) continue;
         faults += std::string(c.class_name) + ": " + layout_check::kind_name(fault.kind) + ": " + fault.text + "\n";
     }
+    // F1 on a window with a help button opens its help page, written from its own text. Not here: a message
+    // box (its text is its help), and the windows opened here with a stand-in call-back in place of their
+    // owner's, which serves their help button.
+    const std::set<std::string> help_elsewhere{"HELP_DIALOG", "MESSAGE_BOX", "SELECT_COLOUR", "CREATE_BB_CARD_DIALOG"};
+    if (const auto* helped = dynamic_cast<const DIALOG_BASE*>(window);
+        c.opening == OPENING::WINDOW && helped != nullptr && helped->button_of_kind(BUTTON_HELP) != nullptr &&
+        help_elsewhere.count(c.class_name) == 0) {
+        faults += help_faults_after_f1(c.class_name, "");
+        if (!wm_is_top_level_object(window) || window->visible == 0) {
+            faults += std::string(c.class_name) + ": F1 closed it\n";
+            close_progress_dialog();
+            wm_close_all_dialogs();
+            frame();
+            return faults;
+        }
+    }
     // Escape is the cancel of a dialog that has one (a standard button of the cancel, acknowledging or
     // negative kind, or its own cancel button); a window that closes only by its "OK" keeps it.
     const auto* dialog = dynamic_cast<const DIALOG_BASE*>(window);

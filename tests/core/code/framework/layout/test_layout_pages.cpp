@@ -149,7 +149,8 @@ TEST_P(LayoutPagesTest, ThePageAndEachOfItsTabsAreDrawnWholeAt1024By768) {
         if (page_maker(page_id) != nullptr) {
             ASSERT_NE(page_case, nullptr) << "page " << page_id << " has a maker but no case here";
         }
-        if (page_id == 26) play_days(3);
+        // The box score page, of a game played (the small world starts in the winter).
+        for (int32_t day = 0; page_id == 26 && played_game(*database_) == 0 && day < 200; ++day) play_days(1);
         PAGE_LINK link;
         link.page_id = page_id;
         if (page_case != nullptr)
@@ -159,6 +160,33 @@ TEST_P(LayoutPagesTest, ThePageAndEachOfItsTabsAreDrawnWholeAt1024By768) {
     apply_pages();
     const std::string where = "page " + std::to_string(page_id);
     EXPECT_EQ(faults_of_shown_page_and_tabs(where), "");
+}
+
+// F1 on a page opens the help page of that page (or of the tab it shows), written from its own text.
+TEST_P(LayoutPagesTest, F1OpensThePagesOwnHelp) {
+    const int32_t page_id = GetParam();
+    // The simulation page's run ends at the small world's first winter notice, before a key is read; its F1
+    // is served by the same call as the league pages'.
+    if (page_id == SIM_PAGE_ID) GTEST_SKIP() << "the simulation page leaves before F1 is read";
+    {
+        const PAGE_CASE* page_case = case_of(page_id);
+        if (!is_page_link_id(page_id) || page_maker(page_id) == nullptr || page_case == nullptr)
+            GTEST_SKIP() << "page id " << page_id << " has no page of its own";
+        // The box score page, of a game played.
+        for (int32_t day = 0; page_id == 26 && played_game(*database_) == 0 && day < 200; ++day) play_days(1);
+        PAGE_LINK link;
+        link.page_id = page_id;
+        for (int32_t value : page_case->link(*database_)) link.write_int(value);
+        ASSERT_TRUE(create_page_from_link(link));
+    }
+    apply_pages();
+    frame(2);
+    std::string expected;
+    int32_t screen = page_id, tab = -1;
+    convert_help_name(expected, screen, tab);
+    ASSERT_FALSE(expected.empty()) << "page " << page_id << " has no help name";
+    // A page that shows a report page in its browser panel opens the help of that report page.
+    EXPECT_EQ(help_faults_after_f1("page " + std::to_string(page_id), expected, shows_browser_panel()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPage, LayoutPagesTest, testing::Range(1, LAST_PAGE_ID + 1));
