@@ -102,6 +102,34 @@ TEST_F(GAME_RECAP_TEST, ARecapIsKeptInThePageAndReadBackAsWritten) {
     EXPECT_EQ(count(test_support::read_file(page), "<BR>"), 0u) << "the second recap replaced the first";
 }
 
+// The headline and the recap take what the user types into them once clicked.
+TEST_F(GAME_RECAP_TEST, TheHeadlineAndTheRecapTakeTyping) {
+    EDIT_RECAP_DIALOG* dialog = open_editor();
+    ASSERT_NE(dialog, nullptr);
+    // The dialog slides in first; the user types once it stands.
+    for (int32_t i = 0; i < 200 && dialog->y != dialog->target_y; ++i) {
+        harness.clock().advance(20);
+        frame();
+    }
+    ASSERT_EQ(dialog->y, dialog->target_y);
+    dialog->headline_field->set_text("");
+    dialog->text_box->set_text("");
+    const auto type = [this](WM_SCREEN_OBJECT& field, const std::string& text) {
+        click(field);
+        for (const char c : text) {
+            harness.window().type_text(std::string(1, c).c_str());
+            frame();
+        }
+    };
+    type(*dialog->headline_field, "Owls win");
+    type(*dialog->text_box, "A late homer");
+    EXPECT_STREQ(dialog->headline_field->get_text().c_str(), "Owls win");
+    EXPECT_NE(std::string(dialog->text_box->get_text().c_str()).find("A late homer"), std::string::npos);
+    dialog->send_as_news = false;
+    press(dialog, 1);
+    EXPECT_STREQ(game->recap_headline.c_str(), "Owls win");
+}
+
 TEST_F(GAME_RECAP_TEST, TwoLinesGiveOneBreakAndNamesComeBackUnlinked) {
     EXPECT_TRUE(write_recap_into_box_scores(
         folder, game->game_id, "Owls win",
