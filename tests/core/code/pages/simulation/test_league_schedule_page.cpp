@@ -157,6 +157,32 @@ TEST_F(SCHEDULE_PAGE_TEST, EventMenuListsComingEventsLatestFirst) {
     for (size_t i = 1; i < items.size(); ++i) EXPECT_FALSE(date_of(items[i]).is_later_than(date_of(items[i - 1])));
 }
 
+// A league in its playoffs offers "End of Playoffs" last among the events; chosen, it plays the days of the
+// shown league's playoffs, also while the user's current league is another one.
+TEST_F(SCHEDULE_PAGE_TEST, EndOfPlayoffsPlaysTheShownLeaguesPlayoffs) {
+    const uint8_t state = league().league_state;
+    const int32_t active = local_user().active_league_id;
+    const uint8_t display = local_user().auto_play_display;
+    league().league_state = 3;
+    local_user().active_league_id = 0;
+    local_user().auto_play_display = 1;
+    ASSERT_NE(open_schedule(), nullptr);
+    WM_BUTTON* item = menu_item("End of Playoffs");
+    ASSERT_NE(item, nullptr);
+    act(item->fire_callback());
+    auto* run = dynamic_cast<SIM_PAGE*>(shown_page());
+    EXPECT_NE(run, nullptr) << "the simulation page plays the playoffs";
+    if (run != nullptr) {
+        EXPECT_EQ(run->command, AUTO_PLAY_PLAYOFFS);
+        EXPECT_EQ(run->league_id, league().league_id);
+        EXPECT_FALSE(run->finished) << "the run goes on while the league is in its playoffs";
+    }
+    league().league_state = state;
+    local_user().active_league_id = active;
+    local_user().auto_play_display = display;
+    frame(3);  // the run ends with the playoffs
+}
+
 TEST_F(SCHEDULE_PAGE_TEST, PlayedDayShowsFinalScoresAndHideScoresKeepsTheButtons) {
     const CALENDAR_DATE day = a_played_day();
     ASSERT_NE(open_schedule(&day), nullptr);
