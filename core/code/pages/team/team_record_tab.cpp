@@ -126,7 +126,11 @@ void TEAM_PAGE::build_record_tab() {
         panel_frame->add_child(title, true);
         WM_GRID* grid = framed_table(*panel_frame, x + 2, 22, x + box - 2, h - 2, 3, weights, 40, "GRID_BLUE_STATS");
         grid->set_fixed_row_height(16);
-        grid->add_label_row(0, headings[b], get_style_set("VERDANA_BLACK_BOLD"));
+        // The heading is one cell over the whole row; the rows under it have the three columns.
+        grid->set_row_layout(1, nullptr);
+        if (WM_SCREEN_OBJECT* heading = grid->add_label_row(0, headings[b], get_style_set("VERDANA_BLACK_BOLD")))
+            if (auto* text = dynamic_cast<WM_SCRIPT*>(heading)) text->label_flags &= ~(WM_LABEL_LEFT | WM_LABEL_RIGHT);
+        grid->set_row_layout(3, weights);
         record_grids[b] = grid;
     }
     auto row = [](WM_GRID* grid, int32_t r, const std::string& caption, const std::string& value, bool bold) {

@@ -1091,6 +1091,15 @@ TEST_F(FrontOfficeTest, RecordShowsSplitsRanksAndTheWildCardRace) {
     std::string first_month;
     ASSERT_TRUE(row_starting(page()->record_grids[0], "In ", &first_month));
     EXPECT_EQ(first_month.rfind("In April|", 0), 0u) << first_month;
+    // Each box's heading is one cell over the whole row, not cut into the captions' column.
+    for (WM_GRID* grid : page()->record_grids) {
+        ASSERT_NE(grid, nullptr);
+        const WM_SCREEN_OBJECT* heading = grid->get_cell(0, 0);
+        const WM_SCREEN_OBJECT* caption = grid->get_cell(1, 0);
+        ASSERT_NE(heading, nullptr);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_GT(heading->width, caption->width * 3 / 2);
+    }
 
     // Equal earned run averages share their place; no batter faced yet gives no defensive efficiency.
     PTRARRAY mates{0, 0};
