@@ -145,6 +145,9 @@ struct HTML_TABLE {
     std::vector<uint8_t> fixed;
     std::vector<int32_t> fixed_widths;
     std::vector<int32_t> shares;  // a column's share of the table's width in pixels (a cell's "%"); 0: none
+    // The widest of the column's cells with their texts on one line each (a column's natural width): the
+    // cells of no width of their own share the table's room in proportion to it.
+    std::vector<int32_t> naturals;
     int32_t column_count = 0;
 
     void set_column_count(int32_t n);

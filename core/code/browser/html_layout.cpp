@@ -71,6 +71,9 @@ private:
     void place_inline(HTML_ELEMENT_NODE* node, std::unique_ptr<HTML_PIECE> piece, int32_t h);
     std::string resolve(const std::string& src) const;
     int32_t room_of(const HTML_ELEMENT_NODE* node) const;
+    int32_t natural_width(const HTML_ELEMENT_NODE* node) const;
+    int32_t natural_table_width(const HTML_ELEMENT_NODE* table) const;
+    void measure_columns(const HTML_ELEMENT_NODE* table_node, HTML_TABLE& table) const;
     static void compute_free_width(HTML_ELEMENT_NODE* cell);
     static void move(HTML_ELEMENT_NODE* node, int32_t dx, int32_t dy);
 
@@ -447,6 +450,72 @@ void LAYOUT::list_item(HTML_ELEMENT_NODE* node) {
     new_line(node);
 }
 
+// The width of a node with each of its texts on one line: its own text and its inline children side by side,
+// a block or a table below them as wide as it is itself.
+int32_t LAYOUT::natural_width(const HTML_ELEMENT_NODE* node) const {
+    int32_t line = 0, widest = 0;
+    if (node->text_set && node->style) {
+        std::string text = node->text;
+        if (node->nbsp_seen) std::replace(text.begin(), text.end(), '\xA0', ' ');
+        size_t at = 0;
+        while (at <= text.size()) {
+            const size_t end = std::min(text.find('\n', at), text.size());
+            int32_t w = 0, h = 0;
+            if (end > at) measure.text_box(node->style->bold_font != 0, node->style->font_size_y, text.substr(at, end - at), w, h);
+            widest = std::max(widest, w);
+            at = end + 1;
+        }
+        line = widest;
+    }
+    if (node->type == HT_IMG && node->fixed_width) line += node->width;
+    for (const auto& child : node->children) {
+        switch (child->type) {
+        case HT_TABLE: widest = std::max({widest, line, natural_table_width(child.get())}); break;
+        case HT_DIV:
+        case HT_P:
+        case HT_UL:
+        case HT_LI:
+        case HT_H1:
+        case HT_H1 + 1:
+        case HT_H1 + 2:
+        case HT_H1 + 3:
+        case HT_H1 + 4:
+        case HT_H6: widest = std::max({widest, line, natural_width(child.get())}); break;
+        default: line += natural_width(child.get());
+        }
+    }
+    return std::max(widest, line) + node->pad(LEFT) + node->pad(RIGHT);
+}
+
+// A table's natural width: the sum of its columns' natural widths (a fixed width when it has one).
+int32_t LAYOUT::natural_table_width(const HTML_ELEMENT_NODE* table_node) const {
+    if (table_node->fixed_width) return table_node->width;
+    HTML_TABLE scratch;
+    scratch.set_column_count(0);
+    measure_columns(table_node, scratch);
+    int32_t sum = 0;
+    for (int32_t c = 0; c < scratch.column_count; ++c) sum += scratch.naturals[static_cast<size_t>(c)];
+    return sum;
+}
+
+// Each column's natural width over the table's rows (cells spanning columns count for none of them).
+void LAYOUT::measure_columns(const HTML_ELEMENT_NODE* table_node, HTML_TABLE& table) const {
+    const int32_t padding = table_node->style ? std::max(table_node->style->cell_padding, 0) : 2;
+    for (const auto& row : table_node->children) {
+        if (row->type != HT_TR) continue;
+        int32_t column = 0;
+        for (const auto& cell : row->children) {
+            if (table.column_count < column + std::max(cell->colspan, 1)) table.set_column_count(column + std::max(cell->colspan, 1));
+            if (cell->type == HT_TD && cell->colspan <= 1 && cell->spanning_cell == nullptr) {
+                const int32_t own = cell->fixed_width ? cell->width : natural_width(cell.get()) + 2 * padding;
+                int32_t& natural = table.naturals[static_cast<size_t>(column)];
+                natural = std::max(natural, own);
+            }
+            ++column;
+        }
+    }
+}
+
 void LAYOUT::table_layout(HTML_ELEMENT_NODE* node) {
     HTML_ELEMENT_NODE* p = node->parent;
     start(node, 0);
@@ -465,6 +534,7 @@ void LAYOUT::table_layout(HTML_ELEMENT_NODE* node) {
     table->cell_padding = node->style ? node->style->cell_padding : 2;
     table->cell_spacing = node->style ? std::max(node->style->cell_spacing, 0) : 0;
     table->set_column_count(0);
+    measure_columns(node, *table);
     node->table = table;
     int32_t index = 0;
     for (auto& child : node->children) {
@@ -600,16 +670,27 @@ void LAYOUT::cell_layout(HTML_ELEMENT_NODE* node, HTML_TABLE* table, int32_t row
             const size_t i = static_cast<size_t>(c);
             taken += table->fixed[i] ? table->fixed_widths[i] : std::max(table->shares[i], table->widths[i]);
         }
+        // The room goes to the cells of no width in proportion to their columns' natural widths, as a
+        // standard browser gives a wide name column more than a column of two-digit figures.
+        const auto natural_of = [&](int32_t first, int32_t span) {
+            int32_t sum = 0;
+            for (int32_t c = first; c < first + std::max(span, 1) && c < table->column_count; ++c)
+                sum += std::max(table->naturals[static_cast<size_t>(c)], 1);
+            return sum;
+        };
         int32_t unsized = 0;
         bool at_or_after = false;
+        int32_t slot = -1;  // a row's children stand in its columns one by one
         for (const auto& cell : node->parent->children) {
+            ++slot;
             if (cell.get() == node) at_or_after = true;
             if (!at_or_after || cell->type != HT_TD || cell->spanning_cell != nullptr) continue;
             if (cell->fixed_width) taken += cell->width;
             else if (cell->percent_width > 0) taken += cell->percent_width * owner_width / 100;
-            else unsized += cell->colspan;
+            else unsized += natural_of(slot, cell->colspan);
         }
-        const int32_t room = (owner_width - taken) * node->colspan / std::max(unsized, 1);
+        const int32_t room = static_cast<int32_t>(static_cast<int64_t>(owner_width - taken) *
+                                                  natural_of(column, node->colspan) / std::max(unsized, 1));
         if (room > 0 && (node->available_width <= 0 || room < node->available_width)) node->available_width = room;
     }
     if (node->spanning_cell == nullptr) {
@@ -862,6 +943,7 @@ void HTML_TABLE::set_column_count(int32_t n) {
     const size_t size = static_cast<size_t>(std::max<int32_t>(50, n));
     if (widths.size() < size) {
         widths.resize(size, 1);
+        naturals.resize(size, 0);
         fixed.resize(size, 0);
         fixed_widths.resize(size, 0);
         shares.resize(size, 0);

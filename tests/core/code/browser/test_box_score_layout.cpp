@@ -203,6 +203,22 @@ TEST_F(ReportPageLayoutTest, TheBattingTablesAndTheHomePageColumnsStandSideBySid
         EXPECT_EQ(first_row->height, std::max(first_row->children[0]->content_height,
                                               first_row->children[1]->content_height))
             << "the batting row " << where(first_row);
+        // As a standard browser lays the table out: the names' column is wider than the figures' columns and
+        // each batter's name with his position stands on one line (the columns had equal shares, and the
+        // names wrapped into two and three lines each).
+        for (const HTML_ELEMENT_NODE* table : batting) {
+            ASSERT_GE(table->children.size(), 3u);
+            const HTML_ELEMENT_NODE& batter_row = *table->children[1];
+            ASSERT_GE(batter_row.children.size(), 2u);
+            const HTML_ELEMENT_NODE& name = *batter_row.children[0];
+            const HTML_ELEMENT_NODE& at_bats = *batter_row.children[1];
+            EXPECT_GT(name.width, 2 * at_bats.width) << "name " << where(&name) << ", at bats " << where(&at_bats);
+            std::vector<HTML_PIECE*> pieces;
+            collect_pieces(const_cast<HTML_ELEMENT_NODE*>(&name), pieces);
+            ASSERT_FALSE(pieces.empty());
+            for (const HTML_PIECE* piece : pieces)
+                EXPECT_EQ(piece->abs_y, pieces.front()->abs_y) << "\"" << piece->text << "\" on the name's first line";
+        }
     }
     {
         SCOPED_TRACE("league home page");
