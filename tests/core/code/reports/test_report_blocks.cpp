@@ -152,4 +152,13 @@ TEST(ReportBlocksWorld, LeaderBoxesOfALeagueAndATeam) {
     EXPECT_TRUE(g_report_text.empty());
 }
 
+TEST(OutputsReportPages, TheFooterNamesThisProgramAndItsVersion) {
+    set_report_version_text("11.2.28");
+    const std::string title = make_report_title().c_str();
+    set_report_version_text("");
+    const std::string tail = " - Fenwold Baseball 11.2.28";
+    ASSERT_GE(title.size(), tail.size());
+    EXPECT_EQ(title.substr(title.size() - tail.size()), tail);
+}
+
 }  // namespace
