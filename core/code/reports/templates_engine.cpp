@@ -69,7 +69,9 @@ std::vector<std::unique_ptr<TEMPLATES_ENGINE>>& basic_templates() {
 
 bool is_white(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
-// Runs of white space become one blank, or nothing between ">" and "<"; the first byte is always kept.
+// Runs of white space become one blank, or nothing between ">" and "<" when the run breaks the line (the
+// template's layout); a run of blanks within a line between two tags is a space the text needs ("</a> <a")
+// and stays one blank. The first byte is always kept.
 std::string compacted_text(const std::string& text) {
     std::string out;
     out.reserve(text.size());
@@ -81,8 +83,13 @@ std::string compacted_text(const std::string& text) {
             continue;
         }
         size_t end = i;
-        while (end < text.size() && is_white(static_cast<unsigned char>(text[end]))) ++end;
-        const bool between_tags = !out.empty() && out.back() == '>' && end < text.size() && text[end] == '<';
+        bool breaks_line = false;
+        while (end < text.size() && is_white(static_cast<unsigned char>(text[end]))) {
+            breaks_line = breaks_line || text[end] == '\n' || text[end] == '\r';
+            ++end;
+        }
+        const bool between_tags =
+            breaks_line && !out.empty() && out.back() == '>' && end < text.size() && text[end] == '<';
         if (!between_tags) out.push_back(' ');
         i = end;
     }

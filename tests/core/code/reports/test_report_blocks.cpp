@@ -136,6 +136,9 @@ TEST(ReportBlocksWorld, LeaderBoxesOfALeagueAndATeam) {
     EXPECT_NE(std::string::npos, g_report_text.find("<b>League Leaders HR</b>"));
     EXPECT_EQ(5, lines(g_report_text));
     EXPECT_NE(std::string::npos, g_report_text.find("src=\"../images/"));
+    // The player's and the club's links stay apart after the white space is compacted.
+    EXPECT_EQ(std::string::npos, g_report_text.find("</a><a")) << g_report_text;
+    EXPECT_NE(std::string::npos, g_report_text.find("</a> <a")) << g_report_text;
 
     const TEAM& team = *world.farm.teams_of(*world.farm.top).front();
     if (get_leader_box(team.team_id, false, 5)) {

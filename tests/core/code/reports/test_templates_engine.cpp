@@ -108,6 +108,7 @@ TEST_F(TemplatesTest, WhiteSpaceIsCompacted) {
     } cases[] = {
         {"between two cells it vanishes", "</td>\n\t<td>", "</td><td>"},
         {"between words it becomes one blank", "a\n\n  b", "a b"},
+        {"a space within a line between two links stays", "</a>  <a>", "</a> <a>"},
         {"a leading line feed stays", "\nx", "\nx"},
         {"a run at the end becomes one blank", "x  \n", "x "},
         {"bytes above 127 are not white space", "a\xA0\xA0" "b", "a\xA0\xA0" "b"},
