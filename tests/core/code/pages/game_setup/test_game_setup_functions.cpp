@@ -613,7 +613,14 @@ TEST_F(GameSetupFunctions, OnlineModeThePasswordAndTheFileExchange) {
     GAME_SETUP_PAGE* shown = open(major().league_id, SETUP_TAB_ONLINE);
     ASSERT_NE(shown, nullptr);
     // Online mode makes the manager a commissioner; switching it off leaves his rights.
-    tick(*control<WM_CHECK_BOX>(4055), true);
+    ASSERT_NE(wm_area(WM_AREA_UPPER), nullptr);
+    wm_area(WM_AREA_UPPER)->refresh_requested = 0;
+    WM_CHECK_BOX& online = *control<WM_CHECK_BOX>(4055);
+    online.set_checked(true);
+    online.fire_callback();
+    // The upper bar is built again at the next frame, so its game menu lists the online league's commands.
+    EXPECT_EQ(wm_area(WM_AREA_UPPER)->refresh_requested, 1);
+    frame(2);
     EXPECT_EQ(world().online_league_mode, 1);
     EXPECT_TRUE(me->is_commissioner());
     tick(*control<WM_CHECK_BOX>(4055), false);
