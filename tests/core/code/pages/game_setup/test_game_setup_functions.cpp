@@ -710,11 +710,11 @@ namespace {
 TEST_F(GameSetupFunctions, DumpsPassThePasswordGateAndProfilesAreMade) {
     const fs::path settings = fs::path(database().get_folder(LEAGUE_FOLDER_SETTINGS)->get_path());
     functions(major());
-    // Outside online league mode the dump runs at once: the CSV files go into "import_export".
-    const fs::path import_export = fs::path(database().get_folder(LEAGUE_FOLDER_IMPORT_EXPORT)->get_path());
+    // Outside online league mode the dump runs at once: the CSV files go into "import_export/database_dump".
+    const fs::path dumps = fs::path(database().get_folder(LEAGUE_FOLDER_IMPORT_EXPORT)->get_path()) / "database_dump";
     EXPECT_EQ(send(5042), 0);
-    EXPECT_TRUE(fs::exists(import_export / "players.csv"));
-    EXPECT_TRUE(fs::exists(import_export / "team_history_financials.csv"));
+    EXPECT_TRUE(fs::exists(dumps / "players.csv"));
+    EXPECT_TRUE(fs::exists(dumps / "team_history_financials.csv"));
     wm_close_all_dialogs();
     // Online, with the password not given: the gate asks first; a wrong one runs nothing.
     world().online_league_mode = 1;
