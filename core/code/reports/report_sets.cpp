@@ -680,7 +680,7 @@ bool REPORTS_SET::images_pass(const CALENDAR_DATE* images_date) {
         return false;
     }
     std::vector<FOLDER_ENTRY> found;
-    images->list_entries(found, "*", 0, false, false);
+    images->list_entries(found, nullptr, MATCH_ENDS_WITH, false, false);
     for (const FOLDER_ENTRY& file : found) {
         if (file.is_folder != 0 || !is_image_file_name(file.name)) continue;
         if (images_date != nullptr && images_date->is_set()) {
