@@ -244,4 +244,25 @@ TEST(TemplateFiles, UseOnlyTheEntitiesTheProgramsBrowserReads) {
     EXPECT_GT(files, 500u);
 }
 
+TEST(OutputsLinks, LinksIntoAFolderNotWrittenAndLinksToAFolderLoseTheirAnchorsButKeepTheirText) {
+    const struct {
+        const char* html;
+        const char* folder;
+        const char* expected;
+    } cases[] = {
+        {"<a href=\"../history/index.html\">History</a> | <a href=\"../leagues/a.html\">A</a>", "history",
+         "History | <a href=\"../leagues/a.html\">A</a>"},
+        {"<a href=\"history/index.html\">History</a>", "history", "History"},
+        {"<a href=\"../history/index.html\">History</a>", "", "<a href=\"../history/index.html\">History</a>"},
+        {"<td><a href=\"../teams/#\">TOTALS</a></td><a href=\"../players/\">x</a>", "", "<td>TOTALS</td>x"},
+        {"<a href=\"../historyx/a.html\">X</a>", "history", "<a href=\"../historyx/a.html\">X</a>"},
+        {"<a href=\"../history/a.html\">unclosed", "history", "<a href=\"../history/a.html\">unclosed"},
+    };
+    for (const auto& c : cases) {
+        std::string html = c.html;
+        unlink_folder_links(html, c.folder);
+        EXPECT_EQ(html, c.expected) << c.html;
+    }
+}
+
 }  // namespace
