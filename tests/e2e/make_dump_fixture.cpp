@@ -8,6 +8,7 @@
 
 #include "farm_world.h"
 #include "model/player/player.h"
+#include "model/team/team.h"
 #include "model/world/scheduled_game.h"
 #include "reports/dump/db_dump_engine.h"
 #include "simulation/day/game_runner.h"
@@ -77,8 +78,13 @@ int main(int argc, char** argv) {
         DB_DUMP_ENGINE engine(form.mode, target, "db_dump_road", dump_settings, true);
         if (!engine.dump()) return 1;
     }
+    int32_t clubs = 0;
+    for (int32_t i = 0; i < world.database->teams.get_count(); ++i) {
+        const auto* team = world.database->teams.get_as<TEAM>(i);
+        if (team != nullptr && team->inactive == 0) ++clubs;
+    }
     std::ofstream expected(out / "expected.sh");
-    expected << "players=" << players << "\ngames=" << games << "\ngames_score=" << score_rows
+    expected << "clubs=" << clubs << "\nplayers=" << players << "\ngames=" << games << "\ngames_score=" << score_rows
              << "\nlong_game=" << long_game->game_id << "\nawkward=" << chosen->id << "\n";
     std::ofstream(out / "name.txt") << "Jos\xc3\xa9 O\"Brien\\X";
     return 0;

@@ -2,7 +2,8 @@
 # The database dumps read by real databases: the MySQL scripts of a small played world load into a scratch
 # MariaDB server under its default SQL mode and again under ANSI_QUOTES and NO_BACKSLASH_ESCAPES, the Access
 # scripts and the CSV files into SQLite; every one gives the world's counts, the awkward name as it was,
-# the unset birth date as NULL and the 24 line-score rows of the twelve-inning game.
+# the unset birth date as NULL and the 24 line-score rows of the twelve-inning game; the team statistics join
+# the league seasons for every club, and SQLite's date() reads every date of the CSV files.
 set -u
 . "$(dirname "$0")/e2e_common.sh"
 setup_run "$@"
@@ -49,6 +50,9 @@ for modes in "" "ANSI_QUOTES,NO_BACKSLASH_ESCAPES"; do
   expect "long game ($modes)" "$(query "SELECT COUNT(*) FROM games_score WHERE game_id = $long_game")" 24
   expect "name ($modes)" "$(query "SELECT first_name FROM players WHERE player_id = $awkward")" "$name"
   expect "birth date ($modes)" "$(query "SELECT COUNT(*) FROM players WHERE player_id = $awkward AND date_of_birth IS NULL")" 1
+  for stats in team_batting_stats team_pitching_stats team_fielding_stats_stats; do
+    expect "$stats joined with the seasons ($modes)" "$(query "SELECT COUNT(DISTINCT t.team_id) FROM $stats t JOIN leagues l ON l.league_id = t.league_id AND l.season_year = t.year WHERE t.split_id = 1")" "$clubs"
+  done
 done
 mysql_cities=$(query 'SELECT COUNT(*) FROM cities')
 "${admin[@]}" shutdown >/dev/null 2>&1 || fail "shutdown"
@@ -72,5 +76,18 @@ for db in access csv; do
   expect "name ($db)" "$(sq "SELECT first_name FROM players WHERE player_id = $awkward")" "$name"
   expect "cities ($db)" "$(sq 'SELECT COUNT(*) FROM cities')" "$mysql_cities"
 done
+for db in access csv; do
+  expect "team statistics joined with the seasons ($db)" "$(sqlite3 "$SCRATCH/$db.db" "SELECT COUNT(DISTINCT t.team_id) FROM team_batting_stats t JOIN leagues l ON l.league_id = t.league_id AND l.season_year = t.year WHERE t.split_id = 1")" "$clubs"
+done
+# Every date column (typed in the Access scripts) reads as a date in the CSV files.
+date_columns=$(sqlite3 -separator ' ' "$SCRATCH/access.db" "SELECT m.name, p.name FROM sqlite_master m, pragma_table_info(m.name) p WHERE m.type = 'table' AND p.type = 'DATETIME'")
+[ -n "$date_columns" ] || fail "no date columns"
+dates=0
+while read -r table column; do
+  bad=$(sqlite3 "$SCRATCH/csv.db" "SELECT COUNT(*) FROM \"$table\" WHERE \"$column\" <> '' AND date(\"$column\") IS NULL")
+  expect "dates of $table.$column that date() cannot read" "$bad" 0
+  dates=$((dates + $(sqlite3 "$SCRATCH/csv.db" "SELECT COUNT(*) FROM \"$table\" WHERE date(\"$column\") IS NOT NULL")))
+done <<<"$date_columns"
+[ "$dates" -gt 0 ] || fail "no date read from the CSV files"
 expect "birth date (access)" "$(sqlite3 "$SCRATCH/access.db" "SELECT COUNT(*) FROM players WHERE player_id = $awkward AND date_of_birth IS NULL")" 1
 echo "databases: 61 tables in MariaDB (two SQL modes) and SQLite (Access and CSV), $players players, $games games"

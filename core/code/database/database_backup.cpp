@@ -1,5 +1,6 @@
 // Backups of a saved world and their restore.
 #include "database/database_backup.h"
+#include "database/saved_game_entry.h"
 
 #include <strings.h>
 #include <sys/stat.h>
@@ -178,6 +179,7 @@ bool make_backup_of_database(bool full, int32_t auto_close_seconds) {
         world.reserved_option_a = static_cast<int32_t>(counts.newest_time);
         world.reserved_date_a = world.current_date;
         world.reserved_date_b.set_to_now();
+        note_saved_game_backup(*gs_game_database);
     }
     ui_services().close_progress_dialog();
     if (!copied) return report("Error during backup function. The backup could not be updated!");

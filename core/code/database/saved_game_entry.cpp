@@ -100,3 +100,16 @@ bool save_saved_game_file(DATABASE& database) {
     if (may_write) save_saved_games_list(*list, saved_games);
     return true;
 }
+
+bool note_saved_game_backup(DATABASE& database) {
+    if (database.world == nullptr) return false;
+    auto list = std::make_unique<SAVED_GAMES_LIST>();
+    FOLDER saved_games;
+    if (!set_folder_to_saved_games(saved_games) || !read_list_keeping_backup(saved_games, *list)) return false;
+    SAVED_GAME_FILE* entry = find_saved_game_by_name(*list, database.get_game_name().c_str());
+    if (entry == nullptr) return false;
+    entry->world_date_b = database.world->reserved_date_b;
+    entry->world_date_a = database.world->reserved_date_a;
+    save_saved_games_list(*list, saved_games);
+    return true;
+}

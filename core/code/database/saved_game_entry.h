@@ -16,3 +16,7 @@ constexpr const char* SAVED_GAMES_BACKUP_NAME = "saved_games.dat.bak";
 // the entry cannot be created; the writing of the files is not part of the
 // result.
 bool save_saved_game_file(DATABASE& database);
+// Records the world's last backup (its game date and the time it was made) in the database's entry of
+// "saved_games.dat", so the saved-games list tells of it at once; nothing else of the entry changes. False
+// when the list cannot be read or holds no entry of the game.
+bool note_saved_game_backup(DATABASE& database);

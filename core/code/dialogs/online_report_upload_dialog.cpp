@@ -2,6 +2,7 @@
 #include "dialogs/online_report_upload_dialog.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -88,7 +89,15 @@ FTP_UPLOAD_DIALOG::FTP_UPLOAD_DIALOG(const char* title, const char* name, const 
             input_state.last_key = -1;
             return true;
         };
-        upload_->archive_progress = [](int32_t) { return ui_services().progress_cancel_requested(); };
+        upload_->archive_progress = [this](int32_t percent) {
+            if (percent >= shown_percent_ + 1) {
+                for (; shown_percent_ < percent && shown_percent_ < 100; ++shown_percent_) ui_services().step_progress_dialog();
+                const int64_t size = upload_->archive_size();
+                ui_services().set_progress_message(
+                    ("Uploading " + std::string(get_file_size_string(static_cast<int32_t>(std::min<int64_t>(size, INT32_MAX))).c_str())).c_str());
+            }
+            return ui_services().progress_cancel_requested();
+        };
     }
     load_report_set();
     if (!setup()) error_msgbox("FTP_UPLOAD_DIALOG::FTP_UPLOAD_DIALOG - unable to setup");
@@ -96,6 +105,8 @@ FTP_UPLOAD_DIALOG::FTP_UPLOAD_DIALOG(const char* title, const char* name, const 
 
 FTP_UPLOAD_DIALOG::~FTP_UPLOAD_DIALOG() {
     if (report_upload_chooser_owner == this) report_upload_chooser_owner = nullptr;
+    // An archive still on its way belongs to the progress window's task, which names this dialog.
+    if (upload_ != nullptr && upload_->archive_pending()) ui_services().close_progress_dialog();
     if (upload_ != nullptr) upload_->close_connection();
 }
 
@@ -487,18 +498,25 @@ int32_t FTP_UPLOAD_DIALOG::monitor() {
         } else {
             const FOLDER* folder = gs_game_database->get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);
             started = folder != nullptr && upload_->start_archive_upload(*folder, archive_name);
-            if (started) ui_services().show_progress_dialog("Uploading file...", "Starting...", 100, false);
+            if (started) {
+                // The progress window is on top while the archive goes, so it, not this dialog, steps the
+                // transfer; Escape or its cancel button stops it.
+                shown_percent_ = 0;
+                ui_services().show_progress_dialog("Uploading file...", "Starting...", 100, true);
+                ui_services().run_under_progress([this] {
+                    upload_->upload_archive();
+                    ui_services().close_progress_dialog();
+                    set_button_enabled(true, BUTTON_POSITIVE);
+                    set_button_enabled(true, BUTTON_NEGATIVE);
+                    return false;
+                });
+            }
         }
         if (!started && !upload_->box_title().empty()) msgbox(upload_->box_title().c_str(), upload_->box_text().c_str());
         return 0;
     }
     if (upload_ != nullptr && upload_->uploading()) {
         upload_->upload_next_file();
-        return 0;
-    }
-    if (upload_ != nullptr && upload_->archive_pending()) {
-        upload_->upload_archive();
-        ui_services().close_progress_dialog();
         return 0;
     }
     if (rebuild_requested) {

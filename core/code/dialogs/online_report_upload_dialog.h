@@ -97,6 +97,7 @@ private:
     std::string status_;
     int32_t file_start_ = 0;
     int32_t archive_start_ = 0;
+    int32_t shown_percent_ = 0;  // the archive's progress shown in the progress window
 };
 
 // "Create Reports & FTP Upload" (mode 0) and "Create Almanac Reports - Settings" (mode 2) over the upper bar.

@@ -210,6 +210,9 @@ int32_t DIALOG_BASE::press_button(uint8_t kind) {
 int32_t DIALOG_BASE::monitor() {
     KEY_QUEUE user;
     current_dialog_base = this;
+    // A press is handled within its frame: from the next one on, the next animation step may enable the
+    // action buttons again (a dialog that stays open after its action can still be left).
+    if (button_pressed == 1) button_pressed = 2;
     // A shortcut presses only an enabled button: a disabled "OK" must not
     // submit an empty text nor repeat an action it has started. The key is
     // consumed either way.
@@ -242,7 +245,7 @@ int32_t DIALOG_BASE::monitor() {
 }
 
 int32_t DIALOG_BASE::animate(bool top_level) {
-    if (current_dialog_base != this && button_pressed != 0) {
+    if (button_pressed != 0 && (current_dialog_base != this || button_pressed == 2)) {
         set_button_enabled(true, BUTTON_POSITIVE);
         set_button_enabled(true, BUTTON_NEGATIVE);
         set_button_enabled(true, BUTTON_OTHER);

@@ -97,7 +97,7 @@ public:
 
     STANDARD_BUTTON buttons[3];
     WM_MANAGER* content_area = nullptr;
-    uint8_t button_pressed = 0;
+    uint8_t button_pressed = 0;  // 1 a press of an action button is being handled, 2 it has been
     WM_BUTTON* return_button = nullptr;
     WM_BUTTON* escape_button = nullptr;
 

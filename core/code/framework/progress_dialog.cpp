@@ -40,6 +40,8 @@ std::string progress_hint;
 std::vector<std::string> hint_list;
 size_t next_hint_index = 0;
 uint32_t last_hint_change = 0;
+// The work the open window steps each frame (set_progress_task).
+std::function<bool()> progress_task;
 
 // Fisher-Yates on the engine's generator: the user interface never draws from the game's generator, so a
 // seeded world does not depend on how often a progress window opened.
@@ -226,6 +228,18 @@ void WEXO_PROGRESS_BAR_DIALOG::set_message(const char* text) {
     if (visible != 0) WM_DIALOG::monitor();
 }
 
+int32_t WEXO_PROGRESS_BAR_DIALOG::monitor() {
+    const int32_t result = WM_DIALOG::monitor();
+    if (result != 0 || !progress_task) return result;
+    std::function<bool()> task = std::move(progress_task);
+    progress_task = nullptr;
+    const WEXO_PROGRESS_BAR_DIALOG* self = this;
+    const bool more = task();
+    // The task may have closed (deleted) this window: only the pointer's value is compared.
+    if (more && current_progress_dialog == self) progress_task = std::move(task);
+    return 0;
+}
+
 int32_t WEXO_PROGRESS_BAR_DIALOG::handle_callback(WM_SCREEN_OBJECT* object, intptr_t dialog, intptr_t value) {
     if (object == nullptr) {
         error_msgbox("WEXO_PROGRESS_BAR_DIALOG::handle_callback - invalid object");
@@ -345,7 +359,18 @@ void step_progress_dialog() {
     if (current_progress_dialog->bar != nullptr) current_progress_dialog->bar->step(current_progress_dialog->immediate != 0);
 }
 
+void set_progress_task(std::function<bool()> step) {
+    progress_task = nullptr;
+    if (current_progress_dialog == nullptr) {
+        while (step && step()) {
+        }
+        return;
+    }
+    progress_task = std::move(step);
+}
+
 void close_progress_dialog() {
+    progress_task = nullptr;
     WEXO_PROGRESS_BAR_DIALOG* dialog = current_progress_dialog;
     if (dialog == nullptr) return;
     current_progress_dialog = nullptr;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,7 @@ public:
     ~WEXO_PROGRESS_BAR_DIALOG() override;
 
     void set_title(const char* text) override;
+    int32_t monitor() override;
     void set_message(const char* text);
     static int32_t handle_callback(WM_SCREEN_OBJECT* object, intptr_t dialog, intptr_t value);
 
@@ -68,6 +70,10 @@ void set_progress_message(const char* message);
 void set_progress_position(int32_t position);
 void step_progress_dialog();
 void close_progress_dialog();
+// The work going on under the open progress window: the window's frame step calls it once per frame,
+// after its own input, until it answers false; it may close the window. Without the window it runs to its
+// end at once; closing the window drops it.
+void set_progress_task(std::function<bool()> step);
 // The cancel poll of long tasks: true once per click of the cancel button,
 // or for Escape while cancelling is allowed; false without the dialog.
 bool progress_dialog_cancel_requested();

@@ -63,6 +63,8 @@ bool WINDOW_UI_SERVICES::progress_cancel_requested() { return progress_dialog_ca
 
 bool WINDOW_UI_SERVICES::progress_dialog_open() { return current_progress_dialog != nullptr; }
 
+void WINDOW_UI_SERVICES::run_under_progress(std::function<bool()> step) { set_progress_task(std::move(step)); }
+
 // A notice changes only when its flag does: the same flag twice keeps the first text.
 void WINDOW_UI_SERVICES::post_attention_message(bool flag, const char* text, int32_t page_id,
                                                 int32_t page_argument) {

@@ -19,6 +19,7 @@ public:
     void close_progress_dialog() override;
     bool progress_cancel_requested() override;
     bool progress_dialog_open() override;
+    void run_under_progress(std::function<bool()> step) override;
     void post_attention_message(bool flag, const char* text, int32_t page_id, int32_t page_argument) override;
     int32_t skin_colour(const char* name) override;
     // The skin's font of that name; until the skin ships the logo fonts

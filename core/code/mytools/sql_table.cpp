@@ -151,7 +151,7 @@ bool sqldb_set_field_date(SQLDB_TABLE_OBJECT* table, const char* name, const CAL
     }
     const char quote = text_quote(table->mode);
     char text[32];
-    const int length = std::snprintf(text, sizeof text, "%c%d-%d-%d%c", quote, static_cast<int>(date.year),
+    const int length = std::snprintf(text, sizeof text, "%c%04d-%02d-%02d%c", quote, static_cast<int>(date.year),
                                      static_cast<int>(date.month), static_cast<int>(date.day), quote);
     sqldb_set_field_value(table, name, std::string_view(text, static_cast<size_t>(length)));
     return true;

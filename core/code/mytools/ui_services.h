@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 // Button sets of a message box.
 enum MSGBOX_BUTTONS : int32_t {
@@ -54,6 +55,14 @@ public:
     // Whether a progress dialog is open: a task that opens its own only when
     // none is, leaves an open one to its owner. False without a window.
     virtual bool progress_dialog_open() { return false; }
+    // Work a dialog starts under the progress dialog it opened: the windows beneath get no input meanwhile,
+    // so the progress dialog's own frame step calls the step once per frame until it answers false (the
+    // step may close the progress dialog). Without a window there are no frames: the step runs to its end
+    // at once.
+    virtual void run_under_progress(std::function<bool()> step) {
+        while (step && step()) {
+        }
+    }
 
     // A notice for the user ("Attention!") that the current page shows and
     // that opens the page given (0: none); dropped while another is waiting.

@@ -41,7 +41,7 @@ ZIRK_STRING make_report_title() {
     CALENDAR_DATE date;
     date.set_date(local.tm_mon + 1, local.tm_year + 1900, local.tm_mday);
     std::string title = report_date_text(date, 8);
-    title += " - ZUDU Vodudoru ";
+    title += " - Fenwold Baseball ";
     title += version_text();
     return ZIRK_STRING(title.c_str());
 }

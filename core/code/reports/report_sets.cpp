@@ -680,7 +680,7 @@ bool REPORTS_SET::images_pass(const CALENDAR_DATE* images_date) {
         return false;
     }
     std::vector<FOLDER_ENTRY> found;
-    images->list_entries(found, "*", 0, false, false);
+    images->list_entries(found, nullptr, MATCH_ENDS_WITH, false, false);
     for (const FOLDER_ENTRY& file : found) {
         if (file.is_folder != 0 || !is_image_file_name(file.name)) continue;
         if (images_date != nullptr && images_date->is_set()) {
@@ -714,6 +714,16 @@ bool REPORTS_SET::create_reports(const CALENDAR_DATE* images_date, const char* t
     }
     continue_ = 1;
     last_escape_check_ = last_progress_text_ = get_tick_count();
+    // The pages link only to pages the set writes: without the history of a league the links into the
+    // history folder go, and a link naming a folder (an empty page name) never leads anywhere.
+    bool writes_history = false;
+    for (const REPORTS_SET_LEAGUE& entry : entries)
+        writes_history = writes_history || (entry.league != nullptr && entry.league->deleted == 0 && entry.flags[7] != 0);
+    writes_history = writes_history && option(9);
+    set_report_output_filter([writes_history](std::string& html) { unlink_folder_links(html, writes_history ? "" : "history"); });
+    struct FILTER_GUARD {
+        ~FILTER_GUARD() { set_report_output_filter(nullptr); }
+    } filter_guard;
     if (update_pictures != 0) {
         // Each pass only while the ones before it finished; a cancel keeps the set's result false.
         log_step("Starting players_update_all_faces()");

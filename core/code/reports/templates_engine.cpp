@@ -69,7 +69,9 @@ std::vector<std::unique_ptr<TEMPLATES_ENGINE>>& basic_templates() {
 
 bool is_white(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
-// Runs of white space become one blank, or nothing between ">" and "<"; the first byte is always kept.
+// Runs of white space become one blank, or nothing between ">" and "<" when the run breaks the line (the
+// template's layout); a run of blanks within a line between two tags is a space the text needs ("</a> <a")
+// and stays one blank. The first byte is always kept.
 std::string compacted_text(const std::string& text) {
     std::string out;
     out.reserve(text.size());
@@ -81,8 +83,13 @@ std::string compacted_text(const std::string& text) {
             continue;
         }
         size_t end = i;
-        while (end < text.size() && is_white(static_cast<unsigned char>(text[end]))) ++end;
-        const bool between_tags = !out.empty() && out.back() == '>' && end < text.size() && text[end] == '<';
+        bool breaks_line = false;
+        while (end < text.size() && is_white(static_cast<unsigned char>(text[end]))) {
+            breaks_line = breaks_line || text[end] == '\n' || text[end] == '\r';
+            ++end;
+        }
+        const bool between_tags =
+            breaks_line && !out.empty() && out.back() == '>' && end < text.size() && text[end] == '<';
         if (!between_tags) out.push_back(' ');
         i = end;
     }
@@ -347,7 +354,15 @@ const std::string& TEMPLATES_ENGINE::get_work_buffer() {
 
 namespace {
 
+std::function<void(std::string&)>& output_filter() {
+    static std::function<void(std::string&)> filter;
+    return filter;
+}
+
+bool write_filtered_utf8(FILE* file, const std::string& text, std::string& scratch);
+
 bool write_utf8(FILE* file, const std::string& text, std::string& scratch) {
+    if (output_filter()) return write_filtered_utf8(file, text, scratch);
     // Most pages are plain ASCII, which is its own UTF-8.
     bool plain = true;
     for (const char c : text) {
@@ -361,7 +376,41 @@ bool write_utf8(FILE* file, const std::string& text, std::string& scratch) {
     return std::fwrite(scratch.data(), 1, scratch.size(), file) == scratch.size();
 }
 
+bool write_filtered_utf8(FILE* file, const std::string& text, std::string& scratch) {
+    std::string filtered = text;
+    const std::function<void(std::string&)> filter = std::move(output_filter());
+    filter(filtered);
+    const bool written = write_utf8(file, filtered, scratch);
+    output_filter() = filter;
+    return written;
+}
+
 }  // namespace
+
+void set_report_output_filter(std::function<void(std::string&)> filter) { output_filter() = std::move(filter); }
+
+void unlink_folder_links(std::string& html, const std::string& folder) {
+    const std::string opening = "<a href=\"";
+    const std::string into = folder + "/";
+    size_t at = 0;
+    while ((at = html.find(opening, at)) != std::string::npos) {
+        const size_t start = at + opening.size();
+        const size_t quote = html.find('"', start);
+        const size_t tag_end = quote == std::string::npos ? std::string::npos : html.find('>', quote);
+        const size_t close = tag_end == std::string::npos ? std::string::npos : html.find("</a>", tag_end);
+        if (close == std::string::npos) break;
+        std::string target = html.substr(start, quote - start);
+        if (target.rfind("../", 0) == 0) target.erase(0, 3);
+        const bool names_folder = target.empty() || target.back() == '/' ||
+                                  (target.size() >= 2 && target.compare(target.size() - 2, 2, "/#") == 0);
+        if (!names_folder && (folder.empty() || target.rfind(into, 0) != 0)) {
+            at = tag_end;
+            continue;
+        }
+        html.erase(close, 4);
+        html.erase(at, tag_end + 1 - at);
+    }
+}
 
 bool TEMPLATES_ENGINE::write_buffer_to_target_file(FILE* file) {
     if (file != nullptr) return write_utf8(file, get_work_buffer(), utf8_);

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "zirk/folder.h"
@@ -25,6 +26,14 @@ struct REPORT_SETTINGS {
     uint8_t debug_templates = 0;
 };
 REPORT_SETTINGS& report_settings();
+
+// While set, every filled text the templates write to a file passes through the filter first (a report
+// set's run takes out the links to pages it does not write); null: none.
+void set_report_output_filter(std::function<void(std::string&)> filter);
+// Takes out of the HTML, keeping their text, the links into the folder (its name with "/", reached as
+// "history/..." or "../history/...") and the links naming a folder rather than a page (a target ending in
+// "/", or "/#"); a link whose "</a>" is not in the text stays.
+void unlink_folder_links(std::string& html, const std::string& folder);
 
 // The basic templates by slot.
 enum BASIC_TEMPLATE : int32_t {

@@ -2,6 +2,8 @@
 #include "creation/historical/historical_importer.h"
 
 #include "database/database.h"
+#include "database/league_removal.h"
+#include "model/player/player.h"
 #include "model/league/league.h"
 #include "model/world/world.h"
 #include "mytools/ui_services.h"
@@ -69,6 +71,8 @@ bool HISTORICAL_IMPORTER::load_table(HISTORICAL_TABLE table, const std::function
         },
         nullptr, listed_id);
     ui_services().step_progress_dialog();
+    if (read == HISTORICAL_READ_MISSING && failure_.empty())
+        failure_ = std::string("The historical data folder lacks the table ") + historical_table_file(table) + ".";
     return read == HISTORICAL_READ_OK;
 }
 
@@ -100,11 +104,30 @@ bool HISTORICAL_IMPORTER::read_league_rows() {
     const auto in_window = [&](const HISTORICAL_ROW& row) { return window(year(row)); };
     if (!load_table(HISTORICAL_BATTING, in_window, neutralized ? std::function<void(const HISTORICAL_ROW&)>() : selects)) return false;
     if (!load_table(HISTORICAL_PITCHING, in_window, neutralized ? std::function<void(const HISTORICAL_ROW&)>() : selects)) return false;
+    // The season's statistics tables must hold the season: an empty one is named.
+    for (const HISTORICAL_TABLE table : {HISTORICAL_BATTING, HISTORICAL_PITCHING}) {
+        bool found = false;
+        for (const HISTORICAL_ROW& row : rows_[table].rows) found = found || year(row) == y0;
+        if (!found) {
+            failure_ = std::string("The table ") + historical_table_file(table) + " of the historical data folder holds no line of " +
+                       std::to_string(y0) + ".";
+            return false;
+        }
+    }
     if (!neutralized && player_ids_.empty()) return false;
     const auto fielding = [&](const HISTORICAL_ROW& row) {
         return window(year(row)) && (neutralized || history_or_listed(row));
     };
     if (!load_table(HISTORICAL_FIELDING, fielding)) return false;
+    {
+        bool found = false;
+        for (const HISTORICAL_ROW& row : rows_[HISTORICAL_FIELDING].rows) found = found || year(row) == y0;
+        if (!found) {
+            failure_ = std::string("The table ") + historical_table_file(HISTORICAL_FIELDING) +
+                       " of the historical data folder holds no line of " + std::to_string(y0) + ".";
+            return false;
+        }
+    }
     if (!load_table(HISTORICAL_FIELDING_OF, fielding)) return false;
     const auto second_fielding = [&](const HISTORICAL_ROW& row) {
         return window(year(row)) && history_or_listed(row);
@@ -144,6 +167,30 @@ bool HISTORICAL_IMPORTER::read_league_rows() {
 }
 
 bool HISTORICAL_IMPORTER::import_new_league() {
+    failure_.clear();
+    const bool imported = build_new_league();
+    if (!imported && league_id_ > 0) {
+        // A failed import leaves the setup as it was: the league goes, and the players made for it with it.
+        delete_league(target_, league_id_, true);
+        league_id_ = 0;
+        for (PLAYER* player : created_) {
+            if (player == nullptr) continue;
+            player->deleted = 1;
+            for (int32_t a = target_.active_players.get_count() - 1; a >= 0; --a)
+                if (target_.active_players.get(a) == player) target_.active_players.remove_at(a);
+        }
+    }
+    return imported;
+}
+
+bool HISTORICAL_IMPORTER::has_position_players() const {
+    // The import puts a player on the roster of a club of the new league, or leaves him a free agent.
+    for (const PLAYER* player : created_)
+        if (player != nullptr && player->retired == 0 && player->free_agent == 0 && player->position >= 2) return true;
+    return false;
+}
+
+bool HISTORICAL_IMPORTER::build_new_league() {
     // Neutralized statistics come from the program's own tables; without them nothing is built.
     if (neutralized_ != 0 && (!target_.import_settings.folder.file_exists("Batting2.csv") ||
                               !target_.import_settings.folder.file_exists("Pitching2.csv"))) {
@@ -155,6 +202,12 @@ bool HISTORICAL_IMPORTER::import_new_league() {
     if (options_.import_complete_history != 0 && !import_league_history()) return false;
     if (options_.import_players != 0) {
         if (!import_league_players()) return false;
+        if (!has_position_players()) {
+            failure_ = "The historical league of " + std::to_string(options_.import_year) +
+                       " has no position players: the tables " + historical_table_file(HISTORICAL_BATTING) + " and " +
+                       historical_table_file(HISTORICAL_FIELDING) + " of the historical data folder hold none of its clubs' players.";
+            return false;
+        }
         if (options_.import_complete_history != 0) import_award_history();
     }
     LEAGUE* league = target_.get_league(league_id_);

@@ -72,8 +72,12 @@ public:
     HISTORICAL_IMPORTER& operator=(const HISTORICAL_IMPORTER&) = delete;
 
     // The new league of the options' season with its clubs, and (as asked) the
-    // history of the seasons before it. False at the first step that fails.
+    // history of the seasons before it. False at the first step that fails; the league made so far is then
+    // taken out again. A table the folder lacks or that holds nothing of the season, and a league whose
+    // clubs got no position player, fail it with failure() naming what is wrong.
     bool import_new_league();
+    // What made the last import fail, for the user ("" when it did not fail or gave no reason).
+    const std::string& failure() const { return failure_; }
 
     // The players whose debut falls in the season, into the target league: signed by their clubs (to_teams)
     // and aged to the world's date, or into its draft pool a year older. False when the record has none.
@@ -98,6 +102,10 @@ public:
     bool import_debut_players(bool to_teams);
     // The league of the season with its sub-leagues, divisions, clubs, parks and era settings.
     bool create_league_structure();
+    // import_new_league without taking a failed league out again.
+    bool build_new_league();
+    // Whether a club of the new league got a player who is not a pitcher.
+    bool has_position_players() const;
     // The rows of every table that the league's players need; true at once when no players are imported.
     bool load_league_rows();
     bool read_league_rows();  // load_league_rows without closing its progress dialog
@@ -178,6 +186,7 @@ private:
     uint8_t neutralized_ = 0;
     HISTORICAL_ROW_LIST rows_[HISTORICAL_TABLE_COUNT];
     std::vector<std::string> player_ids_;
+    std::string failure_;
     std::unordered_set<std::string> listed_;
     std::vector<PLAYER*> created_;  // not owned
     mutable std::map<std::pair<int32_t, std::string>, int32_t> line_teams_;  // season and club code: team id

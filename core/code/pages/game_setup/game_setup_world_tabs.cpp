@@ -18,6 +18,7 @@
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/game_setup/game_setup_widgets.h"
 #include "pages/new_game/league_editor.h"
+#include "wm_system.h"
 #include "zirk/config_file.h"
 
 using namespace game_setup_widgets;
@@ -519,6 +520,8 @@ int32_t GAME_SETUP_PAGE::on_world_code(WM_SCREEN_OBJECT* object, int32_t code) {
         if (world.online_league_mode != 0 && db.current_human_manager != nullptr &&
             !db.current_human_manager->is_commissioner())
             db.current_human_manager->set_commissioner_rights(true);
+        // The game menu of the upper bar shows the online league's commands only in online mode.
+        if (WM_SCREEN_AREA* upper = wm_area(WM_AREA_UPPER)) upper->refresh_requested = 1;
         break;
     case 4057: rating_scales[RATING_SCALE_ACTUAL] = world.actual_ratings_scale; break;
     case 4058: rating_scales[RATING_SCALE_POTENTIAL] = world.potential_ratings_scale; break;

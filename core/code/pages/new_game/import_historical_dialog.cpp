@@ -274,12 +274,15 @@ int32_t on_import_button(WM_SCREEN_OBJECT*, intptr_t id, intptr_t) {
         if (page != nullptr) page->open_message_box(20000024, "Error!", problem.c_str());
         return 4;
     }
-    const int32_t league_id = import_historical_league(*gs_setup_database);
+    std::string failure;
+    const int32_t league_id = import_historical_league(*gs_setup_database, &failure);
     if (page != nullptr) {
         if (league_id > 0) {
             page->league_id = league_id;
         } else {
-            page->open_message_box(30000005, "Error!", "The historical league import failed!");
+            page->open_message_box(30000005, "Error!",
+                                   failure.empty() ? "The historical league import failed!"
+                                                   : ("The historical league import failed! " + failure).c_str());
         }
         page->load_structure_from_league();
         page->request_refresh();
@@ -418,12 +421,15 @@ std::string historical_data_problem(DATABASE& setup) {
            names + ".\n\n" + HISTORICAL_DATA_HELP_TEXT;
 }
 
-int32_t import_historical_league(DATABASE& setup) {
+int32_t import_historical_league(DATABASE& setup, std::string* failure) {
     if (setup.world == nullptr) return 0;
     int32_t league_id = 0;
     {
         HISTORICAL_IMPORTER importer(setup);
-        if (!importer.import_new_league()) return 0;
+        if (!importer.import_new_league()) {
+            if (failure != nullptr) *failure = importer.failure();
+            return 0;
+        }
         league_id = importer.league_id();
     }
     HISTORICAL_IMPORT_OPTIONS options(setup);

@@ -102,5 +102,6 @@ IMPORT_HISTORICAL_DIALOG* open_historical_player_dialog(PAGE_BASE& page, DATABAS
 
 // Imports the league of the options into the setup database and moves the world into its season: the
 // world's starting year becomes the season (one later with the season's statistics kept) and every date
-// follows. The new league's id; 0 when the import failed, which leaves the world's year and dates as they were.
-int32_t import_historical_league(DATABASE& setup);
+// follows. The new league's id; 0 when the import failed, which leaves the setup as it was, with what made it
+// fail (or "") in failure.
+int32_t import_historical_league(DATABASE& setup, std::string* failure = nullptr);

@@ -361,10 +361,13 @@ int32_t WIZARD_DIALOG::import_historical_start() {
                                           box_callback));
         return 0;
     }
-    const int32_t id = import_historical_league(*database);
+    std::string failure;
+    const int32_t id = import_historical_league(*database, &failure);
     if (id <= 0) {
-        show_in_main_area(new MESSAGE_BOX("Error!", "The loading of the historical league failed. Please make sure the year is "
-                                 "between 1871 and 2009, and the path to the database is correct!",
+        const std::string text = failure.empty() ? std::string("The loading of the historical league failed. Please make sure the "
+                                                               "year is between 1871 and 2009, and the path to the database is correct!")
+                                                 : "The loading of the historical league failed. " + failure;
+        show_in_main_area(new MESSAGE_BOX("Error!", text.c_str(),
                                  BUTTON_CHOICE{"Help", 20000024, 0, BUTTON_HELP},
                                  BUTTON_CHOICE{"OK", ID_YES, 0, BUTTON_ACKNOWLEDGE}, BUTTON_CHOICE{}, box_callback));
         return 0;

@@ -306,8 +306,10 @@ bool ensure_dump_profile(const char* profile_name) {
 
 bool run_standard_database_dump(int32_t mode, const DB_DUMP_SETTINGS& settings) {
     if (gs_game_database == nullptr) return false;
-    const FOLDER* target = gs_game_database->get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);
-    if (target == nullptr) return false;
-    DB_DUMP_ENGINE engine(mode, *target, standard_dump_profile(mode), settings);
+    const FOLDER* exchange = gs_game_database->get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);
+    if (exchange == nullptr) return false;
+    FOLDER target = *exchange;
+    if (!target.enter_folder(STANDARD_DUMP_FOLDER, true)) return false;
+    DB_DUMP_ENGINE engine(mode, target, standard_dump_profile(mode), settings);
     return engine.dump();
 }

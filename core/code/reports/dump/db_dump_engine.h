@@ -87,8 +87,12 @@ private:
     std::vector<std::string> step_messages_;
 };
 
-// The standard dump of a form (0 Access, 1 MySQL, 2 CSV) into the league's "import_export" folder with
-// its profile "db_dump_standard_access", "..._mysql" or "..._csv"; false when nothing could be written.
+// The folder of the standard dumps below the league's "import_export" folder: the CSV dump's table files
+// carry the names of the roster editor's files there ("players.csv", ...), which it must not overwrite.
+constexpr const char* STANDARD_DUMP_FOLDER = "database_dump";
+// The standard dump of a form (0 Access, 1 MySQL, 2 CSV) into STANDARD_DUMP_FOLDER of the league's
+// "import_export" folder with its profile "db_dump_standard_access", "..._mysql" or "..._csv"; false when
+// nothing could be written.
 bool run_standard_database_dump(int32_t mode, const DB_DUMP_SETTINGS& settings);
 // The standard profile's name of a form.
 const char* standard_dump_profile(int32_t mode);

@@ -30,6 +30,7 @@
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "model/world/world_sql_rows.h"
+#include "mytools/enum_codes.h"
 #include "mytools/sql_table.h"
 #include "reports/dump/db_dump_engine.h"
 
@@ -473,7 +474,17 @@ bool dump_teams(DB_DUMP_ENGINE& engine, int32_t type) {
             }
             return;
         }
-        team_sql_row(dump.row(), type, team, currency);
+        SQLDB_TABLE_OBJECT* row = dump.row();
+        team_sql_row(row, type, team, currency);
+        if (type >= 1 && type <= 5) {
+            // The team's running totals are the current season's overall line of its league and level: the
+            // keys a database joins them by with the seasons and the players' lines.
+            const LEAGUE* league = gs_game_database->get_league(team.league_id);
+            sqldb_set_field_short(row, "year", static_cast<int16_t>(league != nullptr ? league->season_year : 0));
+            sqldb_set_field_int(row, "league_id", team.league_id);
+            sqldb_set_field_byte(row, "level_id", static_cast<uint8_t>(team.level));
+            sqldb_set_field_byte(row, "split_id", STATS_SPLIT_OVERALL);
+        }
         dump.write();
     });
     return true;

@@ -14,6 +14,8 @@
 
 #include "database/database.h"
 #include "database/database_backup.h"
+#include "database/saved_game_entry.h"
+#include "database/saved_games_list.h"
 #include "model/world/world.h"
 #include "mytools/ui_services.h"
 #include "small_world.h"
@@ -234,6 +236,36 @@ TEST_F(DatabaseBackup, ARestoreIntoTheLoadedWorldsFolderFreesItSoQuittingCannotO
     EXPECT_FALSE(restore_database_backup(set, test_support::folder_at(temp.file("broken_target")), "a", "b"));
     EXPECT_EQ(ui_.errors,
               (std::vector<std::string>{"Error during backup function. The backup could not be updated!"}));
+}
+
+class OutputsBackup : public DatabaseBackup {};
+
+TEST_F(OutputsBackup, TheSavedGamesListTellsOfABackupAtOnce) {
+    ASSERT_TRUE(save_saved_game_file(*database_));
+    FOLDER saved;
+    ASSERT_TRUE(saved.set_path("$SAVEDGAMES"));
+    // The entry's backup dates, which the Load Game dialog's "NO BACKUP" line reads.
+    const auto backup_dates = [&] {
+        auto list = std::make_unique<SAVED_GAMES_LIST>();
+        EXPECT_TRUE(load_saved_games_list(saved, *list));
+        const SAVED_GAME_FILE* entry = find_saved_game_by_name(*list, database_->get_game_name().c_str());
+        return entry != nullptr ? std::pair{entry->world_date_b, entry->world_date_a} : std::pair{CALENDAR_DATE(), CALENDAR_DATE()};
+    };
+    EXPECT_FALSE(backup_dates().first.is_set());
+    const ZIRK_STRING description = [&] {
+        auto list = std::make_unique<SAVED_GAMES_LIST>();
+        load_saved_games_list(saved, *list);
+        return find_saved_game_by_name(*list, database_->get_game_name().c_str())->description;
+    }();
+    ASSERT_TRUE(make_backup_of_database(false, -1));
+    const auto [made, game_date] = backup_dates();
+    EXPECT_TRUE(made.is_set());
+    EXPECT_EQ(CALENDAR_DATE::get_days_difference(game_date, database_->world->current_date), 0);
+    EXPECT_TRUE(game_date.is_set());
+    // Nothing else of the entry changes.
+    auto list = std::make_unique<SAVED_GAMES_LIST>();
+    ASSERT_TRUE(load_saved_games_list(saved, *list));
+    EXPECT_STREQ(find_saved_game_by_name(*list, database_->get_game_name().c_str())->description.c_str(), description.c_str());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "database/database.h"
 #include "dialogs/online_report_upload_dialog.h"
 #include "dialogs/small_setting_dialogs.h"
+#include "framework/progress_dialog.h"
 #include "local_ftp_server.h"
 #include "model/league/league.h"
 #include "online/ftp_client.h"
@@ -82,6 +83,16 @@ protected:
         return std::find(labels.begin(), labels.end(), text) != labels.end();
     }
     const FOLDER& folder(LEAGUE_FOLDER which) { return *database_->get_folder(which); }
+    // The report upload settings pointed at the local server's "/web" folder.
+    void upload_to(const test_support::LOCAL_FTP_SERVER& server) {
+        TRANSFER_SETTINGS& record = database_->world->report_upload;
+        record.host = "127.0.0.1";
+        record.user = test_support::LOCAL_FTP_SERVER::USER;
+        record.password = test_support::LOCAL_FTP_SERVER::PASSWORD;
+        record.port = server.port();
+        record.path = "/web";
+        record.transfer_mode = 2;
+    }
 
     test_support::TEMP_FOLDER temp_;
     test_support::RECORDING_UI ui_;
@@ -219,13 +230,7 @@ TEST_F(ReportUploadDialogTest, AnUploadRunsOneLinePerFrameAndEndsWithItsCount) {
     test_support::LOCAL_FTP_SERVER server;
     ASSERT_TRUE(server.start());
     server.give_to_user();
-    TRANSFER_SETTINGS& record = database_->world->report_upload;
-    record.host = "127.0.0.1";
-    record.user = test_support::LOCAL_FTP_SERVER::USER;
-    record.password = test_support::LOCAL_FTP_SERVER::PASSWORD;
-    record.port = server.port();
-    record.path = "/web";
-    record.transfer_mode = 2;
+    upload_to(server);
     ASSERT_TRUE(write_file(folder(LEAGUE_FOLDER_IMPORT_EXPORT).get_file_path("reports_set_online_league_files.txt"),
                            "a\tindex.html\nq\tunknown.html\nc\tteam.html\n"));
     ASSERT_TRUE(write_file(folder(LEAGUE_FOLDER_HTML).get_file_path("index.html"), "index"));
@@ -248,13 +253,7 @@ TEST_F(ReportUploadDialogTest, TheAutomatorsStepCreatesAndUploadsTheReports) {
     test_support::LOCAL_FTP_SERVER server;
     ASSERT_TRUE(server.start());
     server.give_to_user();
-    TRANSFER_SETTINGS& record = database_->world->report_upload;
-    record.host = "127.0.0.1";
-    record.user = test_support::LOCAL_FTP_SERVER::USER;
-    record.password = test_support::LOCAL_FTP_SERVER::PASSWORD;
-    record.port = server.port();
-    record.path = "/web";
-    record.transfer_mode = 2;
+    upload_to(server);
     test_support::install_shipped_report_templates(*database_);
     // As one archive (the file-by-file road is the dialog's test above).
     REPORTS_SET set;
@@ -268,6 +267,77 @@ TEST_F(ReportUploadDialogTest, TheAutomatorsStepCreatesAndUploadsTheReports) {
     EXPECT_FALSE(list.empty()) << log;
     EXPECT_NE(log.find("Archive file has been uploaded"), std::string::npos) << log;
     EXPECT_TRUE(fs::exists(server.home() + "/web/Report League_reports.tar.gz")) << log;
+}
+
+// The recording services with the program's own progress window: it stands on top of the dialog and takes
+// the frames' input, as on screen.
+struct WINDOW_PROGRESS_UI : test_support::RECORDING_UI {
+    void show_progress_dialog(const char* title, const char* message, int32_t steps, bool flag) override {
+        RECORDING_UI::show_progress_dialog(title, message, steps, flag);
+        ::show_progress_dialog(title, message, steps, flag);
+    }
+    void set_progress_message(const char* text) override {
+        RECORDING_UI::set_progress_message(text);
+        ::set_progress_message(text);
+    }
+    void step_progress_dialog() override {
+        RECORDING_UI::step_progress_dialog();
+        ::step_progress_dialog();
+    }
+    void close_progress_dialog() override {
+        RECORDING_UI::close_progress_dialog();
+        ::close_progress_dialog();
+    }
+    bool progress_cancel_requested() override { return progress_dialog_cancel_requested(); }
+    void run_under_progress(std::function<bool()> step) override { set_progress_task(std::move(step)); }
+};
+
+class OutputsReportUpload : public ReportUploadDialogTest {
+protected:
+    void SetUp() override {
+        ReportUploadDialogTest::SetUp();
+        install_ui_services(&window_ui_);
+    }
+    void TearDown() override {
+        ::close_progress_dialog();
+        ReportUploadDialogTest::TearDown();
+    }
+    WINDOW_PROGRESS_UI window_ui_;
+};
+
+TEST_F(OutputsReportUpload, TheArchiveGoesUpUnderTheProgressWindowAndTheDialogCanBeClosedAfter) {
+    if (!test_support::LOCAL_FTP_SERVER::available()) GTEST_SKIP() << "pure-ftpd is not installed (or not root)";
+    test_support::LOCAL_FTP_SERVER server;
+    ASSERT_TRUE(server.start());
+    server.give_to_user();
+    upload_to(server);
+    const std::string archive(300000, 'z');
+    ASSERT_TRUE(write_file(folder(LEAGUE_FOLDER_IMPORT_EXPORT).get_file_path("League_reports.tar.gz"), archive));
+    FTP_UPLOAD_DIALOG* dialog = open(0);
+    ASSERT_NE(dialog, nullptr);
+    dialog->reports_created = true;
+    dialog->handle_code(FTP_UPLOAD_DIALOG::ID_POSITIVE, nullptr);
+    frame();
+    dialog->archive_name = "League_reports.tar.gz";
+    dialog->archive_created = true;
+    dialog->handle_code(FTP_UPLOAD_DIALOG::ID_UPLOAD_ARCHIVE, nullptr);
+    // The start counter, then the progress window on top; the transfer goes on by its frames.
+    bool covered = false;
+    for (int32_t i = 0; i < 20 && (i < 4 || current_progress_dialog != nullptr); ++i) {
+        frame();
+        covered = covered || wm_newest_visible_top_level() == current_progress_dialog;
+    }
+    EXPECT_TRUE(covered);
+    EXPECT_EQ(current_progress_dialog, nullptr);
+    EXPECT_EQ(read_file(server.home() + "/web/League_reports.tar.gz"), archive);
+    EXPECT_EQ(dialog->status(), "Archive file has been uploaded");
+    EXPECT_NE(std::find(window_ui_.dialogs.begin(), window_ui_.dialogs.end(), "Uploading file...|Starting...|100"),
+              window_ui_.dialogs.end());
+    // The dialog is on top again and its "Close" closes it.
+    frame(2);
+    ASSERT_EQ(wm_newest_visible_top_level(), dialog);
+    EXPECT_EQ(dialog->button_of_kind(BUTTON_NEGATIVE)->enabled, 1);
+    EXPECT_EQ(dialog->press_button(BUTTON_NEGATIVE), 4);
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ TEST_F(DialogTest, StandardButtonsOrderFocusAndShortcuts) {
     }
 }
 
-TEST_F(DialogTest, APressedActionDisablesTheActionButtonsUntilAnotherDialogIsCurrent) {
+TEST_F(DialogTest, APressedActionDisablesTheActionButtonsUntilThePressIsHandled) {
     auto* dialog = new DIALOG_BASE(skin_holder(), -1, -1, 400, 200, "Test", BUTTON_CHOICE{"OK", 3, 0, BUTTON_POSITIVE},
                                    BUTTON_CHOICE{"Drop", 4, 0, BUTTON_NEGATIVE}, record_press);
     open(dialog);
@@ -129,7 +129,15 @@ TEST_F(DialogTest, APressedActionDisablesTheActionButtonsUntilAnotherDialogIsCur
     EXPECT_EQ(presses.size(), 1u);
     EXPECT_EQ(dialog->press_button(BUTTON_POSITIVE), 0);
     EXPECT_EQ(presses.size(), 1u);
-    // Another dialog becomes current: the next animation step enables them again.
+    // The press was handled: the dialog, still open, can be left by its buttons and keys again.
+    frame();
+    EXPECT_TRUE(dialog->is_positive_enabled());
+    EXPECT_EQ(dialog->button_of_kind(BUTTON_NEGATIVE)->enabled, 1);
+    key(VK_ESCAPE);
+    ASSERT_EQ(presses.size(), 2u);
+    EXPECT_EQ(presses.back().first, 4);
+    EXPECT_FALSE(dialog->is_positive_enabled());
+    // Another dialog becomes current: the next animation step enables them too.
     auto* other = new DIALOG_BASE(skin_holder(), -1, -1, 200, 100, "Other", 1, 0, BUTTON_ACKNOWLEDGE, record_press);
     open(other);
     frame();

@@ -36,9 +36,9 @@ TEST(SqlTable, TextsAndDatesPerForm) {
         const char* quote_text;
         const char* date;
         const char* empty_text;
-    } cases[] = {{SQLDB_MODE_ACCESS, "\"O\"\"Brien\\X\"", "\"2010-4-1\"", "\"\""},
-                 {SQLDB_MODE_MYSQL, "'O\"Brien\\\\X'", "'2010-4-1'", "''"},
-                 {SQLDB_MODE_CSV, "\"O\"\"Brien\\X\"", "\"2010-4-1\"", "\"\""}};
+    } cases[] = {{SQLDB_MODE_ACCESS, "\"O\"\"Brien\\X\"", "\"2010-04-01\"", "\"\""},
+                 {SQLDB_MODE_MYSQL, "'O\"Brien\\\\X'", "'2010-04-01'", "''"},
+                 {SQLDB_MODE_CSV, "\"O\"\"Brien\\X\"", "\"2010-04-01\"", "\"\""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         SQLDB_TABLE_OBJECT table = table_of_mode(c.mode);

@@ -136,6 +136,9 @@ TEST(ReportBlocksWorld, LeaderBoxesOfALeagueAndATeam) {
     EXPECT_NE(std::string::npos, g_report_text.find("<b>League Leaders HR</b>"));
     EXPECT_EQ(5, lines(g_report_text));
     EXPECT_NE(std::string::npos, g_report_text.find("src=\"../images/"));
+    // The player's and the club's links stay apart after the white space is compacted.
+    EXPECT_EQ(std::string::npos, g_report_text.find("</a><a")) << g_report_text;
+    EXPECT_NE(std::string::npos, g_report_text.find("</a> <a")) << g_report_text;
 
     const TEAM& team = *world.farm.teams_of(*world.farm.top).front();
     if (get_leader_box(team.team_id, false, 5)) {
@@ -150,6 +153,15 @@ TEST(ReportBlocksWorld, LeaderBoxesOfALeagueAndATeam) {
     ASSERT_FALSE(world.farm.ui.errors.empty());
     EXPECT_EQ("get_leader_box - could not load league!", world.farm.ui.errors.back());
     EXPECT_TRUE(g_report_text.empty());
+}
+
+TEST(OutputsReportPages, TheFooterNamesThisProgramAndItsVersion) {
+    set_report_version_text("11.2.28");
+    const std::string title = make_report_title().c_str();
+    set_report_version_text("");
+    const std::string tail = " - Fenwold Baseball 11.2.28";
+    ASSERT_GE(title.size(), tail.size());
+    EXPECT_EQ(title.substr(title.size() - tail.size()), tail);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // outdated forms, the days-back filter, Escape during a run and the almanac set's files list.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <map>
 #include <tuple>
 #include <sstream>
@@ -227,6 +230,101 @@ TEST_F(ReportSetsTest, TheAlmanacSetListsFilesThatExist) {
         ++count;
     }
     EXPECT_GT(count, 100);
+}
+
+// --- What the user's default report set hands to others ------------------------------------------
+
+class OutputsReportSet : public ReportSetsTest {
+protected:
+    // The listed files as paths below the report folder, by the folders of their path codes.
+    std::vector<std::filesystem::path> listed_files(const char* set_name) {
+        const std::map<char, LEAGUE_FOLDER> folders = {
+            {'a', LEAGUE_FOLDER_HTML},         {'b', LEAGUE_FOLDER_HTML_LEAGUES},   {'c', LEAGUE_FOLDER_HTML_TEAMS},
+            {'d', LEAGUE_FOLDER_HTML_PLAYERS}, {'e', LEAGUE_FOLDER_HTML_BOX_SCORES}, {'f', LEAGUE_FOLDER_HTML_GAME_LOGS},
+            {'g', LEAGUE_FOLDER_HTML_COACHES}, {'h', LEAGUE_FOLDER_HTML_HISTORY},   {'i', LEAGUE_FOLDER_HTML_IMAGES}};
+        std::vector<std::filesystem::path> files;
+        std::istringstream lines(files_list(set_name));
+        for (std::string line; std::getline(lines, line);) {
+            if (line.size() <= 2 || folders.count(line[0]) == 0) continue;
+            files.push_back(std::filesystem::path(world.database().get_folder(folders.at(line[0]))->get_os_path()) / line.substr(2));
+        }
+        return files;
+    }
+};
+
+TEST_F(OutputsReportSet, WithImagesTheSetListsEveryPictureItsPagesShow) {
+    for (int32_t i = 0; i < 4; ++i) ASSERT_NE(nullptr, world.play_until([](const SCHEDULED_GAME&) { return true; }, 1));
+    REPORTS_SET set;
+    ASSERT_TRUE(set.load_settings("reports_set_online_league"));
+    set.add_images = 1;
+    ASSERT_TRUE(set.save_settings());
+    const std::filesystem::path images = world.database().get_folder(LEAGUE_FOLDER_HTML_IMAGES)->get_os_path();
+    ASSERT_TRUE(test_support::write_file((images / "test_logo.png").string(), "png"));
+    ASSERT_TRUE(run_reports_set("reports_set_online_league", "Creating Reports..."));
+    const std::vector<std::filesystem::path> files = listed_files("reports_set_online_league");
+    std::set<std::string> listed;
+    for (const auto& file : files) listed.insert(std::filesystem::weakly_canonical(file).string());
+    EXPECT_EQ(listed.count(std::filesystem::weakly_canonical(images / "test_logo.png").string()), 1u);
+    // Every picture of the images folder that a page written shows is listed with the pages.
+    const std::regex reference(R"re(src="([^"#?:]+)")re");
+    int32_t shown = 0;
+    std::set<std::string> missing;
+    for (const auto& file : files) {
+        if (file.extension() != ".html") continue;
+        const std::string text = test_support::read_file(file.string());
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), reference); it != std::sregex_iterator(); ++it) {
+            const std::filesystem::path target = std::filesystem::weakly_canonical(file.parent_path() / (*it)[1].str());
+            if (target.parent_path() != std::filesystem::weakly_canonical(images) || !std::filesystem::exists(target)) continue;
+            ++shown;
+            if (listed.count(target.string()) == 0) missing.insert(target.filename().string());
+        }
+    }
+    EXPECT_GT(shown, 0);
+    EXPECT_TRUE(missing.empty()) << missing.size() << " pictures not listed, the first " << *missing.begin();
+}
+
+TEST_F(OutputsReportSet, EveryLocalLinkOfTheDefaultSetResolves) {
+    for (int32_t i = 0; i < 6; ++i) ASSERT_NE(nullptr, world.play_until([](const SCHEDULED_GAME&) { return true; }, 1));
+    // The shipped picture of a player without a photograph, which an installed program puts beside the pages.
+    std::filesystem::copy_file(test_support::source_folder() + "/data/pictures/default_player_photo.jpg",
+                               std::string(world.database().get_folder(LEAGUE_FOLDER_HTML_IMAGES)->get_os_path()) +
+                                   "/default_player_photo.jpg",
+                               std::filesystem::copy_options::overwrite_existing);
+    // The default set leaves the history out, and so do its pages' links.
+    REPORTS_SET set;
+    ASSERT_TRUE(set.load_settings("reports_set_online_league"));
+    set.add_images = 1;
+    for (REPORTS_SET_LEAGUE& entry : set.entries) EXPECT_EQ(entry.flags[7], 0);
+    ASSERT_TRUE(set.save_settings());
+    ASSERT_TRUE(run_reports_set("reports_set_online_league", "Creating Reports..."));
+    const std::vector<std::filesystem::path> files = listed_files("reports_set_online_league");
+    std::set<std::string> listed;
+    for (const auto& file : files) listed.insert(std::filesystem::weakly_canonical(file).string());
+    // Every local link and picture of every page written names a file the set lists.
+    const std::regex reference(R"re((?:href|src)="([^"#?:]*)(?:[#?][^"]*)?")re");
+    int32_t pages = 0;
+    int32_t links = 0;
+    std::map<std::string, std::string> broken;  // target: the first page that names it
+    for (const auto& file : files) {
+        if (file.extension() != ".html") continue;
+        ++pages;
+        const std::string text = test_support::read_file(file.string());
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), reference); it != std::sregex_iterator(); ++it) {
+            const std::string target = (*it)[1].str();
+            if (target.empty() && (*it)[0].str().find('#') != std::string::npos) continue;  // within the page
+            if (target.find("//") != std::string::npos || target.rfind("mailto", 0) == 0) continue;
+            ++links;
+            const std::string resolved = std::filesystem::weakly_canonical(file.parent_path() / target).string();
+            if (listed.count(resolved) == 0 && broken.count(resolved) == 0) broken[resolved] = file.filename().string();
+        }
+    }
+    EXPECT_GT(pages, 20);
+    EXPECT_GT(links, 1000);
+    std::string shown;
+    int32_t n = 0;
+    for (const auto& [target, page] : broken)
+        if (++n <= 15) shown += "\n  " + target + " (from " + page + ")";
+    EXPECT_TRUE(broken.empty()) << broken.size() << " targets not written:" << shown;
 }
 
 }  // namespace

@@ -108,6 +108,7 @@ TEST_F(TemplatesTest, WhiteSpaceIsCompacted) {
     } cases[] = {
         {"between two cells it vanishes", "</td>\n\t<td>", "</td><td>"},
         {"between words it becomes one blank", "a\n\n  b", "a b"},
+        {"a space within a line between two links stays", "</a>  <a>", "</a> <a>"},
         {"a leading line feed stays", "\nx", "\nx"},
         {"a run at the end becomes one blank", "x  \n", "x "},
         {"bytes above 127 are not white space", "a\xA0\xA0" "b", "a\xA0\xA0" "b"},
@@ -241,6 +242,27 @@ TEST(TemplateFiles, UseOnlyTheEntitiesTheProgramsBrowserReads) {
             EXPECT_TRUE(std::regex_match((*it)[1].str(), known)) << entry.path().filename() << ": " << it->str();
     }
     EXPECT_GT(files, 500u);
+}
+
+TEST(OutputsLinks, LinksIntoAFolderNotWrittenAndLinksToAFolderLoseTheirAnchorsButKeepTheirText) {
+    const struct {
+        const char* html;
+        const char* folder;
+        const char* expected;
+    } cases[] = {
+        {"<a href=\"../history/index.html\">History</a> | <a href=\"../leagues/a.html\">A</a>", "history",
+         "History | <a href=\"../leagues/a.html\">A</a>"},
+        {"<a href=\"history/index.html\">History</a>", "history", "History"},
+        {"<a href=\"../history/index.html\">History</a>", "", "<a href=\"../history/index.html\">History</a>"},
+        {"<td><a href=\"../teams/#\">TOTALS</a></td><a href=\"../players/\">x</a>", "", "<td>TOTALS</td>x"},
+        {"<a href=\"../historyx/a.html\">X</a>", "history", "<a href=\"../historyx/a.html\">X</a>"},
+        {"<a href=\"../history/a.html\">unclosed", "history", "<a href=\"../history/a.html\">unclosed"},
+    };
+    for (const auto& c : cases) {
+        std::string html = c.html;
+        unlink_folder_links(html, c.folder);
+        EXPECT_EQ(html, c.expected) << c.html;
+    }
 }
 
 }  // namespace

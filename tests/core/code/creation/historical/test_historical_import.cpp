@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "model/league/division.h"
 #include "model/league/league_records.h"
 #include "model/league/sub_league.h"
+#include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/team/team_history.h"
 #include "model/world/park.h"
@@ -539,6 +542,95 @@ TEST_F(HISTORICAL_WORLD, TheSeasonItselfJoinsTheHistoryWhenItsStatisticsAreKept)
     const LEAGUE_HISTORY* season_1927 = made->histories.get_as<LEAGUE_HISTORY>(1927 - 1871);
     EXPECT_EQ(season_1927->playoff_fixtures.get_count(), 0);
     EXPECT_EQ(season_1927->playoffs.winner, team_of(*database, "NYA")->team_id);
+}
+
+// --- A failed import --------------------------------------------------------------------------
+
+class OutputsHistoricalImport : public HISTORICAL_WORLD {
+protected:
+    struct SETUP_STATE {
+        int32_t leagues = 0;
+        int32_t active_teams = 0;
+        int32_t players = 0;
+        bool operator==(const SETUP_STATE&) const = default;
+    };
+    SETUP_STATE state() const {
+        SETUP_STATE made;
+        for (int32_t i = 0; i < database->world->leagues.get_count(); ++i) {
+            const auto* one = database->world->leagues.get_as<LEAGUE>(i);
+            if (one != nullptr && one->deleted == 0) ++made.leagues;
+        }
+        for (int32_t i = 0; i < database->teams.get_count(); ++i) {
+            const TEAM* team = database->teams.get_as<TEAM>(i);
+            if (team != nullptr && team->inactive == 0) ++made.active_teams;
+        }
+        for (int32_t i = 0; i < database->active_players.get_count(); ++i) {
+            const auto* player = database->active_players.get_as<PLAYER>(i);
+            if (player != nullptr && player->deleted == 0) ++made.players;
+        }
+        return made;
+    }
+    // Keeps the header and the lines of the players given (none: the header alone).
+    static void keep_lines(const std::string& file, const std::vector<std::string>& ids) {
+        std::string text = test_support::read_file(file);
+        std::string kept;
+        size_t at = 0;
+        for (bool first = true; at < text.size(); first = false) {
+            const size_t end = std::min(text.find('\n', at), text.size());
+            const std::string line = text.substr(at, end - at);
+            const std::string id = line.substr(0, line.find(','));
+            if (first || std::find(ids.begin(), ids.end(), id) != ids.end()) kept += line + "\n";
+            at = end + 1;
+        }
+        ASSERT_TRUE(test_support::write_file(file, kept));
+    }
+};
+
+TEST_F(OutputsHistoricalImport, ATableMissingOrWithoutTheSeasonIsNamedAndLeavesTheSetupAsItWas) {
+    const std::vector<std::string> pitchers = {"hoytwa01", "bentola01", "pennohe01"};
+    struct CASE {
+        const char* name;
+        std::function<void(const std::string&)> spoil;
+        const char* named;
+    };
+    const std::vector<CASE> cases = {
+        {"batting missing", [](const std::string& f) { fs::remove(f + "/Batting.csv"); },
+         "The historical data folder lacks the table Batting.csv."},
+        {"batting header only", [](const std::string& f) { keep_lines(f + "/Batting.csv", {}); },
+         "The table Batting.csv of the historical data folder holds no line of 1927."},
+        {"fielding header only", [](const std::string& f) { keep_lines(f + "/Fielding.csv", {}); },
+         "The table Fielding.csv of the historical data folder holds no line of 1927."},
+        {"pitchers only", [&](const std::string& f) {
+             keep_lines(f + "/Batting.csv", pitchers);
+             keep_lines(f + "/Fielding.csv", pitchers);
+             keep_lines(f + "/FieldingOF.csv", pitchers);
+             std::ofstream(f + "/Fielding.csv", std::ios::app) << "bentola01,1927,1,NY1,NL,P,29,,,5,20,1,1,,,,,\n"
+                                                                << "pennohe01,1927,1,NYA,AL,P,34,,,6,30,1,2,,,,,\n";
+         },
+         "The historical league of 1927 has no position players"},
+    };
+    int32_t n = 0;
+    for (const CASE& c : cases) {
+        const std::string folder = aliases.temp.file("stats" + std::to_string(++n));
+        copy_fixture("databank", folder);
+        c.spoil(folder);
+        use_folder(folder);
+        const SETUP_STATE before = state();
+        HISTORICAL_IMPORTER importer(*database);
+        EXPECT_FALSE(importer.import_new_league()) << c.name;
+        EXPECT_EQ(importer.failure().rfind(c.named, 0), 0u) << c.name << ": " << importer.failure();
+        EXPECT_EQ(importer.league_id(), 0) << c.name;
+        EXPECT_TRUE(state() == before) << c.name;
+    }
+    // With the fixture's tables the league has its position players.
+    use_folder(fixture_folder("databank"));
+    HISTORICAL_IMPORTER importer(*database);
+    ASSERT_TRUE(importer.import_new_league()) << importer.failure();
+    EXPECT_TRUE(importer.failure().empty());
+    int32_t position_players = 0;
+    for (const PLAYER* player : importer.created_players())
+        if (player->retired == 0 && player->free_agent == 0 && player->position >= 2) ++position_players;
+    EXPECT_GE(position_players, 2);
 }
 
 }  // namespace

@@ -178,10 +178,13 @@ TEST_F(HistoricalRealData, The1977PitchersJoinTheirClubsWithTheirCareersAndRoles
     fs::create_directories(record);
     for (const char* name : {"Teams.csv", "Master.csv", "Pitching.csv"})
         fs::copy_file(folder + "/" + name, record + "/" + name);
-    // The tables this copy lacks, with their header lines only.
+    // The tables this copy lacks, with their header lines only; the batting and fielding tables with one
+    // position player of the season (a league without any is refused).
     const char* const headers[][2] = {
-        {"Batting.csv", "playerID,yearID,stint,teamID,lgID,G,AB,R,H,2B,3B,HR,RBI,SB,CS,BB,SO,IBB,HBP,SH,SF,GIDP\n"},
-        {"Fielding.csv", "playerID,yearID,stint,teamID,lgID,POS,G,GS,InnOuts,PO,A,E,DP,PB,WP,SB,CS,ZR\n"},
+        {"Batting.csv", "playerID,yearID,stint,teamID,lgID,G,AB,R,H,2B,3B,HR,RBI,SB,CS,BB,SO,IBB,HBP,SH,SF,GIDP\n"
+                        "jacksre01,1977,1,NYA,AL,140,500,90,140,30,2,30,100,15,3,70,120,4,3,0,5,9\n"},
+        {"Fielding.csv", "playerID,yearID,stint,teamID,lgID,POS,G,GS,InnOuts,PO,A,E,DP,PB,WP,SB,CS,ZR\n"
+                         "jacksre01,1977,1,NYA,AL,OF,120,,,200,5,4,1,,,,,\n"},
         {"FieldingOF.csv", "playerID,yearID,stint,Glf,Gcf,Grf\n"},
         {"AllstarFull.csv", "playerID,yearID,gameNum,gameID,teamID,lgID,GP,startingPos\n"},
         {"AwardsPlayers.csv", "playerID,awardID,yearID,lgID,tie,notes\n"},

@@ -613,7 +613,14 @@ TEST_F(GameSetupFunctions, OnlineModeThePasswordAndTheFileExchange) {
     GAME_SETUP_PAGE* shown = open(major().league_id, SETUP_TAB_ONLINE);
     ASSERT_NE(shown, nullptr);
     // Online mode makes the manager a commissioner; switching it off leaves his rights.
-    tick(*control<WM_CHECK_BOX>(4055), true);
+    ASSERT_NE(wm_area(WM_AREA_UPPER), nullptr);
+    wm_area(WM_AREA_UPPER)->refresh_requested = 0;
+    WM_CHECK_BOX& online = *control<WM_CHECK_BOX>(4055);
+    online.set_checked(true);
+    online.fire_callback();
+    // The upper bar is built again at the next frame, so its game menu lists the online league's commands.
+    EXPECT_EQ(wm_area(WM_AREA_UPPER)->refresh_requested, 1);
+    frame(2);
     EXPECT_EQ(world().online_league_mode, 1);
     EXPECT_TRUE(me->is_commissioner());
     tick(*control<WM_CHECK_BOX>(4055), false);
@@ -703,11 +710,11 @@ namespace {
 TEST_F(GameSetupFunctions, DumpsPassThePasswordGateAndProfilesAreMade) {
     const fs::path settings = fs::path(database().get_folder(LEAGUE_FOLDER_SETTINGS)->get_path());
     functions(major());
-    // Outside online league mode the dump runs at once: the CSV files go into "import_export".
-    const fs::path import_export = fs::path(database().get_folder(LEAGUE_FOLDER_IMPORT_EXPORT)->get_path());
+    // Outside online league mode the dump runs at once: the CSV files go into "import_export/database_dump".
+    const fs::path dumps = fs::path(database().get_folder(LEAGUE_FOLDER_IMPORT_EXPORT)->get_path()) / "database_dump";
     EXPECT_EQ(send(5042), 0);
-    EXPECT_TRUE(fs::exists(import_export / "players.csv"));
-    EXPECT_TRUE(fs::exists(import_export / "team_history_financials.csv"));
+    EXPECT_TRUE(fs::exists(dumps / "players.csv"));
+    EXPECT_TRUE(fs::exists(dumps / "team_history_financials.csv"));
     wm_close_all_dialogs();
     // Online, with the password not given: the gate asks first; a wrong one runs nothing.
     world().online_league_mode = 1;

@@ -157,14 +157,14 @@ TEST_F(DatabaseInfoPageTest, InAnOnlineLeagueOnlyTheCommissionerHasTheToolsAndNo
                                         "Export data to CSV files", "Configure SQL dump for MS Access",
                                         "Configure SQL dump for MySQL", "Configure data export to CSV files",
                                         "Open import/export folder", "Import storylines from XML file"}));
-    // "Create SQL dump for MySQL" writes the 61 tables as MySQL scripts into "import_export".
-    const fs::path import_export = gs_game_database->get_folder(LEAGUE_FOLDER_IMPORT_EXPORT)->get_path();
+    // "Create SQL dump for MySQL" writes the 61 tables as MySQL scripts into "import_export/database_dump".
+    const fs::path dumps = fs::path(gs_game_database->get_folder(LEAGUE_FOLDER_IMPORT_EXPORT)->get_path()) / "database_dump";
     ASSERT_NO_FATAL_FAILURE(choose(page->tools_menu, "Create SQL dump for MySQL"));
     int32_t scripts = 0;
-    for (const auto& entry : fs::directory_iterator(import_export))
+    for (const auto& entry : fs::directory_iterator(dumps))
         if (entry.path().filename().string().ends_with(".mysql.sql")) ++scripts;
     EXPECT_EQ(scripts, 61);
-    EXPECT_TRUE(fs::exists(import_export / "players.mysql.sql"));
+    EXPECT_TRUE(fs::exists(dumps / "players.mysql.sql"));
     // "Configure SQL dump for MySQL" first writes its profile with the 64 default entries.
     const fs::path profile = fs::path(gs_game_database->get_folder(LEAGUE_FOLDER_SETTINGS)->get_path()) /
                              "db_dump_standard_mysql.cfg";
@@ -217,7 +217,7 @@ TEST_F(DatabaseInfoPageTest, ASetPasswordIsAskedForUntilItWasGivenOnceEvenAOneBl
         ASSERT_NE(page, nullptr);
         ASSERT_NO_FATAL_FAILURE(choose(page->tools_menu, "Create SQL dump for MS Access"));
         EXPECT_TRUE(fs::exists(fs::path(gs_game_database->get_folder(LEAGUE_FOLDER_IMPORT_EXPORT)->get_path()) /
-                               "players.access.sql"));
+                               "database_dump" / "players.access.sql"));
         wm_close_all_dialogs();
         frame(2);
         gs_game_database = empty_game.get();

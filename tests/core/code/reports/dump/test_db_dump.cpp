@@ -772,6 +772,63 @@ TEST_F(DbDump, SqliteReadsTheAccessAndCsvForms) {
               "1");
 }
 
+// What a database a user loads the dump into can do with it: join the clubs' statistics with the seasons,
+// and read every date as a date.
+class OutputsDump : public DbDump {};
+
+TEST_F(OutputsDump, TeamStatisticsJoinTheSeasonsAndEveryDateReadsAsADate) {
+    if (std::system("sqlite3 -version > /dev/null 2>&1") != 0) GTEST_SKIP() << "sqlite3 is not installed";
+    write_default_dump_profile("db_dump_join");
+    auto access = run(SQLDB_MODE_ACCESS, "db_dump_join");
+    auto csv = run(SQLDB_MODE_CSV, "db_dump_join");
+    const std::string access_db = access->file("w.db").string();
+    const std::string csv_db = csv->file("w.db").string();
+    std::string scripts;
+    for (const std::string& name : files_in(access->folder.path()))
+        if (name.ends_with(".access.sql")) scripts += " '" + access->file(name).string() + "'";
+    ASSERT_EQ(std::system(("(echo 'BEGIN;'; cat" + scripts + "; echo 'COMMIT;') | sqlite3 -bail '" + access_db + "' > /dev/null 2>&1").c_str()), 0);
+    std::string imports;
+    for (const std::string& name : files_in(csv->folder.path()))
+        if (name.ends_with(".csv"))
+            imports += " -cmd \".import --csv '" + csv->file(name).string() + "' " + name.substr(0, name.size() - 4) + "\"";
+    ASSERT_EQ(std::system(("sqlite3" + imports + " '" + csv_db + "' '' 2>&1").c_str()), 0);
+    const auto query = [](const std::string& database, const std::string& sql) {
+        std::FILE* pipe = popen(("sqlite3 -separator ' ' '" + database + "' \"" + sql + "\"").c_str(), "r");
+        std::string output;
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+        pclose(pipe);
+        if (!output.empty() && output.back() == '\n') output.pop_back();
+        return output;
+    };
+    int32_t clubs = 0;
+    for (int32_t i = 0; i < db().teams.get_count(); ++i) clubs += db().teams.get_as<TEAM>(i)->inactive == 0 ? 1 : 0;
+    ASSERT_GT(clubs, 0);
+    for (const std::string& database : {access_db, csv_db}) {
+        for (const char* table : {"team_batting_stats", "team_pitching_stats", "team_bullpen_pitching_stats",
+                                  "team_starting_pitching_stats", "team_fielding_stats_stats"}) {
+            EXPECT_EQ(query(database, std::string("SELECT COUNT(DISTINCT t.team_id) FROM ") + table +
+                                          " t JOIN leagues l ON l.league_id = t.league_id AND l.season_year = t.year"
+                                          " JOIN teams c ON c.team_id = t.team_id AND c.level = t.level_id WHERE t.split_id = 1"),
+                      std::to_string(clubs))
+                << table << " in " << database;
+        }
+    }
+    // The date columns are the ones the Access scripts type as dates.
+    std::istringstream columns(query(access_db, "SELECT m.name, p.name FROM sqlite_master m, pragma_table_info(m.name) p "
+                                                "WHERE m.type = 'table' AND p.type = 'DATETIME'"));
+    int32_t read = 0;
+    int32_t column_count = 0;
+    for (std::string table, column; columns >> table >> column;) {
+        ++column_count;
+        EXPECT_EQ(query(csv_db, "SELECT COUNT(*) FROM " + table + " WHERE " + column + " <> '' AND date(" + column + ") IS NULL"), "0")
+            << table << "." << column << ": " << query(csv_db, "SELECT " + column + " FROM " + table + " LIMIT 1");
+        read += std::atoi(query(csv_db, "SELECT COUNT(*) FROM " + table + " WHERE date(" + column + ") IS NOT NULL").c_str());
+    }
+    EXPECT_GT(column_count, 3);
+    EXPECT_GT(read, 0);
+}
+
 // A whole year of a world driven day by day with the report layer's services installed: every month's dumps
 // and the year's go into their folders through those services, and the day driver's stand-in is never called.
 TEST(DbDumpSeason, AYearOfDaysWritesEveryMonthsAndTheYearsDumps) {

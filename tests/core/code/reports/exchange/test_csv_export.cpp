@@ -11,6 +11,7 @@
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "mytools/number_texts.h"
+#include "reports/dump/db_dump_engine.h"
 #include "reports/exchange/csv_export.h"
 #include "reports/exchange/level_stat_factors.h"
 #include "reports/exchange/player_columns.h"
@@ -173,6 +174,24 @@ TEST_F(CsvExport, AWorldWithoutTeamsOrPlayersWritesTheHeadersAlone) {
         const std::vector<std::string> lines = lines_of(test_support::read_file(folder + "/" + name));
         ASSERT_EQ(lines.size(), 1u) << name;
         EXPECT_EQ(lines[0].rfind("//", 0), 0u);
+    }
+}
+
+class OutputsCsvExport : public CsvExport {};
+
+TEST_F(OutputsCsvExport, TheCsvDumpLeavesTheEditorsFilesAlone) {
+    ASSERT_TRUE(export_db(database));
+    const char* files[] = {TEAMS_CSV, LEAGUES_CSV, NATIONS_CSV, CITIES_CSV, PLAYERS_CSV, COACHES_CSV};
+    std::map<std::string, std::string> exported;
+    for (const char* name : files) exported[name] = read(name);
+    DATABASE* saved = gs_game_database;
+    gs_game_database = &database;
+    const bool dumped = run_standard_database_dump(SQLDB_MODE_CSV, DB_DUMP_SETTINGS{});
+    gs_game_database = saved;
+    ASSERT_TRUE(dumped);
+    for (const char* name : files) {
+        EXPECT_TRUE(read(name) == exported[name]) << name;
+        EXPECT_FALSE(test_support::read_file(import_export_path(database) + "/" + STANDARD_DUMP_FOLDER + "/" + name).empty()) << name;
     }
 }
 
