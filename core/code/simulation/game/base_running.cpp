@@ -64,6 +64,7 @@ void GAME::doubled_off(int32_t base) {
 void GAME::finish_tag_up(int32_t base, int16_t runner, bool safe, const char* question,
                          int32_t throw_target) {
     if (sides[batting_side].human_baserunning && !quick_mode && !ask_manager_question(question, runner)) return;
+    announce_event(EVENT_EXTRA_BASE_TRY, 1, base + 1);
     announce_event(EVENT_EXTRA_BASE_THROW, safe ? 0 : 1, base + 1, 1, 1);
     if (throw_target >= 0 && check_outfield_throw_error(ball_fielder, throw_target)) return;
     if (safe) {
@@ -191,6 +192,7 @@ void GAME::close_tag_up_from_second() {
     if (ball_depth == 4) p = (ball_sector > 3 ? 75000 : 50000) + 100 * (x.s - x.a);
     if (p >= 30000 &&
         (ball_depth == 4 || (ball_depth == 3 && (ball_sector >= 3 || fielding_difficulty >= 3)))) {
+        announce_event(EVENT_EXTRA_BASE_TRY, 1, 2);
         announce_event(EVENT_EXTRA_BASE_THROW, 0, 2, 0, 0);
         runners[2] = runner;
         runners[1] = NO_GAME_PLAYER;
@@ -247,6 +249,7 @@ void GAME::close_first_to_third() {
                               "The ball is %b and %p has a %a arm.", runner)) {
         return;
     }
+    announce_event(EVENT_EXTRA_BASE_TRY, 0, 2);
     announce_event(EVENT_EXTRA_BASE_THROW, safe ? 0 : 1, 2, 0, 1);
     if (check_outfield_throw_error(ball_fielder, 2)) return;
     if (ball_sector == 3 && runners[2] == NO_GAME_PLAYER && check_rare_play(3)) return;
@@ -296,6 +299,7 @@ void GAME::close_tag_up_from_third() {
             (ball_depth == 3 && random_1_to_n(150) <= round_to_int(2.0 * x.sp * frequency / 100.0 * q)) ||
             (ball_depth == 2 && random_1_to_n(400) <= big_x);
         if (automatic) {
+            announce_event(EVENT_EXTRA_BASE_TRY, 1, 3);
             announce_event(EVENT_EXTRA_BASE_THROW, 0, 3, 1, 0);
             advance_runner(2, 1, false);
             sacrifice_fly = 1;
@@ -320,6 +324,7 @@ void GAME::close_tag_up_from_third() {
                               "The ball is %b and %p has a %a arm.", runner)) {
         return;
     }
+    announce_event(EVENT_EXTRA_BASE_TRY, 1, 3);
     covering_fielder = GP_CATCHER;
     if (check_outfield_throw_error(ball_fielder, 3)) return;
     if (ball_depth == 2 && random_1_to_n(30) == 1) close_play = 1;
@@ -379,6 +384,7 @@ void GAME::close_second_to_home() {
                               "The ball is %b and %p has a %a arm.", runner)) {
         return;
     }
+    announce_event(EVENT_EXTRA_BASE_TRY, 0, 3);
     announce_event(EVENT_EXTRA_BASE_THROW, safe ? 0 : 1, 3, 0, 1);
     covering_fielder = GP_CATCHER;
     if (random_1_to_n(4) == 1 && check_outfield_throw_error(ball_fielder, 3)) return;
@@ -469,6 +475,7 @@ void GAME::close_first_to_home() {
                               "The ball is %b and %p has a %a arm.", runner)) {
         return;
     }
+    announce_event(EVENT_EXTRA_BASE_TRY, 0, 3);
     announce_event(EVENT_EXTRA_BASE_THROW, safe ? 0 : 1, 3, 0, 1);
     if (random_1_to_n(4) == 1 && relay_fielder == 0 && check_outfield_throw_error(ball_fielder, 3)) return;
     const int16_t batter_runner = runners[1];

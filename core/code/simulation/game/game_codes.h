@@ -133,11 +133,11 @@ enum GAME_EVENT : int32_t {
     EVENT_HOME_RUN = 1012,          // a2 1 inside the park
     EVENT_GROUND_BALL = 1013,       // a1 runner of the play (1 batter .. 4), a2 kind, a3 safe, a4 tag
     EVENT_FLY_OUT = 1014,
-    EVENT_DOUBLE_PLAY = 1015,       // a1 base, a2 play kind, a3 runner back, a4 one out only
+    EVENT_DOUBLE_PLAY = 1015,       // a1 base, a2 play kind, a3 runner back, a4 one out only, a5 no relay
     EVENT_TRIPLE_PLAY = 1016,       // a1 1 only two outs made, a2 play kind
     EVENT_ERROR = 1017,             // a1 the position charged, a2 kind (ERROR_KIND), a3 bases, a4 target
     EVENT_RUNNER_ADVANCE = 1018,    // a1 bases moved, a2 base started from (0 first .. 2 third)
-    EVENT_EXTRA_BASE_TRY = 1019,
+    EVENT_EXTRA_BASE_TRY = 1019,    // a1 tag-up, a2 base 1..3; before its throw (1020)
     EVENT_EXTRA_BASE_THROW = 1020,  // a1 0 safe 1 out, a2 base 1..3, a3 tag-up, a4 the throw, a5 trailer's base
     EVENT_STEAL = 1021,             // a1 0 safe 1 out 2 held, a2 base stolen 1..3, a3 no throw, a4 on a strikeout
     EVENT_BALK = 1022,

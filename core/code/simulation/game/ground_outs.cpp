@@ -440,7 +440,7 @@ bool GAME::resolve_double_play(int32_t type, bool holds) {
                 advance_runner(1, 1, true);
                 advance_runner(0, 1, true);
                 if (runners[0] == NO_GAME_PLAYER) runners[0] = batter;
-                announce_event(EVENT_DOUBLE_PLAY, 2, 17, random_1_to_n(3) == 1 ? 1 : 0, 1);
+                announce_event(EVENT_DOUBLE_PLAY, 2, 17, 0, 1, random_1_to_n(3) == 1 ? 1 : 0);
             }
             break;
         }
@@ -476,7 +476,7 @@ bool GAME::resolve_double_play(int32_t type, bool holds) {
                 announce_event(EVENT_DOUBLE_PLAY, 2, variant);
             } else {
                 const bool close = random_1_to_n(500) < speed_of(*this, runner_from_first) + bs;
-                announce_event(EVENT_DOUBLE_PLAY, 2, variant, close ? 1 : 0, 1);
+                announce_event(EVENT_DOUBLE_PLAY, 2, variant, 0, 1, close ? 1 : 0);
                 const int16_t covering = get_lineup_player(covering_fielder);
                 if (!check_in_game_injury(covering, INJURY_CAUSE_BASE_COLLISION)) {
                     check_in_game_injury(runner_from_first, INJURY_CAUSE_BASE_COLLISION);
@@ -521,7 +521,7 @@ bool GAME::resolve_double_play(int32_t type, bool holds) {
                 } else {
                     relay_fielder = random_coin_flip() ? GP_FIRST_BASE : GP_SECOND_BASE;
                 }
-                announce_event(EVENT_DOUBLE_PLAY, 2, 20, random_1_to_n(3) != 1 ? 1 : 0, 1);
+                announce_event(EVENT_DOUBLE_PLAY, 2, 20, 0, 1, random_1_to_n(3) != 1 ? 1 : 0);
                 move_runners_on_double_play_ball(*this, holds);
                 runners[0] = batter;
             }
@@ -544,7 +544,7 @@ bool GAME::resolve_double_play(int32_t type, bool holds) {
                 fielders[1] = covering_fielder;
                 announce_event(EVENT_DOUBLE_PLAY, 2, 21);
             } else {
-                announce_event(EVENT_DOUBLE_PLAY, 2, 21, random_1_to_n(5) == 1 ? 1 : 0, 1);
+                announce_event(EVENT_DOUBLE_PLAY, 2, 21, 0, 1, random_1_to_n(5) == 1 ? 1 : 0);
                 advance_runner(0, 1, true);
             }
             break;
@@ -571,7 +571,7 @@ bool GAME::resolve_double_play(int32_t type, bool holds) {
                 fielders[1] = GP_FIRST_BASE;
                 announce_event(EVENT_DOUBLE_PLAY, 2, 22);
             } else {
-                announce_event(EVENT_DOUBLE_PLAY, 2, 22, random_1_to_n(4) == 1 ? 1 : 0, 1);
+                announce_event(EVENT_DOUBLE_PLAY, 2, 22, 0, 1, random_1_to_n(4) == 1 ? 1 : 0);
                 advance_runner(0, 1, true);
                 runners[0] = batter;
             }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -283,6 +284,51 @@ TEST(GameEndToEnd, AWalkOffEndsTheGameWithFewerThanThreeOuts) {
         EXPECT_LT(game.outs, 3);
     }
     EXPECT_GT(walk_offs, 0);
+}
+
+// Keeps each game-log event with its arguments.
+class EVENT_LINES : public GAME_PRESENTATION {
+public:
+    void event(GAME&, int32_t id, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5) override {
+        lines.push_back({id, a1, a2, a3, a4, a5});
+    }
+    std::vector<std::array<int32_t, 6>> lines;
+};
+
+// Every throw on a runner taking an extra base follows the announced try of that runner (tagging up or
+// not, to the same base); a double play broken up at second tells the relay that never came in its fifth
+// argument, the fourth naming the runner's slide.
+TEST(GameEndToEnd, ExtraBaseThrowsFollowTheirTryAndABrokenDoublePlayTellsItsRelay) {
+    FIXTURE fixture;
+    int32_t throws = 0;
+    int32_t broken_double_plays = 0;
+    for (int32_t n = 0; n < 60; ++n) {
+        EVENT_LINES events;
+        GAME_SETUP setup = fixture.setup(fixture.add_game(GT_REGULAR));
+        setup.presentation = &events;
+        zirk_srand(5100 + n);
+        GAME game(fixture.options(), setup);
+        ASSERT_TRUE(game.prepare_game());
+        game.start_game();
+        game_fixture::play_to_end(game);
+        for (size_t i = 0; i < events.lines.size(); ++i) {
+            const auto& line = events.lines[i];
+            if (line[0] == EVENT_EXTRA_BASE_THROW) {
+                ++throws;
+                ASSERT_GT(i, 0u) << "game " << n;
+                const auto& before = events.lines[i - 1];
+                EXPECT_EQ(before[0], EVENT_EXTRA_BASE_TRY) << "game " << n << " event " << i;
+                EXPECT_EQ(before[2], line[2]) << "the same base, game " << n;
+            }
+            if (line[0] == EVENT_DOUBLE_PLAY && line[1] == 2 && line[4] == 1) {
+                ++broken_double_plays;
+                EXPECT_EQ(line[3], 0) << "game " << n;
+                EXPECT_TRUE(line[5] == 0 || line[5] == 1) << "game " << n;
+            }
+        }
+    }
+    EXPECT_GT(throws, 10);
+    EXPECT_GT(broken_double_plays, 0);
 }
 
 TEST(GameEndToEnd, RunsOfTheFortyFirstInningCountInTheTotalOnly) {
