@@ -16,7 +16,7 @@
 // find what grows from season to season. --games-only takes the world to its opening day, then plays
 // that many games between the world's top teams through the game runner alone (only the games timed).
 // --stand-ins ends with one more JSON object: every stand-in of the player and day services the seasons
-// called, with how often.
+// called, with how often (apart: the calls the program's report layer answers, which is not linked here).
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -109,8 +109,19 @@ double peak_rss_mb() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
-// {"stand_ins": {"day": {"name": calls, ...}, "player": {...}}}: the names are plain identifiers.
+// The day services the program's report layer answers (the weekly power rankings, the automatic database
+// dumps): the benchmark measures the world without its pages, so it leaves that layer out and their calls
+// are no stand-ins of the program.
+bool answered_by_report_layer(const std::string& name) {
+    return name == "make_power_rankings_report" || name == "run_automatic_database_dumps";
+}
+
+// {"stand_ins": {"day": {"name": calls, ...}, "player": {...}}, "report_layer": {...}}: the names are plain
+// identifiers.
 std::string stand_ins_json(const std::map<std::string, int32_t>& day, const std::map<std::string, int32_t>& player) {
+    std::map<std::string, int32_t> model_day;
+    std::map<std::string, int32_t> report_layer;
+    for (const auto& [name, count] : day) (answered_by_report_layer(name) ? report_layer : model_day)[name] = count;
     const auto object = [](const std::map<std::string, int32_t>& calls) {
         std::string text = "{";
         for (const auto& [name, count] : calls) {
@@ -119,7 +130,8 @@ std::string stand_ins_json(const std::map<std::string, int32_t>& day, const std:
         }
         return text + "}";
     };
-    return "{\"stand_ins\": {\"day\": " + object(day) + ", \"player\": " + object(player) + "}}";
+    return "{\"stand_ins\": {\"day\": " + object(model_day) + ", \"player\": " + object(player) +
+           "}, \"report_layer\": " + object(report_layer) + "}";
 }
 
 using CLOCK = std::chrono::steady_clock;

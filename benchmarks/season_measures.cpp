@@ -19,6 +19,8 @@
 #include "database/database.h"
 #include "database/txt_file_cache.h"
 #include "model/league/league.h"
+#include "model/news/storyline_record_ongoing.h"
+#include "model/news/storyline_records.h"
 #include "model/player/expected_stats.h"
 #include "model/player/player.h"
 #include "model/player/player_sub_records.h"
@@ -26,11 +28,13 @@
 #include "model/stats/record_book.h"
 #include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
+#include "model/world/nation.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "mytools/block_pool.h"
 #include "mytools/enum_codes.h"
 #include "mytools/pending_notice.h"
+#include "news/storyline_engine.h"
 #include "simulation/day/game_runner.h"
 #include "simulation/day/world_day.h"
 
@@ -829,6 +833,10 @@ std::string season_json(const SEASON_RUN& run) {
     json.add("target", target.close());
     json.add("rosters_legal", run.rosters_legal ? "true" : "false");
     json.add("players", run.players);
+    json.add("storylines_started", run.storylines_started);
+    json.add("storylines_ended", run.storylines_ended);
+    json.add("discovered_abroad", run.discovered_abroad);
+    json.add("trading_block_changes", run.trading_block_changes);
     if (!run.census.empty()) {
         JSON_LINE census;
         for (const CENSUS_KIND& kind : run.census) {
@@ -912,6 +920,61 @@ private:
 
 }  // namespace
 
+// The world's own doings since the last look: storylines started (their use counts) and ended (those
+// started less those still running), the hidden players who left a nation's pool seen by the world (found
+// by a scout; not those who had a club or a draft already), and every change of a player to or from the
+// trading block.
+void BENCH_WORLD::count_activity(SEASON_RUN& run, bool first_day) {
+    DATABASE& db = database();
+    ACTIVITY_STATE& state = activity_;
+    int64_t started = 0;
+    int64_t running = 0;
+    if (STORYLINE_ENGINE* engine = db.storyline_engine.get()) {
+        for (int32_t i = 0; i < engine->storylines.get_count(); ++i) {
+            const STORYLINE* storyline = engine->storylines.get_as<STORYLINE>(i);
+            if (storyline != nullptr && storyline->usage_count > 0) started += storyline->usage_count;
+        }
+        running = engine->count_running_instances(nullptr);
+    }
+    const int64_t ended = started - running;
+    // The players list holds the player of id i + 1 at place i; looked at without paging anyone in.
+    const auto player_of = [&db](int32_t id) { return id > 0 ? db.players.get_as<PLAYER>(id - 1) : nullptr; };
+    std::vector<int32_t> hidden;
+    for (int32_t i = 0; db.world != nullptr && i < db.world->nations.get_count(); ++i) {
+        const NATION* nation = db.world->nations.get_as<NATION>(i);
+        if (nation == nullptr) continue;
+        for (const int32_t id : nation->player_ids) {
+            const PLAYER* player = player_of(id);
+            if (player != nullptr && player->hidden != 0 && player->team_id == 0 && player->draft_eligible == 0)
+                hidden.push_back(id);
+        }
+    }
+    std::sort(hidden.begin(), hidden.end());
+    hidden.erase(std::unique(hidden.begin(), hidden.end()), hidden.end());
+    const int32_t count = db.players.get_count();
+    state.trade_status.resize(static_cast<size_t>(count), 0);
+    for (int32_t i = 0; i < count; ++i) {
+        const PLAYER* player = db.players.get_as<PLAYER>(i);
+        const uint8_t now = player != nullptr && player->trade_status == 2 ? 1 : 0;
+        if (state.known && !first_day && now != state.trade_status[static_cast<size_t>(i)])
+            ++run.trading_block_changes;
+        state.trade_status[static_cast<size_t>(i)] = now;
+    }
+    if (state.known && !first_day) {
+        run.storylines_started += started - state.storylines_started;
+        run.storylines_ended += ended - state.storylines_ended;
+        for (const int32_t id : state.hidden_in_pools) {
+            if (std::binary_search(hidden.begin(), hidden.end(), id)) continue;
+            const PLAYER* player = player_of(id);
+            if (player != nullptr && player->hidden == 0 && player->deleted == 0) ++run.discovered_abroad;
+        }
+    }
+    state.known = true;
+    state.storylines_started = started;
+    state.storylines_ended = ended;
+    state.hidden_in_pools = std::move(hidden);
+}
+
 bool BENCH_WORLD::simulate_season(SEASON_RUN& run, std::string& error) {
     DATABASE& db = database();
     LEAGUE& league = top_league();
@@ -921,6 +984,7 @@ bool BENCH_WORLD::simulate_season(SEASON_RUN& run, std::string& error) {
     bool regular_season_measured = false;
     run.rosters_legal = opened && rosters_legal(db, league);
     int32_t season_year = league.season_year;
+    if (!activity_.known) count_activity(run, true);
     // A year of days and some spare: a season that never ends is reported, not waited for.
     for (int32_t days = 0; days < 800; ++days) {
         const CLOCK::time_point start = CLOCK::now();
@@ -928,6 +992,7 @@ bool BENCH_WORLD::simulate_season(SEASON_RUN& run, std::string& error) {
         run.seconds_games += std::chrono::duration<double>(CLOCK::now() - start).count();
         run.games += count_played_today(world);
         if (!simulate_one_day(day, db, error)) return false;
+        count_activity(run, false);
         if (!opened && league.league_state == LEAGUE_STATE_REGULAR_SEASON) {
             opened = true;
             season_year = league.season_year;

@@ -152,6 +152,13 @@ struct SEASON_RUN {
     TARGET_RATES target;
     bool rosters_legal = false;      // every team's rosters legal on opening day
     int64_t players = 0;             // players in the world at the end, neither retired nor deleted
+    // What the world did on its own during the season: storylines started and ended, players found in
+    // the nations' pools by the clubs' scouts (no longer hidden), and players put on or taken off a
+    // trading block.
+    int64_t storylines_started = 0;
+    int64_t storylines_ended = 0;
+    int64_t discovered_abroad = 0;
+    int64_t trading_block_changes = 0;
     // Empty unless asked for.
     std::vector<CENSUS_KIND> census;
 };
@@ -189,6 +196,16 @@ public:
     bool save(std::string& error);
 
 private:
+    // What the last season left behind, for the next one's counts.
+    struct ACTIVITY_STATE {
+        bool known = false;
+        int64_t storylines_started = 0;
+        int64_t storylines_ended = 0;
+        std::vector<uint8_t> trade_status;   // by place in the players list
+        std::vector<int32_t> hidden_in_pools;  // ids of the hidden players in the nations' pools, sorted
+    };
+    ACTIVITY_STATE activity_;
+    void count_activity(SEASON_RUN& run, bool first_day);
     // Days through the day driver until the top league's regular season is open.
     bool open_regular_season(std::string& error);
 };

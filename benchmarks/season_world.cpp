@@ -57,6 +57,11 @@ public:
             fs::copy(fs::path(FENWOLD_SOURCE_DIR) / "data" / "logo_templates",
                      fs::path(root_) / "custom" / "logo_templates", fs::copy_options::recursive, failed);
         }
+        // The shipped storylines, which an installed program's new world imports when it is first loaded.
+        if (!failed && !fs::exists(root_ + "/custom/storylines")) {
+            fs::copy(fs::path(FENWOLD_SOURCE_DIR) / "data" / "storylines", fs::path(root_) / "custom" / "storylines",
+                     fs::copy_options::recursive, failed);
+        }
         if (failed) {
             error = "the world's folders cannot be made in " + root_ + ": " + failed.message();
             return false;

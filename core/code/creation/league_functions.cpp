@@ -12,6 +12,7 @@
 #include "database/text_logs.h"
 #include "database/txt_file_cache.h"
 #include "development/coach_generator.h"
+#include "development/player_development.h"
 #include "development/player_generator.h"
 #include "development/team_owners.h"
 #include "model/contracts/contract.h"
@@ -21,6 +22,7 @@
 #include "model/league/league_average_ratings.h"
 #include "model/league/league_codes.h"
 #include "model/league/league_records.h"
+#include "model/player/pitch_repertoire.h"
 #include "model/player/player.h"
 #include "model/player/player_upkeep.h"
 #include "model/scouting/scouting_tasks.h"
@@ -257,6 +259,142 @@ void repair_player_records(PLAYER& player) {
     }
 }
 
+// A rating from low to high, both included.
+uint8_t rating_between(int32_t low, int32_t high) { return static_cast<uint8_t>(random_in_range(low, high)); }
+
+// The repairs of the ratings a pitcher needs and no other player keeps: a pitcher's running, his velocity,
+// stamina, ground-ball tendency and hold of runners when empty (another player holds no runners); for
+// everyone, a catcher's arm without the ability to catch.
+void repair_position_ratings(PLAYER& player) {
+    RATING_SET& set = player.ratings.true_ratings;
+    PITCHING_RATINGS_MISC& misc = set.pitching_ratings_misc;
+    if (player.position == POSITION_PITCHER) {
+        RUNNING_RATINGS& running = set.running_ratings;
+        if (running.stealing > 100 && running.speed < 100) running.stealing = rating_between(11, 20);
+        if (misc.velocity == 0 && misc.velocity_after_injury == 0) misc.velocity = 1;
+        if (misc.stamina == 0) misc.stamina = player.role == PITCHER_ROLE_STARTER ? rating_between(101, 150) : rating_between(11, 100);
+        if (misc.hold == 0) misc.hold = player.throws == 2 ? rating_between(121, 190) : rating_between(51, 120);
+        if (misc.ground_fly == 0) misc.ground_fly = rating_between(51, 58);
+        if (misc.ground_fly <= 35) misc.ground_fly = rating_between(36, 45);
+    } else {
+        misc.hold = 0;
+    }
+    FIELDING_RATINGS& fielding = set.fielding_ratings;
+    if (fielding.catcher_arm > 40 && fielding.catcher_ability <= 20) fielding.catcher_arm = 20;
+}
+
+// An old player who is no catcher and whose decline would already have begun starts it later: his
+// decline number moves on until his decline age is not below his age.
+void repair_decline_age(DATABASE& database, PLAYER& player) {
+    if (player.deleted != 0 || player.retired != 0) return;
+    PLAYER_DEVELOPMENT_CONTEXT context;
+    set_player_development_context(database, player, context);
+    if (player.age < 36 || player.age > 42 || player.position == POSITION_CATCHER) return;
+    // The decline age reaches 43 for a number near the top of its thousand; a full turn is enough.
+    for (int32_t step = 0; step < 1000 && context.decline_age < player.age; ++step) {
+        player.personal_number_c += 2;
+        set_player_development_context(database, player, context);
+    }
+}
+
+// A rating below the floor drawn again from low to high.
+void raise_below(uint8_t& rating, int32_t floor, int32_t low, int32_t high) {
+    if (rating < floor) rating = rating_between(low, high);
+}
+
+// The batting and pitching repairs: a hitter's potential floors; a pitcher's repertoire of at least two
+// pitches, his empty balk, wild-pitch and hit-by-pitch values, his potential and base floors, the platoon
+// ratios of his pitching (by his throwing hand) and his batting (within 0.9 and 1.1), a preset pitcher's
+// batting and running of a pitcher.
+void repair_batting_and_pitching(PLAYER& player) {
+    PLAYER_RATINGS& ratings = player.ratings;
+    RATING_SET& set = ratings.true_ratings;
+    const PLAYER_PROFILE profile = player.get_rating_profile();
+    BATTING_RATINGS& potential = set.batting_ratings_talent;
+    if (player.position != POSITION_PITCHER) {
+        raise_below(potential.gap, 40, 21, 40);
+        raise_below(potential.eye, 30, 21, 30);
+        if (potential.power < 20) potential.power = static_cast<int16_t>(random_in_range(11, 20));
+        raise_below(potential.babip, 20, 11, 20);
+        raise_below(potential.strikeouts, 20, 11, 20);
+        ratings.initial_talent.batting = potential;
+        return;
+    }
+    PITCHING_RATINGS& pitching_potential = set.pitching_ratings_talent;
+    if (count_pitch_types(ratings, false) < 2) {
+        choose_pitch_repertoire(ratings, profile, set.pitching_ratings_pitches_talent, true, 0, false,
+                                pitching_potential.stuff);
+        choose_pitch_repertoire(ratings, profile, set.pitching_ratings_pitches, true, 0, false,
+                                set.pitching_ratings_overall.stuff);
+        if (set.pitching_ratings_overall.stuff > pitching_potential.stuff)
+            choose_pitch_repertoire(ratings, profile, set.pitching_ratings_pitches_talent, true, 0, false,
+                                    set.pitching_ratings_overall.stuff);
+    }
+    for (PITCHING_RATINGS* block : {&set.pitching_ratings_overall, &set.pitching_ratings_vsl, &set.pitching_ratings_vsr}) {
+        if (block->balk == 0) block->balk = rating_between(1, 3);
+        if (block->wild_pitch == 0) block->wild_pitch = rating_between(3, 7);
+        if (block->hp == 0) block->hp = rating_between(6, 10);
+    }
+    const bool no_major_service = player.mlb_service_years == 0;
+    if (no_major_service) {
+        if (pitching_potential.movement > 120 && pitching_potential.stuff < 10)
+            pitching_potential.movement = rating_between(11, 40);
+        raise_below(pitching_potential.movement, 30, 21, 30);
+        raise_below(pitching_potential.control, 20, 11, 20);
+    }
+    SPLIT_RATIOS& ratios = ratings.split_ratios;
+    const double hand = player.throws == 1 ? 1.01 : 0.99;
+    ratios.stuff = hand;
+    ratios.movement = hand;
+    ratios.control = hand;
+    for (double* ratio : {&ratios.contact, &ratios.power, &ratios.babip, &ratios.strikeouts, &ratios.gap, &ratios.eye})
+        *ratio = std::clamp(*ratio, 0.9, 1.1);
+    PITCHING_RATINGS& base = set.pitching_ratings_vsl;
+    if (no_major_service && base.movement > 120 && base.stuff < 10) base.movement = rating_between(11, 40);
+    if (potential.power == 135) {
+        potential.power = 40;
+        for (BATTING_RATINGS* block : {&set.batting_ratings_overall, &set.batting_ratings_vsl, &set.batting_ratings_vsr})
+            block->power = 30;
+    }
+    if (player.historical_id.is_empty()) {
+        for (BATTING_RATINGS* block : {&set.batting_ratings_vsl, &potential}) {
+            block->gap = 40;
+            block->eye = 40;
+            block->strikeouts = 25;
+            block->babip = 55;
+            block->power = 10;
+        }
+        set.running_ratings.speed = 15;
+        set.running_ratings.stealing = 10;
+        set.running_ratings.baserunning = 30;
+    }
+}
+
+// Every player's last repair: a BABIP beyond belief put back, the current ratings rebuilt from the base
+// ratings by the ratios, each potential at least its base rating, and the potential blocks kept.
+void repair_potential_floor(PLAYER& player) {
+    PLAYER_RATINGS& ratings = player.ratings;
+    RATING_SET& set = ratings.true_ratings;
+    if (set.batting_ratings_vsl.babip > 240) {
+        for (BATTING_RATINGS* block : {&set.batting_ratings_overall, &set.batting_ratings_vsl, &set.batting_ratings_vsr})
+            block->babip = 60;
+        set.batting_ratings_talent.babip = 70;
+    }
+    player.apply_split_ratios();
+    BATTING_RATINGS& potential = set.batting_ratings_talent;
+    const BATTING_RATINGS& base = set.batting_ratings_vsl;
+    for (auto field : {&BATTING_RATINGS::gap, &BATTING_RATINGS::eye, &BATTING_RATINGS::strikeouts, &BATTING_RATINGS::babip})
+        potential.*field = std::max(potential.*field, base.*field);
+    potential.power = std::max(potential.power, base.power);
+    PITCHING_RATINGS& pitching_potential = set.pitching_ratings_talent;
+    pitching_potential.control = std::max(pitching_potential.control, set.pitching_ratings_vsl.control);
+    pitching_potential.movement = std::max(pitching_potential.movement, set.pitching_ratings_vsl.movement);
+    player.apply_split_ratios();
+    ratings.initial_talent.batting = set.batting_ratings_talent;
+    ratings.initial_talent.pitching = set.pitching_ratings_talent;
+    ratings.initial_talent.pitches = set.pitching_ratings_pitches_talent;
+}
+
 // A club's staff completed: an owner for a top club without one, then each empty place filled with a new
 // coach hired at his demand (the manager made for a minor league when the club has a parent).
 void complete_team_staff(DATABASE& database, TEAM& team) {
@@ -357,6 +495,10 @@ bool adjust_world_to_season(DATABASE& database) {
         if (player->uniform_number == 0) player->uniform_number = static_cast<uint8_t>(random_1_to_n(50));
         if (player->roster_uniform_number == 0) player->roster_uniform_number = static_cast<uint8_t>(random_1_to_n(50));
         repair_player_records(*player);
+        repair_position_ratings(*player);
+        repair_decline_age(database, *player);
+        repair_batting_and_pitching(*player);
+        repair_potential_floor(*player);
     }
     for (int32_t i = 0; i < world.leagues.get_count(); ++i) {
         LEAGUE* league = world.leagues.get_as<LEAGUE>(i);
@@ -377,11 +519,7 @@ bool adjust_world_to_season(DATABASE& database) {
         if (player == nullptr) continue;
         player->void_contract_offers();
         if (player->deleted == 0 && player->retired == 0) scout_player(false, -1, player->id, true);
-        player->morale = 100;
-        player->morale_player_performance = 0;
-        player->morale_team_performance = 0;
-        player->morale_team_transactions = 0;
-        player->morale_player_role = 0;
+        reset_morale(*player, 60, 1);
     }
     // The unemployed coaches: two in three go, and the third too unless one of his staff values is above 110.
     for (int32_t i = 0; i < database.coaches.get_count(); ++i) {

@@ -3,7 +3,11 @@
 #include "database/database_player_services.h"
 
 #include "database/database.h"
+#include "model/news/storyline_subject.h"
+#include "model/news/text_arguments.h"
+#include "model/player/player.h"
 #include "model/player/player_services.h"
+#include "model/team/team.h"
 #include "model/scouting/scouting_report.h"
 #include "model/scouting/scouting_set.h"
 
@@ -100,6 +104,34 @@ void GAME_DATABASE_PLAYER_SERVICES::close_overlapping_trades(const TRADE& trade)
 void GAME_DATABASE_PLAYER_SERVICES::count_computer_trade(int32_t step) {
     if (gs_game_database != nullptr && step >= 0 && step < COMPUTER_TRADE_STEPS)
         ++gs_game_database->computer_trade_counts[step];
+}
+
+namespace {
+
+STORYLINE_SUBJECT subject_of(void* object, int32_t kind, int32_t id) {
+    STORYLINE_SUBJECT subject;
+    if (object == nullptr) return subject;
+    subject.object = object;
+    subject.kind = kind;
+    subject.id = id;
+    return subject;
+}
+
+}  // namespace
+
+bool GAME_DATABASE_PLAYER_SERVICES::start_storyline(int32_t trigger, TEAM* team, LEAGUE* league, PLAYER* player) {
+    if (gs_game_database == nullptr || league == nullptr) return false;
+    const STORYLINE_SUBJECT the_player =
+        subject_of(player, TEXT_ARG_STORY_PLAYER, player != nullptr ? player->id : -1);
+    const STORYLINE_SUBJECT the_team = subject_of(team, TEXT_ARG_TEAM, team != nullptr ? team->team_id : -1);
+    if (player == nullptr) return DATABASE::start_storyline(the_team, gs_game_database, trigger, league, STORYLINE_SUBJECT());
+    return DATABASE::start_storyline(the_player, gs_game_database, trigger, league, the_team);
+}
+
+bool GAME_DATABASE_PLAYER_SERVICES::start_manager_storyline(int32_t trigger, LEAGUE* league, PERSON& manager, bool) {
+    if (gs_game_database == nullptr || league == nullptr) return false;
+    return DATABASE::start_storyline(subject_of(&manager, TEXT_ARG_STORY_PERSON_14, manager.id), gs_game_database,
+                                     trigger, league, STORYLINE_SUBJECT());
 }
 
 void install_game_database_player_services() {

@@ -1,5 +1,6 @@
 // GAME_DATABASE_PLAYER_SERVICES: the player services of the game database (gs_game_database): its injury
-// tables, scouting reports, contract offers, current manager and money texts.
+// tables, scouting reports, contract offers, current manager and money texts, and the storylines the
+// players, awards and contracts start.
 //
 // The layers above the database derive from it to add their own services
 // (the news layer's letters, for one) and install the derived object.
@@ -27,4 +28,9 @@ public:
     bool is_player_in_computer_offer(int32_t player_id, int32_t team_id) override;
     void close_overlapping_trades(const TRADE& trade) override;
     void count_computer_trade(int32_t step) override;
+    // The storyline of the trigger in the league, about the player (first) and his team (second; the
+    // team alone when there is no player); false without a database or when none started.
+    bool start_storyline(int32_t trigger, TEAM* team, LEAGUE* league, PLAYER* player) override;
+    // About the manager: the coach who manages a club, or a human manager.
+    bool start_manager_storyline(int32_t trigger, LEAGUE* league, PERSON& manager, bool human) override;
 };

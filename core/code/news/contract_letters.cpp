@@ -170,6 +170,25 @@ void send_signing_news(TEAM& team, PLAYER& player, LEAGUE* league, CONTRACT_OFFE
     post(message, subject, body);
 }
 
+void send_negotiation_rumour_news(TEAM& team, PLAYER& player, LEAGUE* league, CONTRACT_OFFER& offer) {
+    MAIL_MESSAGE* message = new_message(MESSAGE_SCOPE_NEWS, MESSAGE_CATEGORY_CONTRACTS,
+                                        MESSAGE_SENDER_NEWS_SERVICE, team.team_id);
+    message->add_player_id(player.id);
+    message->add_team_id(team.team_id);
+    if (league != nullptr) message->add_league_id(league->league_id);
+    const bool extension = offer.offer_type == CONTRACT_OFFER_EXTENSION;
+    const std::string subject = extension ? club_name(team, false) + " Talk Extension With " + full_name(player)
+                                          : club_name(team, false) + " In Talks With " + full_name(player);
+    const std::string body =
+        extension ? "Sources close to the " + club_name(team, true) + " say the club has offered " +
+                        tag(player, false) +
+                        " a new contract. Neither side would comment on how far apart they are."
+                  : "The " + club_name(team, true) + " have made an offer to " + tag(player, false) +
+                        ", people familiar with the talks say. He is said to be weighing it against the "
+                        "interest of other clubs.";
+    post(message, subject, body);
+}
+
 void send_option_declined_letter(TEAM& team, PLAYER& player) {
     send_option_letter(
         team, player, full_name(player) + " voids last contract year",

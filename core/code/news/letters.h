@@ -77,6 +77,8 @@ void send_signing_thanks_letter(PLAYER& player, TEAM& team, LEAGUE* league, CONT
 void send_signed_elsewhere_letter(TEAM& team, PLAYER& player, TEAM& new_team);
 // The signing as news; immediate when he accepted as the offer was submitted.
 void send_signing_news(TEAM& team, PLAYER& player, LEAGUE* league, CONTRACT_OFFER& offer, bool immediate);
+// The news that a club is talking to the player about a contract (a rumour as the offer is made).
+void send_negotiation_rumour_news(TEAM& team, PLAYER& player, LEAGUE* league, CONTRACT_OFFER& offer);
 void send_option_declined_letter(TEAM& team, PLAYER& player);
 void send_option_exercised_letter(TEAM& team, PLAYER& player);
 // The club decides a team option (action -2); player_option_too adds that

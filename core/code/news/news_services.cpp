@@ -43,6 +43,11 @@ void NEWS_PLAYER_SERVICES::send_signing_news(TEAM& team, PLAYER& player, LEAGUE*
     ::send_signing_news(team, player, league, offer, immediate);
 }
 
+void NEWS_PLAYER_SERVICES::send_negotiation_rumour_news(TEAM& team, PLAYER& player, LEAGUE* league,
+                                                        CONTRACT_OFFER& offer) {
+    ::send_negotiation_rumour_news(team, player, league, offer);
+}
+
 void NEWS_PLAYER_SERVICES::send_injury_news(PLAYER& player, TEAM& team, bool record_flag,
                                             const ZIRK_STRING& description) {
     ::send_injury_news(player, team, nullptr, nullptr, record_flag, description);

@@ -21,6 +21,8 @@ public:
     void send_signed_elsewhere_letter(TEAM& team, PLAYER& player, TEAM& new_team) override;
     void send_signing_news(TEAM& team, PLAYER& player, LEAGUE* league, CONTRACT_OFFER& offer,
                            bool immediate) override;
+    void send_negotiation_rumour_news(TEAM& team, PLAYER& player, LEAGUE* league,
+                                      CONTRACT_OFFER& offer) override;
     void send_injury_news(PLAYER& player, TEAM& team, bool record_flag,
                           const ZIRK_STRING& description) override;
     void send_injury_setback_news(PLAYER& player, TEAM& team) override;

@@ -198,6 +198,10 @@ public:
     // a league that feeds another's draft); with coach services each parent
     // team also scouts abroad after its minor-league signings.
     void daily_free_agent_signings(class COACH_SERVICES* coaches = nullptr);
+    // The day's check of the clubs' coaches, after the staff moves: a staff place that names a coach who no
+    // longer works for that club (gone, deleted, retired or with another club) is emptied, so that the
+    // club's staff and its next hiring see the place as open.
+    void daily_coach_check();
     // The waiver wire: the trades waiting on waivers, the teams' claims in
     // random order, and the claims whose waiver period ended. A claim by an
     // organisation without room is dropped and the player stays on waivers.
@@ -618,6 +622,10 @@ public:
     void update_standings();
     // The division standings, then the wild-card race of every sub-league.
     void update_wild_card_standings();
+    // The managers' records of the running season (a club's manager coach and its human manager) take the
+    // club's final place and games behind; once the league is in its playoffs, whether the club is in them.
+    // The world's playoff start refreshes them before and after the league enters the playoffs.
+    void refresh_season_records();
     // The clinch marks ("x-", "z-") and the games behind the playoff line of
     // every team, ending with the division standings.
     void update_clinch_marks();
@@ -722,6 +730,9 @@ public:
     // Without playoffs: the team with the best record is champion, and the
     // off-season is planned.
     void crown_best_record_champion();
+    // The season of a league without playoffs has already ended: its off-season start is on the calendar
+    // (the champion is crowned once, not again on a later day of the finished regular season).
+    bool can_end_without_playoffs() const;
 
     // --- Playoff series, rounds and champion (league_playoffs_run.cpp) --------------
     // Deletes every series and clears the champion.

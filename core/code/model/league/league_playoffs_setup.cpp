@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/league/league_season_services.h"
 #include "model/player/player_morale_codes.h"
 #include "model/team/team.h"
@@ -248,6 +249,11 @@ void LEAGUE::crown_best_record_champion() {
     const TEAM* best = best_by_record(teams);
     league_playoffs.winner = best != nullptr ? best->team_id : 0;
     create_offseason_events();
+}
+
+bool LEAGUE::can_end_without_playoffs() const {
+    const WORLD* world = lookups().world();
+    return world != nullptr && world->has_pending_league_event(EVENT_OFFSEASON, league_id);
 }
 
 bool LEAGUE::setup_playoffs() {

@@ -96,6 +96,23 @@ void copy_to_histories(const LEAGUE& league, const TEAM& team) {
     }
 }
 
+// The running-season records of the team's manager coach and human manager that exist already.
+std::vector<TEAM_HISTORY*> managers_season_records(const LEAGUE& league, const TEAM& team) {
+    std::vector<TEAM_HISTORY*> records;
+    if (team.human_team != 0 && team.human_id > 0) {
+        if (HUMAN_MANAGER* manager = lookups().human_manager(team.human_id))
+            if (TEAM_HISTORY* season = manager->get_team_history(team.team_id, league.season_year, false))
+                records.push_back(season);
+    }
+    if (COACH* coach = lookups().coach(team.staff[TEAM_STAFF_MANAGER])) {
+        if (TEAM_HISTORY* season = find_coach_season(*coach, league.season_year, team.team_id)) {
+            coach->team_changed = 1;
+            records.push_back(season);
+        }
+    }
+    return records;
+}
+
 // Places and magic numbers down the ordered wild-card race: the teams level
 // with the line share the first place; the magic number of a team holding a
 // place counts against the first team outside the places (rival_index).
@@ -142,6 +159,21 @@ void LEAGUE::update_standings() {
                 team->pos = static_cast<int16_t>(team->gb > 0.0 ? static_cast<int32_t>(i) + 1 : 1);
                 copy_to_histories(*this, *team);
             }
+        }
+    }
+}
+
+void LEAGUE::refresh_season_records() {
+    const bool playoffs = league_state == LEAGUE_STATE_PLAYOFFS;
+    PTRARRAY teams{64, 0};
+    get_teams(teams);
+    for (int32_t t = 0; t < teams.get_count(); ++t) {
+        const TEAM* team = teams.get_as<TEAM>(t);
+        if (team == nullptr || team->inactive != 0) continue;
+        for (TEAM_HISTORY* season : managers_season_records(*this, *team)) {
+            season->gb = team->gb;
+            season->pos = team->pos;
+            if (playoffs) season->made_playoffs = is_playoff_team(team->team_id) ? 1 : 0;
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "model/league/league_codes.h"
 #include "model/player/player.h"
 #include "model/player/player_services.h"
+#include "model/staff/coach.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
 #include "model/world/record_lookups.h"
@@ -156,6 +157,21 @@ void LEAGUE::daily_free_agent_signings(COACH_SERVICES* coaches) {
         if (random_1_to_n(EXTENSION_CHANCE) == 1) team->offer_contract_extensions(false, false);
     }
     get_free_agents(free_agent_list);
+}
+
+void LEAGUE::daily_coach_check() {
+    PTRARRAY teams{64, 0};
+    get_teams(teams);
+    for (int32_t t = 0; t < teams.get_count(); ++t) {
+        TEAM* team = teams.get_as<TEAM>(t);
+        if (team == nullptr || team->inactive != 0) continue;
+        for (int32_t& id : team->staff) {
+            if (id == 0) continue;
+            const COACH* coach = lookups().coach(id);
+            if (coach == nullptr || coach->deleted != 0 || coach->retired != 0 || coach->team_id != team->team_id)
+                id = 0;
+        }
+    }
 }
 
 void LEAGUE::reorganize_rosters() {

@@ -125,20 +125,16 @@ void COACH_SERVICES::evaluate_report(SCOUTING_REPORT& report, int32_t player_id,
 // --- Nations and the draft ------------------------------------------------------------------
 
 int32_t COACH_SERVICES::get_nation_pool_count(const NATION& nation) {
-    (void)nation;
-    return 0;
+    return static_cast<int32_t>(nation.player_ids.size());
 }
 
 int32_t COACH_SERVICES::get_nation_pool_player_id(const NATION& nation, int32_t index) {
-    (void)nation;
-    (void)index;
-    return 0;
+    if (index < 0 || static_cast<size_t>(index) >= nation.player_ids.size()) return 0;
+    return nation.player_ids[static_cast<size_t>(index)];
 }
 
 bool COACH_SERVICES::remove_nation_player_id(NATION& nation, int32_t player_id) {
-    (void)nation;
-    (void)player_id;
-    return false;
+    return nation.remove_player_id(player_id);
 }
 
 void COACH_SERVICES::add_generated_player(NATION& nation) { world.coach_world_add_generated_player(nation); }

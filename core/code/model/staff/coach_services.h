@@ -11,9 +11,9 @@
 // to the managers, the schedule). The reports are found and stored through
 // the database, evaluated and refreshed by the scouting reports themselves
 // with the days of a task from COACH::compute_scouting_days, and the current
-// scout is the database's; the other bodies here are the stand-ins the coach code runs with until those parts fill
-// them: the team operations work on the team records as they are, the rest
-// do nothing or answer "none".
+// scout is the database's; the nations' pools of hidden players are the nations' own id lists; the other
+// bodies here are the stand-ins the coach code runs with until those parts fill them: the team operations
+// work on the team records as they are, the rest do nothing or answer "none".
 #pragma once
 
 #include <cstdint>

@@ -906,6 +906,10 @@ public:
     // seventh salary step; clear_trading_block takes everyone off it.
     void put_expiring_players_on_trading_block();
     void clear_trading_block();
+    // The daily look at the block after the computer's roster routine: a rebuilding computer parent team
+    // puts on it, in the regular season before the trading deadline, the players who have come into the
+    // last year of their contracts on its roster since (a trade, a promotion) and whom it cannot keep.
+    void update_trading_block();
     // The organisation's players protected from an expansion draft (the
     // league's list size N): N / 4 young players, hitters, starters and
     // relievers by their quotas, then the best of the rest; a computer team

@@ -111,6 +111,14 @@ void TEAM::clear_trading_block() {
     }
 }
 
+void TEAM::update_trading_block() {
+    if (team_focus != FOCUS_REBUILDING || !acts_on_trading_block(*this)) return;
+    const LEAGUE* league = lookups().league(league_id);
+    if (league == nullptr || league->league_state != LEAGUE_STATE_REGULAR_SEASON || league->trading_deadline != 0)
+        return;
+    put_expiring_players_on_trading_block();
+}
+
 // --- Expansion protection list
 
 namespace {

@@ -106,7 +106,7 @@ void DAY_SERVICES::manage_roster_ai(TEAM& team, int32_t mode, bool day_flag) {
 
 void DAY_SERVICES::update_player_morale(TEAM& team) { team.update_player_morale(); }
 
-void DAY_SERVICES::update_trading_block(TEAM&) { record_stand_in("update_trading_block"); }
+void DAY_SERVICES::update_trading_block(TEAM& team) { team.update_trading_block(); }
 
 bool DAY_SERVICES::claim_waiver_players(TEAM& team) { return team.claim_players_off_waivers(); }
 
@@ -130,7 +130,8 @@ void DAY_SERVICES::recall_optioned_players(TEAM& team) {
 // Spring training starts the team's game results afresh.
 void DAY_SERVICES::clear_spring_list(TEAM& team) { team.clear_game_results(); }
 
-void DAY_SERVICES::set_opening_day_mark(TEAM&) { record_stand_in("set_opening_day_mark"); }
+// The regular season's list of played games starts on opening day: spring training's results go.
+void DAY_SERVICES::set_opening_day_mark(TEAM& team) { team.clear_game_results(); }
 
 // --- Leagues: standings, playoffs and the season ------------------------------------------
 
@@ -147,14 +148,11 @@ bool DAY_SERVICES::setup_playoffs(LEAGUE& league) { return league.setup_playoffs
 
 void DAY_SERVICES::advance_playoffs(LEAGUE& league) { league.advance_playoffs(); }
 
-bool DAY_SERVICES::can_end_without_playoffs(LEAGUE&) {
-    record_stand_in("can_end_without_playoffs");
-    return false;
-}
+bool DAY_SERVICES::can_end_without_playoffs(LEAGUE& league) { return league.can_end_without_playoffs(); }
 
 void DAY_SERVICES::crown_champion(LEAGUE& league) { league.crown_best_record_champion(); }
 
-void DAY_SERVICES::refresh_season_records(LEAGUE&) { record_stand_in("refresh_season_records"); }
+void DAY_SERVICES::refresh_season_records(LEAGUE& league) { league.refresh_season_records(); }
 
 void DAY_SERVICES::season_transition_upkeep(LEAGUE& league) { league.record_season_leaders(); }
 
@@ -204,7 +202,7 @@ void DAY_SERVICES::staff_moves(LEAGUE& league) {
 
 void DAY_SERVICES::sign_draft_picks(LEAGUE& league) { league.sign_draft_picks(); }
 
-void DAY_SERVICES::daily_coach_check(LEAGUE&) { record_stand_in("daily_coach_check"); }
+void DAY_SERVICES::daily_coach_check(LEAGUE& league) { league.daily_coach_check(); }
 
 // The league's own daily update: the trade-deadline countdown, the trade talks and the open offers, and
 // the owners' succession.
@@ -261,9 +259,8 @@ void DAY_SERVICES::auto_draft(LEAGUE& league, int32_t event_type) {
         if (league.amateur_draft.finished == 0) league.amateur_draft.run_to_end();
     } else if (event_type == EVENT_RULE_5_DRAFT) {
         if (league.rule5_draft.finished == 0) league.rule5_draft.run_to_end();
-    } else {
-        record_stand_in("auto_draft");
     }
+    // No other event is a draft the computer completes.
 }
 
 void DAY_SERVICES::expire_draft_pick_rights(LEAGUE& league) { league.process_unsigned_draft_picks(); }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "creation/league_functions.h"
 #include "creation/new_world.h"
 #include "creation/team_cities.h"
 #include "creation/team_logos.h"
@@ -343,6 +344,66 @@ TEST_F(NewWorld, AHumanManagersWorldIsDraftedLetteredSavedAndLoaded) {
                 EXPECT_TRUE(fs::exists(league("Opening.lg", "news/html/images/" + stem + "_" + size + ".png"))) << size;
         }
     }
+}
+
+// The move of a world into its 2010 season repairs the ratings a player cannot have: a pitcher's empty
+// velocity, stamina, tendency and hold filled, a fielder's hold cleared and a catcher's arm without the
+// catching held to 20, a hitter's potential floors, a BABIP beyond belief, each potential at least its base;
+// and every player's morale starts again from its middle.
+TEST_F(NewWorld, TheSeasonsAdjustmentRepairsImpossibleRatingsAndResetsMorale) {
+    DATABASE* database = make(small_world("Adjusted"), 14);
+    ASSERT_NE(database, nullptr);
+    PLAYER* pitcher = nullptr;
+    PLAYER* hitter = nullptr;
+    for (int32_t i = 0; i < database->players.get_count() && (pitcher == nullptr || hitter == nullptr); ++i) {
+        PLAYER* player = database->players.get_as<PLAYER>(i);
+        if (player == nullptr || player->team_id == 0 || player->retired != 0) continue;
+        if (player->position == POSITION_PITCHER && pitcher == nullptr) pitcher = player;
+        if (player->position == 6 && hitter == nullptr) hitter = player;
+    }
+    ASSERT_NE(pitcher, nullptr);
+    ASSERT_NE(hitter, nullptr);
+    PITCHING_RATINGS_MISC& misc = pitcher->ratings.true_ratings.pitching_ratings_misc;
+    misc.velocity = misc.velocity_after_injury = 0;
+    misc.stamina = 0;
+    misc.hold = 0;
+    misc.ground_fly = 0;
+    RATING_SET& batting = hitter->ratings.true_ratings;
+    batting.pitching_ratings_misc.hold = 90;
+    batting.fielding_ratings.catcher_arm = 80;
+    batting.fielding_ratings.catcher_ability = 10;
+    batting.batting_ratings_talent.gap = 5;
+    batting.batting_ratings_vsl.babip = 250;
+    hitter->morale = -300;
+    hitter->morale_player_role = 40;
+
+    ASSERT_TRUE(adjust_world_to_season(*database));
+    EXPECT_EQ(misc.velocity, 1);
+    if (pitcher->role == PITCHER_ROLE_STARTER) {
+        EXPECT_GE(misc.stamina, 101);
+        EXPECT_LE(misc.stamina, 150);
+    } else {
+        EXPECT_GE(misc.stamina, 11);
+        EXPECT_LE(misc.stamina, 100);
+    }
+    EXPECT_GE(misc.hold, pitcher->throws == 2 ? 121 : 51);
+    EXPECT_LE(misc.hold, pitcher->throws == 2 ? 190 : 120);
+    EXPECT_GE(misc.ground_fly, 51);
+    EXPECT_LE(misc.ground_fly, 58);
+    EXPECT_EQ(batting.pitching_ratings_misc.hold, 0);
+    EXPECT_EQ(batting.fielding_ratings.catcher_arm, 20);
+    EXPECT_EQ(batting.batting_ratings_vsl.babip, 60);
+    EXPECT_GE(batting.batting_ratings_talent.gap, 21);
+    for (const PLAYER* player : {pitcher, hitter}) {
+        const RATING_SET& set = player->ratings.true_ratings;
+        EXPECT_GE(set.batting_ratings_talent.gap, set.batting_ratings_vsl.gap) << player->id;
+        EXPECT_GE(set.batting_ratings_talent.eye, set.batting_ratings_vsl.eye) << player->id;
+        EXPECT_GE(set.batting_ratings_talent.power, set.batting_ratings_vsl.power) << player->id;
+        EXPECT_GE(set.pitching_ratings_talent.control, set.pitching_ratings_vsl.control) << player->id;
+        EXPECT_GE(set.pitching_ratings_talent.movement, set.pitching_ratings_vsl.movement) << player->id;
+    }
+    EXPECT_EQ(hitter->morale, 100);
+    EXPECT_EQ(hitter->morale_player_role, 0);
 }
 
 }  // namespace

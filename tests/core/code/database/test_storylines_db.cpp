@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -11,12 +12,14 @@
 
 #include "database/data_file_header.h"
 #include "database/database.h"
+#include "database/database_player_services.h"
 #include "database/names_database.h"
 #include "database/text_logs.h"
 #include "database/txt_file_cache.h"
 #include "league_folders.h"
 #include "model/league/league.h"
 #include "model/news/mail_message.h"
+#include "model/news/storyline_record_ongoing.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
@@ -331,6 +334,51 @@ TEST_F(StorylinesDb, DisabledStorylinesStartNothing) {
     ASSERT_NE(main_player, nullptr);
     EXPECT_EQ(message->team_ids[0], main_player->team_id);
     EXPECT_EQ(message->league_ids[0], STORY_LEAGUE_ID);
+}
+
+// The storyline triggers of the game model (morale, awards, contracts) reach the engine through the
+// database's player services: the player first and his team second, the team alone, or the manager.
+TEST_F(StorylinesDb, TheModelsTriggersStartStorylinesAboutTheirSubjects) {
+    constexpr int32_t TRIGGER = 7;
+    STORYLINE* storyline = make_storyline("triggered", {}, 2, 5);
+    storyline->trigger_events = std::make_unique<std::vector<int32_t>>(std::vector<int32_t>{TRIGGER});
+    storyline->random_frequency = 10000;
+    engine().storylines.add(storyline);
+    GAME_DATABASE_PLAYER_SERVICES services;
+    COACH* manager = db->get_coach(1);
+    const struct {
+        const char* what;
+        std::function<bool()> start;
+        int32_t first_kind;
+        int32_t first_id;
+        int32_t second_kind;
+        int32_t second_id;
+    } cases[] = {
+        {"a player and his team", [&] { return services.start_storyline(TRIGGER, db->get_team(1), league(), player(2)); },
+         TEXT_ARG_STORY_PLAYER, 2, TEXT_ARG_TEAM, 1},
+        {"a team", [&] { return services.start_storyline(TRIGGER, db->get_team(2), league(), nullptr); },
+         TEXT_ARG_TEAM, 2, TEXT_ARG_NONE, -1},
+        {"a manager", [&] { return services.start_manager_storyline(TRIGGER, league(), *manager, false); },
+         TEXT_ARG_STORY_PERSON_14, manager->id, TEXT_ARG_NONE, -1},
+    };
+    for (const auto& c : cases) {
+        const int32_t stories = engine().ongoing_stories.get_count();
+        ASSERT_TRUE(c.start()) << c.what;
+        ASSERT_EQ(engine().ongoing_stories.get_count(), stories + 1) << c.what;
+        const auto* story = engine().ongoing_stories.get_as<ONGOING_STORY>(stories);
+        EXPECT_EQ(story->subjects.kinds[0], TEXT_ARG_LEAGUE) << c.what;
+        EXPECT_EQ(story->subjects.kinds[1], c.first_kind) << c.what;
+        EXPECT_EQ(story->subjects.ids[1], c.first_id) << c.what;
+        EXPECT_EQ(story->subjects.kinds[2], c.second_kind) << c.what;
+        if (c.second_kind != TEXT_ARG_NONE) {
+            EXPECT_EQ(story->subjects.ids[2], c.second_id) << c.what;
+        }
+    }
+    EXPECT_EQ(db->messages.get_count(), 3) << "each start posts its first article";
+    // Without a league, or for a trigger no storyline answers, nothing starts.
+    EXPECT_FALSE(services.start_storyline(TRIGGER, db->get_team(1), nullptr, player(2)));
+    EXPECT_FALSE(services.start_storyline(TRIGGER + 1, db->get_team(1), league(), player(2)));
+    EXPECT_EQ(db->messages.get_count(), 3);
 }
 
 // --- Effects -------------------------------------------------------------------------------------

@@ -80,4 +80,32 @@ TEST_F(DiscoveryWorld, HumanClubDiscoversAHiddenPlayerAbroadAndReportsHim) {
     EXPECT_EQ(found.free_agent_countdown, DISCOVERY_WAIT_DAYS);
 }
 
+// The services' pool of a nation is its own list of hidden players: the player a club finds leaves it.
+TEST_F(DiscoveryWorld, ANationsOwnListIsThePoolTheScoutsDrawFrom) {
+    auto* nation = new NATION;
+    nation->nation_id = 7;
+    nation->baseball_quality = 3;
+    database->world->nations.add(nation);
+    PLAYER& found = *player(4);
+    found.hidden = 1;
+    found.values.overall_value = 50;
+    nation->player_ids = {4};
+    coach_test::RECORDING_SERVICES services(*database);
+    EXPECT_EQ(services.get_nation_pool_count(*nation), 1);
+    EXPECT_EQ(services.get_nation_pool_player_id(*nation, 0), 4);
+    EXPECT_EQ(services.get_nation_pool_player_id(*nation, 1), 0) << "past the list";
+    TEAM& club = *team(1);
+    club.human_team = 1;
+    club.staff[TEAM_STAFF_HEAD_SCOUT] = 1;
+    coach(1)->team_id = 1;
+    club.finances.scouting_budget = 2000000;
+    club.finances.scouting_international = 60;
+    league(coach_test::MAJOR_LEAGUE)->rules_average_scouting_budget = 2000000;
+    for (int32_t day = 0; day < 200 && found.hidden != 0; ++day) club.scout_international_players(services);
+    EXPECT_EQ(found.hidden, 0);
+    // (The nation's replacement comes from the player generator, which the program installs.)
+    EXPECT_TRUE(nation->player_ids.empty());
+    EXPECT_FALSE(services.remove_nation_player_id(*nation, 4));
+}
+
 }  // namespace
