@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,6 +71,12 @@ public:
     }
 
     WORLD& w() { return calendar; }
+
+    // What paging a retired player in does here (nothing unless a test says).
+    std::function<void(PLAYER&)> page_in;
+    void load_retired_player(PLAYER& player) const override {
+        if (page_in) page_in(player);
+    }
 
     // A league in the next slot: a 162-game balanced season of series of
     // three from 1 April 2030, season 2030, major-league level.

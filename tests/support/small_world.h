@@ -29,6 +29,7 @@
 #include "mytools/ui_services.h"
 #include "news/text_engine.h"
 #include "test_support.h"
+#include "zirk/game_random.h"
 
 namespace small_world {
 
@@ -66,6 +67,9 @@ protected:
 // in every record kind, so that two variants differ in every file.
 inline void build_world(DATABASE& db, int32_t variant, int32_t league_count = 2) {
     ASSERT_TRUE(fill_small_world(db, variant, league_count));
+    // The generator, whose state a save stores with the world, stands where it stood after the last build:
+    // a world built twice saves the same bytes, whatever was drawn in between.
+    current_random_source().set_state(1);
 }
 
 // Every record of the database in its stored form, per collection (the

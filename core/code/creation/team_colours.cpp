@@ -10,6 +10,7 @@
 #include "faces/face_generator.h"
 #include "model/league/league.h"
 #include "model/team/team.h"
+#include "model/team/team_identity.h"
 #include "model/world/world.h"
 #include "mytools/random_draws.h"
 #include "mytools/ui_services.h"
@@ -201,6 +202,8 @@ void create_default_colors_and_logo(DATABASE& database, TEAM& team) {
     }
     if (team.nickname.is_empty() || !find_team_logo_file(database, team, false)) create_random_team_logo(database, team);
     randomize_uniform_colors(team);
+    // The colours as a load takes them (fully opaque), so that the world goes on alike saved or not.
+    normalize_colors_as_loaded(team);
     // The face pictures' cap and jersey of the team in its new colours.
     if (myfacegen != nullptr) {
         team.clear_uniform_cache();

@@ -492,6 +492,22 @@ public:
     // player, deleted ones included, to the players list. True.
     bool split_players_for_save();
     void clear_player_save_lists();
+    // The active list as a load builds it: every player who is neither retired nor deleted, in id order
+    // (the day's passes go through it by position), each without a remembered best position (a loaded
+    // player has none).
+    void rebuild_active_players();
+    // Each league's waiver wire as a load builds it: the players on waivers with days left, team by team.
+    void rebuild_waiver_lists();
+    // The day's end of the world as a load would take it: rebuild_active_players, settle_contract_offers,
+    // rebuild_waiver_lists, the finished stories let go, and, on a day any league's averages were computed
+    // again, every player's values computed from them, as the load computes them (retired players apart:
+    // a save writes them as their file holds them). The day driver ends each day so: a world saved between
+    // two days goes on after its load as the world never saved.
+    void settle_day_end();
+    // Not stored: the value-list stamps of the leagues when the day last ended (settle_day_end) or the
+    // players were loaded, and the leagues' stamps now.
+    uint64_t settled_average_stamps = 0;
+    uint64_t average_stamps() const;
     // Inserts default placeholder players for the ids missing from the
     // sorted players list, so that index i holds id i + 1.
     void fill_player_id_gaps();
@@ -567,6 +583,10 @@ public:
     // The program-wide current league, team and scout from the current manager.
     void update_current_manager_globals();
     bool load_contract_offers();
+    // The offers as a load leaves them: an unanswered offer older than 60 days is void, and each player's
+    // list holds, in the collection's order, his offers of the last 60 days that are not void (one that
+    // starts now only while he is a free agent).
+    void settle_contract_offers();
     bool save_contract_offers();
     void free_contract_offers();
     // Stores a copy of the offer in the lowest void slot (whose object takes

@@ -385,5 +385,10 @@ bool DATABASE::load_database(bool check_world) {
         if (save_database(true)) result = load_database(true);
         gs_upgrade_flag = 0;
     }
+    // The waiver wires as each day leaves them.
+    if (result) rebuild_waiver_lists();
+    // The world draws on from where its generator stood when it was saved, whatever the load drew.
+    if (result && world != nullptr && world->random_state_stored != 0)
+        current_random_source().set_state(world->random_state);
     return result;
 }

@@ -420,11 +420,20 @@ void fill_empty_slots(PTRARRAY& list) {
 bool DATABASE::save_messages(DATABASE& database) {
     const FOLDER* league_folder = database.get_league_folder();
     if (league_folder == nullptr) return false;
+    fill_empty_slots<MAIL_MESSAGE>(database.messages);
+    fill_empty_slots<MESSAGE_RECIPIENT>(database.message_recipients);
+    // The texts first: each record then tells whether its text is on disk, the same for a world saved
+    // before as for one saved for the first time.
+    if (!enter_messages_folder(database)) return false;
+    bool texts_written = true;
+    for (int32_t i = 0; i < database.messages.get_count(); ++i) {
+        MAIL_MESSAGE* message = database.messages.get_as<MAIL_MESSAGE>(i);
+        if (message->text_unsaved != 0 && !message->save_text(*league_folder)) texts_written = false;
+    }
+    if (!texts_written) silent_error_msg("save_messages", "Could not write a message's text file.");
     DATA_FILE* file =
         league_folder->open_data_file(MESSAGES_FILE_NAME, DATA_FILE_WRITE, DATA_FILE_ORDER_BYTE);
     if (file == nullptr) return false;
-    fill_empty_slots<MAIL_MESSAGE>(database.messages);
-    fill_empty_slots<MESSAGE_RECIPIENT>(database.message_recipients);
     const CALENDAR_DATE* date = database.world != nullptr ? &database.world->current_date : nullptr;
     if (!write_dat_file_header(file, MESSAGES_FILE_NAME, MESSAGES_FILE_VERSION, database.messages.get_count(),
                                date)) {
@@ -438,14 +447,5 @@ bool DATABASE::save_messages(DATABASE& database) {
     io_owned_list<MESSAGE_RECIPIENT>(io, database.message_recipients, MESSAGE_RECIPIENT::RECORD_SIZE);
     const bool stored = io.ok();
     const bool written = close_data_file(&file) && stored;
-    if (!written) return false;
-
-    if (!enter_messages_folder(database)) return false;
-    bool texts_written = true;
-    for (int32_t i = 0; i < database.messages.get_count(); ++i) {
-        MAIL_MESSAGE* message = database.messages.get_as<MAIL_MESSAGE>(i);
-        if (message->text_unsaved != 0 && !message->save_text(*league_folder)) texts_written = false;
-    }
-    if (!texts_written) silent_error_msg("save_messages", "Could not write a message's text file.");
-    return texts_written;
+    return written && texts_written;
 }

@@ -29,11 +29,6 @@ namespace {
 // Format versions of the files whose records carry no version register.
 constexpr int32_t TRADES_VERSION_WRITTEN = 2;
 
-// The colours a team keeps as stored (background, third, text).
-constexpr int32_t UNSET_BACKGROUND_COLOR = 1;
-constexpr int32_t UNSET_THIRD_COLOR = 2;
-constexpr int32_t UNSET_TEXT_COLOR = 0;
-
 // The default manager of a world without managers: the new-game pages'
 // defaults as they stand at start-up.
 constexpr const char* DEFAULT_MANAGER_FIRST_NAME = "John";
@@ -164,10 +159,7 @@ bool DATABASE::load_teams() {
         *this, teams, file, [] { return new (std::nothrow) TEAM(); },
         [images, make_logos](DATA_DEVICE_CLIENT& record) {
             auto& team = static_cast<TEAM&>(record);
-            const bool unset = team.background_color == UNSET_BACKGROUND_COLOR &&
-                               team.secondary_color == UNSET_THIRD_COLOR &&
-                               team.text_color == UNSET_TEXT_COLOR;
-            if (team.inactive == 0 && !unset) normalize_colors(team);
+            normalize_colors_as_loaded(team);
             if (images != nullptr) team.load_logo(*images, make_logos);
         });
     if (!loaded_file) return false;
@@ -353,14 +345,17 @@ bool DATABASE::load_human_managers() {
                     manager.organization_id = team->parent_team_id > 0 ? team->parent_team_id : team->team_id;
                 }
             }
-            if (human_managers.get_count() == wanted_id) current_human_manager = &manager;
+            if (human_managers.get_count() == wanted_id && manager.deleted == 0) current_human_manager = &manager;
         });
     if (!loaded_file) return false;
-    if (current_human_manager == nullptr && human_managers.get_count() > 0) {
-        current_human_manager = human_managers.get_as<HUMAN_MANAGER>(0);
+    // A deleted manager is no one's: a world whose managers are all deleted (one made without a manager)
+    // goes on without a current one, as it was played.
+    for (int32_t i = 0; current_human_manager == nullptr && i < human_managers.get_count(); ++i) {
+        auto* manager = human_managers.get_as<HUMAN_MANAGER>(i);
+        if (manager != nullptr && manager->deleted == 0) current_human_manager = manager;
     }
 
-    if (current_human_manager == nullptr) {
+    if (current_human_manager == nullptr && human_managers.get_count() == 0) {
         auto* manager = new (std::nothrow) HUMAN_MANAGER();
         if (manager == nullptr) return false;
         manager->nation_id = find_nation(DEFAULT_MANAGER_NATION_ID) != nullptr
@@ -433,6 +428,23 @@ void DATABASE::update_current_manager_globals() {
 
 // --- Contract offers --------------------------------------------------------------
 
+namespace {
+
+// An offer as the load takes it: void when unanswered for more than 60 days, else, when it is not void and
+// at most 60 days old, on its player's list (one that starts now only while he is a free agent).
+void settle_contract_offer(DATABASE& database, CONTRACT_OFFER& offer, const CALENDAR_DATE& today) {
+    const int32_t days = CALENDAR_DATE::get_days_difference(today, offer.offer_date);
+    if (offer.is_answered == 0 && days > OFFER_UNANSWERED_DAYS) {
+        offer.is_void = 1;
+    } else if (offer.is_void == 0 && days <= OFFER_UNANSWERED_DAYS) {
+        PLAYER* player = database.get_player(offer.player_id);
+        if (player != nullptr && (player->free_agent != 0 || offer.offer_type != CONTRACT_OFFER_FREE_AGENT))
+            player->contract_offers.offers.add(&offer);
+    }
+}
+
+}  // namespace
+
 bool DATABASE::load_contract_offers() {
     free_contract_offers();
     COLLECTION_FILE file{OFFERS_FILE_NAME, "load_contract_offers", 0, OFFERS_FILE_VERSION};
@@ -443,18 +455,24 @@ bool DATABASE::load_contract_offers() {
     return load_collection_file(
         *this, contract_offers, file, [] { return new (std::nothrow) CONTRACT_OFFER(); },
         [this, &today](DATA_DEVICE_CLIENT& record) {
-            auto& offer = static_cast<CONTRACT_OFFER&>(record);
-            const int32_t days = CALENDAR_DATE::get_days_difference(today, offer.offer_date);
-            if (offer.is_answered == 0 && days > OFFER_UNANSWERED_DAYS) {
-                offer.is_void = 1;
-            } else if (offer.is_void == 0 && days <= OFFER_UNANSWERED_DAYS) {
-                PLAYER* player = get_player(offer.player_id);
-                if (player != nullptr &&
-                    (player->free_agent != 0 || offer.offer_type != CONTRACT_OFFER_FREE_AGENT)) {
-                    player->contract_offers.offers.add(&offer);
-                }
-            }
+            settle_contract_offer(*this, static_cast<CONTRACT_OFFER&>(record), today);
         });
+}
+
+void DATABASE::settle_contract_offers() {
+    const CALENDAR_DATE today = world != nullptr ? world->current_date : CALENDAR_DATE();
+    // Every list that may hold an offer is emptied first: the players the offers name (a reused slot's
+    // offer may have named another), and those whose lists hold any.
+    for (int32_t i = 0; i < contract_offers.get_count(); ++i) {
+        const auto* offer = contract_offers.get_as<CONTRACT_OFFER>(i);
+        const int32_t id = offer != nullptr ? offer->player_id : 0;
+        PLAYER* player = id > 0 && id <= players.get_count() ? players.get_as<PLAYER>(id - 1) : nullptr;
+        if (player != nullptr) player->contract_offers.offers.remove_all();
+    }
+    for (int32_t i = 0; i < active_players.get_count(); ++i)
+        if (PLAYER* player = active_players.get_as<PLAYER>(i)) player->contract_offers.offers.remove_all();
+    for (int32_t i = 0; i < contract_offers.get_count(); ++i)
+        if (auto* offer = contract_offers.get_as<CONTRACT_OFFER>(i)) settle_contract_offer(*this, *offer, today);
 }
 
 bool DATABASE::save_contract_offers() {

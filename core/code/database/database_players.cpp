@@ -11,6 +11,7 @@
 #include "database/txt_file_cache.h"
 #include "model/league/league.h"
 #include "model/league/league_average_ratings.h"
+#include "model/news/storyline_record_ongoing.h"
 #include "model/person/face_parameters.h"
 #include "model/player/player.h"
 #include "model/player/player_upkeep.h"
@@ -24,13 +25,16 @@
 
 namespace {
 
-// The average ratings of every league of the world that is not deleted, from
-// the database's players, the league's teams and the world's date.
+// The average ratings of every league of the world that is not deleted and holds none, from the
+// database's players, the league's teams and the world's date.
 void compute_average_ratings_of_leagues(DATABASE& db) {
     if (db.world == nullptr) return;
     for (int32_t l = 0; l < db.world->leagues.get_count(); ++l) {
         LEAGUE* league = db.world->leagues.get_as<LEAGUE>(l);
         if (league == nullptr || league->deleted != 0) continue;
+        // A league stored with its averages keeps them: they are what the world last computed (weekly, and
+        // at its season's events), and the world goes on from them as it would have without the save.
+        if (league->rating_values.get_count() > 0 || league->potential_values.get_count() > 0) continue;
         int32_t team_count = 0;
         for (int32_t t = 0; t < db.teams.get_count(); ++t) {
             const TEAM* team = db.teams.get_as<TEAM>(t);
@@ -151,7 +155,58 @@ bool DATABASE::load_players() {
         if (player->facial_type == 0) player->facial_type = pick_random_ethnicity(-1, player->nation_id);
     }
     compute_average_ratings_of_leagues(*this);
+    // The values just computed follow the averages as they stand.
+    settled_average_stamps = average_stamps();
     return true;
+}
+
+void DATABASE::rebuild_active_players() {
+    active_players.remove_all();
+    for (int32_t i = 0; i < players.get_count(); ++i) {
+        PLAYER* player = players.get_as<PLAYER>(i);
+        if (player == nullptr || !is_on_active_list(*player)) continue;
+        player->best_position_cache = 0;
+        active_players.add(player);
+    }
+}
+
+void DATABASE::rebuild_waiver_lists() {
+    if (world == nullptr) return;
+    for (int32_t i = 0; i < world->leagues.get_count(); ++i) {
+        LEAGUE* league = world->leagues.get_as<LEAGUE>(i);
+        if (league != nullptr && league->deleted == 0) league->get_players_on_waivers(league->waiver_list);
+    }
+}
+
+uint64_t DATABASE::average_stamps() const {
+    uint64_t stamps = 0;
+    for (int32_t i = 0; world != nullptr && i < world->leagues.get_count(); ++i)
+        if (const LEAGUE* league = world->leagues.get_as<LEAGUE>(i)) stamps = stamps * 31 + league->value_lists_stamp;
+    return stamps;
+}
+
+void DATABASE::settle_day_end() {
+    rebuild_active_players();
+    settle_contract_offers();
+    rebuild_waiver_lists();
+    const uint64_t stamps = average_stamps();
+    if (stamps != settled_average_stamps) {
+        settled_average_stamps = stamps;
+        for (int32_t i = 0; i < players.get_count(); ++i) {
+            PLAYER* player = players.get_as<PLAYER>(i);
+            if (player != nullptr && player->retired == 0) player->compute_values(nullptr, nullptr, false, false);
+        }
+    }
+    // A finished story is never read again, and no save keeps it.
+    if (storyline_engine != nullptr) {
+        PTRARRAY& stories = news_services.ongoing_stories(*storyline_engine);
+        for (int32_t i = stories.get_count() - 1; i >= 0; --i) {
+            auto* story = stories.get_as<ONGOING_STORY>(i);
+            if (story == nullptr || story->finished == 0) continue;
+            stories.remove_at(i);
+            delete story;
+        }
+    }
 }
 
 void DATABASE::fill_player_id_gaps() {
@@ -364,6 +419,8 @@ void DATABASE::add_player(PLAYER* player) {
     }
     player->id = slot + 1;
     if (player->face != nullptr) player->face->person_id = player->id;
+    // As a load gives a player stored without one his expectation.
+    if (player->expectation == 0 && gs_game_database == this) player->update_expectation();
 }
 
 void DATABASE::delete_player(PLAYER* player) {

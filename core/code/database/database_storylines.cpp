@@ -441,6 +441,7 @@ void DATABASE::apply_storyline_effects() {
     if (effects->retirement != 0) {
         release_from_team(*this, *player);
         player->retired = 1;
+        player->settle_retirement();
         add_history_line(*this, *player, "Retired from professional baseball.");
         for (int32_t i = active_players.get_count() - 1; i >= 0; --i) {
             if (active_players.get(i) == player) active_players.remove_at(i);
@@ -553,9 +554,11 @@ bool DATABASE::load_storylines(DATABASE& database) {
     if (storylines.get_count() == 0) {
         FOLDER xml_folder;
         if (xml_folder.set_path("$MYCUSTDATA/storylines")) news_services.import_storyline_folder(engine, xml_folder);
+        // Storylines new to the world are tried in a random order (a Fisher-Yates shuffle on the game's
+        // random source). Those read back keep the order the world's starts left them in, which decides what
+        // the next start picks: the world goes on as it would have without the save.
+        random_shuffle(storylines);
     }
-    // A Fisher-Yates shuffle on the game's random source.
-    random_shuffle(storylines);
     return true;
 }
 

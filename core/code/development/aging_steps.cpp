@@ -377,4 +377,6 @@ void drift_talent_and_minor_ratings(const PLAYER_DEVELOPMENT_CONTEXT& context) {
             ++misc.ground_fly;
         }
     }
+    // The drifted potentials and pitches give the overall ratings and stuff a load of his record gives.
+    player.blend_overall_ratings();
 }

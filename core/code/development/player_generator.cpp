@@ -175,6 +175,9 @@ std::unique_ptr<PLAYER> create_random_player_and_state(int32_t position_request,
     }
     player.apply_split_ratios();
     raise_potential_to_current(player);
+    // The raised potential moves onto the grid of the stats conversions as every load moves it: a new
+    // player's ratings are those his stored record reads back.
+    player.blend_overall_ratings();
 
     generate_player_height_weight(player, state);
     generate_player_injury_proneness(player, false, state);

@@ -151,6 +151,7 @@ void retire(PLAYER& player) {
     }
     player.make_free_agent();
     player.retired = 1;
+    player.settle_retirement();
     set_player_retirement_year(player, current_year());
     text_logs().add_line("Retired from professional baseball.", TXT_PLAYER_HISTORY, player.id);
     if (gs_game_database != nullptr) {

@@ -339,20 +339,36 @@ void TEXT_ENGINE::start_new_half_inning() {
     }
 }
 
+namespace {
+
+// The per-game reset of a category from its file's order, so that a game's draws give its texts whatever
+// games came before.
+void reset_from_file_order(TEXT_CATEGORY& category) {
+    if (category.indexed == 0) {
+        category.texts.sort<TEXT_OBJECT>(
+            [](const TEXT_OBJECT* a, const TEXT_OBJECT* b, int32_t) -> int16_t {
+                return a->id < b->id ? -1 : (a->id > b->id ? 1 : 0);
+            },
+            0);
+    }
+    category.reset_for_new_game();
+}
+
+}  // namespace
+
 void TEXT_ENGINE::reset_categories_for_new_game(const int32_t* ids) {
     for (const int32_t* id = ids; *id != 0; ++id) {
         TEXT_CATEGORY* category = find_category(*id);
-        if (category == nullptr) continue;
-        // From the file's order, so that a game's draws give its texts whatever games came before.
-        if (category->indexed == 0) {
-            category->texts.sort<TEXT_OBJECT>(
-                [](const TEXT_OBJECT* a, const TEXT_OBJECT* b, int32_t) -> int16_t {
-                    return a->id < b->id ? -1 : (a->id > b->id ? 1 : 0);
-                },
-                0);
-        }
-        category->reset_for_new_game();
+        if (category != nullptr) reset_from_file_order(*category);
     }
+}
+
+void TEXT_ENGINE::restart_from_file_order(uint32_t seed) {
+    GAME_RANDOM draws(seed);
+    GAME_RANDOM& game_draws = current_random_source();
+    install_random_source(&draws);
+    for (int32_t i = 0; i < categories.get_count(); ++i) reset_from_file_order(*categories.get_as<TEXT_CATEGORY>(i));
+    install_random_source(&game_draws);
 }
 
 void TEXT_ENGINE::start_new_half_inning(const int32_t* ids) {

@@ -162,6 +162,11 @@ public:
     // The same two resets for the categories of a list (ended by 0) alone, so that a game's play-by-play
     // leaves the other categories as they were.
     void reset_categories_for_new_game(const int32_t* ids);
+    // The per-game reset of every category from its file's order, drawing from a generator of its own
+    // started at seed: the texts stand as they would have stood whatever was written before. The day
+    // driver starts each day so (with the game's state, which it leaves as it was), and a world loaded
+    // writes its news as the world never saved.
+    void restart_from_file_order(uint32_t seed);
     void start_new_half_inning(const int32_t* ids);
     // Writes the statistics report "text_engine.txt" into "$MYCUSTDATA/debug"
     // ("$MYCUSTDATA" itself when that folder is missing). Sorts the

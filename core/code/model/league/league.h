@@ -33,7 +33,7 @@ class PLAYER_CONTRACT;
 class TEAM;
 
 // The league data version this program writes.
-constexpr int32_t LEAGUE_DATA_VERSION = 37;
+constexpr int32_t LEAGUE_DATA_VERSION = 38;
 
 // The class one service year short of arbitration that a league last
 // ranked for the super-two rule: the players in it and the fewest service
@@ -94,7 +94,7 @@ const LEAGUE_LEVEL_TOTALS& default_league_totals(int32_t level);
 
 // The terms of the odds-ratio draws of a league's plate appearances: the
 // batter's and the pitcher's rate of each draw, summed over the plate
-// appearances the league's games have drawn (kept in memory only, each sum
+// appearances the league's games have drawn (stored with the league, each sum
 // halved once a few weeks' worth of plate appearances is reached, so that the
 // tally measures the players who play now). The draws of its next games move
 // every batter's and pitcher's rate by how far the league's average plate
@@ -997,7 +997,7 @@ public:
     uint8_t avg_rating_extra3 = 0;   // babip rating of the batters
     int32_t prev_avg_rating_power = 0;
     int32_t prev_avg_rating_movement = 0;
-    OUTCOME_TERMS_TALLY outcome_terms;  // not stored
+    OUTCOME_TERMS_TALLY outcome_terms;
     // Row 0 the average overall value by position group, row 1 the second
     // value, rows 2 and 3 the potential value.
     int16_t position_rating_levels[LEAGUE_RATING_LEVEL_ROWS][LEAGUE_RATING_LEVEL_GROUPS] = {};

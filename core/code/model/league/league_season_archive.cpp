@@ -6,6 +6,7 @@
 #include "model/league/league_records.h"
 #include "model/player/awards.h"
 #include "model/player/player.h"
+#include "model/player/retirement_year.h"
 #include "model/team/team.h"
 #include "model/team/team_history.h"
 #include "model/world/record_lookups.h"
@@ -59,8 +60,11 @@ LEAGUE_HISTORY* LEAGUE::record_award_winners() {
     if (record == nullptr || players == nullptr) return record;
     int32_t all_stars[LEAGUE_HISTORY_SUB_LEAGUES] = {};
     for (int32_t i = 0; i < players->get_count(); ++i) {
-        const PLAYER* player = players->get_as<PLAYER>(i);
+        PLAYER* player = players->get_as<PLAYER>(i);
         if (player == nullptr) continue;
+        // A player who retired since the season began may hold its awards on disk.
+        if (player->retired != 0 && player->stats_loaded == 0 && player_retirement_year(*player) >= season_year)
+            lookups().load_retired_player(*player);
         for (int32_t a = 0; a < player->awards.get_count(); ++a) {
             const auto* award = player->awards.get_as<PLAYER_AWARD>(a);
             if (award == nullptr || award->league_id != league_id || award->season != season_year) continue;

@@ -51,6 +51,7 @@ constexpr int32_t LEAGUE_EVOLUTION_SEASON_DONE_VERSION = 34;    // the evolution
 constexpr int32_t LEAGUE_HISTORY_NOTES_VERSION = 35;            // the history notes
 constexpr int32_t LEAGUE_POTENTIAL_RECALC_SWITCH_VERSION = 36;  // the potential recalculation switch
 constexpr int32_t LEAGUE_TEN_FIVE_RULE_VERSION = 37;            // the ten-and-five rule
+constexpr int32_t LEAGUE_OUTCOME_TALLY_VERSION = 38;            // the tally of the plate appearances' terms
 // Rows of each block of the custom qualifier grid in a version 6 record.
 constexpr int32_t VERSION_6_GRID_ROWS = 11;
 // best_of entries the record stores.
@@ -375,6 +376,20 @@ void io_later_items(DATA_IO& io, LEAGUE& l) {
     if (io.in_version(LEAGUE_POTENTIAL_RECALC_SWITCH_VERSION)) io(l.prevent_potential_recalc);
     if (io.in_version(LEAGUE_TEN_FIVE_RULE_VERSION)) io(l.ten_five_rule);
     if (reading && io.ok() && !io.in_version(LEAGUE_TEN_FIVE_RULE_VERSION)) l.ten_five_rule = 1;
+    // The league's recent plate appearances, which its next games' draws follow: a world read back draws as
+    // it would have drawn unsaved. An older league starts an empty tally.
+    if (io.in_version(LEAGUE_OUTCOME_TALLY_VERSION)) {
+        OUTCOME_TERMS_TALLY& t = l.outcome_terms;
+        io(t.plate_appearances);
+        for (double& term : t.batter) io(term);
+        for (double& term : t.pitcher) io(term);
+        for (double* count : {&t.ended, &t.at_bats, &t.walks, &t.hit_by_pitch, &t.called, &t.called_walks,
+                              &t.called_hit_by_pitch, &t.called_strikeouts, &t.called_home_runs,
+                              &t.called_hits_in_play})
+            io(*count);
+    } else if (reading) {
+        l.outcome_terms = OUTCOME_TERMS_TALLY();
+    }
 }
 
 }  // namespace

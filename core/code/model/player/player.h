@@ -640,12 +640,12 @@ public:
     void update_season_position(int32_t league_id);
 
     // --- Fatigue, availability and the day (player_fatigue.cpp, player_daily_upkeep.cpp) -------
-    // Not stored: taken back off waivers today; a generated one-game
+    // Taken back off waivers today; not stored: a generated one-game
     // replacement of an incomplete minor league roster.
     uint8_t recalled_from_waivers_today = 0;
     uint8_t is_ghost_player = 0;
-    // Not stored: the fans of his former team already saw him leave (the
-    // releases set it; signing with a team clears it).
+    // The fans of his former team already saw him leave (the releases set
+    // it; signing with a team clears it).
     uint8_t departure_counted = 0;
     // A pitcher's pitches left and full load from his last six days, his
     // stamina, the league's pitcher stamina and the team doctor's rest; a
@@ -700,7 +700,7 @@ public:
     // The texts of a new injury: the team's injury log, his history line,
     // the manager's notice by his settings, and news of a notable one.
     void report_injury(bool is_illness, const char* cause);
-    // Not stored: an injury began today (the game's lineups replace him).
+    // An injury began today (the next games' lineups replace him until his next day's upkeep).
     uint8_t injured_today = 0;
     // Not stored: the team page's lineup and depth chart builders mark the
     // players they show in a lineup slot or as a depth chart starter; listing
@@ -914,6 +914,10 @@ public:
     // lines of leagues that have turned their season since go, and his plate appearances with them once
     // every game line has gone; their emptied buffers too.
     void drop_turned_game_records();
+    // What the next preseason takes of every player, taken of one who has just retired: each league's
+    // season details (drop_statistics_details) and his counts of the year. A retired player on disk is
+    // out of the preseason's reach; so he is the same whether the world was saved in between or not.
+    void settle_retirement();
     void drop_league_statistics(int32_t league_id);
     void drop_all_statistics_details();
     void rehome_statistics(int32_t league_id);

@@ -159,6 +159,8 @@ void PLAYER::serialize_status(DATA_IO& io) {
 
     player_roster_fields::roster_standing(io, *this);
 
+    // The contract names its player: read back, and written, as his own id whatever the copy in memory holds.
+    if (io.writing()) contract.player_id = id;
     io(contract);
     io(contract_extension);
     if (io.reading()) contract.player_id = id;
@@ -401,6 +403,17 @@ void PLAYER::serialize_later_additions(DATA_IO& io) {
     if (io.in_version(PLAYER_SCHOOL_VERSION)) io(school_id);
     if (io.in_version(PLAYER_POSITION_CONVERTED_VERSION)) io(position_converted);
     if (io.in_version(PLAYER_WAIVERS_CLEARED_VERSION)) io(waivers_cleared);
+    // What the next days read of him: the stamina and velocity waiting for an injury to heal, an injury
+    // begun today, a recall off waivers today and his release counted by his former club's fans.
+    if (io.in_version(PLAYER_DAY_STATE_VERSION)) {
+        for (RATING_SET* set : {&ratings.shown_ratings, &ratings.true_ratings}) {
+            io(set->pitching_ratings_misc.stamina_after_injury);
+            io(set->pitching_ratings_misc.velocity_after_injury);
+        }
+        io(injured_today);
+        io(recalled_from_waivers_today);
+        io(departure_counted);
+    }
 }
 
 void PLAYER::finish_read(int32_t version) {

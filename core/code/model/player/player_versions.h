@@ -31,6 +31,7 @@ enum PLAYER_VERSION : int32_t {
     PLAYER_POSITION_CONVERTED_VERSION = 26,      // the position conversion
     PLAYER_REAL_FIELDING_VERSION = 27,           // the real fielding factors
     PLAYER_WAIVERS_CLEARED_VERSION = 28,         // waivers cleared
+    PLAYER_DAY_STATE_VERSION = 29,               // the pending stamina and velocity, the day's marks
 };
 
 // Records of versions 3 to 8 keep their overall ratings as stored; the others

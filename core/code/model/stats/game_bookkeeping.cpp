@@ -8,6 +8,7 @@
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/player_sub_records.h"
+#include "model/stats/player_line_sorting.h"
 #include "model/stats/streak_updates.h"
 #include "model/world/record_lookups.h"
 #include "model/world/scheduled_game.h"
@@ -43,6 +44,19 @@ void fill_header(LINE& line, const GAME_STATS_CONTEXT& game, int32_t team_id) {
 
 // The player's season line of the game's league, level and year, his team
 // and the split, searched from the newest; appended when missing.
+// Appends a new season line where a load's stable sort of the lines puts it: behind every line that does
+// not sort behind it, so that the lines are always in their stored order.
+template <typename LINE, typename COMPARE>
+void add_in_stored_order(PTRARRAY& lines, LINE* line, COMPARE compare) {
+    lines.add(line);
+    for (int32_t i = lines.get_count() - 1; i > 0; --i) {
+        LINE* before = lines.get_as<LINE>(i - 1);
+        if (before == nullptr || compare(before, line, 1) <= 0) break;
+        lines.set_at(i, before);
+        lines.set_at(i - 1, line);
+    }
+}
+
 template <typename LINE>
 LINE* season_line(PTRARRAY& lines, const GAME_STATS_CONTEXT& game, int32_t team_id, uint8_t split) {
     for (int32_t i = lines.get_count() - 1; i >= 0; --i) {
@@ -54,7 +68,9 @@ LINE* season_line(PTRARRAY& lines, const GAME_STATS_CONTEXT& game, int32_t team_
     auto* line = new LINE;
     fill_header(*line, game, team_id);
     line->split_id = split;
-    lines.add(line);
+    add_in_stored_order(lines, line, [](const LINE* a, const LINE* b, int32_t ascending) {
+        return compare_stat_lines_by_year(a, b, ascending);
+    });
     // A season line of a new team or league may put him into a service class.
     note_service_time_changed();
     return line;
@@ -436,7 +452,7 @@ void PLAYER::record_fielding_game(const GAME_STATS_CONTEXT& game, bool started) 
             line = new BASIC_FIELDING_STATS;
             fill_header(*line, game, team_id);
             line->position = static_cast<int16_t>(p);
-            season_fielding_lines.add(line);
+            add_in_stored_order(season_fielding_lines, line, compare_fielding_stat_lines_by_year);
         }
         lines.fielding = line;
         if (times_held < 2) {

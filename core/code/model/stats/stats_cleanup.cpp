@@ -152,6 +152,19 @@ void PLAYER::drop_turned_game_records() {
     }
 }
 
+void PLAYER::settle_retirement() {
+    if (const WORLD* world = lookups().world()) {
+        for (int32_t i = 0; i < world->leagues.get_count(); ++i) {
+            const LEAGUE* league = world->leagues.get_as<LEAGUE>(i);
+            if (league != nullptr && league->deleted == 0) drop_statistics_details(league->league_id);
+        }
+    }
+    dl_days_this_year = 0;
+    if (days_on_waivers_left == 0 && claimed_team_id == 0) is_on_waivers = 0;
+    mlb_service_days_this_year = 0;
+    secondary_service_days_this_year = 0;
+}
+
 void PLAYER::drop_league_statistics(int32_t league) {
     drop_statistics_details(league);
     const LEAGUE_FILTER filter(league);

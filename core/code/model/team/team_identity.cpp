@@ -284,6 +284,11 @@ int32_t get_jersey_pin_stripes_color(TEAM& team) {
     return fill_color(team.jersey_pin_stripes_color, team.text_color);
 }
 
+void normalize_colors_as_loaded(TEAM& team) {
+    const bool unset = team.background_color == 1 && team.secondary_color == 2 && team.text_color == 0;
+    if (team.inactive == 0 && !unset) normalize_colors(team);
+}
+
 void normalize_colors(TEAM& team) {
     team.background_color = with_full_alpha(get_background_color(team));
     team.secondary_color = with_full_alpha(get_third_color(team));

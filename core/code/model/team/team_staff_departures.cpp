@@ -33,7 +33,11 @@ void clear_strategy(TEAM& team) {
 }  // namespace
 
 void TEAM::release_coach(COACH& coach, bool mark_unemployed) {
-    if (mark_unemployed) coach.make_free_agent();
+    // Without a club he has no job in one.
+    if (mark_unemployed) {
+        coach.make_free_agent();
+        coach.occupation = 0;
+    }
     const LEAGUE* governing = get_governing_league();
     const WORLD* world = lookups().world();
     const bool systems = world != nullptr && (world->coaching_system_enabled != 0 || world->scouting_system_enabled != 0);

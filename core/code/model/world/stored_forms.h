@@ -44,7 +44,7 @@ enum RECORD_KIND : int32_t {
 
 // The versions this program writes, by kind.
 constexpr int32_t PERSON_RECORD_VERSION = 6;
-constexpr int32_t PLAYER_RECORD_VERSION = 28;
+constexpr int32_t PLAYER_RECORD_VERSION = 29;
 constexpr int32_t FACE_RECORD_VERSION = 5;
 constexpr int32_t WORLD_RECORD_VERSION = 33;
 // Worlds older than this are legacy worlds: their league records end after
@@ -90,7 +90,7 @@ constexpr STORED_FORMS current_stored_forms() {
     forms.set_version(RECORD_KIND_TEAM, 12);
     forms.set_version(RECORD_KIND_TRADE, 2);
     forms.set_version(RECORD_KIND_WEATHER, 2);
-    forms.set_version(RECORD_KIND_LEAGUE, 37);
+    forms.set_version(RECORD_KIND_LEAGUE, 38);
     forms.set_version(RECORD_KIND_PERSON, PERSON_RECORD_VERSION);
     forms.set_version(RECORD_KIND_FIELDING, 4);
     forms.set_version(RECORD_KIND_SAVED_GAME, 3);

@@ -282,6 +282,7 @@ bool WORLD_DAY::retire_player(PLAYER& player, int32_t league_id, LEAGUE* league)
     }
     player.make_free_agent();
     player.retired = 1;
+    player.settle_retirement();
     set_player_retirement_year(player, world_->current_date.year);
     player.team_changed = 1;
     if (world_->delete_never_major_retirees != 0 && !services_.played_in_major_league(player)) {
@@ -386,6 +387,7 @@ void WORLD_DAY::process_coach_retirements(int32_t league_id) {
         }
         coach->retired = 1;
         coach->team_id = 0;
+        coach->occupation = 0;
         // A coach who never worked for a club leaves no trace.
         if (coach->team_histories.get_count() == 0) coach->deleted = 1;
         LEAGUE* replacement_league = database_.get_league(league_id);

@@ -18,6 +18,7 @@
 #include "mytools/number_texts.h"
 #include "mytools/pending_notice.h"
 #include "mytools/ui_services.h"
+#include "news/text_engine.h"
 #include "simulation/day/day_services.h"
 #include "simulation/day/game_runner.h"
 #include "simulation/presentation/game_log_store.h"
@@ -71,6 +72,8 @@ bool WORLD_DAY::simulate_day(bool show_progress) {
     database_.text_logs_suspended = 0;
     database_.initial_setup = 0;
     shopped_player_id = 0;
+    // The day's texts as a load leaves them: the news of a world saved and loaded reads as this one's.
+    if (gs_text_engine != nullptr) gs_text_engine->restart_from_file_order(current_random_source().get_state());
     checkpoint(0);
     const int32_t per_game = update_sim_status(show_progress);
     checkpoint(1);
@@ -146,6 +149,8 @@ bool WORLD_DAY::simulate_day(bool show_progress) {
     daily_league_update();
     checkpoint(18);
     empty_told_roster_move_texts();
+    // The day ends with the world as a load would take it: a world saved now goes on as this one.
+    database_.settle_day_end();
     checkpoint(19);
     if (new_year && world.auto_save == AUTO_SAVE_YEARLY) services_.save_database(database_);
     checkpoint(20);

@@ -56,8 +56,9 @@ TEST_F(TeamColours, ColourWordsOfTheNicknameChooseTheBackground) {
     kept.secondary_color = 7;
     kept.text_color = 99;
     create_default_colors_and_logo(*database, kept);
-    EXPECT_EQ(kept.background_color, 12345);
-    EXPECT_EQ(kept.text_color, 99);
+    // Kept, made fully opaque as a load takes them.
+    EXPECT_EQ(static_cast<uint32_t>(kept.background_color), 0xFF000000u | 12345u);
+    EXPECT_EQ(static_cast<uint32_t>(kept.text_color), 0xFF000000u | 99u);
     EXPECT_EQ(kept.default_jersey_id, -1);
 
     EXPECT_EQ(pick_second_team_color(4242), named("TEAM_COLOR_BLACK"));

@@ -81,6 +81,27 @@ TEST_F(DatabaseLoad, SavedLoadedAndSavedAgainGivesTheSameFiles) {
     db.free_database();
 }
 
+// The world's random generator is saved with it: a save draws nothing of the world's, and a load, whatever
+// it draws and whatever was drawn before it, leaves the generator where it stood when the world was saved.
+TEST_F(DatabaseLoad, TheGeneratorGoesOnFromWhereItStoodWhenTheWorldWasSaved) {
+    {
+        DATABASE db("Drawn.lg");
+        small_world::build_world(db, 0);
+        current_random_source().set_state(424242);
+        ASSERT_TRUE(db.save_database(false));
+        EXPECT_EQ(current_random_source().get_state(), 424242u);
+        db.free_database();
+    }
+    const int32_t next = zirk_rand();
+    for (const uint32_t before : {1u, 977u}) {
+        zirk_srand(before);
+        DATABASE db("Drawn.lg");
+        ASSERT_TRUE(db.load_database(true));
+        EXPECT_EQ(zirk_rand(), next) << before;
+        db.free_database();
+    }
+}
+
 TEST_F(DatabaseLoad, MarkerOfAnInterruptedSaveRestoresTheAutoSaveCopy) {
     const auto expected = reference(0);
     save_variant("Test.lg", 0);

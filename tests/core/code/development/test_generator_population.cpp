@@ -154,19 +154,26 @@ TEST_F(GeneratorPopulation, EveryRatingInRangeAndThePositionsApart) {
             EXPECT_GE(block->control, 1);
             EXPECT_GE(block->movement, 1);
         }
+        // The batting potential is raised to the current ratings (the player keeps it so as his initial
+        // talent), then stands on the grid of the stats conversions as every load of his record puts it: a
+        // load's blend changes none of his ratings.
         const BATTING_RATINGS& now = r.batting_ratings_overall;
-        const BATTING_RATINGS& pot = r.batting_ratings_talent;
-        EXPECT_GE(pot.contact, now.contact);
-        EXPECT_GE(pot.gap, now.gap);
-        EXPECT_GE(pot.power, now.power);
-        EXPECT_GE(pot.eye, now.eye);
-        EXPECT_GE(pot.strikeouts, now.strikeouts);
+        const BATTING_RATINGS& raised = p.ratings.initial_talent.batting;
+        EXPECT_GE(raised.contact, now.contact);
+        EXPECT_GE(raised.gap, now.gap);
+        EXPECT_GE(raised.power, now.power);
+        EXPECT_GE(raised.eye, now.eye);
+        EXPECT_GE(raised.strikeouts, now.strikeouts);
+        PLAYER_RATINGS loaded = p.ratings;
+        blend_overall_ratings(loaded, p.get_rating_profile());
+        EXPECT_TRUE(loaded.true_ratings.batting_ratings_talent == r.batting_ratings_talent);
+        EXPECT_TRUE(loaded.true_ratings.batting_ratings_overall == now);
+        EXPECT_GE(r.batting_ratings_talent.power, now.power);
         EXPECT_GE(r.pitching_ratings_talent.control, r.pitching_ratings_overall.control);
         EXPECT_GE(r.pitching_ratings_talent.movement, r.pitching_ratings_overall.movement);
         for (int32_t i = 0; i < PITCH_KIND_COUNT; ++i) {
             EXPECT_GE(r.pitching_ratings_pitches_talent.get(i), r.pitching_ratings_pitches.get(i));
         }
-        EXPECT_EQ(p.ratings.initial_talent.batting, pot);
         EXPECT_GE(p.age, 17);
         EXPECT_LE(p.age, 43);
         for (int32_t n : {p.personal_number_a, p.personal_number_b, p.personal_number_c, p.personal_number_d,

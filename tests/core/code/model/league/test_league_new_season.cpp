@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <type_traits>
+#include <vector>
 
 #include "model/league/league.h"
+#include "model/league/league_records.h"
 #include "model/player/awards.h"
 #include "model/player/player.h"
+#include "model/player/retirement_year.h"
 #include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
 #include "model/world/scheduled_game.h"
@@ -252,6 +255,63 @@ TEST(LeagueNewSeason, ARetiredPlayerReadBackAfterTheTurnLeavesHisLastSeasonsGame
     EXPECT_EQ(saved.season_batting_lines.get_count(), 1);
     EXPECT_EQ(saved.individual_batting_lines.get_count(), 2);
     EXPECT_EQ(saved.awards.get_count(), 1);
+}
+
+// A player who retires lets go at once of what the next preseason takes of every player (the season's
+// details the world does not keep, his counts of the year), so that a world saved before that preseason
+// goes on as one never saved; and the preseason still records the awards of a player who retired in the
+// season, paging him in when his lists are on disk (but no one who retired before it).
+TEST(LeagueNewSeason, ARetiringPlayerSettlesWhatThePreseasonTakesAndTheSeasonsRetireesAwardsAreRecorded) {
+    SEASON_RECORDS records;
+    LEAGUE& league = records.add_league();
+    records.build_structure(league, {{2}});
+    records.w().keep_career_splits = 0;
+    PLAYER& retiring = counted_player(records, 0, 1);
+    for (const int32_t split : {STATS_SPLIT_OVERALL, STATS_SPLIT_VERSUS_LEFT}) {
+        auto* line = new BASIC_BATTING_STATS;
+        line->year = 2030;
+        line->league_id = league.league_id;
+        line->level_id = 1;
+        line->split_id = static_cast<int16_t>(split);
+        retiring.season_batting_lines.add(line);
+    }
+    auto* game_line = new BASIC_BATTING_STATS;
+    game_line->year = 2030;
+    game_line->league_id = league.league_id;
+    retiring.game_batting_lines.add(game_line);
+    retiring.retired = 1;
+    retiring.settle_retirement();
+    ASSERT_EQ(retiring.season_batting_lines.get_count(), 1);
+    EXPECT_EQ(retiring.season_batting_lines.get_as<BASIC_BATTING_STATS>(0)->split_id, STATS_SPLIT_OVERALL);
+    EXPECT_EQ(retiring.game_batting_lines.get_count(), 0);
+    EXPECT_EQ(retiring.mlb_service_days_this_year, 0);
+    EXPECT_EQ(retiring.secondary_service_days_this_year, 0);
+    EXPECT_EQ(retiring.dl_days_this_year, 0);
+
+    auto* season = new LEAGUE_HISTORY(&league);
+    season->year = 2030;
+    league.histories.add(season);
+    PLAYER& on_disk = records.add_player();
+    on_disk.retired = 1;
+    on_disk.stats_loaded = 0;
+    set_player_retirement_year(on_disk, 2031);
+    PLAYER& long_gone = records.add_player();
+    long_gone.retired = 1;
+    long_gone.stats_loaded = 0;
+    set_player_retirement_year(long_gone, 2020);
+    std::vector<int32_t> paged_in;
+    records.page_in = [&](PLAYER& player) {
+        paged_in.push_back(player.id);
+        auto* award = new PLAYER_AWARD;
+        award->league_id = league.league_id;
+        award->season = 2030;
+        award->award_id = AWARD_ALL_STAR;
+        player.awards.add(award);
+        player.stats_loaded = 1;
+    };
+    league.record_award_winners();
+    EXPECT_EQ(paged_in, std::vector<int32_t>{on_disk.id});
+    EXPECT_EQ(season->all_star[0][0], on_disk.id);
 }
 
 // A regular's busy season leaves his game-level lists large: emptied by the turn, they give back their

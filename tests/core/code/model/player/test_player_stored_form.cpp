@@ -16,8 +16,8 @@ using namespace player_test;
 using test_support::put_int_at;
 
 // Bytes of a player record written by a new player: 106 of the person part,
-// 857 of the player's own fields, 19 empty lists of 4 bytes.
-constexpr size_t BARE_RECORD_SIZE = 106 + 857 + 19 * 4;
+// 864 of the player's own fields, 19 empty lists of 4 bytes.
+constexpr size_t BARE_RECORD_SIZE = 106 + 864 + 19 * 4;
 // Where the scouting report count of a bare record lies.
 constexpr size_t SCOUTING_COUNT_OFFSET = BARE_RECORD_SIZE - 19 * 4;
 

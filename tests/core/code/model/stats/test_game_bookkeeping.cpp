@@ -285,12 +285,13 @@ TEST_F(GAME_BOOKKEEPING, ReturningToAPositionCountsNoSecondGame) {
         batter->record_fielding_game(regular, position == POSITION_LEFT_FIELD);
     }
     ASSERT_EQ(batter->season_fielding_lines.get_count(), 2);
+    // The lines stand in their stored order (by position); the game was started in left field.
     for (int32_t i = 0; i < 2; ++i) {
         const auto* line = batter->season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
+        EXPECT_EQ(line->position, i == 0 ? POSITION_FIRST_BASE : POSITION_LEFT_FIELD);
         EXPECT_EQ(line->g, 1) << line->position;
+        EXPECT_EQ(line->gs, line->position == POSITION_LEFT_FIELD ? 1 : 0) << line->position;
     }
-    EXPECT_EQ(batter->season_fielding_lines.get_as<BASIC_FIELDING_STATS>(0)->gs, 1);
-    EXPECT_EQ(batter->season_fielding_lines.get_as<BASIC_FIELDING_STATS>(1)->gs, 0);
 }
 
 TEST_F(GAME_BOOKKEEPING, ExhibitionsTeachButCountNoSeasonGame) {
