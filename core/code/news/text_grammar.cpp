@@ -233,7 +233,7 @@ std::string injury_with_article(const std::string& name) {
         if (ends_with(last, ending)) return name;
     if (lower_name == "turf toe") return name;
     static const char* const singular_in_s[] = {"achilles", "quadriceps", "biceps", "triceps", "abscess",
-                                                "virus", "illness", "sinus", "pelvis", "iris"};
+                                                "virus", "illness", "sinus", "pelvis", "iris", "meniscus"};
     bool singular = false;
     for (const char* word : singular_in_s)
         if (last == word) singular = true;

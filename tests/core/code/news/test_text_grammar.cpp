@@ -68,6 +68,7 @@ TEST(TextGrammar, InjuriesTakeTheArticleTheirNameWants) {
         {"strained quadriceps", "a strained quadriceps"},
         {"sore achilles", "a sore achilles"},
         {"stomach virus", "a stomach virus"},
+        {"torn meniscus", "a torn meniscus"},
         {"elbow tendinitis", "elbow tendinitis"},
         {"mononucleosis", "mononucleosis"},
         {"dehydration", "dehydration"},
