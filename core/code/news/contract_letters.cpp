@@ -148,12 +148,22 @@ void send_signed_elsewhere_letter(TEAM& team, PLAYER& player, TEAM& new_team) {
              club_name(new_team, true) + ".");
 }
 
-void send_signing_news(TEAM& team, PLAYER& player, LEAGUE* league, CONTRACT_OFFER& offer, bool immediate) {
+namespace {
+
+// A contracts news message about the player and the club (and the league when there is one).
+MAIL_MESSAGE* contract_news(TEAM& team, PLAYER& player, LEAGUE* league) {
     MAIL_MESSAGE* message = new_message(MESSAGE_SCOPE_NEWS, MESSAGE_CATEGORY_CONTRACTS,
                                         MESSAGE_SENDER_NEWS_SERVICE, team.team_id);
     message->add_player_id(player.id);
     message->add_team_id(team.team_id);
     if (league != nullptr) message->add_league_id(league->league_id);
+    return message;
+}
+
+}  // namespace
+
+void send_signing_news(TEAM& team, PLAYER& player, LEAGUE* league, CONTRACT_OFFER& offer, bool immediate) {
+    MAIL_MESSAGE* message = contract_news(team, player, league);
     const bool extension = offer.offer_type == CONTRACT_OFFER_EXTENSION;
     const int32_t subject_category =
         immediate ? (extension ? CAT_EXTENDED_IMMEDIATE_SUBJECT : CAT_SIGNED_IMMEDIATE_SUBJECT)
@@ -171,11 +181,7 @@ void send_signing_news(TEAM& team, PLAYER& player, LEAGUE* league, CONTRACT_OFFE
 }
 
 void send_negotiation_rumour_news(TEAM& team, PLAYER& player, LEAGUE* league, CONTRACT_OFFER& offer) {
-    MAIL_MESSAGE* message = new_message(MESSAGE_SCOPE_NEWS, MESSAGE_CATEGORY_CONTRACTS,
-                                        MESSAGE_SENDER_NEWS_SERVICE, team.team_id);
-    message->add_player_id(player.id);
-    message->add_team_id(team.team_id);
-    if (league != nullptr) message->add_league_id(league->league_id);
+    MAIL_MESSAGE* message = contract_news(team, player, league);
     const bool extension = offer.offer_type == CONTRACT_OFFER_EXTENSION;
     const std::string subject = extension ? club_name(team, false) + " Talk Extension With " + full_name(player)
                                           : club_name(team, false) + " In Talks With " + full_name(player);
