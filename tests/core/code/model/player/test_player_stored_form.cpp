@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/player/player.h"
+#include "model/player/player_versions.h"
 #include "mytools/random_draws.h"
 #include "player_test_support.h"
 #include "stored_bytes.h"
@@ -240,6 +241,34 @@ TEST(PlayerStoredForm, ListCountsThatTheFileCannotHoldFail) {
         PLAYER copy;
         EXPECT_FALSE(read_player(bytes, copy)) << count;
         EXPECT_EQ(copy.scouting_reports.get_count(), 0) << count;
+    }
+}
+
+// What the next days read of a player (the stamina and velocity an injury holds back, the day's marks) is
+// stored from version 29 on; a record of version 28 reads without them.
+TEST(PlayerStoredForm, TheDaysStateIsStoredAndAnOlderRecordReadsWithoutIt) {
+    PLAYER player;
+    player.ratings.true_ratings.pitching_ratings_misc.stamina_after_injury = 120;
+    player.ratings.true_ratings.pitching_ratings_misc.velocity_after_injury = 9;
+    player.ratings.shown_ratings.pitching_ratings_misc.stamina_after_injury = 110;
+    player.injured_today = 1;
+    player.recalled_from_waivers_today = 1;
+    player.departure_counted = 1;
+    for (const int32_t version : {int32_t{PLAYER_DAY_STATE_VERSION} - 1, int32_t{PLAYER_DAY_STATE_VERSION}}) {
+        const bool stored = version == PLAYER_DAY_STATE_VERSION;
+        const std::string bytes =
+            test_support::written_under(player, stored_forms_with(RECORD_KIND_PLAYER, version));
+        PLAYER copy;
+        int32_t consumed = 0;
+        ASSERT_TRUE(read_player(bytes, copy, &consumed, version)) << version;
+        EXPECT_EQ(consumed, static_cast<int32_t>(bytes.size())) << version;
+        const PITCHING_RATINGS_MISC& misc = copy.ratings.true_ratings.pitching_ratings_misc;
+        EXPECT_EQ(misc.stamina_after_injury, stored ? 120 : 0) << version;
+        EXPECT_EQ(misc.velocity_after_injury, stored ? 9 : 0) << version;
+        EXPECT_EQ(copy.ratings.shown_ratings.pitching_ratings_misc.stamina_after_injury, stored ? 110 : 0) << version;
+        EXPECT_EQ(copy.injured_today, stored ? 1 : 0) << version;
+        EXPECT_EQ(copy.recalled_from_waivers_today, stored ? 1 : 0) << version;
+        EXPECT_EQ(copy.departure_counted, stored ? 1 : 0) << version;
     }
 }
 
