@@ -220,7 +220,7 @@ ZIRK_STRING build_league_home_page(int32_t league_id) {
     page.set_token_value("BREAKING_NEWS_START", start->get_work_buffer().c_str());
     g_report_text.clear();
     if (items.empty()) {
-        g_report_text = "No news yet!";
+        g_report_text = "<tr><td colspan=\"2\">No news yet!</td></tr>";
     } else {
         TEMPLATES_ENGINE* article = TEMPLATES_ENGINE::get_template("box_breaking_news_article.tpl");
         for (size_t i = 0; i < items.size() && i < 3; ++i) {
