@@ -33,10 +33,10 @@ PLAY_BY_PLAY=150,500
 HALF_INNING_BUTTON=310,750
 INFIELD_LIST=776,570
 INFIELD_IN_ITEM=740,613
-# The user's club is the visitors: its substitutions tab, the first name of its bench and bullpen (a
-# reliever) and its pitcher's row.
+# The user's club is the visitors: its substitutions tab, the second name of its bench and bullpen (a
+# reliever; the first is injured in this world on this day) and its pitcher's row.
 USER_SUBSTITUTIONS_TAB=410,14
-FIRST_RELIEVER=564,73
+RELIEVER=564,93
 PITCHER_ROW=158,281
 BROADCAST_TAB=60,14
 GAME_BUTTON=422,750
@@ -80,13 +80,13 @@ sleep 3
 click_points "$PLAY_BY_PLAY"
 sleep 2
 click_points "$INFIELD_LIST" "$INFIELD_IN_ITEM"
-# The user's substitutions tab: the bullpen's first reliever dragged onto the pitcher's row makes the
+# The user's substitutions tab: a reliever of the bullpen dragged onto the pitcher's row makes the
 # pitching change; the commentary announces it when the game goes on.
 click_points "$USER_SUBSTITUTIONS_TAB"
 probe_points "the substitutions tab" "${SUBSTITUTIONS[@]}"
 commentary=$(commentary_file)
 before_drag=$(file_size "$commentary")
-timeout 90 python3 "$E2E_DIR/cdp_drag.py" "$devtools_port" "${FIRST_RELIEVER%,*}" "${FIRST_RELIEVER#*,}" \
+timeout 90 python3 "$E2E_DIR/cdp_drag.py" "$devtools_port" "${RELIEVER%,*}" "${RELIEVER#*,}" \
   "${PITCHER_ROW%,*}" "${PITCHER_ROW#*,}" 80 >"$SCRATCH/drag.log" 2>&1 ||
   fail "the drag could not be made: $(cat "$SCRATCH/drag.log")"
 sleep 2

@@ -18,13 +18,14 @@ ADVICE_LINK=227,223           # the preseason advice's "free agents." link (the 
 TIMELINE_ICON=545,181         # the season timeline's preseason picture
 PICTURE_MENU=955,716          # the options tab's "Picture" menu in the bottom bar
 UNREAD_MESSAGE=200,205        # the newest message of the mail list, unread
-SECOND_UNREAD=440,227         # the next one, unread too
+OPENED_MESSAGE=440,227        # the next one, the oldest unread: the page opens it, and it is read
 LINK_BLUE=47,77,129
 PRESEASON_BLUE=91,137,197
 BUTTON_GREY=196,193,186
 ROW_WHITE=255,255,255
 ROW_LIGHT=228,228,228
 UNREAD_GREEN=164,205,165
+SELECTED_ROW=223,230,240
 UPPER_BAR_HOME=296,95
 AUTO_PLAY_TODAY=600,685
 NEWS_BOX=25,398               # "General league news": its tick
@@ -44,7 +45,7 @@ click_points "$HOME_TAB"
 probe_points "the home tab again" "$ADVICE_LINK=$LINK_BLUE" "$TIMELINE_ICON=$PRESEASON_BLUE"
 
 click_points "$MAIL_BUTTON"
-probe_points "the manager's mail" "$UNREAD_MESSAGE=$UNREAD_GREEN" "$SECOND_UNREAD=$UNREAD_GREEN"
+probe_points "the manager's mail" "$UNREAD_MESSAGE=$UNREAD_GREEN" "$OPENED_MESSAGE=$SELECTED_ROW"
 
 click_points "$UPPER_BAR_HOME"
 probe_points "the home page from the upper bar" "$ADVICE_LINK=$LINK_BLUE"

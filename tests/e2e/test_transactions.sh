@@ -15,7 +15,7 @@ LEAGUE_MENU=466,95
 TRADE_ITEM=476,292
 TEAM_LIST=844,198
 FIRST_PARTNER=752,238
-PARTNER_FIRST_NAME=583,479
+PARTNER_RELIEVER=583,574      # the sixth name of the partner's roster, a middle reliever
 PLAYER_ACTION_BUTTON=740,717
 MENU_TRADE_OPTIONS=790,754
 SUBMENU_TRADE_FOR_PLAYER=630,754
@@ -46,7 +46,7 @@ click_points "$LEAGUE_MENU" "$TRADE_ITEM"
 probe_points "the trade screen" "${TRADE_SCREEN[@]}"
 click_points "$TEAM_LIST" "$FIRST_PARTNER"
 probe_points "the trade screen with a partner" "$PARTNER_HEADER"
-click_points "$PARTNER_FIRST_NAME"
+click_points "$PARTNER_RELIEVER"
 probe_points "the partner player's page" "${PLAYER_PAGE[@]}"
 click_points "$PLAYER_ACTION_BUTTON"
 probe_points "the partner player's action menu" "$MENU_TITLE"
