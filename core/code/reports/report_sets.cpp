@@ -545,10 +545,17 @@ void REPORTS_SET::box_score_pass() {
             const auto* game = world.scheduled_games.get_as<SCHEDULED_GAME>(i);
             // A played game taken out of the schedule afterwards (the post-season's, as the off-season begins)
             // keeps its box score, which pages still link, and its log.
-            if (game == nullptr || game->played == 0 || game->league_id != entry.league->league_id) continue;
-            if (days_back != 0 && from_date.is_set() && !game->get_date().is_same_day_or_later(from_date)) continue;
+            if (game == nullptr || game->league_id != entry.league->league_id) continue;
             char name[48];
             std::snprintf(name, sizeof name, "game_box_%ld.html", static_cast<long>(game->game_id));
+            if (game->played == 0) {
+                // A game not played (one still to come in a post-season that runs on, or one its series no longer
+                // needed) that took a freed slot has no box score: a page of its id is an earlier game's, whose
+                // log went with the slot.
+                if (boxes != nullptr && boxes->file_exists(name)) boxes->delete_file(name);
+                continue;
+            }
+            if (days_back != 0 && from_date.is_set() && !game->get_date().is_same_day_or_later(from_date)) continue;
             if (entry.flags[3] != 0 && boxes != nullptr && boxes->file_exists(name) && option(3))
                 list_file('e', ZIRK_STRING(name));
             if (entry.flags[4] != 0 && logs != nullptr && game_log_exists(*game) && option(4))

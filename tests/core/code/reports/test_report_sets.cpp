@@ -173,6 +173,27 @@ TEST_F(ReportSetsTest, DaysBackLeaveOutOlderGames) {
     }
 }
 
+TEST_F(ReportSetsTest, APageOfAGameStillToBePlayedIsAnEarlierGamesAndGoes) {
+    SCHEDULED_GAME* earlier = world.play_until([](const SCHEDULED_GAME&) { return true; }, 1);
+    ASSERT_NE(nullptr, earlier);
+    SCHEDULED_GAME* kept = world.play_until([earlier](const SCHEDULED_GAME& g) { return &g != earlier; }, 1);
+    ASSERT_NE(nullptr, kept);
+    const FOLDER& boxes = *world.database().get_folder(LEAGUE_FOLDER_HTML_BOX_SCORES);
+    const std::string page = "game_box_" + std::to_string(earlier->game_id) + ".html";
+    const std::string kept_page = "game_box_" + std::to_string(kept->game_id) + ".html";
+    ASSERT_TRUE(boxes.file_exists(page.c_str()));
+    // The slot goes to a game still to be played, as a post-season series takes a freed slot.
+    earlier->clear_result();
+    REPORTS_SET set;
+    ASSERT_TRUE(set.load_settings("slots"));
+    only(set, {3, 4});
+    ASSERT_TRUE(set.create_reports(nullptr, "Test"));
+    EXPECT_FALSE(boxes.file_exists(page.c_str()));
+    EXPECT_EQ(std::string::npos, files_list("slots").find(page));
+    EXPECT_TRUE(boxes.file_exists(kept_page.c_str()));
+    EXPECT_NE(std::string::npos, files_list("slots").find("e\t" + kept_page + "\n"));
+}
+
 // Escape is asked for once the team pass has begun.
 class ESCAPING_UI : public test_support::RECORDING_UI {
 public:
