@@ -21,9 +21,10 @@ ROOM_CONTINUE_DRAFT=933,717
 ORDER_TITLE=600,163
 ORDER_BUTTON=880,200
 # The room: the centre of the Team Info box (the logo of the team on the clock) and the face of the Draft
-# Info's "Last Pick" button (the box's white row until a pick is made).
+# Info's "Last Pick" button at its left end, beside the longest club name (the box's white row until a pick is
+# made).
 TEAM_ON_CLOCK_LOGO=510,560
-LAST_PICK_BUTTON=830,558
+LAST_PICK_BUTTON=821,558
 
 make_saved_world 166
 open_saved_world
