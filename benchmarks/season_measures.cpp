@@ -242,12 +242,14 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
     // The teams' records and runs from their game results.
     std::vector<double> win_pcts;
     double pythagorean_error = 0.0;
+    int64_t double_plays_turned = 0;
     for (int32_t i = 0; i < database.teams.get_count(); ++i) {
         const auto* team = database.teams.get_as<TEAM>(i);
         if (!is_team_of(team, league_id)) continue;
         ++f.teams;
         const int32_t games = team->w + team->l;
         f.team_games += games;
+        double_plays_turned += team->fielding_stats.dp;
         if (games > 0) win_pcts.push_back(static_cast<double>(team->w) / games);
         f.best_team_wins = f.teams == 1 ? team->w : std::max<int32_t>(f.best_team_wins, team->w);
         f.worst_team_wins = f.teams == 1 ? team->w : std::min<int32_t>(f.worst_team_wins, team->w);
@@ -429,6 +431,7 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
     f.errors_per_game = ratio(e, team_games);
     f.fielding_pct = ratio(po + a, po + a + e);
     f.double_plays_per_game = ratio(dp, team_games);
+    f.double_plays_turned_per_game = ratio(double_plays_turned, team_games);
     f.doubles_per_ab = ratio(d, ab);
     f.triples_per_ab = ratio(t, ab);
     f.gdp_per_game = ratio(gdp, team_games);
@@ -739,6 +742,7 @@ std::string season_json(const SEASON_RUN& run) {
     json.add("errors_per_game", f.errors_per_game, 3);
     json.add("fielding_pct", f.fielding_pct, 4);
     json.add("double_plays_per_game", f.double_plays_per_game, 3);
+    json.add("double_plays_turned_per_game", f.double_plays_turned_per_game, 3);
     json.add("doubles_per_ab", f.doubles_per_ab, 4);
     json.add("triples_per_ab", f.triples_per_ab, 4);
     json.add("gdp_per_game", f.gdp_per_game, 3);

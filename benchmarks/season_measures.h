@@ -53,6 +53,9 @@ struct LEAGUE_SEASON_FIGURES {
     double era = 0.0;
     double sb_per_game = 0.0, sb_success_pct = 0.0;
     double errors_per_game = 0.0, fielding_pct = 0.0, double_plays_per_game = 0.0;
+    // Every double play the clubs' fielders turned (on grounders, on caught balls, on steals, on bunts) per
+    // team game, as a league's team totals count them; double_plays_per_game counts the grounders' alone.
+    double double_plays_turned_per_game = 0.0;
     // How the batting events become runs: the extra-base hits per at bat, the grounded-into double plays,
     // sacrifices, wild pitches, balks and passed balls per team game, and the share of runs unearned.
     double doubles_per_ab = 0.0, triples_per_ab = 0.0, gdp_per_game = 0.0, sf_per_game = 0.0, sh_per_game = 0.0;
