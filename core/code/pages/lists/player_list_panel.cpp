@@ -109,6 +109,8 @@ bool has_saved_view(const TABLE& table, const char* name) {
 
 }  // namespace
 
+int32_t list_rating_scout() { return DATABASE::current_scout_id > 0 ? DATABASE::current_scout_id : -1; }
+
 PLAYER_LIST_STATE& player_list_state() {
     static PLAYER_LIST_STATE state;
     return state;
@@ -125,7 +127,6 @@ void reset_player_list_state() {
     s.scope_team = 0;
     s.split = 1;
     s.double_split = 1;
-    s.scouting_source = -1;
     s.selected_league = 1;
     s.keep_position_filter = 0;
     for (std::string& name : s.remembered_views) name.clear();
@@ -215,7 +216,7 @@ void PLAYER_LIST_PANEL::prepare_players() {
     for (int32_t i = 0; i < count; ++i) {
         auto* player = state.panel_players.get_as<PLAYER>(i);
         if (player == nullptr) continue;
-        player->show_ratings_for_team(state.scouting_source);
+        player->show_ratings_for_team(list_rating_scout());
         player->update_status();
         player->find_hot_cold_stretch(player->league_id);
         store_grades(*player);
@@ -233,7 +234,7 @@ void PLAYER_LIST_PANEL::assign_scouting_reports() {
     for (int32_t i = 0; i < count; ++i) {
         auto* player = state.panel_players.get_as<PLAYER>(i);
         if (player == nullptr) continue;
-        player->show_ratings_for_team(state.scouting_source);
+        player->show_ratings_for_team(list_rating_scout());
         if (progress && i % 100 == 99) ui_services().step_progress_dialog();
         store_grades(*player);
     }
@@ -576,7 +577,8 @@ int32_t PLAYER_LIST_PANEL::handle_callback(WM_SCREEN_OBJECT* widget, intptr_t da
         panel->update_menu_captions();
     };
     if (value == PLAYER_LIST_SCOUT_ASSOCIATION || (value >= 200000 && value <= 299999)) {
-        state.scouting_source = value == PLAYER_LIST_SCOUT_ASSOCIATION ? -1 : static_cast<int32_t>(value - 200000);
+        DATABASE::current_scout_id =
+            value == PLAYER_LIST_SCOUT_ASSOCIATION ? -1 : static_cast<int32_t>(value - 200000);
         panel->assign_scouting_reports();
         if (panel->table != nullptr) panel->table->request_rebuild();
         return 0;

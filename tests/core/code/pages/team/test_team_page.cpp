@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "memory_device.h"
+#include "model/scouting/scouting_report.h"
 #include "model/staff/coach.h"
+#include "pages/lists/rating_panels.h"
 #include "pages/lists/player_list_panel.h"
 #include "pages/lists/profile_panel.h"
 #include "model/league/sub_league.h"
@@ -669,6 +671,74 @@ TEST_F(TeamPageTest, LineupPlayersAndDepthStartersShowGreenInTheList) {
         for (const WM_BUTTON* b : buttons)
             EXPECT_EQ(b->background_colour == green.bg_colour, c.marked) << c.what << " " << b->get_text();
     }
+}
+
+// The club's ratings as a new user sees them (CTest label club).
+class ClubTeamPageRatings : public TeamPageTest {
+protected:
+    void TearDown() override {
+        DATABASE::current_scout_id = -1;
+        TeamPageTest::TearDown();
+    }
+};
+
+// With the complete scouting system, the default once the manager has signed in, his own scouting director's
+// reports are the ratings the roster list shows: the report's contact, and a grade in the Overall column where
+// the association's view shows "-". The association stays a choice of the scouting menu.
+TEST_F(ClubTeamPageRatings, TheDirectorsReportsAreShownByDefault) {
+    const std::vector<int32_t> ids = fill_head_roster();
+    auto* director = new COACH;
+    db.add_coach(director);
+    director->team_id = head->team_id;
+    head->staff[TEAM_STAFF_HEAD_SCOUT] = director->id;
+    PLAYER& catcher = *db.get_player(ids[0]);
+    catcher.ratings.true_ratings.batting_ratings_overall.contact = 90;
+    auto* report = new SCOUTING_REPORT;
+    report->player_id = catcher.id;
+    report->scout_id = director->id;
+    report->team_id = head->team_id;
+    report->ratings.batting[SCOUTED_SPLIT_OVERALL].contact = 77;
+    report->current_grade = report->potential_grade = 55;
+    head->scouting_reports.add(report);
+    db.world->scouting_system_enabled = 1;
+    DATABASE::current_scout_id = -1;
+    db.update_current_manager_globals();
+    EXPECT_EQ(DATABASE::current_scout_id, director->id);
+
+    open(head, TEAM_TAB_ROSTER);
+    ASSERT_NE(page()->list_panel, nullptr);
+    EXPECT_EQ(catcher.ratings.shown_ratings.batting_ratings_overall.contact, 77) << "the director's report";
+    // The Overall column: a grade (stars) for the director, "-" for the association.
+    const auto overall_dashes = [&]() {
+        int32_t dashes = 0, stars = 0;
+        std::vector<WM_SCREEN_OBJECT*> open_list{page()->list_panel};
+        while (!open_list.empty()) {
+            WM_SCREEN_OBJECT* next = open_list.back();
+            open_list.pop_back();
+            std::vector<WM_SCREEN_OBJECT*> children(next->get_children().begin(), next->get_children().end());
+            if (auto* grid = dynamic_cast<WM_GRID*>(next))
+                for (const WM_GRID_ROW* row : grid->rows)
+                    for (WM_SCREEN_OBJECT* cell : row->cells) children.push_back(cell);
+            for (WM_SCREEN_OBJECT* child : children) {
+                if (child == nullptr) continue;
+                open_list.push_back(child);
+                if (dynamic_cast<STAR_PANEL*>(child) != nullptr) ++stars;
+                if (auto* label = dynamic_cast<WM_SCRIPT*>(child); label != nullptr && label->get_text() != nullptr &&
+                                                                    std::string(label->get_text()) == "-")
+                    ++dashes;
+            }
+        }
+        return std::pair{dashes, stars};
+    };
+    const auto [director_dashes, director_stars] = overall_dashes();
+    EXPECT_GT(director_stars, 0);
+    // The association chosen in the menu: its view, program-wide.
+    page()->handle(nullptr, TEAM_EVENT_RATINGS_SCOUT, -1);
+    frame(3);
+    EXPECT_EQ(DATABASE::current_scout_id, -1);
+    const auto [association_dashes, association_stars] = overall_dashes();
+    EXPECT_EQ(association_stars, 0);
+    EXPECT_GE(association_dashes, director_dashes + 2 * static_cast<int32_t>(ids.size()));
 }
 
 }  // namespace
