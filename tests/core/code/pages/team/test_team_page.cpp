@@ -673,6 +673,51 @@ TEST_F(TeamPageTest, LineupPlayersAndDepthStartersShowGreenInTheList) {
     }
 }
 
+// The team page's tabs as a user reaches them (CTest label club).
+class ClubTeamPageTabs : public TeamPageTest {};
+
+// Every second-row tab of every main tab opens by a click on it: a button of the tab's caption, on the screen
+// and more than a strip, that builds the page on its tab. An organisation head (every tab list
+// but the affiliate's) and an affiliate.
+TEST_F(ClubTeamPageTabs, EverySubTabOpensByAClick) {
+    fill_head_roster();
+    for (TEAM* club : {head, high}) {
+        SCOPED_TRACE(club->abbr.c_str());
+        open(club, TEAM_TAB_ROSTER);
+        const PANEL_FRAME& first = *page()->panel_frame;
+        const std::vector<PANEL_FRAME_TAB> tabs(first.tabs, first.tabs + first.tab_count);
+        int32_t opened = 0;
+        for (size_t m = 0; m < tabs.size(); ++m) {
+            if (tabs[m].is_sub_tab != 0) continue;
+            for (size_t s = m + 1; s < tabs.size() && tabs[s].is_sub_tab != 0; ++s) {
+                SCOPED_TRACE(tabs[m].caption + " - " + tabs[s].caption);
+                // The main tab first (its first sub tab), then the sub tab in the row it shows.
+                for (const std::string& caption : {tabs[m].caption, tabs[s].caption}) {
+                    const std::vector<WM_BUTTON*>& buttons = page()->panel_frame->tab_buttons;
+                    WM_BUTTON* button = nullptr;
+                    // The sub tabs follow the main tabs: the last button of the caption is the sub tab's.
+                    for (WM_BUTTON* candidate : buttons)
+                        if (caption == candidate->get_text() && (button == nullptr || caption != tabs[m].caption))
+                            button = candidate;
+                    ASSERT_NE(button, nullptr);
+                    // More than the blank strip of a row without room.
+                    EXPECT_GT(button->height, 2);
+                    EXPECT_GT(button->width, 2);
+                    EXPECT_GE(button->y, 0);
+                    EXPECT_LT(button->y + button->height, window_height);
+                    click(*button);
+                    frame(2);
+                    wm_close_all_dialogs();
+                    ASSERT_NE(page(), nullptr);
+                }
+                EXPECT_EQ(page()->tab_item_id, tabs[s].id);
+                ++opened;
+            }
+        }
+        EXPECT_EQ(opened, club == head ? 28 : 21);
+    }
+}
+
 // The club's ratings as a new user sees them (CTest label club).
 class ClubTeamPageRatings : public TeamPageTest {
 protected:
