@@ -406,6 +406,25 @@ TEST_F(ClubLeagueStats, EveryTabOpensByAClick) {
     EXPECT_EQ(expected, 11);
 }
 
+// With "Qualified Starting Pitchers" on a played season every box of the pitching leaders is filled, the rate
+// boxes with the pitchers who pitched an inning a team game.
+TEST_F(ClubLeagueStats, QualifiedStartersFillEveryPitchingBox) {
+    // Each scope: the combined league and each sub-league.
+    for (int32_t scope : {-1, 0, 1}) {
+        SCOPED_TRACE(scope);
+        local_user().leader_players = 0;
+        local_user().leader_scope = scope;
+        LEAGUE_STATS_PAGE* page = open_stats(STATS_TAB_PITCHING_LEADERS);
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->boxes.size(), 18u);
+        for (const LEADER_BOX_WIDGETS& box : page->boxes) {
+            SCOPED_TRACE(box.category->title);
+            EXPECT_FALSE(box.names.empty());
+        }
+        expect_boxes_equal_model(*page, false);
+    }
+}
+
 TEST(HOT_COLD_TEXTS, StretchTotalsAreWrittenAsTheTableSays) {
     PLAYER pitcher;
     pitcher.position = 1;
