@@ -822,7 +822,11 @@ void PLAYER_LIST_PANEL::create_player_list(TABLE* list_table, int32_t first, int
     if (!order_stays) {
         // A view showing statistics not gathered for the present state gathers them too.
         if (needs_stats_refresh != 0 || (wanted_stats() & ~gathered_stats) != 0) populate_player_stats();
+        PTRARRAY before;
+        for (int32_t i = 0; i < state.displayed_players.get_count(); ++i) before.add(state.displayed_players.get(i));
         filter_players(table->current_filter);
+        drop_vanished_selections(before, state.displayed_players);
+        before.remove_all();
         if (sort_id == 813 && list_type == PLAYER_LIST_FREE_AGENTS) {
             // A free agent list's demand is the salary its builder worked out, not a draft demand.
             state.displayed_players.sort<PLAYER>(compare_players_by_free_agent_demand,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_set>
 
 #include "browser/help_engine.h"
 #include "database/database.h"
@@ -111,6 +112,17 @@ bool has_saved_view(const TABLE& table, const char* name) {
 
 int32_t list_rating_scout() { return DATABASE::current_scout_id > 0 ? DATABASE::current_scout_id : -1; }
 
+void drop_vanished_selections(const PTRARRAY& before, const PTRARRAY& now) {
+    DATABASE* db = gs_game_database;
+    if (db == nullptr || db->selected_players.get_count() == 0) return;
+    std::unordered_set<const void*> kept;
+    for (int32_t i = 0; i < now.get_count(); ++i) kept.insert(now.get(i));
+    for (int32_t i = 0; i < before.get_count(); ++i) {
+        auto* player = before.get_as<PLAYER>(i);
+        if (player != nullptr && kept.count(player) == 0 && db->is_player_selected(player)) db->deselect_player(player);
+    }
+}
+
 PLAYER_LIST_STATE& player_list_state() {
     static PLAYER_LIST_STATE state;
     return state;
@@ -150,6 +162,8 @@ PLAYER_LIST_PANEL::PLAYER_LIST_PANEL(const PTRARRAY& players, int32_t panel_widt
     PLAYER_LIST_STATE& state = player_list_state();
     state.keep_position_filter = 0;
     state.scope_league = 0;
+    // A player the last list showed selected and this one no longer holds (he was moved) is no longer selected.
+    drop_vanished_selections(state.displayed_players, players);
     state.displayed_players.remove_all();
     state.panel_players.remove_all();
     for (int32_t i = 0; i < players.get_count(); ++i) state.panel_players.add(players.get(i));

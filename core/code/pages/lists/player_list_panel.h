@@ -59,6 +59,9 @@ struct PLAYER_LIST_STATE {
     PTRARRAY panel_players{100, 100};
     PTRARRAY displayed_players{100, 100};
 };
+// The database's selection keeps only rows still listed: each selected player of the list before who is not in
+// the list now is deselected (players selected elsewhere stay).
+void drop_vanished_selections(const PTRARRAY& before, const PTRARRAY& now);
 // The scout whose reports the lists' ratings show: the program-wide choice (DATABASE::current_scout_id, the
 // manager's scouting director once he is signed in), -1 the scouting association for any id that names none.
 int32_t list_rating_scout();

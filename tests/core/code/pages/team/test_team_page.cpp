@@ -786,4 +786,55 @@ TEST_F(ClubTeamPageRatings, TheDirectorsReportsAreShownByDefault) {
     EXPECT_GE(association_dashes, director_dashes + 2 * static_cast<int32_t>(ids.size()));
 }
 
+// The club's selections (CTest label club).
+class ClubTeamPageSelection : public TeamPageTest {
+protected:
+    void TearDown() override {
+        db.clear_selected_players();
+        TeamPageTest::TearDown();
+    }
+    // The list's check box of the player.
+    WM_CHECK_BOX* tag_box(int32_t player_id) {
+        std::vector<WM_SCREEN_OBJECT*> open_list{page()->list_panel};
+        while (!open_list.empty()) {
+            WM_SCREEN_OBJECT* next = open_list.back();
+            open_list.pop_back();
+            if (next == nullptr) continue;
+            if (auto* box = dynamic_cast<WM_CHECK_BOX*>(next); box != nullptr && box->value == PLAYER_LIST_TAG_PLAYER + player_id)
+                return box;
+            open_list.insert(open_list.end(), next->get_children().begin(), next->get_children().end());
+            if (auto* grid = dynamic_cast<WM_GRID*>(next))
+                for (const WM_GRID_ROW* row : grid->rows) open_list.insert(open_list.end(), row->cells.begin(), row->cells.end());
+        }
+        return nullptr;
+    }
+};
+
+// Players ticked in the roster list and then moved off the roster are no longer selected when the list is
+// built again: the next menu acts on the rows still listed, not on "3 Players".
+TEST_F(ClubTeamPageSelection, AMovedPlayerIsNoLongerSelected) {
+    const std::vector<int32_t> ids = fill_head_roster();
+    open(head, TEAM_TAB_ROSTER);
+    ASSERT_NE(page()->list_panel, nullptr);
+    for (int32_t i = 0; i < 3; ++i) {
+        WM_CHECK_BOX* box = tag_box(ids[static_cast<size_t>(i)]);
+        ASSERT_NE(box, nullptr) << i;
+        click(*box);
+    }
+    ASSERT_EQ(db.selected_players.get_count(), 3);
+    // The first one leaves the club's rosters (as a release or a trade takes him); the page is built again.
+    for (int32_t* list : {head->roster, head->active_roster})
+        for (int32_t s = 0; s < TEAM_ROSTER_SLOTS; ++s)
+            if (list[s] == ids[0]) list[s] = 0;
+    db.get_player(ids[0])->team_id = 0;
+    page()->request_refresh();
+    frame(3);
+    ASSERT_NE(page()->list_panel, nullptr);
+    EXPECT_EQ(tag_box(ids[0]), nullptr) << "no longer listed";
+    EXPECT_FALSE(db.is_player_selected(db.get_player(ids[0])));
+    EXPECT_TRUE(db.is_player_selected(db.get_player(ids[1])));
+    EXPECT_TRUE(db.is_player_selected(db.get_player(ids[2])));
+    EXPECT_EQ(db.selected_players.get_count(), 2);
+}
+
 }  // namespace
