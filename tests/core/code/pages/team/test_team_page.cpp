@@ -3,9 +3,12 @@
 // refused, with a message and no change, to a manager without rights over the club.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "framework/window_ui_services.h"
+#include "image_pixels.h"
 #include "memory_device.h"
 #include "model/scouting/scouting_report.h"
 #include "model/staff/coach.h"
@@ -835,6 +838,60 @@ TEST_F(ClubTeamPageSelection, AMovedPlayerIsNoLongerSelected) {
     EXPECT_TRUE(db.is_player_selected(db.get_player(ids[1])));
     EXPECT_TRUE(db.is_player_selected(db.get_player(ids[2])));
     EXPECT_EQ(db.selected_players.get_count(), 2);
+}
+
+// The notices of the club (CTest label club).
+class ClubTeamPageNotice : public TeamPageTest {
+protected:
+    void TearDown() override {
+        attention_notice() = ATTENTION_NOTICE{};
+        TeamPageTest::TearDown();
+    }
+};
+
+// A notice about the club ("Attention!") opens the team page on its tab once the user has seen it: the page is
+// built and drawn under the box and still there, drawn, after the box's OK.
+TEST_F(ClubTeamPageNotice, TheNoticesPageIsDrawnAfterItsBox) {
+    fill_head_roster();
+    open(rival, TEAM_TAB_HOME);
+    // The program's page transition, as a user has it.
+    wm_system().transition_time = 700;
+    harness.clock().set_auto_step(50);
+    ATTENTION_NOTICE& notice = attention_notice();
+    notice.flag = true;
+    notice.text = "A player of your club got injured.";
+    notice.page_id = TEAM_PAGE_ID;
+    notice.page_argument = TEAM_TAB_ROSTER;
+    notice.subject = head->team_id;
+    frame(40);
+    auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(page()->user_id, head->team_id);
+    EXPECT_EQ(page()->tab_item_id, TEAM_TAB_ROSTER);
+    WM_BUTTON* ok = nullptr;
+    std::vector<WM_SCREEN_OBJECT*> open_list{box};
+    while (!open_list.empty() && ok == nullptr) {
+        WM_SCREEN_OBJECT* next = open_list.back();
+        open_list.pop_back();
+        if (auto* b = dynamic_cast<WM_BUTTON*>(next); b != nullptr && std::string(b->get_text()) == "OK") ok = b;
+        open_list.insert(open_list.end(), next->get_children().begin(), next->get_children().end());
+    }
+    ASSERT_NE(ok, nullptr);
+    click(*ok);
+    frame(40);
+    EXPECT_EQ(wm_newest_visible_top_level(), nullptr);
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(page()->user_id, head->team_id);
+    ASSERT_NE(page()->list_panel, nullptr);
+    // The page's list is on the screen: its rows are drawn in more than the background's colours.
+    const IMAGE& screen = wm_target();
+    const WM_SCREEN_OBJECT& list = *page()->list_panel;
+    std::set<uint32_t> colours;
+    for (int32_t y = list.y; y < list.y + list.height && y < screen.get_height(); y += 3)
+        for (int32_t x = list.x; x < list.x + list.width && x < screen.get_width(); x += 3)
+            colours.insert(test_support::pixel_at(screen, x, y));
+    EXPECT_GT(colours.size(), 8u);
 }
 
 }  // namespace
