@@ -36,6 +36,26 @@ protected:
         frame();
         return button;
     }
+    // Every object under the root (itself not), its grids' cells included.
+    static std::vector<WM_SCREEN_OBJECT*> objects_under(WM_SCREEN_OBJECT* root) {
+        std::vector<WM_SCREEN_OBJECT*> found;
+        std::vector<WM_SCREEN_OBJECT*> open_list{root};
+        while (!open_list.empty()) {
+            WM_SCREEN_OBJECT* next = open_list.back();
+            open_list.pop_back();
+            if (next == nullptr) continue;
+            std::vector<WM_SCREEN_OBJECT*> children(next->get_children().begin(), next->get_children().end());
+            if (auto* grid = dynamic_cast<WM_GRID*>(next))
+                for (const WM_GRID_ROW* row : grid->rows)
+                    for (WM_SCREEN_OBJECT* cell : row->cells) children.push_back(cell);
+            for (WM_SCREEN_OBJECT* child : children) {
+                if (child == nullptr) continue;
+                found.push_back(child);
+                open_list.push_back(child);
+            }
+        }
+        return found;
+    }
     static WM_LIST_BOX* list_box_in(WM_GRID* grid, int32_t row, int32_t column) {
         return grid != nullptr ? dynamic_cast<WM_LIST_BOX*>(grid->get_cell(row, column)) : nullptr;
     }
@@ -654,21 +674,10 @@ TEST_F(TeamPageTest, LineupPlayersAndDepthStartersShowGreenInTheList) {
         EXPECT_EQ(player->lineup_mark != 0, c.marked) << c.what;
         // The name cells of the list: green exactly for the marked players.
         std::vector<WM_BUTTON*> buttons;
-        std::vector<WM_SCREEN_OBJECT*> open_list{page()->list_panel};
-        while (!open_list.empty()) {
-            WM_SCREEN_OBJECT* next = open_list.back();
-            open_list.pop_back();
-            std::vector<WM_SCREEN_OBJECT*> children(next->get_children().begin(), next->get_children().end());
-            if (auto* grid = dynamic_cast<WM_GRID*>(next))
-                for (const WM_GRID_ROW* row : grid->rows)
-                    for (WM_SCREEN_OBJECT* cell : row->cells) children.push_back(cell);
-            for (WM_SCREEN_OBJECT* child : children) {
-                if (child == nullptr) continue;
-                open_list.push_back(child);
-                auto* b = dynamic_cast<WM_BUTTON*>(child);
-                if (b != nullptr && std::string(b->get_text()).find(player->get_first_name().c_str()) != std::string::npos)
-                    buttons.push_back(b);
-            }
+        for (WM_SCREEN_OBJECT* child : objects_under(page()->list_panel)) {
+            auto* b = dynamic_cast<WM_BUTTON*>(child);
+            if (b != nullptr && std::string(b->get_text()).find(player->get_first_name().c_str()) != std::string::npos)
+                buttons.push_back(b);
         }
         ASSERT_FALSE(buttons.empty()) << c.what;
         for (const WM_BUTTON* b : buttons)
@@ -759,22 +768,11 @@ TEST_F(ClubTeamPageRatings, TheDirectorsReportsAreShownByDefault) {
     // The Overall column: a grade (stars) for the director, "-" for the association.
     const auto overall_dashes = [&]() {
         int32_t dashes = 0, stars = 0;
-        std::vector<WM_SCREEN_OBJECT*> open_list{page()->list_panel};
-        while (!open_list.empty()) {
-            WM_SCREEN_OBJECT* next = open_list.back();
-            open_list.pop_back();
-            std::vector<WM_SCREEN_OBJECT*> children(next->get_children().begin(), next->get_children().end());
-            if (auto* grid = dynamic_cast<WM_GRID*>(next))
-                for (const WM_GRID_ROW* row : grid->rows)
-                    for (WM_SCREEN_OBJECT* cell : row->cells) children.push_back(cell);
-            for (WM_SCREEN_OBJECT* child : children) {
-                if (child == nullptr) continue;
-                open_list.push_back(child);
-                if (dynamic_cast<STAR_PANEL*>(child) != nullptr) ++stars;
-                if (auto* label = dynamic_cast<WM_SCRIPT*>(child); label != nullptr && label->get_text() != nullptr &&
-                                                                    std::string(label->get_text()) == "-")
-                    ++dashes;
-            }
+        for (WM_SCREEN_OBJECT* child : objects_under(page()->list_panel)) {
+            if (dynamic_cast<STAR_PANEL*>(child) != nullptr) ++stars;
+            if (auto* label = dynamic_cast<WM_SCRIPT*>(child);
+                label != nullptr && label->get_text() != nullptr && std::string(label->get_text()) == "-")
+                ++dashes;
         }
         return std::pair{dashes, stars};
     };
@@ -798,17 +796,9 @@ protected:
     }
     // The list's check box of the player.
     WM_CHECK_BOX* tag_box(int32_t player_id) {
-        std::vector<WM_SCREEN_OBJECT*> open_list{page()->list_panel};
-        while (!open_list.empty()) {
-            WM_SCREEN_OBJECT* next = open_list.back();
-            open_list.pop_back();
-            if (next == nullptr) continue;
-            if (auto* box = dynamic_cast<WM_CHECK_BOX*>(next); box != nullptr && box->value == PLAYER_LIST_TAG_PLAYER + player_id)
+        for (WM_SCREEN_OBJECT* child : objects_under(page()->list_panel))
+            if (auto* box = dynamic_cast<WM_CHECK_BOX*>(child); box != nullptr && box->value == PLAYER_LIST_TAG_PLAYER + player_id)
                 return box;
-            open_list.insert(open_list.end(), next->get_children().begin(), next->get_children().end());
-            if (auto* grid = dynamic_cast<WM_GRID*>(next))
-                for (const WM_GRID_ROW* row : grid->rows) open_list.insert(open_list.end(), row->cells.begin(), row->cells.end());
-        }
         return nullptr;
     }
 };
@@ -870,13 +860,8 @@ TEST_F(ClubTeamPageNotice, TheNoticesPageIsDrawnAfterItsBox) {
     EXPECT_EQ(page()->user_id, head->team_id);
     EXPECT_EQ(page()->tab_item_id, TEAM_TAB_ROSTER);
     WM_BUTTON* ok = nullptr;
-    std::vector<WM_SCREEN_OBJECT*> open_list{box};
-    while (!open_list.empty() && ok == nullptr) {
-        WM_SCREEN_OBJECT* next = open_list.back();
-        open_list.pop_back();
-        if (auto* b = dynamic_cast<WM_BUTTON*>(next); b != nullptr && std::string(b->get_text()) == "OK") ok = b;
-        open_list.insert(open_list.end(), next->get_children().begin(), next->get_children().end());
-    }
+    for (WM_SCREEN_OBJECT* child : objects_under(box))
+        if (auto* b = dynamic_cast<WM_BUTTON*>(child); b != nullptr && std::string(b->get_text()) == "OK") ok = b;
     ASSERT_NE(ok, nullptr);
     click(*ok);
     frame(40);
