@@ -304,8 +304,10 @@ def look_of(name):
                 look["fg"] = COLOUR_WORDS[word]
         if "HIGHLIGHTED" in words:
             look["bg"] = "#FFDDE6F2"
+        # A light entry is the marked one of its grid (a selected note, a good season): the highlight's band
+        # under the ink, readable on the skin's white grids.
         if "LIGHT" in words:
-            look["fg"] = "#FFFFFFFF"
+            look["bg"] = "#FFDDE6F2"
         if "NEGATIVE" in words:
             look["fg"] = COLOUR_WORDS["RED"]
         if "POSITIVE" in words:

@@ -84,6 +84,7 @@ void WM_TEXT_EDIT::set_text(const char* new_text) {
     text = new_text != nullptr ? new_text : "";
     if (static_cast<int32_t>(text.size()) > max_length) text.resize(static_cast<size_t>(max_length));
     caret = static_cast<int16_t>(text.size());
+    reported_text = text;
     if (visible != 0) show();
 }
 
@@ -190,6 +191,17 @@ int32_t WM_TEXT_EDIT::monitor() {
         drag_x = -1;
         return 0;
     }
+    // The focus went elsewhere with an edit the owner has not learnt: it learns it as from Enter.
+    const bool focused = wm_focus_object == this;
+    if (had_focus != 0 && !focused && notify_changes == 0 && text != reported_text) {
+        had_focus = 0;
+        reported_text = text;
+        firing = 1;
+        const int32_t answer = fire_callback();
+        firing = 0;
+        if (answer != 0) return answer;
+    }
+    had_focus = focused ? 1 : 0;
     int32_t result = WM_SCREEN_OBJECT::monitor();
     if (result != 0) return result;
     const int32_t px = input_state.mouse_x;
@@ -232,6 +244,7 @@ int32_t WM_TEXT_EDIT::monitor() {
     if (key == VK_RETURN) {
         if (!is_key_down(VK_RETURN)) {
             input_state.last_key = -1;
+            reported_text = text;
             firing = 1;
             result = fire_callback();
             firing = 0;
@@ -329,7 +342,9 @@ int32_t WM_TEXT_EDIT::monitor() {
             select_all();
             show();
         } else if (control && typed == 'z') {
+            const std::string reported = reported_text;
             set_text(undo_text.c_str());
+            reported_text = reported;
             select_all();
             const int32_t answer = notify();
             if (answer != 0) result = answer;

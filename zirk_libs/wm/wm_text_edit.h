@@ -2,7 +2,9 @@
 //
 // The field edits its text with the characters the window queues (one per
 // frame) and the navigation keys of the frame. Its call-back fires when
-// Enter is released, and after every change when notify_changes is set.
+// Enter is released, and after every change when notify_changes is set; a
+// field that loses the focus (Tab, a click elsewhere) with a text its owner
+// has not been told of fires it too, so that leaving a field keeps its value.
 #pragma once
 
 #include <cstdint>
@@ -69,6 +71,10 @@ public:
     uint32_t selection_colour = 0xFF000000u;
     uint8_t mouse_down = 0;
     uint8_t notify_changes = 0;
+    // The field held the focus in its last monitor step; the text its owner last learnt (set by the program,
+    // or reported through the call-back).
+    uint8_t had_focus = 0;
+    std::string reported_text;
     uint8_t font_id = 255;
     int16_t font_x_sz = -1;
     int16_t font_y_sz = -1;

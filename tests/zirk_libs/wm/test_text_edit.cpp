@@ -160,6 +160,39 @@ TEST_F(TextEdit, EnterHeldFiresOnceOnRelease) {
     EXPECT_EQ(enter_calls, 1);
 }
 
+// The fields of the club's pages (CTest label club).
+class ClubTextEdit : public TextEdit {};
+
+// Leaving a field by Tab tells its owner of the edit, as Enter does, once; leaving it unchanged, or after
+// Enter has told it, tells nothing again.
+TEST_F(ClubTextEdit, TabLeavingAnEditedFieldTellsItsOwnerOnce) {
+    WM_STYLE_SET style;
+    auto* first = new WM_TEXT_EDIT(style, 0, on_enter, 100, 100, 300, 20, "hello", 0);
+    auto* second = new WM_TEXT_EDIT(style, 0, on_enter, 100, 200, 300, 20, "world", 0);
+    wm_area(WM_AREA_MAIN)->add_child(first);
+    wm_area(WM_AREA_MAIN)->add_child(second);
+    frame();
+    ASSERT_EQ(wm_focus_object, first);
+    key(VK_TAB);
+    EXPECT_EQ(wm_focus_object, second);
+    EXPECT_EQ(enter_calls, 0) << "nothing was typed";
+    key(VK_TAB);
+    ASSERT_EQ(wm_focus_object, first);
+    type("x");  // replaces the selection
+    key(VK_TAB);
+    EXPECT_EQ(wm_focus_object, second);
+    EXPECT_STREQ(first->get_text(), "x") << "Tab keeps the typed value";
+    EXPECT_EQ(enter_calls, 1) << "and the owner learns it";
+    frame(2);
+    EXPECT_EQ(enter_calls, 1);
+    type("y");
+    key(VK_RETURN);
+    EXPECT_EQ(enter_calls, 2);
+    key(VK_TAB);
+    EXPECT_EQ(enter_calls, 2) << "Enter told it already";
+    EXPECT_STREQ(second->get_text(), "y");
+}
+
 TEST_F(TextEdit, TheFirstClickSelectsAllAndTheSecondPlacesTheCaret) {
     WM_STYLE_SET style;
     auto* first = new WM_TEXT_EDIT(style, 0, nullptr, 100, 100, 300, 20, "hello", 0);

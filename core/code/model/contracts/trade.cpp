@@ -70,6 +70,12 @@ void TRADE::clear() {
     }
 }
 
+void TRADE::make_computer_proposal(const CALENDAR_DATE& today) {
+    accepted = 1;
+    computer_made = 1;
+    date = today;
+}
+
 bool TRADE::add_player_id(int32_t side, int32_t player_id, int32_t* slot) {
     if (!valid_side(side) || player_id <= 0) return false;
     for (int32_t i = 0; i < TRADE_PLAYER_SLOTS; ++i) {

@@ -40,6 +40,10 @@ public:
     // Empties both sides: the player slots, the pick slots and the cash;
     // the team ids, the date and the state flags stay.
     void clear();
+    // The computer's trade engine proposes the trade to a club whose manager answers himself: accepted on the
+    // engine's side and dated today, so that the 14 days the proposal letter gives run from it (the engine may
+    // have filled an older open trade between the two clubs).
+    void make_computer_proposal(const CALENDAR_DATE& today);
     // Puts the id into the first empty slot of the side (its index into
     // slot when given); false for a side other than 0 or 1, an id below 1,
     // or when all ten slots are used.

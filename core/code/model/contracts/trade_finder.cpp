@@ -413,8 +413,8 @@ void TRADE_FINDER::complete(TRADE& trade, TEAM& q, TEAM& s, int32_t step) {
                   !s.computer_handles(ROSTER_TASK_TRADES);
     }
     if (propose) {
-        trade.accepted = 1;
-        trade.computer_made = 1;
+        const WORLD* world = lookups().world();
+        trade.make_computer_proposal(world != nullptr ? world->current_date : trade.date);
         player_services().send_trade_proposal_letter(q, s, trade);
     } else {
         trade.process();

@@ -168,9 +168,9 @@ void LEAGUE_STATS_PAGE::create_page() {
     if (league == nullptr) return;
     league_id = league->league_id;
 
-    std::vector<PANEL_FRAME_TAB> tabs = tab_records(*league);
+    frame_tabs = tab_records(*league);
     frame = new PANEL_FRAME(skin_holder(), 0, 0, std::max(get_width() - 1, 10), std::max(get_height() - 1, 10),
-                            nullptr, tabs.data(), static_cast<int32_t>(tabs.size()), tab_item_id,
+                            nullptr, frame_tabs.data(), static_cast<int32_t>(frame_tabs.size()), tab_item_id,
                             tab_item_id == STATS_TAB_SORTABLE ? PANEL_FRAME_BOTTOM_HOLDERS : 0, nullptr,
                             page_handle_callback, 0);
     if (frame == nullptr) fatal_error_exit("LEAGUE_STATS_PAGE::create_page - unable to create panel frame");

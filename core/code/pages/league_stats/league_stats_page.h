@@ -81,6 +81,8 @@ private:
     void build_team_tab(LEAGUE& league, int32_t tab);
     void build_accuracy_tab(LEAGUE& league);
     std::vector<PANEL_FRAME_TAB> tab_records(const LEAGUE& league) const;
+    // The frame's tab records: the frame reads them while it lives (its clicks, its menu of all tabs).
+    std::vector<PANEL_FRAME_TAB> frame_tabs;
 };
 
 // The tabs of the three leader boards, in box order; box 5 of the pitching board when the players

@@ -581,7 +581,6 @@ WM_SCREEN_OBJECT* PLAYER_LIST_PANEL::make_cell(PLAYER& player, int16_t id, bool 
     const WM_STYLE_SET& plain = get_style_set(highlighted ? "TABLE_CELL_HIGHLIGHTED" : "TABLE_CELL");
     const WM_STYLE_SET& with_icon =
         get_style_set(highlighted ? "TABLE_CELL_WITH_ICON_HIGHLIGHTED" : "TABLE_CELL_WITH_ICON");
-    const PLAYER_LIST_STATE& state = player_list_state();
     const WORLD* world = lookups().world();
     const intptr_t self = reinterpret_cast<intptr_t>(this);
     if (id >= 1 && id <= 5) {
@@ -666,7 +665,7 @@ WM_SCREEN_OBJECT* PLAYER_LIST_PANEL::make_cell(PLAYER& player, int16_t id, bool 
         case 28: return label(plain, get_popularity_string(player.local_pop).c_str());
         case 29:
         case 30: {
-            if (state.scouting_source == -1 && world != nullptr && world->scouting_system_enabled != 0)
+            if (list_rating_scout() == -1 && world != nullptr && world->scouting_system_enabled != 0)
                 return label(plain, "-");
             const int32_t grade = id == 29 ? player.list_overall_grade : player.list_potential_grade;
             const int32_t display = world != nullptr ? world->overall_rating_display : 0;
@@ -776,10 +775,11 @@ std::string PLAYER_LIST_PANEL::information_line(bool with_count) const {
     }
     if (ratings_shown != 0) {
         std::string scout = "Scouting by: ";
-        if (state.scouting_source == -1) {
+        const int32_t scout_id = list_rating_scout();
+        if (scout_id == -1) {
             scout += "ZSB";
-        } else if (state.scouting_source >= 1) {
-            const COACH* coach = lookups().coach(state.scouting_source);
+        } else {
+            const COACH* coach = lookups().coach(scout_id);
             if (coach != nullptr) scout += coach->get_full_name(false).c_str();
         }
         parts.push_back(scout);
@@ -822,7 +822,11 @@ void PLAYER_LIST_PANEL::create_player_list(TABLE* list_table, int32_t first, int
     if (!order_stays) {
         // A view showing statistics not gathered for the present state gathers them too.
         if (needs_stats_refresh != 0 || (wanted_stats() & ~gathered_stats) != 0) populate_player_stats();
+        PTRARRAY before;
+        for (int32_t i = 0; i < state.displayed_players.get_count(); ++i) before.add(state.displayed_players.get(i));
         filter_players(table->current_filter);
+        drop_vanished_selections(before, state.displayed_players);
+        before.remove_all();
         if (sort_id == 813 && list_type == PLAYER_LIST_FREE_AGENTS) {
             // A free agent list's demand is the salary its builder worked out, not a draft demand.
             state.displayed_players.sort<PLAYER>(compare_players_by_free_agent_demand,

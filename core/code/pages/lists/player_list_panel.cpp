@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_set>
 
 #include "browser/help_engine.h"
 #include "database/database.h"
@@ -109,6 +110,19 @@ bool has_saved_view(const TABLE& table, const char* name) {
 
 }  // namespace
 
+int32_t list_rating_scout() { return DATABASE::current_scout_id > 0 ? DATABASE::current_scout_id : -1; }
+
+void drop_vanished_selections(const PTRARRAY& before, const PTRARRAY& now) {
+    DATABASE* db = gs_game_database;
+    if (db == nullptr || db->selected_players.get_count() == 0) return;
+    std::unordered_set<const void*> kept;
+    for (int32_t i = 0; i < now.get_count(); ++i) kept.insert(now.get(i));
+    for (int32_t i = 0; i < before.get_count(); ++i) {
+        auto* player = before.get_as<PLAYER>(i);
+        if (player != nullptr && kept.count(player) == 0 && db->is_player_selected(player)) db->deselect_player(player);
+    }
+}
+
 PLAYER_LIST_STATE& player_list_state() {
     static PLAYER_LIST_STATE state;
     return state;
@@ -125,7 +139,6 @@ void reset_player_list_state() {
     s.scope_team = 0;
     s.split = 1;
     s.double_split = 1;
-    s.scouting_source = -1;
     s.selected_league = 1;
     s.keep_position_filter = 0;
     for (std::string& name : s.remembered_views) name.clear();
@@ -149,6 +162,8 @@ PLAYER_LIST_PANEL::PLAYER_LIST_PANEL(const PTRARRAY& players, int32_t panel_widt
     PLAYER_LIST_STATE& state = player_list_state();
     state.keep_position_filter = 0;
     state.scope_league = 0;
+    // A player the last list showed selected and this one no longer holds (he was moved) is no longer selected.
+    drop_vanished_selections(state.displayed_players, players);
     state.displayed_players.remove_all();
     state.panel_players.remove_all();
     for (int32_t i = 0; i < players.get_count(); ++i) state.panel_players.add(players.get(i));
@@ -215,7 +230,7 @@ void PLAYER_LIST_PANEL::prepare_players() {
     for (int32_t i = 0; i < count; ++i) {
         auto* player = state.panel_players.get_as<PLAYER>(i);
         if (player == nullptr) continue;
-        player->show_ratings_for_team(state.scouting_source);
+        player->show_ratings_for_team(list_rating_scout());
         player->update_status();
         player->find_hot_cold_stretch(player->league_id);
         store_grades(*player);
@@ -233,7 +248,7 @@ void PLAYER_LIST_PANEL::assign_scouting_reports() {
     for (int32_t i = 0; i < count; ++i) {
         auto* player = state.panel_players.get_as<PLAYER>(i);
         if (player == nullptr) continue;
-        player->show_ratings_for_team(state.scouting_source);
+        player->show_ratings_for_team(list_rating_scout());
         if (progress && i % 100 == 99) ui_services().step_progress_dialog();
         store_grades(*player);
     }
@@ -576,7 +591,8 @@ int32_t PLAYER_LIST_PANEL::handle_callback(WM_SCREEN_OBJECT* widget, intptr_t da
         panel->update_menu_captions();
     };
     if (value == PLAYER_LIST_SCOUT_ASSOCIATION || (value >= 200000 && value <= 299999)) {
-        state.scouting_source = value == PLAYER_LIST_SCOUT_ASSOCIATION ? -1 : static_cast<int32_t>(value - 200000);
+        DATABASE::current_scout_id =
+            value == PLAYER_LIST_SCOUT_ASSOCIATION ? -1 : static_cast<int32_t>(value - 200000);
         panel->assign_scouting_reports();
         if (panel->table != nullptr) panel->table->request_rebuild();
         return 0;

@@ -52,7 +52,6 @@ struct PLAYER_LIST_STATE {
     int32_t scope_team = 0;       // statistics: a team id, 0 any
     int32_t split = 1;            // 1 no split
     int32_t double_split = 1;     // 1 none
-    int32_t scouting_source = -1; // -1 the scouting association, else a coach id
     int32_t selected_league = 1;  // the retired list's fielding totals come from this league
     uint8_t keep_position_filter = 0;
     std::string remembered_views[4];  // view slots 1..4
@@ -60,6 +59,12 @@ struct PLAYER_LIST_STATE {
     PTRARRAY panel_players{100, 100};
     PTRARRAY displayed_players{100, 100};
 };
+// The database's selection keeps only rows still listed: each selected player of the list before who is not in
+// the list now is deselected (players selected elsewhere stay).
+void drop_vanished_selections(const PTRARRAY& before, const PTRARRAY& now);
+// The scout whose reports the lists' ratings show: the program-wide choice (DATABASE::current_scout_id, the
+// manager's scouting director once he is signed in), -1 the scouting association for any id that names none.
+int32_t list_rating_scout();
 PLAYER_LIST_STATE& player_list_state();
 void reset_player_list_state();
 

@@ -200,7 +200,6 @@ struct TEAM_PAGE_SETTINGS {
     int32_t selected_strategy_time = 0;
     int32_t selected_score_situation = 0;
     SMALL_LIST_STATE seven_day_roster;  // the compact roster list of the seven-day tab
-    int32_t ratings_scout_id = -1;      // -1 (or no coach) the scouting association, else a coach id
     ROSTER_PANEL_VIEWS roster_panel_views;
 };
 TEAM_PAGE_SETTINGS& team_page_settings();

@@ -187,7 +187,7 @@ int32_t TEAM_PAGE::handle_tab_event(WM_SCREEN_OBJECT* object, int32_t event, int
     case TEAM_EVENT_EXPORT_FTP:
     case TEAM_EVENT_IMPORT_FTP: return handle_file_exchange_event(event);
     case TEAM_EVENT_RATINGS_SCOUT:
-        settings.ratings_scout_id = value;
+        DATABASE::current_scout_id = static_cast<int32_t>(value);
         request_refresh();
         return 0;
     case TEAM_EVENT_EXTENSION_OFFERS:

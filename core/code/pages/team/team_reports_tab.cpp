@@ -129,7 +129,7 @@ void TEAM_PAGE::build_reports_tab() {
         return;
     }
 
-    const int32_t scout_id = team_page_settings().ratings_scout_id;
+    const int32_t scout_id = DATABASE::current_scout_id;
     if (team_report_id == 34 || team_report_id == 36) {
         const COACH* scout = scout_id > 0 ? db->get_coach(scout_id) : nullptr;
         WM_MENU* scouts = title_menu(std::string("Select Scout: ") +

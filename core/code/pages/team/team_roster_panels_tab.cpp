@@ -192,7 +192,7 @@ void TEAM_PAGE::build_roster_panels_tab() {
 // "Ratings Scouted by: " in the title bar: the scouting association, or the manager's scouting director.
 void TEAM_PAGE::build_scouting_menu() {
     DATABASE* db = gs_game_database;
-    const int32_t scout_id = team_page_settings().ratings_scout_id;
+    const int32_t scout_id = DATABASE::current_scout_id;
     const COACH* scout = db != nullptr && scout_id > 0 ? db->get_coach(scout_id) : nullptr;
     const std::string caption =
         std::string("Ratings Scouted by: ") + (scout != nullptr ? scout->get_full_name(false).c_str() : "ZSB");

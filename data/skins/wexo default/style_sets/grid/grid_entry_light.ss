@@ -7,9 +7,9 @@ image_path
 shading_type
 	1
 fg_colour
-	#FFFFFFFF
+	#FF1A1A1A
 bg_colour
-	#00000000
+	#FFDDE6F2
 fading_colour
 	#00000000
 highlight_colour

@@ -180,4 +180,30 @@ TEST_F(LeagueTransactions, WaiverTrades) {
     EXPECT_EQ(a->organization_id, 2) << "every player cleared: the trade is executed";
 }
 
+// The trade proposals a user's club receives (CTest label club).
+class ClubTradeProposals : public LeagueTransactions {};
+
+// A computer club's proposal to the user's club is dated the day it is made, even when the engine filled an
+// older open trade between the two clubs: the 14 days its letter gives run from the letter, not from that trade.
+TEST_F(ClubTradeProposals, AProposalStaysOpenTheFourteenDaysItsLetterGives) {
+    make_human(2);
+    TRADE& proposal = services.add_trade(1, 2);
+    proposal.date.set_date(7, 2010, 24);  // opened a week ago by a talk that came to nothing
+    proposal.player_ids[0][0] = a->id;
+    proposal.player_ids[1][0] = b->id;
+    proposal.make_computer_proposal(records.calendar.current_date);
+    EXPECT_EQ(proposal.accepted, 1);
+    EXPECT_EQ(proposal.computer_made, 1);
+    EXPECT_TRUE(proposal.date.is_same_day(records.calendar.current_date));
+    struct DAY {
+        int32_t month, day;
+        uint8_t closed;
+    };
+    for (const DAY& day : {DAY{8, 7, 0}, DAY{8, 14, 0}, DAY{8, 15, 1}}) {
+        records.calendar.current_date.set_date(day.month, 2010, day.day);
+        league(1).daily_trade_update();
+        EXPECT_EQ(proposal.closed, day.closed) << day.month << "/" << day.day;
+    }
+}
+
 }  // namespace

@@ -332,16 +332,17 @@ TEST_F(LEAGUE_NEWS_TEST, TheCalendarListsTheLeaguesEventsAndTheCommissionerEdits
     apply_pages();
     EXPECT_FALSE(has_row("Minor Award Day"));
 
-    // A past event is drawn light.
+    // A past event is drawn light (the skin's light entries stand on a band of their own).
     page = shown<LEAGUE_NEWS_PAGE>();
     WM_SCRIPT light(get_style_set("GRID_ENTRY_LEFT_LIGHT"), 0, 0, 9, 9, "");
     WM_SCRIPT normal(get_style_set("GRID_ENTRY_LEFT"), 0, 0, 9, 9, "");
-    ASSERT_NE(light.text_colour, normal.text_colour);
+    ASSERT_NE(light.background_colour, normal.background_colour);
     for (int32_t row = 1; row < page->events_table->get_row_count(); ++row) {
         const auto* name = dynamic_cast<const WM_SCRIPT*>(page->events_table->get_cell(row, 1));
         if (name == nullptr) continue;
         const bool past = std::string(name->get_text()) == "Yesterday's Meeting";
-        EXPECT_EQ(name->text_colour, past ? light.text_colour : normal.text_colour) << name->get_text();
+        EXPECT_EQ(name->background_colour, past ? light.background_colour : normal.background_colour)
+            << name->get_text();
     }
 
     // The commissioner adds an event, renames and re-dates it.

@@ -3,6 +3,7 @@
 // change, the tabs a league gets and the page's link.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -344,6 +345,84 @@ TEST_F(LEAGUE_STATS_PAGE_TEST, TabsOfTheLeagueAndTheSortableStatistics) {
     EXPECT_NE(menu_starting("Qualify: Batting Qualifiers"), nullptr);
     act(page->handle(nullptr, STATS_ROOKIES_CODE, 1));
     EXPECT_NE(menu_starting("Players: Only Rookies"), nullptr);
+}
+
+// The league statistics page as a user of a club reaches it (CTest label club).
+class ClubLeagueStats : public LEAGUE_STATS_PAGE_TEST {
+protected:
+    // A click on the button; a new page the click asks for is shown.
+    void press(WM_SCREEN_OBJECT& object) {
+        const int32_t x = object.x + object.width / 2;
+        const int32_t y = object.y + object.height / 2;
+        harness.window().move(x, y);
+        frame();
+        harness.window().click(x, y);
+        for (int32_t i = 0; i < 3; ++i)
+            if (frame() >= 10) wm_apply_area_page(wm_system(), WM_AREA_MAIN);
+        frame(2);
+    }
+};
+
+// Every tab of the page, the second-row ones of each main tab included, opens by a click on its button.
+TEST_F(ClubLeagueStats, EveryTabOpensByAClick) {
+    LEAGUE_STATS_PAGE* page = open_stats(STATS_TAB_BATTING_LEADERS);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->frame, nullptr);
+    const std::vector<PANEL_FRAME_TAB> tabs(page->frame->tabs, page->frame->tabs + page->frame->tab_count);
+    int32_t opened = 0;
+    for (size_t m = 0; m < tabs.size(); ++m) {
+        if (tabs[m].is_sub_tab != 0) continue;
+        const bool has_subs = m + 1 < tabs.size() && tabs[m + 1].is_sub_tab != 0;
+        for (size_t s = has_subs ? m + 1 : m; s == m || (s < tabs.size() && tabs[s].is_sub_tab != 0); ++s) {
+            SCOPED_TRACE(tabs[m].caption + " - " + tabs[s].caption);
+            std::vector<std::string> captions{tabs[m].caption};
+            if (s != m) captions.push_back(tabs[s].caption);
+            for (const std::string& caption : captions) {
+                auto* shown = dynamic_cast<LEAGUE_STATS_PAGE*>(shown_page());
+                ASSERT_NE(shown, nullptr);
+                WM_BUTTON* button = nullptr;
+                // The sub tabs follow the main tabs: the last button of a sub tab's caption is the sub tab's.
+                for (WM_BUTTON* candidate : shown->frame->tab_buttons)
+                    if (caption == candidate->get_text() && (button == nullptr || caption != tabs[m].caption))
+                        button = candidate;
+                ASSERT_NE(button, nullptr);
+                // More than the blank strip of a row without room.
+                EXPECT_GT(button->height, 2);
+                EXPECT_GT(button->width, 2);
+                press(*button);
+            }
+            auto* shown = dynamic_cast<LEAGUE_STATS_PAGE*>(shown_page());
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->tab_item_id, tabs[s].id);
+            ++opened;
+            if (s == m) break;
+        }
+    }
+    // One opening a sub tab, and one a main tab without any.
+    int32_t expected = 0;
+    for (size_t i = 0; i < tabs.size(); ++i)
+        if (tabs[i].is_sub_tab != 0 || i + 1 == tabs.size() || tabs[i + 1].is_sub_tab == 0) ++expected;
+    EXPECT_EQ(opened, expected);
+    EXPECT_EQ(expected, 11);
+}
+
+// With "Qualified Starting Pitchers" on a played season every box of the pitching leaders is filled, the rate
+// boxes with the pitchers who pitched an inning a team game.
+TEST_F(ClubLeagueStats, QualifiedStartersFillEveryPitchingBox) {
+    // Each scope: the combined league and each sub-league.
+    for (int32_t scope : {-1, 0, 1}) {
+        SCOPED_TRACE(scope);
+        local_user().leader_players = 0;
+        local_user().leader_scope = scope;
+        LEAGUE_STATS_PAGE* page = open_stats(STATS_TAB_PITCHING_LEADERS);
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->boxes.size(), 18u);
+        for (const LEADER_BOX_WIDGETS& box : page->boxes) {
+            SCOPED_TRACE(box.category->title);
+            EXPECT_FALSE(box.names.empty());
+        }
+        expect_boxes_equal_model(*page, false);
+    }
 }
 
 TEST(HOT_COLD_TEXTS, StretchTotalsAreWrittenAsTheTableSays) {

@@ -14,6 +14,7 @@
 #include "model/player/player.h"
 #include "pages/lists/message_list_panel.h"
 #include "pages/lists/message_panel.h"
+#include "framework/window_ui_services.h"
 #include "pages/manager/manager_news_page.h"
 #include "wm_menu.h"
 
@@ -272,4 +273,37 @@ TEST_F(ManagerMail, TheKindBoxesFollowTheSubscriptionLevel) {
 }
 
 }  // namespace
+// The notices of the manager's mail (CTest label club).
+class ClubManagerMailNotice : public ManagerMail {
+protected:
+    void TearDown() override {
+        attention_notice() = ATTENTION_NOTICE{};
+        ManagerMail::TearDown();
+    }
+};
+
+// A notice of a letter ("You have received a personal message!") opens the manager's mail on that letter, not
+// his notes, and the page shows it once the box is answered.
+TEST_F(ClubManagerMailNotice, ALettersNoticeOpensTheLetter) {
+    letter("An older letter");
+    MAIL_MESSAGE* wanted = letter("Your personal letter");
+    letter("A newer letter");
+    open_home(1);
+    ATTENTION_NOTICE& notice = attention_notice();
+    notice.flag = true;
+    notice.text = "You have received a personal message!";
+    notice.page_id = MANAGER_NEWS_PAGE_ID;
+    notice.subject = wanted->id;
+    for (int32_t i = 0; i < 6; ++i) {
+        frame();
+        apply_pages();
+    }
+    wm_close_all_dialogs();
+    frame(2);
+    ASSERT_NE(news(), nullptr);
+    EXPECT_EQ(news()->tab_item_id, 1) << "the mail, not the notes";
+    EXPECT_EQ(news()->selected_message, wanted->id);
+    EXPECT_EQ(shown_body(), "Body of Your personal letter");
+}
+
 }  // namespace manager_home_test

@@ -7,10 +7,14 @@
 #include "framework/dialog_base.h"
 #include "framework/text_box.h"
 #include "framework/window_ui_services.h"
+#include "image_pixels.h"
 #include "manager_home_fixture.h"
 #include "model/staff/human_manager_note.h"
 #include "mytools/pending_notice.h"
 #include "pages/manager/manager_news_page.h"
+#include "wm_grid.h"
+#include "wm_screen_object.h"
+#include "wm_script.h"
 #include "wm_text_edit.h"
 #include "zirk/input_keys.h"
 
@@ -89,6 +93,46 @@ TEST_F(ManagerNotes, CreateSelectAndDelete) {
     frame(2);
     EXPECT_EQ(manager()->notes.get_count(), 3);
     EXPECT_EQ(news()->note_index, 2);
+}
+
+// The notes of the club's day to day (CTest label club).
+class ClubManagerNotes : public ManagerNotes {};
+
+// The selected note stands out from the others and its subject and date are readable: dark ink on the
+// highlight's band, not white on the white grid.
+TEST_F(ClubManagerNotes, TheSelectedNoteIsDrawnReadableOnItsHighlight) {
+    for (int32_t i = 0; i < 2; ++i) create_note();
+    open_notes(1);
+    frame(2);
+    const IMAGE& screen = wm_target();
+    int32_t checked = 0;
+    for (const WM_GRID_ROW* row : news()->notes_grid->rows) {
+        // The selected note's row: its subject is a label (the others' are buttons).
+        bool selected_row = false;
+        for (WM_SCREEN_OBJECT* cell : row->cells)
+            if (auto* label = dynamic_cast<WM_SCRIPT*>(cell); label != nullptr && label->get_text() != nullptr)
+                selected_row = selected_row || std::string(label->get_text()) == "Note 2";
+        if (!selected_row) continue;
+        for (WM_SCREEN_OBJECT* cell : row->cells) {
+            auto* label = dynamic_cast<WM_SCRIPT*>(cell);
+            if (label == nullptr || label->get_text() == nullptr || *label->get_text() == 0) continue;
+            SCOPED_TRACE(label->get_text());
+            ++checked;
+            // Ink darker than half and a band that is not the grid's white, both inside the label.
+            int32_t ink = 0, band = 0;
+            for (int32_t y = label->y; y < label->y + label->height; ++y) {
+                for (int32_t x = label->x; x < label->x + label->width; ++x) {
+                    const uint32_t c = test_support::pixel_at(screen, x, y);
+                    const int32_t light = static_cast<int32_t>(((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF));
+                    if (light < 3 * 128) ++ink;
+                    if ((c & 0xFFFFFFu) != 0xFFFFFFu && light > 3 * 200) ++band;
+                }
+            }
+            EXPECT_GT(ink, 10) << "the text is drawn dark";
+            EXPECT_GT(band, label->width * label->height / 2) << "on a band of its own";
+        }
+    }
+    EXPECT_EQ(checked, 2) << "the selected note's subject and date are labels";
 }
 
 TEST_F(ManagerNotes, RemindDaysRefuseTextAndNegativeNumbers) {

@@ -3,11 +3,16 @@
 // refused, with a message and no change, to a manager without rights over the club.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "framework/window_ui_services.h"
+#include "image_pixels.h"
 #include "memory_device.h"
+#include "model/scouting/scouting_report.h"
 #include "model/staff/coach.h"
+#include "pages/lists/rating_panels.h"
 #include "pages/lists/player_list_panel.h"
 #include "pages/lists/profile_panel.h"
 #include "model/league/sub_league.h"
@@ -30,6 +35,26 @@ protected:
         page()->panel_frame->add_child(button, true);
         frame();
         return button;
+    }
+    // Every object under the root (itself not), its grids' cells included.
+    static std::vector<WM_SCREEN_OBJECT*> objects_under(WM_SCREEN_OBJECT* root) {
+        std::vector<WM_SCREEN_OBJECT*> found;
+        std::vector<WM_SCREEN_OBJECT*> open_list{root};
+        while (!open_list.empty()) {
+            WM_SCREEN_OBJECT* next = open_list.back();
+            open_list.pop_back();
+            if (next == nullptr) continue;
+            std::vector<WM_SCREEN_OBJECT*> children(next->get_children().begin(), next->get_children().end());
+            if (auto* grid = dynamic_cast<WM_GRID*>(next))
+                for (const WM_GRID_ROW* row : grid->rows)
+                    for (WM_SCREEN_OBJECT* cell : row->cells) children.push_back(cell);
+            for (WM_SCREEN_OBJECT* child : children) {
+                if (child == nullptr) continue;
+                found.push_back(child);
+                open_list.push_back(child);
+            }
+        }
+        return found;
     }
     static WM_LIST_BOX* list_box_in(WM_GRID* grid, int32_t row, int32_t column) {
         return grid != nullptr ? dynamic_cast<WM_LIST_BOX*>(grid->get_cell(row, column)) : nullptr;
@@ -649,26 +674,209 @@ TEST_F(TeamPageTest, LineupPlayersAndDepthStartersShowGreenInTheList) {
         EXPECT_EQ(player->lineup_mark != 0, c.marked) << c.what;
         // The name cells of the list: green exactly for the marked players.
         std::vector<WM_BUTTON*> buttons;
-        std::vector<WM_SCREEN_OBJECT*> open_list{page()->list_panel};
-        while (!open_list.empty()) {
-            WM_SCREEN_OBJECT* next = open_list.back();
-            open_list.pop_back();
-            std::vector<WM_SCREEN_OBJECT*> children(next->get_children().begin(), next->get_children().end());
-            if (auto* grid = dynamic_cast<WM_GRID*>(next))
-                for (const WM_GRID_ROW* row : grid->rows)
-                    for (WM_SCREEN_OBJECT* cell : row->cells) children.push_back(cell);
-            for (WM_SCREEN_OBJECT* child : children) {
-                if (child == nullptr) continue;
-                open_list.push_back(child);
-                auto* b = dynamic_cast<WM_BUTTON*>(child);
-                if (b != nullptr && std::string(b->get_text()).find(player->get_first_name().c_str()) != std::string::npos)
-                    buttons.push_back(b);
-            }
+        for (WM_SCREEN_OBJECT* child : objects_under(page()->list_panel)) {
+            auto* b = dynamic_cast<WM_BUTTON*>(child);
+            if (b != nullptr && std::string(b->get_text()).find(player->get_first_name().c_str()) != std::string::npos)
+                buttons.push_back(b);
         }
         ASSERT_FALSE(buttons.empty()) << c.what;
         for (const WM_BUTTON* b : buttons)
             EXPECT_EQ(b->background_colour == green.bg_colour, c.marked) << c.what << " " << b->get_text();
     }
+}
+
+// The team page's tabs as a user reaches them (CTest label club).
+class ClubTeamPageTabs : public TeamPageTest {};
+
+// Every second-row tab of every main tab opens by a click on it: a button of the tab's caption, on the screen
+// and more than a strip, that builds the page on its tab. An organisation head (every tab list
+// but the affiliate's) and an affiliate.
+TEST_F(ClubTeamPageTabs, EverySubTabOpensByAClick) {
+    fill_head_roster();
+    for (TEAM* club : {head, high}) {
+        SCOPED_TRACE(club->abbr.c_str());
+        open(club, TEAM_TAB_ROSTER);
+        const PANEL_FRAME& first = *page()->panel_frame;
+        const std::vector<PANEL_FRAME_TAB> tabs(first.tabs, first.tabs + first.tab_count);
+        int32_t opened = 0;
+        for (size_t m = 0; m < tabs.size(); ++m) {
+            if (tabs[m].is_sub_tab != 0) continue;
+            for (size_t s = m + 1; s < tabs.size() && tabs[s].is_sub_tab != 0; ++s) {
+                SCOPED_TRACE(tabs[m].caption + " - " + tabs[s].caption);
+                // The main tab first (its first sub tab), then the sub tab in the row it shows.
+                for (const std::string& caption : {tabs[m].caption, tabs[s].caption}) {
+                    const std::vector<WM_BUTTON*>& buttons = page()->panel_frame->tab_buttons;
+                    WM_BUTTON* button = nullptr;
+                    // The sub tabs follow the main tabs: the last button of the caption is the sub tab's.
+                    for (WM_BUTTON* candidate : buttons)
+                        if (caption == candidate->get_text() && (button == nullptr || caption != tabs[m].caption))
+                            button = candidate;
+                    ASSERT_NE(button, nullptr);
+                    // More than the blank strip of a row without room.
+                    EXPECT_GT(button->height, 2);
+                    EXPECT_GT(button->width, 2);
+                    EXPECT_GE(button->y, 0);
+                    EXPECT_LT(button->y + button->height, window_height);
+                    click(*button);
+                    frame(2);
+                    wm_close_all_dialogs();
+                    ASSERT_NE(page(), nullptr);
+                }
+                EXPECT_EQ(page()->tab_item_id, tabs[s].id);
+                ++opened;
+            }
+        }
+        EXPECT_EQ(opened, club == head ? 28 : 21);
+    }
+}
+
+// The club's ratings as a new user sees them (CTest label club).
+class ClubTeamPageRatings : public TeamPageTest {
+protected:
+    void TearDown() override {
+        DATABASE::current_scout_id = -1;
+        TeamPageTest::TearDown();
+    }
+};
+
+// With the complete scouting system, the default once the manager has signed in, his own scouting director's
+// reports are the ratings the roster list shows: the report's contact, and a grade in the Overall column where
+// the association's view shows "-". The association stays a choice of the scouting menu.
+TEST_F(ClubTeamPageRatings, TheDirectorsReportsAreShownByDefault) {
+    const std::vector<int32_t> ids = fill_head_roster();
+    auto* director = new COACH;
+    db.add_coach(director);
+    director->team_id = head->team_id;
+    head->staff[TEAM_STAFF_HEAD_SCOUT] = director->id;
+    PLAYER& catcher = *db.get_player(ids[0]);
+    catcher.ratings.true_ratings.batting_ratings_overall.contact = 90;
+    auto* report = new SCOUTING_REPORT;
+    report->player_id = catcher.id;
+    report->scout_id = director->id;
+    report->team_id = head->team_id;
+    report->ratings.batting[SCOUTED_SPLIT_OVERALL].contact = 77;
+    report->current_grade = report->potential_grade = 55;
+    head->scouting_reports.add(report);
+    db.world->scouting_system_enabled = 1;
+    DATABASE::current_scout_id = -1;
+    db.update_current_manager_globals();
+    EXPECT_EQ(DATABASE::current_scout_id, director->id);
+
+    open(head, TEAM_TAB_ROSTER);
+    ASSERT_NE(page()->list_panel, nullptr);
+    EXPECT_EQ(catcher.ratings.shown_ratings.batting_ratings_overall.contact, 77) << "the director's report";
+    // The Overall column: a grade (stars) for the director, "-" for the association.
+    const auto overall_dashes = [&]() {
+        int32_t dashes = 0, stars = 0;
+        for (WM_SCREEN_OBJECT* child : objects_under(page()->list_panel)) {
+            if (dynamic_cast<STAR_PANEL*>(child) != nullptr) ++stars;
+            if (auto* label = dynamic_cast<WM_SCRIPT*>(child);
+                label != nullptr && label->get_text() != nullptr && std::string(label->get_text()) == "-")
+                ++dashes;
+        }
+        return std::pair{dashes, stars};
+    };
+    const auto [director_dashes, director_stars] = overall_dashes();
+    EXPECT_GT(director_stars, 0);
+    // The association chosen in the menu: its view, program-wide.
+    page()->handle(nullptr, TEAM_EVENT_RATINGS_SCOUT, -1);
+    frame(3);
+    EXPECT_EQ(DATABASE::current_scout_id, -1);
+    const auto [association_dashes, association_stars] = overall_dashes();
+    EXPECT_EQ(association_stars, 0);
+    EXPECT_GE(association_dashes, director_dashes + 2 * static_cast<int32_t>(ids.size()));
+}
+
+// The club's selections (CTest label club).
+class ClubTeamPageSelection : public TeamPageTest {
+protected:
+    void TearDown() override {
+        db.clear_selected_players();
+        TeamPageTest::TearDown();
+    }
+    // The list's check box of the player.
+    WM_CHECK_BOX* tag_box(int32_t player_id) {
+        for (WM_SCREEN_OBJECT* child : objects_under(page()->list_panel))
+            if (auto* box = dynamic_cast<WM_CHECK_BOX*>(child); box != nullptr && box->value == PLAYER_LIST_TAG_PLAYER + player_id)
+                return box;
+        return nullptr;
+    }
+};
+
+// Players ticked in the roster list and then moved off the roster are no longer selected when the list is
+// built again: the next menu acts on the rows still listed, not on "3 Players".
+TEST_F(ClubTeamPageSelection, AMovedPlayerIsNoLongerSelected) {
+    const std::vector<int32_t> ids = fill_head_roster();
+    open(head, TEAM_TAB_ROSTER);
+    ASSERT_NE(page()->list_panel, nullptr);
+    for (int32_t i = 0; i < 3; ++i) {
+        WM_CHECK_BOX* box = tag_box(ids[static_cast<size_t>(i)]);
+        ASSERT_NE(box, nullptr) << i;
+        click(*box);
+    }
+    ASSERT_EQ(db.selected_players.get_count(), 3);
+    // The first one leaves the club's rosters (as a release or a trade takes him); the page is built again.
+    for (int32_t* list : {head->roster, head->active_roster})
+        for (int32_t s = 0; s < TEAM_ROSTER_SLOTS; ++s)
+            if (list[s] == ids[0]) list[s] = 0;
+    db.get_player(ids[0])->team_id = 0;
+    page()->request_refresh();
+    frame(3);
+    ASSERT_NE(page()->list_panel, nullptr);
+    EXPECT_EQ(tag_box(ids[0]), nullptr) << "no longer listed";
+    EXPECT_FALSE(db.is_player_selected(db.get_player(ids[0])));
+    EXPECT_TRUE(db.is_player_selected(db.get_player(ids[1])));
+    EXPECT_TRUE(db.is_player_selected(db.get_player(ids[2])));
+    EXPECT_EQ(db.selected_players.get_count(), 2);
+}
+
+// The notices of the club (CTest label club).
+class ClubTeamPageNotice : public TeamPageTest {
+protected:
+    void TearDown() override {
+        attention_notice() = ATTENTION_NOTICE{};
+        TeamPageTest::TearDown();
+    }
+};
+
+// A notice about the club ("Attention!") opens the team page on its tab once the user has seen it: the page is
+// built and drawn under the box and still there, drawn, after the box's OK.
+TEST_F(ClubTeamPageNotice, TheNoticesPageIsDrawnAfterItsBox) {
+    fill_head_roster();
+    open(rival, TEAM_TAB_HOME);
+    // The program's page transition, as a user has it.
+    wm_system().transition_time = 700;
+    harness.clock().set_auto_step(50);
+    ATTENTION_NOTICE& notice = attention_notice();
+    notice.flag = true;
+    notice.text = "A player of your club got injured.";
+    notice.page_id = TEAM_PAGE_ID;
+    notice.page_argument = TEAM_TAB_ROSTER;
+    notice.subject = head->team_id;
+    frame(40);
+    auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(page()->user_id, head->team_id);
+    EXPECT_EQ(page()->tab_item_id, TEAM_TAB_ROSTER);
+    WM_BUTTON* ok = nullptr;
+    for (WM_SCREEN_OBJECT* child : objects_under(box))
+        if (auto* b = dynamic_cast<WM_BUTTON*>(child); b != nullptr && std::string(b->get_text()) == "OK") ok = b;
+    ASSERT_NE(ok, nullptr);
+    click(*ok);
+    frame(40);
+    EXPECT_EQ(wm_newest_visible_top_level(), nullptr);
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(page()->user_id, head->team_id);
+    ASSERT_NE(page()->list_panel, nullptr);
+    // The page's list is on the screen: its rows are drawn in more than the background's colours.
+    const IMAGE& screen = wm_target();
+    const WM_SCREEN_OBJECT& list = *page()->list_panel;
+    std::set<uint32_t> colours;
+    for (int32_t y = list.y; y < list.y + list.height && y < screen.get_height(); y += 3)
+        for (int32_t x = list.x; x < list.x + list.width && x < screen.get_width(); x += 3)
+            colours.insert(test_support::pixel_at(screen, x, y));
+    EXPECT_GT(colours.size(), 8u);
 }
 
 }  // namespace

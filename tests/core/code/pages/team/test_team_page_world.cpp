@@ -21,6 +21,7 @@
 #include "framework/screen_frame.h"
 #include "framework/wexo_style_sets.h"
 #include "model/player/player.h"
+#include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/text_log_services.h"
@@ -211,7 +212,12 @@ TEST_F(TeamPageWorldTest, TheReportsTabShowsTheChosenReportOfTheClub) {
     shown = page();
     EXPECT_EQ(local_user().team_report, 34);
     ASSERT_NE(shown->scouting_menu, nullptr);
-    EXPECT_EQ(std::string(shown->scouting_menu->get_text()), "Select Scout: WEXO Scouting Association");
+    // The program-wide rating scout: the signed-in manager's scouting director.
+    const COACH* director = database_->get_coach(club()->get_scouting_director());
+    ASSERT_NE(director, nullptr);
+    EXPECT_EQ(DATABASE::current_scout_id, director->id);
+    EXPECT_EQ(std::string(shown->scouting_menu->get_text()),
+              std::string("Select Scout: ") + director->get_full_name(false).c_str());
     EXPECT_NE(shown->report_panel, nullptr);
 
     // A log report: the club's injury log as a page.

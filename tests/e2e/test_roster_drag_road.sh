@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# End-to-end test of a roster move by drag in a browser: a saved world played for a few days is opened through
+# the start screen's "Continue"; the user's club ("Nashville Silver Arrows") is chosen in the upper bar and its
+# team page opened on the Transactions tab. The first starting pitcher of the active roster is dragged by his
+# name onto the club's reserve (40-man) roster table: he is listed there at once, with no question asked, and
+# the next pitcher heads the active roster. Dragged back by his name from the reserve roster onto the active
+# roster table, he leaves the reserve roster empty again and heads the active roster once more.
+set -u
+. "$(dirname "$0")/e2e_common.sh"
+need_browser
+setup_run "$@"
+
+# Points of the default skin's screens (1024 x 768).
+LEAGUE_SELECTOR=440,95
+FIRST_LEAGUE=515,126
+TEAM_SELECTOR=510,95
+USERS_CLUB=540,372
+TEAM_MENU=572,95
+ROSTER_ITEM=556,161
+TRANSACTIONS_TAB=157,130
+# The first row's name of each roster table, and a point of each table's empty rows to drop on.
+ACTIVE_FIRST_NAME=95,208
+ACTIVE_TABLE=250,300
+RESERVE_FIRST_NAME=600,208
+RESERVE_TABLE=760,300
+# Probes: the "Pow/Mov" rating cell of each table's first row. The first starter's is orange (a low rating),
+# the second's yellow; an empty row is light grey.
+ACTIVE_FIRST_RATING=300,213
+RESERVE_FIRST_RATING=820,213
+LOW_RATING_COLOUR=243,165,90
+MIDDLE_RATING_COLOUR=240,224,139
+EMPTY_ROW_COLOUR=234,234,234
+
+drag() {
+  timeout "$(scaled 90)" python3 "$E2E_DIR/cdp_drag.py" "$devtools_port" "${1%,*}" "${1#*,}" "${2%,*}" "${2#*,}" \
+    "$(scaled 80)" >"$SCRATCH/drag.log" 2>&1 || fail "the drag could not be made: $(cat "$SCRATCH/drag.log")"
+}
+
+make_saved_world 3
+open_saved_world
+
+click_points "$LEAGUE_SELECTOR" "$FIRST_LEAGUE" "$TEAM_SELECTOR" "$USERS_CLUB" "$TEAM_MENU" "$ROSTER_ITEM" \
+  "$TRANSACTIONS_TAB"
+probe_points "the transactions tab" "$ACTIVE_FIRST_RATING=$LOW_RATING_COLOUR" "$RESERVE_FIRST_RATING=$EMPTY_ROW_COLOUR"
+
+drag "$ACTIVE_FIRST_NAME" "$RESERVE_TABLE"
+probe_points "the starter on the reserve roster" "$RESERVE_FIRST_RATING=$LOW_RATING_COLOUR" \
+  "$ACTIVE_FIRST_RATING=$MIDDLE_RATING_COLOUR"
+
+drag "$RESERVE_FIRST_NAME" "$ACTIVE_TABLE"
+probe_points "the starter back on the active roster" "$RESERVE_FIRST_RATING=$EMPTY_ROW_COLOUR" \
+  "$ACTIVE_FIRST_RATING=$LOW_RATING_COLOUR"
+
+stop_process "$FENWOLD_PID"
+stop_process "$CHROMIUM_PID"
+echo "browser: the first starter of the user's club dragged from the active roster onto the reserve roster and back," \
+  "each drop making that table's move"
