@@ -1109,8 +1109,7 @@ TEST_F(LiveGameRoad, APinchHitterForThePitcherADoubleSwitchAndAColdRelieverFollo
     ASSERT_NE(watch->replay, nullptr);
     int32_t pitches = 0;
     for (const GAME_PLAYER& block : game->players) pitches += block.pitches_thrown;
-    // (A pickoff throw is an entry of its own as well.)
-    EXPECT_GE(static_cast<int32_t>(watch->replay->entries.size()), pitches);
+    EXPECT_EQ(static_cast<int32_t>(watch->replay->entries.size()), pitches);
     quick_play_whole_game();
     game = page()->game.get();
     ASSERT_NE(game->game_over, 0);
