@@ -132,7 +132,14 @@ def page_path(port, deadline):
 
 
 def evaluate(devtools, expression):
-    result = devtools.call("Runtime.evaluate", {"expression": expression, "returnByValue": True})
+    """The expression's value; "" while the page navigates (the click opened the next one) and has no context
+    to evaluate in yet: the callers ask again until their deadline."""
+    try:
+        result = devtools.call("Runtime.evaluate", {"expression": expression, "returnByValue": True})
+    except OSError as error:
+        if "navigated or closed" in str(error) or "Cannot find context" in str(error):
+            return ""
+        raise
     return result.get("result", {}).get("value", "")
 
 
