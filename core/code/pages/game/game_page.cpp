@@ -743,8 +743,7 @@ void GAME_PAGE::drop_player(int16_t player, WM_SCREEN_OBJECT* under) {
         return false;
     };
     const PLAYER& dropped = *block.player;
-    if ((dropped.injury_is_injured != 0 && dropped.injury_dtd_injury == 0) ||
-        dropped.dtd_injury_effect > PLAYER_DTD_AVAILABLE_LIMIT) {
+    if (injured_out_of_game(dropped)) {
         message("Information", std::string(dropped.get_full_name(false).c_str()) + " is injured and cannot play!");
         return;
     }

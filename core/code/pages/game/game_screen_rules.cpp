@@ -184,12 +184,14 @@ std::string ranking_figure(double value, int32_t decimals) {
     return text;
 }
 
+bool injured_out_of_game(const PLAYER& p) {
+    return (p.injury_is_injured != 0 && p.injury_dtd_injury == 0) || p.dtd_injury_effect > PLAYER_DTD_AVAILABLE_LIMIT;
+}
+
 std::string lineup_fault(const GAME& game, int32_t side) {
     const GAME_SIDE& s = game.sides[side];
     const std::string team = s.team != nullptr ? s.team->name.c_str() : "";
-    const auto injured = [](const PLAYER& p) {
-        return (p.injury_is_injured != 0 && p.injury_dtd_injury == 0) || p.dtd_injury_effect > PLAYER_DTD_AVAILABLE_LIMIT;
-    };
+    const auto injured = [](const PLAYER& p) { return injured_out_of_game(p); };
     const PLAYER* starter = game.player_of(s.starter);
     if (s.starter == NO_GAME_PLAYER || starter == nullptr || injured(*starter))
         return team + " has no starting pitcher selected or one that is injured. Please select a starting pitcher "

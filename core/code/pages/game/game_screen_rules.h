@@ -148,6 +148,8 @@ std::string ranking_text(const std::string& figure, int32_t rank, bool tied, con
 std::string ranking_figure(double value, int32_t decimals);
 
 // --- Before the first pitch --------------------------------------------------------------------------------
+// A player the screen keeps out of the game: injured (not only day to day), or his day-to-day injury too grave.
+bool injured_out_of_game(const PLAYER& player);
 // The first fault of a side's lineup in the order the screen checks them (no fit starting pitcher, an injured
 // or unknown player, a player twice, a position missing), as the message shown; "" when the side may start.
 std::string lineup_fault(const GAME& game, int32_t side);
