@@ -384,6 +384,12 @@ int32_t GAME_PAGE::hold_for_fielding_lineup() {
     return switch_to(GAME_MODE_VISITORS + side);
 }
 
+bool GAME_PAGE::fielding_side_lacks_pitcher() const {
+    if (game == nullptr || game->not_started || game->game_over) return false;
+    const int32_t side = game->fielding_side;
+    return side >= 0 && side < GAME_SIDES && game->sides[side].fielders[GP_PITCHER] == NO_GAME_PLAYER;
+}
+
 int32_t GAME_PAGE::switch_to(int32_t mode) {
     new GAME_PAGE(mode, std::move(game), std::move(state));
     return WM_RESULT_SWITCH;
@@ -1643,7 +1649,7 @@ int32_t GAME_PAGE::give_order(int32_t event) {
 
 int32_t GAME_PAGE::run_to_end_of_plate_appearance() {
     if (game->game_over || game->not_started) return 0;
-    if (state.step_phase <= 1) {
+    if (state.step_phase <= 1 || fielding_side_lacks_pitcher()) {
         if (const int32_t held = hold_for_fielding_lineup(); held != 0) return held;
     }
     if (state.step_phase < 1) state.step_phase = 1;
@@ -1654,14 +1660,21 @@ int32_t GAME_PAGE::run_to_end_of_plate_appearance() {
     state.play_lines.clear();
     state.pbp_line_time = 0;
     bool shown = false;
+    bool lost_pitcher = false;
     for (int32_t guard = 0; guard < 100000 && !shown && !game->game_over; ++guard) {
         shown = game->play_next_step(state.step_phase);
         // The pitch phase played alone: the replay takes the pitch before the step's closing phase.
         if (state.step_phase == 5) game->record_replay_entry();
         state.step_phase = state.step_phase % 6 + 1;
+        // A pitcher of the user's taken out during the play leaves the rest of the run to him.
+        lost_pitcher = !shown && fielding_side_lacks_pitcher() && game->sides[game->fielding_side].human_substitutions;
+        if (lost_pitcher) break;
     }
     game->user_call_made = 0;
     game->user_call_running = 0;
+    if (lost_pitcher) {
+        if (const int32_t held = hold_for_fielding_lineup(); held != 0) return held;
+    }
     if (commentary_count() > state.pbp_shown || !state.play_lines.empty()) {
         show_compact_cards(field_cards, true);
         state.play_in_progress = true;
@@ -1875,7 +1888,7 @@ int32_t GAME_PAGE::monitor() {
     }
     // A key without an order behind it does nothing: the game goes on with its step. A new pitch waits for a
     // fielding side the user must mend first.
-    if (state.step_phase <= 1) {
+    if (state.step_phase <= 1 || fielding_side_lacks_pitcher()) {
         if (const int32_t held = hold_for_fielding_lineup(); held != 0) return held;
     }
     step_phase_once();

@@ -183,6 +183,9 @@ private:
     // Before a pitch: when the side in the field is the user's to change and cannot take the field as it
     // stands (fielding_lineup_fault), its substitutions view is shown instead of the pitch (result 10); else 0.
     int32_t hold_for_fielding_lineup();
+    // The user's side in the field has lost its pitcher (hurt or thrown out during a plate appearance): no
+    // pitch is thrown, whatever the step, until he brings one in.
+    bool fielding_side_lacks_pitcher() const;
     bool user_bats() const;
     bool fielding_alignment_by_user() const;
     size_t commentary_count() const;

@@ -223,6 +223,9 @@ std::string fielding_lineup_fault(const GAME& game, int32_t side) {
                " was pinch-hit for. Please drag a pitcher onto the pitcher's row, or give the player in his batting "
                "slot a position and the pitcher another slot (a double switch)!";
     }
+    // A pitcher hurt or thrown out during the play has left the mound empty.
+    if (!game.not_started && s.fielders[GP_PITCHER] == NO_GAME_PLAYER)
+        return team + " has no pitcher on the mound. Please drag a pitcher onto the pitcher's row!";
     for (const GAME_ORDER_SLOT& slot : s.order) {
         if (slot.player == NO_GAME_PLAYER) continue;
         if (slot.position == 0 || slot.position >= GP_PINCH_HITTER ||

@@ -154,7 +154,7 @@ bool injured_out_of_game(const PLAYER& player);
 // or unknown player, a player twice, a position missing), as the message shown; "" when the side may start.
 std::string lineup_fault(const GAME& game, int32_t side);
 // What keeps the side the user manages from taking the field during the game, first found: its pitcher was
-// pinch-hit for (a new pitcher must come in), a batter without a fielding position (a pinch hitter or runner
+// pinch-hit for (a new pitcher must come in), no pitcher on the mound (he was hurt or thrown out), a batter without a fielding position (a pinch hitter or runner
 // still named so, or none), or a position nobody holds; empty when the side may take the field.
 std::string fielding_lineup_fault(const GAME& game, int32_t side);
 // The codes a batting-order slot's position list offers (0 "-", 1 "P" .. 10 "DH", 11 "PH", 12 "PR"), with the

@@ -788,13 +788,14 @@ TEST(GameScreenLineupRules, TheWarmUpCounterReadsColdWarmingUpAndReady) {
 class GAME_LINEUP_TEST : public GAME_PAGE_TEST {
 protected:
     // The first bench name of a pitcher (or of a position player) fit to play: whichever players the world's
-    // days have injured, the tests' moves are made with players the game lets in.
+    // days have injured or suspended, the tests' moves are made with players the game lets in.
     WM_BUTTON* bench(bool pitcher, int16_t other_than = NO_GAME_PLAYER) {
         for (WM_BUTTON* name : page()->bench_buttons) {
             const bool is_pitcher = std::string(name->get_text()).rfind("P ", 0) == 0;
             const PLAYER* player = page()->game->player_of(static_cast<int16_t>(name->drag_value1));
+            const bool suspended = player != nullptr && player->suspended != 0 && player->suspension_games_left > 0;
             if (is_pitcher == pitcher && name->drag_value1 != other_than && player != nullptr &&
-                !injured_out_of_game(*player))
+                !injured_out_of_game(*player) && !suspended)
                 return name;
         }
         return nullptr;
@@ -968,6 +969,47 @@ protected:
         return items;
     }
 };
+
+// A pitcher of the user's lost during a plate appearance (hurt on the mound) leaves his side without one: no
+// pitch is thrown, whatever his order or key, until he brings another in, and the game goes on with him.
+TEST_F(LiveGameRoad, APitcherLostDuringThePlayHoldsTheGameUntilTheUserBringsInAnother) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    ASSERT_NE(start(), nullptr);
+    to_the_users_pitching_stop();
+    ASSERT_EQ(page()->state.step_phase, 3);
+    const int32_t own = page()->game->fielding_side;
+    const auto pitches = [&] {
+        int32_t total = 0;
+        for (const GAME_PLAYER& block : page()->game->players) total += block.pitches_thrown;
+        return total;
+    };
+    const int32_t before = pitches();
+    page()->game->replace_pitcher(own);
+    ASSERT_EQ(page()->game->sides[own].fielders[GP_PITCHER], NO_GAME_PLAYER);
+    // His pitching order, then Space on the broadcast: each time his side's view says what is missing.
+    harness.window().type_text("1");
+    frame(3);
+    EXPECT_EQ(page()->screen_mode, GAME_MODE_VISITORS + own);
+    ASSERT_NE(page()->lineup_note, nullptr);
+    EXPECT_NE(std::string(page()->lineup_note->get_text()).find("has no pitcher on the mound"), std::string::npos);
+    page()->frame->selected_id = GAME_MODE_BROADCAST;
+    act(page()->handle(page()->frame, 0, 0));
+    harness.window().tap_key(VK_SPACE);
+    frame(5);
+    EXPECT_EQ(page()->screen_mode, GAME_MODE_VISITORS + own);
+    EXPECT_EQ(pitches(), before);
+    // A reliever dropped on the pitcher's row pitches on.
+    WM_BUTTON* reliever = bench(true);
+    ASSERT_NE(reliever, nullptr);
+    const auto index = static_cast<int16_t>(reliever->drag_value1);
+    drag(*reliever, *page()->pitcher_button);
+    ASSERT_EQ(page()->game->sides[own].fielders[GP_PITCHER], index);
+    show_tab(GAME_MODE_BROADCAST);
+    ASSERT_TRUE(step_until([&] { return page()->game->players[static_cast<size_t>(index)].pitches_thrown > 0; }));
+    EXPECT_EQ(page()->game->pitcher, index);
+    play_out_and_leave();
+}
 
 TEST_F(LiveGameRoad, APinchHitterForThePitcherADoubleSwitchAndAColdRelieverFollowTheRulesAndTheReplayShowsEveryPitch) {
     SCHEDULED_GAME* scheduled = todays_game();
