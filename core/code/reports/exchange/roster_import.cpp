@@ -604,7 +604,7 @@ bool import_db(DATABASE& database, std::string* why) {
             auto* player = database.players.get_as<PLAYER>(i);
             if (player == nullptr) continue;
             not_in_file[static_cast<size_t>(i)] = player->retired == 0 && player->deleted == 0 ? 1 : 0;
-            player->draft_league_id = 0;
+            if (kept_players.count(player->id) == 0) player->draft_league_id = 0;
         }
         // Every team emptied: its players free agents who keep their contracts.
         for (int32_t i = 0; i < listed; ++i) {

@@ -72,7 +72,9 @@ TEST(OutputsRosterRoundTrip, AnUnchangedExportImportedChangesNoPlayerAndNoCoach)
     ASSERT_TRUE(played_world().ready());
     DATABASE& database = played_database();
     const std::vector<ASPECT<PLAYER>> player_aspects = {
-        {"team", [](const PLAYER& p) { return numbers({p.team_id, p.organization_id, p.league_id, p.free_agent}); }},
+        {"team", [](const PLAYER& p) {
+             return numbers({p.team_id, p.organization_id, p.league_id, p.free_agent, p.draft_eligible, p.draft_league_id});
+         }},
         {"uniform number", [](const PLAYER& p) { return numbers({p.uniform_number}); }},
         {"batting ratings", [](const PLAYER& p) {
              const RATING_SET& r = p.ratings.true_ratings;
