@@ -111,6 +111,23 @@ std::string group_label(int32_t group, int32_t highest) {
 
 }  // namespace
 
+std::string txt_news_page_name(int32_t type, int32_t id, int16_t page, int16_t year, int16_t mode) {
+    if (type < 0 || type > 13) return "";
+    const LOG_KIND& kind = LOG_KINDS[type];
+    if (kind.kind == KIND_DRAFT_LOG) {
+        const DATABASE* db = gs_game_database;
+        if (year < 1) page = -1;
+        year = static_cast<int16_t>(db != nullptr && db->world != nullptr ? db->world->current_date.year : 0);
+    }
+    char name[160];
+    if (type == 0 || type == 2) {
+        std::snprintf(name, sizeof name, kind.page, id, mode == NEWS_PAGE_PAGED ? page : 0, year);
+    } else {
+        std::snprintf(name, sizeof name, kind.page, id, year);
+    }
+    return name;
+}
+
 ZIRK_STRING convert_txt_news_file_to_html(int32_t type, int32_t id, int16_t page, int16_t year, int16_t mode) {
     if (gs_txt_file_cache != nullptr) gs_txt_file_cache->flush_txt_file_cache();
     if (type < 0 || type > 13) {
@@ -132,14 +149,7 @@ ZIRK_STRING convert_txt_news_file_to_html(int32_t type, int32_t id, int16_t page
     char name[160];
     std::snprintf(name, sizeof name, kind.log, id, year);
     const std::string log_name = name;
-    std::string page_name;
-    if (type == 0 || type == 2) {
-        std::snprintf(name, sizeof name, kind.page, id, mode == NEWS_PAGE_PAGED ? page : 0, year);
-        page_name = name;
-    } else {
-        std::snprintf(name, sizeof name, kind.page, id, year);
-        page_name = name;
-    }
+    std::string page_name = txt_news_page_name(type, id, page, year, mode);
     std::string title = kind.kind == KIND_DRAFT_LOG ? std::to_string(world_year) + kind.title : kind.title;
 
     const bool paged_kind = is_month_paged(kind.kind) || kind.kind == KIND_DRAFT_LOG;

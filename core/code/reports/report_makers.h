@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "database/database.h"
@@ -38,6 +39,8 @@ constexpr int32_t TXT_TEAM_INJURIES_YEAR = 3;
 constexpr int16_t NEWS_PAGE_PAGED = 1;
 constexpr int16_t NEWS_PAGE_COMPLETE = 2;
 ZIRK_STRING convert_txt_news_file_to_html(int32_t type, int32_t id, int16_t page, int16_t year, int16_t mode);
+// The file name of the page convert_txt_news_file_to_html writes for those arguments ("" for an unknown type).
+std::string txt_news_page_name(int32_t type, int32_t id, int16_t page, int16_t year, int16_t mode);
 
 // Set when a news page grew past 2,000 pieces; the in-program browser clears it when it has acted on it,
 // and every report set run clears it at its end.

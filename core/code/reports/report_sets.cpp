@@ -1,6 +1,8 @@
 // Report sets: their stored settings and their run over the world.
 #include "reports/report_sets.h"
 
+#include <functional>
+
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -21,6 +23,7 @@
 #include "mytools/report_assets.h"
 #include "mytools/ui_services.h"
 #include "reports/report_blocks.h"
+#include "reports/history/history_reports.h"
 #include "reports/report_makers.h"
 #include "simulation/presentation/game_log_store.h"
 #include "reports/templates_engine.h"
@@ -581,13 +584,29 @@ void REPORTS_SET::news_pass() {
     }
 }
 
-void REPORTS_SET::history_pass() {
-    log_step("Creating history reports");
-    step();
+void REPORTS_SET::history_pass(bool names_only) {
+    if (!names_only) {
+        log_step("Creating history reports");
+        step();
+    }
+    // A page the pass writes, or with names_only its name kept.
+    const auto page = [&](const std::string& name, const std::function<ZIRK_STRING()>& make) {
+        if (names_only) {
+            if (!name.empty()) history_pages_.insert(name);
+        } else {
+            list_file('h', make());
+        }
+    };
+    const auto txt_page = [&](int32_t type, int32_t id, int16_t number, int16_t year) {
+        page(txt_news_page_name(type, id, number, year, NEWS_PAGE_COMPLETE),
+             [&]() { return convert_txt_news_file_to_html(type, id, number, year, NEWS_PAGE_COMPLETE); });
+    };
     for (const REPORTS_SET_LEAGUE& entry : entries) {
         if (entry.league == nullptr || entry.league->deleted != 0 || entry.flags[7] == 0) continue;
-        step();
-        progress("History " + std::string(entry.name.c_str()));
+        if (!names_only) {
+            step();
+            progress("History " + std::string(entry.name.c_str()));
+        }
         LEAGUE& league = *entry.league;
         const int32_t id = league.league_id;
         const int32_t first_year = league.get_first_season_year();
@@ -605,7 +624,7 @@ void REPORTS_SET::history_pass() {
             request.category = category;
             request.statistic = statistic;
             request.index = index;
-            list_file('h', make_history_report(letter, request));
+            page(history_report_file_name(letter, request), [&]() { return make_history_report(letter, request); });
         };
         history(9, 52, nullptr, -1, -1, -1, -1, -1, -1, 1);
         history(7, 60, nullptr, -1, -1, -1, -1, -1, -1, 1);
@@ -642,10 +661,8 @@ void REPORTS_SET::history_pass() {
         history(85, 59, nullptr, -1, -1, -1, -1, -1, -1, 1);
         history(86, 53, nullptr, -1, -1, -1, -1, -1, -1, 1);
         for (int32_t year = first_year; year <= last_year; ++year) {
-            if (option(99))
-                list_file('h', convert_txt_news_file_to_html(TXT_LEAGUE_TRANSACTIONS_YEAR, id, 0, static_cast<int16_t>(year), NEWS_PAGE_COMPLETE));
-            if (option(98))
-                list_file('h', convert_txt_news_file_to_html(TXT_LEAGUE_INJURIES_YEAR, id, -1, static_cast<int16_t>(year), NEWS_PAGE_COMPLETE));
+            if (option(99)) txt_page(TXT_LEAGUE_TRANSACTIONS_YEAR, id, 0, static_cast<int16_t>(year));
+            if (option(98)) txt_page(TXT_LEAGUE_INJURIES_YEAR, id, -1, static_cast<int16_t>(year));
         }
         for (int32_t i = 0; i < gs_game_database->teams.get_count(); ++i) {
             const auto* team = gs_game_database->teams.get_as<TEAM>(i);
@@ -655,10 +672,8 @@ void REPORTS_SET::history_pass() {
             for (const auto& page : team_pages) history(page[0], page[1], nullptr, -1, -1, t, -1, -1, -1, 1);
             for (int32_t year = first_year; year <= last_year; ++year) {
                 history(97, 77, nullptr, -1, -1, t, year, -1, -1, 1);
-                if (option(101))
-                    list_file('h', convert_txt_news_file_to_html(TXT_TEAM_TRANSACTIONS_YEAR, t, 0, static_cast<int16_t>(year), NEWS_PAGE_COMPLETE));
-                if (option(100))
-                    list_file('h', convert_txt_news_file_to_html(TXT_TEAM_INJURIES_YEAR, t, -1, static_cast<int16_t>(year), NEWS_PAGE_COMPLETE));
+                if (option(101)) txt_page(TXT_TEAM_TRANSACTIONS_YEAR, t, 0, static_cast<int16_t>(year));
+                if (option(100)) txt_page(TXT_TEAM_INJURIES_YEAR, t, -1, static_cast<int16_t>(year));
             }
         }
         for (int32_t s = 0; s < sub_leagues; ++s) {
@@ -721,13 +736,24 @@ bool REPORTS_SET::create_reports(const CALENDAR_DATE* images_date, const char* t
     }
     continue_ = 1;
     last_escape_check_ = last_progress_text_ = get_tick_count();
-    // The pages link only to pages the set writes: without the history of a league the links into the
-    // history folder go, and a link naming a folder (an empty page name) never leads anywhere.
-    bool writes_history = false;
-    for (const REPORTS_SET_LEAGUE& entry : entries)
-        writes_history = writes_history || (entry.league != nullptr && entry.league->deleted == 0 && entry.flags[7] != 0);
-    writes_history = writes_history && option(9);
-    set_report_output_filter([writes_history](std::string& html) { unlink_folder_links(html, writes_history ? "" : "history"); });
+    // The pages link only to pages the set writes: a link into the history folder stays only when the history
+    // pass writes its page, and a link naming a folder (an empty page name) never leads anywhere.
+    history_pages_.clear();
+    history_pass(true);
+    in_history_pass_ = false;
+    set_report_output_filter([this](std::string& html) {
+        unlink_links(html, [this](const std::string& target) {
+            // Within the history folder its pages name each other without the folder.
+            std::string name = target.substr(0, target.find_first_of("#?"));
+            if (name.rfind("../", 0) == 0) {
+                name.erase(0, 3);
+            } else if (in_history_pass_ && name.find('/') == std::string::npos) {
+                name = "history/" + name;
+            }
+            if (name.rfind("history/", 0) != 0) return true;
+            return history_pages_.count(name.substr(std::char_traits<char>::length("history/"))) != 0;
+        });
+    });
     struct FILTER_GUARD {
         ~FILTER_GUARD() { set_report_output_filter(nullptr); }
     } filter_guard;
@@ -759,7 +785,9 @@ bool REPORTS_SET::create_reports(const CALENDAR_DATE* images_date, const char* t
     people_passes();
     box_score_pass();
     news_pass();
+    in_history_pass_ = true;
     history_pass();
+    in_history_pass_ = false;
     const bool images_listed = images_pass(images_date);
     log_step("Cleaning up");
     std::fclose(files_list_);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,9 @@ private:
     void people_passes();
     void box_score_pass();
     void news_pass();
-    void history_pass();
+    // Writes the history pages of the leagues whose history the set writes; with names_only it writes nothing
+    // and keeps the names of the pages it would write in history_pages_.
+    void history_pass(bool names_only = false);
     bool images_pass(const CALENDAR_DATE* images_date);
 
     uint8_t continue_ = 1;
@@ -76,6 +79,8 @@ private:
     uint32_t last_progress_text_ = 0;
     std::string progress_text_;
     FILE* files_list_ = nullptr;
+    std::set<std::string> history_pages_;  // the pages of the history folder this run writes
+    bool in_history_pass_ = false;          // the pages written now go into the history folder
 };
 
 // Writes the default profile of the report kinds (112 options) into the profile.

@@ -389,9 +389,8 @@ bool write_filtered_utf8(FILE* file, const std::string& text, std::string& scrat
 
 void set_report_output_filter(std::function<void(std::string&)> filter) { output_filter() = std::move(filter); }
 
-void unlink_folder_links(std::string& html, const std::string& folder) {
+void unlink_links(std::string& html, const std::function<bool(const std::string& target)>& keep) {
     const std::string opening = "<a href=\"";
-    const std::string into = folder + "/";
     size_t at = 0;
     while ((at = html.find(opening, at)) != std::string::npos) {
         const size_t start = at + opening.size();
@@ -399,17 +398,24 @@ void unlink_folder_links(std::string& html, const std::string& folder) {
         const size_t tag_end = quote == std::string::npos ? std::string::npos : html.find('>', quote);
         const size_t close = tag_end == std::string::npos ? std::string::npos : html.find("</a>", tag_end);
         if (close == std::string::npos) break;
-        std::string target = html.substr(start, quote - start);
-        if (target.rfind("../", 0) == 0) target.erase(0, 3);
+        const std::string target = html.substr(start, quote - start);
         const bool names_folder = target.empty() || target.back() == '/' ||
                                   (target.size() >= 2 && target.compare(target.size() - 2, 2, "/#") == 0);
-        if (!names_folder && (folder.empty() || target.rfind(into, 0) != 0)) {
+        if (!names_folder && keep(target)) {
             at = tag_end;
             continue;
         }
         html.erase(close, 4);
         html.erase(at, tag_end + 1 - at);
     }
+}
+
+void unlink_folder_links(std::string& html, const std::string& folder) {
+    const std::string into = folder + "/";
+    unlink_links(html, [&](const std::string& written) {
+        const std::string target = written.rfind("../", 0) == 0 ? written.substr(3) : written;
+        return folder.empty() || target.rfind(into, 0) != 0;
+    });
 }
 
 bool TEMPLATES_ENGINE::write_buffer_to_target_file(FILE* file) {

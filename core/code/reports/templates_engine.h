@@ -34,6 +34,9 @@ void set_report_output_filter(std::function<void(std::string&)> filter);
 // "history/..." or "../history/...") and the links naming a folder rather than a page (a target ending in
 // "/", or "/#"); a link whose "</a>" is not in the text stays.
 void unlink_folder_links(std::string& html, const std::string& folder);
+// Takes out of the HTML, keeping their text, the links naming a folder and those whose target (as written in
+// the link) the predicate does not keep; a link whose "</a>" is not in the text stays.
+void unlink_links(std::string& html, const std::function<bool(const std::string& target)>& keep);
 
 // The basic templates by slot.
 enum BASIC_TEMPLATE : int32_t {

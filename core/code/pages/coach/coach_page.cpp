@@ -101,7 +101,7 @@ void COACH_PAGE::create_page() {
     strategy_grid = history_grid = nullptr;
     COACH* shown = coach();
     if (shown == nullptr) return;
-    PANEL_FRAME_TAB tabs[4];
+    PANEL_FRAME_TAB* tabs = frame_tabs;
     init_panel_frame_tab(tabs[0], "Coach Profile & Ratings", false, COACH_TAB_RATINGS);
     init_panel_frame_tab(tabs[1], "Strategy Preferences", false, COACH_TAB_STRATEGY);
     init_panel_frame_tab(tabs[2], "Managerial History", false, COACH_TAB_HISTORY);

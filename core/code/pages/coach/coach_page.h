@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/page_base.h"
+#include "framework/panel_frame.h"
 #include "zirk/image.h"
 
 class COACH;
@@ -130,6 +131,8 @@ public:
     int32_t editor_team_selection = 0;
     int32_t editor_job_selection = 0;
     PANEL_FRAME* panel_frame = nullptr;
+    // The frame's tab records: the frame reads them while it lives.
+    PANEL_FRAME_TAB frame_tabs[4];
     WM_MENU* picture_menu = nullptr;
     WM_SCRIPT* height_result = nullptr;
     WM_SCRIPT* weight_result = nullptr;

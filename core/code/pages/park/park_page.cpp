@@ -270,7 +270,7 @@ void PARK_PAGE::create_page() {
     get_skin_image("MENU_ARROW_UP");
     PARK* park = shown_park();
     if (park != nullptr) park_id = park->park_id;
-    PANEL_FRAME_TAB tabs[4];
+    PANEL_FRAME_TAB* tabs = frame_tabs;
     init_panel_frame_tab(tabs[0], "Park Profile", false, PARK_TAB_PROFILE);
     init_panel_frame_tab(tabs[1], "Pictures & Coordinates", false, PARK_TAB_PICTURES);
     init_panel_frame_tab(tabs[2], "Ball Locations", false, PARK_TAB_BALL_LOCATIONS);

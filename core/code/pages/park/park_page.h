@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/page_base.h"
+#include "framework/panel_frame.h"
 #include "model/world/park.h"
 
 class DATABASE;
@@ -104,6 +105,8 @@ public:
     bool clipboard_filled = false;
     std::string message;  // the status line: why the last text was refused
     PANEL_FRAME* frame = nullptr;
+    // The frame's tab records: the frame reads them while it lives.
+    PANEL_FRAME_TAB frame_tabs[4];
     WM_MENU* action_menu = nullptr;
     WM_GRID* grid = nullptr;          // the profile's or the weather's left grid
     WM_GRID* weather_grid = nullptr;  // the weather records

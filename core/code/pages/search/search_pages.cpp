@@ -106,7 +106,7 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_page() {
     profile_panels[0] = profile_panels[1] = nullptr;
     comparable_grids[0] = comparable_grids[1] = nullptr;
     compare_grid = nullptr;
-    PANEL_FRAME_TAB tabs[3];
+    PANEL_FRAME_TAB* tabs = frame_tabs;
     init_panel_frame_tab(tabs[0], "Player Search", false, PLAYER_SEARCH_TAB_SEARCH);
     init_panel_frame_tab(tabs[1], "Player Shortlist", false, PLAYER_SEARCH_TAB_SHORTLIST);
     init_panel_frame_tab(tabs[2], "Player Comparison", false, PLAYER_SEARCH_TAB_COMPARE);
@@ -186,7 +186,7 @@ bool MANAGER_STAFF_SEARCH_PAGE::write_to_page_link(PAGE_LINK& link) {
 
 void MANAGER_STAFF_SEARCH_PAGE::create_page() {
     list_panel = nullptr;
-    PANEL_FRAME_TAB tabs[2];
+    PANEL_FRAME_TAB* tabs = frame_tabs;
     init_panel_frame_tab(tabs[0], "Staff Search", false, STAFF_SEARCH_TAB_SEARCH);
     init_panel_frame_tab(tabs[1], "Staff Shortlist", false, STAFF_SEARCH_TAB_SHORTLIST);
     panel_frame = search_frame(*this, tabs, 2, tab_item_id,

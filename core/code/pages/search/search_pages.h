@@ -10,6 +10,7 @@
 #include <string>
 
 #include "framework/page_base.h"
+#include "framework/panel_frame.h"
 #include "zirk/ptrarray.h"
 
 class COACH_LIST_PANEL;
@@ -64,6 +65,8 @@ public:
     PTRARRAY search_list{100, 100};
     PLAYER_LIST_PANEL* list_panel = nullptr;
     PANEL_FRAME* panel_frame = nullptr;
+    // The frame's tab records: the frame reads them while it lives.
+    PANEL_FRAME_TAB frame_tabs[3];
     uint8_t comparable_by_age = 0;
     // The comparison's widgets of the last build (none on the other tabs).
     WM_MENU* scout_menu = nullptr;
@@ -94,6 +97,8 @@ public:
     PTRARRAY search_list{100, 100};
     COACH_LIST_PANEL* list_panel = nullptr;
     PANEL_FRAME* panel_frame = nullptr;
+    // The frame's tab records: the frame reads them while it lives.
+    PANEL_FRAME_TAB frame_tabs[2];
 };
 
 // Opens "Player Comparison" with the two players (0: none chosen), as the player action menu's "Compare

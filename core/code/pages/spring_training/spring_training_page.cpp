@@ -148,7 +148,7 @@ void SPRING_PAGE::create_page() {
     LEAGUE* league = current_league_or_top();
     if (league == nullptr) return;
     league_id = league->league_id;
-    PANEL_FRAME_TAB tabs[4];
+    PANEL_FRAME_TAB* tabs = frame_tabs;
     init_panel_frame_tab(tabs[0], "Spring Standings", false, SPRING_TAB_STANDINGS);
     init_panel_frame_tab(tabs[1], "Spring Batting Leaders", false, SPRING_TAB_BATTING);
     init_panel_frame_tab(tabs[2], "Spring Pitching Leaders", false, SPRING_TAB_PITCHING);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/page_base.h"
+#include "framework/panel_frame.h"
 #include "pages/league_stats/leader_boxes.h"
 #include "zirk/ptrarray.h"
 
@@ -39,6 +40,8 @@ public:
     int32_t league_id = 1;
     int32_t tab_item_id = SPRING_TAB_STANDINGS;
     PANEL_FRAME* panel_frame = nullptr;
+    // The frame's tab records: the frame reads them while it lives.
+    PANEL_FRAME_TAB frame_tabs[4];
     WM_MENU* position_menu = nullptr;
     WM_MENU* players_menu = nullptr;
     PTRARRAY spring_players;

@@ -213,7 +213,7 @@ void VOTE_PAGE::create_page() {
     const IMAGE& arrow = get_skin_image("MENU_ARROW_DOWN", &arrow_hint);
     // A stale league id shows the top league, which becomes the current one.
     LEAGUE* league = current_league_or_top();
-    PANEL_FRAME_TAB tabs[2];
+    PANEL_FRAME_TAB* tabs = frame_tabs;
     init_panel_frame_tab(tabs[0], "Award Voting", false, VOTE_TAB_AWARDS);
     init_panel_frame_tab(tabs[1], "All-Star Voting", false, VOTE_TAB_ALL_STARS);
     frame = new PANEL_FRAME(skin_holder(), 0, 0, std::max(get_width() - 1, 10), std::max(get_height() - 1, 10), nullptr,

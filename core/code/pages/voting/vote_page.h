@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/page_base.h"
+#include "framework/panel_frame.h"
 #include "model/league/league_voting.h"
 #include "zirk/ptrarray.h"
 
@@ -63,6 +64,8 @@ public:
     int32_t league_id = 1;
     int32_t tab_item_id = VOTE_TAB_AWARDS;
     PANEL_FRAME* frame = nullptr;
+    // The frame's tab records: the frame reads them while it lives.
+    PANEL_FRAME_TAB frame_tabs[2];
     PLAYER_LIST_PANEL* list_panel = nullptr;
     AWARD_BALLOTS ballots;
     WM_BUTTON* award_slot_buttons[4][2][3] = {};

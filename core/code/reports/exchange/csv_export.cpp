@@ -144,7 +144,9 @@ const char* const COACHES_HEADER =
     "scout_preference, scout_major, scout_minor, scout_amateur, scout_international, teach_fielding, "
     "teach_hitting, teach_pitching, contract salary, contract years\n";
 
-std::string coach_line(DATABASE& database, const COACH& coach) {
+}  // namespace
+
+std::string coach_csv_line(DATABASE& database, const COACH& coach) {
     CSV_LINE line;
     const TEAM* team = database.get_team(coach.team_id);
     line.number(coach.id).number(coach.deleted != 0 ? 1 : 0).number(coach.team_id);
@@ -161,6 +163,8 @@ std::string coach_line(DATABASE& database, const COACH& coach) {
     line.number(coach.contract_salary).number(coach.contract_years);
     return line.end();
 }
+
+namespace {
 
 std::string nation_line(const NATION& nation) {
     CSV_LINE line;
@@ -195,7 +199,7 @@ std::string player_csv_line(DATABASE& database, PLAYER& player) {
     line.number(player.id).number(player.deleted != 0 ? 1 : 0).number(player.team_id);
     line.value_text(space_trimmed(replace_quotes_and_commas(database.get_team_name(player.team_id, true).c_str()).c_str()));
     add_names(line, player);
-    line.number(player.roster_uniform_number);
+    line.number(player.uniform_number);
     add_birth_and_origin(line, database, player);
     line.number(player.bats).number(player.throws).number(player.position);
     line.number(player.mlb_service_days).number(player.secondary_service_days).number(player.pro_service_years);
@@ -325,7 +329,7 @@ bool export_db(DATABASE& database) {
         ok = write_csv(folder, COACHES_CSV, COACHES_HEADER, [&](EXPORT_TEXT_FILE& file) {
             for (int32_t i = 0; i < database.coaches.get_count(); ++i) {
                 const auto* coach = database.coaches.get_as<COACH>(i);
-                if (coach != nullptr && coach->deleted == 0) file.write(coach_line(database, *coach));
+                if (coach != nullptr && coach->deleted == 0) file.write(coach_csv_line(database, *coach));
             }
         });
     }

@@ -6,6 +6,7 @@
 #include <string>
 
 class DATABASE;
+class COACH;
 class PLAYER;
 
 inline constexpr const char* TEAMS_CSV = "teams.csv";
@@ -28,3 +29,5 @@ std::string csv_decimal_text(double value, int32_t places);
 
 // The players.csv line of a player, line end included (148 fields, the last "eol").
 std::string player_csv_line(DATABASE& database, PLAYER& player);
+// The coach's line of coaches.csv as the export writes it (with its line feed).
+std::string coach_csv_line(DATABASE& database, const COACH& coach);

@@ -3,8 +3,10 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,7 +35,7 @@
 #include "reports/exchange/level_stat_factors.h"
 #include "reports/exchange/player_columns.h"
 #include "reports/exchange/stats_text_files.h"
-#include "simulation/day/world_day.h"
+#include "simulation/day/day_services.h"
 #include "zirk/calendar_date.h"
 
 namespace {
@@ -334,7 +336,7 @@ void apply_player_row(DATABASE& database, PLAYER& player, const ROW& row, LEAGUE
         player.contract_extension = PLAYER_CONTRACT();
     }
     apply_names(player, row, 4);
-    if (row.has(7)) hold(player.roster_uniform_number, row.number(7));
+    if (row.has(7)) hold(player.uniform_number, row.number(7));
     apply_birth_date(database, player, row, 8, 9, 10);
     apply_origin(database, player, row, 11, 13);
     if (row.has(15)) hold(player.facial_type, row.number(15));
@@ -466,11 +468,33 @@ void apply_coach_row(DATABASE& database, const ROW& row, LEAGUE* top) {
     if (row.has(36)) hold(coach->contract_salary, row.number(36));
     if (row.has(37)) hold(coach->contract_years, row.number(37));
     coach->compute_job_values(database);
+    // The release ends his contract: he is hired with the one the row gives him.
+    const int32_t salary = coach->contract_salary;
+    const int32_t years = coach->contract_years;
     if (current != nullptr) current->release_coach(*coach, false);
     const auto team_id = static_cast<int32_t>(row.number(2));
     TEAM* team = team_id != 0 ? database.get_team(team_id) : nullptr;
-    if (team != nullptr && team->inactive == 0)
-        team->hire_coach(*coach, static_cast<int32_t>(row.number(18)), coach->contract_salary, coach->contract_years);
+    if (team != nullptr && team->inactive == 0) team->hire_coach(*coach, static_cast<int32_t>(row.number(18)), salary, years);
+}
+
+// Whether a row says exactly what the export writes for the record now: such a row changes nothing.
+bool says_what_is(const CSV_FIELDS& row, std::string line) {
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    CSV_FIELDS now;
+    split_csv_line(now, line.data());
+    bool same = now.get_count() == row.get_count();
+    for (int32_t i = 0; same && i < row.get_count(); ++i)
+        same = std::strcmp(get_field_string(now, i).c_str(), get_field_string(row, i).c_str()) == 0;
+    return same;
+}
+
+// The record a row names when it is in the list and not deleted; null otherwise.
+template <typename RECORD>
+RECORD* listed_record(PTRARRAY& list, const CSV_FIELDS& row) {
+    const int64_t id = std::strtoll(get_field_string(row, 0).c_str(), nullptr, 10);
+    if (id < 1 || id > list.get_count()) return nullptr;
+    auto* record = static_cast<RECORD*>(static_cast<PERSON*>(list.get(static_cast<int32_t>(id - 1))));
+    return record != nullptr && record->deleted == 0 ? record : nullptr;
 }
 
 bool has_season_lines(const PLAYER& player) {
@@ -551,6 +575,27 @@ bool import_db(DATABASE& database, std::string* why) {
     if (!refusal.empty()) return refuse(refusal);
 
     LEAGUE* top = database.get_top_league();
+    // The rows that say what the world holds already change nothing: their players stay where they are, with
+    // their rosters, ratings and contracts, and their coaches keep their places.
+    std::vector<uint8_t> player_kept(players.rows.size(), 0);
+    std::set<int32_t> kept_players;
+    for (size_t i = 0; i < players.rows.size(); ++i) {
+        PLAYER* player = listed_record<PLAYER>(database.players, *players.rows[i]);
+        if (player != nullptr && says_what_is(*players.rows[i], player_csv_line(database, *player))) {
+            player_kept[i] = 1;
+            kept_players.insert(player->id);
+        }
+    }
+    std::vector<uint8_t> coach_kept(coaches.rows.size(), 0);
+    for (size_t i = 0; i < coaches.rows.size(); ++i) {
+        const COACH* coach = listed_record<COACH>(database.coaches, *coaches.rows[i]);
+        coach_kept[i] = coach != nullptr && says_what_is(*coaches.rows[i], coach_csv_line(database, *coach)) ? 1 : 0;
+    }
+    // The organisations a changed row or a player the file leaves out touches: their rosters are made anew.
+    std::set<int32_t> touched;
+    const auto touch = [&](const PLAYER& player) {
+        if (player.organization_id != 0) touched.insert(player.organization_id);
+    };
     {
         LOGS_SUSPENDED suspended(database);
         const int32_t listed = database.players.get_count();
@@ -559,13 +604,15 @@ bool import_db(DATABASE& database, std::string* why) {
             auto* player = database.players.get_as<PLAYER>(i);
             if (player == nullptr) continue;
             not_in_file[static_cast<size_t>(i)] = player->retired == 0 && player->deleted == 0 ? 1 : 0;
-            player->draft_league_id = 0;
+            if (kept_players.count(player->id) == 0) player->draft_league_id = 0;
         }
         // Every team emptied: its players free agents who keep their contracts.
         for (int32_t i = 0; i < listed; ++i) {
             auto* player = database.players.get_as<PLAYER>(i);
             if (player == nullptr || player->deleted != 0 || player->retired != 0) continue;
             if (player->team_id == 0 && player->organization_id == 0) continue;
+            if (kept_players.count(player->id) != 0) continue;
+            touch(*player);
             TEAM* team = database.get_team(player->team_id);
             if (team != nullptr) team->make_player_free_agent(*player, false, false);
             make_free_agent_everywhere(database, *player);
@@ -577,6 +624,10 @@ bool import_db(DATABASE& database, std::string* why) {
         for (size_t i = 0; i < players.rows.size(); ++i) {
             const ROW row{*players.rows[i]};
             if (i % 50 == 0) ui.step_progress_dialog();
+            if (player_kept[i] != 0) {
+                not_in_file[static_cast<size_t>(row.number(0) - 1)] = 0;
+                continue;
+            }
             add_to_log_file("DB_IMPORT", row.text(0), false);
             PLAYER* player = player_of_row(database, static_cast<int32_t>(row.number(0)),
                                            static_cast<int32_t>(row.number(20)), top);
@@ -585,19 +636,24 @@ bool import_db(DATABASE& database, std::string* why) {
             player->draft_league_id = 0;
             make_free_agent_everywhere(database, *player);
             apply_player_row(database, *player, row, top, rules);
+            touch(*player);
         }
         // The association's report of every player in play: kept in his grade history, or made.
         for (int32_t i = 0; i < database.players.get_count(); ++i) {
             auto* player = database.players.get_as<PLAYER>(i);
-            if (player != nullptr && player->retired == 0 && player->deleted == 0) scout_for_association(database, *player);
+            if (player == nullptr || player->retired != 0 || player->deleted != 0) continue;
+            // A kept player's report stays as it is; one without any is scouted.
+            if (kept_players.count(player->id) == 0 || database.find_scouting_report(-1, player->id) == nullptr)
+                scout_for_association(database, *player);
         }
         ui.close_progress_dialog();
 
         for (int32_t i = 0; i < database.players.get_count(); ++i) {
             auto* player = database.players.get_as<PLAYER>(i);
-            if (player == nullptr) continue;
+            if (player == nullptr || kept_players.count(player->id) != 0) continue;
             clear_game_records(*player);
             if (i >= listed || not_in_file[static_cast<size_t>(i)] == 0) continue;
+            touch(*player);
             if (has_season_lines(*player)) {
                 player->retire();
             } else {
@@ -609,7 +665,7 @@ bool import_db(DATABASE& database, std::string* why) {
                                 false);
         for (size_t i = 0; i < coaches.rows.size(); ++i) {
             if (i % 50 == 0) ui.step_progress_dialog();
-            apply_coach_row(database, ROW{*coaches.rows[i]}, top);
+            if (coach_kept[i] == 0) apply_coach_row(database, ROW{*coaches.rows[i]}, top);
         }
         ui.close_progress_dialog();
 
@@ -617,8 +673,14 @@ bool import_db(DATABASE& database, std::string* why) {
             auto* league = database.world->leagues.get_as<LEAGUE>(i);
             if (league != nullptr && league->deleted == 0) compute_league_average_ratings(*league);
         }
-        // The active and 40-man rosters and the depth charts come from the roster routine, not the file.
-        WORLD_DAY(database).run_roster_management_for_all_teams(0);
+        // The active and 40-man rosters and the depth charts of the organisations the file changed come from
+        // the roster routine, not the file.
+        for (int32_t i = 0; i < database.teams.get_count(); ++i) {
+            TEAM* team = database.teams.get_as<TEAM>(i);
+            if (team == nullptr || team->inactive != 0 || team->allstar_team != 0) continue;
+            if (touched.count(team->parent_team_id != 0 ? team->parent_team_id : team->team_id) != 0)
+                day_services().manage_roster_ai(*team, 0, false);
+        }
     }
     statistics.apply(database);
     return true;

@@ -271,6 +271,52 @@ protected:
         }
         return files;
     }
+    // Some days of play, and the shipped picture of a player without a photograph, which an installed program
+    // puts beside the pages.
+    void play_and_lay_out_pictures() {
+        for (int32_t i = 0; i < 6; ++i) ASSERT_NE(nullptr, world.play_until([](const SCHEDULED_GAME&) { return true; }, 1));
+        std::filesystem::copy_file(test_support::source_folder() + "/data/pictures/default_player_photo.jpg",
+                                   std::string(world.database().get_folder(LEAGUE_FOLDER_HTML_IMAGES)->get_os_path()) +
+                                       "/default_player_photo.jpg",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    // Runs the set: every local link and picture of every page written names a file the set lists; links into
+    // the history folder there are exactly when the set writes its history.
+    void expect_every_local_link_resolves(const char* set_name, bool with_history) {
+        ASSERT_TRUE(run_reports_set(set_name, "Creating Reports..."));
+        const std::vector<std::filesystem::path> files = listed_files(set_name);
+        std::set<std::string> listed;
+        for (const auto& file : files) listed.insert(std::filesystem::weakly_canonical(file).string());
+        const std::string history =
+            std::filesystem::weakly_canonical(world.database().get_folder(LEAGUE_FOLDER_HTML_HISTORY)->get_os_path()).string();
+        const std::regex reference(R"re((?:href|src)="([^"#?:]*)(?:[#?][^"]*)?")re");
+        int32_t pages = 0;
+        int32_t links = 0;
+        int32_t into_history = 0;
+        std::map<std::string, std::string> broken;  // target: the first page that names it
+        for (const auto& file : files) {
+            if (file.extension() != ".html") continue;
+            ++pages;
+            const std::string text = test_support::read_file(file.string());
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), reference); it != std::sregex_iterator(); ++it) {
+                const std::string target = (*it)[1].str();
+                if (target.empty() && (*it)[0].str().find('#') != std::string::npos) continue;  // within the page
+                if (target.find("//") != std::string::npos || target.rfind("mailto", 0) == 0) continue;
+                ++links;
+                const std::string resolved = std::filesystem::weakly_canonical(file.parent_path() / target).string();
+                if (resolved.rfind(history + "/", 0) == 0) ++into_history;
+                if (listed.count(resolved) == 0 && broken.count(resolved) == 0) broken[resolved] = file.filename().string();
+            }
+        }
+        EXPECT_GT(pages, 20);
+        EXPECT_GT(links, 1000);
+        EXPECT_EQ(into_history > 0, with_history) << into_history << " links into the history";
+        std::string shown;
+        int32_t n = 0;
+        for (const auto& [target, page] : broken)
+            if (++n <= 15) shown += "\n  " + target + " (from " + page + ")";
+        EXPECT_TRUE(broken.empty()) << broken.size() << " targets not written:" << shown;
+    }
 };
 
 TEST_F(OutputsReportSet, WithImagesTheSetListsEveryPictureItsPagesShow) {
@@ -305,47 +351,31 @@ TEST_F(OutputsReportSet, WithImagesTheSetListsEveryPictureItsPagesShow) {
 }
 
 TEST_F(OutputsReportSet, EveryLocalLinkOfTheDefaultSetResolves) {
-    for (int32_t i = 0; i < 6; ++i) ASSERT_NE(nullptr, world.play_until([](const SCHEDULED_GAME&) { return true; }, 1));
-    // The shipped picture of a player without a photograph, which an installed program puts beside the pages.
-    std::filesystem::copy_file(test_support::source_folder() + "/data/pictures/default_player_photo.jpg",
-                               std::string(world.database().get_folder(LEAGUE_FOLDER_HTML_IMAGES)->get_os_path()) +
-                                   "/default_player_photo.jpg",
-                               std::filesystem::copy_options::overwrite_existing);
+    play_and_lay_out_pictures();
     // The default set leaves the history out, and so do its pages' links.
     REPORTS_SET set;
     ASSERT_TRUE(set.load_settings("reports_set_online_league"));
     set.add_images = 1;
     for (REPORTS_SET_LEAGUE& entry : set.entries) EXPECT_EQ(entry.flags[7], 0);
     ASSERT_TRUE(set.save_settings());
-    ASSERT_TRUE(run_reports_set("reports_set_online_league", "Creating Reports..."));
-    const std::vector<std::filesystem::path> files = listed_files("reports_set_online_league");
-    std::set<std::string> listed;
-    for (const auto& file : files) listed.insert(std::filesystem::weakly_canonical(file).string());
-    // Every local link and picture of every page written names a file the set lists.
-    const std::regex reference(R"re((?:href|src)="([^"#?:]*)(?:[#?][^"]*)?")re");
-    int32_t pages = 0;
-    int32_t links = 0;
-    std::map<std::string, std::string> broken;  // target: the first page that names it
-    for (const auto& file : files) {
-        if (file.extension() != ".html") continue;
-        ++pages;
-        const std::string text = test_support::read_file(file.string());
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), reference); it != std::sregex_iterator(); ++it) {
-            const std::string target = (*it)[1].str();
-            if (target.empty() && (*it)[0].str().find('#') != std::string::npos) continue;  // within the page
-            if (target.find("//") != std::string::npos || target.rfind("mailto", 0) == 0) continue;
-            ++links;
-            const std::string resolved = std::filesystem::weakly_canonical(file.parent_path() / target).string();
-            if (listed.count(resolved) == 0 && broken.count(resolved) == 0) broken[resolved] = file.filename().string();
-        }
-    }
-    EXPECT_GT(pages, 20);
-    EXPECT_GT(links, 1000);
-    std::string shown;
-    int32_t n = 0;
-    for (const auto& [target, page] : broken)
-        if (++n <= 15) shown += "\n  " + target + " (from " + page + ")";
-    EXPECT_TRUE(broken.empty()) << broken.size() << " targets not written:" << shown;
+    expect_every_local_link_resolves("reports_set_online_league", false);
+}
+
+// With the history column ticked and the history reports on, the pages link into the history the set writes,
+// and every such link names a page it wrote (about 18 s).
+TEST_F(OutputsReportSet, EveryLocalLinkResolvesWithTheHistoryWritten) {
+    play_and_lay_out_pictures();
+    REPORTS_SET set;
+    ASSERT_TRUE(set.load_settings("reports_set_online_league"));
+    set.add_images = 1;
+    for (REPORTS_SET_LEAGUE& entry : set.entries) entry.flags[7] = 1;
+    // The history reports on, their pages of the text logs (transactions, injuries) left off: the pages that
+    // would link those link nothing.
+    for (SETTINGS_PROFILE_OPTION& option : set.profile->options)
+        if (std::string(option.key.c_str()).rfind("history_report_", 0) == 0) option.value = 1;
+    ASSERT_TRUE(set.profile->save());
+    ASSERT_TRUE(set.save_settings());
+    expect_every_local_link_resolves("reports_set_online_league", true);
 }
 
 }  // namespace
