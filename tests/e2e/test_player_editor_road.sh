@@ -22,7 +22,7 @@ EDITOR_TAB=575,129
 NICKNAME_FIELD=395,253
 RESULTING_STATS_BAR=700,361=67,84,114   # the editor's "Resulting Stats" title bar (white on the profile tab)
 RATINGS_EDITOR_BAR=900,163=63,83,110
-NICKNAME_IN_TITLE=385,54=29,91,44      # the "R" of the title once the nickname makes it wider
+NICKNAME_IN_TITLE=385,54=179,163,67    # the "R" of the title (the club's gold) once the nickname makes it wider
 PROGRAM_MENU=181,95
 QUIT_ITEM=171,588                      # "Quit" of the online league's longer program menu
 QUIT_YES=675,479

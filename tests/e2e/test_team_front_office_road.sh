@@ -24,7 +24,7 @@ STATS_TAB=683,129
 # row of the budget grid; two empty rows of the record box, grey and white in turn, and the light strip of its
 # title where the scouting director's panel has its dark title.
 PATIENCE_CELL=150,343
-PATIENCE_COLOUR=240,224,137
+PATIENCE_COLOUR=76,176,80
 OWNER_TITLE=95,164
 OWNER_TITLE_COLOUR=42,78,130
 REMAINING_SLIDER=576,507
