@@ -9,7 +9,7 @@
 // "make_e2e_world previous_format <league folder> <target folder>" copies a saved league folder and makes its
 // "world.dat" name the previous program generation (the previous version's import reads such a folder);
 // "make_e2e_world describe <league folder name>" prints what a road checks of that saved world (its manager's
-// club, its leagues, its date); "make_e2e_world template <league folder name> <name>" saves that saved world as
+// club and its id, its leagues, its date); "make_e2e_world template <league folder name> <name>" saves that saved world as
 // the user's world template of that name; "make_e2e_world vacancy <league folder name>" has the first club that
 // would take that world's human manager fire its general manager, so that the manager has a job to apply for
 // once he left his own club, and prints "vacancy=<club>".
@@ -178,8 +178,9 @@ int describe(const char* league_folder) {
         if (league != nullptr && league->deleted == 0) ++leagues;
     }
     const CALENDAR_DATE& date = database->world->current_date;
-    std::printf("manager_club=%s\nleagues=%d\ndate=%04d-%02d-%02d\n", club != nullptr ? club->name.c_str() : "",
-                leagues, date.year, date.month, date.day);
+    std::printf("manager_club=%s\nmanager_club_id=%d\nleagues=%d\ndate=%04d-%02d-%02d\n",
+                club != nullptr ? club->name.c_str() : "", club != nullptr ? club->team_id : 0, leagues, date.year,
+                date.month, date.day);
     database->free_database();
     stop_like_the_program();
     return 0;

@@ -21,8 +21,8 @@ CREATE_OK=678,494
 CLOSE_BUTTON=862,674
 FIGURE_GREY=138,143,153
 EDGE_NAVY=21,32,62
-TEAM_TEXT_GREEN=26,95,32
-TEAM_BAND_GREY=168,169,173
+TEAM_TEXT_GOLD=202,162,40
+TEAM_BAND_GREEN=28,94,32
 BUTTON_GREY=196,193,186
 
 make_saved_world 3
@@ -30,7 +30,7 @@ open_saved_world
 click_points "$OPTIONS_TAB" "$PICTURE_MENU" "$CARDS_ITEM"
 probe_points "the empty Baseball Cards dialog" "$FIGURE=$FIGURE_GREY" "$CARD_EDGE=$EDGE_NAVY"
 click_points "$NEW_BUTTON" "$CREATE_OK"
-probe_points "the manager's new card" "$CARD_EDGE=$TEAM_TEXT_GREEN" "$CARD_BAND=$TEAM_BAND_GREY"
+probe_points "the manager's new card" "$CARD_EDGE=$TEAM_TEXT_GOLD" "$CARD_BAND=$TEAM_BAND_GREEN"
 click_points "$CLOSE_BUTTON"
 probe_points "the options tab again" "$PICTURE_MENU=$BUTTON_GREY" "$FIGURE=255,255,255"
 

@@ -19,7 +19,7 @@ SCOREBOARD_DATE=300,215       # the scoreboard's date bar
 VISITORS_LOGO=30,241          # the scoreboard's logo of the visiting club, a link to its team page
 UPPER_BACK=22,95              # the upper bar's Back
 TEAM_LINKS_BAR=100,229        # the team page's "Links" box title
-TEAM_HEADER_GREY=172,169,178  # the team page's header banner
+TEAM_HEADER_COLOUR=29,94,30  # the team page's header banner, in the visiting club's green
 BANNER_BLUE=30,59,139
 DATE_NAVY=21,32,62
 HELP_TITLE=150,24             # the help window's title strip (the upper bar's club name without it)
@@ -38,7 +38,7 @@ probe_points "the browser page on the game's box score" "$FRAME_STRIP=$STRIP_BLU
   "$BOX_BANNER=$BANNER_BLUE" "$SCOREBOARD_DATE=$DATE_NAVY"
 
 click_points "$VISITORS_LOGO"
-probe_points "the visiting club's team page after a click on its logo" "$BOX_BANNER=$TEAM_HEADER_GREY" \
+probe_points "the visiting club's team page after a click on its logo" "$BOX_BANNER=$TEAM_HEADER_COLOUR" \
   "$TEAM_LINKS_BAR=$DATE_NAVY" "$SCOREBOARD_DATE=$PAGE_WHITE" "$FRAME_STRIP=$STRIP_BLUE"
 click_points "$UPPER_BACK"
 probe_points "the box score again after \"Back\"" "$BOX_BANNER=$BANNER_BLUE" "$SCOREBOARD_DATE=$DATE_NAVY" \

@@ -33,10 +33,10 @@ click_points "$LEAGUE_CHOOSER" "$FIRST_LEAGUE" "$LEAGUE_MENU" "$FIRST_YEAR_DRAFT
 probe_points "the draft page's rules and order" "$ORDER_TITLE=66,82,115" "$ORDER_BUTTON=184,181,172"
 
 click_points "$ROOM_TAB"
-probe_points "the draft room before the first pick" "$TEAM_ON_CLOCK_LOGO=31,59,133" "$LAST_PICK_BUTTON=255,255,255"
+probe_points "the draft room before the first pick" "$TEAM_ON_CLOCK_LOGO=234,114,17" "$LAST_PICK_BUTTON=255,255,255"
 
 click_points "$ROOM_CONTINUE_DRAFT"
-probe_points "the draft room after the first pick" "$TEAM_ON_CLOCK_LOGO=27,91,30" "$LAST_PICK_BUTTON=184,181,174"
+probe_points "the draft room after the first pick" "$TEAM_ON_CLOCK_LOGO=12,28,53" "$LAST_PICK_BUTTON=184,181,174"
 
 stop_process "$FENWOLD_PID"
 stop_process "$CHROMIUM_PID"

@@ -23,7 +23,7 @@ SEASON_CLUB=540,313
 HEADER_BLUE=30,58,138    # the league's header colours
 HEAD_DARK=21,32,62       # the tables' heading lines
 PAGE_WHITE=255,255,255
-CLUB_COLOUR=1,165,177    # the club's header colour on its season page (the seeded world's champion)
+CLUB_COLOUR=229,57,53    # the club's header colour on its season page (the seeded world's champion)
 
 # The history index: the league's header and the seasons' table, nothing below its one line.
 INDEX=(200,190=$HEADER_BLUE 280,260=$HEAD_DARK 300,316=$PAGE_WHITE)

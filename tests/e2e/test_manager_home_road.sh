@@ -17,8 +17,13 @@ MAIL_BUTTON=335,95
 ADVICE_LINK=227,223           # the preseason advice's "free agents." link (the bar of its "f")
 TIMELINE_ICON=545,181         # the season timeline's preseason picture
 PICTURE_MENU=955,716          # the options tab's "Picture" menu in the bottom bar
-UNREAD_MESSAGE=200,205        # the newest message of the mail list, unread
-OPENED_MESSAGE=440,227        # the next one, the oldest unread: the page opens it, and it is read
+UNREAD_MESSAGE=400,205        # the newest message of the mail list, unread (right of its subject)
+# The list's rows (right of their subjects): the page opens the oldest unread message, the last of the list,
+# whichever row the world's first days bring it to.
+MAIL_ROW_X=440
+MAIL_FIRST_ROW_Y=207
+MAIL_ROW_HEIGHT=21
+MAIL_ROWS=12
 LINK_BLUE=47,77,129
 PRESEASON_BLUE=91,137,197
 BUTTON_GREY=196,193,186
@@ -45,7 +50,28 @@ click_points "$HOME_TAB"
 probe_points "the home tab again" "$ADVICE_LINK=$LINK_BLUE" "$TIMELINE_ICON=$PRESEASON_BLUE"
 
 click_points "$MAIL_BUTTON"
-probe_points "the manager's mail" "$UNREAD_MESSAGE=$UNREAD_GREEN" "$OPENED_MESSAGE=$SELECTED_ROW"
+probe_points "the manager's mail" "$UNREAD_MESSAGE=$UNREAD_GREEN"
+# Every row above the opened one is unread and none below it: the opened row is the selection's light blue
+# (bluer than the list's grey empty rows, which are as near to it in each channel).
+mail_points=()
+for ((k = 0; k < MAIL_ROWS; k++)); do mail_points+=("$MAIL_ROW_X" $((MAIL_FIRST_ROW_Y + k * MAIL_ROW_HEIGHT))); done
+timeout "$(scaled 90)" python3 "$E2E_DIR/cdp_pixels.py" "$devtools_port" "$(scaled 80)" "${mail_points[@]}" \
+  >"$SCRATCH/mail_rows.log" 2>&1 || fail "no mail list: $(cat "$SCRATCH/mail_rows.log")"
+mail_rows=($(sed -n 's/^probe //p' "$SCRATCH/mail_rows.log"))
+selected_row() {
+  local IFS=,
+  local c=($1)
+  near "$1" "$SELECTED_ROW" && ((c[2] - c[0] >= 10))
+}
+opened=-1
+for ((k = 0; k < ${#mail_rows[@]}; k++)); do
+  if selected_row "${mail_rows[k]}"; then opened=$k; break; fi
+  near "${mail_rows[k]}" "$UNREAD_GREEN" || break
+done
+((opened >= 1)) || fail "the manager's mail did not open its oldest unread message: rows ${mail_rows[*]}"
+for ((k = opened + 1; k < ${#mail_rows[@]}; k++)); do
+  near "${mail_rows[k]}" "$UNREAD_GREEN" && fail "an unread message below the opened one: rows ${mail_rows[*]}"
+done
 
 click_points "$UPPER_BAR_HOME"
 probe_points "the home page from the upper bar" "$ADVICE_LINK=$LINK_BLUE"

@@ -32,7 +32,7 @@ LEAGUE_HOME=(900,231=21,32,62 500,231=21,32,62)
 ARTICLE=(430,146=30,56,140 900,580=255,255,255 500,230=255,255,255)
 # The team home page: the first leader box's heading and the club's header band; the player page: the heading of its
 # position table, and white where the team header was.
-TEAM_HOME=(480,250=19,33,62 900,188=168,169,173)
+TEAM_HOME=(480,250=19,33,62 900,188=28,94,32)
 PLAYER_PAGE=(590,462=21,32,62 300,160=255,255,255)
 
 make_saved_world 115

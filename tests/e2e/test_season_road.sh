@@ -16,9 +16,9 @@ LEAGUE_MENU=470,98
 STANDINGS_ITEM=489,180
 PLAY_MENU=865,20
 PLAY_TODAY_ITEM=720,53
-# The standings page: the title bars of both sub-leagues' first division tables and the first club's button
-# (the manager home shows its white lists there).
-STANDINGS_TABLES=(300,142=64,83,113 650,142=64,83,113 297,163=159,159,151)
+# The standings page: the title bars of both sub-leagues' first division tables and the first club's button face
+# left of its name (the manager home shows its white lists there).
+STANDINGS_TABLES=(300,142=64,83,113 650,142=64,83,113 222,163=196,193,184)
 # The manager home: its "Manager Home" button and the face of its "Auto-Play until next Week".
 MANAGER_HOME=(71,129=51,50,45 640,709=200,198,190)
 # Waits (at most a minute) until the calendar strip differs from the one kept in $1.

@@ -24,7 +24,7 @@ STATS_TAB=683,129
 # row of the budget grid; two empty rows of the record box, grey and white in turn, and the light strip of its
 # title where the scouting director's panel has its dark title.
 PATIENCE_CELL=150,343
-PATIENCE_COLOUR=242,166,90
+PATIENCE_COLOUR=76,176,80
 OWNER_TITLE=95,164
 OWNER_TITLE_COLOUR=42,78,130
 REMAINING_SLIDER=576,507
@@ -36,10 +36,10 @@ RECORD_GREY_ROW=100,616
 WHITE_ROW_COLOUR=255,255,255
 RECORD_TITLE_STRIP=30,163
 TITLE_STRIP_COLOUR=244,241,232
-# The dark cap of the owner's and of the director's portrait in the top left corner of their profiles.
+# The cap of the owner's and of the director's portrait (the club's green) in the top left corner of their profiles.
 OWNER_PORTRAIT=40,195
 DIRECTOR_PORTRAIT=40,200
-PORTRAIT_CAP_COLOUR=20,20,20
+PORTRAIT_CAP_COLOUR=22,64,24
 
 make_saved_world 115
 open_saved_world

@@ -68,11 +68,16 @@ wait_until 300 bash -c "! kill -0 $FENWOLD_PID 2>/dev/null" || fail "fenwold did
 wait "$FENWOLD_PID"
 status=$?
 [ "$status" = 0 ] || fail "fenwold ended with status $status: $(tail -20 "$SCRATCH/fenwold.log")"
-# The user's club is the first (team_1): one player's history says he left it, another's that he joined it.
+# The user's club (its id as the saved world tells it): one player's history says he left it, another's that he
+# joined it.
+described=$("${NO_DISPLAY[@]}" "$(dirname "$FENWOLD")/make_e2e_world" describe E2E.lg 2>"$SCRATCH/describe.log") ||
+  fail "the saved world: $(tail -5 "$SCRATCH/describe.log")"
+club=$(sed -n 's/^manager_club_id=//p' <<<"$described")
+[ -n "$club" ] && [ "$club" != 0 ] || fail "the saved world names no club of the user: $described"
 find "$FENWOLD_HOME" -path '*txt/players/*' -type f > "$SCRATCH/logs.txt"
 [ -s "$SCRATCH/logs.txt" ] || fail "the saved world has no player logs"
-xargs grep -l 'Was traded by the <a href="../teams/team_1.html">' < "$SCRATCH/logs.txt" > "$SCRATCH/left.txt"
-xargs grep -l 'Was traded by the <a href="../teams/team_[0-9]*.html">[^<]*</a> to the <a href="../teams/team_1.html">' \
+xargs grep -l "Was traded by the <a href=\"../teams/team_$club.html\">" < "$SCRATCH/logs.txt" > "$SCRATCH/left.txt"
+xargs grep -l "Was traded by the <a href=\"../teams/team_[0-9]*.html\">[^<]*</a> to the <a href=\"../teams/team_$club.html\">" \
   < "$SCRATCH/logs.txt" > "$SCRATCH/joined.txt"
 [ -s "$SCRATCH/left.txt" ] || fail "no saved player history says he was traded away by the user's club"
 [ -s "$SCRATCH/joined.txt" ] || fail "no saved player history says he was traded to the user's club"

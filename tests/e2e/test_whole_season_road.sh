@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end road through a whole season in a browser, as a new user plays it with the default settings: from the
 # start screen "New 2010 Major League Game" (a small preset world of the same kind: 8 clubs with a Triple A
-# affiliate each, 40 games), a name and the human managers dialog with the first club picked; then only the
+# affiliate each, 40 games), a name and the human managers dialog with the first club picked (a manager who
+# cannot be fired); then only the
 # schedule page's auto-play menu and the boxes' own buttons: "OK" for every notice, and on the draft pages
 # "Continue Draft" and "Auto-Draft". On the way it checks that the new world was saved with its manager at once,
 # that each press either moves the date on or stops with a box (never both no), that the draft log lists the picks,
@@ -19,6 +20,9 @@ NAME_OK=648,444
 SELECT_TEAM=439,403
 FIRST_LEAGUE=393,447
 FIRST_CLUB=650,450
+# "Cannot be fired": the drawn world's first club may have a season bad enough for its owner to let the manager
+# go, which would leave the road's next season without a club to play for.
+CANNOT_BE_FIRED=301,381
 MANAGERS_OK=858,604
 # The calendar strip's schedule button, the schedule page's "Auto-Play..." menu and its "... until next Month".
 STRIP_SCHEDULE=303,20
@@ -68,7 +72,7 @@ save_screen managers.png
 probe_points "the human managers dialog" "150,158=29,56,101" "760,300=255,255,255"
 click_points "$SELECT_TEAM" "$FIRST_LEAGUE"
 save_screen clubs.png
-click_points "$FIRST_CLUB" "$MANAGERS_OK"
+click_points "$FIRST_CLUB" "$CANNOT_BE_FIRED" "$MANAGERS_OK"
 wait_for_game_frame
 
 # The new world is on disk with its manager at once: its managers' file is not the preset's.

@@ -1,13 +1,18 @@
-// Makes the preset game that "New 2010 Major League Game" copies: a new fictional world of one major
-// league of 30 clubs with an affiliate at each minor level (Triple A to Rookie League), starting in 2010,
-// saved as a ".quick" folder with its "description.txt". The world is made from the shipped world data (the
-// data folder's "database").
+// Makes the preset game that "New 2010 Major League Game" copies: a new fictional world starting in 2010
+// in the shape of that year's major leagues: two sub-leagues, the one of 14 clubs (East 5, Central 5,
+// West 4) with the designated hitter, the other of 16 (East 5, Central 6, West 5) without, in the cities
+// of 2010's major-league clubs, each division holding the clubs its longitude gives; 162 games a club with
+// inter-league play (the shipped schedule of that shape); each club with an affiliate at each minor level
+// (Triple A to Rookie League, one league of three divisions each). The clubs' nicknames, colours, logos
+// and players are drawn as in every fictional world. It is saved as a ".quick" folder with its
+// "description.txt", made from the shipped world data and schedules (the data folder's "database" and
+// "schedules").
 //
 // Usage: make_quickstart_game <data folder> <preset folder> [seed] [small]
 // The build runs it (CMakeLists.txt) into quickstart_games/Majors.quick beside the program. The folder is
-// written anew, beside the old one first, so a failed run leaves the old one whole. "small" makes the same
-// kind of world in little (8 clubs in two divisions, each with a Triple A affiliate, 40 games a club), which
-// the browser road through a whole season starts.
+// written anew, beside the old one first, so a failed run leaves the old one whole. "small" makes a
+// fictional world in little (8 clubs of drawn cities in two divisions, each with a Triple A affiliate, 40
+// games a club), which the browser road through a whole season starts.
 #include <stdlib.h>
 
 #include <cstdio>
@@ -19,6 +24,7 @@
 
 #include "creation/creation_player_services.h"
 #include "creation/new_world.h"
+#include "creation/team_cities.h"
 #include "creation/team_logos.h"
 #include "database/database.h"
 #include "mytools/ui_services.h"
@@ -31,12 +37,39 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* DESCRIPTION =
-    "A new fictional world of 2010: one major league of 30 clubs in three divisions of ten,\r\n"
-    "each club with a farm system of five affiliates (Triple A, Double A, Single A, Short Season A and\r\n"
-    "Rookie League). Every roster is filled; choose a club and take over its front office.\r\n";
+    "A new fictional world of 2010 in the shape of that year's major leagues: 30 clubs in the cities\r\n"
+    "of 2010's major-league clubs, in two leagues of three divisions each, named by region. The Charter\r\n"
+    "League (14 clubs: East 5, Central 5, West 4) plays with the designated hitter, the Crown League\r\n"
+    "(16 clubs: East 5, Central 6, West 5) without. 162 games a club, inter-league games included.\r\n"
+    "Each club has a farm system of five affiliates (Triple A, Double A, Single A, Short Season A and\r\n"
+    "Rookie League). Nicknames, colours and players are fictional. Every roster is filled; choose a club\r\n"
+    "and take over its front office.\r\n";
 constexpr const char* SMALL_DESCRIPTION =
     "A small fictional world of 2010: one major league of 8 clubs in two divisions of four, each club\r\n"
     "with a Triple A affiliate, 40 games a club. Choose a club and take over its front office.\r\n";
+
+// The cities of 2010's major-league clubs: the sub-league with the designated hitter first. Two clubs
+// play in New York and two in Chicago, two in the Los Angeles area (Los Angeles, Anaheim) and two in the
+// San Francisco Bay area (San Francisco, Oakland); Toronto is Canada's.
+const std::vector<std::vector<NAMED_CITY>> CITIES_OF_2010 = {
+    {{"Baltimore", ""},  {"Boston", ""},      {"New York", ""},    {"Tampa", ""},       {"Toronto", "Canada"},
+     {"Chicago", ""},    {"Cleveland", ""},   {"Detroit", ""},     {"Kansas City", ""}, {"Minneapolis", ""},
+     {"Anaheim", ""},    {"Oakland", ""},     {"Seattle", ""},     {"Arlington", ""}},
+    {{"Atlanta", ""},    {"Miami", ""},       {"New York", ""},    {"Philadelphia", ""}, {"Washington", ""},
+     {"Chicago", ""},    {"Cincinnati", ""},  {"Houston", ""},     {"Milwaukee", ""},   {"Pittsburgh", ""},
+     {"St. Louis", ""},  {"Phoenix", ""},     {"Denver", ""},      {"Los Angeles", ""}, {"San Diego", ""},
+     {"San Francisco", ""}}};
+
+// The sizes of the 2010 divisions: East, Central, West of each sub-league.
+LEAGUE_STRUCTURE structure_of_2010() {
+    LEAGUE_STRUCTURE structure;
+    structure.values[0] = 2;
+    structure.values[1] = structure.values[2] = 3;
+    const int32_t sizes[2][3] = {{5, 5, 4}, {5, 6, 5}};
+    for (int32_t s = 0; s < 2; ++s)
+        for (int32_t d = 0; d < 3; ++d) structure.values[3 + 50 * s + d] = sizes[s][d];
+    return structure;
+}
 
 // The boxes of the making go to standard error, answered with their default.
 class ERROR_OUTPUT : public QUIET_UI_SERVICES {
@@ -79,6 +112,7 @@ int main(int argc, char** argv) {
     fs::create_directories(root / "saved", failed);
     if (!failed) fs::create_directories(root / "custom", failed);
     if (!failed) fs::copy(data / "database", root / "custom" / "database", fs::copy_options::recursive, failed);
+    if (!failed) fs::copy(data / "schedules", root / "custom" / "schedules", fs::copy_options::recursive, failed);
     if (failed) return fail("the scratch folders cannot be made: " + failed.message());
     setenv("FENWOLD_HOME", root.c_str(), 1);
     for (const auto& [alias, name] : {std::pair{"$MYCUSTDATA", "custom"}, std::pair{"$MYAPPDATA", "custom"},
@@ -95,9 +129,18 @@ int main(int argc, char** argv) {
     NEW_WORLD_SETTINGS settings;
     settings.game_name = "Majors";
     settings.start_year = 2010;
-    settings.structure = small ? LEAGUE_STRUCTURE::uniform(1, 2, 4) : LEAGUE_STRUCTURE::uniform(1, 3, 10);
-    settings.affiliate_levels = small ? std::vector<int32_t>{2} : std::vector<int32_t>{2, 3, 4, 5, 6};
-    if (small) settings.games_per_team = 40;
+    if (small) {
+        settings.structure = LEAGUE_STRUCTURE::uniform(1, 2, 4);
+        settings.affiliate_levels = {2};
+        settings.games_per_team = 40;
+    } else {
+        settings.structure = structure_of_2010();
+        settings.sub_league_cities = CITIES_OF_2010;
+        settings.designated_hitter = {true, false};
+        settings.inter_league = true;
+        settings.affiliate_levels = {2, 3, 4, 5, 6};
+        settings.affiliate_structure = LEAGUE_STRUCTURE::uniform(1, 3, 10);
+    }
     settings.inaugural_draft = false;
     DATABASE* database = create_new_fictional_world(settings, seed);
     if (database == nullptr) return fail("the world could not be made");

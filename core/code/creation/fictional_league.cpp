@@ -408,10 +408,11 @@ int32_t create_fictional_league(DATABASE& database, const LEAGUE_STRUCTURE& stru
         }
     }
 
-    // 8. Into the world; cities and nicknames.
+    // 8. Into the world; cities, the divisions of a new league by its clubs' places, and nicknames.
     if (template_league == nullptr) world.leagues.add(league);
     database.clear_league_cache();
     assign_random_team_cities(league->league_id, database);
+    if (template_league == nullptr) place_divisions_by_geography(database, *league);
     assign_random_team_nicknames(database, league->league_id, nullptr);
     return league->league_id;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <random>
 
 #include "creation/fictional_rosters.h"
 #include "creation/names_import.h"
@@ -23,6 +24,7 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "mytools/log_file.h"
 #include "mytools/ui_services.h"
 #include "zirk/folder.h"
 #include "zirk/font.h"
@@ -74,7 +76,8 @@ std::string first_free_game_name() {
     return name;
 }
 
-DATABASE* create_new_game_database() {
+DATABASE* create_new_game_database(std::optional<uint32_t> seed) {
+    zirk_srand(seed.has_value() ? *seed : std::random_device{}());
     if (gs_setup_database != nullptr && gs_setup_database != gs_game_database) delete gs_setup_database;
     gs_setup_database = nullptr;
     auto* database = new DATABASE("default.lg");
@@ -272,8 +275,7 @@ std::string add_minor_leagues(DATABASE& database, int32_t parent_league_id, cons
 }
 
 DATABASE* create_new_fictional_world(const NEW_WORLD_SETTINGS& settings, uint32_t seed) {
-    zirk_srand(seed);
-    DATABASE* database = create_new_game_database();
+    DATABASE* database = create_new_game_database(seed);
     WORLD& world = *database->world;
     world.world_start_year = settings.start_year;
     world.current_date.set_date_time(1, settings.start_year, 1, 0, 0, 0);
@@ -284,8 +286,21 @@ DATABASE* create_new_fictional_world(const NEW_WORLD_SETTINGS& settings, uint32_
     league->start_fantasy_draft = settings.inaugural_draft ? 1 : 0;
     league->rules_active_roster_limit = static_cast<int16_t>(settings.roster_limit);
     if (settings.games_per_team > 0) league->rules_schedule_games_per_team = static_cast<int16_t>(settings.games_per_team);
+    if (!settings.sub_league_cities.empty() &&
+        !place_clubs_in_named_cities(*database, *league, settings.sub_league_cities)) {
+        add_to_log_file("create_new_fictional_world", "a club's city is not in the world; no world made", true);
+        return nullptr;
+    }
+    for (int32_t s = 0; s < league->sub_leagues.get_count(); ++s) {
+        if (s < static_cast<int32_t>(settings.designated_hitter.size()))
+            league->sub_leagues.get_as<SUB_LEAGUE>(s)->designated_hitter = settings.designated_hitter[s] ? 1 : 0;
+    }
+    if (settings.inter_league) {
+        league->rules_schedule_inter_league = 1;
+        league->rules_schedule_balanced = 0;
+    }
     for (int32_t level : settings.affiliate_levels) {
-        const LEAGUE_STRUCTURE affiliate = settings.structure;
+        const LEAGUE_STRUCTURE affiliate = settings.affiliate_structure.value_or(settings.structure);
         create_fictional_league(*database, affiliate, league_id, level, 0, nullptr);
     }
     if (!settings.manager_first_name.empty() || !settings.manager_last_name.empty()) {

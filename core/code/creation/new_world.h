@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "creation/fictional_league.h"
+#include "creation/team_cities.h"
 
 class DATABASE;
 class LEAGUE;
@@ -16,11 +18,12 @@ class LEAGUE;
 // ("$SAVEDGAMES/<name>.lg") does not exist.
 std::string first_free_game_name();
 // Deletes the previous setup database (unless it is the game database) and
-// makes a new one: league file "default.lg", its world starting 1 January
-// 2010 (start year 2010), the nations, cities, injuries, schools and names
-// of the world text database, the first free game name. It becomes
-// gs_setup_database and is returned.
-DATABASE* create_new_game_database();
+// makes a new one: the game's generator seeded with the seed given, else
+// afresh (so two new worlds differ), league file "default.lg", its world
+// starting 1 January 2010 (start year 2010), the nations, cities, injuries,
+// schools and names of the world text database, the first free game name.
+// It becomes gs_setup_database and is returned.
+DATABASE* create_new_game_database(std::optional<uint32_t> seed = std::nullopt);
 
 // The first failed check of a new world: its message and help id.
 struct NEW_WORLD_CHECK {
@@ -55,8 +58,16 @@ struct NEW_WORLD_SETTINGS {
     std::string game_name;  // empty: the first free "New Game" name
     int32_t start_year = 2010;
     LEAGUE_STRUCTURE structure = LEAGUE_STRUCTURE::uniform(2, 2, 4);
-    // Affiliated levels below the league (2 Triple A .. 6 Rookie League).
+    // Given, the cities of each sub-league's clubs (the divisions then follow their places); else drawn.
+    std::vector<std::vector<NAMED_CITY>> sub_league_cities;
+    // The sub-leagues that play with the designated hitter (none beyond the list).
+    std::vector<bool> designated_hitter;
+    // The sub-leagues play each other (an unbalanced schedule with inter-league games).
+    bool inter_league = false;
+    // Affiliated levels below the league (2 Triple A .. 6 Rookie League), each of the affiliate
+    // structure (none: the league's).
     std::vector<int32_t> affiliate_levels;
+    std::optional<LEAGUE_STRUCTURE> affiliate_structure;
     // The league starts with an inaugural draft (else its teams get their
     // players directly).
     bool inaugural_draft = true;

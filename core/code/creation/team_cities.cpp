@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "creation/team_colours.h"
 #include "database/database.h"
@@ -364,5 +367,271 @@ bool relocate_team_to_new_city(DATABASE& database, int32_t league_id, TEAM& team
     team.secondary_color = 2;
     team.text_color = 0;
     create_default_colors_and_logo(database, team);
+    return true;
+}
+
+namespace {
+
+// Where a division or sub-league named after the compass lies: north and south by latitude, the others by
+// their rank from east to west.
+enum class COMPASS { NONE, NORTH, SOUTH, BAND };
+struct COMPASS_PLACE {
+    COMPASS kind = COMPASS::NONE;
+    int32_t rank = 0;  // BAND: 0 Atlantic .. 5 Pacific
+};
+
+COMPASS_PLACE compass_of(const char* name) {
+    std::string text = name != nullptr ? name : "";
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    auto has = [&text](const char* word) { return text.find(word) != std::string::npos; };
+    if (has("north")) return {COMPASS::NORTH, 0};
+    if (has("south")) return {COMPASS::SOUTH, 0};
+    static const char* const bands[] = {"atlantic", "east", "central", "mountain", "west", "pacific"};
+    for (int32_t rank = 0; rank < 6; ++rank)
+        if (has(bands[rank])) return {COMPASS::BAND, rank};
+    return {};
+}
+
+struct PLACED_TEAM {
+    TEAM* team;
+    double latitude;
+    double longitude;
+};
+
+// The groups' clubs swapped until no swap of two clubs of two groups brings the clubs of the groups nearer to
+// each other (the sum of the miles between every two clubs of a group, over all groups) without changing the
+// groups' order on the map: a northern group's mean latitude stays above every other group's, a southern's
+// below, and the bands' mean longitudes keep their order from east to west. Bands alone on the map would
+// give a division clubs a continent apart from north to south. Leagues of more clubs than a division table
+// sensibly holds stay in their bands.
+void draw_groups_together(std::vector<std::vector<PLACED_TEAM>>& groups, const std::vector<COMPASS_PLACE>& places,
+                          const std::vector<size_t>& bands) {
+    std::vector<PLACED_TEAM> clubs;
+    std::vector<size_t> group_of;
+    for (size_t g = 0; g < groups.size(); ++g) {
+        for (const PLACED_TEAM& club : groups[g]) {
+            clubs.push_back(club);
+            group_of.push_back(g);
+        }
+    }
+    const size_t n = clubs.size();
+    if (n < 3 || n > 256 || groups.size() < 2) return;
+    std::vector<int32_t> miles(n * n, 0);
+    for (size_t a = 0; a < n; ++a)
+        for (size_t b = a + 1; b < n; ++b)
+            miles[a * n + b] = miles[b * n + a] =
+                get_great_circle_miles(static_cast<float>(clubs[a].latitude), static_cast<float>(clubs[a].longitude),
+                                       static_cast<float>(clubs[b].latitude), static_cast<float>(clubs[b].longitude));
+    // The miles from a club to the clubs of a group, itself and one other club left out.
+    auto to_group = [&](size_t club, size_t group, size_t without) {
+        int64_t sum = 0;
+        for (size_t other = 0; other < n; ++other)
+            if (group_of[other] == group && other != club && other != without) sum += miles[club * n + other];
+        return sum;
+    };
+    auto in_order = [&]() {
+        std::vector<double> latitude(groups.size(), 0.0), longitude(groups.size(), 0.0);
+        std::vector<int32_t> count(groups.size(), 0);
+        for (size_t c = 0; c < n; ++c) {
+            latitude[group_of[c]] += clubs[c].latitude;
+            longitude[group_of[c]] += clubs[c].longitude;
+            ++count[group_of[c]];
+        }
+        for (size_t g = 0; g < groups.size(); ++g) {
+            if (count[g] == 0) continue;
+            latitude[g] /= count[g];
+            longitude[g] /= count[g];
+        }
+        for (size_t g = 0; g < groups.size(); ++g) {
+            for (size_t h = 0; h < groups.size(); ++h) {
+                if (g == h || count[g] == 0 || count[h] == 0) continue;
+                if (places[g].kind == COMPASS::NORTH && places[h].kind != COMPASS::NORTH && latitude[g] < latitude[h])
+                    return false;
+                if (places[g].kind == COMPASS::SOUTH && places[h].kind != COMPASS::SOUTH && latitude[g] > latitude[h])
+                    return false;
+            }
+        }
+        for (size_t i = 0; i + 1 < bands.size(); ++i) {
+            if (count[bands[i]] == 0 || count[bands[i + 1]] == 0) continue;
+            if (longitude[bands[i]] < longitude[bands[i + 1]]) return false;
+        }
+        return true;
+    };
+    for (int32_t pass = 0; pass < 50; ++pass) {
+        bool swapped = false;
+        for (size_t a = 0; a < n; ++a) {
+            for (size_t b = a + 1; b < n; ++b) {
+                const size_t ga = group_of[a];
+                const size_t gb = group_of[b];
+                if (ga == gb) continue;
+                const int64_t before = to_group(a, ga, a) + to_group(b, gb, b);
+                const int64_t after = to_group(a, gb, b) + to_group(b, ga, a);
+                if (after >= before) continue;
+                std::swap(group_of[a], group_of[b]);
+                if (in_order()) {
+                    swapped = true;
+                } else {
+                    std::swap(group_of[a], group_of[b]);
+                }
+            }
+        }
+        if (!swapped) break;
+    }
+    for (auto& group : groups) group.clear();
+    for (size_t c = 0; c < n; ++c) groups[group_of[c]].push_back(clubs[c]);
+}
+
+// Splits the clubs into groups of the given names and sizes by the compass (see place_divisions_by_geography).
+std::vector<std::vector<PLACED_TEAM>> split_by_compass(std::vector<PLACED_TEAM> pool,
+                                                       const std::vector<std::string>& names,
+                                                       const std::vector<int32_t>& sizes) {
+    std::vector<std::vector<PLACED_TEAM>> groups(names.size());
+    std::vector<COMPASS_PLACE> places;
+    bool every_named = true;
+    for (const std::string& name : names) {
+        places.push_back(compass_of(name.c_str()));
+        every_named = every_named && places.back().kind != COMPASS::NONE;
+    }
+    auto take = [&pool](size_t count, std::vector<PLACED_TEAM>& into) {
+        count = std::min(count, pool.size());
+        into.assign(pool.begin(), pool.begin() + static_cast<std::ptrdiff_t>(count));
+        pool.erase(pool.begin(), pool.begin() + static_cast<std::ptrdiff_t>(count));
+    };
+    for (const COMPASS kind : {COMPASS::NORTH, COMPASS::SOUTH}) {
+        for (size_t g = 0; g < names.size(); ++g) {
+            if (places[g].kind != kind) continue;
+            std::stable_sort(pool.begin(), pool.end(), [kind](const PLACED_TEAM& a, const PLACED_TEAM& b) {
+                return kind == COMPASS::NORTH ? a.latitude > b.latitude : a.latitude < b.latitude;
+            });
+            take(static_cast<size_t>(sizes[g]), groups[g]);
+        }
+    }
+    std::vector<size_t> bands;
+    for (size_t g = 0; g < names.size(); ++g)
+        if (places[g].kind != COMPASS::NORTH && places[g].kind != COMPASS::SOUTH) bands.push_back(g);
+    // Divisions of names of their own lie from east to west in their order.
+    if (every_named) {
+        std::stable_sort(bands.begin(), bands.end(),
+                         [&places](size_t a, size_t b) { return places[a].rank < places[b].rank; });
+    }
+    std::stable_sort(pool.begin(), pool.end(),
+                     [](const PLACED_TEAM& a, const PLACED_TEAM& b) { return a.longitude > b.longitude; });
+    for (const size_t g : bands) take(static_cast<size_t>(sizes[g]), groups[g]);
+    draw_groups_together(groups, places, bands);
+    return groups;
+}
+
+}  // namespace
+
+void place_divisions_by_geography(DATABASE& database, LEAGUE& league) {
+    auto placed = [&database](TEAM* team) {
+        const NATION* nation = nation_of(database, team->nation_id);
+        const CITY* city = nation != nullptr ? find_city(*nation, team->city_id) : nullptr;
+        return PLACED_TEAM{team, city != nullptr ? city->latitude : 0.0, city != nullptr ? city->longitude : 0.0};
+    };
+    const int32_t sub_count = league.sub_leagues.get_count();
+    std::vector<std::vector<PLACED_TEAM>> by_sub_league(static_cast<size_t>(sub_count));
+    std::vector<std::string> sub_names;
+    std::vector<int32_t> sub_sizes;
+    bool compass_sub_leagues = sub_count > 1;
+    for (int32_t s = 0; s < sub_count; ++s) {
+        const auto* sub_league = league.sub_leagues.get_as<SUB_LEAGUE>(s);
+        int32_t size = 0;
+        for (int32_t d = 0; sub_league != nullptr && d < sub_league->divisions.get_count(); ++d) {
+            const DIVISION* division = sub_league->get_division(d);
+            for (int32_t t = 0; division != nullptr && t < division->get_team_count(); ++t) {
+                if (TEAM* team = database.get_team(division->get_team_id(t))) {
+                    by_sub_league[static_cast<size_t>(s)].push_back(placed(team));
+                    ++size;
+                }
+            }
+        }
+        sub_names.emplace_back(sub_league != nullptr ? sub_league->name.c_str() : "");
+        sub_sizes.push_back(size);
+        compass_sub_leagues = compass_sub_leagues && compass_of(sub_names.back().c_str()).kind != COMPASS::NONE;
+    }
+    if (compass_sub_leagues) {
+        std::vector<PLACED_TEAM> all;
+        for (const auto& teams : by_sub_league) all.insert(all.end(), teams.begin(), teams.end());
+        by_sub_league = split_by_compass(std::move(all), sub_names, sub_sizes);
+    }
+    for (int32_t s = 0; s < sub_count; ++s) {
+        auto* sub_league = league.sub_leagues.get_as<SUB_LEAGUE>(s);
+        if (sub_league == nullptr) continue;
+        std::vector<std::string> names;
+        std::vector<int32_t> sizes;
+        for (int32_t d = 0; d < sub_league->divisions.get_count(); ++d) {
+            const DIVISION* division = sub_league->get_division(d);
+            names.emplace_back(division != nullptr ? division->name.c_str() : "");
+            sizes.push_back(division != nullptr ? division->get_team_count() : 0);
+        }
+        const auto groups = split_by_compass(by_sub_league[static_cast<size_t>(s)], names, sizes);
+        for (int32_t d = 0; d < sub_league->divisions.get_count(); ++d) {
+            DIVISION* division = sub_league->get_division(d);
+            if (division == nullptr) continue;
+            division->teams.clear();
+            for (const PLACED_TEAM& club : groups[static_cast<size_t>(d)]) {
+                club.team->sub_league_id = s;
+                division->add_team_id(club.team->team_id);
+            }
+        }
+    }
+}
+
+void distinguish_shared_abbreviations(DATABASE& database, const LEAGUE& league) {
+    const std::vector<TEAM*> teams = league_teams(database, league);
+    std::map<std::string, std::vector<TEAM*>> by_abbreviation;
+    for (TEAM* team : teams) by_abbreviation[team->abbr.c_str()].push_back(team);
+    for (auto& [abbreviation, sharing] : by_abbreviation) {
+        if (sharing.size() < 2) continue;
+        std::map<std::string, int32_t> made;
+        for (TEAM* team : sharing) {
+            const char* nickname = team->nickname.c_str();
+            std::string text = abbreviation;
+            if (nickname != nullptr && nickname[0] != '\0')
+                text += static_cast<char>(std::toupper(static_cast<unsigned char>(nickname[0])));
+            if (made[text]++ > 0) text += std::to_string(made[text]);
+            team->abbr = text.c_str();
+        }
+    }
+}
+
+bool place_clubs_in_named_cities(DATABASE& database, LEAGUE& league,
+                                 const std::vector<std::vector<NAMED_CITY>>& sub_league_cities) {
+    struct PLACE {
+        TEAM* team;
+        int32_t nation_id;
+        const CITY* city;
+    };
+    std::vector<PLACE> places;
+    for (int32_t s = 0; s < league.sub_leagues.get_count() && s < static_cast<int32_t>(sub_league_cities.size());
+         ++s) {
+        const auto* sub_league = league.sub_leagues.get_as<SUB_LEAGUE>(s);
+        const std::vector<NAMED_CITY>& cities = sub_league_cities[static_cast<size_t>(s)];
+        size_t next = 0;
+        for (int32_t d = 0; sub_league != nullptr && d < sub_league->divisions.get_count(); ++d) {
+            const DIVISION* division = sub_league->get_division(d);
+            for (int32_t t = 0; division != nullptr && t < division->get_team_count() && next < cities.size();
+                 ++t, ++next) {
+                TEAM* team = database.get_team(division->get_team_id(t));
+                if (team == nullptr) continue;
+                const NAMED_CITY& named = cities[next];
+                const int32_t nation_id =
+                    named.nation.empty() ? league.nation_id : database.get_nation_id(named.nation.c_str());
+                const NATION* nation = nation_of(database, nation_id);
+                const int32_t city_id = nation != nullptr ? database.get_city_id(named.city.c_str(), nation_id) : 0;
+                const CITY* city = nation != nullptr ? find_city(*nation, city_id) : nullptr;
+                if (city == nullptr) return false;
+                places.push_back({team, nation_id, city});
+            }
+        }
+    }
+    for (const PLACE& place : places) {
+        place.team->nation_id = place.nation_id;
+        place_team_in_city(*place.team, league, *place.city);
+    }
+    place_divisions_by_geography(database, league);
+    assign_random_team_nicknames(database, league.league_id, nullptr);
+    distinguish_shared_abbreviations(database, league);
     return true;
 }

@@ -40,6 +40,26 @@ std::vector<TEAM*> league_teams(DATABASE& database, const LEAGUE& league);
 // room). College and high-school teams add " College" and " HS". Teams
 // carrying the identity marker keep theirs.
 void assign_random_team_cities(int32_t league_id, DATABASE& database);
+// The league's clubs take the divisions their places give them. In each sub-league the divisions named
+// after the compass are filled from the clubs of those regions: "North" and "South" with the northernmost
+// and southernmost clubs, then "Atlantic", "East", "Central", "Mountain", "West" and "Pacific" (others in
+// their order) with the clubs in bands from east to west, each band as large as its division. Sub-leagues
+// named after the compass (a minor league's conferences) are first filled the same way from all the clubs;
+// other sub-leagues keep theirs. A club without a city counts as lying at 0/0.
+void place_divisions_by_geography(DATABASE& database, LEAGUE& league);
+// A city given by its name and its nation's ("": the league's).
+struct NAMED_CITY {
+    std::string city;
+    std::string nation;
+};
+// The clubs of each sub-league of the league take the cities given for it, in their order (a sub-league
+// without a list, or a club beyond its list, keeps its city); then the divisions their places give, new
+// nicknames and abbreviations distinct in the league. False, the league unchanged, when a city is unknown.
+bool place_clubs_in_named_cities(DATABASE& database, LEAGUE& league,
+                                 const std::vector<std::vector<NAMED_CITY>>& sub_league_cities);
+// Two or more clubs of the league sharing an abbreviation (two clubs of one city) each add the first
+// letter of their nickname to it.
+void distinguish_shared_abbreviations(DATABASE& database, const LEAGUE& league);
 // team_nick_names.txt read line by line; with out, one random line written
 // into it (when there is one); without, every team of the league takes a
 // line that no other team takes (marked teams keep theirs and lose the

@@ -266,6 +266,8 @@ bool get_leader_box(int32_t id, bool is_league, int32_t category) {
             tie->set_token_value("VALUE2", values[static_cast<size_t>(l.index)].c_str());
             filled = tie->get_work_buffer();
         }
+        // A leader no club holds now (released since) is named without a link to a club page.
+        filled = without_links_to(filled, "../teams/team_.html");
         box->set_token_value(("LINE" + std::to_string(k + 1)).c_str(), filled.c_str());
     }
     g_report_text = box->get_work_buffer();

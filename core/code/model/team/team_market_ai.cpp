@@ -97,6 +97,14 @@ std::vector<PLAYER*>& counted_as_ours() {
     return list;
 }
 
+// Each evaluation of the market judges its free agents' positions afresh: a position left by an earlier
+// evaluation (another club's, an earlier day's) is no part of a saved world, so a loaded world would judge
+// the player anew and the two would go different ways.
+void forget_market_positions(const PTRARRAY& market) {
+    for (int32_t i = 0; i < market.get_count(); ++i)
+        if (PLAYER* p = market.get_as<PLAYER>(i)) p->ai_position = 0;
+}
+
 bool in_candidates(const PLAYER* player) {
     const std::vector<PLAYER*>& list = counted_as_ours();
     return std::find(list.begin(), list.end(), player) != list.end();
@@ -283,6 +291,7 @@ bool TEAM::sign_free_agents_ai() {
         int32_t counts[TABLE_ENTRIES] = {};
         count_ideal_roster(counts);
         PTRARRAY& market = governing->free_agent_list;
+        forget_market_positions(market);
         for (int32_t i = 0; offers != nullptr && i < market.get_count(); ++i) {
             PLAYER* p = market.get_as<PLAYER>(i);
             if (p == nullptr || p->free_agent == 0 || p->last_organization_id == head->team_id || p->injury_left != 0)
@@ -566,6 +575,7 @@ bool TEAM::sign_offseason_free_agents_ai() {
     const int32_t days_to_start =
         world != nullptr ? CALENDAR_DATE::get_days_difference(league->start_date, world->current_date) : 0;
     PTRARRAY& market = league->free_agent_list;
+    forget_market_positions(market);
     for (int32_t i = 0; offers != nullptr && i < market.get_count(); ++i) {
         PLAYER* p = market.get_as<PLAYER>(i);
         if (p == nullptr || p->free_agent == 0 || (p->position == POSITION_DESIGNATED_HITTER && !dh)) continue;

@@ -61,6 +61,19 @@ void set_row_tokens(TEMPLATES_ENGINE* row, size_t index, const PLAYER& player, i
     row->set_token_number("Game_ID", performance.game_id);
 }
 
+// The row without links to club pages the report set writes none of: an All-Star team's (an All-Star game is
+// counted like any other) or a club no longer in the world.
+std::string without_unwritten_club_links(const std::string& row, int32_t team_id, const SCHEDULED_GAME& game) {
+    std::string out = row;
+    const int32_t opponent_id = team_id == game.away_team ? game.home_team : game.away_team;
+    for (const int32_t id : {team_id, opponent_id}) {
+        const TEAM* team = gs_game_database->get_team(id);
+        if (team == nullptr) out = without_links_to(out, "../teams/team_.html");
+        else if (team->allstar_team != 0) out = without_team_page_links(out, id);
+    }
+    return out;
+}
+
 }  // namespace
 
 int16_t batting_performance_score(const BASIC_BATTING_STATS& line) {
@@ -123,7 +136,8 @@ ZIRK_STRING build_league_top_performances_report(int32_t league_id) {
         batter_row->set_token_number("HR", line->hr);
         if (shade) batter_row->set_token_value("CLASS", "g");
         shade = !shade;
-        batters += without_missing_box_score_link(batter_row->get_work_buffer(), batting[i].game_id);
+        batters += without_missing_box_score_link(
+            without_unwritten_club_links(batter_row->get_work_buffer(), line->team_id, *game), batting[i].game_id);
     }
     for (size_t i = 0; i < pitching.size() && i < SHOWN; ++i) {
         PLAYER* player = db.get_player(pitching[i].player_id);
@@ -141,7 +155,8 @@ ZIRK_STRING build_league_top_performances_report(int32_t league_id) {
         pitcher_row->set_token_number("K", line->k);
         if (shade) pitcher_row->set_token_value("CLASS", "g");
         shade = !shade;
-        pitchers += without_missing_box_score_link(pitcher_row->get_work_buffer(), pitching[i].game_id);
+        pitchers += without_missing_box_score_link(
+            without_unwritten_club_links(pitcher_row->get_work_buffer(), line->team_id, *game), pitching[i].game_id);
     }
     p.page->set_token_value("LINES_BATTERS", batters.c_str());
     p.page->set_token_value("LINES_PITCHERS", pitchers.c_str());

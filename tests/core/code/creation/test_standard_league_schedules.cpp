@@ -64,8 +64,7 @@ std::map<int32_t, std::pair<int32_t, int32_t>> divisions_of(const LEAGUE& league
 }
 
 TEST_F(StandardLeagueSchedules, AMajorGroupWorldPlaysTheShippedSchedules) {
-    zirk_srand(11);
-    database = create_new_game_database();
+    database = create_new_game_database(11);
     ASSERT_NE(database, nullptr);
     ASSERT_TRUE(create_standard_league_group(*database, STANDARD_MAJOR, true));
     ASSERT_TRUE(start_new_world(*database, false));

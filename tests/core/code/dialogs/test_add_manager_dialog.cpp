@@ -70,8 +70,7 @@ protected:
         local_user().manager_first_name = "Pat";
         local_user().manager_last_name = "Doe";
         local_user().manager_birth_date.set_date(5, 1970, 12);
-        zirk_srand(3);
-        setup_ = create_new_game_database();
+        setup_ = create_new_game_database(3);
         setup_->world->current_date.set_date(3, 2012, 1);
         create_fictional_league(*setup_, LEAGUE_STRUCTURE::uniform(2, 2, 4), 0, 1, 0, nullptr);
     }

@@ -75,7 +75,7 @@ protected:
         apply_screen_area_layout();
         new UPPER_AREA_PAGE();
         new LOWER_AREA_PAGE();
-        ASSERT_NE(create_new_game_database(), nullptr);
+        ASSERT_NE(create_new_game_database(20100), nullptr);
         open_new_game_page(false, false);
         frame(3);
         ASSERT_NE(page(), nullptr);

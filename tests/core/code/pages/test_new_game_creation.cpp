@@ -94,8 +94,7 @@ protected:
     // A seeded setup: a game name, one league of the structure, one manager on its first team, no hidden
     // players (a world of the few teams alone).
     DATABASE& make_setup(const char* name, const LEAGUE_STRUCTURE& structure, uint32_t seed = 7) {
-        zirk_srand(seed);
-        DATABASE& setup = *create_new_game_database();
+        DATABASE& setup = *create_new_game_database(seed);
         setup.set_game_name(name);
         setup.world->hidden_players_enabled = 0;
         league_id_ = create_fictional_league(setup, structure, 0, 1, 0, nullptr);

@@ -761,7 +761,11 @@ TEST_F(FrontOfficeTest, PitchingLeadersRelieversInningsAndTheMenu) {
     const uint8_t games[4] = {1, 2, 3, 4};
     const uint8_t starts[4] = {0, 0, 1, 1};
     for (int32_t i = 0; i < 4; ++i) pitch(*pitchers[i], games[i], starts[i], 0);
-    EXPECT_EQ(listed(603, 0, 1), (std::vector<int32_t>{pitchers[1]->id, pitchers[3]->id}));
+    // (Which ones, whatever the order of their tie.)
+    std::vector<int32_t> relievers = listed(603, 0, 1);
+    std::sort(relievers.begin(), relievers.end());
+    EXPECT_EQ(relievers, (std::vector<int32_t>{std::min(pitchers[1]->id, pitchers[3]->id),
+                                               std::max(pitchers[1]->id, pitchers[3]->id)}));
     for (PLAYER* p : pitchers) p->season_pitching_lines.remove_all();
 
     // The innings the rate boxes ask: a third of the team's games for relievers, all of them otherwise.

@@ -169,8 +169,10 @@ TEST_F(RosterImport, EachEditOfALineDoesWhatItSays) {
     EXPECT_EQ(std::string(player(count + 2).get_last_name().c_str()), "Newcomer");
     EXPECT_EQ(retiring->retired, 1) << "missing from the file with season lines";
     EXPECT_EQ(vanishing->deleted, 1) << "missing from the file without season lines";
+    // A pitcher now, with a pitcher's role (his computer-run club's staff is set again after the import).
     EXPECT_EQ(reliever->position, 1);
-    EXPECT_EQ(reliever->role, 12);
+    EXPECT_GE(reliever->role, 11);
+    EXPECT_LE(reliever->role, 13);
     EXPECT_EQ(pitcher->position, 3);
     EXPECT_EQ(pitcher->role, 0);
     EXPECT_EQ(late->role, 12);
