@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # End-to-end road through a whole season in a browser, as a new user plays it with the default settings: from the
 # start screen "New 2010 Major League Game" (a small preset world of the same kind: 8 clubs with a Triple A
-# affiliate each, 40 games), a name and the human managers dialog with the first club picked; then only the
-# schedule page's auto-play menu and the boxes' own buttons: "OK" for every notice, and on the draft pages
+# affiliate each, 40 games), a name and the human managers dialog with "Cannot be fired" ticked (whether the owner
+# loses patience with a losing club depends on how the world's games go, and a fired manager has no drafts to make)
+# and the first club picked; then only the schedule page's auto-play menu and the boxes' own buttons: "OK" for every notice, and on the draft pages
 # "Continue Draft" and "Auto-Draft". On the way it checks that the new world was saved with its manager at once,
 # that each press either moves the date on or stops with a box (never both no), that the draft log lists the picks,
 # that the season ends with a champion, and that the next season's opening day comes and its first game is played.
@@ -20,6 +21,7 @@ SELECT_TEAM=439,403
 FIRST_LEAGUE=393,447
 FIRST_CLUB=650,450
 MANAGERS_OK=858,604
+CANNOT_BE_FIRED=302,381
 # The calendar strip's schedule button, the schedule page's "Auto-Play..." menu and its "... until next Month".
 STRIP_SCHEDULE=303,20
 AUTO_PLAY_MENU=772,717
@@ -66,7 +68,7 @@ timeout "$(scaled 90)" python3 "$E2E_DIR/cdp_type.py" "$devtools_port" "$(scaled
 click_points "$NAME_OK"
 save_screen managers.png
 probe_points "the human managers dialog" "150,158=29,56,101" "760,300=255,255,255"
-click_points "$SELECT_TEAM" "$FIRST_LEAGUE"
+click_points "$CANNOT_BE_FIRED" "$SELECT_TEAM" "$FIRST_LEAGUE"
 save_screen clubs.png
 click_points "$FIRST_CLUB" "$MANAGERS_OK"
 wait_for_game_frame
