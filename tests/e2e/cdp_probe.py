@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Waits until the screen picture that a headless Chromium shows has the expected colours at given points.
 
-Usage: cdp_probe.py <devtools port> <seconds> <x,y=R,G,B> ...
-Each probe names a point of the picture and the colour it should have there;
-a channel may differ by up to 40 (the picture is a JPEG). The page (without a click)
+Usage: cdp_probe.py <devtools port> <seconds> <x,y=R,G,B | x,y!=R,G,B | x,y> ...
+Each probe names a point of the picture and the colour it should have there
+("=") or should no longer have ("!=", a channel differing by more than 40), or
+only reads the point's colour (a point alone); a channel may differ by up to 40
+(the picture is a JPEG). The page (without a click)
 is loaded again until every probe matches, so a screen that is still changing is given
 time. Prints each probe's colour at the end ("probe x,y R,G,B"); exits
 non-zero when the time runs out first.
@@ -19,9 +21,11 @@ TOLERANCE = 40
 
 
 def parse(argument):
-    point, colour = argument.split("=")
-    x, y = (int(v) for v in point.split(","))
-    return (x, y), tuple(int(v) for v in colour.split(","))
+    """The point, the colour (None for a point only read) and whether the colour is one to differ from."""
+    point, _, colour = argument.partition("=")
+    unlike = point.endswith("!")
+    x, y = (int(v) for v in point.rstrip("!").split(","))
+    return (x, y), tuple(int(v) for v in colour.split(",")) if colour else None, unlike
 
 
 def main():
@@ -33,22 +37,26 @@ def main():
     while time.time() < deadline:
         wait_for_picture(devtools, deadline)
         matched = True
-        for (x, y), wanted in probes:
+        for (x, y), wanted, unlike in probes:
             value = evaluate(devtools, PIXEL_AT % (x, y))
             seen[(x, y)] = value
             colour = tuple(int(v) for v in value.split(","))
-            if any(abs(a - b) > TOLERANCE for a, b in zip(colour, wanted)):
+            if wanted is not None and any(abs(a - b) > TOLERANCE for a, b in zip(colour, wanted)) != unlike:
                 matched = False
         if matched:
-            for (x, y), _ in probes:
+            for (x, y), _, _ in probes:
                 print(f"probe {x},{y} {seen[(x, y)]}", flush=True)
             return
         time.sleep(0.5)
         # The plain page: loading the clicked address again would click again.
         devtools.call("Page.navigate", {"url": evaluate(devtools, "location.origin") + "/index.html"})
         time.sleep(0.5)
-    for (x, y), wanted in probes:
-        print(f"probe {x},{y} {seen.get((x, y), 'none')} (wanted {','.join(map(str, wanted))})", flush=True)
+    for (x, y), wanted, unlike in probes:
+        if wanted is None:
+            print(f"probe {x},{y} {seen.get((x, y), 'none')}", flush=True)
+            continue
+        wanted_text = ("not " if unlike else "") + ",".join(map(str, wanted))
+        print(f"probe {x},{y} {seen.get((x, y), 'none')} (wanted {wanted_text})", flush=True)
     raise SystemExit("the screen never showed the expected colours")
 
 

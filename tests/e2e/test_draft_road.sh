@@ -25,6 +25,9 @@ ORDER_BUTTON=880,200
 # made).
 TEAM_ON_CLOCK_LOGO=510,560
 LAST_PICK_BUTTON=821,558
+# The Selected Player box: its face picture (a player chosen) and its "Draft Player" button.
+SELECTED_FACE=175,600
+DRAFT_PLAYER=95,691
 
 make_saved_world 166
 open_saved_world
@@ -32,11 +35,21 @@ open_saved_world
 click_points "$LEAGUE_CHOOSER" "$FIRST_LEAGUE" "$LEAGUE_MENU" "$FIRST_YEAR_DRAFT_ITEM"
 probe_points "the draft page's rules and order" "$ORDER_TITLE=66,82,115" "$ORDER_BUTTON=184,181,172"
 
+# Which club is on the clock follows the world's standings: the room shows a club's logo, and after the pick
+# another club's.
 click_points "$ROOM_TAB"
-probe_points "the draft room before the first pick" "$TEAM_ON_CLOCK_LOGO=234,114,17" "$LAST_PICK_BUTTON=255,255,255"
+probe_points "the draft room before the first pick" "$LAST_PICK_BUTTON=255,255,255" "$TEAM_ON_CLOCK_LOGO"
+FIRST_LOGO=$(sed -n "s/^probe $TEAM_ON_CLOCK_LOGO //p" "$SCRATCH/probe.log")
+[ -n "$FIRST_LOGO" ] || fail "the draft room's logo was not read: $(cat "$SCRATCH/probe.log")"
 
 click_points "$ROOM_CONTINUE_DRAFT"
-probe_points "the draft room after the first pick" "$TEAM_ON_CLOCK_LOGO=12,28,53" "$LAST_PICK_BUTTON=184,181,174"
+# When the club on the clock is the user's own, "Continue Draft" only puts the recommended player in the Selected
+# Player box, and the user drafts him.
+if timeout "$(scaled 30)" python3 "$E2E_DIR/cdp_probe.py" "$devtools_port" "$(scaled 10)" "$SELECTED_FACE=120,123,132" \
+  >"$SCRATCH/own_pick.log" 2>&1; then
+  click_points "$DRAFT_PLAYER"
+fi
+probe_points "the draft room after the first pick" "$TEAM_ON_CLOCK_LOGO!=$FIRST_LOGO" "$LAST_PICK_BUTTON=184,181,174"
 
 stop_process "$FENWOLD_PID"
 stop_process "$CHROMIUM_PID"

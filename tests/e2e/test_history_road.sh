@@ -23,14 +23,14 @@ SEASON_CLUB=540,313
 HEADER_BLUE=30,58,138    # the league's header colours
 HEAD_DARK=21,32,62       # the tables' heading lines
 PAGE_WHITE=255,255,255
-CLUB_COLOUR=229,57,53    # the club's header colour on its season page (the seeded world's champion)
 
 # The history index: the league's header and the seasons' table, nothing below its one line.
 INDEX=(200,190=$HEADER_BLUE 280,260=$HEAD_DARK 300,316=$PAGE_WHITE)
 # The season's statistics page: the standings' heading lines where the index had white.
 SEASON=(600,180=$HEADER_BLUE 100,290=$HEAD_DARK 480,290=$HEAD_DARK)
-# The club's season page: its own header and its batting table's heading.
-CLUB=(300,197=$CLUB_COLOUR 120,312=$HEAD_DARK)
+# The club's season page: its own header (in the club's colour, which club follows the world's games, where the
+# season page had the league's) and its batting table's heading.
+CLUB=(300,197!=$HEADER_BLUE 300,197!=$PAGE_WHITE 120,312=$HEAD_DARK)
 
 make_saved_world offseason
 open_saved_world

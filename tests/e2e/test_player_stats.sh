@@ -22,9 +22,9 @@ BATTING_SPLITS_TAB=180,148
 HOME_PAGE=("$GAME_FRAME_UPPER_BAR=152,178,215" 700,163=42,73,128)
 # The leader boxes' grey player pictures (as the league statistics road has them).
 LEADER_PICTURES=(35,230=120,123,130 875,230=120,123,130)
-# The player page: the header's picture (the face the program draws for him, his skin at this point) and its
-# "Status" title bar.
-PLAYER_PAGE=(60,260=212,172,137 100,489=67,84,114)
+# The player page: its "Personal Details" and "Status" title bars (the face beside them is the leader's own, and
+# who leads follows the world's games).
+PLAYER_PAGE=(300,167=45,82,135 100,489=67,84,114)
 # The batting tab: the table's caption row, the "2" of "2010 Season" in the first row, the "T" of "TOTAL".
 BATTING_TAB=(388,186=68,84,110 356,210=25,25,25 356,244=85,85,85)
 # The splits tab: the "Selected View : " caption line, and the table's caption row one line lower than the

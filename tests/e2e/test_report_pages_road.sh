@@ -21,10 +21,11 @@ USERS_CLUB=540,372
 TEAM_MENU=572,95
 REPORTS_ITEM=560,535
 VIZ_TEAM_HOME=308,344
-# Links inside the pages: the news box's first headline, the first batting leader (the start of his name's first
-# line: a long name wraps in the narrow leader box).
+# Links inside the pages: the news box's first headline, and a batting leader (the start of his name's first line:
+# a long name wraps in the narrow leader box) on the box's second line, which names a player whether the first line
+# is the leader's or "2 tied with", as the world's games decide.
 FIRST_HEADLINE=870,252
-FIRST_LEADER=375,275
+FIRST_LEADER=375,295
 
 # The league home page: the news box's heading and the breaking news bar; the article page: its wider header
 # where the home page is white, and white where the news box was.

@@ -194,9 +194,13 @@ void compute_expected_pitching_stats(const PITCHING_RATINGS& block, const PLAYER
                                                : ((54 - ground_fly) * 0.6 + 18 + (200 - movement) / 6) * 0.5;
     double strikeouts = std::clamp(static_cast<int32_t>(block.stuff), 1, 200);
 
+    // Control and movement move the average on balls in play only a little, and
+    // as little below the average pitcher as above him: a steeper slope below
+    // made the poorer half of a staff far worse on balls in play than real
+    // pitchers are, and the league's level, moved back to its average, left the
+    // best starters with earned run averages under 1.50.
     const int32_t q = (block.control + block.movement) / 2;
-    double babip = block.control + block.movement >= 200 ? league_babip - (q - 100) / 10000.0
-                                                         : league_babip - (q - 100) / 1100.0;
+    double babip = league_babip - (q - 100) / 10000.0;
     if (!skip_personal_babip) {
         if (knuckler) babip -= 0.01;
         babip += (183 - profile.height) * 0.0002;

@@ -25,6 +25,9 @@ using farm_world::FARM_WORLD;
 constexpr double TALENT_HOME_RUNS_LIMIT = 48.0;
 constexpr double TALENT_AVERAGE_LIMIT = 0.360;
 constexpr double TALENT_ERA_LIMIT = 1.75;
+// Real pitchers differ little on balls in play: the average allowed by a staff's tenth-best and
+// tenth-worst in a hundred lies a few points apart, far less than their walks and home runs differ.
+constexpr double TALENT_BABIP_SPREAD_LIMIT = 0.025;
 // A short season's leaders have more luck in their figures than a whole season's: an inning or 3.1 plate
 // appearances a team game qualify over the season's 36 games.
 constexpr double SEASON_ERA_LIMIT = 1.00;
@@ -44,10 +47,12 @@ struct BEST_TALENT {
     double home_runs = 0.0;   // per 550 at bats
     double average = 0.0;
     double era = 99.0;
+    double babip_spread = 0.0;  // the pitchers' expected average on balls in play, 90th less 10th percentile
 };
 
 BEST_TALENT best_talent(FARM_WORLD& w) {
     BEST_TALENT best;
+    std::vector<double> babips;
     for (int32_t i = 0; i < w.database->players.get_count(); ++i) {
         const auto* player = w.database->players.get_as<PLAYER>(i);
         if (player == nullptr || player->league_id != w.top->league_id || player->team_id == 0 ||
@@ -60,6 +65,7 @@ BEST_TALENT best_talent(FARM_WORLD& w) {
                 compute_expected_pitching_stats(set.pitching_ratings_overall, player->ratings,
                                                 player->get_rating_profile(), 550, false, false, 0.300, line);
                 best.era = std::min(best.era, line.era);
+                babips.push_back(line.babip);
                 ++best.pitchers;
             } else {
                 BATTING_RATINGS block = set.batting_ratings_overall;
@@ -70,6 +76,11 @@ BEST_TALENT best_talent(FARM_WORLD& w) {
                 ++best.batters;
             }
         }
+    }
+    if (!babips.empty()) {
+        std::sort(babips.begin(), babips.end());
+        const size_t n = babips.size();
+        best.babip_spread = babips[n * 9 / 10] - babips[n / 10];
     }
     return best;
 }
@@ -145,6 +156,7 @@ TEST(SeasonSpread, ANewWorldsLeadersStayWithinARealLeaguesReach) {
     EXPECT_LT(talent.home_runs, TALENT_HOME_RUNS_LIMIT);
     EXPECT_LT(talent.average, TALENT_AVERAGE_LIMIT);
     EXPECT_GT(talent.era, TALENT_ERA_LIMIT);
+    EXPECT_LT(talent.babip_spread, TALENT_BABIP_SPREAD_LIMIT);
 
     // A short season through the day driver, to its end.
     bool opened = false;
@@ -177,6 +189,7 @@ TEST(SeasonSpread, ALaterSeasonsTalentAndLeadersStayWithinARealLeaguesReach) {
     EXPECT_LT(talent.home_runs, TALENT_HOME_RUNS_LIMIT);
     EXPECT_LT(talent.average, TALENT_AVERAGE_LIMIT);
     EXPECT_GT(talent.era, TALENT_ERA_LIMIT);
+    EXPECT_LT(talent.babip_spread, TALENT_BABIP_SPREAD_LIMIT);
 
     const SEASON_LEADERS leaders = season_leaders(w, settings.games);
     ASSERT_GT(leaders.qualified_pitchers, 10);
