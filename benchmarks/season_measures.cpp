@@ -291,6 +291,7 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
     std::vector<std::pair<double, bool>> qualified_expected_hr;  // and whether he bats left
     double expected_batting_hr = 0.0, expected_pitching_hr = 0.0;
     int64_t fielder_ab = 0, fielder_hr = 0, expected_pitching_outs = 0;
+    std::map<int32_t, int32_t> busiest_reliever;  // games in relief by club
     for (int32_t i = 0; i < database.players.get_count(); ++i) {
         auto* player = database.players.get_as<PLAYER>(i);
         if (player == nullptr) continue;
@@ -345,6 +346,13 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
             player_gs += line->gs;
             player_bb += line->bb;
             player_hra += line->hra;
+            const int32_t relief_games = line->g - line->gs;
+            if (line->team_id != 0 && relief_games > 0) {
+                int32_t& busiest = busiest_reliever[line->team_id];
+                busiest = std::max(busiest, relief_games);
+                f.most_relief_games = std::max(f.most_relief_games, relief_games);
+                if (relief_games >= 90) ++f.relievers_90_games;
+            }
         }
         for (int32_t j = 0; j < player->season_fielding_lines.get_count(); ++j) {
             const auto* line = player->season_fielding_lines.get_as<BASIC_FIELDING_STATS>(j);
@@ -444,6 +452,9 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
     f.innings_per_start = starts > 0 ? starter_outs / 3.0 / starts : ratio(outs / 3.0, gs);
     f.pitchers_per_game = ratio(pitcher_games, team_games);
     f.complete_games_pct = 100.0 * ratio(cg, gs);
+    int64_t busiest_sum = 0;
+    for (const auto& [team, games] : busiest_reliever) busiest_sum += games;
+    f.busiest_reliever_mean = ratio(busiest_sum, static_cast<double>(busiest_reliever.size()));
     std::sort(qualified_era.begin(), qualified_era.end());
     std::sort(qualified_k9.begin(), qualified_k9.end());
     std::sort(qualified_avg.begin(), qualified_avg.end());
@@ -812,6 +823,9 @@ std::string season_json(const SEASON_RUN& run) {
     leaders.add("best_team_wins", static_cast<int64_t>(f.best_team_wins));
     leaders.add("worst_team_wins", static_cast<int64_t>(f.worst_team_wins));
     leaders.add("team_win_pct_sd", f.team_win_pct_sd, 4);
+    leaders.add("most_relief_games", static_cast<int64_t>(f.most_relief_games));
+    leaders.add("busiest_reliever_mean", f.busiest_reliever_mean, 1);
+    leaders.add("relievers_90_games", static_cast<int64_t>(f.relievers_90_games));
     std::string faults = "[";
     for (const std::string& name : spread_faults(f)) faults += (faults.size() > 1 ? ",\"" : "\"") + name + "\"";
     leaders.add("outside_real_spread", faults + "]");

@@ -103,6 +103,11 @@ struct LEAGUE_SEASON_FIGURES {
     double qualified_era_by_starter_grade[5] = {};  // their mean ERA
     int32_t most_power_over_target = 0;
     int32_t best_team_wins = 0, worst_team_wins = 0;
+    // Games in relief (games less starts) of one pitcher for one club: the most of the league, the mean of
+    // each club's busiest reliever, and the relievers with 90 games or more.
+    int32_t most_relief_games = 0;
+    double busiest_reliever_mean = 0.0;
+    int32_t relievers_90_games = 0;
 };
 
 // The spread of the 2009 major leagues' qualified pitchers (162 innings), which the default league totals

@@ -118,6 +118,43 @@ TEST_F(MANAGER, AMiddleReliefCallWithAFiveRunLeadInTheNinthUsesTheRestedCloser) 
     EXPECT_NE(game->choose_reliever(1, 2), by_id(team.closers[0]));
 }
 
+// The pitches of the days before, as the game finds them at its start, decide whether the best setup man
+// can be called on: he is passed over for the next one once they leave him tired (a reliever's load of 48
+// here, tired below 24 pitches left).
+TEST_F(MANAGER, ASetupManTiredByTheDaysBeforeIsPassedOverForTheNextOne) {
+    fixture.world->coaching_system_enabled = 0;  // no team doctor's factor on the recovery
+    TEAM& team = *fixture.teams[1];
+    PLAYER& first = *game->players[by_id(team.setup_relievers[0])].player;
+    PLAYER& second = *game->players[by_id(team.setup_relievers[1])].player;
+    first.values.pitching_value_vsr = first.values.pitching_value_vsl = 90;
+    second.values.pitching_value_vsr = second.values.pitching_value_vsl = 40;
+    struct CASE {
+        const char* what;
+        int16_t days[PLAYER_FATIGUE_DAYS];  // today last
+        bool first_called;
+    };
+    const CASE cases[] = {
+        {"rested", {0, 0, 0, 0, 0, 0}, true},
+        {"15 pitches yesterday", {0, 0, 0, 0, 15, 0}, true},
+        // 25 left of 48: two short outings in a row still leave him able
+        {"15 pitches on each of the two days before", {0, 0, 0, 15, 15, 0}, true},
+        {"30 pitches on each of the two days before", {0, 0, 0, 30, 30, 0}, false},
+        {"15 pitches on each of the three days before", {0, 0, 15, 15, 15, 0}, false},
+        // 27 left: one day off after three days running
+        {"15 pitches on each of three days, then a day off", {0, 15, 15, 15, 0, 0}, true},
+    };
+    for (const CASE& c : cases) {
+        std::copy(std::begin(c.days), std::end(c.days), first.fatigue_pitches);
+        game.reset();
+        game = game_fixture::started_game(fixture, true, fixture.add_game(GT_REGULAR));
+        ASSERT_NE(game, nullptr) << c.what;
+        score(2, 3, 8);  // a one-run lead in the 8th: the setup group
+        ASSERT_EQ(game->get_reliever_group(1), 3) << c.what;
+        const int16_t called = game->choose_reliever(1, 3);
+        EXPECT_EQ(called, by_id(c.first_called ? team.setup_relievers[0] : team.setup_relievers[1])) << c.what;
+    }
+}
+
 TEST_F(MANAGER, ABroughtInPitcherTakesTheMoundAndTheLinesOfARelief) {
     score(0, 2, 7);
     const int16_t reliever = game->choose_reliever(1, game->get_reliever_group(1));
