@@ -593,7 +593,10 @@ bool import_db(DATABASE& database, std::string* why) {
     }
     // The organisations a changed row or a player the file leaves out touches: their rosters are made anew.
     std::set<int32_t> touched;
+    // Whether any player changed: the league averages follow from the players.
+    bool players_changed = false;
     const auto touch = [&](const PLAYER& player) {
+        players_changed = true;
         if (player.organization_id != 0) touched.insert(player.organization_id);
     };
     {
@@ -632,19 +635,19 @@ bool import_db(DATABASE& database, std::string* why) {
             PLAYER* player = player_of_row(database, static_cast<int32_t>(row.number(0)),
                                            static_cast<int32_t>(row.number(20)), top);
             if (player == nullptr) continue;
+            players_changed = true;
             if (player->id <= listed) not_in_file[static_cast<size_t>(player->id - 1)] = 0;
             player->draft_league_id = 0;
             make_free_agent_everywhere(database, *player);
             apply_player_row(database, *player, row, top, rules);
             touch(*player);
         }
-        // The association's report of every player in play: kept in his grade history, or made.
+        // The association's report of every player a row changed: kept in his grade history, or made. A kept
+        // player is left as he is, with his report or without one (a report made draws from the generator).
         for (int32_t i = 0; i < database.players.get_count(); ++i) {
             auto* player = database.players.get_as<PLAYER>(i);
             if (player == nullptr || player->retired != 0 || player->deleted != 0) continue;
-            // A kept player's report stays as it is; one without any is scouted.
-            if (kept_players.count(player->id) == 0 || database.find_scouting_report(-1, player->id) == nullptr)
-                scout_for_association(database, *player);
+            if (kept_players.count(player->id) == 0) scout_for_association(database, *player);
         }
         ui.close_progress_dialog();
 
@@ -669,7 +672,7 @@ bool import_db(DATABASE& database, std::string* why) {
         }
         ui.close_progress_dialog();
 
-        for (int32_t i = 0; i < database.world->leagues.get_count(); ++i) {
+        for (int32_t i = 0; players_changed && i < database.world->leagues.get_count(); ++i) {
             auto* league = database.world->leagues.get_as<LEAGUE>(i);
             if (league != nullptr && league->deleted == 0) compute_league_average_ratings(*league);
         }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -31,6 +32,7 @@ struct STATS_PLANNED_LINE {
     std::string team_key;
     bool has_year = false;
     LINE values;  // the columns' values, split id 1
+    std::string text;  // the line as the file holds it, without its line end
 };
 
 namespace {
@@ -283,12 +285,15 @@ bool plan_stats_file(const FOLDER& folder, const STATS_FILE<LINE>& kind, bool hi
             return false;
         };
         ptrarray_delete_all_and_destroy(fields);
+        std::string as_read = line;
+        while (!as_read.empty() && (as_read.back() == '\n' || as_read.back() == '\r')) as_read.pop_back();
         split_csv_line(fields, line.data());
         const auto field = [&](int32_t i) { return get_field_string(fields, i).c_str(); };
         if (fields.get_count() != field_count || std::string(field(field_count - 1)) != "eol")
             return refuse("it holds " + std::to_string(fields.get_count()) + " fields, not the " +
                           std::to_string(field_count) + " of the format ending with \"eol\"");
         STATS_PLANNED_LINE<LINE> planned;
+        planned.text = std::move(as_read);
         planned.values.split_id = 1;
         planned.player_key = field(0);
         planned.last_name = field(1);
@@ -318,11 +323,38 @@ bool plan_stats_file(const FOLDER& folder, const STATS_FILE<LINE>& kind, bool hi
     return true;
 }
 
+// The players whose planned lines are, line for line, what the export writes of their regular-season lines
+// now: the file changes nothing of theirs.
+template <typename LINE>
+std::set<const PLAYER*> players_as_they_are(DATABASE& database, const STATS_FILE<LINE>& kind, bool historical,
+                                            const std::vector<STATS_PLANNED_LINE<LINE>>& plan) {
+    std::map<const PLAYER*, std::vector<std::string>> named;
+    for (const STATS_PLANNED_LINE<LINE>& planned : plan)
+        if (const PLAYER* player = find_line_player(database, planned, historical)) named[player].push_back(planned.text);
+    const auto& columns = kind.columns();
+    std::set<const PLAYER*> same;
+    for (const auto& [player, texts] : named) {
+        std::vector<std::string> now;
+        const PTRARRAY& lines = player->*kind.lines;
+        for (int32_t i = 0; i < lines.get_count(); ++i) {
+            const auto* line = lines.get_as<LINE>(i);
+            if (line == nullptr || !regular_season_line(line->split_id)) continue;
+            std::string text = data_line(database, *player, *line, columns, historical);
+            while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+            now.push_back(std::move(text));
+        }
+        if (now == texts) same.insert(player);
+    }
+    return same;
+}
+
 // Gives every player a planned line names the file's lines of this kind in place of his regular-season
-// ones (his playoff lines stay); lines naming no player are passed over.
+// ones (his playoff lines stay); lines naming no player are passed over, and so are the players whose lines
+// the file gives as they are.
 template <typename LINE>
 void apply_stats_plan(DATABASE& database, const STATS_FILE<LINE>& kind, bool historical,
                       const std::vector<STATS_PLANNED_LINE<LINE>>& plan) {
+    const std::set<const PLAYER*> as_they_are = players_as_they_are(database, kind, historical, plan);
     std::set<const PLAYER*> replaced;
     UI_SERVICES& ui = ui_services();
     ui.show_progress_dialog(kind.progress_title, "Please wait...", static_cast<int32_t>(plan.size() / 50), false);
@@ -331,7 +363,7 @@ void apply_stats_plan(DATABASE& database, const STATS_FILE<LINE>& kind, bool his
         const STATS_PLANNED_LINE<LINE>& planned = plan[r];
         if (r > 0 && r % 50 == 0) ui.step_progress_dialog();
         PLAYER* player = find_line_player(database, planned, historical);
-        if (player == nullptr) continue;
+        if (player == nullptr || as_they_are.count(player) != 0) continue;
         PTRARRAY& lines = player->*kind.lines;
         if (replaced.insert(player).second) {
             for (int32_t i = lines.get_count() - 1; i >= 0; --i) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,9 @@ TEST_F(RosterImport, AnUnchangedExportPutsEveryPlayerBackOnHisTeam) {
         const auto* p = database.players.get_as<PLAYER>(i);
         if (p->deleted == 0 && p->retired == 0) teams[p->id] = p->organization_id;
     }
+    std::set<int32_t> reported;
+    for (const auto& [id, team] : teams)
+        if (database.find_scouting_report(-1, id) != nullptr) reported.insert(id);
     const int32_t count = database.players.get_count();
     ASSERT_TRUE(export_db(database));
     std::string why;
@@ -89,10 +93,14 @@ TEST_F(RosterImport, AnUnchangedExportPutsEveryPlayerBackOnHisTeam) {
     EXPECT_TRUE(retired->ratings.true_ratings.batting_ratings_overall ==
                 retired_ratings.true_ratings.batting_ratings_overall);
     EXPECT_EQ(farm_world::find_misplaced_players(database), "");
-    // Every player in play has the association's report.
-    int32_t unscouted = 0;
-    for (const auto& [id, team] : teams) unscouted += database.find_scouting_report(-1, id) == nullptr ? 1 : 0;
-    EXPECT_EQ(unscouted, 0);
+    // The lines change nothing: a player without the association's report is not scouted anew (the report
+    // made draws from the generator), and every report stays.
+    int32_t scouted = 0;
+    for (const auto& [id, team] : teams) {
+        const bool now = database.find_scouting_report(-1, id) != nullptr;
+        if (now != (reported.count(id) != 0) && scouted++ < 5)
+            ADD_FAILURE() << "player " << id << (now ? " has a report made" : " lost his report");
+    }
     EXPECT_EQ(database.text_logs_suspended, 0);
 }
 
@@ -167,6 +175,9 @@ TEST_F(RosterImport, EachEditOfALineDoesWhatItSays) {
     EXPECT_EQ(player(count + 1).deleted, 1);
     EXPECT_EQ(player(count + 2).deleted, 0);
     EXPECT_EQ(std::string(player(count + 2).get_last_name().c_str()), "Newcomer");
+    // A player a line changed or made has the association's report.
+    EXPECT_NE(database.find_scouting_report(-1, count + 2), nullptr);
+    EXPECT_NE(database.find_scouting_report(-1, strong->id), nullptr);
     EXPECT_EQ(retiring->retired, 1) << "missing from the file with season lines";
     EXPECT_EQ(vanishing->deleted, 1) << "missing from the file without season lines";
     // A pitcher now, with a pitcher's role (his computer-run club's staff is set again after the import).
@@ -175,7 +186,8 @@ TEST_F(RosterImport, EachEditOfALineDoesWhatItSays) {
     EXPECT_LE(reliever->role, 13);
     EXPECT_EQ(pitcher->position, 3);
     EXPECT_EQ(pitcher->role, 0);
-    EXPECT_EQ(late->role, 12);
+    EXPECT_GE(late->role, 11);
+    EXPECT_LE(late->role, 13);
     for (PLAYER* p : {late, leap}) {
         EXPECT_EQ(p->age, 0) << p->id;
     }

@@ -1,19 +1,24 @@
 // The roster editor's round trip: an export imported again unchanged gives back the world that went out, every
 // player on the team he was on with his ratings, contract and uniform number, every coach with his staff place
-// and contract (CTest label outputs).
+// and contract, and a save then writes every world file as the same save without the round trip does (CTest
+// label outputs).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "../exchange_world.h"
+#include "database/save_transaction.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
 #include "reports/exchange/csv_export.h"
 #include "reports/exchange/roster_import.h"
+#include "test_support.h"
 
 namespace {
 
@@ -68,6 +73,46 @@ std::string differences(const std::vector<ASPECT<RECORD>>& aspects, const std::m
     return report;
 }
 
+// The world's saved files (those of the league folder and its sub-folders but the exchange's own and the
+// backup of the save before), the write time of the data files blanked.
+std::map<std::string, std::string> saved_world_files(DATABASE& database) {
+    namespace fs = std::filesystem;
+    const fs::path league = fs::path(database.get_league_folder()->get_os_path()).lexically_normal();
+    const std::set<fs::path> passed_over = {fs::path(exchange_test::import_export_path(database)).lexically_normal(),
+                                            (league / AUTO_SAVE_FOLDER_NAME).lexically_normal()};
+    std::map<std::string, std::string> files;
+    for (auto entry = fs::recursive_directory_iterator(league); entry != fs::recursive_directory_iterator(); ++entry) {
+        if (entry->is_directory() && passed_over.count(entry->path().lexically_normal()) != 0) {
+            entry.disable_recursion_pending();
+            continue;
+        }
+        if (!entry->is_regular_file()) continue;
+        const std::string bytes = test_support::read_file(entry->path().string());
+        files[fs::relative(entry->path(), league).string()] =
+            entry->path().extension() == ".dat" ? test_support::without_dat_write_time(bytes) : bytes;
+    }
+    return files;
+}
+
+// The files that differ (or are new or gone), each with the first byte that differs.
+std::string changed_files(const std::map<std::string, std::string>& before, const std::map<std::string, std::string>& after) {
+    std::string report;
+    for (const auto& [name, bytes] : before) {
+        const auto now = after.find(name);
+        if (now == after.end()) {
+            report += "\n  " + name + ": gone";
+        } else if (now->second != bytes) {
+            size_t at = 0;
+            while (at < bytes.size() && at < now->second.size() && bytes[at] == now->second[at]) ++at;
+            report += "\n  " + name + ": differs from byte " + std::to_string(at) + " (" +
+                      std::to_string(bytes.size()) + " bytes, then " + std::to_string(now->second.size()) + ")";
+        }
+    }
+    for (const auto& [name, bytes] : after)
+        if (before.count(name) == 0) report += "\n  " + name + ": new";
+    return report;
+}
+
 TEST(OutputsRosterRoundTrip, AnUnchangedExportImportedChangesNoPlayerAndNoCoach) {
     ASSERT_TRUE(played_world().ready());
     DATABASE& database = played_database();
@@ -118,6 +163,9 @@ TEST(OutputsRosterRoundTrip, AnUnchangedExportImportedChangesNoPlayerAndNoCoach)
     }
     ASSERT_GT(players.size(), 200u);
     ASSERT_GT(coaches.size(), 50u);
+    ASSERT_TRUE(database.save_database(false));
+    const std::map<std::string, std::string> saved = saved_world_files(database);
+    ASSERT_GT(saved.count("players.dat"), 0u);
 
     ASSERT_TRUE(export_db(database));
     std::string why;
@@ -129,6 +177,8 @@ TEST(OutputsRosterRoundTrip, AnUnchangedExportImportedChangesNoPlayerAndNoCoach)
     EXPECT_EQ(differences<COACH>(coach_aspects, coaches,
                                  [&](int32_t id) { return database.coaches.get_as<COACH>(id - 1); }),
               "");
+    ASSERT_TRUE(database.save_database(false));
+    EXPECT_EQ(changed_files(saved, saved_world_files(database)), "");
 }
 
 }  // namespace
