@@ -939,7 +939,9 @@ protected:
                 return false;
             }
             if (page()->screen_mode != GAME_MODE_BROADCAST) {
-                if (!test()) ADD_FAILURE() << "left the broadcast for mode " << page()->screen_mode;
+                if (!test())
+                    ADD_FAILURE() << "left the broadcast for mode " << page()->screen_mode << ": "
+                                  << (page()->lineup_note != nullptr ? page()->lineup_note->get_text() : "");
                 return test();
             }
             const bool at_stop = !page()->state.play_in_progress && !page()->state.waiting_for_continue &&
@@ -1027,6 +1029,8 @@ TEST_F(LiveGameRoad, APinchHitterForThePitcherADoubleSwitchAndAColdRelieverFollo
     ASSERT_EQ(page()->game->options.bullpen_warmup, 1);
     page()->game->setup.replay_setting = 0;
     ASSERT_NE(start(), nullptr);
+    // The road's moves are the user's own: a fielder hurt on the way would hold the game for a mend of its own.
+    page()->game->setup.injuries_enabled = 0;
     const int32_t own = page()->game->sides[0].human_substitutions ? 0 : 1;
     ASSERT_NE(page()->game->sides[own].human_substitutions, 0);
     // The broadcast's light boxes carry dark figures: every lineup cell and panel line, the batter up in blue.
