@@ -42,9 +42,10 @@ BROADCAST_TAB=60,14
 GAME_BUTTON=422,750
 LEAVE_GAME=977,722
 # The options tab: its title strip (navy) and the page (paper) between the two lineups; the broadcast view: the
-# title strip, the play-by-play box and the lineup box (white).
+# title strip, the field below the third baseman's card (no batter's card reaches it, whatever his name), the
+# play-by-play box and the lineup box (white).
 OPTIONS_TAB=(500,30=44,81,134 600,395=244,241,232)
-BROADCAST=(500,30=44,81,134 830,450=46,122,60 150,500=255,255,255)
+BROADCAST=(500,30=44,81,134 450,420=60,124,50 150,500=255,255,255)
 # The substitutions tab: its paper and the title of the pitcher's row.
 SUBSTITUTIONS=(900,500=244,241,232 158,260=44,81,134)
 

@@ -37,6 +37,8 @@ QUESTION_OK=652,479
 CONTINUE_DRAFT=933,717
 AUTO_DRAFT=771,717
 COMPLETE_DRAFT=745,637
+AUTO_DRAFT_OWN_CLOCK=671,717
+COMPLETE_DRAFT_OWN_CLOCK=645,637
 CONTINUE_RULE5_DRAFT=913,717
 # The "Simulating..." page's "Stop Auto-Play (ESC)" button, a run's mark.
 SIM_STOP_BUTTON=933,125
@@ -124,6 +126,13 @@ answer_notice() {
 # and the question's "OK".
 auto_draft() {
   click_points "$CONTINUE_DRAFT" "$AUTO_DRAFT" "$COMPLETE_DRAFT"
+  # With the user's own club on the clock the room's bar ends in the wider "Scouting Director Recommendation"
+  # instead of "Continue Draft" (those clicks only showed the recommended player): its "Auto-Draft" menu stands
+  # further left.
+  if ! timeout "$(scaled 30)" python3 "$E2E_DIR/cdp_probe.py" "$devtools_port" "$(scaled 10)" "${BOX_PROBES[@]}" \
+    >"$SCRATCH/own_clock.log" 2>&1; then
+    click_points "$AUTO_DRAFT_OWN_CLOCK" "$COMPLETE_DRAFT_OWN_CLOCK"
+  fi
   probe_points "the question of the complete draft" "${BOX_PROBES[@]}"
   click_points "$QUESTION_OK"
   DRAFTS=$((DRAFTS + 1))
