@@ -37,6 +37,7 @@ QUESTION_OK=652,479
 CONTINUE_DRAFT=933,717
 AUTO_DRAFT=771,717
 COMPLETE_DRAFT=745,637
+# The same while the user's own club is on the clock.
 AUTO_DRAFT_OWN_CLOCK=671,717
 COMPLETE_DRAFT_OWN_CLOCK=645,637
 CONTINUE_RULE5_DRAFT=913,717
@@ -122,17 +123,21 @@ answer_notice() {
   echo "notice (page $NOTICE_PAGE): $NOTICE" >>"$SCRATCH/steps.log"
   click_points "$BOX_OK"
 }
+# The room's "Auto-Draft" menu and its "Complete Draft": the bar ends in "Continue Draft" while another club is on
+# the clock, in the wider "Scouting Director Recommendation" while the user's own club is, and the menu stands where
+# the bar puts it. Both places are clicked in turn unless the first brought the complete draft's question: a click
+# at the other place finds only the recommendation button or a label of the room (the rule 5 draft asks nothing).
+complete_by_auto_draft() {
+  click_points "$AUTO_DRAFT" "$COMPLETE_DRAFT"
+  timeout "$(scaled 30)" python3 "$E2E_DIR/cdp_probe.py" "$devtools_port" "$(scaled 8)" "${BOX_PROBES[@]}" \
+    >"$SCRATCH/menu.log" 2>&1 && return 0
+  click_points "$AUTO_DRAFT_OWN_CLOCK" "$COMPLETE_DRAFT_OWN_CLOCK"
+}
 # The draft page the draft's notice opened: "Continue Draft" to the draft room, "Auto-Draft", "Complete Draft"
 # and the question's "OK".
 auto_draft() {
-  click_points "$CONTINUE_DRAFT" "$AUTO_DRAFT" "$COMPLETE_DRAFT"
-  # With the user's own club on the clock the room's bar ends in the wider "Scouting Director Recommendation"
-  # instead of "Continue Draft" (those clicks only showed the recommended player): its "Auto-Draft" menu stands
-  # further left.
-  if ! timeout "$(scaled 30)" python3 "$E2E_DIR/cdp_probe.py" "$devtools_port" "$(scaled 10)" "${BOX_PROBES[@]}" \
-    >"$SCRATCH/own_clock.log" 2>&1; then
-    click_points "$AUTO_DRAFT_OWN_CLOCK" "$COMPLETE_DRAFT_OWN_CLOCK"
-  fi
+  click_points "$CONTINUE_DRAFT"
+  complete_by_auto_draft
   probe_points "the question of the complete draft" "${BOX_PROBES[@]}"
   click_points "$QUESTION_OK"
   DRAFTS=$((DRAFTS + 1))
@@ -141,7 +146,8 @@ auto_draft() {
 # The rule 5 draft page the draft's notice opened: "Continue Rule-5 Draft" to its draft room, "Auto-Draft" and
 # "Complete Draft".
 auto_rule5_draft() {
-  click_points "$CONTINUE_RULE5_DRAFT" "$AUTO_DRAFT" "$COMPLETE_DRAFT"
+  click_points "$CONTINUE_RULE5_DRAFT"
+  complete_by_auto_draft
   DRAFTS=$((DRAFTS + 1))
 }
 
