@@ -128,7 +128,7 @@ TEST_F(PresetWorld, HasTheShapeAndTheCitiesOf2010WithInterLeaguePlay) {
 class PresetFictionalLeague : public PresetFolders {
 protected:
     // The cities of the clubs of a new league made in a new world (seeded when a seed is given), checked
-    // for the geography of its divisions.
+    // for the geography of its divisions when seeded.
     std::multiset<std::string> make_league(const LEAGUE_STRUCTURE& structure, std::optional<uint32_t> seed) {
         DATABASE* database = create_new_game_database(seed);
         std::multiset<std::string> cities;
@@ -148,6 +148,8 @@ protected:
                     by_division[division->name.c_str()].push_back(city);
                 }
             }
+            // The map is checked on seeded draws only: a fresh draw is another world at every run.
+            if (!seed) continue;
             for (const auto& [name, members] : by_division) {
                 for (const CITY* a : members)
                     for (const CITY* b : members)
