@@ -23,6 +23,8 @@ fail() {
       echo "--- the program's last lines ($kept/fenwold.log):" >&2
       tail -40 "$SCRATCH/fenwold.log" >&2
     fi
+    # What each click and probe saw, for the step that went wrong.
+    [ -n "${SCRATCH:-}" ] && cp "$SCRATCH"/click*.log "$SCRATCH"/probe*.log "$kept/" 2>/dev/null
     if [ -n "${devtools_port:-}" ] && timeout "$(scaled 30)" python3 "$E2E_DIR/cdp_screen.py" "$devtools_port" \
       "$(scaled 20)" "$kept/last_screen.png" >/dev/null 2>&1; then
       echo "--- the last screen the browser showed: $kept/last_screen.png" >&2
