@@ -412,7 +412,14 @@ int32_t create_fictional_league(DATABASE& database, const LEAGUE_STRUCTURE& stru
     if (template_league == nullptr) world.leagues.add(league);
     database.clear_league_cache();
     assign_random_team_cities(league->league_id, database);
-    if (template_league == nullptr) place_divisions_by_geography(database, *league);
+    // A top league's divisions hold their clubs within reach of each other (a city too far from the others is
+    // put back and another drawn); an affiliate's, drawn mostly from the smaller cities, take the divisions the
+    // map gives.
+    if (template_league == nullptr && league->parent_league_id == 0) {
+        place_divisions_within_reach(database, *league);
+    } else if (template_league == nullptr) {
+        place_divisions_by_geography(database, *league);
+    }
     assign_random_team_nicknames(database, league->league_id, nullptr);
     return league->league_id;
 }

@@ -38,6 +38,7 @@ const char* league_level_text(int32_t level, bool long_form);
 // keeps its id, rules and teams in their slots, new slots get new teams and
 // teams without a slot leave the world. The clubs of a new league take
 // their cities, then the divisions their places give them
-// (place_divisions_by_geography), then their nicknames.
+// (place_divisions_by_geography; a top league's within reach,
+// place_divisions_within_reach), then their nicknames.
 int32_t create_fictional_league(DATABASE& database, const LEAGUE_STRUCTURE& structure, int32_t parent_league_id,
                                 int32_t level, int32_t nation_id, LEAGUE* template_league);

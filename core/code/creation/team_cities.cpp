@@ -202,69 +202,79 @@ void place_team_in_city(TEAM& team, const LEAGUE& league, const CITY& city) {
     team.abbr = abbreviation_of_name(name.c_str()).c_str();
 }
 
+// One club draws its city (see assign_random_team_cities); a city of refused is passed over as one another
+// club of the league has is.
+void draw_team_city(DATABASE& database, const LEAGUE& league, const std::vector<TEAM*>& teams, TEAM& team,
+                    const std::set<const CITY*>& refused) {
+    const bool affiliated = league.parent_league_id != 0;
+    const bool professional = is_professional_level(league.league_level);
+    const int32_t team_count = static_cast<int32_t>(teams.size());
+    NATION* nation = nation_of(database, team.nation_id);
+    const int32_t total = nation != nullptr ? nation->cities.get_count() : 0;
+    const int32_t count_a = std::min(total, LIST_SIZE);
+    const int32_t count_b = std::clamp(total - LIST_SIZE, 0, LIST_SIZE);
+    const int32_t count_c = std::max(0, total - 2 * LIST_SIZE);
+    if (count_a == 0) return;
+    for (int32_t attempt = 0; attempt < CITY_ATTEMPTS; ++attempt) {
+        int32_t first = 0;
+        int32_t count = count_a;
+        if (affiliated) {
+            const int32_t r = 1 + static_cast<int32_t>(zirk_rand() / 32767.0 * 4);
+            if (r == 1 && count_c > 5) {
+                first = 2 * LIST_SIZE;
+                count = count_c;
+            } else if (count_b > 5) {
+                first = LIST_SIZE;
+                count = count_b;
+            }
+        } else {
+            const int32_t r = 1 + static_cast<int32_t>(zirk_rand() / 32767.0 * 50);
+            if (r == 1 && count_b > 5) {
+                first = LIST_SIZE;
+                count = count_b;
+            }
+        }
+        const CITY* city = nation->cities.get_as<CITY>(first + uniform_index(count));
+        if (city == nullptr) continue;
+        if (attempt < CITY_ATTEMPTS - 1 && refused.count(city) != 0) continue;
+        if (attempt < CITY_ATTEMPTS - 1 && count_a > team_count) {
+            bool taken = false;
+            for (const TEAM* other : teams) taken = taken || (other != &team && other->city_id == city->city_id);
+            if (taken) continue;
+        }
+        if (professional && professional_clubs_in_city(database, team.nation_id, city->city_id, &team) >=
+                                club_capacity_of_city(*city)) {
+            if (attempt < CITY_ATTEMPTS - 1) continue;
+            // No draw found room: the largest city that still has some.
+            for (int32_t i = 0; i < total; ++i) {
+                const CITY* roomy = nation->cities.get_as<CITY>(i);
+                if (roomy != nullptr && professional_clubs_in_city(database, team.nation_id, roomy->city_id,
+                                                                   &team) < club_capacity_of_city(*roomy)) {
+                    city = roomy;
+                    break;
+                }
+            }
+        }
+        place_team_in_city(team, league, *city);
+        return;
+    }
+}
+
 }  // namespace
 
 void assign_random_team_cities(int32_t league_id, DATABASE& database) {
     LEAGUE* league = database.get_league(league_id);
     if (league == nullptr || nation_of(database, league->nation_id) == nullptr) return;
-    const bool affiliated = league->parent_league_id != 0;
-    const bool professional = is_professional_level(league->league_level);
     const std::vector<TEAM*> teams = league_teams(database, *league);
     // The league's clubs draw their cities anew: those they had are no one's until drawn again.
     for (TEAM* team : teams)
         if (team->sort_key != TEAM_IDENTITY_MARKER) team->city_id = 0;
-    const int32_t team_count = static_cast<int32_t>(teams.size());
     for (TEAM* team : teams) {
         if (team->nation_id == 0) team->nation_id = league->nation_id;
-        NATION* nation = nation_of(database, team->nation_id);
-        const int32_t total = nation != nullptr ? nation->cities.get_count() : 0;
-        const int32_t count_a = std::min(total, LIST_SIZE);
-        const int32_t count_b = std::clamp(total - LIST_SIZE, 0, LIST_SIZE);
-        const int32_t count_c = std::max(0, total - 2 * LIST_SIZE);
-        if (count_a == 0) return;
+        const NATION* nation = nation_of(database, team->nation_id);
+        if (nation == nullptr || nation->cities.get_count() == 0) return;
         if (team->sort_key == TEAM_IDENTITY_MARKER) continue;
-        for (int32_t attempt = 0; attempt < CITY_ATTEMPTS; ++attempt) {
-            int32_t first = 0;
-            int32_t count = count_a;
-            if (affiliated) {
-                const int32_t r = 1 + static_cast<int32_t>(zirk_rand() / 32767.0 * 4);
-                if (r == 1 && count_c > 5) {
-                    first = 2 * LIST_SIZE;
-                    count = count_c;
-                } else if (count_b > 5) {
-                    first = LIST_SIZE;
-                    count = count_b;
-                }
-            } else {
-                const int32_t r = 1 + static_cast<int32_t>(zirk_rand() / 32767.0 * 50);
-                if (r == 1 && count_b > 5) {
-                    first = LIST_SIZE;
-                    count = count_b;
-                }
-            }
-            const CITY* city = nation->cities.get_as<CITY>(first + uniform_index(count));
-            if (city == nullptr) continue;
-            if (attempt < CITY_ATTEMPTS - 1 && count_a > team_count) {
-                bool taken = false;
-                for (const TEAM* other : teams) taken = taken || (other != team && other->city_id == city->city_id);
-                if (taken) continue;
-            }
-            if (professional && professional_clubs_in_city(database, team->nation_id, city->city_id, team) >=
-                                    club_capacity_of_city(*city)) {
-                if (attempt < CITY_ATTEMPTS - 1) continue;
-                // No draw found room: the largest city that still has some.
-                for (int32_t i = 0; i < total; ++i) {
-                    const CITY* roomy = nation->cities.get_as<CITY>(i);
-                    if (roomy != nullptr && professional_clubs_in_city(database, team->nation_id, roomy->city_id,
-                                                                       team) < club_capacity_of_city(*roomy)) {
-                        city = roomy;
-                        break;
-                    }
-                }
-            }
-            place_team_in_city(*team, *league, *city);
-            break;
-        }
+        draw_team_city(database, *league, teams, *team, {});
     }
 }
 
@@ -574,6 +584,134 @@ void place_divisions_by_geography(DATABASE& database, LEAGUE& league) {
                 club.team->sub_league_id = s;
                 division->add_team_id(club.team->team_id);
             }
+        }
+    }
+}
+
+namespace {
+
+// The miles a division's clubs may lie apart, and how many clubs draw again to bring them within them.
+constexpr int32_t DIVISION_REACH_MILES = 2000;
+constexpr int32_t REACH_REDRAWS = 50;
+
+const CITY* city_of_team(DATABASE& database, const TEAM& team) {
+    const NATION* nation = nation_of(database, team.nation_id);
+    return nation != nullptr ? find_city(*nation, team.city_id) : nullptr;
+}
+
+// How many other cities of the first list of the nation lie within reach of the city.
+int32_t near_cities(const NATION* nation, const CITY& city) {
+    int32_t near = 0;
+    for (int32_t i = 0; nation != nullptr && i < std::min(nation->cities.get_count(), LIST_SIZE); ++i) {
+        const CITY* other = nation->cities.get_as<CITY>(i);
+        if (other != nullptr && other != &city && CITY::get_distance(other, city) <= DIVISION_REACH_MILES) ++near;
+    }
+    return near;
+}
+
+// In the league's first division whose clubs do not all lie within reach of each other, the club beyond reach
+// of the most clubs of it (of those, the one whose city has the fewest of its nation's largest cities within
+// reach: of two clubs an ocean apart, the one across it); null when every division is within reach. A club
+// without a city is within reach of all.
+TEAM* club_out_of_reach(DATABASE& database, const LEAGUE& league) {
+    for (int32_t s = 0; s < league.sub_leagues.get_count(); ++s) {
+        const auto* sub_league = league.sub_leagues.get_as<SUB_LEAGUE>(s);
+        for (int32_t d = 0; sub_league != nullptr && d < sub_league->divisions.get_count(); ++d) {
+            const DIVISION* division = sub_league->get_division(d);
+            std::vector<std::pair<TEAM*, const CITY*>> clubs;
+            for (int32_t t = 0; division != nullptr && t < division->get_team_count(); ++t)
+                if (TEAM* team = database.get_team(division->get_team_id(t)))
+                    clubs.emplace_back(team, city_of_team(database, *team));
+            TEAM* worst = nullptr;
+            int32_t worst_beyond = 0;
+            int32_t worst_near = 0;
+            for (const auto& [team, city] : clubs) {
+                int32_t beyond = 0;
+                for (const auto& [other, other_city] : clubs)
+                    if (other != team && city != nullptr && other_city != nullptr &&
+                        CITY::get_distance(city, *other_city) > DIVISION_REACH_MILES)
+                        ++beyond;
+                if (beyond == 0 || beyond < worst_beyond) continue;
+                const int32_t near = near_cities(nation_of(database, team->nation_id), *city);
+                if (beyond > worst_beyond || near < worst_near) {
+                    worst = team;
+                    worst_beyond = beyond;
+                    worst_near = near;
+                }
+            }
+            if (worst != nullptr) return worst;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void place_divisions_within_reach(DATABASE& database, LEAGUE& league) {
+    place_divisions_by_geography(database, league);
+    TEAM* club = club_out_of_reach(database, league);
+    if (club == nullptr) return;
+    // A league of more clubs than the nation's largest cities, whose clubs share cities, and a division of more
+    // clubs than any of those cities has of them within reach are beyond any draw: the first one stands and
+    // nothing more is drawn.
+    const NATION* nation = nation_of(database, league.nation_id);
+    const int32_t largest = nation != nullptr ? std::min(nation->cities.get_count(), LIST_SIZE) : 0;
+    if (static_cast<int32_t>(league_teams(database, league).size()) > largest) return;
+    int32_t most_near = 0;
+    for (int32_t i = 0; i < largest; ++i)
+        if (const CITY* city = nation->cities.get_as<CITY>(i)) most_near = std::max(most_near, near_cities(nation, *city));
+    for (int32_t s = 0; s < league.sub_leagues.get_count(); ++s) {
+        const auto* sub_league = league.sub_leagues.get_as<SUB_LEAGUE>(s);
+        for (int32_t d = 0; sub_league != nullptr && d < sub_league->divisions.get_count(); ++d) {
+            const DIVISION* division = sub_league->get_division(d);
+            if (division != nullptr && division->get_team_count() > most_near + 1) return;
+        }
+    }
+    // The first draw, to stand when the redraws do not mend it.
+    const uint32_t random_state = current_random_source().get_state();
+    const std::vector<TEAM*> teams = league_teams(database, league);
+    struct CLUB_PLACE {
+        std::string name;
+        std::string abbr;
+        int32_t city_id;
+        int32_t sub_league_id;
+    };
+    std::vector<CLUB_PLACE> first_places;
+    for (const TEAM* team : teams) first_places.push_back({team->name.c_str(), team->abbr.c_str(), team->city_id,
+                                                           team->sub_league_id});
+    std::vector<std::vector<int32_t>> first_divisions;
+    for (int32_t s = 0; s < league.sub_leagues.get_count(); ++s) {
+        const auto* sub_league = league.sub_leagues.get_as<SUB_LEAGUE>(s);
+        for (int32_t d = 0; sub_league != nullptr && d < sub_league->divisions.get_count(); ++d) {
+            const DIVISION* division = sub_league->get_division(d);
+            first_divisions.emplace_back();
+            for (int32_t t = 0; division != nullptr && t < division->get_team_count(); ++t)
+                first_divisions.back().push_back(division->get_team_id(t));
+        }
+    }
+    std::set<const CITY*> put_back;
+    for (int32_t redraw = 0; club != nullptr && redraw < REACH_REDRAWS; ++redraw) {
+        put_back.insert(city_of_team(database, *club));
+        draw_team_city(database, league, teams, *club, put_back);
+        place_divisions_by_geography(database, league);
+        club = club_out_of_reach(database, league);
+    }
+    if (club == nullptr) return;
+    current_random_source().set_state(random_state);
+    for (size_t i = 0; i < teams.size(); ++i) {
+        teams[i]->name = first_places[i].name.c_str();
+        teams[i]->abbr = first_places[i].abbr.c_str();
+        teams[i]->city_id = first_places[i].city_id;
+        teams[i]->sub_league_id = first_places[i].sub_league_id;
+    }
+    size_t next = 0;
+    for (int32_t s = 0; s < league.sub_leagues.get_count(); ++s) {
+        auto* sub_league = league.sub_leagues.get_as<SUB_LEAGUE>(s);
+        for (int32_t d = 0; sub_league != nullptr && d < sub_league->divisions.get_count(); ++d, ++next) {
+            DIVISION* division = sub_league->get_division(d);
+            if (division == nullptr) continue;
+            division->teams.clear();
+            for (const int32_t team_id : first_divisions[next]) division->add_team_id(team_id);
         }
     }
 }

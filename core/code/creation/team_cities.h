@@ -47,6 +47,14 @@ void assign_random_team_cities(int32_t league_id, DATABASE& database);
 // named after the compass (a minor league's conferences) are first filled the same way from all the clubs;
 // other sub-leagues keep theirs. A club without a city counts as lying at 0/0.
 void place_divisions_by_geography(DATABASE& database, LEAGUE& league);
+// As place_divisions_by_geography, and then every division's clubs within 2,000 miles of each other where a
+// new draw allows: the club of a division beyond that from the most clubs of it puts its city back and
+// draws another as assign_random_team_cities does, the cities put back refused, and the divisions are
+// placed again, up to 50 times. When that does not bring every division within reach, or the league has more
+// clubs than the nation's 50 largest cities or a division more than any of them has of them within reach, the
+// first draw and its divisions stand and the random generator is where it was. A draw within reach draws
+// nothing more.
+void place_divisions_within_reach(DATABASE& database, LEAGUE& league);
 // A city given by its name and its nation's ("": the league's).
 struct NAMED_CITY {
     std::string city;

@@ -211,6 +211,57 @@ TEST_F(FictionalLeague, CitiesRepeatOnlyWhenTooFew) {
     EXPECT_EQ(cities.size(), 12u);
 }
 
+// A club whose city lies beyond reach of the rest of its division draws another city; a division that no draw
+// could hold within reach keeps its first draw, and the generator goes on as if nothing had been drawn again.
+TEST_F(FictionalLeague, ACityOutOfReachOfItsDivisionIsDrawnAgainWhereAnotherDrawCanHoldIt) {
+    // Two cities close together and one an ocean away; four cities in a row, each within reach of the next
+    // only, for a division of three clubs.
+    NATION& near = add_nation(1, 3);
+    NATION& row = add_nation(2, 4);
+    const double near_places[3][2] = {{40.0, -100.0}, {41.0, -101.0}, {21.3, -157.9}};
+    for (int32_t c = 0; c < 3; ++c) {
+        near.cities.get_as<CITY>(c)->latitude = near_places[c][0];
+        near.cities.get_as<CITY>(c)->longitude = near_places[c][1];
+    }
+    for (int32_t c = 0; c < 4; ++c) {
+        row.cities.get_as<CITY>(c)->latitude = 10.0;
+        row.cities.get_as<CITY>(c)->longitude = -150.0 + 25.0 * c;
+    }
+    LEAGUE& mended = league(create_fictional_league(*database, LEAGUE_STRUCTURE::uniform(1, 1, 2), 0, 1, 1, nullptr));
+    LEAGUE& kept = league(create_fictional_league(*database, LEAGUE_STRUCTURE::uniform(1, 1, 3), 0, 1, 2, nullptr));
+    auto cities_of = [this](const LEAGUE& of) {
+        std::multiset<int32_t> cities;
+        for (const TEAM* team : teams(of.league_id)) {
+            cities.insert(team->city_id);
+            EXPECT_EQ(std::string(team->name.c_str()), "City " + std::to_string(team->city_id % 1000));
+        }
+        return cities;
+    };
+    int32_t far_draws = 0;
+    for (uint32_t seed = 1; seed <= 30; ++seed) {
+        SCOPED_TRACE(seed);
+        zirk_srand(seed);
+        assign_random_team_cities(mended.league_id, *database);
+        far_draws += static_cast<int32_t>(cities_of(mended).count(1003));
+        zirk_srand(seed);
+        assign_random_team_cities(mended.league_id, *database);
+        place_divisions_within_reach(*database, mended);
+        EXPECT_EQ(cities_of(mended), (std::multiset<int32_t>{1001, 1002}));
+
+        zirk_srand(seed);
+        assign_random_team_cities(kept.league_id, *database);
+        const std::multiset<int32_t> first = cities_of(kept);
+        const int32_t next = zirk_rand();
+        zirk_srand(seed);
+        assign_random_team_cities(kept.league_id, *database);
+        place_divisions_within_reach(*database, kept);
+        EXPECT_EQ(cities_of(kept), first);
+        EXPECT_EQ(zirk_rand(), next);
+        EXPECT_EQ(kept.sub_leagues.get_as<SUB_LEAGUE>(0)->get_division(0)->get_team_count(), 3);
+    }
+    EXPECT_GT(far_draws, 0) << "the seeds draw the far city now and then";
+}
+
 TEST_F(FictionalLeague, NamesAbbreviationsAndNicknames) {
     struct CASE {
         const char* name;

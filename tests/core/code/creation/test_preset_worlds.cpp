@@ -8,12 +8,14 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "creation/fictional_league.h"
 #include "creation/new_world.h"
+#include "creation/team_cities.h"
 #include "database/database.h"
 #include "database/names_database.h"
 #include "league_folders.h"
@@ -25,6 +27,7 @@
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "test_support.h"
+#include "zirk/game_random.h"
 
 namespace {
 
@@ -124,45 +127,51 @@ TEST_F(PresetWorld, HasTheShapeAndTheCitiesOf2010WithInterLeaguePlay) {
     EXPECT_EQ(top->rules_schedule_inter_league, 1);
 }
 
+// The cities of the league's clubs; each division's clubs within 2,000 miles of each other and East east of
+// West in every sub-league (a failure names the draw).
+std::multiset<std::string> check_map(const DATABASE& database, const LEAGUE& league, const std::string& draw) {
+    std::multiset<std::string> cities;
+    for (int32_t s = 0; s < league.sub_leagues.get_count(); ++s) {
+        const auto* sub_league = league.sub_leagues.get_as<SUB_LEAGUE>(s);
+        std::map<std::string, std::vector<const CITY*>> by_division;
+        for (int32_t d = 0; d < sub_league->divisions.get_count(); ++d) {
+            const DIVISION* division = sub_league->get_division(d);
+            for (int32_t t = 0; t < division->get_team_count(); ++t) {
+                const CITY* city = city_of(database, *database.get_team(division->get_team_id(t)));
+                EXPECT_NE(city, nullptr) << draw;
+                if (city == nullptr) continue;
+                cities.insert(city->name.c_str());
+                by_division[division->name.c_str()].push_back(city);
+            }
+        }
+        for (const auto& [name, members] : by_division) {
+            for (const CITY* a : members)
+                for (const CITY* b : members)
+                    EXPECT_LE(CITY::get_distance(a, *b), 2000)
+                        << draw << " " << name << ": " << a->name.c_str() << " and " << b->name.c_str();
+        }
+        double east_westmost = 180.0;
+        double west_eastmost = -180.0;
+        for (const CITY* city : by_division["East"]) east_westmost = std::min(east_westmost, city->longitude);
+        for (const CITY* city : by_division["West"]) west_eastmost = std::max(west_eastmost, city->longitude);
+        EXPECT_FALSE(by_division["East"].empty()) << draw;
+        EXPECT_GT(east_westmost, west_eastmost) << draw << ": East lies east of West";
+    }
+    return cities;
+}
+
 // New fictional leagues of 30 clubs on a fresh setup database, as the new game page makes them.
 class PresetFictionalLeague : public PresetFolders {
 protected:
     // The cities of the clubs of a new league made in a new world (seeded when a seed is given), checked
-    // for the geography of its divisions when seeded.
+    // for the geography of its divisions.
     std::multiset<std::string> make_league(const LEAGUE_STRUCTURE& structure, std::optional<uint32_t> seed) {
         DATABASE* database = create_new_game_database(seed);
         std::multiset<std::string> cities;
         const int32_t id = create_fictional_league(*database, structure, 0, 1, 0, nullptr);
         const LEAGUE* league = database->get_league(id);
         EXPECT_NE(league, nullptr);
-        for (int32_t s = 0; league != nullptr && s < league->sub_leagues.get_count(); ++s) {
-            const auto* sub_league = league->sub_leagues.get_as<SUB_LEAGUE>(s);
-            std::map<std::string, std::vector<const CITY*>> by_division;
-            for (int32_t d = 0; d < sub_league->divisions.get_count(); ++d) {
-                const DIVISION* division = sub_league->get_division(d);
-                for (int32_t t = 0; t < division->get_team_count(); ++t) {
-                    const CITY* city = city_of(*database, *database->get_team(division->get_team_id(t)));
-                    EXPECT_NE(city, nullptr);
-                    if (city == nullptr) continue;
-                    cities.insert(city->name.c_str());
-                    by_division[division->name.c_str()].push_back(city);
-                }
-            }
-            // The map is checked on seeded draws only: a fresh draw is another world at every run.
-            if (!seed) continue;
-            for (const auto& [name, members] : by_division) {
-                for (const CITY* a : members)
-                    for (const CITY* b : members)
-                        EXPECT_LE(CITY::get_distance(a, *b), 2000)
-                            << name << ": " << a->name.c_str() << " and " << b->name.c_str();
-            }
-            double east_westmost = 180.0;
-            double west_eastmost = -180.0;
-            for (const CITY* city : by_division["East"]) east_westmost = std::min(east_westmost, city->longitude);
-            for (const CITY* city : by_division["West"]) west_eastmost = std::max(west_eastmost, city->longitude);
-            EXPECT_FALSE(by_division["East"].empty());
-            EXPECT_GT(east_westmost, west_eastmost) << "East lies east of West";
-        }
+        if (league != nullptr) cities = check_map(*database, *league, seed ? std::to_string(*seed) : "fresh");
         gs_setup_database = nullptr;
         free_names(*database);
         delete database;
@@ -188,6 +197,30 @@ TEST_F(PresetFictionalLeague, DivisionsFollowTheMapAndEveryNewWorldDrawsItsOwnCl
         const std::multiset<std::string> second = make_league(c.structure, c.second);
         EXPECT_EQ(first.size(), 30u);
         EXPECT_EQ(first == second, c.same);
+    }
+}
+
+// Many draws of one new league, each from its own seed, as fresh worlds draw: a city far from every other
+// drawn city (Honolulu) is drawn now and then and never stays in a division beyond reach of its clubs.
+TEST_F(PresetFictionalLeague, EveryDrawKeepsItsDivisionsWithinReach) {
+    for (const LEAGUE_STRUCTURE& structure : {LEAGUE_STRUCTURE::uniform(2, 3, 5), LEAGUE_STRUCTURE::uniform(1, 3, 10)}) {
+        DATABASE* database = create_new_game_database(1u);
+        LEAGUE* league = database->get_league(create_fictional_league(*database, structure, 0, 1, 0, nullptr));
+        ASSERT_NE(league, nullptr);
+        std::set<std::multiset<std::string>> draws;
+        for (uint32_t seed = 1; seed <= 200 && !HasFailure(); ++seed) {
+            zirk_srand(seed);
+            assign_random_team_cities(league->league_id, *database);
+            place_divisions_within_reach(*database, *league);
+            draws.insert(check_map(*database, *league,
+                                   std::to_string(structure.values[0]) + " sub-leagues, seed " + std::to_string(seed)));
+        }
+        if (!HasFailure()) {
+            EXPECT_GT(draws.size(), 190u) << "each seed draws its own clubs";
+        }
+        gs_setup_database = nullptr;
+        free_names(*database);
+        delete database;
     }
 }
 
