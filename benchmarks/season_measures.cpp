@@ -624,6 +624,9 @@ void count_player(CENSUS& census, const PLAYER& player) {
     census.add_heap_list(prefix + "real fielding ratings", prefix, player.real_fielding_ratings);
     census.add_slots(prefix + "working ", player.work_list);
     census.add_slots(prefix + "working ", player.game_work_list);
+    if (const PLAYER_LIVE_PART* live = player.find_live_part())
+        census.add(prefix + "live parts", 1,
+                   static_cast<int64_t>(malloc_usable_size(const_cast<PLAYER_LIVE_PART*>(live))));
 }
 
 void count_team(CENSUS& census, const TEAM& team) {

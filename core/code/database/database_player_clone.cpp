@@ -204,7 +204,6 @@ PLAYER* DATABASE::clone_player(PLAYER* player) {
     clone->position_extra_a = player->position_extra_a;
     clone->position_extra_b = player->position_extra_b;
     clone->values = player->values;
-    clone->previous_values = player->previous_values;
     copy_career_block(*player, *clone);
     copy_strategy_overrides(*player, *clone);
     clone->historical_id.copy_from(player->historical_id);

@@ -42,7 +42,6 @@ PLAYER::PLAYER()
       work_list(SMALL_LIST_STEP, SMALL_LIST_STEP),
       game_work_list(SMALL_LIST_STEP, SMALL_LIST_STEP) {
     person_type = PERSON_TYPE_PLAYER;
-    previous_values = values;
 }
 
 PLAYER::~PLAYER() {

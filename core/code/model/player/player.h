@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "model/contracts/contract.h"
@@ -36,7 +37,7 @@ class TEAM;
 struct STORED_FORMS;
 
 // The player's values (all computed by the valuation, nothing here fills
-// them). The player keeps the current block and the previous one.
+// them).
 struct PLAYER_VALUES {
     int16_t offensive_value = 0;
     int16_t offensive_value_talent = 0;
@@ -82,8 +83,7 @@ constexpr uint8_t PLAYER_SIGNING_COOLDOWN_DAYS = 90;
 class PLAYER : public PERSON {
 public:
     // The PERSON defaults, then every field zero except: is_major 1 in both
-    // contracts, the split ratios 1.0, stats_loaded 1; previous_values is a
-    // copy of the (zero) values.
+    // contracts, the split ratios 1.0, stats_loaded 1; no live part.
     PLAYER();
     // unload_stats, clear_scouting_reports, then the lists and texts; the
     // face goes with the PERSON part.
@@ -440,9 +440,8 @@ public:
     uint8_t position_extra_a = 0;
     uint8_t position_extra_b = 0;
 
-    // --- Values (previous_values is not stored) ------------------------------
+    // --- Values ---------------------------------------------------------------
     PLAYER_VALUES values;
-    PLAYER_VALUES previous_values;
 
     // --- Career, draft and club life ----------------------------------------
     uint8_t college = 0;  // 1 from college, 0 from high school
@@ -721,6 +720,14 @@ public:
     const PLAYER* facing_pitcher = nullptr;
     PLAYER_GAME_LINES game_lines;
     BATTER_VS_PITCHER_INDEX batter_vs_pitcher_index;
+    // His live part: made the first time it is asked for (his first game), kept while he plays.
+    PLAYER_LIVE_PART& live_part();
+    // The live part when he has one; nullptr before his first game, after his retirement and for a
+    // retired player read from the stored form.
+    const PLAYER_LIVE_PART* find_live_part() const { return live_part_.get(); }
+    // A retired player, in no game, lets go of his live part: the game's line references and the
+    // repertoire built in it go first. Nothing when he has none.
+    void release_live_part();
     // A batter or pitcher enters the game: the season line of the game's kind
     // (split 1, or 21 in the playoffs; other kinds touch none) and the game's
     // own line get g + 1 and gs + 1 when started (a reliever's pitching lines
@@ -917,6 +924,7 @@ public:
     // What the next preseason takes of every player, taken of one who has just retired: each league's
     // season details (drop_statistics_details) and his counts of the year. A retired player on disk is
     // out of the preseason's reach; so he is the same whether the world was saved in between or not.
+    // He lets go of his live part too.
     void settle_retirement();
     void drop_league_statistics(int32_t league_id);
     void drop_all_statistics_details();
@@ -935,6 +943,8 @@ private:
     // Deletes the elements of the statistics, award, streak, league-leader
     // and event lists.
     void delete_statistics_lists();
+
+    std::unique_ptr<PLAYER_LIVE_PART> live_part_;
 };
 
 // The player's position is pitcher (whatever his role).

@@ -177,8 +177,9 @@ ZIRK_STRING SCOUTING_REPORT::make_text() const {
                          banded_category(defense, {19, 16, 12, 8, 4}, {631, 630, 629, 628, 627, 626}));
     }
     if (!pitcher) {
-        player->compute_values(organisation_scouting_director(team), &player->previous_values, true, false);
-        const double stealing = player->previous_values.stealing_value;
+        PLAYER_VALUES scouted;
+        player->compute_values(organisation_scouting_director(team), &scouted, true, false);
+        const double stealing = scouted.stealing_value;
         writer.paragraph("SPEED:\n",
                          banded_category(stealing, {50, 30, 17, 10, 5}, {625, 624, 623, 622, 621, 620}));
     }

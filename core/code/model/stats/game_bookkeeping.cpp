@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -141,6 +142,22 @@ GAME_STATS_CONTEXT GAME_STATS_CONTEXT::for_game(int32_t game_id, int32_t game_ty
     return for_league(game_id, game_type, lookups().league(league_id), league_id);
 }
 
+const PITCH_CHOICE NO_PITCH_REPERTOIRE[PITCH_TYPE_COUNT] = {};
+
+// --- The live part --------------------------------------------------------------------------------
+
+PLAYER_LIVE_PART& PLAYER::live_part() {
+    if (!live_part_) live_part_ = std::make_unique<PLAYER_LIVE_PART>();
+    return *live_part_;
+}
+
+void PLAYER::release_live_part() {
+    if (!live_part_) return;
+    // He is in no game: every reference goes, those into his lists as well as those into the part.
+    game_lines = PLAYER_GAME_LINES();
+    live_part_.reset();
+}
+
 // --- Entering the game ----------------------------------------------------------------------------
 
 void PLAYER::enter_game_as_batter(const GAME_STATS_CONTEXT& game, bool started) {
@@ -152,7 +169,7 @@ void PLAYER::enter_game_as_batter(const GAME_STATS_CONTEXT& game, bool started) 
         count_batting_game(*lines.batting, started);
     }
     if (lines.game_batting != nullptr) return;
-    lines.game_batting = game_line(game_batting_lines, lines.own_batting, game, team_id);
+    lines.game_batting = game_line(game_batting_lines, live_part().own_batting, game, team_id);
     if (game_position <= POSITION_DESIGNATED_HITTER) lines.game_batting->position = game_position;
     count_batting_game(*lines.game_batting, started);
 }
@@ -167,7 +184,7 @@ void PLAYER::enter_game_as_pitcher(const GAME_STATS_CONTEXT& game, bool started)
         count_pitching_game(*lines.pitching, started);
     }
     if (lines.game_pitching != nullptr) return;
-    lines.game_pitching = game_line(game_pitching_lines, lines.own_pitching, game, team_id);
+    lines.game_pitching = game_line(game_pitching_lines, live_part().own_pitching, game, team_id);
     count_pitching_game(*lines.game_pitching, started);
 }
 
@@ -431,8 +448,9 @@ void PLAYER::record_fielding_game(const GAME_STATS_CONTEXT& game, bool started) 
     team_changed = 1;
     PLAYER_GAME_LINES& lines = game_lines;
     if (lines.game_fielding == nullptr) {
-        lines.own_fielding = BASIC_FIELDING_STATS();
-        lines.game_fielding = &lines.own_fielding;
+        BASIC_FIELDING_STATS& own = live_part().own_fielding;
+        own = BASIC_FIELDING_STATS();
+        lines.game_fielding = &own;
     }
     const int32_t p = game_position;
     if (p < POSITION_PITCHER || p > POSITION_RIGHT_FIELD) return;
@@ -482,6 +500,8 @@ void PLAYER::record_fielding_game(const GAME_STATS_CONTEXT& game, bool started) 
 
 void PLAYER::build_pitch_repertoire() {
     PLAYER_GAME_LINES& lines = game_lines;
+    PITCH_CHOICE* repertoire = live_part().repertoire;
+    lines.repertoire = repertoire;
     lines.repertoire_count = 0;
     const PITCH_RATINGS& pitches = ratings.true_ratings.pitching_ratings_pitches;
     const bool groundball = ratings.true_ratings.pitching_ratings_misc.ground_fly >= 60;
@@ -489,7 +509,7 @@ void PLAYER::build_pitch_repertoire() {
     const auto add = [&](int32_t type) {
         const uint8_t rating = pitches.get(type - 1);
         if (rating == 0) return;
-        lines.repertoire[lines.repertoire_count++] = {type, static_cast<double>(rating)};
+        repertoire[lines.repertoire_count++] = {type, static_cast<double>(rating)};
     };
     add(PITCH_TYPE_KNUCKLEBALL);
     if (groundball) add(PITCH_TYPE_SINKER);

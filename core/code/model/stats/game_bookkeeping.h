@@ -63,9 +63,23 @@ struct PITCH_CHOICE {
     double rating = 0.0;     // the true rating of the pitch
 };
 
+// The part of a player that only one who still plays keeps (not stored): the game's own lines, which
+// stand in for the game lines of a league that keeps none, and the pitch repertoire. It lives apart from
+// the player record, made when he first enters a game and let go of when he retires, so that the many
+// retired players of a long career do not carry it.
+struct PLAYER_LIVE_PART {
+    BASIC_BATTING_STATS own_batting;
+    BASIC_PITCHING_STATS own_pitching;
+    BASIC_FIELDING_STATS own_fielding;
+    PITCH_CHOICE repertoire[PITCH_TYPE_COUNT];
+};
+
+// The repertoire a player without a live part shows: twelve empty choices, never written.
+extern const PITCH_CHOICE NO_PITCH_REPERTOIRE[PITCH_TYPE_COUNT];
+
 // What the bookkeeping holds of one player during one game (not stored).
 // The references point into the player's lists, or at the game's own lines
-// below when the league keeps no game lines.
+// of his live part when the league keeps no game lines.
 struct PLAYER_GAME_LINES {
     BASIC_BATTING_STATS* batting = nullptr;           // season line: split 1, or 21 in the playoffs
     BASIC_BATTING_STATS* batting_vs_left = nullptr;   // split 2
@@ -78,12 +92,9 @@ struct PLAYER_GAME_LINES {
     BASIC_PITCHING_STATS* game_pitching = nullptr;
     BASIC_FIELDING_STATS* fielding = nullptr;  // season line of the position held
     BASIC_FIELDING_STATS* game_fielding = nullptr;
-    // The game's own lines.
-    BASIC_BATTING_STATS own_batting;
-    BASIC_PITCHING_STATS own_pitching;
-    BASIC_FIELDING_STATS own_fielding;
-    // The pitch repertoire: the primary pitch first.
-    PITCH_CHOICE repertoire[PITCH_TYPE_COUNT];
+    // The pitch repertoire, the primary pitch first: repertoire_count choices of the live part's table
+    // once it is built, else of NO_PITCH_REPERTOIRE.
+    const PITCH_CHOICE* repertoire = NO_PITCH_REPERTOIRE;
     int32_t repertoire_count = 0;
 };
 

@@ -163,6 +163,7 @@ void PLAYER::settle_retirement() {
     if (days_on_waivers_left == 0 && claimed_team_id == 0) is_on_waivers = 0;
     mlb_service_days_this_year = 0;
     secondary_service_days_this_year = 0;
+    release_live_part();
 }
 
 void PLAYER::drop_league_statistics(int32_t league) {

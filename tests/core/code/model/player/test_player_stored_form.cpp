@@ -185,6 +185,8 @@ TEST(PlayerStoredForm, RetiredPlayerReadInSummaryAndPagedIn) {
         EXPECT_EQ(player.real_fielding_ratings.get_count(), 1);
         EXPECT_EQ(first_difference(written(player), record), -1);
     }
+    // Nothing of him that only a player who plays keeps is made for him.
+    EXPECT_EQ(player.find_live_part(), nullptr);
 
     // The save releases the statistics again; the reports stay.
     player.unload_stats();

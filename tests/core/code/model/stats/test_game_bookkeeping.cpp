@@ -147,6 +147,70 @@ TEST_F(GAME_BOOKKEEPING, WithoutDetailNoGameLineIsKept) {
     EXPECT_EQ(batting_line(STATS_SPLIT_OVERALL)->h, 1);
 }
 
+// The game's own lines and the repertoire live in a part apart from the record: none before his first
+// game, made by it (in a league with game lines too), and let go of when he retires, his references with
+// it. A retired man's game lines read as none and his repertoire as empty; his stored record is what it
+// was; a return to play makes a new part. For each league detail.
+TEST_F(GAME_BOOKKEEPING, ARetiringPlayerLetsGoOfHisLivePart) {
+    for (const int32_t detail : {0, 1}) {
+        league->stats_detail = detail;
+        PLAYER& pitcher = world.add_player();
+        pitcher.position = POSITION_PITCHER;
+        pitcher.team_id = 3;
+        pitcher.ratings.true_ratings.pitching_ratings_pitches.set(PITCH_TYPE_FASTBALL - 1, 60);
+        pitcher.ratings.true_ratings.pitching_ratings_pitches.set(PITCH_TYPE_SLIDER - 1, 40);
+        EXPECT_EQ(pitcher.find_live_part(), nullptr) << detail;
+        EXPECT_EQ(pitcher.game_lines.repertoire[0].pitch_type, 0) << detail;
+
+        const GAME_STATS_CONTEXT regular = game(GT_REGULAR);
+        pitcher.set_game_position(POSITION_PITCHER);
+        pitcher.enter_game_as_pitcher(regular, true);
+        pitcher.enter_game_as_batter(regular, true);
+        pitcher.record_fielding_game(regular, true);
+        const PLAYER_LIVE_PART* live = pitcher.find_live_part();
+        ASSERT_NE(live, nullptr) << detail;
+        const PLAYER_GAME_LINES& lines = pitcher.game_lines;
+        EXPECT_EQ(lines.game_pitching == &live->own_pitching, detail == 0) << detail;
+        EXPECT_EQ(lines.game_batting == &live->own_batting, detail == 0) << detail;
+        EXPECT_EQ(lines.game_fielding, &live->own_fielding) << detail;
+        ASSERT_EQ(lines.repertoire_count, 2) << detail;
+        EXPECT_EQ(lines.repertoire, live->repertoire) << detail;
+        EXPECT_EQ(lines.repertoire[0].pitch_type, PITCH_TYPE_FASTBALL) << detail;
+        BASIC_PITCHING_STATS charge;
+        charge.ip = 1;
+        charge.k = 1;
+        pitcher.add_pitching_to_lines(charge, regular, true);
+        EXPECT_EQ(lines.game_pitching->k, 1) << detail;
+        pitcher.end_game();
+        const std::string stored = test_support::written(pitcher);
+        pitcher.release_live_part();
+        EXPECT_EQ(pitcher.find_live_part(), nullptr) << detail;
+        EXPECT_EQ(test_support::first_difference(test_support::written(pitcher), stored), -1) << detail;
+
+        pitcher.enter_game_as_pitcher(regular, false);
+        ASSERT_NE(pitcher.find_live_part(), nullptr) << detail;
+        pitcher.retired = 1;
+        pitcher.settle_retirement();
+        EXPECT_EQ(pitcher.find_live_part(), nullptr) << detail;
+        const void* references[] = {lines.batting,          lines.batting_vs_left,   lines.batting_vs_right,
+                                    lines.game_batting,     lines.batter_vs_pitcher, lines.pitching,
+                                    lines.pitching_vs_left, lines.pitching_vs_right, lines.game_pitching,
+                                    lines.fielding,         lines.game_fielding};
+        for (const void* line : references) EXPECT_EQ(line, nullptr) << detail;
+        EXPECT_EQ(lines.repertoire_count, 0) << detail;
+        EXPECT_EQ(lines.repertoire[0].pitch_type, 0) << detail;
+        pitcher.settle_retirement();
+        EXPECT_EQ(pitcher.find_live_part(), nullptr) << detail;
+
+        pitcher.retired = 0;
+        pitcher.enter_game_as_pitcher(regular, false);
+        ASSERT_NE(pitcher.find_live_part(), nullptr) << detail;
+        EXPECT_EQ(lines.repertoire_count, 2) << detail;
+        EXPECT_EQ(lines.repertoire, pitcher.find_live_part()->repertoire) << detail;
+        pitcher.end_game();
+    }
+}
+
 // A pitch alone (seen, thrown) lands on the same lines, made and counted the same way, as a line of
 // increments that holds only that pitch: game kinds, the facing pitcher's or batter's hand, a player who
 // entered the game and one whose lines are made by the pitch.
