@@ -34,6 +34,7 @@ class LEAGUE;
 class PLAYER_CONTRACT;
 class FOLDER;
 class PLAYER;
+class WORKING_VALUES_MEMO;
 
 // --- Sizes -----------------------------------------------------------------
 
@@ -626,9 +627,11 @@ public:
     void set_secondary_roster();
     // The league's players on waivers as a claims pass first listed them: the wire keeps its players
     // while the team walks it (a claim changes only who claimed), so one listing serves every claim.
+    // The team's working values of the pass are kept with it: the roster is valued again for every claim.
     struct WAIVED_PLAYERS {
         PTRARRAY players{50, 50};
         bool listed = false;
+        std::shared_ptr<WORKING_VALUES_MEMO> values;
     };
     // Would he make the 40-man roster, or the active roster (refill: from the roster; as_claim: as a
     // waiver claim, with the team's other claims, from waived when given)? Nothing of the team changes.

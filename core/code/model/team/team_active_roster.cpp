@@ -17,6 +17,7 @@
 #include "model/team/team_identity.h"
 #include "model/team/team_ideal_roster.h"
 #include "model/team/team_roster_setup.h"
+#include "model/team/working_values_memo.h"
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
 #include "mytools/enum_codes.h"
@@ -399,8 +400,21 @@ bool TEAM::would_make_active_roster(PLAYER& player, bool refill, bool as_claim, 
     if (league == nullptr) return false;
     if (refill) list_roster();
     const int32_t coach = get_evaluating_coach_id();
-    compute_working_values(coach, nullptr);
-    compute_player_working_values(coach, player);
+    WORKING_VALUES_MEMO* memo = nullptr;
+    if (waived != nullptr) {
+        if (waived->values == nullptr) waived->values = std::make_shared<WORKING_VALUES_MEMO>();
+        memo = waived->values.get();
+    }
+    const auto value = [&](PLAYER& p) {
+        if (memo != nullptr) {
+            memo->compute(coach, p);
+        } else {
+            compute_player_working_values(coach, p);
+        }
+    };
+    for (int32_t i = 0; i < player_list.get_count(); ++i)
+        if (PLAYER* p = player_list.get_as<PLAYER>(i)) value(*p);
+    value(player);
     const int32_t state = league->league_state;
     const double state_bonus = state == LEAGUE_STATE_SPRING_TRAINING ? 0.01
                                : state != LEAGUE_STATE_REGULAR_SEASON ? 0.02
@@ -448,7 +462,7 @@ bool TEAM::would_make_active_roster(PLAYER& player, bool refill, bool as_claim, 
         for (int32_t i = 0; i < wire.players.get_count(); ++i) {
             PLAYER* p = wire.players.get_as<PLAYER>(i);
             if (p != nullptr && p->claimed_team_id == team_id && p->is_on_waivers != 0 && p->days_on_waivers_left > 0) {
-                compute_player_working_values(coach, *p);
+                value(*p);
                 consider(p);
             }
         }

@@ -135,6 +135,22 @@ bool TEAM::is_job_available(int32_t job) const {
 
 bool TEAM::can_hire_for_job(int32_t job) const {
     if (!is_job_available(job)) return false;
+    const int32_t slot = get_staff_slot_of_job(job);
+    const bool filled = slot >= 0 && staff[slot] != 0;
+    bool open = false;
+    switch (job) {
+        case STAFF_SLOT_GENERAL_MANAGER: open = parent_team_id == 0 && !filled && human_team == 0; break;
+        case STAFF_SLOT_MANAGER: open = !filled && (parent_team_id == 0 || human_team == 0); break;
+        case STAFF_SLOT_BENCH_COACH:
+        case STAFF_SLOT_TEAM_TRAINER: open = parent_team_id == 0 && !filled; break;
+        case STAFF_SLOT_PITCHING_COACH:
+        case STAFF_SLOT_HITTING_COACH:
+        case STAFF_SLOT_SCOUTING_DIRECTOR: open = !filled; break;
+        default: break;
+    }
+    // A job the team can fill is still not open while its offer of today waits for an answer: the world's
+    // coaches are searched for one only then.
+    if (!open) return false;
     const WORLD* world = the_world();
     if (const PTRARRAY* coaches = lookups().coaches(); coaches != nullptr && world != nullptr) {
         for (int32_t i = 0; i < coaches->get_count(); ++i) {
@@ -149,18 +165,7 @@ bool TEAM::can_hire_for_job(int32_t job) const {
             }
         }
     }
-    const int32_t slot = get_staff_slot_of_job(job);
-    const bool filled = slot >= 0 && staff[slot] != 0;
-    switch (job) {
-        case STAFF_SLOT_GENERAL_MANAGER: return parent_team_id == 0 && !filled && human_team == 0;
-        case STAFF_SLOT_MANAGER: return !filled && (parent_team_id == 0 || human_team == 0);
-        case STAFF_SLOT_BENCH_COACH:
-        case STAFF_SLOT_TEAM_TRAINER: return parent_team_id == 0 && !filled;
-        case STAFF_SLOT_PITCHING_COACH:
-        case STAFF_SLOT_HITTING_COACH:
-        case STAFF_SLOT_SCOUTING_DIRECTOR: return !filled;
-        default: return false;
-    }
+    return true;
 }
 
 int32_t TEAM::get_staff_in_job(int32_t job) const {

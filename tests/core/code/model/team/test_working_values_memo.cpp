@@ -1,0 +1,107 @@
+// The working values kept over a claims pass: whatever changed in between, a player valued again gets
+// what a fresh computation gives him.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/staff/coach.h"
+#include "model/team/working_values_memo.h"
+#include "record_world.h"
+
+namespace {
+
+using record_world::RECORD_WORLD;
+
+void set_ratings(PLAYER& p, uint8_t rating) {
+    RATING_SET& set = p.ratings.true_ratings;
+    for (BATTING_RATINGS* bat : {&set.batting_ratings_overall, &set.batting_ratings_vsr, &set.batting_ratings_vsl,
+                                 &set.batting_ratings_talent})
+        bat->contact = bat->gap = bat->eye = bat->strikeouts = bat->babip = bat->power = rating;
+    for (PITCHING_RATINGS* pitch : {&set.pitching_ratings_overall, &set.pitching_ratings_vsl,
+                                    &set.pitching_ratings_vsr, &set.pitching_ratings_talent})
+        pitch->stuff = pitch->movement = pitch->control = rating;
+    set.pitching_ratings_misc.stamina = 70;
+    set.pitching_ratings_misc.velocity = 12;
+    set.fielding_ratings.infield_range = rating;
+    set.running_ratings.speed = rating;
+}
+
+class WORKING_VALUES_KEPT : public ::testing::Test {
+protected:
+    void SetUp() override {
+        league = &world.add_league();
+        league->season_year = 2010;
+        first = &world.add_coach();
+        second = &world.add_coach();
+        second->favor_pitching_to_hitting = 8;
+        second->favor_speed_to_power = -3;
+    }
+    PLAYER& player(int32_t position) {
+        PLAYER& p = world.add_player();
+        p.league_id = league->league_id;
+        p.age = 26;
+        p.position = static_cast<uint8_t>(position);
+        if (position == POSITION_PITCHER) p.role = PITCHER_ROLE_STARTER;
+        set_ratings(p, 60);
+        return p;
+    }
+    // What the memo gives the player, beside a fresh computation from the same working values.
+    void expect_fresh(WORKING_VALUES_MEMO& memo, int32_t coach_id, PLAYER& p, const std::string& what) {
+        PLAYER_VALUES fresh = p.working_values;
+        p.compute_values(world.coach(coach_id), &fresh, false, false);
+        memo.compute(coach_id, p);
+        EXPECT_EQ(p.working_values, fresh) << what;
+    }
+    RECORD_WORLD world;
+    LEAGUE* league = nullptr;
+    COACH* first = nullptr;
+    COACH* second = nullptr;
+};
+
+TEST_F(WORKING_VALUES_KEPT, AValuedPlayerGetsAFreshComputationsValuesAfterEachChange) {
+    struct CHANGE {
+        const char* what;
+        int32_t coach_id;
+        std::function<void(PLAYER&)> apply;
+    };
+    const CHANGE changes[] = {
+        {"nothing changed", 1, [](PLAYER&) {}},
+        {"the values raised by the pass", 1,
+         [](PLAYER& p) {
+             p.working_values.overall_value = 4000;
+             p.working_values.pitching_value = 4000;
+             p.working_values.offensive_value = 4000;
+         }},
+        {"better ratings", 1, [](PLAYER& p) { set_ratings(p, 90); }},
+        {"one talent rating", 1,
+         [](PLAYER& p) { p.ratings.true_ratings.batting_ratings_talent.power = 30; }},
+        {"older", 1, [](PLAYER& p) { p.age = 34; }},
+        {"another evaluator", 2, [](PLAYER&) {}},
+        {"his statistical value", 2, [](PLAYER& p) { p.values.stats_value = 300; }},
+        {"his statistical weight", 2, [](PLAYER& p) { p.values.stats_mod = 40; }},
+        {"the kept season performance", 2, [](PLAYER& p) { p.working_values.season_performance = 2.5; }},
+        {"a pitcher's stamina", 2, [](PLAYER& p) { p.ratings.true_ratings.pitching_ratings_misc.stamina = 30; }},
+        {"his statistics settled again", 1,
+         [](PLAYER& p) { p.stats_value_done = p.stats_value_pitching_done = 0; }},
+    };
+    for (const int32_t position : {static_cast<int32_t>(POSITION_PITCHER), 6}) {
+        PLAYER& p = player(position);
+        PLAYER& other = player(position);
+        WORKING_VALUES_MEMO memo;
+        for (const CHANGE& change : changes) {
+            const std::string what = std::string(change.what) + (position == POSITION_PITCHER ? " (pitcher)" : "");
+            change.apply(p);
+            expect_fresh(memo, change.coach_id, p, what);
+            // Valued again at once, as the next claim of the pass does after raising them.
+            p.working_values.overall_value = 1;
+            expect_fresh(memo, change.coach_id, p, what + ", again");
+            // Another player of the same memo keeps his own.
+            expect_fresh(memo, change.coach_id, other, what + ", the other player");
+        }
+    }
+}
+
+}  // namespace
