@@ -1,6 +1,6 @@
-// The play resolvers: ground outs by the situation, the double play with the bases loaded and the infield
-// in, fly outs and the sacrifice fly, walks, hits and their rare plays, strikeouts with the dropped third
-// strike and the ejection note, the error chances and weights.
+// The play resolvers: ground outs by the situation, the double play's chance, the double play with the
+// bases loaded and the infield in, fly outs and the sacrifice fly, walks, hits and their rare plays,
+// strikeouts with the dropped third strike and the ejection note, the error chances and weights.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 
 #include "game_fixture.h"
 #include "model/league/league.h"
+#include "model/player/player.h"
 #include "model/world/scheduled_game.h"
 #include "simulation/game/engine_values.h"
 #include "simulation/game/game.h"
@@ -188,6 +189,73 @@ TEST_F(PLAYS, BasesLoadedInfieldInRunnerHoldingThrowsHomeForTheForce) {
         if (game->outs < 3) {
             EXPECT_EQ(game->runners[2], second) << seed;
         }
+    }
+}
+
+// A routine grounder to the shortstop with a runner on first and nobody out is always a force at second,
+// turned into two by a chance that rises with the double-play skill of the man fielding it (in full) and
+// of the man covering second (by half), each his rating scaled by his experience at his position, and
+// falls with the batter's speed (three times over), on a range of 1200. The same seeds are played for
+// each change, so the plays turned differ only by the draws between the two chances.
+TEST_F(PLAYS, TheDoublePlayChanceReadsTheFieldersAndTheBatter) {
+    no_errors();
+    struct SETUP {
+        int32_t shortstop_turn, shortstop_experience, second_baseman_turn, batter_speed;
+    };
+    struct CASE {
+        const char* name;
+        SETUP setup;
+        int32_t chance_change;  // out of 1200, against the first setup
+    };
+    const SETUP base = {100, 200, 100, 100};
+    const CASE cases[] = {
+        {"the fielder's skill counts in full", {200, 200, 100, 100}, 100},
+        {"the covering man's skill counts by half", {100, 200, 200, 100}, 50},
+        {"the fielder's rating is scaled by his experience", {200, 100, 100, 100}, 0},
+        {"a faster batter beats the relay", {100, 200, 100, 150}, -150},
+    };
+    constexpr int32_t PLAYS_PER_SETUP = 2000;
+    auto turned = [&](const SETUP& setup) {
+        int32_t made = 0;
+        for (uint32_t seed = 1; seed <= PLAYS_PER_SETUP; ++seed) {
+            zirk_srand(seed);
+            reset();
+            put_on(0, 4);
+            PLAYER& shortstop = *fielder(GP_SHORTSTOP).player;
+            PLAYER& second_baseman = *fielder(GP_SECOND_BASE).player;
+            shortstop.ratings.true_ratings.fielding_ratings.turn_doubleplay =
+                static_cast<uint8_t>(setup.shortstop_turn);
+            shortstop.ratings.fielding_experience[GP_SHORTSTOP] =
+                static_cast<uint8_t>(setup.shortstop_experience);
+            second_baseman.ratings.true_ratings.fielding_ratings.turn_doubleplay =
+                static_cast<uint8_t>(setup.second_baseman_turn);
+            second_baseman.ratings.fielding_experience[GP_SECOND_BASE] = 200;
+            game->players[game->batter].player->ratings.true_ratings.running_ratings.speed =
+                static_cast<uint8_t>(setup.batter_speed);
+            game->batter_left_side = 0;
+            game->ball_fielder = GP_SHORTSTOP;
+            game->infield_lane = 4;
+            const int32_t before = game->sides[game->fielding_side].double_plays;
+            game->resolve_ground_out();
+            // Never the routine out at first: the runner from first is forced at second every time.
+            if (game->sides[game->fielding_side].double_plays > before) {
+                ++made;
+                EXPECT_EQ(game->outs, 2) << seed;
+                EXPECT_EQ(game->runners[0], NO_GAME_PLAYER) << seed;
+            } else {
+                EXPECT_EQ(game->outs, 1) << seed;
+                EXPECT_EQ(game->runners[0], game->batter) << seed;
+            }
+        }
+        return made;
+    };
+    const int32_t at_base = turned(base);
+    // About 650 in 1200 at the first setup.
+    EXPECT_NEAR(at_base, PLAYS_PER_SETUP * 650 / 1200, 90);
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int32_t expected = PLAYS_PER_SETUP * c.chance_change / 1200;
+        EXPECT_NEAR(turned(c.setup) - at_base, expected, 40);
     }
 }
 
