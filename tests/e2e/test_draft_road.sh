@@ -24,6 +24,8 @@ ORDER_BUTTON=880,200
 # Info's "Last Pick" button at its left end, beside the longest club name (the box's white row until a pick is
 # made).
 TEAM_ON_CLOCK_LOGO=510,560
+# Two more points of the logo, left and right of its centre: two clubs' logos can share the colour of one point.
+LOGO_POINTS="470,555 $TEAM_ON_CLOCK_LOGO 550,565"
 LAST_PICK_BUTTON=821,558
 # The Selected Player box: its face picture (a player chosen) and its "Draft Player" button.
 SELECTED_FACE=175,600
@@ -38,9 +40,17 @@ probe_points "the draft page's rules and order" "$ORDER_TITLE=66,82,115" "$ORDER
 # Which club is on the clock follows the world's standings: the room shows a club's logo, and after the pick
 # another club's.
 click_points "$ROOM_TAB"
-probe_points "the draft room before the first pick" "$LAST_PICK_BUTTON=255,255,255" "$TEAM_ON_CLOCK_LOGO"
-FIRST_LOGO=$(sed -n "s/^probe $TEAM_ON_CLOCK_LOGO //p" "$SCRATCH/probe.log")
-[ -n "$FIRST_LOGO" ] || fail "the draft room's logo was not read: $(cat "$SCRATCH/probe.log")"
+# The colours of the logo's points, one R,G,B per point, as the last probe read them.
+logo_colours() {
+  local point
+  for point in $LOGO_POINTS; do
+    sed -n "s/^probe $point //p" "$SCRATCH/probe.log" | head -n 1
+  done
+}
+# shellcheck disable=SC2086
+probe_points "the draft room before the first pick" "$LAST_PICK_BUTTON=255,255,255" $LOGO_POINTS
+FIRST_LOGO=$(logo_colours)
+[ "$(echo "$FIRST_LOGO" | grep -c ,)" -eq 3 ] || fail "the draft room's logo was not read: $(cat "$SCRATCH/probe.log")"
 
 click_points "$ROOM_CONTINUE_DRAFT"
 # When the club on the clock is the user's own, "Continue Draft" only puts the recommended player in the Selected
@@ -49,7 +59,18 @@ if timeout "$(scaled 30)" python3 "$E2E_DIR/cdp_probe.py" "$devtools_port" "$(sc
   >"$SCRATCH/own_pick.log" 2>&1; then
   click_points "$DRAFT_PLAYER"
 fi
-probe_points "the draft room after the first pick" "$TEAM_ON_CLOCK_LOGO!=$FIRST_LOGO" "$LAST_PICK_BUTTON=184,181,174"
+# Another club's logo: the three points differ by more than a picture's noise, all channels summed. The logo
+# is read again a few times, in case the picture that showed the pick was drawn before it.
+for attempt in 1 2 3 4 5; do
+  # shellcheck disable=SC2086
+  probe_points "the draft room after the first pick" "$LAST_PICK_BUTTON=184,181,174" $LOGO_POINTS
+  NEXT_LOGO=$(logo_colours)
+  difference=$(paste -d, <(echo "$FIRST_LOGO") <(echo "$NEXT_LOGO") |
+    awk -F, '{ for (i = 1; i <= 3; i++) { d = $i - $(i + 3); sum += d < 0 ? -d : d } } END { print sum + 0 }')
+  [ "$difference" -gt 45 ] && break
+  [ "$attempt" -lt 5 ] || fail "the same logo shows after the first pick (before: $(echo $FIRST_LOGO), after: $(echo $NEXT_LOGO))"
+  sleep 1
+done
 
 stop_process "$FENWOLD_PID"
 stop_process "$CHROMIUM_PID"

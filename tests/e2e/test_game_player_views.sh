@@ -29,7 +29,7 @@ PROFILE_VIEW=(60,47=41,76,130 255,392=165,214,167 770,47=41,76,130)
 # The career batting view: the header beside it, the table's caption row and an empty row.
 BATTING_VIEW=(255,392=165,214,167 740,66=71,90,122 700,300=255,255,255)
 
-make_saved_world 115
+make_saved_world 114
 open_saved_world
 click_points "$DAY_CELL_MENU" "$PLAY_GAME_ITEM"
 probe_points "the live game's options tab" "${OPTIONS_TAB[@]}"

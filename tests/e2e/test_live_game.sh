@@ -21,7 +21,7 @@ start_program_dumping() {
   wait_for_web_front_end "$FENWOLD_PID"
 }
 
-# Points of the default skin's 1024 x 768 screens. The upper bar's calendar strip shows today (26 April) in its
+# Points of the default skin's 1024 x 768 screens. The upper bar's calendar strip shows today (25 April) in its
 # middle cell, whose menu holds "Play Game against ...".
 DAY_CELL_MENU=636,10
 PLAY_GAME_ITEM=750,33
@@ -34,7 +34,7 @@ HALF_INNING_BUTTON=310,750
 INFIELD_LIST=776,570
 INFIELD_IN_ITEM=740,613
 # The user's club is the visitors: its substitutions tab, the second name of its bench and bullpen (a
-# reliever; the first is injured in this world on this day) and its pitcher's row.
+# reliever) and its pitcher's row.
 USER_SUBSTITUTIONS_TAB=410,14
 RELIEVER=564,93
 PITCHER_ROW=158,281
@@ -59,7 +59,7 @@ commentary_file() {
 # The bytes of a file ("0" when it does not exist).
 file_size() { [ -f "$1" ] && stat -c %s "$1" || echo 0; }
 
-make_saved_world 115
+make_saved_world 114
 DATA_COMMENTARY="$(cd "$(dirname "$0")/../.." && pwd)/data/in_game.txt"
 commentary_before=$(file_size "$DATA_COMMENTARY")
 logs_before=$(find "$FENWOLD_HOME" -name "log_*.txt" | wc -l)

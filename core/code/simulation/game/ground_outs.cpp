@@ -450,7 +450,10 @@ bool GAME::resolve_double_play(int32_t type, bool holds) {
             if (!covers_himself) {
                 if (check_receiving_error(covering_fielder, p, 1) || check_throwing_error(p, 1, true)) return false;
             }
-            int32_t c = round_to_int(factor * 500) + (ball_speed == BALL_HARD ? 150 : 0) - 150 * difficulty + 300;
+            // The turn's base of 550 (300 in the first tuning) brings a league's double plays to the real rate
+            // of about 0.9 a team game (2009: 0.926); with 300 clubs turned 0.66 and scored a tenth of a run a
+            // game too many.
+            int32_t c = round_to_int(factor * 500) + (ball_speed == BALL_HARD ? 150 : 0) - 150 * difficulty + 550;
             if (p == GP_CATCHER) c -= 300;
             if (p == GP_PITCHER) c -= 180;
             if (p == GP_THIRD_BASE && infield_lane == 3 && difficulty < 3) c += 100;

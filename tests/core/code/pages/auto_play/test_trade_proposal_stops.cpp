@@ -64,7 +64,11 @@ protected:
     // A small world of eight clubs, the user's among them, some days into its regular season; its clubs
     // trade as often as the world allows.
     static void SetUpTestSuite() {
-        if (proposal_world() != nullptr) return;
+        if (proposal_world() == nullptr) make_world();
+    }
+    static void make_world() {
+        delete proposal_world();
+        proposal_world() = nullptr;
         farm_world::FARM_SETTINGS settings;
         settings.name = "Proposals";
         settings.seed = 71;
@@ -187,7 +191,10 @@ TEST_F(ClubTradeProposalStops, TheTalksProposalStopsThePlayAsTheSettingAsks) {
 // and the notice's box as the page the run returns to shows it.
 class ClubAutoPlayProposalStops : public ClubTradeProposalStops {
 protected:
+    // Each run starts from the same day of a world made afresh: which days bring a proposal is the world's.
+    static void SetUpTestSuite() {}
     void SetUp() override {
+        make_world();
         ClubTradeProposalStops::SetUp();
         ASSERT_TRUE(harness.open_window(1024, 768));
         wm_system_build();
@@ -245,6 +252,8 @@ protected:
         return box != nullptr && box->get_text_box() != nullptr ? box->get_text_box()->get_text() : "";
     }
 
+    void run_month_of_auto_play(bool stop);
+
     test_support::PLATFORM_HARNESS harness;
     test_support::SKIN_CACHE_FOLDER skin_cache;
     WM_DIALOG_ANIMATION saved_animation;
@@ -254,35 +263,38 @@ protected:
 // A month of auto-play started as the upper bar starts it: with the setting on, the run ends on the day a
 // computer club's proposal reaches the user's club and the box says so; with it off, the run plays its month
 // through the proposals.
-TEST_F(ClubAutoPlayProposalStops, ARunEndsOnAProposalOnlyWhenTheSettingAsks) {
-    for (const uint8_t stop : {uint8_t{1}, uint8_t{0}}) {
-        SCOPED_TRACE(stop != 0 ? "stop on proposals" : "no stop on proposals");
-        manager().exit_on_trade_offer = stop;
-        const int32_t letters_before = proposal_letters();
-        const CALENDAR_DATE started = world().current_date;
-        enable_menu_strip_buttons(upper_area_page, false);
-        enable_info_bar_buttons(lower_area_page, false);
-        ASSERT_TRUE(open_sim_page(AUTO_PLAY_MONTH, 0));
-        frame(2);
-        ASSERT_TRUE(sim_page_shown());
-        for (int32_t step = 0; step < 20000 && sim_page_shown(); ++step) frame();
-        ASSERT_FALSE(sim_page_shown()) << "the run did not end";
-        frame(3);
-        const int32_t arrived = proposal_letters() - letters_before;
-        ASSERT_GT(arrived, 0) << "no proposal reached the user's club during the run";
-        const bool told = box_text() == PROPOSAL_NOTICE;
-        if (stop != 0) {
-            EXPECT_TRUE(told) << "the box on top says \"" << box_text() << "\"";
-            EXPECT_TRUE(latest_proposal_letter_date().is_same_day(world().current_date))
-                << "the run went on after the day of the proposal";
-        } else {
-            EXPECT_FALSE(told);
-            EXPECT_NE(world().current_date.month, started.month) << "the run ended before its month was played";
-        }
-        wm_close_all_dialogs();
-        frame(3);
-        if (is_notice_pending()) clear_pending_notice();
+void ClubAutoPlayProposalStops::run_month_of_auto_play(bool stop) {
+    manager().exit_on_trade_offer = stop ? 1 : 0;
+    const int32_t letters_before = proposal_letters();
+    const CALENDAR_DATE started = world().current_date;
+    enable_menu_strip_buttons(upper_area_page, false);
+    enable_info_bar_buttons(lower_area_page, false);
+    ASSERT_TRUE(open_sim_page(AUTO_PLAY_MONTH, 0));
+    frame(2);
+    ASSERT_TRUE(sim_page_shown());
+    for (int32_t step = 0; step < 20000 && sim_page_shown(); ++step) frame();
+    ASSERT_FALSE(sim_page_shown()) << "the run did not end";
+    frame(3);
+    const int32_t arrived = proposal_letters() - letters_before;
+    ASSERT_GT(arrived, 0) << "no proposal reached the user's club during the run";
+    const bool told = box_text() == PROPOSAL_NOTICE;
+    if (stop) {
+        EXPECT_TRUE(told) << "the box on top says \"" << box_text() << "\"";
+        EXPECT_TRUE(latest_proposal_letter_date().is_same_day(world().current_date))
+            << "the run went on after the day of the proposal";
+    } else {
+        EXPECT_FALSE(told);
+        EXPECT_NE(world().current_date.month, started.month) << "the run ended before its month was played";
     }
+    wm_close_all_dialogs();
+    frame(3);
+    if (is_notice_pending()) clear_pending_notice();
+}
+
+TEST_F(ClubAutoPlayProposalStops, ARunEndsOnTheDayOfAProposalWhenTheSettingAsks) { run_month_of_auto_play(true); }
+
+TEST_F(ClubAutoPlayProposalStops, ARunPlaysItsMonthThroughTheProposalsWhenTheSettingIsOff) {
+    run_month_of_auto_play(false);
 }
 
 }  // namespace

@@ -250,8 +250,8 @@ TEST_F(PLAYS, TheDoublePlayChanceReadsTheFieldersAndTheBatter) {
         return made;
     };
     const int32_t at_base = turned(base);
-    // About 650 in 1200 at the first setup.
-    EXPECT_NEAR(at_base, PLAYS_PER_SETUP * 650 / 1200, 90);
+    // About 900 in 1200 at the first setup.
+    EXPECT_NEAR(at_base, PLAYS_PER_SETUP * 900 / 1200, 90);
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.name);
         const int32_t expected = PLAYS_PER_SETUP * c.chance_change / 1200;
