@@ -609,7 +609,8 @@ public:
     // Refills player_list with the organisation: anybody just signed?
     bool has_just_signed_players();
     // working_values of the list's players (null: player_list), or of one
-    // player, as the coach with the id judges them (0 or unknown: no evaluator).
+    // player, as the coach with the id judges them (0 or unknown: no evaluator). The list's are kept
+    // for the day in day_working_values and handed back while nothing they are made of changes.
     void compute_working_values(int32_t coach_id, PTRARRAY* list);
     void compute_player_working_values(int32_t coach_id, PLAYER& player);
     // The manager for a human-run team, else the general manager.
@@ -1059,6 +1060,11 @@ public:
     int32_t standings_status = 0;  // 0 none, 1 division leader, 2 wild-card holder
     double spring_pct = 0.0;       // spring-training winning percentage
     double spring_gb = 0.0;        // spring-training games behind
+
+    // --- Kept only while the program runs (team_roster_ai.cpp) -----------------------------
+    // The working values the club's roster runs of the day gave its players, handed back while nothing
+    // they are made of changes; made when first needed, never stored.
+    std::shared_ptr<WORKING_VALUES_MEMO> day_working_values;
 
     // --- Fields, in declared order -------------------------------------------
     ZIRK_STRING name;      // city or place name

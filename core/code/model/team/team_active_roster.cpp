@@ -404,10 +404,11 @@ bool TEAM::would_make_active_roster(PLAYER& player, bool refill, bool as_claim, 
     if (waived != nullptr) {
         if (waived->values == nullptr) waived->values = std::make_shared<WORKING_VALUES_MEMO>();
         memo = waived->values.get();
+        memo->begin_walk(coach);
     }
     const auto value = [&](PLAYER& p) {
         if (memo != nullptr) {
-            memo->compute(coach, p);
+            memo->compute(p);
         } else {
             compute_player_working_values(coach, p);
         }

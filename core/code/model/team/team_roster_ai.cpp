@@ -13,6 +13,7 @@
 #include "model/staff/human_manager.h"
 #include "model/team/roster_id_set.h"
 #include "model/team/team.h"
+#include "model/team/working_values_memo.h"
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
 
@@ -134,8 +135,12 @@ bool TEAM::is_opening_day_for_organization() const {
 
 void TEAM::compute_working_values(int32_t coach_id, PTRARRAY* list) {
     PTRARRAY& players = list != nullptr ? *list : player_list;
+    if (day_working_values == nullptr) day_working_values = std::make_shared<WORKING_VALUES_MEMO>();
+    if (const WORLD* world = lookups().world())
+        day_working_values->start_day(int64_t{world->current_date.year} * 400 + world->current_date.get_day_of_year());
+    day_working_values->begin_walk(coach_id);
     for (int32_t i = 0; i < players.get_count(); ++i)
-        if (PLAYER* p = players.get_as<PLAYER>(i)) compute_player_working_values(coach_id, *p);
+        if (PLAYER* p = players.get_as<PLAYER>(i)) day_working_values->compute(*p);
 }
 
 void TEAM::compute_player_working_values(int32_t coach_id, PLAYER& player) {

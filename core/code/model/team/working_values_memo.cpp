@@ -1,72 +1,171 @@
-// The working values of one pass, kept while what they are made of stands.
+// The working values of a club, kept while what they are made of stands.
 #include "model/team/working_values_memo.h"
 
+#include <cstring>
+#include <type_traits>
+
+#include "model/league/league.h"
 #include "model/staff/coach.h"
 #include "model/world/record_lookups.h"
 
 namespace {
 
+// The ratings are compared as bytes: the same bytes are the same ratings (unequal bytes at worst cost a
+// computation).
+static_assert(std::is_trivially_copyable_v<PLAYER_RATINGS>);
+
 // The parts of a player's values that a new computation carries over from the old.
-PLAYER_VALUES kept_parts(const PLAYER_VALUES& values) {
-    PLAYER_VALUES kept;
-    kept.stats_value = values.stats_value;
-    kept.stats_value_pitching = values.stats_value_pitching;
-    kept.stats_mod = values.stats_mod;
-    kept.season_performance = values.season_performance;
-    return kept;
+bool same_kept_parts(const PLAYER_VALUES& a, const PLAYER_VALUES& b) {
+    return a.stats_value == b.stats_value && a.stats_value_pitching == b.stats_value_pitching &&
+           a.stats_mod == b.stats_mod && a.season_performance == b.season_performance;
 }
 
-bool same_profile(const PLAYER_PROFILE& a, const PLAYER_PROFILE& b) {
-    return a.bats == b.bats && a.throws == b.throws && a.position == b.position && a.role == b.role &&
-           a.height == b.height && a.birth_year == b.birth_year && a.personal_number_a == b.personal_number_a &&
-           a.personal_number_b == b.personal_number_b && a.personal_number_c == b.personal_number_c;
+// The parts of a player's own values that a computation with settled statistics reads.
+bool same_statistical_parts(const PLAYER_VALUES& a, const PLAYER_VALUES& b) {
+    return a.stats_value == b.stats_value && a.stats_value_pitching == b.stats_value_pitching &&
+           a.stats_mod == b.stats_mod;
+}
+
+bool same_profile(const PLAYER_PROFILE& a, const PLAYER& p) {
+    return a.bats == p.bats && a.throws == p.throws && a.position == p.position && a.role == p.role &&
+           a.height == p.height && a.birth_year == p.date_of_birth.year && a.personal_number_a == p.personal_number_a &&
+           a.personal_number_b == p.personal_number_b && a.personal_number_c == p.personal_number_c;
 }
 
 }  // namespace
 
-void WORKING_VALUES_MEMO::fill_key(ENTRY& entry, int32_t coach_id, const PLAYER& player) {
+void WORKING_VALUES_MEMO::begin_walk(int32_t coach_id) {
+    coach_id_ = coach_id;
+    leanings_ = LEANINGS();
+    if (const COACH* coach = coach_id != 0 ? lookups().coach(coach_id) : nullptr) {
+        leanings_.present = true;
+        leanings_.speed_to_power = coach->favor_speed_to_power;
+        leanings_.avg_to_obp = coach->favor_avg_to_obp;
+        leanings_.defense_to_offense = coach->favor_defense_to_offense;
+        leanings_.pitching_to_hitting = coach->favor_pitching_to_hitting;
+        leanings_.veterans_to_prospects = coach->favor_veterans_to_prospects;
+    }
+    scales_.clear();
+    potential_scale_read_ = false;
+}
+
+WORKING_VALUES_MEMO::SCALE_VIEW WORKING_VALUES_MEMO::view_of(const STARTER_GRADE_SCALE& scale) {
+    // What starter_grade reads of the scale.
+    SCALE_VIEW view;
+    if (scale.reference == nullptr || scale.top == nullptr) return view;
+    view.measured = true;
+    view.bar = scale.bar;
+    view.level = scale.reference->league_level;
+    view.avg_control = scale.reference->avg_rating_control;
+    view.avg_movement = scale.reference->avg_rating_movement;
+    view.top_avg_stuff = scale.top->avg_rating_stuff;
+    return view;
+}
+
+const WORKING_VALUES_MEMO::SCALE_VIEW& WORKING_VALUES_MEMO::scale_of(int32_t league_id) {
+    for (const SCALE& kept : scales_)
+        if (kept.league_id == league_id) return kept.view;
+    // PLAYER::get_starter_grade measures in the player's league.
+    scales_.push_back({league_id, view_of(starter_grade_scale(league_id, false))});
+    return scales_.back().view;
+}
+
+const WORKING_VALUES_MEMO::SCALE_VIEW& WORKING_VALUES_MEMO::potential_scale() {
+    if (!potential_scale_read_) {
+        potential_scale_ = view_of(starter_grade_scale(0, true));
+        potential_scale_read_ = true;
+    }
+    return potential_scale_;
+}
+
+bool WORKING_VALUES_MEMO::same(const ENTRY& entry, const PLAYER& player) {
+    if (!entry.valid || entry.player_id != player.id || entry.coach_id != coach_id_ || entry.age != player.age ||
+        entry.stats_value_done != player.stats_value_done ||
+        entry.stats_value_pitching_done != player.stats_value_pitching_done || !(entry.leanings == leanings_) ||
+        !same_kept_parts(entry.kept_in, player.working_values) || !same_statistical_parts(entry.own, player.values) ||
+        !same_profile(entry.profile, player) ||
+        std::memcmp(&entry.ratings, &player.ratings, sizeof(PLAYER_RATINGS)) != 0)
+        return false;
+    // The leagues reach a pitcher's values only through his two starter grades.
+    return player.position != POSITION_PITCHER ||
+           (entry.scale == scale_of(player.league_id) && entry.potential_scale == potential_scale());
+}
+
+void WORKING_VALUES_MEMO::fill(ENTRY& entry, const PLAYER& player) {
     entry.player = &player;
-    entry.coach_id = coach_id;
-    entry.ratings = player.ratings;
+    entry.player_id = player.id;
+    entry.coach_id = coach_id_;
+    entry.leanings = leanings_;
     entry.profile = player.get_rating_profile();
     entry.age = player.age;
-    entry.kept_in = kept_parts(player.working_values);
-    entry.own = kept_parts(player.values);
+    if (player.position == POSITION_PITCHER) {
+        entry.scale = scale_of(player.league_id);
+        entry.potential_scale = potential_scale();
+    }
     entry.stats_value_done = player.stats_value_done;
     entry.stats_value_pitching_done = player.stats_value_pitching_done;
+    entry.kept_in = player.working_values;
+    entry.own = player.values;
+    std::memcpy(&entry.ratings, &player.ratings, sizeof(PLAYER_RATINGS));
 }
 
-bool WORKING_VALUES_MEMO::same_key(const ENTRY& a, const ENTRY& b) {
-    return a.player == b.player && a.coach_id == b.coach_id && a.age == b.age && a.kept_in == b.kept_in &&
-           a.own == b.own && a.stats_value_done == b.stats_value_done &&
-           a.stats_value_pitching_done == b.stats_value_pitching_done && same_profile(a.profile, b.profile) &&
-           a.ratings == b.ratings;
+void WORKING_VALUES_MEMO::use(ENTRY& entry) {
+    if (entry.used_on != day_) ++used_today_;
+    entry.used_on = day_;
 }
 
-void WORKING_VALUES_MEMO::compute(int32_t coach_id, PLAYER& player) {
-    ENTRY now;
-    fill_key(now, coach_id, player);
-    ENTRY* kept = nullptr;
-    for (ENTRY& entry : entries_) {
-        if (entry.player == &player) {
-            kept = &entry;
-            break;
+void WORKING_VALUES_MEMO::start_day(int64_t day) {
+    if (day == day_) return;
+    const int32_t stale = size() - used_today_;
+    if (stale > 64 && stale > used_today_) {
+        std::vector<ENTRY> kept;
+        kept.reserve(static_cast<size_t>(used_today_));
+        index_.clear();
+        for (ENTRY& entry : entries_) {
+            if (entry.used_on != day_) continue;
+            index_[entry.player] = static_cast<uint32_t>(kept.size());
+            kept.push_back(entry);
         }
+        entries_.swap(kept);
+        next_ = 0;
     }
-    if (kept != nullptr && same_key(*kept, now)) {
+    day_ = day;
+    used_today_ = 0;
+}
+
+void WORKING_VALUES_MEMO::compute(PLAYER& player) {
+    uint32_t at = next_;
+    if (at >= entries_.size() || entries_[at].player != &player) {
+        const auto found = index_.find(&player);
+        at = found != index_.end() ? found->second : static_cast<uint32_t>(entries_.size());
+    }
+    next_ = at + 1;
+    ENTRY* kept = at < entries_.size() ? &entries_[at] : nullptr;
+    if (kept != nullptr && same(*kept, player)) {
         player.working_values = kept->made;
+        use(*kept);
         return;
     }
-    const COACH* coach = coach_id != 0 ? lookups().coach(coach_id) : nullptr;
+    // The key is read before the computation, which changes the working values.
+    ENTRY now;
+    fill(now, player);
+    const COACH* coach = coach_id_ != 0 ? lookups().coach(coach_id_) : nullptr;
     player.compute_values(coach, &player.working_values, false, false);
     // A computation that first settles the player's statistical values reads them part-way through their
     // settling (a pitcher's two): only one that found them settled is what the next would give again.
-    if (now.stats_value_done == 0 || (player.position == POSITION_PITCHER && now.stats_value_pitching_done == 0))
+    if (now.stats_value_done == 0 ||
+        (player.position == POSITION_PITCHER && now.stats_value_pitching_done == 0)) {
+        if (kept != nullptr) kept->valid = false;
         return;
-    now.made = player.working_values;
-    if (kept != nullptr) {
-        *kept = now;
-    } else {
-        entries_.push_back(now);
     }
+    now.made = player.working_values;
+    if (kept == nullptr) {
+        index_.emplace(&player, static_cast<uint32_t>(entries_.size()));
+        entries_.push_back(now);
+        kept = &entries_.back();
+    } else {
+        now.used_on = kept->used_on;
+        *kept = now;
+    }
+    use(*kept);
 }

@@ -1,35 +1,91 @@
-// The working values a team's evaluator gives its players, kept over one pass of a team's general manager
-// (its claims on the waiver wire): a player valued again while nothing his values are made of has changed
-// gets the same values back without their computation.
+// The working values a team's evaluator gives its players, kept while nothing they are made of changes: a
+// player valued again (the next claim of a waiver-claims pass, the club's next roster run of the day) gets
+// the same values back without their computation.
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "model/player/player.h"
+#include "model/player/starter_grade.h"
 
 class WORKING_VALUES_MEMO {
 public:
-    // The player's working values as TEAM::compute_player_working_values makes them for the coach:
-    // copied from the memo while the player's ratings, his kept statistical parts and the coach are
-    // those they were made from, else computed and kept. The league's scales and the coach's own
-    // leanings are taken as fixed for the memo's life, which is one pass.
-    void compute(int32_t coach_id, PLAYER& player);
+    // Starts a walk over players valued by the coach with the id (0 or unknown: no evaluator). The
+    // leagues' scales are read once for the walk: nothing may change a league before the next begin_walk.
+    void begin_walk(int32_t coach_id);
+    // The player's working values as TEAM::compute_player_working_values makes them for the walk's coach:
+    // copied from the memo while everything the computation reads is what it was when they were made
+    // (the player's ratings, profile and age, the statistical parts of his own and of his working values,
+    // the coach's leanings and, for a pitcher, what his starter grades read of the leagues' scales), else
+    // computed and kept.
+    void compute(PLAYER& player);
+    // A new day (any number that differs from one day to the next): once players not valued on the day
+    // before are many, they are let go, so the memo holds little more than the club's players.
+    void start_day(int64_t day);
+    int32_t size() const { return static_cast<int32_t>(entries_.size()); }
 
 private:
+    // What of the evaluator the computation reads.
+    struct LEANINGS {
+        bool present = false;
+        int32_t speed_to_power = 0;
+        int32_t avg_to_obp = 0;
+        int32_t defense_to_offense = 0;
+        int32_t pitching_to_hitting = 0;
+        int32_t veterans_to_prospects = 0;
+        bool operator==(const LEANINGS&) const = default;
+    };
+    // What of a league's scale a starter grade reads (the player's ratings aside).
+    struct SCALE_VIEW {
+        bool measured = false;  // a league to measure against
+        int32_t bar = 0;
+        int32_t level = 0;
+        int32_t avg_control = 0;
+        int32_t avg_movement = 0;
+        int32_t top_avg_stuff = 0;
+        bool operator==(const SCALE_VIEW&) const = default;
+    };
     struct ENTRY {
         const PLAYER* player = nullptr;
+        int32_t player_id = 0;
         int32_t coach_id = 0;
-        PLAYER_RATINGS ratings;
+        LEANINGS leanings;
         PLAYER_PROFILE profile;
         int16_t age = 0;
-        PLAYER_VALUES kept_in;  // the working values' kept parts before the computation
-        PLAYER_VALUES own;      // the player's own values, whose statistical part the computation reads
+        // A pitcher's scales of his starter grades (in his league and by potential); none for a hitter.
+        SCALE_VIEW scale;
+        SCALE_VIEW potential_scale;
         uint8_t stats_value_done = 0;
         uint8_t stats_value_pitching_done = 0;
+        PLAYER_VALUES kept_in;  // the working values' kept parts before the computation
+        PLAYER_VALUES own;      // the statistical parts of the player's own values, which the computation reads
+        PLAYER_RATINGS ratings;
         PLAYER_VALUES made;
+        int64_t used_on = 0;
+        bool valid = true;
     };
-    static void fill_key(ENTRY& entry, int32_t coach_id, const PLAYER& player);
-    static bool same_key(const ENTRY& a, const ENTRY& b);
+    struct SCALE {
+        int32_t league_id = 0;
+        SCALE_VIEW view;
+    };
+    static SCALE_VIEW view_of(const STARTER_GRADE_SCALE& scale);
+    const SCALE_VIEW& scale_of(int32_t league_id);
+    const SCALE_VIEW& potential_scale();
+    bool same(const ENTRY& entry, const PLAYER& player);
+    void fill(ENTRY& entry, const PLAYER& player);
+    void use(ENTRY& entry);
+
     std::vector<ENTRY> entries_;
+    std::unordered_map<const PLAYER*, uint32_t> index_;
+    uint32_t next_ = 0;  // the entry after the last one asked for: walks repeat their order
+    int64_t day_ = 0;
+    int32_t used_today_ = 0;
+    // The walk's.
+    int32_t coach_id_ = 0;
+    LEANINGS leanings_;
+    std::vector<SCALE> scales_;
+    bool potential_scale_read_ = false;
+    SCALE_VIEW potential_scale_;
 };

@@ -1,5 +1,5 @@
-// The working values kept over a claims pass: whatever changed in between, a player valued again gets
-// what a fresh computation gives him.
+// The working values kept over a claims pass or a club's day: whatever changed in between, a player valued
+// again gets what a fresh computation gives him.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -34,6 +34,12 @@ protected:
     void SetUp() override {
         league = &world.add_league();
         league->season_year = 2010;
+        league->league_level = 1;
+        league->avg_rating_stuff = 100;
+        lower = &world.add_league();
+        lower->season_year = 2010;
+        lower->league_level = 2;
+        lower->ml_equivalencies_k = 0.8;
         first = &world.add_coach();
         second = &world.add_coach();
         second->favor_pitching_to_hitting = 8;
@@ -52,11 +58,13 @@ protected:
     void expect_fresh(WORKING_VALUES_MEMO& memo, int32_t coach_id, PLAYER& p, const std::string& what) {
         PLAYER_VALUES fresh = p.working_values;
         p.compute_values(world.coach(coach_id), &fresh, false, false);
-        memo.compute(coach_id, p);
+        memo.begin_walk(coach_id);
+        memo.compute(p);
         EXPECT_EQ(p.working_values, fresh) << what;
     }
     RECORD_WORLD world;
-    LEAGUE* league = nullptr;
+    LEAGUE* league = nullptr;  // the top league
+    LEAGUE* lower = nullptr;   // a minor league, whose starters are measured against a lower bar
     COACH* first = nullptr;
     COACH* second = nullptr;
 };
@@ -86,6 +94,26 @@ TEST_F(WORKING_VALUES_KEPT, AValuedPlayerGetsAFreshComputationsValuesAfterEachCh
         {"a pitcher's stamina", 2, [](PLAYER& p) { p.ratings.true_ratings.pitching_ratings_misc.stamina = 30; }},
         {"his statistics settled again", 1,
          [](PLAYER& p) { p.stats_value_done = p.stats_value_pitching_done = 0; }},
+        {"a starter's ratings and three pitches", 2,
+         [](PLAYER& p) {
+             set_ratings(p, 160);
+             for (PITCH_RATINGS* pitches : {&p.ratings.true_ratings.pitching_ratings_pitches,
+                                            &p.ratings.true_ratings.pitching_ratings_pitches_talent}) {
+                 pitches->fastball = 60;
+                 pitches->slider = 40;
+                 pitches->changeup = 55;
+             }
+         }},
+        {"the evaluator's leanings", 2,
+         [this](PLAYER&) {
+             second->favor_pitching_to_hitting += 3;
+             second->favor_speed_to_power += 2;
+             second->favor_avg_to_obp += 2;
+             second->favor_defense_to_offense += 1;
+             second->favor_veterans_to_prospects += 4;
+         }},
+        {"moved to a lower league", 2, [this](PLAYER& p) { p.league_id = lower->league_id; }},
+        {"the top league's averages", 2, [this](PLAYER&) { league->avg_rating_stuff -= 40; }},
     };
     for (const int32_t position : {static_cast<int32_t>(POSITION_PITCHER), 6}) {
         PLAYER& p = player(position);
