@@ -25,9 +25,11 @@ click_points "$MISC_TAB" "$HEIGHT_UNIT_LIST" "$CENTIMETERS_ITEM" "$OK_BUTTON"
 
 app_cfg=$(find "$FENWOLD_HOME" -name app.cfg | head -1)
 [ -n "$app_cfg" ] || fail "no app.cfg was written"
-wait_until 30 grep -q '^HEIGHT_UNIT' "$app_cfg" || fail "app.cfg holds $(cat "$app_cfg")"
-unit=$(grep -A1 '^HEIGHT_UNIT' "$app_cfg" | tail -1 | tr -d '\r\t ')
-[ "$unit" = 3 ] || fail "HEIGHT_UNIT is '$unit'"
+# The first start writes app.cfg with the default unit (0), so the file holds a HEIGHT_UNIT before the OK is
+# taken: the road waits for the unit the dialog's OK writes.
+height_unit() { grep -A1 '^HEIGHT_UNIT' "$app_cfg" | tail -1 | tr -d '\r\t '; }
+unit_is_centimeters() { [ "$(height_unit)" = 3 ]; }
+wait_until 100 unit_is_centimeters || fail "HEIGHT_UNIT is '$(height_unit)'"
 
 stop_process "$FENWOLD_PID"
 stop_process "$CHROMIUM_PID"
