@@ -613,6 +613,8 @@ public:
     // for the day in day_working_values and handed back while nothing they are made of changes.
     void compute_working_values(int32_t coach_id, PTRARRAY* list);
     void compute_player_working_values(int32_t coach_id, PLAYER& player);
+    // The day's memo of working values, its walk begun for the coach with the id.
+    WORKING_VALUES_MEMO& working_values_of_day(int32_t coach_id);
     // The manager for a human-run team, else the general manager.
     int32_t get_evaluating_coach_id() const;
     // Not out of the playoffs: the league is not in the playoffs, or the team
@@ -628,11 +630,9 @@ public:
     void set_secondary_roster();
     // The league's players on waivers as a claims pass first listed them: the wire keeps its players
     // while the team walks it (a claim changes only who claimed), so one listing serves every claim.
-    // The team's working values of the pass are kept with it: the roster is valued again for every claim.
     struct WAIVED_PLAYERS {
         PTRARRAY players{50, 50};
         bool listed = false;
-        std::shared_ptr<WORKING_VALUES_MEMO> values;
     };
     // Would he make the 40-man roster, or the active roster (refill: from the roster; as_claim: as a
     // waiver claim, with the team's other claims, from waived when given)? Nothing of the team changes.

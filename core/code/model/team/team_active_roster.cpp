@@ -399,23 +399,11 @@ bool TEAM::would_make_active_roster(PLAYER& player, bool refill, bool as_claim, 
     LEAGUE* league = lookups().league(league_id);
     if (league == nullptr) return false;
     if (refill) list_roster();
-    const int32_t coach = get_evaluating_coach_id();
-    WORKING_VALUES_MEMO* memo = nullptr;
-    if (waived != nullptr) {
-        if (waived->values == nullptr) waived->values = std::make_shared<WORKING_VALUES_MEMO>();
-        memo = waived->values.get();
-        memo->begin_walk(coach);
-    }
-    const auto value = [&](PLAYER& p) {
-        if (memo != nullptr) {
-            memo->compute(p);
-        } else {
-            compute_player_working_values(coach, p);
-        }
-    };
+    // The roster is valued again for every claim of a claims pass: the day's memo hands back what stands.
+    WORKING_VALUES_MEMO& values = working_values_of_day(get_evaluating_coach_id());
     for (int32_t i = 0; i < player_list.get_count(); ++i)
-        if (PLAYER* p = player_list.get_as<PLAYER>(i)) value(*p);
-    value(player);
+        if (PLAYER* p = player_list.get_as<PLAYER>(i)) values.compute(*p);
+    values.compute(player);
     const int32_t state = league->league_state;
     const double state_bonus = state == LEAGUE_STATE_SPRING_TRAINING ? 0.01
                                : state != LEAGUE_STATE_REGULAR_SEASON ? 0.02
@@ -463,7 +451,7 @@ bool TEAM::would_make_active_roster(PLAYER& player, bool refill, bool as_claim, 
         for (int32_t i = 0; i < wire.players.get_count(); ++i) {
             PLAYER* p = wire.players.get_as<PLAYER>(i);
             if (p != nullptr && p->claimed_team_id == team_id && p->is_on_waivers != 0 && p->days_on_waivers_left > 0) {
-                value(*p);
+                values.compute(*p);
                 consider(p);
             }
         }

@@ -133,14 +133,19 @@ bool TEAM::is_opening_day_for_organization() const {
     return false;
 }
 
-void TEAM::compute_working_values(int32_t coach_id, PTRARRAY* list) {
-    PTRARRAY& players = list != nullptr ? *list : player_list;
+WORKING_VALUES_MEMO& TEAM::working_values_of_day(int32_t coach_id) {
     if (day_working_values == nullptr) day_working_values = std::make_shared<WORKING_VALUES_MEMO>();
     if (const WORLD* world = lookups().world())
         day_working_values->start_day(int64_t{world->current_date.year} * 400 + world->current_date.get_day_of_year());
     day_working_values->begin_walk(coach_id);
+    return *day_working_values;
+}
+
+void TEAM::compute_working_values(int32_t coach_id, PTRARRAY* list) {
+    PTRARRAY& players = list != nullptr ? *list : player_list;
+    WORKING_VALUES_MEMO& memo = working_values_of_day(coach_id);
     for (int32_t i = 0; i < players.get_count(); ++i)
-        if (PLAYER* p = players.get_as<PLAYER>(i)) day_working_values->compute(*p);
+        if (PLAYER* p = players.get_as<PLAYER>(i)) memo.compute(*p);
 }
 
 void TEAM::compute_player_working_values(int32_t coach_id, PLAYER& player) {

@@ -14,16 +14,15 @@ namespace {
 // computation).
 static_assert(std::is_trivially_copyable_v<PLAYER_RATINGS>);
 
-// The parts of a player's values that a new computation carries over from the old.
-bool same_kept_parts(const PLAYER_VALUES& a, const PLAYER_VALUES& b) {
-    return a.stats_value == b.stats_value && a.stats_value_pitching == b.stats_value_pitching &&
-           a.stats_mod == b.stats_mod && a.season_performance == b.season_performance;
-}
-
 // The parts of a player's own values that a computation with settled statistics reads.
 bool same_statistical_parts(const PLAYER_VALUES& a, const PLAYER_VALUES& b) {
     return a.stats_value == b.stats_value && a.stats_value_pitching == b.stats_value_pitching &&
            a.stats_mod == b.stats_mod;
+}
+
+// The parts of a player's values that a new computation carries over from the old.
+bool same_kept_parts(const PLAYER_VALUES& a, const PLAYER_VALUES& b) {
+    return same_statistical_parts(a, b) && a.season_performance == b.season_performance;
 }
 
 bool same_profile(const PLAYER_PROFILE& a, const PLAYER& p) {
