@@ -78,10 +78,13 @@ const WORKING_VALUES_MEMO::SCALE_VIEW& WORKING_VALUES_MEMO::potential_scale() {
 }
 
 bool WORKING_VALUES_MEMO::same(const ENTRY& entry, const PLAYER& player) {
+    // The own values' season performance is carried through, never read: the hit hands back the current one.
+    const bool kept_parts = kind_ == KIND::OWN ? same_statistical_parts(entry.kept_in, player.values)
+                                               : same_kept_parts(entry.kept_in, player.working_values);
     if (!entry.valid || entry.player_id != player.id || entry.coach_id != coach_id_ || entry.age != player.age ||
         entry.stats_value_done != player.stats_value_done ||
         entry.stats_value_pitching_done != player.stats_value_pitching_done || !(entry.leanings == leanings_) ||
-        !same_kept_parts(entry.kept_in, player.working_values) || !same_statistical_parts(entry.own, player.values) ||
+        !kept_parts || !same_statistical_parts(entry.own, player.values) ||
         !same_profile(entry.profile, player) ||
         std::memcmp(&entry.ratings, &player.ratings, sizeof(PLAYER_RATINGS)) != 0)
         return false;
@@ -103,7 +106,7 @@ void WORKING_VALUES_MEMO::fill(ENTRY& entry, const PLAYER& player) {
     }
     entry.stats_value_done = player.stats_value_done;
     entry.stats_value_pitching_done = player.stats_value_pitching_done;
-    entry.kept_in = player.working_values;
+    entry.kept_in = target(player);
     entry.own = player.values;
     std::memcpy(&entry.ratings, &player.ratings, sizeof(PLAYER_RATINGS));
 }
@@ -141,15 +144,22 @@ void WORKING_VALUES_MEMO::compute(PLAYER& player) {
     next_ = at + 1;
     ENTRY* kept = at < entries_.size() ? &entries_[at] : nullptr;
     if (kept != nullptr && same(*kept, player)) {
-        player.working_values = kept->made;
+        PLAYER_VALUES& out = target(player);
+        const auto season_performance = out.season_performance;
+        out = kept->made;
+        out.season_performance = season_performance;
         use(*kept);
         return;
     }
-    // The key is read before the computation, which changes the working values.
+    // The key is read before the computation, which changes the values it makes.
     ENTRY now;
     fill(now, player);
-    const COACH* coach = coach_id_ != 0 ? lookups().coach(coach_id_) : nullptr;
-    player.compute_values(coach, &player.working_values, false, false);
+    if (kind_ == KIND::OWN) {
+        player.compute_values(nullptr, nullptr, false, false);
+    } else {
+        const COACH* coach = coach_id_ != 0 ? lookups().coach(coach_id_) : nullptr;
+        player.compute_values(coach, &player.working_values, false, false);
+    }
     // A computation that first settles the player's statistical values reads them part-way through their
     // settling (a pitcher's two): only one that found them settled is what the next would give again.
     if (now.stats_value_done == 0 ||
@@ -157,7 +167,7 @@ void WORKING_VALUES_MEMO::compute(PLAYER& player) {
         if (kept != nullptr) kept->valid = false;
         return;
     }
-    now.made = player.working_values;
+    now.made = target(player);
     if (kept == nullptr) {
         index_.emplace(&player, static_cast<uint32_t>(entries_.size()));
         entries_.push_back(now);
