@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "model/player/player.h"
@@ -94,8 +93,14 @@ private:
     }
 
     KIND kind_;
+    // The entries by player: an open-addressed table of a power-of-two size, at most half full; a slot
+    // holds its entry's number plus one, 0 when empty.
+    uint32_t find(const PLAYER* player) const;  // the entry's number, or size() when none
+    void index(const PLAYER* player, uint32_t at);
+    size_t slot_of(const PLAYER* player) const;
+
     std::vector<ENTRY> entries_;
-    std::unordered_map<const PLAYER*, uint32_t> index_;
+    std::vector<uint32_t> slots_;
     uint32_t next_ = 0;  // the entry after the last one asked for: walks repeat their order
     int64_t day_ = 0;
     int32_t used_today_ = 0;

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -188,6 +189,41 @@ TEST_F(WORKING_VALUES_KEPT, APlayersOwnValuesAreAFreshComputationsAfterEachChang
             // His working values are no business of this memo.
             EXPECT_EQ(p.working_values, working) << what;
         }
+    }
+}
+
+TEST_F(WORKING_VALUES_KEPT, ManyPlayersWalkedInAnyOrderOverDaysEachGetTheirOwn) {
+    // Enough players that the memo's index grows and, once most go unused for a day, is rebuilt.
+    std::vector<PLAYER*> players;
+    for (int32_t i = 0; i < 300; ++i) {
+        PLAYER& p = player(i % 3 == 0 ? static_cast<int32_t>(POSITION_PITCHER) : 2 + i % 8);
+        set_ratings(p, static_cast<uint8_t>(30 + i % 150));
+        p.age = static_cast<int16_t>(19 + i % 17);
+        players.push_back(&p);
+    }
+    struct DAY {
+        const char* what;
+        int32_t first, step, count;  // the walk: count players from first, step apart (mod 300)
+        bool change;                 // every other walked player's ratings change before the walk
+    };
+    const DAY days[] = {
+        {"in order", 0, 1, 300, false},
+        {"backwards, half changed", 299, 299, 300, true},
+        {"a third", 7, 3, 100, false},
+        {"after most went unused", 11, 7, 300, true},
+        {"again", 11, 7, 300, false},
+    };
+    WORKING_VALUES_MEMO memo;
+    int64_t day_number = 0;
+    for (const DAY& day : days) {
+        memo.start_day(++day_number);
+        for (int32_t n = 0; n < day.count; ++n) {
+            PLAYER& p = *players[static_cast<size_t>((day.first + n * day.step) % 300)];
+            if (day.change && n % 2 == 0) p.ratings.true_ratings.batting_ratings_overall.power += 7;
+            expect_fresh(memo, n % 2 == 0 ? 1 : 2, p, std::string(day.what) + ", player " + std::to_string(p.id));
+        }
+        // One entry a player: every one valued before was found again.
+        EXPECT_LE(memo.size(), 300) << day.what;
     }
 }
 
