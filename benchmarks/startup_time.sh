@@ -19,7 +19,9 @@ trap 'rm -rf "$scratch"' EXIT
 [ -d "$(dirname "$program")/default_data" ] || { echo "no default_data beside $program" >&2; exit 1; }
 app_data="$scratch/app_data"
 mkdir -p "$app_data"
-cp -r "$top/data/skins" "$top/data/fonts" "$app_data/"
+cp -r "$top/data/skins" "$app_data/"
+# The fonts: the data folder's where a tree has them, else the program finds its own beside it.
+if [ -d "$top/data/fonts" ]; then cp -r "$top/data/fonts" "$app_data/"; fi
 for picture in background.png loading.png logo.png; do
   if [ -f "$top/data/$picture" ]; then cp "$top/data/$picture" "$app_data/"; fi
 done

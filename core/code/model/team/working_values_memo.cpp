@@ -1,6 +1,7 @@
 // The working values of a club, kept while what they are made of stands.
 #include "model/team/working_values_memo.h"
 
+#include <algorithm>
 #include <cstring>
 #include <type_traits>
 
@@ -78,10 +79,13 @@ const WORKING_VALUES_MEMO::SCALE_VIEW& WORKING_VALUES_MEMO::potential_scale() {
 }
 
 bool WORKING_VALUES_MEMO::same(const ENTRY& entry, const PLAYER& player) {
+    // The own values' season performance is carried through, never read: the hit hands back the current one.
+    const bool kept_parts = kind_ == KIND::OWN ? same_statistical_parts(entry.kept_in, player.values)
+                                               : same_kept_parts(entry.kept_in, player.working_values);
     if (!entry.valid || entry.player_id != player.id || entry.coach_id != coach_id_ || entry.age != player.age ||
         entry.stats_value_done != player.stats_value_done ||
         entry.stats_value_pitching_done != player.stats_value_pitching_done || !(entry.leanings == leanings_) ||
-        !same_kept_parts(entry.kept_in, player.working_values) || !same_statistical_parts(entry.own, player.values) ||
+        !kept_parts || !same_statistical_parts(entry.own, player.values) ||
         !same_profile(entry.profile, player) ||
         std::memcmp(&entry.ratings, &player.ratings, sizeof(PLAYER_RATINGS)) != 0)
         return false;
@@ -103,7 +107,7 @@ void WORKING_VALUES_MEMO::fill(ENTRY& entry, const PLAYER& player) {
     }
     entry.stats_value_done = player.stats_value_done;
     entry.stats_value_pitching_done = player.stats_value_pitching_done;
-    entry.kept_in = player.working_values;
+    entry.kept_in = target(player);
     entry.own = player.values;
     std::memcpy(&entry.ratings, &player.ratings, sizeof(PLAYER_RATINGS));
 }
@@ -113,19 +117,46 @@ void WORKING_VALUES_MEMO::use(ENTRY& entry) {
     entry.used_on = day_;
 }
 
+size_t WORKING_VALUES_MEMO::slot_of(const PLAYER* player) const {
+    // Fibonacci hashing of the address; the table's size is a power of two.
+    const uint64_t key = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(player)) * 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(key >> 32) & (slots_.size() - 1);
+}
+
+uint32_t WORKING_VALUES_MEMO::find(const PLAYER* player) const {
+    if (slots_.empty()) return static_cast<uint32_t>(entries_.size());
+    for (size_t slot = slot_of(player);; slot = (slot + 1) & (slots_.size() - 1)) {
+        const uint32_t held = slots_[slot];
+        if (held == 0) return static_cast<uint32_t>(entries_.size());
+        if (entries_[held - 1].player == player) return held - 1;
+    }
+}
+
+void WORKING_VALUES_MEMO::index(const PLAYER* player, uint32_t at) {
+    if ((static_cast<size_t>(at) + 1) * 2 > slots_.size()) {
+        // Grown to twice the entries, the entries before this one placed again.
+        std::vector<uint32_t> old;
+        old.swap(slots_);
+        slots_.assign(std::max<size_t>(64, old.size() * 2), 0);
+        while ((static_cast<size_t>(at) + 1) * 2 > slots_.size()) slots_.assign(slots_.size() * 2, 0);
+        for (uint32_t before = 0; before < at; ++before) index(entries_[before].player, before);
+    }
+    size_t slot = slot_of(player);
+    while (slots_[slot] != 0) slot = (slot + 1) & (slots_.size() - 1);
+    slots_[slot] = at + 1;
+}
+
 void WORKING_VALUES_MEMO::start_day(int64_t day) {
     if (day == day_) return;
     const int32_t stale = size() - used_today_;
     if (stale > 64 && stale > used_today_) {
         std::vector<ENTRY> kept;
         kept.reserve(static_cast<size_t>(used_today_));
-        index_.clear();
-        for (ENTRY& entry : entries_) {
-            if (entry.used_on != day_) continue;
-            index_[entry.player] = static_cast<uint32_t>(kept.size());
-            kept.push_back(entry);
-        }
+        for (ENTRY& entry : entries_)
+            if (entry.used_on == day_) kept.push_back(entry);
         entries_.swap(kept);
+        slots_.clear();
+        for (uint32_t at = 0; at < entries_.size(); ++at) index(entries_[at].player, at);
         next_ = 0;
     }
     day_ = day;
@@ -135,21 +166,27 @@ void WORKING_VALUES_MEMO::start_day(int64_t day) {
 void WORKING_VALUES_MEMO::compute(PLAYER& player) {
     uint32_t at = next_;
     if (at >= entries_.size() || entries_[at].player != &player) {
-        const auto found = index_.find(&player);
-        at = found != index_.end() ? found->second : static_cast<uint32_t>(entries_.size());
+        at = find(&player);
     }
     next_ = at + 1;
     ENTRY* kept = at < entries_.size() ? &entries_[at] : nullptr;
     if (kept != nullptr && same(*kept, player)) {
-        player.working_values = kept->made;
+        PLAYER_VALUES& out = target(player);
+        const auto season_performance = out.season_performance;
+        out = kept->made;
+        out.season_performance = season_performance;
         use(*kept);
         return;
     }
-    // The key is read before the computation, which changes the working values.
+    // The key is read before the computation, which changes the values it makes.
     ENTRY now;
     fill(now, player);
-    const COACH* coach = coach_id_ != 0 ? lookups().coach(coach_id_) : nullptr;
-    player.compute_values(coach, &player.working_values, false, false);
+    if (kind_ == KIND::OWN) {
+        player.compute_values(nullptr, nullptr, false, false);
+    } else {
+        const COACH* coach = coach_id_ != 0 ? lookups().coach(coach_id_) : nullptr;
+        player.compute_values(coach, &player.working_values, false, false);
+    }
     // A computation that first settles the player's statistical values reads them part-way through their
     // settling (a pitcher's two): only one that found them settled is what the next would give again.
     if (now.stats_value_done == 0 ||
@@ -157,9 +194,9 @@ void WORKING_VALUES_MEMO::compute(PLAYER& player) {
         if (kept != nullptr) kept->valid = false;
         return;
     }
-    now.made = player.working_values;
+    now.made = target(player);
     if (kept == nullptr) {
-        index_.emplace(&player, static_cast<uint32_t>(entries_.size()));
+        index(&player, static_cast<uint32_t>(entries_.size()));
         entries_.push_back(now);
         kept = &entries_.back();
     } else {

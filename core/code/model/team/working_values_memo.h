@@ -1,10 +1,10 @@
 // The working values a team's evaluator gives its players, kept while nothing they are made of changes: a
 // player valued again (the next claim of a waiver-claims pass, the club's next roster run of the day) gets
-// the same values back without their computation.
+// the same values back without their computation. A memo of the players' own values (the ones no evaluator
+// gives, made again for every player in the day's player update) works the same way.
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "model/player/player.h"
@@ -12,14 +12,23 @@
 
 class WORKING_VALUES_MEMO {
 public:
+    // Which of a player's values the memo keeps.
+    enum class KIND : uint8_t {
+        WORKING,  // PLAYER::working_values, as TEAM::compute_player_working_values makes them
+        OWN,      // PLAYER::values, as PLAYER::compute_values makes them without an evaluator
+    };
+    explicit WORKING_VALUES_MEMO(KIND kind = KIND::WORKING) : kind_(kind) {}
+
     // Starts a walk over players valued by the coach with the id (0 or unknown: no evaluator). The
     // leagues' scales are read once for the walk: nothing may change a league before the next begin_walk.
     void begin_walk(int32_t coach_id);
-    // The player's working values as TEAM::compute_player_working_values makes them for the walk's coach:
+    // The player's working values as TEAM::compute_player_working_values makes them for the walk's coach
+    // (a memo of own values: his own values, made without an evaluator whatever the walk's coach):
     // copied from the memo while everything the computation reads is what it was when they were made
     // (the player's ratings, profile and age, the statistical parts of his own and of his working values,
     // the coach's leanings and, for a pitcher, what his starter grades read of the leagues' scales), else
-    // computed and kept.
+    // computed and kept. The season performance of his own values is only carried through, so a memo of
+    // own values hands back the player's current one.
     void compute(PLAYER& player);
     // A new day (any number that differs from one day to the next): once players not valued on the day
     // before are many, they are let go, so the memo holds little more than the club's players.
@@ -77,8 +86,21 @@ private:
     void fill(ENTRY& entry, const PLAYER& player);
     void use(ENTRY& entry);
 
+    // The values the computation writes, and carries its kept parts over from.
+    PLAYER_VALUES& target(PLAYER& player) const { return kind_ == KIND::OWN ? player.values : player.working_values; }
+    const PLAYER_VALUES& target(const PLAYER& player) const {
+        return kind_ == KIND::OWN ? player.values : player.working_values;
+    }
+
+    KIND kind_;
+    // The entries by player: an open-addressed table of a power-of-two size, at most half full; a slot
+    // holds its entry's number plus one, 0 when empty.
+    uint32_t find(const PLAYER* player) const;  // the entry's number, or size() when none
+    void index(const PLAYER* player, uint32_t at);
+    size_t slot_of(const PLAYER* player) const;
+
     std::vector<ENTRY> entries_;
-    std::unordered_map<const PLAYER*, uint32_t> index_;
+    std::vector<uint32_t> slots_;
     uint32_t next_ = 0;  // the entry after the last one asked for: walks repeat their order
     int64_t day_ = 0;
     int32_t used_today_ = 0;

@@ -21,6 +21,7 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/team/team_scouting_refresh.h"
+#include "model/team/working_values_memo.h"
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
 #include "mytools/enum_codes.h"
@@ -67,6 +68,20 @@ void DAY_SERVICES::compute_stats_value(PLAYER& player, bool batting_slot) {
 }
 
 void DAY_SERVICES::compute_values(PLAYER& player) { player.compute_values(nullptr, nullptr, false, false); }
+
+void DAY_SERVICES::begin_day_values(int64_t day) {
+    if (day_values_ == nullptr) day_values_ = std::make_shared<WORKING_VALUES_MEMO>(WORKING_VALUES_MEMO::KIND::OWN);
+    day_values_->start_day(day);
+    day_values_->begin_walk(0);
+}
+
+void DAY_SERVICES::compute_day_values(PLAYER& player) {
+    if (day_values_ == nullptr) {
+        compute_values(player);
+        return;
+    }
+    day_values_->compute(player);
+}
 
 void DAY_SERVICES::update_expectation(PLAYER& player) { player.update_expectation(); }
 

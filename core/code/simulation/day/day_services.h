@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 class COACH;
@@ -24,6 +25,7 @@ class LEAGUE;
 class PLAYER;
 class TEAM;
 class WORLD;
+class WORKING_VALUES_MEMO;
 
 // The computer's roster routine modes the day uses.
 constexpr int32_t ROSTER_AI_MODE_DAILY = 1;
@@ -45,6 +47,12 @@ public:
     // The statistical value recomputed (last: the flag of the first call).
     virtual void compute_stats_value(PLAYER& player, bool last);
     virtual void compute_values(PLAYER& player);
+    // The day's player update values every player again. begin_day_values starts its walk (day: any number
+    // that differs from one day to the next; nothing may change a league before the next call);
+    // compute_day_values then gives a player his own values as compute_values makes them, kept from an
+    // earlier walk while nothing they are made of has changed.
+    virtual void begin_day_values(int64_t day);
+    virtual void compute_day_values(PLAYER& player);
     virtual void update_expectation(PLAYER& player);
     // The player's talent class computed (a free agent on opening day).
     virtual void compute_talent_class(PLAYER& player);
@@ -207,6 +215,10 @@ public:
 
 protected:
     void record_stand_in(const char* name) { ++stand_in_calls[name]; }
+
+private:
+    // The players' own values of the day's player update, made when first needed.
+    std::shared_ptr<WORKING_VALUES_MEMO> day_values_;
 };
 
 // The recount of the baseball cards on 31 December (the report layer's); null: none.

@@ -85,6 +85,7 @@ void WORLD_DAY::daily_player_update() {
     normalise_evaluation_weights(world.current_year_stats_weight, world.previous_year_stats_weight,
                                  world.two_years_ago_stats_weight, world.ratings_weight);
     const bool rerating_day = world.current_date.day == 1 || world.current_date.day == 15;
+    services_.begin_day_values(int64_t{world.current_date.year} * 400 + world.current_date.get_day_of_year());
     for (int32_t i = 0; i < players.get_count(); ++i) {
         PLAYER* player = players.get_as<PLAYER>(i);
         if (player == nullptr || player->deleted != 0 || player->retired != 0) continue;
@@ -105,7 +106,7 @@ void WORLD_DAY::daily_player_update() {
             if (player->values.overall_value != overall || player->values.talent_value != talent)
                 player->team_changed = 1;
         }
-        services_.compute_values(*player);
+        services_.compute_day_values(*player);
     }
 }
 

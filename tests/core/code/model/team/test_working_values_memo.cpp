@@ -1,9 +1,11 @@
-// The working values kept over a claims pass or a club's day: whatever changed in between, a player valued
-// again gets what a fresh computation gives him.
+// The working values kept over a claims pass or a club's day, and the players' own values kept from one day's
+// player update to the next: whatever changed in between, a player valued again gets what a fresh
+// computation gives him.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -129,6 +131,99 @@ TEST_F(WORKING_VALUES_KEPT, AValuedPlayerGetsAFreshComputationsValuesAfterEachCh
             // Another player of the same memo keeps his own.
             expect_fresh(memo, change.coach_id, other, what + ", the other player");
         }
+    }
+}
+
+TEST_F(WORKING_VALUES_KEPT, APlayersOwnValuesAreAFreshComputationsAfterEachChange) {
+    struct CHANGE {
+        const char* what;
+        std::function<void(PLAYER&)> apply;
+    };
+    const CHANGE changes[] = {
+        {"nothing changed", [](PLAYER&) {}},
+        {"the season performance", [](PLAYER& p) { p.values.season_performance = 2.5; }},
+        {"better ratings", [](PLAYER& p) { set_ratings(p, 90); }},
+        {"one talent rating", [](PLAYER& p) { p.ratings.true_ratings.batting_ratings_talent.power = 30; }},
+        {"one shown rating only", [](PLAYER& p) { p.ratings.shown_ratings.batting_ratings_overall.eye = 10; }},
+        {"older", [](PLAYER& p) { p.age = 34; }},
+        {"his statistical value", [](PLAYER& p) { p.values.stats_value = 300; }},
+        {"his pitching statistical value", [](PLAYER& p) { p.values.stats_value_pitching = -200; }},
+        {"his statistical weight", [](PLAYER& p) { p.values.stats_mod = 40; }},
+        {"a pitcher's stamina", [](PLAYER& p) { p.ratings.true_ratings.pitching_ratings_misc.stamina = 30; }},
+        {"his statistics settled again", [](PLAYER& p) { p.stats_value_done = p.stats_value_pitching_done = 0; }},
+        {"a starter's ratings and three pitches",
+         [](PLAYER& p) {
+             set_ratings(p, 160);
+             for (PITCH_RATINGS* pitches : {&p.ratings.true_ratings.pitching_ratings_pitches,
+                                            &p.ratings.true_ratings.pitching_ratings_pitches_talent}) {
+                 pitches->fastball = 60;
+                 pitches->slider = 40;
+                 pitches->changeup = 55;
+             }
+         }},
+        {"moved to a lower league", [this](PLAYER& p) { p.league_id = lower->league_id; }},
+        {"the top league's averages", [this](PLAYER&) { league->avg_rating_stuff -= 40; }},
+        {"a reliever", [](PLAYER& p) { p.role = PITCHER_ROLE_RELIEVER; }},
+    };
+    // A fresh computation of his own values, then the memo's, from values that are stale but for the parts
+    // a computation carries over.
+    const auto expect_fresh = [](WORKING_VALUES_MEMO& memo, PLAYER& p, const std::string& what) {
+        p.compute_values(nullptr, nullptr, false, false);
+        const PLAYER_VALUES fresh = p.values;
+        p.values.overall_value = p.values.talent_value = p.values.pitching_value = p.values.career_value = 1;
+        memo.begin_walk(0);
+        memo.compute(p);
+        EXPECT_EQ(p.values, fresh) << what;
+    };
+    for (const int32_t position : {static_cast<int32_t>(POSITION_PITCHER), 6}) {
+        PLAYER& p = player(position);
+        PLAYER& other = player(position);
+        WORKING_VALUES_MEMO memo(WORKING_VALUES_MEMO::KIND::OWN);
+        for (const CHANGE& change : changes) {
+            const std::string what = std::string(change.what) + (position == POSITION_PITCHER ? " (pitcher)" : "");
+            change.apply(p);
+            const PLAYER_VALUES working = p.working_values;
+            expect_fresh(memo, p, what);
+            expect_fresh(memo, p, what + ", again");
+            expect_fresh(memo, other, what + ", the other player");
+            // His working values are no business of this memo.
+            EXPECT_EQ(p.working_values, working) << what;
+        }
+    }
+}
+
+TEST_F(WORKING_VALUES_KEPT, ManyPlayersWalkedInAnyOrderOverDaysEachGetTheirOwn) {
+    // Enough players that the memo's index grows and, once most go unused for a day, is rebuilt.
+    std::vector<PLAYER*> players;
+    for (int32_t i = 0; i < 300; ++i) {
+        PLAYER& p = player(i % 3 == 0 ? static_cast<int32_t>(POSITION_PITCHER) : 2 + i % 8);
+        set_ratings(p, static_cast<uint8_t>(30 + i % 150));
+        p.age = static_cast<int16_t>(19 + i % 17);
+        players.push_back(&p);
+    }
+    struct DAY {
+        const char* what;
+        int32_t first, step, count;  // the walk: count players from first, step apart (mod 300)
+        bool change;                 // every other walked player's ratings change before the walk
+    };
+    const DAY days[] = {
+        {"in order", 0, 1, 300, false},
+        {"backwards, half changed", 299, 299, 300, true},
+        {"a third", 7, 3, 100, false},
+        {"after most went unused", 11, 7, 300, true},
+        {"again", 11, 7, 300, false},
+    };
+    WORKING_VALUES_MEMO memo;
+    int64_t day_number = 0;
+    for (const DAY& day : days) {
+        memo.start_day(++day_number);
+        for (int32_t n = 0; n < day.count; ++n) {
+            PLAYER& p = *players[static_cast<size_t>((day.first + n * day.step) % 300)];
+            if (day.change && n % 2 == 0) p.ratings.true_ratings.batting_ratings_overall.power += 7;
+            expect_fresh(memo, n % 2 == 0 ? 1 : 2, p, std::string(day.what) + ", player " + std::to_string(p.id));
+        }
+        // One entry a player: every one valued before was found again.
+        EXPECT_LE(memo.size(), 300) << day.what;
     }
 }
 
