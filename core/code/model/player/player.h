@@ -111,8 +111,8 @@ public:
     // his statistics on disk are not given up.
     bool load_from_retired_file(DATA_DEVICE& retired_file, const STORED_FORMS& forms);
     // A retired player's statistics lists (those a summary read skips) are put away as the very bytes
-    // his stored form holds them in: the lists are freed and stats_loaded goes to 0, the scouting reports
-    // and real fielding factors stay. False (nothing done) for a player who is not retired, whose lists
+    // his stored form holds them in, packed: the lists are freed and stats_loaded goes to 0, the scouting
+    // reports and real fielding factors stay. False (nothing done) for a player who is not retired, whose lists
     // are not in memory or are put away already. take_back_lists reads them in again from those bytes
     // (stats_loaded 1), lets go of the bytes and, as a page-in from the retired players file does,
     // drops the game records of seasons turned since; false when nothing was put away or the bytes do
@@ -121,7 +121,7 @@ public:
     bool put_away_lists();
     bool take_back_lists();
     bool has_put_away_lists() const { return put_away_lists_ != nullptr; }
-    // The bytes held for the put-away lists; 0 without.
+    // The bytes held for the put-away lists (packed); 0 without.
     size_t put_away_bytes() const { return put_away_lists_ != nullptr ? put_away_lists_->capacity() : 0; }
 
     // --- Lists ----------------------------------------------------------------

@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+#include <zlib.h>
+
 #include "model/player/awards.h"
 #include "model/player/player.h"
 #include "model/player/player_versions.h"
@@ -94,6 +96,30 @@ private:
     int32_t position_ = 0;
 };
 
+// Put-away lists are held packed: the length of their stored bytes (four bytes, low first), then the zlib
+// stream of those bytes. The stored form of statistics is mostly small numbers and zeros.
+bool pack_bytes(const std::vector<uint8_t>& raw, std::vector<uint8_t>& packed) {
+    uLongf length = compressBound(static_cast<uLong>(raw.size()));
+    packed.assign(4 + static_cast<size_t>(length), 0);
+    const auto size = static_cast<uint32_t>(raw.size());
+    for (int b = 0; b < 4; ++b) packed[static_cast<size_t>(b)] = static_cast<uint8_t>(size >> (8 * b));
+    if (compress2(packed.data() + 4, &length, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_SPEED) != Z_OK)
+        return false;
+    packed.resize(4 + static_cast<size_t>(length));
+    packed.shrink_to_fit();
+    return true;
+}
+
+bool unpack_bytes(const std::vector<uint8_t>& packed, std::vector<uint8_t>& raw) {
+    if (packed.size() < 4) return false;
+    uint32_t size = 0;
+    for (int b = 0; b < 4; ++b) size |= static_cast<uint32_t>(packed[static_cast<size_t>(b)]) << (8 * b);
+    raw.assign(size, 0);
+    uLongf length = size;
+    return uncompress(raw.data(), &length, packed.data() + 4, static_cast<uLong>(packed.size() - 4)) == Z_OK &&
+           length == size;
+}
+
 }  // namespace
 
 // The lists. Reading empties them first, so a record read
@@ -142,16 +168,17 @@ void PLAYER::serialize_statistics_lists(DATA_IO& io, bool summary) {
 
 bool PLAYER::put_away_lists() {
     if (retired == 0 || stats_loaded == 0 || put_away_lists_ != nullptr) return false;
-    auto bytes = std::make_unique<std::vector<uint8_t>>();
+    std::vector<uint8_t> stored;
     {
-        BYTES_DEVICE device(*bytes);
+        BYTES_DEVICE device(stored);
         const STORED_FORMS forms = current_stored_forms();
         DATA_IO io(device, DATA_IO::WRITING, forms);
         const DATA_IO_KIND kind(io, RECORD_KIND_PLAYER, PLAYER_RECORD_VERSION);
         serialize_statistics_lists(io, false);
         if (!io.ok()) return false;
     }
-    bytes->shrink_to_fit();
+    auto bytes = std::make_unique<std::vector<uint8_t>>();
+    if (!pack_bytes(stored, *bytes)) return false;
     delete_statistics_lists();
     // The query cache and the matchup lookup describe the lists that went.
     work_list.remove_all();
@@ -164,8 +191,9 @@ bool PLAYER::put_away_lists() {
 bool PLAYER::take_back_lists() {
     if (put_away_lists_ == nullptr) return false;
     bool read = false;
-    {
-        BYTES_DEVICE device(*put_away_lists_);
+    std::vector<uint8_t> stored;
+    if (unpack_bytes(*put_away_lists_, stored)) {
+        BYTES_DEVICE device(stored);
         const STORED_FORMS forms = current_stored_forms();
         DATA_IO io(device, DATA_IO::READING, forms);
         const DATA_IO_KIND kind(io, RECORD_KIND_PLAYER, PLAYER_RECORD_VERSION);
