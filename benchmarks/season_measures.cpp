@@ -118,14 +118,31 @@ std::string unplayed_today(DATABASE& database, const WORLD& world) {
     return count == 0 ? text : " (unplayed games: " + text + ")";
 }
 
+// A retired player's lists put away at a day's end, at hand while the measures read them and put away again
+// after, so that reading them leaves the world as it was.
+class LISTS_AT_HAND {
+public:
+    explicit LISTS_AT_HAND(PLAYER& player) : player_(player), put_away_(player.take_back_lists()) {}
+    ~LISTS_AT_HAND() {
+        if (put_away_) player_.put_away_lists();
+    }
+    LISTS_AT_HAND(const LISTS_AT_HAND&) = delete;
+    LISTS_AT_HAND& operator=(const LISTS_AT_HAND&) = delete;
+
+private:
+    PLAYER& player_;
+    bool put_away_;
+};
+
 // Plate appearances and pitches of the season lines of the year (regular season and playoffs) of every
 // league.
 void count_season_lines(DATABASE& database, int32_t year, int64_t& plate_appearances, int64_t& pitches) {
     plate_appearances = 0;
     pitches = 0;
     for (int32_t i = 0; i < database.players.get_count(); ++i) {
-        const auto* player = database.players.get_as<PLAYER>(i);
+        auto* player = database.players.get_as<PLAYER>(i);
         if (player == nullptr) continue;
+        const LISTS_AT_HAND at_hand(*player);
         for (int32_t j = 0; j < player->season_pitching_lines.get_count(); ++j) {
             const auto* line = player->season_pitching_lines.get_as<BASIC_PITCHING_STATS>(j);
             if (line == nullptr || line->year != year) continue;
@@ -295,6 +312,7 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
     for (int32_t i = 0; i < database.players.get_count(); ++i) {
         auto* player = database.players.get_as<PLAYER>(i);
         if (player == nullptr) continue;
+        const LISTS_AT_HAND at_hand(*player);
         int32_t player_ab = 0, player_h = 0, player_pa = 0, player_hr = 0;
         int32_t player_bases = 0, player_on_base = 0, player_obp_divisor = 0;
         int32_t player_outs = 0, player_er = 0, player_k = 0, player_gs = 0, player_bb = 0, player_hra = 0;
@@ -624,6 +642,8 @@ void count_player(CENSUS& census, const PLAYER& player) {
     census.add_heap_list(prefix + "real fielding ratings", prefix, player.real_fielding_ratings);
     census.add_slots(prefix + "working ", player.work_list);
     census.add_slots(prefix + "working ", player.game_work_list);
+    if (player.has_put_away_lists())
+        census.add(prefix + "put-away lists", 1, static_cast<int64_t>(player.put_away_bytes()));
     if (const PLAYER_LIVE_PART* live = player.find_live_part())
         census.add(prefix + "live parts", 1,
                    static_cast<int64_t>(malloc_usable_size(const_cast<PLAYER_LIVE_PART*>(live))));

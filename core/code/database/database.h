@@ -498,7 +498,8 @@ public:
     void rebuild_active_players();
     // Each league's waiver wire as a load builds it: the players on waivers with days left, team by team.
     void rebuild_waiver_lists();
-    // The day's end of the world as a load would take it: rebuild_active_players, settle_contract_offers,
+    // The day's end of the world as a load would take it: every retired player's lists in memory put away
+    // as their stored bytes (PLAYER::put_away_lists), rebuild_active_players, settle_contract_offers,
     // rebuild_waiver_lists, the finished stories let go, and, on a day any league's averages were computed
     // again, every player's values computed from them, as the load computes them (retired players apart:
     // a save writes them as their file holds them). The day driver ends each day so: a world saved between

@@ -186,6 +186,12 @@ uint64_t DATABASE::average_stamps() const {
 }
 
 void DATABASE::settle_day_end() {
+    // A retired player's lists read today go back to their stored bytes, as a load would leave them.
+    for (int32_t i = 0; i < players.get_count(); ++i) {
+        PLAYER* player = players.get_as<PLAYER>(i);
+        if (player != nullptr && player->retired != 0 && player->deleted == 0 && player->stats_loaded != 0)
+            player->put_away_lists();
+    }
     rebuild_active_players();
     settle_contract_offers();
     rebuild_waiver_lists();
@@ -237,7 +243,13 @@ void DATABASE::fill_player_id_gaps() {
 }
 
 void DATABASE::load_retired_player(PLAYER* player) {
-    if (player == nullptr || player->retired_file_position == 0) return;
+    if (player == nullptr) return;
+    // Lists put away at a day's end come back from memory, newer than anything on disk.
+    if (player->has_put_away_lists()) {
+        player->take_back_lists();
+        return;
+    }
+    if (player->retired_file_position == 0) return;
     if (retired_players_file == nullptr) {
         FOLDER* folder = get_league_folder();
         if (folder == nullptr || !folder->file_exists(RETIRED_FILE)) return;
@@ -323,12 +335,17 @@ bool DATABASE::write_players_files() {
             }
             // One retired player's details in memory at a time: those paged in for the save go again once
             // written, his place in the old file still his.
-            const bool paged_in = player->stats_loaded == 0 && player->retired_file_position > 0;
+            const bool put_away = player->has_put_away_lists();
+            const bool paged_in = player->stats_loaded == 0 && (player->retired_file_position > 0 || put_away);
             if (paged_in) load_retired_player(player);
             const int32_t position = retired_data->tell();
             sound = retired_data->write_object(*player);
+            // Lists put away go back to memory until the commit; the old file may hold an older form of them.
             // (One whose place lay beyond the old file's end keeps his summary in memory until the commit.)
-            if (paged_in && player->stats_loaded != 0 && player->retired_file_position > 0) player->unload_stats();
+            if (put_away)
+                player->put_away_lists();
+            else if (paged_in && player->stats_loaded != 0 && player->retired_file_position > 0)
+                player->unload_stats();
             if (sound) retired_places_written.emplace_back(player, position);
         }
     }
@@ -342,7 +359,7 @@ void DATABASE::finish_retired_players_save(bool saved) {
     if (saved) {
         for (const auto& [player, position] : retired_places_written) {
             player->retired_file_position = position;
-            if (player->stats_loaded != 0) player->unload_stats();
+            if (player->stats_loaded != 0 || player->has_put_away_lists()) player->unload_stats();
         }
         // The old file is given up; the new one, written in the current forms, opens at the next page-in.
         close_data_file(&retired_players_file);

@@ -76,6 +76,7 @@ void PLAYER::unload_stats() {
     contract_offers.offers.remove_all();
     work_list.remove_all();
     clear_real_fielding_ratings();
+    put_away_lists_.reset();
     stats_loaded = 0;
 }
 

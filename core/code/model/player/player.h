@@ -110,12 +110,25 @@ public:
     // he then stays not loaded (stats_loaded 0) with his position kept, so
     // his statistics on disk are not given up.
     bool load_from_retired_file(DATA_DEVICE& retired_file, const STORED_FORMS& forms);
+    // A retired player's statistics lists (those a summary read skips) are put away as the very bytes
+    // his stored form holds them in, packed: the lists are freed and stats_loaded goes to 0, the scouting
+    // reports and real fielding factors stay. False (nothing done) for a player who is not retired, whose lists
+    // are not in memory or are put away already. take_back_lists reads them in again from those bytes
+    // (stats_loaded 1), lets go of the bytes and, as a page-in from the retired players file does,
+    // drops the game records of seasons turned since; false when nothing was put away or the bytes do
+    // not read back, the bytes then kept and he not loaded. Writing him takes his lists back first, and
+    // unload_stats lets go of the bytes.
+    bool put_away_lists();
+    bool take_back_lists();
+    bool has_put_away_lists() const { return put_away_lists_ != nullptr; }
+    // The bytes held for the put-away lists (packed); 0 without.
+    size_t put_away_bytes() const { return put_away_lists_ != nullptr ? put_away_lists_->capacity() : 0; }
 
     // --- Lists ----------------------------------------------------------------
     // Deletes the elements of every statistics, award, streak, league-leader
     // and event list and of the real fielding factors, frees the work list's
-    // records, empties contract_offers without touching the offers, and sets
-    // stats_loaded 0. The scouting reports are kept.
+    // records, empties contract_offers without touching the offers, lets go
+    // of put-away lists and sets stats_loaded 0. The scouting reports are kept.
     void unload_stats();
     // Delete every element of that list and empty it.
     void clear_scouting_reports();
@@ -938,6 +951,8 @@ private:
     void serialize_club_life(DATA_IO& io);
     void serialize_later_additions(DATA_IO& io);
     void serialize_lists(DATA_IO& io);
+    // The statistics lists of serialize_lists, from the events on (summary: skipped when reading).
+    void serialize_statistics_lists(DATA_IO& io, bool summary);
     // Reading only: the repairs and conversions that follow a read.
     void finish_read(int32_t version);
     // Deletes the elements of the statistics, award, streak, league-leader
@@ -945,6 +960,8 @@ private:
     void delete_statistics_lists();
 
     std::unique_ptr<PLAYER_LIVE_PART> live_part_;
+    // The stored bytes of the lists put away (put_away_lists); null while they are in memory or on disk.
+    std::unique_ptr<std::vector<uint8_t>> put_away_lists_;
 };
 
 // The player's position is pitcher (whatever his role).

@@ -1,18 +1,26 @@
 // PLAYER's stored form, its lists: the statistics and history lists of a players.dat or retired.dat record,
-// the summary read of retired players and their paging in.
+// the summary read of retired players and their paging in, and a retired player's lists put away in memory as
+// their stored bytes.
 //
 // A list is stored as its count and then its elements' own stored forms. A
 // count read from a file is checked against what remains of the file before
 // any element is made.
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include <zlib.h>
 
 #include "model/player/awards.h"
 #include "model/player/player.h"
 #include "model/player/player_versions.h"
 #include "model/scouting/scouting_report.h"
 #include "model/stats/statistics_lines.h"
+#include "model/world/stored_forms.h"
 #include "mytools/error_reports.h"
 #include "zirk/data_file.h"
 #include "zirk/data_io.h"
@@ -55,6 +63,63 @@ void io_list(DATA_IO& io, PTRARRAY& list, int64_t min_size, bool skip = false) {
     }
 }
 
+// A byte vector as a device: writes go at the position (the vector grows), reads stop at its end.
+class BYTES_DEVICE : public DATA_DEVICE {
+public:
+    explicit BYTES_DEVICE(std::vector<uint8_t>& bytes) : bytes_(bytes) {}
+    int32_t tell() override { return position_; }
+    bool seek(int32_t position, bool from_end) override {
+        const int64_t to = (from_end ? static_cast<int64_t>(bytes_.size()) : 0) + position;
+        if (to < 0 || to > static_cast<int64_t>(bytes_.size())) return false;
+        position_ = static_cast<int32_t>(to);
+        return true;
+    }
+    int32_t read(void* buffer, int32_t count) override {
+        const int64_t left = static_cast<int64_t>(bytes_.size()) - position_;
+        const int32_t n = count <= 0 ? 0 : static_cast<int32_t>(std::min<int64_t>(count, left));
+        if (n > 0) std::memcpy(buffer, bytes_.data() + position_, static_cast<size_t>(n));
+        position_ += n;
+        return n;
+    }
+    int32_t write(const void* buffer, int32_t count) override {
+        if (count <= 0) return 0;
+        const size_t end = static_cast<size_t>(position_) + static_cast<size_t>(count);
+        if (end > bytes_.size()) bytes_.resize(end);
+        std::memcpy(bytes_.data() + position_, buffer, static_cast<size_t>(count));
+        position_ += count;
+        return count;
+    }
+    int64_t bytes_remaining() override { return static_cast<int64_t>(bytes_.size()) - position_; }
+
+private:
+    std::vector<uint8_t>& bytes_;
+    int32_t position_ = 0;
+};
+
+// Put-away lists are held packed: the length of their stored bytes (four bytes, low first), then the zlib
+// stream of those bytes. The stored form of statistics is mostly small numbers and zeros.
+bool pack_bytes(const std::vector<uint8_t>& raw, std::vector<uint8_t>& packed) {
+    uLongf length = compressBound(static_cast<uLong>(raw.size()));
+    packed.assign(4 + static_cast<size_t>(length), 0);
+    const auto size = static_cast<uint32_t>(raw.size());
+    for (int b = 0; b < 4; ++b) packed[static_cast<size_t>(b)] = static_cast<uint8_t>(size >> (8 * b));
+    if (compress2(packed.data() + 4, &length, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_SPEED) != Z_OK)
+        return false;
+    packed.resize(4 + static_cast<size_t>(length));
+    packed.shrink_to_fit();
+    return true;
+}
+
+bool unpack_bytes(const std::vector<uint8_t>& packed, std::vector<uint8_t>& raw) {
+    if (packed.size() < 4) return false;
+    uint32_t size = 0;
+    for (int b = 0; b < 4; ++b) size |= static_cast<uint32_t>(packed[static_cast<size_t>(b)]) << (8 * b);
+    raw.assign(size, 0);
+    uLongf length = size;
+    return uncompress(raw.data(), &length, packed.data() + 4, static_cast<uLong>(packed.size() - 4)) == Z_OK &&
+           length == size;
+}
+
 }  // namespace
 
 // The lists. Reading empties them first, so a record read
@@ -68,11 +133,18 @@ void PLAYER::serialize_lists(DATA_IO& io) {
         clear_scouting_reports();
         if (io.in_version(PLAYER_REAL_FIELDING_VERSION)) clear_real_fielding_ratings();
         delete_statistics_lists();
+        put_away_lists_.reset();
+    } else if (put_away_lists_ != nullptr) {
+        take_back_lists();
     }
     io_list<SCOUTING_REPORT>(io, scouting_reports, SCOUTING_REPORT_MIN_SIZE);
     if (io.in_version(PLAYER_REAL_FIELDING_VERSION))
         io_list<REAL_FIELDING_RATINGS>(io, real_fielding_ratings, REAL_FIELDING_RATINGS_SIZE);
+    serialize_statistics_lists(io, summary);
+    if (reading && io.ok()) stats_loaded = summary ? 0 : 1;
+}
 
+void PLAYER::serialize_statistics_lists(DATA_IO& io, bool summary) {
     io_list<PLAYER_EVENT>(io, events, PLAYER_EVENT_SIZE, summary);
     io_list<BASIC_BATTING_STATS>(io, real_batting_lines, BASIC_BATTING_STATS_SIZE, summary);
     io_list<BASIC_PITCHING_STATS>(io, real_pitching_lines, BASIC_PITCHING_STATS_SIZE, summary);
@@ -92,7 +164,53 @@ void PLAYER::serialize_lists(DATA_IO& io) {
         io_list<BASIC_PITCHING_STATS>(io, neutralized_pitching_lines, BASIC_PITCHING_STATS_SIZE, summary);
         io_list<BASIC_FIELDING_STATS>(io, neutralized_fielding_lines, BASIC_FIELDING_STATS_SIZE, summary);
     }
-    if (reading && io.ok()) stats_loaded = summary ? 0 : 1;
+}
+
+bool PLAYER::put_away_lists() {
+    if (retired == 0 || stats_loaded == 0 || put_away_lists_ != nullptr) return false;
+    std::vector<uint8_t> stored;
+    {
+        BYTES_DEVICE device(stored);
+        const STORED_FORMS forms = current_stored_forms();
+        DATA_IO io(device, DATA_IO::WRITING, forms);
+        const DATA_IO_KIND kind(io, RECORD_KIND_PLAYER, PLAYER_RECORD_VERSION);
+        serialize_statistics_lists(io, false);
+        if (!io.ok()) return false;
+    }
+    auto bytes = std::make_unique<std::vector<uint8_t>>();
+    if (!pack_bytes(stored, *bytes)) return false;
+    delete_statistics_lists();
+    // The query cache and the matchup lookup describe the lists that went.
+    work_list.remove_all();
+    batter_vs_pitcher_index = BATTER_VS_PITCHER_INDEX();
+    put_away_lists_ = std::move(bytes);
+    stats_loaded = 0;
+    return true;
+}
+
+bool PLAYER::take_back_lists() {
+    if (put_away_lists_ == nullptr) return false;
+    bool read = false;
+    std::vector<uint8_t> stored;
+    if (unpack_bytes(*put_away_lists_, stored)) {
+        BYTES_DEVICE device(stored);
+        const STORED_FORMS forms = current_stored_forms();
+        DATA_IO io(device, DATA_IO::READING, forms);
+        const DATA_IO_KIND kind(io, RECORD_KIND_PLAYER, PLAYER_RECORD_VERSION);
+        serialize_statistics_lists(io, false);
+        read = io.ok() && device.bytes_remaining() == 0;
+    }
+    if (!read) {
+        delete_statistics_lists();
+        char data[32];
+        std::snprintf(data, sizeof data, "player %" PRId32, id);
+        silent_error_msg("PLAYER::take_back_lists - the put-away lists do not read back", data);
+        return false;
+    }
+    put_away_lists_.reset();
+    stats_loaded = 1;
+    drop_turned_game_records();
+    return true;
 }
 
 bool PLAYER::load_from_retired_file(DATA_DEVICE& retired_file, const STORED_FORMS& forms) {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,6 +101,75 @@ TEST_F(PlayersCollection, RetiredPlayersStayOnDiskUntilAskedFor) {
 
     EXPECT_EQ(database->get_player(0), nullptr);
     EXPECT_EQ(database->get_player(4), nullptr);
+}
+
+// A day's end puts a retired player's lists in memory away as their stored bytes, in a world never saved and
+// in one loaded, where he was paged in from retired.dat; a read takes them back and the next day's end puts
+// them away again. A save writes retired.dat as it writes the same players whose lists are all in memory.
+TEST_F(PlayersCollection, RetiredPlayersListsPutAwayAtTheDaysEndAndSavedAsEver) {
+    const auto retired_records = [this] {
+        const std::string bytes = test_support::read_file(path("retired.dat"));
+        const auto first = static_cast<size_t>(at(1)->retired_file_position);
+        return first > 0 && first <= bytes.size() ? bytes.substr(first) : std::string();
+    };
+    // The players as a world never saved holds them, or as a load of the first save leaves them.
+    std::string first_save[2];  // players.dat, retired.dat
+    const auto make_world = [this, &first_save](bool loaded) {
+        if (!loaded) {
+            for (int32_t id = 1; id <= 3; ++id) database->players.add(make_player(id, id != 1));
+            return;
+        }
+        std::ofstream(path("players.dat"), std::ios::binary | std::ios::trunc) << first_save[0];
+        std::ofstream(path("retired.dat"), std::ios::binary | std::ios::trunc) << first_save[1];
+        ASSERT_TRUE(database->load_players());
+        ASSERT_EQ(database->get_player(2), at(1));
+        ASSERT_GT(at(1)->retired_file_position, 0);
+    };
+
+    for (const bool loaded : {false, true}) {
+        // The day's end settles more of a player than his lists: the same players through it, every list
+        // read back before the save.
+        ASSERT_NO_FATAL_FAILURE(make_world(loaded));
+        database->settle_day_end();
+        for (int32_t id = 2; id <= 3; ++id) ASSERT_EQ(database->get_player(id)->stats_loaded, 1) << loaded;
+        ASSERT_TRUE(database->save_players()) << loaded;
+        const std::string all_in_memory = retired_records();
+        ASSERT_FALSE(all_in_memory.empty());
+        if (!loaded) {
+            first_save[0] = test_support::read_file(path("players.dat"));
+            first_save[1] = test_support::read_file(path("retired.dat"));
+        }
+        database->free_players();
+        close_data_file(&database->retired_players_file);
+
+        ASSERT_NO_FATAL_FAILURE(make_world(loaded));
+        PLAYER* retired = at(1);
+        database->settle_day_end();
+        EXPECT_TRUE(retired->has_put_away_lists()) << loaded;
+        EXPECT_EQ(retired->stats_loaded, 0);
+        EXPECT_EQ(retired->awards.get_count(), 0);
+        EXPECT_FALSE(at(0)->has_put_away_lists());
+        EXPECT_EQ(at(0)->stats_loaded, 1);
+        ASSERT_EQ(database->get_player(2), retired);
+        EXPECT_FALSE(retired->has_put_away_lists());
+        EXPECT_EQ(retired->stats_loaded, 1);
+        ASSERT_EQ(retired->awards.get_count(), 1);
+        EXPECT_EQ(retired->awards.get_as<PLAYER_AWARD>(0)->year, 1992);
+        database->settle_day_end();
+        EXPECT_TRUE(retired->has_put_away_lists());
+
+        ASSERT_TRUE(database->save_players()) << loaded;
+        for (int32_t i = 1; i <= 2; ++i) {
+            EXPECT_FALSE(at(i)->has_put_away_lists()) << loaded;
+            EXPECT_EQ(at(i)->stats_loaded, 0) << loaded;
+            EXPECT_GT(at(i)->retired_file_position, 0) << loaded;
+        }
+        EXPECT_EQ(retired_records(), all_in_memory) << loaded;
+        ASSERT_EQ(database->get_player(2), retired);
+        ASSERT_EQ(retired->awards.get_count(), 1) << loaded;
+        database->free_players();
+        close_data_file(&database->retired_players_file);
+    }
 }
 
 TEST_F(PlayersCollection, RetiredPlayerWithoutPositionKeepsHisSummary) {

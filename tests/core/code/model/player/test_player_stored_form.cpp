@@ -195,6 +195,61 @@ TEST(PlayerStoredForm, RetiredPlayerReadInSummaryAndPagedIn) {
     EXPECT_EQ(player.scouting_reports.get_count(), 2);
 }
 
+// A retired player's lists put away in memory: freed as a summary read leaves them, taken back whole by a
+// read or by writing him, the bytes let go of once they are back or unloaded; a player still playing keeps
+// his lists.
+TEST(PlayerStoredForm, RetiredPlayerListsPutAwayAndTakenBack) {
+    PLAYER active;
+    make_player(active, HITTER);
+    const std::string active_record = written(active);
+    EXPECT_FALSE(active.put_away_lists());
+    EXPECT_EQ(active.stats_loaded, 1);
+    EXPECT_EQ(first_difference(written(active), active_record), -1);
+
+    PLAYER player;
+    make_player(player, RETIRED);
+    const std::string record = written(player);
+    ASSERT_GT(player.season_batting_lines.get_count(), 0);
+    ASSERT_GT(player.awards.get_count(), 0);
+
+    // Taken back by a read, then by the writing of his record.
+    for (const bool by_writing : {false, true}) {
+        ASSERT_TRUE(player.put_away_lists()) << by_writing;
+        EXPECT_FALSE(player.put_away_lists()) << "put away twice";
+        EXPECT_TRUE(player.has_put_away_lists());
+        EXPECT_GT(player.put_away_bytes(), 0u);
+        EXPECT_LT(player.put_away_bytes(), record.size());
+        EXPECT_EQ(player.stats_loaded, 0);
+        for (const PTRARRAY* list :
+             {&player.events, &player.season_batting_lines, &player.season_pitching_lines, &player.at_bats,
+              &player.individual_batting_lines, &player.season_fielding_lines, &player.awards,
+              &player.streaks, &player.league_leaders, &player.neutralized_fielding_lines}) {
+            EXPECT_EQ(list->get_count(), 0);
+            EXPECT_EQ(list->get_capacity(), 0);
+        }
+        EXPECT_EQ(player.scouting_reports.get_count(), 2);
+        EXPECT_EQ(player.real_fielding_ratings.get_count(), 1);
+
+        if (by_writing) {
+            EXPECT_EQ(first_difference(written(player), record), -1);
+        } else {
+            ASSERT_TRUE(player.take_back_lists());
+            EXPECT_FALSE(player.take_back_lists()) << "nothing left to take back";
+            EXPECT_EQ(first_difference(written(player), record), -1);
+        }
+        EXPECT_FALSE(player.has_put_away_lists());
+        EXPECT_EQ(player.put_away_bytes(), 0u);
+        EXPECT_EQ(player.stats_loaded, 1);
+    }
+
+    // Unloaded while put away (a save that wrote him), nothing of them stays in memory.
+    ASSERT_TRUE(player.put_away_lists());
+    player.unload_stats();
+    EXPECT_FALSE(player.has_put_away_lists());
+    EXPECT_FALSE(player.take_back_lists());
+    EXPECT_EQ(player.stats_loaded, 0);
+}
+
 TEST(PlayerStoredForm, PagingInFromAPlaceOutsideRetiredFileFailsAndKeepsThePlace) {
     PLAYER retired;
     make_player(retired, RETIRED);
