@@ -39,6 +39,15 @@ int32_t growth_step(int32_t cap, bool eye_doubling) {
     return s;
 }
 
+// The most a split may grow to: its share of the cap on the overall scale. The overall value blends the
+// two splits, so a split that stands above the overall one (a left-handed hitter's side against
+// right-handers) may pass the cap and one below it stops short of it, and the overall value reaches the
+// cap whichever side is the stronger.
+int32_t split_cap(int32_t split, int32_t cur, int32_t cap, int32_t maximum) {
+    if (cur <= 0 || split <= 0) return cap;
+    return std::min(maximum, round_to_int(static_cast<double>(cap) * split / cur));
+}
+
 // One growth or shrink of a split pair; true when it changed.
 template <typename T>
 bool grow_pair(T& vsl, T& vsr, int32_t cur, int32_t target, int32_t maximum, int32_t range, int32_t threshold,
@@ -50,8 +59,8 @@ bool grow_pair(T& vsl, T& vsr, int32_t cur, int32_t target, int32_t maximum, int
         const int32_t d = random_1_to_n(range);
         const bool grows = d < threshold || (boost && cur < boost_limit && random_coin_flip());
         if (!grows) return false;
-        vsl = static_cast<T>(std::min(cap, vsl + s));
-        vsr = static_cast<T>(std::min(cap, vsr + s));
+        vsl = static_cast<T>(std::min(split_cap(vsl, cur, cap, maximum), vsl + s));
+        vsr = static_cast<T>(std::min(split_cap(vsr, cur, cap, maximum), vsr + s));
         return true;
     }
     if (cur > cap + 5 && performance < 1 && random_1_to_n(20000) < shrink_limit) {

@@ -198,6 +198,36 @@ TEST_F(Development, ARatingAtItsCapNeitherGrowsNorShrinks) {
     EXPECT_EQ(player->ratings.true_ratings.batting_ratings_vsr.gap, 105);
 }
 
+// The growth cap is on the overall scale, which blends three parts against right-handers with one against
+// left-handers. A hitter much stronger against one hand grows to the cap and stops there, whichever his
+// stronger side: a left-handed slugger's last step, which his vs-right side takes by his split ratio, does not
+// carry him past it, and a right-handed hitter's strong vs-left side does not stop him short of it.
+TEST_F(Development, SplitHittersGrowToTheirCapOnTheOverallScale) {
+    struct CASE {
+        uint8_t bats;
+        double power_ratio;  // vs-right over vs-left
+    };
+    for (const CASE c : {CASE{HANDEDNESS_LEFT, 1.40}, CASE{HANDEDNESS_LEFT, 1.25}, CASE{HANDEDNESS_SWITCH, 1.0},
+                         CASE{HANDEDNESS_RIGHT, 0.90}}) {
+        for (uint32_t seed = 1; seed <= 8; ++seed) {
+            SCOPED_TRACE(testing::Message() << "bats " << int{c.bats} << " ratio " << c.power_ratio << " seed " << seed);
+            zirk_srand(seed);
+            PLAYER* player = add_player(POSITION_FIRST_BASE, 21, 80);
+            player->bats = c.bats;
+            player->ratings.split_ratios.power = c.power_ratio;
+            player->ratings.initial_talent.batting.power = 170;  // cap 175
+            player->apply_split_ratios();
+            database->world->batter_development_speed = 1000.0;
+            const PLAYER_DEVELOPMENT_CONTEXT context = context_for(*player);
+            for (int32_t i = 0; i < 400; ++i) develop_batting_growth(context, true);
+            const RATING_SET& set = player->ratings.true_ratings;
+            // The cap within the point the splits' rounding gives; a whole step beyond it is some 8 to 11.
+            EXPECT_LE(set.batting_ratings_overall.power, 176);
+            EXPECT_GE(set.batting_ratings_overall.power, 170);
+        }
+    }
+}
+
 TEST_F(Development, ThresholdsAndAgingSteps) {
     EXPECT_EQ(batting_growth_threshold(1.0, 22), 855);
     EXPECT_EQ(strikeout_growth_threshold(855, 22), 713);
