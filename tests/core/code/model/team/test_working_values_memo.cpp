@@ -31,6 +31,17 @@ void set_ratings(PLAYER& p, uint8_t rating) {
     set.running_ratings.speed = rating;
 }
 
+// A starter's ratings and three pitches.
+void make_starter(PLAYER& p) {
+    set_ratings(p, 160);
+    for (PITCH_RATINGS* pitches :
+         {&p.ratings.true_ratings.pitching_ratings_pitches, &p.ratings.true_ratings.pitching_ratings_pitches_talent}) {
+        pitches->fastball = 60;
+        pitches->slider = 40;
+        pitches->changeup = 55;
+    }
+}
+
 class WORKING_VALUES_KEPT : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -97,15 +108,7 @@ TEST_F(WORKING_VALUES_KEPT, AValuedPlayerGetsAFreshComputationsValuesAfterEachCh
         {"his statistics settled again", 1,
          [](PLAYER& p) { p.stats_value_done = p.stats_value_pitching_done = 0; }},
         {"a starter's ratings and three pitches", 2,
-         [](PLAYER& p) {
-             set_ratings(p, 160);
-             for (PITCH_RATINGS* pitches : {&p.ratings.true_ratings.pitching_ratings_pitches,
-                                            &p.ratings.true_ratings.pitching_ratings_pitches_talent}) {
-                 pitches->fastball = 60;
-                 pitches->slider = 40;
-                 pitches->changeup = 55;
-             }
-         }},
+         make_starter},
         {"the evaluator's leanings", 2,
          [this](PLAYER&) {
              second->favor_pitching_to_hitting += 3;
@@ -152,15 +155,7 @@ TEST_F(WORKING_VALUES_KEPT, APlayersOwnValuesAreAFreshComputationsAfterEachChang
         {"a pitcher's stamina", [](PLAYER& p) { p.ratings.true_ratings.pitching_ratings_misc.stamina = 30; }},
         {"his statistics settled again", [](PLAYER& p) { p.stats_value_done = p.stats_value_pitching_done = 0; }},
         {"a starter's ratings and three pitches",
-         [](PLAYER& p) {
-             set_ratings(p, 160);
-             for (PITCH_RATINGS* pitches : {&p.ratings.true_ratings.pitching_ratings_pitches,
-                                            &p.ratings.true_ratings.pitching_ratings_pitches_talent}) {
-                 pitches->fastball = 60;
-                 pitches->slider = 40;
-                 pitches->changeup = 55;
-             }
-         }},
+         make_starter},
         {"moved to a lower league", [this](PLAYER& p) { p.league_id = lower->league_id; }},
         {"the top league's averages", [this](PLAYER&) { league->avg_rating_stuff -= 40; }},
         {"a reliever", [](PLAYER& p) { p.role = PITCHER_ROLE_RELIEVER; }},
