@@ -24,6 +24,7 @@
 #include "model/world/world.h"
 #include "mytools/pending_notice.h"
 #include "mytools/ui_services.h"
+#include "zirk/font.h"
 #include "memory_device.h"
 #include "model/player/player.h"
 #include "model/world/stored_forms.h"
@@ -65,8 +66,8 @@ inline const std::vector<int32_t>& days_after() {
 }
 
 // The program as its start-up leaves it, in user folders below root: "custom" with the shipped world data,
-// storylines and logo templates, and the saved games in saved_games. Message boxes and notices are kept, never
-// shown.
+// storylines and logo templates, the saved games in saved_games, and the fonts started (a club made later
+// gets its logo lettered in them, as in the program). Message boxes and notices are kept, never shown.
 class PROGRAM_STATE {
 public:
     PROGRAM_STATE(const std::string& root, const std::string& saved_games) {
@@ -86,6 +87,7 @@ public:
         install_ui_services(&ui);
         install_game_model_services(&creation_player_services(), &creation_team_logo_services(),
                                     &creation_day_services());
+        if (!is_font_system_started()) start_font_system();
     }
     ~PROGRAM_STATE() { install_ui_services(nullptr); }
     PROGRAM_STATE(const PROGRAM_STATE&) = delete;
