@@ -31,6 +31,7 @@
 #include "mytools/ui_services.h"
 #include "mytools/utility_functions.h"
 #include "pages/lists/player_list_panel.h"
+#include "pages/lists/player_list_values.h"
 #include "pages/lists/rating_panels.h"
 #include "pages/lists/small_player_list.h"
 #include "pages/lists/table_cell_styles.h"
@@ -511,6 +512,7 @@ uint8_t PLAYER_LIST_PANEL::wanted_stats() const {
 
 void PLAYER_LIST_PANEL::populate_player_stats() {
     order_kept = 0;
+    order_keys.forget_values();
     if (table == nullptr) {
         error_msgbox("PLAYER_LIST_PANEL::populate_player_stats - invalid table");
         return;
@@ -738,6 +740,12 @@ bool player_list_has_cell_rule(int32_t id) {
     return id >= 801 && id <= 813;
 }
 
+bool player_list_stat_value(const PLAYER& player, int32_t column_id, double& value) {
+    const STAT stat = stat_of(player, column_id);
+    value = stat.value;
+    return stat.form != STAT_NONE;
+}
+
 // --- Rows --------------------------------------------------------------------------------------------------
 
 std::string PLAYER_LIST_PANEL::information_line(bool with_count) const {
@@ -819,6 +827,8 @@ void PLAYER_LIST_PANEL::create_player_list(TABLE* list_table, int32_t first, int
                              (wanted_stats() & ~gathered_stats) == 0 && sort_id == kept_sort_id &&
                              sort_direction == kept_sort_direction;
     PLAYER_LIST_STATE& state = player_list_state();
+    // The rows asked for again in the same order: the players' values may have changed since they were read.
+    if (!order_stays && sort_id == kept_sort_id && sort_direction == kept_sort_direction) order_keys.forget_values();
     if (!order_stays) {
         // A view showing statistics not gathered for the present state gathers them too.
         if (needs_stats_refresh != 0 || (wanted_stats() & ~gathered_stats) != 0) populate_player_stats();
@@ -827,12 +837,14 @@ void PLAYER_LIST_PANEL::create_player_list(TABLE* list_table, int32_t first, int
         filter_players(table->current_filter);
         drop_vanished_selections(before, state.displayed_players);
         before.remove_all();
+        // The keys of the panel's players give the order; the players' own orders where they cannot.
         if (sort_id == 813 && list_type == PLAYER_LIST_FREE_AGENTS) {
             // A free agent list's demand is the salary its builder worked out, not a draft demand.
-            state.displayed_players.sort<PLAYER>(compare_players_by_free_agent_demand,
-                                                 sort_column->sort_ascending != 0 ? 1 : 0);
-        } else if (sort_id >= 1 && sort_id <= 813) {
-            // The names of all the panel's players, ranked once for every sort while no other list ranks.
+            const int32_t ascending = sort_column->sort_ascending != 0 ? 1 : 0;
+            if (!order_keys.sort_by_free_agent_demand(state.displayed_players, ascending))
+                state.displayed_players.sort<PLAYER>(compare_players_by_free_agent_demand, ascending);
+        } else if (sort_id >= 1 && sort_id <= 813 &&
+                   !order_keys.sort(state.displayed_players, sort_id, sort_column->sort_ascending)) {
             if (!list_names_ranked(names_ranking)) names_ranking = rank_list_names(state.panel_players);
             names_ranking =
                 sort_players_by_column(state.displayed_players, sort_id, sort_column->sort_ascending, names_ranking);

@@ -216,19 +216,23 @@ void PLAYER_LIST_PANEL::prepare_players() {
     names_ranking = 0;
     PLAYER_LIST_STATE& state = player_list_state();
     const int32_t count = state.panel_players.get_count();
+    order_keys.clear();
     if (list_type == PLAYER_LIST_RETIRED) {
         const WORLD* world = lookups().world();
         const CALENDAR_DATE today = world != nullptr ? world->current_date : CALENDAR_DATE{};
         for (int32_t i = 0; i < count; ++i) {
             auto* player = state.panel_players.get_as<PLAYER>(i);
+            order_keys.add_row(player);
             if (player != nullptr) player->age = age_on(player->date_of_birth, today);
         }
+        order_keys.rank_names();
         return;
     }
     const bool progress = count > PROGRESS_THRESHOLD;
     if (progress) ui_services().show_progress_dialog("Please wait...", "Assigning Scouting Reports", count / 100, false);
     for (int32_t i = 0; i < count; ++i) {
         auto* player = state.panel_players.get_as<PLAYER>(i);
+        order_keys.add_row(player);
         if (player == nullptr) continue;
         player->show_ratings_for_team(list_rating_scout());
         player->update_status();
@@ -237,10 +241,12 @@ void PLAYER_LIST_PANEL::prepare_players() {
         if (progress && i % 100 == 99) ui_services().step_progress_dialog();
     }
     if (progress) ui_services().close_progress_dialog();
+    order_keys.rank_names();
 }
 
 void PLAYER_LIST_PANEL::assign_scouting_reports() {
     order_kept = 0;
+    order_keys.forget_values();
     PLAYER_LIST_STATE& state = player_list_state();
     const int32_t count = state.panel_players.get_count();
     const bool progress = count > REASSIGN_PROGRESS_THRESHOLD;
@@ -581,6 +587,7 @@ int32_t PLAYER_LIST_PANEL::handle_callback(WM_SCREEN_OBJECT* widget, intptr_t da
     }
     // Whatever the user asked for, the players are filtered, ranked and sorted again for the next rows.
     panel->order_kept = 0;
+    panel->order_keys.forget_values();
     panel->names_ranking = 0;
     PLAYER_LIST_STATE& state = player_list_state();
     const PTRARRAY* all_players = lookups().players();

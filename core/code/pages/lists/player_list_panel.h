@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/lists/player_sort_comparators.h"
 #include "wm_screen_object.h"
 #include "zirk/ptrarray.h"
 
@@ -176,7 +177,10 @@ public:
     uint8_t order_kept = 0;
     int32_t kept_sort_id = -1;
     int32_t kept_sort_direction = -1;
-    // The ranking of the panel's players' names its sorts read, while it is the latest (0 none yet).
+    // The sort keys of the panel's players: their names ranked when the panel is built.
+    PLAYER_LIST_ORDER order_keys;
+    // The ranking of the panel's players' names that a sort by the players' own orders reads (when the keys
+    // cannot give the order), while it is the latest (0 none yet).
     uint32_t names_ranking = 0;
 
 private:
