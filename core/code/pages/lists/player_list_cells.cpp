@@ -470,8 +470,12 @@ PLAYER_LIST_PANEL::FILTER_CELL PLAYER_LIST_PANEL::filter_cell(PLAYER& player, in
             const LEAGUE* league = league_of_team(team_of(player));
             return number(league != nullptr ? league->league_level : -1);
         }
-        case 29: return number(player.list_overall_grade);
-        case 30: return number(player.list_potential_grade);
+        case 29:
+            make_grades(player);
+            return number(player.list_overall_grade);
+        case 30:
+            make_grades(player);
+            return number(player.list_potential_grade);
         case 213: return number(velocity_lower_bound(player.ratings.shown_ratings.pitching_ratings_misc.velocity));
         case 216: return number(player.ratings.shown_ratings.pitching_ratings_misc.ground_fly);
         default: break;
@@ -669,6 +673,7 @@ WM_SCREEN_OBJECT* PLAYER_LIST_PANEL::make_cell(PLAYER& player, int16_t id, bool 
         case 30: {
             if (list_rating_scout() == -1 && world != nullptr && world->scouting_system_enabled != 0)
                 return label(plain, "-");
+            make_grades(player);
             const int32_t grade = id == 29 ? player.list_overall_grade : player.list_potential_grade;
             const int32_t display = world != nullptr ? world->overall_rating_display : 0;
             if (display == 0) return new STAR_PANEL(id == 29 ? 1 : 0, plain, 0, rating_to_stars(grade));
@@ -837,6 +842,9 @@ void PLAYER_LIST_PANEL::create_player_list(TABLE* list_table, int32_t first, int
         filter_players(table->current_filter);
         drop_vanished_selections(before, state.displayed_players);
         before.remove_all();
+        if (sort_id == 29 || sort_id == 30)
+            for (int32_t i = 0; i < state.displayed_players.get_count(); ++i)
+                make_grades(*state.displayed_players.get_as<PLAYER>(i));
         // The keys of the panel's players give the order; the players' own orders where they cannot.
         if (sort_id == 813 && list_type == PLAYER_LIST_FREE_AGENTS) {
             // A free agent list's demand is the salary its builder worked out, not a draft demand.

@@ -214,9 +214,10 @@ PLAYER_LIST_PANEL::~PLAYER_LIST_PANEL() {
 void PLAYER_LIST_PANEL::prepare_players() {
     order_kept = 0;
     names_ranking = 0;
+    graded_players.clear();
     PLAYER_LIST_STATE& state = player_list_state();
     const int32_t count = state.panel_players.get_count();
-    order_keys.clear();
+    order_keys.clear(count);
     if (list_type == PLAYER_LIST_RETIRED) {
         const WORLD* world = lookups().world();
         const CALENDAR_DATE today = world != nullptr ? world->current_date : CALENDAR_DATE{};
@@ -237,7 +238,6 @@ void PLAYER_LIST_PANEL::prepare_players() {
         player->show_ratings_for_team(list_rating_scout());
         player->update_status();
         player->find_hot_cold_stretch(player->league_id);
-        store_grades(*player);
         if (progress && i % 100 == 99) ui_services().step_progress_dialog();
     }
     if (progress) ui_services().close_progress_dialog();
@@ -256,9 +256,16 @@ void PLAYER_LIST_PANEL::assign_scouting_reports() {
         if (player == nullptr) continue;
         player->show_ratings_for_team(list_rating_scout());
         if (progress && i % 100 == 99) ui_services().step_progress_dialog();
-        store_grades(*player);
     }
     if (progress) ui_services().close_progress_dialog();
+    // The grades follow the ratings shown now.
+    graded_players.clear();
+}
+
+void PLAYER_LIST_PANEL::make_grades(PLAYER& player) const {
+    // The retired players' list shows the grades they were last given.
+    if (list_type == PLAYER_LIST_RETIRED) return;
+    if (graded_players.insert(&player).second) store_grades(player);
 }
 
 // --- Column groups -----------------------------------------------------------------------------------------

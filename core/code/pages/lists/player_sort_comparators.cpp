@@ -416,6 +416,16 @@ uint64_t zero_first_key(int32_t value, int32_t flag) {
     return value == 0 ? 0 : uint64_t{1} << 32 | half_key(value, flag);
 }
 
+// Where in a player the column's value lies, so that the loop over the players asks for that part early.
+const void* value_part(const PLAYER& p, int32_t id) {
+    if ((id >= 101 && id <= 310) || (id >= 401 && id <= 403)) return &p.ratings.shown_ratings;
+    if (id >= 501 && id <= 537) return &p.batting_stats;
+    if (id >= 601 && id <= 669) return &p.pitching_stats;
+    if (id >= 701 && id <= 720) return &p.fielding_stats;
+    if (id == 16 || id == 17) return &p.role;
+    return &p;
+}
+
 const LEAGUE* league_of(const PLAYER& player) {
     return player.league_id > 0 ? lookups().league(player.league_id) : nullptr;
 }
@@ -443,9 +453,10 @@ void PLAYER_LIST_ORDER::forget_values() {
     for (COLUMN_VALUES& values : made_) values.column = -1;
 }
 
-void PLAYER_LIST_ORDER::clear() {
+void PLAYER_LIST_ORDER::clear(int32_t rows) {
     forget_values();
     rows_.clear();
+    rows_.reserve(static_cast<size_t>(std::max(0, rows)));
     ranked_ = false;
     nameless_ = false;
     by_first_name_.clear();
@@ -573,8 +584,17 @@ bool PLAYER_LIST_ORDER::make_values(int32_t column_id, int32_t flag, COLUMN_VALU
         text_ranks = column_id == 3 ? rank_folded(texts) : rank_bytes(texts);
     }
     TIE tie = TIE_NAME;
+    // The players lie anywhere: each is asked for a few players before its value is read.
+    const ptrdiff_t part =
+        count == 0 ? 0
+                   : static_cast<const char*>(value_part(*rows_[listed_[0]].player, column_id)) -
+                         reinterpret_cast<const char*>(rows_[listed_[0]].player);
     for (size_t i = 0; i < count; ++i) {
-        if (i + AHEAD < count) __builtin_prefetch(rows_[listed_[i + AHEAD]].player);
+        if (i + AHEAD < count) {
+            const char* ahead = reinterpret_cast<const char*>(rows_[listed_[i + AHEAD]].player);
+            __builtin_prefetch(ahead + part);
+            __builtin_prefetch(ahead + part + 64);
+        }
         const uint32_t r = listed_[i];
         const PLAYER& p = *rows_[r].player;
         uint64_t value = 0;

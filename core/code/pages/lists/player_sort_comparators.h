@@ -28,8 +28,8 @@ int16_t compare_players_by_sort_value(const PLAYER* a, const PLAYER* b, int32_t 
 // a league, a statistic that is not a number) sort() answers false and the caller sorts by the member.
 class PLAYER_LIST_ORDER {
 public:
-    // Forgets the rows.
-    void clear();
+    // Forgets the rows; room for the rows to come.
+    void clear(int32_t rows = 0);
     // Takes one more row (a null player is a row no list shows); reads the player's name entries and id.
     void add_row(const PLAYER* player);
     // Ranks the rows' names (once after the rows are taken; sort() ranks them when they are not yet).
