@@ -232,6 +232,15 @@ void PLAYER_LIST_PANEL::prepare_players() {
     const bool progress = count > PROGRESS_THRESHOLD;
     if (progress) ui_services().show_progress_dialog("Please wait...", "Assigning Scouting Reports", count / 100, false);
     for (int32_t i = 0; i < count; ++i) {
+        // The players lie anywhere: the parts the preparing reads are asked for two players ahead.
+        if (i + 2 < count) {
+            if (const auto* ahead = state.panel_players.get_as<PLAYER>(i + 2)) {
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(&ahead->ratings);
+                __builtin_prefetch(&ahead->status_code);
+                __builtin_prefetch(&ahead->batting_stats);
+            }
+        }
         auto* player = state.panel_players.get_as<PLAYER>(i);
         order_keys.add_row(player);
         if (player == nullptr) continue;

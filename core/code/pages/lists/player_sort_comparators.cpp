@@ -128,63 +128,96 @@ public:
         slots_.assign(size, UINT32_MAX);
         mask_ = size - 1;
     }
+    // seen holds the keys of at most 16 bytes this index numbered and the longer keys (never looked up).
     uint32_t find_or_add(const FOLDED_KEY& key, std::vector<FOLDED_KEY>& seen) {
-        size_t at = ((key.head[0] * 0x9E3779B97F4A7C15ull) ^ (key.head[1] * 0xC2B2AE3D27D4EB4Full)) >> 32 & mask_;
+        size_t at = slot_of(key);
         while (slots_[at] != UINT32_MAX) {
             const FOLDED_KEY& other = seen[slots_[at]];
             if (other.head[0] == key.head[0] && other.head[1] == key.head[1]) return slots_[at];
             at = (at + 1) & mask_;
         }
-        slots_[at] = static_cast<uint32_t>(seen.size());
+        const uint32_t number = static_cast<uint32_t>(seen.size());
+        slots_[at] = number;
         seen.push_back(key);
-        return slots_[at];
+        // At most half the slots taken (counting every key seen): twice the slots, the short keys placed anew.
+        if (seen.size() * 2 > slots_.size()) {
+            slots_.assign(slots_.size() * 2, UINT32_MAX);
+            mask_ = slots_.size() - 1;
+            for (size_t k = 0; k < seen.size(); ++k) {
+                if (seen[k].length > HEAD_BYTES) continue;
+                size_t free = slot_of(seen[k]);
+                while (slots_[free] != UINT32_MAX) free = (free + 1) & mask_;
+                slots_[free] = static_cast<uint32_t>(k);
+            }
+        }
+        return number;
     }
 
 private:
+    size_t slot_of(const FOLDED_KEY& key) const {
+        return ((key.head[0] * 0x9E3779B97F4A7C15ull) ^ (key.head[1] * 0xC2B2AE3D27D4EB4Full)) >> 32 & mask_;
+    }
+
     std::vector<uint32_t> slots_;
     size_t mask_ = 0;
 };
 
-// Places of the texts in their folded order (equal texts, equal places).
-std::vector<uint32_t> rank_folded(const std::vector<const char*>& texts) {
-    const size_t n = texts.size();
-    std::string long_keys;
-    std::vector<FOLDED_KEY> keys;
-    keys.reserve(n);
-    std::vector<uint32_t> key_of_text(n);
-    HEAD_INDEX index(n);
-    for (size_t i = 0; i < n; ++i) {
-        if (i + AHEAD < n) __builtin_prefetch(texts[i + AHEAD]);
-        const FOLDED_KEY key = fold_text(texts[i], long_keys);
+// The places of texts in their folded order (equal texts, equal places), the texts given one by one.
+class FOLDED_RANKS {
+public:
+    explicit FOLDED_RANKS(size_t expected) : index_(expected) {
+        keys_.reserve(expected);
+        key_of_text_.reserve(expected);
+    }
+    void add(const char* text) {
+        const FOLDED_KEY key = fold_text(text, long_keys_);
         if (key.length <= HEAD_BYTES) {
-            key_of_text[i] = index.find_or_add(key, keys);
+            key_of_text_.push_back(index_.find_or_add(key, keys_));
         } else {
-            key_of_text[i] = static_cast<uint32_t>(keys.size());
-            keys.push_back(key);
+            key_of_text_.push_back(static_cast<uint32_t>(keys_.size()));
+            keys_.push_back(key);
         }
     }
-    const auto long_key = [&long_keys](const FOLDED_KEY& key) {
-        return std::string_view(long_keys.data() + key.at, key.length);
-    };
-    const auto before = [&](const FOLDED_KEY& a, const FOLDED_KEY& b) {
-        if (a.head[0] != b.head[0]) return a.head[0] < b.head[0];
-        if (a.head[1] != b.head[1]) return a.head[1] < b.head[1];
-        // Equal heads: a key of 16 bytes is the start of a longer one.
-        if (a.length <= HEAD_BYTES || b.length <= HEAD_BYTES) return a.length < b.length;
-        return long_key(a) < long_key(b);
-    };
-    std::vector<uint32_t> order(keys.size());
-    for (size_t k = 0; k < order.size(); ++k) order[k] = static_cast<uint32_t>(k);
-    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return before(keys[a], keys[b]); });
-    std::vector<uint32_t> key_rank(keys.size());
-    uint32_t rank = 0;
-    for (size_t k = 0; k < order.size(); ++k) {
-        if (k > 0 && before(keys[order[k - 1]], keys[order[k]])) ++rank;
-        key_rank[order[k]] = rank;
+    // Per text given, its place.
+    std::vector<uint32_t> places() const {
+        const auto long_key = [this](const FOLDED_KEY& key) {
+            return std::string_view(long_keys_.data() + key.at, key.length);
+        };
+        const auto before = [&](const FOLDED_KEY& a, const FOLDED_KEY& b) {
+            if (a.head[0] != b.head[0]) return a.head[0] < b.head[0];
+            if (a.head[1] != b.head[1]) return a.head[1] < b.head[1];
+            // Equal heads: a key of 16 bytes is the start of a longer one.
+            if (a.length <= HEAD_BYTES || b.length <= HEAD_BYTES) return a.length < b.length;
+            return long_key(a) < long_key(b);
+        };
+        std::vector<uint32_t> order(keys_.size());
+        for (size_t k = 0; k < order.size(); ++k) order[k] = static_cast<uint32_t>(k);
+        std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return before(keys_[a], keys_[b]); });
+        std::vector<uint32_t> key_place(keys_.size());
+        uint32_t place = 0;
+        for (size_t k = 0; k < order.size(); ++k) {
+            if (k > 0 && before(keys_[order[k - 1]], keys_[order[k]])) ++place;
+            key_place[order[k]] = place;
+        }
+        std::vector<uint32_t> result(key_of_text_.size());
+        for (size_t i = 0; i < result.size(); ++i) result[i] = key_place[key_of_text_[i]];
+        return result;
     }
-    std::vector<uint32_t> ranks(n);
-    for (size_t i = 0; i < n; ++i) ranks[i] = key_rank[key_of_text[i]];
-    return ranks;
+
+private:
+    std::string long_keys_;
+    std::vector<FOLDED_KEY> keys_;
+    std::vector<uint32_t> key_of_text_;
+    HEAD_INDEX index_;
+};
+
+std::vector<uint32_t> rank_folded(const std::vector<const char*>& texts) {
+    FOLDED_RANKS ranks(texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (i + AHEAD < texts.size()) __builtin_prefetch(texts[i + AHEAD]);
+        ranks.add(texts[i]);
+    }
+    return ranks.places();
 }
 
 // Places of byte texts in strcmp order (equal texts, equal places).
@@ -208,26 +241,37 @@ public:
     explicit POINTER_INDEX(size_t expected) {
         size_t size = 16;
         while (size < expected * 2) size *= 2;
-        slots_.assign(size, SLOT{nullptr, 0});
+        // A slot holds its pointer's number + 1 (0 free): small slots, so that the table stays in the caches.
+        slots_.assign(size, 0);
         mask_ = size - 1;
     }
     uint32_t find_or_add(const void* pointer, std::vector<const void*>& seen) {
-        size_t at = (reinterpret_cast<uintptr_t>(pointer) >> 4) * 0x9E3779B97F4A7C15ull >> 20 & mask_;
-        while (slots_[at].pointer != nullptr) {
-            if (slots_[at].pointer == pointer) return slots_[at].number;
+        size_t at = slot_of(pointer);
+        while (slots_[at] != 0) {
+            if (seen[slots_[at] - 1] == pointer) return slots_[at] - 1;
             at = (at + 1) & mask_;
         }
-        slots_[at] = SLOT{pointer, static_cast<uint32_t>(seen.size())};
         seen.push_back(pointer);
-        return slots_[at].number;
+        slots_[at] = static_cast<uint32_t>(seen.size());
+        // At most half the slots taken: twice the slots, every pointer placed anew.
+        if (seen.size() * 2 > slots_.size()) {
+            slots_.assign(slots_.size() * 2, 0);
+            mask_ = slots_.size() - 1;
+            for (size_t number = 0; number < seen.size(); ++number) {
+                size_t free = slot_of(seen[number]);
+                while (slots_[free] != 0) free = (free + 1) & mask_;
+                slots_[free] = static_cast<uint32_t>(number + 1);
+            }
+        }
+        return static_cast<uint32_t>(seen.size() - 1);
     }
 
 private:
-    struct SLOT {
-        const void* pointer;
-        uint32_t number;
-    };
-    std::vector<SLOT> slots_;
+    size_t slot_of(const void* pointer) const {
+        return (reinterpret_cast<uintptr_t>(pointer) >> 4) * 0x9E3779B97F4A7C15ull >> 20 & mask_;
+    }
+
+    std::vector<uint32_t> slots_;
     size_t mask_ = 0;
 };
 
@@ -453,10 +497,42 @@ void PLAYER_LIST_ORDER::forget_values() {
     for (COLUMN_VALUES& values : made_) values.column = -1;
 }
 
+// The entries are numbered as first met; each entry's text is asked for AHEAD entries after it was met, and
+// folded AHEAD entries after that.
+struct PLAYER_LIST_ORDER::NAMES_READ {
+    explicit NAMES_READ(size_t rows) : index(2 * rows), folded(2 * rows) { entries.reserve(2 * rows); }
+    uint32_t number_of(const void* entry) {
+        const size_t before = entries.size();
+        const uint32_t number = index.find_or_add(entry, entries);
+        if (entries.size() != before) {
+            __builtin_prefetch(entry);
+            read_ahead(AHEAD);
+        }
+        return number;
+    }
+    const PERSON_NAME* entry_at(size_t e) const { return static_cast<const PERSON_NAME*>(entries[e]); }
+    // Asks for the texts and folds them until at most `behind` entries are waiting at each step.
+    void read_ahead(size_t behind) {
+        for (; asked + behind < entries.size(); ++asked) __builtin_prefetch(entry_at(asked)->name.c_str());
+        for (; folded_count + behind < asked; ++folded_count) folded.add(entry_at(folded_count)->get_name().c_str());
+    }
+    void read_all() { read_ahead(0); }
+
+    POINTER_INDEX index;
+    std::vector<const void*> entries;
+    FOLDED_RANKS folded;
+    size_t asked = 0;
+    size_t folded_count = 0;
+};
+
+PLAYER_LIST_ORDER::PLAYER_LIST_ORDER() = default;
+PLAYER_LIST_ORDER::~PLAYER_LIST_ORDER() = default;
+
 void PLAYER_LIST_ORDER::clear(int32_t rows) {
     forget_values();
     rows_.clear();
     rows_.reserve(static_cast<size_t>(std::max(0, rows)));
+    names_read_ = std::make_unique<NAMES_READ>(static_cast<size_t>(std::max(0, rows)));
     ranked_ = false;
     nameless_ = false;
     by_first_name_.clear();
@@ -464,11 +540,16 @@ void PLAYER_LIST_ORDER::clear(int32_t rows) {
 }
 
 void PLAYER_LIST_ORDER::add_row(const PLAYER* player) {
+    if (names_read_ == nullptr) names_read_ = std::make_unique<NAMES_READ>(16);
     ROW row;
     row.player = player;
     if (player != nullptr) {
-        row.last_name = player->last_name;
-        row.first_name = player->first_name;
+        if (player->last_name == nullptr || player->first_name == nullptr) {
+            nameless_ = true;
+        } else {
+            row.last_name = names_read_->number_of(player->last_name);
+            row.first_name = names_read_->number_of(player->first_name);
+        }
         row.id = player->id;
     }
     rows_.push_back(row);
@@ -480,39 +561,19 @@ void PLAYER_LIST_ORDER::add_row(const PLAYER* player) {
 
 void PLAYER_LIST_ORDER::rank_names() {
     ranked_ = true;
-    nameless_ = false;
+    if (nameless_) return;
+    if (names_read_ == nullptr) names_read_ = std::make_unique<NAMES_READ>(16);
+    names_read_->read_all();
+    const std::vector<uint32_t> ranks = names_read_->folded.places();
     const size_t n = rows_.size();
-    // The name entries of the rows, each once.
-    std::vector<const void*> entries;
-    POINTER_INDEX index(n);
     last_rank_.assign(n, 0);
     first_rank_.assign(n, 0);
-    for (size_t r = 0; r < n; ++r) {
-        const ROW& row = rows_[r];
-        if (row.player == nullptr) continue;
-        if (row.last_name == nullptr || row.first_name == nullptr) {
-            nameless_ = true;
-            return;
-        }
-        last_rank_[r] = index.find_or_add(row.last_name, entries);
-        first_rank_[r] = index.find_or_add(row.first_name, entries);
-    }
-    // The entries and their texts lie anywhere: each is asked for a few entries before it is read.
-    const size_t count = entries.size();
-    const auto entry_at = [&entries](size_t e) { return static_cast<const PERSON_NAME*>(entries[e]); };
-    std::vector<const char*> texts(count);
-    for (size_t e = 0; e < count; ++e) {
-        if (e + 2 * AHEAD < count) __builtin_prefetch(entries[e + 2 * AHEAD]);
-        if (e + AHEAD < count) __builtin_prefetch(entry_at(e + AHEAD)->name.c_str());
-        texts[e] = entry_at(e)->get_name().c_str();
-    }
-    const std::vector<uint32_t> ranks = rank_folded(texts);
     std::vector<NAMED_ROW> named;
     named.reserve(n);
     for (size_t r = 0; r < n; ++r) {
         if (rows_[r].player == nullptr) continue;
-        last_rank_[r] = ranks[last_rank_[r]];
-        first_rank_[r] = ranks[first_rank_[r]];
+        last_rank_[r] = ranks[rows_[r].last_name];
+        first_rank_[r] = ranks[rows_[r].first_name];
         named.push_back({uint64_t{last_rank_[r]} << 32 | first_rank_[r],
                          higher_id_first(rows_[r].id) << 32 | static_cast<uint32_t>(r)});
     }

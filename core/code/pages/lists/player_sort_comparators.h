@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "zirk/ptrarray.h"
@@ -28,9 +29,15 @@ int16_t compare_players_by_sort_value(const PLAYER* a, const PLAYER* b, int32_t 
 // a league, a statistic that is not a number) sort() answers false and the caller sorts by the member.
 class PLAYER_LIST_ORDER {
 public:
+    PLAYER_LIST_ORDER();
+    ~PLAYER_LIST_ORDER();
+    PLAYER_LIST_ORDER(const PLAYER_LIST_ORDER&) = delete;
+    PLAYER_LIST_ORDER& operator=(const PLAYER_LIST_ORDER&) = delete;
+
     // Forgets the rows; room for the rows to come.
     void clear(int32_t rows = 0);
-    // Takes one more row (a null player is a row no list shows); reads the player's name entries and id.
+    // Takes one more row (a null player is a row no list shows); reads the player's name entries and id. The
+    // texts of the entries are read a few rows later, while the caller works on the players taken since.
     void add_row(const PLAYER* player);
     // Ranks the rows' names (once after the rows are taken; sort() ranks them when they are not yet).
     void rank_names();
@@ -50,10 +57,12 @@ public:
 private:
     struct ROW {
         const PLAYER* player = nullptr;
-        const void* last_name = nullptr;
-        const void* first_name = nullptr;
+        uint32_t last_name = 0;  // the name entries' numbers among those of the rows
+        uint32_t first_name = 0;
         int32_t id = 0;
     };
+    // The name entries of the rows, each once, and their texts' keys.
+    struct NAMES_READ;
     // One key: the column's value, then the tie-break place and the place in the list.
     struct KEY {
         uint64_t value;
@@ -73,6 +82,7 @@ private:
     void rank_first_names();
 
     std::vector<ROW> rows_;
+    std::unique_ptr<NAMES_READ> names_read_;
     bool ranked_ = false;
     bool nameless_ = false;  // a row without a name entry: names are not keyed
     // Per row, its place among the rows by last name, first name, then the higher id first: with the names
