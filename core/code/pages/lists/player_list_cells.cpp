@@ -31,6 +31,7 @@
 #include "mytools/ui_services.h"
 #include "mytools/utility_functions.h"
 #include "pages/lists/player_list_panel.h"
+#include "pages/lists/player_list_values.h"
 #include "pages/lists/rating_panels.h"
 #include "pages/lists/small_player_list.h"
 #include "pages/lists/table_cell_styles.h"
@@ -469,8 +470,12 @@ PLAYER_LIST_PANEL::FILTER_CELL PLAYER_LIST_PANEL::filter_cell(PLAYER& player, in
             const LEAGUE* league = league_of_team(team_of(player));
             return number(league != nullptr ? league->league_level : -1);
         }
-        case 29: return number(player.list_overall_grade);
-        case 30: return number(player.list_potential_grade);
+        case 29:
+            make_grades(player);
+            return number(player.list_overall_grade);
+        case 30:
+            make_grades(player);
+            return number(player.list_potential_grade);
         case 213: return number(velocity_lower_bound(player.ratings.shown_ratings.pitching_ratings_misc.velocity));
         case 216: return number(player.ratings.shown_ratings.pitching_ratings_misc.ground_fly);
         default: break;
@@ -511,6 +516,7 @@ uint8_t PLAYER_LIST_PANEL::wanted_stats() const {
 
 void PLAYER_LIST_PANEL::populate_player_stats() {
     order_kept = 0;
+    order_keys.forget_values();
     if (table == nullptr) {
         error_msgbox("PLAYER_LIST_PANEL::populate_player_stats - invalid table");
         return;
@@ -667,6 +673,7 @@ WM_SCREEN_OBJECT* PLAYER_LIST_PANEL::make_cell(PLAYER& player, int16_t id, bool 
         case 30: {
             if (list_rating_scout() == -1 && world != nullptr && world->scouting_system_enabled != 0)
                 return label(plain, "-");
+            make_grades(player);
             const int32_t grade = id == 29 ? player.list_overall_grade : player.list_potential_grade;
             const int32_t display = world != nullptr ? world->overall_rating_display : 0;
             if (display == 0) return new STAR_PANEL(id == 29 ? 1 : 0, plain, 0, rating_to_stars(grade));
@@ -736,6 +743,12 @@ bool player_list_has_cell_rule(int32_t id) {
     if (rating_of(probe, id).kind >= 0) return true;
     if (stat_of(probe, id).form != STAT_NONE) return true;
     return id >= 801 && id <= 813;
+}
+
+bool player_list_stat_value(const PLAYER& player, int32_t column_id, double& value) {
+    const STAT stat = stat_of(player, column_id);
+    value = stat.value;
+    return stat.form != STAT_NONE;
 }
 
 // --- Rows --------------------------------------------------------------------------------------------------
@@ -819,6 +832,8 @@ void PLAYER_LIST_PANEL::create_player_list(TABLE* list_table, int32_t first, int
                              (wanted_stats() & ~gathered_stats) == 0 && sort_id == kept_sort_id &&
                              sort_direction == kept_sort_direction;
     PLAYER_LIST_STATE& state = player_list_state();
+    // The rows asked for again in the same order: the players' values may have changed since they were read.
+    if (!order_stays && sort_id == kept_sort_id && sort_direction == kept_sort_direction) order_keys.forget_values();
     if (!order_stays) {
         // A view showing statistics not gathered for the present state gathers them too.
         if (needs_stats_refresh != 0 || (wanted_stats() & ~gathered_stats) != 0) populate_player_stats();
@@ -827,12 +842,17 @@ void PLAYER_LIST_PANEL::create_player_list(TABLE* list_table, int32_t first, int
         filter_players(table->current_filter);
         drop_vanished_selections(before, state.displayed_players);
         before.remove_all();
+        if (sort_id == 29 || sort_id == 30)
+            for (int32_t i = 0; i < state.displayed_players.get_count(); ++i)
+                make_grades(*state.displayed_players.get_as<PLAYER>(i));
+        // The keys of the panel's players give the order; the players' own orders where they cannot.
         if (sort_id == 813 && list_type == PLAYER_LIST_FREE_AGENTS) {
             // A free agent list's demand is the salary its builder worked out, not a draft demand.
-            state.displayed_players.sort<PLAYER>(compare_players_by_free_agent_demand,
-                                                 sort_column->sort_ascending != 0 ? 1 : 0);
-        } else if (sort_id >= 1 && sort_id <= 813) {
-            // The names of all the panel's players, ranked once for every sort while no other list ranks.
+            const int32_t ascending = sort_column->sort_ascending != 0 ? 1 : 0;
+            if (!order_keys.sort_by_free_agent_demand(state.displayed_players, ascending))
+                state.displayed_players.sort<PLAYER>(compare_players_by_free_agent_demand, ascending);
+        } else if (sort_id >= 1 && sort_id <= 813 &&
+                   !order_keys.sort(state.displayed_players, sort_id, sort_column->sort_ascending)) {
             if (!list_names_ranked(names_ranking)) names_ranking = rank_list_names(state.panel_players);
             names_ranking =
                 sort_players_by_column(state.displayed_players, sort_id, sort_column->sort_ascending, names_ranking);

@@ -214,33 +214,48 @@ PLAYER_LIST_PANEL::~PLAYER_LIST_PANEL() {
 void PLAYER_LIST_PANEL::prepare_players() {
     order_kept = 0;
     names_ranking = 0;
+    graded_players.clear();
     PLAYER_LIST_STATE& state = player_list_state();
     const int32_t count = state.panel_players.get_count();
+    order_keys.clear(count);
     if (list_type == PLAYER_LIST_RETIRED) {
         const WORLD* world = lookups().world();
         const CALENDAR_DATE today = world != nullptr ? world->current_date : CALENDAR_DATE{};
         for (int32_t i = 0; i < count; ++i) {
             auto* player = state.panel_players.get_as<PLAYER>(i);
+            order_keys.add_row(player);
             if (player != nullptr) player->age = age_on(player->date_of_birth, today);
         }
+        order_keys.rank_names();
         return;
     }
     const bool progress = count > PROGRESS_THRESHOLD;
     if (progress) ui_services().show_progress_dialog("Please wait...", "Assigning Scouting Reports", count / 100, false);
     for (int32_t i = 0; i < count; ++i) {
+        // The players lie anywhere: the parts the preparing reads are asked for two players ahead.
+        if (i + 2 < count) {
+            if (const auto* ahead = state.panel_players.get_as<PLAYER>(i + 2)) {
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(&ahead->ratings);
+                __builtin_prefetch(&ahead->status_code);
+                __builtin_prefetch(&ahead->batting_stats);
+            }
+        }
         auto* player = state.panel_players.get_as<PLAYER>(i);
+        order_keys.add_row(player);
         if (player == nullptr) continue;
         player->show_ratings_for_team(list_rating_scout());
         player->update_status();
         player->find_hot_cold_stretch(player->league_id);
-        store_grades(*player);
         if (progress && i % 100 == 99) ui_services().step_progress_dialog();
     }
     if (progress) ui_services().close_progress_dialog();
+    order_keys.rank_names();
 }
 
 void PLAYER_LIST_PANEL::assign_scouting_reports() {
     order_kept = 0;
+    order_keys.forget_values();
     PLAYER_LIST_STATE& state = player_list_state();
     const int32_t count = state.panel_players.get_count();
     const bool progress = count > REASSIGN_PROGRESS_THRESHOLD;
@@ -250,9 +265,16 @@ void PLAYER_LIST_PANEL::assign_scouting_reports() {
         if (player == nullptr) continue;
         player->show_ratings_for_team(list_rating_scout());
         if (progress && i % 100 == 99) ui_services().step_progress_dialog();
-        store_grades(*player);
     }
     if (progress) ui_services().close_progress_dialog();
+    // The grades follow the ratings shown now.
+    graded_players.clear();
+}
+
+void PLAYER_LIST_PANEL::make_grades(PLAYER& player) const {
+    // The retired players' list shows the grades they were last given.
+    if (list_type == PLAYER_LIST_RETIRED) return;
+    if (graded_players.insert(&player).second) store_grades(player);
 }
 
 // --- Column groups -----------------------------------------------------------------------------------------
@@ -581,6 +603,7 @@ int32_t PLAYER_LIST_PANEL::handle_callback(WM_SCREEN_OBJECT* widget, intptr_t da
     }
     // Whatever the user asked for, the players are filtered, ranked and sorted again for the next rows.
     panel->order_kept = 0;
+    panel->order_keys.forget_values();
     panel->names_ranking = 0;
     PLAYER_LIST_STATE& state = player_list_state();
     const PTRARRAY* all_players = lookups().players();

@@ -15,8 +15,10 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
+#include "pages/lists/player_sort_comparators.h"
 #include "wm_screen_object.h"
 #include "zirk/ptrarray.h"
 
@@ -140,6 +142,9 @@ public:
         double number = 0.0;
     };
     FILTER_CELL filter_cell(PLAYER& player, int16_t column_id) const;
+    // The player's scouted grades (the two grade columns), made when a row, a filter or a sort first needs them
+    // after the panel was built or the scouting reports changed.
+    void make_grades(PLAYER& player) const;
     FILTER_CELL condition_cell(PLAYER& player, const class TABLE_FILTER_CONDITION& condition) const;
 
     TABLE* table = nullptr;
@@ -176,7 +181,12 @@ public:
     uint8_t order_kept = 0;
     int32_t kept_sort_id = -1;
     int32_t kept_sort_direction = -1;
-    // The ranking of the panel's players' names its sorts read, while it is the latest (0 none yet).
+    // The sort keys of the panel's players: their names ranked when the panel is built.
+    PLAYER_LIST_ORDER order_keys;
+    // The players whose grades are made.
+    mutable std::unordered_set<const PLAYER*> graded_players;
+    // The ranking of the panel's players' names that a sort by the players' own orders reads (when the keys
+    // cannot give the order), while it is the latest (0 none yet).
     uint32_t names_ranking = 0;
 
 private:

@@ -649,3 +649,94 @@ TEST_F(PlayerListPanelTest, APageTurnKeepsTheOrderAndANewSortMakesItAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// The displayed column of the id in the view shown, or -1.
+int32_t shown_column(const TABLE& table, int32_t id) {
+    for (int32_t d = 0; d < table.current_view.get_displayed_count(); ++d)
+        if (table.current_view.get_displayed_column(d)->id == id) return d;
+    return -1;
+}
+
+// Shows the first saved view that has the column; false when none has it.
+bool show_view_with(TABLE& table, int32_t id) {
+    for (int32_t i = 0; i < table.saved_views.count(); ++i) {
+        table.select_saved_view(table.saved_views.at(i)->name);
+        if (shown_column(table, id) >= 0) return true;
+    }
+    return false;
+}
+
+void expect_players_own_order(const TABLE& table) {
+    const PLAYER_LIST_STATE& state = player_list_state();
+    PTRARRAY expected(0, 0);
+    for (int32_t i = 0; i < state.displayed_players.get_count(); ++i) expected.add(state.displayed_players.get(i));
+    const TABLE_VIEW_COLUMN* column = table.current_view.get_sort_column(0);
+    ASSERT_NE(column, nullptr);
+    sort_players_by_column(expected, column->id, column->sort_ascending);
+    for (int32_t i = 0; i < expected.get_count(); ++i)
+        ASSERT_EQ(expected.get(i), state.displayed_players.get(i)) << "column " << column->id << " row " << i;
+    expected.remove_all();
+}
+
+// The values a sort read are read again when the rows are asked for anew in the same order (the page's data
+// changed), and a click that only turns the direction sorts the same values the other way.
+TEST_F(PlayerListPanelTest, RowsAskedForAgainInTheSameOrderReadTheValuesAgain) {
+    add_players(40);
+    PLAYER_LIST_PANEL* panel = make_panel(PLAYER_LIST_ALL);
+    // The ratings the panel shows (it gives every player the scouting's when it is built).
+    for (int32_t i = 0; i < players.get_count(); ++i)
+        players.get_as<PLAYER>(i)->ratings.shown_ratings.batting_ratings_overall.contact = static_cast<uint8_t>(10 + i % 7);
+    TABLE& table = *panel->table;
+    ASSERT_TRUE(show_view_with(table, 101));
+    frame(2);
+    const int32_t contact = shown_column(table, 101);
+    for (int32_t click = 0; click < 2; ++click) {
+        TABLE::handle_callback(table.grid->get_cell(0, contact), reinterpret_cast<intptr_t>(&table), contact);
+        frame(2);
+        expect_players_own_order(table);
+    }
+    // The ratings change on the page's side, which asks for the rows again.
+    PLAYER* moved = players.get_as<PLAYER>(17);
+    const PLAYER* first_before = player_list_state().displayed_players.get_as<PLAYER>(0);
+    ASSERT_EQ(table.current_view.get_sort_column(0)->id, 101);
+    const bool lowest_first = table.current_view.get_sort_column(0)->sort_ascending != 0;
+    moved->ratings.shown_ratings.batting_ratings_overall.contact = lowest_first ? 1 : 250;
+    ASSERT_NE(first_before, moved);
+    table.request_rebuild();
+    frame(2);
+    expect_players_own_order(table);
+    EXPECT_EQ(player_list_state().displayed_players.get_as<PLAYER>(0), moved);
+}
+
+// The grades are the scouting's when a grade column is sorted by or shown, whatever a player held before.
+TEST_F(PlayerListPanelTest, TheGradeColumnsShowAndSortTheGradesOfTheScoutingNow) {
+    // More players than the rows the table builds: the sort alone makes the grades of some.
+    add_players(200);
+    for (int32_t i = 0; i < players.get_count(); ++i) {
+        PLAYER& p = *players.get_as<PLAYER>(i);
+        p.ratings.shown_ratings.batting_ratings_overall.contact = static_cast<uint8_t>(20 + i);
+        p.ratings.true_ratings = p.ratings.shown_ratings;
+        p.list_overall_grade = 99;
+        p.list_potential_grade = 99;
+    }
+    PLAYER_LIST_PANEL* panel = make_panel(PLAYER_LIST_ALL);
+    TABLE& table = *panel->table;
+    ASSERT_TRUE(show_view_with(table, 29));
+    frame(2);
+    const int32_t grade = shown_column(table, 29);
+    TABLE::handle_callback(table.grid->get_cell(0, grade), reinterpret_cast<intptr_t>(&table), grade);
+    frame(2);
+    expect_players_own_order(table);
+    for (int32_t i = 0; i < players.get_count(); ++i) {
+        PLAYER& p = *players.get_as<PLAYER>(i);
+        int32_t current = 0;
+        int32_t potential = 0;
+        p.get_scouting_grades(p.league_id, current, &potential);
+        EXPECT_EQ(p.list_overall_grade, current) << i;
+        EXPECT_NE(p.list_overall_grade, 99) << i;
+    }
+}
+
+}  // namespace
