@@ -26,6 +26,7 @@
 #include "wm_script.h"
 #include "wm_skin_access.h"
 #include "wm_style_set.h"
+#include "wm_system.h"
 #include "zirk/input_keys.h"
 #include "zirk/input_state.h"
 #include "zirk/ptrarray.h"
