@@ -75,7 +75,7 @@ void sum_situations(PLAYER& pitcher, const PTRARRAY& faced, int32_t league) {
     const SITUATION_ROW rows[] = {bases_situation(true, false, false), inning_situation(7), count_situation(1, 2, false)};
     for (const SITUATION_ROW& row : rows) {
         pitcher.sum_at_bats_for_situation(faced, row.split, league, 0, 0, 0);
-        benchmark::DoNotOptimize(pitcher.batting_stats.ab);
+        benchmark::DoNotOptimize(pitcher.batting_stats().ab);
     }
 }
 

@@ -120,8 +120,8 @@ public:
             player->position = 6;
             player->bats = 1;
             player->throws = 1;
-            player->batting_stats.avg = 0.287;
-            player->batting_stats.hr = 14;
+            player->batting_stats().avg = 0.287;
+            player->batting_stats().hr = 14;
             database->add_player(player);
         }
         game.league_ = league;

@@ -644,6 +644,10 @@ void count_player(CENSUS& census, const PLAYER& player) {
     census.add_slots(prefix + "working ", player.game_work_list);
     if (player.has_put_away_lists())
         census.add(prefix + "put-away lists", 1, static_cast<int64_t>(player.put_away_bytes()));
+    // (Asked only when he holds them: asking for them makes them.)
+    if (player.has_stats_totals())
+        census.add(prefix + "summed totals", 1,
+                   static_cast<int64_t>(sizeof(BATTING_STATS) + sizeof(PITCHING_STATS) + sizeof(FIELDING_STATS)));
     if (const PLAYER_LIVE_PART* live = player.find_live_part())
         census.add(prefix + "live parts", 1,
                    static_cast<int64_t>(malloc_usable_size(const_cast<PLAYER_LIVE_PART*>(live))));

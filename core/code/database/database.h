@@ -499,11 +499,12 @@ public:
     // Each league's waiver wire as a load builds it: the players on waivers with days left, team by team.
     void rebuild_waiver_lists();
     // The day's end of the world as a load would take it: every retired player's lists in memory put away
-    // as their stored bytes (PLAYER::put_away_lists), rebuild_active_players, settle_contract_offers,
-    // rebuild_waiver_lists, the finished stories let go, and, on a day any league's averages were computed
-    // again, every player's values computed from them, as the load computes them (retired players apart:
-    // a save writes them as their file holds them). The day driver ends each day so: a world saved between
-    // two days goes on after its load as the world never saved.
+    // as their stored bytes (PLAYER::put_away_lists) and his summed totals let go of (a load makes none),
+    // rebuild_active_players, settle_contract_offers, rebuild_waiver_lists, the finished stories let go,
+    // and, on a day any league's averages were computed again, every player's values computed from them,
+    // as the load computes them (retired players apart: a save writes them as their file holds them).
+    // The day driver ends each day so: a world saved between two days goes on after its load as the world
+    // never saved.
     void settle_day_end();
     // Not stored: the value-list stamps of the leagues when the day last ended (settle_day_end) or the
     // players were loaded, and the leagues' stamps now.

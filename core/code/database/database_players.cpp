@@ -186,11 +186,13 @@ uint64_t DATABASE::average_stamps() const {
 }
 
 void DATABASE::settle_day_end() {
-    // A retired player's lists read today go back to their stored bytes, as a load would leave them.
+    // A retired player's lists read today go back to their stored bytes, as a load would leave them, and
+    // the totals summed of him today go (a load has none).
     for (int32_t i = 0; i < players.get_count(); ++i) {
         PLAYER* player = players.get_as<PLAYER>(i);
-        if (player != nullptr && player->retired != 0 && player->deleted == 0 && player->stats_loaded != 0)
-            player->put_away_lists();
+        if (player == nullptr || player->retired == 0) continue;
+        if (player->deleted == 0 && player->stats_loaded != 0) player->put_away_lists();
+        player->release_stats_totals();
     }
     rebuild_active_players();
     settle_contract_offers();

@@ -155,13 +155,13 @@ bool DATABASE::check_player_conditions(PLAYER* player, const PTRARRAY& condition
                 // Last season's lines of split 0 or 1, summed afresh (the
                 // scratch total may hold another query's figures).
                 player->sum_pitching_stats(world_year - 1, 0, 0, -1, 0);
-                const int32_t innings = player->pitching_stats.ip;
+                const int32_t innings = player->pitching_stats().ip;
                 return condition.condition_id == 45 ? at_least(innings, value) : at_most(innings, value);
             }
             case 47:
             case 48: {
                 player->sum_batting_stats(world_year - 1, 0, 0, -1, 0);
-                const int32_t at_bats = player->batting_stats.ab;
+                const int32_t at_bats = player->batting_stats().ab;
                 return condition.condition_id == 47 ? at_least(at_bats, value) : at_most(at_bats, value);
             }
             case 49:

@@ -121,7 +121,7 @@ void drop_weak_extra_pitch(const PLAYER_DEVELOPMENT_CONTEXT& context) {
         }
     }
     if (found < 0 || player.role == PITCHER_ROLE_STARTER) return;
-    PITCHING_STATS& total = player.pitching_stats;
+    PITCHING_STATS& total = player.pitching_stats();
     total = PITCHING_STATS();
     const int32_t year = context.world != nullptr ? context.world->current_date.year : 0;
     for (int32_t i = 0; i < player.season_pitching_lines.get_count(); ++i) {

@@ -187,7 +187,7 @@ void send_batting_leader_news(PLAYER* const* average_leaders, const double* aver
 
 void send_player_career_news(PLAYER& player, LEAGUE* league) {
     int32_t body = 425;
-    if (is_pitcher(player)) body = player.pitching_stats.gs > player.pitching_stats.g / 2 ? 427 : 426;
+    if (is_pitcher(player)) body = player.pitching_stats().gs > player.pitching_stats().g / 2 ? 427 : 426;
     MAIL_MESSAGE* message =
         new_message(MESSAGE_SCOPE_NEWS, MESSAGE_CATEGORY_ACCOMPLISHMENT, MESSAGE_SENDER_NEWS_SERVICE,
                     league != nullptr ? league->league_id : 0);

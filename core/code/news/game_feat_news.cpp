@@ -181,16 +181,16 @@ void post_feat(const FEAT& feat, FEAT_CALL& call) {
 
 FEAT_CALL pitcher_call(PLAYER& player, TEAM& team, TEAM& opponent, const TEXT_GAME_VIEW* game,
                        const BASIC_PITCHING_STATS& line) {
-    player.pitching_stats = PITCHING_STATS();
-    player.pitching_stats.accumulate_basic_pitching(line);
+    player.pitching_stats() = PITCHING_STATS();
+    player.pitching_stats().accumulate_basic_pitching(line);
     FEAT_CALL call{&player, &team, &opponent, game, counts_of(line), {}, {}, false, false, "(nl)(nl)"};
     return call;
 }
 
 FEAT_CALL batter_call(PLAYER& player, TEAM& team, TEAM& opponent, const TEXT_GAME_VIEW* game,
                       const BASIC_BATTING_STATS& line) {
-    player.batting_stats = BATTING_STATS();
-    player.batting_stats.accumulate_basic_batting(line);
+    player.batting_stats() = BATTING_STATS();
+    player.batting_stats().accumulate_basic_batting(line);
     FEAT_CALL call{&player, &team, &opponent, game, counts_of(line), {}, {}, false, false, "(nl)(nl)"};
     call.body_text = describe_game_at_bats(player);
     call.body_is_text = true;
@@ -488,17 +488,17 @@ void reach_milestone(int32_t type, const GAME_FEAT_FACTS& facts, const GAME_FEAT
         case MILESTONE_RUNS:
             if (!sums.batting) player.sum_batting_stats(0, team.league_id, 0, -1, 0);
             sums.batting = true;
-            total = type == MILESTONE_HITS        ? player.batting_stats.h
-                    : type == MILESTONE_HOME_RUNS ? player.batting_stats.hr
-                    : type == MILESTONE_RBI       ? player.batting_stats.rbi
-                                                  : player.batting_stats.r;
+            total = type == MILESTONE_HITS        ? player.batting_stats().h
+                    : type == MILESTONE_HOME_RUNS ? player.batting_stats().hr
+                    : type == MILESTONE_RBI       ? player.batting_stats().rbi
+                                                  : player.batting_stats().r;
             break;
         default:
             if (!sums.pitching) player.sum_pitching_stats(0, team.league_id, 0, -1, 0);
             sums.pitching = true;
-            total = type == MILESTONE_WINS   ? player.pitching_stats.w
-                    : type == MILESTONE_SAVES ? player.pitching_stats.s
-                                              : player.pitching_stats.k;
+            total = type == MILESTONE_WINS    ? player.pitching_stats().w
+                    : type == MILESTONE_SAVES ? player.pitching_stats().s
+                                              : player.pitching_stats().k;
             break;
     }
     const int32_t milestone = career_milestone_reached(type, total, game_count);
@@ -658,11 +658,11 @@ void send_career_milestone_news(int32_t type, PLAYER& player, TEAM& team, TEAM& 
     MAIL_MESSAGE* message = new_message(MESSAGE_SCOPE_NEWS, MESSAGE_CATEGORY_ACCOMPLISHMENT,
                                         MESSAGE_SENDER_NEWS_SERVICE, team.team_id);
     if (type == MILESTONE_HITS || type == MILESTONE_HOME_RUNS) {
-        player.batting_stats = BATTING_STATS();
-        if (batting != nullptr) player.batting_stats.accumulate_basic_batting(*batting);
+        player.batting_stats() = BATTING_STATS();
+        if (batting != nullptr) player.batting_stats().accumulate_basic_batting(*batting);
     } else {
-        player.pitching_stats = PITCHING_STATS();
-        if (pitching != nullptr) player.pitching_stats.accumulate_basic_pitching(*pitching);
+        player.pitching_stats() = PITCHING_STATS();
+        if (pitching != nullptr) player.pitching_stats().accumulate_basic_pitching(*pitching);
     }
     ZIRK_STRING milestone_text(number(milestone).c_str());
     const ARG args[5] = {ARG(&player, TEXT_ARG_PERSON), ARG(&team, TEXT_ARG_TEAM),

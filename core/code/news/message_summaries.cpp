@@ -38,13 +38,13 @@ void get_player_career_summary(LEAGUE* league, PLAYER& player, ZIRK_STRING& out)
     int32_t category = CAREER_BATTER;
     if (news::is_pitcher(player)) {
         player.sum_career_pitching_stats(league->league_id, STATS_SPLIT_OVERALL, 0, 0);
-        if (player.pitching_stats.ip < CAREER_MIN_INNINGS) return;
+        if (player.pitching_stats().ip < CAREER_MIN_INNINGS) return;
         category = player.role == ROLE_STARTER  ? CAREER_STARTER
                    : player.role == ROLE_CLOSER ? CAREER_CLOSER
                                                 : CAREER_OTHER_PITCHER;
     } else {
         player.sum_career_batting_stats(league->league_id, STATS_SPLIT_OVERALL, 0, 0, 0);
-        if (player.batting_stats.g < CAREER_MIN_GAMES) return;
+        if (player.batting_stats().g < CAREER_MIN_GAMES) return;
     }
     out.copy_from(gs_text_engine->get_category_text(category, league, TEXT_ARG_LEAGUE, &player, TEXT_ARG_PERSON));
 }
@@ -62,10 +62,10 @@ void get_player_season_summary(LEAGUE* league, PLAYER& player, ZIRK_STRING& out,
     int32_t games = 0;
     if (pitcher) {
         player.sum_season_pitching_stats(league->league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
-        games = player.pitching_stats.g;
+        games = player.pitching_stats().g;
     } else {
         player.sum_season_batting_stats(league->league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
-        games = player.batting_stats.g;
+        games = player.batting_stats().g;
     }
     const bool qualifies = games >= SEASON_MIN_GAMES;
     if (league->league_state == STATE_OFFSEASON || (!qualifies && career_fallback)) {

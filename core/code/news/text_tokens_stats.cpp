@@ -97,8 +97,9 @@ bool split_name(const char* name, size_t family_length, std::string_view& code, 
 }
 
 template <typename RECORD>
-void expand_stat(TEXT_CATEGORY& category, const char* name, size_t family_length, const STAT_TABLE<RECORD>& table,
-                 RECORD PLAYER::*record, ZIRK_STRING& value) {
+void expand_stat(TEXT_CATEGORY& category, const char* name, size_t family_length,
+                 const STAT_TABLE<RECORD>& table, const RECORD& (PLAYER::*record)() const,
+                 ZIRK_STRING& value) {
     std::string_view code;
     bool word = false;
     if (!split_name(name, family_length, code, word)) return expand_unknown_token(name, value);
@@ -109,7 +110,7 @@ void expand_stat(TEXT_CATEGORY& category, const char* name, size_t family_length
     if (stat.rate != nullptr && word) return expand_unknown_token(name, value);
     const PLAYER* player = token_player(category, 1);
     if (player == nullptr) return;
-    const RECORD& stats = player->*record;
+    const RECORD& stats = (player->*record)();
     if (stat.rate != nullptr) return assign_rate(value, stats.*(stat.rate) * stat.rate_scale, stat.decimals);
     const int32_t number = stats.*(stat.count);
     if (!word) {
@@ -254,7 +255,7 @@ void expand_batting_token(TEXT_CATEGORY& category, const char* name, ZIRK_STRING
         const PLAYER* player = token_player(category, 1);
         const bool short_form = random_coin_flip();
         if (player == nullptr) return;
-        const int32_t rbi = player->batting_stats.rbi;
+        const int32_t rbi = player->batting_stats().rbi;
         if (short_form) {
             assign_word(value, rbi, "RBI", "RBI");
         } else {
@@ -270,7 +271,7 @@ void expand_fielding_token(TEXT_CATEGORY& category, const char* name, ZIRK_STRIN
         const PLAYER* player = token_player(category, 1);
         if (player == nullptr) return;
         const bool word = name[std::strlen("fielding ip")] != '\0';
-        return assign_innings(value, player->fielding_stats.ip, player->fielding_stats.ipf,
+        return assign_innings(value, player->fielding_stats().ip, player->fielding_stats().ipf,
                               word ? " innings played" : nullptr);
     }
     expand_stat(category, name, std::strlen("fielding"), fielding_table(), &PLAYER::fielding_stats, value);
@@ -281,7 +282,8 @@ void expand_pitching_token(TEXT_CATEGORY& category, const char* name, ZIRK_STRIN
         const PLAYER* player = token_player(category, 1);
         if (player == nullptr) return;
         const bool word = name[std::strlen("pitching ip")] != '\0';
-        return assign_innings(value, player->pitching_stats.ip, player->pitching_stats.ipf, word ? " innings" : nullptr);
+        return assign_innings(value, player->pitching_stats().ip, player->pitching_stats().ipf,
+                              word ? " innings" : nullptr);
     }
     expand_stat(category, name, std::strlen("pitching"), pitching_table(), &PLAYER::pitching_stats, value);
 }

@@ -256,9 +256,9 @@ void BOX_SCORE_WRITER::write_batting_lines(int32_t side) {
             line.set_token_number("BB", block.batting.bb);
             line.set_token_number("K", block.batting.k);
             line.set_token_number("LOB", block.left_on_base);
-            line.set_token_value("AVG", average_text(player.batting_stats.avg).c_str());
-            line.set_token_number("HR", player.batting_stats.hr);
-            line.set_token_number("TRBI", player.batting_stats.rbi);
+            line.set_token_value("AVG", average_text(player.batting_stats().avg).c_str());
+            line.set_token_number("HR", player.batting_stats().hr);
+            line.set_token_number("TRBI", player.batting_stats().rbi);
             append(BT_BATTING_LINE);
             left_on_base += block.left_on_base;
         }
@@ -384,7 +384,7 @@ void BOX_SCORE_WRITER::write_batting_summary(int32_t side) {
                 [&](const GAME_PLAYER& b) {
                     int32_t count = 0;
                     const std::string events = hit_events(*b.player, kind.result, count);
-                    const BATTING_STATS& season = b.player->batting_stats;
+                    const BATTING_STATS& season = b.player->batting_stats();
                     const long total = kind.result == AT_BAT_RESULT_DOUBLE ? season.d
                                        : kind.result == AT_BAT_RESULT_TRIPLE ? season.t : season.hr;
                     return count_suffix(count) + " (" + number_text(total) + ", " + html_text(events.c_str()) + ") ";
@@ -442,9 +442,11 @@ void BOX_SCORE_WRITER::write_batting_summary(int32_t side) {
     auto stole = [](const GAME_PLAYER& b) { return b.batting.sb > 0; };
     auto caught = [](const GAME_PLAYER& b) { return b.batting.cs > 0; };
     baserunning_title(any_of(stole));
-    section("SB:", ", ", stole, [&](const GAME_PLAYER& b) { return with_season(b.batting.sb, b.player->batting_stats.sb); });
+    section("SB:", ", ", stole,
+            [&](const GAME_PLAYER& b) { return with_season(b.batting.sb, b.player->batting_stats().sb); });
     baserunning_title(any_of(caught));
-    section("CS:", ", ", caught, [&](const GAME_PLAYER& b) { return with_season(b.batting.cs, b.player->batting_stats.cs); });
+    section("CS:", ", ", caught,
+            [&](const GAME_PLAYER& b) { return with_season(b.batting.cs, b.player->batting_stats().cs); });
 
     bool fielding = false;
     auto fielding_title = [&](bool any) {
@@ -461,7 +463,7 @@ void BOX_SCORE_WRITER::write_batting_summary(int32_t side) {
     section("Errors:", ", ", erred, [&](const GAME_PLAYER& b) {
         if (!regular) return count_suffix(b.fielding.e);
         b.player->sum_season_fielding_stats(game_.league->league_id, 0, 0, 0, -1);
-        return with_season(b.fielding.e, b.player->fielding_stats.e);
+        return with_season(b.fielding.e, b.player->fielding_stats().e);
     });
     const GAME_SIDE& s = game_.sides[side];
     for (int32_t triple = 0; triple < 2; ++triple) {
@@ -489,7 +491,7 @@ void BOX_SCORE_WRITER::write_pitching_lines(int32_t side) {
         const GAME_PLAYER& block = game_.players[static_cast<size_t>(index)];
         PLAYER& player = *block.player;
         sum_season_pitching(player);
-        const PITCHING_STATS& season = player.pitching_stats;
+        const PITCHING_STATS& season = player.pitching_stats();
         PITCHER_DECISION decision;
         decision.won = scheduled_.winning_pitcher != 0 && scheduled_.winning_pitcher == player.id;
         decision.lost = scheduled_.losing_pitcher != 0 && scheduled_.losing_pitcher == player.id;

@@ -163,12 +163,19 @@ const BOX_LEADER_CATEGORY BOX_LEADER_CATEGORIES[6] = {{"AVG", 526, false}, {"HR"
 std::string leader_value(const PLAYER& player, int32_t category) {
     char text[32];
     switch (category) {
-        case 0: return average_text(player.batting_stats.avg);
-        case 1: return std::to_string(player.batting_stats.hr);
-        case 2: return std::to_string(player.batting_stats.rbi);
-        case 3: return std::to_string(player.pitching_stats.w);
-        case 4: std::snprintf(text, sizeof text, "%.2f", player.pitching_stats.era); return text;
-        default: return std::to_string(player.pitching_stats.k);
+        case 0:
+            return average_text(player.batting_stats().avg);
+        case 1:
+            return std::to_string(player.batting_stats().hr);
+        case 2:
+            return std::to_string(player.batting_stats().rbi);
+        case 3:
+            return std::to_string(player.pitching_stats().w);
+        case 4:
+            std::snprintf(text, sizeof text, "%.2f", player.pitching_stats().era);
+            return text;
+        default:
+            return std::to_string(player.pitching_stats().k);
     }
 }
 

@@ -77,7 +77,7 @@ std::string pitchers_part(DATABASE& database, const SCHEDULED_GAME& game, const 
         part += std::string(mark) + ": " + form.player_name(pitcher);
         if (records) {
             pitcher->sum_pitching_stats_to_date(game.game_id, game.league_id);
-            const PITCHING_STATS& p = pitcher->pitching_stats;
+            const PITCHING_STATS& p = pitcher->pitching_stats();
             part += saves ? " (" + text_of(p.s) + ")" : " (" + text_of(p.w) + "-" + text_of(p.l) + ")";
         }
         if (!saves) part += " ";
@@ -102,7 +102,7 @@ std::string home_run_part(DATABASE& database, const SCHEDULED_GAME& game, const 
             player->sum_batting_stats_to_date(game.game_id, game.league_id);
             std::string item = form.player_name(player) + " ";
             if (line->hr > 1) item += text_of(line->hr) + " ";
-            item += "(" + text_of(player->batting_stats.hr) + ")";
+            item += "(" + text_of(player->batting_stats().hr) + ")";
             std::string& side = line->team_id == game.away_team ? away : home;
             const TEAM* club = database.get_team(line->team_id == game.away_team ? game.away_team : game.home_team);
             side += side.empty() ? std::string(club != nullptr ? club->abbr.c_str() : "") + ": " : ", ";
@@ -146,8 +146,8 @@ std::string performers(TEAM& team, const CALENDAR_DATE& first_day, const FORM& f
         player->sum_pitching_stats_since(first_day, team.league_id);
         PERFORMER each;
         each.player = player;
-        each.batting = player->batting_stats;
-        each.pitching = player->pitching_stats;
+        each.batting = player->batting_stats();
+        each.pitching = player->pitching_stats();
         each.pitched = each.pitching.g > 0;
         if (each.batting.g == 0 && !each.pitched) continue;
         if (each.batting.ab > 5)

@@ -692,9 +692,9 @@ void HALVEX_IMPORTER::import_awards() {
         for (int32_t year = player->date_of_birth.year + FIRST_ACCOMPLISHMENT_AGE; year < last_history_season_; ++year) {
             player->sum_batting_stats(year, league_id_, 0, -1, 0);
             player->sum_pitching_stats(year, league_id_, 0, -1, 0);
-            const bool wins = player->pitching_stats.w >= 20;
-            const bool home_runs = player->batting_stats.hr >= 50;
-            const bool rbi = player->batting_stats.rbi >= 150;
+            const bool wins = player->pitching_stats().w >= 20;
+            const bool home_runs = player->batting_stats().hr >= 50;
+            const bool rbi = player->batting_stats().rbi >= 150;
             if (!wins && !home_runs && !rbi) continue;
             int32_t team_id = 0;
             for (int32_t k = 0; k < player->season_batting_lines.get_count() && team_id == 0; ++k) {

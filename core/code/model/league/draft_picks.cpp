@@ -112,14 +112,14 @@ bool before_by_predefined_value(const PLAYER* a, const PLAYER* b) {
 double playing_time_factor(PLAYER& player, int32_t league_id) {
     if (player.position != 1) {
         player.sum_season_batting_stats(league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
-        const int32_t pa = player.batting_stats.pa;
+        const int32_t pa = player.batting_stats().pa;
         return pa >= 1 && pa <= 399 ? 0.5 + 0.00125 * pa : 1.0;
     }
     player.sum_season_pitching_stats(league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
-    const double innings = player.pitching_stats.ip + player.pitching_stats.ipf / 3.0;
+    const double innings = player.pitching_stats().ip + player.pitching_stats().ipf / 3.0;
     const int32_t stamina = player.ratings.true_ratings.pitching_ratings_misc.stamina;
     if (stamina >= 100) return innings < 125 ? 0.5 + 0.004 * innings : 1.0;
-    const bool pitched = player.pitching_stats.ip + player.pitching_stats.ipf > 0;
+    const bool pitched = player.pitching_stats().ip + player.pitching_stats().ipf > 0;
     return pitched && innings < 40 ? 0.5 + 0.0125 * innings : 1.0;
 }
 

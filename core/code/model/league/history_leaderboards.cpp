@@ -37,7 +37,7 @@ int32_t outs(int32_t innings, int32_t thirds) { return innings * 3 + thirds; }
 double figure_of(int32_t code, const PLAYER& player) {
     double figure = 0.0;
     if (get_player_stat_figure(code, player, figure)) return figure;
-    return is_fielding_code(code) ? player.fielding_stats.g : 0.0;
+    return is_fielding_code(code) ? player.fielding_stats().g : 0.0;
 }
 
 // Calls visit for every player of the league: its player index while the caches exist, else every
@@ -167,17 +167,17 @@ void build_single_season_leaders(const LEAGUE& league, std::vector<PLAYER_SEASON
                 player.sum_batting_stats(year, league_id, 0, -1, 0);
                 const int32_t needed = is_batting_rate_code(code) ? minimums.season_plate_appearances
                                                                   : round_to_int(games * 2.0) + 1;
-                if (player.batting_stats.pa < needed) continue;
+                if (player.batting_stats().pa < needed) continue;
             } else if (pitching) {
                 player.sum_pitching_stats(year, league_id, 0, -1, 0);
-                const PITCHING_STATS& p = player.pitching_stats;
+                const PITCHING_STATS& p = player.pitching_stats();
                 const int32_t pitched = outs(p.ip, p.ipf);
                 if (is_pitching_rate_code(code) ? pitched < 3 * minimums.season_innings
                                            : pitched <= 3 * round_to_int(games * 0.25))
                     continue;
             } else {
                 player.sum_fielding_stats(year, league_id, 0, fielding_position, -1);
-                const FIELDING_STATS& f = player.fielding_stats;
+                const FIELDING_STATS& f = player.fielding_stats();
                 if (f.g <= 0) continue;
                 const int32_t needed = is_fielding_rate(code) ? minimums.season_innings_played
                                                               : round_to_int(games * 4 * share_of(position) * 0.5);
@@ -245,15 +245,15 @@ void build_career_leaders(const LEAGUE& league, PTRARRAY& list, int32_t code, in
     for_league_players(league, [&](PLAYER& player) {
         if (batting) {
             player.sum_career_batting_stats(league_id, 1, position, 0, 0);
-            const BATTING_STATS& b = player.batting_stats;
+            const BATTING_STATS& b = player.batting_stats();
             if (b.g <= 0 || (is_batting_rate_code(code) && b.pa < plate_appearances)) return;
         } else if (pitching) {
             player.sum_career_pitching_stats(league_id, 1, 0, 0);
-            const PITCHING_STATS& p = player.pitching_stats;
+            const PITCHING_STATS& p = player.pitching_stats();
             if (p.g <= 0 || (is_pitching_rate_code(code) && outs(p.ip, p.ipf) < 3 * innings)) return;
         } else {
             player.sum_career_fielding_stats(league_id, fielding_position, 0);
-            const FIELDING_STATS& f = player.fielding_stats;
+            const FIELDING_STATS& f = player.fielding_stats();
             if (f.g <= 0 || outs(f.ip, f.ipf) < 3 * fielding_innings) return;
         }
         entries.push_back({&player, figure_of(code, player)});

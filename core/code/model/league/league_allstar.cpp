@@ -76,14 +76,14 @@ std::string statistics_text(PLAYER& player, int32_t league_id) {
     char text[128];
     if (player.position == POSITION_PITCHER) {
         player.sum_season_pitching_stats(league_id, 0, 0, 1, -1);
-        const PITCHING_STATS& p = player.pitching_stats;
+        const PITCHING_STATS& p = player.pitching_stats();
         std::string out = to_text(p.w) + "-" + to_text(p.l) + ", ";
         if (p.s > 0) out += to_text(p.s) + " SV, ";
         std::snprintf(text, sizeof text, "%.2f", p.era);
         return out + text + " ERA";
     }
     player.sum_season_batting_stats(league_id, 0, 0, 1, -1);
-    const BATTING_STATS& b = player.batting_stats;
+    const BATTING_STATS& b = player.batting_stats();
     std::string out = format_rate_3(b.avg);
     out += "/";
     out += format_rate_3(b.obp);
@@ -421,12 +421,12 @@ void LEAGUE::select_allstars(bool announce) {
                 c.pitcher = player->position == POSITION_PITCHER;
                 if (c.pitcher) {
                     player->sum_season_pitching_stats(league_id, 0, 0, 1, -1);
-                    c.score = pitcher_score(player->pitching_stats);
-                    c.g = player->pitching_stats.g;
-                    c.gs = player->pitching_stats.gs;
+                    c.score = pitcher_score(player->pitching_stats());
+                    c.g = player->pitching_stats().g;
+                    c.gs = player->pitching_stats().gs;
                 } else {
                     player->sum_season_batting_stats(league_id, 0, 0, 1, -1);
-                    c.score = batter_score(player->batting_stats);
+                    c.score = batter_score(player->batting_stats());
                 }
                 candidates.push_back(c);
             }

@@ -44,7 +44,7 @@ int32_t most_played_position(PLAYER& player, int32_t year, int32_t league_id) {
     int32_t best_innings = 0;
     for (int32_t position = 2; position <= 9; ++position) {
         player.sum_fielding_stats(year, league_id, 0, position, -1);
-        const int32_t innings = player.fielding_stats.ip;
+        const int32_t innings = player.fielding_stats().ip;
         if (innings > best_innings) {
             best = position;
             best_innings = innings;
@@ -106,8 +106,8 @@ int32_t LEAGUE::rate_free_agent_class(int32_t player_id) {
     int32_t code = 0;
     if (player->position == 1) {
         player->sum_pitching_stats(season_year, league_id, 0, -1, 0);
-        if (player->pitching_stats.g == 0) player->sum_pitching_stats(season_year - 1, league_id, 0, -1, 0);
-        const PITCHING_STATS& line = player->pitching_stats;
+        if (player->pitching_stats().g == 0) player->sum_pitching_stats(season_year - 1, league_id, 0, -1, 0);
+        const PITCHING_STATS& line = player->pitching_stats();
         if (line.g > 0) {
             if (line.gs * 2 > line.g) {
                 code = CODE_STARTER;

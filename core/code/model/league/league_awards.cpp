@@ -28,8 +28,8 @@ int32_t previous_month_split() {
 }
 
 double award_score(WEEKLY_OR_MONTHLY award, const PLAYER& player) {
-    const BATTING_STATS& b = player.batting_stats;
-    const PITCHING_STATS& p = player.pitching_stats;
+    const BATTING_STATS& b = player.batting_stats();
+    const PITCHING_STATS& p = player.pitching_stats();
     const bool pitcher = player.position == 1;
     switch (award) {
         case WEEKLY_OR_MONTHLY::PLAYER_OF_THE_WEEK:

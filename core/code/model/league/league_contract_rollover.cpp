@@ -340,11 +340,11 @@ void LEAGUE::pay_performance_bonuses() {
             const PLAYER_CONTRACT& contract = player->contract;
             if (contract.minimum_pa > 0) {
                 player->sum_batting_stats(season_year, league_id, 0, -1, 0);
-                if (player->batting_stats.pa >= contract.minimum_pa) bonuses += contract.minimum_pa_bonus;
+                if (player->batting_stats().pa >= contract.minimum_pa) bonuses += contract.minimum_pa_bonus;
             }
             if (contract.minimum_ip > 0) {
                 player->sum_pitching_stats(season_year, league_id, 0, -1, 0);
-                if (player->pitching_stats.ip >= contract.minimum_ip) bonuses += contract.minimum_ip_bonus;
+                if (player->pitching_stats().ip >= contract.minimum_ip) bonuses += contract.minimum_ip_bonus;
             }
         }
         team.finances.player_expenses = clamp_to_int32(team.finances.player_expenses + bonuses);

@@ -358,8 +358,8 @@ FIELDING_STATS sum_world_fielding(const LEAGUE& league, int32_t year, int32_t fi
         if (player == nullptr) continue;
         for (int32_t position = first; position <= last; ++position) {
             player->sum_fielding_stats(year, league.league_id, 0, position, -1);
-            if (player->fielding_stats.g != 0 || player->fielding_stats.tc != 0)
-                total.add_fielding_stats(player->fielding_stats);
+            if (player->fielding_stats().g != 0 || player->fielding_stats().tc != 0)
+                total.add_fielding_stats(player->fielding_stats());
         }
     }
     return total;

@@ -14,8 +14,8 @@ bool LEAGUE::is_hall_of_famer(PLAYER& player) const {
     if (!player.has_stats_in_league_record(league_id)) return false;
     player.sum_career_batting_stats(league_id, STATS_SPLIT_OVERALL, 0, 0, 0);
     player.sum_career_pitching_stats(league_id, STATS_SPLIT_OVERALL, 0, 0);
-    const BATTING_STATS& batting = player.batting_stats;
-    const PITCHING_STATS& pitching = player.pitching_stats;
+    const BATTING_STATS& batting = player.batting_stats();
+    const PITCHING_STATS& pitching = player.pitching_stats();
     if (hof_vorp > 0 && (batting.vorp > hof_vorp || pitching.vorp > hof_vorp)) return true;
     if (hof_homeruns > 0 && batting.hr > hof_homeruns) return true;
     if (hof_hits > 0 && batting.h > hof_hits) return true;

@@ -251,9 +251,9 @@ bool is_qualifier_stat_code(int32_t code) {
 
 bool get_player_stat_figure(int32_t code, const PLAYER& player, double& value) {
     value = 0.0;
-    if (is_batting_code(code)) return batting_figure(code, player.batting_stats, value);
-    if (is_pitching_code(code)) return pitching_figure(code, player.pitching_stats, value);
-    if (is_fielding_code(code)) return fielding_figure(code, player.fielding_stats, value);
+    if (is_batting_code(code)) return batting_figure(code, player.batting_stats(), value);
+    if (is_pitching_code(code)) return pitching_figure(code, player.pitching_stats(), value);
+    if (is_fielding_code(code)) return fielding_figure(code, player.fielding_stats(), value);
     return false;
 }
 
@@ -327,24 +327,24 @@ void LEAGUE::build_leader_list(PTRARRAY& list, int32_t code, int32_t sub_league_
             player->sum_batting_stats(year, league_id, 0, sub_league_index, 0);
             if (projected) {
                 BATTING_STATS full;
-                player->batting_stats.project_to_162_games(full);
-                player->batting_stats = full;
+                player->batting_stats().project_to_162_games(full);
+                player->batting_stats() = full;
             }
-            if (player->batting_stats.g <= 0) continue;
+            if (player->batting_stats().g <= 0) continue;
             if (kind != 2 && qualifier &&
-                player->batting_stats.pa < round_to_int(games * (minor ? 2.7 : 3.1)))
+                player->batting_stats().pa < round_to_int(games * (minor ? 2.7 : 3.1)))
                 continue;
         } else if (pitching) {
             if (kind == 2 && !player->is_rookie(league_id)) continue;
             player->sum_pitching_stats(year, league_id, 0, sub_league_index, 0);
-            const PITCHING_STATS& p = player->pitching_stats;
+            const PITCHING_STATS& p = player->pitching_stats();
             if (p.g <= 0) continue;
             if (kind != 3 && qualifier && p.ip < round_to_int((kind == 1 ? 0.33 : 1.0) * games * minor_factor))
                 continue;
             if (kind == 1 && p.gs >= p.g / 2) continue;
         } else {
             player->sum_fielding_stats(year, league_id, 0, position, sub_league_index);
-            const FIELDING_STATS& f = player->fielding_stats;
+            const FIELDING_STATS& f = player->fielding_stats();
             if (f.g <= 0) continue;
             if (kind != 2 && qualifier &&
                 f.g < round_to_int(minor_factor * (position == POSITION_PITCHER ? 0.15 : 0.5) * games))
@@ -353,9 +353,10 @@ void LEAGUE::build_leader_list(PTRARRAY& list, int32_t code, int32_t sub_league_
         }
         double figure = 0.0;
         if (!get_player_stat_figure(code, *player, figure)) figure = 0.0;
-        const double sort_figure = pitching ? pitching_sort_figure(code, player->pitching_stats, figure)
-                                  : code == 714 ? player->fielding_stats.ip * 3.0 + player->fielding_stats.ipf
-                                                : figure;
+        const double sort_figure = pitching ? pitching_sort_figure(code, player->pitching_stats(), figure)
+                                   : code == 714
+                                       ? player->fielding_stats().ip * 3.0 + player->fielding_stats().ipf
+                                       : figure;
         entries.push_back({player, figure, sort_figure});
     }
     fill_leader_list(code, entries, list, figures);
@@ -375,10 +376,10 @@ void LEAGUE::get_qualified_players(PTRARRAY& list, int32_t type, bool rookies_on
         const int32_t games = qualifier_games(*this, *player, true);
         if (type == 1) {
             player->sum_batting_stats(season_year, league_id, 0, -1, 0);
-            if (player->batting_stats.pa < round_to_int(games * (minor ? 2.7 : 3.1))) continue;
+            if (player->batting_stats().pa < round_to_int(games * (minor ? 2.7 : 3.1))) continue;
         } else if (type == 2) {
             player->sum_pitching_stats(season_year, league_id, 0, -1, 0);
-            if (player->pitching_stats.ip < round_to_int(games * (minor ? 0.8 : 1.0))) continue;
+            if (player->pitching_stats().ip < round_to_int(games * (minor ? 0.8 : 1.0))) continue;
         }
         list.add(player);
     }
@@ -416,7 +417,7 @@ void LEAGUE::build_spring_training_leader_list(PTRARRAY& list, int32_t code, int
         const int32_t spring_games = spring_games_of(player->team_id);
         if (batting) {
             player->get_batting_stats_for_span(STATS_SPLIT_SPRING_TRAINING, league_id, 0, 0, 0);
-            const BATTING_STATS& b = player->batting_stats;
+            const BATTING_STATS& b = player->batting_stats();
             if (b.g <= 0) continue;
             if (position != 0 && player->position != position) continue;
             if (kind == 1 && !player->is_rookie(league_id)) continue;
@@ -424,7 +425,7 @@ void LEAGUE::build_spring_training_leader_list(PTRARRAY& list, int32_t code, int
             if (kind != 2 && needs_time && b.pa < round_to_int(spring_games * 2.0)) continue;
         } else if (code > 600) {
             player->get_pitching_stats_for_span(STATS_SPLIT_SPRING_TRAINING, league_id, 0, 0, 0);
-            const PITCHING_STATS& p = player->pitching_stats;
+            const PITCHING_STATS& p = player->pitching_stats();
             if (p.g <= 0) continue;
             if (kind == 2 && !player->is_rookie(league_id)) continue;
             const bool needs_time = code == 634 || code == 637 || (code >= 642 && code <= 648);
@@ -436,7 +437,8 @@ void LEAGUE::build_spring_training_leader_list(PTRARRAY& list, int32_t code, int
         }
         double figure = 0.0;
         if (!get_player_stat_figure(code, *player, figure)) figure = 0.0;
-        entries.push_back({player, figure, batting ? figure : pitching_sort_figure(code, player->pitching_stats, figure)});
+        entries.push_back({player, figure,
+                           batting ? figure : pitching_sort_figure(code, player->pitching_stats(), figure)});
     }
     fill_leader_list(code, entries, list, figures);
 }
@@ -528,9 +530,9 @@ void sum_sub_league_seasons(const LEAGUE& league, int32_t sub_league_index, std:
         entry.player = player;
         entry.games = qualifier_games(league, *player, true);
         player->sum_batting_stats(year, league.league_id, 0, sub_league_index, 0);
-        entry.batting = player->batting_stats;
+        entry.batting = player->batting_stats();
         player->sum_pitching_stats(year, league.league_id, 0, sub_league_index, 0);
-        entry.pitching = player->pitching_stats;
+        entry.pitching = player->pitching_stats();
     }
 }
 
@@ -682,19 +684,19 @@ void build_team_leader_list(const TEAM& team, PTRARRAY& list, int32_t code, int3
             if (kind == 1 && !player->is_rookie(team.league_id)) continue;
             if (position != 0 && player->get_main_position(year, 0) != position) continue;
             player->sum_batting_stats(year, team.league_id, team.team_id, -1, 0);
-            const BATTING_STATS& b = player->batting_stats;
+            const BATTING_STATS& b = player->batting_stats();
             if (b.g <= 0) continue;
             if (kind != 2 && qualifier && b.pa < round_to_int(3.1 * games)) continue;
         } else if (pitching) {
             if (kind == 2 && !player->is_rookie(team.league_id)) continue;
             player->sum_pitching_stats(year, team.league_id, team.team_id, -1, 0);
-            const PITCHING_STATS& p = player->pitching_stats;
+            const PITCHING_STATS& p = player->pitching_stats();
             if (p.g <= 0) continue;
             if (kind != 3 && qualifier && p.ip < round_to_int((kind == 1 ? 0.33 : 1.0) * games)) continue;
             if (kind == 1 && p.gs >= p.g / 2) continue;
         } else {
             player->sum_fielding_stats(year, team.league_id, team.team_id, position, -1);
-            const FIELDING_STATS& f = player->fielding_stats;
+            const FIELDING_STATS& f = player->fielding_stats();
             if (f.g <= 0) continue;
             if (kind != 2 && qualifier && f.g < round_to_int((position == POSITION_PITCHER ? 0.15 : 0.5) * games))
                 continue;
@@ -702,9 +704,10 @@ void build_team_leader_list(const TEAM& team, PTRARRAY& list, int32_t code, int3
         }
         double figure = 0.0;
         if (!get_player_stat_figure(code, *player, figure)) figure = 0.0;
-        const double sort_figure = pitching ? pitching_sort_figure(code, player->pitching_stats, figure)
-                                   : code == 714 ? player->fielding_stats.ip * 3.0 + player->fielding_stats.ipf
-                                                 : figure;
+        const double sort_figure = pitching ? pitching_sort_figure(code, player->pitching_stats(), figure)
+                                   : code == 714
+                                       ? player->fielding_stats().ip * 3.0 + player->fielding_stats().ipf
+                                       : figure;
         entries.push_back({player, figure, sort_figure});
     }
     fill_leader_list(code, entries, list, figures);

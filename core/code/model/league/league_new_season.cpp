@@ -93,9 +93,9 @@ void LEAGUE::wrap_up_season() {
                     ++ages.others;
                 }
             }
-            const int32_t wins = player->pitching_stats.w;
-            const int32_t home_runs = player->batting_stats.hr;
-            const int32_t rbi = player->batting_stats.rbi;
+            const int32_t wins = player->pitching_stats().w;
+            const int32_t home_runs = player->batting_stats().hr;
+            const int32_t rbi = player->batting_stats().rbi;
             if (wins < BIG_SEASON_WINS && home_runs < BIG_SEASON_HOME_RUNS && rbi < BIG_SEASON_RBI) continue;
             const int32_t team_id = player->get_last_team_id(league_id, -1);
             if (wins >= BIG_SEASON_WINS)

@@ -67,8 +67,8 @@ const ZIRK_STRING& award_name(const LEAGUE& league, SEASON_AWARD award) {
 
 // The score of a candidate from his season totals (integer divisions truncate).
 double season_award_score(SEASON_AWARD award, const PLAYER& player) {
-    const BATTING_STATS& b = player.batting_stats;
-    const PITCHING_STATS& p = player.pitching_stats;
+    const BATTING_STATS& b = player.batting_stats();
+    const PITCHING_STATS& p = player.pitching_stats();
     switch (award) {
         case SEASON_AWARD::HITTER:
             return (b.rbi / 10 + b.vorp + b.hr / 3 + b.r / 10 + b.sb / 10) * (b.ops + 1.0);
@@ -216,7 +216,7 @@ void LEAGUE::give_defense_awards() {
                 player->award_vote_score = 0.0;
                 player->sum_fielding_stats(season_year, league_id, 0, position, s);
                 if (lookups().team(player->get_last_team_id(league_id, -1)) == nullptr) continue;
-                const FIELDING_STATS& f = player->fielding_stats;
+                const FIELDING_STATS& f = player->fielding_stats();
                 if (f.gs > 0 && f.gs >= most_starts_count) {
                     most_starts = player;
                     most_starts_count = f.gs;

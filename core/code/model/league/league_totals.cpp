@@ -11,7 +11,7 @@ bool compute_league_totals(LEAGUE& league, const PTRARRAY& players) {
         auto* player = players.get_as<PLAYER>(i);
         if (player == nullptr) continue;
         player->sum_batting_stats(league.season_year, league.league_id, 0, -1, 0);
-        const BATTING_STATS& line = player->batting_stats;
+        const BATTING_STATS& line = player->batting_stats();
         ab += line.ab;
         h += line.h;
         d += line.d;

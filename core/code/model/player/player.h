@@ -367,9 +367,19 @@ public:
     static PITCHING_STATS& accumulate_pitching(PITCHING_STATS& total, const PITCHING_STATS& other);
 
     // --- Statistics scratch totals (not stored) -----------------------------
-    BATTING_STATS batting_stats;
-    PITCHING_STATS pitching_stats;
-    FIELDING_STATS fielding_stats;
+    // The totals the summing queries fill, held apart from the record: made the first time any of them
+    // is asked for (zero, as a loaded player's are), kept while he plays, and let go of by a retired
+    // player at each day's end (release_stats_totals, from the database's day end), so that the retired
+    // players of a long career do not each carry them. A reference taken to them lasts until they are
+    // let go of.
+    BATTING_STATS& batting_stats() { return stats_totals().batting; }
+    const BATTING_STATS& batting_stats() const { return stats_totals().batting; }
+    PITCHING_STATS& pitching_stats() { return stats_totals().pitching; }
+    const PITCHING_STATS& pitching_stats() const { return stats_totals().pitching; }
+    FIELDING_STATS& fielding_stats() { return stats_totals().fielding; }
+    const FIELDING_STATS& fielding_stats() const { return stats_totals().fielding; }
+    bool has_stats_totals() const { return stats_totals_ != nullptr; }
+    void release_stats_totals() { stats_totals_.reset(); }
 
     // --- Injury ------------------------------------------------------------
     uint8_t injury_is_injured = 0;
@@ -959,7 +969,19 @@ private:
     // and event lists.
     void delete_statistics_lists();
 
+    struct STATS_TOTALS {
+        BATTING_STATS batting;
+        PITCHING_STATS pitching;
+        FIELDING_STATS fielding;
+    };
+    STATS_TOTALS& stats_totals() const {
+        if (!stats_totals_) stats_totals_ = std::make_unique<STATS_TOTALS>();
+        return *stats_totals_;
+    }
+
     std::unique_ptr<PLAYER_LIVE_PART> live_part_;
+    // The summing queries' totals (batting_stats and the others); null until asked for and once let go of.
+    mutable std::unique_ptr<STATS_TOTALS> stats_totals_;
     // The stored bytes of the lists put away (put_away_lists); null while they are in memory or on disk.
     std::unique_ptr<std::vector<uint8_t>> put_away_lists_;
 };

@@ -783,493 +783,493 @@ int16_t compare_players_by_rating_at_rf(const PLAYER* a, const PLAYER* b, int32_
 }
 
 int16_t compare_players_by_batting_g(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->batting_stats.g, b->batting_stats.g, a, b, flag);
+    return by_number(a->batting_stats().g, b->batting_stats().g, a, b, flag);
 }
 
 int16_t compare_players_by_batting_gs(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->batting_stats.gs, b->batting_stats.gs, a, b, flag);
+    return by_number(a->batting_stats().gs, b->batting_stats().gs, a, b, flag);
 }
 
 int16_t compare_players_by_batting_pa(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->batting_stats.pa, b->batting_stats.pa, a, b, flag);
+    return by_number(a->batting_stats().pa, b->batting_stats().pa, a, b, flag);
 }
 
 int16_t compare_players_by_batting_ab(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->batting_stats.ab, b->batting_stats.ab, a, b, flag);
+    return by_number(a->batting_stats().ab, b->batting_stats().ab, a, b, flag);
 }
 
 int16_t compare_players_by_batting_h(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->batting_stats.h, b->batting_stats.h, a, b, flag);
+    return by_number(a->batting_stats().h, b->batting_stats().h, a, b, flag);
 }
 
 int16_t compare_players_by_batting_k(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->batting_stats.k, b->batting_stats.k, a, b, flag);
+    return by_number(a->batting_stats().k, b->batting_stats().k, a, b, flag);
 }
 
 int16_t compare_players_by_batting_tb(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->batting_stats.tb, b->batting_stats.tb, a, b, flag);
+    return by_number(a->batting_stats().tb, b->batting_stats().tb, a, b, flag);
 }
 
 int16_t compare_players_by_batting_1b(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->batting_stats.s, b->batting_stats.s, a, b, flag);
+    return by_number(a->batting_stats().s, b->batting_stats().s, a, b, flag);
 }
 
 int16_t compare_players_by_batting_2b(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->batting_stats.d, b->batting_stats.d, a, b, flag);
+    return by_number(a->batting_stats().d, b->batting_stats().d, a, b, flag);
 }
 
 int16_t compare_players_by_batting_3b(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->batting_stats.t, b->batting_stats.t, a, b, flag);
+    return by_number(a->batting_stats().t, b->batting_stats().t, a, b, flag);
 }
 
 int16_t compare_players_by_batting_hr(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->batting_stats.hr, b->batting_stats.hr, a, b, flag);
+    return by_number(a->batting_stats().hr, b->batting_stats().hr, a, b, flag);
 }
 
 int16_t compare_players_by_batting_sb(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->batting_stats.sb, b->batting_stats.sb, a, b, flag);
+    return by_number(a->batting_stats().sb, b->batting_stats().sb, a, b, flag);
 }
 
 int16_t compare_players_by_batting_cs(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->batting_stats.cs, b->batting_stats.cs, a, b, flag);
+    return by_number(a->batting_stats().cs, b->batting_stats().cs, a, b, flag);
 }
 
 int16_t compare_players_by_batting_rbi(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->batting_stats.rbi, b->batting_stats.rbi, a, b, flag);
+    return by_number(a->batting_stats().rbi, b->batting_stats().rbi, a, b, flag);
 }
 
 int16_t compare_players_by_batting_r(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->batting_stats.r, b->batting_stats.r, a, b, flag);
+    return by_number(a->batting_stats().r, b->batting_stats().r, a, b, flag);
 }
 
 int16_t compare_players_by_batting_bb(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->batting_stats.bb, b->batting_stats.bb, a, b, flag);
+    return by_number(a->batting_stats().bb, b->batting_stats().bb, a, b, flag);
 }
 
 int16_t compare_players_by_batting_ibb(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->batting_stats.ibb, b->batting_stats.ibb, a, b, flag);
+    return by_number(a->batting_stats().ibb, b->batting_stats().ibb, a, b, flag);
 }
 
 int16_t compare_players_by_batting_hp(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->batting_stats.hp, b->batting_stats.hp, a, b, flag);
+    return by_number(a->batting_stats().hp, b->batting_stats().hp, a, b, flag);
 }
 
 int16_t compare_players_by_batting_sh(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->batting_stats.sh, b->batting_stats.sh, a, b, flag);
+    return by_number(a->batting_stats().sh, b->batting_stats().sh, a, b, flag);
 }
 
 int16_t compare_players_by_batting_sf(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->batting_stats.sf, b->batting_stats.sf, a, b, flag);
+    return by_number(a->batting_stats().sf, b->batting_stats().sf, a, b, flag);
 }
 
 int16_t compare_players_by_batting_ci(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->batting_stats.ci, b->batting_stats.ci, a, b, flag);
+    return by_number(a->batting_stats().ci, b->batting_stats().ci, a, b, flag);
 }
 
 int16_t compare_players_by_batting_gdp(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->batting_stats.gdp, b->batting_stats.gdp, a, b, flag);
+    return by_number(a->batting_stats().gdp, b->batting_stats().gdp, a, b, flag);
 }
 
 int16_t compare_players_by_batting_ebh(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->batting_stats.ebh, b->batting_stats.ebh, a, b, flag);
+    return by_number(a->batting_stats().ebh, b->batting_stats().ebh, a, b, flag);
 }
 
 int16_t compare_players_by_batting_pitches_seen(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->batting_stats.pitches_seen, b->batting_stats.pitches_seen, a, b, flag);
+    return by_number(a->batting_stats().pitches_seen, b->batting_stats().pitches_seen, a, b, flag);
 }
 
 int16_t compare_players_by_batting_avg(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->batting_stats.avg, b->batting_stats.avg, a, b, flag);
+    return by_number(a->batting_stats().avg, b->batting_stats().avg, a, b, flag);
 }
 
 int16_t compare_players_by_batting_obp(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->batting_stats.obp, b->batting_stats.obp, a, b, flag);
+    return by_number(a->batting_stats().obp, b->batting_stats().obp, a, b, flag);
 }
 
 int16_t compare_players_by_batting_slg(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->batting_stats.slg, b->batting_stats.slg, a, b, flag);
+    return by_number(a->batting_stats().slg, b->batting_stats().slg, a, b, flag);
 }
 
 int16_t compare_players_by_batting_rc(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->batting_stats.rc, b->batting_stats.rc, a, b, flag);
+    return by_number(a->batting_stats().rc, b->batting_stats().rc, a, b, flag);
 }
 
 int16_t compare_players_by_batting_rc27(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->batting_stats.rc27, b->batting_stats.rc27, a, b, flag);
+    return by_number(a->batting_stats().rc27, b->batting_stats().rc27, a, b, flag);
 }
 
 int16_t compare_players_by_batting_iso(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->batting_stats.iso, b->batting_stats.iso, a, b, flag);
+    return by_number(a->batting_stats().iso, b->batting_stats().iso, a, b, flag);
 }
 
 int16_t compare_players_by_batting_woba(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->batting_stats.woba, b->batting_stats.woba, a, b, flag);
+    return by_number(a->batting_stats().woba, b->batting_stats().woba, a, b, flag);
 }
 
 int16_t compare_players_by_batting_ops(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->batting_stats.ops, b->batting_stats.ops, a, b, flag);
+    return by_number(a->batting_stats().ops, b->batting_stats().ops, a, b, flag);
 }
 
 int16_t compare_players_by_batting_sb_pct(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->batting_stats.sbp, b->batting_stats.sbp, a, b, flag);
+    return by_number(a->batting_stats().sbp, b->batting_stats().sbp, a, b, flag);
 }
 
 int16_t compare_players_by_batting_stat_535(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->batting_stats.ws, b->batting_stats.ws, a, b, flag);
+    return by_number(a->batting_stats().ws, b->batting_stats().ws, a, b, flag);
 }
 
 int16_t compare_players_by_batting_vorp(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->batting_stats.vorp, b->batting_stats.vorp, a, b, flag);
+    return by_number(a->batting_stats().vorp, b->batting_stats().vorp, a, b, flag);
 }
 
 int16_t compare_players_by_batting_ops_plus(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->batting_stats.ops_plus, b->batting_stats.ops_plus, a, b, flag);
+    return by_number(a->batting_stats().ops_plus, b->batting_stats().ops_plus, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_g(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.g, b->pitching_stats.g, a, b, flag);
+    return by_number(a->pitching_stats().g, b->pitching_stats().g, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_gs(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.gs, b->pitching_stats.gs, a, b, flag);
+    return by_number(a->pitching_stats().gs, b->pitching_stats().gs, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_w(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.w, b->pitching_stats.w, a, b, flag);
+    return by_number(a->pitching_stats().w, b->pitching_stats().w, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_l(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.l, b->pitching_stats.l, a, b, flag);
+    return by_number(a->pitching_stats().l, b->pitching_stats().l, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_win_pct(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.winp, b->pitching_stats.winp, a, b, flag);
+    return by_number(a->pitching_stats().winp, b->pitching_stats().winp, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_svo(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.svo, b->pitching_stats.svo, a, b, flag);
+    return by_number(a->pitching_stats().svo, b->pitching_stats().svo, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_sv(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.s, b->pitching_stats.s, a, b, flag);
+    return by_number(a->pitching_stats().s, b->pitching_stats().s, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_sv_pct(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.svp, b->pitching_stats.svp, a, b, flag);
+    return by_number(a->pitching_stats().svp, b->pitching_stats().svp, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_bs(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.bs, b->pitching_stats.bs, a, b, flag);
+    return by_number(a->pitching_stats().bs, b->pitching_stats().bs, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_bs_pct(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.bsvp, b->pitching_stats.bsvp, a, b, flag);
+    return by_number(a->pitching_stats().bsvp, b->pitching_stats().bsvp, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_hld(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.hld, b->pitching_stats.hld, a, b, flag);
+    return by_number(a->pitching_stats().hld, b->pitching_stats().hld, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_bf(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.bf, b->pitching_stats.bf, a, b, flag);
+    return by_number(a->pitching_stats().bf, b->pitching_stats().bf, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_ab(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.ab, b->pitching_stats.ab, a, b, flag);
+    return by_number(a->pitching_stats().ab, b->pitching_stats().ab, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_ha(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.ha, b->pitching_stats.ha, a, b, flag);
+    return by_number(a->pitching_stats().ha, b->pitching_stats().ha, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_1b(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.sa, b->pitching_stats.sa, a, b, flag);
+    return by_number(a->pitching_stats().sa, b->pitching_stats().sa, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_2b(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.da, b->pitching_stats.da, a, b, flag);
+    return by_number(a->pitching_stats().da, b->pitching_stats().da, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_3b(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.ta, b->pitching_stats.ta, a, b, flag);
+    return by_number(a->pitching_stats().ta, b->pitching_stats().ta, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_hr(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.hra, b->pitching_stats.hra, a, b, flag);
+    return by_number(a->pitching_stats().hra, b->pitching_stats().hra, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_tb(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.tb, b->pitching_stats.tb, a, b, flag);
+    return by_number(a->pitching_stats().tb, b->pitching_stats().tb, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_r(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.r, b->pitching_stats.r, a, b, flag);
+    return by_number(a->pitching_stats().r, b->pitching_stats().r, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_er(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.er, b->pitching_stats.er, a, b, flag);
+    return by_number(a->pitching_stats().er, b->pitching_stats().er, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_bb(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.bb, b->pitching_stats.bb, a, b, flag);
+    return by_number(a->pitching_stats().bb, b->pitching_stats().bb, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_k(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.k, b->pitching_stats.k, a, b, flag);
+    return by_number(a->pitching_stats().k, b->pitching_stats().k, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_ibb(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.iw, b->pitching_stats.iw, a, b, flag);
+    return by_number(a->pitching_stats().iw, b->pitching_stats().iw, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_hp(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.hp, b->pitching_stats.hp, a, b, flag);
+    return by_number(a->pitching_stats().hp, b->pitching_stats().hp, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_sh(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.sh, b->pitching_stats.sh, a, b, flag);
+    return by_number(a->pitching_stats().sh, b->pitching_stats().sh, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_sf(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.sf, b->pitching_stats.sf, a, b, flag);
+    return by_number(a->pitching_stats().sf, b->pitching_stats().sf, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_wp(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.wp, b->pitching_stats.wp, a, b, flag);
+    return by_number(a->pitching_stats().wp, b->pitching_stats().wp, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_bk(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.bk, b->pitching_stats.bk, a, b, flag);
+    return by_number(a->pitching_stats().bk, b->pitching_stats().bk, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_ci(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.ci, b->pitching_stats.ci, a, b, flag);
+    return by_number(a->pitching_stats().ci, b->pitching_stats().ci, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_dp(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.dp, b->pitching_stats.dp, a, b, flag);
+    return by_number(a->pitching_stats().dp, b->pitching_stats().dp, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_era(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.era, b->pitching_stats.era, a, b, flag);
+    return by_number(a->pitching_stats().era, b->pitching_stats().era, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_avg(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.avg, b->pitching_stats.avg, a, b, flag);
+    return by_number(a->pitching_stats().avg, b->pitching_stats().avg, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_obp(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.obp, b->pitching_stats.obp, a, b, flag);
+    return by_number(a->pitching_stats().obp, b->pitching_stats().obp, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_slg(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.slg, b->pitching_stats.slg, a, b, flag);
+    return by_number(a->pitching_stats().slg, b->pitching_stats().slg, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_ops(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.ops, b->pitching_stats.ops, a, b, flag);
+    return by_number(a->pitching_stats().ops, b->pitching_stats().ops, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_babip(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.babip, b->pitching_stats.babip, a, b, flag);
+    return by_number(a->pitching_stats().babip, b->pitching_stats().babip, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_whip(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.whip, b->pitching_stats.whip, a, b, flag);
+    return by_number(a->pitching_stats().whip, b->pitching_stats().whip, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_k_per_bb(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.kbb, b->pitching_stats.kbb, a, b, flag);
+    return by_number(a->pitching_stats().kbb, b->pitching_stats().kbb, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_ra9(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.r9, b->pitching_stats.r9, a, b, flag);
+    return by_number(a->pitching_stats().r9, b->pitching_stats().r9, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_hr9(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.hr9, b->pitching_stats.hr9, a, b, flag);
+    return by_number(a->pitching_stats().hr9, b->pitching_stats().hr9, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_h9(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.h9, b->pitching_stats.h9, a, b, flag);
+    return by_number(a->pitching_stats().h9, b->pitching_stats().h9, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_bb9(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.bb9, b->pitching_stats.bb9, a, b, flag);
+    return by_number(a->pitching_stats().bb9, b->pitching_stats().bb9, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_k9(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.k9, b->pitching_stats.k9, a, b, flag);
+    return by_number(a->pitching_stats().k9, b->pitching_stats().k9, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_fip(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.fip, b->pitching_stats.fip, a, b, flag);
+    return by_number(a->pitching_stats().fip, b->pitching_stats().fip, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_stat_650(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.ws, b->pitching_stats.ws, a, b, flag);
+    return by_number(a->pitching_stats().ws, b->pitching_stats().ws, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_vorp(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.vorp, b->pitching_stats.vorp, a, b, flag);
+    return by_number(a->pitching_stats().vorp, b->pitching_stats().vorp, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_relief_appearances(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.ra, b->pitching_stats.ra, a, b, flag);
+    return by_number(a->pitching_stats().ra, b->pitching_stats().ra, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_gf(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.gf, b->pitching_stats.gf, a, b, flag);
+    return by_number(a->pitching_stats().gf, b->pitching_stats().gf, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_gf_pct(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.gfp, b->pitching_stats.gfp, a, b, flag);
+    return by_number(a->pitching_stats().gfp, b->pitching_stats().gfp, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_qs(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.qs, b->pitching_stats.qs, a, b, flag);
+    return by_number(a->pitching_stats().qs, b->pitching_stats().qs, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_qs_pct(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.qsp, b->pitching_stats.qsp, a, b, flag);
+    return by_number(a->pitching_stats().qsp, b->pitching_stats().qsp, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_cg(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.cg, b->pitching_stats.cg, a, b, flag);
+    return by_number(a->pitching_stats().cg, b->pitching_stats().cg, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_cg_pct(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.cgp, b->pitching_stats.cgp, a, b, flag);
+    return by_number(a->pitching_stats().cgp, b->pitching_stats().cgp, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_sho(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.sho, b->pitching_stats.sho, a, b, flag);
+    return by_number(a->pitching_stats().sho, b->pitching_stats().sho, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_pitches_per_game(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.pig, b->pitching_stats.pig, a, b, flag);
+    return by_number(a->pitching_stats().pig, b->pitching_stats().pig, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_run_support(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.rs, b->pitching_stats.rs, a, b, flag);
+    return by_number(a->pitching_stats().rs, b->pitching_stats().rs, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_run_support_per_start(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.rsg, b->pitching_stats.rsg, a, b, flag);
+    return by_number(a->pitching_stats().rsg, b->pitching_stats().rsg, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_pitches_thrown(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.pi, b->pitching_stats.pi, a, b, flag);
+    return by_number(a->pitching_stats().pi, b->pitching_stats().pi, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_groundballs(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.gb, b->pitching_stats.gb, a, b, flag);
+    return by_number(a->pitching_stats().gb, b->pitching_stats().gb, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_flyballs(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.fb, b->pitching_stats.fb, a, b, flag);
+    return by_number(a->pitching_stats().fb, b->pitching_stats().fb, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_gb_fb_ratio(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.gbfbp, b->pitching_stats.gbfbp, a, b, flag);
+    return by_number(a->pitching_stats().gbfbp, b->pitching_stats().gbfbp, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_sb(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.sb, b->pitching_stats.sb, a, b, flag);
+    return by_number(a->pitching_stats().sb, b->pitching_stats().sb, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_cs(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.cs, b->pitching_stats.cs, a, b, flag);
+    return by_number(a->pitching_stats().cs, b->pitching_stats().cs, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_era_plus(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.era_plus, b->pitching_stats.era_plus, a, b, flag);
+    return by_number(a->pitching_stats().era_plus, b->pitching_stats().era_plus, a, b, flag);
 }
 
 int16_t compare_players_by_fielding_g(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->fielding_stats.g, b->fielding_stats.g, a, b, flag);
+    return by_number(a->fielding_stats().g, b->fielding_stats().g, a, b, flag);
 }
 
 int16_t compare_players_by_fielding_gs(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->fielding_stats.gs, b->fielding_stats.gs, a, b, flag);
+    return by_number(a->fielding_stats().gs, b->fielding_stats().gs, a, b, flag);
 }
 
 int16_t compare_players_by_fielding_tc(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->fielding_stats.tc, b->fielding_stats.tc, a, b, flag);
+    return by_number(a->fielding_stats().tc, b->fielding_stats().tc, a, b, flag);
 }
 
 int16_t compare_players_by_fielding_a(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->fielding_stats.a, b->fielding_stats.a, a, b, flag);
+    return by_number(a->fielding_stats().a, b->fielding_stats().a, a, b, flag);
 }
 
 int16_t compare_players_by_fielding_po(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->fielding_stats.po, b->fielding_stats.po, a, b, flag);
+    return by_number(a->fielding_stats().po, b->fielding_stats().po, a, b, flag);
 }
 
 int16_t compare_players_by_fielding_e(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->fielding_stats.e, b->fielding_stats.e, a, b, flag);
+    return by_number(a->fielding_stats().e, b->fielding_stats().e, a, b, flag);
 }
 
 int16_t compare_players_by_fielding_dp(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->fielding_stats.dp, b->fielding_stats.dp, a, b, flag);
+    return by_number(a->fielding_stats().dp, b->fielding_stats().dp, a, b, flag);
 }
 
 int16_t compare_players_by_fielding_tp(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->fielding_stats.tp, b->fielding_stats.tp, a, b, flag);
+    return by_number(a->fielding_stats().tp, b->fielding_stats().tp, a, b, flag);
 }
 
 int16_t compare_players_by_fielding_pct(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->fielding_stats.pct, b->fielding_stats.pct, a, b, flag);
+    return by_number(a->fielding_stats().pct, b->fielding_stats().pct, a, b, flag);
 }
 
 int16_t compare_players_by_fielding_rng(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->fielding_stats.range, b->fielding_stats.range, a, b, flag);
+    return by_number(a->fielding_stats().range, b->fielding_stats().range, a, b, flag);
 }
 
 int16_t compare_players_by_fielding_sba(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->fielding_stats.sba, b->fielding_stats.sba, a, b, flag);
+    return by_number(a->fielding_stats().sba, b->fielding_stats().sba, a, b, flag);
 }
 
 int16_t compare_players_by_fielding_rto(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->fielding_stats.rto, b->fielding_stats.rto, a, b, flag);
+    return by_number(a->fielding_stats().rto, b->fielding_stats().rto, a, b, flag);
 }
 
 int16_t compare_players_by_fielding_rto_pct(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->fielding_stats.rtop, b->fielding_stats.rtop, a, b, flag);
+    return by_number(a->fielding_stats().rtop, b->fielding_stats().rtop, a, b, flag);
 }
 
 int16_t compare_players_by_fielding_pb(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->fielding_stats.pb, b->fielding_stats.pb, a, b, flag);
+    return by_number(a->fielding_stats().pb, b->fielding_stats().pb, a, b, flag);
 }
 
 int16_t compare_players_by_fielding_er(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->fielding_stats.er, b->fielding_stats.er, a, b, flag);
+    return by_number(a->fielding_stats().er, b->fielding_stats().er, a, b, flag);
 }
 
 int16_t compare_players_by_fielding_cera(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->fielding_stats.cera, b->fielding_stats.cera, a, b, flag);
+    return by_number(a->fielding_stats().cera, b->fielding_stats().cera, a, b, flag);
 }
 
 int16_t compare_players_by_fielding_eff(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->fielding_stats.eff, b->fielding_stats.eff, a, b, flag);
+    return by_number(a->fielding_stats().eff, b->fielding_stats().eff, a, b, flag);
 }
 
 int16_t compare_players_by_fielding_zr(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->fielding_stats.zr, b->fielding_stats.zr, a, b, flag);
+    return by_number(a->fielding_stats().zr, b->fielding_stats().zr, a, b, flag);
 }
 
 int16_t compare_players_by_pitching_outs(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->pitching_stats.ipf, b->pitching_stats.ipf, a, b, flag);
+    return by_number(a->pitching_stats().ipf, b->pitching_stats().ipf, a, b, flag);
 }
 int16_t compare_players_by_pitching_ip(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    const int16_t c = order(a->pitching_stats.ip, b->pitching_stats.ip, flag);
+    const int16_t c = order(a->pitching_stats().ip, b->pitching_stats().ip, flag);
     return c != 0 ? c : compare_players_by_pitching_outs(a, b, flag);
 }
 int16_t compare_players_by_fielding_outs(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->fielding_stats.ipf, b->fielding_stats.ipf, a, b, flag);
+    return by_number(a->fielding_stats().ipf, b->fielding_stats().ipf, a, b, flag);
 }
 int16_t compare_players_by_fielding_ip(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    const int16_t c = order(a->fielding_stats.ip, b->fielding_stats.ip, flag);
+    const int16_t c = order(a->fielding_stats().ip, b->fielding_stats().ip, flag);
     return c != 0 ? c : compare_players_by_fielding_outs(a, b, flag);
 }
 

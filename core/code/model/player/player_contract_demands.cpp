@@ -66,8 +66,8 @@ int32_t most_played_position(PLAYER& player, int32_t year, int32_t league_id) {
     int32_t most = 0;
     for (int32_t position = 2; position <= 9; ++position) {
         player.sum_fielding_stats(year, league_id, 0, position, -1);
-        if (player.fielding_stats.g > most) {
-            most = player.fielding_stats.g;
+        if (player.fielding_stats().g > most) {
+            most = player.fielding_stats().g;
             best = position;
         }
     }
@@ -78,7 +78,7 @@ int32_t most_played_position(PLAYER& player, int32_t year, int32_t league_id) {
 // totals: SP by starts, CL by saves, else MR; without games by his starter
 // grade and role.
 int32_t pitcher_code(const PLAYER& player, int32_t league_id) {
-    const PITCHING_STATS& totals = player.pitching_stats;
+    const PITCHING_STATS& totals = player.pitching_stats();
     if (totals.g <= 0) {
         if (player.get_starter_grade(league_id, false) >= STARTER_GRADE_TO_START) return PITCHER_ROLE_STARTER;
         return player.role == PITCHER_ROLE_CLOSER ? PITCHER_ROLE_CLOSER : PITCHER_ROLE_RELIEVER;
@@ -96,15 +96,15 @@ int32_t pitcher_code(const PLAYER& player, int32_t league_id) {
 int32_t demand_code(PLAYER& player, const LEAGUE& league) {
     const int32_t year = league.season_year;
     player.sum_batting_stats(year, league.league_id, 0, -1, 0);
-    if (player.batting_stats.g == 0) player.sum_batting_stats(year - 1, league.league_id, 0, -1, 0);
+    if (player.batting_stats().g == 0) player.sum_batting_stats(year - 1, league.league_id, 0, -1, 0);
     player.sum_pitching_stats(year, league.league_id, 0, -1, 0);
-    if (player.pitching_stats.g == 0) player.sum_pitching_stats(year - 1, league.league_id, 0, -1, 0);
+    if (player.pitching_stats().g == 0) player.sum_pitching_stats(year - 1, league.league_id, 0, -1, 0);
 
     const int32_t pitches = count_pitch_types(player.ratings, false);
     bool as_pitcher = player.position == POSITION_PITCHER && pitches >= 2;
     if (player.position != POSITION_PITCHER && pitches >= 2 &&
         player.ratings.fielding_experience[POSITION_PITCHER] > PITCHER_EXPERIENCE_TO_PITCH &&
-        player.pitching_stats.g > player.batting_stats.g) {
+        player.pitching_stats().g > player.batting_stats().g) {
         as_pitcher = true;
     }
     if (as_pitcher) return pitcher_code(player, league.league_id);
@@ -144,16 +144,16 @@ class DEMAND_SCRATCH {
 public:
     explicit DEMAND_SCRATCH(PLAYER& player)
         : player_(player),
-          batting_(player.batting_stats),
-          pitching_(player.pitching_stats),
-          fielding_(player.fielding_stats),
+          batting_(player.batting_stats()),
+          pitching_(player.pitching_stats()),
+          fielding_(player.fielding_stats()),
           values_(player.values),
           position_(player.position),
           role_(player.role) {}
     ~DEMAND_SCRATCH() {
-        player_.batting_stats = batting_;
-        player_.pitching_stats = pitching_;
-        player_.fielding_stats = fielding_;
+        player_.batting_stats() = batting_;
+        player_.pitching_stats() = pitching_;
+        player_.fielding_stats() = fielding_;
         player_.values = values_;
         player_.position = position_;
         player_.role = role_;
@@ -476,14 +476,14 @@ void PLAYER::apply_playing_time_discount(PLAYER_CONTRACT& contract, int32_t leag
     const int32_t year = league->season_year;
     // This season's and last season's lines in the league.
     sum_batting_stats(year, league_id, 0, -1, 0);
-    BATTING_STATS batting = batting_stats;
+    BATTING_STATS batting = batting_stats();
     sum_batting_stats(year - 1, league_id, 0, -1, 0);
-    accumulate_batting(batting, batting_stats);
+    accumulate_batting(batting, batting_stats());
     sum_pitching_stats(year, league_id, 0, -1, 0);
-    PITCHING_STATS pitching = pitching_stats;
+    PITCHING_STATS pitching = pitching_stats();
     sum_pitching_stats(year - 1, league_id, 0, -1, 0);
-    accumulate_pitching(pitching, pitching_stats);
-    pitching_stats = pitching;
+    accumulate_pitching(pitching, pitching_stats());
+    pitching_stats() = pitching;
 
     double yearly = contract.get_average_salary();
     const bool pitcher = position == POSITION_PITCHER;

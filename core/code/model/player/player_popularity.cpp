@@ -108,10 +108,10 @@ void PLAYER::update_national_popularity() {
         for (int32_t level : {LEAGUE_LEVEL_MAJOR, LEAGUE_LEVEL_INTERNATIONAL}) {
             if (pitcher_code) {
                 sum_career_pitching_stats(0, STATS_SPLIT_OVERALL, level, 0);
-                has_career = pitching_stats.g > 0;
+                has_career = pitching_stats().g > 0;
             } else {
                 sum_career_batting_stats(0, STATS_SPLIT_OVERALL, 0, level, 0);
-                has_career = batting_stats.g > 0;
+                has_career = batting_stats().g > 0;
             }
             if (has_career) break;
         }
@@ -136,7 +136,7 @@ void PLAYER::update_national_popularity() {
     // Career marks at the top level.
     if (pitcher_code) {
         sum_career_pitching_stats(0, STATS_SPLIT_OVERALL, LEAGUE_LEVEL_MAJOR, 0);
-        const int32_t wins = pitching_stats.w;
+        const int32_t wins = pitching_stats().w;
         if (wins > 300)
             u += 1.5;
         else if (wins > 250)
@@ -145,7 +145,7 @@ void PLAYER::update_national_popularity() {
             u += 0.5;
         else if (wins > 150)
             u += 0.3;
-        const int32_t saves = pitching_stats.s;
+        const int32_t saves = pitching_stats().s;
         if (saves > 600)
             u += 1.5;
         else if (saves > 500)
@@ -154,14 +154,14 @@ void PLAYER::update_national_popularity() {
             u += 0.5;
     } else {
         sum_career_batting_stats(0, STATS_SPLIT_OVERALL, 0, LEAGUE_LEVEL_MAJOR, 0);
-        const int32_t hits = batting_stats.h;
+        const int32_t hits = batting_stats().h;
         if (hits > 3000)
             u += 1.0;
         else if (hits > 2500)
             u += 0.5;
         else if (hits > 2000)
             u += 0.3;
-        const int32_t home_runs = batting_stats.hr;
+        const int32_t home_runs = batting_stats().hr;
         if (home_runs > 600)
             u += 1.5;
         else if (home_runs > 500)

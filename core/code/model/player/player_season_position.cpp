@@ -17,7 +17,7 @@ void PLAYER::update_season_position(int32_t season_league_id) {
     const int32_t year = league->season_year;
     if (position == POSITION_PITCHER) {
         sum_pitching_stats(year, season_league_id, 0, -1, 0);
-        const PITCHING_STATS& p = pitching_stats;
+        const PITCHING_STATS& p = pitching_stats();
         if (p.g <= 0) return;
         if (p.gs * 2 >= p.g) {
             role = PITCHER_ROLE_STARTER;
@@ -33,8 +33,8 @@ void PLAYER::update_season_position(int32_t season_league_id) {
     int32_t most = 0;
     for (int32_t field = POSITION_CATCHER; field <= POSITION_RIGHT_FIELD; ++field) {
         sum_fielding_stats(year, season_league_id, 0, field, -1);
-        if (fielding_stats.g > most) {
-            most = fielding_stats.g;
+        if (fielding_stats().g > most) {
+            most = fielding_stats().g;
             best = field;
         }
     }

@@ -122,16 +122,16 @@ void cap_pitcher_home_runs(pitching_line& line, const PROJECTION_LEAGUE& league,
 void PLAYER::project_season(int32_t league_id, bool potential) {
     LEAGUE* league = league_id == 0 ? lookups().top_league() : lookups().league(league_id);
     if (league == nullptr) {
-        batting_stats = BATTING_STATS();
-        pitching_stats = PITCHING_STATS();
+        batting_stats() = BATTING_STATS();
+        pitching_stats() = PITCHING_STATS();
         return;
     }
     project_season(build_projection_league(*league), potential);
 }
 
 void PLAYER::project_season(const PROJECTION_LEAGUE& league, bool potential) {
-    batting_stats = BATTING_STATS();
-    pitching_stats = PITCHING_STATS();
+    batting_stats() = BATTING_STATS();
+    pitching_stats() = PITCHING_STATS();
     if (!league.valid) return;
     const RATING_SET& shown = ratings.shown_ratings;
     const bool historical_player = historical_id.get_length() > 0;
@@ -147,7 +147,7 @@ void PLAYER::project_season(const PROJECTION_LEAGUE& league, bool potential) {
         if (position != POSITION_PITCHER) line.strikeouts = std::min(line.strikeouts, 150.0);
         line.doubles = std::min(line.doubles, 48.0);
 
-        BATTING_STATS& b = batting_stats;
+        BATTING_STATS& b = batting_stats();
         b.bb = log5_events(ratio_of(line.walks, line.plate_appearances),
                            ratio_of(opponent.walks, opponent.batters_faced), league.walk_rate,
                            line.plate_appearances);
@@ -200,7 +200,7 @@ void PLAYER::project_season(const PROJECTION_LEAGUE& league, bool potential) {
                                         league.babip, line);
         cap_pitcher_home_runs(line, league, historical_player);
 
-        PITCHING_STATS& p = pitching_stats;
+        PITCHING_STATS& p = pitching_stats();
         p.bb =
             log5_events(ratio_of(opponent.walks, opponent.plate_appearances),
                         ratio_of(line.walks, line.batters_faced), league.walk_rate, opponent.plate_appearances);

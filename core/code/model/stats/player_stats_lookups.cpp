@@ -286,14 +286,14 @@ int32_t PLAYER::get_age_in_season(int32_t year) const {
 bool PLAYER::is_rookie(int32_t league_id) {
     if (listed_as_pitcher(*this)) {
         sum_career_pitching_stats(league_id, STATS_SPLIT_OVERALL, 0, 0);
-        const double career = innings(pitching_stats.ip, pitching_stats.ipf);
+        const double career = innings(pitching_stats().ip, pitching_stats().ipf);
         sum_season_pitching_stats(league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
-        if (career - innings(pitching_stats.ip, pitching_stats.ipf) > ROOKIE_INNINGS_LIMIT) return false;
+        if (career - innings(pitching_stats().ip, pitching_stats().ipf) > ROOKIE_INNINGS_LIMIT) return false;
     } else {
         sum_career_batting_stats(league_id, STATS_SPLIT_OVERALL, 0, 0, 0);
-        const int32_t career = batting_stats.ab;
+        const int32_t career = batting_stats().ab;
         sum_season_batting_stats(league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
-        if (career - batting_stats.ab > ROOKIE_AT_BAT_LIMIT) return false;
+        if (career - batting_stats().ab > ROOKIE_AT_BAT_LIMIT) return false;
     }
     const LEAGUE* league = lookup_league(league_id);
     const int32_t needed = league != nullptr ? league->rules_min_service_days : 0;

@@ -224,13 +224,13 @@ const TEAM* projection_team(const PLAYER& player, int32_t league_id) {
 void PLAYER::sum_season_batting_stats(int32_t league_id, int32_t level, int32_t team_id, int32_t split,
                                       int32_t sub_league) {
     sum_lines<BASIC_BATTING_STATS>(
-        season_batting_lines, season_filter(league_id, level, team_id, split, sub_league), batting_stats);
+        season_batting_lines, season_filter(league_id, level, team_id, split, sub_league), batting_stats());
 }
 
 void PLAYER::sum_season_pitching_stats(int32_t league_id, int32_t level, int32_t team_id, int32_t split,
                                        int32_t sub_league) {
     sum_lines<BASIC_PITCHING_STATS>(
-        season_pitching_lines, season_filter(league_id, level, team_id, split, sub_league), pitching_stats);
+        season_pitching_lines, season_filter(league_id, level, team_id, split, sub_league), pitching_stats());
 }
 
 void PLAYER::sum_league_season_batting_stats(int32_t league_id) {
@@ -238,7 +238,7 @@ void PLAYER::sum_league_season_batting_stats(int32_t league_id) {
     f.year = season_year(league_id);
     f.league_id = league_id;
     f.split = STATS_SPLIT_OVERALL;
-    sum_lines<BASIC_BATTING_STATS>(season_batting_lines, f, batting_stats);
+    sum_lines<BASIC_BATTING_STATS>(season_batting_lines, f, batting_stats());
 }
 
 void PLAYER::sum_league_season_pitching_stats(int32_t league_id, int32_t year) {
@@ -246,7 +246,7 @@ void PLAYER::sum_league_season_pitching_stats(int32_t league_id, int32_t year) {
     f.year = year != 0 ? year : season_year(league_id);
     f.league_id = league_id;
     f.split = STATS_SPLIT_OVERALL;
-    sum_lines<BASIC_PITCHING_STATS>(season_pitching_lines, f, pitching_stats);
+    sum_lines<BASIC_PITCHING_STATS>(season_pitching_lines, f, pitching_stats());
 }
 
 void PLAYER::sum_batting_stats(int32_t year, int32_t league_id, int32_t team_id, int32_t sub_league,
@@ -258,7 +258,7 @@ void PLAYER::sum_batting_stats(int32_t year, int32_t league_id, int32_t team_id,
     f.level = level;
     f.split = STATS_SPLIT_OVERALL;
     f.historical_sub_league = sub_league;
-    sum_lines<BASIC_BATTING_STATS>(season_batting_lines, f, batting_stats);
+    sum_lines<BASIC_BATTING_STATS>(season_batting_lines, f, batting_stats());
 }
 
 void PLAYER::sum_pitching_stats(int32_t year, int32_t league_id, int32_t team_id, int32_t sub_league,
@@ -270,25 +270,25 @@ void PLAYER::sum_pitching_stats(int32_t year, int32_t league_id, int32_t team_id
     f.level = level;
     f.split = STATS_SPLIT_OVERALL;
     f.historical_sub_league = sub_league;
-    sum_lines<BASIC_PITCHING_STATS>(season_pitching_lines, f, pitching_stats);
+    sum_lines<BASIC_PITCHING_STATS>(season_pitching_lines, f, pitching_stats());
 }
 
 // --- Dated sums --------------------------------------------------------------------
 
 void PLAYER::sum_batting_stats_since(const CALENDAR_DATE& date, int32_t league_id) {
-    sum_game_lines_since<BASIC_BATTING_STATS>(game_batting_lines, date, league_id, batting_stats);
+    sum_game_lines_since<BASIC_BATTING_STATS>(game_batting_lines, date, league_id, batting_stats());
 }
 
 void PLAYER::sum_pitching_stats_since(const CALENDAR_DATE& date, int32_t league_id) {
-    sum_game_lines_since<BASIC_PITCHING_STATS>(game_pitching_lines, date, league_id, pitching_stats);
+    sum_game_lines_since<BASIC_PITCHING_STATS>(game_pitching_lines, date, league_id, pitching_stats());
 }
 
 void PLAYER::sum_batting_stats_to_date(int32_t game_id, int32_t league_id) {
-    sum_game_lines_to_date<BASIC_BATTING_STATS>(game_batting_lines, game_id, league_id, batting_stats);
+    sum_game_lines_to_date<BASIC_BATTING_STATS>(game_batting_lines, game_id, league_id, batting_stats());
 }
 
 void PLAYER::sum_pitching_stats_to_date(int32_t game_id, int32_t league_id) {
-    sum_game_lines_to_date<BASIC_PITCHING_STATS>(game_pitching_lines, game_id, league_id, pitching_stats);
+    sum_game_lines_to_date<BASIC_PITCHING_STATS>(game_pitching_lines, game_id, league_id, pitching_stats());
 }
 
 // --- Fielding sums -----------------------------------------------------------------
@@ -297,18 +297,18 @@ void PLAYER::sum_season_fielding_stats(int32_t league_id, int32_t level, int32_t
                                        int32_t sub_league) {
     const SEASON_FILTER f = season_filter(league_id, level, team_id, 0, sub_league);
     sum_fielding_lines(season_fielding_lines, f.year, f.league_id, level, team_id, position, sub_league,
-                       fielding_stats);
+                       fielding_stats());
 }
 
 void PLAYER::sum_fielding_stats(int32_t year, int32_t league_id, int32_t team_id, int32_t position,
                                 int32_t sub_league) {
     // Exactly that year: a year of 0 matches only lines of year 0.
-    fielding_stats = FIELDING_STATS();
+    fielding_stats() = FIELDING_STATS();
     for (int32_t i = 0; i < season_fielding_lines.get_count(); ++i) {
         const BASIC_FIELDING_STATS* line = season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
         if (line != nullptr && line->year == year &&
             fielding_line_matches(*line, 0, league_id, 0, team_id, position, sub_league)) {
-            fielding_stats.add_basic_fielding_stats(*line);
+            fielding_stats().add_basic_fielding_stats(*line);
         }
     }
 }
@@ -317,7 +317,7 @@ void PLAYER::sum_fielding_stats(int32_t year, int32_t league_id, int32_t team_id
 
 void PLAYER::sum_career_batting_stats(int32_t league_id, int32_t split, int32_t position, int32_t level,
                                       int32_t max_age) {
-    batting_stats = BATTING_STATS();
+    batting_stats() = BATTING_STATS();
     clear_years(*this);
     bool first = true;
     for (int32_t i = 0; i < season_batting_lines.get_count(); ++i) {
@@ -329,12 +329,12 @@ void PLAYER::sum_career_batting_stats(int32_t league_id, int32_t split, int32_t 
         if (max_age > 0 && get_age_in_season(line->year) > max_age) continue;
         if (position != 0 && !is_main_position(line->year, league_id, 0, position)) continue;
         note_year(*this, line->year, first, false);
-        add_season_with_plus(batting_stats, *line);
+        add_season_with_plus(batting_stats(), *line);
     }
 }
 
 void PLAYER::sum_career_pitching_stats(int32_t league_id, int32_t split, int32_t level, int32_t max_age) {
-    pitching_stats = PITCHING_STATS();
+    pitching_stats() = PITCHING_STATS();
     clear_years(*this);
     bool first = true;
     for (int32_t i = 0; i < season_pitching_lines.get_count(); ++i) {
@@ -345,12 +345,12 @@ void PLAYER::sum_career_pitching_stats(int32_t league_id, int32_t split, int32_t
         }
         if (max_age > 0 && get_age_in_season(line->year) > max_age) continue;
         note_year(*this, line->year, first, false);
-        add_season_with_plus(pitching_stats, *line);
+        add_season_with_plus(pitching_stats(), *line);
     }
 }
 
 void PLAYER::sum_career_fielding_stats(int32_t league_id, int32_t position, int32_t max_age) {
-    fielding_stats = FIELDING_STATS();
+    fielding_stats() = FIELDING_STATS();
     clear_years(*this);
     bool first = true;
     for (int32_t i = 0; i < season_fielding_lines.get_count(); ++i) {
@@ -358,38 +358,38 @@ void PLAYER::sum_career_fielding_stats(int32_t league_id, int32_t position, int3
         if (line == nullptr || !fielding_line_matches(*line, 0, league_id, 0, 0, position, -1)) continue;
         if (max_age > 0 && get_age_in_season(line->year) > max_age) continue;
         note_year(*this, line->year, first, false);
-        fielding_stats.add_basic_fielding_stats(*line);
+        fielding_stats().add_basic_fielding_stats(*line);
     }
 }
 
 // --- Per-team and minor-league sums ----------------------------------------------------
 
 void PLAYER::sum_batting_stats_for_team(int32_t team_id) {
-    sum_team_lines<BASIC_BATTING_STATS>(*this, season_batting_lines, team_id, batting_stats);
+    sum_team_lines<BASIC_BATTING_STATS>(*this, season_batting_lines, team_id, batting_stats());
 }
 
 void PLAYER::sum_pitching_stats_for_team(int32_t team_id) {
-    sum_team_lines<BASIC_PITCHING_STATS>(*this, season_pitching_lines, team_id, pitching_stats);
+    sum_team_lines<BASIC_PITCHING_STATS>(*this, season_pitching_lines, team_id, pitching_stats());
 }
 
 void PLAYER::sum_fielding_stats_for_team(int32_t team_id) {
-    fielding_stats = FIELDING_STATS();
+    fielding_stats() = FIELDING_STATS();
     clear_years(*this);
     bool first = true;
     for (int32_t i = 0; i < season_fielding_lines.get_count(); ++i) {
         const BASIC_FIELDING_STATS* line = season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
         if (line == nullptr || line->team_id != team_id) continue;
         note_year(*this, line->year, first, false);
-        fielding_stats.add_basic_fielding_stats(*line);
+        fielding_stats().add_basic_fielding_stats(*line);
     }
 }
 
 void PLAYER::sum_minor_league_batting_stats() {
-    sum_minor_lines<BASIC_BATTING_STATS>(season_batting_lines, batting_stats);
+    sum_minor_lines<BASIC_BATTING_STATS>(season_batting_lines, batting_stats());
 }
 
 void PLAYER::sum_minor_league_pitching_stats() {
-    sum_minor_lines<BASIC_PITCHING_STATS>(season_pitching_lines, pitching_stats);
+    sum_minor_lines<BASIC_PITCHING_STATS>(season_pitching_lines, pitching_stats());
 }
 
 // --- Projections -------------------------------------------------------------------------
@@ -399,60 +399,60 @@ void PLAYER::project_season_batting_stats(int32_t league_id) {
     const TEAM* team = projection_team(*this, league_id);
     const LEAGUE* league = lookup_league(league_id);
     // Nothing to project (no games, no team of the league, a team without games yet): a total without games.
-    if (batting_stats.g <= 0 || team == nullptr || league == nullptr) {
-        batting_stats = BATTING_STATS();
+    if (batting_stats().g <= 0 || team == nullptr || league == nullptr) {
+        batting_stats() = BATTING_STATS();
         return;
     }
     const double f = static_cast<double>(league->rules_schedule_games_per_team) / team->g;
     for (int32_t BATTING_STATS::*counter : statistics_fields::BATTING_COUNTERS) {
-        batting_stats.*counter = round_to_int(batting_stats.*counter * f);
+        batting_stats().*counter = round_to_int(batting_stats().*counter * f);
     }
-    batting_stats.rc *= f;
-    batting_stats.vorp *= f;
-    batting_stats.compute_derived_values();
-    batting_stats.compute_ops_plus();
+    batting_stats().rc *= f;
+    batting_stats().vorp *= f;
+    batting_stats().compute_derived_values();
+    batting_stats().compute_ops_plus();
 }
 
 void PLAYER::project_season_pitching_stats(int32_t league_id) {
     sum_season_pitching_stats(league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
     const TEAM* team = projection_team(*this, league_id);
     const LEAGUE* league = lookup_league(league_id);
-    if (pitching_stats.g <= 0 || team == nullptr || league == nullptr) {
-        pitching_stats = PITCHING_STATS();
+    if (pitching_stats().g <= 0 || team == nullptr || league == nullptr) {
+        pitching_stats() = PITCHING_STATS();
         return;
     }
     const double games = league->rules_schedule_games_per_team;
     const double b = games / team->g;
     double factor = b;
     // A rotation of fewer than one spot sets no limit on the starts.
-    if (team->rotation_size >= 1 && pitching_stats.gs > 0) {
-        const int32_t projected_starts = round_to_int(b * pitching_stats.gs);
+    if (team->rotation_size >= 1 && pitching_stats().gs > 0) {
+        const int32_t projected_starts = round_to_int(b * pitching_stats().gs);
         const double limit = games / (team->rotation_size - 0.5);
-        if (round_to_int(limit) < projected_starts) factor = limit / pitching_stats.gs;
+        if (round_to_int(limit) < projected_starts) factor = limit / pitching_stats().gs;
     }
-    const double x = (pitching_stats.ip + 0.3333 * pitching_stats.ipf) * factor;
+    const double x = (pitching_stats().ip + 0.3333 * pitching_stats().ipf) * factor;
     int32_t whole = static_cast<int32_t>(std::trunc(x));
     int32_t outs = round_to_int(3.0 * (x - whole));
     if (outs >= STATS_OUTS_PER_INNING) {
         ++whole;
         outs -= STATS_OUTS_PER_INNING;
     }
-    pitching_stats.ip = whole;
-    pitching_stats.ipf = outs;
+    pitching_stats().ip = whole;
+    pitching_stats().ipf = outs;
     for (int32_t PITCHING_STATS::*counter : statistics_fields::PITCHING_COUNTERS) {
-        pitching_stats.*counter = round_to_int(pitching_stats.*counter * factor);
+        pitching_stats().*counter = round_to_int(pitching_stats().*counter * factor);
     }
-    pitching_stats.ws *= factor;
-    pitching_stats.vorp *= factor;
-    pitching_stats.compute_derived_values();
-    pitching_stats.compute_era_plus();
+    pitching_stats().ws *= factor;
+    pitching_stats().vorp *= factor;
+    pitching_stats().compute_derived_values();
+    pitching_stats().compute_era_plus();
 }
 
 // --- Expected line ----------------------------------------------------------------------
 
 void PLAYER::compute_expected_batting_line(int32_t rating_set, bool blend) {
-    batting_stats = BATTING_STATS();
-    pitching_stats = PITCHING_STATS();
+    batting_stats() = BATTING_STATS();
+    pitching_stats() = PITCHING_STATS();
     const RATING_SET& shown = ratings.shown_ratings;
     BATTING_RATINGS block;
     switch (rating_set) {
@@ -481,11 +481,11 @@ void PLAYER::compute_expected_batting_line(int32_t rating_set, bool blend) {
             block = shown.batting_ratings_talent;
             break;
         default:
-            batting_stats.compute_derived_values();
+            batting_stats().compute_derived_values();
             return;
     }
     batting_line line;
     compute_expected_batting_stats(block, ratings, 550, false, line);
-    add_expected_line(line, batting_stats);
-    batting_stats.compute_derived_values();
+    add_expected_line(line, batting_stats());
+    batting_stats().compute_derived_values();
 }

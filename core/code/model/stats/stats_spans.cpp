@@ -412,10 +412,10 @@ void PLAYER::get_batting_stats_for_span(int32_t type, int32_t league_id, int32_t
         return;
     }
     if (goes_through_at_bats(type, second_type)) {
-        sum_at_bats(batting_stats, at_bats, type, league_id, level, team_id, second_type, nullptr);
+        sum_at_bats(batting_stats(), at_bats, type, league_id, level, team_id, second_type, nullptr);
         return;
     }
-    batting_stats = BATTING_STATS();
+    batting_stats() = BATTING_STATS();
     PTRARRAY copy;
     copy_list(game_batting_lines, copy);
     keep_only(copy, [&](void* e) {
@@ -425,7 +425,7 @@ void PLAYER::get_batting_stats_for_span(int32_t type, int32_t league_id, int32_t
     });
     filter_batting_lines_by_span(type, copy);
     for (int32_t i = 0; i < copy.get_count(); ++i) {
-        batting_stats.accumulate_basic_batting(*copy.get_as<BASIC_BATTING_STATS>(i));
+        batting_stats().accumulate_basic_batting(*copy.get_as<BASIC_BATTING_STATS>(i));
     }
 }
 
@@ -442,7 +442,7 @@ void PLAYER::get_pitching_stats_for_span(int32_t type, int32_t league_id, int32_
         sum_career_pitching_stats(league_id, split, level, 0);
         return;
     }
-    pitching_stats = PITCHING_STATS();
+    pitching_stats() = PITCHING_STATS();
     if (type == STATS_SPLIT_VERSUS_LEFT || type == STATS_SPLIT_VERSUS_RIGHT || type > 30) return;
     PTRARRAY copy;
     copy_list(game_pitching_lines, copy);
@@ -453,13 +453,13 @@ void PLAYER::get_pitching_stats_for_span(int32_t type, int32_t league_id, int32_
     });
     filter_pitching_lines_by_span(copy, type, second_type);
     for (int32_t i = 0; i < copy.get_count(); ++i) {
-        pitching_stats.accumulate_basic_pitching(*copy.get_as<BASIC_PITCHING_STATS>(i));
+        pitching_stats().accumulate_basic_pitching(*copy.get_as<BASIC_PITCHING_STATS>(i));
     }
 }
 
 void PLAYER::sum_at_bats_for_situation(const PTRARRAY& faced_at_bats, int32_t type, int32_t league_id,
                                        int32_t level, int32_t team_id, int32_t second_type) {
-    sum_at_bats(batting_stats, faced_at_bats, type, league_id, level, team_id, second_type, this);
+    sum_at_bats(batting_stats(), faced_at_bats, type, league_id, level, team_id, second_type, this);
 }
 
 // --- Hot and cold stretch ----------------------------------------------------------------
@@ -517,12 +517,12 @@ void PLAYER::find_hot_cold_stretch(int32_t league_id) {
     stretch_flag_b = 0;
     const LEAGUE* league = lookup_league(league_id);
     if (league == nullptr) return;
-    batting_stats = BATTING_STATS();
+    batting_stats() = BATTING_STATS();
 
     if (position == POSITION_PITCHER) {
         const double league_era = league->season_pitching_totals.era;
         walk_stretch<BASIC_PITCHING_STATS>(
-            *this, game_pitching_lines, league_id, pitching_stats,
+            *this, game_pitching_lines, league_id, pitching_stats(),
             [&](const PITCHING_STATS& t, double& era) {
                 const bool qualifies = t.gs >= 3 || (t.gs == 0 && t.ip >= 15);
                 if (!qualifies) return ZONE_NONE;
@@ -539,7 +539,7 @@ void PLAYER::find_hot_cold_stretch(int32_t league_id) {
     if (at_position.ab <= 100) return;
     const double league_ops = at_position.ops;
     walk_stretch<BASIC_BATTING_STATS>(
-        *this, game_batting_lines, league_id, batting_stats,
+        *this, game_batting_lines, league_id, batting_stats(),
         [&](const BATTING_STATS& t, double& ops) {
             if (t.ab < 20) return ZONE_NONE;
             ops = t.ops;

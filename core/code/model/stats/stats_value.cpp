@@ -178,7 +178,7 @@ int32_t PLAYER::compute_stats_value(int32_t value, bool force, bool batting_slot
         for (int32_t level = 1; level <= LEVELS_VALUED; ++level) {
             if (pitcher) {
                 sum_pitching_stats(year, 0, 0, -1, level);
-                const PITCHING_STATS& p = pitching_stats;
+                const PITCHING_STATS& p = pitching_stats();
                 if (p.ip < 1) continue;
                 const double innings = p.ip + p.ipf * 0.3333;
                 double vorp = p.vorp;
@@ -191,7 +191,7 @@ int32_t PLAYER::compute_stats_value(int32_t value, bool force, bool batting_slot
                 total_time += innings;
             } else {
                 sum_batting_stats(year, 0, 0, -1, level);
-                const BATTING_STATS& b = batting_stats;
+                const BATTING_STATS& b = batting_stats();
                 if (b.pa <= 0) continue;
                 double vorp = b.vorp;
                 if (vorp == 0) vorp = batting_runs_estimate(b);

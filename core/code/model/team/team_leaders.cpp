@@ -93,13 +93,13 @@ void build_team_leader_list(TEAM& team, PTRARRAY& list, int32_t code, int32_t po
             if (kind == 1 && !player.is_rookie(league_id)) return;
             if (position != 0 && !player.is_main_position(year, 0, team.team_id, position)) return;
             player.sum_batting_stats(year, 0, team.team_id, -1, 0);
-            const BATTING_STATS& b = player.batting_stats;
+            const BATTING_STATS& b = player.batting_stats();
             if (b.g <= 0) return;
             if (kind != 2 && is_batting_rate_code(code) && b.pa < round_to_int(3.1 * games)) return;
         } else if (pitching) {
             if (kind == 2 && !player.is_rookie(league_id)) return;
             player.sum_pitching_stats(year, 0, team.team_id, -1, 0);
-            const PITCHING_STATS& p = player.pitching_stats;
+            const PITCHING_STATS& p = player.pitching_stats();
             if (p.g <= 0) return;
             if (kind != 3) {
                 if (is_pitching_rate_code(code) && p.ip < round_to_int((kind == 1 ? 0.33 : 1.0) * games)) return;
@@ -108,7 +108,7 @@ void build_team_leader_list(TEAM& team, PTRARRAY& list, int32_t code, int32_t po
         } else {
             // Every line summed is the team's, so any sub-league of the team's past counts.
             player.sum_fielding_stats(year, 0, team.team_id, position, -1);
-            const FIELDING_STATS& f = player.fielding_stats;
+            const FIELDING_STATS& f = player.fielding_stats();
             if (f.g <= 0) return;
             if (kind != 2) {
                 const double share = position == POSITION_PITCHER ? 0.15 : 0.5;
@@ -173,15 +173,15 @@ void build_team_career_leader_list(TEAM& team, PTRARRAY& list, int32_t code, std
     for_team_players(team, [&](PLAYER& player) {
         if (batting) {
             player.sum_batting_stats_for_team(team.team_id);
-            const BATTING_STATS& b = player.batting_stats;
+            const BATTING_STATS& b = player.batting_stats();
             if (b.g < 1 || (is_batting_rate_code(code) && b.pa < plate_appearances)) return;
         } else if (pitching) {
             player.sum_pitching_stats_for_team(team.team_id);
-            const PITCHING_STATS& p = player.pitching_stats;
+            const PITCHING_STATS& p = player.pitching_stats();
             if (p.g < 1 || (is_pitching_rate_code(code) && p.ip < innings)) return;
         } else {
             player.sum_fielding_stats_for_team(team.team_id);
-            const FIELDING_STATS& f = player.fielding_stats;
+            const FIELDING_STATS& f = player.fielding_stats();
             if (f.g < 1 || (is_career_fielding_rate(code) && f.g < fielding_games)) return;
         }
         double figure = 0.0;
@@ -210,16 +210,16 @@ void build_team_season_leader_list(TEAM& team, std::vector<PLAYER_SEASON_LEADER>
                 if (line == nullptr || line->team_id != team.team_id || (line->split_id != 0 && line->split_id != 1))
                     continue;
                 if (is_batting_rate_code(code) && line->pa <= plate_appearances) continue;
-                player.batting_stats = BATTING_STATS();
-                player.batting_stats.accumulate_basic_batting(*line);
+                player.batting_stats() = BATTING_STATS();
+                player.batting_stats().accumulate_basic_batting(*line);
                 year = line->year;
             } else {
                 const auto* line = lines.get_as<BASIC_PITCHING_STATS>(i);
                 if (line == nullptr || line->team_id != team.team_id || (line->split_id != 0 && line->split_id != 1))
                     continue;
                 if (is_pitching_rate_code(code) && line->ip < innings) continue;
-                player.pitching_stats = PITCHING_STATS();
-                player.pitching_stats.accumulate_basic_pitching(*line);
+                player.pitching_stats() = PITCHING_STATS();
+                player.pitching_stats().accumulate_basic_pitching(*line);
                 year = line->year;
             }
             if (!get_player_stat_figure(code, player, amount)) amount = 0.0;

@@ -317,7 +317,7 @@ void TEAM::auto_set_depth_chart(int32_t c, bool keep_lineup_positions) {
         } else if (p->ai_position == 0 && computer_run && historical_stats) {
             p->ai_position = p->get_historical_position(league->season_year);
             p->sum_season_batting_stats(league_id, 0, 0, 1, -1);
-            const double factor = std::min(1.2, 0.5 + 0.00125 * p->batting_stats.pa);
+            const double factor = std::min(1.2, 0.5 + 0.00125 * p->batting_stats().pa);
             PLAYER_VALUES& v = p->working_values;
             for (int16_t* value : {&v.overall_value, &v.overall_value_vsl, &v.overall_value_vsr, &v.offensive_value,
                                    &v.offensive_value_vsl, &v.offensive_value_vsr, &v.talent_value})
@@ -633,7 +633,8 @@ bool TEAM::fill_lineup_from_depth_chart(bool blend, int32_t c) {
             key2 = vs_right ? (v.leadoff_value_vsl + 3 * v.leadoff_value_vsr) / 4
                             : (v.leadoff_value_vsl + v.leadoff_value_vsr) / 2;
         }
-        batters.push_back({p, q, key1, key2, p->batting_stats.slg, p->batting_stats.avg, p->batting_stats.hr, false});
+        batters.push_back(
+            {p, q, key1, key2, p->batting_stats().slg, p->batting_stats().avg, p->batting_stats().hr, false});
     }
     const int32_t spots = c >= 2 ? 9 : 8;
     auto best = [&](auto key) -> int32_t {

@@ -348,7 +348,7 @@ void TEAM::auto_set_pitching_staff() {
         }
         if (historical_stats) {
             p->sum_pitching_stats(season, league_id, 0, -1, 0);
-            const PITCHING_STATS& st = p->pitching_stats;
+            const PITCHING_STATS& st = p->pitching_stats();
             if (st.ip + st.ipf >= 1) {
                 if (grade < 3) {
                     const double f = 1.0 + 0.008 * (st.gf + 2 * st.s);
@@ -367,7 +367,7 @@ void TEAM::auto_set_pitching_staff() {
             v.pitching_value_talent = scaled(v.pitching_value_talent, 1.01);
         } else if (p->role == PITCHER_ROLE_CLOSER) {
             p->sum_season_pitching_stats(league_id, 0, 0, 1, -1);
-            const PITCHING_STATS& st = p->pitching_stats;
+            const PITCHING_STATS& st = p->pitching_stats();
             if (st.s >= 3 && st.bs <= st.s / 2) {
                 v.pitching_value = scaled(v.pitching_value, 1.02);
                 v.pitching_value_talent = scaled(v.pitching_value_talent, 1.02);

@@ -220,24 +220,24 @@ bool has_poor_season(LEAGUE& league, PLAYER& player) {
     if (league.is_hall_of_famer(player)) return true;
     if (player.position == POSITION_PITCHER) {
         player.sum_season_pitching_stats(league.league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
-        return player.pitching_stats.g <= 5 ||
-               player.pitching_stats.era - 2.0 > league.season_pitching_totals.era;
+        return player.pitching_stats().g <= 5 ||
+               player.pitching_stats().era - 2.0 > league.season_pitching_totals.era;
     }
     player.sum_season_batting_stats(league.league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
-    return player.batting_stats.g <= 5 ||
-           player.batting_stats.avg + 0.055 < league.season_batting_totals[0].avg;
+    return player.batting_stats().g <= 5 ||
+           player.batting_stats().avg + 0.055 < league.season_batting_totals[0].avg;
 }
 
 // He stands just short of a round career figure and plays on for it.
 bool nears_milestone(PLAYER& player) {
     if (player.position == POSITION_PITCHER) {
         player.sum_career_pitching_stats(0, STATS_SPLIT_OVERALL, 0, 0);
-        const int32_t wins = player.pitching_stats.w;
+        const int32_t wins = player.pitching_stats().w;
         return wins >= 285 && wins <= 299;
     }
     player.sum_career_batting_stats(0, STATS_SPLIT_OVERALL, 0, 0, 0);
-    const int32_t hits = player.batting_stats.h;
-    const int32_t home_runs = player.batting_stats.hr;
+    const int32_t hits = player.batting_stats().h;
+    const int32_t home_runs = player.batting_stats().hr;
     return (hits >= 2850 && hits <= 2999) || (home_runs >= 470 && home_runs <= 499);
 }
 

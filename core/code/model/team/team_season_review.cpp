@@ -227,19 +227,19 @@ void TEAM::close_season() {
         double score = 0.0;
         if (pitcher) {
             player->sum_season_pitching_stats(league_id, 0, team_id, STATS_SPLIT_OVERALL, -1);
-            score = pitcher_score(player->pitching_stats);
+            score = pitcher_score(player->pitching_stats());
             if (record->best_pitcher_id == 0 || score >= best_pitcher) {
                 best_pitcher = score;
                 record->best_pitcher_id = player->id;
             }
         } else {
             player->sum_season_batting_stats(league_id, 0, team_id, STATS_SPLIT_OVERALL, -1);
-            score = hitter_score(player->batting_stats, 1.0);
+            score = hitter_score(player->batting_stats(), 1.0);
             if (record->best_hitter_id == 0 || score >= best_hitter) {
                 best_hitter = score;
                 record->best_hitter_id = player->id;
             }
-            score = hitter_score(player->batting_stats, 1.5);
+            score = hitter_score(player->batting_stats(), 1.5);
         }
         if (player->is_rookie(league_id) && (record->best_rookie_id == 0 || score >= best_rookie)) {
             best_rookie = score;

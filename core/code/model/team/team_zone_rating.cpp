@@ -12,7 +12,7 @@ double get_total_zone_rating(const TEAM& team) {
         PLAYER* player = players->get_as<PLAYER>(i);
         if (player == nullptr || player->deleted != 0) continue;
         player->sum_season_fielding_stats(team.league_id, 0, team.team_id, 0, -1);
-        if (player->fielding_stats.g > 0) total += player->fielding_stats.zr;
+        if (player->fielding_stats().g > 0) total += player->fielding_stats().zr;
     }
     return total;
 }

@@ -66,14 +66,14 @@ WM_SCRIPT* arbitration_cell(const std::string& text, const char* style = "GRID_E
 std::string season_text(PLAYER& player, int32_t league_id) {
     if (player.position == POSITION_PITCHER) {
         player.sum_season_pitching_stats(league_id, 0, 0, 1, -1);
-        const PITCHING_STATS& s = player.pitching_stats;
+        const PITCHING_STATS& s = player.pitching_stats();
         std::string text = std::to_string(s.ip) + "." + std::to_string(s.ipf) + " IP, " + std::to_string(s.w) + "-" +
                            std::to_string(s.l) + ", ";
         if (s.s > 0) text += std::to_string(s.s) + " SV, ";
         return text + format_double_2(s.era) + " ERA";
     }
     player.sum_season_batting_stats(league_id, 0, 0, 1, -1);
-    const BATTING_STATS& s = player.batting_stats;
+    const BATTING_STATS& s = player.batting_stats();
     return std::to_string(s.ab) + " AB, " + double_to_string(s.avg, 3).c_str() + "/" + double_to_string(s.obp, 3).c_str() +
            "/" + double_to_string(s.slg, 3).c_str() + ", " + std::to_string(s.hr) + " HR, " + std::to_string(s.sb) + " SB";
 }

@@ -231,7 +231,7 @@ WM_GRID* build_preview_table(const GAME& game, int32_t side, WM_SCREEN_OBJECT& p
         }
         bool hot = false;
         player->sum_season_batting_stats(league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
-        const BATTING_STATS season = player->batting_stats;
+        const BATTING_STATS season = player->batting_stats();
         std::vector<WM_SCREEN_OBJECT*> cells = {
             right(std::to_string(slot + 1)),
             name_link(slot == own.batting_slot ? "VERDANA_BLUE_BOLD" : "VERDANA_BLUE", *player),
@@ -244,7 +244,7 @@ WM_GRID* build_preview_table(const GAME& game, int32_t side, WM_SCREEN_OBJECT& p
             right(std::to_string(player->get_age_in_season(year))),
             overall_cell(*player, league_id, nullptr)};
         player->get_batting_stats_for_span(span, league_id, 0, 0, 0);
-        const BATTING_STATS split = player->batting_stats;
+        const BATTING_STATS split = player->batting_stats();
         const double position_ops = league != nullptr && entry.position >= 1 && entry.position < LEAGUE_SEASON_BATTING_TOTALS
                                         ? league->season_batting_totals[entry.position].ops
                                         : 0.0;
@@ -276,7 +276,7 @@ WM_GRID* build_preview_table(const GAME& game, int32_t side, WM_SCREEN_OBJECT& p
     PLAYER* starter = game.player_of(own.starter);
     if (starter == nullptr) return grid;
     starter->sum_season_pitching_stats(league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
-    const PITCHING_STATS season = starter->pitching_stats;
+    const PITCHING_STATS season = starter->pitching_stats();
     std::vector<WM_SCREEN_OBJECT*> cells = {grid_text("VERDANA_BLACK", " ", 0),
                                             name_link("VERDANA_BLUE", *starter),
                                             grid_text("VERDANA_BLACK", "P", 0),
@@ -294,10 +294,10 @@ WM_GRID* build_preview_table(const GAME& game, int32_t side, WM_SCREEN_OBJECT& p
         return small(std::to_string(s.w) + "-" + std::to_string(s.l) + ", " + double_to_string(s.era, 2).c_str(), hot);
     };
     starter->get_pitching_stats_for_span(span, league_id, 0, 0, 0);
-    cells.push_back(record(starter->pitching_stats));
+    cells.push_back(record(starter->pitching_stats()));
     starter->get_pitching_stats_for_span(STATS_SPLIT_OVERALL, league_id, other.team != nullptr ? other.team->team_id : 0,
                                          0, 0);
-    cells.push_back(record(starter->pitching_stats));
+    cells.push_back(record(starter->pitching_stats()));
     cells.push_back(nullptr);
     append_grid_row(*grid, cells, weights);
     return grid;
@@ -1215,7 +1215,7 @@ void GAME_PAGE::update_scoreboard() {
         const GAME_PLAYER& block = game->players[game->pitcher];
         pitcher_text += std::string(pitcher_hand_text(throws)) + " " + pitching->get_full_name(false).c_str();
         sum_phase_pitching_stats(*game, *pitching);
-        const PITCHING_STATS& phase = pitching->pitching_stats;
+        const PITCHING_STATS& phase = pitching->pitching_stats();
         pitcher_more[0] = std::string(phase_word(*game)) + ": " + std::to_string(phase.w) + "-" + std::to_string(phase.l) +
                           ", " + innings_text(phase.ip, phase.ipf) + " IP, " + std::to_string(phase.ha) + " H, " +
                           std::to_string(phase.er) + " ER, " + era_text(phase.er, phase.ip, phase.ipf) + " ERA";
@@ -1245,7 +1245,7 @@ void GAME_PAGE::update_scoreboard() {
                        batting_now->get_full_name(false).c_str() + ", " +
                        (position > GP_DESIGNATED_HITTER ? "PH" : get_lineup_position_code(position).c_str());
         sum_phase_batting_stats(*game, *batting_now);
-        const BATTING_STATS& phase = batting_now->batting_stats;
+        const BATTING_STATS& phase = batting_now->batting_stats();
         batter_more[0] = std::string(phase_word(*game)) + ": " + average_text(phase.avg) + "/" + average_text(phase.obp) +
                          "/" + average_text(phase.slg) + ", " + std::to_string(phase.hr) + " HR, " +
                          std::to_string(phase.rbi) + " RBI   Today: " + std::to_string(block.batting.h) + "-" +
@@ -1282,7 +1282,7 @@ void GAME_PAGE::update_scoreboard() {
             std::string cells[6];
             if (player != nullptr) {
                 sum_phase_batting_stats(*game, *player);
-                const BATTING_STATS& phase = player->batting_stats;
+                const BATTING_STATS& phase = player->batting_stats();
                 static const char* const hands[] = {"", "R", "L", "S"};
                 cells[0] = get_lineup_position_code(entry.position).c_str();
                 cells[1] = hands[std::clamp<int32_t>(player->bats, 0, 3)];

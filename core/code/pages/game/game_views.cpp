@@ -209,7 +209,7 @@ void build_quick_box(const GAME& game, WM_SCREEN_OBJECT& frame, int32_t side, in
         if (player == nullptr) continue;
         const auto& line = game.players[entry.player].batting;
         player->sum_season_batting_stats(league, 0, 0, 1, -1);
-        const BATTING_STATS& season = player->batting_stats;
+        const BATTING_STATS& season = player->batting_stats();
         const int32_t y = 40 + slot * 13;
         const int32_t total = 18;
         // The name: the bats code, the short name and the position in the game.
@@ -260,7 +260,7 @@ void build_team_info(const GAME& game, WM_SCREEN_OBJECT& frame, int32_t width, b
             if (expanded) {
                 player->sum_season_pitching_stats(league, 0, 0, 1, -1);
                 rested[side].push_back(reliever_line(player->throws, player->get_last_name().c_str(),
-                                                     player->pitching_stats.era));
+                                                     player->pitching_stats().era));
             }
         }
         values[side] = {std::to_string(bench), std::to_string(relievers), std::to_string(rested_count)};
@@ -469,7 +469,7 @@ void build_pitcher_info(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, int32_t size, 
     for (const SITUATION_ROW& row : rows) {
         if (y + 12 > h - 8) break;
         pitcher->sum_at_bats_for_situation(faced, row.split, league, 0, 0, 0);
-        table_row(frame, y, w, row.label, batting_columns(pitcher->batting_stats));
+        table_row(frame, y, w, row.label, batting_columns(pitcher->batting_stats()));
     }
 }
 
@@ -489,7 +489,7 @@ void build_batter_info(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, int32_t size, i
     } else {
         batter->get_batting_stats_for_span(period.split, league, 0, 0, 0);
     }
-    table_row(frame, y, w, period.label, batting_columns(batter->batting_stats));
+    table_row(frame, y, w, period.label, batting_columns(batter->batting_stats()));
     if (pitcher != nullptr) {
         // His record against this pitcher, the newest first; none reads zeros.
         int32_t ab = 0;
@@ -514,7 +514,7 @@ void build_batter_info(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, int32_t size, i
     for (const SITUATION_ROW& row : rows) {
         if (y + 12 > h - 8) break;
         batter->get_batting_stats_for_span(row.split, league, 0, 0, 0);
-        table_row(frame, y, w, row.label, batting_columns(batter->batting_stats));
+        table_row(frame, y, w, row.label, batting_columns(batter->batting_stats()));
     }
 }
 
@@ -551,13 +551,13 @@ void build_webcast_panels(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t x1,
     const int32_t pw = x2 - x1;
     table_row(*pitching, y, pw, "Stats", "W L S IP H HR BB K ERA");
     pitcher->sum_career_pitching_stats(league, 1, 0, 0);
-    table_row(*pitching, y, pw, spans.career, pitching_columns(pitcher->pitching_stats));
+    table_row(*pitching, y, pw, spans.career, pitching_columns(pitcher->pitching_stats()));
     if (type == 3 || type == 2) {
         pitcher->get_pitching_stats_for_span(type == 3 ? 21 : 19, league, 0, 0, 0);
     } else {
         pitcher->sum_season_pitching_stats(league, 0, 0, 1, -1);
     }
-    table_row(*pitching, y, pw, spans.current, pitching_columns(pitcher->pitching_stats));
+    table_row(*pitching, y, pw, spans.current, pitching_columns(pitcher->pitching_stats()));
     const PTRARRAY& faced =
         faced_at_bats(*pitcher, game.scheduled_game != nullptr ? game.scheduled_game->game_id : 0);
     const bool first = game.runners[0] != NO_GAME_PLAYER;
@@ -567,7 +567,7 @@ void build_webcast_panels(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t x1,
                                      count_situation(game.balls, game.strikes, false)}) {
         if (y + 12 > y2 - y1 - 6) break;
         pitcher->sum_at_bats_for_situation(faced, row.split, league, 0, 0, 0);
-        table_row(*pitching, y, pw, row.label, batting_columns(pitcher->batting_stats));
+        table_row(*pitching, y, pw, row.label, batting_columns(pitcher->batting_stats()));
     }
     // The batter.
     WM_SCRIPT* batting = panel(x2 + 4, right - x2 - 4,
@@ -577,18 +577,18 @@ void build_webcast_panels(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t x1,
     y = 24;
     table_row(*batting, y, bw, "Stats", "AB  R  H  HR  BB  K  AVG  OBP  SLG");
     batter->sum_career_batting_stats(league, 1, 0, 0, 0);
-    table_row(*batting, y, bw, spans.career, batting_columns(batter->batting_stats));
+    table_row(*batting, y, bw, spans.career, batting_columns(batter->batting_stats()));
     if (type == 3 || type == 2) {
         batter->get_batting_stats_for_span(type == 3 ? 21 : 19, league, 0, 0, 0);
     } else {
         batter->sum_season_batting_stats(league, 0, 0, 1, -1);
     }
-    table_row(*batting, y, bw, spans.current, batting_columns(batter->batting_stats));
+    table_row(*batting, y, bw, spans.current, batting_columns(batter->batting_stats()));
     for (const SITUATION_ROW& row : {bases_situation(first, second, third), inning_situation(game.inning()),
                                      count_situation(game.balls, game.strikes, true)}) {
         if (y + 12 > y2 - y1 - 6) break;
         batter->get_batting_stats_for_span(row.split, league, 0, 0, 0);
-        table_row(*batting, y, bw, row.label, batting_columns(batter->batting_stats));
+        table_row(*batting, y, bw, row.label, batting_columns(batter->batting_stats()));
     }
 }
 }  // namespace

@@ -93,28 +93,28 @@ struct MILESTONE {
 };
 
 const MILESTONE HITTER_MILESTONES[] = {
-    {"Milestone Hits... (Players within 200 Hits are listed)", " Hits", 1500, 500, 200, compare_players_by_batting_h,
-     [](const PLAYER& p) { return p.batting_stats.h; }},
+    {"Milestone Hits... (Players within 200 Hits are listed)", " Hits", 1500, 500, 200,
+     compare_players_by_batting_h, [](const PLAYER& p) { return p.batting_stats().h; }},
     {"Milestone Home Runs... (Players within 30 Home Runs are listed)", " Home Runs", 250, 100, 30,
-     compare_players_by_batting_hr, [](const PLAYER& p) { return p.batting_stats.hr; }},
-    {"Milestone Runs... (Players within 100 Runs are listed)", " Runs", 400, 500, 100, compare_players_by_batting_r,
-     [](const PLAYER& p) { return p.batting_stats.r; }},
-    {"Milestone RBI... (Players within 100 RBI are listed)", " RBI", 400, 500, 100, compare_players_by_batting_rbi,
-     [](const PLAYER& p) { return p.batting_stats.rbi; }},
-    {"Milestone BB... (Players within 100 BB are listed)", " BB", 400, 500, 100, compare_players_by_batting_bb,
-     [](const PLAYER& p) { return p.batting_stats.bb; }},
-    {"Milestone Stolen Bases... (Players within 50 SB are listed)", " SB", 200, 100, 50, compare_players_by_batting_sb,
-     [](const PLAYER& p) { return p.batting_stats.sb; }},
+     compare_players_by_batting_hr, [](const PLAYER& p) { return p.batting_stats().hr; }},
+    {"Milestone Runs... (Players within 100 Runs are listed)", " Runs", 400, 500, 100,
+     compare_players_by_batting_r, [](const PLAYER& p) { return p.batting_stats().r; }},
+    {"Milestone RBI... (Players within 100 RBI are listed)", " RBI", 400, 500, 100,
+     compare_players_by_batting_rbi, [](const PLAYER& p) { return p.batting_stats().rbi; }},
+    {"Milestone BB... (Players within 100 BB are listed)", " BB", 400, 500, 100,
+     compare_players_by_batting_bb, [](const PLAYER& p) { return p.batting_stats().bb; }},
+    {"Milestone Stolen Bases... (Players within 50 SB are listed)", " SB", 200, 100, 50,
+     compare_players_by_batting_sb, [](const PLAYER& p) { return p.batting_stats().sb; }},
 };
 const MILESTONE PITCHER_MILESTONES[] = {
-    {"Milestone Wins... (Players within 20 Wins are listed)", " Wins", 100, 50, 20, compare_players_by_pitching_w,
-     [](const PLAYER& p) { return p.pitching_stats.w; }},
-    {"Milestone K's... (Players within 200 K's are listed)", " K's", 1000, 500, 200, compare_players_by_pitching_k,
-     [](const PLAYER& p) { return p.pitching_stats.k; }},
-    {"Milestone Saves... (Players within 30 Saves are listed)", " Saves", 150, 50, 30, compare_players_by_pitching_sv,
-     [](const PLAYER& p) { return p.pitching_stats.s; }},
-    {"Milestone Games... (Players within 50 Games are listed)", " Games", 500, 100, 50, compare_players_by_pitching_g,
-     [](const PLAYER& p) { return p.pitching_stats.g; }},
+    {"Milestone Wins... (Players within 20 Wins are listed)", " Wins", 100, 50, 20,
+     compare_players_by_pitching_w, [](const PLAYER& p) { return p.pitching_stats().w; }},
+    {"Milestone K's... (Players within 200 K's are listed)", " K's", 1000, 500, 200,
+     compare_players_by_pitching_k, [](const PLAYER& p) { return p.pitching_stats().k; }},
+    {"Milestone Saves... (Players within 30 Saves are listed)", " Saves", 150, 50, 30,
+     compare_players_by_pitching_sv, [](const PLAYER& p) { return p.pitching_stats().s; }},
+    {"Milestone Games... (Players within 50 Games are listed)", " Games", 500, 100, 50,
+     compare_players_by_pitching_g, [](const PLAYER& p) { return p.pitching_stats().g; }},
 };
 
 }  // namespace
@@ -273,7 +273,7 @@ WM_SCREEN_OBJECT* LEAGUE_HISTORY_PAGE::create_champion_player_card(PLAYER& playe
         static const int16_t weights[8] = {2, 2, 2, 2, 3, 2, 2, 3};
         grid->set_row_layout(8, weights);
         player.sum_pitching_stats(year, 0, team_id, -1, 0);
-        const PITCHING_STATS& s = player.pitching_stats;
+        const PITCHING_STATS& s = player.pitching_stats();
         captions = {"G", "W", "L", "SV", "IP", "BB", "K", "ERA"};
         values = {std::to_string(s.g), std::to_string(s.w),  std::to_string(s.l), std::to_string(s.s),
                   innings_text(s.ip, s.ipf), std::to_string(s.bb), std::to_string(s.k), text_of(s.era, 2)};
@@ -281,7 +281,7 @@ WM_SCREEN_OBJECT* LEAGUE_HISTORY_PAGE::create_champion_player_card(PLAYER& playe
         static const int16_t weights[8] = {1, 1, 1, 1, 1, 1, 1, 1};
         grid->set_row_layout(8, weights);
         player.sum_batting_stats(year, 0, team_id, -1, 0);
-        const BATTING_STATS& s = player.batting_stats;
+        const BATTING_STATS& s = player.batting_stats();
         captions = {"G", "AB", "R", "H", "HR", "RBI", "AVG", "OPS"};
         values = {std::to_string(s.g),  std::to_string(s.ab),  std::to_string(s.r), std::to_string(s.h),
                   std::to_string(s.hr), std::to_string(s.rbi), text_of(s.avg, 3),   text_of(s.ops, 3)};
@@ -407,7 +407,7 @@ void LEAGUE_HISTORY_PAGE::create_hall_of_fame_tab(LEAGUE& league, bool pitchers)
         const int32_t id = league.league_id;
         if (pitchers) {
             player->sum_career_pitching_stats(id, 1, 0, 0);
-            const PITCHING_STATS& s = player->pitching_stats;
+            const PITCHING_STATS& s = player->pitching_stats();
             values = {std::to_string(s.g),    std::to_string(s.gs),  std::to_string(s.w),   std::to_string(s.l),
                       std::to_string(s.s),    innings_text(s.ip, s.ipf), std::to_string(s.ha), std::to_string(s.hra),
                       std::to_string(s.bb),   std::to_string(s.k),   std::to_string(s.cg),  std::to_string(s.sho),
@@ -416,7 +416,7 @@ void LEAGUE_HISTORY_PAGE::create_hall_of_fame_tab(LEAGUE& league, bool pitchers)
                       std::to_string(count_awards(*player, id, 4))};
         } else {
             player->sum_career_batting_stats(id, 1, 0, 0, 0);
-            const BATTING_STATS& s = player->batting_stats;
+            const BATTING_STATS& s = player->batting_stats();
             values = {std::to_string(s.g),   std::to_string(s.ab), std::to_string(s.r),  std::to_string(s.h),
                       std::to_string(s.d),   std::to_string(s.t),  std::to_string(s.hr), std::to_string(s.rbi),
                       std::to_string(s.bb),  std::to_string(s.k),  std::to_string(s.sb), std::to_string(s.cs),

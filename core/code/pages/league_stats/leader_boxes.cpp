@@ -113,13 +113,13 @@ LEADER_GRID leader_grid(int32_t width, int32_t height, int32_t gap, int32_t colu
 }
 
 std::pair<std::string, std::string> batting_summary_lines(const PLAYER& player) {
-    const BATTING_STATS& b = player.batting_stats;
+    const BATTING_STATS& b = player.batting_stats();
     return {decimals_text(b.avg, 3) + " AVG - " + integer_text(b.hr) + " HR",
             integer_text(b.rbi) + " RBI - " + integer_text(b.sb) + " SB"};
 }
 
 std::pair<std::string, std::string> pitching_summary_lines(const PLAYER& player) {
-    const PITCHING_STATS& p = player.pitching_stats;
+    const PITCHING_STATS& p = player.pitching_stats();
     return {integer_text(p.w) + "-" + integer_text(p.l) + ", " + decimals_text(p.era, 2) + " - " +
                 integer_text(p.s) + " SV",
             decimals_text(p.whip, 2) + " WHIP - " + decimals_text(p.k9, 2) + " K/9"};

@@ -45,13 +45,13 @@ std::string hot_cold_since_text(int32_t game_id) {
 std::vector<std::string> hot_cold_values(const PLAYER& player) {
     std::vector<std::string> values;
     if (player.position == 1) {
-        const PITCHING_STATS& p = player.pitching_stats;
+        const PITCHING_STATS& p = player.pitching_stats();
         for (int32_t v : {p.g, p.gs, p.w, p.l, p.s}) values.push_back(count_text(v));
         values.push_back(count_text(p.ip) + "." + count_text(p.ipf));
         for (int32_t v : {p.ha, p.hra, p.bb, p.k, p.cg, p.sho}) values.push_back(count_text(v));
         for (double v : {p.k9, p.bb9, p.whip, p.era}) values.push_back(double_to_string(v, 2).c_str());
     } else {
-        const BATTING_STATS& b = player.batting_stats;
+        const BATTING_STATS& b = player.batting_stats();
         for (int32_t v : {b.g, b.ab, b.r, b.h, b.d, b.t, b.hr, b.rbi, b.bb, b.k, b.sb, b.cs})
             values.push_back(count_text(v));
         for (double v : {b.avg, b.obp, b.slg, b.ops}) values.push_back(double_to_string(v, 3).c_str());

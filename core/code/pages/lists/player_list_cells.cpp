@@ -197,9 +197,9 @@ STAT fielding_stat(const FIELDING_STATS& f, int32_t id) {
 }
 
 STAT stat_of(const PLAYER& player, int32_t id) {
-    if (id >= 501 && id <= 537) return batting_stat(player.batting_stats, id);
-    if (id >= 601 && id <= 669) return pitching_stat(player.pitching_stats, id);
-    if (id >= 701 && id <= 720) return fielding_stat(player.fielding_stats, id);
+    if (id >= 501 && id <= 537) return batting_stat(player.batting_stats(), id);
+    if (id >= 601 && id <= 669) return pitching_stat(player.pitching_stats(), id);
+    if (id >= 701 && id <= 720) return fielding_stat(player.fielding_stats(), id);
     return {};
 }
 
@@ -211,8 +211,8 @@ std::string stat_text(const PLAYER& player, int32_t id, const STAT& stat) {
             std::snprintf(buffer, sizeof buffer, "%d", static_cast<int32_t>(stat.value));
             return buffer;
         case STAT_INNINGS: {
-            const int32_t whole = id == 612 ? player.pitching_stats.ip : player.fielding_stats.ip;
-            const int32_t outs = id == 612 ? player.pitching_stats.ipf : player.fielding_stats.ipf;
+            const int32_t whole = id == 612 ? player.pitching_stats().ip : player.fielding_stats().ip;
+            const int32_t outs = id == 612 ? player.pitching_stats().ipf : player.fielding_stats().ipf;
             return std::to_string(whole) + "." + std::to_string(outs);
         }
         case STAT_ZONE:
@@ -491,7 +491,7 @@ PLAYER_LIST_PANEL::FILTER_CELL PLAYER_LIST_PANEL::filter_cell(PLAYER& player, in
     static constexpr int16_t STAT_FILTERS[] = {503, 504, 511, 512, 514, 526, 527, 528, 533, 536, 601, 602, 603, 604,
                                                607, 612, 624, 625, 634, 648, 651};
     if (std::find(std::begin(STAT_FILTERS), std::end(STAT_FILTERS), id) != std::end(STAT_FILTERS)) {
-        if (id == 612) return number(player.pitching_stats.ip);
+        if (id == 612) return number(player.pitching_stats().ip);
         return number(stat_of(player, id).value);
     }
     return cell;
@@ -539,32 +539,32 @@ void PLAYER_LIST_PANEL::populate_player_stats() {
         if (batting) {
             if (list_type == PLAYER_LIST_DRAFT) {
                 player->sum_batting_stats(season, 0, 0, -1, 9);
-                BATTING_STATS total = player->batting_stats;
+                BATTING_STATS total = player->batting_stats();
                 player->sum_batting_stats(season, 0, 0, -1, 10);
-                PLAYER::accumulate_batting(total, player->batting_stats);
-                player->batting_stats = total;
+                PLAYER::accumulate_batting(total, player->batting_stats());
+                player->batting_stats() = total;
             } else if (state.split <= 3) {
                 player->sum_season_batting_stats(state.scope_league, state.scope_level, state.scope_team, state.split, -1);
             } else {
                 player->get_batting_stats_for_span(state.split, state.scope_league, state.scope_team, state.double_split,
                                                    state.scope_level);
             }
-            if (ops_plus) player->batting_stats.compute_ops_plus();
+            if (ops_plus) player->batting_stats().compute_ops_plus();
         }
         if (pitching) {
             if (list_type == PLAYER_LIST_DRAFT) {
                 player->sum_pitching_stats(season, 0, 0, -1, 9);
-                PITCHING_STATS total = player->pitching_stats;
+                PITCHING_STATS total = player->pitching_stats();
                 player->sum_pitching_stats(season, 0, 0, -1, 10);
-                PLAYER::accumulate_pitching(total, player->pitching_stats);
-                player->pitching_stats = total;
+                PLAYER::accumulate_pitching(total, player->pitching_stats());
+                player->pitching_stats() = total;
             } else if (state.split <= 3) {
                 player->sum_season_pitching_stats(state.scope_league, state.scope_level, state.scope_team, state.split, -1);
             } else {
                 player->get_pitching_stats_for_span(state.split, state.scope_league, state.scope_team,
                                                     state.double_split, state.scope_level);
             }
-            if (era_plus) player->pitching_stats.compute_era_plus();
+            if (era_plus) player->pitching_stats().compute_era_plus();
         }
         if (fielding) {
             if (list_type == PLAYER_LIST_RETIRED) player->sum_fielding_stats(0, state.selected_league, 0, position, -1);

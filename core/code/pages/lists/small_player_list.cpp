@@ -88,7 +88,7 @@ std::string stats_text(PLAYER& player, bool short_form) {
     std::string text;
     if (player.position == 1) {
         player.sum_season_pitching_stats(player.league_id, 0, 0, 1, -1);
-        const PITCHING_STATS& p = player.pitching_stats;
+        const PITCHING_STATS& p = player.pitching_stats();
         text = std::to_string(p.w) + "-" + std::to_string(p.l);
         if (!short_form && p.s >= 1) text += ", " + std::to_string(p.s) + " SV";
         text += std::string(", ") + double_to_string(p.era, 2).c_str() + " ERA, " + std::to_string(p.ip) + "." +
@@ -100,7 +100,7 @@ std::string stats_text(PLAYER& player, bool short_form) {
         return text;
     }
     player.sum_season_batting_stats(player.league_id, 0, 0, 1, -1);
-    const BATTING_STATS& b = player.batting_stats;
+    const BATTING_STATS& b = player.batting_stats();
     text = std::string(double_to_string(b.avg, 3).c_str()) + "/" + double_to_string(b.obp, 3).c_str() + "/" +
            double_to_string(b.slg, 3).c_str() + ", " + std::to_string(b.ab) + " AB";
     if (!short_form) text += ", " + std::to_string(b.hr) + " HR, " + std::to_string(b.sb) + " SB";

@@ -742,7 +742,7 @@ std::string pitcher_of_record(DATABASE& database, const char* prefix, int32_t pl
     std::string part = std::string(prefix) + pitcher->get_link_tag(false).c_str();
     if (league.stats_detail >= 1) {
         pitcher->sum_pitching_stats_to_date(game.game_id, game.league_id);
-        const PITCHING_STATS& p = pitcher->pitching_stats;
+        const PITCHING_STATS& p = pitcher->pitching_stats();
         part += saves ? " (" + number(p.s) + ")" : " (" + number(p.w) + "-" + number(p.l) + ")";
     }
     return part + " ";
@@ -776,7 +776,7 @@ std::string last_game_text(DATABASE& database, const LEAGUE& league, const SCHED
                 }
                 list += std::string(player->get_link_tag(false).c_str()) + " ";
                 if (line->hr > 1) list += number(line->hr) + " ";
-                list += "(" + number(player->batting_stats.hr) + ")";
+                list += "(" + number(player->batting_stats().hr) + ")";
             }
         }
     }
@@ -790,7 +790,7 @@ std::string prospect_stats_text(PLAYER& player) {
     const auto one = [](double value) { return std::string(double_to_string(value, 1).c_str()); };
     if (player.position == POSITION_PITCHER) {
         player.sum_season_pitching_stats(player.league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
-        const PITCHING_STATS& p = player.pitching_stats;
+        const PITCHING_STATS& p = player.pitching_stats();
         std::string text = std::to_string(p.g) + " G, ";
         text += p.s > 0 ? std::to_string(p.s) + " SV" : std::to_string(p.w) + "-" + std::to_string(p.l);
         text += std::string(", ") + double_to_string(p.era, 2).c_str() + " ERA, " + std::to_string(p.ip) + "." +
@@ -798,7 +798,7 @@ std::string prospect_stats_text(PLAYER& player) {
         return text;
     }
     player.sum_season_batting_stats(player.league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
-    const BATTING_STATS& b = player.batting_stats;
+    const BATTING_STATS& b = player.batting_stats();
     return std::to_string(b.g) + " G, " + three(b.avg) + "/" + three(b.obp) + "/" + three(b.slg) + ", " +
            std::to_string(b.ab) + " AB, " + std::to_string(b.hr) + " HR, " + std::to_string(b.sb) + " SB";
 }

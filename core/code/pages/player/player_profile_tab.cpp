@@ -159,10 +159,11 @@ void PLAYER_TAB_BUILDER::create_profile_tab() {
                     add_pitching_stats_row(*grid, row, column, total, nullptr, true);
                     any = true;
                 }
-                player->pitching_stats = PITCHING_STATS();
+                player->pitching_stats() = PITCHING_STATS();
                 player->project_season_pitching_stats(player->league_id);
-                if (player->pitching_stats.g > 0) add_pitching_stats_row(*grid, row, column, player->pitching_stats, "Projected", true);
-                player->pitching_stats = PITCHING_STATS();
+                if (player->pitching_stats().g > 0)
+                    add_pitching_stats_row(*grid, row, column, player->pitching_stats(), "Projected", true);
+                player->pitching_stats() = PITCHING_STATS();
             } else {
                 for (int32_t split = 1; split <= 3; ++split) {
                     lines.remove_all();
@@ -181,11 +182,12 @@ void PLAYER_TAB_BUILDER::create_profile_tab() {
                         any = true;
                     }
                 }
-                player->batting_stats = BATTING_STATS();
+                player->batting_stats() = BATTING_STATS();
                 player->project_season_batting_stats(player->league_id);
-                if (player->batting_stats.g > 0)
-                    add_batting_stats_row(*grid, row, column, player->batting_stats, "Projected", true, true);
-                player->batting_stats = BATTING_STATS();
+                if (player->batting_stats().g > 0)
+                    add_batting_stats_row(*grid, row, column, player->batting_stats(), "Projected", true,
+                                          true);
+                player->batting_stats() = BATTING_STATS();
             }
             if (!any) {
                 put_cells(*grid, row++, {grid_text_cell("GRID_ENTRY", "No Stats so far this Year")}, single);

@@ -115,7 +115,7 @@ void PLAYER_TAB_BUILDER::create_player_batting_splits_tab() {
     for (int32_t type = 1; type <= 72; ++type) {
         if (choice.versus_team > 0 && is_season_total(type)) continue;
         player->get_batting_stats_for_span(type, 0, choice.versus_team, choice.double_split, choice.level);
-        const BATTING_STATS& total = player->batting_stats;
+        const BATTING_STATS& total = player->batting_stats();
         if (total.pa <= 0) continue;
         const char* label = get_stats_split_string(type).c_str();
         if (basic_view) {
@@ -124,7 +124,7 @@ void PLAYER_TAB_BUILDER::create_player_batting_splits_tab() {
             add_expanded_batting_stats_row(*grid, row, column, total, label, false);
         }
     }
-    player->batting_stats = BATTING_STATS{};
+    player->batting_stats() = BATTING_STATS{};
 }
 
 void PLAYER_TAB_BUILDER::create_player_pitching_splits_tab() {
@@ -161,7 +161,7 @@ void PLAYER_TAB_BUILDER::create_player_pitching_splits_tab() {
     for (int32_t type = 1; type <= 30; ++type) {
         if (choice.versus_team > 0 && is_season_total(type)) continue;
         player->get_pitching_stats_for_span(type, 0, choice.versus_team, choice.double_split, choice.level);
-        const PITCHING_STATS& total = player->pitching_stats;
+        const PITCHING_STATS& total = player->pitching_stats();
         if (total.g <= 0) continue;
         const char* label = get_stats_split_string(type).c_str();
         switch (view) {
@@ -171,7 +171,7 @@ void PLAYER_TAB_BUILDER::create_player_pitching_splits_tab() {
         default: add_expanded_pitching_stats_2_row(*grid, row, column, total, label, false); break;
         }
     }
-    player->pitching_stats = PITCHING_STATS{};
+    player->pitching_stats() = PITCHING_STATS{};
 }
 
 void PLAYER_TAB_BUILDER::create_player_opponents_batting_splits_tab() {
@@ -212,7 +212,7 @@ void PLAYER_TAB_BUILDER::create_player_opponents_batting_splits_tab() {
     int32_t column = 0;
     for (int32_t type = 1; type <= 72; ++type) {
         player->sum_at_bats_for_situation(faced, type, 0, choice.level, choice.versus_team, choice.double_split);
-        const BATTING_STATS& total = player->batting_stats;
+        const BATTING_STATS& total = player->batting_stats();
         if (total.pa <= 0) continue;
         const char* label = get_stats_split_string(type).c_str();
         if (basic_view) {
@@ -221,5 +221,5 @@ void PLAYER_TAB_BUILDER::create_player_opponents_batting_splits_tab() {
             add_expanded_batting_stats_row(*grid, row, column, total, label, false);
         }
     }
-    player->batting_stats = BATTING_STATS{};
+    player->batting_stats() = BATTING_STATS{};
 }

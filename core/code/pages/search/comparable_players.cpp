@@ -25,9 +25,9 @@ bool in_league(int32_t league_id, int32_t line_league_id) { return league_id == 
 CAREER summarize(PLAYER& player, int32_t league_id, int32_t max_age) {
     CAREER career;
     player.sum_career_pitching_stats(league_id, 1, 0, max_age);
-    career.pitching = player.pitching_stats;
+    career.pitching = player.pitching_stats();
     player.sum_career_batting_stats(league_id, 1, 0, 0, max_age);
-    career.batting = player.batting_stats;
+    career.batting = player.batting_stats();
     int32_t games[10] = {};
     for (int32_t i = 0; i < player.season_fielding_lines.get_count(); ++i) {
         const auto* line = player.season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);

@@ -454,19 +454,23 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_tab() {
                 if (section == 3) {
                     if (block == 0) {
                         player.sum_season_batting_stats(league_id, 0, 0, 1, -1);
-                        player.batting_stats.compute_ops_plus();
+                        player.batting_stats().compute_ops_plus();
                     } else {
                         player.sum_career_batting_stats(league_id, 1, 0, 0, 0);
                     }
-                    for (const STAT_ROW& stat : BATTING_STAT_ROWS) put(row++, comparison_text_cell(stat.batting(player.batting_stats), text_style), stat.label);
+                    for (const STAT_ROW& stat : BATTING_STAT_ROWS)
+                        put(row++, comparison_text_cell(stat.batting(player.batting_stats()), text_style),
+                            stat.label);
                 } else {
                     if (block == 0) {
                         player.sum_season_pitching_stats(league_id, 0, 0, 1, -1);
-                        player.pitching_stats.compute_era_plus();
+                        player.pitching_stats().compute_era_plus();
                     } else {
                         player.sum_career_pitching_stats(league_id, 1, 0, 0);
                     }
-                    for (const STAT_ROW& stat : PITCHING_STAT_ROWS) put(row++, comparison_text_cell(stat.pitching(player.pitching_stats), text_style), stat.label);
+                    for (const STAT_ROW& stat : PITCHING_STAT_ROWS)
+                        put(row++, comparison_text_cell(stat.pitching(player.pitching_stats()), text_style),
+                            stat.label);
                 }
             }
         }

@@ -83,7 +83,7 @@ std::string pitcher_part(const char* prefix, int32_t player_id, const SCHEDULED_
     part += player->get_link_tag(false).c_str();
     if (league != nullptr && league->stats_detail > 0) {
         player->sum_pitching_stats_to_date(game.game_id, game.league_id);
-        const PITCHING_STATS& stats = player->pitching_stats;
+        const PITCHING_STATS& stats = player->pitching_stats();
         part += saves ? " (" + std::to_string(stats.s) + ")"
                       : " (" + std::to_string(stats.w) + "-" + std::to_string(stats.l) + ")";
     }
@@ -107,7 +107,7 @@ std::string home_run_group(const SCHEDULED_GAME& game, int32_t team_id) {
         if (!entries.empty()) entries += ", ";
         entries += std::string(player->get_link_tag(false).c_str()) + " ";
         if (homers > 1) entries += std::to_string(homers) + " ";
-        entries += "(" + std::to_string(player->batting_stats.hr) + ")";
+        entries += "(" + std::to_string(player->batting_stats().hr) + ")";
     }
     if (entries.empty()) return "";
     return std::string(team->abbr.c_str()) + ": " + entries;
@@ -132,7 +132,7 @@ std::string starter_text(TEAM& team, int32_t counter, const SCHEDULED_GAME& game
                                              game.league_id, 0, 0, 0);
     else
         pitcher->sum_season_pitching_stats(game.league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
-    const PITCHING_STATS& stats = pitcher->pitching_stats;
+    const PITCHING_STATS& stats = pitcher->pitching_stats();
     text += std::string(pitcher->get_link_tag(false).c_str()) + " (" + std::to_string(stats.w) + "-" +
             std::to_string(stats.l) + ", " + double_to_string(stats.era, 2).c_str() + " ERA)";
     return text;

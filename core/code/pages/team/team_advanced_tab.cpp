@@ -228,13 +228,13 @@ void TEAM_PAGE::build_advanced_tab() {
         for (int32_t p = 0; p < db->players.get_count(); ++p) {
             PLAYER* player = db->players.get_as<PLAYER>(p);
             if (player == nullptr || !player->has_line_for_team_year(other->team_id, league->season_year)) continue;
-            const BATTING_STATS batting = player->batting_stats;
-            const PITCHING_STATS pitching = player->pitching_stats;
+            const BATTING_STATS batting = player->batting_stats();
+            const PITCHING_STATS pitching = player->pitching_stats();
             player->sum_season_batting_stats(league->league_id, 0, other->team_id, STATS_SPLIT_OVERALL, -1);
             player->sum_season_pitching_stats(league->league_id, 0, other->team_id, STATS_SPLIT_OVERALL, -1);
-            vorp += player->batting_stats.vorp + player->pitching_stats.vorp;
-            player->batting_stats = batting;
-            player->pitching_stats = pitching;
+            vorp += player->batting_stats().vorp + player->pitching_stats().vorp;
+            player->batting_stats() = batting;
+            player->pitching_stats() = pitching;
         }
         vorps.push_back(cost(vorp));
         const int32_t seen = other->finances.attendance != 0 ? other->finances.attendance : other->last_finances.attendance;
@@ -323,18 +323,18 @@ void TEAM_PAGE::build_advanced_tab() {
     for (PLAYER* player : organisation) {
         const int32_t salary = player->get_current_salary();
         if (player->contract.is_major == 0 || salary <= 0) continue;
-        const BATTING_STATS batting = player->batting_stats;
-        const PITCHING_STATS pitching = player->pitching_stats;
+        const BATTING_STATS batting = player->batting_stats();
+        const PITCHING_STATS pitching = player->pitching_stats();
         double vorp = 0.0;
         if (player->position == POSITION_PITCHER) {
             player->sum_season_pitching_stats(league->league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
-            vorp = player->pitching_stats.vorp;
+            vorp = player->pitching_stats().vorp;
         } else {
             player->sum_season_batting_stats(league->league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
-            vorp = player->batting_stats.vorp;
+            vorp = player->batting_stats().vorp;
         }
-        player->batting_stats = batting;
-        player->pitching_stats = pitching;
+        player->batting_stats() = batting;
+        player->pitching_stats() = pitching;
         effective.emplace_back(player, vorp / salary * static_cast<double>(league->rules_minimum_salary));
     }
     std::stable_sort(effective.begin(), effective.end(),

@@ -88,7 +88,8 @@ void TEAM_PAGE::build_leaders_tab(int32_t tab) {
     const PTRARRAY& all = gs_game_database->players;
     for (int32_t i = 0; i < all.get_count(); ++i)
         if (PLAYER* player = all.get_as<PLAYER>(i); player != nullptr && player->has_line_for_team_year(team->team_id, league->season_year))
-            kept.push_back({player, player->batting_stats, player->pitching_stats, player->fielding_stats});
+            kept.push_back(
+                {player, player->batting_stats(), player->pitching_stats(), player->fielding_stats()});
     for (int32_t k = 0; k < count; ++k) {
         const LEADER_CATEGORY_ROW* category = batting    ? &BATTING_LEADER_CATEGORIES[k]
                                               : pitching ? &PITCHING_LEADER_CATEGORIES[k]
@@ -117,9 +118,9 @@ void TEAM_PAGE::build_leaders_tab(int32_t tab) {
             add_leader_box(*panel_frame, *category, bx, by, grid.box_width, grid.box_height, grid.places, source, own_team));
     }
     for (const SCRATCH& scratch : kept) {
-        scratch.player->batting_stats = scratch.batting;
-        scratch.player->pitching_stats = scratch.pitching;
-        scratch.player->fielding_stats = scratch.fielding;
+        scratch.player->batting_stats() = scratch.batting;
+        scratch.player->pitching_stats() = scratch.pitching;
+        scratch.player->fielding_stats() = scratch.fielding;
     }
 }
 

@@ -147,7 +147,7 @@ void TEAM_PAGE::build_pitching_staff_tab() {
                 continue;
             }
             player->sum_season_pitching_stats(team->league_id, 0, 0, 1, team->sub_league_id);
-            const PITCHING_STATS& stats = player->pitching_stats;
+            const PITCHING_STATS& stats = player->pitching_stats();
             const double innings = stats.ip + stats.ipf / 3.0;
             const double era = innings > 0 ? stats.er * 9.0 / innings : 0.0;
             if (closer) {

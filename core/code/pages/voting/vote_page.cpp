@@ -516,15 +516,15 @@ void VOTE_PAGE::compute_award_ballots() {
                 if (sub_league_of(*player) != s) continue;
                 double score = 0.0;
                 if (award == VOTE_ROOKIE) {
-                    player->batting_stats = BATTING_STATS();
-                    player->pitching_stats = PITCHING_STATS();
+                    player->batting_stats() = BATTING_STATS();
+                    player->pitching_stats() = PITCHING_STATS();
                 }
                 if (pitcher) {
                     player->sum_season_pitching_stats(lid, 0, 0, 1, s);
-                    score = pitcher_score(player->pitching_stats, award == VOTE_ROOKIE ? 10.0 : 12.0);
+                    score = pitcher_score(player->pitching_stats(), award == VOTE_ROOKIE ? 10.0 : 12.0);
                 } else {
                     player->sum_season_batting_stats(lid, 0, 0, 1, s);
-                    const BATTING_STATS& b = player->batting_stats;
+                    const BATTING_STATS& b = player->batting_stats();
                     score = award == VOTE_ROOKIE ? hitter_score(b, b.tb / 10, 1.5) : hitter_score(b, b.hr / 3, 1.0);
                 }
                 if (on_playoff_club(*player)) score += award == VOTE_HITTER ? 5.0 : 6.0;
@@ -547,7 +547,7 @@ void VOTE_PAGE::compute_award_ballots() {
             double best_score = 0.0;
             for (PLAYER* player : all) {
                 player->sum_season_fielding_stats(lid, 0, 0, position, s);
-                const FIELDING_STATS& f = player->fielding_stats;
+                const FIELDING_STATS& f = player->fielding_stats();
                 if (player->get_last_team_id(lid, -1) <= 0 || f.gs <= threshold) continue;
                 // Starts without a whole inning score nothing.
                 double score = f.ip > 0 ? f.tc * 9.0 / f.ip : 0.0;

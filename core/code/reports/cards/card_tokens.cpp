@@ -85,7 +85,7 @@ void replace_stats(std::string& text, const std::string& prefix, const PLAYER& p
         replace_token(text, (prefix + stat + "]").c_str(), empty ? std::string() : value);
     };
     if (pitcher) {
-        const PITCHING_STATS& s = player.pitching_stats;
+        const PITCHING_STATS& s = player.pitching_stats();
         put("W", number(s.w));
         put("L", number(s.l));
         put("SV", number(s.s));
@@ -99,7 +99,7 @@ void replace_stats(std::string& text, const std::string& prefix, const PLAYER& p
         put("K", number(s.k));
         put("WHIP", two_decimals(s.whip));
     } else {
-        const BATTING_STATS& s = player.batting_stats;
+        const BATTING_STATS& s = player.batting_stats();
         put("G", number(s.g));
         put("AVG", format_rate_3(s.avg));
         put("HR", number(s.hr));
@@ -182,7 +182,7 @@ void replace_player_tokens(std::string& text, PLAYER& player, int32_t current_ye
         auto sum = [&](int32_t league) {
             if (pitcher) player.sum_career_pitching_stats(league, 1, 0, 0);
             else player.sum_career_batting_stats(league, 1, 0, 0, 0);
-            return pitcher ? player.pitching_stats.g : player.batting_stats.g;
+            return pitcher ? player.pitching_stats().g : player.batting_stats().g;
         };
         if (sum(league_id) == 0) sum(player.last_league_id);
         replace_stats(text, "[%CAREER_", player, pitcher, false);

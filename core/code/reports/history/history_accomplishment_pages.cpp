@@ -103,7 +103,7 @@ std::string value_text(const LEAGUE_ACCOMPLISHMENT& record, PLAYER& player, int3
             pattern = type == 7 ? "%rbi RBI, %avg/%obp/%slg, %hr Home Runs and %r Runs in %ab AB, %v VORP"
                                 : "%hr Home Runs, %avg/%obp/%slg, %rbi RBI and %r Runs in %ab AB, %v VORP";
             player.sum_batting_stats(record.year, league_id, 0, -1, 0);
-            const BATTING_STATS& b = player.batting_stats;
+            const BATTING_STATS& b = player.batting_stats();
             values.insert(values.end(), {{"%hr", n(b.hr)},
                                          {"%rbi", n(b.rbi)},
                                          {"%r", n(b.r)},
@@ -117,7 +117,7 @@ std::string value_text(const LEAGUE_ACCOMPLISHMENT& record, PLAYER& player, int3
         case 8: {
             pattern = "%w-%l, %era ERA, %ip IP, %bb BB and %k K";
             player.sum_pitching_stats(record.year, league_id, 0, -1, 0);
-            const PITCHING_STATS& p = player.pitching_stats;
+            const PITCHING_STATS& p = player.pitching_stats();
             values.insert(values.end(), {{"%w", n(p.w)},
                                          {"%l", n(p.l)},
                                          {"%era", history_fixed_text(p.era, 2)},

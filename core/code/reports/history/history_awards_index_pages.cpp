@@ -78,7 +78,7 @@ bool make_history_hall_of_fame_page(FILE* file, int32_t league_id) {
     TEMPLATES_ENGINE* line = TEMPLATES_ENGINE::get_template("history_league_hall_of_fame_batters_line.tpl");
     for (PLAYER* player : hall_of_famers(*league, false)) {
         player->sum_career_batting_stats(league->league_id, 1, 0, 0, 0);
-        const BATTING_STATS& b = player->batting_stats;
+        const BATTING_STATS& b = player->batting_stats();
         line->clear_token_values();
         line->set_token_number("Player_ID", player->id);
         line->set_token_text("Player_Name", player->get_full_name(false).c_str());
@@ -101,7 +101,7 @@ bool make_history_hall_of_fame_page(FILE* file, int32_t league_id) {
     line = TEMPLATES_ENGINE::get_template("history_league_hall_of_fame_pitchers_line.tpl");
     for (PLAYER* player : hall_of_famers(*league, true)) {
         player->sum_career_pitching_stats(league->league_id, 1, 0, 0);
-        const PITCHING_STATS& p = player->pitching_stats;
+        const PITCHING_STATS& p = player->pitching_stats();
         line->clear_token_values();
         line->set_token_number("Player_ID", player->id);
         line->set_token_text("Player_Name", player->get_full_name(false).c_str());

@@ -152,11 +152,11 @@ void season_list(const LEAGUE& league, const CATEGORY& c, int32_t position, std:
 // The career innings of a listed player (his summed totals).
 void career_innings(const PLAYER& player, int32_t category, int32_t& innings, int32_t& outs) {
     if (category == 210) {
-        innings = player.pitching_stats.ip;
-        outs = player.pitching_stats.ipf;
+        innings = player.pitching_stats().ip;
+        outs = player.pitching_stats().ipf;
     } else {
-        innings = player.fielding_stats.ip;
-        outs = player.fielding_stats.ipf;
+        innings = player.fielding_stats().ip;
+        outs = player.fielding_stats().ipf;
     }
 }
 

@@ -81,10 +81,10 @@ bool make_history_player_index_page(FILE* file, int32_t league_id) {
             double vorp = 0.0;
             if (player->position == 1) {
                 player->sum_career_pitching_stats(league->league_id, 1, 0, 0);
-                vorp = player->pitching_stats.vorp;
+                vorp = player->pitching_stats().vorp;
             } else {
                 player->sum_career_batting_stats(league->league_id, 1, 0, 0, 0);
-                vorp = player->batting_stats.vorp;
+                vorp = player->batting_stats().vorp;
             }
             keyed.push_back({player, history_round(vorp), player->last_stats_year});
         }
@@ -129,10 +129,10 @@ bool make_history_players_by_letter_page(FILE* file, int32_t league_id, const st
     HISTORY_ROW_SHADE shade;
     for (PLAYER* player : players) {
         player->sum_career_batting_stats(league->league_id, 1, 0, 0, 0);
-        const BATTING_STATS batting = player->batting_stats;
+        const BATTING_STATS batting = player->batting_stats();
         std::string span = span_text(*player);
         player->sum_career_pitching_stats(league->league_id, 1, 0, 0);
-        const PITCHING_STATS& pitching = player->pitching_stats;
+        const PITCHING_STATS& pitching = player->pitching_stats();
         if (player->position == 1) span = span_text(*player);
         line->clear_token_values();
         line->set_token_number("Player_ID", player->id);
@@ -169,7 +169,7 @@ bool make_history_batting_register_by_letter_page(FILE* file, int32_t league_id,
     HISTORY_ROW_SHADE shade;
     for (PLAYER* player : players) {
         player->sum_career_batting_stats(league->league_id, 1, 0, 0, 0);
-        const BATTING_STATS& b = player->batting_stats;
+        const BATTING_STATS& b = player->batting_stats();
         if (b.g <= 0) continue;
         line->clear_token_values();
         line->set_token_number("Player_ID", player->id);
@@ -199,7 +199,7 @@ bool make_history_pitching_register_by_letter_page(FILE* file, int32_t league_id
     HISTORY_ROW_SHADE shade;
     for (PLAYER* player : players) {
         player->sum_career_pitching_stats(league->league_id, 1, 0, 0);
-        const PITCHING_STATS& p = player->pitching_stats;
+        const PITCHING_STATS& p = player->pitching_stats();
         if (p.g <= 0) continue;
         line->clear_token_values();
         line->set_token_number("Player_ID", player->id);

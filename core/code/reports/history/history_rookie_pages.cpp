@@ -71,8 +71,8 @@ bool make_history_rookies_page(FILE* file, int32_t league_id, int32_t sub, int32
         if (player == nullptr || !player->is_first_season(year, league_id)) continue;
         if (player->position == 1) player->sum_career_pitching_stats(league_id, 1, 0, 0);
         else player->sum_career_batting_stats(league_id, 1, 0, 0, 0);
-        rookies.push_back({player, player->batting_stats, player->pitching_stats, player->first_stats_year,
-                           player->last_stats_year});
+        rookies.push_back({player, player->batting_stats(), player->pitching_stats(),
+                           player->first_stats_year, player->last_stats_year});
     }
     std::stable_sort(rookies.begin(), rookies.end(),
                      [](const ROOKIE& a, const ROOKIE& b) { return name_before_higher_id_first(a.player, b.player); });
@@ -126,18 +126,18 @@ bool make_history_drafted_players_page(FILE* file, int32_t league_id, int32_t su
         bool marked = false;
         if (player->position == 1) {
             player->sum_career_pitching_stats(league_id, 1, 0, 0);
-            if (player->pitching_stats.g <= 0) {
+            if (player->pitching_stats().g <= 0) {
                 player->sum_minor_league_pitching_stats();
                 marked = true;
             }
         } else {
             player->sum_career_batting_stats(league_id, 1, 0, 0, 0);
-            if (player->batting_stats.g <= 0) {
+            if (player->batting_stats().g <= 0) {
                 player->sum_minor_league_batting_stats();
                 marked = true;
             }
         }
-        drafted.push_back({player, player->batting_stats, player->pitching_stats, marked});
+        drafted.push_back({player, player->batting_stats(), player->pitching_stats(), marked});
     }
     std::stable_sort(drafted.begin(), drafted.end(), [](const DRAFTED& a, const DRAFTED& b) {
         if (a.player->draft_round != b.player->draft_round) return a.player->draft_round < b.player->draft_round;

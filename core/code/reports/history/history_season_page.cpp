@@ -357,7 +357,7 @@ void write_award_winners(FILE* file, LEAGUE& league, const LEAGUE_HISTORY& recor
         PLAYER* player = find_player(record.best_fielder_id[sub][p]);
         if (player == nullptr) continue;
         player->sum_fielding_stats(year, league.league_id, 0, p, sub);
-        const FIELDING_STATS& f = player->fielding_stats;
+        const FIELDING_STATS& f = player->fielding_stats();
         std::string text = history_rate_text(f.pct) + " PCT., " + number(f.po) + " PO, " + number(f.a) + " A, ";
         if (p == 2) text += history_fixed_text(f.rtop * 100.0, 1) + " CS %";
         else text += history_fixed_text(f.range, 2) + " RANGE";
@@ -419,7 +419,8 @@ void write_leaders(FILE* file, LEAGUE& league, int32_t sub, int32_t year, bool b
             const std::string k = number(n);
             box->set_token_number(("Player_ID" + k).c_str(), player->id);
             box->set_token_text(("Player_Name" + k).c_str(), player->get_short_name(true).c_str());
-            const int32_t team_id = batting ? player->batting_stats.team_id : player->pitching_stats.team_id;
+            const int32_t team_id =
+                batting ? player->batting_stats().team_id : player->pitching_stats().team_id;
             set_team_of_season(*box, team_id, year, ("Team_ID" + k).c_str(), ("Team_Name" + k).c_str());
             box->set_token_text(("Value" + k).c_str(), shown.c_str());
             if (rank == 1) box->set_token_value(("CLASS" + k).c_str(), "b");
@@ -537,7 +538,7 @@ void count_team_season_awards(int32_t year, int32_t team_id, int32_t counts[6]) 
 
 std::string history_award_batting_text(PLAYER& player, int32_t league_id, int32_t sub, int32_t year, int32_t& team_id) {
     player.sum_batting_stats(year, league_id, 0, sub, 0);
-    const BATTING_STATS& b = player.batting_stats;
+    const BATTING_STATS& b = player.batting_stats();
     team_id = b.team_id;
     std::string vorp = history_fixed_text(b.vorp, 1);
     if (b.vorp >= 0.0 && b.vorp < 1.0 && vorp.size() > 1 && vorp[0] == '0') vorp.erase(0, 1);
@@ -548,7 +549,7 @@ std::string history_award_batting_text(PLAYER& player, int32_t league_id, int32_
 std::string history_award_pitching_text(PLAYER& player, int32_t league_id, int32_t sub, int32_t year,
                                         int32_t& team_id) {
     player.sum_pitching_stats(year, league_id, 0, sub, 0);
-    const PITCHING_STATS& p = player.pitching_stats;
+    const PITCHING_STATS& p = player.pitching_stats();
     team_id = p.team_id;
     std::string vorp = history_fixed_text(p.vorp, 1);
     if (p.vorp >= 0.0 && p.vorp < 1.0 && vorp.size() > 1 && vorp[0] == '0') vorp.erase(0, 1);

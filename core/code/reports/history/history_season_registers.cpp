@@ -73,7 +73,7 @@ bool make_history_batting_register_page(FILE* file, int32_t league_id, int32_t s
     HISTORY_ROW_SHADE shade;
     for (PLAYER* player : season_players(league_id, sub, year)) {
         player->sum_batting_stats(year, league_id, 0, sub, 0);
-        const BATTING_STATS& b = player->batting_stats;
+        const BATTING_STATS& b = player->batting_stats();
         if (b.g <= 0) continue;
         line->clear_token_values();
         line->set_token_number("Year", year);
@@ -100,7 +100,7 @@ bool make_history_pitching_register_page(FILE* file, int32_t league_id, int32_t 
     HISTORY_ROW_SHADE shade;
     for (PLAYER* player : season_players(league_id, sub, year)) {
         player->sum_pitching_stats(year, league_id, 0, sub, 0);
-        const PITCHING_STATS& p = player->pitching_stats;
+        const PITCHING_STATS& p = player->pitching_stats();
         if (p.g <= 0) continue;
         line->clear_token_values();
         line->set_token_number("Year", year);
@@ -148,7 +148,7 @@ bool make_history_fielding_register_page(FILE* file, int32_t league_id, int32_t 
         int32_t count = 0;
         for (PLAYER* player : players) {
             player->sum_fielding_stats(year, league_id, 0, position, sub);
-            const FIELDING_STATS& f = player->fielding_stats;
+            const FIELDING_STATS& f = player->fielding_stats();
             if (f.g <= 0) continue;
             line->clear_token_values();
             line->set_token_number("Year", year);
@@ -224,7 +224,7 @@ bool make_history_positional_leaders_page(FILE* file, int32_t league_id, int32_t
                 box_line->clear_token_values();
                 box_line->set_token_number("Player_ID", player->id);
                 box_line->set_token_text("Player_Name", player->get_full_name(false).c_str());
-                set_season_team(*box_line, player->batting_stats.team_id, year);
+                set_season_team(*box_line, player->batting_stats().team_id, year);
                 box_line->set_token_text("Value", value.c_str());
                 box_line->set_token_value("CLASS", shade.next());
                 box_line->set_token_value("LINKCLASS", rank == 1 ? "bold" : "a1");

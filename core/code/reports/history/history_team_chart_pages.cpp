@@ -126,7 +126,7 @@ bool make_history_team_positional_chart_page(FILE* file, int32_t team_id) {
             std::vector<std::pair<PLAYER*, int32_t>> games;
             for (PLAYER* member : members) {
                 member->sum_fielding_stats(year, 0, team->team_id, position, -1);
-                games.emplace_back(member, member->fielding_stats.g);
+                games.emplace_back(member, member->fielding_stats().g);
             }
             std::stable_sort(games.begin(), games.end(), [](const auto& a, const auto& b) {
                 if (a.second != b.second) return a.second > b.second;
@@ -195,7 +195,7 @@ bool make_history_team_pitching_staff_page(FILE* file, int32_t team_id) {
             PLAYER* player = all.get_as<PLAYER>(i);
             if (player == nullptr || !played_for(*player, *team, year)) continue;
             player->sum_pitching_stats(year, 0, team->team_id, -1, 0);
-            if (player->pitching_stats.g > 0) staff.push_back({player, player->pitching_stats});
+            if (player->pitching_stats().g > 0) staff.push_back({player, player->pitching_stats()});
         }
         line->clear_token_values();
         if (shaded) line->set_token_value("CLASS", "g");

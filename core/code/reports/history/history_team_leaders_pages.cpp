@@ -118,13 +118,15 @@ bool write_leaders_page(FILE* file, int32_t team_id, bool batting) {
             box2_line->set_token_value("Year", "0");
             box2_line->set_token_number("Team_ID", team->team_id);
             const std::string value =
-                category.format == 'p' ? history_innings_text(player->pitching_stats.ip, player->pitching_stats.ipf)
-                                       : value_text(n < static_cast<int32_t>(figures.size()) ? figures[n] : 0.0,
-                                                    category.format);
+                category.format == 'p'
+                    ? history_innings_text(player->pitching_stats().ip, player->pitching_stats().ipf)
+                    : value_text(n < static_cast<int32_t>(figures.size()) ? figures[n] : 0.0,
+                                 category.format);
             box2_line->set_token_text("AVG", value.c_str());
-            box2_line->set_token_value("PA", batting ? std::to_string(player->batting_stats.pa).c_str()
-                                                     : history_innings_text(player->pitching_stats.ip,
-                                                                            player->pitching_stats.ipf).c_str());
+            box2_line->set_token_value("PA", batting ? std::to_string(player->batting_stats().pa).c_str()
+                                                     : history_innings_text(player->pitching_stats().ip,
+                                                                            player->pitching_stats().ipf)
+                                                           .c_str());
             box2_line->set_token_value("CLASS", shade.next());
             box += box2_line->get_work_buffer();
         }

@@ -127,7 +127,7 @@ bool make_history_team_batting_register_page(FILE* file, int32_t team_id) {
     append_template(end, file);
     write_players(file, prefix, players_of_team(*team), [&](PLAYER& player, TEMPLATES_ENGINE& t) {
         player.sum_batting_stats_for_team(team->team_id);
-        const BATTING_STATS& b = player.batting_stats;
+        const BATTING_STATS& b = player.batting_stats();
         if (b.g <= 0) return false;
         t.set_token_text("Player_Name", player.get_full_name(false).c_str());
         const std::pair<const char*, int32_t> counts[] = {{"G", b.g},   {"GS", b.gs}, {"AB", b.ab}, {"R", b.r},
@@ -189,7 +189,7 @@ bool make_history_team_pitching_register_page(FILE* file, int32_t team_id) {
     append_template(end, file);
     write_players(file, "history_team_pitching_reg", players_of_team(*team), [&](PLAYER& player, TEMPLATES_ENGINE& t) {
         player.sum_pitching_stats_for_team(team->team_id);
-        const PITCHING_STATS& p = player.pitching_stats;
+        const PITCHING_STATS& p = player.pitching_stats();
         if (p.g <= 0) return false;
         t.set_token_text("Player_Name", (std::string(player.get_full_name(false).c_str()) + (player.throws == 2 ? "*" : "")).c_str());
         const std::pair<const char*, int32_t> counts[] = {{"W", p.w},   {"L", p.l},     {"G", p.g},   {"GS", p.gs},

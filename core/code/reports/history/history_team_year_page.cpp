@@ -102,7 +102,7 @@ void write_batting(FILE* file, const TEAM& team, std::vector<PLAYER*> players, i
     };
     for (PLAYER* player : players) {
         player->sum_batting_stats(year, 0, team.team_id, -1, 0);
-        const BATTING_STATS b = player->batting_stats;
+        const BATTING_STATS b = player->batting_stats();
         if (b.g <= 0) continue;
         const int32_t position = player->get_main_position(year, team.team_id);
         const int32_t age = player->get_age_in_season(year);
@@ -148,7 +148,7 @@ void write_pitching(FILE* file, const TEAM& team, std::vector<PLAYER*> players, 
     };
     for (PLAYER* player : players) {
         player->sum_pitching_stats(year, 0, team.team_id, -1, 0);
-        const PITCHING_STATS p = player->pitching_stats;
+        const PITCHING_STATS p = player->pitching_stats();
         if (p.g <= 0) continue;
         const int32_t age = player->get_age_in_season(year);
         line->clear_token_values();
@@ -185,7 +185,7 @@ void write_fielding(FILE* file, const TEAM& team, const std::vector<PLAYER*>& pl
     std::vector<ROW> rows;
     for (PLAYER* player : players) {
         player->sum_fielding_stats(year, 0, team.team_id, position, -1);
-        if (player->fielding_stats.g > 0) rows.push_back({player, player->fielding_stats});
+        if (player->fielding_stats().g > 0) rows.push_back({player, player->fielding_stats()});
     }
     std::stable_sort(rows.begin(), rows.end(), [](const ROW& a, const ROW& b) {
         if (a.f.g != b.f.g) return a.f.g > b.f.g;
@@ -231,7 +231,8 @@ std::string leader_value(const PLAYER& player, const LEADER_ROW& row, double fig
         case '1': return history_fixed_text(figure, 1);
         case '2': return history_fixed_text(figure, 2);
         case '3': return history_fixed_text(figure, 3);
-        case 'p': return history_innings_text(player.pitching_stats.ip, player.pitching_stats.ipf);
+        case 'p':
+            return history_innings_text(player.pitching_stats().ip, player.pitching_stats().ipf);
         default: return std::to_string(history_round(figure));
     }
 }

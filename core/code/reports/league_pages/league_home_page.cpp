@@ -67,11 +67,12 @@ std::string pitcher_text(int32_t player_id, int32_t league_id, bool with_hand, s
     if (player == nullptr) return "";
     player->sum_season_pitching_stats(league_id, 0, 0, 1, -1);
     char era[32];
-    std::snprintf(era, sizeof era, "%.2f", player->pitching_stats.era);
+    std::snprintf(era, sizeof era, "%.2f", player->pitching_stats().era);
     std::string text;
     if (with_hand) text = std::string(player->throws == 1 ? "R" : player->throws == 2 ? "L" : "-") + "HP ";
-    text += std::string(player->get_short_name(false).c_str()) + " (" + std::to_string(player->pitching_stats.w) + "-" +
-            std::to_string(player->pitching_stats.l) + ", " + era + " ERA)";
+    text += std::string(player->get_short_name(false).c_str()) + " (" +
+            std::to_string(player->pitching_stats().w) + "-" + std::to_string(player->pitching_stats().l) +
+            ", " + era + " ERA)";
     url = player->get_page_file_name();
     return text;
 }

@@ -120,7 +120,7 @@ public:
         } else {
             line->set_token_text("Level", get_league_level_string(player.sort_key_b, false).c_str());
             if (pitcher) {
-                const PITCHING_STATS& s = player.pitching_stats;
+                const PITCHING_STATS& s = player.pitching_stats();
                 line->set_token_value("Rec", (std::to_string(s.w) + "-" + std::to_string(s.l)).c_str());
                 std::string era = two_decimals(s.era);
                 if (s.era >= 0.0 && s.era < 1.0 && era[0] == '0') era.erase(0, 1);
@@ -130,7 +130,7 @@ public:
                 line->set_token_number("BB", s.bb);
                 line->set_token_number("K", s.k);
             } else {
-                const BATTING_STATS& s = player.batting_stats;
+                const BATTING_STATS& s = player.batting_stats();
                 line->set_token_value("AVG", average_text(s.avg).c_str());
                 line->set_token_number("HR", s.hr);
                 line->set_token_number("RBI", s.rbi);

@@ -71,7 +71,7 @@ std::string pitcher_of_record(int32_t player_id, const char* mark, const SCHEDUL
     std::string text = std::string(mark) + ": " + player_link_html(*player);
     if (details) {
         player->sum_pitching_stats_to_date(game.game_id, game.league_id);
-        const PITCHING_STATS& p = player->pitching_stats;
+        const PITCHING_STATS& p = player->pitching_stats();
         text += save ? " (" + std::to_string(p.s) + ")" : " (" + std::to_string(p.w) + "-" + std::to_string(p.l) + ")";
     }
     if (!save) text += " ";
@@ -96,7 +96,7 @@ std::string played_game_notes(const SCHEDULED_GAME& game, const TEAM& away, cons
             entry.player->sum_batting_stats_to_date(game.game_id, league.league_id);
             list += player_link_html(*entry.player) + " ";
             if (entry.line->hr > 1) list += std::to_string(entry.line->hr) + " ";
-            list += "(" + std::to_string(entry.player->batting_stats.hr) + ")";
+            list += "(" + std::to_string(entry.player->batting_stats().hr) + ")";
         }
     }
     if (!lists[0].empty())
@@ -180,7 +180,7 @@ std::string probable_starter_text(TEAM& team, int32_t league_id) {
     std::string text = html_text(team.abbr.c_str()) + ": ";
     if (player == nullptr) return text;
     player->sum_season_pitching_stats(league_id, 0, 0, 1, -1);
-    const PITCHING_STATS& p = player->pitching_stats;
+    const PITCHING_STATS& p = player->pitching_stats();
     return text + player_link_html(*player) + " (" + std::to_string(p.w) + "-" + std::to_string(p.l) + ", " +
            two_decimals(p.era) + " ERA)";
 }

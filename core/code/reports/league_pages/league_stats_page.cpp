@@ -126,14 +126,16 @@ void append_leader_section(LEAGUE& league, int32_t sub_league, bool pitching) {
             PLAYER* player = list.get_as<PLAYER>(n - 1);
             if (player == nullptr) continue;
             const std::string value =
-                category.format == INNINGS ? pitching_innings_text(player->pitching_stats)
-                : format_value(stat_figure(*player, category.code), category.format);
+                category.format == INNINGS
+                    ? pitching_innings_text(player->pitching_stats())
+                    : format_value(stat_figure(*player, category.code), category.format);
             if (n == 1 || value != previous) ++distinct;
             previous = value;
             const std::string k = std::to_string(n);
             box->set_token_number(("Player_ID" + k).c_str(), player->id);
             box->set_token_text(("Player_Name" + k).c_str(), player->get_short_name(true).c_str());
-            const TEAM* team = gs_game_database->get_team(pitching ? player->pitching_stats.team_id : player->team_id);
+            const TEAM* team =
+                gs_game_database->get_team(pitching ? player->pitching_stats().team_id : player->team_id);
             box->set_token_text(("Team_Name" + k).c_str(), team != nullptr ? team->abbr.c_str() : " ");
             if (distinct == 1) box->set_token_value(("CLASS" + k).c_str(), "b");
             box->set_token_value(("LINKCLASS" + k).c_str(), distinct == 1 ? "bold" : "a1");

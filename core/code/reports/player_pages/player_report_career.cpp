@@ -204,25 +204,27 @@ void write_table(PLAYER& player, const CAREER_TABLE& table, const KIND_OPS<LINE,
 }
 
 const KIND_OPS<BASIC_BATTING_STATS, BATTING_STATS> batting_ops(const PLAYER& player) {
-    return {player.season_batting_lines,
-            "batting",
-            [](BATTING_STATS& t, const BASIC_BATTING_STATS& l) { t.accumulate_basic_batting(l); },
-            [](BATTING_STATS& t) { t.compute_ops_plus(); },
-            &add_career_batting_line,
-            [](PLAYER& p, int32_t league, int32_t split) { p.sum_career_batting_stats(league, split, 0, 0, 0); },
-            [](PLAYER& p) -> BATTING_STATS& { return p.batting_stats; },
-            [](TEMPLATES_ENGINE& t, const BATTING_STATS& s) { set_batting_columns(t, s, "Tt"); }};
+    return {
+        player.season_batting_lines,
+        "batting",
+        [](BATTING_STATS& t, const BASIC_BATTING_STATS& l) { t.accumulate_basic_batting(l); },
+        [](BATTING_STATS& t) { t.compute_ops_plus(); },
+        &add_career_batting_line,
+        [](PLAYER& p, int32_t league, int32_t split) { p.sum_career_batting_stats(league, split, 0, 0, 0); },
+        [](PLAYER& p) -> BATTING_STATS& { return p.batting_stats(); },
+        [](TEMPLATES_ENGINE& t, const BATTING_STATS& s) { set_batting_columns(t, s, "Tt"); }};
 }
 
 const KIND_OPS<BASIC_PITCHING_STATS, PITCHING_STATS> pitching_ops(const PLAYER& player) {
-    return {player.season_pitching_lines,
-            "pitching",
-            [](PITCHING_STATS& t, const BASIC_PITCHING_STATS& l) { t.accumulate_basic_pitching(l); },
-            [](PITCHING_STATS& t) { t.compute_era_plus(); },
-            &add_career_pitching_line,
-            [](PLAYER& p, int32_t league, int32_t split) { p.sum_career_pitching_stats(league, split, 0, 0); },
-            [](PLAYER& p) -> PITCHING_STATS& { return p.pitching_stats; },
-            [](TEMPLATES_ENGINE& t, const PITCHING_STATS& s) { set_pitching_columns(t, s, "Tt"); }};
+    return {
+        player.season_pitching_lines,
+        "pitching",
+        [](PITCHING_STATS& t, const BASIC_PITCHING_STATS& l) { t.accumulate_basic_pitching(l); },
+        [](PITCHING_STATS& t) { t.compute_era_plus(); },
+        &add_career_pitching_line,
+        [](PLAYER& p, int32_t league, int32_t split) { p.sum_career_pitching_stats(league, split, 0, 0); },
+        [](PLAYER& p) -> PITCHING_STATS& { return p.pitching_stats(); },
+        [](TEMPLATES_ENGINE& t, const PITCHING_STATS& s) { set_pitching_columns(t, s, "Tt"); }};
 }
 
 void write_fielding_table(PLAYER& player, FILE* file) {
@@ -234,7 +236,7 @@ void write_fielding_table(PLAYER& player, FILE* file) {
         for (int32_t i = 0; i < player.season_fielding_lines.get_count(); ++i) {
             const auto* l = player.season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
             if (l == nullptr) continue;
-            FIELDING_STATS& f = player.fielding_stats;
+            FIELDING_STATS& f = player.fielding_stats();
             f = FIELDING_STATS();
             f.add_basic_fielding_stats(*l);
             line->clear_token_values();
@@ -278,14 +280,14 @@ void write_career_tables(PLAYER& player, FILE* file) {
         write_table(player, {"Career Pitching Stats", SPLIT_REGULAR, 1, 0}, kind, file);
         write_table(player, {"Career Minor League Pitching Stats", SPLIT_REGULAR, 2, 1}, kind, file);
         player.sum_career_pitching_stats(0, SPLIT_PLAYOFFS, 0, 0);
-        if (player.pitching_stats.g > 0)
+        if (player.pitching_stats().g > 0)
             write_table(player, {"Career Postseason Pitching Stats", SPLIT_PLAYOFFS, 0, 0}, kind, file);
     } else {
         const auto kind = batting_ops(player);
         write_table(player, {"Career Batting Stats", SPLIT_REGULAR, 1, 0}, kind, file);
         write_table(player, {"Career Minor League Batting Stats", SPLIT_REGULAR, 2, 1}, kind, file);
         player.sum_career_batting_stats(0, SPLIT_PLAYOFFS, 0, 0, 0);
-        if (player.batting_stats.g > 0)
+        if (player.batting_stats().g > 0)
             write_table(player, {"Career Postseason Batting Stats", SPLIT_PLAYOFFS, 0, 0}, kind, file);
     }
     write_fielding_table(player, file);

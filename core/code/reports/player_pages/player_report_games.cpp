@@ -69,8 +69,8 @@ std::string league_title(const LEAGUE& league, const char* what) {
 void write_batting_league(PLAYER& player, const LEAGUE& league, FILE* file) {
     const int32_t id = league.league_id;
     player.sum_season_batting_stats(id, 0, 0, 1, -1);
-    if (player.batting_stats.g == 0) return;
-    const BATTING_STATS& b = player.batting_stats;
+    if (player.batting_stats().g == 0) return;
+    const BATTING_STATS& b = player.batting_stats();
     if (TEMPLATES_ENGINE* overall = part_template("player_report_batting_stats1.tpl")) {
         overall->clear_token_values();
         overall->set_token_text("Title", league_title(league, " Batting Stats").c_str());
@@ -106,7 +106,7 @@ void write_batting_league(PLAYER& player, const LEAGUE& league, FILE* file) {
         if (split == 2 || split == 3 || split > 30) return situations[split - 2];
         if (!is_summed_apart(split)) return spans[split - 2];
         player.get_batting_stats_for_span(split, id, 0, 0, 0);
-        return player.batting_stats;
+        return player.batting_stats();
     };
     if (line != nullptr) {
         for (int32_t split = 2; split <= 3; ++split) {
@@ -152,9 +152,9 @@ void set_versus_tokens(TEMPLATES_ENGINE& block, const char* prefix, const PITCHI
 void write_pitching_league(PLAYER& player, const LEAGUE& league, FILE* file) {
     const int32_t id = league.league_id;
     player.sum_season_pitching_stats(id, 0, 0, 1, -1);
-    if (player.pitching_stats.g == 0) return;
+    if (player.pitching_stats().g == 0) return;
     if (TEMPLATES_ENGINE* overall = part_template("player_report_pitching_stats1.tpl")) {
-        const PITCHING_STATS& p = player.pitching_stats;
+        const PITCHING_STATS& p = player.pitching_stats();
         overall->clear_token_values();
         overall->set_token_text("Title", league_title(league, " Pitching Stats").c_str());
         const std::pair<const char*, int32_t> counts[] = {
@@ -178,9 +178,9 @@ void write_pitching_league(PLAYER& player, const LEAGUE& league, FILE* file) {
     if (TEMPLATES_ENGINE* versus = part_template("player_report_pitching_stats2.tpl")) {
         versus->clear_token_values();
         player.sum_season_pitching_stats(id, 0, 0, 2, -1);
-        set_versus_tokens(*versus, "vL_", player.pitching_stats);
+        set_versus_tokens(*versus, "vL_", player.pitching_stats());
         player.sum_season_pitching_stats(id, 0, 0, 3, -1);
-        set_versus_tokens(*versus, "vR_", player.pitching_stats);
+        set_versus_tokens(*versus, "vR_", player.pitching_stats());
         append_to_page(versus, file);
     }
     if (TEMPLATES_ENGINE* start = part_template("player_report_pitching_stats_splits_start.tpl")) {
@@ -194,7 +194,7 @@ void write_pitching_league(PLAYER& player, const LEAGUE& league, FILE* file) {
         int32_t written = 0;
         for (int32_t split = 4; split <= LAST_PITCHING_SPLIT; ++split) {
             if (is_summed_apart(split)) player.get_pitching_stats_for_span(split, id, 0, 0, 0);
-            const PITCHING_STATS& p = is_summed_apart(split) ? player.pitching_stats : spans[split - 4];
+            const PITCHING_STATS& p = is_summed_apart(split) ? player.pitching_stats() : spans[split - 4];
             if (p.g == 0) continue;
             line->clear_token_values();
             line->set_token_text("Split", get_stats_split_string(split).c_str());

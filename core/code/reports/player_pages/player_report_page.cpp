@@ -166,7 +166,7 @@ void fill_summary(PLAYER& player, TEMPLATES_ENGINE& page) {
     summary->clear_token_values();
     std::vector<std::pair<const char*, std::string>> cells;
     if (player.position == 1) {
-        const PITCHING_STATS& p = player.pitching_stats;
+        const PITCHING_STATS& p = player.pitching_stats();
         cells = {{"G", number_text(p.g)},
                  {"GS", number_text(p.gs)},
                  {"Rec", number_text(p.w) + "-" + number_text(p.l)},
@@ -179,7 +179,7 @@ void fill_summary(PLAYER& player, TEMPLATES_ENGINE& page) {
                  {"K", number_text(p.k)},
                  {"WHIP", fixed_text(p.whip, 2)}};
     } else {
-        const BATTING_STATS& b = player.batting_stats;
+        const BATTING_STATS& b = player.batting_stats();
         cells = {{"G", number_text(b.g)},     {"AB", number_text(b.ab)},   {"H", number_text(b.h)},
                  {"2B", number_text(b.d)},    {"3B", number_text(b.t)},    {"HR", number_text(b.hr)},
                  {"RBI", number_text(b.rbi)}, {"BB", number_text(b.bb)},   {"K", number_text(b.k)},

@@ -376,7 +376,7 @@ void make_position_players(HOME_PAGE& home) {
             PLAYER* player = team.player_list.get_as<PLAYER>(i);
             if (player == nullptr || player->position < group.first || player->position > group.last) continue;
             player->sum_season_batting_stats(team.league_id, 0, 0, 1, -1);
-            const BATTING_STATS& b = player->batting_stats;
+            const BATTING_STATS& b = player->batting_stats();
             line->clear_token_values();
             line->set_token_value("NUMBER", format_byte(player->uniform_number));
             line->set_token_value("B", get_handedness_string(player->bats, false).c_str());
@@ -420,7 +420,7 @@ void make_lineups(HOME_PAGE& home) {
                 line->set_token_value("PLAYER_NAME", "-");
             } else {
                 player->sum_season_batting_stats(0, 0, team.team_id, 1, -1);
-                const BATTING_STATS& b = player->batting_stats;
+                const BATTING_STATS& b = player->batting_stats();
                 line->set_token_number("PLAYER_ID", player->id);
                 line->set_token_text("PLAYER_NAME", player->get_full_name(false).c_str());
                 line->set_token_value("B", get_handedness_string(player->bats, false).c_str());
@@ -457,7 +457,7 @@ void make_pitching_staff(HOME_PAGE& home) {
         PLAYER* player = slot.first > 0 ? gs_game_database->get_player(slot.first) : nullptr;
         if (player == nullptr) continue;
         player->sum_season_pitching_stats(0, 0, team.team_id, 1, -1);
-        const PITCHING_STATS& p = player->pitching_stats;
+        const PITCHING_STATS& p = player->pitching_stats();
         FATIGUE_STATE fatigue;
         player->get_fatigue_state(fatigue, false);
         line->clear_token_values();
@@ -516,8 +516,8 @@ void make_upcoming_games(HOME_PAGE& home) {
                                      starter->get_full_name(false).c_str();
             game_tpl->set_token_text("PLAYER_NAME", name.c_str());
             char info[64];
-            std::snprintf(info, sizeof info, "%ld-%ld, %.2f", static_cast<long>(starter->pitching_stats.w),
-                          static_cast<long>(starter->pitching_stats.l), starter->pitching_stats.era);
+            std::snprintf(info, sizeof info, "%ld-%ld, %.2f", static_cast<long>(starter->pitching_stats().w),
+                          static_cast<long>(starter->pitching_stats().l), starter->pitching_stats().era);
             game_tpl->set_token_value("PLAYER_INFO", info);
         } else {
             game_tpl->set_token_value("PLAYER_URL", "");
@@ -536,14 +536,14 @@ std::string stretch_record_text(const PLAYER& player, std::string& games) {
     char record[64];
     int32_t count = 0;
     if (player.position == 1) {
-        const PITCHING_STATS& p = player.pitching_stats;
+        const PITCHING_STATS& p = player.pitching_stats();
         if (p.s > 0)
             std::snprintf(record, sizeof record, "%ld SV, %.2f", static_cast<long>(p.s), p.era);
         else
             std::snprintf(record, sizeof record, "%ld-%ld, %.2f", static_cast<long>(p.w), static_cast<long>(p.l), p.era);
         count = p.g;
     } else {
-        const BATTING_STATS& b = player.batting_stats;
+        const BATTING_STATS& b = player.batting_stats();
         std::snprintf(record, sizeof record, "%s, %ld HR", format_rate_3(b.avg), static_cast<long>(b.hr));
         count = b.g;
     }

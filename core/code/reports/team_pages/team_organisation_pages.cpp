@@ -63,9 +63,9 @@ void set_batter_tokens(TEMPLATES_ENGINE* line, PLAYER& player) {
     line->set_token_value("Speed", rating_text(shown.running_ratings.speed, RATING_SCALE_ACTUAL).c_str());
     line->set_token_value("Defense",
                           rating_text(player.get_position_rating_current(player.position, true), RATING_SCALE_ACTUAL).c_str());
-    line->set_token_value("AVG", rate_text(player.batting_stats.avg, 3).c_str());
-    line->set_token_number("HR", player.batting_stats.hr);
-    line->set_token_number("RBI", player.batting_stats.rbi);
+    line->set_token_value("AVG", rate_text(player.batting_stats().avg, 3).c_str());
+    line->set_token_number("HR", player.batting_stats().hr);
+    line->set_token_number("RBI", player.batting_stats().rbi);
 }
 
 void set_pitcher_tokens(TEMPLATES_ENGINE* line, PLAYER& player) {
@@ -74,7 +74,7 @@ void set_pitcher_tokens(TEMPLATES_ENGINE* line, PLAYER& player) {
     line->set_token_value("Stuff", rating_text(shown.pitching_ratings_talent.stuff, RATING_SCALE_POTENTIAL).c_str());
     line->set_token_value("Control", rating_text(shown.pitching_ratings_talent.control, RATING_SCALE_POTENTIAL).c_str());
     line->set_token_value("Movement", rating_text(shown.pitching_ratings_talent.movement, RATING_SCALE_POTENTIAL).c_str());
-    const PITCHING_STATS& p = player.pitching_stats;
+    const PITCHING_STATS& p = player.pitching_stats();
     line->set_token_value("Rec", (std::to_string(p.w) + "-" + std::to_string(p.l)).c_str());
     line->set_token_value("ERA", rate_text(p.era, 2).c_str());
     line->set_token_value("IP", (std::to_string(p.ip) + "." + std::to_string(p.ipf)).c_str());

@@ -63,8 +63,8 @@ double stat_figure(const PLAYER& player, int32_t code) {
 std::string leader_value_text(const PLAYER& player, const LEADER_CATEGORY& category, bool pitching) {
     if (category.format == INNINGS) {
         char text[32];
-        std::snprintf(text, sizeof text, "%ld.%ld", static_cast<long>(player.pitching_stats.ip),
-                      static_cast<long>(player.pitching_stats.ipf));
+        std::snprintf(text, sizeof text, "%ld.%ld", static_cast<long>(player.pitching_stats().ip),
+                      static_cast<long>(player.pitching_stats().ipf));
         return text;
     }
     (void)pitching;

@@ -73,7 +73,7 @@ const char* position_text(const PLAYER& player) {
 void set_count(TEMPLATES_ENGINE* line, const char* token, int32_t value) { line->set_token_value(token, format_long(value)); }
 
 void set_batting_line(TEMPLATES_ENGINE* line, const PLAYER& player) {
-    const BATTING_STATS& b = player.batting_stats;
+    const BATTING_STATS& b = player.batting_stats();
     const std::pair<const char*, int32_t> counts[] = {
         {"G", b.g},   {"GS", b.gs}, {"TPA", b.pa}, {"AB", b.ab},   {"R", b.r},     {"H", b.h},      {"2B", b.d},
         {"3B", b.t},  {"HR", b.hr}, {"RBI", b.rbi}, {"TB", b.tb},  {"BB", b.bb},   {"IBB", b.ibb},  {"HBP", b.hp},
@@ -92,7 +92,7 @@ void set_batting_line(TEMPLATES_ENGINE* line, const PLAYER& player) {
 }
 
 void set_pitching_line(TEMPLATES_ENGINE* line, const PLAYER& player) {
-    const PITCHING_STATS& p = player.pitching_stats;
+    const PITCHING_STATS& p = player.pitching_stats();
     const std::pair<const char*, int32_t> counts[] = {
         {"W", p.w},    {"L", p.l},     {"S", p.s},     {"G", p.g},    {"GS", p.gs},  {"GF", p.gf},  {"CG", p.cg},
         {"SHO", p.sho}, {"QS", p.qs},  {"SVO", p.svo}, {"BS", p.bs},  {"HLD", p.hld}, {"BF", p.bf}, {"AB", p.ab},
@@ -190,9 +190,9 @@ ZIRK_STRING write_family_page(const FAMILY& family, int32_t team_id, int32_t set
     for (int32_t i = 0; i < players.get_count(); ++i) {
         const PLAYER& player = *players.get_as<PLAYER>(i);
         if (family.pitching) {
-            const PITCHING_STATS& p = player.pitching_stats;
+            const PITCHING_STATS& p = player.pitching_stats();
             if (p.g == 0 && p.ab == 0 && p.bf == 0) continue;
-        } else if (player.batting_stats.g == 0 && player.batting_stats.pa == 0) {
+        } else if (player.batting_stats().g == 0 && player.batting_stats().pa == 0) {
             continue;
         }
         line->clear_token_values();
@@ -276,7 +276,7 @@ ZIRK_STRING write_team_fielding_stats_page(int32_t team_id) {
         bool odd_line = true;
         for (int32_t i = 0; i < listed.get_count(); ++i) {
             const PLAYER& player = *listed.get_as<PLAYER>(i);
-            const FIELDING_STATS& f = player.fielding_stats;
+            const FIELDING_STATS& f = player.fielding_stats();
             if (f.g == 0) continue;
             line->clear_token_values();
             line->set_token_value("LINE", odd_line ? "1" : "2");

@@ -507,12 +507,12 @@ int32_t DAY_SERVICES::position_reference_value(LEAGUE& league, PLAYER& player) {
 bool DAY_SERVICES::poor_season(PLAYER& player, LEAGUE& league, double era_margin, bool any_short_season) {
     if (player.position == POSITION_PITCHER) {
         player.sum_season_pitching_stats(league.league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
-        const PITCHING_STATS& season = player.pitching_stats;
+        const PITCHING_STATS& season = player.pitching_stats();
         if (any_short_season && season.g < 6) return true;
         return (any_short_season || season.g >= 2) && season.era - era_margin > league.season_pitching_totals.era;
     }
     player.sum_season_batting_stats(league.league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
-    const BATTING_STATS& season = player.batting_stats;
+    const BATTING_STATS& season = player.batting_stats();
     if (any_short_season && season.g < 6) return true;
     return (any_short_season || season.g >= 10) && season.avg + 0.055 < league.season_batting_totals[0].avg;
 }
@@ -520,10 +520,10 @@ bool DAY_SERVICES::poor_season(PLAYER& player, LEAGUE& league, double era_margin
 void DAY_SERVICES::career_milestone_totals(PLAYER& player, LEAGUE& league, int32_t& wins, int32_t& hits,
                                            int32_t& home_runs) {
     player.sum_career_pitching_stats(league.league_id, STATS_SPLIT_OVERALL, 0, 0);
-    wins = player.pitching_stats.w;
+    wins = player.pitching_stats().w;
     player.sum_career_batting_stats(league.league_id, STATS_SPLIT_OVERALL, 0, 0, 0);
-    hits = player.batting_stats.h;
-    home_runs = player.batting_stats.hr;
+    hits = player.batting_stats().h;
+    home_runs = player.batting_stats().hr;
 }
 
 bool DAY_SERVICES::played_in_major_league(PLAYER& player) {

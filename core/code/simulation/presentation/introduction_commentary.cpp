@@ -250,7 +250,7 @@ void comment_pitcher_entry(GAME_WATCH& watch, GAME& game) {
         text.append("HP " + name_of(pitcher) + ".");
         add_commentary_line(watch, game, text.c_str());
         pitcher->sum_season_pitching_stats(game.league->league_id, 0, 0, 1, -1);
-        const PITCHING_STATS season = pitcher->pitching_stats;
+        const PITCHING_STATS season = pitcher->pitching_stats();
         if (season.g > 5) pitcher_season_line(watch, game, season, season.g - 1);
         if (ranks[1] != 0 && season.s > 10) {
             text.assign(last_of(pitcher) + " ranks " + get_ordinal_string(ranks[1]).c_str() +
@@ -261,7 +261,7 @@ void comment_pitcher_entry(GAME_WATCH& watch, GAME& game) {
     }
     if (game.league->league_state < 2) return;
     pitcher->sum_season_pitching_stats(game.league->league_id, 0, 0, 1, -1);
-    const PITCHING_STATS season = pitcher->pitching_stats;
+    const PITCHING_STATS season = pitcher->pitching_stats();
     static const char* const openings[] = {
         "%n takes the mound for the %tnn.", "%n gets the start for %tn.", "The starting pitcher for %tn is %n.",
         "%n gets the call for the %tnn.", "%n takes the hill for %tn.", "%n gets the starting nod for %tn.",
@@ -342,7 +342,7 @@ void comment_batter_up(GAME_WATCH& watch, GAME& game, int32_t base) {
     if (first_time && !pinch_hitter) {
         const bool season_branch = random_coin_flip();
         batter->sum_season_batting_stats(game.league->league_id, 0, 0, 1, -1);
-        const BATTING_STATS season = batter->batting_stats;
+        const BATTING_STATS season = batter->batting_stats();
         if (season.pa <= 20) {
             category_line(watch, game, 193);
         } else if (season_branch) {
@@ -411,7 +411,7 @@ void comment_batter_up(GAME_WATCH& watch, GAME& game, int32_t base) {
         }
         const int32_t league_id = batting_team != nullptr ? batting_team->league_id : game.league->league_id;
         batter->sum_at_bats_for_situation(batter->at_bats, 31, league_id, 0, 0, 0);
-        const BATTING_STATS pinch = batter->batting_stats;
+        const BATTING_STATS pinch = batter->batting_stats();
         if (pinch.pa > 0) {
             static const char* const records[] = {"he is %h for %a as a pinch hitter",
                                                   "he's hitting %v as a pinch hitter",
@@ -425,7 +425,7 @@ void comment_batter_up(GAME_WATCH& watch, GAME& game, int32_t base) {
             category_line(watch, game, 193);
             const int32_t league_id = batting_team != nullptr ? batting_team->league_id : game.league->league_id;
             batter->sum_at_bats_for_situation(batter->at_bats, 40, league_id, 0, 0, 0);
-            const BATTING_STATS scoring = batter->batting_stats;
+            const BATTING_STATS scoring = batter->batting_stats();
             if (scoring.pa > 0) {
                 static const char* const records[] = {
                     "batting %v -- %h for %a...(nl)with runners in scoring position",

@@ -1704,9 +1704,9 @@ public:
         }
         std::string period;
         const bool totals = gather_totals(hitter, thrower, period);
-        if (hitter != nullptr && game_.no_rbi == 0) hitter->batting_stats.rbi += pending;
-        const BATTING_STATS season = hitter != nullptr ? hitter->batting_stats : BATTING_STATS();
-        const PITCHING_STATS pitching = thrower != nullptr ? thrower->pitching_stats : PITCHING_STATS();
+        if (hitter != nullptr && game_.no_rbi == 0) hitter->batting_stats().rbi += pending;
+        const BATTING_STATS season = hitter != nullptr ? hitter->batting_stats() : BATTING_STATS();
+        const PITCHING_STATS pitching = thrower != nullptr ? thrower->pitching_stats() : PITCHING_STATS();
         const std::string name = full_name_of(hitter);
         const BASIC_BATTING_STATS today =
             game_.batter != NO_GAME_PLAYER ? game_.players[static_cast<size_t>(game_.batter)].batting : BASIC_BATTING_STATS();
@@ -2219,7 +2219,7 @@ public:
         PLAYER* hitter = batter();
         if (hitter == nullptr || game_.league == nullptr) return;
         hitter->sum_season_batting_stats(game_.league->league_id, 0, 0, 1, -1);
-        const int32_t sacrifices = hitter->batting_stats.sh + 1;
+        const int32_t sacrifices = hitter->batting_stats().sh + 1;
         static const char* const remarks[] = {
             "%n collects sacrifice hit number %sb this season...", "That's a sac hit for %n, number %sb this year...",
             "It's scored a sacrifice hit...", "A successful sacrifice bunt...", "Sacrifice hit for %n.",
@@ -2373,7 +2373,7 @@ public:
         if (charged == nullptr || !game_.is_regular_season() || game_.league == nullptr || random_1_to_n(3) != 1)
             return;
         charged->sum_season_fielding_stats(game_.league->league_id, 0, 0, position, -1);
-        const int32_t errors = charged->fielding_stats.e + 1;
+        const int32_t errors = charged->fielding_stats().e + 1;
         static const char* const counts[] = {
             "That's the %enr error for %n this year %p.", "%n commits his %enr error %p.",
             "%n commits his %enr miscue %p.", "That miscue gives %n %e errors %p.",
@@ -2794,7 +2794,7 @@ public:
         if (!game_.is_regular_season() || game_.league == nullptr) return;
         if (safe && stealer != nullptr) {
             stealer->sum_season_batting_stats(game_.league->league_id, 0, 0, 1, -1);
-            const BATTING_STATS season = stealer->batting_stats;
+            const BATTING_STATS season = stealer->batting_stats();
             const int32_t steals = season.sb + 1;
             const std::string name = last_name(stealer);
             if (steals == 1) {
@@ -2816,7 +2816,7 @@ public:
                                                             {"%sb", std::to_string(steals)}});
         } else if (!safe && catcher != nullptr) {
             catcher->sum_season_fielding_stats(game_.league->league_id, 0, 0, GP_CATCHER, -1);
-            FIELDING_STATS season = catcher->fielding_stats;
+            FIELDING_STATS season = catcher->fielding_stats();
             BASIC_FIELDING_STATS play;
             play.sba = 1;
             play.rto = 1;

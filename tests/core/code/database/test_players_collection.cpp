@@ -17,6 +17,7 @@
 #include "model/player/awards.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
+#include "model/stats/statistics_lines.h"
 #include "model/world/stored_forms.h"
 #include "model/world/world.h"
 #include "mytools/log_file.h"
@@ -170,6 +171,49 @@ TEST_F(PlayersCollection, RetiredPlayersListsPutAwayAtTheDaysEndAndSavedAsEver) 
         database->free_players();
         close_data_file(&database->retired_players_file);
     }
+}
+
+// What a query sums of a retired player is his for the day: a day's end lets go of his totals, as a load
+// leaves him without any, and keeps an active player's. Read before anything is summed they are a fresh
+// player's, a reference taken then shows the next sum, and summed again once his lists are taken back they
+// come out as before.
+TEST_F(PlayersCollection, DaysEndLetsGoOfTheRetiredPlayersTotalsAlone) {
+    for (int32_t id = 1; id <= 2; ++id) {
+        PLAYER* player = make_player(id, id == 2);
+        auto* line = new BASIC_BATTING_STATS;
+        line->year = 1990;
+        line->league_id = 1;
+        line->level_id = 1;
+        line->ab = 500;
+        line->h = static_cast<int16_t>(140 + id);
+        line->hr = static_cast<uint8_t>(20 + id);
+        player->season_batting_lines.add(line);
+        database->players.add(player);
+    }
+    PLAYER* active = at(0);
+    PLAYER* retired = at(1);
+    for (PLAYER* player : {active, retired}) {
+        EXPECT_FALSE(player->has_stats_totals()) << player->id;
+        player->sum_career_batting_stats(0, 1, 0, 0, 0);
+        ASSERT_TRUE(player->has_stats_totals()) << player->id;
+    }
+    EXPECT_EQ(retired->batting_stats().h, 142);
+
+    database->settle_day_end();
+    ASSERT_TRUE(active->has_stats_totals());
+    EXPECT_EQ(active->batting_stats().h, 141);
+    EXPECT_FALSE(retired->has_stats_totals());
+    ASSERT_TRUE(retired->has_put_away_lists());
+
+    const PLAYER& read_only = *retired;
+    const BATTING_STATS& seen = read_only.batting_stats();
+    EXPECT_EQ(seen.h, 0);
+    EXPECT_EQ(seen.ab, 0);
+    ASSERT_EQ(database->get_player(2), retired);
+    retired->sum_career_batting_stats(0, 1, 0, 0, 0);
+    EXPECT_EQ(seen.h, 142);
+    EXPECT_EQ(seen.hr, 22);
+    EXPECT_EQ(seen.ab, 500);
 }
 
 TEST_F(PlayersCollection, RetiredPlayerWithoutPositionKeepsHisSummary) {

@@ -175,8 +175,8 @@ TEST_F(SeasonArticles, BattingLeadersAndTheHallOfFame) {
     PLAYER& pitcher = *player(2);
     for (const auto& [starts, category] : {std::pair{250, "C426"}, std::pair{251, "C427"}}) {
         db->free_messages();
-        pitcher.pitching_stats.g = 500;
-        pitcher.pitching_stats.gs = static_cast<int16_t>(starts);
+        pitcher.pitching_stats().g = 500;
+        pitcher.pitching_stats().gs = static_cast<int16_t>(starts);
         send_player_career_news(pitcher, league);
         EXPECT_EQ(subject(0), "C424");
         EXPECT_EQ(body(0), category);

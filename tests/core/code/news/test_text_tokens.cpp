@@ -234,20 +234,20 @@ TEST_F(TextTokens, PitchDescriptionKeepsTheOtherArguments) {
 
 TEST_F(TextTokens, Statistics) {
     PLAYER& p = *player(1);
-    p.batting_stats.avg = 0.3124;
-    p.batting_stats.rbi = 1;
-    p.pitching_stats.era = 0.5;
-    p.pitching_stats.svp = 0.875;
-    p.pitching_stats.l = 2;
-    p.pitching_stats.ip = 182;
-    p.fielding_stats.rto = 1;
+    p.batting_stats().avg = 0.3124;
+    p.batting_stats().rbi = 1;
+    p.pitching_stats().era = 0.5;
+    p.pitching_stats().svp = 0.875;
+    p.pitching_stats().l = 2;
+    p.pitching_stats().ip = 182;
+    p.fielding_stats().rto = 1;
     const ARGS joe = {person(1)};
     const struct {
         int32_t home_runs;
         const char* expected;
     } words[] = {{0, "no home runs"}, {1, "1 home run"}, {30, "30 home runs"}};
     for (const auto& w : words) {
-        p.batting_stats.hr = w.home_runs;
+        p.batting_stats().hr = w.home_runs;
         EXPECT_EQ(expand("[%batting hr word]", joe), w.expected);
     }
     const CASE cases[] = {
@@ -259,7 +259,7 @@ TEST_F(TextTokens, Statistics) {
         {"[%batting avg word] [%batting zz] [%pitching]", "batting avg word batting zz pitching"},
     };
     for (const CASE& c : cases) EXPECT_EQ(expand(c.text, joe), c.expected) << c.text;
-    p.pitching_stats.ipf = 1;
+    p.pitching_stats().ipf = 1;
     EXPECT_EQ(expand("[%pitching ip]", joe), "182.1");
     for (int32_t i = 0; i < 20; ++i) {
         const std::string rbi = expand("[%batting rbi word]", joe);

@@ -302,7 +302,7 @@ TEST_F(LiveGameBoxScores, ADaysPitchersAddUpToTheOutsAndShowTheirExactEarnedRunA
                 EXPECT_EQ(cells[0], std::to_string(block.pitching.ip) + "." + std::to_string(block.pitching.ipf));
                 EXPECT_TRUE(std::regex_match(cells[9], average)) << cells[9];
                 pitcher.sum_season_pitching_stats(scheduled.league_id, 0, 0, 1, -1);
-                const PITCHING_STATS season = pitcher.pitching_stats;
+                const PITCHING_STATS season = pitcher.pitching_stats();
                 const int32_t recorded = season.ip * 3 + season.ipf;
                 if (recorded == 0) {
                     EXPECT_EQ(cells[9], season.er > 0 ? "INF" : "0.00");

@@ -144,7 +144,7 @@ TEST_F(AllStars, RosterQuotas) {
     for (int32_t id : ids) {
         const PLAYER& player = *records.player(id);
         if (player.position != 1) continue;
-        if (player.pitching_stats.gs > 0 || id == eleven_of_twenty) ++starters_taken;
+        if (player.pitching_stats().gs > 0 || id == eleven_of_twenty) ++starters_taken;
         if (player.role == 12) ++relievers_taken;
         EXPECT_NE(id, ten_of_twenty);
     }

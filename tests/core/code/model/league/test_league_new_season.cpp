@@ -150,7 +150,7 @@ TEST(LeagueNewSeason, ARetiredPlayerLeavesTheOpponentTableButKeepsWhatHisPagesAn
     }
     ASSERT_FALSE(retired.batter_vs_pitcher_index.entries.empty());
     retired.sum_career_batting_stats(league.league_id, STATS_SPLIT_OVERALL, 0, 0, 0);
-    const int32_t career_hits = retired.batting_stats.h;
+    const int32_t career_hits = retired.batting_stats().h;
 
     league.reset_for_new_season();
 
@@ -168,7 +168,7 @@ TEST(LeagueNewSeason, ARetiredPlayerLeavesTheOpponentTableButKeepsWhatHisPagesAn
     EXPECT_EQ(first->ab, 2);
     EXPECT_EQ(first->h, 1);
     retired.sum_career_batting_stats(league.league_id, STATS_SPLIT_OVERALL, 0, 0, 0);
-    EXPECT_EQ(retired.batting_stats.h, career_hits);
+    EXPECT_EQ(retired.batting_stats().h, career_hits);
     EXPECT_EQ(career_hits, 160);
     EXPECT_EQ(retired.awards.get_count(), 1);
     EXPECT_EQ(retired.hall_of_fame, 1);

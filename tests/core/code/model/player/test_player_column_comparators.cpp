@@ -95,11 +95,11 @@ TEST(PlayerColumnComparators, ColumnsWithTheirOwnRules) {
     PLAYER& c = w.add("Cy", "Cole");
 
     // Innings: equal whole innings go to the outs in the same direction.
-    a.pitching_stats.ip = 120;
-    a.pitching_stats.ipf = 1;
-    b.pitching_stats.ip = 120;
-    b.pitching_stats.ipf = 2;
-    c.pitching_stats.ip = 90;
+    a.pitching_stats().ip = 120;
+    a.pitching_stats().ipf = 1;
+    b.pitching_stats().ip = 120;
+    b.pitching_stats().ipf = 2;
+    c.pitching_stats().ip = 90;
     EXPECT_EQ(w.sorted(compare_players_by_pitching_ip, 0), (std::vector<int32_t>{2, 1, 3}));
 
     // Without a major-league salary the salary figure decides; a paid player against them by salary.
@@ -258,7 +258,7 @@ TEST(PlayerListSortByColumn, RankedNamesGiveTheMembersOwnOrder) {
         player.age = static_cast<int16_t>(20 + next() % 3);
         player.morale = static_cast<int16_t>(next() % 3);
         player.ratings.shown_ratings.batting_ratings_overall.contact = static_cast<uint8_t>(next() % 3 + 1);
-        player.batting_stats.hr = next() % 3;
+        player.batting_stats().hr = next() % 3;
     }
     for (int32_t column : {1, 2, 3, 4, 5, 7, 16, 17, 26, 29, 31, 101, 511, 526}) {
         PLAYER_COMPARATOR member = get_player_column_comparator(column);

@@ -207,12 +207,12 @@ TEST_F(Demands, TheDemandKeepsThePlayerAsHeWas) {
     fielding->g = 100;
     player->season_fielding_lines.add(fielding);
     player->values.overall_value = 4321;
-    player->batting_stats.h = 77;
+    player->batting_stats().h = 77;
 
     const PLAYER_CONTRACT demand = PLAYER_CONTRACT::make_contract_demand(player->id, 1, false);
     EXPECT_EQ(player->position, 6);
     EXPECT_EQ(player->values.overall_value, 4321);
-    EXPECT_EQ(player->batting_stats.h, 77);
+    EXPECT_EQ(player->batting_stats().h, 77);
     EXPECT_EQ(demand.contract_league_id, 1);
     EXPECT_GE(demand.years, 1);
     for (int32_t i = 0; i < demand.years; ++i) EXPECT_GE(demand.salary[i], league->rules_minimum_salary);

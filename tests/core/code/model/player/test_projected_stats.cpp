@@ -132,10 +132,10 @@ TEST(ProjectedStats, ProjectionIsRoundedForDisplay) {
         set_batting(shown.batting_ratings_overall, c.rating, c.power);
         set_pitching(player.ratings.true_ratings, shown.pitching_ratings_overall, c.rating);
         player.ratings.true_ratings.running_ratings = {180, 180, 100};
-        player.batting_stats.g = 99;  // cleared first
+        player.batting_stats().g = 99;  // cleared first
         player.project_season(base, false);
 
-        const BATTING_STATS& b = player.batting_stats;
+        const BATTING_STATS& b = player.batting_stats();
         EXPECT_EQ(b.g, 0);
         EXPECT_EQ(b.ab, 550);
         EXPECT_EQ(b.hr % 5, 0);
@@ -146,7 +146,7 @@ TEST(ProjectedStats, ProjectionIsRoundedForDisplay) {
         EXPECT_DOUBLE_EQ(b.ops, b.obp + b.slg);
         EXPECT_EQ(b.sb % 5, 0);  // 59 steals for speed 180
 
-        const PITCHING_STATS& p = player.pitching_stats;
+        const PITCHING_STATS& p = player.pitching_stats();
         EXPECT_EQ(p.ab, 550);
         EXPECT_EQ(p.hra % 5, 0);
         EXPECT_EQ(p.da % 5, 0);
@@ -170,11 +170,11 @@ TEST(ProjectedStats, ProspectProjectionUsesThePotentialBlocks) {
     set_pitching(player.ratings.true_ratings, shown.pitching_ratings_talent, 160);
 
     player.project_season(base, false);
-    const BATTING_STATS now = player.batting_stats;
-    const PITCHING_STATS now_pitching = player.pitching_stats;
+    const BATTING_STATS now = player.batting_stats();
+    const PITCHING_STATS now_pitching = player.pitching_stats();
     player.project_season(base, true);
-    EXPECT_GT(player.batting_stats.hr, now.hr);
-    EXPECT_GT(player.batting_stats.ops, now.ops);
-    EXPECT_LT(player.pitching_stats.era, now_pitching.era);
-    EXPECT_GT(player.pitching_stats.k, now_pitching.k);
+    EXPECT_GT(player.batting_stats().hr, now.hr);
+    EXPECT_GT(player.batting_stats().ops, now.ops);
+    EXPECT_LT(player.pitching_stats().era, now_pitching.era);
+    EXPECT_GT(player.pitching_stats().k, now_pitching.k);
 }

@@ -52,7 +52,7 @@ TEST_F(PlayerStatsQueries, SeasonSumsBySeasonLevelSplitAndTeam) {
     };
     for (const CASE& c : cases) {
         player->sum_season_batting_stats(c.league, c.level, c.team, c.split, c.sub_league);
-        EXPECT_EQ(player->batting_stats.ab, c.ab) << c.what;
+        EXPECT_EQ(player->batting_stats().ab, c.ab) << c.what;
     }
 }
 
@@ -69,30 +69,30 @@ TEST_F(PlayerStatsQueries, YearSumsTakeSplitOneAndZero) {
     };
     for (const CASE& c : cases) {
         player->sum_batting_stats(c.year, c.league, c.team, c.sub_league, c.level);
-        EXPECT_EQ(player->batting_stats.ab, c.ab) << c.year << " level " << c.level;
+        EXPECT_EQ(player->batting_stats().ab, c.ab) << c.year << " level " << c.level;
     }
     player->sum_minor_league_batting_stats();
-    EXPECT_EQ(player->batting_stats.ab, 80) << "split 0 never counts in the minor-league sums";
+    EXPECT_EQ(player->batting_stats().ab, 80) << "split 0 never counts in the minor-league sums";
 }
 
 TEST_F(PlayerStatsQueries, CareerAndTeamSumsSetYearsAndSeasons) {
     player->sum_career_batting_stats(1, 1, 0, 0, 0);
-    EXPECT_EQ(player->batting_stats.ab, 450);
+    EXPECT_EQ(player->batting_stats().ab, 450);
     EXPECT_EQ(player->first_stats_year, 2030);
     EXPECT_EQ(player->last_stats_year, 2031);
 
     // Born 1 July 2000: 29 on 1 June 2030, 30 on 1 June 2031.
     player->sum_career_batting_stats(1, 1, 0, 0, 29);
-    EXPECT_EQ(player->batting_stats.ab, 100);
+    EXPECT_EQ(player->batting_stats().ab, 100);
     EXPECT_EQ(player->last_stats_year, 2030);
 
     player->sum_batting_stats_for_team(1);
-    EXPECT_EQ(player->batting_stats.ab, 300);
+    EXPECT_EQ(player->batting_stats().ab, 300);
     EXPECT_EQ(player->stats_season_count, 2);
 
     // Triple A: the split-0 line of 2030 and the line of 2031.
     player->sum_batting_stats_for_team(3);
-    EXPECT_EQ(player->batting_stats.ab, 90);
+    EXPECT_EQ(player->batting_stats().ab, 90);
     EXPECT_EQ(player->stats_season_count, 2);
     EXPECT_EQ(player->first_stats_year, 2030);
 }
@@ -145,9 +145,9 @@ TEST_F(PlayerStatsQueries, MainPositionGoesToTheMostGamesOlderLineWinningTies) {
     EXPECT_EQ(player->get_main_position(2030, 0), 4);
     EXPECT_EQ(player->get_main_position(2031, 0), 10);
     player->sum_season_fielding_stats(1, 0, 0, 11, -1);
-    EXPECT_EQ(player->fielding_stats.g, 80);
+    EXPECT_EQ(player->fielding_stats().g, 80);
     player->sum_career_fielding_stats(1, 4, 0);
-    EXPECT_EQ(player->fielding_stats.g, 50) << "the newest line is included";
+    EXPECT_EQ(player->fielding_stats().g, 50) << "the newest line is included";
 }
 
 TEST_F(PlayerStatsQueries, RookieByPriorAtBatsThenServiceDays) {
@@ -171,8 +171,8 @@ TEST_F(PlayerStatsQueries, RookieByPriorAtBatsThenServiceDays) {
 TEST_F(PlayerStatsQueries, ProjectionsScaleToTheSchedule) {
     team(2).g = 81;
     player->project_season_batting_stats(1);
-    EXPECT_EQ(player->batting_stats.ab, 700);
-    EXPECT_EQ(player->batting_stats.h, 190);
+    EXPECT_EQ(player->batting_stats().ab, 700);
+    EXPECT_EQ(player->batting_stats().h, 190);
 
     // A starter capped by the rotation: 162 / (5 - 0.5) = 36 starts.
     PLAYER& pitcher = add_player(1);
@@ -192,20 +192,20 @@ TEST_F(PlayerStatsQueries, ProjectionsScaleToTheSchedule) {
     line->k = 50;
     pitcher.season_pitching_lines.add(line);
     pitcher.project_season_pitching_stats(1);
-    EXPECT_EQ(pitcher.pitching_stats.gs, 36);
-    EXPECT_EQ(pitcher.pitching_stats.k, 90);
-    EXPECT_EQ(pitcher.pitching_stats.ip, 180);
-    EXPECT_EQ(pitcher.pitching_stats.ipf, 2);
+    EXPECT_EQ(pitcher.pitching_stats().gs, 36);
+    EXPECT_EQ(pitcher.pitching_stats().k, 90);
+    EXPECT_EQ(pitcher.pitching_stats().ip, 180);
+    EXPECT_EQ(pitcher.pitching_stats().ipf, 2);
 
     // Without games played by the team there is nothing to project: a total without games, so that no page
     // shows the season again as its projection.
     team(2).g = 0;
     player->project_season_batting_stats(1);
-    EXPECT_EQ(player->batting_stats.g, 0);
-    EXPECT_EQ(player->batting_stats.ab, 0);
+    EXPECT_EQ(player->batting_stats().g, 0);
+    EXPECT_EQ(player->batting_stats().ab, 0);
     team(1).g = 0;
     pitcher.project_season_pitching_stats(1);
-    EXPECT_EQ(pitcher.pitching_stats.g, 0);
+    EXPECT_EQ(pitcher.pitching_stats().g, 0);
 }
 
 TEST_F(PlayerStatsQueries, GameLineSumsAndOpponents) {
@@ -224,13 +224,13 @@ TEST_F(PlayerStatsQueries, GameLineSumsAndOpponents) {
     CALENDAR_DATE may_3;
     may_3.set_date(5, 2031, 3);
     player->sum_batting_stats_since(may_3, 0);
-    EXPECT_EQ(player->batting_stats.ab, 2 + 4 + 8);
+    EXPECT_EQ(player->batting_stats().ab, 2 + 4 + 8);
     player->sum_batting_stats_since(may_3, 1);
-    EXPECT_EQ(player->batting_stats.ab, 2 + 4);
+    EXPECT_EQ(player->batting_stats().ab, 2 + 4);
     player->sum_batting_stats_to_date(g2, 1);
-    EXPECT_EQ(player->batting_stats.ab, 1 + 2) << "regular games of league 1 up to 3 May";
+    EXPECT_EQ(player->batting_stats().ab, 1 + 2) << "regular games of league 1 up to 3 May";
     player->sum_batting_stats_to_date(g2, 0);
-    EXPECT_EQ(player->batting_stats.ab, 0) << "no league, no sum";
+    EXPECT_EQ(player->batting_stats().ab, 0) << "no league, no sum";
     EXPECT_TRUE(player->has_spring_training_games_for(1));
     EXPECT_FALSE(player->has_spring_training_games_for(2));
 
@@ -265,10 +265,10 @@ TEST_F(PlayerStatsQueries, ExpectedLineOfAnUnknownSetIsEmpty) {
     shown.contact = shown.gap = shown.eye = shown.strikeouts = 100;
     shown.power = 100;
     player->compute_expected_batting_line(0, false);
-    EXPECT_GT(player->batting_stats.ab, 0);
-    EXPECT_GT(player->batting_stats.h, 0);
+    EXPECT_GT(player->batting_stats().ab, 0);
+    EXPECT_GT(player->batting_stats().h, 0);
     player->compute_expected_batting_line(7, false);
-    EXPECT_EQ(player->batting_stats.ab, 0);
+    EXPECT_EQ(player->batting_stats().ab, 0);
 }
 
 }  // namespace

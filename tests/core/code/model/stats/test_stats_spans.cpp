@@ -81,7 +81,7 @@ TEST_F(StatsSpans, CodesSelectTheirGames) {
     };
     for (const CASE& c : cases) {
         hitter->get_batting_stats_for_span(c.type, c.league, 0, c.second_type, 0);
-        EXPECT_EQ(hitter->batting_stats.ab, c.ab) << c.what;
+        EXPECT_EQ(hitter->batting_stats().ab, c.ab) << c.what;
     }
 }
 
@@ -95,11 +95,11 @@ TEST_F(StatsSpans, PitchersGetNoHandSplitsThroughSpans) {
     line->ab = 9;
     pitcher.game_pitching_lines.add(line);
     pitcher.get_pitching_stats_for_span(STATS_SPLIT_VERSUS_LEFT, 0, 0, 0, 0);
-    EXPECT_EQ(pitcher.pitching_stats.ab, 0);
+    EXPECT_EQ(pitcher.pitching_stats().ab, 0);
     pitcher.get_pitching_stats_for_span(STATS_SPLIT_ROAD, 0, 0, 0, 0);
-    EXPECT_EQ(pitcher.pitching_stats.ab, 9);
+    EXPECT_EQ(pitcher.pitching_stats().ab, 9);
     pitcher.get_pitching_stats_for_span(STATS_SPLIT_ALL_STAR_GAME, 0, 0, 0, 0);
-    EXPECT_EQ(pitcher.pitching_stats.ab, 0);
+    EXPECT_EQ(pitcher.pitching_stats().ab, 0);
 }
 
 TEST_F(StatsSpans, FacedBattersSplitByTheBattersHand) {
@@ -118,11 +118,11 @@ TEST_F(StatsSpans, FacedBattersSplitByTheBattersHand) {
     faced.add(&a);
     faced.add(&b);
     pitcher.sum_at_bats_for_situation(faced, STATS_SPLIT_VERSUS_LEFT, 0, 0, 0, 0);
-    EXPECT_EQ(pitcher.batting_stats.pa, 1);
+    EXPECT_EQ(pitcher.batting_stats().pa, 1);
     pitcher.sum_at_bats_for_situation(faced, STATS_SPLIT_VERSUS_RIGHT, 0, 0, 0, 0);
-    EXPECT_EQ(pitcher.batting_stats.pa, 1);
+    EXPECT_EQ(pitcher.batting_stats().pa, 1);
     pitcher.sum_at_bats_for_situation(faced, STATS_SPLIT_ROAD, 0, 0, 0, 0);
-    EXPECT_EQ(pitcher.batting_stats.pa, 2) << "road asks the batter's team";
+    EXPECT_EQ(pitcher.batting_stats().pa, 2) << "road asks the batter's team";
     faced.remove_all();
 }
 
@@ -209,7 +209,7 @@ TEST_F(HotColdStretch, HitterHotUntilAWorseGame) {
     p.find_hot_cold_stretch(1);
     EXPECT_EQ(p.stretch_flag_a, 1);
     EXPECT_EQ(p.stretch_flag_b, 0);
-    EXPECT_EQ(p.batting_stats.ab, 20) << "the five newest games";
+    EXPECT_EQ(p.batting_stats().ab, 20) << "the five newest games";
     EXPECT_EQ(p.first_stats_year, 1) << "the game before the stretch";
 
     PLAYER& always = add_player(6);
@@ -226,7 +226,7 @@ TEST_F(HotColdStretch, PitcherColdAndPitcherNeverJudged) {
     cold.find_hot_cold_stretch(1);
     EXPECT_EQ(cold.stretch_flag_b, 1);
     EXPECT_EQ(cold.stretch_flag_a, 0);
-    EXPECT_EQ(cold.pitching_stats.gs, 3);
+    EXPECT_EQ(cold.pitching_stats().gs, 3);
     EXPECT_EQ(cold.first_stats_year, cold.game_pitching_lines.get_as<BASIC_PITCHING_STATS>(0)->game_id);
 
     PLAYER& swing = add_player(1);

@@ -1677,7 +1677,7 @@ TEST_F(GAME_PAGE_TEST, TheWebcastAndNetworkShowTheDayAndTheOutOfTownScoresTurn) 
         PLAYER* leadoff = game.player_of(game.sides[0].order[0].player);
         ASSERT_NE(leadoff, nullptr);
         leadoff->sum_season_batting_stats(game.league->league_id, 0, 0, 1, -1);
-        std::string ops = double_to_string(leadoff->batting_stats.ops, 3).c_str();
+        std::string ops = double_to_string(leadoff->batting_stats().ops, 3).c_str();
         if (ops.rfind("0.", 0) == 0) ops.erase(0, 1);
         EXPECT_TRUE(game_shows(ops)) << ops;
         EXPECT_TRUE(game_shows(double_to_string(game.sides[1].team->pitching_stats.era, 2).c_str()));
@@ -2159,7 +2159,7 @@ TEST_F(GAME_OPTIONS_TEST, EachSidesTableShowsItsBattersAndItsStarterWithTheirFig
                                                   "Overall", "Home",
                                                   std::string("Vs. ") + facing->get_full_name(false).c_str()}));
     batter->get_batting_stats_for_span(STATS_SPLIT_HOME, league, 0, 0, 0);
-    const BATTING_STATS split = batter->batting_stats;
+    const BATTING_STATS split = batter->batting_stats();
     static const char* const hands[] = {"", "R", "L", "S"};
     EXPECT_EQ(cells(1), (std::vector<std::string>{
                             "1", batter->get_full_name(false).c_str(), get_lineup_position_code(home.order[0].position).c_str(),
@@ -2189,11 +2189,11 @@ TEST_F(GAME_OPTIONS_TEST, EachSidesTableShowsItsBattersAndItsStarterWithTheirFig
                                                    "Overall", "Home",
                                                    std::string("Vs. ") + game.sides[0].team->name.c_str()}));
     starter->sum_season_pitching_stats(league, 0, 0, STATS_SPLIT_OVERALL, -1);
-    const PITCHING_STATS pitching = starter->pitching_stats;
+    const PITCHING_STATS pitching = starter->pitching_stats();
     starter->get_pitching_stats_for_span(STATS_SPLIT_HOME, league, 0, 0, 0);
-    const PITCHING_STATS at_home = starter->pitching_stats;
+    const PITCHING_STATS at_home = starter->pitching_stats();
     starter->get_pitching_stats_for_span(STATS_SPLIT_OVERALL, league, game.sides[0].team->team_id, 0, 0);
-    const PITCHING_STATS against = starter->pitching_stats;
+    const PITCHING_STATS against = starter->pitching_stats();
     EXPECT_EQ(cells(11), (std::vector<std::string>{
                              " ", starter->get_full_name(false).c_str(), "P", hands[starter->throws],
                              fixed(pitching.era, 2), fixed(pitching.whip, 2), fixed(pitching.k9, 1),

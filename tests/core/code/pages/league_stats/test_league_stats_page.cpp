@@ -428,16 +428,16 @@ TEST_F(ClubLeagueStats, QualifiedStartersFillEveryPitchingBox) {
 TEST(HOT_COLD_TEXTS, StretchTotalsAreWrittenAsTheTableSays) {
     PLAYER pitcher;
     pitcher.position = 1;
-    pitcher.pitching_stats.ip = 7;
-    pitcher.pitching_stats.ipf = 1;
-    pitcher.pitching_stats.whip = 0.95;
+    pitcher.pitching_stats().ip = 7;
+    pitcher.pitching_stats().ipf = 1;
+    pitcher.pitching_stats().whip = 0.95;
     const std::vector<std::string> pitching = hot_cold_values(pitcher);
     ASSERT_EQ(pitching.size(), 16u);
     EXPECT_EQ(pitching[5], "7.1");
     EXPECT_EQ(pitching[14], "0.95");
     PLAYER hitter;
     hitter.position = 2;
-    hitter.batting_stats.avg = 0.3127;
+    hitter.batting_stats().avg = 0.3127;
     const std::vector<std::string> batting = hot_cold_values(hitter);
     ASSERT_EQ(batting.size(), 16u);
     EXPECT_EQ(batting[12], ".313");

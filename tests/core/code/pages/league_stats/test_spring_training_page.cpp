@@ -157,7 +157,7 @@ TEST_F(SPRING_PAGE_TEST, RateBoxesAskInningsFromTheOrganisationsSpringGames) {
             for (PLAYER* pitcher : pitchers) {
                 if (pitcher->team_id != club->team_id && pitcher != clubless) continue;
                 pitcher->get_pitching_stats_for_span(STATS_SPLIT_SPRING_TRAINING, league().league_id, 0, 0, 0);
-                const PITCHING_STATS& p = pitcher->pitching_stats;
+                const PITCHING_STATS& p = pitcher->pitching_stats();
                 // Without a club the league's schedule stands for the spring games.
                 const int32_t minimum = pitcher == clubless ? (kind == 0 ? schedule / 2 : (schedule + 2) / 4)
                                         : kind == 0       ? c.starters

@@ -252,17 +252,17 @@ TEST_F(PlayerListPanelTest, StatisticsAndContractCellsReadAsTheListWritesThem) {
         const char* text;
     } zones[] = {{0.0, "0.0"}, {1.5, "+1.5"}, {-2.0, "-2.0"}};
     for (const auto& z : zones) {
-        player.fielding_stats.zr = z.zr;
+        player.fielding_stats().zr = z.zr;
         EXPECT_EQ(player_stat_text(player, 720), z.text);
     }
-    player.pitching_stats.era_plus = 123.7;
-    player.batting_stats.ops_plus = 98.2;
+    player.pitching_stats().era_plus = 123.7;
+    player.batting_stats().ops_plus = 98.2;
     EXPECT_EQ(player_stat_text(player, 669), "123");
     EXPECT_EQ(player_stat_text(player, 537), "98");
-    player.pitching_stats.ip = 45;
-    player.pitching_stats.ipf = 2;
+    player.pitching_stats().ip = 45;
+    player.pitching_stats().ipf = 2;
     EXPECT_EQ(player_stat_text(player, 612), "45.2");
-    player.batting_stats.avg = 0.3;
+    player.batting_stats().avg = 0.3;
     EXPECT_EQ(player_stat_text(player, 526), ".300");
 
     // One year left: "(auto.)" before arbitration, "(arbitr.)" while eligible, nothing once past both.

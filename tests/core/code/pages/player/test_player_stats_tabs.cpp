@@ -215,7 +215,7 @@ TEST_F(PlayerStatsTabsTest, BattingSeasonRowsAreTheModelsSums) {
     const std::vector<std::string> shown(rows.begin() + 1, rows.begin() + 5);
     for (size_t i = 0; i < 4; ++i) {
         batter->sum_batting_stats(expected[i].year, 0, expected[i].team->team_id, -1, expected[i].level);
-        BATTING_STATS sum = batter->batting_stats;
+        BATTING_STATS sum = batter->batting_stats();
         sum.compute_ops_plus();
         const std::string row = batting_row(sum, nullptr);
         if (i < 2) {
@@ -229,7 +229,7 @@ TEST_F(PlayerStatsTabsTest, BattingSeasonRowsAreTheModelsSums) {
     ASSERT_EQ(rows_labelled("Total 2010").size(), 1u);
     EXPECT_EQ(rows[5].substr(0, 11), "Total 2010|");
     batter->sum_batting_stats(2010, major->league_id, 0, -1, 1);
-    BATTING_STATS year_total = batter->batting_stats;
+    BATTING_STATS year_total = batter->batting_stats();
     year_total.team_id = 0;
     EXPECT_EQ(rows[5], batting_row(year_total, "Total 2010"));
     EXPECT_EQ(rows[5].substr(rows[5].size() - 2), "|-");  // a yearly total has no OPS+
@@ -237,7 +237,7 @@ TEST_F(PlayerStatsTabsTest, BattingSeasonRowsAreTheModelsSums) {
 
     EXPECT_TRUE(is_blank(rows[6])) << rows[6];
     batter->sum_career_batting_stats(0, 1, 0, 0, 0);
-    BATTING_STATS career = batter->batting_stats;
+    BATTING_STATS career = batter->batting_stats();
     career.team_id = 0;
     EXPECT_EQ(rows[7], batting_row(career, "TOTAL"));
     EXPECT_NE(rows[7].substr(rows[7].size() - 2), "|-");
@@ -349,7 +349,7 @@ TEST_F(PlayerStatsTabsTest, PitchingRowsCarryOutsAndRateTheSeasons) {
     ASSERT_EQ(total.size(), 1u);
     EXPECT_NE(total[0].find("|9.1|"), std::string::npos);
     closer->sum_career_pitching_stats(0, 1, 0, 0);
-    PITCHING_STATS career = closer->pitching_stats;
+    PITCHING_STATS career = closer->pitching_stats();
     career.team_id = 0;
     EXPECT_EQ(rows_labelled("TOTAL").at(0), pitching_row(career, "TOTAL"));
 
@@ -422,9 +422,10 @@ TEST_F(PlayerStatsTabsTest, FieldingRowsAreTheAddedLines) {
     EXPECT_NE(rows[3].find("|.000|"), std::string::npos);
     for (int32_t i = 1; i <= 4; ++i) {
         batter->sum_fielding_stats(i == 1 ? 2009 : 2010, 0, 0, i == 1 ? 2 : i == 2 ? 3 : i == 3 ? 6 : 7, -1);
-        const std::string expected = written_row([&](WM_GRID& g, int32_t& r, int32_t& c) {
-            add_fielding_stats_row(g, r, c, batter->fielding_stats);
-        }, 19);
+        const std::string expected =
+            written_row([&](WM_GRID& g, int32_t& r,
+                            int32_t& c) { add_fielding_stats_row(g, r, c, batter->fielding_stats()); },
+                        19);
         EXPECT_EQ(rows[i], expected);
     }
     // The season tab shows this season's lines alone.
@@ -483,7 +484,7 @@ TEST_F(PlayerSplitsTest, RowsAreTheSpanTotalsUnderTheChoices) {
         batter->get_batting_stats_for_span(c.type, 0, 0, 1, 0);
         const std::vector<std::string> shown = rows_labelled(c.label);
         ASSERT_EQ(shown.size(), 1u) << c.label;
-        EXPECT_EQ(shown[0], batting_row(batter->batting_stats, c.label, false, 17)) << c.label;
+        EXPECT_EQ(shown[0], batting_row(batter->batting_stats(), c.label, false, 17)) << c.label;
     }
     EXPECT_TRUE(rows_labelled("2 Years Ago").empty());
     EXPECT_EQ(rows_labelled("Overall")[0].substr(0, 20), "Overall|2|8|0|3|0|0|");
@@ -494,7 +495,7 @@ TEST_F(PlayerSplitsTest, RowsAreTheSpanTotalsUnderTheChoices) {
     EXPECT_TRUE(rows_labelled("Last Year").empty());
     EXPECT_TRUE(rows_labelled("Career").empty());
     batter->get_batting_stats_for_span(1, 0, rival->team_id, 1, 0);
-    EXPECT_EQ(rows_labelled("Overall").at(0), batting_row(batter->batting_stats, "Overall", false, 17));
+    EXPECT_EQ(rows_labelled("Overall").at(0), batting_row(batter->batting_stats(), "Overall", false, 17));
 
     // The second split "Playoffs": "Career" is the postseason total.
     choose("Batting vs. Team", 10000);
@@ -503,7 +504,7 @@ TEST_F(PlayerSplitsTest, RowsAreTheSpanTotalsUnderTheChoices) {
     batter->sum_career_batting_stats(0, 21, 0, 0, 0);
     const std::vector<std::string> career = rows_labelled("Career");
     ASSERT_EQ(career.size(), 1u);
-    EXPECT_EQ(career[0], batting_row(batter->batting_stats, "Career", false, 17));
+    EXPECT_EQ(career[0], batting_row(batter->batting_stats(), "Career", false, 17));
     EXPECT_EQ(career[0].substr(0, 17), "Career|10|12|0|6|");
 }
 

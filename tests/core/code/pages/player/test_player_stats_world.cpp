@@ -66,8 +66,8 @@ protected:
             auto* player = static_cast<PLAYER*>(db.players.get(i));
             if (player == nullptr || player->team_id != team_id || player->position == 1) continue;
             player->sum_batting_stats(year, 0, team_id, -1, 0);
-            if (player->batting_stats.pa > most) {
-                most = player->batting_stats.pa;
+            if (player->batting_stats().pa > most) {
+                most = player->batting_stats().pa;
                 best = player;
             }
         }
@@ -156,20 +156,20 @@ TEST_F(PlayerStatsWorldTest, SeasonRowsOfATradedHitterAndASwingmanAreTheModelsSu
     for (int32_t i = 0; i < lines.get_count(); ++i) {
         const auto* line = static_cast<const BASIC_BATTING_STATS*>(lines.get(i));
         traded->sum_batting_stats(line->year, 0, line->team_id, -1, line->level_id);
-        BATTING_STATS sum = traded->batting_stats;
+        BATTING_STATS sum = traded->batting_stats();
         sum.compute_ops_plus();
         const std::string expected = written([&](WM_GRID& g, int32_t& r, int32_t& c) { add_batting_stats_row(g, r, c, sum, nullptr, true, false); });
         EXPECT_NE(std::find(shown.begin(), shown.end(), expected), shown.end()) << expected;
     }
     traded->sum_batting_stats(trade_year, 0, 0, -1, 1);
-    BATTING_STATS year_total = traded->batting_stats;
+    BATTING_STATS year_total = traded->batting_stats();
     year_total.team_id = 0;
     const std::string total_label = "Total " + std::to_string(trade_year);
     EXPECT_NE(std::find(shown.begin(), shown.end(),
                         written([&](WM_GRID& g, int32_t& r, int32_t& c) { add_batting_stats_row(g, r, c, year_total, total_label.c_str(), true, false); })),
               shown.end());
     traded->sum_career_batting_stats(0, 1, 0, 0, 0);
-    BATTING_STATS career = traded->batting_stats;
+    BATTING_STATS career = traded->batting_stats();
     career.team_id = 0;
     EXPECT_NE(std::find(shown.begin(), shown.end(),
                         written([&](WM_GRID& g, int32_t& r, int32_t& c) { add_batting_stats_row(g, r, c, career, "TOTAL", true, false); })),
@@ -183,13 +183,13 @@ TEST_F(PlayerStatsWorldTest, SeasonRowsOfATradedHitterAndASwingmanAreTheModelsSu
     for (int32_t i = 0; i < lines.get_count(); ++i) {
         const auto* line = static_cast<const BASIC_PITCHING_STATS*>(lines.get(i));
         swingman->sum_pitching_stats(line->year, 0, line->team_id, -1, line->level_id);
-        PITCHING_STATS sum = swingman->pitching_stats;
+        PITCHING_STATS sum = swingman->pitching_stats();
         sum.compute_era_plus();
         const std::string expected = written([&](WM_GRID& g, int32_t& r, int32_t& c) { add_pitching_stats_row(g, r, c, sum, nullptr, true); });
         EXPECT_NE(std::find(shown.begin(), shown.end(), expected), shown.end()) << expected;
     }
     swingman->sum_career_pitching_stats(0, 1, 0, 0);
-    PITCHING_STATS pitching_career = swingman->pitching_stats;
+    PITCHING_STATS pitching_career = swingman->pitching_stats();
     pitching_career.team_id = 0;
     EXPECT_NE(std::find(shown.begin(), shown.end(),
                         written([&](WM_GRID& g, int32_t& r, int32_t& c) { add_pitching_stats_row(g, r, c, pitching_career, "TOTAL", true); })),

@@ -545,8 +545,8 @@ TEST_F(GAME_BOX_TEST, TheProbableStartersRecordIsHisSeasonsOverallLine) {
     PLAYER* starter = w().database->get_player(home.get_probable_starter(0));
     ASSERT_NE(starter, nullptr);
     starter->sum_season_pitching_stats(league().league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
-    const int32_t wins = starter->pitching_stats.w;
-    const int32_t losses = starter->pitching_stats.l;
+    const int32_t wins = starter->pitching_stats().w;
+    const int32_t losses = starter->pitching_stats().l;
     const int32_t added = starter->season_pitching_lines.get_count();
     for (const uint8_t split : {uint8_t{STATS_SPLIT_OVERALL}, uint8_t{STATS_SPLIT_VERSUS_LEFT}, uint8_t{STATS_SPLIT_JANUARY + 6}}) {
         auto* line = new BASIC_PITCHING_STATS;

@@ -740,7 +740,7 @@ TEST_F(FrontOfficeTest, BattingLeadersQualifyByTheTeamsGamesAndShareTiedPlaces) 
     EXPECT_TRUE(contains(average, b) && contains(average, e));
     club()->g = 10;
     // The counting boxes list everyone with a game; the tied second places share their number.
-    hitters[0]->batting_stats.h = 77;
+    hitters[0]->batting_stats().h = 77;
     open(TEAM_TAB_BATTING_LEADERS);
     ASSERT_EQ(page()->leader_boxes.size(), 18u);
     const LEADER_BOX_WIDGETS& box = page()->leader_boxes[6];
@@ -751,7 +751,7 @@ TEST_F(FrontOfficeTest, BattingLeadersQualifyByTheTeamsGamesAndShareTiedPlaces) 
     for (size_t i = 0; i < 4; ++i) labels.emplace_back(box.rank_labels[i]->get_text());
     EXPECT_EQ(labels, (std::vector<std::string>{"2.", "2.", "2.", "5."}));
     // The boxes leave the players' totals as they found them.
-    EXPECT_EQ(hitters[0]->batting_stats.h, 77);
+    EXPECT_EQ(hitters[0]->batting_stats().h, 77);
 }
 
 TEST_F(FrontOfficeTest, PitchingLeadersRelieversInningsAndTheMenu) {

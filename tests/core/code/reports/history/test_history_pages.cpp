@@ -688,7 +688,7 @@ TEST_F(HistoryPagesTest, PlayersByLetter) {
         PLAYER* p = players.get_as<PLAYER>(i);
         if (p == nullptr || !p->has_stats_in_league(L)) continue;
         p->sum_career_batting_stats(L, 1, 0, 0, 0);
-        if (p->batting_stats.g > 0) batters.push_back(p);
+        if (p->batting_stats().g > 0) batters.push_back(p);
     }
     ASSERT_GE(batters.size(), 64u);
     // 61 batters under Q; an accented Y and a lower-case d; every other Y or D name moved to Z.
@@ -857,7 +857,7 @@ TEST_F(HistoryPagesTest, TeamRegisters) {
         PLAYER* p = players.get_as<PLAYER>(i);
         if (p == nullptr || !p->has_stats_for_team(team->team_id)) continue;
         p->sum_pitching_stats_for_team(team->team_id);
-        if (p->pitching_stats.g > 0) pitcher = p;
+        if (p->pitching_stats().g > 0) pitcher = p;
     }
     ASSERT_NE(nullptr, pitcher);
     pitcher->throws = 2;

@@ -189,7 +189,7 @@ TEST_F(PlayerReportSectionsTest, SituationsSummedInOnePassEqualTheSplitsOneByOne
     for (int32_t split = 2; split <= 72; ++split) {
         if (split > 3 && split <= 30) continue;
         batter->get_batting_stats_for_span(split, top().league_id, 0, 0, 0);
-        const BATTING_STATS& one = batter->batting_stats;
+        const BATTING_STATS& one = batter->batting_stats();
         const BATTING_STATS& pass = totals[split - 2];
         EXPECT_TRUE(one.pa == pass.pa && one.ab == pass.ab && one.h == pass.h && one.hr == pass.hr &&
                     one.rbi == pass.rbi && one.r == pass.r && one.bb == pass.bb && one.k == pass.k &&
@@ -214,13 +214,13 @@ TEST_F(PlayerReportSectionsTest, GameLineSpansSummedInOnePassEqualTheSpansOneByO
     for (int32_t split = 4; split <= 30; ++split) {
         if (split == 5 || (split >= 22 && split <= 24)) continue;
         batter->get_batting_stats_for_span(split, top().league_id, 0, 0, 0);
-        const BATTING_STATS& b = batter->batting_stats;
+        const BATTING_STATS& b = batter->batting_stats();
         const BATTING_STATS& bp = batting[split - 2];
         EXPECT_TRUE(b.g == bp.g && b.pa == bp.pa && b.ab == bp.ab && b.h == bp.h && b.hr == bp.hr && b.rbi == bp.rbi &&
                     b.avg == bp.avg && b.ops == bp.ops)
             << "batting split " << split;
         pitcher->get_pitching_stats_for_span(split, top().league_id, 0, 0, 0);
-        const PITCHING_STATS& p = pitcher->pitching_stats;
+        const PITCHING_STATS& p = pitcher->pitching_stats();
         const PITCHING_STATS& pp = pitching[split - 2];
         EXPECT_TRUE(p.g == pp.g && p.gs == pp.gs && p.ip == pp.ip && p.ipf == pp.ipf && p.er == pp.er && p.k == pp.k &&
                     p.era == pp.era && p.whip == pp.whip)

@@ -218,7 +218,8 @@ TEST_F(StaffReportPagesTest, TheLinksOfTheWrittenPagesNameWrittenFiles) {
         PLAYER*& kept = best[pitcher ? 1 : 0];
         if (pitcher) player->sum_season_pitching_stats(0, 0, 0, 1, -1);
         else player->sum_season_batting_stats(0, 0, 0, 1, -1);
-        const int32_t amount = pitcher ? player->pitching_stats.ip * 3 + player->pitching_stats.ipf : player->batting_stats.pa;
+        const int32_t amount = pitcher ? player->pitching_stats().ip * 3 + player->pitching_stats().ipf
+                                       : player->batting_stats().pa;
         if (amount <= most[pitcher ? 1 : 0]) continue;
         most[pitcher ? 1 : 0] = amount;
         kept = player;

@@ -136,7 +136,7 @@ TEST_F(OrganisationPagesTest, LevelSuggestions) {
         team.list_roster();
         for (int32_t i = 0; i < team.player_list.get_count(); ++i) {
             PLAYER* player = team.player_list.get_as<PLAYER>(i);
-            if (player->position == 1 && player->pitching_stats.g == 0) return player;
+            if (player->position == 1 && player->pitching_stats().g == 0) return player;
         }
         return team.player_list.get_count() > 0 ? team.player_list.get_as<PLAYER>(0) : nullptr;
     };
