@@ -238,7 +238,7 @@ void PLAYER_LIST_PANEL::prepare_players() {
                 __builtin_prefetch(ahead);
                 __builtin_prefetch(&ahead->ratings);
                 __builtin_prefetch(&ahead->status_code);
-                __builtin_prefetch(&ahead->batting_stats);
+                if (ahead->has_stats_totals()) __builtin_prefetch(&ahead->batting_stats());
             }
         }
         auto* player = state.panel_players.get_as<PLAYER>(i);

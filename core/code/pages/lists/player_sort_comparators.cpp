@@ -463,9 +463,11 @@ uint64_t zero_first_key(int32_t value, int32_t flag) {
 // Where in a player the column's value lies, so that the loop over the players asks for that part early.
 const void* value_part(const PLAYER& p, int32_t id) {
     if ((id >= 101 && id <= 310) || (id >= 401 && id <= 403)) return &p.ratings.shown_ratings;
-    if (id >= 501 && id <= 537) return &p.batting_stats;
-    if (id >= 601 && id <= 669) return &p.pitching_stats;
-    if (id >= 701 && id <= 720) return &p.fielding_stats;
+    // A player's totals are held apart once made; a player without them yet is asked for as a whole.
+    if (id >= 501 && id <= 720 && !p.has_stats_totals()) return &p;
+    if (id >= 501 && id <= 537) return &p.batting_stats();
+    if (id >= 601 && id <= 669) return &p.pitching_stats();
+    if (id >= 701 && id <= 720) return &p.fielding_stats();
     if (id == 16 || id == 17) return &p.role;
     return &p;
 }
@@ -681,8 +683,8 @@ bool PLAYER_LIST_ORDER::make_values(int32_t column_id, int32_t flag, COLUMN_VALU
             value = number_key(get_player_rating_at(p, column_id - 310), flag);
         } else if (column_id == 612 || column_id == 714) {
             // Whole innings, then the outs.
-            value = column_id == 612 ? pair_key(p.pitching_stats.ip, p.pitching_stats.ipf, flag)
-                                     : pair_key(p.fielding_stats.ip, p.fielding_stats.ipf, flag);
+            value = column_id == 612 ? pair_key(p.pitching_stats().ip, p.pitching_stats().ipf, flag)
+                                     : pair_key(p.fielding_stats().ip, p.fielding_stats().ipf, flag);
         } else if (column_id > 500 && column_id < 800) {
             double stat = 0.0;
             if (!player_list_stat_value(p, column_id, stat) || !real_key(stat, flag, value)) return false;

@@ -61,15 +61,15 @@ protected:
             // Every rating of the shown set, some of them below 0.
             auto* bytes = reinterpret_cast<unsigned char*>(&p.ratings.shown_ratings);
             for (size_t b = 0; b < sizeof(RATING_SET); ++b) bytes[b] = static_cast<unsigned char>(s.next(3) * 90);
-            p.batting_stats.hr = static_cast<int16_t>(s.next(4));
-            p.batting_stats.avg = s.next(4) * 0.125;
-            p.batting_stats.ops = s.next(3) == 0 ? -0.0 : s.next(3) * 0.5;
-            p.pitching_stats.ip = static_cast<int16_t>(s.next(3));
-            p.pitching_stats.ipf = static_cast<uint8_t>(s.next(3));
-            p.pitching_stats.era = s.next(3) * 1.5;
-            p.fielding_stats.ip = static_cast<int16_t>(s.next(3));
-            p.fielding_stats.ipf = static_cast<int16_t>(s.next(3));
-            p.fielding_stats.zr = (s.next(5) - 2) * 0.5;
+            p.batting_stats().hr = static_cast<int16_t>(s.next(4));
+            p.batting_stats().avg = s.next(4) * 0.125;
+            p.batting_stats().ops = s.next(3) == 0 ? -0.0 : s.next(3) * 0.5;
+            p.pitching_stats().ip = static_cast<int16_t>(s.next(3));
+            p.pitching_stats().ipf = static_cast<uint8_t>(s.next(3));
+            p.pitching_stats().era = s.next(3) * 1.5;
+            p.fielding_stats().ip = static_cast<int16_t>(s.next(3));
+            p.fielding_stats().ipf = static_cast<int16_t>(s.next(3));
+            p.fielding_stats().zr = (s.next(5) - 2) * 0.5;
             p.arbitration_demand = s.next(3) * 1000;
             p.contract.years = static_cast<int16_t>(s.next(3));
             p.mlb_service_days = static_cast<int16_t>(s.next(3) * 30);
