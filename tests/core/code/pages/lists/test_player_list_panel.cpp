@@ -604,6 +604,19 @@ TEST_F(PlayerListPanelTest, APlayerTakenOutOfTheGameBeingPlayedShowsRedBeforeAny
 
 namespace {
 
+// The displayed players stand in the order the players' own comparators give for the table's sort column.
+void expect_players_own_order(const TABLE& table) {
+    const PLAYER_LIST_STATE& state = player_list_state();
+    PTRARRAY expected(0, 0);
+    for (int32_t i = 0; i < state.displayed_players.get_count(); ++i) expected.add(state.displayed_players.get(i));
+    const TABLE_VIEW_COLUMN* column = table.current_view.get_sort_column(0);
+    ASSERT_NE(column, nullptr);
+    sort_players_by_column(expected, column->id, column->sort_ascending);
+    for (int32_t i = 0; i < expected.get_count(); ++i)
+        ASSERT_EQ(expected.get(i), state.displayed_players.get(i)) << "column " << column->id << " row " << i;
+    expected.remove_all();
+}
+
 // A page turn shows the next players of the order made for the first page, without filtering or sorting again;
 // a new sort column, or anything asked of the panel's menus, makes the order again.
 TEST_F(PlayerListPanelTest, APageTurnKeepsTheOrderAndANewSortMakesItAgain) {
@@ -631,14 +644,8 @@ TEST_F(PlayerListPanelTest, APageTurnKeepsTheOrderAndANewSortMakesItAgain) {
     TABLE::handle_callback(table.grid->get_cell(0, shown), reinterpret_cast<intptr_t>(&table), shown);
     frame(2);
     EXPECT_EQ(panel->orders_made, made + 1);
-    PTRARRAY expected(0, 0);
-    for (int32_t i = 0; i < state.displayed_players.get_count(); ++i) expected.add(state.displayed_players.get(i));
-    const TABLE_VIEW_COLUMN* column = table.current_view.get_sort_column(0);
-    ASSERT_NE(column, nullptr);
-    sort_players_by_column(expected, column->id, column->sort_ascending);
-    for (int32_t i = 0; i < expected.get_count(); ++i)
-        ASSERT_EQ(expected.get(i), state.displayed_players.get(i)) << i;
-    expected.remove_all();
+    expect_players_own_order(table);
+    if (HasFatalFailure()) return;
 
     // Anything asked of the panel's menus: the next page is sorted again.
     PLAYER_LIST_PANEL::handle_callback(panel, reinterpret_cast<intptr_t>(panel), PLAYER_LIST_POSITION + 0);
@@ -668,17 +675,6 @@ bool show_view_with(TABLE& table, int32_t id) {
     return false;
 }
 
-void expect_players_own_order(const TABLE& table) {
-    const PLAYER_LIST_STATE& state = player_list_state();
-    PTRARRAY expected(0, 0);
-    for (int32_t i = 0; i < state.displayed_players.get_count(); ++i) expected.add(state.displayed_players.get(i));
-    const TABLE_VIEW_COLUMN* column = table.current_view.get_sort_column(0);
-    ASSERT_NE(column, nullptr);
-    sort_players_by_column(expected, column->id, column->sort_ascending);
-    for (int32_t i = 0; i < expected.get_count(); ++i)
-        ASSERT_EQ(expected.get(i), state.displayed_players.get(i)) << "column " << column->id << " row " << i;
-    expected.remove_all();
-}
 
 // The values a sort read are read again when the rows are asked for anew in the same order (the page's data
 // changed), and a click that only turns the direction sorts the same values the other way.
