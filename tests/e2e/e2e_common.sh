@@ -23,8 +23,15 @@ fail() {
       echo "--- the program's last lines ($kept/fenwold.log):" >&2
       tail -40 "$SCRATCH/fenwold.log" >&2
     fi
-    # What each click and probe saw, for the step that went wrong.
+    # What each click and probe saw, for the step that went wrong, and the program's own logs of its home.
     [ -n "${SCRATCH:-}" ] && cp "$SCRATCH"/click*.log "$SCRATCH"/probe*.log "$kept/" 2>/dev/null
+    [ -n "${FENWOLD_HOME:-}" ] && [ -d "$FENWOLD_HOME/data/fenwold/debug" ] &&
+      cp -r "$FENWOLD_HOME/data/fenwold/debug" "$kept/home_debug" 2>/dev/null
+    # A program still running that did not answer: where each of its threads stands.
+    if [ -n "${FENWOLD_PID:-}" ] && kill -0 "$FENWOLD_PID" 2>/dev/null && command -v gdb >/dev/null 2>&1; then
+      timeout 120 gdb -batch -p "$FENWOLD_PID" -ex "thread apply all bt" >"$kept/backtrace.txt" 2>&1 &&
+        echo "--- where the running program stood: $kept/backtrace.txt" >&2
+    fi
     if [ -n "${devtools_port:-}" ] && timeout "$(scaled 30)" python3 "$E2E_DIR/cdp_screen.py" "$devtools_port" \
       "$(scaled 20)" "$kept/last_screen.png" >/dev/null 2>&1; then
       echo "--- the last screen the browser showed: $kept/last_screen.png" >&2
