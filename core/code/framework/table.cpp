@@ -286,6 +286,7 @@ void TABLE::build_grid() {
     const int32_t columns = shown * repeat;
     std::vector<int16_t> weights(static_cast<size_t>(columns));
     for (int32_t i = 0; i < columns; ++i) weights[static_cast<size_t>(i)] = current_view.get_displayed_column(i % shown)->width;
+    grid_widths = weights;
 
     const WM_STYLE_SET& background = get_style_set((options & TABLE_BLANK_BACKGROUND) != 0 ? "BLANK" : "TABLE_BACKGROUND");
     const int32_t y_gap = std::max<int32_t>(0, background.y_spacing);
@@ -309,6 +310,25 @@ void TABLE::build_grid() {
     built_last = -1;
     build_headings();
     if (record_bar != nullptr) place_record_bar();
+}
+
+bool TABLE::grid_fits_view() const {
+    const int32_t shown = current_view.get_displayed_count();
+    const int32_t columns = shown * current_view.get_repeat_count();
+    if (grid == nullptr || shown == 0 || static_cast<size_t>(columns) != grid_widths.size()) return false;
+    for (int32_t i = 0; i < columns; ++i)
+        if (grid_widths[static_cast<size_t>(i)] != current_view.get_displayed_column(i % shown)->width) return false;
+    return true;
+}
+
+void TABLE::rebuild_headings() {
+    if (!grid_fits_view()) {
+        build_grid();
+        return;
+    }
+    // Each heading is made anew in its cell (the cell's old heading goes with its children), as build_grid
+    // makes them: the sort marks, the styles of the sort keys and the short headings follow the view.
+    build_headings();
 }
 
 void TABLE::build_headings() {
@@ -431,7 +451,8 @@ void TABLE::set_record_count(int32_t count, int32_t first, int32_t last) {
 }
 
 void TABLE::set_cell(int32_t record, int16_t column, WM_SCREEN_OBJECT* widget) {
-    if ((pending & (TABLE_BUILD_GRID | TABLE_FILL_ROWS)) != 0 || widget == nullptr || grid == nullptr) return;
+    if ((pending & (TABLE_BUILD_GRID | TABLE_BUILD_HEADINGS | TABLE_FILL_ROWS)) != 0 || widget == nullptr || grid == nullptr)
+        return;
     int32_t grid_row = 0, grid_column = 0;
     if (!cell_place(record, column, grid_row, grid_column)) return;
     WM_SCREEN_OBJECT* old = grid->get_cell(grid_row, grid_column);
@@ -722,8 +743,12 @@ int32_t TABLE::monitor() {
             build_filter_menu();
         }
         if ((pending & TABLE_BUILD_GRID) != 0) {
-            pending = static_cast<uint8_t>(pending & ~TABLE_BUILD_GRID);
+            pending = static_cast<uint8_t>(pending & ~(TABLE_BUILD_GRID | TABLE_BUILD_HEADINGS));
             build_grid();
+        }
+        if ((pending & TABLE_BUILD_HEADINGS) != 0) {
+            pending = static_cast<uint8_t>(pending & ~TABLE_BUILD_HEADINGS);
+            rebuild_headings();
         }
         if ((pending & TABLE_FILL_ROWS) != 0) {
             pending = static_cast<uint8_t>(pending & ~TABLE_FILL_ROWS);

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "mytools/table_filter.h"
 #include "mytools/table_view.h"
@@ -62,6 +63,7 @@ enum TABLE_PENDING : uint8_t {
     TABLE_FILL_ROWS = 2,
     TABLE_BUILD_VIEWS_MENU = 4,
     TABLE_BUILD_FILTER_MENU = 8,
+    TABLE_BUILD_HEADINGS = 16,  // only the sort keys changed: new headings in the grid as it stands
 };
 
 // Owner call-back codes.
@@ -214,10 +216,15 @@ public:
     WM_SCROLLBAR* record_bar = nullptr;
     int32_t built_first = 0;
     int32_t built_last = -1;
+    // The widths of the grid's columns as it was built.
+    std::vector<int16_t> grid_widths;
 
 private:
     void lay_out();
     void build_headings();
+    // The grid's columns and their widths are still those of the current view.
+    bool grid_fits_view() const;
+    void rebuild_headings();
     void set_title_text(WM_SCRIPT* title, const char* text);
     int32_t current_page() const;
     int32_t page_first_record() const;

@@ -375,7 +375,8 @@ int32_t TABLE::handle_other(int32_t value) {
     if (value >= current_view.get_displayed_count()) return RESULT_NONE;
     current_view.sort_by_column(value, add_key);
     if (is_paged()) scroll_row = current_scroll_position();
-    pending |= TABLE_BUILD_GRID | TABLE_FILL_ROWS;
+    // The columns stay as they are: new headings and the rows in the new order, the grid kept.
+    pending |= TABLE_BUILD_HEADINGS | TABLE_FILL_ROWS;
     page_only = 0;
     return RESULT_NONE;
 }

@@ -251,4 +251,15 @@ TEST_F(DEFERRED_FIXTURE, AnObjectIsNeverDeletedTwice) {
     EXPECT_EQ(pending_deletions.get_count(), 0);
     sweep_deferred_deletions();
     EXPECT_EQ(events, (std::vector<std::string>{"told direct", "deleted direct"}));
+
+    // An object a sweep only told about may be queued again, and is merged again.
+    events.clear();
+    TRACKED kept("kept");
+    ASSERT_TRUE(defer_deletion(&kept, false));
+    sweep_deferred_deletions();
+    ASSERT_TRUE(defer_deletion(&kept, false));
+    ASSERT_TRUE(defer_deletion(&kept, false));
+    EXPECT_EQ(pending_deletions.get_count(), 1);
+    sweep_deferred_deletions();
+    EXPECT_EQ(events, (std::vector<std::string>{"told kept", "told kept"}));
 }

@@ -2,18 +2,31 @@
 #include "zirk/deferred_delete.h"
 
 #include <new>
+#include <unordered_map>
 
 namespace {
 
-void free_pending_record(void* item) { delete static_cast<PENDING_DELETION*>(item); }
+// The queued deletion of each object in the queue, so that queueing and deleting an object do not walk the
+// queue (a page that goes deletes thousands of widgets at once). Every record leaving the queue leaves it.
+// Never destroyed: the queue's own destructor runs at exit after it.
+std::unordered_map<const DEFERRED_DELETABLE*, PENDING_DELETION*>& queued_records() {
+    static auto* records = new std::unordered_map<const DEFERRED_DELETABLE*, PENDING_DELETION*>;
+    return *records;
+}
+
+void free_pending_record(void* item) {
+    auto* pending = static_cast<PENDING_DELETION*>(item);
+    auto& records = queued_records();
+    const auto found = records.find(pending->object);
+    if (found != records.end() && found->second == pending) records.erase(found);
+    delete pending;
+}
 
 PENDING_DELETION* find_pending(DEFERRED_DELETABLE* object)
 {
-    for (LLIST_NODE* node = pending_deletions.get_first(); node != nullptr; node = node->next) {
-        auto* pending = static_cast<PENDING_DELETION*>(PTRLLIST::stored_pointer(node));
-        if (pending != nullptr && pending->object == object) return pending;
-    }
-    return nullptr;
+    const auto& records = queued_records();
+    const auto found = records.find(object);
+    return found != records.end() ? found->second : nullptr;
 }
 
 }  // namespace
@@ -36,8 +49,12 @@ bool defer_deletion(DEFERRED_DELETABLE* object, bool free_flag)
     pending_deletions.set_cursor(nullptr);
     const bool added = pending_deletions.insert(static_cast<void*>(pending));
     pending_deletions.set_cursor(cursor);
-    if (!added) delete pending;
-    return added;
+    if (!added) {
+        delete pending;
+        return false;
+    }
+    queued_records()[object] = pending;
+    return true;
 }
 
 void delete_object_now(DEFERRED_DELETABLE* object, bool free_flag)

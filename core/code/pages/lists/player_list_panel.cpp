@@ -238,6 +238,13 @@ void PLAYER_LIST_PANEL::prepare_players() {
                 __builtin_prefetch(ahead);
                 __builtin_prefetch(&ahead->ratings);
                 __builtin_prefetch(&ahead->status_code);
+                // What the condition reads: age and work ethic, injuries and fatigue, position, the marks.
+                __builtin_prefetch(&ahead->age);
+                __builtin_prefetch(&ahead->personality_work_ethic);
+                __builtin_prefetch(&ahead->injury_is_injured);
+                __builtin_prefetch(&ahead->fatigue_points);
+                __builtin_prefetch(&ahead->position);
+                __builtin_prefetch(&ahead->status_extra);
                 if (ahead->has_stats_totals()) __builtin_prefetch(&ahead->batting_stats());
             }
         }

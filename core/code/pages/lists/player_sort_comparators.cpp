@@ -119,48 +119,59 @@ FOLDED_KEY fold_text(const char* text, std::string& long_keys) {
     return key;
 }
 
-// An open-addressing index of the keys of at most 16 bytes: each key's number in the order first seen.
-class HEAD_INDEX {
+// An open-addressing index of values: each value's number, its place among the values in the order first
+// seen. The caller keeps those values (`seen`); it may put there values the index never looks up (TRAITS::
+// indexed false), which count towards its size all the same. A slot holds its value's number + 1 (0 free):
+// small slots, so that the table stays in the caches. TRAITS gives hash(value) (the slot from its low bits),
+// same(a, b) and indexed(value).
+template <class VALUE, class TRAITS>
+class FIRST_SEEN_INDEX {
 public:
-    explicit HEAD_INDEX(size_t expected) {
+    // Room for the values expected, at most FIRST_ROOM of them: the lists' names repeat, and a table that fits
+    // the caches finds them sooner; it grows with the distinct values met.
+    explicit FIRST_SEEN_INDEX(size_t expected) {
         size_t size = 16;
-        while (size < expected * 2) size *= 2;
-        slots_.assign(size, UINT32_MAX);
+        while (size < std::min(expected, FIRST_ROOM) * 2) size *= 2;
+        slots_.assign(size, 0);
         mask_ = size - 1;
     }
-    // seen holds the keys of at most 16 bytes this index numbered and the longer keys (never looked up).
-    uint32_t find_or_add(const FOLDED_KEY& key, std::vector<FOLDED_KEY>& seen) {
-        size_t at = slot_of(key);
-        while (slots_[at] != UINT32_MAX) {
-            const FOLDED_KEY& other = seen[slots_[at]];
-            if (other.head[0] == key.head[0] && other.head[1] == key.head[1]) return slots_[at];
+    uint32_t find_or_add(const VALUE& value, std::vector<VALUE>& seen) {
+        size_t at = TRAITS::hash(value) & mask_;
+        while (slots_[at] != 0) {
+            if (TRAITS::same(seen[slots_[at] - 1], value)) return slots_[at] - 1;
             at = (at + 1) & mask_;
         }
-        const uint32_t number = static_cast<uint32_t>(seen.size());
-        slots_[at] = number;
-        seen.push_back(key);
-        // At most half the slots taken (counting every key seen): twice the slots, the short keys placed anew.
+        seen.push_back(value);
+        slots_[at] = static_cast<uint32_t>(seen.size());
+        // At most half the slots taken (counting every value seen): twice the slots, the values placed anew.
         if (seen.size() * 2 > slots_.size()) {
-            slots_.assign(slots_.size() * 2, UINT32_MAX);
+            slots_.assign(slots_.size() * 2, 0);
             mask_ = slots_.size() - 1;
-            for (size_t k = 0; k < seen.size(); ++k) {
-                if (seen[k].length > HEAD_BYTES) continue;
-                size_t free = slot_of(seen[k]);
-                while (slots_[free] != UINT32_MAX) free = (free + 1) & mask_;
-                slots_[free] = static_cast<uint32_t>(k);
+            for (size_t number = 0; number < seen.size(); ++number) {
+                if (!TRAITS::indexed(seen[number])) continue;
+                size_t free = TRAITS::hash(seen[number]) & mask_;
+                while (slots_[free] != 0) free = (free + 1) & mask_;
+                slots_[free] = static_cast<uint32_t>(number + 1);
             }
         }
-        return number;
+        return static_cast<uint32_t>(seen.size() - 1);
     }
 
 private:
-    size_t slot_of(const FOLDED_KEY& key) const {
-        return ((key.head[0] * 0x9E3779B97F4A7C15ull) ^ (key.head[1] * 0xC2B2AE3D27D4EB4Full)) >> 32 & mask_;
-    }
-
+    static constexpr size_t FIRST_ROOM = 2048;
     std::vector<uint32_t> slots_;
     size_t mask_ = 0;
 };
+
+// The keys of at most 16 bytes by their heads; the longer keys are kept beside them, never looked up.
+struct HEAD_TRAITS {
+    static size_t hash(const FOLDED_KEY& key) {
+        return static_cast<size_t>(((key.head[0] * 0x9E3779B97F4A7C15ull) ^ (key.head[1] * 0xC2B2AE3D27D4EB4Full)) >> 32);
+    }
+    static bool same(const FOLDED_KEY& a, const FOLDED_KEY& b) { return a.head[0] == b.head[0] && a.head[1] == b.head[1]; }
+    static bool indexed(const FOLDED_KEY& key) { return key.length <= HEAD_BYTES; }
+};
+using HEAD_INDEX = FIRST_SEEN_INDEX<FOLDED_KEY, HEAD_TRAITS>;
 
 // The places of texts in their folded order (equal texts, equal places), the texts given one by one.
 class FOLDED_RANKS {
@@ -235,45 +246,15 @@ std::vector<uint32_t> rank_bytes(const std::vector<const char*>& texts) {
     return ranks;
 }
 
-// An open-addressing index of pointers: each pointer's number in the order first seen.
-class POINTER_INDEX {
-public:
-    explicit POINTER_INDEX(size_t expected) {
-        size_t size = 16;
-        while (size < expected * 2) size *= 2;
-        // A slot holds its pointer's number + 1 (0 free): small slots, so that the table stays in the caches.
-        slots_.assign(size, 0);
-        mask_ = size - 1;
+// The name entries by their addresses.
+struct POINTER_TRAITS {
+    static size_t hash(const void* pointer) {
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(pointer) >> 4) * 0x9E3779B97F4A7C15ull >> 20);
     }
-    uint32_t find_or_add(const void* pointer, std::vector<const void*>& seen) {
-        size_t at = slot_of(pointer);
-        while (slots_[at] != 0) {
-            if (seen[slots_[at] - 1] == pointer) return slots_[at] - 1;
-            at = (at + 1) & mask_;
-        }
-        seen.push_back(pointer);
-        slots_[at] = static_cast<uint32_t>(seen.size());
-        // At most half the slots taken: twice the slots, every pointer placed anew.
-        if (seen.size() * 2 > slots_.size()) {
-            slots_.assign(slots_.size() * 2, 0);
-            mask_ = slots_.size() - 1;
-            for (size_t number = 0; number < seen.size(); ++number) {
-                size_t free = slot_of(seen[number]);
-                while (slots_[free] != 0) free = (free + 1) & mask_;
-                slots_[free] = static_cast<uint32_t>(number + 1);
-            }
-        }
-        return static_cast<uint32_t>(seen.size() - 1);
-    }
-
-private:
-    size_t slot_of(const void* pointer) const {
-        return (reinterpret_cast<uintptr_t>(pointer) >> 4) * 0x9E3779B97F4A7C15ull >> 20 & mask_;
-    }
-
-    std::vector<uint32_t> slots_;
-    size_t mask_ = 0;
+    static bool same(const void* a, const void* b) { return a == b; }
+    static bool indexed(const void*) { return true; }
 };
+using POINTER_INDEX = FIRST_SEEN_INDEX<const void*, POINTER_TRAITS>;
 
 // The places of rows in a name order, from the rows sorted by (names, the higher id first): a row's place
 // counts the distinct (names, id) before it.

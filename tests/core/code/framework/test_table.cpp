@@ -360,6 +360,57 @@ TEST_F(TableTest, HeadingClicksSortAndShiftAddsAKey) {
     wm_destroy_object(table);
 }
 
+// A heading click changes only the sort keys: the grid stays, its headings are those a grid built for the new
+// view has, and the owner fills the rows again, paged or scrolled by record.
+TEST_F(TableTest, AHeadingClickKeepsTheGridAndRemakesHeadingsAndRows) {
+    const auto headings = [this](TABLE& table) {
+        std::vector<std::string> seen;
+        for (int32_t i = 0; i < table.grid->get_row(0)->column_count; ++i) {
+            WM_SCREEN_OBJECT* heading = table.grid->get_cell(0, i);
+            std::string line = text_of(heading);
+            if (heading != nullptr) {
+                line += " " + style_of(heading) + " " + std::to_string(heading->width);
+                if ((heading->class_bits & WM_CLASS_BUTTON) != 0)
+                    line += " icon " + std::to_string(static_cast<WM_BUTTON*>(heading)->icon.get_width());
+            }
+            seen.push_back(line);
+        }
+        return seen;
+    };
+    for (const int32_t options : {static_cast<int32_t>(TABLE_PAGED), 0}) {
+        TABLE_TEST_OWNER owner;
+        owner.count = 300;
+        TABLE* table = make_table(owner, options, 400, nullptr, 2);
+        if (options == 0) {
+            table->scroll_to_record(120);
+            frame();
+        }
+        const int32_t first = table->is_paged() ? 0 : table->scroll_row;
+        WM_GRID* grid = table->grid;
+        const size_t asks = owner.asks.size();
+        // Name becomes the only key; then its direction turns.
+        for (int32_t click = 0; click < 2; ++click) {
+            click_on(*table->grid->get_cell(0, 0));
+            EXPECT_EQ(table->grid, grid);
+            TABLE_TEST_OWNER fresh_owner;
+            fresh_owner.count = 300;
+            TABLE* fresh = new TABLE(20, 20, 619, 419, table->current_view, TABLE_TEST_OWNER::callback,
+                                     reinterpret_cast<intptr_t>(&fresh_owner), options, 20, nullptr, nullptr, nullptr);
+            wm_area(WM_AREA_MAIN)->add_child(fresh, false);
+            EXPECT_EQ(headings(*table), headings(*fresh)) << options;
+            wm_destroy_object(fresh);
+            frame();
+        }
+        EXPECT_EQ(table->current_view.get_sort_column(0)->id, 1);
+        EXPECT_EQ(owner.asks.size(), asks + 2);
+        EXPECT_EQ(table->is_paged() ? 0 : table->scroll_row, first);
+        for (int32_t r = first; r < first + table->get_records_per_page(); ++r)
+            ASSERT_NE(table->get_cell(r, 0), nullptr) << r;
+        wm_destroy_object(table);
+        frame();
+    }
+}
+
 TEST_F(TableTest, ViewsMenuGuardsAnUnsavedView) {
     TABLE_TEST_OWNER owner;
     owner.count = 5;
