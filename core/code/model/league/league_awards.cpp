@@ -48,6 +48,27 @@ double award_score(WEEKLY_OR_MONTHLY award, const PLAYER& player) {
     return 0.0;
 }
 
+// Which of a player's totals of the span award_score reads for the award.
+struct SCORED_TOTALS {
+    bool batting = false;
+    bool pitching = false;
+};
+
+SCORED_TOTALS totals_scored(WEEKLY_OR_MONTHLY award, const PLAYER& player) {
+    const bool pitcher = player.position == 1;
+    switch (award) {
+        case WEEKLY_OR_MONTHLY::PLAYER_OF_THE_WEEK:
+        case WEEKLY_OR_MONTHLY::ROOKIE_OF_THE_MONTH:
+            if (!pitcher) return {true, false};
+            return {false, player.role == STARTING_PITCHER};
+        case WEEKLY_OR_MONTHLY::PITCHER_OF_THE_MONTH:
+            return {false, true};
+        case WEEKLY_OR_MONTHLY::BATTER_OF_THE_MONTH:
+            return {true, false};
+    }
+    return {true, true};
+}
+
 bool passes_filter(WEEKLY_OR_MONTHLY award, PLAYER& player, int32_t league_id) {
     switch (award) {
         case WEEKLY_OR_MONTHLY::PITCHER_OF_THE_MONTH:
@@ -82,8 +103,10 @@ void name_award(LEAGUE& league, WEEKLY_OR_MONTHLY award) {
             PLAYER* player = candidates.get_as<PLAYER>(i);
             const TEAM* team = lookups().team(player->team_id);
             if (team == nullptr || team->sub_league_id != s) continue;
-            player->get_batting_stats_for_span(split, league.league_id, 0, 0, 0);
-            player->get_pitching_stats_for_span(split, league.league_id, 0, 0, 0);
+            // Only the totals the award's score reads are summed.
+            const SCORED_TOTALS read = totals_scored(award, *player);
+            if (read.batting) player->get_batting_stats_for_span(split, league.league_id, 0, 0, 0);
+            if (read.pitching) player->get_pitching_stats_for_span(split, league.league_id, 0, 0, 0);
             const double score = award_score(award, *player);
             // The later candidate wins a tie; the first scored one is the provisional winner.
             if (needs_score) {
@@ -97,6 +120,9 @@ void name_award(LEAGUE& league, WEEKLY_OR_MONTHLY award) {
             }
         }
         if (winner == nullptr) continue;
+        // The honour's news and storyline find the winner's totals of the span, both of them.
+        winner->get_batting_stats_for_span(split, league.league_id, 0, 0, 0);
+        winner->get_pitching_stats_for_span(split, league.league_id, 0, 0, 0);
         TEAM* team = lookups().team(winner->team_id);
         player_services().send_honour_news(HONOURS[index], *winner, team, &league, s);
         winner->add_award(league.league_id, s, AWARD_KINDS[index], 0);

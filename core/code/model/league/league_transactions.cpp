@@ -2,6 +2,7 @@
 // its claims and the trades that wait on waivers, the trade-deadline countdown with the computer's trade talks,
 // and the answers and expiry of open trade offers.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,35 @@ int16_t by_value_then_id(const PLAYER* a, const PLAYER* b, int32_t) {
         return a->values.overall_value > b->values.overall_value ? -1 : 1;
     if (a->id != b->id) return a->id < b->id ? -1 : 1;
     return 0;
+}
+
+// The players (none null) in the order a stable sort by by_value_then_id gives. The pool is the whole market
+// and is sorted twice a day: each player's value, id and place are read once into one 64-bit number that
+// orders as the comparator does, equal players by their place, and the numbers are sorted instead of two
+// players read at every comparison.
+void sort_by_value_then_id(PTRARRAY& list) {
+    constexpr int32_t MOST_PLACES = 1 << 16;  // the place takes the number's low 16 bits
+    const int32_t count = list.get_count();
+    if (count < 2) return;
+    if (count > MOST_PLACES) {
+        list.sort<PLAYER>(by_value_then_id, 0);
+        return;
+    }
+    thread_local std::vector<uint64_t> order;  // scratch, one sort at a time in each thread
+    thread_local std::vector<void*> players;
+    order.clear();
+    players.clear();
+    for (int32_t i = 0; i < count; ++i) {
+        const PLAYER* p = list.get_as<PLAYER>(i);
+        // The higher value, then the lower id (as unsigned with the sign bit flipped), then the earlier place.
+        const uint64_t value_part = static_cast<uint64_t>(0x7FFF - static_cast<int32_t>(p->values.overall_value));
+        const uint64_t id_part = static_cast<uint32_t>(p->id) ^ 0x80000000u;
+        order.push_back(value_part << 48 | id_part << 16 | static_cast<uint64_t>(i));
+        players.push_back(list.get(i));
+    }
+    std::sort(order.begin(), order.end());
+    for (int32_t i = 0; i < count; ++i)
+        list.set_at(i, players[static_cast<size_t>(order[static_cast<size_t>(i)] & (MOST_PLACES - 1))]);
 }
 
 CALENDAR_DATE day_only(const CALENDAR_DATE& date) {
@@ -135,7 +165,7 @@ void LEAGUE::get_free_agents(PTRARRAY& list) const {
         (void)player->get_best_position();
         list.add(player);
     }
-    list.sort<PLAYER>(by_value_then_id, 0);
+    sort_by_value_then_id(list);
 }
 
 void LEAGUE::daily_free_agent_signings(COACH_SERVICES* coaches) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "model/contracts/trade.h"
 #include "model/league/league.h"
@@ -62,6 +63,25 @@ TEST_F(LeagueTransactions, FreeAgentsBestFirst) {
     ASSERT_EQ(list.get_count(), 2);
     EXPECT_EQ(list.get_as<PLAYER>(0), &high);
     EXPECT_EQ(list.get_as<PLAYER>(1), &low);
+}
+
+TEST_F(LeagueTransactions, FreeAgentsOrderOverTheWholeRangeOfValuesAndEqualValuesByTheLowerId) {
+    // Listed in id order: values at both ends of their range, below zero and equal.
+    const int32_t values[] = {0, -32768, 50, 32767, -1, 0};
+    std::vector<PLAYER*> players;
+    for (int32_t value : values) {
+        PLAYER& p = add_player(1, 4, value, 30);
+        p.team_id = 0;
+        p.organization_id = 0;
+        p.free_agent = 1;
+        players.push_back(&p);
+    }
+    PTRARRAY list{0, 0};
+    league(1).get_free_agents(list);
+    const std::vector<PLAYER*> best_first{players[3], players[2], players[0], players[5], players[4], players[1]};
+    ASSERT_EQ(list.get_count(), static_cast<int32_t>(best_first.size()));
+    for (int32_t i = 0; i < list.get_count(); ++i)
+        EXPECT_EQ(list.get_as<PLAYER>(i), best_first[static_cast<size_t>(i)]) << "place " << i;
 }
 
 TEST_F(LeagueTransactions, OffersAreAnsweredAndExpire) {
