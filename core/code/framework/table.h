@@ -216,10 +216,10 @@ public:
     WM_SCROLLBAR* record_bar = nullptr;
     int32_t built_first = 0;
     int32_t built_last = -1;
-    // The widths of the grid's columns as it was built.
-    std::vector<int16_t> grid_widths;
 
 private:
+    // The widths of the grid's columns as it was built.
+    std::vector<int16_t> grid_widths;
     void lay_out();
     void build_headings();
     // The grid's columns and their widths are still those of the current view.

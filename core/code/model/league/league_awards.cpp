@@ -27,46 +27,49 @@ int32_t previous_month_split() {
     return STATS_SPLIT_JANUARY + previous - 1;
 }
 
-double award_score(WEEKLY_OR_MONTHLY award, const PLAYER& player) {
-    const BATTING_STATS& b = player.batting_stats();
-    const PITCHING_STATS& p = player.pitching_stats();
+// The player's score for the award over the span's split; only the totals of the span the score reads are
+// summed (a hitter's batting, a starter's pitching, a reliever's none).
+double award_score(WEEKLY_OR_MONTHLY award, PLAYER& player, int32_t split, int32_t league_id) {
+    const auto batting = [&]() -> const BATTING_STATS& {
+        player.get_batting_stats_for_span(split, league_id, 0, 0, 0);
+        return player.batting_stats();
+    };
+    const auto pitching = [&]() -> const PITCHING_STATS& {
+        player.get_pitching_stats_for_span(split, league_id, 0, 0, 0);
+        return player.pitching_stats();
+    };
     const bool pitcher = player.position == 1;
     switch (award) {
         case WEEKLY_OR_MONTHLY::PLAYER_OF_THE_WEEK:
-            if (!pitcher) return b.ab > 5 ? (b.rbi / 2 + 2 * b.h + b.hr) * (b.ops + 0.3) : 0.0;
-            if (player.role == STARTING_PITCHER) return (3 * p.w + p.sho) * 5.0 - 2 * p.er;
+            if (!pitcher) {
+                const BATTING_STATS& b = batting();
+                return b.ab > 5 ? (b.rbi / 2 + 2 * b.h + b.hr) * (b.ops + 0.3) : 0.0;
+            }
+            if (player.role == STARTING_PITCHER) {
+                const PITCHING_STATS& p = pitching();
+                return (3 * p.w + p.sho) * 5.0 - 2 * p.er;
+            }
             return 0.0;
-        case WEEKLY_OR_MONTHLY::PITCHER_OF_THE_MONTH:
+        case WEEKLY_OR_MONTHLY::PITCHER_OF_THE_MONTH: {
+            const PITCHING_STATS& p = pitching();
             return 5.0 * p.ip / 9.0 - p.er + p.k / 12.0 + 2.5 * p.s + 2.0 * (3 * p.w - p.l) - 2.0 * p.bs;
-        case WEEKLY_OR_MONTHLY::BATTER_OF_THE_MONTH:
+        }
+        case WEEKLY_OR_MONTHLY::BATTER_OF_THE_MONTH: {
+            const BATTING_STATS& b = batting();
             return (b.bb / 2 + b.r + b.rbi + b.hr + b.h) * b.ops;
+        }
         case WEEKLY_OR_MONTHLY::ROOKIE_OF_THE_MONTH:
-            if (!pitcher) return (b.rbi / 2 + 2 * b.h + b.hr) * b.ops;
-            if (player.role == STARTING_PITCHER) return (3 * p.w - 2 * p.l + p.sho) * 5.0 - p.er;
+            if (!pitcher) {
+                const BATTING_STATS& b = batting();
+                return (b.rbi / 2 + 2 * b.h + b.hr) * b.ops;
+            }
+            if (player.role == STARTING_PITCHER) {
+                const PITCHING_STATS& p = pitching();
+                return (3 * p.w - 2 * p.l + p.sho) * 5.0 - p.er;
+            }
             return 0.0;
     }
     return 0.0;
-}
-
-// Which of a player's totals of the span award_score reads for the award.
-struct SCORED_TOTALS {
-    bool batting = false;
-    bool pitching = false;
-};
-
-SCORED_TOTALS totals_scored(WEEKLY_OR_MONTHLY award, const PLAYER& player) {
-    const bool pitcher = player.position == 1;
-    switch (award) {
-        case WEEKLY_OR_MONTHLY::PLAYER_OF_THE_WEEK:
-        case WEEKLY_OR_MONTHLY::ROOKIE_OF_THE_MONTH:
-            if (!pitcher) return {true, false};
-            return {false, player.role == STARTING_PITCHER};
-        case WEEKLY_OR_MONTHLY::PITCHER_OF_THE_MONTH:
-            return {false, true};
-        case WEEKLY_OR_MONTHLY::BATTER_OF_THE_MONTH:
-            return {true, false};
-    }
-    return {true, true};
 }
 
 bool passes_filter(WEEKLY_OR_MONTHLY award, PLAYER& player, int32_t league_id) {
@@ -103,11 +106,7 @@ void name_award(LEAGUE& league, WEEKLY_OR_MONTHLY award) {
             PLAYER* player = candidates.get_as<PLAYER>(i);
             const TEAM* team = lookups().team(player->team_id);
             if (team == nullptr || team->sub_league_id != s) continue;
-            // Only the totals the award's score reads are summed.
-            const SCORED_TOTALS read = totals_scored(award, *player);
-            if (read.batting) player->get_batting_stats_for_span(split, league.league_id, 0, 0, 0);
-            if (read.pitching) player->get_pitching_stats_for_span(split, league.league_id, 0, 0, 0);
-            const double score = award_score(award, *player);
+            const double score = award_score(award, *player, split, league.league_id);
             // The later candidate wins a tie; the first scored one is the provisional winner.
             if (needs_score) {
                 if (score > 0.0 && score >= best) {
