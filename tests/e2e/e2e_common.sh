@@ -100,10 +100,14 @@ cleanup() {
 # Starts a program in the background (its output into the given file) and
 # remembers it for the cleanup; its process id is in LAST_PID. The program
 # replaces the shell that starts it, so the id is the program's own.
+# The file is emptied here, before the background shell runs: a loaded
+# machine may run that shell only after the caller has read the file, and
+# the caller would read what an earlier start wrote there (its address).
 start_background() {
   local output="$1"
   shift
-  (exec "$@") >"$output" 2>&1 &
+  : >"$output"
+  (exec "$@") >>"$output" 2>&1 &
   LAST_PID=$!
   STARTED_PIDS+=("$LAST_PID")
 }

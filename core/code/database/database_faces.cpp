@@ -13,6 +13,7 @@
 #include "model/world/stored_forms.h"
 #include "model/world/world.h"
 #include "mytools/log_file.h"
+#include "mytools/pending_notice.h"
 #include "zirk/data_file.h"
 #include "zirk/folder.h"
 
@@ -196,4 +197,8 @@ void DATABASE::free_database() {
     loaded = 0;
     clear_league_cache();
     free_off_field_injuries();
+    // The notice the user has not read yet names this world's clubs and messages: it goes with the world,
+    // or the next world of this run would stop its first day for it and open its page on another club.
+    // A world freed while another one is current (one read beside it) leaves that one's notice.
+    if (gs_game_database == nullptr || gs_game_database == this) clear_pending_notice();
 }

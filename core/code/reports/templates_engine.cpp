@@ -5,6 +5,7 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "database/database.h"
@@ -142,14 +143,21 @@ bool find_report_template_folder(const char* file_name, FOLDER& folder) {
     return false;
 }
 
-// The world the cached templates were read for: another world loaded since clears them, so that its own
-// "templates" folder is read.
-const void* g_templates_world = nullptr;
+// The world the cached templates were read for, by its address and its folder: another world loaded since
+// clears them, so that its own "templates" folder is read. The address alone does not tell: the next world
+// of the run may be made where a closed one was.
+struct TEMPLATES_WORLD {
+    const void* world = nullptr;
+    std::string folder;
+};
+TEMPLATES_WORLD g_templates_world;
 
 void follow_loaded_world() {
     const void* world = gs_game_database != nullptr ? static_cast<const void*>(gs_game_database->world) : nullptr;
-    if (world == g_templates_world) return;
-    g_templates_world = world;
+    const char* folder = world != nullptr ? gs_game_database->get_league_folder_name().c_str() : "";
+    if (world == g_templates_world.world && g_templates_world.folder == folder) return;
+    g_templates_world.world = world;
+    g_templates_world.folder = folder;
     clear_templates();
 }
 

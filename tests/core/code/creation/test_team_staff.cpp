@@ -6,6 +6,7 @@
 
 #include "creation/team_staff.h"
 #include "database/database.h"
+#include "database/txt_file_cache.h"
 #include "model/league/league.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
@@ -33,6 +34,9 @@ protected:
         database->world->leagues.add(league);
     }
     void TearDown() override {
+        // The staff's hirings queued their transaction lines for this world's logs: they are written while it
+        // is the current world, as its save writes them, and are not left for the next world of the program.
+        if (gs_txt_file_cache != nullptr) gs_txt_file_cache->flush_txt_file_cache();
         gs_game_database = nullptr;
         database.reset();
     }

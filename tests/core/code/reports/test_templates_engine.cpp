@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <new>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 
+#include "database/database.h"
+#include "model/world/world.h"
 #include "recording_ui.h"
 #include "reports/templates_engine.h"
 #include "test_support.h"
@@ -194,6 +198,40 @@ TEST_F(TemplatesTest, TheCustomFolderWinsOverTheShippedOne) {
     EXPECT_FALSE(missing.load_template_file("no_such.tpl", 0));
     ASSERT_EQ(1u, ui.errors.size());
     EXPECT_EQ("TEMPLATES_ENGINE::load_template_file - cannot open template file no_such.tpl", ui.errors[0]);
+}
+
+// A world with its own templates is closed and another opened in the same run, its world object made where
+// the closed one's was (as the heap may hand it out again): the second world's pages are written with the
+// templates it reads, not with the first world's.
+TEST_F(TemplatesTest, TheNextWorldOfTheRunReadsItsOwnTemplatesThoughItsWorldIsMadeWhereTheLastOneWas) {
+    write_template("page_footer.tpl", "custom footer");
+    fs::create_directories(temp.file("saved/First.lg/templates"));
+    ASSERT_TRUE(test_support::write_file(temp.file("saved/First.lg/templates/page_footer.tpl"), "first world's footer"));
+    fs::create_directories(temp.file("saved/Second.lg"));
+    define_folder_macro("$SAVEDGAMES", test_support::folder_at(temp.file("saved")));
+    DATABASE* const kept = gs_game_database;
+    const char* const folders[2] = {"First.lg", "Second.lg"};
+    const char* const footers[2] = {"first world's footer", "custom footer"};
+    void* place = nullptr;
+    for (int32_t run = 0; run < 2; ++run) {
+        SCOPED_TRACE(folders[run]);
+        auto database = std::make_unique<DATABASE>(folders[run]);
+        database->world = run == 0 ? new WORLD : new (place) WORLD;
+        place = database->world;
+        gs_game_database = database.get();
+        TEMPLATES_ENGINE* footer = TEMPLATES_ENGINE::get_template("page_footer.tpl");
+        ASSERT_NE(footer, nullptr);
+        EXPECT_EQ(footers[run], footer->get_work_buffer());
+        // The world is closed; the first one's memory is kept for the second world's object.
+        gs_game_database = nullptr;
+        if (run == 0) {
+            database->world->~WORLD();
+        } else {
+            delete database->world;
+        }
+        database->world = nullptr;
+    }
+    gs_game_database = kept;
 }
 
 TEST_F(TemplatesTest, UTF8InATemplateIsWrittenAsTheSameBytes) {

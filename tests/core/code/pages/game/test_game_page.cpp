@@ -162,6 +162,20 @@ protected:
     }
     static void to_a_game_day() {
         for (int32_t i = 0; i < 10 && todays_game() == nullptr; ++i) game_world()->next_day();
+        heal_the_users_club();
+    }
+    // The tests share the world, and an earlier test's game may have hurt a player of the user's lineup, who
+    // keeps "Start Game" from starting until the user changes the lineup: each test starts with the club fit.
+    static void heal_the_users_club() {
+        const int32_t own = user_team().team_id;
+        for (int32_t i = 0; i < gs_game_database->players.get_count(); ++i) {
+            auto* player = gs_game_database->players.get_as<PLAYER>(i);
+            if (player == nullptr || player->team_id != own || !injured_out_of_game(*player)) continue;
+            player->injury_is_injured = 0;
+            player->injury_dtd_injury = 0;
+            player->injury_left = 0;
+            player->dtd_injury_effect = 0;
+        }
     }
 
     int32_t frame(int32_t count = 1) {
@@ -1360,6 +1374,7 @@ TEST_F(GAME_PAGE_TEST, TheFieldShowsTheParksDayOrNightPictureByTheStartTime) {
     ASSERT_NE(open_from_day_cell(), nullptr);
     local_user().pbp_speed = PBP_SPEED_INSTANT;
     ASSERT_NE(start(), nullptr);
+    ASSERT_EQ(page()->screen_mode, GAME_MODE_BROADCAST);
     ASSERT_EQ(page()->game->setup.park, park);
     // The field's picture is the widget's copy of the park's, scaled to the field.
     const auto field_picture = [&]() -> const WM_IMAGE* {

@@ -60,6 +60,15 @@ protected:
         }
         return nullptr;
     }
+    // Today the league has games and has played none of them yet.
+    static bool a_day_of_unplayed_games() {
+        PTRARRAY games;
+        get_games_on_date(world().scheduled_games, games, league().league_id, world().current_date);
+        bool unplayed = games.get_count() > 0;
+        for (int32_t i = 0; i < games.get_count(); ++i) unplayed = unplayed && games.get_as<SCHEDULED_GAME>(i)->played == 0;
+        games.remove_all();
+        return unplayed;
+    }
     // A day before today on which the league played.
     static CALENDAR_DATE a_played_day() {
         for (int32_t back = 1; back < 10; ++back) {
@@ -266,8 +275,8 @@ TEST_F(SCHEDULE_PAGE_TEST, BoxAndLogOpenTheBrowserStandIn) {
 }
 
 TEST_F(SCHEDULE_PAGE_TEST, QuickPlayShowsTheResultHereAndInTheStandings) {
-    for (int32_t i = 0; i < 10 && count_games_on_date(world().scheduled_games, world().current_date, league().league_id) == 0; ++i)
-        w().next_day();
+    // The program's world is shared by its tests: an earlier one may have played some of today's games.
+    for (int32_t i = 0; i < 10 && !a_day_of_unplayed_games(); ++i) w().next_day();
     LEAGUE_SCHEDULE_PAGE* page = open_schedule();
     ASSERT_NE(page, nullptr);
     ASSERT_FALSE(page->games.empty());

@@ -19,9 +19,11 @@
 #include "model/world/park.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
+#include "mytools/pending_notice.h"
 #include "mytools/ui_services.h"
 #include "news/text_engine.h"
 #include "simulation/day/game_runner.h"
+#include "simulation/day/world_day.h"
 #include "simulation/presentation/game_text_view.h"
 #include "test_support.h"
 #include "zirk/folder.h"
@@ -206,7 +208,12 @@ TEST_F(RUNNER, TooManyReservesAreCutDownBeforeTheGame) {
             EXPECT_LE(away.get_reserve_count(), 2);
         } else {
             EXPECT_GT(away.get_reserve_count(), 2);
+            // The refusal waits for the user as the notice that takes him to the club's transactions.
+            EXPECT_TRUE(is_notice_pending());
+            EXPECT_EQ(pending_notice().page_id, NOTICE_PAGE_TEAM);
+            EXPECT_EQ(pending_notice().subject, away.team_id);
         }
+        clear_pending_notice();
     }
     install_ui_services(nullptr);
 }

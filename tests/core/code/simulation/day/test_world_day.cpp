@@ -16,6 +16,7 @@
 #include "random_test_support.h"
 #include "recording_day_services.h"
 #include "simulation/day/world_day.h"
+#include "zirk/game_random.h"
 
 namespace {
 
@@ -351,6 +352,41 @@ TEST_F(DayDriver, ACompletedDayWritesOneProfileLineAndAStoppedDayNone) {
     // The day of the human's draft stops and keeps the last line.
     EXPECT_FALSE(day.simulate_day(false));
     EXPECT_EQ(day.last_profile_line(), line);
+}
+
+// A world closed with a notice the user has not read yet, and another opened in the same run: the notice
+// went with its world, and the second world plays its first day as the first one did.
+TEST(WorldsOfOneRun, ANoticeLeftUnreadGoesWithItsWorldAndTheNextWorldPlaysAsTheFirst) {
+    clear_pending_notice();
+    struct FIRST_DAY {
+        bool played = false;
+        int32_t games_played = 0;
+        uint32_t random_state = 0;
+    };
+    FIRST_DAY days[2];
+    for (FIRST_DAY& first_day : days) {
+        DAY_WORLD w{14, 5};
+        ASSERT_TRUE(w.world().create_league_schedule(1, 40, date(1, 4, 2030), 3, true, false, 0, false));
+        w.league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+        w.world().current_date = date(1, 4, 2030);
+        WORLD_DAY day(*w.database);
+        EXPECT_FALSE(is_notice_pending()) << pending_notice().text;
+        first_day.played = day.simulate_day(false);
+        first_day.random_state = current_random_source().get_state();
+        const PTRARRAY& games = w.world().scheduled_games;
+        for (int32_t i = 0; i < games.get_count(); ++i) {
+            const auto* game = games.get_as<SCHEDULED_GAME>(i);
+            if (game->played != 0 && game->get_date().is_same_day(date(1, 4, 2030))) ++first_day.games_played;
+        }
+        // The day's end leaves the user a notice; he closes the world before he reads it.
+        if (!is_notice_pending()) post_pending_notice("You have received a personal message!", NOTICE_PAGE_TEAM, 5, 1);
+    }
+    EXPECT_FALSE(is_notice_pending()) << pending_notice().text;
+    EXPECT_TRUE(days[0].played);
+    EXPECT_GT(days[0].games_played, 0);
+    EXPECT_EQ(days[1].played, days[0].played);
+    EXPECT_EQ(days[1].games_played, days[0].games_played);
+    EXPECT_EQ(days[1].random_state, days[0].random_state);
 }
 
 }  // namespace
