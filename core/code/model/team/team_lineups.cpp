@@ -5,6 +5,7 @@
 
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/team/depth_chart_builder.h"
 #include "model/team/team.h"
 #include "model/team/team_chart_edits.h"
 #include "model/world/record_lookups.h"
@@ -98,6 +99,16 @@ struct ALIGNMENT_SEARCH {
             for (int32_t q = 0; q < places; ++q) top = std::max(top, score[i][q]);
             best_remaining[i] = best_remaining[i + 1] + top;
         }
+        // Every place keeping its own position is one assignment: the winner's sum is at least its sum,
+        // so the search may start just below it. A branch cut by that bar sums no more than it, which the
+        // winner (larger than every assignment before it) passes.
+        int32_t kept_sum = 0;
+        bool kept_allowed = true;
+        for (int32_t i = 0; i < places && kept_allowed; ++i) {
+            kept_allowed = score[i][i] >= 0;
+            kept_sum += score[i][i];
+        }
+        if (kept_allowed && kept_sum > 1) best_sum = kept_sum - 1;
         search(0, 0);
     }
     void search(int32_t place, int32_t sum) {
@@ -287,36 +298,40 @@ bool TEAM::set_game_lineup_position(int32_t c, int32_t position, int32_t player_
 
 // --- The computer's depth chart -----------------------------------------------------------------
 
-void TEAM::auto_set_depth_chart(int32_t c, bool keep_lineup_positions) {
+namespace {
+
+void build_depth_chart(TEAM& team, int32_t c, bool keep_lineup_positions, bool rate_positions) {
     if (!valid_context(c)) return;
     const int32_t n = places_of(c);
     const bool dh_context = c >= 2;
-    clear_depth_chart(c);
-    DEPTH_CHART_ENTRY* chart = depth_charts[c];
-    const LEAGUE* league = lookups().league(league_id);
-    const bool sub_league_dh = league != nullptr && league->sub_league_uses_dh(sub_league_id);
-    const bool computer_run = human_team == 0;
-    const TEAM* parent = get_parent_team();
+    team.clear_depth_chart(c);
+    DEPTH_CHART_ENTRY* chart = team.depth_charts[c];
+    const LEAGUE* league = lookups().league(team.league_id);
+    const bool sub_league_dh = league != nullptr && league->sub_league_uses_dh(team.sub_league_id);
+    const bool computer_run = team.human_team == 0;
+    const TEAM* parent = team.get_parent_team();
     const bool human_parent = parent != nullptr && parent->human_team != 0;
     const bool historical_stats = league != nullptr && league->historical_league != 0 && league->roles_base_real_stats != 0;
-    const bool talent = ranks_by_talent();
+    const bool talent = team.ranks_by_talent();
 
     // Candidates.
     std::vector<PLAYER*> list;
-    for (int32_t i = 0; i < player_list.get_count(); ++i) {
-        PLAYER* p = player_list.get_as<PLAYER>(i);
+    for (int32_t i = 0; i < team.player_list.get_count(); ++i) {
+        PLAYER* p = team.player_list.get_as<PLAYER>(i);
         if (p == nullptr || p->position == POSITION_PITCHER) continue;
         list.push_back(p);
         p->working_values = p->values;
         p->fixed_rank = 0;
-        for (int32_t q = 1; q <= DH; ++q)
-            p->position_rating_scratch[q - 1] = static_cast<int16_t>(p->get_position_rating(false, true, q));
+        if (rate_positions) {
+            for (int32_t q = 1; q <= DH; ++q)
+                p->position_rating_scratch[q - 1] = static_cast<int16_t>(p->get_position_rating(false, true, q));
+        }
         p->ai_position = strategy_position(*p);
-        if (p->ai_position == 0 && human_team != 0) {
+        if (p->ai_position == 0 && team.human_team != 0) {
             p->ai_position = p->position;
         } else if (p->ai_position == 0 && computer_run && historical_stats) {
             p->ai_position = p->get_historical_position(league->season_year);
-            p->sum_season_batting_stats(league_id, 0, 0, 1, -1);
+            p->sum_season_batting_stats(team.league_id, 0, 0, 1, -1);
             const double factor = std::min(1.2, 0.5 + 0.00125 * p->batting_stats().pa);
             PLAYER_VALUES& v = p->working_values;
             for (int16_t* value : {&v.overall_value, &v.overall_value_vsl, &v.overall_value_vsr, &v.offensive_value,
@@ -352,7 +367,7 @@ void TEAM::auto_set_depth_chart(int32_t c, bool keep_lineup_positions) {
 
     // Depth starters.
     if (keep_lineup_positions) {
-        for (const LINEUP_SLOT& slot : lineups[c]) {
+        for (const LINEUP_SLOT& slot : team.lineups[c]) {
             if (slot.player_id == 0 || slot.position < FIRST_FIELD_POSITION || slot.position > n) continue;
             bool starter = false;
             for (int32_t q = FIRST_FIELD_POSITION; q <= DH; ++q) starter = starter || chart[q].starter_id == slot.player_id;
@@ -377,9 +392,11 @@ void TEAM::auto_set_depth_chart(int32_t c, bool keep_lineup_positions) {
         // Specialists claim their positions from a versatile player's list, once each per build.
         std::vector<const PLAYER*> claimed;
         auto is_versatile = [&](const PLAYER* p) {
-            std::vector<int32_t> positions;
+            int32_t positions_buffer[LAST_FIELD_POSITION] = {};
+            int32_t* const positions_begin = positions_buffer;
+            int32_t* positions_end = positions_buffer;
             for (int32_t q = FIRST_FIELD_POSITION; q <= LAST_FIELD_POSITION; ++q)
-                if (rating(*p, q) > 25) positions.push_back(q);
+                if (rating(*p, q) > 25) *positions_end++ = q;
             for (int32_t i = 0; i < std::min(count, 8); ++i) {
                 const PLAYER* s = at(i);
                 if (s == p || std::find(claimed.begin(), claimed.end(), s) != claimed.end()) continue;
@@ -387,12 +404,12 @@ void TEAM::auto_set_depth_chart(int32_t c, bool keep_lineup_positions) {
                 for (int32_t q = FIRST_FIELD_POSITION; q <= LAST_FIELD_POSITION && specialist; ++q)
                     if (q != s->ai_position && rating(*s, q) > 25) specialist = false;
                 if (!specialist) continue;
-                auto it = std::find(positions.begin(), positions.end(), s->ai_position);
-                if (it == positions.end()) continue;
-                positions.erase(it);
+                int32_t* const it = std::find(positions_begin, positions_end, s->ai_position);
+                if (it == positions_end) continue;
+                positions_end = std::copy(it + 1, positions_end, it);
                 claimed.push_back(s);
             }
-            return positions.size() >= 2;
+            return positions_end - positions_begin >= 2;
         };
         bool dh_placed_here = false;
         for (int32_t i = 0; i < std::min(count, 9); ++i) {
@@ -511,7 +528,7 @@ void TEAM::auto_set_depth_chart(int32_t c, bool keep_lineup_positions) {
             if (search.found) {
                 for (int32_t place_index = 0; place_index < search.places; ++place_index)
                     chart[search.best[place_index] + 3].starter_id = holders[place_index]->id;
-                if (computer_run && allstar_team == 0 && !human_parent &&
+                if (computer_run && team.allstar_team == 0 && !human_parent &&
                     ((c == 0 && !sub_league_dh) || (c == 2 && sub_league_dh))) {
                     for (int32_t q = FIRST_FIELD_POSITION; q <= LAST_FIELD_POSITION; ++q)
                         if (PLAYER* s = lookups().player(chart[q].starter_id)) s->position = static_cast<uint8_t>(q);
@@ -549,7 +566,7 @@ void TEAM::auto_set_depth_chart(int32_t c, bool keep_lineup_positions) {
             const double ratio = base > 0 ? static_cast<double>(hand_value(p)) / base : 0.0;
             const bool starter_valued = s != nullptr && s->values.overall_value > 0;
             if (starter_valued && ratio > 0.0) {
-                if ((rating(*p, q) < CAPABLE_RATING && parent_team_id == 0) || depth_charts[paired][q].starter_id == p->id) {
+                if ((rating(*p, q) < CAPABLE_RATING && team.parent_team_id == 0) || team.depth_charts[paired][q].starter_id == p->id) {
                     code = 1;
                 } else if (first && ratio > 1.0) {
                     code = 2;
@@ -600,6 +617,18 @@ void TEAM::auto_set_depth_chart(int32_t c, bool keep_lineup_positions) {
             }
         }
     }
+}
+
+}  // namespace
+
+void TEAM::auto_set_depth_chart(int32_t c, bool keep_lineup_positions) {
+    build_depth_chart(*this, c, keep_lineup_positions, true);
+}
+
+void set_all_depth_charts(TEAM& team) {
+    // The position ratings depend on the players' fielding ratings and experience alone, which the four
+    // builds leave as they are: the first build's stand for the others.
+    for (int32_t c = 0; c < TEAM_LINEUPS; ++c) build_depth_chart(team, c, false, c == 0);
 }
 
 // --- Batting orders -----------------------------------------------------------------------

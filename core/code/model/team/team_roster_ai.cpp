@@ -11,6 +11,7 @@
 #include "model/player/player_services.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
+#include "model/team/depth_chart_builder.h"
 #include "model/team/roster_id_set.h"
 #include "model/team/team.h"
 #include "model/team/working_values_memo.h"
@@ -267,7 +268,7 @@ void TEAM::set_running_strategies() {
 
 void TEAM::rebuild_lineups_and_staff() {
     list_active_roster();
-    for (int32_t c = 0; c < TEAM_LINEUPS; ++c) auto_set_depth_chart(c, false);
+    set_all_depth_charts(*this);
     // An incomplete chart keeps its lineup short; the team page reports it.
     (void)fill_all_lineups_from_depth_charts();
     list_active_roster();
