@@ -9,6 +9,7 @@
 #include "model/league/league.h"
 #include "model/league/sub_league.h"
 #include "model/player/player.h"
+#include "model/team/depth_chart_builder.h"
 #include "model/team/team.h"
 #include "model/team/team_chart_edits.h"
 #include "mytools/enum_codes.h"
@@ -111,6 +112,57 @@ TEST_F(LINEUPS, FourContextsGiveCompleteDepthChartsAndLineups) {
             EXPECT_NE(0, team->depth_charts[c][q].starter_id) << c << " " << q;
         EXPECT_EQ(world.player(team->depth_charts[c][POSITION_CATCHER].starter_id)->values.overall_value, 400);
     }
+}
+
+TEST_F(LINEUPS, TheWholeRosterBuildGivesTheChartsOfFourSingleBuilds) {
+    build_roster();
+    // Players with experience at several positions, so that the alignment and the substitutes have
+    // choices to make, and a reserve who has a better position than his own.
+    for (int32_t i = 12; i < team->player_list.get_count(); ++i) {
+        PLAYER* p = team->player_list.get_as<PLAYER>(i);
+        for (int32_t q = POSITION_FIRST_BASE; q <= POSITION_RIGHT_FIELD; ++q)
+            if ((i + q) % 3 == 0) p->ratings.fielding_experience[q] = static_cast<uint8_t>(60 + 10 * ((i * q) % 14));
+        FIELDING_RATINGS& f = p->ratings.true_ratings.fielding_ratings;
+        f.infield_range = static_cast<uint8_t>(80 + (i * 37) % 120);
+        f.outfield_range = static_cast<uint8_t>(80 + (i * 53) % 120);
+    }
+    std::vector<uint8_t> positions;
+    for (int32_t i = 0; i < team->player_list.get_count(); ++i)
+        positions.push_back(team->player_list.get_as<PLAYER>(i)->position);
+    auto restart = [&]() {
+        for (int32_t i = 0; i < team->player_list.get_count(); ++i) {
+            PLAYER* p = team->player_list.get_as<PLAYER>(i);
+            p->position = positions[static_cast<size_t>(i)];
+            p->best_position_cache = 0;
+            std::fill(std::begin(p->position_rating_scratch), std::end(p->position_rating_scratch), int16_t{0});
+        }
+    };
+    struct BUILT {
+        std::vector<int32_t> ids;
+        std::vector<uint8_t> positions;
+    };
+    auto built = [&]() {
+        BUILT b;
+        for (int32_t c = 0; c < TEAM_LINEUPS; ++c)
+            for (const DEPTH_CHART_ENTRY& entry : team->depth_charts[c]) {
+                b.ids.push_back(entry.starter_id);
+                for (const DEPTH_CHART_BACKUP& backup : entry.backups) {
+                    b.ids.push_back(backup.player_id);
+                    b.ids.push_back(backup.setting_a);
+                }
+            }
+        for (int32_t i = 0; i < team->player_list.get_count(); ++i)
+            b.positions.push_back(team->player_list.get_as<PLAYER>(i)->position);
+        return b;
+    };
+    for (int32_t c = 0; c < TEAM_LINEUPS; ++c) team->auto_set_depth_chart(c, false);
+    const BUILT singles = built();
+    restart();
+    set_all_depth_charts(*team);
+    const BUILT whole = built();
+    EXPECT_EQ(singles.ids, whole.ids);
+    EXPECT_EQ(singles.positions, whole.positions);
+    EXPECT_NE(positions, whole.positions) << "the builds move players to better positions";
 }
 
 TEST_F(LINEUPS, TheBattingOrderFollowsItsKeys) {
