@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/contracts/contract.h"
 #include "model/league/league.h"
@@ -31,6 +32,82 @@ constexpr int32_t FULL_STARTER_GRADE = 4;
 constexpr int32_t PITCHER_EXPERIENCE_TO_PITCH = 150;
 
 int64_t round64(double value) { return round_to_int(value); }
+
+// Whether a player played for a team this season, as refuses_to_negotiate asks it: every club asks it of
+// every free agent on each of its market walks, and the answer walks all his game and season lines. The
+// answers are kept for the day, by player; a player's answers go when any of his line lists has gained,
+// lost or replaced a line since they were given (a game played, a season line opened).
+class PLAYED_FOR_TEAM_MEMO {
+public:
+    bool ask(PLAYER& player, int32_t team_id) {
+        const WORLD* world = lookups().world();
+        if (player.retired != 0 || player.id <= 0 || world == nullptr) return player.has_played_for_team(0, team_id);
+        const int32_t day =
+            world->current_date.year * 10000 + world->current_date.month * 100 + world->current_date.day;
+        const size_t index = static_cast<size_t>(player.id);
+        if (index >= players_.size()) players_.resize(index + 1);
+        KEPT& kept = players_[index];
+        const SIGNATURE now = signature_of(player);
+        if (kept.player != &player || kept.day != day || !(kept.lines == now)) {
+            kept.player = &player;
+            kept.day = day;
+            kept.lines = now;
+            kept.answers.clear();
+        }
+        // The season asked about is the team's league's: a new season begun today asks anew.
+        const TEAM* team = lookups().team(team_id);
+        const int32_t year = lookups().league_season_year(team != nullptr ? team->league_id : 0);
+        for (const ANSWER& answer : kept.answers)
+            if (answer.team_id == team_id && answer.year == year) return answer.played;
+        const bool played = player.has_played_for_team(0, team_id);
+        kept.answers.push_back({team_id, year, played});
+        return played;
+    }
+
+private:
+    // Each line list by its count and its first and last line.
+    struct SIGNATURE {
+        int32_t counts[4] = {};
+        const void* ends[4][2] = {};
+        bool operator==(const SIGNATURE& other) const {
+            for (int32_t i = 0; i < 4; ++i)
+                if (counts[i] != other.counts[i] || ends[i][0] != other.ends[i][0] || ends[i][1] != other.ends[i][1])
+                    return false;
+            return true;
+        }
+    };
+    struct ANSWER {
+        int32_t team_id;
+        int32_t year;
+        bool played;
+    };
+    struct KEPT {
+        const PLAYER* player = nullptr;
+        int32_t day = 0;
+        SIGNATURE lines;
+        std::vector<ANSWER> answers;
+    };
+
+    static SIGNATURE signature_of(const PLAYER& player) {
+        SIGNATURE s;
+        const PTRARRAY* lists[4] = {&player.game_batting_lines, &player.game_pitching_lines,
+                                    &player.season_batting_lines, &player.season_pitching_lines};
+        for (int32_t i = 0; i < 4; ++i) {
+            const int32_t n = lists[i]->get_count();
+            s.counts[i] = n;
+            s.ends[i][0] = n > 0 ? lists[i]->get(0) : nullptr;
+            s.ends[i][1] = n > 0 ? lists[i]->get(n - 1) : nullptr;
+        }
+        return s;
+    }
+
+    std::vector<KEPT> players_;
+};
+
+PLAYED_FOR_TEAM_MEMO& played_for_team_memo() {
+    static PLAYED_FOR_TEAM_MEMO memo;
+    return memo;
+}
 
 // The base value of a valuation code 1..13 in the league (row 0 of its rating levels).
 int32_t base_value(const LEAGUE& league, int32_t code) {
@@ -664,7 +741,7 @@ bool PLAYER::refuses_to_negotiate(int32_t team_id) {
     if (league == nullptr || league->league_state != LEAGUE_STATE_REGULAR_SEASON) return false;
     // Whether he played for the team this season is asked first: few free agents did, and his loyalty to
     // the team walks every season line of his career.
-    return has_played_for_team(0, team_id) && get_loyalty_affinity(team_id) < 50;
+    return played_for_team_memo().ask(*this, team_id) && get_loyalty_affinity(team_id) < 50;
 }
 
 const ZIRK_STRING& PLAYER::get_roster_marks() const {
