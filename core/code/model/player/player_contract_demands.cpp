@@ -15,6 +15,7 @@
 #include "model/player/pitch_repertoire.h"
 #include "model/player/player.h"
 #include "model/player/player_upkeep.h"
+#include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
@@ -33,10 +34,10 @@ constexpr int32_t PITCHER_EXPERIENCE_TO_PITCH = 150;
 
 int64_t round64(double value) { return round_to_int(value); }
 
-// Whether a player played for a team this season, as refuses_to_negotiate asks it: every club asks it of
-// every free agent on each of its market walks, and the answer walks all his game and season lines. The
-// answers are kept for the day, by player; a player's answers go when any of his line lists has gained,
-// lost or replaced a line since they were given (a game played, a season line opened).
+// Whether a player played for a team this season, as refuses_to_negotiate asks it (PLAYER::has_played_for_team
+// with year 0): a game line for the team, or a season line for it in its league's season. Every club asks it
+// of every free agent on its walks of the market, and each answer walked all his lines: the teams his lines
+// name are read once a day, by player, and read again once a line list of his has gained or lost a line.
 class PLAYED_FOR_TEAM_MEMO {
 public:
     bool ask(PLAYER& player, int32_t team_id) {
@@ -47,58 +48,71 @@ public:
         const size_t index = static_cast<size_t>(player.id);
         if (index >= players_.size()) players_.resize(index + 1);
         KEPT& kept = players_[index];
-        const SIGNATURE now = signature_of(player);
-        if (kept.player != &player || kept.day != day || !(kept.lines == now)) {
+        const COUNTS now = counts_of(player);
+        if (kept.player != &player || kept.day != day || !(kept.counts == now)) {
             kept.player = &player;
             kept.day = day;
-            kept.lines = now;
-            kept.answers.clear();
+            kept.counts = now;
+            read_lines(player, kept);
         }
-        // The season asked about is the team's league's: a new season begun today asks anew.
         const TEAM* team = lookups().team(team_id);
         const int32_t year = lookups().league_season_year(team != nullptr ? team->league_id : 0);
-        for (const ANSWER& answer : kept.answers)
-            if (answer.team_id == team_id && answer.year == year) return answer.played;
-        const bool played = player.has_played_for_team(0, team_id);
-        kept.answers.push_back({team_id, year, played});
-        return played;
+        if (std::find(kept.game_teams.begin(), kept.game_teams.end(), team_id) != kept.game_teams.end()) return true;
+        for (const SEASON& season : kept.seasons)
+            if (season.team_id == team_id && season.year == year) return true;
+        return false;
     }
 
 private:
-    // Each line list by its count and its first and last line.
-    struct SIGNATURE {
-        int32_t counts[4] = {};
-        const void* ends[4][2] = {};
-        bool operator==(const SIGNATURE& other) const {
-            for (int32_t i = 0; i < 4; ++i)
-                if (counts[i] != other.counts[i] || ends[i][0] != other.ends[i][0] || ends[i][1] != other.ends[i][1])
-                    return false;
-            return true;
-        }
+    struct COUNTS {
+        int32_t lines[4] = {};
+        bool operator==(const COUNTS&) const = default;
     };
-    struct ANSWER {
-        int32_t team_id;
+    struct SEASON {
         int32_t year;
-        bool played;
+        int32_t team_id;
     };
     struct KEPT {
         const PLAYER* player = nullptr;
         int32_t day = 0;
-        SIGNATURE lines;
-        std::vector<ANSWER> answers;
+        COUNTS counts;
+        std::vector<int32_t> game_teams;  // each team once
+        std::vector<SEASON> seasons;
     };
 
-    static SIGNATURE signature_of(const PLAYER& player) {
-        SIGNATURE s;
-        const PTRARRAY* lists[4] = {&player.game_batting_lines, &player.game_pitching_lines,
-                                    &player.season_batting_lines, &player.season_pitching_lines};
-        for (int32_t i = 0; i < 4; ++i) {
-            const int32_t n = lists[i]->get_count();
-            s.counts[i] = n;
-            s.ends[i][0] = n > 0 ? lists[i]->get(0) : nullptr;
-            s.ends[i][1] = n > 0 ? lists[i]->get(n - 1) : nullptr;
+    static COUNTS counts_of(const PLAYER& player) {
+        COUNTS c;
+        c.lines[0] = player.game_batting_lines.get_count();
+        c.lines[1] = player.game_pitching_lines.get_count();
+        c.lines[2] = player.season_batting_lines.get_count();
+        c.lines[3] = player.season_pitching_lines.get_count();
+        return c;
+    }
+
+    template <typename LINE>
+    static void add_game_teams(const PTRARRAY& lines, std::vector<int32_t>& teams) {
+        for (int32_t i = 0; i < lines.get_count(); ++i) {
+            const LINE* line = lines.get_as<LINE>(i);
+            if (line != nullptr && std::find(teams.begin(), teams.end(), line->team_id) == teams.end())
+                teams.push_back(line->team_id);
         }
-        return s;
+    }
+
+    template <typename LINE>
+    static void add_seasons(const PTRARRAY& lines, std::vector<SEASON>& seasons) {
+        for (int32_t i = 0; i < lines.get_count(); ++i) {
+            const LINE* line = lines.get_as<LINE>(i);
+            if (line != nullptr) seasons.push_back({line->year, line->team_id});
+        }
+    }
+
+    static void read_lines(const PLAYER& player, KEPT& kept) {
+        kept.game_teams.clear();
+        kept.seasons.clear();
+        add_game_teams<BASIC_BATTING_STATS>(player.game_batting_lines, kept.game_teams);
+        add_game_teams<BASIC_PITCHING_STATS>(player.game_pitching_lines, kept.game_teams);
+        add_seasons<BASIC_BATTING_STATS>(player.season_batting_lines, kept.seasons);
+        add_seasons<BASIC_PITCHING_STATS>(player.season_pitching_lines, kept.seasons);
     }
 
     std::vector<KEPT> players_;
