@@ -235,7 +235,8 @@ bool FOLDER::rename_file(const char* name, const FOLDER& target, const char* new
     if (exists_os(existing) && !same_file(existing, from)) return false;
     if (exists_os(to) && !same_file(to, from)) return false;
     if (rename(from.c_str(), to.c_str()) == 0) {
-        if (note_removed_os(from)) {
+        // A folder renamed takes the listings of its own folders with it: those are dropped.
+        if (!is_directory_os(to) && note_removed_os(from)) {
             note_created_os(to);
             change.followed = true;
         }
