@@ -37,19 +37,28 @@ int64_t round64(double value) { return round_to_int(value); }
 // Whether a player played for a team this season, as refuses_to_negotiate asks it (PLAYER::has_played_for_team
 // with year 0): a game line for the team, or a season line for it in its league's season. Every club asks it
 // of every free agent on its walks of the market, and each answer walked all his lines: the teams his lines
-// name are read once a day, by player, and read again once a line list of his has gained or lost a line.
+// name are read once for a run of walks (FREE_AGENT_MARKET_WALKS), by player, and read again once a line list
+// of his has gained or lost a line.
 class PLAYED_FOR_TEAM_MEMO {
 public:
+    // A run of market walks begins (the outermost of nested ones) or ends: what was read before is let go.
+    void begin() {
+        if (open_++ == 0) ++run_;
+    }
+    void end() { --open_; }
+
     bool ask(PLAYER& player, int32_t team_id) {
         const WORLD* world = lookups().world();
-        if (player.retired != 0 || player.id <= 0 || world == nullptr) return player.has_played_for_team(0, team_id);
+        if (open_ <= 0 || player.retired != 0 || player.id <= 0 || world == nullptr)
+            return player.has_played_for_team(0, team_id);
         const int32_t day =
             world->current_date.year * 10000 + world->current_date.month * 100 + world->current_date.day;
         const size_t index = static_cast<size_t>(player.id);
         if (index >= players_.size()) players_.resize(index + 1);
         KEPT& kept = players_[index];
         const COUNTS now = counts_of(player);
-        if (kept.player != &player || kept.day != day || !(kept.counts == now)) {
+        if (kept.run != run_ || kept.player != &player || kept.day != day || !(kept.counts == now)) {
+            kept.run = run_;
             kept.player = &player;
             kept.day = day;
             kept.counts = now;
@@ -73,6 +82,7 @@ private:
         int32_t team_id;
     };
     struct KEPT {
+        uint64_t run = 0;
         const PLAYER* player = nullptr;
         int32_t day = 0;
         COUNTS counts;
@@ -116,6 +126,8 @@ private:
     }
 
     std::vector<KEPT> players_;
+    int32_t open_ = 0;
+    uint64_t run_ = 0;
 };
 
 PLAYED_FOR_TEAM_MEMO& played_for_team_memo() {
@@ -263,6 +275,10 @@ private:
 };
 
 }  // namespace
+
+FREE_AGENT_MARKET_WALKS::FREE_AGENT_MARKET_WALKS() { played_for_team_memo().begin(); }
+
+FREE_AGENT_MARKET_WALKS::~FREE_AGENT_MARKET_WALKS() { played_for_team_memo().end(); }
 
 int32_t demand_years(const PLAYER& player, const LEAGUE& league, int32_t tier, int32_t code) {
     const int32_t a = player.age;
