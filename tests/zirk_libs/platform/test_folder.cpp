@@ -417,6 +417,34 @@ TEST_F(FolderTest, AListingScopeAnswersLookupsWithTheFolderAsTheProgramChangedIt
     EXPECT_TRUE(folder.file_exists("other.TXT"));
 }
 
+// A file renamed or deleted through FOLDER inside a scope is followed in the listing read for it, so that a run
+// of archives reads its folder once: the renamed file answers by its new name only, the deleted by none, and a
+// file another program put there meanwhile stays unseen. Deleting one of two names of a fold (a case-sensitive
+// file system) is not followed: the folder is read anew and the other name answers.
+TEST_F(FolderTest, AListingScopeFollowsTheProgramsRenamesAndDeletesWithoutReadingAgain) {
+    make("logs");
+    for (const char* name : {"Team_1_News.txt", "Keep.txt", "a.txt", "A.TXT"}) put(std::string("logs/") + name, "");
+    const std::string logs = temp.path() + "/logs/";
+    FOLDER folder = at(logs);
+    FOLDER_LISTING_SCOPE scope;
+    EXPECT_FALSE(folder.file_exists("team_1_news_2026.txt"));  // the listing is read
+    put("logs/Late.txt", "");                                   // by another program
+
+    ASSERT_TRUE(folder.rename_file("Team_1_News.txt", folder, "team_1_news_2026.txt"));
+    EXPECT_TRUE(folder.file_exists("TEAM_1_NEWS_2026.TXT"));
+    EXPECT_EQ(folder.get_os_path("TEAM_1_NEWS_2026.TXT"), logs + "team_1_news_2026.txt");
+    EXPECT_FALSE(folder.file_exists("team_1_news.TXT"));
+    ASSERT_TRUE(folder.delete_file("keep.txt"));
+    EXPECT_FALSE(exists(logs + "Keep.txt"));
+    EXPECT_FALSE(folder.file_exists("KEEP.txt"));
+    EXPECT_FALSE(folder.file_exists("LATE.TXT"));  // still the one reading
+
+    ASSERT_TRUE(folder.delete_file("A.TXT"));
+    EXPECT_TRUE(folder.file_exists("A.txt"));
+    EXPECT_EQ(folder.get_os_path("A.txt"), logs + "a.txt");
+    EXPECT_TRUE(folder.file_exists("LATE.TXT"));  // read anew
+}
+
 // Outside a scope a folder's listing is kept between lookups, and a change of the folder, by this program or
 // another, is seen by the next lookup: a file made, renamed or deleted there, and the folder itself made anew.
 // The listings' clock runs an hour ahead, so that every folder counts as long settled and its listing is kept;

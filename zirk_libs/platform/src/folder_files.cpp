@@ -72,12 +72,16 @@ bool name_matches(std::string_view name, std::string_view pattern, int32_t mode)
 }
 
 // The names of a folder may change: the listings kept for lookups are dropped
-// when the change is over (the lookups made meanwhile may have read them anew).
+// when the change is over (the lookups made meanwhile may have read them anew),
+// unless the change was followed in them (followed).
 struct NAMES_CHANGE {
     NAMES_CHANGE() = default;
     NAMES_CHANGE(const NAMES_CHANGE&) = delete;
     NAMES_CHANGE& operator=(const NAMES_CHANGE&) = delete;
-    ~NAMES_CHANGE() { forget_listings(); }
+    ~NAMES_CHANGE() {
+        if (!followed) forget_listings();
+    }
+    bool followed = false;
 };
 
 int32_t cap_int32(int64_t value) {
@@ -208,16 +212,19 @@ FILE* FOLDER::open_file(const char* name, const char* mode) const {
 }
 
 bool FOLDER::delete_file(const char* name) const {
-    const NAMES_CHANGE change;
+    NAMES_CHANGE change;
     if (!name || !*name) return false;
     const std::string path = get_os_path(name);
     if (is_real_directory(path)) return false;
-    if (unlink(path.c_str()) == 0) return true;
+    if (unlink(path.c_str()) == 0) {
+        change.followed = note_removed_os(path);
+        return true;
+    }
     return !program_file_os().empty() && same_file(path, program_file_os());
 }
 
 bool FOLDER::rename_file(const char* name, const FOLDER& target, const char* new_name) const {
-    const NAMES_CHANGE change;
+    NAMES_CHANGE change;
     if (!name || !*name || !new_name || !*new_name) return false;
     const std::string from = get_os_path(name);
     if (!exists_os(from)) return false;
@@ -227,7 +234,14 @@ bool FOLDER::rename_file(const char* name, const FOLDER& target, const char* new
     const std::string existing = target.get_os_path(new_name);
     if (exists_os(existing) && !same_file(existing, from)) return false;
     if (exists_os(to) && !same_file(to, from)) return false;
-    if (rename(from.c_str(), to.c_str()) == 0) return true;
+    if (rename(from.c_str(), to.c_str()) == 0) {
+        // A folder renamed takes the listings of its own folders with it: those are dropped.
+        if (!is_directory_os(to) && note_removed_os(from)) {
+            note_created_os(to);
+            change.followed = true;
+        }
+        return true;
+    }
     if (errno != EXDEV || !is_regular_file(from)) return false;
     // Another file system: copy, then remove the original.
     if (!copy_os_file(from, to)) return false;

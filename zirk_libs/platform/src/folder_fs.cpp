@@ -134,7 +134,7 @@ void append_folded_os_name(std::string& out, std::string_view os_name) {
 }
 
 // One folder's listing: per folded internal name, the smallest OS name of that
-// fold. The names live in one buffer and the entries are sorted by folded
+// fold, and how many names of the fold the folder holds (at least). The names live in one buffer and the entries are sorted by folded
 // name, so that a listing is two blocks however many files the folder holds;
 // both keep their room for the next scope.
 struct LISTING {
@@ -143,6 +143,7 @@ struct LISTING {
         uint32_t folded_size;
         uint32_t os_at;
         uint32_t os_size;
+        uint32_t names_of_fold;
     };
 
     std::string key;  // the folder's OS path without a closing "/"
@@ -168,6 +169,7 @@ struct LISTING {
         e.os_at = static_cast<uint32_t>(names.size());
         names.append(os_name);
         e.os_size = static_cast<uint32_t>(os_name.size());
+        e.names_of_fold = 1;
         entries.push_back(e);
     }
 
@@ -178,7 +180,9 @@ struct LISTING {
         size_t kept = 0;
         for (size_t i = 0; i < entries.size(); ++i) {
             if (kept > 0 && folded_of(entries[kept - 1]) == folded_of(entries[i])) {
+                const uint32_t names = entries[kept - 1].names_of_fold + 1;
                 if (os_of(entries[i]) < os_of(entries[kept - 1])) entries[kept - 1] = entries[i];
+                entries[kept - 1].names_of_fold = names;
             } else {
                 entries[kept++] = entries[i];
             }
@@ -193,10 +197,26 @@ struct LISTING {
         entries.pop_back();
         const size_t at = lower_bound(folded_of(added));
         if (at < entries.size() && folded_of(entries[at]) == folded_of(added)) {
+            // The name listed made again is no new name; any other may be one.
+            if (os_of(added) == os_of(entries[at])) return;
+            const uint32_t names = entries[at].names_of_fold + 1;
             if (os_of(added) < os_of(entries[at])) entries[at] = added;
+            entries[at].names_of_fold = names;
         } else {
             entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(at), added);
         }
+    }
+
+    // Takes out the OS name of a sorted listing where that is certain to leave it right: the name stood
+    // alone in its fold (a name not listed leaves it as it is). False when the listing can no longer tell.
+    bool take_out(std::string_view os_name, std::string& folded_name) {
+        folded_name.clear();
+        append_folded_os_name(folded_name, os_name);
+        const size_t at = lower_bound(folded_name);
+        if (at >= entries.size() || folded_of(entries[at]) != folded_name) return true;
+        if (entries[at].names_of_fold != 1 || os_of(entries[at]) != os_name) return false;
+        entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(at));
+        return true;
     }
 
     // The OS name of the fold; empty when none.
@@ -384,6 +404,14 @@ void note_created_os(const std::string& path) {
     if (slash == std::string::npos) return;
     LISTING* known = known_listing(std::string_view(path).substr(0, slash == 0 ? 1 : slash));
     if (known != nullptr) known->note(std::string_view(path).substr(slash + 1));
+}
+
+bool note_removed_os(const std::string& path) {
+    if (listings().used == 0) return true;
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return false;
+    LISTING* known = known_listing(std::string_view(path).substr(0, slash == 0 ? 1 : slash));
+    return known == nullptr || known->take_out(std::string_view(path).substr(slash + 1), listings().folded_name);
 }
 
 void forget_listings() { listings().used = 0; }

@@ -44,8 +44,13 @@ bool make_directories_os(const std::string& path);
 std::string lookup_os(const std::string& dir_os, std::string_view name, bool scan_last);
 
 // The listings of FOLDER_LISTING_SCOPE: a file the program created through
-// FOLDER joins its folder's listing; any other change drops every listing.
+// FOLDER joins its folder's listing, one it deleted or renamed leaves it (the
+// new name joining); any other change drops every listing.
 void note_created_os(const std::string& path);
+// A file the program removed through FOLDER (deleted, or renamed away) leaves
+// its folder's listing; false when the listing cannot follow (a name of a fold
+// that holds others) and the listings must be dropped.
+bool note_removed_os(const std::string& path);
 void forget_listings();
 
 // The clock a kept listing's folder is judged settled by (the coarse real-time

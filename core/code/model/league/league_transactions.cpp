@@ -10,6 +10,7 @@
 #include "model/contracts/trade_finder.h"
 #include "model/league/league.h"
 #include "model/league/league_codes.h"
+#include "model/player/contract_demands.h"
 #include "model/player/player.h"
 #include "model/player/player_services.h"
 #include "model/staff/coach.h"
@@ -170,6 +171,7 @@ void LEAGUE::get_free_agents(PTRARRAY& list) const {
 
 void LEAGUE::daily_free_agent_signings(COACH_SERVICES* coaches) {
     if (feeding_league_id != 0) return;
+    const FREE_AGENT_MARKET_WALKS market_walks;
     get_free_agents(free_agent_list);
     RANDOM_TEAM_ORDER order(*this);
     while (TEAM* team = order.next()) {

@@ -25,6 +25,17 @@ private:
     bool earlier_;
 };
 
+// While one lives (a day's free-agent signings, where every club asks every free agent), a free agent's
+// refusal to negotiate reads the teams his statistics lines name once for all the clubs that ask; outside
+// one every question reads his lines. Nesting is allowed.
+class FREE_AGENT_MARKET_WALKS {
+public:
+    FREE_AGENT_MARKET_WALKS();
+    ~FREE_AGENT_MARKET_WALKS();
+    FREE_AGENT_MARKET_WALKS(const FREE_AGENT_MARKET_WALKS&) = delete;
+    FREE_AGENT_MARKET_WALKS& operator=(const FREE_AGENT_MARKET_WALKS&) = delete;
+};
+
 // The value a demand rests on: a young player (under 27) whose talent value
 // exceeds his value asks on (talent + 5 x value) / 6.
 int32_t demand_value(int32_t value, int32_t talent, int32_t age);

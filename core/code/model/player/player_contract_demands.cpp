@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/contracts/contract.h"
 #include "model/league/league.h"
@@ -14,6 +15,7 @@
 #include "model/player/pitch_repertoire.h"
 #include "model/player/player.h"
 #include "model/player/player_upkeep.h"
+#include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
@@ -31,6 +33,107 @@ constexpr int32_t FULL_STARTER_GRADE = 4;
 constexpr int32_t PITCHER_EXPERIENCE_TO_PITCH = 150;
 
 int64_t round64(double value) { return round_to_int(value); }
+
+// Whether a player played for a team this season, as refuses_to_negotiate asks it (PLAYER::has_played_for_team
+// with year 0): a game line for the team, or a season line for it in its league's season. Every club asks it
+// of every free agent on its walks of the market, and each answer walked all his lines: the teams his lines
+// name are read once for a run of walks (FREE_AGENT_MARKET_WALKS), by player, and read again once a line list
+// of his has gained or lost a line.
+class PLAYED_FOR_TEAM_MEMO {
+public:
+    // A run of market walks begins (the outermost of nested ones) or ends: what was read before is let go.
+    void begin() {
+        if (open_++ == 0) ++run_;
+    }
+    void end() { --open_; }
+
+    bool ask(PLAYER& player, int32_t team_id) {
+        const WORLD* world = lookups().world();
+        if (open_ <= 0 || player.retired != 0 || player.id <= 0 || world == nullptr)
+            return player.has_played_for_team(0, team_id);
+        const int32_t day =
+            world->current_date.year * 10000 + world->current_date.month * 100 + world->current_date.day;
+        const size_t index = static_cast<size_t>(player.id);
+        if (index >= players_.size()) players_.resize(index + 1);
+        KEPT& kept = players_[index];
+        const COUNTS now = counts_of(player);
+        if (kept.run != run_ || kept.player != &player || kept.day != day || !(kept.counts == now)) {
+            kept.run = run_;
+            kept.player = &player;
+            kept.day = day;
+            kept.counts = now;
+            read_lines(player, kept);
+        }
+        const TEAM* team = lookups().team(team_id);
+        const int32_t year = lookups().league_season_year(team != nullptr ? team->league_id : 0);
+        if (std::find(kept.game_teams.begin(), kept.game_teams.end(), team_id) != kept.game_teams.end()) return true;
+        for (const SEASON& season : kept.seasons)
+            if (season.team_id == team_id && season.year == year) return true;
+        return false;
+    }
+
+private:
+    struct COUNTS {
+        int32_t lines[4] = {};
+        bool operator==(const COUNTS&) const = default;
+    };
+    struct SEASON {
+        int32_t year;
+        int32_t team_id;
+    };
+    struct KEPT {
+        uint64_t run = 0;
+        const PLAYER* player = nullptr;
+        int32_t day = 0;
+        COUNTS counts;
+        std::vector<int32_t> game_teams;  // each team once
+        std::vector<SEASON> seasons;
+    };
+
+    static COUNTS counts_of(const PLAYER& player) {
+        COUNTS c;
+        c.lines[0] = player.game_batting_lines.get_count();
+        c.lines[1] = player.game_pitching_lines.get_count();
+        c.lines[2] = player.season_batting_lines.get_count();
+        c.lines[3] = player.season_pitching_lines.get_count();
+        return c;
+    }
+
+    template <typename LINE>
+    static void add_game_teams(const PTRARRAY& lines, std::vector<int32_t>& teams) {
+        for (int32_t i = 0; i < lines.get_count(); ++i) {
+            const LINE* line = lines.get_as<LINE>(i);
+            if (line != nullptr && std::find(teams.begin(), teams.end(), line->team_id) == teams.end())
+                teams.push_back(line->team_id);
+        }
+    }
+
+    template <typename LINE>
+    static void add_seasons(const PTRARRAY& lines, std::vector<SEASON>& seasons) {
+        for (int32_t i = 0; i < lines.get_count(); ++i) {
+            const LINE* line = lines.get_as<LINE>(i);
+            if (line != nullptr) seasons.push_back({line->year, line->team_id});
+        }
+    }
+
+    static void read_lines(const PLAYER& player, KEPT& kept) {
+        kept.game_teams.clear();
+        kept.seasons.clear();
+        add_game_teams<BASIC_BATTING_STATS>(player.game_batting_lines, kept.game_teams);
+        add_game_teams<BASIC_PITCHING_STATS>(player.game_pitching_lines, kept.game_teams);
+        add_seasons<BASIC_BATTING_STATS>(player.season_batting_lines, kept.seasons);
+        add_seasons<BASIC_PITCHING_STATS>(player.season_pitching_lines, kept.seasons);
+    }
+
+    std::vector<KEPT> players_;
+    int32_t open_ = 0;
+    uint64_t run_ = 0;
+};
+
+PLAYED_FOR_TEAM_MEMO& played_for_team_memo() {
+    static PLAYED_FOR_TEAM_MEMO memo;
+    return memo;
+}
 
 // The base value of a valuation code 1..13 in the league (row 0 of its rating levels).
 int32_t base_value(const LEAGUE& league, int32_t code) {
@@ -172,6 +275,10 @@ private:
 };
 
 }  // namespace
+
+FREE_AGENT_MARKET_WALKS::FREE_AGENT_MARKET_WALKS() { played_for_team_memo().begin(); }
+
+FREE_AGENT_MARKET_WALKS::~FREE_AGENT_MARKET_WALKS() { played_for_team_memo().end(); }
 
 int32_t demand_years(const PLAYER& player, const LEAGUE& league, int32_t tier, int32_t code) {
     const int32_t a = player.age;
@@ -664,7 +771,7 @@ bool PLAYER::refuses_to_negotiate(int32_t team_id) {
     if (league == nullptr || league->league_state != LEAGUE_STATE_REGULAR_SEASON) return false;
     // Whether he played for the team this season is asked first: few free agents did, and his loyalty to
     // the team walks every season line of his career.
-    return has_played_for_team(0, team_id) && get_loyalty_affinity(team_id) < 50;
+    return played_for_team_memo().ask(*this, team_id) && get_loyalty_affinity(team_id) < 50;
 }
 
 const ZIRK_STRING& PLAYER::get_roster_marks() const {
