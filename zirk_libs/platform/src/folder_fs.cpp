@@ -134,9 +134,10 @@ void append_folded_os_name(std::string& out, std::string_view os_name) {
 }
 
 // One folder's listing: per folded internal name, the smallest OS name of that
-// fold, and how many names of the fold the folder holds (at least). The names live in one buffer and the entries are sorted by folded
-// name, so that a listing is two blocks however many files the folder holds;
-// both keep their room for the next scope.
+// fold, and how many names of the fold the folder holds (at least). The names
+// live in one buffer and the entries are sorted by folded name, so that a
+// listing is two blocks however many files the folder holds; both keep their
+// room for the next scope.
 struct LISTING {
     struct ENTRY {
         uint32_t folded_at;
