@@ -71,21 +71,23 @@ public:
     int32_t batter_id = 0;
 };
 
-// A batter's career record against one pitcher (7 bytes stored).
-class INDIVIDUAL_BATTING_STATS : public DATA_DEVICE_CLIENT {
+// A batter's career record against one pitcher (7 bytes stored). A live batter keeps one for every
+// pitcher he has faced, so it is kept to eight bytes: no virtual table, its lists always know its class.
+class INDIVIDUAL_BATTING_STATS {
 public:
     // Made at a batter's first plate appearance against a pitcher: taken from the class's block pool.
     BLOCK_POOLED(INDIVIDUAL_BATTING_STATS)
 
-    bool get_from_data_device(DATA_DEVICE& device) override;
-    bool put_to_data_device(DATA_DEVICE& device) override;
-    bool serialize(DATA_IO& io) override;
+    bool get_from_data_device(DATA_DEVICE& device);
+    bool put_to_data_device(DATA_DEVICE& device);
+    bool serialize(DATA_IO& io);
 
     int32_t opponent_id = 0;  // the pitcher
     uint8_t ab = 0;
     uint8_t h = 0;
     uint8_t hr = 0;
 };
+static_assert(sizeof(INDIVIDUAL_BATTING_STATS) == 8, "a batter-versus-pitcher record is eight bytes");
 
 // A batting line of one game or of one season, team, league, level and split
 // (57 bytes stored).
