@@ -82,15 +82,17 @@ inline std::string numbered_form(const std::vector<int>& widths) {
     return bytes.s;
 }
 
-// The record of a client as the current writer writes it.
-inline std::string written(DATA_DEVICE_CLIENT& record) {
+// The record as the current writer writes it (a client, or a statistics line that writes itself alike).
+template <typename RECORD>
+std::string written(RECORD& record) {
     MEMORY_DEVICE device;
     EXPECT_TRUE(record.put_to_data_device(device));
     return device.text();
 }
 
 // Reads bytes into the record; true when it succeeded and used every byte.
-inline bool read_all(DATA_DEVICE_CLIENT& record, const std::string& bytes) {
+template <typename RECORD>
+bool read_all(RECORD& record, const std::string& bytes) {
     MEMORY_DEVICE device(bytes);
     return record.get_from_data_device(device) && device.position == static_cast<int32_t>(bytes.size());
 }

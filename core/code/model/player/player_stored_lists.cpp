@@ -59,8 +59,8 @@ void io_list(DATA_IO& io, PTRARRAY& list, int64_t min_size, bool skip = false) {
     int32_t count = 0;
     if (!io.count(count, min_size)) return;
     T scratch;
-    for (int32_t i = 0; i < count && io(scratch); ++i) {
-    }
+    for (int32_t i = 0; i < count && io.ok(); ++i)
+        if (!io_element(io, scratch)) io.fail();
 }
 
 // A byte vector as a device: writes go at the position (the vector grows), reads stop at its end.

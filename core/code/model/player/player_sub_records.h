@@ -31,16 +31,17 @@ public:
     uint8_t type = 0;
 };
 
-// A hitting or other streak of the player in one league (21 bytes stored).
-class PLAYER_STREAK : public DATA_DEVICE_CLIENT {
+// A hitting or other streak of the player in one league (21 bytes stored). Every player keeps his, so it
+// carries no virtual table of its own: its list always knows its class.
+class PLAYER_STREAK {
 public:
     // Made and dropped as a player's streaks begin and end after his games: taken from the class's block
     // pool.
     BLOCK_POOLED(PLAYER_STREAK)
 
-    bool get_from_data_device(DATA_DEVICE& device) override;
-    bool put_to_data_device(DATA_DEVICE& device) override;
-    bool serialize(DATA_IO& io) override;
+    bool get_from_data_device(DATA_DEVICE& device);
+    bool put_to_data_device(DATA_DEVICE& device);
+    bool serialize(DATA_IO& io);
 
     int32_t league_id = 0;
     uint8_t streak_id = 0;  // 0 = hitting streak
@@ -49,6 +50,7 @@ public:
     CALENDAR_DATE started;
     CALENDAR_DATE ended;
 };
+static_assert(sizeof(PLAYER_STREAK) == 8 + 2 * sizeof(CALENDAR_DATE), "a streak holds its fields and no more");
 
 // Real-life fielding factors of one season and position, weighted by games
 // (53 bytes stored). Only the historical import creates them.

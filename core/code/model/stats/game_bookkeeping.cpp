@@ -295,28 +295,63 @@ void PLAYER::add_out_pitched_to_lines(const GAME_STATS_CONTEXT& game, bool batte
 namespace {
 
 using OPPONENT_SLOT = BATTER_VS_PITCHER_SLOT;
-constexpr int32_t EMPTY_OPPONENT_SLOT = -1;
 constexpr size_t LEAST_OPPONENT_TABLE = 16;
+constexpr uint32_t OPPONENT_PLACE_MASK = 0xFFFFu;
+// The longest list a slot can name every place of (place + 1 fits the low half).
+constexpr int32_t MOST_INDEXED_RECORDS = static_cast<int32_t>(OPPONENT_PLACE_MASK) - 1;
 
-// Where the walk for an opponent starts in a table whose size is a power of two.
-size_t opponent_home_slot(const std::vector<OPPONENT_SLOT>& table, int32_t opponent_id) {
+uint32_t opponent_hash(int32_t opponent_id) {
     uint32_t mixed = static_cast<uint32_t>(opponent_id) * 0x9E3779B1u;
     mixed ^= mixed >> 15;
-    return mixed & (table.size() - 1);
+    return mixed;
 }
 
-// The slot of an opponent in a table whose size is a power of two: his own
-// slot, or the first one after it that is empty (the walk wraps around).
-size_t opponent_slot(const std::vector<OPPONENT_SLOT>& table, int32_t opponent_id) {
+// The high half of a slot: the opponent's hash from the bits above those a table of up to 65,536 slots
+// walks by.
+uint32_t opponent_tag(uint32_t hash) { return hash & ~OPPONENT_PLACE_MASK; }
+
+OPPONENT_SLOT opponent_slot_of(uint32_t hash, int32_t place) {
+    return {opponent_tag(hash) | (static_cast<uint32_t>(place) + 1u)};
+}
+
+bool slot_is_empty(const OPPONENT_SLOT& slot) { return (slot.packed & OPPONENT_PLACE_MASK) == 0; }
+int32_t slot_place(const OPPONENT_SLOT& slot) {
+    return static_cast<int32_t>(slot.packed & OPPONENT_PLACE_MASK) - 1;
+}
+bool slot_has_tag(const OPPONENT_SLOT& slot, uint32_t hash) {
+    return opponent_tag(slot.packed) == opponent_tag(hash);
+}
+
+// Where the walk for an opponent starts in a table whose size is a power of two.
+size_t opponent_home_slot(const std::vector<OPPONENT_SLOT>& table, uint32_t hash) {
+    return hash & (table.size() - 1);
+}
+
+// The walk for an opponent in a table whose size is a power of two, from his own slot (wrapping around):
+// the slot whose record is his (record set), or the first empty one (record null). A slot of his tag
+// whose record is another's is walked past; doubtful tells that one was, which a sound index shows only
+// for another opponent of the same tag, but a list changed under the index for any.
+size_t find_opponent(const std::vector<OPPONENT_SLOT>& table, const PTRARRAY& list, int32_t opponent_id,
+                     INDIVIDUAL_BATTING_STATS*& record, bool& doubtful) {
+    const uint32_t hash = opponent_hash(opponent_id);
     const size_t mask = table.size() - 1;
-    size_t slot = opponent_home_slot(table, opponent_id);
-    while (table[slot].index != EMPTY_OPPONENT_SLOT && table[slot].opponent_id != opponent_id)
-        slot = (slot + 1) & mask;
-    return slot;
+    record = nullptr;
+    doubtful = false;
+    for (size_t slot = opponent_home_slot(table, hash);; slot = (slot + 1) & mask) {
+        const OPPONENT_SLOT& held = table[slot];
+        if (slot_is_empty(held)) return slot;
+        if (!slot_has_tag(held, hash)) continue;
+        auto* found = list.get_as<INDIVIDUAL_BATTING_STATS>(slot_place(held));
+        if (found != nullptr && found->opponent_id == opponent_id) {
+            record = found;
+            return slot;
+        }
+        doubtful = true;
+    }
 }
 
 // A table that holds the opponents at most three quarters full: a walk seldom leaves the cache line of
-// his own slot (eight slots a line), and the table takes about 14 bytes an opponent.
+// his own slot (sixteen slots a line), and the table takes about 7 bytes an opponent.
 bool opponents_fit(size_t table_size, int32_t opponents) {
     return 4 * static_cast<size_t>(opponents) <= 3 * table_size;
 }
@@ -327,25 +362,28 @@ size_t opponent_table_size(int32_t opponents) {
     return size;
 }
 
-// The list indexed again from its records, each opponent at his last one.
+// The list indexed again from its records, each opponent at his last one, with room for one more.
 void reindex_opponents(BATTER_VS_PITCHER_INDEX& index, const PTRARRAY& list) {
     auto& table = index.entries;
     table.assign(opponent_table_size(list.get_count() + 1), OPPONENT_SLOT());
     for (int32_t i = 0; i < list.get_count(); ++i) {
         auto* entry = list.get_as<INDIVIDUAL_BATTING_STATS>(i);
-        if (entry != nullptr) table[opponent_slot(table, entry->opponent_id)] = {entry->opponent_id, i};
+        if (entry == nullptr) continue;
+        INDIVIDUAL_BATTING_STATS* held = nullptr;
+        bool doubtful = false;
+        table[find_opponent(table, list, entry->opponent_id, held, doubtful)] =
+            opponent_slot_of(opponent_hash(entry->opponent_id), i);
     }
     index.indexed_count = list.get_count();
 }
 
-// Room for one more opponent: the table doubles once it would be more than three quarters full.
-void make_room_for_opponent(BATTER_VS_PITCHER_INDEX& index, int32_t opponents) {
-    auto& table = index.entries;
-    if (opponents_fit(table.size(), opponents)) return;
-    std::vector<OPPONENT_SLOT> grown(opponent_table_size(opponents));
-    for (const OPPONENT_SLOT& held : table)
-        if (held.index != EMPTY_OPPONENT_SLOT) grown[opponent_slot(grown, held.opponent_id)] = held;
-    table.swap(grown);
+// The last record of the opponent in the list, walked from its end; null when none.
+INDIVIDUAL_BATTING_STATS* last_record_of(const PTRARRAY& list, int32_t opponent_id) {
+    for (int32_t i = list.get_count() - 1; i >= 0; --i) {
+        auto* entry = list.get_as<INDIVIDUAL_BATTING_STATS>(i);
+        if (entry != nullptr && entry->opponent_id == opponent_id) return entry;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -356,35 +394,35 @@ void PLAYER::add_batter_vs_pitcher(int32_t pitcher_id, int32_t result_code, bool
         PTRARRAY& list = individual_batting_lines;
         BATTER_VS_PITCHER_INDEX& index = batter_vs_pitcher_index;
         auto& table = index.entries;
-        record = nullptr;
-        bool sound = index.indexed_count == list.get_count() && !table.empty();
-        size_t slot = 0;
-        if (sound) {
-            slot = opponent_slot(table, pitcher_id);
-            const OPPONENT_SLOT& held = table[slot];
-            if (held.index != EMPTY_OPPONENT_SLOT) {
-                // The list's element at that place is his record unless the list changed under the
-                // table without changing its count.
-                auto* found = list.get_as<INDIVIDUAL_BATTING_STATS>(held.index);
-                sound = found != nullptr && found->opponent_id == pitcher_id;
-                if (sound) record = found;
+        if (list.get_count() >= MOST_INDEXED_RECORDS) {
+            // Beyond what a slot can name: the list is walked.
+            if (!table.empty()) index = BATTER_VS_PITCHER_INDEX();
+            record = last_record_of(list, pitcher_id);
+            if (record == nullptr) {
+                record = new INDIVIDUAL_BATTING_STATS;
+                record->opponent_id = pitcher_id;
+                list.add(record);
             }
-        }
-        if (!sound) {
-            // The list changed under the index (loaded, cleaned up): index it again.
-            reindex_opponents(index, list);
-            slot = opponent_slot(table, pitcher_id);
-            record = table[slot].index != EMPTY_OPPONENT_SLOT
-                         ? list.get_as<INDIVIDUAL_BATTING_STATS>(table[slot].index)
-                         : nullptr;
-        }
-        if (record == nullptr) {
-            record = new INDIVIDUAL_BATTING_STATS;
-            record->opponent_id = pitcher_id;
-            list.add(record);
-            table[slot] = {pitcher_id, list.get_count() - 1};
-            index.indexed_count = list.get_count();
-            make_room_for_opponent(index, list.get_count() + 1);
+        } else {
+            size_t slot = 0;
+            bool doubtful = false;
+            const bool indexed = index.indexed_count == list.get_count() && !table.empty();
+            if (indexed) slot = find_opponent(table, list, pitcher_id, record, doubtful);
+            if (!indexed || doubtful) {
+                // The list changed under the index (loaded, cleaned up, records moved): index it again.
+                reindex_opponents(index, list);
+                slot = find_opponent(table, list, pitcher_id, record, doubtful);
+            }
+            if (record == nullptr) {
+                record = new INDIVIDUAL_BATTING_STATS;
+                record->opponent_id = pitcher_id;
+                list.add(record);
+                table[slot] = opponent_slot_of(opponent_hash(pitcher_id), list.get_count() - 1);
+                index.indexed_count = list.get_count();
+                // Room for one more opponent: the table doubles once it would be more than three quarters
+                // full.
+                if (!opponents_fit(table.size(), list.get_count() + 1)) reindex_opponents(index, list);
+            }
         }
         game_lines.batter_vs_pitcher = record;
     }
@@ -429,17 +467,24 @@ void PLAYER::ready_batter_vs_pitcher(int32_t pitcher_id, int32_t stage) const {
     }
     const auto& table = index.entries;
     if (index.indexed_count != individual_batting_lines.get_count() || table.empty()) return;
+    const uint32_t hash = opponent_hash(pitcher_id);
     if (stage == 1) {
         if (game_lines.batter_vs_pitcher != nullptr) ask_for_line_to_write(game_lines.batter_vs_pitcher);
-        ask_for_line_to_write(&table[opponent_home_slot(table, pitcher_id)]);
+        ask_for_line_to_write(&table[opponent_home_slot(table, hash)]);
         return;
     }
-    // The table (the player's own, sized as it says) and the list's slot it names are read (the list
-    // answers nothing outside its count); the record is asked for by its address alone, which is harmless
-    // even when it is not his.
-    const OPPONENT_SLOT& held = table[opponent_slot(table, pitcher_id)];
-    if (held.index == EMPTY_OPPONENT_SLOT) return;
-    if (const void* record = individual_batting_lines.get(held.index)) ask_for_line_to_write(record);
+    // The table (the player's own, sized as it says) is walked by tags alone to the first slot of his, and
+    // the list's slot it names is read (the list answers nothing outside its count); the record is asked
+    // for by its address alone, which is harmless even when it is not his.
+    const size_t mask = table.size() - 1;
+    for (size_t slot = opponent_home_slot(table, hash);; slot = (slot + 1) & mask) {
+        const OPPONENT_SLOT& held = table[slot];
+        if (slot_is_empty(held)) return;
+        if (!slot_has_tag(held, hash)) continue;
+        if (const void* record = individual_batting_lines.get(slot_place(held)))
+            ask_for_line_to_write(record);
+        return;
+    }
 }
 
 // --- The field ---------------------------------------------------------------------------------------

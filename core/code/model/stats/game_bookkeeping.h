@@ -99,12 +99,12 @@ struct PLAYER_GAME_LINES {
 };
 
 // Where the player's batter-versus-pitcher records stand: the last record of each opponent, in a table
-// hashed by opponent id and at most three quarters full. A slot holds the opponent and his record's
-// place in the list (eight bytes: the table grows with every opponent of a career), and the record found
-// there is checked to be his. Rebuilt whenever the list changed under it.
+// hashed by opponent id and at most three quarters full. A slot is four bytes (the table grows with every
+// opponent of a career): the record's place in the list and sixteen bits of the opponent's hash; the record
+// found there is checked to be his. Rebuilt whenever the list changed under it. A list too long for a
+// slot to name its places goes unindexed.
 struct BATTER_VS_PITCHER_SLOT {
-    int32_t opponent_id = 0;
-    int32_t index = -1;  // in the list; -1: an empty slot
+    uint32_t packed = 0;  // the place + 1 in the low half (0: an empty slot), the hash's tag in the high half
 };
 
 struct BATTER_VS_PITCHER_INDEX {

@@ -3,7 +3,9 @@
 // A line holds counters only (and `vorp`); totals (model/statistics_totals.h)
 // sum lines and carry the derived figures. Every record is stored field by
 // field through DATA_IO in the order listed in its serialize; construction
-// zeroes every field and none of them owns anything.
+// zeroes every field and none of them owns anything. The lines are made by the
+// hundred thousand and their lists always know their class: none has a virtual
+// table, each is no larger than its fields.
 #pragma once
 
 #include <cstdint>
@@ -38,14 +40,14 @@ enum AT_BAT_RESULT : uint8_t {
 };
 
 // One plate appearance of a batter (26 bytes stored).
-class SHORT_BATTING_STATS : public DATA_DEVICE_CLIENT {
+class SHORT_BATTING_STATS {
 public:
     // Made once per plate appearance: taken from the class's block pool.
     BLOCK_POOLED(SHORT_BATTING_STATS)
 
-    bool get_from_data_device(DATA_DEVICE& device) override;
-    bool put_to_data_device(DATA_DEVICE& device) override;
-    bool serialize(DATA_IO& io) override;
+    bool get_from_data_device(DATA_DEVICE& device);
+    bool put_to_data_device(DATA_DEVICE& device);
+    bool serialize(DATA_IO& io);
 
     int32_t game_id = 0;
     int32_t opponent_player_id = 0;  // the opposing pitcher
@@ -72,14 +74,14 @@ public:
 };
 
 // A batter's career record against one pitcher (7 bytes stored).
-class INDIVIDUAL_BATTING_STATS : public DATA_DEVICE_CLIENT {
+class INDIVIDUAL_BATTING_STATS {
 public:
     // Made at a batter's first plate appearance against a pitcher: taken from the class's block pool.
     BLOCK_POOLED(INDIVIDUAL_BATTING_STATS)
 
-    bool get_from_data_device(DATA_DEVICE& device) override;
-    bool put_to_data_device(DATA_DEVICE& device) override;
-    bool serialize(DATA_IO& io) override;
+    bool get_from_data_device(DATA_DEVICE& device);
+    bool put_to_data_device(DATA_DEVICE& device);
+    bool serialize(DATA_IO& io);
 
     int32_t opponent_id = 0;  // the pitcher
     uint8_t ab = 0;
@@ -89,16 +91,16 @@ public:
 
 // A batting line of one game or of one season, team, league, level and split
 // (57 bytes stored).
-class BASIC_BATTING_STATS : public DATA_DEVICE_CLIENT {
+class BASIC_BATTING_STATS {
 public:
     // Made by the thousand (a game's line of each batter where the league keeps game lines, a season's
     // lines of each split): taken from the class's block pool.
     BLOCK_POOLED(BASIC_BATTING_STATS)
 
     // A line read with `pa` 0 gets pa = ab + bb + sh + sf + hp + ci.
-    bool get_from_data_device(DATA_DEVICE& device) override;
-    bool put_to_data_device(DATA_DEVICE& device) override;
-    bool serialize(DATA_IO& io) override;
+    bool get_from_data_device(DATA_DEVICE& device);
+    bool put_to_data_device(DATA_DEVICE& device);
+    bool serialize(DATA_IO& io);
     // Adds every counter (and `vorp`) of another line; the header stays.
     BASIC_BATTING_STATS& add(const BASIC_BATTING_STATS& other);
 
@@ -134,15 +136,15 @@ public:
 };
 
 // A pitching line of one game or one season (78 bytes stored).
-class BASIC_PITCHING_STATS : public DATA_DEVICE_CLIENT {
+class BASIC_PITCHING_STATS {
 public:
     // Made by the thousand (a game's line of each pitcher where the league keeps game lines, a season's
     // lines of each split): taken from the class's block pool.
     BLOCK_POOLED(BASIC_PITCHING_STATS)
 
-    bool get_from_data_device(DATA_DEVICE& device) override;
-    bool put_to_data_device(DATA_DEVICE& device) override;
-    bool serialize(DATA_IO& io) override;
+    bool get_from_data_device(DATA_DEVICE& device);
+    bool put_to_data_device(DATA_DEVICE& device);
+    bool serialize(DATA_IO& io);
     // Adds every counter (and `vorp`) of another line, outs carrying into
     // innings; the header stays.
     BASIC_PITCHING_STATS& add(const BASIC_PITCHING_STATS& other);
@@ -156,10 +158,11 @@ public:
         }
     }
 
-    int16_t year = 0;
+    // (The year after the ids: the line packs into 80 bytes.)
     int32_t team_id = 0;
     int32_t game_id = 0;
     int32_t league_id = 0;
+    int16_t year = 0;
     uint8_t level_id = 0;
     uint8_t split_id = 0;
     int16_t ip = 0;  // whole innings
@@ -208,14 +211,14 @@ public:
 
 // A fielding line of one season, team, league, level, split and position
 // (48 bytes stored).
-class BASIC_FIELDING_STATS : public DATA_DEVICE_CLIENT {
+class BASIC_FIELDING_STATS {
 public:
     // Made for each season, team and position a fielder plays: taken from the class's block pool.
     BLOCK_POOLED(BASIC_FIELDING_STATS)
 
-    bool get_from_data_device(DATA_DEVICE& device) override;
-    bool put_to_data_device(DATA_DEVICE& device) override;
-    bool serialize(DATA_IO& io) override;
+    bool get_from_data_device(DATA_DEVICE& device);
+    bool put_to_data_device(DATA_DEVICE& device);
+    bool serialize(DATA_IO& io);
 
     int16_t year = 0;
     int32_t team_id = 0;
@@ -241,3 +244,8 @@ public:
     int16_t plays_base = 0;  // balls hit into the zone
     int16_t roe = 0;         // zone plays on which the batter reached on an error
 };
+
+static_assert(sizeof(SHORT_BATTING_STATS) == 32 && sizeof(INDIVIDUAL_BATTING_STATS) == 8 &&
+                  sizeof(BASIC_BATTING_STATS) == 64 && sizeof(BASIC_PITCHING_STATS) == 80 &&
+                  sizeof(BASIC_FIELDING_STATS) == 52,
+              "the statistics lines hold their fields and no more");

@@ -14,12 +14,13 @@
 
 namespace {
 
-// The stored form of every element of a list.
+// The stored form of every element of a list of RECORDs.
+template <typename RECORD>
 std::vector<std::string> stored(const PTRARRAY& list) {
     std::vector<std::string> records;
     for (int32_t i = 0; i < list.get_count(); ++i) {
         test_support::MEMORY_DEVICE device;
-        static_cast<DATA_DEVICE_CLIENT*>(list.get(i))->put_to_data_device(device);
+        list.get_as<RECORD>(i)->put_to_data_device(device);
         records.push_back(device.text());
     }
     return records;
@@ -32,14 +33,14 @@ struct PLAYER_DAY {
 };
 
 PLAYER_DAY day_of(const PLAYER& player) {
-    return {stored(player.season_batting_lines),
-            stored(player.season_pitching_lines),
-            stored(player.season_fielding_lines),
-            stored(player.game_batting_lines),
-            stored(player.game_pitching_lines),
-            stored(player.individual_batting_lines),
-            stored(player.streaks),
-            stored(player.events)};
+    return {stored<BASIC_BATTING_STATS>(player.season_batting_lines),
+            stored<BASIC_PITCHING_STATS>(player.season_pitching_lines),
+            stored<BASIC_FIELDING_STATS>(player.season_fielding_lines),
+            stored<BASIC_BATTING_STATS>(player.game_batting_lines),
+            stored<BASIC_PITCHING_STATS>(player.game_pitching_lines),
+            stored<INDIVIDUAL_BATTING_STATS>(player.individual_batting_lines),
+            stored<PLAYER_STREAK>(player.streaks),
+            stored<PLAYER_EVENT>(player.events)};
 }
 
 class PlayerDayRoundTrip : public small_world::WORLD_FOLDERS {};

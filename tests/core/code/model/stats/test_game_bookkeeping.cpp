@@ -596,6 +596,67 @@ TEST_F(GAME_BOOKKEEPING, BatterVersusPitcherWritesTheRecordTheListHoldsAfterOneW
     ptrarray_delete_all<INDIVIDUAL_BATTING_STATS>(list);
 }
 
+// A long career: thousands of opponents (far more than share a slot's hash bits), and a list longer than
+// the index can name the places of. Every plate appearance goes to its own pitcher's last record and each
+// new pitcher gets one record.
+TEST_F(GAME_BOOKKEEPING, BatterVersusPitcherKeepsThousandsOfOpponentsApart) {
+    struct CASE {
+        const char* what;
+        int32_t records_before;  // records of other opponents already in the list
+        int32_t opponents;       // distinct pitchers faced
+        int32_t appearances;
+    };
+    const CASE cases[] = {
+        {"thousands of opponents", 0, 6000, 20000},
+        {"a list longer than the index names", 70000, 300, 1200},
+    };
+    PTRARRAY& list = batter->individual_batting_lines;
+    for (const CASE& c : cases) {
+        ptrarray_delete_all<INDIVIDUAL_BATTING_STATS>(list);
+        batter->end_game();
+        for (int32_t i = 0; i < c.records_before; ++i) {
+            auto* record = new INDIVIDUAL_BATTING_STATS;
+            record->opponent_id = 2000000 + i;
+            list.add(record);
+        }
+        std::mt19937 draw(41);
+        std::vector<int32_t> ids;
+        for (int32_t k = 0; k < c.opponents; ++k) ids.push_back(static_cast<int32_t>(draw() % 1900000) + 1);
+        std::sort(ids.begin(), ids.end());
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+        if (c.records_before > 0) ids.push_back(2000000 + c.records_before / 2);  // one already held
+        std::vector<int32_t> faced(ids.size(), 0);
+        for (int32_t n = 0; n < c.appearances; ++n) {
+            const size_t k = draw() % ids.size();
+            batter->add_batter_vs_pitcher(ids[k], AT_BAT_RESULT_SINGLE, false);
+            ++faced[k];
+        }
+        int32_t new_records = 0;
+        for (size_t k = 0; k < ids.size(); ++k) {
+            const bool held = ids[k] >= 2000000;
+            if (faced[k] > 0 && !held) ++new_records;
+            const INDIVIDUAL_BATTING_STATS* record = nullptr;
+            int32_t records = 0;
+            for (int32_t i = 0; i < list.get_count(); ++i) {
+                const auto* entry = list.get_as<INDIVIDUAL_BATTING_STATS>(i);
+                if (entry->opponent_id == ids[k]) {
+                    record = entry;
+                    ++records;
+                }
+            }
+            if (faced[k] == 0 && !held) {
+                EXPECT_EQ(record, nullptr) << c.what << ": opponent " << ids[k];
+                continue;
+            }
+            ASSERT_NE(record, nullptr) << c.what << ": opponent " << ids[k];
+            EXPECT_EQ(records, 1) << c.what << ": opponent " << ids[k];
+            EXPECT_EQ(record->h, std::min(faced[k], 255)) << c.what << ": opponent " << ids[k];
+        }
+        EXPECT_EQ(list.get_count(), c.records_before + new_records) << c.what;
+    }
+    ptrarray_delete_all<INDIVIDUAL_BATTING_STATS>(list);
+}
+
 TEST_F(GAME_BOOKKEEPING, RepertoireOrder) {
     struct CASE {
         std::vector<int32_t> pitches;  // pitch types rated 50

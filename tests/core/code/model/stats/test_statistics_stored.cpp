@@ -348,19 +348,19 @@ TEST(StatisticsStored, RecordsChainInOneStreamAndStopAtTheFirstFailure) {
     BASIC_PITCHING_STATS second;
     second.ip = 7;
     MEMORY_DEVICE device;
-    ASSERT_TRUE(device.write_object(first));
-    ASSERT_TRUE(device.write_object(second));
+    ASSERT_TRUE(first.put_to_data_device(device));
+    ASSERT_TRUE(second.put_to_data_device(device));
     device.position = 0;
     BASIC_PITCHING_STATS a;
     BASIC_PITCHING_STATS b;
-    ASSERT_TRUE(device.read_object(a));
-    ASSERT_TRUE(device.read_object(b));
+    ASSERT_TRUE(a.get_from_data_device(device));
+    ASSERT_TRUE(b.get_from_data_device(device));
     EXPECT_EQ(a.ipf, 1);
     EXPECT_EQ(a.er, 2);
     EXPECT_EQ(b.ip, 7);
     // A third record finds no bytes: false, and the device says so.
     BASIC_PITCHING_STATS c;
-    EXPECT_FALSE(device.read_object(c));
+    EXPECT_FALSE(c.get_from_data_device(device));
     EXPECT_TRUE(device.failed());
 
     // A full device refuses the write and the record says so.
