@@ -12,7 +12,7 @@
 
 class GAME;
 struct GAME_LOG;
-struct SCHEDULED_GAME;
+class SCHEDULED_GAME;
 class CALENDAR_DATE;
 class DATABASE;
 
