@@ -1,7 +1,7 @@
 // season_bench: seasons of a generated world, run headless and measured.
 //
 //   season_bench [--seed N] [--seasons K] [--teams N] [--league-totals FILE] [--games-only N] [--keep DIR]
-//                [--census] [--stand-ins]
+//                [--census] [--stand-ins] [--talent]
 //
 // Creates a fictional world, simulates it season after season through the world's day driver (every
 // computer general manager active, no human team) and prints one JSON object per season: what the season
@@ -17,6 +17,10 @@
 // that many games between the world's top teams through the game runner alone (only the games timed).
 // --stand-ins ends with one more JSON object: every stand-in of the player and day services the seasons
 // called, with how often (apart: the calls the program's report layer answers, which is not linked here).
+// --talent prints, instead of any season, the talent of the new world's top league as its rostered players'
+// ratings expect it over 550 at bats (balls in play at .300): the hitters' home runs and averages and the
+// pitchers' ERAs by percentile and the mean of the best five, the figures a season's leaders start from
+// without a season's luck.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -27,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -35,7 +40,13 @@
 #include <string>
 #include <vector>
 
+#include "database/database.h"
+#include "model/league/league.h"
+#include "model/player/expected_stats.h"
+#include "model/player/player.h"
 #include "model/player/player_services.h"
+#include "model/stats/statistics_lines.h"
+#include "mytools/enum_codes.h"
 #include "season_measures.h"
 #include "simulation/day/day_services.h"
 #include "zirk/heap_pages.h"
@@ -51,13 +62,14 @@ struct OPTIONS {
     std::string keep_dir;
     bool census = false;
     bool stand_ins = false;
+    bool talent = false;
 };
 
 [[noreturn]] void usage_error(const std::string& what) {
     std::fprintf(stderr, "season_bench: %s\n", what.c_str());
     std::fprintf(stderr,
                  "usage: season_bench [--seed N] [--seasons K] [--teams N] [--league-totals FILE] "
-                 "[--games-only N] [--keep DIR] [--census] [--stand-ins]\n");
+                 "[--games-only N] [--keep DIR] [--census] [--stand-ins] [--talent]\n");
     std::exit(2);
 }
 
@@ -96,6 +108,8 @@ OPTIONS parse_options(int argc, char** argv) {
             options.census = true;
         } else if (arg == "--stand-ins") {
             options.stand_ins = true;
+        } else if (arg == "--talent") {
+            options.talent = true;
         } else {
             usage_error("unknown argument \"" + arg + "\"");
         }
@@ -134,6 +148,57 @@ std::string stand_ins_json(const std::map<std::string, int32_t>& day, const std:
            "}, \"report_layer\": " + object(report_layer) + "}";
 }
 
+// The value at the share (0..1) of the sorted values, the nearest rank; 0 without values.
+double at_share(const std::vector<double>& sorted, double share) {
+    if (sorted.empty()) return 0.0;
+    const auto rank = static_cast<size_t>(std::lround(share * static_cast<double>(sorted.size() - 1)));
+    return sorted[std::min(rank, sorted.size() - 1)];
+}
+
+// The mean of the first count of the sorted values (fewer when there are fewer).
+double mean_of_first(const std::vector<double>& sorted, size_t count) {
+    const size_t n = std::min(count, sorted.size());
+    double sum = 0.0;
+    for (size_t i = 0; i < n; ++i) sum += sorted[i];
+    return n > 0 ? sum / static_cast<double>(n) : 0.0;
+}
+
+// {"talent": {...}}: what the top league's rostered players' ratings expect.
+std::string talent_json(DATABASE& database, const LEAGUE& league) {
+    std::vector<double> home_runs, averages, eras;
+    for (int32_t i = 0; i < database.players.get_count(); ++i) {
+        PLAYER* player = database.players.get_as<PLAYER>(i);
+        if (player == nullptr || player->retired != 0 || player->team_id == 0 || player->league_id != league.league_id)
+            continue;
+        if (player->position == POSITION_PITCHER) {
+            pitching_line line;
+            compute_expected_pitching_stats(player->ratings.true_ratings.pitching_ratings_overall, player->ratings,
+                                            player->get_rating_profile(), 550, false, false, 0.3, line);
+            eras.push_back(line.era);
+        } else {
+            BATTING_RATINGS block = player->ratings.true_ratings.batting_ratings_overall;
+            batting_line line;
+            compute_expected_batting_stats(block, player->ratings, 550, false, line);
+            home_runs.push_back(line.home_runs);
+            averages.push_back(line.avg);
+        }
+    }
+    std::sort(eras.begin(), eras.end());
+    std::sort(home_runs.begin(), home_runs.end(), std::greater<>());
+    std::sort(averages.begin(), averages.end(), std::greater<>());
+    char text[640];
+    std::snprintf(text, sizeof text,
+                  "{\"talent\": {\"hitters\": %zu, \"hr_p50\": %.1f, \"hr_p90\": %.1f, \"hr_p99\": %.1f, "
+                  "\"hr_best5\": %.1f, \"hr_best\": %.1f, \"avg_p90\": %.4f, \"avg_best5\": %.4f, "
+                  "\"pitchers\": %zu, \"era_p10\": %.2f, \"era_p50\": %.2f, \"era_best5\": %.2f, "
+                  "\"era_best\": %.2f}}",
+                  home_runs.size(), at_share(home_runs, 0.5), at_share(home_runs, 0.1), at_share(home_runs, 0.01),
+                  mean_of_first(home_runs, 5), home_runs.empty() ? 0.0 : home_runs.front(), at_share(averages, 0.1),
+                  mean_of_first(averages, 5), eras.size(), at_share(eras, 0.1), at_share(eras, 0.5),
+                  mean_of_first(eras, 5), eras.empty() ? 0.0 : eras.front());
+    return text;
+}
+
 using CLOCK = std::chrono::steady_clock;
 
 double seconds_since(CLOCK::time_point start) {
@@ -167,6 +232,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (totals) world->set_top_league_totals(*totals);
+    if (options.talent) {
+        std::printf("%s\n", talent_json(world->database(), world->top_league()).c_str());
+        return 0;
+    }
 
     if (options.games_only > 0) {
         season_measures::GAMES_ONLY_RESULT result;

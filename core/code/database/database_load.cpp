@@ -8,6 +8,7 @@
 #include "database/almanac_list.h"
 #include "database/data_file_header.h"
 #include "database/database.h"
+#include "database/roster_pictures.h"
 #include "database/last_date_simulated.h"
 #include "database/load_save_options.h"
 #include "database/names_database.h"
@@ -387,6 +388,8 @@ bool DATABASE::load_database(bool check_world) {
     }
     // The waiver wires as each day leaves them.
     if (result) rebuild_waiver_lists();
+    // The players' picture of the rosters as each day leaves it.
+    if (result) rebuild_roster_pictures(*this);
     // The world draws on from where its generator stood when it was saved, whatever the load drew.
     if (result && world != nullptr && world->random_state_stored != 0)
         current_random_source().set_state(world->random_state);

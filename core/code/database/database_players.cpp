@@ -8,6 +8,7 @@
 #include "database/collection_file.h"
 #include "database/data_file_header.h"
 #include "database/database.h"
+#include "database/roster_pictures.h"
 #include "database/txt_file_cache.h"
 #include "model/league/league.h"
 #include "model/league/league_average_ratings.h"
@@ -170,6 +171,18 @@ void DATABASE::rebuild_active_players() {
     }
 }
 
+void rebuild_roster_pictures(DATABASE& database) {
+    for (int32_t i = 0; i < database.players.get_count(); ++i) {
+        PLAYER* player = database.players.get_as<PLAYER>(i);
+        if (player == nullptr) continue;
+        const TEAM* team = player->team_id > 0 ? database.get_team(player->team_id) : nullptr;
+        const TEAM* head = team != nullptr && team->parent_team_id > 0 ? database.get_team(team->parent_team_id) : team;
+        player->was_on_active = head != nullptr && roster_slots_hold_player(head->active_roster, player->id) ? 1 : 0;
+        player->was_on_secondary =
+            head != nullptr && roster_slots_hold_player(head->secondary_roster, player->id) ? 1 : 0;
+    }
+}
+
 void DATABASE::rebuild_waiver_lists() {
     if (world == nullptr) return;
     for (int32_t i = 0; i < world->leagues.get_count(); ++i) {
@@ -197,6 +210,7 @@ void DATABASE::settle_day_end() {
     rebuild_active_players();
     settle_contract_offers();
     rebuild_waiver_lists();
+    rebuild_roster_pictures(*this);
     const uint64_t stamps = average_stamps();
     if (stamps != settled_average_stamps) {
         settled_average_stamps = stamps;

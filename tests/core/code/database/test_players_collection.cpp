@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "model/stats/statistics_lines.h"
+#include "model/team/team.h"
 #include "model/world/stored_forms.h"
 #include "model/world/world.h"
 #include "mytools/log_file.h"
@@ -214,6 +216,52 @@ TEST_F(PlayersCollection, DaysEndLetsGoOfTheRetiredPlayersTotalsAlone) {
     EXPECT_EQ(seen.h, 142);
     EXPECT_EQ(seen.hr, 22);
     EXPECT_EQ(seen.ab, 500);
+}
+
+// The roster routines read was_on_active and was_on_secondary as the picture before their run, and no save
+// keeps them: each day's end takes them from the rosters as the load does, whatever a routine left in them.
+TEST_F(PlayersCollection, DaysEndTakesThePlayersPictureOfTheRostersFromTheRosters) {
+    auto* parent = new TEAM;
+    parent->team_id = 1;
+    auto* affiliate = new TEAM;
+    affiliate->team_id = 2;
+    affiliate->parent_team_id = 1;
+    database->teams.add(parent);
+    database->teams.add(affiliate);
+    struct CASE {
+        const char* who;
+        int32_t team_id;
+        bool parent_active, parent_secondary, affiliate_active;
+        uint8_t left_active, left_secondary;  // what earlier routines left
+        uint8_t want_active, want_secondary;
+    };
+    const CASE cases[] = {
+        {"active, never marked", 1, true, true, false, 0, 0, 1, 1},
+        {"sent off the active roster since", 1, false, true, false, 1, 1, 0, 1},
+        {"on the affiliate's active roster", 2, false, true, true, 1, 0, 0, 1},
+        {"on the affiliate alone, marked", 2, false, false, true, 1, 1, 0, 0},
+        {"free agent, marked by his old team", 0, false, false, false, 1, 1, 0, 0},
+    };
+    int32_t slot = 0;
+    for (const CASE& c : cases) {
+        PLAYER* player = make_player(static_cast<int32_t>(database->players.get_count()) + 1);
+        player->team_id = c.team_id;
+        player->free_agent = c.team_id == 0 ? 1 : 0;
+        player->was_on_active = c.left_active;
+        player->was_on_secondary = c.left_secondary;
+        if (c.parent_active) parent->active_roster[slot] = player->id;
+        if (c.parent_secondary) parent->secondary_roster[slot] = player->id;
+        if (c.affiliate_active) affiliate->active_roster[slot] = player->id;
+        ++slot;
+        database->players.add(player);
+    }
+
+    database->settle_day_end();
+    for (int32_t i = 0; i < static_cast<int32_t>(std::size(cases)); ++i) {
+        const CASE& c = cases[i];
+        EXPECT_EQ(at(i)->was_on_active, c.want_active) << c.who;
+        EXPECT_EQ(at(i)->was_on_secondary, c.want_secondary) << c.who;
+    }
 }
 
 TEST_F(PlayersCollection, RetiredPlayerWithoutPositionKeepsHisSummary) {
