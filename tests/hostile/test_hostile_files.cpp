@@ -1,12 +1,16 @@
 // Files from outside cannot hurt a world: every file that once changed a world silently, crashed the game or
 // took the machine's memory is a case of one table. Each is refused with a message that names the file (or
-// read exactly), leaves the world as it was, and stays far below the memory a file could ask for. Each case
-// runs in a process of its own, so its peak memory is its own.
+// read exactly), leaves the world as it was, and stays far below the memory a file could ask for. A case's
+// memory is what it adds to the process's resident memory from the moment its file comes, so that a case
+// measures the same in a process of its own and after others in one process (whose freed memory, under the
+// sanitizers above all, stays resident).
 #include <gtest/gtest.h>
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -50,16 +54,27 @@ using test_support::tar_member;
 using test_support::TAR_END;
 using test_support::write_file;
 
-constexpr int64_t CASE_MEMORY_LIMIT_KB = 300 * 1024;
+// What a case may add at its peak (the program before the file, about 75 MB under the sanitizers, not counted).
+constexpr int64_t CASE_MEMORY_LIMIT_KB = 225 * 1024;
 
-// The process's peak resident memory since the last reset, in kilobytes.
-int64_t peak_memory_kb() {
+// A field of the process's status, in kilobytes (-1 when missing).
+int64_t status_kb(const char* field) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0) return std::stoll(line.substr(6));
+        if (line.rfind(field, 0) == 0) return std::stoll(line.substr(std::strlen(field)));
     return -1;
 }
-void reset_peak_memory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+// The resident memory when the case's count began.
+int64_t resident_at_reset_kb = 0;
+// What the case added to the resident memory at its peak since the reset, in kilobytes (-1 when unknown).
+int64_t peak_memory_kb() {
+    const int64_t peak = status_kb("VmHWM:");
+    return peak < 0 ? -1 : peak - resident_at_reset_kb;
+}
+void reset_peak_memory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+    resident_at_reset_kb = std::max<int64_t>(status_kb("VmRSS:"), 0);
+}
 
 // --- Archives --------------------------------------------------------------------------------------------
 
@@ -605,8 +620,8 @@ void PrintTo(const HOSTILE_CASE& c, std::ostream* out) { *out << c.name; }
 TEST_P(HOSTILE_FILES, IsRefusedOrReadExactly) {
     GetParam().run(*this);
     const int64_t peak = peak_memory_kb();
-    ASSERT_GT(peak, 0);
-    EXPECT_LT(peak, CASE_MEMORY_LIMIT_KB) << "peak memory of the case: " << peak / 1024 << " MB";
+    ASSERT_GE(peak, 0);
+    EXPECT_LT(peak, CASE_MEMORY_LIMIT_KB) << "memory the case added at its peak: " << peak / 1024 << " MB";
     RecordProperty("peak_memory_mb", std::to_string(peak / 1024));
 }
 

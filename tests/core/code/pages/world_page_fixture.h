@@ -163,6 +163,11 @@ protected:
     // Undoes `start_program` and `make_world`; call after closing what the fixture opened itself.
     void stop_program() {
         wm_close_all_dialogs();
+        // The bars of a test that ran no frame still wait to be shown, and an area drops a waiting page
+        // without deleting it (a test may have made it on its stack): they were made by `open_frame`.
+        for (const int32_t bar : {WM_AREA_UPPER, WM_AREA_LOWER})
+            if (WM_SCREEN_AREA* area = wm_area(bar); area != nullptr && area->pending.page != nullptr)
+                area->pending.clear(true);
         UI_TEST::TearDown();
         text_logs().flush();
         if (database_ != nullptr) database_->loaded = 0;
