@@ -1,7 +1,7 @@
 // season_bench: seasons of a generated world, run headless and measured.
 //
 //   season_bench [--seed N] [--seasons K] [--teams N] [--league-totals FILE] [--games-only N] [--keep DIR]
-//                [--census] [--stand-ins] [--talent]
+//                [--census] [--stand-ins] [--talent] [--talent-each-season]
 //
 // Creates a fictional world, simulates it season after season through the world's day driver (every
 // computer general manager active, no human team) and prints one JSON object per season: what the season
@@ -20,7 +20,9 @@
 // --talent prints, instead of any season, the talent of the new world's top league as its rostered players'
 // ratings expect it over 550 at bats (balls in play at .300): the hitters' home runs and averages and the
 // pitchers' ERAs by percentile and the mean of the best five, the figures a season's leaders start from
-// without a season's luck.
+// without a season's luck. --talent-each-season adds the same figures, taken from the world at the season's
+// end, to each season's object (key "talent"), so that what development and the yearly supply of players
+// make of the top league's talent shows season by season.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -63,13 +65,14 @@ struct OPTIONS {
     bool census = false;
     bool stand_ins = false;
     bool talent = false;
+    bool talent_each_season = false;
 };
 
 [[noreturn]] void usage_error(const std::string& what) {
     std::fprintf(stderr, "season_bench: %s\n", what.c_str());
     std::fprintf(stderr,
                  "usage: season_bench [--seed N] [--seasons K] [--teams N] [--league-totals FILE] "
-                 "[--games-only N] [--keep DIR] [--census] [--stand-ins] [--talent]\n");
+                 "[--games-only N] [--keep DIR] [--census] [--stand-ins] [--talent] [--talent-each-season]\n");
     std::exit(2);
 }
 
@@ -110,6 +113,8 @@ OPTIONS parse_options(int argc, char** argv) {
             options.stand_ins = true;
         } else if (arg == "--talent") {
             options.talent = true;
+        } else if (arg == "--talent-each-season") {
+            options.talent_each_season = true;
         } else {
             usage_error("unknown argument \"" + arg + "\"");
         }
@@ -163,8 +168,8 @@ double mean_of_first(const std::vector<double>& sorted, size_t count) {
     return n > 0 ? sum / static_cast<double>(n) : 0.0;
 }
 
-// {"talent": {...}}: what the top league's rostered players' ratings expect.
-std::string talent_json(DATABASE& database, const LEAGUE& league) {
+// {...}: what the top league's rostered players' ratings expect.
+std::string talent_figures(DATABASE& database, const LEAGUE& league) {
     std::vector<double> home_runs, averages, eras;
     for (int32_t i = 0; i < database.players.get_count(); ++i) {
         PLAYER* player = database.players.get_as<PLAYER>(i);
@@ -188,15 +193,21 @@ std::string talent_json(DATABASE& database, const LEAGUE& league) {
     std::sort(averages.begin(), averages.end(), std::greater<>());
     char text[640];
     std::snprintf(text, sizeof text,
-                  "{\"talent\": {\"hitters\": %zu, \"hr_p50\": %.1f, \"hr_p90\": %.1f, \"hr_p99\": %.1f, "
+                  "{\"hitters\": %zu, \"hr_p50\": %.1f, \"hr_p90\": %.1f, \"hr_p99\": %.1f, "
                   "\"hr_best5\": %.1f, \"hr_best\": %.1f, \"avg_p90\": %.4f, \"avg_best5\": %.4f, "
                   "\"pitchers\": %zu, \"era_p10\": %.2f, \"era_p50\": %.2f, \"era_best5\": %.2f, "
-                  "\"era_best\": %.2f}}",
+                  "\"era_best\": %.2f}",
                   home_runs.size(), at_share(home_runs, 0.5), at_share(home_runs, 0.1), at_share(home_runs, 0.01),
                   mean_of_first(home_runs, 5), home_runs.empty() ? 0.0 : home_runs.front(), at_share(averages, 0.1),
                   mean_of_first(averages, 5), eras.size(), at_share(eras, 0.1), at_share(eras, 0.5),
                   mean_of_first(eras, 5), eras.empty() ? 0.0 : eras.front());
     return text;
+}
+
+// The season's object with the talent figures added as its last key.
+std::string with_talent(const std::string& season_object, DATABASE& database, const LEAGUE& league) {
+    return season_object.substr(0, season_object.size() - 1) + ", \"talent\": " + talent_figures(database, league) +
+           "}";
 }
 
 using CLOCK = std::chrono::steady_clock;
@@ -233,7 +244,7 @@ int main(int argc, char** argv) {
     }
     if (totals) world->set_top_league_totals(*totals);
     if (options.talent) {
-        std::printf("%s\n", talent_json(world->database(), world->top_league()).c_str());
+        std::printf("{\"talent\": %s}\n", talent_figures(world->database(), world->top_league()).c_str());
         return 0;
     }
 
@@ -264,7 +275,9 @@ int main(int argc, char** argv) {
         run.rss_mb = season_measures::rss_mb();
         if (options.census) run.census = season_measures::take_census(world->database());
         run.season = season;
-        std::printf("%s\n", season_measures::season_json(run).c_str());
+        std::string line = season_measures::season_json(run);
+        if (options.talent_each_season) line = with_talent(line, world->database(), world->top_league());
+        std::printf("%s\n", line.c_str());
         std::fflush(stdout);
         if (!options.keep_dir.empty() && !world->save(error)) {
             std::fprintf(stderr, "season_bench: the world could not be saved: %s\n", error.c_str());
