@@ -292,6 +292,39 @@ void copy_list(const PTRARRAY& source, PTRARRAY& copy) {
     }
 }
 
+// Hands add, oldest first, the game lines that the filter of league, level and team (each when given) and then
+// filter_by_codes for "Last Week" alone would keep, found from the newest back without a copy of the list:
+// the week's run ends at the first line kept before it that is of another week.
+template <typename LINE, typename ADD>
+void add_last_week_lines(const PTRARRAY& lines, int32_t league_id, int32_t level, int32_t team_id, ADD add) {
+    const auto kept = [&](const LINE* line) -> const SCHEDULED_GAME* {
+        if (line == nullptr || !matches(league_id, line->league_id) || !matches(level, line->level_id))
+            return nullptr;
+        const SCHEDULED_GAME* game = find_stats_game(line->game_id);
+        if (team_id != 0 && !game_passes(game, 0, 0, team_id)) return nullptr;
+        if (game == nullptr || !passes_game_type_gate(*game, STATS_SPLIT_LAST_WEEK, 0)) return nullptr;
+        return game;
+    };
+    const int32_t previous = current_week() - 1;
+    int32_t first = -1;
+    int32_t last = -1;
+    for (int32_t i = lines.get_count() - 1; i >= 0; --i) {
+        const SCHEDULED_GAME* game = kept(static_cast<const LINE*>(lines.get(i)));
+        if (game == nullptr) continue;
+        const bool in_week = game_week(*game) == previous;
+        if (last < 0) {
+            if (in_week) last = first = i;
+            continue;
+        }
+        if (!in_week) break;
+        first = i;
+    }
+    for (int32_t i = first; last >= 0 && i <= last; ++i) {
+        const auto* line = static_cast<const LINE*>(lines.get(i));
+        if (kept(line) != nullptr) add(*line);
+    }
+}
+
 // The plate appearances of the player that pass the game filters and codes.
 void sum_at_bats(BATTING_STATS& total, const PTRARRAY& at_bats, int32_t type, int32_t league_id,
                  int32_t level, int32_t team_id, int32_t second_type, const PLAYER* facing_pitcher) {
@@ -416,6 +449,13 @@ void PLAYER::get_batting_stats_for_span(int32_t type, int32_t league_id, int32_t
         return;
     }
     batting_stats() = BATTING_STATS();
+    if (type == STATS_SPLIT_LAST_WEEK) {
+        // The weekly award asks it of every player of a league.
+        add_last_week_lines<BASIC_BATTING_STATS>(
+            game_batting_lines, league_id, level, team_id,
+            [this](const BASIC_BATTING_STATS& line) { batting_stats().accumulate_basic_batting(line); });
+        return;
+    }
     PTRARRAY copy;
     copy_list(game_batting_lines, copy);
     keep_only(copy, [&](void* e) {
@@ -444,6 +484,12 @@ void PLAYER::get_pitching_stats_for_span(int32_t type, int32_t league_id, int32_
     }
     pitching_stats() = PITCHING_STATS();
     if (type == STATS_SPLIT_VERSUS_LEFT || type == STATS_SPLIT_VERSUS_RIGHT || type > 30) return;
+    if (type == STATS_SPLIT_LAST_WEEK && second_type <= 1) {
+        add_last_week_lines<BASIC_PITCHING_STATS>(
+            game_pitching_lines, league_id, level, team_id,
+            [this](const BASIC_PITCHING_STATS& line) { pitching_stats().accumulate_basic_pitching(line); });
+        return;
+    }
     PTRARRAY copy;
     copy_list(game_pitching_lines, copy);
     keep_only(copy, [&](void* e) {

@@ -85,6 +85,34 @@ TEST_F(StatsSpans, CodesSelectTheirGames) {
     }
 }
 
+// "Last Week" is the newest run of last week's games among the lines the league filter keeps: a line of
+// another league inside the run does not end it, the first older week's line does, whatever lies beyond.
+TEST_F(StatsSpans, LastWeekIsTheNewestRunOfLastWeeksGames) {
+    PLAYER& batter = add_player(6);
+    struct GAME {
+        int32_t year, month, day, league, ab;
+    };
+    const GAME games[] = {{2030, 6, 4, 1, 32},  // an older line of a game on a day of last week
+                          {2031, 5, 27, 1, 1},  // the week before
+                          {2031, 6, 3, 1, 2},
+                          {2031, 6, 4, 2, 4},
+                          {2031, 6, 5, 1, 8},
+                          {2031, 6, 10, 1, 16}};  // this week
+    for (const GAME& g : games) {
+        const int32_t game_id = add_game(g.month, g.day, 1, 2, GT_REGULAR, 1905, g.league);
+        BASIC_BATTING_STATS* line =
+            stats_test::batting_line(batter, batter.game_batting_lines, g.year, 1, g.league, g.league, 1, g.ab, 0);
+        line->game_id = game_id;
+    }
+    const struct {
+        int32_t league, ab;
+    } cases[] = {{1, 2 + 8}, {2, 4}, {0, 2 + 4 + 8}};
+    for (const auto& c : cases) {
+        batter.get_batting_stats_for_span(STATS_SPLIT_LAST_WEEK, c.league, 0, 0, 0);
+        EXPECT_EQ(batter.batting_stats().ab, c.ab) << c.league;
+    }
+}
+
 TEST_F(StatsSpans, PitchersGetNoHandSplitsThroughSpans) {
     PLAYER& pitcher = add_player(1);
     BASIC_PITCHING_STATS* line = new BASIC_PITCHING_STATS;
