@@ -130,6 +130,43 @@ TEST_F(StatsSpans, PitchersGetNoHandSplitsThroughSpans) {
     EXPECT_EQ(pitcher.pitching_stats().ab, 0);
 }
 
+// A pitcher's game lines go through the same codes, a second code with them, and the league and team filters.
+TEST_F(StatsSpans, PitchingCodesSelectTheirGames) {
+    PLAYER& pitcher = add_player(1);
+    int32_t ab = 1;
+    for (int32_t game_id = 1; game_id <= 5; ++game_id) {
+        BASIC_PITCHING_STATS* line = new BASIC_PITCHING_STATS;
+        line->game_id = game_id;
+        line->team_id = 1;
+        line->league_id = 1;
+        line->level_id = 1;
+        line->ab = static_cast<int16_t>(ab);
+        pitcher.game_pitching_lines.add(line);
+        ab *= 2;
+    }
+    const struct {
+        const char* what;
+        int32_t type, second_type, league, team;
+        int32_t ab;
+    } cases[] = {
+        {"Overall", STATS_SPLIT_OVERALL, 0, 0, 0, 7},
+        {"June", 11, 0, 0, 0, 6},
+        {"Last Week", STATS_SPLIT_LAST_WEEK, 0, 0, 0, 2},
+        {"Playoffs", STATS_SPLIT_PLAYOFFS, 0, 0, 0, 16},
+        {"Home at night", STATS_SPLIT_HOME, STATS_SPLIT_NIGHT, 0, 0, 4},
+        {"Playoffs at home", STATS_SPLIT_PLAYOFFS, STATS_SPLIT_HOME, 0, 0, 16},
+        {"Spring training, road", STATS_SPLIT_SPRING_TRAINING, STATS_SPLIT_ROAD, 0, 0, 0},
+        {"June, last week", 11, STATS_SPLIT_LAST_WEEK, 0, 0, 2},
+        {"another league", STATS_SPLIT_OVERALL, 0, 2, 0, 0},
+        {"against team 2", STATS_SPLIT_OVERALL, 0, 1, 2, 7},
+        {"against team 3", STATS_SPLIT_OVERALL, 0, 1, 3, 0},
+    };
+    for (const auto& c : cases) {
+        pitcher.get_pitching_stats_for_span(c.type, c.league, c.team, c.second_type, 0);
+        EXPECT_EQ(pitcher.pitching_stats().ab, c.ab) << c.what;
+    }
+}
+
 TEST_F(StatsSpans, FacedBattersSplitByTheBattersHand) {
     // The hitter bats left, a switch hitter bats right against this lefty.
     PLAYER& pitcher = add_player(1);
