@@ -8,13 +8,13 @@
 #include <limits>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "database/text_logs.h"
 #include "mytools/error_reports.h"
 #include "mytools/file_utilities.h"
 #include "mytools/log_file.h"
 #include "mytools/ui_services.h"
-#include "zirk/data_file.h"
 #include "zirk/folder_listing.h"
 #include "zirk/zirk_string.h"
 
@@ -187,46 +187,61 @@ void TXT_FILE_CACHE::flush_txt_file_cache() {
 
 bool TXT_FILE_CACHE::flush_pass() {
     const int32_t used = items_ != nullptr ? std::min(next_index_, capacity_) : 0;
-    bool found = false;
-    for (int32_t i = 0; i < used; ++i) {
-        TXT_FILE_CACHE_ITEM& first = items_[i];
-        if (first.written || first.done) continue;
-        found = true;
-        const int32_t kind = first.file_kind;
-        const int32_t id = first.entity_id;
-
-        ZIRK_STRING name;
-        if (!make_txt_file_name(kind, id, 0, name)) {
-            // Dropped rather than left to stop this and every later flush.
-            silent_error_msg("TXT_FILE_CACHE::flush_txt_file_cache - unknown txt file type",
-                             first.get_line());
-            first.done = 1;
-            continue;
-        }
-        const FOLDER* folder = get_txt_file_folder(kind);
-        DATA_FILE* file =
-            folder != nullptr ? open_data_file_savely(*folder, name.c_str(), SAVELY_APPEND, true) : nullptr;
-        if (file == nullptr) log_file_error("could not open target file for writing: ", name);
-
-        for (int32_t j = i; j < used; ++j) {
-            TXT_FILE_CACHE_ITEM& item = items_[j];
-            if (item.written || item.done || item.file_kind != kind || item.entity_id != id) continue;
-            if (file != nullptr) {
-                const int32_t length = static_cast<int32_t>(std::strlen(item.get_line()));
-                if (file->write(item.get_line(), length) != length) {
-                    log_file_error("could not write line to target file: ", name);
-                }
-                item.written = 1;
-            } else {
-                log_file_error("target file has not been opened for writing: ", name);
-                item.done = 1;
-            }
-        }
-        // The file's cache goes to disk on closing: lines can be lost there too.
-        if (file != nullptr && !close_data_file(&file))
-            log_file_error("could not write line to target file: ", name);
+    order_.clear();
+    for (int32_t i = 0; i < used; ++i)
+        if (!items_[i].written && !items_[i].done) order_.push_back(i);
+    if (order_.empty()) return false;
+    // Each file's lines together in queue order, the files in the order of their first line.
+    const auto file_of = [this](int32_t i) { return std::make_pair(items_[i].file_kind, items_[i].entity_id); };
+    std::stable_sort(order_.begin(), order_.end(), [&](int32_t a, int32_t b) { return file_of(a) < file_of(b); });
+    files_.clear();
+    for (size_t k = 0; k < order_.size(); ++k)
+        if (k == 0 || file_of(order_[k]) != file_of(order_[k - 1])) files_.push_back(k);
+    std::sort(files_.begin(), files_.end(), [this](size_t a, size_t b) { return order_[a] < order_[b]; });
+    for (const size_t from : files_) {
+        size_t to = from + 1;
+        while (to < order_.size() && file_of(order_[to]) == file_of(order_[from])) ++to;
+        append_to_file(from, to);
     }
-    return found;
+    return true;
+}
+
+void TXT_FILE_CACHE::append_to_file(size_t from, size_t to) {
+    const int32_t kind = items_[order_[from]].file_kind;
+    const int32_t id = items_[order_[from]].entity_id;
+    ZIRK_STRING name;
+    if (!make_txt_file_name(kind, id, 0, name)) {
+        // Dropped rather than left to stop this and every later flush.
+        for (size_t k = from; k < to; ++k) {
+            silent_error_msg("TXT_FILE_CACHE::flush_txt_file_cache - unknown txt file type",
+                             items_[order_[k]].get_line());
+            items_[order_[k]].done = 1;
+        }
+        return;
+    }
+    const FOLDER* folder = get_txt_file_folder(kind);
+    FILE* file = folder != nullptr ? open_file_to_append_savely(*folder, name.c_str(), true) : nullptr;
+    if (file == nullptr) {
+        log_file_error("could not open target file for writing: ", name);
+        for (size_t k = from; k < to; ++k) {
+            log_file_error("target file has not been opened for writing: ", name);
+            items_[order_[k]].done = 1;
+        }
+        return;
+    }
+    bytes_.clear();
+    for (size_t k = from; k < to; ++k) bytes_.append(items_[order_[k]].get_line());
+    const size_t written = std::fwrite(bytes_.data(), 1, bytes_.size(), file);
+    // A line not wholly written is lost, as is each line after it.
+    size_t end = 0;
+    for (size_t k = from; k < to; ++k) {
+        TXT_FILE_CACHE_ITEM& item = items_[order_[k]];
+        end += std::strlen(item.get_line());
+        if (end > written) log_file_error("could not write line to target file: ", name);
+        item.written = 1;
+    }
+    // The file's last bytes go to disk on closing: lines can be lost there too.
+    if (std::fclose(file) != 0) log_file_error("could not write line to target file: ", name);
 }
 
 void TXT_FILE_CACHE::discard_player_history_lines(int32_t player_id) {

@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "zirk/calendar_date.h"
 
@@ -71,10 +73,16 @@ public:
 private:
     // One pass over the queued items; true when it found a pending one.
     bool flush_pass();
+    // Appends the pending items order_[from, to), all of one file, in one write.
+    void append_to_file(size_t from, size_t to);
 
     int32_t capacity_ = 0;
     int32_t next_index_ = -1;
     TXT_FILE_CACHE_ITEM* items_ = nullptr;
+    // A flush's pending items grouped by file, and the bytes of one file's lines; kept between flushes.
+    std::vector<int32_t> order_;
+    std::vector<size_t> files_;
+    std::string bytes_;
 };
 
 // The one cache, from the loading of the basic game data to shutdown; null

@@ -169,6 +169,38 @@ DATA_FILE* open_data_file_savely(const FOLDER& folder, const char* name, int32_t
     return nullptr;
 }
 
+FILE* open_file_to_append_savely(const FOLDER& folder, const char* name, bool quiet) {
+    // The folder opens a missing file for update by creating it; unbuffered, the seek to the end reads
+    // nothing of the file.
+    const auto open_at_end = [&folder, name]() -> FILE* {
+        FILE* file = folder.open_file(name, "r+b");
+        if (file == nullptr) return nullptr;
+        if (std::setvbuf(file, nullptr, _IONBF, 0) != 0 || std::fseek(file, 0, SEEK_END) != 0) {
+            std::fclose(file);
+            return nullptr;
+        }
+        return file;
+    };
+    if (name != nullptr && name[0] != '\0') {
+        if (FILE* file = open_at_end()) return file;
+        for (int32_t retry = 0; retry < SAVELY_OPEN_RETRIES; ++retry) {
+            savely_open_wait(SAVELY_OPEN_WAIT_MS);
+            if (FILE* file = open_at_end()) return file;
+        }
+    }
+    ZIRK_STRING message("open_file_to_append_savely - could not open file '");
+    message.append(folder.get_folder_name());
+    message.append("/");
+    message.append(name != nullptr ? name : "");
+    message.append("'");
+    if (quiet) {
+        silent_error_msg(message.c_str(), nullptr);
+    } else {
+        visible_error_msg(message.c_str());
+    }
+    return nullptr;
+}
+
 bool copy_folder(const FOLDER& source, const FOLDER& target, bool quiet, bool overwrite) {
     COPY_PROGRESS progress;
     return copy_folder_tree(source, target, quiet, overwrite, progress);

@@ -292,6 +292,55 @@ void copy_list(const PTRARRAY& source, PTRARRAY& copy) {
     }
 }
 
+// Hands add, oldest first, the game lines that the filter of league, level and team (each when given) and then
+// filter_by_codes for "Last Week" alone would keep, found from the newest back without a copy of the list:
+// the week's run ends at the first line kept before it that is of another week.
+template <typename LINE, typename ADD>
+void add_last_week_lines(const PTRARRAY& lines, int32_t league_id, int32_t level, int32_t team_id, ADD add) {
+    const auto kept = [&](const LINE* line) -> const SCHEDULED_GAME* {
+        if (line == nullptr || !matches(league_id, line->league_id) || !matches(level, line->level_id))
+            return nullptr;
+        const SCHEDULED_GAME* game = find_stats_game(line->game_id);
+        if (team_id != 0 && !game_passes(game, 0, 0, team_id)) return nullptr;
+        if (game == nullptr || !passes_game_type_gate(*game, STATS_SPLIT_LAST_WEEK, 0)) return nullptr;
+        return game;
+    };
+    const int32_t previous = current_week() - 1;
+    int32_t first = -1;
+    int32_t last = -1;
+    for (int32_t i = lines.get_count() - 1; i >= 0; --i) {
+        const SCHEDULED_GAME* game = kept(static_cast<const LINE*>(lines.get(i)));
+        if (game == nullptr) continue;
+        const bool in_week = game_week(*game) == previous;
+        if (last < 0) {
+            if (in_week) last = first = i;
+            continue;
+        }
+        if (!in_week) break;
+        first = i;
+    }
+    for (int32_t i = first; last >= 0 && i <= last; ++i) {
+        const auto* line = static_cast<const LINE*>(lines.get(i));
+        if (kept(line) != nullptr) add(*line);
+    }
+}
+
+// Hands add, in their order, the game lines that the filter of league, level and team (each when given) and
+// then filter_by_codes for codes other than "Last Week" would keep, without a copy of the list.
+template <typename LINE, typename MAKE_ITEM, typename ADD>
+void add_span_lines(const PTRARRAY& lines, int32_t type, int32_t second_type, int32_t league_id, int32_t level,
+                    int32_t team_id, MAKE_ITEM make_item, ADD add) {
+    const int32_t second = second_type > 1 ? second_type : 0;
+    for (int32_t i = 0; i < lines.get_count(); ++i) {
+        const auto* line = static_cast<const LINE*>(lines.get(i));
+        if (line == nullptr || !matches(league_id, line->league_id) || !matches(level, line->level_id)) continue;
+        if (team_id != 0 && !game_passes(find_stats_game(line->game_id), 0, 0, team_id)) continue;
+        const SPAN_ITEM item = make_item(line);
+        if (item.game == nullptr || !passes_game_type_gate(*item.game, type, second)) continue;
+        if (code_matches(type, item) && (second == 0 || code_matches(second, item))) add(*line);
+    }
+}
+
 // The plate appearances of the player that pass the game filters and codes.
 void sum_at_bats(BATTING_STATS& total, const PTRARRAY& at_bats, int32_t type, int32_t league_id,
                  int32_t level, int32_t team_id, int32_t second_type, const PLAYER* facing_pitcher) {
@@ -416,17 +465,16 @@ void PLAYER::get_batting_stats_for_span(int32_t type, int32_t league_id, int32_t
         return;
     }
     batting_stats() = BATTING_STATS();
-    PTRARRAY copy;
-    copy_list(game_batting_lines, copy);
-    keep_only(copy, [&](void* e) {
-        const auto* line = static_cast<const BASIC_BATTING_STATS*>(e);
-        return matches(league_id, line->league_id) && matches(level, line->level_id) &&
-               (team_id == 0 || game_passes(find_stats_game(line->game_id), 0, 0, team_id));
-    });
-    filter_batting_lines_by_span(type, copy);
-    for (int32_t i = 0; i < copy.get_count(); ++i) {
-        batting_stats().accumulate_basic_batting(*copy.get_as<BASIC_BATTING_STATS>(i));
+    if (type == STATS_SPLIT_LAST_WEEK) {
+        // The weekly award asks it of every player of a league.
+        add_last_week_lines<BASIC_BATTING_STATS>(
+            game_batting_lines, league_id, level, team_id,
+            [this](const BASIC_BATTING_STATS& line) { batting_stats().accumulate_basic_batting(line); });
+        return;
     }
+    add_span_lines<BASIC_BATTING_STATS>(
+        game_batting_lines, type, 0, league_id, level, team_id, batting_line_item,
+        [this](const BASIC_BATTING_STATS& line) { batting_stats().accumulate_basic_batting(line); });
 }
 
 void PLAYER::get_pitching_stats_for_span(int32_t type, int32_t league_id, int32_t team_id,
@@ -444,6 +492,18 @@ void PLAYER::get_pitching_stats_for_span(int32_t type, int32_t league_id, int32_
     }
     pitching_stats() = PITCHING_STATS();
     if (type == STATS_SPLIT_VERSUS_LEFT || type == STATS_SPLIT_VERSUS_RIGHT || type > 30) return;
+    if (type == STATS_SPLIT_LAST_WEEK && second_type <= 1) {
+        add_last_week_lines<BASIC_PITCHING_STATS>(
+            game_pitching_lines, league_id, level, team_id,
+            [this](const BASIC_PITCHING_STATS& line) { pitching_stats().accumulate_basic_pitching(line); });
+        return;
+    }
+    if (type != STATS_SPLIT_LAST_WEEK && second_type != STATS_SPLIT_LAST_WEEK) {
+        add_span_lines<BASIC_PITCHING_STATS>(
+            game_pitching_lines, type, second_type, league_id, level, team_id, pitching_line_item,
+            [this](const BASIC_PITCHING_STATS& line) { pitching_stats().accumulate_basic_pitching(line); });
+        return;
+    }
     PTRARRAY copy;
     copy_list(game_pitching_lines, copy);
     keep_only(copy, [&](void* e) {

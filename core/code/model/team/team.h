@@ -761,7 +761,9 @@ public:
     // submitted free-agent offers still open or favoured.
     int32_t get_player_payroll(bool include_offers, bool prorate_minor_leaguers);
     // Next season's: the coming year's salaries, extensions, the estimates of
-    // players in their last year and the open offers.
+    // players in their last year and the open offers. While the team holds it
+    // (NEXT_SEASON_PAYROLL_HOLD) it is summed once and handed back again, the
+    // organisation listed in player_list all the same.
     int32_t get_player_payroll_next_season();
     // The staff salaries of the team and its affiliates under the world's
     // coaching and scouting options (the owner never counts).
@@ -1065,6 +1067,10 @@ public:
     // The working values the club's roster runs of the day gave its players, handed back while nothing
     // they are made of changes; made when first needed, never stored.
     std::shared_ptr<WORKING_VALUES_MEMO> day_working_values;
+    // Next season's player payroll while a NEXT_SEASON_PAYROLL_HOLD of the team lives (team_finances.cpp).
+    bool next_season_payroll_held = false;
+    bool next_season_payroll_known = false;
+    int32_t next_season_payroll = 0;
 
     // --- Fields, in declared order -------------------------------------------
     ZIRK_STRING name;      // city or place name
@@ -1230,4 +1236,25 @@ public:
         (void)year;
         return abbr;
     }
+};
+
+// While it lives, the team's next-season player payroll is summed at its first asking and handed back at
+// the later ones: for a run over the team's players that changes none of the contracts, extensions, offers
+// or rosters the sum reads and asks at every player whether the team can afford him.
+class NEXT_SEASON_PAYROLL_HOLD {
+public:
+    explicit NEXT_SEASON_PAYROLL_HOLD(TEAM& team) : team_(team), outer_(team.next_season_payroll_held) {
+        team_.next_season_payroll_held = true;
+    }
+    ~NEXT_SEASON_PAYROLL_HOLD() {
+        if (outer_) return;
+        team_.next_season_payroll_held = false;
+        team_.next_season_payroll_known = false;
+    }
+    NEXT_SEASON_PAYROLL_HOLD(const NEXT_SEASON_PAYROLL_HOLD&) = delete;
+    NEXT_SEASON_PAYROLL_HOLD& operator=(const NEXT_SEASON_PAYROLL_HOLD&) = delete;
+
+private:
+    TEAM& team_;
+    const bool outer_;
 };

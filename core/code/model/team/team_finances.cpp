@@ -168,6 +168,10 @@ int32_t TEAM::get_player_payroll(bool include_offers, bool prorate_minor_leaguer
 }
 
 int32_t TEAM::get_player_payroll_next_season() {
+    if (next_season_payroll_held && next_season_payroll_known) {
+        list_organization();
+        return next_season_payroll;
+    }
     const LEAGUE* league = get_governing_league();
     const int32_t minimum = league != nullptr ? league->rules_minimum_salary : 0;
     const PTRARRAY* offers = contract_offers();
@@ -228,7 +232,12 @@ int32_t TEAM::get_player_payroll_next_season() {
                 payroll += offer->salary[1];
         }
     }
-    return to_money(payroll);
+    const int32_t sum = to_money(payroll);
+    if (next_season_payroll_held) {
+        next_season_payroll = sum;
+        next_season_payroll_known = true;
+    }
+    return sum;
 }
 
 int32_t TEAM::get_staff_payroll() const {

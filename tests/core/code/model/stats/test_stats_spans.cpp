@@ -85,6 +85,34 @@ TEST_F(StatsSpans, CodesSelectTheirGames) {
     }
 }
 
+// "Last Week" is the newest run of last week's games among the lines the league filter keeps: a line of
+// another league inside the run does not end it, the first older week's line does, whatever lies beyond.
+TEST_F(StatsSpans, LastWeekIsTheNewestRunOfLastWeeksGames) {
+    PLAYER& batter = add_player(6);
+    struct GAME {
+        int32_t year, month, day, league, ab;
+    };
+    const GAME games[] = {{2030, 6, 4, 1, 32},  // an older line of a game on a day of last week
+                          {2031, 5, 27, 1, 1},  // the week before
+                          {2031, 6, 3, 1, 2},
+                          {2031, 6, 4, 2, 4},
+                          {2031, 6, 5, 1, 8},
+                          {2031, 6, 10, 1, 16}};  // this week
+    for (const GAME& g : games) {
+        const int32_t game_id = add_game(g.month, g.day, 1, 2, GT_REGULAR, 1905, g.league);
+        BASIC_BATTING_STATS* line =
+            stats_test::batting_line(batter, batter.game_batting_lines, g.year, 1, g.league, g.league, 1, g.ab, 0);
+        line->game_id = game_id;
+    }
+    const struct {
+        int32_t league, ab;
+    } cases[] = {{1, 2 + 8}, {2, 4}, {0, 2 + 4 + 8}};
+    for (const auto& c : cases) {
+        batter.get_batting_stats_for_span(STATS_SPLIT_LAST_WEEK, c.league, 0, 0, 0);
+        EXPECT_EQ(batter.batting_stats().ab, c.ab) << c.league;
+    }
+}
+
 TEST_F(StatsSpans, PitchersGetNoHandSplitsThroughSpans) {
     PLAYER& pitcher = add_player(1);
     BASIC_PITCHING_STATS* line = new BASIC_PITCHING_STATS;
@@ -100,6 +128,43 @@ TEST_F(StatsSpans, PitchersGetNoHandSplitsThroughSpans) {
     EXPECT_EQ(pitcher.pitching_stats().ab, 9);
     pitcher.get_pitching_stats_for_span(STATS_SPLIT_ALL_STAR_GAME, 0, 0, 0, 0);
     EXPECT_EQ(pitcher.pitching_stats().ab, 0);
+}
+
+// A pitcher's game lines go through the same codes, a second code with them, and the league and team filters.
+TEST_F(StatsSpans, PitchingCodesSelectTheirGames) {
+    PLAYER& pitcher = add_player(1);
+    int32_t ab = 1;
+    for (int32_t game_id = 1; game_id <= 5; ++game_id) {
+        BASIC_PITCHING_STATS* line = new BASIC_PITCHING_STATS;
+        line->game_id = game_id;
+        line->team_id = 1;
+        line->league_id = 1;
+        line->level_id = 1;
+        line->ab = static_cast<int16_t>(ab);
+        pitcher.game_pitching_lines.add(line);
+        ab *= 2;
+    }
+    const struct {
+        const char* what;
+        int32_t type, second_type, league, team;
+        int32_t ab;
+    } cases[] = {
+        {"Overall", STATS_SPLIT_OVERALL, 0, 0, 0, 7},
+        {"June", 11, 0, 0, 0, 6},
+        {"Last Week", STATS_SPLIT_LAST_WEEK, 0, 0, 0, 2},
+        {"Playoffs", STATS_SPLIT_PLAYOFFS, 0, 0, 0, 16},
+        {"Home at night", STATS_SPLIT_HOME, STATS_SPLIT_NIGHT, 0, 0, 4},
+        {"Playoffs at home", STATS_SPLIT_PLAYOFFS, STATS_SPLIT_HOME, 0, 0, 16},
+        {"Spring training, road", STATS_SPLIT_SPRING_TRAINING, STATS_SPLIT_ROAD, 0, 0, 0},
+        {"June, last week", 11, STATS_SPLIT_LAST_WEEK, 0, 0, 2},
+        {"another league", STATS_SPLIT_OVERALL, 0, 2, 0, 0},
+        {"against team 2", STATS_SPLIT_OVERALL, 0, 1, 2, 7},
+        {"against team 3", STATS_SPLIT_OVERALL, 0, 1, 3, 0},
+    };
+    for (const auto& c : cases) {
+        pitcher.get_pitching_stats_for_span(c.type, c.league, c.team, c.second_type, 0);
+        EXPECT_EQ(pitcher.pitching_stats().ab, c.ab) << c.what;
+    }
 }
 
 TEST_F(StatsSpans, FacedBattersSplitByTheBattersHand) {

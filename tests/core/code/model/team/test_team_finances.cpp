@@ -141,6 +141,31 @@ TEST_F(FINANCES, PlayerPayrolls) {
     EXPECT_EQ(team->get_player_payroll(true, false), 10800 + 700);
 }
 
+// A held payroll is summed once: a raise given meanwhile shows only once the outermost hold has ended, and
+// every asking still lists the organisation in the working list.
+TEST_F(FINANCES, AHeldNextSeasonPayrollIsSummedOnce) {
+    PLAYER& star = contracted(*team, 10000, true, 3, 0);
+    PLAYER& prospect = contracted(*affiliate, 400, true, 2, 0);
+    {
+        const NEXT_SEASON_PAYROLL_HOLD hold(*team);
+        EXPECT_EQ(team->get_player_payroll_next_season(), 10400);
+        star.contract.salary[1] = 12000;
+        {
+            const NEXT_SEASON_PAYROLL_HOLD inner(*team);
+            team->list_active_roster();
+            EXPECT_EQ(team->get_player_payroll_next_season(), 10400);
+            ASSERT_EQ(team->player_list.get_count(), 2);
+            EXPECT_EQ(team->player_list.get(1), &prospect);
+        }
+        EXPECT_EQ(team->get_player_payroll_next_season(), 10400);
+    }
+    EXPECT_EQ(team->get_player_payroll_next_season(), 12400);
+    // Another team's hold is its own.
+    const NEXT_SEASON_PAYROLL_HOLD other(*affiliate);
+    prospect.contract.salary[1] = 500;
+    EXPECT_EQ(team->get_player_payroll_next_season(), 12500);
+}
+
 // An organisation of several hundred players, as a game's attendance asks of both teams: the minor
 // leaguers (most of them on the affiliates) count the minimum only while on the parent's active roster,
 // whatever their ids have in common with the active players' ids.
