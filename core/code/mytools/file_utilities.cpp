@@ -125,6 +125,21 @@ CALENDAR_DATE& static_file_date() {
     return date;
 }
 
+// The message of a file that no try opened: logged (quiet) or shown in an error box.
+void report_not_opened(const char* function, const FOLDER& folder, const char* name, bool quiet) {
+    ZIRK_STRING message(function);
+    message.append(" - could not open file '");
+    message.append(folder.get_folder_name());
+    message.append("/");
+    message.append(name != nullptr ? name : "");
+    message.append("'");
+    if (quiet) {
+        silent_error_msg(message.c_str(), nullptr);
+    } else {
+        visible_error_msg(message.c_str());
+    }
+}
+
 }  // namespace
 
 void set_savely_open_wait(SAVELY_OPEN_WAIT wait) { savely_open_wait = wait ? wait : pumping_wait; }
@@ -155,17 +170,7 @@ DATA_FILE* open_data_file_savely(const FOLDER& folder, const char* name, int32_t
             if (file != nullptr) return file;
         }
     }
-    static ZIRK_STRING message;
-    message = "open_data_file_savely - could not open file '";
-    message.append(folder.get_folder_name());
-    message.append("/");
-    message.append(name);
-    message.append("'");
-    if (quiet) {
-        silent_error_msg(message.c_str(), nullptr);
-    } else {
-        visible_error_msg(message.c_str());
-    }
+    report_not_opened("open_data_file_savely", folder, name, quiet);
     return nullptr;
 }
 
@@ -188,16 +193,7 @@ FILE* open_file_to_append_savely(const FOLDER& folder, const char* name, bool qu
             if (FILE* file = open_at_end()) return file;
         }
     }
-    ZIRK_STRING message("open_file_to_append_savely - could not open file '");
-    message.append(folder.get_folder_name());
-    message.append("/");
-    message.append(name != nullptr ? name : "");
-    message.append("'");
-    if (quiet) {
-        silent_error_msg(message.c_str(), nullptr);
-    } else {
-        visible_error_msg(message.c_str());
-    }
+    report_not_opened("open_file_to_append_savely", folder, name, quiet);
     return nullptr;
 }
 
