@@ -583,8 +583,6 @@ public:
     // --- Working values (not stored) ------------------------------------------------
     uint8_t stats_skipped_on_load = 0;  // set by the loader for a summary read
     int32_t best_position_cache = 0;
-    int32_t work_value_a = 0;
-    int32_t work_value_b = 0;
 
     // --- Working fields of other modules (not stored) -------------------------------
     uint8_t game_state = 0;  // the player's current in-game role
@@ -594,14 +592,10 @@ public:
     int32_t stats_scratch = 0;
     int32_t contract_scratch = 0;
     int32_t similarity_score = 0;
-    int32_t most_played_position = 0;
-    int32_t list_sort_value = 0;
     // The scouted grades (20..80) of current ability and of potential that a
     // player list stores when it prepares him; its two rating columns sort by them.
     int32_t list_overall_grade = 0;
     int32_t list_potential_grade = 0;
-    uint8_t roster_move_code = 0;
-    int32_t roster_score = 0;
     double award_vote_score = 0.0;
 
     // --- The computer general manager's scratch (not stored) -------------------------------
