@@ -98,7 +98,7 @@ int64_t play_game(SCRIPTED_LEAGUE& scripted, int32_t game_number) {
             PLAYER& batter = *batting.batters[static_cast<size_t>(pa % BATTERS)];
             PLAYER* pitcher = pa < 25 ? starter : reliever;
             if (pa == 25) reliever->enter_game_as_pitcher(game, false);
-            batter.facing_pitcher = pitcher;
+            batter.live_part().facing_pitcher = pitcher;
             const bool hit = pa % 4 == 0;
             batter.add_batting_to_lines(hit ? single : out, game);
             batter.add_batter_vs_pitcher(pitcher->id, hit ? AT_BAT_RESULT_SINGLE : AT_BAT_RESULT_GROUND_OUT,

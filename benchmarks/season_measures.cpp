@@ -625,8 +625,9 @@ void count_player(CENSUS& census, const PLAYER& player) {
     census.add_pooled_list<SHORT_BATTING_STATS>(prefix + "plate appearances", prefix, player.at_bats);
     census.add_pooled_list<INDIVIDUAL_BATTING_STATS>(prefix + "batter-against-pitcher lines", prefix,
                                                      player.individual_batting_lines);
-    census.add(prefix + "batter-against-pitcher lookup", player.batter_vs_pitcher_index.entries.empty() ? 0 : 1,
-               static_cast<int64_t>(player.batter_vs_pitcher_index.entries.capacity() *
+    census.add(prefix + "batter-against-pitcher lookup",
+               player.live().batter_vs_pitcher_index.entries.empty() ? 0 : 1,
+               static_cast<int64_t>(player.live().batter_vs_pitcher_index.entries.capacity() *
                                     sizeof(BATTER_VS_PITCHER_SLOT)));
     for (const PTRARRAY* list : {&player.real_batting_lines, &player.neutralized_batting_lines})
         census.add_pooled_list<BASIC_BATTING_STATS>(prefix + "real and neutralized lines", prefix, *list);
@@ -641,7 +642,7 @@ void count_player(CENSUS& census, const PLAYER& player) {
     census.add_heap_list(prefix + "scouting reports", prefix, player.scouting_reports);
     census.add_heap_list(prefix + "real fielding ratings", prefix, player.real_fielding_ratings);
     census.add_slots(prefix + "working ", player.work_list);
-    census.add_slots(prefix + "working ", player.game_work_list);
+    census.add_slots(prefix + "working ", player.live().game_work_list);
     if (player.has_put_away_lists())
         census.add(prefix + "put-away lists", 1, static_cast<int64_t>(player.put_away_bytes()));
     // (Asked only when he holds them: asking for them makes them.)

@@ -200,12 +200,13 @@ uint64_t DATABASE::average_stamps() const {
 
 void DATABASE::settle_day_end() {
     // A retired player's lists read today go back to their stored bytes, as a load would leave them, and
-    // the totals summed of him today go (a load has none).
+    // the totals summed of him today go, as does a live part made of him today (a load has neither).
     for (int32_t i = 0; i < players.get_count(); ++i) {
         PLAYER* player = players.get_as<PLAYER>(i);
         if (player == nullptr || player->retired == 0) continue;
         if (player->deleted == 0 && player->stats_loaded != 0) player->put_away_lists();
         player->release_stats_totals();
+        player->release_live_part();
     }
     rebuild_active_players();
     settle_contract_offers();

@@ -273,12 +273,12 @@ const char* plate_appearance_phrase(const SHORT_BATTING_STATS& pa, std::string& 
 }  // namespace
 
 std::string describe_game_at_bats(const PLAYER& player) {
-    const int32_t count = player.game_work_list.get_count();
+    const int32_t count = player.live().game_work_list.get_count();
     if (count == 0) return " ";
     std::string text = tag(player, true) + " ";
     std::string scratch;
     for (int32_t i = 0; i < count; ++i) {
-        const auto* pa = player.game_work_list.get_as<SHORT_BATTING_STATS>(i);
+        const auto* pa = player.live().game_work_list.get_as<SHORT_BATTING_STATS>(i);
         if (pa != nullptr) {
             text += plate_appearance_phrase(*pa, scratch);
             text += " in the " + ordinal(pa->inning);

@@ -294,8 +294,8 @@ std::vector<int16_t> BOX_SCORE_WRITER::players_by_letter(int32_t side) const {
 
 std::string BOX_SCORE_WRITER::hit_events(const PLAYER& player, uint8_t result, int32_t& count) const {
     std::vector<std::string> events;
-    for (int32_t i = 0; i < player.game_work_list.get_count(); ++i) {
-        const auto* pa = player.game_work_list.get_as<SHORT_BATTING_STATS>(i);
+    for (int32_t i = 0; i < player.live().game_work_list.get_count(); ++i) {
+        const auto* pa = player.live().game_work_list.get_as<SHORT_BATTING_STATS>(i);
         if (pa == nullptr || pa->result != result) continue;
         const PLAYER* pitcher = gs_game_database != nullptr && pa->opponent_player_id > 0
                                     ? gs_game_database->get_player(pa->opponent_player_id)
@@ -397,8 +397,8 @@ void BOX_SCORE_WRITER::write_batting_summary(int32_t side) {
             });
     auto count_at_bats = [](const GAME_PLAYER& b, auto test) {
         long count = 0;
-        for (int32_t i = 0; i < b.player->game_work_list.get_count(); ++i) {
-            const auto* pa = b.player->game_work_list.get_as<SHORT_BATTING_STATS>(i);
+        for (int32_t i = 0; i < b.player->live().game_work_list.get_count(); ++i) {
+            const auto* pa = b.player->live().game_work_list.get_as<SHORT_BATTING_STATS>(i);
             if (pa != nullptr && test(*pa)) ++count;
         }
         return count;

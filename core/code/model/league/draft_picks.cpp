@@ -82,11 +82,11 @@ const COACH* draft_scout(const TEAM& team) {
 // scout the scouted values are the true ones.
 void refill_scouted_values(PLAYER& player, const COACH* scout, bool human_run) {
     if (scout == nullptr) {
-        player.working_values = player.values;
+        player.live_part().working_values = player.values;
         return;
     }
     if (human_run) player.show_ratings_for_team(scout->id);
-    player.compute_values(scout, &player.working_values, human_run, false);
+    player.compute_values(scout, &player.live_part().working_values, human_run, false);
 }
 
 bool is_starter(const PLAYER& player) { return player.position == 1 && player.role == 11; }
@@ -513,14 +513,15 @@ void DRAFT::rank_candidates(TEAM& chooser, int32_t position, int32_t strategy, i
     // the choice is the same as refilling every candidate of the passes).
     for (PLAYER* p : candidates) refill_scouted_values(*p, scout, human_run);
     if (strategy == 1 && league != nullptr && league->historical_league != 0 && league->roles_base_real_stats != 0) {
-        for (PLAYER* p : candidates) scale_scouted_values(p->working_values, playing_time_factor(*p, league_id));
+        for (PLAYER* p : candidates)
+            scale_scouted_values(p->live_part().working_values, playing_time_factor(*p, league_id));
     }
     if (predefined) {
         std::stable_sort(candidates.begin(), candidates.end(), before_by_predefined_value);
         return;
     }
     const auto scouted = [strategy, position](const PLAYER* p) {
-        return strategy_value(p->working_values, strategy, position);
+        return strategy_value(p->live().working_values, strategy, position);
     };
     std::stable_sort(candidates.begin(), candidates.end(), [&](const PLAYER* a, const PLAYER* b) {
         return scouted(a) != scouted(b) ? scouted(a) > scouted(b) : a->id > b->id;

@@ -53,14 +53,15 @@ constexpr int32_t ACCOMPLISHMENT_20_WINS = 8;
 // Once the season's turn has trimmed a player's game-level lists, those it emptied give back their buffers:
 // each keeps the size of the busiest season he ever had otherwise (a regular's plate appearances, some 700),
 // the floor of every season after it. A season refills them in their steps. A retired player plays no
-// more games: his table of opponents goes too. His records against each pitcher stay in his lists, for
-// his pages and his file.
+// more games: his live part goes too, his table of opponents with it. His records against each pitcher
+// stay in his lists, for his pages and his file.
 void let_go_of_game_records(PLAYER& player) {
-    if (player.retired != 0) player.batter_vs_pitcher_index = BATTER_VS_PITCHER_INDEX();
-    for (PTRARRAY* list :
-         {&player.game_batting_lines, &player.game_pitching_lines, &player.at_bats, &player.game_work_list}) {
+    if (player.retired != 0) player.release_live_part();
+    for (PTRARRAY* list : {&player.game_batting_lines, &player.game_pitching_lines, &player.at_bats}) {
         if (list->get_count() == 0) list->clear();
     }
+    if (player.find_live_part() != nullptr && player.live().game_work_list.get_count() == 0)
+        player.live_part().game_work_list.clear();
 }
 
 }  // namespace

@@ -140,14 +140,14 @@ void give_season_award(LEAGUE& league, SEASON_AWARD award) {
         double best = 0.0;
         for (int32_t i = 0; i < candidates.get_count(); ++i) {
             PLAYER* player = candidates.get_as<PLAYER>(i);
-            player->award_vote_score = 0.0;
+            player->live_part().award_vote_score = 0.0;
             const TEAM* last_team = lookups().team(player->get_last_team_id(league.league_id, -1));
             if (last_team == nullptr || last_team->sub_league_id != s) continue;
             player->sum_batting_stats(league.season_year, league.league_id, 0, s, 0);
             player->sum_pitching_stats(league.season_year, league.league_id, 0, s, 0);
             double score = season_award_score(award, *player);
             if (player->team_id != 0 && league.is_playoff_team(player->team_id)) score += facts.playoff_bonus;
-            player->award_vote_score = score;
+            player->live_part().award_vote_score = score;
             // Among equal scores the later candidate wins; a negative score wins when nobody does better.
             if (winner == nullptr || score >= best) {
                 winner = player;
@@ -213,7 +213,7 @@ void LEAGUE::give_defense_awards() {
             int32_t most_starts_count = 0;
             for (int32_t i = 0; i < candidates.get_count(); ++i) {
                 PLAYER* player = candidates.get_as<PLAYER>(i);
-                player->award_vote_score = 0.0;
+                player->live_part().award_vote_score = 0.0;
                 player->sum_fielding_stats(season_year, league_id, 0, position, s);
                 if (lookups().team(player->get_last_team_id(league_id, -1)) == nullptr) continue;
                 const FIELDING_STATS& f = player->fielding_stats();
@@ -223,7 +223,7 @@ void LEAGUE::give_defense_awards() {
                 }
                 if (f.gs <= threshold) continue;
                 const double score = (f.eff + f.pct) * f.zr;
-                player->award_vote_score = score;
+                player->live_part().award_vote_score = score;
                 if (best_regular == nullptr || score >= best_regular_score) {
                     best_regular = player;
                     best_regular_score = score;

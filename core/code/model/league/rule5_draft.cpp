@@ -52,12 +52,12 @@ void refill_scouted_values(PLAYER& player, const TEAM& team) {
     const int32_t id = team.staff[TEAM_STAFF_HEAD_SCOUT];
     const COACH* scout = id != 0 ? lookups().coach(id) : nullptr;
     if (scout == nullptr) {
-        player.working_values = player.values;
+        player.live_part().working_values = player.values;
         return;
     }
     const bool human_run = team.human_team != 0;
     if (human_run) player.show_ratings_for_team(scout->id);
-    player.compute_values(scout, &player.working_values, human_run, false);
+    player.compute_values(scout, &player.live_part().working_values, human_run, false);
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ bool is_player_upgrade(TEAM& team, PLAYER& player) {
     const int32_t wanted = player.get_best_position();
     const bool pitcher = wanted == POSITION_PITCHER;
     const auto value = [pitcher](const PLAYER& p) {
-        return pitcher ? p.working_values.pitching_value : p.working_values.overall_value;
+        return pitcher ? p.live().working_values.pitching_value : p.live().working_values.overall_value;
     };
     const int32_t coach = team.get_evaluating_coach_id();
     team.list_active_roster();
@@ -89,10 +89,10 @@ bool is_player_upgrade(TEAM& team, PLAYER& player) {
         if (weakest == nullptr || value(*p) < value(*weakest)) weakest = p;
     }
     if (weakest == nullptr) weakest = weakest_of_kind;
-    const PLAYER_VALUES seen = player.working_values;
+    const PLAYER_VALUES seen = player.live_part().working_values;
     team.compute_player_working_values(coach, player);
     const bool better = weakest == nullptr || value(*weakest) < value(player);
-    player.working_values = seen;
+    player.live_part().working_values = seen;
     return better;
 }
 
@@ -285,8 +285,8 @@ PLAYER* RULE5_DRAFT::choose_player() {
     team->list_organization();
     for (std::vector<PLAYER*>& bucket : buckets) {
         std::stable_sort(bucket.begin(), bucket.end(), [](const PLAYER* a, const PLAYER* b) {
-            return a->working_values.overall_value != b->working_values.overall_value
-                       ? a->working_values.overall_value > b->working_values.overall_value
+            return a->live().working_values.overall_value != b->live().working_values.overall_value
+                       ? a->live().working_values.overall_value > b->live().working_values.overall_value
                        : a->id > b->id;
         });
         const size_t looked = std::min<size_t>(bucket.size(), LOOKED_AT);

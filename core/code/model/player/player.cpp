@@ -39,8 +39,7 @@ PLAYER::PLAYER()
       league_leaders(SMALL_LIST_STEP, SMALL_LIST_STEP),
       events(SMALL_LIST_STEP, SMALL_LIST_STEP),
       scouting_reports(SMALL_LIST_STEP, SMALL_LIST_STEP),
-      work_list(SMALL_LIST_STEP, SMALL_LIST_STEP),
-      game_work_list(SMALL_LIST_STEP, SMALL_LIST_STEP) {
+      work_list(SMALL_LIST_STEP, SMALL_LIST_STEP) {
     person_type = PERSON_TYPE_PLAYER;
 }
 

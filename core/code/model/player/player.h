@@ -32,6 +32,7 @@
 
 class DATA_IO;
 class INJURY;
+class PLAYER;
 class LEAGUE;
 class TEAM;
 struct STORED_FORMS;
@@ -68,6 +69,43 @@ struct PLAYER_VALUES {
 
     bool operator==(const PLAYER_VALUES&) const = default;
 };
+
+// The part of a player that only one who still plays keeps (not stored), apart from the player record:
+// made when it is first written (his first game, or the first time a general manager works him out) and
+// let go of when he retires, so that the many retired players of a long career do not carry it.
+struct PLAYER_LIVE_PART {
+    // The game's own lines, which stand in for the game lines of a league that keeps none, and the pitch
+    // repertoire.
+    BASIC_BATTING_STATS own_batting;
+    BASIC_PITCHING_STATS own_pitching;
+    BASIC_FIELDING_STATS own_fielding;
+    PITCH_CHOICE repertoire[PITCH_TYPE_COUNT];
+
+    // The game being played (model/stats/game_bookkeeping.cpp): positions_played (the positions taken,
+    // in order; 0 empty), facing_pitcher (the pitcher he faces, or for a runner the pitcher charged with
+    // him), the references to the lines the game adds to, the index of his batter-versus-pitcher records
+    // and the plate appearances recorded in the game (SHORT_BATTING_STATS, not owned: those kept also sit
+    // in at_bats). end_game clears them.
+    uint8_t positions_played[PLAYER_GAME_POSITIONS] = {};
+    const PLAYER* facing_pitcher = nullptr;
+    PLAYER_GAME_LINES game_lines;
+    BATTER_VS_PITCHER_INDEX batter_vs_pitcher_index;
+    PTRARRAY game_work_list{10, 10};  // grows by ten, as the player's short lists do
+
+    // The computer general manager's scratch, refilled at the start of every team routine that reads
+    // it: the evaluation values its sorts use, the value and position it judges the player by, his
+    // ratings at positions 1..10 (index 0 position 1) and his rank in a sorted list; and his score in
+    // the season's award vote.
+    PLAYER_VALUES working_values;
+    int32_t ai_value = 0;
+    int32_t ai_position = 0;
+    int16_t position_rating_scratch[10] = {};
+    int32_t fixed_rank = 0;
+    double award_vote_score = 0.0;
+};
+
+// What live() reads of a player without a live part.
+extern const PLAYER_LIVE_PART NO_LIVE_PART;
 
 // A starter grade (PLAYER::get_starter_grade) from which a player is one who starts.
 constexpr int32_t STARTER_GRADE_TO_START = 3;
@@ -583,39 +621,22 @@ public:
     // --- Working values (not stored) ------------------------------------------------
     uint8_t stats_skipped_on_load = 0;  // set by the loader for a summary read
     int32_t best_position_cache = 0;
-    int32_t work_value_a = 0;
-    int32_t work_value_b = 0;
 
     // --- Working fields of other modules (not stored) -------------------------------
     uint8_t game_state = 0;  // the player's current in-game role
-    // The plate appearances recorded in the current game (SHORT_BATTING_STATS,
-    // not owned: those kept also sit in at_bats).
-    PTRARRAY game_work_list;
     int32_t stats_scratch = 0;
     int32_t contract_scratch = 0;
     int32_t similarity_score = 0;
-    int32_t most_played_position = 0;
-    int32_t list_sort_value = 0;
     // The scouted grades (20..80) of current ability and of potential that a
     // player list stores when it prepares him; its two rating columns sort by them.
     int32_t list_overall_grade = 0;
     int32_t list_potential_grade = 0;
-    uint8_t roster_move_code = 0;
-    int32_t roster_score = 0;
-    double award_vote_score = 0.0;
 
-    // --- The computer general manager's scratch (not stored) -------------------------------
-    // Refilled at the start of every team routine that reads them: the
-    // evaluation values its sorts use, the value and position it judges the
-    // player by, his ratings at positions 1..10 (index 0 position 1), two
-    // sort keys and his rank in a sorted list.
-    PLAYER_VALUES working_values;
-    int32_t ai_value = 0;
-    int32_t ai_position = 0;
-    int16_t position_rating_scratch[10] = {};
+    // --- Sort keys (not stored) ----------------------------------------------------------------
+    // Two keys a routine fills before it sorts players by them (the lists of a
+    // season's top and young players among them, which hold retired players).
     int32_t sort_key_a = 0;
     int32_t sort_key_b = 0;
-    int32_t fixed_rank = 0;
 
     // --- Attitudes toward a team (player_attitudes.cpp) --------------------------------------
     // round(loyalty x (seasons with the team + 1) / 20), 0..100; loyalty / 2
@@ -730,26 +751,24 @@ public:
     uint8_t lineup_mark = 0;
 
     // --- The game being played (model/stats/game_bookkeeping.cpp; not stored) -----------------
-    // What the game tells the player: game_position and positions_played
-    // (the positions taken, in order; 0 empty), started_game, entered_game
-    // (stays set after he left the game), facing_pitcher (the pitcher he
-    // faces, or for a runner the pitcher charged with him). end_game clears
-    // them with the game's lines and the pitch repertoire.
-    uint8_t positions_played[PLAYER_GAME_POSITIONS] = {};
+    // What the game tells the player beside his live part: started_game,
+    // entered_game (stays set after he left the game). end_game clears them
+    // with the live part's game state.
     uint8_t started_game = 0;
     uint8_t entered_game = 0;
     // Taken out of the game being played (a substitute took his place); the player lists show him red.
     uint8_t left_game = 0;
-    const PLAYER* facing_pitcher = nullptr;
-    PLAYER_GAME_LINES game_lines;
-    BATTER_VS_PITCHER_INDEX batter_vs_pitcher_index;
-    // His live part: made the first time it is asked for (his first game), kept while he plays.
+    // His live part (the game's state and the general manager's scratch): made the first time it is
+    // asked for to be written, kept while he plays.
     PLAYER_LIVE_PART& live_part();
-    // The live part when he has one; nullptr before his first game, after his retirement and for a
-    // retired player read from the stored form.
+    // The live part to read: his own, or for a player without one a part as a new one is (no game, no
+    // lines, zero scratch).
+    const PLAYER_LIVE_PART& live() const { return live_part_ ? *live_part_ : NO_LIVE_PART; }
+    // The live part when he has one; nullptr before it was first written, after his retirement and for
+    // a retired player read from the stored form.
     const PLAYER_LIVE_PART* find_live_part() const { return live_part_.get(); }
-    // A retired player, in no game, lets go of his live part: the game's line references and the
-    // repertoire built in it go first. Nothing when he has none.
+    // A player in no game lets go of his live part, every reference it holds with it (a retired player
+    // at his retirement and at each day's end). Nothing when he has none.
     void release_live_part();
     // A batter or pitcher enters the game: the season line of the game's kind
     // (split 1, or 21 in the playoffs; other kinds touch none) and the game's
@@ -782,7 +801,9 @@ public:
     // (ipf 1) would go to.
     void add_out_pitched_to_lines(const GAME_STATS_CONTEXT& game, bool batter_left);
     void build_pitch_repertoire();
-    void clear_pitch_repertoire() { game_lines.repertoire_count = 0; }
+    void clear_pitch_repertoire() {
+        if (live_part_) live_part_->game_lines.repertoire_count = 0;
+    }
     // Clears everything the game kept for him: position, positions played,
     // started, entered and left marks, facing pitcher, line references, repertoire.
     void end_game();

@@ -1367,7 +1367,8 @@ int16_t by_value(const PLAYER* a, const PLAYER* b, int32_t ascending) {
 
 template <int16_t PLAYER_VALUES::*FIELD>
 int16_t by_working_value(const PLAYER* a, const PLAYER* b, int32_t ascending) {
-    return by_number_then_id(a->working_values.*FIELD, b->working_values.*FIELD, a, b, ascending);
+    return by_number_then_id(a->live().working_values.*FIELD, b->live().working_values.*FIELD, a, b,
+                             ascending);
 }
 
 }  // namespace

@@ -184,7 +184,7 @@ bool PLAYER::is_foreigner_for(int32_t for_team_id, int32_t for_league_id) const 
 
 void PLAYER::set_game_position(int32_t new_position) {
     game_position = static_cast<uint8_t>(new_position);
-    for (uint8_t& entry : positions_played) {
+    for (uint8_t& entry : live_part().positions_played) {
         if (entry == 0) {
             entry = static_cast<uint8_t>(new_position);
             return;

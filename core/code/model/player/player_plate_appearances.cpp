@@ -7,6 +7,6 @@ SHORT_BATTING_STATS* PLAYER::add_plate_appearance(const SHORT_BATTING_STATS& rec
     auto* copy = new SHORT_BATTING_STATS(record);
     if (game_state == LINEUP_POSITION_PINCH_HITTER) copy->pinch = 1;
     if (keep) at_bats.add(copy);
-    game_work_list.add(copy);
+    live_part().game_work_list.add(copy);
     return copy;
 }

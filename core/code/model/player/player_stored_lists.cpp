@@ -182,7 +182,7 @@ bool PLAYER::put_away_lists() {
     delete_statistics_lists();
     // The query cache and the matchup lookup describe the lists that went.
     work_list.remove_all();
-    batter_vs_pitcher_index = BATTER_VS_PITCHER_INDEX();
+    if (live_part_) live_part_->batter_vs_pitcher_index = BATTER_VS_PITCHER_INDEX();
     put_away_lists_ = std::move(bytes);
     stats_loaded = 0;
     return true;

@@ -143,6 +143,7 @@ GAME_STATS_CONTEXT GAME_STATS_CONTEXT::for_game(int32_t game_id, int32_t game_ty
 }
 
 const PITCH_CHOICE NO_PITCH_REPERTOIRE[PITCH_TYPE_COUNT] = {};
+const PLAYER_LIVE_PART NO_LIVE_PART;
 
 // --- The live part --------------------------------------------------------------------------------
 
@@ -151,18 +152,13 @@ PLAYER_LIVE_PART& PLAYER::live_part() {
     return *live_part_;
 }
 
-void PLAYER::release_live_part() {
-    if (!live_part_) return;
-    // He is in no game: every reference goes, those into his lists as well as those into the part.
-    game_lines = PLAYER_GAME_LINES();
-    live_part_.reset();
-}
+void PLAYER::release_live_part() { live_part_.reset(); }
 
 // --- Entering the game ----------------------------------------------------------------------------
 
 void PLAYER::enter_game_as_batter(const GAME_STATS_CONTEXT& game, bool started) {
     team_changed = 1;
-    PLAYER_GAME_LINES& lines = game_lines;
+    PLAYER_GAME_LINES& lines = live_part().game_lines;
     if (is_season_game(game)) {
         lines.batting =
             season_line<BASIC_BATTING_STATS>(season_batting_lines, game, team_id, season_split(game));
@@ -177,7 +173,7 @@ void PLAYER::enter_game_as_batter(const GAME_STATS_CONTEXT& game, bool started) 
 void PLAYER::enter_game_as_pitcher(const GAME_STATS_CONTEXT& game, bool started) {
     build_pitch_repertoire();
     team_changed = 1;
-    PLAYER_GAME_LINES& lines = game_lines;
+    PLAYER_GAME_LINES& lines = live_part().game_lines;
     if (is_season_game(game)) {
         lines.pitching =
             season_line<BASIC_PITCHING_STATS>(season_pitching_lines, game, team_id, season_split(game));
@@ -197,7 +193,7 @@ namespace {
 // and the game's line.
 template <typename ADD>
 void add_to_batting_lines(PLAYER& player, const GAME_STATS_CONTEXT& game, ADD add) {
-    PLAYER_GAME_LINES& lines = player.game_lines;
+    PLAYER_GAME_LINES& lines = player.live_part().game_lines;
     const bool started = player.started_game != 0;
     if (is_season_game(game)) {
         if (lines.batting == nullptr) {
@@ -206,7 +202,7 @@ void add_to_batting_lines(PLAYER& player, const GAME_STATS_CONTEXT& game, ADD ad
             count_batting_game(*lines.batting, started);
         }
         add(*lines.batting);
-        const PLAYER* facing = player.facing_pitcher;
+        const PLAYER* facing = player.live_part().facing_pitcher;
         if (game.game_type == GT_REGULAR && facing != nullptr) {
             const bool left = facing->throws == HANDEDNESS_LEFT;
             if (left || facing->throws == HANDEDNESS_RIGHT) {
@@ -227,7 +223,7 @@ void add_to_batting_lines(PLAYER& player, const GAME_STATS_CONTEXT& game, ADD ad
 // The same for a charge to the pitcher, the split by the batter's hand.
 template <typename ADD>
 void add_to_pitching_lines(PLAYER& player, const GAME_STATS_CONTEXT& game, bool batter_left, ADD add) {
-    PLAYER_GAME_LINES& lines = player.game_lines;
+    PLAYER_GAME_LINES& lines = player.live_part().game_lines;
     const bool started = player.started_game != 0;
     if (is_season_game(game)) {
         if (lines.pitching == nullptr) {
@@ -389,10 +385,11 @@ INDIVIDUAL_BATTING_STATS* last_record_of(const PTRARRAY& list, int32_t opponent_
 }  // namespace
 
 void PLAYER::add_batter_vs_pitcher(int32_t pitcher_id, int32_t result_code, bool sac) {
-    INDIVIDUAL_BATTING_STATS* record = game_lines.batter_vs_pitcher;
+    PLAYER_LIVE_PART& live = live_part();
+    INDIVIDUAL_BATTING_STATS* record = live.game_lines.batter_vs_pitcher;
     if (record == nullptr || record->opponent_id != pitcher_id) {
         PTRARRAY& list = individual_batting_lines;
-        BATTER_VS_PITCHER_INDEX& index = batter_vs_pitcher_index;
+        BATTER_VS_PITCHER_INDEX& index = live.batter_vs_pitcher_index;
         auto& table = index.entries;
         if (list.get_count() >= MOST_INDEXED_RECORDS) {
             // Beyond what a slot can name: the list is walked.
@@ -424,7 +421,7 @@ void PLAYER::add_batter_vs_pitcher(int32_t pitcher_id, int32_t result_code, bool
                 if (!opponents_fit(table.size(), list.get_count() + 1)) reindex_opponents(index, list);
             }
         }
-        game_lines.batter_vs_pitcher = record;
+        live.game_lines.batter_vs_pitcher = record;
     }
     switch (result_code) {
         case AT_BAT_RESULT_STRIKEOUT:
@@ -448,14 +445,15 @@ void PLAYER::add_batter_vs_pitcher(int32_t pitcher_id, int32_t result_code, bool
 }
 
 void PLAYER::ready_batter_vs_pitcher(int32_t pitcher_id, int32_t stage) const {
-    const BATTER_VS_PITCHER_INDEX& index = batter_vs_pitcher_index;
+    const PLAYER_LIVE_PART& part = live();
+    const BATTER_VS_PITCHER_INDEX& index = part.batter_vs_pitcher_index;
     if (stage == 0) {
         ask_for_line_to_write(&individual_batting_lines);
         ask_for_line_to_write(&index);
-        ask_for_line_to_write(&game_lines.batter_vs_pitcher);
+        ask_for_line_to_write(&part.game_lines.batter_vs_pitcher);
         ask_for_line_to_write(&game_state);
         ask_for_line_to_write(&at_bats);
-        ask_for_line_to_write(&game_work_list);
+        ask_for_line_to_write(&part.game_work_list);
         return;
     }
     if (stage == 1) {
@@ -463,13 +461,14 @@ void PLAYER::ready_batter_vs_pitcher(int32_t pitcher_id, int32_t stage) const {
         // written at his trip before, long since left the cache); the lists' headers were asked for at
         // stage 0.
         if (void* const* slot = at_bats.next_slot_address()) ask_for_line_to_write(slot);
-        if (void* const* slot = game_work_list.next_slot_address()) ask_for_line_to_write(slot);
+        if (void* const* slot = part.game_work_list.next_slot_address()) ask_for_line_to_write(slot);
     }
     const auto& table = index.entries;
     if (index.indexed_count != individual_batting_lines.get_count() || table.empty()) return;
     const uint32_t hash = opponent_hash(pitcher_id);
     if (stage == 1) {
-        if (game_lines.batter_vs_pitcher != nullptr) ask_for_line_to_write(game_lines.batter_vs_pitcher);
+        if (part.game_lines.batter_vs_pitcher != nullptr)
+            ask_for_line_to_write(part.game_lines.batter_vs_pitcher);
         ask_for_line_to_write(&table[opponent_home_slot(table, hash)]);
         return;
     }
@@ -491,7 +490,7 @@ void PLAYER::ready_batter_vs_pitcher(int32_t pitcher_id, int32_t stage) const {
 
 void PLAYER::record_fielding_game(const GAME_STATS_CONTEXT& game, bool started) {
     team_changed = 1;
-    PLAYER_GAME_LINES& lines = game_lines;
+    PLAYER_GAME_LINES& lines = live_part().game_lines;
     if (lines.game_fielding == nullptr) {
         BASIC_FIELDING_STATS& own = live_part().own_fielding;
         own = BASIC_FIELDING_STATS();
@@ -499,8 +498,9 @@ void PLAYER::record_fielding_game(const GAME_STATS_CONTEXT& game, bool started) 
     }
     const int32_t p = game_position;
     if (p < POSITION_PITCHER || p > POSITION_RIGHT_FIELD) return;
-    const int32_t times_held = static_cast<int32_t>(
-        std::count(std::begin(positions_played), std::end(positions_played), game_position));
+    const uint8_t* played = live_part().positions_played;
+    const int32_t times_held =
+        static_cast<int32_t>(std::count(played, played + PLAYER_GAME_POSITIONS, game_position));
 
     if (game.game_type == GT_REGULAR) {
         BASIC_FIELDING_STATS* line = nullptr;
@@ -544,7 +544,7 @@ void PLAYER::record_fielding_game(const GAME_STATS_CONTEXT& game, bool started) 
 // --- Pitch repertoire ------------------------------------------------------------------------------------
 
 void PLAYER::build_pitch_repertoire() {
-    PLAYER_GAME_LINES& lines = game_lines;
+    PLAYER_GAME_LINES& lines = live_part().game_lines;
     PITCH_CHOICE* repertoire = live_part().repertoire;
     lines.repertoire = repertoire;
     lines.repertoire_count = 0;
@@ -573,12 +573,14 @@ void PLAYER::build_pitch_repertoire() {
 
 void PLAYER::end_game() {
     game_position = 0;
-    std::fill(std::begin(positions_played), std::end(positions_played), uint8_t{0});
     started_game = 0;
     entered_game = 0;
     left_game = 0;
-    facing_pitcher = nullptr;
-    PLAYER_GAME_LINES& lines = game_lines;
+    // Without a live part there is no game state to clear.
+    if (!live_part_) return;
+    std::fill(std::begin(live_part_->positions_played), std::end(live_part_->positions_played), uint8_t{0});
+    live_part_->facing_pitcher = nullptr;
+    PLAYER_GAME_LINES& lines = live_part_->game_lines;
     lines.batting = lines.batting_vs_left = lines.batting_vs_right = lines.game_batting = nullptr;
     lines.batter_vs_pitcher = nullptr;
     lines.pitching = lines.pitching_vs_left = lines.pitching_vs_right = lines.game_pitching = nullptr;

@@ -63,17 +63,6 @@ struct PITCH_CHOICE {
     double rating = 0.0;     // the true rating of the pitch
 };
 
-// The part of a player that only one who still plays keeps (not stored): the game's own lines, which
-// stand in for the game lines of a league that keeps none, and the pitch repertoire. It lives apart from
-// the player record, made when he first enters a game and let go of when he retires, so that the many
-// retired players of a long career do not carry it.
-struct PLAYER_LIVE_PART {
-    BASIC_BATTING_STATS own_batting;
-    BASIC_PITCHING_STATS own_pitching;
-    BASIC_FIELDING_STATS own_fielding;
-    PITCH_CHOICE repertoire[PITCH_TYPE_COUNT];
-};
-
 // The repertoire a player without a live part shows: twelve empty choices, never written.
 extern const PITCH_CHOICE NO_PITCH_REPERTOIRE[PITCH_TYPE_COUNT];
 

@@ -38,9 +38,10 @@ int16_t raised(int16_t value, double factor) {
 
 // The working overall, offensive and pitching values raised by round(factor x value).
 void raise_working_values(PLAYER& p, double factor) {
-    p.working_values.overall_value = raised(p.working_values.overall_value, factor);
-    p.working_values.offensive_value = raised(p.working_values.offensive_value, factor);
-    p.working_values.pitching_value = raised(p.working_values.pitching_value, factor);
+    p.live_part().working_values.overall_value = raised(p.live_part().working_values.overall_value, factor);
+    p.live_part().working_values.offensive_value =
+        raised(p.live_part().working_values.offensive_value, factor);
+    p.live_part().working_values.pitching_value = raised(p.live_part().working_values.pitching_value, factor);
 }
 
 int32_t team_level_of(const PLAYER& p) {
@@ -122,7 +123,7 @@ void list_secondary_candidates(const TEAM& team, const LEAGUE& league, PTRARRAY&
     for (int32_t i = 0; i < list.get_count(); ++i) {
         PLAYER* p = list.get_as<PLAYER>(i);
         if (p == nullptr || roster_slots_hold_player(placed, p->id)) continue;
-        p->ai_position = p->get_best_position();
+        p->live_part().ai_position = p->get_best_position();
         const bool needed = p->contract.is_major != 0 || p->was_on_dl != 0 || p->was_on_secondary != 0;
         if (!needed) {
             if (p->is_on_secondary != 0 || p->is_on_dl60 != 0) continue;
@@ -179,7 +180,7 @@ void choose_secondary_roster(TEAM& team, const LEAGUE& league, PLAYER* tested,
         bool listed = false;
         for (int32_t i = 0; i < candidates.get_count(); ++i) listed = listed || candidates.get(i) == tested;
         if (!listed) {
-            tested->ai_position = tested->get_best_position();
+            tested->live_part().ai_position = tested->get_best_position();
             apply_secondary_factor(team, league, *tested, -0.1);
             candidates.add(tested);
         }
@@ -234,8 +235,8 @@ void TEAM::set_active_roster(bool full_setup) {
     const bool many_affiliates = count_affiliates(*this) >= 3;
     for (int32_t i = 0; i < before.get_count(); ++i) {
         PLAYER* p = before.get_as<PLAYER>(i);
-        p->ai_position = p->get_best_position();
-        p->ai_value = p->working_values.overall_value;
+        p->live_part().ai_position = p->get_best_position();
+        p->live_part().ai_value = p->live_part().working_values.overall_value;
         double factor = 0.0;
         if (p->was_on_active != 0 || p->just_signed != 0 || p->was_on_dl != 0) {
             factor = 0.1;
@@ -271,7 +272,8 @@ void TEAM::set_active_roster(bool full_setup) {
         if (moves_task && pick.stage == ROSTER_PICK_STAGE::REGULAR && p.position != POSITION_PITCHER &&
             p.get_position_rating(false, true, pick.position) > 25)
             p.position = static_cast<uint8_t>(pick.position);
-        if (moves_task && pick.stage == ROSTER_PICK_STAGE::RESERVE) p.position = static_cast<uint8_t>(p.ai_position);
+        if (moves_task && pick.stage == ROSTER_PICK_STAGE::RESERVE)
+            p.position = static_cast<uint8_t>(p.live_part().ai_position);
         if (add_to_roster_slots(active_roster, p.id)) chosen.add(&p);
     }
 
@@ -414,8 +416,8 @@ bool TEAM::would_make_active_roster(PLAYER& player, bool refill, bool as_claim, 
     factor += player.is_on_waivers != 0 ? contract_bonus / 3 : contract_bonus;
     if (player.must_be_active != 0) factor -= 100;
     factor += get_focus_keep_bonus(player);
-    player.ai_position = player.get_best_position();
-    player.ai_value = player.working_values.overall_value;
+    player.live_part().ai_position = player.get_best_position();
+    player.live_part().ai_value = player.live_part().working_values.overall_value;
     raise_working_values(player, factor);
 
     const double kept_bonus = state == LEAGUE_STATE_REGULAR_SEASON ? 0.05
@@ -429,8 +431,8 @@ bool TEAM::would_make_active_roster(PLAYER& player, bool refill, bool as_claim, 
         p->was_on_secondary = roster_slots_hold_player(secondary_roster, p->id) ? 1 : 0;
         double f = (p->was_on_active != 0 || p->just_signed != 0) ? kept_bonus : 0.0;
         f += get_contract_keep_bonus(*league, *p) + get_focus_keep_bonus(*p);
-        p->ai_position = p->get_best_position();
-        p->ai_value = p->working_values.overall_value;
+        p->live_part().ai_position = p->get_best_position();
+        p->live_part().ai_value = p->live_part().working_values.overall_value;
         raise_working_values(*p, f);
         if (p->injury_left >= 30 || p->injury_dl_left >= 30) return;
         candidates.add(p);

@@ -77,8 +77,8 @@ bool TEAM::cut_surplus_players() {
     const int32_t coach = get_evaluating_coach_id();
     for (PLAYER* p : pool) {
         compute_player_working_values(coach, *p);
-        p->ai_position = p->get_best_position();
-        p->ai_value = p->working_values.overall_value;
+        p->live_part().ai_position = p->get_best_position();
+        p->live_part().ai_value = p->live_part().working_values.overall_value;
         double f = get_contract_keep_bonus(*league, *p) + get_focus_keep_bonus(*p);
         if (p->draft_year >= league->season_year - 1) f += 0.15;
         if (p->signing_cooldown_days > 0) f += 0.1;
@@ -86,7 +86,7 @@ bool TEAM::cut_surplus_players() {
         if (p->suspension_games_left > league->rules_schedule_games_per_team - 5 ||
             (p->suspension_games_left > 45 && p->get_talent_class() < 6))
             f = 0.0;
-        PLAYER_VALUES& v = p->working_values;
+        PLAYER_VALUES& v = p->live_part().working_values;
         grow(v.overall_value, f);
         grow(v.talent_value, f);
         grow(v.offensive_value, f);
@@ -131,7 +131,7 @@ bool TEAM::cut_surplus_players() {
         const int32_t cap = league->rules_reserve_roster_limit;
         std::vector<PLAYER*> by_talent = pool;
         const auto less_talented = [](const PLAYER* a, const PLAYER* b) {
-            return a->working_values.talent_value < b->working_values.talent_value;
+            return a->live().working_values.talent_value < b->live().working_values.talent_value;
         };
         std::stable_sort(by_talent.begin(), by_talent.end(), less_talented);
         for (PLAYER* p : by_talent) {

@@ -122,9 +122,10 @@ public:
             }
             if (listed_as_pitcher(*p) && can_start(*p) && t_.starters < t_.starter_slots) ++t_.starters;
             else if (listed_as_pitcher(*p) && t_.relievers < t_.reliever_slots) ++t_.relievers;
-            else if (!listed_as_pitcher(*p) && p->ai_position >= POSITION_CATCHER && p->ai_position <= POSITION_RIGHT_FIELD &&
-                     t_.filled_at(p->ai_position) < t_.slots_at(p->ai_position))
-                ++t_.filled_at(p->ai_position);
+            else if (!listed_as_pitcher(*p) && p->live_part().ai_position >= POSITION_CATCHER &&
+                     p->live_part().ai_position <= POSITION_RIGHT_FIELD &&
+                     t_.filled_at(p->live_part().ai_position) < t_.slots_at(p->live_part().ai_position))
+                ++t_.filled_at(p->live_part().ai_position);
             place(*p);
         }
     }
@@ -150,7 +151,8 @@ public:
                 seen = true;
                 continue;
             }
-            const int32_t pos = p->ai_position > 0 ? p->ai_position : p->get_best_position();
+            const int32_t pos =
+                p->live_part().ai_position > 0 ? p->live_part().ai_position : p->get_best_position();
             if (pos < POSITION_FIRST_BASE || pos > POSITION_RIGHT_FIELD) continue;
             const bool infield = pos <= POSITION_SHORTSTOP;
             bool& group_seen = infield ? infielder_seen : outfielder_seen;
@@ -201,7 +203,8 @@ public:
         for (int32_t pos = POSITION_CATCHER; pos <= POSITION_RIGHT_FIELD; ++pos) {
             for (int32_t i = 0; i < candidates_.get_count() && t_.filled_at(pos) < t_.slots_at(pos);) {
                 PLAYER* p = candidates_.get_as<PLAYER>(i);
-                if (listed_as_pitcher(*p) || (p->ai_position != pos && p->get_position_rating(false, true, pos) <= 25)) {
+                if (listed_as_pitcher(*p) ||
+                    (p->live_part().ai_position != pos && p->get_position_rating(false, true, pos) <= 25)) {
                     ++i;
                     continue;
                 }
@@ -221,7 +224,9 @@ public:
                 continue;
             }
             ++t_.dhs;
-            if (p->ai_position >= POSITION_LEFT_FIELD && p->ai_position <= POSITION_RIGHT_FIELD) ++outfielders;
+            if (p->live_part().ai_position >= POSITION_LEFT_FIELD &&
+                p->live_part().ai_position <= POSITION_RIGHT_FIELD)
+                ++outfielders;
             if (!take(*p)) ++i;
         }
         if (outfielders == 1 && t_.outfield_bench_slots >= 1) {
@@ -232,7 +237,7 @@ public:
         for (int32_t i = 0; i < candidates_.get_count() && (m_ == 0 || placed_ < m_);) {
             if (t_.infield_bench >= t_.infield_bench_slots && t_.outfield_bench >= t_.outfield_bench_slots) break;
             PLAYER* p = candidates_.get_as<PLAYER>(i);
-            const int32_t pos = p->ai_position;
+            const int32_t pos = p->live_part().ai_position;
             if (!listed_as_pitcher(*p) && pos >= POSITION_FIRST_BASE && pos <= POSITION_SHORTSTOP &&
                 t_.infield_bench < t_.infield_bench_slots) {
                 ++t_.infield_bench;
@@ -279,7 +284,8 @@ bool TEAM::is_good_enough_for_level(const LEAGUE& league, const PLAYER& player) 
         default: break;
     }
     // The parent league's base value at the position he is judged at, scaled by the level.
-    const int32_t standard = round_to_int(parent->position_level(BASE_VALUE_ROW, player.ai_position) * scale);
+    const int32_t standard =
+        round_to_int(parent->position_level(BASE_VALUE_ROW, player.live().ai_position) * scale);
     const int32_t value = player.position == POSITION_PITCHER ? player.values.pitching_value : player.values.overall_value;
     return value > standard;
 }
@@ -305,14 +311,17 @@ void TEAM::distribute_organization(PTRARRAY& pool, bool rebuild) {
     }
     for (int32_t i = 0; i < pool.get_count(); ++i) {
         PLAYER* p = pool.get_as<PLAYER>(i);
-        p->ai_position = p->get_best_position();
-        p->ai_value = p->working_values.overall_value;
+        p->live_part().ai_position = p->get_best_position();
+        p->live_part().ai_value = p->live_part().working_values.overall_value;
         double factor = level_weight * (9 - team_level_of(*p));
         const int32_t seasons = year - p->draft_year;
         if (seasons < 5) factor -= 0.05 * (5 - seasons);
-        p->working_values.overall_value = raised(p->working_values.overall_value, factor);
-        p->working_values.offensive_value = raised(p->working_values.offensive_value, factor);
-        p->working_values.pitching_value = raised(p->working_values.pitching_value, factor);
+        p->live_part().working_values.overall_value =
+            raised(p->live_part().working_values.overall_value, factor);
+        p->live_part().working_values.offensive_value =
+            raised(p->live_part().working_values.offensive_value, factor);
+        p->live_part().working_values.pitching_value =
+            raised(p->live_part().working_values.pitching_value, factor);
     }
     const int32_t affiliates_count = affiliate_list.get_count();
     const bool ghost =
@@ -355,11 +364,13 @@ void TEAM::distribute_organization(PTRARRAY& pool, bool rebuild) {
                 compute_working_values(coach, &pool);
                 for (int32_t i = 0; i < pool.get_count(); ++i) {
                     PLAYER* p = pool.get_as<PLAYER>(i);
-                    p->ai_position = p->get_best_position();
-                    p->ai_value = p->working_values.overall_value;
-                    p->working_values.pitching_value = p->working_values.pitching_value_talent;
-                    p->working_values.overall_value = p->working_values.talent_value;
-                    p->working_values.offensive_value = p->working_values.offensive_value_talent;
+                    p->live_part().ai_position = p->get_best_position();
+                    p->live_part().ai_value = p->live_part().working_values.overall_value;
+                    p->live_part().working_values.pitching_value =
+                        p->live_part().working_values.pitching_value_talent;
+                    p->live_part().working_values.overall_value = p->live_part().working_values.talent_value;
+                    p->live_part().working_values.offensive_value =
+                        p->live_part().working_values.offensive_value_talent;
                 }
             }
             int32_t size = lu->rules_active_roster_limit;

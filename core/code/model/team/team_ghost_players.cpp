@@ -108,12 +108,14 @@ void TEAM::add_replacement_players() {
     // The pitching staff: the ghosts' own judgement of themselves, starters and closers a little above it.
     for (int32_t i = 0; i < ghost_pitchers.get_count(); ++i) {
         auto* pitcher = ghost_pitchers.get_as<PLAYER>(i);
-        pitcher->working_values = pitcher->values;
+        pitcher->live_part().working_values = pitcher->values;
         const double factor = pitcher->role == PITCHER_ROLE_STARTER  ? 1.08
                               : pitcher->role == PITCHER_ROLE_CLOSER ? 1.05
                                                                      : 1.0;
-        pitcher->working_values.pitching_value = scaled(pitcher->working_values.pitching_value, factor);
-        pitcher->working_values.pitching_value_talent = scaled(pitcher->working_values.pitching_value_talent, factor);
+        pitcher->live_part().working_values.pitching_value =
+            scaled(pitcher->live_part().working_values.pitching_value, factor);
+        pitcher->live_part().working_values.pitching_value_talent =
+            scaled(pitcher->live_part().working_values.pitching_value_talent, factor);
     }
     ghost_pitchers.sort<PLAYER>(parent_team_id != 0 ? compare_players_by_ai_work_pitching_talent
                                                     : compare_players_by_ai_work_value_b,

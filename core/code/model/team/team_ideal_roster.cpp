@@ -79,7 +79,7 @@ void sort_by(PTRARRAY& list, ROSTER_KEY key) {
             list.sort<PLAYER>(order_of(key), 0);
             return;
         }
-        const PLAYER_VALUES& values = key_field.working ? p->working_values : p->values;
+        const PLAYER_VALUES& values = key_field.working ? p->live().working_values : p->values;
         // The higher value, then the higher id (as unsigned with the sign bit flipped), then the earlier place.
         const uint64_t value_part = static_cast<uint64_t>(0x7FFF - static_cast<int32_t>(values.*key_field.field));
         const uint64_t id_part = ~(static_cast<uint32_t>(p->id) ^ 0x80000000u);
@@ -123,20 +123,20 @@ public:
             const bool starts = can_start(p) || (variant_.held_starter_role_starts && p.role == POSITION_STARTING_PITCHER);
             if (starts && t_.starters < t_.starter_slots) {
                 if (takes_place) ++t_.starters;
-                choose(p, ROSTER_PICK_STAGE::HELD, p.ai_position, true);
+                choose(p, ROSTER_PICK_STAGE::HELD, p.live_part().ai_position, true);
                 return;
             }
             if (!starts && t_.relievers < t_.reliever_slots) {
                 if (takes_place) ++t_.relievers;
                 if (p.throws == THROWS_LEFT) left_reliever_ = true;
-                choose(p, ROSTER_PICK_STAGE::HELD, p.ai_position, true);
+                choose(p, ROSTER_PICK_STAGE::HELD, p.live_part().ai_position, true);
                 return;
             }
             if (variant_.held_must_be_active_taken && p.must_be_active != 0)
-                choose(p, ROSTER_PICK_STAGE::HELD, p.ai_position, true);
+                choose(p, ROSTER_PICK_STAGE::HELD, p.live_part().ai_position, true);
             return;
         }
-        const int32_t pos = p.ai_position;
+        const int32_t pos = p.live_part().ai_position;
         int32_t* filled = nullptr;
         if (pos >= POSITION_CATCHER && pos <= POSITION_RIGHT_FIELD && t_.filled_at(pos) < t_.slots_at(pos)) {
             filled = &t_.filled_at(pos);
@@ -160,7 +160,7 @@ public:
             PLAYER* p = list.get_as<PLAYER>(i);
             if (p == nullptr || !listed_as_pitcher(*p) || result_.holds(p) || !foreigner_ok(*p) || !can_start(*p)) continue;
             ++t_.starters;
-            choose(*p, ROSTER_PICK_STAGE::STARTER, p->ai_position, true);
+            choose(*p, ROSTER_PICK_STAGE::STARTER, p->live_part().ai_position, true);
         }
         if (variant_.unfilled_starters_to_relievers) {
             t_.reliever_slots += t_.starter_slots - t_.starters;
@@ -175,7 +175,7 @@ public:
             if (p == nullptr || !listed_as_pitcher(*p) || result_.holds(p) || !foreigner_ok(*p)) continue;
             ++t_.relievers;
             if (p->throws == THROWS_LEFT) left_reliever_ = true;
-            choose(*p, ROSTER_PICK_STAGE::RELIEVER, p->ai_position, true);
+            choose(*p, ROSTER_PICK_STAGE::RELIEVER, p->live_part().ai_position, true);
             if (variant_.left_hander_rule && !resorted && !left_reliever_ && t_.reliever_slots - t_.relievers == 1) {
                 sort_by(list, ROSTER_KEY::PITCHING_VERSUS_LEFT);
                 resorted = true;
@@ -190,7 +190,7 @@ public:
             for (int32_t i = 0; i < list.get_count() && t_.filled_at(pos) < t_.slots_at(pos); ++i) {
                 PLAYER* p = list.get_as<PLAYER>(i);
                 if (p == nullptr || listed_as_pitcher(*p) || result_.holds(p) || !foreigner_ok(*p)) continue;
-                if (p->ai_position != pos &&
+                if (p->live_part().ai_position != pos &&
                     p->get_position_rating(false, variant_.regulars_rating_with_experience, pos) <
                         variant_.regular_rating_minimum)
                     continue;
@@ -207,8 +207,10 @@ public:
             PLAYER* p = list.get_as<PLAYER>(i);
             if (p == nullptr || listed_as_pitcher(*p) || result_.holds(p) || !foreigner_ok(*p)) continue;
             ++t_.dhs;
-            if (p->ai_position >= POSITION_LEFT_FIELD && p->ai_position <= POSITION_RIGHT_FIELD) ++outfielders;
-            choose(*p, ROSTER_PICK_STAGE::DESIGNATED_HITTER, p->ai_position, false);
+            if (p->live_part().ai_position >= POSITION_LEFT_FIELD &&
+                p->live_part().ai_position <= POSITION_RIGHT_FIELD)
+                ++outfielders;
+            choose(*p, ROSTER_PICK_STAGE::DESIGNATED_HITTER, p->live_part().ai_position, false);
         }
         if (outfielders == 1 && t_.outfield_bench_slots >= 1) {
             ++t_.infield_bench_slots;
@@ -230,7 +232,7 @@ public:
             if (t_.infield_bench >= t_.infield_bench_slots && t_.outfield_bench >= t_.outfield_bench_slots) break;
             PLAYER* p = list.get_as<PLAYER>(i);
             if (p == nullptr || listed_as_pitcher(*p) || result_.holds(p) || !foreigner_ok(*p)) continue;
-            const int32_t pos = p->ai_position;
+            const int32_t pos = p->live_part().ai_position;
             if (pos >= POSITION_FIRST_BASE && pos <= POSITION_SHORTSTOP) {
                 if (t_.infield_bench >= t_.infield_bench_slots) continue;
                 if (variant_.first_baseman_rule && pos == POSITION_FIRST_BASE && is_pure_first_baseman(*p)) {
@@ -252,7 +254,7 @@ public:
         for (int32_t i = 0; i < list.get_count() && result_.size() < variant_.roster_size; ++i) {
             PLAYER* p = list.get_as<PLAYER>(i);
             if (p == nullptr || result_.holds(p)) continue;
-            choose(*p, ROSTER_PICK_STAGE::COMPLETION, p->ai_position, listed_as_pitcher(*p));
+            choose(*p, ROSTER_PICK_STAGE::COMPLETION, p->live_part().ai_position, listed_as_pitcher(*p));
         }
     }
 

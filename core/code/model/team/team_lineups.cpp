@@ -37,7 +37,7 @@ int32_t strategy_position(const PLAYER& p) {
 
 // The rating from the builder's scratch (positions 1..10).
 int32_t rating(const PLAYER& p, int32_t position) {
-    return position >= 1 && position <= DH ? p.position_rating_scratch[position - 1] : 0;
+    return position >= 1 && position <= DH ? p.live().position_rating_scratch[position - 1] : 0;
 }
 
 int32_t rating_without_experience(const PLAYER& p, int32_t position) {
@@ -48,7 +48,7 @@ int32_t rating_without_experience(const PLAYER& p, int32_t position) {
 enum DEPTH_SORT : int32_t { SORT_OVERALL_VSR, SORT_OVERALL_VSL, SORT_OFFENSIVE_VSR, SORT_OFFENSIVE_VSL, SORT_TALENT };
 
 int32_t depth_key(const PLAYER& p, int32_t key) {
-    const PLAYER_VALUES& v = p.working_values;
+    const PLAYER_VALUES& v = p.live().working_values;
     switch (key) {
         case SORT_OVERALL_VSR: return v.overall_value_vsr;
         case SORT_OVERALL_VSL: return v.overall_value_vsl;
@@ -320,25 +320,27 @@ void build_depth_chart(TEAM& team, int32_t c, bool keep_lineup_positions, bool r
         PLAYER* p = team.player_list.get_as<PLAYER>(i);
         if (p == nullptr || p->position == POSITION_PITCHER) continue;
         list.push_back(p);
-        p->working_values = p->values;
-        p->fixed_rank = 0;
+        p->live_part().working_values = p->values;
+        p->live_part().fixed_rank = 0;
         if (rate_positions) {
             for (int32_t q = 1; q <= DH; ++q)
-                p->position_rating_scratch[q - 1] = static_cast<int16_t>(p->get_position_rating(false, true, q));
+                p->live_part().position_rating_scratch[q - 1] =
+                    static_cast<int16_t>(p->get_position_rating(false, true, q));
         }
-        p->ai_position = strategy_position(*p);
-        if (p->ai_position == 0 && team.human_team != 0) {
-            p->ai_position = p->position;
-        } else if (p->ai_position == 0 && computer_run && historical_stats) {
-            p->ai_position = p->get_historical_position(league->season_year);
+        p->live_part().ai_position = strategy_position(*p);
+        if (p->live_part().ai_position == 0 && team.human_team != 0) {
+            p->live_part().ai_position = p->position;
+        } else if (p->live_part().ai_position == 0 && computer_run && historical_stats) {
+            p->live_part().ai_position = p->get_historical_position(league->season_year);
             p->sum_season_batting_stats(team.league_id, 0, 0, 1, -1);
             const double factor = std::min(1.2, 0.5 + 0.00125 * p->batting_stats().pa);
-            PLAYER_VALUES& v = p->working_values;
+            PLAYER_VALUES& v = p->live_part().working_values;
             for (int16_t* value : {&v.overall_value, &v.overall_value_vsl, &v.overall_value_vsr, &v.offensive_value,
                                    &v.offensive_value_vsl, &v.offensive_value_vsr, &v.talent_value})
                 *value = static_cast<int16_t>(round_to_int(*value * factor));
         }
-        if (p->ai_position == 0 && computer_run) p->ai_position = p->get_best_position();
+        if (p->live_part().ai_position == 0 && computer_run)
+            p->live_part().ai_position = p->get_best_position();
         if (computer_run && !human_parent && rating(*p, p->position) < 2)
             p->position = static_cast<uint8_t>(p->get_best_position());
     }
@@ -383,7 +385,7 @@ void build_depth_chart(TEAM& team, int32_t c, bool keep_lineup_positions, bool r
         }
         if (chart[POSITION_CATCHER].starter_id == 0) {
             for (int32_t i = 0; i < count; ++i) {
-                if (!is_placed(at(i)) && at(i)->ai_position == POSITION_CATCHER) {
+                if (!is_placed(at(i)) && at(i)->live_part().ai_position == POSITION_CATCHER) {
                     place(at(i), POSITION_CATCHER);
                     break;
                 }
@@ -402,9 +404,9 @@ void build_depth_chart(TEAM& team, int32_t c, bool keep_lineup_positions, bool r
                 if (s == p || std::find(claimed.begin(), claimed.end(), s) != claimed.end()) continue;
                 bool specialist = true;
                 for (int32_t q = FIRST_FIELD_POSITION; q <= LAST_FIELD_POSITION && specialist; ++q)
-                    if (q != s->ai_position && rating(*s, q) > 25) specialist = false;
+                    if (q != s->live().ai_position && rating(*s, q) > 25) specialist = false;
                 if (!specialist) continue;
-                int32_t* const it = std::find(positions_begin, positions_end, s->ai_position);
+                int32_t* const it = std::find(positions_begin, positions_end, s->live().ai_position);
                 if (it == positions_end) continue;
                 positions_end = std::copy(it + 1, positions_end, it);
                 claimed.push_back(s);
@@ -414,7 +416,7 @@ void build_depth_chart(TEAM& team, int32_t c, bool keep_lineup_positions, bool r
         bool dh_placed_here = false;
         for (int32_t i = 0; i < std::min(count, 9); ++i) {
             PLAYER* p = at(i);
-            const int32_t ai = p->ai_position;
+            const int32_t ai = p->live_part().ai_position;
             if (is_placed(p) || ai < FIRST_FIELD_POSITION || ai > n || chart[ai].starter_id != 0) continue;
             bool capable_elsewhere = false;
             for (int32_t q = FIRST_FIELD_POSITION; q <= LAST_FIELD_POSITION; ++q)
@@ -436,8 +438,8 @@ void build_depth_chart(TEAM& team, int32_t c, bool keep_lineup_positions, bool r
                     PLAYER* p = at(i);
                     if (is_placed(p) || last_available_catcher(p)) continue;
                     if (past_catcher && p->position == POSITION_CATCHER) continue;
-                    if ((p->ai_position == q && rating(*p, q) >= 1) || rating(*p, q) >= CAPABLE_RATING ||
-                        strategy_position(*p) == q) {
+                    if ((p->live_part().ai_position == q && rating(*p, q) >= 1) ||
+                        rating(*p, q) >= CAPABLE_RATING || strategy_position(*p) == q) {
                         place(p, q);
                         break;
                     }
@@ -465,11 +467,11 @@ void build_depth_chart(TEAM& team, int32_t c, bool keep_lineup_positions, bool r
         }
     }
     if (!keep_lineup_positions) {
-        for (int32_t i = 0; i < count; ++i) at(i)->fixed_rank = i;
+        for (int32_t i = 0; i < count; ++i) at(i)->live_part().fixed_rank = i;
         for (int32_t q = FIRST_FIELD_POSITION; q <= LAST_FIELD_POSITION; ++q) {
             PLAYER* s = lookups().player(chart[q].starter_id);
             if (s == nullptr || strategy_position(*s) == q) continue;
-            for (int32_t i = 0; i < s->fixed_rank && i < count; ++i) {
+            for (int32_t i = 0; i < s->live_part().fixed_rank && i < count; ++i) {
                 PLAYER* p = at(i);
                 if (is_placed(p) || last_available_catcher(p)) continue;
                 if ((p->position == q && rating(*p, q) >= 1) || strategy_position(*p) == q ||

@@ -102,7 +102,7 @@ std::vector<PLAYER*>& counted_as_ours() {
 // the player anew and the two would go different ways.
 void forget_market_positions(const PTRARRAY& market) {
     for (int32_t i = 0; i < market.get_count(); ++i)
-        if (PLAYER* p = market.get_as<PLAYER>(i)) p->ai_position = 0;
+        if (PLAYER* p = market.get_as<PLAYER>(i)) p->live_part().ai_position = 0;
 }
 
 bool in_candidates(const PLAYER* player) {
@@ -129,7 +129,7 @@ void raise_offer(CONTRACT_OFFER& offer, double factor, const LEAGUE& league) {
 }
 
 void grow_values(PLAYER& player, double factor) {
-    PLAYER_VALUES& v = player.working_values;
+    PLAYER_VALUES& v = player.live_part().working_values;
     v.overall_value = static_cast<int16_t>(v.overall_value + round_to_int(v.overall_value * factor));
     v.offensive_value = static_cast<int16_t>(v.offensive_value + round_to_int(v.offensive_value * factor));
     v.pitching_value = static_cast<int16_t>(v.pitching_value + round_to_int(v.pitching_value * factor));
@@ -137,16 +137,16 @@ void grow_values(PLAYER& player, double factor) {
 
 // The lowest affiliate judges by talent: the figures take the talents.
 void take_talents(PLAYER& player) {
-    PLAYER_VALUES& v = player.working_values;
+    PLAYER_VALUES& v = player.live_part().working_values;
     v.overall_value = v.talent_value;
     v.offensive_value = v.offensive_value_talent;
     v.pitching_value = v.pitching_value_talent;
 }
 
 void set_market_position(PLAYER& player) {
-    player.ai_position = player.get_best_position();
+    player.live_part().ai_position = player.get_best_position();
     if (player.ratings.true_ratings.pitching_ratings_misc.stamina >= WORKHORSE_STAMINA)
-        player.ai_position = POSITION_STARTING_PITCHER;
+        player.live_part().ai_position = POSITION_STARTING_PITCHER;
 }
 
 // The weakest-regular table: the entry of the position takes the player when it is empty or its holder
@@ -155,7 +155,8 @@ void offer_to_weakest(PLAYER* (&weakest)[TABLE_ENTRIES], int32_t entry, PLAYER& 
     if (entry < 1 || entry >= TABLE_ENTRIES) return;
     PLAYER* holder = weakest[entry];
     const auto value = [entry](const PLAYER& p) {
-        return entry == POSITION_PITCHER ? p.working_values.pitching_value : p.working_values.overall_value;
+        return entry == POSITION_PITCHER ? p.live().working_values.pitching_value
+                                         : p.live().working_values.overall_value;
     };
     if (holder == nullptr || value(*holder) > value(player)) weakest[entry] = &player;
 }
@@ -195,7 +196,9 @@ void TEAM::count_ideal_roster(int32_t (&counts)[14]) {
             case ROSTER_PICK_STAGE::REGULAR: ++counts[c.position]; break;
             case ROSTER_PICK_STAGE::DESIGNATED_HITTER: ++counts[POSITION_DESIGNATED_HITTER]; break;
             case ROSTER_PICK_STAGE::RESERVE:
-                if (c.player->ai_position >= 0 && c.player->ai_position < TABLE_ENTRIES) ++counts[c.player->ai_position];
+                if (c.player->live_part().ai_position >= 0 &&
+                    c.player->live_part().ai_position < TABLE_ENTRIES)
+                    ++counts[c.player->live_part().ai_position];
                 break;
             default: {
                 const int32_t code = c.player->get_position_or_role();
@@ -267,12 +270,12 @@ bool TEAM::sign_free_agents_ai() {
             double f = 0.0;
             if (lowest) {
                 take_talents(*p);
-                p->ai_value = p->working_values.talent_value;
+                p->live_part().ai_value = p->live_part().working_values.talent_value;
                 const int32_t since_draft = year - p->draft_year;
                 if (since_draft < 5) f -= 0.05 * (5 - since_draft);
                 if (since_draft == 0 || p->signing_cooldown_days >= 61) f += 0.2;
             } else {
-                p->ai_value = p->working_values.overall_value;
+                p->live_part().ai_value = p->live_part().working_values.overall_value;
                 f = (alone ? 0.03 : 0.15) + get_contract_keep_bonus(*governing, *p) + get_focus_keep_bonus(*p);
             }
             grow_values(*p, f);
@@ -282,7 +285,7 @@ bool TEAM::sign_free_agents_ai() {
                     p->get_position_rating(false, true, listed) >= 1)
                     weakest[listed] = p;
                 else
-                    offer_to_weakest(weakest, p->ai_position, *p);
+                    offer_to_weakest(weakest, p->live_part().ai_position, *p);
             }
             pool.push_back(p);
         }
@@ -300,22 +303,22 @@ bool TEAM::sign_free_agents_ai() {
                 !p->contract_offers.favours_offer_from(team_id, *offers))
                 continue;
             if (!governing->is_player_eligible(p->id, team_id, false)) continue;
-            p->working_values = p->values;
-            p->ai_value = p->values.overall_value;
+            p->live_part().working_values = p->values;
+            p->live_part().ai_value = p->values.overall_value;
             set_market_position(*p);
             if (lowest) take_talents(*p);
             const int32_t listed = p->position;
-            if (p->ai_position < POSITION_DESIGNATED_HITTER && listed >= 1 && listed < TABLE_ENTRIES &&
-                p->get_position_rating(false, true, listed) >= 1)
+            if (p->live_part().ai_position < POSITION_DESIGNATED_HITTER && listed >= 1 &&
+                listed < TABLE_ENTRIES && p->get_position_rating(false, true, listed) >= 1)
                 ++counts[listed];
-            else if (p->ai_position >= 0 && p->ai_position < TABLE_ENTRIES)
-                ++counts[p->ai_position];
+            else if (p->live_part().ai_position >= 0 && p->live_part().ai_position < TABLE_ENTRIES)
+                ++counts[p->live_part().ai_position];
             if (p->position == POSITION_PITCHER)
                 ++own_pitchers;
             else
                 ++own_hitters;
             grow_values(*p, 0.1 + get_focus_keep_bonus(*p));
-            offer_to_weakest(weakest, p->ai_position, *p);
+            offer_to_weakest(weakest, p->live_part().ai_position, *p);
             pool.push_back(p);
             counted_as_ours().push_back(p);
         }
@@ -340,9 +343,10 @@ bool TEAM::sign_free_agents_ai() {
             for (int32_t i = 0; i < market.get_count(); ++i) {
                 PLAYER* p = market.get_as<PLAYER>(i);
                 if (p == nullptr) continue;
-                if (p->ai_position < POSITION_PITCHER || p->ai_position > POSITION_STARTING_PITCHER)
-                    p->ai_position = p->get_best_position();
-                const int32_t entry = p->ai_position;
+                if (p->live_part().ai_position < POSITION_PITCHER ||
+                    p->live_part().ai_position > POSITION_STARTING_PITCHER)
+                    p->live_part().ai_position = p->get_best_position();
+                const int32_t entry = p->live_part().ai_position;
                 PLAYER* holder = entry >= 1 && entry < TABLE_ENTRIES ? weakest[entry] : nullptr;
                 if (holder == nullptr) {
                     upgrade = true;
@@ -354,7 +358,8 @@ bool TEAM::sign_free_agents_ai() {
                     (offers != nullptr && p->contract_offers.favours_offer_from(team_id, *offers)))
                     continue;
                 if (entry == POSITION_PITCHER) {
-                    if (holder->working_values.pitching_value < round_to_int(0.9 * p->values.pitching_value)) {
+                    if (holder->live_part().working_values.pitching_value <
+                        round_to_int(0.9 * p->values.pitching_value)) {
                         upgrade = true;
                         break;
                     }
@@ -362,20 +367,25 @@ bool TEAM::sign_free_agents_ai() {
                 }
                 if (entry == POSITION_DESIGNATED_HITTER) {
                     if (!dh) continue;
-                    if (holder->working_values.offensive_value < round_to_int(0.9 * p->values.offensive_value)) {
+                    if (holder->live_part().working_values.offensive_value <
+                        round_to_int(0.9 * p->values.offensive_value)) {
                         upgrade = true;
                         break;
                     }
                     continue;
                 }
-                if (holder->working_values.overall_value >= round_to_int(0.9 * p->values.overall_value)) continue;
+                if (holder->live_part().working_values.overall_value >=
+                    round_to_int(0.9 * p->values.overall_value))
+                    continue;
                 compute_player_working_values(coach, *p);
-                upgrade = holder->working_values.overall_value < p->working_values.overall_value;
+                upgrade = holder->live_part().working_values.overall_value <
+                          p->live_part().working_values.overall_value;
                 break;
             }
             for (int32_t i = 0; i < market.get_count(); ++i) {
                 PLAYER* p = market.get_as<PLAYER>(i);
-                if (p != nullptr && p->ai_position == POSITION_STARTING_PITCHER) p->ai_position = POSITION_PITCHER;
+                if (p != nullptr && p->live_part().ai_position == POSITION_STARTING_PITCHER)
+                    p->live_part().ai_position = POSITION_PITCHER;
             }
         }
         if (!(short_handed || hole || (!affiliate && upgrade))) {
@@ -408,12 +418,12 @@ bool TEAM::sign_free_agents_ai() {
             if (p == nullptr || p->free_agent == 0 || p->injury_left >= 31 || in_candidates(p)) continue;
             if (!league->is_player_eligible(p->id, team_id, false) || p->refuses_to_negotiate(team_id)) continue;
             if (!big_budget && !p->accepts_minor_league_contract(head->team_id, true)) continue;
-            p->working_values = p->values;
-            if (p->ai_position == 0) p->ai_position = p->get_best_position();
+            p->live_part().working_values = p->values;
+            if (p->live_part().ai_position == 0) p->live_part().ai_position = p->get_best_position();
             if (affiliate &&
                 p->values.talent_value < round_to_int(1.2 * governing->position_level(0, p->get_position_or_role()))) {
-                p->working_values.overall_value = p->working_values.offensive_value =
-                    p->working_values.pitching_value = -1;
+                p->live_part().working_values.overall_value = p->live_part().working_values.offensive_value =
+                    p->live_part().working_values.pitching_value = -1;
             }
             pool.push_back(p);
         }
@@ -552,21 +562,23 @@ bool TEAM::sign_offseason_free_agents_ai() {
     int32_t hitters = 0;
     int32_t starters = 0;
     const auto count_in = [&](PLAYER& p) {
-        if (p.ai_position >= 0 && p.ai_position < TABLE_ENTRIES) ++counts[p.ai_position];
-        if (p.ai_position == POSITION_PITCHER && p.get_starter_grade(league_id, false) >= 3) ++starters;
+        if (p.live_part().ai_position >= 0 && p.live_part().ai_position < TABLE_ENTRIES)
+            ++counts[p.live_part().ai_position];
+        if (p.live_part().ai_position == POSITION_PITCHER && p.get_starter_grade(league_id, false) >= 3)
+            ++starters;
         if (p.position == POSITION_PITCHER)
             ++pitchers;
         else
             ++hitters;
-        p.ai_value = p.working_values.overall_value;
+        p.live_part().ai_value = p.live_part().working_values.overall_value;
     };
     for (int32_t i = 0; i < player_list.get_count(); ++i) {
         PLAYER* p = player_list.get_as<PLAYER>(i);
         if (p == nullptr) continue;
-        p->ai_position = p->get_best_position();
+        p->live_part().ai_position = p->get_best_position();
         count_in(*p);
         grow_values(*p, get_contract_keep_bonus(*league, *p) + 0.12 + get_focus_keep_bonus(*p));
-        offer_to_weakest(weakest, p->ai_position, *p);
+        offer_to_weakest(weakest, p->live_part().ai_position, *p);
         pool.push_back(p);
     }
 
@@ -585,11 +597,11 @@ bool TEAM::sign_offseason_free_agents_ai() {
             continue;
         if (team_focus == TEAM_FOCUS_REBUILDING && p->age >= REBUILDING_VETERAN_AGE) continue;
         if (!league->is_player_eligible(p->id, team_id, false)) continue;
-        p->working_values = p->values;
-        p->ai_position = p->get_best_position();
+        p->live_part().working_values = p->values;
+        p->live_part().ai_position = p->get_best_position();
         count_in(*p);
         grow_values(*p, 0.12 + get_focus_keep_bonus(*p));
-        offer_to_weakest(weakest, p->ai_position, *p);
+        offer_to_weakest(weakest, p->live_part().ai_position, *p);
         pool.push_back(p);
         counted_as_ours().push_back(p);
     }
@@ -605,9 +617,10 @@ bool TEAM::sign_offseason_free_agents_ai() {
         for (int32_t i = 0; i < market.get_count() && !upgrade; ++i) {
             PLAYER* p = market.get_as<PLAYER>(i);
             if (p == nullptr) continue;
-            if (p->ai_position < POSITION_PITCHER || p->ai_position > POSITION_STARTING_PITCHER)
-                p->ai_position = p->get_best_position();
-            const int32_t entry = p->ai_position;
+            if (p->live_part().ai_position < POSITION_PITCHER ||
+                p->live_part().ai_position > POSITION_STARTING_PITCHER)
+                p->live_part().ai_position = p->get_best_position();
+            const int32_t entry = p->live_part().ai_position;
             PLAYER* holder = entry >= 1 && entry < TABLE_ENTRIES ? weakest[entry] : nullptr;
             if (holder == nullptr) {
                 need = true;
@@ -618,11 +631,12 @@ bool TEAM::sign_offseason_free_agents_ai() {
                 (offers != nullptr && p->contract_offers.favours_offer_from(team_id, *offers)))
                 continue;
             if (entry == POSITION_PITCHER)
-                upgrade = holder->working_values.pitching_value < p->values.pitching_value;
+                upgrade = holder->live_part().working_values.pitching_value < p->values.pitching_value;
             else if (entry == POSITION_DESIGNATED_HITTER)
-                upgrade = dh && holder->working_values.offensive_value < p->values.offensive_value;
+                upgrade =
+                    dh && holder->live_part().working_values.offensive_value < p->values.offensive_value;
             else
-                upgrade = holder->working_values.overall_value < p->values.overall_value;
+                upgrade = holder->live_part().working_values.overall_value < p->values.overall_value;
         }
         if (!upgrade && !need) {
             pool.clear();
@@ -636,8 +650,8 @@ bool TEAM::sign_offseason_free_agents_ai() {
         if (p == nullptr || p->free_agent == 0 || p->injury_left >= 30 || in_candidates(p)) continue;
         if (!league->is_player_eligible(p->id, team_id, false) || p->refuses_to_negotiate(team_id)) continue;
         if (league->parent_league_id != 0 && !p->accepts_minor_league_contract(team_id, false)) continue;
-        p->working_values = p->values;
-        if (p->ai_position == 0) p->ai_position = p->get_best_position();
+        p->live_part().working_values = p->values;
+        if (p->live_part().ai_position == 0) p->live_part().ai_position = p->get_best_position();
         pool.push_back(p);
     }
     ROSTER_FILL_VARIANT variant = plain_variant(r);
@@ -724,8 +738,8 @@ bool TEAM::sign_minor_league_free_agents_ai() {
         if (p->values.talent_value < league->position_level(0, p->get_position_or_role())) continue;
         if (!league->is_player_eligible(p->id, team_id, false) || !p->accepts_minor_league_contract(team_id, true))
             continue;
-        p->ai_position = p->get_best_position();
-        p->working_values = p->values;
+        p->live_part().ai_position = p->get_best_position();
+        p->live_part().working_values = p->values;
         pool.push_back(p);
     }
     if (pool.empty()) return false;
@@ -736,7 +750,7 @@ bool TEAM::sign_minor_league_free_agents_ai() {
     for (int32_t i = 0; i < player_list.get_count(); ++i) {
         PLAYER* p = player_list.get_as<PLAYER>(i);
         if (p == nullptr) continue;
-        p->ai_position = p->get_best_position();
+        p->live_part().ai_position = p->get_best_position();
         if (is_on_active_roster(p->id) || p->injury_dl_left != 0) continue;
         compute_player_working_values(coach, *p);
         pool.push_back(p);

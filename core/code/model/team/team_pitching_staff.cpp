@@ -81,11 +81,14 @@ int16_t compare_staff(const PLAYER* a, const PLAYER* b, int32_t context) {
     const bool talent = (context & 1) != 0;
     const int32_t key = context >> 1;
     auto value = [&](const PLAYER* p) -> int32_t {
-        const PLAYER_VALUES& v = p->working_values;
+        const PLAYER_VALUES& v = p->live().working_values;
         switch (key) {
-            case SORT_RELIEF: return talent ? v.relief_value_talent : v.relief_value;
-            case SORT_PITCHING: return talent ? v.pitching_value_talent : v.pitching_value;
-            default: return talent ? v.talent_value : v.overall_value;
+            case SORT_RELIEF:
+                return talent ? v.relief_value_talent : v.relief_value;
+            case SORT_PITCHING:
+                return talent ? v.pitching_value_talent : v.pitching_value;
+            default:
+                return talent ? v.talent_value : v.overall_value;
         }
     };
     const int32_t va = value(a);
@@ -338,7 +341,7 @@ void TEAM::auto_set_pitching_staff() {
         PLAYER* p = player_list.get_as<PLAYER>(i);
         if (p == nullptr || p->position != POSITION_PITCHER) continue;
         pitchers.add(p);
-        PLAYER_VALUES& v = p->working_values;
+        PLAYER_VALUES& v = p->live_part().working_values;
         v = p->values;
         const int32_t grade = p->get_starter_grade(league_id, false);
         if (grade < 4) {
@@ -510,7 +513,7 @@ void TEAM::auto_set_pitching_staff() {
     // Spot starter 1.
     for (int32_t i = 0; i < pitchers.get_count(); ++i) {
         PLAYER* p = pitchers.get_as<PLAYER>(i);
-        p->working_values.pitching_value = p->values.pitching_value;
+        p->live_part().working_values.pitching_value = p->values.pitching_value;
     }
     sort_staff(pitchers, SORT_PITCHING, talent);
     if (size >= 2) {

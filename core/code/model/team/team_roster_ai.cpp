@@ -151,7 +151,7 @@ void TEAM::compute_working_values(int32_t coach_id, PTRARRAY* list) {
 
 void TEAM::compute_player_working_values(int32_t coach_id, PLAYER& player) {
     const COACH* coach = coach_id != 0 ? lookups().coach(coach_id) : nullptr;
-    player.compute_values(coach, &player.working_values, false, false);
+    player.compute_values(coach, &player.live_part().working_values, false, false);
 }
 
 int32_t TEAM::get_evaluating_coach_id() const {

@@ -141,7 +141,7 @@ void TEAM::list_strength_scope(int32_t scope, int32_t code, PTRARRAY& list) {
         }
         for (int32_t i = 0; i < list.get_count(); ++i) {
             PLAYER* p = list.get_as<PLAYER>(i);
-            p->ai_value = get_report_player_value(*p, season, code);
+            p->live_part().ai_value = get_report_player_value(*p, season, code);
         }
         list.sort<PLAYER>(compare_by_value_key, pitching ? 2 : 0);
         return;
@@ -154,7 +154,7 @@ void TEAM::list_strength_scope(int32_t scope, int32_t code, PTRARRAY& list) {
     compute_prospect_values(season, list, code);
     for (int32_t i = 0; i < list.get_count(); ++i) {
         PLAYER* p = list.get_as<PLAYER>(i);
-        p->ai_value = p->sort_key_a;
+        p->live_part().ai_value = p->sort_key_a;
     }
     list.sort<PLAYER>(compare_by_value_key, pitching ? 3 : 1);
 }
@@ -173,14 +173,14 @@ double TEAM::get_position_strength(int32_t scope, int32_t code) {
     for (int32_t i = 0; i < list.get_count() && added < k; ++i) {
         const PLAYER* p = list.get_as<PLAYER>(i);
         if (!fits_strength_code(*p, code, league_id)) continue;
-        sum += p->ai_value;
+        sum += p->live().ai_value;
         ++added;
     }
     if (added < k && (code == POSITION_RELIEVER || code == POSITION_CLOSER)) {
         for (int32_t i = 0; i < list.get_count() && added < k; ++i) {
             const PLAYER* p = list.get_as<PLAYER>(i);
             if (p->position != POSITION_PITCHER || p->role == PITCHER_ROLE_STARTER) continue;
-            sum += p->ai_value;
+            sum += p->live().ai_value;
             ++added;
         }
     }

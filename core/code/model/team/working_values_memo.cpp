@@ -81,7 +81,7 @@ const WORKING_VALUES_MEMO::SCALE_VIEW& WORKING_VALUES_MEMO::potential_scale() {
 bool WORKING_VALUES_MEMO::same(const ENTRY& entry, const PLAYER& player) {
     // The own values' season performance is carried through, never read: the hit hands back the current one.
     const bool kept_parts = kind_ == KIND::OWN ? same_statistical_parts(entry.kept_in, player.values)
-                                               : same_kept_parts(entry.kept_in, player.working_values);
+                                               : same_kept_parts(entry.kept_in, player.live().working_values);
     if (!entry.valid || entry.player_id != player.id || entry.coach_id != coach_id_ || entry.age != player.age ||
         entry.stats_value_done != player.stats_value_done ||
         entry.stats_value_pitching_done != player.stats_value_pitching_done || !(entry.leanings == leanings_) ||
@@ -185,7 +185,7 @@ void WORKING_VALUES_MEMO::compute(PLAYER& player) {
         player.compute_values(nullptr, nullptr, false, false);
     } else {
         const COACH* coach = coach_id_ != 0 ? lookups().coach(coach_id_) : nullptr;
-        player.compute_values(coach, &player.working_values, false, false);
+        player.compute_values(coach, &player.live_part().working_values, false, false);
     }
     // A computation that first settles the player's statistical values reads them part-way through their
     // settling (a pitcher's two): only one that found them settled is what the next would give again.

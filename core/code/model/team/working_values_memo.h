@@ -87,9 +87,11 @@ private:
     void use(ENTRY& entry);
 
     // The values the computation writes, and carries its kept parts over from.
-    PLAYER_VALUES& target(PLAYER& player) const { return kind_ == KIND::OWN ? player.values : player.working_values; }
+    PLAYER_VALUES& target(PLAYER& player) const {
+        return kind_ == KIND::OWN ? player.values : player.live_part().working_values;
+    }
     const PLAYER_VALUES& target(const PLAYER& player) const {
-        return kind_ == KIND::OWN ? player.values : player.working_values;
+        return kind_ == KIND::OWN ? player.values : player.live().working_values;
     }
 
     KIND kind_;

@@ -36,8 +36,9 @@ int16_t compare_players_by_team(const PLAYER* a, const PLAYER* b, int32_t flag) 
 }
 
 int16_t compare_players_by_sort_value(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    if (a->award_vote_score == b->award_vote_score) return 0;
-    const bool a_first = flag == 0 ? a->award_vote_score > b->award_vote_score : a->award_vote_score < b->award_vote_score;
+    if (a->live().award_vote_score == b->live().award_vote_score) return 0;
+    const bool a_first = flag == 0 ? a->live().award_vote_score > b->live().award_vote_score
+                                   : a->live().award_vote_score < b->live().award_vote_score;
     return a_first ? -1 : 1;
 }
 

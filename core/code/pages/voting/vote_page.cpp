@@ -528,7 +528,7 @@ void VOTE_PAGE::compute_award_ballots() {
                     score = award == VOTE_ROOKIE ? hitter_score(b, b.tb / 10, 1.5) : hitter_score(b, b.hr / 3, 1.0);
                 }
                 if (on_playoff_club(*player)) score += award == VOTE_HITTER ? 5.0 : 6.0;
-                player->award_vote_score = score;
+                player->live_part().award_vote_score = score;
                 collected.push_back(player);
             }
             // Equal scores keep the candidates' order.

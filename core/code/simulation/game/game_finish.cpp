@@ -217,12 +217,12 @@ void GAME::finish_game() {
         PLAYER& player = *block.player;
         services->leave_game(player);
         if (stats_level < 2) {
-            for (int32_t i = 0; i < player.game_work_list.get_count(); ++i) {
-                delete player.game_work_list.get_as<SHORT_BATTING_STATS>(i);
+            for (int32_t i = 0; i < player.live_part().game_work_list.get_count(); ++i) {
+                delete player.live_part().game_work_list.get_as<SHORT_BATTING_STATS>(i);
             }
         }
         // Emptied, its room kept for his next game (most players made no plate appearance).
-        if (player.game_work_list.get_count() > 0) player.game_work_list.remove_all();
+        if (player.live_part().game_work_list.get_count() > 0) player.live_part().game_work_list.remove_all();
         player.game_position = 0;
         player.game_state = 0;
         block.at_bat_record = nullptr;

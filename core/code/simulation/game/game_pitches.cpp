@@ -419,7 +419,7 @@ bool GAME::place_pitch_in_zone() {
 
 void GAME::choose_pitch_kind(bool first) {
     const GAME_PLAYER& p = players[pitcher];
-    const PLAYER_GAME_LINES& lines = p.player->game_lines;
+    const PLAYER_GAME_LINES& lines = p.player->live_part().game_lines;
     const int32_t count = lines.repertoire_count;
     if (count == 0 || defense_call == DEFENSE_PITCH_OUT) {
         current_pitch.pitch_type = PITCH_TYPE_FASTBALL;

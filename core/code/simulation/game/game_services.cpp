@@ -192,7 +192,7 @@ void GAME_SERVICES::record_fielding_game(PLAYER& player, const GAME_STATS_CONTEX
 
 void GAME_SERVICES::add_batting_to_lines(PLAYER& player, const BASIC_BATTING_STATS& increments,
                                          const GAME_STATS_CONTEXT& game, const PLAYER* facing_pitcher) {
-    if (facing_pitcher != nullptr) player.facing_pitcher = facing_pitcher;
+    if (facing_pitcher != nullptr) player.live_part().facing_pitcher = facing_pitcher;
     player.add_batting_to_lines(increments, game);
 }
 
@@ -203,7 +203,7 @@ void GAME_SERVICES::add_pitching_to_lines(PLAYER& player, const BASIC_PITCHING_S
 
 void GAME_SERVICES::add_pitch_seen_to_lines(PLAYER& batter, const GAME_STATS_CONTEXT& game,
                                             const PLAYER* facing_pitcher, int32_t pitches) {
-    if (facing_pitcher != nullptr) batter.facing_pitcher = facing_pitcher;
+    if (facing_pitcher != nullptr) batter.live_part().facing_pitcher = facing_pitcher;
     batter.add_pitch_seen_to_lines(game, pitches);
 }
 
@@ -218,13 +218,13 @@ void GAME_SERVICES::add_out_pitched_to_lines(PLAYER& pitcher, const GAME_STATS_C
 }
 
 void GAME_SERVICES::add_fielding_to_lines(PLAYER& player, const BASIC_FIELDING_STATS& increments) {
-    PLAYER_GAME_LINES& lines = player.game_lines;
+    PLAYER_GAME_LINES& lines = player.live_part().game_lines;
     if (lines.game_fielding != nullptr) add_fielding_line(*lines.game_fielding, increments);
     if (lines.fielding != nullptr) add_fielding_line(*lines.fielding, increments);
 }
 
 void GAME_SERVICES::add_fielding_outs_to_lines(PLAYER& player, int32_t outs) {
-    PLAYER_GAME_LINES& lines = player.game_lines;
+    PLAYER_GAME_LINES& lines = player.live_part().game_lines;
     if (lines.game_fielding != nullptr) add_fielding_outs(*lines.game_fielding, outs);
     if (lines.fielding != nullptr) add_fielding_outs(*lines.fielding, outs);
 }

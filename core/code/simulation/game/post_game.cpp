@@ -365,8 +365,8 @@ void GAME::compute_value_over_replacement() {
     for (const GAME_SIDE& side : sides) {
         for (int16_t index : side.roster) {
             const PLAYER* player = players[index].player;
-            __builtin_prefetch(&player->game_lines.batting);
-            __builtin_prefetch(&player->game_lines.pitching);
+            __builtin_prefetch(&player->live().game_lines.batting);
+            __builtin_prefetch(&player->live().game_lines.pitching);
         }
     }
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
@@ -392,13 +392,13 @@ void GAME::compute_value_over_replacement() {
                 player.morale_player_performance = static_cast<int16_t>(
                     std::clamp<int32_t>(player.morale_player_performance + change, INT16_MIN, INT16_MAX));
             }
-            if (BASIC_BATTING_STATS* line = player.game_lines.batting) {
+            if (BASIC_BATTING_STATS* line = player.live_part().game_lines.batting) {
                 const int32_t position = value_position(player, block);
                 POSITION_TERMS& terms = positions[position];
                 if (!terms.known) terms = position_terms(league->season_batting_totals[position]);
                 line->vorp = batting_value(*line, team_park, slot_pa, terms);
             }
-            if (BASIC_PITCHING_STATS* line = player.game_lines.pitching) {
+            if (BASIC_PITCHING_STATS* line = player.live_part().game_lines.pitching) {
                 // The line's whole innings and outs with every full three outs carried, as its total has them.
                 const int32_t ip = line->ip + line->ipf / STATS_OUTS_PER_INNING;
                 const int32_t ipf = line->ipf % STATS_OUTS_PER_INNING;

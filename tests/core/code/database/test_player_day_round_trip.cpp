@@ -68,7 +68,7 @@ TEST_F(PlayerDayRoundTrip, LinesStreaksAndEventsSurviveSaveAndLoad) {
                 batter.set_game_position(id <= 9 ? id : 10);
                 batter.enter_game_as_batter(game, true);
                 batter.record_fielding_game(game, true);
-                batter.facing_pitcher = pitcher;
+                batter.live_part().facing_pitcher = pitcher;
                 BASIC_BATTING_STATS line;
                 line.pa = line.ab = 1;
                 line.h = id % 2;

@@ -175,11 +175,12 @@ TEST_F(PlayersCollection, RetiredPlayersListsPutAwayAtTheDaysEndAndSavedAsEver) 
     }
 }
 
-// What a query sums of a retired player is his for the day: a day's end lets go of his totals, as a load
-// leaves him without any, and keeps an active player's. Read before anything is summed they are a fresh
+// What a query sums of a retired player, and the live part a routine made of him, are his for the day: a
+// day's end lets go of his totals and his live part, as a load leaves him without either, and keeps an
+// active player's. Read before anything is summed they are a fresh
 // player's, a reference taken then shows the next sum, and summed again once his lists are taken back they
 // come out as before.
-TEST_F(PlayersCollection, DaysEndLetsGoOfTheRetiredPlayersTotalsAlone) {
+TEST_F(PlayersCollection, DaysEndLetsGoOfTheRetiredPlayersTotalsAndLivePartsAlone) {
     for (int32_t id = 1; id <= 2; ++id) {
         PLAYER* player = make_player(id, id == 2);
         auto* line = new BASIC_BATTING_STATS;
@@ -198,13 +199,19 @@ TEST_F(PlayersCollection, DaysEndLetsGoOfTheRetiredPlayersTotalsAlone) {
         EXPECT_FALSE(player->has_stats_totals()) << player->id;
         player->sum_career_batting_stats(0, 1, 0, 0, 0);
         ASSERT_TRUE(player->has_stats_totals()) << player->id;
+        // A routine of the day worked him out.
+        player->live_part().ai_value = 70 + player->id;
     }
     EXPECT_EQ(retired->batting_stats().h, 142);
 
     database->settle_day_end();
     ASSERT_TRUE(active->has_stats_totals());
     EXPECT_EQ(active->batting_stats().h, 141);
+    ASSERT_NE(active->find_live_part(), nullptr);
+    EXPECT_EQ(active->live().ai_value, 71);
     EXPECT_FALSE(retired->has_stats_totals());
+    EXPECT_EQ(retired->find_live_part(), nullptr);
+    EXPECT_EQ(retired->live().ai_value, 0);
     ASSERT_TRUE(retired->has_put_away_lists());
 
     const PLAYER& read_only = *retired;

@@ -219,7 +219,7 @@ TEST_F(GameFeats, PlateAppearancesSentence) {
         pa->inning = inning;
         pa->rbi = rbi;
         pa->opponent_player_id = 2;
-        player(1)->game_work_list.add(pa);
+        player(1)->live_part().game_work_list.add(pa);
     };
     add(AT_BAT_RESULT_SINGLE, 1, 0);
     add(AT_BAT_RESULT_STRIKEOUT, 3, 0);
@@ -227,9 +227,9 @@ TEST_F(GameFeats, PlateAppearancesSentence) {
     const std::string text = describe_game_at_bats(*player(1));
     EXPECT_EQ(text, std::string(player(1)->get_link_tag(true).c_str()) + " singled in the 1st, struck out in the 3rd and "
                         "hit a solo-shot off " + player(2)->get_link_tag(true).c_str() + " in the 6th.");
-    for (int32_t i = 0; i < player(1)->game_work_list.get_count(); ++i)
-        delete player(1)->game_work_list.get_as<SHORT_BATTING_STATS>(i);
-    player(1)->game_work_list.clear();
+    for (int32_t i = 0; i < player(1)->live().game_work_list.get_count(); ++i)
+        delete player(1)->live().game_work_list.get_as<SHORT_BATTING_STATS>(i);
+    player(1)->live_part().game_work_list.clear();
 }
 
 TEST_F(GameFeats, CareerMilestones) {

@@ -111,15 +111,15 @@ TEST_F(DraftChoice, CandidatesAreRankedAsTheTeamsScoutSeesThem) {
         team->staff[TEAM_STAFF_HEAD_SCOUT] = c.with_scout ? scout->id : 0;
         team->human_team = c.human_run ? 1 : 0;
         database.world->scouting_system_enabled = c.complete_scouting ? 1 : 0;
-        strong->working_values = PLAYER_VALUES();
-        stale->working_values = PLAYER_VALUES();
+        strong->live_part().working_values = PLAYER_VALUES();
+        stale->live_part().working_values = PLAYER_VALUES();
         PLAYER* chosen = draft->choose_player(0, 2, 0);
         ASSERT_NE(chosen, nullptr);
         EXPECT_EQ(chosen == strong, c.strong_chosen);
         if (!c.with_scout) {
-            EXPECT_EQ(stale->working_values, stale->values);
+            EXPECT_EQ(stale->live().working_values, stale->values);
         } else if (!c.complete_scouting) {
-            EXPECT_GT(strong->working_values.talent_value, stale->working_values.talent_value);
+            EXPECT_GT(strong->live().working_values.talent_value, stale->live().working_values.talent_value);
         }
         // The stored values are never touched by the scouting.
         EXPECT_EQ(stale->values.talent_value, 2000);
@@ -275,8 +275,9 @@ TEST_F(DraftChoice, LittlePlayingTimeLowersAHistoricalCandidatesValues) {
         // Another season's lines do not count.
         player_test::add_batting_line(strong->season_batting_lines, 2007, 1, 1, 0, 20)->pa = 600;
         draft->choose_player(0, c.strategy, 0);
-        EXPECT_EQ(strong->working_values.career_value, c.career);
-        EXPECT_EQ(strong->working_values.offensive_value, static_cast<int16_t>((c.career * 400 + 500) / 1000));
+        EXPECT_EQ(strong->live().working_values.career_value, c.career);
+        EXPECT_EQ(strong->live().working_values.offensive_value,
+                  static_cast<int16_t>((c.career * 400 + 500) / 1000));
         EXPECT_EQ(strong->values.career_value, 1000);  // the true values stay
     }
 }

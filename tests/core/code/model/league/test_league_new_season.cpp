@@ -148,18 +148,18 @@ TEST(LeagueNewSeason, ARetiredPlayerLeavesTheOpponentTableButKeepsWhatHisPagesAn
         game_line->game_id = 7;
         player->game_batting_lines.add(game_line);
     }
-    ASSERT_FALSE(retired.batter_vs_pitcher_index.entries.empty());
+    ASSERT_FALSE(retired.live().batter_vs_pitcher_index.entries.empty());
     retired.sum_career_batting_stats(league.league_id, STATS_SPLIT_OVERALL, 0, 0, 0);
     const int32_t career_hits = retired.batting_stats().h;
 
     league.reset_for_new_season();
 
-    EXPECT_EQ(retired.batter_vs_pitcher_index.entries.capacity(), 0u);
+    EXPECT_EQ(retired.live().batter_vs_pitcher_index.entries.capacity(), 0u);
     // His game lines of last season went with everybody's, their buffers with them.
     EXPECT_EQ(retired.game_batting_lines.get_count(), 0);
     EXPECT_EQ(retired.game_batting_lines.get_capacity(), 0);
     EXPECT_EQ(active.game_batting_lines.get_count(), 0);
-    EXPECT_FALSE(active.batter_vs_pitcher_index.entries.empty());
+    EXPECT_FALSE(active.live().batter_vs_pitcher_index.entries.empty());
     // What his pages show and his file keeps: the records against each pitcher, the career line, the
     // award and the Hall of Fame.
     ASSERT_EQ(retired.individual_batting_lines.get_count(), 3);

@@ -147,8 +147,8 @@ TEST(LeagueSeasonAwards, TheHitterScoreFollowsTheTableWithThePlayoffBonusAndTheL
     PLAYER& equal_a = w.hitter(2);
     w.playoff_series(1, 3);
     w.league->give_hitter_award();
-    EXPECT_NEAR(equal_a.award_vote_score, 51.3, 1e-9);  // (9 + 0 + 9 + 9 + 0) x 1.9
-    EXPECT_NEAR(playoff.award_vote_score, 56.3, 1e-9);
+    EXPECT_NEAR(equal_a.live().award_vote_score, 51.3, 1e-9);  // (9 + 0 + 9 + 9 + 0) x 1.9
+    EXPECT_NEAR(playoff.live().award_vote_score, 56.3, 1e-9);
     ASSERT_EQ(news.honours.size(), 1u);
     EXPECT_EQ(news.honours[0], (AWARD_NEWS::HONOUR{HONOUR_HITTER_AWARD, playoff.id, 1, 0}));
     EXPECT_EQ(AWARD_WORLD::award_kinds(playoff), std::vector<int32_t>{AWARD_HITTER_OF_THE_YEAR});
@@ -189,7 +189,7 @@ TEST(LeagueSeasonAwards, EachSubLeagueNamesItsOwnPitcherAndRookieAndATopLeaguePa
     AWARD_NEWS one_news;
     const PLAYER& saves = one.reliever(1, 40);
     one.league->give_pitcher_award();
-    EXPECT_DOUBLE_EQ(saves.award_vote_score, 80.0);
+    EXPECT_DOUBLE_EQ(saves.live().award_vote_score, 80.0);
 
     // The rookie award: the same closer scores 100 once he is a rookie; a child league pays no bonus.
     AWARD_WORLD r(1);
@@ -201,7 +201,7 @@ TEST(LeagueSeasonAwards, EachSubLeagueNamesItsOwnPitcherAndRookieAndATopLeaguePa
     rookie.contract.top_pitcher_award_bonus = 250000;
     r.reliever(2, 45);  // a veteran: no candidate
     r.league->give_rookie_award();
-    EXPECT_DOUBLE_EQ(rookie.award_vote_score, 100.0);  // 40 saves x 2.5
+    EXPECT_DOUBLE_EQ(rookie.live().award_vote_score, 100.0);  // 40 saves x 2.5
     ASSERT_EQ(rookie_news.honours.size(), 1u);
     EXPECT_EQ(rookie_news.honours[0].player_id, rookie.id);
     EXPECT_EQ(AWARD_WORLD::award_kinds(rookie), std::vector<int32_t>{AWARD_ROOKIE_OF_THE_YEAR});

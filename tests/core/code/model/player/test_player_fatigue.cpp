@@ -234,7 +234,8 @@ TEST_F(FATIGUE, PositionsPlayedKeepTheFirstTen) {
     PLAYER& player = world.add_player();
     for (int32_t n = 0; n < 12; ++n) player.set_game_position(n % 9 + 1);
     EXPECT_EQ(player.game_position, 3);
-    for (int32_t i = 0; i < PLAYER_GAME_POSITIONS; ++i) EXPECT_EQ(player.positions_played[i], i % 9 + 1);
+    for (int32_t i = 0; i < PLAYER_GAME_POSITIONS; ++i)
+        EXPECT_EQ(player.live().positions_played[i], i % 9 + 1);
 }
 
 TEST_F(FATIGUE, TheDaysTurn) {

@@ -30,7 +30,7 @@ TEST(PlayerRecord, NewPlayer) {
     EXPECT_TRUE(player.ratings.true_ratings == RATING_SET());
     EXPECT_TRUE(player.values == PLAYER_VALUES());
     EXPECT_EQ(player.find_live_part(), nullptr);
-    EXPECT_EQ(player.game_lines.repertoire_count, 0);
+    EXPECT_EQ(player.live().game_lines.repertoire_count, 0);
     EXPECT_FALSE(player.bonus_offers[0].offer_date.is_set());
     EXPECT_EQ(player.season_batting_lines.get_grow_step(), 32);
     EXPECT_EQ(player.game_batting_lines.get_grow_step(), 64);

@@ -72,10 +72,10 @@ TEST_F(GAME_BOOKKEEPING, EachHandCountsItsGameOnItsFirstPlateAppearance) {
     const GAME_STATS_CONTEXT regular = game(GT_REGULAR);
     batter->started_game = 1;
     batter->enter_game_as_batter(regular, true);
-    batter->facing_pitcher = left;
+    batter->live_part().facing_pitcher = left;
     batter->add_batting_to_lines(single(), regular);
     batter->add_batting_to_lines(single(), regular);
-    batter->facing_pitcher = right;
+    batter->live_part().facing_pitcher = right;
     batter->add_batting_to_lines(single(), regular);
 
     const BASIC_BATTING_STATS* season = batting_line(STATS_SPLIT_OVERALL);
@@ -142,15 +142,16 @@ TEST_F(GAME_BOOKKEEPING, WithoutDetailNoGameLineIsKept) {
     batter->enter_game_as_batter(game(GT_REGULAR), true);
     batter->add_batting_to_lines(single(), game(GT_REGULAR));
     EXPECT_EQ(batter->game_batting_lines.get_count(), 0);
-    ASSERT_NE(batter->game_lines.game_batting, nullptr);
-    EXPECT_EQ(batter->game_lines.game_batting->h, 1);
+    ASSERT_NE(batter->live().game_lines.game_batting, nullptr);
+    EXPECT_EQ(batter->live().game_lines.game_batting->h, 1);
     EXPECT_EQ(batting_line(STATS_SPLIT_OVERALL)->h, 1);
 }
 
-// The game's own lines and the repertoire live in a part apart from the record: none before his first
-// game, made by it (in a league with game lines too), and let go of when he retires, his references with
-// it. A retired man's game lines read as none and his repertoire as empty; his stored record is what it
-// was; a return to play makes a new part. For each league detail.
+// The game's own lines, the repertoire, the game's state and the general manager's scratch live in a part
+// apart from the record: none before his first game, made by it (in a league with game lines too), and
+// let go of when he retires, his references with it. A retired man's game lines read as none, his
+// repertoire as empty and his scratch as zero; his stored record is what it was; a return to play makes a
+// new part. For each league detail.
 TEST_F(GAME_BOOKKEEPING, ARetiringPlayerLetsGoOfHisLivePart) {
     for (const int32_t detail : {0, 1}) {
         league->stats_detail = detail;
@@ -160,7 +161,7 @@ TEST_F(GAME_BOOKKEEPING, ARetiringPlayerLetsGoOfHisLivePart) {
         pitcher.ratings.true_ratings.pitching_ratings_pitches.set(PITCH_TYPE_FASTBALL - 1, 60);
         pitcher.ratings.true_ratings.pitching_ratings_pitches.set(PITCH_TYPE_SLIDER - 1, 40);
         EXPECT_EQ(pitcher.find_live_part(), nullptr) << detail;
-        EXPECT_EQ(pitcher.game_lines.repertoire[0].pitch_type, 0) << detail;
+        EXPECT_EQ(pitcher.live().game_lines.repertoire[0].pitch_type, 0) << detail;
 
         const GAME_STATS_CONTEXT regular = game(GT_REGULAR);
         pitcher.set_game_position(POSITION_PITCHER);
@@ -169,7 +170,7 @@ TEST_F(GAME_BOOKKEEPING, ARetiringPlayerLetsGoOfHisLivePart) {
         pitcher.record_fielding_game(regular, true);
         const PLAYER_LIVE_PART* live = pitcher.find_live_part();
         ASSERT_NE(live, nullptr) << detail;
-        const PLAYER_GAME_LINES& lines = pitcher.game_lines;
+        const PLAYER_GAME_LINES& lines = pitcher.live().game_lines;
         EXPECT_EQ(lines.game_pitching == &live->own_pitching, detail == 0) << detail;
         EXPECT_EQ(lines.game_batting == &live->own_batting, detail == 0) << detail;
         EXPECT_EQ(lines.game_fielding, &live->own_fielding) << detail;
@@ -188,25 +189,36 @@ TEST_F(GAME_BOOKKEEPING, ARetiringPlayerLetsGoOfHisLivePart) {
         EXPECT_EQ(test_support::first_difference(test_support::written(pitcher), stored), -1) << detail;
 
         pitcher.enter_game_as_pitcher(regular, false);
+        pitcher.set_game_position(POSITION_PITCHER);
+        pitcher.live_part().working_values.overall_value = 250;
+        pitcher.live_part().ai_position = POSITION_PITCHER;
         ASSERT_NE(pitcher.find_live_part(), nullptr) << detail;
         pitcher.retired = 1;
         pitcher.settle_retirement();
         EXPECT_EQ(pitcher.find_live_part(), nullptr) << detail;
-        const void* references[] = {lines.batting,          lines.batting_vs_left,   lines.batting_vs_right,
-                                    lines.game_batting,     lines.batter_vs_pitcher, lines.pitching,
-                                    lines.pitching_vs_left, lines.pitching_vs_right, lines.game_pitching,
-                                    lines.fielding,         lines.game_fielding};
+        const PLAYER_LIVE_PART& none = pitcher.live();
+        const PLAYER_GAME_LINES& gone = none.game_lines;
+        const void* references[] = {gone.batting,          gone.batting_vs_left,   gone.batting_vs_right,
+                                    gone.game_batting,     gone.batter_vs_pitcher, gone.pitching,
+                                    gone.pitching_vs_left, gone.pitching_vs_right, gone.game_pitching,
+                                    gone.fielding,         gone.game_fielding,     none.facing_pitcher};
         for (const void* line : references) EXPECT_EQ(line, nullptr) << detail;
-        EXPECT_EQ(lines.repertoire_count, 0) << detail;
-        EXPECT_EQ(lines.repertoire[0].pitch_type, 0) << detail;
+        EXPECT_EQ(gone.repertoire_count, 0) << detail;
+        EXPECT_EQ(gone.repertoire[0].pitch_type, 0) << detail;
+        // The game's positions and the general manager's scratch went with the part.
+        EXPECT_EQ(none.positions_played[0], 0) << detail;
+        EXPECT_EQ(none.working_values, PLAYER_VALUES()) << detail;
+        EXPECT_EQ(none.ai_position, 0) << detail;
+        EXPECT_EQ(none.game_work_list.get_capacity(), 0) << detail;
         pitcher.settle_retirement();
         EXPECT_EQ(pitcher.find_live_part(), nullptr) << detail;
 
         pitcher.retired = 0;
         pitcher.enter_game_as_pitcher(regular, false);
         ASSERT_NE(pitcher.find_live_part(), nullptr) << detail;
-        EXPECT_EQ(lines.repertoire_count, 2) << detail;
-        EXPECT_EQ(lines.repertoire, pitcher.find_live_part()->repertoire) << detail;
+        EXPECT_EQ(pitcher.live().game_lines.repertoire_count, 2) << detail;
+        EXPECT_EQ(pitcher.live().game_lines.repertoire, pitcher.find_live_part()->repertoire) << detail;
+        EXPECT_EQ(pitcher.live().working_values, PLAYER_VALUES()) << detail;
         pitcher.end_game();
     }
 }
@@ -223,7 +235,7 @@ TEST_F(GAME_BOOKKEEPING, APitchAloneCountsAsALineOfOnePitch) {
             const auto* l = p.season_batting_lines.get_as<BASIC_BATTING_STATS>(i);
             seen.emplace_back(l->split_id, l->g, l->gs, l->pitches_seen);
         }
-        const BASIC_BATTING_STATS* game_line = p.game_lines.game_batting;
+        const BASIC_BATTING_STATS* game_line = p.live().game_lines.game_batting;
         if (game_line != nullptr) seen.emplace_back(-1, game_line->g, game_line->gs, game_line->pitches_seen);
         return seen;
     };
@@ -233,7 +245,7 @@ TEST_F(GAME_BOOKKEEPING, APitchAloneCountsAsALineOfOnePitch) {
             const auto* l = p.season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
             seen.emplace_back(l->split_id, l->g, l->gs, l->ra, l->pi, l->ip);
         }
-        const BASIC_PITCHING_STATS* game_line = p.game_lines.game_pitching;
+        const BASIC_PITCHING_STATS* game_line = p.live().game_lines.game_pitching;
         if (game_line != nullptr) seen.emplace_back(-1, game_line->g, game_line->gs, game_line->ra, game_line->pi, 0);
         return seen;
     };
@@ -254,7 +266,7 @@ TEST_F(GAME_BOOKKEEPING, APitchAloneCountsAsALineOfOnePitch) {
                         p->enter_game_as_pitcher(context, true);
                     }
                 }
-                for (PLAYER* b : batters) b->facing_pitcher = facing;
+                for (PLAYER* b : batters) b->live_part().facing_pitcher = facing;
                 const bool batter_left = facing == left;
                 BASIC_BATTING_STATS seen;
                 seen.pitches_seen = 1;
@@ -286,8 +298,8 @@ TEST_F(GAME_BOOKKEEPING, AnOutAloneCountsAsALineOfOneOut) {
         std::vector<std::string> stored;
         for (int32_t i = 0; i < p.season_pitching_lines.get_count(); ++i)
             stored.push_back(test_support::written(*p.season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i)));
-        if (p.game_lines.game_pitching != nullptr)
-            stored.push_back(test_support::written(*p.game_lines.game_pitching));
+        if (p.live().game_lines.game_pitching != nullptr)
+            stored.push_back(test_support::written(*p.live().game_lines.game_pitching));
         return stored;
     };
     for (const int32_t type : {GT_REGULAR, GT_PLAYOFF, GT_SPRING}) {
@@ -364,7 +376,7 @@ TEST_F(GAME_BOOKKEEPING, ExhibitionsTeachButCountNoSeasonGame) {
     batter->record_fielding_game(game(GT_EXHIBITION), true);
     EXPECT_EQ(batter->season_fielding_lines.get_count(), 0);
     EXPECT_EQ(batter->ratings.fielding_experience[POSITION_LEFT_FIELD], 11);  // below 50 always
-    ASSERT_NE(batter->game_lines.game_fielding, nullptr);
+    ASSERT_NE(batter->live().game_lines.game_fielding, nullptr);
 }
 
 TEST_F(GAME_BOOKKEEPING, ExperienceHasItsLimits) {
@@ -589,7 +601,7 @@ TEST_F(GAME_BOOKKEEPING, BatterVersusPitcherWritesTheRecordTheListHoldsAfterOneW
             if (record->opponent_id == c.faced) written = record;
         }
         ASSERT_NE(written, nullptr) << c.what;
-        EXPECT_EQ(written, batter->game_lines.batter_vs_pitcher) << c.what;
+        EXPECT_EQ(written, batter->live().game_lines.batter_vs_pitcher) << c.what;
         EXPECT_EQ(written->h, c.expected_hits) << c.what;
         EXPECT_EQ(written->ab, c.expected_hits) << c.what;
     }
@@ -676,9 +688,9 @@ TEST_F(GAME_BOOKKEEPING, RepertoireOrder) {
             pitcher.ratings.true_ratings.pitching_ratings_pitches.set(type - 1, 50);
         pitcher.build_pitch_repertoire();
         std::vector<int32_t> order;
-        for (int32_t i = 0; i < pitcher.game_lines.repertoire_count; ++i) {
-            order.push_back(pitcher.game_lines.repertoire[i].pitch_type);
-            EXPECT_EQ(pitcher.game_lines.repertoire[i].rating, 50.0);
+        for (int32_t i = 0; i < pitcher.live().game_lines.repertoire_count; ++i) {
+            order.push_back(pitcher.live().game_lines.repertoire[i].pitch_type);
+            EXPECT_EQ(pitcher.live().game_lines.repertoire[i].rating, 50.0);
         }
         EXPECT_EQ(order, c.order);
     }
@@ -717,7 +729,7 @@ TEST_F(GAME_BOOKKEEPING, APlayersLinesAndStreaksGoBackToTheirPoolsWithHim) {
         player->record_fielding_game(regular, true);
         player->enter_game_as_batter(regular, true);
         player->enter_game_as_pitcher(regular, true);
-        player->facing_pitcher = left;
+        player->live_part().facing_pitcher = left;
         player->add_batting_to_lines(single(), regular);
         BASIC_PITCHING_STATS out;
         out.add_out();

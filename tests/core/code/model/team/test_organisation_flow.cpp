@@ -203,7 +203,7 @@ TEST_F(ORGANISATIONS, AScriptedGameLeavesSeasonLinesEqualToTheSumOfItsGameLines)
             while (outs < 27) {
                 PLAYER& batter = *batters[static_cast<size_t>(side * 9 + spot)];
                 spot = (spot + 1) % 9;
-                batter.facing_pitcher = &pitcher;
+                batter.live_part().facing_pitcher = &pitcher;
                 BASIC_BATTING_STATS batting;
                 BASIC_PITCHING_STATS pitching;
                 batting.pa = 1;

@@ -71,8 +71,8 @@ protected:
         v.overall_value = v.offensive_value = v.pitching_value = static_cast<int16_t>(value);
         v.talent_value = v.pitching_value_talent = v.offensive_value_talent = static_cast<int16_t>(value);
         v.pitching_value_vsl = static_cast<int16_t>(value);
-        p.working_values = v;
-        p.ai_position = p.position;
+        p.live_part().working_values = v;
+        p.live_part().ai_position = p.position;
     }
     void join(PLAYER& p, TEAM* team) {
         pool.add(&p);
@@ -161,10 +161,10 @@ TEST_F(IDEAL, TheLastRelieverPlaceGoesToTheBestAgainstLeftHanders) {
     PLAYER& right_b = pitcher(false, 90);
     PLAYER& right_c = pitcher(false, 80);
     PLAYER& right_d = pitcher(false, 70);
-    right_d.working_values.pitching_value_vsl = 40;
+    right_d.live_part().working_values.pitching_value_vsl = 40;
     PLAYER& lefty = pitcher(false, 60);
     lefty.throws = LEFT;
-    lefty.working_values.pitching_value_vsl = 150;
+    lefty.live_part().working_values.pitching_value_vsl = 150;
     ROSTER_FILL_VARIANT variant;
     variant.completion = false;
     IDEAL_ROSTER ideal;
@@ -184,8 +184,8 @@ TEST_F(IDEAL, ReservesSkipAThirdCatcherAndTakeOnePureFirstBaseman) {
     fielder(POSITION_CATCHER, 190);
     PLAYER& third_catcher = fielder(POSITION_CATCHER, 500);
     // No regular place and no designated hitter's, but the best reserve value left.
-    third_catcher.working_values.overall_value = 180;
-    third_catcher.working_values.offensive_value = 100;
+    third_catcher.live_part().working_values.overall_value = 180;
+    third_catcher.live_part().working_values.offensive_value = 100;
     for (int32_t q = POSITION_FIRST_BASE; q <= POSITION_RIGHT_FIELD; ++q) fielder(q, 400);
     fielder(POSITION_DESIGNATED_HITTER, 400);
     PLAYER& pure_a = fielder(POSITION_FIRST_BASE, 170);

@@ -134,7 +134,8 @@ TEST_F(LINEUPS, TheWholeRosterBuildGivesTheChartsOfFourSingleBuilds) {
             PLAYER* p = team->player_list.get_as<PLAYER>(i);
             p->position = positions[static_cast<size_t>(i)];
             p->best_position_cache = 0;
-            std::fill(std::begin(p->position_rating_scratch), std::end(p->position_rating_scratch), int16_t{0});
+            std::fill(std::begin(p->live_part().position_rating_scratch),
+                      std::end(p->live_part().position_rating_scratch), int16_t{0});
         }
     };
     struct BUILT {

@@ -69,11 +69,11 @@ protected:
     }
     // What the memo gives the player, beside a fresh computation from the same working values.
     void expect_fresh(WORKING_VALUES_MEMO& memo, int32_t coach_id, PLAYER& p, const std::string& what) {
-        PLAYER_VALUES fresh = p.working_values;
+        PLAYER_VALUES fresh = p.live().working_values;
         p.compute_values(world.coach(coach_id), &fresh, false, false);
         memo.begin_walk(coach_id);
         memo.compute(p);
-        EXPECT_EQ(p.working_values, fresh) << what;
+        EXPECT_EQ(p.live().working_values, fresh) << what;
     }
     RECORD_WORLD world;
     LEAGUE* league = nullptr;  // the top league
@@ -92,23 +92,23 @@ TEST_F(WORKING_VALUES_KEPT, AValuedPlayerGetsAFreshComputationsValuesAfterEachCh
         {"nothing changed", 1, [](PLAYER&) {}},
         {"the values raised by the pass", 1,
          [](PLAYER& p) {
-             p.working_values.overall_value = 4000;
-             p.working_values.pitching_value = 4000;
-             p.working_values.offensive_value = 4000;
+             p.live_part().working_values.overall_value = 4000;
+             p.live_part().working_values.pitching_value = 4000;
+             p.live_part().working_values.offensive_value = 4000;
          }},
         {"better ratings", 1, [](PLAYER& p) { set_ratings(p, 90); }},
-        {"one talent rating", 1,
-         [](PLAYER& p) { p.ratings.true_ratings.batting_ratings_talent.power = 30; }},
+        {"one talent rating", 1, [](PLAYER& p) { p.ratings.true_ratings.batting_ratings_talent.power = 30; }},
         {"older", 1, [](PLAYER& p) { p.age = 34; }},
         {"another evaluator", 2, [](PLAYER&) {}},
         {"his statistical value", 2, [](PLAYER& p) { p.values.stats_value = 300; }},
         {"his statistical weight", 2, [](PLAYER& p) { p.values.stats_mod = 40; }},
-        {"the kept season performance", 2, [](PLAYER& p) { p.working_values.season_performance = 2.5; }},
-        {"a pitcher's stamina", 2, [](PLAYER& p) { p.ratings.true_ratings.pitching_ratings_misc.stamina = 30; }},
+        {"the kept season performance", 2,
+         [](PLAYER& p) { p.live_part().working_values.season_performance = 2.5; }},
+        {"a pitcher's stamina", 2,
+         [](PLAYER& p) { p.ratings.true_ratings.pitching_ratings_misc.stamina = 30; }},
         {"his statistics settled again", 1,
          [](PLAYER& p) { p.stats_value_done = p.stats_value_pitching_done = 0; }},
-        {"a starter's ratings and three pitches", 2,
-         make_starter},
+        {"a starter's ratings and three pitches", 2, make_starter},
         {"the evaluator's leanings", 2,
          [this](PLAYER&) {
              second->favor_pitching_to_hitting += 3;
@@ -129,7 +129,7 @@ TEST_F(WORKING_VALUES_KEPT, AValuedPlayerGetsAFreshComputationsValuesAfterEachCh
             change.apply(p);
             expect_fresh(memo, change.coach_id, p, what);
             // Valued again at once, as the next claim of the pass does after raising them.
-            p.working_values.overall_value = 1;
+            p.live_part().working_values.overall_value = 1;
             expect_fresh(memo, change.coach_id, p, what + ", again");
             // Another player of the same memo keeps his own.
             expect_fresh(memo, change.coach_id, other, what + ", the other player");
@@ -177,12 +177,12 @@ TEST_F(WORKING_VALUES_KEPT, APlayersOwnValuesAreAFreshComputationsAfterEachChang
         for (const CHANGE& change : changes) {
             const std::string what = std::string(change.what) + (position == POSITION_PITCHER ? " (pitcher)" : "");
             change.apply(p);
-            const PLAYER_VALUES working = p.working_values;
+            const PLAYER_VALUES working = p.live().working_values;
             expect_fresh(memo, p, what);
             expect_fresh(memo, p, what + ", again");
             expect_fresh(memo, other, what + ", the other player");
             // His working values are no business of this memo.
-            EXPECT_EQ(p.working_values, working) << what;
+            EXPECT_EQ(p.live().working_values, working) << what;
         }
     }
 }

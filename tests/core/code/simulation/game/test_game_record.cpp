@@ -93,7 +93,7 @@ TEST(GameRecord, AnOutIsAThirdOfAnInningForEveryFielderAndTheLeague) {
     const GAME_PLAYER& block = game->players[shortstop];
     EXPECT_EQ(block.fielding.ip, 1);
     EXPECT_EQ(block.fielding.ipf, 0);
-    const PLAYER_GAME_LINES& lines = block.player->game_lines;
+    const PLAYER_GAME_LINES& lines = block.player->live().game_lines;
     ASSERT_NE(lines.game_fielding, nullptr);
     EXPECT_EQ(lines.game_fielding->ip, 1);
     EXPECT_EQ(lines.game_fielding->ipf, 0);
@@ -127,7 +127,7 @@ TEST(GameRecord, APitchersOutAloneIsTheAddOfALineOfOneOut) {
         game->settle_league_rates();
         GAME_PLAYER& block = game->players[pitcher];
         std::vector<std::string> stored = {test_support::written(block.pitching)};
-        const PLAYER_GAME_LINES& lines = block.player->game_lines;
+        const PLAYER_GAME_LINES& lines = block.player->live().game_lines;
         for (BASIC_PITCHING_STATS* line : {lines.pitching, lines.pitching_vs_left, lines.pitching_vs_right,
                                            lines.game_pitching}) {
             stored.push_back(line != nullptr ? test_support::written(*line) : std::string("none"));
@@ -368,11 +368,11 @@ TEST(GameRecord, FieldingPostedWhenTheGameIsSettledEqualsFieldingBookedPlayByPla
     ASSERT_GE(first_base_slot, 0);
     const int16_t mover = side.order[slot].player;
     PLAYER& player = *game->players[mover].player;
-    BASIC_FIELDING_STATS* left_field = player.game_lines.fielding;
+    BASIC_FIELDING_STATS* left_field = player.live().game_lines.fielding;
     ASSERT_NE(left_field, nullptr);
     const auto outs_of = [](const auto& line) { return line.ip * 3 + line.ipf; };
     const BASIC_FIELDING_STATS left_before = *left_field;
-    const BASIC_FIELDING_STATS* game_line = player.game_lines.game_fielding;
+    const BASIC_FIELDING_STATS* game_line = player.live().game_lines.game_fielding;
     ASSERT_NE(game_line, nullptr);
     const BASIC_FIELDING_STATS game_before = *game_line;
     const BASIC_FIELDING_STATS kept_before = game->players[mover].fielding;
@@ -384,7 +384,7 @@ TEST(GameRecord, FieldingPostedWhenTheGameIsSettledEqualsFieldingBookedPlayByPla
     // The two swap places.
     game->change_lineup_defense(game->fielding_side, slot, GP_FIRST_BASE);
     game->change_lineup_defense(game->fielding_side, first_base_slot, GP_LEFT_FIELD);
-    BASIC_FIELDING_STATS* first_base = player.game_lines.fielding;
+    BASIC_FIELDING_STATS* first_base = player.live().game_lines.fielding;
     ASSERT_NE(first_base, nullptr);
     ASSERT_NE(first_base, left_field);
     const BASIC_FIELDING_STATS first_before = *first_base;

@@ -359,16 +359,16 @@ TEST(GameResult, ValueOverReplacement) {
     PLAYER& pitcher = fixture.player(1, 13);
     PLAYER& relief = fixture.player(1, 18);
     for (int32_t i = 0; i < 3; ++i) {
-        batters[i]->game_lines.batting = lines[i];
-        batters[i]->game_lines.pitching = nullptr;
+        batters[i]->live_part().game_lines.batting = lines[i];
+        batters[i]->live_part().game_lines.pitching = nullptr;
         GAME_PLAYER& block = game->players[game->find_game_player(batters[i]->id)];
         std::fill(std::begin(block.positions_played), std::end(block.positions_played), 0);
         block.positions_played[0] = GP_CATCHER;
     }
-    pitcher.game_lines.batting = nullptr;
-    pitcher.game_lines.pitching = &starter;
-    relief.game_lines.batting = nullptr;
-    relief.game_lines.pitching = &reliever;
+    pitcher.live_part().game_lines.batting = nullptr;
+    pitcher.live_part().game_lines.pitching = &starter;
+    relief.live_part().game_lines.batting = nullptr;
+    relief.live_part().game_lines.pitching = &reliever;
 
     struct CASE {
         const char* name;
@@ -407,8 +407,8 @@ TEST(GameResult, ValueOverReplacement) {
         EXPECT_NEAR(reliever.vorp, f > 0 ? (5.0 - 9.0 / 2.333 / f) * 2.333 / 9.0 : 0.0, 1e-9);
     }
     for (PLAYER* player : {batters[0], batters[1], batters[2], &pitcher, &relief}) {
-        player->game_lines.batting = nullptr;
-        player->game_lines.pitching = nullptr;
+        player->live_part().game_lines.batting = nullptr;
+        player->live_part().game_lines.pitching = nullptr;
     }
 }
 
@@ -453,8 +453,8 @@ TEST(GameResult, EachBattersValueIsMeasuredAgainstHisOwnPosition) {
     };
     for (const BATTER& b : batters) {
         PLAYER& player = fixture.player(1, b.slot);
-        player.game_lines.batting = b.line;
-        player.game_lines.pitching = nullptr;
+        player.live_part().game_lines.batting = b.line;
+        player.live_part().game_lines.pitching = nullptr;
         if (b.first_position == 0) player.position = POSITION_CENTER_FIELD;
         GAME_PLAYER& block = game->players[game->find_game_player(player.id)];
         std::fill(std::begin(block.positions_played), std::end(block.positions_played), 0);
@@ -473,7 +473,7 @@ TEST(GameResult, EachBattersValueIsMeasuredAgainstHisOwnPosition) {
     }
     EXPECT_NE(good.vorp, good_too.vorp) << "the same line is measured against another position's rates";
     EXPECT_GT(good.vorp, weak.vorp);
-    for (const BATTER& b : batters) fixture.player(1, b.slot).game_lines.batting = nullptr;
+    for (const BATTER& b : batters) fixture.player(1, b.slot).live_part().game_lines.batting = nullptr;
 }
 
 // The managers' season records a team's regular-season games go to: the human manager's of a human-run

@@ -319,7 +319,7 @@ TEST(PitchesSeen, EveryPitchIsOnTheBattersLinesByThePitchersHandWheneverAStepEnd
             }
             if (!step.check_lines) return;
             for (size_t i = 0; i < n; ++i) {
-                const PLAYER_GAME_LINES& lines = step.game.players[i].player->game_lines;
+                const PLAYER_GAME_LINES& lines = step.game.players[i].player->live().game_lines;
                 ASSERT_EQ(written(lines.batting), expected[i][0]) << "player " << i;
                 ASSERT_EQ(written(lines.batting_vs_left), expected[i][1]) << "player " << i;
                 ASSERT_EQ(written(lines.batting_vs_right), expected[i][2]) << "player " << i;
@@ -376,7 +376,7 @@ TEST(PitchesThrown, EveryPitchIsOnThePitchersLinesByTheBattersSideWheneverAStepE
             }
             if (!step.check_lines) return;
             for (size_t i = 0; i < n; ++i) {
-                const PLAYER_GAME_LINES& lines = step.game.players[i].player->game_lines;
+                const PLAYER_GAME_LINES& lines = step.game.players[i].player->live().game_lines;
                 ASSERT_EQ(written(lines.pitching), expected[i][0]) << "player " << i;
                 ASSERT_EQ(written(lines.pitching_vs_left), expected[i][1]) << "player " << i;
                 ASSERT_EQ(written(lines.pitching_vs_right), expected[i][2]) << "player " << i;

@@ -728,7 +728,7 @@ TEST(Lineups, PlayersTakingTheFieldFindTheirOwnLinesWhateverCameAfterThem) {
             int32_t entered = 0;
             for (const auto& [player, o] : own) {
                 const PLAYER& p = *player;
-                const PLAYER_GAME_LINES& lines = p.game_lines;
+                const PLAYER_GAME_LINES& lines = p.live().game_lines;
                 SCOPED_TRACE(testing::Message() << "player " << p.id);
                 if (p.entered_game == 0) {
                     EXPECT_EQ(p.season_batting_lines.get_count(), o.batting_lines);
