@@ -45,7 +45,11 @@ public:
     void begin() {
         if (open_++ == 0) ++run_;
     }
-    void end() { --open_; }
+    // The table is one record for every id up to the highest asked, retired players' among them, and each
+    // keeps the teams of his lines: none of it is read again once the run is over, so it goes with the run.
+    void end() {
+        if (--open_ == 0) std::vector<KEPT>().swap(players_);
+    }
 
     bool ask(PLAYER& player, int32_t team_id) {
         const WORLD* world = lookups().world();

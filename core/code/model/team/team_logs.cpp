@@ -1,4 +1,9 @@
 // TEAM: the team's transaction, news and injury logs and the day's transaction texts.
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstring>
+
 #include "model/league/league.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
@@ -17,7 +22,14 @@ ZIRK_STRING league_line(const TEAM& team, const char* text) {
     return line;
 }
 
+// A day's text gains a line at a time, thousands of bytes of them on a busy day (a reorganisation logs each
+// player it moves): a line that does not fit doubles the buffer (or grows it to fit the line), where growing
+// it to the exact length at every append copied the whole text again for each line.
 void append_line(ZIRK_STRING& day_text, const char* text) {
+    const int32_t capacity = day_text.get_capacity();
+    const int64_t needed = int64_t{day_text.get_length()} + static_cast<int64_t>(std::strlen(text)) + 2;
+    if (needed > capacity && needed < INT32_MAX / 2)
+        day_text.reserve(static_cast<int32_t>(std::max<int64_t>(needed, int64_t{capacity} * 2)));
     day_text.append(text);
     day_text.append("\n");
 }

@@ -1,4 +1,5 @@
 // The daily, weekly and monthly world steps: who is visited, in which order, how often and when.
+#include <algorithm>
 #include <vector>
 
 #include "database/database.h"
@@ -11,6 +12,7 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "model/world/world_services.h"
+#include "mytools/prefetch.h"
 #include "news/news_services.h"
 #include "simulation/day/day_services.h"
 #include "simulation/day/world_day.h"
@@ -75,6 +77,45 @@ void WORLD_DAY::start_playoffs() {
     }
 }
 
+namespace {
+
+// How far ahead of the player updated now the walk asks for a record, for the slots of his newest season
+// batting lines and for those lines; how many of the newest lines (a season keeps a line for each split).
+constexpr int32_t UPDATE_RECORD_DISTANCE = 4;
+constexpr int32_t UPDATE_SLOT_DISTANCE = 2;
+constexpr int32_t UPDATE_LINE_DISTANCE = 1;
+constexpr int32_t UPDATE_NEWEST_LINES = 16;
+
+// The day's update of a player reads most of his record and, first of all his statistics, his newest
+// season batting lines (his season performance walks them back from the newest); the records and the
+// lines lie apart in memory. Each is asked for a few players ahead, the slots once the record is in and
+// the lines once the slots are.
+void ask_ahead_for_player_update(const PTRARRAY& players, int32_t at) {
+    const int32_t count = players.get_count();
+    if (at + UPDATE_RECORD_DISTANCE < count) {
+        if (const auto* ahead = players.get_as<const PLAYER>(at + UPDATE_RECORD_DISTANCE))
+            ask_for_lines(ahead, sizeof(PLAYER));
+    }
+    if (at + UPDATE_SLOT_DISTANCE < count) {
+        if (const auto* ahead = players.get_as<const PLAYER>(at + UPDATE_SLOT_DISTANCE)) {
+            const PTRARRAY& lines = ahead->season_batting_lines;
+            const int32_t last = lines.get_count() - 1;
+            if (void* const* slot = lines.slot_address(last)) ask_for_line(slot);
+            if (void* const* slot = lines.slot_address(std::max(0, last - UPDATE_NEWEST_LINES + 1))) ask_for_line(slot);
+        }
+    }
+    if (at + UPDATE_LINE_DISTANCE < count) {
+        if (const auto* ahead = players.get_as<const PLAYER>(at + UPDATE_LINE_DISTANCE)) {
+            const PTRARRAY& lines = ahead->season_batting_lines;
+            const int32_t last = lines.get_count() - 1;
+            for (int32_t i = last; i >= 0 && i > last - UPDATE_NEWEST_LINES; --i)
+                if (const void* line = lines.get(i)) ask_for_line(line);
+        }
+    }
+}
+
+}  // namespace
+
 void WORLD_DAY::daily_player_update() {
     WORLD& world = *world_;
     DATABASE_COLLECTION& players = database_.active_players;
@@ -87,6 +128,7 @@ void WORLD_DAY::daily_player_update() {
     const bool rerating_day = world.current_date.day == 1 || world.current_date.day == 15;
     services_.begin_day_values(int64_t{world.current_date.year} * 400 + world.current_date.get_day_of_year());
     for (int32_t i = 0; i < players.get_count(); ++i) {
+        ask_ahead_for_player_update(players, i);
         PLAYER* player = players.get_as<PLAYER>(i);
         if (player == nullptr || player->deleted != 0 || player->retired != 0) continue;
         services_.player_daily_update(*player);
@@ -168,7 +210,9 @@ void WORLD_DAY::daily_ai_team_management() {
             services_.update_trading_block(*team);
             work.push_back(team);
         }
-        for (ZIRK_STRING& text : team->transaction_texts) text.assign("");
+        // The day's lines go with their buffers: a busy day (the draft, the season's turn) leaves a team's
+        // texts thousands of bytes long, which the quiet days after would otherwise keep.
+        for (ZIRK_STRING& text : team->transaction_texts) text.free_text();
     }
     while (!work.empty()) {
         const int32_t count = static_cast<int32_t>(work.size());

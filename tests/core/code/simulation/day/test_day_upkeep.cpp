@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "day_world.h"
@@ -131,6 +132,21 @@ TEST_F(DayUpkeep, TheComputersTeamWorkVisitsEveryTeamOnceInARandomOrder) {
     expected.erase(expected.begin() + 2);
     EXPECT_EQ(sorted, expected);
     EXPECT_NE(visited, expected);  // not the list order
+}
+
+// The day's transaction lines go with their buffers, of a team the computer works and of one it does not.
+TEST_F(DayUpkeep, TheComputersTeamWorkLetsGoOfTheDaysTransactionTexts) {
+    w.database->get_team(3)->inactive = 1;
+    const std::string busy_day(4000, 'x');
+    for (int32_t id : {1, 3})
+        for (ZIRK_STRING& text : w.database->get_team(id)->transaction_texts) text.assign(busy_day.c_str());
+    day.daily_ai_team_management();
+    for (int32_t id : {1, 3}) {
+        for (const ZIRK_STRING& text : w.database->get_team(id)->transaction_texts) {
+            EXPECT_FALSE(text.is_allocated()) << "team " << id;
+            EXPECT_STREQ(text.c_str(), "");
+        }
+    }
 }
 
 TEST_F(DayUpkeep, TheSigningDeadlineRunsOnceAndAFeederLeagueCreatesItsFreeAgentsTwice) {
