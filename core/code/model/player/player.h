@@ -767,6 +767,8 @@ public:
     // The live part when he has one; nullptr before it was first written, after his retirement and for
     // a retired player read from the stored form.
     const PLAYER_LIVE_PART* find_live_part() const { return live_part_.get(); }
+    // Where the record names his live part: a walk asks for that line ahead of reading it.
+    const void* live_part_link() const { return &live_part_; }
     // A player in no game lets go of his live part, every reference it holds with it (a retired player
     // at his retirement and at each day's end). Nothing when he has none.
     void release_live_part();

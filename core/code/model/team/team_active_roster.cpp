@@ -403,8 +403,7 @@ bool TEAM::would_make_active_roster(PLAYER& player, bool refill, bool as_claim, 
     if (refill) list_roster();
     // The roster is valued again for every claim of a claims pass: the day's memo hands back what stands.
     WORKING_VALUES_MEMO& values = working_values_of_day(get_evaluating_coach_id());
-    for (int32_t i = 0; i < player_list.get_count(); ++i)
-        if (PLAYER* p = player_list.get_as<PLAYER>(i)) values.compute(*p);
+    values.compute_each(player_list);
     values.compute(player);
     const int32_t state = league->league_state;
     const double state_bonus = state == LEAGUE_STATE_SPRING_TRAINING ? 0.01

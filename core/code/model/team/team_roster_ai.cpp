@@ -144,9 +144,7 @@ WORKING_VALUES_MEMO& TEAM::working_values_of_day(int32_t coach_id) {
 
 void TEAM::compute_working_values(int32_t coach_id, PTRARRAY* list) {
     PTRARRAY& players = list != nullptr ? *list : player_list;
-    WORKING_VALUES_MEMO& memo = working_values_of_day(coach_id);
-    for (int32_t i = 0; i < players.get_count(); ++i)
-        if (PLAYER* p = players.get_as<PLAYER>(i)) memo.compute(*p);
+    working_values_of_day(coach_id).compute_each(players);
 }
 
 void TEAM::compute_player_working_values(int32_t coach_id, PLAYER& player) {

@@ -8,6 +8,8 @@
 #include "model/league/league.h"
 #include "model/staff/coach.h"
 #include "model/world/record_lookups.h"
+#include "mytools/prefetch.h"
+#include "zirk/ptrarray.h"
 
 namespace {
 
@@ -148,10 +150,12 @@ void WORKING_VALUES_MEMO::index(const PLAYER* player, uint32_t at) {
 
 void WORKING_VALUES_MEMO::start_day(int64_t day) {
     if (day == day_) return;
+    // An entry holds the ratings and three sets of values: the memo of the day's update of every active
+    // player is megabytes, and the players who left it (retired, gone abroad) are not asked for again.
     const int32_t stale = size() - used_today_;
-    if (stale > 64 && stale > used_today_) {
+    if (stale > 64 && stale > used_today_ / 8) {
         std::vector<ENTRY> kept;
-        kept.reserve(static_cast<size_t>(used_today_));
+        kept.reserve(static_cast<size_t>(used_today_) + static_cast<size_t>(used_today_) / 8);
         for (ENTRY& entry : entries_)
             if (entry.used_on == day_) kept.push_back(entry);
         entries_.swap(kept);
@@ -161,6 +165,47 @@ void WORKING_VALUES_MEMO::start_day(int64_t day) {
     }
     day_ = day;
     used_today_ = 0;
+}
+
+namespace {
+
+// How far ahead of the player valued now a walk asks for a record and its entry, and for a live part.
+constexpr int32_t MEMO_RECORD_DISTANCE = 8;
+constexpr int32_t MEMO_LIVE_PART_DISTANCE = 4;
+
+}  // namespace
+
+void WORKING_VALUES_MEMO::ask_for_record(const PLAYER& player) const {
+    ask_for_line(&player.date_of_birth);
+    ask_for_line(&player.age);
+    ask_for_line(&player.bats);
+    ask_for_line(&player.role);
+    ask_for_line(&player.personal_number_a);
+    ask_for_line(&player.stats_value_done);
+    ask_for_lines(&player.ratings, sizeof(PLAYER_RATINGS));
+    ask_for_lines(&player.values, sizeof(PLAYER_VALUES));
+    ask_for_line(player.live_part_link());
+    if (slots_.empty()) return;
+    const uint32_t held = slots_[slot_of(&player)];
+    if (held != 0 && held <= entries_.size()) ask_for_lines(&entries_[held - 1], sizeof(ENTRY));
+}
+
+void WORKING_VALUES_MEMO::ask_for_live_part(const PLAYER& player) const {
+    if (const PLAYER_LIVE_PART* part = player.find_live_part())
+        ask_for_lines(&part->working_values, sizeof(PLAYER_VALUES));
+}
+
+void WORKING_VALUES_MEMO::compute_each(PTRARRAY& players) {
+    for (int32_t i = 0; i < MEMO_RECORD_DISTANCE && i < players.get_count(); ++i)
+        if (const PLAYER* first = players.get_as<PLAYER>(i)) ask_for_record(*first);
+    for (int32_t i = 0; i < players.get_count(); ++i) {
+        const int32_t count = players.get_count();
+        if (i + MEMO_RECORD_DISTANCE < count)
+            if (const PLAYER* ahead = players.get_as<PLAYER>(i + MEMO_RECORD_DISTANCE)) ask_for_record(*ahead);
+        if (i + MEMO_LIVE_PART_DISTANCE < count)
+            if (const PLAYER* ahead = players.get_as<PLAYER>(i + MEMO_LIVE_PART_DISTANCE)) ask_for_live_part(*ahead);
+        if (PLAYER* p = players.get_as<PLAYER>(i)) compute(*p);
+    }
 }
 
 void WORKING_VALUES_MEMO::compute(PLAYER& player) {
@@ -196,6 +241,8 @@ void WORKING_VALUES_MEMO::compute(PLAYER& player) {
     }
     now.made = target(player);
     if (kept == nullptr) {
+        // Grown by a quarter, not doubled: a doubling of a memo this size would be megabytes unused.
+        if (entries_.size() == entries_.capacity()) entries_.reserve(entries_.size() + entries_.size() / 4 + 64);
         index(&player, static_cast<uint32_t>(entries_.size()));
         entries_.push_back(now);
         kept = &entries_.back();

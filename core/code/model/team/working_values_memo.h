@@ -10,6 +10,8 @@
 #include "model/player/player.h"
 #include "model/player/starter_grade.h"
 
+class PTRARRAY;
+
 class WORKING_VALUES_MEMO {
 public:
     // Which of a player's values the memo keeps.
@@ -30,10 +32,19 @@ public:
     // computed and kept. The season performance of his own values is only carried through, so a memo of
     // own values hands back the player's current one.
     void compute(PLAYER& player);
+    // compute for each player of the list (null entries passed over) in its order, the records a few
+    // players ahead asked for while the one before them is valued: the records, their live parts and
+    // the memo's entries lie apart in memory, and a walk that waited on each in turn would spend most
+    // of its time waiting.
+    void compute_each(PTRARRAY& players);
     // A new day (any number that differs from one day to the next): once players not valued on the day
-    // before are many, they are let go, so the memo holds little more than the club's players.
+    // before are more than an eighth of those valued, they are let go, so the memo holds little more than
+    // the players it is asked for (a club's, or every active player of the world for the day's update).
     void start_day(int64_t day);
     int32_t size() const { return static_cast<int32_t>(entries_.size()); }
+    // The entries the memo has room for: it grows by a quarter, and a day that lets entries go leaves
+    // room for an eighth more than it keeps.
+    int32_t room() const { return static_cast<int32_t>(entries_.capacity()); }
 
 private:
     // What of the evaluator the computation reads.
@@ -83,6 +94,12 @@ private:
     const SCALE_VIEW& scale_of(int32_t league_id);
     const SCALE_VIEW& potential_scale();
     bool same(const ENTRY& entry, const PLAYER& player);
+    // Asks for the lines of the player's record that same() reads, and for those of the entry his slot
+    // names (his, unless two players share the slot: then the ask is merely wasted).
+    void ask_for_record(const PLAYER& player) const;
+    // Asks for the lines of his live part that same() reads; his record's line that names the part
+    // should have been asked for a few players earlier.
+    void ask_for_live_part(const PLAYER& player) const;
     void fill(ENTRY& entry, const PLAYER& player);
     void use(ENTRY& entry);
 

@@ -11,6 +11,7 @@
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/team/working_values_memo.h"
+#include "zirk/ptrarray.h"
 #include "record_world.h"
 
 namespace {
@@ -219,6 +220,55 @@ TEST_F(WORKING_VALUES_KEPT, ManyPlayersWalkedInAnyOrderOverDaysEachGetTheirOwn) 
         }
         // One entry a player: every one valued before was found again.
         EXPECT_LE(memo.size(), 300) << day.what;
+    }
+}
+
+TEST_F(WORKING_VALUES_KEPT, AListWalkedWholeValuesEachListedPlayerAsAFreshComputation) {
+    // Longer than the walk looks ahead, with empty entries, players valued before and players new to it.
+    std::vector<PLAYER*> players;
+    for (int32_t i = 0; i < 20; ++i) {
+        PLAYER& p = player(i % 4 == 0 ? static_cast<int32_t>(POSITION_PITCHER) : 2 + i % 8);
+        set_ratings(p, static_cast<uint8_t>(40 + 7 * i));
+        players.push_back(&p);
+    }
+    WORKING_VALUES_MEMO memo;
+    memo.start_day(1);
+    for (size_t i = 0; i < players.size(); i += 2) expect_fresh(memo, 1, *players[i], "valued before the walk");
+    for (size_t i = 0; i < players.size(); i += 3) players[i]->ratings.true_ratings.batting_ratings_overall.power += 9;
+    PTRARRAY list{0, 0};
+    std::vector<PLAYER_VALUES> fresh;
+    for (size_t i = 0; i < players.size(); ++i) {
+        if (i % 5 == 1) list.add(nullptr);
+        PLAYER& p = *players[i];
+        PLAYER_VALUES values = p.live().working_values;
+        p.compute_values(world.coach(1), &values, false, false);
+        fresh.push_back(values);
+        list.add(&p);
+    }
+    memo.begin_walk(1);
+    memo.compute_each(list);
+    for (size_t i = 0; i < players.size(); ++i)
+        EXPECT_EQ(players[i]->live().working_values, fresh[i]) << "player " << players[i]->id;
+}
+
+TEST_F(WORKING_VALUES_KEPT, AMemoKeepsLittleRoomBeyondThePlayersItIsAskedFor) {
+    // 400 players valued on the first day, 300 of them on the second: the hundred who went (more than an
+    // eighth of those valued) are let go when the third begins, 20 more gone on the third are kept. The
+    // room stays within a quarter of the entries (a doubling memo would hold room for twice its players).
+    std::vector<PLAYER*> players;
+    for (int32_t i = 0; i < 400; ++i) players.push_back(&player(2 + i % 8));
+    const struct {
+        int32_t held_at_start;
+        int32_t valued;  // the first this many players
+    } days[] = {{0, 400}, {400, 300}, {300, 280}, {300, 0}};
+    WORKING_VALUES_MEMO memo;
+    int64_t day_number = 0;
+    for (const auto& day : days) {
+        memo.start_day(++day_number);
+        EXPECT_EQ(memo.size(), day.held_at_start) << "day " << day_number;
+        for (int32_t i = 0; i < day.valued; ++i)
+            expect_fresh(memo, 1, *players[static_cast<size_t>(i)], "player " + std::to_string(i));
+        EXPECT_LE(memo.room(), memo.size() + memo.size() / 4 + 64) << "day " << day_number;
     }
 }
 
