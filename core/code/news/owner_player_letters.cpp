@@ -261,8 +261,8 @@ void send_fan_reaction_letter(TEAM& team, PLAYER& player, int32_t level, bool lo
     static const char* const ACQUISITION[] = {
         "Our fans seem to be pleased by the signing of %n.\nThe overall fan interest increases slightly.",
         "The fans are happy that you acquired %n.\nThe overall fan interest increases noticeably.",
-        "The reactions by the fans to the acquisition of %n are amazing.\nThe overall fan interest increases "
-        "significantly!",
+        ("The reactions by the fans to the acquisition of %n are amazing.\nThe overall fan interest increases "
+         "significantly!"),
         "Our fans are ecstatic that you signed %n.\nThe overall fan interest increase is amazing!"};
     static const char* const LOSS[] = {
         "Our fans aren't really happy about the loss of %n.\nThe overall fan interest decreases slightly.",

@@ -52,8 +52,8 @@ constexpr const char* ENGINE_FILE_HEADER[] = {
     "#\tGame Engine configuration file\n",
     "#\tEditing is simple: When you want an event to occur more often, raise the number of the event.\n",
     "#\tDefault is 100.\n",
-    "#\tExample: If you want the double-play frequency to be increased by 20%, enter 120 instead of 100 "
-    "under GAME_DOUBLE_PLAY_FREQUENCY\n",
+    ("#\tExample: If you want the double-play frequency to be increased by 20%, enter 120 instead of 100 "
+     "under GAME_DOUBLE_PLAY_FREQUENCY\n"),
     "#\tFenwold Baseball: the tuning values of the game simulation\n",
     "\n",
 };
