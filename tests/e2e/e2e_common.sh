@@ -215,6 +215,21 @@ probe_points() {
   fi
 }
 
+# Clicks "Save Game" (the points of the menu and its item, $1 and $2) and waits until the save of the world whose
+# world.dat is $3 has ended. The save writes world.dat about halfway and the saved-games list beside the world's
+# folder last of all, just before its progress box closes; a click made while the box is up is the box's.
+save_game_from_menu() {
+  local world_dat="$3" list_dat stamp list_stamp
+  list_dat="$(dirname "$(dirname "$world_dat")")/saved_games.dat"
+  stamp=$(stat -c %y "$world_dat" 2>/dev/null || echo none)
+  list_stamp=$(stat -c %y "$list_dat" 2>/dev/null || echo none)
+  click_points "$1" "$2"
+  wait_until 300 bash -c "[ -f '$world_dat' ] && [ \"\$(stat -c %y '$world_dat' 2>/dev/null)\" != '$stamp' ]" ||
+    fail "Save Game did not write world.dat"
+  wait_until 300 bash -c "[ -f '$list_dat' ] && [ \"\$(stat -c %y '$list_dat' 2>/dev/null)\" != '$list_stamp' ]" ||
+    fail "Save Game did not write the saved-games list"
+}
+
 # Keeps the screen picture the program shows now as $SCRATCH/$1 (a PNG) (to find points while writing a road: run it
 # with KEEP_SCRATCH=1 and look at the picture).
 save_screen() {

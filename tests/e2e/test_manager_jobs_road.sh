@@ -44,6 +44,8 @@ TEAM_BUTTON=251,641
 BUTTON_GREY=195,193,183
 PAPER=244,241,232
 WIZARD_TITLE=150,94
+# The face of the wizard's first button: the title's blue alone is also the game frame's tool bar.
+WIZARD_FIRST_BUTTON=160,195=203,200,191
 TITLE_BLUE=28,55,100
 SETUP_HEADER=300,163=63,83,110  # "Game Options" of the game setup page, where the wizard shows its white text
 LEAGUE_BUTTON=120,521
@@ -83,18 +85,15 @@ probe_points "the home page of the new club" "$TEAM_BUTTON=$BUTTON_GREY"
 
 # A league added to the running world through the wizard, then the world saved.
 click_points "$PROGRAM_MENU" "$GAME_SETUP_ITEM" "$ADD_LEAGUE"
-probe_points "the league creation wizard" "$WIZARD_TITLE=$TITLE_BLUE"
+probe_points "the league creation wizard" "$WIZARD_TITLE=$TITLE_BLUE" "$WIZARD_FIRST_BUTTON"
 click_points "$WIZARD_FICTIONAL" "$WIZARD_NEXT" "$WIZARD_NEXT" "$WIZARD_NEXT" "$WIZARD_NEXT" "$WIZARD_NEXT" \
   "$WIZARD_NEXT" "$WIZARD_NEXT"
 probe_points "the game setup page after the league was added" "$SETUP_HEADER"
-world_dat="$saved_games/E2E.lg/world.dat"
-stamp=$(stat -c %y "$world_dat" 2>/dev/null || echo none)
-click_points "$PROGRAM_MENU" "$SAVE_GAME_ITEM"
-wait_until 300 bash -c "[ -f '$world_dat' ] && [ \"\$(stat -c %y '$world_dat' 2>/dev/null)\" != '$stamp' ]" || fail "Save Game did not write world.dat"
+save_game_from_menu "$PROGRAM_MENU" "$SAVE_GAME_ITEM" "$saved_games/E2E.lg/world.dat"
 
 # The new game page: its wizard opens first (the user keeps it so), then a world template is loaded.
 click_points "$PROGRAM_MENU" "$CREATE_NEW_GAME_ITEM"
-probe_points "the wizard over the new game page" "$WIZARD_TITLE=$TITLE_BLUE"
+probe_points "the wizard over the new game page" "$WIZARD_TITLE=$TITLE_BLUE" "$WIZARD_FIRST_BUTTON"
 click_points "$WIZARD_CANCEL" "$TEMPLATES_MENU" "$LOAD_TEMPLATE_ITEM"
 probe_points "the template dialog" "300,248=$TITLE_BLUE"
 click_points "$FIRST_TEMPLATE" "$LOAD_TEMPLATE"

@@ -80,10 +80,7 @@ wait_for_game_frame
 [ ! -e "$saved_games/E2E.lg" ] || fail "Continue made a folder of the old name"
 
 # Saved from the game menu.
-world_dat="$saved_games/Renamed.lg/world.dat"
-stamp=$(stat -c %y "$world_dat")
-click_points "$PROGRAM_MENU" "$SAVE_GAME_ITEM"
-wait_until 300 bash -c "[ -f '$world_dat' ] && [ \"\$(stat -c %y '$world_dat' 2>/dev/null)\" != '$stamp' ]" || fail "Save Game did not write world.dat"
+save_game_from_menu "$PROGRAM_MENU" "$SAVE_GAME_ITEM" "$saved_games/Renamed.lg/world.dat"
 
 # Backed up, the backup set named after the league folder.
 click_points "$PROGRAM_MENU" "$BACKUP_ITEM" "$START_BACKUP"
