@@ -24,10 +24,12 @@
 #include "model/player/expected_stats.h"
 #include "model/player/player.h"
 #include "model/player/player_sub_records.h"
+#include "model/scouting/scouting_set.h"
 #include "model/staff/coach.h"
 #include "model/stats/record_book.h"
 #include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
+#include "model/team/team_history.h"
 #include "model/world/nation.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
@@ -654,9 +656,22 @@ void count_player(CENSUS& census, const PLAYER& player) {
                    static_cast<int64_t>(malloc_usable_size(const_cast<PLAYER_LIVE_PART*>(live))));
 }
 
+// What a list of season records owns beside the records themselves: their names and final rosters.
+void count_season_record_parts(CENSUS& census, const std::string& kind, const PTRARRAY& seasons) {
+    for (int32_t i = 0; i < seasons.get_count(); ++i) {
+        const auto* season = seasons.get_as<TEAM_HISTORY>(i);
+        if (season == nullptr) continue;
+        for (const ZIRK_STRING* text : {&season->name, &season->nickname, &season->abbr})
+            census.add_text(kind + " texts", *text);
+        census.add(kind + " final rosters", season->final_roster.capacity() > 0 ? 1 : 0,
+                   static_cast<int64_t>(season->final_roster.capacity() * sizeof(int32_t)));
+    }
+}
+
 void count_team(CENSUS& census, const TEAM& team) {
     census.add("teams: records", 1, static_cast<int64_t>(malloc_usable_size(const_cast<TEAM*>(&team))));
     census.add_heap_list("teams: histories", "teams: ", team.histories);
+    count_season_record_parts(census, "teams: histories:", team.histories);
     census.add_pooled_list<GAME_RESULT>("teams: game results", "teams: ", team.game_results);
     census.add_heap_list("teams: scouting reports", "teams: ", team.scouting_reports);
     census.add_heap_list("teams: draft lists", "teams: ", team.draft_lists);
@@ -687,6 +702,7 @@ void count_coach(CENSUS& census, const COACH& coach) {
     const std::string prefix = coach.retired != 0 ? "retired coaches: " : "coaches: ";
     census.add(prefix + "records", 1, static_cast<int64_t>(malloc_usable_size(const_cast<COACH*>(&coach))));
     census.add_heap_list(prefix + "team histories", prefix, coach.team_histories);
+    count_season_record_parts(census, prefix + "team histories:", coach.team_histories);
     census.add_heap_list(prefix + "tasks", prefix, coach.tasks);
     census.add_heap_list(prefix + "contract offers", prefix, coach.contract_offers);
 }
@@ -721,6 +737,9 @@ std::vector<CENSUS_KIND> take_census(DATABASE& database) {
     census.add_heap_list("database: injuries", "database: ", database.injuries);
     census.add_heap_list("database: names", "database: ", database.names);
     census.add_heap_list("database: scouting sets", "database: ", database.scouting_sets);
+    for (int32_t i = 0; i < database.scouting_sets.get_count(); ++i)
+        if (const auto* set = database.scouting_sets.get_as<SCOUTING_SET>(i))
+            census.add_heap_list("database: scouting sets: reports", "database: ", set->reports);
     census.add_heap_list("database: statistics records", "database: ", database.statistics_records);
     census.add_pool<BASIC_BATTING_STATS>("batting lines");
     census.add_pool<BASIC_PITCHING_STATS>("pitching lines");
