@@ -11,7 +11,8 @@
 // nine and innings per start by percentile beside the 2009 major leagues' own, the batting champion, the
 // home-run leaders, the best and worst teams, the games of the busiest relievers) with the names of those
 // outside a real season's spread, and how its batting events became runs (extra-base hits, double plays on grounders and all double plays turned,
-// sacrifices, wild pitches, balks, passed balls, the share of runs unearned).
+// sacrifices, wild pitches, balks, passed balls, the share of runs unearned), and the steal attempts per time
+// on first beside the runners' speed and stealing ratings.
 // --census adds the count and the bytes of each kind of record the world holds at the season's end, to
 // find what grows from season to season. --games-only takes the world to its opening day, then plays
 // that many games between the world's top teams through the game runner alone (only the games timed).

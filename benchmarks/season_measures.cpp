@@ -311,12 +311,14 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
     double expected_batting_hr = 0.0, expected_pitching_hr = 0.0;
     int64_t fielder_ab = 0, fielder_hr = 0, expected_pitching_outs = 0;
     std::map<int32_t, int32_t> busiest_reliever;  // games in relief by club
+    int64_t times_on_first = 0;
+    double runners_speed = 0.0, runners_stealing = 0.0;
     for (int32_t i = 0; i < database.players.get_count(); ++i) {
         auto* player = database.players.get_as<PLAYER>(i);
         if (player == nullptr) continue;
         const LISTS_AT_HAND at_hand(*player);
         int32_t player_ab = 0, player_h = 0, player_pa = 0, player_hr = 0;
-        int32_t player_bases = 0, player_on_base = 0, player_obp_divisor = 0;
+        int32_t player_bases = 0, player_on_base = 0, player_obp_divisor = 0, player_on_first = 0;
         int32_t player_outs = 0, player_er = 0, player_k = 0, player_gs = 0, player_bb = 0, player_hra = 0;
         for (int32_t j = 0; j < player->season_batting_lines.get_count(); ++j) {
             const auto* line = player->season_batting_lines.get_as<BASIC_BATTING_STATS>(j);
@@ -344,6 +346,13 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
             player_bases += line->h + line->d + 2 * line->t + 3 * line->hr;
             player_on_base += line->h + line->bb + line->hp;
             player_obp_divisor += line->ab + line->bb + line->hp + line->sf;
+            player_on_first += line->h - line->d - line->t - line->hr + line->bb + line->hp;
+        }
+        if (player_on_first > 0) {
+            const RUNNING_RATINGS& running = player->ratings.true_ratings.running_ratings;
+            times_on_first += player_on_first;
+            runners_speed += static_cast<double>(player_on_first) * running.speed;
+            runners_stealing += static_cast<double>(player_on_first) * running.stealing;
         }
         for (int32_t j = 0; j < player->season_pitching_lines.get_count(); ++j) {
             const auto* line = player->season_pitching_lines.get_as<BASIC_PITCHING_STATS>(j);
@@ -456,6 +465,9 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
     f.era = ratio(27.0 * er, outs);
     f.sb_per_game = ratio(sb, team_games);
     f.sb_success_pct = 100.0 * ratio(sb, sb + cs);
+    f.steal_attempts_per_first = ratio(sb + cs, times_on_first);
+    f.runners_speed = ratio(runners_speed, times_on_first);
+    f.runners_stealing = ratio(runners_stealing, times_on_first);
     f.errors_per_game = ratio(e, team_games);
     f.fielding_pct = ratio(po + a, po + a + e);
     f.double_plays_per_game = ratio(dp, team_games);
@@ -797,6 +809,9 @@ std::string season_json(const SEASON_RUN& run) {
     json.add("era", f.era, 3);
     json.add("sb_per_game", f.sb_per_game, 3);
     json.add("sb_success_pct", f.sb_success_pct, 1);
+    json.add("steal_attempts_per_first", f.steal_attempts_per_first, 4);
+    json.add("runners_speed", f.runners_speed, 1);
+    json.add("runners_stealing", f.runners_stealing, 1);
     json.add("errors_per_game", f.errors_per_game, 3);
     json.add("fielding_pct", f.fielding_pct, 4);
     json.add("double_plays_per_game", f.double_plays_per_game, 3);

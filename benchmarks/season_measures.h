@@ -52,6 +52,10 @@ struct LEAGUE_SEASON_FIGURES {
     double runs_per_game = 0.0;  // per team and game
     double era = 0.0;
     double sb_per_game = 0.0, sb_success_pct = 0.0;
+    // Steal attempts (steals and caught stealing) per time on first (singles, walks, hit batters), and the
+    // true speed and stealing ratings of the runners, each hitter weighted by his times on first: whether
+    // more steals come of more eager calls or of faster runners.
+    double steal_attempts_per_first = 0.0, runners_speed = 0.0, runners_stealing = 0.0;
     double errors_per_game = 0.0, fielding_pct = 0.0, double_plays_per_game = 0.0;
     // Every double play the clubs' fielders turned (on grounders, on caught balls, on steals, on bunts) per
     // team game, as a league's team totals count them; double_plays_per_game counts the grounders' alone.
