@@ -654,6 +654,9 @@ void count_player(CENSUS& census, const PLAYER& player) {
     if (const PLAYER_LIVE_PART* live = player.find_live_part())
         census.add(prefix + "live parts", 1,
                    static_cast<int64_t>(malloc_usable_size(const_cast<PLAYER_LIVE_PART*>(live))));
+    if (const PLAYER_CLUB_PART* club = player.find_club_part())
+        census.add(prefix + "club parts", 1,
+                   static_cast<int64_t>(malloc_usable_size(const_cast<PLAYER_CLUB_PART*>(club))));
 }
 
 // What a list of season records owns beside the records themselves: their names and final rosters.

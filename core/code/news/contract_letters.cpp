@@ -315,7 +315,7 @@ void send_bonus_answer_letter(TEAM& team, PLAYER& player, int32_t answer) {
             "adequate "
             "compensation pick in the upcoming draft.";
     } else if (answer == 0) {
-        switch (player.bonus_offers[0].offer_result) {
+        switch (player.club().bonus_offers[0].offer_result) {
             case BONUS_OFFER_WORTH_LESS:
                 text =
                     " he is upset that your offer was worse than the previous one! If you want to sign him, "

@@ -166,7 +166,7 @@ void LEAGUE::prepare_arbitration_offers(int32_t team_id) {
                 if (player == nullptr || player->free_agent != 0 || player->retired != 0) continue;
                 const PLAYER_CONTRACT& contract = player->contract;
                 if (contract.is_major == 0 || contract.years != contract.current_year + 1 ||
-                    player->contract_extension.years > 0)
+                    player->club().contract_extension.years > 0)
                     continue;
                 if (!played_in_season(*player) && !team.is_on_disabled_list(player->id, true)) continue;
                 if (is_arbitration_eligible(player->id)) {
@@ -197,7 +197,7 @@ void LEAGUE::hold_arbitration_hearings() {
             if (player == nullptr || player->free_agent != 0 || player->retired != 0) continue;
             const PLAYER_CONTRACT& contract = player->contract;
             if (contract.is_major == 0 || contract.years != contract.current_year + 1 ||
-                player->contract_extension.years > 0 || !is_arbitration_eligible(player->id))
+                player->club().contract_extension.years > 0 || !is_arbitration_eligible(player->id))
                 continue;
             hold_arbitration_hearing(team, *player);
         }

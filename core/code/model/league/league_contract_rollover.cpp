@@ -82,7 +82,7 @@ void LEAGUE::roll_over_contracts() {
 
 void LEAGUE::roll_over_player_contract(TEAM& team, PLAYER& player) {
     PLAYER_CONTRACT& contract = player.contract;
-    PLAYER_CONTRACT& extension = player.contract_extension;
+    PLAYER_CONTRACT& extension = player.club().contract_extension;
     const int32_t next_season = season_year + 1;
     if (contract.is_major == 0) {
         if (extension.years > 0) {
@@ -257,11 +257,11 @@ void LEAGUE::roll_over_minor_league_contracts() {
             if (player == nullptr || player->free_agent != 0 || player->retired != 0 ||
                 player->contract.is_major != 0)
                 continue;
-            if (player->contract_extension.years > 0) {
-                player->contract = player->contract_extension;
+            if (player->club().contract_extension.years > 0) {
+                player->contract = player->club().contract_extension;
                 player->contract.is_major = 0;
                 player->contract.season_year = season_year + 1;
-                player->contract_extension = PLAYER_CONTRACT();
+                player->club().contract_extension = PLAYER_CONTRACT();
             } else if (player->pro_service_years - player->secondary_service_years >= minimum) {
                 team.make_player_free_agent(*player, true, true);
             }

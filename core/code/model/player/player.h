@@ -104,6 +104,44 @@ struct PLAYER_LIVE_PART {
     double award_vote_score = 0.0;
 };
 
+// The part of a player that his dealings with the clubs fill, stored as the rest of his record is (unlike
+// the live part) but holding nothing in nearly every retired player: the extension of his contract, the
+// draft negotiation's offers and rounds, and the strategy his team set for him alone. Made the first time
+// it is asked for through a player that may change; a retired player lets go of it while it holds what a
+// new part holds (at his retirement, after his record is read or written and at each day's end), so that
+// the retired players of a long career do not carry it and his stored form stays the same.
+struct PLAYER_CLUB_PART {
+    PLAYER_CONTRACT contract_extension;
+    int16_t bonus_offer_rounds = 0;
+    // The current offer first, the previous one second.
+    PLAYER_BONUS_OFFER bonus_offers[2];
+
+    // The strategy overrides.
+    uint8_t strategy_override_team = 0;
+    int32_t strategy_stealing = 0;
+    int32_t strategy_running = 0;
+    int32_t strategy_bunt_for_hit = 0;
+    int32_t strategy_sac_bunt = 0;
+    int32_t strategy_hit_run = 0;
+    int32_t strategy_hook_start = 0;
+    int32_t strategy_hook_relief = 0;
+    int32_t strategy_pitch_count = 0;
+    uint8_t strategy_only_allow_single_inning_saves = 0;
+    int32_t strategy_pitch_around = 0;
+    uint8_t strategy_sticky_lineup = 0;
+    uint8_t strategy_sticky_position = 0;
+    uint8_t strategy_no_pinch_if_rested = 0;
+    uint8_t strategy_never_pinch_hit = 0;
+    uint8_t strategy_defensive_sub = 0;
+    uint8_t strategy_never_defensive_sub_for = 0;
+
+    // Every field as a new part has it.
+    bool is_blank() const;
+};
+
+// What club() reads of a player without a club part.
+extern const PLAYER_CLUB_PART NO_CLUB_PART;
+
 // What live() reads of a player without a live part.
 extern const PLAYER_LIVE_PART NO_LIVE_PART;
 
@@ -120,8 +158,9 @@ constexpr uint8_t PLAYER_SIGNING_COOLDOWN_DAYS = 90;
 
 class PLAYER : public PERSON {
 public:
-    // The PERSON defaults, then every field zero except: is_major 1 in both
-    // contracts, the split ratios 1.0, stats_loaded 1; no live part.
+    // The PERSON defaults, then every field zero except: is_major 1 in the
+    // contract, the split ratios 1.0, stats_loaded 1; no live part and no club
+    // part (a new one has is_major 1 in the extension, every other field zero).
     PLAYER();
     // unload_stats, clear_scouting_reports, then the lists and texts; the
     // face goes with the PERSON part.
@@ -227,6 +266,17 @@ public:
     // his values.
     void get_scouting_grades(int32_t league_id, int32_t& current, int32_t* potential);
     int32_t get_current_scouting_grade(int32_t league_id);
+
+    // --- The club part (player.cpp) ----------------------------------------------
+    // His club part, made (as a new one is) when he has none.
+    PLAYER_CLUB_PART& club();
+    // The club part to read: his own, or for a player without one a part as a new one is.
+    const PLAYER_CLUB_PART& club() const { return club_part_ ? *club_part_ : NO_CLUB_PART; }
+    // The club part when he has one; nullptr before it was first asked for and after a retired player
+    // let go of it.
+    const PLAYER_CLUB_PART* find_club_part() const { return club_part_.get(); }
+    // A retired player lets go of a club part that holds what a new one holds; nothing otherwise.
+    void release_blank_club_part();
 
     // --- Contract negotiation and signing (player_negotiation.cpp) -----------------------
     // A team submits the offer: submitted, not answered, one round more,
@@ -489,8 +539,7 @@ public:
     uint8_t waivers_cleared = 0;    // his waiver period ended without a claim
 
     // --- Contracts ---------------------------------------------------------
-    PLAYER_CONTRACT contract;
-    PLAYER_CONTRACT contract_extension;
+    PLAYER_CONTRACT contract;  // the extension in the club part
 
     // --- Ratings, fielding experience and split ratios ---------------
     PLAYER_RATINGS ratings;
@@ -543,33 +592,13 @@ public:
     uint8_t arbitration_offered = 0;
     int16_t career_extra_f = 0;
     uint8_t competition_level = 0;  // 1 Poor .. 5 Great
-    int16_t bonus_offer_rounds = 0;
     uint8_t unsigned_draft_pick = 0;
     uint8_t refused_to_sign = 0;
     uint8_t projected_draft_round = 0;  // 1..5
     int16_t hall_of_fame_extra = 0;
     uint8_t position_converted = 0;
-    // The current offer first, the previous one second.
-    PLAYER_BONUS_OFFER bonus_offers[2];
 
-    // --- Strategy overrides -------------------------------------------------
-    uint8_t strategy_override_team = 0;
-    int32_t strategy_stealing = 0;
-    int32_t strategy_running = 0;
-    int32_t strategy_bunt_for_hit = 0;
-    int32_t strategy_sac_bunt = 0;
-    int32_t strategy_hit_run = 0;
-    int32_t strategy_hook_start = 0;
-    int32_t strategy_hook_relief = 0;
-    int32_t strategy_pitch_count = 0;
-    uint8_t strategy_only_allow_single_inning_saves = 0;
-    int32_t strategy_pitch_around = 0;
-    uint8_t strategy_sticky_lineup = 0;
-    uint8_t strategy_sticky_position = 0;
-    uint8_t strategy_no_pinch_if_rested = 0;
-    uint8_t strategy_never_pinch_hit = 0;
-    uint8_t strategy_defensive_sub = 0;
-    uint8_t strategy_never_defensive_sub_for = 0;
+    // --- Strategy overrides (the rest in the club part) ------------------------
     uint8_t force_start_position = 0;  // position code 1..13; 0 none
 
     // --- Personal numbers and flags -------------------------------------------
@@ -970,7 +999,7 @@ public:
     // What the next preseason takes of every player, taken of one who has just retired: each league's
     // season details (drop_statistics_details) and his counts of the year. A retired player on disk is
     // out of the preseason's reach; so he is the same whether the world was saved in between or not.
-    // He lets go of his live part too.
+    // He lets go of his live part too, and of his club part when it holds nothing.
     void settle_retirement();
     void drop_league_statistics(int32_t league_id);
     void drop_all_statistics_details();
@@ -1003,6 +1032,7 @@ private:
     }
 
     std::unique_ptr<PLAYER_LIVE_PART> live_part_;
+    std::unique_ptr<PLAYER_CLUB_PART> club_part_;
     // The summing queries' totals (batting_stats and the others); null until asked for and once let go of.
     mutable std::unique_ptr<STATS_TOTALS> stats_totals_;
     // The stored bytes of the lists put away (put_away_lists); null while they are in memory or on disk.

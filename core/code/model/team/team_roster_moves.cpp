@@ -441,13 +441,15 @@ bool TEAM::add_player(PLAYER* player, const CONTRACT_OFFER* offer, int32_t seaso
     }
 
     // He joins.
-    player->strategy_override_team = 0;
-    player->strategy_stealing = player->strategy_running = player->strategy_bunt_for_hit = 0;
-    player->strategy_sac_bunt = player->strategy_hit_run = player->strategy_hook_start = 0;
-    player->strategy_hook_relief = player->strategy_pitch_count = 0;
-    player->strategy_only_allow_single_inning_saves = 0;
-    player->strategy_pitch_around = 0;
-    player->strategy_sticky_lineup = player->strategy_sticky_position = 0;
+    player->club().strategy_override_team = 0;
+    player->club().strategy_stealing = player->club().strategy_running =
+        player->club().strategy_bunt_for_hit = 0;
+    player->club().strategy_sac_bunt = player->club().strategy_hit_run = player->club().strategy_hook_start =
+        0;
+    player->club().strategy_hook_relief = player->club().strategy_pitch_count = 0;
+    player->club().strategy_only_allow_single_inning_saves = 0;
+    player->club().strategy_pitch_around = 0;
+    player->club().strategy_sticky_lineup = player->club().strategy_sticky_position = 0;
     join(*player, *this);
     player->void_contract_offers();
     player->trade_status = 0;

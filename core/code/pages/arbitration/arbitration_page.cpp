@@ -79,7 +79,8 @@ std::string season_text(PLAYER& player, int32_t league_id) {
 }
 
 bool in_last_major_year(const PLAYER& player) {
-    return player.contract.is_major != 0 && player.contract.years > 0 && player.contract_extension.years == 0 &&
+    return player.contract.is_major != 0 && player.contract.years > 0 &&
+           player.club().contract_extension.years == 0 &&
            player.contract.current_year + 1 == player.contract.years;
 }
 

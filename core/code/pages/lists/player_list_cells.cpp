@@ -398,10 +398,11 @@ std::string contract_text(const PLAYER& player, int32_t id) {
         }
         case 804: return std::to_string(player.contract.years);
         case 805: {
-            const int32_t total = player.contract_extension.get_total_salary();
+            const int32_t total = player.club().contract_extension.get_total_salary();
             return total != 0 ? money(total) : "-";
         }
-        case 806: return std::to_string(player.contract_extension.years);
+        case 806:
+            return std::to_string(player.club().contract_extension.years);
         case 807: return std::to_string(player.mlb_service_years);
         case 808: return std::to_string(player.mlb_service_days);
         case 809: return std::to_string(player.secondary_service_days);

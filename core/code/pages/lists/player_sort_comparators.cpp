@@ -422,8 +422,12 @@ bool plain_number(const PLAYER& p, int32_t id, int64_t& value) {
         case 37: value = p.personality_intelligence; return true;
         case 803: value = p.contract.get_total_salary(); return true;
         case 804: value = p.contract.years; return true;
-        case 805: value = p.contract_extension.get_total_salary(); return true;
-        case 806: value = p.contract_extension.years; return true;
+        case 805:
+            value = p.club().contract_extension.get_total_salary();
+            return true;
+        case 806:
+            value = p.club().contract_extension.years;
+            return true;
         case 807: value = p.mlb_service_years; return true;
         case 808: value = p.mlb_service_days; return true;
         case 809: value = p.secondary_service_days; return true;

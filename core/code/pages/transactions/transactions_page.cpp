@@ -398,7 +398,8 @@ void LEAGUE_TRANSACTIONS_PAGE::build_list_tab(LEAGUE& league) {
                 // Upcoming free agents: in the last year of the contract, no extension, free this season.
                 if (tab_item_id == TX_TAB_UPCOMING_FREE_AGENTS &&
                     (p->team_id == 0 || p->contract.years - p->contract.current_year != 1 ||
-                     p->contract_extension.years != 0 || !league.reaches_free_agency_this_season(p->id)))
+                     p->club().contract_extension.years != 0 ||
+                     !league.reaches_free_agency_this_season(p->id)))
                     continue;
                 if (tab_item_id == TX_TAB_TRADING_BLOCK && (p->team_id == 0 || p->trade_status != 2))
                     continue;

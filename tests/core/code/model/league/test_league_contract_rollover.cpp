@@ -88,8 +88,8 @@ TEST_F(ContractRollover, ExpiringContractsOfEachServiceClass) {
     PLAYER& awarded = signed_player(4, 800000);
     awarded.has_received_arbitration = 1;
     PLAYER& extended = signed_player(7, 5000000);
-    extended.contract_extension.years = 3;
-    extended.contract_extension.salary[0] = 6000000;
+    extended.club().contract_extension.years = 3;
+    extended.club().contract_extension.salary[0] = 6000000;
     PLAYER& veteran = signed_player(8, 7000000);
 
     league->roll_over_contracts();
@@ -124,7 +124,7 @@ TEST_F(ContractRollover, ExpiringContractsOfEachServiceClass) {
     EXPECT_EQ(extended.contract.years, 3);
     EXPECT_EQ(extended.contract.salary[0], 6000000);
     EXPECT_EQ(extended.contract.season_year, 2011);
-    EXPECT_EQ(extended.contract_extension.years, 0);
+    EXPECT_EQ(extended.club().contract_extension.years, 0);
     // Without compensation rules the veteran leaves.
     EXPECT_EQ(veteran.free_agent, 1);
     EXPECT_EQ(league->contract_renewals_done, 1);

@@ -52,7 +52,7 @@ protected:
         player.contract.years = 1;
         player.contract.current_year = 0;
         player.contract.salary[0] = salary;
-        player.contract_extension.years = 0;
+        player.club().contract_extension.years = 0;
         player.arbitration_offer = salary;
     }
     // Into the club's first free disabled-list slot.
@@ -138,7 +138,7 @@ TEST_F(ARBITRATION_PAGE_TEST, OnlyLastYearPlayersWithASeasonOrOnTheDisabledListA
     PLAYER& extended = *players_[2];
     for (PLAYER* player : {&hurt, &longer, &extended}) make_eligible(*player, 1000000);
     longer.contract.years = 2;
-    extended.contract_extension.years = 2;
+    extended.club().contract_extension.years = 2;
     EXPECT_FALSE(listed(hurt)) << "no season and not on the disabled list";
     put_on_disabled_list(hurt.id);
     EXPECT_TRUE(listed(hurt));
