@@ -643,7 +643,6 @@ void count_player(CENSUS& census, const PLAYER& player) {
     census.add_heap_list(prefix + "events", prefix, player.events);
     census.add_heap_list(prefix + "scouting reports", prefix, player.scouting_reports);
     census.add_heap_list(prefix + "real fielding ratings", prefix, player.real_fielding_ratings);
-    census.add_slots(prefix + "working ", player.work_list);
     census.add_slots(prefix + "working ", player.live().game_work_list);
     if (player.has_put_away_lists())
         census.add(prefix + "put-away lists", 1, static_cast<int64_t>(player.put_away_bytes()));

@@ -210,9 +210,9 @@ inline void fill_common(PLAYER& p, int32_t id) {
     p.suspended = 1;
     p.suspension_games_left = 10;
     p.suspension_count = 1;
-    p.arbitration_demand = 3000000;
-    p.arbitration_offer = 2500000;
-    p.arbitration_offered = 1;
+    p.club().arbitration_demand = 3000000;
+    p.club().arbitration_offer = 2500000;
+    p.club().arbitration_offered = 1;
     p.injury_setbacks = 2;
     p.injury_length = 60;
     p.career_extra_f = 314;

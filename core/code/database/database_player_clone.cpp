@@ -110,8 +110,8 @@ void copy_roster_and_service(const PLAYER& from, PLAYER& to) {
     to.suspended = from.suspended;
     to.suspension_games_left = from.suspension_games_left;
     to.suspension_count = from.suspension_count;
-    to.arbitration_offer = from.arbitration_offer;
-    to.arbitration_demand = from.arbitration_demand;
+    to.club().arbitration_offer = from.club().arbitration_offer;
+    to.club().arbitration_demand = from.club().arbitration_demand;
     to.roster_extra_c = from.roster_extra_c;
     to.waiver_claim_flag = from.waiver_claim_flag;
     to.waivers_cleared = from.waivers_cleared;
@@ -154,7 +154,7 @@ void copy_career_block(const PLAYER& from, PLAYER& to) {
     to.prospect_rank = from.prospect_rank;
     to.free_agent_countdown = from.free_agent_countdown;
     to.bonus_demand = from.bonus_demand;
-    to.arbitration_offered = from.arbitration_offered;
+    to.club().arbitration_offered = from.club().arbitration_offered;
     to.career_extra_f = from.career_extra_f;
     to.competition_level = from.competition_level;
     to.club().bonus_offer_rounds = from.club().bonus_offer_rounds;

@@ -38,8 +38,7 @@ PLAYER::PLAYER()
       streaks(SMALL_LIST_STEP, SMALL_LIST_STEP),
       league_leaders(SMALL_LIST_STEP, SMALL_LIST_STEP),
       events(SMALL_LIST_STEP, SMALL_LIST_STEP),
-      scouting_reports(SMALL_LIST_STEP, SMALL_LIST_STEP),
-      work_list(SMALL_LIST_STEP, SMALL_LIST_STEP) {
+      scouting_reports(SMALL_LIST_STEP, SMALL_LIST_STEP) {
     person_type = PERSON_TYPE_PLAYER;
 }
 
@@ -73,7 +72,6 @@ void PLAYER::delete_statistics_lists() {
 void PLAYER::unload_stats() {
     delete_statistics_lists();
     contract_offers.offers.remove_all();
-    work_list.remove_all();
     clear_real_fielding_ratings();
     put_away_lists_.reset();
     stats_loaded = 0;
@@ -192,7 +190,8 @@ bool PLAYER_CLUB_PART::is_blank() const {
     return same_club_contract(contract_extension, n.contract_extension) &&
            bonus_offer_rounds == n.bonus_offer_rounds &&
            same_bonus_offer(bonus_offers[0], n.bonus_offers[0]) &&
-           same_bonus_offer(bonus_offers[1], n.bonus_offers[1]) &&
+           same_bonus_offer(bonus_offers[1], n.bonus_offers[1]) && arbitration_offer == n.arbitration_offer &&
+           arbitration_demand == n.arbitration_demand && arbitration_offered == n.arbitration_offered &&
            strategy_override_team == n.strategy_override_team && strategy_stealing == n.strategy_stealing &&
            strategy_running == n.strategy_running && strategy_bunt_for_hit == n.strategy_bunt_for_hit &&
            strategy_sac_bunt == n.strategy_sac_bunt && strategy_hit_run == n.strategy_hit_run &&

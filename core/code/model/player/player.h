@@ -102,11 +102,16 @@ struct PLAYER_LIVE_PART {
     int16_t position_rating_scratch[10] = {};
     int32_t fixed_rank = 0;
     double award_vote_score = 0.0;
+    // What other routines keep of him for a while: the league leaders' count of his batting-crown firsts,
+    // and the figure a page's list of free agents shows beside him (his demand).
+    int32_t stats_scratch = 0;
+    int32_t contract_scratch = 0;
 };
 
 // The part of a player that his dealings with the clubs fill, stored as the rest of his record is (unlike
 // the live part) but holding nothing in nearly every retired player: the extension of his contract, the
-// draft negotiation's offers and rounds, and the strategy his team set for him alone. Made the first time
+// draft negotiation's offers and rounds, the salary arbitration's figures and the strategy his team set
+// for him alone. Made the first time
 // it is asked for through a player that may change; a retired player lets go of it while it holds what a
 // new part holds (at his retirement, after his record is read or written and at each day's end), so that
 // the retired players of a long career do not carry it and his stored form stays the same.
@@ -115,6 +120,9 @@ struct PLAYER_CLUB_PART {
     int16_t bonus_offer_rounds = 0;
     // The current offer first, the previous one second.
     PLAYER_BONUS_OFFER bonus_offers[2];
+    int32_t arbitration_offer = 0;   // the team's salary figure; 0 = none
+    int32_t arbitration_demand = 0;  // the player's salary figure; 0 = not worked out
+    uint8_t arbitration_offered = 0;
 
     // The strategy overrides.
     uint8_t strategy_override_team = 0;
@@ -203,9 +211,9 @@ public:
 
     // --- Lists ----------------------------------------------------------------
     // Deletes the elements of every statistics, award, streak, league-leader
-    // and event list and of the real fielding factors, frees the work list's
-    // records, empties contract_offers without touching the offers, lets go
-    // of put-away lists and sets stats_loaded 0. The scouting reports are kept.
+    // and event list and of the real fielding factors, empties
+    // contract_offers without touching the offers, lets go of put-away lists
+    // and sets stats_loaded 0. The scouting reports are kept.
     void unload_stats();
     // Delete every element of that list and empty it.
     void clear_scouting_reports();
@@ -305,7 +313,8 @@ public:
     bool is_available_to_league(int32_t league_id);
     // Set when he signs a major-league contract as a free agent (the roster
     // routines keep such a player); kept in the stored roster byte for it.
-    uint8_t& signed_as_major_free_agent = roster_extra_a;
+    uint8_t& signed_as_major_free_agent() { return roster_extra_a; }
+    uint8_t signed_as_major_free_agent() const { return roster_extra_a; }
 
     // --- Draft signing (player_draft_signing.cpp) -----------------------------------------
     // The drafting team negotiates through bonus_offers[0] (the current
@@ -532,8 +541,6 @@ public:
     uint8_t suspended = 0;
     int16_t suspension_games_left = 0;
     int16_t suspension_count = 0;
-    int32_t arbitration_offer = 0;   // the team's salary figure; 0 = none
-    int32_t arbitration_demand = 0;  // the player's salary figure; 0 = not worked out
     uint8_t roster_extra_c = 0;
     uint8_t waiver_claim_flag = 0;  // claimed off waivers; cleared by trades
     uint8_t waivers_cleared = 0;    // his waiver period ended without a claim
@@ -589,7 +596,6 @@ public:
     int16_t prospect_rank = 0;  // 1..100 in the top-prospect list; 0 not ranked
     uint8_t free_agent_countdown = 0;
     int32_t bonus_demand = 0;
-    uint8_t arbitration_offered = 0;
     int16_t career_extra_f = 0;
     uint8_t competition_level = 0;  // 1 Poor .. 5 Great
     uint8_t unsigned_draft_pick = 0;
@@ -640,21 +646,16 @@ public:
     PTRARRAY league_leaders;              // PLAYER_LEAGUE_LEADER
     PTRARRAY events;                      // PLAYER_EVENT
     PTRARRAY scouting_reports;            // SCOUTING_REPORT
-    // A cache of the statistics queries; not stored. Its records are freed
-    // through the element destructor that the filling query installs.
-    PTRARRAY work_list;
     // The offers made to him (not owned) and best_contract_offer_id, the id of
     // the offer he favours.
     PLAYER_OFFER_LIST contract_offers;
 
     // --- Working values (not stored) ------------------------------------------------
-    uint8_t stats_skipped_on_load = 0;  // set by the loader for a summary read
     int32_t best_position_cache = 0;
+    uint8_t stats_skipped_on_load = 0;  // set by the loader for a summary read
 
     // --- Working fields of other modules (not stored) -------------------------------
     uint8_t game_state = 0;  // the player's current in-game role
-    int32_t stats_scratch = 0;
-    int32_t contract_scratch = 0;
     int32_t similarity_score = 0;
     // The scouted grades (20..80) of current ability and of potential that a
     // player list stores when it prepares him; its two rating columns sort by them.
@@ -787,6 +788,8 @@ public:
     uint8_t entered_game = 0;
     // Taken out of the game being played (a substitute took his place); the player lists show him red.
     uint8_t left_game = 0;
+    // The position held in the game being played (set_game_position).
+    uint8_t game_position = 0;
     // His live part (the game's state and the general manager's scratch): made the first time it is
     // asked for to be written, kept while he plays.
     PLAYER_LIVE_PART& live_part();
@@ -875,7 +878,6 @@ public:
     int32_t first_stats_year = 0;    // not stored; also the game before a hot or cold stretch
     int32_t last_stats_year = 0;     // not stored
     int32_t stats_season_count = 0;  // not stored
-    uint8_t game_position = 0;       // not stored: the position held in the game being played
     void sum_season_batting_stats(int32_t league, int32_t level, int32_t team, int32_t split,
                                   int32_t sub_league);
     void sum_season_pitching_stats(int32_t league, int32_t level, int32_t team, int32_t split,

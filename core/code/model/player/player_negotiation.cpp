@@ -852,7 +852,7 @@ void PLAYER::sign_favoured_offer(CONTRACT_OFFER& offer, bool answered_against_fa
         morale_team_transactions = static_cast<int16_t>(std::min(morale_team_transactions + 10, 32767));
         contract = offer;
         clear_salaries_past_length(contract);
-        if (offer.is_major != 0) signed_as_major_free_agent = 1;
+        if (offer.is_major != 0) signed_as_major_free_agent() = 1;
     } else {
         club().contract_extension = offer;
         club().contract_extension.years =

@@ -155,8 +155,8 @@ void TEAM_FILE_STATUS::take_from(const PLAYER& p) {
     contract_last_year_player_option = p.contract.last_year_player_option;
     contract_years = p.contract.years;
     force_start_position = p.force_start_position;
-    arbitration_offered = p.arbitration_offered;
-    arbitration_offer = p.arbitration_offer;
+    arbitration_offered = p.club().arbitration_offered;
+    arbitration_offer = p.club().arbitration_offer;
     team_changed = p.team_changed;
     bonus_offer_rounds = p.club().bonus_offer_rounds;
     for (int32_t i = 0; i < 2; ++i) {
@@ -217,8 +217,8 @@ void TEAM_FILE_STATUS::apply_to(PLAYER& p) const {
     set_if_within(p.force_start_position, force_start_position, uint8_t{0}, FORCE_START_HIGH);
 
     set_if_flag(p.draft_protected, draft_protected);
-    set_if_flag(p.arbitration_offered, arbitration_offered);
-    if (arbitration_offer >= 0) p.arbitration_offer = arbitration_offer;
+    set_if_flag(p.club().arbitration_offered, arbitration_offered);
+    if (arbitration_offer >= 0) p.club().arbitration_offer = arbitration_offer;
 
     // The club's current signing offer; its answer is the receiving world's.
     const TEAM_FILE_BONUS_OFFER& offer = bonus_offers[0];

@@ -359,9 +359,9 @@ void PLAYER::serialize_later_additions(DATA_IO& io) {
     io(suspension_games_left);
     io(suspension_count);
     if (io.in_version(PLAYER_ARBITRATION_VERSION)) {
-        io(arbitration_demand);
-        io(arbitration_offer);
-        io(arbitration_offered);
+        io(club().arbitration_demand);
+        io(club().arbitration_offer);
+        io(club().arbitration_offered);
     }
     if (io.in_version(PLAYER_PERSONAL_NUMBER_C_VERSION)) io(personal_number_c);
     if (io.in_version(PLAYER_INJURY_SETBACKS_VERSION)) {

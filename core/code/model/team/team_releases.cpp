@@ -141,7 +141,7 @@ void TEAM::release_player(PLAYER& player, bool log) {
         make_player_free_agent(player, true, true);
     }
     player.free_agent_type = 0;
-    player.arbitration_offered = 0;
+    player.club().arbitration_offered = 0;
     if (log) add_transaction(text.c_str(), major, true);
     clear_strategy(player);
     std::string history = parent == nullptr

@@ -418,7 +418,8 @@ bool TEAM::add_player(PLAYER* player, const CONTRACT_OFFER* offer, int32_t seaso
             league->rules_amateur_draft != 0 && league->rules_fa_compensation != 0 &&
             league->league_state != LEAGUE_STATE_REGULAR_SEASON &&
             league->league_state != LEAGUE_STATE_PLAYOFFS && compensation_class > 0 &&
-            (league->rules_salary_arbitration_minimum_years == 0 || player->arbitration_offered != 0)) {
+            (league->rules_salary_arbitration_minimum_years == 0 ||
+             player->club().arbitration_offered != 0)) {
             PLAYER_SERVICES& events = player_services();
             DRAFT& draft = league->amateur_draft;
             int32_t round = 0;
@@ -455,7 +456,7 @@ bool TEAM::add_player(PLAYER* player, const CONTRACT_OFFER* offer, int32_t seaso
     player->trade_status = 0;
     player->was_traded = 0;
     player->signing_cooldown_days = PLAYER_SIGNING_COOLDOWN_DAYS;
-    player->arbitration_offered = 0;
+    player->club().arbitration_offered = 0;
     player->departure_counted = 0;
     player->draft_eligible = 0;
     if (player->draft_league_id == 0) player->draft_league_id = league_id;

@@ -732,7 +732,8 @@ WM_SCREEN_OBJECT* PLAYER_LIST_PANEL::make_cell(PLAYER& player, int16_t id, bool 
     const STAT stat = stat_of(player, id);
     if (stat.form != STAT_NONE) return label(plain, stat_text(player, id, stat), true);
     if (id == 813 && list_type == PLAYER_LIST_FREE_AGENTS)
-        return label(plain, player.contract_scratch != 0 ? money(player.contract_scratch) : "-", true);
+        return label(plain, player.live().contract_scratch != 0 ? money(player.live().contract_scratch) : "-",
+                     true);
     if (id >= 801 && id <= 813) return label(plain, contract_text(player, id), true);
     return nullptr;
 }

@@ -649,7 +649,7 @@ bool PLAYER_LIST_ORDER::make_values(int32_t column_id, int32_t flag, COLUMN_VALU
         uint64_t value = 0;
         int64_t number = 0;
         if (column_id == 0) {
-            value = number_key(p.contract_scratch, flag);
+            value = number_key(p.live().contract_scratch, flag);
         } else if (column_id >= 1 && column_id <= 5) {
             tie = column_id == 1 ? TIE_FIRST_NAME : column_id == 3 ? TIE_NONE : TIE_NAME;
             if (column_id == 3) value = text_ranks[i] ^ (flag != 0 ? ~uint64_t{0} : 0);
@@ -728,7 +728,7 @@ bool PLAYER_LIST_ORDER::make_values(int32_t column_id, int32_t flag, COLUMN_VALU
                 case 801: {
                     // This year's salary; two without one by their salary figure.
                     const int32_t salary = p.get_current_salary();
-                    value = pair_key(salary, salary == 0 ? p.arbitration_demand : 0, flag);
+                    value = pair_key(salary, salary == 0 ? p.club().arbitration_demand : 0, flag);
                     break;
                 }
                 case 802: {

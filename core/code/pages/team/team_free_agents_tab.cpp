@@ -48,7 +48,7 @@ void TEAM_PAGE::build_free_agents_tab() {
         const bool minor = has_minor_league_fa_years(*player, years) && player->is_on_secondary == 0;
         if (!leaves && !minor) continue;
         // The list can show what he would ask of the club.
-        player->contract_scratch = player->get_free_agent_demand_average(team->team_id);
+        player->live_part().contract_scratch = player->get_free_agent_demand_average(team->team_id);
         possible_free_agents.add(player);
     }
     const int32_t w = panel_frame->get_centre_width();

@@ -363,7 +363,7 @@ void LEAGUE_TRANSACTIONS_PAGE::build_list_tab(LEAGUE& league) {
             const HUMAN_MANAGER* manager = db.current_human_manager;
             const int32_t user_team_id = manager != nullptr ? manager->team_id : 0;
             for (PLAYER* p : sorted) {
-                p->contract_scratch = p->get_free_agent_demand_average(user_team_id);
+                p->live_part().contract_scratch = p->get_free_agent_demand_average(user_team_id);
                 player_list.add(p);
             }
             list_type = PLAYER_LIST_FREE_AGENTS;

@@ -179,7 +179,7 @@ TEST_F(Negotiation, SpringTrainingSigningWithItsTexts) {
         EXPECT_EQ(player->contract.years, 2);
         EXPECT_EQ(player->contract.salary[0], 1000000);
         EXPECT_EQ(player->contract.salary[2], 0);
-        EXPECT_EQ(player->signed_as_major_free_agent, 1);
+        EXPECT_EQ(player->signed_as_major_free_agent(), 1);
         const TEAM& team = *world.team(1);
         const std::string link = player->get_html_link_text().c_str();
         EXPECT_EQ(world.lines_of(TXT_TEAM_TRANSACTIONS, 1),

@@ -172,8 +172,8 @@ TEST(PlayerOldVersions, Version7ReadsTheOldPitchLayoutAndTheLateCutter) {
     EXPECT_EQ(player.player_extra, 0);
     EXPECT_EQ(player.stats_value_pitching_done, 1);
     EXPECT_EQ(player.values.stats_value_pitching, 42);
-    EXPECT_EQ(player.arbitration_demand, 300);
-    EXPECT_EQ(player.arbitration_offered, 1);
+    EXPECT_EQ(player.club().arbitration_demand, 300);
+    EXPECT_EQ(player.club().arbitration_offered, 1);
     // Up to version 8 the overall blend does not run on reading.
     EXPECT_TRUE(truth.batting_ratings_vsr == TRUE_VSR);
     EXPECT_TRUE(truth.pitching_ratings_vsl == PITCHING_VSL);

@@ -45,8 +45,8 @@ void fill_sender(PLAYER& p) {
     p.contract.years = 4;
     p.contract.last_year_team_option = 1;
     p.force_start_position = 6;
-    p.arbitration_offered = 1;
-    p.arbitration_offer = 2500000;
+    p.club().arbitration_offered = 1;
+    p.club().arbitration_offer = 2500000;
     p.club().bonus_offer_rounds = 3;
     p.club().bonus_offers[0].signing_bonus = 900000;
     p.club().bonus_offers[0].offer_date.set_date(7, 2030, 15);
@@ -120,7 +120,7 @@ TEST(PlayerStatusBlock, ClubPlayerTakesOnlyWhatTheClubMaySet) {
     EXPECT_EQ(receiver.club().strategy_never_pinch_hit, 1);
     EXPECT_EQ(receiver.trade_status, 2);
     EXPECT_EQ(receiver.force_start_position, 6);
-    EXPECT_EQ(receiver.arbitration_offer, 2500000);
+    EXPECT_EQ(receiver.club().arbitration_offer, 2500000);
     EXPECT_EQ(receiver.club().bonus_offers[0].signing_bonus, 900000);
     EXPECT_EQ(receiver.club().bonus_offers[0].offer_date.year, 2030);
     EXPECT_EQ(receiver.club().bonus_offers[0].offer_date.month, 7);
