@@ -655,7 +655,6 @@ void count_player(CENSUS& census, const PLAYER& player) {
     census.add_heap_list(prefix + "events", prefix, player.events);
     census.add_heap_list(prefix + "scouting reports", prefix, player.scouting_reports);
     census.add_heap_list(prefix + "real fielding ratings", prefix, player.real_fielding_ratings);
-    census.add_slots(prefix + "working ", player.work_list);
     census.add_slots(prefix + "working ", player.live().game_work_list);
     if (player.has_put_away_lists())
         census.add(prefix + "put-away lists", 1, static_cast<int64_t>(player.put_away_bytes()));
@@ -666,6 +665,9 @@ void count_player(CENSUS& census, const PLAYER& player) {
     if (const PLAYER_LIVE_PART* live = player.find_live_part())
         census.add(prefix + "live parts", 1,
                    static_cast<int64_t>(malloc_usable_size(const_cast<PLAYER_LIVE_PART*>(live))));
+    if (const PLAYER_CLUB_PART* club = player.find_club_part())
+        census.add(prefix + "club parts", 1,
+                   static_cast<int64_t>(malloc_usable_size(const_cast<PLAYER_CLUB_PART*>(club))));
 }
 
 // What a list of season records owns beside the records themselves: their names and final rosters.

@@ -244,7 +244,7 @@ void repair_player_records(PLAYER& player) {
     }
     if (player.team_id == 0) {
         player.contract = PLAYER_CONTRACT();
-        player.contract_extension = PLAYER_CONTRACT();
+        player.club().contract_extension = PLAYER_CONTRACT();
         player.free_agent = 1;
     }
     if (player.free_agent != 0 && player.hidden == 0 && player.draft_league_id == 0 &&

@@ -481,7 +481,7 @@ PLAYER* convert_legacy_player(DATABASE& database, int32_t league_id, const std::
     const LEAGUE* league = database.get_league(league_id);
     set_contract(player->contract, record, 11649);
     player->contract.season_year = league != nullptr ? league->season_year : 0;
-    set_contract(player->contract_extension, record, 11665);
+    set_contract(player->club().contract_extension, record, 11665);
 
     add_batting_history(*player, record, league_id, teams);
     add_pitching_history(*player, record, league_id, teams);

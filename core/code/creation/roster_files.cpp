@@ -527,7 +527,7 @@ void import_line(DATABASE& database, LEAGUE& league, const ROSTER_LINE& line) {
     const bool released = (line.present(3) ? line.number(3) : 0) == 0;
     if (!released) {
         apply_contract(player->contract, *player, league, line, 92);
-        apply_contract(player->contract_extension, *player, league, line, 102);
+        apply_contract(player->club().contract_extension, *player, league, line, 102);
     }
     for (const NUMBER_COLUMN& column : PERSONALITY_COLUMNS)
         if (line.present(column.column)) column.set(*player, line.number(column.column));
@@ -603,7 +603,7 @@ void make_roster_line(DATABASE& database, ZIRK_STRING& text, PLAYER& player) {
         line.add(truncated(expected.hit_by_pitch));
     }
     for (int32_t y = 0; y < CONTRACT_MAX_YEARS; ++y) line.add(player.contract.salary[y]);
-    for (int32_t y = 0; y < CONTRACT_MAX_YEARS; ++y) line.add(player.contract_extension.salary[y]);
+    for (int32_t y = 0; y < CONTRACT_MAX_YEARS; ++y) line.add(player.club().contract_extension.salary[y]);
     for (const NUMBER_COLUMN& column : PERSONALITY_COLUMNS) line.add(column.get(player));
     line.add(set.pitching_ratings_overall.stuff);
     line.add(decimal_text(player.ratings.split_ratios.stuff, 4));

@@ -552,7 +552,7 @@ bool DATABASE::is_player_tradeable(int32_t player_id) {
 
     const PLAYER_CONTRACT& contract = player->contract;
     const bool restricted = !world_lifts_trade_restriction(world) && league != nullptr &&
-                            league->rules_financials != 0 && player->contract_extension.years == 0 &&
+                            league->rules_financials != 0 && player->club().contract_extension.years == 0 &&
                             contract.is_major != 0 && league->has_free_agency_service(player->id) &&
                             contract.current_year == contract.years - 1 && league->league_state == 4 &&
                             league->contract_renewals_done == 0;

@@ -110,8 +110,8 @@ void copy_roster_and_service(const PLAYER& from, PLAYER& to) {
     to.suspended = from.suspended;
     to.suspension_games_left = from.suspension_games_left;
     to.suspension_count = from.suspension_count;
-    to.arbitration_offer = from.arbitration_offer;
-    to.arbitration_demand = from.arbitration_demand;
+    to.club().arbitration_offer = from.club().arbitration_offer;
+    to.club().arbitration_demand = from.club().arbitration_demand;
     to.roster_extra_c = from.roster_extra_c;
     to.waiver_claim_flag = from.waiver_claim_flag;
     to.waivers_cleared = from.waivers_cleared;
@@ -154,36 +154,37 @@ void copy_career_block(const PLAYER& from, PLAYER& to) {
     to.prospect_rank = from.prospect_rank;
     to.free_agent_countdown = from.free_agent_countdown;
     to.bonus_demand = from.bonus_demand;
-    to.arbitration_offered = from.arbitration_offered;
+    to.club().arbitration_offered = from.club().arbitration_offered;
     to.career_extra_f = from.career_extra_f;
     to.competition_level = from.competition_level;
-    to.bonus_offer_rounds = from.bonus_offer_rounds;
+    to.club().bonus_offer_rounds = from.club().bonus_offer_rounds;
     to.unsigned_draft_pick = from.unsigned_draft_pick;
     to.refused_to_sign = from.refused_to_sign;
     to.projected_draft_round = from.projected_draft_round;
     to.hall_of_fame_extra = from.hall_of_fame_extra;
     to.position_converted = from.position_converted;
-    std::copy(std::begin(from.bonus_offers), std::end(from.bonus_offers), std::begin(to.bonus_offers));
+    std::copy(std::begin(from.club().bonus_offers), std::end(from.club().bonus_offers),
+              std::begin(to.club().bonus_offers));
 }
 
 void copy_strategy_overrides(const PLAYER& from, PLAYER& to) {
-    to.strategy_override_team = from.strategy_override_team;
-    to.strategy_stealing = from.strategy_stealing;
-    to.strategy_running = from.strategy_running;
-    to.strategy_bunt_for_hit = from.strategy_bunt_for_hit;
-    to.strategy_sac_bunt = from.strategy_sac_bunt;
-    to.strategy_hit_run = from.strategy_hit_run;
-    to.strategy_hook_start = from.strategy_hook_start;
-    to.strategy_hook_relief = from.strategy_hook_relief;
-    to.strategy_pitch_count = from.strategy_pitch_count;
-    to.strategy_only_allow_single_inning_saves = from.strategy_only_allow_single_inning_saves;
-    to.strategy_pitch_around = from.strategy_pitch_around;
-    to.strategy_sticky_lineup = from.strategy_sticky_lineup;
-    to.strategy_sticky_position = from.strategy_sticky_position;
-    to.strategy_no_pinch_if_rested = from.strategy_no_pinch_if_rested;
-    to.strategy_never_pinch_hit = from.strategy_never_pinch_hit;
-    to.strategy_defensive_sub = from.strategy_defensive_sub;
-    to.strategy_never_defensive_sub_for = from.strategy_never_defensive_sub_for;
+    to.club().strategy_override_team = from.club().strategy_override_team;
+    to.club().strategy_stealing = from.club().strategy_stealing;
+    to.club().strategy_running = from.club().strategy_running;
+    to.club().strategy_bunt_for_hit = from.club().strategy_bunt_for_hit;
+    to.club().strategy_sac_bunt = from.club().strategy_sac_bunt;
+    to.club().strategy_hit_run = from.club().strategy_hit_run;
+    to.club().strategy_hook_start = from.club().strategy_hook_start;
+    to.club().strategy_hook_relief = from.club().strategy_hook_relief;
+    to.club().strategy_pitch_count = from.club().strategy_pitch_count;
+    to.club().strategy_only_allow_single_inning_saves = from.club().strategy_only_allow_single_inning_saves;
+    to.club().strategy_pitch_around = from.club().strategy_pitch_around;
+    to.club().strategy_sticky_lineup = from.club().strategy_sticky_lineup;
+    to.club().strategy_sticky_position = from.club().strategy_sticky_position;
+    to.club().strategy_no_pinch_if_rested = from.club().strategy_no_pinch_if_rested;
+    to.club().strategy_never_pinch_hit = from.club().strategy_never_pinch_hit;
+    to.club().strategy_defensive_sub = from.club().strategy_defensive_sub;
+    to.club().strategy_never_defensive_sub_for = from.club().strategy_never_defensive_sub_for;
     to.force_start_position = from.force_start_position;
 }
 

@@ -200,13 +200,15 @@ uint64_t DATABASE::average_stamps() const {
 
 void DATABASE::settle_day_end() {
     // A retired player's lists read today go back to their stored bytes, as a load would leave them, and
-    // the totals summed of him today go, as does a live part made of him today (a load has neither).
+    // the totals summed of him today go, as does a live part made of him today (a load has neither), and
+    // a club part asked for today that holds nothing (nor has a load).
     for (int32_t i = 0; i < players.get_count(); ++i) {
         PLAYER* player = players.get_as<PLAYER>(i);
         if (player == nullptr || player->retired == 0) continue;
         if (player->deleted == 0 && player->stats_loaded != 0) player->put_away_lists();
         player->release_stats_totals();
         player->release_live_part();
+        player->release_blank_club_part();
     }
     rebuild_active_players();
     settle_contract_offers();

@@ -272,7 +272,7 @@ bool player_action_is_available(int32_t code, const PLAYER_ACTION_BASE& base, co
     }
     if (code == 8) {
         return !game && top != nullptr && p.organization_id == top->team_id && uses_financials(own_league) &&
-               p.contract_extension.years == 0;
+               p.club().contract_extension.years == 0;
     }
     if (code == 124) {
         if (game || top == nullptr || p.claimed_team_id == top->team_id) return false;

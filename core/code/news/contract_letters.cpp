@@ -246,7 +246,8 @@ void send_arbitration_letter(PLAYER& player, TEAM& team, bool for_player, bool b
                          "of %n."
                        : "The arbitrator ruled in favor of the team. The player demanded a salary of "
                          "%n.";
-        replace_first(ruling, "%n", money(for_player ? player.arbitration_offer : player.arbitration_demand));
+        replace_first(ruling, "%n",
+                      money(for_player ? player.club().arbitration_offer : player.club().arbitration_demand));
         post(message, joined({"Salary Arbitration Decision: ", full_name(player), " to Receive ", salary}),
              joined({"The Commissioner's Office has informed you that ", tag(player, false),
                      " has been awarded a new one-year contract worth ", salary, " in salary arbitration. ",
@@ -315,7 +316,7 @@ void send_bonus_answer_letter(TEAM& team, PLAYER& player, int32_t answer) {
             "adequate "
             "compensation pick in the upcoming draft.";
     } else if (answer == 0) {
-        switch (player.bonus_offers[0].offer_result) {
+        switch (player.club().bonus_offers[0].offer_result) {
             case BONUS_OFFER_WORTH_LESS:
                 text =
                     " he is upset that your offer was worse than the previous one! If you want to sign him, "

@@ -176,7 +176,8 @@ int32_t TRADE::evaluate_side(int32_t side) const {
         for (int32_t id : player_ids[other]) {
             const PLAYER* player = lookup_player(id);
             if (player == nullptr || !league->has_free_agency_service(id)) continue;
-            if (player->contract.years - player->contract.current_year != 1 || player->contract_extension.years != 0)
+            if (player->contract.years - player->contract.current_year != 1 ||
+                player->club().contract_extension.years != 0)
                 continue;
             if (team->g > round_to_int(0.9 * league->rules_schedule_games_per_team) &&
                 (league->league_state == LEAGUE_STATE_REGULAR_SEASON || league->league_state == LEAGUE_STATE_PLAYOFFS))

@@ -166,15 +166,15 @@ void LEAGUE::prepare_arbitration_offers(int32_t team_id) {
                 if (player == nullptr || player->free_agent != 0 || player->retired != 0) continue;
                 const PLAYER_CONTRACT& contract = player->contract;
                 if (contract.is_major == 0 || contract.years != contract.current_year + 1 ||
-                    player->contract_extension.years > 0)
+                    player->club().contract_extension.years > 0)
                     continue;
                 if (!played_in_season(*player) && !team.is_on_disabled_list(player->id, true)) continue;
                 if (is_arbitration_eligible(player->id)) {
                     PLAYER_CONTRACT fair;
                     make_arbitration_contract(player->id, fair, false);
-                    player->arbitration_offer = fair.salary[0];
+                    player->club().arbitration_offer = fair.salary[0];
                 } else if (player->free_agent_type != 0 && has_free_agency_service(player->id)) {
-                    player->arbitration_offered = 1;
+                    player->club().arbitration_offered = 1;
                 }
             }
         } else if (team_id == 0) {
@@ -197,7 +197,7 @@ void LEAGUE::hold_arbitration_hearings() {
             if (player == nullptr || player->free_agent != 0 || player->retired != 0) continue;
             const PLAYER_CONTRACT& contract = player->contract;
             if (contract.is_major == 0 || contract.years != contract.current_year + 1 ||
-                player->contract_extension.years > 0 || !is_arbitration_eligible(player->id))
+                player->club().contract_extension.years > 0 || !is_arbitration_eligible(player->id))
                 continue;
             hold_arbitration_hearing(team, *player);
         }
@@ -218,40 +218,40 @@ void LEAGUE::hold_arbitration_hearing(TEAM& team, PLAYER& player) {
         player.contract.is_major = 0;
         player.contract.years = 0;
         player.contract.current_year = 0;
-        player.arbitration_offer = 0;
-        player.arbitration_demand = 0;
+        player.club().arbitration_offer = 0;
+        player.club().arbitration_demand = 0;
         return;
     }
     PLAYER_CONTRACT fair;
     make_arbitration_contract(player.id, fair, false);
     fair.contract_team_id = team.team_id;
-    if (player.arbitration_demand == 0) {
+    if (player.club().arbitration_demand == 0) {
         PLAYER_CONTRACT request;
         make_arbitration_contract(player.id, request, true);
-        player.arbitration_demand = request.salary[0];
+        player.club().arbitration_demand = request.salary[0];
     }
     const double performance = player.compute_season_performance(season_year, 0);
     PLAYER_CONTRACT chosen = fair;
     bool player_won = true;
     if (team.human_team != 0) {
-        if (player.arbitration_offer == 0) {
+        if (player.club().arbitration_offer == 0) {
             team.make_player_free_agent(player, true, true);
             player.free_agent_type = 0;
             return;
         }
-        chosen.salary[0] = player.arbitration_offer;
-        if (player.arbitration_offer < player.arbitration_demand) {
-            if (arbitrator_rules_for_player(player.arbitration_offer, player.arbitration_demand, fair.salary[0],
-                                            performance)) {
-                chosen.salary[0] = player.arbitration_demand;
+        chosen.salary[0] = player.club().arbitration_offer;
+        if (player.club().arbitration_offer < player.club().arbitration_demand) {
+            if (arbitrator_rules_for_player(player.club().arbitration_offer, player.club().arbitration_demand,
+                                            fair.salary[0], performance)) {
+                chosen.salary[0] = player.club().arbitration_demand;
             } else {
                 player_won = false;
             }
         }
     } else if (performance > 15.0) {
-        chosen.salary[0] = player.arbitration_demand;
+        chosen.salary[0] = player.club().arbitration_demand;
     } else if (performance > 5.0 && random_coin_flip()) {
-        chosen.salary[0] = player.arbitration_demand;
+        chosen.salary[0] = player.club().arbitration_demand;
     }
     chosen.is_major = 1;
     const int32_t minimum = static_cast<int32_t>(static_cast<uint32_t>(rules_minimum_salary));
@@ -259,7 +259,7 @@ void LEAGUE::hold_arbitration_hearing(TEAM& team, PLAYER& player) {
     player.contract = chosen;
     write_contract_award_texts(team, player, "arbitration");
     if (team.human_team != 0) player_services().send_arbitration_letter(player, team, player_won, false, false);
-    player.arbitration_offer = 0;
-    player.arbitration_demand = 0;
+    player.club().arbitration_offer = 0;
+    player.club().arbitration_demand = 0;
     player.has_received_arbitration = 1;
 }

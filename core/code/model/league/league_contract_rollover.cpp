@@ -82,7 +82,7 @@ void LEAGUE::roll_over_contracts() {
 
 void LEAGUE::roll_over_player_contract(TEAM& team, PLAYER& player) {
     PLAYER_CONTRACT& contract = player.contract;
-    PLAYER_CONTRACT& extension = player.contract_extension;
+    PLAYER_CONTRACT& extension = player.club().contract_extension;
     const int32_t next_season = season_year + 1;
     if (contract.is_major == 0) {
         if (extension.years > 0) {
@@ -156,8 +156,8 @@ void LEAGUE::roll_over_player_contract(TEAM& team, PLAYER& player) {
 
 void LEAGUE::roll_over_free_agent(TEAM& team, PLAYER& player) {
     const bool human = team.human_team != 0;
-    if (rules_fa_compensation != 0 && !(human && player.arbitration_offered == 0)) {
-        player.arbitration_offered = 1;
+    if (rules_fa_compensation != 0 && !(human && player.club().arbitration_offered == 0)) {
+        player.club().arbitration_offered = 1;
         const int32_t talent = player.get_talent_class();
         const bool accepts =
             player.free_agent_type > 0 &&
@@ -167,9 +167,9 @@ void LEAGUE::roll_over_free_agent(TEAM& team, PLAYER& player) {
             make_arbitration_contract(player.id, player.contract, false);
             player.contract.contract_team_id = team.team_id;
             player.contract.is_major = 1;
-            player.arbitration_offer = 0;
-            player.arbitration_demand = 0;
-            player.arbitration_offered = 0;
+            player.club().arbitration_offer = 0;
+            player.club().arbitration_demand = 0;
+            player.club().arbitration_offered = 0;
             write_contract_award_texts(team, player, "arbitration");
             if (human) player_services().send_arbitration_letter(player, team, false, true, false);
             player.has_received_arbitration = 1;
@@ -178,19 +178,19 @@ void LEAGUE::roll_over_free_agent(TEAM& team, PLAYER& player) {
         if (human) {
             player_services().send_arbitration_letter(player, team, false, true, true);
         } else if (player.free_agent_type == 0) {
-            player.arbitration_offered = 0;
+            player.club().arbitration_offered = 0;
         } else if (player.free_agent_type == 2 && talent < 5 && random_coin_flip()) {
-            player.arbitration_offered = 0;
+            player.club().arbitration_offered = 0;
         }
     } else if (rules_fa_compensation != 0) {
         player.free_agent_type = 0;
     }
     const int32_t compensation = player.free_agent_type;
-    const uint8_t offered = player.arbitration_offered;
+    const uint8_t offered = player.club().arbitration_offered;
     team.make_player_free_agent(player, true, true);
     // He keeps his former club's claim.
     player.free_agent_type = compensation;
-    player.arbitration_offered = offered;
+    player.club().arbitration_offered = offered;
     if (player.get_talent_class() >= 6)
         player_services().start_storyline(STORYLINE_STAR_FREE_AGENT, &team, this, &player);
 }
@@ -257,11 +257,11 @@ void LEAGUE::roll_over_minor_league_contracts() {
             if (player == nullptr || player->free_agent != 0 || player->retired != 0 ||
                 player->contract.is_major != 0)
                 continue;
-            if (player->contract_extension.years > 0) {
-                player->contract = player->contract_extension;
+            if (player->club().contract_extension.years > 0) {
+                player->contract = player->club().contract_extension;
                 player->contract.is_major = 0;
                 player->contract.season_year = season_year + 1;
-                player->contract_extension = PLAYER_CONTRACT();
+                player->club().contract_extension = PLAYER_CONTRACT();
             } else if (player->pro_service_years - player->secondary_service_years >= minimum) {
                 team.make_player_free_agent(*player, true, true);
             }

@@ -127,7 +127,7 @@ void LEAGUE::create_initial_contracts(TEAM* only_team, bool signing_demand) {
         for (int32_t i = 0; i < organisation.get_count(); ++i) {
             PLAYER* player = organisation.get_as<PLAYER>(i);
             if (player == nullptr) continue;
-            player->contract_extension = empty_contract(true);
+            player->club().contract_extension = empty_contract(true);
             if (!signing_demand && !is_initial_contract_player(team, *player)) {
                 player->contract = empty_contract(false);
                 continue;

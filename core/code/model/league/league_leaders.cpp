@@ -591,7 +591,8 @@ void LEAGUE::record_season_leaders() {
     if (players == nullptr) return;
     for (int32_t i = 0; i < players->get_count(); ++i) {
         PLAYER* player = players->get_as<PLAYER>(i);
-        if (player != nullptr) player->stats_scratch = 0;  // batting-crown firsts
+        // Batting-crown firsts (a player without a live part counts none).
+        if (player != nullptr && player->find_live_part() != nullptr) player->live_part().stats_scratch = 0;
     }
     const bool low_scoring = season_batting_totals[0].avg < LEAGUE_BATTING_300;
     PTRARRAY list{0, 0};
@@ -615,7 +616,8 @@ void LEAGUE::record_season_leaders() {
             for (int32_t k = 0; k < list.get_count(); ++k) {
                 PLAYER* player = list.get_as<PLAYER>(k);
                 if (k > 0 && figures[k] != figures[k - 1]) place = k + 1;
-                if (place == 1 && (code == 511 || code == 514 || code == 526) && ++player->stats_scratch == 3) {
+                if (place == 1 && (code == 511 || code == 514 || code == 526) &&
+                    ++player->live_part().stats_scratch == 3) {
                     add_accomplishment(ACCOMPLISHMENT_TRIPLE_CROWN, player->id, player->get_last_team_id(league_id, -1),
                                        season_year, 0, 0, 0, 0, 0);
                 }

@@ -38,8 +38,7 @@ PLAYER::PLAYER()
       streaks(SMALL_LIST_STEP, SMALL_LIST_STEP),
       league_leaders(SMALL_LIST_STEP, SMALL_LIST_STEP),
       events(SMALL_LIST_STEP, SMALL_LIST_STEP),
-      scouting_reports(SMALL_LIST_STEP, SMALL_LIST_STEP),
-      work_list(SMALL_LIST_STEP, SMALL_LIST_STEP) {
+      scouting_reports(SMALL_LIST_STEP, SMALL_LIST_STEP) {
     person_type = PERSON_TYPE_PLAYER;
 }
 
@@ -73,7 +72,6 @@ void PLAYER::delete_statistics_lists() {
 void PLAYER::unload_stats() {
     delete_statistics_lists();
     contract_offers.offers.remove_all();
-    work_list.remove_all();
     clear_real_fielding_ratings();
     put_away_lists_.reset();
     stats_loaded = 0;
@@ -152,3 +150,68 @@ void PLAYER::store_split_ratios(bool ignore_pitch_mix) {
 }
 
 void PLAYER::apply_split_ratios() { ::apply_split_ratios(ratings, get_rating_profile()); }
+
+// --- The club part: made when first asked for, let go of by a retired player while it is blank ------
+
+namespace {
+
+bool same_offer_date(const CALENDAR_DATE& a, const CALENDAR_DATE& b) {
+    return a.day == b.day && a.month == b.month && a.year == b.year && a.hour == b.hour &&
+           a.minute == b.minute && a.second == b.second;
+}
+
+bool same_club_contract(const PLAYER_CONTRACT& a, const PLAYER_CONTRACT& b) {
+    for (int32_t year = 0; year < CONTRACT_MAX_YEARS; ++year)
+        if (a.salary[year] != b.salary[year]) return false;
+    return a.is_major == b.is_major && a.no_trade == b.no_trade &&
+           a.last_year_team_option == b.last_year_team_option &&
+           a.last_year_player_option == b.last_year_player_option &&
+           a.contract_team_id == b.contract_team_id && a.player_id == b.player_id &&
+           a.contract_league_id == b.contract_league_id && a.season_year == b.season_year &&
+           a.years == b.years && a.current_year == b.current_year && a.minimum_pa == b.minimum_pa &&
+           a.minimum_pa_bonus == b.minimum_pa_bonus && a.minimum_ip == b.minimum_ip &&
+           a.minimum_ip_bonus == b.minimum_ip_bonus && a.mvp_bonus == b.mvp_bonus &&
+           a.top_pitcher_award_bonus == b.top_pitcher_award_bonus;
+}
+
+bool same_bonus_offer(const PLAYER_BONUS_OFFER& a, const PLAYER_BONUS_OFFER& b) {
+    return a.signing_bonus == b.signing_bonus && a.include_major_contract == b.include_major_contract &&
+           a.contract_years == b.contract_years && a.annual_salary == b.annual_salary &&
+           a.offer_answered == b.offer_answered && a.offer_result == b.offer_result &&
+           a.offer_pending == b.offer_pending && same_offer_date(a.offer_date, b.offer_date);
+}
+
+}  // namespace
+
+const PLAYER_CLUB_PART NO_CLUB_PART;
+
+bool PLAYER_CLUB_PART::is_blank() const {
+    const PLAYER_CLUB_PART& n = NO_CLUB_PART;
+    return same_club_contract(contract_extension, n.contract_extension) &&
+           bonus_offer_rounds == n.bonus_offer_rounds &&
+           same_bonus_offer(bonus_offers[0], n.bonus_offers[0]) &&
+           same_bonus_offer(bonus_offers[1], n.bonus_offers[1]) && arbitration_offer == n.arbitration_offer &&
+           arbitration_demand == n.arbitration_demand && arbitration_offered == n.arbitration_offered &&
+           strategy_override_team == n.strategy_override_team && strategy_stealing == n.strategy_stealing &&
+           strategy_running == n.strategy_running && strategy_bunt_for_hit == n.strategy_bunt_for_hit &&
+           strategy_sac_bunt == n.strategy_sac_bunt && strategy_hit_run == n.strategy_hit_run &&
+           strategy_hook_start == n.strategy_hook_start && strategy_hook_relief == n.strategy_hook_relief &&
+           strategy_pitch_count == n.strategy_pitch_count &&
+           strategy_only_allow_single_inning_saves == n.strategy_only_allow_single_inning_saves &&
+           strategy_pitch_around == n.strategy_pitch_around &&
+           strategy_sticky_lineup == n.strategy_sticky_lineup &&
+           strategy_sticky_position == n.strategy_sticky_position &&
+           strategy_no_pinch_if_rested == n.strategy_no_pinch_if_rested &&
+           strategy_never_pinch_hit == n.strategy_never_pinch_hit &&
+           strategy_defensive_sub == n.strategy_defensive_sub &&
+           strategy_never_defensive_sub_for == n.strategy_never_defensive_sub_for;
+}
+
+PLAYER_CLUB_PART& PLAYER::club() {
+    if (!club_part_) club_part_ = std::make_unique<PLAYER_CLUB_PART>();
+    return *club_part_;
+}
+
+void PLAYER::release_blank_club_part() {
+    if (retired != 0 && club_part_ && club_part_->is_blank()) club_part_.reset();
+}

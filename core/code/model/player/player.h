@@ -102,7 +102,53 @@ struct PLAYER_LIVE_PART {
     int16_t position_rating_scratch[10] = {};
     int32_t fixed_rank = 0;
     double award_vote_score = 0.0;
+    // What other routines keep of him for a while: the league leaders' count of his batting-crown firsts,
+    // and the figure a page's list of free agents shows beside him (his demand).
+    int32_t stats_scratch = 0;
+    int32_t contract_scratch = 0;
 };
+
+// The part of a player that his dealings with the clubs fill, stored as the rest of his record is (unlike
+// the live part) but holding nothing in nearly every retired player: the extension of his contract, the
+// draft negotiation's offers and rounds, the salary arbitration's figures and the strategy his team set
+// for him alone. Made the first time
+// it is asked for through a player that may change; a retired player lets go of it while it holds what a
+// new part holds (at his retirement, after his record is read or written and at each day's end), so that
+// the retired players of a long career do not carry it and his stored form stays the same.
+struct PLAYER_CLUB_PART {
+    PLAYER_CONTRACT contract_extension;
+    int16_t bonus_offer_rounds = 0;
+    // The current offer first, the previous one second.
+    PLAYER_BONUS_OFFER bonus_offers[2];
+    int32_t arbitration_offer = 0;   // the team's salary figure; 0 = none
+    int32_t arbitration_demand = 0;  // the player's salary figure; 0 = not worked out
+    uint8_t arbitration_offered = 0;
+
+    // The strategy overrides.
+    uint8_t strategy_override_team = 0;
+    int32_t strategy_stealing = 0;
+    int32_t strategy_running = 0;
+    int32_t strategy_bunt_for_hit = 0;
+    int32_t strategy_sac_bunt = 0;
+    int32_t strategy_hit_run = 0;
+    int32_t strategy_hook_start = 0;
+    int32_t strategy_hook_relief = 0;
+    int32_t strategy_pitch_count = 0;
+    uint8_t strategy_only_allow_single_inning_saves = 0;
+    int32_t strategy_pitch_around = 0;
+    uint8_t strategy_sticky_lineup = 0;
+    uint8_t strategy_sticky_position = 0;
+    uint8_t strategy_no_pinch_if_rested = 0;
+    uint8_t strategy_never_pinch_hit = 0;
+    uint8_t strategy_defensive_sub = 0;
+    uint8_t strategy_never_defensive_sub_for = 0;
+
+    // Every field as a new part has it.
+    bool is_blank() const;
+};
+
+// What club() reads of a player without a club part.
+extern const PLAYER_CLUB_PART NO_CLUB_PART;
 
 // What live() reads of a player without a live part.
 extern const PLAYER_LIVE_PART NO_LIVE_PART;
@@ -120,8 +166,9 @@ constexpr uint8_t PLAYER_SIGNING_COOLDOWN_DAYS = 90;
 
 class PLAYER : public PERSON {
 public:
-    // The PERSON defaults, then every field zero except: is_major 1 in both
-    // contracts, the split ratios 1.0, stats_loaded 1; no live part.
+    // The PERSON defaults, then every field zero except: is_major 1 in the
+    // contract, the split ratios 1.0, stats_loaded 1; no live part and no club
+    // part (a new one has is_major 1 in the extension, every other field zero).
     PLAYER();
     // unload_stats, clear_scouting_reports, then the lists and texts; the
     // face goes with the PERSON part.
@@ -164,9 +211,9 @@ public:
 
     // --- Lists ----------------------------------------------------------------
     // Deletes the elements of every statistics, award, streak, league-leader
-    // and event list and of the real fielding factors, frees the work list's
-    // records, empties contract_offers without touching the offers, lets go
-    // of put-away lists and sets stats_loaded 0. The scouting reports are kept.
+    // and event list and of the real fielding factors, empties
+    // contract_offers without touching the offers, lets go of put-away lists
+    // and sets stats_loaded 0. The scouting reports are kept.
     void unload_stats();
     // Delete every element of that list and empty it.
     void clear_scouting_reports();
@@ -228,6 +275,17 @@ public:
     void get_scouting_grades(int32_t league_id, int32_t& current, int32_t* potential);
     int32_t get_current_scouting_grade(int32_t league_id);
 
+    // --- The club part (player.cpp) ----------------------------------------------
+    // His club part, made (as a new one is) when he has none.
+    PLAYER_CLUB_PART& club();
+    // The club part to read: his own, or for a player without one a part as a new one is.
+    const PLAYER_CLUB_PART& club() const { return club_part_ ? *club_part_ : NO_CLUB_PART; }
+    // The club part when he has one; nullptr before it was first asked for and after a retired player
+    // let go of it.
+    const PLAYER_CLUB_PART* find_club_part() const { return club_part_.get(); }
+    // A retired player lets go of a club part that holds what a new one holds; nothing otherwise.
+    void release_blank_club_part();
+
     // --- Contract negotiation and signing (player_negotiation.cpp) -----------------------
     // A team submits the offer: submitted, not answered, one round more,
     // dated now; now and then it becomes a rumour in the news.
@@ -255,7 +313,8 @@ public:
     bool is_available_to_league(int32_t league_id);
     // Set when he signs a major-league contract as a free agent (the roster
     // routines keep such a player); kept in the stored roster byte for it.
-    uint8_t& signed_as_major_free_agent = roster_extra_a;
+    uint8_t& signed_as_major_free_agent() { return roster_extra_a; }
+    uint8_t signed_as_major_free_agent() const { return roster_extra_a; }
 
     // --- Draft signing (player_draft_signing.cpp) -----------------------------------------
     // The drafting team negotiates through bonus_offers[0] (the current
@@ -482,15 +541,12 @@ public:
     uint8_t suspended = 0;
     int16_t suspension_games_left = 0;
     int16_t suspension_count = 0;
-    int32_t arbitration_offer = 0;   // the team's salary figure; 0 = none
-    int32_t arbitration_demand = 0;  // the player's salary figure; 0 = not worked out
     uint8_t roster_extra_c = 0;
     uint8_t waiver_claim_flag = 0;  // claimed off waivers; cleared by trades
     uint8_t waivers_cleared = 0;    // his waiver period ended without a claim
 
     // --- Contracts ---------------------------------------------------------
-    PLAYER_CONTRACT contract;
-    PLAYER_CONTRACT contract_extension;
+    PLAYER_CONTRACT contract;  // the extension in the club part
 
     // --- Ratings, fielding experience and split ratios ---------------
     PLAYER_RATINGS ratings;
@@ -540,36 +596,15 @@ public:
     int16_t prospect_rank = 0;  // 1..100 in the top-prospect list; 0 not ranked
     uint8_t free_agent_countdown = 0;
     int32_t bonus_demand = 0;
-    uint8_t arbitration_offered = 0;
     int16_t career_extra_f = 0;
     uint8_t competition_level = 0;  // 1 Poor .. 5 Great
-    int16_t bonus_offer_rounds = 0;
     uint8_t unsigned_draft_pick = 0;
     uint8_t refused_to_sign = 0;
     uint8_t projected_draft_round = 0;  // 1..5
     int16_t hall_of_fame_extra = 0;
     uint8_t position_converted = 0;
-    // The current offer first, the previous one second.
-    PLAYER_BONUS_OFFER bonus_offers[2];
 
-    // --- Strategy overrides -------------------------------------------------
-    uint8_t strategy_override_team = 0;
-    int32_t strategy_stealing = 0;
-    int32_t strategy_running = 0;
-    int32_t strategy_bunt_for_hit = 0;
-    int32_t strategy_sac_bunt = 0;
-    int32_t strategy_hit_run = 0;
-    int32_t strategy_hook_start = 0;
-    int32_t strategy_hook_relief = 0;
-    int32_t strategy_pitch_count = 0;
-    uint8_t strategy_only_allow_single_inning_saves = 0;
-    int32_t strategy_pitch_around = 0;
-    uint8_t strategy_sticky_lineup = 0;
-    uint8_t strategy_sticky_position = 0;
-    uint8_t strategy_no_pinch_if_rested = 0;
-    uint8_t strategy_never_pinch_hit = 0;
-    uint8_t strategy_defensive_sub = 0;
-    uint8_t strategy_never_defensive_sub_for = 0;
+    // --- Strategy overrides (the rest in the club part) ------------------------
     uint8_t force_start_position = 0;  // position code 1..13; 0 none
 
     // --- Personal numbers and flags -------------------------------------------
@@ -611,21 +646,16 @@ public:
     PTRARRAY league_leaders;              // PLAYER_LEAGUE_LEADER
     PTRARRAY events;                      // PLAYER_EVENT
     PTRARRAY scouting_reports;            // SCOUTING_REPORT
-    // A cache of the statistics queries; not stored. Its records are freed
-    // through the element destructor that the filling query installs.
-    PTRARRAY work_list;
     // The offers made to him (not owned) and best_contract_offer_id, the id of
     // the offer he favours.
     PLAYER_OFFER_LIST contract_offers;
 
     // --- Working values (not stored) ------------------------------------------------
-    uint8_t stats_skipped_on_load = 0;  // set by the loader for a summary read
     int32_t best_position_cache = 0;
+    uint8_t stats_skipped_on_load = 0;  // set by the loader for a summary read
 
     // --- Working fields of other modules (not stored) -------------------------------
     uint8_t game_state = 0;  // the player's current in-game role
-    int32_t stats_scratch = 0;
-    int32_t contract_scratch = 0;
     int32_t similarity_score = 0;
     // The scouted grades (20..80) of current ability and of potential that a
     // player list stores when it prepares him; its two rating columns sort by them.
@@ -758,6 +788,8 @@ public:
     uint8_t entered_game = 0;
     // Taken out of the game being played (a substitute took his place); the player lists show him red.
     uint8_t left_game = 0;
+    // The position held in the game being played (set_game_position).
+    uint8_t game_position = 0;
     // His live part (the game's state and the general manager's scratch): made the first time it is
     // asked for to be written, kept while he plays.
     PLAYER_LIVE_PART& live_part();
@@ -846,7 +878,6 @@ public:
     int32_t first_stats_year = 0;    // not stored; also the game before a hot or cold stretch
     int32_t last_stats_year = 0;     // not stored
     int32_t stats_season_count = 0;  // not stored
-    uint8_t game_position = 0;       // not stored: the position held in the game being played
     void sum_season_batting_stats(int32_t league, int32_t level, int32_t team, int32_t split,
                                   int32_t sub_league);
     void sum_season_pitching_stats(int32_t league, int32_t level, int32_t team, int32_t split,
@@ -970,7 +1001,7 @@ public:
     // What the next preseason takes of every player, taken of one who has just retired: each league's
     // season details (drop_statistics_details) and his counts of the year. A retired player on disk is
     // out of the preseason's reach; so he is the same whether the world was saved in between or not.
-    // He lets go of his live part too.
+    // He lets go of his live part too, and of his club part when it holds nothing.
     void settle_retirement();
     void drop_league_statistics(int32_t league_id);
     void drop_all_statistics_details();
@@ -1003,6 +1034,7 @@ private:
     }
 
     std::unique_ptr<PLAYER_LIVE_PART> live_part_;
+    std::unique_ptr<PLAYER_CLUB_PART> club_part_;
     // The summing queries' totals (batting_stats and the others); null until asked for and once let go of.
     mutable std::unique_ptr<STATS_TOTALS> stats_totals_;
     // The stored bytes of the lists put away (put_away_lists); null while they are in memory or on disk.

@@ -1276,7 +1276,7 @@ int16_t compare_players_by_fielding_ip(const PLAYER* a, const PLAYER* b, int32_t
 // --- Contracts --------------------------------------------------------------------------------
 
 int16_t compare_players_by_salary_figure(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->arbitration_demand, b->arbitration_demand, a, b, flag);
+    return by_number(a->club().arbitration_demand, b->club().arbitration_demand, a, b, flag);
 }
 
 int16_t compare_players_by_salary(const PLAYER* a, const PLAYER* b, int32_t flag) {
@@ -1313,11 +1313,11 @@ int16_t compare_players_by_contract_years(const PLAYER* a, const PLAYER* b, int3
     return by_number(a->contract.years, b->contract.years, a, b, flag);
 }
 int16_t compare_players_by_extension_value(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->contract_extension.get_total_salary(), b->contract_extension.get_total_salary(), a, b,
-                     flag);
+    return by_number(a->club().contract_extension.get_total_salary(),
+                     b->club().contract_extension.get_total_salary(), a, b, flag);
 }
 int16_t compare_players_by_extension_years(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->contract_extension.years, b->contract_extension.years, a, b, flag);
+    return by_number(a->club().contract_extension.years, b->club().contract_extension.years, a, b, flag);
 }
 int16_t compare_players_by_ml_years(const PLAYER* a, const PLAYER* b, int32_t flag) {
     return by_number(a->mlb_service_years, b->mlb_service_years, a, b, flag);
@@ -1353,7 +1353,7 @@ int16_t compare_players_by_demand(const PLAYER* a, const PLAYER* b, int32_t flag
 }
 
 int16_t compare_players_by_free_agent_demand(const PLAYER* a, const PLAYER* b, int32_t flag) {
-    return by_number(a->contract_scratch, b->contract_scratch, a, b, flag);
+    return by_number(a->live().contract_scratch, b->live().contract_scratch, a, b, flag);
 }
 
 // --- Values and working keys ---------------------------------------------------------------

@@ -175,7 +175,7 @@ void PLAYER::make_draft_demand_offer(int32_t team_id) {
     bonus += bonus / 10;
     bonus = raised_to_slot(bonus, get_draft_slot_bonus(), signability);
     if (league->money_round_step > 0) bonus = bonus / league->money_round_step * league->money_round_step;
-    PLAYER_BONUS_OFFER& offer = bonus_offers[0];
+    PLAYER_BONUS_OFFER& offer = club().bonus_offers[0];
     offer.signing_bonus = is_draft_holdout() ? bonus_demand : clamp_to_int32(bonus);
     if (wants_major_league_contract()) {
         int32_t years = 0;
@@ -204,23 +204,23 @@ int32_t PLAYER::get_draft_negotiation_limit(int32_t team_id) const {
 }
 
 void PLAYER::submit_draft_offer() {
-    PLAYER_BONUS_OFFER& offer = bonus_offers[0];
+    PLAYER_BONUS_OFFER& offer = club().bonus_offers[0];
     const WORLD* world = lookups().world();
     if (world != nullptr) offer.offer_date = world->current_date;
     offer.offer_answered = 0;
     offer.offer_result = BONUS_OFFER_NONE;
     offer.offer_pending = 1;
-    if (bonus_offer_rounds < INT16_MAX) ++bonus_offer_rounds;
+    if (club().bonus_offer_rounds < INT16_MAX) ++club().bonus_offer_rounds;
 }
 
 void PLAYER::clear_draft_negotiation() {
-    bonus_offer_rounds = 0;
-    bonus_offers[0].clear();
-    bonus_offers[1].clear();
+    club().bonus_offer_rounds = 0;
+    club().bonus_offers[0].clear();
+    club().bonus_offers[1].clear();
 }
 
 int32_t PLAYER::answer_draft_offer() {
-    PLAYER_BONUS_OFFER& offer = bonus_offers[0];
+    PLAYER_BONUS_OFFER& offer = club().bonus_offers[0];
     if (offer.offer_pending == 0 || offer.offer_answered != 0) return DRAFT_ANSWER_NONE_YET;
     if (!is_signing_deadline_today(draft_league_id)) {
         const WORLD* world = lookups().world();
@@ -245,9 +245,9 @@ int32_t PLAYER::answer_draft_offer() {
         get_draft_major_league_demand(demand_years, demand_salary);
         const bool too_long = offer.include_major_contract != 0 && offer.contract_years > demand_years + 1;
         const int64_t value = offer_value(offer, minimum);
-        if (value < offer_value(bonus_offers[1], minimum)) {
+        if (value < offer_value(club().bonus_offers[1], minimum)) {
             code = BONUS_OFFER_WORTH_LESS;
-            if (bonus_offer_rounds < INT16_MAX) ++bonus_offer_rounds;
+            if (club().bonus_offer_rounds < INT16_MAX) ++club().bonus_offer_rounds;
         } else if (too_long) {
             code = BONUS_OFFER_FEWER_YEARS;
         } else if (value >= required) {
@@ -258,7 +258,7 @@ int32_t PLAYER::answer_draft_offer() {
     }
 
     // The terms answered become the previous offer.
-    PLAYER_BONUS_OFFER& previous = bonus_offers[1];
+    PLAYER_BONUS_OFFER& previous = club().bonus_offers[1];
     previous.signing_bonus = offer.signing_bonus;
     previous.include_major_contract = offer.include_major_contract;
     previous.contract_years = offer.contract_years;
@@ -266,6 +266,6 @@ int32_t PLAYER::answer_draft_offer() {
     offer.offer_answered = 1;
     offer.offer_result = static_cast<uint8_t>(code);
     if (code == BONUS_OFFER_ACCEPTED) return DRAFT_ANSWER_SIGNED;
-    return bonus_offer_rounds >= get_draft_negotiation_limit(draft_team_id) ? DRAFT_ANSWER_BROKE_OFF
-                                                                            : DRAFT_ANSWER_REFUSED;
+    return club().bonus_offer_rounds >= get_draft_negotiation_limit(draft_team_id) ? DRAFT_ANSWER_BROKE_OFF
+                                                                                   : DRAFT_ANSWER_REFUSED;
 }

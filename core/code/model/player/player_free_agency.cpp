@@ -5,7 +5,7 @@
 
 bool PLAYER::is_pending_free_agent() const {
     if (contract.is_major == 0 || contract.years == 0 || contract.years - contract.current_year != 1) return false;
-    if (contract_extension.years != 0) return false;
+    if (club().contract_extension.years != 0) return false;
     const LEAGUE* league = lookups().league(league_id);
     if (league == nullptr) return false;
     if (league->parent_league_id != 0) {

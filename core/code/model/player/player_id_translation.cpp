@@ -30,7 +30,7 @@ void translate_contract(PLAYER_CONTRACT& contract, const ID_MAP& map) {
 void translate_player_ids(PLAYER& player, const ID_MAP& map) {
     remap_person_ids(player, map);
     translate_contract(player.contract, map);
-    translate_contract(player.contract_extension, map);
+    translate_contract(player.club().contract_extension, map);
     map.remap(ID_LEAGUE, player.draft_league_id);
     map.remap(ID_TEAM, player.draft_team_id);
     map.remap(ID_TEAM, player.claimed_team_id);

@@ -580,7 +580,7 @@ void fill_key(KEYED_PLAYER& entry, int32_t column_id) {
             entry.number = player.contract.get_total_salary();
             break;
         case 805:
-            entry.number = player.contract_extension.get_total_salary();
+            entry.number = player.club().contract_extension.get_total_salary();
             break;
         case 813:
             entry.number = get_player_listed_demand(player);

@@ -105,7 +105,7 @@ void PLAYER::apply_morale_event(int32_t type) {
             if (compute_morale() >= 30 || w <= 100) break;
             if (team->g <= 40 || team->pct >= 0.45) break;
             if (get_loyalty_affinity(team_id) >= 60 || mlb_service_years <= 5) break;
-            if (contract.years - contract.current_year <= 1 && contract_extension.years <= 0) break;
+            if (contract.years - contract.current_year <= 1 && club().contract_extension.years <= 0) break;
             if (world == nullptr || !world->has_pending_league_event(EVENT_TRADING_DEADLINE, team->league_id))
                 break;
             LEAGUE* league = lookups().league(team->league_id);

@@ -852,11 +852,12 @@ void PLAYER::sign_favoured_offer(CONTRACT_OFFER& offer, bool answered_against_fa
         morale_team_transactions = static_cast<int16_t>(std::min(morale_team_transactions + 10, 32767));
         contract = offer;
         clear_salaries_past_length(contract);
-        if (offer.is_major != 0) signed_as_major_free_agent = 1;
+        if (offer.is_major != 0) signed_as_major_free_agent() = 1;
     } else {
-        contract_extension = offer;
-        contract_extension.years = static_cast<uint8_t>(std::max<int32_t>(contract_extension.years, 1));
-        clear_salaries_past_length(contract_extension);
+        club().contract_extension = offer;
+        club().contract_extension.years =
+            static_cast<uint8_t>(std::max<int32_t>(club().contract_extension.years, 1));
+        clear_salaries_past_length(club().contract_extension);
         contract.last_year_team_option = 0;
         contract.last_year_player_option = 0;
     }

@@ -129,23 +129,23 @@ void TEAM_FILE_STATUS::take_from(const PLAYER& p) {
     years_protected_from_rule_5 = p.years_protected_from_rule_5;
     has_received_arbitration = p.has_received_arbitration;
     was_traded = p.was_traded;
-    strategy_override_team = p.strategy_override_team;
-    strategy_stealing = p.strategy_stealing;
-    strategy_running = p.strategy_running;
-    strategy_hit_run = p.strategy_hit_run;
-    strategy_bunt_for_hit = p.strategy_bunt_for_hit;
-    strategy_sac_bunt = p.strategy_sac_bunt;
-    strategy_hook_start = p.strategy_hook_start;
-    strategy_hook_relief = p.strategy_hook_relief;
-    strategy_pitch_count = p.strategy_pitch_count;
-    strategy_only_allow_single_inning_saves = p.strategy_only_allow_single_inning_saves;
-    strategy_pitch_around = p.strategy_pitch_around;
-    strategy_sticky_lineup = p.strategy_sticky_lineup;
-    strategy_sticky_position = p.strategy_sticky_position;
-    strategy_no_pinch_if_rested = p.strategy_no_pinch_if_rested;
-    strategy_never_pinch_hit = p.strategy_never_pinch_hit;
-    strategy_defensive_sub = p.strategy_defensive_sub;
-    strategy_never_defensive_sub_for = p.strategy_never_defensive_sub_for;
+    strategy_override_team = p.club().strategy_override_team;
+    strategy_stealing = p.club().strategy_stealing;
+    strategy_running = p.club().strategy_running;
+    strategy_hit_run = p.club().strategy_hit_run;
+    strategy_bunt_for_hit = p.club().strategy_bunt_for_hit;
+    strategy_sac_bunt = p.club().strategy_sac_bunt;
+    strategy_hook_start = p.club().strategy_hook_start;
+    strategy_hook_relief = p.club().strategy_hook_relief;
+    strategy_pitch_count = p.club().strategy_pitch_count;
+    strategy_only_allow_single_inning_saves = p.club().strategy_only_allow_single_inning_saves;
+    strategy_pitch_around = p.club().strategy_pitch_around;
+    strategy_sticky_lineup = p.club().strategy_sticky_lineup;
+    strategy_sticky_position = p.club().strategy_sticky_position;
+    strategy_no_pinch_if_rested = p.club().strategy_no_pinch_if_rested;
+    strategy_never_pinch_hit = p.club().strategy_never_pinch_hit;
+    strategy_defensive_sub = p.club().strategy_defensive_sub;
+    strategy_never_defensive_sub_for = p.club().strategy_never_defensive_sub_for;
     morale_team_transactions = p.morale_team_transactions;
     trade_status = p.trade_status;
     uniform_number = p.uniform_number;
@@ -155,12 +155,12 @@ void TEAM_FILE_STATUS::take_from(const PLAYER& p) {
     contract_last_year_player_option = p.contract.last_year_player_option;
     contract_years = p.contract.years;
     force_start_position = p.force_start_position;
-    arbitration_offered = p.arbitration_offered;
-    arbitration_offer = p.arbitration_offer;
+    arbitration_offered = p.club().arbitration_offered;
+    arbitration_offer = p.club().arbitration_offer;
     team_changed = p.team_changed;
-    bonus_offer_rounds = p.bonus_offer_rounds;
+    bonus_offer_rounds = p.club().bonus_offer_rounds;
     for (int32_t i = 0; i < 2; ++i) {
-        const PLAYER_BONUS_OFFER& from = p.bonus_offers[i];
+        const PLAYER_BONUS_OFFER& from = p.club().bonus_offers[i];
         TEAM_FILE_BONUS_OFFER& to = bonus_offers[i];
         to.signing_bonus = from.signing_bonus;
         to.offer_date = from.offer_date;
@@ -197,35 +197,35 @@ void TEAM_FILE_STATUS::apply_to(PLAYER& p) const {
     set_if_flag(p.waiver_recall, waiver_recall);
     set_if_within(p.trade_status, trade_status, uint8_t{0}, TRADE_STATUS_HIGH);
 
-    set_if_flag(p.strategy_override_team, strategy_override_team);
-    set_if_within(p.strategy_stealing, strategy_stealing, STRATEGY_LOW, STRATEGY_HIGH);
-    set_if_within(p.strategy_running, strategy_running, STRATEGY_LOW, STRATEGY_HIGH);
-    set_if_within(p.strategy_hit_run, strategy_hit_run, STRATEGY_LOW, STRATEGY_HIGH);
-    set_if_within(p.strategy_bunt_for_hit, strategy_bunt_for_hit, STRATEGY_LOW, STRATEGY_HIGH);
-    set_if_within(p.strategy_sac_bunt, strategy_sac_bunt, STRATEGY_LOW, STRATEGY_HIGH);
-    set_if_within(p.strategy_hook_start, strategy_hook_start, STRATEGY_LOW, STRATEGY_HIGH);
-    set_if_within(p.strategy_hook_relief, strategy_hook_relief, STRATEGY_LOW, STRATEGY_HIGH);
-    set_if_within(p.strategy_pitch_count, strategy_pitch_count, 0, PITCH_COUNT_HIGH);
-    set_if_flag(p.strategy_only_allow_single_inning_saves, strategy_only_allow_single_inning_saves);
-    set_if_within(p.strategy_pitch_around, strategy_pitch_around, STRATEGY_LOW, STRATEGY_HIGH);
-    set_if_flag(p.strategy_sticky_lineup, strategy_sticky_lineup);
-    set_if_flag(p.strategy_sticky_position, strategy_sticky_position);
-    set_if_flag(p.strategy_no_pinch_if_rested, strategy_no_pinch_if_rested);
-    set_if_flag(p.strategy_never_pinch_hit, strategy_never_pinch_hit);
-    set_if_flag(p.strategy_defensive_sub, strategy_defensive_sub);
-    set_if_flag(p.strategy_never_defensive_sub_for, strategy_never_defensive_sub_for);
+    set_if_flag(p.club().strategy_override_team, strategy_override_team);
+    set_if_within(p.club().strategy_stealing, strategy_stealing, STRATEGY_LOW, STRATEGY_HIGH);
+    set_if_within(p.club().strategy_running, strategy_running, STRATEGY_LOW, STRATEGY_HIGH);
+    set_if_within(p.club().strategy_hit_run, strategy_hit_run, STRATEGY_LOW, STRATEGY_HIGH);
+    set_if_within(p.club().strategy_bunt_for_hit, strategy_bunt_for_hit, STRATEGY_LOW, STRATEGY_HIGH);
+    set_if_within(p.club().strategy_sac_bunt, strategy_sac_bunt, STRATEGY_LOW, STRATEGY_HIGH);
+    set_if_within(p.club().strategy_hook_start, strategy_hook_start, STRATEGY_LOW, STRATEGY_HIGH);
+    set_if_within(p.club().strategy_hook_relief, strategy_hook_relief, STRATEGY_LOW, STRATEGY_HIGH);
+    set_if_within(p.club().strategy_pitch_count, strategy_pitch_count, 0, PITCH_COUNT_HIGH);
+    set_if_flag(p.club().strategy_only_allow_single_inning_saves, strategy_only_allow_single_inning_saves);
+    set_if_within(p.club().strategy_pitch_around, strategy_pitch_around, STRATEGY_LOW, STRATEGY_HIGH);
+    set_if_flag(p.club().strategy_sticky_lineup, strategy_sticky_lineup);
+    set_if_flag(p.club().strategy_sticky_position, strategy_sticky_position);
+    set_if_flag(p.club().strategy_no_pinch_if_rested, strategy_no_pinch_if_rested);
+    set_if_flag(p.club().strategy_never_pinch_hit, strategy_never_pinch_hit);
+    set_if_flag(p.club().strategy_defensive_sub, strategy_defensive_sub);
+    set_if_flag(p.club().strategy_never_defensive_sub_for, strategy_never_defensive_sub_for);
     set_if_within(p.force_start_position, force_start_position, uint8_t{0}, FORCE_START_HIGH);
 
     set_if_flag(p.draft_protected, draft_protected);
-    set_if_flag(p.arbitration_offered, arbitration_offered);
-    if (arbitration_offer >= 0) p.arbitration_offer = arbitration_offer;
+    set_if_flag(p.club().arbitration_offered, arbitration_offered);
+    if (arbitration_offer >= 0) p.club().arbitration_offer = arbitration_offer;
 
     // The club's current signing offer; its answer is the receiving world's.
     const TEAM_FILE_BONUS_OFFER& offer = bonus_offers[0];
     if (offer.signing_bonus >= 0 && offer.annual_salary >= 0 && is_flag(offer.include_major_contract) &&
         offer.contract_years <= CONTRACT_YEARS_HIGH && is_flag(offer.offer_pending) &&
         is_valid_date(offer.offer_date)) {
-        PLAYER_BONUS_OFFER& to = p.bonus_offers[0];
+        PLAYER_BONUS_OFFER& to = p.club().bonus_offers[0];
         to.signing_bonus = offer.signing_bonus;
         to.offer_date = offer.offer_date;
         to.include_major_contract = offer.include_major_contract;

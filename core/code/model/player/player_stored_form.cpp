@@ -130,6 +130,8 @@ bool PLAYER::serialize(DATA_IO& io) {
     serialize_later_additions(io);
     serialize_lists(io);
     if (io.reading() && io.ok()) finish_read(io.version());
+    // Read or written, a retired player keeps no club part that holds nothing.
+    release_blank_club_part();
     return io.ok();
 }
 
@@ -162,7 +164,7 @@ void PLAYER::serialize_status(DATA_IO& io) {
     // The contract names its player: read back, and written, as his own id whatever the copy in memory holds.
     if (io.writing()) contract.player_id = id;
     io(contract);
-    io(contract_extension);
+    io(club().contract_extension);
     if (io.reading()) contract.player_id = id;
 }
 
@@ -172,7 +174,7 @@ void PLAYER::serialize_ratings(DATA_IO& io) {
     RATING_SET& shown = ratings.shown_ratings;
     RATING_SET& truth = ratings.true_ratings;
 
-    player_roster_fields::strategy_overrides(io, *this);
+    player_roster_fields::strategy_overrides(io, club());
 
     for (RATING_SET* set : {&shown, &truth}) {
         io_batting_block(io, set->batting_ratings_overall);
@@ -357,9 +359,9 @@ void PLAYER::serialize_later_additions(DATA_IO& io) {
     io(suspension_games_left);
     io(suspension_count);
     if (io.in_version(PLAYER_ARBITRATION_VERSION)) {
-        io(arbitration_demand);
-        io(arbitration_offer);
-        io(arbitration_offered);
+        io(club().arbitration_demand);
+        io(club().arbitration_offer);
+        io(club().arbitration_offered);
     }
     if (io.in_version(PLAYER_PERSONAL_NUMBER_C_VERSION)) io(personal_number_c);
     if (io.in_version(PLAYER_INJURY_SETBACKS_VERSION)) {
@@ -373,8 +375,8 @@ void PLAYER::serialize_later_additions(DATA_IO& io) {
     }
     if (io.in_version(PLAYER_PITCHING_RATINGS_VALUE_VERSION)) io(values.pitching_ratings_value);
     if (io.in_version(PLAYER_BONUS_OFFERS_VERSION)) {
-        io(bonus_offer_rounds);
-        for (PLAYER_BONUS_OFFER& offer : bonus_offers) {
+        io(club().bonus_offer_rounds);
+        for (PLAYER_BONUS_OFFER& offer : club().bonus_offers) {
             io(offer.signing_bonus);
             io(offer.offer_date);
             io(offer.include_major_contract);
@@ -386,8 +388,8 @@ void PLAYER::serialize_later_additions(DATA_IO& io) {
     }
     if (io.in_version(PLAYER_UNSIGNED_PICK_VERSION)) {
         io(unsigned_draft_pick);
-        io(bonus_offers[0].offer_pending);
-        io(bonus_offers[1].offer_pending);
+        io(club().bonus_offers[0].offer_pending);
+        io(club().bonus_offers[1].offer_pending);
         io(draft_supplemental);
         io(draft_overall_pick);
     }

@@ -180,8 +180,7 @@ bool PLAYER::put_away_lists() {
     auto bytes = std::make_unique<std::vector<uint8_t>>();
     if (!pack_bytes(stored, *bytes)) return false;
     delete_statistics_lists();
-    // The query cache and the matchup lookup describe the lists that went.
-    work_list.remove_all();
+    // The matchup lookup describes the lists that went.
     if (live_part_) live_part_->batter_vs_pitcher_index = BATTER_VS_PITCHER_INDEX();
     put_away_lists_ = std::move(bytes);
     stats_loaded = 0;

@@ -164,6 +164,7 @@ void PLAYER::settle_retirement() {
     mlb_service_days_this_year = 0;
     secondary_service_days_this_year = 0;
     release_live_part();
+    release_blank_club_part();
 }
 
 void PLAYER::drop_league_statistics(int32_t league) {

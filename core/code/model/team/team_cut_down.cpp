@@ -161,7 +161,7 @@ bool TEAM::cut_surplus_players() {
             continue;
         }
         const int32_t code = p->get_position_or_role();
-        const bool extension = p->contract_extension.years > 0;
+        const bool extension = p->club().contract_extension.years > 0;
         bool spare = (p->prospect_rank >= 1 && p->prospect_rank <= TOP_PROSPECTS) || extension;
         if (!organisation && (arrival > 0 || p->contract.years - p->contract.current_year > 1)) spare = true;
         if (value_parent == nullptr && value_league->position_level(BASE_VALUE_ROW, code) < p->values.overall_value)

@@ -41,7 +41,7 @@ int32_t draft_signing_days_factor(int32_t days_to_deadline) {
 }
 
 bool TEAM::place_signed_draft_pick(PLAYER& player) {
-    const PLAYER_BONUS_OFFER& terms = player.bonus_offers[0];
+    const PLAYER_BONUS_OFFER& terms = player.club().bonus_offers[0];
     const LEAGUE* league = lookups().league(league_id);
     const std::string bonus = player_services().get_money_string(terms.signing_bonus).c_str();
     const std::string link = player.get_html_link_text().c_str();
@@ -134,7 +134,7 @@ void TEAM::sign_draft_picks() {
         remove_pick(unsigned_draft_picks, player->id);
         player->unsigned_draft_pick = 0;
         finances.player_expenses = clamp_to_int32(static_cast<int64_t>(finances.player_expenses) +
-                                                  player->bonus_offers[0].signing_bonus);
+                                                  player->club().bonus_offers[0].signing_bonus);
         player->clear_draft_negotiation();
     }
 }

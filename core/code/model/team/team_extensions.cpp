@@ -41,7 +41,7 @@ void raise_salaries(CONTRACT_OFFER& offer, double factor, const LEAGUE& league) 
 // The major-league contract ends after this season and no extension is signed.
 bool is_in_last_year(const PLAYER& player) {
     return player.contract.is_major != 0 && player.contract.years - player.contract.current_year == 1 &&
-           player.contract_extension.years == 0;
+           player.club().contract_extension.years == 0;
 }
 
 PTRARRAY* offer_collection() { return player_services().get_contract_offers(); }
@@ -65,7 +65,7 @@ int32_t TEAM::get_draft_offer_total() const {
     for (const int32_t id : unsigned_draft_picks) {
         const PLAYER* player = lookups().player(id);
         if (player == nullptr) continue;
-        const PLAYER_BONUS_OFFER& offer = player->bonus_offers[0];
+        const PLAYER_BONUS_OFFER& offer = player->club().bonus_offers[0];
         if (offer.offer_pending != 0 && offer.offer_answered == 0)
             total += static_cast<int64_t>(offer.signing_bonus) + offer.annual_salary;
     }

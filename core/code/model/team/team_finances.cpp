@@ -195,7 +195,7 @@ int32_t TEAM::get_player_payroll_next_season() {
         const PLAYER* player = player_list.get_as<PLAYER>(i);
         if (player == nullptr) continue;
         const PLAYER_CONTRACT& contract = player->contract;
-        const int32_t extension = player->contract_extension.salary[0];
+        const int32_t extension = player->club().contract_extension.salary[0];
         const bool major = contract.is_major != 0 && contract.years > 0;
         if (major && contract.current_year < contract.years - 1) {
             payroll += salary_of_year(contract, contract.current_year + 1);

@@ -89,7 +89,8 @@ void TEAM::put_expiring_players_on_trading_block() {
     for (int32_t i = 0; i < players.get_count(); ++i) {
         PLAYER* player = players.get_as<PLAYER>(i);
         if (player == nullptr || player->trade_status == TRADE_STATUS_ON_BLOCK) continue;
-        if (player->contract.years - player->contract.current_year != 1 || player->contract_extension.years != 0)
+        if (player->contract.years - player->contract.current_year != 1 ||
+            player->club().contract_extension.years != 0)
             continue;
         if (!league->has_free_agency_service(player->id)) continue;
         CONTRACT_OFFER demand;

@@ -198,7 +198,7 @@ bool wish_for_extension(TEAM& team, LEAGUE& league, PLAYER& player, double facto
         return false;
     const PLAYER_CONTRACT& contract = player.contract;
     if (contract.is_major == 0 || contract.years - 1 != contract.current_year) return false;
-    if (player.contract_extension.years != 0) return false;
+    if (player.club().contract_extension.years != 0) return false;
     if (player.wants_to_test_free_agency(team.team_id) || !league.has_free_agency_service(player.id) ||
         player.refuses_to_negotiate(team.team_id) || player.has_recent_event(MORALE_ASKED_FOR_EXTENSION))
         return false;
@@ -244,7 +244,7 @@ bool nears_milestone(PLAYER& player) {
 // A veteran of a parent team announces his retirement at the season's end.
 void consider_retirement(TEAM& team, LEAGUE& league, PLAYER& player) {
     if (team.parent_team_id != 0 || player.retirement_planned != 0 || player.age <= 35) return;
-    if (player.contract_extension.years != 0) return;
+    if (player.club().contract_extension.years != 0) return;
     bool reason = has_poor_season(league, player);
     if (!reason) {
         if (player.compute_season_performance(league.season_year, 0) > 0.0) return;

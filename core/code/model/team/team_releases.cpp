@@ -25,19 +25,19 @@ std::string position_words(const PLAYER& player) {
 }
 
 void clear_strategy(PLAYER& p) {
-    p.strategy_override_team = 0;
-    p.strategy_stealing = 0;
-    p.strategy_running = 0;
-    p.strategy_bunt_for_hit = 0;
-    p.strategy_sac_bunt = 0;
-    p.strategy_hit_run = 0;
-    p.strategy_hook_start = 0;
-    p.strategy_hook_relief = 0;
-    p.strategy_pitch_count = 0;
-    p.strategy_only_allow_single_inning_saves = 0;
-    p.strategy_pitch_around = 0;
-    p.strategy_sticky_lineup = 0;
-    p.strategy_sticky_position = 0;
+    p.club().strategy_override_team = 0;
+    p.club().strategy_stealing = 0;
+    p.club().strategy_running = 0;
+    p.club().strategy_bunt_for_hit = 0;
+    p.club().strategy_sac_bunt = 0;
+    p.club().strategy_hit_run = 0;
+    p.club().strategy_hook_start = 0;
+    p.club().strategy_hook_relief = 0;
+    p.club().strategy_pitch_count = 0;
+    p.club().strategy_only_allow_single_inning_saves = 0;
+    p.club().strategy_pitch_around = 0;
+    p.club().strategy_sticky_lineup = 0;
+    p.club().strategy_sticky_position = 0;
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ int32_t TEAM::get_release_cost(const PLAYER& player) const {
         if (y == contract.years - 1 && contract.last_year_team_option != 0) continue;
         owed += contract.salary[y];
     }
-    const PLAYER_CONTRACT& extension = player.contract_extension;
+    const PLAYER_CONTRACT& extension = player.club().contract_extension;
     if (extension.is_major != 0 && extension.years > 0) {
         owed += extension.get_total_salary();
         if (extension.last_year_team_option != 0 && extension.years <= CONTRACT_MAX_YEARS)
@@ -103,8 +103,8 @@ void TEAM::make_player_free_agent(PLAYER& player, bool clear_contract, bool coun
         player.claimed_team_id = 0;
         player.contract = PLAYER_CONTRACT();
         player.contract.is_major = 0;
-        player.contract_extension = PLAYER_CONTRACT();
-        player.contract_extension.is_major = 1;
+        player.club().contract_extension = PLAYER_CONTRACT();
+        player.club().contract_extension.is_major = 1;
         player.morale = 0;
         player.morale_player_role = 0;
         player.morale_team_performance = 0;
@@ -141,7 +141,7 @@ void TEAM::release_player(PLAYER& player, bool log) {
         make_player_free_agent(player, true, true);
     }
     player.free_agent_type = 0;
-    player.arbitration_offered = 0;
+    player.club().arbitration_offered = 0;
     if (log) add_transaction(text.c_str(), major, true);
     clear_strategy(player);
     std::string history = parent == nullptr

@@ -246,21 +246,33 @@ void TEAM::set_running_strategies() {
         const int32_t steal = p->values.stealing_value;
         const int32_t run = p->values.running_value;
         if (historical) {
-            if (steal > 80) p->strategy_stealing = 5;
-            else if (steal > 65) p->strategy_stealing = 4;
-            else if (steal > 55) p->strategy_stealing = 3;
-            else if (steal > 50) p->strategy_stealing = 2;
-            else if (steal > 45) p->strategy_stealing = 1;
-            else if (steal <= 0) p->strategy_stealing = -2;
-            if (steal > 45) p->strategy_override_team = 1;
+            if (steal > 80)
+                p->club().strategy_stealing = 5;
+            else if (steal > 65)
+                p->club().strategy_stealing = 4;
+            else if (steal > 55)
+                p->club().strategy_stealing = 3;
+            else if (steal > 50)
+                p->club().strategy_stealing = 2;
+            else if (steal > 45)
+                p->club().strategy_stealing = 1;
+            else if (steal <= 0)
+                p->club().strategy_stealing = -2;
+            if (steal > 45) p->club().strategy_override_team = 1;
         } else {
-            if (steal > 80) p->strategy_stealing = 2;
-            else if (steal > 65) p->strategy_stealing = 1;
+            if (steal > 80)
+                p->club().strategy_stealing = 2;
+            else if (steal > 65)
+                p->club().strategy_stealing = 1;
         }
-        if (run > 220) p->strategy_running = 4;
-        else if (run > 200) p->strategy_running = 3;
-        else if (run > 190) p->strategy_running = 2;
-        else if (run > 170) p->strategy_running = 1;
+        if (run > 220)
+            p->club().strategy_running = 4;
+        else if (run > 200)
+            p->club().strategy_running = 3;
+        else if (run > 190)
+            p->club().strategy_running = 2;
+        else if (run > 170)
+            p->club().strategy_running = 1;
     }
 }
 

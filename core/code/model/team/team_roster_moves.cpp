@@ -418,7 +418,8 @@ bool TEAM::add_player(PLAYER* player, const CONTRACT_OFFER* offer, int32_t seaso
             league->rules_amateur_draft != 0 && league->rules_fa_compensation != 0 &&
             league->league_state != LEAGUE_STATE_REGULAR_SEASON &&
             league->league_state != LEAGUE_STATE_PLAYOFFS && compensation_class > 0 &&
-            (league->rules_salary_arbitration_minimum_years == 0 || player->arbitration_offered != 0)) {
+            (league->rules_salary_arbitration_minimum_years == 0 ||
+             player->club().arbitration_offered != 0)) {
             PLAYER_SERVICES& events = player_services();
             DRAFT& draft = league->amateur_draft;
             int32_t round = 0;
@@ -441,19 +442,21 @@ bool TEAM::add_player(PLAYER* player, const CONTRACT_OFFER* offer, int32_t seaso
     }
 
     // He joins.
-    player->strategy_override_team = 0;
-    player->strategy_stealing = player->strategy_running = player->strategy_bunt_for_hit = 0;
-    player->strategy_sac_bunt = player->strategy_hit_run = player->strategy_hook_start = 0;
-    player->strategy_hook_relief = player->strategy_pitch_count = 0;
-    player->strategy_only_allow_single_inning_saves = 0;
-    player->strategy_pitch_around = 0;
-    player->strategy_sticky_lineup = player->strategy_sticky_position = 0;
+    player->club().strategy_override_team = 0;
+    player->club().strategy_stealing = player->club().strategy_running =
+        player->club().strategy_bunt_for_hit = 0;
+    player->club().strategy_sac_bunt = player->club().strategy_hit_run = player->club().strategy_hook_start =
+        0;
+    player->club().strategy_hook_relief = player->club().strategy_pitch_count = 0;
+    player->club().strategy_only_allow_single_inning_saves = 0;
+    player->club().strategy_pitch_around = 0;
+    player->club().strategy_sticky_lineup = player->club().strategy_sticky_position = 0;
     join(*player, *this);
     player->void_contract_offers();
     player->trade_status = 0;
     player->was_traded = 0;
     player->signing_cooldown_days = PLAYER_SIGNING_COOLDOWN_DAYS;
-    player->arbitration_offered = 0;
+    player->club().arbitration_offered = 0;
     player->departure_counted = 0;
     player->draft_eligible = 0;
     if (player->draft_league_id == 0) player->draft_league_id = league_id;

@@ -220,7 +220,7 @@ double TEAM::get_contract_keep_bonus(const LEAGUE& league, const PLAYER& player)
         }
         if (salary >= league.rules_player_salary[3] && player.contract.years - player.contract.current_year > 1)
             bonus += 0.1;
-        if (player.contract_extension.salary[0] >= league.rules_player_salary[1]) bonus += 0.3;
+        if (player.club().contract_extension.salary[0] >= league.rules_player_salary[1]) bonus += 0.3;
     }
     if (player.mlb_service_days > 0) bonus += 0.02;
     const int32_t years = player.mlb_service_years;

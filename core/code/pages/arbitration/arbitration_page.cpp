@@ -79,7 +79,8 @@ std::string season_text(PLAYER& player, int32_t league_id) {
 }
 
 bool in_last_major_year(const PLAYER& player) {
-    return player.contract.is_major != 0 && player.contract.years > 0 && player.contract_extension.years == 0 &&
+    return player.contract.is_major != 0 && player.contract.years > 0 &&
+           player.club().contract_extension.years == 0 &&
            player.contract.current_year + 1 == player.contract.years;
 }
 
@@ -207,19 +208,20 @@ void ARBITRATION_PAGE::create_page() {
         if (holds_offer_from(*player, club->team_id)) marks += "#";
         const int32_t days = player->mlb_service_days - player->mlb_service_years * league->rules_min_service_days;
         const std::string service = std::to_string(player->mlb_service_years) + " Ys, " + std::to_string(days) + " Days";
-        if (player->arbitration_demand == 0) {
+        if (player->club().arbitration_demand == 0) {
             PLAYER_CONTRACT estimate;
             league->make_arbitration_contract(player->id, estimate);
-            player->arbitration_demand = estimate.salary[0];
+            player->club().arbitration_demand = estimate.salary[0];
         }
-        auto* field = new WM_TEXT_EDIT(get_style_set("DIALOG_TEXT_EDIT"), 0, nullptr, 0, 0, 100, 50,
-                                       database->get_money_string(player->arbitration_offer).c_str(), 0);
+        auto* field =
+            new WM_TEXT_EDIT(get_style_set("DIALOG_TEXT_EDIT"), 0, nullptr, 0, 0, 100, 50,
+                             database->get_money_string(player->club().arbitration_offer).c_str(), 0);
         auto* submit = new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), ARBITRATION_SUBMIT + player->id, page_handle_callback,
                                      0, 0, 10, ARBITRATION_ROW, "Submit", nullptr, reinterpret_cast<intptr_t>(field), WM_BUTTON_CLICK);
         auto* withdraw = new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), ARBITRATION_WITHDRAW + player->id,
                                        page_handle_callback, 0, 0, 10, ARBITRATION_ROW, "Withdraw", nullptr,
                                        reinterpret_cast<intptr_t>(field), WM_BUTTON_CLICK);
-        if (player->arbitration_offer == 0) withdraw->set_enabled(false);
+        if (player->club().arbitration_offer == 0) withdraw->set_enabled(false);
         append_grid_row(*grid,
                  {player_button(*player, marks), arbitration_cell(std::to_string(player->age)), arbitration_cell(service),
                   arbitration_cell(season_text(*player, league->league_id)),
@@ -241,7 +243,7 @@ void ARBITRATION_PAGE::create_page() {
         const char* type = player->free_agent_type == 3 ? "A" : player->free_agent_type == 2 ? "B" : "None";
         auto* offer = new WM_CHECK_BOX(get_style_set("DIALOG_CHECK_BOX"), ARBITRATION_OFFER_CHECK, page_handle_callback, 0, 0,
                                        "Offer Arbitration", reinterpret_cast<intptr_t>(player));
-        offer->set_checked(player->arbitration_offered != 0);
+        offer->set_checked(player->club().arbitration_offered != 0);
         append_grid_row(*grid,
                  {player_button(*player, ""), arbitration_cell(std::to_string(player->age)), arbitration_cell(type),
                   arbitration_cell(season_text(*player, league->league_id)),
@@ -268,12 +270,12 @@ void ARBITRATION_PAGE::submit(int32_t player_id, WM_SCREEN_OBJECT* field) {
     int32_t figure = 0;
     switch (check_arbitration_figure(edit->get_text(), *player, *league, figure)) {
     case ARBITRATION_FIGURE_ACCEPTED:
-        player->arbitration_offer = figure;
+        player->club().arbitration_offer = figure;
         open_message_box(0, "Information",
                          (std::string("You submitted the following contract figure: ") + database->get_money_string(figure).c_str()).c_str());
         break;
     case ARBITRATION_FIGURE_WITHDRAWN:
-        player->arbitration_offer = 0;
+        player->club().arbitration_offer = 0;
         open_message_box(0, "Information", WITHDRAWN_TEXT);
         break;
     case ARBITRATION_FIGURE_TOO_LOW:
@@ -291,7 +293,7 @@ int32_t ARBITRATION_PAGE::handle_page(WM_SCREEN_OBJECT*, intptr_t event, intptr_
         auto* player = reinterpret_cast<PLAYER*>(value);
         const HUMAN_MANAGER* manager = gs_game_database != nullptr ? gs_game_database->current_human_manager : nullptr;
         if (player != nullptr && manager != nullptr && in_organisation(*player, manager->team_id)) {
-            player->arbitration_offered = player->arbitration_offered == 0 ? 1 : 0;
+            player->club().arbitration_offered = player->club().arbitration_offered == 0 ? 1 : 0;
             player->team_changed = 1;
         }
         return 0;
@@ -301,7 +303,7 @@ int32_t ARBITRATION_PAGE::handle_page(WM_SCREEN_OBJECT*, intptr_t event, intptr_
         PLAYER* player = gs_game_database != nullptr ? gs_game_database->get_player(static_cast<int32_t>(event - ARBITRATION_WITHDRAW)) : nullptr;
         const HUMAN_MANAGER* manager = gs_game_database != nullptr ? gs_game_database->current_human_manager : nullptr;
         if (player != nullptr && manager != nullptr && in_organisation(*player, manager->team_id)) {
-            player->arbitration_offer = 0;
+            player->club().arbitration_offer = 0;
             player->team_changed = 1;
             open_message_box(0, "Information", WITHDRAWN_TEXT);
         }

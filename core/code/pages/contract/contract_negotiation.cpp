@@ -84,7 +84,7 @@ CONTRACT_OFFER_VIEW choose_contract_offer(PLAYER& player, int32_t team_id, uint8
                                           PTRARRAY& offers) {
     CONTRACT_OFFER_VIEW view;
     const int32_t seasons_left = player.contract.years - player.contract.current_year;
-    if (offer_type == 1 && (seasons_left > 2 || player.contract_extension.years > 0)) {
+    if (offer_type == 1 && (seasons_left > 2 || player.club().contract_extension.years > 0)) {
         view.message = "The player is not in his last or next to last contract year.";
     } else if (offer_type == 1 && seasons_left == 2 && player.age <= 33 &&
                (player.get_loyalty_affinity(team_id) < 50 || player.compute_morale() < 50)) {

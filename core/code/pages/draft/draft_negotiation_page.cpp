@@ -73,9 +73,10 @@ bool is_unsigned_pick_of(const TEAM& club, int32_t player_id) {
 }  // namespace
 
 DRAFT_NEGOTIATION_STATE draft_negotiation_state(const PLAYER& player, int32_t team_id) {
-    const PLAYER_BONUS_OFFER& offer = player.bonus_offers[0];
+    const PLAYER_BONUS_OFFER& offer = player.club().bonus_offers[0];
     if (offer.offer_pending != 0 && offer.offer_answered == 0) return DRAFT_STATE_PENDING;
-    if (offer.offer_answered != 0 && player.bonus_offer_rounds >= player.get_draft_negotiation_limit(team_id))
+    if (offer.offer_answered != 0 &&
+        player.club().bonus_offer_rounds >= player.get_draft_negotiation_limit(team_id))
         return DRAFT_STATE_BROKEN_OFF;
     return DRAFT_STATE_AWAITING;
 }
@@ -91,7 +92,7 @@ int64_t draft_budget_room(TEAM& club) {
     for (const int32_t id : club.unsigned_draft_picks) {
         const PLAYER* player = gs_game_database != nullptr ? gs_game_database->get_player(id) : nullptr;
         if (player == nullptr) continue;
-        const PLAYER_BONUS_OFFER& offer = player->bonus_offers[0];
+        const PLAYER_BONUS_OFFER& offer = player->club().bonus_offers[0];
         if (offer.offer_pending != 0 && offer.offer_answered == 0)
             pending += static_cast<int64_t>(offer.signing_bonus) + (offer.include_major_contract != 0 ? offer.annual_salary : 0);
     }
@@ -99,7 +100,7 @@ int64_t draft_budget_room(TEAM& club) {
 }
 
 std::string check_draft_offer(const PLAYER& player, const LEAGUE* league, int64_t budget_room, int32_t slot_bonus) {
-    const PLAYER_BONUS_OFFER& offer = player.bonus_offers[0];
+    const PLAYER_BONUS_OFFER& offer = player.club().bonus_offers[0];
     const bool contract = offer.include_major_contract != 0;
     int32_t demanded_years = 0, demanded_salary = 0;
     player.get_draft_major_league_demand(demanded_years, demanded_salary);
@@ -273,7 +274,7 @@ void DRAFT_NEGOTIATION_PAGE::create_negotiation_box(PLAYER& player, TEAM& club, 
                     " left for signing bonuses / contracts.";
         }
         text += std::string("\n\nThe player has indicated ") + intention_text(player, club.team_id) + ".";
-        if (player.bonus_offer_rounds >= player.get_draft_negotiation_limit(club.team_id) - 1)
+        if (player.club().bonus_offer_rounds >= player.get_draft_negotiation_limit(club.team_id) - 1)
             text += "\n\nThe patience of the player is running very low, this probably is your last shot at signing him.";
     }
     negotiation_text = with_all_replaced(text, "%n", full_name);
@@ -281,7 +282,7 @@ void DRAFT_NEGOTIATION_PAGE::create_negotiation_box(PLAYER& player, TEAM& club, 
     append_grid_row(*box, {negotiation_cell(negotiation_text)}, one);
     if (state != DRAFT_STATE_AWAITING) return;
 
-    const PLAYER_BONUS_OFFER& offer = player.bonus_offers[0];
+    const PLAYER_BONUS_OFFER& offer = player.club().bonus_offers[0];
     append_grid_row(*box, {negotiation_cell("Enter Offer", "GRID_TITLE_LEFT")}, nullptr);
     auto* bonus = new WM_TEXT_EDIT(get_style_set("DIALOG_TEXT_EDIT"), DRAFT_BONUS_TEXT, page_handle_callback, 0, 0, width / 2 - 10, 50,
                                    database.get_money_string(offer.signing_bonus).c_str(), DRAFT_BONUS_TEXT);
@@ -319,7 +320,7 @@ void DRAFT_NEGOTIATION_PAGE::submit_offer(PLAYER& player) {
     std::string message;
     if (bonus_text_refused) {
         message = "Please enter a bonus.";
-    } else if (salary_text_refused && player.bonus_offers[0].include_major_contract != 0) {
+    } else if (salary_text_refused && player.club().bonus_offers[0].include_major_contract != 0) {
         message = "Please enter a salary.";
     } else {
         message = check_draft_offer(player, league, draft_budget_room(*club), player.get_draft_slot_bonus());
@@ -346,7 +347,7 @@ int32_t DRAFT_NEGOTIATION_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t e
     if (player == nullptr || club == nullptr || !is_unsigned_pick_of(*club, player->id) ||
         draft_negotiation_state(*player, club->team_id) != DRAFT_STATE_AWAITING)
         return 0;
-    PLAYER_BONUS_OFFER& offer = player->bonus_offers[0];
+    PLAYER_BONUS_OFFER& offer = player->club().bonus_offers[0];
     const auto* edit = dynamic_cast<WM_TEXT_EDIT*>(object);
     switch (event) {
     case DRAFT_BONUS_TEXT:

@@ -336,7 +336,7 @@ int32_t DRAFT_PAGE::make_room_pick(int32_t event) {
         if (event == DRAFT_EVENT_DRAFT_AND_OFFER) {
             if (PLAYER* player = gs_game_database->get_player(player_id)) {
                 player->clear_draft_negotiation();
-                player->bonus_offers[0].signing_bonus = slot;
+                player->club().bonus_offers[0].signing_bonus = slot;
                 player->submit_draft_offer();
             }
         }

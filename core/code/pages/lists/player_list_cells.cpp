@@ -398,10 +398,11 @@ std::string contract_text(const PLAYER& player, int32_t id) {
         }
         case 804: return std::to_string(player.contract.years);
         case 805: {
-            const int32_t total = player.contract_extension.get_total_salary();
+            const int32_t total = player.club().contract_extension.get_total_salary();
             return total != 0 ? money(total) : "-";
         }
-        case 806: return std::to_string(player.contract_extension.years);
+        case 806:
+            return std::to_string(player.club().contract_extension.years);
         case 807: return std::to_string(player.mlb_service_years);
         case 808: return std::to_string(player.mlb_service_days);
         case 809: return std::to_string(player.secondary_service_days);
@@ -731,7 +732,8 @@ WM_SCREEN_OBJECT* PLAYER_LIST_PANEL::make_cell(PLAYER& player, int16_t id, bool 
     const STAT stat = stat_of(player, id);
     if (stat.form != STAT_NONE) return label(plain, stat_text(player, id, stat), true);
     if (id == 813 && list_type == PLAYER_LIST_FREE_AGENTS)
-        return label(plain, player.contract_scratch != 0 ? money(player.contract_scratch) : "-", true);
+        return label(plain, player.live().contract_scratch != 0 ? money(player.live().contract_scratch) : "-",
+                     true);
     if (id >= 801 && id <= 813) return label(plain, contract_text(player, id), true);
     return nullptr;
 }

@@ -422,8 +422,12 @@ bool plain_number(const PLAYER& p, int32_t id, int64_t& value) {
         case 37: value = p.personality_intelligence; return true;
         case 803: value = p.contract.get_total_salary(); return true;
         case 804: value = p.contract.years; return true;
-        case 805: value = p.contract_extension.get_total_salary(); return true;
-        case 806: value = p.contract_extension.years; return true;
+        case 805:
+            value = p.club().contract_extension.get_total_salary();
+            return true;
+        case 806:
+            value = p.club().contract_extension.years;
+            return true;
         case 807: value = p.mlb_service_years; return true;
         case 808: value = p.mlb_service_days; return true;
         case 809: value = p.secondary_service_days; return true;
@@ -645,7 +649,7 @@ bool PLAYER_LIST_ORDER::make_values(int32_t column_id, int32_t flag, COLUMN_VALU
         uint64_t value = 0;
         int64_t number = 0;
         if (column_id == 0) {
-            value = number_key(p.contract_scratch, flag);
+            value = number_key(p.live().contract_scratch, flag);
         } else if (column_id >= 1 && column_id <= 5) {
             tie = column_id == 1 ? TIE_FIRST_NAME : column_id == 3 ? TIE_NONE : TIE_NAME;
             if (column_id == 3) value = text_ranks[i] ^ (flag != 0 ? ~uint64_t{0} : 0);
@@ -724,7 +728,7 @@ bool PLAYER_LIST_ORDER::make_values(int32_t column_id, int32_t flag, COLUMN_VALU
                 case 801: {
                     // This year's salary; two without one by their salary figure.
                     const int32_t salary = p.get_current_salary();
-                    value = pair_key(salary, salary == 0 ? p.arbitration_demand : 0, flag);
+                    value = pair_key(salary, salary == 0 ? p.club().arbitration_demand : 0, flag);
                     break;
                 }
                 case 802: {

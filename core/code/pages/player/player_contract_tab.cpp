@@ -106,7 +106,7 @@ void PLAYER_TAB_BUILDER::create_contract_status_tab() {
         build_contract_information_grid(*info, 0, *player, league, true);
 
     // Extension.
-    const PLAYER_CONTRACT& extension = player->contract_extension;
+    const PLAYER_CONTRACT& extension = player->club().contract_extension;
     STATUS_GRID next(grid_at(x0 + w + centre.x_spacing, 0, holder_width - 1, band, lines_style));
     next.title("Contract Extension Information");
     if (extension.years == 0) {

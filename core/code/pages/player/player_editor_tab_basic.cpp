@@ -210,7 +210,7 @@ int32_t* money_field(PLAYER& p, int32_t id, std::string& name) {
     }
     if (id >= ID_EXTENSION_SALARY_FIRST && id < ID_EXTENSION_SALARY_FIRST + CONTRACT_MAX_YEARS) {
         name = "Extension Salary in Year #" + std::to_string(id - ID_EXTENSION_SALARY_FIRST + 1);
-        return &p.contract_extension.salary[id - ID_EXTENSION_SALARY_FIRST];
+        return &p.club().contract_extension.salary[id - ID_EXTENSION_SALARY_FIRST];
     }
     switch (id) {
     case ID_HITTER_AWARD: name = "Best Hitter Award Bonus"; return &p.contract.mvp_bonus;
@@ -468,7 +468,7 @@ void build_editor_basic_grid(PLAYER_PAGE& page, PLAYER& player, WM_GRID& grid, i
         put_grid_row(grid, row++, {check_cell(e, ID_TEAM_OPTION, "Last year is team option", c.last_year_team_option != 0)}, one);
     }
     title("Contract Extension");
-    PLAYER_CONTRACT& x = player.contract_extension;
+    PLAYER_CONTRACT& x = player.club().contract_extension;
     put_grid_row(grid, row++,
             {caption("Contract Type"), check_cell(e, ID_EXTENSION_MAJOR, "Major League Contract", x.is_major != 0 && x.years > 0)},
             two);
@@ -604,7 +604,7 @@ bool handle_editor_basic_event(PLAYER_PAGE& page, PLAYER& player, int32_t id, WM
     }
 
     PLAYER_CONTRACT& c = player.contract;
-    PLAYER_CONTRACT& x = player.contract_extension;
+    PLAYER_CONTRACT& x = player.club().contract_extension;
     switch (id) {
     case ID_BATS:
         if (chosen >= 1 && chosen <= 3) player.bats = static_cast<uint8_t>(chosen);

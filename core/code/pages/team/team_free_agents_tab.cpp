@@ -25,7 +25,7 @@ LEAGUE* league_of(int32_t league_id) {
 
 // A minor leaguer with at least `years` of pro service beyond his secondary or his major league service.
 bool has_minor_league_fa_years(const PLAYER& player, int32_t years) {
-    return years > 0 && player.contract_extension.years == 0 &&
+    return years > 0 && player.club().contract_extension.years == 0 &&
            (player.pro_service_years - player.secondary_service_years >= years ||
             player.pro_service_years - player.mlb_service_years >= years) &&
            player.contract.is_major == 0;
@@ -42,13 +42,13 @@ void TEAM_PAGE::build_free_agents_tab() {
     for (int32_t i = 0; i < team->player_list.get_count(); ++i) {
         PLAYER* player = team->player_list.get_as<PLAYER>(i);
         if (player == nullptr) continue;
-        const bool leaves = player->contract_extension.years == 0 &&
+        const bool leaves = player->club().contract_extension.years == 0 &&
                             player->contract.years - player->contract.current_year == 1 && top != nullptr &&
                             top->reaches_free_agency_this_season(player->id);
         const bool minor = has_minor_league_fa_years(*player, years) && player->is_on_secondary == 0;
         if (!leaves && !minor) continue;
         // The list can show what he would ask of the club.
-        player->contract_scratch = player->get_free_agent_demand_average(team->team_id);
+        player->live_part().contract_scratch = player->get_free_agent_demand_average(team->team_id);
         possible_free_agents.add(player);
     }
     const int32_t w = panel_frame->get_centre_width();

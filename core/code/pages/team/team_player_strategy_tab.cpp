@@ -34,7 +34,7 @@ WM_LIST_BOX* mode_box(const PLAYER& player) {
     WM_LIST_BOX* box = choice_box(page_handle_callback, TEAM_EVENT_PLAYER_MODE, 0);
     box->add_item("Adjust to Team Strategy Settings", 0, false);
     box->add_item("Override Team Strategy Settings", 1, false);
-    box->select_value(player.strategy_override_team != 0 ? 1 : 0, true);
+    box->select_value(player.club().strategy_override_team != 0 ? 1 : 0, true);
     return box;
 }
 
@@ -80,11 +80,11 @@ void TEAM_PAGE::build_player_strategy_tab() {
     offence->add_label_row(0, ("Offensive Strategy Settings for " + name).c_str(), get_style_set("GRID_TITLE_LEFT"));
     offence->set_cell(0, 1, label("PANEL_PROFILE_LABEL", "Mode"));
     offence->set_cell(1, 1, mode_box(*player));
-    slider_row(*offence, 2, "Stealing Bases", "Never", &player->strategy_stealing, "Frequently");
-    slider_row(*offence, 3, "Base-Running", "Conservative", &player->strategy_running, "Aggressive");
-    slider_row(*offence, 4, "Hit & Run", "Never", &player->strategy_hit_run, "Frequently");
-    slider_row(*offence, 5, "Sacrifice Bunt", "Never", &player->strategy_sac_bunt, "Frequently");
-    slider_row(*offence, 6, "Bunt for Hit", "Never", &player->strategy_bunt_for_hit, "Frequently");
+    slider_row(*offence, 2, "Stealing Bases", "Never", &player->club().strategy_stealing, "Frequently");
+    slider_row(*offence, 3, "Base-Running", "Conservative", &player->club().strategy_running, "Aggressive");
+    slider_row(*offence, 4, "Hit & Run", "Never", &player->club().strategy_hit_run, "Frequently");
+    slider_row(*offence, 5, "Sacrifice Bunt", "Never", &player->club().strategy_sac_bunt, "Frequently");
+    slider_row(*offence, 6, "Bunt for Hit", "Never", &player->club().strategy_bunt_for_hit, "Frequently");
     offence->add_label_row(7, "Depth Chart Settings", get_style_set("GRID_TITLE_LEFT"));
     offence->set_cell(0, 8, label("PANEL_PROFILE_LABEL", "Force Start/Use at Position"));
     WM_LIST_BOX* force = choice_box(page_handle_callback, TEAM_EVENT_FORCE_POSITION, 0);
@@ -103,18 +103,21 @@ void TEAM_PAGE::build_player_strategy_tab() {
         holder->add_child(box, true);
         offence->set_cell(0, row, holder);
     };
-    check_row(10, "Never lift for a Pinch Hitter", TEAM_EVENT_NEVER_PINCH_HIT, player->strategy_never_pinch_hit);
-    check_row(11, "Never use as Pinch Hitter when tired", TEAM_EVENT_NO_PINCH_IF_TIRED, player->strategy_no_pinch_if_rested);
+    check_row(10, "Never lift for a Pinch Hitter", TEAM_EVENT_NEVER_PINCH_HIT,
+              player->club().strategy_never_pinch_hit);
+    check_row(11, "Never use as Pinch Hitter when tired", TEAM_EVENT_NO_PINCH_IF_TIRED,
+              player->club().strategy_no_pinch_if_rested);
 
     pitching->add_label_row(0, ("Pitching Strategy Settings for " + name).c_str(), get_style_set("GRID_TITLE_LEFT"));
     pitching->set_cell(0, 1, label("PANEL_PROFILE_LABEL", "Mode"));
     pitching->set_cell(1, 1, mode_box(*player));
-    slider_row(*pitching, 2, "Hook as Starter", "Quick", &player->strategy_hook_start, "Slow");
-    slider_row(*pitching, 3, "Hook as Reliever", "Quick", &player->strategy_hook_relief, "Slow");
+    slider_row(*pitching, 2, "Hook as Starter", "Quick", &player->club().strategy_hook_start, "Slow");
+    slider_row(*pitching, 3, "Hook as Reliever", "Quick", &player->club().strategy_hook_relief, "Slow");
     pitching->add_label_row(4, "Pitch Count Limit (0 = No limit)", get_style_set("GRID_TITLE_LEFT"));
     pitching->set_cell(0, 5, label("PANEL_PROFILE_LABEL", "Enter Limit:"));
-    auto* limit = new WM_TEXT_EDIT(get_style_set("DIALOG_TEXT_EDIT"), TEAM_EVENT_PITCH_COUNT, page_handle_callback, 0, 0,
-                                   80, 6, std::to_string(player->strategy_pitch_count).c_str(), 0);
+    auto* limit =
+        new WM_TEXT_EDIT(get_style_set("DIALOG_TEXT_EDIT"), TEAM_EVENT_PITCH_COUNT, page_handle_callback, 0,
+                         0, 80, 6, std::to_string(player->club().strategy_pitch_count).c_str(), 0);
     limit->notify_changes = 1;
     pitching->set_cell(1, 5, limit);
     player_pitch_count_field = limit;
@@ -126,7 +129,8 @@ int32_t TEAM_PAGE::handle_player_strategy_event(WM_SCREEN_OBJECT* object, int32_
     if (player == nullptr) return 0;
     switch (event) {
     case TEAM_EVENT_PLAYER_MODE:
-        if (auto* box = dynamic_cast<WM_LIST_BOX*>(object)) player->strategy_override_team = box->selected_value == 1 ? 1 : 0;
+        if (auto* box = dynamic_cast<WM_LIST_BOX*>(object))
+            player->club().strategy_override_team = box->selected_value == 1 ? 1 : 0;
         break;
     case TEAM_EVENT_FORCE_POSITION:
         if (auto* box = dynamic_cast<WM_LIST_BOX*>(object))
@@ -134,17 +138,19 @@ int32_t TEAM_PAGE::handle_player_strategy_event(WM_SCREEN_OBJECT* object, int32_
         request_refresh();
         break;
     case TEAM_EVENT_NEVER_PINCH_HIT:
-        if (auto* box = dynamic_cast<WM_CHECK_BOX*>(object)) player->strategy_never_pinch_hit = box->is_checked() ? 1 : 0;
+        if (auto* box = dynamic_cast<WM_CHECK_BOX*>(object))
+            player->club().strategy_never_pinch_hit = box->is_checked() ? 1 : 0;
         break;
     case TEAM_EVENT_NO_PINCH_IF_TIRED:
-        if (auto* box = dynamic_cast<WM_CHECK_BOX*>(object)) player->strategy_no_pinch_if_rested = box->is_checked() ? 1 : 0;
+        if (auto* box = dynamic_cast<WM_CHECK_BOX*>(object))
+            player->club().strategy_no_pinch_if_rested = box->is_checked() ? 1 : 0;
         break;
     case TEAM_EVENT_PITCH_COUNT:
         if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(object)) {
             int64_t number = 0;
             for (const char* c = field->get_text(); *c >= '0' && *c <= '9'; ++c)
                 number = std::min<int64_t>(number * 10 + (*c - '0'), 1000000);
-            player->strategy_pitch_count = static_cast<int32_t>(number);
+            player->club().strategy_pitch_count = static_cast<int32_t>(number);
         }
         break;
     default: break;

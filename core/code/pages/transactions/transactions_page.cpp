@@ -363,7 +363,7 @@ void LEAGUE_TRANSACTIONS_PAGE::build_list_tab(LEAGUE& league) {
             const HUMAN_MANAGER* manager = db.current_human_manager;
             const int32_t user_team_id = manager != nullptr ? manager->team_id : 0;
             for (PLAYER* p : sorted) {
-                p->contract_scratch = p->get_free_agent_demand_average(user_team_id);
+                p->live_part().contract_scratch = p->get_free_agent_demand_average(user_team_id);
                 player_list.add(p);
             }
             list_type = PLAYER_LIST_FREE_AGENTS;
@@ -398,7 +398,8 @@ void LEAGUE_TRANSACTIONS_PAGE::build_list_tab(LEAGUE& league) {
                 // Upcoming free agents: in the last year of the contract, no extension, free this season.
                 if (tab_item_id == TX_TAB_UPCOMING_FREE_AGENTS &&
                     (p->team_id == 0 || p->contract.years - p->contract.current_year != 1 ||
-                     p->contract_extension.years != 0 || !league.reaches_free_agency_this_season(p->id)))
+                     p->club().contract_extension.years != 0 ||
+                     !league.reaches_free_agency_this_season(p->id)))
                     continue;
                 if (tab_item_id == TX_TAB_TRADING_BLOCK && (p->team_id == 0 || p->trade_status != 2))
                     continue;

@@ -211,7 +211,7 @@ std::string player_csv_line(DATABASE& database, PLAYER& player) {
     line.number(0);
     add_expected_stats(line, database, player);
     for (const int32_t salary : player.contract.salary) line.number(salary);
-    for (const int32_t salary : player.contract_extension.salary) line.number(salary);
+    for (const int32_t salary : player.club().contract_extension.salary) line.number(salary);
     // Columns 111 to 117.
     for (; next < columns.size() && columns[next].column <= 117; ++next) line.number(columns[next].get(player));
     line.value_text(csv_decimal_text(player.ratings.split_ratios.stuff, 4));

@@ -229,7 +229,7 @@ void apply_contracts(DATABASE& database, PLAYER& player, const ROW& row, const L
         contract.is_major = 0;
     }
 
-    PLAYER_CONTRACT& extension = player.contract_extension;
+    PLAYER_CONTRACT& extension = player.club().contract_extension;
     extension = PLAYER_CONTRACT();
     extension.is_major = 0;
     bool running = true;
@@ -333,7 +333,7 @@ void apply_player_row(DATABASE& database, PLAYER& player, const ROW& row, LEAGUE
     } else {
         rules = top;
         player.contract = PLAYER_CONTRACT();
-        player.contract_extension = PLAYER_CONTRACT();
+        player.club().contract_extension = PLAYER_CONTRACT();
     }
     apply_names(player, row, 4);
     if (row.has(7)) hold(player.uniform_number, row.number(7));

@@ -132,7 +132,7 @@ ZIRK_STRING build_league_free_agents_report(int32_t league_id, bool upcoming, in
             team->list_organization();
             for (int32_t i = 0; i < team->player_list.get_count(); ++i) {
                 PLAYER* player = team->player_list.get_as<PLAYER>(i);
-                if (player == nullptr || player->contract_extension.years != 0) continue;
+                if (player == nullptr || player->club().contract_extension.years != 0) continue;
                 if (player->contract.years - player->contract.current_year == 1 &&
                     league->reaches_free_agency_this_season(player->id)) {
                     players.push_back(player);

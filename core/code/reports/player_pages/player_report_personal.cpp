@@ -72,7 +72,7 @@ std::string options_text(const PLAYER& player) {
 }
 
 std::string extension_text(const PLAYER& player) {
-    const PLAYER_CONTRACT& extension = player.contract_extension;
+    const PLAYER_CONTRACT& extension = player.club().contract_extension;
     if (extension.years == 0) return " - ";
     if (extension.is_major == 0) return "Minor League Extension";
     return std::string(gs_game_database->get_money_string(extension.get_total_salary()).c_str()) + " total for " +

@@ -40,8 +40,8 @@ std::vector<int32_t> scheduled_salaries(const PLAYER& player) {
         out.push_back(contract.salary[y]);
     }
     for (int32_t y = 0; y < CONTRACT_MAX_YEARS; ++y) {
-        if (player.contract_extension.salary[y] == 0) break;
-        out.push_back(player.contract_extension.salary[y]);
+        if (player.club().contract_extension.salary[y] == 0) break;
+        out.push_back(player.club().contract_extension.salary[y]);
     }
     return out;
 }

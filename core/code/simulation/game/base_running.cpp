@@ -138,14 +138,14 @@ CLOSE_PLAY_VALUES close_play_values(const GAME& game, int16_t runner) {
     values.sp = running.speed;
     values.br = running.baserunning;
     values.s = get_runner_speed_value(p);
-    values.rr = std::clamp(p.strategy_running, -5, 5);
+    values.rr = std::clamp(p.club().strategy_running, -5, 5);
     const int16_t fielder = game.get_ball_fielder();
     if (fielder != NO_GAME_PLAYER)
         values.a = game.players[fielder].player->ratings.true_ratings.fielding_ratings.outfield_arm;
     const int32_t t = std::clamp(game.get_situation_strategy(game.batting_side).running, -5, 5);
     values.v = 100 + 10 * t;
     values.u = 100 - 3 * t;
-    values.m = p.strategy_override_team ? 100 + 10 * values.rr : values.v + 5 * values.rr;
+    values.m = p.club().strategy_override_team ? 100 + 10 * values.rr : values.v + 5 * values.rr;
     // The league's base-running modifier: its outfield-assists modifier (more
     // assists, more runners thrown out).
     if (game.league != nullptr && game.league->engine_mod_outfield_assists > 0) {

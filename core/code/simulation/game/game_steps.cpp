@@ -201,7 +201,7 @@ bool bats_left_against(const PLAYER* batter, const PLAYER* pitcher) {
     __builtin_prefetch(&player->ratings.true_ratings.batting_ratings_misc);
     __builtin_prefetch(&player->ratings.true_ratings.running_ratings);
     __builtin_prefetch(&player->rust);
-    __builtin_prefetch(&player->strategy_bunt_for_hit);
+    __builtin_prefetch(&player->club().strategy_bunt_for_hit);
     __builtin_prefetch(&player->personal_number_a);
 }
 

@@ -143,7 +143,8 @@ bool GAME::hook_pitcher(int32_t side, int16_t index, bool pinch_hit_test) {
         random_coin_flip()) {
         return false;
     }
-    if (p.strategy_pitch_count > 0 && block.pitches_thrown >= p.strategy_pitch_count && !(bases_empty() && outs == 2))
+    if (p.club().strategy_pitch_count > 0 && block.pitches_thrown >= p.club().strategy_pitch_count &&
+        !(bases_empty() && outs == 2))
         return true;
     const TEAM* team = sides[side].team;
     if (team != nullptr && in_list(team->closers, TEAM_CLOSERS, p.id) && outs_pitched(block) > 3) return true;
@@ -170,8 +171,9 @@ bool GAME::hook_pitcher(int32_t side, int16_t index, bool pinch_hit_test) {
                               recent[GAME_RECENT_OUTCOMES - 2] >= PA_SINGLE);
     if (block.started_game) {
         if (margin < -4 && in > 5) c /= 2;
-        const int32_t e =
-            std::clamp(p.strategy_hook_start + (p.strategy_override_team ? 0 : tendency.hook_start) + 5, 0, 10);
+        const int32_t e = std::clamp(
+            p.club().strategy_hook_start + (p.club().strategy_override_team ? 0 : tendency.hook_start) + 5, 0,
+            10);
         const int32_t b = e / 2 + c + 3;
         int32_t g = e % 2 != 0 ? b + 1 : b;
         int32_t f = b;
@@ -205,8 +207,9 @@ bool GAME::hook_pitcher(int32_t side, int16_t index, bool pinch_hit_test) {
         f = std::max(f, 4);
         return block.pitching.r >= g || block.pitching.er >= f;
     }
-    const int32_t e =
-        std::clamp(p.strategy_hook_relief + (p.strategy_override_team ? 0 : tendency.hook_relief) + 5, 0, 10);
+    const int32_t e = std::clamp(
+        p.club().strategy_hook_relief + (p.club().strategy_override_team ? 0 : tendency.hook_relief) + 5, 0,
+        10);
     const int32_t b = (e / 2 + c + 3) / 2;
     int32_t m = e % 2 != 0 ? b + 1 : b;
     int32_t l = b;

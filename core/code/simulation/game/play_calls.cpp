@@ -69,7 +69,7 @@ constexpr SPEED_BONUSES STEAL_SECOND_SPEED_BONUS = tabulate_speed_bonus(steal_se
 // The base chance of a batter's bunt for a hit.
 int32_t bunt_for_hit_base(const PLAYER& hitter) {
     const int32_t skill = hitter.ratings.true_ratings.batting_ratings_misc.bunt_for_hit;
-    if (skill < 77 && hitter.strategy_bunt_for_hit > 0) return 10;
+    if (skill < 77 && hitter.club().strategy_bunt_for_hit > 0) return 10;
     return 5 * skill - 375;
 }
 
@@ -167,8 +167,9 @@ void decide_defense_call_with_runners(GAME& game) {
         const PLAYER& runner = player_at(game, runners[0]);
         const RUNNING_RATINGS& running = runner.ratings.true_ratings.running_ratings;
         if (running.speed + running.stealing > 250 && balls < 2 && balls < strikes && game.is_close_game(3)) {
-            double a = runner.strategy_stealing / 2.0;
-            if (!runner.strategy_override_team) a += game.get_situation_strategy(game.batting_side).stealing;
+            double a = runner.club().strategy_stealing / 2.0;
+            if (!runner.club().strategy_override_team)
+                a += game.get_situation_strategy(game.batting_side).stealing;
             const int32_t v = static_cast<int32_t>((a * 0.15 + 1) * running.speed);
             if (random_1_to_n(1000) < v) game.defense_call = DEFENSE_PITCH_OUT;
         }
@@ -341,7 +342,8 @@ double league_steal_attempts(const GAME& game) {
 // The runner's steal tendency t: his own and, unless he overrides it, his team's; from the eighth inning a
 // side behind by one to three (below the most eager setting) or by more than its runners on base holds him.
 int32_t runner_steal_tendency(const GAME& game, const PLAYER& runner, SITUATION_ENTRY& batting) {
-    int32_t t = runner.strategy_stealing + (runner.strategy_override_team ? 0 : batting.get().stealing);
+    int32_t t =
+        runner.club().strategy_stealing + (runner.club().strategy_override_team ? 0 : batting.get().stealing);
     if (game.inning() >= 8) {
         const int32_t b = game.runs_of(game.fielding_side) - game.runs_of(game.batting_side);
         if ((b >= 1 && b <= 3 && t < 4) || b > game.count_runners()) t = -5;
@@ -357,15 +359,16 @@ void consider_hit_and_run(GAME& game, SITUATION_ENTRY& batting) {
     const RUNNING_RATINGS& runner = player_at(game, game.runners[0]).ratings.true_ratings.running_ratings;
     const double league_power = league != nullptr ? league->avg_rating_power : 0;
     const int32_t slot = game.sides[game.batting_side].batting_slot + 1;
-    if (runner.stealing > 50 && runner.speed + runner.stealing < 280 && game.batter_ratings.power < league_power &&
-        (slot < 3 || slot > 5 || hitter.strategy_hit_run >= 1)) {
+    if (runner.stealing > 50 && runner.speed + runner.stealing < 280 &&
+        game.batter_ratings.power < league_power &&
+        (slot < 3 || slot > 5 || hitter.club().strategy_hit_run >= 1)) {
         const bool late = game.is_close_game(1) && game.inning() > 6;
         const double p = late ? 10 : 1;
         double l = late ? 500 : 5000;
-        if (!hitter.strategy_override_team) l += batting.get().hit_run * 1000 / p;
+        if (!hitter.club().strategy_override_team) l += batting.get().hit_run * 1000 / p;
         const int32_t speed = hitter.ratings.true_ratings.running_ratings.speed;
         const int32_t v = rnd((l + league_tendency(game, &LEAGUE::ai_hit_and_run) * 2500 / p +
-                               hitter.strategy_hit_run * 1000 / p) /
+                               hitter.club().strategy_hit_run * 1000 / p) /
                               200 * (200 - speed));
         if (v > 0 && random_chance_scaled(v, 20000, 100)) game.offense_call = OFFENSE_HIT_AND_RUN;
     }
@@ -377,7 +380,7 @@ void consider_steal_of_second(GAME& game, SITUATION_ENTRY& batting) {
     const PLAYER& p = player_at(game, runner);
     const RUNNING_RATINGS& running = p.ratings.true_ratings.running_ratings;
     const int32_t t = runner_steal_tendency(game, p, batting);
-    if (p.strategy_stealing < -4 || t < -4) return;
+    if (p.club().strategy_stealing < -4 || t < -4) return;
     const int32_t strikes = game.strikes;
     const int32_t arm = catcher_arm_of(game);
     const int32_t w = 2 * running.stealing + (arm < 151 ? 150 - arm : 450 - 3 * arm) +
@@ -455,7 +458,7 @@ void consider_steal_of_home(GAME& game, SITUATION_ENTRY& batting) {
     const RUNNING_RATINGS& running = p.ratings.true_ratings.running_ratings;
     const int32_t t = runner_steal_tendency(game, p, batting);
     const double league_contact = game.league != nullptr ? game.league->avg_rating_contact : 0;
-    if ((game.outs == 1 || random_1_to_n(3) == 1) && t >= -4 && p.strategy_stealing >= -4 &&
+    if ((game.outs == 1 || random_1_to_n(3) == 1) && t >= -4 && p.club().strategy_stealing >= -4 &&
         running.speed + running.stealing > 300 && game.batter_ratings.contact < rnd(league_contact) &&
         random_1_to_n(130) < rnd((t * 0.15 + 1) * running.speed / 10)) {
         game.offense_call = OFFENSE_STEAL_HOME;
@@ -556,7 +559,8 @@ namespace {
         if (base <= 0 && bunting >= -5) return;
         const STRATEGY_SETTINGS& batting = game.get_situation_strategy(game.batting_side);
         const int32_t in = game.inning();
-        const int32_t t = hitter.strategy_bunt_for_hit + (hitter.strategy_override_team ? 0 : batting.bunt_hit);
+        const int32_t t = hitter.club().strategy_bunt_for_hit +
+                          (hitter.club().strategy_override_team ? 0 : batting.bunt_hit);
         double v = (t * 0.2 + 1) * (bunting * 0.2 + 1) * base;
         if (outs == 1) v /= 2;
         if (outs == 2) v /= 4;
@@ -575,9 +579,10 @@ namespace {
     const double league_contact = league != nullptr ? league->avg_rating_contact : 0;
     if (on3 && !on1 && !on2) {
         // The squeeze.
-        if (outs != 1 || in < 6 - bunting || hitter.strategy_sac_bunt < 0 || behind < 0 || behind > 1) return;
+        if (outs != 1 || in < 6 - bunting || hitter.club().strategy_sac_bunt < 0 || behind < 0 || behind > 1)
+            return;
         int32_t base = 5 * misc.bunt - 375;
-        if (base < 10 && hitter.strategy_sac_bunt > 0) base = 10;
+        if (base < 10 && hitter.club().strategy_sac_bunt > 0) base = 10;
         const int32_t q = batting.squeeze;
         const int32_t v = rnd((q * 0.2 + 1) * sacrifice_mod * base);
         if (v > 0 && random_chance_scaled(v, 2000, 100))
@@ -591,13 +596,14 @@ namespace {
         sacrifice_mod <= 2 && !(behind == 1 || (behind == runners_on && outs == 0) || pitcher_batting)) {
         return;
     }
-    const int32_t k = hitter.strategy_sac_bunt + (hitter.strategy_override_team ? 0 : batting.bunt);
+    const int32_t k =
+        hitter.club().strategy_sac_bunt + (hitter.club().strategy_override_team ? 0 : batting.bunt);
     double i = 2.0 * misc.bunt - (bunting == 2 ? 0 : 150);
     if (slot == 3) i /= 5;
     if (slot == 4) i /= 3;
     if (slot == 5) i /= 2;
     double h = rnd(i * 1.15);
-    if (h < 10 && hitter.strategy_sac_bunt > 0) h = 10;
+    if (h < 10 && hitter.club().strategy_sac_bunt > 0) h = 10;
     if (!pitcher_batting) {
         if (behind > 1 && runners_on == 1 && misc.bunt < 125) h /= 4;
         if (outs > 0) h /= 2;

@@ -164,7 +164,7 @@ bool GAME::pinch_hit_needed(int32_t side) {
     if (must_leave(block)) return true;
     const PLAYER& p = *block.player;
     const int32_t position = s.order[s.batting_slot].position;
-    if (balls + strikes > 0 || p.strategy_never_pinch_hit || position == GP_PINCH_HITTER ||
+    if (balls + strikes > 0 || p.club().strategy_never_pinch_hit || position == GP_PINCH_HITTER ||
         position == GP_DESIGNATED_HITTER) {
         return false;
     }
@@ -440,7 +440,7 @@ bool GAME::has_substitute(int32_t side, int32_t position) {
         if (catchers || !is_catcher(block)) any = true;
         if (!able) {
             able = (!block.tired && rating_at(block, position, true) > 0) ||
-                   (late_close && (!block.tired || !block.player->strategy_no_pinch_if_rested) &&
+                   (late_close && (!block.tired || !block.player->club().strategy_no_pinch_if_rested) &&
                     rating_at(block, position, false) > 0);
         }
         if (any && able) return true;

@@ -109,7 +109,7 @@ PLAYER_PRINT print_of(const PLAYER& p) {
     print.pitches = set.pitching_ratings_pitches;
     std::copy(std::begin(p.contract.salary), std::end(p.contract.salary), std::begin(print.salary));
     print.years = p.contract.years;
-    print.extension_years = p.contract_extension.years;
+    print.extension_years = p.club().contract_extension.years;
     print.greed = p.personality_greed;
     return print;
 }

@@ -176,10 +176,10 @@ TEST_F(PlayersCollection, RetiredPlayersListsPutAwayAtTheDaysEndAndSavedAsEver) 
 }
 
 // What a query sums of a retired player, and the live part a routine made of him, are his for the day: a
-// day's end lets go of his totals and his live part, as a load leaves him without either, and keeps an
-// active player's. Read before anything is summed they are a fresh
-// player's, a reference taken then shows the next sum, and summed again once his lists are taken back they
-// come out as before.
+// day's end lets go of his totals and his live part, as a load leaves him without either, and of a club
+// part asked for that holds nothing, and keeps an active player's. Read before anything is summed they are a
+// fresh player's, a reference taken then shows the next sum, and summed again once his lists are taken back
+// they come out as before.
 TEST_F(PlayersCollection, DaysEndLetsGoOfTheRetiredPlayersTotalsAndLivePartsAlone) {
     for (int32_t id = 1; id <= 2; ++id) {
         PLAYER* player = make_player(id, id == 2);
@@ -199,8 +199,9 @@ TEST_F(PlayersCollection, DaysEndLetsGoOfTheRetiredPlayersTotalsAndLivePartsAlon
         EXPECT_FALSE(player->has_stats_totals()) << player->id;
         player->sum_career_batting_stats(0, 1, 0, 0, 0);
         ASSERT_TRUE(player->has_stats_totals()) << player->id;
-        // A routine of the day worked him out.
+        // A routine of the day worked him out, and a page asked for his club part.
         player->live_part().ai_value = 70 + player->id;
+        EXPECT_EQ(player->club().strategy_stealing, 0);
     }
     EXPECT_EQ(retired->batting_stats().h, 142);
 
@@ -212,6 +213,8 @@ TEST_F(PlayersCollection, DaysEndLetsGoOfTheRetiredPlayersTotalsAndLivePartsAlon
     EXPECT_FALSE(retired->has_stats_totals());
     EXPECT_EQ(retired->find_live_part(), nullptr);
     EXPECT_EQ(retired->live().ai_value, 0);
+    EXPECT_NE(active->find_club_part(), nullptr);
+    EXPECT_EQ(retired->find_club_part(), nullptr);
     ASSERT_TRUE(retired->has_put_away_lists());
 
     const PLAYER& read_only = *retired;

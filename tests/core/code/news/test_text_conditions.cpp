@@ -79,9 +79,9 @@ TEST_F(TextConditions, PendingFreeAgents) {
     p.mlb_service_years = 6;
     EXPECT_TRUE(fits({{11, 1}}, {person(1)}));
     EXPECT_FALSE(fits({{11, 0}}, {person(1)}));
-    p.contract_extension.years = 2;
+    p.club().contract_extension.years = 2;
     EXPECT_TRUE(fits({{11, 0}}, {person(1)}));
-    p.contract_extension.years = 0;
+    p.club().contract_extension.years = 0;
     p.mlb_service_years = 5;
     EXPECT_TRUE(fits({{11, 0}}, {person(1)}));
 }

@@ -88,8 +88,8 @@ TEST_F(ContractRollover, ExpiringContractsOfEachServiceClass) {
     PLAYER& awarded = signed_player(4, 800000);
     awarded.has_received_arbitration = 1;
     PLAYER& extended = signed_player(7, 5000000);
-    extended.contract_extension.years = 3;
-    extended.contract_extension.salary[0] = 6000000;
+    extended.club().contract_extension.years = 3;
+    extended.club().contract_extension.salary[0] = 6000000;
     PLAYER& veteran = signed_player(8, 7000000);
 
     league->roll_over_contracts();
@@ -124,7 +124,7 @@ TEST_F(ContractRollover, ExpiringContractsOfEachServiceClass) {
     EXPECT_EQ(extended.contract.years, 3);
     EXPECT_EQ(extended.contract.salary[0], 6000000);
     EXPECT_EQ(extended.contract.season_year, 2011);
-    EXPECT_EQ(extended.contract_extension.years, 0);
+    EXPECT_EQ(extended.club().contract_extension.years, 0);
     // Without compensation rules the veteran leaves.
     EXPECT_EQ(veteran.free_agent, 1);
     EXPECT_EQ(league->contract_renewals_done, 1);
@@ -159,7 +159,7 @@ TEST_F(ContractRollover, CompensationAndMinorLeagueFreeAgency) {
 
     EXPECT_EQ(star.free_agent, 1);
     EXPECT_EQ(star.free_agent_type, 3);
-    EXPECT_EQ(star.arbitration_offered, 1);
+    EXPECT_EQ(star.club().arbitration_offered, 1);
     EXPECT_EQ(unoffered.free_agent, 1);
     EXPECT_EQ(unoffered.free_agent_type, 0);
     EXPECT_EQ(minor.free_agent, 1);
@@ -239,7 +239,7 @@ TEST_F(ContractRollover, HearingsOfHumanAndComputerClubs) {
     PLAYER& non_tendered = signed_player(3, 800000);
     non_tendered.free_agent_type = 2;
     PLAYER& tendered = signed_player(5, 800000);
-    tendered.arbitration_offer = 900000;
+    tendered.club().arbitration_offer = 900000;
 
     league->hold_arbitration_hearings();
 
@@ -248,7 +248,7 @@ TEST_F(ContractRollover, HearingsOfHumanAndComputerClubs) {
     EXPECT_EQ(computer_case.contract.season_year, 2011);
     EXPECT_GE(computer_case.contract.salary[0], 800000);
     EXPECT_GE(computer_case.contract.salary[0], 600000);
-    EXPECT_EQ(computer_case.arbitration_demand, 0);
+    EXPECT_EQ(computer_case.club().arbitration_demand, 0);
     // Not played and not disabled: the contract ends.
     EXPECT_EQ(idle_case.contract.is_major, 0);
     EXPECT_EQ(idle_case.contract.years, 0);

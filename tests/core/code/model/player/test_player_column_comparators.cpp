@@ -104,9 +104,9 @@ TEST(PlayerColumnComparators, ColumnsWithTheirOwnRules) {
 
     // Without a major-league salary the salary figure decides; a paid player against them by salary.
     a.contract.is_major = 0;
-    a.arbitration_demand = 500;
+    a.club().arbitration_demand = 500;
     b.contract.is_major = 0;
-    b.arbitration_demand = 900;
+    b.club().arbitration_demand = 900;
     c.contract.is_major = 1;
     c.contract.years = 2;
     c.contract.salary[0] = 700;

@@ -102,7 +102,7 @@ TEST_F(DraftSigning, HoldoutAndTheDemandOffer) {
     EXPECT_EQ(player->get_signability(1), 1);
     EXPECT_FALSE(player->signs_for_slot_bonus(1));
     player->make_draft_demand_offer(1);
-    EXPECT_EQ(player->bonus_offers[0].signing_bonus, 2000000);  // exactly his demand
+    EXPECT_EQ(player->club().bonus_offers[0].signing_bonus, 2000000);  // exactly his demand
     player->projected_draft_round = 1;
     EXPECT_FALSE(player->is_draft_holdout());
 
@@ -112,13 +112,13 @@ TEST_F(DraftSigning, HoldoutAndTheDemandOffer) {
     player->projected_draft_round = 3;
     player->personal_number_b = 1100;
     player->make_draft_demand_offer(0);
-    EXPECT_EQ(player->bonus_offers[0].signing_bonus, 1650000);
-    EXPECT_EQ(player->bonus_offers[0].include_major_contract, 0);
-    EXPECT_EQ(player->bonus_offers[0].offer_result, BONUS_OFFER_ACCEPTED);
+    EXPECT_EQ(player->club().bonus_offers[0].signing_bonus, 1650000);
+    EXPECT_EQ(player->club().bonus_offers[0].include_major_contract, 0);
+    EXPECT_EQ(player->club().bonus_offers[0].offer_result, BONUS_OFFER_ACCEPTED);
     // Below the slot an easy signer asks 90% of it.
     player->bonus_demand = 1000000;
     player->make_draft_demand_offer(0);
-    EXPECT_EQ(player->bonus_offers[0].signing_bonus, 1350000);
+    EXPECT_EQ(player->club().bonus_offers[0].signing_bonus, 1350000);
     EXPECT_TRUE(player->signs_for_slot_bonus(0));
 }
 
@@ -140,9 +140,9 @@ TEST_F(DraftSigning, MajorLeagueDemand) {
     EXPECT_EQ(years, 3);
     // The demand offer carries the major-league part at that yearly salary.
     player->make_draft_demand_offer(1);
-    EXPECT_EQ(player->bonus_offers[0].include_major_contract, 1);
-    EXPECT_EQ(player->bonus_offers[0].contract_years, 3);
-    EXPECT_EQ(player->bonus_offers[0].annual_salary, 2300000);
+    EXPECT_EQ(player->club().bonus_offers[0].include_major_contract, 1);
+    EXPECT_EQ(player->club().bonus_offers[0].contract_years, 3);
+    EXPECT_EQ(player->club().bonus_offers[0].annual_salary, 2300000);
     // Without a draft league nothing is computed.
     player->draft_league_id = 9;
     EXPECT_FALSE(player->get_draft_major_league_demand(years, salary));
@@ -158,35 +158,35 @@ TEST_F(DraftSigning, Answers) {
     ASSERT_GE(signability, 2);
     add_deadline(1);  // he answers today whatever the offer's age
 
-    player->bonus_offers[0].signing_bonus = 100000;
+    player->club().bonus_offers[0].signing_bonus = 100000;
     player->submit_draft_offer();
-    EXPECT_EQ(player->bonus_offer_rounds, 1);
+    EXPECT_EQ(player->club().bonus_offer_rounds, 1);
     EXPECT_EQ(player->answer_draft_offer(), limit > 1 ? DRAFT_ANSWER_REFUSED : DRAFT_ANSWER_BROKE_OFF);
-    EXPECT_EQ(player->bonus_offers[0].offer_result, BONUS_OFFER_MORE_BONUS);
-    EXPECT_EQ(player->bonus_offers[1].signing_bonus, 100000);
+    EXPECT_EQ(player->club().bonus_offers[0].offer_result, BONUS_OFFER_MORE_BONUS);
+    EXPECT_EQ(player->club().bonus_offers[1].signing_bonus, 100000);
     EXPECT_EQ(player->answer_draft_offer(), DRAFT_ANSWER_NONE_YET);  // answered already
 
     // An offer of the same value is not worse; a smaller one counts an extra round.
     player->submit_draft_offer();
     EXPECT_EQ(player->answer_draft_offer(), DRAFT_ANSWER_REFUSED);
-    EXPECT_EQ(player->bonus_offers[0].offer_result, BONUS_OFFER_MORE_BONUS);
-    player->bonus_offers[0].signing_bonus = 99999;
-    player->bonus_offer_rounds = static_cast<int16_t>(limit - 2);
+    EXPECT_EQ(player->club().bonus_offers[0].offer_result, BONUS_OFFER_MORE_BONUS);
+    player->club().bonus_offers[0].signing_bonus = 99999;
+    player->club().bonus_offer_rounds = static_cast<int16_t>(limit - 2);
     player->submit_draft_offer();  // the limit less one
     EXPECT_EQ(player->answer_draft_offer(), DRAFT_ANSWER_BROKE_OFF);
-    EXPECT_EQ(player->bonus_offers[0].offer_result, BONUS_OFFER_WORTH_LESS);
-    EXPECT_EQ(player->bonus_offer_rounds, limit);
+    EXPECT_EQ(player->club().bonus_offers[0].offer_result, BONUS_OFFER_WORTH_LESS);
+    EXPECT_EQ(player->club().bonus_offer_rounds, limit);
 
     // Enough money signs him; a contract far too long is turned down.
     player->clear_draft_negotiation();
-    player->bonus_offers[0].signing_bonus = 2000000;
-    player->bonus_offers[0].include_major_contract = 1;
-    player->bonus_offers[0].contract_years = 5;
-    player->bonus_offers[0].annual_salary = 400000;
+    player->club().bonus_offers[0].signing_bonus = 2000000;
+    player->club().bonus_offers[0].include_major_contract = 1;
+    player->club().bonus_offers[0].contract_years = 5;
+    player->club().bonus_offers[0].annual_salary = 400000;
     player->submit_draft_offer();
     EXPECT_EQ(player->answer_draft_offer(), DRAFT_ANSWER_REFUSED);
-    EXPECT_EQ(player->bonus_offers[0].offer_result, BONUS_OFFER_FEWER_YEARS);  // 5 years, he asks 3
-    player->bonus_offers[0].contract_years = 4;
+    EXPECT_EQ(player->club().bonus_offers[0].offer_result, BONUS_OFFER_FEWER_YEARS);  // 5 years, he asks 3
+    player->club().bonus_offers[0].contract_years = 4;
     player->submit_draft_offer();
     EXPECT_EQ(player->answer_draft_offer(), DRAFT_ANSWER_SIGNED);
 
@@ -196,10 +196,10 @@ TEST_F(DraftSigning, Answers) {
     player->personality_greed = 200;
     player->personal_number_a = 1000;
     ASSERT_TRUE(player->wants_major_league_contract());
-    player->bonus_offers[0].signing_bonus = 9000000;
+    player->club().bonus_offers[0].signing_bonus = 9000000;
     player->submit_draft_offer();
     player->answer_draft_offer();
-    EXPECT_EQ(player->bonus_offers[0].offer_result, BONUS_OFFER_NEEDS_MAJOR_CONTRACT);
+    EXPECT_EQ(player->club().bonus_offers[0].offer_result, BONUS_OFFER_NEEDS_MAJOR_CONTRACT);
 
     // Without a draft league he refuses and nothing is recorded.
     player->clear_draft_negotiation();
@@ -208,11 +208,11 @@ TEST_F(DraftSigning, Answers) {
     add_deadline(0);
     player->submit_draft_offer();
     EXPECT_EQ(player->answer_draft_offer(), DRAFT_ANSWER_REFUSED);
-    EXPECT_EQ(player->bonus_offers[0].offer_answered, 0);
+    EXPECT_EQ(player->club().bonus_offers[0].offer_answered, 0);
 }
 
 TEST_F(DraftSigning, AnswerDayFollowsTheOffersAge) {
-    player->bonus_offers[0].signing_bonus = 100000;
+    player->club().bonus_offers[0].signing_bonus = 100000;
     player->submit_draft_offer();
     // A fresh offer is answered with a draw of 1 in 10.
     random_test::force_next_draw(3277);  // 2 of 1..10
@@ -221,7 +221,7 @@ TEST_F(DraftSigning, AnswerDayFollowsTheOffersAge) {
     EXPECT_NE(player->answer_draft_offer(), DRAFT_ANSWER_NONE_YET);
     // After eleven days a coin flip that comes out false.
     player->submit_draft_offer();
-    player->bonus_offers[0].offer_date.subtract_days(11);
+    player->club().bonus_offers[0].offer_date.subtract_days(11);
     random_test::force_next_draw(0);  // heads
     EXPECT_EQ(player->answer_draft_offer(), DRAFT_ANSWER_NONE_YET);
     random_test::force_next_draw(32767);

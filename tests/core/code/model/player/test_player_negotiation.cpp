@@ -179,7 +179,7 @@ TEST_F(Negotiation, SpringTrainingSigningWithItsTexts) {
         EXPECT_EQ(player->contract.years, 2);
         EXPECT_EQ(player->contract.salary[0], 1000000);
         EXPECT_EQ(player->contract.salary[2], 0);
-        EXPECT_EQ(player->signed_as_major_free_agent, 1);
+        EXPECT_EQ(player->signed_as_major_free_agent(), 1);
         const TEAM& team = *world.team(1);
         const std::string link = player->get_html_link_text().c_str();
         EXPECT_EQ(world.lines_of(TXT_TEAM_TRANSACTIONS, 1),
@@ -319,11 +319,11 @@ TEST_F(Negotiation, ExtensionsRefusedAgainstAFavouredOneGetCode11) {
     EXPECT_EQ(stray.is_void, 1);
     ASSERT_EQ(generous.answer_code, CONTRACT_ANSWER_ACCEPTED);
     // He signs an extension at once.
-    EXPECT_EQ(player->contract_extension.years, 1);
-    EXPECT_EQ(player->contract_extension.salary[0], 90000000);
+    EXPECT_EQ(player->club().contract_extension.years, 1);
+    EXPECT_EQ(player->club().contract_extension.salary[0], 90000000);
 
     // With an extension offer favoured, a worse one is refused with code 11.
-    player->contract_extension = PLAYER_CONTRACT();
+    player->club().contract_extension = PLAYER_CONTRACT();
     CONTRACT_OFFER& favoured = offer(1, 1, 90000000, CONTRACT_OFFER_EXTENSION);
     favoured.is_answered = 1;
     favoured.answer_code = CONTRACT_ANSWER_ACCEPTED;

@@ -111,7 +111,7 @@ void read_old(const OLD_RECORD& r, PLAYER& player) {
 TEST(PlayerOldVersions, Version3RetiredPlayerHasNoStrategyAndNoRatings) {
     PLAYER player;
     read_old({3, true}, player);
-    EXPECT_EQ(player.strategy_stealing, 0);
+    EXPECT_EQ(player.club().strategy_stealing, 0);
     EXPECT_EQ(player.ratings.true_ratings.pitching_ratings_misc.velocity, 0);
     EXPECT_EQ(player.ratings.true_ratings.pitching_ratings_pitches_talent.fastball, 0);
     EXPECT_EQ(player.position, 1);
@@ -124,7 +124,7 @@ TEST(PlayerOldVersions, Version3RetiredPlayerHasNoStrategyAndNoRatings) {
 TEST(PlayerOldVersions, Version3ActivePlayerReadsStrategyAndRatings) {
     PLAYER player;
     read_old({3, false}, player);
-    EXPECT_EQ(player.strategy_stealing, 7);
+    EXPECT_EQ(player.club().strategy_stealing, 7);
     EXPECT_EQ(player.ratings.true_ratings.pitching_ratings_misc.velocity, 8);
     EXPECT_EQ(player.ratings.true_ratings.pitching_ratings_misc.stamina, 150);
     EXPECT_EQ(player.ratings.true_ratings.pitching_ratings_pitches_talent.fastball, 70);
@@ -172,8 +172,8 @@ TEST(PlayerOldVersions, Version7ReadsTheOldPitchLayoutAndTheLateCutter) {
     EXPECT_EQ(player.player_extra, 0);
     EXPECT_EQ(player.stats_value_pitching_done, 1);
     EXPECT_EQ(player.values.stats_value_pitching, 42);
-    EXPECT_EQ(player.arbitration_demand, 300);
-    EXPECT_EQ(player.arbitration_offered, 1);
+    EXPECT_EQ(player.club().arbitration_demand, 300);
+    EXPECT_EQ(player.club().arbitration_offered, 1);
     // Up to version 8 the overall blend does not run on reading.
     EXPECT_TRUE(truth.batting_ratings_vsr == TRUE_VSR);
     EXPECT_TRUE(truth.pitching_ratings_vsl == PITCHING_VSL);

@@ -20,7 +20,8 @@ TEST(PlayerRecord, NewPlayer) {
     EXPECT_EQ(player.person_type, PERSON_TYPE_PLAYER);
     EXPECT_EQ(player.stats_loaded, 1);
     EXPECT_EQ(player.contract.is_major, 1);
-    EXPECT_EQ(player.contract_extension.is_major, 1);
+    EXPECT_EQ(player.find_club_part(), nullptr);
+    EXPECT_EQ(player.club().contract_extension.is_major, 1);
     EXPECT_EQ(player.contract.years, 0);
     const SPLIT_RATIOS& ratios = player.ratings.split_ratios;
     for (double ratio : {ratios.contact, ratios.power, ratios.babip, ratios.strikeouts, ratios.gap,
@@ -31,7 +32,7 @@ TEST(PlayerRecord, NewPlayer) {
     EXPECT_TRUE(player.values == PLAYER_VALUES());
     EXPECT_EQ(player.find_live_part(), nullptr);
     EXPECT_EQ(player.live().game_lines.repertoire_count, 0);
-    EXPECT_FALSE(player.bonus_offers[0].offer_date.is_set());
+    EXPECT_FALSE(player.club().bonus_offers[0].offer_date.is_set());
     EXPECT_EQ(player.season_batting_lines.get_grow_step(), 32);
     EXPECT_EQ(player.game_batting_lines.get_grow_step(), 64);
     EXPECT_EQ(player.awards.get_grow_step(), 10);

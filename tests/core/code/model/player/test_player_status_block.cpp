@@ -34,26 +34,26 @@ void fill_sender(PLAYER& p) {
     p.mlb_service_days = 345;
     p.claimed_team_id = 0x01020304;
     p.options_used = 2;
-    p.strategy_override_team = 1;
-    p.strategy_stealing = 3;
-    p.strategy_hook_start = -2;
-    p.strategy_pitch_count = 110;
-    p.strategy_pitch_around = 1;
-    p.strategy_never_pinch_hit = 1;
+    p.club().strategy_override_team = 1;
+    p.club().strategy_stealing = 3;
+    p.club().strategy_hook_start = -2;
+    p.club().strategy_pitch_count = 110;
+    p.club().strategy_pitch_around = 1;
+    p.club().strategy_never_pinch_hit = 1;
     p.trade_status = 2;
     p.draft_protected = 1;
     p.contract.years = 4;
     p.contract.last_year_team_option = 1;
     p.force_start_position = 6;
-    p.arbitration_offered = 1;
-    p.arbitration_offer = 2500000;
-    p.bonus_offer_rounds = 3;
-    p.bonus_offers[0].signing_bonus = 900000;
-    p.bonus_offers[0].offer_date.set_date(7, 2030, 15);
-    p.bonus_offers[0].contract_years = 3;
-    p.bonus_offers[0].offer_pending = 1;
-    p.bonus_offers[0].offer_answered = 1;
-    p.bonus_offers[1].annual_salary = 400000;
+    p.club().arbitration_offered = 1;
+    p.club().arbitration_offer = 2500000;
+    p.club().bonus_offer_rounds = 3;
+    p.club().bonus_offers[0].signing_bonus = 900000;
+    p.club().bonus_offers[0].offer_date.set_date(7, 2030, 15);
+    p.club().bonus_offers[0].contract_years = 3;
+    p.club().bonus_offers[0].offer_pending = 1;
+    p.club().bonus_offers[0].offer_answered = 1;
+    p.club().bonus_offers[1].annual_salary = 400000;
 }
 
 std::string status_bytes(PLAYER& player) {
@@ -93,8 +93,8 @@ TEST(PlayerStatusBlock, LayoutAndRoundTrip) {
 TEST(PlayerStatusBlock, ClubPlayerTakesOnlyWhatTheClubMaySet) {
     PLAYER sender;
     fill_sender(sender);
-    sender.strategy_running = 99;  // out of range: ignored
-    sender.bonus_offers[0].offer_result = 2;
+    sender.club().strategy_running = 99;  // out of range: ignored
+    sender.club().bonus_offers[0].offer_result = 2;
     MEMORY_DEVICE device(status_bytes(sender));
 
     PLAYER receiver;
@@ -103,7 +103,7 @@ TEST(PlayerStatusBlock, ClubPlayerTakesOnlyWhatTheClubMaySet) {
     receiver.league_id = 5;
     receiver.mlb_service_days = 10;
     receiver.contract.years = 2;
-    receiver.strategy_running = -1;
+    receiver.club().strategy_running = -1;
     ASSERT_TRUE(receiver.read_team_file_status(device, CLUB));
     EXPECT_EQ(device.position, TEAM_FILE_STATUS_SIZE);
 
@@ -114,20 +114,20 @@ TEST(PlayerStatusBlock, ClubPlayerTakesOnlyWhatTheClubMaySet) {
     EXPECT_EQ(receiver.is_active, 1);
     EXPECT_EQ(receiver.is_on_dl, 1);
     EXPECT_EQ(receiver.designated_for_assignment, 1);
-    EXPECT_EQ(receiver.strategy_stealing, 3);
-    EXPECT_EQ(receiver.strategy_hook_start, -2);
-    EXPECT_EQ(receiver.strategy_pitch_count, 110);
-    EXPECT_EQ(receiver.strategy_never_pinch_hit, 1);
+    EXPECT_EQ(receiver.club().strategy_stealing, 3);
+    EXPECT_EQ(receiver.club().strategy_hook_start, -2);
+    EXPECT_EQ(receiver.club().strategy_pitch_count, 110);
+    EXPECT_EQ(receiver.club().strategy_never_pinch_hit, 1);
     EXPECT_EQ(receiver.trade_status, 2);
     EXPECT_EQ(receiver.force_start_position, 6);
-    EXPECT_EQ(receiver.arbitration_offer, 2500000);
-    EXPECT_EQ(receiver.bonus_offers[0].signing_bonus, 900000);
-    EXPECT_EQ(receiver.bonus_offers[0].offer_date.year, 2030);
-    EXPECT_EQ(receiver.bonus_offers[0].offer_date.month, 7);
-    EXPECT_EQ(receiver.bonus_offers[0].offer_date.day, 15);
-    EXPECT_EQ(receiver.bonus_offers[0].offer_pending, 1);
+    EXPECT_EQ(receiver.club().arbitration_offer, 2500000);
+    EXPECT_EQ(receiver.club().bonus_offers[0].signing_bonus, 900000);
+    EXPECT_EQ(receiver.club().bonus_offers[0].offer_date.year, 2030);
+    EXPECT_EQ(receiver.club().bonus_offers[0].offer_date.month, 7);
+    EXPECT_EQ(receiver.club().bonus_offers[0].offer_date.day, 15);
+    EXPECT_EQ(receiver.club().bonus_offers[0].offer_pending, 1);
     // Kept: an out-of-range value, and everything the club does not decide.
-    EXPECT_EQ(receiver.strategy_running, -1);
+    EXPECT_EQ(receiver.club().strategy_running, -1);
     EXPECT_EQ(receiver.team_id, 12);
     EXPECT_EQ(receiver.league_id, 5);
     EXPECT_EQ(receiver.mlb_service_days, 10);
@@ -135,10 +135,10 @@ TEST(PlayerStatusBlock, ClubPlayerTakesOnlyWhatTheClubMaySet) {
     EXPECT_EQ(receiver.options_used, 0);
     EXPECT_EQ(receiver.contract.years, 2);
     EXPECT_EQ(receiver.contract.last_year_team_option, 0);
-    EXPECT_EQ(receiver.bonus_offers[0].offer_answered, 0);
-    EXPECT_EQ(receiver.bonus_offers[0].offer_result, 0);
-    EXPECT_EQ(receiver.bonus_offers[1].annual_salary, 0);
-    EXPECT_EQ(receiver.bonus_offer_rounds, 0);
+    EXPECT_EQ(receiver.club().bonus_offers[0].offer_answered, 0);
+    EXPECT_EQ(receiver.club().bonus_offers[0].offer_result, 0);
+    EXPECT_EQ(receiver.club().bonus_offers[1].annual_salary, 0);
+    EXPECT_EQ(receiver.club().bonus_offer_rounds, 0);
 }
 
 TEST(PlayerStatusBlock, RefusedBlocksChangeNothing) {
@@ -163,7 +163,7 @@ TEST(PlayerStatusBlock, RefusedBlocksChangeNothing) {
         receiver.team_id = c.receiver_team;
         receiver.organization_id = c.receiver_organization;
         receiver.position = 2;
-        receiver.strategy_stealing = -4;
+        receiver.club().strategy_stealing = -4;
         const std::string before = status_bytes(receiver);
         MEMORY_DEVICE device(bytes.substr(0, c.length));
         EXPECT_FALSE(receiver.read_team_file_status(device, CLUB)) << c.what;

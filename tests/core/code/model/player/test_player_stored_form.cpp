@@ -76,9 +76,9 @@ TEST_P(PlayerRoundTrip, WrittenReadAndWrittenAgainGivesTheSameBytes) {
     EXPECT_EQ(copy.stats_loaded, 1);
     EXPECT_TRUE(copy.ratings == original.ratings);
     EXPECT_TRUE(copy.values == original.values);
-    EXPECT_EQ(copy.bonus_offers[0].offer_date.day, 20);
-    EXPECT_EQ(copy.bonus_offers[0].offer_pending, 1);
-    EXPECT_FALSE(copy.bonus_offers[1].offer_date.is_set());
+    EXPECT_EQ(copy.club().bonus_offers[0].offer_date.day, 20);
+    EXPECT_EQ(copy.club().bonus_offers[0].offer_pending, 1);
+    EXPECT_FALSE(copy.club().bonus_offers[1].offer_date.is_set());
     EXPECT_STREQ(copy.injury_text.c_str(), "sore elbow");
     ASSERT_EQ(copy.streaks.get_count(), 1);
     EXPECT_EQ(copy.streaks.get_as<PLAYER_STREAK>(0)->value, 255);
@@ -326,6 +326,51 @@ TEST(PlayerStoredForm, TheDaysStateIsStoredAndAnOlderRecordReadsWithoutIt) {
         EXPECT_EQ(copy.injured_today, stored ? 1 : 0) << version;
         EXPECT_EQ(copy.recalled_from_waivers_today, stored ? 1 : 0) << version;
         EXPECT_EQ(copy.departure_counted, stored ? 1 : 0) << version;
+    }
+}
+
+// A retired player's club part (his extension, the draft offers and his own strategy) goes once he is
+// read or written while it holds what a new part holds, and stays while it holds anything; an active
+// player keeps his. Either way he writes the bytes he wrote with the part in hand.
+TEST(PlayerStoredForm, ARetiredPlayerKeepsHisClubPartOnlyWhileItHoldsSomething) {
+    struct CASE {
+        const char* name;
+        bool retired;
+        void (*fill)(PLAYER_CLUB_PART&);
+        bool kept;
+    };
+    const CASE cases[] = {
+        {"retired, blank", true, [](PLAYER_CLUB_PART&) {}, false},
+        {"retired, extension", true, [](PLAYER_CLUB_PART& c) { c.contract_extension.years = 2; }, true},
+        {"retired, extension's player", true, [](PLAYER_CLUB_PART& c) { c.contract_extension.player_id = 7; },
+         true},
+        {"retired, offer date", true,
+         [](PLAYER_CLUB_PART& c) { c.bonus_offers[1].offer_date.set_date(5, 1999, 20); }, true},
+        {"retired, strategy", true, [](PLAYER_CLUB_PART& c) { c.strategy_never_defensive_sub_for = 1; },
+         true},
+        {"active, blank", false, [](PLAYER_CLUB_PART&) {}, true},
+    };
+    for (const CASE& c : cases) {
+        PLAYER player;
+        make_player(player, c.retired ? RETIRED : HITTER);
+        player.club() = PLAYER_CLUB_PART();
+        c.fill(player.club());
+        PLAYER_CLUB_PART held = player.club();
+        const std::string bytes = written(player);
+        EXPECT_EQ(player.find_club_part() != nullptr, c.kept) << c.name;
+
+        PLAYER copy;
+        ASSERT_TRUE(read_player(bytes, copy)) << c.name;
+        EXPECT_EQ(copy.find_club_part() != nullptr, c.kept) << c.name;
+        const PLAYER& read = copy;
+        EXPECT_EQ(read.club().contract_extension.years, held.contract_extension.years) << c.name;
+        EXPECT_EQ(read.club().contract_extension.player_id, held.contract_extension.player_id) << c.name;
+        EXPECT_EQ(read.club().bonus_offers[1].offer_date.year, held.bonus_offers[1].offer_date.year)
+            << c.name;
+        EXPECT_EQ(read.club().strategy_never_defensive_sub_for, held.strategy_never_defensive_sub_for)
+            << c.name;
+        EXPECT_EQ(first_difference(written(copy), bytes), -1) << c.name;
+        EXPECT_EQ(first_difference(written(player), bytes), -1) << c.name;
     }
 }
 

@@ -88,7 +88,7 @@ protected:
 TEST_F(EXTENSIONS, DailyModeOffersAFreeAgencyBoundPlayerAndNeverOneWithAnExtension) {
     PLAYER& bound = last_year_player(6);
     PLAYER& extended = last_year_player(6);
-    extended.contract_extension.years = 2;
+    extended.club().contract_extension.years = 2;
     run_daily_days(60);
     EXPECT_GE(extension_offers_to(bound), 1);
     EXPECT_EQ(extension_offers_to(extended), 0);
@@ -176,14 +176,14 @@ TEST(OPEN_COMMITMENTS, SumsSkipUnknownIdsSignedPlayersAndAnsweredOffersNotFavour
     TEAM& team = world.add_team(league.league_id);
     PLAYER& pick = world.add_player();
     pick.bonus_demand = 300000;
-    pick.bonus_offers[0].signing_bonus = 200000;
-    pick.bonus_offers[0].annual_salary = 50000;
-    pick.bonus_offers[0].offer_pending = 1;
+    pick.club().bonus_offers[0].signing_bonus = 200000;
+    pick.club().bonus_offers[0].annual_salary = 50000;
+    pick.club().bonus_offers[0].offer_pending = 1;
     PLAYER& answered_pick = world.add_player();
     answered_pick.bonus_demand = 100000;
-    answered_pick.bonus_offers[0].signing_bonus = 90000;
-    answered_pick.bonus_offers[0].offer_pending = 1;
-    answered_pick.bonus_offers[0].offer_answered = 1;
+    answered_pick.club().bonus_offers[0].signing_bonus = 90000;
+    answered_pick.club().bonus_offers[0].offer_pending = 1;
+    answered_pick.club().bonus_offers[0].offer_answered = 1;
     for (int32_t id : {pick.id, answered_pick.id, 999}) team.unsigned_draft_picks.push_back(id);
     EXPECT_EQ(team.get_draft_bonus_total(), 400000);
     EXPECT_EQ(team.get_draft_offer_total(), 250000);

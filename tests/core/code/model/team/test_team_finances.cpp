@@ -228,8 +228,8 @@ TEST_F(FINANCES, LastYearEstimates) {
     PLAYER& leaving = contracted(*team, 9000);
     leaving.mlb_service_years = 7;
     PLAYER& extended = contracted(*team, 5000);
-    extended.contract_extension.years = 2;
-    extended.contract_extension.salary[0] = 6000;
+    extended.club().contract_extension.years = 2;
+    extended.club().contract_extension.salary[0] = 6000;
     // pre-arbitration: the minimum; arbitration: the award (at least his
     // current salary); free agent: nothing; extension: its first salary.
     PLAYER_CONTRACT award;

@@ -336,9 +336,9 @@ TEST_F(MORALE_PASS, TheExtensionWishComesOnlyToAHumanRunClubInSeason) {
     team->parent_team_id = 99;
     EXPECT_EQ(letters_over(100), 0) << "an affiliate";
     team->parent_team_id = 0;
-    player->contract_extension.years = 2;
+    player->club().contract_extension.years = 2;
     EXPECT_EQ(letters_over(100), 0) << "already extended";
-    player->contract_extension.years = 0;
+    player->club().contract_extension.years = 0;
     for (uint8_t state : {uint8_t{3}, uint8_t{4}}) {
         league->league_state = state;
         EXPECT_EQ(letters_over(100), 0) << "league state " << int{state};

@@ -388,7 +388,7 @@ protected:
         PLAYER& player = free_agent(true);
         player.last_organization_id = former->team_id;
         player.free_agent_type = compensation_class;
-        player.arbitration_offered = 1;  // the league has salary arbitration
+        player.club().arbitration_offered = 1;  // the league has salary arbitration
         return player;
     }
     TEAM* former = nullptr;
@@ -422,7 +422,7 @@ TEST_F(COMPENSATION, TheFormerTeamGetsTheFirstPickStillHeldAndASupplementalPick)
     ASSERT_EQ(draft.supplemental_picks.get_count(), 2);
     EXPECT_EQ(draft.get_supplemental_pick(1)->sort_value, 3 * 1000 - 550);
     PLAYER& unoffered = departing(3);
-    unoffered.arbitration_offered = 0;
+    unoffered.club().arbitration_offered = 0;
     ASSERT_TRUE(parent->add_player(&unoffered, &offer, 0, true, false, false));
     EXPECT_EQ(draft.supplemental_picks.get_count(), 2);
     major->league_state = 2;

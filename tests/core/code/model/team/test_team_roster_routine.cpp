@@ -176,15 +176,15 @@ TEST_F(ROUTINE, RunningStrategies) {
     PLAYER& p = player_of(*parent, true);
     p.values.stealing_value = 48;
     p.values.running_value = 195;
-    p.strategy_stealing = -1;
+    p.club().strategy_stealing = -1;
     parent->set_running_strategies();
-    EXPECT_EQ(-1, p.strategy_stealing);  // other leagues leave it
-    EXPECT_EQ(0, p.strategy_override_team);
-    EXPECT_EQ(2, p.strategy_running);
+    EXPECT_EQ(-1, p.club().strategy_stealing);  // other leagues leave it
+    EXPECT_EQ(0, p.club().strategy_override_team);
+    EXPECT_EQ(2, p.club().strategy_running);
     major->historical_league = 1;
     parent->set_running_strategies();
-    EXPECT_EQ(1, p.strategy_stealing);
-    EXPECT_EQ(1, p.strategy_override_team);
+    EXPECT_EQ(1, p.club().strategy_stealing);
+    EXPECT_EQ(1, p.club().strategy_override_team);
 }
 
 TEST_F(ROUTINE, LineupsAreRebuiltWhenTheActiveRosterChanged) {
@@ -330,11 +330,11 @@ TEST_F(ROUTINE, WhatAReleaseCosts) {
     p.contract.salary[2] = 3000000;
     p.contract.last_year_team_option = 1;
     EXPECT_EQ(500000 + 2000000, parent->get_release_cost(p));
-    p.contract_extension.is_major = 1;
-    p.contract_extension.years = 2;
-    p.contract_extension.salary[0] = 100;
-    p.contract_extension.salary[1] = 200;
-    p.contract_extension.last_year_team_option = 1;
+    p.club().contract_extension.is_major = 1;
+    p.club().contract_extension.years = 2;
+    p.club().contract_extension.salary[0] = 100;
+    p.club().contract_extension.salary[1] = 200;
+    p.club().contract_extension.last_year_team_option = 1;
     EXPECT_EQ(500000 + 2000000 + 100, parent->get_release_cost(p));
 }
 

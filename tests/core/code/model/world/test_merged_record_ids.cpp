@@ -58,7 +58,7 @@ TEST(MergedRecordIds, APlayerRenamesEveryIdHeHolds) {
     player.draft_league_id = 6;
     player.contract.contract_team_id = 7;
     player.contract.contract_league_id = 8;
-    player.contract_extension.contract_team_id = 9;
+    player.club().contract_extension.contract_team_id = 9;
     auto* season = new BASIC_BATTING_STATS;
     season->team_id = 3;
     season->league_id = 5;
@@ -107,7 +107,7 @@ TEST(MergedRecordIds, APlayerRenamesEveryIdHeHolds) {
     EXPECT_EQ(player.draft_league_id, renamed(ID_LEAGUE, 6));
     EXPECT_EQ(player.contract.contract_team_id, renamed(ID_TEAM, 7));
     EXPECT_EQ(player.contract.contract_league_id, renamed(ID_LEAGUE, 8));
-    EXPECT_EQ(player.contract_extension.contract_team_id, renamed(ID_TEAM, 9));
+    EXPECT_EQ(player.club().contract_extension.contract_team_id, renamed(ID_TEAM, 9));
     EXPECT_EQ(season->team_id, renamed(ID_TEAM, 3));
     EXPECT_EQ(season->league_id, renamed(ID_LEAGUE, 5));
     EXPECT_EQ(season->game_id, 0);

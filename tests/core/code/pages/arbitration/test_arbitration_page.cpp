@@ -52,8 +52,8 @@ protected:
         player.contract.years = 1;
         player.contract.current_year = 0;
         player.contract.salary[0] = salary;
-        player.contract_extension.years = 0;
-        player.arbitration_offer = salary;
+        player.club().contract_extension.years = 0;
+        player.club().arbitration_offer = salary;
     }
     // Into the club's first free disabled-list slot.
     void put_on_disabled_list(int32_t player_id) {
@@ -124,10 +124,10 @@ TEST_F(ARBITRATION_PAGE_TEST, FiguresBelowTheFloorAreRefusedAndKeepThePreviousOf
     };
     for (const CASE& c : cases) {
         make_eligible(player, c.salary);
-        player.arbitration_offer = 555555;
+        player.club().arbitration_offer = 555555;
         wm_close_all_dialogs();
         submit(player, c.typed);
-        EXPECT_EQ(player.arbitration_offer, c.offer_after < 0 ? 555555 : c.offer_after) << c.typed;
+        EXPECT_EQ(player.club().arbitration_offer, c.offer_after < 0 ? 555555 : c.offer_after) << c.typed;
         EXPECT_EQ(newest_message().rfind(c.message, 0), 0u) << c.typed << ": " << newest_message();
     }
 }
@@ -138,7 +138,7 @@ TEST_F(ARBITRATION_PAGE_TEST, OnlyLastYearPlayersWithASeasonOrOnTheDisabledListA
     PLAYER& extended = *players_[2];
     for (PLAYER* player : {&hurt, &longer, &extended}) make_eligible(*player, 1000000);
     longer.contract.years = 2;
-    extended.contract_extension.years = 2;
+    extended.club().contract_extension.years = 2;
     EXPECT_FALSE(listed(hurt)) << "no season and not on the disabled list";
     put_on_disabled_list(hurt.id);
     EXPECT_TRUE(listed(hurt));
@@ -170,11 +170,11 @@ TEST_F(ARBITRATION_PAGE_TEST, AnAcceptedFigureIsSaved) {
     make_eligible(player, 1000000);
     put_on_disabled_list(player.id);
     submit(player, "900000");
-    ASSERT_EQ(player.arbitration_offer, 900000);
+    ASSERT_EQ(player.club().arbitration_offer, 900000);
     const int32_t id = player.id;
     ASSERT_TRUE(database_->save_database(false));
     ASSERT_TRUE(database_->load_database(true));
-    EXPECT_EQ(database_->get_player(id)->arbitration_offer, 900000);
+    EXPECT_EQ(database_->get_player(id)->club().arbitration_offer, 900000);
 }
 
 }  // namespace

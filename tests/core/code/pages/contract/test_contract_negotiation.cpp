@@ -92,7 +92,7 @@ TEST_F(CONTRACT_NEGOTIATION, TheOfferTabSaysWhyNoOfferCanBeMade) {
 
     // A signed extension, a career-ending injury and a submitted offer stop the form too.
     PLAYER& extended = signed_player(2, 1, 30);
-    extended.contract_extension.years = 2;
+    extended.club().contract_extension.years = 2;
     EXPECT_EQ(std::string(choose_contract_offer(extended, team->team_id, 1, false, offers).message),
               "The player is not in his last or next to last contract year.");
     PLAYER& hurt = signed_player(1, 0, 30);

@@ -129,7 +129,7 @@ TEST_F(DRAFT_NEGOTIATION_TEST, TheOwnersChecksComeInTheirOrderInSixtyFourBits) {
     };
     for (const CASE& c : cases) {
         player.bonus_demand = c.demand;
-        PLAYER_BONUS_OFFER& offer = player.bonus_offers[0];
+        PLAYER_BONUS_OFFER& offer = player.club().bonus_offers[0];
         offer.signing_bonus = c.bonus;
         offer.include_major_contract = c.contract;
         offer.annual_salary = c.salary;
@@ -150,7 +150,7 @@ TEST_F(DRAFT_NEGOTIATION_TEST, MeetDemandWithAMajorLeagueContractPassesAndSubmit
     ASSERT_NE(page->offer_grid, nullptr);
     EXPECT_NE(page->negotiation_text.find("as an adequate guaranteed major league contract"), std::string::npos);
     click(*button(page->panel_frame, "Meet Demand"));
-    const PLAYER_BONUS_OFFER& offer = player.bonus_offers[0];
+    const PLAYER_BONUS_OFFER& offer = player.club().bonus_offers[0];
     EXPECT_EQ(offer.signing_bonus, player.bonus_demand);
     EXPECT_EQ(offer.include_major_contract, 1);
     int32_t years = 0, salary = 0;
@@ -160,21 +160,21 @@ TEST_F(DRAFT_NEGOTIATION_TEST, MeetDemandWithAMajorLeagueContractPassesAndSubmit
     click(*button(shown()->panel_frame, "Submit Offer"));
     EXPECT_EQ(newest_message(), SUBMITTED);
     EXPECT_EQ(draft_negotiation_state(player, club_->team_id), DRAFT_STATE_PENDING);
-    EXPECT_EQ(player.bonus_offer_rounds, 1);
+    EXPECT_EQ(player.club().bonus_offer_rounds, 1);
 }
 
 TEST_F(DRAFT_NEGOTIATION_TEST, PatienceWarnsThenBreaksOff) {
     PLAYER& player = *picks_[0];
     const int32_t patience = player.get_draft_negotiation_limit(club_->team_id);
-    player.bonus_offer_rounds = static_cast<int16_t>(patience - 1);
+    player.club().bonus_offer_rounds = static_cast<int16_t>(patience - 1);
     DRAFT_NEGOTIATION_PAGE* page = open(player.id);
     EXPECT_NE(page->negotiation_text.find("The patience of the player is running very low"), std::string::npos);
     WM_BUTTON* negotiate = button(page->panel_frame, "Negotiate");
     ASSERT_NE(negotiate, nullptr);
     EXPECT_EQ(negotiate->enabled, 1);
 
-    player.bonus_offer_rounds = static_cast<int16_t>(patience);
-    player.bonus_offers[0].offer_answered = 1;
+    player.club().bonus_offer_rounds = static_cast<int16_t>(patience);
+    player.club().bonus_offers[0].offer_answered = 1;
     page = open(player.id);
     const std::vector<std::string> rows = rows_of(page->list_grid);
     bool broken = false;
@@ -218,21 +218,21 @@ TEST_F(DRAFT_NEGOTIATION_TEST, ABonusBeyondThirtyTwoBitsIsRefusedAndAnOfferOnThe
     type_bonus("$3,000,000,000");
     click(*button(shown()->panel_frame, "Submit Offer"));
     EXPECT_EQ(newest_message(), "Please enter a bonus.");
-    EXPECT_EQ(player.bonus_offers[0].offer_pending, 0);
-    EXPECT_GE(player.bonus_offers[0].signing_bonus, 0);
+    EXPECT_EQ(player.club().bonus_offers[0].offer_pending, 0);
+    EXPECT_GE(player.club().bonus_offers[0].signing_bonus, 0);
     wm_close_all_dialogs();
 
     // A bonus typed on the page stays with the player when the page is left, and after save and load.
     open(player.id);
     type_bonus("750000");
-    EXPECT_EQ(player.bonus_offers[0].signing_bonus, 750000);
+    EXPECT_EQ(player.club().bonus_offers[0].signing_bonus, 750000);
     open(0);
     page = open(player.id);
     EXPECT_EQ(std::string(bonus_field(*page)->get_text()), database_->get_money_string(750000).c_str());
     const int32_t id = player.id;
     ASSERT_TRUE(database_->save_database(false));
     ASSERT_TRUE(database_->load_database(true));
-    EXPECT_EQ(database_->get_player(id)->bonus_offers[0].signing_bonus, 750000);
+    EXPECT_EQ(database_->get_player(id)->club().bonus_offers[0].signing_bonus, 750000);
 }
 
 }  // namespace

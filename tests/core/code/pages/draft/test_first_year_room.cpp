@@ -49,7 +49,7 @@ TEST_F(DRAFT_PAGE_TEST, DraftAndOfferSlotOffersThePicksSlotInTheFirstFiveRounds)
     const int32_t slot = draft.get_current_slot_bonus();
     click(*offer);
     EXPECT_NE(player->draft_team_id, 0);
-    EXPECT_EQ(player->bonus_offers[0].signing_bonus, slot);
+    EXPECT_EQ(player->club().bonus_offers[0].signing_bonus, slot);
     // Round 6: no slot offer.
     draft.current_round = 6;
     draft.current_pick = 1;

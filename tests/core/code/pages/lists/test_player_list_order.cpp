@@ -70,10 +70,10 @@ protected:
             p.fielding_stats().ip = static_cast<int16_t>(s.next(3));
             p.fielding_stats().ipf = static_cast<int16_t>(s.next(3));
             p.fielding_stats().zr = (s.next(5) - 2) * 0.5;
-            p.arbitration_demand = s.next(3) * 1000;
+            p.club().arbitration_demand = s.next(3) * 1000;
             p.contract.years = static_cast<int16_t>(s.next(3));
             p.mlb_service_days = static_cast<int16_t>(s.next(3) * 30);
-            p.contract_scratch = s.next(3) * 500;
+            p.live_part().contract_scratch = s.next(3) * 500;
             players.add(&p);
         }
         // Two players of the same name and id: nothing tells them apart, they stay in the list's order.

@@ -520,7 +520,7 @@ TEST_F(PlayerListPanelTest, AFreeAgentListsDemandIsTheSalaryItsBuilderWorkedOut)
     const int32_t asks[] = {2000000, 0, 500000};
     for (int32_t i = 0; i < 3; ++i) {
         PLAYER* player = players.get_as<PLAYER>(i);
-        player->contract_scratch = asks[i];
+        player->live_part().contract_scratch = asks[i];
         player->bonus_demand = 900000;
     }
     const auto demand_texts = [this](PLAYER_LIST_PANEL& panel) {

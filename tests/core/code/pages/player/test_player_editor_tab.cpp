@@ -460,11 +460,11 @@ TEST_F(EDITOR_TEST, BasicInformationEditsAndTheirRefusals) {
     tick(430, true);
     choose(428, 2);
     type(413, "$900,000");
-    EXPECT_EQ(batter->contract_extension.salary[0], 900000);
+    EXPECT_EQ(batter->club().contract_extension.salary[0], 900000);
     tick(430, false);
-    EXPECT_EQ(batter->contract_extension.years, 0);
-    EXPECT_EQ(batter->contract_extension.salary[0], 0);
-    EXPECT_EQ(batter->contract_extension.is_major, 0);
+    EXPECT_EQ(batter->club().contract_extension.years, 0);
+    EXPECT_EQ(batter->club().contract_extension.salary[0], 0);
+    EXPECT_EQ(batter->club().contract_extension.is_major, 0);
     after_save_and_load(batter->id, [](const PLAYER& p, DATABASE&) {
         EXPECT_EQ(std::string(p.get_last_name().c_str()), "Quorrington");
         EXPECT_EQ(p.injury_is_injured, 0);
@@ -478,8 +478,8 @@ TEST_F(EDITOR_TEST, BasicInformationEditsAndTheirRefusals) {
         EXPECT_EQ(p.contract.current_year, 0);
         EXPECT_EQ(p.contract.salary[0], 1250000);
         EXPECT_EQ(p.contract.salary[1], 750000);
-        EXPECT_EQ(p.contract_extension.years, 0);
-        EXPECT_EQ(p.contract_extension.salary[0], 0);
+        EXPECT_EQ(p.club().contract_extension.years, 0);
+        EXPECT_EQ(p.club().contract_extension.salary[0], 0);
     });
 }
 

@@ -428,7 +428,7 @@ TEST_F(TeamPageTest, StrategyAndTheWeekSurviveTheStoredForm) {
     test_support::MEMORY_DEVICE read_back(written.text());
     PLAYER pitcher;
     ASSERT_TRUE(pitcher.get_from_data_device(read_back));
-    EXPECT_EQ(pitcher.strategy_pitch_count, 120);
+    EXPECT_EQ(pitcher.club().strategy_pitch_count, 120);
 }
 
 // The week from a Wednesday: its dates, an off-day, the lineup a matchup asks for, a starter moved to
@@ -582,7 +582,7 @@ TEST_F(TeamPageTest, PlayerStrategyOfTheDroppedPlayer) {
         ASSERT_NE(field, nullptr);
         field->set_text(typed);
         report(field, TEAM_EVENT_PITCH_COUNT, 0);
-        EXPECT_EQ(pitcher->strategy_pitch_count, stored) << typed;
+        EXPECT_EQ(pitcher->club().strategy_pitch_count, stored) << typed;
     }
     // A second name replaces the first; a fielder's list runs from catcher to designated hitter.
     drag(*roster_name(ids[0]), page()->player_pitching_grid);

@@ -143,7 +143,7 @@ TEST_F(TeamPageWorldTest, ChangesMadeOnThePageSurviveSaveAndLoad) {
     EXPECT_EQ(again->strategy[0][3].stealing, 5);
     const PLAYER* player = loaded.get_player(hitter);
     ASSERT_NE(player, nullptr);
-    EXPECT_EQ(player->strategy_pitch_count, 95);
+    EXPECT_EQ(player->club().strategy_pitch_count, 95);
     loaded.loaded = 0;
     loaded.free_database();
     gs_game_database = database_;

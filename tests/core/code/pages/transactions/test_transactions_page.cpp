@@ -81,8 +81,9 @@ TEST_F(TX_PAGE_TEST, TabsWithoutTheirStateOpenTheFreeAgentsSortedByValue) {
     int32_t asking = 0;
     for (int32_t i = 0; i < page->player_list.get_count(); ++i) {
         auto* p = page->player_list.get_as<PLAYER>(i);
-        EXPECT_EQ(p->contract_scratch, p->get_free_agent_demand_average(db().current_human_manager->team_id));
-        if (p->contract_scratch > 0) ++asking;
+        EXPECT_EQ(p->live().contract_scratch,
+                  p->get_free_agent_demand_average(db().current_human_manager->team_id));
+        if (p->live().contract_scratch > 0) ++asking;
     }
     EXPECT_GT(asking, 0);
     for (int32_t i = 1; i < page->player_list.get_count(); ++i) {

@@ -94,7 +94,7 @@ TEST_F(PlayerReportDataTest, RatingsFollowTheDisplayScales) {
 }
 
 TEST_F(PlayerReportDataTest, ContractDraftAndServiceTexts) {
-    const PLAYER_CONTRACT extension = batter->contract_extension;
+    const PLAYER_CONTRACT extension = batter->club().contract_extension;
     const int16_t draft_year = batter->draft_year, options = batter->options_used;
     const uint8_t option_this_year = batter->option_used_this_year, years = batter->mlb_service_years;
     LEAGUE& league = top();
@@ -137,17 +137,17 @@ TEST_F(PlayerReportDataTest, ContractDraftAndServiceTexts) {
         batter->mlb_service_years = c.years;
         EXPECT_EQ(c.text, row_value(world->player_page(batter->id), "Arbitration")) << int(c.years);
     }
-    batter->contract_extension = PLAYER_CONTRACT();
-    batter->contract_extension.years = 0;
+    batter->club().contract_extension = PLAYER_CONTRACT();
+    batter->club().contract_extension.years = 0;
     EXPECT_EQ(" - ", row_value(world->player_page(batter->id), "Contract Extension"));
-    batter->contract_extension.years = 3;
-    batter->contract_extension.is_major = 1;
-    for (int32_t i = 0; i < 3; ++i) batter->contract_extension.salary[i] = 1000000;
+    batter->club().contract_extension.years = 3;
+    batter->club().contract_extension.is_major = 1;
+    for (int32_t i = 0; i < 3; ++i) batter->club().contract_extension.salary[i] = 1000000;
     EXPECT_TRUE(row_value(world->player_page(batter->id), "Contract Extension").ends_with(" total for 3 years"));
-    batter->contract_extension.is_major = 0;
+    batter->club().contract_extension.is_major = 0;
     EXPECT_EQ("Minor League Extension", row_value(world->player_page(batter->id), "Contract Extension"));
 
-    batter->contract_extension = extension;
+    batter->club().contract_extension = extension;
     batter->draft_year = draft_year;
     batter->options_used = options;
     batter->option_used_this_year = option_this_year;

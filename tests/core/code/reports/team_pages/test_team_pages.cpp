@@ -561,8 +561,8 @@ TEST_F(TeamPagesTest, SalaryCellsAndTotals) {
     player.contract.current_year = 0;
     player.contract.salary[0] = 3000000;
     player.contract.salary[1] = 3500000;
-    player.contract_extension = PLAYER_CONTRACT();
-    player.contract_extension.years = 0;
+    player.club().contract_extension = PLAYER_CONTRACT();
+    player.club().contract_extension.years = 0;
     int32_t amount = -1;
     EXPECT_EQ("$3.0m", std::string(get_salary_year_text(0, player, league, amount).c_str()));
     EXPECT_EQ(3000000, amount);

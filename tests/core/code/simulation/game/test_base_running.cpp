@@ -159,8 +159,8 @@ TEST_F(BASES, TriesForThirdOnASingleFollowTheBallsTypeAndSpeed) {
             const int16_t runner = put_on(1, 5);  // was on first, now on second after the single
             set_running(runner, 68, 68);
             PLAYER& player = *game->players[runner].player;
-            player.strategy_override_team = 1;  // his own aggressiveness 0: multiplier 100
-            player.strategy_running = 0;
+            player.club().strategy_override_team = 1;  // his own aggressiveness 0: multiplier 100
+            player.club().strategy_running = 0;
             put_on(0, 6);
             game->pa_outcome = PA_SINGLE;
             game->infield_hit = 0;

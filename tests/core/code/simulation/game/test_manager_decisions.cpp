@@ -233,8 +233,8 @@ TEST_F(MANAGER, TheQuickestHookTakesAStarterAtFiveRunsOrFourEarnedAndAReliefManA
     GAME_PLAYER& relief = game->players[relief_index];
     ASSERT_EQ(relief.started_game, 0);
     for (GAME_PLAYER* block : {&opener, &relief}) {
-        block->player->strategy_hook_start = block->player->strategy_hook_relief = -5;
-        block->player->strategy_pitch_count = 0;
+        block->player->club().strategy_hook_start = block->player->club().strategy_hook_relief = -5;
+        block->player->club().strategy_pitch_count = 0;
     }
     const struct {
         bool starter;
@@ -380,7 +380,7 @@ TEST_F(MANAGER, WithTheBasesEmptyOnlyTheBuntForAHitDraws) {
     GAME_PLAYER& batter = game->players[game->batter];
     batter.season_home_runs = 0;
     BATTING_RATINGS_MISC& misc = batter.player->ratings.true_ratings.batting_ratings_misc;
-    batter.player->strategy_bunt_for_hit = 0;
+    batter.player->club().strategy_bunt_for_hit = 0;
     const struct {
         int32_t balls, strikes, outs;
         uint8_t bunt_for_hit;
@@ -426,8 +426,8 @@ TEST_F(MANAGER, WithRunnersOnAndTwoOutOnlyABatterAboveOneFiftyDrawsForTheBunt) {
     game->sides[0].batting_slot = 0;
     game->batter = game->sides[0].order[0].player;
     PLAYER& hitter = *game->players[game->batter].player;
-    hitter.strategy_override_team = 0;
-    hitter.strategy_bunt_for_hit = hitter.strategy_sac_bunt = 0;
+    hitter.club().strategy_override_team = 0;
+    hitter.club().strategy_bunt_for_hit = hitter.club().strategy_sac_bunt = 0;
     hitter.ratings.true_ratings.batting_ratings_misc.bunt = 200;
     const struct {
         uint8_t bunt_for_hit;
@@ -437,8 +437,8 @@ TEST_F(MANAGER, WithRunnersOnAndTwoOutOnlyABatterAboveOneFiftyDrawsForTheBunt) {
         hitter.ratings.true_ratings.batting_ratings_misc.bunt_for_hit = c.bunt_for_hit;
         for (int16_t& base : game->runners) base = NO_GAME_PLAYER;
         put_on(0, 5);
-        game->players[game->runners[0]].player->strategy_stealing = 0;
-        game->players[game->runners[0]].player->strategy_override_team = 0;
+        game->players[game->runners[0]].player->club().strategy_stealing = 0;
+        game->players[game->runners[0]].player->club().strategy_override_team = 0;
         game->balls = game->strikes = 0;
         game->outs = 2;
         game->infield_alignment = INFIELD_NORMAL;
@@ -457,7 +457,7 @@ TEST_F(MANAGER, BelowALeagueBuntingTendencyOfMinusFiveEvenAPoorBunterDrawsForThe
         for (STRATEGY_SETTINGS& entry : group) entry.bunt_hit = 0;
     }
     GAME_PLAYER& batter = game->players[game->batter];
-    batter.player->strategy_bunt_for_hit = 0;
+    batter.player->club().strategy_bunt_for_hit = 0;
     batter.player->ratings.true_ratings.batting_ratings_misc.bunt_for_hit = 40;
     score(0, 0, 3);
     for (int16_t& base : game->runners) base = NO_GAME_PLAYER;
@@ -601,8 +601,8 @@ TEST_F(MANAGER, EachCallReadsTheStrategyEntryOfItsOwnSide) {
     batting.batting_slot = 0;
     game->batter = batting.order[0].player;
     PLAYER& hitter = *game->players[game->batter].player;
-    hitter.strategy_override_team = 0;
-    hitter.strategy_sac_bunt = 0;
+    hitter.club().strategy_override_team = 0;
+    hitter.club().strategy_sac_bunt = 0;
     hitter.ratings.true_ratings.batting_ratings_misc.bunt = 200;
     hitter.ratings.true_ratings.batting_ratings_misc.bunt_for_hit = 100;
     game->batter_ratings.contact = game->batter_ratings.strikeouts = 0;
@@ -624,8 +624,8 @@ TEST_F(MANAGER, EachCallReadsTheStrategyEntryOfItsOwnSide) {
         set_strategies(1, 0, 0, 0, opposite(c.stealing), opposite(c.bunt));
         for (int16_t& base : game->runners) base = NO_GAME_PLAYER;
         PLAYER& runner = *game->players[put_on(0, 5)].player;
-        runner.strategy_override_team = 0;
-        runner.strategy_stealing = 0;
+        runner.club().strategy_override_team = 0;
+        runner.club().strategy_stealing = 0;
         runner.ratings.true_ratings.running_ratings.speed = 100;
         runner.ratings.true_ratings.running_ratings.stealing = 10;
         game->balls = game->strikes = game->outs = 0;
@@ -673,8 +673,8 @@ TEST_F(MANAGER, TheRunnersSpeedBandDecidesWhetherAReluctantSideDraws) {
     for (const auto& c : cases) {
         for (int16_t& base : game->runners) base = NO_GAME_PLAYER;
         PLAYER& runner = *game->players[put_on(c.base, 5)].player;
-        runner.strategy_override_team = 0;
-        runner.strategy_stealing = 0;
+        runner.club().strategy_override_team = 0;
+        runner.club().strategy_stealing = 0;
         runner.ratings.true_ratings.running_ratings.speed = c.speed;
         runner.ratings.true_ratings.running_ratings.stealing = 100;
         game->balls = game->strikes = game->outs = 0;

@@ -283,7 +283,7 @@ TEST_F(SUBSTITUTIONS, TheSubstituteTestAsksTheRatingsAndTheHeldBackCatcherApart)
         bat.position_ratings[GP_SHORTSTOP] = bat.position_ratings_raw[GP_SHORTSTOP] =
             static_cast<int16_t>(std::max<int16_t>(c.bat_rating, 0));
         bat.tired = c.bat_tired;
-        bat.player->strategy_no_pinch_if_rested = c.bat_never_when_rested;
+        bat.player->club().strategy_no_pinch_if_rested = c.bat_never_when_rested;
         EXPECT_EQ(game->has_substitute(0, GP_SHORTSTOP), c.expected) << c.name;
     }
 }
@@ -352,7 +352,7 @@ TEST_F(SUBSTITUTIONS, EarlyInningsKeepTheBatterUnlessHeIsHurtOrTheGameIsAnExhibi
         game->balls = game->strikes = 0;
         batter.batting.pa = static_cast<decltype(batter.batting.pa)>(c.plate_appearances);
         batter.injured_in_game = c.hurt ? 1 : 0;
-        batter.player->strategy_never_pinch_hit = c.never ? 1 : 0;
+        batter.player->club().strategy_never_pinch_hit = c.never ? 1 : 0;
         EXPECT_EQ(game->pinch_hit_needed(0), c.needed);
         game->chosen_substitute = NO_GAME_PLAYER;
     }

@@ -200,10 +200,10 @@ TEST_F(RosterImport, EachEditOfALineDoesWhatItSays) {
     EXPECT_EQ(contract.is_major, 1);
     EXPECT_EQ(contract.contract_league_id, signed_up->league_id);
     EXPECT_EQ(contract.season_year, database.get_league_season_year(signed_up->league_id));
-    EXPECT_EQ(signed_up->contract_extension.years, 2);
-    EXPECT_EQ(signed_up->contract_extension.season_year, contract.season_year);
+    EXPECT_EQ(signed_up->club().contract_extension.years, 2);
+    EXPECT_EQ(signed_up->club().contract_extension.season_year, contract.season_year);
     EXPECT_EQ(idle->contract.years, 0) << "a free agent gets no contract";
-    EXPECT_EQ(idle->contract_extension.years, 0);
+    EXPECT_EQ(idle->club().contract_extension.years, 0);
     EXPECT_EQ(lost->team_id, 0) << "no team 999";
     EXPECT_EQ(lost->free_agent, 1);
     EXPECT_EQ(std::string(coach.get_last_name().c_str()), coach_name);

@@ -117,30 +117,39 @@ TEST(OutputsRosterRoundTrip, AnUnchangedExportImportedChangesNoPlayerAndNoCoach)
     ASSERT_TRUE(played_world().ready());
     DATABASE& database = played_database();
     const std::vector<ASPECT<PLAYER>> player_aspects = {
-        {"team", [](const PLAYER& p) {
+        {"team",
+         [](const PLAYER& p) {
              return numbers({p.team_id, p.organization_id, p.league_id, p.free_agent, p.draft_eligible, p.draft_league_id});
          }},
         {"uniform number", [](const PLAYER& p) { return numbers({p.uniform_number}); }},
-        {"batting ratings", [](const PLAYER& p) {
+        {"batting ratings",
+         [](const PLAYER& p) {
              const RATING_SET& r = p.ratings.true_ratings;
              return bytes(r.batting_ratings_overall) + bytes(r.batting_ratings_vsl) + bytes(r.batting_ratings_vsr) +
                     bytes(r.batting_ratings_talent) + bytes(r.batting_ratings_misc);
          }},
-        {"pitching ratings", [](const PLAYER& p) {
+        {"pitching ratings",
+         [](const PLAYER& p) {
              const RATING_SET& r = p.ratings.true_ratings;
              return bytes(r.pitching_ratings_overall) + bytes(r.pitching_ratings_vsl) + bytes(r.pitching_ratings_vsr) +
                     bytes(r.pitching_ratings_talent) + bytes(r.pitching_ratings_misc);
          }},
-        {"pitches", [](const PLAYER& p) {
+        {"pitches",
+         [](const PLAYER& p) {
              return bytes(p.ratings.true_ratings.pitching_ratings_pitches) +
                     bytes(p.ratings.true_ratings.pitching_ratings_pitches_talent);
          }},
-        {"fielding and running", [](const PLAYER& p) {
+        {"fielding and running",
+         [](const PLAYER& p) {
              return bytes(p.ratings.true_ratings.fielding_ratings) + bytes(p.ratings.true_ratings.running_ratings) +
                     bytes(p.ratings.fielding_experience);
          }},
-        {"contract", [](const PLAYER& p) { return salaries(p.contract) + " / " + salaries(p.contract_extension); }},
-        {"person", [](const PLAYER& p) {
+        {"contract",
+         [](const PLAYER& p) {
+             return salaries(p.contract) + " / " + salaries(p.club().contract_extension);
+         }},
+        {"person",
+         [](const PLAYER& p) {
              return std::string(p.get_full_name(false).c_str()) +
                     numbers({p.position, p.role, p.bats, p.throws, p.height, p.weight, p.nation_id, p.city_of_birth_id});
          }},
