@@ -33,7 +33,7 @@ class PLAYER_CONTRACT;
 class TEAM;
 
 // The league data version this program writes.
-constexpr int32_t LEAGUE_DATA_VERSION = 38;
+constexpr int32_t LEAGUE_DATA_VERSION = 39;
 
 // The class one service year short of arbitration that a league last
 // ranked for the super-two rule: the players in it and the fewest service
@@ -127,6 +127,16 @@ struct OUTCOME_TERMS_TALLY {
     double called_strikeouts = 0.0;
     double called_home_runs = 0.0;
     double called_hits_in_play = 0.0;
+    // What the drawn plate appearances gave in the end: their hits, doubles
+    // and triples as the fielders left them (a drawn hit taken away, an out
+    // let through and stretched), and the draws that drew a hit's kind with
+    // the chances of a double and a triple they gave.
+    double hits = 0.0;
+    double doubles = 0.0;
+    double triples = 0.0;
+    double kind_draws = 0.0;
+    double double_chances = 0.0;
+    double triple_chances = 0.0;
 };
 
 class LEAGUE : public DATA_DEVICE_CLIENT {

@@ -1,4 +1,4 @@
-// LEAGUE: the stored form of a league inside "world.dat", every layout version read, version 37 written.
+// LEAGUE: the stored form of a league inside "world.dat", every layout version read, version 39 written.
 //
 // The record is declared once for both directions; the league data version
 // of the DATA_IO decides which later items an older record holds. Items an
@@ -52,6 +52,7 @@ constexpr int32_t LEAGUE_HISTORY_NOTES_VERSION = 35;            // the history n
 constexpr int32_t LEAGUE_POTENTIAL_RECALC_SWITCH_VERSION = 36;  // the potential recalculation switch
 constexpr int32_t LEAGUE_TEN_FIVE_RULE_VERSION = 37;            // the ten-and-five rule
 constexpr int32_t LEAGUE_OUTCOME_TALLY_VERSION = 38;            // the tally of the plate appearances' terms
+constexpr int32_t LEAGUE_HIT_KINDS_TALLY_VERSION = 39;          // the tally's hits and kinds of hit
 // Rows of each block of the custom qualifier grid in a version 6 record.
 constexpr int32_t VERSION_6_GRID_ROWS = 11;
 // best_of entries the record stores.
@@ -387,6 +388,15 @@ void io_later_items(DATA_IO& io, LEAGUE& l) {
                               &t.called_hit_by_pitch, &t.called_strikeouts, &t.called_home_runs,
                               &t.called_hits_in_play})
             io(*count);
+        // A tally of an older league starts its hits afresh: its kinds' draws aim at the shares anew.
+        for (double* count : {&t.hits, &t.doubles, &t.triples, &t.kind_draws, &t.double_chances,
+                              &t.triple_chances}) {
+            if (io.in_version(LEAGUE_HIT_KINDS_TALLY_VERSION)) {
+                io(*count);
+            } else if (reading) {
+                *count = 0.0;
+            }
+        }
     } else if (reading) {
         l.outcome_terms = OUTCOME_TERMS_TALLY();
     }

@@ -170,7 +170,12 @@ struct OUTCOME_REFERENCE {
 struct DRAWN_OUTCOME_TERMS {
     double batter[OUTCOME_REFERENCE_TERMS] = {};
     double pitcher[OUTCOME_REFERENCE_TERMS] = {};
+    // The chances of a double and of a triple (0..1) the draw gave, when it
+    // went on to draw the kind of a hit.
+    double double_chance = 0.0;
+    double triple_chance = 0.0;
     uint8_t drawn = 0;
+    uint8_t kind_drawn = 0;
 };
 
 // One pitch. A new pitch is a fastball in the middle of the zone.

@@ -74,7 +74,9 @@ void halve_tally(OUTCOME_TERMS_TALLY& tally) {
     }
     for (double* count : {&tally.plate_appearances, &tally.ended, &tally.at_bats, &tally.walks,
                           &tally.hit_by_pitch, &tally.called, &tally.called_walks, &tally.called_hit_by_pitch,
-                          &tally.called_strikeouts, &tally.called_home_runs, &tally.called_hits_in_play}) {
+                          &tally.called_strikeouts, &tally.called_home_runs, &tally.called_hits_in_play,
+                          &tally.hits, &tally.doubles, &tally.triples, &tally.kind_draws, &tally.double_chances,
+                          &tally.triple_chances}) {
         *count *= 0.5;
     }
 }
@@ -143,6 +145,14 @@ void tally_ended_plate_appearance(OUTCOME_TERMS_TALLY& tally, const BASIC_BATTIN
         for (int32_t t = 0; t < OUTCOME_TERM_COUNT; ++t) {
             tally.batter[t] += last_draw.batter[t];
             tally.pitcher[t] += last_draw.pitcher[t];
+        }
+        tally.hits += line.h;
+        tally.doubles += line.d;
+        tally.triples += line.t;
+        if (last_draw.kind_drawn != 0) {
+            tally.kind_draws += 1.0;
+            tally.double_chances += last_draw.double_chance;
+            tally.triple_chances += last_draw.triple_chance;
         }
         return;
     }
@@ -378,6 +388,7 @@ int32_t GAME::run_outcome_chain() {
         std::memcpy(last_draw_terms.batter, batter_terms, sizeof batter_terms);
         std::memcpy(last_draw_terms.pitcher, pitcher_terms, sizeof pitcher_terms);
         last_draw_terms.drawn = 1;
+        last_draw_terms.kind_drawn = 0;
         // The league's level: every rate moves by the distance of the league's
         // average from the league's rates (a rate moved below 0 draws nothing).
         for (int32_t t = 0; t < OUTCOME_TERM_COUNT; ++t) {
@@ -415,6 +426,11 @@ int32_t GAME::run_outcome_chain() {
         clamped_log5(batter_terms[OUTCOME_TERM_DOUBLES], pitcher_terms[OUTCOME_TERM_DOUBLES], ref.doubles);
     const int32_t tripled =
         clamped_log5(batter_terms[OUTCOME_TERM_TRIPLES], pitcher_terms[OUTCOME_TERM_TRIPLES], ref.triples);
+    if (last_draw_terms.drawn != 0) {
+        last_draw_terms.kind_drawn = 1;
+        last_draw_terms.double_chance = static_cast<double>(doubled) / CHANCE_SCALE;
+        last_draw_terms.triple_chance = static_cast<double>(tripled) / CHANCE_SCALE;
+    }
     int32_t outcome = PA_SINGLE;
     if (r <= doubled) {
         outcome = PA_DOUBLE;

@@ -53,6 +53,9 @@ static_assert(OUTCOME_REFERENCE_TERMS == OUTCOME_TERM_COUNT, "one shift per term
 // Plate appearances the league's games must have ended before the calls'
 // share of them moves the aim of the draws.
 constexpr double AIM_MINIMUM_PLATE_APPEARANCES = 1000.0;
+// Draws of a hit's kind the league's games must have made before the kinds'
+// aims move: a thousand hold some 200 doubles and 30 triples.
+constexpr double AIM_MINIMUM_KIND_DRAWS = 1000.0;
 
 // The league's totals count at bats, walks and hit batsmen. Its games also end
 // plate appearances in sacrifices, which the totals leave out, and some by a
@@ -62,8 +65,13 @@ constexpr double AIM_MINIMUM_PLATE_APPEARANCES = 1000.0;
 // gave, over the draws that decide the rest: the walks and hit batsmen per
 // plate appearance the draw decides, the strikeouts and home runs per one
 // past the walk draw (an at bat or a sacrifice fly), the hits per ball in
-// play likewise. The factors of the totals' rates (indexed by OUTCOME_TERM);
-// 1 until the league has ended enough plate appearances.
+// play likewise. The kind of a hit is drawn for the hits the draw gives on
+// balls in play, while the totals' shares are of all hits, and the fielders
+// then take some of the drawn hits away and let some outs through, mostly as
+// singles: each kind's draw aims at its share of the hits the drawn plate
+// appearances ended with, by the drawn chance of the kind over the share of
+// it they ended with. The factors of the totals' rates (indexed by
+// OUTCOME_TERM); 1 until the league has ended enough plate appearances.
 void outcome_aims(const OUTCOME_TERMS_TALLY& tally, const double* rates, double* aim) {
     for (int32_t t = 0; t < OUTCOME_TERM_COUNT; ++t) aim[t] = 1.0;
     if (tally.ended < AIM_MINIMUM_PLATE_APPEARANCES) return;
@@ -86,6 +94,12 @@ void outcome_aims(const OUTCOME_TERMS_TALLY& tally, const double* rates, double*
                                  std::max(home_runs - tally.called_home_runs, 0.0);
     aim_at(OUTCOME_TERM_BABIP, rates[OUTCOME_TERM_BABIP] * (tally.at_bats - strikeouts - home_runs),
            tally.called_hits_in_play, drawn_in_play);
+    if (tally.kind_draws < AIM_MINIMUM_KIND_DRAWS || tally.hits <= 0) return;
+    const auto aim_kind = [&tally, aim](int32_t term, double chances, double ended) {
+        if (chances > 0 && ended > 0) aim[term] = chances / tally.kind_draws / (ended / tally.hits);
+    };
+    aim_kind(OUTCOME_TERM_DOUBLES, tally.double_chances, tally.doubles);
+    aim_kind(OUTCOME_TERM_TRIPLES, tally.triple_chances, tally.triples);
 }
 
 }  // namespace

@@ -612,17 +612,22 @@ TEST_F(LeagueStoredForm, VersionSizesFollowTheLayoutTable) {
 }
 
 // The tally of the plate appearances' terms, which the league's next draws follow, is stored from version 38
-// on; a league of an older version, which did not store it, starts an empty one.
+// on, its hits and the draws of their kinds from version 39; a league of an older version, which did not store
+// them, starts them empty.
 TEST_F(LeagueStoredForm, TheOutcomeTallyIsStoredAndAnOlderLeagueStartsAnEmptyOne) {
     LEAGUE league;
     league.outcome_terms.plate_appearances = 1234.5;
     league.outcome_terms.batter[0] = 0.25;
     league.outcome_terms.pitcher[OUTCOME_TERM_COUNT - 1] = 0.75;
     league.outcome_terms.called_home_runs = 3.0;
-    for (const int32_t version : {LEAGUE_DATA_VERSION - 1, LEAGUE_DATA_VERSION}) {
-        const bool stored = version == LEAGUE_DATA_VERSION;
+    league.outcome_terms.hits = 250.0;
+    league.outcome_terms.triple_chances = 6.5;
+    for (const int32_t version : {37, 38, 39}) {
+        const bool stored = version >= 38;
+        const bool kinds_stored = version >= 39;
         LEAGUE read_back;
         read_back.outcome_terms.plate_appearances = 99.0;
+        read_back.outcome_terms.hits = 99.0;
         size_t consumed = 0;
         const std::string bytes = write_league(league, version);
         ASSERT_TRUE(read_league(read_back, bytes, version, &consumed)) << version;
@@ -631,6 +636,8 @@ TEST_F(LeagueStoredForm, TheOutcomeTallyIsStoredAndAnOlderLeagueStartsAnEmptyOne
         EXPECT_EQ(read_back.outcome_terms.batter[0], stored ? 0.25 : 0.0) << version;
         EXPECT_EQ(read_back.outcome_terms.pitcher[OUTCOME_TERM_COUNT - 1], stored ? 0.75 : 0.0) << version;
         EXPECT_EQ(read_back.outcome_terms.called_home_runs, stored ? 3.0 : 0.0) << version;
+        EXPECT_EQ(read_back.outcome_terms.hits, kinds_stored ? 250.0 : 0.0) << version;
+        EXPECT_EQ(read_back.outcome_terms.triple_chances, kinds_stored ? 6.5 : 0.0) << version;
     }
 }
 

@@ -789,6 +789,70 @@ TEST(LeagueRates, TheLeaguesGamesEndWithItsTotalsRatesBesideSacrificesAndIntenti
                 static_cast<double>(t.h - t.hr) / (t.ab - t.hr - t.k));
 }
 
+// The kind of a hit is drawn for the hits on balls in play, and the fielders
+// then take some drawn hits away (a double more often cut down to a single)
+// and let some outs through as singles. The league's games still end with its
+// totals' shares of doubles and triples among all its hits.
+TEST(LeagueRates, TheLeaguesGamesEndWithItsTotalsSharesOfDoublesAndTriplesWhateverTheFieldersMake) {
+    FIXTURE fixture;
+    LEAGUE& league = *fixture.league;
+    rate_league_at_100(league);
+    PLAYER_RATINGS ratings;
+    PLAYER_PROFILE profile;
+    BATTING_RATINGS batting;
+    PITCHING_RATINGS pitching;
+    make_league_average_player(league, ratings, profile, batting, pitching);
+    batting_line batter;
+    compute_expected_batting_stats(batting, ratings, 550, true, batter);
+
+    struct LINE {
+        int64_t h = 0, d = 0, t = 0;
+    };
+    const auto play = [&](int32_t plate_appearances) {
+        LINE total;
+        auto game = game_fixture::started_game(fixture);
+        EXPECT_NE(game, nullptr);
+        if (game == nullptr) return total;
+        game->pitcher_expected = pitching_line();
+        compute_expected_pitching_stats(pitching, ratings, profile, 550, false, false, game->league_pa_factor,
+                                        game->pitcher_expected);
+        int32_t singles = 0, doubles = 0, triples = 0, outs = 0;
+        for (int32_t i = 0; i < plate_appearances; ++i) {
+            game->batter_expected = batter;
+            int32_t outcome = game->run_outcome_chain();
+            // The fielders' part.
+            if (outcome == PA_SINGLE && ++singles % 8 == 0) {
+                outcome = PA_OUT_IN_PLAY;
+            } else if (outcome == PA_DOUBLE && ++doubles % 4 == 0) {
+                outcome = PA_SINGLE;
+            } else if (outcome == PA_TRIPLE && ++triples % 3 == 0) {
+                outcome = PA_DOUBLE;
+            } else if (outcome == PA_OUT_IN_PLAY && ++outs % 25 == 0) {
+                outcome = PA_SINGLE;
+            }
+            BASIC_BATTING_STATS line = line_of_drawn(outcome);
+            line.d = outcome == PA_DOUBLE ? 1 : 0;
+            line.t = outcome == PA_TRIPLE ? 1 : 0;
+            tally_ended_plate_appearance(league.outcome_terms, line, false, game->last_draw_terms);
+            total.h += line.h;
+            total.d += line.d;
+            total.t += line.t;
+        }
+        return total;
+    };
+    zirk_srand(61);
+    play(30000);
+    const LINE n = play(300000);
+
+    const LEAGUE_LEVEL_TOTALS& t = default_league_totals(LEAGUE_LEVEL_MAJOR);
+    const auto expect_share = [](const char* what, int64_t count, int64_t of, double share) {
+        const double se = std::sqrt(share * (1 - share) / static_cast<double>(of));
+        EXPECT_NEAR(static_cast<double>(count) / static_cast<double>(of), share, 4 * se) << what;
+    };
+    expect_share("doubles", n.d, n.h, static_cast<double>(t.d) / t.h);
+    expect_share("triples", n.t, n.h, static_cast<double>(t.t) / t.h);
+}
+
 // A league's average counts the draw that decided each plate appearance its
 // games ended, once. A draw that a call overrode (a pitcher's bunt, an
 // intentional walk), one that a new call of the defence redrew, or one before
