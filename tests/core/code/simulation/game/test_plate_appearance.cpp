@@ -608,6 +608,24 @@ void rate_league_at_100(LEAGUE& league) {
     league.avg_rating_extra2 = 4;
 }
 
+// A started game whose expected pitcher is the one of the ratings.
+std::unique_ptr<GAME> game_with_pitcher(FIXTURE& fixture, const PITCHING_RATINGS& pitching,
+                                        const PLAYER_RATINGS& ratings, const PLAYER_PROFILE& profile) {
+    auto game = game_fixture::started_game(fixture);
+    EXPECT_NE(game, nullptr);
+    if (game == nullptr) return game;
+    game->pitcher_expected = pitching_line();
+    compute_expected_pitching_stats(pitching, ratings, profile, 550, false, false, game->league_pa_factor,
+                                    game->pitcher_expected);
+    return game;
+}
+
+// A count out of so many within four standard errors of the rate.
+void expect_rate_within_four_errors(const char* what, int64_t count, int64_t of, double rate) {
+    const double se = std::sqrt(rate * (1 - rate) / static_cast<double>(of));
+    EXPECT_NEAR(static_cast<double>(count) / static_cast<double>(of), rate, 4 * se) << what;
+}
+
 // The batter's line of a plate appearance the draw ended with the outcome.
 BASIC_BATTING_STATS line_of_drawn(int32_t outcome) {
     BASIC_BATTING_STATS line;
@@ -655,12 +673,8 @@ TEST(LeagueRates, TheLeaguesPlateAppearancesSetTheRatesOfItsNextGames) {
     };
     batting_line batter = strong_batter;
     const auto draw = [&](int32_t plate_appearances) {
-        auto game = game_fixture::started_game(fixture);
-        EXPECT_NE(game, nullptr);
+        auto game = game_with_pitcher(fixture, pitching, ratings, profile);
         if (game == nullptr) return RATES{0, 0};
-        game->pitcher_expected = pitching_line();
-        compute_expected_pitching_stats(pitching, ratings, profile, 550, false, false, game->league_pa_factor,
-                                        game->pitcher_expected);
         int32_t walks = 0, home_runs = 0, at_bats = 0;
         for (int32_t i = 0; i < plate_appearances; ++i) {
             game->batter_expected = batter;
@@ -723,12 +737,8 @@ TEST(LeagueRates, TheLeaguesGamesEndWithItsTotalsRatesBesideSacrificesAndIntenti
     };
     const auto play = [&](int32_t plate_appearances) {
         LINE total;
-        auto game = game_fixture::started_game(fixture);
-        EXPECT_NE(game, nullptr);
+        auto game = game_with_pitcher(fixture, pitching, ratings, profile);
         if (game == nullptr) return total;
-        game->pitcher_expected = pitching_line();
-        compute_expected_pitching_stats(pitching, ratings, profile, 550, false, false, game->league_pa_factor,
-                                        game->pitcher_expected);
         int32_t outs_in_play = 0;
         int32_t bunts = 0;
         for (int32_t i = 0; i < plate_appearances; ++i) {
@@ -776,10 +786,7 @@ TEST(LeagueRates, TheLeaguesGamesEndWithItsTotalsRatesBesideSacrificesAndIntenti
     const LINE n = play(200000);
 
     const LEAGUE_LEVEL_TOTALS& t = default_league_totals(LEAGUE_LEVEL_MAJOR);
-    const auto expect_rate = [](const char* what, int64_t count, int64_t of, double rate) {
-        const double se = std::sqrt(rate * (1 - rate) / static_cast<double>(of));
-        EXPECT_NEAR(static_cast<double>(count) / static_cast<double>(of), rate, 4 * se) << what;
-    };
+    const auto expect_rate = expect_rate_within_four_errors;
     const int64_t counted = n.ab + n.bb + n.hp;
     expect_rate("walks", n.bb, counted, static_cast<double>(t.bb) / (t.ab + t.bb + t.hp));
     expect_rate("hit by pitch", n.hp, counted, static_cast<double>(t.hp) / (t.ab + t.bb + t.hp));
@@ -810,12 +817,8 @@ TEST(LeagueRates, TheLeaguesGamesEndWithItsTotalsSharesOfDoublesAndTriplesWhatev
     };
     const auto play = [&](int32_t plate_appearances) {
         LINE total;
-        auto game = game_fixture::started_game(fixture);
-        EXPECT_NE(game, nullptr);
+        auto game = game_with_pitcher(fixture, pitching, ratings, profile);
         if (game == nullptr) return total;
-        game->pitcher_expected = pitching_line();
-        compute_expected_pitching_stats(pitching, ratings, profile, 550, false, false, game->league_pa_factor,
-                                        game->pitcher_expected);
         int32_t singles = 0, doubles = 0, triples = 0, outs = 0;
         for (int32_t i = 0; i < plate_appearances; ++i) {
             game->batter_expected = batter;
@@ -845,12 +848,8 @@ TEST(LeagueRates, TheLeaguesGamesEndWithItsTotalsSharesOfDoublesAndTriplesWhatev
     const LINE n = play(300000);
 
     const LEAGUE_LEVEL_TOTALS& t = default_league_totals(LEAGUE_LEVEL_MAJOR);
-    const auto expect_share = [](const char* what, int64_t count, int64_t of, double share) {
-        const double se = std::sqrt(share * (1 - share) / static_cast<double>(of));
-        EXPECT_NEAR(static_cast<double>(count) / static_cast<double>(of), share, 4 * se) << what;
-    };
-    expect_share("doubles", n.d, n.h, static_cast<double>(t.d) / t.h);
-    expect_share("triples", n.t, n.h, static_cast<double>(t.t) / t.h);
+    expect_rate_within_four_errors("doubles", n.d, n.h, static_cast<double>(t.d) / t.h);
+    expect_rate_within_four_errors("triples", n.t, n.h, static_cast<double>(t.t) / t.h);
 }
 
 // A league's average counts the draw that decided each plate appearance its
