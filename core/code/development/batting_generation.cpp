@@ -332,7 +332,7 @@ DRAWN_BATTING_LINE draw_batting_line(const PLAYER& player, const GENERATOR_STATE
             hr_pct = random_1_to_n(3000);
             break;
         default:
-            hr_pct = line.avg < 240 ? random_1_to_n(3000) : random_1_to_n(10000);
+            hr_pct = line.avg < 240 ? random_1_to_n(3000) : random_1_to_n(9500);
             break;
     }
     line.home_runs = home_runs_from_table(position, hr_pct);

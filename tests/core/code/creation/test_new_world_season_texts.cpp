@@ -439,7 +439,10 @@ TEST(NewWorldSeasonTexts, ASeasonReadsAsEnglishNamesNineFieldersAndWritesNoLette
     // The fielding award of each sub-league of each league: one player at each of the nine positions.
     std::map<std::pair<int32_t, int32_t>, std::set<int32_t>> positions;
     for (int32_t i = 0; i < w.database->players.get_count(); ++i) {
-        const auto* player = w.database->players.get_as<PLAYER>(i);
+        const auto* listed = w.database->players.get_as<PLAYER>(i);
+        if (listed == nullptr) continue;
+        // A winner who retired since keeps his award in the retired players' file: page him in.
+        const auto* player = w.database->get_player(listed->id);
         if (player == nullptr) continue;
         for (int32_t a = 0; a < player->awards.get_count(); ++a) {
             const auto* award = player->awards.get_as<PLAYER_AWARD>(a);

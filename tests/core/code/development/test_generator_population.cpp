@@ -19,6 +19,9 @@ namespace {
 using development_world::MAJOR_LEAGUE;
 
 constexpr int32_t POPULATION = 10000;
+// The shares of the hands and bands of a role or field, some of them a few hundred players of the
+// population: four times as many players put each share's margin at three to four standard errors.
+constexpr int32_t SHARES_POPULATION = 4 * POPULATION;
 
 struct MADE {
     std::unique_ptr<PLAYER> player;
@@ -27,11 +30,11 @@ struct MADE {
 
 class GeneratorPopulation : public development_world::DEVELOPMENT_WORLD {
 protected:
-    std::vector<MADE> make_population(uint32_t seed) {
+    std::vector<MADE> make_population(uint32_t seed, int32_t count = POPULATION) {
         zirk_srand(seed);
         std::vector<MADE> made;
-        made.reserve(POPULATION);
-        for (int32_t i = 0; i < POPULATION; ++i) {
+        made.reserve(count);
+        for (int32_t i = 0; i < count; ++i) {
             MADE one;
             one.player =
                 create_random_player_and_state(0, *database, CREATION_PROFESSIONAL, league(MAJOR_LEAGUE),
@@ -51,7 +54,7 @@ int32_t made_position(const MADE& m) {
 }
 
 TEST_F(GeneratorPopulation, PositionsRolesHandsAndBands) {
-    const std::vector<MADE> made = make_population(2024);
+    const std::vector<MADE> made = make_population(2024, SHARES_POPULATION);
     std::map<int32_t, int32_t> positions, roles, left_by_spot, count_by_spot;
     int32_t right_throwers = 0, left_throwers = 0;
     std::array<int32_t, 4> bats_of_right{}, bats_of_left{};
