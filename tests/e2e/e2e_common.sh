@@ -270,6 +270,38 @@ wait_for_game_frame() {
   fail "the game frame never showed: $(cat "$SCRATCH/frame_probe.log")"
 }
 
+# An "Attention!" notice is up: its blue title bar and its body's paper.
+ATTENTION_TITLE=400,284
+ATTENTION_BODY=500,380
+ATTENTION_BOX_OK=703,479
+attention_box_shows() {
+  timeout "$(scaled 60)" python3 "$E2E_DIR/cdp_pixels.py" "$devtools_port" "$(scaled 50)" "${ATTENTION_TITLE%,*}" \
+    "${ATTENTION_TITLE#*,}" "${ATTENTION_BODY%,*}" "${ATTENTION_BODY#*,}" >"$SCRATCH/box_probe.log" 2>&1 || return 1
+  local probes
+  probes=($(sed -n 's/^probe //p' "$SCRATCH/box_probe.log"))
+  [ "${#probes[@]}" = 2 ] && near "${probes[0]}" 37,65,115 && near "${probes[1]}" 244,241,232
+}
+
+# Leaves the live game with its "LEAVE GAME" at $1 once "GAME" has been clicked. The rest of the game is played
+# in one frame, which a loaded machine makes long: the button is clicked again until the upper bar is back. A
+# player of the user's club hurt in the game is told of in an "Attention!" notice over his club's roster page:
+# its OK closes it and the tool bar's home button goes back to the manager's home.
+TOOL_BAR_HOME=296,95
+leave_game() {
+  local attempt
+  for attempt in 1 2 3 4 5 6; do
+    sleep 3
+    click_points "$1"
+    sleep 2
+    if attention_box_shows; then
+      click_points "$ATTENTION_BOX_OK" "$TOOL_BAR_HOME"
+      sleep 1
+    fi
+    game_frame_shows && break
+  done
+  wait_for_game_frame
+}
+
 # A first start greets the user with "Getting Started" over the start screen: waits for it and closes it with
 # its "Continue" (the roads on a saved world start with the greeting turned off, see make_e2e_world.cpp).
 GETTING_STARTED_TEXT=700,400

@@ -52,13 +52,7 @@ save_screen network.png
 click_points "$BROADCAST_TAB"
 probe_points "the broadcast view again" "${BROADCAST[@]}"
 click_points "$GAME_BUTTON"
-for attempt in 1 2 3 4 5 6; do
-  sleep 3
-  click_points "$LEAVE_GAME"
-  sleep 2
-  game_frame_shows && break
-done
-wait_for_game_frame
+leave_game "$LEAVE_GAME"
 
 stop_process "$CHROMIUM_PID"
 stop_process "$FENWOLD_PID"

@@ -95,15 +95,7 @@ probe_points "the substitutions tab after the drop" "${SUBSTITUTIONS[@]}"
 click_points "$BROADCAST_TAB"
 sleep 2
 click_points "$GAME_BUTTON"
-# The rest of the game is played in one frame, which a loaded machine makes long: "LEAVE GAME" is clicked again
-# until the upper bar is back.
-for attempt in 1 2 3 4 5 6; do
-  sleep 3
-  click_points "$LEAVE_GAME"
-  sleep 2
-  game_frame_shows && break
-done
-wait_for_game_frame
+leave_game "$LEAVE_GAME"
 
 # Today's day cell now shows the result: a line of its text in the green of a win or the red of a loss.
 result_points() {
