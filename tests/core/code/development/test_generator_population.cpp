@@ -237,11 +237,11 @@ std::map<int32_t, double> row_shares(ROW_OF row_of, int32_t last_percentile) {
 }
 
 void expect_shares(const std::map<int32_t, int32_t>& counts, int32_t draws,
-                   const std::map<int32_t, double>& shares, const char* what, int32_t key) {
+                   const std::map<int32_t, double>& shares, const char* what, int32_t key, double margin = 1.0) {
     for (const auto& [row, share] : shares) {
         const auto found = counts.find(row);
         const int32_t n = found != counts.end() ? found->second : 0;
-        EXPECT_NEAR(percent(n, draws), share, 1.0) << what << " " << key << " row " << row;
+        EXPECT_NEAR(percent(n, draws), share, margin) << what << " " << key << " row " << row;
     }
 }
 
@@ -255,12 +255,21 @@ TEST_F(GeneratorPopulation, NormalBandLinesFillTheTableRows) {
         player.position = static_cast<uint8_t>(position);
         GENERATOR_STATE state;
         std::map<int32_t, int32_t> avg_rows, doubles_rows, hbp_rows;
+        // The home-run rows (3 home runs a row) of the hitters of a .240 average or better and of the others.
+        std::map<int32_t, int32_t> hr_rows_of_hitters, hr_rows_of_others;
+        int32_t hitters = 0;
         zirk_srand(static_cast<uint32_t>(position));
         for (int32_t i = 0; i < draws; ++i) {
             const DRAWN_BATTING_LINE line = draw_batting_line(player, state);
             ++avg_rows[(line.avg - 190) / 10];
             ++doubles_rows[(line.doubles - 7) / 3];
             ++hbp_rows[line.hit_by_pitch];
+            if (line.avg >= 240) {
+                ++hitters;
+                ++hr_rows_of_hitters[line.home_runs / 3 + 1];
+            } else {
+                ++hr_rows_of_others[line.home_runs / 3 + 1];
+            }
         }
         expect_shares(avg_rows, draws, row_shares([&](int32_t p) { return average_row(position, p); }, 10000),
                       "average", position);
@@ -269,6 +278,12 @@ TEST_F(GeneratorPopulation, NormalBandLinesFillTheTableRows) {
                       position);
         expect_shares(hbp_rows, draws, row_shares([](int32_t p) { return hit_by_pitch_row(p); }, 10001),
                       "hit by pitch", position);
+        // A hitter of .240 or better draws from the table's lower 95 hundredths (its top rows are the star
+        // band's), a weaker one from its lowest three tenths (a few thousand of them: a wider margin).
+        const auto hr_row = [&](int32_t p) { return home_runs_from_table(position, p) / 3 + 1; };
+        expect_shares(hr_rows_of_hitters, hitters, row_shares(hr_row, 9500), "home runs of a hitter", position);
+        expect_shares(hr_rows_of_others, draws - hitters, row_shares(hr_row, 3000), "home runs of the others",
+                      position, 3.0);
     }
     for (int32_t role : {PITCHER_ROLE_STARTER, PITCHER_ROLE_RELIEVER, PITCHER_ROLE_CLOSER}) {
         GENERATOR_STATE state;
