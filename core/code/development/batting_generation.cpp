@@ -82,7 +82,7 @@ void draw_batting_band(const PLAYER& player, int32_t effective_position, GENERAT
     if (effective_position == POSITION_PITCHER) return;
     state.band = TALENT_BAND_NORMAL;
     const int32_t r = random_uncapped_1_to_n(1000);
-    if (r <= 10) {
+    if (r <= 6) {
         state.band = TALENT_BAND_STAR;
     } else if (r <= 45) {
         state.band = TALENT_BAND_GOOD;

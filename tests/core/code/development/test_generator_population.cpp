@@ -122,8 +122,8 @@ TEST_F(GeneratorPopulation, PositionsRolesHandsAndBands) {
             }
         }
     }
-    EXPECT_NEAR(percent(fielders[TALENT_BAND_STAR], fielder_count), 1.0, 0.5);
-    EXPECT_NEAR(percent(fielders[TALENT_BAND_GOOD], fielder_count), 3.5, 1.0);
+    EXPECT_NEAR(percent(fielders[TALENT_BAND_STAR], fielder_count), 0.6, 0.25);
+    EXPECT_NEAR(percent(fielders[TALENT_BAND_GOOD], fielder_count), 3.9, 0.5);
     EXPECT_NEAR(percent(corner_low, corner_count), 22.5, 2.0);
     EXPECT_NEAR(percent(other_speed, other_count), 2.5, 1.0);
     std::map<TALENT_BAND, int32_t>& pitching = bands_by_spot[1];
