@@ -126,7 +126,7 @@ OTHER_STYLES += TABLE_DIALOG_PANEL_FRAME_STYLES
 PAGE_SELECTOR_PARTS = ["CURRENT_PAGE_LABEL", "FIRST_PAGE_BUTTON", "LAST_PAGE_BUTTON", "NUM_PAGES_LABEL",
                        "PAGE_BACK_BUTTON", "PAGE_NEXT_BUTTON"]
 TEXT_BOX_PREFIXES = ["DIALOG_MESSAGE", "DIALOG_INPUT", "HINT_MESSAGE", "TABLE_PAGE_SELECTOR_PAGE"]
-HYPER_TEXT_PREFIXES = ["TOP", "WHITE", "BLACK"]
+HYPER_TEXT_PREFIXES = ["TOP", "WHITE", "BLACK", "BOX_STATS"]
 LIST_BOX_PREFIXES = ["DIALOG", "PANEL_FRAME"]
 LIST_BOX_PARTS = ["ITEM", "ITEM_ALTERNATE", "POPUP", "READOUT", "SCROLL_DOWN", "SCROLL_UP", "BUTTON", "SCROLLBAR"]
 
@@ -452,6 +452,15 @@ def list_panel_look(name, look):
     # A hyper text's words stand side by side and line under line as they are set: no gaps of their own.
     if name.endswith("_HYPER_TEXT_SCRIPT"):
         look["gap"] = 0
+    # The schedule's game boxes: small dark words and links on the box's own white, line under line.
+    if name.startswith("BOX_STATS_HYPER_TEXT"):
+        look["font"] = 11
+        if name.endswith("_BACKGROUND"):
+            look.update(wrap=1, bg=NONE, draw_border=0)
+            look.pop("fading", None)
+            look.pop("vfading", None)
+        if name.endswith("_SCRIPT"):
+            look["fg"] = INK
     # A panel frame's sub tabs stand in its title strip: their type is the strip's.
     if "PANEL_FRAME_SUB_" in name:
         look.update(font=11, gap=1)

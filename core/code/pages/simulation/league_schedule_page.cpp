@@ -188,8 +188,13 @@ void LEAGUE_SCHEDULE_PAGE::create_page() {
             if (grid->set_cell(side * 2, row, box) == nullptr) delete box;
         }
         ++row;
+        // A thin gap between two rows of boxes: blank cells without words (a word would need a line's height).
         grid->set_row_height(4);
-        grid->add_empty_row(row++);
+        for (int32_t column = 0; column < 4; ++column) {
+            auto* gap = new WM_SCRIPT(get_style_set("BLANK"), 0, 0, 10, 3, "");
+            if (grid->set_cell(column, row, gap) == nullptr) delete gap;
+        }
+        ++row;
     }
     frame->add_child(grid, true);
     performances.clear();
