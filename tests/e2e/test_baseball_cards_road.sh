@@ -15,14 +15,12 @@ PICTURE_MENU=955,716          # the options tab's "Picture" menu in the bottom b
 CARDS_ITEM=955,690            # its last item, "Baseball Cards"
 FIGURE=510,400                # the picture of a person without cards: the grey figure
 CARD_EDGE=395,400             # and its dark frame; on a drawn card its frame in the team's text colour
-CARD_BAND=500,560             # the drawn card's name band in the team colour
+CARD_BAND=500,560             # the drawn card's name band in the team's colour
 NEW_BUTTON=460,647
 CREATE_OK=678,494
 CLOSE_BUTTON=862,674
 FIGURE_GREY=138,143,153
 EDGE_NAVY=21,32,62
-TEAM_TEXT_GOLD=202,162,40
-TEAM_BAND_GREEN=28,94,32
 BUTTON_GREY=196,193,186
 
 make_saved_world 3
@@ -30,7 +28,20 @@ open_saved_world
 click_points "$OPTIONS_TAB" "$PICTURE_MENU" "$CARDS_ITEM"
 probe_points "the empty Baseball Cards dialog" "$FIGURE=$FIGURE_GREY" "$CARD_EDGE=$EDGE_NAVY"
 click_points "$NEW_BUTTON" "$CREATE_OK"
-probe_points "the manager's new card" "$CARD_EDGE=$TEAM_TEXT_GOLD" "$CARD_BAND=$TEAM_BAND_GREEN"
+# The drawn card: its frame no longer the empty picture's navy, its name band a colour (the team's, whichever
+# the world gave it) where the grey figure stood.
+card_drawn() {
+  timeout "$(scaled 60)" python3 "$E2E_DIR/cdp_pixels.py" "$devtools_port" "$(scaled 50)" "${CARD_EDGE%,*}" \
+    "${CARD_EDGE#*,}" "${CARD_BAND%,*}" "${CARD_BAND#*,}" >"$SCRATCH/card.log" 2>&1 || return 1
+  local probes band highest lowest
+  probes=($(sed -n 's/^probe //p' "$SCRATCH/card.log"))
+  [ "${#probes[@]}" = 2 ] && ! near "${probes[0]}" "$EDGE_NAVY" || return 1
+  IFS=, read -r -a band <<<"${probes[1]}"
+  highest=$(printf '%s\n' "${band[@]}" | sort -n | tail -1)
+  lowest=$(printf '%s\n' "${band[@]}" | sort -n | head -1)
+  [ $((highest - lowest)) -gt 40 ]
+}
+wait_until 600 card_drawn || fail "the manager's new card did not show: $(cat "$SCRATCH/card.log")"
 click_points "$CLOSE_BUTTON"
 probe_points "the options tab again" "$PICTURE_MENU=$BUTTON_GREY" "$FIGURE=255,255,255"
 

@@ -22,7 +22,10 @@ EDITOR_TAB=575,129
 NICKNAME_FIELD=395,253
 RESULTING_STATS_BAR=700,361=67,84,114   # the editor's "Resulting Stats" title bar (white on the profile tab)
 RATINGS_EDITOR_BAR=900,163=63,83,110
-NICKNAME_IN_TITLE=385,54=179,163,67    # the "R" of the title (the club's gold) once the nickname makes it wider
+# The row of the page's title (in the upper bar's strip) and the stretch of it the title may take.
+TITLE_ROW=54
+TITLE_FROM=230
+TITLE_TO=790
 PROGRAM_MENU=181,95
 QUIT_ITEM=171,588                      # "Quit" of the online league's longer program menu
 QUIT_YES=675,479
@@ -42,12 +45,33 @@ probe_points "the player's page" "${PLAYER_PAGE[@]}"
 click_points "$EDITOR_TAB"
 probe_points "the player editor" "$RESULTING_STATS_BAR" "$RATINGS_EDITOR_BAR"
 
+# The left end of the page's title: the first point of its row, from the strip's left, that is not the
+# strip's ground (taken at the row's first point).
+title_left() {
+  local points=() x probes k
+  for ((x = TITLE_FROM; x <= TITLE_TO; x += 2)); do points+=("$x" "$TITLE_ROW"); done
+  timeout "$(scaled 60)" python3 "$E2E_DIR/cdp_pixels.py" "$devtools_port" "$(scaled 50)" "${points[@]}" \
+    >"$SCRATCH/title.log" 2>&1 || return 1
+  probes=($(sed -n 's/^probe //p' "$SCRATCH/title.log"))
+  for ((k = 1; k < ${#probes[@]}; k++)); do
+    near "${probes[k]}" "${probes[0]}" || { echo $((TITLE_FROM + 2 * k)); return 0; }
+  done
+  return 1
+}
+left_before=$(title_left) || fail "no page title: $(cat "$SCRATCH/title.log")"
 click_points "$NICKNAME_FIELD"
 timeout 90 python3 "$E2E_DIR/cdp_type.py" "$devtools_port" 80 char=81 char=117 char=105 char=120 char=111 char=116 char=101 >"$SCRATCH/type.log" 2>&1 ||
   fail "the nickname was not typed: $(cat "$SCRATCH/type.log")"
 timeout 90 python3 "$E2E_DIR/cdp_key.py" "$devtools_port" 13 80 >"$SCRATCH/key.log" 2>&1 ||
   fail "ENTER was not pressed: $(cat "$SCRATCH/key.log")"
-probe_points "the nickname in the page's title" "$NICKNAME_IN_TITLE"
+# The nickname makes the title wider: its letters (in the club's colour, whichever the world gave it) begin
+# further left.
+title_wider() {
+  local left
+  left=$(title_left) || return 1
+  ((left < left_before - 10))
+}
+wait_until 600 title_wider || fail "the nickname in the page's title did not show: the title still begins at $left_before"
 
 # Quit from the program menu, which saves the world: the nickname is in its names.
 click_points "$PROGRAM_MENU" "$QUIT_ITEM" "$QUIT_YES"

@@ -24,7 +24,6 @@ STATS_TAB=683,129
 # row of the budget grid; two empty rows of the record box, grey and white in turn, and the light strip of its
 # title where the scouting director's panel has its dark title.
 PATIENCE_CELL=150,343
-PATIENCE_COLOUR=76,176,80
 OWNER_TITLE=95,164
 OWNER_TITLE_COLOUR=42,78,130
 REMAINING_SLIDER=576,507
@@ -46,8 +45,15 @@ open_saved_world
 
 click_points "$LEAGUE_SELECTOR" "$FIRST_LEAGUE" "$TEAM_SELECTOR" "$USERS_CLUB" "$TEAM_MENU" "$ROSTER_ITEM"
 click_points "$FRONT_OFFICE_TAB"
-probe_points "the club's finances" "$PATIENCE_CELL=$PATIENCE_COLOUR" "$OWNER_TITLE=$OWNER_TITLE_COLOUR" \
-  "$OWNER_PORTRAIT=$PORTRAIT_CAP_COLOUR"
+probe_points "the club's finances" "$OWNER_TITLE=$OWNER_TITLE_COLOUR" "$OWNER_PORTRAIT=$PORTRAIT_CAP_COLOUR"
+# The patience row in the colour of the owner's level (green for the patient, yellow, orange or red for the
+# less so): a colour, not the white or grey of a plain row.
+timeout "$(scaled 60)" python3 "$E2E_DIR/cdp_pixels.py" "$devtools_port" "$(scaled 50)" "${PATIENCE_CELL%,*}" \
+  "${PATIENCE_CELL#*,}" >"$SCRATCH/patience.log" 2>&1 || fail "no patience row: $(cat "$SCRATCH/patience.log")"
+IFS=, read -r red green blue < <(sed -n 's/^probe //p' "$SCRATCH/patience.log")
+highest=$(printf '%s\n' "$red" "$green" "$blue" | sort -n | tail -1)
+lowest=$(printf '%s\n' "$red" "$green" "$blue" | sort -n | head -1)
+[ $((highest - lowest)) -gt 60 ] || fail "the patience row shows no level's colour: $red,$green,$blue"
 click_points "$SCOUTING_TAB"
 probe_points "the scouting budget" "$REMAINING_SLIDER=$SLIDER_COLOUR" "$BUDGET_ROW=$GREY_ROW_COLOUR" \
   "$DIRECTOR_PORTRAIT=$PORTRAIT_CAP_COLOUR"

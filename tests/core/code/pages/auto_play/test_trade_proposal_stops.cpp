@@ -161,6 +161,12 @@ protected:
 TEST_F(ClubTradeProposalStops, TheTalksProposalStopsThePlayAsTheSettingAsks) {
     for (const uint8_t stop : {uint8_t{1}, uint8_t{0}}) {
         SCOPED_TRACE(stop != 0 ? "stop on proposals" : "no stop on proposals");
+        // Each setting from the same day of a world made afresh: a club whose proposal is open reworks that
+        // one, and the world may hold one club only that proposes to the user's.
+        if (stop == 0) {
+            make_world();
+            ASSERT_NO_FATAL_FAILURE(SetUp());
+        }
         manager().exit_on_trade_offer = stop;
         const std::set<int32_t> before = proposals_to_user();
         TRADE_FINDER finder;
