@@ -356,6 +356,10 @@ void LEAGUE_TRANSACTIONS_PAGE::build_trade_summary_column(int32_t left, int32_t 
     }
 }
 
+namespace {
+constexpr int16_t FINDER_ADD_WIDTH = 34;
+}  // namespace
+
 void LEAGUE_TRANSACTIONS_PAGE::build_trade_finder(WM_SCRIPT& box) {
     const int32_t width = box.width;
     const int32_t height = box.height;
@@ -366,8 +370,10 @@ void LEAGUE_TRANSACTIONS_PAGE::build_trade_finder(WM_SCRIPT& box) {
     const WORLD* world = gs_game_database->world;
     const int32_t display = world != nullptr ? world->overall_rating_display : 2;
     const bool grades = display == 0 || display == 1;
-    static const int16_t with_grades[] = {3, 1, 1, 1, 2, 2, 1};
-    static const int16_t without[] = {3, 1, 1, 1, 1};
+    // The "Add" buttons keep their width whether the list scrolls or not (a share of the width left by the
+    // scroll bar cut their caption).
+    static const int16_t with_grades[] = {6, 2, 2, 1, 4, 5, -FINDER_ADD_WIDTH};
+    static const int16_t without[] = {3, 1, 1, 1, -FINDER_ADD_WIDTH};
     const int32_t columns = grades ? 7 : 5;
     const int16_t* weights = grades ? with_grades : without;
     finder_grid =
