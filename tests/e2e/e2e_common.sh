@@ -282,6 +282,28 @@ attention_box_shows() {
   [ "${#probes[@]}" = 2 ] && near "${probes[0]}" 37,65,115 && near "${probes[1]}" 244,241,232
 }
 
+# A question of the game to the manager is up (send a runner, ...): its red title bar and its body's paper.
+QUESTION_TITLE=400,311
+QUESTION_BODY=400,400
+QUESTION_NO=699,452
+question_box_shows() {
+  timeout "$(scaled 60)" python3 "$E2E_DIR/cdp_pixels.py" "$devtools_port" "$(scaled 50)" "${QUESTION_TITLE%,*}" \
+    "${QUESTION_TITLE#*,}" "${QUESTION_BODY%,*}" "${QUESTION_BODY#*,}" >"$SCRATCH/question_probe.log" 2>&1 || return 1
+  local probes
+  probes=($(sed -n 's/^probe //p' "$SCRATCH/question_probe.log"))
+  [ "${#probes[@]}" = 2 ] && near "${probes[0]}" 253,0,2 && near "${probes[1]}" 244,241,232
+}
+# Answers "No" to the game's questions while one is up (the plays of a seeded game ask them or not).
+answer_questions() {
+  local asked
+  sleep 1
+  for asked in 1 2 3 4 5 6 7 8; do
+    question_box_shows || return 0
+    click_points "$QUESTION_NO"
+    sleep 1
+  done
+}
+
 # Leaves the live game with its "LEAVE GAME" at $1 once "GAME" has been clicked. The rest of the game is played
 # in one frame, which a loaded machine makes long: the button is clicked again until the upper bar is back. A
 # player of the user's club hurt in the game is told of in an "Attention!" notice over his club's roster page:
@@ -291,6 +313,7 @@ leave_game() {
   local attempt
   for attempt in 1 2 3 4 5 6; do
     sleep 3
+    answer_questions
     click_points "$1"
     sleep 2
     if attention_box_shows; then

@@ -15,8 +15,9 @@ FIRST_LEAGUE=517,126
 LEAGUE_MENU=470,95
 NEWS=475,347
 
-# The list: its heading, the newest article's marked row, the next row unmarked, its scroll bar.
-ARTICLE_LIST=(300,182=62,83,114 300,201=222,230,241 300,221=255,254,255 497,300=58,112,184)
+# The list: its heading, the newest article's marked row and the next row unmarked (right of their dates, which
+# are all as wide, where no subject's words reach), its scroll bar.
+ARTICLE_LIST=(300,182=62,83,114 487,201=222,230,241 487,221=255,254,255 497,300=58,112,184)
 # The article beside it: the white below its text and the frame of the card of the player it is about.
 SHOWN_ARTICLE=(900,480=255,255,255 525,600=27,55,95 998,600=34,54,91)
 

@@ -73,14 +73,23 @@ probe_points "the live game's options tab" "${OPTIONS_TAB[@]}"
 click_points "$SPEED_MENU" "$INSTANT_ITEM" "$START_GAME"
 probe_points "the broadcast view after Start Game" "${BROADCAST[@]}"
 # Two orders, each play's lines shown and continued with a click on the play-by-play box.
-click_points "$FIRST_ORDER" "$PLAY_BY_PLAY" "$FIRST_ORDER" "$PLAY_BY_PLAY"
+# A question the game asks the manager on the way (a runner to send) is answered "No".
+click_points "$FIRST_ORDER"
+answer_questions
+click_points "$PLAY_BY_PLAY" "$FIRST_ORDER"
+answer_questions
+click_points "$PLAY_BY_PLAY"
 # The rest of the half-inning quick-played; at the pitching stop of the next the infield alignment changes.
 sleep 2
+answer_questions
 click_points "$PLAY_BY_PLAY" "$HALF_INNING_BUTTON"
 sleep 3
+answer_questions
 click_points "$PLAY_BY_PLAY"
 sleep 2
+answer_questions
 click_points "$INFIELD_LIST" "$INFIELD_IN_ITEM"
+answer_questions
 # The user's substitutions tab: a reliever of the bullpen dragged onto the pitcher's row makes the
 # pitching change; the commentary announces it when the game goes on.
 click_points "$USER_SUBSTITUTIONS_TAB"

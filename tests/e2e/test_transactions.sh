@@ -20,19 +20,22 @@ PLAYER_ACTION_BUTTON=740,717
 MENU_TRADE_OPTIONS=790,754
 SUBMENU_TRADE_FOR_PLAYER=630,754
 MAKE_THIS_WORK=509,186
-FIRST_ADD=656,249
+# The row of the finder's first player and the stretch of it its "Add" button stands in.
+FINDER_ROW=254
+FINDER_ROW_FROM=600
+FINDER_ROW_TO=668
 COMPLETE_TRADE=831,718
 BOX_OK=702,479
 PROGRAM_MENU=181,95
 QUIT_ITEM=171,533
 QUIT_YES=675,479
 # Probes: the partner's header bar over his offered players; the player action menu's title; the first offered
-# player's "Remove" button of the partner side; the finder's first "Add"; the information box's title bar and
+# player's "Remove" button of the partner side; a button's face; the information box's title bar and
 # the letters of its first line "The trade has been completed!".
 PARTNER_HEADER=990,217=65,82,112
 MENU_TITLE=760,596=31,59,106
 PARTNER_REMOVE=958,235=195,192,185
-FINDER_ADD=667,254=185,176,169
+BUTTON_FACE=185,176,169
 BOX_TITLE=400,283=35,66,113
 COMPLETED_TEXT=450,306=35,32,25
 # What a click opens, told apart from the screen before it: the trade screen (the second team's "Please Select
@@ -55,8 +58,27 @@ sleep 1
 click_points "$SUBMENU_TRADE_FOR_PLAYER"
 probe_points "the trade screen with the partner's player in the offer" "$PARTNER_HEADER" "$PARTNER_REMOVE"
 click_points "$MAKE_THIS_WORK"
-probe_points "the finder's list" "$FINDER_ADD"
-click_points "$FIRST_ADD"
+# The finder's first "Add": the button's face in its row, right of the list's names (further left when the list
+# has a scroll bar).
+finder_add_x() {
+  local points=() x probes k run=0 best=0 end=0
+  for ((x = FINDER_ROW_FROM; x <= FINDER_ROW_TO; x++)); do points+=("$x" "$FINDER_ROW"); done
+  timeout "$(scaled 60)" python3 "$E2E_DIR/cdp_pixels.py" "$devtools_port" "$(scaled 50)" "${points[@]}" \
+    >"$SCRATCH/finder.log" 2>&1 || return 1
+  probes=($(sed -n 's/^probe //p' "$SCRATCH/finder.log"))
+  for ((k = 0; k < ${#probes[@]}; k++)); do
+    if near "${probes[k]}" "$BUTTON_FACE"; then
+      run=$((run + 1))
+      ((run > best)) && { best=$run; end=$k; }
+    else
+      run=0
+    fi
+  done
+  ((best >= 3)) || return 1
+  echo $((FINDER_ROW_FROM + end - best / 2))
+}
+wait_until 600 finder_add_x >/dev/null || fail "the finder's list did not show: $(cat "$SCRATCH/finder.log" | tail -3)"
+click_points "$(finder_add_x),$FINDER_ROW"
 sleep 3
 click_points "$COMPLETE_TRADE"
 probe_points "\"The trade has been completed!\"" "$BOX_TITLE" "$COMPLETED_TEXT"
