@@ -247,17 +247,41 @@ near() {
   done
 }
 
+# Reads the colours of the screen's points ("x,y" each) into PIXELS ("r,g,b" each, in the points' order); the
+# tool's output is kept in $SCRATCH/$1. False when the screen gave fewer.
+read_pixels() {
+  local log="$SCRATCH/$1" point args=()
+  shift
+  for point in "$@"; do args+=("${point%,*}" "${point#*,}"); done
+  PIXELS=()
+  timeout "$(scaled 60)" python3 "$E2E_DIR/cdp_pixels.py" "$devtools_port" "$(scaled 50)" "${args[@]}" >"$log" 2>&1 ||
+    return 1
+  PIXELS=($(sed -n 's/^probe //p' "$log"))
+  [ "${#PIXELS[@]}" = "$#" ]
+}
+# Whether each point shows its colour now ("x,y=r,g,b" each), read once (the log as read_pixels keeps it).
+points_show() {
+  local log=$1 pair points=() colours=() k
+  shift
+  for pair in "$@"; do points+=("${pair%%=*}"); colours+=("${pair#*=}"); done
+  read_pixels "$log" "${points[@]}" || return 1
+  for ((k = 0; k < ${#colours[@]}; k++)); do near "${PIXELS[k]}" "${colours[k]}" || return 1; done
+}
+# Whether "r,g,b" is a colour rather than a white, grey or black: its channels lie more than $2 apart.
+is_colour() {
+  local channels highest lowest
+  IFS=, read -r -a channels <<<"$1"
+  highest=$(printf '%s\n' "${channels[@]}" | sort -n | tail -1)
+  lowest=$(printf '%s\n' "${channels[@]}" | sort -n | head -1)
+  [ $((highest - lowest)) -gt "$2" ]
+}
+
 # The game frame shows: a point of its upper bar and one of its lower bar have their colours (the calendar
 # strip's day cells change colour with the day's events).
 GAME_FRAME_UPPER_BAR=300,60
 GAME_FRAME_LOWER_BAR=990,750
 game_frame_shows() {
-  timeout "$(scaled 60)" python3 "$E2E_DIR/cdp_pixels.py" "$devtools_port" "$(scaled 50)" "${GAME_FRAME_UPPER_BAR%,*}" \
-    "${GAME_FRAME_UPPER_BAR#*,}" "${GAME_FRAME_LOWER_BAR%,*}" "${GAME_FRAME_LOWER_BAR#*,}" \
-    >"$SCRATCH/frame_probe.log" 2>&1 || return 1
-  local probes
-  probes=($(sed -n 's/^probe //p' "$SCRATCH/frame_probe.log"))
-  [ "${#probes[@]}" = 2 ] && near "${probes[0]}" 152,178,215 && near "${probes[1]}" 45,82,137
+  points_show frame_probe.log "$GAME_FRAME_UPPER_BAR=152,178,215" "$GAME_FRAME_LOWER_BAR=45,82,137"
 }
 # Looks again every half second, for at most 90 seconds (scaled by the load).
 wait_for_game_frame() {
@@ -274,25 +298,13 @@ wait_for_game_frame() {
 ATTENTION_TITLE=400,284
 ATTENTION_BODY=500,380
 ATTENTION_BOX_OK=703,479
-attention_box_shows() {
-  timeout "$(scaled 60)" python3 "$E2E_DIR/cdp_pixels.py" "$devtools_port" "$(scaled 50)" "${ATTENTION_TITLE%,*}" \
-    "${ATTENTION_TITLE#*,}" "${ATTENTION_BODY%,*}" "${ATTENTION_BODY#*,}" >"$SCRATCH/box_probe.log" 2>&1 || return 1
-  local probes
-  probes=($(sed -n 's/^probe //p' "$SCRATCH/box_probe.log"))
-  [ "${#probes[@]}" = 2 ] && near "${probes[0]}" 37,65,115 && near "${probes[1]}" 244,241,232
-}
+attention_box_shows() { points_show box_probe.log "$ATTENTION_TITLE=37,65,115" "$ATTENTION_BODY=244,241,232"; }
 
 # A question of the game to the manager is up (send a runner, ...): its red title bar and its body's paper.
 QUESTION_TITLE=400,311
 QUESTION_BODY=400,400
 QUESTION_NO=699,452
-question_box_shows() {
-  timeout "$(scaled 60)" python3 "$E2E_DIR/cdp_pixels.py" "$devtools_port" "$(scaled 50)" "${QUESTION_TITLE%,*}" \
-    "${QUESTION_TITLE#*,}" "${QUESTION_BODY%,*}" "${QUESTION_BODY#*,}" >"$SCRATCH/question_probe.log" 2>&1 || return 1
-  local probes
-  probes=($(sed -n 's/^probe //p' "$SCRATCH/question_probe.log"))
-  [ "${#probes[@]}" = 2 ] && near "${probes[0]}" 253,0,2 && near "${probes[1]}" 244,241,232
-}
+question_box_shows() { points_show question_probe.log "$QUESTION_TITLE=253,0,2" "$QUESTION_BODY=244,241,232"; }
 # Answers "No" to the game's questions while one is up (the plays of a seeded game ask them or not).
 answer_questions() {
   local asked

@@ -31,15 +31,7 @@ click_points "$NEW_BUTTON" "$CREATE_OK"
 # The drawn card: its frame no longer the empty picture's navy, its name band a colour (the team's, whichever
 # the world gave it) where the grey figure stood.
 card_drawn() {
-  timeout "$(scaled 60)" python3 "$E2E_DIR/cdp_pixels.py" "$devtools_port" "$(scaled 50)" "${CARD_EDGE%,*}" \
-    "${CARD_EDGE#*,}" "${CARD_BAND%,*}" "${CARD_BAND#*,}" >"$SCRATCH/card.log" 2>&1 || return 1
-  local probes band highest lowest
-  probes=($(sed -n 's/^probe //p' "$SCRATCH/card.log"))
-  [ "${#probes[@]}" = 2 ] && ! near "${probes[0]}" "$EDGE_NAVY" || return 1
-  IFS=, read -r -a band <<<"${probes[1]}"
-  highest=$(printf '%s\n' "${band[@]}" | sort -n | tail -1)
-  lowest=$(printf '%s\n' "${band[@]}" | sort -n | head -1)
-  [ $((highest - lowest)) -gt 40 ]
+  read_pixels card.log "$CARD_EDGE" "$CARD_BAND" && ! near "${PIXELS[0]}" "$EDGE_NAVY" && is_colour "${PIXELS[1]}" 40
 }
 wait_until 600 card_drawn || fail "the manager's new card did not show: $(cat "$SCRATCH/card.log")"
 click_points "$CLOSE_BUTTON"

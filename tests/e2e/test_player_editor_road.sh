@@ -48,13 +48,11 @@ probe_points "the player editor" "$RESULTING_STATS_BAR" "$RATINGS_EDITOR_BAR"
 # The left end of the page's title: the first point of its row, from the strip's left, that is not the
 # strip's ground (taken at the row's first point).
 title_left() {
-  local points=() x probes k
-  for ((x = TITLE_FROM; x <= TITLE_TO; x += 2)); do points+=("$x" "$TITLE_ROW"); done
-  timeout "$(scaled 60)" python3 "$E2E_DIR/cdp_pixels.py" "$devtools_port" "$(scaled 50)" "${points[@]}" \
-    >"$SCRATCH/title.log" 2>&1 || return 1
-  probes=($(sed -n 's/^probe //p' "$SCRATCH/title.log"))
-  for ((k = 1; k < ${#probes[@]}; k++)); do
-    near "${probes[k]}" "${probes[0]}" || { echo $((TITLE_FROM + 2 * k)); return 0; }
+  local points=() x k
+  for ((x = TITLE_FROM; x <= TITLE_TO; x += 2)); do points+=("$x,$TITLE_ROW"); done
+  read_pixels title.log "${points[@]}" || return 1
+  for ((k = 1; k < ${#PIXELS[@]}; k++)); do
+    near "${PIXELS[k]}" "${PIXELS[0]}" || { echo $((TITLE_FROM + 2 * k)); return 0; }
   done
   return 1
 }

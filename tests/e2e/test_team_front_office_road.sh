@@ -48,12 +48,8 @@ click_points "$FRONT_OFFICE_TAB"
 probe_points "the club's finances" "$OWNER_TITLE=$OWNER_TITLE_COLOUR" "$OWNER_PORTRAIT=$PORTRAIT_CAP_COLOUR"
 # The patience row in the colour of the owner's level (green for the patient, yellow, orange or red for the
 # less so): a colour, not the white or grey of a plain row.
-timeout "$(scaled 60)" python3 "$E2E_DIR/cdp_pixels.py" "$devtools_port" "$(scaled 50)" "${PATIENCE_CELL%,*}" \
-  "${PATIENCE_CELL#*,}" >"$SCRATCH/patience.log" 2>&1 || fail "no patience row: $(cat "$SCRATCH/patience.log")"
-IFS=, read -r red green blue < <(sed -n 's/^probe //p' "$SCRATCH/patience.log")
-highest=$(printf '%s\n' "$red" "$green" "$blue" | sort -n | tail -1)
-lowest=$(printf '%s\n' "$red" "$green" "$blue" | sort -n | head -1)
-[ $((highest - lowest)) -gt 60 ] || fail "the patience row shows no level's colour: $red,$green,$blue"
+read_pixels patience.log "$PATIENCE_CELL" || fail "no patience row: $(cat "$SCRATCH/patience.log")"
+is_colour "${PIXELS[0]}" 60 || fail "the patience row shows no level's colour: ${PIXELS[0]}"
 click_points "$SCOUTING_TAB"
 probe_points "the scouting budget" "$REMAINING_SLIDER=$SLIDER_COLOUR" "$BUDGET_ROW=$GREY_ROW_COLOUR" \
   "$DIRECTOR_PORTRAIT=$PORTRAIT_CAP_COLOUR"

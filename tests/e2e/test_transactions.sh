@@ -61,13 +61,11 @@ click_points "$MAKE_THIS_WORK"
 # The finder's first "Add": the button's face in its row, right of the list's names (further left when the list
 # has a scroll bar).
 finder_add_x() {
-  local points=() x probes k run=0 best=0 end=0
-  for ((x = FINDER_ROW_FROM; x <= FINDER_ROW_TO; x++)); do points+=("$x" "$FINDER_ROW"); done
-  timeout "$(scaled 60)" python3 "$E2E_DIR/cdp_pixels.py" "$devtools_port" "$(scaled 50)" "${points[@]}" \
-    >"$SCRATCH/finder.log" 2>&1 || return 1
-  probes=($(sed -n 's/^probe //p' "$SCRATCH/finder.log"))
-  for ((k = 0; k < ${#probes[@]}; k++)); do
-    if near "${probes[k]}" "$BUTTON_FACE"; then
+  local points=() x k run=0 best=0 end=0
+  for ((x = FINDER_ROW_FROM; x <= FINDER_ROW_TO; x++)); do points+=("$x,$FINDER_ROW"); done
+  read_pixels finder.log "${points[@]}" || return 1
+  for ((k = 0; k < ${#PIXELS[@]}; k++)); do
+    if near "${PIXELS[k]}" "$BUTTON_FACE"; then
       run=$((run + 1))
       ((run > best)) && { best=$run; end=$k; }
     else
