@@ -402,6 +402,20 @@ public:
     // Where write_players_files put each retired player in the new retired.dat,
     // until finish_retired_players_save.
     std::vector<std::pair<PLAYER*, int32_t>> retired_places_written;
+    // What the day's end works on besides the active list, so that it never walks every player the world
+    // ever had (ids; not stored): the retired players noted since the last day's end (with their marks by
+    // id), the deleted players who are not retired (their values follow the averages as the active
+    // players' do) and the players off the active list who still have a club or a roster picture.
+    // day_end_walks_every_player: the next day's end walks the players list whole and makes these anew.
+    std::vector<int32_t> retired_players_to_settle;
+    std::vector<uint8_t> retired_settle_marks;
+    std::vector<int32_t> deleted_players_kept;
+    std::vector<int32_t> inactive_players_on_teams;
+    // The active list as the last day's end left it, and the players added since (ids): those of them off
+    // the list at the next day's end are the day's retired and deleted players.
+    std::vector<int32_t> active_ids_at_day_end;
+    std::vector<int32_t> players_added_since_day_end;
+    bool day_end_walks_every_player = true;
     // The stored forms retired.dat is read under (its header's player version).
     STORED_FORMS retired_file_forms = current_stored_forms();
     FOLDER statistics_folder;  // $MYCUSTDATA/stats or $MYAPPDATA/stats
@@ -500,12 +514,23 @@ public:
     void rebuild_waiver_lists();
     // The day's end of the world as a load would take it: every retired player's lists in memory put away
     // as their stored bytes (PLAYER::put_away_lists) and his summed totals let go of (a load makes none),
-    // rebuild_active_players, settle_contract_offers, rebuild_waiver_lists, the finished stories let go,
-    // and, on a day any league's averages were computed again, every player's values computed from them,
-    // as the load computes them (retired players apart: a save writes them as their file holds them).
-    // The day driver ends each day so: a world saved between two days goes on after its load as the world
-    // never saved.
+    // the active list as rebuild_active_players makes it, settle_contract_offers, rebuild_waiver_lists,
+    // the roster pictures as rebuild_roster_pictures makes them, the finished stories let go, and, on a day
+    // any league's averages were computed again, every player's values computed from them, as the load
+    // computes them (retired players apart: a save writes them as their file holds them). The day driver
+    // ends each day so: a world saved between two days goes on after its load as the world never saved.
+    // It works on the players the day could have changed so, not on every player the world ever had: the
+    // active list, those who left it today, the retired players noted (note_retired_player_to_settle), the
+    // deleted players and those off the list who still have a club; its first run after a load walks every
+    // player once.
     void settle_day_end();
+    // A retired player of this database took into memory what the day's end lets go of (his lists, his
+    // summed totals, his live or club part): the day's end settles him (the players of another database
+    // are passed over). The PLAYER reports it through the record lookups.
+    void note_retired_player_to_settle(const PLAYER& player);
+    // The next day's end walks every player once, as after a load: for the changes to the players list
+    // that pass the active list by (players appended to it directly, a new load).
+    void walk_all_players_at_day_end() { day_end_walks_every_player = true; }
     // Not stored: the value-list stamps of the leagues when the day last ended (settle_day_end) or the
     // players were loaded, and the leagues' stamps now.
     uint64_t settled_average_stamps = 0;

@@ -155,7 +155,10 @@ bool has_free_roster_place(const TEAM& team) {
 
 void LEAGUE::get_free_agents(PTRARRAY& list) const {
     list.remove_all();
-    const PTRARRAY* players = lookups().players();
+    // A free agent is neither retired nor deleted: the active players hold every one, and the order of the
+    // walk does not matter (the list is sorted by value, then id).
+    const PTRARRAY* players = lookups().active_players();
+    if (players == nullptr) players = lookups().players();
     if (players == nullptr) return;
     for (int32_t i = 0; i < players->get_count(); ++i) {
         PLAYER* player = players->get_as<PLAYER>(i);

@@ -6,6 +6,7 @@
 #include "model/player/player_services.h"
 #include "model/scouting/scouting_report.h"
 #include "model/stats/statistics_lines.h"
+#include "model/world/record_lookups.h"
 #include "mytools/enum_text_ring.h"
 
 namespace {
@@ -208,8 +209,20 @@ bool PLAYER_CLUB_PART::is_blank() const {
 }
 
 PLAYER_CLUB_PART& PLAYER::club() {
-    if (!club_part_) club_part_ = std::make_unique<PLAYER_CLUB_PART>();
+    if (!club_part_) {
+        club_part_ = std::make_unique<PLAYER_CLUB_PART>();
+        note_held_by_retired();
+    }
     return *club_part_;
+}
+
+void PLAYER::make_stats_totals() const {
+    stats_totals_ = std::make_unique<STATS_TOTALS>();
+    note_held_by_retired();
+}
+
+void PLAYER::note_held_by_retired() const {
+    if (retired != 0) lookups().note_retired_player_held(*this);
 }
 
 void PLAYER::release_blank_club_part() {

@@ -1029,9 +1029,13 @@ private:
         FIELDING_STATS fielding;
     };
     STATS_TOTALS& stats_totals() const {
-        if (!stats_totals_) stats_totals_ = std::make_unique<STATS_TOTALS>();
+        if (!stats_totals_) make_stats_totals();
         return *stats_totals_;
     }
+    void make_stats_totals() const;
+    // A retired player who takes into memory what the day's end lets go of tells the lookups
+    // (RECORD_LOOKUPS::note_retired_player_held).
+    void note_held_by_retired() const;
 
     std::unique_ptr<PLAYER_LIVE_PART> live_part_;
     std::unique_ptr<PLAYER_CLUB_PART> club_part_;

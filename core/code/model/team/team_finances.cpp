@@ -104,9 +104,10 @@ private:
 
 // Calls visit for each player of the organisation as TEAM::visit_organization does (the team's roster,
 // then each affiliate's, the deleted and unknown ids passed over), written out for the payroll's walk. A
-// player is read straight from the lookups' collection (slot = id - 1); a retired player there goes through
-// the lookup, which may have to page his record in first, and so does an id the collection does not hold
-// (or every id, when the lookups offer no collection).
+// player is read straight from the lookups' collection (slot = id - 1), a retired one too: the payroll
+// reads his contract, which his record in memory holds, and never his statistics, so he is not paged in.
+// An id the collection does not hold goes through the lookup (every id, when the lookups offer no
+// collection).
 template <class VISIT>
 void for_each_organization_player(const TEAM& team, VISIT&& visit) {
     const RECORD_LOOKUPS& records = lookups();
@@ -115,7 +116,7 @@ void for_each_organization_player(const TEAM& team, VISIT&& visit) {
         for_each_filled_roster_slot(ids, [&](int32_t id) {
             if (id < 0) return;
             PLAYER* player = collection != nullptr ? collection->get_as<PLAYER>(id - 1) : nullptr;
-            if (player == nullptr || player->retired != 0) player = records.player(id);
+            if (player == nullptr) player = records.player(id);
             if (player != nullptr && player->deleted == 0) visit(*player);
         });
     };

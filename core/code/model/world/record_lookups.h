@@ -37,6 +37,9 @@ public:
     virtual const PTRARRAY* players() const = 0;
     virtual const PTRARRAY* teams() const = 0;
     virtual const PTRARRAY* coaches() const = 0;
+    // The players neither retired nor deleted (a subset of players(), kept by the database); null when the
+    // lookups keep no such list, the caller then walking players().
+    virtual const PTRARRAY* active_players() const { return nullptr; }
     // The lookups of a world under construction beside the loaded one (a new
     // world being built); null while none is being built.
     virtual const RECORD_LOOKUPS* setup_lookups() const { return nullptr; }
@@ -50,6 +53,9 @@ public:
     virtual PERSON* person(int32_t /*id*/, int32_t /*kind*/) const { return nullptr; }
     // Pages a retired player's statistics in from the retired players' file.
     virtual void load_retired_player(PLAYER& /*player*/) const {}
+    // A retired player took into memory what the day's end lets go of (his statistics lists, his summed
+    // totals, his live or club part): the database that holds him settles him at the day's end.
+    virtual void note_retired_player_held(const PLAYER& /*player*/) const {}
     // The top league; the league's parent (the league itself when it has
     // none); the league's level (0 without the league) and season year (the
     // top league's, else the current league's, else the world's year without
