@@ -7,9 +7,10 @@
 // computer general manager active, no human team) and prints one JSON object per season: what the season
 // cost (time inside games, time in all and the processor time of it, which a loaded machine's waits leave
 // out, peak memory; the heap in use, the heap's free blocks and the resident memory at its end) and what
-// its top league's regular season produced, beside the rates the league's totals aim at, and its leaders and tails (the ERA leader, the qualified ERAs, strikeouts per
-// nine and innings per start by percentile beside the 2009 major leagues' own, the batting champion, the
-// home-run leaders, the best and worst teams, the games of the busiest relievers) with the names of those
+// its top league's regular season produced, beside the rates the league's totals aim at, and its leaders
+// and tails (the ERA leader, the qualified ERAs, strikeouts per nine and innings per start by percentile
+// beside the 2009 major leagues' own, the batting champion, the home-run leaders, the best and worst
+// teams, the games of the busiest relievers) with the names of those
 // outside a real season's spread, and how its batting events became runs (extra-base hits, double plays on grounders and all double plays turned,
 // sacrifices, wild pitches, balks, passed balls, the share of runs unearned), and the steal attempts per time
 // on first beside the runners' speed and stealing ratings.

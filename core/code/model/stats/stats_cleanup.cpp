@@ -10,6 +10,7 @@
 #include "model/league/league.h"
 #include "model/player/awards.h"
 #include "model/player/player.h"
+#include "model/team/team.h"
 #include "model/world/record_lookups.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
@@ -165,6 +166,7 @@ void PLAYER::settle_retirement() {
     secondary_service_days_this_year = 0;
     release_live_part();
     release_blank_club_part();
+    remove_player_from_every_club(id);
 }
 
 void PLAYER::drop_league_statistics(int32_t league) {

@@ -329,6 +329,10 @@ double international_offer_factor(int64_t money);
 // The raise of a winter bid by the money available: when bidding on the terms the player favours or
 // renewing an answered offer (outbidding), else on a new offer.
 double free_agent_bid_factor(int64_t money, bool outbidding);
+// The id off every list and chart of every club of the loaded world (TEAM::remove_player_id_from_all_lists),
+// an All-Star team's apart: a player who retires leaves every roster slot, even one a club held on to after
+// he left it.
+void remove_player_from_every_club(int32_t player_id);
 
 // --- The team ---------------------------------------------------------------
 
