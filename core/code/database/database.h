@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -705,6 +706,9 @@ public:
     // The scout's report on the person; null when none (or for a scout id
     // that is neither -1 nor a coach with a team).
     class SCOUTING_REPORT* find_scouting_report(int32_t scout_id, int32_t person_id);
+    // The scouting association's reports by person while an ASSOCIATION_REPORTS_INDEXED lives (not
+    // stored); null otherwise.
+    std::unordered_map<int32_t, class SCOUTING_REPORT*>* association_reports_index = nullptr;
 
     // --- Messages (database_messages.cpp) ------------------------------------
     // (messages)
@@ -984,3 +988,19 @@ constexpr int32_t DAT_FILE_MODE_AUTO_SAVE = 2;
 extern int32_t gs_dat_file_mode;
 // The team the user's pages start from (the league: model/world/world_state.h).
 extern int32_t gs_current_team_id;
+
+// While it lives, the database finds the scouting association's report on a person through an index made of
+// its reports (those filed meanwhile join it), not by walking every report: for the yearly passes that ask
+// it of every player. Nothing may take a report out of the sets meanwhile.
+class ASSOCIATION_REPORTS_INDEXED {
+public:
+    explicit ASSOCIATION_REPORTS_INDEXED(DATABASE& database);
+    ~ASSOCIATION_REPORTS_INDEXED();
+    ASSOCIATION_REPORTS_INDEXED(const ASSOCIATION_REPORTS_INDEXED&) = delete;
+    ASSOCIATION_REPORTS_INDEXED& operator=(const ASSOCIATION_REPORTS_INDEXED&) = delete;
+
+private:
+    DATABASE& database_;
+    std::unordered_map<int32_t, class SCOUTING_REPORT*> index_;
+    bool installed_ = false;
+};
