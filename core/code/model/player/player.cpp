@@ -221,6 +221,10 @@ void PLAYER::make_stats_totals() const {
     note_held_by_retired();
 }
 
+PLAYER* player_record(int32_t player_id) {
+    return player_id > 0 ? static_cast<PLAYER*>(lookups().person(player_id, PERSON_TYPE_PLAYER)) : nullptr;
+}
+
 void PLAYER::note_held_by_retired() const {
     if (retired != 0) lookups().note_retired_player_held(*this);
 }

@@ -1048,3 +1048,8 @@ private:
 
 // The player's position is pitcher (whatever his role).
 inline bool listed_as_pitcher(const PLAYER& player) { return player.position == POSITION_PITCHER; }
+
+// The player of an id as his record in memory stands, a retired one not paged in: for what the record holds
+// (his contract and its offers, his name, his team and status), never his statistics lists. Null for an id of
+// 0 or less and for one the lookups do not know.
+PLAYER* player_record(int32_t player_id);

@@ -157,7 +157,7 @@ int32_t TEAM::get_player_payroll(bool include_offers, bool prorate_minor_leaguer
                 if (offer == nullptr || offer->is_void != 0 || offer->contract_team_id != team_id ||
                     offer->is_submitted == 0 || offer->offer_type != CONTRACT_OFFER_FREE_AGENT)
                     continue;
-                const PLAYER* player = lookups().player(offer->player_id);
+                const PLAYER* player = player_record(offer->player_id);
                 if (player == nullptr || player->free_agent == 0) continue;
                 if (offer->is_answered == 0 ||
                     player->contract_offers.best_contract_offer_id == offer->offer_id)
@@ -224,7 +224,7 @@ int32_t TEAM::get_player_payroll_next_season() {
             if (offer == nullptr || offer->is_void != 0 || offer->contract_team_id != team_id ||
                 offer->is_submitted == 0)
                 continue;
-            const PLAYER* player = lookups().player(offer->player_id);
+            const PLAYER* player = player_record(offer->player_id);
             if (player == nullptr || player->contract.years - player->contract.current_year >= 2) continue;
             const bool extension = offer->offer_type == CONTRACT_OFFER_EXTENSION;
             if (offer->is_answered == 0 || (extension && offer->answer_code == CONTRACT_ANSWER_ACCEPTED))
