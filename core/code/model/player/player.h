@@ -1001,8 +1001,8 @@ public:
     // What the next preseason takes of every player, taken of one who has just retired: each league's
     // season details (drop_statistics_details) and his counts of the year. A retired player on disk is
     // out of the preseason's reach; so he is the same whether the world was saved in between or not.
-    // He lets go of his live part too, and of his club part when it holds nothing, and leaves every
-    // roster slot of every club (remove_player_from_every_club).
+    // He lets go of his live part too, and of his club part when it holds nothing, leaves every roster slot
+    // of every club (remove_player_from_every_club), and every open offer to him becomes void.
     void settle_retirement();
     void drop_league_statistics(int32_t league_id);
     void drop_all_statistics_details();

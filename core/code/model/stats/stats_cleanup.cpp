@@ -167,6 +167,8 @@ void PLAYER::settle_retirement() {
     release_live_part();
     release_blank_club_part();
     remove_player_from_every_club(id);
+    // His market closes: the clubs' open offers to him are void (a payroll counts them no more).
+    void_contract_offers();
 }
 
 void PLAYER::drop_league_statistics(int32_t league) {
