@@ -632,8 +632,9 @@ public:
     // The 40-man roster (parent team): the active and disabled players, then the best by talent of
     // those the team must or may protect; the dropped go through waivers, with the texts.
     void set_secondary_roster();
-    // The league's players on waivers as a claims pass first listed them: the wire keeps its players
-    // while the team walks it (a claim changes only who claimed), so one listing serves every claim.
+    // The players of the league's wire as a claims pass first listed them (LEAGUE::list_wire_players): the
+    // wire keeps its players while the team walks it (a claim changes only who claimed), so one listing
+    // serves every claim.
     struct WAIVED_PLAYERS {
         PTRARRAY players{50, 50};
         bool listed = false;
