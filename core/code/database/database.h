@@ -404,12 +404,10 @@ public:
     // until finish_retired_players_save.
     std::vector<std::pair<PLAYER*, int32_t>> retired_places_written;
     // What the day's end works on besides the active list, so that it never walks every player the world
-    // ever had (ids; not stored): the retired players noted since the last day's end (with their marks by
-    // id), the deleted players who are not retired (their values follow the averages as the active
-    // players' do) and the players off the active list who still have a club or a roster picture.
-    // day_end_walks_every_player: the next day's end walks the players list whole and makes these anew.
-    std::vector<int32_t> retired_players_to_settle;
-    std::vector<uint8_t> retired_settle_marks;
+    // ever had (ids; not stored): the deleted players who are not retired (their values follow the averages
+    // as the active players' do) and the players off the active list who still have a club or a roster
+    // picture. day_end_walks_every_player: the next day's end walks the players list whole and makes these
+    // anew.
     std::vector<int32_t> deleted_players_kept;
     std::vector<int32_t> inactive_players_on_teams;
     // The active list as the last day's end left it, and the players added since (ids): those of them off
@@ -521,14 +519,10 @@ public:
     // computes them (retired players apart: a save writes them as their file holds them). The day driver
     // ends each day so: a world saved between two days goes on after its load as the world never saved.
     // It works on the players the day could have changed so, not on every player the world ever had: the
-    // active list, those who left it today, the retired players noted (note_retired_player_to_settle), the
-    // deleted players and those off the list who still have a club; its first run after a load walks every
-    // player once.
+    // active list, those who left it today, the retired players who took something into memory
+    // (retired_players_holding_parts), the deleted players and those off the list who still have a club;
+    // its first run after a load walks every player once.
     void settle_day_end();
-    // A retired player of this database took into memory what the day's end lets go of (his lists, his
-    // summed totals, his live or club part): the day's end settles him (the players of another database
-    // are passed over). The PLAYER reports it through the record lookups.
-    void note_retired_player_to_settle(const PLAYER& player);
     // The next day's end walks every player once, as after a load: for the changes to the players list
     // that pass the active list by (players appended to it directly, a new load).
     void walk_all_players_at_day_end() { day_end_walks_every_player = true; }

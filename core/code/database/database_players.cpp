@@ -218,20 +218,11 @@ uint64_t DATABASE::average_stamps() const {
     return stamps;
 }
 
-void DATABASE::note_retired_player_to_settle(const PLAYER& player) {
-    const int32_t id = player.id;
-    if (id < 1 || id > players.get_count() || players.get_as<PLAYER>(id - 1) != &player) return;
-    if (retired_settle_marks.size() <= static_cast<size_t>(id))
-        retired_settle_marks.resize(static_cast<size_t>(players.get_count()) + 1, 0);
-    if (retired_settle_marks[static_cast<size_t>(id)] != 0) return;
-    retired_settle_marks[static_cast<size_t>(id)] = 1;
-    retired_players_to_settle.push_back(id);
-}
-
 void DATABASE::settle_day_end() {
     // The players the day's end works on: the active players and those the day took off the active list
-    // (retired or deleted today), the retired players noted today, the deleted players and the players off
-    // the list with a club or a roster picture. The day's first end after a load or a change that passed the
+    // (retired or deleted today), the retired players who took something into memory today
+    // (retired_players_holding_parts), the deleted players and the players off the list with a club or a
+    // roster picture. The day's first end after a load or a change that passed the
     // active list by walks every player once to find them, and rebuilds the active list as a load does.
     const auto player_of = [this](int32_t id) {
         return id >= 1 && id <= players.get_count() ? players.get_as<PLAYER>(id - 1) : nullptr;
@@ -248,8 +239,6 @@ void DATABASE::settle_day_end() {
     };
     if (day_end_walks_every_player) {
         day_end_walks_every_player = false;
-        retired_players_to_settle.clear();
-        retired_settle_marks.assign(static_cast<size_t>(players.get_count()) + 1, 0);
         deleted_players_kept.clear();
         inactive_players_on_teams.clear();
         for (int32_t i = 0; i < players.get_count(); ++i) {
@@ -290,15 +279,22 @@ void DATABASE::settle_day_end() {
             active_players.remove_all();
             for (PLAYER* player : sorted) active_players.add(player);
         }
-        for (const int32_t id : retired_players_to_settle) {
-            retired_settle_marks[static_cast<size_t>(id)] = 0;
-            PLAYER* player = player_of(id);
-            if (player == nullptr || player->retired == 0) continue;
-            settle_retired_player(*player);
-            if (has_club_or_picture(*player)) inactive_players_on_teams.push_back(id);
-        }
     }
-    retired_players_to_settle.clear();
+    // This database's retired players who took something into memory today; another database's stay listed.
+    std::vector<const PLAYER*>& holding = retired_players_holding_parts();
+    size_t others = 0;
+    for (const PLAYER* held : holding) {
+        PLAYER* player = player_of(held->id);
+        if (player != held) {
+            holding[others++] = held;
+            continue;
+        }
+        player->holds_parts_for_day = 0;
+        if (player->retired == 0) continue;
+        settle_retired_player(*player);
+        if (has_club_or_picture(*player)) inactive_players_on_teams.push_back(player->id);
+    }
+    holding.resize(others);
     players_added_since_day_end.clear();
     active_ids_at_day_end.clear();
     for (int32_t i = 0; i < active_players.get_count(); ++i)
@@ -399,7 +395,7 @@ void DATABASE::load_retired_player(PLAYER* player) {
         // Nothing of his lies there: he keeps his summary for good.
         player->retired_file_position = 0;
         player->stats_loaded = 1;
-        note_retired_player_to_settle(*player);
+        player->note_held_by_retired();
         return;
     }
     // A failed read keeps him not loaded with his position, so that a save

@@ -49,9 +49,6 @@ public:
     void load_retired_player(PLAYER& player) const override {
         if (database_ != nullptr) database_->load_retired_player(&player);
     }
-    void note_retired_player_held(const PLAYER& player) const override {
-        if (database_ != nullptr) database_->note_retired_player_to_settle(player);
-    }
     LEAGUE* top_league() const override { return database_ != nullptr ? database_->get_top_league() : nullptr; }
     LEAGUE* parent_league(int32_t league_id) const override {
         return database_ != nullptr ? database_->get_parent_league(league_id) : nullptr;
@@ -84,11 +81,6 @@ public:
     GAME_DATABASE_LOOKUPS() : DATABASE_LOOKUPS(gs_game_database) {}
     const RECORD_LOOKUPS* setup_lookups() const override {
         return gs_setup_database != nullptr ? &setup_database_lookups : nullptr;
-    }
-    // The player may be one of the world under construction.
-    void note_retired_player_held(const PLAYER& player) const override {
-        DATABASE_LOOKUPS::note_retired_player_held(player);
-        setup_database_lookups.note_retired_player_held(player);
     }
 };
 

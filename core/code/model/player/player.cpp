@@ -1,6 +1,9 @@
 // PLAYER: construction, ownership of the lists, and the small operations of the record.
 #include "model/player/player.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "model/player/awards.h"
 #include "model/player/injury.h"
 #include "model/player/player_services.h"
@@ -44,6 +47,10 @@ PLAYER::PLAYER()
 }
 
 PLAYER::~PLAYER() {
+    if (holds_parts_for_day != 0) {
+        std::vector<const PLAYER*>& holding = retired_players_holding_parts();
+        holding.erase(std::remove(holding.begin(), holding.end(), this), holding.end());
+    }
     unload_stats();
     clear_scouting_reports();
     // The texts, the contracts and the list buffers go with the members, the
@@ -225,8 +232,15 @@ PLAYER* player_record(int32_t player_id) {
     return player_id > 0 ? static_cast<PLAYER*>(lookups().person(player_id, PERSON_TYPE_PLAYER)) : nullptr;
 }
 
+std::vector<const PLAYER*>& retired_players_holding_parts() {
+    static std::vector<const PLAYER*> players;
+    return players;
+}
+
 void PLAYER::note_held_by_retired() const {
-    if (retired != 0) lookups().note_retired_player_held(*this);
+    if (retired == 0 || holds_parts_for_day != 0) return;
+    holds_parts_for_day = 1;
+    retired_players_holding_parts().push_back(this);
 }
 
 void PLAYER::release_blank_club_part() {

@@ -53,9 +53,6 @@ public:
     virtual PERSON* person(int32_t /*id*/, int32_t /*kind*/) const { return nullptr; }
     // Pages a retired player's statistics in from the retired players' file.
     virtual void load_retired_player(PLAYER& /*player*/) const {}
-    // A retired player took into memory what the day's end lets go of (his statistics lists, his summed
-    // totals, his live or club part): the database that holds him settles him at the day's end.
-    virtual void note_retired_player_held(const PLAYER& /*player*/) const {}
     // The top league; the league's parent (the league itself when it has
     // none); the league's level (0 without the league) and season year (the
     // top league's, else the current league's, else the world's year without
