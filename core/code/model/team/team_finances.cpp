@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <vector>
 
 #include "model/contracts/contract_offer.h"
 #include "model/league/league.h"
@@ -176,18 +177,20 @@ int32_t TEAM::get_player_payroll_next_season() {
     const LEAGUE* league = get_governing_league();
     const int32_t minimum = league != nullptr ? league->rules_minimum_salary : 0;
     const PTRARRAY* offers = contract_offers();
-    // The team has an open extension offer to him, or one he accepted.
+    // The players the team has an open extension offer to, or one they accepted: gathered in one walk over
+    // the offers, which every season's answered offers make longer.
+    std::vector<int32_t> extending;
+    for (int32_t i = 0; offers != nullptr && i < offers->get_count(); ++i) {
+        const CONTRACT_OFFER* offer = offers->get_as<CONTRACT_OFFER>(i);
+        if (offer == nullptr || offer->is_void != 0 || offer->contract_team_id != team_id ||
+            offer->offer_type != CONTRACT_OFFER_EXTENSION || offer->is_submitted == 0)
+            continue;
+        if (offer->is_answered == 0 || offer->answer_code == CONTRACT_ANSWER_ACCEPTED)
+            extending.push_back(offer->player_id);
+    }
+    std::sort(extending.begin(), extending.end());
     const auto extension_under_way = [&](int32_t player_id) {
-        if (offers == nullptr) return false;
-        for (int32_t i = 0; i < offers->get_count(); ++i) {
-            const CONTRACT_OFFER* offer = offers->get_as<CONTRACT_OFFER>(i);
-            if (offer == nullptr || offer->is_void != 0 || offer->contract_team_id != team_id ||
-                offer->player_id != player_id || offer->offer_type != CONTRACT_OFFER_EXTENSION ||
-                offer->is_submitted == 0)
-                continue;
-            if (offer->is_answered == 0 || offer->answer_code == CONTRACT_ANSWER_ACCEPTED) return true;
-        }
-        return false;
+        return std::binary_search(extending.begin(), extending.end(), player_id);
     };
 
     list_organization();
