@@ -279,7 +279,8 @@ void ARBITRATION_PAGE::submit(int32_t player_id, WM_SCREEN_OBJECT* field) {
         open_message_box(0, "Information", WITHDRAWN_TEXT);
         break;
     case ARBITRATION_FIGURE_TOO_LOW:
-        // A slip of the keyboard must not withdraw an offer: the one made before stays.
+        // A refused figure is no offer: the player goes to free agency unless a valid one is submitted.
+        player->club().arbitration_offer = 0;
         open_message_box(0, "Error", "You submitted a value lower than the minimum salary or less than 80% of the previous salary!");
         break;
     case ARBITRATION_FIGURE_NO_AMOUNT: open_message_box(0, "Error", "Please enter an amount of money."); break;
