@@ -175,6 +175,9 @@ bool LEAGUE_TRANSACTIONS_PAGE::write_to_page_link(PAGE_LINK& link) {
 
 int32_t LEAGUE_TRANSACTIONS_PAGE::monitor() {
     if (serve_page_help(TRANSACTIONS_PAGE_ID)) return 0;
+    // The link keeps where the offers and the draft list were scrolled to; the tabs scroll back there.
+    if (shop_grid != nullptr) shop_grid_scroll = shop_grid->scroll_position.to_int();
+    if (draft_list_grid != nullptr) draft_list_scroll = draft_list_grid->scroll_position.to_int();
     return PAGE_BASE::monitor();
 }
 
@@ -196,6 +199,8 @@ void LEAGUE_TRANSACTIONS_PAGE::create_page() {
     trade = nullptr;
     panel_frame = nullptr;
     draft_list_grid = nullptr;
+    shop_grid = nullptr;
+    shop_drop_area = nullptr;
     std::fill(std::begin(draft_slot_buttons), std::end(draft_slot_buttons), nullptr);
     std::fill(std::begin(draft_slot_labels), std::end(draft_slot_labels), nullptr);
     player_list_panel = nullptr;
@@ -603,6 +608,16 @@ int32_t LEAGUE_TRANSACTIONS_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t
             player_list.remove_all();
             request_refresh();
             return 4;
+        }
+        case TX_EVENT_SHOP_TRADE: {
+            // "Trade" of a shop offer: the trade screen on exactly that swap.
+            const int32_t offer = open_shop_trade(static_cast<int32_t>(value));
+            if (offer == 0) return 0;
+            if (new LEAGUE_TRANSACTIONS_PAGE(TX_TAB_TRADE, offer, 0) == nullptr)
+                fatal_error_exit(
+                    "LEAGUE_TRANSACTIONS_PAGE::handle_page - unable to create LEAGUE_TRANSACTIONS page");
+            user.transactions_tab = TX_TAB_TRADE;
+            return PAGE_RESULT_REPLACED;
         }
         case TX_EVENT_RATING_SCOUT:
             DATABASE::current_scout_id = static_cast<int32_t>(value);

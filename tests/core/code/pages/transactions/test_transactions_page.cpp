@@ -25,6 +25,9 @@
 #include "pages/lists/player_list_panel.h"
 #include "pages/new_game/import_historical_dialog.h"
 #include "pages/transactions/shop_player.h"
+#include "framework/rating_styles.h"
+#include "pages/lists/rating_panels.h"
+#include "recording_ui.h"
 #include "transactions_page_fixture.h"
 
 namespace transactions_test {
@@ -339,9 +342,18 @@ TEST_F(TX_PAGE_TEST, FinderListsAtMostTwentyWhoMakeItWorkAndAddsOne) {
     page = shown();
     ASSERT_NE(page->make_work_button, nullptr) << page->summary.text;
     const int32_t stored[2] = {page->trade->player_ids[0][0], page->trade->player_ids[1][0]};
+    test_support::RECORDING_UI ui;
+    install_ui_services(&ui);
     click(*page->make_work_button);
+    install_ui_services(nullptr);
     page = shown();
     ASSERT_EQ(page->trade_finder_open, 1);
+    // The search ran under its progress dialog, one step for every fifth player of the organisation.
+    own_team().list_organization();
+    const int32_t candidates = own_team().player_list.get_count();
+    ASSERT_FALSE(ui.dialogs.empty());
+    EXPECT_EQ(ui.dialogs.front(), "Please wait...|Evaluating Possible Trades|" + std::to_string(candidates / 5));
+    EXPECT_GE(ui.closed, 1);
     ASSERT_NE(page->finder_grid, nullptr);
     EXPECT_LE(page->finder_ids.size(), 20u);
     EXPECT_EQ(page->trade->player_ids[0][0], stored[0]);
@@ -617,6 +629,79 @@ TEST_F(TX_PAGE_TEST, ShopAllowsThreePlayersADayAndTradeOpensTheSwap) {
     EXPECT_EQ(given, std::vector<int32_t>{mine[2]->id});
     EXPECT_EQ(received, std::vector<int32_t>{offered});
     manager().shop_players_left = 3;
+}
+
+// The offers are fielded under a progress dialog of one step a club; an offer's row shows the grades as the
+// trade finder does (coloured numbers, stars, or "-" for the association's reports), and its "Trade" opens
+// the trade screen on exactly that swap.
+TEST_F(TX_PAGE_TEST, ShopOffersAreFieldedGradedAndTradedOneForOne) {
+    test_support::RECORDING_UI ui;
+    install_ui_services(&ui);
+    PLAYER* shopped = nullptr;
+    for (PLAYER* p : roster_of(own_team()))
+        if (shopped == nullptr && db().is_player_tradeable(p->id)) shopped = p;
+    PLAYER* offered = nullptr;
+    for (PLAYER* p : roster_of(partner_team()))
+        if (offered == nullptr && db().is_player_tradeable(p->id)) offered = p;
+    ASSERT_NE(shopped, nullptr);
+    ASSERT_NE(offered, nullptr);
+    ASSERT_NE(open_tx(TX_TAB_SHOP, shopped->id), nullptr);
+    const size_t clubs = shop_candidate_teams(own_team()).size();
+    EXPECT_EQ(ui.dialogs, std::vector<std::string>{"Please wait...|Fielding Offers...|" + std::to_string(clubs)});
+    EXPECT_EQ(ui.steps, static_cast<int32_t>(clubs));
+    EXPECT_EQ(ui.closed, 1);
+
+    // The offers of the shopped player are kept for the run: one of them made known.
+    local_user().shop_player_id = shopped->id;
+    std::fill(std::begin(local_user().shop_offer_ids), std::end(local_user().shop_offer_ids), 0);
+    local_user().shop_offer_ids[0] = offered->id;
+    WORLD& world = w().world();
+    const uint8_t display = world.overall_rating_display;
+    const int32_t league_id = league().parent_league_id > 0 ? league().parent_league_id : league().league_id;
+    const auto grade_cell = [&]() -> WM_SCREEN_OBJECT* {
+        LEAGUE_TRANSACTIONS_PAGE* page = open_tx(TX_TAB_SHOP, shopped->id);
+        if (page == nullptr || page->shop_grid == nullptr) return nullptr;
+        for (int32_t r = 0; r < page->shop_grid->get_row_count(); ++r)
+            if (auto* trade = dynamic_cast<WM_BUTTON*>(page->shop_grid->get_cell(r, 7));
+                trade != nullptr && trade->value == offered->id)
+                return page->shop_grid->get_cell(r, 5);
+        return nullptr;
+    };
+    DATABASE::current_scout_id = 0;
+    world.overall_rating_display = 1;
+    const auto* number = dynamic_cast<WM_SCRIPT*>(grade_cell());
+    ASSERT_NE(number, nullptr);
+    const int32_t grade = offered->get_scouting_grade(league_id, true);
+    EXPECT_EQ(std::string(number->get_text()), std::to_string(grade));
+    EXPECT_EQ(number->text_colour, get_style_set(get_grade_style_name(grade)).fg_colour);
+    world.overall_rating_display = 0;
+    EXPECT_NE(dynamic_cast<STAR_PANEL*>(grade_cell()), nullptr);
+    DATABASE::current_scout_id = -1;
+    const uint8_t scouting = world.scouting_system_enabled;
+    world.scouting_system_enabled = 1;
+    const auto* hidden = dynamic_cast<WM_SCRIPT*>(grade_cell());
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_EQ(std::string(hidden->get_text()), "-");
+    world.scouting_system_enabled = scouting;
+    world.overall_rating_display = display;
+
+    WM_BUTTON* trade = nullptr;
+    for (WM_BUTTON* b : main_objects_of<WM_BUTTON>())
+        if (std::string(b->get_text()) == "Trade" && b->value == offered->id) trade = b;
+    ASSERT_NE(trade, nullptr);
+    click(*trade);
+    LEAGUE_TRANSACTIONS_PAGE* page = shown();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->tab_item_id, TX_TAB_TRADE);
+    EXPECT_EQ(local_user().transactions_tab, TX_TAB_TRADE);
+    ASSERT_NE(page->trade, nullptr);
+    std::vector<int32_t> sides[2];
+    for (int32_t side = 0; side < 2; ++side)
+        for (int32_t id : page->trade->player_ids[side])
+            if (id > 0) sides[side].push_back(id);
+    EXPECT_EQ(sides[0], std::vector<int32_t>{shopped->id});
+    EXPECT_EQ(sides[1], std::vector<int32_t>{offered->id});
+    install_ui_services(nullptr);
 }
 
 TEST_F(TX_PAGE_TEST, PendingTradeSidesListPlayersPicksAndCash) {
