@@ -199,6 +199,8 @@ void LEAGUE_TRANSACTIONS_PAGE::create_page() {
     trade = nullptr;
     panel_frame = nullptr;
     draft_list_grid = nullptr;
+    draft = nullptr;
+    rule5_draft = nullptr;
     shop_grid = nullptr;
     shop_drop_area = nullptr;
     std::fill(std::begin(draft_slot_buttons), std::end(draft_slot_buttons), nullptr);
@@ -378,19 +380,10 @@ void LEAGUE_TRANSACTIONS_PAGE::build_list_tab(LEAGUE& league) {
             league.get_players_on_waivers(player_list);
             break;
         case TX_TAB_DRAFT_POOL: {
-            // A rule 5 draft held today shows its pool; else the special draft's, else the first-year draft's.
-            const WORLD* world = db.world;
-            if (world != nullptr && world->is_league_event_today(false, league.league_id, 4)) {
-                league.rule5_draft.collect_pool();
-                for (int32_t i = 0; i < league.rule5_draft.pool.get_count(); ++i)
-                    player_list.add(league.rule5_draft.pool.get(i));
-                break;
-            }
-            const bool special = league.start_fantasy_draft != 0 || league.next_draft_type == 2;
-            DRAFT& draft = special ? league.draft : league.amateur_draft;
-            draft.collect_draft_pool();
-            for (int32_t i = 0; i < draft.pool.get_count(); ++i) player_list.add(draft.pool.get(i));
-            if (!special) list_type = PLAYER_LIST_DRAFT;
+            choose_pool_draft(league, true);
+            const PTRARRAY& pool = pool_of_chosen_draft();
+            for (int32_t i = 0; i < pool.get_count(); ++i) player_list.add(pool.get(i));
+            if (draft == &league.amateur_draft) list_type = PLAYER_LIST_DRAFT;
             break;
         }
         default:
@@ -666,7 +659,6 @@ void install_transactions_page() {
         [](PAGE_BASE* page) -> int32_t {
             auto* shown = dynamic_cast<LEAGUE_TRANSACTIONS_PAGE*>(page);
             if (shown == nullptr || shown->tab_item_id != TX_TAB_DRAFT_LIST || shown->draft_list_grid == nullptr) return 0;
-            const LEAGUE* league = lookups().league(shown->league_id);
-            return league != nullptr ? std::max<int32_t>(league->amateur_draft.rounds, 1) : 0;
+            return shown->draft_list_count();
         });
 }

@@ -25,6 +25,8 @@
 #include "pages/lists/player_list_panel.h"
 #include "pages/new_game/import_historical_dialog.h"
 #include "pages/transactions/shop_player.h"
+#include "model/league/draft.h"
+#include "model/league/league_codes.h"
 #include "framework/rating_styles.h"
 #include "pages/lists/rating_panels.h"
 #include "recording_ui.h"
@@ -1340,6 +1342,76 @@ TEST_F(TX_PAGE_TEST, ThePlayersOnTheRoundsDraftListAreMarkedGreenInThePool) {
     for (PLAYER* p : {&listed, &marked_before, &other_round}) p->lineup_mark = 0;
     draft.pool.remove_all();
     team.clear_draft_list(0);
+    world.online_league_mode = online;
+}
+
+// The tab keeps the lists of the draft of the day: a rule 5 draft held today (ten lists, nobody to ask), the
+// inaugural or expansion draft to come, else the first-year player draft; its pool is that draft's.
+TEST_F(TX_PAGE_TEST, DraftListsFollowTheDraftOfTheDay) {
+    WORLD& world = w().world();
+    LEAGUE& l = league();
+    TEAM& team = own_team();
+    const uint8_t online = world.online_league_mode;
+    world.online_league_mode = 1;
+    const std::vector<PLAYER*> some = roster_of(partner_team(4));
+    ASSERT_GE(some.size(), 4u);
+    // Each draft's pool holds one stand-in player of its own.
+    l.rule5_draft.pool.remove_all();
+    l.rule5_draft.pool.add(some[0]);
+    l.draft.pool.remove_all();
+    l.draft.pool.add(some[1]);
+    l.amateur_draft.pool.remove_all();
+    l.amateur_draft.pool.add(some[2]);
+    const int16_t special_rounds = l.draft.rounds;
+    l.draft.rounds = 7;
+    const struct {
+        const char* kind;
+        bool rule5_day;
+        uint8_t fantasy;
+        int32_t next_draft;
+        const PLAYER* pooled;
+        int32_t lists;
+        bool ask;
+    } cases[] = {
+        {" Rule 5 Draft List", true, 0, DRAFT_FIRST_YEAR_PLAYER, some[0], 10, false},
+        {" Inaugural Draft List", false, 1, DRAFT_FIRST_YEAR_PLAYER, some[1], 7, true},
+        {" Expansion Draft List", false, 0, DRAFT_EXPANSION, some[1], 7, true},
+        {" First-Year Player Draft List", false, 0, DRAFT_FIRST_YEAR_PLAYER, some[2],
+         std::max<int32_t>(l.amateur_draft.rounds, 1), true},
+    };
+    const uint8_t fantasy = l.start_fantasy_draft;
+    const int32_t next_draft = l.next_draft_type;
+    const uint8_t expansion = team.expansion_team;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        world.delete_league_events(l.league_id, EVENT_RULE_5_DRAFT);
+        if (c.rule5_day) world.add_league_event(world.current_date, EVENT_RULE_5_DRAFT, l.league_id, "Rule 5 Draft");
+        l.start_fantasy_draft = c.fantasy;
+        l.next_draft_type = c.next_draft;
+        team.expansion_team = c.next_draft == DRAFT_EXPANSION ? 1 : 0;
+        LEAGUE_TRANSACTIONS_PAGE* page = open_tx(TX_TAB_DRAFT_LIST);
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->draft_list_grid, nullptr) << page->message;
+        EXPECT_EQ(cell_text(*page->draft_list_grid, 0, 0), std::string(get_full_name(team, true).c_str()) + c.kind);
+        ASSERT_EQ(page->player_list.get_count(), 1);
+        EXPECT_EQ(page->player_list.get(0), c.pooled);
+        EXPECT_EQ(page->draft_list_count(), c.lists);
+        WM_LIST_BOX* rounds = list_with_value(TX_EVENT_DRAFT_LIST_ROUND);
+        ASSERT_NE(rounds, nullptr);
+        EXPECT_EQ(rounds->item_count, c.lists);
+        bool ask = false;
+        for (WM_MENU* menu : main_objects_of<WM_MENU>())
+            for (int32_t row = 0; menu->popup != nullptr && row < menu->popup->get_row_count(); ++row)
+                if (const WM_BUTTON* item = menu->popup->get_item(row))
+                    ask = ask || std::string(item->get_text()).rfind("Ask ", 0) == 0;
+        EXPECT_EQ(ask, c.ask);
+    }
+    world.delete_league_events(l.league_id, EVENT_RULE_5_DRAFT);
+    l.start_fantasy_draft = fantasy;
+    l.next_draft_type = next_draft;
+    team.expansion_team = expansion;
+    l.draft.rounds = special_rounds;
+    for (PTRARRAY* pool : {&l.rule5_draft.pool, &l.draft.pool, &l.amateur_draft.pool}) pool->remove_all();
     world.online_league_mode = online;
 }
 
