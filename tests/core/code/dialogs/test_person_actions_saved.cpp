@@ -54,6 +54,7 @@
 #include "wm_system.h"
 #include "wm_text_edit.h"
 #include "zirk/folder.h"
+#include "zirk/game_random.h"
 
 namespace {
 
@@ -344,6 +345,8 @@ TEST_F(SAVED_ACTIONS_TEST, WhatTheMenusDidIsTheSameAfterSaveAndLoad) {
 // "Saving Players" progress, so a load without another save finds him inducted; taking him out again is saved
 // too. "Turn into Coach" makes a bench coach of the retired player among the available personnel.
 TEST_F(SAVED_ACTIONS_TEST, TheHallOfFameItemsAreSavedAndARetiredPlayerTurnsCoach) {
+    // The coach made draws from the game's generator: the tests after this one draw what they expect.
+    const uint32_t random_state = current_random_source().get_state();
     manager()->set_commissioner_rights(true);
     PLAYER* veteran = roster_players().back();
     const int32_t id = veteran->id;
@@ -395,6 +398,7 @@ TEST_F(SAVED_ACTIONS_TEST, TheHallOfFameItemsAreSavedAndARetiredPlayerTurnsCoach
     // A player who has turned coach is not made one again.
     act(*veteran, 173);
     EXPECT_EQ(database_->coaches.get_count(), coaches + 1);
+    current_random_source().set_state(random_state);
 }
 
 TEST_F(SAVED_ACTIONS_TEST, ARefusedMoveOrTypedAmountLeavesTheSavedWorldAsItWas) {
