@@ -190,7 +190,9 @@ bool ADDONS_DIALOG::create_objects() {
                                                             {"File Name", file.name},
                                                             {"Server", file.host},
                                                             {"Target", addon_target_label(file.target)}};
+        selected_grid->set_row_layout(1, nullptr);
         selected_grid->set_cell(0, 0, new WM_SCRIPT(label, 0, 0, -1, -1, "Selected Add-On"));
+        selected_grid->set_row_layout(2, one_two);
         int32_t at = 1;
         for (const auto& [caption, value] : rows) {
             selected_grid->set_cell(0, at, new WM_SCRIPT(label, 0, 0, -1, -1, caption));
@@ -207,10 +209,16 @@ bool ADDONS_DIALOG::create_objects() {
         selected_grid->add_style_button(1, at, button, "Alternatively download via browser", handle_callback, self,
                                         ID_BROWSER_DOWNLOAD + selected, WM_BUTTON_CLICK);
         ++at;
-        auto* description = new HYPER_TEXT(0, 0, 10, 10, "PANEL");
+        selected_grid->add_empty_row(at++);
+        // The description over the grid's width, down to its bottom.
+        selected_grid->set_row_layout(1, nullptr);
+        selected_grid->set_row_height(std::max(selected_grid->height - at * h - 4, h));
+        auto* description = new HYPER_TEXT(0, 0, std::max(selected_grid->width - 24, 40), 10, "PANEL");
         description->parse_tagged_text(file.description.c_str());
-        selected_grid->set_cell(1, at, description);
+        selected_grid->set_cell(0, at, description);
+        selected_grid->set_row_height(h);
     } else {
+        selected_grid->set_row_layout(1, nullptr);
         selected_grid->set_cell(0, 0, new WM_SCRIPT(label, 0, 0, -1, -1,
                                                     "Please select an add-on from the list on the left!"));
     }

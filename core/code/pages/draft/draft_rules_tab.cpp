@@ -20,6 +20,7 @@
 #include "mytools/text_fields.h"
 #include "pages/draft/draft_page.h"
 #include "pages/draft/draft_page_parts.h"
+#include "pages/lists/logo_pictures.h"
 #include "wm_button.h"
 #include "wm_grid.h"
 #include "wm_menu.h"
@@ -259,11 +260,8 @@ void DRAFT_PAGE::create_draft_rules_tab(LEAGUE& league) {
             put_cell(*order, column + 1, grid_row,
                      team_link_button(team_button_style(*team, team->team_id == on_clock), *team, team_title(*team)));
         }
-        if (team->logo.get_width() > 0) {
-            auto* logo = new WM_SCRIPT(get_style_set("BLANK"), 0, 0, 9, 9, "");
-            logo->set_image(team->logo);
-            put_cell(*order, column + 2, grid_row, logo);
-        }
+        // The logo scaled into a 150 by 150 picture, which the cell shrinks to its size.
+        put_cell(*order, column + 2, grid_row, make_team_logo_picture(*team, 0, 0, 150, 150));
     };
     int32_t grid_row = 1;
     if (draft->in_supplemental_round != 0) {

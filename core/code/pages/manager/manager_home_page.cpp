@@ -629,11 +629,15 @@ void MANAGER_HOME_PAGE::create_play_box(int32_t x1, int32_t y1, int32_t x2, int3
         y += 20;
         if (may_play) {
             if (day == "Today") {
-                // The schedule's picture, and "PLAY BALL!" beside it, start the game on the live game screen.
-                play_box->add_child(new WM_BUTTON(get_style_set("BOOKMARK_BAR_BUTTON_SCHEDULE"), MANAGER_EVENT_PLAY_BALL,
-                                                  page_handle_callback, 0, y, 31, y + 18, "", nullptr, next->game_id,
-                                                  WM_BUTTON_CLICK),
-                                    true);
+                // The ballpark's picture, and "PLAY BALL!" beside it, start the game on the live game screen.
+                auto* picture_button = page_button("", MANAGER_EVENT_PLAY_BALL, next->game_id, 0, y, 31, y + 18);
+                IMAGE field;
+                field.copy_from(get_skin_image("BASEBALL_FIELD_SMALL"));
+                if (field.has_pixels()) {
+                    field.scale_to_size(22, 16);
+                    picture_button->set_image(field);
+                }
+                play_box->add_child(picture_button, true);
                 play_box->add_child(page_button("PLAY BALL!", MANAGER_EVENT_PLAY_BALL, next->game_id, 34, y, 169, y + 18), true);
             } else {
                 play_box->add_child(page_button("Auto-Play until next Game", MANAGER_EVENT_AUTO_PLAY_TO_GAME, next->game_id, 0,
@@ -669,11 +673,12 @@ void MANAGER_HOME_PAGE::create_last_game_box(PANEL_FRAME& box, int32_t x, int32_
     box.add_child(page_button("Box ", MANAGER_EVENT_BOX_SCORE_FIRST + game->game_id, 0, right - 88, y, right - 46, y + 16),
                   true);
     box.add_child(page_button("Log ", MANAGER_EVENT_GAME_LOG_FIRST + game->game_id, 0, right - 44, y, right, y + 16), true);
-    static const int16_t weights[13] = {8, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+    // The runs, hits and errors take two digits more often than an inning does.
+    static const int16_t weights[13] = {12, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3};
     // Rows of 16 pixels leave the box room for the two lines of the summary below the line score.
     constexpr int32_t pitch = 16;
     // The visitors' logo at the left, the home club's at the right, the line score framed between them.
-    constexpr int32_t logo_side = 36;
+    constexpr int32_t logo_side = 22;
     constexpr int32_t logo_top = 20 + (3 * pitch + 4 - logo_side) / 2;
     for (const auto& [team_id, logo_x] : {std::pair{game->away_team, x}, std::pair{game->home_team, right - logo_side + 1}})
         if (const TEAM* side_team = database.get_team(team_id))

@@ -146,14 +146,13 @@ void TEAM_PAGE::build_record_tab() {
         grid->set_row_layout(3, weights);
         record_grids[b] = grid;
     }
-    // Captions read from the left, figures from the right.
+    // Captions read from the left; a figure too long for its cell keeps its start (the rank's league name
+    // gives way).
     auto row = [](WM_GRID* grid, int32_t r, const std::string& caption, const std::string& value, bool bold) {
         WM_SCRIPT* left = label(bold ? "VERDANA_BLACK_BOLD" : "VERDANA_BLACK", caption);
         left->label_flags = (left->label_flags & ~WM_LABEL_RIGHT) | WM_LABEL_LEFT;
         grid->set_cell(0, r, left);
-        WM_SCRIPT* right = label("VERDANA_BLACK", value);
-        right->label_flags = (right->label_flags & ~WM_LABEL_LEFT) | WM_LABEL_RIGHT;
-        grid->set_cell(1, r, right);
+        grid->set_cell(1, r, label("VERDANA_BLACK", value));
     };
 
     // The record.

@@ -20,6 +20,7 @@
 #include "model/world/world.h"
 #include "mytools/enum_position_texts.h"
 #include "mytools/ui_services.h"
+#include "pages/lists/logo_pictures.h"
 #include "pages/transactions/trade_grades.h"
 #include "pages/transactions/transactions_page.h"
 #include "wm_button.h"
@@ -168,26 +169,30 @@ void LEAGUE_TRANSACTIONS_PAGE::build_shop_tab() {
     panel_frame->add_child(selected, true);
     selected->add_child(new WM_SCRIPT(get_style_set("DEFAULT"), 0, 0, left_width - 1, 19, "Selected Player"),
                         true);
+    // The user's club's logo at the box's right end.
+    if (WM_IMAGE* logo = make_team_logo_picture(*user_team, left_width - 57, 2, 55, 55)) selected->add_child(logo, true);
     if (shopped != nullptr) {
         const std::string name = std::to_string(shopped->age) + "-year old " + position_noun(*shopped) + " " +
                                  shopped->get_full_name(true).c_str();
         selected->add_child(new WM_BUTTON(get_style_set("VERDANA_BLUE_BIG_BUTTON"), GLOBAL_OPEN_PLAYER,
-                                          global_handle_callback, 44, 20, left_width - 50, 38, name.c_str(),
+                                          global_handle_callback, 44, 20, left_width - 60, 38, name.c_str(),
                                           nullptr, shopped->id, WM_BUTTON_CLICK),
                             true);
         std::string allowance = "You may shop %n more player(s) today.";
         allowance.replace(allowance.find("%n"), 2, std::to_string(manager->shop_players_left));
-        selected->add_child(new WM_SCRIPT(get_style_set("VERDANA_BLACK_SMALL_LEFT"), 44, 40, left_width - 50,
+        selected->add_child(new WM_SCRIPT(get_style_set("VERDANA_BLACK_SMALL_LEFT"), 44, 40, left_width - 60,
                                           57, allowance.c_str()),
                             true);
     } else {
         selected->add_child(
-            new WM_SCRIPT(get_style_set("VERDANA_BLACK_BIG"), 4, 22, left_width - 5, 57,
+            new WM_SCRIPT(get_style_set("VERDANA_BLACK_BIG"), 4, 22, left_width - 60, 57,
                           manager->shop_players_left > 0 ? "Please drag & drop a player here!"
                                                          : "You may not shop any more players today!"),
             true);
     }
     shop_drop_area = new WM_SCRIPT(get_style_set("BLANK"), 0, 0, left_width - 1, 59, " ");
+    // The drop area lies over the box and lets it show.
+    shop_drop_area->fill_background = 0;
     panel_frame->add_child(shop_drop_area, true);
     static SMALL_LIST_STATE shop_list_state;
     if (height > 64 + 60) {
