@@ -507,8 +507,11 @@ void MANAGER_HOME_PAGE::create_timeline_box(int32_t x1, int32_t y1, int32_t x2, 
             }
         }
         const bool connected = n + 1 < shown.size() && index != 5;
-        add_row(*timeline_grid, {make_timeline_block(w, phase.icon, lines, connected, index >= state)}, nullptr,
-                timeline_block_height(static_cast<int32_t>(lines.size()), connected));
+        // The row's pitch gives the cell the whole block: the grid's spacing and cell gaps come on top.
+        const WM_STYLE_SET& cells = timeline_grid->cell_style;
+        const int32_t pitch = timeline_block_height(static_cast<int32_t>(lines.size()), connected) + cells.y_spacing +
+                              std::max<int16_t>(cells.cell_top_gap, 0) + std::max<int16_t>(cells.cell_bottom_gap, 0);
+        add_row(*timeline_grid, {make_timeline_block(w, phase.icon, lines, connected, index >= state)}, nullptr, pitch);
     }
 }
 
