@@ -256,22 +256,29 @@ TEST_F(RUNNER, GhostPlayersFillAnIncompleteMinorLeagueRosterForOneGame) {
     GAME_OPTIONS options;
     GAME_SETUP setup;
     ASSERT_TRUE(make_game_setup(*database, scheduled(0), true, options, setup));
-    int32_t catchers = 0;
-    int32_t ghosts = 0;
-    for (const int32_t id : away.active_roster) {
-        const PLAYER* player = id != 0 ? database->get_player(id) : nullptr;
-        if (player == nullptr) continue;
-        catchers += player->position == GP_CATCHER ? 1 : 0;
-        ghosts += player->is_ghost_player;
-    }
-    EXPECT_EQ(catchers, 2);
-    EXPECT_GE(ghosts, 2);
-    EXPECT_EQ(away.rotation_size, 5);
-    for (int32_t chart = 0; chart < TEAM_DEPTH_CHARTS; ++chart)
-        EXPECT_NE(away.depth_charts[chart][GP_CATCHER].starter_id, 0) << "chart " << chart;
+    {
+        // The game arranges both rosters as it is built, as the runner builds it.
+        GAME game(options, setup);
+        int32_t catchers = 0;
+        int32_t ghosts = 0;
+        for (const int32_t id : away.active_roster) {
+            const PLAYER* player = id != 0 ? database->get_player(id) : nullptr;
+            if (player == nullptr) continue;
+            catchers += player->position == GP_CATCHER ? 1 : 0;
+            ghosts += player->is_ghost_player;
+        }
+        EXPECT_EQ(catchers, 2);
+        EXPECT_GE(ghosts, 2);
+        EXPECT_EQ(away.rotation_size, 5);
+        for (int32_t chart = 0; chart < TEAM_DEPTH_CHARTS; ++chart)
+            EXPECT_NE(away.depth_charts[chart][GP_CATCHER].starter_id, 0) << "chart " << chart;
 
-    // The game is played with them, and afterwards none is left on a team or in the world.
-    EXPECT_TRUE(play_game_unattended(scheduled(0)));
+        // The game is played with them, and afterwards none is left on a team or in the world.
+        ASSERT_TRUE(game.prepare_game());
+        game.start_game();
+        while (!game.game_over) game.play_next_step(0);
+        game.finish_game();
+    }
     EXPECT_EQ(scheduled(0).played, 1);
     int32_t live_ghosts = 0;
     for (int32_t i = 0; i < database->players.get_count(); ++i) {
