@@ -153,6 +153,17 @@ void post_scout_letter(const HUMAN_MANAGER& recipient, const COACH& scout, const
     post(letter, subject, body);
 }
 
+// A letter on a league: its subject of the league and the scout, its body of them and the composed text.
+void post_league_letter(const HUMAN_MANAGER& recipient, COACH& scout, LEAGUE& league, int32_t subject_category,
+                        int32_t body_category, const std::string& text) {
+    ZIRK_STRING text_arg(text.c_str());
+    const std::string subject =
+        category_text(subject_category, ARG(&league, TEXT_ARG_LEAGUE), ARG(&scout, TEXT_ARG_PERSON));
+    const std::string body = category_text(body_category, ARG(&league, TEXT_ARG_LEAGUE),
+                                           ARG(&scout, TEXT_ARG_PERSON), ARG(&text_arg, TEXT_ARG_STRING));
+    post_scout_letter(recipient, scout, subject, body, true);
+}
+
 // A team or organisation summary (its list is the club's player list as the assignment left it).
 void send_club_summary(TEAM& team, COACH& scout, bool organization) {
     const HUMAN_MANAGER* recipient = scout_letter_recipient(scout);
@@ -387,14 +398,8 @@ void send_league_scouting_summary(LEAGUE& league, COACH& scout, const std::vecto
     const std::string heading = joined({"The top players of the league, relative to players of the ",
                                         own_league != nullptr ? own_league->abbr.c_str() : "",
                                         " on the same position, are:"});
-    const std::string text =
-        summary_lists(players, scout, "", heading.c_str(), "Here are the Top Prospects of league:");
-    ZIRK_STRING text_arg(text.c_str());
-    const std::string subject =
-        category_text(CAT_LEAGUE_SUMMARY_SUBJECT, ARG(&league, TEXT_ARG_LEAGUE), ARG(&scout, TEXT_ARG_PERSON));
-    const std::string body = category_text(CAT_LEAGUE_SUMMARY_BODY, ARG(&league, TEXT_ARG_LEAGUE),
-                                           ARG(&scout, TEXT_ARG_PERSON), ARG(&text_arg, TEXT_ARG_STRING));
-    post_scout_letter(*recipient, scout, subject, body, true);
+    post_league_letter(*recipient, scout, league, CAT_LEAGUE_SUMMARY_SUBJECT, CAT_LEAGUE_SUMMARY_BODY,
+                       summary_lists(players, scout, "", heading.c_str(), "Here are the Top Prospects of league:"));
 }
 
 void send_draft_pool_scouting_summary(LEAGUE& league, COACH& scout, const PTRARRAY& pool) {
@@ -408,11 +413,5 @@ void send_draft_pool_scouting_summary(LEAGUE& league, COACH& scout, const PTRARR
     std::string text = "Here are the players available in the draft:(nl)";
     for (size_t k = 0; k < players.size() && k < DRAFT_POOL_ROWS; ++k)
         text += player_row(static_cast<int32_t>(k + 1), *players[k], potential_details(*players[k], k == 0));
-    text += "(nl)";
-    ZIRK_STRING text_arg(text.c_str());
-    const std::string subject =
-        category_text(CAT_DRAFT_POOL_SUBJECT, ARG(&league, TEXT_ARG_LEAGUE), ARG(&scout, TEXT_ARG_PERSON));
-    const std::string body = category_text(CAT_DRAFT_POOL_BODY, ARG(&league, TEXT_ARG_LEAGUE),
-                                           ARG(&scout, TEXT_ARG_PERSON), ARG(&text_arg, TEXT_ARG_STRING));
-    post_scout_letter(*recipient, scout, subject, body, true);
+    post_league_letter(*recipient, scout, league, CAT_DRAFT_POOL_SUBJECT, CAT_DRAFT_POOL_BODY, text + "(nl)");
 }

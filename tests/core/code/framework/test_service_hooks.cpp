@@ -154,7 +154,8 @@ std::set<std::string> words(const char* text) {
     return set;
 }
 
-// Bare objects of the interfaces that have pure operations: those answer nothing.
+// A bare object of the UI services, which have pure operations: those answer nothing. (The record lookups
+// and the text logs have bare objects of their own: the ones that answer while none is installed.)
 struct BARE_UI final : UI_SERVICES {
     MSGBOX_RESULT message_box(const char*, const char*, MSGBOX_BUTTONS, int32_t) override { return {}; }
     void error_box(const char*, const char*) override {}
@@ -165,23 +166,6 @@ struct BARE_UI final : UI_SERVICES {
     void close_progress_dialog() override {}
     void post_attention_message(bool, const char*, int32_t, int32_t) override {}
 };
-struct BARE_LOOKUPS final : RECORD_LOOKUPS {
-    WORLD* world() const override { return nullptr; }
-    PLAYER* player(int32_t) const override { return nullptr; }
-    TEAM* team(int32_t) const override { return nullptr; }
-    LEAGUE* league(int32_t) const override { return nullptr; }
-    COACH* coach(int32_t) const override { return nullptr; }
-    PARK* park(int32_t) const override { return nullptr; }
-    HUMAN_MANAGER* human_manager(int32_t) const override { return nullptr; }
-    const PTRARRAY* players() const override { return nullptr; }
-    const PTRARRAY* teams() const override { return nullptr; }
-    const PTRARRAY* coaches() const override { return nullptr; }
-};
-struct BARE_TEXT_LOGS final : TEXT_LOG_SERVICES {
-    bool logs_suspended() const override { return false; }
-    void add_line(const char*, int32_t, int32_t) const override {}
-};
-
 // The day driver's services: each body calls the owner's operation (the records', the leagues', the teams'
 // and the news layer's), which the day driver reaches itself.
 constexpr const char* DAY_OWN_ANSWERS =
@@ -288,8 +272,14 @@ TEST_F(HooksServed, EveryHookOfTheInstalledServicesIsServed) {
     struct BARE_SEASON final : LEAGUE_SEASON_SERVICES {} bare_season;
     struct BARE_LOGOS final : TEAM_LOGO_SERVICES {} bare_logos;
     BARE_UI bare_ui;
-    BARE_LOOKUPS bare_lookups;
-    BARE_TEXT_LOGS bare_text_logs;
+    const RECORD_LOOKUPS* program_lookups = &lookups();
+    install_record_lookups(nullptr);
+    const RECORD_LOOKUPS* bare_lookups = &lookups();
+    install_record_lookups(program_lookups);
+    const TEXT_LOG_SERVICES* program_text_logs = &text_logs();
+    install_text_log_services(nullptr);
+    const TEXT_LOG_SERVICES* bare_text_logs = &text_logs();
+    install_text_log_services(program_text_logs);
     // The day driver's pass over the coaches makes its own services with the news layer's letters.
     NEWS_COACH_SERVICES program_coaches(database);
 
@@ -323,9 +313,9 @@ TEST_F(HooksServed, EveryHookOfTheInstalledServicesIsServed) {
         {"core/code/mytools/ui_services.h", "UI_SERVICES", &ui_services(), &bare_ui, "", "",
          {{"message_box", slot_of_member(&UI_SERVICES::message_box)},
           {"skin_font", slot_of_member(&UI_SERVICES::skin_font)}}},
-        {"core/code/model/world/record_lookups.h", "RECORD_LOOKUPS", &lookups(), &bare_lookups, "", "",
+        {"core/code/model/world/record_lookups.h", "RECORD_LOOKUPS", program_lookups, bare_lookups, "", "",
          {{"world", slot_of_member(&RECORD_LOOKUPS::world)}, {"names", slot_of_member(&RECORD_LOOKUPS::names)}}},
-        {"core/code/model/world/text_log_services.h", "TEXT_LOG_SERVICES", &text_logs(), &bare_text_logs, "", "",
+        {"core/code/model/world/text_log_services.h", "TEXT_LOG_SERVICES", program_text_logs, bare_text_logs, "", "",
          {{"logs_suspended", slot_of_member(&TEXT_LOG_SERVICES::logs_suspended)},
           {"append_to_world_file", slot_of_member(&TEXT_LOG_SERVICES::append_to_world_file)}}},
     };
