@@ -229,7 +229,12 @@ void PLAYER::make_stats_totals() const {
 }
 
 PLAYER* player_record(int32_t player_id) {
-    return player_id > 0 ? static_cast<PLAYER*>(lookups().person(player_id, PERSON_TYPE_PLAYER)) : nullptr;
+    if (player_id <= 0) return nullptr;
+    const RECORD_LOOKUPS& records = lookups();
+    // The players' collection holds each record as it stands (slot = id - 1); lookups that offer none
+    // answer through person(), which pages no one in either.
+    if (const PTRARRAY* collection = records.players()) return collection->get_as<PLAYER>(player_id - 1);
+    return static_cast<PLAYER*>(records.person(player_id, PERSON_TYPE_PLAYER));
 }
 
 std::vector<const PLAYER*>& retired_players_holding_parts() {
