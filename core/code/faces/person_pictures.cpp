@@ -4,12 +4,16 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "database/database.h"
 #include "faces/face_generator.h"
 #include "model/person/face_parameters.h"
 #include "model/person/face_random.h"
+#include "model/person/person_photo.h"
 #include "model/player/player.h"
+#include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
@@ -446,6 +450,53 @@ bool load_person_picture(IMAGE& picture, PERSON& person, bool fallback, const IM
     if (person.picture_state_known == 0) update_picture_state(person);
     return load_or_render_picture(person, picture, get_photo_file_name(person), fallback, default_photo);
 }
+
+bool person_picture_file_kind(const std::string& name, int32_t& kind, int32_t& id) {
+    static const struct {
+        const char* prefix;
+        size_t shortest;
+        int32_t kind;
+    } prefixes[] = {{"player_", 8, 1}, {"coach_", 7, 2}, {"manager_", 9, 3}};
+    for (const auto& p : prefixes) {
+        const size_t length = std::char_traits<char>::length(p.prefix);
+        if (name.size() < p.shortest || name.compare(0, length, p.prefix) != 0) continue;
+        kind = p.kind;
+        id = std::atoi(name.c_str() + length);
+        return true;
+    }
+    return false;
+}
+
+bool load_picture_by_file_name(int32_t kind, const std::string& name, IMAGE& picture, int32_t id,
+                               const IMAGE* default_photo) {
+    if (gs_game_database == nullptr || name.empty()) return false;
+    int32_t named_kind = 0, named_id = 0;
+    if ((kind <= 0 || id <= 0) && !person_picture_file_kind(name, named_kind, named_id)) return false;
+    if (kind <= 0) kind = named_kind;
+    if (id <= 0) id = named_id;
+    if (id < 0) return false;
+    PERSON* person = nullptr;
+    if (kind == 1) person = gs_game_database->get_player(id);
+    if (kind == 2) person = gs_game_database->get_coach(id);
+    if (kind == 3) person = gs_game_database->get_human_manager(id);
+    if (person == nullptr) return false;
+    if (person->picture_state_known == 0) person->picture_state_known = 2;
+    return load_or_render_picture(*person, picture, name, true, default_photo);
+}
+
+namespace {
+
+void loaded_world_photo_file(const PERSON& shown, ZIRK_STRING& out) {
+    if (images_folder() == nullptr) return;
+    // The picture state is a working value of the person, found when his picture is first asked for.
+    PERSON& person = const_cast<PERSON&>(shown);
+    if (person.picture_state_known == 0) update_picture_state(person);
+    out.assign(get_photo_file_name(person).c_str());
+}
+
+}  // namespace
+
+void install_person_photo_file_lookup() { install_person_photo_lookup(loaded_world_photo_file); }
 
 void release_face_model(PERSON& person) {
     person.delete_face();

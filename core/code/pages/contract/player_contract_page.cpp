@@ -16,6 +16,7 @@
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
+#include "framework/person_picture.h"
 #include "framework/screen_frame.h"
 #include "model/contracts/contract.h"
 #include "model/league/league.h"
@@ -32,6 +33,7 @@
 #include "wm_script.h"
 #include "wm_skin_access.h"
 #include "wm_text_edit.h"
+#include "zirk/image.h"
 
 namespace {
 
@@ -79,7 +81,9 @@ const LEAGUE* own_league(const PLAYER& player) {
 class PLAYER_CONTRACT_PAGE : public PAGE_BASE {
 public:
     PLAYER_CONTRACT_PAGE(int32_t player, uint8_t type, int32_t tab)
-        : PAGE_BASE(CONTRACT_PAGE_ID), player_id(player), tab_item_id(tab), offer_type(type) {}
+        : PAGE_BASE(CONTRACT_PAGE_ID), player_id(player), tab_item_id(tab), offer_type(type) {
+        load_player_photo();
+    }
 
     bool write_to_page_link(PAGE_LINK& link) override {
         link.write_int(player_id);
@@ -93,6 +97,14 @@ public:
 
 private:
     PLAYER* player() const { return gs_game_database != nullptr ? gs_game_database->get_player(player_id) : nullptr; }
+    // The player's picture (drawn for him when he needs one), or the default photo without a player.
+    void load_player_photo() {
+        const PLAYER* shown = player();
+        if (shown != nullptr)
+            load_person_picture(player_photo, *shown);
+        else
+            player_photo.copy_from(get_skin_image("DEFAULT_PLAYER_PHOTO"));
+    }
     void build_left_column(const PLAYER& p);
     void build_offer_tab(PLAYER& p);
     void build_form(PLAYER& p, WM_GRID& grid);
@@ -111,6 +123,7 @@ private:
     WM_BUTTON* meet_button = nullptr;
     int32_t main_left = 0;
     int32_t column_width = 0;
+    IMAGE player_photo;
 
 public:
     CONTRACT_SCOUTING_VIEW scouting_view;  // what the scouting tab showed last

@@ -9,6 +9,7 @@
 #include "framework/app_framework.h"
 #include "framework/grid_rows.h"
 #include "framework/local_user.h"
+#include "framework/person_picture.h"
 #include "model/contracts/trade.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -159,6 +160,7 @@ void LEAGUE_TRANSACTIONS_PAGE::build_shop_tab() {
     selected->add_child(new WM_SCRIPT(get_style_set("DEFAULT"), 0, 0, left_width - 1, 19, "Selected Player"),
                         true);
     if (shopped != nullptr) {
+        selected->add_child(make_person_picture(shopped, 10, 20, 25, 38), true);
         const std::string name = std::to_string(shopped->age) + "-year old " + position_noun(*shopped) + " " +
                                  shopped->get_full_name(true).c_str();
         selected->add_child(new WM_BUTTON(get_style_set("VERDANA_BLUE_BIG_BUTTON"), GLOBAL_OPEN_PLAYER,
@@ -203,7 +205,8 @@ void LEAGUE_TRANSACTIONS_PAGE::build_shop_tab() {
     }
     const int32_t box_width = box->width;
     const int32_t box_height = box->height;
-    static const int16_t weights[] = {1, 4, 1, 1, 1, 2, 2, 2};
+    // The picture, the name, position and age, a gap, the grades and "Trade".
+    static const int16_t weights[] = {-30, 4, 1, 1, -8, 2, 2, 2};
     shop_grid = new WM_GRID(get_style_set("GRID_BLANK"), 4, 24, std::max(box_width - 3, 20),
                             std::max(box_height - 3, 40), 8, weights, std::max((box_height - 26) / 20, 1),
                             get_style_set("TABLE_SCROLLBAR"));
@@ -252,8 +255,11 @@ void LEAGUE_TRANSACTIONS_PAGE::build_shop_tab() {
                 named = true;
             }
             shop_offers.push_back(p->id);
+            // An offer's row is 40 pixels high, for the player's picture.
+            const int16_t standard_height = shop_grid->row_height;
             shop_grid->set_row_layout(8, weights);
-            put_grid_cell(*shop_grid, 0, row, shop_label("VERDANA_BLACK", ""));
+            shop_grid->set_row_height(40);
+            put_grid_cell(*shop_grid, 0, row, make_person_picture_label(*p, "VERDANA_BLACK", 25, 38));
             put_grid_cell(*shop_grid, 1, row,
                      new WM_BUTTON(get_style_set("VERDANA_BLUE_BOLD_SMALL_BUTTON"), GLOBAL_OPEN_PLAYER,
                                    global_handle_callback, 0, 0, 9, 9, p->get_full_name(false).c_str(),
@@ -277,6 +283,7 @@ void LEAGUE_TRANSACTIONS_PAGE::build_shop_tab() {
                 *shop_grid, trade_column, row,
                 new WM_BUTTON(get_style_set("VERDANA_BLUE_BOLD_SMALL_BUTTON"), TX_EVENT_SHOP_TRADE,
                               page_handle_callback, 0, 0, 9, 9, "Trade", nullptr, p->id, WM_BUTTON_CLICK));
+            shop_grid->row_height = standard_height;
             ++row;
         }
     }
