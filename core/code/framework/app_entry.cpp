@@ -180,8 +180,6 @@ bool application_close_request(int32_t) {
 
 void application_shutdown() {
     shutdown_web_front_end();
-    clear_templates();
-    delete_game_sound();
     if (&ui_services() == &window_ui_services()) install_ui_services(nullptr);
     release_wexo_style_set_pictures();
     wm_system_destroy();

@@ -167,8 +167,8 @@ TEST_F(ScreenFrameTest, TheProgramMenuListsItsItemsInOrder) {
         EXPECT_EQ(rows_of(upper_area_page->program_menu), expected);
         EXPECT_EQ(upper_area_page->program_menu->enabled, 1);
     }
-    const std::vector<std::string> help = {"HELP (F1)", "-", "Help Index", "Video Tutorials", "Manual",
-                                           "Knowledge Base", "Technical Support", "-", "WEXO Community", "WEXO Mods"};
+    // The pages of a web site the program does not have are not offered.
+    const std::vector<std::string> help = {"HELP (F1)", "-", "Help Index", "Manual"};
     EXPECT_EQ(rows_of(upper_area_page->help_menu), help);
     gs_game_database = nullptr;
 }
