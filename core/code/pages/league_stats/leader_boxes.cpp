@@ -167,7 +167,8 @@ LEADER_BOX_WIDGETS add_leader_box(PANEL_FRAME& frame, const LEADER_CATEGORY_ROW&
                                                     : leader_figure_text(category.format, figure, player) +
                                                           (p == 0 ? category.caption : "");
         if (p == 0) {
-            content.add_child(make_person_picture(player, 2, 22, 45, 67), true);
+            box.photo = make_person_picture(player, 2, 22, 45, 67);
+            content.add_child(box.photo, true);
             content.add_child(create_black_background_script("", 2, 88, bw - 2, 88), true);
             box.values.push_back(add_text(content, "VERDANA_BLACK_BIG", 47, 30 + drop, bw + 2, 48 + drop, value));
             box.names.push_back(add_name_button(content, *player, true, 47, 50 + drop, bw + 2, 62 + drop,

@@ -340,6 +340,13 @@ void choose_historical_folder(PAGE_BASE& page, DATABASE& database, const FOLDER&
     dialog->show();
 }
 
+// The program's own folder, where the imports of one team or one player start looking.
+FOLDER program_folder(const DATABASE& database) {
+    FOLDER folder = database.import_settings.folder;
+    if (is_folder_macro_defined("$MYAPP")) folder.set_path("$MYAPP");
+    return folder;
+}
+
 }  // namespace
 
 void choose_historical_league(PAGE_BASE& page, DATABASE& setup) {
@@ -351,14 +358,14 @@ void choose_historical_league(PAGE_BASE& page, DATABASE& setup) {
 
 void choose_historical_team(PAGE_BASE& page, DATABASE& database, int32_t league_id, int32_t sub_league,
                             int32_t division) {
-    choose_historical_folder(page, database, FOLDER("$MYAPP"), "Master.csv", "MASTERCSV", 73, 72, 71,
+    choose_historical_folder(page, database, program_folder(database), "Master.csv", "MASTERCSV", 73, 72, 71,
                              [=](PAGE_BASE& owner, DATABASE& target) {
                                  open_historical_team_dialog(owner, target, league_id, sub_league, division);
                              });
 }
 
 void choose_historical_player(PAGE_BASE& page, DATABASE& database, int32_t league_id) {
-    choose_historical_folder(page, database, FOLDER("$MYAPP"), nullptr, "DATABASE", 143, 142, 141,
+    choose_historical_folder(page, database, program_folder(database), nullptr, "DATABASE", 143, 142, 141,
                              [=](PAGE_BASE& owner, DATABASE& target) {
                                  open_historical_player_dialog(owner, target, league_id);
                              });

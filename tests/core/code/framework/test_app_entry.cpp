@@ -759,6 +759,17 @@ TEST_F(AppEntryTest, AMissingBackgroundEndsTheStartBelowTheStartupLog) {
                 "background image\\. Please reinstall WEXO\\.");
 }
 
+TEST_F(AppEntryTest, AMissingLoadingAnimationEndsTheStartBeforeTheSkinLoads) {
+    std::filesystem::remove(aliases_.temp.file("loading.png"));
+    EXPECT_EXIT(
+        {
+            run_entry({});
+            for (int32_t i = 0; i < 10; ++i) wm_run_frame();
+        },
+        ended_with_failure,
+        "APP_FRAMEWORK::logo_displaying - Failed to load loading animation image\\. Please reinstall WEXO\\.");
+}
+
 TEST_F(AppEntryTest, ASkinThatIsGoneGivesWayToTheFirstSkinThatLoads) {
     namespace fs = std::filesystem;
     const fs::path skins = fs::path(aliases_.temp.path()) / "skins";
@@ -848,7 +859,14 @@ TEST_F(AppEntryTest, InTraceModeTheShutdownTraceEndsWithItsLastStep) {
     EXPECT_FALSE(is_folder_macro_defined("$USERPREFS"));
     std::string trace = test_support::read_file(user_data + "/debug/wexo_trace.txt");
     ASSERT_FALSE(trace.empty());
-    EXPECT_NE(trace.find("shutdown: Saving local user data"), std::string::npos);
+    // The steps of the objects this run made, in their order.
+    size_t at = 0;
+    for (const char* step : {"Saving local user data", "Clearing templates", "Deleting db object", "Deleting db_new object",
+                             "Delete hints list", "Delete game sounds cache"}) {
+        const size_t found = trace.find(std::string("shutdown: ") + step, at);
+        EXPECT_NE(found, std::string::npos) << step;
+        if (found != std::string::npos) at = found;
+    }
     std::string last = trace.substr(0, trace.find_last_not_of("\r\n") + 1);
     last = last.substr(last.find_last_of('\n') + 1);
     EXPECT_NE(last.find("shutdown: shutdown() completed"), std::string::npos) << last;
