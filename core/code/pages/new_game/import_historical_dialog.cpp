@@ -326,6 +326,8 @@ int32_t on_historical_chooser(WM_SCREEN_OBJECT* widget, intptr_t code, intptr_t)
 }
 
 constexpr const char* HISTORICAL_CHOOSER_TITLE = "Select Master.csv or historical_database.odb file from database folder...";
+// Wide enough for the whole title.
+constexpr int32_t HISTORICAL_CHOOSER_WIDTH = 620;
 
 void choose_historical_folder(PAGE_BASE& page, DATABASE& database, const FOLDER& start, const char* name,
                               const char* recent_key, int32_t help, int32_t confirm, int32_t cancel,
@@ -335,7 +337,7 @@ void choose_historical_folder(PAGE_BASE& page, DATABASE& database, const FOLDER&
     auto* dialog = new SELECT_FILE_DIALOG(HISTORICAL_CHOOSER_TITLE, start, name, SFD_RECENT_FOLDER, nullptr, recent_key,
                                           BUTTON_CHOICE{"Help", help, 0, BUTTON_HELP},
                                           BUTTON_CHOICE{"Confirm", confirm, 0, BUTTON_POSITIVE}, cancel, 0,
-                                          on_historical_chooser);
+                                          on_historical_chooser, HISTORICAL_CHOOSER_WIDTH);
     page.add_top_level_object(dialog, false);
     dialog->show();
 }
@@ -350,8 +352,8 @@ FOLDER program_folder(const DATABASE& database) {
 }  // namespace
 
 void choose_historical_league(PAGE_BASE& page, DATABASE& setup) {
-    // Never chosen: the record is looked for in "$MYCUSTDATA/stats".
-    if (setup.import_settings.folder.get_path()[0] == '\0') use_default_historical_folder(setup);
+    // A folder without the record's clubs gives way to "$MYCUSTDATA/stats".
+    use_default_historical_folder(setup);
     choose_historical_folder(page, setup, setup.import_settings.folder, "Master.csv", "DATABASE", 515, 6, 7,
                              [](PAGE_BASE& owner, DATABASE& database) { open_historical_league_dialog(owner, database); });
 }
