@@ -2,9 +2,9 @@
 // program does (its first start in $FENWOLD_HOME, the headless 1024 x 768 screen), shows the start screen,
 // the quick-start dialog and the new game page, then makes a seeded world (the human manager "Ada Gray"
 // running the first of 16 clubs), plays its first days with the computer acting for her, and opens the
-// manager home, each tab of the team page, the standings, the league statistics, a player page, the
-// simulation page while it runs, the game setup page with its league sub-tabs, a box score and the live game
-// screen during a game. Each screen is reached as a user reaches it, by clicks on the screen where the
+// manager home with its timeline and with its leaders and prospects, each tab of the team page, the
+// standings, the league statistics, a player page and his contract page, the simulation page while it runs,
+// the game setup page with its league sub-tabs, a box score and the live game screen during a game. Each screen is reached as a user reaches it, by clicks on the screen where the
 // program offers them, and is drawn by the program's own frames before its picture is taken.
 //
 // Usage: FENWOLD_HOME=<folder> make_screenshots <picture folder> [days [seed]]
@@ -308,6 +308,12 @@ int main(int argc, char** argv) {
     run_frames(6);
     show_page(5, 1, 0);
     shoot("06_manager_home");
+    // The box of the club's leaders and prospects in place of the season's timeline, with their faces.
+    if (WM_SCREEN_AREA* area = wm_area(WM_AREA_MAIN)) {
+        click(find_button(area, "Show Stats"), "Show Stats");
+        shoot("06_manager_home_leaders");
+        click(find_button(area, "Show Timeline"), "Show Timeline");
+    }
 
     const int32_t team_id = database->current_human_manager->team_id;
     const TEAM* team = database->get_team(team_id);
@@ -325,6 +331,9 @@ int main(int argc, char** argv) {
     }
     show_page(4, player_id, 1);
     shoot("10_player_page");
+    // The contract page of the same player: an extension of his contract.
+    show_page(34, player_id, 1);
+    shoot("10_player_contract");
     show_page(21, team != nullptr ? team->league_id : 0, 6);
     shoot_tabs("11_game_setup");
     const int32_t box_score = played_box_score(*database);

@@ -627,12 +627,34 @@ void run_deferred_startup() {
         trace("startup", "Number of fonts loaded: " + std::to_string(skin_holder().skin->fonts.size()));
     animate_loading();
     load_wexo_style_sets();
+    // The toolkit's own hints, and the windows built without styles of their own (progress windows, boxes).
     wm_tooltip_style().copy_from(get_style_set("HINT"));
+    wm_dialog_default_background_style().copy_from(get_style_set("DIALOG_BACKGROUND"));
+    wm_dialog_default_title_style().copy_from(get_style_set("DIALOG_TITLE"));
     animate_loading();
     read_app_settings(app_config_file(), SETTING_DEFERRED, settings);
-    if (app_command_line().no_facegen != 0) settings.disable_facegen = 1;
+    // Face pictures and sound switched off for the run: in trace mode a box that closes by itself says why.
+    const std::string settings_file = app_config_file().get_file_path("app.cfg");
+    const auto tell = [](const std::string& box, const std::string& traced) {
+        if (!get_trace_mode()) return;
+        msgbox("Attention", box.c_str(), MSGBOX_OK, 5);
+        trace("startup", traced);
+    };
+    if (app_command_line().no_facegen != 0) {
+        settings.disable_facegen = 1;
+        tell("FaceGen features disabled due to command line parameter 'nofacegen'",
+             "Did not initialize OpenGL and myfacegen due to command line parameter 'nofacegen'!");
+    } else if (settings.disable_facegen == 1) {
+        tell("FaceGen features disabled due to setting 'disable_facegen = 1' in " + settings_file,
+             "Did not initialize OpenGL and myfacegen: disable_facegen is set to '1' in " + settings_file);
+    }
     if (app_command_line().facegen_mode != 0) settings.facegen_mode = app_command_line().facegen_mode;
-    if (app_command_line().no_sound != 0) settings.disable_sound = 1;
+    if (app_command_line().no_sound != 0) {
+        settings.disable_sound = 1;
+    } else if (settings.disable_sound == 1) {
+        tell("Sound features disabled due to setting 'disable_sound = 1' in " + settings_file,
+             "Did not initialize sound features: disable_sound is set to '1' in " + settings_file);
+    }
     apply_app_settings(settings);
     animate_loading();
     load_basic_game_data();

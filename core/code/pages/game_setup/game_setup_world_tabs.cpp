@@ -174,6 +174,7 @@ const std::vector<WORLD_ROW>& world_rows() {
         {P, "Retiring Players Options", 0, ROW_HEADING, nullptr, 0, nullptr},
         {P, "Delete those who never reached Majors", 4069, ROW_CHECK, nullptr, 0, OF_WORLD(delete_never_major_retirees)},
         {P, "Fictional Picture Options", 0, ROW_HEADING, nullptr, R | ROW_FACE_KIT, nullptr},
+        {P, " ", 0, ROW_NOTE, nullptr, R, nullptr},
         {P, "Player Pictures for", 4079, ROW_LIST, &player_pictures, R | ROW_REFRESH | ROW_PICTURES,
          OF_WORLD(player_pictures_for)},
         {P, "Create Player Pictures", 4080, ROW_LIST, &create_pictures, R | ROW_REFRESH | ROW_PICTURES,

@@ -148,6 +148,8 @@ LEADER_BOX_WIDGETS add_leader_box(PANEL_FRAME& frame, const LEADER_CATEGORY_ROW&
         }
     }
     box.content = new WM_SCRIPT(get_style_set("BOX_STATS"), x, y, x + bw - 1, y + bh - 1, "");
+    // The content lies over the frame layer, whose logo shows through.
+    box.content->fill_background = 0;
     frame.add_child(box.content, true);
     WM_SCRIPT& content = *box.content;
     box.title = add_text(content, "DEFAULT", 4, 0, bw - 4, 19, category.title);

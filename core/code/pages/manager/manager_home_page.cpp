@@ -425,7 +425,7 @@ void MANAGER_HOME_PAGE::create_timeline_box(int32_t x1, int32_t y1, int32_t x2, 
 void MANAGER_HOME_PAGE::create_leaders_box(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     DATABASE& database = *loaded_database();
     leaders_box = make_box(*panel, "Team Leaders & Prospects", x1, y1, x2, y2);
-    leaders_box->add_title_object(page_button("Show Timeline", MANAGER_EVENT_TOGGLE_TIMELINE, 0, 0, 0, 89, 16));
+    leaders_box->add_title_object(page_button("Show Timeline", MANAGER_EVENT_TOGGLE_TIMELINE, 0, 0, 0, 99, 16));
     leaders_box->arrange_title_objects();
     TEAM* team = home_team(database, *loaded_world_manager());
     LEAGUE* league = team != nullptr ? database.get_league(team->league_id) : nullptr;

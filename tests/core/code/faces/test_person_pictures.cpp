@@ -23,6 +23,7 @@ protected:
     }
     void TearDown() override {
         person_picture_options() = PERSON_PICTURE_OPTIONS{};
+        install_person_photo_lookup(nullptr);
         FACE_WORLD::TearDown();
     }
     FOLDER custom(const char* name) {
@@ -169,29 +170,10 @@ TEST_F(PERSON_PICTURES, ACoachMadeFromAPlayerTakesHisPictureAndFace) {
     EXPECT_EQ(second->face->needs_regeneration, 1);
 }
 
-}  // namespace
-
-namespace {
-
-using face_world::FACE_WORLD;
-
-class PAGE_PICTURES : public FACE_WORLD {
-protected:
-    void SetUp() override {
-        FACE_WORLD::SetUp();
-        start();
-        make_world();
-        person_picture_options() = PERSON_PICTURE_OPTIONS{};
-    }
-    void TearDown() override {
-        install_person_photo_lookup(nullptr);
-        FACE_WORLD::TearDown();
-    }
-};
 
 // The photo file the report pages name, through the lookup the program installs at its start: the default
 // photo for a person without a picture, his picture file once he has one; nothing without the lookup.
-TEST_F(PAGE_PICTURES, TheInstalledLookupNamesThePictureOrTheDefaultPhoto) {
+TEST_F(PERSON_PICTURES, TheInstalledLookupNamesThePictureOrTheDefaultPhoto) {
     database->world->player_pictures_for = 0;
     PLAYER& plain = add_player();
     PLAYER& drawn = add_player();
@@ -211,7 +193,7 @@ TEST_F(PAGE_PICTURES, TheInstalledLookupNamesThePictureOrTheDefaultPhoto) {
 
 // A picture file a report page names: the person's picture, drawn when he is due one, or the stand-in of a
 // person without one; any other name gives nothing.
-TEST_F(PAGE_PICTURES, APictureNamedByAPageIsDrawnOrStoodInFor) {
+TEST_F(PERSON_PICTURES, APictureNamedByAPageIsDrawnOrStoodInFor) {
     IMAGE default_photo;
     default_photo.set_size(90, 135);
     default_photo.clear(0xFF777777u, true);
@@ -251,7 +233,7 @@ TEST_F(PAGE_PICTURES, APictureNamedByAPageIsDrawnOrStoodInFor) {
 
 // The start screen's first face test: every ethnicity at three angles and two zooms, each picture kept under
 // its name; the generator's angle and zoom are as before afterwards.
-TEST_F(PAGE_PICTURES, TheFirstFaceTestKeepsThirtyPicturesUnderTheirNames) {
+TEST_F(PERSON_PICTURES, TheFirstFaceTestKeepsThirtyPicturesUnderTheirNames) {
     const FACE_SETTINGS before = myfacegen->settings();
     EXPECT_EQ(run_face_test(1), 30);
     for (const char* name : {"test_faces_1_1_0.png", "test_faces_3_2_2.png", "test_faces_5_3_2.png"})

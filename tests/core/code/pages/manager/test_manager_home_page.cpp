@@ -683,16 +683,7 @@ TEST_F(ManagerHomePage, APlayersOwnPictureIsHisFaceInTheRowsAndOnHisCard) {
     }
     ASSERT_NE(batter, nullptr);
     // The one qualified hitter leads the first group.
-    auto* line = new BASIC_BATTING_STATS;
-    line->year = static_cast<int16_t>(league->season_year);
-    line->league_id = club.league_id;
-    line->team_id = club.team_id;
-    line->level_id = club.level;
-    line->split_id = STATS_SPLIT_OVERALL;
-    line->g = 10;
-    line->pa = line->ab = 40;
-    line->h = 15;
-    batter->season_batting_lines.add(line);
+    add_season_line(*batter, 10, 40, 15);
     local_user().season_timeline = 0;
     open_home(MANAGER_TAB_HOME);
     // Each row of a player begins with his face.
@@ -750,18 +741,7 @@ TEST_F(ManagerHomePage, OneQualifiedHitterFewerThanRowsLeavesTheLastRowEmpty) {
             batters.push_back(player);
     }
     ASSERT_GE(batters.size(), n);
-    for (size_t k = 0; k + 1 < n; ++k) {
-        auto* line = new BASIC_BATTING_STATS;
-        line->year = static_cast<int16_t>(league->season_year);
-        line->league_id = club.league_id;
-        line->team_id = club.team_id;
-        line->level_id = club.level;
-        line->split_id = STATS_SPLIT_OVERALL;
-        line->g = 10;
-        line->pa = line->ab = 40;
-        line->h = static_cast<int16_t>(12 - k);
-        batters[k]->season_batting_lines.add(line);
-    }
+    for (size_t k = 0; k + 1 < n; ++k) add_season_line(*batters[k], 10, 40, static_cast<int16_t>(12 - k));
     open_home(MANAGER_TAB_HOME);
     ASSERT_EQ(group_rows(rows), n);
     for (size_t row = 0; row + 1 < n; ++row)
