@@ -279,14 +279,14 @@ int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value,
         if (world_is_loaded()) backup_dialog_opener();
         return 0;
     }
-    if (command == 41 && !any_saved_game_exists()) {
-        // Nothing to load: the user is sent to make a game first.
-        add_box(new MESSAGE_BOX(skin_holder(), "Attention", "No saved games found. Create a new game first.", 85, 0,
-                                BUTTON_ACKNOWLEDGE, page_handle_callback));
-        return 0;
-    }
     for (const FRAME_DIALOG& dialog : frame_dialogs) {
         if (dialog.command != command || dialog.opener == nullptr) continue;
+        if (command == 41 && !any_saved_game_exists()) {
+            // Nothing to load: the user is sent to make a game first.
+            add_box(new MESSAGE_BOX(skin_holder(), "Attention", "No saved games found. Create a new game first.", 85,
+                                    0, BUTTON_ACKNOWLEDGE, page_handle_callback));
+            return 0;
+        }
         if (!dialog.needs_world || world_is_loaded()) dialog.opener();
         return 0;
     }

@@ -352,8 +352,8 @@ FOLDER program_folder(const DATABASE& database) {
 }  // namespace
 
 void choose_historical_league(PAGE_BASE& page, DATABASE& setup) {
-    // A folder without the record's clubs gives way to "$MYCUSTDATA/stats".
-    use_default_historical_folder(setup);
+    // Until a folder has been chosen, one without the record's clubs gives way to "$MYCUSTDATA/stats".
+    if (setup.import_settings.folder.equals(FOLDER())) use_default_historical_folder(setup);
     choose_historical_folder(page, setup, setup.import_settings.folder, "Master.csv", "DATABASE", 515, 6, 7,
                              [](PAGE_BASE& owner, DATABASE& database) { open_historical_league_dialog(owner, database); });
 }
