@@ -631,7 +631,9 @@ void run_deferred_startup() {
         trace("startup", "Number of fonts loaded: " + std::to_string(skin_holder().skin->fonts.size()));
     animate_loading();
     load_wexo_style_sets();
-    // The toolkit's own hints, and the windows built without styles of their own (progress windows, boxes).
+    // The toolkit's own hints, and the windows built without styles of their own (progress windows, boxes);
+    // the toolkit's own defaults are set first, so that the first such window does not set them over the skin's.
+    wm_dialog_init_default_styles();
     wm_tooltip_style().copy_from(get_style_set("HINT"));
     wm_dialog_default_background_style().copy_from(get_style_set("DIALOG_BACKGROUND"));
     wm_dialog_default_title_style().copy_from(get_style_set("DIALOG_TITLE"));

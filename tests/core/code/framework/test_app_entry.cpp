@@ -379,6 +379,22 @@ TEST_F(AppEntryTest, TheStartShowsBothBarsOverTheManagerHomePlaceholder) {
     ASSERT_FALSE(harness.window().get_presented().empty());
 }
 
+TEST_F(AppEntryTest, AWindowWithoutStylesOfItsOwnWearsTheSkinsDialogStyles) {
+    ASSERT_EQ(run_entry({}), 0);
+    wm_run_frame();
+    const WM_STYLE_SET& title = get_style_set("DIALOG_TITLE");
+    const WM_STYLE_SET& background = get_style_set("DIALOG_BACKGROUND");
+    ASSERT_NE(title.bg_colour, 0xFFFF0000u);  // the skin's title is not the toolkit's own red one
+    // The first such window of the run: the toolkit's own defaults do not come back over the skin's.
+    WM_DIALOG box(nullptr, -1, -1, 300, 120, "Attention", nullptr, nullptr, nullptr);
+    for (const auto& [worn, skin] : {std::pair{&box.title_style, &title}, std::pair{&box.background_style, &background}}) {
+        EXPECT_EQ(worn->shading_type, skin->shading_type);
+        EXPECT_EQ(worn->fg_colour, skin->fg_colour);
+        EXPECT_EQ(worn->bg_colour, skin->bg_colour);
+        EXPECT_EQ(worn->fading_colour, skin->fading_colour);
+    }
+}
+
 // Points the browser test (tests/e2e/test_browser_click.sh) clicks on the default skin's screen. (Its
 // third point, "Yes", sits where the buttons sized to their captions in the program's fonts put it.)
 constexpr int32_t PROGRAM_MENU_POINT[2] = {181, 95};
