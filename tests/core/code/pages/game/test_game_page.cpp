@@ -3,8 +3,9 @@
 // the test clock, given orders by keys, quick-played to its end and left with its result stored.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <algorithm>
-#include <iterator>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -334,9 +335,10 @@ TEST_F(GAME_PAGE_TEST, StartGameReportsTheFirstLineupFaultOfTheUsersSide) {
     GAME& game = *page()->game;
     const int32_t side = game.sides[0].human_substitutions ? 0 : 1;
     GAME_SIDE& own = game.sides[side];
-    // The cases change the starter and the batting order alone (a side holds what cannot be copied).
+    // What the cases change: the starter and the batting order.
     const int16_t saved_starter = own.starter;
-    std::vector<GAME_ORDER_SLOT> saved_order(std::begin(own.order), std::end(own.order));
+    std::array<GAME_ORDER_SLOT, GAME_LINEUP_SLOTS> saved_order;
+    std::copy(std::begin(own.order), std::end(own.order), saved_order.begin());
     const auto restore = [&] {
         own.starter = saved_starter;
         std::copy(saved_order.begin(), saved_order.end(), std::begin(own.order));
