@@ -648,7 +648,8 @@ TEST_F(TX_PAGE_TEST, TheShoppedPlayerAndTheOffersShowTheirPictures) {
     std::vector<std::string> written;
     for (int32_t i = 0; i < db().players.get_count(); ++i) {
         auto* player = db().players.get_as<PLAYER>(i);
-        if (player == nullptr || player->league_id != league().league_id) continue;
+        // Offers may come from a club's affiliates, and earlier trades move players between levels.
+        if (player == nullptr || player->organization_id == 0) continue;
         written.emplace_back(player->get_picture_file_name(true).c_str());
         ASSERT_TRUE(face.save_png(images, written.back().c_str()));
         player->picture_state_known = 0;
