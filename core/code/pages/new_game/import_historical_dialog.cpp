@@ -330,11 +330,11 @@ constexpr const char* HISTORICAL_CHOOSER_TITLE = "Select Master.csv or historica
 constexpr int32_t HISTORICAL_CHOOSER_WIDTH = 620;
 
 void choose_historical_folder(PAGE_BASE& page, DATABASE& database, const FOLDER& start, const char* name,
-                              const char* recent_key, int32_t help, int32_t confirm, int32_t cancel,
+                              const char* extension, const char* recent_key, int32_t help, int32_t confirm, int32_t cancel,
                               std::function<void(PAGE_BASE&, DATABASE&)> open_options) {
     historical_chooser = HISTORICAL_CHOOSER{&page, &database, help, confirm, std::move(open_options)};
     build_folder_shortcut_list();
-    auto* dialog = new SELECT_FILE_DIALOG(HISTORICAL_CHOOSER_TITLE, start, name, SFD_RECENT_FOLDER, nullptr, recent_key,
+    auto* dialog = new SELECT_FILE_DIALOG(HISTORICAL_CHOOSER_TITLE, start, name, SFD_RECENT_FOLDER, extension, recent_key,
                                           BUTTON_CHOICE{"Help", help, 0, BUTTON_HELP},
                                           BUTTON_CHOICE{"Confirm", confirm, 0, BUTTON_POSITIVE}, cancel, 0,
                                           on_historical_chooser, HISTORICAL_CHOOSER_WIDTH);
@@ -354,20 +354,20 @@ FOLDER program_folder(const DATABASE& database) {
 void choose_historical_league(PAGE_BASE& page, DATABASE& setup) {
     // Until a folder has been chosen, one without the record's clubs gives way to "$MYCUSTDATA/stats".
     if (setup.import_settings.folder.equals(FOLDER())) use_default_historical_folder(setup);
-    choose_historical_folder(page, setup, setup.import_settings.folder, "Master.csv", "DATABASE", 515, 6, 7,
+    choose_historical_folder(page, setup, setup.import_settings.folder, "Master.csv", nullptr, "DATABASE", 515, 6, 7,
                              [](PAGE_BASE& owner, DATABASE& database) { open_historical_league_dialog(owner, database); });
 }
 
 void choose_historical_team(PAGE_BASE& page, DATABASE& database, int32_t league_id, int32_t sub_league,
                             int32_t division) {
-    choose_historical_folder(page, database, program_folder(database), "Master.csv", "MASTERCSV", 73, 72, 71,
+    choose_historical_folder(page, database, program_folder(database), "Master.csv", nullptr, "MASTERCSV", 73, 72, 71,
                              [=](PAGE_BASE& owner, DATABASE& target) {
                                  open_historical_team_dialog(owner, target, league_id, sub_league, division);
                              });
 }
 
 void choose_historical_player(PAGE_BASE& page, DATABASE& database, int32_t league_id) {
-    choose_historical_folder(page, database, program_folder(database), nullptr, "DATABASE", 143, 142, 141,
+    choose_historical_folder(page, database, program_folder(database), nullptr, "Master.csv", "DATABASE", 143, 142, 141,
                              [=](PAGE_BASE& owner, DATABASE& target) {
                                  open_historical_player_dialog(owner, target, league_id);
                              });
