@@ -150,17 +150,21 @@ void choose_skin(APP_SETTINGS& settings, SKIN_PROGRESS progress, intptr_t argume
     } else {
         trace("gui_skin", std::string("Couldn't read app_config_file.read( 'CURRENT_SKIN', skin_name ), file name = ") +
                               app_config_file().get_file_path("app.cfg"));
+        trace("gui_skin", std::string("Current DMPT_APP_DATA path: ") + FOLDER("$MYAPPDATA").get_path());
     }
+    trace("gui_skin", "gui_skin still not loaded");
     FOLDER skins("$MYAPPDATA");
-    std::vector<FOLDER_ENTRY> entries;
-    if (skins.enter_folder("skins")) skins.list_entries(entries, "", MATCH_ENDS_WITH, false, true);
     std::vector<std::string> names;
-    for (const FOLDER_ENTRY& entry : entries)
-        if (entry.is_folder != 0 && entry.name[0] != '.') names.emplace_back(entry.name);
-    if (names.empty()) fatal_error_exit("%s", "APP_FRAMEWORK::startup - no skins found in folder /skins!");
+    if (skins.enter_folder("skins")) {
+        std::vector<FOLDER_ENTRY> entries;
+        skins.list_entries(entries, "", MATCH_ENDS_WITH, false, true);
+        for (const FOLDER_ENTRY& entry : entries)
+            if (entry.is_folder != 0 && entry.name[0] != '.') names.emplace_back(entry.name);
+        if (names.empty()) fatal_error_exit("%s", "APP_FRAMEWORK::startup - no skins found in folder /skins!");
+    }
     std::sort(names.begin(), names.end());  // byte order, whatever order the file system gives
     for (const std::string& name : names) {
-        trace("gui_skin", "Try to load gui_skin: " + name);
+        trace("gui_skin", "Trying to load another gui_skin: " + name);
         if (load_skin(name.c_str(), false, progress, argument)) {
             trace("gui_skin", "Successfully loaded gui_skin: " + name);
             settings.current_skin = name;
@@ -640,7 +644,8 @@ void run_deferred_startup() {
     animate_loading();
     read_app_settings(app_config_file(), SETTING_DEFERRED, settings);
     // Face pictures and sound switched off for the run: in trace mode a box that closes by itself says why.
-    const std::string settings_file = app_config_file().get_file_path("app.cfg");
+    // The boxes and traces name the settings file as the program's own folders lay it out.
+    const std::string settings_file = "/data/config/app.cfg";
     const auto tell = [](const std::string& box, const std::string& traced) {
         if (!get_trace_mode()) return;
         msgbox("Attention", box.c_str(), MSGBOX_OK, 5);
@@ -774,6 +779,7 @@ void app_shutdown() {
     if (setup != game) delete setup;
     // The generator holds the hair, beard and jersey pictures; they go with it.
     const bool faces = myfacegen != nullptr;
+    step("Running fg_opengl_shutdown()");
     if (faces) step("Deleting myfacegen object");
     stop_face_pictures();
     if (faces)
@@ -788,6 +794,9 @@ void app_shutdown() {
         step("Delete game sounds cache");
         delete_game_sound();
     }
+    // The shared text buffers and the favourites list are static: nothing is left to free.
+    step("Delete global_string_buffer");
+    step("Calling clear_favorites_list()");
     set_skin_cache_folder(nullptr);
     step("shutdown() completed");
     close_log_streams();

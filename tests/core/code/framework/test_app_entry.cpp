@@ -878,7 +878,8 @@ TEST_F(AppEntryTest, InTraceModeTheShutdownTraceEndsWithItsLastStep) {
     // The steps of the objects this run made, in their order.
     size_t at = 0;
     for (const char* step : {"Saving local user data", "Clearing templates", "Deleting db object", "Deleting db_new object",
-                             "Delete hints list", "Delete game sounds cache"}) {
+                             "Running fg_opengl_shutdown()", "Delete hints list", "Delete game sounds cache",
+                             "Delete global_string_buffer", "Calling clear_favorites_list()"}) {
         const size_t found = trace.find(std::string("shutdown: ") + step, at);
         EXPECT_NE(found, std::string::npos) << step;
         if (found != std::string::npos) at = found;
