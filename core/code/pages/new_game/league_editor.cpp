@@ -312,6 +312,11 @@ LEAGUE_SETTING_BINDING with_enabled(LEAGUE_SETTING_BINDING row, SETTING_SHOWN en
     return row;
 }
 
+LEAGUE_SETTING_BINDING with_setup_caption(LEAGUE_SETTING_BINDING row, const char* caption) {
+    row.setup_caption = caption;
+    return row;
+}
+
 // A second heading beside the first (a row of 2 columns weighted 2 and 1).
 LEAGUE_SETTING_BINDING with_second_heading(LEAGUE_SETTING_BINDING row, const char* second) {
     row.control = SETTING_HEADING_PAIR;
@@ -376,8 +381,9 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
         bind(R, "roster_expand_date", "Roster Expansion Date", SETTING_DATE, 0, nullptr, 0, active_limit_set),
         bind(R, "rules_secondary_roster_limit", "Secondary (40-Man) Roster Size", SETTING_LIST, 1004,
              FIELD(rules_secondary_roster_limit), REFRESH, active_limit_set, secondary_roster_choices),
-        bind(R, "rules_min_service_days", "Min. Days of Service for one Service Year", SETTING_INTEGER, 1024,
-             FIELD(rules_min_service_days), 0, active_limit_set, nullptr, 0, 32767),
+        with_setup_caption(bind(R, "rules_min_service_days", "Min. Days of Service for one Service Year", SETTING_INTEGER,
+                                1024, FIELD(rules_min_service_days), 0, active_limit_set, nullptr, 0, 32767),
+                           "Min. Days of Service for one Service Yr"),
         bind(R, "rules_waiver_period_length", "Waiver Period Length", SETTING_LIST, 1014,
              FIELD(rules_waiver_period_length), REFRESH, waivers_apply, waiver_choices),
         bind(R, "rules_dfa_period_length", "DFA Period Length", SETTING_LIST, 1015, FIELD(rules_dfa_period_length),

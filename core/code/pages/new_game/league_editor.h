@@ -97,6 +97,7 @@ struct LEAGUE_SETTING_BINDING {
     SETTING_SHOWN shown = nullptr;  // null: always
     SETTING_SHOWN enabled = nullptr;  // null: always; else the control is shown disabled while false
     const char* disabled_note = nullptr;  // appended to a check box's text while it is disabled
+    const char* setup_caption = nullptr;  // the caption on the game setup page, where it differs
 };
 
 // The league is in its preseason or offseason (state 0 or 4), when its spring training, schedule and All-Star

@@ -75,9 +75,11 @@ void add_league_settings_rows(GRID_ROWS& rows, DATABASE& database, LEAGUE& leagu
         if (page.last_number_field != nullptr) *page.last_number_field = field;
         return field;
     };
+    const bool game_setup = league_settings_database() != gs_setup_database;
     for (size_t index = 0; index < table.size(); ++index) {
-        const LEAGUE_SETTING_BINDING& binding = table[index];
-        if (binding.tab != table_tab) continue;
+        if (table[index].tab != table_tab) continue;
+        LEAGUE_SETTING_BINDING binding = table[index];
+        if (game_setup && binding.setup_caption != nullptr) binding.caption = binding.setup_caption;
         if (binding.shown != nullptr && !binding.shown(league)) continue;
         if ((binding.rules & SETTING_QUIET_TIME) != 0 && !league_in_quiet_time(league)) continue;
         if ((binding.rules & SETTING_TOTAL) != 0) {

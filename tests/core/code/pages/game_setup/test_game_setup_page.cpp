@@ -525,6 +525,8 @@ TEST_F(GameSetupPage, StoringLeagueRules) {
     league.rules_rule_5 = 1;
     GAME_SETUP_PAGE* shown = open(league.league_id, SETUP_TAB_RULES);
     ASSERT_NE(shown, nullptr);
+    // This page's own caption of the service row (the new game's grid says "Year").
+    EXPECT_TRUE(has_row(shown->left_grid, "Min. Days of Service for one Service Yr"));
     choose(*control<WM_LIST_BOX>(1000), 0);
     EXPECT_EQ(league.rules_active_roster_limit, 0);
     EXPECT_EQ(league.rules_secondary_roster_limit, 0);
