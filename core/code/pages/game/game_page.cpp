@@ -364,9 +364,9 @@ const std::string& GAME_PAGE::commentary_line(size_t index) const {
     return commentary_presentation().watch(*game)->commentary[index].text;
 }
 
-void GAME_PAGE::message(const char* title, const std::string& text) {
+void GAME_PAGE::message(const char* title, const std::string& text, int32_t help_code) {
     last_message = text;
-    auto* box = new MESSAGE_BOX(skin_holder(), title, text.c_str(), BUTTON_CHOICE{"Help", 20000003, 0, BUTTON_HELP},
+    auto* box = new MESSAGE_BOX(skin_holder(), title, text.c_str(), BUTTON_CHOICE{"Help", help_code, 0, BUTTON_HELP},
                                 BUTTON_CHOICE{"OK", PAGE_EVENT_OK, 0, BUTTON_ACKNOWLEDGE}, page_handle_callback);
     add_top_level_object(box, false);
     box->show();
@@ -376,12 +376,47 @@ void GAME_PAGE::request_refresh_of_view() {
     if (WM_SCREEN_AREA* area = wm_area(WM_AREA_GAME)) area->refresh_requested = 1;
 }
 
-int32_t GAME_PAGE::hold_for_fielding_lineup() {
-    if (game == nullptr || game->not_started || game->game_over || game->quick_mode) return 0;
-    const int32_t side = game->fielding_side;
-    if (side < 0 || side >= GAME_SIDES || !game->sides[side].human_substitutions) return 0;
-    if (fielding_lineup_fault(*game, side).empty()) return 0;
-    return switch_to(GAME_MODE_VISITORS + side);
+int32_t GAME_PAGE::lineup_to_mend() const {
+    if (game == nullptr || game->not_started || game->game_over || game->quick_mode) return -1;
+    const int32_t fielding = game->fielding_side;
+    const int32_t batting = game->batting_side;
+    if (fielding >= 0 && fielding < GAME_SIDES && game->sides[fielding].human_substitutions &&
+        !fielding_lineup_fault(*game, fielding).empty())
+        return fielding;
+    if (batting >= 0 && batting < GAME_SIDES && game->sides[batting].human_substitutions &&
+        !batting_lineup_fault(*game, batting).empty())
+        return batting;
+    return -1;
+}
+
+void GAME_PAGE::check_lineups_on_build() {
+    // The spots without a player, and in the field those without a fielding position, lose their position.
+    for (const int32_t side : {game->fielding_side, game->batting_side}) {
+        for (GAME_ORDER_SLOT& slot : game->sides[side].order) {
+            const bool faulty = slot.player == NO_GAME_PLAYER ||
+                                (side == game->fielding_side && (slot.position == 0 || slot.position > GP_DESIGNATED_HITTER));
+            if (faulty) slot.position = 0;
+        }
+    }
+    if (const int32_t side = lineup_to_mend(); side >= 0) {
+        screen_mode = GAME_MODE_VISITORS + side;
+        return;
+    }
+    // A position player the user sent to the mound is confirmed once.
+    const GAME_SIDE& fielding = game->sides[game->fielding_side];
+    const int16_t pitcher = fielding.fielders[GP_PITCHER];
+    if (!fielding.human_substitutions || pitcher == NO_GAME_PLAYER || game->players[pitcher].is_pitcher) return;
+    const PLAYER* player = game->player_of(pitcher);
+    if (player == nullptr) return;
+    std::vector<int32_t>& confirmed = state.position_players_pitching;
+    if (std::find(confirmed.begin(), confirmed.end(), player->id) != confirmed.end()) return;
+    confirmed.push_back(player->id);
+    message("Information", "You have selected a position player to pitch.", 30000028);
+}
+
+int32_t GAME_PAGE::hold_for_lineup() {
+    const int32_t side = lineup_to_mend();
+    return side >= 0 ? switch_to(GAME_MODE_VISITORS + side) : 0;
 }
 
 bool GAME_PAGE::fielding_side_lacks_pitcher() const {
@@ -426,6 +461,8 @@ void GAME_PAGE::create(WM_SYSTEM*) {
     for (GAME_PLAYER& block : game->players)
         if (block.player != nullptr) show_best_known_ratings(*block.player);
     if (screen_mode == GAME_MODE_PLAYER) return build_game_player_view(*this);  // the player views
+    if (!game->not_started && !game->game_over && screen_mode != GAME_MODE_VISITORS && screen_mode != GAME_MODE_HOME)
+        check_lineups_on_build();
     if (screen_mode != GAME_MODE_VISITORS && screen_mode != GAME_MODE_HOME) local_user().last_game_mode = screen_mode;
     if (game->not_started) {
         build_pre_game();
@@ -636,8 +673,9 @@ void GAME_PAGE::build_lineup(int32_t side) {
     add_game_label(holder, "GRID_TITLE", 44, 4, 300, 22, game->not_started ? "Starting Lineup" : "Lineup");
     // The side in the field that cannot take it as it stands says why; the game waits until it is mended.
     lineup_note = nullptr;
-    if (controlled && side == game->fielding_side) {
-        const std::string fault = fielding_lineup_fault(*game, side);
+    if (controlled) {
+        const std::string fault =
+            side == game->fielding_side ? fielding_lineup_fault(*game, side) : batting_lineup_fault(*game, side);
         if (!fault.empty()) {
             // Broken at the words into lines that fit the width, at the foot of the view; the first line is the note.
             const int32_t width = frame->get_centre_width() - 16;
@@ -737,6 +775,18 @@ void GAME_PAGE::build_lineup(int32_t side) {
     }
 }
 
+bool GAME_PAGE::pitching_change_refused(int32_t side, int16_t coming) {
+    const int32_t bar = game->pitching_change_bar(side, coming);
+    if (bar == PITCHING_CHANGE_FACE_A_BATTER) {
+        message("Information", player_name(*game, game->sides[side].fielders[GP_PITCHER]) +
+                                   " has to pitch to a batter before he can be replaced!");
+    } else if (bar == PITCHING_CHANGE_NOT_WARMED_UP) {
+        message("Information", player_name(*game, coming) +
+                                   " is not warmed up yet. Please let him warm up in the bullpen first!");
+    }
+    return bar != PITCHING_CHANGE_ALLOWED;
+}
+
 void GAME_PAGE::drop_player(int16_t player, WM_SCREEN_OBJECT* under) {
     if (game == nullptr || player < 0 || player >= static_cast<int16_t>(game->players.size())) return;
     const int32_t side = lineup_team;
@@ -774,6 +824,7 @@ void GAME_PAGE::drop_player(int16_t player, WM_SCREEN_OBJECT* under) {
         if (game->not_started) {
             s.starter = player;
         } else {
+            if (pitching_change_refused(side, player)) return;
             game->bring_in_pitcher(player, side, false);
         }
         request_refresh_of_view();
@@ -786,11 +837,11 @@ void GAME_PAGE::drop_player(int16_t player, WM_SCREEN_OBJECT* under) {
         } else {
             const int16_t replaced = s.order[slot].player;
             const int32_t held = s.order[slot].position;
-            // The pitcher who has not faced a batter yet stays (a reliever comes in on the pitcher's row).
-            if (replaced != NO_GAME_PLAYER && replaced == s.fielders[GP_PITCHER]) {
-                const BASIC_PITCHING_STATS& line = game->players[replaced].pitching;
-                if (line.bf == 0 && line.ip == 0 && line.ipf == 0) return;
-            }
+            // The pitcher leaves only once he has faced a batter; in the field his place goes to a pitcher
+            // who may come in now (pitching_change_bar).
+            if (replaced != NO_GAME_PLAYER && replaced == s.fielders[GP_PITCHER] &&
+                pitching_change_refused(side, side == game->batting_side || held != GP_PITCHER ? NO_GAME_PLAYER : player))
+                return;
             if (held == GP_DESIGNATED_HITTER) {
                 game->insert_player_lineup(player, side, slot, GP_DESIGNATED_HITTER);
             } else if (side == game->batting_side) {
@@ -1494,7 +1545,8 @@ int32_t GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intptr
         case GS_VISIT_MOUND: {
             if (game->not_started || game->game_over) return 0;
             const int32_t level = game->get_pitcher_tiredness();
-            for (int32_t i = 0; i < 5; ++i) game->bullpen_warmup_round();
+            if (game->options.bullpen_warmup)
+                for (int32_t i = 0; i < 5; ++i) game->bullpen_warmup_round();
             game->sides[game->fielding_side].mound_visit_made = 1;
             message("Pitcher Comment", pitcher_comment(level));
             update_strategy_panel();
@@ -1527,6 +1579,12 @@ int32_t GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intptr
         if (game->not_started) {
             s.order[slot].position = static_cast<uint8_t>(position);
         } else {
+            // A new man on the mound, or the pitcher moved off it, is a pitching change with its rules.
+            const int16_t moved = s.order[slot].player;
+            const bool on_mound = moved != NO_GAME_PLAYER && moved == s.fielders[GP_PITCHER];
+            if ((position == GP_PITCHER && !on_mound && pitching_change_refused(lineup_team, moved)) ||
+                (position != GP_PITCHER && on_mound && pitching_change_refused(lineup_team, NO_GAME_PLAYER)))
+                return WM_RESULT_RECREATE_AREA;
             game->change_lineup_defense(lineup_team, slot, position);
         }
         return WM_RESULT_RECREATE_AREA;
@@ -1649,9 +1707,7 @@ int32_t GAME_PAGE::give_order(int32_t event) {
 
 int32_t GAME_PAGE::run_to_end_of_plate_appearance() {
     if (game->game_over || game->not_started) return 0;
-    if (state.step_phase <= 1 || fielding_side_lacks_pitcher()) {
-        if (const int32_t held = hold_for_fielding_lineup(); held != 0) return held;
-    }
+    if (const int32_t held = hold_for_lineup(); held != 0) return held;
     if (state.step_phase < 1) state.step_phase = 1;
     // Held orders run as the user's calls; otherwise the computer makes the calls on the user's request.
     const bool held = game->kept_defense_call != -1 || game->kept_offense_call != -1;
@@ -1673,7 +1729,7 @@ int32_t GAME_PAGE::run_to_end_of_plate_appearance() {
     game->user_call_made = 0;
     game->user_call_running = 0;
     if (lost_pitcher) {
-        if (const int32_t held = hold_for_fielding_lineup(); held != 0) return held;
+        if (const int32_t held = hold_for_lineup(); held != 0) return held;
     }
     if (commentary_count() > state.pbp_shown || !state.play_lines.empty()) {
         show_compact_cards(field_cards, true);
@@ -1886,11 +1942,9 @@ int32_t GAME_PAGE::monitor() {
         }
         if (typed == ' ' || typed == '\n' || typed == '\r') return handle(at_bat_button, GS_AT_BAT, 0);
     }
-    // A key without an order behind it does nothing: the game goes on with its step. A new pitch waits for a
-    // fielding side the user must mend first.
-    if (state.step_phase <= 1 || fielding_side_lacks_pitcher()) {
-        if (const int32_t held = hold_for_fielding_lineup(); held != 0) return held;
-    }
+    // A key without an order behind it does nothing: the game goes on with its step. A pitch waits for a side
+    // the user must mend first, at whatever step the game stands (a quick-play ends after the first).
+    if (const int32_t held = hold_for_lineup(); held != 0) return held;
     step_phase_once();
     return 0;
 }

@@ -61,6 +61,7 @@ struct GAME_SCREEN_STATE {
     uint32_t pbp_line_time = 0;    // tick of the last line shown (0: none)
     uint32_t crowd_step_time = 0;
     std::vector<std::string> play_lines;  // the lines of the current play shown so far
+    std::vector<int32_t> position_players_pitching;  // the position players confirmed on the user's mound
 };
 
 class GAME_PAGE : public WM_PAGE_BASE {
@@ -178,15 +179,24 @@ private:
     void step_phase_once();
     void continue_after_play();
     void show_pbp_line(const std::string& text);
-    void message(const char* title, const std::string& text);
+    void message(const char* title, const std::string& text, int32_t help_code = 20000003);
+    // At a build during the game: the lineups' faulty spots lose their positions, a side the user must mend
+    // shows its lineup view in place of the chosen one, and a position player on the user's mound is
+    // confirmed with a message, once for each.
+    void check_lineups_on_build();
     bool user_pitches() const;
-    // Before a pitch: when the side in the field is the user's to change and cannot take the field as it
-    // stands (fielding_lineup_fault), its substitutions view is shown instead of the pitch (result 10); else 0.
-    int32_t hold_for_fielding_lineup();
+    // Before a pitch: when a side the user changes cannot go on as it stands (the side in the field,
+    // fielding_lineup_fault, then the side at bat, batting_lineup_fault), its substitutions view is shown
+    // instead of the pitch (result 10); else 0. The side to mend, or -1.
+    int32_t hold_for_lineup();
+    int32_t lineup_to_mend() const;
     // The user's side in the field has lost its pitcher (hurt or thrown out during a plate appearance): no
     // pitch is thrown, whatever the step, until he brings one in.
     bool fielding_side_lacks_pitcher() const;
     bool user_bats() const;
+    // A pitching change the game's rules bar (GAME::pitching_change_bar; NO_GAME_PLAYER: the pitcher leaves
+    // the mound) is refused with a message saying why; true then.
+    bool pitching_change_refused(int32_t side, int16_t coming);
     bool fielding_alignment_by_user() const;
     size_t commentary_count() const;
     const std::string& commentary_line(size_t index) const;

@@ -117,8 +117,8 @@ const char* pitcher_comment(int32_t level) {
 }
 
 const char* warmup_status(int32_t counter) {
-    if (counter < 5) return "Cold";
-    if (counter < 15) return "Warming up";
+    if (counter < WARMUP_WARMING_LEVEL) return "Cold";
+    if (counter < WARMUP_READY_LEVEL) return "Warming up";
     return "Ready";
 }
 
@@ -216,28 +216,40 @@ std::string lineup_fault(const GAME& game, int32_t side) {
 std::string fielding_lineup_fault(const GAME& game, int32_t side) {
     if (game.not_started || side < 0 || side >= GAME_SIDES) return "";
     const GAME_SIDE& s = game.sides[side];
-    const std::string team = s.team != nullptr ? s.team->name.c_str() : "";
+    // The club's name is made only for a fault: the live screen asks before every step.
+    const auto team = [&] { return std::string(s.team != nullptr ? s.team->name.c_str() : ""); };
     if (s.pitcher_batted_for) {
         const PLAYER* pitcher = game.player_of(s.fielders[GP_PITCHER]);
-        return team + " needs a new pitcher: " + (pitcher != nullptr ? pitcher->get_full_name(false).c_str() : "the pitcher") +
+        return team() + " needs a new pitcher: " + (pitcher != nullptr ? pitcher->get_full_name(false).c_str() : "the pitcher") +
                " was pinch-hit for. Please drag a pitcher onto the pitcher's row, or give the player in his batting "
                "slot a position and the pitcher another slot (a double switch)!";
     }
     // A pitcher hurt or thrown out during the play has left the mound empty.
-    if (!game.not_started && s.fielders[GP_PITCHER] == NO_GAME_PLAYER)
-        return team + " has no pitcher on the mound. Please drag a pitcher onto the pitcher's row!";
+    if (s.fielders[GP_PITCHER] == NO_GAME_PLAYER)
+        return team() + " has no pitcher on the mound. Please drag a pitcher onto the pitcher's row!";
     for (const GAME_ORDER_SLOT& slot : s.order) {
         if (slot.player == NO_GAME_PLAYER) continue;
         if (slot.position == 0 || slot.position >= GP_PINCH_HITTER ||
             (!game.use_dh && slot.position == GP_DESIGNATED_HITTER)) {
             const PLAYER* player = game.player_of(slot.player);
-            return team + " has no fielding position for " + (player != nullptr ? player->get_full_name(false).c_str() : "") +
+            return team() + " has no fielding position for " + (player != nullptr ? player->get_full_name(false).c_str() : "") +
                    ". Please choose his position in the lineup!";
         }
     }
     const int32_t missing = game.find_missing_position(side);
     if (missing != 0)
-        return team + " has a position missing in its lineup: " + get_position_name_string(missing, true, false).c_str();
+        return team() + " has a position missing in its lineup: " + get_position_name_string(missing, true, false).c_str();
+    return "";
+}
+
+std::string batting_lineup_fault(const GAME& game, int32_t side) {
+    if (game.not_started || side < 0 || side >= GAME_SIDES) return "";
+    const GAME_SIDE& s = game.sides[side];
+    for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+        if (s.order[slot].player != NO_GAME_PLAYER) continue;
+        return std::string(s.team != nullptr ? s.team->name.c_str() : "") + " has nobody in the " +
+               get_ordinal_string(slot + 1).c_str() + " spot of its batting order. Please drag a player onto it!";
+    }
     return "";
 }
 

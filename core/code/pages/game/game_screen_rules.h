@@ -157,6 +157,9 @@ std::string lineup_fault(const GAME& game, int32_t side);
 // pinch-hit for (a new pitcher must come in), no pitcher on the mound (he was hurt or thrown out), a batter without a fielding position (a pinch hitter or runner
 // still named so, or none), or a position nobody holds; empty when the side may take the field.
 std::string fielding_lineup_fault(const GAME& game, int32_t side);
+// What keeps the side at bat from going on: a batting-order spot left without a player (a designated hitter or
+// a batter hurt or thrown out whom the user replaces himself); empty when the side may bat.
+std::string batting_lineup_fault(const GAME& game, int32_t side);
 // The codes a batting-order slot's position list offers (0 "-", 1 "P" .. 10 "DH", 11 "PH", 12 "PR"), with the
 // slot's position selected: during a game with the designated hitter a slot at DH offers only DH (and the
 // list is locked); otherwise "-", the pitcher during a game without the designated hitter, the fielders, the

@@ -830,6 +830,13 @@ protected:
         harness.window().release();
         frame(3);
     }
+    void choose_position(int32_t slot, int32_t position) {
+        auto* box = dynamic_cast<WM_LIST_BOX*>(page()->position_boxes[slot]);
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(box->enabled, 0);
+        box->select_value(position, false);
+        frame(3);
+    }
     void show_tab(int32_t mode) {
         page()->frame->selected_id = mode;
         act(page()->handle(page()->frame, 0, 0));
@@ -892,6 +899,17 @@ TEST_F(GAME_LINEUP_TEST, PositionBoxesAndDropsChangeTheGamesLineupAndPitcher) {
     frame(3);
     EXPECT_EQ(page()->game->sides[own].fielders[to], moved);
     EXPECT_EQ(page()->game->sides[own].order[slot].position, to);
+    // The man who played there has no position now: the game waits on this view until he takes the other's.
+    int32_t unplaced = -1;
+    for (int32_t other_slot = 0; other_slot < GAME_LINEUP_SLOTS; ++other_slot)
+        if (page()->game->sides[own].order[other_slot].position == 0) unplaced = other_slot;
+    ASSERT_GE(unplaced, 0);
+    EXPECT_NE(fielding_lineup_fault(*page()->game, own).find("has no fielding position"), std::string::npos);
+    page()->frame->selected_id = GAME_MODE_BROADCAST;
+    act(page()->handle(page()->frame, 0, 0));
+    EXPECT_EQ(page()->screen_mode, GAME_MODE_VISITORS + own);
+    choose_position(unplaced, from);
+    EXPECT_EQ(fielding_lineup_fault(*page()->game, own), "");
     // A position player dropped on the pitcher's row without the designated hitter is refused with a hint.
     WM_BUTTON* bench_hitter = bench(false);
     WM_BUTTON* reliever = bench(true);
@@ -914,14 +932,60 @@ TEST_F(GAME_LINEUP_TEST, PositionBoxesAndDropsChangeTheGamesLineupAndPitcher) {
     if (WM_SCREEN_OBJECT* shown_box = wm_newest_visible_top_level())
         wm_area(WM_AREA_GAME)->remove_top_level_object(shown_box, true);
     relief.injury_is_injured = was_injured;
-    WM_BUTTON* fit = nullptr;
-    for (WM_BUTTON* name : page()->bench_buttons)
-        if (name->drag_value1 == reliever_index) fit = name;
-    ASSERT_NE(fit, nullptr);
+    const auto bench_name = [&](int16_t index) -> WM_BUTTON* {
+        for (WM_BUTTON* name : page()->bench_buttons)
+            if (name->drag_value1 == index) return name;
+        return nullptr;
+    };
+    const auto close_message = [&] {
+        if (WM_SCREEN_OBJECT* shown_box = wm_newest_visible_top_level())
+            wm_area(WM_AREA_GAME)->remove_top_level_object(shown_box, true);
+    };
+    ASSERT_NE(bench_name(reliever_index), nullptr);
+    // The starter pitches to a batter before he can be replaced, on the pitcher's row as in the position box.
+    const int16_t starter = page()->game->sides[own].fielders[GP_PITCHER];
+    ASSERT_EQ(page()->game->players[static_cast<size_t>(starter)].pitching.bf, 0);
+    drag(*bench_name(reliever_index), *page()->pitcher_button);
+    EXPECT_EQ(page()->game->sides[own].fielders[GP_PITCHER], starter);
+    EXPECT_NE(page()->last_message.find("has to pitch to a batter before he can be replaced"), std::string::npos)
+        << page()->last_message;
+    close_message();
+    const int32_t starter_slot = page()->game->players[static_cast<size_t>(starter)].order_slot;
+    if (starter_slot >= 0) {
+        page()->last_message.clear();
+        choose_position(starter_slot, GP_LEFT_FIELD);
+        EXPECT_EQ(page()->game->sides[own].fielders[GP_PITCHER], starter);
+        EXPECT_NE(page()->last_message.find("has to pitch to a batter"), std::string::npos);
+        close_message();
+    }
+    // Once he has faced one, the warm-up rule keeps the cold reliever in the bullpen.
+    ASSERT_NE(page()->game->options.bullpen_warmup, 0);
+    show_tab(GAME_MODE_BROADCAST);
+    for (int32_t i = 0; i < 3000 && page()->game->players[static_cast<size_t>(starter)].pitching.bf == 0; ++i) {
+        if (page()->state.waiting_for_continue) harness.window().tap_key(VK_SPACE);
+        if (page()->state.step_phase == 3 && !page()->state.play_in_progress && !page()->state.waiting_for_continue)
+            harness.window().type_text("1");
+        frame();
+    }
+    ASSERT_GT(page()->game->players[static_cast<size_t>(starter)].pitching.bf, 0);
+    to_the_users_pitching_stop();
+    show_tab(GAME_MODE_VISITORS + own);
+    ASSERT_NE(bench_name(reliever_index), nullptr);
+    drag(*bench_name(reliever_index), *page()->pitcher_button);
+    EXPECT_EQ(page()->game->sides[own].fielders[GP_PITCHER], starter);
+    EXPECT_NE(page()->last_message.find("is not warmed up yet"), std::string::npos) << page()->last_message;
+    close_message();
+    // Warmed up in the bullpen until he is ready, he comes in.
+    ASSERT_NE(page()->bullpen_slots[0], nullptr);
+    drag(*bench_name(reliever_index), *page()->bullpen_slots[0]);
+    for (int32_t round = 0; round < WARMUP_READY_LEVEL; ++round) page()->game->bullpen_warmup_round();
+    act(WM_RESULT_RECREATE_AREA);
+    EXPECT_STREQ(warmup_status(page()->game->players[static_cast<size_t>(reliever_index)].warmup_level), "Ready");
+    ASSERT_NE(bench_name(reliever_index), nullptr);
     const GAME_WATCH* watch = commentary_presentation().watch(*page()->game);
     ASSERT_NE(watch, nullptr);
     const size_t lines_before = watch->commentary.size();
-    drag(*fit, *page()->pitcher_button);
+    drag(*bench_name(reliever_index), *page()->pitcher_button);
     EXPECT_EQ(page()->game->sides[own].fielders[GP_PITCHER], reliever_index);
     // Back on the broadcast view the next play's lines announce him: "SUBSTITUTION...", "Now pitching for ".
     show_tab(GAME_MODE_BROADCAST);
@@ -965,13 +1029,6 @@ protected:
             frame();
         }
         return false;
-    }
-    void choose_position(int32_t slot, int32_t position) {
-        auto* box = dynamic_cast<WM_LIST_BOX*>(page()->position_boxes[slot]);
-        ASSERT_NE(box, nullptr);
-        ASSERT_NE(box->enabled, 0);
-        box->select_value(position, false);
-        frame(3);
     }
     static std::vector<std::string> list_items(WM_BUTTON* list) {
         std::vector<std::string> items;
@@ -1025,6 +1082,127 @@ TEST_F(LiveGameRoad, APitcherLostDuringThePlayHoldsTheGameUntilTheUserBringsInAn
     ASSERT_TRUE(step_until([&] { return page()->game->players[static_cast<size_t>(index)].pitches_thrown > 0; }));
     EXPECT_EQ(page()->game->pitcher, index);
     play_out_and_leave();
+}
+
+// Substitutions that leave the user's men out of place, a pinch hitter for a fielder, a pinch runner for the
+// catcher and a pinch hitter for the pitcher, and the half inning quick-played: the next half inning stops on
+// the side's view, whatever tab is clicked, until every man has a place; the pitcher batted for gives way to a
+// reliever brought in cold under the warm-up rule; the box score credits the starter with his start only.
+TEST_F(LiveGameRoad, MenLeftOutOfPlaceHoldTheNextHalfInningUntilTheUserPlacesThemAndTheStarterKeepsHisStart) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    HUMAN_MANAGER& manager = *gs_game_database->current_human_manager;
+    const auto rights = manager.rights;
+    manager.set_commissioner_rights(true);
+    if (page()->game->use_dh) act(page()->handle(nullptr, GS_DESIGNATED_HITTER, 0));
+    manager.rights = rights;
+    act(page()->handle(nullptr, GS_WARMUP_RULE, 1));
+    ASSERT_EQ(page()->game->use_dh, 0);
+    ASSERT_NE(start(), nullptr);
+    page()->game->setup.injuries_enabled = 0;
+    const int32_t own = page()->game->sides[0].human_substitutions ? 0 : 1;
+    ASSERT_NE(page()->game->sides[own].human_substitutions, 0);
+    const int16_t starter = page()->game->sides[own].starter;
+    // The user's side at bat with the bases empty and its pitcher, its catcher and a third fielder out of the
+    // batter's spot.
+    ASSERT_TRUE(step_until([&] {
+        const GAME& game = *page()->game;
+        const GAME_SIDE& s = game.sides[own];
+        if (game.batting_side != own || !game.bases_empty() || game.outs > 1) return false;
+        return s.batting_slot != s.pitcher_slot && s.order[s.batting_slot].position != GP_CATCHER;
+    }));
+    GAME* game = page()->game.get();
+    GAME_SIDE& side = game->sides[own];
+    int32_t catcher_slot = -1;
+    int32_t fielder_slot = -1;
+    for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+        const int32_t position = side.order[slot].position;
+        if (position == GP_CATCHER) catcher_slot = slot;
+        if (slot != side.batting_slot && position >= GP_FIRST_BASE && position <= GP_RIGHT_FIELD) fielder_slot = slot;
+    }
+    ASSERT_GE(catcher_slot, 0);
+    ASSERT_GE(fielder_slot, 0);
+    const int32_t pitcher_slot = side.pitcher_slot;
+    // The catcher stands on first (as after his single).
+    game->runners[0] = side.order[catcher_slot].player;
+    show_tab(GAME_MODE_VISITORS + own);
+    for (const int32_t slot : {fielder_slot, catcher_slot, pitcher_slot}) {
+        WM_BUTTON* hitter = bench(false);
+        ASSERT_NE(hitter, nullptr);
+        drag(*hitter, *page()->lineup_name_buttons[slot]);
+    }
+    game = page()->game.get();
+    EXPECT_EQ(game->sides[own].order[fielder_slot].position, GP_PINCH_HITTER);
+    EXPECT_EQ(game->sides[own].order[catcher_slot].position, GP_PINCH_RUNNER);
+    EXPECT_EQ(game->runners[0], game->sides[own].order[catcher_slot].player);
+    EXPECT_NE(game->sides[own].pitcher_batted_for, 0);
+
+    // The half inning played on at once: the next one holds before its first pitch.
+    const auto pitches = [&] {
+        int32_t total = 0;
+        for (const GAME_PLAYER& block : page()->game->players) total += block.pitches_thrown;
+        return total;
+    };
+    show_tab(GAME_MODE_BROADCAST);
+    act(page()->handle(nullptr, GS_HALF_INNING, 0));
+    frame(3);
+    ASSERT_EQ(page()->game->fielding_side, own) << "the half inning ended";
+    ASSERT_EQ(page()->screen_mode, GAME_MODE_VISITORS + own);
+    const int32_t pitched = pitches();
+    const auto held = [&](const char* fault) {
+        ASSERT_NE(page()->lineup_note, nullptr);
+        EXPECT_NE(std::string(page()->lineup_note->get_text()).find(fault), std::string::npos)
+            << page()->lineup_note->get_text();
+        for (const int32_t mode : {GAME_MODE_BROADCAST, GAME_MODE_WIDGETS, GAME_MODE_WEBCAST}) {
+            page()->frame->selected_id = mode;
+            act(page()->handle(page()->frame, 0, 0));
+            frame(3);
+            EXPECT_EQ(page()->screen_mode, GAME_MODE_VISITORS + own) << "tab " << mode;
+        }
+        EXPECT_EQ(pitches(), pitched) << "no pitch before the side is mended";
+    };
+    held("needs a new pitcher");
+    // The reliever comes in cold: the side has no pitcher who could go on.
+    WM_BUTTON* reliever = bench(true);
+    ASSERT_NE(reliever, nullptr);
+    const auto relief = static_cast<int16_t>(reliever->drag_value1);
+    ASSERT_LT(page()->game->players[static_cast<size_t>(relief)].warmup_level, WARMUP_READY_LEVEL);
+    drag(*reliever, *page()->pitcher_button);
+    ASSERT_EQ(page()->game->sides[own].fielders[GP_PITCHER], relief);
+    EXPECT_EQ(page()->game->players[static_cast<size_t>(relief)].warmed_up, 0);
+    // Each man without a place holds the game until he has one.
+    for (int32_t mend = 0; mend < GAME_LINEUP_SLOTS; ++mend) {
+        const std::string fault = fielding_lineup_fault(*page()->game, own);
+        if (fault.empty()) break;
+        held(fault.find("no fielding position") != std::string::npos ? "has no fielding position for"
+                                                                       : "has a position missing");
+        const GAME_SIDE& s = page()->game->sides[own];
+        int32_t unplaced = -1;
+        for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS && unplaced < 0; ++slot)
+            if (s.order[slot].position == 0 || s.order[slot].position > GP_DESIGNATED_HITTER) unplaced = slot;
+        ASSERT_GE(unplaced, 0) << fault;
+        choose_position(unplaced, page()->game->find_missing_position(own));
+    }
+    ASSERT_EQ(fielding_lineup_fault(*page()->game, own), "");
+    EXPECT_EQ(page()->lineup_note, nullptr);
+    show_tab(GAME_MODE_BROADCAST);
+    ASSERT_TRUE(step_until([&] { return page()->game->players[static_cast<size_t>(relief)].pitches_thrown > 0; }));
+
+    // The starter is credited with his start and the batters he faced; the reliever with a game, no start.
+    quick_play_whole_game();
+    game = page()->game.get();
+    ASSERT_NE(game->game_over, 0);
+    const BASIC_PITCHING_STATS& started = game->players[static_cast<size_t>(starter)].pitching;
+    EXPECT_EQ(started.gs, 1);
+    EXPECT_GT(started.bf, 0);
+    const BASIC_PITCHING_STATS& relieved = game->players[static_cast<size_t>(relief)].pitching;
+    EXPECT_EQ(relieved.gs, 0);
+    EXPECT_EQ(relieved.g, 1);
+    EXPECT_GT(relieved.bf, 0);
+    WM_BUTTON* leave = game_button("LEAVE GAME");
+    ASSERT_NE(leave, nullptr);
+    click(*leave);
+    frame(3);
 }
 
 TEST_F(LiveGameRoad, APinchHitterForThePitcherADoubleSwitchAndAColdRelieverFollowTheRulesAndTheReplayShowsEveryPitch) {
