@@ -288,11 +288,10 @@ SITUATION_ROW season_period(int32_t league_state) {
 
 bool rested_reliever(int32_t staff_role, bool available, bool tired) { return staff_role != 1 && available && !tired; }
 
-std::string reliever_line(int32_t throws, const std::string& last_name, double era) {
+std::string reliever_line(int32_t throws, const std::string& last_name, int32_t earned_runs, int32_t innings,
+                          int32_t outs) {
     const char* letter = throws == 2 ? "L" : throws == 3 ? "S" : "R";
-    char figure[32];
-    std::snprintf(figure, sizeof figure, "%.2f", era);
-    return std::string(letter) + "HP " + last_name + ", " + figure + " ERA";
+    return std::string(letter) + "HP " + last_name + ", " + era_text(earned_runs, innings, outs) + " ERA";
 }
 
 // --- The webcast's pitcher and batter panels ---------------------------------------------------------------

@@ -156,8 +156,9 @@ SITUATION_ROW season_period(int32_t league_state);
 // A reliever the manager can call on rested: out of the rotation (staff role 1), available, not tired.
 bool rested_reliever(int32_t staff_role, bool available, bool tired);
 // His row under "Rested Relievers:": the arm's letter ("R", "L", "S" for a switch thrower), "HP ", the last name,
-// ", ", the ERA with two decimals and " ERA".
-std::string reliever_line(int32_t throws, const std::string& last_name, double era);
+// ", ", his earned run average (era_text) and " ERA".
+std::string reliever_line(int32_t throws, const std::string& last_name, int32_t earned_runs, int32_t innings,
+                          int32_t outs);
 
 // --- The webcast's pitcher and batter panels ---------------------------------------------------------------
 // The labels of the three span rows by the game's type (2 spring training, 3 playoffs): "Career", then

@@ -732,11 +732,17 @@ TEST_F(GAME_PAGE_TEST, TheLineScoreShowsTheLastNineInningsAnXAndNothingBeyondIts
     };
     scheduled.line_score[0][8] = 2;
     scheduled.line_score[1][8] = 0;
+    // The home team leads 3-2.
+    const uint8_t runs[2] = {scheduled.runs0, scheduled.runs1};
+    scheduled.runs0 = 2;
+    scheduled.runs1 = 3;
     const CASE cases[] = {
         {"the visitors' 9th", 9, 0, false, 0, 9, "2"},
         {"the home half not begun", 9, 0, false, 1, 9, ""},
         {"the home team never batted in the 9th", 9, 0, true, 1, 9, "X"},
-        {"the home team batting in the 9th", 9, 1, false, 1, 9, "0"},
+        {"the home team batting in the 9th, no run yet", 9, 1, false, 1, 9, ""},
+        {"the visitors' 9th while the home team bats", 9, 1, false, 0, 9, "2"},
+        {"the visitors' finished 8th, no run", 9, 1, false, 0, 8, "0"},
         {"an inning to come", 9, 0, false, 0, 10, ""},
         {"beyond the record's 40 innings", 45, 1, false, 0, 41, ""},
     };
@@ -753,6 +759,8 @@ TEST_F(GAME_PAGE_TEST, TheLineScoreShowsTheLastNineInningsAnXAndNothingBeyondIts
     game.batting_side = batting;
     game.game_over = over;
     scheduled.line_score[0][8] = scheduled.line_score[1][8] = 0;
+    scheduled.runs0 = runs[0];
+    scheduled.runs1 = runs[1];
     click(*game_button("Cancel Game"));
     frame(2);
 }
@@ -1225,23 +1233,22 @@ TEST_F(LiveGameRoad, APinchHitterForThePitcherADoubleSwitchAndAColdRelieverFollo
     page()->game->setup.injuries_enabled = 0;
     const int32_t own = page()->game->sides[0].human_substitutions ? 0 : 1;
     ASSERT_NE(page()->game->sides[own].human_substitutions, 0);
-    // The broadcast's light boxes carry dark figures: every lineup cell and panel line, the batter up in blue.
+    // The broadcast's lineup box: every cell in the board's yellow, the batter up in the bright one; the
+    // pitcher's panel counts his pitches.
     frame(3);
     {
-        const uint32_t box = get_style_set("BOX_STATS").bg_colour;
-        const uint32_t blue = get_style_set("VERDANA_BLUE").fg_colour;
+        const uint32_t bright = get_style_set("BRIGHT_YELLOW_DIGIT").fg_colour;
+        const uint32_t normal = get_style_set("YELLOW_DIGIT").fg_colour;
+        ASSERT_NE(bright, normal);
         for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+            const bool up = slot == page()->game->sides[page()->game->batting_side].batting_slot;
             for (WM_SCRIPT* cell : page()->lineup_cells[slot]) {
                 ASSERT_NE(cell, nullptr);
-                EXPECT_NE(cell->text_colour, box) << "slot " << slot + 1;
-                EXPECT_EQ(cell->text_colour == blue, slot == page()->game->sides[page()->game->batting_side].batting_slot);
+                EXPECT_EQ(cell->text_colour, up ? bright : normal) << "slot " << slot + 1;
             }
         }
-        for (WM_SCRIPT* line : page()->pitcher_lines) EXPECT_NE(line->text_colour, box) << line->get_text();
-        for (WM_SCRIPT* line : page()->batter_lines) EXPECT_NE(line->text_colour, box) << line->get_text();
-        // The pitcher's lines fit the box: the stamina and the state come with the ratings, the pitch count today.
-        EXPECT_NE(std::string(page()->pitcher_lines[1]->get_text()).find(" pitches"), std::string::npos);
-        EXPECT_NE(std::string(page()->pitcher_lines[2]->get_text()).find(" STA "), std::string::npos);
+        const GAME_PLAYER& pitching = page()->game->players[static_cast<size_t>(page()->game->pitcher)];
+        EXPECT_TRUE(game_shows(pitcher_condition(pitching.pitches_thrown, pitching.pitch_budget)));
     }
 
     // The user's pitcher is due up from the 2nd inning on: a bench hitter dragged onto his row pinch-hits.
@@ -1718,13 +1725,13 @@ TEST_F(GAME_PAGE_TEST, TheWidgetDesktopPlacesResizesAndMovesItsWidgetsAndRebuild
         const GAME& shown = *page()->game;
         const int32_t up = shown.sides[shown.batting_side].batting_slot;
         for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
-            ASSERT_NE(page()->lineup_rows[slot], nullptr);
-            EXPECT_EQ(page()->lineup_rows[slot]->text_colour,
-                      get_style_set(slot == up ? "VERDANA_YELLOW" : "VERDANA_WHITE").fg_colour)
+            ASSERT_NE(page()->lineup_buttons[slot], nullptr);
+            EXPECT_EQ(page()->lineup_buttons[slot]->text_colour,
+                      get_style_set(slot == up ? "BRIGHT_YELLOW_DIGIT" : "YELLOW_DIGIT").fg_colour)
                 << "slot " << slot << ", batter in slot " << up;
         }
     };
-    EXPECT_NE(get_style_set("VERDANA_YELLOW").fg_colour, get_style_set("VERDANA_WHITE").fg_colour);
+    EXPECT_NE(get_style_set("BRIGHT_YELLOW_DIGIT").fg_colour, get_style_set("YELLOW_DIGIT").fg_colour);
     batter_row_in_yellow();
     // Each build makes a new frame: its holder is looked up afresh.
     const auto holder_x = [&] { return static_cast<int32_t>(page()->frame->centre_holder->x); };
