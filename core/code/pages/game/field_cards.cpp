@@ -25,6 +25,7 @@
 #include "simulation/game/game.h"
 #include "simulation/game/game_codes.h"
 #include "wm_button.h"
+#include "wm_grid.h"
 #include "wm_script.h"
 #include "wm_skin_access.h"
 #include "zirk/image.h"
@@ -277,7 +278,8 @@ void load_game_park_picture(GAME& game) {
 const IMAGE* game_player_photo(const GAME& game, const PLAYER& player) { return round_photo(game, player, -1); }
 
 void broadcast_field_size(int32_t cw, int32_t ch, int32_t& width, int32_t& height) {
-    const int32_t w = std::max(cw - 357, 64);
+    // The box around the picture (two pixels more each way) ends at the content's last column.
+    const int32_t w = std::max(cw - 358, 64);
     const int32_t h = std::max(ch - 122, 48);
     if (w < static_cast<int32_t>(std::lround(h * FIELD_ASPECT))) {
         width = w;
@@ -368,6 +370,41 @@ WM_BUTTON* add_game_button(WM_SCREEN_OBJECT& parent, const char* style, int32_t 
                                nullptr, value, WM_BUTTON_CLICK);
     parent.add_child(made, true);
     return made;
+}
+
+void fit_font_to_height(WM_SCREEN_OBJECT& object, int32_t height) {
+    const IMAGE& target = wm_target();
+    constexpr int32_t SMALLEST = 8;
+    if (auto* label = dynamic_cast<WM_SCRIPT*>(&object)) {
+        while (label->font_y_sz > SMALLEST &&
+               get_text_line_height(target, label->font_id, label->font_x_sz, label->font_y_sz) > height) {
+            --label->font_y_sz;
+            label->font_x_sz = static_cast<int16_t>(std::max(SMALLEST, label->font_x_sz - 1));
+        }
+    } else if (auto* button = dynamic_cast<WM_BUTTON*>(&object)) {
+        const int32_t font = button->font_id == 255 ? target.get_default_font_id() : button->font_id;
+        int32_t fx = button->font_x_size == 0xFFFF ? target.get_default_font_width() : button->font_x_size;
+        int32_t fy = button->font_y_size == 0xFFFF ? target.get_default_font_height() : button->font_y_size;
+        while (fy > SMALLEST && get_text_line_height(target, font, fx, fy) > height) {
+            --fy;
+            fx = std::max(SMALLEST, fx - 1);
+        }
+        button->font_x_size = static_cast<uint16_t>(fx);
+        button->font_y_size = static_cast<uint16_t>(fy);
+    }
+}
+
+void fit_grid_fonts(WM_GRID& grid) {
+    for (WM_GRID_ROW* row : grid.rows)
+        for (WM_SCREEN_OBJECT* cell : row->cells)
+            if (cell != nullptr) fit_font_to_height(*cell, grid.row_height);
+}
+
+void fit_grid_fonts_under(WM_SCREEN_OBJECT& object) {
+    for (WM_SCREEN_OBJECT* child : object.get_children()) {
+        if (auto* grid = dynamic_cast<WM_GRID*>(child)) fit_grid_fonts(*grid);
+        fit_grid_fonts_under(*child);
+    }
 }
 
 std::vector<std::string> wrap_text_to_width(const std::string& text, int32_t font_id, int32_t font_width,

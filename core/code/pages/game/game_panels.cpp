@@ -15,6 +15,7 @@
 #include "model/stats/statistics_lines.h"
 #include "model/stats/statistics_totals.h"
 #include "model/team/team.h"
+#include "model/team/team_identity.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "mytools/enum_calendar_texts.h"
@@ -39,6 +40,12 @@ namespace {
 
 WM_SCRIPT* aligned(WM_SCRIPT* label, uint32_t alignment) {
     label->label_flags = (label->label_flags & ~(WM_LABEL_LEFT | WM_LABEL_RIGHT)) | alignment;
+    return label;
+}
+
+// The label with its font fitted to its own height.
+WM_SCRIPT* fitted(WM_SCRIPT* label) {
+    fit_font_to_height(*label, label->height);
     return label;
 }
 
@@ -251,19 +258,19 @@ void add_lineup_row(GAME_PAGE& page, WM_SCREEN_OBJECT& parent, const LINEUP_COLU
     if (row.player_id == 0) return;
     WM_SCRIPT* name_cell = add_game_label(parent, "DISPLAY_CELL", columns.name_x1, y, columns.name_x2, y + 16, "");
     const std::string caption = std::to_string(slot + 1) + " " + (short_names ? row.short_name : row.full_name);
-    auto* name = new WM_BUTTON(style, GLOBAL_OPEN_PLAYER, page_handle_callback, 2, 3, -1, 16, caption.c_str(), nullptr,
-                               row.player_id, WM_BUTTON_CLICK);
+    auto* name = new WM_BUTTON(style, GLOBAL_OPEN_PLAYER, page_handle_callback, 2, 1, name_cell->width - 3, 16,
+                               caption.c_str(), nullptr, row.player_id, WM_BUTTON_CLICK);
     name->font_x_size = name->font_y_size = 14;
+    fit_font_to_height(*name, name->height);
     name->set_draw_flags(WM_BUTTON_LEFT);
     name->set_text_colour(colour);
     name_cell->add_child(name, true);
-    // A long name stays inside its cell.
-    if (name->x + name->width > name_cell->x + name_cell->width) name->resize(name_cell->width - 3, name->height);
     const std::string values[6] = {row.position, row.bats, row.average, row.home_runs, row.runs_batted_in, row.stolen_bases};
     for (int32_t c = 0; c < 6; ++c) {
         WM_SCRIPT* box = add_game_label(parent, "DISPLAY_CELL", columns.cells[c][0], y, columns.cells[c][1], y + 16, "");
-        auto* label = new WM_SCRIPT(style, 2, 2, box->width - 3, 15, values[c].c_str());
+        auto* label = new WM_SCRIPT(style, 2, 1, box->width - 3, 16, values[c].c_str());
         label->font_x_sz = label->font_y_sz = 14;
+        fit_font_to_height(*label, label->height);
         label->set_text_colour(colour);
         aligned(label, c < 2 ? 0u : static_cast<uint32_t>(WM_LABEL_RIGHT));
         box->add_child(label, true);
@@ -279,25 +286,25 @@ void add_lineup_row(GAME_PAGE& page, WM_SCREEN_OBJECT& parent, const LINEUP_COLU
 void build_broadcast_scoreboard(GAME_PAGE& page, WM_SCREEN_OBJECT& holder) {
     add_game_label(holder, "GREY_BACKGROUND", 0, 0, 351, 106, "");
     WM_SCRIPT& board = *add_game_label(holder, "BLACK_BACKGROUND", 1, 1, 350, 105, "");
-    page.inning_label = aligned(add_game_label(board, "VERDANA_YELLOW", 2, 2, 46, 22, ""), 0);
+    page.inning_label = fitted(aligned(add_game_label(board, "VERDANA_YELLOW", 2, 2, 46, 22, ""), 0));
     int32_t x = 50;
-    for (int32_t i = 0; i < 9; ++i, x += 20) page.inning_headings[i] = aligned(add_game_label(board, "VERDANA_WHITE", x, 2, x + 17, 22, ""), 0);
+    for (int32_t i = 0; i < 9; ++i, x += 20) page.inning_headings[i] = fitted(aligned(add_game_label(board, "VERDANA_WHITE", x, 2, x + 17, 22, ""), 0));
     // An empty heading at x, then "R", "H" and "E".
     const int32_t totals[3] = {x + 26, x + 56, x + 86};
     static const char* const totals_heads[3] = {"R", "H", "E"};
-    for (int32_t k = 0; k < 3; ++k) aligned(add_game_label(board, "VERDANA_WHITE", totals[k], 2, totals[k] + 27, 22, totals_heads[k]), 0);
+    for (int32_t k = 0; k < 3; ++k) fitted(aligned(add_game_label(board, "VERDANA_WHITE", totals[k], 2, totals[k] + 27, 22, totals_heads[k]), 0));
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
         const int32_t y = 24 + side * 22;
         WM_SCRIPT& team = *add_game_label(board, "DISPLAY_CELL", 2, y, 46, y + 19, "");
-        page.team_labels[side] = aligned(add_game_label(team, "YELLOW_DIGIT_BIG", 2, 0, 42, 19, ""), 0);
+        page.team_labels[side] = fitted(aligned(add_game_label(team, "YELLOW_DIGIT_BIG", 2, 0, 42, 19, ""), 0));
         for (int32_t i = 0; i < 9; ++i) {
             WM_SCRIPT& inning = *add_game_label(board, "DISPLAY_CELL", 50 + 20 * i, y, 67 + 20 * i, y + 19, "");
-            page.inning_cells[side][i] = aligned(add_game_label(inning, "YELLOW_DIGIT_BIG", 0, 0, 17, 19, ""), 0);
+            page.inning_cells[side][i] = fitted(aligned(add_game_label(inning, "YELLOW_DIGIT_BIG", 0, 0, 17, 19, ""), 0));
         }
         WM_SCRIPT** labels[3] = {&page.run_labels[side], &page.hit_labels[side], &page.error_labels[side]};
         for (int32_t k = 0; k < 3; ++k) {
             WM_SCRIPT& total = *add_game_label(board, "DISPLAY_CELL", totals[k], y, totals[k] + 27, y + 19, "");
-            *labels[k] = aligned(add_game_label(total, "YELLOW_DIGIT_BIG", 0, 0, 25, 19, ""), WM_LABEL_RIGHT);
+            *labels[k] = fitted(aligned(add_game_label(total, "YELLOW_DIGIT_BIG", 0, 0, 25, 19, ""), WM_LABEL_RIGHT));
         }
     }
     struct COUNT_CELL {
@@ -309,9 +316,9 @@ void build_broadcast_scoreboard(GAME_PAGE& page, WM_SCREEN_OBJECT& holder) {
                         {"Outs", 184, 229, 247, &page.outs_label},
                         {"LP", 269, 304, board.width - 4, &page.last_pitch_label}};
     for (const COUNT_CELL& count : counts) {
-        add_game_label(board, "VERDANA_WHITE_BIG", count.caption_x, 79, -1, 99, count.caption);
+        fitted(add_game_label(board, "VERDANA_WHITE_BIG", count.caption_x, 79, -1, 99, count.caption));
         WM_SCRIPT& value = *add_game_label(board, "DISPLAY_CELL", count.cell_x1, 79, count.cell_x2, 99, "");
-        *count.label = aligned(add_game_label(value, "YELLOW_DIGIT_BIG", 0, 0, value.width - 2, 20, ""), WM_LABEL_RIGHT);
+        *count.label = fitted(aligned(add_game_label(value, "YELLOW_DIGIT_BIG", 0, 0, value.width - 2, 20, ""), WM_LABEL_RIGHT));
     }
 }
 
@@ -319,7 +326,7 @@ void build_broadcast_lineup(GAME_PAGE& page, WM_SCREEN_OBJECT& holder) {
     add_game_label(holder, "GREY_BACKGROUND", 0, 106, 351, 317, "");
     WM_SCRIPT& box = *add_game_label(holder, "BLACK_BACKGROUND", 1, 107, 350, 316, "");
     WM_SCRIPT& title = *add_game_label(box, "DISPLAY_CELL", 2, 4, 348, 20, "");
-    page.lineup_title = aligned(add_game_label(title, "VERDANA_YELLOW_BIG_BOLD", 0, 0, title.width - 1, 16, ""), 0);
+    page.lineup_title = fitted(aligned(add_game_label(title, "VERDANA_YELLOW_BIG_BOLD", 0, 0, title.width - 1, 16, ""), 0));
     WM_SCRIPT& band = *add_game_label(box, "WHITE_BACKGROUND", 0, 26, 349, 44, "");
     struct HEADING {
         const char* text;
@@ -327,8 +334,8 @@ void build_broadcast_lineup(GAME_PAGE& page, WM_SCREEN_OBJECT& holder) {
     } const headings[] = {{"Player", 0, 160}, {"Pos", 162, 188}, {"B", 190, 208}, {"AVG", 210, 254},
                           {"HR", 256, 282}, {"RBI", 284, 316}, {"SB", 318, 344}};
     for (const HEADING& heading : headings)
-        aligned(add_game_label(band, "WHITE_BACKGROUND", heading.x1, 0, heading.x2, 18, heading.text),
-                heading.x1 == 0 ? static_cast<uint32_t>(WM_LABEL_LEFT) : 0u);
+        fitted(aligned(add_game_label(band, "WHITE_BACKGROUND", heading.x1, 0, heading.x2, 18, heading.text),
+                       heading.x1 == 0 ? static_cast<uint32_t>(WM_LABEL_LEFT) : 0u));
     const SCOREBOARD_TEXTS texts = scoreboard_texts(*page.game, true);
     static const LINEUP_COLUMNS columns = {2, 162, {{164, 190}, {192, 210}, {212, 256}, {258, 284}, {286, 318}, {320, 346}}};
     for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot)
@@ -384,25 +391,26 @@ void build_player_info_panels(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t
         add_photo(game, *batter, panel, 0, z);
         add_batter_grids(game, *batter, panel, 94, 348, z);
     }
+    fit_grid_fonts_under(panel);
 }
 
 // --- The widget desktop ------------------------------------------------------------------------------------------
 
 void build_widget_scoreboard(GAME_PAGE& page, WM_SCREEN_OBJECT& frame) {
     add_game_label(frame, "VIZ", 8, 7, 44, 20, "");
-    page.inning_label = aligned(add_game_label(frame, "VERDANA_YELLOW", 8, 23, 52, 43, ""), WM_LABEL_LEFT);
+    page.inning_label = fitted(aligned(add_game_label(frame, "VERDANA_YELLOW", 8, 23, 52, 43, ""), WM_LABEL_LEFT));
     int32_t cx = 54;
-    for (int32_t i = 0; i < 9; ++i, cx += 20) page.inning_headings[i] = aligned(add_game_label(frame, "VERDANA_WHITE", cx, 23, cx + 18, 43, ""), 0);
+    for (int32_t i = 0; i < 9; ++i, cx += 20) page.inning_headings[i] = fitted(aligned(add_game_label(frame, "VERDANA_WHITE", cx, 23, cx + 18, 43, ""), 0));
     static const char* const totals_heads[3] = {"R", "H", "E"};
     const int32_t totals[3] = {cx + 26, cx + 56, cx + 86};
-    for (int32_t k = 0; k < 3; ++k) aligned(add_game_label(frame, "VERDANA_WHITE", totals[k], 23, totals[k] + 28, 43, totals_heads[k]), 0);
+    for (int32_t k = 0; k < 3; ++k) fitted(aligned(add_game_label(frame, "VERDANA_WHITE", totals[k], 23, totals[k] + 28, 43, totals_heads[k]), 0));
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
         const int32_t y = 41 + 22 * side;
         WM_SCRIPT& team = *add_game_label(frame, "DISPLAY_CELL", 8, y, 52, y + 20, "");
-        page.team_labels[side] = aligned(add_game_label(team, "YELLOW_DIGIT_BIG", 2, 2, 42, 19, ""), WM_LABEL_LEFT);
+        page.team_labels[side] = fitted(aligned(add_game_label(team, "YELLOW_DIGIT_BIG", 2, 1, 42, 19, ""), WM_LABEL_LEFT));
         for (int32_t i = 0; i < 9; ++i) {
             WM_SCRIPT& inning = *add_game_label(frame, "DISPLAY_CELL", 54 + 20 * i, y, 72 + 20 * i, y + 20, "");
-            page.inning_cells[side][i] = aligned(add_game_label(inning, "YELLOW_DIGIT_BIG", 0, 2, 18, 19, ""), 0);
+            page.inning_cells[side][i] = fitted(aligned(add_game_label(inning, "YELLOW_DIGIT_BIG", 0, 1, 18, 19, ""), 0));
         }
         const TEAM* club = page.game->sides[side].team;
         auto* logo = new WM_IMAGE(0, nullptr, 20, 236, y, 20, 0, 0);
@@ -414,7 +422,7 @@ void build_widget_scoreboard(GAME_PAGE& page, WM_SCREEN_OBJECT& frame) {
         WM_SCRIPT** labels[3] = {&page.run_labels[side], &page.hit_labels[side], &page.error_labels[side]};
         for (int32_t k = 0; k < 3; ++k) {
             WM_SCRIPT& total = *add_game_label(frame, "DISPLAY_CELL", 260 + 30 * k, y, 288 + 30 * k, y + 20, "");
-            *labels[k] = aligned(add_game_label(total, "YELLOW_DIGIT_BIG", 0, 2, 27, 19, ""), WM_LABEL_RIGHT);
+            *labels[k] = fitted(aligned(add_game_label(total, "YELLOW_DIGIT_BIG", 0, 1, 27, 19, ""), WM_LABEL_RIGHT));
         }
     }
     struct COUNT_CELL {
@@ -426,9 +434,9 @@ void build_widget_scoreboard(GAME_PAGE& page, WM_SCREEN_OBJECT& frame) {
                         {"Outs", 169, 214, 232, &page.outs_label},
                         {"LP", 266, 290, frame.width - 12, &page.last_pitch_label}};
     for (const COUNT_CELL& count : counts) {
-        add_game_label(frame, "VERDANA_WHITE_BIG", count.caption_x, 90, -1, 108, count.caption);
+        fitted(add_game_label(frame, "VERDANA_WHITE_BIG", count.caption_x, 90, -1, 108, count.caption));
         WM_SCRIPT& value = *add_game_label(frame, "DISPLAY_CELL", count.cell_x1, 89, count.cell_x2, 109, "");
-        *count.label = aligned(add_game_label(value, "YELLOW_DIGIT_BIG", 0, 2, value.width - 1, 19, ""), 0);
+        *count.label = fitted(aligned(add_game_label(value, "YELLOW_DIGIT_BIG", 0, 1, value.width - 1, 19, ""), 0));
     }
 }
 
@@ -436,9 +444,9 @@ void build_widget_lineup(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, int32_t side,
     const GAME& game = *page.game;
     WM_SCRIPT& strip = *add_game_label(frame, "DISPLAY_CELL", 8, 23, frame.width - 11, 47, "");
     const TEAM* team = game.sides[side].team;
-    WM_SCRIPT* title = aligned(add_game_label(strip, "VERDANA_YELLOW_BIG_BOLD", 0, 2, strip.width - 1, 23,
-                                              std::string(team != nullptr ? team->name.c_str() : "") + " Lineup"),
-                               0);
+    WM_SCRIPT* title = fitted(aligned(add_game_label(strip, "VERDANA_YELLOW_BIG_BOLD", 0, 2, strip.width - 1, 22,
+                                                     std::string(team != nullptr ? team->name.c_str() : "") + " Lineup"),
+                                      0));
     page.lineup_title = offence ? title : nullptr;
     WM_SCRIPT& heads = *add_game_label(frame, "DISPLAY_CELL", 8, 49, frame.width - 11, 67, "");
     struct HEADING {
@@ -449,8 +457,9 @@ void build_widget_lineup(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, int32_t side,
                           {"AVG", 228, 272, WM_LABEL_RIGHT},  {"HR", 274, 300, WM_LABEL_RIGHT}, {"RBI", 302, 334, WM_LABEL_RIGHT},
                           {"SB", 336, 361, WM_LABEL_RIGHT}};
     for (const HEADING& heading : headings)
-        aligned(add_game_label(heads, "VERDANA_YELLOW", heading.x1 - 8, 0, std::min(heading.x2 - 8, heads.width - 1), 18, heading.text),
-                heading.alignment);
+        fitted(aligned(add_game_label(heads, "VERDANA_YELLOW", heading.x1 - 8, 0, std::min(heading.x2 - 8, heads.width - 1), 17,
+                                      heading.text),
+                       heading.alignment));
     // The side's rows: its batter up (or next) in yellow.
     SCOREBOARD_ROW rows[GAME_LINEUP_SLOTS];
     lineup_texts(game, side, rows);
@@ -653,6 +662,7 @@ void build_widget_pitcher_info(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, bool ex
     widget_name(page, frame, pitcher_caption(*pitcher), *pitcher);
     add_pitcher_grids(game, *pitcher, frame, 102, frame.width - 11, 47, false);
     if (expanded) add_pitcher_table(game, *pitcher, frame);
+    fit_grid_fonts_under(frame);
 }
 
 void build_widget_batter_info(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, bool expanded) {
@@ -663,4 +673,121 @@ void build_widget_batter_info(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, bool exp
     widget_name(page, frame, batter_caption(game, *batter), *batter);
     add_batter_grids(game, *batter, frame, 102, frame.width - 11, 47);
     if (expanded) add_batter_table(game, *batter, frame);
+    fit_grid_fonts_under(frame);
+}
+
+// --- The pitches of the plate appearance ---------------------------------------------------------------------
+
+namespace {
+
+// Each pitch as its ball where it crossed the zone whose top-left corner is (zx, zy), numbered from 1; later
+// pitches over earlier ones.
+void add_pitch_markers(const GAME& game, WM_SCREEN_OBJECT& parent, int32_t zx, int32_t zy) {
+    int32_t n = 0;
+    for (const PITCH& pitch : game.pa_pitches) {
+        ++n;
+        const int32_t bx = zx + pitch.loc_x;
+        const int32_t by = zy + pitch.loc_y;
+        const char* picture = pitch_ball_picture(pitch.result);
+        if (picture[0] != '\0') add_game_label(parent, picture, bx, by, bx + 15, by + 15, "");
+        fitted(add_game_label(parent, "VERDANA_WHITE_BOLD_SMALL", bx, by, bx + 15, by + 15, std::to_string(n)));
+    }
+}
+
+}  // namespace
+
+void build_pitch_location_view(GAME_PAGE& page, WM_SCREEN_OBJECT& frame) {
+    const GAME& game = *page.game;
+    const TEAM* batting = game.sides[game.batting_side].team;
+    aligned(add_game_label(frame, "DEFAULT", 4, 1, 270, 19,
+                           (batting != nullptr ? std::string(get_full_name(*batting, true).c_str()) : std::string()) + " Batting"),
+            WM_LABEL_LEFT);
+    WM_SCRIPT& inner = *add_game_label(frame, "BLACK_TRANSPARENT_BACKGROUND", 2, 21, frame.width - 3, frame.height - 3, "");
+    const int32_t w = inner.width;
+    add_game_label(inner, "WHITE_BACKGROUND", w / 2 + 10, 0, w / 2 + 11, 205, "");
+    add_game_label(inner, "WHITE_BACKGROUND", 0, 204, w - 1, 205, "");
+    const bool left = game.batter_left_side != 0;
+    const int32_t zx = left ? 91 : 35;
+    add_game_label(inner, left ? "BATTER_LEFT" : "BATTER_RIGHT", left ? 4 : 100, 4, (left ? 4 : 100) + 66, 203, "");
+    add_game_label(inner, "WHITE_TRANSPARENT_BACKGROUND", zx, 100, zx + 40, 160, "");
+    add_pitch_markers(game, inner, zx, 100);
+    // The list of the pitches under the rule.
+    auto* list = new WM_GRID(4, 206, w - 2, std::max(inner.height - 1, 218), 11, 1, nullptr, get_style_set("BLANK"),
+                             get_style_set("TABLE_SCROLLBAR"), nullptr, 0);
+    inner.add_child(list, true);
+    append_grid_row(*list, {cell("VERDANA_WHITE_BOLD", "Pitch Sequence", 0)});
+    static const int16_t sequence_weights[5] = {-24, -34, 3, 3, 2};
+    for (const PITCH_ROW& row : pitch_sequence_rows(game.pa_pitches, false))
+        append_grid_row(*list,
+                        {cell("VERDANA_WHITE_BOLD_SMALL", row.number, WM_LABEL_LEFT),
+                         cell("VERDANA_WHITE_BOLD_SMALL", row.count, WM_LABEL_LEFT), cell("VERDANA_WHITE_SMALL", row.result, WM_LABEL_LEFT),
+                         cell("VERDANA_WHITE_SMALL", row.type, WM_LABEL_LEFT), cell("VERDANA_WHITE_SMALL", row.speed, WM_LABEL_RIGHT)},
+                        sequence_weights);
+    // The ratings that count in this pairing: the batter's against the pitcher's arm, the pitcher's against the
+    // side the batter stands in.
+    const PLAYER* batter = game.player_of(game.batter);
+    const PLAYER* pitcher = game.player_of(game.pitcher);
+    if (batter != nullptr && pitcher != nullptr) {
+        auto* ratings = new WM_GRID(w / 2 + 18, 4, w - 2, 204, 15, 1, nullptr, get_style_set("BLANK"), get_style_set("BLANK"),
+                                    nullptr, 0);
+        inner.add_child(ratings, true);
+        static const char* const letters[] = {"R", "R", "L", "S"};
+        static const int16_t caption_value[2] = {2, 1};
+        const auto row = [&](const std::string& caption, int32_t value, int32_t scale_kind) {
+            append_grid_row(*ratings, {cell("VERDANA_WHITE", caption, WM_LABEL_LEFT), rating(value, scale_kind, WM_LABEL_RIGHT)},
+                            caption_value);
+        };
+        const RATING_SET& hitting = batter->ratings.shown_ratings;
+        const RATING_SET& throwing = pitcher->ratings.shown_ratings;
+        append_grid_row(*ratings, {cell("VERDANA_WHITE_BOLD",
+                                        std::string(letters[std::clamp<int32_t>(batter->bats, 0, 3)]) + "HB " +
+                                            batter->get_short_name(true).c_str(),
+                                        0)});
+        const bool arm_left = pitcher->throws == 2;
+        const BATTING_RATINGS& against_arm = arm_left ? hitting.batting_ratings_vsl : hitting.batting_ratings_vsr;
+        const std::string arm = arm_left ? " vsL" : " vsR";
+        row("Contact" + arm, against_arm.contact, RATING_SCALE_ACTUAL);
+        row("Gap" + arm, against_arm.gap, RATING_SCALE_ACTUAL);
+        row("Power" + arm, against_arm.power, RATING_SCALE_ACTUAL);
+        row("Eye" + arm, against_arm.eye, RATING_SCALE_ACTUAL);
+        row("Avoid K's" + arm, against_arm.strikeouts, RATING_SCALE_ACTUAL);
+        append_grid_row(*ratings, {cell("VERDANA_WHITE_BOLD",
+                                        std::string(letters[std::clamp<int32_t>(pitcher->throws, 0, 3)]) + "HP " +
+                                            pitcher->get_short_name(true).c_str(),
+                                        0)});
+        const PITCHING_RATINGS& against_side = left ? throwing.pitching_ratings_vsl : throwing.pitching_ratings_vsr;
+        const std::string side = left ? " vsL" : " vsR";
+        row("Stuff" + side, against_side.stuff, RATING_SCALE_ACTUAL);
+        row("Movement" + side, against_side.movement, RATING_SCALE_ACTUAL);
+        row("Control" + side, against_side.control, RATING_SCALE_ACTUAL);
+        row("Hold Runners", throwing.pitching_ratings_misc.hold, RATING_SCALE_ACTUAL);
+        row("Stamina", throwing.pitching_ratings_misc.stamina, RATING_SCALE_OTHER);
+        static const int16_t velocity_weights[2] = {1, 2};
+        append_grid_row(*ratings,
+                        {cell("VERDANA_WHITE", "Velocity", WM_LABEL_LEFT),
+                         cell("VERDANA_WHITE", get_velocity_string(throwing.pitching_ratings_misc.velocity).c_str(), WM_LABEL_RIGHT)},
+                        velocity_weights);
+    }
+    fit_grid_fonts_under(inner);
+}
+
+void build_widget_pitch_info(GAME_PAGE& page, WM_SCREEN_OBJECT& frame) {
+    const GAME& game = *page.game;
+    const bool left = game.batter_left_side != 0;
+    const int32_t zx = left ? 88 : 32;
+    add_game_label(frame, left ? "BATTER_LEFT" : "BATTER_RIGHT", left ? 8 : 82, 28, (left ? 8 : 82) + 66, 227, "");
+    add_game_label(frame, "WHITE_TRANSPARENT_BACKGROUND", zx, 120, zx + 40, 180, "");
+    add_pitch_markers(game, frame, zx, 120);
+    auto* list = new WM_GRID(148, 28, frame.width - 11, frame.height - 8, 12, 1, nullptr, get_style_set("STAT_GRID"),
+                             get_style_set("HTML_SCROLLBAR"), nullptr, 0);
+    frame.add_child(list, true);
+    append_grid_row(*list, {cell("STAT_HEADER", "Pitch Sequence", WM_LABEL_LEFT)});
+    static const int16_t sequence_weights[5] = {-16, -24, 3, 3, 2};
+    for (const PITCH_ROW& row : pitch_sequence_rows(game.pa_pitches, true))
+        append_grid_row(*list,
+                        {cell("STAT_HEADER", row.number, WM_LABEL_LEFT), cell("STAT_LINE", row.count, WM_LABEL_LEFT),
+                         cell("STAT_LINE", row.result, WM_LABEL_LEFT), cell("STAT_LINE", row.type, WM_LABEL_LEFT),
+                         cell("STAT_LINE", row.speed, WM_LABEL_RIGHT)},
+                        sequence_weights);
+    fit_grid_fonts(*list);
 }

@@ -27,3 +27,10 @@ void build_widget_lineup(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, int32_t side,
 // The pitcher's and the batter's information; expanded, with the table of his splits for the situation.
 void build_widget_pitcher_info(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, bool expanded);
 void build_widget_batter_info(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, bool expanded);
+
+// The pitches of the plate appearance: the webcast's pitch location view filling its frame (title, the batter
+// beside the zone with each pitch where it crossed it, the list of the pitches with the count before each, and
+// the ratings that count in the pairing), and the widget desktop's pitch information in its widget's frame
+// (the same zone and list, the shorter result words, no ratings).
+void build_pitch_location_view(GAME_PAGE& page, WM_SCREEN_OBJECT& frame);
+void build_widget_pitch_info(GAME_PAGE& page, WM_SCREEN_OBJECT& frame);

@@ -74,8 +74,7 @@ WM_SCRIPT* widget_frame(WM_SCREEN_OBJECT& parent, int32_t widget, int32_t size, 
     if (widget != WIDGET_FIELD) add_game_label(*frame, "BLACK_TRANSPARENT_BACKGROUND", 4, 26, w - 4, h - 4, "");
     // What the widget shows lies in a box of the frame's size under the title bar and its buttons, so that it is
     // filled again without them.
-    if (widget != WIDGET_FIELD && widget != WIDGET_CONTROLS && widget != WIDGET_PITCH_INFO)
-        add_game_label(*frame, "BLANK", 0, 0, w, h, "");
+    if (widget != WIDGET_FIELD && widget != WIDGET_CONTROLS) add_game_label(*frame, "BLANK", 0, 0, w, h, "");
     auto* bar = new WM_BUTTON(get_style_set("WIDGET_TITLE"), 0, page_handle_callback, 5, 5, w - 56, 24, title.c_str(),
                               nullptr, 0, WM_BUTTON_CLICK);
     frame->add_child(bar, true);
@@ -105,52 +104,17 @@ WM_SCRIPT* build_field(GAME_PAGE& page, WM_SCREEN_OBJECT& parent, int32_t x, int
     return page.views.field;
 }
 
-// The pitches of the plate appearance beside the batter's picture, and their list.
+// The pitches of the plate appearance: the webcast's pitch location view or widget 11's contents, built again.
 void build_pitch_view(GAME_PAGE& page) {
     GAME_VIEW_WIDGETS& views = page.views;
     if (views.pitch_info == nullptr || page.game == nullptr) return;
     ++views.pitch_info_builds;
     for (WM_SCREEN_OBJECT* child : std::vector<WM_SCREEN_OBJECT*>(views.pitch_info->get_children()))
         views.pitch_info->remove_child(child, true, true);
-    const GAME& game = *page.game;
-    WM_SCRIPT& box = *views.pitch_info;
-    const bool left = game.batter_left_side != 0;
-    const int32_t zx = left ? 91 : 35;
-    add_game_label(box, left ? "BATTER_LEFT" : "BATTER_RIGHT", left ? 4 : 100, 26, (left ? 4 : 100) + 66, 225, "");
-    add_game_label(box, "WHITE_TRANSPARENT_BACKGROUND", zx, 122, zx + 40, 182, "");
-    int32_t n = 0;
-    for (const PITCH& pitch : game.pa_pitches) {
-        ++n;
-        const int32_t bx = zx + pitch.loc_x;
-        const int32_t by = 122 + pitch.loc_y;
-        const char* picture = pitch_ball_picture(pitch.result);
-        if (picture[0] != '\0') add_game_label(box, picture, bx, by, bx + 15, by + 15, "");
-        add_game_label(box, "VERDANA_WHITE_BOLD_SMALL", bx, by, bx + 15, by + 15, std::to_string(n));
-    }
-    const int32_t list_x = std::min(178, views.pitch_width - 120);
-    add_game_label(box, "STAT_HEADER", list_x, 26, views.pitch_width - 8, 38, "Pitch Sequence");
-    int32_t y = 40;
-    for (const PITCH_ROW& row : pitch_sequence_rows(game.pa_pitches, views.pitch_short_words)) {
-        if (y + 12 > views.pitch_height - 4) break;
-        add_game_label(box, "STAT_LINE", list_x, y, list_x + 70, y + 11,
-              row.number + " " + row.count + " " + row.result);
-        add_game_label(box, "STAT_LINE", list_x + 72, y, views.pitch_width - 8, y + 11, row.type + " " + row.speed);
-        y += 12;
-    }
-    // The pairing: the batter against the pitcher's arm, the pitcher against the side the batter stands in.
-    const PLAYER* batter = game.player_of(game.batter);
-    const PLAYER* pitcher = game.player_of(game.pitcher);
-    static const char* const bats_letters[] = {"R", "R", "L", "S"};
-    static const char* const throws_letters[] = {"R", "R", "L", "S"};
-    if (batter != nullptr && pitcher != nullptr && y + 24 < views.pitch_height) {
-        const char* arm = pitcher->throws == 2 ? "vsL" : "vsR";
-        const char* side = left ? "vsL" : "vsR";
-        add_game_label(box, "STAT_HEADER", list_x, y + 2, views.pitch_width - 8, y + 13,
-              std::string(bats_letters[std::clamp<int32_t>(batter->bats, 0, 3)]) + "HB " +
-                  batter->get_short_name(true).c_str() + ": Contact " + arm);
-        add_game_label(box, "STAT_HEADER", list_x, y + 14, views.pitch_width - 8, y + 25,
-              std::string(throws_letters[std::clamp<int32_t>(pitcher->throws, 0, 3)]) + "HP " +
-                  pitcher->get_short_name(true).c_str() + ": Stuff " + side);
+    if (views.pitch_short_words) {
+        build_widget_pitch_info(page, *views.pitch_info);
+    } else {
+        build_pitch_location_view(page, *views.pitch_info);
     }
 }
 
@@ -238,6 +202,7 @@ void build_quick_box(const GAME& game, WM_SCREEN_OBJECT& parent, int32_t side, i
                          figure(average_text(total.avg)), figure(average_text(total.ops))},
                         weights);
     }
+    fit_grid_fonts(grid);
 }
 
 // Both teams side by side in the rectangle: who is left on the bench and in the bullpen and the season's
@@ -317,7 +282,7 @@ void build_team_info(const GAME& game, WM_SCREEN_OBJECT& parent, int32_t x1, int
                          box_cell(look.heading, captions[row], WM_LABEL_LEFT), box_cell(look.value, value(1), WM_LABEL_LEFT)},
                         weights);
     }
-    if (!expanded) return;
+    if (!expanded) return fit_grid_fonts(grid);
     // Each side's lists down its own column: the pinch hitters, then the rested relievers.
     std::vector<std::pair<bool, std::string>> columns[GAME_SIDES];
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
@@ -338,6 +303,7 @@ void build_team_info(const GAME& game, WM_SCREEN_OBJECT& parent, int32_t x1, int
         }
         append_grid_row(grid, cells, EQUAL_TWO_COLUMNS);
     }
+    fit_grid_fonts(grid);
 }
 
 // A game of the day: its title and state, the line score with runs, hits and errors, the count, the bases, and
@@ -458,8 +424,10 @@ std::string batting_columns(const BATTING_STATS& total) {
 
 void table_row(WM_SCREEN_OBJECT& frame, int32_t& y, int32_t width, const std::string& caption,
                const std::string& figures) {
-    add_game_label(frame, "STAT_HEADER", 8, y, 118, y + 11, caption);
-    add_game_label(frame, "STAT_LINE", 120, y, width - 11, y + 11, figures);
+    WM_SCRIPT* head = add_game_label(frame, "STAT_HEADER", 8, y, 118, y + 11, caption);
+    fit_font_to_height(*head, head->height);
+    WM_SCRIPT* line = add_game_label(frame, "STAT_LINE", 120, y, width - 11, y + 11, figures);
+    fit_font_to_height(*line, line->height);
     y += 12;
 }
 
@@ -703,7 +671,7 @@ void build_widget_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, in
                 if (!page.state.play_in_progress && !page.state.waiting_for_continue) page.pbp_box->hide();
                 break;
             case WIDGET_PITCH_INFO:
-                page.views.pitch_info = frame;
+                page.views.pitch_info = static_cast<WM_SCRIPT*>(widget_content(page, u));
                 page.views.pitch_width = w;
                 page.views.pitch_height = h;
                 page.views.pitch_short_words = true;
@@ -765,7 +733,6 @@ void build_webcast_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, i
     page.views.pitch_info = add_game_label(holder, "BOX_STATS", 355, 0, 355 + half, view_bottom, "");
     page.views.pitch_width = half;
     page.views.pitch_height = view_bottom;
-    add_game_label(*page.views.pitch_info, "DEFAULT", 4, 1, half - 4, 19, team_title(game, game.batting_side) + " Batting");
     WM_SCRIPT* defence = add_game_label(holder, "BOX_STATS", 359 + half, 0, cw - 1, view_bottom, "");
     const int32_t dw = defence->width;
     add_game_label(*defence, "DEFAULT", 4, 1, dw - 4, 19, team_title(game, game.fielding_side) + " Defense");

@@ -47,6 +47,7 @@
 #include "mytools/number_texts.h"
 #include "mytools/pending_notice.h"
 #include "mytools/ui_services.h"
+#include "mytools/utility_functions.h"
 #include "pages/game/game_page.h"
 #include "park_picture_files.h"
 #include "pages/game/game_screen_rules.h"
@@ -1481,7 +1482,7 @@ TEST_F(GAME_PAGE_TEST, TheBroadcastFieldShowsThePlayersCardsAndTheirNamesOpenThe
     int32_t width = 0;
     int32_t height = 0;
     broadcast_field_size(1024, 768, width, height);
-    EXPECT_EQ(width, 667);
+    EXPECT_EQ(width, 666);
     EXPECT_EQ(height, 500);
     local_user().show_player_photos = 0;
     ASSERT_NE(open_from_day_cell(), nullptr);
@@ -1921,8 +1922,9 @@ TEST_F(GAME_PAGE_TEST, TheWebcastAndNetworkShowTheDayAndTheOutOfTownScoresTurn) 
         WM_SCREEN_OBJECT* ball = nullptr;
         WM_SCREEN_OBJECT* batter_picture = nullptr;
         // By their shapes: the zone 40 x 60, the ball 16 x 16 without text, the batter 67 x 200.
-        const WM_SCREEN_OBJECT& box = *page()->views.pitch_info;
-        for (WM_SCREEN_OBJECT* child : box.get_children()) {
+        std::vector<WM_SCREEN_OBJECT*> shown;
+        walk(page()->views.pitch_info, shown);
+        for (WM_SCREEN_OBJECT* child : shown) {
             auto* script = dynamic_cast<WM_SCRIPT*>(child);
             if (script == nullptr) continue;
             const std::string text = script->get_text() != nullptr ? script->get_text() : "";
@@ -1931,19 +1933,43 @@ TEST_F(GAME_PAGE_TEST, TheWebcastAndNetworkShowTheDayAndTheOutOfTownScoresTurn) 
             if (std::abs(child->width - 67) <= 1 && std::abs(child->height - 200) <= 1) batter_picture = child;
         }
         ASSERT_NE(batter_picture, nullptr);
-        EXPECT_EQ(batter_picture->x - box.x, left ? 4 : 100);
+        EXPECT_EQ(batter_picture->x - batter_picture->get_parent()->x, left ? 4 : 100);
         ASSERT_NE(zone, nullptr);
         ASSERT_NE(ball, nullptr);
         EXPECT_EQ(ball->x, zone->x - 12);
         EXPECT_EQ(ball->y, zone->y - 8);
-        EXPECT_TRUE(game_shows("1) 0-0 Ball"));
-        // The pitcher's row names the side the batter stands in.
+        for (const char* cell : {"Pitch Sequence", "1)", "0-0", "Ball", "88 Mph"}) EXPECT_TRUE(game_shows(cell)) << cell;
+        // The ratings of the pairing, each with its value on the world's scale: the batter's against the
+        // pitcher's arm, the pitcher's against the side the batter stands in.
         const PLAYER* on_mound = played.player_of(played.pitcher);
+        const PLAYER* at_bat = played.player_of(played.batter);
         ASSERT_NE(on_mound, nullptr);
+        ASSERT_NE(at_bat, nullptr);
         static const char* const arms[] = {"R", "R", "L", "S"};
         EXPECT_TRUE(game_shows(std::string(arms[std::clamp<int32_t>(on_mound->throws, 0, 3)]) + "HP " +
-                               on_mound->get_short_name(true).c_str() + ": Stuff " + (left ? "vsL" : "vsR")))
+                               on_mound->get_short_name(true).c_str()));
+        const auto value_of = [&](const std::string& caption) -> std::string {
+            for (WM_SCREEN_OBJECT* object : shown)
+                if (auto* grid = dynamic_cast<WM_GRID*>(object))
+                    for (const WM_GRID_ROW* row : grid->rows)
+                        if (row->cells.size() == 2 && dynamic_cast<WM_SCRIPT*>(row->cells[0]) != nullptr &&
+                            caption == static_cast<WM_SCRIPT*>(row->cells[0])->get_text())
+                            return static_cast<WM_SCRIPT*>(row->cells[1])->get_text();
+            return "(no row)";
+        };
+        const RATING_SET& hitting = at_bat->ratings.shown_ratings;
+        const RATING_SET& throwing = on_mound->ratings.shown_ratings;
+        const bool arm_left = on_mound->throws == 2;
+        const auto shown_rating = [](int32_t rating, int32_t kind) {
+            return std::string(UTILITY_FUNCTIONS::get_rating_string(static_cast<int16_t>(rating), rating_scales[kind]));
+        };
+        EXPECT_EQ(value_of(arm_left ? "Contact vsL" : "Contact vsR"),
+                  shown_rating((arm_left ? hitting.batting_ratings_vsl : hitting.batting_ratings_vsr).contact, RATING_SCALE_ACTUAL));
+        EXPECT_EQ(value_of(left ? "Stuff vsL" : "Stuff vsR"),
+                  shown_rating((left ? throwing.pitching_ratings_vsl : throwing.pitching_ratings_vsr).stuff, RATING_SCALE_ACTUAL))
             << "batter on the " << (left ? "left" : "right");
+        EXPECT_EQ(value_of("Stamina"), shown_rating(throwing.pitching_ratings_misc.stamina, RATING_SCALE_OTHER));
+        EXPECT_EQ(value_of(left ? "Stuff vsR" : "Stuff vsL"), "(no row)");
     }
     played.pa_pitches = kept;
     played.batter_left_side = stood;
