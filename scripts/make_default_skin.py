@@ -292,7 +292,7 @@ def look_of(name):
             look["fg"] = "#FFFFFFFF"
     if family == "digit" and name.startswith("BRIGHT_"):
         # The scoreboard's lit digits: the side at bat, the batter up.
-        look["fg"] = "#FFFFF27A"
+        look["fg"] = "#FFFFF566"
     if family == "rating":
         for level in ("VERY_LOW", "VERY_HIGH", "LOW", "HIGH", "MEDIUM"):
             if "_" + level + "_" in name:

@@ -372,12 +372,15 @@ WM_BUTTON* add_game_button(WM_SCREEN_OBJECT& parent, const char* style, int32_t 
     return made;
 }
 
-void fit_font_to_height(WM_SCREEN_OBJECT& object, int32_t height) {
+void fit_font_to_box(WM_SCREEN_OBJECT& object, int32_t width, int32_t height) {
     const IMAGE& target = wm_target();
     constexpr int32_t SMALLEST = 8;
+    const auto too_big = [&](int32_t font, int32_t fx, int32_t fy, const char* text) {
+        return get_text_line_height(target, font, fx, fy) > height ||
+               (width > 0 && text != nullptr && text[0] != '\0' && get_text_width(target, false, font, fx, fy, text) > width);
+    };
     if (auto* label = dynamic_cast<WM_SCRIPT*>(&object)) {
-        while (label->font_y_sz > SMALLEST &&
-               get_text_line_height(target, label->font_id, label->font_x_sz, label->font_y_sz) > height) {
+        while (label->font_y_sz > SMALLEST && too_big(label->font_id, label->font_x_sz, label->font_y_sz, label->get_text())) {
             --label->font_y_sz;
             label->font_x_sz = static_cast<int16_t>(std::max(SMALLEST, label->font_x_sz - 1));
         }
@@ -385,7 +388,7 @@ void fit_font_to_height(WM_SCREEN_OBJECT& object, int32_t height) {
         const int32_t font = button->font_id == 255 ? target.get_default_font_id() : button->font_id;
         int32_t fx = button->font_x_size == 0xFFFF ? target.get_default_font_width() : button->font_x_size;
         int32_t fy = button->font_y_size == 0xFFFF ? target.get_default_font_height() : button->font_y_size;
-        while (fy > SMALLEST && get_text_line_height(target, font, fx, fy) > height) {
+        while (fy > SMALLEST && too_big(font, fx, fy, button->get_text())) {
             --fy;
             fx = std::max(SMALLEST, fx - 1);
         }
@@ -394,10 +397,18 @@ void fit_font_to_height(WM_SCREEN_OBJECT& object, int32_t height) {
     }
 }
 
+void fit_font_to_height(WM_SCREEN_OBJECT& object, int32_t height) { fit_font_to_box(object, 0, height); }
+
 void fit_grid_fonts(WM_GRID& grid) {
-    for (WM_GRID_ROW* row : grid.rows)
-        for (WM_SCREEN_OBJECT* cell : row->cells)
-            if (cell != nullptr) fit_font_to_height(*cell, grid.row_height);
+    for (int32_t r = 0; r < grid.get_row_count(); ++r) {
+        const WM_GRID_ROW* row = grid.get_row(r);
+        for (size_t c = 0; c < row->cells.size(); ++c) {
+            if (row->cells[c] == nullptr) continue;
+            int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            const bool placed = grid.get_cell_position(static_cast<int32_t>(c), r, x1, y1, x2, y2);
+            fit_font_to_box(*row->cells[c], placed ? x2 - x1 + 1 : 0, grid.row_height);
+        }
+    }
 }
 
 void fit_grid_fonts_under(WM_SCREEN_OBJECT& object) {

@@ -1742,6 +1742,8 @@ void GAME_PAGE::refresh_game_boxes() {
     if (screen_mode == GAME_MODE_BROADCAST && info_box != nullptr && frame != nullptr)
         build_player_info_panels(*this, *frame->centre_holder, frame->get_centre_height());
     if (screen_mode == GAME_MODE_WIDGETS) refresh_widget_boxes(*this);
+    // The webcast shows the game as it stands when it is built: built again for the pitch.
+    if (screen_mode == GAME_MODE_WEBCAST) request_refresh_of_view();
 }
 
 bool GAME_PAGE::large_screen() { return get_width() > 1024 && get_height() > 800; }

@@ -261,7 +261,7 @@ void add_lineup_row(GAME_PAGE& page, WM_SCREEN_OBJECT& parent, const LINEUP_COLU
     auto* name = new WM_BUTTON(style, GLOBAL_OPEN_PLAYER, page_handle_callback, 2, 1, name_cell->width - 3, 16,
                                caption.c_str(), nullptr, row.player_id, WM_BUTTON_CLICK);
     name->font_x_size = name->font_y_size = 14;
-    fit_font_to_height(*name, name->height);
+    fit_font_to_box(*name, name->width, name->height);
     name->set_draw_flags(WM_BUTTON_LEFT);
     name->set_text_colour(colour);
     name_cell->add_child(name, true);
@@ -270,7 +270,7 @@ void add_lineup_row(GAME_PAGE& page, WM_SCREEN_OBJECT& parent, const LINEUP_COLU
         WM_SCRIPT* box = add_game_label(parent, "DISPLAY_CELL", columns.cells[c][0], y, columns.cells[c][1], y + 16, "");
         auto* label = new WM_SCRIPT(style, 2, 1, box->width - 3, 16, values[c].c_str());
         label->font_x_sz = label->font_y_sz = 14;
-        fit_font_to_height(*label, label->height);
+        fit_font_to_box(*label, label->width, label->height);
         label->set_text_colour(colour);
         aligned(label, c < 2 ? 0u : static_cast<uint32_t>(WM_LABEL_RIGHT));
         box->add_child(label, true);
@@ -367,6 +367,7 @@ void build_player_info_panels(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t
         auto* name = new WM_BUTTON(get_style_set("WHITE_BACKGROUND"), GLOBAL_OPEN_PLAYER, page_handle_callback, 4, 0, 260, 18,
                                    caption.c_str(), nullptr, player != nullptr ? player->id : 0, WM_BUTTON_CLICK);
         name->set_draw_flags(WM_BUTTON_LEFT);
+        fit_font_to_box(*name, name->width, name->height);
         band.add_child(name, true);
         if (!both) {
             // The other panel's switch, at the band's right end.
@@ -649,6 +650,7 @@ void widget_name(GAME_PAGE&, WM_SCREEN_OBJECT& frame, const std::string& caption
     auto* name = new WM_BUTTON(get_style_set("VERDANA_YELLOW"), GLOBAL_OPEN_PLAYER, page_handle_callback, 12, 28,
                                frame.width - 11, 46, caption.c_str(), nullptr, player.id, WM_BUTTON_CLICK);
     name->set_draw_flags(WM_BUTTON_LEFT);
+    fit_font_to_box(*name, name->width, name->height);
     frame.add_child(name, true);
 }
 
@@ -712,7 +714,8 @@ void build_pitch_location_view(GAME_PAGE& page, WM_SCREEN_OBJECT& frame) {
     add_game_label(inner, "WHITE_TRANSPARENT_BACKGROUND", zx, 100, zx + 40, 160, "");
     add_pitch_markers(game, inner, zx, 100);
     // The list of the pitches under the rule.
-    auto* list = new WM_GRID(4, 206, w - 2, std::max(inner.height - 1, 218), 11, 1, nullptr, get_style_set("BLANK"),
+    // (The cells on the grid's transparent ground: the panel's dark shows through.)
+    auto* list = new WM_GRID(4, 206, w - 2, std::max(inner.height - 1, 218), 11, 1, nullptr, get_style_set("GRID_BLANK"),
                              get_style_set("TABLE_SCROLLBAR"), nullptr, 0);
     inner.add_child(list, true);
     append_grid_row(*list, {cell("VERDANA_WHITE_BOLD", "Pitch Sequence", 0)});
@@ -728,7 +731,7 @@ void build_pitch_location_view(GAME_PAGE& page, WM_SCREEN_OBJECT& frame) {
     const PLAYER* batter = game.player_of(game.batter);
     const PLAYER* pitcher = game.player_of(game.pitcher);
     if (batter != nullptr && pitcher != nullptr) {
-        auto* ratings = new WM_GRID(w / 2 + 18, 4, w - 2, 204, 15, 1, nullptr, get_style_set("BLANK"), get_style_set("BLANK"),
+        auto* ratings = new WM_GRID(w / 2 + 18, 4, w - 2, 204, 15, 1, nullptr, get_style_set("GRID_BLANK"), get_style_set("BLANK"),
                                     nullptr, 0);
         inner.add_child(ratings, true);
         static const char* const letters[] = {"R", "R", "L", "S"};

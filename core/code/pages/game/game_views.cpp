@@ -11,6 +11,7 @@
 #include "dialogs/widget_dialog.h"
 #include "framework/app_framework.h"
 #include "framework/grid_rows.h"
+#include "framework/hyper_text.h"
 #include "framework/local_user.h"
 #include "framework/panel_frame.h"
 #include "framework/dialog_base.h"
@@ -74,7 +75,7 @@ WM_SCRIPT* widget_frame(WM_SCREEN_OBJECT& parent, int32_t widget, int32_t size, 
     if (widget != WIDGET_FIELD) add_game_label(*frame, "BLACK_TRANSPARENT_BACKGROUND", 4, 26, w - 4, h - 4, "");
     // What the widget shows lies in a box of the frame's size under the title bar and its buttons, so that it is
     // filled again without them.
-    if (widget != WIDGET_FIELD && widget != WIDGET_CONTROLS) add_game_label(*frame, "BLANK", 0, 0, w, h, "");
+    if (widget != WIDGET_FIELD && widget != WIDGET_CONTROLS) add_game_label(*frame, "BLANK", 0, 0, w, h, "")->fill_background = 0;
     auto* bar = new WM_BUTTON(get_style_set("WIDGET_TITLE"), 0, page_handle_callback, 5, 5, w - 56, 24, title.c_str(),
                               nullptr, 0, WM_BUTTON_CLICK);
     frame->add_child(bar, true);
@@ -131,10 +132,10 @@ struct BOX_LOOK {
     const char* title;  // the team information's first row
     bool phase_figures;
 };
-const BOX_LOOK WEBCAST_LOOK = {"GRID_BLUE_STATS", "BLANK", 13, "VERDANA_WHITE_BOLD_SMALL", "VERDANA_WHITE_SMALL",
+const BOX_LOOK WEBCAST_LOOK = {"GRID_BLANK", "BLANK", 13, "VERDANA_WHITE_BOLD_SMALL", "VERDANA_WHITE_SMALL",
                                "VERDANA_WHITE_SMALL", "VERDANA_WHITE_BOLD_SMALL", "VERDANA_WHITE_BOLD_SMALL", false};
 const BOX_LOOK WIDGET_LOOK = {"STAT_GRID", "HTML_SCROLLBAR", 12, "STAT_HEADER", "STAT_LINE",
-                              "STAT_LINE", "STAT_HEADER", "VERDANA_YELLOW", true};
+                              "STAT_LINE", "STAT_HEADER", "STAT_HEADER", true};
 
 WM_SCRIPT* box_cell(const char* style, const std::string& text, uint32_t alignment) {
     auto* made = new WM_SCRIPT(get_style_set(style), 0, 0, 10, 10, text.c_str());
@@ -232,7 +233,7 @@ void build_team_info(const GAME& game, WM_SCREEN_OBJECT& parent, int32_t x1, int
                     const BATTING_STATS& total = box_batting(game, *player, look);
                     hitters[side].push_back(std::string(bats[std::clamp<int32_t>(player->bats, 0, 3)]) + " " +
                                             player->get_last_name().c_str() + ", " +
-                                            get_position_name_string(player->position, false, false).c_str() + ", " +
+                                            get_position_string(player->position, false, false).c_str() + ", " +
                                             average_text(total.ops) + " OPS");
                 }
                 continue;
@@ -306,17 +307,36 @@ void build_team_info(const GAME& game, WM_SCREEN_OBJECT& parent, int32_t x1, int
     fit_grid_fonts(grid);
 }
 
-// A game of the day: its title and state, the line score with runs, hits and errors, the count, the bases, and
-// the decisions or the batter and pitcher facing each other, with the game's home runs.
-void build_summary_box(const GAME& game, WM_SCREEN_OBJECT& parent, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+// A game in a summary box: its title and state, both clubs' logos behind the line score with runs, hits and
+// errors, the count, the bases, and the text of the decisions or the batter and the pitcher facing each other,
+// the game's home runs and, in the playoffs, the series, its players and clubs links. The page's own game
+// shows its state from the first pitch on.
+WM_SCRIPT* build_summary_box(const GAME& game, WM_SCREEN_OBJECT& parent, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                             bool own_game) {
     WM_SCRIPT* box = add_game_label(parent, "BOX_STATS", x1, y1, x2, y2, "");
-    const int32_t w = x2 - x1;
-    add_game_label(*box, "WHITE_TRANSPARENT_BACKGROUND", 2, 22, w - 2, std::max(y2 - y1 - 6, 24), "");
-    const bool spring = game.scheduled_game != nullptr && game.scheduled_game->game_type == GT_SPRING;
-    add_game_label(*box, "DEFAULT", 4, 1, w - 70, 19, spring ? "Spring Training Game" : team_title(game, 0) + " at " + team_title(game, 1))
-        ->label_flags |= WM_LABEL_LEFT;
-    add_game_label(*box, "DEFAULT", w - 68, 1, w - 4, 19, summary_state_text(game))->label_flags |= WM_LABEL_RIGHT;
-    // The line score: nine inning columns from the box's right less 200, then R, H, E.
+    const int32_t w = box->width;
+    const int32_t h = box->height;
+    for (int32_t side = 0; side < GAME_SIDES; ++side) {
+        const TEAM* team = game.sides[side].team;
+        auto* logo = new WM_IMAGE(0, nullptr, 100, side == 0 ? 3 : w - 103, 27, 100, 0, 0);
+        if (team != nullptr && team->logo.has_pixels()) {
+            logo->image.copy_from(team->logo);
+            logo->image.scale_to_size(100, 100);
+        }
+        box->add_child(logo, true);
+    }
+    add_game_label(*box, "WHITE_TRANSPARENT_BACKGROUND", 2, 22, w - 3, std::max(h - 7, 23), "");
+    const auto label = [&](const char* style, int32_t lx1, int32_t ly1, int32_t lx2, int32_t ly2, const std::string& text,
+                           uint32_t alignment) {
+        WM_SCRIPT* made = add_game_label(*box, style, lx1, ly1, lx2, ly2, text);
+        made->label_flags = (made->label_flags & ~(WM_LABEL_LEFT | WM_LABEL_RIGHT)) | alignment;
+        fit_font_to_box(*made, made->width, made->height);
+        return made;
+    };
+    label("DEFAULT", 4, 1, std::min(270, w - 70), 19, summary_title(game), WM_LABEL_LEFT);
+    label("DEFAULT", std::max(200, w - 68), 1, w - 3, 19, summary_state_text(game, own_game), WM_LABEL_RIGHT);
+    // The line score: nine inning columns from 200 pixels left of the right edge, three pixels more after
+    // every third inning and after the last, then R, H, E.
     const int32_t innings = game.inning();
     const int32_t first = first_inning_column(innings);
     int32_t x = w - 200;
@@ -331,39 +351,36 @@ void build_summary_box(const GAME& game, WM_SCREEN_OBJECT& parent, int32_t x1, i
     }
     static const char* const totals[3] = {"R", "H", "E"};
     for (int32_t i = 0; i < 12; ++i)
-        add_game_label(*box, "VERDANA_BLACK_BOLD_SMALL", columns[i], 22, columns[i] + 14, 34,
-                       i < 9 ? std::to_string(first + i) : totals[i - 9]);
+        label("VERDANA_BLACK_BOLD_SMALL", columns[i], 22, columns[i] + (i < 9 ? 14 : 17), 34,
+              i < 9 ? std::to_string(first + i) : totals[i - 9], 0);
     const SCHEDULED_GAME* scheduled = game.scheduled_game;
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
         const int32_t y = 38 + side * 16;
         const char* name_style = side == game.batting_side && !game.game_over ? "VERDANA_BLACK_BOLD_SMALL" : "VERDANA_BLACK_SMALL";
-        add_game_label(*box, name_style, 8, y, std::min(138, columns[0] - 2), y + 12, team_title(game, side))->label_flags |=
-            WM_LABEL_LEFT;
+        label(name_style, 8, y, std::min(138, columns[0] - 2), y + 14, team_title(game, side), WM_LABEL_LEFT);
         for (int32_t i = 0; i < 9; ++i)
-            add_game_label(*box, "VERDANA_BLACK_SMALL", columns[i], y, columns[i] + 14, y + 12, inning_cell(game, side, first + i));
+            label("VERDANA_BLACK_SMALL", columns[i], y, columns[i] + 14, y + 12, inning_cell(game, side, first + i), 0);
         const int32_t hits = scheduled != nullptr ? (side == 0 ? scheduled->hits0 : scheduled->hits1) : 0;
         const int32_t errors = scheduled != nullptr ? (side == 0 ? scheduled->errors0 : scheduled->errors1) : 0;
         const int32_t values[3] = {game.runs_of(side), hits, errors};
         for (int32_t i = 0; i < 3; ++i)
-            add_game_label(*box, "VERDANA_BLACK_BOLD_SMALL", columns[9 + i], y, columns[9 + i] + 16, y + 12,
-                           std::to_string(values[i]));
+            label("VERDANA_BLACK_BOLD_SMALL", columns[9 + i], y, columns[9 + i] + 17, y + 12, std::to_string(values[i]), 0);
     }
-    // The count and the bases, then the text lines beside them.
+    for (const int32_t rule : {36, 52, 68}) add_game_label(*box, "LIGHT_GREY_BACKGROUND", 8, rule, w - 9, rule, "");
+    // The count and the bases, then the text beside them.
     static const char* const counts[3] = {"Balls", "Strikes", "Outs"};
     const int32_t values[3] = {game.balls, game.strikes, game.outs};
-    for (int32_t i = 0; i < 3 && y2 - y1 > 110; ++i) {
-        add_game_label(*box, "VERDANA_BLACK_BOLD_SMALL", 8, 74 + i * 12, 18, 85 + i * 12, std::to_string(values[i]))
-            ->label_flags |= WM_LABEL_LEFT;
-        add_game_label(*box, "VERDANA_BLACK_SMALL", 20, 74 + i * 12, 66, 85 + i * 12, counts[i])->label_flags |= WM_LABEL_LEFT;
+    for (int32_t i = 0; i < 3 && h > 110; ++i) {
+        label("VERDANA_BLACK_BOLD_SMALL", 8, 74 + i * 12, 18, 85 + i * 12, std::to_string(values[i]), WM_LABEL_LEFT);
+        label("VERDANA_BLACK_SMALL", 20, 74 + i * 12, 66, 85 + i * 12, counts[i], WM_LABEL_LEFT);
     }
-    if (y2 - y1 > 122)
-        add_game_label(*box, "VERDANA_BLACK_SMALL", 8, 110, 150, 122, base_situation_text(game))->label_flags |= WM_LABEL_LEFT;
-    int32_t ty = 74;
-    for (const std::string& line : summary_lines(game)) {
-        if (ty + 12 > y2 - y1 - 6) break;
-        add_game_label(*box, "VERDANA_BLACK_SMALL", 70, ty, w - 6, ty + 12, line)->label_flags |= WM_LABEL_LEFT;
-        ty += 12;
+    if (h > 122) label("VERDANA_BLACK_SMALL", 8, 110, 66, 122, base_situation_text(game), WM_LABEL_LEFT);
+    if (h > 80) {
+        auto* text = new HYPER_TEXT(68, 74, w - 4, h - 8, "BOX_STATS");
+        box->add_child(text, true);
+        text->parse_tagged_text(summary_text(game, own_game).c_str());
     }
+    return box;
 }
 
 void build_out_of_town(GAME_PAGE& page, WM_SCREEN_OBJECT& parent, int32_t x, int32_t y) {
@@ -377,7 +394,7 @@ void build_out_of_town(GAME_PAGE& page, WM_SCREEN_OBJECT& parent, int32_t x, int
         return;
     }
     if (scores.index < 0 || scores.index >= static_cast<int32_t>(games.size())) scores.index = 0;
-    build_summary_box(*games[static_cast<size_t>(scores.index)], *frame, 8, 28, 368, 168);
+    build_summary_box(*games[static_cast<size_t>(scores.index)], *frame, 8, 28, 368, 168, false);
     add_game_button(*frame, "STAT_LINE", GV_PREVIOUS_SCORE, 8, 172, 118, 188, "<< Previous");
     add_game_button(*frame, "STAT_LINE", GV_PAUSE_SCORES, 123, 172, 233, 188, scores.paused ? "Play" : "Pause");
     add_game_button(*frame, "STAT_LINE", GV_NEXT_SCORE, 238, 172, 348, 188, "Next >>");
@@ -704,7 +721,7 @@ void build_webcast_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, i
     page.views.field_height = h;
     const int32_t left = 350;
     const int32_t box_height = std::max((h - 140) / 2, 60);
-    build_summary_box(game, holder, 0, 0, left, 138);
+    page.views.summary = build_summary_box(game, holder, 0, 0, left, 138, true);
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
         const int32_t top = 142 + side * (box_height + 4);
         WM_SCRIPT* box = add_game_label(holder, "BOX_STATS", 0, top, left, top + box_height, "");
@@ -800,7 +817,7 @@ void build_network_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, i
             const GAME_BOX_CELL cell = other_game_cell(i);
             const int32_t x = cell.column * (column + 8);
             const int32_t top = y + cell.row * 140;
-            build_summary_box(*block.games[i], holder, x, top, x + column - 1, top + 139);
+            build_summary_box(*block.games[i], holder, x, top, x + column - 1, top + 139, false);
             rows = cell.row + 1;
         }
         y += rows * 140 + 8;

@@ -18,6 +18,7 @@ struct GAME_VIEW_WIDGETS {
     WM_SCRIPT* out_of_town = nullptr;   // the out-of-town scores' frame
     WM_SCRIPT* widget_frames[13] = {};  // the widget desktop's frames by widget number
     WM_SCRIPT* field = nullptr;         // the field picture's box
+    WM_SCRIPT* summary = nullptr;       // the webcast's summary of the page's own game
     int32_t field_width = 0;
     int32_t field_height = 0;
     int32_t pitch_x = 0;  // where the pitch view stands in its parent and how big it is

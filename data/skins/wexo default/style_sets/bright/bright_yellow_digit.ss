@@ -7,7 +7,7 @@ image_path
 shading_type
 	6
 fg_colour
-	#FFFFF27A
+	#FFFFF566
 bg_colour
 	#FF101010
 fading_colour
