@@ -31,6 +31,8 @@
 #include "framework/wexo_style_sets.h"
 #include "harness.h"
 #include "model/league/league.h"
+#include "model/team/team_identity.h"
+#include "model/league/league_playoffs.h"
 #include "model/news/mail_message.h"
 #include "model/player/player.h"
 #include "model/stats/statistics_lines.h"
@@ -71,6 +73,7 @@
 #include "zirk/input_key_queue.h"
 #include "zirk/input_keys.h"
 #include "zirk/input_state.h"
+#include "zirk/text_draw.h"
 
 namespace {
 
@@ -584,6 +587,57 @@ TEST_F(GAME_PAGE_TEST, InstantShowsAPlayInOneFrameAndThePauseWaitsForAKey) {
     play_out_and_leave();
 }
 
+// The board follows the narration: while a plate appearance's lines are told at the user's pace, the count,
+// the outs and the runs stay as they stood before it; once its last line is shown they are the game's; a long
+// line is broken into the rows' width.
+TEST_F(GAME_PAGE_TEST, TheBoardKeepsItsFiguresUntilThePlaysLinesAreToldAndLongLinesWrap) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    computer_runs_both_sides();
+    local_user().pbp_speed = 0;  // "Very Fast": a line at a time
+    local_user().pbp_delay_mode = 0;
+    local_user().live_game_pauses = 1;
+    ASSERT_NE(start(), nullptr);
+    for (int32_t i = 0; i < 100 && page()->state.step_phase < 3; ++i) frame();
+    ASSERT_NE(page()->balls_label, nullptr);
+    const std::string before[3] = {page()->balls_label->get_text(), page()->strikes_label->get_text(),
+                                   page()->outs_label->get_text()};
+    act(page()->handle(page()->at_bat_button, GS_AT_BAT, 0));
+    ASSERT_TRUE(page()->state.play_in_progress);
+    const GAME& game = *page()->game;
+    const std::string after[3] = {std::to_string(game.balls), std::to_string(game.strikes), std::to_string(game.outs)};
+    ASSERT_TRUE(before[0] != after[0] || before[1] != after[1] || before[2] != after[2]) << "the plate appearance changed the board";
+    EXPECT_EQ(page()->balls_label->get_text(), before[0]);
+    EXPECT_EQ(page()->strikes_label->get_text(), before[1]);
+    EXPECT_EQ(page()->outs_label->get_text(), before[2]);
+    // A page built again meanwhile keeps them too.
+    act(WM_RESULT_RECREATE_AREA);
+    EXPECT_EQ(page()->outs_label->get_text(), before[2]);
+    for (int32_t i = 0; i < 400 && page()->state.play_in_progress; ++i) {
+        harness.clock().advance(250);
+        frame();
+    }
+    ASSERT_TRUE(page()->state.waiting_for_continue);
+    EXPECT_EQ(page()->balls_label->get_text(), std::to_string(page()->game->balls));
+    EXPECT_EQ(page()->outs_label->get_text(), std::to_string(page()->game->outs));
+    // A line wider than the play-by-play's rows: every word shown, on as many rows as it needs, none cut.
+    ASSERT_FALSE(page()->pbp_rows.empty());
+    const WM_SCRIPT& row = *page()->pbp_rows.front();
+    std::string line = "Word";
+    for (int32_t word = 0; word < 60; ++word) line += " w" + std::to_string(word);
+    page()->state.play_lines.assign(1, line);
+    page()->show_play_lines();
+    std::string joined;
+    for (WM_SCRIPT* shown : page()->pbp_rows) {
+        const std::string text = shown->get_text();
+        if (text.empty()) continue;
+        EXPECT_LE(get_text_width(wm_target(), false, row.font_id, row.font_x_sz, row.font_y_sz, text.c_str()), row.width) << text;
+        joined += (joined.empty() ? "" : " ") + text;
+    }
+    EXPECT_EQ(joined.substr(joined.size() - 4), " w59");
+    EXPECT_EQ(joined.find("..."), std::string::npos);
+    play_out_and_leave();
+}
+
 TEST_F(GAME_PAGE_TEST, KeysGiveTheOfferedOrdersAndAPitchingOrderReachesTheGame) {
     // Pitch-by-pitch mode: each order is for the next pitch.
     local_user().one_pitch_mode_default = 0;
@@ -715,6 +769,175 @@ TEST_F(GAME_PAGE_TEST, TheOptionsEnableTheirRowsAndTheDesignatedHitterPreparesTh
     click(*game_button("Cancel Game"));
     frame(2);
     EXPECT_TRUE(bars_shown());
+}
+
+// The game summary: its title by the kind of game and the clubs' sub-leagues, the start time of another game not
+// begun, the home runs with the hitter's count and season total only above the league's low statistics detail,
+// the decisions once the game is over and the playoff series.
+TEST_F(GAME_PAGE_TEST, TheGameSummaryNamesItsGameAndTellsItsHomeRunsDecisionsAndSeries) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    ASSERT_NE(start(), nullptr);
+    GAME& game = *page()->game;
+    SCHEDULED_GAME& scheduled = *game.scheduled_game;
+    LEAGUE& league = *game.league;
+    TEAM& away = *game.sides[0].team;
+    TEAM& home = *game.sides[1].team;
+    const int16_t type = scheduled.game_type;
+    const int32_t sub_leagues[2] = {away.sub_league_id, home.sub_league_id};
+    const int32_t detail = league.stats_detail;
+    ASSERT_NE(league.get_sub_league(0), nullptr);
+    auto* fixture = new PLAYOFF_FIXTURE();
+    fixture->team_id0 = home.team_id;
+    fixture->team_id1 = away.team_id;
+    fixture->round = 1;
+    league.playoff_fixtures.add(fixture);
+    const std::string round = league.league_playoffs.round_names[1].c_str();
+    struct TITLE {
+        const char* what;
+        int16_t type;
+        int32_t away_sub_league, home_sub_league;
+        std::string title;
+    } const titles[] = {
+        {"both clubs of one sub-league", GT_REGULAR, 0, 0, std::string(league.get_sub_league(0)->name.c_str()) + " Game"},
+        {"clubs of two sub-leagues", GT_REGULAR, 0, 1, "Interleague Game"},
+        {"spring training", GT_SPRING, 0, 1, "Spring Training Game"},
+        {"the playoffs", GT_PLAYOFF, 0, 1, round + " Game"},
+    };
+    for (const TITLE& t : titles) {
+        scheduled.game_type = t.type;
+        away.sub_league_id = t.away_sub_league;
+        home.sub_league_id = t.home_sub_league;
+        EXPECT_EQ(summary_title(game), t.title) << t.what;
+    }
+    // Before the first pitch another game of the day shows its start time; the page's own game its inning.
+    scheduled.time = 1905;
+    ASSERT_TRUE(game_not_begun(game));
+    EXPECT_EQ(summary_state_text(game, false), "7:05 pm");
+    EXPECT_EQ(summary_state_text(game, true), "Top 1");
+    // The series in the playoffs, with the leading club's link.
+    fixture->result0 = 2;  // the home club's wins
+    fixture->result1 = 1;
+    const std::string text = summary_text(game, true);
+    EXPECT_NE(text.find("\n" + std::string(get_link_tag(home, true, false).c_str()) + " leads series, 2 to 1."), std::string::npos)
+        << text;
+    EXPECT_EQ(series_line(1, 1, away, home), "Series is tied at 1.");
+    // A two-homer game: the count before the season total; with the low detail, "None".
+    scheduled.game_type = GT_REGULAR;
+    GAME_PLAYER* hitter = nullptr;
+    for (GAME_PLAYER& block : game.players)
+        if (hitter == nullptr && block.player != nullptr && block.side == 0 && !block.is_pitcher) hitter = &block;
+    ASSERT_NE(hitter, nullptr);
+    hitter->batting.hr = 2;
+    league.stats_detail = 1;
+    hitter->player->sum_batting_stats_to_date(scheduled.game_id, league.league_id);
+    const std::string entry = std::string(away.abbr.c_str()) + ": " + hitter->player->get_link_tag(false).c_str() + " 2 (" +
+                              std::to_string(hitter->player->batting_stats().hr) + ")";
+    EXPECT_NE(summary_text(game, true).find("HR - " + entry), std::string::npos) << summary_text(game, true);
+    league.stats_detail = 0;
+    EXPECT_NE(summary_text(game, true).find("HR - None"), std::string::npos) << summary_text(game, true);
+    // Over: the decisions, their records only above the low detail.
+    const uint8_t over = game.game_over;
+    const int32_t decided[3] = {scheduled.winning_pitcher, scheduled.losing_pitcher, scheduled.save_pitcher};
+    const PLAYER& winner = *game.player_of(game.sides[1].starter);
+    const PLAYER& loser = *game.player_of(game.sides[0].starter);
+    game.game_over = 1;
+    scheduled.winning_pitcher = winner.id;
+    scheduled.losing_pitcher = loser.id;
+    scheduled.save_pitcher = 0;
+    EXPECT_EQ(summary_text(game, true).rfind(std::string("W: ") + winner.get_link_tag(false).c_str() + " L: " +
+                                                 loser.get_link_tag(false).c_str() + "\nHR - None",
+                                             0),
+              0u)
+        << summary_text(game, true);
+    league.stats_detail = 1;
+    EXPECT_NE(summary_text(game, true).find(std::string("W: ") + winner.get_link_tag(false).c_str() + " ("), std::string::npos);
+    game.game_over = over;
+    scheduled.winning_pitcher = decided[0];
+    scheduled.losing_pitcher = decided[1];
+    scheduled.save_pitcher = decided[2];
+    hitter->batting.hr = 0;
+    league.stats_detail = detail;
+    scheduled.game_type = type;
+    away.sub_league_id = sub_leagues[0];
+    home.sub_league_id = sub_leagues[1];
+    // (The league's list owns its series.)
+    for (int32_t i = league.playoff_fixtures.get_count() - 1; i >= 0; --i)
+        if (league.playoff_fixtures.get(i) == fixture) league.playoff_fixtures.remove_at(i);
+    play_out_and_leave();
+}
+
+// The broadcast's pitcher and batter panels: each name over his photo and his club's logo, the figures of the
+// season's phase and of today, the ratings overall and against the hand he faces, the pitcher's stamina, hold
+// and condition with his pitch count, the batter's bunting; filled again as the game goes on.
+TEST_F(GAME_PAGE_TEST, TheBroadcastPanelsShowThePitcherAndTheBatterWithTheirFiguresRatingsAndCondition) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    computer_runs_both_sides();
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    local_user().live_game_pauses = 0;
+    ASSERT_NE(start(), nullptr);
+    // A few plays in, the pitcher has thrown and the batter up has a line of the game.
+    for (int32_t i = 0; i < 3000 && page()->game->players[static_cast<size_t>(page()->game->pitcher)].pitches_thrown < 5; ++i) {
+        harness.clock().advance(700);
+        frame();
+    }
+    // The panels are filled at the start of a pitch (the lines of the play before it told).
+    for (int32_t i = 0; i < 300 && page()->state.step_phase != 2; ++i) {
+        harness.clock().advance(700);
+        frame();
+    }
+    ASSERT_EQ(page()->state.step_phase, 2);
+    const GAME& game = *page()->game;
+    const PLAYER& pitcher = *game.player_of(game.pitcher);
+    const PLAYER& batter = *game.player_of(game.batter);
+    const GAME_PLAYER& pitching = game.players[static_cast<size_t>(game.pitcher)];
+    ASSERT_GE(pitching.pitches_thrown, 5);
+    ASSERT_NE(page()->info_panel, nullptr);
+    const auto shows = [&](const std::string& text) {
+        std::vector<WM_SCREEN_OBJECT*> all;
+        walk(page()->info_panel, all);
+        for (WM_SCREEN_OBJECT* object : all) {
+            if (auto* label = dynamic_cast<WM_SCRIPT*>(object); label != nullptr && text == label->get_text()) return true;
+            if (auto* button = dynamic_cast<WM_BUTTON*>(object); button != nullptr && text == button->get_text()) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(shows(std::string("Pitching: ") + pitcher_hand_text(pitcher.throws) + " " + pitcher.get_full_name(false).c_str()));
+    const int32_t position = game.players[static_cast<size_t>(game.batter)].game_position;
+    EXPECT_TRUE(shows(std::string("At Bat: ") + (game.batter_left_side ? "LHB" : "RHB") + " " + batter.get_full_name(false).c_str() +
+                      ", " + (position > GP_DESIGNATED_HITTER ? "PH" : get_lineup_position_code(position).c_str())));
+    for (const char* caption : {"Stats", "W-L", "ERA", "OPS", "Ratings", "STU", "VELO", "CON", "STE", "Overall", "Today",
+                                "Stamina:", "Hold:", "Status:", "Bunt for Hit:", "Sacrifice Bunt:"})
+        EXPECT_TRUE(shows(caption)) << caption;
+    EXPECT_TRUE(shows(phase_word(game)));
+    EXPECT_TRUE(shows(pitcher_condition(pitching.pitches_thrown, pitching.pitch_budget)));
+    EXPECT_TRUE(shows(game.batter_left_side ? "Vs LHB" : "Vs RHB"));
+    EXPECT_TRUE(shows(pitcher.throws == 2 ? "Vs LHP" : "Vs RHP"));
+    EXPECT_FALSE(shows(game.batter_left_side ? "Vs RHB" : "Vs LHB"));
+    // Both photos, 80 x 120, and both logos cut to 150 x 120.
+    int32_t photos = 0;
+    int32_t logos = 0;
+    for (WM_SCREEN_OBJECT* child : page()->info_panel->get_children()) {
+        if (dynamic_cast<WM_IMAGE*>(child) == nullptr) continue;
+        photos += child->width == 80 && child->height == 120 ? 1 : 0;
+        logos += child->width == 150 && child->height == 120 ? 1 : 0;
+    }
+    EXPECT_EQ(photos, 2);
+    EXPECT_EQ(logos, static_cast<int32_t>(game.sides[0].team->logo.has_pixels()) +
+                         static_cast<int32_t>(game.sides[1].team->logo.has_pixels()));
+    // Both fit: no switch.
+    EXPECT_EQ(page()->info_switch, nullptr);
+    // At the next pitch the pitcher's count on the panel follows.
+    const int32_t thrown = pitching.pitches_thrown;
+    for (int32_t i = 0; i < 3000 && (pitching.pitches_thrown == thrown || page()->state.step_phase != 2); ++i) {
+        harness.clock().advance(700);
+        frame();
+    }
+    if (!page()->game->game_over && page()->game->pitcher != NO_GAME_PLAYER) {
+        const GAME_PLAYER& now = page()->game->players[static_cast<size_t>(page()->game->pitcher)];
+        EXPECT_TRUE(shows(pitcher_condition(now.pitches_thrown, now.pitch_budget)));
+    }
+    play_out_and_leave();
 }
 
 TEST_F(GAME_PAGE_TEST, TheLineScoreShowsTheLastNineInningsAnXAndNothingBeyondItsRecord) {
