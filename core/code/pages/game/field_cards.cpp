@@ -25,7 +25,6 @@
 #include "simulation/game/game.h"
 #include "simulation/game/game_codes.h"
 #include "wm_button.h"
-#include "wm_grid.h"
 #include "wm_script.h"
 #include "wm_skin_access.h"
 #include "zirk/image.h"
@@ -370,52 +369,6 @@ WM_BUTTON* add_game_button(WM_SCREEN_OBJECT& parent, const char* style, int32_t 
                                nullptr, value, WM_BUTTON_CLICK);
     parent.add_child(made, true);
     return made;
-}
-
-void fit_font_to_box(WM_SCREEN_OBJECT& object, int32_t width, int32_t height) {
-    const IMAGE& target = wm_target();
-    constexpr int32_t SMALLEST = 8;
-    const auto too_big = [&](int32_t font, int32_t fx, int32_t fy, const char* text) {
-        return get_text_line_height(target, font, fx, fy) > height ||
-               (width > 0 && text != nullptr && text[0] != '\0' && get_text_width(target, false, font, fx, fy, text) > width);
-    };
-    if (auto* label = dynamic_cast<WM_SCRIPT*>(&object)) {
-        while (label->font_y_sz > SMALLEST && too_big(label->font_id, label->font_x_sz, label->font_y_sz, label->get_text())) {
-            --label->font_y_sz;
-            label->font_x_sz = static_cast<int16_t>(std::max(SMALLEST, label->font_x_sz - 1));
-        }
-    } else if (auto* button = dynamic_cast<WM_BUTTON*>(&object)) {
-        const int32_t font = button->font_id == 255 ? target.get_default_font_id() : button->font_id;
-        int32_t fx = button->font_x_size == 0xFFFF ? target.get_default_font_width() : button->font_x_size;
-        int32_t fy = button->font_y_size == 0xFFFF ? target.get_default_font_height() : button->font_y_size;
-        while (fy > SMALLEST && too_big(font, fx, fy, button->get_text())) {
-            --fy;
-            fx = std::max(SMALLEST, fx - 1);
-        }
-        button->font_x_size = static_cast<uint16_t>(fx);
-        button->font_y_size = static_cast<uint16_t>(fy);
-    }
-}
-
-void fit_font_to_height(WM_SCREEN_OBJECT& object, int32_t height) { fit_font_to_box(object, 0, height); }
-
-void fit_grid_fonts(WM_GRID& grid) {
-    for (int32_t r = 0; r < grid.get_row_count(); ++r) {
-        const WM_GRID_ROW* row = grid.get_row(r);
-        for (size_t c = 0; c < row->cells.size(); ++c) {
-            if (row->cells[c] == nullptr) continue;
-            int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-            const bool placed = grid.get_cell_position(static_cast<int32_t>(c), r, x1, y1, x2, y2);
-            fit_font_to_box(*row->cells[c], placed ? x2 - x1 + 1 : 0, grid.row_height);
-        }
-    }
-}
-
-void fit_grid_fonts_under(WM_SCREEN_OBJECT& object) {
-    for (WM_SCREEN_OBJECT* child : object.get_children()) {
-        if (auto* grid = dynamic_cast<WM_GRID*>(child)) fit_grid_fonts(*grid);
-        fit_grid_fonts_under(*child);
-    }
 }
 
 std::vector<std::string> wrap_text_to_width(const std::string& text, int32_t font_id, int32_t font_width,

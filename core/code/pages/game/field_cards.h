@@ -15,7 +15,6 @@ class PARK;
 class PLAYER;
 class TEAM;
 class WM_BUTTON;
-class WM_GRID;
 class WM_SCREEN_OBJECT;
 class WM_SCRIPT;
 
@@ -26,14 +25,6 @@ WM_SCRIPT* add_game_label(WM_SCREEN_OBJECT& parent, const char* style, int32_t x
 WM_BUTTON* add_game_button(WM_SCREEN_OBJECT& parent, const char* style, int32_t event, int32_t x1, int32_t y1,
                            int32_t x2, int32_t y2, const std::string& caption, intptr_t value = 0);
 uint32_t game_clock_tick();
-// The label's or button's font made smaller, a size at a time down to 8, until a line of its text fits the
-// height (the boxes of the game screens keep their places whatever font the skin gives their styles).
-void fit_font_to_height(WM_SCREEN_OBJECT& object, int32_t height);
-// The same, until a line of it fits the width too (a width of 0 is not looked at).
-void fit_font_to_box(WM_SCREEN_OBJECT& object, int32_t width, int32_t height);
-// Every cell of the grid fitted to its rows' height and its column's width; every grid under the object so.
-void fit_grid_fonts(WM_GRID& grid);
-void fit_grid_fonts_under(WM_SCREEN_OBJECT& object);
 // A line of text broken at its blanks into rows no wider than width in the font (a word longer than a row
 // broken with a "-"); one empty row for an empty line.
 std::vector<std::string> wrap_text_to_width(const std::string& text, int32_t font_id, int32_t font_width,

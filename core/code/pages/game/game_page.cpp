@@ -128,14 +128,15 @@ uint8_t* side_control_option(GAME_OPTIONS& options, int32_t side, int32_t area) 
 
 // A box of the middle area for a club, its logo (150 x 150, centred) behind what the box shows.
 WM_SCRIPT* team_panel(WM_SCREEN_OBJECT& parent, const TEAM& team, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    auto* box = new WM_SCRIPT(get_style_set("BOX_STATS"), x1, y1, x2, y2, "");
-    parent.add_child(box, true);
+    // The club's logo first, centred on the panel, so that it lies behind the panel and its figures.
     if (team.logo.has_pixels()) {
-        auto* logo = new WM_IMAGE(0, nullptr, 150, box->width / 2 - 75, box->height / 2 - 75, 150, 0, 0);
+        auto* logo = new WM_IMAGE(0, nullptr, 150, (x1 + x2 + 1) / 2 - 75, (y1 + y2 + 1) / 2 - 75, 150, 0, 0);
         logo->image.copy_from(team.logo);
         logo->image.scale_to_size(150, 150);
-        box->add_child(logo, true);
+        parent.add_child(logo, true);
     }
+    auto* box = new WM_SCRIPT(get_style_set("BOX_STATS"), x1, y1, x2, y2, "");
+    parent.add_child(box, true);
     return box;
 }
 
@@ -275,14 +276,17 @@ WM_GRID* build_preview_table(const GAME& game, int32_t side, WM_SCREEN_OBJECT& p
     header({"", "Pitcher", "Pos", "T", "ERA", "WHIP", "K9", "BB9", "Age", "Overall", split_caption,
             "Vs. " + std::string(other.team != nullptr ? other.team->name.c_str() : "")});
     PLAYER* starter = game.player_of(own.starter);
-    if (starter == nullptr) return grid;
+    if (starter == nullptr) {
+        fit_grid_columns_to_figures(*grid);
+        return grid;
+    }
     starter->sum_season_pitching_stats(league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
     const PITCHING_STATS season = starter->pitching_stats();
     std::vector<WM_SCREEN_OBJECT*> cells = {grid_text("VERDANA_BLACK", " ", 0),
                                             name_link("VERDANA_BLUE", *starter),
                                             grid_text("VERDANA_BLACK", "P", 0),
                                             grid_text("VERDANA_BLACK", hands[std::clamp<int32_t>(starter->throws, 0, 2)], 0),
-                                            right(double_to_string(season.era, 2).c_str()),
+                                            right(era_text(season.er, season.ip, season.ipf)),
                                             right(double_to_string(season.whip, 2).c_str()),
                                             right(double_to_string(season.k9, 1).c_str()),
                                             right(double_to_string(season.bb9, 1).c_str()),
@@ -292,7 +296,7 @@ WM_GRID* build_preview_table(const GAME& game, int32_t side, WM_SCREEN_OBJECT& p
     bool hot = false;
     const auto record = [&](const PITCHING_STATS& s) {
         hot = hot || (s.g > 0 && s.era < league_era - 1.0);
-        return small(std::to_string(s.w) + "-" + std::to_string(s.l) + ", " + double_to_string(s.era, 2).c_str(), hot);
+        return small(std::to_string(s.w) + "-" + std::to_string(s.l) + ", " + era_text(s.er, s.ip, s.ipf), hot);
     };
     starter->get_pitching_stats_for_span(span, league_id, 0, 0, 0);
     cells.push_back(record(starter->pitching_stats()));
@@ -301,6 +305,7 @@ WM_GRID* build_preview_table(const GAME& game, int32_t side, WM_SCREEN_OBJECT& p
     cells.push_back(record(starter->pitching_stats()));
     cells.push_back(nullptr);
     append_grid_row(*grid, cells, weights);
+    fit_grid_columns_to_figures(*grid);
     return grid;
 }
 

@@ -24,36 +24,6 @@ using layout_test::LAYOUT_TEST;
 
 class LayoutLiveGameTest : public LAYOUT_TEST {
 protected:
-    // The club's game of today, unplayed, after days played up to one; null when none comes.
-    SCHEDULED_GAME* club_game_of_the_day() {
-        WORLD& world = *database_->world;
-        const int32_t club = database_->current_human_manager->team_id;
-        for (int32_t day = 0; day < 200; ++day) {
-            PTRARRAY list;
-            get_games_on_date(world.scheduled_games, list, 0, world.current_date);
-            SCHEDULED_GAME* found = nullptr;
-            for (int32_t i = 0; i < list.get_count() && found == nullptr; ++i) {
-                auto* game = list.get_as<SCHEDULED_GAME>(i);
-                if (game != nullptr && game->played == 0 && (game->home_team == club || game->away_team == club)) found = game;
-            }
-            list.remove_all();
-            if (found != nullptr) return found;
-            computer_acts_for_humans = 1;
-            if (!simulate_day(false) && is_notice_pending()) clear_pending_notice();
-            computer_acts_for_humans = 0;
-            page_requests() = PAGE_REQUESTS{};
-        }
-        return nullptr;
-    }
-    // What the window manager does with a page's result.
-    void act(int32_t result) {
-        if (result >= WM_RESULT_SWITCH) {
-            wm_switch_pages(wm_system(), WM_AREA_GAME);
-        } else if (result == WM_RESULT_RECREATE_AREA) {
-            wm_area(WM_AREA_GAME)->refresh_requested = 1;
-        }
-        frame(3);
-    }
     void show_mode(int32_t mode) {
         GAME_PAGE* page = live_game_page();
         ASSERT_NE(page, nullptr);
