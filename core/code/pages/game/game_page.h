@@ -204,6 +204,8 @@ private:
     void step_phase_once();
     void continue_after_play();
     void show_pbp_line(const std::string& text);
+    // Shows the commentary's line and plays its cues.
+    void show_commentary_line(size_t index);
     void message(const char* title, const std::string& text, int32_t help_code = 20000003);
     // At a build during the game: the lineups' faulty spots lose their positions, a side the user must mend
     // shows its lineup view in place of the chosen one, and a position player on the user's mound is
@@ -224,7 +226,6 @@ private:
     bool pitching_change_refused(int32_t side, int16_t coming);
     bool fielding_alignment_by_user() const;
     size_t commentary_count() const;
-    const std::string& commentary_line(size_t index) const;
 
     void build_pre_game();
     void build_options();
