@@ -196,7 +196,8 @@ void show_game_mode(int32_t mode) {
 }
 
 // The live game's views beside the broadcast: the widget desktop with the pitcher's and the batter's
-// information expanded, then the lineups, quick box scores and the expanded team information; the webcast;
+// information expanded, then the lineups, quick box scores and the expanded team information, then the pitch
+// information beside the scoreboard; the webcast;
 // and the broadcast on the least screen the program starts on (1024 x 650), its one panel and the other.
 void shoot_live_game_views() {
     LOCAL_USER& user = local_user();
@@ -220,16 +221,22 @@ void shoot_live_game_views() {
     user.widget_states[WIDGET_QUICKBOX_HOME - 1] = 0;
     user.widget_states[WIDGET_TEAM_INFO - 1] = 1;
     user.widget_states[WIDGET_SCOREBOARD - 1] = 0;
-    user.widget_states[WIDGET_PITCH_INFO - 1] = 0;
     user.widget_positions[WIDGET_LINEUP_OFFENSE - 1] = {0, 0};
     user.widget_positions[WIDGET_LINEUP_DEFENSE - 1] = {0, 242};
     user.widget_positions[WIDGET_QUICKBOX_VISITOR - 1] = {384, 0};
     user.widget_positions[WIDGET_QUICKBOX_HOME - 1] = {384, 166};
     user.widget_positions[WIDGET_TEAM_INFO - 1] = {384, 332};
     user.widget_positions[WIDGET_SCOREBOARD - 1] = {0, 484};
-    user.widget_positions[WIDGET_PITCH_INFO - 1] = {636, 0};
     show_game_mode(GAME_MODE_WIDGETS);
     shoot("17_live_game_widgets_teams");
+    // The pitch information beside the scoreboard (no room for it beside the teams' boxes).
+    for (int16_t& state : user.widget_states) state = -1;
+    user.widget_states[WIDGET_PITCH_INFO - 1] = 0;
+    user.widget_states[WIDGET_SCOREBOARD - 1] = 0;
+    user.widget_positions[WIDGET_PITCH_INFO - 1] = {0, 0};
+    user.widget_positions[WIDGET_SCOREBOARD - 1] = {400, 0};
+    show_game_mode(GAME_MODE_WIDGETS);
+    shoot("17_live_game_widgets_pitch");
     std::copy(std::begin(kept_states), std::end(kept_states), std::begin(user.widget_states));
     std::copy(std::begin(kept_positions), std::end(kept_positions), std::begin(user.widget_positions));
     show_game_mode(GAME_MODE_WEBCAST);

@@ -1256,7 +1256,11 @@ void GAME_PAGE::update_scoreboard() {
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
         if (run_labels[side] == nullptr) continue;
         if (team_labels[side] != nullptr) {
-            team_labels[side]->set_text(board.abbreviations[side].c_str());
+            // An abbreviation wider than its cell ("MEM" in the big digits) takes a smaller font, not a cut.
+            if (board.abbreviations[side] != team_labels[side]->get_text()) {
+                team_labels[side]->set_text(board.abbreviations[side].c_str());
+                fit_font_to_box(*team_labels[side], team_labels[side]->width, team_labels[side]->height);
+            }
             team_labels[side]->set_text_colour(side == board.batting_side && !game->game_over ? bright : normal);
         }
         for (int32_t i = 0; i < 9; ++i) {

@@ -2,6 +2,7 @@
 #include "pages/game/game_panels.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,28 @@ WM_SCRIPT* aligned(WM_SCRIPT* label, uint32_t alignment) {
 WM_SCRIPT* fitted(WM_SCRIPT* label) {
     fit_font_to_height(*label, label->height);
     return label;
+}
+
+// The count's captions ("Balls", "Strikes", "Outs", "LP") and their display cells in a row of the scoreboard:
+// each caption at its x from caption_y to caption_y2, its cell from its x1 to x2 from cell_y (21 rows), the
+// digits in it from digits_y down to its foot, aligned; the page's count labels are the digits.
+struct COUNT_PLACE {
+    int32_t caption_x, cell_x1, cell_x2;
+};
+void add_count_cells(GAME_PAGE& page, WM_SCREEN_OBJECT& parent, const std::array<COUNT_PLACE, 4>& places,
+                     int32_t caption_y, int32_t caption_y2, int32_t cell_y, int32_t digits_y, uint32_t alignment) {
+    static const char* const captions[] = {"Balls", "Strikes", "Outs", "LP"};
+    WM_SCRIPT** const labels[] = {&page.balls_label, &page.strikes_label, &page.outs_label, &page.last_pitch_label};
+    for (size_t i = 0; i < places.size(); ++i) {
+        const COUNT_PLACE& place = places[i];
+        // Each caption ends before its cell ("Strikes" in the big font would reach into it).
+        fit_font_to_box(*add_game_label(parent, "VERDANA_WHITE_BIG", place.caption_x, caption_y, -1, caption_y2, captions[i]),
+                        place.cell_x1 - place.caption_x - 2, caption_y2 - caption_y);
+        WM_SCRIPT& value = *add_game_label(parent, "DISPLAY_CELL", place.cell_x1, cell_y, place.cell_x2, cell_y + 20, "");
+        *labels[i] = fitted(aligned(add_game_label(value, "YELLOW_DIGIT_BIG", 0, digits_y, value.width - 2 + digits_y,
+                                                   20 - digits_y, ""),
+                                    alignment));
+    }
 }
 
 // A cell of a small grid: a label in the style, aligned (WM_LABEL_LEFT, WM_LABEL_RIGHT or 0, centred).
@@ -307,19 +330,8 @@ void build_broadcast_scoreboard(GAME_PAGE& page, WM_SCREEN_OBJECT& holder) {
             *labels[k] = fitted(aligned(add_game_label(total, "YELLOW_DIGIT_BIG", 0, 0, 25, 19, ""), WM_LABEL_RIGHT));
         }
     }
-    struct COUNT_CELL {
-        const char* caption;
-        int32_t caption_x, cell_x1, cell_x2;
-        WM_SCRIPT** label;
-    } const counts[] = {{"Balls", 4, 49, 67, &page.balls_label},
-                        {"Strikes", 84, 149, 167, &page.strikes_label},
-                        {"Outs", 184, 229, 247, &page.outs_label},
-                        {"LP", 269, 304, board.width - 4, &page.last_pitch_label}};
-    for (const COUNT_CELL& count : counts) {
-        fitted(add_game_label(board, "VERDANA_WHITE_BIG", count.caption_x, 79, -1, 99, count.caption));
-        WM_SCRIPT& value = *add_game_label(board, "DISPLAY_CELL", count.cell_x1, 79, count.cell_x2, 99, "");
-        *count.label = fitted(aligned(add_game_label(value, "YELLOW_DIGIT_BIG", 0, 0, value.width - 2, 20, ""), WM_LABEL_RIGHT));
-    }
+    add_count_cells(page, board, {{{4, 49, 67}, {84, 149, 167}, {184, 229, 247}, {269, 304, board.width - 4}}}, 79, 99,
+                    79, 0, WM_LABEL_RIGHT);
 }
 
 void build_broadcast_lineup(GAME_PAGE& page, WM_SCREEN_OBJECT& holder) {
@@ -426,19 +438,8 @@ void build_widget_scoreboard(GAME_PAGE& page, WM_SCREEN_OBJECT& frame) {
             *labels[k] = fitted(aligned(add_game_label(total, "YELLOW_DIGIT_BIG", 0, 1, 27, 19, ""), WM_LABEL_RIGHT));
         }
     }
-    struct COUNT_CELL {
-        const char* caption;
-        int32_t caption_x, cell_x1, cell_x2;
-        WM_SCRIPT** label;
-    } const counts[] = {{"Balls", 8, 54, 72, &page.balls_label},
-                        {"Strikes", 78, 134, 152, &page.strikes_label},
-                        {"Outs", 169, 214, 232, &page.outs_label},
-                        {"LP", 266, 290, frame.width - 12, &page.last_pitch_label}};
-    for (const COUNT_CELL& count : counts) {
-        fitted(add_game_label(frame, "VERDANA_WHITE_BIG", count.caption_x, 90, -1, 108, count.caption));
-        WM_SCRIPT& value = *add_game_label(frame, "DISPLAY_CELL", count.cell_x1, 89, count.cell_x2, 109, "");
-        *count.label = fitted(aligned(add_game_label(value, "YELLOW_DIGIT_BIG", 0, 1, value.width - 1, 19, ""), 0));
-    }
+    add_count_cells(page, frame, {{{8, 54, 72}, {78, 134, 152}, {169, 214, 232}, {266, 290, frame.width - 12}}}, 90,
+                    108, 89, 1, 0);
 }
 
 void build_widget_lineup(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, int32_t side, bool offence) {

@@ -946,6 +946,17 @@ TEST_F(GAME_PAGE_TEST, TheBroadcastPanelsShowThePitcherAndTheBatterWithTheirFigu
         const GAME_PLAYER& now = page()->game->players[static_cast<size_t>(page()->game->pitcher)];
         EXPECT_TRUE(shows(pitcher_condition(now.pitches_thrown, now.pitch_budget)));
     }
+    // The scoreboard's abbreviations keep their letters in their cells: a wide one takes a smaller font.
+    TEAM& home = *page()->game->sides[1].team;
+    const std::string kept = home.abbr.c_str();
+    home.abbr = "MWM";
+    page()->update_scoreboard();
+    const WM_SCRIPT& abbreviation = *page()->team_labels[1];
+    EXPECT_STREQ(abbreviation.get_text(), "MWM");
+    EXPECT_LE(get_text_width(wm_target(), false, abbreviation.font_id, abbreviation.font_x_sz, abbreviation.font_y_sz, "MWM"),
+              abbreviation.width);
+    home.abbr = kept.c_str();
+    page()->update_scoreboard();
     play_out_and_leave();
 }
 
