@@ -64,7 +64,7 @@ void add_count_cells(GAME_PAGE& page, WM_SCREEN_OBJECT& parent, const std::array
         const COUNT_PLACE& place = places[i];
         // Each caption ends before its cell ("Strikes" in the big font would reach into it).
         fit_font_to_box(*add_game_label(parent, "VERDANA_WHITE_BIG", place.caption_x, caption_y, -1, caption_y2, captions[i]),
-                        place.cell_x1 - place.caption_x - 2, caption_y2 - caption_y);
+                        place.cell_x1 - place.caption_x - 5, caption_y2 - caption_y);
         WM_SCRIPT& value = *add_game_label(parent, "DISPLAY_CELL", place.cell_x1, cell_y, place.cell_x2, cell_y + 20, "");
         *labels[i] = fitted(aligned(add_game_label(value, "YELLOW_DIGIT_BIG", 0, digits_y, value.width - 2 + digits_y,
                                                    20 - digits_y, ""),
@@ -473,9 +473,23 @@ void build_widget_lineup(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, int32_t side,
 
 namespace {
 
-// --- The expanded tables of the widget desktop -------------------------------------------------------------------
+// --- The tables of a player's splits: the widget desktop's expanded information and the webcast's panels --------
 
 constexpr int16_t TABLE_WEIGHTS[10] = {3, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+
+// How a table of splits looks and which span rows it has: the widget desktop's dark tables ("Last Yr." first,
+// the month after home or away, an empty row before the pitcher's opponents) or the webcast's light panels
+// (the season before, "Last Season", after the current phase; no month).
+struct SPLITS_LOOK {
+    bool webcast;
+    const char* heading;
+    const char* label;
+    const char* value;
+    int16_t pitching_weights[10];
+};
+constexpr SPLITS_LOOK WIDGET_SPLITS{false, "STAT_HEADER", "STAT_HEADER", "STAT_LINE", {6, 2, 2, 2, 3, 2, 2, 2, 2, 3}};
+constexpr SPLITS_LOOK WEBCAST_SPLITS{true, "VERDANA_BLACK_BOLD_SMALL", "VERDANA_BLACK_BOLD_SMALL", "VERDANA_BLACK_SMALL",
+                                     {3, 1, 1, 1, 2, 1, 1, 1, 1, 1}};
 
 WM_GRID* expanded_table(WM_SCREEN_OBJECT& frame) {
     auto* grid = new WM_GRID(8, 170, frame.width - 11, frame.height - 8, 12, 1, nullptr, get_style_set("STAT_GRID"),
@@ -484,16 +498,17 @@ WM_GRID* expanded_table(WM_SCREEN_OBJECT& frame) {
     return grid;
 }
 
-void table_row(WM_GRID& grid, const std::string& label, const std::vector<std::string>& values,
+void table_row(WM_GRID& grid, const SPLITS_LOOK& look, const std::string& label, const std::vector<std::string>& values,
                const int16_t* weights = TABLE_WEIGHTS) {
-    std::vector<WM_SCREEN_OBJECT*> cells = {cell("STAT_HEADER", label, WM_LABEL_LEFT)};
-    for (const std::string& value : values) cells.push_back(value.empty() ? nullptr : cell("STAT_LINE", value, WM_LABEL_RIGHT));
+    std::vector<WM_SCREEN_OBJECT*> cells = {cell(look.label, label, WM_LABEL_LEFT)};
+    for (const std::string& value : values) cells.push_back(value.empty() ? nullptr : cell(look.value, value, WM_LABEL_RIGHT));
     append_grid_row(grid, cells, weights);
 }
 
-void heading_row(WM_GRID& grid, const std::vector<const char*>& headings, const int16_t* weights = TABLE_WEIGHTS) {
+void heading_row(WM_GRID& grid, const SPLITS_LOOK& look, const std::vector<const char*>& headings,
+                 const int16_t* weights = TABLE_WEIGHTS) {
     std::vector<WM_SCREEN_OBJECT*> cells;
-    for (size_t i = 0; i < headings.size(); ++i) cells.push_back(cell("STAT_HEADER", headings[i], i == 0 ? WM_LABEL_LEFT : WM_LABEL_RIGHT));
+    for (size_t i = 0; i < headings.size(); ++i) cells.push_back(cell(look.heading, headings[i], i == 0 ? WM_LABEL_LEFT : WM_LABEL_RIGHT));
     append_grid_row(grid, cells, weights);
 }
 
@@ -514,52 +529,62 @@ int32_t current_month() {
     return database != nullptr && database->world != nullptr ? database->world->current_date.month : 1;
 }
 
-void add_pitcher_table(const GAME& game, PLAYER& pitcher, WM_SCREEN_OBJECT& frame) {
-    WM_GRID& grid = *expanded_table(frame);
+void fill_pitcher_table(const GAME& game, PLAYER& pitcher, WM_GRID& grid, const SPLITS_LOOK& look) {
     const LEAGUE* league = game.league;
     const int32_t league_id = league != nullptr ? league->league_id : 0;
     const int32_t year = league != nullptr ? league->season_year : 0;
     const int32_t type = game_type_of(game);
-    static const int16_t weights[10] = {6, 2, 2, 2, 3, 2, 2, 2, 2, 3};
-    heading_row(grid, {"Stats", "W", "L", "S", "IP", "H", "HR", "BB", "K", "ERA"}, weights);
+    const SPAN_LABELS spans = span_row_labels(type);
+    const int16_t* weights = look.pitching_weights;
+    heading_row(grid, look, {"Stats", "W", "L", "S", "IP", "H", "HR", "BB", "K", "ERA"}, weights);
     const auto pitching_row = [&](const std::string& label) {
         const PITCHING_STATS& t = pitcher.pitching_stats();
-        table_row(grid, label,
+        table_row(grid, look, label,
                   {std::to_string(t.w), std::to_string(t.l), std::to_string(t.s), innings_text(t.ip, t.ipf),
                    std::to_string(t.ha), std::to_string(t.hra), std::to_string(t.bb), std::to_string(t.k),
                    era_text(t.er, t.ip, t.ipf)},
                   weights);
     };
-    pitcher.sum_pitching_stats(year - 1, league_id, 0, -1, 0);
-    pitching_row("Last Yr.");
+    const auto season = [&] { pitcher.sum_season_pitching_stats(league_id, 0, 0, STATS_SPLIT_OVERALL, -1); };
+    const auto last_season = [&] { pitcher.sum_pitching_stats(year - 1, league_id, 0, -1, 0); };
+    if (!look.webcast) {
+        last_season();
+        pitching_row("Last Yr.");
+    }
     pitcher.sum_career_pitching_stats(league_id, STATS_SPLIT_OVERALL, 0, 0);
     pitching_row("Career");
     if (type == GT_PLAYOFF || type == GT_SPRING) {
         pitcher.get_pitching_stats_for_span(type == GT_PLAYOFF ? STATS_SPLIT_PLAYOFFS : STATS_SPLIT_SPRING_TRAINING, league_id, 0, 0, 0);
     } else {
-        pitcher.sum_season_pitching_stats(league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
+        season();
     }
-    pitching_row(type == GT_PLAYOFF ? "Playoffs" : type == GT_SPRING ? "Spring" : "Season");
+    pitching_row(spans.current);
+    if (look.webcast) {
+        type == GT_PLAYOFF ? season() : last_season();
+        pitching_row(spans.previous);
+    }
     const bool home = game.fielding_side == 1;
     pitcher.get_pitching_stats_for_span(home ? STATS_SPLIT_HOME : STATS_SPLIT_ROAD, league_id, 0, 0, 0);
     pitching_row(home ? "Home" : "Away");
-    const int32_t month = current_month();
-    if (type == GT_PLAYOFF) {
-        pitcher.sum_season_pitching_stats(league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
-    } else {
-        pitcher.get_pitching_stats_for_span(month + 5, league_id, 0, 0, 0);
+    if (!look.webcast) {
+        const int32_t month = current_month();
+        if (type == GT_PLAYOFF) {
+            season();
+        } else {
+            pitcher.get_pitching_stats_for_span(month + 5, league_id, 0, 0, 0);
+        }
+        pitching_row(type == GT_PLAYOFF ? "Season" : get_month_string(month, true).c_str());
     }
-    pitching_row(type == GT_PLAYOFF ? "Season" : get_month_string(month, true).c_str());
     pitcher.pitching_stats() = PITCHING_STATS{};
     PLAYER::accumulate_basic_pitching(game.players[game.pitcher].pitching, pitcher.pitching_stats());
     pitching_row("Today");
-    append_grid_row(grid, {nullptr});
-    heading_row(grid, {"Opp. Batting", "AB", "R", "H", "HR", "BB", "K", "AVG", "OBP", "SLG"});
+    if (!look.webcast) append_grid_row(grid, {nullptr});
+    heading_row(grid, look, {"Opp. Batting", "AB", "R", "H", "HR", "BB", "K", "AVG", "OBP", "SLG"});
     const bool left = game.batter_left_side != 0;
     const int32_t split = left ? STATS_SPLIT_VERSUS_LEFT : STATS_SPLIT_VERSUS_RIGHT;
     const auto opponents_row = [&](const std::string& label) {
         const PITCHING_STATS& t = pitcher.pitching_stats();
-        table_row(grid, label, opponent_columns(t.ab, t.r, t.ha, t.hra, t.bb, t.k, t.avg, t.obp, t.slg));
+        table_row(grid, look, label, opponent_columns(t.ab, t.r, t.ha, t.hra, t.bb, t.k, t.avg, t.obp, t.slg));
     };
     pitcher.sum_career_pitching_stats(league_id, split, 0, 0);
     opponents_row(left ? "Career vsL" : "Career vsR");
@@ -572,44 +597,54 @@ void add_pitcher_table(const GAME& game, PLAYER& pitcher, WM_SCREEN_OBJECT& fram
     for (const SITUATION_ROW& row : rows) {
         pitcher.sum_at_bats_for_situation(faced, row.split, league_id, 0, 0, 0);
         const BATTING_STATS& t = pitcher.batting_stats();
-        table_row(grid, row.label, opponent_columns(t.ab, t.r, t.h, t.hr, t.bb, t.k, t.avg, t.obp, t.slg));
+        table_row(grid, look, row.label, opponent_columns(t.ab, t.r, t.h, t.hr, t.bb, t.k, t.avg, t.obp, t.slg));
     }
 }
 
-void add_batter_table(const GAME& game, PLAYER& batter, WM_SCREEN_OBJECT& frame) {
-    WM_GRID& grid = *expanded_table(frame);
+void fill_batter_table(const GAME& game, PLAYER& batter, WM_GRID& grid, const SPLITS_LOOK& look) {
     const LEAGUE* league = game.league;
     const int32_t league_id = league != nullptr ? league->league_id : 0;
     const int32_t year = league != nullptr ? league->season_year : 0;
     const int32_t type = game_type_of(game);
-    heading_row(grid, {"Stats", "AB", "H", "HR", "RBI", "BB", "K", "AVG", "OBP", "SLG"});
+    const SPAN_LABELS spans = span_row_labels(type);
+    heading_row(grid, look, {"Stats", "AB", "H", "HR", "RBI", "BB", "K", "AVG", "OBP", "SLG"});
     const auto batting_row = [&](const std::string& label) {
         const BATTING_STATS& t = batter.batting_stats();
-        table_row(grid, label,
+        table_row(grid, look, label,
                   {std::to_string(t.ab), std::to_string(t.h), std::to_string(t.hr), std::to_string(t.rbi),
                    std::to_string(t.bb), std::to_string(t.k), average_text(t.avg), average_text(t.obp),
                    average_text(t.slg)});
     };
-    batter.sum_batting_stats(year - 1, league_id, 0, -1, 0);
-    batting_row("Last Yr.");
+    const auto season = [&] { batter.sum_season_batting_stats(league_id, 0, 0, STATS_SPLIT_OVERALL, -1); };
+    const auto last_season = [&] { batter.sum_batting_stats(year - 1, league_id, 0, -1, 0); };
+    if (!look.webcast) {
+        last_season();
+        batting_row("Last Yr.");
+    }
     batter.sum_career_batting_stats(league_id, STATS_SPLIT_OVERALL, 0, 0, 0);
     batting_row("Career");
     if (type == GT_PLAYOFF || type == GT_SPRING) {
         batter.get_batting_stats_for_span(type == GT_PLAYOFF ? STATS_SPLIT_PLAYOFFS : STATS_SPLIT_SPRING_TRAINING, league_id, 0, 0, 0);
     } else {
-        batter.sum_season_batting_stats(league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
+        season();
     }
-    batting_row(type == GT_PLAYOFF ? "Playoffs" : type == GT_SPRING ? "Spring" : "Season");
+    batting_row(spans.current);
+    if (look.webcast) {
+        type == GT_PLAYOFF ? season() : last_season();
+        batting_row(spans.previous);
+    }
     const bool away = game.fielding_side != 0;
     batter.get_batting_stats_for_span(away ? STATS_SPLIT_ROAD : STATS_SPLIT_HOME, league_id, 0, 0, 0);
     batting_row(away ? "Away" : "Home");
-    const int32_t month = current_month();
-    if (type == GT_PLAYOFF) {
-        batter.sum_season_batting_stats(league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
-    } else {
-        batter.get_batting_stats_for_span(month + 5, league_id, 0, 0, 0);
+    if (!look.webcast) {
+        const int32_t month = current_month();
+        if (type == GT_PLAYOFF) {
+            season();
+        } else {
+            batter.get_batting_stats_for_span(month + 5, league_id, 0, 0, 0);
+        }
+        batting_row(type == GT_PLAYOFF ? "Season" : get_month_string(month, true).c_str());
     }
-    batting_row(type == GT_PLAYOFF ? "Season" : get_month_string(month, true).c_str());
     batter.batting_stats() = BATTING_STATS{};
     PLAYER::accumulate_basic_batting(batter.batting_stats(), game.players[game.batter].batting);
     batting_row("Today");
@@ -627,7 +662,7 @@ void add_batter_table(const GAME& game, PLAYER& batter, WM_SCREEN_OBJECT& frame)
             hr = line->hr;
             break;
         }
-        table_row(grid, std::string("Vs. ") + pitcher->get_last_name().c_str(),
+        table_row(grid, look, std::string("Vs. ") + pitcher->get_last_name().c_str(),
                   {std::to_string(ab), std::to_string(hits), std::to_string(hr), "", "", "", rate_text(hits, ab), "", ""});
     }
     const bool left_arm = pitcher != nullptr && pitcher->throws == 2;
@@ -664,7 +699,7 @@ void build_widget_pitcher_info(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, bool ex
     add_photo(game, *pitcher, frame, 8, 47);
     widget_name(page, frame, pitcher_caption(*pitcher), *pitcher);
     add_pitcher_grids(game, *pitcher, frame, 102, frame.width - 11, 47, false);
-    if (expanded) add_pitcher_table(game, *pitcher, frame);
+    if (expanded) fill_pitcher_table(game, *pitcher, *expanded_table(frame), WIDGET_SPLITS);
     fit_grid_fonts_under(frame);
 }
 
@@ -675,8 +710,50 @@ void build_widget_batter_info(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, bool exp
     add_photo(game, *batter, frame, 8, 47);
     widget_name(page, frame, batter_caption(game, *batter), *batter);
     add_batter_grids(game, *batter, frame, 102, frame.width - 11, 47);
-    if (expanded) add_batter_table(game, *batter, frame);
+    if (expanded) fill_batter_table(game, *batter, *expanded_table(frame), WIDGET_SPLITS);
     fit_grid_fonts_under(frame);
+}
+
+namespace {
+
+// The webcast's panel of one player: its box with the player's name as a link over the light ground, and the
+// grid the table of his splits fills.
+WM_GRID& webcast_panel(WM_SCREEN_OBJECT& holder, int32_t x1, int32_t y1, int32_t x2, int32_t y2, const std::string& title,
+                       const PLAYER& player) {
+    WM_SCRIPT& box = *add_game_label(holder, "BOX_STATS", x1, y1, x2, y2, "");
+    add_game_label(box, "WHITE_TRANSPARENT_BACKGROUND", 2, 22, box.width - 3, box.height - 6, "");
+    auto* name = new WM_BUTTON(get_style_set("DEFAULT"), GLOBAL_OPEN_PLAYER, page_handle_callback, 8, 1, box.width - 1, 19,
+                               title.c_str(), nullptr, player.id, WM_BUTTON_CLICK);
+    name->set_draw_flags(WM_BUTTON_LEFT);
+    fit_font_to_box(*name, name->width, name->height);
+    box.add_child(name, true);
+    auto* grid = new WM_GRID(2, 22, box.width - 2, box.height - 2, 11, 1, nullptr, get_style_set("GRID_BLUE_STATS"),
+                             get_style_set("BLANK"), nullptr, 0);
+    box.add_child(grid, true);
+    return *grid;
+}
+
+}  // namespace
+
+void build_webcast_player_panels(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t x1, int32_t x2, int32_t y1, int32_t y2,
+                                 int32_t right) {
+    const GAME& game = *page.game;
+    PLAYER* pitcher = game.player_of(game.pitcher);
+    PLAYER* batter = game.player_of(game.batter);
+    if (pitcher == nullptr || batter == nullptr) return;
+    static const char* const letters[] = {"R", "R", "L", "S"};
+    WM_GRID& pitching = webcast_panel(holder, x1, y1, x2, y2,
+                                      std::string("Pitching: ") + letters[std::clamp<int32_t>(pitcher->throws, 0, 3)] +
+                                          "HP " + pitcher->get_full_name(true).c_str(),
+                                      *pitcher);
+    fill_pitcher_table(game, *pitcher, pitching, WEBCAST_SPLITS);
+    fit_grid_fonts(pitching);
+    WM_GRID& batting = webcast_panel(holder, x2 + 4, y1, right, y2,
+                                     std::string("Batting: ") + letters[std::clamp<int32_t>(batter->bats, 0, 3)] + "HB " +
+                                         batter->get_full_name(true).c_str(),
+                                     *batter);
+    fill_batter_table(game, *batter, batting, WEBCAST_SPLITS);
+    fit_grid_fonts(batting);
 }
 
 // --- The pitches of the plate appearance ---------------------------------------------------------------------

@@ -432,95 +432,6 @@ void build_pbp_box(GAME_PAGE& page, WM_SCREEN_OBJECT& parent, int32_t x1, int32_
     if (page.state.waiting_for_continue) page.continue_hint->show();
 }
 
-// A batting total's columns: AB, R, H, HR, BB, K, AVG, OBP, SLG (the averages with three decimals).
-std::string batting_columns(const BATTING_STATS& total) {
-    return std::to_string(total.ab) + "  " + std::to_string(total.r) + "  " + std::to_string(total.h) + "  " +
-           std::to_string(total.hr) + "  " + std::to_string(total.bb) + "  " + std::to_string(total.k) + "  " +
-           rate_text(total.h, total.ab) + " " + average_text(total.obp) + " " + average_text(total.slg);
-}
-
-void table_row(WM_SCREEN_OBJECT& frame, int32_t& y, int32_t width, const std::string& caption,
-               const std::string& figures) {
-    WM_SCRIPT* head = add_game_label(frame, "STAT_HEADER", 8, y, 118, y + 11, caption);
-    fit_font_to_height(*head, head->height);
-    WM_SCRIPT* line = add_game_label(frame, "STAT_LINE", 120, y, width - 11, y + 11, figures);
-    fit_font_to_height(*line, line->height);
-    y += 12;
-}
-
-// The webcast's pitcher and batter panels: the span rows, the batter's record against this pitcher and the
-// situation rows of the plate appearance.
-void build_webcast_panels(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t x1, int32_t x2, int32_t y1, int32_t y2,
-                          int32_t right) {
-    const GAME& game = *page.game;
-    PLAYER* pitcher = game.player_of(game.pitcher);
-    PLAYER* batter = game.player_of(game.batter);
-    if (pitcher == nullptr || batter == nullptr) return;
-    const int32_t league = game.league != nullptr ? game.league->league_id : 0;
-    const int32_t type = game.scheduled_game != nullptr ? game.scheduled_game->game_type : 0;
-    const SPAN_LABELS spans = span_row_labels(type);
-    static const char* const letters[] = {"R", "R", "L", "S"};
-    const auto panel = [&](int32_t left, int32_t width, const std::string& title) {
-        WM_SCRIPT* box = add_game_label(holder, "BOX_STATS", left, y1, left + width, y2, "");
-        add_game_label(*box, "DEFAULT", 8, 1, width - 1, 19, title);
-        add_game_label(*box, "BLACK_TRANSPARENT_BACKGROUND", 2, 22, width - 3, y2 - y1 - 6, "");
-        return box;
-    };
-    const auto pitching_columns = [](const PITCHING_STATS& total) {
-        char era[16];
-        std::snprintf(era, sizeof era, "%.2f", total.era);
-        return std::to_string(total.w) + " " + std::to_string(total.l) + " " + std::to_string(total.s) + " " +
-               std::to_string(total.ip) + "." + std::to_string(total.ipf) + " " + std::to_string(total.ha) + " " +
-               std::to_string(total.hra) + " " + std::to_string(total.bb) + " " + std::to_string(total.k) + " " + era;
-    };
-    // The pitcher.
-    WM_SCRIPT* pitching = panel(x1, x2 - x1,
-                                std::string("Pitching: ") + letters[std::clamp<int32_t>(pitcher->throws, 0, 3)] + "HP " +
-                                    pitcher->get_full_name(true).c_str());
-    int32_t y = 24;
-    const int32_t pw = x2 - x1;
-    table_row(*pitching, y, pw, "Stats", "W L S IP H HR BB K ERA");
-    pitcher->sum_career_pitching_stats(league, 1, 0, 0);
-    table_row(*pitching, y, pw, spans.career, pitching_columns(pitcher->pitching_stats()));
-    if (type == 3 || type == 2) {
-        pitcher->get_pitching_stats_for_span(type == 3 ? 21 : 19, league, 0, 0, 0);
-    } else {
-        pitcher->sum_season_pitching_stats(league, 0, 0, 1, -1);
-    }
-    table_row(*pitching, y, pw, spans.current, pitching_columns(pitcher->pitching_stats()));
-    const PTRARRAY& faced =
-        faced_at_bats(*pitcher, game.scheduled_game != nullptr ? game.scheduled_game->game_id : 0);
-    const bool first = game.runners[0] != NO_GAME_PLAYER;
-    const bool second = game.runners[1] != NO_GAME_PLAYER;
-    const bool third = game.runners[2] != NO_GAME_PLAYER;
-    for (const SITUATION_ROW& row : {bases_situation(first, second, third), inning_situation(game.inning()),
-                                     count_situation(game.balls, game.strikes, false)}) {
-        if (y + 12 > y2 - y1 - 6) break;
-        pitcher->sum_at_bats_for_situation(faced, row.split, league, 0, 0, 0);
-        table_row(*pitching, y, pw, row.label, batting_columns(pitcher->batting_stats()));
-    }
-    // The batter.
-    WM_SCRIPT* batting = panel(x2 + 4, right - x2 - 4,
-                               std::string("Batting: ") + letters[std::clamp<int32_t>(batter->bats, 0, 3)] + "HB " +
-                                   batter->get_full_name(true).c_str());
-    const int32_t bw = right - x2 - 4;
-    y = 24;
-    table_row(*batting, y, bw, "Stats", "AB  R  H  HR  BB  K  AVG  OBP  SLG");
-    batter->sum_career_batting_stats(league, 1, 0, 0, 0);
-    table_row(*batting, y, bw, spans.career, batting_columns(batter->batting_stats()));
-    if (type == 3 || type == 2) {
-        batter->get_batting_stats_for_span(type == 3 ? 21 : 19, league, 0, 0, 0);
-    } else {
-        batter->sum_season_batting_stats(league, 0, 0, 1, -1);
-    }
-    table_row(*batting, y, bw, spans.current, batting_columns(batter->batting_stats()));
-    for (const SITUATION_ROW& row : {bases_situation(first, second, third), inning_situation(game.inning()),
-                                     count_situation(game.balls, game.strikes, true)}) {
-        if (y + 12 > y2 - y1 - 6) break;
-        batter->get_batting_stats_for_span(row.split, league, 0, 0, 0);
-        table_row(*batting, y, bw, row.label, batting_columns(batter->batting_stats()));
-    }
-}
 }  // namespace
 
 // --- The pitcher's opponents --------------------------------------------------------------------------------
@@ -785,7 +696,7 @@ void build_webcast_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, i
     photo(game.pitcher, 4);
     photo(game.batter, dw - photo_w - 4);
     build_pitch_view(page);
-    build_webcast_panels(page, holder, 355, 355 + half, view_bottom + 4, std::max(h - 6, view_bottom + 60), cw - 1);
+    build_webcast_player_panels(page, holder, 355, 355 + half, view_bottom + 4, std::max(h - 6, view_bottom + 60), cw - 1);
     // The game controls and the play-by-play below.
     const int32_t below = std::max(h - 6, 254);
     WM_SCRIPT* controls = add_game_label(holder, "BOX_STATS", 355, below, 355 + 339, ch - 1, "");

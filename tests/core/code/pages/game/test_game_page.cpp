@@ -2142,10 +2142,31 @@ TEST_F(GAME_PAGE_TEST, TheWebcastAndNetworkShowTheDayAndTheOutOfTownScoresTurn) 
     }
     // The pitcher's and batter's panels: the span rows of a regular game and the count from each side.
     const SPAN_LABELS spans = span_row_labels(game.scheduled_game->game_type);
-    EXPECT_TRUE(game_shows(spans.career));
-    EXPECT_TRUE(game_shows(spans.current));
+    for (const char* label : {spans.career, spans.current, spans.previous, "Today", "Opp. Batting", "ERA", "SLG"})
+        EXPECT_TRUE(game_shows(label)) << label;
+    EXPECT_TRUE(game_shows(game.fielding_side == 1 ? "Home" : "Away"));
     EXPECT_TRUE(game_shows(count_situation(game.balls, game.strikes, false).label));
     EXPECT_TRUE(game_shows(count_situation(game.balls, game.strikes, true).label));
+    {
+        // Each figure in its own cell: the pitcher's innings of today, the batter's line against him; each name
+        // a link to the player.
+        const PLAYER& pitcher = *game.player_of(game.pitcher);
+        const PLAYER& batter = *game.player_of(game.batter);
+        const BASIC_PITCHING_STATS& today = game.players[static_cast<size_t>(game.pitcher)].pitching;
+        EXPECT_TRUE(game_shows(innings_text(today.ip, today.ipf)));
+        EXPECT_TRUE(game_shows(std::string("Vs. ") + pitcher.get_last_name().c_str()));
+        int32_t links = 0;
+        for (WM_SCREEN_OBJECT* object : objects_of(WM_AREA_GAME)) {
+            auto* button = dynamic_cast<WM_BUTTON*>(object);
+            if (button == nullptr || button->get_text() == nullptr) continue;
+            const std::string caption = button->get_text();
+            if (caption.rfind("Pitching: ", 0) == 0 && caption.find(pitcher.get_full_name(true).c_str()) != std::string::npos)
+                links += button->value == pitcher.id ? 1 : 0;
+            if (caption.rfind("Batting: ", 0) == 0 && caption.find(batter.get_full_name(true).c_str()) != std::string::npos)
+                links += button->value == batter.id ? 1 : 0;
+        }
+        EXPECT_EQ(links, 2);
+    }
     ASSERT_NE(page()->views.pitch_info, nullptr);
     // A pitch left of and above the zone is drawn outside the zone's frame, numbered; the batter's picture and
     // the pitcher's side follow where the batter stands.
