@@ -31,6 +31,7 @@ BOX_SCORES_TAB=713,14
 # The user's club is the visitors. Its substitutions tab: lineup slot n's name button at (176, 55 + 20 n), its
 # position box at (340, ...) and its number cell (the base of a runner on one) at (28, ...); the pitcher's row;
 # the bench and bullpen list, one row every 20 pixels from y 75, its pitchers first (each "Cold" beside him).
+# The saved world's club bats its catcher fifth and its pitcher ninth.
 CATCHER_SLOT=5
 PITCHER_SLOT=9
 slot_name() { echo "176,$((55 + 20 * $1))"; }
@@ -48,8 +49,8 @@ position_item() {
 SUBSTITUTIONS=(900,500=244,241,232 158,260=44,81,134)
 INFORMATION=("$ATTENTION_TITLE=37,65,115" "$ATTENTION_BODY=244,241,232")
 INFORMATION_OK=703,479
-# The broadcast view: the tab bar's blue, the field's green and the play-by-play box's white.
-BROADCAST=(500,30=44,81,134 450,420=60,124,50 150,500=255,255,255)
+# The broadcast view: the tab bar's blue, the field's green and the game controls' white title strip.
+BROADCAST=(500,30=44,81,134 450,420=60,124,50 700,543=255,255,255)
 
 # The red line under the substitutions tab's lists: a man of the lineup without a place. Its text starts at x 14
 # on y 680 or 698 (one line or two).
@@ -249,14 +250,20 @@ stop_process "$CHROMIUM_PID"
 stop_process "$FENWOLD_PID"
 box=$(box_score_page_text)
 
-# The box score: the starter with his start and the batters he faced, the reliever after him, the pinch hitters
-# and the runner told.
-echo "$box" | grep -q "a - [A-Z]. [A-Za-z]* pinch hit for J. Santana" || fail "no pinch hitter for the leadoff man: $box"
+# The box score: the pinch hitters and the runner told, the starter (the club's first pitcher) with his start and
+# the batters he faced, relievers after him.
+echo "$box" | grep -q "a - [A-Z]\. [A-Za-z' -]* pinch hit for [A-Z]\. [A-Za-z' -]* in the 1st" ||
+  fail "no pinch hitter for the leadoff man: $box"
 [ "$(echo "$box" | grep -o 'pinch hit for' | wc -l)" -ge 2 ] || fail "no pinch hitter for the pitcher: $box"
-echo "$box" | grep -q "pinch ran for B. Harris" || fail "no pinch runner for the catcher: $box"
-echo "$box" | grep -q "Game Score: R. Garza" || fail "the starter has no start: $box"
-faced=$(echo "$box" | grep -o 'Batters Faced: R. Garza [0-9]*' | head -1)
-[ -n "$faced" ] && [ "${faced##* }" -gt 0 ] || fail "the starter faced no batter: $box"
+echo "$box" | grep -q "pinch ran for" || fail "no pinch runner for the catcher: $box"
+pitching=$(echo "$box" | grep -o 'Brooklyn Green Frogs IP H R ER BB K HR PI PS ERA .*' | head -1)
+starter=$(echo "$pitching" | sed 's/^Brooklyn Green Frogs IP H R ER BB K HR PI PS ERA \([A-Z]\. [A-Za-z'"'"'-]*\).*/\1/')
+[ -n "$starter" ] && [ "$starter" != "$pitching" ] || fail "no pitching line of the club: $box"
+echo "$box" | grep -q "Game Score: $starter" || fail "the starter $starter has no start: $box"
+faced=$(echo "$box" | grep -o "Batters Faced: $starter [0-9]*" | head -1)
+[ -n "$faced" ] && [ "${faced##* }" -gt 0 ] || fail "the starter $starter faced no batter: $box"
+[ "$(echo "$pitching" | sed 's/ PITCHING .*//' | grep -o '[0-9]\.[0-9] [0-9]' | wc -l)" -ge 2 ] ||
+  fail "no reliever after the starter: $pitching"
 echo "browser: a pinch hitter for the leadoff man and one for the pitcher, a pinch runner for the catcher; each" \
      "next half inning waited on the substitutions tab until the man had his place, a cold reliever stayed in the" \
      "bullpen while the starter pitched and came in cold to an empty mound; the box score: $faced"
