@@ -219,7 +219,7 @@ void shoot_live_game_views() {
     user.widget_positions[WIDGET_PITCHER - 1] = {636, 0};
     user.widget_positions[WIDGET_BATTER - 1] = {636, 350};
     show_game_mode(GAME_MODE_WIDGETS);
-    shoot("16_live_game_widgets_players");
+    shoot("15_live_game_widgets_players");
     for (int16_t& state : user.widget_states) state = -1;
     user.widget_states[WIDGET_LINEUP_OFFENSE - 1] = 0;
     user.widget_states[WIDGET_LINEUP_DEFENSE - 1] = 0;
@@ -234,7 +234,7 @@ void shoot_live_game_views() {
     user.widget_positions[WIDGET_TEAM_INFO - 1] = {384, 332};
     user.widget_positions[WIDGET_SCOREBOARD - 1] = {0, 484};
     show_game_mode(GAME_MODE_WIDGETS);
-    shoot("17_live_game_widgets_teams");
+    shoot("15_live_game_widgets_teams");
     // The pitch information beside the scoreboard (no room for it beside the teams' boxes).
     for (int16_t& state : user.widget_states) state = -1;
     user.widget_states[WIDGET_PITCH_INFO - 1] = 0;
@@ -242,11 +242,11 @@ void shoot_live_game_views() {
     user.widget_positions[WIDGET_PITCH_INFO - 1] = {0, 0};
     user.widget_positions[WIDGET_SCOREBOARD - 1] = {400, 0};
     show_game_mode(GAME_MODE_WIDGETS);
-    shoot("17_live_game_widgets_pitch");
+    shoot("15_live_game_widgets_pitch");
     std::copy(std::begin(kept_states), std::end(kept_states), std::begin(user.widget_states));
     std::copy(std::begin(kept_positions), std::end(kept_positions), std::begin(user.widget_positions));
     show_game_mode(GAME_MODE_WEBCAST);
-    shoot("18_live_game_webcast");
+    shoot("15_live_game_webcast");
     WINDOW_SETTINGS window;
     window.title = "Fenwold Baseball 11";
     window.width = 1024;
@@ -254,10 +254,10 @@ void shoot_live_game_views() {
     if (open_main_window(window)) {
         apply_screen_area_layout();
         show_game_mode(GAME_MODE_BROADCAST);
-        shoot("19_live_game_short_screen");
+        shoot("15_live_game_short_screen");
         if (GAME_PAGE* page = live_game_page(); page != nullptr && page->info_switch != nullptr) {
             click(page->info_switch, "the switch of the panels");
-            shoot("20_live_game_short_screen_other_panel");
+            shoot("15_live_game_short_screen_other_panel");
         }
         window.height = 768;
         open_main_window(window);
