@@ -540,7 +540,7 @@ int32_t DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event
             open_message_box(0, "Error", ("Could not import database.\n" + why).c_str());
         }
         wm_refresh_all_areas();
-        return 0;
+        return 4;
     }
     default: return 0;
     }
