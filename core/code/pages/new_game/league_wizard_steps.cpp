@@ -500,10 +500,12 @@ void WIZARD_DIALOG::build_historical_start() {
     intro.replace(intro.find("%y"), 2, std::to_string(options.import_year));
     add_text(intro.c_str());
     rows = rows_after(content_grid);
-    auto* path_button = new WM_BUTTON(get_style_set("DIALOG_BUTTON_NORMAL"), self, handle_callback, 0, 0, w / 2,
+    auto* path_button = new WM_BUTTON(get_style_set("DIALOG_BUTTON_NORMAL"), self, handle_callback, 0, 0, w / 3,
                                       row_pitch() - 2, "Select Path to Database", nullptr, WIZARD_CODE_HISTORICAL_PATH,
                                       WM_BUTTON_CLICK);
-    rows.cells({path_button, GRID_ROWS::label(database->import_settings.folder.get_path())}, EQUAL_TWO_COLUMNS);
+    // The path gets the wider cell: it is read whole.
+    static const int16_t path_columns[2] = {1, 2};
+    rows.cells({path_button, GRID_ROWS::label(database->import_settings.folder.get_path())}, path_columns);
     rows.setting("Base Current Ratings on...", rating_list(WIZARD_CODE_HISTORICAL_CURRENT,
                                                            {{"Real Stats", 0}, {"Neutralized Stats", 1}},
                                                            options.neutralized_stats != 0 ? 1 : 0));
