@@ -1,5 +1,6 @@
 // Tests of the database information page: the status and count rows, the league folder's sentences, the
-// "Tools" menu in an online league with its password gate, and the default modifiers tool.
+// "Tools" menu in an online league with its password gate, the default modifiers tool and the other developer
+// tools.
 #include <gtest/gtest.h>
 
 #include <algorithm>
