@@ -182,17 +182,6 @@ bool plan_rows(const DATABASE& database, const char* main_file, const std::vecto
     return true;
 }
 
-PARK_FACTORS factors_of(const PARK& park) {
-    PARK_FACTORS f;
-    f.avg_l = park.avg_l;
-    f.avg_r = park.avg_r;
-    f.d = park.d;
-    f.t = park.t;
-    f.hr_l = park.hr_l;
-    f.hr_r = park.hr_r;
-    return f;
-}
-
 // The park of the team of the player's organisation, when it has one.
 const PARK* organisation_park(const DATABASE& database, const PLAYER& player) {
     const TEAM* team = database.get_team(player.organization_id);
@@ -300,7 +289,7 @@ void import_batting_row(const DATABASE& database, const USED_ROW& use) {
     b.walks *= 1.1;
     if (b.at_bats > 0) {
         if (const PARK* park = organisation_park(database, player))
-            neutralize_batting_line(b, factors_of(*park), player.get_rating_profile());
+            neutralize_batting_line(b, park_factors_of(*park), player.get_rating_profile());
         const double f = 550.0 / b.at_bats;
         for (double* count :
              {&b.hits, &b.doubles, &b.triples, &b.home_runs, &b.strikeouts, &b.walks, &b.hit_by_pitch})
@@ -366,7 +355,7 @@ void import_pitching_row(DATABASE& database, const USED_ROW& use, const BATTING_
 
     const PLAYER_PROFILE profile = player.get_rating_profile();
     if (const PARK* park = organisation_park(database, player))
-        neutralize_pitching_line(p, factors_of(*park), profile);
+        neutralize_pitching_line(p, park_factors_of(*park), profile);
     const double f = 550.0 / p.at_bats;
     p.at_bats = 550;
     for (double* count : {&p.home_runs, &p.walks, &p.strikeouts, &p.hit_batsmen, &p.wild_pitches, &p.balks})
