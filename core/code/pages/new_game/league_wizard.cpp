@@ -196,6 +196,8 @@ bool WIZARD_DIALOG::setup() {
     case WIZARD_PAGE_STANDARD: build_standard(); return true;
     case WIZARD_PAGE_HISTORICAL_START:
         advanced_mode_button->set_enabled(false);
+        // A league made here starts its players' careers with the season, never after it.
+        HISTORICAL_IMPORT_OPTIONS(*database).keep_season_stats = 0;
         build_historical_start();
         return true;
     case WIZARD_PAGE_LAST:
