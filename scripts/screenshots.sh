@@ -2,7 +2,7 @@
 # Writes the program's main screens as PNG pictures into the folder DIR, without a display: a seeded world is
 # made in a scratch home and the screens are opened one after another, as a user reaches them (the start
 # screen, the quick-start dialog, the new game page with the historical league wizard's advanced form and
-# season options, the manager home, each tab of the team page with its
+# season options, the manager home with its timeline and with its leaders, each tab of the team page with its
 # roster, the standings, the league statistics, a player page, the game setup page with its tabs, a box score,
 # the trade market's shop and finder, a contract page, the arbitration page, a draft's rules, Add-Ons Central,
 # the template name box, the simulation page while it plays and the live game screen during a game).
