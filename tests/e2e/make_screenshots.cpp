@@ -391,6 +391,10 @@ void shoot_historical_wizard() {
     }
     click(page_button(*wizard, "Show Advanced Options"), "Show Advanced Options");
     shoot("04a_historical_wizard_advanced");
+    // "Select Path to Database": the file chooser, closed again by its Cancel.
+    click(page_button(*wizard, "Select Path to Database"), "Select Path to Database");
+    shoot("04a_historical_wizard_database_chooser");
+    click(find_button(wm_newest_visible_top_level(), "Cancel"), "the chooser's Cancel");
     if (!imported) return;
     for (int32_t step = 1; step <= 3; ++step) click(wizard->next_button, "Next Step");
     if (WIZARD_DIALOG::page_of(wizard->path, wizard->step) != WIZARD_PAGE_HISTORICAL_OPTIONS) {

@@ -338,10 +338,10 @@ void WIZARD_DIALOG::open_database_chooser() {
     }
     build_folder_shortcut_list();
     show_select_file_dialog(new SELECT_FILE_DIALOG(
-        "Select Master.csv or historical_database.odb file from database folder...", start, "Master.csv", 0, nullptr,
-        "DATABASE", BUTTON_CHOICE{"Help", WIZARD_CODE_HISTORICAL_PATH_HELP, 0, BUTTON_HELP},
+        HISTORICAL_CHOOSER_TITLE, start, "Master.csv", 0, nullptr, "DATABASE",
+        BUTTON_CHOICE{"Help", WIZARD_CODE_HISTORICAL_PATH_HELP, 0, BUTTON_HELP},
         BUTTON_CHOICE{"Confirm", WIZARD_CODE_HISTORICAL_PATH_CONFIRM, 0, BUTTON_POSITIVE}, ID_INFORMATION_OK, 0,
-        box_callback));
+        box_callback, HISTORICAL_CHOOSER_WIDTH));
 }
 
 int32_t WIZARD_DIALOG::take_chosen_database(WM_SCREEN_OBJECT* widget) {
