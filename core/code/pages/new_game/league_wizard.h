@@ -179,8 +179,8 @@ private:
     int32_t discard_league();
     void give_manager_names();
     void open_question(const char* title, const char* text, int32_t help);
-    // Lays the page out from the top: a text block, then grids.
-    void add_text(const char* text);
+    // Lays the page out from the top: a text block (narrower than the page by that much), then grids.
+    void add_text(const char* text, int32_t narrower = 0);
     WM_GRID* add_grid(int32_t columns, const int16_t* weights, int32_t rows, bool last);
     int32_t page_y = 0;
 };

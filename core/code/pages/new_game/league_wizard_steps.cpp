@@ -170,8 +170,8 @@ std::vector<TEAM*> teams_of(DATABASE& database, const LEAGUE& league, bool setup
 
 // --- Layout -------------------------------------------------------------------------------------------------
 
-void WIZARD_DIALOG::add_text(const char* text) {
-    const int32_t w = std::max(content->width - 20, 40);
+void WIZARD_DIALOG::add_text(const char* text, int32_t narrower) {
+    const int32_t w = std::max(content->width - 20 - narrower, 40);
     auto* hyper = new HYPER_TEXT(0, 0, w, 20, "WHITE");
     hyper->parse_tagged_text(text);
     const int32_t height = std::max(hyper->get_text_height(), row_pitch());
@@ -487,7 +487,7 @@ void WIZARD_DIALOG::build_historical_start() {
                      rating_list(WIZARD_CODE_HISTORICAL_OPTIMIZE, {{"Single-Season Replay", 1}, {"Career Play", 0}},
                                  local_user().single_season_replay != 0 ? 1 : 0));
         rows.heading((std::to_string(options.import_year) + " Season Recap:").c_str());
-        add_text(historical_season_recap(options.import_year).c_str());
+        add_text(historical_season_recap(options.import_year).c_str(), 200);
         return;
     }
     rows.alone(form_button("Show Summary"));
