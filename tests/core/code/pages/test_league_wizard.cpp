@@ -659,6 +659,8 @@ TEST_F(LeagueWizardTest, TheMinorLeaguesStepBuildsTheTickedLevelsAndSetsTheRoste
         made.rules_expanded_roster_limit = 28;
         next();
         next();
+        EXPECT_EQ(control<WM_CHECK_BOX>(wizard()->content_grid, WIZARD_DIALOG::WIZARD_CODE_FULL_MINOR_ROSTERS), nullptr)
+            << "the rosters' question is a historical league's";
         for (const int32_t level : c.unticked) tick(70000 + level, false);
         next();
         EXPECT_EQ(title(), "Fictional League Creation Wizard - Step 4 out of 7");
