@@ -42,6 +42,9 @@ int32_t league_setting(const GAME& game, int16_t LEAGUE::*setting) {
     return game.league != nullptr ? game.league->*setting : 0;
 }
 
+// He threw pitches yesterday (his daily count before today's).
+bool pitched_yesterday(const PLAYER& player) { return player.fatigue_pitches[PLAYER_FATIGUE_DAYS - 2] != 0; }
+
 bool in_list(const int32_t* ids, int32_t count, int32_t id) {
     for (int32_t i = 0; i < count; ++i) {
         if (ids[i] == id && id != 0) return true;
@@ -268,8 +271,11 @@ bool GAME::pitching_change_needed(int32_t side) {
 
     if ((type == GT_ALLSTAR && outs_pitched(block) >= 3) || hook_pitcher(side, current, false)) return true;
     const int32_t relievers = league_setting(*this, &LEAGUE::ai_use_of_relievers);
-    if (relievers == 2 && (in == 7 || in == 8) && outs_pitched(block) >= 3 && outs < 2 &&
-        !(p.throws == HANDEDNESS_LEFT && get_batter_hand() == 2)) {
+    // In the 7th and 8th innings a reliever who has pitched an inning makes way: "Very Often" before his
+    // second out, "Often" when the next inning begins.
+    const bool inning_begins = outs == 0 && bases_empty();
+    if ((relievers == 2 ? outs < 2 : relievers == 1 && inning_begins) && (in == 7 || in == 8) &&
+        outs_pitched(block) >= 3 && !(p.throws == HANDEDNESS_LEFT && get_batter_hand() == 2)) {
         return true;
     }
     if (block.entered_as_closer && runs_of(side) >= runs_of(1 - side) && pitches < budget + 20) return false;
@@ -331,6 +337,10 @@ bool GAME::offer_candidate(int32_t side, int32_t player_id) {
 
 int16_t GAME::pick_candidate(int32_t side) {
     if (candidates.empty()) return NO_GAME_PLAYER;
+    // The work is shared: a reliever who pitched yesterday waits while one who did not is at hand.
+    const auto worked = [&](int16_t index) { return pitched_yesterday(*players[index].player); };
+    if (!std::all_of(candidates.begin(), candidates.end(), worked))
+        candidates.erase(std::remove_if(candidates.begin(), candidates.end(), worked), candidates.end());
     if (candidates.size() == 1) return candidates.front();
     const bool against_left = get_upcoming_batters_hand() == 2;
     sort_candidates(candidates, [&](int16_t a, int16_t b) {
@@ -466,6 +476,7 @@ int16_t GAME::choose_matchup_reliever(int32_t side) {
         if (!block.is_pitcher || !is_available_in_game(block)) continue;
         if (team != nullptr && in_list(team->rotation, team->rotation_size, block.player->id)) continue;
         if (team != nullptr && inning() <= 8 && in_list(team->closers, TEAM_CLOSERS, block.player->id)) continue;
+        if (pitched_yesterday(*block.player)) continue;
         candidates.push_back(index);
     }
     sort_candidates(candidates, [&](int16_t a, int16_t b) {
