@@ -377,9 +377,12 @@ TEST_F(NewWorld, TheSeasonsAdjustmentRepairsImpossibleRatingsAndResetsMorale) {
     hitter->morale = -300;
     hitter->morale_player_role = 40;
 
+    // The repair draws his stamina by the role he has then; the season's roster passes after it may give him
+    // another.
+    const bool starter = pitcher->role == PITCHER_ROLE_STARTER;
     ASSERT_TRUE(adjust_world_to_season(*database));
     EXPECT_EQ(misc.velocity, 1);
-    if (pitcher->role == PITCHER_ROLE_STARTER) {
+    if (starter) {
         EXPECT_GE(misc.stamina, 101);
         EXPECT_LE(misc.stamina, 150);
     } else {
