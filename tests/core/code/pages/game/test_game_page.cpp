@@ -333,7 +333,23 @@ TEST_F(GAME_PAGE_TEST, StartGameReportsTheFirstLineupFaultOfTheUsersSide) {
     GAME& game = *page()->game;
     const int32_t side = game.sides[0].human_substitutions ? 0 : 1;
     GAME_SIDE& own = game.sides[side];
-    const GAME_SIDE saved = own;
+    // What the cases change and the refused start reads back (a side holds its own copy of a team's strategy
+    // and is not copied whole).
+    struct SAVED {
+        int16_t starter;
+        GAME_ORDER_SLOT order[GAME_LINEUP_SLOTS];
+        GAME_ORDER_SLOT checked_order[GAME_LINEUP_SLOTS];
+        uint8_t order_checked;
+    };
+    SAVED saved{own.starter, {}, {}, own.order_checked};
+    std::copy(std::begin(own.order), std::end(own.order), saved.order);
+    std::copy(std::begin(own.checked_order), std::end(own.checked_order), saved.checked_order);
+    const auto restore = [&] {
+        own.starter = saved.starter;
+        std::copy(std::begin(saved.order), std::end(saved.order), own.order);
+        std::copy(std::begin(saved.checked_order), std::end(saved.checked_order), own.checked_order);
+        own.order_checked = saved.order_checked;
+    };
     const std::string team = own.team->name.c_str();
     PLAYER& first = *game.player_of(own.order[0].player);
     struct CASE {
@@ -359,7 +375,7 @@ TEST_F(GAME_PAGE_TEST, StartGameReportsTheFirstLineupFaultOfTheUsersSide) {
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.fault);
-        own = saved;
+        restore();
         first.injury_is_injured = 0;
         c.make();
         page()->last_message.clear();
@@ -371,7 +387,7 @@ TEST_F(GAME_PAGE_TEST, StartGameReportsTheFirstLineupFaultOfTheUsersSide) {
         wm_area(WM_AREA_GAME)->remove_top_level_object(box, true);
         EXPECT_EQ(wm_newest_visible_top_level(), nullptr);
     }
-    own = saved;
+    restore();
     first.injury_is_injured = 0;
     // A computer side with an empty slot starts anyway.
     game.sides[1 - side].order[3].player = NO_GAME_PLAYER;
