@@ -16,7 +16,9 @@
 #include "model/league/league_average_ratings.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
+#include "model/scouting/scouting_tasks.h"
 #include "model/team/team.h"
+#include "model/team/team_scouting_refresh.h"
 #include "model/world/world.h"
 #include "mytools/enum_codes.h"
 #include "mytools/random_draws.h"
@@ -237,6 +239,21 @@ void deal_players_by_organisation_strength(DATABASE& database) {
             strength.push_back(found->second);
         }
         deal_players_by_strength(database, clubs, strength, static_cast<int32_t>(clubs.size()));
+    }
+    // A human club's scouting director was hired, and reported on the players made so far, before the other
+    // clubs' players were made: he reports on every player the deal gave his organisation.
+    for (int32_t i = 0; i < database.teams.get_count(); ++i) {
+        TEAM* team = database.teams.get_as<TEAM>(i);
+        const WORLD* scouting = database.world;
+        if (team == nullptr || team->human_team == 0 || team->inactive != 0 || scouting->scouting_system_enabled == 0)
+            continue;
+        const int32_t director = get_scouting_director(*team);
+        if (director == 0) continue;
+        for (int32_t j = 0; j < database.players.get_count(); ++j) {
+            const PLAYER* player = database.players.get_as<PLAYER>(j);
+            if (player != nullptr && player->organization_id == team->team_id)
+                scout_player(false, director, player->id, true);
+        }
     }
 }
 
