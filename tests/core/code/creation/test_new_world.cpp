@@ -376,11 +376,17 @@ TEST_F(NewWorld, TheSeasonsAdjustmentRepairsImpossibleRatingsAndResetsMorale) {
     batting.batting_ratings_vsl.babip = 250;
     hitter->morale = -300;
     hitter->morale_player_role = 40;
+    // Running and bunting ratings he lacks are generated.
+    batting.running_ratings.speed = 0;
+    batting.batting_ratings_misc.bunt = 0;
 
     // The repair draws his stamina by the role he has then; the season's roster passes after it may give him
     // another.
     const bool starter = pitcher->role == PITCHER_ROLE_STARTER;
     ASSERT_TRUE(adjust_world_to_season(*database));
+    EXPECT_GT(batting.running_ratings.speed, 0);
+    EXPECT_GT(batting.running_ratings.stealing, 0);
+    EXPECT_GT(batting.batting_ratings_misc.bunt, 0);
     EXPECT_EQ(misc.velocity, 1);
     if (starter) {
         EXPECT_GE(misc.stamina, 101);

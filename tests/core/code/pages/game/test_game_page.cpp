@@ -3,6 +3,8 @@
 // the test clock, given orders by keys, quick-played to its end and left with its result stored.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
