@@ -616,16 +616,6 @@ int32_t LEAGUE_TRANSACTIONS_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t
             DATABASE::current_scout_id = static_cast<int32_t>(value);
             request_refresh();
             return 0;
-        case TX_EVENT_SHOP_TRADE: {
-            // The shopped player for the offered one, on the trade screen.
-            const int32_t offer = open_shop_trade(static_cast<int32_t>(value));
-            if (offer == 0) return 0;
-            if (new LEAGUE_TRANSACTIONS_PAGE(TX_TAB_TRADE, offer, 0) == nullptr)
-                fatal_error_exit(
-                    "LEAGUE_TRANSACTIONS_PAGE::handle_page - unable to create LEAGUE_TRANSACTIONS page");
-            user.transactions_tab = TX_TAB_TRADE;
-            return PAGE_RESULT_REPLACED;
-        }
         case TX_EVENT_TEAM_REPORT:
             user.team_page_tab = 35;
             if (!open_page(3, static_cast<int32_t>(value), 35))
