@@ -132,6 +132,11 @@ def main(argv):
     leaders = [s["leaders"] for s in seasons]
     print(f"clubs' win% SD: mean {statistics.mean(x['team_win_pct_sd'] for x in leaders):.4f}"
           f" ({span}: mean {real_mean('sd')}, {real_span('sd')})")
+    # Whether the clubs keep their spread as the years go by, or drift together.
+    by_season = collections.defaultdict(list)
+    for season in seasons:
+        by_season[season["season"]].append(season["leaders"]["team_win_pct_sd"])
+    print("  by season: " + ", ".join(f"{n} {statistics.mean(v):.3f}" for n, v in sorted(by_season.items())))
     print(f"pitchers a club game: {statistics.mean(s['pitchers_per_game'] for s in seasons):.2f}"
           f" ({span}: mean {real_mean('pitchers_per_game')}, {real_span('pitchers_per_game')})")
     print(f"each club's busiest reliever: {statistics.mean(x['busiest_reliever_mean'] for x in leaders):.1f} games"
