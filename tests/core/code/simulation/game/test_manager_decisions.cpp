@@ -66,6 +66,30 @@ TEST_F(MANAGER, AStarterThrowingANoHitterStaysUntilHisBudgetAndTwentyMore) {
     }
 }
 
+// A starter who has been hit goes with five pitches of his budget left, unless two are out and nobody is on.
+TEST_F(MANAGER, AStarterWhoHasBeenHitLeavesWithFivePitchesOfHisBudgetLeft) {
+    GAME_PLAYER& p = starter(1);
+    p.pitch_budget = 100;
+    p.pitching.bf = 24;
+    p.pitching.ha = 6;
+    p.pitching.r = p.pitching.er = 2;
+    p.pitching.ip = 5;
+    score(2, 4, 6);
+    const struct {
+        int16_t pitches;
+        int32_t outs;
+        bool runner;
+        bool leaves;
+    } cases[] = {{94, 1, false, false}, {95, 1, false, false}, {96, 1, false, true},
+                 {96, 2, false, false}, {96, 2, true, true},   {96, 0, true, true}};
+    for (const auto& c : cases) {
+        p.pitches_thrown = c.pitches;
+        game->outs = c.outs;
+        game->runners[1] = c.runner ? game->sides[0].order[3].player : NO_GAME_PLAYER;
+        EXPECT_EQ(game->pitching_change_needed(1), c.leaves) << c.pitches << " pitches, " << c.outs << " out";
+    }
+}
+
 TEST_F(MANAGER, MoreThanSixtyPitchesAndTwiceTheBudgetAlwaysLeaves) {
     GAME_PLAYER& p = starter(1);
     p.pitch_budget = 30;
