@@ -338,8 +338,9 @@ void GAME_SERVICES::report_in_game_injury(GAME& game, PLAYER& player, const char
     HUMAN_MANAGER* manager = player_services().get_current_human_manager();
     const bool his_team = manager != nullptr && (manager->team_id == team->team_id ||
                                                  (team->human_id != 0 && team->human_id == manager->id));
+    // The computer puts the injured on the disabled list of a roster it runs for him.
     if (his_team && game.quick_mode && !game.user_call_made && manager->on_vacation == 0 &&
-        !team->computer_handles(ROSTER_TASK_MOVES)) {
+        manager->control[CONTROL_ROSTER_MOVES] == 0) {
         const std::string who = std::string(player.get_full_name(false).c_str()) + " (" +
                                 get_full_name(*team, true).c_str() + ")";
         std::string notice;
