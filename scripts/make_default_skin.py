@@ -519,6 +519,7 @@ def style_entries(name, look, images_path):
         "ssef_te_password": look.get("password", 0),
         "ssef_grid_two_tone": look.get("two_tone", 0),
         "ssef_grid_type_lines": look.get("grid_lines", 0),
+        "ssef_dont_mask_click": look.get("whole_rect", 0),
     }
     if look.get("horizontal"):
         extended["ssef_sb_horizontal"] = 1
@@ -1632,6 +1633,8 @@ def main():
         look = look_of(name)
         if name in BAR_ICON_STYLES:
             look["image"], files = bar_icon_files(name, look)
+            # A bar button's ground may be clear, its mark small: a click anywhere on the button counts.
+            look["whole_rect"] = 1
             for picture, (width, height), pixel in files:
                 write(os.path.join(skin, "images", picture), png_bytes(width, height, pixel))
                 icon_files += 1
