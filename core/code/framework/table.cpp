@@ -729,10 +729,12 @@ void TABLE::request_rebuild() {
 
 // --- The frame step ------------------------------------------------------------------------------------------
 
-int32_t TABLE::monitor() {
-    if (columns_dialog != nullptr || views_dialog != nullptr || filters_dialog != nullptr || name_dialog != nullptr ||
-        question != nullptr)
-        forget_closed_dialogs();
+int32_t TABLE::animate(bool top_level) {
+    run_pending_builds();
+    return WM_SCREEN_OBJECT::animate(top_level);
+}
+
+void TABLE::run_pending_builds() {
     if (pending != 0) {
         if ((pending & TABLE_BUILD_VIEWS_MENU) != 0) {
             pending = static_cast<uint8_t>(pending & ~TABLE_BUILD_VIEWS_MENU);
@@ -758,6 +760,13 @@ int32_t TABLE::monitor() {
             filling_page_only = 0;
         }
     }
+}
+
+int32_t TABLE::monitor() {
+    if (columns_dialog != nullptr || views_dialog != nullptr || filters_dialog != nullptr || name_dialog != nullptr ||
+        question != nullptr)
+        forget_closed_dialogs();
+    run_pending_builds();
     if (frame == nullptr) return WM_SCREEN_OBJECT::monitor();
     if (wheel_area[0] == -1) {
         wheel_area[0] = frame->x;

@@ -113,6 +113,8 @@ public:
     TABLE& operator=(const TABLE&) = delete;
 
     int32_t monitor() override;
+    // The table's pending builds run here too, every frame: a table behind an open box is filled as well.
+    int32_t animate(bool top_level) override;
 
     // The owner's side.
     void set_record_count(int32_t count, int32_t first, int32_t last);
@@ -225,6 +227,8 @@ private:
     // The grid's columns and their widths are still those of the current view.
     bool grid_fits_view() const;
     void rebuild_headings();
+    // The menus, grid, headings and rows asked for since the last frame.
+    void run_pending_builds();
     void set_title_text(WM_SCRIPT* title, const char* text);
     int32_t current_page() const;
     int32_t page_first_record() const;
