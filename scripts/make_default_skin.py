@@ -410,7 +410,8 @@ def look_of(name):
     # A panel frame's title sits in the frame's top strip, whose height the strip's own style gives: its
     # text is as small as fits there.
     # The league and team menus of the upper bar show their logo left of the name.
-    if name == "TOP_MENU_MULTI":
+    # So do the values that carry a picture (a nation's flag before its name): the picture never covers the text.
+    if name in ("TOP_MENU_MULTI", "VERDANA_BLUE_BOLD_WITH_ICON"):
         look["icon_left"] = 1
         look["icon_attach"] = 1
     if name.endswith("PANEL_FRAME_TITLE") or name.endswith("PANEL_FRAME_TITLE_SUBS"):

@@ -4,7 +4,10 @@
 # affiliate each, 40 games), a name and the human managers dialog with the first club picked (a manager who
 # cannot be fired); then only the
 # schedule page's auto-play menu and the boxes' own buttons: "OK" for every notice, and on the draft pages
-# "Continue Draft" and "Auto-Draft". On the way it checks that the new world was saved with its manager at once,
+# "Continue Draft" and "Auto-Draft". The first-year player draft's end tells him to sign his picks (a personal
+# letter whose notice stops him); from that notice he goes to the league menu's "Negotiate with Drafted Players"
+# and offers his second-round pick what he demands, and the pick signs before the signing deadline. On the way
+# it checks that the new world was saved with its manager at once,
 # that each press either moves the date on or stops with a box (never both no), that the draft log lists the picks,
 # that the season ends with a champion, and that the next season's opening day comes and its first game is played.
 # The program quits from its menu at the end; the saved world tells the champion and the games.
@@ -41,6 +44,15 @@ COMPLETE_DRAFT=745,637
 AUTO_DRAFT_OWN_CLOCK=671,717
 COMPLETE_DRAFT_OWN_CLOCK=645,637
 CONTINUE_RULE5_DRAFT=913,717
+# The league menu and its "Negotiate with Drafted Players": its first item, or its second below "Salary
+# Arbitration" while arbitration is pending; the negotiation page's title bar; its second pick's "Negotiate"
+# button, "Meet Demand" and "Submit Offer".
+LEAGUE_MENU=475,95
+NEGOTIATE_ITEMS=(550,126 550,145)
+NEGOTIATION_TITLE=660,126=146,173,202
+SECOND_PICK_NEGOTIATE=644,229
+MEET_DEMAND=930,434
+SUBMIT_OFFER=765,434
 # The "Simulating..." page's "Stop Auto-Play (ESC)" button, a run's mark.
 SIM_STOP_BUTTON=933,125
 PROGRAM_MENU=181,95
@@ -151,7 +163,28 @@ auto_rule5_draft() {
   DRAFTS=$((DRAFTS + 1))
 }
 
+# The notice the first-year player draft's end raised (the draft's concluded letter, a personal message on the
+# news page) and, from it, an offer to a pick on the negotiation page; "OK" to its confirmation.
+sign_a_pick() {
+  answer_notice "$1"
+  [ "$NOTICE_PAGE" = 6 ] && [ "$NOTICE" = "You have received a personal message!" ] ||
+    fail "the draft's end told nothing of the signing: page $NOTICE_PAGE, $NOTICE"
+  local item
+  for item in "${NEGOTIATE_ITEMS[@]}"; do
+    click_points "$LEAGUE_MENU" "$item"
+    timeout "$(scaled 30)" python3 "$E2E_DIR/cdp_probe.py" "$devtools_port" "$(scaled 10)" "$NEGOTIATION_TITLE" \
+      >"$SCRATCH/negotiation.log" 2>&1 && break
+  done
+  probe_points "the draft pick negotiation page" "$NEGOTIATION_TITLE"
+  save_screen negotiation.png
+  click_points "$SECOND_PICK_NEGOTIATE" "$MEET_DEMAND" "$SUBMIT_OFFER"
+  probe_points "the box of the submitted offer" "${BOX_PROBES[@]}"
+  click_points "$BOX_OK"
+  OFFERS=$((OFFERS + 1))
+}
+
 DRAFTS=0
+OFFERS=0
 NOTICES=0
 PRESSES=0
 STILL=0
@@ -177,7 +210,13 @@ while :; do
         *"cannot put nine players"*)
         fail "the day stopped on a game that cannot be played: $NOTICE" ;;
     esac
-    if [ "$NOTICE_PAGE" = 28 ]; then auto_draft; fi
+    if [ "$NOTICE_PAGE" = 28 ]; then
+      drafted=$((DRAFTS))
+      before_end=$(count_of attention)
+      auto_draft
+      # The first draft of the season is the first-year player draft.
+      ((drafted == 0)) && sign_a_pick "$before_end"
+    fi
     if [ "$NOTICE_PAGE" = 35 ]; then auto_rule5_draft; fi
   fi
   # A press moves the date on or stops with a box; the date stays only for a notice of the day's games.
@@ -192,6 +231,7 @@ while :; do
 done
 echo "$PRESSES presses, $NOTICES notices, $DRAFTS drafts in $((SECONDS - ROAD_START)) s" >>"$SCRATCH/steps.log"
 ((DRAFTS == 2)) || fail "$DRAFTS drafts on the way, not the first-year and the rule 5 draft: $(cat "$SCRATCH/steps.log")"
+((OFFERS == 1)) || fail "no offer was made to a drafted player: $(cat "$SCRATCH/steps.log")"
 
 # Quit from the program menu: the world is saved and the program ends with status 0.
 click_points "$PROGRAM_MENU" "$QUIT_ITEM" "$QUIT_YES"
@@ -210,7 +250,10 @@ grep -Eq "^date [0-9/]*/2011" "$SCRATCH/report.log" || fail "the world is not in
 grep -Eq "^games 2011 [1-9]" "$SCRATCH/report.log" || fail "the club played no game in 2011: $(cat "$SCRATCH/report.log")"
 picks=$(cat "$world"/news/txt/leagues/league_*_draft_log.txt 2>/dev/null | grep -c $'^\tRound ')
 ((picks > 0)) || fail "the draft log lists no picks"
+# The pick the user made his offer to signed with his club before the deadline.
+grep -Eq "^signed_picks 2010 [1-9]" "$SCRATCH/report.log" || fail "no pick of the 2010 draft signed: $(cat "$SCRATCH/report.log")"
 
 echo "browser: a whole season from the start screen's preset to the next season's games in $((SECONDS - ROAD_START)) s:" \
      "$PRESSES presses of \"... until next Month\", $NOTICES notices answered, both drafts made by \"Auto-Draft\"," \
+     "a pick signed from the draft's letter," \
      "$picks picks in the draft log; $(tr '\n' ';' <"$SCRATCH/report.log")"

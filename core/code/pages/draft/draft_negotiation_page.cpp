@@ -180,7 +180,7 @@ void DRAFT_NEGOTIATION_PAGE::create_page() {
         "drafted in the first three rounds.";
     intro = deadline != nullptr ? with_all_replaced(intro, "%d", format_date_string(deadline->start_date, 2).c_str())
                                 : with_all_replaced(intro, "until %d", "until the signing deadline");
-    append_grid_row(*list_grid, {negotiation_cell(intro)}, one);
+    append_wrapped_text_row(*list_grid, intro);
     std::vector<WM_SCREEN_OBJECT*> header;
     for (const char* heading : {"Player", "Age", "From", "Pick", "Signability", "Demands", "Status", " "})
         header.push_back(negotiation_cell(heading, "GRID_TITLE_LEFT"));
@@ -230,6 +230,10 @@ void DRAFT_NEGOTIATION_PAGE::create_negotiation_box(PLAYER& player, TEAM& club, 
     panel_frame->add_child(box, true);
     offer_grid = box;
     append_grid_row(*box, {negotiation_cell("Negotiation with " + full_name, "GRID_TITLE_LEFT")}, nullptr);
+    // The picture stands in a column of its own right of the profile's values, never over them.
+    constexpr int32_t PICTURE_COLUMN = 100;
+    const int16_t rest = static_cast<int16_t>(std::max(2, width - PICTURE_COLUMN) / 2);
+    const int16_t beside[3] = {rest, rest, static_cast<int16_t>(PICTURE_COLUMN)};
     IMAGE picture;
     load_person_picture(picture, player);
     if (picture.has_pixels() && picture.get_height() > 0) {
@@ -241,18 +245,18 @@ void DRAFT_NEGOTIATION_PAGE::create_negotiation_box(PLAYER& player, TEAM& club, 
         panel_frame->add_child(image, true);
     }
     append_grid_row(*box, {negotiation_cell("Name"), new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), GLOBAL_OPEN_PLAYER, global_handle_callback, 0, 0, 10, 10,
-                                                full_name.c_str(), nullptr, player.id, WM_BUTTON_CLICK)},
-             two);
+                                                full_name.c_str(), nullptr, player.id, WM_BUTTON_CLICK), nullptr},
+             beside);
     const std::string nation = player.nation_id != 0 ? database.get_nation_name(player.nation_id).c_str() : "";
-    append_grid_row(*box, {negotiation_cell("Nationality"), negotiation_cell(nation.empty() ? "Unknown" : nation)}, two);
-    append_grid_row(*box, {negotiation_cell("Date of Birth"), negotiation_cell(format_date_string(player.date_of_birth, 2).c_str())}, two);
-    append_grid_row(*box, {negotiation_cell("Age"), negotiation_cell(std::to_string(player.age))}, two);
-    append_grid_row(*box, {negotiation_cell("Height"), negotiation_cell(UTILITY_FUNCTIONS::get_player_height_string(static_cast<uint8_t>(std::clamp<int16_t>(player.height, 0, 255))))}, two);
-    append_grid_row(*box, {negotiation_cell("Weight"), negotiation_cell(UTILITY_FUNCTIONS::get_player_weight_string(player.weight))}, two);
-    append_grid_row(*box, {negotiation_cell("Bats"), negotiation_cell(get_handedness_string(player.bats, true).c_str())}, two);
-    append_grid_row(*box, {negotiation_cell("Throws"), negotiation_cell(get_handedness_string(player.throws, true).c_str())}, two);
+    append_grid_row(*box, {negotiation_cell("Nationality"), negotiation_cell(nation.empty() ? "Unknown" : nation), nullptr}, beside);
+    append_grid_row(*box, {negotiation_cell("Date of Birth"), negotiation_cell(format_date_string(player.date_of_birth, 2).c_str()), nullptr}, beside);
+    append_grid_row(*box, {negotiation_cell("Age"), negotiation_cell(std::to_string(player.age)), nullptr}, beside);
+    append_grid_row(*box, {negotiation_cell("Height"), negotiation_cell(UTILITY_FUNCTIONS::get_player_height_string(static_cast<uint8_t>(std::clamp<int16_t>(player.height, 0, 255)))), nullptr}, beside);
+    append_grid_row(*box, {negotiation_cell("Weight"), negotiation_cell(UTILITY_FUNCTIONS::get_player_weight_string(player.weight)), nullptr}, beside);
+    append_grid_row(*box, {negotiation_cell("Bats"), negotiation_cell(get_handedness_string(player.bats, true).c_str()), nullptr}, beside);
+    append_grid_row(*box, {negotiation_cell("Throws"), negotiation_cell(get_handedness_string(player.throws, true).c_str()), nullptr}, beside);
     const int32_t position = player.get_position_or_role();
-    append_grid_row(*box, {negotiation_cell("Position"), negotiation_cell(position == POSITION_DESIGNATED_HITTER ? "DH" : get_position_string(position, true, false).c_str())}, two);
+    append_grid_row(*box, {negotiation_cell("Position"), negotiation_cell(position == POSITION_DESIGNATED_HITTER ? "DH" : get_position_string(position, true, false).c_str()), nullptr}, beside);
 
     const DRAFT_NEGOTIATION_STATE state = draft_negotiation_state(player, club.team_id);
     std::string text;
@@ -278,8 +282,7 @@ void DRAFT_NEGOTIATION_PAGE::create_negotiation_box(PLAYER& player, TEAM& club, 
             text += "\n\nThe patience of the player is running very low, this probably is your last shot at signing him.";
     }
     negotiation_text = with_all_replaced(text, "%n", full_name);
-    static const int16_t one[1] = {1};
-    append_grid_row(*box, {negotiation_cell(negotiation_text)}, one);
+    append_wrapped_text_row(*box, negotiation_text);
     if (state != DRAFT_STATE_AWAITING) return;
 
     const PLAYER_BONUS_OFFER& offer = player.club().bonus_offers[0];

@@ -1,6 +1,8 @@
 // The helpers the draft pages' tabs share.
 #include "pages/draft/draft_page_parts.h"
 
+#include <algorithm>
+
 #include "database/database.h"
 #include "framework/app_framework.h"
 #include "framework/page_base.h"
@@ -93,7 +95,8 @@ std::string draft_position_code(int32_t code) {
 
 void add_person_picture(WM_SCREEN_OBJECT& parent, int32_t x, int32_t y, int32_t w, int32_t h) {
     static int32_t photo_hint = -1;
-    auto* photo = new WM_IMAGE(0, nullptr, 135, x + (w - 90) / 2, y + (h - 135) / 2, 90, 0, 0);
+    (void)h;
+    auto* photo = new WM_IMAGE(0, nullptr, 135, x + w - 9 - BOX_PICTURE_WIDTH, y + 24, BOX_PICTURE_WIDTH, 0, 0);
     const IMAGE& default_photo = get_skin_image("DEFAULT_PLAYER_PHOTO", &photo_hint);
     if (default_photo.has_pixels()) {
         photo->image.copy_from(default_photo);
@@ -102,11 +105,22 @@ void add_person_picture(WM_SCREEN_OBJECT& parent, int32_t x, int32_t y, int32_t 
     parent.add_child(photo, true);
 }
 
+void profile_rows_beside_picture(WM_GRID& grid, int32_t w, int16_t label_weight, int16_t value_weight) {
+    // The grid's width less the picture's column, shared by label and value as weighted.
+    const int32_t text = std::max(2, w - 17 - BOX_PICTURE_WIDTH - 4);
+    const int32_t sum = std::max(1, label_weight + value_weight);
+    const int16_t weights[3] = {static_cast<int16_t>(std::max(1, text * label_weight / sum)),
+                                static_cast<int16_t>(std::max(1, text * value_weight / sum)),
+                                static_cast<int16_t>(BOX_PICTURE_WIDTH + 4)};
+    grid.set_row_layout(3, weights);
+}
+
 void add_team_logo(WM_SCREEN_OBJECT& parent, const TEAM& team, int32_t x, int32_t y, int32_t w, int32_t h) {
     if (!team.logo.has_pixels()) return;
-    auto* logo = new WM_IMAGE(0, nullptr, 150, x + (w - 150) / 2, y + (h - 150) / 2, 150, 0, 0);
+    constexpr int32_t SIZE = 80;
+    auto* logo = new WM_IMAGE(0, nullptr, SIZE, x + w - 9 - SIZE, y + h - 9 - SIZE, SIZE, 0, 0);
     logo->image.copy_from(team.logo);
-    logo->image.scale_to_size(150, 150);
+    logo->image.scale_to_size(SIZE, SIZE);
     parent.add_child(logo, true);
 }
 

@@ -47,10 +47,17 @@ SMALL_LIST_STATE& draft_list_state();
 std::string draft_position_name(int32_t position, int32_t role);
 // The position's abbreviation ("-" for none).
 std::string draft_position_code(int32_t code);
-// The person's picture, 90 by 135, centred in the box at (x, y) of size w by h; until faces are drawn every
-// player shows the skin's default photo.
+// The pictures of the room's boxes stand beside the values, never over them.
+// The person's picture, 90 by 135, at the top right of the box at (x, y) of size w by h, in the column the
+// profile's rows leave free (profile_rows_beside_picture); until faces are drawn every player shows the
+// skin's default photo.
+constexpr int32_t BOX_PICTURE_WIDTH = 90;
 void add_person_picture(WM_SCREEN_OBJECT& parent, int32_t x, int32_t y, int32_t w, int32_t h);
-// A team's logo, 150 by 150, centred in the box at (x, y) of size w by h.
+// Lays the grid's next rows out in the label and value columns as weighted and a free column of the picture's
+// width at the right (w the box's width).
+void profile_rows_beside_picture(WM_GRID& grid, int32_t w, int16_t label_weight, int16_t value_weight);
+// A team's logo, 80 by 80, at the bottom right of the box at (x, y) of size w by h, right of the short counts
+// of the box's last rows.
 void add_team_logo(WM_SCREEN_OBJECT& parent, const TEAM& team, int32_t x, int32_t y, int32_t w, int32_t h);
 // The "Nationality" value: the nation's name with its flag, "Unknown" without a nation.
 WM_SCRIPT* nationality_label(int32_t nation_id);

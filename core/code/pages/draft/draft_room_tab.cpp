@@ -155,6 +155,7 @@ void DRAFT_PAGE::build_selected_player_box(LEAGUE& league, int32_t x, int32_t y,
         add_person_picture(*frame, x, y, w, h);
         const int16_t weights[2] = {1, 2};
         WM_GRID* grid = box_grid(*frame, x, y, w, h - 34, weights);
+        profile_rows_beside_picture(*grid, w, weights[0], weights[1]);
         int32_t row = 0;
         const auto value = [](const std::string& text) { return draft_label("VERDANA_BLUE_BOLD", text); };
         draft_info_row(*grid, row++, "Name",
@@ -172,10 +173,9 @@ void DRAFT_PAGE::build_selected_player_box(LEAGUE& league, int32_t x, int32_t y,
         if (draft->draft_type == DRAFT_FIRST_YEAR_PLAYER) {
             draft_info_row(*grid, row++, "Out of", value(player->college != 0 ? "College" : "Highschool"));
             if (const std::string school = school_text(player->school_id); !school.empty()) {
-                const int16_t wide[2] = {1, 3};
-                grid->set_row_layout(2, wide);
+                profile_rows_beside_picture(*grid, w, 1, 3);
                 draft_info_row(*grid, row++, "School", value(school));
-                grid->set_row_layout(2, weights);
+                profile_rows_beside_picture(*grid, w, weights[0], weights[1]);
             }
             if (league.rules_financials != 0) {
                 std::string demand = player->bonus_demand < 1 ? " - " : money_text(player->bonus_demand);

@@ -267,6 +267,7 @@ void RULE5_DRAFT_PAGE::create_draft_room_tab(LEAGUE& league) {
     if (player != nullptr) {
         add_person_picture(*panel_frame, 0, y0, b, bh);
         WM_GRID* grid = rule5_box_grid(*panel_frame, 0, y0, b, bh, even);
+        profile_rows_beside_picture(*grid, b, even[0], even[1]);
         int32_t row = 0;
         draft_info_row(*grid, row++, "Name",
                  player_link_button("VERDANA_BLUE_BOLD_SMALL_BUTTON", player->id, player->get_full_name(true).c_str()));

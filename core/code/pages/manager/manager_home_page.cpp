@@ -271,7 +271,13 @@ void MANAGER_HOME_PAGE::create_team_box(int32_t x1, int32_t y1, int32_t x2, int3
         return;
     }
     auto* logo = new WM_SCRIPT(get_style_set("GRID_ENTRY_LEFT"), 0, 0, 49, 49, "");
-    if (team->logo.get_width() > 0) logo->set_image(team->logo);
+    if (team->logo.get_width() > 0) {
+        // The whole logo in its 50 by 50 pixels, not a corner of it.
+        IMAGE small;
+        small.copy_from(team->logo);
+        small.scale_to_size(50, 50);
+        logo->set_image(small);
+    }
     team_box->add_child(logo, true);
     auto* name = new WM_BUTTON(get_style_set("PANEL_BUTTON"), GLOBAL_OPEN_TEAM, global_handle_callback, 54, 14, w - 1,
                                34, get_full_name(*team, true).c_str(), nullptr, team->team_id, WM_BUTTON_CLICK);

@@ -61,7 +61,8 @@ TEST_F(ReportPagesTest, NewsGroupsItsDatesNewestFirst) {
     const std::string html = page(LEAGUE_FOLDER_HTML_LEAGUES, name.c_str());
     EXPECT_EQ((std::vector<std::string>{"Friday, April 9th, 2010", "Monday, April 5th, 2010", "Saturday, April 3rd, 2010"}),
               all_of(html, "<tr class=\"head\"><td><b>([^<]*)</b>"));
-    EXPECT_EQ((std::vector<std::string>{"1", "1", "2", "1"}), all_of(html, "class=\"line([12])\""));
+    // The lines read from the left, as text does.
+    EXPECT_EQ((std::vector<std::string>{"1", "1", "2", "1"}), all_of(html, "class=\"line([12])_l\""));
     EXPECT_LT(html.find("second a"), html.find("second b"));
     EXPECT_NE(std::string::npos, html.find("first &amp; oldest"));
 }

@@ -100,19 +100,31 @@ TEST_F(DRAFT_PAGE_TEST, TheSelectedPlayerShowsHisPictureNationAndSchool) {
         drop_on(page()->selected_player_holder, player->id);
         ASSERT_EQ(page()->selected_player_id, player->id);
         const std::vector<std::string> rows = all_grid_rows();
-        EXPECT_TRUE(any_text(rows, "Nationality|" + c.nation)) << c.nation;
+        // The profile's first rows leave the picture's column free.
+        EXPECT_TRUE(any_text(rows, "Nationality|" + c.nation + "|")) << c.nation;
         bool school_row = false;
         for (const std::string& row : rows) school_row = school_row || row.rfind("School|", 0) == 0;
         EXPECT_EQ(school_row, c.school != nullptr);
         if (c.school != nullptr) {
-            EXPECT_TRUE(any_text(rows, std::string("School|") + c.school)) << c.school;
+            EXPECT_TRUE(any_text(rows, std::string("School|") + c.school + "|")) << c.school;
         }
-        // His picture, 90 by 135.
+        // His picture, 90 by 135, over none of the box's labels and values.
         std::vector<WM_IMAGE*> images;
         find_all(page()->frame, images);
-        bool picture = false;
-        for (const WM_IMAGE* image : images) picture = picture || (image->width == 90 && image->height == 135);
-        EXPECT_TRUE(picture);
+        const WM_IMAGE* picture = nullptr;
+        for (const WM_IMAGE* image : images)
+            if (image->width == 90 && image->height == 135) picture = image;
+        ASSERT_NE(picture, nullptr);
+        std::vector<WM_GRID*> grids;
+        find_all(page()->frame, grids);
+        for (const WM_GRID* grid : grids)
+            for (const WM_GRID_ROW* row : grid->rows)
+                for (const WM_SCREEN_OBJECT* cell : row->cells) {
+                    if (cell == nullptr || cell->visible == 0) continue;
+                    const bool apart = cell->x + cell->width <= picture->x || picture->x + picture->width <= cell->x ||
+                                       cell->y + cell->height <= picture->y || picture->y + picture->height <= cell->y;
+                    EXPECT_TRUE(apart) << "a value at " << cell->x << "," << cell->y << " under the picture";
+                }
     }
 }
 
