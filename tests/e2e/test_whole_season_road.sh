@@ -158,9 +158,15 @@ auto_draft() {
 # The rule 5 draft page the draft's notice opened: "Continue Rule-5 Draft" to its draft room, "Auto-Draft" and
 # "Complete Draft".
 auto_rule5_draft() {
+  local before
+  before=$(count_of attention)
   click_points "$CONTINUE_RULE5_DRAFT"
   complete_by_auto_draft
   DRAFTS=$((DRAFTS + 1))
+  # A player the club lost in the draft is told by a letter, whose notice shows at once: "OK" answers it.
+  local deadline=$((SECONDS + $(scaled 20)))
+  while ((SECONDS < deadline)) && (($(count_of attention) <= before)); do sleep 0.5; done
+  if (($(count_of attention) > before)); then answer_notice "$before"; fi
 }
 
 # The notice the first-year player draft's end raised (the draft's concluded letter, a personal message on the
