@@ -45,14 +45,18 @@ AUTO_DRAFT_OWN_CLOCK=671,717
 COMPLETE_DRAFT_OWN_CLOCK=645,637
 CONTINUE_RULE5_DRAFT=913,717
 # The league menu and its "Negotiate with Drafted Players": its first item, or its second below "Salary
-# Arbitration" while arbitration is pending; the negotiation page's title bar; its second pick's "Negotiate"
-# button, "Meet Demand" and "Submit Offer".
+# Arbitration" while arbitration is pending; the negotiation page's title bar; its first pick's "Negotiate"
+# button. "Meet Demand" and "Submit Offer" stand below the "Enter Offer" heading, whose height follows the
+# length of the talks' text: the heading is looked for down a column right of the text.
 LEAGUE_MENU=475,95
 NEGOTIATE_ITEMS=(550,126 550,145)
 NEGOTIATION_TITLE=660,126=146,173,202
-SECOND_PICK_NEGOTIATE=644,229
-MEET_DEMAND=930,434
-SUBMIT_OFFER=765,434
+FIRST_PICK_NEGOTIATE=644,229
+ENTER_OFFER_COLUMN=1006
+ENTER_OFFER_HEADING=60,80,110
+MEET_DEMAND_X=930
+SUBMIT_OFFER_X=765
+OFFER_BUTTONS_BELOW_HEADING=66
 # The "Simulating..." page's "Stop Auto-Play (ESC)" button, a run's mark.
 SIM_STOP_BUTTON=933,125
 PROGRAM_MENU=181,95
@@ -183,7 +187,18 @@ sign_a_pick() {
   done
   probe_points "the draft pick negotiation page" "$NEGOTIATION_TITLE"
   save_screen negotiation.png
-  click_points "$SECOND_PICK_NEGOTIATE" "$MEET_DEMAND" "$SUBMIT_OFFER"
+  click_points "$FIRST_PICK_NEGOTIATE"
+  local y points=() k row=
+  for ((y = 330; y < 720; y += 3)); do points+=("$ENTER_OFFER_COLUMN,$y"); done
+  read_pixels offer_column.log "${points[@]}" || fail "the negotiation page was not read: $(cat "$SCRATCH/offer_column.log")"
+  for ((k = 0; k + 1 < ${#PIXELS[@]}; k++)); do
+    if near "${PIXELS[k]}" "$ENTER_OFFER_HEADING" && near "${PIXELS[k + 1]}" "$ENTER_OFFER_HEADING"; then
+      row=$((330 + 3 * k + OFFER_BUTTONS_BELOW_HEADING))
+      break
+    fi
+  done
+  [ -n "$row" ] || fail "no \"Enter Offer\" heading on the negotiation page: $(cat "$SCRATCH/offer_column.log")"
+  click_points "$MEET_DEMAND_X,$row" "$SUBMIT_OFFER_X,$row"
   probe_points "the box of the submitted offer" "${BOX_PROBES[@]}"
   click_points "$BOX_OK"
   OFFERS=$((OFFERS + 1))
