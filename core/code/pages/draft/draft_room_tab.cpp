@@ -82,6 +82,10 @@ void DRAFT_PAGE::create_draft_room_tab(LEAGUE& league) {
     const uint8_t type = draft->draft_type == DRAFT_FIRST_YEAR_PLAYER ? PLAYER_LIST_DRAFT : PLAYER_LIST_SECOND_DRAFT;
     pool_panel = new PLAYER_LIST_PANEL(draft->pool, std::max(w - 1, 10), std::max(h / 2, 10), type, 0, frame, 0, 0);
     frame->add_child(pool_panel, true);
+    pool_panel->row_click = [](intptr_t page, int32_t player_id) {
+        (void)reinterpret_cast<DRAFT_PAGE*>(page)->choose_player(player_id);
+    };
+    pool_panel->row_click_owner = reinterpret_cast<intptr_t>(this);
     // A selection that names nobody, or a player who has left the pool, is dropped.
     if (selected_player_id != 0 && (database.get_player(selected_player_id) == nullptr || !in_pool(*draft, selected_player_id)))
         selected_player_id = 0;

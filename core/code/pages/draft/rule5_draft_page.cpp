@@ -213,6 +213,10 @@ void RULE5_DRAFT_PAGE::create_draft_room_tab(LEAGUE& league) {
     eligible_list_panel =
         new PLAYER_LIST_PANEL(draft->pool, std::max(w - 1, 10), std::max(h / 2, 10), PLAYER_LIST_ALL, 0, panel_frame, 0, 0);
     panel_frame->add_child(eligible_list_panel, true);
+    eligible_list_panel->row_click = [](intptr_t page, int32_t player_id) {
+        (void)reinterpret_cast<RULE5_DRAFT_PAGE*>(page)->choose_player(player_id);
+    };
+    eligible_list_panel->row_click_owner = reinterpret_cast<intptr_t>(this);
     if (selected_player_id != 0 && (database.get_player(selected_player_id) == nullptr || !eligible(*draft, selected_player_id)))
         selected_player_id = 0;
     TEAM* on_clock = draft->get_current_team();
@@ -409,7 +413,11 @@ bool RULE5_DRAFT_PAGE::drop_player(WM_SCREEN_OBJECT* under, int32_t x, int32_t y
     const WM_SCREEN_OBJECT* holder = selected_player_holder;
     const bool inside = holder != nullptr && (under == holder || (x >= holder->x && x < holder->x + holder->width &&
                                                                   y >= holder->y && y < holder->y + holder->height));
-    if (!inside || draft == nullptr || draft->finished != 0 || gs_game_database == nullptr) return false;
+    return inside && choose_player(player_id);
+}
+
+bool RULE5_DRAFT_PAGE::choose_player(int32_t player_id) {
+    if (draft == nullptr || draft->finished != 0 || gs_game_database == nullptr) return false;
     const TEAM* on_clock = draft->get_current_team();
     if (on_clock == nullptr || !DRAFT_PAGE::may_act_for(on_clock->team_id)) return false;
     const PLAYER* player = gs_game_database->get_player(player_id);
