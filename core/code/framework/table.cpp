@@ -584,6 +584,13 @@ void TABLE::scroll_to_record(int32_t record) {
     }
 }
 
+void TABLE::bring_record_into_view(int32_t record) {
+    const int32_t shown = get_records_per_page();
+    if (record >= scroll_row && record < scroll_row + shown) return;
+    // Above the view: its row first; below: its row last.
+    scroll_to_record(record < scroll_row ? record : record - shown + current_view.get_repeat_count());
+}
+
 int32_t TABLE::on_record_bar(WM_SCREEN_OBJECT*, intptr_t table, intptr_t) {
     auto* self = reinterpret_cast<TABLE*>(table);
     if (!is_live(self)) return 0;

@@ -207,6 +207,8 @@ public:
     int32_t get_last_first_record() const;
     // Not paged: shows the record's row first (kept within the list), asking the owner for rows when needed.
     void scroll_to_record(int32_t record);
+    // Not paged: scrolls the least that shows the record's row, not at all while it shows.
+    void bring_record_into_view(int32_t record);
     // A table that was built and not yet destroyed.
     static bool is_live(const TABLE* table);
     // The table whose dialog or question holds the object, or null.
