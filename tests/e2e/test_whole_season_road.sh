@@ -46,17 +46,18 @@ COMPLETE_DRAFT_OWN_CLOCK=645,637
 CONTINUE_RULE5_DRAFT=913,717
 # The league menu and its "Negotiate with Drafted Players": its first item, or its second below "Salary
 # Arbitration" while arbitration is pending; the negotiation page's title bar; its first pick's "Negotiate"
-# button. "Meet Demand" and "Submit Offer" stand below the "Enter Offer" heading, whose height follows the
-# length of the talks' text: the heading is looked for down a column right of the text.
+# button and the rows' pitch. "Submit Offer" and "Meet Demand" make the offer box's last row of buttons, whose height follows the
+# length of the talks' text and the rows of a major league contract: the buttons' face is looked for down a
+# column of the box.
 LEAGUE_MENU=475,95
 NEGOTIATE_ITEMS=(550,126 550,145)
 NEGOTIATION_TITLE=660,126=146,173,202
 FIRST_PICK_NEGOTIATE=644,229
-ENTER_OFFER_COLUMN=1006
-ENTER_OFFER_HEADING=60,80,110
+PICK_ROW_PITCH=20
+OFFER_COLUMN=1000
+BUTTON_FACE=194,191,182
 MEET_DEMAND_X=930
 SUBMIT_OFFER_X=765
-OFFER_BUTTONS_BELOW_HEADING=66
 # The "Simulating..." page's "Stop Auto-Play (ESC)" button, a run's mark.
 SIM_STOP_BUTTON=933,125
 PROGRAM_MENU=181,95
@@ -175,6 +176,27 @@ auto_rule5_draft() {
 
 # The notice the first-year player draft's end raised (the draft's concluded letter, a personal message on the
 # news page) and, from it, an offer to a pick on the negotiation page; "OK" to its confirmation.
+# OFFER_ROW: the y of the offer box's last row of buttons, a little above the lowest point of the column that
+# shows a button's face; BUTTON_ROWS: the rows of buttons the column crosses (two with a major league
+# contract: its length and the offer's buttons).
+offer_buttons_row() {
+  local y points=() k face=0
+  OFFER_ROW=
+  BUTTON_ROWS=0
+  for ((y = 330; y < 720; y += 3)); do points+=("$OFFER_COLUMN,$y"); done
+  read_pixels offer_column.log "${points[@]}" || fail "the negotiation page was not read: $(cat "$SCRATCH/offer_column.log")"
+  for ((k = 0; k < ${#PIXELS[@]}; k++)); do
+    if near "${PIXELS[k]}" "$BUTTON_FACE"; then
+      ((face)) || BUTTON_ROWS=$((BUTTON_ROWS + 1))
+      face=1
+      OFFER_ROW=$((330 + 3 * k - 4))
+    else
+      face=0
+    fi
+  done
+  [ -n "$OFFER_ROW" ] || fail "no offer buttons on the negotiation page: $(cat "$SCRATCH/offer_column.log")"
+}
+
 sign_a_pick() {
   answer_notice "$1"
   [ "$NOTICE_PAGE" = 6 ] && [ "$NOTICE" = "You have received a personal message!" ] ||
@@ -187,18 +209,19 @@ sign_a_pick() {
   done
   probe_points "the draft pick negotiation page" "$NEGOTIATION_TITLE"
   save_screen negotiation.png
-  click_points "$FIRST_PICK_NEGOTIATE"
-  local y points=() k row=
-  for ((y = 330; y < 720; y += 3)); do points+=("$ENTER_OFFER_COLUMN,$y"); done
-  read_pixels offer_column.log "${points[@]}" || fail "the negotiation page was not read: $(cat "$SCRATCH/offer_column.log")"
-  for ((k = 0; k + 1 < ${#PIXELS[@]}; k++)); do
-    if near "${PIXELS[k]}" "$ENTER_OFFER_HEADING" && near "${PIXELS[k + 1]}" "$ENTER_OFFER_HEADING"; then
-      row=$((330 + 3 * k + OFFER_BUTTONS_BELOW_HEADING))
-      break
-    fi
+  # The first pick who asks for no major league contract (one that does would join the club's roster at once
+  # and want a place on its 40-man roster): his demand met and offered.
+  local pick
+  for ((pick = 0; pick < 5; pick++)); do
+    click_points "${FIRST_PICK_NEGOTIATE%,*},$((${FIRST_PICK_NEGOTIATE#*,} + pick * PICK_ROW_PITCH))"
+    offer_buttons_row
+    click_points "$MEET_DEMAND_X,$OFFER_ROW"
+    offer_buttons_row
+    ((BUTTON_ROWS == 1)) && break
   done
-  [ -n "$row" ] || fail "no \"Enter Offer\" heading on the negotiation page: $(cat "$SCRATCH/offer_column.log")"
-  click_points "$MEET_DEMAND_X,$row" "$SUBMIT_OFFER_X,$row"
+  ((BUTTON_ROWS == 1)) || fail "each of the first five picks asks for a major league contract"
+  echo "offer to pick $((pick + 1))" >>"$SCRATCH/steps.log"
+  click_points "$SUBMIT_OFFER_X,$OFFER_ROW"
   probe_points "the box of the submitted offer" "${BOX_PROBES[@]}"
   click_points "$BOX_OK"
   OFFERS=$((OFFERS + 1))
