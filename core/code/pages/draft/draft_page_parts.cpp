@@ -11,6 +11,7 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/nation.h"
+#include "zirk/text_draw.h"
 #include "mytools/enum_position_texts.h"
 #include "pages/lists/player_list_panel.h"
 #include "pages/lists/small_player_list.h"
@@ -36,6 +37,27 @@ WM_SCRIPT* draft_label(const char* style, const std::string& text) {
 void draft_info_row(WM_GRID& grid, int32_t row, const char* label, WM_SCREEN_OBJECT* value) {
     put_cell(grid, 0, row, draft_label("VERDANA_BLACK_BOLD", label));
     put_cell(grid, 1, row, value);
+}
+
+void draft_info_row(WM_GRID& grid, int32_t w, int32_t row, const char* label, WM_SCRIPT* value, int16_t label_weight,
+                    int16_t value_weight) {
+    WM_SCRIPT* name = draft_label("VERDANA_BLACK_BOLD", label);
+    const int32_t full = std::max(3, w - 17);
+    const int32_t sum = std::max(1, label_weight + value_weight);
+    // The column less the cell's gaps, against the text's width in the label's font.
+    const auto wider = [](const WM_SCRIPT& text, int32_t column) {
+        return get_text_width(wm_target(), false, text.font_id, text.font_x_sz, text.font_y_sz, text.get_text()) >
+               column - 8;
+    };
+    const bool long_label = wider(*name, full * label_weight / sum);
+    const bool long_value = value != nullptr && wider(*value, full * value_weight / sum);
+    const int32_t pitch = grid.row_height + grid.cell_style.y_spacing;
+    if (long_label) name->label_flags |= WM_LABEL_WRAP;
+    if (long_value) value->label_flags |= WM_LABEL_WRAP;
+    if (long_label || long_value) grid.set_row_height(2 * pitch + 4);
+    put_cell(grid, 0, row, name);
+    put_cell(grid, 1, row, value);
+    grid.set_row_height(pitch);
 }
 
 void put_cell(WM_GRID& grid, int32_t column, int32_t row, WM_SCREEN_OBJECT* widget) {
@@ -93,25 +115,42 @@ std::string draft_position_code(int32_t code) {
     return get_position_string(code, false, false).c_str();
 }
 
-void add_person_picture(WM_SCREEN_OBJECT& parent, int32_t x, int32_t y, int32_t w, int32_t h) {
+namespace {
+
+int32_t grid_pitch(const WM_GRID& grid) { return std::max(1, grid.row_height + grid.cell_style.y_spacing); }
+
+// The picture's top in the grid: a little below the top of its first row.
+int32_t picture_top(const WM_GRID& grid) { return BOX_PICTURE_FIRST_ROW * grid_pitch(grid) + 2; }
+
+}  // namespace
+
+void add_person_picture(WM_SCREEN_OBJECT& parent, const WM_GRID& grid, int32_t x, int32_t y, int32_t w) {
     static int32_t photo_hint = -1;
-    (void)h;
-    auto* photo = new WM_IMAGE(0, nullptr, 135, x + w - 9 - BOX_PICTURE_WIDTH, y + 24, BOX_PICTURE_WIDTH, 0, 0);
+    // In the parent's coordinates, as the box's grid stands at (x + 8, y + 24).
+    auto* photo = new WM_IMAGE(0, nullptr, BOX_PICTURE_HEIGHT, x + w - 9 - BOX_PICTURE_WIDTH, y + 24 + picture_top(grid),
+                               BOX_PICTURE_WIDTH, 0, 0);
     const IMAGE& default_photo = get_skin_image("DEFAULT_PLAYER_PHOTO", &photo_hint);
     if (default_photo.has_pixels()) {
         photo->image.copy_from(default_photo);
-        photo->image.scale_to_size(90, 135);
+        photo->image.scale_to_size(BOX_PICTURE_WIDTH, BOX_PICTURE_HEIGHT);
     }
     parent.add_child(photo, true);
 }
 
-void profile_rows_beside_picture(WM_GRID& grid, int32_t w, int16_t label_weight, int16_t value_weight) {
-    // The grid's width less the picture's column, shared by label and value as weighted.
-    const int32_t text = std::max(2, w - 17 - BOX_PICTURE_WIDTH - 4);
+void profile_row_layout(WM_GRID& grid, int32_t w, int32_t row, int16_t label_weight, int16_t value_weight) {
+    const int32_t full = std::max(3, w - 17);
     const int32_t sum = std::max(1, label_weight + value_weight);
-    const int16_t weights[3] = {static_cast<int16_t>(std::max(1, text * label_weight / sum)),
-                                static_cast<int16_t>(std::max(1, text * value_weight / sum)),
-                                static_cast<int16_t>(BOX_PICTURE_WIDTH + 4)};
+    const int32_t label = std::max(1, full * label_weight / sum);
+    const int32_t pitch = grid_pitch(grid);
+    const bool beside = row >= BOX_PICTURE_FIRST_ROW && row * pitch < picture_top(grid) + BOX_PICTURE_HEIGHT;
+    if (!beside) {
+        const int16_t weights[2] = {static_cast<int16_t>(label), static_cast<int16_t>(std::max(1, full - label))};
+        grid.set_row_layout(2, weights);
+        return;
+    }
+    const int32_t picture = BOX_PICTURE_WIDTH + 4;
+    const int16_t weights[3] = {static_cast<int16_t>(label), static_cast<int16_t>(std::max(1, full - label - picture)),
+                                static_cast<int16_t>(picture)};
     grid.set_row_layout(3, weights);
 }
 

@@ -269,23 +269,25 @@ void RULE5_DRAFT_PAGE::create_draft_room_tab(LEAGUE& league) {
                                true);
     };
     if (player != nullptr) {
-        add_person_picture(*panel_frame, 0, y0, b, bh);
         WM_GRID* grid = rule5_box_grid(*panel_frame, 0, y0, b, bh, even);
-        profile_rows_beside_picture(*grid, b, even[0], even[1]);
+        add_person_picture(*panel_frame, *grid, 0, y0, b);
         int32_t row = 0;
-        draft_info_row(*grid, row++, "Name",
-                 player_link_button("VERDANA_BLUE_BOLD_SMALL_BUTTON", player->id, player->get_full_name(true).c_str()));
-        draft_info_row(*grid, row++, "Nationality", nationality_label(player->nation_id));
-        draft_info_row(*grid, row++, "Date of Birth", value_label(format_date_string(player->date_of_birth, 2).c_str()));
-        draft_info_row(*grid, row++, "Age", value_label(std::to_string(player->age)));
-        draft_info_row(*grid, row++, "Height",
-                 value_label(UTILITY_FUNCTIONS::get_player_height_string(static_cast<uint8_t>(player->height))));
-        draft_info_row(*grid, row++, "Weight", value_label(UTILITY_FUNCTIONS::get_player_weight_string(player->weight)));
-        draft_info_row(*grid, row++, "Bats", value_label(get_handedness_string(player->bats, true).c_str()));
-        draft_info_row(*grid, row++, "Throws", value_label(get_handedness_string(player->throws, true).c_str()));
-        draft_info_row(*grid, row++, "Position", value_label(draft_position_name(player->position, player->role) == "DH"
-                                                           ? "Designated Hitter"
-                                                           : draft_position_name(player->position, player->role)));
+        // A row of a label in two fifths and its value, beside the picture or below it: each whole in the box.
+        const auto add_row = [&](const char* label, WM_SCREEN_OBJECT* shown) {
+            profile_row_layout(*grid, b, row, 2, 3);
+            draft_info_row(*grid, row++, label, shown);
+        };
+        add_row("Name", player_link_button("VERDANA_BLUE_BOLD_SMALL_BUTTON", player->id, player->get_full_name(true).c_str()));
+        add_row("Nationality", nationality_label(player->nation_id));
+        add_row("Date of Birth", value_label(format_date_string(player->date_of_birth, 2).c_str()));
+        add_row("Age", value_label(std::to_string(player->age)));
+        add_row("Height", value_label(UTILITY_FUNCTIONS::get_player_height_string(static_cast<uint8_t>(player->height))));
+        add_row("Weight", value_label(UTILITY_FUNCTIONS::get_player_weight_string(player->weight)));
+        add_row("Bats", value_label(get_handedness_string(player->bats, true).c_str()));
+        add_row("Throws", value_label(get_handedness_string(player->throws, true).c_str()));
+        add_row("Position", value_label(draft_position_name(player->position, player->role) == "DH"
+                                            ? "Designated Hitter"
+                                            : draft_position_name(player->position, player->role)));
         bottom_button("Draft Player");
     } else {
         const char* text = draft->finished != 0 ? "The Draft is finished!"
