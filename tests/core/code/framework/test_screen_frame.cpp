@@ -961,21 +961,24 @@ TEST_F(KeysLowerBar, EveryIconShowsItsTooltipAndOpensWhatItNames) {
         {&LOWER_AREA_PAGE::front_office_button, "Team Front Office", 3, team, 24},
         {&LOWER_AREA_PAGE::team_options_button, "Team Options", 3, team, 3},
     };
-    for (const ICON& icon : icons) {
-        WM_BUTTON* button = lower_area_page->*icon.button;
-        ASSERT_NE(button, nullptr) << icon.tooltip;
-        SCOPED_TRACE(icon.tooltip);
-        const int32_t x = button->x + button->width / 2;
-        const int32_t y = button->y + button->height / 2;
-        // The pointer rests on the button for two seconds: its tooltip shows.
+    // The pointer rests on the button for two seconds: its tooltip shows; then it is clicked.
+    const auto rest_and_click = [&](WM_BUTTON& button, const char* tooltip) {
+        const int32_t x = button.x + button.width / 2;
+        const int32_t y = button.y + button.height / 2;
         harness.window().move(x, y);
         frame(2);
         harness.clock().advance(2500);
         frame(2);
-        ASSERT_NE(button->get_tooltip(), nullptr);
-        EXPECT_EQ(std::string(button->get_tooltip()->get_text()), icon.tooltip);
-        EXPECT_NE(button->get_tooltip()->visible, 0);
+        ASSERT_NE(button.get_tooltip(), nullptr);
+        EXPECT_EQ(std::string(button.get_tooltip()->get_text()), tooltip);
+        EXPECT_NE(button.get_tooltip()->visible, 0);
         harness.window().click(x, y);
+    };
+    for (const ICON& icon : icons) {
+        WM_BUTTON* button = lower_area_page->*icon.button;
+        ASSERT_NE(button, nullptr) << icon.tooltip;
+        SCOPED_TRACE(icon.tooltip);
+        rest_and_click(*button, icon.tooltip);
         frame(4);
         const STAND_IN_PAGE* page = shown_stand_in_page();
         ASSERT_NE(page, nullptr) << "no page opened";
@@ -985,6 +988,28 @@ TEST_F(KeysLowerBar, EveryIconShowsItsTooltipAndOpensWhatItNames) {
         // The bar comes back with every page; its buttons are made anew.
         frame(2);
     }
+    // At its ends: the bookmark menu opens its list upwards, the simulation button plays one day.
+    ASSERT_NE(lower_area_page->bookmark_menu, nullptr);
+    rest_and_click(*lower_area_page->bookmark_menu, "Bookmarks");
+    frame(2);
+    ASSERT_NE(lower_area_page->bookmark_menu->get_popup(), nullptr);
+    EXPECT_NE(lower_area_page->bookmark_menu->get_popup()->visible, 0);
+    // A click beside the list closes it.
+    harness.window().move(500, 300);
+    frame();
+    harness.window().click(500, 300);
+    // Its fade plays out.
+    for (int32_t step = 0; step < 20; ++step) {
+        harness.clock().advance(100);
+        frame();
+    }
+    EXPECT_EQ(lower_area_page->bookmark_menu->get_popup()->visible, 0);
+    CALENDAR_DATE tomorrow = database_->world->current_date;
+    tomorrow.add_days(1);
+    ASSERT_NE(lower_area_page->continue_button, nullptr);
+    rest_and_click(*lower_area_page->continue_button, "Auto-play until tomorrow.");
+    frame(4);
+    EXPECT_TRUE(database_->world->current_date.is_same_day(tomorrow));
 }
 
 }  // namespace
