@@ -54,7 +54,19 @@ void draft_info_row(WM_GRID& grid, int32_t w, int32_t row, const char* label, WM
     const int32_t pitch = grid.row_height + grid.cell_style.y_spacing;
     if (long_label) name->label_flags |= WM_LABEL_WRAP;
     if (long_value) value->label_flags |= WM_LABEL_WRAP;
-    if (long_label || long_value) grid.set_row_height(2 * pitch + 4);
+    if (long_label || long_value) {
+        // Two lines of the taller font within the label's and the cell's gaps.
+        const int32_t cell_gaps = std::max<int32_t>(grid.cell_style.cell_top_gap, 0) +
+                                  std::max<int32_t>(grid.cell_style.cell_bottom_gap, 0);
+        int32_t two_lines = 2 * pitch + 4;
+        for (const WM_SCRIPT* text : {static_cast<const WM_SCRIPT*>(name), static_cast<const WM_SCRIPT*>(value)}) {
+            if (text == nullptr) continue;
+            const int32_t line = get_text_line_height(wm_target(), text->font_id, text->font_x_sz, text->font_y_sz);
+            two_lines = std::max(two_lines, 2 * line + text->gap_top + text->gap_bottom + cell_gaps +
+                                                grid.cell_style.y_spacing);
+        }
+        grid.set_row_height(two_lines);
+    }
     put_cell(grid, 0, row, name);
     put_cell(grid, 1, row, value);
     grid.set_row_height(pitch);

@@ -133,8 +133,9 @@ TEST_F(DRAFT_PAGE_TEST, TheSelectedPlayerShowsHisPictureNationAndSchool) {
                     // A long school's name breaks into the lines of its taller row.
                     int32_t lines = 1;
                     if ((label->label_flags & WM_LABEL_WRAP) != 0)
-                        lines = label->height / std::max(1, get_text_line_height(wm_target(), label->font_id,
-                                                                                  label->font_x_sz, label->font_y_sz));
+                        lines = (label->height - label->gap_top - label->gap_bottom) /
+                                std::max(1, get_text_line_height(wm_target(), label->font_id, label->font_x_sz,
+                                                                 label->font_y_sz));
                     EXPECT_LE(needed, lines * label->width) << "\"" << label->get_text() << "\" is cut";
                 }
         }
