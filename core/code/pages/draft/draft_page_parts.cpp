@@ -166,6 +166,12 @@ void profile_row_layout(WM_GRID& grid, int32_t w, int32_t row, int16_t label_wei
     grid.set_row_layout(3, weights);
 }
 
+void profile_row(WM_GRID& grid, int32_t w, int32_t& row, const char* label, WM_SCREEN_OBJECT* value,
+                 int16_t label_weight, int16_t value_weight) {
+    profile_row_layout(grid, w, row, label_weight, value_weight);
+    draft_info_row(grid, row++, label, value);
+}
+
 void add_team_logo(WM_SCREEN_OBJECT& parent, const TEAM& team, int32_t x, int32_t y, int32_t w, int32_t h) {
     if (!team.logo.has_pixels()) return;
     constexpr int32_t SIZE = 80;

@@ -65,6 +65,9 @@ void add_person_picture(WM_SCREEN_OBJECT& parent, const WM_GRID& grid, int32_t x
 // Lays the grid's row out in label and value columns (w the box's width): the label's column its weighted
 // share of the grid's width in every row, the value the rest, less the picture's column beside the picture.
 void profile_row_layout(WM_GRID& grid, int32_t w, int32_t row, int16_t label_weight, int16_t value_weight);
+// The profile's next row (row counts on): laid out by profile_row_layout, then the label and the value.
+void profile_row(WM_GRID& grid, int32_t w, int32_t& row, const char* label, WM_SCREEN_OBJECT* value,
+                 int16_t label_weight = 2, int16_t value_weight = 3);
 // A team's logo, 80 by 80, at the bottom right of the box at (x, y) of size w by h, right of the short counts
 // of the box's last rows.
 void add_team_logo(WM_SCREEN_OBJECT& parent, const TEAM& team, int32_t x, int32_t y, int32_t w, int32_t h);

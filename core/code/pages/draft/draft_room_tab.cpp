@@ -165,8 +165,7 @@ void DRAFT_PAGE::build_selected_player_box(LEAGUE& league, int32_t x, int32_t y,
         // A row in the columns as weighted, beside the picture or below it.
         const auto add_row = [&](const char* label, WM_SCREEN_OBJECT* shown, int16_t label_weight = 2,
                                  int16_t value_weight = 3) {
-            profile_row_layout(*grid, w, row, label_weight, value_weight);
-            draft_info_row(*grid, row++, label, shown);
+            profile_row(*grid, w, row, label, shown, label_weight, value_weight);
         };
         add_row("Name", player_link_button("VERDANA_BLUE_BOLD_SMALL_BUTTON", player->id, player->get_full_name(true).c_str()));
         add_row("Nationality", nationality_label(player->nation_id));

@@ -273,10 +273,7 @@ void RULE5_DRAFT_PAGE::create_draft_room_tab(LEAGUE& league) {
         add_person_picture(*panel_frame, *grid, 0, y0, b);
         int32_t row = 0;
         // A row of a label in two fifths and its value, beside the picture or below it: each whole in the box.
-        const auto add_row = [&](const char* label, WM_SCREEN_OBJECT* shown) {
-            profile_row_layout(*grid, b, row, 2, 3);
-            draft_info_row(*grid, row++, label, shown);
-        };
+        const auto add_row = [&](const char* label, WM_SCREEN_OBJECT* shown) { profile_row(*grid, b, row, label, shown); };
         add_row("Name", player_link_button("VERDANA_BLUE_BOLD_SMALL_BUTTON", player->id, player->get_full_name(true).c_str()));
         add_row("Nationality", nationality_label(player->nation_id));
         add_row("Date of Birth", value_label(format_date_string(player->date_of_birth, 2).c_str()));
