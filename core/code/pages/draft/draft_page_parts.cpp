@@ -13,6 +13,7 @@
 #include "model/world/nation.h"
 #include "zirk/text_draw.h"
 #include "mytools/enum_position_texts.h"
+#include "pages/lists/logo_pictures.h"
 #include "pages/lists/player_list_panel.h"
 #include "pages/lists/small_player_list.h"
 #include "wm_button.h"
@@ -173,12 +174,9 @@ void profile_row(WM_GRID& grid, int32_t w, int32_t& row, const char* label, WM_S
 }
 
 void add_team_logo(WM_SCREEN_OBJECT& parent, const TEAM& team, int32_t x, int32_t y, int32_t w, int32_t h) {
-    if (!team.logo.has_pixels()) return;
     constexpr int32_t SIZE = 80;
-    auto* logo = new WM_IMAGE(0, nullptr, SIZE, x + w - 9 - SIZE, y + h - 9 - SIZE, SIZE, 0, 0);
-    logo->image.copy_from(team.logo);
-    logo->image.scale_to_size(SIZE, SIZE);
-    parent.add_child(logo, true);
+    if (WM_IMAGE* logo = make_team_logo_picture(team, x + w - 9 - SIZE, y + h - 9 - SIZE, SIZE, SIZE))
+        parent.add_child(logo, true);
 }
 
 WM_SCRIPT* nationality_label(int32_t nation_id) {

@@ -239,10 +239,20 @@ TEST_F(GameSetupFunctions, ErasingAndRandomisingFunctions) {
     EXPECT_EQ(veteran->experience, 0);
     wm_close_all_dialogs();
 
-    // The randomising functions rebuild the page.
+    // The randomising functions rebuild the page; "Randomize Player Names" draws every player's names anew.
     EXPECT_EQ(send(505), 5);
     EXPECT_EQ(send(506), 5);
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < database().players.get_count(); ++i)
+        names.push_back(database().players.get_as<PLAYER>(i)->get_full_name(false).c_str());
     EXPECT_EQ(send(5015), 5);
+    int32_t renamed = 0;
+    for (int32_t i = 0; i < database().players.get_count(); ++i) {
+        const PLAYER* player = database().players.get_as<PLAYER>(i);
+        renamed += names[static_cast<size_t>(i)] != player->get_full_name(false).c_str() ? 1 : 0;
+        EXPECT_EQ(player->team_changed, 1);
+    }
+    EXPECT_GT(renamed, database().players.get_count() / 2);
 
     // The history: draft facts, statistics lines and the history log go; the world is saved.
     veteran->draft_year = 2005;
@@ -776,6 +786,41 @@ TEST_F(GameSetupFunctions, TheCompleteAlmanacLeavesTheHistoryOff) {
 
 namespace game_setup_test {
 namespace {
+
+// The "Templates" menu's items answer: the world saved as a template under the typed name, never over one of
+// the same name; and the dialog that adds a template to the world.
+TEST_F(GameSetupFunctions, TheTemplatesMenuSavesTheWorldAndOpensTheTemplates) {
+    ASSERT_NE(functions(major())->templates_menu, nullptr);
+    // The menu opened and its item clicked.
+    const auto choose = [&](const char* caption) {
+        click(*page()->templates_menu);
+        WM_BUTTON* item = menu_item(*page()->templates_menu, caption);
+        ASSERT_NE(item, nullptr) << caption;
+        click(*item);
+        frame(2);
+    };
+    choose("Add Template to World");
+    EXPECT_EQ(newest_title(), "Load a World Template");
+    wm_close_all_dialogs();
+    const fs::path saved = fs::path(temp_.file("custom")) / "world_templates" / "my_template.wtp";
+    const struct {
+        const char* title;
+        const char* message;
+    } answers[] = {{"Information", "Saved template successfully!"},
+                   {"Error!", "Could not save template! File already exists?"}};
+    for (const auto& answer : answers) {
+        functions(major());
+        choose("Save this World as Template");
+        auto* dialog = dynamic_cast<ENTER_TEXT_DIALOG*>(wm_newest_visible_top_level());
+        ASSERT_NE(dialog, nullptr) << answer.message;
+        type_in_box("my_template");
+        answer_ok();
+        EXPECT_EQ(newest_title(), answer.title);
+        EXPECT_EQ(newest_message(), answer.message);
+        EXPECT_TRUE(fs::exists(saved));
+        wm_close_all_dialogs();
+    }
+}
 
 TEST_F(GameSetupFunctions, ResettingTheTeamLogos) {
     functions(major());
