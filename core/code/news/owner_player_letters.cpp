@@ -321,8 +321,10 @@ void send_suspension_letter(PLAYER& player, bool failed_drug_test) {
     if (failed_drug_test) body += " The player failed a recent drug test.";
     replace_first(body, "%n", tag(player, false));
     replace_first(body, "%g", number(player.suspension_games_left));
-    post(new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, recipient, MESSAGE_SENDER_PLAYER, player.id),
-         letter_position_code(player) + " " + full_name(player) + " Suspended", body);
+    MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, recipient, MESSAGE_SENDER_PLAYER, player.id);
+    // The computer sits the suspended player when it makes the club's lineups.
+    without_notice(message, computer_does(*team, ROSTER_TASK_LINEUPS));
+    post(message, letter_position_code(player) + " " + full_name(player) + " Suspended", body);
 }
 
 void send_sim_results_letter(TEAM& team, CALENDAR_DATE start_date) {

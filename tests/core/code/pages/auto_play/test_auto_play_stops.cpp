@@ -53,6 +53,9 @@ std::string kind_of_stop(DATABASE& db) {
     if (mentions(subject, "claim") || mentions(subject, "Waiver")) return "waivers";
     if (mentions(subject, "Compensation")) return "a compensation";
     if (mentions(subject, "Arbitration") || mentions(subject, "Files For Free Agency")) return "arbitration";
+    if (mentions(subject, "Suffers Setback")) return "an injury";
+    if (mentions(subject, "Lost In Rule 5 Draft")) return "a player lost in the rule 5 draft";
+    if (mentions(subject, " Suspended")) return "a suspension";
     if (mentions(subject, "Personal Message from the Owner")) return "the owner's letter";
     if (mentions(subject, "Personal Message from")) return "a player's word";
     return "mail: " + subject;
@@ -128,7 +131,7 @@ TEST(ClubAutoPlayStops, AYearStopsOnlyForWhatTheUserMustDecide) {
          {"a draft to make", "an injury", "a player eligible to come off the DL", "a roster to put in order",
           "the draft concluded, bonus talks begin", "an answer to a contract offer", "an answer to a bonus offer",
           "an answer to a staff offer", "waivers", "a compensation", "arbitration", "a player's word",
-          "a farm club's letter", "a stop without a word"})
+          "a player lost in the rule 5 draft", "a suspension", "a farm club's letter", "a stop without a word"})
         EXPECT_EQ(handed_over.count(kind), 0) << kind << "\n" << handed_over.table();
     EXPECT_LE(handed_over.total, 3) << handed_over.table();
 }

@@ -43,7 +43,11 @@ TEST(ClubDesignatedPlayer, BackOnTheActiveRosterHeLeavesWaiversAndStaysWithHisCl
     EXPECT_EQ(best->is_on_waivers, 0);
     EXPECT_EQ(best->irrevocable_waivers, 0);
     EXPECT_EQ(best->claimed_team_id, 0);
-    for (int32_t day = 0; day < 3; ++day) ASSERT_TRUE(w.next_day());
+    // Three days on, the user reading what stops the play (an injury's notice) and playing on.
+    CALENDAR_DATE three_days_on = w.today();
+    three_days_on.add_days(3);
+    for (int32_t tries = 0; tries < 12 && three_days_on.is_later_than(w.today()); ++tries) w.next_day();
+    ASSERT_FALSE(three_days_on.is_later_than(w.today())) << "the days did not move on";
     EXPECT_EQ(best->team_id, club->team_id) << "claimed by another club";
     EXPECT_TRUE(club->is_on_active_roster(best->id));
     EXPECT_EQ(best->is_on_waivers, 0);
