@@ -195,11 +195,16 @@ void DRAFT_NEGOTIATION_PAGE::create_page() {
         const int32_t spacing = grid_style.x_spacing + grid_style.cell_left_gap + grid_style.cell_right_gap;
         int16_t fitted[8] = {1};
         int32_t fixed = grid_style.border_left_gap + grid_style.border_right_gap + grid_style.grid_scrollbar_width + spacing;
+        // A label's text may stand over its side gaps (so the column is the text's width); a button keeps its
+        // bevel.
+        const auto text_width = [](const WM_STYLE_SET& style, const char* text) {
+            return get_style_text_width(style, text, wm_target()) + 2;
+        };
         for (int32_t c = 1; c < 8; ++c) {
-            int32_t widest = get_style_text_box_width(heading_style, headings[c], 0);
+            int32_t widest = text_width(heading_style, headings[c]);
             if (c == 7) widest = std::max(widest, get_style_text_box_width(get_style_set("PANEL_ACTION_BUTTON"), "Negotiate", 0));
             for (const PICK_ROW& row : picks)
-                if (c < 7) widest = std::max(widest, get_style_text_box_width(entry_style, row.texts[c - 1].c_str(), 0));
+                if (c < 7) widest = std::max(widest, text_width(entry_style, row.texts[c - 1].c_str()));
             fitted[c] = static_cast<int16_t>(-widest);
             fixed += widest + spacing;
         }

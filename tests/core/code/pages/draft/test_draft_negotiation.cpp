@@ -197,6 +197,9 @@ TEST_F(DRAFT_NEGOTIATION_TEST, TheListShowsEveryTextWhole) {
     hardest.personal_number_b = 1;
     hardest.personality_intelligence = 150;
     ASSERT_EQ(std::string(get_difficulty_string(hardest.get_signability(club_->team_id)).c_str()), "Extremely Hard");
+    // A name as long as most.
+    hardest.set_first_name("Jonathan");
+    hardest.set_last_name("Richardson");
     DRAFT_NEGOTIATION_PAGE* page = open(0);
     ASSERT_NE(page, nullptr);
     ASSERT_NE(page->list_grid, nullptr);
