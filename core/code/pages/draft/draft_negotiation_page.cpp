@@ -198,7 +198,7 @@ void DRAFT_NEGOTIATION_PAGE::create_page() {
         // A label's text may stand over its side gaps (so the column is the text's width); a button keeps its
         // bevel.
         const auto text_width = [](const WM_STYLE_SET& style, const char* text) {
-            return get_style_text_width(style, text, wm_target()) + 2;
+            return get_style_text_width(style, text, wm_target());
         };
         for (int32_t c = 1; c < 8; ++c) {
             int32_t widest = text_width(heading_style, headings[c]);
