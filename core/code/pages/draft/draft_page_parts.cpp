@@ -6,6 +6,7 @@
 #include "database/database.h"
 #include "framework/app_framework.h"
 #include "framework/page_base.h"
+#include "framework/person_picture.h"
 #include "framework/panel_frame.h"
 #include "framework/table.h"
 #include "model/staff/human_manager.h"
@@ -137,17 +138,12 @@ int32_t picture_top(const WM_GRID& grid) { return BOX_PICTURE_FIRST_ROW * grid_p
 
 }  // namespace
 
-void add_person_picture(WM_SCREEN_OBJECT& parent, const WM_GRID& grid, int32_t x, int32_t y, int32_t w) {
-    static int32_t photo_hint = -1;
+void add_person_picture(WM_SCREEN_OBJECT& parent, const PERSON& person, const WM_GRID& grid, int32_t x, int32_t y,
+                        int32_t w) {
     // In the parent's coordinates, as the box's grid stands at (x + 8, y + 24).
-    auto* photo = new WM_IMAGE(0, nullptr, BOX_PICTURE_HEIGHT, x + w - 9 - BOX_PICTURE_WIDTH, y + 24 + picture_top(grid),
-                               BOX_PICTURE_WIDTH, 0, 0);
-    const IMAGE& default_photo = get_skin_image("DEFAULT_PLAYER_PHOTO", &photo_hint);
-    if (default_photo.has_pixels()) {
-        photo->image.copy_from(default_photo);
-        photo->image.scale_to_size(BOX_PICTURE_WIDTH, BOX_PICTURE_HEIGHT);
-    }
-    parent.add_child(photo, true);
+    parent.add_child(make_person_picture(&person, x + w - 9 - BOX_PICTURE_WIDTH, y + 24 + picture_top(grid),
+                                         BOX_PICTURE_WIDTH, BOX_PICTURE_HEIGHT),
+                     true);
 }
 
 void profile_row_layout(WM_GRID& grid, int32_t w, int32_t row, int16_t label_weight, int16_t value_weight) {

@@ -9,6 +9,7 @@ class DRAFT;
 class HUMAN_MANAGER;
 class LEAGUE;
 class PANEL_FRAME;
+class PERSON;
 class PLAYER_LIST_PANEL;
 class TEAM;
 class WM_BUTTON;
@@ -55,13 +56,13 @@ std::string draft_position_code(int32_t code);
 // The person's picture, 60 by 90 (two thirds of a profile's picture, so that the rows beside it keep their
 // labels and values whole in a box a third of the screen wide), at the right of the profile's grid, beside its
 // rows from the third (below the name and the nationality, whose values are long) on: its short values
-// leave the picture's column free (profile_row_layout). Until faces are drawn every player shows the skin's
-// default photo.
+// leave the picture's column free (profile_row_layout).
 constexpr int32_t BOX_PICTURE_WIDTH = 60;
 constexpr int32_t BOX_PICTURE_HEIGHT = 90;
 constexpr int32_t BOX_PICTURE_FIRST_ROW = 2;
 // The box at (x, y) of width w in the parent; its grid at (x + 8, y + 24).
-void add_person_picture(WM_SCREEN_OBJECT& parent, const WM_GRID& grid, int32_t x, int32_t y, int32_t w);
+void add_person_picture(WM_SCREEN_OBJECT& parent, const PERSON& person, const WM_GRID& grid, int32_t x, int32_t y,
+                        int32_t w);
 // Lays the grid's row out in label and value columns (w the box's width): the label's column its weighted
 // share of the grid's width in every row, the value the rest, less the picture's column beside the picture.
 void profile_row_layout(WM_GRID& grid, int32_t w, int32_t row, int16_t label_weight, int16_t value_weight);

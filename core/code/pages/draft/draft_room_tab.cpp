@@ -159,7 +159,7 @@ void DRAFT_PAGE::build_selected_player_box(LEAGUE& league, int32_t x, int32_t y,
         // Labels take two fifths of a row and the signing's long labels three: each whole in the box.
         const int16_t weights[2] = {2, 3};
         WM_GRID* grid = box_grid(*frame, x, y, w, h - 34, weights);
-        add_person_picture(*frame, *grid, x, y, w);
+        add_person_picture(*frame, *player, *grid, x, y, w);
         int32_t row = 0;
         const auto value = [](const std::string& text) { return draft_label("VERDANA_BLUE_BOLD", text); };
         // A row in the columns as weighted, beside the picture or below it.

@@ -270,7 +270,7 @@ void RULE5_DRAFT_PAGE::create_draft_room_tab(LEAGUE& league) {
     };
     if (player != nullptr) {
         WM_GRID* grid = rule5_box_grid(*panel_frame, 0, y0, b, bh, even);
-        add_person_picture(*panel_frame, *grid, 0, y0, b);
+        add_person_picture(*panel_frame, *player, *grid, 0, y0, b);
         int32_t row = 0;
         // A row of a label in two fifths and its value, beside the picture or below it: each whole in the box.
         const auto add_row = [&](const char* label, WM_SCREEN_OBJECT* shown) { profile_row(*grid, b, row, label, shown); };
