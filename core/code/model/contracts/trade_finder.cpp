@@ -35,7 +35,6 @@ constexpr int32_t STARTING_PITCHER = 11;
 constexpr int32_t RELIEVER = 12;
 constexpr int32_t STARTER_GRADE = 3;
 constexpr int32_t VETERAN_AGE = 25;
-constexpr int32_t PROSPECT_AGE = 24;
 constexpr int32_t PROSPECT_POOL = 31;
 constexpr int32_t REBUILDING = 2;
 constexpr int32_t BLOCK_AGE_LIMIT = 33;
@@ -133,7 +132,14 @@ int32_t TRADE_FINDER::offers_for_frequency(int32_t frequency) {
     }
 }
 
+void TRADE_FINDER::end_talks() {
+    for (auto& [player, own] : own_values_) player->values = own;
+    own_values_.clear();
+}
+
 bool TRADE_FINDER::prepare(int32_t league_id) {
+    // Each preparation starts from the players' own values: the needs are the clubs' own.
+    end_talks();
     const WORLD* world = lookups().world();
     offers_per_round_ = offers_for_frequency(world != nullptr ? world->ai_trading_frequency : 0);
     league_id_ = league_id;
@@ -182,6 +188,13 @@ bool TRADE_FINDER::prepare(int32_t league_id) {
         partner.needs = POSITION_NEEDS();
         team->get_position_needs(partner.needs);
         team->list_organization();
+        // The club's own judge values its players: what its general manager thinks of them shapes its talks.
+        const int32_t judge = team->get_evaluating_coach_id();
+        if (judge != 0 && lookups().coach(judge) != nullptr) {
+            for (int32_t i = 0; i < team->player_list.get_count(); ++i)
+                if (PLAYER* player = team->player_list.get_as<PLAYER>(i)) own_values_.emplace_back(player, player->values);
+            team->revalue_organization(judge, &team->player_list);
+        }
         partner.organization.clear();
         for (int32_t& count : team->organization_position_counts) count = 0;
         for (int32_t i = 0; i < team->player_list.get_count(); ++i) {
@@ -264,11 +277,9 @@ PLAYER* TRADE_FINDER::get_starter_at(PARTNER& partner, int32_t code) {
 
 PLAYER* TRADE_FINDER::get_trade_prospect(PARTNER& partner, int32_t third) {
     candidates_.clear();
-    for (const MEMBER& member : partner.organization) {
-        const PLAYER& p = *member.player;
-        if (p.age > PROSPECT_AGE || p.trade_status == TRADE_STATUS_UNTOUCHABLE) continue;
-        if (p.values.overall_value < round_to_int(0.6 * p.values.talent_value)) candidates_.push_back(member.player);
-    }
+    const LEAGUE* league = lookups().league(partner.team->league_id);
+    for (const MEMBER& member : partner.organization)
+        if (is_trade_prospect(*member.player, league)) candidates_.push_back(member.player);
     if (candidates_.size() <= 4) return nullptr;
     std::sort(candidates_.begin(), candidates_.end(), [](const PLAYER* a, const PLAYER* b) {
         if (a->values.talent_value != b->values.talent_value) return a->values.talent_value > b->values.talent_value;

@@ -136,6 +136,15 @@ void LEAGUE::send_season_over_messages() {
         TEAM* team = teams.get_as<TEAM>(i);
         if (team->inactive != 0 || team->league_id != league_id) continue;
         team->close_season();
+    }
+}
+
+void LEAGUE::run_team_offseason_staff() {
+    PTRARRAY teams{0, 0};
+    get_teams(teams);
+    for (int32_t i = 0; i < teams.get_count(); ++i) {
+        TEAM* team = teams.get_as<TEAM>(i);
+        if (team->inactive != 0 || team->league_id != league_id) continue;
         team->end_of_season_staff_review();
     }
 }

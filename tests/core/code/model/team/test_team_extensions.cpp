@@ -161,6 +161,11 @@ TEST_F(EXTENSIONS, GuardsStopAffiliatesBlockedTeamsAndLeaguesWithoutMoney) {
     EXPECT_FALSE(affiliate.offer_contract_extensions(false, true));
     team->prevent_any_moves = 1;
     EXPECT_FALSE(team->offer_contract_extensions(false, true));
+    {
+        // An explicit run of the computer manager passes the hold.
+        AI_OVERRIDE_SCOPE explicit_run;
+        EXPECT_TRUE(team->offer_contract_extensions(false, true));
+    }
     team->prevent_any_moves = 0;
     league->rules_financials = 0;
     EXPECT_FALSE(team->offer_contract_extensions(false, true));

@@ -1,7 +1,7 @@
 // A season driven by the day driver writes its own news: with the shipped texts loaded and one human general
-// manager reading every article, the games' feats, the awards, the league's events, trades, free-agent
-// signings and injuries are posted, no text is left with an error or an unfilled token, and the same seed
-// gives the same messages.
+// manager reading every article, the owner's letter of the season's goal, the games' feats, the awards, the
+// league's events, trades, free-agent signings and injuries are posted, no text is left with an error or an
+// unfilled token, and the same seed gives the same messages.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -38,6 +38,7 @@ struct SEASON_NEWS {
     int32_t trades = 0;     // trade articles
     int32_t signings = 0;   // news of free agents signed
     int32_t injuries = 0;   // injury articles
+    int32_t season_goals = 0;  // the owner's Opening Day letters the manager received
 };
 
 // The league as a new world leaves it: financial rules and contracts, varied ages, ratings as the scouts
@@ -169,7 +170,10 @@ SEASON_NEWS play_season(uint32_t seed) {
         if (message->category == MESSAGE_CATEGORY_INJURY_NEWS) ++news.injuries;
         if (message->scope == MESSAGE_SCOPE_NEWS && message->category == MESSAGE_CATEGORY_TRANSACTIONS)
             ++news.trades;
-        if (w.database->find_message_recipient(message->id, manager->id) != nullptr) ++news.delivered;
+        if (w.database->find_message_recipient(message->id, manager->id) == nullptr) continue;
+        ++news.delivered;
+        if (std::string(message->subject.c_str()) == "Personal Message from the Owner: Season Expectation")
+            ++news.season_goals;
     }
     w.database->current_human_manager = nullptr;
     gs_text_engine = nullptr;
@@ -185,6 +189,7 @@ TEST(DaySeasonNews, ASeasonPostsItsNewsWithoutErrorsAndTheSameSeedRepeatsIt) {
     EXPECT_GT(first.signings, 0);
     EXPECT_GT(first.injuries, 0);
     EXPECT_GT(first.delivered, first.feats);
+    EXPECT_EQ(first.season_goals, 1);
     // No error text, no token of the text engine and no "%" placeholder of a literal template is left.
     const std::regex placeholder("%[a-z]");
     for (const std::string& message : first.messages) {
