@@ -487,10 +487,17 @@ public:
     void rank_top_prospects(PTRARRAY& ranked);
 
     // --- Hall of Fame (league_hall_of_fame.cpp) -------------------------------
+    // The league keeps a Hall of Fame: a top league that feeds no other's draft, with a waiting period
+    // (0, "None", switches it off).
+    bool has_hall_of_fame() const;
     // Once a year at the season's business close: the retired players whose retirement year lies
     // exactly hof_waiting_period years back and whose career passes a threshold are inducted. Nothing
-    // for a league with a parent league or a feeder league, or with a waiting period of 0.
+    // for a league without a Hall of Fame.
     void induct_hall_of_fame();
+    // The player enters this league's Hall of Fame this year: the news of his career (from the career
+    // totals is_hall_of_famer summed), hall_of_fame and inducted, his Hall of Fame card and the history
+    // line "Was inducted to the Hall of Fame!".
+    void induct_into_hall_of_fame(PLAYER& player);
     // The player's career in this league (regular season) passes one of its
     // Hall of Fame thresholds (a threshold of 0 or less is off; every
     // comparison strict); false for a league with a parent league and for a

@@ -555,8 +555,9 @@ void DAY_SERVICES::send_staff_retirement_message(TEAM& team, COACH& coach) {
     send_staff_retires_letter(team, coach);
 }
 
-COACH* DAY_SERVICES::create_replacement_coach(DATABASE& database, LEAGUE& league, int32_t job) {
-    std::unique_ptr<COACH> made = create_random_coach(database, job, &league, false, false, nullptr);
+COACH* DAY_SERVICES::create_replacement_coach(DATABASE& database, LEAGUE& league, int32_t job,
+                                              bool former_player) {
+    std::unique_ptr<COACH> made = create_random_coach(database, job, &league, former_player, false, nullptr);
     if (!made) return nullptr;
     COACH* coach = made.release();
     database.add_coach(coach);

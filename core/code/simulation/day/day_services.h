@@ -212,8 +212,9 @@ public:
     virtual std::string career_summary(PLAYER& player);
     virtual void send_retirement_summary(TEAM& team, const std::string& notes);
     virtual void send_staff_retirement_message(TEAM& team, COACH& coach);
-    // A new random coach of the job for the league, added to the database; null when none.
-    virtual COACH* create_replacement_coach(DATABASE& database, LEAGUE& league, int32_t job);
+    // A new random coach of the job for the league, added to the database (with former_player, made from
+    // one of the coach candidates when the generator finds one); null when none.
+    virtual COACH* create_replacement_coach(DATABASE& database, LEAGUE& league, int32_t job, bool former_player);
 
     // --- The stand-ins' record ----------------------------------------------------------
     std::map<std::string, int32_t> stand_in_calls;
