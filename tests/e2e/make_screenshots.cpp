@@ -2,10 +2,11 @@
 // program does (its first start in $FENWOLD_HOME, the headless 1024 x 768 screen), shows the start screen,
 // the quick-start dialog and the new game page, then makes a seeded world (the human manager "Ada Gray"
 // running the first of 16 clubs), plays its first days with the computer acting for her, and opens the
-// manager home, each tab of the team page, the standings, the league statistics, a player page, the
-// simulation page while it runs, the game setup page with its league sub-tabs, a box score and the live game
-// screen during a game. Each screen is reached as a user reaches it, by clicks on the screen where the
-// program offers them, and is drawn by the program's own frames before its picture is taken.
+// manager home, each tab of the team page, the standings, the league statistics, a player page, a nation
+// page with the scouts the manager may send, the simulation page while it runs, the game setup page with
+// its league sub-tabs, a box score and the live game screen during a game. Each screen is reached as a user
+// reaches it, by clicks on the screen where the program offers them, and is drawn by the program's own
+// frames before its picture is taken.
 //
 // Usage: FENWOLD_HOME=<folder> make_screenshots <picture folder> [days [seed]]
 // It must lie beside the program (its default data).
@@ -24,16 +25,17 @@
 #include "framework/app_entry.h"
 #include "framework/local_user.h"
 #include "framework/message_box.h"
-#include "framework/text_box.h"
 #include "framework/page_base.h"
 #include "framework/page_factory.h"
 #include "framework/panel_frame.h"
 #include "framework/table.h"
+#include "framework/text_box.h"
 #include "framework/web_pages.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/world/nation.h"
 #include "model/world/schedule_store.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
@@ -325,6 +327,14 @@ int main(int argc, char** argv) {
     }
     show_page(4, player_id, 1);
     shoot("10_player_page");
+    // A nation's profile, and the scouts the manager may send to find its unknown amateurs.
+    if (const NATION* nation = database->world->nations.get_as<NATION>(0)) {
+        show_page(30, nation->nation_id, 1);
+        shoot("10b_nation_page");
+        click(find_button(wm_area(WM_AREA_MAIN), "Send Scout"), "Send Scout");
+        shoot("10c_nation_send_scout");
+        wm_close_all_dialogs();
+    }
     show_page(21, team != nullptr ? team->league_id : 0, 6);
     shoot_tabs("11_game_setup");
     const int32_t box_score = played_box_score(*database);

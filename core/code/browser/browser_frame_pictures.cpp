@@ -18,13 +18,13 @@ struct FRAME_PICTURE {
 // The five shadow pieces are the ones the browser draws a table's shadow with; the nine pieces of the
 // panel frame wait for a "table.panel1" to be drawn.
 constexpr FRAME_PICTURE frame_pictures[BROWSER_FRAME_PICTURES] = {
-    {"shadow_right.png", HTML_SHADOW_RIGHT},        {"shadow_bottom.png", HTML_SHADOW_BOTTOM},
-    {"shadow_corner.png", HTML_SHADOW_CORNER},      {"shadow_end_left.png", HTML_SHADOW_BOTTOM_START},
-    {"shadow_end_top.png", HTML_SHADOW_RIGHT_TOP},  {"panel1_tl.png", "HTML_PANEL_TOP_LEFT"},
-    {"panel1_tm.png", "HTML_PANEL_TOP"},            {"panel1_tr.png", "HTML_PANEL_TOP_RIGHT"},
-    {"panel1_l.png", "HTML_PANEL_LEFT"},            {"panel1_m.png", "HTML_PANEL_CENTRE"},
-    {"panel1_r.png", "HTML_PANEL_RIGHT"},           {"panel1_bl.png", "HTML_PANEL_BOTTOM_LEFT"},
-    {"panel1_bm.png", "HTML_PANEL_BOTTOM"},         {"panel1_br.png", "HTML_PANEL_BOTTOM_RIGHT"},
+    {"shadow_right.png", HTML_SHADOW_RIGHT},       {"shadow_bottom.png", HTML_SHADOW_BOTTOM},
+    {"shadow_corner.png", HTML_SHADOW_CORNER},     {"shadow_end_left.png", HTML_SHADOW_BOTTOM_START},
+    {"shadow_end_top.png", HTML_SHADOW_RIGHT_TOP}, {"panel1_tl.png", "HTML_PANEL_TOP_LEFT"},
+    {"panel1_tm.png", "HTML_PANEL_TOP"},           {"panel1_tr.png", "HTML_PANEL_TOP_RIGHT"},
+    {"panel1_l.png", "HTML_PANEL_LEFT"},           {"panel1_m.png", "HTML_PANEL_CENTRE"},
+    {"panel1_r.png", "HTML_PANEL_RIGHT"},          {"panel1_bl.png", "HTML_PANEL_BOTTOM_LEFT"},
+    {"panel1_bm.png", "HTML_PANEL_BOTTOM"},        {"panel1_br.png", "HTML_PANEL_BOTTOM_RIGHT"},
 };
 
 IMAGE (&pictures())[BROWSER_FRAME_PICTURES] {

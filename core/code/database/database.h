@@ -889,7 +889,7 @@ public:
         void (*load_page_links)();   // the starting page forgotten, the recent pages and bookmarks read back
         void (*save_page_links)();   // both files written
         void (*clear_page_links)();  // both lists emptied
-        void (*clear_caches)();      // the report templates (read again when kept), the browser's style sheets
+        void (*clear_caches)();  // the report templates (read again when kept), the browser's style sheets
         void (*load_images)(const FOLDER& images);  // the panel and shadow pictures that the folder holds
     };
     static WORLD_PAGE_SERVICES world_page_services;

@@ -10,9 +10,11 @@
 
 namespace {
 
-// A world is entered: its own starting page, recent pages and bookmarks (none of the world before).
+// A world is entered: its own starting and default pages, recent pages and bookmarks (none of the world
+// before).
 void load_world_page_links() {
     clear_recent_page_links();
+    page_links().first_of_run.page_id = 0;
     page_links().starting.page_id = 0;
     load_recent_page_links();
     load_bookmark_page_links();
@@ -31,7 +33,8 @@ void save_world_page_links() { save_page_links(); }
 void clear_world_caches() {
     const bool read = reload_templates_for_world();
     if (report_settings().cache_templates != 0)
-        add_to_log_file("load_database", read ? "templates loaded" : "Error, could not load templates", false);
+        add_to_log_file("load_database", read ? "templates loaded" : "Error, could not load templates",
+                        false);
     clear_style_sheets();
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "model/league/draft.h"
@@ -635,6 +636,8 @@ public:
     // of the staff, their contracts taken over, extended or left to run out (after the year's retirements,
     // so a retired coach's job is open).
     void run_team_offseason_staff();
+    // The act for each team of the league (its own, not a child league's) that is not inactive.
+    void for_each_active_team(const std::function<void(TEAM&)>& act);
     // Every active player with a line of this season in this league or a child league may be optioned
     // again.
     void clear_option_flags();

@@ -18,8 +18,6 @@
 
 namespace {
 
-// An international assignment always takes this long.
-
 const NATION* find_nation(int32_t nation_id) {
     const WORLD* world = lookups().world();
     if (world == nullptr) return nullptr;

@@ -258,11 +258,12 @@ double TEAM::get_contract_keep_bonus(const LEAGUE& league, PLAYER& player) const
         bonus = 3.0;
     const int32_t since_draft = league.season_year - player.draft_year;
     if (since_draft < 4) bonus -= (4 - since_draft) * 0.01;
-    if (league.rules_minor_league_options != 0 && player.options_used == 3 && player.option_used_this_year == 0 &&
-        player.is_on_waivers == 0) {
+    if (league.rules_minor_league_options != 0 && player.options_used == 3 &&
+        player.option_used_this_year == 0 && player.is_on_waivers == 0) {
         bonus += 0.02;
         // Out of options, young and more talented than the league's player at his position.
-        if (player.age <= 25 && player.values.talent_value > position_base_value(&league, player)) bonus += 0.1;
+        if (player.age <= 25 && player.values.talent_value > position_base_value(&league, player))
+            bonus += 0.1;
     }
     return bonus;
 }

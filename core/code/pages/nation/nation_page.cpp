@@ -187,8 +187,9 @@ void NATION_PAGE::create_page() {
         if (tabs.size() == 4) init_panel_frame_tab(tabs[3], "Nation Editor", false, NATION_TAB_EDITOR);
     }
     const bool scouting = nation != nullptr && tab != NATION_TAB_EDITOR && !organisation_scouts().empty();
-    frame = new PANEL_FRAME(skin_holder(), 0, 0, std::max(get_width() - 1, 10), std::max(get_height() - 1, 10), nullptr,
-                            tabs.empty() ? nullptr : tabs.data(), static_cast<int32_t>(tabs.size()), tabs.empty() ? -1 : tab,
+    frame = new PANEL_FRAME(skin_holder(), 0, 0, std::max(get_width() - 1, 10),
+                            std::max(get_height() - 1, 10), nullptr, tabs.empty() ? nullptr : tabs.data(),
+                            static_cast<int32_t>(tabs.size()), tabs.empty() ? -1 : tab,
                             tab == NATION_TAB_EDITOR || scouting ? PANEL_FRAME_BOTTOM_HOLDERS : 0, nullptr,
                             page_handle_callback, 0);
     if (frame == nullptr) fatal_error_exit("NATION_PAGE::create_page - unable to create panel frame");
@@ -336,16 +337,17 @@ void NATION_PAGE::create_editor_tab(NATION& nation) {
 bool NATION_PAGE::add_scouting_menu() {
     const std::vector<SENDABLE_SCOUT> scouts = organisation_scouts();
     if (scouts.empty()) return false;
-    auto* menu = new WM_MENU(0, 0, 199, PAGE_MENU_BAR_HEIGHT, get_style_set("PANEL_ACTION_BUTTON"), "Send Scout",
-                             WM_PLACE_ABOVE, get_style_set("PANEL_MENU_POPUP"), &get_style_set("PANEL_MENU_ITEM"),
-                             &get_style_set("PANEL_MENU_ITEM_ALTERNATE"), &get_style_set("PANEL_MENU_SEPARATOR"),
-                             nullptr, nullptr, nullptr);
+    auto* menu = new WM_MENU(0, 0, 199, PAGE_MENU_BAR_HEIGHT, get_style_set("PANEL_ACTION_BUTTON"),
+                             "Send Scout", WM_PLACE_ABOVE, get_style_set("PANEL_MENU_POPUP"),
+                             &get_style_set("PANEL_MENU_ITEM"), &get_style_set("PANEL_MENU_ITEM_ALTERNATE"),
+                             &get_style_set("PANEL_MENU_SEPARATOR"), nullptr, nullptr, nullptr);
     if (menu == nullptr) fatal_error_exit("NATION_PAGE::create_page - unable to create scouting menu");
     menu->set_image(get_skin_image("MENU_ARROW_UP"));
     for (const SENDABLE_SCOUT& scout : scouts) {
         const std::string item = std::string(scout.coach->get_full_name(false).c_str()) +
                                  (scout.director ? " (Scouting Director)" : " (Scout)");
-        menu->add_item(item.c_str(), 0, page_handle_callback, NATION_EVENT_SEND_SCOUT + scout.coach->id, false);
+        menu->add_item(item.c_str(), 0, page_handle_callback, NATION_EVENT_SEND_SCOUT + scout.coach->id,
+                       false);
     }
     frame->add_bottom_object(menu);
     return true;
@@ -370,8 +372,9 @@ int32_t NATION_PAGE::handle_scouting_event(int32_t event) {
     const std::string name = scout.get_full_name(false).c_str();
     const COACH_TASK& task = scout.current_task;
     if (task.type == SCOUTING_TASK_NATION && task.data == nation_id && task.busy != 0) {
-        open_message_box(0, "Information",
-                         (std::string(nation->name.c_str()) + " is already being scouted by " + name + "!").c_str());
+        open_message_box(
+            0, "Information",
+            (std::string(nation->name.c_str()) + " is already being scouted by " + name + "!").c_str());
         return 0;
     }
     std::string text;
@@ -392,7 +395,8 @@ int32_t NATION_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intpt
             fatal_error_exit("NATION_PAGE::handle_page - unable to create NATION page");
         return PAGE_RESULT_REPLACED;
     }
-    if (event == NATION_EVENT_SCOUT_OK || (event > NATION_EVENT_SEND_SCOUT && event <= NATION_EVENT_SEND_SCOUT_LAST))
+    if (event == NATION_EVENT_SCOUT_OK ||
+        (event > NATION_EVENT_SEND_SCOUT && event <= NATION_EVENT_SEND_SCOUT_LAST))
         return handle_scouting_event(static_cast<int32_t>(event));
     NATION* nation = shown_nation();
     if (nation == nullptr || gs_game_database == nullptr || !is_commissioner()) return 0;

@@ -32,8 +32,8 @@ enum NATION_PAGE_EVENT : int32_t {
     NATION_EVENT_LANGUAGE_SHARE = 6,  // value: the row
     NATION_EVENT_ADD = 8,
     NATION_EVENT_ADD_OK = 9,
-    NATION_EVENT_SCOUT_OK = 10,            // the question's "OK": pending_scout_id scouts the nation
-    NATION_EVENT_SEND_SCOUT = 3000000,     // + the scout's coach id: the "Send Scout" menu
+    NATION_EVENT_SCOUT_OK = 10,         // the question's "OK": pending_scout_id scouts the nation
+    NATION_EVENT_SEND_SCOUT = 3000000,  // + the scout's coach id: the "Send Scout" menu
     NATION_EVENT_SEND_SCOUT_LAST = 3999999,
 };
 

@@ -280,15 +280,17 @@ bool WORLD_DAY::retire_player(PLAYER& player, int32_t league_id, LEAGUE* league)
         notes += "\n";
         if (TEAM* parent = database_.get_team(team->parent_team_id)) {
             parent->remove_player_from_lists(&player, true, true);
-            const std::string parent_text = name + " (" + get_league_level_string(team->level, false).c_str() +
-                                            " " + get_html_link(*team, true).c_str() + ") retires.";
+            const std::string parent_text = name + " (" +
+                                            get_league_level_string(team->level, false).c_str() + " " +
+                                            get_html_link(*team, true).c_str() + ") retires.";
             parent->add_transaction(parent_text.c_str(), true, false);
         }
         // Off the club's lists, without offers or events.
         team->make_player_free_agent(player, false, false);
     } else {
         if (player.last_league_id != 0 && database_.get_league(player.last_league_id) != nullptr)
-            text_logs().add_line((name + " retires.").c_str(), TXT_LEAGUE_TRANSACTIONS, player.last_league_id);
+            text_logs().add_line((name + " retires.").c_str(), TXT_LEAGUE_TRANSACTIONS,
+                                 player.last_league_id);
         player.make_free_agent();
         player.void_contract_offers();
         player.clear_events();
@@ -308,14 +310,16 @@ bool WORLD_DAY::retire_player(PLAYER& player, int32_t league_id, LEAGUE* league)
 
 bool WORLD_DAY::induct_at_retirement(PLAYER& player, LEAGUE* league) {
     // His own league's Hall of Fame first; failing that, every league's that holds him worthy.
-    if (league != nullptr && league->has_hall_of_fame() && services_.qualifies_for_hall_of_fame(player, *league)) {
+    if (league != nullptr && league->has_hall_of_fame() &&
+        services_.qualifies_for_hall_of_fame(player, *league)) {
         league->induct_into_hall_of_fame(player);
         return true;
     }
     bool inducted = false;
     for (int32_t i = 0; i < world_->leagues.get_count(); ++i) {
         LEAGUE* other = world_->leagues.get_as<LEAGUE>(i);
-        if (other == nullptr || other == league || other->deleted != 0 || !other->has_hall_of_fame()) continue;
+        if (other == nullptr || other == league || other->deleted != 0 || !other->has_hall_of_fame())
+            continue;
         if (!services_.qualifies_for_hall_of_fame(player, *other)) continue;
         other->induct_into_hall_of_fame(player);
         inducted = true;
@@ -379,7 +383,8 @@ void WORLD_DAY::collect_coach_candidates() {
     candidates.remove_all();
     for (int32_t i = 0; i < database_.players.get_count(); ++i) {
         PLAYER* player = database_.players.get_as<PLAYER>(i);
-        if (player == nullptr || player->deleted != 0 || player->retired == 0 || player->turned_coach != 0) continue;
+        if (player == nullptr || player->deleted != 0 || player->retired == 0 || player->turned_coach != 0)
+            continue;
         player->update_age();
         if (player->age >= FIRST_COACH_AGE && player->age <= LAST_COACH_AGE) candidates.add(player);
     }

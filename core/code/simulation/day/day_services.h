@@ -214,7 +214,8 @@ public:
     virtual void send_staff_retirement_message(TEAM& team, COACH& coach);
     // A new random coach of the job for the league, added to the database (with former_player, made from
     // one of the coach candidates when the generator finds one); null when none.
-    virtual COACH* create_replacement_coach(DATABASE& database, LEAGUE& league, int32_t job, bool former_player);
+    virtual COACH* create_replacement_coach(DATABASE& database, LEAGUE& league, int32_t job,
+                                            bool former_player);
 
     // --- The stand-ins' record ----------------------------------------------------------
     std::map<std::string, int32_t> stand_in_calls;

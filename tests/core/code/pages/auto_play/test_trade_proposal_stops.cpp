@@ -71,7 +71,7 @@ protected:
         proposal_world() = nullptr;
         farm_world::FARM_SETTINGS settings;
         settings.name = "Proposals";
-        settings.seed = 71;
+        settings.seed = 73;
         settings.teams = 8;
         settings.games = 40;
         settings.affiliate_levels.clear();

@@ -8,10 +8,10 @@
 
 #include "../world_page_fixture.h"
 #include "database/database.h"
+#include "framework/dialog_base.h"
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
-#include "framework/dialog_base.h"
 #include "framework/text_box.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
@@ -191,17 +191,20 @@ TEST_F(NATION_PAGE_TEST, TheManagerSendsHisScoutsToFindTheNationsUnknownAmateurs
     open(nation.nation_id, NATION_TAB_PROFILE);
     WM_MENU* menu = nullptr;
     for (WM_SCREEN_OBJECT* object : page()->frame->bottom_objects)
-        if (auto* found = dynamic_cast<WM_MENU*>(object); found != nullptr && std::string(found->get_text()) == "Send Scout")
+        if (auto* found = dynamic_cast<WM_MENU*>(object);
+            found != nullptr && std::string(found->get_text()) == "Send Scout")
             menu = found;
     ASSERT_NE(menu, nullptr);
-    const std::string director_item = std::string(director->get_full_name(false).c_str()) + " (Scouting Director)";
+    const std::string director_item =
+        std::string(director->get_full_name(false).c_str()) + " (Scouting Director)";
     ASSERT_NE(menu->popup, nullptr);
     EXPECT_STREQ(menu->popup->get_item(0)->get_text(), director_item.c_str());
 
     director->current_task = COACH_TASK();
     act(nullptr, NATION_EVENT_SEND_SCOUT + director->id);
     const std::string name = director->get_full_name(false).c_str();
-    EXPECT_EQ(newest_text(), "Send " + name + " to scout " + nation.name.c_str() + "? This would take 2 day(s).");
+    EXPECT_EQ(newest_text(),
+              "Send " + name + " to scout " + nation.name.c_str() + "? This would take 2 day(s).");
     wm_close_all_dialogs();
     act(nullptr, NATION_EVENT_SCOUT_OK);
     EXPECT_EQ(director->current_task.type, SCOUTING_TASK_NATION);

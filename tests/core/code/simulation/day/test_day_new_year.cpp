@@ -24,7 +24,8 @@ namespace {
 
 // The position text of the retirement lines: the pitcher's role, else his position.
 const char* position_text_of(const PLAYER& p) {
-    static const char* const texts[] = {"-", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "SP", "MR", "CL"};
+    static const char* const texts[] = {"-",  "P",  "C",  "1B", "2B", "3B", "SS",
+                                        "LF", "CF", "RF", "DH", "SP", "MR", "CL"};
     const int32_t code = p.position == 1 && p.role >= 11 && p.role <= 13 ? p.role : p.position;
     return code >= 1 && code <= 13 ? texts[code] : texts[0];
 }
@@ -301,7 +302,8 @@ TEST_F(NewYear, AWorthyRetireeIsInductedAtOnceAndTheRetirementLinesLinkHim) {
                   c.inducted ? 1 : 0)
             << c.what;
         // The club's line links his page; the manager's notes name him by his link tag.
-        const std::string line = std::string(position_text_of(p)) + " " + p.get_html_link_text().c_str() + " retires.";
+        const std::string line =
+            std::string(position_text_of(p)) + " " + p.get_html_link_text().c_str() + " retires.";
         EXPECT_EQ(texts.transactions[club.team_id], std::vector<std::string>{line}) << c.what;
         const std::string& notes = answers.retirement_summaries[club.team_id];
         const std::string tag = std::string(position_text_of(p)) + " " + p.get_link_tag(true).c_str();
