@@ -53,6 +53,8 @@ foreach(pair "fenwold.6:fenwold.6.gz" "changelog:changelog.gz")
   list(APPEND _packed "${CMAKE_BINARY_DIR}/packaging/${packed}")
 endforeach()
 add_custom_target(packaging_files ALL DEPENDS ${_packed})
+# The program's target makes all that its installation takes, so "cmake --install" follows a build of it alone.
+add_dependencies(fenwold packaging_files)
 install(FILES "${CMAKE_BINARY_DIR}/packaging/fenwold.6.gz" DESTINATION share/man/man6)
 install(FILES "${_packaging}/copyright" "${CMAKE_BINARY_DIR}/packaging/changelog.gz" "${CMAKE_SOURCE_DIR}/data/SOURCES"
         DESTINATION share/doc/fenwold)

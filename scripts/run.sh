@@ -5,10 +5,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install_deps.sh" run
 build="$top/build/release"
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DFENWOLD_TESTS=OFF -DFENWOLD_BENCHMARKS=OFF >/dev/null
-# The program with what the build puts beside it: its fonts, its default data and the preset game.
-cmake --build "$build" --target fenwold
+"$top/scripts/build_release.sh" "$top" "$build"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "run.sh: no display; fenwold serves its screen to a browser and prints the address (see README)" >&2
 fi

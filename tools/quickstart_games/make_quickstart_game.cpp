@@ -121,6 +121,10 @@ int main(int argc, char** argv) {
         folder.set_absolute_path((root / name).c_str());
         define_folder_macro(alias, folder);
     }
+    // The shipped data the world's texts are read from is the folder given, wherever the build lies.
+    FOLDER shipped;
+    shipped.set_absolute_path(data.c_str());
+    define_folder_macro("$APPDATA", shipped);
     static ERROR_OUTPUT output;
     install_ui_services(&output);
     install_database_news_services();

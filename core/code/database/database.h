@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -429,6 +430,8 @@ public:
     // Set by load_database when the world it loaded is the last good save of "auto-save", restored in
     // place of the league folder's own files (after an interrupted save or a failed read).
     uint8_t restored_on_load = 0;
+    // The folder the last save_db_incident_files copied the league's files into ("" before one).
+    std::string last_incident_folder;
 
     // --- Loading and saving (database_load.cpp, database_save.cpp) ------------
     // (loading and saving)

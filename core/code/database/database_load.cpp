@@ -328,7 +328,16 @@ bool DATABASE::load_database(bool check_world) {
         tell("Database Restored", "WEXO restored the league files from the auto-save folder.",
              "Click OK to try loading your saved game from the last valid save.");
         result = load_database_files();
-        if (!result) return false;
+        if (!result) {
+            // The backup passed its checks but does not load either: no word of success may stand last.
+            const std::string kept = last_incident_folder.empty()
+                                         ? std::string("No copy of them could be kept.")
+                                         : "Your league files as they were before the restore are kept in the folder " +
+                                               last_incident_folder + ".";
+            tell("Database Problem", "The restored league files could not be loaded either.",
+                 (kept + " Click OK to return to the previous screen.").c_str());
+            return false;
+        }
     }
 
     ui_services().show_progress_dialog("Please wait, initializing database...", "Initializing", 7, false);

@@ -74,6 +74,7 @@ bool DATABASE::save_db_incident_files() {
         add_to_log_file(log_name, "Error, could not create folder to save .dat files!", false);
         return false;
     }
+    last_incident_folder = league->get_file_path(name.c_str());
 
     bool copied = true;
     for (const std::string& file : list_dat_files(*league)) {

@@ -19,12 +19,14 @@
 #include "framework/screen_frame.h"
 #include "model/league/league.h"
 #include "model/league/league_records.h"
+#include "model/news/mail_message.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "mytools/pending_notice.h"
 #include "mytools/program_launch.h"
 #include "mytools/ui_services.h"
+#include "news/social_posts.h"
 #include "simulation/day/world_day.h"
 #include "wm_system.h"
 #include "zirk/folder.h"
@@ -262,6 +264,16 @@ int32_t global_handle_callback(WM_SCREEN_OBJECT* object, intptr_t code, intptr_t
             return 0;
         }
         open_in_browser(ZIRK_STRING(address));
+        return 0;
+    }
+    case GLOBAL_SHARE_FACEBOOK:
+    case GLOBAL_SHARE_TWITTER: {
+        // The message's address on the news-post service of the settings, in the user's browser.
+        const MAIL_MESSAGE* message = world_is_loaded() ? gs_game_database->get_message(number) : nullptr;
+        ZIRK_STRING address("");
+        if (message != nullptr && (code == GLOBAL_SHARE_FACEBOOK ? make_news_post_url(address, *message, nullptr)
+                                                                 : make_short_news_post_url(address, *message)))
+            open_in_browser(address);
         return 0;
     }
     case GLOBAL_EXTERNAL_BROWSER: {

@@ -34,6 +34,8 @@ enum GLOBAL_CODE : int32_t {
     GLOBAL_BACK_SKIPPING_PEOPLE = -1027,
     GLOBAL_OPEN_PAGE = -1028,           // page number of a message text
     GLOBAL_OPEN_WEB_ADDRESS = -1029,    // address (text)
+    GLOBAL_SHARE_FACEBOOK = -1030,      // message id: posted through the news-post service
+    GLOBAL_SHARE_TWITTER = -1031,       // message id: its subject posted through the short-post service
 };
 
 // The last code the global call-back received and its value (0, 0 before any).

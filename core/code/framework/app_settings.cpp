@@ -16,6 +16,7 @@
 #include "mytools/display_units.h"
 #include "mytools/log_file.h"
 #include "mytools/ui_services.h"
+#include "news/social_posts.h"
 #include "news/text_engine.h"
 #include "simulation/presentation/commentary_presentation.h"
 #include "wm_settings.h"
@@ -87,6 +88,8 @@ const APP_SETTING_READ_RULE READ_RULES[] = {
     {"dat_file_mode", SETTING_DEFERRED, SETTING_RANGE, 1, 2, 2, nullptr, NUMBER(dat_file_mode)},
     {"online_mode", SETTING_DEFERRED, SETTING_RANGE, 0, 2, 2, nullptr, NUMBER(online_mode)},
     {"online_manual_address", SETTING_DEFERRED, SETTING_TEXT, 0, 0, 0, "", TEXT(online_manual_address)},
+    {"news_post_facebook_server", SETTING_DEFERRED, SETTING_TEXT, 0, 0, 0, "", TEXT(news_post_facebook_server)},
+    {"news_post_twitter_server", SETTING_DEFERRED, SETTING_TEXT, 0, 0, 0, "", TEXT(news_post_twitter_server)},
     {"my_browser_exe", SETTING_DEFERRED, SETTING_TEXT, 0, 0, 0, "", TEXT(my_browser_exe)},
     {"my_browser_cmd", SETTING_DEFERRED, SETTING_TEXT, 0, 0, 0, "", TEXT(my_browser_cmd)},
     {"enable_developer_tools", SETTING_DEFERRED, SETTING_FLAG, 0, 0, 0, nullptr, NUMBER(enable_developer_tools)},
@@ -283,6 +286,7 @@ void apply_app_settings(const APP_SETTINGS& settings) {
     frame.online_mode = static_cast<uint8_t>(settings.online_mode);
     frame.keep_it = settings.keep_it == 1 ? 1 : 0;
     if (settings.enable_developer_tools == 1) set_developer_tools_enabled(true);
+    set_news_post_servers(settings.news_post_facebook_server.c_str(), settings.news_post_twitter_server.c_str());
 }
 
 APP_SETTINGS& current_app_settings() {

@@ -66,6 +66,10 @@ struct APP_SETTINGS {
     int32_t online_mode = 2;
     // The online manual the help templates are kept current from (ending in "/"); empty: none.
     std::string online_manual_address;
+    // The news-post service a message is shared through ("https://host/path", its script beside it); empty:
+    // none, and the message panel shows no share button.
+    std::string news_post_facebook_server;
+    std::string news_post_twitter_server;
     std::string my_browser_exe;
     std::string my_browser_cmd;
     int32_t enable_developer_tools = 0;

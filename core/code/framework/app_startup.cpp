@@ -374,7 +374,11 @@ void app_startup(const APP_COMMAND_LINE& options) {
         log_line("Set DMPT_APP_DATA to " + options.path_app_data + " due to command line parameter path_app_data");
     } else if (!(is_folder_macro_defined("$MYAPPDATA") && app_data.set_path("$MYAPPDATA")) &&
                !app_data.set_path("$APPDATA")) {
-        startup_failure("Unable to open the program data folder! Please reinstall Fenwold Baseball.");
+        FOLDER program;
+        program.set_path("$APP");
+        startup_failure(std::string("Unable to open the program data folder! Please reinstall Fenwold Baseball. (No "
+                                    "installed data beside the program and no folder \"data\" in or above ") +
+                        program.get_path() + "; path_app_data=FOLDER names one.)");
     }
     define_folder_macro("$MYAPPDATA", app_data);
     define_folder_macro("$APPDATA", app_data);

@@ -292,7 +292,11 @@ bool TEXT_ENGINE::my_load_text_file(const DATABASE* database) {
     }
     if (have_installed) return load_text_file(installed, false);
     if (!custom_folder) {
-        error_msgbox("TEXT_ENGINE::my_load_text_file() - Folder doesn't exist!");
+        // The folder is named, so that a program or tool started with the wrong data folders says which.
+        FOLDER custom;
+        const std::string where = custom.set_path("$MYCUSTDATA") ? std::string(custom.get_path()) + "/text"
+                                                                   : std::string("$MYCUSTDATA/text");
+        error_msgbox(("TEXT_ENGINE::my_load_text_file() - Folder doesn't exist! (" + where + ")").c_str());
         loaded = 0;
         return false;
     }

@@ -250,7 +250,7 @@ int32_t league_archive_member_verdict(const TAR_MEMBER& member, std::string& why
 
 void set_league_archive_rules(TAR_FILE& tar) {
     tar.set_member_rule(&league_archive_member_verdict);
-    tar.set_limits(LEAGUE_MEMBER_LIMIT, LEAGUE_ARCHIVE_LIMIT);
+    tar.set_limits(LEAGUE_MEMBER_LIMIT, LEAGUE_ARCHIVE_LIMIT, LEAGUE_MEMBER_COUNT_LIMIT);
 }
 
 int32_t check_league_archive(const std::string& tar_path, std::string& error, std::vector<TAR_MEMBER>* accepted) {

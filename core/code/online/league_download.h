@@ -24,6 +24,9 @@ bool write_league_file_time(const FOLDER& settings, const std::string& time);
 // many seasons holds a few hundred megabytes at most).
 constexpr int64_t LEAGUE_ARCHIVE_LIMIT = int64_t{1} << 30;
 constexpr int64_t LEAGUE_MEMBER_LIMIT = int64_t{256} << 20;
+// The most members a league archive may have: far above a league of many seasons (its players' and teams'
+// text logs, box scores and messages), far below the millions of empty members its byte limit would allow.
+constexpr int64_t LEAGUE_MEMBER_COUNT_LIMIT = 250000;
 // The limit of one download's plain TAR: 64 MB and 64 times the download's bytes (a league's files pack to
 // about a fifth of their size), never more than LEAGUE_ARCHIVE_LIMIT.
 int64_t league_archive_inflation_limit(int64_t download_bytes);

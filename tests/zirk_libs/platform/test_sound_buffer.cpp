@@ -249,13 +249,13 @@ TEST_F(SoundBufferTest, WithoutAnOutputTheProgramPlaysOnSilently) {
         uint32_t result;
         const char* warning;
     } cases[] = {
-        {"no audio device", true, SOUND_ERROR_NO_DRIVER,
-         "WARNING: 0003:\nSound layer was unable to start Unknown sound error"},
+        // No device is no fault: the run says once, in plain words, that sound is off.
+        {"no audio device", true, SOUND_ERROR_NO_DRIVER, ""},
         {"device in use", true, SOUND_ERROR_ALLOCATED,
          "WARNING: 0003:\nSound layer was unable to start DirectSound ERROR: Allocated"},
-        {"no output installed", false, SOUND_OK,
-         "WARNING: 0003:\nSound layer was unable to start Unknown sound error"},
+        {"no output installed", false, SOUND_OK, ""},
     };
+    testing::internal::CaptureStderr();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CATCHER catcher;
@@ -273,6 +273,13 @@ TEST_F(SoundBufferTest, WithoutAnOutputTheProgramPlaysOnSilently) {
         }
         EXPECT_EQ(closes, 0);  // nothing was opened
     }
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string line = "Sound is off: no audio device was found.\n";
+    const size_t first = said.find(line);
+    if (first != std::string::npos) {
+        EXPECT_EQ(said.find(line, first + 1), std::string::npos) << said;
+    }
+    EXPECT_EQ(said.find("Unknown sound error"), std::string::npos) << said;
     // Once the last buffer is gone, the next one tries the output again.
     open_result = SOUND_OK;
     set_sound_output(open_test_output, close_test_output);

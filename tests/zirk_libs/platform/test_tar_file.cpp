@@ -194,6 +194,34 @@ TEST(TarFile, UnsafeAndDamagedMembersAreRefusedAndReported) {
     }
 }
 
+// A bound on the number of members holds whatever they hold: each header counts, taken or passed over, and
+// an archive past the bound is refused whole, nothing written.
+TEST(TarFile, AnArchiveOfMoreMembersThanItsBoundIsRefusedWhole) {
+    std::string archive;
+    for (int i = 0; i < 4; ++i) archive += tar_member("m" + std::to_string(i) + ".txt", "x");
+    archive += TAR_END;
+    const struct {
+        int64_t bound;
+        bool taken;
+    } cases[] = {{3, false}, {4, true}, {0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bound);
+        TEMP_FOLDER temp;
+        mkdir(temp.file("out").c_str(), 0777);
+        ASSERT_TRUE(write_file(temp.file("in.tar"), archive));
+        TAR_FILE tar;
+        ASSERT_TRUE(tar.open_for_reading("in.tar", folder_at(temp.path())));
+        tar.set_limits(0, 0, c.bound);
+        EXPECT_EQ(tar.unpack_all(folder_at(temp.file("out"))), c.taken) << tar.get_error_text();
+        EXPECT_EQ(tar.get_file_count(), c.taken ? 4 : 0);
+        if (!c.taken) {
+            EXPECT_NE(tar.get_error_text().find("more than the 3 members an archive may have"), std::string::npos)
+                << tar.get_error_text();
+        }
+        tar.close();
+    }
+}
+
 // The size field is read one way by the one reader of headers: octal digits (blanks before them), ended by
 // a zero byte or a blank with only those after, or twelve digits filling the field; anything else is damage.
 TEST(TarFile, SizeFieldIsReadOneWay) {

@@ -65,6 +65,22 @@ bool find_installed_data(FOLDER& folder) {
 #endif
 }
 
+// A program run from its build folder, wherever that lies: the data folder of the source tree it was built
+// from (FENWOLD_BUILD_DATA), when it still holds the skins.
+bool find_build_data(FOLDER& folder) {
+#ifdef FENWOLD_BUILD_DATA
+    FOLDER found;
+    if (!found.set_absolute_path(FENWOLD_BUILD_DATA)) return false;
+    FOLDER skins(found);
+    if (!skins.enter_folder("skins", false)) return false;
+    folder = found;
+    return true;
+#else
+    (void)folder;
+    return false;
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -82,9 +98,11 @@ int main(int argc, char** argv) {
     // The list tables open their menus' dialogs.
     install_table_dialogs();
     // The program's own data folder until the start-up reads the user's choice of folders: an installed
-    // program's, found from the program's own place, else (a build) the first "data" folder above the program.
+    // program's, found from the program's own place, else (a build) the data folder of the tree it was built
+    // from, else the first "data" folder above the program.
     FOLDER application_data;
-    if (find_installed_data(application_data) || application_data.set_path("$APPDATA"))
+    if (find_installed_data(application_data) || find_build_data(application_data) ||
+        application_data.set_path("$APPDATA"))
         define_folder_macro("$MYAPPDATA", application_data);
     // The SDL window with a display, the headless screen image without one.
     if (!start_sdl_platform()) no_display = 1;

@@ -2,6 +2,7 @@
 #include "zirk/sound_buffer.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <utility>
 
@@ -46,7 +47,17 @@ SOUND_BUFFER::SOUND_BUFFER() {
     if (live_buffer_count++ == 0) {
         const uint32_t result = open_sound_output();
         sound_output_open = result == SOUND_OK;
-        if (!sound_output_open) report_sound_error(result);
+        if (result == SOUND_ERROR_NO_DRIVER) {
+            // A machine without an audio device plays silently; that is said once, not at every sound.
+            static bool told = false;
+            if (!told) {
+                told = true;
+                std::fputs("Sound is off: no audio device was found.\n", stderr);
+                sound_manager_stream().print("Sound is off: no audio device was found\n");
+            }
+        } else if (!sound_output_open) {
+            report_sound_error(result);
+        }
     }
     holder_ = new SOUND_VOICE;
     sound_mixer().attach(holder_);

@@ -259,9 +259,10 @@ void TAR_FILE::set_progress_callback(PROGRESS_CALLBACK callback, int32_t step, u
     last_call_time_ = get_tick_count();
 }
 
-void TAR_FILE::set_limits(int64_t member_bytes, int64_t archive_bytes) {
+void TAR_FILE::set_limits(int64_t member_bytes, int64_t archive_bytes, int64_t member_count) {
     member_limit_ = member_bytes > 0 ? member_bytes : 0;
     archive_limit_ = archive_bytes > 0 ? archive_bytes : 0;
+    member_count_limit_ = member_count > 0 ? member_count : 0;
 }
 
 bool TAR_FILE::list_members(std::vector<TAR_MEMBER>& members) {
@@ -272,6 +273,7 @@ bool TAR_FILE::list_members(std::vector<TAR_MEMBER>& members) {
     if (length < 0 || fseeko(archive_, 0, SEEK_SET) != 0) return false;
     int64_t at = 0;
     int64_t total = 0;
+    int64_t headers = 0;
     const auto fail = [&](const std::string& text) {
         report(text);
         members.clear();
@@ -283,6 +285,10 @@ bool TAR_FILE::list_members(std::vector<TAR_MEMBER>& members) {
         if (got < static_cast<size_t>(TAR_BLOCK_SIZE))
             return fail("TAR_FILE::list_members - the archive ends inside a header at byte " + std::to_string(at));
         if (all_zero(header_, TAR_BLOCK_SIZE)) break;
+        // Empty members cost a header each: without a bound, a small archive could make millions of files.
+        if (member_count_limit_ > 0 && ++headers > member_count_limit_)
+            return fail("TAR_FILE::list_members - the archive has more than the " + std::to_string(member_count_limit_) +
+                        " members an archive may have");
         TAR_MEMBER member;
         std::string why;
         if (!parse_tar_header(header_, member, why))

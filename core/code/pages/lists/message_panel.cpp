@@ -11,6 +11,7 @@
 #include "model/news/mail_message.h"
 #include "model/news/message_recipient.h"
 #include "model/player/player.h"
+#include "news/social_posts.h"
 #include "mytools/date_texts.h"
 #include "mytools/ui_services.h"
 #include "pages/lists/trading_card.h"
@@ -76,13 +77,20 @@ bool MESSAGE_PANEL::create_objects() {
     const int32_t r = sc_profile_panel_row_height;
     const std::string id = "Message ID: " + std::to_string(message->id);
     background->add_child(new WM_SCRIPT(ss_default, 4, 0, 3, 20, id.c_str()), true);
-    auto* facebook = new WM_BUTTON(ss_dialog_button, MESSAGE_SHARE_FACEBOOK, global_handle_callback, w - 280, 2,
-                                   w - 142, 18, "Facebook", "Post this message on your Facebook wall", message->id,
-                                   WM_BUTTON_CLICK);
-    background->add_child(facebook, true);
-    auto* twitter = new WM_BUTTON(ss_dialog_button, MESSAGE_SHARE_TWITTER, global_handle_callback, w - 140, 2, w - 2,
-                                  18, "Twitter", "Post this message on Twitter", message->id, WM_BUTTON_CLICK);
-    background->add_child(twitter, true);
+    // The share buttons post through the news-post service of the settings; without its address a button
+    // could only open nothing, so it is not shown.
+    if (!get_facebook_news_post_server().is_empty()) {
+        auto* facebook = new WM_BUTTON(ss_dialog_button, MESSAGE_SHARE_FACEBOOK, global_handle_callback, w - 280, 2,
+                                       w - 142, 18, "Facebook", "Post this message on your Facebook wall",
+                                       message->id, WM_BUTTON_CLICK);
+        background->add_child(facebook, true);
+    }
+    if (!get_twitter_news_post_server().is_empty()) {
+        auto* twitter = new WM_BUTTON(ss_dialog_button, MESSAGE_SHARE_TWITTER, global_handle_callback, w - 140, 2,
+                                      w - 2, 18, "Twitter", "Post this message on Twitter", message->id,
+                                      WM_BUTTON_CLICK);
+        background->add_child(twitter, true);
+    }
 
     // The details: status (showing it to its recipient marks the message read), type, subject and date.
     const int16_t widths[2] = {1, 3};

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/app_framework.h"
 #include "wm_screen_object.h"
 
 class HYPER_TEXT;
@@ -17,8 +18,8 @@ class WM_GRID;
 class WM_SCRIPT;
 
 // The codes of the two share buttons (the message id travels with them).
-constexpr int32_t MESSAGE_SHARE_FACEBOOK = -1030;
-constexpr int32_t MESSAGE_SHARE_TWITTER = -1031;
+constexpr int32_t MESSAGE_SHARE_FACEBOOK = GLOBAL_SHARE_FACEBOOK;
+constexpr int32_t MESSAGE_SHARE_TWITTER = GLOBAL_SHARE_TWITTER;
 
 class MESSAGE_PANEL : public WM_SCREEN_OBJECT {
 public:

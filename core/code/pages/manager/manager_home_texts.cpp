@@ -319,7 +319,7 @@ std::vector<ADVICE_ITEM> ADVICE_BUILDER::build() {
                     "or select a team from the 'Act as...'-submenu within the manager menu. The latter only grants "
                     "you temporary control, though, and the AI still controls the team.";
         } else {
-            text += "Please take a look at the <available jobs screen:page#%p>. You reputation at the moment rates as "
+            text += "Please take a look at the <available jobs screen:page#%p>. Your reputation at the moment rates as "
                     "'%r', so find out which teams would like to employ you.";
         }
         replace_first(text, "%p", "10");

@@ -21,6 +21,41 @@
 
 namespace {
 
+// Each tendency of a strategy entry, in its stored order.
+template <typename ENTRY, typename VISIT>
+void for_each_tendency(ENTRY& e, VISIT visit) {
+    for (auto* value : {&e.stealing,       &e.running,     &e.pinchrun,     &e.pinchhit_pos,
+                        &e.pinchhit_pitch, &e.hook_start,  &e.hook_relief,  &e.closer,
+                        &e.lr_matchup,     &e.bunt_hit,    &e.bunt,         &e.hit_run,
+                        &e.run_hit,        &e.squeeze,     &e.pitch_around, &e.intentional_walk,
+                        &e.hold_runner,    &e.guard_lines, &e.infield_in,   &e.outfield_in,
+                        &e.corners_in,     &e.shift_if,    &e.shift_of})
+        visit(*value);
+}
+
+constexpr int32_t LOWEST_TENDENCY = -5;  // never
+constexpr int32_t HIGHEST_TENDENCY = 5;
+
+// The side's strategy table: the team's own while every tendency lies in -5..5, else the side's copy held
+// to that range.
+const STRATEGY_SETTINGS* held_strategy_table(GAME_SIDE& side) {
+    const STRATEGY_SETTINGS* table = &side.team->strategy[0][0];
+    constexpr int32_t ENTRIES = GAME_STRATEGY_INNING_GROUPS * GAME_STRATEGY_SITUATIONS;
+    bool within = true;
+    for (int32_t i = 0; i < ENTRIES && within; ++i)
+        for_each_tendency(table[i], [&](const int32_t& v) {
+            within = within && v >= LOWEST_TENDENCY && v <= HIGHEST_TENDENCY;
+        });
+    if (within) return table;
+    side.held_strategy = std::make_unique<STRATEGY_SETTINGS[]>(ENTRIES);
+    for (int32_t i = 0; i < ENTRIES; ++i) {
+        side.held_strategy[i] = table[i];
+        for_each_tendency(side.held_strategy[i],
+                          [](int32_t& v) { v = std::clamp(v, LOWEST_TENDENCY, HIGHEST_TENDENCY); });
+    }
+    return side.held_strategy.get();
+}
+
 int32_t gs_unattended_game_errors = 0;
 
 // Start times at or after this (hhmm) are night games.
@@ -131,7 +166,7 @@ GAME::GAME(const GAME_OPTIONS& game_options, const GAME_SETUP& game_setup)
     sides[1].team = setup.home_team;
     static_assert(GAME_STRATEGY_INNING_GROUPS == TEAM_STRATEGY_INNING_GROUPS &&
                   GAME_STRATEGY_SITUATIONS == TEAM_STRATEGY_SITUATIONS);
-    for (GAME_SIDE& s : sides) s.strategy = s.team != nullptr ? &s.team->strategy[0][0] : nullptr;
+    for (GAME_SIDE& s : sides) s.strategy = s.team != nullptr ? held_strategy_table(s) : nullptr;
     park = setup.park;
     if (park == nullptr) {
         default_park_.set_default_values();

@@ -27,6 +27,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <memory>
 #include <vector>
 
 #include "model/player/expected_stats.h"
@@ -324,8 +325,10 @@ inline constexpr STRATEGY_SETTINGS GAME_NEUTRAL_STRATEGY{};
 struct GAME_SIDE {
     TEAM* team = nullptr;
     // The team's strategy entries (its TEAM::strategy) read through from the game's hot loop; null without
-    // a team.
+    // a team. A team whose entries hold a tendency outside -5..5 (a record from an editor or an older world)
+    // plays with a copy of its own held to that range.
     const STRATEGY_SETTINGS* strategy = nullptr;
+    std::unique_ptr<STRATEGY_SETTINGS[]> held_strategy;
     std::vector<int16_t> roster;  // the active players taking part
     int16_t fielders[GAME_FIELD_POSITIONS] = {NO_GAME_PLAYER, NO_GAME_PLAYER, NO_GAME_PLAYER, NO_GAME_PLAYER,
                                               NO_GAME_PLAYER, NO_GAME_PLAYER, NO_GAME_PLAYER, NO_GAME_PLAYER,

@@ -210,7 +210,7 @@ void GAME::finish_game() {
         TEAM* team = sides[side].team;
         if (team != nullptr && !abandoned) {
             ++team->next_starter;
-            if (team->next_starter > team->rotation_size) team->next_starter = 1;
+            if (team->next_starter > team->get_rotation_size_in_force()) team->next_starter = 1;
         }
     }
     for (GAME_PLAYER& block : players) {

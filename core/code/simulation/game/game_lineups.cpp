@@ -216,7 +216,8 @@ void GAME::choose_starting_pitcher(int32_t side) {
         if (pick != NO_GAME_PLAYER && services->is_available(*players[pick].player, false)) s.starter = pick;
     }
     const bool playoff = scheduled_game != nullptr && scheduled_game->game_type == GT_PLAYOFF;
-    if (team->rotation_size >= 2 && team->next_starter == team->rotation_size && !playoff) {
+    const int32_t rotation = team->get_rotation_size_in_force();
+    if (rotation >= 2 && team->next_starter == rotation && !playoff) {
         for (const SPOT_STARTER& spot : team->spot_starters) {
             const int16_t index = find_game_player(spot.player_id);
             if (index == NO_GAME_PLAYER) continue;
@@ -246,7 +247,8 @@ void GAME::confirm_starting_pitcher(int32_t side) {
         const bool top_two = p.id != 0 && (team->rotation[0] == p.id || team->rotation[1] == p.id);
         const int32_t games_left = league != nullptr ? league->rules_schedule_games_per_team - team->g : 0;
         const bool resting_allowed = !top_two || league == nullptr || league->league_state != 2 ||
-                                     team->magic_number > 0 || games_left >= team->rotation_size;
+                                     team->magic_number > 0 ||
+                                     games_left >= team->get_rotation_size_in_force();
         bool stays = !p.injury_is_injured && is_rested(block) && resting_allowed;
         if (options.human_lineup[side] && (!p.injury_is_injured || p.injury_dtd_injury)) stays = true;
         if (!stays) s.starter = NO_GAME_PLAYER;

@@ -75,7 +75,9 @@ int32_t GAME::count_fresh_relievers(int32_t side) {
     for (int16_t index : s.roster) {
         const GAME_PLAYER& block = players[index];
         if (!block.is_pitcher || !is_available_in_game(block)) continue;
-        if (s.team != nullptr && in_list(s.team->rotation, s.team->rotation_size, block.player->id)) continue;
+        if (s.team != nullptr &&
+            in_list(s.team->rotation, s.team->get_rotation_size_in_force(), block.player->id))
+            continue;
         ++fresh;
     }
     s.fresh_relievers = static_cast<int16_t>(fresh);
@@ -360,7 +362,8 @@ int16_t GAME::choose_reliever(int32_t side, int32_t group) {
         return idle_for(*players[closer].player, 4) ? closer : NO_GAME_PLAYER;
     };
     auto outside_rotation = [&](const GAME_PLAYER& block) {
-        return block.is_pitcher && (team == nullptr || !in_list(team->rotation, team->rotation_size, block.player->id));
+        return block.is_pitcher &&
+               (team == nullptr || !in_list(team->rotation, team->get_rotation_size_in_force(), block.player->id));
     };
     for (; group >= 0; --group) {
         candidates.clear();
@@ -382,7 +385,8 @@ int16_t GAME::choose_reliever(int32_t side, int32_t group) {
                 for (int32_t i = 0; i < TEAM_MIDDLE_RELIEVERS && i < 4; ++i)
                     offer_candidate(side, team->middle_relievers[i]);
                 if (type == GT_ALLSTAR) {
-                    for (int32_t i = 0; i < team->rotation_size; ++i) offer_candidate(side, team->rotation[i]);
+                    for (int32_t i = 0; i < team->get_rotation_size_in_force(); ++i)
+                        offer_candidate(side, team->rotation[i]);
                 }
                 break;
             }
@@ -421,8 +425,9 @@ int16_t GAME::choose_reliever(int32_t side, int32_t group) {
                     }
                 }
                 if (candidates.empty() && team != nullptr && team->rotation_size > 0 && random_coin_flip()) {
-                    int32_t slot = team->next_starter + 1;
-                    if (slot > team->rotation_size) slot = 1;
+                    // The spot after the next starter's, inside the rotation in force whatever the record holds.
+                    int32_t slot = team->get_next_starter_spot() + 1;
+                    if (slot > team->get_rotation_size_in_force()) slot = 1;
                     offer_candidate(side, team->rotation[slot - 1]);
                 }
                 if (candidates.empty()) {
@@ -464,7 +469,8 @@ int16_t GAME::choose_matchup_reliever(int32_t side) {
     for (int16_t index : s.roster) {
         const GAME_PLAYER& block = players[index];
         if (!block.is_pitcher || !is_available_in_game(block)) continue;
-        if (team != nullptr && in_list(team->rotation, team->rotation_size, block.player->id)) continue;
+        if (team != nullptr && in_list(team->rotation, team->get_rotation_size_in_force(), block.player->id))
+            continue;
         if (team != nullptr && inning() <= 8 && in_list(team->closers, TEAM_CLOSERS, block.player->id)) continue;
         candidates.push_back(index);
     }

@@ -452,7 +452,7 @@ bool GAME::is_in_rotation(int32_t side, int16_t index) const {
     const TEAM* team = sides[side].team;
     if (team == nullptr) return false;
     const int32_t id = players[index].player->id;
-    for (int32_t i = 0; i < team->rotation_size && i < TEAM_ROTATION_SLOTS; ++i) {
+    for (int32_t i = 0; i < team->get_rotation_size_in_force(); ++i) {
         if (team->rotation[i] == id && id != 0) return true;
     }
     return false;

@@ -432,6 +432,46 @@ TEST_F(DamagedWorlds, StaleMarkerWithoutACompleteBackupLosesNoWorld) {
     }
 }
 
+// A backup whose damage its check cannot see is restored, and then does not load: the user is told so, with
+// the folder that keeps the league's files as they were, and no word of success stands last.
+TEST_F(DamagedWorlds, ARestoredBackupThatDoesNotLoadIsNoSuccess) {
+    const std::vector<DAMAGE> damages = all_damages();
+    const auto resealed = std::find_if(damages.begin(), damages.end(), [](const DAMAGE& damage) {
+        return damage.what == "count one higher, check fits";
+    });
+    ASSERT_NE(resealed, damages.end());
+    const auto cut = std::find_if(damages.begin(), damages.end(),
+                                  [](const DAMAGE& damage) { return !damage.reseal && damage.what != "deleted"; });
+    ASSERT_NE(cut, damages.end());
+    struct CASE {
+        const char* what;
+        bool marker;  // an interrupted save, or a league file that does not read
+    };
+    for (const CASE& c : {CASE{"interrupted save", true}, CASE{"damaged league file", false}}) {
+        copy_good("Case.lg");
+        bool deleted = false;
+        std::string bytes;
+        ASSERT_TRUE(damage_file("Case.lg", "auto-save/teams.dat", *resealed, bytes, deleted)) << c.what;
+        if (c.marker)
+            ASSERT_TRUE(write_file(league("Case.lg", "settings/db_save_flag.txt"), "Start saving database files at x"));
+        else
+            ASSERT_TRUE(damage_file("Case.lg", "teams.dat", *cut, bytes, deleted)) << c.what;
+        ui.boxes.clear();
+        EXPECT_EQ(load("Case.lg"), -1) << c.what;
+        ASSERT_FALSE(ui.boxes.empty()) << c.what;
+        const small_world::BOX& last = ui.boxes.back();
+        EXPECT_EQ(last.title, "Database Problem") << c.what;
+        EXPECT_NE(last.text.find("The restored league files could not be loaded either."), std::string::npos)
+            << c.what << ": " << last.text;
+        const auto incidents = incident_folders("Case.lg");
+        ASSERT_FALSE(incidents.empty()) << c.what;
+        bool named = false;
+        for (const fs::path& folder : incidents)
+            named = named || last.text.find(folder.string()) != std::string::npos;
+        EXPECT_TRUE(named) << c.what << ": " << last.text;
+    }
+}
+
 // With a stale marker and neither a complete backup nor complete league
 // files, the save refuses and writes nothing.
 TEST_F(DamagedWorlds, SaveRefusesWithoutAnyCompleteWorldToFallBackOn) {

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -284,7 +285,9 @@ std::string run_kill_lane(int32_t lane, int32_t min_rounds, int32_t max_rounds, 
             .count();
 
     std::mt19937 random(static_cast<uint32_t>(20101 + lane));
-    std::uniform_int_distribution<int64_t> moment(0, save_time);
+    // The kills aim inside a save: a save that ended before its kill narrows the window, a kill widens it
+    // again, so that a first save slowed by a busy machine does not leave the later kills after their saves.
+    int64_t window = save_time;
     int32_t last_good = 0;
     int32_t killed = 0;
     int32_t restored = 0;
@@ -294,10 +297,16 @@ std::string run_kill_lane(int32_t lane, int32_t min_rounds, int32_t max_rounds, 
         const int32_t next = 1 - last_good;
         const pid_t child = save_in_child(worlds[next]);
         if (child <= 0) return "fork failed";
-        std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int64_t>(0, window)(random)));
         kill(child, SIGKILL);
         waitpid(child, &status, 0);
-        if (WIFSIGNALED(status)) ++killed;
+        if (WIFSIGNALED(status)) {
+            ++killed;
+            window = std::min(save_time, window + window / 8 + 1);
+        } else {
+            window = std::max<int64_t>(window / 2, 1);
+        }
 
         const std::string where = name + " round " + std::to_string(round) + ": ";
         FOLDER settings;

@@ -84,8 +84,9 @@ public:
     bool open_for_reading(const char* name, const FOLDER& folder);
     // The caller's rule, asked for every member after the engine's own (null: take every member).
     void set_member_rule(TAR_MEMBER_RULE rule) { member_rule_ = std::move(rule); }
-    // The most data bytes one member, and all members together, may hold (0: no limit but the archive).
-    void set_limits(int64_t member_bytes, int64_t archive_bytes);
+    // The most data bytes one member, and all members together, may hold, and the most members (headers,
+    // whether taken or passed over) an archive may have (0: no limit but the archive).
+    void set_limits(int64_t member_bytes, int64_t archive_bytes, int64_t member_count = 0);
     // Reads every header from the start of the archive and collects the members to write. False, with
     // the reason in the error text and the list emptied, for a damaged or cut archive, a member beyond
     // a limit or one the rule refuses; members passed over are reported and left out.
@@ -137,6 +138,7 @@ private:
     TAR_MEMBER_RULE member_rule_;
     int64_t member_limit_ = 0;
     int64_t archive_limit_ = 0;
+    int64_t member_count_limit_ = 0;
     PROGRESS_CALLBACK callback_ = nullptr;
     int32_t callback_step_ = 1;
     uint32_t last_call_time_ = 0;

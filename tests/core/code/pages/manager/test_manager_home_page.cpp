@@ -246,7 +246,7 @@ TEST_F(ManagerHomePage, AdviceForAManagerWithoutATeam) {
     std::vector<manager_home::ADVICE_ITEM> advice = manager_home::make_advice(database(), *manager());
     ASSERT_FALSE(advice.empty());
     EXPECT_NE(advice[0].text.find("Currently, you do not manage a team. Please take a look at the <available jobs "
-                                  "screen:page#10>. You reputation at the moment rates as '"),
+                                  "screen:page#10>. Your reputation at the moment rates as '"),
               std::string::npos);
     manager()->set_commissioner_rights(true);
     manager()->team_id = 0;

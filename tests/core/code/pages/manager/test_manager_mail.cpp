@@ -1,7 +1,11 @@
 // Tests of the mail tab of the manager news page on a generated world: which message is chosen, an empty
 // filter, deleting, the answers of trade offers, contract options and job offers with their expired forms,
 // the news subscription boxes, and the inbox state kept through the page link and through a save and a load.
+#include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "database/database.h"
@@ -12,6 +16,8 @@
 #include "model/news/mail_message.h"
 #include "model/news/message_recipient.h"
 #include "model/player/player.h"
+#include "mytools/app_framework_services.h"
+#include "news/social_posts.h"
 #include "pages/lists/message_list_panel.h"
 #include "pages/lists/message_panel.h"
 #include "framework/window_ui_services.h"
@@ -304,6 +310,46 @@ TEST_F(ClubManagerMailNotice, ALettersNoticeOpensTheLetter) {
     EXPECT_EQ(news()->tab_item_id, 1) << "the mail, not the notes";
     EXPECT_EQ(news()->selected_message, wanted->id);
     EXPECT_EQ(shown_body(), "Body of Your personal letter");
+}
+
+// The share buttons post through the news-post service of the settings: without its address the panel shows
+// none; with it, a click opens the message's address in the user's browser.
+TEST_F(ManagerMail, TheShareButtonsShowOnlyWithAPostingServiceAndOpenItsAddress) {
+    letter("Big win & more");
+    const auto panel = [] { return news()->message_panel != nullptr ? news()->message_panel->background : nullptr; };
+    set_news_post_servers("", "");
+    open_mail();
+    EXPECT_EQ(button(panel(), "Facebook"), nullptr);
+    EXPECT_EQ(button(panel(), "Twitter"), nullptr);
+
+    set_news_post_servers("https://post.example/news/", "https://short.example");
+    // The "browser" writes the address it is given into a file.
+    test_support::TEMP_FOLDER temp;
+    const std::string shown = temp.file("shared_address.txt");
+    APP_FRAMEWORK_SETTINGS& settings = app_framework_settings();
+    std::strcpy(settings.my_browser_exe, "/bin/sh");
+    std::snprintf(settings.my_browser_cmd, sizeof settings.my_browser_cmd, "-c \"printf %%s $1 > %s\" sh",
+                  shown.c_str());
+    const auto address_after_click = [&](const char* caption) {
+        std::remove(shown.c_str());
+        open_mail();
+        WM_BUTTON* share = button(panel(), caption);
+        if (share == nullptr) return std::string("(no button)");
+        click(*share);
+        std::string address;
+        for (int i = 0; i < 500 && address.empty(); ++i) {
+            address = test_support::read_file(shown);
+            if (address.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return address;
+    };
+    const std::string facebook = address_after_click("Facebook");
+    EXPECT_EQ(facebook.rfind("https://post.example/news/postwexonews.php?subject=Big%20win%20%26%20more&news=", 0), 0u)
+        << facebook;
+    EXPECT_EQ(address_after_click("Twitter"), "https://short.example/postwexonews.php?subject=Big%20win%20%26%20more");
+    settings.my_browser_exe[0] = '\0';
+    settings.my_browser_cmd[0] = '\0';
+    set_news_post_servers("", "");
 }
 
 }  // namespace manager_home_test

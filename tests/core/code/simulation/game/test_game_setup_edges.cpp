@@ -2,6 +2,7 @@
 // league totals without balls in play.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "game_fixture.h"
@@ -91,3 +92,73 @@ TEST(GameSetupEdges, NoBallsInPlaySkipTheFixedRatesRecalibration) {
 }
 
 }  // namespace
+
+namespace {
+
+// A team record whose every value the game reads lies at an extreme: rotation size and next starter
+// outside the rotation's slots, ids of nobody in every chart, lineup positions outside the codes, the
+// strategy settings at the ends of their type. Such records reach a game by other roads than the file
+// import (an editor, an older world); the game must play them through, under the sanitizers.
+void set_extremes(TEAM& team, int32_t extreme, int32_t id) {
+    team.rotation_size = static_cast<decltype(team.rotation_size)>(extreme);
+    team.next_starter = static_cast<uint8_t>(extreme);
+    team.rotation_mode = static_cast<uint8_t>(extreme);
+    for (int32_t& starter : team.rotation) starter = id;
+    for (int32_t& starter : team.day_starters) starter = id;
+    for (SPOT_STARTER& starter : team.spot_starters) {
+        starter.player_id = id;
+        starter.days = static_cast<uint8_t>(extreme);
+    }
+    for (int32_t& reliever : team.closers) reliever = id;
+    for (int32_t& reliever : team.setup_relievers) reliever = id;
+    for (int32_t& reliever : team.middle_relievers) reliever = id;
+    for (int32_t& reliever : team.mop_up_relievers) reliever = id;
+    for (auto& lineup : team.lineups)
+        for (LINEUP_SLOT& slot : lineup) {
+            slot.player_id = id == 0 ? slot.player_id : id;
+            slot.position = static_cast<uint8_t>(extreme);
+        }
+    for (auto& lineup : team.day_lineups)
+        for (LINEUP_SLOT& slot : lineup) {
+            slot.player_id = id;
+            slot.position = static_cast<uint8_t>(extreme);
+        }
+    team.use_day_lineups = static_cast<uint8_t>(extreme);
+    for (auto& chart : team.depth_charts)
+        for (DEPTH_CHART_ENTRY& entry : chart) {
+            entry.starter_id = id == 0 ? entry.starter_id : id;
+            for (DEPTH_CHART_BACKUP& backup : entry.backups) backup.player_id = id;
+        }
+    for (auto& group : team.strategy)
+        for (STRATEGY_SETTINGS& s : group)
+            for (int32_t* value :
+                 {&s.stealing, &s.running, &s.pinchrun, &s.pinchhit_pos, &s.pinchhit_pitch, &s.hook_start,
+                  &s.hook_relief, &s.closer, &s.lr_matchup, &s.bunt_hit, &s.bunt, &s.hit_run, &s.run_hit, &s.squeeze,
+                  &s.pitch_around, &s.intentional_walk, &s.hold_runner, &s.guard_lines, &s.infield_in,
+                  &s.outfield_in, &s.corners_in, &s.shift_if, &s.shift_of})
+                *value = extreme;
+}
+
+}  // namespace
+
+TEST(GameSetupEdges, ATeamRecordWithEveryValueAtItsExtremesPlaysAWholeGame) {
+    const struct {
+        int32_t extreme;
+        int32_t id;  // 0: the charts keep their players, else an id of nobody
+    } cases[] = {{-1, 0}, {0, 0}, {7, 0}, {255, 0}, {INT32_MAX, 0}, {INT32_MIN, 0}, {-1, 99999}, {INT32_MAX, -7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.extreme) + " / " + std::to_string(c.id));
+        FIXTURE fixture;
+        for (auto& team : fixture.teams) set_extremes(*team, c.extreme, c.id);
+        GAME game(fixture.options(), fixture.setup());
+        if (!game.prepare_game()) {
+            ADD_FAILURE() << "refused";
+            continue;
+        }
+        game.start_game();
+        for (int32_t step = 0; step < 100000 && !game.game_over; ++step) game.play_next_step(0);
+        EXPECT_TRUE(game.game_over);
+        EXPECT_GE(fixture.scheduled->innings, 9);
+        game.finish_game();
+    }
+}
