@@ -27,11 +27,13 @@
 #include "framework/message_box.h"
 #include "framework/page_base.h"
 #include "framework/page_factory.h"
+#include "framework/page_links.h"
 #include "framework/panel_frame.h"
 #include "framework/table.h"
 #include "framework/text_box.h"
 #include "framework/web_pages.h"
 #include "model/league/league.h"
+#include "model/news/mail_message.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -219,6 +221,16 @@ DATABASE* make_world(int32_t days, uint32_t seed) {
     return database;
 }
 
+// The newest letter of the scouting director on the next opponent; null when none came.
+const MAIL_MESSAGE* newest_advance_report(const DATABASE& database) {
+    for (int32_t i = database.messages.get_count() - 1; i >= 0; --i) {
+        const auto* message = database.messages.get_as<MAIL_MESSAGE>(i);
+        if (message != nullptr && std::strncmp(message->subject.c_str(), "Advance Scouting Report", 23) == 0)
+            return message;
+    }
+    return nullptr;
+}
+
 // A game of the day that involves the human club and has not been played, moving on to the next day until
 // one comes (at most a week).
 SCHEDULED_GAME* next_own_game(DATABASE& database) {
@@ -310,6 +322,23 @@ int main(int argc, char** argv) {
     run_frames(6);
     show_page(5, 1, 0);
     shoot("06_manager_home");
+    // The inbox with the scouting director's newest report on an opponent open.
+    if (const MAIL_MESSAGE* report = newest_advance_report(*database)) {
+        wm_close_all_dialogs();
+        PAGE_LINK link;
+        link.page_id = 6;
+        for (const int32_t value : {database->current_human_manager->id, report->id, 0, 1, 0}) link.write_int(value);
+        if (!create_page_from_link(link)) {
+            note("the inbox did not open");
+            failed = true;
+        }
+        wm_switch_pages(wm_system(), WM_AREA_MAIN);
+        run_frames(4);
+        wm_close_all_dialogs();
+        shoot("06_manager_news_advance_report");
+    } else {
+        note("no advance scouting report reached the inbox");
+    }
 
     const int32_t team_id = database->current_human_manager->team_id;
     const TEAM* team = database->get_team(team_id);

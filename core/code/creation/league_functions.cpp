@@ -12,6 +12,7 @@
 #include "database/text_logs.h"
 #include "database/txt_file_cache.h"
 #include "development/coach_generator.h"
+#include "development/league_creation_modifiers.h"
 #include "development/player_development.h"
 #include "development/player_generator.h"
 #include "development/team_owners.h"
@@ -234,8 +235,9 @@ void move_league_to_season(LEAGUE& league) {
 
 // The repairs of one player's records that need no ratings: his offers, a hidden player's draft marks, a
 // player without a club a free agent without contracts, a free agent of no use to the preset league
-// removed, every other one drafted by it, a missing personality drawn again.
-void repair_player_records(PLAYER& player) {
+// removed, every other one drafted by it, missing running ratings (by the preset league's creation
+// modifiers) and bunting values generated, a missing personality drawn again.
+void repair_player_records(PLAYER& player, const CREATION_MODIFIERS& modifiers) {
     player.void_contract_offers();
     if (player.hidden != 0) {
         player.draft_eligible = 0;
@@ -251,6 +253,8 @@ void repair_player_records(PLAYER& player) {
         (!player.has_stats_in_league(ADJUSTED_LEAGUE_ID) || player.draft_eligible != 0))
         mark_deleted(player);
     if (player.deleted == 0) player.draft_league_id = ADJUSTED_LEAGUE_ID;
+    if (player.ratings.true_ratings.running_ratings.speed == 0) generate_player_running_ratings(player, modifiers);
+    if (player.ratings.true_ratings.batting_ratings_misc.bunt == 0) generate_player_bunting_values(player);
     if (player.personality_leader == 0) {
         generate_person_personality(player);
         for (uint8_t* trait : {&player.personality_leader, &player.personality_work_ethic, &player.personality_intelligence,
@@ -483,6 +487,7 @@ bool adjust_world_to_season(DATABASE& database) {
             event->event_over = 1;
         }
     }
+    const CREATION_MODIFIERS modifiers = league_creation_modifiers(*centre);
     for (int32_t i = 0; i < database.players.get_count(); ++i) {
         PLAYER* player = database.players.get_as<PLAYER>(i);
         if (player == nullptr) continue;
@@ -494,7 +499,7 @@ bool adjust_world_to_season(DATABASE& database) {
         }
         if (player->uniform_number == 0) player->uniform_number = static_cast<uint8_t>(random_1_to_n(50));
         if (player->roster_uniform_number == 0) player->roster_uniform_number = static_cast<uint8_t>(random_1_to_n(50));
-        repair_player_records(*player);
+        repair_player_records(*player, modifiers);
         repair_position_ratings(*player);
         repair_decline_age(database, *player);
         repair_batting_and_pitching(*player);

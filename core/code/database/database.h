@@ -821,19 +821,9 @@ public:
     // Produces every due article from the world's date on, a day at a time,
     // until no unfinished story remains (or a year has passed); the number produced.
     static int32_t proceed_all_to_end(DATABASE& database);
-    // What storylines ask of other parts of the game that are not here yet;
-    // a null entry gives the stand-in answer noted.
+    // What the storylines' effects ask of the layers above the database (the program installs both; a
+    // database alone runs without them).
     struct STORYLINE_SERVICES {
-        int32_t (*talent_class)(const PLAYER& player);  // null: PLAYER::get_talent_class
-        bool (*has_money_available)(const TEAM& team);                                // null: no
-        bool (*is_storyline_exempt)(const PLAYER& player);                            // null: no player is
-        // Owner patience (75, 76) and fiscal (77, 78) of a coach; null: 0.
-        int32_t (*owner_value)(const class COACH& coach, int32_t condition_id);
-        // Records the injury set on the player; null: the fields alone.
-        void (*record_injury)(PLAYER& player);
-        // Releases him from his team; null: he leaves its four roster lists
-        // and becomes a free agent.
-        void (*release_player)(TEAM& team, PLAYER& player);
         // The suspension letter, when his club is flagged for letters; null: none.
         void (*send_suspension_letter)(PLAYER& player);
         // The talent raise (raise) or drop of an article's talent_increase or

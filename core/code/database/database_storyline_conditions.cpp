@@ -6,6 +6,7 @@
 #include "model/news/storyline_records.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
+#include "model/staff/owner_traits.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "mytools/number_helpers.h"
@@ -176,8 +177,7 @@ bool DATABASE::check_player_conditions(PLAYER* player, const PTRARRAY& condition
                 return league == nullptr || player->nation_id == value;
             case 53:
             case 54: {
-                const auto rule = storyline_services.talent_class;
-                const int32_t talent = rule != nullptr ? rule(*player) : player->get_talent_class();
+                const int32_t talent = player->get_talent_class();
                 return condition.condition_id == 53 ? at_least(talent, value) : at_most(talent, value);
             }
             case 55:
@@ -202,7 +202,6 @@ bool DATABASE::check_player_conditions(PLAYER* player, const PTRARRAY& condition
 bool DATABASE::check_coach_conditions(COACH* coach, const PTRARRAY& conditions) {
     return all_hold(conditions, coach != nullptr, [coach](const STORYLINE_CONDITION& condition) {
         const int32_t value = condition.value;
-        const auto owner = storyline_services.owner_value;
         switch (condition.condition_id) {
             case 61:
                 return at_least(coach->handle_veterans, value);
@@ -220,12 +219,15 @@ bool DATABASE::check_coach_conditions(COACH* coach, const PTRARRAY& conditions) 
                 return at_least(coach->handle_players, value);
             case 68:
                 return at_most(coach->handle_players, value);
+            // An owner's patience (75, 76) and how freely he spends (77, 78).
             case 75:
-            case 77:
-                return at_least(owner != nullptr ? owner(*coach, condition.condition_id) : 0, value);
+                return at_least(owner_patience(*coach), value);
             case 76:
+                return at_most(owner_patience(*coach), value);
+            case 77:
+                return at_least(owner_fiscal(*coach), value);
             case 78:
-                return at_most(owner != nullptr ? owner(*coach, condition.condition_id) : 0, value);
+                return at_most(owner_fiscal(*coach), value);
             default:
                 return person_condition_holds(*coach, condition);
         }
@@ -253,10 +255,8 @@ bool DATABASE::check_team_conditions(TEAM* team, const PTRARRAY& conditions) {
                 return at_least(-team->streak, value);
             case 73:
                 return at_least(team->streak, value);
-            case 74: {
-                const auto rule = storyline_services.has_money_available;
-                return flag_is(condition, rule != nullptr && rule(*team));
-            }
+            case 74:
+                return flag_is(condition, team->get_money_available(false, nullptr) > 0);
             default:
                 return true;
         }

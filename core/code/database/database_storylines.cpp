@@ -255,22 +255,17 @@ void add_history_line(const DATABASE& database, PLAYER& player, const char* text
     player.team_changed = 1;
 }
 
-// Stand-in release: off the team's four roster lists, then a free agent.
+// His team releases him (paying what it owes, with the transaction texts); without one he is a free agent.
 void release_from_team(DATABASE& database, PLAYER& player) {
-    TEAM* team = database.get_team(player.team_id);
-    const auto release = DATABASE::storyline_services.release_player;
-    if (team != nullptr && release != nullptr) {
-        release(*team, player);
+    if (TEAM* team = database.get_team(player.team_id)) {
+        team->release_player(player, true);
         return;
-    }
-    if (team != nullptr) {
-        for (int32_t* roster :
-             {team->roster, team->active_roster, team->secondary_roster, team->disabled_list}) {
-            std::replace(roster, roster + TEAM_ROSTER_SLOTS, player.id, 0);
-        }
     }
     player.make_free_agent();
 }
+
+// A one-game replacement of an incomplete roster takes no part in storylines.
+bool is_storyline_exempt(const PLAYER& player) { return player.is_ghost_player != 0; }
 
 // Replaces every "%n" by the number.
 std::string with_number(const char* text, int32_t number) {
@@ -426,8 +421,7 @@ void DATABASE::apply_storyline_effects() {
     PLAYER* player = main_player(article);
     const STORYLINE_EFFECTS* effects = article.effects;
     if (player == nullptr || effects == nullptr || player->retired != 0) return;
-    if (storyline_services.is_storyline_exempt != nullptr && storyline_services.is_storyline_exempt(*player))
-        return;
+    if (is_storyline_exempt(*player)) return;
 
     if (effects->injury != 0) {
         player->injury_is_injured = 1;
@@ -436,7 +430,8 @@ void DATABASE::apply_storyline_effects() {
         player->injury_left = effects->injury_length;
         player->injury_length = effects->injury_length;
         player->injury_career_ending = effects->injury_cei;
-        if (storyline_services.record_injury != nullptr) storyline_services.record_injury(*player);
+        // The injury's texts: the team's injury log, his history, the manager's notice and the news.
+        player->report_injury(false, "");
     }
     if (effects->retirement != 0) {
         release_from_team(*this, *player);
@@ -491,8 +486,7 @@ void DATABASE::post_storyline_message() {
     message->category = MESSAGE_CATEGORY_VIZ_NEWS;
     message->sender_kind = STORYLINE_MESSAGE_SENDER;
     if (const PLAYER* player = main_player(article)) {
-        const auto exempt = storyline_services.is_storyline_exempt;
-        if (exempt == nullptr || !exempt(*player)) message->add_player_id(player->id);
+        if (!is_storyline_exempt(*player)) message->add_player_id(player->id);
         // A player the article retired has just left his team.
         message->add_team_id(player->team_id != 0 ? player->team_id : player->last_team_id);
         message->add_league_id(player->league_id != 0 ? player->league_id : player->last_league_id);

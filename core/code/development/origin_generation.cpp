@@ -247,6 +247,7 @@ void assign_random_nick_names(DATABASE& database) {
         PLAYER* player = database.players.get_as<PLAYER>(i);
         if (player == nullptr) continue;
         pick_random_nationality(database, *player, database.get_league(player->league_id), player->nation_id);
+        player->team_changed = 1;
         if (player->nick_name == nullptr) continue;
         if (PERSON_NAME* nick = database.pick_random_nick_name()) {
             player->nick_name = nick;

@@ -7,6 +7,7 @@
 #include <strings.h>
 
 #include "browser/help_engine.h"
+#include "creation/team_logos.h"
 #include "database/database.h"
 #include "framework/app_settings.h"
 #include "framework/dialog_base.h"
@@ -426,6 +427,8 @@ bool ADDONS_DIALOG::install_file(ADDON_FILE& file) {
             const std::string message = "Successfully installed " + std::to_string(tar.get_file_count()) +
                                         " file(s) from " + name + " into the " + label + " folder.";
             add_to_log_file("ADDONS_DIALOG::install_file", message.c_str(), false);
+            // Pictures installed into the world's folders may be its clubs' logos.
+            if (world_install && gs_game_database != nullptr) relink_team_logos(*gs_game_database);
             if (!list->mark_installed(file)) log_failure("ADDONS_DIALOG::install_file - could not write add-ons.dat");
             msgbox("Success", message.c_str());
             installed = true;

@@ -84,9 +84,9 @@ int32_t end_of_start_logo() {
     return WM_RESULT_SWITCH;
 }
 
-void start_application(const APP_COMMAND_LINE& options) {
-    // Folders, settings files, crash recovery, trace streams, the window and the background.
-    app_startup(options);
+}  // namespace
+
+void install_program_services() {
     // Every service of the game model, each layer's answers in one place.
     install_game_model_services(&creation_player_services(), &creation_team_logo_services(),
                                 &creation_day_services());
@@ -98,6 +98,14 @@ void start_application(const APP_COMMAND_LINE& options) {
     // From here on the model's message boxes, questions and progress reach
     // the user through the window.
     install_ui_services(&window_ui_services());
+}
+
+namespace {
+
+void start_application(const APP_COMMAND_LINE& options) {
+    // Folders, settings files, crash recovery, trace streams, the window and the background.
+    app_startup(options);
+    install_program_services();
     wm_system();
     web_server_mode = options.web_server_mode;
     // Windows open without their animation; for the web front-end, which

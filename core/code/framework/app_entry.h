@@ -20,6 +20,11 @@ extern uint8_t web_server_all_addresses;
 // Set when the user confirmed quitting; the main loop stops before the next frame.
 extern uint8_t application_quit_flag;
 
+// The services the program runs with, installed at its start: the game model's of every layer (world
+// creation's included), the report pages', the online team files', the dump settings and, last, the window's
+// message boxes, questions and progress.
+void install_program_services();
+
 // The application's part of the end of a run: closes the web front-end and
 // removes the close hook.
 void application_shutdown();

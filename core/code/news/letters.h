@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "zirk/calendar_date.h"
 
@@ -21,6 +22,7 @@ class HUMAN_MANAGER;
 class LEAGUE;
 class NATION;
 class PLAYER;
+class PTRARRAY;
 class SCOUTING_REPORT;
 class SUB_LEAGUE;
 class TEAM;
@@ -108,6 +110,22 @@ void send_scout_shortlist_letter(PLAYER& player, COACH& scout, SCOUTING_REPORT* 
 // at all (no shortlist entry either) when the scout's club has no manager to
 // read it.
 void send_discovery_letter(PLAYER& player, COACH& scout, NATION& nation, SCOUTING_REPORT* report);
+
+// --- The scouting director's letters (scouting_letters.cpp) -----------------------------------
+// Each goes to the current manager when the scout's club is his, else to the club's human manager; nobody
+// else reads it and it is not written.
+// The report on the opponent of the series the scout's club starts today (home team id 0: none): the park
+// on the road, the opponent's season and rankings in its sub-league, the pitching matchups of every game
+// and its five best players by the scout's grades. It raises no notice.
+void send_advance_scouting_report(COACH& scout, int32_t home_team_id, int32_t away_team_id, int32_t games);
+// The summaries of a finished assignment: the best ten players by the scout's grades and up to ten young
+// prospects without major-league service. The club's player list holds its roster (team) or its
+// organisation (organisation); the league's players and the draft pool come with the call.
+void send_team_scouting_summary(TEAM& team, COACH& scout);
+void send_organization_scouting_summary(TEAM& team, COACH& scout);
+void send_league_scouting_summary(LEAGUE& league, COACH& scout, const std::vector<PLAYER*>& players);
+void send_draft_pool_scouting_summary(LEAGUE& league, COACH& scout, const PTRARRAY& pool);
+
 void send_budget_letter(TEAM& team);
 void send_season_goal_letter(TEAM& team);
 void send_market_size_letter(TEAM& team, bool dropped);

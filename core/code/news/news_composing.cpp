@@ -9,12 +9,14 @@
 #include "model/news/text_arguments.h"
 #include "model/player/player.h"
 #include "model/player/player_services.h"
+#include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
 #include "mytools/enum_position_texts.h"
+#include "mytools/number_helpers.h"
 #include "mytools/number_texts.h"
 #include "news/message_summaries.h"
 #include "news/text_engine.h"
@@ -102,6 +104,15 @@ void join_last_item(std::string& text) {
 
 int32_t club_manager(const TEAM& team) { return team.human_team != 0 ? team.human_id : 0; }
 
+HUMAN_MANAGER* scout_letter_recipient(const COACH& scout) {
+    const TEAM* club = scout.team_id > 0 ? lookups().team(scout.team_id) : nullptr;
+    if (club == nullptr) return nullptr;
+    HUMAN_MANAGER* recipient = player_services().get_current_human_manager();
+    if (recipient == nullptr || recipient->team_id != club->team_id)
+        recipient = find_manager(club_manager(*club));
+    return recipient;
+}
+
 int32_t club_or_organization_manager(const TEAM& team) {
     int32_t manager = club_manager(team);
     if (manager == 0 && team.parent_team_id > 0) {
@@ -169,6 +180,8 @@ std::string position_noun(const PLAYER& player) {
 }
 
 std::string number(int32_t value) { return int_to_string(value).c_str(); }
+
+std::string stars(int32_t grade) { return double_to_string(rating_to_stars(grade), 1).c_str(); }
 
 std::string ordinal(int32_t value) { return get_ordinal_string(value).c_str(); }
 

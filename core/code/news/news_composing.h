@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+class COACH;
 class HUMAN_MANAGER;
 class LEAGUE;
 class MAIL_MESSAGE;
@@ -55,6 +56,10 @@ int32_t club_manager(const TEAM& team);
 int32_t club_or_organization_manager(const TEAM& team);
 int32_t club_or_current_manager(const TEAM& team);
 HUMAN_MANAGER* find_manager(int32_t manager_id);
+// Who reads a scout's letter: the current manager when the scout's club is his, else the club's human
+// manager; null for nobody (a scout without a club, or of a computer-run club that is not the current
+// manager's).
+HUMAN_MANAGER* scout_letter_recipient(const COACH& scout);
 // The personal letter from a club's sender to the manager (no related ids).
 MAIL_MESSAGE* new_letter(int32_t category, int32_t recipient, int32_t sender_kind, int32_t sender_id);
 
@@ -79,6 +84,8 @@ bool is_pitcher(const PLAYER& player);
 bool is_starter(const PLAYER& player);
 std::string number(int32_t value);
 std::string ordinal(int32_t value);
+// A 20..80 grade as stars with one digit, a leading "0" dropped (".5", "3.0").
+std::string stars(int32_t grade);
 std::string money(int32_t amount);
 
 // The summary sentences (empty or " " as their rules give).

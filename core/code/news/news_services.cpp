@@ -263,6 +263,29 @@ void NEWS_COACH_SERVICES::send_nation_discovery_letter(PLAYER& player, COACH& co
     ::send_discovery_letter(player, coach, nation, report);
 }
 
+void NEWS_COACH_SERVICES::send_advance_scouting_letter(COACH& coach,
+                                                       const int32_t (&series)[COACH_NEXT_SERIES_VALUES]) {
+    ::send_advance_scouting_report(coach, series[COACH_SERIES_HOME], series[COACH_SERIES_AWAY],
+                                   series[COACH_SERIES_GAMES]);
+}
+
+void NEWS_COACH_SERVICES::send_team_scouting_letter(TEAM& team, COACH& coach) {
+    ::send_team_scouting_summary(team, coach);
+}
+
+void NEWS_COACH_SERVICES::send_organization_scouting_letter(TEAM& team, COACH& coach) {
+    ::send_organization_scouting_summary(team, coach);
+}
+
+void NEWS_COACH_SERVICES::send_league_scouting_letter(LEAGUE* league, COACH& coach) {
+    if (league != nullptr)
+        ::send_league_scouting_summary(*league, coach, get_league_scouting_players(league->league_id));
+}
+
+void NEWS_COACH_SERVICES::send_draft_pool_scouting_letter(LEAGUE& league, COACH& coach) {
+    if (const PTRARRAY* pool = collect_draft_pool(league)) ::send_draft_pool_scouting_summary(league, coach, *pool);
+}
+
 namespace {
 
 // Every world starts with its texts read afresh. Reading them shuffles them, and the engine keeps its

@@ -81,9 +81,9 @@ public:
 };
 
 // The coaches' services of a daily pass with the news layer's letters: the
-// answer to a staff offer, the scout's shortlist report and his discovery abroad. A day driver
-// that runs the coaches' pass makes one of these instead of the plain
-// COACH_SERVICES.
+// answer to a staff offer, the scout's shortlist report, his discovery abroad, the advance report on the
+// next opponent and the summaries of his assignments. A day driver that runs the coaches' pass makes one
+// of these instead of the plain COACH_SERVICES.
 class NEWS_COACH_SERVICES : public COACH_SERVICES {
 public:
     using COACH_SERVICES::COACH_SERVICES;
@@ -91,6 +91,13 @@ public:
     void send_scout_shortlist_letter(PLAYER& player, COACH& coach, SCOUTING_REPORT* report) override;
     void send_nation_discovery_letter(PLAYER& player, COACH& coach, NATION& nation,
                                       SCOUTING_REPORT* report) override;
+    void send_advance_scouting_letter(COACH& coach, const int32_t (&series)[COACH_NEXT_SERIES_VALUES]) override;
+    void send_team_scouting_letter(TEAM& team, COACH& coach) override;
+    void send_organization_scouting_letter(TEAM& team, COACH& coach) override;
+    // The league's players as the assignment reported on them.
+    void send_league_scouting_letter(LEAGUE* league, COACH& coach) override;
+    // The league's draft pool collected again.
+    void send_draft_pool_scouting_letter(LEAGUE& league, COACH& coach) override;
 };
 
 // Installs what the database asks of the news layer: the storyline engine and

@@ -111,8 +111,6 @@ void send_player_letter(PLAYER& player, HUMAN_MANAGER& manager, int32_t category
          joined({"Personal Message from ", letter_position_code(player), " ", full_name(player)}), body);
 }
 
-std::string stars(int32_t grade) { return double_to_string(rating_to_stars(grade), 1).c_str(); }
-
 // The scout's evaluation sentences on the scale the world shows.
 std::string evaluation_text(const PLAYER& player, const COACH& scout, const SCOUTING_REPORT& report) {
     std::string text;
@@ -146,17 +144,6 @@ std::string evaluation_text(const PLAYER& player, const COACH& scout, const SCOU
                             stars(report.potential_grade), " stars."});
     }
     return text;
-}
-
-// Who reads a scout's letter: the current manager when the scout's club is
-// his, else the club's own human manager; null for nobody.
-HUMAN_MANAGER* scout_letter_recipient(const COACH& scout) {
-    const TEAM* club = lookups().team(scout.team_id);
-    if (club == nullptr) return nullptr;
-    HUMAN_MANAGER* recipient = player_services().get_current_human_manager();
-    if (recipient == nullptr || recipient->team_id != club->team_id)
-        recipient = find_manager(club_manager(*club));
-    return recipient;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "model/news/text_arguments.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
+#include "model/staff/owner_traits.h"
 #include "model/team/team.h"
 #include "mytools/enum_team_texts.h"
 #include "mytools/text_transforms.h"
@@ -26,24 +27,13 @@ constexpr int32_t CAT_DIED_BODY = 714;
 constexpr int32_t CAT_DIED_SUBJECT = 715;
 constexpr int32_t CAT_CHAMPION_SUBJECT = 438;
 constexpr int32_t CAT_CHAMPION_BODY = 439;
-// The storyline conditions that read an owner's patience and spending.
-constexpr int32_t OWNER_PATIENCE_CONDITION = 75;
-constexpr int32_t OWNER_SPENDING_CONDITION = 77;
-
-// An owner's trait value as the storyline conditions read it; 0 until the owners' traits are kept.
-int32_t owner_trait(const COACH& owner, int32_t condition) {
-    const auto reader = DATABASE::storyline_services.owner_value;
-    return reader != nullptr ? reader(owner, condition) : 0;
-}
 
 }  // namespace
 
 void send_owner_change_news(TEAM& team, COACH* old_owner, COACH& new_owner, bool died) {
-    ZIRK_STRING patience(
-        lower_case(get_owner_patience_string(owner_trait(new_owner, OWNER_PATIENCE_CONDITION)).c_str()).c_str());
-    ZIRK_STRING spending(
-        lower_case(get_fiscal_personality_string(owner_trait(new_owner, OWNER_SPENDING_CONDITION)).c_str())
-            .c_str());
+    // The new owner's own traits.
+    ZIRK_STRING patience(lower_case(get_owner_patience_string(owner_patience(new_owner)).c_str()).c_str());
+    ZIRK_STRING spending(lower_case(get_fiscal_personality_string(owner_fiscal(new_owner)).c_str()).c_str());
     const ARG args[5] = {ARG(&team, TEXT_ARG_TEAM), ARG(old_owner, TEXT_ARG_PERSON),
                          ARG(&new_owner, TEXT_ARG_PERSON), ARG(&patience, TEXT_ARG_STRING),
                          ARG(&spending, TEXT_ARG_STRING)};

@@ -9,6 +9,7 @@
 #include "model/league/draft_budgets.h"
 #include "model/league/league.h"
 #include "model/league/league_codes.h"
+#include "model/league/league_records.h"
 #include "model/player/player.h"
 #include "model/player/position_ratings.h"
 #include "model/staff/coach.h"
@@ -181,8 +182,9 @@ void DRAFT::collect_draft_pool() {
         if (p == nullptr || p->deleted != 0) continue;
         if (draft_type == DRAFT_EXPANSION) {
             if (p->retired != 0 || p->hidden != 0 || p->draft_protected != 0 || p->organization_id == 0) continue;
+            // The new clubs' own players (and one of them just taken) are not on offer.
             const TEAM* organisation = lookups().team(p->organization_id);
-            if (organisation == nullptr) continue;
+            if (organisation == nullptr || organisation->expansion_team != 0) continue;
             if ((p->league_id == league_id || organisation->league_id == league_id) &&
                 league->is_player_eligible(p->id, 0, false))
                 pool.add(p);
@@ -212,12 +214,21 @@ void DRAFT::make_draft_order_by_record() {
     PTRARRAY list;
     league->get_teams(list);
     std::vector<TEAM*> teams;
-    for (int32_t i = 0; i < list.get_count(); ++i)
-        if (TEAM* team = list.get_as<TEAM>(i)) teams.push_back(team);
+    // Only the new teams pick in an expansion draft.
+    for (int32_t i = 0; i < list.get_count(); ++i) {
+        TEAM* team = list.get_as<TEAM>(i);
+        if (team != nullptr && (draft_type != DRAFT_EXPANSION || team->expansion_team != 0)) teams.push_back(team);
+    }
     if (teams.empty()) return;
+    // Once this year's first-year player draft is over, the order built is next year's: the season being
+    // played ranks the teams; before it, the latest season record does.
+    const WORLD* world = lookups().world();
+    const LEAGUE_EVENT* draft_day =
+        world != nullptr ? world->find_league_event(league_id, EVENT_FIRST_YEAR_DRAFT) : nullptr;
+    const bool next_years_order = draft_day != nullptr && draft_day->deleted == 0 && draft_day->event_over != 0;
     bool any = false;
     for (TEAM* team : teams) {
-        team->sort_key = team->get_last_win_pct_x1000();
+        team->sort_key = next_years_order ? round_to_int(team->pct * 1000.0) : team->get_last_win_pct_x1000();
         any = any || team->sort_key != 0;
     }
     if (!any && pick_order.get_count() == 0) {

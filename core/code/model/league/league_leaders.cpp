@@ -259,6 +259,11 @@ bool get_player_stat_figure(int32_t code, const PLAYER& player, double& value) {
 
 bool get_team_stat_figure(int32_t code, const TEAM& team, double& value) {
     value = 0.0;
+    // The starters' and the bullpen's earned run averages come from their own totals.
+    if (code == 636 || code == 635) {
+        value = (code == 636 ? team.starting_pitching_stats : team.bullpen_pitching_stats).era;
+        return true;
+    }
     if (is_batting_code(code)) return batting_figure(code, team.batting_stats, value);
     if (is_pitching_code(code)) return pitching_figure(code, team.pitching_stats, value);
     if (code == 718) {

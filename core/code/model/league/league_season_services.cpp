@@ -1,4 +1,5 @@
-// The stand-ins of the league season services and the installed object.
+// The league season services: the league layer's own answers, the card maker the report pages install, and
+// the installed object.
 #include "model/league/league_season_services.h"
 
 #include "model/league/league.h"
@@ -44,7 +45,7 @@ void LEAGUE_SEASON_SERVICES::create_bb_card(int32_t year, PLAYER& player, const 
 
 void install_bb_card_maker(BB_CARD_MAKER maker) { card_maker = maker; }
 
-void LEAGUE_SEASON_SERVICES::prepare_team_for_game(TEAM& team) { (void)team; }
+void LEAGUE_SEASON_SERVICES::prepare_team_for_game(TEAM& team) { team.rebuild_lineups_and_staff(); }
 
 int32_t LEAGUE_SEASON_SERVICES::get_remaining_budget(TEAM& team) {
     return team.get_remaining_budget(nullptr, false);

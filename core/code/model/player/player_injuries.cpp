@@ -186,7 +186,7 @@ void PLAYER::report_injury(bool is_illness, const char* cause) {
     const std::string cause_text = cause != nullptr ? cause : "";
 
     std::string text = position_code + " " + get_html_link_text().c_str();
-    text += is_illness ? std::string(" is ill.") : " was injured " + cause_text + ".";
+    text += is_illness ? std::string(" is ill.") : " was injured" + (cause_text.empty() ? "" : " " + cause_text) + ".";
     text += " The Diagnosis: " + name;
     std::string history = "Injured (" + name + "), ";
     if (injury_dtd_injury != 0) {

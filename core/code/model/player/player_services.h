@@ -37,9 +37,11 @@ inline constexpr const char* MISSING_CATEGORY_TEXT = "#Error: category not found
 
 // Storyline triggers the players raise.
 enum PLAYER_STORYLINE_TRIGGER : int32_t {
+    STORYLINE_TRIGGER_CHAMPIONSHIP = 31,  // a league's final series decided, with the champion
     STORYLINE_TRIGGER_MORALE_EVENT = 33,
     STORYLINE_TRIGGER_ROLE_COMPLAINT = 34,
     STORYLINE_TRIGGER_EXTENSION_WISH = 35,
+    STORYLINE_TRIGGER_BRAWL = 36,  // a bench-clearing brawl, with its two players
 };
 
 // The option letters (PLAYER_SERVICES::send_option_letter).

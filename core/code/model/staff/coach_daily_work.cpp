@@ -231,7 +231,7 @@ void COACH::daily_update(COACH_SERVICES& services) {
         team->human_team != 0 && services.get_scouting_director(*team) == id) {
         int32_t series[COACH_NEXT_SERIES_VALUES] = {};
         services.get_next_series(team->team_id, series);
-        if (series[0] != 0 && advance_scouting_letter == 1)
+        if (series[COACH_SERIES_HOME] != 0 && advance_scouting_letter == 1)
             services.send_advance_scouting_letter(*this, series);
     }
 

@@ -1,5 +1,5 @@
-// COACH_SERVICES: the per-pass shared inputs of the coaches' daily work and the stand-in bodies of the
-// operations other parts of the game provide.
+// COACH_SERVICES: the per-pass shared inputs of the coaches' daily work, the answers of the records the
+// coaches' layer reads itself, and the empty letters the news layer's services fill.
 #include "model/staff/coach_services.h"
 
 #include "model/league/league.h"
@@ -12,6 +12,7 @@
 #include "model/team/team_history.h"
 #include "model/world/nation.h"
 #include "model/world/world.h"
+#include "model/world/world_services.h"
 #include "mytools/enum_codes.h"
 #include "mytools/number_helpers.h"
 
@@ -88,8 +89,11 @@ void COACH_SERVICES::add_transaction(TEAM& team, const char* text, bool main, bo
 int32_t COACH_SERVICES::get_distance(const CITY& a, const CITY& b) { return CITY::get_distance(&a, b); }
 
 void COACH_SERVICES::get_next_series(int32_t team_id, int32_t (&values)[COACH_NEXT_SERIES_VALUES]) {
-    (void)team_id;
     for (int32_t& value : values) value = 0;
+    const WORLD* record = world.coach_world_record();
+    if (record == nullptr) return;
+    get_series_starting_today(record->scheduled_games, now, world.coach_world_team_league_id(team_id), team_id,
+                              values[COACH_SERIES_HOME], values[COACH_SERIES_AWAY], values[COACH_SERIES_GAMES]);
 }
 
 void COACH_SERVICES::set_current_scout(int32_t coach_id) { world.coach_world_set_current_scout(coach_id); }

@@ -33,9 +33,10 @@ class PTRARRAY;
 class SCOUTING_REPORT;
 class TEAM;
 
-// The values of a team's next series that the schedule gives; the first is
-// the opponent, 0 when there is none.
-constexpr int32_t COACH_NEXT_SERIES_VALUES = 8;
+// The values of the series a team starts today that the schedule gives: its home team (0 when the team
+// starts none), its away team and its number of games.
+enum COACH_SERIES_VALUE : int32_t { COACH_SERIES_HOME = 0, COACH_SERIES_AWAY = 1, COACH_SERIES_GAMES = 2 };
+constexpr int32_t COACH_NEXT_SERIES_VALUES = 3;
 
 // The answers a coach sends to an offering organization.
 enum COACH_OFFER_REPLY : int32_t {
@@ -106,7 +107,8 @@ public:
     virtual void add_transaction(TEAM& team, const char* text, bool main, bool to_league);
     // Great-circle miles between two cities (CITY::get_distance); 1099 when either has no coordinates.
     virtual int32_t get_distance(const CITY& a, const CITY& b);
-    // The series the team plays next; values[0] is 0 when there is none.
+    // The series the team starts today (COACH_SERIES_VALUE; its home team 0 when it starts none): a
+    // meeting that does not continue its previous game, with the games the two play in a row from today.
     virtual void get_next_series(int32_t team_id, int32_t (&values)[COACH_NEXT_SERIES_VALUES]);
     // Makes that coach the program-wide current scout.
     virtual void set_current_scout(int32_t coach_id);

@@ -360,10 +360,6 @@ size_t GAME_PAGE::commentary_count() const {
     return watch != nullptr ? watch->commentary.size() : 0;
 }
 
-const std::string& GAME_PAGE::commentary_line(size_t index) const {
-    return commentary_presentation().watch(*game)->commentary[index].text;
-}
-
 void GAME_PAGE::message(const char* title, const std::string& text) {
     last_message = text;
     auto* box = new MESSAGE_BOX(skin_holder(), title, text.c_str(), BUTTON_CHOICE{"Help", 20000003, 0, BUTTON_HELP},
@@ -1718,6 +1714,12 @@ int32_t GAME_PAGE::quick_play(int32_t event) {
 
 // --- Stepping ---------------------------------------------------------------------------------------------------
 
+void GAME_PAGE::show_commentary_line(size_t index) {
+    const GAME_PBP& line = commentary_presentation().watch(*game)->commentary[index];
+    play_commentary_cues(*game, line);
+    show_pbp_line(line.text);
+}
+
 void GAME_PAGE::show_pbp_line(const std::string& text) {
     state.play_lines.push_back(text);
     speak_text(speech, text.c_str());
@@ -1739,9 +1741,9 @@ bool GAME_PAGE::advance_play_by_play() {
         state.pbp_line_time = tick;
         if (state.pbp_shown < count) {
             if (setting > 0) {
-                show_pbp_line(commentary_line(state.pbp_shown++));
+                show_commentary_line(state.pbp_shown++);
             } else {
-                while (state.pbp_shown < count) show_pbp_line(commentary_line(state.pbp_shown++));
+                while (state.pbp_shown < count) show_commentary_line(state.pbp_shown++);
             }
             return true;
         }
@@ -1763,7 +1765,7 @@ bool GAME_PAGE::advance_play_by_play() {
 
 void GAME_PAGE::show_lines_before_question() {
     show_compact_cards(field_cards, true);
-    while (state.pbp_shown < commentary_count()) show_pbp_line(commentary_line(state.pbp_shown++));
+    while (state.pbp_shown < commentary_count()) show_commentary_line(state.pbp_shown++);
 }
 
 void GAME_PAGE::continue_after_play() {
@@ -1859,7 +1861,10 @@ int32_t GAME_PAGE::monitor() {
     }
     GAME_SIDE& fielding = game->sides[game->fielding_side];
     const int32_t target = std::clamp(game->crowd_base + game->crowd_tension + game->crowd_extra, 0, 100);
+    const int32_t volume_before = game->crowd_volume;
     game->crowd_volume = ramp_crowd_volume(game->crowd_volume, target, game_clock_tick(), state.crowd_step_time);
+    // The crowd swells and settles with the play.
+    if (game->crowd_volume != volume_before) game->presentation->update_crowd(*game);
     (void)fielding;
     if (game->game_over) return 0;
     // The hot keys: "1" .. "9", "0" press the order buttons, Space and Enter the at-bat button.

@@ -178,6 +178,8 @@ private:
     void step_phase_once();
     void continue_after_play();
     void show_pbp_line(const std::string& text);
+    // Shows the commentary's line and plays its cues.
+    void show_commentary_line(size_t index);
     void message(const char* title, const std::string& text);
     bool user_pitches() const;
     // Before a pitch: when the side in the field is the user's to change and cannot take the field as it
@@ -189,7 +191,6 @@ private:
     bool user_bats() const;
     bool fielding_alignment_by_user() const;
     size_t commentary_count() const;
-    const std::string& commentary_line(size_t index) const;
 
     void build_pre_game();
     void build_options();

@@ -666,12 +666,7 @@ int32_t GAME_SETUP_PAGE::on_commissioner_code(WM_SCREEN_OBJECT* object, int32_t 
         request_refresh();
         return 4;
     case 5015:
-        for (int32_t i = 0; i < db.players.get_count(); ++i) {
-            PLAYER* player = db.players.get_as<PLAYER>(i);
-            if (player == nullptr) continue;
-            pick_random_nationality(db, *player, db.get_league(player->league_id), 0);
-            player->team_changed = 1;
-        }
+        assign_random_nick_names(db);
         return 5;
     default: break;
     }

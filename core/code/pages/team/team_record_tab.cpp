@@ -53,10 +53,7 @@ const RANKED_ROW pitching_rows[] = {
     {"BABIP", 641, 3},               {"Home Runs allowed", 619, 0}, {"Bases-On-Balls", 624, 0},
     {"Strikeouts", 625, 0},          {"Defensive Efficiency", 718, 3}};
 
-// The starters' and the bullpen's earned run averages come from their own totals.
 double team_figure(const TEAM& team, int32_t code) {
-    if (code == 636) return team.starting_pitching_stats.era;
-    if (code == 635) return team.bullpen_pitching_stats.era;
     double value = 0.0;
     get_team_stat_figure(code, team, value);
     return value;

@@ -165,7 +165,6 @@ void WORLD_DAY::start_preseason(LEAGUE& league) {
         child->rules_schedule_balanced = league.rules_schedule_balanced;
         child->rules_schedule_inter_league = league.rules_schedule_inter_league;
     }
-    services_.prune_text_logs(league);
     league.season_year = world.current_date.year;
     league.league_state = LEAGUE_STATE_PRESEASON;
     if (league.rules_historical_import_rookies != 0 && league.rules_amateur_draft == 0)

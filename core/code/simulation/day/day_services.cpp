@@ -324,8 +324,6 @@ void DAY_SERVICES::update_league_totals(LEAGUE& league) {
     if (settings.auto_import_creation_modifiers != 0) league.import_historical_creation_modifiers(false);
 }
 
-void DAY_SERVICES::prune_text_logs(LEAGUE&) {}
-
 void DAY_SERVICES::import_historical_rookies(LEAGUE&) { record_stand_in("import_historical_rookies"); }
 
 bool DAY_SERVICES::evolve_league(LEAGUE& league) { return ::evolve_league(league); }

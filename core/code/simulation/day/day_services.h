@@ -136,8 +136,6 @@ public:
     // The league totals' modifiers adjusted or imported, era settings and the
     // historical creation modifiers, by the league's (or its parent's) options.
     virtual void update_league_totals(LEAGUE& league);
-    // Nothing more: the new-season reset archived the league's and teams' logs by the world's settings.
-    virtual void prune_text_logs(LEAGUE& league);
     virtual void import_historical_rookies(LEAGUE& league);
     // The league's yearly evolution of its season's settings (run at the new season and the off-season);
     // true when every roster is to be managed again.

@@ -154,6 +154,8 @@ void WORLD_DAY::daily_player_update() {
 
 void WORLD_DAY::daily_coach_update() {
     NEWS_COACH_SERVICES coach_services(database_);
+    // The world's complete scouting system runs the scouts' assignments and the advance reports.
+    coach_services.options.use_organization_scout = world_->scouting_system_enabled != 0 ? 1 : 0;
     coach_services.begin_pass();
     for (int32_t i = 0; i < database_.coaches.get_count(); ++i) {
         COACH* coach = database_.coaches.get_as<COACH>(i);

@@ -7,7 +7,9 @@
 #include "database/database.h"
 #include "development/player_generator.h"
 #include "model/league/league.h"
+#include "model/news/storyline_subject.h"
 #include "model/player/player.h"
+#include "model/player/player_services.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/park.h"
@@ -77,6 +79,12 @@ void post_game_refusal(DATABASE& database, const GAME& game, const SCHEDULED_GAM
     post_pending_notice(text.c_str(), NOTICE_PAGE_TEAM, tab, team->team_id);
 }
 
+// A game that will not be played lets its one-game replacements go again.
+void release_replacement_players(GAME& game) {
+    for (const GAME_SIDE& side : game.sides)
+        if (side.team != nullptr) side.team->delete_replacement_players();
+}
+
 // Minutes since midnight of a start time hhmm.
 int32_t start_minutes(const SCHEDULED_GAME& game) { return game.time / 100 * 60 + game.time % 100; }
 
@@ -115,13 +123,15 @@ bool WORLD_GAME_SERVICES::repair_roster(TEAM& team, LEAGUE&, int32_t mode) {
 }
 
 void WORLD_GAME_SERVICES::crown_champion(LEAGUE& league, const SCHEDULED_GAME& game, int32_t winner_team_id) {
-    (void)winner_team_id;
     DATABASE* database = gs_game_database;
     if (database == nullptr) return;
     TEAM* visitors = database->get_team(game.away_team);
     TEAM* home = database->get_team(game.home_team);
     if (visitors == nullptr || home == nullptr) return;
     send_playoff_game_news(league, *visitors, *home, game.runs0, game.runs1, nullptr);
+    // The champion's storyline.
+    if (TEAM* champion = database->get_team(winner_team_id))
+        player_services().start_storyline(STORYLINE_TRIGGER_CHAMPIONSHIP, champion, &league, nullptr);
 }
 
 void WORLD_GAME_SERVICES::report_game_feats(GAME& game, bool before_streaks) {
@@ -185,6 +195,16 @@ void WORLD_GAME_SERVICES::report_suspension(PLAYER& player, PLAYER* other, int32
         send_brawl_suspension_news(player, *other, *team, *other_team, nullptr);
         send_suspension_letter(player, false);
         send_suspension_letter(*other, false);
+        // The storyline of the two.
+        STORYLINE_SUBJECT first;
+        first.object = &player;
+        first.kind = TEXT_ARG_STORY_PLAYER;
+        first.id = player.id;
+        STORYLINE_SUBJECT second = first;
+        second.object = other;
+        second.id = other->id;
+        DATABASE::start_storyline(first, database, STORYLINE_TRIGGER_BRAWL, database->get_league(team->league_id),
+                                  second);
         return;
     }
     // The club his team plays today.
@@ -201,6 +221,8 @@ void WORLD_GAME_SERVICES::report_suspension(PLAYER& player, PLAYER* other, int32
     send_suspension_letter(player, false);
 }
 
+void WORLD_GAME_SERVICES::arrange_game_roster(TEAM& team) { team.add_replacement_players(); }
+
 void WORLD_GAME_SERVICES::release_replacement_players(TEAM& team) { team.delete_replacement_players(); }
 
 WORLD_GAME_SERVICES& world_game_services() {
@@ -215,10 +237,6 @@ bool make_game_setup(DATABASE& database, SCHEDULED_GAME& scheduled, bool unatten
     if (home == nullptr || away == nullptr) return false;
     LEAGUE* league = database.get_league(home->league_id);
     const LEAGUE* parent_league = league != nullptr ? database.get_league(league->parent_league_id) : nullptr;
-    if (parent_league != nullptr && parent_league->allow_ghost_players != 0) {
-        away->add_replacement_players();
-        home->add_replacement_players();
-    }
     options = GAME_OPTIONS();
     options.unattended = unattended ? 1 : 0;
     options.use_dh = league != nullptr && league->sub_league_uses_dh(home->sub_league_id) ? 1 : 0;
@@ -230,6 +248,11 @@ bool make_game_setup(DATABASE& database, SCHEDULED_GAME& scheduled, bool unatten
     setup.away_team = away;
     setup.home_team = home;
     setup.league = league;
+    // A parent league that allows its minor leagues incomplete rosters: the game fills both sides' open places
+    // (arrange_game_roster) and plays them unchecked.
+    const bool incomplete_rosters = parent_league != nullptr && parent_league->allow_ghost_players != 0;
+    setup.arrange_affiliate_rosters = incomplete_rosters ? 1 : 0;
+    setup.parent_allows_any_roster = incomplete_rosters ? 1 : 0;
     setup.park = database.get_park(home->park_id);
     for (int32_t id = 1; setup.park == nullptr && id <= database.parks.get_count(); ++id) {
         setup.park = database.get_park(id);
@@ -288,8 +311,7 @@ bool play_game_unattended(SCHEDULED_GAME& scheduled, UNATTENDED_GAME_COUNTS* cou
     // Nobody reads the league's totals until the game is over.
     game.defer_league_rates = 1;
     if (!game.prepare_game()) {
-        setup.away_team->delete_replacement_players();
-        setup.home_team->delete_replacement_players();
+        release_replacement_players(game);
         post_game_refusal(*gs_game_database, game, scheduled);
         return false;
     }
@@ -329,6 +351,7 @@ std::unique_ptr<GAME> start_live_game(SCHEDULED_GAME& scheduled) {
     auto game = std::make_unique<GAME>(options, setup);
     game->live_screen = 1;
     if (!game->prepare_game()) {
+        release_replacement_players(*game);
         post_game_refusal(*gs_game_database, *game, scheduled);
         return nullptr;
     }
@@ -369,7 +392,10 @@ void start_side_games(GAME& live) {
         if (!make_game_setup(*database, *candidate, true, options, setup)) continue;
         auto side = std::make_unique<GAME>(options, setup);
         if (wants_commentary(*side)) hand_presentation(*side, commentary_presentation());
-        if (!side->prepare_game()) continue;
+        if (!side->prepare_game()) {
+            release_replacement_players(*side);
+            continue;
+        }
         side->start_game();
         const int32_t behind = start_minutes(live_game) - start_minutes(*candidate);
         while (behind > 0 && !side->game_over && side->get_elapsed_minutes() < behind)

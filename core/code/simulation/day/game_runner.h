@@ -41,6 +41,8 @@ public:
     // The suspension article of an ejection for arguing (the opponent is the
     // club his team plays today) or of a brawl, and the suspension letters.
     void report_suspension(PLAYER& player, PLAYER* other, int32_t games, bool brawl) override;
+    // The team's open places filled with one-game replacements (ghost players) for the game.
+    void arrange_game_roster(TEAM& team) override;
     // The team's ghost players deleted (a team without ghosts is left alone).
     void release_replacement_players(TEAM& team) override;
 
@@ -55,8 +57,8 @@ WORLD_GAME_SERVICES& world_game_services();
 // The options and setup of a scheduled game from the loaded world; false
 // when a team of the game cannot be found. The designated hitter follows the
 // home team's sub-league; the park is the home team's, else the world's
-// first park. In a league whose parent league allows incomplete minor-league rosters, both teams fill
-// their open places with ghost players for the game (they leave again when it finishes).
+// first park. In a league whose parent league allows incomplete minor-league rosters, the game fills both
+// teams' open places with ghost players (they leave again when it finishes) and checks no roster.
 bool make_game_setup(DATABASE& database, SCHEDULED_GAME& scheduled, bool unattended, GAME_OPTIONS& options,
                      GAME_SETUP& setup);
 

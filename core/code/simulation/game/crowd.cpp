@@ -51,6 +51,8 @@ void GAME::compute_crowd_tension() {
         }
     }
     crowd_tension = tension;
+    // The screen's swell of the crowd with the play's lines starts again.
+    crowd_extra = 0;
 }
 
 void GAME::queue_sound(int32_t kind, int32_t intensity) {

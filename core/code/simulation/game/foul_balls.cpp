@@ -82,11 +82,15 @@ void GAME::resolve_foul_ball_flight() {
     foul_flight_shown = 1;
     const bool quiet = quick_mode && !user_call_made && !user_call_running;
     if (random_1_to_n(100) < 80 || quiet) {
-        // Behind or beside the field; without commentary texts to place it, behind the plate.
+        // Behind or beside the field, where the foul's commentary sends it (behind the plate unless a watcher
+        // is told more).
         ball_type = BALL_GROUND;
         hit_location = HIT_LOCATION_2F;
         announce_event(EVENT_FOUL);
-        if (!quiet) compute_batted_ball(hit_location, false);
+        if (!quiet) {
+            hit_location = presentation->foul_location(*this);
+            compute_batted_ball(hit_location, false);
+        }
     } else {
         const int32_t zone = current_pitch.zone_x;
         const bool left_side = batter_left_side ? zone <= 3 : zone < 3;

@@ -5,7 +5,8 @@ void GAME_PRESENTATION::game_built(GAME&) {}
 void GAME_PRESENTATION::game_started(GAME&) {}
 void GAME_PRESENTATION::event(GAME&, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
 void GAME_PRESENTATION::injury_comment(GAME&, int16_t) {}
-void GAME_PRESENTATION::half_inning_started(GAME&) {}
+void GAME_PRESENTATION::weather_comment(GAME&, int32_t, int32_t) {}
+int32_t GAME_PRESENTATION::foul_location(GAME&) { return 86; }
 void GAME_PRESENTATION::single_game_record(GAME&, int32_t, int32_t, int32_t, bool, int32_t) {}
 void GAME_PRESENTATION::update_crowd(GAME&) {}
 void GAME_PRESENTATION::record_replay_entry(GAME&) {}

@@ -2,14 +2,24 @@
 // commentary, the crowd sounds, the replay, the box score and the league-leader marks.
 //
 // The game calls these at fixed places and reads nothing back but the human
-// manager's answer to a question during a play (ask_manager); no call may draw
-// a random number. The stand-ins below do nothing (and answer yes); the
+// manager's answer to a question during a play (ask_manager) and the place its
+// commentary gave a foul ball (foul_location); no call may draw a random number.
+// The stand-ins below do nothing (and answer yes, and behind the plate); the
 // presentation of the game fills them in.
 #pragma once
 
 #include <cstdint>
 
 class GAME;
+
+// The weather's lines of a game (GAME_PRESENTATION::weather_comment).
+enum GAME_WEATHER_EVENT : int32_t {
+    WEATHER_RAIN_STARTS = 0,
+    WEATHER_RAIN_STOPS = 1,
+    WEATHER_DELAY_CALLED = 2,  // the rain is heavy, the umpires call a delay
+    WEATHER_STILL_RAINING = 3,  // every five minutes of a delay
+    WEATHER_DELAY_OVER = 4,     // with the delay's minutes
+};
 
 class GAME_PRESENTATION {
 public:
@@ -25,13 +35,16 @@ public:
     virtual void event(GAME& game, int32_t id, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5);
     // The commentary's two lines on a player hurt on the play (a watched game).
     virtual void injury_comment(GAME& game, int16_t player);
-    // A new half-inning began.
-    virtual void half_inning_started(GAME& game);
+    // The commentary's line on the weather (GAME_WEATHER_EVENT; minutes: a delay's length).
+    virtual void weather_comment(GAME& game, int32_t event, int32_t minutes);
+    // Where the commentary of the foul just announced sent the ball: the hit location its words name ("left"
+    // with "line" down the left-field line ...), 86 (behind the plate) when they name none.
+    virtual int32_t foul_location(GAME& game);
     // A single-game record set or tied (scope 0 the sub-league, 1 the team; a
     // RECORD_CATEGORY), for the commentary.
     virtual void single_game_record(GAME& game, int32_t scope, int32_t category, int32_t player_id, bool tied,
                                     int32_t value);
-    // The crowd's tension after a step.
+    // The crowd's volume after a step or as the screen swells it: the ambience loops of a shown game follow.
     virtual void update_crowd(GAME& game);
     // One entry of the replay record.
     virtual void record_replay_entry(GAME& game);

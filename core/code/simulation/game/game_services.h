@@ -94,6 +94,8 @@ public:
     virtual int32_t get_starter_grade(PLAYER& player, const STARTER_GRADE_SCALE& scale);
 
     // --- The simulation's tallies ------------------------------------------------------
+    // Deliberately empty in the program: nothing reads them (a league's simulation accuracy is read from its
+    // totals). The hooks test names them as such.
     // One hit draw of the plate-appearance chain: its chance (on 100000), the
     // batter's and the pitcher's babip and whether it gave a hit.
     virtual void add_hit_draw(int32_t chance, double batter_babip, double pitcher_babip, bool hit);

@@ -296,7 +296,6 @@ void GAME::start_half_inning() {
     last_pitch_speed = 0;
     unearned_runners.clear();
     half_inning_started = 1;
-    if (!quick_mode) presentation->half_inning_started(*this);
     if (batter != NO_GAME_PLAYER) ++players[batter].trips;
     if (batting_side == 1 && scheduled_game != nullptr && scheduled_game->innings < 255) {
         ++scheduled_game->innings;

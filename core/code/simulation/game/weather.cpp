@@ -90,26 +90,33 @@ bool GAME::play_weather_step() {
     // pitches do not pay for its frame.
     return [this]() __attribute__((noinline)) {
         if (inning() < 2 || roof_closed) return false;
+        // Only a game somebody follows is told about the weather.
+        const bool told = !nobody_watches(presentation);
         bool changed = false;
         if (!raining) {
             if (random_1_to_n(100) == 1 && (delay_minutes == 0 || random_1_to_n(20) == 1)) {
                 raining = 1;
                 rain_seen = 1;
                 changed = true;
+                if (told) presentation->weather_comment(*this, WEATHER_RAIN_STARTS, 0);
             }
         } else if (random_1_to_n(25) == 1) {
             raining = 0;
+            if (told) presentation->weather_comment(*this, WEATHER_RAIN_STOPS, 0);
             return true;
         }
         if (raining && random_1_to_n(50) == 1) {
+            if (told) presentation->weather_comment(*this, WEATHER_DELAY_CALLED, 0);
             int32_t minutes = 15 + random_1_to_n(55);
             if (random_1_to_n(10) == 1) minutes += random_1_to_n(20);
             if (random_1_to_n(10) == 1) minutes += random_1_to_n(50);
             for (int32_t minute = 0; minute < minutes; ++minute) {
                 ++delay_minutes;
                 advance_side_games();
+                if (told && minute % 5 == 0) presentation->weather_comment(*this, WEATHER_STILL_RAINING, minute);
                 if (options.bullpen_warmup) bullpen_warmup_round();
             }
+            if (told) presentation->weather_comment(*this, WEATHER_DELAY_OVER, minutes);
             // The delay in the game's notes (formatted once per delay).
             std::string note = "Rain delay of " + std::to_string(minutes) + " minutes in the " +
                                get_ordinal_string(inning()).c_str() + " inning. ";

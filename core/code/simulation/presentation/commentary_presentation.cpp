@@ -2,7 +2,10 @@
 // somebody watches, to the play-by-play.
 #include "simulation/presentation/commentary_presentation.h"
 
+#include <cctype>
+
 #include "database/database.h"
+#include "model/player/player.h"
 #include "model/world/scheduled_game.h"
 #include "news/text_engine.h"
 #include "simulation/game/game.h"
@@ -258,7 +261,14 @@ void COMMENTARY_PRESENTATION::dispatch(GAME& game, GAME_WATCH& watch, int32_t id
     } else if (id == EVENT_GAME_OVER) {
         comment_game_over(watch, game);
     } else {
+        const size_t first_line = watch.commentary.size();
         if (!comment_play_event(watch, game, id, a1, a2, a3, a4, a5)) comment_pitch_event(watch, game, id, a2);
+        if (id == EVENT_FOUL) {
+            // The foul's words, kept before a dump lets the lines go: they place the ball.
+            watch.foul_words.clear();
+            for (size_t i = first_line; i < watch.commentary.size(); ++i)
+                watch.foul_words.append(watch.commentary[i].text).append(" ");
+        }
     }
     // A dumped game collects no lines.
     if (gs_dump_in_game_commentary) watch.commentary.clear();
@@ -272,6 +282,96 @@ void COMMENTARY_PRESENTATION::single_game_record(GAME& game, int32_t scope, int3
     catch_up_text_resets(watch);
     comment_single_game_record(watch, game, scope, category, player_id, tied, value);
     if (gs_dump_in_game_commentary) watch.commentary.clear();
+}
+
+void COMMENTARY_PRESENTATION::injury_comment(GAME& game, int16_t player) {
+    const PLAYER* hurt = player >= 0 && static_cast<size_t>(player) < game.players.size() ? game.players[player].player
+                                                                                          : nullptr;
+    if (hurt == nullptr) return;
+    GAME_WATCH& watch = watch_of(game);
+    std::string line = "It looks like %n was injured on the play...";
+    fill_token(line, "%n", hurt->get_full_name(false).c_str());
+    add_commentary_line(watch, game, line.c_str());
+    add_commentary_line(watch, game, "and they have to take him out of the ballgame...");
+    if (gs_dump_in_game_commentary) watch.commentary.clear();
+}
+
+void COMMENTARY_PRESENTATION::weather_comment(GAME& game, int32_t event, int32_t minutes) {
+    GAME_WATCH& watch = watch_of(game);
+    const bool snow = game.temperature < 34;
+    switch (event) {
+        case WEATHER_RAIN_STARTS:
+            add_commentary_line(watch, game, snow ? "Snow is beginning to fall..." : "Rain is beginning to fall...");
+            break;
+        case WEATHER_RAIN_STOPS:
+            add_commentary_line(watch, game, snow ? "The snow has stopped..." : "The rain has stopped...");
+            break;
+        case WEATHER_DELAY_CALLED:
+            add_commentary_line(watch, game, snow ? "It's snowing heavily now..." : "The rain has become pretty heavy...");
+            add_commentary_line(watch, game,
+                                snow ? "and the umpires are calling a snow delay..."
+                                     : "and the umpires are calling a rain delay...");
+            break;
+        case WEATHER_STILL_RAINING:
+            add_commentary_line(watch, game, snow ? "still snowing..." : "still raining...");
+            break;
+        case WEATHER_DELAY_OVER: {
+            std::string line = snow ? "The snow has stopped. The delay lasted %n minutes..."
+                                    : "The rain has stopped. The delay lasted %n minutes...";
+            fill_token(line, "%n", minutes);
+            add_commentary_line(watch, game, line.c_str());
+            break;
+        }
+        default:
+            break;
+    }
+    if (gs_dump_in_game_commentary) watch.commentary.clear();
+}
+
+namespace {
+
+bool has_word(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
+
+}  // namespace
+
+int32_t COMMENTARY_PRESENTATION::foul_location(GAME& game) {
+    std::string words = watch_of(game).foul_words;
+    for (char& c : words) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const bool line = has_word(words, "line");
+    const bool field = has_word(words, "field");
+    const bool left = has_word(words, "left");
+    const bool right = has_word(words, "right");
+    const bool third = has_word(words, "third");
+    const bool first = has_word(words, "first");
+    if (left && line) return 54;
+    if (right && line) return 75;
+    if (left && field) return 52;
+    if (right && field) return 73;
+    if (third && line) return 34;
+    if (first && line) return 18;
+    if (third) return 34;
+    if (first) return 18;
+    if (left) return 7;
+    if (right) return 5;
+    return 86;
+}
+
+void COMMENTARY_PRESENTATION::update_crowd(GAME& game) {
+    if (gs_game_sound == nullptr || gs_game_sound_on == 0 || game.options.unattended) return;
+    gs_game_sound->set_volume(1, game.crowd_volume);
+    gs_game_sound->set_volume(2, game.crowd_volume - 5);
+}
+
+void play_commentary_cues(GAME& game, const GAME_PBP& line) {
+    for (const GAME_PBP_SOUND& cue : line.sounds) {
+        game.crowd_extra += cue.extra;
+        if (gs_game_sound == nullptr) continue;
+        if (cue.flag1 != 0) {
+            gs_game_sound->play_name_sound(cue.flag2 != 0, cue.text.c_str());
+        } else if (cue.kind >= 1) {
+            gs_game_sound->play_crowd_sound(cue.kind, cue.intensity, false);
+        }
+    }
 }
 
 void COMMENTARY_PRESENTATION::game_finished(GAME& game) {

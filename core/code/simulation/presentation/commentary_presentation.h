@@ -60,6 +60,8 @@ struct GAME_WATCH {
     uint8_t game_texts_reset_due = 0;
     uint8_t half_inning_texts_reset_due = 0;
     int32_t last_delivery_line = -1;  // the line of the pitch's delivery that announced runners going (-1 none)
+    // The words of the last foul's lines, which place the ball beside the field (foul_location).
+    std::string foul_words;
     // The names the lines asked for and the game could not give (a writer's fault when above 0).
     int32_t missing_names = 0;
     // The game's players among the top five of their sub-league, by leader category (0 not ranked).
@@ -78,6 +80,18 @@ public:
     // A single-game record set or tied: one remark in a game somebody follows.
     void single_game_record(GAME& game, int32_t scope, int32_t category, int32_t player_id, bool tied,
                             int32_t value) override;
+    // "It looks like <his name> was injured on the play..." and "and they have to take him out of the
+    // ballgame...".
+    void injury_comment(GAME& game, int16_t player) override;
+    // The rain's lines, or the snow's below 34 degrees: it starts, stops, turns heavy with a delay called, is
+    // still falling, and the delay's end with its length.
+    void weather_comment(GAME& game, int32_t event, int32_t minutes) override;
+    // The last foul's words: "left" with "line" 54, "right" with "line" 75, "left" with "field" 52, "right"
+    // with "field" 73, "third" with "line" 34, "first" with "line" 18, else "third" 34, "first" 18, "left" 7,
+    // "right" 5, else 86.
+    int32_t foul_location(GAME& game) override;
+    // A shown game's ambience loops take the crowd's volume (the excited layer five softer).
+    void update_crowd(GAME& game) override;
     void record_replay_entry(GAME& game) override;
     void game_finished(GAME& game) override;
     // Writes the replay of a game that recorded one as "replay_<id>.rpl" into the league's replays folder.
@@ -122,5 +136,9 @@ void hand_presentation(GAME& game, GAME_PRESENTATION& presentation);
 // moved into the first of them, each line dumped while the dump switch is on. An unattended game keeps
 // nothing unless the dump is on (its cues stay queued).
 void add_commentary_line(GAME_WATCH& watch, GAME& game, const char* text);
+// The cues of a line as the screen shows it: each raises the crowd's excitement by its amount and plays its
+// sound (a player's walk-up sound by his name, or a random one for a star in a big moment); nothing plays
+// while the game sound is off.
+void play_commentary_cues(GAME& game, const GAME_PBP& line);
 // Appends a line to "in_game.txt" in the custom data folder.
 void dump_commentary_line(const std::string& text);

@@ -376,8 +376,14 @@ TEST_F(NewWorld, TheSeasonsAdjustmentRepairsImpossibleRatingsAndResetsMorale) {
     batting.batting_ratings_vsl.babip = 250;
     hitter->morale = -300;
     hitter->morale_player_role = 40;
+    // Running and bunting ratings he lacks are generated.
+    batting.running_ratings.speed = 0;
+    batting.batting_ratings_misc.bunt = 0;
 
     ASSERT_TRUE(adjust_world_to_season(*database));
+    EXPECT_GT(batting.running_ratings.speed, 0);
+    EXPECT_GT(batting.running_ratings.stealing, 0);
+    EXPECT_GT(batting.batting_ratings_misc.bunt, 0);
     EXPECT_EQ(misc.velocity, 1);
     if (pitcher->role == PITCHER_ROLE_STARTER) {
         EXPECT_GE(misc.stamina, 101);

@@ -431,12 +431,19 @@ TEST_F(StorylinesDb, RetirementAndInjury) {
     EXPECT_EQ(retired->injury_is_injured, 1);
     EXPECT_EQ(retired->injury_left, 12);
     EXPECT_STREQ(retired->injury_text.c_str(), "sore back");
+    // The injury is recorded first (his history and his club's injury logs), then he retires.
     const auto lines = queued_lines();
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(std::get<2>(lines[0]), "20100520\tRetired from professional baseball.\n");
+    const auto history = [&](const std::string& text) {
+        return std::find(lines.begin(), lines.end(), std::make_tuple(int32_t{TXT_PLAYER_HISTORY}, 4, text)) -
+               lines.begin();
+    };
+    const auto injured_at = history("20100520\tInjured (sore back), out for 2 weeks.\n");
+    const auto retired_at = history("20100520\tRetired from professional baseball.\n");
+    EXPECT_LT(injured_at, retired_at);
+    EXPECT_LT(retired_at, static_cast<std::ptrdiff_t>(lines.size()));
 
-    // An exempt player is left alone.
-    DATABASE::storyline_services.is_storyline_exempt = [](const PLAYER&) { return true; };
+    // An exempt player (a one-game replacement) is left alone.
+    retired->is_ghost_player = 1;
     retired->injury_left = 0;
     db->apply_storyline_effects();
     EXPECT_EQ(retired->injury_left, 0);

@@ -13,6 +13,7 @@
 #include "model/staff/coach.h"
 #include "model/team/team_identity.h"
 #include "model/world/nation.h"
+#include "news/articles.h"
 #include "news/letters.h"
 
 namespace {
@@ -338,6 +339,30 @@ TEST_F(Letters, DiscoveryAbroadShortlistsThePlayerForTheScoutsManager) {
     db->world->overall_rating_display = 2;
     send_discovery_letter(*player(1), *coach(1), nation, &report);
     EXPECT_TRUE(body(1).starts_with("Aruba:" + wait)) << body(1);
+}
+
+// An owner change: the article reads the new owner's own traits, and the human manager's club gets the letter.
+TEST_F(Letters, AnOwnerChangeReadsTheNewOwnersTraits) {
+    ASSERT_TRUE(load_texts(
+        "<TEXT_CATEGORY id=\"713\"><TEXT_OBJECT id=\"71301\" text=\"Sold\"/></TEXT_CATEGORY>"
+        "<TEXT_CATEGORY id=\"712\"><TEXT_OBJECT id=\"71201\" text=\"[%string] and [%string#2]\"/></TEXT_CATEGORY>"));
+    COACH old_owner;
+    COACH& new_owner = *coach(1);
+    new_owner.spare_a = 9;  // patience
+    new_owner.spare_b = 0;  // spending
+    send_owner_change_news(*team(1), &old_owner, new_owner, false);
+    ASSERT_EQ(count(), 2);
+    EXPECT_EQ(subject(0), "Sold");
+    EXPECT_EQ(body(0), "understanding and penny-pincher");
+    EXPECT_EQ(subject(1), "Team Owner Changes");
+    EXPECT_TRUE(body(1).starts_with("Pat,\n\nBig news! You have just been informed that your team owner, ")) << body(1);
+
+    // A club the computer runs: the article alone.
+    new_owner.spare_a = 4;
+    new_owner.spare_b = 7;
+    send_owner_change_news(*team(2), &old_owner, new_owner, false);
+    ASSERT_EQ(count(), 3);
+    EXPECT_EQ(body(2), "tolerant and charitable");
 }
 
 }  // namespace

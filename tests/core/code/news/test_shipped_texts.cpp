@@ -98,6 +98,11 @@ const std::vector<CATEGORY_ROW>& category_rows() {
         {{81}, "PPS", 2, false},
         {{87}, "PPS", 1, true},
         {{88}, "PPSS", 2, false},
+        {{84}, "TP", 1, true},
+        {{83}, "TPS", 2, false},
+        {{85, 90}, "LP", 1, true},
+        {{86, 89}, "LPS", 2, false},
+        {{385}, "PTS", 1, true},
         {{386, 389, 390}, "TPP", 2, false},
         {{387, 388}, "TPPS", 2, false},
         {{392}, "PTL", 1, true},
@@ -212,7 +217,7 @@ TEST_F(ShippedTexts, EveryTextFitsAndExpands) {
             category->arguments = nullptr;
         }
     }
-    EXPECT_EQ(seen.size(), 170u);
+    EXPECT_EQ(seen.size(), 177u);
 }
 
 // A text's tokens are filled from the objects of the call: the names of the

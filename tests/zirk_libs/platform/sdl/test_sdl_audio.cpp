@@ -49,12 +49,14 @@ TEST_F(SdlAudioTest, TheDevicePullsTheSoundFromTheMixer) {
     EXPECT_EQ(open_sdl_audio(), SOUND_OK);  // already open
 }
 
-TEST_F(SdlAudioTest, NoAudioDriverGivesTheWarningAndSilence) {
+// A machine without an audio device plays silently, and says so once in the sound log rather than in a box.
+TEST_F(SdlAudioTest, NoAudioDriverSaysSoundIsOffAndStaysSilent) {
     setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
     ASSERT_TRUE(test_support::write_file(temp.file("click.wav"), pcm_wav(1, 22050, 16, pcm16({1, 2, 3, 4}))));
     CATCHER catcher;
     SOUND_BUFFER_SET set;
-    EXPECT_EQ(CATCHER::warnings(), "WARNING: 0003:\nSound layer was unable to start Unknown sound error");
+    EXPECT_EQ(CATCHER::warnings(), "");
+    EXPECT_NE(CATCHER::sound_log().find("Sound is off: no audio device was found"), std::string::npos);
     EXPECT_EQ(set.play(3, folder, "click.wav", 100, false), SOUND_BUFFER_NONE);
     EXPECT_NE(CATCHER::sound_log().find("open_sdl_audio() - no audio driver"), std::string::npos);
 }

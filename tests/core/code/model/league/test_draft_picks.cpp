@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/league/division.h"
+#include "model/league/league_codes.h"
 #include "model/league/league_records.h"
 #include "model/league/draft.h"
 #include "model/league/league.h"
@@ -18,6 +19,7 @@
 #include "model/team/team.h"
 #include "model/world/school.h"
 #include "model/world/text_log_services.h"
+#include "model/team/team_history.h"
 #include "model/world/world.h"
 #include "record_world.h"
 #include "zirk/game_random.h"
@@ -146,6 +148,9 @@ TEST_F(DraftRun, AnExpansionPoolHoldsTheLeaguesUnprotectedOrganisationPlayers) {
     TEAM& foreign_team = world.add_team(other.league_id);
     DRAFT& draft = league->draft;
     draft.draft_type = DRAFT_EXPANSION;
+    // A new club of the expansion: its players (one just taken among them) are not offered.
+    TEAM& new_club = add_team(*league, *division);
+    new_club.expansion_team = 1;
     const struct {
         const char* what;
         int32_t organisation;
@@ -156,6 +161,7 @@ TEST_F(DraftRun, AnExpansionPoolHoldsTheLeaguesUnprotectedOrganisationPlayers) {
         {"a protected player", ids[0], 1, false},
         {"a free agent", 0, 0, false},
         {"a player of another league's team", foreign_team.team_id, 0, false},
+        {"a player of a new expansion club", new_club.team_id, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -215,6 +221,40 @@ TEST_F(DraftRun, TheOrderAtRandomByRecordAndWithTradedAndAddedPicks) {
     untouched.make_random_draft_order();
     untouched.make_draft_order_by_record();
     EXPECT_EQ(round_order(untouched, 1), std::vector<int32_t>{ids[0]});
+}
+
+// Once this year's first-year player draft is over the order built is next year's: the season being played
+// ranks the clubs, not last season's record. An expansion draft orders the new clubs alone.
+TEST_F(DraftRun, TheOrderAfterThisYearsDraftAndAnExpansionDraftsOrder) {
+    make_league(3);
+    DRAFT& draft = league->amateur_draft;
+    const double last_season[] = {0.300, 0.500, 0.700};
+    const double this_season[] = {0.600, 0.500, 0.400};
+    for (size_t i = 0; i < ids.size(); ++i) {
+        auto* history = new TEAM_HISTORY();
+        history->pct = last_season[i];
+        team(ids[i]).histories.add(history);
+        team(ids[i]).pct = this_season[i];
+    }
+    const std::vector<int32_t> by_last_season = {ids[0], ids[1], ids[2]};
+    draft.make_draft_order_by_record();
+    EXPECT_EQ(round_order(draft, 1), by_last_season);
+    world.calendar.add_league_event(world.calendar.current_date, EVENT_FIRST_YEAR_DRAFT, league->league_id, "Draft");
+    draft.make_draft_order_by_record();
+    EXPECT_EQ(round_order(draft, 1), by_last_season) << "the draft is not over yet";
+    world.calendar.mark_league_event_over(league->league_id, EVENT_FIRST_YEAR_DRAFT);
+    draft.make_draft_order_by_record();
+    EXPECT_EQ(round_order(draft, 1), (std::vector<int32_t>{ids[2], ids[1], ids[0]}));
+
+    TEAM& first_new = add_team(*league, *division);
+    TEAM& second_new = add_team(*league, *division);
+    first_new.expansion_team = second_new.expansion_team = 1;
+    first_new.pct = 0.2;
+    second_new.pct = 0.1;
+    DRAFT& expansion = league->draft;
+    expansion.draft_type = DRAFT_EXPANSION;
+    expansion.make_draft_order_by_record();
+    EXPECT_EQ(round_order(expansion, 1), (std::vector<int32_t>{second_new.team_id, first_new.team_id}));
 }
 
 TEST_F(DraftRun, TheFirstHalfOfRoundOneIsProtected) {

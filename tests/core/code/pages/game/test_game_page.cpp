@@ -3,6 +3,8 @@
 // the test clock, given orders by keys, quick-played to its end and left with its result stored.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -333,7 +335,14 @@ TEST_F(GAME_PAGE_TEST, StartGameReportsTheFirstLineupFaultOfTheUsersSide) {
     GAME& game = *page()->game;
     const int32_t side = game.sides[0].human_substitutions ? 0 : 1;
     GAME_SIDE& own = game.sides[side];
-    const GAME_SIDE saved = own;
+    // What the cases change: the starter and the batting order.
+    const int16_t saved_starter = own.starter;
+    std::array<GAME_ORDER_SLOT, GAME_LINEUP_SLOTS> saved_order;
+    std::copy(std::begin(own.order), std::end(own.order), saved_order.begin());
+    const auto restore = [&] {
+        own.starter = saved_starter;
+        std::copy(saved_order.begin(), saved_order.end(), std::begin(own.order));
+    };
     const std::string team = own.team->name.c_str();
     PLAYER& first = *game.player_of(own.order[0].player);
     struct CASE {
@@ -359,7 +368,7 @@ TEST_F(GAME_PAGE_TEST, StartGameReportsTheFirstLineupFaultOfTheUsersSide) {
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.fault);
-        own = saved;
+        restore();
         first.injury_is_injured = 0;
         c.make();
         page()->last_message.clear();
@@ -371,7 +380,7 @@ TEST_F(GAME_PAGE_TEST, StartGameReportsTheFirstLineupFaultOfTheUsersSide) {
         wm_area(WM_AREA_GAME)->remove_top_level_object(box, true);
         EXPECT_EQ(wm_newest_visible_top_level(), nullptr);
     }
-    own = saved;
+    restore();
     first.injury_is_injured = 0;
     // A computer side with an empty slot starts anyway.
     game.sides[1 - side].order[3].player = NO_GAME_PLAYER;

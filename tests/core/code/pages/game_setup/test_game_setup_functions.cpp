@@ -239,10 +239,20 @@ TEST_F(GameSetupFunctions, ErasingAndRandomisingFunctions) {
     EXPECT_EQ(veteran->experience, 0);
     wm_close_all_dialogs();
 
-    // The randomising functions rebuild the page.
+    // The randomising functions rebuild the page; "Randomize Player Names" draws every player's names anew.
     EXPECT_EQ(send(505), 5);
     EXPECT_EQ(send(506), 5);
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < database().players.get_count(); ++i)
+        names.push_back(database().players.get_as<PLAYER>(i)->get_full_name(false).c_str());
     EXPECT_EQ(send(5015), 5);
+    int32_t renamed = 0;
+    for (int32_t i = 0; i < database().players.get_count(); ++i) {
+        const PLAYER* player = database().players.get_as<PLAYER>(i);
+        renamed += names[static_cast<size_t>(i)] != player->get_full_name(false).c_str() ? 1 : 0;
+        EXPECT_EQ(player->team_changed, 1);
+    }
+    EXPECT_GT(renamed, database().players.get_count() / 2);
 
     // The history: draft facts, statistics lines and the history log go; the world is saved.
     veteran->draft_year = 2005;

@@ -14,6 +14,7 @@
 #include "model/league/league_average_ratings.h"
 #include "model/news/mail_message.h"
 #include "model/player/player.h"
+#include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "mytools/date_texts.h"
 #include "mytools/pending_notice.h"
@@ -38,7 +39,9 @@ struct SEASON_NEWS {
     int32_t trades = 0;     // trade articles
     int32_t signings = 0;   // news of free agents signed
     int32_t injuries = 0;   // injury articles
-    int32_t season_goals = 0;  // the owner's Opening Day letters the manager received
+    int32_t season_goals = 0;        // the owner's Opening Day letters the manager received
+    int32_t advance_reports = 0;     // the scouting director's reports on the next opponent
+    int32_t scouting_summaries = 0;  // his summaries of a finished assignment
 };
 
 // The league as a new world leaves it: financial rules and contracts, varied ages, ratings as the scouts
@@ -139,6 +142,17 @@ SEASON_NEWS play_season(uint32_t seed) {
     team->human_team = 1;
     team->human_id = manager->id;
     w.database->current_human_manager = manager;
+    // His scouting director reports on every series' opponent and has a club to scout.
+    auto* scout = new COACH();
+    scout->team_id = 1;
+    scout->organization_id = 1;
+    scout->scout_value = 120;
+    w.database->add_coach(scout);
+    team->staff[TEAM_STAFF_HEAD_SCOUT] = scout->id;
+    auto* assignment = new COACH_TASK();
+    assignment->type = SCOUTING_TASK_TEAM;
+    assignment->data = 2;
+    scout->tasks.add(assignment);
 
     // No first-year draft: the human manager would have to make his picks on the draft screen.
     w.league->rules_amateur_draft = 0;
@@ -170,6 +184,11 @@ SEASON_NEWS play_season(uint32_t seed) {
         if (message->category == MESSAGE_CATEGORY_INJURY_NEWS) ++news.injuries;
         if (message->scope == MESSAGE_SCOPE_NEWS && message->category == MESSAGE_CATEGORY_TRANSACTIONS)
             ++news.trades;
+        if (message->sender_kind == MESSAGE_SENDER_COACH && message->sender_id == scout->id) {
+            const std::string subject = message->subject.c_str();
+            news.advance_reports += subject.starts_with("Advance Scouting Report: ") ? 1 : 0;
+            news.scouting_summaries += subject.starts_with("Scouting Report: ") ? 1 : 0;
+        }
         if (w.database->find_message_recipient(message->id, manager->id) == nullptr) continue;
         ++news.delivered;
         if (std::string(message->subject.c_str()) == "Personal Message from the Owner: Season Expectation")
@@ -190,6 +209,9 @@ TEST(DaySeasonNews, ASeasonPostsItsNewsWithoutErrorsAndTheSameSeedRepeatsIt) {
     EXPECT_GT(first.injuries, 0);
     EXPECT_GT(first.delivered, first.feats);
     EXPECT_EQ(first.season_goals, 1);
+    // The scouting director's report on each series' opponent, and his summary of the club he scouted.
+    EXPECT_GT(first.advance_reports, 10);
+    EXPECT_GE(first.scouting_summaries, 1);
     // No error text, no token of the text engine and no "%" placeholder of a literal template is left.
     const std::regex placeholder("%[a-z]");
     for (const std::string& message : first.messages) {

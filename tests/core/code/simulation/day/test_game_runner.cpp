@@ -13,6 +13,8 @@
 #include "development/development_player_services.h"
 #include "game_fixture.h"
 #include "model/league/league.h"
+#include "model/news/mail_message.h"
+#include "model/news/storyline_records.h"
 #include "model/news/text_arguments.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
@@ -21,6 +23,7 @@
 #include "model/world/world.h"
 #include "mytools/pending_notice.h"
 #include "mytools/ui_services.h"
+#include "news/storyline_engine.h"
 #include "news/text_engine.h"
 #include "simulation/day/game_runner.h"
 #include "simulation/day/world_day.h"
@@ -256,22 +259,29 @@ TEST_F(RUNNER, GhostPlayersFillAnIncompleteMinorLeagueRosterForOneGame) {
     GAME_OPTIONS options;
     GAME_SETUP setup;
     ASSERT_TRUE(make_game_setup(*database, scheduled(0), true, options, setup));
-    int32_t catchers = 0;
-    int32_t ghosts = 0;
-    for (const int32_t id : away.active_roster) {
-        const PLAYER* player = id != 0 ? database->get_player(id) : nullptr;
-        if (player == nullptr) continue;
-        catchers += player->position == GP_CATCHER ? 1 : 0;
-        ghosts += player->is_ghost_player;
-    }
-    EXPECT_EQ(catchers, 2);
-    EXPECT_GE(ghosts, 2);
-    EXPECT_EQ(away.rotation_size, 5);
-    for (int32_t chart = 0; chart < TEAM_DEPTH_CHARTS; ++chart)
-        EXPECT_NE(away.depth_charts[chart][GP_CATCHER].starter_id, 0) << "chart " << chart;
+    {
+        // The game arranges both rosters as it is built, as the runner builds it.
+        GAME game(options, setup);
+        int32_t catchers = 0;
+        int32_t ghosts = 0;
+        for (const int32_t id : away.active_roster) {
+            const PLAYER* player = id != 0 ? database->get_player(id) : nullptr;
+            if (player == nullptr) continue;
+            catchers += player->position == GP_CATCHER ? 1 : 0;
+            ghosts += player->is_ghost_player;
+        }
+        EXPECT_EQ(catchers, 2);
+        EXPECT_GE(ghosts, 2);
+        EXPECT_EQ(away.rotation_size, 5);
+        for (int32_t chart = 0; chart < TEAM_DEPTH_CHARTS; ++chart)
+            EXPECT_NE(away.depth_charts[chart][GP_CATCHER].starter_id, 0) << "chart " << chart;
 
-    // The game is played with them, and afterwards none is left on a team or in the world.
-    EXPECT_TRUE(play_game_unattended(scheduled(0)));
+        // The game is played with them, and afterwards none is left on a team or in the world.
+        ASSERT_TRUE(game.prepare_game());
+        game.start_game();
+        while (!game.game_over) game.play_next_step(0);
+        game.finish_game();
+    }
     EXPECT_EQ(scheduled(0).played, 1);
     int32_t live_ghosts = 0;
     for (int32_t i = 0; i < database->players.get_count(); ++i) {
@@ -289,6 +299,53 @@ TEST_F(RUNNER, GhostPlayersFillAnIncompleteMinorLeagueRosterForOneGame) {
         EXPECT_TRUE(player == nullptr || player->is_ghost_player == 0);
     }
     install_player_services(nullptr);
+}
+
+// The game's news starts its storylines: the champion's with the club, a brawl's with both of its players.
+TEST_F(RUNNER, AChampionAndABrawlStartTheirStorylines) {
+    ASSERT_TRUE(database->storyline_engine);
+    for (const int32_t trigger : {STORYLINE_TRIGGER_CHAMPIONSHIP, STORYLINE_TRIGGER_BRAWL}) {
+        auto* storyline = new STORYLINE();
+        storyline->id = ("story " + std::to_string(trigger)).c_str();
+        storyline->trigger_events = std::make_unique<std::vector<int32_t>>(1, trigger);
+        storyline->random_frequency = 10000;
+        auto* article = new STORYLINE_ARTICLE();
+        article->id = 1;
+        article->subject = ("Story " + std::to_string(trigger)).c_str();
+        article->text = trigger == STORYLINE_TRIGGER_CHAMPIONSHIP ? "The [%teamname nickname] won it all."
+                                                                  : "[%personlink] and [%personlink#2] fought.";
+        storyline->articles.add(article);
+        database->storyline_engine->storylines.add(storyline);
+    }
+    const auto story = [&](const char* subject) -> const MAIL_MESSAGE* {
+        for (int32_t i = 0; i < database->messages.get_count(); ++i) {
+            const auto* message = database->messages.get_as<MAIL_MESSAGE>(i);
+            if (message != nullptr && std::string(message->subject.c_str()) == subject) return message;
+        }
+        return nullptr;
+    };
+    LEAGUE& league = *database->get_league(1);
+    add_game(1, 2, 1900);
+    world_game_services().crown_champion(league, scheduled(0), 2);
+    const MAIL_MESSAGE* champion = story("Story 31");
+    ASSERT_NE(champion, nullptr);
+    EXPECT_STREQ(champion->body.c_str(), "The Home Hosts won it all.");
+
+    const auto player_of_team = [&](int32_t team_id) -> PLAYER& {
+        for (int32_t i = 0;; ++i) {
+            PLAYER* player = database->players.get_as<PLAYER>(i);
+            if (player->team_id == team_id) return *player;
+        }
+    };
+    PLAYER& batter = player_of_team(1);
+    PLAYER& pitcher = player_of_team(2);
+    world_game_services().report_suspension(batter, &pitcher, 4, true);
+    const MAIL_MESSAGE* brawl = story("Story 36");
+    ASSERT_NE(brawl, nullptr);
+    const std::string body = brawl->body.c_str();
+    EXPECT_NE(body.find(":player#" + std::to_string(batter.id) + ">"), std::string::npos) << body;
+    EXPECT_NE(body.find(":player#" + std::to_string(pitcher.id) + ">"), std::string::npos) << body;
+    database->free_messages();
 }
 
 TEST_F(RUNNER, AShortAffiliateSignsFreeAgentsBeforeItsGame) {

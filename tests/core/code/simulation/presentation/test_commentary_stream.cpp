@@ -26,6 +26,7 @@
 #include "simulation/presentation/pitch_commentary.h"
 #include "model/league/division.h"
 #include "model/league/sub_league.h"
+#include "model/player/injury.h"
 #include "model/player/player.h"
 #include "model/team/team_identity.h"
 #include "test_support.h"
@@ -2506,6 +2507,87 @@ TEST_F(LiveGameCommentary, ASeededDayTellsEveryPitchOnceEveryForceOutAndEveryNam
     install_record_lookups(world_lookups);
     EXPECT_EQ(games, 18);
     EXPECT_GT(force_outs, 5);
+}
+
+// A watched game tells its weather, rain or, when it is freezing, snow: it starts, turns heavy with a delay
+// called, is still falling every five minutes of the delay, and the delay's end says how long it lasted.
+TEST(LiveGameWeather, AWatchedGameSaysItsRainAndItsSnow) {
+    for (const bool freezing : {false, true}) {
+        SCOPED_TRACE(freezing);
+        FIXTURE fixture;
+        auto game = commentary_test_game(fixture);
+        ASSERT_NE(game, nullptr);
+        game->sky = 4;
+        game->scheduled_game->innings = 3;
+        game->temperature = freezing ? 30 : 70;
+        for (int32_t n = 0; n < 200000 && game->delay_minutes == 0; ++n) game->play_weather_step();
+        ASSERT_GT(game->delay_minutes, 0);
+        const std::vector<std::string> texts = commentary_texts(*game);
+        const std::string fall = freezing ? "Snow" : "Rain";
+        const std::string kind = freezing ? "snow" : "rain";
+        const auto heavy =
+            std::find(texts.begin(), texts.end(), freezing ? "It's snowing heavily now..." : "The rain has become pretty heavy...");
+        ASSERT_NE(heavy, texts.end());
+        EXPECT_NE(std::find(texts.begin(), heavy, fall + " is beginning to fall..."), heavy);
+        std::vector<std::string> delay(heavy + 1, texts.end());
+        std::vector<std::string> expected = {"and the umpires are calling a " + kind + " delay..."};
+        for (int32_t minute = 0; minute < game->delay_minutes; minute += 5) expected.push_back("still " + kind + "ing...");
+        expected.push_back("The " + kind + " has stopped. The delay lasted " + std::to_string(game->delay_minutes) +
+                           " minutes...");
+        EXPECT_EQ(delay, expected);
+    }
+}
+
+// A player hurt in a watched game: the commentary says so and that he leaves the game; a game nobody
+// watches says nothing.
+TEST(LiveGameInjuries, AWatchedGameSaysAPlayerWasInjuredOnThePlay) {
+    FIXTURE fixture;
+    auto game = commentary_test_game(fixture);
+    ASSERT_NE(game, nullptr);
+    INJURY injury;
+    const int16_t shortstop = game->sides[0].fielders[GP_SHORTSTOP];
+    PERSON_NAME first;
+    first.name.assign("Abel");
+    PERSON_NAME last;
+    last.name.assign("Roane");
+    PLAYER* hurt = game->players[shortstop].player;
+    hurt->first_name = &first;
+    hurt->last_name = &last;
+    game->apply_in_game_injury(shortstop, INJURY_CAUSE_RUNNING, injury, 20, false);
+    hurt->first_name = nullptr;
+    hurt->last_name = nullptr;
+    const std::vector<std::string> texts = commentary_texts(*game);
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts[texts.size() - 2], "It looks like Abel Roane was injured on the play...");
+    EXPECT_EQ(texts.back(), "and they have to take him out of the ballgame...");
+
+    game->quick_mode = 1;
+    const size_t before = texts.size();
+    game->apply_in_game_injury(game->sides[1].fielders[GP_SHORTSTOP], INJURY_CAUSE_RUNNING, injury, 20, false);
+    EXPECT_EQ(commentary_texts(*game).size(), before);
+}
+
+// A foul behind or beside the field goes where its commentary's words send it.
+TEST(LiveGameFouls, AFoulGoesWhereItsWordsSendIt) {
+    FIXTURE fixture;
+    auto game = commentary_test_game(fixture);
+    ASSERT_NE(game, nullptr);
+    GAME_WATCH& watch = const_cast<GAME_WATCH&>(*commentary_presentation().watch(*game));
+    const struct {
+        const char* words;
+        int32_t location;
+    } cases[] = {
+        {"fouled down the left field line...", 54}, {"Into the seats along the right field line!", 75},
+        {"Foul into the left field stands.", 52},   {"a foul into the right field seats", 73},
+        {"fouled off down the third base line", 34}, {"a roller along the first base line", 18},
+        {"Foul behind third.", 34},                  {"fouled off past first", 18},
+        {"popped up to the left", 7},                {"bounces to the right", 5},
+        {"Fouled straight back.", 86},               {"", 86},
+    };
+    for (const auto& c : cases) {
+        watch.foul_words = c.words;
+        EXPECT_EQ(commentary_presentation().foul_location(*game), c.location) << c.words;
+    }
 }
 
 }  // namespace

@@ -186,6 +186,44 @@ TEST_F(GameSoundTest, AShownGameStartsTheCrowdLooping) {
     delete_game_sound();
 }
 
+// A line shown on the live screen plays its cues (the walk-up by the player's name) and the crowd swells with
+// their excitement until the next step measures its tension again.
+TEST_F(GameSoundTest, AShownLinePlaysItsCuesAndSwellsTheCrowd) {
+    write("cheer_light_1.wav", 4000);
+    write("John Doe.wav", 4000);
+    gs_game_sound = new GAME_SOUND(false, custom);
+    game_fixture::FIXTURE fixture;
+    zirk_srand(3);
+    GAME_OPTIONS options = fixture.options();
+    options.unattended = 0;
+    GAME game(options, fixture.setup());
+    hand_presentation(game, commentary_presentation());
+    ASSERT_TRUE(game.prepare_game());
+    game.start_game();
+    GAME_PBP line;
+    line.text = "a drive to deep left...";
+    GAME_PBP_SOUND cheer;
+    cheer.kind = 3;
+    cheer.intensity = 70;
+    cheer.extra = 8;
+    GAME_PBP_SOUND walk_up;
+    walk_up.kind = GAME_SOUND_NAME_GROUP;
+    walk_up.intensity = 90;
+    walk_up.flag1 = 1;
+    walk_up.text = "John Doe";
+    GAME_PBP_SOUND swell;
+    swell.extra = 5;
+    line.sounds = {cheer, walk_up, swell};
+    game.crowd_extra = 0;
+    play_commentary_cues(game, line);
+    EXPECT_TRUE(gs_game_sound->is_playing(3));
+    EXPECT_TRUE(gs_game_sound->is_playing(GAME_SOUND_NAME_GROUP));
+    EXPECT_EQ(game.crowd_extra, 13);
+    game.compute_crowd_tension();
+    EXPECT_EQ(game.crowd_extra, 0);
+    delete_game_sound();
+}
+
 TEST_F(GameSoundTest, TheShippedFilesFillEveryGroupAndLoad) {
     FOLDER data;
     ASSERT_TRUE(data.set_absolute_path((test_support::source_folder() + "/data").c_str()));
