@@ -39,7 +39,8 @@ PROGRAM_MENU=181,95
 QUIT_ITEM=171,533
 QUIT_YES=675,479
 
-make_saved_world 3
+# Four days: the mail holds more than one message (a storyline's first two articles).
+make_saved_world 4
 open_saved_world
 probe_points "the manager home page's advice and timeline" "$ADVICE_LINK=$LINK_BLUE" "$TIMELINE_ICON=$PRESEASON_BLUE"
 
