@@ -71,7 +71,7 @@ protected:
         proposal_world() = nullptr;
         farm_world::FARM_SETTINGS settings;
         settings.name = "Proposals";
-        settings.seed = 73;
+        settings.seed = 79;
         settings.teams = 8;
         settings.games = 40;
         settings.affiliate_levels.clear();
@@ -174,8 +174,9 @@ TEST_F(ClubTradeProposalStops, TheTalksProposalStopsThePlayAsTheSettingAsks) {
         for (int32_t round = 0; round < 400 && proposal == 0; ++round) {
             ASSERT_TRUE(finder.prepare(league().league_id));
             finder.run_offer_steps();
+            // The first new proposal is the one whose letter the notice opens (a step may make more).
             for (int32_t id : proposals_to_user())
-                if (before.count(id) == 0) proposal = id;
+                if (proposal == 0 && before.count(id) == 0) proposal = id;
             // Another club's proposal may have been made by the same step; only the user's stops the play.
             if (proposal == 0 && is_notice_pending()) clear_pending_notice();
         }
