@@ -1,6 +1,7 @@
 // The day driver: a day stopped for a human's draft, the order of the year's turn, the automatic saves,
 // the league averages and the storyline draw by weekday and setting, the status line, the checks that stop
-// a day and the profile line.
+// a day and the profile line, last season's All-Stars let go at the preseason and the draft day's pool with
+// its bonus demands.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -352,6 +353,49 @@ TEST_F(DayDriver, ACompletedDayWritesOneProfileLineAndAStoppedDayNone) {
     // The day of the human's draft stops and keeps the last line.
     EXPECT_FALSE(day.simulate_day(false));
     EXPECT_EQ(day.last_profile_line(), line);
+}
+
+// The preseason takes last season's All-Stars off their All-Star teams' lists; each keeps his own club.
+TEST_F(DayDriver, ThePreseasonListsLastSeasonsAllStarsNoMore) {
+    w.league->create_allstar_teams();
+    ASSERT_NE(w.league->allstar_team_id0, 0);
+    TEAM& allstars = *w.database->get_team(w.league->allstar_team_id0);
+    std::vector<PLAYER*> chosen;
+    for (int32_t id = 1; id <= 3; ++id) {
+        PLAYER* player = w.database->get_player(id);
+        ASSERT_NE(player, nullptr);
+        ASSERT_NE(player->team_id, 0);
+        allstars.roster[id - 1] = allstars.active_roster[id - 1] = player->id;
+        chosen.push_back(player);
+    }
+    std::vector<int32_t> clubs;
+    for (const PLAYER* player : chosen) clubs.push_back(player->team_id);
+    // The preseason opens the next day.
+    w.world().add_league_event(date(2, 2, 2030), EVENT_PRESEASON, 1, "Preseason");
+    EXPECT_TRUE(day.simulate_day(false));
+    for (int32_t slot = 0; slot < TEAM_ROSTER_SLOTS; ++slot) {
+        EXPECT_EQ(allstars.roster[slot], 0) << slot;
+        EXPECT_EQ(allstars.active_roster[slot], 0) << slot;
+    }
+    for (size_t i = 0; i < chosen.size(); ++i) EXPECT_EQ(chosen[i]->team_id, clubs[i]) << chosen[i]->id;
+}
+
+// The draft's day makes the pool when nobody made it before, and its prospects ask their bonuses as the
+// day's pick order prices them.
+TEST_F(DayDriver, ADraftPoolMadeOnTheDraftsDayAsksItsBonuses) {
+    w.league->rules_financials = 1;
+    w.league->draft_generated_rounds = 2;
+    w.league->amateur_draft.collect_draft_pool();
+    ASSERT_EQ(w.league->amateur_draft.pool.get_count(), 0);
+    DAY_SERVICES draft_day;
+    draft_day.prepare_first_year_draft(*w.league);
+    const PTRARRAY& pool = w.league->amateur_draft.pool;
+    ASSERT_GT(pool.get_count(), 0);
+    for (int32_t i = 0; i < pool.get_count(); ++i) {
+        const PLAYER& prospect = *pool.get_as<PLAYER>(i);
+        EXPECT_GT(prospect.bonus_demand, 0) << prospect.id;
+        EXPECT_GE(prospect.projected_draft_round, 1) << prospect.id;
+    }
 }
 
 // A world closed with a notice the user has not read yet, and another opened in the same run: the notice
