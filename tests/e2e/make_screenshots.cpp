@@ -52,6 +52,7 @@
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/new_game/new_game_page.h"
 #include "pages/page_makers.h"
+#include "pages/world_page_services.h"
 #include "pages/simulation/sim_page.h"
 #include "pages/transactions/transactions_page.h"
 #include "simulation/day/world_day.h"
@@ -375,6 +376,7 @@ int main(int argc, char** argv) {
     start_debug_streams();
     install_entry_page();
     install_page_makers();
+    install_world_page_services();
     install_table_dialogs();
     FOLDER application_data;
     if (application_data.set_path("$APPDATA")) define_folder_macro("$MYAPPDATA", application_data);
