@@ -28,6 +28,7 @@
 #include "model/world/scheduled_game.h"
 #include "pages/world_page_services.h"
 #include "recording_ui.h"
+#include "reports/templates_engine.h"
 #include "small_world.h"
 #include "stand_in_pages.h"
 #include "test_support.h"
@@ -911,8 +912,8 @@ TEST_F(BarsOnAWorldTest, PageLinksAreSavedWithTheWorldAndReadBack) {
 }
 
 // The page links go with their world: saved with it, forgotten when it is let go, read back when it is
-// loaded again, and never kept for or saved into another world; its load reads its report pictures for
-// the browser.
+// loaded again, and never kept for or saved into another world; its load empties the templates cached
+// before it and reads its report pictures for the browser.
 TEST_F(BarsOnAWorldTest, EachWorldKeepsItsOwnPageLinksThroughSavesAndLoads) {
     // What a load reads besides the world's files: the flags' folder, a catalogue of injuries and the texts.
     std::filesystem::create_directories(aliases_.temp.file("database/nation_flags"));
@@ -952,7 +953,9 @@ TEST_F(BarsOnAWorldTest, EachWorldKeepsItsOwnPageLinksThroughSavesAndLoads) {
     gs_game_database = nullptr;
     other.reset();
 
-    // The first world again: its pages come back.
+    // The first world again: its pages come back, and no template read for the world before stays cached.
+    TEMPLATES_ENGINE::get_template("bars_team.tpl");
+    ASSERT_GT(cached_template_count(), 0);
     database_ = std::make_unique<DATABASE>("bars");
     gs_game_database = database_.get();
     ASSERT_TRUE(database_->load_database(true));
@@ -961,6 +964,7 @@ TEST_F(BarsOnAWorldTest, EachWorldKeepsItsOwnPageLinksThroughSavesAndLoads) {
     ASSERT_EQ(page_links().bookmarks.size(), 1u);
     EXPECT_EQ(page_links().bookmarks[0].title, "Bars team");
     EXPECT_EQ(page_links().starting.title, "Bars home");
+    EXPECT_EQ(cached_template_count(), 0);
     EXPECT_EQ(browser_frame_picture(HTML_SHADOW_RIGHT).get_width(), 3);
     clear_browser_frame_pictures();
     uninstall_world_page_services();
