@@ -2,18 +2,20 @@
 // program does (its first start in $FENWOLD_HOME, the headless 1024 x 768 screen), shows the start screen,
 // the quick-start dialog and the new game page, then makes a seeded world (the human manager "Ada Gray"
 // running the first of 16 clubs), plays its first days with the computer acting for her, and opens the
-// manager home, each tab of the team page, the standings, the league statistics, a player page, a nation
-// page with the scouts the manager may send, the game setup page with its league sub-tabs, a box score, "Shop a
-// Player" and the trade finder, a contract page, the arbitration page, a first-year draft's rules, Add-Ons
-// Central, the template name box, the simulation page while it runs and the live game screen during a game.
-// Each screen is reached as a user reaches it, by clicks on the screen where the program offers them, and is
-// drawn by the program's own frames before its picture is taken.
+// manager home with its timeline and with its leaders and prospects, each tab of the team page, the
+// standings, the league statistics, a player page, a nation page with the scouts the manager may send, the
+// game setup page with its league sub-tabs, a box score, "Shop a Player" and the trade finder, a contract
+// page, the arbitration page, a first-year draft's rules, Add-Ons Central, the template name box, the
+// simulation page while it runs and the live game screen during a game. Each screen is reached as a user
+// reaches it, by clicks on the screen where the program offers them, and is drawn by the program's own
+// frames before its picture is taken.
 //
 // Usage: FENWOLD_HOME=<folder> make_screenshots <picture folder> [days [seed]]
 // It must lie beside the program (its default data).
 #include <stdlib.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <set>
@@ -31,6 +33,7 @@
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
+#include "framework/screen_frame.h"
 #include "framework/table.h"
 #include "framework/text_box.h"
 #include "framework/web_pages.h"
@@ -49,6 +52,7 @@
 #include "pages/entry_page.h"
 #include "pages/game/game_page.h"
 #include "pages/game/game_screen_rules.h"
+#include "pages/game/game_view_rules.h"
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/new_game/new_game_page.h"
 #include "pages/page_makers.h"
@@ -189,6 +193,80 @@ void shoot_tabs(const std::string& name, const std::set<std::string>& skipped = 
         for (char& c : file)
             if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) c = '_';
         shoot(name + "_" + (n < 10 ? "0" : "") + std::to_string(n) + "_" + file);
+    }
+}
+
+// The live game page's other views: its tab chosen as a click on it does.
+void show_game_mode(int32_t mode) {
+    GAME_PAGE* page = live_game_page();
+    if (page == nullptr || page->frame == nullptr) return;
+    page->frame->selected_id = mode;
+    if (page->handle(page->frame, 0, 0) >= WM_RESULT_SWITCH) wm_switch_pages(wm_system(), WM_AREA_GAME);
+    run_frames(4);
+}
+
+// The live game's views beside the broadcast: the widget desktop with the pitcher's and the batter's
+// information expanded, then the lineups, quick box scores and the expanded team information, then the pitch
+// information beside the scoreboard; the webcast;
+// and the broadcast on the least screen the program starts on (1024 x 650), its one panel and the other.
+void shoot_live_game_views() {
+    LOCAL_USER& user = local_user();
+    int16_t kept_states[LOCAL_USER_WIDGETS];
+    WIDGET_POSITION kept_positions[LOCAL_USER_WIDGETS];
+    std::copy(std::begin(user.widget_states), std::end(user.widget_states), kept_states);
+    std::copy(std::begin(user.widget_positions), std::end(user.widget_positions), kept_positions);
+    for (int16_t& state : user.widget_states) state = -1;
+    user.widget_states[WIDGET_FIELD - 1] = 1;
+    user.widget_states[WIDGET_CONTROLS - 1] = 0;
+    user.widget_states[WIDGET_PITCHER - 1] = 1;
+    user.widget_states[WIDGET_BATTER - 1] = 1;
+    user.widget_positions[WIDGET_PITCHER - 1] = {636, 0};
+    user.widget_positions[WIDGET_BATTER - 1] = {636, 350};
+    show_game_mode(GAME_MODE_WIDGETS);
+    shoot("15_live_game_widgets_players");
+    for (int16_t& state : user.widget_states) state = -1;
+    user.widget_states[WIDGET_LINEUP_OFFENSE - 1] = 0;
+    user.widget_states[WIDGET_LINEUP_DEFENSE - 1] = 0;
+    user.widget_states[WIDGET_QUICKBOX_VISITOR - 1] = 0;
+    user.widget_states[WIDGET_QUICKBOX_HOME - 1] = 0;
+    user.widget_states[WIDGET_TEAM_INFO - 1] = 1;
+    user.widget_states[WIDGET_SCOREBOARD - 1] = 0;
+    user.widget_positions[WIDGET_LINEUP_OFFENSE - 1] = {0, 0};
+    user.widget_positions[WIDGET_LINEUP_DEFENSE - 1] = {0, 242};
+    user.widget_positions[WIDGET_QUICKBOX_VISITOR - 1] = {384, 0};
+    user.widget_positions[WIDGET_QUICKBOX_HOME - 1] = {384, 166};
+    user.widget_positions[WIDGET_TEAM_INFO - 1] = {384, 332};
+    user.widget_positions[WIDGET_SCOREBOARD - 1] = {0, 484};
+    show_game_mode(GAME_MODE_WIDGETS);
+    shoot("15_live_game_widgets_teams");
+    // The pitch information beside the scoreboard (no room for it beside the teams' boxes).
+    for (int16_t& state : user.widget_states) state = -1;
+    user.widget_states[WIDGET_PITCH_INFO - 1] = 0;
+    user.widget_states[WIDGET_SCOREBOARD - 1] = 0;
+    user.widget_positions[WIDGET_PITCH_INFO - 1] = {0, 0};
+    user.widget_positions[WIDGET_SCOREBOARD - 1] = {400, 0};
+    show_game_mode(GAME_MODE_WIDGETS);
+    shoot("15_live_game_widgets_pitch");
+    std::copy(std::begin(kept_states), std::end(kept_states), std::begin(user.widget_states));
+    std::copy(std::begin(kept_positions), std::end(kept_positions), std::begin(user.widget_positions));
+    show_game_mode(GAME_MODE_WEBCAST);
+    shoot("15_live_game_webcast");
+    WINDOW_SETTINGS window;
+    window.title = "Fenwold Baseball 11";
+    window.width = 1024;
+    window.height = 650;
+    if (open_main_window(window)) {
+        apply_screen_area_layout();
+        show_game_mode(GAME_MODE_BROADCAST);
+        shoot("15_live_game_short_screen");
+        if (GAME_PAGE* page = live_game_page(); page != nullptr && page->info_switch != nullptr) {
+            click(page->info_switch, "the switch of the panels");
+            shoot("15_live_game_short_screen_other_panel");
+        }
+        window.height = 768;
+        open_main_window(window);
+        apply_screen_area_layout();
+        show_game_mode(GAME_MODE_BROADCAST);
     }
 }
 
@@ -417,6 +495,12 @@ int main(int argc, char** argv) {
     run_frames(6);
     show_page(5, 1, 0);
     shoot("06_manager_home");
+    // The box of the club's leaders and prospects in place of the season's timeline, with their faces.
+    if (WM_SCREEN_AREA* area = wm_area(WM_AREA_MAIN)) {
+        click(find_button(area, "Show Stats"), "Show Stats");
+        shoot("06_manager_home_leaders");
+        click(find_button(area, "Show Timeline"), "Show Timeline");
+    }
     // The inbox with the scouting director's newest report on an opponent open.
     if (const MAIL_MESSAGE* report = newest_advance_report(*database)) {
         wm_close_all_dialogs();
@@ -505,6 +589,7 @@ int main(int argc, char** argv) {
             }
             wm_close_all_dialogs();
             shoot("15_live_game");
+            shoot_live_game_views();
         }
     } else {
         note("no game of the club in the coming week: no live game");
