@@ -71,6 +71,7 @@ protected:
         proposal_world() = nullptr;
         farm_world::FARM_SETTINGS settings;
         settings.name = "Proposals";
+        // A world whose clubs find trades to propose to the user's within the rounds and the month asked.
         settings.seed = 79;
         settings.teams = 8;
         settings.games = 40;
