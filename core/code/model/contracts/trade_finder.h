@@ -9,10 +9,8 @@
 #pragma once
 
 #include <cstdint>
-#include <utility>
 #include <vector>
 
-#include "model/player/player.h"
 #include "model/team/team.h"
 
 class LEAGUE;
@@ -26,11 +24,8 @@ bool are_values_close(const PLAYER& a, const PLAYER& b);
 
 class TRADE_FINDER {
 public:
-    // True when at least one team of the league may start a trade. Every partner's organisation is valued
-    // as its general manager (its manager for a human-run club) judges it, until end_talks.
+    // True when at least one team of the league may start a trade.
     bool prepare(int32_t league_id);
-    // The talks of the day are over: every player valued by a partner's judge gets his own values back.
-    void end_talks();
     // The team is a partner and needs a player at the position (its grade there is negative).
     bool team_needs_position(int32_t team_id, int32_t position) const;
     // The player would improve the team.
@@ -111,6 +106,4 @@ private:
     std::vector<PARTNER> partners_;
     std::vector<int32_t> partner_by_team_;  // team id -> partner index + 1; 0 none
     std::vector<PLAYER*> candidates_;       // the pickers' one scratch list
-    // The own value blocks of the players a judge has valued since the talks began, to be given back.
-    std::vector<std::pair<PLAYER*, PLAYER_VALUES>> own_values_;
 };

@@ -620,10 +620,6 @@ public:
     // player, as the coach with the id judges them (0 or unknown: no evaluator). The list's are kept
     // for the day in day_working_values and handed back while nothing they are made of changes.
     void compute_working_values(int32_t coach_id, PTRARRAY* list);
-    // The value block of every player of the list (null: player_list) made as the coach with the id judges
-    // him (his statistical parts and season performance kept), through the day's memo of working values;
-    // nothing without such a coach.
-    void revalue_organization(int32_t coach_id, PTRARRAY* list);
     void compute_player_working_values(int32_t coach_id, PLAYER& player);
     // The day's memo of working values, its walk begun for the coach with the id.
     WORKING_VALUES_MEMO& working_values_of_day(int32_t coach_id);

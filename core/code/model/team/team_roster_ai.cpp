@@ -147,22 +147,6 @@ void TEAM::compute_working_values(int32_t coach_id, PTRARRAY* list) {
     working_values_of_day(coach_id).compute_each(players);
 }
 
-void TEAM::revalue_organization(int32_t coach_id, PTRARRAY* list) {
-    if (coach_id == 0 || lookups().coach(coach_id) == nullptr) return;
-    PTRARRAY& players = list != nullptr ? *list : player_list;
-    compute_working_values(coach_id, &players);
-    for (int32_t i = 0; i < players.get_count(); ++i) {
-        PLAYER* player = players.get_as<PLAYER>(i);
-        if (player == nullptr) continue;
-        const PLAYER_VALUES own = player->values;
-        player->values = player->live().working_values;
-        player->values.stats_value = own.stats_value;
-        player->values.stats_value_pitching = own.stats_value_pitching;
-        player->values.stats_mod = own.stats_mod;
-        player->values.season_performance = own.season_performance;
-    }
-}
-
 void TEAM::compute_player_working_values(int32_t coach_id, PLAYER& player) {
     const COACH* coach = coach_id != 0 ? lookups().coach(coach_id) : nullptr;
     player.compute_values(coach, &player.live_part().working_values, false, false);

@@ -1,5 +1,5 @@
-// Tests of the computer's trade talks: the finder's teams and partners, the partners valued by their own
-// general managers, the rounds per step, the balancing cash and the draft-pick sweetener.
+// Tests of the computer's trade talks: the finder's teams and partners, the rounds per step, the balancing
+// cash and the draft-pick sweetener.
 #include <gtest/gtest.h>
 
 #include "model/contracts/trade.h"
@@ -7,7 +7,6 @@
 #include "model/league/league.h"
 #include "model/league/league_playoffs.h"
 #include "model/player/player.h"
-#include "model/staff/coach.h"
 #include "model/team/team.h"
 #include "trade_world.h"
 #include "zirk/game_random.h"
@@ -109,37 +108,6 @@ TEST_F(TradeFinder, APitcherUpgradesABullpenWhoseBackupIsWeaker) {
     EXPECT_TRUE(finder.is_upgrade(strong, team(2)));
     EXPECT_FALSE(finder.is_upgrade(weak, team(2)));
     EXPECT_FALSE(finder.is_upgrade(strong, team(3))) << "not a partner";
-}
-
-TEST_F(TradeFinder, EachPartnerValuesItsOrganisationAsItsGeneralManagerJudgesWhileTheTalksLast) {
-    PLAYER& prospect = add_player(2, 6, 100, 22);
-    BATTING_RATINGS block;
-    block.contact = block.gap = block.eye = block.strikeouts = block.babip = 100;
-    block.power = 100;
-    RATING_SET& ratings = prospect.ratings.true_ratings;
-    ratings.batting_ratings_overall = ratings.batting_ratings_vsl = ratings.batting_ratings_vsr =
-        ratings.batting_ratings_talent = block;
-    COACH& general_manager = records.add_coach();
-    general_manager.favor_veterans_to_prospects = 10;  // youth counts for more
-    team(2).staff[TEAM_STAFF_GENERAL_MANAGER] = general_manager.id;
-    PLAYER_VALUES judged = prospect.values;
-    prospect.compute_values(&general_manager, &judged, false, false);
-    PLAYER_VALUES unjudged = prospect.values;
-    prospect.compute_values(nullptr, &unjudged, false, false);
-    ASSERT_GT(judged.talent_value, unjudged.talent_value);
-    const PLAYER_VALUES own = prospect.values;
-    PLAYER& unjudged_club_player = add_player(1, 6, 100, 22);  // team 1 has no general manager
-
-    TRADE_FINDER finder;
-    ASSERT_TRUE(finder.prepare(1));
-    EXPECT_EQ(prospect.values.talent_value, judged.talent_value);
-    EXPECT_EQ(prospect.values.overall_value, judged.overall_value);
-    EXPECT_EQ(unjudged_club_player.values.overall_value, 100);
-    // Prepared again after a trade, the judge values the same.
-    ASSERT_TRUE(finder.prepare(1));
-    EXPECT_EQ(prospect.values.talent_value, judged.talent_value);
-    finder.end_talks();
-    EXPECT_TRUE(prospect.values == own);
 }
 
 }  // namespace
