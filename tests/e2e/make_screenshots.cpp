@@ -3,11 +3,12 @@
 // the quick-start dialog and the new game page, then makes a seeded world (the human manager "Ada Gray"
 // running the first of 16 clubs), plays its first days with the computer acting for her, and opens the
 // manager home with its timeline and with its leaders and prospects, each tab of the team page, the
-// standings, the league statistics, a player page, the game setup page with its league sub-tabs, a box score,
-// "Shop a Player" and the trade finder, a contract page, the arbitration page, a first-year draft's rules,
-// Add-Ons Central, the template name box, the simulation page while it runs and the live game screen during a
-// game. Each screen is reached as a user reaches it, by clicks on the screen where the
-// program offers them, and is drawn by the program's own frames before its picture is taken.
+// standings, the league statistics, a player page, a nation page with the scouts the manager may send, the
+// game setup page with its league sub-tabs, a box score, "Shop a Player" and the trade finder, a contract
+// page, the arbitration page, a first-year draft's rules, Add-Ons Central, the template name box, the
+// simulation page while it runs and the live game screen during a game. Each screen is reached as a user
+// reaches it, by clicks on the screen where the program offers them, and is drawn by the program's own
+// frames before its picture is taken.
 //
 // Usage: FENWOLD_HOME=<folder> make_screenshots <picture folder> [days [seed]]
 // It must lie beside the program (its default data).
@@ -29,13 +30,13 @@
 #include "framework/app_entry.h"
 #include "framework/local_user.h"
 #include "framework/message_box.h"
-#include "framework/text_box.h"
 #include "framework/page_base.h"
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
 #include "framework/screen_frame.h"
 #include "framework/table.h"
+#include "framework/text_box.h"
 #include "framework/web_pages.h"
 #include "model/contracts/trade.h"
 #include "model/league/draft.h"
@@ -44,6 +45,7 @@
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/world/nation.h"
 #include "model/world/schedule_store.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
@@ -56,6 +58,7 @@
 #include "pages/new_game/league_wizard.h"
 #include "pages/new_game/new_game_page.h"
 #include "pages/page_makers.h"
+#include "pages/world_page_services.h"
 #include "pages/simulation/sim_page.h"
 #include "pages/transactions/transactions_page.h"
 #include "simulation/day/world_day.h"
@@ -502,6 +505,7 @@ int main(int argc, char** argv) {
     start_debug_streams();
     install_entry_page();
     install_page_makers();
+    install_world_page_services();
     install_table_dialogs();
     FOLDER application_data;
     if (application_data.set_path("$APPDATA")) define_folder_macro("$MYAPPDATA", application_data);
@@ -583,6 +587,14 @@ int main(int argc, char** argv) {
     }
     show_page(4, player_id, 1);
     shoot("10_player_page");
+    // A nation's profile, and the scouts the manager may send to find its unknown amateurs.
+    if (const NATION* nation = database->world->nations.get_as<NATION>(0)) {
+        show_page(30, nation->nation_id, 1);
+        shoot("10b_nation_page");
+        click(find_button(wm_area(WM_AREA_MAIN), "Send Scout"), "Send Scout");
+        shoot("10c_nation_send_scout");
+        wm_close_all_dialogs();
+    }
     show_page(21, team != nullptr ? team->league_id : 0, 6);
     shoot_tabs("11_game_setup");
     // The league's strategy of its computer managers, a tab of the League Setup tab shot last.

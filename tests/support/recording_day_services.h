@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@ public:
     bool hall_of_fame = false;
     int32_t career_wins = 0;
     std::vector<int32_t> replacement_jobs;
+    std::vector<bool> replacements_of_former_players;  // beside replacement_jobs
     // Players without a season after the one asked about.
     std::set<int32_t> without_later_line;
 
@@ -92,6 +94,11 @@ public:
         DAY_SERVICES::delete_old_messages(database);
     }
     void pump_messages() override {}
+    // The retirement notes the human-run clubs' managers receive, by team id.
+    std::map<int32_t, std::string> retirement_summaries;
+    void send_retirement_summary(TEAM& team, const std::string& notes) override {
+        retirement_summaries[team.team_id] = notes;
+    }
 
     double season_performance(PLAYER&, int32_t) override { return performance; }
     int32_t position_reference_value(LEAGUE&, PLAYER&) override { return reference_value; }
@@ -102,8 +109,9 @@ public:
         wins = career_wins;
         hits = home_runs = 0;
     }
-    COACH* create_replacement_coach(DATABASE&, LEAGUE&, int32_t job) override {
+    COACH* create_replacement_coach(DATABASE&, LEAGUE&, int32_t job, bool former_player) override {
         replacement_jobs.push_back(job);
+        replacements_of_former_players.push_back(former_player);
         return nullptr;
     }
 

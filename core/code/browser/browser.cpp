@@ -9,6 +9,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "browser/browser_frame_pictures.h"
 #include "database/database.h"
 #include "faces/person_pictures.h"
 #include "mytools/program_launch.h"
@@ -194,7 +195,7 @@ bool TOOLKIT_MEASURE::picture_size(const std::string& path, int32_t& width, int3
 }
 
 bool TOOLKIT_MEASURE::skin_picture_size(const std::string& name, int32_t& width, int32_t& height) const {
-    const IMAGE& image = get_skin_image(name.c_str());
+    const IMAGE& image = browser_frame_picture(name.c_str());
     width = image.get_width();
     height = image.get_height();
     return image.has_pixels() && width > 0 && height > 0;
@@ -416,7 +417,7 @@ void BROWSER::build_widgets() {
             const size_t slash = piece->picture.find_last_of('/');
             FOLDER picture_folder;
             if (!piece->skin_picture.empty()) {
-                image->image.copy_from(get_skin_image(piece->skin_picture.c_str()));
+                image->image.copy_from(browser_frame_picture(piece->skin_picture.c_str()));
             } else if (slash != std::string::npos && picture_folder.set_absolute_path(piece->picture.substr(0, slash).c_str())) {
                 if (piece->cut != 0) {
                     // An edge tile shows the top left part of its picture at the picture's own scale.

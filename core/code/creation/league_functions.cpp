@@ -171,7 +171,7 @@ void erase_world_history(DATABASE& database) {
         if (TEAM* team = database.teams.get_as<TEAM>(i)) team->clear_histories();
     if (database.world == nullptr) return;
     for (int32_t i = 0; i < database.world->leagues.get_count(); ++i)
-        if (LEAGUE* league = database.world->leagues.get_as<LEAGUE>(i)) league->histories.clear();
+        if (LEAGUE* league = database.world->leagues.get_as<LEAGUE>(i)) league->clear_history_lists();
 }
 
 void reset_all_team_pictures(DATABASE& database, int32_t kind) {

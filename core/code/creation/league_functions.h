@@ -32,7 +32,8 @@ void erase_service_time(DATABASE& database);
 void erase_career_stats(DATABASE& database, int32_t league_id);
 
 // The history of the world: every player's statistics lines, draft year, round and pick and his history
-// log, the history records of coaches, human managers, clubs and leagues.
+// log, the history records of coaches, human managers and clubs, and the leagues' season records,
+// accomplishments and history notes.
 void erase_world_history(DATABASE& database);
 
 // The kinds of team picture files the reset makes anew (the OK codes of their questions).

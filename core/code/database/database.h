@@ -898,6 +898,21 @@ public:
     // What the layers above keep in memory for the world's folders and write before the world is saved and
     // when it is let go (the day's game logs); the game model's wiring installs it, null: nothing.
     static void (*write_kept_files)(const DATABASE& database);
+    // What the user's side of the program keeps for the loaded world and does when it is loaded, saved and
+    // let go: the recent pages, bookmarks and starting page (kept in the world's "page_links" folder) read
+    // back, written and forgotten, the report templates and the in-program browser's style sheets emptied,
+    // and the pictures of the report pages' panels and shadows read from the world's report images. The
+    // application installs them (install_world_page_services, pages/world_page_services.h); left
+    // null, a database loads and saves its files alone. They act for the program's current world
+    // (gs_game_database) only.
+    struct WORLD_PAGE_SERVICES {
+        void (*load_page_links)();   // the starting page forgotten, the recent pages and bookmarks read back
+        void (*save_page_links)();   // both files written
+        void (*clear_page_links)();  // both lists emptied
+        void (*clear_caches)();  // the report templates (read again when kept), the browser's style sheets
+        void (*load_images)(const FOLDER& images);  // the panel and shadow pictures that the folder holds
+    };
+    static WORLD_PAGE_SERVICES world_page_services;
 
     // --- Faces, freeing, consistency check (database_faces.cpp) --------------
     // (faces and consistency)

@@ -189,8 +189,10 @@ void DATABASE::free_database() {
         news_services.free_storylines(*storyline_engine);
         news_services.free_ongoing_stories(*storyline_engine);
     }
-    // The bookmark and recent page links of the application are freed here
-    // once they are part of the program.
+    // The user's recent pages and bookmarks were this world's: the next world brings its own. A world
+    // freed while another one is current (one read beside it) leaves that one's.
+    const bool current = gs_game_database == nullptr || gs_game_database == this;
+    if (current && world_page_services.clear_page_links != nullptr) world_page_services.clear_page_links();
     delete world;
     world = nullptr;
     close_data_file(&retired_players_file);
@@ -199,6 +201,5 @@ void DATABASE::free_database() {
     free_off_field_injuries();
     // The notice the user has not read yet names this world's clubs and messages: it goes with the world,
     // or the next world of this run would stop its first day for it and open its page on another club.
-    // A world freed while another one is current (one read beside it) leaves that one's notice.
-    if (gs_game_database == nullptr || gs_game_database == this) clear_pending_notice();
+    if (current) clear_pending_notice();
 }

@@ -27,6 +27,7 @@
 
 uint8_t gs_load_real_pictures = 1;
 uint8_t gs_load_photofit_files = 1;
+DATABASE::WORLD_PAGE_SERVICES DATABASE::world_page_services = {};
 
 namespace {
 
@@ -376,9 +377,16 @@ bool DATABASE::load_database(bool check_world) {
 
     progress("Update Almanac List...");
     update_almanac_list(*this);
+    // The user's side of the program follows the world it now shows.
+    const WORLD_PAGE_SERVICES& pages = world_page_services;
+    const bool current = gs_game_database == this;
     progress("Handle Links and Bookmarks");
+    if (current && pages.load_page_links != nullptr) pages.load_page_links();
     progress("Clear Caches");
+    if (current && pages.clear_caches != nullptr) pages.clear_caches();
     progress("Loading Images");
+    if (current && pages.load_images != nullptr && get_images_folder() != nullptr)
+        pages.load_images(*get_images_folder());
     progress("Finalizing");
 
     // Every world starts with its texts read afresh (the news layer's text engine).

@@ -311,6 +311,9 @@ bool DATABASE::save_database(bool close_after) {
     }
 
     ui_services().show_progress_dialog("Please wait, saving database...", "Initializing", 19, false);
+    // The user's recent pages and bookmarks go with the world he shows.
+    if (gs_game_database == this && world_page_services.save_page_links != nullptr)
+        world_page_services.save_page_links();
     if (!loaded) {
         ui_services().close_progress_dialog();
         return false;

@@ -142,6 +142,8 @@ void NEWS_PLAYER_SERVICES::send_owner_change_news(TEAM& team, COACH* old_owner, 
 
 void NEWS_PLAYER_SERVICES::send_budget_letter(TEAM& team) { ::send_budget_letter(team); }
 
+void NEWS_PLAYER_SERVICES::send_season_goal_letter(TEAM& team) { ::send_season_goal_letter(team); }
+
 void NEWS_PLAYER_SERVICES::send_market_size_letter(TEAM& team, bool dropped) {
     ::send_market_size_letter(team, dropped);
 }

@@ -37,6 +37,7 @@ public:
     void send_defense_awards_news(const char* winners, LEAGUE* league, int32_t sub_league_index) override;
     void send_owner_change_news(TEAM& team, COACH* old_owner, COACH& new_owner, bool died) override;
     void send_budget_letter(TEAM& team) override;
+    void send_season_goal_letter(TEAM& team) override;
     void send_market_size_letter(TEAM& team, bool dropped) override;
     void send_fan_loyalty_letter(TEAM& team, bool dropped) override;
     void send_manager_award_news(PERSON& manager, TEAM* team, LEAGUE* league, int32_t sub_league_index) override;

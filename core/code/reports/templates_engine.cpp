@@ -568,8 +568,8 @@ void release_templates_after_page() {
     if (report_settings().cache_templates == 0) clear_templates();
 }
 
-void reload_templates_for_world() {
+bool reload_templates_for_world() {
     follow_loaded_world();
     clear_templates();
-    if (report_settings().cache_templates != 0) load_templates();
+    return report_settings().cache_templates == 0 || load_templates();
 }

@@ -163,5 +163,6 @@ int32_t basic_template_count();
 int32_t cached_template_count();
 // After a page: clears the templates when "cache_templates" is off.
 void release_templates_after_page();
-// A world was loaded: the templates are cleared and, with "cache_templates" on, the basic ones loaded.
-void reload_templates_for_world();
+// A world was loaded: the templates are cleared and, with "cache_templates" on, the basic ones loaded;
+// false when one of them could not be read.
+bool reload_templates_for_world();

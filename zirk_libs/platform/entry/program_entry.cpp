@@ -8,6 +8,7 @@
 #include "pages/entry_page.h"
 #include "pages/page_makers.h"
 #include "pages/simulation/sim_page.h"
+#include "pages/world_page_services.h"
 #include "sdl_platform.h"
 #include "wm_system.h"
 #include "zirk/command_line.h"
@@ -92,6 +93,8 @@ int main(int argc, char** argv) {
     install_entry_page();
     // Pages are built again from their links through their makers.
     install_page_makers();
+    // The user's pages follow the world loaded: its page links, the report and browser caches, its pictures.
+    install_world_page_services();
     // The list tables open their menus' dialogs.
     install_table_dialogs();
     // The program's own data folder until the start-up reads the user's choice of folders: an installed

@@ -35,7 +35,6 @@ constexpr int32_t STARTING_PITCHER = 11;
 constexpr int32_t RELIEVER = 12;
 constexpr int32_t STARTER_GRADE = 3;
 constexpr int32_t VETERAN_AGE = 25;
-constexpr int32_t PROSPECT_AGE = 24;
 constexpr int32_t PROSPECT_POOL = 31;
 constexpr int32_t REBUILDING = 2;
 constexpr int32_t BLOCK_AGE_LIMIT = 33;
@@ -264,11 +263,9 @@ PLAYER* TRADE_FINDER::get_starter_at(PARTNER& partner, int32_t code) {
 
 PLAYER* TRADE_FINDER::get_trade_prospect(PARTNER& partner, int32_t third) {
     candidates_.clear();
-    for (const MEMBER& member : partner.organization) {
-        const PLAYER& p = *member.player;
-        if (p.age > PROSPECT_AGE || p.trade_status == TRADE_STATUS_UNTOUCHABLE) continue;
-        if (p.values.overall_value < round_to_int(0.6 * p.values.talent_value)) candidates_.push_back(member.player);
-    }
+    const LEAGUE* league = lookups().league(partner.team->league_id);
+    for (const MEMBER& member : partner.organization)
+        if (is_trade_prospect(*member.player, league)) candidates_.push_back(member.player);
     if (candidates_.size() <= 4) return nullptr;
     std::sort(candidates_.begin(), candidates_.end(), [](const PLAYER* a, const PLAYER* b) {
         if (a->values.talent_value != b->values.talent_value) return a->values.talent_value > b->values.talent_value;

@@ -799,9 +799,13 @@ void DRAFT::end_draft() {
     } else {
         if (world != nullptr) world->mark_league_event_over(league_id, EVENT_EXPANSION_DRAFT);
         league->next_draft_type = DRAFT_FIRST_YEAR_PLAYER;
-        // The new teams have had their draft.
-        for (int32_t i = 0; i < teams.get_count(); ++i)
-            if (TEAM* team = teams.get_as<TEAM>(i)) team->expansion_team = 0;
+        // The new teams have had their draft: the computer's extension sweep runs for each of them.
+        for (int32_t i = 0; i < teams.get_count(); ++i) {
+            TEAM* team = teams.get_as<TEAM>(i);
+            if (team == nullptr || team->expansion_team == 0) continue;
+            team->offer_contract_extensions(true, true);
+            team->expansion_team = 0;
+        }
     }
     pool.remove_all();
 }

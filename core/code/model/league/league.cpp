@@ -35,15 +35,19 @@ void LEAGUE::delete_owned_records() {
     sub_leagues.clear();
     playoff_fixtures.clear();
     league_playoffs.winner = 0;
-    histories.clear();
-    accomplishments.clear();
-    history_notes.clear();
+    clear_history_lists();
     rating_values.clear();
     potential_values.clear();
     mark_value_lists_changed();
     for (RECORD_BOOK& book : single_game_records) book.clear();
     delete lookup_cache;
     lookup_cache = nullptr;
+}
+
+void LEAGUE::clear_history_lists() {
+    histories.clear();
+    accomplishments.clear();
+    history_notes.clear();
 }
 
 void LEAGUE::get_logo_file_name(ZIRK_STRING& out, bool with_extension) const {

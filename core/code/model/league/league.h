@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "model/league/draft.h"
@@ -398,6 +399,8 @@ public:
     // custom and defense awards by sub-league and position, the first 30 All-Stars of each sub-league in
     // player order); the record, or null without one.
     LEAGUE_HISTORY* record_award_winners();
+    // Deletes every season record, accomplishment and history note of the league.
+    void clear_history_lists();
     // The scratch totals: of this season's teams of the sub-league (-1: all), or of a past season's
     // records in slot 0 or 1 (a past season keeps no all-league total: nothing for -1).
     void load_year_totals(int32_t year, int32_t sub_league_index);
@@ -470,7 +473,8 @@ public:
     // --- Owners and fans (league_owners_fans.cpp) ------------------------------------
     // Opening Day: each sub-league's teams ranked by last season's record, payroll and active-roster
     // strength; the owner expects 5 of the top tenth down to 1 of the last, moved by his patience and last
-    // season's playoffs; at most 3 in a child league or one without playoffs.
+    // season's playoffs; at most 3 in a child league or one without playoffs. A human-run club's
+    // manager gets the owner's letter with the season's goal.
     void set_owner_expectations();
     // Each regular-season day of a league with financial rules: the contention marks, team focus, and from
     // a team's 21st game its fan interest (0..100) with the race, the computer-set ticket price from it, and
@@ -488,10 +492,17 @@ public:
     void rank_top_prospects(PTRARRAY& ranked);
 
     // --- Hall of Fame (league_hall_of_fame.cpp) -------------------------------
+    // The league keeps a Hall of Fame: a top league that feeds no other's draft, with a waiting period
+    // (0, "None", switches it off).
+    bool has_hall_of_fame() const;
     // Once a year at the season's business close: the retired players whose retirement year lies
     // exactly hof_waiting_period years back and whose career passes a threshold are inducted. Nothing
-    // for a league with a parent league or a feeder league, or with a waiting period of 0.
+    // for a league without a Hall of Fame.
     void induct_hall_of_fame();
+    // The player enters this league's Hall of Fame this year: the news of his career (from the career
+    // totals is_hall_of_famer summed), hall_of_fame and inducted, his Hall of Fame card and the history
+    // line "Was inducted to the Hall of Fame!".
+    void induct_into_hall_of_fame(PLAYER& player);
     // The player's career in this league (regular season) passes one of its
     // Hall of Fame thresholds (a threshold of 0 or less is off; every
     // comparison strict); false for a league with a parent league and for a
@@ -622,9 +633,15 @@ public:
     // Spring training's games: 24 a team from the world's current date, single games, balanced, with
     // inter-league games, beside the regular-season schedule (which stays as it is).
     void create_spring_training_schedule();
-    // Every team of the league that is not inactive closes its season (its season record, the user's
-    // season-over notice) and its owner reviews the staff.
+    // Every team of the league that is not inactive closes its season (its season record, the owner's
+    // judgement, the user's season-over notice).
     void send_season_over_messages();
+    // Every team of the league that is not inactive runs its off-season staff routine: the owner's review
+    // of the staff, their contracts taken over, extended or left to run out (after the year's retirements,
+    // so a retired coach's job is open).
+    void run_team_offseason_staff();
+    // The act for each team of the league (its own, not a child league's) that is not inactive.
+    void for_each_active_team(const std::function<void(TEAM&)>& act);
     // Every active player with a line of this season in this league or a child league may be optioned
     // again.
     void clear_option_flags();

@@ -25,8 +25,21 @@ bool LEAGUE::is_hall_of_famer(PLAYER& player) const {
     return hof_era > 0 && pitching.era < hof_era && pitching.w > hof_era_wins;
 }
 
+bool LEAGUE::has_hall_of_fame() const {
+    return parent_league_id == 0 && feeding_league_id == 0 && hof_waiting_period != 0;
+}
+
+void LEAGUE::induct_into_hall_of_fame(PLAYER& player) {
+    const WORLD* world = lookups().world();
+    const int32_t year = world != nullptr ? world->current_date.year : season_year;
+    // (The news reads his career totals, which the test of his career has just summed.)
+    player_services().send_honour_news(HONOUR_HALL_OF_FAME, player, nullptr, this, 0);
+    ::induct_into_hall_of_fame(player, year);
+    player.add_history_line("Was inducted to the Hall of Fame!");
+}
+
 void LEAGUE::induct_hall_of_fame() {
-    if (parent_league_id != 0 || hof_waiting_period == 0 || feeding_league_id != 0) return;
+    if (!has_hall_of_fame()) return;
     const WORLD* world = lookups().world();
     const PTRARRAY* players = lookups().players();
     if (world == nullptr || players == nullptr) return;
@@ -36,9 +49,6 @@ void LEAGUE::induct_hall_of_fame() {
         if (player == nullptr || player->deleted != 0 || player->retired == 0 || player->hall_of_fame != 0) continue;
         // Considered once: the year that lies the waiting period after his retirement.
         if (player_retirement_year(*player) + hof_waiting_period != year) continue;
-        if (!is_hall_of_famer(*player)) continue;
-        player_services().send_honour_news(HONOUR_HALL_OF_FAME, *player, nullptr, this, 0);
-        induct_into_hall_of_fame(*player, year);
-        player->add_history_line("Was inducted to the Hall of Fame!");
+        if (is_hall_of_famer(*player)) induct_into_hall_of_fame(*player);
     }
 }

@@ -1,5 +1,7 @@
 // LEAGUE: turning the year over: the season's wrap-up at the start of the off-season and the new-season reset
 // at the preseason, with the yearly archives of the league's and teams' text logs.
+#include <functional>
+
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
@@ -132,13 +134,19 @@ void LEAGUE::wrap_up_season() {
 }
 
 void LEAGUE::send_season_over_messages() {
+    for_each_active_team([](TEAM& team) { team.close_season(); });
+}
+
+void LEAGUE::run_team_offseason_staff() {
+    for_each_active_team([](TEAM& team) { team.end_of_season_staff_review(); });
+}
+
+void LEAGUE::for_each_active_team(const std::function<void(TEAM&)>& act) {
     PTRARRAY teams{0, 0};
     get_teams(teams);
     for (int32_t i = 0; i < teams.get_count(); ++i) {
         TEAM* team = teams.get_as<TEAM>(i);
-        if (team->inactive != 0 || team->league_id != league_id) continue;
-        team->close_season();
-        team->end_of_season_staff_review();
+        if (team->inactive == 0 && team->league_id == league_id) act(*team);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/player_services.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/staff/owner_traits.h"
@@ -95,6 +96,7 @@ void LEAGUE::set_owner_expectations() {
             }
             if ((playoffs_disabled != 0 || parent_league_id != 0) && expectation > 3) expectation = 3;
             team->finances.owner_expectation = static_cast<int16_t>(expectation);
+            if (team->human_team != 0) player_services().send_season_goal_letter(*team);
         }
     }
 }

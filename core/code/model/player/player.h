@@ -770,6 +770,8 @@ public:
     // setback (which may end his career), and a healed one leaves rust and
     // proneness; the manager hears when the player may come off the list.
     void daily_injury_update();
+    // No injury at all any more (a career-ending one included): every injury field cleared.
+    void clear_injury();
     // The day's chance of an illness (2 * "Injury Frequency" + 6 in 25,000)
     // or an off-field injury, with its lasting effects and texts.
     void check_random_injury();

@@ -366,3 +366,16 @@ void PLAYER::notify_off_disabled_list() {
     const std::string notice = name_and_team(*this, *team) + " is eligible to come off the DL!";
     add_to_pending_notice(notice.c_str(), TEAM_PAGE, TEAM_PAGE_ROSTER, team->team_id);
 }
+
+void PLAYER::clear_injury() {
+    injury_is_injured = 0;
+    injury_dtd_injury = 0;
+    injury_career_ending = 0;
+    injury_dl_left = 0;
+    injury_left = 0;
+    dtd_injury_effect = 0;
+    injury_length = 0;
+    injury_setbacks = 0;
+    injury_id = 0;
+    injury_text = "";
+}

@@ -279,6 +279,8 @@ void PLAYER_SERVICES::send_owner_change_news(TEAM&, COACH*, COACH&, bool) {
 
 void PLAYER_SERVICES::send_budget_letter(TEAM&) { record_stand_in("send_budget_letter"); }
 
+void PLAYER_SERVICES::send_season_goal_letter(TEAM&) { record_stand_in("send_season_goal_letter"); }
+
 void PLAYER_SERVICES::send_market_size_letter(TEAM&, bool) { record_stand_in("send_market_size_letter"); }
 
 void PLAYER_SERVICES::send_fan_loyalty_letter(TEAM&, bool) { record_stand_in("send_fan_loyalty_letter"); }

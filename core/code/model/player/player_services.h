@@ -246,9 +246,10 @@ public:
     virtual void send_league_evolution_news(LEAGUE& league, int32_t change, bool increase, int32_t value);
     // The club's new owner (died: the old owner's son took over; else a sale).
     virtual void send_owner_change_news(TEAM& team, COACH* old_owner, COACH& new_owner, bool died);
-    // To the club's human manager: next season's budget, a change of the
-    // market size or of the fans' loyalty.
+    // To the club's human manager: next season's budget, the owner's goal
+    // for the season, a change of the market size or of the fans' loyalty.
     virtual void send_budget_letter(TEAM& team);
+    virtual void send_season_goal_letter(TEAM& team);
     virtual void send_market_size_letter(TEAM& team, bool dropped);
     virtual void send_fan_loyalty_letter(TEAM& team, bool dropped);
 

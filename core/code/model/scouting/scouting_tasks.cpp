@@ -18,9 +18,6 @@
 
 namespace {
 
-// An international assignment always takes this long.
-constexpr int32_t INTERNATIONAL_SCOUTING_DAYS = 2;
-
 const NATION* find_nation(int32_t nation_id) {
     const WORLD* world = lookups().world();
     if (world == nullptr) return nullptr;

@@ -50,6 +50,8 @@ enum SCOUTING_TASK_TYPE : int32_t {
     SCOUTING_TASK_QUICK_LEAGUE = 9,
     SCOUTING_TASK_NEXT_OPPONENT = 10,
 };
+// The days an international assignment (SCOUTING_TASK_NATION) lasts before the scout starts searching.
+constexpr int32_t INTERNATIONAL_SCOUTING_DAYS = 2;
 
 // One scouting assignment. Stored form (14 bytes): u8 busy, u8 notify,
 // i32 type, i32 data, i32 days_left.

@@ -314,6 +314,10 @@ int32_t grade_against_base(int32_t average, int32_t base, const double (&bands)[
 // The value the positional reports give the player at the code: his stored
 // overall value, his pitching value for codes 11 to 13.
 int32_t get_report_player_value(const PLAYER& player, int32_t year, int32_t code);
+// A prospect a club may offer in a trade: aged 24 or less, not untouchable, and still short of what he may
+// become, his overall value below six tenths of his talent or below 0.7 x the league's base value at his
+// position (his role for a pitcher).
+bool is_trade_prospect(const PLAYER& player, const LEAGUE* league);
 
 // The share of a salary for the games still to play, round(S x (G - g) / G);
 // 0 without a schedule length or once every game is played.
@@ -676,7 +680,8 @@ public:
     PLAYER* find_top_player_at_position(int32_t scope, int32_t code);
     // How much the team wants to keep him for his contract and service, and
     // for its focus (win now, rebuilding).
-    double get_contract_keep_bonus(const LEAGUE& league, const PLAYER& player) const;
+    // (The Hall of Fame test sums the player's career into his scratch totals.)
+    double get_contract_keep_bonus(const LEAGUE& league, PLAYER& player) const;
     double get_focus_keep_bonus(const PLAYER& player) const;
     // He may join with p foreign pitchers and h foreign hitters already chosen.
     bool can_add_foreigner(const LEAGUE& league, const PLAYER& player, int32_t foreign_pitchers,
@@ -835,8 +840,10 @@ public:
     // contract. Daily: the active roster, free agency bound and star
     // arbitration players now and then, with the owner's approval. Sweep:
     // the organisation's arbitration players who played here this season,
-    // with a small premium and no approval. True once past the guards (a
-    // parent team the computer runs, in a league with financial rules).
+    // with a small premium and no approval (the renewal step and the end of
+    // an expansion draft run it). True once past the guards (a parent team the
+    // computer runs, not held still outside an explicit run of the computer
+    // manager, in a league with financial rules).
     bool offer_contract_extensions(bool include_free_agency_bound, bool sweep);
 
     // --- Draft-pick signing (team_draft_signing.cpp) ------------------------------------------

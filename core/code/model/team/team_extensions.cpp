@@ -93,7 +93,7 @@ int32_t TEAM::get_pending_offer_total() const {
 // ---------------------------------------------------------------------------------------------------
 
 bool TEAM::offer_contract_extensions(bool include_free_agency_bound, bool sweep) {
-    if (parent_team_id != 0 || prevent_any_moves != 0) return false;
+    if (parent_team_id != 0 || (prevent_any_moves != 0 && gs_ai_override == 0)) return false;
     if (human_team != 0 && !computer_handles(CONTROL_TRANSACTIONS)) return false;
     LEAGUE* league = find_governing_league(league_id);
     if (league == nullptr || league->rules_financials == 0) return false;

@@ -17,6 +17,9 @@ namespace {
 constexpr int32_t PROSPECT_AGE = 24;
 constexpr int32_t VETERAN_AGE = 25;
 constexpr int32_t PROSPECT_POOL = 31;
+// Days after his arrival in which a player counts as just come (of the 90 counted down).
+constexpr int32_t RECENT_ARRIVAL_DAYS = 60;
+constexpr int32_t HALL_OF_FAME_VETERAN_YEARS = 11;
 
 // The player fits the query code: 2..9 his position, 10 any non-pitcher,
 // 11 a pitcher able to start, 12 and 13 a pitcher of starter grade 2 or less.
@@ -60,6 +63,11 @@ int32_t disabled_window(const LEAGUE* league) {
     }
 }
 
+// The league's base value at the player's position, or his role for a pitcher; 0 without a league.
+int32_t position_base_value(const LEAGUE* league, const PLAYER& player) {
+    return league != nullptr ? league->position_level(BASE_VALUE_ROW, player.get_position_or_role()) : 0;
+}
+
 int32_t typical_rotation(const LEAGUE* league) {
     return league != nullptr && league->ai_rotation_size >= 1 && league->ai_rotation_size <= TEAM_ROTATION_SLOTS
                ? league->ai_rotation_size
@@ -67,6 +75,13 @@ int32_t typical_rotation(const LEAGUE* league) {
 }
 
 }  // namespace
+
+bool is_trade_prospect(const PLAYER& player, const LEAGUE* league) {
+    if (player.age > PROSPECT_AGE || player.trade_status == 1) return false;
+    const int32_t overall = player.values.overall_value;
+    return overall < round_to_int(0.6 * player.values.talent_value) ||
+           overall < 0.7 * position_base_value(league, player);
+}
 
 int32_t get_report_player_value(const PLAYER& player, int32_t year, int32_t code) {
     (void)year;
@@ -100,10 +115,10 @@ PLAYER* TEAM::pick_veteran_trade_target(int32_t code) {
 
 PLAYER* TEAM::pick_prospect_trade_target(int32_t part) {
     PTRARRAY candidates{200, 200};
+    const LEAGUE* league = lookups().league(league_id);
     for (int32_t i = 0; i < player_list.get_count(); ++i) {
         PLAYER* p = player_list.get_as<PLAYER>(i);
-        if (p == nullptr || p->age > PROSPECT_AGE || p->trade_status == 1) continue;
-        if (p->values.overall_value < round_to_int(0.6 * p->values.talent_value)) candidates.add(p);
+        if (p != nullptr && is_trade_prospect(*p, league)) candidates.add(p);
     }
     if (candidates.get_count() <= 4) return nullptr;
     candidates.sort<PLAYER>(compare_by_value_key, 1);
@@ -207,7 +222,7 @@ PLAYER* TEAM::find_top_player_at_position(int32_t scope, int32_t code) {
 
 // --- Keeping a player ------------------------------------------------------------------------
 
-double TEAM::get_contract_keep_bonus(const LEAGUE& league, const PLAYER& player) const {
+double TEAM::get_contract_keep_bonus(const LEAGUE& league, PLAYER& player) const {
     double bonus = 0.0;
     if (league.rules_financials != 0) {
         const int32_t salary = player.get_current_salary();
@@ -221,6 +236,14 @@ double TEAM::get_contract_keep_bonus(const LEAGUE& league, const PLAYER& player)
         if (salary >= league.rules_player_salary[3] && player.contract.years - player.contract.current_year > 1)
             bonus += 0.1;
         if (player.club().contract_extension.salary[0] >= league.rules_player_salary[1]) bonus += 0.3;
+        // A major leaguer who has just come is kept a while: more in his first month.
+        if (player.contract.is_major != 0) {
+            if (player.signing_cooldown_days > RECENT_ARRIVAL_DAYS) {
+                bonus += 0.3;
+            } else if (player.signing_cooldown_days > 0) {
+                bonus += 0.2;
+            }
+        }
     }
     if (player.mlb_service_days > 0) bonus += 0.02;
     const int32_t years = player.mlb_service_years;
@@ -229,11 +252,19 @@ double TEAM::get_contract_keep_bonus(const LEAGUE& league, const PLAYER& player)
     if (years > 4) bonus += 0.02;
     if (years > 8) bonus += 0.02;
     bonus *= 0.5;
+    // A long-serving veteran on his way to the league's Hall of Fame is not let go.
+    if (league.parent_league_id == 0 && player.pro_service_years > HALL_OF_FAME_VETERAN_YEARS &&
+        league.is_hall_of_famer(player))
+        bonus = 3.0;
     const int32_t since_draft = league.season_year - player.draft_year;
     if (since_draft < 4) bonus -= (4 - since_draft) * 0.01;
-    if (league.rules_minor_league_options != 0 && player.options_used == 3 && player.option_used_this_year == 0 &&
-        player.is_on_waivers == 0)
+    if (league.rules_minor_league_options != 0 && player.options_used == 3 &&
+        player.option_used_this_year == 0 && player.is_on_waivers == 0) {
         bonus += 0.02;
+        // Out of options, young and more talented than the league's player at his position.
+        if (player.age <= 25 && player.values.talent_value > position_base_value(&league, player))
+            bonus += 0.1;
+    }
     return bonus;
 }
 

@@ -3,6 +3,8 @@
 #include "pages/nation/nation_page.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "database/database.h"
 #include "framework/grid_rows.h"
@@ -59,6 +61,33 @@ WM_LIST_BOX* list_box(int32_t event, int32_t value, int32_t height) {
 bool is_commissioner() {
     const HUMAN_MANAGER* manager = gs_game_database != nullptr ? gs_game_database->current_human_manager : nullptr;
     return manager != nullptr && manager->is_commissioner();
+}
+
+// A scout the current manager may send abroad, and whether he is the scouting director.
+struct SENDABLE_SCOUT {
+    COACH* coach;
+    bool director;
+};
+
+// The scouts the current manager may send abroad: his organisation's scouting director and scouts, in
+// staff order; none while the world keeps no hidden players or does without the complete scouting system.
+std::vector<SENDABLE_SCOUT> organisation_scouts() {
+    std::vector<SENDABLE_SCOUT> scouts;
+    DATABASE* db = gs_game_database;
+    const HUMAN_MANAGER* manager = db != nullptr ? db->current_human_manager : nullptr;
+    if (manager == nullptr || db->world == nullptr || db->world->scouting_system_enabled == 0 ||
+        db->world->hidden_players_enabled == 0)
+        return scouts;
+    const TEAM* team = manager->team_id > 0 ? db->get_team(manager->team_id) : nullptr;
+    if (team == nullptr) return scouts;
+    const TEAM* organisation = team->parent_team_id > 0 ? db->get_team(team->parent_team_id) : team;
+    if (organisation == nullptr) return scouts;
+    // The director's slot, then the five scouts' (slots 1..5).
+    for (int32_t slot = TEAM_STAFF_HEAD_SCOUT; slot < TEAM_STAFF_MANAGER; ++slot) {
+        COACH* scout = organisation->staff[slot] > 0 ? db->get_coach(organisation->staff[slot]) : nullptr;
+        if (scout != nullptr) scouts.push_back({scout, slot == TEAM_STAFF_HEAD_SCOUT});
+    }
+    return scouts;
 }
 
 }  // namespace
@@ -157,9 +186,12 @@ void NATION_PAGE::create_page() {
         init_panel_frame_tab(tabs[2], ("Coaches from " + name).c_str(), false, NATION_TAB_COACHES);
         if (tabs.size() == 4) init_panel_frame_tab(tabs[3], "Nation Editor", false, NATION_TAB_EDITOR);
     }
-    frame = new PANEL_FRAME(skin_holder(), 0, 0, std::max(get_width() - 1, 10), std::max(get_height() - 1, 10), nullptr,
-                            tabs.empty() ? nullptr : tabs.data(), static_cast<int32_t>(tabs.size()), tabs.empty() ? -1 : tab,
-                            tab == NATION_TAB_EDITOR ? PANEL_FRAME_BOTTOM_HOLDERS : 0, nullptr, page_handle_callback, 0);
+    const bool scouting = nation != nullptr && tab != NATION_TAB_EDITOR && !organisation_scouts().empty();
+    frame = new PANEL_FRAME(skin_holder(), 0, 0, std::max(get_width() - 1, 10),
+                            std::max(get_height() - 1, 10), nullptr, tabs.empty() ? nullptr : tabs.data(),
+                            static_cast<int32_t>(tabs.size()), tabs.empty() ? -1 : tab,
+                            tab == NATION_TAB_EDITOR || scouting ? PANEL_FRAME_BOTTOM_HOLDERS : 0, nullptr,
+                            page_handle_callback, 0);
     if (frame == nullptr) fatal_error_exit("NATION_PAGE::create_page - unable to create panel frame");
     add_child(frame, true);
     // A stale link: the frame says so and nothing more.
@@ -196,6 +228,7 @@ void NATION_PAGE::create_page() {
     }
     default: create_profile_tab(*nation); break;
     }
+    if (scouting) add_scouting_menu();
     if (!set_title(nation->name.c_str(), "", nation->name.c_str(), 0, 0, nullptr,
                    nation->flag.has_pixels() ? &nation->flag : nullptr))
         error_msgbox("nation_PAGE::create_page - unable to set title");
@@ -301,12 +334,70 @@ void NATION_PAGE::create_editor_tab(NATION& nation) {
                                            149, PAGE_MENU_BAR_HEIGHT, "Add a new nation", nullptr, 0, WM_BUTTON_CLICK));
 }
 
+bool NATION_PAGE::add_scouting_menu() {
+    const std::vector<SENDABLE_SCOUT> scouts = organisation_scouts();
+    if (scouts.empty()) return false;
+    auto* menu = new WM_MENU(0, 0, 199, PAGE_MENU_BAR_HEIGHT, get_style_set("PANEL_ACTION_BUTTON"),
+                             "Send Scout", WM_PLACE_ABOVE, get_style_set("PANEL_MENU_POPUP"),
+                             &get_style_set("PANEL_MENU_ITEM"), &get_style_set("PANEL_MENU_ITEM_ALTERNATE"),
+                             &get_style_set("PANEL_MENU_SEPARATOR"), nullptr, nullptr, nullptr);
+    if (menu == nullptr) fatal_error_exit("NATION_PAGE::create_page - unable to create scouting menu");
+    menu->set_image(get_skin_image("MENU_ARROW_UP"));
+    for (const SENDABLE_SCOUT& scout : scouts) {
+        const std::string item = std::string(scout.coach->get_full_name(false).c_str()) +
+                                 (scout.director ? " (Scouting Director)" : " (Scout)");
+        menu->add_item(item.c_str(), 0, page_handle_callback, NATION_EVENT_SEND_SCOUT + scout.coach->id,
+                       false);
+    }
+    frame->add_bottom_object(menu);
+    return true;
+}
+
+int32_t NATION_PAGE::handle_scouting_event(int32_t event) {
+    const NATION* nation = shown_nation();
+    if (nation == nullptr) return 0;
+    if (event == NATION_EVENT_SCOUT_OK) {
+        COACH::assign_international_scouting(pending_scout_id, nation_id);
+        request_refresh();
+        return NATION_PAGE_RESULT_REFRESH;
+    }
+    // Only a scout of the manager's own organisation is sent.
+    const int32_t scout_id = event - NATION_EVENT_SEND_SCOUT;
+    const std::vector<SENDABLE_SCOUT> scouts = organisation_scouts();
+    const auto found = std::find_if(scouts.begin(), scouts.end(),
+                                    [scout_id](const SENDABLE_SCOUT& s) { return s.coach->id == scout_id; });
+    if (found == scouts.end()) return 0;
+    COACH& scout = *found->coach;
+    pending_scout_id = scout.id;
+    const std::string name = scout.get_full_name(false).c_str();
+    const COACH_TASK& task = scout.current_task;
+    if (task.type == SCOUTING_TASK_NATION && task.data == nation_id && task.busy != 0) {
+        open_message_box(
+            0, "Information",
+            (std::string(nation->name.c_str()) + " is already being scouted by " + name + "!").c_str());
+        return 0;
+    }
+    std::string text;
+    if (task.busy != 0) {
+        ZIRK_STRING status;
+        scout.get_scouting_status_text(status, *gs_game_database);
+        text = std::string(status.c_str()) + " ";
+    }
+    text += "Send " + name + " to scout " + nation->name.c_str() + "? This would take " +
+            std::to_string(INTERNATIONAL_SCOUTING_DAYS) + " day(s).";
+    open_question_box(-1, 0, NATION_EVENT_SCOUT_OK, "Question", text.c_str());
+    return 0;
+}
+
 int32_t NATION_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) {
     if (frame != nullptr && object == frame) {
         if (new NATION_PAGE(nation_id, frame->selected_id) == nullptr)
             fatal_error_exit("NATION_PAGE::handle_page - unable to create NATION page");
         return PAGE_RESULT_REPLACED;
     }
+    if (event == NATION_EVENT_SCOUT_OK ||
+        (event > NATION_EVENT_SEND_SCOUT && event <= NATION_EVENT_SEND_SCOUT_LAST))
+        return handle_scouting_event(static_cast<int32_t>(event));
     NATION* nation = shown_nation();
     if (nation == nullptr || gs_game_database == nullptr || !is_commissioner()) return 0;
     auto* edit = dynamic_cast<WM_TEXT_EDIT*>(object);

@@ -1,5 +1,6 @@
-// NATION_PAGE: one nation of the world - its profile and cities, the players and coaches born in it, and
-// for a commissioner the nation editor (names, baseball programme, name origins) with "Add a new nation".
+// NATION_PAGE: one nation of the world - its profile and cities, the players and coaches born in it, the
+// manager's scouts sent to find its unknown amateurs, and for a commissioner the nation editor (names,
+// baseball programme, name origins) with "Add a new nation".
 // A nation id that names no nation shows the frame and says so.
 #pragma once
 
@@ -31,6 +32,9 @@ enum NATION_PAGE_EVENT : int32_t {
     NATION_EVENT_LANGUAGE_SHARE = 6,  // value: the row
     NATION_EVENT_ADD = 8,
     NATION_EVENT_ADD_OK = 9,
+    NATION_EVENT_SCOUT_OK = 10,         // the question's "OK": pending_scout_id scouts the nation
+    NATION_EVENT_SEND_SCOUT = 3000000,  // + the scout's coach id: the "Send Scout" menu
+    NATION_EVENT_SEND_SCOUT_LAST = 3999999,
 };
 
 class NATION_PAGE : public PAGE_BASE {
@@ -53,6 +57,7 @@ public:
     int32_t nation_id = 0;
     int32_t tab = NATION_TAB_PROFILE;
     std::string message;  // the editor's status line: why the last text was refused
+    int32_t pending_scout_id = 0;  // the scout of the last "Send Scout" choice, until the next one
     PANEL_FRAME* frame = nullptr;
     WM_GRID* grid = nullptr;         // the profile's or the editor's grid
     WM_GRID* cities_grid = nullptr;  // the profile's cities
@@ -64,6 +69,11 @@ public:
 
 private:
     void create_profile_tab(NATION& nation);
+    // "Send Scout" in the bottom bar: the scouting director and scouts of the manager's organisation, while
+    // the world keeps hidden players and uses the complete scouting system; false when it has none.
+    bool add_scouting_menu();
+    // A scout chosen: refused while he already scouts this nation, else the question of the assignment.
+    int32_t handle_scouting_event(int32_t event);
     void create_editor_tab(NATION& nation);
     WM_TEXT_EDIT* add_field(int32_t event, int32_t value, const std::string& text);
 };

@@ -154,6 +154,8 @@ void WORLD_DAY::start_preseason(LEAGUE& league) {
     WORLD& world = *world_;
     ++league.historical_year;
     league.contract_renewals_done = 0;
+    // Last season's All-Stars are listed no more.
+    league.clear_allstar_rosters();
     services_.start_preseason(league);
     league.rosters_expanded = 1;
     services_.update_league_totals(league);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "database/database.h"
+#include "development/coach_generator.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/player_services.h"
@@ -13,6 +14,7 @@
 #include "model/scouting/scouting_report.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
+#include "model/team/team_identity.h"
 #include "model/world/nation.h"
 #include "model/world/text_log_services.h"
 #include "model/world/world.h"
@@ -32,6 +34,9 @@ constexpr int32_t ASSOCIATION_SCOUT = -1;
 constexpr int32_t PROGRESS_EVERY = 50;
 constexpr uint8_t POSITION_PITCHER_CODE = 1;
 constexpr uint8_t ROLE_STARTER = 11;
+// The ages at which a former player may become a coach.
+constexpr int32_t FIRST_COACH_AGE = 40;
+constexpr int32_t LAST_COACH_AGE = 54;
 
 const char* position_text(const PLAYER& player) {
     static const char* const texts[] = {"-",  "P",  "C",  "1B", "2B", "3B", "SS",
@@ -251,40 +256,48 @@ void WORLD_DAY::remove_player_altogether(PLAYER& player, bool count_and_replace)
 
 bool WORLD_DAY::retire_player(PLAYER& player, int32_t league_id, LEAGUE* league) {
     (void)league_id;
-    (void)league;
     if (player.hidden != 0) {
         remove_player_altogether(player, true);
         return true;
     }
     text_logs().add_line("Retired from professional baseball.", TXT_PLAYER_HISTORY, player.id);
-    player.injury_is_injured = 0;
-    player.injury_career_ending = 0;
-    player.injury_dl_left = 0;
+    set_player_retirement_year(player, world_->current_date.year);
+    if (player.position == POSITION_PITCHER_CODE) {
+        // A pitcher who started at least half his games is remembered as a starter.
+        player.sum_career_pitching_stats(0, STATS_SPLIT_OVERALL, 0, 0);
+        const PITCHING_STATS& career = player.pitching_stats();
+        if (career.g > 0 && 2 * career.gs >= career.g) player.role = ROLE_STARTER;
+    }
+    const bool inducted = induct_at_retirement(player, league);
+    player.clear_injury();
     TEAM* team = database_.get_team(player.team_id);
-    const std::string link = std::string(position_text(player)) + " " + player.get_full_name(false).c_str();
+    const std::string name = std::string(position_text(player)) + " " + player.get_html_link_text().c_str();
     if (team != nullptr) {
-        const std::string text = link + " retires.";
-        team->add_transaction(text.c_str(), true, true);
+        team->add_transaction((name + " retires.").c_str(), true, true);
         std::string& notes = retirement_notes_[team->team_id];
-        notes += link;
+        notes += std::string(position_text(player)) + " " + player.get_link_tag(true).c_str();
+        if (inducted) notes += " (Hall of Fame Inductee)";
         if (team->parent_team_id == 0) notes += "\n" + services_.career_summary(player) + "\n";
         notes += "\n";
-        team->remove_player_from_lists(&player, true, true);
         if (TEAM* parent = database_.get_team(team->parent_team_id)) {
             parent->remove_player_from_lists(&player, true, true);
-            const std::string parent_text = link + " (" +
+            const std::string parent_text = name + " (" +
                                             get_league_level_string(team->level, false).c_str() + " " +
-                                            DATABASE::get_team_full_name(team).c_str() + ") retires.";
+                                            get_html_link(*team, true).c_str() + ") retires.";
             parent->add_transaction(parent_text.c_str(), true, false);
         }
-    } else if (player.last_league_id != 0 && database_.get_league(player.last_league_id) != nullptr) {
-        const std::string text = link + " retires.";
-        text_logs().add_line(text.c_str(), TXT_LEAGUE_TRANSACTIONS, player.last_league_id);
+        // Off the club's lists, without offers or events.
+        team->make_player_free_agent(player, false, false);
+    } else {
+        if (player.last_league_id != 0 && database_.get_league(player.last_league_id) != nullptr)
+            text_logs().add_line((name + " retires.").c_str(), TXT_LEAGUE_TRANSACTIONS,
+                                 player.last_league_id);
+        player.make_free_agent();
+        player.void_contract_offers();
+        player.clear_events();
     }
-    player.make_free_agent();
     player.retired = 1;
     player.settle_retirement();
-    set_player_retirement_year(player, world_->current_date.year);
     player.team_changed = 1;
     if (world_->delete_never_major_retirees != 0 && !services_.played_in_major_league(player)) {
         remove_player_altogether(player, false);
@@ -294,6 +307,25 @@ bool WORLD_DAY::retire_player(PLAYER& player, int32_t league_id, LEAGUE* league)
     for (int32_t i = active.get_count() - 1; i >= 0; --i)
         if (active.get(i) == &player) active.remove_at(i);
     return true;
+}
+
+bool WORLD_DAY::induct_at_retirement(PLAYER& player, LEAGUE* league) {
+    // His own league's Hall of Fame first; failing that, every league's that holds him worthy.
+    if (league != nullptr && league->has_hall_of_fame() &&
+        services_.qualifies_for_hall_of_fame(player, *league)) {
+        league->induct_into_hall_of_fame(player);
+        return true;
+    }
+    bool inducted = false;
+    for (int32_t i = 0; i < world_->leagues.get_count(); ++i) {
+        LEAGUE* other = world_->leagues.get_as<LEAGUE>(i);
+        if (other == nullptr || other == league || other->deleted != 0 || !other->has_hall_of_fame())
+            continue;
+        if (!services_.qualifies_for_hall_of_fame(player, *other)) continue;
+        other->induct_into_hall_of_fame(player);
+        inducted = true;
+    }
+    return inducted;
 }
 
 void WORLD_DAY::process_retirements(int32_t league_id) {
@@ -347,8 +379,22 @@ void WORLD_DAY::process_retirements(int32_t league_id) {
     run_roster_management_for_all_teams(ROSTER_AI_MODE_DAILY);
 }
 
+void WORLD_DAY::collect_coach_candidates() {
+    PTRARRAY& candidates = coach_candidates();
+    candidates.remove_all();
+    for (int32_t i = 0; i < database_.players.get_count(); ++i) {
+        PLAYER* player = database_.players.get_as<PLAYER>(i);
+        if (player == nullptr || player->deleted != 0 || player->retired == 0 || player->turned_coach != 0)
+            continue;
+        player->update_age();
+        if (player->age >= FIRST_COACH_AGE && player->age <= LAST_COACH_AGE) candidates.add(player);
+    }
+}
+
 void WORLD_DAY::process_coach_retirements(int32_t league_id) {
     WORLD& world = *world_;
+    // The former players who may turn coach, while the pass finds successors.
+    collect_coach_candidates();
     const int32_t count = database_.coaches.get_count();
     for (int32_t i = 0; i < count; ++i) {
         COACH* coach = database_.coaches.get_as<COACH>(i);
@@ -370,6 +416,7 @@ void WORLD_DAY::process_coach_retirements(int32_t league_id) {
         if (!retires && age > 70 && coin()) retires = true;
         if (age > 75) retires = true;
         if (!retires) continue;
+        coach->clear_contract_offers();
         const int32_t job = coach->position;
         TEAM* team = database_.get_team(coach->team_id);
         const bool logged = (job == COACH_OCCUPATION_SCOUT && world.scouting_system_enabled != 0) ||
@@ -382,21 +429,29 @@ void WORLD_DAY::process_coach_retirements(int32_t league_id) {
                 (team->human_team != 0 || (parent != nullptr && parent->human_team != 0))) {
                 services_.send_staff_retirement_message(*team, *coach);
             }
+            // His job is open: the club's staff pass fills it.
+            team->release_coach(*coach, false);
             if (logged) team->add_transaction(text.c_str(), true, true);
         } else if (logged && coach->last_league_id != 0 && database_.get_league(coach->last_league_id) != nullptr) {
             text_logs().add_line(text.c_str(), TXT_LEAGUE_TRANSACTIONS, coach->last_league_id);
         }
-        coach->retired = 1;
-        coach->team_id = 0;
+        coach->retire();
         coach->occupation = 0;
         // A coach who never worked for a club leaves no trace.
-        if (coach->team_histories.get_count() == 0) coach->deleted = 1;
+        if (coach->team_histories.get_count() == 0) {
+            coach->deleted = 1;
+            coach->delete_face();
+        }
         LEAGUE* replacement_league = database_.get_league(league_id);
         if (replacement_league == nullptr) replacement_league = database_.get_league(coach->last_league_id);
         if (replacement_league == nullptr) replacement_league = database_.get_top_league();
         if (replacement_league == nullptr) replacement_league = world.leagues.get_as<LEAGUE>(0);
         // Without any league no replacement is made.
         if (replacement_league == nullptr) continue;
-        services_.create_replacement_coach(database_, *replacement_league, job);
+        // Three successors in four may be former players; a team trainer never is.
+        const bool former_player =
+            static_cast<int32_t>(zirk_rand() / 32767.0 * 4) != 0 && job != COACH_OCCUPATION_TEAM_TRAINER;
+        services_.create_replacement_coach(database_, *replacement_league, job, former_player);
     }
+    coach_candidates().remove_all();
 }

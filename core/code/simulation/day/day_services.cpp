@@ -244,9 +244,13 @@ void DAY_SERVICES::prepare_first_year_draft(LEAGUE& league) {
         draft.collect_draft_pool();
     }
     league.clear_fa_compensation();
+    // The pool's asking prices by the day's pick order (a pool made only now has none yet).
+    league.set_draft_bonus_demands();
 }
 
 void DAY_SERVICES::publish_draft_pool(LEAGUE& league) {
+    // A historical class is made with the creation modifiers of its own year, the one after this season.
+    if (league.auto_import_creation_modifiers != 0) league.import_historical_creation_modifiers(true);
     league.amateur_draft.league_id = league.league_id;
     league.amateur_draft.make_draft_order_by_record();
     create_draft_pool(league);
@@ -348,13 +352,19 @@ void DAY_SERVICES::select_all_stars(LEAGUE& league) { league.select_allstars(tru
 void DAY_SERVICES::wrap_up_season(LEAGUE& league) { league.wrap_up_season(); }
 
 void DAY_SERVICES::close_season(DATABASE& database, LEAGUE& league) {
+    // "Import adjusted financial settings after each year": the year's money figures before its books
+    // close, and again with its attendance once they are closed.
+    const bool import_financials = league.rules_financials != 0 && league.import_adjusted_financials != 0;
+    if (import_financials) league.import_historical_financials(false);
     // The business year closes first: the season records keep its money.
     league.close_team_finances();
+    if (import_financials) league.import_historical_financials(true);
     league.send_season_over_messages();
     WORLD_DAY day(database, *this);
     day.process_retirements(league.league_id);
     day.process_coach_retirements(league.league_id);
     league.induct_hall_of_fame();
+    league.run_team_offseason_staff();
 }
 
 void DAY_SERVICES::create_league_schedule(WORLD& world, LEAGUE& league) {
@@ -556,8 +566,9 @@ void DAY_SERVICES::send_staff_retirement_message(TEAM& team, COACH& coach) {
     send_staff_retires_letter(team, coach);
 }
 
-COACH* DAY_SERVICES::create_replacement_coach(DATABASE& database, LEAGUE& league, int32_t job) {
-    std::unique_ptr<COACH> made = create_random_coach(database, job, &league, false, false, nullptr);
+COACH* DAY_SERVICES::create_replacement_coach(DATABASE& database, LEAGUE& league, int32_t job,
+                                              bool former_player) {
+    std::unique_ptr<COACH> made = create_random_coach(database, job, &league, former_player, false, nullptr);
     if (!made) return nullptr;
     COACH* coach = made.release();
     database.add_coach(coach);

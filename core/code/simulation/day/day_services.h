@@ -115,7 +115,11 @@ public:
     // Pick orders, pools and the computer completing a draft (event types 1,
     // 2, 4 and 7 name the draft).
     virtual void make_random_draft_order(LEAGUE& league);
+    // Draft day: the pick order by record with the traded picks, the pool (made now when none was
+    // published), the end of the free agents' compensation and the prospects' bonus demands.
     virtual void prepare_first_year_draft(LEAGUE& league);
+    // The pool published: with the league's import of creation modifiers, those of next season's year
+    // first; the pool made, the pick order by record, the bonus demands and the teams' draft budgets.
     virtual void publish_draft_pool(LEAGUE& league);
     // Fills the league's first-year draft pool (generated prospects; world creation's services import a
     // historical league's debut players instead).
@@ -147,8 +151,9 @@ public:
     virtual void select_all_stars(LEAGUE& league);
     // The season's wrap-up at the off-season start, before its close (league_new_season.cpp).
     virtual void wrap_up_season(LEAGUE& league);
-    // The season's close: the business year (owners, money, budgets), the teams' season records,
-    // retirements and the Hall of Fame.
+    // The season's close: the business year (owners, money, budgets; with "Import adjusted financial
+    // settings after each year" the year's financial settings read before and after), the teams' season
+    // records, retirements, the Hall of Fame and the teams' off-season staff routine.
     virtual void close_season(DATABASE& database, LEAGUE& league);
     virtual void create_league_schedule(WORLD& world, LEAGUE& league);
     virtual void import_historical_season(LEAGUE& league);
@@ -205,8 +210,10 @@ public:
     virtual std::string career_summary(PLAYER& player);
     virtual void send_retirement_summary(TEAM& team, const std::string& notes);
     virtual void send_staff_retirement_message(TEAM& team, COACH& coach);
-    // A new random coach of the job for the league, added to the database; null when none.
-    virtual COACH* create_replacement_coach(DATABASE& database, LEAGUE& league, int32_t job);
+    // A new random coach of the job for the league, added to the database (with former_player, made from
+    // one of the coach candidates when the generator finds one); null when none.
+    virtual COACH* create_replacement_coach(DATABASE& database, LEAGUE& league, int32_t job,
+                                            bool former_player);
 
     // --- The stand-ins' record ----------------------------------------------------------
     std::map<std::string, int32_t> stand_in_calls;

@@ -97,8 +97,12 @@ public:
     // --- Retirements ------------------------------------------------------------
     // The players of the league (0: free agents and hidden players) who retire.
     void process_retirements(int32_t league_id);
-    // Old coaches of the league (0: unemployed ones) retire and are replaced.
+    // Old coaches of the league (0: unemployed ones) retire, leave their jobs open and are replaced by new
+    // coaches, three in four of whom may be former players.
     void process_coach_retirements(int32_t league_id);
+    // The coach generator's candidates (coach_candidates): the retired players, not deleted and not turned
+    // coach yet, aged 40 to 54 today (their ages brought up to date).
+    void collect_coach_candidates();
 
     // The profile line of the last completed day (empty before one).
     const std::string& last_profile_line() const { return profile_line_; }
@@ -120,6 +124,9 @@ private:
     void start_offseason(LEAGUE& league);
     bool is_active_league(const LEAGUE* league) const;
     bool retire_player(PLAYER& player, int32_t league_id, LEAGUE* league);
+    // A retiring player who qualifies enters the Hall of Fame of the pass's league, else of every league
+    // with a Hall of Fame that holds him worthy; true when one inducted him.
+    bool induct_at_retirement(PLAYER& player, LEAGUE* league);
     bool decides_to_retire(PLAYER& player, int32_t league_id, LEAGUE* league);
     void remove_player_altogether(PLAYER& player, bool count_and_replace);
     void checkpoint(int32_t index);

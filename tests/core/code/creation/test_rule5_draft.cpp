@@ -189,7 +189,8 @@ TEST(Rule5Draft, TheDayRunsAComputerLeaguesDraftToTheEndAndTheLeagueStoresAsBefo
     HUMAN_MANAGER manager;
     services.manager_daily_update(manager);
     const int32_t coaches = w.database->coaches.get_count();
-    const COACH* successor = services.create_replacement_coach(*w.database, top, COACH_JOB_HITTING_COACH);
+    const COACH* successor =
+        services.create_replacement_coach(*w.database, top, COACH_JOB_HITTING_COACH, false);
     ASSERT_NE(successor, nullptr);
     EXPECT_EQ(successor->team_id, 0);
     EXPECT_EQ(w.database->coaches.get_count(), coaches + 1);

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "browser/browser_frame_pictures.h"
+#include "browser/html_layout.h"
 #include "database/database.h"
 #include "framework/wexo_style_sets.h"
 #include "default_skin.h"
@@ -18,7 +21,6 @@
 #include "framework/page_history.h"
 #include "framework/page_links.h"
 #include "framework/placeholder_page.h"
-#include "stand_in_pages.h"
 #include "framework/screen_frame.h"
 #include "framework/text_box.h"
 #include "model/league/league.h"
@@ -26,8 +28,11 @@
 #include "model/news/mail_message.h"
 #include "model/news/message_recipient.h"
 #include "model/world/scheduled_game.h"
+#include "pages/world_page_services.h"
 #include "recording_ui.h"
+#include "reports/templates_engine.h"
 #include "small_world.h"
+#include "stand_in_pages.h"
 #include "test_support.h"
 #include "ui_test_fixture.h"
 #include "wm_button.h"
@@ -940,6 +945,65 @@ TEST_F(BarsOnAWorldTest, PageLinksAreSavedWithTheWorldAndReadBack) {
     EXPECT_EQ(page_links().bookmarks.size(), 1u);
     ASSERT_FALSE(ui.errors.empty());
     EXPECT_NE(ui.errors.back().find("unable to read starting page link"), std::string::npos);
+}
+
+// The page links go with their world: saved with it, forgotten when it is let go, read back when it is
+// loaded again, and never kept for or saved into another world; its load empties the templates cached
+// before it and reads its report pictures for the browser.
+TEST_F(BarsOnAWorldTest, EachWorldKeepsItsOwnPageLinksThroughSavesAndLoads) {
+    // What a load reads besides the world's files: the flags' folder, a catalogue of injuries and the texts.
+    std::filesystem::create_directories(aliases_.temp.file("database/nation_flags"));
+    ASSERT_TRUE(test_support::write_file(aliases_.temp.file("database/injuries.txt"), "heading\r\n"));
+    std::filesystem::create_directories(aliases_.temp.file("text"));
+    std::filesystem::copy_file(test_support::source_folder() + "/data/english.xml",
+                               aliases_.temp.file("text/english.xml"));
+    install_world_page_services();
+    gs_game_database = database_.get();
+    add_recent_page_link(link_of(14, 1, "Bars news"));
+    add_bookmark_page_link(link_of(3, 1, "Bars team"));
+    set_current_page_link(link_of(5, 0, "Bars home"));
+    ASSERT_TRUE(database_->save_database(false));
+    // The world's own shadow picture, which its load reads for the browser in place of the skin's.
+    IMAGE shadow;
+    shadow.set_size(3, 7);
+    ASSERT_TRUE(shadow.save_png(*database_->get_images_folder(), "shadow_right.png"));
+    gs_game_database = nullptr;
+    database_.reset();
+    EXPECT_TRUE(page_links().recent.empty());
+    EXPECT_TRUE(page_links().bookmarks.empty());
+
+    // Another world: none of the first world's pages, and its own saved with it.
+    auto other = std::make_unique<DATABASE>("other");
+    ASSERT_NO_FATAL_FAILURE(small_world::build_world(*other, 1));
+    gs_game_database = other.get();
+    ASSERT_TRUE(other->save_database(false));
+    other.reset();
+    other = std::make_unique<DATABASE>("other");
+    gs_game_database = other.get();
+    ASSERT_TRUE(other->load_database(true));
+    EXPECT_TRUE(page_links().recent.empty());
+    EXPECT_TRUE(page_links().bookmarks.empty());
+    EXPECT_EQ(page_links().starting.page_id, 0);
+    add_recent_page_link(link_of(13, 2, "Other league"));
+    ASSERT_TRUE(other->save_database(false));
+    gs_game_database = nullptr;
+    other.reset();
+
+    // The first world again: its pages come back, and no template read for the world before stays cached.
+    TEMPLATES_ENGINE::get_template("bars_team.tpl");
+    ASSERT_GT(cached_template_count(), 0);
+    database_ = std::make_unique<DATABASE>("bars");
+    gs_game_database = database_.get();
+    ASSERT_TRUE(database_->load_database(true));
+    ASSERT_EQ(page_links().recent.size(), 1u);
+    EXPECT_EQ(page_links().recent[0].title, "Bars news");
+    ASSERT_EQ(page_links().bookmarks.size(), 1u);
+    EXPECT_EQ(page_links().bookmarks[0].title, "Bars team");
+    EXPECT_EQ(page_links().starting.title, "Bars home");
+    EXPECT_EQ(cached_template_count(), 0);
+    EXPECT_EQ(browser_frame_picture(HTML_SHADOW_RIGHT).get_width(), 3);
+    clear_browser_frame_pictures();
+    uninstall_world_page_services();
 }
 
 }  // namespace

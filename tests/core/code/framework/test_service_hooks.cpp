@@ -27,6 +27,7 @@
 #include "model/world/text_log_services.h"
 #include "mytools/ui_services.h"
 #include "news/news_services.h"
+#include "pages/world_page_services.h"
 #include "simulation/day/day_services.h"
 #include "simulation/day/game_runner.h"
 #include "simulation/game/game_presentation.h"
@@ -343,6 +344,17 @@ TEST_F(HooksServed, TheDatabasesFunctionTablesAreFilled) {
           reinterpret_cast<const void*>(news.last_article), reinterpret_cast<const void*>(news.load_world_texts)})
         EXPECT_NE(entry, nullptr);
     EXPECT_NE(DATABASE::write_kept_files, nullptr);
+
+    // The pages' side of a world's load, save and let-go, installed by the program's entry beside its pages.
+    install_world_page_services();
+    const DATABASE::WORLD_PAGE_SERVICES& pages = DATABASE::world_page_services;
+    static_assert(sizeof(DATABASE::WORLD_PAGE_SERVICES) == 5 * sizeof(void*), "list the new entry below");
+    for (const void* entry :
+         {reinterpret_cast<const void*>(pages.load_page_links), reinterpret_cast<const void*>(pages.save_page_links),
+          reinterpret_cast<const void*>(pages.clear_page_links), reinterpret_cast<const void*>(pages.clear_caches),
+          reinterpret_cast<const void*>(pages.load_images)})
+        EXPECT_NE(entry, nullptr);
+    uninstall_world_page_services();
 }
 
 }  // namespace

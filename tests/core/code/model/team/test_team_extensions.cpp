@@ -1,10 +1,15 @@
-// The computer's extension offers, the delegation test and a team's open commitments; a player's
-// eligibility to join a league or team.
+// The computer's extension offers (the daily mode, the sweep and the sweep at an expansion draft's end), the
+// delegation test and a team's open commitments; a player's eligibility to join a league or team.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/offer_list.h"
+#include "model/league/division.h"
+#include "model/league/draft.h"
 #include "model/league/league.h"
+#include "model/league/sub_league.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -154,6 +159,42 @@ TEST_F(EXTENSIONS, SweepSkipsTheApprovalAndTheDailyModeNeedsIt) {
     EXPECT_EQ(extension_offers_to(arbitration), 1);
 }
 
+// The end of an expansion draft runs the sweep for each new club, which then loses its expansion mark; the
+// league's other clubs wait for their renewal step.
+TEST_F(EXTENSIONS, AnExpansionDraftsEndSweepsTheNewClubsOnly) {
+    TEAM* const old_club = &world.add_team(league->league_id);
+    std::vector<PLAYER*> arbitration_players;
+    for (TEAM* club : {team, old_club}) {
+        TEAM* const kept = team;
+        team = club;
+        PLAYER& arbitration = last_year_player(4);
+        team = kept;
+        arbitration.personal_number_a = 2;  // (team + number) mod 19 is not 1
+        auto* line = new BASIC_BATTING_STATS;
+        line->year = static_cast<int16_t>(league->season_year);
+        line->team_id = club->team_id;
+        line->league_id = league->league_id;
+        line->split_id = 1;
+        line->g = 10;
+        arbitration.season_batting_lines.add(line);
+        arbitration_players.push_back(&arbitration);
+    }
+    // The league's one division holds both clubs.
+    auto* sub_league = new SUB_LEAGUE(1, "Only");
+    auto* division = new DIVISION(1, "Only");
+    sub_league->divisions.add(division);
+    league->sub_leagues.add(sub_league);
+    for (const TEAM* club : {team, old_club}) division->add_team_id(club->team_id);
+    team->expansion_team = 1;
+    DRAFT& draft = league->draft;
+    draft.league_id = league->league_id;
+    draft.draft_type = DRAFT_EXPANSION;
+    draft.end_draft();
+    EXPECT_EQ(extension_offers_to(*arbitration_players[0]), 1) << "the new club's";
+    EXPECT_EQ(extension_offers_to(*arbitration_players[1]), 0) << "an old club's";
+    EXPECT_EQ(team->expansion_team, 0);
+}
+
 TEST_F(EXTENSIONS, GuardsStopAffiliatesBlockedTeamsAndLeaguesWithoutMoney) {
     last_year_player(6);
     TEAM& affiliate = world.add_team(league->league_id);
@@ -161,6 +202,11 @@ TEST_F(EXTENSIONS, GuardsStopAffiliatesBlockedTeamsAndLeaguesWithoutMoney) {
     EXPECT_FALSE(affiliate.offer_contract_extensions(false, true));
     team->prevent_any_moves = 1;
     EXPECT_FALSE(team->offer_contract_extensions(false, true));
+    {
+        // An explicit run of the computer manager passes the hold.
+        AI_OVERRIDE_SCOPE explicit_run;
+        EXPECT_TRUE(team->offer_contract_extensions(false, true));
+    }
     team->prevent_any_moves = 0;
     league->rules_financials = 0;
     EXPECT_FALSE(team->offer_contract_extensions(false, true));

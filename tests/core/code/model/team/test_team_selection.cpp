@@ -1,10 +1,11 @@
 // The selection and valuation services: the keep bonuses, a team's strength at a position, the
-// prospect trade target and prospect values.
+// prospect trade target and who counts as a prospect, and prospect values.
 #include <gtest/gtest.h>
 
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/young_player_values.h"
+#include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
 #include "mytools/enum_codes.h"
 #include "record_world.h"
@@ -57,6 +58,52 @@ TEST_F(SELECTION, TheContractKeepBonus) {
     veteran.mlb_service_days = 10;
     veteran.mlb_service_years = 9;
     EXPECT_NEAR((0.02 + 0.02 + 0.05 + 0.02 + 0.02) * 0.5, team->get_contract_keep_bonus(*league, veteran), 1e-9);
+}
+
+TEST_F(SELECTION, ARecentArrivalAHallOfFamerOnHisWayAndAYoungTalentOutOfOptionsAreKept) {
+    league->rules_minor_league_options = 1;
+    league->hof_hits = 3000;
+    league->position_rating_levels[BASE_VALUE_ROW][POSITION_SHORTSTOP] = 200;
+    enum KIND { ARRIVAL, HALL_OF_FAME, OUT_OF_OPTIONS };
+    struct CASE {
+        const char* name;
+        KIND kind;
+        int32_t value;  // days since arrival left, hits, talent
+        int32_t years;  // a major contract's years, professional years, age
+        double bonus;
+    };
+    const CASE cases[] = {
+        {"just come on a major contract", ARRIVAL, 61, 1, 0.15},
+        {"a month on a major contract", ARRIVAL, 60, 1, 0.1},
+        {"settled in", ARRIVAL, 0, 1, 0.0},
+        {"just come on a minor contract", ARRIVAL, 90, 0, 0.0},
+        {"3001 hits in 12 years", HALL_OF_FAME, 3001, 12, 3.0},
+        {"3001 hits in 11 years", HALL_OF_FAME, 3001, 11, 0.0},
+        {"3000 hits in 12 years", HALL_OF_FAME, 3000, 12, 0.0},
+        {"a talent of 25", OUT_OF_OPTIONS, 201, 25, 0.12},
+        {"the league's talent", OUT_OF_OPTIONS, 200, 25, 0.02},
+        {"a talent of 26", OUT_OF_OPTIONS, 201, 26, 0.02},
+    };
+    for (const CASE& c : cases) {
+        PLAYER& p = player(POSITION_SHORTSTOP);
+        if (c.kind == ARRIVAL) {
+            p.signing_cooldown_days = static_cast<uint8_t>(c.value);
+            p.contract.is_major = static_cast<uint8_t>(c.years);
+        } else if (c.kind == HALL_OF_FAME) {
+            auto* line = new BASIC_BATTING_STATS;
+            line->league_id = league->league_id;
+            line->split_id = 1;
+            line->h = c.value;
+            line->ab = c.value * 4;
+            p.season_batting_lines.add(line);
+            p.pro_service_years = static_cast<uint8_t>(c.years);
+        } else {
+            p.options_used = 3;
+            p.values.talent_value = static_cast<int16_t>(c.value);
+            p.age = static_cast<int16_t>(c.years);
+        }
+        EXPECT_NEAR(c.bonus, team->get_contract_keep_bonus(*league, p), 1e-9) << c.name;
+    }
 }
 
 TEST_F(SELECTION, TheFocusKeepBonus) {
@@ -112,6 +159,28 @@ TEST_F(SELECTION, AProspectTradeTargetNeedsFiveCandidates) {
         ASSERT_NE(nullptr, target);
         EXPECT_LE(target->values.talent_value, 299);
         EXPECT_GE(target->values.talent_value, 295);
+    }
+}
+
+TEST_F(SELECTION, AProspectIsShortOfHisTalentOrOfTheLeaguesBaseValue) {
+    league->position_rating_levels[BASE_VALUE_ROW][POSITION_SHORTSTOP] = 200;
+    struct CASE {
+        const char* name;
+        int32_t age, overall, talent;
+        bool prospect;
+    };
+    const CASE cases[] = {
+        {"far short of his talent", 22, 100, 300, true},
+        {"near his talent, short of the base value", 22, 139, 150, true},
+        {"near his talent at seven tenths of the base value", 22, 140, 150, false},
+        {"too old", 25, 100, 300, false},
+    };
+    for (const CASE& c : cases) {
+        PLAYER& p = player(POSITION_SHORTSTOP);
+        p.age = static_cast<int16_t>(c.age);
+        p.values.overall_value = static_cast<int16_t>(c.overall);
+        p.values.talent_value = static_cast<int16_t>(c.talent);
+        EXPECT_EQ(c.prospect, is_trade_prospect(p, league)) << c.name;
     }
 }
 

@@ -264,6 +264,9 @@ TEST_F(GameSetupFunctions, ErasingAndRandomisingFunctions) {
     ASSERT_TRUE(write_player_history_file(veteran->id, "Drafted in 2005"));
     const ZIRK_STRING before = read_player_history_file(veteran->id);
     ASSERT_NE(std::string(before.c_str()), "");
+    major().histories.add(new LEAGUE_HISTORY(&major()));
+    major().add_accomplishment(8, veteran->id, veteran->team_id, 2009, 0, 0, 0, 0, 0);  // a 20-win season
+    major().add_evolution_entry("The league grew by two clubs.", 1, 2);
     send(5037);
     EXPECT_EQ(newest_message(),
               "ARE YOU SURE?\nThis will erase the entire history of all leagues/teams/players of the game!");
@@ -275,6 +278,9 @@ TEST_F(GameSetupFunctions, ErasingAndRandomisingFunctions) {
     EXPECT_EQ(veteran->season_batting_lines.get_count(), 0);
     EXPECT_EQ(std::string(read_player_history_file(veteran->id).c_str()), "");
     for (TEAM* team : top_teams(major())) EXPECT_EQ(team->histories.get_count(), 0);
+    EXPECT_EQ(major().histories.get_count(), 0);
+    EXPECT_EQ(major().accomplishments.get_count(), 0);
+    EXPECT_EQ(major().history_notes.get_count(), 0);
 }
 
 TEST_F(GameSetupFunctions, AFailedSaveIsToldNotReportedAsDone) {

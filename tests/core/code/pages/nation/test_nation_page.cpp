@@ -1,6 +1,6 @@
 // The nation page on a small generated world: the editor tab only for a commissioner, the programme's
-// random weight, the name-origin shares and their total, new nations and their ids, a stale link, and
-// the editor's edits after the world is saved and loaded again.
+// random weight, the name-origin shares and their total, new nations and their ids, a stale link, the
+// editor's edits after the world is saved and loaded again, and the scouts sent to the nation.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,10 +8,14 @@
 
 #include "../world_page_fixture.h"
 #include "database/database.h"
+#include "framework/dialog_base.h"
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
+#include "framework/text_box.h"
+#include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
+#include "model/team/team.h"
 #include "model/world/nation.h"
 #include "model/world/world.h"
 #include "pages/nation/nation_page.h"
@@ -62,6 +66,10 @@ protected:
         ASSERT_NE(box, nullptr) << event;
         box->select_value(value, true);
         act(box, event, row);
+    }
+    static std::string newest_text() {
+        auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+        return box != nullptr && box->get_text_box() != nullptr ? box->get_text_box()->get_text() : "";
     }
     std::vector<std::string> tab_captions() {
         std::vector<std::string> captions;
@@ -165,6 +173,58 @@ TEST_F(NATION_PAGE_TEST, AStaleLinkSaysTheNationDoesNotExist) {
     EXPECT_STREQ(page()->status_line->get_text(), "This nation does not exist.");
     EXPECT_EQ(page()->grid, nullptr);
     EXPECT_TRUE(page()->frame->tab_buttons.empty());
+}
+
+// The manager sends his organisation's scouts abroad from the nation page: a question with the days it
+// takes, the assignment on "OK", a refusal while the scout already scouts the nation, and no menu while the
+// world keeps no hidden players.
+TEST_F(NATION_PAGE_TEST, TheManagerSendsHisScoutsToFindTheNationsUnknownAmateurs) {
+    NATION& nation = first();
+    const HUMAN_MANAGER& manager = *database_->current_human_manager;
+    TEAM* club = database_->get_team(manager.team_id);
+    ASSERT_NE(club, nullptr);
+    const TEAM* organisation = club->parent_team_id > 0 ? database_->get_team(club->parent_team_id) : club;
+    COACH* director = database_->get_coach(organisation->staff[TEAM_STAFF_HEAD_SCOUT]);
+    ASSERT_NE(director, nullptr);
+    database_->world->scouting_system_enabled = 1;
+    database_->world->hidden_players_enabled = 1;
+    open(nation.nation_id, NATION_TAB_PROFILE);
+    WM_MENU* menu = nullptr;
+    for (WM_SCREEN_OBJECT* object : page()->frame->bottom_objects)
+        if (auto* found = dynamic_cast<WM_MENU*>(object);
+            found != nullptr && std::string(found->get_text()) == "Send Scout")
+            menu = found;
+    ASSERT_NE(menu, nullptr);
+    const std::string director_item =
+        std::string(director->get_full_name(false).c_str()) + " (Scouting Director)";
+    ASSERT_NE(menu->popup, nullptr);
+    EXPECT_STREQ(menu->popup->get_item(0)->get_text(), director_item.c_str());
+
+    director->current_task = COACH_TASK();
+    act(nullptr, NATION_EVENT_SEND_SCOUT + director->id);
+    const std::string name = director->get_full_name(false).c_str();
+    EXPECT_EQ(newest_text(),
+              "Send " + name + " to scout " + nation.name.c_str() + "? This would take 2 day(s).");
+    wm_close_all_dialogs();
+    act(nullptr, NATION_EVENT_SCOUT_OK);
+    EXPECT_EQ(director->current_task.type, SCOUTING_TASK_NATION);
+    EXPECT_EQ(director->current_task.data, nation.nation_id);
+    EXPECT_EQ(director->current_task.days_left, 2);
+    EXPECT_EQ(director->current_task.busy, 1);
+    act(nullptr, NATION_EVENT_SEND_SCOUT + director->id);
+    EXPECT_EQ(newest_text(), std::string(nation.name.c_str()) + " is already being scouted by " + name + "!");
+    wm_close_all_dialogs();
+
+    // Somebody else's coach is not sent.
+    COACH stranger;
+    stranger.id = database_->coaches.get_count() + 1;
+    const int32_t pending = page()->pending_scout_id;
+    act(nullptr, NATION_EVENT_SEND_SCOUT + stranger.id);
+    EXPECT_EQ(page()->pending_scout_id, pending);
+
+    database_->world->hidden_players_enabled = 0;
+    open(nation.nation_id, NATION_TAB_PROFILE);
+    EXPECT_TRUE(page()->frame->bottom_objects.empty());
 }
 
 TEST_F(NATION_PAGE_TEST, TheWorldPageOpensANationByItsName) {

@@ -1,13 +1,16 @@
 // The new year's pass and the retirements: the scouting association's history line and the counters, the
-// nation pools refilled once, old messages gone, and the players and coaches who retire.
+// nation pools refilled once, old messages gone, the players and coaches who retire, the Hall of Fame at
+// retirement and the lines that tell it, the coaches' open jobs and their successors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "day_world.h"
+#include "development/coach_generator.h"
 #include "model/contracts/contract_offer.h"
 #include "model/news/mail_message.h"
 #include "model/staff/coach.h"
@@ -20,18 +23,28 @@
 
 namespace {
 
+// The position text of the retirement lines: the pitcher's role, else his position.
+const char* position_text_of(const PLAYER& p) {
+    static const char* const texts[] = {"-",  "P",  "C",  "1B", "2B", "3B", "SS",
+                                        "LF", "CF", "RF", "DH", "SP", "MR", "CL"};
+    const int32_t code = p.position == 1 && p.role >= 11 && p.role <= 13 ? p.role : p.position;
+    return code >= 1 && code <= 13 ? texts[code] : texts[0];
+}
+
 using day_world::date;
 using day_world::DAY_WORLD;
 using day_world::RECORDING_DAY_SERVICES;
 
-// Keeps the history lines written.
+// Keeps the history lines written, and the clubs' transaction lines.
 class RECORDING_TEXT_LOGS : public TEXT_LOG_SERVICES {
 public:
     bool logs_suspended() const override { return false; }
     void add_line(const char* text, int32_t kind, int32_t entity_id) const override {
         if (kind == TXT_PLAYER_HISTORY) lines[entity_id].push_back(text);
+        if (kind == TXT_TEAM_TRANSACTIONS) transactions[entity_id].push_back(text);
     }
     mutable std::map<int32_t, std::vector<std::string>> lines;
+    mutable std::map<int32_t, std::vector<std::string>> transactions;
 };
 
 class NewYear : public ::testing::Test {
@@ -247,6 +260,59 @@ TEST_F(NewYear, WhoRetires) {
     }
 }
 
+// A retiring player who qualifies enters his league's Hall of Fame at once; with the league's waiting
+// period "None" its Hall of Fame is off, and another league's may take him.
+TEST_F(NewYear, AWorthyRetireeIsInductedAtOnceAndTheRetirementLinesLinkHim) {
+    struct CASE {
+        const char* what;
+        int16_t waiting_period;
+        bool other_league;  // a second top league with a Hall of Fame
+        bool inducted;
+    };
+    const CASE cases[] = {
+        {"the league's Hall of Fame", 5, false, true},
+        {"waiting period None", 0, false, false},
+        {"waiting period None, another league's Hall of Fame", 0, true, true},
+    };
+    for (const CASE& c : cases) {
+        DAY_WORLD world(14, 9);
+        world.world().current_date = date(1, 10, 2030);
+        RECORDING_TEXT_LOGS texts;
+        install_text_log_services(&texts);
+        RECORDING_DAY_SERVICES answers(*world.database);
+        answers.hall_of_fame = true;
+        world.league->hof_waiting_period = c.waiting_period;
+        if (c.other_league) {
+            auto* other = new LEAGUE;
+            other->league_id = 2;
+            other->name = "Other League";
+            world.world().leagues.add(other);
+        }
+        TEAM& club = *world.database->get_team(1);
+        club.human_team = 1;
+        PLAYER& p = *world.database->get_player(3);
+        p.injury_career_ending = 1;
+        WORLD_DAY pass(*world.database, answers);
+        pass.process_retirements(1);
+        install_text_log_services(nullptr);
+        ASSERT_EQ(p.retired, 1) << c.what;
+        EXPECT_EQ(p.hall_of_fame, c.inducted ? 1 : 0) << c.what;
+        EXPECT_EQ(p.inducted, c.inducted ? 2030 : 0) << c.what;
+        const std::vector<std::string>& history = texts.lines[p.id];
+        EXPECT_EQ(std::count(history.begin(), history.end(), "Was inducted to the Hall of Fame!"),
+                  c.inducted ? 1 : 0)
+            << c.what;
+        // The club's line links his page; the manager's notes name him by his link tag.
+        const std::string line =
+            std::string(position_text_of(p)) + " " + p.get_html_link_text().c_str() + " retires.";
+        EXPECT_EQ(texts.transactions[club.team_id], std::vector<std::string>{line}) << c.what;
+        const std::string& notes = answers.retirement_summaries[club.team_id];
+        const std::string tag = std::string(position_text_of(p)) + " " + p.get_link_tag(true).c_str();
+        EXPECT_EQ(notes.rfind(tag + (c.inducted ? " (Hall of Fame Inductee)\n" : "\n"), 0), 0u)
+            << c.what << ": " << notes;
+    }
+}
+
 TEST_F(NewYear, AHistoricalLeagueRetiresItsPlayersAsHistoryDid) {
     w.league->historical_league = 1;
     w.league->retire_by_history = 1;
@@ -435,6 +501,57 @@ TEST_F(NewYear, OldCoachesRetireAndAreReplacedButOwnersNever) {
     EXPECT_EQ(old->retired, 1);
     EXPECT_TRUE(none.replacement_jobs.empty());
     gs_game_database = w.database.get();
+}
+
+// A coach who retires from his club leaves his job open for the club's staff pass; of the successors made
+// for him three in four may be former players, a team trainer's never.
+TEST_F(NewYear, ARetiringCoachLeavesHisJobOpenAndFormerPlayersMayFollowHim) {
+    TEAM& club = *w.database->get_team(1);
+    const auto add_coach = [this, &club](int32_t profession, int32_t slot) {
+        auto* coach = new COACH;
+        coach->id = w.database->coaches.get_count() + 1;
+        coach->age = 80;
+        coach->position = static_cast<uint8_t>(profession);
+        coach->team_id = coach->organization_id = club.team_id;
+        coach->league_id = 1;
+        coach->contract_years = 2;
+        coach->contract_salary = 500000;
+        w.database->coaches.add(coach);
+        club.staff[slot] = coach->id;
+        return coach;
+    };
+    COACH* manager = add_coach(COACH_OCCUPATION_MANAGER, TEAM_STAFF_MANAGER);
+    COACH* trainer = add_coach(COACH_OCCUPATION_TEAM_TRAINER, TEAM_STAFF_DOCTOR);
+    for (int32_t scout = 0; scout < 5; ++scout) add_coach(COACH_OCCUPATION_SCOUT, TEAM_STAFF_SCOUT_0 + scout);
+    day.process_coach_retirements(1);
+    for (const COACH* coach : {manager, trainer}) {
+        EXPECT_EQ(coach->retired, 1);
+        EXPECT_EQ(coach->team_id, 0);
+        EXPECT_EQ(coach->last_team_id, club.team_id);
+        EXPECT_EQ(coach->contract_years, 0);
+    }
+    for (const int32_t id : club.staff) EXPECT_EQ(id, 0) << "every retired coach's place is open";
+    ASSERT_EQ(services.replacement_jobs.size(), 7u);
+    EXPECT_EQ(services.replacement_jobs[1], COACH_OCCUPATION_TEAM_TRAINER);
+    const std::vector<bool>& former = services.replacements_of_former_players;
+    EXPECT_FALSE(former[1]) << "never the trainer's successor";
+    EXPECT_GT(std::count(former.begin(), former.end(), true), 0);
+
+    // The candidates are the retired players of 40 to 54 who have not turned coach.
+    const auto retired_at = [this](int32_t id, int32_t age) -> PLAYER& {
+        PLAYER& p = player(id);
+        p.retired = 1;
+        p.date_of_birth = date(1, 6, 2030 - age);
+        return p;
+    };
+    PLAYER& candidate = retired_at(10, 45);
+    retired_at(11, 39);
+    retired_at(12, 55);
+    retired_at(13, 50).turned_coach = 1;
+    day.collect_coach_candidates();
+    ASSERT_EQ(coach_candidates().get_count(), 1);
+    EXPECT_EQ(coach_candidates().get_as<PLAYER>(0), &candidate);
+    coach_candidates().remove_all();
 }
 
 }  // namespace

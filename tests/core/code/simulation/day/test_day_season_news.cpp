@@ -1,7 +1,7 @@
 // A season driven by the day driver writes its own news: with the shipped texts loaded and one human general
-// manager reading every article, the games' feats, the awards, the league's events, trades, free-agent
-// signings and injuries are posted, no text is left with an error or an unfilled token, and the same seed
-// gives the same messages.
+// manager reading every article, the owner's letter of the season's goal, the games' feats, the awards, the
+// league's events, trades, free-agent signings and injuries are posted, no text is left with an error or an
+// unfilled token, and the same seed gives the same messages.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -39,6 +39,7 @@ struct SEASON_NEWS {
     int32_t trades = 0;     // trade articles
     int32_t signings = 0;   // news of free agents signed
     int32_t injuries = 0;   // injury articles
+    int32_t season_goals = 0;        // the owner's Opening Day letters the manager received
     int32_t advance_reports = 0;     // the scouting director's reports on the next opponent
     int32_t scouting_summaries = 0;  // his summaries of a finished assignment
 };
@@ -183,12 +184,15 @@ SEASON_NEWS play_season(uint32_t seed) {
         if (message->category == MESSAGE_CATEGORY_INJURY_NEWS) ++news.injuries;
         if (message->scope == MESSAGE_SCOPE_NEWS && message->category == MESSAGE_CATEGORY_TRANSACTIONS)
             ++news.trades;
-        if (w.database->find_message_recipient(message->id, manager->id) != nullptr) ++news.delivered;
         if (message->sender_kind == MESSAGE_SENDER_COACH && message->sender_id == scout->id) {
             const std::string subject = message->subject.c_str();
             news.advance_reports += subject.starts_with("Advance Scouting Report: ") ? 1 : 0;
             news.scouting_summaries += subject.starts_with("Scouting Report: ") ? 1 : 0;
         }
+        if (w.database->find_message_recipient(message->id, manager->id) == nullptr) continue;
+        ++news.delivered;
+        if (std::string(message->subject.c_str()) == "Personal Message from the Owner: Season Expectation")
+            ++news.season_goals;
     }
     w.database->current_human_manager = nullptr;
     gs_text_engine = nullptr;
@@ -204,6 +208,7 @@ TEST(DaySeasonNews, ASeasonPostsItsNewsWithoutErrorsAndTheSameSeedRepeatsIt) {
     EXPECT_GT(first.signings, 0);
     EXPECT_GT(first.injuries, 0);
     EXPECT_GT(first.delivered, first.feats);
+    EXPECT_EQ(first.season_goals, 1);
     // The scouting director's report on each series' opponent, and his summary of the club he scouted.
     EXPECT_GT(first.advance_reports, 10);
     EXPECT_GE(first.scouting_summaries, 1);

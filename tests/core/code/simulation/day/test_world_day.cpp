@@ -1,9 +1,11 @@
 // The day driver: a day stopped for a human's draft, the order of the year's turn, the automatic saves,
 // the league averages and the storyline draw by weekday and setting, the status line, the checks that stop
-// a day and the profile line.
+// a day and the profile line, last season's All-Stars let go at the preseason and the draft day's pool with
+// its bonus demands, and the era data of the season's close and of the draft pool.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "random_test_support.h"
 #include "recording_day_services.h"
 #include "simulation/day/world_day.h"
+#include "test_support.h"
 #include "zirk/game_random.h"
 
 namespace {
@@ -352,6 +355,83 @@ TEST_F(DayDriver, ACompletedDayWritesOneProfileLineAndAStoppedDayNone) {
     // The day of the human's draft stops and keeps the last line.
     EXPECT_FALSE(day.simulate_day(false));
     EXPECT_EQ(day.last_profile_line(), line);
+}
+
+// The preseason takes last season's All-Stars off their All-Star teams' lists; each keeps his own club.
+TEST_F(DayDriver, ThePreseasonListsLastSeasonsAllStarsNoMore) {
+    w.league->create_allstar_teams();
+    ASSERT_NE(w.league->allstar_team_id0, 0);
+    TEAM& allstars = *w.database->get_team(w.league->allstar_team_id0);
+    std::vector<PLAYER*> chosen;
+    for (int32_t id = 1; id <= 3; ++id) {
+        PLAYER* player = w.database->get_player(id);
+        ASSERT_NE(player, nullptr);
+        ASSERT_NE(player->team_id, 0);
+        allstars.roster[id - 1] = allstars.active_roster[id - 1] = player->id;
+        chosen.push_back(player);
+    }
+    std::vector<int32_t> clubs;
+    for (const PLAYER* player : chosen) clubs.push_back(player->team_id);
+    // The preseason opens the next day.
+    w.world().add_league_event(date(2, 2, 2030), EVENT_PRESEASON, 1, "Preseason");
+    EXPECT_TRUE(day.simulate_day(false));
+    for (int32_t slot = 0; slot < TEAM_ROSTER_SLOTS; ++slot) {
+        EXPECT_EQ(allstars.roster[slot], 0) << slot;
+        EXPECT_EQ(allstars.active_roster[slot], 0) << slot;
+    }
+    for (size_t i = 0; i < chosen.size(); ++i) EXPECT_EQ(chosen[i]->team_id, clubs[i]) << chosen[i]->id;
+}
+
+// The draft's day makes the pool when nobody made it before, and its prospects ask their bonuses as the
+// day's pick order prices them.
+TEST_F(DayDriver, ADraftPoolMadeOnTheDraftsDayAsksItsBonuses) {
+    w.league->rules_financials = 1;
+    w.league->draft_generated_rounds = 2;
+    w.league->amateur_draft.collect_draft_pool();
+    ASSERT_EQ(w.league->amateur_draft.pool.get_count(), 0);
+    DAY_SERVICES draft_day;
+    draft_day.prepare_first_year_draft(*w.league);
+    const PTRARRAY& pool = w.league->amateur_draft.pool;
+    ASSERT_GT(pool.get_count(), 0);
+    for (int32_t i = 0; i < pool.get_count(); ++i) {
+        const PLAYER& prospect = *pool.get_as<PLAYER>(i);
+        EXPECT_GT(prospect.bonus_demand, 0) << prospect.id;
+        EXPECT_GE(prospect.projected_draft_round, 1) << prospect.id;
+    }
+}
+
+// A league that follows its history's money and its classes' eras: the season's close reads the closing
+// year's financial settings, its attendance once the books are closed, and the draft pool's publication
+// the creation modifiers of the class's own year, the one after the season.
+TEST(SeasonEraData, TheSeasonsCloseAndTheDraftPoolTakeTheirYearsEraData) {
+    struct CASE {
+        const char* what;
+        bool follows;  // "Import adjusted financial settings after each year", the modifiers' import
+    };
+    for (const CASE& c : {CASE{"following its history", true}, CASE{"on its own", false}}) {
+        DAY_WORLD league_world{8, 5};
+        LEAGUE& league = *league_world.league;
+        std::filesystem::create_directories(league_world.aliases.temp.file("database"));
+        ASSERT_TRUE(test_support::write_file(
+            league_world.aliases.temp.file("database/financials.txt"),
+            "1950,x,\"$5,000,000\",20000,6000,80,70,60,50,40,30,20000,10000,1000000,10000,$2.50\n"));
+        ASSERT_TRUE(test_support::write_file(league_world.aliases.temp.file("database/era_modifiers.txt"),
+                                             "1950,9,9,9,9,9,9,9,9,9,9\n"
+                                             "1951,1.1,1.2,1.3,1.4,1.5,1.6,1.7,1.8,1.9,2.0\n"));
+        league.historical_year = 1950;
+        league.rules_financials = 1;
+        league.import_adjusted_financials = c.follows ? 1 : 0;
+        league.auto_import_creation_modifiers = c.follows ? 1 : 0;
+        league.rules_average_attendance = 7;
+        league.rules_average_ticket_price = 1.0;
+        league.player_creation_modifier_contact = 0.75;
+        DAY_SERVICES season_day;
+        season_day.close_season(*league_world.database, league);
+        EXPECT_DOUBLE_EQ(league.rules_average_ticket_price, c.follows ? 2.5 : 1.0) << c.what;
+        EXPECT_EQ(league.rules_average_attendance, c.follows ? 11000 : 7) << c.what;
+        season_day.publish_draft_pool(league);
+        EXPECT_DOUBLE_EQ(league.player_creation_modifier_contact, c.follows ? 1.1 : 0.75) << c.what;
+    }
 }
 
 // A world closed with a notice the user has not read yet, and another opened in the same run: the notice
