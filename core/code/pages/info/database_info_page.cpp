@@ -490,7 +490,7 @@ int32_t DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event
         std::string why;
         if (import_db(*database, &why)) {
             open_message_box(0, "Done!", "Import complete.");
-        } else {
+        } else if (why != IMPORT_DB_CANCELLED) {
             open_message_box(0, "Error", ("Could not import database.\n" + why).c_str());
         }
         return 4;
