@@ -318,8 +318,9 @@ FILES_ARCHIVE create_files_archive(DATABASE& database, const char* list_name, co
             result.error = prefix + " - could not compress the archive";
             failed = true;
         }
-        destination.delete_file(tar_name.c_str());
     }
+    // The archive before compression is only a step: a failed one goes too.
+    destination.delete_file(tar_name.c_str());
     ui.close_progress_dialog();
     result.created = !failed;
     return result;
