@@ -499,7 +499,11 @@ void REPORTS_SET::people_passes() {
             const bool belongs = player->league_id == league_id ||
                                  (player->draft_eligible != 0 && player->draft_league_id == league_id) ||
                                  (involved != nullptr && player_id_list_find_player(player->id, *involved));
-            if (!belongs && !(player->free_agent != 0 && player->last_league_id == league_id)) continue;
+            // A free agent gets his page with his last league, or with a league he may sign in (whose free
+            // agents pages list him).
+            const bool free_agent = player->free_agent != 0 &&
+                                    (player->last_league_id == league_id || player->is_available_to_league(league_id));
+            if (!belongs && !free_agent) continue;
             listed[static_cast<size_t>(i)] = 1;
             players.push_back(player);
         }
