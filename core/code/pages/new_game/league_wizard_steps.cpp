@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "browser/help_engine.h"
+#include "creation/historical/historical_tables.h"
 #include "creation/standard_leagues.h"
 #include "creation/team_cities.h"
 #include "database/database.h"
@@ -471,7 +472,7 @@ void WIZARD_DIALOG::build_historical_start() {
                          ("Import complete history up to " + std::to_string(options.import_year)).c_str(),
                          options.import_complete_history != 0));
     rows.note((std::string("Historical data folder: ") + database->import_settings.folder.get_path()).c_str());
-    add_text(HISTORICAL_DATA_HELP_TEXT);
+    add_text(historical_data_help().c_str());
     rows = rows_after(content_grid);
     rows.heading((std::to_string(options.import_year) + " Season Recap:").c_str());
     add_text(historical_season_recap(options.import_year).c_str());
