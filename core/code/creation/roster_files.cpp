@@ -20,6 +20,7 @@
 #include "model/league/league_average_ratings.h"
 #include "model/player/expected_stats.h"
 #include "model/player/pitch_repertoire.h"
+#include "model/player/split_ratio_edits.h"
 #include "model/player/player.h"
 #include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
@@ -524,23 +525,10 @@ void refresh_derived(DATABASE& database, PLAYER& player, bool use_expected,
         apply_expected_ratings(player, line, world_year);
     }
     player.store_split_ratios(false);
-    // The ratios of the ratings the line leaves alone stay as they were (a ratio read back from rounded
-    // ratings would drift a little with every import).
-    // The stuff ratio is the one the line states (column 119).
-    SPLIT_RATIOS& ratios = player.ratings.split_ratios;
-    if (!use_expected) ratios.stuff = before.stuff;
-    if (!use_expected && !line.changed(51, 54) && !line.changed(19, 21)) {
-        ratios.movement = before.movement;
-        ratios.control = before.control;
-    }
-    if (!batting_edited) {
-        ratios.contact = before.contact;
-        ratios.power = before.power;
-        ratios.babip = before.babip;
-        ratios.strikeouts = before.strikeouts;
-        ratios.gap = before.gap;
-        ratios.eye = before.eye;
-    }
+    // The stuff ratio is the one the line states (column 119); an expected line rates the splits anew.
+    if (!use_expected)
+        keep_unedited_split_ratios(player.ratings.split_ratios, before, batting_edited,
+                                   line.changed(51, 54) || line.changed(19, 21));
     player.blend_overall_ratings();
     player.ratings.initial_talent.batting = set.batting_ratings_talent;
     player.ratings.initial_talent.pitching = set.pitching_ratings_talent;

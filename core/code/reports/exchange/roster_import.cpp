@@ -19,6 +19,7 @@
 #include "model/league/league_average_ratings.h"
 #include "model/player/expected_stats.h"
 #include "model/player/pitch_repertoire.h"
+#include "model/player/split_ratio_edits.h"
 #include "model/person/face_parameters.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
@@ -546,23 +547,9 @@ PLAYER_EDIT apply_player_edit(DATABASE& database, PLAYER& player, const ROW& row
         if (current_pitches || edited(118)) apply_stuff_split(player);
     }
     player.best_position_cache = 0;
-    // The ratios of the ratings the row leaves alone stay as they were, the stuff ratio the one it states
-    // (ratios read back from rounded ratings would drift with every import).
+    // The stuff ratio is the one the row states.
     player.store_split_ratios(false);
-    SPLIT_RATIOS& ratios = player.ratings.split_ratios;
-    ratios.stuff = before.stuff;
-    if (!pitching) {
-        ratios.movement = before.movement;
-        ratios.control = before.control;
-    }
-    if (!batting) {
-        ratios.contact = before.contact;
-        ratios.power = before.power;
-        ratios.babip = before.babip;
-        ratios.strikeouts = before.strikeouts;
-        ratios.gap = before.gap;
-        ratios.eye = before.eye;
-    }
+    keep_unedited_split_ratios(player.ratings.split_ratios, before, batting, pitching);
     player.blend_overall_ratings();
     player.show_true_ratings();
     player.ratings.initial_talent.pitching = r.pitching_ratings_talent;

@@ -91,7 +91,7 @@ TEST_F(DatabaseInfoPageTest, TheSmallWorldShowsItsCountsAndTheLeagueFolderSenten
         {"Number of Leagues", "2"},
         {"Number of Teams", "4"},
         {"Number of Ballparks", "1"},
-        {"Number of Players", "60"},
+        {"Number of Players", "60 (55 active, 5 retired)"},
         {"Number of Coaches", "2"},
         {"Number of Human Managers", "1"},
         {"Number of Scheduled Games", "0"},
@@ -134,7 +134,7 @@ TEST_F(DatabaseInfoPageTest, TheSmallWorldShowsItsCountsAndTheLeagueFolderSenten
     lines = detail_lines(*page);
     ASSERT_GE(lines.size(), 5u);
     EXPECT_EQ(lines[2], (std::pair<std::string, std::string>{"Number of Teams", "3 (besides 1 All-Star team)"}));
-    EXPECT_EQ(lines[4], (std::pair<std::string, std::string>{"Number of Players", "60 (59 active, 1 retired)"}));
+    EXPECT_EQ(lines[4], (std::pair<std::string, std::string>{"Number of Players", "60 (54 active, 6 retired)"}));
     database.teams.get_as<TEAM>(0)->allstar_team = 0;
     database.players.get_as<PLAYER>(0)->retired = 0;
 }
