@@ -1013,6 +1013,31 @@ MANAGER_HOME_IMAGES = [
 ]
 IMAGES.extend(MANAGER_HOME_IMAGES)
 
+
+def timeline_arrow(part, colour):
+    """A piece of the timeline's connector, 16 pixels wide: "top" the rounded start of a 6-pixel bar, "mid" one
+    row of the bar (stretched between the two ends), "bottom" the bar ending in a head pointing down."""
+
+    def pixel(x, y):
+        dx = abs(x - 7.5)
+        if part == "top":
+            inside = dx <= 3 and (y >= 3 or dx * dx + (3 - y) ** 2 <= 10)
+        elif part == "mid":
+            inside = dx <= 3
+        else:
+            inside = (y < 3 and dx <= 3) or (y >= 3 and dx <= 7.5 - (y - 3) * 0.85)
+        return colour + (255,) if inside else (0, 0, 0, 0)
+
+    return pixel
+
+
+TIMELINE_ARROW_SIZES = {"TOP": (16, 6), "MID": (16, 1), "BOTTOM": (16, 12)}
+IMAGES.extend(
+    (f"ARROW_{part}_{state}", f"arrow_{part.lower()}_{state.lower()}.png", size,
+     timeline_arrow(part.lower(), colour))
+    for part, size in TIMELINE_ARROW_SIZES.items()
+    for state, colour in (("ACTIVE", (31, 79, 154)), ("DISABLED", (150, 150, 150))))
+
 # --- The player page's pictures: the arrow of its sub-menus -----------------------------------------------
 
 PLAYER_PAGE_IMAGES = [

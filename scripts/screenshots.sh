@@ -3,7 +3,8 @@
 # made in a scratch home and the screens are opened one after another, as a user reaches them (the start
 # screen, the quick-start dialog, the new game page, the manager home, each tab of the team page with its
 # roster, the standings, the league statistics, a player page, the game setup page with its tabs, a box score,
-# the simulation page while it plays and the live game screen during a game).
+# the trade market's shop and finder, a contract page, the arbitration page, a draft's rules, Add-Ons Central,
+# the template name box, the simulation page while it plays and the live game screen during a game).
 #
 # Usage: scripts/screenshots.sh DIR [DAYS [SEED]]
 #   DAYS  days the world plays before the pictures (default 100: its season under way); SEED its seed.

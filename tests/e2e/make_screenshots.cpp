@@ -2,9 +2,10 @@
 // program does (its first start in $FENWOLD_HOME, the headless 1024 x 768 screen), shows the start screen,
 // the quick-start dialog and the new game page, then makes a seeded world (the human manager "Ada Gray"
 // running the first of 16 clubs), plays its first days with the computer acting for her, and opens the
-// manager home, each tab of the team page, the standings, the league statistics, a player page, the
-// simulation page while it runs, the game setup page with its league sub-tabs, a box score and the live game
-// screen during a game. Each screen is reached as a user reaches it, by clicks on the screen where the
+// manager home, each tab of the team page, the standings, the league statistics, a player page, the game
+// setup page with its league sub-tabs, a box score, "Shop a Player" and the trade finder, a contract page,
+// the arbitration page, a first-year draft's rules, Add-Ons Central, the template name box, the simulation
+// page while it runs and the live game screen during a game. Each screen is reached as a user reaches it, by clicks on the screen where the
 // program offers them, and is drawn by the program's own frames before its picture is taken.
 //
 // Usage: FENWOLD_HOME=<folder> make_screenshots <picture folder> [days [seed]]
@@ -20,6 +21,7 @@
 
 #include "creation/new_world.h"
 #include "database/database.h"
+#include "dialogs/addons_dialog.h"
 #include "dialogs/quickstart_dialogs.h"
 #include "framework/app_entry.h"
 #include "framework/local_user.h"
@@ -31,6 +33,8 @@
 #include "framework/panel_frame.h"
 #include "framework/table.h"
 #include "framework/web_pages.h"
+#include "model/contracts/trade.h"
+#include "model/league/draft.h"
 #include "model/league/league.h"
 #include "model/news/mail_message.h"
 #include "model/player/player.h"
@@ -43,9 +47,11 @@
 #include "pages/entry_page.h"
 #include "pages/game/game_page.h"
 #include "pages/game/game_screen_rules.h"
+#include "pages/game_setup/game_setup_page.h"
 #include "pages/new_game/new_game_page.h"
 #include "pages/page_makers.h"
 #include "pages/simulation/sim_page.h"
+#include "pages/transactions/transactions_page.h"
 #include "simulation/day/world_day.h"
 #include "wm_button.h"
 #include "wm_script.h"
@@ -262,6 +268,93 @@ int32_t played_box_score(const DATABASE& database) {
     return last;
 }
 
+// The page of the main area, as the type asked for, or null.
+template <typename PAGE>
+PAGE* shown_page() {
+    return dynamic_cast<PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
+}
+
+void shoot_market_and_dialogs(DATABASE& database) {
+    HUMAN_MANAGER* manager = database.current_human_manager;
+    TEAM* own = manager != nullptr ? database.get_team(manager->team_id) : nullptr;
+    LEAGUE* league = own != nullptr ? database.get_league(own->league_id) : nullptr;
+    if (own == nullptr || league == nullptr) return;
+    // "Shop a Player": the club's most valuable tradeable player shopped around.
+    own->list_organization();
+    PLAYER* shopped = nullptr;
+    for (int32_t i = 0; i < own->player_list.get_count(); ++i) {
+        auto* p = own->player_list.get_as<PLAYER>(i);
+        if (p != nullptr && database.is_player_tradeable(p->id) &&
+            (shopped == nullptr || p->values.overall_value > shopped->values.overall_value))
+            shopped = p;
+    }
+    if (shopped != nullptr) {
+        show_page(18, 9, shopped->id);
+        shoot("16_shop_a_player");
+    }
+    // The trade screen asking a rival for his best player, the finder open.
+    TEAM* rival = nullptr;
+    for (int32_t i = 0; i < database.teams.get_count() && rival == nullptr; ++i) {
+        auto* t = database.teams.get_as<TEAM>(i);
+        if (t != nullptr && t != own && t->league_id == own->league_id && t->allstar_team == 0 && t->parent_team_id == 0)
+            rival = t;
+    }
+    if (rival != nullptr) {
+        if (TRADE* trade = database.get_open_trade(own->team_id, rival->team_id)) {
+            trade->clear();
+            rival->list_organization();
+            PLAYER* best = nullptr;
+            for (int32_t i = 0; i < rival->player_list.get_count(); ++i) {
+                auto* p = rival->player_list.get_as<PLAYER>(i);
+                if (p != nullptr && (best == nullptr || p->values.overall_value > best->values.overall_value)) best = p;
+            }
+            if (best != nullptr) trade->add_player(best->id);
+            show_page(18, 8, trade->trade_id);
+            if (auto* page = shown_page<LEAGUE_TRANSACTIONS_PAGE>()) page->handle_page(nullptr, TX_EVENT_MAKE_WORK, 0);
+            run_frames(6);
+            shoot("17_trade_finder");
+        }
+    }
+    // A contract extension for a player of the club, and the arbitration page.
+    if (shopped != nullptr) {
+        show_page(34, shopped->id, 1);
+        shoot("18_contract_page");
+    }
+    show_page(43, 0, 0);
+    shoot("19_arbitration");
+    // The first-year player draft's rules on a draft day with advanced signings.
+    const uint8_t financials = league->rules_financials;
+    const uint8_t advanced = league->advanced_draftee_signing;
+    league->rules_financials = 1;
+    league->advanced_draftee_signing = 1;
+    database.world->add_league_event(database.world->current_date, 2, league->league_id, "First-Year Draft");
+    league->amateur_draft.league_id = league->league_id;
+    if (league->amateur_draft.rounds <= 0) league->amateur_draft.rounds = 10;
+    league->amateur_draft.make_draft_order_by_record();
+    league->amateur_draft.current_round = 1;
+    league->amateur_draft.current_pick = 1;
+    local_user().draft_league_id = league->league_id;
+    show_page(28, 1, 0);
+    shoot("20_draft_rules");
+    wm_close_all_dialogs();
+    show_page(5, 1, 0);
+    database.world->delete_league_events(league->league_id, 2);
+    league->rules_financials = financials;
+    league->advanced_draftee_signing = advanced;
+    // Add-Ons Central and the game setup's "Save this World as Template".
+    open_addons_dialog();
+    run_frames(6);
+    shoot("21_addons");
+    wm_close_all_dialogs();
+    show_page(21, league->league_id, 6);
+    if (auto* setup = shown_page<GAME_SETUP_PAGE>()) {
+        setup->handle_page(nullptr, SETUP_EVENT_SAVE_TEMPLATE, 0);
+        run_frames(6);
+        shoot("22_save_template");
+    }
+    wm_close_all_dialogs();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -363,6 +456,10 @@ int main(int argc, char** argv) {
     } else {
         note("no game of the club was played yet: no box score");
     }
+
+    // The trade market, the contract and arbitration pages, the draft's rules, Add-Ons Central and the game
+    // setup's template name.
+    shoot_market_and_dialogs(*database);
 
     // The simulation page while it plays the week: the calendar strip follows the days it plays.
     wm_close_all_dialogs();

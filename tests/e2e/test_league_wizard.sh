@@ -28,7 +28,7 @@ WIZARD_TITLE=200,94            # the wizard's title bar
 TITLE_BLUE=41,79,145
 TEAM_BUTTON=75,640             # the home page's "Team Info" box: the club's button, left of its caption
 BUTTON_GREY=196,193,186
-TIMELINE_ICON=545,181          # the season timeline's preseason picture
+TIMELINE_ICON=551,197          # the season timeline's preseason picture
 PRESEASON_BLUE=91,137,197
 
 start_program

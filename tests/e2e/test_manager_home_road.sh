@@ -15,7 +15,7 @@ OPTIONS_TAB=178,129
 HOME_TAB=70,129
 MAIL_BUTTON=335,95
 ADVICE_LINK=227,223           # the preseason advice's "free agents." link (the bar of its "f")
-TIMELINE_ICON=545,181         # the season timeline's preseason picture
+TIMELINE_ICON=551,197         # the season timeline's preseason picture
 PICTURE_MENU=955,716          # the options tab's "Picture" menu in the bottom bar
 UNREAD_MESSAGE=400,205        # the newest message of the mail list, unread (right of its subject)
 # The list's rows (right of their subjects): the page opens the oldest unread message, the last of the list,

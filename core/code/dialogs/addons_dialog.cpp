@@ -54,6 +54,28 @@ std::string without_leading_slash(const std::string& text) {
 
 void log_failure(const std::string& text) { add_to_log_file(LOG_NAME, text.c_str(), false); }
 
+// The install targets an add-on may name (ignoring case; no name at all is the customisable data), how the
+// selected add-on shows its target and how the install's message names the folder.
+struct ADDON_TARGET {
+    const char* names[2];
+    const char* shown;
+    const char* message;
+};
+constexpr ADDON_TARGET ADDON_TARGETS[] = {
+    {{"$userdata", nullptr}, "User data folder", "user data"},
+    {{"$custdata", ""}, "Customizable data folder", "customizable data"},
+    {{"$basedata", nullptr}, "Program data folder", "program data"},
+    {{"$leaguedata", nullptr}, "League database folder", "league database"},
+    {{"$leagueimage", "$leagueimages"}, "League images folder", "league images"},
+};
+
+const ADDON_TARGET* find_addon_target(const std::string& target) {
+    for (const ADDON_TARGET& known : ADDON_TARGETS)
+        for (const char* name : known.names)
+            if (name != nullptr && strcasecmp_equal(target, name)) return &known;
+    return nullptr;
+}
+
 int32_t http_timeout() { return current_app_settings().http_timeout_milliseconds; }
 
 }  // namespace
@@ -167,8 +189,10 @@ bool ADDONS_DIALOG::create_objects() {
         const std::pair<const char*, std::string> rows[] = {{"Title", file.title},
                                                             {"File Name", file.name},
                                                             {"Server", file.host},
-                                                            {"Target", file.target}};
+                                                            {"Target", addon_target_label(file.target)}};
+        selected_grid->set_row_layout(1, nullptr);
         selected_grid->set_cell(0, 0, new WM_SCRIPT(label, 0, 0, -1, -1, "Selected Add-On"));
+        selected_grid->set_row_layout(2, one_two);
         int32_t at = 1;
         for (const auto& [caption, value] : rows) {
             selected_grid->set_cell(0, at, new WM_SCRIPT(label, 0, 0, -1, -1, caption));
@@ -185,10 +209,16 @@ bool ADDONS_DIALOG::create_objects() {
         selected_grid->add_style_button(1, at, button, "Alternatively download via browser", handle_callback, self,
                                         ID_BROWSER_DOWNLOAD + selected, WM_BUTTON_CLICK);
         ++at;
-        auto* description = new HYPER_TEXT(0, 0, 10, 10, "PANEL");
+        selected_grid->add_empty_row(at++);
+        // The description over the grid's width, down to its bottom.
+        selected_grid->set_row_layout(1, nullptr);
+        selected_grid->set_row_height(std::max(selected_grid->height - at * h - 4, h));
+        auto* description = new HYPER_TEXT(0, 0, std::max(selected_grid->width - 24, 40), 10, "PANEL");
         description->parse_tagged_text(file.description.c_str());
-        selected_grid->set_cell(1, at, description);
+        selected_grid->set_cell(0, at, description);
+        selected_grid->set_row_height(h);
     } else {
+        selected_grid->set_row_layout(1, nullptr);
         selected_grid->set_cell(0, 0, new WM_SCRIPT(label, 0, 0, -1, -1,
                                                     "Please select an add-on from the list on the left!"));
     }
@@ -356,16 +386,11 @@ bool ADDONS_DIALOG::target_folder(const std::string& target, FOLDER& folder, std
     const auto open = [&](const char* alias) {
         return is_known_folder_path(alias) && folder.set_path(alias);
     };
-    if (target.empty() || strcasecmp_equal(target, "$custdata")) {
-        label = "customizable data";
-        return open("$MYCUSTDATA");
-    }
-    if (strcasecmp_equal(target, "$userdata")) {
-        label = "user data";
-        return open("$MYUSERDATA");
-    }
+    const ADDON_TARGET* known = find_addon_target(target);
+    if (known != nullptr) label = known->message;
+    if (target.empty() || strcasecmp_equal(target, "$custdata")) return open("$MYCUSTDATA");
+    if (strcasecmp_equal(target, "$userdata")) return open("$MYUSERDATA");
     if (strcasecmp_equal(target, "$basedata")) {
-        label = "program data";
         if (open("$MYAPP") && folder.enter_folder("data", false)) return true;
         error_msgbox("ADDONS_DIALOG::install_file - could not open $basedata folder");
         return false;
@@ -373,7 +398,6 @@ bool ADDONS_DIALOG::target_folder(const std::string& target, FOLDER& folder, std
     const bool images = strcasecmp_equal(target, "$leagueimage") || strcasecmp_equal(target, "$leagueimages");
     if (strcasecmp_equal(target, "$leaguedata") || images) {
         world_install = true;
-        label = images ? "league images" : "league database";
         if (!open("$SAVEDGAMES")) {
             error_msgbox("ADDONS_DIALOG::install_file - could not open saved games folder");
             return false;
@@ -427,7 +451,7 @@ bool ADDONS_DIALOG::install_file(ADDON_FILE& file) {
             const std::string message = "Successfully installed " + std::to_string(tar.get_file_count()) +
                                         " file(s) from " + name + " into the " + label + " folder.";
             add_to_log_file("ADDONS_DIALOG::install_file", message.c_str(), false);
-            // Pictures installed into the world's folders may be its clubs' logos.
+            // Pictures installed into the world's folders become the clubs' pictures at once.
             if (world_install && gs_game_database != nullptr) relink_team_logos(*gs_game_database);
             if (!list->mark_installed(file)) log_failure("ADDONS_DIALOG::install_file - could not write add-ons.dat");
             msgbox("Success", message.c_str());
@@ -558,4 +582,9 @@ ADDONS_DIALOG* open_addons_dialog() {
 
 void install_addons_dialog() {
     set_frame_dialog_opener(30005, [] { open_addons_dialog(); });
+}
+
+const char* addon_target_label(const std::string& target) {
+    const ADDON_TARGET* known = find_addon_target(target);
+    return known != nullptr ? known->shown : "(Unknown target setting)";
 }

@@ -66,6 +66,11 @@ public:
     HYPER_TEXT* warning = nullptr;
 };
 
+// How the selected add-on shows an install target: "User data folder", "Customizable data folder" (also for
+// no target), "Program data folder", "League database folder", "League images folder", else "(Unknown target
+// setting)".
+const char* addon_target_label(const std::string& target);
+
 // Opens the dialog over the upper bar (the screen frame's "Add-Ons Central...", command 30005).
 ADDONS_DIALOG* open_addons_dialog();
 // Makes open_addons_dialog the command 30005.

@@ -1,10 +1,12 @@
 // The player actions of the player action menu, for one player or a selection.
 #include "dialogs/player_actions.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "database/database.h"
+#include "development/coach_generator.h"
 #include "dialogs/coach_action_menu.h"
 #include "dialogs/player_action_menu.h"
 #include "dialogs/roster_transactions.h"
@@ -27,7 +29,9 @@
 #include "model/world/record_lookups.h"
 #include "model/world/text_log_services.h"
 #include "model/world/world.h"
+#include "mytools/enum_codes.h"
 #include "mytools/ui_services.h"
+#include "news/articles.h"
 #include "wm_system.h"
 #include "zirk/engine_messages.h"
 
@@ -176,6 +180,36 @@ void unretire(PLAYER& player) {
     player.update_age();
 }
 
+// A player inducted into or taken out of the Hall of Fame is saved at once: the world's save keeps every
+// file of the saved world in step with the others.
+void save_hall_of_fame_change(bool quiet) {
+    DATABASE* db = gs_game_database;
+    if (db == nullptr || db->loaded == 0) return;
+    UI_SERVICES& ui = ui_services();
+    ui.show_progress_dialog("Please wait...", "Saving Players", 2, false);
+    ui.step_progress_dialog();
+    const bool saved = db->save_database(false);
+    ui.step_progress_dialog();
+    ui.close_progress_dialog();
+    if (!saved && !quiet)
+        show_player_action_message(0, "Error!", "Could not save the world! The change is kept in memory only.");
+}
+
+// "Turn into Coach": a bench coach made of the retired player (his name and person), among the available
+// personnel.
+void turn_into_coach(PLAYER& player, bool quiet) {
+    DATABASE* db = gs_game_database;
+    if (db == nullptr || player.turned_coach != 0) return;
+    std::unique_ptr<COACH> coach =
+        create_random_coach(*db, COACH_JOB_BENCH_COACH, lookups().league(gs_current_league_id), false, false, &player);
+    if (!coach) return;
+    db->add_coach(coach.release());
+    text_logs().add_line("Started a coaching career.", TXT_PLAYER_HISTORY, player.id);
+    if (!quiet)
+        show_player_action_message(0, "Information",
+                                   "The player is now available as a bench coach in the available personnel screen.");
+}
+
 }  // namespace
 
 void show_player_action_message(int32_t help_topic, const char* title, const char* text) {
@@ -274,11 +308,20 @@ bool perform_player_action(int32_t code, PLAYER_ACTION_BASE& base, bool check, i
             if (code == 2) manager->add_to_shortlist(player->id);
             else manager->remove_from_shortlist(player->id);
         }
-    } else if (code == 12) {
-        induct_into_hall_of_fame(*player, current_year());
-    } else if (code == 13) {
-        player->hall_of_fame = 0;
-        player->inducted = 0;
+    } else if (code == 12 || code == 13) {
+        if (code == 12) {
+            induct_into_hall_of_fame(*player, current_year());
+            // The career news reads his career totals in the program's current league.
+            LEAGUE* league = lookups().league(gs_current_league_id);
+            const int32_t league_id = league != nullptr ? league->league_id : 0;
+            player->sum_career_batting_stats(league_id, STATS_SPLIT_OVERALL, 0, 0, 0);
+            player->sum_career_pitching_stats(league_id, STATS_SPLIT_OVERALL, 0, 0);
+            send_player_career_news(*player, league);
+        } else {
+            player->hall_of_fame = 0;
+            player->inducted = 0;
+        }
+        save_hall_of_fame_change(check);
     } else if (code >= 14 && code <= 33) {
         if (team != nullptr) place_in_staff(*team, code, player->id);
     } else if (code == 34) {
@@ -380,6 +423,8 @@ bool perform_player_action(int32_t code, PLAYER_ACTION_BASE& base, bool check, i
                                        "The player is now unretired. You can find him in the free agents list.");
         }
         unretire(*player);
+    } else if (code == 173) {
+        turn_into_coach(*player, check);
     } else if (code == 174) {
         if (player->team_id != 0) {
             if (TEAM* own = lookups().team(player->team_id)) own->let_player_become_free_agent(*player);

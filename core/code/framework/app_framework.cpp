@@ -168,7 +168,8 @@ MESSAGE_PAGE_TARGET message_page_target(int32_t number) {
     case 15: return page(18, 14);
     case 16: return page(18, 7);
     case 5: return page(44, 0);
-    case 9: return page(5, 2);
+    // The manager home page's link holds the user id before the tab.
+    case 9: return page(5, -1, 2);
     case 10: return page(12, 0);
     case 17: return page(3, manager_club(), lineup_tab(manager_club()));
     case 18: return page(3, manager_club(), 11);
@@ -196,7 +197,7 @@ MESSAGE_PAGE_TARGET message_page_target(int32_t number) {
     case 41: return page(41, 2);
     case 42: return page(41, 1);
     case 43: return page(43, 0);
-    default: return page(5, 1);
+    default: return page(5, -1, 1);
     }
 }
 

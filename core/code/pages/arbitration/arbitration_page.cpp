@@ -228,9 +228,7 @@ void ARBITRATION_PAGE::create_page() {
                   arbitration_cell(database->get_money_string(player->get_current_salary()).c_str()), field, submit, withdraw},
                  eight);
     }
-    static const int16_t one[1] = {1};
-    append_grid_row(*grid, {arbitration_cell(arbitration_explanation(ARBITRATION_TEXT, *league, EVENT_ARBITRATION), "GRID_ENTRY_LEFT")},
-             one);
+    append_explanation(arbitration_explanation(ARBITRATION_TEXT, *league, EVENT_ARBITRATION));
 
     if (league->rules_fa_compensation == 0) return;
     append_grid_row(*grid, {arbitration_cell("Free Agency Eligible Players", "GRID_TITLE_LEFT")}, nullptr);
@@ -250,8 +248,18 @@ void ARBITRATION_PAGE::create_page() {
                   arbitration_cell(database->get_money_string(player->get_current_salary()).c_str()), offer},
                  six);
     }
-    append_grid_row(*grid, {arbitration_cell(arbitration_explanation(FREE_AGENCY_TEXT, *league, EVENT_FREE_AGENCY_FILING), "GRID_ENTRY_LEFT")},
-             one);
+    append_explanation(arbitration_explanation(FREE_AGENCY_TEXT, *league, EVENT_FREE_AGENCY_FILING));
+}
+
+void ARBITRATION_PAGE::append_explanation(const std::string& text) {
+    // Over the grid's whole width, as high as its lines.
+    auto* explanation = new HYPER_TEXT(0, 0, std::max(grid->width - 24, 40), ARBITRATION_ROW - 1, "WHITE");
+    explanation->parse_tagged_text(text.c_str());
+    const int32_t pitch = grid->row_height + grid->cell_style.y_spacing;
+    grid->set_row_height(std::max<int32_t>(explanation->get_text_height() + 6 + grid->cell_style.y_spacing, pitch));
+    static const int16_t one[1] = {1};
+    append_grid_row(*grid, {explanation}, one);
+    grid->set_row_height(pitch);
 }
 
 void ARBITRATION_PAGE::submit(int32_t player_id, WM_SCREEN_OBJECT* field) {
@@ -279,7 +287,8 @@ void ARBITRATION_PAGE::submit(int32_t player_id, WM_SCREEN_OBJECT* field) {
         open_message_box(0, "Information", WITHDRAWN_TEXT);
         break;
     case ARBITRATION_FIGURE_TOO_LOW:
-        // A slip of the keyboard must not withdraw an offer: the one made before stays.
+        // A refused figure is no offer: the player goes to free agency unless a valid one is submitted.
+        player->club().arbitration_offer = 0;
         open_message_box(0, "Error", "You submitted a value lower than the minimum salary or less than 80% of the previous salary!");
         break;
     case ARBITRATION_FIGURE_NO_AMOUNT: open_message_box(0, "Error", "Please enter an amount of money."); break;

@@ -51,6 +51,8 @@ public:
 
 private:
     void submit(int32_t player_id, WM_SCREEN_OBJECT* field);
+    // A section's explanation under its rows, wrapped over the grid's width.
+    void append_explanation(const std::string& text);
 };
 
 void install_arbitration_page();

@@ -215,12 +215,7 @@ void COACH_PAGE::create_profile_panels() {
     details->set_text_row(get_coach_role_string(shown->position, true).c_str(), 10, "Normal Occupation", 0);
     const TEAM* team = shown->team_id != 0 ? database.get_team(shown->team_id) : nullptr;
     if (team != nullptr) {
-        const LEAGUE* league = database.get_league(team->league_id);
-        std::string name = std::string(get_full_name(*team, true).c_str()) + " (" + (league != nullptr ? league->abbr.c_str() : "");
-        if (league != nullptr && league->league_level != LEAGUE_LEVEL_MAJOR)
-            name += std::string(", ") + get_league_level_string(league->league_level, false).c_str();
-        name += ")";
-        details->set_button_row(11, "Team", name.c_str(), GLOBAL_OPEN_TEAM, team->team_id);
+        details->set_button_row(11, "Team", team_with_league_text(*team).c_str(), GLOBAL_OPEN_TEAM, team->team_id);
     } else {
         details->set_text_row("No Team", 11, "Team", 0);
     }

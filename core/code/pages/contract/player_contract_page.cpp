@@ -26,12 +26,14 @@
 #include "model/world/world.h"
 #include "mytools/ui_services.h"
 #include "pages/contract/contract_negotiation.h"
+#include "pages/lists/profile_panel.h"
 #include "wm_button.h"
 #include "wm_grid.h"
 #include "wm_menu.h"
 #include "wm_script.h"
 #include "wm_skin_access.h"
 #include "wm_text_edit.h"
+#include "zirk/image.h"
 
 namespace {
 
@@ -93,7 +95,7 @@ public:
 
 private:
     PLAYER* player() const { return gs_game_database != nullptr ? gs_game_database->get_player(player_id) : nullptr; }
-    void build_left_column(const PLAYER& p);
+    void build_left_column(PLAYER& p);
     void build_offer_tab(PLAYER& p);
     void build_form(PLAYER& p, WM_GRID& grid);
     void build_summary();
@@ -111,14 +113,17 @@ private:
     WM_BUTTON* meet_button = nullptr;
     int32_t main_left = 0;
     int32_t column_width = 0;
+    IMAGE photo;  // the player's picture; the panel shows the skin's default photo while it has none
 
 public:
+    WEXO_PROFILE_PANEL_GRID* personal_details = nullptr;  // built with the left column
     CONTRACT_SCOUTING_VIEW scouting_view;  // what the scouting tab showed last
 };
 
 void PLAYER_CONTRACT_PAGE::create_page() {
     PLAYER* p = player();
     panel_frame = nullptr;
+    personal_details = nullptr;
     summary_area = nullptr;
     open_offer = nullptr;
     if (p == nullptr) return;
@@ -149,16 +154,32 @@ void PLAYER_CONTRACT_PAGE::create_page() {
     build_offer_tab(*p);
 }
 
-void PLAYER_CONTRACT_PAGE::build_left_column(const PLAYER& p) {
+void PLAYER_CONTRACT_PAGE::build_left_column(PLAYER& p) {
     const int32_t pitch = std::max(get_skin_constant("PROFILE_PANEL_ROW_HEIGHT"), 10);
+    const WM_STYLE_SET& centre = get_style_set("PANEL_FRAME_CENTRE");
     const int32_t width = panel_frame->get_centre_width();
-    // The left column: the player's contract.
-    column_width = std::max(width / 3, 60);
-    WM_GRID* details = add_framed_grid_with_rows(panel_frame, 0, 0, column_width - 2, GRID_ROWS * pitch, 2, nullptr,
-                                                 GRID_ROWS, get_style_set("GRID_BLUE_LINES_FILL_LINES"),
-                                                 get_style_set("TABLE_SCROLLBAR"));
-    panel_frame->add_child(details, true);
-    build_contract_information_grid(*details, 0, p, own_league(p), false);
+    const int32_t height = panel_frame->get_centre_height();
+    // The left column: the player's personal details, his contract below them.
+    column_width = std::max(width / 3 - centre.x_spacing, 60);
+    personal_details = new WEXO_PROFILE_PANEL_GRID(0, 0, column_width, GRID_ROWS * pitch, GRID_ROWS, "Personal Details");
+    set_player_personal_details(*personal_details, p);
+    if (const TEAM* team = p.team_id != 0 ? lookups().team(p.team_id) : nullptr) {
+        personal_details->set_button_row(14, "Team", team_with_league_text(*team).c_str(), GLOBAL_OPEN_TEAM,
+                                         team->team_id);
+    } else {
+        personal_details->set_text_row("No Team", 14, "Team", 0);
+    }
+    const IMAGE& shown = photo.has_pixels() ? photo : get_skin_image("DEFAULT_PLAYER_PHOTO");
+    if (shown.has_pixels()) personal_details->set_picture(shown);
+    panel_frame->add_child(personal_details, true);
+    const int32_t contract_top = GRID_ROWS * pitch + centre.y_spacing;
+    const int32_t bottom = std::max(height - 1, contract_top + pitch);
+    WM_GRID* contract = add_framed_grid_with_rows(panel_frame, 0, contract_top, column_width, bottom, 2, nullptr,
+                                                  std::max((bottom - contract_top) / pitch, 1),
+                                                  get_style_set("GRID_BLUE_LINES_FILL_LINES"),
+                                                  get_style_set("TABLE_SCROLLBAR"));
+    panel_frame->add_child(contract, true);
+    build_contract_information_grid(*contract, 0, p, own_league(p), false);
 }
 
 void PLAYER_CONTRACT_PAGE::build_offer_tab(PLAYER& p) {

@@ -12,6 +12,7 @@
 #include "model/world/world.h"
 #include "pages/draft/draft_page.h"
 #include "pages/draft/draft_page_parts.h"
+#include "pages/lists/logo_pictures.h"
 #include "wm_button.h"
 #include "wm_grid.h"
 #include "wm_script.h"
@@ -27,11 +28,8 @@ const char* order_style(const TEAM& team) {
 void order_entry(WM_GRID& grid, int32_t row, int32_t column, const std::string& number, const char* number_style,
                  const TEAM& team, const char* blanks = "  ") {
     put_cell(grid, column, row, draft_label(number_style, number));
-    if (team.logo.get_width() > 0) {
-        auto* logo = new WM_SCRIPT(get_style_set("BLANK"), 0, 0, 9, 9, "");
-        logo->set_image(team.logo);
-        put_cell(grid, column + 1, row, logo);
-    }
+    // A copy of the logo, shrunk by the cell to its size.
+    put_cell(grid, column + 1, row, make_team_logo_picture(team, 0, 0, 150, 150));
     put_cell(grid, column + 2, row, team_link_button(order_style(team), team, blanks + team_title(team)));
 }
 

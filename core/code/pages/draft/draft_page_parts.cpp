@@ -10,6 +10,7 @@
 #include "model/team/team.h"
 #include "model/world/nation.h"
 #include "mytools/enum_position_texts.h"
+#include "pages/lists/logo_pictures.h"
 #include "pages/lists/player_list_panel.h"
 #include "pages/lists/small_player_list.h"
 #include "wm_button.h"
@@ -103,11 +104,8 @@ void add_person_picture(WM_SCREEN_OBJECT& parent, int32_t x, int32_t y, int32_t 
 }
 
 void add_team_logo(WM_SCREEN_OBJECT& parent, const TEAM& team, int32_t x, int32_t y, int32_t w, int32_t h) {
-    if (!team.logo.has_pixels()) return;
-    auto* logo = new WM_IMAGE(0, nullptr, 150, x + (w - 150) / 2, y + (h - 150) / 2, 150, 0, 0);
-    logo->image.copy_from(team.logo);
-    logo->image.scale_to_size(150, 150);
-    parent.add_child(logo, true);
+    if (WM_IMAGE* logo = make_team_logo_picture(team, x + (w - 150) / 2, y + (h - 150) / 2, 150, 150))
+        parent.add_child(logo, true);
 }
 
 WM_SCRIPT* nationality_label(int32_t nation_id) {

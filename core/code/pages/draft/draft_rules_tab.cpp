@@ -8,6 +8,7 @@
 
 #include "database/database.h"
 #include "dialogs/typed_amounts.h"
+#include "framework/hyper_text.h"
 #include "framework/panel_frame.h"
 #include "model/league/draft.h"
 #include "model/league/draft_budgets.h"
@@ -19,6 +20,7 @@
 #include "mytools/text_fields.h"
 #include "pages/draft/draft_page.h"
 #include "pages/draft/draft_page_parts.h"
+#include "pages/lists/logo_pictures.h"
 #include "wm_button.h"
 #include "wm_grid.h"
 #include "wm_menu.h"
@@ -102,6 +104,18 @@ void DRAFT_PAGE::create_draft_rules_tab(LEAGUE& league) {
         put_cell(*rules, 0, row, draft_label("PANEL_PROFILE_LABEL", label));
         put_cell(*rules, 1, row++, value);
     };
+    // A help text over the whole row, as high as its text and the gap asked for.
+    const auto help_text = [&](const char* text, int32_t gap) {
+        auto* help = new HYPER_TEXT(0, 0, std::max(rules->width - 3, 20), 19, "WHITE");
+        help->parse_tagged_text(text);
+        one_column(row);
+        const WM_STYLE_SET& cells = rules->cell_style;
+        rules->set_row_height(help->get_text_height() + gap + cells.y_spacing + std::max<int16_t>(cells.cell_top_gap, 0) +
+                              std::max<int16_t>(cells.cell_bottom_gap, 0));
+        put_cell(*rules, 0, row++, help);
+        rules->set_row_height(row_h);
+        two_columns();
+    };
     const char* const kinds[] = {"First-Year Player Draft", "Inaugural Draft", "Expansion Draft"};
     rule("Draft Type", draft_label("GRID_ENTRY_LEFT", kinds[std::clamp(draft->draft_type, 0, 2)]));
     if (draft->started != 0 || draft->draft_type == DRAFT_FIRST_YEAR_PLAYER) {
@@ -135,6 +149,13 @@ void DRAFT_PAGE::create_draft_rules_tab(LEAGUE& league) {
     }
     if (draft->draft_type == DRAFT_FIRST_YEAR_PLAYER && league.rules_financials != 0) {
         rules->add_empty_row(row++);
+        help_text("WEXO now supports more realistic first-year player drafts. If enabled, teams have to negotiate a "
+                  "signing bonus and/or a signing bonus with the picked players. The players may choose to refuse to "
+                  "sign, entering the draft pool again the following year. Teams will receive a compensation pick for "
+                  "players who do not sign prior to the deadline. The deadline is usually 2 months after the draft has "
+                  "concluded. If the advanced option is disabled, players will sign for their bonus demand "
+                  "automatically when picked. All these rules only apply to players picked in the first 5 rounds.",
+                  8);
         auto* box = draft_list_box(rules_w / 2 - 1, row_h - 2, reinterpret_cast<intptr_t>(this),
                                    DRAFT_EVENT_ADVANCED_SIGNINGS, false);
         box->change_callback = handle_callback;
@@ -149,6 +170,9 @@ void DRAFT_PAGE::create_draft_rules_tab(LEAGUE& league) {
                                           DRAFT_EVENT_SLOT_BASELINE);
             put_cell(*rules, 0, row, draft_label("GRID_ENTRY_LEFT", "Slot Bonus Baseline"));
             put_cell(*rules, 1, row++, edit);
+            help_text("If you have edited the slot bonus baseline or draft-eligible players, please use the function "
+                      "below to recalculate the bonus demands of the players.",
+                      0);
             put_cell(*rules, 0, row++,
                      new WM_BUTTON(get_style_set("PANEL_BUTTON_SMALL"), DRAFT_EVENT_RECALCULATE_DEMANDS,
                                    page_handle_callback, 0, 0, 9, 9, "Recalculate Player Demands", nullptr,
@@ -158,14 +182,11 @@ void DRAFT_PAGE::create_draft_rules_tab(LEAGUE& league) {
 
     if (draft->draft_type == DRAFT_INAUGURAL) {
         rules->add_empty_row(row++);
-        one_column(row);
-        put_cell(*rules, 0, row++,
-                 draft_label("GRID_ENTRY_LEFT",
-                             "WEXO now supports drafts with a fixed team draft budget. Players have a salary demand, and "
-                             "you can not draft players whose combined demands exceed the team draft budget. After the "
-                             "draft the team financials will be adjusted using the draft budget as the base. Please "
-                             "enable the option below if you want to use team draft budgets."));
-        two_columns();
+        help_text("WEXO now supports drafts with a fixed team draft budget. Players have a salary demand, and you can "
+                  "not draft players whose combined demands exceed the team draft budget. After the draft the team "
+                  "financials will be adjusted using the draft budget as the base. Please enable the option below if "
+                  "you want to use team draft budgets.",
+                  8);
         auto* box = draft_list_box(rules_w / 2 - 1, row_h - 2, reinterpret_cast<intptr_t>(this),
                                    DRAFT_EVENT_FIXED_BUDGET, false);
         box->change_callback = handle_callback;
@@ -186,13 +207,10 @@ void DRAFT_PAGE::create_draft_rules_tab(LEAGUE& league) {
             };
             rule("Team Draft Budget", money_edit(league.draft_value_baseline, DRAFT_EVENT_LEAGUE_BUDGET));
             put_cell(*rules, 0, row++, small_button("Apply Budget to all Teams", DRAFT_EVENT_APPLY_BUDGET));
-            one_column(row);
-            put_cell(*rules, 0, row++,
-                     draft_label("GRID_ENTRY_LEFT",
-                                 "If you have edited the league financial settings since league creation, please use the "
-                                 "functions below to adjust demands & budgets. Player demands do NOT adjust to team "
-                                 "budget settings however."));
-            two_columns();
+            help_text("If you have edited the league financial settings since league creation, please use the "
+                      "functions below to adjust demands & budgets. Player demands do NOT adjust to team budget "
+                      "settings however.",
+                      0);
             put_cell(*rules, 0, row, small_button("Recalculate Player Demands", DRAFT_EVENT_BUDGET_DEMANDS));
             put_cell(*rules, 1, row++, small_button("Recalculate Budgets", DRAFT_EVENT_RECALCULATE_BUDGETS));
             one_column(row);
@@ -242,11 +260,8 @@ void DRAFT_PAGE::create_draft_rules_tab(LEAGUE& league) {
             put_cell(*order, column + 1, grid_row,
                      team_link_button(team_button_style(*team, team->team_id == on_clock), *team, team_title(*team)));
         }
-        if (team->logo.get_width() > 0) {
-            auto* logo = new WM_SCRIPT(get_style_set("BLANK"), 0, 0, 9, 9, "");
-            logo->set_image(team->logo);
-            put_cell(*order, column + 2, grid_row, logo);
-        }
+        // The logo scaled into a 150 by 150 picture, which the cell shrinks to its size.
+        put_cell(*order, column + 2, grid_row, make_team_logo_picture(*team, 0, 0, 150, 150));
     };
     int32_t grid_row = 1;
     if (draft->in_supplemental_round != 0) {

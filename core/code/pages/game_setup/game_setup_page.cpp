@@ -228,8 +228,11 @@ void GAME_SETUP_PAGE::build_setup_frame() {
     }
 
     templates_menu = bottom_menu("Templates", 99);
-    templates_menu->add_item("Add Template to World", SETUP_EVENT_ADD_TEMPLATE, page_handle_callback, 0, false);
-    templates_menu->add_item("Save this World as Template", SETUP_EVENT_SAVE_TEMPLATE, page_handle_callback, 0, true);
+    // A menu item reports its owner value to the page as the event.
+    templates_menu->add_item("Add Template to World", SETUP_EVENT_ADD_TEMPLATE, page_handle_callback,
+                             SETUP_EVENT_ADD_TEMPLATE, false);
+    templates_menu->add_item("Save this World as Template", SETUP_EVENT_SAVE_TEMPLATE, page_handle_callback,
+                             SETUP_EVENT_SAVE_TEMPLATE, true);
     frame->add_bottom_object(templates_menu);
     const auto self = reinterpret_cast<intptr_t>(this);
     auto* button = new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), self, handle_callback, 0, 0, -1,

@@ -3,10 +3,23 @@
 
 #include <algorithm>
 
+#include "database/database.h"
 #include "framework/app_framework.h"
 #include "framework/wexo_style_sets.h"
+#include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
+#include "model/team/team_identity.h"
+#include "model/world/world.h"
+#include "mytools/date_texts.h"
+#include "mytools/enum_codes.h"
+#include "mytools/enum_person_texts.h"
+#include "mytools/enum_position_texts.h"
+#include "mytools/enum_stats_texts.h"
 #include "mytools/number_helpers.h"
+#include "mytools/system_text.h"
 #include "mytools/ui_services.h"
+#include "mytools/utility_functions.h"
 #include "wm_button.h"
 #include "wm_grid.h"
 #include "wm_script.h"
@@ -204,4 +217,68 @@ int32_t PANEL_SLIDER::handle_callback(WM_SCREEN_OBJECT* sender, intptr_t slider_
     }
     if (slider->target != nullptr) *slider->target = slider->value->to_int();
     return 0;
+}
+
+// --- A player's personal details --------------------------------------------------------------------------
+
+namespace {
+
+const char* position_name(int32_t position) {
+    static const char* const names[] = {"All Players", "Pitcher",    "Catcher",          "First Base",
+                                        "Second Base", "Third Base", "Shortstop",        "Left Field",
+                                        "Center Field", "Right Field", "Designated Hitter", "Starting Pitcher",
+                                        "Reliever",    "Closer",     "All Batters"};
+    return position >= 0 && position <= 14 ? names[position] : "-";
+}
+
+}  // namespace
+
+const char* player_mood_image(int32_t morale) {
+    if (morale >= 91) return "PLAYER_MOOD_GREAT";
+    if (morale >= 76) return "PLAYER_MOOD_VERY_GOOD";
+    if (morale >= 56) return "PLAYER_MOOD_GOOD";
+    if (morale >= 41) return "PLAYER_MOOD_UNDECIDED";
+    if (morale >= 31) return "PLAYER_MOOD_UNHAPPY";
+    if (morale >= 11) return "PLAYER_MOOD_VERY_UNHAPPY";
+    return "PLAYER_MOOD_ANGRY";
+}
+
+void set_player_personal_details(WEXO_PROFILE_PANEL_GRID& panel, PLAYER& player) {
+    DATABASE* db = gs_game_database;
+    panel.set_text_row(player.get_first_name().c_str(), 1, "First Name", 0);
+    panel.set_text_row(player.get_last_name().c_str(), 2, "Last Name", 0);
+    panel.set_text_row(player.get_nick_name().c_str(), 3, "Nickname", 0);
+    panel.set_text_row(std::to_string(player.uniform_number).c_str(), 4, "Uniform Number", 0);
+    panel.set_text_row(UTILITY_FUNCTIONS::get_player_height_string(static_cast<uint8_t>(player.height)), 5, "Height", 0);
+    panel.set_text_row(UTILITY_FUNCTIONS::get_player_weight_string(player.weight), 6, "Weight", 0);
+    panel.set_text_row(date_to_string(player.date_of_birth, 2).c_str(), 7, "Date of Birth", 0);
+    panel.set_text_row(std::to_string(player.age).c_str(), 8, "Age", 0);
+    panel.set_text_row(player.get_birth_city_name(true).c_str(), 9, "City of Birth", 0);
+    if (db != nullptr) {
+        WM_BUTTON* nation = panel.set_button_row(10, "Nationality", db->get_nation_nationality(player.nation_id).c_str(),
+                                                 GLOBAL_OPEN_NATION, player.nation_id);
+        if (nation != nullptr)
+            if (const IMAGE* flag = db->get_nation_flag(player.nation_id)) nation->set_image(*flag);
+    }
+    panel.set_text_row(get_handedness_string(player.bats, true).c_str(), 11, "Bats", 0);
+    panel.set_text_row(get_handedness_string(player.throws, true).c_str(), 12, "Throws", 0);
+    std::string position = position_name(player.position);
+    if (player.position == 1) position += std::string(" (") + get_pitcher_role_string(player.role, true).c_str() + ")";
+    panel.set_text_row(position.c_str(), 13, "Position", 0);
+    panel.set_text_row(get_popularity_string(player.national_pop).c_str(), 15, "National Popularity", 0);
+    panel.set_text_row(get_popularity_string(player.local_pop).c_str(), 16, "Local Popularity", 0);
+    const WORLD* world = db != nullptr ? db->world : nullptr;
+    if (world != nullptr && world->morale_system_enabled != 0) {
+        const int32_t morale = player.compute_morale();
+        if (WM_SCRIPT* row = panel.set_text_row(get_morale_string(morale).c_str(), 17, "Morale", 0))
+            row->set_image(get_skin_image(player_mood_image(morale)));
+    }
+}
+
+std::string team_with_league_text(const TEAM& team) {
+    const LEAGUE* league = gs_game_database != nullptr ? gs_game_database->get_league(team.league_id) : nullptr;
+    std::string text = std::string(get_full_name(team, true).c_str()) + " (" + (league != nullptr ? league->abbr.c_str() : "");
+    if (league != nullptr && league->league_level != LEAGUE_LEVEL_MAJOR)
+        text += std::string(", ") + get_league_level_string(league->league_level, false).c_str();
+    return text + ")";
 }

@@ -11,6 +11,8 @@
 #include "wm_screen_object.h"
 
 class IMAGE;
+class PLAYER;
+class TEAM;
 class WM_BUTTON;
 class WM_GRID;
 class WM_IMAGE;
@@ -60,6 +62,18 @@ private:
     std::vector<WM_SCRIPT*> labels_;
     std::vector<int16_t> label_gaps_;
 };
+
+// The mood picture of a morale value 1..100 ("PLAYER_MOOD_GREAT" .. "PLAYER_MOOD_ANGRY").
+const char* player_mood_image(int32_t morale);
+// A player's "Personal Details" lines, rows 1 to 17 of the panel but the team's row 14, which is the
+// caller's: names, uniform number, height and weight, birth, nationality (a button to the nation with its
+// flag), handedness, position (a pitcher's role after it), the two popularities and, while the world shows
+// morale, his morale with its mood picture.
+void set_player_personal_details(WEXO_PROFILE_PANEL_GRID& panel, PLAYER& player);
+
+// A club as the personal details name it: its name and nickname, then its league's abbreviation and, below
+// the major leagues, the league's level in brackets ("Tulsa Roughnecks (TXL, AAA)").
+std::string team_with_league_text(const TEAM& team);
 
 class PANEL_SLIDER : public WM_SCREEN_OBJECT {
 public:

@@ -41,6 +41,7 @@
 #include "pages/simulation/sim_page.h"
 #include "pages/manager/manager_news_page.h"
 #include "pages/manager/owner_confidence_page.h"
+#include "pages/lists/logo_pictures.h"
 #include "wm_button.h"
 #include "wm_grid.h"
 #include "wm_script.h"
@@ -120,6 +121,93 @@ void add_row(WM_GRID& grid, const std::vector<WM_SCREEN_OBJECT*>& cells, const i
         }
     }
     if (!any) grid.add_empty_row(row);
+}
+
+// The season timeline's phase blocks: the phase icon in a column of its own, the phase's lines (its header
+// and its events) beside it, and under the icon the connector to the next phase.
+constexpr int32_t TIMELINE_ICON_WIDTH = 60;
+constexpr int32_t TIMELINE_ICON_ROOM = 64;       // the icon's place and the gap under it
+constexpr int32_t TIMELINE_CONNECTOR_LEAST = 32;
+constexpr int32_t TIMELINE_BAR_HEIGHT = 3;
+
+// The grid's cell of one phase: sized to the cell by the grid, its lines and grey bar take the new width,
+// its icon and connector keep their size.
+class TIMELINE_BLOCK : public WM_SCRIPT {
+public:
+    TIMELINE_BLOCK(int32_t width, int32_t height)
+        : WM_SCRIPT(get_style_set("BLANK"), 0, 0, width - 1, height - 1, "") {}
+    void resize(int32_t nw, int32_t nh, bool) override {
+        const int32_t dw = nw - width;
+        WM_SCRIPT::resize(nw, nh, false);
+        for (WM_SCREEN_OBJECT* wide : stretched) wide->resize(std::max(wide->width + dw, 1), wide->height, false);
+    }
+    std::vector<WM_SCREEN_OBJECT*> stretched;
+};
+
+// A vertical connector of the height at (x, y): the top picture, the middle one stretched between (at least
+// one pixel) and the bottom one; the lit pictures, or the grey ones when disabled.
+WM_SCREEN_OBJECT* create_timeline_arrow(int32_t x, int32_t y, int32_t height, bool disabled) {
+    const char* state = disabled ? "_DISABLED" : "_ACTIVE";
+    const IMAGE& top = get_skin_image((std::string("ARROW_TOP") + state).c_str());
+    const IMAGE& mid = get_skin_image((std::string("ARROW_MID") + state).c_str());
+    const IMAGE& bottom = get_skin_image((std::string("ARROW_BOTTOM") + state).c_str());
+    const int32_t width = std::max({top.get_width(), mid.get_width(), bottom.get_width(), 1});
+    const int32_t middle = std::max(height - top.get_height() - bottom.get_height(), 1);
+    auto* arrow = new WM_SCRIPT(get_style_set("BLANK"), x, y, x + width - 1,
+                                y + top.get_height() + middle + bottom.get_height() - 1, "");
+    int32_t at = 0;
+    for (const auto& [image, piece_height] :
+         {std::pair{&top, top.get_height()}, std::pair{&mid, middle}, std::pair{&bottom, bottom.get_height()}}) {
+        if (piece_height <= 0) continue;
+        auto* piece = new WM_IMAGE(0, nullptr, piece_height, 0, at, width, 0, 0);
+        if (image->get_width() > 0) piece->image.copy_from(*image);
+        arrow->add_child(piece, true);
+        at += piece_height;
+    }
+    return arrow;
+}
+
+// The height of a phase's lines, and of its whole block: the connector under the icon reaches down the lines
+// beside it, at least a little below the icon.
+int32_t timeline_lines_height(int32_t lines) { return lines * MANAGER_HOME_PAGE_ROW_PITCH; }
+int32_t timeline_block_height(int32_t lines, bool connected) {
+    const int32_t grid = timeline_lines_height(lines);
+    if (!connected) return std::max(grid, TIMELINE_ICON_ROOM);
+    return TIMELINE_ICON_ROOM + std::max(grid - TIMELINE_ICON_ROOM, TIMELINE_CONNECTOR_LEAST);
+}
+
+// One phase: the icon, the lines (text and style) and, toward a following phase, the connector (lit for a
+// phase the league has left behind) with a grey bar beside its end.
+WM_SCREEN_OBJECT* make_timeline_block(int32_t width, const char* icon,
+                                      const std::vector<std::pair<std::string, const char*>>& lines, bool connected,
+                                      bool disabled) {
+    const int32_t height = timeline_block_height(static_cast<int32_t>(lines.size()), connected);
+    auto* block = new TIMELINE_BLOCK(width, height);
+    auto* picture = new WM_SCRIPT(get_style_set("BLANK"), 0, 0, TIMELINE_ICON_WIDTH - 1, TIMELINE_ICON_ROOM - 5, "");
+    picture->set_image(get_skin_image(icon));
+    block->add_child(picture, true);
+    const int32_t left = TIMELINE_ICON_ROOM;
+    const int32_t right = std::max(width - 1, left + 10);
+    int32_t y = 0;
+    for (const auto& [text, style] : lines) {
+        auto* line = new WM_SCRIPT(get_style_set(style), left, y, right, y + MANAGER_HOME_PAGE_ROW_PITCH - 1, text.c_str());
+        // The green style of the coming events reads from the left like the others.
+        line->label_flags = (line->label_flags & ~WM_LABEL_RIGHT) | WM_LABEL_LEFT;
+        block->add_child(line, true);
+        block->stretched.push_back(line);
+        y += MANAGER_HOME_PAGE_ROW_PITCH;
+    }
+    if (connected) {
+        const int32_t length = height - TIMELINE_ICON_ROOM;
+        const IMAGE& mid = get_skin_image(disabled ? "ARROW_MID_DISABLED" : "ARROW_MID_ACTIVE");
+        const int32_t arrow_x = (TIMELINE_ICON_WIDTH - std::max(mid.get_width(), 1)) / 2;
+        block->add_child(create_timeline_arrow(arrow_x, TIMELINE_ICON_ROOM, length, disabled), true);
+        auto* bar = new WM_SCRIPT(get_style_set("GREY_BACKGROUND"), left, height - TIMELINE_BAR_HEIGHT, right,
+                                  height - 1, "");
+        block->add_child(bar, true);
+        block->stretched.push_back(bar);
+    }
+    return block;
 }
 
 // A navigation event's page and arguments.
@@ -270,9 +358,7 @@ void MANAGER_HOME_PAGE::create_team_box(int32_t x1, int32_t y1, int32_t x2, int3
         team_box->add_child(new WM_SCRIPT(get_style_set("GRID_ENTRY_LEFT"), 0, 0, w - 1, MANAGER_HOME_PAGE_ROW_PITCH, "No Team!"), true);
         return;
     }
-    auto* logo = new WM_SCRIPT(get_style_set("GRID_ENTRY_LEFT"), 0, 0, 49, 49, "");
-    if (team->logo.get_width() > 0) logo->set_image(team->logo);
-    team_box->add_child(logo, true);
+    if (WM_IMAGE* logo = make_team_logo_picture(*team, 0, 0, 50, 50)) team_box->add_child(logo, true);
     auto* name = new WM_BUTTON(get_style_set("PANEL_BUTTON"), GLOBAL_OPEN_TEAM, global_handle_callback, 54, 14, w - 1,
                                34, get_full_name(*team, true).c_str(), nullptr, team->team_id, WM_BUTTON_CLICK);
     team_box->add_child(name, true);
@@ -342,8 +428,9 @@ void MANAGER_HOME_PAGE::create_timeline_box(int32_t x1, int32_t y1, int32_t x2, 
     if (league == nullptr) return;
     WORLD& world = *database.world;
     const int32_t w = timeline_box->get_centre_width();
-    static const int16_t weights[2] = {1, 8};
-    timeline_grid = make_grid(*timeline_box, 0, 0, w - 1, timeline_box->get_centre_height() - 1, 2, weights);
+    // One row a phase: its icon, the grid of its header and events beside it, and the connector to the next
+    // phase under the icon.
+    timeline_grid = make_grid(*timeline_box, 0, 0, w - 1, timeline_box->get_centre_height() - 1, 1, nullptr);
     struct PHASE {
         int32_t start_type;
         int32_t end_type;
@@ -363,8 +450,11 @@ void MANAGER_HOME_PAGE::create_timeline_box(int32_t x1, int32_t y1, int32_t x2, 
     int32_t first = state == 0 ? 0 : state == 1 ? 1 : 2;
     const int32_t last = state == 0 ? 3 : state == 1 ? 4 : 5;
     if (state == 4 && timeline_box->height < 700) first = 3;
-    for (int32_t index = first; index <= last; ++index) {
-        if (index == 3 && league->playoffs_disabled != 0) continue;
+    std::vector<int32_t> shown;
+    for (int32_t index = first; index <= last; ++index)
+        if (!(index == 3 && league->playoffs_disabled != 0)) shown.push_back(index);
+    for (size_t n = 0; n < shown.size(); ++n) {
+        const int32_t index = shown[n];
         const PHASE& phase = phases[index];
         const LEAGUE_EVENT* start_event = world.find_league_event(league->league_id, phase.start_type);
         CALENDAR_DATE start = start_event != nullptr ? start_event->start_date : world.current_date;
@@ -399,8 +489,8 @@ void MANAGER_HOME_PAGE::create_timeline_box(int32_t x1, int32_t y1, int32_t x2, 
                          (start_event != nullptr ? start_event->name.c_str() : "");
             }
         }
-        add_row(*timeline_grid, {picture(phase.icon), label(header, state == index ? "GRID_ENTRY_RED" : "GRID_ENTRY_LEFT")},
-                weights);
+        std::vector<std::pair<std::string, const char*>> lines{
+            {header, state == index ? "GRID_ENTRY_RED" : "GRID_ENTRY_LEFT"}};
         if (index >= state && index != 5) {
             CALENDAR_DATE from = start;
             from.add_days(1);
@@ -409,12 +499,19 @@ void MANAGER_HOME_PAGE::create_timeline_box(int32_t x1, int32_t y1, int32_t x2, 
             for (int32_t i = 0; i < events.get_count(); ++i) {
                 const auto* event = events.get_as<LEAGUE_EVENT>(i);
                 if (event == nullptr || event->type >= 27) continue;
-                add_row(*timeline_grid,
-                        {nullptr, label(std::string(format_date_string(event->start_date, 8).c_str()) + " - " +
-                                        event->name.c_str())},
-                        weights);
+                const bool past = event->start_date.is_earlier_than(world.current_date) &&
+                                  !event->start_date.is_same_day(world.current_date);
+                lines.emplace_back(std::string(format_date_string(event->start_date, 8).c_str()) + " - " +
+                                       event->name.c_str(),
+                                   past ? "GRID_ENTRY_LEFT" : "GRID_ENTRY_GREEN_RIGHT");
             }
         }
+        const bool connected = n + 1 < shown.size() && index != 5;
+        // The row's pitch gives the cell the whole block: the grid's spacing and cell gaps come on top.
+        const WM_STYLE_SET& cells = timeline_grid->cell_style;
+        const int32_t pitch = timeline_block_height(static_cast<int32_t>(lines.size()), connected) + cells.y_spacing +
+                              std::max<int16_t>(cells.cell_top_gap, 0) + std::max<int16_t>(cells.cell_bottom_gap, 0);
+        add_row(*timeline_grid, {make_timeline_block(w, phase.icon, lines, connected, index >= state)}, nullptr, pitch);
     }
 }
 
@@ -535,7 +632,16 @@ void MANAGER_HOME_PAGE::create_play_box(int32_t x1, int32_t y1, int32_t x2, int3
         y += 20;
         if (may_play) {
             if (day == "Today") {
-                play_box->add_child(page_button("PLAY BALL!", MANAGER_EVENT_PLAY_BALL, next->game_id, 0, y, 169, y + 18), true);
+                // The ballpark's picture, and "PLAY BALL!" beside it, start the game on the live game screen.
+                auto* picture_button = page_button("", MANAGER_EVENT_PLAY_BALL, next->game_id, 0, y, 31, y + 18);
+                IMAGE field;
+                field.copy_from(get_skin_image("BASEBALL_FIELD_SMALL"));
+                if (field.has_pixels()) {
+                    field.scale_to_size(22, 16);
+                    picture_button->set_image(field);
+                }
+                play_box->add_child(picture_button, true);
+                play_box->add_child(page_button("PLAY BALL!", MANAGER_EVENT_PLAY_BALL, next->game_id, 34, y, 169, y + 18), true);
             } else {
                 play_box->add_child(page_button("Auto-Play until next Game", MANAGER_EVENT_AUTO_PLAY_TO_GAME, next->game_id, 0,
                                                 y, 169, y + 18),
@@ -570,10 +676,19 @@ void MANAGER_HOME_PAGE::create_last_game_box(PANEL_FRAME& box, int32_t x, int32_
     box.add_child(page_button("Box ", MANAGER_EVENT_BOX_SCORE_FIRST + game->game_id, 0, right - 88, y, right - 46, y + 16),
                   true);
     box.add_child(page_button("Log ", MANAGER_EVENT_GAME_LOG_FIRST + game->game_id, 0, right - 44, y, right, y + 16), true);
-    static const int16_t weights[13] = {8, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+    // The runs, hits and errors take two digits more often than an inning does.
+    static const int16_t weights[13] = {12, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3};
     // Rows of 16 pixels leave the box room for the two lines of the summary below the line score.
     constexpr int32_t pitch = 16;
-    line_score_grid = make_grid(box, x, y + 20, right, y + 20 + 3 * pitch + 4, 13, weights);
+    // The visitors' logo at the left, the home club's at the right, the line score framed between them.
+    constexpr int32_t logo_side = 22;
+    constexpr int32_t logo_top = 20 + (3 * pitch + 4 - logo_side) / 2;
+    for (const auto& [team_id, logo_x] : {std::pair{game->away_team, x}, std::pair{game->home_team, right - logo_side + 1}})
+        if (const TEAM* side_team = database.get_team(team_id))
+            if (WM_IMAGE* logo = make_team_logo_picture(*side_team, logo_x, y + logo_top, logo_side, logo_side))
+                box.add_child(logo, true);
+    line_score_grid =
+        make_grid(box, x + logo_side + 2, y + 20, right - logo_side - 2, y + 20 + 3 * pitch + 4, 13, weights);
     const LINE_SCORE score = make_line_score(*game);
     const int32_t teams[2] = {game->away_team, game->home_team};
     const int32_t runs[2] = {game->runs0, game->runs1};

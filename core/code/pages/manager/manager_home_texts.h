@@ -43,6 +43,9 @@ void rate_team_positions(const LEAGUE& league, const TEAM& team, int32_t (&ratin
 // every slot is filled.
 std::string open_staff_positions_text(DATABASE& database, const TEAM& team);
 
+// Where the new game's advice sends a user new to the program for a tutorial: the in-game help's index.
+constexpr const char* NEW_GAME_TUTORIAL_ADDRESS = "the Help menu's 'Help Index'";
+
 // One row of the advice list: the icon's skin name ("" for a text row) and the tagged text.
 struct ADVICE_ITEM {
     std::string icon;

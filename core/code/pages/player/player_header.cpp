@@ -69,14 +69,6 @@ void status_row(WM_GRID& grid, const std::string& label, const std::string& valu
               two_columns);
 }
 
-const char* position_name(int32_t position) {
-    static const char* const names[] = {"All Players", "Pitcher",    "Catcher",          "First Base",
-                                        "Second Base", "Third Base", "Shortstop",        "Left Field",
-                                        "Center Field", "Right Field", "Designated Hitter", "Starting Pitcher",
-                                        "Reliever",    "Closer",     "All Batters"};
-    return position >= 0 && position <= 14 ? names[position] : "-";
-}
-
 }  // namespace
 
 void add_player_status_row(WM_GRID& grid, const std::string& label, const std::string& value, const char* style) {
@@ -93,16 +85,6 @@ void add_pitches_of_six_days_rows(WM_GRID& grid, const PLAYER& player) {
                                                           "Pitches 4 Days ago", "Pitches 5 Days ago"};
     for (int32_t d = 0; d < PLAYER_FATIGUE_DAYS; ++d)
         status_row(grid, days[d], std::to_string(player.fatigue_pitches[PLAYER_FATIGUE_DAYS - 1 - d]));
-}
-
-const char* player_mood_image(int32_t morale) {
-    if (morale >= 91) return "PLAYER_MOOD_GREAT";
-    if (morale >= 76) return "PLAYER_MOOD_VERY_GOOD";
-    if (morale >= 56) return "PLAYER_MOOD_GOOD";
-    if (morale >= 41) return "PLAYER_MOOD_UNDECIDED";
-    if (morale >= 31) return "PLAYER_MOOD_UNHAPPY";
-    if (morale >= 11) return "PLAYER_MOOD_VERY_UNHAPPY";
-    return "PLAYER_MOOD_ANGRY";
 }
 
 PLAYER_REST_TEXT player_rest_text(double rest) {
@@ -190,8 +172,6 @@ int32_t PLAYER_TAB_BUILDER::profile_row_height(const WM_STYLE_SET& grid_style) {
 WEXO_PROFILE_PANEL_GRID* PLAYER_TAB_BUILDER::create_personal_details_panel(PLAYER& player_record) {
     PLAYER* player = &player_record;
     DATABASE* db = gs_game_database;
-    const WORLD* world = db->world;
-    const bool morale_on = world != nullptr && world->morale_system_enabled != 0;
     const WM_STYLE_SET& centre = get_style_set("PANEL_FRAME_CENTRE");
     const WM_STYLE_SET& grid_style = get_style_set("GRID_BLUE_LINES_FILL_LINES");
     const int32_t r = profile_row_height(grid_style);
@@ -202,25 +182,7 @@ WEXO_PROFILE_PANEL_GRID* PLAYER_TAB_BUILDER::create_personal_details_panel(PLAYE
     // Personal details.
     auto* details = new WEXO_PROFILE_PANEL_GRID(0, 0, header_width, header_rows * r, header_rows, "Personal Details");
     TEAM* team = player->team_id > 0 ? db->get_team(player->team_id) : nullptr;
-    details->set_text_row(player->get_first_name().c_str(), 1, "First Name", 0);
-    details->set_text_row(player->get_last_name().c_str(), 2, "Last Name", 0);
-    details->set_text_row(player->get_nick_name().c_str(), 3, "Nickname", 0);
-    details->set_text_row(std::to_string(player->uniform_number).c_str(), 4, "Uniform Number", 0);
-    details->set_text_row(UTILITY_FUNCTIONS::get_player_height_string(static_cast<uint8_t>(player->height)), 5, "Height", 0);
-    details->set_text_row(UTILITY_FUNCTIONS::get_player_weight_string(player->weight), 6, "Weight", 0);
-    details->set_text_row(date_to_string(player->date_of_birth, 2).c_str(), 7, "Date of Birth", 0);
-    details->set_text_row(std::to_string(player->age).c_str(), 8, "Age", 0);
-    details->set_text_row(player->get_birth_city_name(true).c_str(), 9, "City of Birth", 0);
-    WM_BUTTON* nation = details->set_button_row(10, "Nationality", db->get_nation_nationality(player->nation_id).c_str(),
-                                                GLOBAL_OPEN_NATION, player->nation_id);
-    if (nation != nullptr) {
-        if (const IMAGE* flag = db->get_nation_flag(player->nation_id)) nation->set_image(*flag);
-    }
-    details->set_text_row(get_handedness_string(player->bats, true).c_str(), 11, "Bats", 0);
-    details->set_text_row(get_handedness_string(player->throws, true).c_str(), 12, "Throws", 0);
-    std::string position = position_name(player->position);
-    if (player->position == 1) position += std::string(" (") + get_pitcher_role_string(player->role, true).c_str() + ")";
-    details->set_text_row(position.c_str(), 13, "Position", 0);
+    set_player_personal_details(*details, *player);
     if (team != nullptr) {
         const LEAGUE* league = team->league_id > 0 ? db->get_league(team->league_id) : nullptr;
         std::string text = std::string(db->get_team_name(team->team_id, true).c_str()) + " (" +
@@ -234,13 +196,6 @@ WEXO_PROFILE_PANEL_GRID* PLAYER_TAB_BUILDER::create_personal_details_panel(PLAYE
         details->set_button_row(14, "Team", text.c_str(), GLOBAL_OPEN_TEAM, team->team_id);
     } else {
         details->set_text_row(player->retired != 0 ? "Retired" : "No Team", 14, "Team", 0);
-    }
-    details->set_text_row(get_popularity_string(player->national_pop).c_str(), 15, "National Popularity", 0);
-    details->set_text_row(get_popularity_string(player->local_pop).c_str(), 16, "Local Popularity", 0);
-    if (morale_on) {
-        const int32_t morale = player->compute_morale();
-        if (WM_SCRIPT* row = details->set_text_row(get_morale_string(morale).c_str(), 17, "Morale", 0))
-            row->set_image(get_skin_image(player_mood_image(morale)));
     }
     IMAGE photo;
     load_person_picture(photo, *player);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "pages/lists/profile_panel.h"
+
 class LEAGUE;
 class PLAYER;
 class TEAM;
@@ -19,8 +21,6 @@ void add_player_status_line(WM_GRID& grid, const char* style, const std::string&
 // today last).
 void add_pitches_of_six_days_rows(WM_GRID& grid, const PLAYER& player);
 
-// The mood picture of a morale value 1..100.
-const char* player_mood_image(int32_t morale);
 // "Rest Status": the rest in percent as a whole number, its word, and the level 1..5 of its style.
 struct PLAYER_REST_TEXT {
     std::string text;

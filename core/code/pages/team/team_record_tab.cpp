@@ -18,6 +18,7 @@
 #include "mytools/enum_calendar_texts.h"
 #include "mytools/number_texts.h"
 #include "pages/team/team_page.h"
+#include "pages/lists/logo_pictures.h"
 #include "pages/team/team_page_parts.h"
 #include "wm_grid.h"
 #include "wm_script.h"
@@ -30,6 +31,9 @@ namespace {
 constexpr int32_t SPLIT_HOME = 1;
 constexpr int32_t SPLIT_FIRST_MONTH = 5;  // 5..16: January to December
 constexpr int32_t REGULAR_SEASON = 0;
+
+// A box colour that lets the logo under the box show through faintly.
+uint32_t see_through(uint32_t colour) { return (colour & 0x00FFFFFFu) | 0xC8000000u; }
 
 std::string record_text(int32_t w, int32_t l) {
     const double pct = w + l > 0 ? static_cast<double>(w) / (w + l) : 0.0;
@@ -111,17 +115,26 @@ void TEAM_PAGE::build_record_tab() {
     const int32_t w = panel_frame->get_centre_width();
     const int32_t h = panel_frame->get_centre_height();
     const int32_t box = std::max(w / 3 - 4, 40);
-    const int16_t weights[3] = {7, 8, -8};
+    const int16_t weights[3] = {8, 8, -8};
     const std::string team_name = std::string(team->name.c_str()) + " " + team->nickname.c_str();
     const char* titles[3] = {" Record", " Batting Stats", " Pitching & Defense Stats"};
     const char* headings[3] = {"Team Record", "Team Batting Stats & Rankings", "Team Pitching and Defense Stats & Rankings"};
     for (int32_t b = 0; b < 3; ++b) {
         const int32_t x = b * (box + 4);
+        // The club's logo lies under the box, which lets it show through.
+        if (WM_IMAGE* logo = make_team_logo_picture(*team, x + box / 2 - 75, h / 2 - 75, 150, 150))
+            panel_frame->add_child(logo, true);
+        auto* frame = new WM_SCRIPT(get_style_set("BOX_STATS"), x, 0, x + box - 1, std::max(h - 1, 30), "");
+        frame->set_background_colour(see_through(get_style_set("BOX_STATS").bg_colour));
+        panel_frame->add_child(frame, true);
         WM_SCRIPT* title = label("DEFAULT", team_name + titles[b]);
         title->move_to(x + 4, 1);
         title->resize(std::max(box - 8, 10), 19);
         panel_frame->add_child(title, true);
-        WM_GRID* grid = framed_table(*panel_frame, x + 2, 22, x + box - 2, h - 2, 3, weights, 40, "GRID_BLUE_STATS");
+        auto* grid = new WM_GRID(get_style_set("GRID_BLUE_STATS"), x + 2, 22, x + box - 2, std::max(h - 2, 40), 3,
+                                 weights, 40, get_style_set("TABLE_SCROLLBAR"));
+        grid->cell_style.bg_colour = see_through(grid->cell_style.bg_colour);
+        panel_frame->add_child(grid, true);
         grid->set_fixed_row_height(16);
         // The heading is one cell over the whole row; the rows under it have the three columns.
         grid->set_row_layout(1, nullptr);
@@ -130,8 +143,12 @@ void TEAM_PAGE::build_record_tab() {
         grid->set_row_layout(3, weights);
         record_grids[b] = grid;
     }
+    // Captions read from the left; a figure too long for its cell keeps its start (the rank's league name
+    // gives way).
     auto row = [](WM_GRID* grid, int32_t r, const std::string& caption, const std::string& value, bool bold) {
-        grid->set_cell(0, r, label(bold ? "VERDANA_BLACK_BOLD" : "VERDANA_BLACK", caption));
+        WM_SCRIPT* left = label(bold ? "VERDANA_BLACK_BOLD" : "VERDANA_BLACK", caption);
+        left->label_flags = (left->label_flags & ~WM_LABEL_RIGHT) | WM_LABEL_LEFT;
+        grid->set_cell(0, r, left);
         grid->set_cell(1, r, label("VERDANA_BLACK", value));
     };
 

@@ -8,6 +8,7 @@
 #include "framework/grid_rows.h"
 #include "model/league/draft.h"
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -30,6 +31,7 @@ int32_t roster_drag_and_drop_callback(WM_BUTTON* button, WM_SCREEN_OBJECT* under
 namespace {
 
 constexpr int32_t FIRST_ROWS = 10;
+constexpr int32_t RULE5_DRAFT_LISTS = 10;  // a rule 5 draft keeps ten lists whatever its rounds
 constexpr int32_t LAST_ROW = 100;
 
 TEAM* user_team() {
@@ -40,15 +42,40 @@ TEAM* user_team() {
 
 }  // namespace
 
+void LEAGUE_TRANSACTIONS_PAGE::choose_pool_draft(LEAGUE& league, bool collect) {
+    draft = nullptr;
+    rule5_draft = nullptr;
+    const WORLD* world = gs_game_database != nullptr ? gs_game_database->world : nullptr;
+    if (world != nullptr && world->is_league_event_today(false, league.league_id, EVENT_RULE_5_DRAFT)) {
+        rule5_draft = &league.rule5_draft;
+        if (collect || rule5_draft->pool.get_count() == 0) rule5_draft->collect_pool();
+        return;
+    }
+    draft = league.start_fantasy_draft != 0 || league.next_draft_type == DRAFT_EXPANSION ? &league.draft
+                                                                                        : &league.amateur_draft;
+    if (collect || draft->pool.get_count() == 0) draft->collect_draft_pool();
+}
+
+const PTRARRAY& LEAGUE_TRANSACTIONS_PAGE::pool_of_chosen_draft() const {
+    static const PTRARRAY none{0, 0};
+    if (rule5_draft != nullptr) return rule5_draft->pool;
+    return draft != nullptr ? draft->pool : none;
+}
+
+int32_t LEAGUE_TRANSACTIONS_PAGE::draft_list_count() const {
+    if (rule5_draft != nullptr) return RULE5_DRAFT_LISTS;
+    return draft != nullptr ? std::max<int32_t>(draft->rounds, 1) : 0;
+}
+
 void LEAGUE_TRANSACTIONS_PAGE::build_draft_list_tab(TEAM& team, LEAGUE& league) {
-    DRAFT& draft = league.amateur_draft;
-    if (draft.pool.get_count() == 0) draft.collect_draft_pool();
+    choose_pool_draft(league, false);
+    const PTRARRAY& pool = pool_of_chosen_draft();
     // The pool above, without the players marked unavailable when they are hidden.
     // Hiding the unavailable players also clears the pool's green marks; the players on the round's list
     // are marked again, so the pool shows them green.
     player_list.remove_all();
-    for (int32_t i = 0; i < draft.pool.get_count(); ++i) {
-        auto* p = draft.pool.get_as<PLAYER>(i);
+    for (int32_t i = 0; i < pool.get_count(); ++i) {
+        auto* p = pool.get_as<PLAYER>(i);
         if (p == nullptr) continue;
         if (hide_unavailable != 0) p->lineup_mark = 0;
         if (hide_unavailable != 0 && p->unavailable_for_draft_lists != 0) continue;
@@ -63,7 +90,8 @@ void LEAGUE_TRANSACTIONS_PAGE::build_draft_list_tab(TEAM& team, LEAGUE& league) 
     const int32_t width = std::max(panel_frame->get_centre_width(), 60);
     const int32_t height = std::max(panel_frame->get_centre_height(), 80);
     player_list_panel = new PLAYER_LIST_PANEL(player_list, width - 1, std::max(height / 2 - 4, 10),
-                                              PLAYER_LIST_DRAFT, 0, panel_frame, 0, 0);
+                                              draft == &league.amateur_draft ? PLAYER_LIST_DRAFT : PLAYER_LIST_ALL, 0,
+                                              panel_frame, 0, 0);
     panel_frame->add_child(player_list_panel, true);
     // The list of the round below.
     std::fill(std::begin(draft_slot_buttons), std::end(draft_slot_buttons), nullptr);
@@ -76,9 +104,12 @@ void LEAGUE_TRANSACTIONS_PAGE::build_draft_list_tab(TEAM& team, LEAGUE& league) 
     panel_frame->add_child(draft_list_grid, true);
     WM_GRID& grid = *draft_list_grid;
     grid.set_row_layout(1, nullptr);
-    grid.add_label_row(
-        0, (std::string(get_full_name(team, true).c_str()) + " First-Year Player Draft List").c_str(),
-        get_style_set("GRID_TITLE_LEFT"));
+    const char* kind = rule5_draft != nullptr                 ? " Rule 5 Draft List"
+                       : league.start_fantasy_draft != 0          ? " Inaugural Draft List"
+                       : league.next_draft_type == DRAFT_EXPANSION ? " Expansion Draft List"
+                                                                  : " First-Year Player Draft List";
+    grid.add_label_row(0, (std::string(get_full_name(team, true).c_str()) + kind).c_str(),
+                       get_style_set("GRID_TITLE_LEFT"));
     const int32_t round = draft_list_round;
     bool previous_or = false;
     int32_t rows = FIRST_ROWS;
@@ -134,7 +165,7 @@ void LEAGUE_TRANSACTIONS_PAGE::build_draft_list_tab(TEAM& team, LEAGUE& league) 
                         get_style_set("DIALOG_LIST_BOX_READOUT"),
                         &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"), width - 120, height / 2, width - 1,
                         height / 2 + 16, page_handle_callback, TX_EVENT_DRAFT_LIST_ROUND, 0);
-    for (int32_t r = 1; r <= std::max<int32_t>(draft.rounds, 1); ++r)
+    for (int32_t r = 1; r <= draft_list_count(); ++r)
         rounds->add_item(("Round " + std::to_string(r)).c_str(), r, false);
     rounds->select_value(draft_list_round, true);
     panel_frame->add_child(rounds, true);
@@ -159,10 +190,13 @@ void LEAGUE_TRANSACTIONS_PAGE::build_draft_list_tab(TEAM& team, LEAGUE& league) 
     };
     item("Clear this list", TX_EVENT_DRAFT_LIST_CLEAR, false);
     item("Clear ALL lists", TX_EVENT_DRAFT_LIST_CLEAR_ALL, false);
-    item(director ? "Ask Scouting Director for this round" : "Ask AI for this round", TX_EVENT_DRAFT_LIST_ASK,
-         true);
-    item(director ? "Ask Scouting Director for ALL rounds" : "Ask AI for ALL rounds",
-         TX_EVENT_DRAFT_LIST_ASK_ALL, false);
+    // Nobody ranks a rule 5 draft's pool for the user.
+    if (rule5_draft == nullptr) {
+        item(director ? "Ask Scouting Director for this round" : "Ask AI for this round", TX_EVENT_DRAFT_LIST_ASK,
+             true);
+        item(director ? "Ask Scouting Director for ALL rounds" : "Ask AI for ALL rounds",
+             TX_EVENT_DRAFT_LIST_ASK_ALL, false);
+    }
     item("Copy list", TX_EVENT_DRAFT_LIST_COPY, true);
     item("Paste list", TX_EVENT_DRAFT_LIST_PASTE, false, draft_list_copy_round > 0);
     item("Paste list to all rounds", TX_EVENT_DRAFT_LIST_PASTE_ALL, false, draft_list_copy_round > 0);
@@ -174,13 +208,12 @@ void LEAGUE_TRANSACTIONS_PAGE::build_draft_list_tab(TEAM& team, LEAGUE& league) 
     panel_frame->add_bottom_object(menu);
 }
 
-void LEAGUE_TRANSACTIONS_PAGE::fill_draft_list_round(TEAM& team, LEAGUE& league, int32_t round) {
-    DRAFT& draft = league.amateur_draft;
+void LEAGUE_TRANSACTIONS_PAGE::fill_draft_list_round(TEAM& team, DRAFT& ranking, int32_t round) {
     team.clear_draft_list(round);
-    const int32_t strategy = draft.choose_pick_strategy(round);
-    const int32_t position = draft.choose_needed_position(round);
+    const int32_t strategy = ranking.choose_pick_strategy(round);
+    const int32_t position = ranking.choose_needed_position(round);
     PTRARRAY ranked{0, 0};
-    draft.list_candidates(&team, position, strategy, round, ranked);
+    ranking.list_candidates(&team, position, strategy, round, ranked);
     const int32_t count = std::min(ranked.get_count(), DRAFT_LIST_LAST_RANK);
     for (int32_t i = 0; i < count; ++i) {
         const auto* player = ranked.get_as<PLAYER>(i);
@@ -198,7 +231,9 @@ int32_t LEAGUE_TRANSACTIONS_PAGE::handle_draft_list_event(int32_t code, WM_SCREE
     TEAM* team = user_team();
     LEAGUE* league = lookups().league(league_id);
     if (team == nullptr || league == nullptr) return 0;
-    const int32_t rounds = std::max<int32_t>(league->amateur_draft.rounds, 1);
+    // The lists of the draft the tab showed.
+    if (draft == nullptr && rule5_draft == nullptr) choose_pool_draft(*league, false);
+    const int32_t rounds = draft_list_count();
     switch (code) {
         case TX_EVENT_DRAFT_LIST_LINK:
             if (auto* box = dynamic_cast<WM_LIST_BOX*>(object))
@@ -217,10 +252,10 @@ int32_t LEAGUE_TRANSACTIONS_PAGE::handle_draft_list_event(int32_t code, WM_SCREE
             team->clear_draft_list(0);
             break;
         case TX_EVENT_DRAFT_LIST_ASK:
-            fill_draft_list_round(*team, *league, draft_list_round);
+            if (draft != nullptr) fill_draft_list_round(*team, *draft, draft_list_round);
             break;
         case TX_EVENT_DRAFT_LIST_ASK_ALL:
-            for (int32_t r = 1; r <= rounds; ++r) fill_draft_list_round(*team, *league, r);
+            for (int32_t r = 1; draft != nullptr && r <= rounds; ++r) fill_draft_list_round(*team, *draft, r);
             break;
         case TX_EVENT_DRAFT_LIST_CONSOLIDATE:
             team->compact_draft_list(draft_list_round);

@@ -19,6 +19,9 @@
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
 #include "mytools/enum_position_texts.h"
+#include "mytools/ui_services.h"
+#include "pages/lists/logo_pictures.h"
+#include "pages/transactions/trade_grades.h"
 #include "pages/transactions/transactions_page.h"
 #include "wm_button.h"
 #include "wm_grid.h"
@@ -73,7 +76,10 @@ std::vector<int32_t> compute_shop_offers(PLAYER& shopped, TEAM& user_team) {
     std::vector<int32_t> offers;
     const int32_t value = shop_trade_value(shopped);
     TRADE scratch;
-    for (TEAM* team : shop_candidate_teams(user_team)) {
+    const std::vector<TEAM*> teams = shop_candidate_teams(user_team);
+    UI_SERVICES& ui = ui_services();
+    ui.show_progress_dialog("Please wait...", "Fielding Offers...", static_cast<int32_t>(teams.size()), false);
+    for (TEAM* team : teams) {
         scratch.team_ids[0] = user_team.team_id;
         scratch.team_ids[1] = team->team_id;
         int32_t from_team = 0;
@@ -87,11 +93,16 @@ std::vector<int32_t> compute_shop_offers(PLAYER& shopped, TEAM& user_team) {
             offers.push_back(candidate->id);
             if (++from_team >= 5) break;
         }
+        ui.step_progress_dialog();
     }
+    ui.close_progress_dialog();
     return offers;
 }
 
 namespace {
+
+// An offer's row holds the player's picture.
+constexpr int32_t OFFER_ROW_HEIGHT = 40;
 
 WM_SCRIPT* shop_label(const char* style, const std::string& text) {
     return new WM_SCRIPT(get_style_set(style), 0, 0, 9, 9, text.c_str());
@@ -158,26 +169,30 @@ void LEAGUE_TRANSACTIONS_PAGE::build_shop_tab() {
     panel_frame->add_child(selected, true);
     selected->add_child(new WM_SCRIPT(get_style_set("DEFAULT"), 0, 0, left_width - 1, 19, "Selected Player"),
                         true);
+    // The user's club's logo at the box's right end.
+    if (WM_IMAGE* logo = make_team_logo_picture(*user_team, left_width - 57, 2, 55, 55)) selected->add_child(logo, true);
     if (shopped != nullptr) {
         const std::string name = std::to_string(shopped->age) + "-year old " + position_noun(*shopped) + " " +
                                  shopped->get_full_name(true).c_str();
         selected->add_child(new WM_BUTTON(get_style_set("VERDANA_BLUE_BIG_BUTTON"), GLOBAL_OPEN_PLAYER,
-                                          global_handle_callback, 44, 20, left_width - 50, 38, name.c_str(),
+                                          global_handle_callback, 44, 20, left_width - 60, 38, name.c_str(),
                                           nullptr, shopped->id, WM_BUTTON_CLICK),
                             true);
         std::string allowance = "You may shop %n more player(s) today.";
         allowance.replace(allowance.find("%n"), 2, std::to_string(manager->shop_players_left));
-        selected->add_child(new WM_SCRIPT(get_style_set("VERDANA_BLACK_SMALL_LEFT"), 44, 40, left_width - 50,
+        selected->add_child(new WM_SCRIPT(get_style_set("VERDANA_BLACK_SMALL_LEFT"), 44, 40, left_width - 60,
                                           57, allowance.c_str()),
                             true);
     } else {
         selected->add_child(
-            new WM_SCRIPT(get_style_set("VERDANA_BLACK_BIG"), 4, 22, left_width - 5, 57,
+            new WM_SCRIPT(get_style_set("VERDANA_BLACK_BIG"), 4, 22, left_width - 60, 57,
                           manager->shop_players_left > 0 ? "Please drag & drop a player here!"
                                                          : "You may not shop any more players today!"),
             true);
     }
     shop_drop_area = new WM_SCRIPT(get_style_set("BLANK"), 0, 0, left_width - 1, 59, " ");
+    // The drop area lies over the box and lets it show.
+    shop_drop_area->fill_background = 0;
     panel_frame->add_child(shop_drop_area, true);
     static SMALL_LIST_STATE shop_list_state;
     if (height > 64 + 60) {
@@ -203,11 +218,12 @@ void LEAGUE_TRANSACTIONS_PAGE::build_shop_tab() {
     }
     const int32_t box_width = box->width;
     const int32_t box_height = box->height;
-    static const int16_t weights[] = {1, 4, 1, 1, 1, 2, 2, 2};
+    static const int16_t weights[] = {-30, 4, 1, 1, -8, 2, 2, 2};
     shop_grid = new WM_GRID(get_style_set("GRID_BLANK"), 4, 24, std::max(box_width - 3, 20),
                             std::max(box_height - 3, 40), 8, weights, std::max((box_height - 26) / 20, 1),
                             get_style_set("TABLE_SCROLLBAR"));
     box->add_child(shop_grid, true);
+    const int32_t line_pitch = shop_grid->row_height + shop_grid->cell_style.y_spacing;
     shop_grid->set_row_layout(1, nullptr);
     if (!db.is_player_tradeable(shopped->id)) {
         shop_grid->add_label_row(
@@ -225,14 +241,8 @@ void LEAGUE_TRANSACTIONS_PAGE::build_shop_tab() {
         shop_grid->add_label_row(0, "No team offers a one-for-one trade!", get_style_set("VERDANA_BLACK"));
         return;
     }
-    const WORLD* world = db.world;
-    const int32_t display = world != nullptr ? world->overall_rating_display : 2;
-    const bool grades = display == 0 || display == 1;
-    const bool hidden =
-        DATABASE::current_scout_id == -1 && world != nullptr && world->scouting_system_enabled != 0;
-    const LEAGUE* league = lookups().league(user_team->league_id);
-    if (league != nullptr && league->parent_league_id > 0)
-        if (const LEAGUE* parent = lookups().league(league->parent_league_id)) league = parent;
+    const bool grades = trade_rows_show_grades();
+    const int32_t league_id = trade_grade_league_id();
     int32_t row = 0;
     shop_grid->set_row_layout(8, weights);
     const char* header[] = {
@@ -252,7 +262,10 @@ void LEAGUE_TRANSACTIONS_PAGE::build_shop_tab() {
                 named = true;
             }
             shop_offers.push_back(p->id);
+            // The grades the rating scout's report of him gives.
+            p->show_ratings_for_team(DATABASE::current_scout_id);
             shop_grid->set_row_layout(8, weights);
+            shop_grid->set_row_height(OFFER_ROW_HEIGHT);
             put_grid_cell(*shop_grid, 0, row, shop_label("VERDANA_BLACK", ""));
             put_grid_cell(*shop_grid, 1, row,
                      new WM_BUTTON(get_style_set("VERDANA_BLUE_BOLD_SMALL_BUTTON"), GLOBAL_OPEN_PLAYER,
@@ -264,20 +277,17 @@ void LEAGUE_TRANSACTIONS_PAGE::build_shop_tab() {
             put_grid_cell(*shop_grid, 4, row, shop_label("VERDANA_BLACK", ""));
             int32_t trade_column = 5;
             if (grades) {
-                const int32_t league_id = league != nullptr ? league->league_id : 0;
-                put_grid_cell(*shop_grid, 5, row,
-                         shop_label("VERDANA_BLACK",
-                                    hidden ? "-" : std::to_string(p->get_scouting_grade(league_id, true))));
-                put_grid_cell(*shop_grid, 6, row,
-                         shop_label("VERDANA_BLACK",
-                                    hidden ? "-" : std::to_string(p->get_scouting_grade(league_id, false))));
+                put_grid_cell(*shop_grid, 5, row, make_trade_grade_cell(*p, league_id, true));
+                put_grid_cell(*shop_grid, 6, row, make_trade_grade_cell(*p, league_id, false));
                 trade_column = 7;
             }
             put_grid_cell(
                 *shop_grid, trade_column, row,
                 new WM_BUTTON(get_style_set("VERDANA_BLUE_BOLD_SMALL_BUTTON"), TX_EVENT_SHOP_TRADE,
                               page_handle_callback, 0, 0, 9, 9, "Trade", nullptr, p->id, WM_BUTTON_CLICK));
+            shop_grid->set_row_height(line_pitch);
             ++row;
         }
     }
+    if (shop_grid_scroll != -1) shop_grid->set_scroll_value(shop_grid_scroll);
 }

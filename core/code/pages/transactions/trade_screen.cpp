@@ -21,6 +21,7 @@
 #include "model/world/world.h"
 #include "mytools/enum_stats_texts.h"
 #include "mytools/number_texts.h"
+#include "pages/transactions/trade_grades.h"
 #include "pages/transactions/transactions_page.h"
 #include "wm_button.h"
 #include "wm_grid.h"
@@ -367,9 +368,7 @@ void LEAGUE_TRANSACTIONS_PAGE::build_trade_finder(WM_SCRIPT& box) {
         new WM_BUTTON(get_style_set("PANEL_BUTTON_SMALL"), TX_EVENT_NEVER_MIND, page_handle_callback, 16, 24,
                       std::max(width - 17, 40), 42, "Never mind!", nullptr, 0, WM_BUTTON_CLICK),
         true);
-    const WORLD* world = gs_game_database->world;
-    const int32_t display = world != nullptr ? world->overall_rating_display : 2;
-    const bool grades = display == 0 || display == 1;
+    const bool grades = trade_rows_show_grades();
     // The "Add" buttons keep their width whether the list scrolls or not (a share of the width left by the
     // scroll bar cut their caption).
     static const int16_t with_grades[] = {6, 2, 2, 1, 4, 5, -FINDER_ADD_WIDTH};
@@ -394,13 +393,7 @@ void LEAGUE_TRANSACTIONS_PAGE::build_trade_finder(WM_SCRIPT& box) {
     const char* header[] = {"Player", "Pos", "Age", "", "Overall", "Potential", ""};
     for (int32_t c = 0; c < columns; ++c)
         put_grid_cell(*finder_grid, c, 1, label("VERDANA_BLACK_BOLD_SMALL", grades || c < 4 ? header[c] : ""));
-    const HUMAN_MANAGER* manager = gs_game_database->current_human_manager;
-    const TEAM* team = manager != nullptr ? lookups().team(manager->team_id) : nullptr;
-    const LEAGUE* league = team != nullptr ? lookups().league(team->league_id) : nullptr;
-    if (league != nullptr && league->parent_league_id > 0)
-        if (const LEAGUE* parent = lookups().league(league->parent_league_id)) league = parent;
-    const bool hidden =
-        DATABASE::current_scout_id == -1 && world != nullptr && world->scouting_system_enabled != 0;
+    const int32_t league_id = trade_grade_league_id();
     int32_t row = 2;
     for (const int32_t id : finder_ids) {
         PLAYER* p = lookups().player(id);
@@ -415,12 +408,8 @@ void LEAGUE_TRANSACTIONS_PAGE::build_trade_finder(WM_SCRIPT& box) {
         put_grid_cell(*finder_grid, 3, row, label("VERDANA_BLACK", ""));
         int32_t add_column = 4;
         if (grades) {
-            const int32_t league_id = league != nullptr ? league->league_id : 0;
-            const std::string overall = hidden ? "-" : std::to_string(p->get_scouting_grade(league_id, true));
-            const std::string potential =
-                hidden ? "-" : std::to_string(p->get_scouting_grade(league_id, false));
-            put_grid_cell(*finder_grid, 4, row, label("VERDANA_BLACK", overall));
-            put_grid_cell(*finder_grid, 5, row, label("VERDANA_BLACK", potential));
+            put_grid_cell(*finder_grid, 4, row, make_trade_grade_cell(*p, league_id, true));
+            put_grid_cell(*finder_grid, 5, row, make_trade_grade_cell(*p, league_id, false));
             add_column = 6;
         }
         put_grid_cell(*finder_grid, add_column, row,

@@ -8,6 +8,7 @@
 #include "model/player/player_comparators.h"
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
+#include "mytools/ui_services.h"
 #include "pages/transactions/transactions_page.h"
 
 std::vector<int32_t> find_trade_makers(const TRADE& trade, int32_t limit) {
@@ -25,7 +26,12 @@ std::vector<int32_t> find_trade_makers(const TRADE& trade, int32_t limit) {
     });
     // One scratch trade for the whole search; the stored trade is never touched.
     TRADE scratch;
-    for (PLAYER* candidate : candidates) {
+    UI_SERVICES& ui = ui_services();
+    ui.show_progress_dialog("Please wait...", "Evaluating Possible Trades",
+                            static_cast<int32_t>(candidates.size()) / 5, false);
+    for (size_t index = 0; index < candidates.size(); ++index) {
+        PLAYER* candidate = candidates[index];
+        if (index % 5 == 0) ui.step_progress_dialog();
         std::copy(std::begin(trade.team_ids), std::end(trade.team_ids), scratch.team_ids);
         std::copy(&trade.player_ids[0][0], &trade.player_ids[0][0] + TRADE_SIDES * TRADE_PLAYER_SLOTS,
                   &scratch.player_ids[0][0]);
@@ -39,5 +45,6 @@ std::vector<int32_t> find_trade_makers(const TRADE& trade, int32_t limit) {
         found.push_back(candidate->id);
         if (static_cast<int32_t>(found.size()) >= limit) break;
     }
+    ui.close_progress_dialog();
     return found;
 }

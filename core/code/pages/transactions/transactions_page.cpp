@@ -175,6 +175,9 @@ bool LEAGUE_TRANSACTIONS_PAGE::write_to_page_link(PAGE_LINK& link) {
 
 int32_t LEAGUE_TRANSACTIONS_PAGE::monitor() {
     if (serve_page_help(TRANSACTIONS_PAGE_ID)) return 0;
+    // The link keeps where the offers and the draft list were scrolled to; the tabs scroll back there.
+    if (shop_grid != nullptr) shop_grid_scroll = shop_grid->scroll_position.to_int();
+    if (draft_list_grid != nullptr) draft_list_scroll = draft_list_grid->scroll_position.to_int();
     return PAGE_BASE::monitor();
 }
 
@@ -196,6 +199,10 @@ void LEAGUE_TRANSACTIONS_PAGE::create_page() {
     trade = nullptr;
     panel_frame = nullptr;
     draft_list_grid = nullptr;
+    draft = nullptr;
+    rule5_draft = nullptr;
+    shop_grid = nullptr;
+    shop_drop_area = nullptr;
     std::fill(std::begin(draft_slot_buttons), std::end(draft_slot_buttons), nullptr);
     std::fill(std::begin(draft_slot_labels), std::end(draft_slot_labels), nullptr);
     player_list_panel = nullptr;
@@ -373,19 +380,10 @@ void LEAGUE_TRANSACTIONS_PAGE::build_list_tab(LEAGUE& league) {
             league.get_players_on_waivers(player_list);
             break;
         case TX_TAB_DRAFT_POOL: {
-            // A rule 5 draft held today shows its pool; else the special draft's, else the first-year draft's.
-            const WORLD* world = db.world;
-            if (world != nullptr && world->is_league_event_today(false, league.league_id, 4)) {
-                league.rule5_draft.collect_pool();
-                for (int32_t i = 0; i < league.rule5_draft.pool.get_count(); ++i)
-                    player_list.add(league.rule5_draft.pool.get(i));
-                break;
-            }
-            const bool special = league.start_fantasy_draft != 0 || league.next_draft_type == 2;
-            DRAFT& draft = special ? league.draft : league.amateur_draft;
-            draft.collect_draft_pool();
-            for (int32_t i = 0; i < draft.pool.get_count(); ++i) player_list.add(draft.pool.get(i));
-            if (!special) list_type = PLAYER_LIST_DRAFT;
+            choose_pool_draft(league, true);
+            const PTRARRAY& pool = pool_of_chosen_draft();
+            for (int32_t i = 0; i < pool.get_count(); ++i) player_list.add(pool.get(i));
+            if (draft == &league.amateur_draft) list_type = PLAYER_LIST_DRAFT;
             break;
         }
         default:
@@ -604,6 +602,16 @@ int32_t LEAGUE_TRANSACTIONS_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t
             request_refresh();
             return 4;
         }
+        case TX_EVENT_SHOP_TRADE: {
+            // "Trade" of a shop offer: the trade screen on exactly that swap.
+            const int32_t offer = open_shop_trade(static_cast<int32_t>(value));
+            if (offer == 0) return 0;
+            if (new LEAGUE_TRANSACTIONS_PAGE(TX_TAB_TRADE, offer, 0) == nullptr)
+                fatal_error_exit(
+                    "LEAGUE_TRANSACTIONS_PAGE::handle_page - unable to create LEAGUE_TRANSACTIONS page");
+            user.transactions_tab = TX_TAB_TRADE;
+            return PAGE_RESULT_REPLACED;
+        }
         case TX_EVENT_RATING_SCOUT:
             DATABASE::current_scout_id = static_cast<int32_t>(value);
             request_refresh();
@@ -651,7 +659,6 @@ void install_transactions_page() {
         [](PAGE_BASE* page) -> int32_t {
             auto* shown = dynamic_cast<LEAGUE_TRANSACTIONS_PAGE*>(page);
             if (shown == nullptr || shown->tab_item_id != TX_TAB_DRAFT_LIST || shown->draft_list_grid == nullptr) return 0;
-            const LEAGUE* league = lookups().league(shown->league_id);
-            return league != nullptr ? std::max<int32_t>(league->amateur_draft.rounds, 1) : 0;
+            return shown->draft_list_count();
         });
 }

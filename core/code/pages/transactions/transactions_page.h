@@ -13,8 +13,10 @@
 #include "pages/transactions/trade_summary.h"
 #include "zirk/ptrarray.h"
 
+class DRAFT;
 class LEAGUE;
 class PLAYER_LIST_PANEL;
+class RULE5_DRAFT;
 class COACH_LIST_PANEL;
 class TEAM;
 class TRADE;
@@ -161,6 +163,17 @@ public:
     int32_t draft_list_copy_round = 0;  // the round "Copy list" remembered, 0 none
     int32_t pending_scout_id = 0;       // the scout of the last scouting question
     uint8_t hide_unavailable = 1;
+    // The draft whose pool the draft pool and draft list tabs show, or instead the rule 5 draft held today.
+    DRAFT* draft = nullptr;
+    RULE5_DRAFT* rule5_draft = nullptr;
+    // Chooses that draft for the league: a rule 5 draft held today, else the league's inaugural or expansion
+    // draft when one comes, else its first-year player draft; its pool is collected (with collect unset,
+    // only while it is empty).
+    void choose_pool_draft(LEAGUE& league, bool collect);
+    // The chosen draft's pool.
+    const PTRARRAY& pool_of_chosen_draft() const;
+    // The draft lists the user keeps for the chosen draft: one a round, ten for a rule 5 draft.
+    int32_t draft_list_count() const;
     WM_GRID* draft_list_grid = nullptr;
     int32_t draft_list_rows = 0;               // slot rows the list grid shows
     WM_BUTTON* draft_slot_buttons[1000] = {};  // by slot - 1: the player of the slot
@@ -198,7 +211,7 @@ public:
     // another slot (moved), another player's name (swapped) or nothing (taken off the list).
     void drop_on_draft_list(int32_t player_id, int32_t source_slot, WM_SCREEN_OBJECT* under);
     // Fills a round's list as the scouting director ranks the pool.
-    void fill_draft_list_round(TEAM& team, LEAGUE& league, int32_t round);
+    void fill_draft_list_round(TEAM& team, DRAFT& ranking, int32_t round);
 
 private:
     void show_selected_message();

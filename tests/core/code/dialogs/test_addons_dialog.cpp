@@ -16,16 +16,19 @@
 #include "dialogs/addons_dialog.h"
 #include "framework/screen_frame.h"
 #include "local_http_server.h"
+#include "model/team/team.h"
 #include "mytools/ui_services.h"
 #include "recording_ui.h"
 #include "small_world.h"
 #include "test_support.h"
 #include "wm_dialog.h"
+#include "wm_grid.h"
 #include "wm_script.h"
 #include "wm_skin.h"
 #include "wm_skin_access.h"
 #include "wm_system.h"
 #include "zirk/folder.h"
+#include "zirk/image.h"
 
 namespace {
 
@@ -219,6 +222,56 @@ TEST_F(AddonsDialogTest, AnArchiveInstallsIntoItsTargetAfterTheQuestionAndMember
     dialog->install_file(base);
     EXPECT_TRUE(ui_.saw("Question", "Install the add-on 'pack.tar.gz' into the folder '" + temp_.file("program/data") +
                                         "'? This changes the program's own files."));
+}
+
+TEST(AddonTargets, EachTargetIsShownInWords) {
+    const struct {
+        const char* target;
+        const char* shown;
+    } cases[] = {{"$userdata", "User data folder"},         {"", "Customizable data folder"},
+                 {"$CustData", "Customizable data folder"}, {"$basedata", "Program data folder"},
+                 {"$leaguedata", "League database folder"}, {"$leagueimage", "League images folder"},
+                 {"$LEAGUEIMAGES", "League images folder"}, {"$elsewhere", "(Unknown target setting)"}};
+    for (const auto& c : cases) EXPECT_STREQ(addon_target_label(c.target), c.shown) << c.target;
+}
+
+// A club's picture installed into the loaded world's pictures folder becomes its logo at once; the selected
+// add-on names that target in words.
+TEST_F(AddonsDialogTest, AWorldPicturesAddOnBecomesTheClubsLogo) {
+    ASSERT_TRUE(database_->save_database(false));
+    ASSERT_NE(database_->get_images_folder(), nullptr);
+    TEAM* club = nullptr;
+    for (int32_t i = 0; i < database_->teams.get_count() && club == nullptr; ++i)
+        if (auto* team = database_->teams.get_as<TEAM>(i); team != nullptr && team->allstar_team == 0) club = team;
+    ASSERT_NE(club, nullptr);
+    const std::string picture = std::string(club->name.c_str()) + "_" + club->nickname.c_str() + "_new.png";
+    IMAGE drawn;
+    drawn.set_size(40, 30);
+    drawn.fill_rect(0, 0, 39, 29, 0xFF10A020u, false);
+    FOLDER work;
+    ASSERT_TRUE(work.set_absolute_path(temp_.file("work").c_str()));
+    ASSERT_TRUE(drawn.save_png(work, "logo.png"));
+    const std::string script = "import io,tarfile\nt=tarfile.open('" + temp_.file("site/files/pics.tar.gz") +
+                               "','w:gz')\nd=open('" + temp_.file("work/logo.png") + "','rb').read()\ni=tarfile.TarInfo('" +
+                               picture + "')\ni.size=len(d)\nt.addfile(i,io.BytesIO(d))\nt.close()\n";
+    ASSERT_TRUE(test_support::write_file(temp_.file("work/make.py"), script));
+    ASSERT_EQ(std::system(("python3 " + temp_.file("work/make.py")).c_str()), 0);
+    site_file("lists/addons.xml", "<ADDONS>" + file_entry("Pictures", "pics.tar.gz", "$leagueimages") + "</ADDONS>");
+    ADDONS_DIALOG* dialog = open();
+    ASSERT_TRUE(dialog->add_server_from_url(host() + "/lists/addons.xml"));
+    dialog->handle_code(ADDONS_DIALOG::ID_SELECT);
+    frame(2);
+    ASSERT_NE(dialog->selected_grid, nullptr);
+    bool named = false;
+    for (const WM_GRID_ROW* row : dialog->selected_grid->rows)
+        for (const WM_SCREEN_OBJECT* cell : row->cells)
+            if (const auto* text = dynamic_cast<const WM_SCRIPT*>(cell))
+                named = named || std::string(text->get_text()) == "League images folder";
+    EXPECT_TRUE(named);
+    dialog->handle_code(ADDONS_DIALOG::ID_DOWNLOAD);
+    ui_.answers.push_back(MSGBOX_RESULT_YES);
+    ASSERT_TRUE(dialog->install_file(dialog->list->files[0])) << testing::PrintToString(ui_.box_lines());
+    EXPECT_EQ(std::string(club->logo_file.c_str()), picture);
 }
 
 }  // namespace

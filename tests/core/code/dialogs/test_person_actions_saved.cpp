@@ -31,6 +31,7 @@
 #include "memory_device.h"
 #include "model/contracts/offer_list.h"
 #include "model/league/league.h"
+#include "model/news/mail_message.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
@@ -53,6 +54,7 @@
 #include "wm_system.h"
 #include "wm_text_edit.h"
 #include "zirk/folder.h"
+#include "zirk/game_random.h"
 
 namespace {
 
@@ -337,6 +339,66 @@ TEST_F(SAVED_ACTIONS_TEST, WhatTheMenusDidIsTheSameAfterSaveAndLoad) {
     } else {
         EXPECT_EQ(loaded_wanted->team_id, team_id);  // he took the offer
     }
+}
+
+// The commissioner's Hall of Fame items: the induction sends the career news and saves the world under the
+// "Saving Players" progress, so a load without another save finds him inducted; taking him out again is saved
+// too. "Turn into Coach" makes a bench coach of the retired player among the available personnel.
+TEST_F(SAVED_ACTIONS_TEST, TheHallOfFameItemsAreSavedAndARetiredPlayerTurnsCoach) {
+    // The coach made draws from the game's generator: the tests after this one draw what they expect.
+    const uint32_t random_state = current_random_source().get_state();
+    manager()->set_commissioner_rights(true);
+    PLAYER* veteran = roster_players().back();
+    const int32_t id = veteran->id;
+    act(*veteran, 171);
+    wm_close_all_dialogs();
+    ASSERT_EQ(veteran->retired, 1);
+    const int32_t messages = database_->messages.get_count();
+    ui_.dialogs.clear();
+    act(*veteran, 12);
+    EXPECT_EQ(ui_.dialogs.empty() ? "" : ui_.dialogs.front(), "Please wait...|Saving Players|2");
+    bool news = false;
+    for (int32_t i = messages; i < database_->messages.get_count(); ++i)
+        if (const auto* message = database_->messages.get_as<MAIL_MESSAGE>(i))
+            news = news || message->player_ids[0] == id;
+    EXPECT_TRUE(news) << "the career news names him";
+    const int32_t year = database_->world->current_date.year;
+    // The world read again, as it was saved, with no page holding a record meanwhile.
+    const int32_t team_id = team()->team_id;
+    const auto reload = [&]() {
+        wm_close_all_dialogs();
+        EXPECT_TRUE(open_page(TEAM_PAGE_ID, team_id, TEAM_TAB_ROSTER));
+        apply_pages();
+        EXPECT_TRUE(database_->load_database(true));
+        EXPECT_TRUE(open_page(TEAM_PAGE_ID, team_id, TEAM_TAB_ROSTER));
+        apply_pages();
+    };
+    reload();
+    veteran = database_->get_player(id);
+    ASSERT_NE(veteran, nullptr);
+    database_->load_retired_player(veteran);
+    EXPECT_EQ(veteran->hall_of_fame, 1);
+    EXPECT_EQ(veteran->inducted, year);
+    act(*veteran, 13);
+    reload();
+    veteran = database_->get_player(id);
+    database_->load_retired_player(veteran);
+    EXPECT_EQ(veteran->hall_of_fame, 0);
+
+    const int32_t coaches = database_->coaches.get_count();
+    act(*veteran, 173);
+    EXPECT_EQ(newest_message(), "The player is now available as a bench coach in the available personnel screen.");
+    ASSERT_EQ(database_->coaches.get_count(), coaches + 1);
+    const auto* coach = database_->coaches.get_as<COACH>(coaches);
+    ASSERT_NE(coach, nullptr);
+    EXPECT_EQ(std::string(coach->get_full_name(false).c_str()), veteran->get_full_name(false).c_str());
+    EXPECT_EQ(coach->position, 2);
+    EXPECT_EQ(coach->free_agent, 1);
+    EXPECT_EQ(veteran->turned_coach, 1);
+    // A player who has turned coach is not made one again.
+    act(*veteran, 173);
+    EXPECT_EQ(database_->coaches.get_count(), coaches + 1);
+    current_random_source().set_state(random_state);
 }
 
 TEST_F(SAVED_ACTIONS_TEST, ARefusedMoveOrTypedAmountLeavesTheSavedWorldAsItWas) {

@@ -101,7 +101,7 @@ protected:
     std::vector<PLAYER*> players_;
 };
 
-TEST_F(ARBITRATION_PAGE_TEST, FiguresBelowTheFloorAreRefusedAndKeepThePreviousOffer) {
+TEST_F(ARBITRATION_PAGE_TEST, FiguresBelowTheFloorAreRefusedAndClearTheOffer) {
     PLAYER& player = *players_[0];
     make_eligible(player, 1000000);
     put_on_disabled_list(player.id);
@@ -112,11 +112,11 @@ TEST_F(ARBITRATION_PAGE_TEST, FiguresBelowTheFloorAreRefusedAndKeepThePreviousOf
         const char* message;
     };
     const CASE cases[] = {
-        {1000000, "799999", -1, "You submitted a value lower than the minimum salary or less than 80% of the previous salary!"},
+        {1000000, "799999", 0, "You submitted a value lower than the minimum salary or less than 80% of the previous salary!"},
         {1000000, "800000", 800000, "You submitted the following contract figure: "},
         {1000000, "$1,200,000", 1200000, "You submitted the following contract figure: "},
-        {300000, "240000", -1, "You submitted a value lower than the minimum salary"},
-        {300000, "399999", -1, "You submitted a value lower than the minimum salary"},
+        {300000, "240000", 0, "You submitted a value lower than the minimum salary"},
+        {300000, "399999", 0, "You submitted a value lower than the minimum salary"},
         {300000, "400000", 400000, "You submitted the following contract figure: "},
         {1000000, "0", 0, "You withdrew a contract offer."},
         {1000000, "", 0, "You withdrew a contract offer."},
@@ -130,6 +130,25 @@ TEST_F(ARBITRATION_PAGE_TEST, FiguresBelowTheFloorAreRefusedAndKeepThePreviousOf
         EXPECT_EQ(player.club().arbitration_offer, c.offer_after < 0 ? 555555 : c.offer_after) << c.typed;
         EXPECT_EQ(newest_message().rfind(c.message, 0), 0u) << c.typed << ": " << newest_message();
     }
+    // The row rebuilt after a refusal shows no offer: the field holds nothing and "Withdraw" is off.
+    make_eligible(player, 1000000);
+    wm_close_all_dialogs();
+    submit(player, "799999");
+    ASSERT_EQ(player.club().arbitration_offer, 0);
+    ARBITRATION_PAGE* page = open();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->grid, nullptr);
+    bool seen = false;
+    for (const WM_GRID_ROW* row : page->grid->rows)
+        for (WM_SCREEN_OBJECT* cell : row->cells)
+            if (auto* button = dynamic_cast<WM_BUTTON*>(cell);
+                button != nullptr && button->user_data == ARBITRATION_WITHDRAW + player.id) {
+                seen = true;
+                EXPECT_EQ(button->enabled, 0);
+                EXPECT_STREQ(reinterpret_cast<WM_TEXT_EDIT*>(button->value)->get_text(),
+                             database_->get_money_string(0).c_str());
+            }
+    EXPECT_TRUE(seen);
 }
 
 TEST_F(ARBITRATION_PAGE_TEST, OnlyLastYearPlayersWithASeasonOrOnTheDisabledListAreListed) {

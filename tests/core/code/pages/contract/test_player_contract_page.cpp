@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,45 @@ TEST_F(CONTRACT_PAGE_TEST, AnOfferMadeThroughThePageWaitsForTheAnswer) {
     wm_switch_pages(wm_system(), WM_AREA_MAIN);
     frame(3);
     EXPECT_EQ(shown()->page_id, 34);
+}
+
+// The left column opens with the player's personal details: his club with its league (and the level below
+// the majors), "No Team" for a free agent, his morale only while the world shows morale, and the skin's
+// default photo while he has no picture.
+TEST_F(CONTRACT_PAGE_TEST, PersonalDetailsNameTheClubLevelMoraleAndPhoto) {
+    PLAYER& farmhand = add_player(high, "Milo", "Marsh", POSITION_PITCHER);
+    farmhand.role = 12;
+    farmhand.nation_id = 0;
+    PLAYER& agent = free_agent();
+    const struct {
+        PLAYER* player;
+        uint8_t morale_on;
+        const char* team;
+        const char* position;
+    } cases[] = {{&farmhand, 1, "Brill Bats (FTA, AAA)", "Pitcher (Reliever)"}, {&agent, 0, "No Team", "Shortstop"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.team);
+        db.world->morale_system_enabled = c.morale_on;
+        open_contract_page(*c.player, 6);
+        ASSERT_TRUE(shows("Personal Details"));
+        EXPECT_TRUE(shows(c.player->get_first_name().c_str()));
+        EXPECT_TRUE(shows("Uniform Number"));
+        EXPECT_TRUE(shows(c.team));
+        EXPECT_TRUE(shows(c.position));
+        EXPECT_EQ(shows("Morale"), c.morale_on != 0);
+        EXPECT_TRUE(shows("Contract Information"));
+        // The picture beside the lines: the default photo, scaled to them.
+        std::vector<const WM_IMAGE*> pictures;
+        const std::function<void(const WM_SCREEN_OBJECT*)> walk = [&](const WM_SCREEN_OBJECT* object) {
+            for (const WM_SCREEN_OBJECT* child : object->get_children()) {
+                if (const auto* picture = dynamic_cast<const WM_IMAGE*>(child)) pictures.push_back(picture);
+                walk(child);
+            }
+        };
+        walk(wm_area(WM_AREA_MAIN));
+        ASSERT_FALSE(pictures.empty());
+        EXPECT_TRUE(pictures.front()->image.has_pixels());
+    }
 }
 
 TEST_F(CONTRACT_PAGE_TEST, AMinorLeagueContractHidesTheFormAndAMajorOneBringsItBack) {

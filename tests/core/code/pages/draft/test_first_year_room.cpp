@@ -1,6 +1,7 @@
 // The draft room of a first-year player draft with advanced signings: the slot offer of the first five
 // rounds and the supplemental round's figures.
 #include "draft_page_fixture.h"
+#include "framework/hyper_text.h"
 #include "model/world/nation.h"
 #include "model/world/school.h"
 
@@ -150,6 +151,22 @@ TEST_F(DRAFT_PAGE_TEST, TheCommissionerSwitchesAdvancedSigningsAndSetsTheSlotBas
         signings->select_value(c.chosen, false);
         frame(4);
         EXPECT_EQ(league()->advanced_draftee_signing, c.option) << c.chosen;
+        // The signing rules are explained above the switch; the hint to recalculate the demands stands under
+        // the slot baseline while the option is on. Each text has the height it needs.
+        open_draft(DRAFT_TAB_RULES);
+        std::vector<HYPER_TEXT*> help;
+        find_all(page()->frame, help);
+        std::vector<std::string> texts;
+        for (const HYPER_TEXT* text : help) {
+            texts.push_back(text->get_text());
+            EXPECT_GE(text->height, text->get_text_height()) << text->get_text();
+        }
+        ASSERT_EQ(texts.size(), c.option != 0 ? 2u : 1u) << c.chosen;
+        EXPECT_EQ(texts[0].rfind("WEXO now supports more realistic first-year player drafts. ", 0), 0u);
+        if (c.option != 0) {
+            EXPECT_EQ(texts[1], "If you have edited the slot bonus baseline or draft-eligible players, please use the "
+                                "function below to recalculate the bonus demands of the players.");
+        }
     }
     // The slot baseline takes a money text and refuses one that is no amount, with a message.
     open_draft(DRAFT_TAB_RULES);

@@ -787,6 +787,41 @@ TEST_F(GameSetupFunctions, TheCompleteAlmanacLeavesTheHistoryOff) {
 namespace game_setup_test {
 namespace {
 
+// The "Templates" menu's items answer: the world saved as a template under the typed name, never over one of
+// the same name; and the dialog that adds a template to the world.
+TEST_F(GameSetupFunctions, TheTemplatesMenuSavesTheWorldAndOpensTheTemplates) {
+    ASSERT_NE(functions(major())->templates_menu, nullptr);
+    // The menu opened and its item clicked.
+    const auto choose = [&](const char* caption) {
+        click(*page()->templates_menu);
+        WM_BUTTON* item = menu_item(*page()->templates_menu, caption);
+        ASSERT_NE(item, nullptr) << caption;
+        click(*item);
+        frame(2);
+    };
+    choose("Add Template to World");
+    EXPECT_EQ(newest_title(), "Load a World Template");
+    wm_close_all_dialogs();
+    const fs::path saved = fs::path(temp_.file("custom")) / "world_templates" / "my_template.wtp";
+    const struct {
+        const char* title;
+        const char* message;
+    } answers[] = {{"Information", "Saved template successfully!"},
+                   {"Error!", "Could not save template! File already exists?"}};
+    for (const auto& answer : answers) {
+        functions(major());
+        choose("Save this World as Template");
+        auto* dialog = dynamic_cast<ENTER_TEXT_DIALOG*>(wm_newest_visible_top_level());
+        ASSERT_NE(dialog, nullptr) << answer.message;
+        type_in_box("my_template");
+        answer_ok();
+        EXPECT_EQ(newest_title(), answer.title);
+        EXPECT_EQ(newest_message(), answer.message);
+        EXPECT_TRUE(fs::exists(saved));
+        wm_close_all_dialogs();
+    }
+}
+
 TEST_F(GameSetupFunctions, ResettingTheTeamLogos) {
     functions(major());
     TEAM* first = database().teams.get_as<TEAM>(0);

@@ -1,6 +1,7 @@
 // Tests of the manager home page on a generated world: its tabs, link and title, the pages its navigation
 // events open, the play buttons and what they simulate, and the advice, team, owner and play boxes.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,19 @@ bool contains(const std::vector<std::string>& texts, const std::string& text) {
 
 bool any_row_starts_with(const std::vector<std::string>& rows, const std::string& start) {
     return std::any_of(rows.begin(), rows.end(), [&](const std::string& row) { return row.rfind(start, 0) == 0; });
+}
+
+// The buttons under the object that send the event with the value.
+int32_t buttons_sending(const WM_SCREEN_OBJECT* parent, intptr_t event, intptr_t value) {
+    int32_t count = 0;
+    if (parent == nullptr) return 0;
+    for (const WM_SCREEN_OBJECT* child : parent->get_children()) {
+        if (const auto* sender = dynamic_cast<const WM_BUTTON*>(child);
+            sender != nullptr && sender->user_data == event && sender->value == value)
+            ++count;
+        count += buttons_sending(child, event, value);
+    }
+    return count;
 }
 
 using ManagerHomePage = MANAGER_HOME_TEST;
@@ -192,6 +206,8 @@ TEST_F(ManagerHomePage, NextGameButtonsFollowTheDateAndTheLeague) {
     EXPECT_TRUE(contains(texts, "Next Game: Today"));
     EXPECT_TRUE(contains(texts, "PLAY BALL!"));
     EXPECT_FALSE(contains(texts, "Auto-Play until next Game"));
+    // The schedule's picture and "PLAY BALL!" both start the game.
+    EXPECT_EQ(buttons_sending(home()->play_box, MANAGER_EVENT_PLAY_BALL, next->game_id), 2);
     // A later game: its date and the auto-play button.
     CALENDAR_DATE later = world().current_date;
     later.add_days(3);
@@ -259,6 +275,58 @@ TEST_F(ManagerHomePage, AdviceForAManagerWithoutATeam) {
     texts_under(home()->team_box, texts);
     EXPECT_TRUE(contains(texts, "No Team!"));
     EXPECT_EQ(button(home()->play_box, "Auto-Play Today"), nullptr);
+}
+
+// A game just made greets the manager first, its link opens the manager options, and the first simulated
+// day takes the greeting away.
+TEST_F(ManagerHomePage, AdviceOfANewGameUntilItsFirstDay) {
+    world().first_day = 1;
+    open_home(MANAGER_TAB_HOME);
+    ASSERT_NE(home(), nullptr);
+    const std::vector<manager_home::ADVICE_ITEM> advice = manager_home::make_advice(database(), *manager());
+    ASSERT_FALSE(advice.empty());
+    EXPECT_EQ(advice[0].icon, "ICON_IDEA");
+    EXPECT_EQ(advice[0].text.rfind("This game has just been created. I suggest that you set up your <manager "
+                                   "options:page#9>, decide which aspects of team management you want to control",
+                                   0),
+              0u);
+    EXPECT_NE(advice[0].text.find("You can also set when to stop auto-play, for example on a player injury.\n\nIf "
+                                  "you're new to WEXO, you might want to check out our tutorial page on "),
+              std::string::npos);
+    EXPECT_NE(advice[0].text.find(". You can press F1 on any page for detailed help about that page!"),
+              std::string::npos);
+    // A manager without a club reads the greeting before the text about his missing club.
+    const int32_t team_id = manager()->team_id;
+    manager()->team_id = 0;
+    const std::vector<manager_home::ADVICE_ITEM> jobless = manager_home::make_advice(database(), *manager());
+    ASSERT_GE(jobless.size(), 2u);
+    EXPECT_EQ(jobless[0].text, advice[0].text);
+    EXPECT_EQ(jobless[1].text.rfind("Currently, you do not manage a team. ", 0), 0u);
+    manager()->team_id = team_id;
+
+    // The link is a button inside the row's text (the comma after it goes with it).
+    const auto advice_link = [&](const char* word) -> WM_BUTTON* {
+        for (const WM_GRID_ROW* row : home()->advice_grid->rows)
+            for (WM_SCREEN_OBJECT* cell : row->cells)
+                if (WM_BUTTON* found = button(cell, word)) return found;
+        return nullptr;
+    };
+    WM_BUTTON* options = advice_link("manager options,");
+    ASSERT_NE(options, nullptr);
+    click(*options);
+    ASSERT_NE(home(), nullptr);
+    EXPECT_EQ(home()->shown_tab(), MANAGER_TAB_OPTIONS);
+
+    open_home(MANAGER_TAB_HOME);
+    WM_BUTTON* today = button(home()->play_box, "Auto-Play Today");
+    ASSERT_NE(today, nullptr);
+    click(*today);
+    frame(4);
+    EXPECT_EQ(world().first_day, 0);
+    open_home(MANAGER_TAB_HOME);
+    EXPECT_EQ(advice_link("manager options,"), nullptr);
+    for (const auto& item : manager_home::make_advice(database(), *manager()))
+        EXPECT_EQ(item.text.find("This game has just been created."), std::string::npos);
 }
 
 TEST_F(ManagerHomePage, AdviceForUnsignedPicksAndTheRegularSeason) {
@@ -513,6 +581,21 @@ TEST_F(ManagerHomePage, LastGameLineScoreAndHiddenScores) {
     EXPECT_NE(button(home()->play_box, "Box "), nullptr);
     EXPECT_NE(button(home()->play_box, "Log "), nullptr);
     EXPECT_EQ(home()->user_id, manager()->league_id);
+    // The visitors' logo left of the line score, the home club's right of it.
+    std::vector<const WM_IMAGE*> logos;
+    const std::function<void(const WM_SCREEN_OBJECT*)> walk = [&](const WM_SCREEN_OBJECT* object) {
+        for (const WM_SCREEN_OBJECT* child : object->get_children()) {
+            if (const auto* logo = dynamic_cast<const WM_IMAGE*>(child)) logos.push_back(logo);
+            walk(child);
+        }
+    };
+    walk(home()->play_box);
+    ASSERT_TRUE(database().get_team(game->away_team)->logo.has_pixels());
+    ASSERT_EQ(logos.size(), 2u);
+    const WM_GRID& score = *home()->line_score_grid;
+    EXPECT_LT(logos[0]->x + logos[0]->width, score.x);
+    EXPECT_GT(logos[1]->x, score.x + score.width);
+    EXPECT_TRUE(logos[0]->image.has_pixels());
     // Hidden scores: the team buttons alone.
     local_user().hide_scores = 1;
     open_home(MANAGER_TAB_HOME);
@@ -574,13 +657,66 @@ TEST_F(ManagerHomePage, TheTimelineHasNoPlayoffsWhenTheLeagueHasNone) {
     league.league_state = 3;
     const auto shows_playoffs = [&]() {
         open_home(MANAGER_TAB_HOME);
-        for (const std::string& row : rows_of(home()->timeline_grid))
-            if (row.find("THE PLAYOFFS ARE UNDERWAY!") != std::string::npos) return true;
-        return false;
+        std::vector<std::string> lines;
+        for (const WM_GRID_ROW* row : home()->timeline_grid->rows)
+            for (const WM_SCREEN_OBJECT* block : row->cells) texts_under(block, lines);
+        return contains(lines, "THE PLAYOFFS ARE UNDERWAY!");
     };
     EXPECT_TRUE(shows_playoffs());
     league.playoffs_disabled = 1;
     EXPECT_FALSE(shows_playoffs());
+}
+
+// Between the phases a connector under the icon, lit for the phases the league has left behind, and a grey
+// bar beside it; the last phase has none.
+TEST_F(ManagerHomePage, TheTimelineConnectsItsPhases) {
+    LEAGUE& league = *database().get_league(manager()->league_id);
+    // The pieces of each connector of a phase block, in order: the top, the stretched middle, the bottom.
+    const auto connectors = [&]() {
+        std::vector<std::vector<const WM_IMAGE*>> found;
+        for (const WM_GRID_ROW* row : home()->timeline_grid->rows)
+            for (const WM_SCREEN_OBJECT* block : row->cells) {
+                if (block == nullptr) continue;
+                std::vector<const WM_IMAGE*> pieces;
+                for (const WM_SCREEN_OBJECT* child : block->get_children())
+                    for (const WM_SCREEN_OBJECT* piece : child->get_children())
+                        if (const auto* image = dynamic_cast<const WM_IMAGE*>(piece)) pieces.push_back(image);
+                found.push_back(pieces);
+            }
+        return found;
+    };
+    const auto same_picture = [](const IMAGE& shown, const char* name) {
+        const IMAGE& skin = get_skin_image(name);
+        if (skin.get_width() == 0 || shown.get_width() != skin.get_width() || shown.get_height() != skin.get_height())
+            return false;
+        return std::equal(skin.get_pixels(), skin.get_pixels() + skin.get_width() * skin.get_height(),
+                          shown.get_pixels());
+    };
+    const struct {
+        int32_t state;
+        const char* lit;  // the first connector's pictures
+    } cases[] = {{2, "_DISABLED"}, {4, "_ACTIVE"}};
+    for (const auto& c : cases) {
+        league.league_state = c.state;
+        open_home(MANAGER_TAB_HOME);
+        ASSERT_NE(home()->timeline_grid, nullptr);
+        const auto blocks = connectors();
+        ASSERT_GE(blocks.size(), 2u) << c.state;
+        ASSERT_EQ(blocks[0].size(), 3u) << c.state;
+        EXPECT_TRUE(same_picture(blocks[0][0]->image, (std::string("ARROW_TOP") + c.lit).c_str())) << c.state;
+        EXPECT_TRUE(same_picture(blocks[0][2]->image, (std::string("ARROW_BOTTOM") + c.lit).c_str())) << c.state;
+        // At least 32 pixels long, its middle stretched between the ends.
+        const int32_t length = blocks[0][0]->height + blocks[0][1]->height + blocks[0][2]->height;
+        EXPECT_GE(length, 32) << c.state;
+        EXPECT_TRUE(blocks.back().empty()) << "the last phase leads nowhere";
+        // The grey bar beside the connector's end.
+        bool bar = false;
+        for (const WM_SCREEN_OBJECT* child : home()->timeline_grid->rows[0]->cells[0]->get_children())
+            if (const auto* script = dynamic_cast<const WM_SCRIPT*>(child))
+                bar = bar || (script->background_colour == get_style_set("GREY_BACKGROUND").bg_colour &&
+                              script->width > script->height);
+        EXPECT_TRUE(bar) << c.state;
+    }
 }
 
 TEST_F(ManagerHomePage, TimelineToggleShowsLeadersAndProspects) {

@@ -1079,6 +1079,37 @@ TEST_F(FrontOfficeTest, GamesBehindReadAsTheRecordShowsThem) {
         EXPECT_EQ(games_behind_figure(gb), text) << gb;
 }
 
+// Each of the three boxes lies over the club's logo, 150 by 150 and centred on the box.
+TEST_F(FrontOfficeTest, RecordBoxesLieOverTheClubLogo) {
+    ASSERT_TRUE(club()->logo.has_pixels());
+    open(TEAM_TAB_RANKINGS);
+    ASSERT_NE(page()->panel_frame, nullptr);
+    ASSERT_NE(page()->panel_frame->centre_holder, nullptr);
+    const auto& children = page()->panel_frame->centre_holder->get_children();
+    const auto index_of = [&](const WM_SCREEN_OBJECT* object) {
+        return std::find(children.begin(), children.end(), object) - children.begin();
+    };
+    std::vector<const WM_IMAGE*> logos;
+    for (const WM_SCREEN_OBJECT* child : children)
+        if (const auto* logo = dynamic_cast<const WM_IMAGE*>(child)) logos.push_back(logo);
+    ASSERT_EQ(logos.size(), 3u);
+    for (size_t b = 0; b < 3; ++b) {
+        const WM_GRID* grid = page()->record_grids[b];
+        ASSERT_NE(grid, nullptr);
+        const WM_IMAGE& logo = *logos[b];
+        EXPECT_EQ(logo.width, 150);
+        EXPECT_EQ(logo.height, 150);
+        EXPECT_EQ(logo.image.get_width(), 150);
+        EXPECT_NEAR(logo.x + 75, grid->x + grid->width / 2, 3) << b;
+        EXPECT_LT(index_of(&logo), index_of(grid)) << "the logo lies under its box";
+    }
+    // A club without a logo shows none.
+    club()->logo.set_size(0, 0);
+    open(TEAM_TAB_RANKINGS);
+    for (const WM_SCREEN_OBJECT* child : page()->panel_frame->centre_holder->get_children())
+        EXPECT_EQ(dynamic_cast<const WM_IMAGE*>(child), nullptr);
+}
+
 TEST_F(FrontOfficeTest, RecordShowsSplitsRanksAndTheWildCardRace) {
     TEAM* t = club();
     LEAGUE* l = league();

@@ -25,6 +25,11 @@
 #include "pages/lists/player_list_panel.h"
 #include "pages/new_game/import_historical_dialog.h"
 #include "pages/transactions/shop_player.h"
+#include "model/league/draft.h"
+#include "model/league/league_codes.h"
+#include "framework/rating_styles.h"
+#include "pages/lists/rating_panels.h"
+#include "recording_ui.h"
 #include "transactions_page_fixture.h"
 
 namespace transactions_test {
@@ -339,9 +344,18 @@ TEST_F(TX_PAGE_TEST, FinderListsAtMostTwentyWhoMakeItWorkAndAddsOne) {
     page = shown();
     ASSERT_NE(page->make_work_button, nullptr) << page->summary.text;
     const int32_t stored[2] = {page->trade->player_ids[0][0], page->trade->player_ids[1][0]};
+    test_support::RECORDING_UI ui;
+    install_ui_services(&ui);
     click(*page->make_work_button);
+    install_ui_services(nullptr);
     page = shown();
     ASSERT_EQ(page->trade_finder_open, 1);
+    // The search ran under its progress dialog, one step for every fifth player of the organisation.
+    own_team().list_organization();
+    const int32_t candidates = own_team().player_list.get_count();
+    ASSERT_FALSE(ui.dialogs.empty());
+    EXPECT_EQ(ui.dialogs.front(), "Please wait...|Evaluating Possible Trades|" + std::to_string(candidates / 5));
+    EXPECT_GE(ui.closed, 1);
     ASSERT_NE(page->finder_grid, nullptr);
     EXPECT_LE(page->finder_ids.size(), 20u);
     EXPECT_EQ(page->trade->player_ids[0][0], stored[0]);
@@ -617,6 +631,79 @@ TEST_F(TX_PAGE_TEST, ShopAllowsThreePlayersADayAndTradeOpensTheSwap) {
     EXPECT_EQ(given, std::vector<int32_t>{mine[2]->id});
     EXPECT_EQ(received, std::vector<int32_t>{offered});
     manager().shop_players_left = 3;
+}
+
+// The offers are fielded under a progress dialog of one step a club; an offer's row shows the grades as the
+// trade finder does (coloured numbers, stars, or "-" for the association's reports), and its "Trade" opens
+// the trade screen on exactly that swap.
+TEST_F(TX_PAGE_TEST, ShopOffersAreFieldedGradedAndTradedOneForOne) {
+    test_support::RECORDING_UI ui;
+    install_ui_services(&ui);
+    PLAYER* shopped = nullptr;
+    for (PLAYER* p : roster_of(own_team()))
+        if (shopped == nullptr && db().is_player_tradeable(p->id)) shopped = p;
+    PLAYER* offered = nullptr;
+    for (PLAYER* p : roster_of(partner_team()))
+        if (offered == nullptr && db().is_player_tradeable(p->id)) offered = p;
+    ASSERT_NE(shopped, nullptr);
+    ASSERT_NE(offered, nullptr);
+    ASSERT_NE(open_tx(TX_TAB_SHOP, shopped->id), nullptr);
+    const size_t clubs = shop_candidate_teams(own_team()).size();
+    EXPECT_EQ(ui.dialogs, std::vector<std::string>{"Please wait...|Fielding Offers...|" + std::to_string(clubs)});
+    EXPECT_EQ(ui.steps, static_cast<int32_t>(clubs));
+    EXPECT_EQ(ui.closed, 1);
+
+    // The offers of the shopped player are kept for the run: one of them made known.
+    local_user().shop_player_id = shopped->id;
+    std::fill(std::begin(local_user().shop_offer_ids), std::end(local_user().shop_offer_ids), 0);
+    local_user().shop_offer_ids[0] = offered->id;
+    WORLD& world = w().world();
+    const uint8_t display = world.overall_rating_display;
+    const int32_t league_id = league().parent_league_id > 0 ? league().parent_league_id : league().league_id;
+    const auto grade_cell = [&]() -> WM_SCREEN_OBJECT* {
+        LEAGUE_TRANSACTIONS_PAGE* page = open_tx(TX_TAB_SHOP, shopped->id);
+        if (page == nullptr || page->shop_grid == nullptr) return nullptr;
+        for (int32_t r = 0; r < page->shop_grid->get_row_count(); ++r)
+            if (auto* trade = dynamic_cast<WM_BUTTON*>(page->shop_grid->get_cell(r, 7));
+                trade != nullptr && trade->value == offered->id)
+                return page->shop_grid->get_cell(r, 5);
+        return nullptr;
+    };
+    DATABASE::current_scout_id = 0;
+    world.overall_rating_display = 1;
+    const auto* number = dynamic_cast<WM_SCRIPT*>(grade_cell());
+    ASSERT_NE(number, nullptr);
+    const int32_t grade = offered->get_scouting_grade(league_id, true);
+    EXPECT_EQ(std::string(number->get_text()), std::to_string(grade));
+    EXPECT_EQ(number->text_colour, get_style_set(get_grade_style_name(grade)).fg_colour);
+    world.overall_rating_display = 0;
+    EXPECT_NE(dynamic_cast<STAR_PANEL*>(grade_cell()), nullptr);
+    DATABASE::current_scout_id = -1;
+    const uint8_t scouting = world.scouting_system_enabled;
+    world.scouting_system_enabled = 1;
+    const auto* hidden = dynamic_cast<WM_SCRIPT*>(grade_cell());
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_EQ(std::string(hidden->get_text()), "-");
+    world.scouting_system_enabled = scouting;
+    world.overall_rating_display = display;
+
+    WM_BUTTON* trade = nullptr;
+    for (WM_BUTTON* b : main_objects_of<WM_BUTTON>())
+        if (std::string(b->get_text()) == "Trade" && b->value == offered->id) trade = b;
+    ASSERT_NE(trade, nullptr);
+    click(*trade);
+    LEAGUE_TRANSACTIONS_PAGE* page = shown();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->tab_item_id, TX_TAB_TRADE);
+    EXPECT_EQ(local_user().transactions_tab, TX_TAB_TRADE);
+    ASSERT_NE(page->trade, nullptr);
+    std::vector<int32_t> sides[2];
+    for (int32_t side = 0; side < 2; ++side)
+        for (int32_t id : page->trade->player_ids[side])
+            if (id > 0) sides[side].push_back(id);
+    EXPECT_EQ(sides[0], std::vector<int32_t>{shopped->id});
+    EXPECT_EQ(sides[1], std::vector<int32_t>{offered->id});
+    install_ui_services(nullptr);
 }
 
 TEST_F(TX_PAGE_TEST, PendingTradeSidesListPlayersPicksAndCash) {
@@ -1255,6 +1342,76 @@ TEST_F(TX_PAGE_TEST, ThePlayersOnTheRoundsDraftListAreMarkedGreenInThePool) {
     for (PLAYER* p : {&listed, &marked_before, &other_round}) p->lineup_mark = 0;
     draft.pool.remove_all();
     team.clear_draft_list(0);
+    world.online_league_mode = online;
+}
+
+// The tab keeps the lists of the draft of the day: a rule 5 draft held today (ten lists, nobody to ask), the
+// inaugural or expansion draft to come, else the first-year player draft; its pool is that draft's.
+TEST_F(TX_PAGE_TEST, DraftListsFollowTheDraftOfTheDay) {
+    WORLD& world = w().world();
+    LEAGUE& l = league();
+    TEAM& team = own_team();
+    const uint8_t online = world.online_league_mode;
+    world.online_league_mode = 1;
+    const std::vector<PLAYER*> some = roster_of(partner_team(4));
+    ASSERT_GE(some.size(), 4u);
+    // Each draft's pool holds one stand-in player of its own.
+    l.rule5_draft.pool.remove_all();
+    l.rule5_draft.pool.add(some[0]);
+    l.draft.pool.remove_all();
+    l.draft.pool.add(some[1]);
+    l.amateur_draft.pool.remove_all();
+    l.amateur_draft.pool.add(some[2]);
+    const int16_t special_rounds = l.draft.rounds;
+    l.draft.rounds = 7;
+    const struct {
+        const char* kind;
+        bool rule5_day;
+        uint8_t fantasy;
+        int32_t next_draft;
+        const PLAYER* pooled;
+        int32_t lists;
+        bool ask;
+    } cases[] = {
+        {" Rule 5 Draft List", true, 0, DRAFT_FIRST_YEAR_PLAYER, some[0], 10, false},
+        {" Inaugural Draft List", false, 1, DRAFT_FIRST_YEAR_PLAYER, some[1], 7, true},
+        {" Expansion Draft List", false, 0, DRAFT_EXPANSION, some[1], 7, true},
+        {" First-Year Player Draft List", false, 0, DRAFT_FIRST_YEAR_PLAYER, some[2],
+         std::max<int32_t>(l.amateur_draft.rounds, 1), true},
+    };
+    const uint8_t fantasy = l.start_fantasy_draft;
+    const int32_t next_draft = l.next_draft_type;
+    const uint8_t expansion = team.expansion_team;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        world.delete_league_events(l.league_id, EVENT_RULE_5_DRAFT);
+        if (c.rule5_day) world.add_league_event(world.current_date, EVENT_RULE_5_DRAFT, l.league_id, "Rule 5 Draft");
+        l.start_fantasy_draft = c.fantasy;
+        l.next_draft_type = c.next_draft;
+        team.expansion_team = c.next_draft == DRAFT_EXPANSION ? 1 : 0;
+        LEAGUE_TRANSACTIONS_PAGE* page = open_tx(TX_TAB_DRAFT_LIST);
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->draft_list_grid, nullptr) << page->message;
+        EXPECT_EQ(cell_text(*page->draft_list_grid, 0, 0), std::string(get_full_name(team, true).c_str()) + c.kind);
+        ASSERT_EQ(page->player_list.get_count(), 1);
+        EXPECT_EQ(page->player_list.get(0), c.pooled);
+        EXPECT_EQ(page->draft_list_count(), c.lists);
+        WM_LIST_BOX* rounds = list_with_value(TX_EVENT_DRAFT_LIST_ROUND);
+        ASSERT_NE(rounds, nullptr);
+        EXPECT_EQ(rounds->item_count, c.lists);
+        bool ask = false;
+        for (WM_MENU* menu : main_objects_of<WM_MENU>())
+            for (int32_t row = 0; menu->popup != nullptr && row < menu->popup->get_row_count(); ++row)
+                if (const WM_BUTTON* item = menu->popup->get_item(row))
+                    ask = ask || std::string(item->get_text()).rfind("Ask ", 0) == 0;
+        EXPECT_EQ(ask, c.ask);
+    }
+    world.delete_league_events(l.league_id, EVENT_RULE_5_DRAFT);
+    l.start_fantasy_draft = fantasy;
+    l.next_draft_type = next_draft;
+    team.expansion_team = expansion;
+    l.draft.rounds = special_rounds;
+    for (PTRARRAY* pool : {&l.rule5_draft.pool, &l.draft.pool, &l.amateur_draft.pool}) pool->remove_all();
     world.online_league_mode = online;
 }
 
