@@ -24,6 +24,7 @@
 #include "dialogs/addons_dialog.h"
 #include "dialogs/quickstart_dialogs.h"
 #include "framework/app_entry.h"
+#include "framework/global_commands.h"
 #include "framework/local_user.h"
 #include "framework/message_box.h"
 #include "framework/text_box.h"
@@ -31,6 +32,7 @@
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
+#include "framework/screen_frame.h"
 #include "framework/table.h"
 #include "framework/web_pages.h"
 #include "model/contracts/trade.h"
@@ -353,6 +355,13 @@ void shoot_market_and_dialogs(DATABASE& database) {
         shoot("22_save_template");
     }
     wm_close_all_dialogs();
+    // The program menu's "Load Online League File" asks before the league's files are overwritten.
+    show_page(5, 1, 0);
+    if (upper_area_page != nullptr) {
+        dispatch_frame_command(upper_area_page->simulate_button, 49, 0);
+        shoot("23_load_online_league_file");
+        wm_close_all_dialogs();
+    }
 }
 
 }  // namespace

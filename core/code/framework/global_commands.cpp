@@ -328,7 +328,7 @@ int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value,
         apply_online_options();
         const std::string text = load_online_league_files(*gs_game_database);
         wm_refresh_all_areas();
-        if (world_is_loaded()) open_page(5, 0, 0);
+        if (world_is_loaded()) open_page(5, 1, 0);
         add_box(new MESSAGE_BOX(skin_holder(), "Load online league file", text.c_str(),
                                 BUTTON_CHOICE{"Help", 20000017, 0, BUTTON_HELP},
                                 BUTTON_CHOICE{"OK", 51, 0, BUTTON_ACKNOWLEDGE}, page_handle_callback));
