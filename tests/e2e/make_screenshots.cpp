@@ -489,6 +489,17 @@ int main(int argc, char** argv) {
             wm_switch_pages(wm_system(), WM_AREA_GAME);
             run_frames(4);
             shoot("14_live_game_preview");
+            // The Team Stats tab, then the preview again.
+            if (GAME_PAGE* page = live_game_page(); page != nullptr && page->frame != nullptr && page->frame->tab_count >= 2) {
+                click(page->frame->tab_buttons[1], "Team Stats");
+                wm_switch_pages(wm_system(), WM_AREA_GAME);
+                run_frames(4);
+                shoot("14_live_game_team_stats");
+                if (GAME_PAGE* stats = live_game_page(); stats != nullptr && stats->frame != nullptr)
+                    click(stats->frame->tab_buttons[0], "Options & Preview");
+                wm_switch_pages(wm_system(), WM_AREA_GAME);
+                run_frames(4);
+            }
             if (GAME_PAGE* page = live_game_page()) {
                 if (page->handle(nullptr, GS_START_GAME, 0) >= WM_RESULT_SWITCH) wm_switch_pages(wm_system(), WM_AREA_GAME);
                 run_frames(4);
