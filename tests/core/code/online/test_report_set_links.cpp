@@ -2,12 +2,11 @@
 // every local link of every page in the report tree reaches a page (the pages the set writes today and the
 // box scores of older games alike), and after the set's file-by-file upload to a local FTP server every
 // link of an uploaded page reaches an uploaded page; the reports archive lays the pages out as that upload
-// does (CTest label link-check). The world, the set and the upload are made once for the program.
+// does (CTest label link-check). The world, the set and the upload are made once.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -93,26 +92,39 @@ struct LINKED_SET {
     int32_t upload_errors = 0;
 };
 
-LINKED_SET& linked_set() {
-    static const std::unique_ptr<LINKED_SET> set = std::make_unique<LINKED_SET>();
-    return *set;
-}
-
-TEST(LinkCheckReportSet, EveryLocalLinkOfTheReportTreeReachesAPage) {
-    LINKED_SET& set = linked_set();
+// One case over the one world and set (each case of a test program runs as a process of its own): the links
+// at home, the archive's layout, then the links on the server.
+TEST(LinkCheckReportSet, EveryLinkReachesAPageAtHomeAndAfterTheUploadAndTheArchiveLaysThePagesOutAsTheUploadDoes) {
+    LINKED_SET set;
     ASSERT_TRUE(set.written);
-    const fs::path root = set.world.database().get_folder(LEAGUE_FOLDER_HTML)->get_os_path();
-    int32_t pages = 0;
-    const std::set<std::string> broken = broken_links_below(root, pages);
-    EXPECT_GT(pages, 100);
-    EXPECT_TRUE(broken.empty()) << broken.size() << " broken links:" << first_of(broken);
-}
-
-TEST(LinkCheckReportSet, AfterTheUploadEveryLinkOfAnUploadedPageReachesAnUploadedPage) {
+    DATABASE& database = set.world.database();
+    {
+        SCOPED_TRACE("the report tree at home");
+        const fs::path root = database.get_folder(LEAGUE_FOLDER_HTML)->get_os_path();
+        int32_t pages = 0;
+        const std::set<std::string> broken = broken_links_below(root, pages);
+        EXPECT_GT(pages, 100);
+        EXPECT_TRUE(broken.empty()) << broken.size() << " broken links:" << first_of(broken);
+    }
+    {
+        // The reports archive holds each page where the file-by-file upload puts it below the server's path.
+        SCOPED_TRACE("the reports archive");
+        FOLDER* exchange = database.get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);
+        ASSERT_NE(exchange, nullptr);
+        const FILES_ARCHIVE archive = create_files_archive(database, (std::string(SET) + "_files.txt").c_str(), "links",
+                                                           *exchange, false, "test");
+        ASSERT_TRUE(archive.created) << archive.error;
+        const std::string listing =
+            report_tree::run("tar -tzf '" + std::string(exchange->get_file_path(archive.name.c_str())) + "'");
+        EXPECT_NE(listing.find("html/teams/team_1.html\n"), std::string::npos);
+        EXPECT_NE(listing.find("html/leagues/"), std::string::npos);
+        EXPECT_EQ(listing.find("news/"), std::string::npos);
+        EXPECT_FALSE(exchange->file_exists("links.tar")) << "the archive before compression is removed";
+    }
     if (!test_support::LOCAL_FTP_SERVER::available())
-        GTEST_SKIP() << "pure-ftpd is not installed (or the tests do not run as root)";
-    LINKED_SET& set = linked_set();
-    ASSERT_TRUE(set.written);
+        GTEST_SKIP() << "the links at home and the archive checked; pure-ftpd is not installed (or the tests do not "
+                        "run as root): the server's links are not";
+    SCOPED_TRACE("the report tree on the server");
     ASSERT_GT(set.uploaded, 100);
     EXPECT_EQ(set.upload_errors, 0);
     const fs::path root = fs::path(set.server.home()) / "reports" / "html";
@@ -121,24 +133,6 @@ TEST(LinkCheckReportSet, AfterTheUploadEveryLinkOfAnUploadedPageReachesAnUploade
     const std::set<std::string> broken = broken_links_below(root, pages);
     EXPECT_GT(pages, 100);
     EXPECT_TRUE(broken.empty()) << broken.size() << " broken links on the server:" << first_of(broken);
-}
-
-// The reports archive holds each page where the file-by-file upload puts it below the server's path.
-TEST(LinkCheckReportSet, TheReportsArchiveLaysThePagesOutAsTheUploadDoes) {
-    LINKED_SET& set = linked_set();
-    ASSERT_TRUE(set.written);
-    DATABASE& database = set.world.database();
-    FOLDER* exchange = database.get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);
-    ASSERT_NE(exchange, nullptr);
-    const FILES_ARCHIVE archive = create_files_archive(database, (std::string(SET) + "_files.txt").c_str(), "links",
-                                                       *exchange, false, "test");
-    ASSERT_TRUE(archive.created) << archive.error;
-    const std::string listing =
-        report_tree::run("tar -tzf '" + std::string(exchange->get_file_path(archive.name.c_str())) + "'");
-    EXPECT_NE(listing.find("html/teams/team_1.html\n"), std::string::npos);
-    EXPECT_NE(listing.find("html/leagues/"), std::string::npos);
-    EXPECT_EQ(listing.find("news/"), std::string::npos);
-    EXPECT_FALSE(exchange->file_exists("links.tar")) << "the archive before compression is removed";
 }
 
 }  // namespace
