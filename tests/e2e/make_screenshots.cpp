@@ -2,10 +2,11 @@
 // program does (its first start in $FENWOLD_HOME, the headless 1024 x 768 screen), shows the start screen,
 // the quick-start dialog and the new game page, then makes a seeded world (the human manager "Ada Gray"
 // running the first of 16 clubs), plays its first days with the computer acting for her, and opens the
-// manager home, each tab of the team page, the standings, the league statistics, a player page, the game
-// setup page with its league sub-tabs, a box score, "Shop a Player" and the trade finder, a contract page,
-// the arbitration page, a first-year draft's rules, Add-Ons Central, the template name box, the simulation
-// page while it runs and the live game screen during a game. Each screen is reached as a user reaches it, by clicks on the screen where the
+// manager home with its timeline and with its leaders and prospects, each tab of the team page, the
+// standings, the league statistics, a player page, the game setup page with its league sub-tabs, a box score,
+// "Shop a Player" and the trade finder, a contract page, the arbitration page, a first-year draft's rules,
+// Add-Ons Central, the template name box, the simulation page while it runs and the live game screen during a
+// game. Each screen is reached as a user reaches it, by clicks on the screen where the
 // program offers them, and is drawn by the program's own frames before its picture is taken.
 //
 // Usage: FENWOLD_HOME=<folder> make_screenshots <picture folder> [days [seed]]
@@ -422,6 +423,12 @@ int main(int argc, char** argv) {
     run_frames(6);
     show_page(5, 1, 0);
     shoot("06_manager_home");
+    // The box of the club's leaders and prospects in place of the season's timeline, with their faces.
+    if (WM_SCREEN_AREA* area = wm_area(WM_AREA_MAIN)) {
+        click(find_button(area, "Show Stats"), "Show Stats");
+        shoot("06_manager_home_leaders");
+        click(find_button(area, "Show Timeline"), "Show Timeline");
+    }
     // The inbox with the scouting director's newest report on an opponent open.
     if (const MAIL_MESSAGE* report = newest_advance_report(*database)) {
         wm_close_all_dialogs();

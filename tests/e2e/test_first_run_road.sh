@@ -19,8 +19,9 @@ NAME_OK=648,444
 MANAGER_OK=858,604
 PLAY_MENU=865,20
 PLAY_TODAY_ITEM=720,53
-# The blocking box's red title bar and its white text; the load game dialog's grey face where the box was.
-NO_GAMES_BOX=(400,310=254,0,2 500,380=244,241,232)
+# The blocking box's title bar in the skin's dialog title blue and its white text; the load game dialog's grey
+# face where the box was.
+NO_GAMES_BOX=(400,310=36,66,117 500,380=244,241,232)
 NO_GAMES_GONE=(400,310=228,231,238 500,380=228,231,238)
 # The name box's title bar and its empty name field; the manager set-up dialog's face over the field.
 NAME_BOX=(400,318=35,65,115 600,381=244,241,232)

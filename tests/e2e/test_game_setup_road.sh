@@ -23,7 +23,7 @@ OPTIONS_TAB=235,148
 ACTIVE_ROSTER_LIST=700,291
 NO_LIMIT_ITEM=540,70
 PAGE_DOWN=1002,650
-DISABLE_PLAYOFFS_BOX=24,219
+DISABLE_PLAYOFFS_BOX=24,255
 # Colours: the grids' headings, the list button of "Scouting Accuracy", then the heading "Financial Modifiers"
 # one row higher and a plain row where the list was; on "Rules" the "Active Roster Size" list and the plain
 # row of "Roster Expansion Date", where with "No Limit" the heading "Trade Rules" stands; the tick of "Disable

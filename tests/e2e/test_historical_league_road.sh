@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # End-to-end test of the historical league in a browser: with the record's tables of the test fixture in the
 # historical data folder ("$MYCUSTDATA/stats"), the start screen's "New Custom Game", the wizard closed by its
-# "Cancel", then the new game page's "Add Historical Major League" opens "Historical League Import Options";
-# the season 1927 typed and "Import League" add "Major League 1927" to the page's league list.
+# "Cancel", then the new game page's "Add Historical Major League" opens the folder chooser on the historical
+# data folder, whose "Confirm" opens "Historical League Import Options"; the season 1927 typed and "Import
+# League" add "Major League 1927" to the page's league list.
 set -u
 . "$(dirname "$0")/e2e_common.sh"
 need_browser
@@ -12,6 +13,9 @@ setup_run "$@"
 NEW_CUSTOM_GAME=216,430
 WIZARD_CANCEL=196,666
 ADD_HISTORICAL_LEAGUE=205,453
+CHOOSER_TITLE=240,98           # the folder chooser's title bar
+CHOOSER_CONFIRM=733,664
+CHOOSER_BLUE=36,68,124
 YEAR_FIELD=660,284
 IMPORT_LEAGUE=722,614
 DIALOG_TITLE=300,148
@@ -47,6 +51,9 @@ probe_points "the league creation wizard" "200,94=$TITLE_BLUE" "135,660=196,193,
 click_points "$WIZARD_CANCEL"
 shot new_game.png
 click_points "$ADD_HISTORICAL_LEAGUE"
+shot chooser.png
+probe_points "the folder chooser of the historical record" "$CHOOSER_TITLE=$CHOOSER_BLUE"
+click_points "$CHOOSER_CONFIRM"
 shot options.png
 probe_points "the historical league import options" "$DIALOG_TITLE=$TITLE_BLUE"
 

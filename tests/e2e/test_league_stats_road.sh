@@ -19,8 +19,9 @@ PITCHING_LEADERS_TAB=150,148
 
 # The manager home page under the game frame: the upper bar and the season timeline's title bar.
 HOME_PAGE=("$GAME_FRAME_UPPER_BAR=152,178,215" 700,163=42,73,128)
-# A leader box's grey player picture in four corners of the board of six boxes by three.
-LEADER_PICTURES=(35,230=120,123,130 875,230=120,123,130 35,597=120,123,130 707,413=120,123,130)
+# A leader box's picture in four corners of the board of six boxes by three: the leader's drawn face, not the
+# grey default photo.
+LEADER_PICTURES=(35,230!=120,123,130 875,230!=120,123,130 35,597!=120,123,130 707,413!=120,123,130)
 # The first box's title: the stem of "B" of "Batting Average", where "Earned Run Average" has none, and the
 # bars of its "E", where "Batting Average" has none; the batting board's "Position" menu, which the
 # pitching board does not have.

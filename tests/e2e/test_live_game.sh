@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # End-to-end road through the live game screen in a browser: a saved world on a day the user's club plays opens
-# through "Continue", the program dumping the shown games' commentary. The upper bar's day cell "Play Game
-# against ..." opens the game screen on its options tab; "Instant" is chosen and "Start Game" pressed, whose
-# broadcast view shows the game frame, the field and the play-by-play box. Two batting orders are given (each
-# play's lines shown, then continued with a click), the half-inning is quick-played, the infield alignment is
-# changed at the pitching stop, a reliever is dragged onto the pitcher's row of the substitutions tab (the
-# commentary says "Now pitching for "), the broadcast comes back, the game is quick-played with "GAME", the
-# box-score tab follows and
-# "LEAVE GAME" gives the screen back: the upper bar is back and today's day cell shows the result's colour.
-# "in_game.txt" holds the game's lines and "log_<id>.txt" its game log.
+# through "Continue", the program dumping the shown games' commentary (the start screen's box that says the game
+# will be slow for it is closed first). The upper bar's day cell "Play Game against ..." opens the game screen on
+# its options tab; "Instant" is chosen and "Start Game" pressed, whose broadcast view shows the game frame, the
+# field and the play-by-play box. Two batting orders are given (each play's lines shown, then continued with a
+# click), the half-inning is quick-played, the infield alignment is changed at the pitching stop, a reliever is
+# dragged onto the pitcher's row of the substitutions tab (the commentary says "Now pitching for "), the
+# broadcast comes back, the game is quick-played with "GAME", the box-score tab follows and "LEAVE GAME" gives
+# the screen back: the upper bar is back and today's day cell shows the result's colour. "in_game.txt" holds the
+# game's lines and "log_<id>.txt" its game log.
 set -u
 . "$(dirname "$0")/e2e_common.sh"
 need_browser
@@ -46,6 +46,11 @@ LEAVE_GAME=977,722
 # play-by-play box and the lineup box (white).
 OPTIONS_TAB=(500,30=44,81,134 600,395=244,241,232)
 BROADCAST=(500,30=44,81,134 450,420=60,124,50 150,500=255,255,255)
+# The start screen's box "Your game will be slow!": its title bar and its text, then the field where it was; its
+# "OK".
+SLOW_GAME_BOX=(400,310=36,66,117 500,380=244,241,232)
+SLOW_GAME_BOX_GONE=(600,380!=244,241,232)
+SLOW_GAME_OK=692,445
 # The substitutions tab: its paper and the title of the pitcher's row.
 SUBSTITUTIONS=(900,500=244,241,232 158,260=44,81,134)
 
@@ -65,6 +70,10 @@ commentary_before=$(file_size "$DATA_COMMENTARY")
 logs_before=$(find "$FENWOLD_HOME" -name "log_*.txt" | wc -l)
 start_program_dumping
 start_browser 1
+# The box closes by itself after five seconds; a click on "OK" closes it at once.
+probe_points "the box saying that the game will be slow" "${SLOW_GAME_BOX[@]}"
+click_points "$SLOW_GAME_OK"
+probe_points "the start screen without the box" "${SLOW_GAME_BOX_GONE[@]}"
 click_points "$START_SCREEN_CONTINUE"
 wait_for_game_frame
 

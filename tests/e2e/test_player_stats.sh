@@ -20,8 +20,9 @@ BATTING_STATS_TAB=165,129
 BATTING_SPLITS_TAB=180,148
 
 HOME_PAGE=("$GAME_FRAME_UPPER_BAR=152,178,215" 700,163=42,73,128)
-# The leader boxes' grey player pictures (as the league statistics road has them).
-LEADER_PICTURES=(35,230=120,123,130 875,230=120,123,130)
+# The leader boxes' pictures, the leaders' drawn faces and not the grey default photo (as the league statistics
+# road has them), and the batting board's "Position" menu.
+LEADER_PICTURES=(35,230!=120,123,130 875,230!=120,123,130 764,166=26,26,26)
 # The player page: its "Personal Details" and "Status" title bars (the face beside them is the leader's own, and
 # who leads follows the world's games).
 PLAYER_PAGE=(300,167=45,82,135 100,489=67,84,114)

@@ -38,13 +38,14 @@ CHOOSER_CONFIRM=683,664
 IMPORT_NOW=621,444
 
 # Probes: the title bars of Load Game, of the name dialogs, of the restore dialog and of the file chooser; the
-# red strip of the box over the backup and the restore; the start screen's sky.
+# title strip of the box over the backup and the restore (the skin's dialog title, as the dialogs' own); the
+# start screen's sky.
 TITLE_BLUE=33,62,112
 LOAD_GAME_TITLE=300,132
 NAME_TITLE=350,318
 RESTORE_TITLE=300,188
 CHOOSER_TITLE=300,98
-BOX_STRIP=400,310=254,0,2
+BOX_STRIP=400,310=36,66,117
 START_SCREEN_SKY=600,200=41,64,116
 
 # Types the text (plain ASCII) into the field that has the focus.

@@ -9,6 +9,8 @@
 #include <iterator>
 #include <system_error>
 
+#include "database/database.h"
+#include "faces/person_pictures.h"
 #include "mytools/program_launch.h"
 #include "mytools/text_transforms.h"
 #include "mytools/ui_services.h"
@@ -156,14 +158,36 @@ void TOOLKIT_MEASURE::text_box(bool bold, int32_t font_size, const std::string& 
     style.get_text_box_size(text.c_str(), width, height);
 }
 
-bool TOOLKIT_MEASURE::picture_size(const std::string& path, int32_t& width, int32_t& height) const {
+namespace {
+
+// The person whose picture the file name of the path names, for a ".png" of a loaded world.
+bool names_person_picture(const std::string& path, std::string& name) {
+    const size_t slash = path.find_last_of('/');
+    name = slash == std::string::npos ? path : path.substr(slash + 1);
+    int32_t kind = 0, id = 0;
+    return name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0 && person_picture_file_kind(name, kind, id) &&
+           id > 0 && gs_game_database != nullptr && gs_game_database->loaded != 0 && gs_game_database->world != nullptr;
+}
+
+}  // namespace
+
+bool load_page_picture(const std::string& path, IMAGE& picture) {
+    std::string name;
+    if (names_person_picture(path, name) &&
+        load_picture_by_file_name(0, name, picture, 0, &get_skin_image("DEFAULT_PLAYER_PHOTO")) &&
+        picture.get_width() > 0)
+        return true;
     const size_t slash = path.find_last_of('/');
     if (slash == std::string::npos) return false;
     FOLDER folder;
     if (!folder.set_absolute_path(path.substr(0, slash).c_str()) || !folder.file_exists(path.c_str() + slash + 1))
         return false;
+    return picture.load_image_file(folder, path.c_str() + slash + 1) && picture.get_width() > 0;
+}
+
+bool TOOLKIT_MEASURE::picture_size(const std::string& path, int32_t& width, int32_t& height) const {
     IMAGE image;
-    if (!image.load_image_file(folder, path.c_str() + slash + 1)) return false;
+    if (!load_page_picture(path, image)) return false;
     width = image.get_width();
     height = image.get_height();
     return width > 0 && height > 0;
@@ -402,6 +426,10 @@ void BROWSER::build_widgets() {
                         image->image.copy_rect_from(whole, 0, 0, 0, 0, piece->width, piece->height,
                                                     IMAGE_COPY_REPLACE);
                     }
+                } else if (std::string person; names_person_picture(piece->picture, person)) {
+                    // A person's picture may be drawn for him or stand in for him; it takes the piece's size.
+                    if (load_page_picture(piece->picture, image->image))
+                        image->image.scale_to_size(piece->width, piece->height);
                 } else {
                     image->image.load_image_file(picture_folder, piece->picture.c_str() + slash + 1, piece->width,
                                                  piece->height);

@@ -12,6 +12,7 @@
 #include "browser/html_layout.h"
 #include "wm_screen_object.h"
 
+class IMAGE;
 class PANEL_FRAME;
 class WM_GRID;
 class WM_SCRIPT;
@@ -53,6 +54,11 @@ struct BROWSER_HISTORY {
     bool back();
     const BROWSER_HISTORY_ENTRY* get_current() const;
 };
+
+// A picture a page names, by its full path: a ".png" named "player_", "coach_" or "manager_" with an id
+// above 0 is that person's picture while a world is loaded and he exists (drawn when he needs one, else his
+// club's logo cut-out or the default photo); any other ".png" or ".jpg" is read from its file.
+bool load_page_picture(const std::string& path, IMAGE& picture);
 
 // The text measure of the browser's fonts ("vera_10", "verabd") and the picture reader.
 class TOOLKIT_MEASURE : public HTML_MEASURE {

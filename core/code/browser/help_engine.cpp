@@ -533,8 +533,10 @@ void install_help_hooks() {
         set_page_template_folder(FOLDER("$MYCUSTDATA/templates", true).get_os_path());
         check_help_files();
     };
-    hooks.stop = [] {
-        clear_style_sheets();
-        delete_help_engine();
+    hooks.stop = [] { delete_help_engine(); };
+    hooks.clear_histories = [] {
+        for (int32_t kind : {BROWSER_PANEL_PLAIN, BROWSER_PANEL_HELP, BROWSER_PANEL_GAME, BROWSER_PANEL_RECAP})
+            browser_history(kind) = BROWSER_HISTORY{};
     };
+    hooks.clear_cache = [] { clear_style_sheets(); };
 }

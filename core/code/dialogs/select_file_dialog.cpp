@@ -104,8 +104,9 @@ int32_t style_gap_or_default(int32_t value) { return value > 0 ? value : 4; }
 SELECT_FILE_DIALOG::SELECT_FILE_DIALOG(const char* title, const FOLDER& start, const char* initial_name,
                                        uint8_t mode_bits, const char* extension_text, const char* key,
                                        const BUTTON_CHOICE& help, const BUTTON_CHOICE& positive, int32_t cancel_id,
-                                       int32_t cancel_data, WM_CALLBACK callback)
-    : DIALOG_BASE(skin_holder(), sc_select_file_dialog_width > 0 ? sc_select_file_dialog_width : DEFAULT_DIALOG_WIDTH,
+                                       int32_t cancel_data, WM_CALLBACK callback, int32_t width)
+    : DIALOG_BASE(skin_holder(),
+                  std::max(width, sc_select_file_dialog_width > 0 ? sc_select_file_dialog_width : DEFAULT_DIALOG_WIDTH),
                   SELECT_FILE_DIALOG_HEIGHT, title, BUTTON_CHOICE{help.text, help.id, help.data, BUTTON_HELP},
                   BUTTON_CHOICE{positive.text, positive.id, positive.data, BUTTON_POSITIVE},
                   BUTTON_CHOICE{"Cancel", cancel_id, cancel_data, BUTTON_CANCEL}, callback, nullptr, nullptr),

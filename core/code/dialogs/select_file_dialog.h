@@ -67,10 +67,12 @@ public:
     static constexpr const char* TOO_MANY_TEXT =
         "This directory contains more than 1000 files. Only the first 1000 are displayed.";
 
-    // The three-button form: help, positive and Cancel, all sent to the caller's call-back.
+    // The three-button form: help, positive and Cancel, all sent to the caller's call-back. A width above the
+    // skin's (0: the skin's) makes room for a long title.
     SELECT_FILE_DIALOG(const char* title, const FOLDER& start, const char* initial_name, uint8_t mode,
                        const char* extension, const char* recent_key, const BUTTON_CHOICE& help,
-                       const BUTTON_CHOICE& positive, int32_t cancel_id, int32_t cancel_data, WM_CALLBACK callback);
+                       const BUTTON_CHOICE& positive, int32_t cancel_id, int32_t cancel_data, WM_CALLBACK callback,
+                       int32_t width = 0);
     // The two-button form (no help, mode SFD_RECENT_FOLDER): both buttons go to the call-back, by default the
     // current page's handler.
     SELECT_FILE_DIALOG(const char* title, const char* positive_text, int32_t positive_id, int32_t cancel_id,

@@ -1,7 +1,11 @@
 // The picture passes over players, coaches and human managers.
 #include "faces/face_passes.h"
 
+#include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "database/database.h"
@@ -12,6 +16,7 @@
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/world/world.h"
+#include "mytools/log_file.h"
 #include "mytools/ui_services.h"
 
 namespace {
@@ -173,4 +178,64 @@ void mark_team_member_faces_for_regeneration(int32_t team_id) {
                 person->face->needs_regeneration = 1;
         }
     }
+}
+
+int32_t run_face_test(int32_t mode) {
+    DATABASE* database = gs_game_database;
+    if (mode < 1 || mode > 3 || myfacegen == nullptr || database == nullptr || database->world == nullptr) return 0;
+    const WORLD& world = *database->world;
+    FOLDER* images = database->get_folder(LEAGUE_FOLDER_HTML_IMAGES);
+    FOLDER temp = custom_data_subfolder("temp");
+    PLAYER player;
+    player.facial_type = 4;
+    player.height = 185;
+    player.weight = 190;
+    player.date_of_birth.set_date(3, 1977, 15);
+    player.age = static_cast<int16_t>(CALENDAR_DATE::get_years_between(player.date_of_birth, world.current_date));
+    FACE_SETTINGS& settings = myfacegen->settings();
+    const FACE_SETTINGS kept = settings;
+    const auto started = std::chrono::steady_clock::now();
+    int32_t pictures = 0;
+    const auto draw = [&](const std::string& copy) {
+        const std::string made = make_player_mood_photo(player, world.picture_colour_mode, nullptr, nullptr);
+        if (!copy.empty() && !made.empty() && images != nullptr) images->copy_file_to(made.c_str(), temp, copy.c_str());
+        release_face_model(player);
+        ++pictures;
+    };
+    const char* text = nullptr;
+    if (mode == 1) {
+        text = "testmode=1, differenty facial types, create faces: time per face = ";
+        for (int32_t ethnicity = 1; ethnicity <= 5; ++ethnicity) {
+            player.facial_type = ethnicity;
+            for (int32_t angle = 1; angle <= 3; ++angle) {
+                for (int32_t zoom : {0, 2}) {
+                    settings.angle = angle;
+                    settings.zoom = zoom;
+                    draw("test_faces_" + std::to_string(ethnicity) + "_" + std::to_string(angle) + "_" +
+                         std::to_string(zoom) + ".png");
+                }
+            }
+        }
+    } else if (mode == 2) {
+        text = "testmode=2, testing BMI, create faces: time per face = ";
+        for (int32_t height = 160; height <= 210; height += 10) {
+            for (int32_t kilograms = 60; kilograms <= 130; kilograms += 10) {
+                player.height = static_cast<int16_t>(height);
+                player.weight = static_cast<int16_t>(std::lround(kilograms / 0.45359236));
+                for (int32_t number = 1; number <= 3; ++number)
+                    draw("test_bmi_" + std::to_string(height) + "_" + std::to_string(kilograms) + "_" +
+                         std::to_string(number) + ".png");
+            }
+        }
+    } else {
+        text = "testmode=3, testing speed, create faces: time per face = ";
+        for (int32_t i = 0; i < 100; ++i) draw("");
+    }
+    settings = kept;
+    const double milliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    char line[160];
+    std::snprintf(line, sizeof line, "%s%.f msec.", text, milliseconds / pictures);
+    add_to_log_file("Facegen Test", line, false);
+    return pictures;
 }

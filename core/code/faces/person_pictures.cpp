@@ -4,13 +4,19 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
 
 #include "database/database.h"
 #include "faces/face_generator.h"
 #include "model/person/face_parameters.h"
 #include "model/person/face_random.h"
+#include "model/person/person_photo.h"
 #include "model/player/player.h"
+#include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
+#include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "mytools/log_file.h"
@@ -84,6 +90,25 @@ bool load_photo(const FOLDER& folder, const std::string& name, IMAGE& image) {
 
 std::string picture_stem(const PERSON& person) { return person.get_picture_file_name(false).c_str(); }
 
+// The club a retired player played the most games for, by his overall season lines; 0 without lines.
+int32_t main_career_team(const PLAYER& player) {
+    // A pitcher's games are his pitching lines', anyone else's his batting lines'.
+    std::map<int32_t, int32_t> games;
+    const PTRARRAY& lines = player.position == 1 ? player.season_pitching_lines : player.season_batting_lines;
+    for (int32_t i = 0; i < lines.get_count(); ++i) {
+        if (player.position == 1) {
+            if (const auto* line = lines.get_as<BASIC_PITCHING_STATS>(i); line != nullptr && line->split_id <= 1)
+                games[line->team_id] += line->g;
+        } else if (const auto* line = lines.get_as<BASIC_BATTING_STATS>(i); line != nullptr && line->split_id <= 1) {
+            games[line->team_id] += line->g;
+        }
+    }
+    int32_t best = 0, most = 0;
+    for (const auto& [team, count] : games)
+        if (team > 0 && count > most) best = team, most = count;
+    return best;
+}
+
 // "Creating Picture..." with the person's name while it lives, unless a progress dialog is open already.
 class OWN_PROGRESS_DIALOG {
 public:
@@ -146,10 +171,16 @@ int32_t expression_from_morale(int32_t morale) {
 
 std::string make_photo(PERSON& person, int32_t expression, int32_t colour_tone, int32_t age, int32_t team_id,
                        const FOLDER* folder, const char* name, int32_t width, int32_t height, bool force) {
-    if (myfacegen == nullptr) return {};
+    if (myfacegen == nullptr) {
+        add_to_log_file("Error", "make_photo - Invalid object pointer myfacegen or p", false);
+        return {};
+    }
     FOLDER* images = images_folder();
     WORLD* world = loaded_world();
-    if (images == nullptr || world == nullptr) return {};
+    if (images == nullptr || world == nullptr) {
+        add_to_log_file("Error", "make_photo - Invalid object pointer db or images_path or world", false);
+        return {};
+    }
     if (!can_generate_face_pictures() && !force) return {};
     // A picture on its own shows that it is being made; within a pass the pass's dialog stays.
     const OWN_PROGRESS_DIALOG dialog(person);
@@ -188,7 +219,11 @@ std::string make_photo(PERSON& person, int32_t expression, int32_t colour_tone, 
     generator.state.weight = person.weight;
     generator.state.age = static_cast<int16_t>(age >= 0 ? age : person.age);
     int32_t team = team_id >= 0 ? team_id : person.team_id;
-    if (team_id < 0 && team == 0 && person.retired != 0) team = person.last_team_id;
+    if (team_id < 0 && team == 0 && person.retired != 0) {
+        // A retired player wears the colours of his main club; a retired coach those of his last.
+        if (const PLAYER* player = as_player(person)) team = main_career_team(*player);
+        if (team == 0) team = person.last_team_id;
+    }
     generator.set_team(team);
     generator.state.expression = expression != 0 ? expression : expression_from_loyalty(person.personality_loyalty);
     if (!generator.create_face(stored_age)) return {};
@@ -197,6 +232,7 @@ std::string make_photo(PERSON& person, int32_t expression, int32_t colour_tone, 
     const IMAGE* background = generator.pick_random_background();
     const FOLDER& target = folder != nullptr ? *folder : *images;
     std::string result;
+    if (file.empty()) add_to_log_file("Error", "make_photo - Invalid or empty file name string", false);
     if (!file.empty()) {
         generator.export_image(target, file, background, width, height);
         result = file + ".png";
@@ -446,6 +482,53 @@ bool load_person_picture(IMAGE& picture, PERSON& person, bool fallback, const IM
     if (person.picture_state_known == 0) update_picture_state(person);
     return load_or_render_picture(person, picture, get_photo_file_name(person), fallback, default_photo);
 }
+
+bool person_picture_file_kind(const std::string& name, int32_t& kind, int32_t& id) {
+    static const struct {
+        const char* prefix;
+        size_t shortest;
+        int32_t kind;
+    } prefixes[] = {{"player_", 8, 1}, {"coach_", 7, 2}, {"manager_", 9, 3}};
+    for (const auto& p : prefixes) {
+        const size_t length = std::char_traits<char>::length(p.prefix);
+        if (name.size() < p.shortest || name.compare(0, length, p.prefix) != 0) continue;
+        kind = p.kind;
+        id = std::atoi(name.c_str() + length);
+        return true;
+    }
+    return false;
+}
+
+bool load_picture_by_file_name(int32_t kind, const std::string& name, IMAGE& picture, int32_t id,
+                               const IMAGE* default_photo) {
+    if (gs_game_database == nullptr || name.empty()) return false;
+    int32_t named_kind = 0, named_id = 0;
+    if ((kind <= 0 || id <= 0) && !person_picture_file_kind(name, named_kind, named_id)) return false;
+    if (kind <= 0) kind = named_kind;
+    if (id <= 0) id = named_id;
+    if (id < 0) return false;
+    PERSON* person = nullptr;
+    if (kind == 1) person = gs_game_database->get_player(id);
+    if (kind == 2) person = gs_game_database->get_coach(id);
+    if (kind == 3) person = gs_game_database->get_human_manager(id);
+    if (person == nullptr) return false;
+    if (person->picture_state_known == 0) person->picture_state_known = 2;
+    return load_or_render_picture(*person, picture, name, true, default_photo);
+}
+
+namespace {
+
+void loaded_world_photo_file(const PERSON& shown, ZIRK_STRING& out) {
+    if (images_folder() == nullptr) return;
+    // The picture state is a working value of the person, found when his picture is first asked for.
+    PERSON& person = const_cast<PERSON&>(shown);
+    if (person.picture_state_known == 0) update_picture_state(person);
+    out.assign(get_photo_file_name(person).c_str());
+}
+
+}  // namespace
+
+void install_person_photo_file_lookup() { install_person_photo_lookup(loaded_world_photo_file); }
 
 void release_face_model(PERSON& person) {
     person.delete_face();

@@ -61,6 +61,18 @@ std::string get_photo_file_name(const PERSON& person);
 bool load_or_render_picture(PERSON& person, IMAGE& picture, const std::string& name, bool fallback,
                             const IMAGE* default_photo);
 bool load_person_picture(IMAGE& picture, PERSON& person, bool fallback, const IMAGE* default_photo);
+// The picture a report page names ("player_12.png", "coach_3.png", "manager_1.png"): kind 1 player, 2 coach,
+// 3 human manager, 0 from the name; id 0 from the number after the name's prefix. The person's picture,
+// drawn when he needs one, else with fallback; false without a loaded world, for another name or a person
+// who does not exist.
+bool load_picture_by_file_name(int32_t kind, const std::string& name, IMAGE& picture, int32_t id,
+                               const IMAGE* default_photo);
+// The kind (1 player, 2 coach, 3 human manager) and id a person picture's file name gives ("player_12.png"
+// gives 1 and 12); false for any other name.
+bool person_picture_file_kind(const std::string& name, int32_t& kind, int32_t& id);
+// PERSON::get_photo_file of the loaded world: the picture state is determined the first time, then the
+// photo file name; empty without a world or its images folder. Installed at start-up.
+void install_person_photo_file_lookup();
 
 // Deletes the face record; the status goes back to "not set".
 void release_face_model(PERSON& person);

@@ -65,15 +65,7 @@ void run_startup_behind_logo() {
     report_settings().debug_templates = current_app_settings().debug_templates == 1 ? 1 : 0;
     set_report_version_text(get_version_string());
     // The game sounds, unless "nosound" or "disable_sound" turned them off.
-    const bool sound_disabled = current_app_settings().disable_sound != 0;
-    if (sound_disabled) {
-        add_to_log_file("startup",
-                        (std::string("Sound features disabled due to setting 'disable_sound = 1' in ") +
-                         app_config_file().get_file_path("app.cfg"))
-                            .c_str(),
-                        false);
-    }
-    create_game_sound(sound_disabled);
+    create_game_sound(current_app_settings().disable_sound != 0);
 }
 
 // The logo's end: the starting pages (none after a "build_skin=" rebuild), shown by the page switch.
@@ -188,8 +180,6 @@ bool application_close_request(int32_t) {
 
 void application_shutdown() {
     shutdown_web_front_end();
-    clear_templates();
-    delete_game_sound();
     if (&ui_services() == &window_ui_services()) install_ui_services(nullptr);
     release_wexo_style_set_pictures();
     wm_system_destroy();

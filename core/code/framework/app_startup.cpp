@@ -12,6 +12,9 @@
 #include <cstring>
 
 #include "database/database.h"
+#include "database/txt_file_cache.h"
+#include "reports/templates_engine.h"
+#include "simulation/presentation/game_sound.h"
 #include "faces/face_generator.h"
 #include "faces/person_pictures.h"
 #include "framework/app_entry.h"
@@ -22,6 +25,7 @@
 #include "framework/progress_dialog.h"
 #include "framework/screen_frame.h"
 #include "framework/wexo_style_sets.h"
+#include "mytools/app_framework_services.h"
 #include "mytools/developer_tools.h"
 #include "mytools/log_file.h"
 #include "mytools/ui_services.h"
@@ -29,6 +33,7 @@
 #include "simulation/game/engine_values.h"
 #include "wm_button.h"
 #include "wm_dialog.h"
+#include "wm_skin.h"
 #include "wm_skin_access.h"
 #include "wm_style_set.h"
 #include "wm_system.h"
@@ -137,26 +142,30 @@ void copy_hint_file_from_program() {
 }
 
 // The skin chosen by the settings, else the first skin folder in byte order that loads.
-void choose_skin(APP_SETTINGS& settings) {
+void choose_skin(APP_SETTINGS& settings, SKIN_PROGRESS progress, intptr_t argument) {
     if (!settings.current_skin.empty()) {
         trace("gui_skin", "Try to load gui_skin '" + settings.current_skin + "' from file");
-        if (load_skin(settings.current_skin.c_str(), false)) return;
+        if (load_skin(settings.current_skin.c_str(), false, progress, argument)) return;
         trace("gui_skin", "Couldn't load gui_skin: " + settings.current_skin);
     } else {
         trace("gui_skin", std::string("Couldn't read app_config_file.read( 'CURRENT_SKIN', skin_name ), file name = ") +
                               app_config_file().get_file_path("app.cfg"));
+        trace("gui_skin", std::string("Current DMPT_APP_DATA path: ") + FOLDER("$MYAPPDATA").get_path());
     }
+    trace("gui_skin", "gui_skin still not loaded");
     FOLDER skins("$MYAPPDATA");
-    std::vector<FOLDER_ENTRY> entries;
-    if (skins.enter_folder("skins")) skins.list_entries(entries, "", MATCH_ENDS_WITH, false, true);
     std::vector<std::string> names;
-    for (const FOLDER_ENTRY& entry : entries)
-        if (entry.is_folder != 0 && entry.name[0] != '.') names.emplace_back(entry.name);
-    if (names.empty()) fatal_error_exit("%s", "APP_FRAMEWORK::startup - no skins found in folder /skins!");
+    if (skins.enter_folder("skins")) {
+        std::vector<FOLDER_ENTRY> entries;
+        skins.list_entries(entries, "", MATCH_ENDS_WITH, false, true);
+        for (const FOLDER_ENTRY& entry : entries)
+            if (entry.is_folder != 0 && entry.name[0] != '.') names.emplace_back(entry.name);
+        if (names.empty()) fatal_error_exit("%s", "APP_FRAMEWORK::startup - no skins found in folder /skins!");
+    }
     std::sort(names.begin(), names.end());  // byte order, whatever order the file system gives
     for (const std::string& name : names) {
-        trace("gui_skin", "Try to load gui_skin: " + name);
-        if (load_skin(name.c_str(), false)) {
+        trace("gui_skin", "Trying to load another gui_skin: " + name);
+        if (load_skin(name.c_str(), false, progress, argument)) {
             trace("gui_skin", "Successfully loaded gui_skin: " + name);
             settings.current_skin = name;
             app_config_file().set_value("CURRENT_SKIN", name.c_str());
@@ -174,7 +183,7 @@ void choose_skin(APP_SETTINGS& settings) {
     std::exit(FATAL_EXIT_CODE);  // not reached: the fatal exit ends the program
 }
 
-void rebuild_requested_skin(const std::string& name) {
+void rebuild_requested_skin(const std::string& name, SKIN_PROGRESS progress, intptr_t argument) {
     if (!is_skin_folder_complete(name.c_str()))
         build_skin_failure("build_skin parameter provided, but the skin files are missing...");
     FOLDER skins("$MYAPPDATA");
@@ -185,7 +194,7 @@ void rebuild_requested_skin(const std::string& name) {
     if (get_skin_cache_folder(name.c_str(), cache) && cache.file_exists("skin.bin")) cache.delete_file("skin.bin");
     if (!app_config_file().set_value("CURRENT_SKIN", name.c_str()))
         build_skin_failure("build_skin parameter provided, but could not write skin name to config file...");
-    if (!load_skin(name.c_str(), true))
+    if (!load_skin(name.c_str(), true, progress, argument))
         build_skin_failure("build_skin parameter provided, but could not rebuild the skin...");
     current_app_settings().current_skin = name;
     skin_rebuilt = 1;
@@ -551,27 +560,116 @@ void app_startup(const APP_COMMAND_LINE& options) {
     screen_background.copy_rect_from(scaled, 0, 0, 0, 0, scaled.get_width(), scaled.get_height(), IMAGE_COPY_REPLACE);
 }
 
+namespace {
+
+// The small turning picture in the screen's top right corner that shows the start-up at work while the skin
+// and the basic game data load; it lives from the first skin step to the end of the deferred start-up.
+IMAGE loading_strip;
+WM_ANIMATION* loading_animation = nullptr;
+uint32_t last_immediate_drawing = 0;
+
+void start_loading_animation() {
+    FOLDER program_data("$MYAPPDATA");
+    if (!loading_strip.load_image_file(program_data, "loading.png") || loading_strip.get_width() < 30) {
+        trace("logo_displaying", "Failed to load loading animation image");
+        fatal_error_exit("%s",
+                         "APP_FRAMEWORK::logo_displaying - Failed to load loading animation image. Please reinstall WEXO.");
+    }
+    wm_animation_strip = &loading_strip;
+    loading_animation = new WM_ANIMATION(wm_target().get_width() - loading_strip.get_width() / 30 - 20);
+}
+
+void stop_loading_animation() {
+    delete loading_animation;
+    loading_animation = nullptr;
+    wm_animation_strip = nullptr;
+}
+
+void animate_loading() { display_dialog_now(loading_animation); }
+
+void skin_loading_progress(intptr_t object) { display_dialog_now(reinterpret_cast<WM_SCREEN_OBJECT*>(object)); }
+
+// What the installation's progress asks of the start-up: the animation while it runs.
+class STARTUP_ANIMATION_SERVICES : public APP_FRAMEWORK_SERVICES {
+public:
+    bool startup_dialog_showing() override { return loading_animation != nullptr; }
+    int32_t display_dialog_now() override { return ::display_dialog_now(loading_animation); }
+};
+
+}  // namespace
+
+int32_t display_dialog_now(WM_SCREEN_OBJECT* object) {
+    if (object == nullptr) return 0;
+    last_immediate_drawing = get_tick_count();
+    // The frame clock moves on, since no frame runs while the start-up works.
+    wm_frame_ticks = last_immediate_drawing;
+    const int32_t result = object->animate(false);
+    if (result == 1) {
+        wm_target().fill_rect(object->x, object->y, object->x + object->width - 1, object->y + object->height - 1,
+                              0xFF000000u, false);
+        wm_repaint_object_now(object);
+        present_screen();
+    }
+    return result;
+}
+
 void run_deferred_startup() {
     if (deferred_done) return;  // the start-up hook runs once, however long its frame takes
     deferred_done = true;
+    static STARTUP_ANIMATION_SERVICES animation_services;
+    install_app_framework_services(&animation_services);
     APP_SETTINGS& settings = current_app_settings();
     install_patches("app_data");
     if (skin_holder().loaded == 0) {
         trace("gui_skin", "gui_skin is not loaded yet");
-        if (!app_command_line().build_skin.empty()) rebuild_requested_skin(app_command_line().build_skin);
+        start_loading_animation();
+        const auto progress = reinterpret_cast<intptr_t>(loading_animation);
+        if (!app_command_line().build_skin.empty())
+            rebuild_requested_skin(app_command_line().build_skin, skin_loading_progress, progress);
         if (skin_holder().loaded == 0) {
             read_app_setting(app_config_file(), "CURRENT_SKIN", settings);
-            choose_skin(settings);
+            choose_skin(settings, skin_loading_progress, progress);
         }
     }
+    if (skin_holder().skin != nullptr)
+        trace("startup", "Number of fonts loaded: " + std::to_string(skin_holder().skin->fonts.size()));
+    animate_loading();
     load_wexo_style_sets();
+    // The toolkit's own hints, and the windows built without styles of their own (progress windows, boxes);
+    // the toolkit's own defaults are set first, so that the first such window does not set them over the skin's.
+    wm_dialog_init_default_styles();
     wm_tooltip_style().copy_from(get_style_set("HINT"));
+    wm_dialog_default_background_style().copy_from(get_style_set("DIALOG_BACKGROUND"));
+    wm_dialog_default_title_style().copy_from(get_style_set("DIALOG_TITLE"));
+    animate_loading();
     read_app_settings(app_config_file(), SETTING_DEFERRED, settings);
-    if (app_command_line().no_facegen != 0) settings.disable_facegen = 1;
+    // Face pictures and sound switched off for the run: in trace mode a box that closes by itself says why.
+    // The boxes and traces name the settings file as the program's own folders lay it out.
+    const std::string settings_file = "/data/config/app.cfg";
+    const auto tell = [](const std::string& box, const std::string& traced) {
+        if (!get_trace_mode()) return;
+        msgbox("Attention", box.c_str(), MSGBOX_OK, 5);
+        trace("startup", traced);
+    };
+    if (app_command_line().no_facegen != 0) {
+        settings.disable_facegen = 1;
+        tell("FaceGen features disabled due to command line parameter 'nofacegen'",
+             "Did not initialize OpenGL and myfacegen due to command line parameter 'nofacegen'!");
+    } else if (settings.disable_facegen == 1) {
+        tell("FaceGen features disabled due to setting 'disable_facegen = 1' in " + settings_file,
+             "Did not initialize OpenGL and myfacegen: disable_facegen is set to '1' in " + settings_file);
+    }
     if (app_command_line().facegen_mode != 0) settings.facegen_mode = app_command_line().facegen_mode;
-    if (app_command_line().no_sound != 0) settings.disable_sound = 1;
+    if (app_command_line().no_sound != 0) {
+        settings.disable_sound = 1;
+    } else if (settings.disable_sound == 1) {
+        tell("Sound features disabled due to setting 'disable_sound = 1' in " + settings_file,
+             "Did not initialize sound features: disable_sound is set to '1' in " + settings_file);
+    }
     apply_app_settings(settings);
+    animate_loading();
     load_basic_game_data();
+    stop_loading_animation();
     app_config_file().set_int_value("crashed_on_startup", 0);
 }
 
@@ -600,12 +698,16 @@ static void start_run_face_pictures() {
 void load_basic_game_data() {
     trace("startup", "loading hints...");
     load_hints();
+    animate_loading();
     if (request_install_basic_user_data) install_basic_user_data();
     install_patches("cust_data");
+    animate_loading();
     // The help set, rebuilt from its templates when its index is missing; the pages' own templates.
     if (help_hooks().start != nullptr) help_hooks().start();
+    animate_loading();
     trace("startup", "loading facegen & opengl...");
     start_run_face_pictures();
+    animate_loading();
     if (gs_game_database == nullptr) {
         // The world the local user played last, offered by "Continue" (loaded only when asked).
         const ZIRK_STRING& last = local_user().last_world_name;
@@ -624,19 +726,30 @@ bool set_trace_stream_output(DEBUG_STREAM* stream, bool on) {
 void app_shutdown() {
     if (!startup_ran) return;
     startup_ran = false;
-    auto step = [](const char* text) { add_to_log_file("shutdown", text, false); };
+    // Each step is traced in trace mode before it runs; a step whose object does not exist is skipped.
+    auto step = [](const char* text) { trace("shutdown", text); };
     if (gs_text_engine != nullptr && get_trace_mode()) {
         step("text_engine->write_debug_info() started");
         gs_text_engine->write_debug_info();
     }
-    if (help_hooks().stop != nullptr) help_hooks().stop();
-    stop_face_pictures();
     step("Saving local user data");
     write_local_user_file();
+    if (help_hooks().clear_histories != nullptr) {
+        for (const char* text : {"Deleting browser history object", "Deleting igh browser history object",
+                                 "Deleting gp browser history object", "Deleting recap browser history object"})
+            step(text);
+        help_hooks().clear_histories();
+    }
+    step("Clearing templates");
+    clear_templates();
     if (gs_text_engine != nullptr) {
         step("Deleting text engine");
         delete gs_text_engine;
         gs_text_engine = nullptr;
+    }
+    if (help_hooks().clear_cache != nullptr) {
+        step("Clearing cached browser data");
+        help_hooks().clear_cache();
     }
     if (gs_game_database != nullptr && gs_game_database->world != nullptr) {
         step("Saving database db");
@@ -646,6 +759,12 @@ void app_shutdown() {
         gs_setup_database != gs_game_database) {
         step("Saving database db_new");
         gs_setup_database->save_database(true);
+    }
+    if (gs_txt_file_cache != nullptr) {
+        step("Deleting text file cache");
+        gs_txt_file_cache->flush_txt_file_cache();
+        delete gs_txt_file_cache;
+        gs_txt_file_cache = nullptr;
     }
     // The current databases own themselves: a world that replaced the run's first database (a load, a
     // new game) deleted it, so only what is current now is deleted.
@@ -658,6 +777,26 @@ void app_shutdown() {
     delete game;
     step("Deleting db_new object");
     if (setup != game) delete setup;
+    // The generator holds the hair, beard and jersey pictures; they go with it.
+    const bool faces = myfacegen != nullptr;
+    step("Running fg_opengl_shutdown()");
+    if (faces) step("Deleting myfacegen object");
+    stop_face_pictures();
+    if (faces)
+        for (const char* text : {"Clear hairs cache", "Clear beards cache", "Clear jerseys cache"}) step(text);
+    step("Delete hints list");
+    clear_hints();
+    if (help_hooks().stop != nullptr) {
+        step("Delete help engine");
+        help_hooks().stop();
+    }
+    if (gs_game_sound != nullptr) {
+        step("Delete game sounds cache");
+        delete_game_sound();
+    }
+    // The shared text buffers and the favourites list are static: nothing is left to free.
+    step("Delete global_string_buffer");
+    step("Calling clear_favorites_list()");
     set_skin_cache_folder(nullptr);
     step("shutdown() completed");
     close_log_streams();

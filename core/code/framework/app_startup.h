@@ -61,8 +61,13 @@ bool set_full_screen(bool on);
 // The whole start-up of a run: ends the program itself on a fatal problem.
 void app_startup(const APP_COMMAND_LINE& options);
 // The deferred part: patches of the program data, the skin, the settings, the basic game data, and
-// "crashed_on_startup" 0 at its end. Runs once; a second call does nothing.
+// "crashed_on_startup" 0 at its end, with the loading animation ("loading.png" of the program data, 30 frames
+// side by side) turning in the screen's top right corner while it runs. Runs once; a second call does nothing.
 void run_deferred_startup();
+// Draws the object's next animation step at once, outside the frame loop, and presents the screen, so that it
+// keeps moving during a long step; the animation step's result (1 when it moved).
+class WM_SCREEN_OBJECT;
+int32_t display_dialog_now(WM_SCREEN_OBJECT* object);
 // The basic game data: hints, the user data installation when requested, the patches of the customisable
 // data and the long-lived databases.
 void load_basic_game_data();

@@ -61,7 +61,7 @@ std::vector<int32_t> all_codes() {
     for (int32_t c : closing_commands) codes.push_back(c);
     for (int32_t c : {110, 109, 600000, 98, 99, 100, 40, 41, 55, 52, 42, 43, 46, 44, 47, 30002, 36, -1016, 30005, 77, 89, 93,
                       37, 30, 63, -1024, -1008, 10, 59, 70, 88, 66, 67, 71, 73, 74, 76, 80, 82, 83, 84, 85, 51, 104, 105, 100003, 110007,
-                      106, 107, 108, 69, 501, 20000, 90, 91, 92, 94, 97, 103, 30003, -11, -10, -15, -14, 34, 38, 31, 50, 64, 65, 111})
+                      106, 107, 108, 69, 501, 20000, 103, 30003, -11, -10, -15, -14, 34, 38, 31, 50, 64, 65, 111})
         codes.push_back(c);
     return codes;
 }
@@ -281,6 +281,12 @@ int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value,
     }
     for (const FRAME_DIALOG& dialog : frame_dialogs) {
         if (dialog.command != command || dialog.opener == nullptr) continue;
+        if (command == 41 && !any_saved_game_exists()) {
+            // Nothing to load: the user is sent to make a game first.
+            add_box(new MESSAGE_BOX(skin_holder(), "Attention", "No saved games found. Create a new game first.", 85,
+                                    0, BUTTON_ACKNOWLEDGE, page_handle_callback));
+            return 0;
+        }
         if (!dialog.needs_world || world_is_loaded()) dialog.opener();
         return 0;
     }
@@ -337,7 +343,8 @@ int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value,
     for (int32_t c : closing_commands)
         if (c == command) return 4;
     if (command == 63) {
-        // Back to a new start screen; the world stays loaded for "Continue".
+        // Back to a new start screen over the game frame's picture; the world stays loaded for "Continue".
+        copy_screen_to_background();
         return open_start_screen() ? 10 : 0;
     }
     if (command >= 501 && command <= 526) return world_is_loaded() && open_page(14, 4, command) ? 10 : 0;
@@ -525,11 +532,6 @@ int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value,
             open_in_browser(world->league_url);
         return 0;
     }
-    case 90:
-    case 91:
-    case 92:
-    case 94:
-    case 97: return 0;  // the program has no web site
     default: return 0;
     }
 }

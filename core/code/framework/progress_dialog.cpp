@@ -271,6 +271,11 @@ const std::string& current_progress_hint() { return progress_hint; }
 
 const std::vector<std::string>& progress_hints() { return hint_list; }
 
+void clear_hints() {
+    hint_list.clear();
+    next_hint_index = 0;
+}
+
 void load_hints() {
     hint_list.clear();
     next_hint_index = 0;

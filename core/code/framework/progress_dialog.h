@@ -83,6 +83,8 @@ void set_progress_hint(const char* hint);
 // the first hint. On a first start a welcome hint comes first and the list keeps the file's order;
 // otherwise it is shuffled.
 void load_hints();
+// Empties the hint list (at shutdown).
+void clear_hints();
 // Takes the next hint of the list once the shown one has stood 80 ms per character (an empty one is
 // replaced at once); after the last hint the list is shuffled and starts again.
 void next_progress_hint();

@@ -443,6 +443,7 @@ void UPPER_AREA_PAGE::fill_program_menu() {
         {"WEXO Main Screen", 63, false, true},
         {"WEXO Credits", 68, false, true},
         {"Run Performance Tests", 69, false, application_settings().enable_performance_tests == 1},
+        {"Open League Website", 103, false, online && !gs_game_database->world->league_url.is_empty()},
         {"Quit", 70, true, true},
         {"*Reload Skin", 59, false, application_settings().show_rebuild_skin == 1},
     };
@@ -456,12 +457,11 @@ void UPPER_AREA_PAGE::fill_program_menu() {
 
 void UPPER_AREA_PAGE::fill_help_menu() {
     if (help_menu == nullptr) return;
-    const std::pair<const char*, int32_t> items[] = {{"HELP (F1)", 88},      {"Help Index", 89},
-                                                     {"Video Tutorials", 92}, {"Manual", 93},
-                                                     {"Knowledge Base", 90},  {"Technical Support", 91},
-                                                     {"WEXO Community", 94},  {"WEXO Mods", 97}};
+    // The program has no web site: the knowledge base, support, video tutorials, community and mods pages
+    // are not offered.
+    const std::pair<const char*, int32_t> items[] = {{"HELP (F1)", 88}, {"Help Index", 89}, {"Manual", 93}};
     for (const auto& [caption, command] : items)
-        help_menu->add_item(caption, 0, page_handle_callback, command, command == 89 || command == 94);
+        help_menu->add_item(caption, 0, page_handle_callback, command, command == 89);
 }
 
 void UPPER_AREA_PAGE::fill_manager_menu() {
@@ -1267,6 +1267,16 @@ bool draw_background_image(bool force) {
     background.copy_rect_from(scaled, 0, 0, 0, 0, scaled.get_width(), scaled.get_height(), IMAGE_COPY_REPLACE);
     background_drawn = true;
     return true;
+}
+
+void copy_screen_to_background() {
+    const IMAGE& screen = wm_target();
+    IMAGE& background = wm_system().background_images[0];
+    background.set_size(screen.get_width(), screen.get_height());
+    const int32_t x = std::max(0, (background.get_width() - screen.get_width()) / 2);
+    const int32_t y = std::max(0, (background.get_height() - screen.get_height()) / 2);
+    background.copy_rect_from(screen, x, y, 0, 0, screen.get_width(), screen.get_height(), IMAGE_COPY_REPLACE);
+    background_drawn = false;
 }
 
 void create_starting_pages() {

@@ -200,6 +200,9 @@ void apply_screen_area_layout();
 // Draws the skin's "BACKGROUND_IMAGE", scaled to the screen, into the background under every area, when
 // forced or not drawn yet; true (a skin without the picture leaves the background as it is).
 bool draw_background_image(bool force);
+// The screen as it stands becomes the background under every area, until the next draw_background_image
+// draws the skin's picture again: the old screen stays behind while the areas switch.
+void copy_screen_to_background();
 
 // Lays out the areas, draws the background and makes both bars and the main page the program starts with.
 void create_starting_pages();

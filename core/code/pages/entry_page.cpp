@@ -8,8 +8,10 @@
 #include "browser/help_engine.h"
 #include "creation/new_world.h"
 #include "creation/team_logos.h"
+#include "database/txt_file_cache.h"
 #include "database/database.h"
 #include "dialogs/add_manager_dialog.h"
+#include "faces/face_passes.h"
 #include "dialogs/load_game_dialog.h"
 #include "dialogs/preferences_dialog.h"
 #include "dialogs/quickstart_dialogs.h"
@@ -31,6 +33,8 @@
 #include "mytools/ui_services.h"
 #include "pages/game_import/game_import.h"
 #include "pages/new_game/new_game_page.h"
+#include "reports/templates_engine.h"
+#include "simulation/presentation/commentary_presentation.h"
 #include "wm_button.h"
 #include "wm_debug_dialog.h"
 #include "wm_script.h"
@@ -238,12 +242,15 @@ void open_starting_page() {
 }  // namespace
 
 void show_starting_page() {
+    // The start screen stays behind the game frame until its pages have drawn.
+    copy_screen_to_background();
     show_game_frame();
     open_starting_page();
     wm_refresh_all_areas();
 }
 
 void show_starting_page_after_load() {
+    copy_screen_to_background();
     show_game_frame();
     wm_refresh_all_areas();
     open_starting_page();
@@ -293,9 +300,14 @@ ENTRY_PAGE::ENTRY_PAGE() : WM_PAGE_BASE(0, WM_AREA_ENTRY) {
     entry_page = this;
     wm_register_page(WM_AREA_ENTRY, page_create_callback, page_delete_callback, static_cast<WM_PAGE_BASE*>(this),
                      page_monitor_callback, false, 0, page_update_link_callback);
+    // What slows the program down, each on its own line.
     if (get_trace_mode()) startup_notes += "Trace mode is enabled\n";
+    if (report_settings().cache_templates == 0) startup_notes += "Templates cache is disabled\n";
+    if (report_settings().debug_templates != 0) startup_notes += "Templates debug feature activated\n";
+    if (get_max_txt_file_cache_size() < 1) startup_notes += "Text file cache is disabled\n";
     if (start_screen_requests().test_mode >= 1 && start_screen_requests().test_mode <= 9)
         startup_notes += "Test mode is " + std::to_string(start_screen_requests().test_mode) + "\n";
+    if (gs_dump_in_game_commentary != 0) startup_notes += "Commentary will be dumped to file\n";
     if (application_settings().enable_performance_tests != 0)
         startup_notes += "Performance test data will be written to log file\n";
     startup_notice = !startup_notes.empty();
@@ -526,6 +538,14 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t va
         show_game_frame();
         return 11;
     case ENTRY_CREDITS:
+        // The test modes 1 to 3 draw their face tests in the loaded world instead of the credits.
+        if (const int32_t test = start_screen_requests().test_mode; test >= 1 && test <= 3) {
+            if (gs_game_database != nullptr && gs_game_database->loaded != 0 && gs_game_database->world != nullptr) {
+                run_face_test(test);
+                return 0;
+            }
+            error_msgbox("You need to load a league first!");
+        }
         leave_start_screen(false);
         open_page(40, 0, 0);
         show_game_frame();

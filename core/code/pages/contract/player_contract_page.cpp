@@ -16,6 +16,7 @@
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
+#include "framework/person_picture.h"
 #include "framework/screen_frame.h"
 #include "model/contracts/contract.h"
 #include "model/league/league.h"
@@ -81,7 +82,9 @@ const LEAGUE* own_league(const PLAYER& player) {
 class PLAYER_CONTRACT_PAGE : public PAGE_BASE {
 public:
     PLAYER_CONTRACT_PAGE(int32_t player, uint8_t type, int32_t tab)
-        : PAGE_BASE(CONTRACT_PAGE_ID), player_id(player), tab_item_id(tab), offer_type(type) {}
+        : PAGE_BASE(CONTRACT_PAGE_ID), player_id(player), tab_item_id(tab), offer_type(type) {
+        load_player_photo();
+    }
 
     bool write_to_page_link(PAGE_LINK& link) override {
         link.write_int(player_id);
@@ -95,6 +98,11 @@ public:
 
 private:
     PLAYER* player() const { return gs_game_database != nullptr ? gs_game_database->get_player(player_id) : nullptr; }
+    // The player's picture (drawn for him when he needs one); none without a player, when the panel shows the
+    // skin's default photo.
+    void load_player_photo() {
+        if (const PLAYER* shown = player()) load_person_picture(photo, *shown);
+    }
     void build_left_column(PLAYER& p);
     void build_offer_tab(PLAYER& p);
     void build_form(PLAYER& p, WM_GRID& grid);

@@ -4,6 +4,7 @@
 #include "database/database.h"
 #include "framework/app_framework.h"
 #include "framework/page_base.h"
+#include "framework/person_picture.h"
 #include "framework/panel_frame.h"
 #include "framework/table.h"
 #include "model/staff/human_manager.h"
@@ -92,15 +93,8 @@ std::string draft_position_code(int32_t code) {
     return get_position_string(code, false, false).c_str();
 }
 
-void add_person_picture(WM_SCREEN_OBJECT& parent, int32_t x, int32_t y, int32_t w, int32_t h) {
-    static int32_t photo_hint = -1;
-    auto* photo = new WM_IMAGE(0, nullptr, 135, x + (w - 90) / 2, y + (h - 135) / 2, 90, 0, 0);
-    const IMAGE& default_photo = get_skin_image("DEFAULT_PLAYER_PHOTO", &photo_hint);
-    if (default_photo.has_pixels()) {
-        photo->image.copy_from(default_photo);
-        photo->image.scale_to_size(90, 135);
-    }
-    parent.add_child(photo, true);
+void add_person_picture(WM_SCREEN_OBJECT& parent, const PERSON& person, int32_t x, int32_t y, int32_t w, int32_t h) {
+    parent.add_child(make_person_picture(&person, x + (w - 90) / 2, y + (h - 135) / 2, 90, 135), true);
 }
 
 void add_team_logo(WM_SCREEN_OBJECT& parent, const TEAM& team, int32_t x, int32_t y, int32_t w, int32_t h) {

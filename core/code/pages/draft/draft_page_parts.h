@@ -9,6 +9,7 @@ class DRAFT;
 class HUMAN_MANAGER;
 class LEAGUE;
 class PANEL_FRAME;
+class PERSON;
 class PLAYER_LIST_PANEL;
 class TEAM;
 class WM_BUTTON;
@@ -47,9 +48,8 @@ SMALL_LIST_STATE& draft_list_state();
 std::string draft_position_name(int32_t position, int32_t role);
 // The position's abbreviation ("-" for none).
 std::string draft_position_code(int32_t code);
-// The person's picture, 90 by 135, centred in the box at (x, y) of size w by h; until faces are drawn every
-// player shows the skin's default photo.
-void add_person_picture(WM_SCREEN_OBJECT& parent, int32_t x, int32_t y, int32_t w, int32_t h);
+// The person's picture, 90 by 135, centred in the box at (x, y) of size w by h.
+void add_person_picture(WM_SCREEN_OBJECT& parent, const PERSON& person, int32_t x, int32_t y, int32_t w, int32_t h);
 // A team's logo, 150 by 150, centred in the box at (x, y) of size w by h.
 void add_team_logo(WM_SCREEN_OBJECT& parent, const TEAM& team, int32_t x, int32_t y, int32_t w, int32_t h);
 // The "Nationality" value: the nation's name with its flag, "Unknown" without a nation.

@@ -152,7 +152,7 @@ void DRAFT_PAGE::build_selected_player_box(LEAGUE& league, int32_t x, int32_t y,
         frame->add_child(new WM_SCRIPT(get_style_set("VERDANA_BLACK"), x + 8, y + 24, x + w - 9, y + h - 9, text.c_str()),
                          true);
     } else {
-        add_person_picture(*frame, x, y, w, h);
+        add_person_picture(*frame, *player, x, y, w, h);
         const int16_t weights[2] = {1, 2};
         WM_GRID* grid = box_grid(*frame, x, y, w, h - 34, weights);
         int32_t row = 0;

@@ -265,7 +265,7 @@ void RULE5_DRAFT_PAGE::create_draft_room_tab(LEAGUE& league) {
                                true);
     };
     if (player != nullptr) {
-        add_person_picture(*panel_frame, 0, y0, b, bh);
+        add_person_picture(*panel_frame, *player, 0, y0, b, bh);
         WM_GRID* grid = rule5_box_grid(*panel_frame, 0, y0, b, bh, even);
         int32_t row = 0;
         draft_info_row(*grid, row++, "Name",

@@ -27,6 +27,7 @@
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/game_setup/game_setup_widgets.h"
 #include "pages/new_game/league_settings_rows.h"
+#include "simulation/day/world_day.h"
 #include "wm_date_selector.h"
 
 using namespace game_setup_widgets;
@@ -364,11 +365,22 @@ int32_t GAME_SETUP_PAGE::on_league_setting(WM_SCREEN_OBJECT* object, const LEAGU
         if (value == 0) chosen->reset_custom_playoffs();
         request_refresh();
         break;
+    case 3071:
+        // The computer's clubs choose their pitchers' roles and their players' positions on the new basis.
+        for (TEAM* team : chosen->team_list())
+            if (team->human_team == 0) team->rebuild_lineups_and_staff();
+        warning = "All AI-controlled teams have been properly modified.";
+        break;
     default: break;
     }
+    // Limits the computer's clubs must keep: each club is brought within them at once.
+    static const int32_t roster_rules[] = {1000, 1001, 1002, 1004, 1005, 1006, 1007, 1008, 1014, 1015, 1016, 3003, 3078};
+    if (std::find(std::begin(roster_rules), std::end(roster_rules), binding.code) != std::end(roster_rules))
+        WORLD_DAY(db).run_roster_management_for_all_teams(1);
     if ((binding.rules & SETTING_REFRESH) != 0) request_refresh();
     if (!warning.empty())
-        open_message_box(binding.code == 1012 ? 30000002 : 20000004, binding.code == 1012 ? "Warning!" : "Attention!",
+        open_message_box(binding.code == 1012 ? 30000002 : 20000004,
+                         binding.code == 1012 ? "Warning!" : binding.code == 3071 ? "Information" : "Attention!",
                          warning.c_str());
     return 0;
 }

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "database/database.h"
+#include "creation/world_finishing.h"
 #include "database/load_save_options.h"
+#include "faces/face_generator.h"
+#include "faces/person_pictures.h"
 #include "model/league/league.h"
 #include "model/person/face_styles.h"
 #include "model/scouting/scouting_pass.h"
@@ -40,7 +43,7 @@ enum WORLD_ROW_KIND : uint8_t {
     ROW_LABEL_BUTTON, // a caption and the row's side button
 };
 
-enum WORLD_ROW_RULE : uint8_t {
+enum WORLD_ROW_RULE : uint16_t {
     ROW_REFRESH = 0x1,          // the page is rebuilt after the store
     ROW_NEEDS_SCOUTING = 0x2,   // shown only with the complete scouting system
     ROW_NEEDS_DEVELOPMENT = 0x4,  // disabled while player development is off
@@ -49,6 +52,7 @@ enum WORLD_ROW_RULE : uint8_t {
     ROW_COMMISSIONER = 0x20,    // shown only to a commissioner of an online league, or offline
     ROW_COACH_PICTURES = 0x40,  // also disabled while fictional coach pictures are off
     ROW_RIGHT = 0x80,           // in the right grid
+    ROW_FACE_KIT = 0x100,       // a heading that says so when the face kit was not started
 };
 
 using WORLD_FIELD_OF = LEAGUE_FIELD (*)(DATABASE& database);
@@ -59,7 +63,7 @@ struct WORLD_ROW {
     int32_t code;
     uint8_t kind;
     const std::vector<SETTING_CHOICE>* choices;
-    uint8_t rules;
+    uint16_t rules;
     WORLD_FIELD_OF field;
     int32_t side_code = 0;              // a button in the second column (0: none)
     const char* side_caption = nullptr;
@@ -169,7 +173,8 @@ const std::vector<WORLD_ROW>& world_rows() {
         {P, "Keep career postseason stats", 4078, ROW_LIST, &career, 0, OF_WORLD(keep_career_postseason_stats)},
         {P, "Retiring Players Options", 0, ROW_HEADING, nullptr, 0, nullptr},
         {P, "Delete those who never reached Majors", 4069, ROW_CHECK, nullptr, 0, OF_WORLD(delete_never_major_retirees)},
-        {P, "Fictional Picture Options", 0, ROW_HEADING, nullptr, R, nullptr},
+        {P, "Fictional Picture Options", 0, ROW_HEADING, nullptr, R | ROW_FACE_KIT, nullptr},
+        {P, " ", 0, ROW_NOTE, nullptr, R, nullptr},
         {P, "Player Pictures for", 4079, ROW_LIST, &player_pictures, R | ROW_REFRESH | ROW_PICTURES,
          OF_WORLD(player_pictures_for)},
         {P, "Create Player Pictures", 4080, ROW_LIST, &create_pictures, R | ROW_REFRESH | ROW_PICTURES,
@@ -178,29 +183,29 @@ const std::vector<WORLD_ROW>& world_rows() {
          OF_WORLD(player_picture_update_mode)},
         {P, "Coach Pictures for", 4082, ROW_LIST, &coach_pictures, R | ROW_REFRESH | ROW_PICTURES,
          OF_WORLD(coach_pictures_for)},
-        {P, "Face colour mode", 4083, ROW_LIST, &colour_modes, R | ROW_REFRESH | ROW_PICTURES,
+        {P, "FaceGen color mode", 4083, ROW_LIST, &colour_modes, R | ROW_REFRESH | ROW_PICTURES,
          OF_WORLD(picture_colour_mode)},
         {P, "Load player pictures automatically", 4097, ROW_CHECK, nullptr, R, OF_GLOBAL(gs_load_real_pictures)},
-        {P, "Load face files automatically", 4096, ROW_CHECK, nullptr, R, OF_GLOBAL(gs_load_photofit_files)},
+        {P, "Load PhotoFit (FaceGen) files automatically", 4096, ROW_CHECK, nullptr, R, OF_GLOBAL(gs_load_photofit_files)},
         {P, "Enable baseball cards", 4099, ROW_CHECK, nullptr, R, OF_DATABASE(cards_enabled)},
-        {P, "Player Picture Functions", 0, ROW_HEADING, nullptr, R, nullptr},
+        {P, "Player Picture Functions", 0, ROW_HEADING, nullptr, R | ROW_FACE_KIT, nullptr},
         {P, "Update / Generate Player Pictures", 5063, ROW_BUTTON, nullptr, R | ROW_PICTURES | ROW_PLAYER_PICTURES,
          nullptr},
         {P, "Force Update / Generate Player Pictures", 5072, ROW_BUTTON, nullptr,
          R | ROW_PICTURES | ROW_PLAYER_PICTURES, nullptr},
         {P, "Generate New Player Pictures", 5062, ROW_BUTTON, nullptr, R | ROW_PICTURES | ROW_PLAYER_PICTURES, nullptr},
-        {P, "Coach Picture Functions", 0, ROW_HEADING, nullptr, R, nullptr},
+        {P, "Coach Picture Functions", 0, ROW_HEADING, nullptr, R | ROW_FACE_KIT, nullptr},
         {P, "Update / Generate Coach Pictures", 5058, ROW_BUTTON, nullptr, R | ROW_PICTURES | ROW_COACH_PICTURES, nullptr},
         {P, "Force Update / Generate Coach Pictures", 5065, ROW_BUTTON, nullptr, R | ROW_PICTURES | ROW_COACH_PICTURES,
          nullptr},
         {P, "Generate New Coach Pictures", 5054, ROW_BUTTON, nullptr, R | ROW_PICTURES | ROW_COACH_PICTURES, nullptr},
-        {P, "Human Manager Picture Functions", 0, ROW_HEADING, nullptr, R, nullptr},
+        {P, "Human Manager Picture Functions", 0, ROW_HEADING, nullptr, R | ROW_FACE_KIT, nullptr},
         {P, "Update / Generate Human Manager Pictures", 5059, ROW_BUTTON, nullptr, R | ROW_PICTURES | ROW_COACH_PICTURES,
          nullptr},
         {P, "Force Update / Generate Human Manager Pictures", 5060, ROW_BUTTON, nullptr,
          R | ROW_PICTURES | ROW_COACH_PICTURES, nullptr},
         {P, "Generate Human Manager Pictures", 5055, ROW_BUTTON, nullptr, R | ROW_PICTURES | ROW_COACH_PICTURES, nullptr},
-        {P, "Team Picture Functions", 0, ROW_HEADING, nullptr, R, nullptr},
+        {P, "Team Picture Functions", 0, ROW_HEADING, nullptr, R | ROW_FACE_KIT, nullptr},
         {P, "Reset all team logos", 5096, ROW_BUTTON, nullptr, R | ROW_PICTURES, nullptr},
         {P, "Reset all cap logos", 5097, ROW_BUTTON, nullptr, R | ROW_PICTURES, nullptr},
         {P, "Reset all jersey logos", 5098, ROW_BUTTON, nullptr, R | ROW_PICTURES, nullptr},
@@ -287,9 +292,9 @@ bool is_commissioner(const DATABASE& db) {
     return db.current_human_manager != nullptr && db.current_human_manager->is_commissioner();
 }
 
-bool world_pictures_allowed(const DATABASE& db) {
-    return db.world->online_league_mode == 0 || is_commissioner(db);
-}
+// The face kit was started, and the world lets its manager draw pictures (an online league only its
+// commissioner).
+bool world_pictures_allowed(const DATABASE&) { return can_generate_face_pictures(); }
 
 int32_t column_width(int32_t width, int32_t half) { return (width - half - 4) / 4; }
 
@@ -367,7 +372,13 @@ void GAME_SETUP_PAGE::build_world_tab(int32_t tab) {
         const double value = row.field != nullptr ? read_league_field(row.field(db)) : 0;
         WM_SCREEN_OBJECT* control = nullptr;
         switch (row.kind) {
-        case ROW_HEADING: rows.heading(row.caption); continue;
+        case ROW_HEADING:
+            if ((row.rules & ROW_FACE_KIT) != 0 && myfacegen == nullptr) {
+                rows.heading((std::string(row.caption) + " disabled - FaceGen not initialized").c_str());
+            } else {
+                rows.heading(row.caption);
+            }
+            continue;
         case ROW_NOTE: rows.note(row.caption); continue;
         case ROW_CHECK:
         case ROW_CHECK_PAIR: {
@@ -515,6 +526,10 @@ int32_t GAME_SETUP_PAGE::on_world_code(WM_SCREEN_OBJECT* object, int32_t code) {
         }
         break;
     case 4092: rescout_all_players(db); break;
+    case 4067:
+        // Switched on: every nation without a league of its own gets its pool of hidden players at once.
+        if (world.hidden_players_enabled != 0) populate_nations(db, true);
+        break;
     case 4055:
         // An online league is run by a commissioner: the manager who switches it on becomes one.
         if (world.online_league_mode != 0 && db.current_human_manager != nullptr &&

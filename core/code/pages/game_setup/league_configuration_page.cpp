@@ -310,7 +310,7 @@ int32_t LEAGUE_CONFIGURATION_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_
     }
     case CONFIG_IMPORT_TEAM:
     case CONFIG_IMPORT_TEAM + 1:
-        open_historical_team_dialog(*this, *db, league->league_id, event - CONFIG_IMPORT_TEAM, value);
+        choose_historical_team(*this, *db, league->league_id, event - CONFIG_IMPORT_TEAM, value);
         return 0;
     default: break;
     }

@@ -8,6 +8,7 @@
 #include "database/database.h"
 #include "framework/page_base.h"
 #include "framework/panel_frame.h"
+#include "framework/person_picture.h"
 #include "framework/wexo_style_sets.h"
 #include "framework/app_framework.h"
 #include "model/player/player.h"
@@ -147,6 +148,8 @@ LEADER_BOX_WIDGETS add_leader_box(PANEL_FRAME& frame, const LEADER_CATEGORY_ROW&
         }
     }
     box.content = new WM_SCRIPT(get_style_set("BOX_STATS"), x, y, x + bw - 1, y + bh - 1, "");
+    // The content lies over the frame layer, whose logo shows through.
+    box.content->fill_background = 0;
     frame.add_child(box.content, true);
     WM_SCRIPT& content = *box.content;
     box.title = add_text(content, "DEFAULT", 4, 0, bw - 4, 19, category.title);
@@ -166,14 +169,8 @@ LEADER_BOX_WIDGETS add_leader_box(PANEL_FRAME& frame, const LEADER_CATEGORY_ROW&
                                                     : leader_figure_text(category.format, figure, player) +
                                                           (p == 0 ? category.caption : "");
         if (p == 0) {
-            static int32_t photo_hint = -1;
-            auto* photo = new WM_IMAGE(0, nullptr, 67, 2, 22, 45, 0, 0);
-            const IMAGE& default_photo = get_skin_image("DEFAULT_PLAYER_PHOTO", &photo_hint);
-            if (default_photo.has_pixels()) {
-                photo->image.copy_from(default_photo);
-                photo->image.scale_to_size(45, 67);
-            }
-            content.add_child(photo, true);
+            box.photo = make_person_picture(player, 2, 22, 45, 67);
+            content.add_child(box.photo, true);
             content.add_child(create_black_background_script("", 2, 88, bw - 2, 88), true);
             box.values.push_back(add_text(content, "VERDANA_BLACK_BIG", 47, 30 + drop, bw + 2, 48 + drop, value));
             box.names.push_back(add_name_button(content, *player, true, 47, 50 + drop, bw + 2, 62 + drop,

@@ -16,6 +16,7 @@ class LEAGUE;
 class PANEL_FRAME;
 class PLAYER;
 class WM_BUTTON;
+class WM_IMAGE;
 class WM_MENU;
 class WM_SCREEN_OBJECT;
 class WM_SCRIPT;
@@ -62,6 +63,7 @@ struct LEADER_BOX_WIDGETS {
     const LEADER_CATEGORY_ROW* category = nullptr;
     WM_SCRIPT* content = nullptr;
     WM_SCRIPT* title = nullptr;
+    WM_IMAGE* photo = nullptr;            // the leader's picture
     std::vector<WM_BUTTON*> names;        // place 1 first
     std::vector<WM_SCRIPT*> values;       // place 1 first (the leader's with its caption)
     std::vector<WM_SCRIPT*> rank_labels;  // places 2 and below

@@ -111,14 +111,16 @@ void MESSAGE_LIST_PANEL::create_message_list(TABLE* list_table, int32_t first, i
             } else if (list_type == MESSAGE_LIST_INBOX && recipient != nullptr && recipient->read == 0) {
                 text_style = "TABLE_CELL_HIGH_VALUE";
             }
-            // The icon: a message owed a response, or addressed to everybody or to this manager, is urgent
-            // while it is unread; any other unread message is plainly unread.
+            // The icon: a message of high priority that is owed a response, or addressed to everybody or to
+            // this manager, is urgent; any other unread message is plainly unread. The priority is the
+            // record's byte of format version 3, set from the message's arrival until the world is saved.
             const char* image = nullptr;
             if (recipient != nullptr) {
+                const bool priority = message->text_unsaved != 0;
                 const bool owed = recipient->response_needed != 0 && recipient->responded == 0;
                 const bool addressed = (message->scope == 3 && message->recipient_manager_id == -1) ||
                                        (message->scope == 0 && message->recipient_manager_id == manager_id);
-                if (owed || (recipient->read == 0 && addressed)) image = "NIS_UNREAD_HIGH_PRIORITY";
+                if (priority && (owed || addressed)) image = "NIS_UNREAD_HIGH_PRIORITY";
                 else if (recipient->read == 0) image = "NIS_UNREAD";
             }
             for (int32_t d = 0; d < view.get_displayed_count(); ++d) {

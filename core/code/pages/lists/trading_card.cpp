@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/app_framework.h"
+#include "framework/person_picture.h"
 #include "framework/wexo_style_sets.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -83,15 +84,8 @@ bool TRADING_CARD::create_objects() {
     background->add_child(card, true);
     if (player == nullptr) return false;
 
-    // The photo; until faces are drawn every player shows the default photo.
-    static int32_t photo_hint = -1;
-    auto* photo = new WM_IMAGE(0, nullptr, 135, 20, (CARD_HEIGHT - 135) / 2, 90, 0, 0);
-    const IMAGE& default_photo = get_skin_image("DEFAULT_PLAYER_PHOTO", &photo_hint);
-    if (default_photo.has_pixels()) {
-        photo->image.copy_from(default_photo);
-        photo->image.scale_to_size(90, 135);
-    }
-    background->add_child(photo, true);
+    // The photo: his own picture, the face drawn for him, or the stand-in of a person without one.
+    background->add_child(make_person_picture(player, 20, (CARD_HEIGHT - 135) / 2, 90, 135), true);
 
     const TEAM* club = player->team_id > 0 ? lookups().team(player->team_id) : nullptr;
     if (club != nullptr) {

@@ -16,6 +16,7 @@
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
+#include "framework/person_picture.h"
 #include "framework/placeholder_page.h"
 #include "framework/screen_frame.h"
 #include "model/league/league.h"
@@ -75,6 +76,9 @@ WM_SCRIPT* picture(const char* name) {
     if (name != nullptr && name[0] != 0) cell->set_image(get_skin_image(name));
     return cell;
 }
+
+// A player's face in a row of the leaders and prospects: his picture, 12 by 18.
+WM_SCRIPT* face(const PLAYER& player) { return make_person_picture_label(player, "GRID_ENTRY_LEFT", 12, 18); }
 
 WM_BUTTON* page_button(const std::string& caption, int32_t event, intptr_t value, int32_t x1 = 0, int32_t y1 = 0,
                        int32_t x2 = 10, int32_t y2 = 10) {
@@ -518,7 +522,7 @@ void MANAGER_HOME_PAGE::create_timeline_box(int32_t x1, int32_t y1, int32_t x2, 
 void MANAGER_HOME_PAGE::create_leaders_box(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     DATABASE& database = *loaded_database();
     leaders_box = make_box(*panel, "Team Leaders & Prospects", x1, y1, x2, y2);
-    leaders_box->add_title_object(page_button("Show Timeline", MANAGER_EVENT_TOGGLE_TIMELINE, 0, 0, 0, 89, 16));
+    leaders_box->add_title_object(page_button("Show Timeline", MANAGER_EVENT_TOGGLE_TIMELINE, 0, 0, 0, 99, 16));
     leaders_box->arrange_title_objects();
     TEAM* team = home_team(database, *loaded_world_manager());
     LEAGUE* league = team != nullptr ? database.get_league(team->league_id) : nullptr;
@@ -527,8 +531,9 @@ void MANAGER_HOME_PAGE::create_leaders_box(int32_t x1, int32_t y1, int32_t x2, i
     const int32_t h = leaders_box->get_centre_height();
     const int32_t leaders_height = std::max(h - 184 - 20, MANAGER_HOME_PAGE_ROW_PITCH);
     const int32_t n = (leaders_height / MANAGER_HOME_PAGE_ROW_PITCH) / 3;
-    static const int16_t leader_weights[4] = {5, 3, 5, 3};
-    leaders_grid = make_grid(*leaders_box, 0, 20, w - 1, 20 + leaders_height, 4, leader_weights);
+    // Each half: the face, a gap, the name and the value.
+    static const int16_t leader_weights[8] = {-12, -4, 5, 3, -12, -4, 5, 3};
+    leaders_grid = make_grid(*leaders_box, 0, 20, w - 1, 20 + leaders_height, 8, leader_weights);
     struct LEADER_STAT {
         int32_t code;
         int32_t decimals;
@@ -552,26 +557,28 @@ void MANAGER_HOME_PAGE::create_leaders_box(int32_t x1, int32_t y1, int32_t x2, i
             }
         }
         for (int32_t row = 0; row < n; ++row) {
-            std::vector<WM_SCREEN_OBJECT*> cells(4, nullptr);
+            std::vector<WM_SCREEN_OBJECT*> cells(8, nullptr);
             for (int32_t half = 0; half < 2; ++half) {
                 if (row >= static_cast<int32_t>(halves[half].size())) continue;
                 const auto& [player, figure] = halves[half][static_cast<size_t>(row)];
                 const LEADER_STAT& stat = stats[half][group];
-                cells[static_cast<size_t>(half * 2)] =
+                cells[static_cast<size_t>(half * 4)] = face(*player);
+                cells[static_cast<size_t>(half * 4 + 2)] =
                     home_link_button(player->get_short_name(true).c_str(), GLOBAL_OPEN_PLAYER, player->id);
                 const std::string value = stat.decimals == 3   ? std::string(double_to_string(figure, 3).c_str())
                                           : stat.decimals == 2 ? std::string(format_double_2(figure))
                                                                : std::to_string(static_cast<int32_t>(figure));
-                cells[static_cast<size_t>(half * 2 + 1)] = label(value + stat.suffix);
+                cells[static_cast<size_t>(half * 4 + 3)] = label(value + stat.suffix);
             }
             add_row(*leaders_grid, cells, leader_weights);
         }
         add_row(*leaders_grid, {label("", "GRID_BLUE")}, nullptr, 1);
     }
-    static const int16_t prospect_weights[4] = {3, 1, 1, 5};
-    prospects_grid = make_grid(*leaders_box, 0, h - 184, w - 1, h - 1, 4, prospect_weights);
-    add_row(*prospects_grid, {label("Top Prospects", "GRID_TITLE_LEFT"), label("Age", "GRID_TITLE_LEFT"),
-                              label("Level", "GRID_TITLE_LEFT"), label("Stats", "GRID_TITLE_LEFT")},
+    static const int16_t prospect_weights[6] = {-12, -4, 3, 1, 1, 5};
+    prospects_grid = make_grid(*leaders_box, 0, h - 184, w - 1, h - 1, 6, prospect_weights);
+    add_row(*prospects_grid,
+            {label("", "GRID_TITLE_LEFT"), label("", "GRID_TITLE_LEFT"), label("Top Prospects", "GRID_TITLE_LEFT"),
+             label("Age", "GRID_TITLE_LEFT"), label("Level", "GRID_TITLE_LEFT"), label("Stats", "GRID_TITLE_LEFT")},
             prospect_weights);
     PTRARRAY candidates;
     const bool annually = database.world->dynamic_top_prospects == 0;
@@ -599,7 +606,8 @@ void MANAGER_HOME_PAGE::create_leaders_box(int32_t x1, int32_t y1, int32_t x2, i
         PLAYER* player = order[i];
         const TEAM* his_team = database.get_team(player->team_id);
         add_row(*prospects_grid,
-                {home_link_button(std::string(get_position_string(player->get_position_or_role(), false, false).c_str()) +
+                {face(*player), nullptr,
+                 home_link_button(std::string(get_position_string(player->get_position_or_role(), false, false).c_str()) +
                                  " " + player->get_full_name(false).c_str(),
                              GLOBAL_OPEN_PLAYER, player->id),
                  label(std::to_string(player->age)),

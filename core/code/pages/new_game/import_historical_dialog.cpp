@@ -3,14 +3,17 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "browser/help_engine.h"
 #include "creation/historical/historical_importer.h"
 #include "creation/historical/historical_tables.h"
 #include "database/database.h"
+#include "dialogs/select_file_dialog.h"
 #include "mytools/ui_services.h"
 #include "zirk/folder.h"
 #include "zirk/text_file.h"
@@ -232,8 +235,9 @@ void IMPORT_HISTORICAL_DIALOG::on_change(WM_SCREEN_OBJECT& widget, int32_t value
         return;
     case CODE_DRAFT_POOL: options.into_draft_pool = checked; return;
     case CODE_TEAM:
-        if (chosen >= 0 && static_cast<size_t>(chosen) < team_codes.size())
-            database->import_settings.text = team_codes[static_cast<size_t>(chosen)].c_str();
+        // "Please select team" (-1) takes the choice back.
+        database->import_settings.text =
+            chosen >= 0 && static_cast<size_t>(chosen) < team_codes.size() ? team_codes[static_cast<size_t>(chosen)].c_str() : "";
         return;
     case CODE_ADJUST_HITTERS: options.adjust_hitters_ab = std::max(number, 0); return;
     case CODE_WEAKEN_HITTERS: options.weaken_hitters_ab = std::max(number, 0); return;
@@ -255,6 +259,8 @@ void IMPORT_HISTORICAL_DIALOG::fill_team_list() {
     team_list->remove_all_items();
     team_codes.clear();
     database->import_settings.text = "";
+    team_list->add_item("Please select team", -1, false);
+    team_list->select_value(-1, true);
     const int32_t year = HISTORICAL_IMPORT_OPTIONS(*database).import_year;
     read_historical_table(
         database->import_settings.folder, HISTORICAL_TEAMS,
@@ -308,8 +314,82 @@ int32_t on_import_button(WM_SCREEN_OBJECT*, intptr_t id, intptr_t) {
 
 }  // namespace
 
+namespace {
+
+// The file chooser before an import's options: its codes and what "Confirm" opens.
+struct HISTORICAL_CHOOSER {
+    PAGE_BASE* page = nullptr;
+    DATABASE* database = nullptr;
+    int32_t help = 0;
+    int32_t confirm = 0;
+    std::function<void(PAGE_BASE&, DATABASE&)> open_options;
+};
+HISTORICAL_CHOOSER historical_chooser;
+
+int32_t on_historical_chooser(WM_SCREEN_OBJECT* widget, intptr_t code, intptr_t) {
+    HISTORICAL_CHOOSER& chooser = historical_chooser;
+    if (code == chooser.help) {
+        open_help_for(nullptr, 1026);
+        return 0;
+    }
+    SELECT_FILE_DIALOG* dialog = enclosing_select_file_dialog(widget);
+    if (code == chooser.confirm && dialog != nullptr && chooser.page != nullptr && chooser.database != nullptr) {
+        dialog->save_recent_folder();
+        chooser.database->import_settings.folder = dialog->get_folder();
+        chooser.open_options(*chooser.page, *chooser.database);
+    }
+    return 4;
+}
+
+constexpr const char* HISTORICAL_CHOOSER_TITLE = "Select Master.csv or historical_database.odb file from database folder...";
+// Wide enough for the whole title.
+constexpr int32_t HISTORICAL_CHOOSER_WIDTH = 620;
+
+void choose_historical_folder(PAGE_BASE& page, DATABASE& database, const FOLDER& start, const char* name,
+                              const char* extension, const char* recent_key, int32_t help, int32_t confirm, int32_t cancel,
+                              std::function<void(PAGE_BASE&, DATABASE&)> open_options) {
+    historical_chooser = HISTORICAL_CHOOSER{&page, &database, help, confirm, std::move(open_options)};
+    build_folder_shortcut_list();
+    auto* dialog = new SELECT_FILE_DIALOG(HISTORICAL_CHOOSER_TITLE, start, name, SFD_RECENT_FOLDER, extension, recent_key,
+                                          BUTTON_CHOICE{"Help", help, 0, BUTTON_HELP},
+                                          BUTTON_CHOICE{"Confirm", confirm, 0, BUTTON_POSITIVE}, cancel, 0,
+                                          on_historical_chooser, HISTORICAL_CHOOSER_WIDTH);
+    page.add_top_level_object(dialog, false);
+    dialog->show();
+}
+
+// The program's own folder, where the imports of one team or one player start looking.
+FOLDER program_folder(const DATABASE& database) {
+    FOLDER folder = database.import_settings.folder;
+    if (is_folder_macro_defined("$MYAPP")) folder.set_path("$MYAPP");
+    return folder;
+}
+
+}  // namespace
+
+void choose_historical_league(PAGE_BASE& page, DATABASE& setup) {
+    // Until a folder has been chosen, one without the record's clubs gives way to "$MYCUSTDATA/stats".
+    if (setup.import_settings.folder.equals(FOLDER())) use_default_historical_folder(setup);
+    choose_historical_folder(page, setup, setup.import_settings.folder, "Master.csv", nullptr, "DATABASE", 515, 6, 7,
+                             [](PAGE_BASE& owner, DATABASE& database) { open_historical_league_dialog(owner, database); });
+}
+
+void choose_historical_team(PAGE_BASE& page, DATABASE& database, int32_t league_id, int32_t sub_league,
+                            int32_t division) {
+    choose_historical_folder(page, database, program_folder(database), "Master.csv", nullptr, "MASTERCSV", 73, 72, 71,
+                             [=](PAGE_BASE& owner, DATABASE& target) {
+                                 open_historical_team_dialog(owner, target, league_id, sub_league, division);
+                             });
+}
+
+void choose_historical_player(PAGE_BASE& page, DATABASE& database, int32_t league_id) {
+    choose_historical_folder(page, database, program_folder(database), nullptr, "Master.csv", "DATABASE", 143, 142, 141,
+                             [=](PAGE_BASE& owner, DATABASE& target) {
+                                 open_historical_player_dialog(owner, target, league_id);
+                             });
+}
+
 IMPORT_HISTORICAL_DIALOG* open_historical_league_dialog(PAGE_BASE& page, DATABASE& setup) {
-    use_default_historical_folder(setup);
     // A user who never imported a season starts from 1977.
     HISTORICAL_IMPORT_OPTIONS options(setup);
     if (options.import_year < 1871) options.import_year = 1977;
@@ -339,7 +419,7 @@ int32_t on_team_import_button(WM_SCREEN_OBJECT*, intptr_t id, intptr_t) {
     auto* page = dynamic_cast<PAGE_BASE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
     if (target.database->import_settings.text.is_empty()) {
         if (page != nullptr) page->open_message_box(0, "Error!", "Select a team please!");
-        return 0;
+        return 4;
     }
     bool imported = false;
     {
@@ -362,7 +442,6 @@ int32_t on_team_import_button(WM_SCREEN_OBJECT*, intptr_t id, intptr_t) {
 
 IMPORT_HISTORICAL_DIALOG* open_historical_team_dialog(PAGE_BASE& page, DATABASE& database, int32_t league_id,
                                                       int32_t sub_league, int32_t division) {
-    use_default_historical_folder(database);
     HISTORICAL_IMPORT_OPTIONS options(database);
     if (options.import_year < 1871) options.import_year = 1977;
     team_import_target = TEAM_IMPORT_TARGET{&database, league_id, sub_league, division};
@@ -408,7 +487,6 @@ int32_t on_player_import_button(WM_SCREEN_OBJECT*, intptr_t id, intptr_t) {
 }  // namespace
 
 IMPORT_HISTORICAL_DIALOG* open_historical_player_dialog(PAGE_BASE& page, DATABASE& database, int32_t league_id) {
-    use_default_historical_folder(database);
     HISTORICAL_IMPORT_OPTIONS options(database);
     if (options.import_year < 1871) options.import_year = 1977;
     player_import_league = league_id;

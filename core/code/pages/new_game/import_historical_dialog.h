@@ -98,6 +98,16 @@ constexpr int32_t TX_HISTORICAL_IMPORT_CANCEL = 13;
 // league as a free agent or into its draft pool and tells the outcome on the page.
 IMPORT_HISTORICAL_DIALOG* open_historical_player_dialog(PAGE_BASE& page, DATABASE& database, int32_t league_id);
 
+// The three imports begin with the file chooser "Select Master.csv or historical_database.odb file from database
+// folder...": its "Confirm" makes the chosen folder the database's historical data folder and opens the options
+// dialog above; "Help" shows the help page of the imports, Cancel closes it. The league's chooser starts in the
+// database's historical data folder with "Master.csv" chosen, the team's in the program's folder with
+// "Master.csv", the player's in the program's folder; each starts in the folder its kind chose last.
+void choose_historical_league(PAGE_BASE& page, DATABASE& setup);
+void choose_historical_team(PAGE_BASE& page, DATABASE& database, int32_t league_id, int32_t sub_league,
+                            int32_t division);
+void choose_historical_player(PAGE_BASE& page, DATABASE& database, int32_t league_id);
+
 // Imports the league of the options into the setup database and moves the world into its season: the
 // world's starting year becomes the season (one later with the season's statistics kept) and every date
 // follows. The new league's id; 0 when the import failed, which leaves the setup as it was, with what made it

@@ -227,6 +227,9 @@ bool evolution_offered(const LEAGUE& league) {
            (league.historical_league == 0 || league.historical_year >= 2010);
 }
 bool force_start_on(const LEAGUE& league) { return league.rules_schedule_force_start_day != 0; }
+bool spring_training_locked(const LEAGUE& league) { return league.parent_league_id == 0 && !league_in_quiet_time(league); }
+bool schedule_locked(const LEAGUE& league) { return !league_in_quiet_time(league); }
+bool not_in_playoffs(const LEAGUE& league) { return league.league_state != 3; }
 bool allstar_held(const LEAGUE& league) { return league.allstar_game != 0; }
 bool allstar_by_hand(const LEAGUE& league) { return league.allstar_game != 0 && league.auto_schedule_allstar == 0; }
 bool not_historical(const LEAGUE& league) { return league.historical_league == 0; }
@@ -242,6 +245,8 @@ bool playoff_rows_shown(const LEAGUE& league) {
 // The settings grid edits the new game's setup, or a world already made (the game setup page).
 bool in_new_game(const LEAGUE&) { return league_settings_database() == gs_setup_database; }
 bool custom_playoffs_offered(const LEAGUE& league) { return !in_new_game(league) && league.playoffs_disabled == 0; }
+// A running world's league tells how its schedule is made and where it came from.
+bool schedule_notes_shown(const LEAGUE& league) { return !in_new_game(league) && league_in_quiet_time(league); }
 bool no_split_season(const LEAGUE& league) { return league.league_playoffs.split_season == 0; }
 bool split_season_offered(const LEAGUE& league) {
     const int32_t d = league.get_sub_league(0) != nullptr ? league.get_sub_league(0)->divisions.get_count() : 0;
@@ -307,6 +312,11 @@ LEAGUE_SETTING_BINDING with_enabled(LEAGUE_SETTING_BINDING row, SETTING_SHOWN en
     return row;
 }
 
+LEAGUE_SETTING_BINDING with_setup_caption(LEAGUE_SETTING_BINDING row, const char* caption) {
+    row.setup_caption = caption;
+    return row;
+}
+
 // A second heading beside the first (a row of 2 columns weighted 2 and 1).
 LEAGUE_SETTING_BINDING with_second_heading(LEAGUE_SETTING_BINDING row, const char* second) {
     row.control = SETTING_HEADING_PAIR;
@@ -339,6 +349,7 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
     constexpr uint8_t S = SETTING_TAB_STRATEGY;
     constexpr uint8_t H = SETTING_TAB_HISTORICAL;
     constexpr uint8_t REFRESH = SETTING_REFRESH;
+    constexpr uint8_t QUIET = SETTING_QUIET_TIME;
     const auto dh1 = [](LEAGUE& league) { return designated_hitter(league, 0); };
     const auto dh2 = [](LEAGUE& league) { return designated_hitter(league, 1); };
     std::vector<LEAGUE_SETTING_BINDING> rows = {
@@ -370,8 +381,9 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
         bind(R, "roster_expand_date", "Roster Expansion Date", SETTING_DATE, 0, nullptr, 0, active_limit_set),
         bind(R, "rules_secondary_roster_limit", "Secondary (40-Man) Roster Size", SETTING_LIST, 1004,
              FIELD(rules_secondary_roster_limit), REFRESH, active_limit_set, secondary_roster_choices),
-        bind(R, "rules_min_service_days", "Min. Days of Service for one Service Year", SETTING_INTEGER, 1024,
-             FIELD(rules_min_service_days), 0, active_limit_set, nullptr, 0, 32767),
+        with_setup_caption(bind(R, "rules_min_service_days", "Min. Days of Service for one Service Year", SETTING_INTEGER,
+                                1024, FIELD(rules_min_service_days), 0, active_limit_set, nullptr, 0, 32767),
+                           "Min. Days of Service for one Service Yr"),
         bind(R, "rules_waiver_period_length", "Waiver Period Length", SETTING_LIST, 1014,
              FIELD(rules_waiver_period_length), REFRESH, waivers_apply, waiver_choices),
         bind(R, "rules_dfa_period_length", "DFA Period Length", SETTING_LIST, 1015, FIELD(rules_dfa_period_length),
@@ -511,30 +523,35 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
         heading(O, "Tracked Statistics Detail"),
         bind(O, "stats_detail", "Select Stats Detail", SETTING_LIST, 2000, FIELD(stats_detail), 0, nullptr,
              stats_detail_choices),
+        // Spring training, the schedule and the All-Star game change only in the preseason or offseason.
         heading(O, "Spring Training Options", top_level),
-        check(O, "rules_spring_training", nullptr, "Schedule Spring Training", 1044, FIELD(rules_spring_training), 0,
+        note(O, "The Spring Training Settings can only be changed in the Offseason or Preseason!", spring_training_locked),
+        check(O, "rules_spring_training", nullptr, "Schedule Spring Training", 1044, FIELD(rules_spring_training), QUIET,
               top_level),
         heading(O, "Schedule Options"),
-        bind(O, "preferred_start_date", "Season Start Date", SETTING_DATE, 0, nullptr),
+        note(O, "The Schedule can only be changed in the Offseason or Preseason!", schedule_locked),
+        note(O, "NOTE: Changes only take effect when re-generating the schedule!", schedule_notes_shown),
+        bind(O, "preferred_start_date", "Season Start Date", SETTING_DATE, 0, nullptr, QUIET),
         check(O, "rules_schedule_force_start_day", nullptr, "Force Start on Certain Weekday", 2009,
-              FIELD(rules_schedule_force_start_day), REFRESH),
+              FIELD(rules_schedule_force_start_day), REFRESH | QUIET),
         bind(O, "rules_schedule_preferred_start_day", "Weekday", SETTING_LIST, 2010,
-             FIELD(rules_schedule_preferred_start_day), 0, force_start_on, weekday_choices),
+             FIELD(rules_schedule_preferred_start_day), QUIET, force_start_on, weekday_choices),
         check(O, "rules_schedule_auto_adjust_dates", nullptr, "Auto adjust date if matching XML schedule found", 2008,
-              FIELD(rules_schedule_auto_adjust_dates)),
+              FIELD(rules_schedule_auto_adjust_dates), QUIET),
         bind(O, "rules_schedule_games_per_team", "Number of Games per Team", SETTING_INTEGER, 2003,
-             FIELD(rules_schedule_games_per_team), 0, nullptr, nullptr, MIN_GAMES_PER_TEAM, MAX_GAMES_PER_TEAM),
+             FIELD(rules_schedule_games_per_team), QUIET, nullptr, nullptr, MIN_GAMES_PER_TEAM, MAX_GAMES_PER_TEAM),
         check(O, "rules_schedule_balanced", "Schedule Balance", "Use Balanced Schedule Format", 2004,
-              FIELD(rules_schedule_balanced)),
+              FIELD(rules_schedule_balanced), QUIET),
         bind(O, "rules_schedule_typical_series", "Select Typical Series Length", SETTING_LIST, 2005,
-             FIELD(rules_schedule_typical_series), 0, nullptr, series_choices),
+             FIELD(rules_schedule_typical_series), QUIET, nullptr, series_choices),
         check(O, "rules_schedule_inter_league", "Interleague Play", "Enabled", 2006, FIELD(rules_schedule_inter_league),
-              0, two_sub_leagues),
-        heading(O, "All-Star Game Options"),
-        check(O, "allstar_game", nullptr, "Hold All-Star Game", 2011, FIELD(allstar_game), REFRESH),
+              QUIET, two_sub_leagues),
+        bind(O, "schedule_file_1", nullptr, SETTING_SCHEDULE_ORIGIN, 0, nullptr, 0, schedule_notes_shown),
+        heading(O, "All-Star Game Options", league_in_quiet_time),
+        check(O, "allstar_game", nullptr, "Hold All-Star Game", 2011, FIELD(allstar_game), REFRESH | QUIET),
         check(O, "auto_schedule_allstar", nullptr, "Automatically Schedule All-Star Game", 2012,
-              FIELD(auto_schedule_allstar), REFRESH, allstar_held),
-        bind(O, "allstar_date", "All-Star Game Date", SETTING_DATE, 0, nullptr, 0, allstar_by_hand),
+              FIELD(auto_schedule_allstar), REFRESH | QUIET, allstar_held),
+        bind(O, "allstar_date", "All-Star Game Date", SETTING_DATE, 0, nullptr, QUIET, allstar_by_hand),
         heading(O, "Playoff Options"),
         note(O, "NOTE: Custom Playoff Options are only available after league creation.", in_new_game),
         check(O, "Disable Playoffs", nullptr, "Disable Playoffs", 2313, FIELD(playoffs_disabled), REFRESH),
@@ -543,8 +560,9 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
                      no_split_season),
         check(O, "split_season", "Split Season Format", "Enabled", 2007, FIELD(league_playoffs.split_season), REFRESH,
               split_season_offered),
-        bind(O, "play_off_mode", "Play-Off Mode", SETTING_LIST, 2014, FIELD(league_playoffs.play_off_mode), REFRESH,
-             playoff_mode_shown, playoff_mode_choices),
+        with_enabled(bind(O, "play_off_mode", "Play-Off Mode", SETTING_LIST, 2014, FIELD(league_playoffs.play_off_mode),
+                          REFRESH, playoff_mode_shown, playoff_mode_choices),
+                     not_in_playoffs),
         bind(O, "num_wild_cards", "Number of Wildcard Teams per Sub-League", SETTING_VALUE, 0,
              FIELD(league_playoffs.num_wild_cards), 0, playoff_mode_shown),
         bind(O, "max_round", "Number of Playoff Rounds", SETTING_VALUE, 0, FIELD(league_playoffs.max_round), 0,
@@ -915,6 +933,8 @@ TYPED_FIELD_MEMORY& typed_field_memory() {
     return memory;
 }
 
+bool league_in_quiet_time(const LEAGUE& league) { return league.league_state == 0 || league.league_state == 4; }
+
 bool world_option_range(int32_t code, NUMBER_RANGE& range) {
     switch (code) {
     case 4002:
@@ -939,10 +959,13 @@ bool in_preseason(const LEAGUE& league) { return league.league_state == 0; }
 // controls show the value disabled.
 std::vector<LEAGUE_SETTING_BINDING> with_preseason_rules(std::vector<LEAGUE_SETTING_BINDING> rows) {
     static const int32_t preseason_codes[] = {1009, 1023, 1026, 1027, 1018, 1019, 1028, 1029, 1030};
-    for (LEAGUE_SETTING_BINDING& row : rows)
+    for (LEAGUE_SETTING_BINDING& row : rows) {
         if (row.tab == SETTING_TAB_RULES && row.enabled == nullptr &&
             std::find(std::begin(preseason_codes), std::end(preseason_codes), row.code) != std::end(preseason_codes))
             row.enabled = in_preseason;
+        // The amateur draft's box says why it cannot be changed.
+        if (row.tab == SETTING_TAB_RULES && row.code == 1009) row.disabled_note = " (Can only be changed during preseason)";
+    }
     return rows;
 }
 

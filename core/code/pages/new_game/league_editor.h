@@ -31,6 +31,7 @@ enum LEAGUE_SETTING_CONTROL : uint8_t {
     SETTING_HEADING_PAIR,  // two headings in a row of 2 columns weighted 2 and 1 (caption, check_text)
     SETTING_YEAR_IMPORT,   // the list of years whose historical settings can be imported (page handler)
     SETTING_POSITIONS,     // the range and error modifiers of the nine fielding positions (page handler)
+    SETTING_SCHEDULE_ORIGIN,  // where the league's schedule came from: its schedule files, or made here
 };
 
 // The topics of a league's evolution, by index.
@@ -42,6 +43,7 @@ enum LEAGUE_SETTING_RULE : uint8_t {
     SETTING_TOTAL = 0x2,    // a row of 3 columns: caption, this field and the modifier that follows it
     SETTING_BESIDE = 0x4,   // a field of the third column: the preceding total's modifier, or with a
                             // caption a row of its own with the middle column empty
+    SETTING_QUIET_TIME = 0x8,  // built only while the league is in its preseason or offseason
 };
 
 // Where a setting lives in the league record and how wide it is.
@@ -94,7 +96,13 @@ struct LEAGUE_SETTING_BINDING {
     LEAGUE_FIELD_OF field = nullptr;
     SETTING_SHOWN shown = nullptr;  // null: always
     SETTING_SHOWN enabled = nullptr;  // null: always; else the control is shown disabled while false
+    const char* disabled_note = nullptr;  // appended to a check box's text while it is disabled
+    const char* setup_caption = nullptr;  // the caption on the game setup page, where it differs
 };
+
+// The league is in its preseason or offseason (state 0 or 4), when its spring training, schedule and All-Star
+// game may be changed.
+bool league_in_quiet_time(const LEAGUE& league);
 
 // The season's length a schedule can be made for.
 constexpr int32_t MIN_GAMES_PER_TEAM = 2;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "database/database.h"
 #include "framework/page_base.h"
@@ -74,10 +75,13 @@ void add_league_settings_rows(GRID_ROWS& rows, DATABASE& database, LEAGUE& leagu
         if (page.last_number_field != nullptr) *page.last_number_field = field;
         return field;
     };
+    const bool game_setup = league_settings_database() != gs_setup_database;
     for (size_t index = 0; index < table.size(); ++index) {
-        const LEAGUE_SETTING_BINDING& binding = table[index];
-        if (binding.tab != table_tab) continue;
+        if (table[index].tab != table_tab) continue;
+        LEAGUE_SETTING_BINDING binding = table[index];
+        if (game_setup && binding.setup_caption != nullptr) binding.caption = binding.setup_caption;
         if (binding.shown != nullptr && !binding.shown(league)) continue;
+        if ((binding.rules & SETTING_QUIET_TIME) != 0 && !league_in_quiet_time(league)) continue;
         if ((binding.rules & SETTING_TOTAL) != 0) {
             // Caption, total and the modifier of the next row when it stands beside this one.
             WM_SCREEN_OBJECT* beside = nullptr;
@@ -103,6 +107,24 @@ void add_league_settings_rows(GRID_ROWS& rows, DATABASE& database, LEAGUE& leagu
             break;
         }
         case SETTING_NOTE: rows.note(binding.caption); break;
+        case SETTING_SCHEDULE_ORIGIN: {
+            // The schedule files it was loaded from; none when it was made or edited here.
+            const SUB_LEAGUE* first = league.get_sub_league(0);
+            const SUB_LEAGUE* second = league.get_sub_league(1);
+            if (league.schedule_file_1.is_empty()) {
+                rows.note("Schedule has been created automatically or has been edited");
+            } else if (league.schedule_file_2.is_empty() || second == nullptr) {
+                rows.setting("Schedule loaded from file:", GRID_ROWS::label(league.schedule_file_1.c_str()));
+            } else {
+                for (const auto& [sub_league, file] : {std::pair{first, &league.schedule_file_1},
+                                                       std::pair{second, &league.schedule_file_2}})
+                    rows.setting((std::string(sub_league != nullptr ? sub_league->abbr.c_str() : "") +
+                                  " schedule loaded from file:")
+                                     .c_str(),
+                                 GRID_ROWS::label(file->c_str()));
+            }
+            break;
+        }
         case SETTING_VALUE:
             rows.setting(binding.caption,
                          GRID_ROWS::label(std::to_string(static_cast<int64_t>(league_setting_value(league, binding))).c_str()));
@@ -160,9 +182,12 @@ void add_league_settings_rows(GRID_ROWS& rows, DATABASE& database, LEAGUE& leagu
             break;
         }
         case SETTING_CHECK: {
+            const bool enabled = binding.enabled == nullptr || binding.enabled(league);
+            const std::string text = std::string(binding.check_text != nullptr ? binding.check_text : "") +
+                                     (!enabled && binding.disabled_note != nullptr ? binding.disabled_note : "");
             WM_CHECK_BOX* box =
-                check_box(callback, self, binding.code, binding.check_text, league_setting_value(league, binding) != 0);
-            if (binding.enabled != nullptr && !binding.enabled(league)) box->set_enabled(false);
+                check_box(callback, self, binding.code, text.c_str(), league_setting_value(league, binding) != 0);
+            if (!enabled) box->set_enabled(false);
             if (binding.caption != nullptr) {
                 rows.setting(binding.caption, box);
             } else {

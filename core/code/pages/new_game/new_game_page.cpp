@@ -604,7 +604,7 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::on_create_game_code(WM_SCREEN_OBJECT* object,
         }
         return 0;
     case 510: wizard_requested = 1; return 0;
-    case 4: open_historical_league_dialog(*this, database); return 0;
+    case 4: choose_historical_league(*this, database); return 0;
     case 3: {
         set_default_structure();
         const int32_t id = create_fictional_league(database, structure, 0, 1, 0, nullptr);

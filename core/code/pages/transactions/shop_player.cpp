@@ -9,6 +9,7 @@
 #include "framework/app_framework.h"
 #include "framework/grid_rows.h"
 #include "framework/local_user.h"
+#include "framework/person_picture.h"
 #include "model/contracts/trade.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -172,6 +173,7 @@ void LEAGUE_TRANSACTIONS_PAGE::build_shop_tab() {
     // The user's club's logo at the box's right end.
     if (WM_IMAGE* logo = make_team_logo_picture(*user_team, left_width - 57, 2, 55, 55)) selected->add_child(logo, true);
     if (shopped != nullptr) {
+        selected->add_child(make_person_picture(shopped, 10, 20, 25, 38), true);
         const std::string name = std::to_string(shopped->age) + "-year old " + position_noun(*shopped) + " " +
                                  shopped->get_full_name(true).c_str();
         selected->add_child(new WM_BUTTON(get_style_set("VERDANA_BLUE_BIG_BUTTON"), GLOBAL_OPEN_PLAYER,
@@ -218,6 +220,7 @@ void LEAGUE_TRANSACTIONS_PAGE::build_shop_tab() {
     }
     const int32_t box_width = box->width;
     const int32_t box_height = box->height;
+    // The picture, the name, position and age, a gap, the grades and "Trade".
     static const int16_t weights[] = {-30, 4, 1, 1, -8, 2, 2, 2};
     shop_grid = new WM_GRID(get_style_set("GRID_BLANK"), 4, 24, std::max(box_width - 3, 20),
                             std::max(box_height - 3, 40), 8, weights, std::max((box_height - 26) / 20, 1),
@@ -266,7 +269,7 @@ void LEAGUE_TRANSACTIONS_PAGE::build_shop_tab() {
             p->show_ratings_for_team(DATABASE::current_scout_id);
             shop_grid->set_row_layout(8, weights);
             shop_grid->set_row_height(OFFER_ROW_HEIGHT);
-            put_grid_cell(*shop_grid, 0, row, shop_label("VERDANA_BLACK", ""));
+            put_grid_cell(*shop_grid, 0, row, make_person_picture_label(*p, "VERDANA_BLACK", 25, 38));
             put_grid_cell(*shop_grid, 1, row,
                      new WM_BUTTON(get_style_set("VERDANA_BLUE_BOLD_SMALL_BUTTON"), GLOBAL_OPEN_PLAYER,
                                    global_handle_callback, 0, 0, 9, 9, p->get_full_name(false).c_str(),

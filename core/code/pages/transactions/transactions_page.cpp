@@ -583,7 +583,7 @@ int32_t LEAGUE_TRANSACTIONS_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t
             request_refresh();
             return 0;
         case TX_EVENT_IMPORT_HISTORICAL:
-            if (gs_game_database != nullptr) open_historical_player_dialog(*this, *gs_game_database, league_id);
+            if (gs_game_database != nullptr) choose_historical_player(*this, *gs_game_database, league_id);
             return 0;
         case TX_EVENT_DELETE_FREE_AGENTS:
             open_question_box(-1, 0, TX_EVENT_DELETE_FREE_AGENTS_CONFIRMED, "Question",

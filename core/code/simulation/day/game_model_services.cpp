@@ -5,6 +5,7 @@
 #include "database/database.h"
 #include "development/development_player_services.h"
 #include "development/player_generator.h"
+#include "faces/person_pictures.h"
 #include "model/player/player_services.h"
 #include "model/team/team_logo_services.h"
 #include "news/news_services.h"
@@ -38,6 +39,8 @@ void install_game_model_services(DEVELOPMENT_PLAYER_SERVICES* player_services,
     install_development_services();
     // The day driver's neighbours: the owners' operations, stand-ins until they exist.
     install_day_services(day);
+    // A person's photo file: his own picture, the face drawn for him or the default photo.
+    install_person_photo_file_lookup();
     // The day's game logs go to their file before the world is saved or let go.
     DATABASE::write_kept_files = [](const DATABASE& database) { write_kept_game_logs(&database); };
 }

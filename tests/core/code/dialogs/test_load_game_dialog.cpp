@@ -130,9 +130,10 @@ protected:
 };
 
 TEST_F(LoadGameDialogTest, AnEmptyFolderLeavesOnlyTheRestoreAndSaysSoOnTheFirstFrame) {
-    LOAD_GAME_DIALOG* dialog = open_by_command();
+    // The upper bar's command does not open the dialog on an empty folder; the start screen's "Load" does.
+    LOAD_GAME_DIALOG* dialog = open_load_game_dialog_on_start_screen([] {});
     ASSERT_NE(dialog, nullptr);
-    EXPECT_STREQ(dialog->get_title_label()->get_text(), "Load game");
+    EXPECT_STREQ(dialog->get_title_label()->get_text(), "Load Game");
     EXPECT_EQ(dialog->width, 800);
     EXPECT_EQ(dialog->height, 768 / 3 * 2 + 20);
     EXPECT_EQ(dialog->favorites_grid, nullptr);

@@ -4,7 +4,9 @@
 #include <filesystem>
 
 #include "face_world.h"
+#include "faces/face_passes.h"
 #include "model/person/face_parameters.h"
+#include "model/person/person_photo.h"
 #include "model/staff/coach.h"
 
 namespace {
@@ -21,6 +23,7 @@ protected:
     }
     void TearDown() override {
         person_picture_options() = PERSON_PICTURE_OPTIONS{};
+        install_person_photo_lookup(nullptr);
         FACE_WORLD::TearDown();
     }
     FOLDER custom(const char* name) {
@@ -165,6 +168,79 @@ TEST_F(PERSON_PICTURES, ACoachMadeFromAPlayerTakesHisPictureAndFace) {
     EXPECT_TRUE(images().file_exists(second->get_picture_file_name(true).c_str()));
     EXPECT_EQ(second->picture_state_known, 2);
     EXPECT_EQ(second->face->needs_regeneration, 1);
+}
+
+
+// The photo file the report pages name, through the lookup the program installs at its start: the default
+// photo for a person without a picture, his picture file once he has one; nothing without the lookup.
+TEST_F(PERSON_PICTURES, TheInstalledLookupNamesThePictureOrTheDefaultPhoto) {
+    database->world->player_pictures_for = 0;
+    PLAYER& plain = add_player();
+    PLAYER& drawn = add_player();
+    ASSERT_FALSE(make_photo(drawn, 4, 0, -1, -1, nullptr, nullptr, 90, 135, false).empty());
+    drawn.picture_state_known = 0;
+    EXPECT_STREQ(plain.get_photo_file().c_str(), "");
+    install_person_photo_file_lookup();
+    EXPECT_STREQ(plain.get_photo_file().c_str(), "default_player_photo.jpg");
+    EXPECT_STREQ(drawn.get_photo_file().c_str(), drawn.get_picture_file_name(true).c_str());
+    EXPECT_TRUE(images().file_exists(drawn.get_photo_file().c_str()));
+    // A player who is due a drawn face is named by his picture file, which the in-program browser draws.
+    database->world->player_pictures_for = 2;
+    PLAYER& due = add_player();
+    EXPECT_STREQ(due.get_photo_file().c_str(), due.get_picture_file_name(true).c_str());
+    EXPECT_EQ(due.picture_state_known, 3);
+}
+
+// A picture file a report page names: the person's picture, drawn when he is due one, or the stand-in of a
+// person without one; any other name gives nothing.
+TEST_F(PERSON_PICTURES, APictureNamedByAPageIsDrawnOrStoodInFor) {
+    IMAGE default_photo;
+    default_photo.set_size(90, 135);
+    default_photo.clear(0xFF777777u, true);
+    database->world->player_pictures_for = 2;
+    database->world->coach_pictures_for = 0;
+    PLAYER& due = add_player();
+    due.picture_state_known = 3;
+    auto* coach = new COACH();
+    database->add_coach(coach);
+    const std::string player_file = due.get_picture_file_name(true).c_str();
+    const std::string coach_file = coach->get_picture_file_name(true).c_str();
+    struct CASE {
+        std::string name;
+        bool loaded;
+        bool stand_in;
+    };
+    const CASE cases[] = {
+        {player_file, true, false},
+        {coach_file, true, true},
+        {"manager_99.png", false, false},
+        {"player_x.png", false, false},
+        {"player_.png", false, false},
+        {"team_1.png", false, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        IMAGE picture;
+        EXPECT_EQ(load_picture_by_file_name(0, c.name, picture, 0, &default_photo), c.loaded);
+        if (!c.loaded) continue;
+        ASSERT_EQ(picture.get_width(), 90);
+        EXPECT_EQ(picture.row(60)[45] == 0xFF777777u, c.stand_in);
+    }
+    EXPECT_TRUE(images().file_exists(player_file.c_str()));
+    EXPECT_EQ(due.picture_state_known, 2);
+    EXPECT_FALSE(images().file_exists(coach_file.c_str()));
+}
+
+// The start screen's first face test: every ethnicity at three angles and two zooms, each picture kept under
+// its name; the generator's angle and zoom are as before afterwards.
+TEST_F(PERSON_PICTURES, TheFirstFaceTestKeepsThirtyPicturesUnderTheirNames) {
+    const FACE_SETTINGS before = myfacegen->settings();
+    EXPECT_EQ(run_face_test(1), 30);
+    for (const char* name : {"test_faces_1_1_0.png", "test_faces_3_2_2.png", "test_faces_5_3_2.png"})
+        EXPECT_TRUE(std::filesystem::exists(temp.file(std::string("custom/temp/") + name))) << name;
+    EXPECT_EQ(myfacegen->settings().angle, before.angle);
+    EXPECT_EQ(myfacegen->settings().zoom, before.zoom);
+    EXPECT_EQ(run_face_test(4), 0);
 }
 
 }  // namespace

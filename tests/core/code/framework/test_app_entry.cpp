@@ -379,6 +379,22 @@ TEST_F(AppEntryTest, TheStartShowsBothBarsOverTheManagerHomePlaceholder) {
     ASSERT_FALSE(harness.window().get_presented().empty());
 }
 
+TEST_F(AppEntryTest, AWindowWithoutStylesOfItsOwnWearsTheSkinsDialogStyles) {
+    ASSERT_EQ(run_entry({}), 0);
+    wm_run_frame();
+    const WM_STYLE_SET& title = get_style_set("DIALOG_TITLE");
+    const WM_STYLE_SET& background = get_style_set("DIALOG_BACKGROUND");
+    ASSERT_NE(title.bg_colour, 0xFFFF0000u);  // the skin's title is not the toolkit's own red one
+    // The first such window of the run: the toolkit's own defaults do not come back over the skin's.
+    WM_DIALOG box(nullptr, -1, -1, 300, 120, "Attention", nullptr, nullptr, nullptr);
+    for (const auto& [worn, skin] : {std::pair{&box.title_style, &title}, std::pair{&box.background_style, &background}}) {
+        EXPECT_EQ(worn->shading_type, skin->shading_type);
+        EXPECT_EQ(worn->fg_colour, skin->fg_colour);
+        EXPECT_EQ(worn->bg_colour, skin->bg_colour);
+        EXPECT_EQ(worn->fading_colour, skin->fading_colour);
+    }
+}
+
 // Points the browser test (tests/e2e/test_browser_click.sh) clicks on the default skin's screen. (Its
 // third point, "Yes", sits where the buttons sized to their captions in the program's fonts put it.)
 constexpr int32_t PROGRAM_MENU_POINT[2] = {181, 95};
@@ -759,6 +775,17 @@ TEST_F(AppEntryTest, AMissingBackgroundEndsTheStartBelowTheStartupLog) {
                 "background image\\. Please reinstall WEXO\\.");
 }
 
+TEST_F(AppEntryTest, AMissingLoadingAnimationEndsTheStartBeforeTheSkinLoads) {
+    std::filesystem::remove(aliases_.temp.file("loading.png"));
+    EXPECT_EXIT(
+        {
+            run_entry({});
+            for (int32_t i = 0; i < 10; ++i) wm_run_frame();
+        },
+        ended_with_failure,
+        "APP_FRAMEWORK::logo_displaying - Failed to load loading animation image\\. Please reinstall WEXO\\.");
+}
+
 TEST_F(AppEntryTest, ASkinThatIsGoneGivesWayToTheFirstSkinThatLoads) {
     namespace fs = std::filesystem;
     const fs::path skins = fs::path(aliases_.temp.path()) / "skins";
@@ -848,7 +875,15 @@ TEST_F(AppEntryTest, InTraceModeTheShutdownTraceEndsWithItsLastStep) {
     EXPECT_FALSE(is_folder_macro_defined("$USERPREFS"));
     std::string trace = test_support::read_file(user_data + "/debug/wexo_trace.txt");
     ASSERT_FALSE(trace.empty());
-    EXPECT_NE(trace.find("shutdown: Saving local user data"), std::string::npos);
+    // The steps of the objects this run made, in their order.
+    size_t at = 0;
+    for (const char* step : {"Saving local user data", "Clearing templates", "Deleting db object", "Deleting db_new object",
+                             "Running fg_opengl_shutdown()", "Delete hints list", "Delete game sounds cache",
+                             "Delete global_string_buffer", "Calling clear_favorites_list()"}) {
+        const size_t found = trace.find(std::string("shutdown: ") + step, at);
+        EXPECT_NE(found, std::string::npos) << step;
+        if (found != std::string::npos) at = found;
+    }
     std::string last = trace.substr(0, trace.find_last_not_of("\r\n") + 1);
     last = last.substr(last.find_last_of('\n') + 1);
     EXPECT_NE(last.find("shutdown: shutdown() completed"), std::string::npos) << last;

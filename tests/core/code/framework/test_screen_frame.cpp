@@ -167,8 +167,8 @@ TEST_F(ScreenFrameTest, TheProgramMenuListsItsItemsInOrder) {
         EXPECT_EQ(rows_of(upper_area_page->program_menu), expected);
         EXPECT_EQ(upper_area_page->program_menu->enabled, 1);
     }
-    const std::vector<std::string> help = {"HELP (F1)", "-", "Help Index", "Video Tutorials", "Manual",
-                                           "Knowledge Base", "Technical Support", "-", "WEXO Community", "WEXO Mods"};
+    // The pages of a web site the program does not have are not offered.
+    const std::vector<std::string> help = {"HELP (F1)", "-", "Help Index", "Manual"};
     EXPECT_EQ(rows_of(upper_area_page->help_menu), help);
     gs_game_database = nullptr;
 }
@@ -617,6 +617,40 @@ TEST_F(BarsOnAWorldTest, StaffItemsAndLeagueLogosFollowTheWorld) {
         ++icons;
     }
     EXPECT_EQ(icons, world.leagues.get_count());
+}
+
+// An online league with a web address offers it just before "Quit"; "Load Saved Game..." with no saved game
+// sends the user to make one first, in a box whose "OK" rebuilds the screen.
+TEST_F(BarsOnAWorldTest, OnlineLeaguesOfferTheirSiteAndLoadingWithoutASavedGameSaysSo) {
+    start(database_.get(), true);
+    WORLD& world = *database_->world;
+    const auto site_row = [&]() {
+        const std::vector<std::string> rows = rows_of(upper_area_page->program_menu);
+        const auto at = std::find(rows.begin(), rows.end(), "Open League Website");
+        return at == rows.end() ? std::string() : *(at + 1) + "|" + *(at + 2);
+    };
+    struct CASE {
+        uint8_t online;
+        const char* address;
+        const char* after;  // the rows after the item; empty: no item
+    };
+    for (const CASE& c : {CASE{0, "http://league.example", ""}, CASE{1, "", ""}, CASE{1, "http://league.example", "-|Quit"}}) {
+        SCOPED_TRACE(std::to_string(c.online) + " " + c.address);
+        world.online_league_mode = c.online;
+        world.league_url.assign(c.address);
+        rebuild();
+        EXPECT_EQ(site_row(), c.after);
+    }
+    world.online_league_mode = 0;
+
+    WM_SCRIPT sender("", 0, 0, 9, 9, 255, -1, -1, 0xFFFFFFFFu, 0, true, 0);
+    EXPECT_EQ(dispatch_frame_command(&sender, 41, 0), 0);
+    auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+    ASSERT_NE(box, nullptr);
+    EXPECT_STREQ(box->get_title_label()->get_text(), "Attention");
+    ASSERT_NE(box->get_text_box(), nullptr);
+    EXPECT_EQ(box->get_text_box()->get_text(), "No saved games found. Create a new game first.");
+    EXPECT_EQ(dispatch_frame_command(&sender, 85, 0), 8);
 }
 
 TEST_F(BarsOnAWorldTest, TheSimulateButtonPlaysOneDay) {

@@ -13,6 +13,7 @@
 #include "browser/help_engine.h"
 #include "database/database.h"
 #include "database/load_save_options.h"
+#include "database/txt_file_cache.h"
 #include "default_skin.h"
 #include "dialogs/add_manager_dialog.h"
 #include "dialogs/preferences_dialog.h"
@@ -36,6 +37,8 @@
 #include "pages/entry_page.h"
 #include "pages/game_import/game_import.h"
 #include "recording_ui.h"
+#include "reports/templates_engine.h"
+#include "simulation/presentation/commentary_presentation.h"
 #include "small_world.h"
 #include "test_support.h"
 #include "../framework/ui_test_fixture.h"
@@ -214,6 +217,59 @@ TEST_F(EntryPageTest, TheStartScreenShowsAloneWithItsButtonsInPlace) {
     frame(5);
     EXPECT_EQ(wm_area(WM_AREA_ENTRY)->get_children().size(), children);
     EXPECT_TRUE(ui_.boxes.empty());
+}
+
+// Every setting that slows the game is named on a line of its own, in a box shown once at the first frames.
+TEST_F(EntryPageTest, TheSlowSettingsAreNamedOnceInTheirOrder) {
+    report_settings().cache_templates = 0;
+    report_settings().debug_templates = 1;
+    const int32_t cache_size = get_max_txt_file_cache_size();
+    set_max_txt_file_cache_size(0);
+    start_screen_requests().test_mode = 3;
+    gs_dump_in_game_commentary = 1;
+    application_settings().enable_performance_tests = 1;
+    start();
+    EXPECT_EQ(entry_page->startup_notes,
+              "Templates cache is disabled\nTemplates debug feature activated\nText file cache is disabled\n"
+              "Test mode is 3\nCommentary will be dumped to file\nPerformance test data will be written to log file\n");
+    frame(3);
+    ASSERT_EQ(ui_.boxes.size(), 1u);
+    EXPECT_EQ(ui_.boxes[0].title, "Your game will be slow!");
+    report_settings().cache_templates = 1;
+    report_settings().debug_templates = 0;
+    set_max_txt_file_cache_size(cache_size);
+    gs_dump_in_game_commentary = 0;
+}
+
+// Leaving the start screen for a world keeps its picture as the background behind the game frame.
+TEST_F(EntryPageTest, TheStartScreenStaysBehindTheGameFrame) {
+    ASSERT_NO_FATAL_FAILURE(save_fixture_world("Kept.lg"));
+    gs_game_database = new DATABASE("Kept.lg");
+    start();
+    frame(2);
+    IMAGE& screen = wm_target();
+    ASSERT_GT(screen.get_width(), 20);
+    const uint32_t shown = screen.row(screen.get_height() / 2)[screen.get_width() - 40];
+    screen.fill_rect(0, 0, 9, 9, 0xFF102030u, true);
+    WM_SCRIPT sender(get_style_set("DEFAULT"), 0, 0, 9, 9, "");
+    ASSERT_EQ(entry_page->handle(&sender, ENTRY_CONTINUE, 0), 11);
+    const IMAGE& background = wm_system().background_images[0];
+    ASSERT_EQ(background.get_width(), screen.get_width());
+    EXPECT_EQ(background.row(5)[5], 0xFF102030u);
+    EXPECT_EQ(background.row(screen.get_height() / 2)[screen.get_width() - 40], shown);
+    frame(2);
+    EXPECT_EQ(get_area_current_page_id(WM_AREA_MAIN), 5);
+}
+
+// In a face test mode without a world the credits say a league is needed first and open all the same.
+TEST_F(EntryPageTest, TheFaceTestsNeedALeagueAndTheCreditsOpenWithoutOne) {
+    start_screen_requests().test_mode = 1;
+    start();
+    WM_SCRIPT sender(get_style_set("DEFAULT"), 0, 0, 9, 9, "");
+    EXPECT_EQ(entry_page->handle(&sender, ENTRY_CREDITS, 0), 11);
+    EXPECT_EQ(ui_.errors, (std::vector<std::string>{"You need to load a league first!"}));
+    frame(2);
+    EXPECT_EQ(get_area_current_page_id(WM_AREA_MAIN), 40);
 }
 
 TEST_F(EntryPageTest, GettingStartedGreetsOnceARunWhileTheUserKeepsItOn) {

@@ -1,5 +1,6 @@
-// The new game page's historical major league: "Add Historical Major League" opens the import options on
-// the historical data folder, and "Import League" adds the league of the season and moves the world into it.
+// The new game page's historical major league: "Add Historical Major League" opens the folder chooser on the
+// historical data folder, its "Confirm" the import options on the chosen folder, and "Import League" adds the
+// league of the season and moves the world into it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/select_file_dialog.h"
 #include "model/league/league_records.h"
 #include "model/world/scheduled_game.h"
 #include "new_game_page_fixture.h"
@@ -31,11 +33,37 @@ protected:
         setup().import_settings.folder = test_support::folder_at(folder);
         return folder;
     }
-    IMPORT_HISTORICAL_DIALOG* open_options() {
+    // The folder chooser "Add Historical Major League" opens, on the historical data folder.
+    SELECT_FILE_DIALOG* open_chooser() {
         WM_BUTTON* add = button(*page()->setup_panel, "Add Historical Major League");
         EXPECT_NE(add, nullptr);
         if (add == nullptr) return nullptr;
         click(*add);
+        auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level());
+        EXPECT_NE(chooser, nullptr);
+        if (chooser == nullptr) return nullptr;
+        EXPECT_STREQ(chooser->get_title_label()->get_text(),
+                     "Select Master.csv or historical_database.odb file from database folder...");
+        EXPECT_EQ(chooser->get_folder().get_os_path(), setup().import_settings.folder.get_os_path());
+        return chooser;
+    }
+    // A click on the row of that name in the chooser (twice: a double click, which enters a folder).
+    void click_entry(SELECT_FILE_DIALOG& chooser, const std::string& name, int32_t clicks = 1) {
+        for (size_t i = 0; i < chooser.entries.size(); ++i) {
+            if (chooser.entries[i].name != name) continue;
+            for (int32_t k = 0; k < clicks; ++k) chooser.handle_code(SELECT_FILE_DIALOG::ID_ROW_FIRST + static_cast<int32_t>(i));
+            frame(2);
+            return;
+        }
+        ADD_FAILURE() << "no row " << name;
+    }
+    // The chooser, then its "Confirm" on the file the user picks in the folder shown.
+    IMPORT_HISTORICAL_DIALOG* open_options(const char* picked = "Master.csv") {
+        SELECT_FILE_DIALOG* chooser = open_chooser();
+        if (chooser == nullptr) return nullptr;
+        click_entry(*chooser, picked);
+        EXPECT_TRUE(chooser->is_positive_enabled()) << picked;
+        click(*chooser->button_of_kind(BUTTON_POSITIVE));
         return dynamic_cast<IMPORT_HISTORICAL_DIALOG*>(wm_newest_visible_top_level());
     }
     void import(IMPORT_HISTORICAL_DIALOG& dialog) {
@@ -88,8 +116,32 @@ TEST_F(NewGameHistoricalTest, ImportLeagueAddsTheSeasonsLeagueAndItsClubs) {
     EXPECT_NE(std::find(captions.begin(), captions.end(), "Major League 1927"), captions.end());
 }
 
+// The folder the user goes to in the chooser is the one the options show and the import reads.
+TEST_F(NewGameHistoricalTest, TheChosenFolderBecomesTheHistoricalDataFolder) {
+    const std::string folder = data_folder(nullptr);
+    fs::create_directories(folder + "/record");
+    for (const auto& entry : fs::directory_iterator(test_support::source_folder() + "/tests/data/historical/databank"))
+        fs::copy_file(entry.path(), fs::path(folder) / "record" / entry.path().filename());
+    SELECT_FILE_DIALOG* chooser = open_chooser();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_FALSE(chooser->is_positive_enabled());  // nothing to pick in the empty folder
+    click_entry(*chooser, "record", 2);
+    EXPECT_EQ(fs::path(chooser->get_folder().get_os_path()), fs::path(folder) / "record");
+    click_entry(*chooser, "Master.csv");
+    click(*chooser->button_of_kind(BUTTON_POSITIVE));
+    auto* dialog = dynamic_cast<IMPORT_HISTORICAL_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(fs::path(setup().import_settings.folder.get_os_path()), fs::path(folder) / "record");
+    EXPECT_TRUE(has_row(dialog->grid, std::string("Historical data folder: ") + setup().import_settings.folder.get_path()));
+    type_into(*dialog->year_field, "1927");
+    import(*dialog);
+    ASSERT_NE(league(page()->league_id), nullptr);
+    EXPECT_STREQ(league(page()->league_id)->name.c_str(), "Major League 1927");
+}
+
 TEST_F(NewGameHistoricalTest, AFolderWithoutTheClubsTableFailsAndLeavesTheWorldsYear) {
-    data_folder(nullptr);
+    // The folder holds the players' table alone.
+    ASSERT_TRUE(test_support::write_file(data_folder(nullptr) + "/Master.csv", "playerID\n"));
     WORLD& world = *setup().world;
     const int32_t year = world.world_start_year;
     const int32_t leagues = world.leagues.get_count();
@@ -129,7 +181,7 @@ TEST_F(NewGameHistoricalTest, TheSeasonsStatisticsKeptStartTheWorldInTheNextYear
     event->start_date.set_date(10, 2010, 2);
     event->name.assign("2010 Playoffs");
 
-    IMPORT_HISTORICAL_DIALOG* dialog = open_options();
+    IMPORT_HISTORICAL_DIALOG* dialog = open_options("Teams.csv");
     ASSERT_NE(dialog, nullptr);
     type_into(*dialog->year_field, "1950");
     WM_CHECK_BOX* keep = nullptr;

@@ -9,6 +9,7 @@
 #include <regex>
 #include <string>
 
+#include "browser/browser.h"
 #include "browser/browser_panel.h"
 #include "browser/html_document.h"
 #include "browser/report_links.h"
@@ -17,9 +18,12 @@
 #include "reports/settings_profile.h"
 #include "report_templates.h"
 #include "test_support.h"
+#include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "wm_script.h"
+#include "zirk/image.h"
 #include "../world_page_fixture.h"
 
 namespace {
@@ -205,6 +209,55 @@ TEST_F(ReportPageWriterTest, AFollowedHistoryLinkRebuildsThePageTheReportSetWrot
         EXPECT_EQ(nav.name, name);
         EXPECT_TRUE(test_support::read_file(history + "/" + name) == text);
     }
+}
+
+// The pictures of persons a report page names are the persons' own: the picture file a player has, the cut-out
+// of his club's logo for a player without one, the default photo for a free agent without one; each at the size
+// the page gives.
+TEST_F(ReportPageWriterTest, APagesPersonPicturesShowTheFaceTheClubLogoOrTheDefaultPhoto) {
+    const std::string players = folder(LEAGUE_FOLDER_HTML_PLAYERS);
+    const FOLDER& images = *database_->get_folder(LEAGUE_FOLDER_HTML_IMAGES);
+    std::filesystem::create_directories(players);
+    std::filesystem::create_directories(images.get_path());
+    database_->world->player_pictures_for = 0;
+    std::vector<PLAYER*> chosen;
+    for (int32_t i = 0; i < database_->players.get_count() && chosen.size() < 3; ++i) {
+        auto* player = database_->players.get_as<PLAYER>(i);
+        if (player != nullptr && player->team_id > 0 && player->retired == 0) chosen.push_back(player);
+    }
+    ASSERT_EQ(chosen.size(), 3u);
+    PLAYER& pictured = *chosen[0];
+    PLAYER& club_player = *chosen[1];
+    PLAYER& free_agent = *chosen[2];
+    free_agent.team_id = 0;
+    IMAGE face;
+    face.set_size(90, 135);
+    face.clear(0xFF123456u, true);
+    ASSERT_TRUE(face.save_png(images, pictured.get_picture_file_name(true).c_str()));
+    TEAM& club = *database_->get_team(club_player.team_id);
+    club.logo.set_size(150, 150);
+    club.logo.clear(0xFF00AA00u, true);
+    std::string page = "<html><body>";
+    for (const PLAYER* player : chosen)
+        page += "<img src=\"../images/" + std::string(player->get_picture_file_name(true).c_str()) +
+                "\" width=\"45\" height=\"67\">";
+    page += "</body></html>";
+    ASSERT_TRUE(test_support::write_file(players + "/pictures.html", page));
+    BROWSER browser(0, 0, 600, 400, players, "pictures.html");
+    std::vector<const WM_IMAGE*> shown;
+    for (const HTML_PIECE* piece : browser.pieces)
+        if (piece->kind == HP_IMAGE) shown.push_back(static_cast<const WM_IMAGE*>(piece->widget));
+    ASSERT_EQ(shown.size(), 3u);
+    for (const WM_IMAGE* image : shown) {
+        ASSERT_NE(image, nullptr);
+        ASSERT_EQ(image->image.get_width(), 45);
+        ASSERT_EQ(image->image.get_height(), 67);
+    }
+    EXPECT_EQ(shown[0]->image.row(30)[20], 0xFF123456u);
+    EXPECT_EQ(shown[1]->image.row(30)[20], 0xFF00AA00u);
+    EXPECT_NE(shown[2]->image.row(30)[20], 0xFF123456u);
+    EXPECT_NE(shown[2]->image.row(30)[20], 0xFF00AA00u);
+    EXPECT_TRUE(shown[2]->image.has_pixels());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The game setup page: its frame, tab list, league selector and bottom bar, the world-wide tabs, the league
 // tabs' stores with their corrections, events and refused input, and the settings after a save and a load.
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -379,6 +380,113 @@ TEST_F(GameSetupPage, PlayerPictureAndAiTabs) {
     EXPECT_EQ(world().monthly_dump_csv, dump);
 }
 
+// Without the face kit every picture control is off and the picture headings say why; the two picture-loading
+// switches, the cards switch and the cards' update stay on. Switching hidden players on fills the nations.
+TEST_F(GameSetupPage, WithoutTheFaceKitThePictureRowsSaySoAndHiddenPlayersFillTheNations) {
+    GAME_SETUP_PAGE* shown = open(major().league_id, SETUP_TAB_PLAYERS);
+    ASSERT_NE(shown, nullptr);
+    for (const char* heading : {"Fictional Picture Options", "Player Picture Functions", "Coach Picture Functions",
+                                "Human Manager Picture Functions", "Team Picture Functions"})
+        EXPECT_TRUE(has_row(shown->right_grid, std::string(heading) + " disabled - FaceGen not initialized")) << heading;
+    EXPECT_TRUE(has_row(shown->right_grid, "Other Picture Functions"));
+    EXPECT_TRUE(has_row(shown->right_grid, "FaceGen color mode"));
+    EXPECT_TRUE(has_row(shown->right_grid, "Load PhotoFit (FaceGen) files automatically"));
+    for (int32_t code : {4079, 4080, 4081, 4082, 4083}) {
+        ASSERT_NE(control<WM_LIST_BOX>(code), nullptr) << code;
+        EXPECT_EQ(control<WM_LIST_BOX>(code)->enabled, 0) << code;
+    }
+    for (int32_t code : {5063, 5072, 5062, 5058, 5065, 5054, 5059, 5060, 5055, 5096, 5100})
+        EXPECT_EQ(control<WM_BUTTON>(code)->enabled, 0) << code;
+    EXPECT_NE(control<WM_BUTTON>(5112)->enabled, 0);
+    for (int32_t code : {4097, 4096, 4099}) EXPECT_NE(control<WM_CHECK_BOX>(code)->tick_button->enabled, 0) << code;
+    EXPECT_EQ(shown->no_beard_field->enabled, 0);
+
+    world().hidden_players_enabled = 0;
+    const int32_t players = database().players.get_count();
+    ui_.dialogs.clear();
+    tick(*control<WM_CHECK_BOX>(4067), true);
+    EXPECT_EQ(world().hidden_players_enabled, 1);
+    EXPECT_GT(database().players.get_count(), players);
+    ASSERT_FALSE(ui_.dialogs.empty());
+    EXPECT_EQ(ui_.dialogs[0].rfind("Please wait...|Populating Nations|", 0), 0u) << ui_.dialogs[0];
+    // Switched off, nothing more is made.
+    const int32_t filled = database().players.get_count();
+    tick(*control<WM_CHECK_BOX>(4067), false);
+    EXPECT_EQ(database().players.get_count(), filled);
+}
+
+// Outside the preseason the amateur draft says it cannot be changed; outside the preseason and offseason the
+// spring training, the schedule and the All-Star game are replaced by notices and the playoffs stay. In the
+// quiet seasons the schedule's notes tell how it is made and where it came from.
+TEST_F(GameSetupPage, TheDraftAndTheScheduleChangeOnlyInTheirSeasons) {
+    LEAGUE& league = major();
+    struct CASE {
+        uint8_t state;
+        bool draft_open, schedule_open;
+    };
+    for (const CASE& c : {CASE{0, true, true}, CASE{2, false, false}, CASE{4, false, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        league.league_state = c.state;
+        open(league.league_id, SETUP_TAB_RULES);
+        WM_CHECK_BOX* draft = control<WM_CHECK_BOX>(1009);
+        ASSERT_NE(draft, nullptr);
+        EXPECT_STREQ(draft->label_button->get_text(),
+                     c.draft_open ? "Enable Amateur Draft" : "Enable Amateur Draft (Can only be changed during preseason)");
+        EXPECT_EQ(draft->tick_button->enabled != 0, c.draft_open);
+        GAME_SETUP_PAGE* shown = open(league.league_id, SETUP_TAB_OPTIONS);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(has_row(shown->left_grid, "The Spring Training Settings can only be changed in the Offseason or Preseason!"),
+                  !c.schedule_open);
+        EXPECT_EQ(has_row(shown->left_grid, "The Schedule can only be changed in the Offseason or Preseason!"),
+                  !c.schedule_open);
+        EXPECT_EQ(has_row(shown->left_grid, "NOTE: Changes only take effect when re-generating the schedule!"),
+                  c.schedule_open);
+        EXPECT_EQ(has_row(shown->left_grid, "Schedule has been created automatically or has been edited"),
+                  c.schedule_open);
+        EXPECT_EQ(has_row(shown->left_grid, "All-Star Game Options"), c.schedule_open);
+        for (int32_t code : {1044, 2003, 2011}) EXPECT_EQ(control<WM_SCREEN_OBJECT>(code) != nullptr, c.schedule_open) << code;
+        EXPECT_TRUE(has_row(shown->left_grid, "Playoff Options"));
+    }
+    // A schedule read from files names them, per sub-league when each had its own.
+    league.league_state = 0;
+    league.schedule_file_1.assign("one.lsdl");
+    open(league.league_id, SETUP_TAB_OPTIONS);
+    EXPECT_TRUE(has_row(page()->left_grid, "Schedule loaded from file:|one.lsdl"));
+    ASSERT_GE(league.sub_leagues.get_count(), 2);
+    league.schedule_file_2.assign("two.lsdl");
+    open(league.league_id, SETUP_TAB_OPTIONS);
+    EXPECT_TRUE(has_row(page()->left_grid, std::string(league.get_sub_league(0)->abbr.c_str()) +
+                                               " schedule loaded from file:|one.lsdl"));
+    EXPECT_TRUE(has_row(page()->left_grid, std::string(league.get_sub_league(1)->abbr.c_str()) +
+                                               " schedule loaded from file:|two.lsdl"));
+}
+
+// A lower roster limit is kept at once by the computer's clubs; the roles basis has every computer club choose
+// its roles anew and says so.
+TEST_F(GameSetupPage, NewRosterLimitsAndRolesReachTheComputersClubs) {
+    LEAGUE& league = major();
+    std::vector<TEAM*> computer_clubs;
+    for (TEAM* team : league.team_list())
+        if (team->human_team == 0) computer_clubs.push_back(team);
+    ASSERT_FALSE(computer_clubs.empty());
+    int32_t largest = 0;
+    for (const TEAM* team : computer_clubs) largest = std::max<int32_t>(largest, team->get_active_roster_count());
+    ASSERT_GT(largest, 20);
+    open(league.league_id, SETUP_TAB_RULES);
+    choose(*control<WM_LIST_BOX>(1000), 20);
+    EXPECT_EQ(league.rules_active_roster_limit, 20);
+    for (const TEAM* team : computer_clubs) EXPECT_LE(team->get_active_roster_count(), 20) << team->name.c_str();
+
+    // The roles basis is a setting of historical leagues.
+    league.historical_league = 1;
+    open(league.league_id, SETUP_TAB_HISTORICAL);
+    WM_LIST_BOX* roles = control<WM_LIST_BOX>(3071);
+    ASSERT_NE(roles, nullptr);
+    choose(*roles, league.roles_base_real_stats != 0 ? 0 : 1);
+    EXPECT_EQ(newest_title(), "Information");
+    EXPECT_EQ(newest_message(), "All AI-controlled teams have been properly modified.");
+}
+
 TEST_F(GameSetupPage, LeagueMenusFollowTheLeague) {
     major().league_state = 2;
     GAME_SETUP_PAGE* shown = open(major().league_id, SETUP_TAB_RULES);
@@ -417,6 +525,8 @@ TEST_F(GameSetupPage, StoringLeagueRules) {
     league.rules_rule_5 = 1;
     GAME_SETUP_PAGE* shown = open(league.league_id, SETUP_TAB_RULES);
     ASSERT_NE(shown, nullptr);
+    // This page's own caption of the service row (the new game's grid says "Year").
+    EXPECT_TRUE(has_row(shown->left_grid, "Min. Days of Service for one Service Yr"));
     choose(*control<WM_LIST_BOX>(1000), 0);
     EXPECT_EQ(league.rules_active_roster_limit, 0);
     EXPECT_EQ(league.rules_secondary_roster_limit, 0);
@@ -663,7 +773,8 @@ TEST_F(GameSetupPage, ScoutingPassAndBeardFrequencies) {
     open(major().league_id, SETUP_TAB_PLAYERS);
     EXPECT_EQ(control<WM_BUTTON>(5058)->enabled, 0);
     EXPECT_EQ(control<WM_BUTTON>(5059)->enabled, 0);
-    EXPECT_NE(control<WM_BUTTON>(5096)->enabled, 0);
+    // The team picture jobs need the face kit, which this run did not start.
+    EXPECT_EQ(control<WM_BUTTON>(5096)->enabled, 0);
     gs_face_styles = kept;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "creation/historical/historical_importer.h"
+#include "dialogs/select_file_dialog.h"
 #include "game_setup_fixture.h"
 #include "model/league/division.h"
 #include "model/league/sub_league.h"
@@ -54,6 +55,23 @@ protected:
         frame(2);
     }
     void set_custom_playoffs(LEAGUE& league) { league.league_playoffs.use_custom_playoffs = 1; }
+    // "Import Hist. Team": its folder chooser opens; the user goes to the record's folder, picks "Master.csv"
+    // and confirms, which makes that folder the database's historical data folder.
+    void import_hist_team(const std::string& folder) {
+        click(*control<WM_BUTTON>(CONFIG_IMPORT_TEAM, 0));
+        frame(2);
+        auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level());
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_STREQ(chooser->get_title_label()->get_text(),
+                     "Select Master.csv or historical_database.odb file from database folder...");
+        ASSERT_TRUE(chooser->current_folder.set_absolute_path(folder.c_str()));
+        chooser->refresh_list();
+        frame(2);
+        ASSERT_TRUE(chooser->is_positive_enabled());  // "Master.csv" is chosen where it is
+        click(*chooser->button_of_kind(BUTTON_POSITIVE));
+        frame(2);
+        EXPECT_EQ(database().import_settings.folder.get_os_path(), folder);
+    }
 };
 
 TEST_F(LeagueConfiguration, TheEditorOnlyInTheQuietSeasons) {
@@ -128,13 +146,11 @@ TEST_F(LeagueConfiguration, AHistoricalClubChosenFromTheSeasonsListJoinsTheDivis
     fs::create_directories(folder);
     for (const auto& entry : fs::directory_iterator(test_support::source_folder() + "/tests/data/historical/databank"))
         fs::copy_file(entry.path(), fs::path(folder) / entry.path().filename());
-    ASSERT_TRUE(database().import_settings.folder.set_absolute_path(folder.c_str()));
     LEAGUE& league = major();
     league.league_state = 0;
     const auto import_club = [&](const char* code) {
         open_config(league);
-        click(*control<WM_BUTTON>(CONFIG_IMPORT_TEAM, 0));
-        frame(2);
+        ASSERT_NO_FATAL_FAILURE(import_hist_team(folder));
         auto* dialog = dynamic_cast<IMPORT_HISTORICAL_DIALOG*>(wm_newest_visible_top_level());
         ASSERT_NE(dialog, nullptr);
         EXPECT_STREQ(dialog->get_title(), "Historical Team Import Options");
@@ -166,6 +182,24 @@ TEST_F(LeagueConfiguration, AHistoricalClubChosenFromTheSeasonsListJoinsTheDivis
     ASSERT_NE(club, nullptr);
     EXPECT_STREQ(club->nickname.c_str(), "Yankees 1927");
     wm_close_all_dialogs();
+
+    // The list's first item takes the choice back: no club is imported and the options close.
+    open_config(league);
+    ASSERT_NO_FATAL_FAILURE(import_hist_team(folder));
+    auto* dialog = dynamic_cast<IMPORT_HISTORICAL_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->team_list, nullptr);
+    ASSERT_FALSE(items(*dialog->team_list).empty());
+    EXPECT_EQ(items(*dialog->team_list)[0], "Please select team");
+    choose(*dialog->team_list, 0);
+    choose(*dialog->team_list, -1);
+    const int32_t teams_now = database().teams.get_count();
+    ok();
+    EXPECT_EQ(newest_title(), "Error!");
+    EXPECT_EQ(newest_message(), "Select a team please!");
+    EXPECT_EQ(database().teams.get_count(), teams_now);
+    EXPECT_EQ(dynamic_cast<IMPORT_HISTORICAL_DIALOG*>(wm_newest_visible_top_level()), nullptr);
+    wm_close_all_dialogs();
 }
 
 // The team import's options as typed: a season before 1871 becomes 1871 (a short entry on its way keeps its
@@ -174,8 +208,10 @@ TEST_F(LeagueConfiguration, TheTeamImportOptionsTakeTheSeasonAndThresholds) {
     LEAGUE& league = major();
     league.league_state = 0;
     open_config(league);
-    click(*control<WM_BUTTON>(CONFIG_IMPORT_TEAM, 0));
-    frame(2);
+    const std::string folder = temp_.file("record");
+    fs::create_directories(folder);
+    ASSERT_TRUE(test_support::write_file(folder + "/Master.csv", "playerID\n"));
+    ASSERT_NO_FATAL_FAILURE(import_hist_team(folder));
     auto* dialog = dynamic_cast<IMPORT_HISTORICAL_DIALOG*>(wm_newest_visible_top_level());
     ASSERT_NE(dialog, nullptr);
     ASSERT_NE(dialog->year_field, nullptr);

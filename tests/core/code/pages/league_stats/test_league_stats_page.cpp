@@ -26,8 +26,10 @@
 #include "pages/league_stats/league_stats_page.h"
 #include "pages/lists/player_sort_comparators.h"
 #include "wm_menu.h"
+#include "wm_script.h"
 #include "wm_style_set.h"
 #include "zirk/folder.h"
+#include "zirk/image.h"
 
 namespace season_pages_test {
 namespace {
@@ -154,6 +156,34 @@ TEST_F(LEAGUE_STATS_PAGE_TEST, EveryLeaderBoxEqualsTheModelsList) {
             }
         }
     }
+}
+
+// A leader's own picture is the one his box shows.
+TEST_F(LEAGUE_STATS_PAGE_TEST, TheLeadersBlockShowsHisOwnPicture) {
+    LEAGUE_STATS_PAGE* page = open_stats(STATS_TAB_BATTING_LEADERS);
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->boxes.empty());
+    ASSERT_FALSE(page->boxes[0].names.empty());
+    PLAYER* leader = w().database->get_player(static_cast<int32_t>(page->boxes[0].names[0]->value));
+    ASSERT_NE(leader, nullptr);
+    const FOLDER& images = *w().database->get_folder(LEAGUE_FOLDER_HTML_IMAGES);
+    std::filesystem::create_directories(images.get_path());
+    IMAGE face;
+    face.set_size(90, 135);
+    face.clear(0xFF336699u, true);
+    const std::string file = leader->get_picture_file_name(true).c_str();
+    ASSERT_TRUE(face.save_png(images, file.c_str()));
+    leader->picture_state_known = 0;
+    page = open_stats(STATS_TAB_BATTING_LEADERS);
+    ASSERT_NE(page, nullptr);
+    const WM_IMAGE* photo = page->boxes[0].photo;
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(photo->width, 45);
+    EXPECT_EQ(photo->height, 67);
+    ASSERT_EQ(photo->image.get_width(), 45);
+    EXPECT_EQ(photo->image.row(30)[20], 0xFF336699u);
+    std::filesystem::remove(images.get_os_path(file.c_str()));
+    leader->picture_state_known = 0;
 }
 
 TEST_F(LEAGUE_STATS_PAGE_TEST, LeaderBlockShowsTheLeadersSeasonAndTheRowsTheirRanks) {

@@ -3,6 +3,7 @@
 // lists, and the message rows' styles and icons.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "wm_script.h"
 #include "wm_skin.h"
 #include "wm_skin_access.h"
+#include "zirk/image.h"
 
 namespace {
 
@@ -240,6 +242,61 @@ TEST_F(CoachMessageListsTest, MessageRowsShowTheirUnreadStyleAndIcons) {
     MESSAGE_LIST_PANEL* home = message_panel(MESSAGE_LIST_HOME);
     ASSERT_NE(subject(*home, 0), nullptr);
     EXPECT_EQ(home->filter_menu, nullptr);
+}
+
+// The high-priority icon marks a message of priority (new since the world was last saved) that the manager owes
+// an answer or that is addressed to everybody or to him; any other unread message shows the unread icon.
+TEST_F(CoachMessageListsTest, TheHighPriorityIconMarksPriorityMessagesOwedOrAddressed) {
+    const IMAGE& high = get_skin_image("NIS_UNREAD_HIGH_PRIORITY");
+    const IMAGE& unread = get_skin_image("NIS_UNREAD");
+    ASSERT_TRUE(high.has_pixels());
+    ASSERT_TRUE(unread.has_pixels());
+    const auto same = [](const IMAGE& a, const IMAGE& b) {
+        if (a.get_width() != b.get_width() || a.get_height() != b.get_height() || a.get_width() == 0) return false;
+        for (int32_t y = 0; y < a.get_height(); ++y)
+            for (int32_t x = 0; x < a.get_width(); ++x)
+                if (a.row(y)[x] != b.row(y)[x]) return false;
+        return true;
+    };
+    ASSERT_FALSE(same(high, unread));
+    struct CASE {
+        const char* subject;
+        uint8_t read, owed, priority;
+        int32_t scope, recipient;  // the recipient -2 stands for the manager
+        const char* icon;          // "high", "unread" or "" for none
+    };
+    const CASE cases[] = {
+        {"unread, no priority", 0, 0, 0, 1, 0, "unread"},
+        {"unread, priority, not addressed", 0, 0, 1, 1, 0, "unread"},
+        {"read, owed, priority", 1, 1, 1, 1, 0, "high"},
+        {"read, owed, no priority", 1, 1, 0, 1, 0, ""},
+        {"read, to him, priority", 1, 0, 1, 0, -2, "high"},
+        {"unread, to everybody, priority", 0, 0, 1, 3, -1, "high"},
+        {"unread, to everybody, no priority", 0, 0, 0, 3, -1, "unread"},
+    };
+    for (const CASE& c : cases) {
+        MAIL_MESSAGE& message = add_message(c.subject, c.read, c.owed);
+        message.text_unsaved = c.priority;
+        message.scope = c.scope;
+        message.recipient_manager_id = c.recipient == -2 ? manager.id : c.recipient;
+    }
+    MESSAGE_LIST_PANEL* inbox = message_panel(MESSAGE_LIST_INBOX);
+    const TABLE_VIEW& view = inbox->table->current_view;
+    int16_t status = -1;
+    for (int32_t d = 0; d < view.get_displayed_count(); ++d)
+        if (view.get_displayed_column(d)->id == 0) status = static_cast<int16_t>(d);
+    ASSERT_GE(status, 0);
+    for (size_t row = 0; row < std::size(cases); ++row) {
+        SCOPED_TRACE(cases[row].subject);
+        auto* label = dynamic_cast<WM_SCRIPT*>(inbox->table->get_cell(static_cast<int32_t>(row), status));
+        ASSERT_NE(label, nullptr);
+        const std::string icon = cases[row].icon;
+        EXPECT_EQ(same(label->icon, high), icon == "high");
+        EXPECT_EQ(same(label->icon, unread), icon == "unread");
+        if (icon.empty()) {
+            EXPECT_EQ(label->icon.get_width(), 0);
+        }
+    }
 }
 
 }  // namespace

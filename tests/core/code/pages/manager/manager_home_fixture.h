@@ -22,7 +22,9 @@
 #include "framework/screen_frame.h"
 #include "framework/wexo_style_sets.h"
 #include "model/league/league.h"
+#include "model/player/player.h"
 #include "model/staff/human_manager.h"
+#include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "mytools/pending_notice.h"
@@ -81,6 +83,23 @@ protected:
             if (const auto* l = dynamic_cast<const WM_SCRIPT*>(child)) texts.emplace_back(l->get_text());
             texts_under(child, texts);
         }
+    }
+
+    // An overall line of the club's league's season for the player: games, at bats (all his plate
+    // appearances) and hits.
+    BASIC_BATTING_STATS& add_season_line(PLAYER& player, int16_t games, int16_t at_bats, int16_t hits) {
+        const TEAM& club = *team();
+        auto* line = new BASIC_BATTING_STATS;
+        line->year = static_cast<int16_t>(database().get_league(club.league_id)->season_year);
+        line->league_id = club.league_id;
+        line->team_id = club.team_id;
+        line->level_id = club.level;
+        line->split_id = STATS_SPLIT_OVERALL;
+        line->g = games;
+        line->pa = line->ab = at_bats;
+        line->h = hits;
+        player.season_batting_lines.add(line);
+        return *line;
     }
 
     static bool any_text(const std::vector<std::string>& rows, const std::string& text) {

@@ -20,9 +20,11 @@
 #include "model/team/team_identity.h"
 #include "pages/manager/manager_history_page.h"
 #include "pages/manager/manager_home_texts.h"
+#include "pages/lists/trading_card.h"
 #include "pages/manager/owner_confidence_page.h"
 #include "pages/simulation/sim_page.h"
 #include "stand_in_pages.h"
+#include "zirk/image.h"
 
 namespace manager_home_test {
 namespace {
@@ -795,6 +797,60 @@ TEST_F(ManagerHomePage, LeadersAndProspectLinesReadTheSeason) {
         EXPECT_EQ(row.find(batters[1]->get_short_name(true).c_str() + std::string("|.500 AVG")), std::string::npos);
 }
 
+// The players' own pictures are their faces in the leaders' and the prospects' rows and on their trading cards.
+TEST_F(ManagerHomePage, APlayersOwnPictureIsHisFaceInTheRowsAndOnHisCard) {
+    TEAM& club = *team();
+    LEAGUE* league = database().get_league(club.league_id);
+    ASSERT_NE(league, nullptr);
+    club.g = 10;
+    world().dynamic_top_prospects = 1;
+    const FOLDER& images = *database().get_folder(LEAGUE_FOLDER_HTML_IMAGES);
+    fs::create_directories(images.get_path());
+    IMAGE face;
+    face.set_size(90, 135);
+    face.clear(0xFF336699u, true);
+    PLAYER* batter = nullptr;
+    for (int32_t i = 0; i < database().players.get_count(); ++i) {
+        auto* player = database().players.get_as<PLAYER>(i);
+        if (player == nullptr || player->organization_id != club.team_id) continue;
+        ASSERT_TRUE(face.save_png(images, player->get_picture_file_name(true).c_str()));
+        player->picture_state_known = 0;
+        if (batter == nullptr && player->team_id == club.team_id && player->position != POSITION_PITCHER) batter = player;
+    }
+    ASSERT_NE(batter, nullptr);
+    // The one qualified hitter leads the first group.
+    add_season_line(*batter, 10, 40, 15);
+    local_user().season_timeline = 0;
+    open_home(MANAGER_TAB_HOME);
+    // Each row of a player begins with his face.
+    int32_t faces = 0;
+    for (const WM_GRID* grid : {home()->leaders_grid, home()->prospects_grid}) {
+        ASSERT_NE(grid, nullptr);
+        for (const WM_GRID_ROW* row : grid->rows) {
+            for (size_t c = 0; c < row->cells.size(); ++c) {
+                const auto* name = dynamic_cast<const WM_BUTTON*>(row->cells[c]);
+                if (name == nullptr || name->value <= 0 || c < 2) continue;
+                SCOPED_TRACE(name->get_text());
+                const auto* picture = dynamic_cast<const WM_SCRIPT*>(row->cells[c - 2]);
+                ASSERT_NE(picture, nullptr);
+                ASSERT_EQ(picture->icon.get_width(), 12);
+                EXPECT_EQ(picture->icon.row(9)[6], 0xFF336699u);
+                ++faces;
+            }
+        }
+    }
+    EXPECT_GE(faces, 2);
+    TRADING_CARD card(0, 0, batter);
+    int32_t shown = 0;
+    for (const WM_SCREEN_OBJECT* child : card.background->get_children())
+        if (const auto* picture = dynamic_cast<const WM_IMAGE*>(child); picture != nullptr && picture->width == 90) {
+            ASSERT_EQ(picture->image.get_width(), 90);
+            EXPECT_EQ(picture->image.row(60)[45], 0xFF336699u);
+            ++shown;
+        }
+    EXPECT_EQ(shown, 1);
+}
+
 // Fewer qualified leaders than rows leave the group's last row empty; the groups keep their height. The
 // rows per group (N) follow the box's height, so the test reads N from a first build and qualifies N - 1.
 TEST_F(ManagerHomePage, OneQualifiedHitterFewerThanRowsLeavesTheLastRowEmpty) {
@@ -821,23 +877,13 @@ TEST_F(ManagerHomePage, OneQualifiedHitterFewerThanRowsLeavesTheLastRowEmpty) {
             batters.push_back(player);
     }
     ASSERT_GE(batters.size(), n);
-    for (size_t k = 0; k + 1 < n; ++k) {
-        auto* line = new BASIC_BATTING_STATS;
-        line->year = static_cast<int16_t>(league->season_year);
-        line->league_id = club.league_id;
-        line->team_id = club.team_id;
-        line->level_id = club.level;
-        line->split_id = STATS_SPLIT_OVERALL;
-        line->g = 10;
-        line->pa = line->ab = 40;
-        line->h = static_cast<int16_t>(12 - k);
-        batters[k]->season_batting_lines.add(line);
-    }
+    for (size_t k = 0; k + 1 < n; ++k) add_season_line(*batters[k], 10, 40, static_cast<int16_t>(12 - k));
     open_home(MANAGER_TAB_HOME);
     ASSERT_EQ(group_rows(rows), n);
     for (size_t row = 0; row + 1 < n; ++row)
         EXPECT_EQ(rows[row].rfind(std::string(batters[row]->get_short_name(true).c_str()) + "|", 0), 0u) << rows[row];
-    EXPECT_EQ(rows[n - 1], " | | | ");
+    // Both halves' face, gap, name and value cells stay empty.
+    EXPECT_EQ(rows[n - 1], " | | | | | | | ");
 }
 
 TEST_F(ManagerHomePage, JobsPageHandsTheOldTeamBackAndOffersCommissionerMode) {

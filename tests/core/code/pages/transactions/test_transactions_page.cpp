@@ -2,6 +2,7 @@
 // choice of a partner to a completed trade (drops, cash, the summary, the finder), its refusals, and what
 // a save and a load keep.
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -11,6 +12,7 @@
 #include "dialogs/create_player_dialog.h"
 #include "dialogs/player_action_menu.h"
 #include "dialogs/player_actions.h"
+#include "dialogs/select_file_dialog.h"
 #include "dialogs/typed_amounts.h"
 #include "framework/global_commands.h"
 #include "framework/hyper_text.h"
@@ -31,6 +33,9 @@
 #include "pages/lists/rating_panels.h"
 #include "recording_ui.h"
 #include "transactions_page_fixture.h"
+#include "wm_grid.h"
+#include "wm_script.h"
+#include "zirk/image.h"
 
 namespace transactions_test {
 namespace {
@@ -633,6 +638,56 @@ TEST_F(TX_PAGE_TEST, ShopAllowsThreePlayersADayAndTradeOpensTheSwap) {
     manager().shop_players_left = 3;
 }
 
+// The shopped player and each player offered for him show their own pictures.
+TEST_F(TX_PAGE_TEST, TheShoppedPlayerAndTheOffersShowTheirPictures) {
+    const FOLDER& images = *db().get_folder(LEAGUE_FOLDER_HTML_IMAGES);
+    std::filesystem::create_directories(images.get_path());
+    IMAGE face;
+    face.set_size(90, 135);
+    face.clear(0xFF336699u, true);
+    std::vector<std::string> written;
+    for (int32_t i = 0; i < db().players.get_count(); ++i) {
+        auto* player = db().players.get_as<PLAYER>(i);
+        // Offers may come from a club's affiliates, and earlier trades move players between levels.
+        if (player == nullptr || player->organization_id == 0) continue;
+        written.emplace_back(player->get_picture_file_name(true).c_str());
+        ASSERT_TRUE(face.save_png(images, written.back().c_str()));
+        player->picture_state_known = 0;
+    }
+    manager().shop_players_left = 3;
+    LEAGUE_TRANSACTIONS_PAGE* page = open_tx(TX_TAB_SHOP);
+    ASSERT_NE(page, nullptr);
+    const std::vector<PLAYER*> mine = roster_of(own_team());
+    const WM_SCRIPT* area = page->shop_drop_area;
+    small_list_drop_handler()(nullptr, nullptr, area->x + area->width / 2, area->y + area->height / 2, 4,
+                              mine[mine.size() / 2]->id, 0);
+    frame(3);
+    page = shown();
+    ASSERT_NE(page, nullptr);
+    int32_t shopped_pictures = 0;
+    for (const WM_IMAGE* picture : main_objects_of<WM_IMAGE>())
+        if (picture->width == 25 && picture->height == 38) {
+            EXPECT_EQ(picture->image.row(19)[12], 0xFF336699u);
+            ++shopped_pictures;
+        }
+    EXPECT_EQ(shopped_pictures, 1);
+    ASSERT_NE(page->shop_grid, nullptr);
+    int32_t offer_pictures = 0;
+    for (const WM_GRID_ROW* row : page->shop_grid->rows) {
+        if (row->cells.size() != 8) continue;
+        const auto* picture = dynamic_cast<const WM_SCRIPT*>(row->cells[0]);
+        if (picture == nullptr || picture->icon.get_width() == 0) continue;
+        EXPECT_EQ(picture->icon.get_width(), 25);
+        EXPECT_EQ(picture->icon.row(19)[12], 0xFF336699u);
+        ++offer_pictures;
+    }
+    EXPECT_EQ(offer_pictures, static_cast<int32_t>(page->shop_offers.size()));
+    for (const std::string& file : written) std::filesystem::remove(images.get_os_path(file.c_str()));
+    for (int32_t i = 0; i < db().players.get_count(); ++i)
+        if (auto* player = db().players.get_as<PLAYER>(i)) player->picture_state_known = 0;
+    manager().shop_players_left = 3;
+}
+
 // The offers are fielded under a progress dialog of one step a club; an offer's row shows the grades as the
 // trade finder does (coloured numbers, stars, or "-" for the association's reports), and its "Trade" opens
 // the trade screen on exactly that swap.
@@ -921,13 +976,28 @@ TEST_F(TX_PAGE_TEST, CompletionMessageFollowsTheLeagueAndAWaiverTradeWaits) {
 TEST_F(TX_PAGE_TEST, AHistoricalPlayerComesInAsAFreeAgentOrNotAtAll) {
     const int32_t rights = manager().rights;
     manager().set_commissioner_rights(true);
-    ASSERT_TRUE(db().import_settings.folder.set_absolute_path(
-        (test_support::source_folder() + "/tests/data/historical/databank").c_str()));
+    const std::string record = test_support::source_folder() + "/tests/data/historical/databank";
     const auto import = [&](const char* id) {
         open_tx(TX_TAB_FREE_AGENTS);
         WM_BUTTON* tool = button_captioned("Import Historical Player");
         ASSERT_NE(tool, nullptr);
         click(*tool);
+        // The folder chooser first: the user goes to the record's folder and picks its players' table.
+        auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level());
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_STREQ(chooser->get_title_label()->get_text(),
+                     "Select Master.csv or historical_database.odb file from database folder...");
+        ASSERT_TRUE(chooser->current_folder.set_absolute_path(record.c_str()));
+        chooser->refresh_list();
+        frame(2);
+        EXPECT_FALSE(chooser->is_positive_enabled());  // no file is chosen at first
+        for (size_t i = 0; i < chooser->entries.size(); ++i)
+            if (chooser->entries[i].name == "Master.csv")
+                chooser->handle_code(SELECT_FILE_DIALOG::ID_ROW_FIRST + static_cast<int32_t>(i));
+        frame(2);
+        ASSERT_TRUE(chooser->is_positive_enabled());
+        click(*chooser->button_of_kind(BUTTON_POSITIVE));
+        EXPECT_EQ(std::filesystem::path(db().import_settings.folder.get_os_path()), std::filesystem::path(record));
         auto* dialog = dynamic_cast<IMPORT_HISTORICAL_DIALOG*>(wm_newest_visible_top_level());
         ASSERT_NE(dialog, nullptr);
         EXPECT_STREQ(dialog->get_title(), "Historical Player Import Options");

@@ -1,6 +1,6 @@
 // The world of the player, coach and manager page tests: a small new world of eight clubs with a human
-// manager, the report services installed, the shipped templates in the user's custom data, and part of its
-// season played.
+// manager, the report services installed, the shipped templates and default photo in the user's custom data,
+// and part of its season played.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -46,6 +46,11 @@ public:
                               std::string(custom.get_path()) + "/templates",
                               std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         farm.database->refresh_report_assets();
+        // The photo the pages name for a person without a picture, which the world's report folder gets from
+        // the custom data when it is made.
+        std::filesystem::copy_file(test_support::source_folder() + "/data/pictures/default_player_photo.jpg",
+                                   folder_path(LEAGUE_FOLDER_HTML_IMAGES) + "/default_player_photo.jpg",
+                                   std::filesystem::copy_options::overwrite_existing);
         WORLD& world = farm.world();
         for (int32_t i = 0, played = 0; i < world.scheduled_games.get_count() && played < games; ++i) {
             auto* game = world.scheduled_games.get_as<SCHEDULED_GAME>(i);

@@ -9,11 +9,14 @@
 
 #include "database/text_logs.h"
 #include "database/txt_file_cache.h"
+#include "faces/person_pictures.h"
 #include "model/league/league.h"
+#include "model/person/person_photo.h"
 #include "model/player/awards.h"
 #include "model/team/team.h"
 #include "mytools/number_helpers.h"
 #include "mytools/rating_bars.h"
+#include "zirk/image.h"
 #include "player_page_world.h"
 
 namespace {
@@ -95,6 +98,35 @@ TEST_F(PlayerReportPageTest, FreeAgentHasNoTeamTokensAndTakesNoStanding) {
     const std::string own = world->player_page(player->id);
     player->league_id = league_id;
     EXPECT_NE(std::string::npos, own.find(std::string("(") + top().abbr.c_str() + ")"));
+}
+
+// With the program's photo lookup the header names a picture file that is there: the player's own picture
+// once he has one, the default photo otherwise.
+TEST_F(PlayerReportPageTest, TheHeaderNamesAPictureFileThatExists) {
+    install_person_photo_file_lookup();
+    PLAYER* pictured = batter_with_games(0);
+    PLAYER* plain = pitcher_with_games(0);
+    ASSERT_NE(nullptr, pictured);
+    ASSERT_NE(nullptr, plain);
+    const FOLDER& images = *db().get_folder(LEAGUE_FOLDER_HTML_IMAGES);
+    std::filesystem::create_directories(images.get_path());
+    std::filesystem::copy_file(test_support::source_folder() + "/data/pictures/default_player_photo.jpg",
+                               std::string(images.get_path()) + "/default_player_photo.jpg",
+                               std::filesystem::copy_options::overwrite_existing);
+    IMAGE face;
+    face.set_size(90, 135);
+    face.clear(0xFF336699u, true);
+    ASSERT_TRUE(face.save_png(images, pictured->get_picture_file_name(true).c_str()));
+    for (PLAYER* player : {pictured, plain}) {
+        player->picture_state_known = 0;
+        const std::string html = world->player_page(player->id);
+        const std::string file = player == pictured ? pictured->get_picture_file_name(true).c_str() : "default_player_photo.jpg";
+        EXPECT_NE(std::string::npos, html.find("src=\"../images/" + file + "\"")) << file;
+        EXPECT_TRUE(images.file_exists(file.c_str())) << file;
+    }
+    install_person_photo_lookup(nullptr);
+    std::filesystem::remove(images.get_os_path(pictured->get_picture_file_name(true).c_str()));
+    pictured->picture_state_known = plain->picture_state_known = 0;
 }
 
 TEST_F(PlayerReportPageTest, StarsFollowTheGradesOnlyWithoutScoutingAndWithTheStarsDisplay) {
