@@ -290,6 +290,9 @@ def look_of(name):
             look["bg"] = "#80" + look["bg"][3:]
         if name.startswith("BLACK") or name.startswith("BLUE"):
             look["fg"] = "#FFFFFFFF"
+    if family == "digit" and name.startswith("BRIGHT_"):
+        # The scoreboard's lit digits: the side at bat, the batter up.
+        look["fg"] = "#FFFFF566"
     if family == "rating":
         for level in ("VERY_LOW", "VERY_HIGH", "LOW", "HIGH", "MEDIUM"):
             if "_" + level + "_" in name:

@@ -14,6 +14,7 @@
 #include <stdlib.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <set>
@@ -50,6 +51,7 @@
 #include "pages/entry_page.h"
 #include "pages/game/game_page.h"
 #include "pages/game/game_screen_rules.h"
+#include "pages/game/game_view_rules.h"
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/new_game/new_game_page.h"
 #include "pages/page_makers.h"
@@ -189,6 +191,80 @@ void shoot_tabs(const std::string& name, const std::set<std::string>& skipped = 
         for (char& c : file)
             if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) c = '_';
         shoot(name + "_" + (n < 10 ? "0" : "") + std::to_string(n) + "_" + file);
+    }
+}
+
+// The live game page's other views: its tab chosen as a click on it does.
+void show_game_mode(int32_t mode) {
+    GAME_PAGE* page = live_game_page();
+    if (page == nullptr || page->frame == nullptr) return;
+    page->frame->selected_id = mode;
+    if (page->handle(page->frame, 0, 0) >= WM_RESULT_SWITCH) wm_switch_pages(wm_system(), WM_AREA_GAME);
+    run_frames(4);
+}
+
+// The live game's views beside the broadcast: the widget desktop with the pitcher's and the batter's
+// information expanded, then the lineups, quick box scores and the expanded team information, then the pitch
+// information beside the scoreboard; the webcast;
+// and the broadcast on the least screen the program starts on (1024 x 650), its one panel and the other.
+void shoot_live_game_views() {
+    LOCAL_USER& user = local_user();
+    int16_t kept_states[LOCAL_USER_WIDGETS];
+    WIDGET_POSITION kept_positions[LOCAL_USER_WIDGETS];
+    std::copy(std::begin(user.widget_states), std::end(user.widget_states), kept_states);
+    std::copy(std::begin(user.widget_positions), std::end(user.widget_positions), kept_positions);
+    for (int16_t& state : user.widget_states) state = -1;
+    user.widget_states[WIDGET_FIELD - 1] = 1;
+    user.widget_states[WIDGET_CONTROLS - 1] = 0;
+    user.widget_states[WIDGET_PITCHER - 1] = 1;
+    user.widget_states[WIDGET_BATTER - 1] = 1;
+    user.widget_positions[WIDGET_PITCHER - 1] = {636, 0};
+    user.widget_positions[WIDGET_BATTER - 1] = {636, 350};
+    show_game_mode(GAME_MODE_WIDGETS);
+    shoot("15_live_game_widgets_players");
+    for (int16_t& state : user.widget_states) state = -1;
+    user.widget_states[WIDGET_LINEUP_OFFENSE - 1] = 0;
+    user.widget_states[WIDGET_LINEUP_DEFENSE - 1] = 0;
+    user.widget_states[WIDGET_QUICKBOX_VISITOR - 1] = 0;
+    user.widget_states[WIDGET_QUICKBOX_HOME - 1] = 0;
+    user.widget_states[WIDGET_TEAM_INFO - 1] = 1;
+    user.widget_states[WIDGET_SCOREBOARD - 1] = 0;
+    user.widget_positions[WIDGET_LINEUP_OFFENSE - 1] = {0, 0};
+    user.widget_positions[WIDGET_LINEUP_DEFENSE - 1] = {0, 242};
+    user.widget_positions[WIDGET_QUICKBOX_VISITOR - 1] = {384, 0};
+    user.widget_positions[WIDGET_QUICKBOX_HOME - 1] = {384, 166};
+    user.widget_positions[WIDGET_TEAM_INFO - 1] = {384, 332};
+    user.widget_positions[WIDGET_SCOREBOARD - 1] = {0, 484};
+    show_game_mode(GAME_MODE_WIDGETS);
+    shoot("15_live_game_widgets_teams");
+    // The pitch information beside the scoreboard (no room for it beside the teams' boxes).
+    for (int16_t& state : user.widget_states) state = -1;
+    user.widget_states[WIDGET_PITCH_INFO - 1] = 0;
+    user.widget_states[WIDGET_SCOREBOARD - 1] = 0;
+    user.widget_positions[WIDGET_PITCH_INFO - 1] = {0, 0};
+    user.widget_positions[WIDGET_SCOREBOARD - 1] = {400, 0};
+    show_game_mode(GAME_MODE_WIDGETS);
+    shoot("15_live_game_widgets_pitch");
+    std::copy(std::begin(kept_states), std::end(kept_states), std::begin(user.widget_states));
+    std::copy(std::begin(kept_positions), std::end(kept_positions), std::begin(user.widget_positions));
+    show_game_mode(GAME_MODE_WEBCAST);
+    shoot("15_live_game_webcast");
+    WINDOW_SETTINGS window;
+    window.title = "Fenwold Baseball 11";
+    window.width = 1024;
+    window.height = 650;
+    if (open_main_window(window)) {
+        apply_screen_area_layout();
+        show_game_mode(GAME_MODE_BROADCAST);
+        shoot("15_live_game_short_screen");
+        if (GAME_PAGE* page = live_game_page(); page != nullptr && page->info_switch != nullptr) {
+            click(page->info_switch, "the switch of the panels");
+            shoot("15_live_game_short_screen_other_panel");
+        }
+        window.height = 768;
+        open_main_window(window);
+        apply_screen_area_layout();
+        show_game_mode(GAME_MODE_BROADCAST);
     }
 }
 
@@ -520,6 +596,7 @@ int main(int argc, char** argv) {
             }
             wm_close_all_dialogs();
             shoot("15_live_game");
+            shoot_live_game_views();
         }
     } else {
         note("no game of the club in the coming week: no live game");

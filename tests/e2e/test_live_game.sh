@@ -2,13 +2,14 @@
 # End-to-end road through the live game screen in a browser: a saved world on a day the user's club plays opens
 # through "Continue", the program dumping the shown games' commentary (the start screen's box that says the game
 # will be slow for it is closed first). The upper bar's day cell "Play Game against ..." opens the game screen on
-# its options tab; "Instant" is chosen and "Start Game" pressed, whose broadcast view shows the game frame, the
-# field and the play-by-play box. Two batting orders are given (each play's lines shown, then continued with a
-# click), the half-inning is quick-played, the infield alignment is changed at the pitching stop, a reliever is
-# dragged onto the pitcher's row of the substitutions tab (the commentary says "Now pitching for "), the
-# broadcast comes back, the game is quick-played with "GAME", the box-score tab follows and "LEAVE GAME" gives
-# the screen back: the upper bar is back and today's day cell shows the result's colour. "in_game.txt" holds the
-# game's lines and "log_<id>.txt" its game log.
+# its options tab; "No warmup required" and "Instant" are chosen (the reliever below comes in without warming up)
+# and "Start Game" pressed, whose broadcast view shows the game frame, the field and the play-by-play box. Two
+# batting orders are given (each play's lines shown, then continued with a click), the half-inning is
+# quick-played, the infield alignment is changed at the pitching stop, an at-bat is played (the starter faces a
+# batter before he may be replaced), a reliever is dragged onto the pitcher's row of the substitutions tab (the
+# commentary says "Now pitching for "), the broadcast comes back, the game is quick-played with "GAME", the
+# box-score tab follows and "LEAVE GAME" gives the screen back: the upper bar is back and today's day cell shows
+# the result's colour. "in_game.txt" holds the game's lines and "log_<id>.txt" its game log.
 set -u
 . "$(dirname "$0")/e2e_common.sh"
 need_browser
@@ -25,14 +26,19 @@ start_program_dumping() {
 # middle cell, whose menu holds "Play Game against ...".
 DAY_CELL_MENU=636,10
 PLAY_GAME_ITEM=750,33
+WARMUP_LIST=131,413
+NO_WARMUP_ITEM=80,436
 SPEED_MENU=193,671
 INSTANT_ITEM=193,535
 START_GAME=893,757
-FIRST_ORDER=446,570
-PLAY_BY_PLAY=150,500
+FIRST_ORDER=446,572
+# The play-by-play box stands over the game controls while a play is told; a click in it (beside the orders)
+# goes on.
+PLAY_BY_PLAY=600,640
 HALF_INNING_BUTTON=310,750
-INFIELD_LIST=776,570
-INFIELD_IN_ITEM=740,613
+AT_BAT_BUTTON=199,750
+INFIELD_LIST=790,543
+INFIELD_IN_ITEM=765,587
 # The user's club is the visitors: its substitutions tab, the second name of its bench and bullpen (a
 # reliever) and its pitcher's row.
 USER_SUBSTITUTIONS_TAB=410,14
@@ -42,10 +48,10 @@ BROADCAST_TAB=60,14
 GAME_BUTTON=422,750
 LEAVE_GAME=977,722
 # The options tab: its title strip (navy) and the page (paper) between the two lineups; the broadcast view: the
-# title strip, the field below the third baseman's card (no batter's card reaches it, whatever his name), the
-# play-by-play box and the lineup box (white).
+# title strip, the field below the third baseman's card (no batter's card reaches it, whatever his name) and the
+# game controls' title strip (white).
 OPTIONS_TAB=(500,30=44,81,134 600,395=244,241,232)
-BROADCAST=(500,30=44,81,134 450,420=60,124,50 150,500=255,255,255)
+BROADCAST=(500,30=44,81,134 450,420=60,124,50 700,543=255,255,255)
 # The start screen's box "Your game will be slow!": its title bar and its text, then the field where it was; its
 # "OK".
 SLOW_GAME_BOX=(400,310=36,66,117 500,380=244,241,232)
@@ -79,7 +85,7 @@ wait_for_game_frame
 
 click_points "$DAY_CELL_MENU" "$PLAY_GAME_ITEM"
 probe_points "the live game's options tab" "${OPTIONS_TAB[@]}"
-click_points "$SPEED_MENU" "$INSTANT_ITEM" "$START_GAME"
+click_points "$WARMUP_LIST" "$NO_WARMUP_ITEM" "$SPEED_MENU" "$INSTANT_ITEM" "$START_GAME"
 probe_points "the broadcast view after Start Game" "${BROADCAST[@]}"
 # Two orders, each play's lines shown and continued with a click on the play-by-play box.
 # A question the game asks the manager on the way (a runner to send) is answered "No".
@@ -99,6 +105,12 @@ sleep 2
 answer_questions
 click_points "$INFIELD_LIST" "$INFIELD_IN_ITEM"
 answer_questions
+# The starter pitches to a batter before he may be replaced: the at-bat is played and its lines continued.
+click_points "$AT_BAT_BUTTON"
+answer_questions
+click_points "$PLAY_BY_PLAY"
+answer_questions
+probe_points "the broadcast view after the at-bat" "${BROADCAST[@]}"
 # The user's substitutions tab: a reliever of the bullpen dragged onto the pitcher's row makes the
 # pitching change; the commentary announces it when the game goes on.
 click_points "$USER_SUBSTITUTIONS_TAB"

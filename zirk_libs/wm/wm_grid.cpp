@@ -82,6 +82,22 @@ void WM_GRID::set_row_layout(int32_t columns, const int16_t* weights) {
         for (int32_t i = 0; i < columns; ++i) column_weights[static_cast<size_t>(i)] = weights[i];
 }
 
+void WM_GRID::relayout_rows() {
+    for (WM_GRID_ROW* row : rows) {
+        row->weights.resize(static_cast<size_t>(row->column_count), 1);
+        layout_columns(*row);
+    }
+    place_cells();
+}
+
+std::vector<int32_t> WM_GRID::column_widths(const std::vector<int16_t>& weights) const {
+    WM_GRID_ROW row;
+    build_row(row, static_cast<int32_t>(weights.size()), weights);
+    std::vector<int32_t> widths(weights.size(), 0);
+    for (size_t c = 0; c < weights.size(); ++c) widths[c] = row.x_end_scrolled[c] - row.x_start_scrolled[c] + 1;
+    return widths;
+}
+
 void WM_GRID::set_row_height(int32_t pitch) {
     row_height = static_cast<int16_t>(std::max(1, pitch - cell_style.y_spacing));
     if (scrollbar != nullptr && row_height / 2 > 0)

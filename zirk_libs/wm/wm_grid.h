@@ -58,6 +58,12 @@ public:
 
     // --- Layout ---------------------------------------------------------------
     void set_row_layout(int32_t columns, const int16_t* weights);
+    // Lays out each row's columns again from the row's weights (after a caller changed them) and places the
+    // cells in them.
+    void relayout_rows();
+    // The width of each column's cells in a row of the weights, with the scroll bar shown (the narrower of the
+    // grid's two layouts).
+    std::vector<int32_t> column_widths(const std::vector<int16_t>& weights) const;
     void set_row_height(int32_t pitch);
     void set_fixed_row_height(int32_t pitch);
     bool load_row_images(const WM_STYLE_SET& style, const char* base_name, const char* folder);

@@ -450,7 +450,9 @@ int32_t WM_IMAGE::monitor() {
             result = fire_callback();
             click_x = click_y = -1;
         }
-        if (hand_cursor != 0) request_cursor(is_pressed ? 2 : 1);
+        // Only a picture that answers a click shows the hand (a cursor change hands the window's events over
+        // at once, so a picture merely shown under the mouse would take the click from a button over it).
+        if (hand_cursor != 0 && callback != nullptr && click_mode != 0) request_cursor(is_pressed ? 2 : 1);
     }
     pressed = is_pressed ? 1 : 0;
     enter_down = enter ? 1 : 0;

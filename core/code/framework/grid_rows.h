@@ -1,4 +1,5 @@
-// Rows of cells appended to a grid, as the pages build their tables.
+// Rows of cells appended to a grid, as the pages build their tables, and the fitting of the texts into their
+// cells.
 #pragma once
 
 #include <cstdint>
@@ -23,3 +24,21 @@ void put_grid_cell(WM_GRID& grid, int32_t column, int32_t row, WM_SCREEN_OBJECT*
 // Lays out the grid's row by the weights (null: even columns) and puts each cell into its column (a null cell
 // leaves its column empty; a cell the grid refuses is deleted).
 void put_grid_row(WM_GRID& grid, int32_t row, const std::vector<WM_SCREEN_OBJECT*>& cells, const int16_t* weights);
+
+// The label's or button's font made smaller, a size at a time down to 8, until a line of its text fits the
+// height (boxes that keep their places whatever font the skin gives their styles).
+void fit_font_to_height(WM_SCREEN_OBJECT& object, int32_t height);
+// The same, until a line of it fits the width too (a width of 0 is not looked at).
+void fit_font_to_box(WM_SCREEN_OBJECT& object, int32_t width, int32_t height);
+// Every cell of the grid fitted to its rows' height and its column's width; every grid under the object so.
+void fit_grid_fonts(WM_GRID& grid);
+void fit_grid_fonts_under(WM_SCREEN_OBJECT& object);
+
+// Whether the text is a figure: digits with the signs figures carry ("103", ".300", "31.91", "-1.5",
+// ".333/.538/1.000", "45.2"), no letters. A figure is never cut: it loses digits.
+bool is_figure_text(const char* text);
+// Every figure of the grid given its whole width: a column whose figures need more room than it has (with the
+// scroll bar shown) takes it from the grid's columns of shares, each row layout of the grid on its own; the
+// figures that the whole grid still cannot hold get smaller fonts. Every grid under the object so.
+void fit_grid_columns_to_figures(WM_GRID& grid);
+void fit_grid_columns_to_figures_under(WM_SCREEN_OBJECT& object);

@@ -51,7 +51,7 @@ void LOCAL_USER::set_defaults() { *this = LOCAL_USER(); }
 bool LOCAL_USER::serialize(DATA_IO& io) {
     io(view_mode);
     for (ZIRK_STRING& text : spare_texts) io(text);
-    io(spare_flag_1);
+    io(show_pitcher_info);
     io(spare_flag_2);
     io(spare_short);
     io(spare_int);

@@ -38,7 +38,7 @@ struct LOCAL_USER : public DATA_DEVICE_CLIENT {
     // menus, count no mail and open no bookmarks with F2 to F10.
     int32_t view_mode = 1;
     ZIRK_STRING spare_texts[3];
-    uint8_t spare_flag_1 = 0;
+    uint8_t show_pitcher_info = 0;  // the live game's one panel when only one fits: 1 the pitcher's, 0 the batter's
     uint8_t spare_flag_2 = 0;
     int16_t spare_short = 0;
     int32_t spare_int = 0;

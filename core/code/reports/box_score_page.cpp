@@ -171,7 +171,8 @@ void BOX_SCORE_WRITER::write_scoreboard() {
             if (inning <= SCHEDULED_GAME::MAX_INNINGS) {
                 const int32_t scored = scheduled_.line_score[side][inning - 1];
                 cell = number_text(scored);
-                if (side == 1 && inning == innings && scored == 0 && visitor < home) cell = "X";
+                // The home half not played: only a finished game leaves it out (a game under way has yet to play it).
+                if (side == 1 && inning == innings && scored == 0 && visitor < home && game_.game_over) cell = "X";
             }
             value.set_token_value("VALUE", cell.c_str());
             values += value.get_work_buffer();

@@ -2,6 +2,7 @@
 // and the expected line.
 #include "model/stats/player_stats_queries.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/league/league.h"
@@ -403,7 +404,11 @@ void PLAYER::project_season_batting_stats(int32_t league_id) {
         batting_stats() = BATTING_STATS();
         return;
     }
-    const double f = static_cast<double>(league->rules_schedule_games_per_team) / team->g;
+    // His games count as well as the team's: during a game his line holds it and the team's record not yet, and
+    // a player traded within the league has played more games than his new team; no projection passes the
+    // season's games.
+    const double f = static_cast<double>(league->rules_schedule_games_per_team) /
+                     std::max<int32_t>(team->g, batting_stats().g);
     for (int32_t BATTING_STATS::*counter : statistics_fields::BATTING_COUNTERS) {
         batting_stats().*counter = round_to_int(batting_stats().*counter * f);
     }
@@ -422,7 +427,7 @@ void PLAYER::project_season_pitching_stats(int32_t league_id) {
         return;
     }
     const double games = league->rules_schedule_games_per_team;
-    const double b = games / team->g;
+    const double b = games / std::max<int32_t>(team->g, pitching_stats().g);
     double factor = b;
     // A rotation of fewer than one spot sets no limit on the starts.
     if (team->rotation_size >= 1 && pitching_stats().gs > 0) {

@@ -38,8 +38,9 @@
 //     appearances (innings); a position keeps the years it was his main one.
 //   sum_*_stats_for_team (team), sum_minor_league_*_stats (levels 2..6,
 //     split exactly 1).
-//   project_season_*_stats (league): this season scaled to the schedule;
-//     starts capped by the team's rotation.
+//   project_season_*_stats (league): this season scaled to the schedule by
+//     the games of his team or, when more, his own (never past the season's
+//     games); starts capped by the team's rotation.
 //   compute_expected_batting_line (rating_set 0 overall, 1 vsR, 2 vsL, 3
 //     potential; blend mixes the splits): the line the shown ratings give per
 //     550 at bats.

@@ -28,6 +28,7 @@
 #include "wm_script.h"
 #include "wm_skin_access.h"
 #include "zirk/image.h"
+#include "zirk/text_draw.h"
 #include "zirk/platform_clock.h"
 
 namespace {
@@ -276,7 +277,8 @@ void load_game_park_picture(GAME& game) {
 const IMAGE* game_player_photo(const GAME& game, const PLAYER& player) { return round_photo(game, player, -1); }
 
 void broadcast_field_size(int32_t cw, int32_t ch, int32_t& width, int32_t& height) {
-    const int32_t w = std::max(cw - 357, 64);
+    // The box around the picture (two pixels more each way) ends at the content's last column.
+    const int32_t w = std::max(cw - 358, 64);
     const int32_t h = std::max(ch - 122, 48);
     if (w < static_cast<int32_t>(std::lround(h * FIELD_ASPECT))) {
         width = w;
@@ -367,6 +369,24 @@ WM_BUTTON* add_game_button(WM_SCREEN_OBJECT& parent, const char* style, int32_t 
                                nullptr, value, WM_BUTTON_CLICK);
     parent.add_child(made, true);
     return made;
+}
+
+std::vector<std::string> wrap_text_to_width(const std::string& text, int32_t font_id, int32_t font_width,
+                                            int32_t font_height, int32_t width) {
+    std::vector<TEXT_LINE> lines;
+    const int32_t count = text.empty() || width <= 0
+                              ? 0
+                              : layout_text_lines(lines, text.c_str(), font_id, font_width, font_height, width, 256);
+    std::vector<std::string> rows;
+    for (int32_t i = 0; i < count; ++i) {
+        const TEXT_LINE& line = lines[static_cast<size_t>(i)];
+        std::string row = text.substr(static_cast<size_t>(line.start), static_cast<size_t>(line.count));
+        while (!row.empty() && (row.back() == ' ' || row.back() == '\n')) row.pop_back();
+        if ((line.flags & TEXT_LINE_HYPHEN) != 0) row += "-";
+        rows.push_back(std::move(row));
+    }
+    if (rows.empty()) rows.emplace_back(text);
+    return rows;
 }
 
 uint32_t game_clock_tick() {

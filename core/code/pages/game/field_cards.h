@@ -25,8 +25,12 @@ WM_SCRIPT* add_game_label(WM_SCREEN_OBJECT& parent, const char* style, int32_t x
 WM_BUTTON* add_game_button(WM_SCREEN_OBJECT& parent, const char* style, int32_t event, int32_t x1, int32_t y1,
                            int32_t x2, int32_t y2, const std::string& caption, intptr_t value = 0);
 uint32_t game_clock_tick();
+// A line of text broken at its blanks into rows no wider than width in the font (a word longer than a row
+// broken with a "-"); one empty row for an empty line.
+std::vector<std::string> wrap_text_to_width(const std::string& text, int32_t font_id, int32_t font_width,
+                                            int32_t font_height, int32_t width);
 
-// The field picture's size in a content area of cw x ch: the largest 4:3 box within (cw - 357) x (ch - 122).
+// The field picture's size in a content area of cw x ch: the largest 4:3 box within (cw - 358) x (ch - 122).
 void broadcast_field_size(int32_t cw, int32_t ch, int32_t& width, int32_t& height);
 
 // The texts on a fielder's card: the name button's caption ("RHP J. Smith" for the pitcher, else the full name)

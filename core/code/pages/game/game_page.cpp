@@ -1,5 +1,6 @@
 // The live game screen: its views, its events and its per-frame stepping.
 #include "pages/game/game_page.h"
+#include "pages/game/game_panels.h"
 #include "pages/game/field_cards.h"
 #include "pages/game/game_player_view.h"
 #include "pages/player/player_tab_builder.h"
@@ -127,14 +128,15 @@ uint8_t* side_control_option(GAME_OPTIONS& options, int32_t side, int32_t area) 
 
 // A box of the middle area for a club, its logo (150 x 150, centred) behind what the box shows.
 WM_SCRIPT* team_panel(WM_SCREEN_OBJECT& parent, const TEAM& team, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    auto* box = new WM_SCRIPT(get_style_set("BOX_STATS"), x1, y1, x2, y2, "");
-    parent.add_child(box, true);
+    // The club's logo first, centred on the panel, so that it lies behind the panel and its figures.
     if (team.logo.has_pixels()) {
-        auto* logo = new WM_IMAGE(0, nullptr, 150, box->width / 2 - 75, box->height / 2 - 75, 150, 0, 0);
+        auto* logo = new WM_IMAGE(0, nullptr, 150, (x1 + x2 + 1) / 2 - 75, (y1 + y2 + 1) / 2 - 75, 150, 0, 0);
         logo->image.copy_from(team.logo);
         logo->image.scale_to_size(150, 150);
-        box->add_child(logo, true);
+        parent.add_child(logo, true);
     }
+    auto* box = new WM_SCRIPT(get_style_set("BOX_STATS"), x1, y1, x2, y2, "");
+    parent.add_child(box, true);
     return box;
 }
 
@@ -274,14 +276,17 @@ WM_GRID* build_preview_table(const GAME& game, int32_t side, WM_SCREEN_OBJECT& p
     header({"", "Pitcher", "Pos", "T", "ERA", "WHIP", "K9", "BB9", "Age", "Overall", split_caption,
             "Vs. " + std::string(other.team != nullptr ? other.team->name.c_str() : "")});
     PLAYER* starter = game.player_of(own.starter);
-    if (starter == nullptr) return grid;
+    if (starter == nullptr) {
+        fit_grid_columns_to_figures(*grid);
+        return grid;
+    }
     starter->sum_season_pitching_stats(league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
     const PITCHING_STATS season = starter->pitching_stats();
     std::vector<WM_SCREEN_OBJECT*> cells = {grid_text("VERDANA_BLACK", " ", 0),
                                             name_link("VERDANA_BLUE", *starter),
                                             grid_text("VERDANA_BLACK", "P", 0),
                                             grid_text("VERDANA_BLACK", hands[std::clamp<int32_t>(starter->throws, 0, 2)], 0),
-                                            right(double_to_string(season.era, 2).c_str()),
+                                            right(era_text(season.er, season.ip, season.ipf)),
                                             right(double_to_string(season.whip, 2).c_str()),
                                             right(double_to_string(season.k9, 1).c_str()),
                                             right(double_to_string(season.bb9, 1).c_str()),
@@ -291,7 +296,7 @@ WM_GRID* build_preview_table(const GAME& game, int32_t side, WM_SCREEN_OBJECT& p
     bool hot = false;
     const auto record = [&](const PITCHING_STATS& s) {
         hot = hot || (s.g > 0 && s.era < league_era - 1.0);
-        return small(std::to_string(s.w) + "-" + std::to_string(s.l) + ", " + double_to_string(s.era, 2).c_str(), hot);
+        return small(std::to_string(s.w) + "-" + std::to_string(s.l) + ", " + era_text(s.er, s.ip, s.ipf), hot);
     };
     starter->get_pitching_stats_for_span(span, league_id, 0, 0, 0);
     cells.push_back(record(starter->pitching_stats()));
@@ -300,6 +305,7 @@ WM_GRID* build_preview_table(const GAME& game, int32_t side, WM_SCREEN_OBJECT& p
     cells.push_back(record(starter->pitching_stats()));
     cells.push_back(nullptr);
     append_grid_row(*grid, cells, weights);
+    fit_grid_columns_to_figures(*grid);
     return grid;
 }
 
@@ -360,9 +366,9 @@ size_t GAME_PAGE::commentary_count() const {
     return watch != nullptr ? watch->commentary.size() : 0;
 }
 
-void GAME_PAGE::message(const char* title, const std::string& text) {
+void GAME_PAGE::message(const char* title, const std::string& text, int32_t help_code) {
     last_message = text;
-    auto* box = new MESSAGE_BOX(skin_holder(), title, text.c_str(), BUTTON_CHOICE{"Help", 20000003, 0, BUTTON_HELP},
+    auto* box = new MESSAGE_BOX(skin_holder(), title, text.c_str(), BUTTON_CHOICE{"Help", help_code, 0, BUTTON_HELP},
                                 BUTTON_CHOICE{"OK", PAGE_EVENT_OK, 0, BUTTON_ACKNOWLEDGE}, page_handle_callback);
     add_top_level_object(box, false);
     box->show();
@@ -372,12 +378,47 @@ void GAME_PAGE::request_refresh_of_view() {
     if (WM_SCREEN_AREA* area = wm_area(WM_AREA_GAME)) area->refresh_requested = 1;
 }
 
-int32_t GAME_PAGE::hold_for_fielding_lineup() {
-    if (game == nullptr || game->not_started || game->game_over || game->quick_mode) return 0;
-    const int32_t side = game->fielding_side;
-    if (side < 0 || side >= GAME_SIDES || !game->sides[side].human_substitutions) return 0;
-    if (fielding_lineup_fault(*game, side).empty()) return 0;
-    return switch_to(GAME_MODE_VISITORS + side);
+int32_t GAME_PAGE::lineup_to_mend() const {
+    if (game == nullptr || game->not_started || game->game_over || game->quick_mode) return -1;
+    const int32_t fielding = game->fielding_side;
+    const int32_t batting = game->batting_side;
+    if (fielding >= 0 && fielding < GAME_SIDES && game->sides[fielding].human_substitutions &&
+        !fielding_lineup_fault(*game, fielding).empty())
+        return fielding;
+    if (batting >= 0 && batting < GAME_SIDES && game->sides[batting].human_substitutions &&
+        !batting_lineup_fault(*game, batting).empty())
+        return batting;
+    return -1;
+}
+
+void GAME_PAGE::check_lineups_on_build() {
+    // The spots without a player, and in the field those without a fielding position, lose their position.
+    for (const int32_t side : {game->fielding_side, game->batting_side}) {
+        for (GAME_ORDER_SLOT& slot : game->sides[side].order) {
+            const bool faulty = slot.player == NO_GAME_PLAYER ||
+                                (side == game->fielding_side && (slot.position == 0 || slot.position > GP_DESIGNATED_HITTER));
+            if (faulty) slot.position = 0;
+        }
+    }
+    if (const int32_t side = lineup_to_mend(); side >= 0) {
+        screen_mode = GAME_MODE_VISITORS + side;
+        return;
+    }
+    // A position player the user sent to the mound is confirmed once.
+    const GAME_SIDE& fielding = game->sides[game->fielding_side];
+    const int16_t pitcher = fielding.fielders[GP_PITCHER];
+    if (!fielding.human_substitutions || pitcher == NO_GAME_PLAYER || game->players[pitcher].is_pitcher) return;
+    const PLAYER* player = game->player_of(pitcher);
+    if (player == nullptr) return;
+    std::vector<int32_t>& confirmed = state.position_players_pitching;
+    if (std::find(confirmed.begin(), confirmed.end(), player->id) != confirmed.end()) return;
+    confirmed.push_back(player->id);
+    message("Information", "You have selected a position player to pitch.", 30000028);
+}
+
+int32_t GAME_PAGE::hold_for_lineup() {
+    const int32_t side = lineup_to_mend();
+    return side >= 0 ? switch_to(GAME_MODE_VISITORS + side) : 0;
 }
 
 bool GAME_PAGE::fielding_side_lacks_pitcher() const {
@@ -399,15 +440,16 @@ void GAME_PAGE::create(WM_SYSTEM*) {
     quick_play_buttons.clear();
     at_bat_button = leave_button = continue_hint = nullptr;
     mode_button = infield_list = outfield_list = nullptr;
-    scoreboard_rows[0] = scoreboard_rows[1] = scoreboard_header = nullptr;
-    count_label = bases_label = pitcher_label = batter_label = pbp_box = nullptr;
+    clear_scoreboard_members();
+    pbp_box = nullptr;
     pbp_rows.clear();
-    std::fill(std::begin(lineup_rows), std::end(lineup_rows), nullptr);
     std::fill(std::begin(lineup_buttons), std::end(lineup_buttons), nullptr);
     lineup_title = nullptr;
     for (auto& row : lineup_cells) std::fill(std::begin(row), std::end(row), nullptr);
-    std::fill(std::begin(pitcher_lines), std::end(pitcher_lines), nullptr);
-    std::fill(std::begin(batter_lines), std::end(batter_lines), nullptr);
+    info_box = info_panel = nullptr;
+    info_switch = nullptr;
+    defense_label = nullptr;
+    replay_button = nullptr;
     field_cards = FIELD_CARDS{};
     recap_headline = recap_text = nullptr;
     recap_news_box = nullptr;
@@ -422,6 +464,8 @@ void GAME_PAGE::create(WM_SYSTEM*) {
     for (GAME_PLAYER& block : game->players)
         if (block.player != nullptr) show_best_known_ratings(*block.player);
     if (screen_mode == GAME_MODE_PLAYER) return build_game_player_view(*this);  // the player views
+    if (!game->not_started && !game->game_over && screen_mode != GAME_MODE_VISITORS && screen_mode != GAME_MODE_HOME)
+        check_lineups_on_build();
     if (screen_mode != GAME_MODE_VISITORS && screen_mode != GAME_MODE_HOME) local_user().last_game_mode = screen_mode;
     if (game->not_started) {
         build_pre_game();
@@ -632,8 +676,9 @@ void GAME_PAGE::build_lineup(int32_t side) {
     add_game_label(holder, "GRID_TITLE", 44, 4, 300, 22, game->not_started ? "Starting Lineup" : "Lineup");
     // The side in the field that cannot take it as it stands says why; the game waits until it is mended.
     lineup_note = nullptr;
-    if (controlled && side == game->fielding_side) {
-        const std::string fault = fielding_lineup_fault(*game, side);
+    if (controlled) {
+        const std::string fault =
+            side == game->fielding_side ? fielding_lineup_fault(*game, side) : batting_lineup_fault(*game, side);
         if (!fault.empty()) {
             // Broken at the words into lines that fit the width, at the foot of the view; the first line is the note.
             const int32_t width = frame->get_centre_width() - 16;
@@ -733,6 +778,18 @@ void GAME_PAGE::build_lineup(int32_t side) {
     }
 }
 
+bool GAME_PAGE::pitching_change_refused(int32_t side, int16_t coming) {
+    const int32_t bar = game->pitching_change_bar(side, coming);
+    if (bar == PITCHING_CHANGE_FACE_A_BATTER) {
+        message("Information", player_name(*game, game->sides[side].fielders[GP_PITCHER]) +
+                                   " has to pitch to a batter before he can be replaced!");
+    } else if (bar == PITCHING_CHANGE_NOT_WARMED_UP) {
+        message("Information", player_name(*game, coming) +
+                                   " is not warmed up yet. Please let him warm up in the bullpen first!");
+    }
+    return bar != PITCHING_CHANGE_ALLOWED;
+}
+
 void GAME_PAGE::drop_player(int16_t player, WM_SCREEN_OBJECT* under) {
     if (game == nullptr || player < 0 || player >= static_cast<int16_t>(game->players.size())) return;
     const int32_t side = lineup_team;
@@ -770,6 +827,7 @@ void GAME_PAGE::drop_player(int16_t player, WM_SCREEN_OBJECT* under) {
         if (game->not_started) {
             s.starter = player;
         } else {
+            if (pitching_change_refused(side, player)) return;
             game->bring_in_pitcher(player, side, false);
         }
         request_refresh_of_view();
@@ -782,11 +840,11 @@ void GAME_PAGE::drop_player(int16_t player, WM_SCREEN_OBJECT* under) {
         } else {
             const int16_t replaced = s.order[slot].player;
             const int32_t held = s.order[slot].position;
-            // The pitcher who has not faced a batter yet stays (a reliever comes in on the pitcher's row).
-            if (replaced != NO_GAME_PLAYER && replaced == s.fielders[GP_PITCHER]) {
-                const BASIC_PITCHING_STATS& line = game->players[replaced].pitching;
-                if (line.bf == 0 && line.ip == 0 && line.ipf == 0) return;
-            }
+            // The pitcher leaves only once he has faced a batter; in the field his place goes to a pitcher
+            // who may come in now (pitching_change_bar).
+            if (replaced != NO_GAME_PLAYER && replaced == s.fielders[GP_PITCHER] &&
+                pitching_change_refused(side, side == game->batting_side || held != GP_PITCHER ? NO_GAME_PLAYER : player))
+                return;
             if (held == GP_DESIGNATED_HITTER) {
                 game->insert_player_lineup(player, side, slot, GP_DESIGNATED_HITTER);
             } else if (side == game->batting_side) {
@@ -1009,101 +1067,108 @@ void GAME_PAGE::build_broadcast() {
     } else if (screen_mode == GAME_MODE_NETWORK) {
         build_network_view(*this, holder, cw, ch);
     } else {
-        // The left column: the scoreboard and count, the pitcher and batter lines with the bases, the batting
-        // lineup; the field with the players' cards on the right, the game controls under it.
+        // The left column: the scoreboard and count, the batting side's lineup, the pitcher's and the batter's
+        // panels; the field with the players' cards on the right, the game controls under it.
         int32_t fw = 0;
         int32_t fh = 0;
         broadcast_field_size(cw, ch, fw, fh);
-        auto* board = add_game_label(holder, "BOX_STATS", 0, 0, 351, 90, "");
-        scoreboard_header = add_game_label(*board, "PBP_TEXT", 4, 4, 347, 22, "");
-        scoreboard_rows[0] = add_game_label(*board, "PBP_TEXT", 4, 24, 347, 42, "");
-        scoreboard_rows[1] = add_game_label(*board, "PBP_TEXT", 4, 44, 347, 62, "");
-        count_label = add_game_label(*board, "PBP_TEXT", 4, 66, 347, 86, "");
-        // The pitcher and the batter: name, the phase's figures and today's, ratings and condition; the bases.
-        auto* panels = add_game_label(holder, "BOX_STATS", 0, 94, 351, 94 + 8 + 8 * 17, "");
-        // The box is light: its lines are dark (the names bold).
-        const char* const panel_styles[8] = {"VERDANA_BLACK_BOLD_SMALL", "PBP_TEXT", "PBP_TEXT",
-                                             "PBP_TEXT", "VERDANA_BLACK_BOLD_SMALL", "PBP_TEXT",
-                                             "PBP_TEXT", "PBP_TEXT"};
-        WM_SCRIPT* panel_lines[8] = {};
-        for (int32_t i = 0; i < 8; ++i)
-            panel_lines[i] = add_game_label(*panels, panel_styles[i], 4, 4 + i * 17, 347, 20 + i * 17, "");
-        pitcher_label = panel_lines[0];
-        std::copy(panel_lines + 1, panel_lines + 4, pitcher_lines);
-        batter_label = panel_lines[4];
-        std::copy(panel_lines + 5, panel_lines + 7, batter_lines);
-        bases_label = panel_lines[7];
-        // The batting side's lineup with the phase's figures of each batter.
-        const int32_t lineup_top = 94 + 8 + 8 * 17 + 4;
-        auto* lineup = add_game_label(holder, "BOX_STATS", 0, lineup_top, 351, lineup_top + 30 + GAME_LINEUP_SLOTS * 18, "");
-        lineup_title = add_game_label(*lineup, "PBP_TEXT", 4, 2, 347, 18, "");
-        static const int32_t columns[7][2] = {{4, 160}, {162, 188}, {190, 208}, {210, 254}, {256, 282}, {284, 316}, {318, 346}};
-        static const char* const heads[7] = {"Player", "Pos", "B", "AVG", "HR", "RBI", "SB"};
-        for (int32_t c = 0; c < 7; ++c) {
-            WM_SCRIPT* head = add_game_label(*lineup, "VERDANA_BLACK_BOLD_SMALL", columns[c][0], 20, columns[c][1], 34, heads[c]);
-            if (c == 0 || c >= 3) head->label_flags |= c == 0 ? WM_LABEL_LEFT : WM_LABEL_RIGHT;
-        }
-        for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
-            const int32_t y = 36 + slot * 18;
-            lineup_buttons[slot] = add_game_button(*lineup, "PBP_TEXT", GLOBAL_OPEN_PLAYER, columns[0][0], y, columns[0][1], y + 17, "");
-            for (int32_t c = 1; c < 7; ++c) {
-                lineup_cells[slot][c - 1] = add_game_label(*lineup, "PBP_TEXT", columns[c][0], y, columns[c][1], y + 17, "");
-                if (c >= 3) lineup_cells[slot][c - 1]->label_flags |= WM_LABEL_RIGHT;
-            }
-        }
+        build_broadcast_scoreboard(*this, holder);
+        build_broadcast_lineup(*this, holder);
+        build_player_info_panels(*this, holder, ch);
         build_field_cards(*game, holder, 355, 0, fw, fh, field_cards);
         show_compact_cards(field_cards, state.play_in_progress);
-        // The game controls: the ten order buttons.
-        const int32_t cx = 355;
-        const int32_t cy = fh + 4;
-        auto* controls = add_game_label(holder, "BOX_STATS", cx, cy, std::min(cx + fw + 1, cw - 1), ch - 1, "");
-        add_game_label(*controls, "DEFAULT", 4, 0, 200, 20, "Game Controls");
-        for (int32_t i = 0; i < 10; ++i) {
-            const int32_t column = i / 5;
-            WM_BUTTON* order = add_game_button(*controls, "GAME_SCREEN_PBP_BUTTON", 0, 8 + column * 168, 24 + (i % 5) * 23,
-                                      8 + column * 168 + 159, 24 + (i % 5) * 23 + 21, "");
-            order->hide();
-            strategy_buttons.push_back(order);
-        }
-        // The alignment lists (shown at the pitching stop) and the switch of pitch-by-pitch and one-pitch mode.
-        const auto alignment_list = [&](int32_t event, int32_t x, const std::vector<const char*>& items,
-                                        int32_t chosen) {
-            auto* list = new WM_LIST_BOX(get_style_set("DIALOG_LIST_BOX_ITEM"), get_style_set("DIALOG_LIST_BOX_POPUP"),
-                                         get_style_set("DIALOG_LIST_BOX_READOUT"),
-                                         &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"), x, cy + 24, x + 149, cy + 43,
-                                         page_handle_callback, event, 0);
-            holder.add_child(list, true);
-            for (size_t i = 0; i < items.size(); ++i) list->add_item(items[i], static_cast<intptr_t>(i + 1), false);
-            list->select_value(chosen, true);
-            list->hide();
-            return list;
-        };
-        infield_list = alignment_list(GS_INFIELD, cx + 346,
-                                      {"Infield Normal", "Infield In", "Corners In", "Third Baseman In",
-                                       "First Baseman In", "Guard Lines", "Shift Left", "Shift Right"},
-                                      game->infield_alignment);
-        outfield_list = alignment_list(GS_OUTFIELD, cx + 500, {"Outfield Normal", "Outfield In", "Outfield Deep"},
-                                       game->outfield_alignment);
-        mode_button = add_game_button(holder, "GAME_SCREEN_PBP_BUTTON", GS_MODE_SWITCH, cx + 346, cy + 94, cx + 346 + 240, cy + 116,
-                             game->keep_play_calls ? "Switch to pitch-by-pitch mode" : "Switch to one-pitch mode");
-        // The play-by-play box under the lineup.
-        const int32_t py = lineup_top + 34 + GAME_LINEUP_SLOTS * 18;
-        pbp_box = add_game_label(holder, "BOX_STATS", 0, py, 351, ch - 1, "");
-        add_game_label(*pbp_box, "DEFAULT", 4, 0, 200, 20, "Play-by-Play");
-        const int32_t rows = std::max((ch - 1 - py - 24 - 24) / 15, 1);
-        for (int32_t i = 0; i < rows; ++i)
-            pbp_rows.push_back(add_game_label(*pbp_box, "PBP_TEXT", 4, 24 + i * 15, 317, 38 + i * 15, ""));
-        continue_hint = add_game_button(*pbp_box, "DEFAULT", GS_CONTINUE_HINT, 4, ch - py - 24, 343, ch - py - 6,
-                               local_user().live_game_pauses ? "Hit any key or click mouse to continue." : "");
-        continue_hint->hide();
-        const size_t shown = state.play_lines.size();
-        const size_t first = shown > pbp_rows.size() ? shown - pbp_rows.size() : 0;
-        for (size_t i = first; i < shown; ++i) pbp_rows[i - first]->set_text(state.play_lines[i].c_str());
-        if (state.waiting_for_continue) continue_hint->show();
+        build_game_controls(holder, 355, fh, std::min(fw + 356, cw - 1), ch - 1);
     }
     build_quick_play_bar(bar);
     update_strategy_panel();
     update_scoreboard();
+}
+
+void GAME_PAGE::clear_scoreboard_members() {
+    inning_label = balls_label = strikes_label = outs_label = last_pitch_label = nullptr;
+    std::fill(std::begin(inning_headings), std::end(inning_headings), nullptr);
+    for (int32_t side = 0; side < GAME_SIDES; ++side) {
+        team_labels[side] = run_labels[side] = hit_labels[side] = error_labels[side] = nullptr;
+        std::fill(std::begin(inning_cells[side]), std::end(inning_cells[side]), nullptr);
+    }
+}
+
+void GAME_PAGE::build_game_controls(WM_SCREEN_OBJECT& holder, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    auto* box = add_game_label(holder, "BOX_STATS", x1, y1, x2, y2, "");
+    const int32_t bw = box->width;
+    const int32_t bh = box->height;
+    // Both clubs' logos behind the controls, at the box's right end.
+    const int32_t d = std::max(std::min(150, bh - 23), 1);
+    for (int32_t side = 0; side < GAME_SIDES; ++side) {
+        const TEAM* team = game->sides[side].team;
+        auto* logo = new WM_IMAGE(0, nullptr, d, bw - 2 - (2 - side) * d, (bh - d - 20) / 2 + 20, d, 0, 0);
+        if (team != nullptr && team->logo.has_pixels()) {
+            logo->image.copy_from(team->logo);
+            logo->image.scale_to_size(d, d);
+        }
+        box->add_child(logo, true);
+    }
+    add_game_label(*box, "BLACK_TRANSPARENT_BACKGROUND", 2, 21, bw - 3, bh - 3, "");
+    add_game_label(*box, "DEFAULT", 4, 0, 200, 19, "Game Controls")->label_flags |= WM_LABEL_LEFT;
+    defense_label = add_game_label(*box, "DEFAULT", bw - 408, 0, bw - 2, 19, "Defense:");
+    defense_label->label_flags |= WM_LABEL_LEFT;
+    defense_label->hide();
+    int32_t x = 8;
+    int32_t y = 28;
+    for (int32_t i = 0; i < 10; ++i) {
+        WM_BUTTON* order = add_game_button(*box, "GAME_SCREEN_PBP_BUTTON", 0, x, y, x + 159, y + 21, "");
+        order->hide();
+        strategy_buttons.push_back(order);
+        y += 23;
+        if (y + 22 > bh - 4) {
+            y = 28;
+            x += 168;
+        }
+    }
+    // The alignment lists (shown at the pitching stop) in the title row.
+    const auto alignment_list = [&](int32_t event, int32_t lx, const std::vector<const char*>& items, int32_t chosen) {
+        auto* list = new WM_LIST_BOX(get_style_set("DIALOG_LIST_BOX_ITEM"), get_style_set("DIALOG_LIST_BOX_POPUP"),
+                                     get_style_set("DIALOG_LIST_BOX_READOUT"),
+                                     &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"), lx, 0, lx + 149, 19,
+                                     page_handle_callback, event, 0);
+        box->add_child(list, true);
+        for (size_t i = 0; i < items.size(); ++i) list->add_item(items[i], static_cast<intptr_t>(i + 1), false);
+        list->select_value(chosen, true);
+        list->hide();
+        return list;
+    };
+    infield_list = alignment_list(GS_INFIELD, bw - 304,
+                                  {"Infield Normal", "Infield In", "Corners In", "Third Baseman In", "First Baseman In",
+                                   "Guard Lines", "Shift Left", "Shift Right"},
+                                  game->infield_alignment);
+    outfield_list = alignment_list(GS_OUTFIELD, bw - 151, {"Outfield Normal", "Outfield In", "Outfield Deep"},
+                                   game->outfield_alignment);
+    // The switch of pitch-by-pitch and one-pitch mode at the foot, "Replay last PbP" over it.
+    mode_button = add_game_button(*box, "GAME_SCREEN_PBP_BUTTON", GS_MODE_SWITCH, 0, 0, -1, 21,
+                                  game->keep_play_calls ? "Switch to pitch-by-pitch mode" : "Switch to one-pitch mode");
+    mode_button->move_to(box->x + bw - 8 - mode_button->width, box->y + bh - 8 - mode_button->height);
+    replay_button = add_game_button(*box, "GAME_SCREEN_PBP_BUTTON", GS_REPLAY_PBP, 0, 0, mode_button->width - 2, 21,
+                                    "Replay last PbP");
+    replay_button->move_to(mode_button->x, mode_button->y - 26);
+    mode_button->hide();
+    replay_button->hide();
+    // The play-by-play box over the controls while a play's lines are told (to the top with the big box).
+    const int32_t py = local_user().pbp_box != 0 ? 0 : y1;
+    pbp_box = add_game_label(holder, "BOX_STATS", x1, py, x2, y2, "");
+    const int32_t pw = pbp_box->width;
+    const int32_t ph = pbp_box->height;
+    add_game_label(*pbp_box, "BLUE_BACKGROUND", 2, 21, pw - 3, ph - 3, "");
+    add_game_label(*pbp_box, "DEFAULT", 4, 0, 200, 19, "Play-by-Play")->label_flags |= WM_LABEL_LEFT;
+    const int32_t pitch = large_screen() ? 19 : 15;
+    const int32_t rows = std::max((ph - 24 - 24) / pitch, 1);
+    for (int32_t i = 0; i < rows; ++i)
+        pbp_rows.push_back(add_game_label(*pbp_box, "PBP_TEXT", 4, 24 + i * pitch, pw - 8, 24 + i * pitch + pitch - 1, ""));
+    continue_hint = add_game_button(*pbp_box, "DEFAULT", GS_CONTINUE_HINT, 4, ph - 24, pw - 8, ph - 6,
+                                    local_user().live_game_pauses ? "Hit any key or click mouse to continue." : "");
+    continue_hint->hide();
+    show_play_lines();
+    if (state.waiting_for_continue) continue_hint->show();
+    if (!state.play_in_progress && !state.waiting_for_continue) pbp_box->hide();
 }
 
 void GAME_PAGE::build_box_score() {
@@ -1173,144 +1238,59 @@ void GAME_PAGE::build_box_score() {
 // --- The scoreboard and the orders -----------------------------------------------------------------------------
 
 void GAME_PAGE::update_scoreboard() {
-    if (game == nullptr || scoreboard_header == nullptr) return;
-    const int32_t innings = game->inning();
-    const int32_t first = first_inning_column(innings);
-    std::string head = "      ";
-    for (int32_t i = first; i < first + 9; ++i) head += (i < 10 ? "  " : " ") + std::to_string(i);
-    head += "   R  H  E";
-    scoreboard_header->set_text(head.c_str());
-    const SCHEDULED_GAME* scheduled = game->scheduled_game;
+    if (game == nullptr || inning_label == nullptr) return;
+    // While a play's lines are told the board keeps what it showed before the play.
+    const bool lineup_shown = lineup_buttons[0] != nullptr || lineup_cells[0][0] != nullptr || lineup_title != nullptr;
+    if (!state.play_in_progress || !state.board.made || (lineup_shown && !state.board.with_lineup))
+        state.board = scoreboard_texts(*game, lineup_shown);
+    const SCOREBOARD_TEXTS& board = state.board;
+    inning_label->set_text(board.inning.c_str());
+    for (int32_t i = 0; i < 9; ++i)
+        if (inning_headings[i] != nullptr) inning_headings[i]->set_text(std::to_string(board.first_inning + i).c_str());
+    if (outs_label != nullptr) outs_label->set_text(board.outs.c_str());
+    if (balls_label != nullptr) balls_label->set_text(board.balls.c_str());
+    if (strikes_label != nullptr) strikes_label->set_text(board.strikes.c_str());
+    if (last_pitch_label != nullptr) last_pitch_label->set_text(board.last_pitch.c_str());
+    const uint32_t normal = get_style_set("YELLOW_DIGIT_BIG").fg_colour;
+    const uint32_t bright = get_style_set("BRIGHT_YELLOW_DIGIT_BIG").fg_colour;
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
-        const TEAM* team = game->sides[side].team;
-        std::string row = team != nullptr ? team->abbr.c_str() : "";
-        row.resize(6, ' ');
-        for (int32_t i = first; i < first + 9; ++i) {
-            std::string cell = inning_cell(*game, side, i);
-            row += std::string(3 - std::min<size_t>(cell.size(), 3), ' ') + cell;
+        if (run_labels[side] == nullptr) continue;
+        if (team_labels[side] != nullptr) {
+            // An abbreviation wider than its cell ("MEM" in the big digits) takes a smaller font, not a cut.
+            if (board.abbreviations[side] != team_labels[side]->get_text()) {
+                team_labels[side]->set_text(board.abbreviations[side].c_str());
+                fit_font_to_box(*team_labels[side], team_labels[side]->width, team_labels[side]->height);
+            }
+            team_labels[side]->set_text_colour(side == board.batting_side && !game->game_over ? bright : normal);
         }
-        const int32_t hits = scheduled != nullptr ? (side == 0 ? scheduled->hits0 : scheduled->hits1) : 0;
-        const int32_t errors = scheduled != nullptr ? (side == 0 ? scheduled->errors0 : scheduled->errors1) : 0;
-        row += "  " + std::to_string(game->runs_of(side)) + "  " + std::to_string(hits) + "  " + std::to_string(errors);
-        scoreboard_rows[side]->set_text(row.c_str());
+        for (int32_t i = 0; i < 9; ++i) {
+            if (inning_cells[side][i] == nullptr) continue;
+            inning_cells[side][i]->set_text(board.cells[side][i].c_str());
+            inning_cells[side][i]->set_text_colour(board.bright[side][i] ? bright : normal);
+        }
+        run_labels[side]->set_text(board.runs[side].c_str());
+        if (hit_labels[side] != nullptr) hit_labels[side]->set_text(board.hits[side].c_str());
+        if (error_labels[side] != nullptr) error_labels[side]->set_text(board.errors[side].c_str());
     }
-    const std::string half = game->batting_side == 0 ? "Top " : "Bottom ";
-    // The count, and the last pitch's speed once there is one.
-    const std::string last_pitch = last_pitch_text(*game);
-    count_label->set_text((half + format_ordinal(innings) + "   B: " + std::to_string(game->balls) +
-                           "  S: " + std::to_string(game->strikes) + "  O: " + std::to_string(game->outs) +
-                           (last_pitch.empty() ? "" : "   LP " + last_pitch))
-                              .c_str());
-    PLAYER* pitching = game->player_of(game->pitcher);
-    PLAYER* batting_now = game->player_of(game->batter);
-    const int32_t throws = pitching != nullptr ? pitching->throws : 1;
-    const bool left_batter = game->batter_left_side != 0;
-    std::string pitcher_text = "Pitching: ";
-    std::string pitcher_more[3];
-    if (pitching != nullptr) {
-        const GAME_PLAYER& block = game->players[game->pitcher];
-        pitcher_text += std::string(pitcher_hand_text(throws)) + " " + pitching->get_full_name(false).c_str();
-        sum_phase_pitching_stats(*game, *pitching);
-        const PITCHING_STATS& phase = pitching->pitching_stats();
-        pitcher_more[0] = std::string(phase_word(*game)) + ": " + std::to_string(phase.w) + "-" + std::to_string(phase.l) +
-                          ", " + innings_text(phase.ip, phase.ipf) + " IP, " + std::to_string(phase.ha) + " H, " +
-                          std::to_string(phase.er) + " ER, " + era_text(phase.er, phase.ip, phase.ipf) + " ERA";
-        const BASIC_PITCHING_STATS& today = block.pitching;
-        pitcher_more[1] = "Today: " + innings_text(today.ip, today.ipf) + " IP, " + std::to_string(today.ha) + " H, " +
-                          std::to_string(today.er) + " ER, " + std::to_string(today.bb) + " BB, " +
-                          std::to_string(today.k) + " K, " + std::to_string(block.pitches_thrown) + " pitches";
-        const RATING_SET& shown = pitching->ratings.shown_ratings;
-        const PITCHING_RATINGS& against = left_batter ? shown.pitching_ratings_vsl : shown.pitching_ratings_vsr;
-        const char* status = pitcher_condition_word(block.pitches_thrown, block.pitch_budget);
-        // The ratings as the scouts know them, the stamina with them, and how fresh he is.
-        pitcher_more[2] = std::string(left_batter ? "Vs LHB" : "Vs RHB") + " STU " +
-                          shown_rating_text(against.stuff, RATING_SCALE_ACTUAL) + " MOV " +
-                          shown_rating_text(against.movement, RATING_SCALE_ACTUAL) + " CON " +
-                          shown_rating_text(against.control, RATING_SCALE_ACTUAL) + " STA " +
-                          shown_rating_text(shown.pitching_ratings_misc.stamina, RATING_SCALE_OTHER) + "  " + status;
-    }
-    pitcher_label->set_text(pitcher_text.c_str());
-    for (int32_t i = 0; i < 3; ++i)
-        if (pitcher_lines[i] != nullptr) pitcher_lines[i]->set_text(pitcher_more[i].c_str());
-    std::string batter_text = "At Bat: ";
-    std::string batter_more[2];
-    if (batting_now != nullptr) {
-        const GAME_PLAYER& block = game->players[game->batter];
-        const int32_t position = block.game_position;
-        batter_text += std::string(batter_hand_text(batting_now->bats, throws)) + " " +
-                       batting_now->get_full_name(false).c_str() + ", " +
-                       (position > GP_DESIGNATED_HITTER ? "PH" : get_lineup_position_code(position).c_str());
-        sum_phase_batting_stats(*game, *batting_now);
-        const BATTING_STATS& phase = batting_now->batting_stats();
-        batter_more[0] = std::string(phase_word(*game)) + ": " + average_text(phase.avg) + "/" + average_text(phase.obp) +
-                         "/" + average_text(phase.slg) + ", " + std::to_string(phase.hr) + " HR, " +
-                         std::to_string(phase.rbi) + " RBI   Today: " + std::to_string(block.batting.h) + "-" +
-                         std::to_string(block.batting.ab);
-        const RATING_SET& shown = batting_now->ratings.shown_ratings;
-        const BATTING_RATINGS& against = throws == 2 ? shown.batting_ratings_vsl : shown.batting_ratings_vsr;
-        batter_more[1] = std::string(throws == 2 ? "Vs LHP" : "Vs RHP") + " CON " +
-                         shown_rating_text(against.contact, RATING_SCALE_ACTUAL) + " POW " +
-                         shown_rating_text(against.power, RATING_SCALE_ACTUAL) + " EYE " +
-                         shown_rating_text(against.eye, RATING_SCALE_ACTUAL) + "  SPE " +
-                         shown_rating_text(shown.running_ratings.speed, RATING_SCALE_OTHER) + " STE " +
-                         shown_rating_text(shown.running_ratings.stealing, RATING_SCALE_OTHER);
-    }
-    batter_label->set_text(batter_text.c_str());
-    for (int32_t i = 0; i < 2; ++i)
-        if (batter_lines[i] != nullptr) batter_lines[i]->set_text(batter_more[i].c_str());
-    std::string bases = "Bases:";
-    static const char* const base_names[] = {" 1st", " 2nd", " 3rd"};
-    for (int32_t base = 0; base < 3; ++base)
-        if (game->runners[base] != NO_GAME_PLAYER) bases += base_names[base];
-    if (game->bases_empty()) bases += " empty";
-    bases_label->set_text(bases.c_str());
-    const GAME_SIDE& batting = game->sides[game->batting_side];
-    if (lineup_title != nullptr) lineup_title->set_text((team_name(*game, game->batting_side) + " Lineup").c_str());
+    // The batting side's lineup: the batter up in the bright yellow.
+    if (lineup_title != nullptr) lineup_title->set_text(board.lineup_title.c_str());
+    if (!board.with_lineup) return;
+    const uint32_t row_normal = get_style_set("YELLOW_DIGIT").fg_colour;
+    const uint32_t row_bright = get_style_set("BRIGHT_YELLOW_DIGIT").fg_colour;
     for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
-        if (lineup_rows[slot] == nullptr && lineup_buttons[slot] == nullptr) continue;
-        const GAME_ORDER_SLOT& entry = batting.order[slot];
-        // The broadcast's box: the number and the name, then the position, the hand and the phase's figures.
-        if (lineup_cells[slot][0] != nullptr) {
-            PLAYER* player = game->player_of(entry.player);
-            const bool up = slot == batting.batting_slot;
-            // The batter up in blue, the others dark on the light box.
-            const uint32_t colour = get_style_set(up ? "VERDANA_BLUE" : "PBP_TEXT").fg_colour;
-            std::string cells[6];
-            if (player != nullptr) {
-                sum_phase_batting_stats(*game, *player);
-                const BATTING_STATS& phase = player->batting_stats();
-                static const char* const hands[] = {"", "R", "L", "S"};
-                cells[0] = get_lineup_position_code(entry.position).c_str();
-                cells[1] = hands[std::clamp<int32_t>(player->bats, 0, 3)];
-                cells[2] = average_text(phase.avg);
-                cells[3] = std::to_string(phase.hr);
-                cells[4] = std::to_string(phase.rbi);
-                cells[5] = std::to_string(phase.sb);
-            }
-            for (int32_t c = 0; c < 6; ++c) {
-                lineup_cells[slot][c]->set_text(cells[c].c_str());
-                lineup_cells[slot][c]->set_text_colour(colour);
-            }
-            if (WM_BUTTON* name = lineup_buttons[slot]) {
-                name->set_text((std::to_string(slot + 1) + " " + player_name(*game, entry.player)).c_str());
-                name->set_text_colour(colour);
-                name->value = player != nullptr ? player->id : 0;
-            }
-            continue;
-        }
-        std::string text = std::to_string(slot + 1) + ". " + get_lineup_position_code(entry.position).c_str() + " " +
-                           player_name(*game, entry.player);
-        if (lineup_rows[slot] != nullptr) {
-            // The yellow row follows the batter.
-            lineup_rows[slot]->set_text(text.c_str());
-            lineup_rows[slot]->set_text_colour(
-                get_style_set(slot == batting.batting_slot ? "VERDANA_YELLOW" : "VERDANA_WHITE").fg_colour);
+        const SCOREBOARD_ROW& row = board.rows[slot];
+        const uint32_t colour = slot == board.batter_slot ? row_bright : row_normal;
+        const std::string values[6] = {row.position, row.bats, row.average, row.home_runs, row.runs_batted_in, row.stolen_bases};
+        for (int32_t c = 0; c < 6; ++c) {
+            if (lineup_cells[slot][c] == nullptr) continue;
+            lineup_cells[slot][c]->set_text(values[c].c_str());
+            lineup_cells[slot][c]->set_text_colour(colour);
         }
         if (WM_BUTTON* name = lineup_buttons[slot]) {
-            // The name opens the player's views.
-            const PLAYER* player = game->player_of(entry.player);
-            name->set_text(text.c_str());
-            name->value = player != nullptr ? player->id : 0;
+            const bool short_names = screen_mode == GAME_MODE_WIDGETS;
+            name->set_text((std::to_string(slot + 1) + " " + (short_names ? row.short_name : row.full_name)).c_str());
+            name->set_text_colour(colour);
+            name->value = row.player_id;
         }
     }
 }
@@ -1321,8 +1301,21 @@ void GAME_PAGE::update_strategy_panel() {
         order->hide();
         order->user_data = 0;
     }
+    const auto show = [](WM_SCREEN_OBJECT* object, bool shown) {
+        if (object == nullptr) return;
+        if (shown) {
+            object->show();
+        } else {
+            object->hide();
+        }
+    };
     if (game->game_over) {
         for (WM_BUTTON* quick : quick_play_buttons) quick->hide();
+        show(defense_label, false);
+        show(infield_list, false);
+        show(outfield_list, false);
+        show(mode_button, false);
+        show(replay_button, false);
         return;
     }
     ORDER_SITUATION situation;
@@ -1334,15 +1327,23 @@ void GAME_PAGE::update_strategy_panel() {
     if (state.step_phase == 3 && user_pitches()) stop = ORDER_STOP_PITCHING;
     else if (state.step_phase == 4 && user_bats()) stop = ORDER_STOP_BATTING;
     else if (state.step_phase == 5 && !user_pitches() && !user_bats() && !continuing) stop = ORDER_STOP_PITCH;
-    if (infield_list != nullptr && outfield_list != nullptr) {
-        if (stop == ORDER_STOP_PITCHING && fielding_alignment_by_user()) {
-            infield_list->show();
-            outfield_list->show();
+    // The pitching stop shows the alignment lists the user sets; the batting stop the alignment in words.
+    const bool lists = stop == ORDER_STOP_PITCHING && fielding_alignment_by_user();
+    show(infield_list, lists);
+    show(outfield_list, lists);
+    if (defense_label != nullptr) {
+        if (stop == ORDER_STOP_BATTING) {
+            defense_label->set_text(defense_alignment_text(game->infield_alignment, game->outfield_alignment).c_str());
+            defense_label->label_flags = (defense_label->label_flags & ~WM_LABEL_LEFT) | WM_LABEL_RIGHT;
         } else {
-            infield_list->hide();
-            outfield_list->hide();
+            defense_label->set_text("Defense:");
+            defense_label->label_flags = (defense_label->label_flags & ~WM_LABEL_RIGHT) | WM_LABEL_LEFT;
         }
+        show(defense_label, lists || stop == ORDER_STOP_BATTING);
     }
+    const bool modes = stop != 0 && !continuing;
+    show(mode_button, modes);
+    show(replay_button, modes && !state.last_play_lines.empty());
     const std::vector<GAME_ORDER> orders = offered_orders(stop, situation);
     for (size_t i = 0; i < orders.size() && i < strategy_buttons.size(); ++i) {
         strategy_buttons[i]->set_text(orders[i].caption.c_str());
@@ -1419,6 +1420,9 @@ int32_t GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intptr
             }
             return WM_RESULT_RECREATE_AREA;
         case PAGE_EVENT_OK: return WM_RESULT_CLOSE_WINDOW;
+        case GS_SWITCH_INFO_PANEL:
+            user.show_pitcher_info = user.show_pitcher_info != 0 ? 0 : 1;
+            return WM_RESULT_RECREATE_AREA;
         case RS_SAVE:
         case RS_SAVE_OK:
         case RS_REPLACE_YES:
@@ -1484,13 +1488,15 @@ int32_t GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intptr
             return 0;
         }
         case GS_AT_BAT: return run_to_end_of_plate_appearance();
+        case GS_REPLAY_PBP: return replay_last_lines();
         case GS_HALF_INNING:
         case GS_INNING:
         case GS_WHOLE_GAME: return quick_play(event);
         case GS_VISIT_MOUND: {
             if (game->not_started || game->game_over) return 0;
             const int32_t level = game->get_pitcher_tiredness();
-            for (int32_t i = 0; i < 5; ++i) game->bullpen_warmup_round();
+            if (game->options.bullpen_warmup)
+                for (int32_t i = 0; i < 5; ++i) game->bullpen_warmup_round();
             game->sides[game->fielding_side].mound_visit_made = 1;
             message("Pitcher Comment", pitcher_comment(level));
             update_strategy_panel();
@@ -1523,6 +1529,12 @@ int32_t GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intptr
         if (game->not_started) {
             s.order[slot].position = static_cast<uint8_t>(position);
         } else {
+            // A new man on the mound, or the pitcher moved off it, is a pitching change with its rules.
+            const int16_t moved = s.order[slot].player;
+            const bool on_mound = moved != NO_GAME_PLAYER && moved == s.fielders[GP_PITCHER];
+            if ((position == GP_PITCHER && !on_mound && pitching_change_refused(lineup_team, moved)) ||
+                (position != GP_PITCHER && on_mound && pitching_change_refused(lineup_team, NO_GAME_PLAYER)))
+                return WM_RESULT_RECREATE_AREA;
             game->change_lineup_defense(lineup_team, slot, position);
         }
         return WM_RESULT_RECREATE_AREA;
@@ -1645,9 +1657,7 @@ int32_t GAME_PAGE::give_order(int32_t event) {
 
 int32_t GAME_PAGE::run_to_end_of_plate_appearance() {
     if (game->game_over || game->not_started) return 0;
-    if (state.step_phase <= 1 || fielding_side_lacks_pitcher()) {
-        if (const int32_t held = hold_for_fielding_lineup(); held != 0) return held;
-    }
+    if (const int32_t held = hold_for_lineup(); held != 0) return held;
     if (state.step_phase < 1) state.step_phase = 1;
     // Held orders run as the user's calls; otherwise the computer makes the calls on the user's request.
     const bool held = game->kept_defense_call != -1 || game->kept_offense_call != -1;
@@ -1669,7 +1679,7 @@ int32_t GAME_PAGE::run_to_end_of_plate_appearance() {
     game->user_call_made = 0;
     game->user_call_running = 0;
     if (lost_pitcher) {
-        if (const int32_t held = hold_for_fielding_lineup(); held != 0) return held;
+        if (const int32_t held = hold_for_lineup(); held != 0) return held;
     }
     if (commentary_count() > state.pbp_shown || !state.play_lines.empty()) {
         show_compact_cards(field_cards, true);
@@ -1723,12 +1733,31 @@ void GAME_PAGE::show_commentary_line(size_t index) {
 void GAME_PAGE::show_pbp_line(const std::string& text) {
     state.play_lines.push_back(text);
     speak_text(speech, text.c_str());
-    if (pbp_rows.empty()) return;
-    const size_t shown = state.play_lines.size();
-    const size_t first = shown > pbp_rows.size() ? shown - pbp_rows.size() : 0;
-    for (size_t i = 0; i < pbp_rows.size(); ++i)
-        pbp_rows[i]->set_text(first + i < shown ? state.play_lines[first + i].c_str() : "");
+    show_play_lines();
 }
+
+void GAME_PAGE::show_play_lines() {
+    if (pbp_rows.empty()) return;
+    // Each line broken at its words into the rows' width; the newest rows stay in view.
+    const WM_SCRIPT& first = *pbp_rows.front();
+    const int32_t room = first.width - first.gap_left - first.gap_right - 1;
+    std::vector<std::string> rows;
+    for (const std::string& line : state.play_lines)
+        for (std::string& part : wrap_text_to_width(line, first.font_id, first.font_x_sz, first.font_y_sz, room))
+            rows.push_back(std::move(part));
+    const size_t start = rows.size() > pbp_rows.size() ? rows.size() - pbp_rows.size() : 0;
+    for (size_t i = 0; i < pbp_rows.size(); ++i) pbp_rows[i]->set_text(start + i < rows.size() ? rows[start + i].c_str() : "");
+}
+
+void GAME_PAGE::refresh_game_boxes() {
+    if (screen_mode == GAME_MODE_BROADCAST && info_box != nullptr && frame != nullptr)
+        build_player_info_panels(*this, *frame->centre_holder, frame->get_centre_height());
+    if (screen_mode == GAME_MODE_WIDGETS) refresh_widget_boxes(*this);
+    // The webcast shows the game as it stands when it is built: built again for the pitch.
+    if (screen_mode == GAME_MODE_WEBCAST) request_refresh_of_view();
+}
+
+bool GAME_PAGE::large_screen() { return get_width() > 1024 && get_height() > 800; }
 
 bool GAME_PAGE::advance_play_by_play() {
     const LOCAL_USER& user = local_user();
@@ -1772,10 +1801,29 @@ void GAME_PAGE::continue_after_play() {
     state.waiting_for_continue = false;
     state.play_in_progress = false;
     state.pbp_line_time = 0;
+    // The play's lines stay for "Replay last PbP" (a replay shown again keeps the lines it showed).
+    const bool replayed = state.replaying_lines;
+    if (!replayed && !state.play_lines.empty()) state.last_play_lines = state.play_lines;
+    state.replaying_lines = false;
     state.play_lines.clear();
     for (WM_SCRIPT* row : pbp_rows) row->set_text("");
     if (continue_hint != nullptr) continue_hint->hide();
+    if (pbp_box != nullptr && screen_mode <= GAME_MODE_WIDGETS) pbp_box->hide();
     KEY_QUEUE::clear();
+    if (replayed) update_strategy_panel();
+}
+
+int32_t GAME_PAGE::replay_last_lines() {
+    if (state.last_play_lines.empty() || state.play_in_progress || state.waiting_for_continue) return 0;
+    state.play_lines = state.last_play_lines;
+    state.replaying_lines = true;
+    show_play_lines();
+    if (pbp_box != nullptr) pbp_box->show();
+    if (continue_hint != nullptr) continue_hint->show();
+    state.waiting_for_continue = true;
+    continue_since = game_clock_tick();
+    KEY_QUEUE::clear();
+    return 0;
 }
 
 void GAME_PAGE::step_phase_once() {
@@ -1787,6 +1835,7 @@ void GAME_PAGE::step_phase_once() {
             state.step_phase = 2;
             update_scoreboard();
             refresh_field_cards(*game, field_cards);
+            refresh_game_boxes();
             return;
         case 2:
             game->play_next_step(2);
@@ -1891,11 +1940,9 @@ int32_t GAME_PAGE::monitor() {
         }
         if (typed == ' ' || typed == '\n' || typed == '\r') return handle(at_bat_button, GS_AT_BAT, 0);
     }
-    // A key without an order behind it does nothing: the game goes on with its step. A new pitch waits for a
-    // fielding side the user must mend first.
-    if (state.step_phase <= 1 || fielding_side_lacks_pitcher()) {
-        if (const int32_t held = hold_for_fielding_lineup(); held != 0) return held;
-    }
+    // A key without an order behind it does nothing: the game goes on with its step. A pitch waits for a side
+    // the user must mend first, at whatever step the game stands (a quick-play ends after the first).
+    if (const int32_t held = hold_for_lineup(); held != 0) return held;
     step_phase_once();
     return 0;
 }

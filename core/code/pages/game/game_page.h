@@ -19,6 +19,7 @@
 #include "framework/page_base.h"
 #include "mytools/speech.h"
 #include "pages/game/field_cards.h"
+#include "pages/game/game_screen_rules.h"
 #include "pages/game/game_views.h"
 #include "simulation/game/game.h"
 #include "zirk/input_key_queue.h"
@@ -61,6 +62,10 @@ struct GAME_SCREEN_STATE {
     uint32_t pbp_line_time = 0;    // tick of the last line shown (0: none)
     uint32_t crowd_step_time = 0;
     std::vector<std::string> play_lines;  // the lines of the current play shown so far
+    std::vector<std::string> last_play_lines;  // the last play's lines, for "Replay last PbP"
+    bool replaying_lines = false;              // the last play's lines are shown again
+    std::vector<int32_t> position_players_pitching;  // the position players confirmed on the user's mound
+    SCOREBOARD_TEXTS board;  // what the scoreboard showed last (kept while a play's lines are told)
 };
 
 class GAME_PAGE : public WM_PAGE_BASE {
@@ -79,8 +84,18 @@ public:
     void show_lines_before_question();
     // Brings the order buttons up to date for the phase.
     void update_strategy_panel();
-    // The scoreboard, count and bases texts from the game.
+    // The scoreboard's and the batting side's lineup's labels from the game (as they stood before the play
+    // whose lines are being told).
     void update_scoreboard();
+    // The play's lines so far in the play-by-play rows, each broken into the rows' width, the newest in view.
+    void show_play_lines();
+    // "Replay last PbP": the last play's lines shown again until the next continue.
+    int32_t replay_last_lines();
+    // At each pitch: the broadcast's pitcher and batter panels, or the widget desktop's boxes of the game as it
+    // stands.
+    void refresh_game_boxes();
+    // Wider than 1024 and taller than 800 pixels: the play-by-play's larger rows.
+    bool large_screen();
 
     std::unique_ptr<GAME> game;
     int32_t screen_mode = GAME_MODE_OPTIONS;
@@ -93,27 +108,38 @@ public:
     std::vector<WM_BUTTON*> strategy_buttons;  // ten; captions and events set by the panel
     WM_BUTTON* at_bat_button = nullptr;
     WM_BUTTON* mode_button = nullptr;
+    WM_BUTTON* replay_button = nullptr;  // "Replay last PbP"
+    WM_SCRIPT* defense_label = nullptr;  // "Defense:" over the alignment lists, the alignment at the batting stop
     WM_BUTTON* infield_list = nullptr;
     WM_BUTTON* outfield_list = nullptr;
     WM_BUTTON* leave_button = nullptr;
     std::vector<WM_BUTTON*> quick_play_buttons;
-    WM_SCRIPT* scoreboard_rows[2] = {};
-    WM_SCRIPT* scoreboard_header = nullptr;
-    WM_SCRIPT* count_label = nullptr;
-    WM_SCRIPT* bases_label = nullptr;
-    WM_SCRIPT* pitcher_label = nullptr;
-    WM_SCRIPT* batter_label = nullptr;
+    // The scoreboard (the broadcast's or the widget desktop's): the half inning, the inning headings and each
+    // side's abbreviation, nine inning cells, runs, hits and errors; the count and the last pitch's speed.
+    WM_SCRIPT* inning_label = nullptr;
+    WM_SCRIPT* inning_headings[9] = {};
+    WM_SCRIPT* team_labels[GAME_SIDES] = {};
+    WM_SCRIPT* inning_cells[GAME_SIDES][9] = {};
+    WM_SCRIPT* run_labels[GAME_SIDES] = {};
+    WM_SCRIPT* hit_labels[GAME_SIDES] = {};
+    WM_SCRIPT* error_labels[GAME_SIDES] = {};
+    WM_SCRIPT* balls_label = nullptr;
+    WM_SCRIPT* strikes_label = nullptr;
+    WM_SCRIPT* outs_label = nullptr;
+    WM_SCRIPT* last_pitch_label = nullptr;
     WM_SCRIPT* pbp_box = nullptr;
     std::vector<WM_SCRIPT*> pbp_rows;
     WM_BUTTON* continue_hint = nullptr;
-    WM_SCRIPT* lineup_rows[GAME_LINEUP_SLOTS] = {};
-    WM_BUTTON* lineup_buttons[GAME_LINEUP_SLOTS] = {};  // the broadcast's batting order: names that open views
-    // The broadcast's lineup box: its title and each slot's Pos, B, AVG, HR, RBI and SB; the pitcher's and the
-    // batter's further lines (the phase, today, ratings and condition).
+    // The batting side's lineup (the broadcast's box, or the widget desktop's offensive lineup): its title,
+    // each slot's name button (it opens his views) and its Pos, B, AVG, HR, RBI and SB.
     WM_SCRIPT* lineup_title = nullptr;
+    WM_BUTTON* lineup_buttons[GAME_LINEUP_SLOTS] = {};
     WM_SCRIPT* lineup_cells[GAME_LINEUP_SLOTS][6] = {};
-    WM_SCRIPT* pitcher_lines[3] = {};
-    WM_SCRIPT* batter_lines[2] = {};
+    // The broadcast's pitcher and batter panels: the box and its inner panel, kept and filled again at each
+    // pitch; the switch between them when only one fits.
+    WM_SCRIPT* info_box = nullptr;
+    WM_SCRIPT* info_panel = nullptr;
+    WM_BUTTON* info_switch = nullptr;
     // The broadcast's field with the players' cards.
     FIELD_CARDS field_cards;
     TEXT_BOX_BASE* recap_headline = nullptr;
@@ -180,15 +206,24 @@ private:
     void show_pbp_line(const std::string& text);
     // Shows the commentary's line and plays its cues.
     void show_commentary_line(size_t index);
-    void message(const char* title, const std::string& text);
+    void message(const char* title, const std::string& text, int32_t help_code = 20000003);
+    // At a build during the game: the lineups' faulty spots lose their positions, a side the user must mend
+    // shows its lineup view in place of the chosen one, and a position player on the user's mound is
+    // confirmed with a message, once for each.
+    void check_lineups_on_build();
     bool user_pitches() const;
-    // Before a pitch: when the side in the field is the user's to change and cannot take the field as it
-    // stands (fielding_lineup_fault), its substitutions view is shown instead of the pitch (result 10); else 0.
-    int32_t hold_for_fielding_lineup();
+    // Before a pitch: when a side the user changes cannot go on as it stands (the side in the field,
+    // fielding_lineup_fault, then the side at bat, batting_lineup_fault), its substitutions view is shown
+    // instead of the pitch (result 10); else 0. The side to mend, or -1.
+    int32_t hold_for_lineup();
+    int32_t lineup_to_mend() const;
     // The user's side in the field has lost its pitcher (hurt or thrown out during a plate appearance): no
     // pitch is thrown, whatever the step, until he brings one in.
     bool fielding_side_lacks_pitcher() const;
     bool user_bats() const;
+    // A pitching change the game's rules bar (GAME::pitching_change_bar; NO_GAME_PLAYER: the pitcher leaves
+    // the mound) is refused with a message saying why; true then.
+    bool pitching_change_refused(int32_t side, int16_t coming);
     bool fielding_alignment_by_user() const;
     size_t commentary_count() const;
 
@@ -201,6 +236,9 @@ private:
     void build_lineup(int32_t side);
     void build_team_stats();
     void build_quick_play_bar(int32_t height);
+    // The broadcast's "Game Controls" box and the play-by-play box over it in that rectangle of the holder.
+    void build_game_controls(WM_SCREEN_OBJECT& holder, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    void clear_scoreboard_members();
 
     KEY_QUEUE key_queue_;
 };

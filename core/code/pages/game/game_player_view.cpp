@@ -12,6 +12,7 @@
 #include "browser/browser_panel.h"
 #include "database/database.h"
 #include "framework/app_framework.h"
+#include "framework/grid_rows.h"
 #include "framework/page_base.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -209,6 +210,8 @@ void GAME_PLAYER_VIEW::build(WM_PAGE_BASE& page) {
     PLAYER* player = shown_player();
     if (player == nullptr) return;
     if (player->retired != 0) gs_game_database->load_retired_player(player);
+    // His ratings as the chosen scout knows them, as on his page.
+    show_ratings_of_chosen_scout(*player);
     if (player->team_id > 0) {
         if (const TEAM* team = gs_game_database->get_team(player->team_id)) league_id = team->league_id;
     }
@@ -271,6 +274,7 @@ void GAME_PLAYER_VIEW::build(WM_PAGE_BASE& page) {
     case GAME_VIEW_REPORT_PAGE: build_report_page(*this); break;
     default: create_player_header_panel(); break;  // a view of no tab (the real-life views of a player without them)
     }
+    fit_grid_columns_to_figures_under(*frame);
 }
 
 namespace {

@@ -99,6 +99,14 @@ std::vector<GAME_ORDER> offered_orders(int32_t stop, const ORDER_SITUATION& s) {
     return orders;
 }
 
+std::string defense_alignment_text(int32_t infield, int32_t outfield) {
+    static const char* const infields[] = {"Normal", "In", "Corners In", "Third In", "First In", "Guard Lines",
+                                           "Shift Left", "Shift Right"};
+    static const char* const outfields[] = {"Normal", "In", "Deep"};
+    return std::string("Defense: IF ") + infields[std::clamp(infield, 1, 8) - 1] + "; OF " +
+           outfields[std::clamp(outfield, 1, 3) - 1];
+}
+
 int32_t pitching_order_code(int32_t event) { return event >= 11 && event <= 28 ? event - 10 : 0; }
 
 int32_t batting_order_code(int32_t event) { return event >= 51 && event <= 69 ? event - 50 : 0; }
@@ -117,8 +125,8 @@ const char* pitcher_comment(int32_t level) {
 }
 
 const char* warmup_status(int32_t counter) {
-    if (counter < 5) return "Cold";
-    if (counter < 15) return "Warming up";
+    if (counter < WARMUP_WARMING_LEVEL) return "Cold";
+    if (counter < WARMUP_READY_LEVEL) return "Warming up";
     return "Ready";
 }
 
@@ -140,12 +148,75 @@ std::string inning_cell(const GAME& game, int32_t side, int32_t inning) {
     const SCHEDULED_GAME* scheduled = game.scheduled_game;
     if (scheduled == nullptr || inning < 1 || inning > SCHEDULED_GAME::MAX_INNINGS) return "";
     const int32_t current = scheduled->innings;
+    const int32_t runs = scheduled->line_score[side][inning - 1];
+    if (game.game_over && inning >= current) {
+        // The home side that leads shows "X" where it scored nothing from the last inning on.
+        const bool home_leads = game.runs_of(1) > game.runs_of(0);
+        return side == 1 && runs == 0 && home_leads ? "X" : std::to_string(runs);
+    }
+    if (inning < current) return std::to_string(runs);
     if (inning > current) return "";
-    // The home side has batted in the current inning only once the visitors were retired.
-    const bool batted = inning < current || side == 0 || game.batting_side == 1;
-    if (side == 1 && inning == current && game.game_over && game.batting_side == 0) return "X";
-    if (!batted) return "";
-    return std::to_string(scheduled->line_score[side][inning - 1]);
+    // The current inning: the visitors' runs once the home side bats; the side at bat's only once it scored.
+    if (side == 0 && game.batting_side == 1) return std::to_string(runs);
+    if (side == game.batting_side && runs > 0) return std::to_string(runs);
+    return "";
+}
+
+SCOREBOARD_TEXTS scoreboard_texts(const GAME& game, bool with_lineup) {
+    SCOREBOARD_TEXTS texts;
+    texts.made = true;
+    texts.with_lineup = with_lineup;
+    const int32_t inning = game.inning();
+    texts.inning = std::string(game.game_over ? "Final" : game.batting_side == 0 ? "Top" : "Btm") + " " +
+                   std::to_string(inning);
+    texts.first_inning = first_inning_column(inning);
+    texts.batting_side = game.batting_side;
+    const SCHEDULED_GAME* scheduled = game.scheduled_game;
+    for (int32_t side = 0; side < GAME_SIDES; ++side) {
+        const TEAM* team = game.sides[side].team;
+        texts.abbreviations[side] = team != nullptr ? team->abbr.c_str() : "";
+        for (int32_t column = 0; column < 9; ++column) {
+            const int32_t shown = texts.first_inning + column;
+            texts.cells[side][column] = inning_cell(game, side, shown);
+            texts.bright[side][column] = !game.game_over && shown == inning && side == game.batting_side &&
+                                         !texts.cells[side][column].empty();
+        }
+        texts.runs[side] = std::to_string(game.runs_of(side));
+        texts.hits[side] = std::to_string(scheduled == nullptr ? 0 : side == 0 ? scheduled->hits0 : scheduled->hits1);
+        texts.errors[side] = std::to_string(scheduled == nullptr ? 0 : side == 0 ? scheduled->errors0 : scheduled->errors1);
+    }
+    texts.balls = std::to_string(game.balls);
+    texts.strikes = std::to_string(game.strikes);
+    texts.outs = std::to_string(game.outs);
+    const int32_t speed = !game.pa_pitches.empty() ? game.pa_pitches.back().speed : game.last_pitch_speed;
+    if (speed > 0) texts.last_pitch = std::to_string(speed);
+    const GAME_SIDE& batting = game.sides[game.batting_side];
+    texts.lineup_title = std::string(batting.team != nullptr ? batting.team->name.c_str() : "") + " Lineup";
+    texts.batter_slot = batting.batting_slot;
+    if (with_lineup) lineup_texts(game, game.batting_side, texts.rows);
+    return texts;
+}
+
+void lineup_texts(const GAME& game, int32_t side, SCOREBOARD_ROW (&rows)[GAME_LINEUP_SLOTS]) {
+    static const char* const hands[] = {"", "R", "L", "S"};
+    const GAME_SIDE& s = game.sides[side];
+    for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+        rows[slot] = SCOREBOARD_ROW{};
+        PLAYER* player = game.player_of(s.order[slot].player);
+        if (player == nullptr) continue;
+        SCOREBOARD_ROW& row = rows[slot];
+        row.player_id = player->id;
+        row.full_name = player->get_full_name(false).c_str();
+        row.short_name = player->get_short_name(false).c_str();
+        row.position = get_lineup_position_code(s.order[slot].position).c_str();
+        row.bats = hands[std::clamp<int32_t>(player->bats, 0, 3)];
+        sum_phase_batting_stats(game, *player);
+        const BATTING_STATS& phase = player->batting_stats();
+        row.average = average_text(phase.avg);
+        row.home_runs = std::to_string(phase.hr);
+        row.runs_batted_in = std::to_string(phase.rbi);
+        row.stolen_bases = std::to_string(phase.sb);
+    }
 }
 
 const char* batter_hand_text(int32_t bats, int32_t pitcher_throws) {
@@ -216,28 +287,40 @@ std::string lineup_fault(const GAME& game, int32_t side) {
 std::string fielding_lineup_fault(const GAME& game, int32_t side) {
     if (game.not_started || side < 0 || side >= GAME_SIDES) return "";
     const GAME_SIDE& s = game.sides[side];
-    const std::string team = s.team != nullptr ? s.team->name.c_str() : "";
+    // The club's name is made only for a fault: the live screen asks before every step.
+    const auto team = [&] { return std::string(s.team != nullptr ? s.team->name.c_str() : ""); };
     if (s.pitcher_batted_for) {
         const PLAYER* pitcher = game.player_of(s.fielders[GP_PITCHER]);
-        return team + " needs a new pitcher: " + (pitcher != nullptr ? pitcher->get_full_name(false).c_str() : "the pitcher") +
+        return team() + " needs a new pitcher: " + (pitcher != nullptr ? pitcher->get_full_name(false).c_str() : "the pitcher") +
                " was pinch-hit for. Please drag a pitcher onto the pitcher's row, or give the player in his batting "
                "slot a position and the pitcher another slot (a double switch)!";
     }
     // A pitcher hurt or thrown out during the play has left the mound empty.
-    if (!game.not_started && s.fielders[GP_PITCHER] == NO_GAME_PLAYER)
-        return team + " has no pitcher on the mound. Please drag a pitcher onto the pitcher's row!";
+    if (s.fielders[GP_PITCHER] == NO_GAME_PLAYER)
+        return team() + " has no pitcher on the mound. Please drag a pitcher onto the pitcher's row!";
     for (const GAME_ORDER_SLOT& slot : s.order) {
         if (slot.player == NO_GAME_PLAYER) continue;
         if (slot.position == 0 || slot.position >= GP_PINCH_HITTER ||
             (!game.use_dh && slot.position == GP_DESIGNATED_HITTER)) {
             const PLAYER* player = game.player_of(slot.player);
-            return team + " has no fielding position for " + (player != nullptr ? player->get_full_name(false).c_str() : "") +
+            return team() + " has no fielding position for " + (player != nullptr ? player->get_full_name(false).c_str() : "") +
                    ". Please choose his position in the lineup!";
         }
     }
     const int32_t missing = game.find_missing_position(side);
     if (missing != 0)
-        return team + " has a position missing in its lineup: " + get_position_name_string(missing, true, false).c_str();
+        return team() + " has a position missing in its lineup: " + get_position_name_string(missing, true, false).c_str();
+    return "";
+}
+
+std::string batting_lineup_fault(const GAME& game, int32_t side) {
+    if (game.not_started || side < 0 || side >= GAME_SIDES) return "";
+    const GAME_SIDE& s = game.sides[side];
+    for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+        if (s.order[slot].player != NO_GAME_PLAYER) continue;
+        return std::string(s.team != nullptr ? s.team->name.c_str() : "") + " has nobody in the " +
+               get_ordinal_string(slot + 1).c_str() + " spot of its batting order. Please drag a player onto it!";
+    }
     return "";
 }
 

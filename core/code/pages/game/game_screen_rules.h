@@ -40,6 +40,7 @@ bool typed_delay_option_enabled(int32_t speed);
 enum GAME_SCREEN_EVENT : int32_t {
     GS_LEAVE_GAME = 2,
     GS_START_GAME = 3,
+    GS_SWITCH_INFO_PANEL = 4,  // "Show Batter" / "Show Pitcher"
     GS_RETURN_TO_GAME = 5,
     GS_CANCEL_GAME = 6,
     GS_CONTINUE = 7,
@@ -78,6 +79,7 @@ enum GAME_SCREEN_EVENT : int32_t {
     GS_PAUSE = 301,
     GS_POSITION = 100,  // + the batting-order slot
     GS_CONTINUE_HINT = 300,
+    GS_REPLAY_PBP = 258,
 };
 
 struct GAME_ORDER {
@@ -95,6 +97,9 @@ struct ORDER_SITUATION {
 };
 // The orders offered at a stop, numbered from 1 in the order they fill the ten buttons; never more than ten.
 std::vector<GAME_ORDER> offered_orders(int32_t stop, const ORDER_SITUATION& situation);
+// The alignment at the batting stop: "Defense: IF " + the infield's short text + "; OF " + the outfield's
+// ("Defense: IF Corners In; OF Deep").
+std::string defense_alignment_text(int32_t infield, int32_t outfield);
 // The order code an event gives the game: pitching 11..28 -> 1..18, batting 51..69 -> 1..19; 0 for none.
 int32_t pitching_order_code(int32_t event);
 int32_t batting_order_code(int32_t event);
@@ -117,6 +122,38 @@ int32_t first_inning_column(int32_t innings_played);
 // side that did not need to bat in the last inning of a finished game, else empty; innings the record cannot
 // hold (beyond 40) are empty.
 std::string inning_cell(const GAME& game, int32_t side, int32_t inning);
+
+// What the scoreboard and the batting side's lineup show of the game at one moment. The page keeps the texts
+// it showed while a play's lines are told, so that the board follows the narration, not the play ahead of it.
+struct SCOREBOARD_ROW {
+    int32_t player_id = 0;  // 0: an empty spot
+    std::string full_name;
+    std::string short_name;  // "J.Smith"
+    std::string position;
+    std::string bats;
+    std::string average, home_runs, runs_batted_in, stolen_bases;
+};
+struct SCOREBOARD_TEXTS {
+    bool made = false;
+    bool with_lineup = false;
+    std::string inning;  // "Top 5", "Btm 7", "Final 9"
+    int32_t first_inning = 1;
+    int32_t batting_side = 0;
+    std::string abbreviations[2];
+    std::string cells[2][9];
+    bool bright[2][9] = {};  // the side at bat's runs of the inning under way
+    std::string runs[2], hits[2], errors[2];
+    std::string balls, strikes, outs;
+    std::string last_pitch;  // the speed, "" before any pitch
+    std::string lineup_title;
+    int32_t batter_slot = 0;
+    SCOREBOARD_ROW rows[9];
+};
+// The texts from the game as it stands; with_lineup also sums each batter's figures of the season's current
+// phase (sum_phase_batting_stats).
+SCOREBOARD_TEXTS scoreboard_texts(const GAME& game, bool with_lineup);
+// The side's batting order with those figures.
+void lineup_texts(const GAME& game, int32_t side, SCOREBOARD_ROW (&rows)[9]);
 
 // --- The batter and pitcher panels -------------------------------------------------------------------------
 // How the batter stands against the pitcher: "RHB" or "LHB" (a switch hitter bats from the side away from
@@ -157,6 +194,9 @@ std::string lineup_fault(const GAME& game, int32_t side);
 // pinch-hit for (a new pitcher must come in), no pitcher on the mound (he was hurt or thrown out), a batter without a fielding position (a pinch hitter or runner
 // still named so, or none), or a position nobody holds; empty when the side may take the field.
 std::string fielding_lineup_fault(const GAME& game, int32_t side);
+// What keeps the side at bat from going on: a batting-order spot left without a player (a designated hitter or
+// a batter hurt or thrown out whom the user replaces himself); empty when the side may bat.
+std::string batting_lineup_fault(const GAME& game, int32_t side);
 // The codes a batting-order slot's position list offers (0 "-", 1 "P" .. 10 "DH", 11 "PH", 12 "PR"), with the
 // slot's position selected: during a game with the designated hitter a slot at DH offers only DH (and the
 // list is locked); otherwise "-", the pitcher during a game without the designated hitter, the fielders, the

@@ -6,6 +6,11 @@
 #include <cstdio>
 
 #include "model/league/league.h"
+#include "model/stats/statistics_totals.h"
+#include "mytools/date_texts.h"
+#include "model/team/team_identity.h"
+#include "model/league/sub_league.h"
+#include "model/league/league_playoffs.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/world/scheduled_game.h"
@@ -288,11 +293,10 @@ SITUATION_ROW season_period(int32_t league_state) {
 
 bool rested_reliever(int32_t staff_role, bool available, bool tired) { return staff_role != 1 && available && !tired; }
 
-std::string reliever_line(int32_t throws, const std::string& last_name, double era) {
+std::string reliever_line(int32_t throws, const std::string& last_name, int32_t earned_runs, int32_t innings,
+                          int32_t outs) {
     const char* letter = throws == 2 ? "L" : throws == 3 ? "S" : "R";
-    char figure[32];
-    std::snprintf(figure, sizeof figure, "%.2f", era);
-    return std::string(letter) + "HP " + last_name + ", " + figure + " ERA";
+    return std::string(letter) + "HP " + last_name + ", " + era_text(earned_runs, innings, outs) + " ERA";
 }
 
 // --- The webcast's pitcher and batter panels ---------------------------------------------------------------
@@ -308,7 +312,35 @@ SPAN_LABELS span_row_labels(int32_t game_type) {
     return labels;
 }
 
-std::string summary_state_text(const GAME& game) {
+std::string summary_title(const GAME& game) {
+    const SCHEDULED_GAME* scheduled = game.scheduled_game;
+    const LEAGUE* league = game.league;
+    const TEAM* away = game.sides[0].team;
+    const TEAM* home = game.sides[1].team;
+    const int32_t type = scheduled != nullptr ? scheduled->game_type : static_cast<int32_t>(GT_REGULAR);
+    if (type == GT_PLAYOFF && league != nullptr && away != nullptr && home != nullptr) {
+        const PLAYOFF_FIXTURE* series = league->find_playoff_series(away->team_id, home->team_id);
+        if (series != nullptr && series->round < PLAYOFF_ROUND_COUNT)
+            return std::string(league->league_playoffs.round_names[series->round].c_str()) + " Game";
+    }
+    if (type == GT_SPRING) return "Spring Training Game";
+    if (away != nullptr && home != nullptr && away->sub_league_id == home->sub_league_id && league != nullptr) {
+        if (const SUB_LEAGUE* sub_league = league->get_sub_league(away->sub_league_id))
+            return std::string(sub_league->name.c_str()) + " Game";
+    }
+    return "Interleague Game";
+}
+
+bool game_not_begun(const GAME& game) {
+    if (game.not_started) return true;
+    // The top of the first, nobody out, no count, the visitors' first batter still due and no pitch thrown.
+    return !game.game_over && game.inning() == 1 && game.batting_side == 0 && game.outs == 0 && game.balls == 0 &&
+           game.strikes == 0 && game.sides[0].batting_slot == 0 && game.pa_pitches.empty();
+}
+
+std::string summary_state_text(const GAME& game, bool own_game) {
+    const SCHEDULED_GAME* scheduled = game.scheduled_game;
+    if (!own_game && scheduled != nullptr && game_not_begun(game)) return get_time_of_day_string(static_cast<int16_t>(scheduled->time)).c_str();
     const std::string half = game.game_over ? "Final" : game.batting_side == 0 ? "Top" : "Btm";
     return half + " " + std::to_string(game.inning());
 }
@@ -329,52 +361,84 @@ std::string base_situation_text(const GAME& game) {
     return text;
 }
 
-std::vector<std::string> summary_lines(const GAME& game) {
-    std::vector<std::string> lines;
-    const auto short_name = [](const PLAYER* player) {
-        return player != nullptr ? std::string(player->get_short_name(true).c_str()) : std::string();
-    };
+std::string summary_text(const GAME& game, bool own_game) {
+    std::string text;
     const SCHEDULED_GAME* scheduled = game.scheduled_game;
+    const LEAGUE* league = game.league;
+    const int32_t league_id = league != nullptr ? league->league_id : 0;
+    const int32_t game_id = scheduled != nullptr ? scheduled->game_id : 0;
+    // Season figures only where the league keeps its statistics above the low detail.
+    const bool figures = league != nullptr && league->stats_detail > 0;
+    const auto player_of_id = [&](int32_t id) -> PLAYER* {
+        for (const GAME_PLAYER& block : game.players)
+            if (block.player != nullptr && block.player->id == id) return block.player;
+        return nullptr;
+    };
+    const auto tag = [](const PLAYER& player) { return std::string(player.get_link_tag(false).c_str()); };
     if (game.game_over && scheduled != nullptr) {
         std::string decisions;
-        const auto decision = [&](const char* mark, int32_t id) {
-            const PLAYER* player = nullptr;
-            for (const GAME_PLAYER& block : game.players)
-                if (block.player != nullptr && block.player->id == id) player = block.player;
+        const auto decision = [&](const char* mark, int32_t id, bool saves) {
+            PLAYER* player = player_of_id(id);
             if (player == nullptr) return;
             if (!decisions.empty()) decisions += " ";
-            decisions += std::string(mark) + ": " + short_name(player);
+            decisions += std::string(mark) + ": " + tag(*player);
+            if (!figures) return;
+            player->sum_pitching_stats_to_date(game_id, league_id);
+            const PITCHING_STATS& season = player->pitching_stats();
+            decisions += saves ? " (" + std::to_string(season.s) + ")"
+                               : " (" + std::to_string(season.w) + "-" + std::to_string(season.l) + ")";
         };
-        decision("W", scheduled->winning_pitcher);
-        decision("L", scheduled->losing_pitcher);
-        decision("S", scheduled->save_pitcher);
-        if (!decisions.empty()) lines.push_back(decisions);
-    } else if (!game.game_over && game.batter != NO_GAME_PLAYER) {
+        decision("W", scheduled->winning_pitcher, false);
+        decision("L", scheduled->losing_pitcher, false);
+        decision("S", scheduled->save_pitcher, true);
+        if (!decisions.empty()) text += decisions + "\n";
+    } else if (!game.game_over && game.batter != NO_GAME_PLAYER && (own_game || !game_not_begun(game))) {
         const GAME_PLAYER& batter = game.players[static_cast<size_t>(game.batter)];
-        lines.push_back("Batting: " + short_name(batter.player) + " (" + std::to_string(batter.batting.h) + "-" +
-                        std::to_string(batter.batting.ab) + ")");
-        if (game.pitcher != NO_GAME_PLAYER) {
+        if (batter.player != nullptr)
+            text += "Batting: " + tag(*batter.player) + " (" + std::to_string(batter.batting.h) + "-" +
+                    std::to_string(batter.batting.ab) + ")\n";
+        if (game.pitcher != NO_GAME_PLAYER && game.players[static_cast<size_t>(game.pitcher)].player != nullptr) {
             const GAME_PLAYER& pitcher = game.players[static_cast<size_t>(game.pitcher)];
             const BASIC_PITCHING_STATS& line = pitcher.pitching;
-            lines.push_back("Pitching: " + short_name(pitcher.player) + " (" + innings_text(line.ip, line.ipf) + " IP, " +
-                            std::to_string(line.er) + " ER, " + std::to_string(line.bb) + " BB, " +
-                            std::to_string(line.k) + " K)");
+            text += "Pitching: " + tag(*pitcher.player) + " (" + innings_text(line.ip, line.ipf) + " IP, " +
+                    std::to_string(line.er) + " ER, " + std::to_string(line.bb) + " BB, " + std::to_string(line.k) +
+                    " K)\n";
         }
     }
+    // The game's home runs by side, each hitter with his count of the game above one and his season's total.
     std::string homers;
-    for (int32_t side = 0; side < GAME_SIDES; ++side) {
+    for (int32_t side = 0; side < GAME_SIDES && figures; ++side) {
         std::string entries;
         for (const GAME_PLAYER& block : game.players) {
             if (block.side != side || block.player == nullptr || block.batting.hr <= 0) continue;
             if (!entries.empty()) entries += ", ";
-            entries += short_name(block.player);
-            if (block.batting.hr > 1) entries += " " + std::to_string(block.batting.hr);
+            block.player->sum_batting_stats_to_date(game_id, league_id);
+            entries += tag(*block.player) + " " + (block.batting.hr > 1 ? std::to_string(block.batting.hr) + " " : "") + "(" +
+                       std::to_string(block.player->batting_stats().hr) + ")";
         }
         if (entries.empty()) continue;
         const TEAM* team = game.sides[side].team;
         if (!homers.empty()) homers += "  ";
         homers += std::string(team != nullptr ? team->abbr.c_str() : "") + ": " + entries;
     }
-    lines.push_back("HR - " + (homers.empty() ? std::string("None") : homers));
-    return lines;
+    text += "HR - " + (homers.empty() ? std::string("None") : homers);
+    // The series in the playoffs.
+    const TEAM* away = game.sides[0].team;
+    const TEAM* home = game.sides[1].team;
+    if (scheduled != nullptr && scheduled->game_type == GT_PLAYOFF && league != nullptr && away != nullptr && home != nullptr) {
+        if (const PLAYOFF_FIXTURE* series = league->find_playoff_series(away->team_id, home->team_id)) {
+            const bool first_is_away = series->team_id0 == away->team_id;
+            const int32_t wins[2] = {first_is_away ? series->result0 : series->result1,
+                                     first_is_away ? series->result1 : series->result0};
+            text += "\n" + series_line(wins[0], wins[1], *away, *home);
+        }
+    }
+    return text;
+}
+
+std::string series_line(int32_t away_wins, int32_t home_wins, const TEAM& away, const TEAM& home) {
+    if (away_wins == home_wins) return "Series is tied at " + std::to_string(away_wins) + ".";
+    const bool away_leads = away_wins > home_wins;
+    return std::string(get_link_tag(away_leads ? away : home, true, false).c_str()) + " leads series, " +
+           std::to_string(away_leads ? away_wins : home_wins) + " to " + std::to_string(away_leads ? home_wins : away_wins) + ".";
 }

@@ -10,6 +10,7 @@
 
 class GAME;
 class LEAGUE;
+class TEAM;
 struct PITCH;
 
 // --- The widget desktop -------------------------------------------------------------------------------------
@@ -109,13 +110,21 @@ bool cycle_out_of_town(OUT_OF_TOWN_SCORES& scores, int32_t count, uint32_t now);
 
 // The short text of a game of the day: "NYC 3, BOS 2 (Top 5th)" and "Final" at its end.
 std::string game_summary_line(const GAME& game);
-// The game summary box's texts: the right title ("Top 5", "Btm 7", "Final 9"), the base situation ("Bases
-// empty", "Runner on 1st & 3rd", "Bases loaded"), and its lines: the decisions once the game is over, else the
-// batter ("Batting: J. Smith (1-3)") and the pitcher with his line of the game; then the home runs of the game
-// ("HR - None", or each side's hitters with their count this game when above one).
-std::string summary_state_text(const GAME& game);
+// The game summary box's texts. Its title: the playoff round's name and " Game", "Spring Training Game", the
+// sub-league's name and " Game" when both clubs play in it, else "Interleague Game". Its state: the start
+// time for another game of the day not begun yet, else "Top 5", "Btm 7" or "Final 9". The base situation
+// ("Bases empty", "Runner on 1st & 3rd", "Bases loaded"). Its text, with link tags: the decisions once the game
+// is over ("W: <tag> (5-2) L: <tag> (1-4) S: <tag> (12)", the figures to the game's date), else the batter
+// ("Batting: <tag> (1-3)") and the pitcher with his line of the game; then the game's home runs ("HR - None",
+// or each side's hitters with their count of the game above one and their season's total, "NYC: <tag> 2 (14)");
+// the season figures and the hitters only above the league's low statistics detail; in the playoffs the
+// series ("Series is tied at 1." or "<team tag> leads series, 2 to 1.").
+std::string summary_title(const GAME& game);
+bool game_not_begun(const GAME& game);
+std::string summary_state_text(const GAME& game, bool own_game);
 std::string base_situation_text(const GAME& game);
-std::vector<std::string> summary_lines(const GAME& game);
+std::string summary_text(const GAME& game, bool own_game);
+std::string series_line(int32_t away_wins, int32_t home_wins, const TEAM& away, const TEAM& home);
 
 // --- The webcast ---------------------------------------------------------------------------------------------
 // The weather line: under a closed roof "Weather: Roof closed, 72 degrees"; else the sky (1 "Clear skies", 2
@@ -156,8 +165,9 @@ SITUATION_ROW season_period(int32_t league_state);
 // A reliever the manager can call on rested: out of the rotation (staff role 1), available, not tired.
 bool rested_reliever(int32_t staff_role, bool available, bool tired);
 // His row under "Rested Relievers:": the arm's letter ("R", "L", "S" for a switch thrower), "HP ", the last name,
-// ", ", the ERA with two decimals and " ERA".
-std::string reliever_line(int32_t throws, const std::string& last_name, double era);
+// ", ", his earned run average (era_text) and " ERA".
+std::string reliever_line(int32_t throws, const std::string& last_name, int32_t earned_runs, int32_t innings,
+                          int32_t outs);
 
 // --- The webcast's pitcher and batter panels ---------------------------------------------------------------
 // The labels of the three span rows by the game's type (2 spring training, 3 playoffs): "Career", then

@@ -10,6 +10,8 @@
 #include "database/database.h"
 #include "dialogs/widget_dialog.h"
 #include "framework/app_framework.h"
+#include "framework/grid_rows.h"
+#include "framework/hyper_text.h"
 #include "framework/local_user.h"
 #include "framework/panel_frame.h"
 #include "framework/dialog_base.h"
@@ -27,10 +29,12 @@
 #include "mytools/number_texts.h"
 #include "pages/game/field_cards.h"
 #include "pages/game/game_page.h"
+#include "pages/game/game_panels.h"
 #include "pages/game/game_screen_rules.h"
 #include "pages/game/game_view_rules.h"
 #include "simulation/game/game_codes.h"
 #include "wm_button.h"
+#include "wm_grid.h"
 #include "wm_script.h"
 #include "wm_skin_access.h"
 #include "wm_system.h"
@@ -38,11 +42,6 @@
 #include "zirk/platform_clock.h"
 
 namespace {
-
-std::string name_of(const GAME& game, int16_t index) {
-    const PLAYER* player = game.player_of(index);
-    return player != nullptr ? player->get_full_name(false).c_str() : "";
-}
 
 std::string short_name_of(const GAME& game, int16_t index) {
     const PLAYER* player = game.player_of(index);
@@ -74,6 +73,9 @@ WM_SCRIPT* widget_frame(WM_SCREEN_OBJECT& parent, int32_t widget, int32_t size, 
     WM_SCRIPT* frame = add_game_label(parent, "WIDGET_BACKGROUND", x, y, x + w, y + h, "");
     // The widgets' white and yellow texts stand on a dark panel; the field fills its frame itself.
     if (widget != WIDGET_FIELD) add_game_label(*frame, "BLACK_TRANSPARENT_BACKGROUND", 4, 26, w - 4, h - 4, "");
+    // What the widget shows lies in a box of the frame's size under the title bar and its buttons, so that it is
+    // filled again without them.
+    if (widget != WIDGET_FIELD && widget != WIDGET_CONTROLS) add_game_label(*frame, "BLANK", 0, 0, w, h, "")->fill_background = 0;
     auto* bar = new WM_BUTTON(get_style_set("WIDGET_TITLE"), 0, page_handle_callback, 5, 5, w - 56, 24, title.c_str(),
                               nullptr, 0, WM_BUTTON_CLICK);
     frame->add_child(bar, true);
@@ -103,138 +105,113 @@ WM_SCRIPT* build_field(GAME_PAGE& page, WM_SCREEN_OBJECT& parent, int32_t x, int
     return page.views.field;
 }
 
-// The pitches of the plate appearance beside the batter's picture, and their list.
+// The pitches of the plate appearance: the webcast's pitch location view or widget 11's contents, built again.
 void build_pitch_view(GAME_PAGE& page) {
     GAME_VIEW_WIDGETS& views = page.views;
     if (views.pitch_info == nullptr || page.game == nullptr) return;
     ++views.pitch_info_builds;
     for (WM_SCREEN_OBJECT* child : std::vector<WM_SCREEN_OBJECT*>(views.pitch_info->get_children()))
         views.pitch_info->remove_child(child, true, true);
-    const GAME& game = *page.game;
-    WM_SCRIPT& box = *views.pitch_info;
-    const bool left = game.batter_left_side != 0;
-    const int32_t zx = left ? 91 : 35;
-    add_game_label(box, left ? "BATTER_LEFT" : "BATTER_RIGHT", left ? 4 : 100, 26, (left ? 4 : 100) + 66, 225, "");
-    add_game_label(box, "WHITE_TRANSPARENT_BACKGROUND", zx, 122, zx + 40, 182, "");
-    int32_t n = 0;
-    for (const PITCH& pitch : game.pa_pitches) {
-        ++n;
-        const int32_t bx = zx + pitch.loc_x;
-        const int32_t by = 122 + pitch.loc_y;
-        const char* picture = pitch_ball_picture(pitch.result);
-        if (picture[0] != '\0') add_game_label(box, picture, bx, by, bx + 15, by + 15, "");
-        add_game_label(box, "VERDANA_WHITE_BOLD_SMALL", bx, by, bx + 15, by + 15, std::to_string(n));
-    }
-    const int32_t list_x = std::min(178, views.pitch_width - 120);
-    add_game_label(box, "STAT_HEADER", list_x, 26, views.pitch_width - 8, 38, "Pitch Sequence");
-    int32_t y = 40;
-    for (const PITCH_ROW& row : pitch_sequence_rows(game.pa_pitches, views.pitch_short_words)) {
-        if (y + 12 > views.pitch_height - 4) break;
-        add_game_label(box, "STAT_LINE", list_x, y, list_x + 70, y + 11,
-              row.number + " " + row.count + " " + row.result);
-        add_game_label(box, "STAT_LINE", list_x + 72, y, views.pitch_width - 8, y + 11, row.type + " " + row.speed);
-        y += 12;
-    }
-    // The pairing: the batter against the pitcher's arm, the pitcher against the side the batter stands in.
-    const PLAYER* batter = game.player_of(game.batter);
-    const PLAYER* pitcher = game.player_of(game.pitcher);
-    static const char* const bats_letters[] = {"R", "R", "L", "S"};
-    static const char* const throws_letters[] = {"R", "R", "L", "S"};
-    if (batter != nullptr && pitcher != nullptr && y + 24 < views.pitch_height) {
-        const char* arm = pitcher->throws == 2 ? "vsL" : "vsR";
-        const char* side = left ? "vsL" : "vsR";
-        add_game_label(box, "STAT_HEADER", list_x, y + 2, views.pitch_width - 8, y + 13,
-              std::string(bats_letters[std::clamp<int32_t>(batter->bats, 0, 3)]) + "HB " +
-                  batter->get_short_name(true).c_str() + ": Contact " + arm);
-        add_game_label(box, "STAT_HEADER", list_x, y + 14, views.pitch_width - 8, y + 25,
-              std::string(throws_letters[std::clamp<int32_t>(pitcher->throws, 0, 3)]) + "HP " +
-                  pitcher->get_short_name(true).c_str() + ": Stuff " + side);
+    if (views.pitch_short_words) {
+        build_widget_pitch_info(page, *views.pitch_info);
+    } else {
+        build_pitch_location_view(page, *views.pitch_info);
     }
 }
 
-// The lineup of a side: the batter's row in yellow.
-void build_lineup_rows(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, int32_t side, bool offence) {
-    const GAME& game = *page.game;
-    const GAME_SIDE& team = game.sides[side];
-    for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
-        const GAME_ORDER_SLOT& entry = team.order[slot];
-        const bool up = offence && slot == team.batting_slot;
-        WM_SCRIPT* row = add_game_label(frame, up ? "VERDANA_YELLOW" : "VERDANA_WHITE", 8, 28 + slot * 22, 372, 48 + slot * 22,
-                               std::to_string(slot + 1) + ". " + get_lineup_position_code(entry.position).c_str() + " " +
-                                   name_of(game, entry.player));
-        if (offence) page.lineup_rows[slot] = row;
-    }
-}
-
-// Cells of a table row: the weights share the width from x, each cell in its style (right-aligned ones in a
-// style of that alignment).
-struct TABLE_CELL {
-    const char* style;
-    std::string text;
+// How a quick box score or the team information looks: the webcast's light boxes, or the widget desktop's
+// statistics grid (whose figures are those of the season's current phase).
+struct BOX_LOOK {
+    const char* grid;
+    const char* scroll_bar;
+    int32_t row_height;
+    const char* heading;
+    const char* value;
+    const char* name;
+    const char* name_up;
+    const char* title;  // the team information's first row
+    bool phase_figures;
 };
-void table_cells(WM_SCREEN_OBJECT& frame, int32_t x, int32_t width, int32_t y, int32_t height, const int32_t* weights,
-                 const std::vector<TABLE_CELL>& cells) {
-    int32_t total = 0;
-    for (size_t i = 0; i < cells.size(); ++i) total += weights[i];
-    int32_t left = x;
-    int32_t sum = 0;
-    for (size_t i = 0; i < cells.size(); ++i) {
-        sum += weights[i];
-        const int32_t right = x + width * sum / std::max(total, 1);
-        if (!cells[i].text.empty()) add_game_label(frame, cells[i].style, left, y, right - 2, y + height - 1, cells[i].text);
-        left = right;
-    }
+const BOX_LOOK WEBCAST_LOOK = {"GRID_BLANK", "BLANK", 13, "VERDANA_WHITE_BOLD_SMALL", "VERDANA_WHITE_SMALL",
+                               "VERDANA_WHITE_SMALL", "VERDANA_WHITE_BOLD_SMALL", "VERDANA_WHITE_BOLD_SMALL", false};
+const BOX_LOOK WIDGET_LOOK = {"STAT_GRID", "HTML_SCROLLBAR", 12, "STAT_HEADER", "STAT_LINE",
+                              "STAT_LINE", "STAT_HEADER", "STAT_HEADER", true};
+
+WM_SCRIPT* box_cell(const char* style, const std::string& text, uint32_t alignment) {
+    auto* made = new WM_SCRIPT(get_style_set(style), 0, 0, 10, 10, text.c_str());
+    made->label_flags = (made->label_flags & ~(WM_LABEL_LEFT | WM_LABEL_RIGHT)) | alignment;
+    return made;
 }
 
-// A side's quick box score: each batter's line of this game with his season average and OPS in the game's
-// league; his name opens his views.
-void build_quick_box(const GAME& game, WM_SCREEN_OBJECT& frame, int32_t side, int32_t width) {
-    add_game_label(frame, "BLACK_TRANSPARENT_BACKGROUND", 2, 22, width - 3, frame.height - 4, "");
-    static const int32_t weights[11] = {1, 6, 1, 1, 1, 1, 1, 1, 1, 2, 2};
-    const int32_t x = 6;
-    const int32_t w = width - 12;
-    table_cells(frame, x, w, 26, 13, weights,
-                {{"VERDANA_WHITE_BOLD_SMALL", "#"}, {"VERDANA_WHITE_BOLD_SMALL", "Player"},
-                 {"VERDANA_WHITE_BOLD_SMALL", "AB"}, {"VERDANA_WHITE_BOLD_SMALL", "R"},
-                 {"VERDANA_WHITE_BOLD_SMALL", "H"}, {"VERDANA_WHITE_BOLD_SMALL", "BI"},
-                 {"VERDANA_WHITE_BOLD_SMALL", "HR"}, {"VERDANA_WHITE_BOLD_SMALL", "BB"},
-                 {"VERDANA_WHITE_BOLD_SMALL", "K"}, {"VERDANA_WHITE_BOLD_SMALL", "AVG"},
-                 {"VERDANA_WHITE_BOLD_SMALL", "OPS"}});
+WM_GRID* box_grid(WM_SCREEN_OBJECT& parent, int32_t x1, int32_t y1, int32_t x2, int32_t y2, const BOX_LOOK& look) {
+    auto* grid = new WM_GRID(x1, y1, x2, y2, look.row_height, 1, nullptr, get_style_set(look.grid),
+                             get_style_set(look.scroll_bar), nullptr, 0);
+    parent.add_child(grid, true);
+    return grid;
+}
+
+// The player's batting figures of the season, or of its current phase in the game's league.
+const BATTING_STATS& box_batting(const GAME& game, PLAYER& player, const BOX_LOOK& look) {
+    if (look.phase_figures) {
+        sum_phase_batting_stats(game, player);
+    } else {
+        player.sum_season_batting_stats(game.league != nullptr ? game.league->league_id : 0, 0, 0, 1, -1);
+    }
+    return player.batting_stats();
+}
+
+// The club's won-lost record of the season's games of this game's kind (spring training, else the season) for
+// the team information: " (54-40, .574)".
+std::string team_record_text(const GAME& game, const TEAM& team) {
+    WON_LOST_RECORD record;
+    const bool spring = game.scheduled_game != nullptr && game.scheduled_game->game_type == GT_SPRING;
+    team.get_split_record(record, spring ? GT_SPRING : GT_REGULAR, WON_LOST_ALL, 0);
+    return " (" + std::to_string(record.w) + "-" + std::to_string(record.l) + ", " + average_text(record.pct) + ")";
+}
+
+// A side's quick box score in the rectangle: each batter's line of this game with his average and OPS; his
+// name opens his views.
+void build_quick_box(const GAME& game, WM_SCREEN_OBJECT& parent, int32_t side, int32_t x1, int32_t y1, int32_t x2,
+                     int32_t y2, const BOX_LOOK& look) {
+    static const int16_t weights[11] = {1, 6, 1, 1, 1, 1, 1, 1, 1, 2, 2};
+    WM_GRID& grid = *box_grid(parent, x1, y1, x2, y2, look);
+    std::vector<WM_SCREEN_OBJECT*> heads = {box_cell(look.heading, "#", 0), box_cell(look.heading, "Player", WM_LABEL_LEFT)};
+    for (const char* head : {"AB", "R", "H", "BI", "HR", "BB", "K", "AVG", "OPS"}) heads.push_back(box_cell(look.heading, head, WM_LABEL_RIGHT));
+    append_grid_row(grid, heads, weights);
     const GAME_SIDE& team = game.sides[side];
-    const int32_t league = game.league != nullptr ? game.league->league_id : 0;
     static const char* const bats[] = {"", "R", "L", "S"};
     for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
         const GAME_ORDER_SLOT& entry = team.order[slot];
         PLAYER* player = game.player_of(entry.player);
-        if (player == nullptr) continue;
-        const auto& line = game.players[entry.player].batting;
-        player->sum_season_batting_stats(league, 0, 0, 1, -1);
-        const BATTING_STATS& season = player->batting_stats();
-        const int32_t y = 40 + slot * 13;
-        const int32_t total = 18;
-        // The name: the bats code, the short name and the position in the game.
-        const int32_t name_left = x + w * 1 / total;
-        const int32_t name_right = x + w * 7 / total - 2;
-        add_game_button(frame, slot == team.batting_slot ? "VERDANA_WHITE_BOLD_SMALL" : "VERDANA_WHITE_SMALL", GLOBAL_OPEN_PLAYER,
-               name_left, y, name_right, y + 12,
-               std::string(bats[std::clamp<int32_t>(player->bats, 0, 3)]) + " " + player->get_short_name(true).c_str() +
-                   ", " + get_lineup_position_code(entry.position).c_str(),
-               player->id);
-        table_cells(frame, x, w, y, 13, weights,
-                    {{"VERDANA_WHITE_SMALL", std::to_string(slot + 1)}, {"VERDANA_WHITE_SMALL", ""},
-                     {"VERDANA_WHITE_SMALL", std::to_string(line.ab)}, {"VERDANA_WHITE_SMALL", std::to_string(line.r)},
-                     {"VERDANA_WHITE_SMALL", std::to_string(line.h)}, {"VERDANA_WHITE_SMALL", std::to_string(line.rbi)},
-                     {"VERDANA_WHITE_SMALL", std::to_string(line.hr)}, {"VERDANA_WHITE_SMALL", std::to_string(line.bb)},
-                     {"VERDANA_WHITE_SMALL", std::to_string(line.k)}, {"VERDANA_WHITE_SMALL", average_text(season.avg)},
-                     {"VERDANA_WHITE_SMALL", average_text(season.ops)}});
+        if (player == nullptr) {
+            append_grid_row(grid, {nullptr}, weights);
+            continue;
+        }
+        const BASIC_BATTING_STATS& line = game.players[entry.player].batting;
+        const BATTING_STATS& total = box_batting(game, *player, look);
+        const std::string caption = std::string(bats[std::clamp<int32_t>(player->bats, 0, 3)]) + " " +
+                                    player->get_short_name(true).c_str() + ", " +
+                                    get_lineup_position_code(entry.position).c_str();
+        auto* name = new WM_BUTTON(get_style_set(slot == team.batting_slot ? look.name_up : look.name), GLOBAL_OPEN_PLAYER,
+                                   page_handle_callback, 0, 0, 10, 10, caption.c_str(), nullptr, player->id, WM_BUTTON_CLICK);
+        name->set_draw_flags(WM_BUTTON_LEFT);
+        const auto figure = [&](const std::string& text) { return box_cell(look.value, text, WM_LABEL_RIGHT); };
+        append_grid_row(grid,
+                        {box_cell(look.value, std::to_string(slot + 1), 0), name, figure(std::to_string(line.ab)),
+                         figure(std::to_string(line.r)), figure(std::to_string(line.h)), figure(std::to_string(line.rbi)),
+                         figure(std::to_string(line.hr)), figure(std::to_string(line.bb)), figure(std::to_string(line.k)),
+                         figure(average_text(total.avg)), figure(average_text(total.ops))},
+                        weights);
     }
+    fit_grid_fonts(grid);
 }
 
-// Both teams side by side: who is left on the bench and in the bullpen and the season's figures of each team,
-// and, expanded, the rested relievers by name.
-void build_team_info(const GAME& game, WM_SCREEN_OBJECT& frame, int32_t width, bool expanded = false) {
-    add_game_label(frame, "BLACK_TRANSPARENT_BACKGROUND", 2, 22, width - 3, frame.height - 4, "");
-    const int32_t league = game.league != nullptr ? game.league->league_id : 0;
+// Both teams side by side in the rectangle: who is left on the bench and in the bullpen and the season's
+// figures of each team; expanded (the widget's big size), the season's figures and then each side's pinch
+// hitters and rested relievers by name.
+void build_team_info(const GAME& game, WM_SCREEN_OBJECT& parent, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                     const BOX_LOOK& look, bool expanded) {
+    std::vector<std::string> hitters[GAME_SIDES];
     std::vector<std::string> rested[GAME_SIDES];
     std::vector<std::string> values[GAME_SIDES];
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
@@ -242,13 +219,23 @@ void build_team_info(const GAME& game, WM_SCREEN_OBJECT& frame, int32_t width, b
         int32_t bench = 0;
         int32_t relievers = 0;
         int32_t rested_count = 0;
-        for (const GAME_PLAYER& block : game.players) {
+        for (const int16_t index : game.sides[side].roster) {
+            const GAME_PLAYER& block = game.players[index];
             PLAYER* player = block.player;
-            if (block.side != side || player == nullptr || block.used_in_game != 0) continue;
+            if (player == nullptr || block.used_in_game != 0) continue;
             const bool available = available_off_the_bench(false, player->injury_is_injured != 0,
                                                            player->injury_dtd_injury != 0, player->dtd_injury_effect);
             if (player->position != 1) {
-                bench += available ? 1 : 0;
+                if (!available) continue;
+                ++bench;
+                if (expanded) {
+                    static const char* const bats[] = {"", "R", "L", "S"};
+                    const BATTING_STATS& total = box_batting(game, *player, look);
+                    hitters[side].push_back(std::string(bats[std::clamp<int32_t>(player->bats, 0, 3)]) + " " +
+                                            player->get_last_name().c_str() + ", " +
+                                            get_position_string(player->position, false, false).c_str() + ", " +
+                                            average_text(total.ops) + " OPS");
+                }
                 continue;
             }
             const int32_t role = team != nullptr ? team->get_pitcher_staff_role(player->id) : 0;
@@ -258,12 +245,13 @@ void build_team_info(const GAME& game, WM_SCREEN_OBJECT& frame, int32_t width, b
             if (!rested_reliever(role, available, fatigue.tired)) continue;
             ++rested_count;
             if (expanded) {
-                player->sum_season_pitching_stats(league, 0, 0, 1, -1);
-                rested[side].push_back(reliever_line(player->throws, player->get_last_name().c_str(),
-                                                     player->pitching_stats().era));
+                sum_phase_pitching_stats(game, *player);
+                const PITCHING_STATS& total = player->pitching_stats();
+                rested[side].push_back(
+                    reliever_line(player->throws, player->get_last_name().c_str(), total.er, total.ip, total.ipf));
             }
         }
-        values[side] = {std::to_string(bench), std::to_string(relievers), std::to_string(rested_count)};
+        if (!expanded) values[side] = {std::to_string(bench), std::to_string(relievers), std::to_string(rested_count)};
         if (team != nullptr) {
             values[side].push_back(average_text(team->batting_stats.avg));
             values[side].push_back(std::to_string(team->batting_stats.r));
@@ -273,47 +261,82 @@ void build_team_info(const GAME& game, WM_SCREEN_OBJECT& frame, int32_t width, b
             values[side].push_back(double_to_string(team->fielding_stats.range, 2).c_str());
         }
     }
+    WM_GRID& grid = *box_grid(parent, x1, y1, x2, y2, look);
+    // The clubs' names, on the widget desktop with their won-lost records.
+    std::vector<WM_SCREEN_OBJECT*> names;
+    for (int32_t side = 0; side < GAME_SIDES; ++side) {
+        const TEAM* team = game.sides[side].team;
+        std::string name = team != nullptr ? team->name.c_str() : "";
+        if (look.phase_figures && team != nullptr) name += team_record_text(game, *team);
+        names.push_back(box_cell(look.title, name, WM_LABEL_LEFT));
+    }
+    append_grid_row(grid, names, EQUAL_TWO_COLUMNS);
     static const char* const captions[] = {"Available PH", "Available Relievers", "Rested Relievers", "Batting AVG",
                                            "Runs Scored",  "Home Runs",           "Team ERA",         "Bullpen ERA",
                                            "Team Range"};
-    static const int32_t weights[4] = {2, 1, 2, 1};
-    const int32_t x = 6;
-    const int32_t w = width - 12;
-    add_game_label(frame, "VERDANA_WHITE_BOLD_SMALL", x, 26, x + w / 2 - 2, 38, team_title(game, 0));
-    add_game_label(frame, "VERDANA_WHITE_BOLD_SMALL", x + w / 2, 26, x + w - 2, 38, team_title(game, 1));
-    int32_t y = 40;
-    for (size_t row = 0; row < std::size(captions); ++row) {
-        if (y + 12 > frame.height - 4) break;
-        const auto value = [&](int32_t side) { return row < values[side].size() ? values[side][row] : std::string(); };
-        table_cells(frame, x, w, y, 12, weights,
-                    {{"VERDANA_WHITE_BOLD_SMALL", captions[row]}, {"VERDANA_WHITE_SMALL", value(0)},
-                     {"VERDANA_WHITE_BOLD_SMALL", captions[row]}, {"VERDANA_WHITE_SMALL", value(1)}});
-        y += 12;
+    static const int16_t weights[4] = {2, 1, 2, 1};
+    for (size_t row = expanded ? 3 : 0; row < std::size(captions); ++row) {
+        const size_t at = row - (expanded ? 3 : 0);
+        const auto value = [&](int32_t side) { return at < values[side].size() ? values[side][at] : std::string(); };
+        append_grid_row(grid,
+                        {box_cell(look.heading, captions[row], WM_LABEL_LEFT), box_cell(look.value, value(0), WM_LABEL_LEFT),
+                         box_cell(look.heading, captions[row], WM_LABEL_LEFT), box_cell(look.value, value(1), WM_LABEL_LEFT)},
+                        weights);
     }
-    if (!expanded) return;
+    if (!expanded) return fit_grid_fonts(grid);
+    // Each side's lists down its own column: the pinch hitters, then the rested relievers.
+    std::vector<std::pair<bool, std::string>> columns[GAME_SIDES];
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
-        const int32_t rx = 8 + side * (width - 16) / 2;
-        int32_t ry = y + 6;
-        add_game_label(frame, "STAT_HEADER", rx, ry, rx + (width - 16) / 2 - 4, ry + 11, "Rested Relievers:");
-        for (const std::string& line : rested[side]) {
-            ry += 12;
-            if (ry + 12 > frame.height - 8) break;
-            add_game_label(frame, "STAT_LINE", rx, ry, rx + (width - 16) / 2 - 4, ry + 11, line);
-        }
+        columns[side].emplace_back(true, "Pinch Hitters:");
+        for (const std::string& line : hitters[side]) columns[side].emplace_back(false, line);
+        columns[side].emplace_back(true, "Rested Relievers:");
+        for (const std::string& line : rested[side]) columns[side].emplace_back(false, line);
     }
+    for (size_t row = 0; row < std::max(columns[0].size(), columns[1].size()); ++row) {
+        std::vector<WM_SCREEN_OBJECT*> cells;
+        for (int32_t side = 0; side < GAME_SIDES; ++side) {
+            if (row >= columns[side].size()) {
+                cells.push_back(nullptr);
+                continue;
+            }
+            const auto& [heading, text] = columns[side][row];
+            cells.push_back(box_cell(heading ? look.heading : look.value, text, WM_LABEL_LEFT));
+        }
+        append_grid_row(grid, cells, EQUAL_TWO_COLUMNS);
+    }
+    fit_grid_fonts(grid);
 }
 
-// A game of the day: its title and state, the line score with runs, hits and errors, the count, the bases, and
-// the decisions or the batter and pitcher facing each other, with the game's home runs.
-void build_summary_box(const GAME& game, WM_SCREEN_OBJECT& parent, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+// A game in a summary box: its title and state, both clubs' logos behind the line score with runs, hits and
+// errors, the count, the bases, and the text of the decisions or the batter and the pitcher facing each other,
+// the game's home runs and, in the playoffs, the series, its players and clubs links. The page's own game
+// shows its state from the first pitch on.
+WM_SCRIPT* build_summary_box(const GAME& game, WM_SCREEN_OBJECT& parent, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                             bool own_game) {
     WM_SCRIPT* box = add_game_label(parent, "BOX_STATS", x1, y1, x2, y2, "");
-    const int32_t w = x2 - x1;
-    add_game_label(*box, "WHITE_TRANSPARENT_BACKGROUND", 2, 22, w - 2, std::max(y2 - y1 - 6, 24), "");
-    const bool spring = game.scheduled_game != nullptr && game.scheduled_game->game_type == GT_SPRING;
-    add_game_label(*box, "DEFAULT", 4, 1, w - 70, 19, spring ? "Spring Training Game" : team_title(game, 0) + " at " + team_title(game, 1))
-        ->label_flags |= WM_LABEL_LEFT;
-    add_game_label(*box, "DEFAULT", w - 68, 1, w - 4, 19, summary_state_text(game))->label_flags |= WM_LABEL_RIGHT;
-    // The line score: nine inning columns from the box's right less 200, then R, H, E.
+    const int32_t w = box->width;
+    const int32_t h = box->height;
+    for (int32_t side = 0; side < GAME_SIDES; ++side) {
+        const TEAM* team = game.sides[side].team;
+        auto* logo = new WM_IMAGE(0, nullptr, 100, side == 0 ? 3 : w - 103, 27, 100, 0, 0);
+        if (team != nullptr && team->logo.has_pixels()) {
+            logo->image.copy_from(team->logo);
+            logo->image.scale_to_size(100, 100);
+        }
+        box->add_child(logo, true);
+    }
+    add_game_label(*box, "WHITE_TRANSPARENT_BACKGROUND", 2, 22, w - 3, std::max(h - 7, 23), "");
+    const auto label = [&](const char* style, int32_t lx1, int32_t ly1, int32_t lx2, int32_t ly2, const std::string& text,
+                           uint32_t alignment) {
+        WM_SCRIPT* made = add_game_label(*box, style, lx1, ly1, lx2, ly2, text);
+        made->label_flags = (made->label_flags & ~(WM_LABEL_LEFT | WM_LABEL_RIGHT)) | alignment;
+        fit_font_to_box(*made, made->width, made->height);
+        return made;
+    };
+    label("DEFAULT", 4, 1, std::min(270, w - 70), 19, summary_title(game), WM_LABEL_LEFT);
+    label("DEFAULT", std::max(200, w - 68), 1, w - 3, 19, summary_state_text(game, own_game), WM_LABEL_RIGHT);
+    // The line score: nine inning columns from 200 pixels left of the right edge, three pixels more after
+    // every third inning and after the last, then R, H, E.
     const int32_t innings = game.inning();
     const int32_t first = first_inning_column(innings);
     int32_t x = w - 200;
@@ -328,39 +351,36 @@ void build_summary_box(const GAME& game, WM_SCREEN_OBJECT& parent, int32_t x1, i
     }
     static const char* const totals[3] = {"R", "H", "E"};
     for (int32_t i = 0; i < 12; ++i)
-        add_game_label(*box, "VERDANA_BLACK_BOLD_SMALL", columns[i], 22, columns[i] + 14, 34,
-                       i < 9 ? std::to_string(first + i) : totals[i - 9]);
+        label("VERDANA_BLACK_BOLD_SMALL", columns[i], 22, columns[i] + (i < 9 ? 14 : 17), 34,
+              i < 9 ? std::to_string(first + i) : totals[i - 9], 0);
     const SCHEDULED_GAME* scheduled = game.scheduled_game;
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
         const int32_t y = 38 + side * 16;
         const char* name_style = side == game.batting_side && !game.game_over ? "VERDANA_BLACK_BOLD_SMALL" : "VERDANA_BLACK_SMALL";
-        add_game_label(*box, name_style, 8, y, std::min(138, columns[0] - 2), y + 12, team_title(game, side))->label_flags |=
-            WM_LABEL_LEFT;
+        label(name_style, 8, y, std::min(138, columns[0] - 2), y + 14, team_title(game, side), WM_LABEL_LEFT);
         for (int32_t i = 0; i < 9; ++i)
-            add_game_label(*box, "VERDANA_BLACK_SMALL", columns[i], y, columns[i] + 14, y + 12, inning_cell(game, side, first + i));
+            label("VERDANA_BLACK_SMALL", columns[i], y, columns[i] + 14, y + 12, inning_cell(game, side, first + i), 0);
         const int32_t hits = scheduled != nullptr ? (side == 0 ? scheduled->hits0 : scheduled->hits1) : 0;
         const int32_t errors = scheduled != nullptr ? (side == 0 ? scheduled->errors0 : scheduled->errors1) : 0;
         const int32_t values[3] = {game.runs_of(side), hits, errors};
         for (int32_t i = 0; i < 3; ++i)
-            add_game_label(*box, "VERDANA_BLACK_BOLD_SMALL", columns[9 + i], y, columns[9 + i] + 16, y + 12,
-                           std::to_string(values[i]));
+            label("VERDANA_BLACK_BOLD_SMALL", columns[9 + i], y, columns[9 + i] + 17, y + 12, std::to_string(values[i]), 0);
     }
-    // The count and the bases, then the text lines beside them.
+    for (const int32_t rule : {36, 52, 68}) add_game_label(*box, "LIGHT_GREY_BACKGROUND", 8, rule, w - 9, rule, "");
+    // The count and the bases, then the text beside them.
     static const char* const counts[3] = {"Balls", "Strikes", "Outs"};
     const int32_t values[3] = {game.balls, game.strikes, game.outs};
-    for (int32_t i = 0; i < 3 && y2 - y1 > 110; ++i) {
-        add_game_label(*box, "VERDANA_BLACK_BOLD_SMALL", 8, 74 + i * 12, 18, 85 + i * 12, std::to_string(values[i]))
-            ->label_flags |= WM_LABEL_LEFT;
-        add_game_label(*box, "VERDANA_BLACK_SMALL", 20, 74 + i * 12, 66, 85 + i * 12, counts[i])->label_flags |= WM_LABEL_LEFT;
+    for (int32_t i = 0; i < 3 && h > 110; ++i) {
+        label("VERDANA_BLACK_BOLD_SMALL", 8, 74 + i * 12, 18, 85 + i * 12, std::to_string(values[i]), WM_LABEL_LEFT);
+        label("VERDANA_BLACK_SMALL", 20, 74 + i * 12, 66, 85 + i * 12, counts[i], WM_LABEL_LEFT);
     }
-    if (y2 - y1 > 122)
-        add_game_label(*box, "VERDANA_BLACK_SMALL", 8, 110, 150, 122, base_situation_text(game))->label_flags |= WM_LABEL_LEFT;
-    int32_t ty = 74;
-    for (const std::string& line : summary_lines(game)) {
-        if (ty + 12 > y2 - y1 - 6) break;
-        add_game_label(*box, "VERDANA_BLACK_SMALL", 70, ty, w - 6, ty + 12, line)->label_flags |= WM_LABEL_LEFT;
-        ty += 12;
+    if (h > 122) label("VERDANA_BLACK_SMALL", 8, 110, 66, 122, base_situation_text(game), WM_LABEL_LEFT);
+    if (h > 80) {
+        auto* text = new HYPER_TEXT(68, 74, w - 4, h - 8, "BOX_STATS");
+        box->add_child(text, true);
+        text->parse_tagged_text(summary_text(game, own_game).c_str());
     }
+    return box;
 }
 
 void build_out_of_town(GAME_PAGE& page, WM_SCREEN_OBJECT& parent, int32_t x, int32_t y) {
@@ -374,7 +394,7 @@ void build_out_of_town(GAME_PAGE& page, WM_SCREEN_OBJECT& parent, int32_t x, int
         return;
     }
     if (scores.index < 0 || scores.index >= static_cast<int32_t>(games.size())) scores.index = 0;
-    build_summary_box(*games[static_cast<size_t>(scores.index)], *frame, 8, 28, 368, 168);
+    build_summary_box(*games[static_cast<size_t>(scores.index)], *frame, 8, 28, 368, 168, false);
     add_game_button(*frame, "STAT_LINE", GV_PREVIOUS_SCORE, 8, 172, 118, 188, "<< Previous");
     add_game_button(*frame, "STAT_LINE", GV_PAUSE_SCORES, 123, 172, 233, 188, scores.paused ? "Play" : "Pause");
     add_game_button(*frame, "STAT_LINE", GV_NEXT_SCORE, 238, 172, 348, 188, "Next >>");
@@ -408,189 +428,10 @@ void build_pbp_box(GAME_PAGE& page, WM_SCREEN_OBJECT& parent, int32_t x1, int32_
     page.continue_hint = add_game_button(*page.pbp_box, "VERDANA_YELLOW", GS_CONTINUE_HINT, 4, y2 - y1 - 24, x2 - x1 - 8,
                                 y2 - y1 - 6, local_user().live_game_pauses ? "Hit any key or click mouse to continue." : "");
     page.continue_hint->hide();
-    const std::vector<std::string>& lines = page.state.play_lines;
-    const size_t first = lines.size() > page.pbp_rows.size() ? lines.size() - page.pbp_rows.size() : 0;
-    for (size_t i = first; i < lines.size(); ++i) page.pbp_rows[i - first]->set_text(lines[i].c_str());
+    page.show_play_lines();
     if (page.state.waiting_for_continue) page.continue_hint->show();
 }
 
-// The scoreboard's text rows, which the page's scoreboard update fills.
-void build_scoreboard_rows(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, int32_t w) {
-    page.scoreboard_header = add_game_label(frame, "PBP_TEXT", 8, 26, w - 8, 44, "");
-    page.scoreboard_rows[0] = add_game_label(frame, "PBP_TEXT", 8, 46, w - 8, 64, "");
-    page.scoreboard_rows[1] = add_game_label(frame, "PBP_TEXT", 8, 66, w - 8, 84, "");
-    page.count_label = add_game_label(frame, "PBP_TEXT", 8, 88, w - 8, 106, "");
-}
-
-void ensure_scoreboard_labels(GAME_PAGE& page, WM_SCREEN_OBJECT& holder) {
-    // The scoreboard update writes every label once the header exists; the views that show fewer keep hidden
-    // stand-ins.
-    if (page.scoreboard_header == nullptr) return;
-    for (WM_SCRIPT** slot : {&page.pitcher_label, &page.batter_label, &page.bases_label}) {
-        if (*slot != nullptr) continue;
-        *slot = add_game_label(holder, "PBP_TEXT", 0, 0, 10, 10, "");
-        (*slot)->hide();
-    }
-}
-
-// A batting total's columns: AB, R, H, HR, BB, K, AVG, OBP, SLG (the averages with three decimals).
-std::string batting_columns(const BATTING_STATS& total) {
-    return std::to_string(total.ab) + "  " + std::to_string(total.r) + "  " + std::to_string(total.h) + "  " +
-           std::to_string(total.hr) + "  " + std::to_string(total.bb) + "  " + std::to_string(total.k) + "  " +
-           rate_text(total.h, total.ab) + " " + average_text(total.obp) + " " + average_text(total.slg);
-}
-
-void table_row(WM_SCREEN_OBJECT& frame, int32_t& y, int32_t width, const std::string& caption,
-               const std::string& figures) {
-    add_game_label(frame, "STAT_HEADER", 8, y, 118, y + 11, caption);
-    add_game_label(frame, "STAT_LINE", 120, y, width - 11, y + 11, figures);
-    y += 12;
-}
-
-// The pitcher's widget: his name, his condition and, expanded, his opponents' batting by the situation.
-void build_pitcher_info(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, int32_t size, int32_t w, int32_t h) {
-    const GAME& game = *page.game;
-    page.pitcher_label = add_game_label(frame, "VERDANA_YELLOW", 8, 28, w - 11, 46, "");
-    PLAYER* pitcher = game.player_of(game.pitcher);
-    if (pitcher == nullptr) return;
-    const GAME_PLAYER& block = game.players[game.pitcher];
-    add_game_label(frame, "VERDANA_WHITE_BOLD_SMALL", 102, 135, 160, 150, "Status:");
-    add_game_label(frame, "VERDANA_WHITE", 162, 135, w - 11, 150, pitcher_condition(block.pitches_thrown, block.pitch_budget));
-    if (size < 1) return;
-    const int32_t league = game.league != nullptr ? game.league->league_id : 0;
-    int32_t y = 170;
-    table_row(frame, y, w, "Opp. Batting", "AB  R  H  HR  BB  K  AVG  OBP  SLG");
-    const PTRARRAY& faced =
-        faced_at_bats(*pitcher, game.scheduled_game != nullptr ? game.scheduled_game->game_id : 0);
-    const SITUATION_ROW rows[] = {
-        bases_situation(game.runners[0] != NO_GAME_PLAYER, game.runners[1] != NO_GAME_PLAYER,
-                        game.runners[2] != NO_GAME_PLAYER),
-        inning_situation(game.inning()), count_situation(game.balls, game.strikes, false)};
-    for (const SITUATION_ROW& row : rows) {
-        if (y + 12 > h - 8) break;
-        pitcher->sum_at_bats_for_situation(faced, row.split, league, 0, 0, 0);
-        table_row(frame, y, w, row.label, batting_columns(pitcher->batting_stats()));
-    }
-}
-
-// The batter's widget: his name and, expanded, his record against this pitcher and by the situation.
-void build_batter_info(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, int32_t size, int32_t w, int32_t h) {
-    const GAME& game = *page.game;
-    page.batter_label = add_game_label(frame, "VERDANA_YELLOW", 8, 28, w - 11, 46, "");
-    PLAYER* batter = game.player_of(game.batter);
-    const PLAYER* pitcher = game.player_of(game.pitcher);
-    if (batter == nullptr || size < 1) return;
-    const int32_t league = game.league != nullptr ? game.league->league_id : 0;
-    int32_t y = 170;
-    table_row(frame, y, w, "Stats", "AB  R  H  HR  BB  K  AVG  OBP  SLG");
-    const SITUATION_ROW period = season_period(game.league != nullptr ? game.league->league_state : 2);
-    if (period.split == 0) {
-        batter->sum_season_batting_stats(league, 0, 0, 1, -1);
-    } else {
-        batter->get_batting_stats_for_span(period.split, league, 0, 0, 0);
-    }
-    table_row(frame, y, w, period.label, batting_columns(batter->batting_stats()));
-    if (pitcher != nullptr) {
-        // His record against this pitcher, the newest first; none reads zeros.
-        int32_t ab = 0;
-        int32_t hits = 0;
-        int32_t hr = 0;
-        for (int32_t i = batter->individual_batting_lines.get_count() - 1; i >= 0; --i) {
-            const auto* line = static_cast<const INDIVIDUAL_BATTING_STATS*>(batter->individual_batting_lines.get(i));
-            if (line == nullptr || line->opponent_id != pitcher->id) continue;
-            ab = line->ab;
-            hits = line->h;
-            hr = line->hr;
-            break;
-        }
-        table_row(frame, y, w, std::string("Vs. ") + pitcher->get_last_name().c_str(),
-                  std::to_string(ab) + "  -  " + std::to_string(hits) + "  " + std::to_string(hr) + "  -  -  " +
-                      rate_text(hits, ab));
-    }
-    const SITUATION_ROW rows[] = {
-        bases_situation(game.runners[0] != NO_GAME_PLAYER, game.runners[1] != NO_GAME_PLAYER,
-                        game.runners[2] != NO_GAME_PLAYER),
-        inning_situation(game.inning()), count_situation(game.balls, game.strikes, true)};
-    for (const SITUATION_ROW& row : rows) {
-        if (y + 12 > h - 8) break;
-        batter->get_batting_stats_for_span(row.split, league, 0, 0, 0);
-        table_row(frame, y, w, row.label, batting_columns(batter->batting_stats()));
-    }
-}
-
-// The webcast's pitcher and batter panels: the span rows, the batter's record against this pitcher and the
-// situation rows of the plate appearance.
-void build_webcast_panels(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t x1, int32_t x2, int32_t y1, int32_t y2,
-                          int32_t right) {
-    const GAME& game = *page.game;
-    PLAYER* pitcher = game.player_of(game.pitcher);
-    PLAYER* batter = game.player_of(game.batter);
-    if (pitcher == nullptr || batter == nullptr) return;
-    const int32_t league = game.league != nullptr ? game.league->league_id : 0;
-    const int32_t type = game.scheduled_game != nullptr ? game.scheduled_game->game_type : 0;
-    const SPAN_LABELS spans = span_row_labels(type);
-    static const char* const letters[] = {"R", "R", "L", "S"};
-    const auto panel = [&](int32_t left, int32_t width, const std::string& title) {
-        WM_SCRIPT* box = add_game_label(holder, "BOX_STATS", left, y1, left + width, y2, "");
-        add_game_label(*box, "DEFAULT", 8, 1, width - 1, 19, title);
-        add_game_label(*box, "BLACK_TRANSPARENT_BACKGROUND", 2, 22, width - 3, y2 - y1 - 6, "");
-        return box;
-    };
-    const auto pitching_columns = [](const PITCHING_STATS& total) {
-        char era[16];
-        std::snprintf(era, sizeof era, "%.2f", total.era);
-        return std::to_string(total.w) + " " + std::to_string(total.l) + " " + std::to_string(total.s) + " " +
-               std::to_string(total.ip) + "." + std::to_string(total.ipf) + " " + std::to_string(total.ha) + " " +
-               std::to_string(total.hra) + " " + std::to_string(total.bb) + " " + std::to_string(total.k) + " " + era;
-    };
-    // The pitcher.
-    WM_SCRIPT* pitching = panel(x1, x2 - x1,
-                                std::string("Pitching: ") + letters[std::clamp<int32_t>(pitcher->throws, 0, 3)] + "HP " +
-                                    pitcher->get_full_name(true).c_str());
-    int32_t y = 24;
-    const int32_t pw = x2 - x1;
-    table_row(*pitching, y, pw, "Stats", "W L S IP H HR BB K ERA");
-    pitcher->sum_career_pitching_stats(league, 1, 0, 0);
-    table_row(*pitching, y, pw, spans.career, pitching_columns(pitcher->pitching_stats()));
-    if (type == 3 || type == 2) {
-        pitcher->get_pitching_stats_for_span(type == 3 ? 21 : 19, league, 0, 0, 0);
-    } else {
-        pitcher->sum_season_pitching_stats(league, 0, 0, 1, -1);
-    }
-    table_row(*pitching, y, pw, spans.current, pitching_columns(pitcher->pitching_stats()));
-    const PTRARRAY& faced =
-        faced_at_bats(*pitcher, game.scheduled_game != nullptr ? game.scheduled_game->game_id : 0);
-    const bool first = game.runners[0] != NO_GAME_PLAYER;
-    const bool second = game.runners[1] != NO_GAME_PLAYER;
-    const bool third = game.runners[2] != NO_GAME_PLAYER;
-    for (const SITUATION_ROW& row : {bases_situation(first, second, third), inning_situation(game.inning()),
-                                     count_situation(game.balls, game.strikes, false)}) {
-        if (y + 12 > y2 - y1 - 6) break;
-        pitcher->sum_at_bats_for_situation(faced, row.split, league, 0, 0, 0);
-        table_row(*pitching, y, pw, row.label, batting_columns(pitcher->batting_stats()));
-    }
-    // The batter.
-    WM_SCRIPT* batting = panel(x2 + 4, right - x2 - 4,
-                               std::string("Batting: ") + letters[std::clamp<int32_t>(batter->bats, 0, 3)] + "HB " +
-                                   batter->get_full_name(true).c_str());
-    const int32_t bw = right - x2 - 4;
-    y = 24;
-    table_row(*batting, y, bw, "Stats", "AB  R  H  HR  BB  K  AVG  OBP  SLG");
-    batter->sum_career_batting_stats(league, 1, 0, 0, 0);
-    table_row(*batting, y, bw, spans.career, batting_columns(batter->batting_stats()));
-    if (type == 3 || type == 2) {
-        batter->get_batting_stats_for_span(type == 3 ? 21 : 19, league, 0, 0, 0);
-    } else {
-        batter->sum_season_batting_stats(league, 0, 0, 1, -1);
-    }
-    table_row(*batting, y, bw, spans.current, batting_columns(batter->batting_stats()));
-    for (const SITUATION_ROW& row : {bases_situation(first, second, third), inning_situation(game.inning()),
-                                     count_situation(game.balls, game.strikes, true)}) {
-        if (y + 12 > y2 - y1 - 6) break;
-        batter->get_batting_stats_for_span(row.split, league, 0, 0, 0);
-        table_row(*batting, y, bw, row.label, batting_columns(batter->batting_stats()));
-    }
-}
 }  // namespace
 
 // --- The pitcher's opponents --------------------------------------------------------------------------------
@@ -651,6 +492,60 @@ void forget_faced_at_bats() { ++faced_generation; }
 
 // --- The widget desktop -------------------------------------------------------------------------------------
 
+namespace {
+
+// The box of a widget's frame that holds what it shows (widget_frame), or null.
+WM_SCREEN_OBJECT* widget_content(const GAME_PAGE& page, int32_t widget) {
+    WM_SCRIPT* frame = widget >= 1 && widget <= GAME_WIDGETS ? page.views.widget_frames[widget] : nullptr;
+    if (frame == nullptr) return nullptr;
+    for (WM_SCREEN_OBJECT* child : frame->get_children())
+        if (child->x == frame->x && child->y == frame->y && child->width == frame->width &&
+            dynamic_cast<WM_SCRIPT*>(child) != nullptr)
+            return child;
+    return nullptr;
+}
+
+// Widgets 3 to 10: what they show of the game as it stands.
+void fill_widget(GAME_PAGE& page, int32_t widget, int32_t size) {
+    WM_SCREEN_OBJECT* content = widget_content(page, widget);
+    if (content == nullptr) return;
+    const GAME& game = *page.game;
+    const int32_t w = content->width - 1;
+    const int32_t h = content->height - 1;
+    switch (widget) {
+        case WIDGET_SCOREBOARD: build_widget_scoreboard(page, *content); break;
+        case WIDGET_LINEUP_OFFENSE: build_widget_lineup(page, *content, game.batting_side, true); break;
+        case WIDGET_LINEUP_DEFENSE: build_widget_lineup(page, *content, game.fielding_side, false); break;
+        case WIDGET_PITCHER: build_widget_pitcher_info(page, *content, size >= 1); break;
+        case WIDGET_BATTER: build_widget_batter_info(page, *content, size >= 1); break;
+        case WIDGET_QUICKBOX_VISITOR:
+        case WIDGET_QUICKBOX_HOME:
+            build_quick_box(game, *content, widget - WIDGET_QUICKBOX_VISITOR, 8, 28, w - 11, h - 8, WIDGET_LOOK);
+            break;
+        case WIDGET_TEAM_INFO: build_team_info(game, *content, 8, 28, w - 11, h - 8, WIDGET_LOOK, size >= 1); break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+void refresh_widget_boxes(GAME_PAGE& page) {
+    if (page.screen_mode != GAME_MODE_WIDGETS || page.game == nullptr) return;
+    const LOCAL_USER& user = local_user();
+    // The offence's lineup is the page's: its labels go with its box.
+    page.lineup_title = nullptr;
+    std::fill(std::begin(page.lineup_buttons), std::end(page.lineup_buttons), nullptr);
+    for (auto& row : page.lineup_cells) std::fill(std::begin(row), std::end(row), nullptr);
+    for (int32_t widget = WIDGET_LINEUP_OFFENSE; widget <= WIDGET_TEAM_INFO; ++widget) {
+        WM_SCREEN_OBJECT* content = widget_content(page, widget);
+        if (content == nullptr) continue;
+        for (WM_SCREEN_OBJECT* child : std::vector<WM_SCREEN_OBJECT*>(content->get_children()))
+            content->remove_child(child, true, true);
+        fill_widget(page, widget, user.widget_states[widget - 1]);
+    }
+    page.update_scoreboard();
+}
+
 void build_widget_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, int32_t ch) {
     page.views = GAME_VIEW_WIDGETS{};
     const LOCAL_USER& user = local_user();
@@ -703,27 +598,16 @@ void build_widget_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, in
                 build_pbp_box(page, holder, x, y, x + w, y + h);
                 if (!page.state.play_in_progress && !page.state.waiting_for_continue) page.pbp_box->hide();
                 break;
-            case WIDGET_SCOREBOARD:
-                build_scoreboard_rows(page, *frame, w);
-                page.bases_label = add_game_label(*frame, "PBP_TEXT", 190, 88, w - 8, 106, "");
-                break;
-            case WIDGET_LINEUP_OFFENSE: build_lineup_rows(page, *frame, game.batting_side, true); break;
-            case WIDGET_LINEUP_DEFENSE: build_lineup_rows(page, *frame, game.fielding_side, false); break;
-            case WIDGET_PITCHER: build_pitcher_info(page, *frame, size, w, h); break;
-            case WIDGET_BATTER: build_batter_info(page, *frame, size, w, h); break;
-            case WIDGET_QUICKBOX_VISITOR: build_quick_box(game, *frame, 0, w); break;
-            case WIDGET_QUICKBOX_HOME: build_quick_box(game, *frame, 1, w); break;
-            case WIDGET_TEAM_INFO: build_team_info(game, *frame, w, size >= 1); break;
-            default:
-                page.views.pitch_info = frame;
+            case WIDGET_PITCH_INFO:
+                page.views.pitch_info = static_cast<WM_SCRIPT*>(widget_content(page, u));
                 page.views.pitch_width = w;
                 page.views.pitch_height = h;
                 page.views.pitch_short_words = true;
                 break;
+            default: fill_widget(page, u, size); break;
         }
     }
     build_pitch_view(page);
-    ensure_scoreboard_labels(page, holder);
     auto* configure = new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), GV_CONFIGURE_SCREEN, page_handle_callback, 0,
                                     0, -1, -1, "Configure Screen", nullptr, 0, WM_BUTTON_CLICK);
     page.frame->add_title_object(configure);
@@ -748,7 +632,7 @@ void build_webcast_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, i
     page.views.field_height = h;
     const int32_t left = 350;
     const int32_t box_height = std::max((h - 140) / 2, 60);
-    build_summary_box(game, holder, 0, 0, left, 138);
+    page.views.summary = build_summary_box(game, holder, 0, 0, left, 138, true);
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
         const int32_t top = 142 + side * (box_height + 4);
         WM_SCRIPT* box = add_game_label(holder, "BOX_STATS", 0, top, left, top + box_height, "");
@@ -761,13 +645,15 @@ void build_webcast_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, i
             box->add_child(logo, true);
         }
         add_game_label(*box, "DEFAULT", 4, 1, left - 4, 19, team_title(game, side) + " Quick Box-Scores");
-        build_quick_box(game, *box, side, left);
+        add_game_label(*box, "BLACK_TRANSPARENT_BACKGROUND", 2, 22, left - 3, box->height - 4, "");
+        build_quick_box(game, *box, side, 6, 24, left - 6, box->height - 4, WEBCAST_LOOK);
     }
     const int32_t info_top = 146 + 2 * (box_height + 4);
     if (info_top + 60 < ch) {
         WM_SCRIPT* info = add_game_label(holder, "BOX_STATS", 0, info_top, left, ch - 1, "");
         add_game_label(*info, "DEFAULT", 4, 1, left - 4, 19, "Team Info");
-        build_team_info(game, *info, left);
+        add_game_label(*info, "BLACK_TRANSPARENT_BACKGROUND", 2, 22, left - 3, info->height - 4, "");
+        build_team_info(game, *info, 6, 24, left - 6, std::min(166, info->height - 4), WEBCAST_LOOK, false);
     }
     // The pitch location view and the defence on the small diamond with the count and the weather.
     const int32_t half = std::max(w / 2, 240);
@@ -775,7 +661,6 @@ void build_webcast_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, i
     page.views.pitch_info = add_game_label(holder, "BOX_STATS", 355, 0, 355 + half, view_bottom, "");
     page.views.pitch_width = half;
     page.views.pitch_height = view_bottom;
-    add_game_label(*page.views.pitch_info, "DEFAULT", 4, 1, half - 4, 19, team_title(game, game.batting_side) + " Batting");
     WM_SCRIPT* defence = add_game_label(holder, "BOX_STATS", 359 + half, 0, cw - 1, view_bottom, "");
     const int32_t dw = defence->width;
     add_game_label(*defence, "DEFAULT", 4, 1, dw - 4, 19, team_title(game, game.fielding_side) + " Defense");
@@ -811,18 +696,13 @@ void build_webcast_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, i
     photo(game.pitcher, 4);
     photo(game.batter, dw - photo_w - 4);
     build_pitch_view(page);
-    build_webcast_panels(page, holder, 355, 355 + half, view_bottom + 4, std::max(h - 6, view_bottom + 60), cw - 1);
+    build_webcast_player_panels(page, holder, 355, 355 + half, view_bottom + 4, std::max(h - 6, view_bottom + 60), cw - 1);
     // The game controls and the play-by-play below.
     const int32_t below = std::max(h - 6, 254);
     WM_SCRIPT* controls = add_game_label(holder, "BOX_STATS", 355, below, 355 + 339, ch - 1, "");
     add_game_label(*controls, "DEFAULT", 4, 0, 200, 20, "Game Controls");
     build_controls(page, *controls, 339, ch - below);
     build_pbp_box(page, holder, 699, below, cw - 1, ch - 1);
-    // The panels above name the pitcher and the batter: the page's labels for them stay hidden here.
-    page.pitcher_label = add_game_label(*controls, "PBP_TEXT", 8, 22, 330, 36, "");
-    page.batter_label = add_game_label(*controls, "PBP_TEXT", 170, 22, 330, 36, "");
-    page.pitcher_label->hide();
-    page.batter_label->hide();
 }
 
 // --- The day's other games ------------------------------------------------------------------------------------
@@ -848,7 +728,7 @@ void build_network_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, i
             const GAME_BOX_CELL cell = other_game_cell(i);
             const int32_t x = cell.column * (column + 8);
             const int32_t top = y + cell.row * 140;
-            build_summary_box(*block.games[i], holder, x, top, x + column - 1, top + 139);
+            build_summary_box(*block.games[i], holder, x, top, x + column - 1, top + 139, false);
             rows = cell.row + 1;
         }
         y += rows * 140 + 8;

@@ -18,6 +18,7 @@ struct GAME_VIEW_WIDGETS {
     WM_SCRIPT* out_of_town = nullptr;   // the out-of-town scores' frame
     WM_SCRIPT* widget_frames[13] = {};  // the widget desktop's frames by widget number
     WM_SCRIPT* field = nullptr;         // the field picture's box
+    WM_SCRIPT* summary = nullptr;       // the webcast's summary of the page's own game
     int32_t field_width = 0;
     int32_t field_height = 0;
     int32_t pitch_x = 0;  // where the pitch view stands in its parent and how big it is
@@ -44,6 +45,9 @@ void build_webcast_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, i
 void build_network_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, int32_t ch);
 // The pitch information again, after a play (widget 11 or the webcast's pitch view, when shown).
 void rebuild_pitch_info(GAME_PAGE& page);
+// The widget desktop's lineups, information, quick box scores and team information filled again from the game
+// as it stands (at each pitch), their frames kept.
+void refresh_widget_boxes(GAME_PAGE& page);
 // The views' events: the widget frames' buttons, "Configure Screen" and the out-of-town scores' buttons; the
 // handler's result, or GV_NOT_HANDLED.
 int32_t handle_view_event(GAME_PAGE& page, int32_t event, intptr_t value);

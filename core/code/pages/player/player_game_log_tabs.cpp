@@ -123,7 +123,7 @@ void PLAYER_TAB_BUILDER::create_player_batting_game_log_tab() {
         if (index >= 0) {
             const BATTING_STATS& total = running[index];
             for (double rate : {total.avg, total.obp, total.slg, total.ops})
-                put_text(*grid, row, column, double_to_string(rate, 3).c_str(), "GRID_ENTRY_SMALL_RIGHT");
+                put_text(*grid, row, column, average_text(rate), "GRID_ENTRY_SMALL_RIGHT");
         }
         ++row;
     }
@@ -146,7 +146,7 @@ void PLAYER_TAB_BUILDER::create_player_pitching_game_log_tab() {
         if (index >= 0) running[index].accumulate_basic_pitching(*line);
         int32_t column = 0;
         const GAME_LOG_SIDE side = write_game_cells(*grid, row, column, *game, line->team_id, live_game_id);
-        put_text(*grid, row, column, std::to_string(line->ip) + "." + std::to_string(line->ipf), "GRID_ENTRY_SMALL_RIGHT");
+        put_text(*grid, row, column, innings_text(line->ip, line->ipf), "GRID_ENTRY_SMALL_RIGHT");
         for (int32_t value : {static_cast<int32_t>(line->ha), static_cast<int32_t>(line->r), static_cast<int32_t>(line->er),
                               static_cast<int32_t>(line->hra), static_cast<int32_t>(line->bb), static_cast<int32_t>(line->k),
                               static_cast<int32_t>(line->gb), static_cast<int32_t>(line->fb), static_cast<int32_t>(line->bf),
@@ -158,7 +158,8 @@ void PLAYER_TAB_BUILDER::create_player_pitching_game_log_tab() {
         if (index >= 0) {
             put_text(*grid, row, column, pitching_decision_text(player->id, *game, line->bs > 0, running[index]),
                      "GRID_ENTRY_SMALL");
-            put_text(*grid, row, column, double_to_string(running[index].era, 2).c_str(), "GRID_ENTRY_SMALL_RIGHT");
+            const PITCHING_STATS& total = running[index];
+            put_text(*grid, row, column, era_text(total.er, total.ip, total.ipf), "GRID_ENTRY_SMALL_RIGHT");
         }
         ++row;
     }

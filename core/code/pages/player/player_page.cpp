@@ -8,6 +8,7 @@
 #include "browser/report_page_writer.h"
 #include "database/database.h"
 #include "framework/app_framework.h"
+#include "framework/grid_rows.h"
 #include "framework/page_base.h"
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
@@ -305,6 +306,7 @@ void PLAYER_PAGE::create_page() {
     case 14: create_player_pitching_streaks_tab(); break;
     default: create_profile_tab(); break;  // a tab id of no tab (an old link): the profile
     }
+    fit_grid_columns_to_figures_under(*frame);
     frame->arrange_title_objects();
 }
 

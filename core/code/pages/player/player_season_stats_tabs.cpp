@@ -134,11 +134,11 @@ void PLAYER_TAB_BUILDER::create_player_batting_stats_tab(bool real_life, bool ne
 
     int32_t row = 1;
     int32_t column = 0;
-    auto write = [&](const BATTING_STATS& total, const char* label) {
+    auto write = [&](const BATTING_STATS& total, const char* label, bool highs = false) {
         if (basic_view) {
-            add_batting_stats_row(*grid, row, column, total, label, true, false);
+            add_batting_stats_row(*grid, row, column, total, label, true, false, highs);
         } else {
-            add_expanded_batting_stats_row(*grid, row, column, total, label, true);
+            add_expanded_batting_stats_row(*grid, row, column, total, label, true, highs);
         }
     };
     BATTING_STATS career;
@@ -150,7 +150,7 @@ void PLAYER_TAB_BUILDER::create_player_batting_stats_tab(bool real_life, bool ne
     BATTING_STATS scaled;
     career.project_to_162_games(scaled);
     write(scaled, "162 Game AVG");
-    write(highs, "Career Highs");
+    write(highs, "Career Highs", true);
 }
 
 void PLAYER_TAB_BUILDER::create_player_pitching_stats_tab(bool real_life, bool neutralized) {
@@ -195,12 +195,12 @@ void PLAYER_TAB_BUILDER::create_player_pitching_stats_tab(bool real_life, bool n
 
     int32_t row = 1;
     int32_t column = 0;
-    auto write = [&](const PITCHING_STATS& total, const char* label) {
+    auto write = [&](const PITCHING_STATS& total, const char* label, bool highs = false) {
         switch (view) {
-        case 0: add_pitching_stats_row(*grid, row, column, total, label, true); break;
-        case 1: add_opponent_batting_stats_row(*grid, row, column, total, label, true); break;
-        case 2: add_expanded_pitching_stats_row(*grid, row, column, total, label, true); break;
-        case 3: add_expanded_pitching_stats_2_row(*grid, row, column, total, label, true); break;
+        case 0: add_pitching_stats_row(*grid, row, column, total, label, true, highs); break;
+        case 1: add_opponent_batting_stats_row(*grid, row, column, total, label, true, highs); break;
+        case 2: add_expanded_pitching_stats_row(*grid, row, column, total, label, true, highs); break;
+        case 3: add_expanded_pitching_stats_2_row(*grid, row, column, total, label, true, highs); break;
         default: break;
         }
     };
@@ -210,7 +210,7 @@ void PLAYER_TAB_BUILDER::create_player_pitching_stats_tab(bool real_life, bool n
     grid->add_empty_row(row++);
     career.team_id = 0;
     write(career, "TOTAL");
-    write(highs, "Career Highs");
+    write(highs, "Career Highs", true);
 }
 
 void PLAYER_TAB_BUILDER::create_player_fielding_stats_tab(bool career, bool real_life, bool neutralized) {

@@ -12,19 +12,21 @@ class PITCHING_STATS;
 class WM_GRID;
 
 // Label: the first cell's text (null: the year and the split's name). with_team: a team cell follows it.
+// highs: the row of career highs, whose rates of 0 no season qualified for and show "-". The figures are
+// written by the program's one text of each kind (mytools/number_texts.h).
 void add_batting_stats_row(WM_GRID& grid, int32_t& row, int32_t& column, const BATTING_STATS& line,
-                           const char* label, bool with_team, bool with_vorp);
+                           const char* label, bool with_team, bool with_vorp, bool highs = false);
 void add_expanded_batting_stats_row(WM_GRID& grid, int32_t& row, int32_t& column, const BATTING_STATS& line,
-                                    const char* label, bool with_team);
+                                    const char* label, bool with_team, bool highs = false);
 void add_pitching_stats_row(WM_GRID& grid, int32_t& row, int32_t& column, const PITCHING_STATS& line,
-                            const char* label, bool with_team);
+                            const char* label, bool with_team, bool highs = false);
 // The batting results against the pitcher.
 void add_opponent_batting_stats_row(WM_GRID& grid, int32_t& row, int32_t& column, const PITCHING_STATS& line,
-                                    const char* label, bool with_team);
+                                    const char* label, bool with_team, bool highs = false);
 // His game and role results.
 void add_expanded_pitching_stats_row(WM_GRID& grid, int32_t& row, int32_t& column, const PITCHING_STATS& line,
-                                     const char* label, bool with_team);
+                                     const char* label, bool with_team, bool highs = false);
 // His rate results.
 void add_expanded_pitching_stats_2_row(WM_GRID& grid, int32_t& row, int32_t& column, const PITCHING_STATS& line,
-                                       const char* label, bool with_team);
+                                       const char* label, bool with_team, bool highs = false);
 void add_fielding_stats_row(WM_GRID& grid, int32_t& row, int32_t& column, const FIELDING_STATS& line);

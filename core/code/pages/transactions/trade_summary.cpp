@@ -20,7 +20,7 @@
 
 namespace {
 
-std::string money(int32_t amount) { return gs_game_database->get_money_string(amount).c_str(); }
+std::string summary_money(int32_t amount) { return gs_game_database->get_money_string(amount).c_str(); }
 
 // Replaces the first occurrence of the key.
 void put(std::string& text, const char* key, const std::string& value) {
@@ -30,9 +30,9 @@ void put(std::string& text, const char* key, const std::string& value) {
 
 std::string budget_sentence(const char* pattern, int32_t before, int32_t after) {
     std::string text = pattern;
-    put(text, "%d", money(before > after ? before - after : after - before));
-    put(text, "%ob", money(before));
-    put(text, "%nb", money(after));
+    put(text, "%d", summary_money(before > after ? before - after : after - before));
+    put(text, "%ob", summary_money(before));
+    put(text, "%nb", summary_money(after));
     return text;
 }
 
@@ -86,7 +86,7 @@ std::string side_items(const TRADE& trade, int32_t side) {
     }
     for (int32_t round : trade.draft_pick_rounds[side])
         if (round > 0) add(std::string("a ") + get_ordinal_string(round).c_str() + " round draft pick");
-    if (trade.cash[side] > 0) add(money(trade.cash[side]) + " in cash");
+    if (trade.cash[side] > 0) add(summary_money(trade.cash[side]) + " in cash");
     if (count == 0) items = "nothing";
     return items;
 }

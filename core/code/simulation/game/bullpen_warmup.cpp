@@ -75,3 +75,21 @@ bool GAME::warm_up_in_bullpen(int32_t side, int32_t slot, int16_t index) {
     block.warming_up = 1;
     return true;
 }
+
+int32_t GAME::pitching_change_bar(int32_t side, int16_t index) const {
+    if (not_started || game_over || side < 0 || side >= GAME_SIDES) return PITCHING_CHANGE_ALLOWED;
+    const GAME_SIDE& s = sides[side];
+    const int16_t on_mound = s.fielders[GP_PITCHER];
+    if (on_mound == index) return PITCHING_CHANGE_ALLOWED;
+    // A side whose pitcher cannot go on must bring one in, ready or not.
+    if (on_mound == NO_GAME_PLAYER || s.pitcher_batted_for != 0) return PITCHING_CHANGE_ALLOWED;
+    const GAME_PLAYER& current = players[on_mound];
+    if (current.injured_in_game != 0 || current.ejected != 0) return PITCHING_CHANGE_ALLOWED;
+    const BASIC_PITCHING_STATS& line = current.pitching;
+    if (line.bf == 0 && line.ip == 0 && line.ipf == 0) return PITCHING_CHANGE_FACE_A_BATTER;
+    if (index == NO_GAME_PLAYER) return PITCHING_CHANGE_ALLOWED;
+    const GAME_PLAYER& coming = players[index];
+    if (options.bullpen_warmup && coming.is_pitcher && !coming.warmed_up && coming.warmup_level < WARMUP_READY_LEVEL)
+        return PITCHING_CHANGE_NOT_WARMED_UP;
+    return PITCHING_CHANGE_ALLOWED;
+}

@@ -81,5 +81,11 @@ void GAME::resolve_walk(bool intentional, bool silent) {
         int16_t& today = block.player->fatigue_pitches[PLAYER_FATIGUE_DAYS - 1];
         today = static_cast<int16_t>(std::min<int32_t>(today + added, INT16_MAX));
     }
+    if (intentional) {
+        // The pitch of the walk is ball four: the count shows four balls, as after any walk, until the next
+        // batter steps in.
+        balls = 3;
+        current_pitch.result = PITCH_BALL;
+    }
     if (!silent && !intentional) announce_event(EVENT_PLAY_REMARK, 0, 2);
 }

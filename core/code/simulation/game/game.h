@@ -70,6 +70,16 @@ constexpr int32_t GAME_PITCH_POOL = 64;
 constexpr int32_t NO_FORCED_LOCATION = -1;
 // No player: the index value of an empty base, no batter, no pitcher.
 constexpr int16_t NO_GAME_PLAYER = -1;
+// The bullpen's warm-up levels as the manager sees them: "Cold" below WARMUP_WARMING_LEVEL, "Warming up" below
+// WARMUP_READY_LEVEL, then "Ready" (a pitcher who is ready may come in under the warm-up rule).
+constexpr uint8_t WARMUP_WARMING_LEVEL = 5;
+constexpr uint8_t WARMUP_READY_LEVEL = 15;
+// What keeps a pitcher from the mound (GAME::pitching_change_bar).
+enum PITCHING_CHANGE_BAR : int32_t {
+    PITCHING_CHANGE_ALLOWED = 0,
+    PITCHING_CHANGE_FACE_A_BATTER = 1,  // the pitcher on the mound has not faced a batter yet
+    PITCHING_CHANGE_NOT_WARMED_UP = 2,  // under the warm-up rule the reliever is not ready
+};
 
 // The input of a game: who decides what for each side (0 away, 1 home), and the rules.
 struct GAME_OPTIONS {
@@ -851,6 +861,13 @@ public:
     void stop_warming_up(int32_t side, int16_t index);
     // The pitcher of a bullpen slot (NO_GAME_PLAYER when it is empty).
     int16_t bullpen_pitcher(int32_t side, int32_t slot) const;
+    // Whether the side's manager may bring the player to the mound now (PITCHING_CHANGE_ALLOWED), else
+    // why not. The pitcher on the mound pitches to a batter first: until he has faced one (no batter, no
+    // out) he stays, unless he was hurt, thrown out or batted for. Under the warm-up rule a pitcher who is
+    // not ready in the bullpen (his level below WARMUP_READY_LEVEL) comes in only when the side has no
+    // pitcher who could go on; he then pitches cold. NO_GAME_PLAYER for the index asks whether the pitcher
+    // may leave the mound.
+    int32_t pitching_change_bar(int32_t side, int16_t index) const;
     bool check_outfield_throw_error(int32_t position, int32_t target);
     bool check_rare_play(int32_t kind);
     // A yes/no question to the human manager of a watched game; yes otherwise.

@@ -7,7 +7,7 @@ image_path
 shading_type
 	6
 fg_colour
-	#FFE8C020
+	#FFFFF566
 bg_colour
 	#FF101010
 fading_colour

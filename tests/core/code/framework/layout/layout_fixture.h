@@ -1,10 +1,12 @@
 // The fixture of the whole-program layout check: the program's folders, the default skin as the program
 // loads it, every service and page maker, and a small seeded world under both bars in the 1024 x 768 window
-// (the program's screen). It opens screens, runs the check over what they show and walks a page's tabs.
+// (the program's screen). It opens screens, runs the check over what they show and walks a page's tabs; it finds
+// the club's next game and acts on the live game page's results.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -22,6 +24,11 @@
 #include "framework/table.h"
 #include "layout_check.h"
 #include "mytools/pending_notice.h"
+#include "model/staff/human_manager.h"
+#include "model/world/schedule_store.h"
+#include "model/world/scheduled_game.h"
+#include "model/world/world.h"
+#include "pages/game/game_page.h"
 #include "pages/lists/player_list_panel.h"
 #include "reports/report_makers.h"
 #include "simulation/day/world_day.h"
@@ -53,6 +60,36 @@ protected:
         delete_help_engine();
     }
 
+    // The club's game of today, unplayed, after days played up to one; null when none comes.
+    SCHEDULED_GAME* club_game_of_the_day() {
+        WORLD& world = *database_->world;
+        const int32_t club = database_->current_human_manager->team_id;
+        for (int32_t day = 0; day < 200; ++day) {
+            PTRARRAY list;
+            get_games_on_date(world.scheduled_games, list, 0, world.current_date);
+            SCHEDULED_GAME* found = nullptr;
+            for (int32_t i = 0; i < list.get_count() && found == nullptr; ++i) {
+                auto* game = list.get_as<SCHEDULED_GAME>(i);
+                if (game != nullptr && game->played == 0 && (game->home_team == club || game->away_team == club)) found = game;
+            }
+            list.remove_all();
+            if (found != nullptr) return found;
+            computer_acts_for_humans = 1;
+            if (!simulate_day(false) && is_notice_pending()) clear_pending_notice();
+            computer_acts_for_humans = 0;
+            page_requests() = PAGE_REQUESTS{};
+        }
+        return nullptr;
+    }
+    // What the window manager does with a result of the live game's page.
+    void act(int32_t result) {
+        if (result >= WM_RESULT_SWITCH) {
+            wm_switch_pages(wm_system(), WM_AREA_GAME);
+        } else if (result == WM_RESULT_RECREATE_AREA) {
+            wm_area(WM_AREA_GAME)->refresh_requested = 1;
+        }
+        frame(3);
+    }
     // The faults of what the screen shows now, each led by the screen's name; the screen is drawn first.
     std::string faults_now(const std::string& where) {
         frame(2);
@@ -61,8 +98,13 @@ protected:
         return layout_check::report(check.faults, where);
     }
 
-    // The tabbed panel frames of the main area, outermost first.
-    static std::vector<PANEL_FRAME*> tabbed_panels() {
+    // The screen area whose pages the tab walk clicks through: the main area, or the live game's.
+    int32_t walked_area = WM_AREA_MAIN;
+    // The tab walk reaches every sub tab of every main tab (see faults_of_shown_page_and_tabs).
+    bool sub_tabs_first = false;
+
+    // The tabbed panel frames of the walked area, outermost first.
+    std::vector<PANEL_FRAME*> tabbed_panels() const {
         std::vector<PANEL_FRAME*> panels;
         std::function<void(WM_SCREEN_OBJECT*)> find = [&](WM_SCREEN_OBJECT* object) {
             for (WM_SCREEN_OBJECT* child : object->get_children()) {
@@ -72,7 +114,7 @@ protected:
                 find(child);
             }
         };
-        if (WM_SCREEN_AREA* area = wm_area(WM_AREA_MAIN)) find(area);
+        if (WM_SCREEN_AREA* area = wm_area(walked_area)) find(area);
         return panels;
     }
 
@@ -84,7 +126,7 @@ protected:
         frame();
         harness.window().click(x, y);
         frame(3);
-        wm_switch_pages(wm_system(), WM_AREA_MAIN);
+        wm_switch_pages(wm_system(), walked_area);
         frame(2);
     }
 
@@ -149,16 +191,26 @@ protected:
     }
 
     // Checks the screen shown now and then every tab of its tabbed panels, each tab button clicked once (the
-    // sub tabs show once their main tab is chosen); the faults of all of them.
-    std::string faults_of_shown_page_and_tabs(const std::string& where) {
+    // sub tabs show once their main tab is chosen: only with sub_tabs_first are they clicked before the next
+    // main tab, so that every sub tab is reached); the faults of all of them. before_each_tab runs before
+    // each click (as a choice the tabs read).
+    std::string faults_of_shown_page_and_tabs(const std::string& where,
+                                              const std::function<void()>& before_each_tab = {}) {
         std::string faults = faults_now(where);
         std::set<std::string> clicked;
-        for (int32_t clicks = 0; clicks < 60; ++clicks) {
+        for (int32_t clicks = 0; clicks < (sub_tabs_first ? 150 : 60); ++clicks) {
             WM_BUTTON* next = nullptr;
             std::string key;
             const std::vector<PANEL_FRAME*> panels = tabbed_panels();
-            for (size_t p = 0; p < panels.size() && p < 3 && next == nullptr; ++p) {
-                for (WM_BUTTON* button : panels[p]->tab_buttons) {
+            // With sub_tabs_first, the innermost panel's tabs first and, of its tab buttons, the last first: a
+            // main tab's sub tabs come after the main tabs, so each main tab's sub tabs are clicked while they
+            // show.
+            const size_t count = std::min<size_t>(panels.size(), 3);
+            for (size_t k = 0; k < count && next == nullptr; ++k) {
+                const size_t p = sub_tabs_first ? count - 1 - k : k;
+                const std::vector<WM_BUTTON*>& tabs = panels[p]->tab_buttons;
+                for (size_t b = 0; b < tabs.size(); ++b) {
+                    WM_BUTTON* button = tabs[sub_tabs_first ? tabs.size() - 1 - b : b];
                     if (button->visible == 0 || button->enabled == 0) continue;
                     key = std::to_string(p) + "/" + button->get_text() + "/" + std::to_string(button->value) + "/" +
                           std::to_string(button->right_click_user_data);
@@ -170,6 +222,7 @@ protected:
             }
             if (next == nullptr) break;
             const std::string caption = next->get_text();
+            if (before_each_tab) before_each_tab();
             user_click(*next);
             // A box the tab opened is checked with the tab, then closed.
             faults += faults_now(where + " tab \"" + caption + "\"");

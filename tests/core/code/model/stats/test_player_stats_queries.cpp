@@ -169,10 +169,20 @@ TEST_F(PlayerStatsQueries, RookieByPriorAtBatsThenServiceDays) {
 }
 
 TEST_F(PlayerStatsQueries, ProjectionsScaleToTheSchedule) {
+    // 350 at bats and 95 hits in 110 games of league 1 (60 before the trade, 50 after).
+    team(2).g = 130;
+    player->project_season_batting_stats(1);
+    EXPECT_EQ(player->batting_stats().g, 137) << "162 x 110 / 130";
+    EXPECT_EQ(player->batting_stats().ab, 436);
+    EXPECT_EQ(player->batting_stats().h, 118);
+    // His new team has played fewer games than he has in the league (the trade; during a game his line
+    // holds it and the team's record not yet): his own games scale, so the projection never passes the
+    // season's 162 games.
     team(2).g = 81;
     player->project_season_batting_stats(1);
-    EXPECT_EQ(player->batting_stats().ab, 700);
-    EXPECT_EQ(player->batting_stats().h, 190);
+    EXPECT_EQ(player->batting_stats().g, 162);
+    EXPECT_EQ(player->batting_stats().ab, 515);
+    EXPECT_EQ(player->batting_stats().h, 140);
 
     // A starter capped by the rotation: 162 / (5 - 0.5) = 36 starts.
     PLAYER& pitcher = add_player(1);
@@ -196,6 +206,12 @@ TEST_F(PlayerStatsQueries, ProjectionsScaleToTheSchedule) {
     EXPECT_EQ(pitcher.pitching_stats().k, 90);
     EXPECT_EQ(pitcher.pitching_stats().ip, 180);
     EXPECT_EQ(pitcher.pitching_stats().ipf, 2);
+    // No rotation to cap the starts, and more games of his than of his team: 162 games, no more.
+    team(1).g = 10;
+    team(1).rotation_size = 0;
+    pitcher.project_season_pitching_stats(1);
+    EXPECT_EQ(pitcher.pitching_stats().g, 162);
+    EXPECT_EQ(pitcher.pitching_stats().k, 405);
 
     // Without games played by the team there is nothing to project: a total without games, so that no page
     // shows the season again as its projection.

@@ -33,6 +33,8 @@
 #include "framework/wexo_style_sets.h"
 #include "harness.h"
 #include "model/league/league.h"
+#include "model/team/team_identity.h"
+#include "model/league/league_playoffs.h"
 #include "model/news/mail_message.h"
 #include "model/player/player.h"
 #include "model/stats/statistics_lines.h"
@@ -49,6 +51,7 @@
 #include "mytools/number_texts.h"
 #include "mytools/pending_notice.h"
 #include "mytools/ui_services.h"
+#include "mytools/utility_functions.h"
 #include "pages/game/game_page.h"
 #include "park_picture_files.h"
 #include "pages/game/game_screen_rules.h"
@@ -72,6 +75,7 @@
 #include "zirk/input_key_queue.h"
 #include "zirk/input_keys.h"
 #include "zirk/input_state.h"
+#include "zirk/text_draw.h"
 
 namespace {
 
@@ -657,6 +661,57 @@ TEST_F(GAME_PAGE_TEST, InstantShowsAPlayInOneFrameAndThePauseWaitsForAKey) {
     play_out_and_leave();
 }
 
+// The board follows the narration: while a plate appearance's lines are told at the user's pace, the count,
+// the outs and the runs stay as they stood before it; once its last line is shown they are the game's; a long
+// line is broken into the rows' width.
+TEST_F(GAME_PAGE_TEST, TheBoardKeepsItsFiguresUntilThePlaysLinesAreToldAndLongLinesWrap) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    computer_runs_both_sides();
+    local_user().pbp_speed = 0;  // "Very Fast": a line at a time
+    local_user().pbp_delay_mode = 0;
+    local_user().live_game_pauses = 1;
+    ASSERT_NE(start(), nullptr);
+    for (int32_t i = 0; i < 100 && page()->state.step_phase < 3; ++i) frame();
+    ASSERT_NE(page()->balls_label, nullptr);
+    const std::string before[3] = {page()->balls_label->get_text(), page()->strikes_label->get_text(),
+                                   page()->outs_label->get_text()};
+    act(page()->handle(page()->at_bat_button, GS_AT_BAT, 0));
+    ASSERT_TRUE(page()->state.play_in_progress);
+    const GAME& game = *page()->game;
+    const std::string after[3] = {std::to_string(game.balls), std::to_string(game.strikes), std::to_string(game.outs)};
+    ASSERT_TRUE(before[0] != after[0] || before[1] != after[1] || before[2] != after[2]) << "the plate appearance changed the board";
+    EXPECT_EQ(page()->balls_label->get_text(), before[0]);
+    EXPECT_EQ(page()->strikes_label->get_text(), before[1]);
+    EXPECT_EQ(page()->outs_label->get_text(), before[2]);
+    // A page built again meanwhile keeps them too.
+    act(WM_RESULT_RECREATE_AREA);
+    EXPECT_EQ(page()->outs_label->get_text(), before[2]);
+    for (int32_t i = 0; i < 400 && page()->state.play_in_progress; ++i) {
+        harness.clock().advance(250);
+        frame();
+    }
+    ASSERT_TRUE(page()->state.waiting_for_continue);
+    EXPECT_EQ(page()->balls_label->get_text(), std::to_string(page()->game->balls));
+    EXPECT_EQ(page()->outs_label->get_text(), std::to_string(page()->game->outs));
+    // A line wider than the play-by-play's rows: every word shown, on as many rows as it needs, none cut.
+    ASSERT_FALSE(page()->pbp_rows.empty());
+    const WM_SCRIPT& row = *page()->pbp_rows.front();
+    std::string line = "Word";
+    for (int32_t word = 0; word < 60; ++word) line += " w" + std::to_string(word);
+    page()->state.play_lines.assign(1, line);
+    page()->show_play_lines();
+    std::string joined;
+    for (WM_SCRIPT* shown : page()->pbp_rows) {
+        const std::string text = shown->get_text();
+        if (text.empty()) continue;
+        EXPECT_LE(get_text_width(wm_target(), false, row.font_id, row.font_x_sz, row.font_y_sz, text.c_str()), row.width) << text;
+        joined += (joined.empty() ? "" : " ") + text;
+    }
+    EXPECT_EQ(joined.substr(joined.size() - 4), " w59");
+    EXPECT_EQ(joined.find("..."), std::string::npos);
+    play_out_and_leave();
+}
+
 TEST_F(GAME_PAGE_TEST, KeysGiveTheOfferedOrdersAndAPitchingOrderReachesTheGame) {
     // Pitch-by-pitch mode: each order is for the next pitch.
     local_user().one_pitch_mode_default = 0;
@@ -790,6 +845,186 @@ TEST_F(GAME_PAGE_TEST, TheOptionsEnableTheirRowsAndTheDesignatedHitterPreparesTh
     EXPECT_TRUE(bars_shown());
 }
 
+// The game summary: its title by the kind of game and the clubs' sub-leagues, the start time of another game not
+// begun, the home runs with the hitter's count and season total only above the league's low statistics detail,
+// the decisions once the game is over and the playoff series.
+TEST_F(GAME_PAGE_TEST, TheGameSummaryNamesItsGameAndTellsItsHomeRunsDecisionsAndSeries) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    ASSERT_NE(start(), nullptr);
+    GAME& game = *page()->game;
+    SCHEDULED_GAME& scheduled = *game.scheduled_game;
+    LEAGUE& league = *game.league;
+    TEAM& away = *game.sides[0].team;
+    TEAM& home = *game.sides[1].team;
+    const int16_t type = scheduled.game_type;
+    const int32_t sub_leagues[2] = {away.sub_league_id, home.sub_league_id};
+    const int32_t detail = league.stats_detail;
+    ASSERT_NE(league.get_sub_league(0), nullptr);
+    auto* fixture = new PLAYOFF_FIXTURE();
+    fixture->team_id0 = home.team_id;
+    fixture->team_id1 = away.team_id;
+    fixture->round = 1;
+    league.playoff_fixtures.add(fixture);
+    const std::string round = league.league_playoffs.round_names[1].c_str();
+    struct TITLE {
+        const char* what;
+        int16_t type;
+        int32_t away_sub_league, home_sub_league;
+        std::string title;
+    } const titles[] = {
+        {"both clubs of one sub-league", GT_REGULAR, 0, 0, std::string(league.get_sub_league(0)->name.c_str()) + " Game"},
+        {"clubs of two sub-leagues", GT_REGULAR, 0, 1, "Interleague Game"},
+        {"spring training", GT_SPRING, 0, 1, "Spring Training Game"},
+        {"the playoffs", GT_PLAYOFF, 0, 1, round + " Game"},
+    };
+    for (const TITLE& t : titles) {
+        scheduled.game_type = t.type;
+        away.sub_league_id = t.away_sub_league;
+        home.sub_league_id = t.home_sub_league;
+        EXPECT_EQ(summary_title(game), t.title) << t.what;
+    }
+    // Before the first pitch another game of the day shows its start time; the page's own game its inning.
+    scheduled.time = 1905;
+    ASSERT_TRUE(game_not_begun(game));
+    EXPECT_EQ(summary_state_text(game, false), "7:05 pm");
+    EXPECT_EQ(summary_state_text(game, true), "Top 1");
+    // The series in the playoffs, with the leading club's link.
+    fixture->result0 = 2;  // the home club's wins
+    fixture->result1 = 1;
+    const std::string text = summary_text(game, true);
+    EXPECT_NE(text.find("\n" + std::string(get_link_tag(home, true, false).c_str()) + " leads series, 2 to 1."), std::string::npos)
+        << text;
+    EXPECT_EQ(series_line(1, 1, away, home), "Series is tied at 1.");
+    // A two-homer game: the count before the season total; with the low detail, "None".
+    scheduled.game_type = GT_REGULAR;
+    GAME_PLAYER* hitter = nullptr;
+    for (GAME_PLAYER& block : game.players)
+        if (hitter == nullptr && block.player != nullptr && block.side == 0 && !block.is_pitcher) hitter = &block;
+    ASSERT_NE(hitter, nullptr);
+    hitter->batting.hr = 2;
+    league.stats_detail = 1;
+    hitter->player->sum_batting_stats_to_date(scheduled.game_id, league.league_id);
+    const std::string entry = std::string(away.abbr.c_str()) + ": " + hitter->player->get_link_tag(false).c_str() + " 2 (" +
+                              std::to_string(hitter->player->batting_stats().hr) + ")";
+    EXPECT_NE(summary_text(game, true).find("HR - " + entry), std::string::npos) << summary_text(game, true);
+    league.stats_detail = 0;
+    EXPECT_NE(summary_text(game, true).find("HR - None"), std::string::npos) << summary_text(game, true);
+    // Over: the decisions, their records only above the low detail.
+    const uint8_t over = game.game_over;
+    const int32_t decided[3] = {scheduled.winning_pitcher, scheduled.losing_pitcher, scheduled.save_pitcher};
+    const PLAYER& winner = *game.player_of(game.sides[1].starter);
+    const PLAYER& loser = *game.player_of(game.sides[0].starter);
+    game.game_over = 1;
+    scheduled.winning_pitcher = winner.id;
+    scheduled.losing_pitcher = loser.id;
+    scheduled.save_pitcher = 0;
+    EXPECT_EQ(summary_text(game, true).rfind(std::string("W: ") + winner.get_link_tag(false).c_str() + " L: " +
+                                                 loser.get_link_tag(false).c_str() + "\nHR - None",
+                                             0),
+              0u)
+        << summary_text(game, true);
+    league.stats_detail = 1;
+    EXPECT_NE(summary_text(game, true).find(std::string("W: ") + winner.get_link_tag(false).c_str() + " ("), std::string::npos);
+    game.game_over = over;
+    scheduled.winning_pitcher = decided[0];
+    scheduled.losing_pitcher = decided[1];
+    scheduled.save_pitcher = decided[2];
+    hitter->batting.hr = 0;
+    league.stats_detail = detail;
+    scheduled.game_type = type;
+    away.sub_league_id = sub_leagues[0];
+    home.sub_league_id = sub_leagues[1];
+    // (The league's list owns its series.)
+    for (int32_t i = league.playoff_fixtures.get_count() - 1; i >= 0; --i)
+        if (league.playoff_fixtures.get(i) == fixture) league.playoff_fixtures.remove_at(i);
+    play_out_and_leave();
+}
+
+// The broadcast's pitcher and batter panels: each name over his photo and his club's logo, the figures of the
+// season's phase and of today, the ratings overall and against the hand he faces, the pitcher's stamina, hold
+// and condition with his pitch count, the batter's bunting; filled again as the game goes on.
+TEST_F(GAME_PAGE_TEST, TheBroadcastPanelsShowThePitcherAndTheBatterWithTheirFiguresRatingsAndCondition) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    computer_runs_both_sides();
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    local_user().live_game_pauses = 0;
+    ASSERT_NE(start(), nullptr);
+    // A few plays in, the pitcher has thrown and the batter up has a line of the game.
+    for (int32_t i = 0; i < 3000 && page()->game->players[static_cast<size_t>(page()->game->pitcher)].pitches_thrown < 5; ++i) {
+        harness.clock().advance(700);
+        frame();
+    }
+    // The panels are filled at the start of a pitch (the lines of the play before it told).
+    for (int32_t i = 0; i < 300 && page()->state.step_phase != 2; ++i) {
+        harness.clock().advance(700);
+        frame();
+    }
+    ASSERT_EQ(page()->state.step_phase, 2);
+    const GAME& game = *page()->game;
+    const PLAYER& pitcher = *game.player_of(game.pitcher);
+    const PLAYER& batter = *game.player_of(game.batter);
+    const GAME_PLAYER& pitching = game.players[static_cast<size_t>(game.pitcher)];
+    ASSERT_GE(pitching.pitches_thrown, 5);
+    ASSERT_NE(page()->info_panel, nullptr);
+    const auto shows = [&](const std::string& text) {
+        std::vector<WM_SCREEN_OBJECT*> all;
+        walk(page()->info_panel, all);
+        for (WM_SCREEN_OBJECT* object : all) {
+            if (auto* label = dynamic_cast<WM_SCRIPT*>(object); label != nullptr && text == label->get_text()) return true;
+            if (auto* button = dynamic_cast<WM_BUTTON*>(object); button != nullptr && text == button->get_text()) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(shows(std::string("Pitching: ") + pitcher_hand_text(pitcher.throws) + " " + pitcher.get_full_name(false).c_str()));
+    const int32_t position = game.players[static_cast<size_t>(game.batter)].game_position;
+    EXPECT_TRUE(shows(std::string("At Bat: ") + (game.batter_left_side ? "LHB" : "RHB") + " " + batter.get_full_name(false).c_str() +
+                      ", " + (position > GP_DESIGNATED_HITTER ? "PH" : get_lineup_position_code(position).c_str())));
+    for (const char* caption : {"Stats", "W-L", "ERA", "OPS", "Ratings", "STU", "VELO", "CON", "STE", "Overall", "Today",
+                                "Stamina:", "Hold:", "Status:", "Bunt for Hit:", "Sacrifice Bunt:"})
+        EXPECT_TRUE(shows(caption)) << caption;
+    EXPECT_TRUE(shows(phase_word(game)));
+    EXPECT_TRUE(shows(pitcher_condition(pitching.pitches_thrown, pitching.pitch_budget)));
+    EXPECT_TRUE(shows(game.batter_left_side ? "Vs LHB" : "Vs RHB"));
+    EXPECT_TRUE(shows(pitcher.throws == 2 ? "Vs LHP" : "Vs RHP"));
+    EXPECT_FALSE(shows(game.batter_left_side ? "Vs RHB" : "Vs LHB"));
+    // Both photos, 80 x 120, and both logos cut to 150 x 120.
+    int32_t photos = 0;
+    int32_t logos = 0;
+    for (WM_SCREEN_OBJECT* child : page()->info_panel->get_children()) {
+        if (dynamic_cast<WM_IMAGE*>(child) == nullptr) continue;
+        photos += child->width == 80 && child->height == 120 ? 1 : 0;
+        logos += child->width == 150 && child->height == 120 ? 1 : 0;
+    }
+    EXPECT_EQ(photos, 2);
+    EXPECT_EQ(logos, static_cast<int32_t>(game.sides[0].team->logo.has_pixels()) +
+                         static_cast<int32_t>(game.sides[1].team->logo.has_pixels()));
+    // Both fit: no switch.
+    EXPECT_EQ(page()->info_switch, nullptr);
+    // At the next pitch the pitcher's count on the panel follows.
+    const int32_t thrown = pitching.pitches_thrown;
+    for (int32_t i = 0; i < 3000 && (pitching.pitches_thrown == thrown || page()->state.step_phase != 2); ++i) {
+        harness.clock().advance(700);
+        frame();
+    }
+    if (!page()->game->game_over && page()->game->pitcher != NO_GAME_PLAYER) {
+        const GAME_PLAYER& now = page()->game->players[static_cast<size_t>(page()->game->pitcher)];
+        EXPECT_TRUE(shows(pitcher_condition(now.pitches_thrown, now.pitch_budget)));
+    }
+    // The scoreboard's abbreviations keep their letters in their cells: a wide one takes a smaller font.
+    TEAM& home = *page()->game->sides[1].team;
+    const std::string kept = home.abbr.c_str();
+    home.abbr = "MWM";
+    page()->update_scoreboard();
+    const WM_SCRIPT& abbreviation = *page()->team_labels[1];
+    EXPECT_STREQ(abbreviation.get_text(), "MWM");
+    EXPECT_LE(get_text_width(wm_target(), false, abbreviation.font_id, abbreviation.font_x_sz, abbreviation.font_y_sz, "MWM"),
+              abbreviation.width);
+    home.abbr = kept.c_str();
+    page()->update_scoreboard();
+    play_out_and_leave();
+}
+
 TEST_F(GAME_PAGE_TEST, TheLineScoreShowsTheLastNineInningsAnXAndNothingBeyondItsRecord) {
     ASSERT_NE(open_from_day_cell(), nullptr);
     GAME& game = *page()->game;
@@ -806,11 +1041,17 @@ TEST_F(GAME_PAGE_TEST, TheLineScoreShowsTheLastNineInningsAnXAndNothingBeyondIts
     };
     scheduled.line_score[0][8] = 2;
     scheduled.line_score[1][8] = 0;
+    // The home team leads 3-2.
+    const uint8_t runs[2] = {scheduled.runs0, scheduled.runs1};
+    scheduled.runs0 = 2;
+    scheduled.runs1 = 3;
     const CASE cases[] = {
         {"the visitors' 9th", 9, 0, false, 0, 9, "2"},
         {"the home half not begun", 9, 0, false, 1, 9, ""},
         {"the home team never batted in the 9th", 9, 0, true, 1, 9, "X"},
-        {"the home team batting in the 9th", 9, 1, false, 1, 9, "0"},
+        {"the home team batting in the 9th, no run yet", 9, 1, false, 1, 9, ""},
+        {"the visitors' 9th while the home team bats", 9, 1, false, 0, 9, "2"},
+        {"the visitors' finished 8th, no run", 9, 1, false, 0, 8, "0"},
         {"an inning to come", 9, 0, false, 0, 10, ""},
         {"beyond the record's 40 innings", 45, 1, false, 0, 41, ""},
     };
@@ -827,6 +1068,8 @@ TEST_F(GAME_PAGE_TEST, TheLineScoreShowsTheLastNineInningsAnXAndNothingBeyondIts
     game.batting_side = batting;
     game.game_over = over;
     scheduled.line_score[0][8] = scheduled.line_score[1][8] = 0;
+    scheduled.runs0 = runs[0];
+    scheduled.runs1 = runs[1];
     click(*game_button("Cancel Game"));
     frame(2);
 }
@@ -904,6 +1147,13 @@ protected:
         harness.window().release();
         frame(3);
     }
+    void choose_position(int32_t slot, int32_t position) {
+        auto* box = dynamic_cast<WM_LIST_BOX*>(page()->position_boxes[slot]);
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(box->enabled, 0);
+        box->select_value(position, false);
+        frame(3);
+    }
     void show_tab(int32_t mode) {
         page()->frame->selected_id = mode;
         act(page()->handle(page()->frame, 0, 0));
@@ -966,6 +1216,17 @@ TEST_F(GAME_LINEUP_TEST, PositionBoxesAndDropsChangeTheGamesLineupAndPitcher) {
     frame(3);
     EXPECT_EQ(page()->game->sides[own].fielders[to], moved);
     EXPECT_EQ(page()->game->sides[own].order[slot].position, to);
+    // The man who played there has no position now: the game waits on this view until he takes the other's.
+    int32_t unplaced = -1;
+    for (int32_t other_slot = 0; other_slot < GAME_LINEUP_SLOTS; ++other_slot)
+        if (page()->game->sides[own].order[other_slot].position == 0) unplaced = other_slot;
+    ASSERT_GE(unplaced, 0);
+    EXPECT_NE(fielding_lineup_fault(*page()->game, own).find("has no fielding position"), std::string::npos);
+    page()->frame->selected_id = GAME_MODE_BROADCAST;
+    act(page()->handle(page()->frame, 0, 0));
+    EXPECT_EQ(page()->screen_mode, GAME_MODE_VISITORS + own);
+    choose_position(unplaced, from);
+    EXPECT_EQ(fielding_lineup_fault(*page()->game, own), "");
     // A position player dropped on the pitcher's row without the designated hitter is refused with a hint.
     WM_BUTTON* bench_hitter = bench(false);
     WM_BUTTON* reliever = bench(true);
@@ -988,14 +1249,60 @@ TEST_F(GAME_LINEUP_TEST, PositionBoxesAndDropsChangeTheGamesLineupAndPitcher) {
     if (WM_SCREEN_OBJECT* shown_box = wm_newest_visible_top_level())
         wm_area(WM_AREA_GAME)->remove_top_level_object(shown_box, true);
     relief.injury_is_injured = was_injured;
-    WM_BUTTON* fit = nullptr;
-    for (WM_BUTTON* name : page()->bench_buttons)
-        if (name->drag_value1 == reliever_index) fit = name;
-    ASSERT_NE(fit, nullptr);
+    const auto bench_name = [&](int16_t index) -> WM_BUTTON* {
+        for (WM_BUTTON* name : page()->bench_buttons)
+            if (name->drag_value1 == index) return name;
+        return nullptr;
+    };
+    const auto close_message = [&] {
+        if (WM_SCREEN_OBJECT* shown_box = wm_newest_visible_top_level())
+            wm_area(WM_AREA_GAME)->remove_top_level_object(shown_box, true);
+    };
+    ASSERT_NE(bench_name(reliever_index), nullptr);
+    // The starter pitches to a batter before he can be replaced, on the pitcher's row as in the position box.
+    const int16_t starter = page()->game->sides[own].fielders[GP_PITCHER];
+    ASSERT_EQ(page()->game->players[static_cast<size_t>(starter)].pitching.bf, 0);
+    drag(*bench_name(reliever_index), *page()->pitcher_button);
+    EXPECT_EQ(page()->game->sides[own].fielders[GP_PITCHER], starter);
+    EXPECT_NE(page()->last_message.find("has to pitch to a batter before he can be replaced"), std::string::npos)
+        << page()->last_message;
+    close_message();
+    const int32_t starter_slot = page()->game->players[static_cast<size_t>(starter)].order_slot;
+    if (starter_slot >= 0) {
+        page()->last_message.clear();
+        choose_position(starter_slot, GP_LEFT_FIELD);
+        EXPECT_EQ(page()->game->sides[own].fielders[GP_PITCHER], starter);
+        EXPECT_NE(page()->last_message.find("has to pitch to a batter"), std::string::npos);
+        close_message();
+    }
+    // Once he has faced one, the warm-up rule keeps the cold reliever in the bullpen.
+    ASSERT_NE(page()->game->options.bullpen_warmup, 0);
+    show_tab(GAME_MODE_BROADCAST);
+    for (int32_t i = 0; i < 3000 && page()->game->players[static_cast<size_t>(starter)].pitching.bf == 0; ++i) {
+        if (page()->state.waiting_for_continue) harness.window().tap_key(VK_SPACE);
+        if (page()->state.step_phase == 3 && !page()->state.play_in_progress && !page()->state.waiting_for_continue)
+            harness.window().type_text("1");
+        frame();
+    }
+    ASSERT_GT(page()->game->players[static_cast<size_t>(starter)].pitching.bf, 0);
+    to_the_users_pitching_stop();
+    show_tab(GAME_MODE_VISITORS + own);
+    ASSERT_NE(bench_name(reliever_index), nullptr);
+    drag(*bench_name(reliever_index), *page()->pitcher_button);
+    EXPECT_EQ(page()->game->sides[own].fielders[GP_PITCHER], starter);
+    EXPECT_NE(page()->last_message.find("is not warmed up yet"), std::string::npos) << page()->last_message;
+    close_message();
+    // Warmed up in the bullpen until he is ready, he comes in.
+    ASSERT_NE(page()->bullpen_slots[0], nullptr);
+    drag(*bench_name(reliever_index), *page()->bullpen_slots[0]);
+    for (int32_t round = 0; round < WARMUP_READY_LEVEL; ++round) page()->game->bullpen_warmup_round();
+    act(WM_RESULT_RECREATE_AREA);
+    EXPECT_STREQ(warmup_status(page()->game->players[static_cast<size_t>(reliever_index)].warmup_level), "Ready");
+    ASSERT_NE(bench_name(reliever_index), nullptr);
     const GAME_WATCH* watch = commentary_presentation().watch(*page()->game);
     ASSERT_NE(watch, nullptr);
     const size_t lines_before = watch->commentary.size();
-    drag(*fit, *page()->pitcher_button);
+    drag(*bench_name(reliever_index), *page()->pitcher_button);
     EXPECT_EQ(page()->game->sides[own].fielders[GP_PITCHER], reliever_index);
     // Back on the broadcast view the next play's lines announce him: "SUBSTITUTION...", "Now pitching for ".
     show_tab(GAME_MODE_BROADCAST);
@@ -1039,13 +1346,6 @@ protected:
             frame();
         }
         return false;
-    }
-    void choose_position(int32_t slot, int32_t position) {
-        auto* box = dynamic_cast<WM_LIST_BOX*>(page()->position_boxes[slot]);
-        ASSERT_NE(box, nullptr);
-        ASSERT_NE(box->enabled, 0);
-        box->select_value(position, false);
-        frame(3);
     }
     static std::vector<std::string> list_items(WM_BUTTON* list) {
         std::vector<std::string> items;
@@ -1101,6 +1401,127 @@ TEST_F(LiveGameRoad, APitcherLostDuringThePlayHoldsTheGameUntilTheUserBringsInAn
     play_out_and_leave();
 }
 
+// Substitutions that leave the user's men out of place, a pinch hitter for a fielder, a pinch runner for the
+// catcher and a pinch hitter for the pitcher, and the half inning quick-played: the next half inning stops on
+// the side's view, whatever tab is clicked, until every man has a place; the pitcher batted for gives way to a
+// reliever brought in cold under the warm-up rule; the box score credits the starter with his start only.
+TEST_F(LiveGameRoad, MenLeftOutOfPlaceHoldTheNextHalfInningUntilTheUserPlacesThemAndTheStarterKeepsHisStart) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    HUMAN_MANAGER& manager = *gs_game_database->current_human_manager;
+    const auto rights = manager.rights;
+    manager.set_commissioner_rights(true);
+    if (page()->game->use_dh) act(page()->handle(nullptr, GS_DESIGNATED_HITTER, 0));
+    manager.rights = rights;
+    act(page()->handle(nullptr, GS_WARMUP_RULE, 1));
+    ASSERT_EQ(page()->game->use_dh, 0);
+    ASSERT_NE(start(), nullptr);
+    page()->game->setup.injuries_enabled = 0;
+    const int32_t own = page()->game->sides[0].human_substitutions ? 0 : 1;
+    ASSERT_NE(page()->game->sides[own].human_substitutions, 0);
+    const int16_t starter = page()->game->sides[own].starter;
+    // The user's side at bat with the bases empty and its pitcher, its catcher and a third fielder out of the
+    // batter's spot.
+    ASSERT_TRUE(step_until([&] {
+        const GAME& game = *page()->game;
+        const GAME_SIDE& s = game.sides[own];
+        if (game.batting_side != own || !game.bases_empty() || game.outs > 1) return false;
+        return s.batting_slot != s.pitcher_slot && s.order[s.batting_slot].position != GP_CATCHER;
+    }));
+    GAME* game = page()->game.get();
+    GAME_SIDE& side = game->sides[own];
+    int32_t catcher_slot = -1;
+    int32_t fielder_slot = -1;
+    for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+        const int32_t position = side.order[slot].position;
+        if (position == GP_CATCHER) catcher_slot = slot;
+        if (slot != side.batting_slot && position >= GP_FIRST_BASE && position <= GP_RIGHT_FIELD) fielder_slot = slot;
+    }
+    ASSERT_GE(catcher_slot, 0);
+    ASSERT_GE(fielder_slot, 0);
+    const int32_t pitcher_slot = side.pitcher_slot;
+    // The catcher stands on first (as after his single).
+    game->runners[0] = side.order[catcher_slot].player;
+    show_tab(GAME_MODE_VISITORS + own);
+    for (const int32_t slot : {fielder_slot, catcher_slot, pitcher_slot}) {
+        WM_BUTTON* hitter = bench(false);
+        ASSERT_NE(hitter, nullptr);
+        drag(*hitter, *page()->lineup_name_buttons[slot]);
+    }
+    game = page()->game.get();
+    EXPECT_EQ(game->sides[own].order[fielder_slot].position, GP_PINCH_HITTER);
+    EXPECT_EQ(game->sides[own].order[catcher_slot].position, GP_PINCH_RUNNER);
+    EXPECT_EQ(game->runners[0], game->sides[own].order[catcher_slot].player);
+    EXPECT_NE(game->sides[own].pitcher_batted_for, 0);
+
+    // The half inning played on at once: the next one holds before its first pitch.
+    const auto pitches = [&] {
+        int32_t total = 0;
+        for (const GAME_PLAYER& block : page()->game->players) total += block.pitches_thrown;
+        return total;
+    };
+    show_tab(GAME_MODE_BROADCAST);
+    act(page()->handle(nullptr, GS_HALF_INNING, 0));
+    frame(3);
+    ASSERT_EQ(page()->game->fielding_side, own) << "the half inning ended";
+    ASSERT_EQ(page()->screen_mode, GAME_MODE_VISITORS + own);
+    const int32_t pitched = pitches();
+    const auto held = [&](const char* fault) {
+        ASSERT_NE(page()->lineup_note, nullptr);
+        EXPECT_NE(std::string(page()->lineup_note->get_text()).find(fault), std::string::npos)
+            << page()->lineup_note->get_text();
+        for (const int32_t mode : {GAME_MODE_BROADCAST, GAME_MODE_WIDGETS, GAME_MODE_WEBCAST}) {
+            page()->frame->selected_id = mode;
+            act(page()->handle(page()->frame, 0, 0));
+            frame(3);
+            EXPECT_EQ(page()->screen_mode, GAME_MODE_VISITORS + own) << "tab " << mode;
+        }
+        EXPECT_EQ(pitches(), pitched) << "no pitch before the side is mended";
+    };
+    held("needs a new pitcher");
+    // The reliever comes in cold: the side has no pitcher who could go on.
+    WM_BUTTON* reliever = bench(true);
+    ASSERT_NE(reliever, nullptr);
+    const auto relief = static_cast<int16_t>(reliever->drag_value1);
+    ASSERT_LT(page()->game->players[static_cast<size_t>(relief)].warmup_level, WARMUP_READY_LEVEL);
+    drag(*reliever, *page()->pitcher_button);
+    ASSERT_EQ(page()->game->sides[own].fielders[GP_PITCHER], relief);
+    EXPECT_EQ(page()->game->players[static_cast<size_t>(relief)].warmed_up, 0);
+    // Each man without a place holds the game until he has one.
+    for (int32_t mend = 0; mend < GAME_LINEUP_SLOTS; ++mend) {
+        const std::string fault = fielding_lineup_fault(*page()->game, own);
+        if (fault.empty()) break;
+        held(fault.find("no fielding position") != std::string::npos ? "has no fielding position for"
+                                                                       : "has a position missing");
+        const GAME_SIDE& s = page()->game->sides[own];
+        int32_t unplaced = -1;
+        for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS && unplaced < 0; ++slot)
+            if (s.order[slot].position == 0 || s.order[slot].position > GP_DESIGNATED_HITTER) unplaced = slot;
+        ASSERT_GE(unplaced, 0) << fault;
+        choose_position(unplaced, page()->game->find_missing_position(own));
+    }
+    ASSERT_EQ(fielding_lineup_fault(*page()->game, own), "");
+    EXPECT_EQ(page()->lineup_note, nullptr);
+    show_tab(GAME_MODE_BROADCAST);
+    ASSERT_TRUE(step_until([&] { return page()->game->players[static_cast<size_t>(relief)].pitches_thrown > 0; }));
+
+    // The starter is credited with his start and the batters he faced; the reliever with a game, no start.
+    quick_play_whole_game();
+    game = page()->game.get();
+    ASSERT_NE(game->game_over, 0);
+    const BASIC_PITCHING_STATS& started = game->players[static_cast<size_t>(starter)].pitching;
+    EXPECT_EQ(started.gs, 1);
+    EXPECT_GT(started.bf, 0);
+    const BASIC_PITCHING_STATS& relieved = game->players[static_cast<size_t>(relief)].pitching;
+    EXPECT_EQ(relieved.gs, 0);
+    EXPECT_EQ(relieved.g, 1);
+    EXPECT_GT(relieved.bf, 0);
+    WM_BUTTON* leave = game_button("LEAVE GAME");
+    ASSERT_NE(leave, nullptr);
+    click(*leave);
+    frame(3);
+}
+
 TEST_F(LiveGameRoad, APinchHitterForThePitcherADoubleSwitchAndAColdRelieverFollowTheRulesAndTheReplayShowsEveryPitch) {
     SCHEDULED_GAME* scheduled = todays_game();
     ASSERT_NE(scheduled, nullptr);
@@ -1121,23 +1542,22 @@ TEST_F(LiveGameRoad, APinchHitterForThePitcherADoubleSwitchAndAColdRelieverFollo
     page()->game->setup.injuries_enabled = 0;
     const int32_t own = page()->game->sides[0].human_substitutions ? 0 : 1;
     ASSERT_NE(page()->game->sides[own].human_substitutions, 0);
-    // The broadcast's light boxes carry dark figures: every lineup cell and panel line, the batter up in blue.
+    // The broadcast's lineup box: every cell in the board's yellow, the batter up in the bright one; the
+    // pitcher's panel counts his pitches.
     frame(3);
     {
-        const uint32_t box = get_style_set("BOX_STATS").bg_colour;
-        const uint32_t blue = get_style_set("VERDANA_BLUE").fg_colour;
+        const uint32_t bright = get_style_set("BRIGHT_YELLOW_DIGIT").fg_colour;
+        const uint32_t normal = get_style_set("YELLOW_DIGIT").fg_colour;
+        ASSERT_NE(bright, normal);
         for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+            const bool up = slot == page()->game->sides[page()->game->batting_side].batting_slot;
             for (WM_SCRIPT* cell : page()->lineup_cells[slot]) {
                 ASSERT_NE(cell, nullptr);
-                EXPECT_NE(cell->text_colour, box) << "slot " << slot + 1;
-                EXPECT_EQ(cell->text_colour == blue, slot == page()->game->sides[page()->game->batting_side].batting_slot);
+                EXPECT_EQ(cell->text_colour, up ? bright : normal) << "slot " << slot + 1;
             }
         }
-        for (WM_SCRIPT* line : page()->pitcher_lines) EXPECT_NE(line->text_colour, box) << line->get_text();
-        for (WM_SCRIPT* line : page()->batter_lines) EXPECT_NE(line->text_colour, box) << line->get_text();
-        // The pitcher's lines fit the box: the stamina and the state come with the ratings, the pitch count today.
-        EXPECT_NE(std::string(page()->pitcher_lines[1]->get_text()).find(" pitches"), std::string::npos);
-        EXPECT_NE(std::string(page()->pitcher_lines[2]->get_text()).find(" STA "), std::string::npos);
+        const GAME_PLAYER& pitching = page()->game->players[static_cast<size_t>(page()->game->pitcher)];
+        EXPECT_TRUE(game_shows(pitcher_condition(pitching.pitches_thrown, pitching.pitch_budget)));
     }
 
     // The user's pitcher is due up from the 2nd inning on: a bench hitter dragged onto his row pinch-hits.
@@ -1370,7 +1790,7 @@ TEST_F(GAME_PAGE_TEST, TheBroadcastFieldShowsThePlayersCardsAndTheirNamesOpenThe
     int32_t width = 0;
     int32_t height = 0;
     broadcast_field_size(1024, 768, width, height);
-    EXPECT_EQ(width, 667);
+    EXPECT_EQ(width, 666);
     EXPECT_EQ(height, 500);
     local_user().show_player_photos = 0;
     ASSERT_NE(open_from_day_cell(), nullptr);
@@ -1614,13 +2034,13 @@ TEST_F(GAME_PAGE_TEST, TheWidgetDesktopPlacesResizesAndMovesItsWidgetsAndRebuild
         const GAME& shown = *page()->game;
         const int32_t up = shown.sides[shown.batting_side].batting_slot;
         for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
-            ASSERT_NE(page()->lineup_rows[slot], nullptr);
-            EXPECT_EQ(page()->lineup_rows[slot]->text_colour,
-                      get_style_set(slot == up ? "VERDANA_YELLOW" : "VERDANA_WHITE").fg_colour)
+            ASSERT_NE(page()->lineup_buttons[slot], nullptr);
+            EXPECT_EQ(page()->lineup_buttons[slot]->text_colour,
+                      get_style_set(slot == up ? "BRIGHT_YELLOW_DIGIT" : "YELLOW_DIGIT").fg_colour)
                 << "slot " << slot << ", batter in slot " << up;
         }
     };
-    EXPECT_NE(get_style_set("VERDANA_YELLOW").fg_colour, get_style_set("VERDANA_WHITE").fg_colour);
+    EXPECT_NE(get_style_set("BRIGHT_YELLOW_DIGIT").fg_colour, get_style_set("YELLOW_DIGIT").fg_colour);
     batter_row_in_yellow();
     // Each build makes a new frame: its holder is looked up afresh.
     const auto holder_x = [&] { return static_cast<int32_t>(page()->frame->centre_holder->x); };
@@ -1787,10 +2207,31 @@ TEST_F(GAME_PAGE_TEST, TheWebcastAndNetworkShowTheDayAndTheOutOfTownScoresTurn) 
     }
     // The pitcher's and batter's panels: the span rows of a regular game and the count from each side.
     const SPAN_LABELS spans = span_row_labels(game.scheduled_game->game_type);
-    EXPECT_TRUE(game_shows(spans.career));
-    EXPECT_TRUE(game_shows(spans.current));
+    for (const char* label : {spans.career, spans.current, spans.previous, "Today", "Opp. Batting", "ERA", "SLG"})
+        EXPECT_TRUE(game_shows(label)) << label;
+    EXPECT_TRUE(game_shows(game.fielding_side == 1 ? "Home" : "Away"));
     EXPECT_TRUE(game_shows(count_situation(game.balls, game.strikes, false).label));
     EXPECT_TRUE(game_shows(count_situation(game.balls, game.strikes, true).label));
+    {
+        // Each figure in its own cell: the pitcher's innings of today, the batter's line against him; each name
+        // a link to the player.
+        const PLAYER& pitcher = *game.player_of(game.pitcher);
+        const PLAYER& batter = *game.player_of(game.batter);
+        const BASIC_PITCHING_STATS& today = game.players[static_cast<size_t>(game.pitcher)].pitching;
+        EXPECT_TRUE(game_shows(innings_text(today.ip, today.ipf)));
+        EXPECT_TRUE(game_shows(std::string("Vs. ") + pitcher.get_last_name().c_str()));
+        int32_t links = 0;
+        for (WM_SCREEN_OBJECT* object : objects_of(WM_AREA_GAME)) {
+            auto* button = dynamic_cast<WM_BUTTON*>(object);
+            if (button == nullptr || button->get_text() == nullptr) continue;
+            const std::string caption = button->get_text();
+            if (caption.rfind("Pitching: ", 0) == 0 && caption.find(pitcher.get_full_name(true).c_str()) != std::string::npos)
+                links += button->value == pitcher.id ? 1 : 0;
+            if (caption.rfind("Batting: ", 0) == 0 && caption.find(batter.get_full_name(true).c_str()) != std::string::npos)
+                links += button->value == batter.id ? 1 : 0;
+        }
+        EXPECT_EQ(links, 2);
+    }
     ASSERT_NE(page()->views.pitch_info, nullptr);
     // A pitch left of and above the zone is drawn outside the zone's frame, numbered; the batter's picture and
     // the pitcher's side follow where the batter stands.
@@ -1810,8 +2251,9 @@ TEST_F(GAME_PAGE_TEST, TheWebcastAndNetworkShowTheDayAndTheOutOfTownScoresTurn) 
         WM_SCREEN_OBJECT* ball = nullptr;
         WM_SCREEN_OBJECT* batter_picture = nullptr;
         // By their shapes: the zone 40 x 60, the ball 16 x 16 without text, the batter 67 x 200.
-        const WM_SCREEN_OBJECT& box = *page()->views.pitch_info;
-        for (WM_SCREEN_OBJECT* child : box.get_children()) {
+        std::vector<WM_SCREEN_OBJECT*> shown;
+        walk(page()->views.pitch_info, shown);
+        for (WM_SCREEN_OBJECT* child : shown) {
             auto* script = dynamic_cast<WM_SCRIPT*>(child);
             if (script == nullptr) continue;
             const std::string text = script->get_text() != nullptr ? script->get_text() : "";
@@ -1820,19 +2262,43 @@ TEST_F(GAME_PAGE_TEST, TheWebcastAndNetworkShowTheDayAndTheOutOfTownScoresTurn) 
             if (std::abs(child->width - 67) <= 1 && std::abs(child->height - 200) <= 1) batter_picture = child;
         }
         ASSERT_NE(batter_picture, nullptr);
-        EXPECT_EQ(batter_picture->x - box.x, left ? 4 : 100);
+        EXPECT_EQ(batter_picture->x - batter_picture->get_parent()->x, left ? 4 : 100);
         ASSERT_NE(zone, nullptr);
         ASSERT_NE(ball, nullptr);
         EXPECT_EQ(ball->x, zone->x - 12);
         EXPECT_EQ(ball->y, zone->y - 8);
-        EXPECT_TRUE(game_shows("1) 0-0 Ball"));
-        // The pitcher's row names the side the batter stands in.
+        for (const char* cell : {"Pitch Sequence", "1)", "0-0", "Ball", "88 Mph"}) EXPECT_TRUE(game_shows(cell)) << cell;
+        // The ratings of the pairing, each with its value on the world's scale: the batter's against the
+        // pitcher's arm, the pitcher's against the side the batter stands in.
         const PLAYER* on_mound = played.player_of(played.pitcher);
+        const PLAYER* at_bat = played.player_of(played.batter);
         ASSERT_NE(on_mound, nullptr);
+        ASSERT_NE(at_bat, nullptr);
         static const char* const arms[] = {"R", "R", "L", "S"};
         EXPECT_TRUE(game_shows(std::string(arms[std::clamp<int32_t>(on_mound->throws, 0, 3)]) + "HP " +
-                               on_mound->get_short_name(true).c_str() + ": Stuff " + (left ? "vsL" : "vsR")))
+                               on_mound->get_short_name(true).c_str()));
+        const auto value_of = [&](const std::string& caption) -> std::string {
+            for (WM_SCREEN_OBJECT* object : shown)
+                if (auto* grid = dynamic_cast<WM_GRID*>(object))
+                    for (const WM_GRID_ROW* row : grid->rows)
+                        if (row->cells.size() == 2 && dynamic_cast<WM_SCRIPT*>(row->cells[0]) != nullptr &&
+                            caption == static_cast<WM_SCRIPT*>(row->cells[0])->get_text())
+                            return static_cast<WM_SCRIPT*>(row->cells[1])->get_text();
+            return "(no row)";
+        };
+        const RATING_SET& hitting = at_bat->ratings.shown_ratings;
+        const RATING_SET& throwing = on_mound->ratings.shown_ratings;
+        const bool arm_left = on_mound->throws == 2;
+        const auto shown_rating = [](int32_t rating, int32_t kind) {
+            return std::string(UTILITY_FUNCTIONS::get_rating_string(static_cast<int16_t>(rating), rating_scales[kind]));
+        };
+        EXPECT_EQ(value_of(arm_left ? "Contact vsL" : "Contact vsR"),
+                  shown_rating((arm_left ? hitting.batting_ratings_vsl : hitting.batting_ratings_vsr).contact, RATING_SCALE_ACTUAL));
+        EXPECT_EQ(value_of(left ? "Stuff vsL" : "Stuff vsR"),
+                  shown_rating((left ? throwing.pitching_ratings_vsl : throwing.pitching_ratings_vsr).stuff, RATING_SCALE_ACTUAL))
             << "batter on the " << (left ? "left" : "right");
+        EXPECT_EQ(value_of("Stamina"), shown_rating(throwing.pitching_ratings_misc.stamina, RATING_SCALE_OTHER));
+        EXPECT_EQ(value_of(left ? "Stuff vsR" : "Stuff vsL"), "(no row)");
     }
     played.pa_pitches = kept;
     played.batter_left_side = stood;

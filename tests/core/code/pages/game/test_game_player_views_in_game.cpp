@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <functional>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -27,6 +28,9 @@
 #include "memory_device.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/player_services.h"
+#include "model/scouting/scouting_record_services.h"
+#include "model/scouting/scouting_report.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/schedule_store.h"
@@ -36,6 +40,7 @@
 #include "pages/game/game_page.h"
 #include "pages/game/game_player_view.h"
 #include "pages/game/game_screen_rules.h"
+#include "pages/lists/rating_panels.h"
 #include "pages/page_makers.h"
 #include "pages/player/player_page.h"
 #include "pages/player/player_stats_view.h"
@@ -361,6 +366,63 @@ TEST_F(LiveGamePlayerViewTest, ANameOpensTheViewsTabsAndMenusChangeThemAndReturn
     ASSERT_EQ(choose_tab(GAME_MODE_BROADCAST), WM_RESULT_SWITCH);
     next_play();
     EXPECT_GT(page()->game->pitch_count, pitches);
+    leave_game();
+}
+
+TEST_F(LiveGamePlayerViewTest, TheRatingsViewShowsTheRatingsHisScoutKnowsLikeHisPage) {
+    start_game();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    // A hitter of a club not in the game (a link of the views opens him): the game shows its own players as the
+    // chosen scout knows them, not him.
+    const TEAM* visitors = page()->game->sides[0].team;
+    const TEAM* home = page()->game->sides[1].team;
+    ASSERT_NE(visitors, nullptr);
+    ASSERT_NE(home, nullptr);
+    PLAYER* batter = nullptr;
+    for (int32_t i = 0; i < gs_game_database->players.get_count() && batter == nullptr; ++i) {
+        auto* player = static_cast<PLAYER*>(gs_game_database->players.get(i));
+        if (player != nullptr && player->team_id > 0 && player->team_id != home->team_id &&
+            player->team_id != visitors->team_id && player->position != 1)
+            batter = player;
+    }
+    ASSERT_NE(batter, nullptr);
+    // The complete scouting system on and the association's report on him, no scout chosen yet; what his page
+    // shows, then his shown ratings left as a scout without a report on him leaves them.
+    const uint8_t scouting = world().scouting_system_enabled;
+    world().scouting_system_enabled = 1;
+    auto made = std::make_unique<SCOUTING_REPORT>();
+    made->player_id = batter->id;
+    made->scout_id = SCOUTING_ASSOCIATION_ID;
+    SCOUTING_REPORT* report = player_services().add_scouting_report(std::move(made));
+    ASSERT_NE(report, nullptr);
+    report->evaluate(batter->id, SCOUTING_ASSOCIATION_ID, true, record_scouting_services());
+    DATABASE::current_scout_id = 0;
+    show_best_known_ratings(*batter);
+    const RATING_SET known = batter->ratings.shown_ratings;
+    ASSERT_GT(known.batting_ratings_overall.contact, 0);
+    batter->ratings.shown_ratings = RATING_SET{};
+    act(page()->handle(nullptr, GLOBAL_OPEN_PLAYER, batter->id));
+    ASSERT_EQ(page()->screen_mode, GAME_MODE_PLAYER);
+    choose_tab(GAME_VIEW_RATINGS);
+    ASSERT_EQ(page()->player_view_id, GAME_VIEW_RATINGS);
+    std::vector<int32_t> shown;
+    std::function<void(WM_SCREEN_OBJECT*)> walk = [&](WM_SCREEN_OBJECT* object) {
+        if (auto* panel = dynamic_cast<RATING_PANEL*>(object)) shown.push_back(panel->rating);
+        for (WM_SCREEN_OBJECT* child : object->get_children()) walk(child);
+        if (auto* grid = dynamic_cast<WM_GRID*>(object))
+            for (int32_t row = 0; row < grid->get_row_count(); ++row)
+                for (int32_t column = 0; column < 8; ++column)
+                    if (WM_SCREEN_OBJECT* cell = grid->get_cell(row, column)) walk(cell);
+    };
+    walk(page()->frame);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_GT(std::count_if(shown.begin(), shown.end(), [](int32_t rating) { return rating > 0; }),
+              static_cast<std::ptrdiff_t>(shown.size() / 2))
+        << "the ratings read \"-\": " << testing::PrintToString(shown);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), known.batting_ratings_overall.contact), shown.end());
+    world().scouting_system_enabled = scouting;
+    click(*game_button("RETURN TO GAME"));
+    frame(2);
     leave_game();
 }
 

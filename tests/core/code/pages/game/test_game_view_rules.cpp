@@ -266,9 +266,11 @@ TEST(TeamInformation, OnlyRestedRelieversOutOfTheRotationAreListedWithTheirArm) 
                  {"a reliever not available", 4, false, false, false},
                  {"a pitcher outside the chart", 0, true, false, true}};
     for (const CASE& c : cases) EXPECT_EQ(rested_reliever(c.role, c.available, c.tired), c.listed) << c.what;
-    EXPECT_EQ(reliever_line(2, "Moss", 3.45), "LHP Moss, 3.45 ERA");
-    EXPECT_EQ(reliever_line(3, "Vale", 0.0), "SHP Vale, 0.00 ERA");
-    EXPECT_EQ(reliever_line(1, "Reed", 12.5), "RHP Reed, 12.50 ERA");
+    EXPECT_EQ(reliever_line(2, "Moss", 23, 60, 0), "LHP Moss, 3.45 ERA");
+    EXPECT_EQ(reliever_line(3, "Vale", 0, 0, 0), "SHP Vale, 0.00 ERA");
+    EXPECT_EQ(reliever_line(1, "Reed", 25, 18, 0), "RHP Reed, 12.50 ERA");
+    // Runs without an out recorded: the figure every page writes, not a number of the C library.
+    EXPECT_EQ(reliever_line(1, "Cole", 2, 0, 0), "RHP Cole, INF ERA");
 }
 
 TEST(WebcastPanels, TheSpanRowsFollowTheGamesType) {

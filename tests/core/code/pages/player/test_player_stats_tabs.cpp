@@ -375,8 +375,12 @@ TEST_F(PlayerStatsTabsTest, RelieversQualifyWithAQuarterOfTheSeason) {
         open(*closer, 10);
         const std::vector<std::string> highs = rows_labelled("Career Highs");
         ASSERT_EQ(highs.size(), 1u);
-        // ERA 2.25 kept as a high only when the season qualifies (10 innings for a reliever of a 40-game season).
+        // ERA 2.25 kept as a high only when the season qualifies (10 innings for a reliever of a 40-game season);
+        // a rate no season qualified for reads "-", not 0.00.
         EXPECT_EQ(highs[0].find("|2.25|") != std::string::npos, c.qualifies) << int(c.starts);
+        const std::vector<std::string> cells = cells_of(highs[0] + "|");
+        ASSERT_GE(cells.size(), 6u);
+        EXPECT_EQ(cells[5], c.qualifies ? "2.25" : "-") << highs[0];
     }
 }
 

@@ -1,0 +1,269 @@
+#!/usr/bin/env bash
+# End-to-end road through the live game's substitutions in a browser, with the warm-up rule on (the options tab's
+# choice): a saved world on a day the user's club plays on the road opens through "Continue", the day cell's
+# "Play Game against ..." opens the game and "Instant" and "Start Game" start it. On the club's substitutions
+# tab a bench player is dropped on the leadoff man before the first pitch (a pinch hitter for a fielder); when
+# the half inning is quick-played the game stops on the substitutions tab with its red line and "At Bat" throws
+# no pitch until the pinch hitter is given a position. A cold reliever dropped on the pitcher's row while the
+# starter pitches stays in the bullpen ("Information"). In the second inning a bench player is dropped on the
+# pitcher's slot (a pinch hitter for the pitcher); the next half inning stops until a reliever, cold, fills the
+# mound. The club bats one batter at a time until its catcher is on base, and a bench player runs for him; the
+# next half inning stops until the runner is given the catcher's position. "GAME" plays the game out, and the
+# box score credits the starter and the reliever and tells each pinch hitter and the pinch runner.
+set -u
+. "$(dirname "$0")/e2e_common.sh"
+need_browser
+setup_run "$@"
+
+# Points of the default skin's 1024 x 768 screens (the live game road's where they are the same).
+DAY_CELL_MENU=636,10
+PLAY_GAME_ITEM=750,33
+SPEED_MENU=193,671
+INSTANT_ITEM=193,535
+START_GAME=893,757
+AT_BAT=199,751
+HALF_INNING=313,751
+GAME_BUTTON=422,750
+LEAVE_GAME=977,722
+BROADCAST_TAB=60,14
+USER_SUBSTITUTIONS_TAB=410,14
+BOX_SCORES_TAB=713,14
+# The user's club is the visitors. Its substitutions tab: lineup slot n's name button at (176, 55 + 20 n), its
+# position box at (340, ...) and its number cell (the base of a runner on one) at (28, ...); the pitcher's row;
+# the bench and bullpen list, one row every 20 pixels from y 75, its pitchers first (each "Cold" beside him).
+# The saved world's club bats its catcher fifth and its pitcher ninth.
+CATCHER_SLOT=5
+PITCHER_SLOT=9
+slot_name() { echo "176,$((55 + 20 * $1))"; }
+slot_position() { echo "340,$((55 + 20 * $1))"; }
+PITCHER_ROW=158,283
+FIRST_BENCH_ROW=564,75
+# The list a slot's position box opens below it: "-" 23 pixels below the box, then P, C, 1B, 2B, ... each 19
+# pixels lower.
+position_item() {
+  local index
+  case "$2" in P) index=1 ;; C) index=2 ;; 1B) index=3 ;; 2B) index=4 ;; 3B) index=5 ;; SS) index=6 ;; esac
+  echo "325,$((55 + 20 * $1 + 23 + 19 * index))"
+}
+# The tab's paper and the title of the pitcher's row; the "Information" box's title bar and body.
+SUBSTITUTIONS=(900,500=244,241,232 158,260=44,81,134)
+INFORMATION=("$ATTENTION_TITLE=37,65,115" "$ATTENTION_BODY=244,241,232")
+INFORMATION_OK=703,479
+# The broadcast view: the tab bar's blue, the field's green and the game controls' white title strip.
+BROADCAST=(500,30=44,81,134 450,420=60,124,50 700,543=255,255,255)
+
+# The red line under the substitutions tab's lists: a man of the lineup without a place. Its text starts at x 14
+# on y 680 or 698 (one line or two).
+fault_points() {
+  local x y
+  for y in 680 698; do
+    for x in $(seq 14 3 300); do printf '%s,%s ' "$x" "$y"; done
+  done
+}
+fault_line_shows() {
+  read_pixels fault.log $(fault_points) || return 1
+  local colour
+  for colour in "${PIXELS[@]}"; do
+    local IFS=,
+    local c=($colour)
+    [ "${c[0]}" -gt 150 ] && [ "${c[1]}" -lt 90 ] && [ "${c[2]}" -lt 90 ] && return 0
+  done
+  return 1
+}
+# The number cell of a lineup slot, as points (its text: the slot's number, or the base of a runner).
+number_cell_points() {
+  local x y=$((55 + 20 * $1))
+  for x in $(seq 20 2 38); do printf '%s,%s %s,%s ' "$x" $((y - 2)) "$x" $((y + 2)); done
+}
+number_cell() {
+  read_pixels number_cell.log $(number_cell_points "$1") || fail "no number cell: $(cat "$SCRATCH/number_cell.log")"
+  echo "${PIXELS[*]}"
+}
+# Whether two readings of the same points differ (a channel by more than 60 somewhere).
+readings_differ() {
+  local a=($1) b=($2) i
+  for i in "${!a[@]}"; do near "${a[$i]}" "${b[$i]:-0,0,0}" || return 0
+  done
+  return 1
+}
+
+# The text of the game's box score page as last written, without its tags: of the box scores the day's games
+# write, the newest of the user's club (Brooklyn, the saved world's first club, plays one game a day).
+box_score_page_text() {
+  local page
+  page=$(find "$FENWOLD_HOME" -name "game_box_*.html" -printf '%T@ %p\n' | sort -n | cut -d' ' -f2- |
+    while read -r file; do grep -q "Brooklyn Green Frogs" "$file" && echo "$file"; done | tail -1)
+  [ -n "$page" ] || fail "no box score of the game was written"
+  sed -e 's/<[^>]*>/ /g' -e 's/&#160;/ /g' "$page" | tr -s ' \n' ' '
+}
+# The box score of the game under way, as its tab writes it.
+box_score_text() {
+  click_points "$BOX_SCORES_TAB"
+  sleep 1
+  box_score_page_text
+  click_points "$BROADCAST_TAB"
+}
+# The "Batters Faced:" line of the box score: what each pitcher has thrown to.
+batters_faced() { box_score_text | grep -o 'Batters Faced:[^A-Z]*[A-Z][^:]*' | head -1; }
+
+# Points across a lineup slot's name button.
+name_points() {
+  local x
+  for x in $(seq 90 6 260); do printf '%s,%s ' "$x" "${1#*,}"; done
+}
+# Whether the name button's reading is no longer $2, or the "Information" box is up.
+name_changed_or_refused() {
+  points_show info.log "${INFORMATION[@]}" && return 0
+  read_pixels name.log $(name_points "$1") || return 1
+  readings_differ "$2" "${PIXELS[*]}"
+}
+# Drops the first bench player who is no pitcher onto the lineup slot's name; one the game refuses (hurt) is
+# passed over.
+drop_bench_player() {
+  local target="$1" row colours before
+  read_pixels name.log $(name_points "$target") || fail "no lineup slot at $target"
+  before="${PIXELS[*]}"
+  for row in $(seq 0 15); do
+    local y=$((75 + 20 * row))
+    # A pitcher's row has "Cold" (or his warm-up) beside it; a row past the list has no button.
+    read_pixels bench.log "564,$y" $(seq -f "%g,$y" 712 2 734) || fail "no bench list"
+    local button="${PIXELS[0]}" status=("${PIXELS[@]:1}") dark=0 colour
+    near "$button" 244,241,232 && fail "no bench player who is no pitcher is left"
+    for colour in "${status[@]}"; do near "$colour" 244,241,232 || dark=1; done
+    [ "$dark" = 1 ] && continue
+    timeout "$(scaled 90)" python3 "$E2E_DIR/cdp_drag.py" "$devtools_port" 564 "$y" "${target%,*}" "${target#*,}" 80 \
+      >"$SCRATCH/drag.log" 2>&1 || fail "the drag could not be made: $(cat "$SCRATCH/drag.log")"
+    wait_until 100 name_changed_or_refused "$target" "$before" || fail "the drop on $target changed nothing"
+    if points_show info.log "${INFORMATION[@]}"; then
+      click_points "$INFORMATION_OK"
+      sleep 1
+      continue
+    fi
+    return 0
+  done
+  fail "no bench player could be dropped"
+}
+drag_points() {
+  timeout "$(scaled 90)" python3 "$E2E_DIR/cdp_drag.py" "$devtools_port" "${1%,*}" "${1#*,}" "${2%,*}" "${2#*,}" 80 \
+    >"$SCRATCH/drag.log" 2>&1 || fail "the drag could not be made: $(cat "$SCRATCH/drag.log")"
+  sleep 1
+}
+# The game has stopped on the user's substitutions tab with its red line, and "At Bat" throws no pitch.
+expect_held() {
+  probe_points "the substitutions tab after $1" "${SUBSTITUTIONS[@]}"
+  wait_until 100 fault_line_shows || { save_screen failure.png; fail "no red line after $1"; }
+  local faced
+  faced=$(batters_faced)
+  click_points "$AT_BAT"
+  sleep 2
+  probe_points "the substitutions tab after \"At Bat\" ($1)" "${SUBSTITUTIONS[@]}"
+  [ "$(batters_faced)" = "$faced" ] || fail "a pitch was thrown with a man out of place after $1: $faced"
+  click_points "$USER_SUBSTITUTIONS_TAB"
+}
+expect_not_held() {
+  sleep 1
+  fault_line_shows && { save_screen failure.png; fail "the red line stays after $1"; }
+  return 0
+}
+
+make_saved_world 114
+start_program
+start_browser 1
+click_points "$START_SCREEN_CONTINUE"
+wait_for_game_frame
+click_points "$DAY_CELL_MENU" "$PLAY_GAME_ITEM"
+click_points "$SPEED_MENU" "$INSTANT_ITEM" "$START_GAME"
+probe_points "the broadcast view after Start Game" "${BROADCAST[@]}"
+
+# A pinch hitter for the leadoff man, a fielder; the half inning played.
+click_points "$USER_SUBSTITUTIONS_TAB"
+probe_points "the substitutions tab" "${SUBSTITUTIONS[@]}"
+catcher_at_bat_cell=$(number_cell "$CATCHER_SLOT")
+drop_bench_player "$(slot_name 1)"
+click_points "$BROADCAST_TAB" "$HALF_INNING"
+sleep 2
+answer_questions
+expect_held "the pinch hitter for the leadoff man"
+click_points "$(slot_position 1)" "$(position_item 1 2B)"
+expect_not_held "the pinch hitter took second base"
+
+# The starter pitches: a cold reliever dropped on the pitcher's row stays in the bullpen.
+click_points "$BROADCAST_TAB" "$AT_BAT"
+sleep 2
+answer_questions
+click_points "$USER_SUBSTITUTIONS_TAB"
+pitchers_before=$(box_score_text | grep -o 'Brooklyn Green Frogs IP.*PITCHING' | head -1)
+click_points "$USER_SUBSTITUTIONS_TAB"
+drag_points "$FIRST_BENCH_ROW" "$PITCHER_ROW"
+probe_points "the warm-up rule's \"Information\"" "${INFORMATION[@]}"
+click_points "$INFORMATION_OK"
+[ "$(box_score_text | grep -o 'Brooklyn Green Frogs IP.*PITCHING' | head -1)" = "$pitchers_before" ] ||
+  fail "the cold reliever came in: $pitchers_before"
+
+# The next half inning: a pinch hitter for the pitcher; the half inning after it waits for a reliever, who comes
+# in cold because the mound must be filled.
+click_points "$BROADCAST_TAB" "$HALF_INNING"
+sleep 2
+answer_questions
+click_points "$USER_SUBSTITUTIONS_TAB"
+drop_bench_player "$(slot_name "$PITCHER_SLOT")"
+click_points "$BROADCAST_TAB" "$HALF_INNING"
+sleep 2
+answer_questions
+expect_held "the pinch hitter for the pitcher"
+read_pixels name.log $(name_points "$PITCHER_ROW") || fail "no pitcher's row"
+pitcher_before="${PIXELS[*]}"
+drag_points "$FIRST_BENCH_ROW" "$PITCHER_ROW"
+wait_until 100 name_changed_or_refused "$PITCHER_ROW" "$pitcher_before" || fail "the reliever's drop changed nothing"
+points_show info.log "${INFORMATION[@]}" && { save_screen failure.png; fail "the reliever was refused on an empty mound"; }
+expect_not_held "the reliever took the mound"
+click_points "$BROADCAST_TAB" "$HALF_INNING"
+sleep 2
+answer_questions
+
+# One batter at a time until the catcher is on base (his number cell names the base); a bench player runs for
+# him. The halves the club is in the field are quick-played.
+on_base=0
+for plate_appearance in $(seq 1 120); do
+  click_points "$USER_SUBSTITUTIONS_TAB"
+  if fault_line_shows; then fail "a man out of place on the way to the catcher's turn"; fi
+  if readings_differ "$catcher_at_bat_cell" "$(number_cell "$CATCHER_SLOT")"; then
+    on_base=1
+    break
+  fi
+  click_points "$BROADCAST_TAB" "$AT_BAT"
+  sleep 1
+  answer_questions
+done
+[ "$on_base" = 1 ] || fail "the catcher never reached base"
+drop_bench_player "$(slot_name "$CATCHER_SLOT")"
+click_points "$BROADCAST_TAB" "$HALF_INNING"
+sleep 2
+answer_questions
+expect_held "the pinch runner for the catcher"
+click_points "$(slot_position "$CATCHER_SLOT")" "$(position_item "$CATCHER_SLOT" C)"
+expect_not_held "the pinch runner went behind the plate"
+
+click_points "$BROADCAST_TAB" "$GAME_BUTTON"
+leave_game "$LEAVE_GAME"
+stop_process "$CHROMIUM_PID"
+stop_process "$FENWOLD_PID"
+box=$(box_score_page_text)
+
+# The box score: the pinch hitters and the runner told, the starter (the club's first pitcher) with his start and
+# the batters he faced, relievers after him.
+echo "$box" | grep -q "a - [A-Z]\. [A-Za-z' -]* pinch hit for [A-Z]\. [A-Za-z' -]* in the 1st" ||
+  fail "no pinch hitter for the leadoff man: $box"
+[ "$(echo "$box" | grep -o 'pinch hit for' | wc -l)" -ge 2 ] || fail "no pinch hitter for the pitcher: $box"
+echo "$box" | grep -q "pinch ran for" || fail "no pinch runner for the catcher: $box"
+pitching=$(echo "$box" | grep -o 'Brooklyn Green Frogs IP H R ER BB K HR PI PS ERA .*' | head -1)
+starter=$(echo "$pitching" | sed 's/^Brooklyn Green Frogs IP H R ER BB K HR PI PS ERA \([A-Z]\. [A-Za-z'"'"'-]*\).*/\1/')
+[ -n "$starter" ] && [ "$starter" != "$pitching" ] || fail "no pitching line of the club: $box"
+echo "$box" | grep -q "Game Score: $starter" || fail "the starter $starter has no start: $box"
+faced=$(echo "$box" | grep -o "Batters Faced: $starter [0-9]*" | head -1)
+[ -n "$faced" ] && [ "${faced##* }" -gt 0 ] || fail "the starter $starter faced no batter: $box"
+[ "$(echo "$pitching" | sed 's/ PITCHING .*//' | grep -o '[0-9]\.[0-9] [0-9]' | wc -l)" -ge 2 ] ||
+  fail "no reliever after the starter: $pitching"
+echo "browser: a pinch hitter for the leadoff man and one for the pitcher, a pinch runner for the catcher; each" \
+     "next half inning waited on the substitutions tab until the man had his place, a cold reliever stayed in the" \
+     "bullpen while the starter pitched and came in cold to an empty mound; the box score: $faced"
