@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Writes the program's main screens as PNG pictures into the folder DIR, without a display: a seeded world is
 # made in a scratch home and the screens are opened one after another, as a user reaches them (the start
-# screen, the quick-start dialog, the new game page, the manager home with its timeline and with its leaders,
-# each tab of the team page with its roster, the standings, the league statistics, a player page, the game
-# setup page with its tabs, a box score, the trade market's shop and finder, a contract page, the arbitration
-# page, a draft's rules, Add-Ons Central, the template name box, the simulation page while it plays and the
-# live game screen during a game).
+# screen, the quick-start dialog, the new game page with the historical league wizard's advanced form and
+# season options, the manager home with its timeline and with its leaders, each tab of the team page with its
+# roster, the standings, the league statistics, a player page, the game setup page with its tabs, a box score,
+# the trade market's shop and finder, a contract page, the arbitration page, a draft's rules, Add-Ons Central,
+# the template name box, the simulation page while it plays and the live game screen during a game).
 #
 # Usage: scripts/screenshots.sh DIR [DAYS [SEED]]
 #   DAYS  days the world plays before the pictures (default 100: its season under way); SEED its seed.
@@ -28,6 +28,8 @@ scratch=$(mktemp -d "${TMPDIR:-/tmp}/fenwold_screenshots_XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$scratch/home"
 # No display: the program draws into its headless screen.
-env -u DISPLAY -u WAYLAND_DISPLAY FENWOLD_HOME="$scratch/home" ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" \
+# The historical wizard's road imports a season of the tests' small historical record.
+env -u DISPLAY -u WAYLAND_DISPLAY FENWOLD_HOME="$scratch/home" FENWOLD_HISTORICAL_RECORD="$here/tests/data/historical/databank" \
+  ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" \
   "$tool" "$out" "$days" "$seed"
 echo "screenshots.sh: the pictures are in $out"

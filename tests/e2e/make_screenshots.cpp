@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "creation/historical/historical_importer.h"
 #include "creation/new_world.h"
 #include "database/database.h"
 #include "dialogs/addons_dialog.h"
@@ -53,12 +54,14 @@
 #include "pages/game/game_screen_rules.h"
 #include "pages/game/game_view_rules.h"
 #include "pages/game_setup/game_setup_page.h"
+#include "pages/new_game/league_wizard.h"
 #include "pages/new_game/new_game_page.h"
 #include "pages/page_makers.h"
 #include "pages/simulation/sim_page.h"
 #include "pages/transactions/transactions_page.h"
 #include "simulation/day/world_day.h"
 #include "wm_button.h"
+#include "wm_grid.h"
 #include "wm_script.h"
 #include "wm_system.h"
 #include "zirk/command_line.h"
@@ -441,6 +444,54 @@ void shoot_market_and_dialogs(DATABASE& database) {
     }
 }
 
+// The wizard's historical road: its start step's advanced form and, over the historical record named by
+// FENWOLD_HISTORICAL_RECORD (the tests' record), the season options step of the imported league, which
+// "Cancel" then removes again.
+// The button of that caption in a cell of the wizard's page, or null.
+WM_BUTTON* page_button(const WIZARD_DIALOG& wizard, const std::string& caption) {
+    if (wizard.content_grid == nullptr) return nullptr;
+    for (const WM_GRID_ROW* row : wizard.content_grid->rows)
+        for (WM_SCREEN_OBJECT* cell : row->cells)
+            if (auto* button = dynamic_cast<WM_BUTTON*>(cell); button != nullptr && caption == button->get_text())
+                return button;
+    return nullptr;
+}
+
+void shoot_historical_wizard() {
+    WIZARD_DIALOG* wizard = open_league_wizard_dialog();
+    if (wizard == nullptr) {
+        note("the wizard is not open");
+        failed = true;
+        return;
+    }
+    click(page_button(*wizard, "Create Historical League"), "Create Historical League");
+    // A season the record holds.
+    const char* record = std::getenv("FENWOLD_HISTORICAL_RECORD");
+    const bool imported = record != nullptr && gs_setup_database != nullptr &&
+                          gs_setup_database->import_settings.folder.set_absolute_path(record);
+    if (imported) {
+        HISTORICAL_IMPORT_OPTIONS(*gs_setup_database).import_year = 1927;
+        wizard->rebuild_requested = 1;
+        run_frames(4);
+    }
+    click(page_button(*wizard, "Show Advanced Options"), "Show Advanced Options");
+    shoot("04a_historical_wizard_advanced");
+    // "Select Path to Database": the file chooser, closed again by its Cancel.
+    click(page_button(*wizard, "Select Path to Database"), "Select Path to Database");
+    shoot("04a_historical_wizard_database_chooser");
+    click(find_button(wm_newest_visible_top_level(), "Cancel"), "the chooser's Cancel");
+    if (!imported) return;
+    for (int32_t step = 1; step <= 3; ++step) click(wizard->next_button, "Next Step");
+    if (WIZARD_DIALOG::page_of(wizard->path, wizard->step) != WIZARD_PAGE_HISTORICAL_OPTIONS) {
+        note("the historical import did not reach the season options");
+        failed = true;
+    } else {
+        shoot("04b_historical_season_options");
+    }
+    click(wizard->cancel_button, "Cancel");
+    click(find_button(wm_newest_visible_top_level(), "Yes"), "Yes");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -485,7 +536,8 @@ int main(int argc, char** argv) {
     if (entry_page != nullptr) click(entry_page->main_buttons[4], "New Custom Game");
     run_frames(4);
     shoot("04_new_game_wizard");
-    press_key(VK_ESCAPE);
+    shoot_historical_wizard();
+    if (open_league_wizard_dialog() != nullptr) press_key(VK_ESCAPE);
     shoot("05_new_game_page");
 
     // The world, shown as the start screen's "Continue" shows a saved one.

@@ -3,7 +3,9 @@
 # historical data folder ("$MYCUSTDATA/stats"), the start screen's "New Custom Game", the wizard closed by its
 # "Cancel", then the new game page's "Add Historical Major League" opens the folder chooser on the historical
 # data folder, whose "Confirm" opens "Historical League Import Options"; the season 1927 typed and "Import
-# League" add "Major League 1927" to the page's league list.
+# League" add "Major League 1927" to the page's league list. Then the wizard's historical road from that
+# season: "Show Advanced Options" shows every rating option, and "Next Step" imports the season again and goes
+# on through the names and minor leagues to the season options.
 set -u
 . "$(dirname "$0")/e2e_common.sh"
 need_browser
@@ -23,6 +25,16 @@ TITLE_BLUE=41,79,145
 LEAGUE_BUTTON=380,521          # the first row of "All Included Leagues": the new league's button
 SUB_LEAGUE_HEADER=560,334      # the first sub-league's clubs, shown for the selected league
 BUTTON_GREY=196,193,186
+ADD_LEAGUE_VIA_WIZARD=205,226
+CREATE_HISTORICAL_LEAGUE=218,345
+SHOW_ADVANCED_OPTIONS=511,224
+FORM_BUTTON=300,224            # a plain part of the "Show Advanced Options" / "Show Summary" button
+WIZARD_NEXT_STEP=823,667
+SELECT_PATH_BUTTON=140,318     # the advanced form's "Select Path to Database"
+HITTERS_HEADING=300,464        # its heading "Adjust Hitters Options"
+HEADING_BLUE=62,81,110
+DEVELOPMENT_LIST=560,167       # the season options' "Player development..." list
+WHITE=255,255,255
 
 # With ROAD_SCREENS set to a folder, the screens of the road are kept there (to find its points).
 shot() {
@@ -66,6 +78,23 @@ click_points "$IMPORT_LEAGUE"
 probe_points "the imported league among the leagues" "$LEAGUE_BUTTON=$BUTTON_GREY" "$SUB_LEAGUE_HEADER=$TITLE_BLUE"
 shot imported.png
 
+# The wizard starts on the season of the last import; its summary, then the advanced form.
+click_points "$ADD_LEAGUE_VIA_WIZARD"
+probe_points "the league creation wizard again" "200,94=$TITLE_BLUE" "$CREATE_HISTORICAL_LEAGUE=$BUTTON_GREY"
+click_points "$CREATE_HISTORICAL_LEAGUE"
+probe_points "the historical start's summary" "$FORM_BUTTON=$BUTTON_GREY" "$HITTERS_HEADING!=$HEADING_BLUE"
+click_points "$SHOW_ADVANCED_OPTIONS"
+probe_points "the historical start's advanced form" "$SELECT_PATH_BUTTON=$BUTTON_GREY" "$HITTERS_HEADING=$HEADING_BLUE"
+shot advanced.png
+# "Next Step" imports 1927; the names, the minor leagues (none ticked), then the season options.
+click_points "$WIZARD_NEXT_STEP"
+probe_points "the names step after the import" "$HITTERS_HEADING!=$HEADING_BLUE"
+click_points "$WIZARD_NEXT_STEP"
+click_points "$WIZARD_NEXT_STEP"
+probe_points "the historical season options" "$DEVELOPMENT_LIST=$BUTTON_GREY" "880,167=$BUTTON_GREY" "300,212=$WHITE"
+shot season_options.png
+
 stop_process "$FENWOLD_PID"
 stop_process "$CHROMIUM_PID"
-echo "browser: \"Add Historical Major League\" and \"Import League\" added the league of 1927 to the new game"
+echo "browser: \"Add Historical Major League\" and \"Import League\" added the league of 1927 to the new game; the" \
+  "wizard's historical road went through its advanced form to the season options"

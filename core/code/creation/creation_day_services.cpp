@@ -50,7 +50,8 @@ void CREATION_DAY_SERVICES::import_historical_rookies(LEAGUE& league) {
 }
 
 void CREATION_DAY_SERVICES::import_historical_season(LEAGUE& league) {
-    if (league.historical_import_flag != 0 && gs_game_database != nullptr) {
+    // The clubs and their parks follow the record only while the league expands at the historical time.
+    if (league.auto_expand_league != 0 && gs_game_database != nullptr) {
         update_historical_teams(*gs_game_database, league);
         league.import_ballparks(league.season_year + 1);
     }

@@ -61,17 +61,6 @@ struct PASS {
     }
 };
 
-PARK_FACTORS factors_of(const PARK& park) {
-    PARK_FACTORS f;
-    f.avg_l = park.avg_l;
-    f.avg_r = park.avg_r;
-    f.d = park.d;
-    f.t = park.t;
-    f.hr_l = park.hr_l;
-    f.hr_r = park.hr_r;
-    return f;
-}
-
 BATTING_STATS sum_batting(const PTRARRAY& lines, const std::function<int32_t(const BASIC_BATTING_STATS&)>& times,
                           const std::function<void(BASIC_BATTING_STATS&)>& adjust = nullptr) {
     BATTING_STATS total;
@@ -215,7 +204,7 @@ void recalc_current_ratings(const PASS& pass, PLAYER& player) {
         },
         [&](BASIC_BATTING_STATS& line) {
             if (pass.neutralized) return;
-            if (const PARK* park = pass.park_of(line.team_id)) neutralize_batting_season(line, factors_of(*park), profile);
+            if (const PARK* park = pass.park_of(line.team_id)) neutralize_batting_season(line, park_factors_of(*park), profile);
         });
     if (b.g == 0) return;
     batting_line hitting = batting_rates_of(pass, b, pitcher, true);
@@ -243,7 +232,7 @@ void recalc_current_ratings(const PASS& pass, PLAYER& player) {
                 designated_hitter = true;
             }
             if (const PARK* park = pass.park_of(line.team_id))
-                neutralize_pitching_season(line, factors_of(*park), profile);
+                neutralize_pitching_season(line, park_factors_of(*park), profile);
         });
     pitching_line rates = pitching_rates_of(pass, p, false, player.role == 11);
     const double ratio = p.bf > 0 ? rates.batters_faced / p.bf : 1.0;

@@ -8,6 +8,7 @@
 
 #include "model/player/pitch_repertoire.h"
 #include "model/stats/statistics_lines.h"
+#include "model/world/park.h"
 #include "mytools/enum_codes.h"
 #include "mytools/number_helpers.h"
 
@@ -387,4 +388,15 @@ void neutralize_pitching_season(BASIC_PITCHING_STATS& season, const PARK_FACTORS
         season.ha = rounded_count<int16_t>(divide_if_positive(season.ha, hits_factor));
         season.k = rounded_count<int16_t>(divide_if_positive(season.k, hits_factor));
     }
+}
+
+PARK_FACTORS park_factors_of(const PARK& park) {
+    PARK_FACTORS f;
+    f.avg_l = park.avg_l;
+    f.avg_r = park.avg_r;
+    f.d = park.d;
+    f.t = park.t;
+    f.hr_l = park.hr_l;
+    f.hr_r = park.hr_r;
+    return f;
 }

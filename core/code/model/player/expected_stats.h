@@ -12,6 +12,7 @@
 
 class BASIC_BATTING_STATS;
 class BASIC_PITCHING_STATS;
+class PARK;
 
 // An expected (or season) batting line; counts are per season, not per game.
 struct batting_line {
@@ -57,6 +58,9 @@ struct PARK_FACTORS {
     double hr_l = 1.0;
     double hr_r = 1.0;
 };
+
+// The ballpark's factors as they are stored.
+PARK_FACTORS park_factors_of(const PARK& park);
 
 // --- Batting ------------------------------------------------------------------
 

@@ -83,17 +83,9 @@ void load_evaluation_weights(int32_t (&weights)[4]) {
 }
 
 PARK_FACTORS get_home_park_factors(int32_t team_id) {
-    PARK_FACTORS factors;
     const TEAM* team = lookups().team(team_id);
     const PARK* park = team != nullptr ? lookups().park(team->park_id) : nullptr;
-    if (park == nullptr) return factors;
-    factors.avg_l = park->avg_l;
-    factors.avg_r = park->avg_r;
-    factors.d = park->d;
-    factors.t = park->t;
-    factors.hr_l = park->hr_l;
-    factors.hr_r = park->hr_r;
-    return factors;
+    return park != nullptr ? park_factors_of(*park) : PARK_FACTORS();
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include "framework/dump_settings.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
-#include "framework/placeholder_page.h"
 #include "framework/text_box.h"
 #include "model/league/league.h"
 #include "model/league/league_records.h"
@@ -35,6 +34,7 @@
 #include "reports/dump/db_dump_engine.h"
 #include "reports/exchange/csv_export.h"
 #include "reports/exchange/model_league_script.h"
+#include "reports/exchange/projections_import.h"
 #include "reports/exchange/roster_import.h"
 #include "simulation/day/world_day.h"
 #include "simulation/game/engine_values.h"
@@ -504,6 +504,7 @@ int32_t DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event
         } else if (why != IMPORT_DB_CANCELLED) {
             open_message_box(0, "Error", ("Could not import database.\n" + why).c_str());
         }
+        wm_refresh_all_areas();
         return 4;
     }
     case EVENT_MODEL_SCRIPT: {
@@ -525,11 +526,33 @@ int32_t DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event
         run_storyline_test(*database, static_cast<int32_t>(event));
         return 0;
     }
-    case EVENT_MODEL_SCRIPTS_ALL:
-    case EVENT_PROJECTIONS:
-        if (!developer_tools()) return 0;
-        open_not_available_box("This developer tool");
+    case EVENT_MODEL_SCRIPTS_ALL: {
+        DATABASE* database = loaded_database();
+        if (!developer_tools() || database == nullptr) return 0;
+        const HISTORICAL_MODELS models = generate_historical_model_league_scripts(*database);
+        if (!models.written) {
+            open_message_box(0, "Error", ("Could not export SQL code!\n" + models.failure).c_str());
+            return 0;
+        }
+        std::string text = "Export complete. The sql script has been saved in the import_export folder of your league.";
+        if (!models.skipped.empty())
+            text += "\n\nThe historical database holds no league of " + year_ranges_text(models.skipped) +
+                    ": those seasons have no model.";
+        open_message_box(0, "Done!", text.c_str());
         return 0;
+    }
+    case EVENT_PROJECTIONS: {
+        DATABASE* database = loaded_database();
+        if (!developer_tools() || database == nullptr) return 0;
+        std::string why;
+        if (import_projections(*database, &why)) {
+            open_message_box(0, "Done!", "Import complete.");
+        } else {
+            open_message_box(0, "Error", ("Could not import database.\n" + why).c_str());
+        }
+        wm_refresh_all_areas();
+        return 4;
+    }
     default: return 0;
     }
 }

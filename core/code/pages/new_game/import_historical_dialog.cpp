@@ -341,9 +341,6 @@ int32_t on_historical_chooser(WM_SCREEN_OBJECT* widget, intptr_t code, intptr_t)
     return 4;
 }
 
-constexpr const char* HISTORICAL_CHOOSER_TITLE = "Select Master.csv or historical_database.odb file from database folder...";
-// Wide enough for the whole title.
-constexpr int32_t HISTORICAL_CHOOSER_WIDTH = 620;
 
 void choose_historical_folder(PAGE_BASE& page, DATABASE& database, const FOLDER& start, const char* name,
                               const char* extension, const char* recent_key, int32_t help, int32_t confirm, int32_t cancel,

@@ -98,6 +98,12 @@ constexpr int32_t TX_HISTORICAL_IMPORT_CANCEL = 13;
 // league as a free agent or into its draft pool and tells the outcome on the page.
 IMPORT_HISTORICAL_DIALOG* open_historical_player_dialog(PAGE_BASE& page, DATABASE& database, int32_t league_id);
 
+// The title of the file chooser of the historical database's folder, and the chooser's width, enough for the
+// whole title.
+inline constexpr const char* HISTORICAL_CHOOSER_TITLE =
+    "Select Master.csv or historical_database.odb file from database folder...";
+inline constexpr int32_t HISTORICAL_CHOOSER_WIDTH = 620;
+
 // The three imports begin with the file chooser "Select Master.csv or historical_database.odb file from database
 // folder...": its "Confirm" makes the chosen folder the database's historical data folder and opens the options
 // dialog above; "Help" shows the help page of the imports, Cancel closes it. The league's chooser starts in the

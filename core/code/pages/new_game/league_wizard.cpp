@@ -13,11 +13,13 @@
 #include "creation/world_finishing.h"
 #include "database/database.h"
 #include "development/ratings_from_stats.h"
+#include "database/folder_shortcuts.h"
 #include "database/league_removal.h"
 #include "development/team_owners.h"
 #include "framework/local_user.h"
 #include "framework/page_base.h"
 #include "framework/progress_dialog.h"
+#include "dialogs/select_file_dialog.h"
 #include "dialogs/template_dialog.h"
 #include "model/league/league.h"
 #include "model/staff/human_manager.h"
@@ -194,6 +196,8 @@ bool WIZARD_DIALOG::setup() {
     case WIZARD_PAGE_STANDARD: build_standard(); return true;
     case WIZARD_PAGE_HISTORICAL_START:
         advanced_mode_button->set_enabled(false);
+        // A league made here starts its players' careers with the season, never after it.
+        HISTORICAL_IMPORT_OPTIONS(*database).keep_season_stats = 0;
         build_historical_start();
         return true;
     case WIZARD_PAGE_LAST:
@@ -297,6 +301,9 @@ int32_t WIZARD_DIALOG::handle_code(WM_SCREEN_OBJECT* widget, int32_t value) {
         if (auto* box = dynamic_cast<WM_CHECK_BOX*>(widget))
             HISTORICAL_IMPORT_OPTIONS(*database).import_complete_history = box->is_checked() ? 1 : 0;
         return 0;
+    case WIZARD_CODE_HISTORICAL_PATH: open_database_chooser(); return 0;
+    case WIZARD_CODE_HISTORICAL_PATH_CONFIRM: return take_chosen_database(widget);
+    case WIZARD_CODE_HISTORICAL_PATH_HELP: open_help_for(nullptr, 1026); return 0;
     case ID_STANDARD:
         path = WIZARD_STANDARD;
         step = 1;
@@ -309,6 +316,7 @@ int32_t WIZARD_DIALOG::handle_code(WM_SCREEN_OBJECT* widget, int32_t value) {
     default: break;
     }
     if (on_standard_code(value)) return 0;
+    if (on_historical_start_code(widget, value)) return 0;
     if (on_pictures_code(widget, value)) return 0;
     if (on_manager_code(widget, value)) return 0;
     LEAGUE* made = league();
@@ -316,9 +324,43 @@ int32_t WIZARD_DIALOG::handle_code(WM_SCREEN_OBJECT* widget, int32_t value) {
     if (on_structure_code(*made, widget, value)) return 0;
     if (on_names_code(*made, widget, value)) return 0;
     if (on_minors_code(*made, widget, value)) return 0;
+    if (on_historical_options_code(*made, widget, value)) return 0;
     if (on_season_code(*made, widget, value)) return 0;
     on_schedule_code(*made, widget, value);
     return 0;
+}
+
+void WIZARD_DIALOG::open_database_chooser() {
+    FOLDER start;
+    if (!start.set_path("$MYCUSTDATA/stats")) {
+        FOLDER app;
+        if (app.set_path("$MYAPPDATA")) start.set_path("$MYAPPDATA/stats");
+    }
+    build_folder_shortcut_list();
+    show_select_file_dialog(new SELECT_FILE_DIALOG(
+        HISTORICAL_CHOOSER_TITLE, start, "Master.csv", 0, nullptr, "DATABASE",
+        BUTTON_CHOICE{"Help", WIZARD_CODE_HISTORICAL_PATH_HELP, 0, BUTTON_HELP},
+        BUTTON_CHOICE{"Confirm", WIZARD_CODE_HISTORICAL_PATH_CONFIRM, 0, BUTTON_POSITIVE}, ID_INFORMATION_OK, 0,
+        box_callback, HISTORICAL_CHOOSER_WIDTH));
+}
+
+int32_t WIZARD_DIALOG::take_chosen_database(WM_SCREEN_OBJECT* widget) {
+    SELECT_FILE_DIALOG* chooser = enclosing_select_file_dialog(widget);
+    if (chooser == nullptr) return 4;
+    // A folder without the historical record is refused, naming what it lacks; the folder chosen before stays.
+    FOLDER& folder = database->import_settings.folder;
+    const FOLDER before = folder;
+    folder = chooser->get_folder();
+    if (const std::string problem = historical_data_problem(*database); !problem.empty()) {
+        folder = before;
+        show_in_main_area(new MESSAGE_BOX("Error!", problem.c_str(), BUTTON_CHOICE{"Help", 20000024, 0, BUTTON_HELP},
+                                          BUTTON_CHOICE{"OK", ID_INFORMATION_OK, 0, BUTTON_ACKNOWLEDGE},
+                                          BUTTON_CHOICE{}, box_callback));
+        return 0;
+    }
+    chooser->save_recent_folder();
+    rebuild_requested = 1;
+    return 4;
 }
 
 bool WIZARD_DIALOG::take_number_field() {
@@ -381,8 +423,19 @@ int32_t WIZARD_DIALOG::import_historical_start() {
         made->season_year -= 1;
         recalculate_ratings_from_stats(*database, *made, nullptr);
         made->season_year += 1;
+        // A replay of the one season keeps its players as they were: no development, no scouting, little
+        // trading, ratings from the season alone and no spring training.
+        WORLD& world = *database->world;
+        if (local_user().single_season_replay != 0) {
+            world.player_development_disabled = 1;
+            world.scouting_system_enabled = 0;
+            world.ai_trading_frequency = -2;
+            made->ratings_recalc_base = 0;
+            made->rules_spring_training = 0;
+        } else {
+            world.player_development_disabled = 0;
+        }
     }
-    database->world->player_development_disabled = 0;
     step = 2;
     return 0;
 }

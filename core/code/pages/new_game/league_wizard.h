@@ -1,7 +1,7 @@
 // WIZARD_DIALOG ("League Creation Wizard"): adds one league to a world step by step, on the setup database
 // of a new game or on the database of the running game. Four roads: a fictional league of any shape, a
-// standard league from the preset builders, a historical league (its importer is not part of this program
-// yet) and a world template. The league being made lives in the database from the step that makes it and
+// standard league from the preset builders, a historical league imported from the user's historical
+// database, and a world template. The league being made lives in the database from the step that makes it and
 // is edited in place; "Cancel" → "Yes" removes it and its affiliated leagues again.
 #pragma once
 
@@ -58,10 +58,34 @@ public:
         ID_HISTORICAL = 6003,
         ID_STANDARD = 6004,
         ID_TEMPLATE = 6005,
+        // Also the cancel button of the historical database's folder chooser.
         ID_INFORMATION_OK = 6015,
         WIZARD_CODE_HISTORICAL_SEASON = 6032,
         WIZARD_CODE_HISTORICAL_HISTORY = 6043,
         WIZARD_CODE_HISTORICAL_ERA = 6053,
+        // The historical start's advanced form and the folder chooser of its database.
+        WIZARD_CODE_HISTORICAL_PATH = 6012,
+        WIZARD_CODE_HISTORICAL_PATH_CONFIRM = 6013,
+        WIZARD_CODE_HISTORICAL_PATH_HELP = 6014,
+        WIZARD_CODE_HISTORICAL_POTENTIAL = 6033,
+        WIZARD_CODE_HISTORICAL_ADJUST_HITTERS = 6034,
+        WIZARD_CODE_HISTORICAL_WEAKEN_HITTERS = 6035,
+        WIZARD_CODE_HISTORICAL_ADJUST_PITCHERS = 6036,
+        WIZARD_CODE_HISTORICAL_WEAKEN_PITCHERS = 6037,
+        WIZARD_CODE_HISTORICAL_SPLITS = 6038,
+        WIZARD_CODE_HISTORICAL_CURRENT = 6048,
+        WIZARD_CODE_HISTORICAL_FIELDING = 6050,
+        WIZARD_CODE_HISTORICAL_STAMINA = 6051,
+        WIZARD_CODE_HISTORICAL_ADVANCED = 6052,
+        WIZARD_CODE_HISTORICAL_OPTIMIZE = 6054,
+        // The minor leagues of a historical league, and its season options.
+        WIZARD_CODE_FULL_MINOR_ROSTERS = 6018,
+        WIZARD_CODE_BLOCK_FICTIONAL = 6019,
+        WIZARD_CODE_DEVELOPMENT = 6044,
+        WIZARD_CODE_EXPAND = 6045,
+        WIZARD_CODE_EXPANSION_DRAFT = 6046,
+        WIZARD_CODE_IMPORT_FINANCIALS = 6047,
+        WIZARD_CODE_PREVENT_POTENTIAL = 6055,
     };
 
     // start_historical opens the historical road's first step instead of the welcome page.
@@ -96,6 +120,8 @@ public:
     WM_SCREEN_OBJECT* content = nullptr;
     uint8_t rebuild_requested = 0;
     uint8_t minor_level_flags[5] = {1, 1, 1, 1, 1};
+    // The historical start shows its advanced form (every rating option) instead of the summary.
+    uint8_t advanced_options = 0;
     int32_t path = WIZARD_WELCOME;
     int32_t league_id = -1;
     int32_t step = 0;
@@ -130,12 +156,18 @@ private:
     bool on_structure_code(LEAGUE& league, WM_SCREEN_OBJECT* widget, int32_t value);
     bool on_standard_code(int32_t value);
     bool on_names_code(LEAGUE& league, WM_SCREEN_OBJECT* widget, int32_t value);
+    bool on_historical_start_code(WM_SCREEN_OBJECT* widget, int32_t value);
     bool on_minors_code(LEAGUE& league, WM_SCREEN_OBJECT* widget, int32_t value);
+    bool on_historical_options_code(LEAGUE& league, WM_SCREEN_OBJECT* widget, int32_t value);
     bool on_season_code(LEAGUE& league, WM_SCREEN_OBJECT* widget, int32_t value);
     bool on_schedule_code(LEAGUE& league, WM_SCREEN_OBJECT* widget, int32_t value);
     bool on_pictures_code(WM_SCREEN_OBJECT* widget, int32_t value);
     bool on_manager_code(WM_SCREEN_OBJECT* widget, int32_t value);
     void create_minor_leagues();
+    // "Select Path to Database": the file chooser of the historical database's folder; its "Confirm" takes the
+    // chosen folder when it holds the record (4 closes the chooser).
+    void open_database_chooser();
+    int32_t take_chosen_database(WM_SCREEN_OBJECT* widget);
     void rebuild_league();
 
     int32_t next_step();
@@ -147,8 +179,8 @@ private:
     int32_t discard_league();
     void give_manager_names();
     void open_question(const char* title, const char* text, int32_t help);
-    // Lays the page out from the top: a text block, then grids.
-    void add_text(const char* text);
+    // Lays the page out from the top: a text block (narrower than the page by that much), then grids.
+    void add_text(const char* text, int32_t narrower = 0);
     WM_GRID* add_grid(int32_t columns, const int16_t* weights, int32_t rows, bool last);
     int32_t page_y = 0;
 };

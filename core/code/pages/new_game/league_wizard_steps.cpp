@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "browser/help_engine.h"
-#include "creation/historical/historical_tables.h"
 #include "creation/standard_leagues.h"
 #include "creation/team_cities.h"
 #include "database/database.h"
@@ -171,8 +170,8 @@ std::vector<TEAM*> teams_of(DATABASE& database, const LEAGUE& league, bool setup
 
 // --- Layout -------------------------------------------------------------------------------------------------
 
-void WIZARD_DIALOG::add_text(const char* text) {
-    const int32_t w = std::max(content->width - 20, 40);
+void WIZARD_DIALOG::add_text(const char* text, int32_t narrower) {
+    const int32_t w = std::max(content->width - 20 - narrower, 40);
     auto* hyper = new HYPER_TEXT(0, 0, w, 20, "WHITE");
     hyper->parse_tagged_text(text);
     const int32_t height = std::max(hyper->get_text_height(), row_pitch());
@@ -471,11 +470,134 @@ void WIZARD_DIALOG::build_historical_start() {
     rows.alone(check_box(handle_callback, self, WIZARD_CODE_HISTORICAL_HISTORY,
                          ("Import complete history up to " + std::to_string(options.import_year)).c_str(),
                          options.import_complete_history != 0));
-    rows.note((std::string("Historical data folder: ") + database->import_settings.folder.get_path()).c_str());
-    add_text(historical_data_help().c_str());
+    const auto form_button = [&](const char* text) {
+        return new WM_BUTTON(get_style_set("DIALOG_BUTTON_NORMAL"), self, handle_callback, 0, 0, w / 2, row_pitch() - 2,
+                             text, nullptr, WIZARD_CODE_HISTORICAL_ADVANCED, WM_BUTTON_CLICK);
+    };
+    const auto rating_list = [&](int32_t code, std::initializer_list<std::pair<const char*, int32_t>> items,
+                                 int32_t selected) {
+        WM_LIST_BOX* list = list_box(handle_callback, self, code, w / 2);
+        for (const auto& [text, value] : items) list->add_item(text, value, false);
+        list->select_value(selected, true);
+        return list;
+    };
+    if (advanced_options == 0) {
+        rows.alone(form_button("Show Advanced Options"));
+        rows.setting("Optimize Player Ratings for...",
+                     rating_list(WIZARD_CODE_HISTORICAL_OPTIMIZE, {{"Single-Season Replay", 1}, {"Career Play", 0}},
+                                 local_user().single_season_replay != 0 ? 1 : 0));
+        rows.heading((std::to_string(options.import_year) + " Season Recap:").c_str());
+        add_text(historical_season_recap(options.import_year).c_str(), 200);
+        return;
+    }
+    rows.alone(form_button("Show Summary"));
+    std::string intro =
+        "Now please select a database and the way WEXO generates player current & potential ratings for the imported "
+        "players. 'Neutralized Stats' uses park-neutralized stats for current ratings. 'Career Totals' uses the entire "
+        "career of the player, 'Remaining Career' uses the stats from %y to the end of the player's career, and 'Peak "
+        "Seasons' bases the potential ratings only on the peak seasons of a players entire career. Further, you can "
+        "specify if the game generates proper lefty/righty split ratings or even ratings.";
+    intro.replace(intro.find("%y"), 2, std::to_string(options.import_year));
+    add_text(intro.c_str());
     rows = rows_after(content_grid);
-    rows.heading((std::to_string(options.import_year) + " Season Recap:").c_str());
-    add_text(historical_season_recap(options.import_year).c_str());
+    auto* path_button = new WM_BUTTON(get_style_set("DIALOG_BUTTON_NORMAL"), self, handle_callback, 0, 0, w / 3,
+                                      row_pitch() - 2, "Select Path to Database", nullptr, WIZARD_CODE_HISTORICAL_PATH,
+                                      WM_BUTTON_CLICK);
+    // The path gets the wider cell: it is read whole.
+    static const int16_t path_columns[2] = {1, 2};
+    rows.cells({path_button, GRID_ROWS::label(database->import_settings.folder.get_path())}, path_columns);
+    rows.setting("Base Current Ratings on...", rating_list(WIZARD_CODE_HISTORICAL_CURRENT,
+                                                           {{"Real Stats", 0}, {"Neutralized Stats", 1}},
+                                                           options.neutralized_stats != 0 ? 1 : 0));
+    rows.setting("Base Potential Ratings on...",
+                 rating_list(WIZARD_CODE_HISTORICAL_POTENTIAL,
+                             {{"Career Totals", 0}, {"Remaining Years of Career", 1}, {"Peak Seasons of Career", 2},
+                              {"Remaining Peak Seasons", 3}},
+                             options.potential_basis));
+    rows.setting("Base Fielding Ratings on...",
+                 rating_list(WIZARD_CODE_HISTORICAL_FIELDING,
+                             {{"Imported Season", 0}, {"3-Year Period", 1}, {"Entire Career", 2}}, options.fielding_basis));
+    rows.setting("Base Pitcher Stamina on...",
+                 rating_list(WIZARD_CODE_HISTORICAL_STAMINA,
+                             {{"Imported Season", 0}, {"3-Year Period", 1}, {"Entire Career", 2}}, options.stamina_basis));
+    rows.alone(check_box(handle_callback, self, WIZARD_CODE_HISTORICAL_SPLITS, "Generate random L/R Splits",
+                         options.random_lr_splits != 0));
+    add_text("You may now define playing time limits the game uses to properly adjust player ratings. If no limits are "
+             "used, a player going 3-4 the entire year would get inflated ratings, and vice-versa.");
+    rows = rows_after(content_grid);
+    const struct {
+        const char* heading;
+        const char* caption;
+        int32_t code;
+        int32_t value;
+    } limits[] = {
+        {"Adjust Hitters Options", "Adjust Hitters with fewer than X At-Bat", WIZARD_CODE_HISTORICAL_ADJUST_HITTERS,
+         options.adjust_hitters_ab},
+        {nullptr, "Weaken Hitters with fewer than X At-Bat", WIZARD_CODE_HISTORICAL_WEAKEN_HITTERS, options.weaken_hitters_ab},
+        {"Adjust Pitchers Options (Starters get the quadruple number of IP applied)",
+         "Adjust Pitchers with fewer than X Innings", WIZARD_CODE_HISTORICAL_ADJUST_PITCHERS, options.adjust_pitchers_ip},
+        {nullptr, "Weaken Pitchers with fewer than X Innings", WIZARD_CODE_HISTORICAL_WEAKEN_PITCHERS,
+         options.weaken_pitchers_ip},
+    };
+    for (const auto& limit : limits) {
+        if (limit.heading != nullptr) rows.heading(limit.heading);
+        WM_TEXT_EDIT* field = text_field(handle_callback, self, limit.code, std::to_string(limit.value).c_str(), w / 2);
+        field->max_length = 10;
+        rows.setting(limit.caption, field);
+    }
+}
+
+bool WIZARD_DIALOG::on_historical_start_code(WM_SCREEN_OBJECT* widget, int32_t value) {
+    if (page_of(path, step) != WIZARD_PAGE_HISTORICAL_START) return false;
+    HISTORICAL_IMPORT_OPTIONS options(*database);
+    auto* list = dynamic_cast<WM_LIST_BOX*>(widget);
+    auto* box = dynamic_cast<WM_CHECK_BOX*>(widget);
+    auto* field = dynamic_cast<WM_TEXT_EDIT*>(widget);
+    const int32_t chosen = list != nullptr ? static_cast<int32_t>(list->selected_value) : 0;
+    const uint8_t checked = box != nullptr && box->is_checked() ? 1 : 0;
+    switch (value) {
+    case WIZARD_CODE_HISTORICAL_ADVANCED:
+        advanced_options = advanced_options != 0 ? 0 : 1;
+        rebuild_requested = 1;
+        return true;
+    case WIZARD_CODE_HISTORICAL_OPTIMIZE: {
+        if (list == nullptr) return true;
+        // A replay rates fielding and stamina from the imported season, a career from three years.
+        const bool replay = chosen == 1;
+        local_user().single_season_replay = replay ? 1 : 0;
+        options.fielding_basis = replay ? 0 : 1;
+        options.stamina_basis = replay ? 0 : 1;
+        return true;
+    }
+    case WIZARD_CODE_HISTORICAL_CURRENT:
+        if (list != nullptr) options.neutralized_stats = chosen == 1 ? 1 : 0;
+        return true;
+    case WIZARD_CODE_HISTORICAL_POTENTIAL:
+        if (list != nullptr) options.potential_basis = chosen;
+        return true;
+    case WIZARD_CODE_HISTORICAL_FIELDING:
+        if (list != nullptr) options.fielding_basis = static_cast<uint8_t>(chosen);
+        return true;
+    case WIZARD_CODE_HISTORICAL_STAMINA:
+        if (list != nullptr) options.stamina_basis = static_cast<uint8_t>(chosen);
+        return true;
+    case WIZARD_CODE_HISTORICAL_SPLITS:
+        if (box != nullptr) options.random_lr_splits = checked;
+        return true;
+    case WIZARD_CODE_HISTORICAL_ADJUST_HITTERS:
+    case WIZARD_CODE_HISTORICAL_WEAKEN_HITTERS:
+    case WIZARD_CODE_HISTORICAL_ADJUST_PITCHERS:
+    case WIZARD_CODE_HISTORICAL_WEAKEN_PITCHERS: {
+        if (field == nullptr) return true;
+        // A limit below 1, or text that is no number, stores 0.
+        const int32_t limit = std::max(std::atoi(field->get_text()), 0);
+        int32_t* const targets[] = {&options.adjust_hitters_ab, &options.weaken_hitters_ab, &options.adjust_pitchers_ip,
+                                    &options.weaken_pitchers_ip};
+        *targets[value - WIZARD_CODE_HISTORICAL_ADJUST_HITTERS] = limit;
+        return true;
+    }
+    default: return false;
+    }
 }
 
 // --- Names ------------------------------------------------------------------------------------------------
@@ -550,7 +672,7 @@ bool WIZARD_DIALOG::on_names_code(LEAGUE& made, WM_SCREEN_OBJECT* widget, int32_
 
 // --- Minor leagues ----------------------------------------------------------------------------------------
 
-void WIZARD_DIALOG::build_minors(LEAGUE&) {
+void WIZARD_DIALOG::build_minors(LEAGUE& made) {
     const auto self = reinterpret_cast<intptr_t>(this);
     add_grid(1, nullptr, 0, true);
     add_text("Now please select the minor league leagues you want to add to your league. If none are selected, the "
@@ -560,11 +682,37 @@ void WIZARD_DIALOG::build_minors(LEAGUE&) {
     for (int32_t level = 2; level <= 6; ++level)
         rows.alone(check_box(handle_callback, self, CODE_MINOR_LEVEL + level, league_level_text(level, true),
                              minor_level_flags[level - 2] != 0));
+    if (path != WIZARD_HISTORICAL) return;
+    add_text("Please specify if you want the minor leagues to require complete rosters. If enabled, the game will fill "
+             "the minor leagues with fictional players. If disabled, no fictional players are generated and ghost "
+             "players are used to fill empty roster spots when simulating minor league games. If you use full roster, "
+             "you may block fictional players from reaching the major leagues.");
+    rows = rows_after(content_grid);
+    rows.alone(check_box(handle_callback, self, WIZARD_CODE_FULL_MINOR_ROSTERS, "Require full minor league rosters",
+                         made.allow_ghost_players == 0));
+    // Without fictional players in the minors there are none to block.
+    if (made.allow_ghost_players != 0) made.block_fictional_players = 0;
+    WM_CHECK_BOX* block = check_box(handle_callback, self, WIZARD_CODE_BLOCK_FICTIONAL,
+                                    "Block fictional players from reaching majors", made.block_fictional_players != 0);
+    block->set_enabled(made.allow_ghost_players == 0);
+    rows.alone(block);
 }
 
-bool WIZARD_DIALOG::on_minors_code(LEAGUE&, WM_SCREEN_OBJECT* widget, int32_t value) {
+bool WIZARD_DIALOG::on_minors_code(LEAGUE& made, WM_SCREEN_OBJECT* widget, int32_t value) {
+    if (page_of(path, step) != WIZARD_PAGE_MINORS) return false;
+    auto* box = dynamic_cast<WM_CHECK_BOX*>(widget);
+    const uint8_t checked = box != nullptr && box->is_checked() ? 1 : 0;
+    if (value == WIZARD_CODE_FULL_MINOR_ROSTERS) {
+        if (box != nullptr) made.allow_ghost_players = checked != 0 ? 0 : 1;
+        rebuild_requested = 1;
+        return true;
+    }
+    if (value == WIZARD_CODE_BLOCK_FICTIONAL) {
+        if (box != nullptr) made.block_fictional_players = checked;
+        return true;
+    }
     if (value < CODE_MINOR_LEVEL + 2 || value > CODE_MINOR_LEVEL + 6) return false;
-    if (auto* box = dynamic_cast<WM_CHECK_BOX*>(widget)) minor_level_flags[value - CODE_MINOR_LEVEL - 2] = box->is_checked() ? 1 : 0;
+    if (box != nullptr) minor_level_flags[value - CODE_MINOR_LEVEL - 2] = checked;
     return true;
 }
 
@@ -595,10 +743,77 @@ void WIZARD_DIALOG::create_minor_leagues() {
     }
 }
 
-void WIZARD_DIALOG::build_historical_options(LEAGUE&) {
-    // Reached only after a historical import, which this program cannot make yet.
-    add_grid(1, nullptr, 0, true);
-    add_text("The following options apply when you play multiple successive seasons.");
+void WIZARD_DIALOG::build_historical_options(LEAGUE& made) {
+    const auto self = reinterpret_cast<intptr_t>(this);
+    const int32_t w = content->width - 20;
+    add_grid(2, EQUAL_TWO_COLUMNS, 0, true);
+    add_text("The following options apply when you play multiple successive seasons. In your historical league, you can "
+             "either have the players develop based on their talent ratings or the way they did in reality. If "
+             "enabling the following option, players will get recalculated ratings before each season, and primary "
+             "positions based on where they played in real life.");
+    GRID_ROWS rows = rows_after(content_grid);
+    WM_LIST_BOX* development = list_box(handle_callback, self, WIZARD_CODE_DEVELOPMENT, w / 2);
+    development->add_item("Recalculate player ratings before each season using real stats", 1, false);
+    development->add_item("Use talent ratings and WEXO development engine", 0, false);
+    development->add_item("Disable player development (recommended for replay leagues)", 2, false);
+    development->select_value(database->world->player_development_disabled != 0 ? 2
+                              : made.recalc_ratings_from_stats != 0           ? 1
+                                                                              : 0,
+                              true);
+    rows.setting("Player development...", development);
+    rows.alone(check_box(handle_callback, self, WIZARD_CODE_PREVENT_POTENTIAL,
+                         "Prevent recalculation of potential ratings (only applies when recalc is enabled)",
+                         made.prevent_potential_recalc != 0));
+    add_text("Now please select whether you want the league to expand at the proper time, and whether you want to hold "
+             "an expansion draft. If enabled, the game will also automatically handle team name & nickname changes, "
+             "league alignment changes, and update ballpark names and park factors.");
+    rows = rows_after(content_grid);
+    rows.alone(check_box(handle_callback, self, WIZARD_CODE_EXPAND, "Automatically expand league",
+                         made.auto_expand_league != 0));
+    if (made.auto_expand_league == 0) made.expansion_draft_mode = 0;
+    WM_CHECK_BOX* draft = check_box(handle_callback, self, WIZARD_CODE_EXPANSION_DRAFT, "Hold expansion draft",
+                                    made.expansion_draft_mode != 0);
+    draft->set_enabled(made.auto_expand_league != 0);
+    rows.alone(draft);
+    add_text("WEXO supports importing adjusted financial settings after each season. When you start in 1940 for "
+             "example, ticket prices, attendance and salaries are low, but will increase once you progress in time.");
+    rows = rows_after(content_grid);
+    rows.alone(check_box(handle_callback, self, WIZARD_CODE_IMPORT_FINANCIALS,
+                         "Enable automatic import of financial settings", made.import_adjusted_financials != 0));
+}
+
+bool WIZARD_DIALOG::on_historical_options_code(LEAGUE& made, WM_SCREEN_OBJECT* widget, int32_t value) {
+    if (page_of(path, step) != WIZARD_PAGE_HISTORICAL_OPTIONS) return false;
+    auto* box = dynamic_cast<WM_CHECK_BOX*>(widget);
+    const uint8_t checked = box != nullptr && box->is_checked() ? 1 : 0;
+    switch (value) {
+    case WIZARD_CODE_DEVELOPMENT: {
+        auto* list = dynamic_cast<WM_LIST_BOX*>(widget);
+        if (list == nullptr) return true;
+        // Disabled development keeps the ratings following the real seasons.
+        const auto chosen = static_cast<int32_t>(list->selected_value);
+        made.recalc_ratings_from_stats = chosen == 1 || chosen == 2 ? 1 : 0;
+        database->world->player_development_disabled = chosen == 2 ? 1 : 0;
+        made.roles_base_real_stats = made.recalc_ratings_from_stats;
+        rebuild_requested = 1;
+        return true;
+    }
+    case WIZARD_CODE_PREVENT_POTENTIAL:
+        if (box != nullptr) made.prevent_potential_recalc = checked;
+        return true;
+    case WIZARD_CODE_EXPAND:
+        if (box != nullptr) made.auto_expand_league = checked;
+        rebuild_requested = 1;
+        return true;
+    case WIZARD_CODE_EXPANSION_DRAFT:
+        if (box != nullptr) made.expansion_draft_mode = checked;
+        rebuild_requested = 1;
+        return true;
+    case WIZARD_CODE_IMPORT_FINANCIALS:
+        if (box != nullptr) made.import_adjusted_financials = checked;
+        return true;
+    default: return false;
+    }
 }
 
 // --- Season standard, drafts and foreigners ----------------------------------------------------------------

@@ -307,20 +307,6 @@ void apply_expected_stats(DATABASE& database, PLAYER& player, const ROW& row) {
     compute_batting_ratings_from_stats(b, block);
 }
 
-// Stuff against left- and right-handed batters from his stuff and the split ratio.
-void apply_stuff_split(PLAYER& player) {
-    RATING_SET& r = player.ratings.true_ratings;
-    const double split = player.ratings.split_ratios.stuff;
-    const double left = r.pitching_ratings_overall.stuff /
-                        (player.throws == 2 ? split * 0.75 + 0.25 : split * 0.55 + 0.45);
-    const auto rating = [](double value) -> uint8_t {
-        const double rounded = std::round(value);
-        return static_cast<uint8_t>(rounded < 1 ? 1 : rounded > 255 ? 255 : rounded);
-    };
-    if (!std::isfinite(left)) return;
-    r.pitching_ratings_vsl.stuff = rating(left);
-    r.pitching_ratings_vsr.stuff = rating(left * split);
-}
 
 // With developer tools, a play-for-winner of 500 puts the player into the first league's draft pool (his
 // play-for-winner 80). False for any other value.
@@ -636,6 +622,20 @@ bool has_season_lines(const PLAYER& player) {
 }
 
 }  // namespace
+
+void apply_stuff_split(PLAYER& player) {
+    RATING_SET& r = player.ratings.true_ratings;
+    const double split = player.ratings.split_ratios.stuff;
+    const double left = r.pitching_ratings_overall.stuff /
+                        (player.throws == 2 ? split * 0.75 + 0.25 : split * 0.55 + 0.45);
+    const auto rating = [](double value) -> uint8_t {
+        const double rounded = std::round(value);
+        return static_cast<uint8_t>(rounded < 1 ? 1 : rounded > 255 ? 255 : rounded);
+    };
+    if (!std::isfinite(left)) return;
+    r.pitching_ratings_vsl.stuff = rating(left);
+    r.pitching_ratings_vsr.stuff = rating(left * split);
+}
 
 void make_free_agent_everywhere(DATABASE& database, PLAYER& player) {
     if (player.stats_loaded == 0) database.load_retired_player(&player);

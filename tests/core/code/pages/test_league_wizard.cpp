@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "dialogs/select_file_dialog.h"
 #include "pages/new_game/import_historical_dialog.h"
 #include "browser/help_engine.h"
 #include "creation/fictional_league.h"
+#include "creation/historical/historical_importer.h"
+#include "framework/hyper_text.h"
 #include "framework/placeholder_page.h"
 #include "model/league/division.h"
 #include "model/league/league_playoffs.h"
@@ -341,6 +345,191 @@ TEST_F(LeagueWizardTest, TheHistoricalStartOffersTheErasTheirSeasonsAndTheSeason
     wm_close_all_dialogs();
 }
 
+TEST_F(LeagueWizardTest, TheHistoricalStartsAdvancedFormEditsEveryRatingOptionAndTheDatabaseFolder) {
+    setup().import_settings.start_year = 1927;
+    WIZARD_DIALOG& w = open(setup(), true);
+    // Every label, button and text block of the page.
+    const auto texts = [&] {
+        std::string all;
+        for (const WM_GRID_ROW* row : wizard()->content_grid->rows)
+            for (const WM_SCREEN_OBJECT* cell : row->cells) {
+                if (const auto* label = dynamic_cast<const WM_SCRIPT*>(cell)) all += std::string(label->get_text()) + "\n";
+                if (const auto* button = dynamic_cast<const WM_BUTTON*>(cell)) all += std::string(button->get_text()) + "\n";
+                if (const auto* block = dynamic_cast<const HYPER_TEXT*>(cell)) all += block->get_text() + "\n";
+            }
+        return all;
+    };
+    HISTORICAL_IMPORT_OPTIONS options(setup());
+    // The summary's "Optimize Player Ratings for...": a replay rates fielding and stamina from the season, a
+    // career from three years, without a rebuild of the page.
+    local_user().single_season_replay = 0;
+    auto* optimize = control<WM_LIST_BOX>(w.content_grid, WIZARD_DIALOG::WIZARD_CODE_HISTORICAL_OPTIMIZE);
+    ASSERT_NE(optimize, nullptr);
+    EXPECT_EQ(items(*optimize), (std::vector<std::string>{"Single-Season Replay", "Career Play"}));
+    EXPECT_EQ(optimize->selected_value, 0);
+    pick(WIZARD_DIALOG::WIZARD_CODE_HISTORICAL_OPTIMIZE, 1);
+    EXPECT_EQ(local_user().single_season_replay, 1);
+    EXPECT_EQ(options.fielding_basis, 0);
+    EXPECT_EQ(options.stamina_basis, 0);
+    EXPECT_EQ(control<WM_LIST_BOX>(w.content_grid, WIZARD_DIALOG::WIZARD_CODE_HISTORICAL_OPTIMIZE), optimize);
+    EXPECT_EQ(control<WM_LIST_BOX>(w.content_grid, WIZARD_DIALOG::WIZARD_CODE_HISTORICAL_CURRENT), nullptr);
+
+    press(*welcome_button("Show Advanced Options"));
+    EXPECT_NE(texts().find("Show Summary"), std::string::npos);
+    EXPECT_EQ(texts().find("Season Recap:"), std::string::npos);
+    EXPECT_NE(texts().find("uses the stats from 1927 to the end of the player's career"), std::string::npos);
+    EXPECT_NE(texts().find("Adjust Pitchers Options (Starters get the quadruple number of IP applied)"), std::string::npos);
+    EXPECT_EQ(control<WM_LIST_BOX>(w.content_grid, WIZARD_DIALOG::WIZARD_CODE_HISTORICAL_FIELDING)->selected_value, 0)
+        << "the replay's bases shown";
+    const struct {
+        int32_t code;
+        std::vector<std::string> items;
+        int32_t chosen;
+        std::function<int32_t()> stored;
+    } lists[] = {
+        {WIZARD_DIALOG::WIZARD_CODE_HISTORICAL_CURRENT, {"Real Stats", "Neutralized Stats"}, 1,
+         [&] { return int32_t{options.neutralized_stats}; }},
+        {WIZARD_DIALOG::WIZARD_CODE_HISTORICAL_POTENTIAL,
+         {"Career Totals", "Remaining Years of Career", "Peak Seasons of Career", "Remaining Peak Seasons"}, 3,
+         [&] { return options.potential_basis; }},
+        {WIZARD_DIALOG::WIZARD_CODE_HISTORICAL_FIELDING, {"Imported Season", "3-Year Period", "Entire Career"}, 2,
+         [&] { return int32_t{options.fielding_basis}; }},
+        {WIZARD_DIALOG::WIZARD_CODE_HISTORICAL_STAMINA, {"Imported Season", "3-Year Period", "Entire Career"}, 1,
+         [&] { return int32_t{options.stamina_basis}; }},
+    };
+    for (const auto& list : lists) {
+        auto* shown = control<WM_LIST_BOX>(w.content_grid, list.code);
+        ASSERT_NE(shown, nullptr) << list.code;
+        EXPECT_EQ(items(*shown), list.items);
+        pick(list.code, list.chosen);
+        EXPECT_EQ(list.stored(), list.chosen) << list.code;
+    }
+    options.random_lr_splits = 1;
+    tick(WIZARD_DIALOG::WIZARD_CODE_HISTORICAL_SPLITS, false);
+    EXPECT_EQ(options.random_lr_splits, 0);
+    // The playing-time limits: a number is stored, anything below 1 or no number stores 0.
+    const std::pair<int32_t, int32_t*> limits[] = {
+        {WIZARD_DIALOG::WIZARD_CODE_HISTORICAL_ADJUST_HITTERS, &options.adjust_hitters_ab},
+        {WIZARD_DIALOG::WIZARD_CODE_HISTORICAL_WEAKEN_HITTERS, &options.weaken_hitters_ab},
+        {WIZARD_DIALOG::WIZARD_CODE_HISTORICAL_ADJUST_PITCHERS, &options.adjust_pitchers_ip},
+        {WIZARD_DIALOG::WIZARD_CODE_HISTORICAL_WEAKEN_PITCHERS, &options.weaken_pitchers_ip},
+    };
+    for (const auto& [code, stored] : limits) {
+        for (const auto& [text, value] : {std::pair{"120", 120}, std::pair{"abc", 0}, std::pair{"-5", 0}}) {
+            enter(code, text);
+            EXPECT_EQ(*stored, value) << code << " " << text;
+        }
+    }
+
+    // "Select Path to Database": the chooser; a folder without the record is refused, naming what it lacks.
+    const std::string before = setup().import_settings.folder.get_path();
+    press(*welcome_button("Select Path to Database"));
+    auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_STREQ(chooser->get_title_label()->get_text(), "Select Master.csv or historical_database.odb file from database folder...");
+    const std::string partial = temp_.file("partial");
+    fs::create_directories(partial);
+    fs::copy_file(test_support::source_folder() + "/tests/data/historical/databank/Master.csv", fs::path(partial) / "Master.csv");
+    chooser->current_folder = test_support::folder_at(partial);
+    WM_BUTTON* confirm = chooser->button_of_kind(BUTTON_POSITIVE);
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_STREQ(confirm->get_text(), "Confirm");
+    EXPECT_EQ(w.handle_code(confirm, WIZARD_DIALOG::WIZARD_CODE_HISTORICAL_PATH_CONFIRM), 0) << "the chooser stays";
+    frame(2);
+    EXPECT_EQ(newest_message().rfind("The historical data folder " + partial + " lacks the tables ", 0), 0u) << newest_message();
+    EXPECT_NE(newest_message().find("Teams.csv"), std::string::npos);
+    EXPECT_EQ(setup().import_settings.folder.get_path(), before);
+    // A folder with the whole record is taken, the chooser closed, and the folder shown beside the button.
+    const std::string whole = temp_.file("whole");
+    fs::copy(test_support::source_folder() + "/tests/data/historical/databank", whole);
+    chooser->current_folder = test_support::folder_at(whole);
+    EXPECT_EQ(w.handle_code(confirm, WIZARD_DIALOG::WIZARD_CODE_HISTORICAL_PATH_CONFIRM), 4);
+    EXPECT_EQ(fs::path(setup().import_settings.folder.get_os_path()), fs::path(whole));
+    wm_close_all_dialogs();
+    frame(2);
+    open(setup(), true);
+    press(*welcome_button("Show Advanced Options"));
+    EXPECT_NE(texts().find(setup().import_settings.folder.get_path()), std::string::npos) << texts();
+
+    press(*welcome_button("Show Summary"));
+    EXPECT_NE(texts().find("1927 Season Recap:"), std::string::npos);
+    EXPECT_NE(texts().find("Show Advanced Options"), std::string::npos);
+    wm_close_all_dialogs();
+}
+
+TEST_F(LeagueWizardTest, AHistoricalLeaguesMinorLeaguesAndSeasonOptionsAreStoredInTheLeagueAndTheWorld) {
+    const std::string folder = temp_.file("stats");
+    fs::copy(test_support::source_folder() + "/tests/data/historical/databank", folder);
+    setup().import_settings.folder = test_support::folder_at(folder);
+    setup().import_settings.start_year = 1927;
+    local_user().single_season_replay = 1;
+    WIZARD_DIALOG& w = open(setup(), true);
+    next();
+    ASSERT_EQ(w.step, 2);
+    LEAGUE& made = *w.league();
+    // A replay: no development, no scouting, little trading, ratings of the season alone, no spring training.
+    WORLD& world = *setup().world;
+    EXPECT_EQ(world.player_development_disabled, 1);
+    EXPECT_EQ(world.scouting_system_enabled, 0);
+    EXPECT_EQ(world.ai_trading_frequency, -2);
+    EXPECT_EQ(made.ratings_recalc_base, 0);
+    EXPECT_EQ(made.rules_spring_training, 0);
+    local_user().single_season_replay = 0;
+
+    made.allow_ghost_players = 0;
+    next();
+    ASSERT_EQ(WIZARD_DIALOG::page_of(w.path, w.step), WIZARD_PAGE_MINORS);
+    for (int32_t level = 2; level <= 6; ++level)
+        EXPECT_FALSE(control<WM_CHECK_BOX>(w.content_grid, 70000 + level)->is_checked()) << "the import ticks no level";
+    EXPECT_TRUE(control<WM_CHECK_BOX>(w.content_grid, WIZARD_DIALOG::WIZARD_CODE_FULL_MINOR_ROSTERS)->is_checked());
+    tick(WIZARD_DIALOG::WIZARD_CODE_BLOCK_FICTIONAL, true);
+    EXPECT_EQ(made.block_fictional_players, 1);
+    // Ghost players instead of full rosters: nothing to block, the box cleared and disabled.
+    tick(WIZARD_DIALOG::WIZARD_CODE_FULL_MINOR_ROSTERS, false);
+    EXPECT_EQ(made.allow_ghost_players, 1);
+    EXPECT_EQ(made.block_fictional_players, 0);
+    auto* block = control<WM_CHECK_BOX>(w.content_grid, WIZARD_DIALOG::WIZARD_CODE_BLOCK_FICTIONAL);
+    ASSERT_NE(block, nullptr);
+    EXPECT_FALSE(block->is_checked());
+    EXPECT_EQ(block->tick_button->enabled, 0);
+    tick(WIZARD_DIALOG::WIZARD_CODE_FULL_MINOR_ROSTERS, true);
+    EXPECT_EQ(made.allow_ghost_players, 0);
+    EXPECT_NE(control<WM_CHECK_BOX>(w.content_grid, WIZARD_DIALOG::WIZARD_CODE_BLOCK_FICTIONAL)->tick_button->enabled, 0);
+
+    next();
+    ASSERT_EQ(WIZARD_DIALOG::page_of(w.path, w.step), WIZARD_PAGE_HISTORICAL_OPTIONS);
+    auto* development = control<WM_LIST_BOX>(w.content_grid, WIZARD_DIALOG::WIZARD_CODE_DEVELOPMENT);
+    ASSERT_NE(development, nullptr);
+    EXPECT_EQ(development->selected_value, 2) << "the replay's development is disabled";
+    // The development choice: recalculation, roles from real statistics and the world's switch.
+    const struct {
+        int32_t chosen;
+        uint8_t recalc, disabled;
+    } choices[] = {{0, 0, 0}, {2, 1, 1}, {1, 1, 0}};
+    for (const auto& c : choices) {
+        pick(WIZARD_DIALOG::WIZARD_CODE_DEVELOPMENT, c.chosen);
+        EXPECT_EQ(made.recalc_ratings_from_stats, c.recalc) << c.chosen;
+        EXPECT_EQ(made.roles_base_real_stats, c.recalc) << c.chosen;
+        EXPECT_EQ(world.player_development_disabled, c.disabled) << c.chosen;
+        EXPECT_EQ(control<WM_LIST_BOX>(w.content_grid, WIZARD_DIALOG::WIZARD_CODE_DEVELOPMENT)->selected_value, c.chosen);
+    }
+    tick(WIZARD_DIALOG::WIZARD_CODE_PREVENT_POTENTIAL, true);
+    EXPECT_EQ(made.prevent_potential_recalc, 1);
+    // The expansion draft only with the expansion.
+    tick(WIZARD_DIALOG::WIZARD_CODE_EXPAND, true);
+    tick(WIZARD_DIALOG::WIZARD_CODE_EXPANSION_DRAFT, true);
+    EXPECT_EQ(made.auto_expand_league, 1);
+    EXPECT_EQ(made.expansion_draft_mode, 1);
+    tick(WIZARD_DIALOG::WIZARD_CODE_EXPAND, false);
+    EXPECT_EQ(made.expansion_draft_mode, 0);
+    EXPECT_EQ(control<WM_CHECK_BOX>(w.content_grid, WIZARD_DIALOG::WIZARD_CODE_EXPANSION_DRAFT)->tick_button->enabled, 0);
+    for (const bool financials : {false, true}) {
+        tick(WIZARD_DIALOG::WIZARD_CODE_IMPORT_FINANCIALS, financials);
+        EXPECT_EQ(made.import_adjusted_financials, financials ? 1 : 0);
+    }
+    wm_close_all_dialogs();
+}
+
 TEST_F(LeagueWizardTest, AdvancedModeClosesTheWizardAndAlwaysOpenIsStored) {
     local_user().always_open_wizard = 1;
     open(setup());
@@ -470,6 +659,8 @@ TEST_F(LeagueWizardTest, TheMinorLeaguesStepBuildsTheTickedLevelsAndSetsTheRoste
         made.rules_expanded_roster_limit = 28;
         next();
         next();
+        EXPECT_EQ(control<WM_CHECK_BOX>(wizard()->content_grid, WIZARD_DIALOG::WIZARD_CODE_FULL_MINOR_ROSTERS), nullptr)
+            << "the rosters' question is a historical league's";
         for (const int32_t level : c.unticked) tick(70000 + level, false);
         next();
         EXPECT_EQ(title(), "Fictional League Creation Wizard - Step 4 out of 7");

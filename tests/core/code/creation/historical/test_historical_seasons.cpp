@@ -317,10 +317,15 @@ TEST_F(HistoricalSeasons, TheClubsFollowTheRecordIntoTheComingSeason) {
     }
     ASSERT_TRUE(test_support::write_file(folder + "/Teams.csv", teams + next));
     made.season_year = 1927;
-    made.historical_import_flag = 1;
+    // Without "Automatically expand league" the clubs stay as they are.
+    made.auto_expand_league = 0;
     day_services().import_historical_season(made);
     const TEAM* browns = club("BAL");
     ASSERT_NE(browns, nullptr);
+    EXPECT_STREQ(browns->name.c_str(), "St. Louis");
+    EXPECT_EQ(club("MIN")->inactive, 0);
+    made.auto_expand_league = 1;
+    day_services().import_historical_season(made);
     EXPECT_STREQ(browns->name.c_str(), "Houston");
     EXPECT_STREQ(browns->nickname.c_str(), "Colt .45's");
     EXPECT_EQ(club("MIN")->inactive, 1);

@@ -1,5 +1,6 @@
 // Tests of the database information page: the status and count rows, the league folder's sentences, the
-// "Tools" menu in an online league with its password gate, and the default modifiers tool.
+// "Tools" menu in an online league with its password gate, the default modifiers tool and the other developer
+// tools.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -453,6 +454,54 @@ TEST_F(DatabaseInfoPageTest, TheDeveloperToolConvertsTheHistoricalFolderAndTells
     EXPECT_TRUE(fs::exists(folder + "/historical_database.odb"));
     season.database->loaded = 0;
     gs_game_database = empty_game.get();
+}
+
+// The two tools over the historical record and the projection files: each tells its outcome in a box.
+TEST_F(DatabaseInfoPageTest, TheProjectionsImportAndTheHistoricalModelScriptTellTheirOutcome) {
+    ASSERT_NO_FATAL_FAILURE(use_small_world(1));
+    app_command_line().enable_developer_tools = 1;
+    DATABASE_INFO_PAGE* page = open_info_page();
+    ASSERT_NE(page, nullptr);
+    const auto reopen = [&] {
+        wm_close_all_dialogs();
+        frame(3);
+        page = open_info_page();
+        ASSERT_NE(page, nullptr);
+    };
+    // Without the projection files: nothing changes, and the box names the first file missing.
+    const std::string stats = FOLDER("$MYCUSTDATA").get_os_path() + "/stats";
+    fs::create_directories(stats);
+    for (const char* name : {"pitching2010.csv", "pitching2010chone.csv", "batting2010.csv", "batting2010chone.csv"})
+        fs::remove(stats + "/" + name);
+    ASSERT_NO_FATAL_FAILURE(choose(page->tools_menu, "Import 2010 projections"));
+    EXPECT_EQ(newest_window_title(), "Error");
+    EXPECT_EQ(newest_window_text().rfind("Could not import database.\nThe file pitching2010.csv cannot be read", 0), 0u)
+        << newest_window_text();
+    ASSERT_NO_FATAL_FAILURE(reopen());
+    // A batting line naming the first player by his name gives him his projection id.
+    PLAYER& player = *gs_game_database->players.get_as<PLAYER>(0);
+    std::string line = std::string(player.get_last_name().c_str()) + "," + player.get_first_name().c_str();
+    for (int32_t column = 2; column <= 56; ++column) line += column == 16 ? ",500" : column == 56 ? ",77" : ",0";
+    for (const char* name : {"pitching2010.csv", "pitching2010chone.csv", "batting2010chone.csv"})
+        ASSERT_TRUE(test_support::write_file(stats + "/" + name, "/ none\n"));
+    ASSERT_TRUE(test_support::write_file(stats + "/batting2010.csv", line + "\n"));
+    ASSERT_NO_FATAL_FAILURE(choose(page->tools_menu, "Import 2010 projections"));
+    EXPECT_EQ(newest_window_title(), "Done!");
+    EXPECT_EQ(newest_window_text(), "Import complete.");
+    EXPECT_EQ(player.projection_id, 77);
+    ASSERT_NO_FATAL_FAILURE(reopen());
+
+    // The model of every season the record holds; the others named.
+    gs_game_database->import_settings.folder =
+        test_support::folder_at(test_support::source_folder() + "/tests/data/historical/databank");
+    ASSERT_NO_FATAL_FAILURE(choose(page->tools_menu, "Export SQL code to create model of all historical league data"));
+    EXPECT_EQ(newest_window_title(), "Done!");
+    EXPECT_EQ(newest_window_text(),
+              "Export complete. The sql script has been saved in the import_export folder of your league.\n\nThe "
+              "historical database holds no league of 1871-1898, 1900, 1902-1926, 1928-1968, 1970-1992, 1995-2008: "
+              "those seasons have no model.");
+    EXPECT_TRUE(fs::exists(fs::path(gs_game_database->get_folder(LEAGUE_FOLDER_IMPORT_EXPORT)->get_path()) /
+                           "add_model_league_data.sql"));
 }
 
 }  // namespace

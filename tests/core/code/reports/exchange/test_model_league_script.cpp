@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "exchange_world.h"
 #include "reports/exchange/model_league_script.h"
+#include "scratch_mariadb.h"
 
 namespace {
 
@@ -91,48 +90,8 @@ TEST_F(ModelLeagueScript, OneModelPerCallWithTheLeaguesSubLeaguesAndTeams) {
     EXPECT_NE(script().find("'Hill & Dale, \"North\"'"), std::string::npos);
 }
 
-// A scratch MariaDB server of the test's own, started where the server's programs are installed.
-class SCRATCH_MARIADB {
-public:
-    SCRATCH_MARIADB() {
-        for (const char* tool : {"mariadb-install-db", "mariadbd", "mariadb", "mariadb-admin"})
-            if (std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) != 0) return;
-        const std::string root = getuid() == 0 ? " --user=root" : "";
-        const std::string dir = folder_.path();
-        socket_ = dir + "/db.sock";
-        if (std::system(("mariadb-install-db --no-defaults --datadir='" + dir + "/data' --auth-root-authentication-method=normal "
-                         "--skip-test-db" + root + " >'" + dir + "/install.log' 2>&1").c_str()) != 0)
-            return;
-        std::system(("(mariadbd --no-defaults --datadir='" + dir + "/data' --skip-networking --socket='" + socket_ +
-                     "' --pid-file='" + dir + "/db.pid'" + root + " >'" + dir + "/server.log' 2>&1 &)").c_str());
-        for (int32_t i = 0; i < 600 && !running_; ++i) {
-            running_ = std::system(("mariadb-admin --no-defaults --socket='" + socket_ + "' -uroot ping >/dev/null 2>&1").c_str()) == 0;
-            if (!running_) std::system("sleep 0.1");
-        }
-    }
-    ~SCRATCH_MARIADB() {
-        if (running_) std::system(("mariadb-admin --no-defaults --socket='" + socket_ + "' -uroot shutdown >/dev/null 2>&1").c_str());
-    }
-    bool running() const { return running_; }
-    // Runs the SQL file with the client; its output (tab-separated) into out; true on success.
-    bool run(const std::string& sql, std::string& out) {
-        const std::string file = folder_.file("query.sql");
-        const std::string result = folder_.file("result.txt");
-        test_support::write_file(file, sql);
-        const int status = std::system(("mariadb --no-defaults --default-character-set=utf8mb4 --batch --skip-column-names --socket='" +
-                                        socket_ + "' -uroot < '" + file + "' > '" + result + "' 2>&1").c_str());
-        out = test_support::read_file(result);
-        return status == 0;
-    }
-
-private:
-    test_support::TEMP_FOLDER folder_;
-    std::string socket_;
-    bool running_ = false;
-};
-
 TEST_F(ModelLeagueScript, TheScriptLoadsIntoMariaDbUnderTheDefaultAndTheStrictestQuotingModes) {
-    SCRATCH_MARIADB server;
+    test_support::SCRATCH_MARIADB server;
     if (!server.running()) GTEST_SKIP() << "no MariaDB server can be started here";
     TEAM& team = *database.get_team(2);
     const std::string name = team.name.c_str();
@@ -140,15 +99,7 @@ TEST_F(ModelLeagueScript, TheScriptLoadsIntoMariaDbUnderTheDefaultAndTheStrictes
     const bool written = generate_model_league_data_script(database, 0, true);
     team.name.assign(name.c_str());
     ASSERT_TRUE(written);
-    const std::string schema =
-        "CREATE TABLE models (modelid INT AUTO_INCREMENT PRIMARY KEY, title VARCHAR(200), historical INT, "
-        "created DATETIME, active INT);\n"
-        "CREATE TABLE model_leagues (leagueid INT AUTO_INCREMENT PRIMARY KEY, datleagueid INT, modelid INT, "
-        "name VARCHAR(100), abbr VARCHAR(20), level INT, hierarchyid INT, parentleagueid INT, "
-        "subleague0name VARCHAR(100), subleague0abbr VARCHAR(20), subleague1name VARCHAR(100), "
-        "subleague1abbr VARCHAR(20));\n"
-        "CREATE TABLE model_teams (teamid INT AUTO_INCREMENT PRIMARY KEY, datteamid INT, leagueid INT, "
-        "subleagueid INT, name VARCHAR(100), abbr VARCHAR(20), nickname VARCHAR(100));\n";
+    const std::string schema = test_support::MODEL_LEAGUE_SCHEMA;
     for (const char* mode : {"DEFAULT", "'ANSI_QUOTES,NO_BACKSLASH_ESCAPES'"}) {
         SCOPED_TRACE(mode);
         std::string out;
