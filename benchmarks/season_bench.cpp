@@ -5,11 +5,12 @@
 //
 // Creates a fictional world, simulates it season after season through the world's day driver (every
 // computer general manager active, no human team) and prints one JSON object per season: what the season
-// cost (time inside games, time in all, peak memory; the heap in use, the heap's free blocks and the
-// resident memory at its end) and what its top league's regular season produced, beside the rates the
-// league's totals aim at, and its leaders and tails (the ERA leader, the qualified ERAs, strikeouts per
-// nine and innings per start by percentile beside the 2009 major leagues' own, the batting champion, the
-// home-run leaders, the best and worst teams, the games of the busiest relievers) with the names of those
+// cost (time inside games, time in all and the processor time of it, which a loaded machine's waits leave
+// out, peak memory; the heap in use, the heap's free blocks and the resident memory at its end) and what
+// its top league's regular season produced, beside the rates the league's totals aim at, and its leaders
+// and tails (the ERA leader, the qualified ERAs, strikeouts per nine and innings per start by percentile
+// beside the 2009 major leagues' own, the batting champion, the home-run leaders, the best and worst
+// teams, the games of the busiest relievers) with the names of those
 // outside a real season's spread, and how its batting events became runs (extra-base hits, double plays on grounders and all double plays turned,
 // sacrifices, wild pitches, balks, passed balls, the share of runs unearned), and the steal attempts per time
 // on first beside the runners' speed and stealing ratings.
@@ -121,6 +122,14 @@ OPTIONS parse_options(int argc, char** argv) {
         }
     }
     return options;
+}
+
+// The processor time the process has used (user and system), in seconds.
+double cpu_seconds_used() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 double peak_rss_mb() {
@@ -264,12 +273,14 @@ int main(int argc, char** argv) {
     player_services().stand_in_calls.clear();
     for (int32_t season = 1; season <= options.seasons; ++season) {
         const CLOCK::time_point start = CLOCK::now();
+        const double cpu_at_start = cpu_seconds_used();
         season_measures::SEASON_RUN run;
         if (!world->simulate_season(run, error)) {
             std::fprintf(stderr, "season_bench: season %d stopped: %s\n", season, error.c_str());
             return 1;
         }
         run.seconds_total = seconds_since(start);
+        run.cpu_seconds = cpu_seconds_used() - cpu_at_start;
         run.peak_rss_mb = peak_rss_mb();
         run.heap_in_use_mb = season_measures::heap_in_use_mb();
         run.heap_free_mb = season_measures::heap_free_mb();

@@ -794,6 +794,7 @@ std::string season_json(const SEASON_RUN& run) {
     json.add("pitches", run.pitches);
     json.add("seconds_games", run.seconds_games, 3);
     json.add("seconds_total", run.seconds_total, 3);
+    json.add("cpu_seconds", run.cpu_seconds, 3);
     json.add("games_per_second", ratio(static_cast<double>(run.games), run.seconds_games), 1);
     json.add("peak_rss_mb", run.peak_rss_mb, 1);
     json.add("heap_in_use_mb", run.heap_in_use_mb, 1);

@@ -156,6 +156,7 @@ struct SEASON_RUN {
     int64_t pitches = 0;             // the same
     double seconds_games = 0.0;      // time inside the games
     double seconds_total = 0.0;      // the whole year, off-season included
+    double cpu_seconds = 0.0;        // the processor time of that year (user and system), apart from waits
     double peak_rss_mb = 0.0;
     double heap_in_use_mb = 0.0;
     double heap_free_mb = 0.0;

@@ -8,7 +8,7 @@
 # The start-up logo lasts into the next clock second: each run starts 700 ms past a second, so that a time
 # of a little over 300 ms is the logo's wait and a longer one the start-up's own.
 # Usage: benchmarks/startup_time.sh [<fenwold program>] [<runs, default 5>]
-# Prints one JSON line per kind of start: the median and the fastest of the runs in milliseconds.
+# Prints one JSON line per kind of start: the median, the fastest and the slowest of the runs in milliseconds.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-$top/build/release/fenwold}
@@ -66,10 +66,11 @@ report() {
   shift
   local sorted
   sorted=$(printf '%s\n' "$@" | sort -n)
-  local median fastest
+  local median fastest slowest
   median=$(echo "$sorted" | sed -n "$((($# + 1) / 2))p")
   fastest=$(echo "$sorted" | head -1)
-  echo "{\"start\": \"$kind\", \"runs\": $#, \"median_ms\": $median, \"fastest_ms\": $fastest}"
+  slowest=$(echo "$sorted" | tail -1)
+  echo "{\"start\": \"$kind\", \"runs\": $#, \"median_ms\": $median, \"fastest_ms\": $fastest, \"slowest_ms\": $slowest}"
 }
 report first "${first[@]}"
 report later "${later[@]}"

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -403,6 +404,18 @@ public:
     // Where write_players_files put each retired player in the new retired.dat,
     // until finish_retired_players_save.
     std::vector<std::pair<PLAYER*, int32_t>> retired_places_written;
+    // What the day's end works on besides the active list, so that it never walks every player the world
+    // ever had (ids; not stored): the deleted players who are not retired (their values follow the averages
+    // as the active players' do) and the players off the active list who still have a club or a roster
+    // picture. day_end_walks_every_player: the next day's end walks the players list whole and makes these
+    // anew.
+    std::vector<int32_t> deleted_players_kept;
+    std::vector<int32_t> inactive_players_on_teams;
+    // The active list as the last day's end left it, and the players added since (ids): those of them off
+    // the list at the next day's end are the day's retired and deleted players.
+    std::vector<int32_t> active_ids_at_day_end;
+    std::vector<int32_t> players_added_since_day_end;
+    bool day_end_walks_every_player = true;
     // The stored forms retired.dat is read under (its header's player version).
     STORED_FORMS retired_file_forms = current_stored_forms();
     FOLDER statistics_folder;  // $MYCUSTDATA/stats or $MYAPPDATA/stats
@@ -503,12 +516,19 @@ public:
     void rebuild_waiver_lists();
     // The day's end of the world as a load would take it: every retired player's lists in memory put away
     // as their stored bytes (PLAYER::put_away_lists) and his summed totals let go of (a load makes none),
-    // rebuild_active_players, settle_contract_offers, rebuild_waiver_lists, the finished stories let go,
-    // and, on a day any league's averages were computed again, every player's values computed from them,
-    // as the load computes them (retired players apart: a save writes them as their file holds them).
-    // The day driver ends each day so: a world saved between two days goes on after its load as the world
-    // never saved.
+    // the active list as rebuild_active_players makes it, settle_contract_offers, rebuild_waiver_lists,
+    // the roster pictures as rebuild_roster_pictures makes them, the finished stories let go, and, on a day
+    // any league's averages were computed again, every player's values computed from them, as the load
+    // computes them (retired players apart: a save writes them as their file holds them). The day driver
+    // ends each day so: a world saved between two days goes on after its load as the world never saved.
+    // It works on the players the day could have changed so, not on every player the world ever had: the
+    // active list, those who left it today, the retired players who took something into memory
+    // (retired_players_holding_parts), the deleted players and those off the list who still have a club;
+    // its first run after a load walks every player once.
     void settle_day_end();
+    // The next day's end walks every player once, as after a load: for the changes to the players list
+    // that pass the active list by (players appended to it directly, a new load).
+    void walk_all_players_at_day_end() { day_end_walks_every_player = true; }
     // Not stored: the value-list stamps of the leagues when the day last ended (settle_day_end) or the
     // players were loaded, and the leagues' stamps now.
     uint64_t settled_average_stamps = 0;
@@ -683,6 +703,9 @@ public:
     // The scout's report on the person; null when none (or for a scout id
     // that is neither -1 nor a coach with a team).
     class SCOUTING_REPORT* find_scouting_report(int32_t scout_id, int32_t person_id);
+    // The scouting association's reports by person while an ASSOCIATION_REPORTS_INDEXED lives (not
+    // stored); null otherwise.
+    std::unordered_map<int32_t, class SCOUTING_REPORT*>* association_reports_index = nullptr;
 
     // --- Messages (database_messages.cpp) ------------------------------------
     // (messages)
@@ -952,3 +975,19 @@ constexpr int32_t DAT_FILE_MODE_AUTO_SAVE = 2;
 extern int32_t gs_dat_file_mode;
 // The team the user's pages start from (the league: model/world/world_state.h).
 extern int32_t gs_current_team_id;
+
+// While it lives, the database finds the scouting association's report on a person through an index made of
+// its reports (those filed meanwhile join it), not by walking every report: for the yearly passes that ask
+// it of every player. Nothing may take a report out of the sets meanwhile.
+class ASSOCIATION_REPORTS_INDEXED {
+public:
+    explicit ASSOCIATION_REPORTS_INDEXED(DATABASE& database);
+    ~ASSOCIATION_REPORTS_INDEXED();
+    ASSOCIATION_REPORTS_INDEXED(const ASSOCIATION_REPORTS_INDEXED&) = delete;
+    ASSOCIATION_REPORTS_INDEXED& operator=(const ASSOCIATION_REPORTS_INDEXED&) = delete;
+
+private:
+    DATABASE& database_;
+    std::unordered_map<int32_t, class SCOUTING_REPORT*> index_;
+    bool installed_ = false;
+};

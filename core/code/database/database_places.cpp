@@ -68,14 +68,31 @@ bool is_deleted_report(const void* record) {
 }
 
 // Puts the report into the list's first deleted slot or appends it; its slot
-// index becomes its 1-based place.
-void file_report(PTRARRAY& reports, SCOUTING_REPORT* report) {
+// index becomes its 1-based place. False, the report deleted, when it finds no place.
+bool file_report(PTRARRAY& reports, SCOUTING_REPORT* report) {
     const int32_t slot =
         add_with_slot_reuse(reports, static_cast<DATA_DEVICE_CLIENT*>(report), is_deleted_report);
     if (slot > 0) {
         report->slot_index = slot;
-    } else {
-        delete report;
+        return true;
+    }
+    delete report;
+    return false;
+}
+
+// The scouting association's report that find_scouting_report finds on the person: the first one of the
+// first set that has one.
+template <class VISIT>
+void for_each_association_report(const DATABASE& database, VISIT&& visit) {
+    for (int32_t s = 0; s < database.scouting_sets.get_count(); ++s) {
+        const SCOUTING_SET* set = database.scouting_sets.get_as<SCOUTING_SET>(s);
+        if (set == nullptr || set->deleted != 0 || set->scout_id != SCOUTING_ASSOCIATION_ID) continue;
+        for (int32_t i = 0; i < set->reports.get_count(); ++i) {
+            SCOUTING_REPORT* report = set->reports.get_as<SCOUTING_REPORT>(i);
+            if (report != nullptr && report->deleted == 0 && report->scout_id == SCOUTING_ASSOCIATION_ID &&
+                !visit(*report))
+                return;
+        }
     }
 }
 
@@ -336,10 +353,16 @@ void DATABASE::add_scouting_report(SCOUTING_REPORT* report) {
             return;
         }
     }
+    // A report of the association a pass has indexed joins the index (the pass files one for a person
+    // without one, so it is his first).
+    const auto filed = [this](SCOUTING_REPORT* made) {
+        if (association_reports_index != nullptr && made->scout_id == SCOUTING_ASSOCIATION_ID)
+            association_reports_index->emplace(made->player_id, made);
+    };
     for (int32_t i = 0; i < scouting_sets.get_count(); ++i) {
         SCOUTING_SET* set = scouting_sets.get_as<SCOUTING_SET>(i);
         if (set != nullptr && set->deleted == 0 && set->scout_id == report->scout_id) {
-            file_report(set->reports, report);
+            if (file_report(set->reports, report)) filed(report);
             return;
         }
     }
@@ -361,7 +384,7 @@ void DATABASE::add_scouting_report(SCOUTING_REPORT* report) {
         }
     }
     set->scout_id = report->scout_id;
-    file_report(set->reports, report);
+    if (file_report(set->reports, report)) filed(report);
 }
 
 SCOUTING_REPORT* DATABASE::find_scouting_report(int32_t scout_id, int32_t person_id) {
@@ -376,16 +399,28 @@ SCOUTING_REPORT* DATABASE::find_scouting_report(int32_t scout_id, int32_t person
         return nullptr;
     }
     if (scout_id != SCOUTING_ASSOCIATION_ID) return nullptr;
-    for (int32_t s = 0; s < scouting_sets.get_count(); ++s) {
-        const SCOUTING_SET* set = scouting_sets.get_as<SCOUTING_SET>(s);
-        if (set == nullptr || set->deleted != 0 || set->scout_id != SCOUTING_ASSOCIATION_ID) continue;
-        for (int32_t i = 0; i < set->reports.get_count(); ++i) {
-            SCOUTING_REPORT* report = set->reports.get_as<SCOUTING_REPORT>(i);
-            if (report != nullptr && report->deleted == 0 && report->player_id == person_id &&
-                report->scout_id == SCOUTING_ASSOCIATION_ID) {
-                return report;
-            }
-        }
+    if (association_reports_index != nullptr) {
+        const auto found = association_reports_index->find(person_id);
+        return found != association_reports_index->end() ? found->second : nullptr;
     }
-    return nullptr;
+    SCOUTING_REPORT* found = nullptr;
+    for_each_association_report(*this, [&](SCOUTING_REPORT& report) {
+        if (report.player_id == person_id) found = &report;
+        return found == nullptr;
+    });
+    return found;
+}
+
+ASSOCIATION_REPORTS_INDEXED::ASSOCIATION_REPORTS_INDEXED(DATABASE& database) : database_(database) {
+    if (database_.association_reports_index != nullptr) return;
+    for_each_association_report(database_, [this](SCOUTING_REPORT& report) {
+        index_.emplace(report.player_id, &report);
+        return true;
+    });
+    database_.association_reports_index = &index_;
+    installed_ = true;
+}
+
+ASSOCIATION_REPORTS_INDEXED::~ASSOCIATION_REPORTS_INDEXED() {
+    if (installed_) database_.association_reports_index = nullptr;
 }

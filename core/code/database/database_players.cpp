@@ -1,5 +1,6 @@
 // The players collection: players.dat and retired.dat, retired players paged in on demand, adding, deleting
 // and finding players.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -171,16 +172,35 @@ void DATABASE::rebuild_active_players() {
     }
 }
 
+namespace {
+
+// As a load takes them: whether his organisation's active and secondary rosters hold him now.
+void set_roster_picture(const DATABASE& database, PLAYER& player) {
+    const TEAM* team = player.team_id > 0 ? database.get_team(player.team_id) : nullptr;
+    const TEAM* head = team != nullptr && team->parent_team_id > 0 ? database.get_team(team->parent_team_id) : team;
+    player.was_on_active = head != nullptr && roster_slots_hold_player(head->active_roster, player.id) ? 1 : 0;
+    player.was_on_secondary = head != nullptr && roster_slots_hold_player(head->secondary_roster, player.id) ? 1 : 0;
+}
+
+// A player without a club has no picture to keep: one off the active list needs the day's end no more.
+bool has_club_or_picture(const PLAYER& player) {
+    return player.team_id > 0 || player.was_on_active != 0 || player.was_on_secondary != 0;
+}
+
+// What the day's end lets go of in a retired player: the lists read today back to their stored bytes (as a
+// load leaves them), the totals summed of him, a live part and a club part that holds nothing.
+void settle_retired_player(PLAYER& player) {
+    if (player.deleted == 0 && player.stats_loaded != 0) player.put_away_lists();
+    player.release_stats_totals();
+    player.release_live_part();
+    player.release_blank_club_part();
+}
+
+}  // namespace
+
 void rebuild_roster_pictures(DATABASE& database) {
-    for (int32_t i = 0; i < database.players.get_count(); ++i) {
-        PLAYER* player = database.players.get_as<PLAYER>(i);
-        if (player == nullptr) continue;
-        const TEAM* team = player->team_id > 0 ? database.get_team(player->team_id) : nullptr;
-        const TEAM* head = team != nullptr && team->parent_team_id > 0 ? database.get_team(team->parent_team_id) : team;
-        player->was_on_active = head != nullptr && roster_slots_hold_player(head->active_roster, player->id) ? 1 : 0;
-        player->was_on_secondary =
-            head != nullptr && roster_slots_hold_player(head->secondary_roster, player->id) ? 1 : 0;
-    }
+    for (int32_t i = 0; i < database.players.get_count(); ++i)
+        if (PLAYER* player = database.players.get_as<PLAYER>(i)) set_roster_picture(database, *player);
 }
 
 void DATABASE::rebuild_waiver_lists() {
@@ -199,27 +219,123 @@ uint64_t DATABASE::average_stamps() const {
 }
 
 void DATABASE::settle_day_end() {
-    // A retired player's lists read today go back to their stored bytes, as a load would leave them, and
-    // the totals summed of him today go, as does a live part made of him today (a load has neither), and
-    // a club part asked for today that holds nothing (nor has a load).
-    for (int32_t i = 0; i < players.get_count(); ++i) {
-        PLAYER* player = players.get_as<PLAYER>(i);
-        if (player == nullptr || player->retired == 0) continue;
-        if (player->deleted == 0 && player->stats_loaded != 0) player->put_away_lists();
-        player->release_stats_totals();
-        player->release_live_part();
-        player->release_blank_club_part();
+    // The players the day's end works on: the active players and those the day took off the active list
+    // (retired or deleted today), the retired players who took something into memory today
+    // (retired_players_holding_parts), the deleted players and the players off the list with a club or a
+    // roster picture. The day's first end after a load or a change that passed the
+    // active list by walks every player once to find them, and rebuilds the active list as a load does.
+    const auto player_of = [this](int32_t id) {
+        return id >= 1 && id <= players.get_count() ? players.get_as<PLAYER>(id - 1) : nullptr;
+    };
+    const auto keep_off_list = [this](const PLAYER& player) {
+        if (player.retired == 0) deleted_players_kept.push_back(player.id);
+        if (has_club_or_picture(player)) inactive_players_on_teams.push_back(player.id);
+    };
+    const auto leave_if_off_list = [&](int32_t id) {
+        PLAYER* player = player_of(id);
+        if (player == nullptr || is_on_active_list(*player)) return;
+        if (player->retired != 0) settle_retired_player(*player);
+        keep_off_list(*player);
+    };
+    if (day_end_walks_every_player) {
+        day_end_walks_every_player = false;
+        deleted_players_kept.clear();
+        inactive_players_on_teams.clear();
+        for (int32_t i = 0; i < players.get_count(); ++i) {
+            PLAYER* player = players.get_as<PLAYER>(i);
+            if (player == nullptr) continue;
+            if (player->retired != 0) settle_retired_player(*player);
+            if (!is_on_active_list(*player)) keep_off_list(*player);
+        }
+        rebuild_active_players();
+    } else {
+        // Those who left the active list today: retired or deleted since the last day's end.
+        for (const int32_t id : active_ids_at_day_end) leave_if_off_list(id);
+        for (const int32_t id : players_added_since_day_end) leave_if_off_list(id);
+        // The active list as a load builds it: the day's additions were appended, and those who retired or
+        // were deleted today leave it.
+        int32_t kept = 0;
+        bool in_id_order = true;
+        for (int32_t i = 0; i < active_players.get_count(); ++i) {
+            PLAYER* player = active_players.get_as<PLAYER>(i);
+            if (player == nullptr) continue;
+            if (!is_on_active_list(*player)) {
+                if (player->retired != 0) settle_retired_player(*player);
+                keep_off_list(*player);
+                continue;
+            }
+            player->best_position_cache = 0;
+            if (kept > 0 && active_players.get_as<PLAYER>(kept - 1)->id >= player->id) in_id_order = false;
+            active_players.set_at(kept++, player);
+        }
+        while (active_players.get_count() > kept) active_players.remove_at(active_players.get_count() - 1);
+        if (!in_id_order) {
+            std::vector<PLAYER*> sorted;
+            sorted.reserve(static_cast<size_t>(kept));
+            for (int32_t i = 0; i < kept; ++i) sorted.push_back(active_players.get_as<PLAYER>(i));
+            std::sort(sorted.begin(), sorted.end(), [](const PLAYER* a, const PLAYER* b) { return a->id < b->id; });
+            // A player listed twice is listed once, as in a list built from the players list.
+            sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+            active_players.remove_all();
+            for (PLAYER* player : sorted) active_players.add(player);
+        }
     }
-    rebuild_active_players();
+    // This database's retired players who took something into memory today; another database's stay listed.
+    std::vector<const PLAYER*>& holding = retired_players_holding_parts();
+    size_t others = 0;
+    for (const PLAYER* held : holding) {
+        PLAYER* player = player_of(held->id);
+        if (player != held) {
+            holding[others++] = held;
+            continue;
+        }
+        player->holds_parts_for_day = 0;
+        if (player->retired == 0) continue;
+        settle_retired_player(*player);
+        if (has_club_or_picture(*player)) inactive_players_on_teams.push_back(player->id);
+    }
+    holding.resize(others);
+    players_added_since_day_end.clear();
+    active_ids_at_day_end.clear();
+    for (int32_t i = 0; i < active_players.get_count(); ++i)
+        active_ids_at_day_end.push_back(active_players.get_as<PLAYER>(i)->id);
     settle_contract_offers();
     rebuild_waiver_lists();
-    rebuild_roster_pictures(*this);
+    // The roster pictures, as rebuild_roster_pictures makes them for every player: those off the active list
+    // without a club keep none.
+    for (int32_t i = 0; i < active_players.get_count(); ++i)
+        set_roster_picture(*this, *active_players.get_as<PLAYER>(i));
+    std::vector<int32_t>& off_list = inactive_players_on_teams;
+    std::sort(off_list.begin(), off_list.end());
+    off_list.erase(std::unique(off_list.begin(), off_list.end()), off_list.end());
+    size_t still_on_teams = 0;
+    for (const int32_t id : off_list) {
+        PLAYER* player = player_of(id);
+        if (player == nullptr || is_on_active_list(*player)) continue;
+        set_roster_picture(*this, *player);
+        if (has_club_or_picture(*player)) off_list[still_on_teams++] = id;
+    }
+    off_list.resize(still_on_teams);
     const uint64_t stamps = average_stamps();
     if (stamps != settled_average_stamps) {
         settled_average_stamps = stamps;
-        for (int32_t i = 0; i < players.get_count(); ++i) {
-            PLAYER* player = players.get_as<PLAYER>(i);
-            if (player != nullptr && player->retired == 0) player->compute_values(nullptr, nullptr, false, false);
+        // Every player who is not retired, in id order: the active players and the deleted ones.
+        std::sort(deleted_players_kept.begin(), deleted_players_kept.end());
+        deleted_players_kept.erase(std::unique(deleted_players_kept.begin(), deleted_players_kept.end()),
+                                   deleted_players_kept.end());
+        size_t kept = 0;
+        for (const int32_t id : deleted_players_kept) {
+            const PLAYER* player = player_of(id);
+            if (player != nullptr && player->deleted != 0 && player->retired == 0) deleted_players_kept[kept++] = id;
+        }
+        deleted_players_kept.resize(kept);
+        size_t next_deleted = 0;
+        for (int32_t i = 0; i <= active_players.get_count(); ++i) {
+            PLAYER* active = i < active_players.get_count() ? active_players.get_as<PLAYER>(i) : nullptr;
+            while (next_deleted < deleted_players_kept.size() &&
+                   (active == nullptr || deleted_players_kept[next_deleted] < active->id))
+                player_of(deleted_players_kept[next_deleted++])->compute_values(nullptr, nullptr, false, false);
+            if (active != nullptr) active->compute_values(nullptr, nullptr, false, false);
         }
     }
     // A finished story is never read again, and no save keeps it.
@@ -279,6 +395,7 @@ void DATABASE::load_retired_player(PLAYER* player) {
         // Nothing of his lies there: he keeps his summary for good.
         player->retired_file_position = 0;
         player->stats_loaded = 1;
+        player->note_held_by_retired();
         return;
     }
     // A failed read keeps him not loaded with his position, so that a save
@@ -398,6 +515,7 @@ bool DATABASE::save_players() {
 // --- The collection ------------------------------------------------------------
 
 void DATABASE::free_players() {
+    walk_all_players_at_day_end();
     clear_player_save_lists();
     active_players.remove_all();
     ptrarray_delete_all<PLAYER>(players);
@@ -454,6 +572,7 @@ void DATABASE::add_player(PLAYER* player) {
         slot = players.get_count() - 1;
     }
     player->id = slot + 1;
+    players_added_since_day_end.push_back(player->id);
     if (player->face != nullptr) player->face->person_id = player->id;
     // As a load gives a player stored without one his expectation.
     if (player->expectation == 0 && gs_game_database == this) player->update_expectation();

@@ -42,6 +42,7 @@ public:
     const PTRARRAY* players() const override { return loaded() ? &database_->players : nullptr; }
     const PTRARRAY* teams() const override { return loaded() ? &database_->teams : nullptr; }
     const PTRARRAY* coaches() const override { return loaded() ? &database_->coaches : nullptr; }
+    const PTRARRAY* active_players() const override { return loaded() ? &database_->active_players : nullptr; }
     PERSON* person(int32_t id, int32_t kind) const override {
         return database_ != nullptr ? database_->get_person(id, kind) : nullptr;
     }

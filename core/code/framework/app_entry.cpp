@@ -112,11 +112,12 @@ void start_application(const APP_COMMAND_LINE& options) {
     requests.test_mode = options.test_mode;
     // The start-up logo: its first frame runs the skin, the settings read behind it and the basic game
     // data; its end makes the starting pages. The frames run here, so the front-end serves the start
-    // screen and not the logo.
+    // screen and not the logo. While the logo only waits for its second to pass, the pump sleeps until
+    // the next frame instead of asking the clock again at once.
     show_start_logo(0, end_of_start_logo, 0, 0, 500);
     set_start_logo_hook(run_startup_behind_logo);
     wm_switch_pages(wm_system(), WM_AREA_ENTRY);
-    while (start_logo_showing() && wm_run_frame() != -1) pump_messages(false);
+    while (start_logo_showing() && wm_run_frame() != -1) pump_messages(true);
     if (skin_rebuilt != 0) {
         // "build_skin=": the skin is rebuilt; the program ends without its start screen.
         application_quit_flag = 1;

@@ -580,6 +580,39 @@ TEST(ImageShapes, TargetImageFillsAndOutline) {
     wm_target_image = nullptr;
 }
 
+// The shaded rectangle is each pixel's shade_pixel, whether its row holds runs of one colour or changes at
+// every pixel, and the pixels around it keep theirs.
+TEST(ImageShapes, ShadedRectangleIsEachPixelsShade) {
+    IMAGE image;
+    image.set_size(9, 5);
+    wm_target_image = &image;
+    std::vector<uint32_t> before;
+    for (int32_t y = 0; y < 5; ++y) {
+        for (int32_t x = 0; x < 9; ++x) {
+            // Runs of three in the first rows, a new colour at every pixel in the others, alpha varying.
+            const uint32_t step = y < 2 ? static_cast<uint32_t>(x / 3) : static_cast<uint32_t>(x * 37 + y * 11);
+            const uint32_t pixel = (0x40u + 0x30u * (step % 4)) << 24 | (0xFFu - 7 * step) << 16 |
+                                   (13 * step + 3) % 256 << 8 | (0x80u + 29 * step) % 256;
+            image.row(y)[x] = pixel;
+            before.push_back(pixel);
+        }
+    }
+    for (const int32_t percent : {1, 37, 100}) {
+        for (int32_t y = 0; y < 5; ++y)
+            for (int32_t x = 0; x < 9; ++x) image.row(y)[x] = before[static_cast<size_t>(y * 9 + x)];
+        shade_rect(1, 0, 7, 3, percent);
+        for (int32_t y = 0; y < 5; ++y) {
+            for (int32_t x = 0; x < 9; ++x) {
+                const uint32_t pixel = before[static_cast<size_t>(y * 9 + x)];
+                const bool inside = x >= 1 && x <= 7 && y <= 3;
+                EXPECT_EQ(pixel_at(image, x, y), inside ? shade_pixel(percent, pixel) : pixel)
+                    << "percent " << percent << " at " << x << "," << y;
+            }
+        }
+    }
+    wm_target_image = nullptr;
+}
+
 TEST(ImageShapes, InvisibleOutlineColourIsFatal) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(

@@ -395,9 +395,24 @@ void shade_rect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_
     percent = std::min(percent, 100);
     if (!clip_to(*image, left, top, right, bottom)) return;
     image->add_dirty_rect(left, top, right, bottom);
+    // A background is shaded a row at a time: each channel value's shade is looked up (shade_pixel's
+    // figure), and a run of one colour is shaded once.
+    uint8_t shaded[256];
+    for (uint32_t value = 0; value < 256; ++value)
+        shaded[value] = static_cast<uint8_t>(shade_pixel(percent, value) & 0xFFu);
     for (int32_t y = top; y <= bottom; ++y) {
         uint32_t* pixels = image->row(y);
-        for (int32_t x = left; x <= right; ++x) pixels[x] = shade_pixel(percent, pixels[x]);
+        uint32_t before = pixels[left];
+        uint32_t after = shade_pixel(percent, before);
+        for (int32_t x = left; x <= right; ++x) {
+            const uint32_t pixel = pixels[x];
+            if (pixel != before) {
+                before = pixel;
+                after = (pixel & 0xFF000000u) | uint32_t{shaded[(pixel >> 16) & 0xFFu]} << 16 |
+                        uint32_t{shaded[(pixel >> 8) & 0xFFu]} << 8 | shaded[pixel & 0xFFu];
+            }
+            pixels[x] = after;
+        }
     }
 }
 

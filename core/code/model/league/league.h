@@ -204,6 +204,10 @@ public:
     // The players on waivers with days left in the league's organisations;
     // empty in a league without waivers.
     void get_players_on_waivers(PTRARRAY& list) const;
+    // Of those, the players of the wire (waiver_list), in the same order (emptied first): for the clubs'
+    // claims, which are made on the wire's players (the league lists it anew after the day's claims are
+    // settled and at the day's end), so only the organisations' slots that hold one of them are looked at.
+    void list_wire_players(PTRARRAY& list) const;
     // The computer teams' signing round, the teams in random order (not for
     // a league that feeds another's draft); with coach services each parent
     // team also scouts abroad after its minor-league signings.

@@ -14,6 +14,7 @@
 #include "model/player/player.h"
 #include "model/player/player_services.h"
 #include "model/staff/coach.h"
+#include "model/team/roster_slot_walk.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
 #include "model/world/record_lookups.h"
@@ -155,7 +156,10 @@ bool has_free_roster_place(const TEAM& team) {
 
 void LEAGUE::get_free_agents(PTRARRAY& list) const {
     list.remove_all();
-    const PTRARRAY* players = lookups().players();
+    // A free agent is neither retired nor deleted: the active players hold every one, and the order of the
+    // walk does not matter (the list is sorted by value, then id).
+    const PTRARRAY* players = lookups().active_players();
+    if (players == nullptr) players = lookups().players();
     if (players == nullptr) return;
     for (int32_t i = 0; i < players->get_count(); ++i) {
         PLAYER* player = players->get_as<PLAYER>(i);
@@ -227,6 +231,43 @@ void LEAGUE::get_players_on_waivers(PTRARRAY& list) const {
             if (player != nullptr && player->is_on_waivers != 0 && player->days_on_waivers_left > 0) list.add(player);
         }
     }
+}
+
+void LEAGUE::list_wire_players(PTRARRAY& list) const {
+    list.remove_all();
+    if (rules_waiver_period_length == 0 || waiver_list.get_count() == 0) return;
+    // The wire's players marked by id, for the walk over the organisations' slots below.
+    thread_local std::vector<uint8_t> on_wire;
+    std::vector<int32_t> marked;
+    for (int32_t i = 0; i < waiver_list.get_count(); ++i) {
+        const PLAYER* player = waiver_list.get_as<PLAYER>(i);
+        if (player == nullptr || player->id <= 0) continue;
+        if (on_wire.size() <= static_cast<size_t>(player->id)) on_wire.resize(static_cast<size_t>(player->id) + 1, 0);
+        on_wire[static_cast<size_t>(player->id)] = 1;
+        marked.push_back(player->id);
+    }
+    const auto take = [&](const int32_t (&ids)[TEAM_ROSTER_SLOTS]) {
+        for_each_filled_roster_slot(ids, [&](int32_t id) {
+            if (id <= 0 || static_cast<size_t>(id) >= on_wire.size() || on_wire[static_cast<size_t>(id)] == 0) return;
+            PLAYER* player = lookups().player(id);
+            if (player != nullptr && player->deleted == 0 && player->is_on_waivers != 0 &&
+                player->days_on_waivers_left > 0)
+                list.add(player);
+        });
+    };
+    // Team by team, each organisation as TEAM::list_organization lists it: the team's roster, then its
+    // affiliates' rosters.
+    PTRARRAY teams{64, 0};
+    get_teams(teams);
+    for (int32_t t = 0; t < teams.get_count(); ++t) {
+        const TEAM* team = teams.get_as<TEAM>(t);
+        take(team->roster);
+        for (int32_t affiliate_id : team->affiliates) {
+            const TEAM* affiliate = affiliate_id > 0 ? lookups().team(affiliate_id) : nullptr;
+            if (affiliate != nullptr) take(affiliate->roster);
+        }
+    }
+    for (const int32_t id : marked) on_wire[static_cast<size_t>(id)] = 0;
 }
 
 void LEAGUE::process_waivers() {

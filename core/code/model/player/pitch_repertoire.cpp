@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "mytools/enum_codes.h"
 #include "mytools/number_helpers.h"
@@ -318,7 +320,9 @@ int32_t get_average_pitch_rating(const PLAYER_RATINGS& ratings, bool initial) {
     return round_to_int(static_cast<double>(sum) / count);
 }
 
-int32_t compute_stuff_from_pitches(int32_t velocity_grade, const PITCH_RATINGS& pitches, bool reliever) {
+namespace {
+
+int32_t stuff_of_pitches(int32_t velocity_grade, const PITCH_RATINGS& pitches, bool reliever) {
     pitch_entry list[LIST_SIZE];
     const int32_t listed = list_pitches(pitches, list);
     sort_by_rating(list, listed);
@@ -366,6 +370,42 @@ int32_t compute_stuff_from_pitches(int32_t velocity_grade, const PITCH_RATINGS& 
     if (velocity >= 16) factor += (velocity - 15) * 0.05;
 
     return round_and_clamp(sum * factor, 1, 255);
+}
+
+// The stuff of the repertoires asked for lately, by their pitches, velocity and role: the day's values
+// ask it of the same pitchers again and again. A table of one entry a place, the place by the key's hash;
+// a new key takes its place's entry.
+struct STUFF_ENTRY {
+    PITCH_RATINGS pitches;
+    uint8_t reliever = 0;
+    uint8_t used = 0;
+    int32_t velocity = 0;
+    int32_t stuff = 0;
+};
+constexpr size_t STUFF_PLACES = 4096;
+
+}  // namespace
+
+int32_t compute_stuff_from_pitches(int32_t velocity_grade, const PITCH_RATINGS& pitches, bool reliever) {
+    thread_local std::vector<STUFF_ENTRY> table(STUFF_PLACES);
+    static_assert(sizeof(PITCH_RATINGS) == 12);
+    uint64_t low = 0;
+    uint32_t high = 0;
+    std::memcpy(&low, &pitches, 8);
+    std::memcpy(&high, reinterpret_cast<const unsigned char*>(&pitches) + 8, 4);
+    const uint64_t key = (low ^ (uint64_t{high} << 20) ^ (static_cast<uint64_t>(velocity_grade) << 44) ^
+                          (reliever ? 0x9E3779B97F4A7C15ull : 0)) *
+                         0xFF51AFD7ED558CCDull;
+    STUFF_ENTRY& entry = table[(key >> 40) % STUFF_PLACES];
+    if (entry.used != 0 && entry.velocity == velocity_grade && entry.reliever == (reliever ? 1 : 0) &&
+        entry.pitches == pitches)
+        return entry.stuff;
+    entry.pitches = pitches;
+    entry.velocity = velocity_grade;
+    entry.reliever = reliever ? 1 : 0;
+    entry.used = 1;
+    entry.stuff = stuff_of_pitches(velocity_grade, pitches, reliever);
+    return entry.stuff;
 }
 
 int32_t compute_stuff_from_pitches(const PLAYER_RATINGS& ratings, const PITCH_RATINGS& pitches,

@@ -1,11 +1,15 @@
 // PLAYER: construction, ownership of the lists, and the small operations of the record.
 #include "model/player/player.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "model/player/awards.h"
 #include "model/player/injury.h"
 #include "model/player/player_services.h"
 #include "model/scouting/scouting_report.h"
 #include "model/stats/statistics_lines.h"
+#include "model/world/record_lookups.h"
 #include "mytools/enum_text_ring.h"
 
 namespace {
@@ -43,6 +47,10 @@ PLAYER::PLAYER()
 }
 
 PLAYER::~PLAYER() {
+    if (holds_parts_for_day != 0) {
+        std::vector<const PLAYER*>& holding = retired_players_holding_parts();
+        holding.erase(std::remove(holding.begin(), holding.end(), this), holding.end());
+    }
     unload_stats();
     clear_scouting_reports();
     // The texts, the contracts and the list buffers go with the members, the
@@ -208,8 +216,36 @@ bool PLAYER_CLUB_PART::is_blank() const {
 }
 
 PLAYER_CLUB_PART& PLAYER::club() {
-    if (!club_part_) club_part_ = std::make_unique<PLAYER_CLUB_PART>();
+    if (!club_part_) {
+        club_part_ = std::make_unique<PLAYER_CLUB_PART>();
+        note_held_by_retired();
+    }
     return *club_part_;
+}
+
+void PLAYER::make_stats_totals() const {
+    stats_totals_ = std::make_unique<STATS_TOTALS>();
+    note_held_by_retired();
+}
+
+PLAYER* player_record(int32_t player_id) {
+    if (player_id <= 0) return nullptr;
+    const RECORD_LOOKUPS& records = lookups();
+    // The players' collection holds each record as it stands (slot = id - 1); lookups that offer none
+    // answer through person(), which pages no one in either.
+    if (const PTRARRAY* collection = records.players()) return collection->get_as<PLAYER>(player_id - 1);
+    return static_cast<PLAYER*>(records.person(player_id, PERSON_TYPE_PLAYER));
+}
+
+std::vector<const PLAYER*>& retired_players_holding_parts() {
+    static std::vector<const PLAYER*> players;
+    return players;
+}
+
+void PLAYER::note_held_by_retired() const {
+    if (retired == 0 || holds_parts_for_day != 0) return;
+    holds_parts_for_day = 1;
+    retired_players_holding_parts().push_back(this);
 }
 
 void PLAYER::release_blank_club_part() {

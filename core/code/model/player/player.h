@@ -286,6 +286,12 @@ public:
     // A retired player lets go of a club part that holds what a new one holds; nothing otherwise.
     void release_blank_club_part();
 
+    // --- What a retired player holds for the day (player.cpp) ---------------------------------
+    // A retired player who takes into memory what the day's end lets go of (his statistics lists, his
+    // summed totals, his live or club part) joins retired_players_holding_parts, once; each part's making
+    // calls it, and so does a database that reads his lists back. Nothing for a player who plays.
+    void note_held_by_retired() const;
+
     // --- Contract negotiation and signing (player_negotiation.cpp) -----------------------
     // A team submits the offer: submitted, not answered, one round more,
     // dated now; now and then it becomes a rumour in the news.
@@ -653,6 +659,8 @@ public:
     // --- Working values (not stored) ------------------------------------------------
     int32_t best_position_cache = 0;
     uint8_t stats_skipped_on_load = 0;  // set by the loader for a summary read
+    // On retired_players_holding_parts (not stored); the database's day's end takes him off it.
+    mutable uint8_t holds_parts_for_day = 0;
 
     // --- Working fields of other modules (not stored) -------------------------------
     uint8_t game_state = 0;  // the player's current in-game role
@@ -1001,7 +1009,8 @@ public:
     // What the next preseason takes of every player, taken of one who has just retired: each league's
     // season details (drop_statistics_details) and his counts of the year. A retired player on disk is
     // out of the preseason's reach; so he is the same whether the world was saved in between or not.
-    // He lets go of his live part too, and of his club part when it holds nothing.
+    // He lets go of his live part too, and of his club part when it holds nothing, leaves every roster slot
+    // of every club (remove_player_from_every_club), and every open offer to him becomes void.
     void settle_retirement();
     void drop_league_statistics(int32_t league_id);
     void drop_all_statistics_details();
@@ -1029,9 +1038,10 @@ private:
         FIELDING_STATS fielding;
     };
     STATS_TOTALS& stats_totals() const {
-        if (!stats_totals_) stats_totals_ = std::make_unique<STATS_TOTALS>();
+        if (!stats_totals_) make_stats_totals();
         return *stats_totals_;
     }
+    void make_stats_totals() const;
 
     std::unique_ptr<PLAYER_LIVE_PART> live_part_;
     std::unique_ptr<PLAYER_CLUB_PART> club_part_;
@@ -1043,3 +1053,12 @@ private:
 
 // The player's position is pitcher (whatever his role).
 inline bool listed_as_pitcher(const PLAYER& player) { return player.position == POSITION_PITCHER; }
+
+// The player of an id as his record in memory stands, a retired one not paged in: for what the record holds
+// (his contract and its offers, his name, his team and status), never his statistics lists. Null for an id of
+// 0 or less and for one the lookups do not know.
+PLAYER* player_record(int32_t player_id);
+
+// The retired players of every database who took into memory what the day's end lets go of since their
+// database's last day's end (PLAYER::note_held_by_retired); a player leaves it when he is deleted.
+std::vector<const PLAYER*>& retired_players_holding_parts();

@@ -141,7 +141,10 @@ void PLAYER::serialize_lists(DATA_IO& io) {
     if (io.in_version(PLAYER_REAL_FIELDING_VERSION))
         io_list<REAL_FIELDING_RATINGS>(io, real_fielding_ratings, REAL_FIELDING_RATINGS_SIZE);
     serialize_statistics_lists(io, summary);
-    if (reading && io.ok()) stats_loaded = summary ? 0 : 1;
+    if (reading && io.ok()) {
+        stats_loaded = summary ? 0 : 1;
+        if (!summary) note_held_by_retired();
+    }
 }
 
 void PLAYER::serialize_statistics_lists(DATA_IO& io, bool summary) {
@@ -208,6 +211,7 @@ bool PLAYER::take_back_lists() {
     }
     put_away_lists_.reset();
     stats_loaded = 1;
+    note_held_by_retired();
     drop_turned_game_records();
     return true;
 }

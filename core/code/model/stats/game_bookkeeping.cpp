@@ -148,7 +148,10 @@ const PLAYER_LIVE_PART NO_LIVE_PART;
 // --- The live part --------------------------------------------------------------------------------
 
 PLAYER_LIVE_PART& PLAYER::live_part() {
-    if (!live_part_) live_part_ = std::make_unique<PLAYER_LIVE_PART>();
+    if (!live_part_) {
+        live_part_ = std::make_unique<PLAYER_LIVE_PART>();
+        note_held_by_retired();
+    }
     return *live_part_;
 }
 

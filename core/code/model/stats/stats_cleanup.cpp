@@ -10,6 +10,7 @@
 #include "model/league/league.h"
 #include "model/player/awards.h"
 #include "model/player/player.h"
+#include "model/team/team.h"
 #include "model/world/record_lookups.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
@@ -165,6 +166,10 @@ void PLAYER::settle_retirement() {
     secondary_service_days_this_year = 0;
     release_live_part();
     release_blank_club_part();
+    // (The clubs walked are those of the world the lookups answer for, so only a player of that world.)
+    if (player_record(id) == this) remove_player_from_every_club(id);
+    // His market closes: the clubs' open offers to him are void (a payroll counts them no more).
+    void_contract_offers();
 }
 
 void PLAYER::drop_league_statistics(int32_t league) {

@@ -329,6 +329,10 @@ double international_offer_factor(int64_t money);
 // The raise of a winter bid by the money available: when bidding on the terms the player favours or
 // renewing an answered offer (outbidding), else on a new offer.
 double free_agent_bid_factor(int64_t money, bool outbidding);
+// The id off every list and chart of every club of the loaded world (TEAM::remove_player_id_from_all_lists),
+// an All-Star team's apart: a player who retires leaves every roster slot, even one a club held on to after
+// he left it.
+void remove_player_from_every_club(int32_t player_id);
 
 // --- The team ---------------------------------------------------------------
 
@@ -628,8 +632,9 @@ public:
     // The 40-man roster (parent team): the active and disabled players, then the best by talent of
     // those the team must or may protect; the dropped go through waivers, with the texts.
     void set_secondary_roster();
-    // The league's players on waivers as a claims pass first listed them: the wire keeps its players
-    // while the team walks it (a claim changes only who claimed), so one listing serves every claim.
+    // The players of the league's wire as a claims pass first listed them (LEAGUE::list_wire_players): the
+    // wire keeps its players while the team walks it (a claim changes only who claimed), so one listing
+    // serves every claim.
     struct WAIVED_PLAYERS {
         PTRARRAY players{50, 50};
         bool listed = false;

@@ -442,13 +442,12 @@ bool TEAM::would_make_active_roster(PLAYER& player, bool refill, bool as_claim, 
         WAIVED_PLAYERS listed_now;
         WAIVED_PLAYERS& wire = waived != nullptr ? *waived : listed_now;
         if (!wire.listed) {
-            league->get_players_on_waivers(wire.players);
+            league->list_wire_players(wire.players);
             wire.listed = true;
-        } else {
-            // The league's listing leaves every team's working list holding its organisation; ours was
-            // refilled since.
-            list_organization();
         }
+        // The working list holds the organisation, as the league's listing of its players on waivers
+        // left it.
+        list_organization();
         for (int32_t i = 0; i < wire.players.get_count(); ++i) {
             PLAYER* p = wire.players.get_as<PLAYER>(i);
             if (p != nullptr && p->claimed_team_id == team_id && p->is_on_waivers != 0 && p->days_on_waivers_left > 0) {

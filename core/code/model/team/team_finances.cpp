@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <vector>
 
 #include "model/contracts/contract_offer.h"
 #include "model/league/league.h"
@@ -104,9 +105,10 @@ private:
 
 // Calls visit for each player of the organisation as TEAM::visit_organization does (the team's roster,
 // then each affiliate's, the deleted and unknown ids passed over), written out for the payroll's walk. A
-// player is read straight from the lookups' collection (slot = id - 1); a retired player there goes through
-// the lookup, which may have to page his record in first, and so does an id the collection does not hold
-// (or every id, when the lookups offer no collection).
+// player is read straight from the lookups' collection (slot = id - 1), a retired one too: the payroll
+// reads his contract, which his record in memory holds, and never his statistics, so he is not paged in.
+// An id the collection does not hold goes through the lookup (every id, when the lookups offer no
+// collection).
 template <class VISIT>
 void for_each_organization_player(const TEAM& team, VISIT&& visit) {
     const RECORD_LOOKUPS& records = lookups();
@@ -115,7 +117,7 @@ void for_each_organization_player(const TEAM& team, VISIT&& visit) {
         for_each_filled_roster_slot(ids, [&](int32_t id) {
             if (id < 0) return;
             PLAYER* player = collection != nullptr ? collection->get_as<PLAYER>(id - 1) : nullptr;
-            if (player == nullptr || player->retired != 0) player = records.player(id);
+            if (player == nullptr) player = records.player(id);
             if (player != nullptr && player->deleted == 0) visit(*player);
         });
     };
@@ -156,7 +158,7 @@ int32_t TEAM::get_player_payroll(bool include_offers, bool prorate_minor_leaguer
                 if (offer == nullptr || offer->is_void != 0 || offer->contract_team_id != team_id ||
                     offer->is_submitted == 0 || offer->offer_type != CONTRACT_OFFER_FREE_AGENT)
                     continue;
-                const PLAYER* player = lookups().player(offer->player_id);
+                const PLAYER* player = player_record(offer->player_id);
                 if (player == nullptr || player->free_agent == 0) continue;
                 if (offer->is_answered == 0 ||
                     player->contract_offers.best_contract_offer_id == offer->offer_id)
@@ -175,18 +177,20 @@ int32_t TEAM::get_player_payroll_next_season() {
     const LEAGUE* league = get_governing_league();
     const int32_t minimum = league != nullptr ? league->rules_minimum_salary : 0;
     const PTRARRAY* offers = contract_offers();
-    // The team has an open extension offer to him, or one he accepted.
+    // The players the team has an open extension offer to, or one they accepted: gathered in one walk over
+    // the offers, which every season's answered offers make longer.
+    std::vector<int32_t> extending;
+    for (int32_t i = 0; offers != nullptr && i < offers->get_count(); ++i) {
+        const CONTRACT_OFFER* offer = offers->get_as<CONTRACT_OFFER>(i);
+        if (offer == nullptr || offer->is_void != 0 || offer->contract_team_id != team_id ||
+            offer->offer_type != CONTRACT_OFFER_EXTENSION || offer->is_submitted == 0)
+            continue;
+        if (offer->is_answered == 0 || offer->answer_code == CONTRACT_ANSWER_ACCEPTED)
+            extending.push_back(offer->player_id);
+    }
+    std::sort(extending.begin(), extending.end());
     const auto extension_under_way = [&](int32_t player_id) {
-        if (offers == nullptr) return false;
-        for (int32_t i = 0; i < offers->get_count(); ++i) {
-            const CONTRACT_OFFER* offer = offers->get_as<CONTRACT_OFFER>(i);
-            if (offer == nullptr || offer->is_void != 0 || offer->contract_team_id != team_id ||
-                offer->player_id != player_id || offer->offer_type != CONTRACT_OFFER_EXTENSION ||
-                offer->is_submitted == 0)
-                continue;
-            if (offer->is_answered == 0 || offer->answer_code == CONTRACT_ANSWER_ACCEPTED) return true;
-        }
-        return false;
+        return std::binary_search(extending.begin(), extending.end(), player_id);
     };
 
     list_organization();
@@ -223,7 +227,7 @@ int32_t TEAM::get_player_payroll_next_season() {
             if (offer == nullptr || offer->is_void != 0 || offer->contract_team_id != team_id ||
                 offer->is_submitted == 0)
                 continue;
-            const PLAYER* player = lookups().player(offer->player_id);
+            const PLAYER* player = player_record(offer->player_id);
             if (player == nullptr || player->contract.years - player->contract.current_year >= 2) continue;
             const bool extension = offer->offer_type == CONTRACT_OFFER_EXTENSION;
             if (offer->is_answered == 0 || (extension && offer->answer_code == CONTRACT_ANSWER_ACCEPTED))

@@ -343,6 +343,18 @@ void TEAM::remove_player_id_from_all_lists(int32_t player_id) {
     remove_from_charts(*this, player_id);
 }
 
+void remove_player_from_every_club(int32_t player_id) {
+    const PTRARRAY* teams = lookups().teams();
+    if (teams == nullptr || player_id <= 0) return;
+    for (int32_t i = 0; i < teams->get_count(); ++i) {
+        TEAM* team = teams->get_as<TEAM>(i);
+        if (team == nullptr || team->allstar_team != 0) continue;
+        if (roster_slots_hold(team->roster, player_id) || roster_slots_hold(team->active_roster, player_id) ||
+            roster_slots_hold(team->secondary_roster, player_id) || roster_slots_hold(team->disabled_list, player_id))
+            team->remove_player_id_from_all_lists(player_id);
+    }
+}
+
 void TEAM::remove_player_from_lists(PLAYER* player, bool from_roster, bool from_secondary) {
     if (player == nullptr) return;
     const int32_t id = player->id;

@@ -37,6 +37,9 @@ public:
     virtual const PTRARRAY* players() const = 0;
     virtual const PTRARRAY* teams() const = 0;
     virtual const PTRARRAY* coaches() const = 0;
+    // The players neither retired nor deleted (a subset of players(), kept by the database); null when the
+    // lookups keep no such list, the caller then walking players().
+    virtual const PTRARRAY* active_players() const { return nullptr; }
     // The lookups of a world under construction beside the loaded one (a new
     // world being built); null while none is being built.
     virtual const RECORD_LOOKUPS* setup_lookups() const { return nullptr; }

@@ -139,6 +139,8 @@ PLAYER* new_player(DATABASE& database, int32_t position, LEAGUE* league) {
     // Appended with the next id (a deleted slot is never reused here: the row names the id).
     database.players.add(static_cast<PERSON*>(player));
     player->id = database.players.get_count();
+    // He joins the active list at the day's end, as a load would list him.
+    database.walk_all_players_at_day_end();
     return player;
 }
 

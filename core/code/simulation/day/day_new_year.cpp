@@ -100,6 +100,7 @@ void WORLD_DAY::scouting_association_update() {
     // replaced again in it (a visible new player of a pool would otherwise be
     // replaced for ever).
     const int32_t first_generated = players.get_count();
+    const ASSOCIATION_REPORTS_INDEXED reports(database_);
     for (int32_t i = 0; i < players.get_count(); ++i) {
         if (i % PROGRESS_EVERY == 0) ui_services().step_progress_dialog();
         PLAYER* player = players.get_as<PLAYER>(i);

@@ -366,7 +366,15 @@ void DAY_SERVICES::create_league_schedule(WORLD& world, LEAGUE& league) {
 
 void DAY_SERVICES::import_historical_season(LEAGUE&) { record_stand_in("import_historical_season"); }
 
-void DAY_SERVICES::run_scouting_association_pass(LEAGUE& league) { league.run_association_scouting(); }
+void DAY_SERVICES::run_scouting_association_pass(LEAGUE& league) {
+    // The pass asks the association's report on every player of the league.
+    if (gs_game_database == nullptr) {
+        league.run_association_scouting();
+        return;
+    }
+    const ASSOCIATION_REPORTS_INDEXED reports(*gs_game_database);
+    league.run_association_scouting();
+}
 
 void DAY_SERVICES::apply_missed_seasons(LEAGUE& league) {
     if (league.miss_seasons_by_history != 0) mark_missed_seasons(league);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <unordered_set>
 #include <vector>
 
 #include "database/database.h"
@@ -156,6 +157,7 @@ struct STORE {
     FOLDER folder;
     int32_t day = 0;
     std::vector<KEPT_LOG> pending;
+    std::unordered_set<int32_t> pending_ids;  // the games of pending
     std::string read_path;  // the day file the read copy is of ("" none)
     DAY_LOGS read;
 };
@@ -219,9 +221,11 @@ void keep_game_log(const GAME& game, const GAME_LOG& log, bool text_written) {
         kept.day = day;
     }
     const int32_t id = game.scheduled_game->game_id;
-    kept.pending.erase(std::remove_if(kept.pending.begin(), kept.pending.end(),
-                                      [id](const KEPT_LOG& other) { return other.game_id == id; }),
-                       kept.pending.end());
+    // A game played again replaces its record; the day's other games are not walked for each new one.
+    if (!kept.pending_ids.insert(id).second)
+        kept.pending.erase(std::remove_if(kept.pending.begin(), kept.pending.end(),
+                                          [id](const KEPT_LOG& other) { return other.game_id == id; }),
+                           kept.pending.end());
     KEPT_LOG& entry = kept.pending.emplace_back();
     entry.game_id = id;
     entry.record = log.record;
@@ -236,6 +240,7 @@ bool write_kept_game_logs(const DATABASE* of_world) {
     if (!std::filesystem::is_directory(kept.folder.get_os_path(), error)) {
         add_to_log_file("game_logs", "The game logs' folder is gone: the day's logs are not kept", true);
         kept.pending.clear();
+        kept.pending_ids.clear();
         return false;
     }
     const std::string name = day_file_name(kept.day);
@@ -253,6 +258,7 @@ bool write_kept_game_logs(const DATABASE* of_world) {
     }
     for (KEPT_LOG& log : kept.pending) day.logs.push_back(std::move(log));
     kept.pending.clear();
+    kept.pending_ids.clear();
     if (kept.read_path == path) kept.read_path.clear();
     const bool written = write_day_file(kept.folder, name, day);
     if (!written) add_to_log_file("game_logs", ("The game logs could not be written to " + name).c_str(), true);
@@ -286,6 +292,7 @@ bool make_game_log_file(const SCHEDULED_GAME& game) {
 void forget_kept_game_logs() {
     STORE& kept = store();
     kept.pending.clear();
+    kept.pending_ids.clear();
     kept.database = nullptr;
     kept.read_path.clear();
     kept.read = DAY_LOGS();

@@ -289,6 +289,44 @@ TEST_F(PlacesCollections, OffFieldDrawsHonourRestrictionAndSeason) {
     EXPECT_TRUE(later_seen);
 }
 
+// While the yearly passes index the association's reports, a person's report is the one the walk over the
+// sets finds (the first non-deleted one of the first set holding one), one filed meanwhile is found, and a
+// person without one has none; after the index goes, the walk answers the same.
+TEST_F(PlacesCollections, TheAssociationsIndexFindsWhatTheWalkFinds) {
+    SCOUTING_REPORT* deleted = report(SCOUTING_ASSOCIATION_ID, 4);
+    db->add_scouting_report(deleted);
+    SCOUTING_REPORT* first = report(SCOUTING_ASSOCIATION_ID, 4);
+    db->add_scouting_report(first);
+    deleted->deleted = 1;
+    SCOUTING_REPORT* other = report(SCOUTING_ASSOCIATION_ID, 5);
+    db->add_scouting_report(other);
+    // A second set of the association, made while the first was deleted, holds a later report on 4.
+    auto* association = db->scouting_sets.get_as<SCOUTING_SET>(0);
+    auto* second_set = new SCOUTING_SET();
+    second_set->scout_id = SCOUTING_ASSOCIATION_ID;
+    second_set->reports.add(report(SCOUTING_ASSOCIATION_ID, 4));
+    db->scouting_sets.add(second_set);
+    ASSERT_EQ(db->find_scouting_report(SCOUTING_ASSOCIATION_ID, 4), first);
+    SCOUTING_REPORT* filed = nullptr;
+    {
+        const ASSOCIATION_REPORTS_INDEXED indexed(*db);
+        EXPECT_EQ(db->find_scouting_report(SCOUTING_ASSOCIATION_ID, 4), first);
+        EXPECT_EQ(db->find_scouting_report(SCOUTING_ASSOCIATION_ID, 5), other);
+        EXPECT_EQ(db->find_scouting_report(SCOUTING_ASSOCIATION_ID, 6), nullptr);
+        // Filed into the first set, and found at once.
+        filed = report(SCOUTING_ASSOCIATION_ID, 6);
+        db->add_scouting_report(filed);
+        bool in_first_set = false;
+        for (int32_t i = 0; i < association->reports.get_count(); ++i)
+            in_first_set = in_first_set || association->reports.get(i) == static_cast<DATA_DEVICE_CLIENT*>(filed);
+        EXPECT_TRUE(in_first_set);
+        EXPECT_EQ(db->find_scouting_report(SCOUTING_ASSOCIATION_ID, 6), filed);
+    }
+    EXPECT_EQ(db->association_reports_index, nullptr);
+    EXPECT_EQ(db->find_scouting_report(SCOUTING_ASSOCIATION_ID, 4), first);
+    EXPECT_EQ(db->find_scouting_report(SCOUTING_ASSOCIATION_ID, 6), filed);
+}
+
 TEST_F(PlacesCollections, ScoutingReportsAreFiledAndFound) {
     // The association and a scout without a team (id 0) get sets of their own.
     db->add_scouting_report(report(SCOUTING_ASSOCIATION_ID, 4));

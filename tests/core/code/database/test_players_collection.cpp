@@ -274,6 +274,74 @@ TEST_F(PlayersCollection, DaysEndTakesThePlayersPictureOfTheRostersFromTheRoster
     }
 }
 
+// After its first run a day's end works on what the day could have changed, not on every player: the players
+// who retired or were deleted today leave the active list and are settled, a player added in a deleted
+// player's slot takes his place in id order, a retired player read back or given a part today lets go of
+// it, and the roster pictures are taken from the rosters, as the first run (every player) takes them all.
+TEST_F(PlayersCollection, LaterDaysEndsSettleWhatTheDayChanged) {
+    auto* club = new TEAM;
+    club->team_id = 1;
+    database->teams.add(club);
+    for (int32_t id = 1; id <= 7; ++id) {
+        PLAYER* player = make_player(id, id == 6);
+        player->team_id = id == 6 ? 0 : 1;
+        database->players.add(player);
+    }
+    club->active_roster[0] = 1;
+    club->secondary_roster[0] = 2;
+    club->active_roster[1] = 3;
+    database->settle_day_end();
+    ASSERT_EQ(database->active_players.get_count(), 6);
+    ASSERT_TRUE(at(5)->has_put_away_lists());
+
+    // The day: player 3 retires (his lists in memory, his live part made; the retirement takes him off the
+    // active list and his club's lists), player 4 is deleted, a new player takes the highest deleted slot
+    // (4's), retired player 6 is read back and given a live part, and player 1 leaves the active roster.
+    PLAYER* retiring = at(2);
+    retiring->awards.add(new PLAYER_AWARD);
+    retiring->live_part().ai_value = 5;
+    retiring->retired = 1;
+    retiring->team_id = 0;
+    club->active_roster[1] = 0;
+    for (int32_t i = database->active_players.get_count() - 1; i >= 0; --i)
+        if (database->active_players.get(i) == static_cast<PERSON*>(retiring)) database->active_players.remove_at(i);
+    database->delete_player(at(3));
+    PLAYER* newcomer = make_player(0);
+    newcomer->team_id = 1;
+    club->secondary_roster[1] = 0;
+    database->add_player(newcomer);
+    ASSERT_EQ(newcomer->id, 4);
+    club->secondary_roster[1] = 4;
+    PLAYER* read_back = database->get_player(6);
+    ASSERT_EQ(read_back->awards.get_count(), 1);
+    read_back->live_part().ai_value = 9;
+    club->active_roster[0] = 0;
+    database->settle_day_end();
+
+    std::vector<int32_t> active_ids;
+    for (int32_t i = 0; i < database->active_players.get_count(); ++i)
+        active_ids.push_back(database->active_players.get_as<PLAYER>(i)->id);
+    EXPECT_EQ(active_ids, (std::vector<int32_t>{1, 2, 4, 5, 7}));
+    for (PLAYER* retired : {retiring, read_back}) {
+        EXPECT_TRUE(retired->has_put_away_lists()) << retired->id;
+        EXPECT_EQ(retired->stats_loaded, 0) << retired->id;
+        EXPECT_EQ(retired->find_live_part(), nullptr) << retired->id;
+        EXPECT_FALSE(retired->has_stats_totals()) << retired->id;
+    }
+    EXPECT_EQ(at(0)->was_on_active, 0);
+    EXPECT_EQ(at(1)->was_on_secondary, 1);
+    EXPECT_EQ(retiring->was_on_active, 0);
+    EXPECT_EQ(newcomer->was_on_secondary, 1);
+
+    // A retired player who holds nothing is left as he is by the next day's end; one summed today is settled.
+    const PLAYER& summed = *database->get_player(3);
+    (void)summed.batting_stats();
+    database->settle_day_end();
+    EXPECT_FALSE(retiring->has_stats_totals());
+    EXPECT_TRUE(retiring->has_put_away_lists());
+    EXPECT_TRUE(read_back->has_put_away_lists());
+}
+
 TEST_F(PlayersCollection, RetiredPlayerWithoutPositionKeepsHisSummary) {
     PLAYER* player = make_player(1, true);
     player->stats_loaded = 0;

@@ -1,6 +1,8 @@
 // Tests of the stuff rule, the repertoire generator, pitch counts and averages, and the repertoire text.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "model/player/pitch_repertoire.h"
 
 namespace {
@@ -69,6 +71,39 @@ TEST(StuffFromPitches, FollowsTheWeightsBoostsAndCountFactor) {
     for (const CASE& c : cases) {
         EXPECT_EQ(compute_stuff_from_pitches(c.velocity, c.pitches, c.reliever), c.stuff) << c.what;
     }
+}
+
+// The stuff of repertoires asked before is remembered: asked again, in another order and with many others
+// asked in between, each repertoire, velocity and role gives what it gave the first time.
+TEST(StuffFromPitches, IsTheSameAskedAgainWhateverWasAskedBetween) {
+    struct ASKED {
+        PITCH_RATINGS pitches;
+        int32_t velocity;
+        bool reliever;
+        int32_t stuff = 0;
+    };
+    std::vector<ASKED> asked;
+    uint32_t seed = 77;
+    const auto next = [&seed]() {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7FFFu;
+    };
+    for (int32_t i = 0; i < 3000; ++i) {
+        PITCH_RATINGS pitches;
+        for (int32_t kind = 0; kind < PITCH_KIND_COUNT; ++kind)
+            if (next() % 3 == 0) pitches.set(kind, static_cast<uint8_t>(next() % 255 + 1));
+        const int32_t velocity = static_cast<int32_t>(next() % 20) + 1;
+        // The same repertoire under the other role and another velocity, asked next to it.
+        asked.push_back({pitches, velocity, false});
+        asked.push_back({pitches, velocity, true});
+        asked.push_back({pitches, velocity % 20 + 1, false});
+    }
+    for (ASKED& a : asked) a.stuff = compute_stuff_from_pitches(a.velocity, a.pitches, a.reliever);
+    for (auto a = asked.rbegin(); a != asked.rend(); ++a)
+        ASSERT_EQ(compute_stuff_from_pitches(a->velocity, a->pitches, a->reliever), a->stuff);
+    for (size_t i = 0; i < asked.size(); i += 7)
+        ASSERT_EQ(compute_stuff_from_pitches(asked[i].velocity, asked[i].pitches, asked[i].reliever), asked[i].stuff);
+    EXPECT_EQ(compute_stuff_from_pitches(12, pitches_of({{1, 170}, {2, 150}, {3, 100}}), false), 116);
 }
 
 TEST(StuffFromPitches, PlayerFormUsesTheTrueVelocity) {

@@ -442,8 +442,9 @@ public:
 };
 
 // The payroll finds a player in any slot of the rosters, alone in his block of slots or not, reads each
-// by id whether the lookups offer their collection or not, and reads a retired player only once the
-// lookup has paged his record in. Each salary is a power of two: the sum tells who was counted.
+// by id whether the lookups offer their collection or not, and reads a retired player's contract from his
+// record in memory without paging his statistics in (only lookups without a collection page him in, as
+// every id goes through them). Each salary is a power of two: the sum tells who was counted.
 TEST(PAYROLL_WALK, EverySlotOfTheOrganisationIsReadThroughTheLookups) {
     const int32_t slots[] = {0, 1, 5, 6, 7, 8, 15, 16, 100, 191, 192, 198, 199};
     for (const bool offered : {true, false}) {
@@ -478,16 +479,14 @@ TEST(PAYROLL_WALK, EverySlotOfTheOrganisationIsReadThroughTheLookups) {
         PLAYER* deleted = sign(affiliate.roster, 60);
         deleted->deleted = 1;
         expected -= deleted->contract.salary[0];
-        // A retired player (no contract until his record is paged in).
-        PLAYER& retired = world.add_player();
-        retired.retired = 1;
-        retired.stats_loaded = 0;
-        world.paged_salary = 1 << bit;
-        expected += world.paged_salary;
-        affiliate.roster[61] = retired.id;
+        // A retired player, his statistics not in memory: his record holds the contract a page-in gives.
+        PLAYER* retired = sign(affiliate.roster, 61);
+        retired->retired = 1;
+        retired->stats_loaded = 0;
+        world.paged_salary = retired->contract.salary[0];
 
         EXPECT_EQ(team.get_player_payroll(false, false), expected) << "collection offered " << offered;
-        EXPECT_EQ(world.pages, 1) << "collection offered " << offered;
+        EXPECT_EQ(world.pages, offered ? 0 : 1) << "collection offered " << offered;
     }
 }
 

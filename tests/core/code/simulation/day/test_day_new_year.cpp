@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "day_world.h"
+#include "model/contracts/contract_offer.h"
 #include "model/news/mail_message.h"
 #include "model/staff/coach.h"
 #include "model/world/nation.h"
@@ -267,6 +268,43 @@ TEST_F(NewYear, AHistoricalLeagueRetiresItsPlayersAsHistoryDid) {
     player(4).age = 45;
     day.process_retirements(1);
     EXPECT_EQ(player(4).retired, 1);
+}
+
+// A free agent whom a club still held on its 40-man roster, and another on its active roster, retires: he
+// leaves every club's lists, and a club's open offer to him is void, so that no payroll counts it and no
+// walk of a club's players reads him again.
+TEST_F(NewYear, ARetiringPlayerLeavesEveryRosterSlotAndHisOffersGoVoid) {
+    PLAYER& p = player(3);
+    p.team_id = p.organization_id = p.last_organization_id = p.last_team_id = 0;
+    p.free_agent = 1;
+    p.injury_career_ending = 1;
+    TEAM& holder = *w.database->get_team(1);
+    holder.remove_player_id_from_all_lists(p.id);
+    ASSERT_TRUE(add_to_roster_slots(holder.secondary_roster, p.id));
+    TEAM& other = *w.database->get_team(2);
+    ASSERT_TRUE(add_to_roster_slots(other.active_roster, p.id));
+    CONTRACT_OFFER made;
+    made.player_id = p.id;
+    made.contract_team_id = 2;
+    made.offer_type = CONTRACT_OFFER_FREE_AGENT;
+    made.is_submitted = 1;
+    made.years = 1;
+    made.salary[0] = 5000000;
+    CONTRACT_OFFER* offer = w.database->add_contract_offer(made);
+    ASSERT_NE(offer, nullptr);
+    p.contract_offers.offers.add(offer);
+    EXPECT_GT(other.get_player_payroll(true, false), other.get_player_payroll(false, false));
+
+    day.process_retirements(0);
+    ASSERT_EQ(p.retired, 1);
+    for (int32_t t = 0; t < w.database->teams.get_count(); ++t) {
+        const TEAM& team = *w.database->teams.get_as<TEAM>(t);
+        for (const auto* list : {&team.roster, &team.active_roster, &team.secondary_roster, &team.disabled_list})
+            EXPECT_FALSE(roster_slots_hold_player(*list, p.id)) << "team " << team.team_id;
+    }
+    EXPECT_EQ(offer->is_void, 1);
+    EXPECT_EQ(p.contract_offers.offers.get_count(), 0);
+    EXPECT_EQ(other.get_player_payroll(true, false), other.get_player_payroll(false, false));
 }
 
 TEST_F(NewYear, RetireesWhoNeverReachedTheMajorsAreDeletedWhenTheWorldSaysSo) {

@@ -55,6 +55,8 @@ protected:
         park->capacity = 40000;
         database->add_park(park);
         for (auto& player : fixture->players) database->players.add(player.release());
+        // The players appended as a load reads them: the active list as the load builds it.
+        database->rebuild_active_players();
         install_record_lookups(nullptr);
         install_game_database_lookups();
     }
@@ -448,6 +450,7 @@ TEST_F(RUNNER, SideGamesStayClearOfHumanTeamsAndOfTheLiveGamesTeams) {
     FIXTURE second;
     add_teams(second);  // teams 3 and 4
     for (auto& player : second.players) database->players.add(player.release());
+    database->rebuild_active_players();
     install_game_database_lookups();
     database->get_team(3)->team_id = 3;
     database->get_team(4)->team_id = 4;
