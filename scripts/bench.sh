@@ -2,8 +2,14 @@
 # Builds the Release build of the benchmarks and runs them.
 #
 # Usage: scripts/bench.sh [season_bench arguments]
+#        scripts/bench.sh check [--seeds FIRST-LAST] [--seasons K] [--jobs N] [--out DIR]
+#                               [--runs-target R] [season_bench arguments]
 #   With arguments: runs the season benchmark with them (one JSON line per
 #   season, e.g. scripts/bench.sh --seasons 1, or --games-only 20000).
+#   check: the season check. Runs the season benchmark once for each seed (default 1-6, 10 seasons each),
+#   at most N at a time (default 4), keeps each run's lines in DIR/seed<S>.jsonl (default
+#   build/season_check) and sums them up beside the real seasons 1995-2014 (tools/season_faults.py; give
+#   it --runs-target with the runs per team game of a --league-totals year).
 #   Without: runs every benchmark, the season benchmark with its defaults.
 # The build is optimised with profile feedback (scripts/profile_build.sh: a training run of an
 # instrumented build first); FENWOLD_PROFILE_FEEDBACK=off builds and measures the plain Release build.
@@ -18,6 +24,44 @@ if [[ ${FENWOLD_PROFILE_FEEDBACK:-use} == off ]]; then
 else
   "$top/scripts/profile_build.sh" "$build" -DFENWOLD_TESTS=OFF -DFENWOLD_BENCHMARKS=ON
 fi
+
+if [[ ${1:-} == check ]]; then
+  shift
+  first=1 last=6 seasons=10 jobs=4 out="$top/build/season_check"
+  check_args=() bench_args=()
+  while (($#)); do
+    case $1 in
+      --seeds)
+        [[ ${2:-} =~ ^([0-9]+)-([0-9]+)$ ]] || { echo "bench.sh check: --seeds needs FIRST-LAST" >&2; exit 2; }
+        first=${BASH_REMATCH[1]} last=${BASH_REMATCH[2]}
+        shift 2 ;;
+      --seasons) seasons=$2; shift 2 ;;
+      --jobs) jobs=$2; shift 2 ;;
+      --out) out=$2; shift 2 ;;
+      --runs-target) check_args+=("$1" "$2"); shift 2 ;;
+      *) bench_args+=("$1"); shift ;;
+    esac
+  done
+  mkdir -p "$out"
+  files=()
+  running=0
+  # A run that fails stops the check (wait reports its status).
+  for ((seed = first; seed <= last; ++seed)); do
+    files+=("$out/seed$seed.jsonl")
+    "$build/benchmarks/season_bench" --seed "$seed" --seasons "$seasons" ${bench_args[@]+"${bench_args[@]}"} \
+      >"$out/seed$seed.jsonl" &
+    if ((++running >= jobs)); then
+      wait -n
+      running=$((running - 1))
+    fi
+  done
+  while ((running > 0)); do
+    wait -n
+    running=$((running - 1))
+  done
+  exec python3 "$top/tools/season_faults.py" ${check_args[@]+"${check_args[@]}"} "${files[@]}"
+fi
+
 if (($#)); then
   exec "$build/benchmarks/season_bench" "$@"
 fi

@@ -14,7 +14,7 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-DEFAULT_TEAMS = os.path.normpath(os.path.join(HERE, "..", "..", "..", "shared", "data", "baseballdatabank", "Teams.csv"))
+DEFAULT_TEAMS = os.path.normpath(os.path.join(HERE, "..", "..", "shared", "data", "baseballdatabank", "Teams.csv"))
 FIELDS = ("AB", "H", "2B", "3B", "HR", "BB", "HBP", "SO")
 
 

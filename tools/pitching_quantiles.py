@@ -51,7 +51,7 @@ def qualified_lines(path):
 
 
 def main():
-    default = os.path.join(os.path.dirname(__file__), "..", "..", "..", "shared", "data", "baseballdatabank",
+    default = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "shared", "data", "baseballdatabank",
                            "Pitching.csv")
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("pitching", nargs="?", default=default)

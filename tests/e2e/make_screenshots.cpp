@@ -593,6 +593,16 @@ int main(int argc, char** argv) {
     shoot("10_player_page");
     show_page(21, team != nullptr ? team->league_id : 0, 6);
     shoot_tabs("11_game_setup");
+    // The league's strategy of its computer managers, a tab of the League Setup tab shot last.
+    if (PANEL_FRAME* panel = main_panel()) {
+        for (WM_BUTTON* tab : panel->tab_buttons) {
+            if (tab->visible == 0 || tab->enabled == 0 || std::string(tab->get_text()) != "Strategy") continue;
+            click(tab, "Strategy");
+            wm_close_all_dialogs();
+            shoot("11_game_setup_07_League_Setup_Strategy");
+            break;
+        }
+    }
     const int32_t box_score = played_box_score(*database);
     if (box_score > 0) {
         show_page(26, box_score, 1);

@@ -7,9 +7,10 @@
 # no pitch until the pinch hitter is given a position. A cold reliever dropped on the pitcher's row while the
 # starter pitches stays in the bullpen ("Information"). In the second inning a bench player is dropped on the
 # pitcher's slot (a pinch hitter for the pitcher); the next half inning stops until a reliever, cold, fills the
-# mound. The club bats one batter at a time until its catcher is on base, and a bench player runs for him; the
-# next half inning stops until the runner is given the catcher's position. "GAME" plays the game out, and the
-# box score credits the starter and the reliever and tells each pinch hitter and the pinch runner.
+# mound. The club bats one batter at a time until its leadoff man or its catcher is on base, and a bench player
+# runs for him; the next half inning stops until the runner is given the position of the man he ran for. "GAME"
+# plays the game out, and the box score credits the starter and the reliever and tells each pinch hitter and the
+# pinch runner.
 set -u
 . "$(dirname "$0")/e2e_common.sh"
 need_browser
@@ -179,6 +180,7 @@ probe_points "the broadcast view after Start Game" "${BROADCAST[@]}"
 click_points "$USER_SUBSTITUTIONS_TAB"
 probe_points "the substitutions tab" "${SUBSTITUTIONS[@]}"
 catcher_at_bat_cell=$(number_cell "$CATCHER_SLOT")
+leadoff_at_bat_cell=$(number_cell 1)
 drop_bench_player "$(slot_name 1)"
 click_points "$BROADCAST_TAB" "$HALF_INNING"
 sleep 2
@@ -221,28 +223,32 @@ click_points "$BROADCAST_TAB" "$HALF_INNING"
 sleep 2
 answer_questions
 
-# One batter at a time until the catcher is on base (his number cell names the base); a bench player runs for
-# him. The halves the club is in the field are quick-played.
-on_base=0
+# One batter at a time until the leadoff man (the pinch hitter now at second base) or the catcher is on base (his
+# number cell names the base); a bench player runs for him.
+runner_slot=""
 for plate_appearance in $(seq 1 120); do
   click_points "$USER_SUBSTITUTIONS_TAB"
-  if fault_line_shows; then fail "a man out of place on the way to the catcher's turn"; fi
+  if fault_line_shows; then fail "a man out of place on the way to a runner"; fi
+  if readings_differ "$leadoff_at_bat_cell" "$(number_cell 1)"; then
+    runner_slot=1 runner_position=2B
+    break
+  fi
   if readings_differ "$catcher_at_bat_cell" "$(number_cell "$CATCHER_SLOT")"; then
-    on_base=1
+    runner_slot=$CATCHER_SLOT runner_position=C
     break
   fi
   click_points "$BROADCAST_TAB" "$AT_BAT"
-  sleep 1
   answer_questions
 done
-[ "$on_base" = 1 ] || fail "the catcher never reached base"
-drop_bench_player "$(slot_name "$CATCHER_SLOT")"
+[ -n "$runner_slot" ] || fail "neither the leadoff man nor the catcher reached base"
+echo "slot $runner_slot on base after $plate_appearance looks" >"$SCRATCH/runner.log"
+drop_bench_player "$(slot_name "$runner_slot")"
 click_points "$BROADCAST_TAB" "$HALF_INNING"
 sleep 2
 answer_questions
-expect_held "the pinch runner for the catcher"
-click_points "$(slot_position "$CATCHER_SLOT")" "$(position_item "$CATCHER_SLOT" C)"
-expect_not_held "the pinch runner went behind the plate"
+expect_held "the pinch runner for the man on base"
+click_points "$(slot_position "$runner_slot")" "$(position_item "$runner_slot" "$runner_position")"
+expect_not_held "the pinch runner took his place"
 
 click_points "$BROADCAST_TAB" "$GAME_BUTTON"
 leave_game "$LEAVE_GAME"
@@ -255,7 +261,7 @@ box=$(box_score_page_text)
 echo "$box" | grep -q "a - [A-Z]\. [A-Za-z' -]* pinch hit for [A-Z]\. [A-Za-z' -]* in the 1st" ||
   fail "no pinch hitter for the leadoff man: $box"
 [ "$(echo "$box" | grep -o 'pinch hit for' | wc -l)" -ge 2 ] || fail "no pinch hitter for the pitcher: $box"
-echo "$box" | grep -q "pinch ran for" || fail "no pinch runner for the catcher: $box"
+echo "$box" | grep -q "pinch ran for" || fail "no pinch runner: $box"
 pitching=$(echo "$box" | grep -o 'Brooklyn Green Frogs IP H R ER BB K HR PI PS ERA .*' | head -1)
 starter=$(echo "$pitching" | sed 's/^Brooklyn Green Frogs IP H R ER BB K HR PI PS ERA \([A-Z]\. [A-Za-z'"'"'-]*\).*/\1/')
 [ -n "$starter" ] && [ "$starter" != "$pitching" ] || fail "no pitching line of the club: $box"
@@ -264,6 +270,6 @@ faced=$(echo "$box" | grep -o "Batters Faced: $starter [0-9]*" | head -1)
 [ -n "$faced" ] && [ "${faced##* }" -gt 0 ] || fail "the starter $starter faced no batter: $box"
 [ "$(echo "$pitching" | sed 's/ PITCHING .*//' | grep -o '[0-9]\.[0-9] [0-9]' | wc -l)" -ge 2 ] ||
   fail "no reliever after the starter: $pitching"
-echo "browser: a pinch hitter for the leadoff man and one for the pitcher, a pinch runner for the catcher; each" \
+echo "browser: a pinch hitter for the leadoff man and one for the pitcher, a pinch runner for the man on base; each" \
      "next half inning waited on the substitutions tab until the man had his place, a cold reliever stayed in the" \
      "bullpen while the starter pitched and came in cold to an empty mound; the box score: $faced"

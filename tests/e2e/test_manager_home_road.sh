@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# End-to-end test of the manager home page in a browser: a saved world played for a few days, opened through
-# the start screen's "Continue", shows the manager home page with its advice and season timeline; a click on
-# the "Manager Options" tab shows the options tab with its "Picture" menu, "Manager Home" brings the advice
-# back, and the upper bar's mail button shows the manager's mail with its unread messages. Back home,
-# after "Auto-Play Today" a news category box is unticked on the options tab, and the program menu
-# saves and quits; started again, "Continue" shows the box still unticked.
+# End-to-end test of the manager home page in a browser: a saved world played for two weeks (the news of its
+# first days in the mail), opened through the start screen's "Continue", shows the manager home page with its
+# advice and season timeline; a click on the "Manager Options" tab shows the options tab with its "Picture"
+# menu, "Manager Home" brings the advice back, and the upper bar's mail button shows the manager's mail with its
+# unread messages. Back home, after "Auto-Play Today" a news category box is unticked on the options tab, and
+# the program menu saves and quits; started again, "Continue" shows the box still unticked.
 set -u
 . "$(dirname "$0")/e2e_common.sh"
 need_browser
@@ -18,9 +18,9 @@ ADVICE_LINK=227,223           # the preseason advice's "free agents." link (the 
 TIMELINE_ICON=551,197         # the season timeline's preseason picture
 PICTURE_MENU=955,716          # the options tab's "Picture" menu in the bottom bar
 UNREAD_MESSAGE=400,205        # the newest message of the mail list, unread (right of its subject)
-# The list's rows (right of their subjects): the page opens the oldest unread message, the last of the list,
-# whichever row the world's first days bring it to.
-MAIL_ROW_X=440
+# The list's rows (right of their subjects, left of the dates): the page opens the oldest unread message, the
+# last of the list, whichever row the world's first days bring it to.
+MAIL_ROW_X=400
 MAIL_FIRST_ROW_Y=207
 MAIL_ROW_HEIGHT=21
 MAIL_ROWS=12
@@ -39,7 +39,7 @@ PROGRAM_MENU=181,95
 QUIT_ITEM=171,533
 QUIT_YES=675,479
 
-make_saved_world 3
+make_saved_world 14
 open_saved_world
 probe_points "the manager home page's advice and timeline" "$ADVICE_LINK=$LINK_BLUE" "$TIMELINE_ICON=$PRESEASON_BLUE"
 

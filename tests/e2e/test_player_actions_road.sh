@@ -31,12 +31,12 @@ QUESTION_OK=652,479
 FREE_AGENT_ACTION_BUTTON=740,717
 FREE_AGENT_MENU_OFFER_CONTRACT=790,735
 # Probes: the menu's title bar; the contract page's "Define your Contract Offer" bar, the blank strip above its
-# summary and the summary's text box; the question box's title bar; the released player's status panel, whose
+# summary and the summary's text box below its lines; the question box's title bar; the released player's status panel, whose
 # "Rest Status" bar gives way to his contract demand.
 MENU_TITLE=480,528=62,90,130
 CONTRACT_OFFER_BAR=680,163=63,83,110
 CONTRACT_SUMMARY_STRIP=380,497=255,255,255
-CONTRACT_SUMMARY_TEXT=600,600=255,255,255
+CONTRACT_SUMMARY_TEXT=600,690=255,255,255
 QUESTION_TITLE=512,283=101,120,153
 RELEASED_STATUS_ROW=260,549=234,234,234
 # After "Submit Offer" the offer tab's first row reads "You have recently submitted an offer. Please wait for

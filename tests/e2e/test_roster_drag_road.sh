@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # End-to-end test of a roster move by drag in a browser: a saved world played for a few days is opened through
-# the start screen's "Continue"; the user's club ("Nashville Silver Arrows") is chosen in the upper bar and its
+# the start screen's "Continue"; the user's club is chosen in the upper bar and its
 # team page opened on the Transactions tab. The first starting pitcher of the active roster is dragged by his
 # name onto the club's reserve (40-man) roster table: he is listed there at once, with no question asked, and
 # the next pitcher heads the active roster. Dragged back by his name from the reserve roster onto the active
@@ -23,12 +23,11 @@ ACTIVE_FIRST_NAME=95,208
 ACTIVE_TABLE=250,300
 RESERVE_FIRST_NAME=600,208
 RESERVE_TABLE=760,300
-# Probes: the "Pow/Mov" rating cell of each table's first row. The first starter's is orange (a low rating),
-# the second's yellow; an empty row is light grey.
+# Probes: the "Pow/Mov" rating cell of each table's first row, and of the active roster's second row. A rating's
+# cell has the colour of its grade (whichever the world gave the two starters); an empty row is light grey.
 ACTIVE_FIRST_RATING=300,213
+ACTIVE_SECOND_RATING=300,233
 RESERVE_FIRST_RATING=820,213
-LOW_RATING_COLOUR=243,165,90
-MIDDLE_RATING_COLOUR=240,224,139
 EMPTY_ROW_COLOUR=234,234,234
 
 drag() {
@@ -41,15 +40,20 @@ open_saved_world
 
 click_points "$LEAGUE_SELECTOR" "$FIRST_LEAGUE" "$TEAM_SELECTOR" "$USERS_CLUB" "$TEAM_MENU" "$ROSTER_ITEM" \
   "$TRANSACTIONS_TAB"
-probe_points "the transactions tab" "$ACTIVE_FIRST_RATING=$LOW_RATING_COLOUR" "$RESERVE_FIRST_RATING=$EMPTY_ROW_COLOUR"
+probe_points "the transactions tab" "$RESERVE_FIRST_RATING=$EMPTY_ROW_COLOUR"
+read_pixels ratings.log "$ACTIVE_FIRST_RATING" "$ACTIVE_SECOND_RATING" || fail "no ratings: $(cat "$SCRATCH/ratings.log")"
+FIRST_COLOUR=${PIXELS[0]}
+SECOND_COLOUR=${PIXELS[1]}
+is_colour "$FIRST_COLOUR" 40 || fail "the first starter's rating has no grade's colour: $FIRST_COLOUR"
+is_colour "$SECOND_COLOUR" 40 || fail "the second starter's rating has no grade's colour: $SECOND_COLOUR"
 
 drag "$ACTIVE_FIRST_NAME" "$RESERVE_TABLE"
-probe_points "the starter on the reserve roster" "$RESERVE_FIRST_RATING=$LOW_RATING_COLOUR" \
-  "$ACTIVE_FIRST_RATING=$MIDDLE_RATING_COLOUR"
+probe_points "the starter on the reserve roster" "$RESERVE_FIRST_RATING=$FIRST_COLOUR" \
+  "$ACTIVE_FIRST_RATING=$SECOND_COLOUR"
 
 drag "$RESERVE_FIRST_NAME" "$ACTIVE_TABLE"
 probe_points "the starter back on the active roster" "$RESERVE_FIRST_RATING=$EMPTY_ROW_COLOUR" \
-  "$ACTIVE_FIRST_RATING=$LOW_RATING_COLOUR"
+  "$ACTIVE_FIRST_RATING=$FIRST_COLOUR"
 
 stop_process "$FENWOLD_PID"
 stop_process "$CHROMIUM_PID"

@@ -12,7 +12,7 @@
 // The build runs it (CMakeLists.txt) into quickstart_games/Majors.quick beside the program. The folder is
 // written anew, beside the old one first, so a failed run leaves the old one whole. "small" makes a
 // fictional world in little (8 clubs of drawn cities in two divisions, each with a Triple A affiliate, 40
-// games a club), which the browser road through a whole season starts.
+// games a club, its league never expanding), which the browser road through a whole season starts.
 #include <stdlib.h>
 
 #include <cstdio>
@@ -27,7 +27,10 @@
 #include "creation/team_cities.h"
 #include "creation/team_logos.h"
 #include "database/database.h"
+#include "model/league/league.h"
+#include "model/world/world.h"
 #include "mytools/ui_services.h"
+#include "news/articles.h"
 #include "news/news_services.h"
 #include "simulation/day/game_model_services.h"
 #include "zirk/folder.h"
@@ -148,6 +151,12 @@ int main(int argc, char** argv) {
     settings.inaugural_draft = false;
     DATABASE* database = create_new_fictional_world(settings, seed);
     if (database == nullptr) return fail("the world could not be made");
+    if (small && database->world != nullptr) {
+        // The small world's road plays one season of its eight clubs: its league does not expand on the way.
+        for (int32_t i = 0; i < database->world->leagues.get_count(); ++i)
+            if (LEAGUE* league = database->world->leagues.get_as<LEAGUE>(i))
+                league->evolution_item_enabled[EVOLUTION_EXPANSION] = 0;
+    }
     const bool saved = database->save_database(false);
     if (gs_game_database == database) gs_game_database = nullptr;
     delete database;

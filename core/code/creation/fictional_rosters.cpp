@@ -1,7 +1,10 @@
 // Fictional rosters and staff of a new world's teams.
 #include "creation/fictional_rosters.h"
 
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "creation/team_cities.h"
@@ -13,7 +16,9 @@
 #include "model/league/league_average_ratings.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
+#include "model/scouting/scouting_tasks.h"
 #include "model/team/team.h"
+#include "model/team/team_scouting_refresh.h"
 #include "model/world/world.h"
 #include "mytools/enum_codes.h"
 #include "mytools/random_draws.h"
@@ -161,6 +166,97 @@ bool gets_players(DATABASE& database, const LEAGUE& league) {
 
 }  // namespace
 
+void deal_players_by_strength(DATABASE& database, const std::vector<TEAM*>& clubs,
+                              const std::vector<int32_t>& strength, int32_t spread) {
+    if (clubs.size() < 2 || strength.size() != clubs.size()) return;
+    // The clubs' players by position, pitchers by role, in roster order.
+    std::map<int32_t, std::vector<std::pair<PLAYER*, size_t>>> groups;
+    for (size_t t = 0; t < clubs.size(); ++t) {
+        for (int32_t id : clubs[t]->roster) {
+            PLAYER* player = id != 0 ? database.get_player(id) : nullptr;
+            if (player != nullptr) groups[player->get_position_or_role()].emplace_back(player, t);
+        }
+    }
+    std::vector<int32_t> places(clubs.size());
+    std::vector<PLAYER*> best;
+    std::vector<std::pair<int32_t, size_t>> order;
+    for (const auto& [group, held] : groups) {
+        std::fill(places.begin(), places.end(), 0);
+        best.clear();
+        for (const auto& [player, club] : held) {
+            ++places[club];
+            best.push_back(player);
+        }
+        std::stable_sort(best.begin(), best.end(), [](const PLAYER* a, const PLAYER* b) {
+            return a->values.overall_value > b->values.overall_value;
+        });
+        size_t next = 0;
+        for (int32_t round = 0; next < best.size(); ++round) {
+            order.clear();
+            for (size_t t = 0; t < clubs.size(); ++t)
+                if (places[t] > round) order.emplace_back(strength[t] + random_1_to_n(spread), t);
+            std::stable_sort(order.begin(), order.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (const auto& [key, t] : order) {
+                PLAYER* player = best[next++];
+                TEAM* from = database.get_team(player->team_id);
+                if (from == clubs[t]) continue;
+                if (from != nullptr) from->remove_player_from_lists(player, true, true);
+                clubs[t]->place_player_on_team(*player);
+            }
+        }
+    }
+}
+
+void deal_players_by_organisation_strength(DATABASE& database) {
+    if (database.world == nullptr) return;
+    WORLD& world = *database.world;
+    std::map<int32_t, int32_t> strength_of;  // by the club's team id
+    for (int32_t l = 0; l < world.leagues.get_count(); ++l) {
+        LEAGUE* league = world.leagues.get_as<LEAGUE>(l);
+        if (league == nullptr || league->deleted != 0 || league->parent_league_id != 0 ||
+            starts_with_inaugural_draft(league) || !gets_players(database, *league))
+            continue;
+        std::vector<TEAM*> clubs;
+        for (TEAM* team : league_teams(database, *league))
+            if (team->inactive == 0 && team->parent_team_id == 0) clubs.push_back(team);
+        std::vector<int32_t> strength(clubs.size());
+        for (size_t t = 0; t < clubs.size(); ++t) strength[t] = static_cast<int32_t>(t);
+        random_shuffle(strength.data(), static_cast<int32_t>(strength.size()));
+        for (size_t t = 0; t < clubs.size(); ++t) strength_of[clubs[t]->team_id] = strength[t];
+        deal_players_by_strength(database, clubs, strength, static_cast<int32_t>(clubs.size()));
+    }
+    // Each affiliate by its parent club's place, among the league's affiliates.
+    for (int32_t l = 0; l < world.leagues.get_count(); ++l) {
+        LEAGUE* league = world.leagues.get_as<LEAGUE>(l);
+        if (league == nullptr || league->deleted != 0 || league->parent_league_id == 0) continue;
+        std::vector<TEAM*> clubs;
+        std::vector<int32_t> strength;
+        for (TEAM* team : league_teams(database, *league)) {
+            const auto found = strength_of.find(team->parent_team_id);
+            if (team->inactive != 0 || found == strength_of.end()) continue;
+            clubs.push_back(team);
+            strength.push_back(found->second);
+        }
+        deal_players_by_strength(database, clubs, strength, static_cast<int32_t>(clubs.size()));
+    }
+    // A human club's scouting director was hired, and reported on the players made so far, before the other
+    // clubs' players were made: he reports on every player the deal gave his organisation.
+    for (int32_t i = 0; i < database.teams.get_count(); ++i) {
+        TEAM* team = database.teams.get_as<TEAM>(i);
+        const WORLD* scouting = database.world;
+        if (team == nullptr || team->human_team == 0 || team->inactive != 0 || scouting->scouting_system_enabled == 0)
+            continue;
+        const int32_t director = get_scouting_director(*team);
+        if (director == 0) continue;
+        for (int32_t j = 0; j < database.players.get_count(); ++j) {
+            const PLAYER* player = database.players.get_as<PLAYER>(j);
+            if (player != nullptr && player->organization_id == team->team_id)
+                scout_player(false, director, player->id, true);
+        }
+    }
+}
+
 ROSTER_TEMPLATE_COUNTS roster_template_counts(const LEAGUE& league, bool designated_hitter, int32_t k) {
     const int32_t u = league.ai_use_of_relievers + 2;
     const int32_t s = league.ai_pitcher_stamina;
@@ -231,6 +327,7 @@ void generate_fictional_teams(DATABASE& database) {
         if (LEAGUE* league = world.leagues.get_as<LEAGUE>(l); league != nullptr && league->deleted == 0)
             compute_league_average_ratings(*league);
     }
+    deal_players_by_organisation_strength(database);
     for (int32_t i = 0; i < database.teams.get_count(); ++i) {
         TEAM* team = database.teams.get_as<TEAM>(i);
         if (team != nullptr && team->inactive == 0) day.manage_roster_ai(*team, 0, false);

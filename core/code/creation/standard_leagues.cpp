@@ -349,7 +349,8 @@ void set_major_rules(LEAGUE& league, int32_t year) {
     league.rules_amateur_draft_rounds = 30;
     league.draft_generated_rounds = 31;
     league.amateur_draft.rounds = 30;
-    league.ai_use_of_closers = league.ai_use_of_relievers = league.ai_pinch_hit_for_pitchers = 2;
+    league.ai_use_of_closers = league.ai_pinch_hit_for_pitchers = 2;
+    league.ai_use_of_relievers = 1;
     league.ai_pinch_hit_for_position_players = league.ai_pitcher_stamina = -1;
     league.ai_hit_and_run = league.ai_bunting = -1;
     league.ai_stealing_bases = league.ai_defensive_substitutions = 0;

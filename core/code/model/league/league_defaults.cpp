@@ -70,7 +70,7 @@ void LEAGUE::set_construction_defaults() {
 
     draft_pool_reveal_days = 30;
 
-    ai_use_of_relievers = 2;
+    ai_use_of_relievers = 1;
     ai_use_of_closers = 2;
     ai_pitcher_stamina = -1;
     ai_pinch_hit_for_pitchers = 2;

@@ -1,4 +1,5 @@
 // Names in a message turned into link tags or HTML anchors, and the picture shown beside a message.
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -63,21 +64,32 @@ void add_form(std::vector<std::string>& forms, const char* form) {
 
 void MAIL_MESSAGE::expand_player_links(ZIRK_STRING& text, const PTRARRAY& players, bool html, MAIL_MESSAGE* message) {
     if (text.is_empty() || players.get_count() == 0) return;
+    // Each kind of name of every player before the next, shorter kind of any: a last name that two players
+    // share stays inside the full name of the one it belongs to.
+    constexpr size_t KINDS = 5;
+    std::vector<std::array<std::string, KINDS>> forms(static_cast<size_t>(players.get_count()));
+    std::vector<bool> linked(forms.size(), false);
     for (int32_t i = 0; i < players.get_count(); ++i) {
         const PLAYER* player = players.get_as<PLAYER>(i);
         if (player == nullptr) continue;
-        std::vector<std::string> forms;
-        add_form(forms, player->get_full_name(false).c_str());
-        if (!player->get_nick_name().is_empty()) add_form(forms, player->get_full_name(true).c_str());
-        add_form(forms, player->get_short_name(true).c_str());
-        add_form(forms, player->get_short_name(false).c_str());
-        add_form(forms, player->get_last_name().c_str());
-        bool linked = false;
-        for (const std::string& form : forms) {
+        std::array<std::string, KINDS>& names = forms[static_cast<size_t>(i)];
+        names[0] = player->get_full_name(false).c_str();
+        if (!player->get_nick_name().is_empty()) names[1] = player->get_full_name(true).c_str();
+        names[2] = player->get_short_name(true).c_str();
+        names[3] = player->get_short_name(false).c_str();
+        names[4] = player->get_last_name().c_str();
+    }
+    for (size_t kind = 0; kind < KINDS; ++kind) {
+        for (int32_t i = 0; i < players.get_count(); ++i) {
+            const PLAYER* player = players.get_as<PLAYER>(i);
+            const std::string& form = forms[static_cast<size_t>(i)][kind];
+            if (player == nullptr || form.empty()) continue;
             if (link_form(text, form, link_for(form, "player", "../players/player_", player->id, html), html))
-                linked = true;
+                linked[static_cast<size_t>(i)] = true;
         }
-        if (linked && message != nullptr) message->add_player_id(player->id);
+    }
+    for (int32_t i = 0; i < players.get_count() && message != nullptr; ++i) {
+        if (linked[static_cast<size_t>(i)]) message->add_player_id(players.get_as<PLAYER>(i)->id);
     }
 }
 

@@ -73,13 +73,15 @@ void GAME::resolve_single(bool bunt) {
 
     if (runners[0] == NO_GAME_PLAYER && !infield_hit && is_outfielder(retrieving_outfielder) &&
         ball_type == BALL_FLY && random_1_to_n(5000) < 220 - batter_baserunning(*this)) {
-        // The batter is thrown out stretching it into a double.
+        // The batter is thrown out stretching it into a double; the fielder who takes the throw at second
+        // tags him, and the play is told with his name.
         ball_fielder = retrieving_outfielder;
+        covering_fielder = ball_sector < 4 ? GP_SECOND_BASE : GP_SHORTSTOP;
         announce_event(EVENT_SINGLE, 0, HIT_THROWN_OUT);
         advance_runner(2, 1, false);
         advance_runner(1, 2, false);
         credit_assist(ball_fielder);
-        credit_putout(ball_sector < 4 ? GP_SECOND_BASE : GP_SHORTSTOP);
+        credit_putout(covering_fielder);
         record_out();
         book_hit(PA_SINGLE);
         return;

@@ -42,6 +42,12 @@ int32_t league_setting(const GAME& game, int16_t LEAGUE::*setting) {
     return game.league != nullptr ? game.league->*setting : 0;
 }
 
+// The pitches a computer manager's starter keeps in hand: he leaves when fewer are left of his budget.
+constexpr int32_t STARTER_SPARE_PITCHES = 5;
+
+// He threw pitches yesterday (his daily count before today's).
+bool pitched_yesterday(const PLAYER& player) { return player.fatigue_pitches[PLAYER_FATIGUE_DAYS - 2] != 0; }
+
 bool in_list(const int32_t* ids, int32_t count, int32_t id) {
     for (int32_t i = 0; i < count; ++i) {
         if (ids[i] == id && id != 0) return true;
@@ -264,14 +270,19 @@ bool GAME::pitching_change_needed(int32_t side) {
         if (block.pitching.ha == 0 && pitches < budget + 20) return false;
         if (hook_pitcher(side, current, false)) return true;
         if (block.pitching.r == 0 && pitches + 15 < budget) return false;
-        if (pitches > budget && !(outs == 2 && bases_empty())) return true;
+        // He goes before his pitches are spent, not after: within five of his budget (the league's starters
+        // then last as many innings a start as its era's did).
+        if (pitches + STARTER_SPARE_PITCHES > budget && !(outs == 2 && bases_empty())) return true;
         return is_closer_situation(side, false);
     }
 
     if ((type == GT_ALLSTAR && outs_pitched(block) >= 3) || hook_pitcher(side, current, false)) return true;
     const int32_t relievers = league_setting(*this, &LEAGUE::ai_use_of_relievers);
-    if (relievers == 2 && (in == 7 || in == 8) && outs_pitched(block) >= 3 && outs < 2 &&
-        !(p.throws == HANDEDNESS_LEFT && get_batter_hand() == 2)) {
+    // In the 7th and 8th innings a reliever who has pitched an inning makes way: "Very Often" before his
+    // second out, "Often" when the next inning begins.
+    const bool inning_begins = outs == 0 && bases_empty();
+    if ((relievers == 2 ? outs < 2 : relievers == 1 && inning_begins) && (in == 7 || in == 8) &&
+        outs_pitched(block) >= 3 && !(p.throws == HANDEDNESS_LEFT && get_batter_hand() == 2)) {
         return true;
     }
     if (block.entered_as_closer && runs_of(side) >= runs_of(1 - side) && pitches < budget + 20) return false;
@@ -333,6 +344,10 @@ bool GAME::offer_candidate(int32_t side, int32_t player_id) {
 
 int16_t GAME::pick_candidate(int32_t side) {
     if (candidates.empty()) return NO_GAME_PLAYER;
+    // The work is shared: a reliever who pitched yesterday waits while one who did not is at hand.
+    const auto worked = [&](int16_t index) { return pitched_yesterday(*players[index].player); };
+    if (!std::all_of(candidates.begin(), candidates.end(), worked))
+        candidates.erase(std::remove_if(candidates.begin(), candidates.end(), worked), candidates.end());
     if (candidates.size() == 1) return candidates.front();
     const bool against_left = get_upcoming_batters_hand() == 2;
     sort_candidates(candidates, [&](int16_t a, int16_t b) {
@@ -472,6 +487,7 @@ int16_t GAME::choose_matchup_reliever(int32_t side) {
         if (team != nullptr && in_list(team->rotation, team->get_rotation_size_in_force(), block.player->id))
             continue;
         if (team != nullptr && inning() <= 8 && in_list(team->closers, TEAM_CLOSERS, block.player->id)) continue;
+        if (pitched_yesterday(*block.player)) continue;
         candidates.push_back(index);
     }
     sort_candidates(candidates, [&](int16_t a, int16_t b) {

@@ -380,12 +380,15 @@ TEST_F(NewWorld, TheSeasonsAdjustmentRepairsImpossibleRatingsAndResetsMorale) {
     batting.running_ratings.speed = 0;
     batting.batting_ratings_misc.bunt = 0;
 
+    // The repair draws his stamina by the role he has then; the season's roster passes after it may give him
+    // another.
+    const bool starter = pitcher->role == PITCHER_ROLE_STARTER;
     ASSERT_TRUE(adjust_world_to_season(*database));
     EXPECT_GT(batting.running_ratings.speed, 0);
     EXPECT_GT(batting.running_ratings.stealing, 0);
     EXPECT_GT(batting.batting_ratings_misc.bunt, 0);
     EXPECT_EQ(misc.velocity, 1);
-    if (pitcher->role == PITCHER_ROLE_STARTER) {
+    if (starter) {
         EXPECT_GE(misc.stamina, 101);
         EXPECT_LE(misc.stamina, 150);
     } else {

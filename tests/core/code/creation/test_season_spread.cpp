@@ -29,9 +29,11 @@ constexpr double TALENT_ERA_LIMIT = 1.75;
 // tenth-worst in a hundred lies a few points apart, far less than their walks and home runs differ.
 constexpr double TALENT_BABIP_SPREAD_LIMIT = 0.025;
 // A short season's leaders have more luck in their figures than a whole season's: an inning or 3.1 plate
-// appearances a team game qualify over the season's 36 games.
+// appearances a team game qualify over the season's 36 games. About 130 at bats give a hitter's average a
+// deviation near .040, so the luckiest of a hundred qualified hitters of the best talent (.360) may bat
+// two deviations and more above it.
 constexpr double SEASON_ERA_LIMIT = 1.00;
-constexpr double SEASON_AVERAGE_LIMIT = 0.420;
+constexpr double SEASON_AVERAGE_LIMIT = 0.450;
 
 FARM_SETTINGS spread_world_settings(uint32_t seed) {
     FARM_SETTINGS settings;

@@ -78,6 +78,16 @@ TEST_F(MessageTexts, PlayerLinks) {
     for (int32_t& slot : full.player_ids) slot = 9;
     EXPECT_EQ(linked_players("Al Brown", {2}, false, &full), "<Al Brown:player#2>");
     for (int32_t slot : full.player_ids) EXPECT_EQ(slot, 9);
+
+    // Two players of one last name: each full name links its own player, whichever comes first in the list,
+    // and the last name alone the first of them.
+    const int32_t zach = add_player("Zach", "Smith", 2, 22, 7)->id;
+    MAIL_MESSAGE both;
+    EXPECT_EQ(linked_players("Zach Smith singled, Joe Smith scored, then Smith again", {1, zach}, false, &both),
+              "<Zach Smith:player#" + std::to_string(zach) +
+                  "> singled, <Joe Smith:player#1> scored, then <Smith:player#1> again");
+    EXPECT_EQ(both.player_ids[0], 1);
+    EXPECT_EQ(both.player_ids[1], zach);
 }
 
 TEST_F(MessageTexts, TeamLinksAndPlainText) {

@@ -53,7 +53,7 @@ TEST(League, NewLeagueHasItsDefaults) {
         {"advanced_draftee_signing", league.advanced_draftee_signing, 1},
         {"slot_bonus_baseline", league.slot_bonus_baseline, 1500000},
         {"ten_five_rule", league.ten_five_rule, 1},
-        {"ai_use_of_relievers", league.ai_use_of_relievers, 2},
+        {"ai_use_of_relievers", league.ai_use_of_relievers, 1},
         {"ai_pitcher_stamina", league.ai_pitcher_stamina, -1},
         {"ai_pinch_hit_for_position_players", league.ai_pinch_hit_for_position_players, -1},
         {"ai_bunting", league.ai_bunting, -1},

@@ -71,7 +71,8 @@ protected:
         proposal_world() = nullptr;
         farm_world::FARM_SETTINGS settings;
         settings.name = "Proposals";
-        settings.seed = 71;
+        // A world whose clubs find trades to propose to the user's within the rounds and the month asked.
+        settings.seed = 73;
         settings.teams = 8;
         settings.games = 40;
         settings.affiliate_levels.clear();

@@ -404,13 +404,22 @@ TEST_F(GAME_PAGE_TEST, StartGameReportsTheFirstLineupFaultOfTheUsersSide) {
     GAME& game = *page()->game;
     const int32_t side = game.sides[0].human_substitutions ? 0 : 1;
     GAME_SIDE& own = game.sides[side];
-    // What the cases change: the starter and the batting order.
-    const int16_t saved_starter = own.starter;
-    std::array<GAME_ORDER_SLOT, GAME_LINEUP_SLOTS> saved_order;
-    std::copy(std::begin(own.order), std::end(own.order), saved_order.begin());
+    // What the cases change and the refused start reads back (a side holds its own copy of a team's strategy
+    // and is not copied whole).
+    struct SAVED {
+        int16_t starter;
+        GAME_ORDER_SLOT order[GAME_LINEUP_SLOTS];
+        GAME_ORDER_SLOT checked_order[GAME_LINEUP_SLOTS];
+        uint8_t order_checked;
+    };
+    SAVED saved{own.starter, {}, {}, own.order_checked};
+    std::copy(std::begin(own.order), std::end(own.order), saved.order);
+    std::copy(std::begin(own.checked_order), std::end(own.checked_order), saved.checked_order);
     const auto restore = [&] {
-        own.starter = saved_starter;
-        std::copy(saved_order.begin(), saved_order.end(), std::begin(own.order));
+        own.starter = saved.starter;
+        std::copy(std::begin(saved.order), std::end(saved.order), own.order);
+        std::copy(std::begin(saved.checked_order), std::end(saved.checked_order), own.checked_order);
+        own.order_checked = saved.order_checked;
     };
     const std::string team = own.team->name.c_str();
     PLAYER& first = *game.player_of(own.order[0].player);

@@ -364,7 +364,8 @@ TEST_F(LiveGamePlayerViewTest, ANameOpensTheViewsTabsAndMenusChangeThemAndReturn
     EXPECT_EQ(game_state(), before);
     const int32_t pitches = page()->game->pitch_count;
     ASSERT_EQ(choose_tab(GAME_MODE_BROADCAST), WM_RESULT_SWITCH);
-    next_play();
+    // A shown play may come without a pitch (a change, a throw to a base): a pitch comes within a few.
+    for (int32_t play = 0; play < 5 && page()->game->pitch_count == pitches; ++play) next_play();
     EXPECT_GT(page()->game->pitch_count, pitches);
     leave_game();
 }

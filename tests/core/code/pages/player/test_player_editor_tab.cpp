@@ -201,7 +201,9 @@ TEST_F(EDITOR_TEST, RatingFieldsTakeTheirRangeAndRefuseTheRestWithAMessage) {
             EXPECT_EQ(message(), "") << c.id << " " << c.text;
         }
     }
-    EXPECT_NEAR(pitcher->ratings.split_ratios.stuff, 4.99, 0.01);
+    // The later edits carry the split into his split blocks, whose whole ratings round it by up to a point of
+    // the lower rating: read back, it lies near the typed value as that rounding allows.
+    EXPECT_NEAR(pitcher->ratings.split_ratios.stuff, 4.99, 0.05);
     EXPECT_EQ(pitcher->ratings.true_ratings.pitching_ratings_misc.ground_fly, 100);
     EXPECT_EQ(pitcher->ratings.true_ratings.pitching_ratings_misc.hold, 1);
     EXPECT_EQ(pitcher->ratings.true_ratings.fielding_ratings.infield_range, 250);

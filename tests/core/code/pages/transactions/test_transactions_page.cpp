@@ -472,7 +472,8 @@ TEST_F(TX_PAGE_TEST, SubmittedAndDeletedTradesSurviveASaveAndALoad) {
                   "You have officially submitted the offer, expect to hear from the GM within a few days.");
         EXPECT_EQ(shown()->trade_id, 0);
     }
-    // A player of the submitted offer cannot go into another one.
+    // A player of the submitted offer cannot go into another one (the box of the submission read and closed).
+    wm_close_all_dialogs();
     const int32_t offered_away = db().get_trade(submitted_id)->player_ids[0][0];
     page = open_trade_with(partner_team(2));
     drop(0, offered_away);

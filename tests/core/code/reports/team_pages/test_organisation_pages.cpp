@@ -2,6 +2,8 @@
 // the minor league system by affiliate, and the level suggestions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -52,6 +54,16 @@ protected:
         return test_support::read_file(std::string(farm.database->get_folder(LEAGUE_FOLDER_HTML_TEAMS)->get_path()) + "/" +
                                        name);
     }
+    // The organisation's players.
+    std::vector<PLAYER*> organisation_players() {
+        std::vector<PLAYER*> out;
+        for (int32_t i = 0; i < farm.database->players.get_count(); ++i) {
+            auto* player = static_cast<PLAYER*>(farm.database->players.get_as<PERSON>(i));
+            if (player != nullptr && player->deleted == 0 && player->organization_id == club->team_id)
+                out.push_back(player);
+        }
+        return out;
+    }
     // The organisation's players that may be prospects.
     std::vector<PLAYER*> young_players() {
         std::vector<PLAYER*> out;
@@ -83,8 +95,16 @@ TEST_F(OrganisationPagesTest, TopProspectsShareOneRanking) {
     };
     EXPECT_TRUE(ranks(page(name)).empty());
 
-    // Ranked players, one of them 26 and one with a service year: 1 to 20 across both tables.
+    // Ranked players, one of them 26 and one with a service year: 1 to 20 across both tables. However many
+    // young players the world gave the organisation, 22 of its players are made prospects.
     std::vector<PLAYER*> young = young_players();
+    for (PLAYER* player : organisation_players()) {
+        if (young.size() >= 22) break;
+        if (std::find(young.begin(), young.end(), player) != young.end()) continue;
+        player->age = 22;
+        player->mlb_service_years = 0;
+        young.push_back(player);
+    }
     ASSERT_GE(young.size(), 22u);
     for (size_t i = 0; i < young.size(); ++i) young[i]->prospect_rank = static_cast<int16_t>(i + 1);
     young[0]->age = 26;

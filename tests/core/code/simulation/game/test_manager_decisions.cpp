@@ -66,6 +66,30 @@ TEST_F(MANAGER, AStarterThrowingANoHitterStaysUntilHisBudgetAndTwentyMore) {
     }
 }
 
+// A starter who has been hit goes with five pitches of his budget left, unless two are out and nobody is on.
+TEST_F(MANAGER, AStarterWhoHasBeenHitLeavesWithFivePitchesOfHisBudgetLeft) {
+    GAME_PLAYER& p = starter(1);
+    p.pitch_budget = 100;
+    p.pitching.bf = 24;
+    p.pitching.ha = 6;
+    p.pitching.r = p.pitching.er = 2;
+    p.pitching.ip = 5;
+    score(2, 4, 6);
+    const struct {
+        int16_t pitches;
+        int32_t outs;
+        bool runner;
+        bool leaves;
+    } cases[] = {{94, 1, false, false}, {95, 1, false, false}, {96, 1, false, true},
+                 {96, 2, false, false}, {96, 2, true, true},   {96, 0, true, true}};
+    for (const auto& c : cases) {
+        p.pitches_thrown = c.pitches;
+        game->outs = c.outs;
+        game->runners[1] = c.runner ? game->sides[0].order[3].player : NO_GAME_PLAYER;
+        EXPECT_EQ(game->pitching_change_needed(1), c.leaves) << c.pitches << " pitches, " << c.outs << " out";
+    }
+}
+
 TEST_F(MANAGER, MoreThanSixtyPitchesAndTwiceTheBudgetAlwaysLeaves) {
     GAME_PLAYER& p = starter(1);
     p.pitch_budget = 30;
@@ -119,9 +143,10 @@ TEST_F(MANAGER, AMiddleReliefCallWithAFiveRunLeadInTheNinthUsesTheRestedCloser) 
 }
 
 // The pitches of the days before, as the game finds them at its start, decide whether the best setup man
-// can be called on: he is passed over for the next one once they leave him tired (a reliever's load of 48
-// here, tired below 24 pitches left).
-TEST_F(MANAGER, ASetupManTiredByTheDaysBeforeIsPassedOverForTheNextOne) {
+// is called on: the work is shared, so he waits after pitching yesterday while the next one did not, and
+// once they leave him tired (a reliever's load of 48 here, tired below 24 pitches left) he is passed over
+// whoever pitched yesterday.
+TEST_F(MANAGER, ASetupManWhoPitchedYesterdayOrIsTiredIsPassedOverForTheNextOne) {
     fixture.world->coaching_system_enabled = 0;  // no team doctor's factor on the recovery
     TEAM& team = *fixture.teams[1];
     PLAYER& first = *game->players[by_id(team.setup_relievers[0])].player;
@@ -130,21 +155,24 @@ TEST_F(MANAGER, ASetupManTiredByTheDaysBeforeIsPassedOverForTheNextOne) {
     second.values.pitching_value_vsr = second.values.pitching_value_vsl = 40;
     struct CASE {
         const char* what;
-        int16_t days[PLAYER_FATIGUE_DAYS];  // today last
+        int16_t first_days[PLAYER_FATIGUE_DAYS];  // today last
+        int16_t second_days[PLAYER_FATIGUE_DAYS];
         bool first_called;
     };
     const CASE cases[] = {
-        {"rested", {0, 0, 0, 0, 0, 0}, true},
-        {"15 pitches yesterday", {0, 0, 0, 0, 15, 0}, true},
+        {"both rested", {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, true},
+        {"15 pitches yesterday, the next one rested", {0, 0, 0, 0, 15, 0}, {0, 0, 0, 0, 0, 0}, false},
+        {"both pitched yesterday", {0, 0, 0, 0, 15, 0}, {0, 0, 0, 0, 15, 0}, true},
         // 25 left of 48: two short outings in a row still leave him able
-        {"15 pitches on each of the two days before", {0, 0, 0, 15, 15, 0}, true},
-        {"30 pitches on each of the two days before", {0, 0, 0, 30, 30, 0}, false},
-        {"15 pitches on each of the three days before", {0, 0, 15, 15, 15, 0}, false},
+        {"15 pitches on each of the two days before", {0, 0, 0, 15, 15, 0}, {0, 0, 0, 0, 15, 0}, true},
+        {"30 pitches on each of the two days before", {0, 0, 0, 30, 30, 0}, {0, 0, 0, 0, 15, 0}, false},
+        {"15 pitches on each of the three days before", {0, 0, 15, 15, 15, 0}, {0, 0, 0, 0, 15, 0}, false},
         // 27 left: one day off after three days running
-        {"15 pitches on each of three days, then a day off", {0, 15, 15, 15, 0, 0}, true},
+        {"15 pitches on each of three days, then a day off", {0, 15, 15, 15, 0, 0}, {0, 0, 0, 0, 0, 0}, true},
     };
     for (const CASE& c : cases) {
-        std::copy(std::begin(c.days), std::end(c.days), first.fatigue_pitches);
+        std::copy(std::begin(c.first_days), std::end(c.first_days), first.fatigue_pitches);
+        std::copy(std::begin(c.second_days), std::end(c.second_days), second.fatigue_pitches);
         game.reset();
         game = game_fixture::started_game(fixture, true, fixture.add_game(GT_REGULAR));
         ASSERT_NE(game, nullptr) << c.what;
@@ -152,6 +180,63 @@ TEST_F(MANAGER, ASetupManTiredByTheDaysBeforeIsPassedOverForTheNextOne) {
         ASSERT_EQ(game->get_reliever_group(1), 3) << c.what;
         const int16_t called = game->choose_reliever(1, 3);
         EXPECT_EQ(called, by_id(c.first_called ? team.setup_relievers[0] : team.setup_relievers[1])) << c.what;
+    }
+}
+
+// A matchup is sought only among the relievers who did not pitch yesterday.
+TEST_F(MANAGER, TheMatchupRelieverIsOneWhoDidNotPitchYesterday) {
+    TEAM& team = *fixture.teams[1];
+    GAME_PLAYER& current = game->players[game->sides[1].fielders[GP_PITCHER]];
+    current.player->values.pitching_value_vsr = current.player->values.pitching_value_vsl = 10;
+    PLAYER& best = *game->players[by_id(team.middle_relievers[0])].player;
+    best.values.pitching_value_vsr = best.values.pitching_value_vsl = 400;
+    for (int16_t index : game->sides[1].roster) {
+        PLAYER& p = *game->players[index].player;
+        for (int16_t& day : p.fatigue_pitches) day = 0;
+        if (&p != &best && game->players[index].is_pitcher) p.fatigue_pitches[PLAYER_FATIGUE_DAYS - 2] = 12;
+    }
+    score(2, 3, 7);
+    EXPECT_EQ(game->choose_matchup_reliever(1), by_id(team.middle_relievers[0]));
+    best.fatigue_pitches[PLAYER_FATIGUE_DAYS - 2] = 12;
+    EXPECT_EQ(game->choose_matchup_reliever(1), NO_GAME_PLAYER);
+}
+
+// In the 7th and 8th innings a reliever who has pitched an inning makes way for the next one: with "Use of
+// Relievers" "Very Often" before his second out, with "Often" when the next inning begins, else not.
+TEST_F(MANAGER, AReliefInningInTheSeventhOrEighthEndsHisWorkAsTheUseOfRelieversSays) {
+    fixture.league->ai_pinch_hit_for_pitchers = 0;
+    TEAM& team = *fixture.teams[1];
+    const int16_t relief_index = by_id(team.middle_relievers[0]);
+    ASSERT_NE(relief_index, NO_GAME_PLAYER);
+    game->bring_in_pitcher(relief_index, 1, false);
+    GAME_PLAYER& relief = game->players[relief_index];
+    relief.player->club().strategy_pitch_count = 0;
+    relief.player->throws = HANDEDNESS_RIGHT;
+    // No matchup in the 8th beats him.
+    relief.player->values.pitching_value_vsr = relief.player->values.pitching_value_vsl = 500;
+    relief.pitch_budget = 60;
+    relief.pitches_thrown = 14;
+    relief.pitching.ip = 1;
+    relief.pitching.bf = 4;
+    for (int32_t& outcome : game->sides[0].recent_outcomes) outcome = PA_GROUND_OUT;
+    const struct {
+        int16_t setting;
+        int32_t inning;
+        int32_t outs;
+        bool runner;
+        bool leaves;
+    } cases[] = {
+        {2, 7, 0, false, true}, {2, 8, 1, true, true},   {2, 8, 2, false, false}, {1, 7, 0, false, true},
+        {1, 8, 0, true, false}, {1, 7, 1, false, false}, {1, 6, 0, false, false}, {0, 7, 0, false, false},
+    };
+    for (const auto& c : cases) {
+        fixture.league->ai_use_of_relievers = c.setting;
+        score(3, 3, c.inning);
+        game->outs = c.outs;
+        game->runners[0] = c.runner ? game->sides[0].order[4].player : NO_GAME_PLAYER;
+        game->sides[1].fresh_relievers = -1;
+        EXPECT_EQ(game->pitching_change_needed(1), c.leaves)
+            << c.setting << " inning " << c.inning << " outs " << c.outs << " runner " << c.runner;
     }
 }
 
