@@ -118,12 +118,16 @@ TEST_F(RosterImport, EachEditOfALineDoesWhatItSays) {
     PLAYER* leap = pick(true, 2, taken);
     PLAYER* strong = pick(true, 2, taken);
     PLAYER* signed_up = pick(true, 2, taken);
-    PLAYER* idle = pick(false, 0, taken);
+    PLAYER* idle = pick(false, 0, taken, false);
     PLAYER* lost = pick(true, 2, taken);
     PLAYER* retiring = pick(true, 0, taken);
     PLAYER* vanishing = pick(false, 0, taken, false);
-    for (PLAYER* p : {gone, reliever, pitcher, late, leap, strong, signed_up, idle, lost, retiring, vanishing})
-        ASSERT_NE(p, nullptr);
+    {
+        const char* names[] = {"gone", "reliever", "pitcher", "late", "leap", "strong", "signed_up", "idle", "lost",
+                               "retiring", "vanishing"};
+        const PLAYER* const picked[] = {gone, reliever, pitcher, late, leap, strong, signed_up, idle, lost, retiring, vanishing};
+        for (size_t i = 0; i < std::size(picked); ++i) ASSERT_NE(picked[i], nullptr) << "no player for the case " << names[i];
+    }
     signed_up->contract.current_year = 0;
     const auto edit = [&](PLAYER* p, const std::vector<std::pair<int32_t, std::string>>& changes) {
         std::vector<std::string> fields = fields_of(lines[line_of.at(p->id)]);
