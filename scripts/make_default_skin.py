@@ -413,7 +413,8 @@ def look_of(name):
     # A panel frame's title sits in the frame's top strip, whose height the strip's own style gives: its
     # text is as small as fits there.
     # The league and team menus of the upper bar show their logo left of the name.
-    if name == "TOP_MENU_MULTI":
+    # So do the values that carry a picture (a nation's flag before its name): the picture never covers the text.
+    if name in ("TOP_MENU_MULTI", "VERDANA_BLUE_BOLD_WITH_ICON"):
         look["icon_left"] = 1
         look["icon_attach"] = 1
     if name.endswith("PANEL_FRAME_TITLE") or name.endswith("PANEL_FRAME_TITLE_SUBS"):
@@ -522,6 +523,7 @@ def style_entries(name, look, images_path):
         "ssef_te_password": look.get("password", 0),
         "ssef_grid_two_tone": look.get("two_tone", 0),
         "ssef_grid_type_lines": look.get("grid_lines", 0),
+        "ssef_dont_mask_click": look.get("whole_rect", 0),
     }
     if look.get("horizontal"):
         extended["ssef_sb_horizontal"] = 1
@@ -1660,6 +1662,8 @@ def main():
         look = look_of(name)
         if name in BAR_ICON_STYLES:
             look["image"], files = bar_icon_files(name, look)
+            # A bar button's ground may be clear, its mark small: a click anywhere on the button counts.
+            look["whole_rect"] = 1
             for picture, (width, height), pixel in files:
                 write(os.path.join(skin, "images", picture), png_bytes(width, height, pixel))
                 icon_files += 1

@@ -1,1 +1,1 @@
-<tr><td class="line[%LINE]">[%NEWS_TEXT]</td></tr>
+<tr><td class="line[%LINE]_l">[%NEWS_TEXT]</td></tr>

@@ -25,7 +25,8 @@
 //
 // "make_e2e_world report <league folder>": what a road's saved world of FENWOLD_HOME holds, one fact a line: its
 // date ("date mm/dd/yyyy"), the champion of each season of the human manager's league ("champion <year> <club>"),
-// and the regular-season games his club has played in the current season ("games <year> <count>").
+// the regular-season games his club has played in the current season ("games <year> <count>") and the picks of
+// its first first-year player draft that signed with it ("signed_picks <year> <count>").
 #include <stdlib.h>
 
 #include <cstdio>
@@ -46,6 +47,7 @@
 #include "framework/local_user.h"
 #include "model/league/draft.h"
 #include "model/league/league.h"
+#include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/scheduled_game.h"
@@ -247,6 +249,15 @@ int report_world(const char* folder) {
         if (game->home_team == club->team_id || game->away_team == club->team_id) ++games;
     }
     std::printf("games %d %d\n", world.current_date.year, games);
+    // The picks of the club's first first-year player draft that signed with it.
+    int32_t signed_picks = 0;
+    for (int32_t i = 0; i < database.players.get_count(); ++i) {
+        const auto* player = database.players.get_as<PLAYER>(i);
+        if (player != nullptr && player->draft_team_id == club->team_id && player->draft_year == world.world_start_year &&
+            player->organization_id == club->team_id && player->unsigned_draft_pick == 0)
+            ++signed_picks;
+    }
+    std::printf("signed_picks %d %d\n", world.world_start_year, signed_picks);
     return 0;
 }
 

@@ -56,6 +56,13 @@ type_text() {
     >"$SCRATCH/type.log" 2>&1 || fail "'$1' could not be typed: $(cat "$SCRATCH/type.log")"
 }
 
+# The new name is pressed on the browser's keyboard at full speed: every letter reaches the field.
+typed_at_once() {
+  timeout "$(scaled 90)" python3 "$E2E_DIR/cdp_type.py" "$devtools_port" "$(scaled 80)" --at-once "$1" \
+    >"$SCRATCH/type.log" 2>&1 || fail "'$1' could not be typed: $(cat "$SCRATCH/type.log")"
+}
+RENAMED=RenamedAtFullSpeed
+
 make_saved_world 3
 saved_games=$(dirname "$(find "$FENWOLD_HOME" -name saved_games.dat -print -quit)")
 tool="$(dirname "$FENWOLD")/make_e2e_world"
@@ -70,9 +77,10 @@ click_points "$LOAD_GAME"
 probe_points "Load Game" "$LOAD_GAME_TITLE=$TITLE_BLUE"
 click_points "$FIRST_SAVED_GAME" "$RENAME"
 probe_points "Rename Game" "$NAME_TITLE=$TITLE_BLUE"
-type_text Renamed
+typed_at_once "$RENAMED"
 click_points "$NAME_OK"
-wait_until 300 test -f "$saved_games/Renamed.lg/world.dat" || fail "the saved game's folder was not renamed"
+wait_until 300 test -f "$saved_games/$RENAMED.lg/world.dat" ||
+  fail "the saved game's folder was not renamed to $RENAMED: $(ls "$saved_games")"
 [ ! -e "$saved_games/E2E.lg" ] || fail "the old folder is still there"
 click_points "$LOAD_CANCEL"
 probe_points "the start screen" "$START_SCREEN_SKY"
@@ -81,13 +89,13 @@ wait_for_game_frame
 [ ! -e "$saved_games/E2E.lg" ] || fail "Continue made a folder of the old name"
 
 # Saved from the game menu.
-save_game_from_menu "$PROGRAM_MENU" "$SAVE_GAME_ITEM" "$saved_games/Renamed.lg/world.dat"
+save_game_from_menu "$PROGRAM_MENU" "$SAVE_GAME_ITEM" "$saved_games/$RENAMED.lg/world.dat"
 
 # Backed up, the backup set named after the league folder.
 click_points "$PROGRAM_MENU" "$BACKUP_ITEM" "$START_BACKUP"
 probe_points "the box of the backup" "$BOX_STRIP"
-backup_set=$(find "$FENWOLD_HOME" -path '*/backups/Renamed.lg/world.dat' -print -quit)
-[ -n "$backup_set" ] || fail "no backup set Renamed.lg"
+backup_set=$(find "$FENWOLD_HOME" -path "*/backups/$RENAMED.lg/world.dat" -print -quit)
+[ -n "$backup_set" ] || fail "no backup set $RENAMED.lg"
 click_points "$BOX_OK"
 wait_for_game_frame
 
@@ -120,10 +128,10 @@ wait_for_game_frame
 
 stop_process "$CHROMIUM_PID"
 stop_process "$FENWOLD_PID"
-renamed=$("${NO_DISPLAY[@]}" "$tool" describe Renamed.lg 2>"$SCRATCH/describe.log") || fail "Renamed: $(tail -5 "$SCRATCH/describe.log")"
+renamed=$("${NO_DISPLAY[@]}" "$tool" describe "$RENAMED.lg" 2>"$SCRATCH/describe.log") || fail "Renamed: $(tail -5 "$SCRATCH/describe.log")"
 for game in Restored Imported; do
   other=$("${NO_DISPLAY[@]}" "$tool" describe "$game.lg" 2>"$SCRATCH/describe.log") || fail "$game: $(tail -5 "$SCRATCH/describe.log")"
   [ "$other" = "$renamed" ] || fail "$game holds another world: $other (Renamed: $renamed)"
 done
-echo "browser: renamed E2E to Renamed and continued it, saved and backed it up, restored the backup as Restored and" \
+echo "browser: renamed E2E to $RENAMED (typed at full speed) and continued it, saved and backed it up, restored the backup as Restored and" \
      "loaded it, imported a world of the previous format as Imported ($(tr '\n' ' ' <<<"$renamed"))"

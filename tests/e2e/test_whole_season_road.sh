@@ -4,7 +4,10 @@
 # affiliate each, 40 games), a name and the human managers dialog with the first club picked (a manager who
 # cannot be fired); then only the
 # schedule page's auto-play menu and the boxes' own buttons: "OK" for every notice, and on the draft pages
-# "Continue Draft" and "Auto-Draft". On the way it checks that the new world was saved with its manager at once,
+# "Continue Draft" and "Auto-Draft". The first-year player draft's end tells him to sign his picks (a personal
+# letter whose notice stops him); from that notice he goes to the league menu's "Negotiate with Drafted Players"
+# and offers his second-round pick what he demands, and the pick signs before the signing deadline. On the way
+# it checks that the new world was saved with its manager at once,
 # that each press either moves the date on or stops with a box (never both no), that the draft log lists the picks,
 # that the season ends with a champion, and that the next season's opening day comes and its first game is played.
 # The program quits from its menu at the end; the saved world tells the champion and the games.
@@ -41,6 +44,20 @@ COMPLETE_DRAFT=745,637
 AUTO_DRAFT_OWN_CLOCK=671,717
 COMPLETE_DRAFT_OWN_CLOCK=645,637
 CONTINUE_RULE5_DRAFT=913,717
+# The league menu and its "Negotiate with Drafted Players": its first item, or its second below "Salary
+# Arbitration" while arbitration is pending; the negotiation page's title bar; its first pick's "Negotiate"
+# button and the rows' pitch. "Submit Offer" and "Meet Demand" make the offer box's last row of buttons, whose height follows the
+# length of the talks' text and the rows of a major league contract: the buttons' face is looked for down a
+# column of the box.
+LEAGUE_MENU=475,95
+NEGOTIATE_ITEMS=(550,126 550,145)
+NEGOTIATION_TITLE=660,126=146,173,202
+FIRST_PICK_NEGOTIATE=644,229
+PICK_ROW_PITCH=20
+OFFER_COLUMN=1000
+BUTTON_FACE=194,191,182
+MEET_DEMAND_X=930
+SUBMIT_OFFER_X=765
 # The "Simulating..." page's "Stop Auto-Play (ESC)" button, a run's mark.
 SIM_STOP_BUTTON=933,125
 PROGRAM_MENU=181,95
@@ -146,12 +163,72 @@ auto_draft() {
 # The rule 5 draft page the draft's notice opened: "Continue Rule-5 Draft" to its draft room, "Auto-Draft" and
 # "Complete Draft".
 auto_rule5_draft() {
+  local before
+  before=$(count_of attention)
   click_points "$CONTINUE_RULE5_DRAFT"
   complete_by_auto_draft
   DRAFTS=$((DRAFTS + 1))
+  # A player the club lost in the draft is told by a letter, whose notice shows at once: "OK" answers it.
+  local deadline=$((SECONDS + $(scaled 20)))
+  while ((SECONDS < deadline)) && (($(count_of attention) <= before)); do sleep 0.5; done
+  if (($(count_of attention) > before)); then answer_notice "$before"; fi
+}
+
+# The notice the first-year player draft's end raised (the draft's concluded letter, a personal message on the
+# news page) and, from it, an offer to a pick on the negotiation page; "OK" to its confirmation.
+# OFFER_ROW: the y of the offer box's last row of buttons, a little above the lowest point of the column that
+# shows a button's face; BUTTON_ROWS: the rows of buttons the column crosses (two with a major league
+# contract: its length and the offer's buttons).
+offer_buttons_row() {
+  local y points=() k face=0
+  OFFER_ROW=
+  BUTTON_ROWS=0
+  for ((y = 330; y < 720; y += 3)); do points+=("$OFFER_COLUMN,$y"); done
+  read_pixels offer_column.log "${points[@]}" || fail "the negotiation page was not read: $(cat "$SCRATCH/offer_column.log")"
+  for ((k = 0; k < ${#PIXELS[@]}; k++)); do
+    if near "${PIXELS[k]}" "$BUTTON_FACE"; then
+      ((face)) || BUTTON_ROWS=$((BUTTON_ROWS + 1))
+      face=1
+      OFFER_ROW=$((330 + 3 * k - 4))
+    else
+      face=0
+    fi
+  done
+  [ -n "$OFFER_ROW" ] || fail "no offer buttons on the negotiation page: $(cat "$SCRATCH/offer_column.log")"
+}
+
+sign_a_pick() {
+  answer_notice "$1"
+  [ "$NOTICE_PAGE" = 6 ] && [ "$NOTICE" = "You have received a personal message!" ] ||
+    fail "the draft's end told nothing of the signing: page $NOTICE_PAGE, $NOTICE"
+  local item
+  for item in "${NEGOTIATE_ITEMS[@]}"; do
+    click_points "$LEAGUE_MENU" "$item"
+    timeout "$(scaled 30)" python3 "$E2E_DIR/cdp_probe.py" "$devtools_port" "$(scaled 10)" "$NEGOTIATION_TITLE" \
+      >"$SCRATCH/negotiation.log" 2>&1 && break
+  done
+  probe_points "the draft pick negotiation page" "$NEGOTIATION_TITLE"
+  save_screen negotiation.png
+  # The first pick who asks for no major league contract (one that does would join the club's roster at once
+  # and want a place on its 40-man roster): his demand met and offered.
+  local pick
+  for ((pick = 0; pick < 5; pick++)); do
+    click_points "${FIRST_PICK_NEGOTIATE%,*},$((${FIRST_PICK_NEGOTIATE#*,} + pick * PICK_ROW_PITCH))"
+    offer_buttons_row
+    click_points "$MEET_DEMAND_X,$OFFER_ROW"
+    offer_buttons_row
+    ((BUTTON_ROWS == 1)) && break
+  done
+  ((BUTTON_ROWS == 1)) || fail "each of the first five picks asks for a major league contract"
+  echo "offer to pick $((pick + 1))" >>"$SCRATCH/steps.log"
+  click_points "$SUBMIT_OFFER_X,$OFFER_ROW"
+  probe_points "the box of the submitted offer" "${BOX_PROBES[@]}"
+  click_points "$BOX_OK"
+  OFFERS=$((OFFERS + 1))
 }
 
 DRAFTS=0
+OFFERS=0
 NOTICES=0
 PRESSES=0
 STILL=0
@@ -177,7 +254,13 @@ while :; do
         *"cannot put nine players"*)
         fail "the day stopped on a game that cannot be played: $NOTICE" ;;
     esac
-    if [ "$NOTICE_PAGE" = 28 ]; then auto_draft; fi
+    if [ "$NOTICE_PAGE" = 28 ]; then
+      drafted=$((DRAFTS))
+      before_end=$(count_of attention)
+      auto_draft
+      # The first draft of the season is the first-year player draft.
+      ((drafted == 0)) && sign_a_pick "$before_end"
+    fi
     if [ "$NOTICE_PAGE" = 35 ]; then auto_rule5_draft; fi
   fi
   # A press moves the date on or stops with a box; the date stays only for a notice of the day's games.
@@ -192,6 +275,7 @@ while :; do
 done
 echo "$PRESSES presses, $NOTICES notices, $DRAFTS drafts in $((SECONDS - ROAD_START)) s" >>"$SCRATCH/steps.log"
 ((DRAFTS == 2)) || fail "$DRAFTS drafts on the way, not the first-year and the rule 5 draft: $(cat "$SCRATCH/steps.log")"
+((OFFERS == 1)) || fail "no offer was made to a drafted player: $(cat "$SCRATCH/steps.log")"
 
 # Quit from the program menu: the world is saved and the program ends with status 0.
 click_points "$PROGRAM_MENU" "$QUIT_ITEM" "$QUIT_YES"
@@ -210,7 +294,10 @@ grep -Eq "^date [0-9/]*/2011" "$SCRATCH/report.log" || fail "the world is not in
 grep -Eq "^games 2011 [1-9]" "$SCRATCH/report.log" || fail "the club played no game in 2011: $(cat "$SCRATCH/report.log")"
 picks=$(cat "$world"/news/txt/leagues/league_*_draft_log.txt 2>/dev/null | grep -c $'^\tRound ')
 ((picks > 0)) || fail "the draft log lists no picks"
+# The pick the user made his offer to signed with his club before the deadline.
+grep -Eq "^signed_picks 2010 [1-9]" "$SCRATCH/report.log" || fail "no pick of the 2010 draft signed: $(cat "$SCRATCH/report.log")"
 
 echo "browser: a whole season from the start screen's preset to the next season's games in $((SECONDS - ROAD_START)) s:" \
      "$PRESSES presses of \"... until next Month\", $NOTICES notices answered, both drafts made by \"Auto-Draft\"," \
+     "a pick signed from the draft's letter," \
      "$picks picks in the draft log; $(tr '\n' ';' <"$SCRATCH/report.log")"

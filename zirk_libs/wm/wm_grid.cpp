@@ -100,8 +100,13 @@ std::vector<int32_t> WM_GRID::column_widths(const std::vector<int16_t>& weights)
 
 void WM_GRID::set_row_height(int32_t pitch) {
     row_height = static_cast<int16_t>(std::max(1, pitch - cell_style.y_spacing));
-    if (scrollbar != nullptr && row_height / 2 > 0)
-        scrollbar->wheel_step = static_cast<int16_t>(row_height / 2);
+    if (scrollbar != nullptr && wheel_pixels() > 0) scrollbar->wheel_step = wheel_pixels();
+}
+
+int16_t WM_GRID::wheel_pixels() const {
+    if (wheel_rows > 0)
+        return static_cast<int16_t>(wheel_rows * std::max(1, row_height + cell_style.y_spacing));
+    return static_cast<int16_t>(row_height / 2);
 }
 
 void WM_GRID::set_fixed_row_height(int32_t pitch) {

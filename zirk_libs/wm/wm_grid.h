@@ -126,6 +126,10 @@ public:
     int16_t column_count = 0;
     int16_t row_height = 0;
     int16_t rows_per_page = 0;
+    // Whole rows a notch of the mouse wheel scrolls; 0: half a row.
+    int16_t wheel_rows = 0;
+    // The scrollbar's pixels per wheel notch.
+    int16_t wheel_pixels() const;
     WM_STYLE_SET cell_style;
     WM_STYLE_SET scrollbar_style;
     uint16_t two_tone_value = 20;

@@ -42,7 +42,7 @@ void WM_GRID::update_scrollbar() {
     scrollbar = new WM_SCROLLBAR(
         nullptr, scrollbar_style, left, top, x + width - cell_style.border_right_gap - 1,
         y + height - cell_style.border_bottom_gap - 1, &scroll_position, reinterpret_cast<intptr_t>(this));
-    if (row_height / 2 > 0) scrollbar->wheel_step = static_cast<int16_t>(row_height / 2);
+    if (wheel_pixels() > 0) scrollbar->wheel_step = wheel_pixels();
     scrollbar->set_layer(layer);
     const int32_t content = std::max(1, get_content_height());
     scrollbar->slider_length = static_cast<int16_t>(std::max<int64_t>(

@@ -288,9 +288,11 @@ int32_t WM_TEXT_EDIT::monitor() {
         show();
     }
 
-    if (!KEY_QUEUE::is_empty()) {
-        const char typed = KEY_QUEUE::pop_char();
-        const bool control = control_key_down();
+    // Every character typed since the last frame, in order: none waits for a later frame.
+    TYPED_KEY next;
+    while (KEY_QUEUE::pop(next)) {
+        const char typed = next.character;
+        const bool control = next.control;
         const unsigned char code = static_cast<unsigned char>(typed);
         if (code == 8) {
             if (has_selection()) {
@@ -299,7 +301,7 @@ int32_t WM_TEXT_EDIT::monitor() {
                 text.erase(static_cast<size_t>(caret - 1), 1);
                 --caret;
             } else {
-                return result;
+                continue;
             }
             const int32_t answer = notify();
             if (answer != 0) result = answer;
@@ -363,6 +365,8 @@ int32_t WM_TEXT_EDIT::monitor() {
                 show();
             }
         }
+        // An owner that answered a change (a page or dialog going) takes no more characters this frame.
+        if (result != 0) break;
     }
     if (over) wm_request_cursor(5);
     return result;

@@ -280,12 +280,19 @@ bool run_player_action(PLAYER_ACTION_BASE& base, int32_t code, int32_t target) {
         for (int32_t i = 0; i < db->selected_players.get_count(); ++i) {
             if (const auto* p = static_cast<const PLAYER*>(db->selected_players.get(i))) ids.push_back(p->id);
         }
+        // Each player the action failed for, with the reason when there is one.
         std::string refused;
         for (const int32_t id : ids) {
             base.point_to(id, 0);
+            const bool offered = base.player != nullptr &&
+                                 player_action_is_available(code, base, current_player_action_situation(base.player));
+            (void)take_roster_refusal();
             if (perform_player_action(code, base, true, 0)) continue;
             if (!refused.empty()) refused += ", ";
-            if (base.player != nullptr) refused += base.player->get_full_name(false).c_str();
+            if (base.player == nullptr) continue;
+            refused += base.player->get_full_name(false).c_str();
+            const std::string reason = offered ? take_roster_refusal() : "the action is not offered for him";
+            if (!reason.empty()) refused += " (" + reason + ")";
         }
         if (!refused.empty() && (!wm_system_exists() || wm_system().current_area_index == WM_AREA_MAIN)) {
             const std::string text = "There was a problem handling the action for the following player(s): " + refused;

@@ -19,10 +19,16 @@ namespace {
 constexpr const char* INFORMATION = "Information";
 constexpr const char* ATTENTION = "Attention";
 
-// Shows the refusal unless the call is confirmed; always false.
+// The text of the last refusal of a confirmed call.
+const char* confirmed_refusal = "";
+
+// Shows the refusal unless the call is confirmed (its text is kept then); always false.
 bool refuse(ROSTER_RULE rule, int32_t code, bool confirmed) {
-    if (confirmed) return false;
     const ROSTER_REFUSAL_TEXT box = roster_refusal_text(rule, code);
+    if (confirmed) {
+        confirmed_refusal = box.text != nullptr ? box.text : "";
+        return false;
+    }
     if (box.text != nullptr) show_player_action_message(box.help_topic, box.title, box.text);
     return false;
 }
@@ -229,6 +235,12 @@ bool player_action_confirm(PLAYER_ACTION_BASE& base, int32_t code, int32_t targe
     }
     if (rule == ROSTER_RULE_OK) return true;
     return refuse(rule, code, confirmed);
+}
+
+const char* take_roster_refusal() {
+    const char* text = confirmed_refusal;
+    confirmed_refusal = "";
+    return text;
 }
 
 void answer_pending_player_question(PAGE_BASE& page, int32_t event) {

@@ -22,6 +22,9 @@ ROSTER_REFUSAL_TEXT roster_refusal_text(ROSTER_RULE rule, int32_t code);
 // message shown unless confirmed), when a question was posted instead, or when a record is missing.
 // A confirmed call runs every check again and only skips the question.
 bool player_action_confirm(PLAYER_ACTION_BASE& base, int32_t code, int32_t target, bool confirmed);
+// The text of the refusal of the last confirmed transaction that was refused, "" when none was since the
+// last call; the text is forgotten. A selection's action names each player's reason so.
+const char* take_roster_refusal();
 
 // The answer of a pending player question (a page event of the question boxes): the base is rebuilt from
 // the question's team and player with the page as context; a question whose records no longer resolve

@@ -584,6 +584,13 @@ void TABLE::scroll_to_record(int32_t record) {
     }
 }
 
+void TABLE::bring_record_into_view(int32_t record) {
+    const int32_t shown = get_records_per_page();
+    if (record >= scroll_row && record < scroll_row + shown) return;
+    // Above the view: its row first; below: its row last.
+    scroll_to_record(record < scroll_row ? record : record - shown + current_view.get_repeat_count());
+}
+
 int32_t TABLE::on_record_bar(WM_SCREEN_OBJECT*, intptr_t table, intptr_t) {
     auto* self = reinterpret_cast<TABLE*>(table);
     if (!is_live(self)) return 0;
@@ -729,10 +736,12 @@ void TABLE::request_rebuild() {
 
 // --- The frame step ------------------------------------------------------------------------------------------
 
-int32_t TABLE::monitor() {
-    if (columns_dialog != nullptr || views_dialog != nullptr || filters_dialog != nullptr || name_dialog != nullptr ||
-        question != nullptr)
-        forget_closed_dialogs();
+int32_t TABLE::animate(bool top_level) {
+    run_pending_builds();
+    return WM_SCREEN_OBJECT::animate(top_level);
+}
+
+void TABLE::run_pending_builds() {
     if (pending != 0) {
         if ((pending & TABLE_BUILD_VIEWS_MENU) != 0) {
             pending = static_cast<uint8_t>(pending & ~TABLE_BUILD_VIEWS_MENU);
@@ -758,6 +767,13 @@ int32_t TABLE::monitor() {
             filling_page_only = 0;
         }
     }
+}
+
+int32_t TABLE::monitor() {
+    if (columns_dialog != nullptr || views_dialog != nullptr || filters_dialog != nullptr || name_dialog != nullptr ||
+        question != nullptr)
+        forget_closed_dialogs();
+    run_pending_builds();
     if (frame == nullptr) return WM_SCREEN_OBJECT::monitor();
     if (wheel_area[0] == -1) {
         wheel_area[0] = frame->x;

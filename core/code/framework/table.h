@@ -113,6 +113,8 @@ public:
     TABLE& operator=(const TABLE&) = delete;
 
     int32_t monitor() override;
+    // The table's pending builds run here too, every frame: a table behind an open box is filled as well.
+    int32_t animate(bool top_level) override;
 
     // The owner's side.
     void set_record_count(int32_t count, int32_t first, int32_t last);
@@ -205,6 +207,8 @@ public:
     int32_t get_last_first_record() const;
     // Not paged: shows the record's row first (kept within the list), asking the owner for rows when needed.
     void scroll_to_record(int32_t record);
+    // Not paged: scrolls the least that shows the record's row, not at all while it shows.
+    void bring_record_into_view(int32_t record);
     // A table that was built and not yet destroyed.
     static bool is_live(const TABLE* table);
     // The table whose dialog or question holds the object, or null.
@@ -225,6 +229,8 @@ private:
     // The grid's columns and their widths are still those of the current view.
     bool grid_fits_view() const;
     void rebuild_headings();
+    // The menus, grid, headings and rows asked for since the last frame.
+    void run_pending_builds();
     void set_title_text(WM_SCRIPT* title, const char* text);
     int32_t current_page() const;
     int32_t page_first_record() const;

@@ -164,7 +164,7 @@ public:
     void filter_clipboard_text(std::string& clip) const;
 
     // Typing: the character handling of the key queue (tests call it directly).
-    int32_t type_character(char c);
+    int32_t type_character(char c, bool control = false);
     int32_t history_size() const { return static_cast<int32_t>(history.size()); }
     int32_t get_history_index() const { return history_index; }
 

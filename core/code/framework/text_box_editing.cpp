@@ -113,9 +113,11 @@ int32_t TEXT_BOX_BASE::monitor() {
                     const int32_t answer = handle_key(key);
                     if (answer != 0) result = answer;
                 }
-                if (!KEY_QUEUE::is_empty()) {
-                    const char typed = KEY_QUEUE::pop_char();
-                    const int32_t answer = type_character(typed);
+                // Every character typed since the last frame, in order.
+                TYPED_KEY typed;
+                while (result == 0 && KEY_QUEUE::pop(typed)) {
+                    // The left Ctrl key alone makes the editing keys (the right one, AltGr's half, types).
+                    const int32_t answer = type_character(typed.character, left_control_down());
                     if (answer != 0) result = answer;
                 }
                 input_state.last_key = -1;
@@ -238,9 +240,9 @@ int32_t TEXT_BOX_BASE::changed(int32_t caret_offset) {
     return 0;
 }
 
-int32_t TEXT_BOX_BASE::type_character(char typed) {
+int32_t TEXT_BOX_BASE::type_character(char typed, bool control) {
     const unsigned char c = static_cast<unsigned char>(typed);
-    if (left_control_down()) {
+    if (control) {
         switch (c | 0x20) {
         case 'a': return select_all();
         case 'c': return copy();

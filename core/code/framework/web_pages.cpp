@@ -21,10 +21,18 @@ const char* const INDEX_PAGE =
     "Fenwold Baseball 11</TD><TD align=right>Built with the ZIRK Development Libraries"
     "</TD></TR></TABLE></CENTER>\n"
     // A click is the picture map's; the right button, a drag and the keys are sent by this script as
-    // queries of their own, after which the picture is fetched again.
+    // queries of their own, one after another in the order they came (the front-end serves one connection at
+    // a time: a query it turned away is asked again, so no key is lost however fast they are typed); once
+    // every query is answered the picture is fetched again, and a picture turned away is asked again.
     "<SCRIPT>\n"
-    "(function(){var i=document.images[0],held=null,dragged=0;\n"
-    "function send(q){fetch('/index.html?'+q,{cache:'no-store'}).then(function(){i.src='/screen.jpg?'+Date.now();});}\n"
+    "(function(){var i=document.images[0],held=null,dragged=0,waiting=[],busy=0;\n"
+    "function fresh(){i.src='/screen.jpg?'+Date.now();}\n"
+    "i.addEventListener('error',function(){setTimeout(fresh,100);});\n"
+    "function next(){if(busy||!waiting.length)return;busy=1;"
+    "fetch('/index.html?'+waiting[0],{cache:'no-store'}).then(function(r){return r.text();}).then("
+    "function(){waiting.shift();busy=0;if(!waiting.length)fresh();next();},"
+    "function(){busy=0;setTimeout(next,50);});}\n"
+    "function send(q){waiting.push(q);next();}\n"
     "function at(e){var r=i.getBoundingClientRect();return Math.round(e.clientX-r.left)+','+Math.round(e.clientY-r.top);}\n"
     "i.addEventListener('contextmenu',function(e){e.preventDefault();send('right='+at(e));});\n"
     "i.addEventListener('dragstart',function(e){e.preventDefault();});\n"
@@ -33,7 +41,8 @@ const char* const INDEX_PAGE =
     "if(!dragged){dragged=1;send('press='+held);}send('move='+at(e));});\n"
     "document.addEventListener('mouseup',function(e){if(held!==null&&dragged)send('release='+at(e));held=null;});\n"
     "i.parentNode.addEventListener('click',function(e){if(dragged){e.preventDefault();dragged=0;}});\n"
-    "document.addEventListener('keydown',function(e){if(e.key.length!=1){e.preventDefault();send('key='+e.keyCode);}});\n"
+    "document.addEventListener('keydown',function(e){if(e.key.length!=1){e.preventDefault();send('key='+e.keyCode);}"
+    "else if(e.ctrlKey&&!e.altKey&&/^[a-z]$/i.test(e.key)){e.preventDefault();send('ctrl='+e.key.toLowerCase().charCodeAt(0));}});\n"
     "document.addEventListener('keypress',function(e){if(e.charCode>0)send('char='+e.charCode);});\n"
     "})();\n</SCRIPT>\n</BODY>\n</HTML>\n";
 

@@ -20,6 +20,19 @@ bool post_pending_notice(const char* text, int32_t page_id, int32_t page_argumen
     return true;
 }
 
+bool add_to_pending_notice(const char* text, int32_t page_id, int32_t page_argument, int32_t subject) {
+    if (!notice.pending) return post_pending_notice(text, page_id, page_argument, subject);
+    if (notice.reason != 0 || notice.page_id != page_id || notice.page_argument != page_argument ||
+        notice.subject != subject)
+        return false;
+    notice.text += "\n";
+    notice.text += text != nullptr ? text : "";
+    // The shown notice takes the longer text.
+    ui_services().post_attention_message(false, "", 0, 0);
+    ui_services().post_attention_message(true, notice.text.c_str(), page_id, page_argument);
+    return true;
+}
+
 bool request_simulation_stop(int32_t reason, const char* text) {
     if (!post_pending_notice(text, 0, 0)) return false;
     notice.reason = reason;

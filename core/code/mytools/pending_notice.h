@@ -28,6 +28,9 @@ constexpr int32_t STOP_REASON_MANAGER_FIRED = 12;
 // Sets the notice when none is pending and shows it; false (nothing
 // changed) while another is pending.
 bool post_pending_notice(const char* text, int32_t page_id, int32_t page_argument, int32_t subject = 0);
+// As post_pending_notice, but a notice of the same page and subject that is already pending takes the text as
+// a line of its own (the day's injuries of one club in one box); false when another notice is pending.
+bool add_to_pending_notice(const char* text, int32_t page_id, int32_t page_argument, int32_t subject);
 // The simulation's stop request: the notice with its reason and no page to open, set only while none
 // is pending (false then, nothing changed).
 bool request_simulation_stop(int32_t reason, const char* text);

@@ -134,8 +134,11 @@ void send_injury_setback_letter(PLAYER& player, TEAM& team) {
                                                "career."
                                              : ". It will now take at least " + duration_text(player) +
                                                    " until he is ready to play again.";
-    post(new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, club_manager(team), MESSAGE_SENDER_TEAM, team.team_id),
-         full_name(player) + " Suffers Setback", body);
+    MAIL_MESSAGE* message =
+        new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, club_manager(team), MESSAGE_SENDER_TEAM, team.team_id);
+    // The computer moves the club's injured players when its roster moves are handed over.
+    without_notice(message, computer_does(team, ROSTER_TASK_MOVES));
+    post(message, full_name(player) + " Suffers Setback", body);
 }
 
 void send_drug_suspension_news(PLAYER& player, TEAM* team) {

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "database/database.h"
+#include "model/contracts/contract_offer.h"
 #include "model/league/league.h"
 #include "model/news/mail_message.h"
 #include "model/news/text_arguments.h"
@@ -138,6 +139,16 @@ MAIL_MESSAGE* new_letter(int32_t category, int32_t recipient, int32_t sender_kin
     MAIL_MESSAGE* message = new_message(MESSAGE_SCOPE_PERSONAL, category, sender_kind, sender_id);
     message->recipient_manager_id = recipient;
     return message;
+}
+
+bool computer_does(const TEAM& team, int32_t task) { return team.human_team != 0 && team.computer_handles(task); }
+
+int32_t offer_task(const CONTRACT_OFFER& offer) {
+    return offer.is_major != 0 ? ROSTER_TASK_TRANSACTIONS : ROSTER_TASK_MINOR_SIGNINGS;
+}
+
+void without_notice(MAIL_MESSAGE* message, bool quiet) {
+    if (message != nullptr && quiet) message->notify = 0;
 }
 
 std::string joined(std::initializer_list<std::string_view> parts) {

@@ -197,6 +197,8 @@ void NEWS_PLAYER_SERVICES::send_bonus_answer_letter(TEAM& team, PLAYER& player, 
 
 void NEWS_PLAYER_SERVICES::send_unsigned_picks_letter(TEAM& team) { ::send_unsigned_picks_letter(team); }
 
+void NEWS_PLAYER_SERVICES::send_draft_concluded_letter(TEAM& team) { ::send_draft_concluded_letter(team); }
+
 void NEWS_PLAYER_SERVICES::send_rule5_loss_letter(TEAM& team, PLAYER& player) { ::send_rule5_loss_letter(team, player); }
 
 void NEWS_PLAYER_SERVICES::send_league_evolution_news(LEAGUE& league, int32_t change, bool increase, int32_t value) {

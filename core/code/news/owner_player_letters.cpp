@@ -107,8 +107,12 @@ void send_player_letter(PLAYER& player, HUMAN_MANAGER& manager, int32_t category
     const std::string body = category_text(category, ARG(team, TEXT_ARG_TEAM), ARG(&player, TEXT_ARG_PERSON),
                                            ARG(&manager, TEXT_ARG_PERSON),
                                            role != nullptr ? ARG(&role_arg, TEXT_ARG_STRING) : ARG());
-    post(new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, manager.id, MESSAGE_SENDER_PLAYER, player.id),
-         joined({"Personal Message from ", letter_position_code(player), " ", full_name(player)}), body);
+    MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, manager.id, MESSAGE_SENDER_PLAYER, player.id);
+    // A player's word on his role or his contract asks nothing of a manager whose lineups and
+    // transactions the computer makes.
+    without_notice(message, team != nullptr && computer_does(*team, ROSTER_TASK_LINEUPS) &&
+                                computer_does(*team, ROSTER_TASK_TRANSACTIONS));
+    post(message, joined({"Personal Message from ", letter_position_code(player), " ", full_name(player)}), body);
 }
 
 // The scout's evaluation sentences on the scale the world shows.
@@ -265,8 +269,11 @@ void send_fan_reaction_letter(TEAM& team, PLAYER& player, int32_t level, bool lo
     const char* const* bodies = extension ? EXTENSION : (loss ? LOSS : ACQUISITION);
     std::string body = level >= 3 && level <= 6 ? bodies[level - 3] : subject;
     replace_first(body, "%n", tag(player, false));
-    post(new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, club_manager(team), MESSAGE_SENDER_TEAM, team.team_id),
-         subject, body);
+    MAIL_MESSAGE* message =
+        new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, club_manager(team), MESSAGE_SENDER_TEAM, team.team_id);
+    // The fans' word on a move the computer made for the user.
+    without_notice(message, computer_does(team, ROSTER_TASK_TRANSACTIONS) || computer_does(team, ROSTER_TASK_TRADES));
+    post(message, subject, body);
 }
 
 void send_player_complaint_letter(PLAYER& player, HUMAN_MANAGER& manager) {
@@ -314,8 +321,10 @@ void send_suspension_letter(PLAYER& player, bool failed_drug_test) {
     if (failed_drug_test) body += " The player failed a recent drug test.";
     replace_first(body, "%n", tag(player, false));
     replace_first(body, "%g", number(player.suspension_games_left));
-    post(new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, recipient, MESSAGE_SENDER_PLAYER, player.id),
-         letter_position_code(player) + " " + full_name(player) + " Suspended", body);
+    MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, recipient, MESSAGE_SENDER_PLAYER, player.id);
+    // The computer sits the suspended player when it makes the club's lineups.
+    without_notice(message, computer_does(*team, ROSTER_TASK_LINEUPS));
+    post(message, letter_position_code(player) + " " + full_name(player) + " Suspended", body);
 }
 
 void send_sim_results_letter(TEAM& team, CALENDAR_DATE start_date) {

@@ -49,6 +49,15 @@ void add_league(MAIL_MESSAGE& message, const TEAM& team) {
     if (team.league_id > 0) message.add_league_id(team.league_id);
 }
 
+// A club's routine letter to its manager, else its organisation's; a farm club's word to the organisation's
+// manager comes without the notice.
+MAIL_MESSAGE* farm_or_club_letter(const TEAM& team) {
+    MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_TRANSACTIONS, club_or_organization_manager(team),
+                                       MESSAGE_SENDER_TEAM, team.team_id);
+    without_notice(message, club_manager(team) == 0);
+    return message;
+}
+
 }  // namespace
 
 void send_job_offer_letter(HUMAN_MANAGER& manager, TEAM& team) {
@@ -151,6 +160,8 @@ void send_staff_offer_answer_letter(TEAM& team, COACH& coach, int32_t answer) {
         "Dear Sir,\nthat was a fine offer, I prefer it at the moment!\n\nRegards,\n"};
     MAIL_MESSAGE* message =
         new_letter(MESSAGE_CATEGORY_TRANSACTIONS, recipient, MESSAGE_SENDER_LEAGUE, team.league_id);
+    // The computer hires the club's staff when the manager handed that over.
+    without_notice(message, team.human_team != 0 && team.passes_staff_delegation());
     const std::string subject = std::string(get_coach_role_string(coach.position, true).c_str()) + " " +
                                 coach.get_full_name(false).c_str() + " Reacts To Offer";
     std::string body = answer >= 0 && answer <= 5 ? ANSWERS[answer] : "";
@@ -159,8 +170,7 @@ void send_staff_offer_answer_letter(TEAM& team, COACH& coach, int32_t answer) {
 }
 
 void send_staff_leaving_letter(TEAM& team, const std::string& list) {
-    MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_TRANSACTIONS, club_or_organization_manager(team),
-                                       MESSAGE_SENDER_TEAM, team.team_id);
+    MAIL_MESSAGE* message = farm_or_club_letter(team);
     post(message, club_name(team, true) + " Personnel Leaving",
          joined({"The Office of the Commissioner has informed you that the following staff members of the ",
                  club_tag(team, true), affiliate_note(team),
@@ -168,8 +178,7 @@ void send_staff_leaving_letter(TEAM& team, const std::string& list) {
 }
 
 void send_staff_retires_letter(TEAM& team, COACH& coach) {
-    MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_TRANSACTIONS, club_or_organization_manager(team),
-                                       MESSAGE_SENDER_TEAM, team.team_id);
+    MAIL_MESSAGE* message = farm_or_club_letter(team);
     post(message, club_name(team, true) + " Staff Member Retires",
          joined({"The Office of the Commissioner has informed you that the following staff member of the ",
                  club_tag(team, true), affiliate_note(team), " has decided to retire:\n\n",
@@ -177,8 +186,7 @@ void send_staff_retires_letter(TEAM& team, COACH& coach) {
 }
 
 void send_players_retiring_letter(TEAM& team, const std::string& list) {
-    MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_TRANSACTIONS, club_or_organization_manager(team),
-                                       MESSAGE_SENDER_TEAM, team.team_id);
+    MAIL_MESSAGE* message = farm_or_club_letter(team);
     post(message, club_name(team, true) + " Players Retiring",
          joined({"Here is a list of ", club_tag(team, true), affiliate_note(team),
                  " players who decided to retire:\n\n", list}));

@@ -116,7 +116,7 @@ TEST(InputState, TypedCharactersAreTranslatedBeforeTheQueue) {
     }
 }
 
-TEST(KeyQueue, HoldsTenCharactersInOrderWhileAUserLives) {
+TEST(KeyQueue, HoldsTheCharactersInOrderWhileAUserLives) {
     PLATFORM_HARNESS harness;
     KEY_QUEUE::push_char('a');  // nobody takes keyboard text yet
     EXPECT_TRUE(KEY_QUEUE::is_empty());
@@ -127,13 +127,25 @@ TEST(KeyQueue, HoldsTenCharactersInOrderWhileAUserLives) {
             KEY_QUEUE inner;
             EXPECT_EQ(KEY_QUEUE::get_user_count(), 2);
             for (char c : std::string("0123456789X")) KEY_QUEUE::push_char(c);
+            KEY_QUEUE::push_char('a', true);
         }
-        // The outer user keeps the queue and its characters.
+        // The outer user keeps the queue and its characters, each with its Ctrl state.
         EXPECT_EQ(KEY_QUEUE::get_user_count(), 1);
-        ASSERT_EQ(KEY_QUEUE::get_count(), KEY_QUEUE::CAPACITY);
+        ASSERT_EQ(KEY_QUEUE::get_count(), 12);
         std::string taken;
-        while (!KEY_QUEUE::is_empty()) taken += KEY_QUEUE::pop_char();
-        EXPECT_EQ(taken, "0123456789");
+        TYPED_KEY key;
+        while (KEY_QUEUE::get_count() > 1 && KEY_QUEUE::pop(key)) {
+            EXPECT_FALSE(key.control);
+            taken += key.character;
+        }
+        EXPECT_EQ(taken, "0123456789X");
+        ASSERT_TRUE(KEY_QUEUE::pop(key));
+        EXPECT_EQ(key.character, 'a');
+        EXPECT_TRUE(key.control);
+        EXPECT_FALSE(KEY_QUEUE::pop(key));
+        // A full queue drops what comes beyond its capacity.
+        for (int32_t i = 0; i < KEY_QUEUE::CAPACITY + 5; ++i) KEY_QUEUE::push_char('k');
+        EXPECT_EQ(KEY_QUEUE::get_count(), KEY_QUEUE::CAPACITY);
         KEY_QUEUE::push_char('q');
     }
     EXPECT_EQ(KEY_QUEUE::get_user_count(), 0);

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "zirk/input_key_queue.h"
 #include "zirk/input_state.h"
 #include "zirk/socket.h"
 #include "zirk/web_front_end.h"
@@ -519,7 +520,9 @@ TEST_F(WebFrontEnd, AClickIsAnsweredThenPlayedStepByStepBeforeTheNextRequest) {
                           {"press=5,6", {0, MOUSE_BUTTON_LEFT}},
                           {"move=7,8", {MOUSE_BUTTON_LEFT}},
                           {"release=7,8", {0}},
-                          {"key=27", {0}}};
+                          {"key=27", {0}},
+                          {"ctrl=97", {0}}};
+    KEY_QUEUE keys;
     for (const CASE& c : cases) {
         browser->exchange(get(std::string("/index.html?") + c.query));
         std::vector<uint32_t> held;
@@ -528,6 +531,16 @@ TEST_F(WebFrontEnd, AClickIsAnsweredThenPlayedStepByStepBeforeTheNextRequest) {
     }
     EXPECT_EQ(input_state.last_key, 27);
     input_state.last_key = -1;
+    // A letter typed with Ctrl arrives with its Ctrl state, as the window's Ctrl+A does; Ctrl with anything
+    // but a letter is no input.
+    TYPED_KEY typed;
+    ASSERT_TRUE(KEY_QUEUE::pop(typed));
+    EXPECT_EQ(typed.character, 'a');
+    EXPECT_TRUE(typed.control);
+    for (const char* query : {"ctrl=5", "ctrl=65", "ctrl=123"}) {
+        browser->exchange(get(std::string("/index.html?") + query));
+        EXPECT_FALSE(web_input_waiting()) << query;
+    }
 }
 
 TEST_F(WebFrontEnd, ParametersReachThePageOnlyForItsMethods) {

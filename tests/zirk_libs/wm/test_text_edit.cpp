@@ -212,3 +212,34 @@ TEST_F(TextEdit, TheFirstClickSelectsAllAndTheSecondPlacesTheCaret) {
 }
 
 }  // namespace
+
+namespace {
+
+// The keys as a fast typist or the browser front-end gives them: many characters between two frames
+// (CTest label keys).
+class KeysTextEdit : public TextEdit {};
+
+TEST_F(KeysTextEdit, TwoHundredCharactersTypedWithinOneFrameAllArrive) {
+    WM_TEXT_EDIT* edit = field(250, "");
+    std::string typed;
+    for (int32_t i = 0; i < 200; ++i) typed += "Bartholomew 0123456789"[i % 22];
+    harness.window().type_text(typed.c_str());
+    frame();
+    EXPECT_EQ(edit->text, typed);
+    EXPECT_EQ(edit->caret, 200);
+}
+
+TEST_F(KeysTextEdit, CtrlAKeepsItsCtrlAmongTheFramesCharacters) {
+    WM_TEXT_EDIT* edit = field(20, "Bartholomew");
+    // Ctrl+A, then "x" after Ctrl is let go, all before the next frame: the field selects all and the "x"
+    // replaces the text; no "a" is typed.
+    harness.window().key_down(VK_LCONTROL);
+    harness.window().type_control('a');
+    harness.window().key_up(VK_LCONTROL);
+    harness.window().type_text("x");
+    frame();
+    EXPECT_EQ(edit->text, "x");
+    EXPECT_EQ(edit->caret, 1);
+}
+
+}  // namespace

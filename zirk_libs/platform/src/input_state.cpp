@@ -14,9 +14,10 @@ void on_key_down(int32_t virtual_key) {
 }
 
 void on_typed_character(int32_t code, bool control_down, bool alt_down) {
-    if (control_down && !alt_down) code += 96;
+    const bool control = control_down && !alt_down;
+    if (control) code += 96;
     if (code == 13) code = 10;
-    KEY_QUEUE::push_char(code);
+    KEY_QUEUE::push_char(code, control);
 }
 
 void on_mouse_move(int32_t x, int32_t y) {

@@ -20,7 +20,7 @@ constexpr int32_t ENGINE_ERROR_HTTP_MEMORY = 0x0050;
 
 // One step of the browser's input, handed to the input state in one pump.
 struct INPUT_STEP {
-    enum KIND : uint8_t { MOVE, PRESS, RELEASE, KEY, CHARACTER } kind = MOVE;
+    enum KIND : uint8_t { MOVE, PRESS, RELEASE, KEY, CHARACTER, CONTROL_CHARACTER } kind = MOVE;
     uint32_t button = 0;
     int16_t x = 0;
     int16_t y = 0;
@@ -339,15 +339,18 @@ bool read_web_input(const char* const* names, const char* const* values, int32_t
         const char* name;
         WEB_INPUT_KIND kind;
     } KINDS[] = {{"right", WEB_INPUT_RIGHT_CLICK}, {"press", WEB_INPUT_PRESS}, {"move", WEB_INPUT_MOVE},
-                 {"release", WEB_INPUT_RELEASE},   {"key", WEB_INPUT_KEY},     {"char", WEB_INPUT_CHARACTER}};
+                 {"release", WEB_INPUT_RELEASE},   {"key", WEB_INPUT_KEY},     {"char", WEB_INPUT_CHARACTER},
+                 {"ctrl", WEB_INPUT_CONTROL_CHARACTER}};
     for (const auto& entry : KINDS) {
         if (std::strcmp(names[0], entry.name) != 0) continue;
         const char* p = values[0];
         WEB_INPUT read;
         read.kind = entry.kind;
-        if (entry.kind == WEB_INPUT_KEY || entry.kind == WEB_INPUT_CHARACTER) {
+        if (entry.kind == WEB_INPUT_KEY || entry.kind == WEB_INPUT_CHARACTER ||
+            entry.kind == WEB_INPUT_CONTROL_CHARACTER) {
             int16_t code = 0;
             if (!read_short(p, code) || *p != '\0' || code <= 0) return false;
+            if (entry.kind == WEB_INPUT_CONTROL_CHARACTER && (code < 'a' || code > 'z')) return false;
             read.code = code;
         } else if (!read_short(p, read.x) || *p++ != ',' || !read_short(p, read.y) || *p != '\0') {
             return false;
@@ -404,6 +407,7 @@ void queue_web_input(const WEB_INPUT& input)
         case WEB_INPUT_RELEASE: step(INPUT_STEP::RELEASE, MOUSE_BUTTON_LEFT); break;
         case WEB_INPUT_KEY: step(INPUT_STEP::KEY, 0); break;
         case WEB_INPUT_CHARACTER: step(INPUT_STEP::CHARACTER, 0); break;
+        case WEB_INPUT_CONTROL_CHARACTER: step(INPUT_STEP::CONTROL_CHARACTER, 0); break;
     }
 }
 
@@ -424,6 +428,8 @@ bool deliver_web_input()
             break;
         case INPUT_STEP::KEY: on_key_down(step.code); break;
         case INPUT_STEP::CHARACTER: on_typed_character(step.code, false, false); break;
+        // The letter arrives as Windows sends Ctrl with a letter: its control code, raised by the Ctrl state.
+        case INPUT_STEP::CONTROL_CHARACTER: on_typed_character(step.code - 96, true, false); break;
     }
     s.step_unseen = true;
     return true;

@@ -157,6 +157,8 @@ void TRADE::execute() {
             add_item(money(cash[side]) + " in cash");
             giver.finances.cash -= cash[side];
             receiver.finances.cash += cash[side];
+            giver.finances.cash_from_trades -= cash[side];
+            receiver.finances.cash_from_trades += cash[side];
         } else if (count == 0) {
             text = "nothing";
         }

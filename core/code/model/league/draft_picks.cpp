@@ -11,6 +11,7 @@
 #include "model/league/league_codes.h"
 #include "model/league/league_records.h"
 #include "model/player/player.h"
+#include "model/player/player_services.h"
 #include "model/player/position_ratings.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
@@ -722,6 +723,13 @@ void DRAFT::end_draft() {
     league->get_teams(teams);
     for (int32_t i = 0; i < teams.get_count(); ++i)
         if (TEAM* team = teams.get_as<TEAM>(i)) team->clear_draft_lists();
+    // The human-run clubs are told that their picks' bonus talks begin.
+    if (draft_type == DRAFT_FIRST_YEAR_PLAYER && league->rules_financials != 0 && league->advanced_draftee_signing != 0) {
+        for (int32_t i = 0; i < teams.get_count(); ++i) {
+            TEAM* team = teams.get_as<TEAM>(i);
+            if (team != nullptr && team->human_id != 0) player_services().send_draft_concluded_letter(*team);
+        }
+    }
     collect_draft_pool();
     if (draft_type == DRAFT_INAUGURAL) {
         for (int32_t i = 0; i < pool.get_count(); ++i) {

@@ -127,6 +127,8 @@ void LEAGUE::wrap_up_season() {
         }
     }
     archive_season();
+    // The season's All-Stars (and any award already named) are in its record from its first day on.
+    record_award_winners();
 }
 
 void LEAGUE::send_season_over_messages() {

@@ -161,6 +161,7 @@ void close_team_season(LEAGUE& league, TEAM& team, int64_t share) {
         team.add_news(text.c_str(), true);
     }
     f.cash = clamp_to_int32(std::min<int64_t>(cash, league.rules_cash_maximum));
+    f.cash_from_trades = 0;
     const FINANCIAL_BLOCK& last = team.last_finances;
     f.previous_balance = clamp_to_int32(last.cash + local_income(last) - season_expenses(last));
 

@@ -90,6 +90,13 @@ HUMAN_MANAGER* manager_of(const TEAM& team) {
     return nullptr;
 }
 
+// The manager moves the club's players himself (its disabled list among them): the roster moves of his own
+// club, the minor-league promotions of an affiliate of his organisation.
+bool moves_players_himself(const HUMAN_MANAGER& manager, const TEAM& team) {
+    const bool own = team.team_id == manager.team_id || (team.human_id != 0 && team.human_id == manager.id);
+    return manager.control[own ? CONTROL_ROSTER_MOVES : CONTROL_MINOR_PROMOTIONS] == 0;
+}
+
 // "Name (Town Owls)".
 std::string name_and_team(const PLAYER& player, const TEAM& team) {
     return std::string(player.get_full_name(false).c_str()) + " (" + get_full_name(team, true).c_str() + ")";
@@ -205,8 +212,10 @@ void PLAYER::report_injury(bool is_illness, const char* cause) {
     if (team == nullptr) return;
     team->add_injury(text.c_str());
 
+    // The user hears of an injury when he makes the club's roster moves himself; the computer puts the
+    // injured on the disabled list of a roster it runs.
     HUMAN_MANAGER* manager = manager_of(*team);
-    if (manager != nullptr && manager->on_vacation == 0) {
+    if (manager != nullptr && manager->on_vacation == 0 && moves_players_himself(*manager, *team)) {
         std::string notice;
         if (injury_dtd_injury != 0 && manager->exit_on_dtd_injury != 0 &&
             dtd_injury_effect >= manager->dtd_drop_percent) {
@@ -218,9 +227,7 @@ void PLAYER::report_injury(bool is_illness, const char* cause) {
                      (injury_career_ending != 0 ? std::string(" It's a career-ending injury!")
                                                 : " He is out for at least " + duration + ".");
         }
-        if (!notice.empty()) {
-            post_pending_notice(notice.c_str(), TEAM_PAGE, TEAM_PAGE_INJURIES, team->team_id);
-        }
+        if (!notice.empty()) add_to_pending_notice(notice.c_str(), TEAM_PAGE, TEAM_PAGE_INJURIES, team->team_id);
     }
 
     const int32_t talent = get_talent_class();
@@ -354,6 +361,8 @@ void PLAYER::notify_off_disabled_list() {
                 (parent->parent_team_id == 0 && parent->human_team != 0 && keeps_moves);
     }
     if (!meant || manager->on_vacation != 0 || manager->exit_on_dl_eligible == 0) return;
+    // A roster the computer runs comes off the list by its routine; a player already off needs nobody.
+    if (!moves_players_himself(*manager, *team) || is_on_dl == 0) return;
     const std::string notice = name_and_team(*this, *team) + " is eligible to come off the DL!";
-    post_pending_notice(notice.c_str(), TEAM_PAGE, TEAM_PAGE_ROSTER, team->team_id);
+    add_to_pending_notice(notice.c_str(), TEAM_PAGE, TEAM_PAGE_ROSTER, team->team_id);
 }

@@ -752,8 +752,9 @@ void PLAYER::answer_contract_offer(CONTRACT_OFFER& offer, const LEAGUE& league, 
         if (favoured != nullptr) {
             if (TEAM* earlier = lookups().team(favoured->contract_team_id);
                 earlier != nullptr && is_managed_team(*earlier)) {
-                player_services().send_better_offer_letter(
-                    *this, *earlier, lookups().league(earlier->league_id), offer, *favoured);
+                // The letter to the earlier club names the club that bettered its offer.
+                player_services().send_better_offer_letter(*this, team, lookups().league(team.league_id), offer,
+                                                           *favoured);
             }
             if (offer.offer_type == CONTRACT_OFFER_FREE_AGENT &&
                 offer.contract_team_id != favoured->contract_team_id && offer.negotiation_round > 1) {

@@ -100,6 +100,8 @@ void PLAYER_SERVICES::send_bonus_answer_letter(TEAM&, PLAYER&, int32_t) {
 
 void PLAYER_SERVICES::send_unsigned_picks_letter(TEAM&) { record_stand_in("send_unsigned_picks_letter"); }
 
+void PLAYER_SERVICES::send_draft_concluded_letter(TEAM&) { record_stand_in("send_draft_concluded_letter"); }
+
 void PLAYER_SERVICES::send_rule5_loss_letter(TEAM&, PLAYER&) { record_stand_in("send_rule5_loss_letter"); }
 
 void PLAYER_SERVICES::send_compensation_given_letter(PLAYER&, TEAM&, TEAM&, int32_t) {

@@ -186,6 +186,8 @@ public:
     virtual void send_bonus_answer_letter(TEAM& team, PLAYER& player, int32_t answer);
     // The club's picks left unsigned at the signing deadline.
     virtual void send_unsigned_picks_letter(TEAM& team);
+    // To the human-run club: the first-year player draft is over and its picks' bonus talks begin.
+    virtual void send_draft_concluded_letter(TEAM& team);
     // To the human-run club: it lost the player in the rule 5 draft.
     virtual void send_rule5_loss_letter(TEAM& team, PLAYER& player);
     // To the claiming team: its waiver claim on the owner's player no longer holds.

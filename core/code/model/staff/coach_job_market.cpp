@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "model/league/league.h"
@@ -99,10 +100,35 @@ bool reply_goes(const COACH_CONTRACT& offer, COACH_SERVICES& services) {
     return true;
 }
 
-void send_reply(const COACH_CONTRACT& offer, COACH& coach, int32_t kind, COACH_SERVICES& services) {
-    if (kind != COACH_REPLY_SALARY_TOO_LOW && !reply_goes(offer, services)) return;
-    services.send_staff_offer_answer_letter(services.world.coach_world_team(offer.organization_id), coach, kind);
-}
+// The coach's replies of one day, one per organisation: a later word to the same organisation replaces an
+// earlier one (an offer preferred in the morning and signed by the evening gets the signing alone). They are
+// sent when the day's answering ends.
+class DAY_REPLIES {
+public:
+    DAY_REPLIES(COACH& coach, COACH_SERVICES& services) : coach_(coach), services_(services) {}
+    ~DAY_REPLIES() { send(); }
+    void send() {
+        for (const auto& [organization, kind] : replies_)
+            services_.send_staff_offer_answer_letter(services_.world.coach_world_team(organization), coach_, kind);
+        replies_.clear();
+    }
+    DAY_REPLIES(const DAY_REPLIES&) = delete;
+    DAY_REPLIES& operator=(const DAY_REPLIES&) = delete;
+    void add(const COACH_CONTRACT& offer, int32_t kind) {
+        if (kind != COACH_REPLY_SALARY_TOO_LOW && !reply_goes(offer, services_)) return;
+        for (auto& reply : replies_) {
+            if (reply.first != offer.organization_id) continue;
+            reply.second = kind;
+            return;
+        }
+        replies_.emplace_back(offer.organization_id, kind);
+    }
+
+private:
+    COACH& coach_;
+    COACH_SERVICES& services_;
+    std::vector<std::pair<int32_t, int32_t>> replies_;
+};
 
 bool league_state_is(const LEAGUE* league, uint8_t a, uint8_t b) {
     return league != nullptr && (league->league_state == a || league->league_state == b);
@@ -248,6 +274,10 @@ COACH_CONTRACT* COACH::find_offer_from_team(int32_t organization_team_id) const 
 void COACH::process_contract_offers(COACH_SERVICES& services) {
     COACH_WORLD& world = services.world;
     const COACH_CONTRACT* first_best = get_best_offer(false, services);
+    DAY_REPLIES replies(*this, services);
+    const auto send_reply = [&replies](const COACH_CONTRACT& offer, COACH&, int32_t kind, COACH_SERVICES&) {
+        replies.add(offer, kind);
+    };
 
     // Answer the offers that have waited long enough (or by chance today).
     std::vector<COACH_CONTRACT*> accepted_today;
@@ -342,6 +372,8 @@ void COACH::process_contract_offers(COACH_SERVICES& services) {
                     }
                 }
                 team_changed = 1;
+                // The letters speak of him in the job he held when he answered.
+                replies.send();
                 services.hire_coach(*new_team, *this, signed_offer.job, signed_offer.salary,
                                     signed_offer.years);
                 const HUMAN_MANAGER* manager = world.coach_world_current_manager();

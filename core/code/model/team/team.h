@@ -94,7 +94,7 @@ inline bool add_to_roster_slots(int32_t (&ids)[TEAM_ROSTER_SLOTS], int32_t id) {
 
 // The teams.dat version written. Version 11 stores all 200 slots of the
 // disabled list; versions up to 10 stored only the first 166.
-constexpr int32_t TEAMS_FILE_VERSION = 12;
+constexpr int32_t TEAMS_FILE_VERSION = 13;
 constexpr int32_t TEAMS_FULL_DISABLED_LIST_VERSION = 11;
 constexpr int32_t TEAMS_OLD_DISABLED_LIST_SLOTS = 166;
 // First versions of the later field groups.
@@ -106,6 +106,7 @@ constexpr int32_t TEAMS_DRAFT_PICKS_VERSION = 8;
 constexpr int32_t TEAMS_CLINCH_VERSION = 9;
 constexpr int32_t TEAMS_RECORD_BOOK_VERSION = 10;
 constexpr int32_t TEAMS_DRAFT_BUDGET_VERSION = 12;  // the team's inaugural draft budget
+constexpr int32_t TEAMS_TRADE_CASH_VERSION = 13;    // the cash trades brought in the two seasons
 // The expansion-team mark takes the first of twelve bytes that follow the
 // uniform colours; the other eleven are reserved, always written as 0 (files
 // that wrote all twelve as 0 read as unmarked).
@@ -255,6 +256,9 @@ struct FINANCIAL_BLOCK {
     int32_t scouting_major = 0;
     int32_t scouting_minor = 0;
     int32_t scouting_international = 0;
+    // The cash trades brought (less the cash they took) since the season's start: part of cash. The rest of
+    // cash beyond the previous balance and the revenue sharing came from the owner (or the commissioner).
+    int32_t cash_from_trades = 0;
 };
 
 // --- Records kept in the team's lists --------------------------------------

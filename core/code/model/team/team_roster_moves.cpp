@@ -556,8 +556,10 @@ bool TEAM::place_on_active_roster(PLAYER& player) {
     player.designated_for_assignment = 0;
     player.days_on_dfa_left = 0;
     player.injury_dl_left = 0;
-    if (player.is_on_waivers != 0 && player.irrevocable_waivers == 0 && player.claimed_team_id != 0) {
-        TEAM* claiming = lookups().team(player.claimed_team_id);
+    // Back on the active roster he is off waivers, revocable or irrevocable: the club keeps the man it put
+    // back, and a club that had claimed him hears that its claim no longer holds.
+    if (player.is_on_waivers != 0) {
+        TEAM* claiming = player.claimed_team_id != 0 ? lookups().team(player.claimed_team_id) : nullptr;
         clear_waiver_claim(player);
         player.days_on_waivers_left = 0;
         player.days_on_waivers = 0;

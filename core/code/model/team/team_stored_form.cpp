@@ -282,5 +282,9 @@ bool TEAM::serialize(DATA_IO& io) {
     }
     if (io.in_version(TEAMS_RECORD_BOOK_VERSION)) io(record_book);
     if (io.in_version(TEAMS_DRAFT_BUDGET_VERSION)) io(draft_budget);
+    if (io.in_version(TEAMS_TRADE_CASH_VERSION)) {
+        io(finances.cash_from_trades);
+        io(last_finances.cash_from_trades);
+    }
     return io.ok();
 }

@@ -87,7 +87,7 @@ constexpr STORED_FORMS current_stored_forms() {
     forms.set_version(RECORD_KIND_PARK, 4);
     forms.set_version(RECORD_KIND_PLAYER, PLAYER_RECORD_VERSION);
     forms.set_version(RECORD_KIND_SCOUTING_REPORT, 4);
-    forms.set_version(RECORD_KIND_TEAM, 12);
+    forms.set_version(RECORD_KIND_TEAM, 13);
     forms.set_version(RECORD_KIND_TRADE, 2);
     forms.set_version(RECORD_KIND_WEATHER, 2);
     forms.set_version(RECORD_KIND_LEAGUE, 39);

@@ -31,6 +31,7 @@
 #include "wm_menu.h"
 #include "wm_script.h"
 #include "wm_skin_access.h"
+#include "wm_style_set.h"
 #include "wm_text_edit.h"
 #include "zirk/engine_messages.h"
 
@@ -166,8 +167,50 @@ void DRAFT_NEGOTIATION_PAGE::create_page() {
     const int32_t h = panel_frame->get_centre_height();
     const int32_t list_width = std::max(w * 2 / 3, 60);
 
-    static const int16_t eight[8] = {5, 1, 2, 5, 3, 3, 3, 2};
     static const int16_t one[1] = {1};
+    // The rows' texts first: the columns after the player's are as wide as their widest text (so that "Extremely
+    // Hard", "Awaiting Offer" and the "Negotiate" button show whole); the player's name takes the rest.
+    struct PICK_ROW {
+        PLAYER* player;
+        DRAFT_NEGOTIATION_STATE state;
+        std::string texts[6];
+    };
+    std::vector<PICK_ROW> picks;
+    for (const int32_t id : club->unsigned_draft_picks) {
+        PLAYER* player = database.get_player(id);
+        if (player == nullptr || player->free_agent == 0) continue;
+        const DRAFT_NEGOTIATION_STATE state = draft_negotiation_state(*player, club->team_id);
+        const char* status = state == DRAFT_STATE_PENDING ? "Pending Offer" : state == DRAFT_STATE_BROKEN_OFF ? "Broken Off" : "Awaiting Offer";
+        picks.push_back({player, state,
+                         {std::to_string(player->age), player->college != 0 ? "College" : "HS", draft_pick_text(*player),
+                          get_difficulty_string(player->get_signability(club->team_id)).c_str(),
+                          player->bonus_demand != 0 ? database.get_money_string(player->bonus_demand).c_str() : "-", status}});
+    }
+    static const char* const headings[8] = {"Player", "Age", "From", "Pick", "Signability", "Demands", "Status", " "};
+    int16_t eight[8] = {5, 1, 2, 5, 3, 3, 3, 2};
+    {
+        const WM_STYLE_SET& heading_style = get_style_set("GRID_TITLE_LEFT");
+        const WM_STYLE_SET& entry_style = get_style_set("GRID_ENTRY_LEFT");
+        const WM_STYLE_SET& grid_style = get_style_set("GRID_BLUE_FILL_LINES");
+        const int32_t spacing = grid_style.x_spacing + grid_style.cell_left_gap + grid_style.cell_right_gap;
+        int16_t fitted[8] = {1};
+        int32_t fixed = grid_style.border_left_gap + grid_style.border_right_gap + grid_style.grid_scrollbar_width + spacing;
+        // A label's text may stand over its side gaps (so the column is the text's width); a button keeps its
+        // bevel.
+        const auto text_width = [](const WM_STYLE_SET& style, const char* text) {
+            return get_style_text_width(style, text, wm_target());
+        };
+        for (int32_t c = 1; c < 8; ++c) {
+            int32_t widest = text_width(heading_style, headings[c]);
+            if (c == 7) widest = std::max(widest, get_style_text_box_width(get_style_set("PANEL_ACTION_BUTTON"), "Negotiate", 0));
+            for (const PICK_ROW& row : picks)
+                if (c < 7) widest = std::max(widest, text_width(entry_style, row.texts[c - 1].c_str()));
+            fitted[c] = static_cast<int16_t>(-widest);
+            fixed += widest + spacing;
+        }
+        // Room left for the names, else the shares as before.
+        if (list_width - 5 - fixed >= 90) std::copy(std::begin(fitted), std::end(fitted), eight);
+    }
     list_grid = add_framed_grid_with_rows(panel_frame, 0, 0, list_width - 5, std::max(h - 1, 40), 8, eight, std::max(1, h / NEGOTIATION_ROW),
                                           get_style_set("GRID_BLUE_FILL_LINES"), get_style_set("TABLE_SCROLLBAR"));
     panel_frame->add_child(list_grid, true);
@@ -180,15 +223,12 @@ void DRAFT_NEGOTIATION_PAGE::create_page() {
         "drafted in the first three rounds.";
     intro = deadline != nullptr ? with_all_replaced(intro, "%d", format_date_string(deadline->start_date, 2).c_str())
                                 : with_all_replaced(intro, "until %d", "until the signing deadline");
-    append_grid_row(*list_grid, {negotiation_cell(intro)}, one);
+    append_wrapped_text_row(*list_grid, intro);
     std::vector<WM_SCREEN_OBJECT*> header;
-    for (const char* heading : {"Player", "Age", "From", "Pick", "Signability", "Demands", "Status", " "})
-        header.push_back(negotiation_cell(heading, "GRID_TITLE_LEFT"));
+    for (const char* heading : headings) header.push_back(negotiation_cell(heading, "GRID_TITLE_LEFT"));
     append_grid_row(*list_grid, header, eight);
-    for (const int32_t id : club->unsigned_draft_picks) {
-        PLAYER* player = database.get_player(id);
-        if (player == nullptr || player->free_agent == 0) continue;
-        const DRAFT_NEGOTIATION_STATE state = draft_negotiation_state(*player, club->team_id);
+    for (const PICK_ROW& row : picks) {
+        PLAYER* player = row.player;
         const std::string name = std::string(get_position_string(player->get_position_or_role(), false, false).c_str()) + " " +
                                  player->get_full_name(false).c_str();
         auto* name_button = new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), GLOBAL_OPEN_PLAYER, global_handle_callback, 0, 0,
@@ -198,14 +238,11 @@ void DRAFT_NEGOTIATION_PAGE::create_page() {
         name_button->right_click_value = player->id;
         auto* negotiate = new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), DRAFT_NEGOTIATE, page_handle_callback, 0, 0, 10,
                                         NEGOTIATION_ROW, "Negotiate", nullptr, player->id, WM_BUTTON_CLICK);
-        if (state != DRAFT_STATE_AWAITING) negotiate->set_enabled(false);
-        const char* status = state == DRAFT_STATE_PENDING ? "Pending Offer" : state == DRAFT_STATE_BROKEN_OFF ? "Broken Off" : "Awaiting Offer";
-        append_grid_row(*list_grid,
-                 {name_button, negotiation_cell(std::to_string(player->age)), negotiation_cell(player->college != 0 ? "College" : "HS"),
-                  negotiation_cell(draft_pick_text(*player)), negotiation_cell(get_difficulty_string(player->get_signability(club->team_id)).c_str()),
-                  negotiation_cell(player->bonus_demand != 0 ? database.get_money_string(player->bonus_demand).c_str() : "-"), negotiation_cell(status),
-                  negotiate},
-                 eight);
+        if (row.state != DRAFT_STATE_AWAITING) negotiate->set_enabled(false);
+        std::vector<WM_SCREEN_OBJECT*> cells = {name_button};
+        for (const std::string& text : row.texts) cells.push_back(negotiation_cell(text));
+        cells.push_back(negotiate);
+        append_grid_row(*list_grid, cells, eight);
     }
 
     PLAYER* player = selected_player();
@@ -230,6 +267,10 @@ void DRAFT_NEGOTIATION_PAGE::create_negotiation_box(PLAYER& player, TEAM& club, 
     panel_frame->add_child(box, true);
     offer_grid = box;
     append_grid_row(*box, {negotiation_cell("Negotiation with " + full_name, "GRID_TITLE_LEFT")}, nullptr);
+    // The picture stands in a column of its own right of the profile's values, never over them.
+    constexpr int32_t PICTURE_COLUMN = 100;
+    const int16_t rest = static_cast<int16_t>(std::max(2, width - PICTURE_COLUMN) / 2);
+    const int16_t beside[3] = {rest, rest, static_cast<int16_t>(PICTURE_COLUMN)};
     IMAGE picture;
     load_person_picture(picture, player);
     if (picture.has_pixels() && picture.get_height() > 0) {
@@ -241,18 +282,18 @@ void DRAFT_NEGOTIATION_PAGE::create_negotiation_box(PLAYER& player, TEAM& club, 
         panel_frame->add_child(image, true);
     }
     append_grid_row(*box, {negotiation_cell("Name"), new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), GLOBAL_OPEN_PLAYER, global_handle_callback, 0, 0, 10, 10,
-                                                full_name.c_str(), nullptr, player.id, WM_BUTTON_CLICK)},
-             two);
+                                                full_name.c_str(), nullptr, player.id, WM_BUTTON_CLICK), nullptr},
+             beside);
     const std::string nation = player.nation_id != 0 ? database.get_nation_name(player.nation_id).c_str() : "";
-    append_grid_row(*box, {negotiation_cell("Nationality"), negotiation_cell(nation.empty() ? "Unknown" : nation)}, two);
-    append_grid_row(*box, {negotiation_cell("Date of Birth"), negotiation_cell(format_date_string(player.date_of_birth, 2).c_str())}, two);
-    append_grid_row(*box, {negotiation_cell("Age"), negotiation_cell(std::to_string(player.age))}, two);
-    append_grid_row(*box, {negotiation_cell("Height"), negotiation_cell(UTILITY_FUNCTIONS::get_player_height_string(static_cast<uint8_t>(std::clamp<int16_t>(player.height, 0, 255))))}, two);
-    append_grid_row(*box, {negotiation_cell("Weight"), negotiation_cell(UTILITY_FUNCTIONS::get_player_weight_string(player.weight))}, two);
-    append_grid_row(*box, {negotiation_cell("Bats"), negotiation_cell(get_handedness_string(player.bats, true).c_str())}, two);
-    append_grid_row(*box, {negotiation_cell("Throws"), negotiation_cell(get_handedness_string(player.throws, true).c_str())}, two);
+    append_grid_row(*box, {negotiation_cell("Nationality"), negotiation_cell(nation.empty() ? "Unknown" : nation), nullptr}, beside);
+    append_grid_row(*box, {negotiation_cell("Date of Birth"), negotiation_cell(format_date_string(player.date_of_birth, 2).c_str()), nullptr}, beside);
+    append_grid_row(*box, {negotiation_cell("Age"), negotiation_cell(std::to_string(player.age)), nullptr}, beside);
+    append_grid_row(*box, {negotiation_cell("Height"), negotiation_cell(UTILITY_FUNCTIONS::get_player_height_string(static_cast<uint8_t>(std::clamp<int16_t>(player.height, 0, 255)))), nullptr}, beside);
+    append_grid_row(*box, {negotiation_cell("Weight"), negotiation_cell(UTILITY_FUNCTIONS::get_player_weight_string(player.weight)), nullptr}, beside);
+    append_grid_row(*box, {negotiation_cell("Bats"), negotiation_cell(get_handedness_string(player.bats, true).c_str()), nullptr}, beside);
+    append_grid_row(*box, {negotiation_cell("Throws"), negotiation_cell(get_handedness_string(player.throws, true).c_str()), nullptr}, beside);
     const int32_t position = player.get_position_or_role();
-    append_grid_row(*box, {negotiation_cell("Position"), negotiation_cell(position == POSITION_DESIGNATED_HITTER ? "DH" : get_position_string(position, true, false).c_str())}, two);
+    append_grid_row(*box, {negotiation_cell("Position"), negotiation_cell(position == POSITION_DESIGNATED_HITTER ? "DH" : get_position_string(position, true, false).c_str()), nullptr}, beside);
 
     const DRAFT_NEGOTIATION_STATE state = draft_negotiation_state(player, club.team_id);
     std::string text;
@@ -278,8 +319,7 @@ void DRAFT_NEGOTIATION_PAGE::create_negotiation_box(PLAYER& player, TEAM& club, 
             text += "\n\nThe patience of the player is running very low, this probably is your last shot at signing him.";
     }
     negotiation_text = with_all_replaced(text, "%n", full_name);
-    static const int16_t one[1] = {1};
-    append_grid_row(*box, {negotiation_cell(negotiation_text)}, one);
+    append_wrapped_text_row(*box, negotiation_text);
     if (state != DRAFT_STATE_AWAITING) return;
 
     const PLAYER_BONUS_OFFER& offer = player.club().bonus_offers[0];

@@ -85,6 +85,10 @@ public:
     // The drops this page takes (the shared roster drop handler hands them over): a player onto the
     // "Selected Player" column of the room, players onto the protected list. True when the page took it.
     bool drop_player(WM_SCREEN_OBJECT* under, int32_t x, int32_t y, int32_t player_id);
+    // The player becomes the room's selected player, dropped on its "Selected Player" column or clicked in
+    // his row of the pool, while the draft runs and the manager may act for the team on the clock. True when
+    // he did.
+    bool choose_player(int32_t player_id);
 
     // The manager may act for the team (his team, its organisation, or the commissioner).
     static bool may_act_for(int32_t team_id);

@@ -1,6 +1,8 @@
 // The helpers the draft pages' tabs share.
 #include "pages/draft/draft_page_parts.h"
 
+#include <algorithm>
+
 #include "database/database.h"
 #include "framework/app_framework.h"
 #include "framework/page_base.h"
@@ -10,6 +12,7 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/nation.h"
+#include "zirk/text_draw.h"
 #include "mytools/enum_position_texts.h"
 #include "pages/lists/logo_pictures.h"
 #include "pages/lists/player_list_panel.h"
@@ -36,6 +39,39 @@ WM_SCRIPT* draft_label(const char* style, const std::string& text) {
 void draft_info_row(WM_GRID& grid, int32_t row, const char* label, WM_SCREEN_OBJECT* value) {
     put_cell(grid, 0, row, draft_label("VERDANA_BLACK_BOLD", label));
     put_cell(grid, 1, row, value);
+}
+
+void draft_info_row(WM_GRID& grid, int32_t w, int32_t row, const char* label, WM_SCRIPT* value, int16_t label_weight,
+                    int16_t value_weight) {
+    WM_SCRIPT* name = draft_label("VERDANA_BLACK_BOLD", label);
+    const int32_t full = std::max(3, w - 17);
+    const int32_t sum = std::max(1, label_weight + value_weight);
+    // The column less the cell's gaps, against the text's width in the label's font.
+    const auto wider = [](const WM_SCRIPT& text, int32_t column) {
+        return get_text_width(wm_target(), false, text.font_id, text.font_x_sz, text.font_y_sz, text.get_text()) >
+               column - 8;
+    };
+    const bool long_label = wider(*name, full * label_weight / sum);
+    const bool long_value = value != nullptr && wider(*value, full * value_weight / sum);
+    const int32_t pitch = grid.row_height + grid.cell_style.y_spacing;
+    if (long_label) name->label_flags |= WM_LABEL_WRAP;
+    if (long_value) value->label_flags |= WM_LABEL_WRAP;
+    if (long_label || long_value) {
+        // Two lines of the taller font within the label's and the cell's gaps.
+        const int32_t cell_gaps = std::max<int32_t>(grid.cell_style.cell_top_gap, 0) +
+                                  std::max<int32_t>(grid.cell_style.cell_bottom_gap, 0);
+        int32_t two_lines = 2 * pitch + 4;
+        for (const WM_SCRIPT* text : {static_cast<const WM_SCRIPT*>(name), static_cast<const WM_SCRIPT*>(value)}) {
+            if (text == nullptr) continue;
+            const int32_t line = get_text_line_height(wm_target(), text->font_id, text->font_x_sz, text->font_y_sz);
+            two_lines = std::max(two_lines, 2 * line + text->gap_top + text->gap_bottom + cell_gaps +
+                                                grid.cell_style.y_spacing);
+        }
+        grid.set_row_height(two_lines);
+    }
+    put_cell(grid, 0, row, name);
+    put_cell(grid, 1, row, value);
+    grid.set_row_height(pitch);
 }
 
 void put_cell(WM_GRID& grid, int32_t column, int32_t row, WM_SCREEN_OBJECT* widget) {
@@ -93,12 +129,49 @@ std::string draft_position_code(int32_t code) {
     return get_position_string(code, false, false).c_str();
 }
 
-void add_person_picture(WM_SCREEN_OBJECT& parent, const PERSON& person, int32_t x, int32_t y, int32_t w, int32_t h) {
-    parent.add_child(make_person_picture(&person, x + (w - 90) / 2, y + (h - 135) / 2, 90, 135), true);
+namespace {
+
+int32_t grid_pitch(const WM_GRID& grid) { return std::max(1, grid.row_height + grid.cell_style.y_spacing); }
+
+// The picture's top in the grid: a little below the top of its first row.
+int32_t picture_top(const WM_GRID& grid) { return BOX_PICTURE_FIRST_ROW * grid_pitch(grid) + 2; }
+
+}  // namespace
+
+void add_person_picture(WM_SCREEN_OBJECT& parent, const PERSON& person, const WM_GRID& grid, int32_t x, int32_t y,
+                        int32_t w) {
+    // In the parent's coordinates, as the box's grid stands at (x + 8, y + 24).
+    parent.add_child(make_person_picture(&person, x + w - 9 - BOX_PICTURE_WIDTH, y + 24 + picture_top(grid),
+                                         BOX_PICTURE_WIDTH, BOX_PICTURE_HEIGHT),
+                     true);
+}
+
+void profile_row_layout(WM_GRID& grid, int32_t w, int32_t row, int16_t label_weight, int16_t value_weight) {
+    const int32_t full = std::max(3, w - 17);
+    const int32_t sum = std::max(1, label_weight + value_weight);
+    const int32_t label = std::max(1, full * label_weight / sum);
+    const int32_t pitch = grid_pitch(grid);
+    const bool beside = row >= BOX_PICTURE_FIRST_ROW && row * pitch < picture_top(grid) + BOX_PICTURE_HEIGHT;
+    if (!beside) {
+        const int16_t weights[2] = {static_cast<int16_t>(label), static_cast<int16_t>(std::max(1, full - label))};
+        grid.set_row_layout(2, weights);
+        return;
+    }
+    const int32_t picture = BOX_PICTURE_WIDTH + 4;
+    const int16_t weights[3] = {static_cast<int16_t>(label), static_cast<int16_t>(std::max(1, full - label - picture)),
+                                static_cast<int16_t>(picture)};
+    grid.set_row_layout(3, weights);
+}
+
+void profile_row(WM_GRID& grid, int32_t w, int32_t& row, const char* label, WM_SCREEN_OBJECT* value,
+                 int16_t label_weight, int16_t value_weight) {
+    profile_row_layout(grid, w, row, label_weight, value_weight);
+    draft_info_row(grid, row++, label, value);
 }
 
 void add_team_logo(WM_SCREEN_OBJECT& parent, const TEAM& team, int32_t x, int32_t y, int32_t w, int32_t h) {
-    if (WM_IMAGE* logo = make_team_logo_picture(team, x + (w - 150) / 2, y + (h - 150) / 2, 150, 150))
+    constexpr int32_t SIZE = 80;
+    if (WM_IMAGE* logo = make_team_logo_picture(team, x + w - 9 - SIZE, y + h - 9 - SIZE, SIZE, SIZE))
         parent.add_child(logo, true);
 }
 

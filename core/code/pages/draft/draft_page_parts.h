@@ -29,6 +29,10 @@ WM_SCRIPT* draft_label(const char* style, const std::string& text);
 void put_cell(WM_GRID& grid, int32_t column, int32_t row, WM_SCREEN_OBJECT* widget);
 // A row of an information box: the label in bold in the first column, the value in the second.
 void draft_info_row(WM_GRID& grid, int32_t row, const char* label, WM_SCREEN_OBJECT* value);
+// The same for a box of width w whose row is weighted label : value over the grid's width: a label or a
+// value text wider than its column breaks into two lines of a row twice as tall.
+void draft_info_row(WM_GRID& grid, int32_t w, int32_t row, const char* label, WM_SCRIPT* value, int16_t label_weight,
+                    int16_t value_weight);
 // A button opening the team's or the player's page.
 WM_BUTTON* team_link_button(const char* style, const TEAM& team, const std::string& caption);
 WM_BUTTON* player_link_button(const char* style, int32_t player_id, const std::string& caption);
@@ -48,9 +52,25 @@ SMALL_LIST_STATE& draft_list_state();
 std::string draft_position_name(int32_t position, int32_t role);
 // The position's abbreviation ("-" for none).
 std::string draft_position_code(int32_t code);
-// The person's picture, 90 by 135, centred in the box at (x, y) of size w by h.
-void add_person_picture(WM_SCREEN_OBJECT& parent, const PERSON& person, int32_t x, int32_t y, int32_t w, int32_t h);
-// A team's logo, 150 by 150, centred in the box at (x, y) of size w by h.
+// The pictures of the room's boxes stand beside the values, never over them.
+// The person's picture, 60 by 90 (two thirds of a profile's picture, so that the rows beside it keep their
+// labels and values whole in a box a third of the screen wide), at the right of the profile's grid, beside its
+// rows from the third (below the name and the nationality, whose values are long) on: its short values
+// leave the picture's column free (profile_row_layout).
+constexpr int32_t BOX_PICTURE_WIDTH = 60;
+constexpr int32_t BOX_PICTURE_HEIGHT = 90;
+constexpr int32_t BOX_PICTURE_FIRST_ROW = 2;
+// The box at (x, y) of width w in the parent; its grid at (x + 8, y + 24).
+void add_person_picture(WM_SCREEN_OBJECT& parent, const PERSON& person, const WM_GRID& grid, int32_t x, int32_t y,
+                        int32_t w);
+// Lays the grid's row out in label and value columns (w the box's width): the label's column its weighted
+// share of the grid's width in every row, the value the rest, less the picture's column beside the picture.
+void profile_row_layout(WM_GRID& grid, int32_t w, int32_t row, int16_t label_weight, int16_t value_weight);
+// The profile's next row (row counts on): laid out by profile_row_layout, then the label and the value.
+void profile_row(WM_GRID& grid, int32_t w, int32_t& row, const char* label, WM_SCREEN_OBJECT* value,
+                 int16_t label_weight = 2, int16_t value_weight = 3);
+// A team's logo, 80 by 80, at the bottom right of the box at (x, y) of size w by h, right of the short counts
+// of the box's last rows.
 void add_team_logo(WM_SCREEN_OBJECT& parent, const TEAM& team, int32_t x, int32_t y, int32_t w, int32_t h);
 // The "Nationality" value: the nation's name with its flag, "Unknown" without a nation.
 WM_SCRIPT* nationality_label(int32_t nation_id);

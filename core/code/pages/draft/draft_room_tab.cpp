@@ -82,6 +82,10 @@ void DRAFT_PAGE::create_draft_room_tab(LEAGUE& league) {
     const uint8_t type = draft->draft_type == DRAFT_FIRST_YEAR_PLAYER ? PLAYER_LIST_DRAFT : PLAYER_LIST_SECOND_DRAFT;
     pool_panel = new PLAYER_LIST_PANEL(draft->pool, std::max(w - 1, 10), std::max(h / 2, 10), type, 0, frame, 0, 0);
     frame->add_child(pool_panel, true);
+    pool_panel->row_click = [](intptr_t page, int32_t player_id) {
+        (void)reinterpret_cast<DRAFT_PAGE*>(page)->choose_player(player_id);
+    };
+    pool_panel->row_click_owner = reinterpret_cast<intptr_t>(this);
     // A selection that names nobody, or a player who has left the pool, is dropped.
     if (selected_player_id != 0 && (database.get_player(selected_player_id) == nullptr || !in_pool(*draft, selected_player_id)))
         selected_player_id = 0;
@@ -152,47 +156,48 @@ void DRAFT_PAGE::build_selected_player_box(LEAGUE& league, int32_t x, int32_t y,
         frame->add_child(new WM_SCRIPT(get_style_set("VERDANA_BLACK"), x + 8, y + 24, x + w - 9, y + h - 9, text.c_str()),
                          true);
     } else {
-        add_person_picture(*frame, *player, x, y, w, h);
-        const int16_t weights[2] = {1, 2};
+        // Labels take two fifths of a row and the signing's long labels three: each whole in the box.
+        const int16_t weights[2] = {2, 3};
         WM_GRID* grid = box_grid(*frame, x, y, w, h - 34, weights);
+        add_person_picture(*frame, *player, *grid, x, y, w);
         int32_t row = 0;
         const auto value = [](const std::string& text) { return draft_label("VERDANA_BLUE_BOLD", text); };
-        draft_info_row(*grid, row++, "Name",
-                 player_link_button("VERDANA_BLUE_BOLD_SMALL_BUTTON", player->id, player->get_full_name(true).c_str()));
-        draft_info_row(*grid, row++, "Nationality", nationality_label(player->nation_id));
-        draft_info_row(*grid, row++, "Date of Birth", value(format_date_string(player->date_of_birth, 2).c_str()));
-        draft_info_row(*grid, row++, "Age", value(std::to_string(player->age)));
-        draft_info_row(*grid, row++, "Height", value(UTILITY_FUNCTIONS::get_player_height_string(static_cast<uint8_t>(player->height))));
-        draft_info_row(*grid, row++, "Weight", value(UTILITY_FUNCTIONS::get_player_weight_string(player->weight)));
-        draft_info_row(*grid, row++, "Bats / Throws",
-                 value(std::string(get_handedness_string(player->bats, true).c_str()) + " / " +
-                       get_handedness_string(player->throws, true).c_str()));
-        draft_info_row(*grid, row++, "Position", value(draft_position_name(player->position, player->role)));
+        // A row in the columns as weighted, beside the picture or below it.
+        const auto add_row = [&](const char* label, WM_SCREEN_OBJECT* shown, int16_t label_weight = 2,
+                                 int16_t value_weight = 3) {
+            profile_row(*grid, w, row, label, shown, label_weight, value_weight);
+        };
+        add_row("Name", player_link_button("VERDANA_BLUE_BOLD_SMALL_BUTTON", player->id, player->get_full_name(true).c_str()));
+        add_row("Nationality", nationality_label(player->nation_id));
+        add_row("Date of Birth", value(format_date_string(player->date_of_birth, 2).c_str()));
+        add_row("Age", value(std::to_string(player->age)));
+        add_row("Height", value(UTILITY_FUNCTIONS::get_player_height_string(static_cast<uint8_t>(player->height))));
+        add_row("Weight", value(UTILITY_FUNCTIONS::get_player_weight_string(player->weight)));
+        add_row("Bats / Throws", value(std::string(get_handedness_string(player->bats, true).c_str()) + " / " +
+                                       get_handedness_string(player->throws, true).c_str()));
+        add_row("Position", value(draft_position_name(player->position, player->role)));
         const bool signings = draft->draft_type == DRAFT_FIRST_YEAR_PLAYER && league.advanced_draftee_signing != 0;
         if (draft->draft_type == DRAFT_FIRST_YEAR_PLAYER) {
-            draft_info_row(*grid, row++, "Out of", value(player->college != 0 ? "College" : "Highschool"));
+            add_row("Out of", value(player->college != 0 ? "College" : "Highschool"));
             if (const std::string school = school_text(player->school_id); !school.empty()) {
-                const int16_t wide[2] = {1, 3};
-                grid->set_row_layout(2, wide);
-                draft_info_row(*grid, row++, "School", value(school));
-                grid->set_row_layout(2, weights);
+                profile_row_layout(*grid, w, row, 1, 3);
+                draft_info_row(*grid, w, row++, "School", value(school), 1, 3);
             }
             if (league.rules_financials != 0) {
                 std::string demand = player->bonus_demand < 1 ? " - " : money_text(player->bonus_demand);
                 if (signings && manager != nullptr && player->is_hard_to_sign(manager->team_id)) demand = "Recommended Slot";
-                draft_info_row(*grid, row++, "Bonus Demand", value(demand));
+                add_row("Bonus Demand", value(demand));
             }
             if (signings) {
-                draft_info_row(*grid, row++, "Recommended Slot Bonus", value(money_text(draft->get_current_slot_bonus())));
+                add_row("Recommended Slot Bonus", value(money_text(draft->get_current_slot_bonus())), 3, 2);
                 if (on_clock != nullptr)
-                    draft_info_row(*grid, row++, (std::string("Signability for ") + on_clock->name.c_str()).c_str(),
-                             value(get_difficulty_string(player->get_signability(on_clock->team_id)).c_str()));
+                    add_row((std::string("Signability for ") + on_clock->name.c_str()).c_str(),
+                            value(get_difficulty_string(player->get_signability(on_clock->team_id)).c_str()), 3, 2);
             }
         }
         bool approved = true;
         if (draft->draft_type == DRAFT_INAUGURAL && uses_fixed_draft_budgets(league)) {
-            draft_info_row(*grid, row++, "Demand",
-                     value(player->bonus_demand == 0 ? "None" : money_text(player->bonus_demand)));
+            add_row("Demand", value(player->bonus_demand == 0 ? "None" : money_text(player->bonus_demand)));
             approved = draft->can_afford_player(*player, false);
             if (!approved) {
                 const int16_t wide[2] = {2, 1};
@@ -226,10 +231,16 @@ void DRAFT_PAGE::build_team_info_box(LEAGUE& league, int32_t x, int32_t y, int32
     int32_t row = 0;
     draft_info_row(*grid, row++, "Name", team_link_button("VERDANA_BLUE_BOLD_SMALL_BUTTON", *team, team_title(*team)));
     if (draft->draft_type == DRAFT_FIRST_YEAR_PLAYER && league.advanced_draftee_signing != 0) {
+        // The long labels of the budget take three quarters of the row.
+        const int16_t wide[2] = {3, 1};
+        grid->set_row_layout(2, wide);
         const int32_t demands = team->get_draft_bonus_total();
-        draft_info_row(*grid, row++, "Bonus Demands of Drafted Players", draft_label("VERDANA_BLUE_BOLD", money_text(demands)));
-        draft_info_row(*grid, row++, "Available Budget Room",
-                 draft_label("VERDANA_BLUE_BOLD", money_text(team->get_money_available(false, nullptr) - demands)));
+        draft_info_row(*grid, w, row++, "Bonus Demands of Drafted Players",
+                       draft_label("VERDANA_BLUE_BOLD", money_text(demands)), wide[0], wide[1]);
+        draft_info_row(*grid, w, row++, "Available Budget Room",
+                       draft_label("VERDANA_BLUE_BOLD", money_text(team->get_money_available(false, nullptr) - demands)),
+                       wide[0], wide[1]);
+        grid->set_row_layout(2, weights);
     }
     if (draft->draft_type == DRAFT_INAUGURAL && uses_fixed_draft_budgets(league)) {
         const int64_t spent = organisation_bonus_demands(*team);

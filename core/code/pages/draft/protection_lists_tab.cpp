@@ -275,6 +275,10 @@ bool DRAFT_PAGE::drop_player(WM_SCREEN_OBJECT* under, int32_t x, int32_t y, int3
     }
     if (selected_player_holder == nullptr || !(under == selected_player_holder || over(selected_player_holder, x, y)))
         return false;
+    return choose_player(player_id);
+}
+
+bool DRAFT_PAGE::choose_player(int32_t player_id) {
     if (draft == nullptr || draft->finished != 0 || !may_act_for(draft->get_team_on_the_clock())) return false;
     selected_player_id = player_id;
     request_refresh();

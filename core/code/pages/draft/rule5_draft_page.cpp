@@ -213,6 +213,10 @@ void RULE5_DRAFT_PAGE::create_draft_room_tab(LEAGUE& league) {
     eligible_list_panel =
         new PLAYER_LIST_PANEL(draft->pool, std::max(w - 1, 10), std::max(h / 2, 10), PLAYER_LIST_ALL, 0, panel_frame, 0, 0);
     panel_frame->add_child(eligible_list_panel, true);
+    eligible_list_panel->row_click = [](intptr_t page, int32_t player_id) {
+        (void)reinterpret_cast<RULE5_DRAFT_PAGE*>(page)->choose_player(player_id);
+    };
+    eligible_list_panel->row_click_owner = reinterpret_cast<intptr_t>(this);
     if (selected_player_id != 0 && (database.get_player(selected_player_id) == nullptr || !eligible(*draft, selected_player_id)))
         selected_player_id = 0;
     TEAM* on_clock = draft->get_current_team();
@@ -265,22 +269,22 @@ void RULE5_DRAFT_PAGE::create_draft_room_tab(LEAGUE& league) {
                                true);
     };
     if (player != nullptr) {
-        add_person_picture(*panel_frame, *player, 0, y0, b, bh);
         WM_GRID* grid = rule5_box_grid(*panel_frame, 0, y0, b, bh, even);
+        add_person_picture(*panel_frame, *player, *grid, 0, y0, b);
         int32_t row = 0;
-        draft_info_row(*grid, row++, "Name",
-                 player_link_button("VERDANA_BLUE_BOLD_SMALL_BUTTON", player->id, player->get_full_name(true).c_str()));
-        draft_info_row(*grid, row++, "Nationality", nationality_label(player->nation_id));
-        draft_info_row(*grid, row++, "Date of Birth", value_label(format_date_string(player->date_of_birth, 2).c_str()));
-        draft_info_row(*grid, row++, "Age", value_label(std::to_string(player->age)));
-        draft_info_row(*grid, row++, "Height",
-                 value_label(UTILITY_FUNCTIONS::get_player_height_string(static_cast<uint8_t>(player->height))));
-        draft_info_row(*grid, row++, "Weight", value_label(UTILITY_FUNCTIONS::get_player_weight_string(player->weight)));
-        draft_info_row(*grid, row++, "Bats", value_label(get_handedness_string(player->bats, true).c_str()));
-        draft_info_row(*grid, row++, "Throws", value_label(get_handedness_string(player->throws, true).c_str()));
-        draft_info_row(*grid, row++, "Position", value_label(draft_position_name(player->position, player->role) == "DH"
-                                                           ? "Designated Hitter"
-                                                           : draft_position_name(player->position, player->role)));
+        // A row of a label in two fifths and its value, beside the picture or below it: each whole in the box.
+        const auto add_row = [&](const char* label, WM_SCREEN_OBJECT* shown) { profile_row(*grid, b, row, label, shown); };
+        add_row("Name", player_link_button("VERDANA_BLUE_BOLD_SMALL_BUTTON", player->id, player->get_full_name(true).c_str()));
+        add_row("Nationality", nationality_label(player->nation_id));
+        add_row("Date of Birth", value_label(format_date_string(player->date_of_birth, 2).c_str()));
+        add_row("Age", value_label(std::to_string(player->age)));
+        add_row("Height", value_label(UTILITY_FUNCTIONS::get_player_height_string(static_cast<uint8_t>(player->height))));
+        add_row("Weight", value_label(UTILITY_FUNCTIONS::get_player_weight_string(player->weight)));
+        add_row("Bats", value_label(get_handedness_string(player->bats, true).c_str()));
+        add_row("Throws", value_label(get_handedness_string(player->throws, true).c_str()));
+        add_row("Position", value_label(draft_position_name(player->position, player->role) == "DH"
+                                            ? "Designated Hitter"
+                                            : draft_position_name(player->position, player->role)));
         bottom_button("Draft Player");
     } else {
         const char* text = draft->finished != 0 ? "The Draft is finished!"
@@ -408,7 +412,11 @@ bool RULE5_DRAFT_PAGE::drop_player(WM_SCREEN_OBJECT* under, int32_t x, int32_t y
     const WM_SCREEN_OBJECT* holder = selected_player_holder;
     const bool inside = holder != nullptr && (under == holder || (x >= holder->x && x < holder->x + holder->width &&
                                                                   y >= holder->y && y < holder->y + holder->height));
-    if (!inside || draft == nullptr || draft->finished != 0 || gs_game_database == nullptr) return false;
+    return inside && choose_player(player_id);
+}
+
+bool RULE5_DRAFT_PAGE::choose_player(int32_t player_id) {
+    if (draft == nullptr || draft->finished != 0 || gs_game_database == nullptr) return false;
     const TEAM* on_clock = draft->get_current_team();
     if (on_clock == nullptr || !DRAFT_PAGE::may_act_for(on_clock->team_id)) return false;
     const PLAYER* player = gs_game_database->get_player(player_id);

@@ -42,6 +42,10 @@ public:
     static int32_t handle_callback(WM_SCREEN_OBJECT* object, intptr_t page, intptr_t value);
     // A player dropped on the "Selected Player" box; true when the page took the drop.
     bool drop_player(WM_SCREEN_OBJECT* under, int32_t x, int32_t y, int32_t player_id);
+    // The player dropped on that box or clicked in his row of the list becomes the selected player while the
+    // draft runs, the manager may act for the team on the clock and the player is not of its organisation.
+    // True when the page took him (also with the box that tells he is of the organisation).
+    bool choose_player(int32_t player_id);
 
     int32_t league_id = -1;
     int32_t selected_player_id = 0;

@@ -166,7 +166,14 @@ WM_SCRIPT* coach_label(const WM_STYLE_SET& style, const std::string& text) {
 }
 
 WM_BUTTON* coach_link(const WM_STYLE_SET& style, intptr_t code, int32_t id, const std::string& text) {
-    return new WM_BUTTON(style, code, global_handle_callback, 0, 0, 9, 9, text.c_str(), nullptr, id, WM_BUTTON_CLICK);
+    auto* link = new WM_BUTTON(style, code, global_handle_callback, 0, 0, 9, 9, text.c_str(), nullptr, id, WM_BUTTON_CLICK);
+    // A person's link opens his action menu with the right button, as a player's does.
+    if (code == GLOBAL_OPEN_COACH) {
+        link->right_click_callback = global_handle_callback;
+        link->right_click_user_data = GLOBAL_COACH_ACTIONS;
+        link->right_click_value = id;
+    }
+    return link;
 }
 
 WM_MENU* coach_menu(const char* caption, const char* arrow, const char* button_style, int32_t placement) {

@@ -149,8 +149,13 @@ void MESSAGE_LIST_PANEL::create_message_list(TABLE* list_table, int32_t first, i
     if (first_is_current != 0) {
         table->reset_scroll_position();
         first_is_current = 0;
-    } else if (current_row >= 0 && !table->is_paged()) {
-        table->scroll_to_record(current_row);
+    } else if (!table->is_paged() && !table->fills_another_page()) {
+        // The current message shows where it stands, scrolled into view only when it is out of it (also when
+        // its row was not among those built); the user's own scrolling stays.
+        for (int32_t row = 0; row < n && current_row < 0; ++row)
+            if (const auto* message = rows.get_as<MAIL_MESSAGE>(row); message != nullptr && message->id == current_message_id)
+                current_row = row;
+        if (current_row >= 0) table->bring_record_into_view(current_row);
     }
 }
 

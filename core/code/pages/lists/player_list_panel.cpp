@@ -26,10 +26,12 @@
 #include "mytools/ui_services.h"
 #include "pages/lists/filter_chain.h"
 #include "pages/lists/list_reports.h"
+#include "wm_grid.h"
 #include "wm_menu.h"
 #include "wm_script.h"
 #include "wm_skin_access.h"
 #include "wm_system.h"
+#include "zirk/input_state.h"
 
 namespace {
 
@@ -209,6 +211,47 @@ PLAYER_LIST_PANEL::PLAYER_LIST_PANEL(const PTRARRAY& players, int32_t panel_widt
 PLAYER_LIST_PANEL::~PLAYER_LIST_PANEL() {
     if (table != nullptr && view_slot >= 1 && view_slot <= 4)
         player_list_state().remembered_views[view_slot - 1] = table->current_view.name;
+}
+
+int32_t PLAYER_LIST_PANEL::monitor() {
+    const int32_t result = WM_SCREEN_OBJECT::monitor();
+    if (row_click == nullptr) return result;
+    const bool down = (input_state.mouse_buttons & MOUSE_BUTTON_LEFT) != 0;
+    const bool was_down = left_was_down != 0;
+    left_was_down = down ? 1 : 0;
+    // A box over the page takes the clicks; a call-back of the panel's own widgets may have rebuilt it.
+    if (result != 0 || wm_newest_visible_top_level() != nullptr) {
+        pressed_record = -1;
+        return result;
+    }
+    if (down && !was_down) {
+        pressed_record = plain_record_under_pointer();
+    } else if (!down && was_down) {
+        const int32_t record = plain_record_under_pointer();
+        const int32_t pressed = pressed_record;
+        pressed_record = -1;
+        const auto* player = record >= 0 && record == pressed
+                                 ? player_list_state().displayed_players.get_as<PLAYER>(record)
+                                 : nullptr;
+        if (player != nullptr) row_click(row_click_owner, player->id);
+    }
+    return result;
+}
+
+int32_t PLAYER_LIST_PANEL::plain_record_under_pointer() const {
+    if (table == nullptr || table->grid == nullptr || visible == 0) return -1;
+    const int32_t px = input_state.mouse_x;
+    const int32_t py = input_state.mouse_y;
+    const WM_SCREEN_OBJECT* hit = table->grid->object_at(px, py);
+    if (dynamic_cast<const WM_SCRIPT*>(hit) == nullptr) return -1;
+    int32_t first = 0;
+    int32_t last = -1;
+    table->get_shown_range(first, last);
+    const auto columns = static_cast<int16_t>(table->current_view.get_displayed_count());
+    for (int32_t record = std::max(0, first); record <= last; ++record)
+        for (int16_t column = 0; column < columns; ++column)
+            if (table->get_cell(record, column) == hit) return record;
+    return -1;
 }
 
 void PLAYER_LIST_PANEL::prepare_players() {

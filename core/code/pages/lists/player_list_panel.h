@@ -110,6 +110,8 @@ public:
     PLAYER_LIST_PANEL& operator=(const PLAYER_LIST_PANEL&) = delete;
 
     void resize(int32_t, int32_t, bool = false) override {}
+    // Besides the panel's widgets: a click on a row's plain cell reports the row's player (row_click).
+    int32_t monitor() override;
 
     // Filtering: the displayed list from the panel list, the position and show filters and the table's
     // filter (each faulty condition reported once per call and counted false).
@@ -188,8 +190,17 @@ public:
     // The ranking of the panel's players' names that a sort by the players' own orders reads (when the keys
     // cannot give the order), while it is the latest (0 none yet).
     uint32_t names_ranking = 0;
+    // A press and release of the left button on one row's plain cells (not its name or another button)
+    // reports the row's player to the owner: a draft pool chooses him so. Null: the rows take no click.
+    using ROW_CLICK = void (*)(intptr_t owner, int32_t player_id);
+    ROW_CLICK row_click = nullptr;
+    intptr_t row_click_owner = 0;
 
 private:
+    // The record of the plain cell under the pointer; -1 over a button, the heading or no row.
+    int32_t plain_record_under_pointer() const;
+    int32_t pressed_record = -1;
+    uint8_t left_was_down = 0;
     bool any_shown(bool (*wanted)(int32_t id), const char* failure) const;
     void prepare_players();
     void position_change(int32_t new_filter);

@@ -36,6 +36,9 @@
 
 namespace {
 
+// Rows a notch of the mouse wheel scrolls.
+constexpr int16_t SMALL_LIST_WHEEL_ROWS = 3;
+
 enum SMALL_LIST_CALLBACK : int32_t { LIST_KIND = 1, LIST_MODE = 2, HEADER_CHECK_BOX = 3, ROW_CHECK_BOX = 1000 };
 
 bool is_roster_kind(int32_t kind) {
@@ -343,8 +346,11 @@ bool SMALL_PLAYER_LIST_PANEL::create_objects() {
     // At least one row, also in a skin whose rows have no height.
     const int32_t row_height = WM_GRID::get_grid_row_height(ss_grid_blue_stats);
     const int32_t rows = std::max(1, row_height > 0 ? (h - 46) / row_height : 1);
+    // The heading stays while the rows scroll under it, three rows a notch of the wheel.
     grid = new WM_GRID(ss_grid_blue_stats, 4, 22, w - 4, h - 24, static_cast<int32_t>(columns.size()), widths.data(),
                        rows, ss_table_scrollbar);
+    grid->cell_style.extended_flags |= SSEF_GRID_FIX_TOP_ROW;
+    grid->wheel_rows = SMALL_LIST_WHEEL_ROWS;
     for (size_t c = 0; c < columns.size(); ++c) {
         WM_SCRIPT* head = cell_label(*columns[c].style, columns[c].caption);
         if (selectable != 0 && c == 0) {

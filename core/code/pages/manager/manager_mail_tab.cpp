@@ -36,6 +36,10 @@ constexpr int32_t LEAGUE_TRANSACTIONS_PAGE_ID = 18;
 constexpr int32_t TRANSACTIONS_TRADE_TAB = 8;
 constexpr int32_t SUBSCRIPTION_STRIP = 160;
 
+// The inbox's first record shown when a message that owes an answer was opened: the page is built anew for
+// its answers and its list starts where the old one stood (-1: none kept).
+int32_t kept_inbox_first_record = -1;
+
 const char* const TRADE_EXPIRED = "This trade offer has expired!";
 const char* const MESSAGE_EXPIRED = "This message has expired!";
 
@@ -121,6 +125,9 @@ void MANAGER_NEWS_PAGE::create_mail_tab(HUMAN_MANAGER& manager) {
         const std::string caption = std::string("Filter: ") + message_filter_name(filter);
         message_list->filter_menu->set_text(caption.c_str());
     }
+    if (kept_inbox_first_record >= 0 && message_list->table != nullptr)
+        message_list->table->scroll_row = kept_inbox_first_record;
+    kept_inbox_first_record = -1;
     message_list->page_callback = handle_list_callback;
     message_list->page_data = reinterpret_cast<intptr_t>(this);
     panel->add_child(message_list, true);
@@ -330,6 +337,8 @@ int32_t MANAGER_NEWS_PAGE::handle_mail_event(HUMAN_MANAGER& manager, WM_SCREEN_O
         selected_message = value;
         const MESSAGE_RECIPIENT* recipient = recipient_of(selected(), manager);
         if (recipient != nullptr && recipient->response_needed != 0) {
+            if (message_list != nullptr && message_list->table != nullptr)
+                kept_inbox_first_record = message_list->table->scroll_row;
             request_refresh();
             return 0;
         }

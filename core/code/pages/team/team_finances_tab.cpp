@@ -289,8 +289,11 @@ void TEAM_PAGE::build_finances_tab() {
     o.title(last ? "Last Season Overview" : "Current Financial Overview");
     o.amount("PRECEDING YEAR BALANCE", "", m.previous_balance, sign_style(m.previous_balance));
     o.amount("Revenue Sharing", "+/-", m.revenue_sharing, "GRID_ENTRY_RIGHT");
-    o.line("", "+/-", "Cash from Trades", "GRID_ENTRY_SMALL_RIGHT");
-    o.line("", "+/-", "Cash from Owner", "GRID_ENTRY_SMALL_RIGHT");
+    // The season's cash is the preceding balance, the sharing, the cash of the trades and what the owner put
+    // in or took out (a loss covered, the money above the league's cash limit kept): the lines add up.
+    const int64_t from_owner = int64_t{m.cash} - m.previous_balance - m.revenue_sharing - m.cash_from_trades;
+    o.amount("Cash from Trades", "+/-", m.cash_from_trades, "GRID_ENTRY_RIGHT");
+    o.amount("Cash from Owner", "+/-", from_owner, "GRID_ENTRY_RIGHT");
     o.amount("STARTING BALANCE", "=", m.cash, sign_style(m.cash));
     o.blank();
     o.amount("Gate Revenue", "+", m.gate_revenue, "GRID_ENTRY_RIGHT");

@@ -158,13 +158,15 @@ ZIRK_STRING write_team_schedule_page(int32_t team_id, int32_t month) {
     const int32_t blanks = first.get_day_of_week() > 0 ? first.get_day_of_week() - 1 : 0;
     const int32_t days_in_month = get_days_in_month(year, shown_month);
 
-    const std::string title = std::string(get_full_name(*team, true).c_str()) + " Schedule " +
-                              get_month_string(shown_month, true).c_str() + " " + std::to_string(year);
+    // The header names the club once, before its own title.
+    const std::string section =
+        std::string("Schedule ") + get_month_string(shown_month, true).c_str() + " " + std::to_string(year);
+    const std::string title = std::string(get_full_name(*team, true).c_str()) + " " + section;
     page->set_token_text("TITLE", title.c_str());
     page->set_token_value("TEAM_BG_COLOR", colour_text(get_background_color(*team)).c_str());
     page->set_token_value("TEAM_FG_COLOR", colour_text(get_text_color(*team)).c_str());
     if (today.is_set()) page->set_token_value("DATE", report_date_text(today, 2).c_str());
-    fill_team_page_header(page, title.c_str(), team);
+    fill_team_page_header(page, section.c_str(), team);
 
     g_report_text.clear();
     for (int32_t m = 1; m <= 12; ++m) {

@@ -430,8 +430,13 @@ void DAY_SERVICES::announce_award(LEAGUE& league, int32_t event_type) {
             league.give_defense_awards();
             break;
         default:
-            break;
+            return;
     }
+    // The season's record lists its award winners and All-Stars from the day they are named, not only from
+    // the next preseason on: the history pages of the season just ended show them.
+    if (event_type != EVENT_PLAYER_OF_THE_WEEK && event_type != EVENT_BATTER_OF_THE_MONTH &&
+        event_type != EVENT_PITCHER_OF_THE_MONTH && event_type != EVENT_ROOKIE_OF_THE_MONTH)
+        league.record_award_winners();
 }
 
 // --- Storylines ----------------------------------------------------------------------

@@ -149,6 +149,7 @@ bool WORLD_DAY::simulate_day(bool show_progress) {
     daily_league_update();
     checkpoint(18);
     empty_told_roster_move_texts();
+    database_.review_message_notice();
     // The day ends with the world as a load would take it: a world saved now goes on as this one.
     database_.settle_day_end();
     checkpoint(19);
@@ -263,6 +264,7 @@ int32_t WORLD_DAY::update_sim_status(bool show_progress) {
 bool WORLD_DAY::league_needs_human(int32_t league_id) const {
     const HUMAN_MANAGER* manager = database_.current_human_manager;
     if (manager == nullptr || manager->on_vacation != 0) return false;
+    if (manager->hands_every_area_over()) return false;
     for (int32_t i = 0; i < database_.teams.get_count(); ++i) {
         const TEAM* team = database_.teams.get_as<TEAM>(i);
         if (team != nullptr && team->league_id == league_id && team->human_team != 0) return true;
@@ -379,7 +381,10 @@ bool WORLD_DAY::check_can_simulate() {
             league->get_teams(teams);
             for (int32_t t = 0; t < teams.get_count(); ++t) {
                 TEAM* team = teams.get_as<TEAM>(t);
-                if (team->human_team == 0 || !league->is_playoff_team(team->team_id)) continue;
+                // A roster the computer runs is cut down by its own routine.
+                if (team->human_team == 0 || !manager_handles(*team, CONTROL_ROSTER_MOVES) ||
+                    !league->is_playoff_team(team->team_id))
+                    continue;
                 if (team->get_active_roster_count() <= league->rules_active_roster_limit) continue;
                 const std::string text =
                     "The following Team has too many players on its active roster: \n" + full_name(*team);
@@ -409,7 +414,8 @@ bool WORLD_DAY::check_can_simulate() {
                     continue;
                 }
                 const HUMAN_MANAGER* manager = database_.get_human_manager(team->human_id);
-                if (manager == nullptr || manager->is_commissioner()) continue;
+                if (manager == nullptr || manager->is_commissioner() || !manager_handles(*team, CONTROL_ROSTER_MOVES))
+                    continue;
                 for (int32_t slot = 0; slot < TEAM_ROSTER_SLOTS; ++slot) {
                     const PLAYER* player = database_.get_player(team->disabled_list[slot]);
                     if (team->disabled_list[slot] == 0 || player == nullptr) continue;

@@ -606,13 +606,13 @@ void GAME::replace_pitcher(int32_t side) {
 }
 
 void GAME::decide_pitching_change(int32_t side) {
-    // Inside a plate appearance only a pitcher batted for or hurt comes out.
     const int16_t current = sides[side].fielders[GP_PITCHER];
-    if (balls + strikes > 0 && !sides[side].pitcher_batted_for &&
-        (current == NO_GAME_PLAYER || !must_leave(players[current]))) {
-        return;
+    // An empty mound (a user's pitcher taken out, the game then quick-played by the computer) is filled at once,
+    // whatever the count. Inside a plate appearance only a pitcher batted for or hurt comes out.
+    if (current != NO_GAME_PLAYER) {
+        if (balls + strikes > 0 && !sides[side].pitcher_batted_for && !must_leave(players[current])) return;
+        if (!pitching_change_needed(side)) return;
     }
-    if (!pitching_change_needed(side)) return;
     int16_t reliever = chosen_substitute;
     chosen_substitute = NO_GAME_PLAYER;
     if (reliever == NO_GAME_PLAYER) reliever = choose_reliever(side, get_reliever_group(side));

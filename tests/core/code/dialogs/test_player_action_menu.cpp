@@ -292,7 +292,7 @@ TEST_F(PLAYER_ACTIONS_TEST, ARotationSpotSwapsWithItsHolderAndTheBlockIsNews) {
     }
 }
 
-TEST_F(PLAYER_ACTIONS_TEST, ASelectionReleasesTheAllowedAndNamesTheRefused) {
+TEST_F(PLAYER_ACTIONS_TEST, ASelectionActsForTheAllowedAndNamesTheRefusedWithTheirReasons) {
     std::vector<PLAYER*> players;
     for (const char* name : {"One", "Two", "Three"}) players.push_back(&head_player(name));
     for (const char* name : {"Four", "Five"}) {
@@ -307,7 +307,24 @@ TEST_F(PLAYER_ACTIONS_TEST, ASelectionReleasesTheAllowedAndNamesTheRefused) {
     for (int32_t i = 3; i < 5; ++i) EXPECT_EQ(players[i]->team_id, rival->team_id) << i;
     EXPECT_EQ(open_message_boxes(), 1);
     EXPECT_EQ(newest_message(),
-              "There was a problem handling the action for the following player(s): Four Other, Five Other");
+              "There was a problem handling the action for the following player(s): Four Other (the action is not "
+              "offered for him), Five Other (the action is not offered for him)");
+
+    // A transaction the rules refuse one of the selection names the rule's reason.
+    wm_close_all_dialogs();
+    db.clear_selected_players();
+    PLAYER& forty = head_player("Forty");
+    add_to_roster_slots(head->secondary_roster, forty.id);
+    forty.is_on_secondary = 1;
+    PLAYER& spare = head_player("Spare");
+    db.select_player(&forty);
+    db.select_player(&spare);
+    act(forty, 131);
+    EXPECT_EQ(spare.designated_for_assignment, 1);
+    EXPECT_EQ(forty.designated_for_assignment, 0);
+    EXPECT_EQ(newest_message(),
+              "There was a problem handling the action for the following player(s): Forty Tester (The player has to "
+              "be put on waivers first, he is on the 40-man roster!)");
 }
 
 TEST_F(PLAYER_ACTIONS_TEST, RetiringAndUnretiringGivesAFreeAgentOfHisAge) {

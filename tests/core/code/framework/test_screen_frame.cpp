@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "database/database.h"
+#include "framework/wexo_style_sets.h"
+#include "default_skin.h"
 #include "framework/app_framework.h"
 #include "framework/dialog_base.h"
 #include "framework/global_commands.h"
@@ -941,6 +943,110 @@ TEST_F(BarsOnAWorldTest, PageLinksAreSavedWithTheWorldAndReadBack) {
     EXPECT_EQ(page_links().bookmarks.size(), 1u);
     ASSERT_FALSE(ui.errors.empty());
     EXPECT_NE(ui.errors.back().find("unable to read starting page link"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The lower bar's quick buttons as a user meets them: the pointer resting on a button shows its tooltip, a click
+// through the frame step opens the page it names (CTest label keys).
+class KeysLowerBar : public BarsOnAWorldTest {
+protected:
+    // The bar in the default skin, with its buttons' pictures.
+    void SetUp() override {
+        BarsOnAWorldTest::SetUp();
+        test_support::lay_out_default_skin(aliases_.temp.path(), harness.home().file("skin_cache"));
+        ASSERT_TRUE(skin_cache_.name(harness.home().file("skin_cache")));
+        ASSERT_TRUE(test_support::load_default_skin());
+        load_wexo_style_sets();
+    }
+    void TearDown() override {
+        BarsOnAWorldTest::TearDown();
+        skin_holder().skin->reset();
+    }
+    test_support::SKIN_CACHE_FOLDER skin_cache_;
+};
+
+TEST_F(KeysLowerBar, EveryIconShowsItsTooltipAndOpensWhatItNames) {
+    give_team();
+    start(database_.get(), true);
+    const int32_t team = local_user().active_team_id;
+    struct ICON {
+        WM_BUTTON* LOWER_AREA_PAGE::*button;
+        const char* tooltip;
+        int32_t page_id;
+        int32_t first;   // the page's first number: the team, the tab
+        int32_t second;  // its second: the team page's tab
+    };
+    const ICON icons[] = {
+        {&LOWER_AREA_PAGE::manager_home_button, "Manager Home Page", 5, 1, 0},
+        {&LOWER_AREA_PAGE::mail_button, "Manager News & Messages", 6, 1, 0},
+        {&LOWER_AREA_PAGE::player_search_button, "Search Player & Shortlist", 8, 1, 0},
+        {&LOWER_AREA_PAGE::manager_options_button, "Manager Options", 5, 2, 0},
+        {&LOWER_AREA_PAGE::league_home_button, "League Home Page", 13, 0, 0},
+        {&LOWER_AREA_PAGE::league_news_button, "League News", 14, 1, 0},
+        {&LOWER_AREA_PAGE::league_stats_button, "League Leaders & Statistics", 17, 1, 0},
+        {&LOWER_AREA_PAGE::league_schedule_button, "Play games from the league schedule", 16, 0, 0},
+        {&LOWER_AREA_PAGE::league_transactions_button, "League Transaction, i.e. trades, free agents etc.", 18, 1, 0},
+        {&LOWER_AREA_PAGE::league_options_button, "League Options", 21, 1, 6},
+        {&LOWER_AREA_PAGE::team_home_button, "Team Home Page", 3, team, 1},
+        {&LOWER_AREA_PAGE::pitching_button, "Edit Pitching Staff", 3, team, 11},
+        {&LOWER_AREA_PAGE::lineups_button, "Edit Lineups", 3, team, 16},
+        {&LOWER_AREA_PAGE::team_transactions_button, "Transactions, i.e. calling players up & down", 3, team, 5},
+        {&LOWER_AREA_PAGE::personnel_button, "Team Personnel & Scouting", 3, team, 28},
+        {&LOWER_AREA_PAGE::front_office_button, "Team Front Office", 3, team, 24},
+        {&LOWER_AREA_PAGE::team_options_button, "Team Options", 3, team, 3},
+    };
+    // The pointer rests on the button for two seconds: its tooltip shows; then it is clicked.
+    const auto rest_and_click = [&](WM_BUTTON& button, const char* tooltip) {
+        const int32_t x = button.x + button.width / 2;
+        const int32_t y = button.y + button.height / 2;
+        harness.window().move(x, y);
+        frame(2);
+        harness.clock().advance(2500);
+        frame(2);
+        ASSERT_NE(button.get_tooltip(), nullptr);
+        EXPECT_EQ(std::string(button.get_tooltip()->get_text()), tooltip);
+        EXPECT_NE(button.get_tooltip()->visible, 0);
+        harness.window().click(x, y);
+    };
+    for (const ICON& icon : icons) {
+        WM_BUTTON* button = lower_area_page->*icon.button;
+        ASSERT_NE(button, nullptr) << icon.tooltip;
+        SCOPED_TRACE(icon.tooltip);
+        rest_and_click(*button, icon.tooltip);
+        frame(4);
+        const STAND_IN_PAGE* page = shown_stand_in_page();
+        ASSERT_NE(page, nullptr) << "no page opened";
+        EXPECT_EQ(page->page_id, icon.page_id);
+        EXPECT_EQ(page->arguments[0], icon.first);
+        EXPECT_EQ(page->arguments[1], icon.second);
+        // The bar comes back with every page; its buttons are made anew.
+        frame(2);
+    }
+    // At its ends: the bookmark menu opens its list upwards, the simulation button plays one day.
+    ASSERT_NE(lower_area_page->bookmark_menu, nullptr);
+    rest_and_click(*lower_area_page->bookmark_menu, "Bookmarks");
+    frame(2);
+    ASSERT_NE(lower_area_page->bookmark_menu->get_popup(), nullptr);
+    EXPECT_NE(lower_area_page->bookmark_menu->get_popup()->visible, 0);
+    // A click beside the list closes it.
+    harness.window().move(500, 300);
+    frame();
+    harness.window().click(500, 300);
+    // Its fade plays out.
+    for (int32_t step = 0; step < 20; ++step) {
+        harness.clock().advance(100);
+        frame();
+    }
+    EXPECT_EQ(lower_area_page->bookmark_menu->get_popup()->visible, 0);
+    CALENDAR_DATE tomorrow = database_->world->current_date;
+    tomorrow.add_days(1);
+    ASSERT_NE(lower_area_page->continue_button, nullptr);
+    rest_and_click(*lower_area_page->continue_button, "Auto-play until tomorrow.");
+    frame(4);
+    EXPECT_TRUE(database_->world->current_date.is_same_day(tomorrow));
 }
 
 }  // namespace

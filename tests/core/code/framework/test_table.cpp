@@ -277,6 +277,25 @@ TEST_F(TableTest, WheelTurnsPagesHeadingsOnlyWithoutTheFirstFillAndTheBackground
     wm_destroy_object(blank);
 }
 
+// A table asked to fill its rows while a box is open over its page fills them all the same: the list behind a
+// notice is never blank.
+TEST_F(TableTest, ATableBehindAnOpenBoxFillsItsRows) {
+    TABLE_TEST_OWNER owner;
+    owner.count = 10;
+    TABLE* table = make_table(owner, TABLE_PAGED | TABLE_NO_FIRST_FILL);
+    ASSERT_NE(table->grid, nullptr);
+    auto* box = new WM_SCRIPT("box", 300, 300, 500, 400, 255, -1, -1, 0xFFFFFFFFu, 0, true, 0);
+    wm_area(WM_AREA_MAIN)->add_top_level_object(box, false);
+    box->show();
+    ASSERT_EQ(wm_newest_visible_top_level(), box);
+    table->request_rebuild();
+    frame(2);
+    EXPECT_FALSE(owner.asks.empty());
+    EXPECT_GT(table->grid->get_row_count(), 1);
+    wm_area(WM_AREA_MAIN)->remove_top_level_object(box, true);
+    wm_destroy_object(table);
+}
+
 TEST_F(TableTest, HeadingsTakeTheStyleOfTheirPlaceAndShortTextsWhenNarrow) {
     struct CASE {
         std::vector<int16_t> shown_ids;

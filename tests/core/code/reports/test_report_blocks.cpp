@@ -140,6 +140,10 @@ TEST(ReportBlocksWorld, LeaderBoxesOfALeagueAndATeam) {
     EXPECT_EQ(std::string::npos, g_report_text.find("</a><a")) << g_report_text;
     EXPECT_NE(std::string::npos, g_report_text.find("</a> <a")) << g_report_text;
 
+    // The pages of the world are stamped with the world's date, the date of what they show, not the computer's.
+    const std::string stamp = make_report_title().c_str();
+    EXPECT_EQ(stamp.rfind(report_date_text(world.farm.today(), 8), 0), 0u) << stamp;
+
     const TEAM& team = *world.farm.teams_of(*world.farm.top).front();
     if (get_leader_box(team.team_id, false, 5)) {
         EXPECT_NE(std::string::npos, g_report_text.find("<b>Team Leaders K</b>"));
@@ -163,5 +167,6 @@ TEST(OutputsReportPages, TheFooterNamesThisProgramAndItsVersion) {
     ASSERT_GE(title.size(), tail.size());
     EXPECT_EQ(title.substr(title.size() - tail.size()), tail);
 }
+
 
 }  // namespace

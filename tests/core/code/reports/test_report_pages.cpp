@@ -61,7 +61,8 @@ TEST_F(ReportPagesTest, NewsGroupsItsDatesNewestFirst) {
     const std::string html = page(LEAGUE_FOLDER_HTML_LEAGUES, name.c_str());
     EXPECT_EQ((std::vector<std::string>{"Friday, April 9th, 2010", "Monday, April 5th, 2010", "Saturday, April 3rd, 2010"}),
               all_of(html, "<tr class=\"head\"><td><b>([^<]*)</b>"));
-    EXPECT_EQ((std::vector<std::string>{"1", "1", "2", "1"}), all_of(html, "class=\"line([12])\""));
+    // The lines read from the left, as text does.
+    EXPECT_EQ((std::vector<std::string>{"1", "1", "2", "1"}), all_of(html, "class=\"line([12])_l\""));
     EXPECT_LT(html.find("second a"), html.find("second b"));
     EXPECT_NE(std::string::npos, html.find("first &amp; oldest"));
 }
@@ -91,6 +92,37 @@ TEST_F(ReportPagesTest, TransactionsArePagedByMonth) {
     EXPECT_NE(std::string::npos, all.find("a trade in May"));
     EXPECT_NE(std::string::npos, all.find("a signing in June"));
     EXPECT_EQ(std::string::npos, all.find("_transactions_5_2010.html"));
+}
+
+// The running log began at the last season's end; the months of that season, kept in its archive, stay in
+// reach: the menu lists them before the running log's, a month of theirs shows from the archive, and a month the
+// season's end cut in two shows both halves.
+TEST_F(ReportPagesTest, TheTransactionLogReachesTheSeasonsBefore) {
+    gs_txt_file_cache->flush_txt_file_cache();
+    ASSERT_TRUE(delete_txt_file(TXT_LEAGUE_ALL_TRANSACTIONS, league, 0));
+    const int32_t season = world.farm.top->season_year;
+    const std::string id = std::to_string(league);
+    const std::string y = std::to_string(season);
+    write_text_log("league_" + id + "_all_transactions_" + y + ".txt",
+                   y + "0612\ta June signing\n" + y + "1003\tan early October release\n");
+    const CALENDAR_DATE october = day(28, 10, season), november = day(2, 11, season);
+    log("a late October trade", TXT_LEAGUE_ALL_TRANSACTIONS, league, &october);
+    log("a November signing", TXT_LEAGUE_ALL_TRANSACTIONS, league, &november);
+    gs_txt_file_cache->flush_txt_file_cache();
+    const std::string stem = "league_" + id + "_all_transactions_";
+    const ZIRK_STRING latest = convert_txt_news_file_to_html(TXT_LEAGUE_ALL_TRANSACTIONS, league, 0, 0, NEWS_PAGE_PAGED);
+    ASSERT_EQ(stem + "11_" + y + ".html", std::string(latest.c_str()));
+    const std::string html = page(LEAGUE_FOLDER_HTML_LEAGUES, latest.c_str());
+    EXPECT_EQ((std::vector<std::string>{stem + "6_" + y + ".html", stem + "10_" + y + ".html", stem + "11_" + y + ".html"}),
+              all_of(html, "<a href=\"(league_[0-9]+_all_transactions_[0-9]+_[0-9]+\\.html)\">"));
+    EXPECT_NE(std::string::npos, html.find("a November signing"));
+    const ZIRK_STRING june = convert_txt_news_file_to_html(TXT_LEAGUE_ALL_TRANSACTIONS, league, 6, static_cast<int16_t>(season), NEWS_PAGE_PAGED);
+    EXPECT_NE(std::string::npos, page(LEAGUE_FOLDER_HTML_LEAGUES, june.c_str()).find("a June signing"));
+    const ZIRK_STRING cut = convert_txt_news_file_to_html(TXT_LEAGUE_ALL_TRANSACTIONS, league, 10, static_cast<int16_t>(season), NEWS_PAGE_PAGED);
+    const std::string both = page(LEAGUE_FOLDER_HTML_LEAGUES, cut.c_str());
+    EXPECT_NE(std::string::npos, both.find("an early October release"));
+    EXPECT_NE(std::string::npos, both.find("a late October trade"));
+    EXPECT_EQ(std::string::npos, both.find("a November signing"));
 }
 
 TEST_F(ReportPagesTest, TheDraftLogIsPagedByTenRounds) {

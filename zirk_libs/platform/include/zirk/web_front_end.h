@@ -101,7 +101,8 @@ void shutdown_web_front_end();
 // with mouse and keyboard reaches the program: "x,y" (a left click, as an
 // image map sends it), "right=x,y" (a right click), "press=x,y", "move=x,y"
 // and "release=x,y" (the left button held while moving: a drag), "key=n" (a
-// virtual key code pressed) and "char=n" (a typed character code).
+// virtual key code pressed), "char=n" (a typed character code) and "ctrl=n"
+// (a letter typed with Ctrl held, n its lower-case character code).
 enum WEB_INPUT_KIND : int32_t {
     WEB_INPUT_RIGHT_CLICK,
     WEB_INPUT_PRESS,
@@ -110,6 +111,7 @@ enum WEB_INPUT_KIND : int32_t {
     WEB_INPUT_KEY,
     WEB_INPUT_CHARACTER,
     WEB_INPUT_CLICK,
+    WEB_INPUT_CONTROL_CHARACTER,
 };
 struct WEB_INPUT {
     WEB_INPUT_KIND kind = WEB_INPUT_MOVE;

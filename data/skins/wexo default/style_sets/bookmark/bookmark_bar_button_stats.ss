@@ -135,7 +135,7 @@ ssef_auto_depress
 ssef_auto_actiavte
 	0
 ssef_dont_mask_click
-	0
+	1
 ssef_sb_horizontal
 	0
 ssef_sb_with_buttons

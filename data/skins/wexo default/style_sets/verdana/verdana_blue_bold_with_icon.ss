@@ -105,7 +105,7 @@ ssf_chiseled_text
 ssf_disabled
 	0
 ssf_icon_left
-	0
+	1
 ssf_icon_right
 	0
 ssf_icon_top
@@ -113,7 +113,7 @@ ssf_icon_top
 ssf_icon_bottom
 	0
 ssf_icon_attach_to_text
-	0
+	1
 ssf_wrap_text
 	0
 ssf_dont_resize_image

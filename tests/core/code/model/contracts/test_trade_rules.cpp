@@ -232,6 +232,9 @@ TEST_F(TradeExecution, PlayersAndCashChangeHands) {
     EXPECT_EQ(a->was_traded, 1);
     EXPECT_EQ(team(1).finances.cash, 4000000);
     EXPECT_EQ(team(1).finances.cash + team(2).finances.cash, 8000000) << "the cash only changes hands";
+    // The season's books keep what the trades brought.
+    EXPECT_EQ(team(1).finances.cash_from_trades, -1000000);
+    EXPECT_EQ(team(2).finances.cash_from_trades, 1000000);
     const std::string side0 = std::string("25-year-old shortstop ") + a->build_html_link() + " and $1,000,000 in cash";
     const std::vector<std::string> lines = records.lines_of(TXT_TEAM_TRANSACTIONS, 1);
     ASSERT_FALSE(lines.empty());

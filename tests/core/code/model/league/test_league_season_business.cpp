@@ -75,6 +75,17 @@ struct BUSINESS_WORLD {
     void close() { league->close_team_finances(); }
 };
 
+TEST(LeagueSeasonBusiness, LastSeasonsBooksKeepTheCashOfItsTradesAndTheNewSeasonStartsWithout) {
+    BUSINESS_WORLD w(1);
+    TEAM& team = w.team(1);
+    team.finances.cash = 700000;
+    team.finances.cash_from_trades = 700000;
+    w.close();
+    EXPECT_EQ(team.last_finances.cash_from_trades, 700000);
+    EXPECT_EQ(team.finances.cash_from_trades, 0);
+    EXPECT_EQ(team.finances.previous_balance, 700000);
+}
+
 TEST(LeagueSeasonBusiness, TheOwnerCoversPartOfALossAndTheBudgetNeverFallsBelowTheMediaContract) {
     BUSINESS_WORLD w(1);
     TEAM& team = w.team(1);

@@ -193,11 +193,39 @@ TEST_F(Injuries, TheManagersNotice) {
               who +
                   " suffered a day-to-day injury with an effect of 15%. Recovery is expected "
                   "to take 3 days.");
-    // Another team's player is none of his business.
-    player->team_id = world.add_team(1).team_id;
+    // The computer puts the injured of a roster it runs for him on the list: no notice.
     const size_t before = notices.texts.size();
+    manager.control[CONTROL_ROSTER_MOVES] = 1;
     player->suffer_injury(*fracture, 60, false, "");
     EXPECT_EQ(notices.texts.size(), before);
+    manager.control[CONTROL_ROSTER_MOVES] = 0;
+    // Another team's player is none of his business.
+    player->team_id = world.add_team(1).team_id;
+    player->suffer_injury(*fracture, 60, false, "");
+    EXPECT_EQ(notices.texts.size(), before);
+}
+
+TEST_F(Injuries, TheDaysInjuriesOfOneClubShareOneNotice) {
+    // The notice waits for the user (it is not answered at once): the day's second injury joins its box.
+    install_ui_services(nullptr);
+    clear_pending_notice();
+    PLAYER& second = world.add_player();
+    second.team_id = 1;
+    second.organization_id = 1;
+    second.league_id = 1;
+    second.position = 4;
+    player->suffer_injury(*fracture, 30, false, "");
+    second.suffer_injury(*fracture, 60, false, "");
+    ASSERT_TRUE(is_notice_pending());
+    const std::string text = pending_notice().text;
+    EXPECT_NE(text.find(std::string(player->get_full_name(false).c_str()) + " (Town1 Owls) suffered an injury."),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\n" + std::string(second.get_full_name(false).c_str()) + " (Town1 Owls) suffered an injury."),
+              std::string::npos)
+        << text;
+    clear_pending_notice();
+    install_ui_services(&notices);
 }
 
 TEST_F(Injuries, RecoveryUnderTheDoctor) {
@@ -255,6 +283,16 @@ TEST_F(Injuries, SetbacksAndHealing) {
 }
 
 TEST_F(Injuries, OffTheDisabledListNotice) {
+    // A player no longer on the list, and one on the list of a roster the computer runs for the manager,
+    // need nobody.
+    player->injury_dl_left = 1;
+    player->daily_injury_update();
+    manager.control[CONTROL_ROSTER_MOVES] = 1;
+    player->is_on_dl = 1;
+    player->injury_dl_left = 1;
+    player->daily_injury_update();
+    EXPECT_TRUE(notices.texts.empty());
+    manager.control[CONTROL_ROSTER_MOVES] = 0;
     player->injury_dl_left = 2;
     player->daily_injury_update();
     EXPECT_TRUE(notices.texts.empty());

@@ -334,6 +334,36 @@ TEST_F(Negotiation, ExtensionsRefusedAgainstAFavouredOneGetCode11) {
     EXPECT_EQ(worse.answer_code, CONTRACT_ANSWER_EXTENSION_REFUSED);
 }
 
+// A player who leaves the offer of a human club for a better one writes to that club of the club that made
+// the better offer, not of its own.
+TEST_F(Negotiation, TheBetterOffersLetterNamesTheClubThatMadeIt) {
+    // The fixture's services with the letter's clubs kept.
+    struct LETTERS : FAKE_PLAYER_SERVICES {
+        explicit LETTERS(PTRARRAY& shared) : shared_offers(shared) {}
+        PTRARRAY* get_contract_offers() override { return &shared_offers; }
+        void send_better_offer_letter(PLAYER&, TEAM& team, LEAGUE*, CONTRACT_OFFER&, CONTRACT_OFFER& earlier) override {
+            named_club = team.team_id;
+            earlier_club = earlier.contract_team_id;
+        }
+        PTRARRAY& shared_offers;
+        int32_t named_club = 0;
+        int32_t earlier_club = 0;
+    };
+    league->league_state = 2;  // the season: free-agent offers are answered at once
+    world.team(1)->human_team = 1;
+    CONTRACT_OFFER& leading = offer(1, 1, 500000);
+    leading.is_answered = 1;
+    leading.answer_code = CONTRACT_ANSWER_ACCEPTED;
+    player->contract_offers.best_contract_offer_id = leading.offer_id;
+    CONTRACT_OFFER& better = offer(2, 3, 5000000);
+    better.offer_date.subtract_days(5);
+    LETTERS letters(services.offers);
+    player->process_contract_offers();
+    ASSERT_EQ(better.answer_code, CONTRACT_ANSWER_ACCEPTED);
+    EXPECT_EQ(letters.earlier_club, 1);
+    EXPECT_EQ(letters.named_club, 2);
+}
+
 // An off-season market of 12 free agents and 4 computer teams, each team
 // offering to 6 of them; 30 days of answers and signings.
 struct SIGNING {

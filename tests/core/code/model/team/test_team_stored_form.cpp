@@ -60,8 +60,10 @@ constexpr int32_t DEFAULT_RESERVED_AT =
 constexpr int32_t MARK_AND_RESERVED = 1 + TEAM_RESERVED_BYTES;
 constexpr int32_t DEFAULT_TAIL_BEFORE_BOOK = 4 + 4 + 4 + 40 + 4 + 7 * 4 + 1 + 4 + 4 + 4 + 2;
 
-// The draft budget, the last field of a version 12 record.
+// The draft budget, the last field of a version 12 record; then (version 13) the cash trades brought this
+// season and the last.
 constexpr size_t DRAFT_BUDGET_SIZE = 4;
+constexpr size_t TRADE_CASH_SIZE = 8;
 
 // Reads bytes into team with the given versions; position gets where the
 // reader stopped.
@@ -304,7 +306,8 @@ private:
                                &f.scouting_amateur,
                                &f.scouting_major,
                                &f.scouting_minor,
-                               &f.scouting_international}) {
+                               &f.scouting_international,
+                               &f.cash_from_trades}) {
             *value = next();
         }
         for (int16_t* value :
@@ -330,7 +333,7 @@ size_t bytes_after_histories(FILLED_TEAM& team) {
 size_t bytes_after_scouting_money(FILLED_TEAM& team) {
     return 4 + 13 * static_cast<size_t>(team.draft_lists.get_count()) + 7 * 4 + 1 + 4 + 4 + 4 +
            4 * team.unsigned_draft_picks.size() + 2 +
-           written(team.record_book).size() + DRAFT_BUDGET_SIZE;
+           written(team.record_book).size() + DRAFT_BUDGET_SIZE + TRADE_CASH_SIZE;
 }
 
 // --- Layout --------------------------------------------------------------------------
@@ -389,8 +392,11 @@ TEST(TeamStoredForm, FieldsStandAtTheirPlacesInTheRecord) {
     for (const LANDMARK& landmark : landmarks) {
         EXPECT_EQ(stored_value(bytes, landmark.offset, landmark.width), landmark.expected) << landmark.field;
     }
-    // The later additions, counted back from the draft budget at the end.
-    const auto budget_at = static_cast<int32_t>(bytes.size() - DRAFT_BUDGET_SIZE);
+    // The later additions, counted back from the cash of the trades at the end.
+    const auto trade_cash_at = static_cast<int32_t>(bytes.size() - TRADE_CASH_SIZE);
+    EXPECT_EQ(stored_value(bytes, trade_cash_at, 4), as_u32(team.finances.cash_from_trades));
+    EXPECT_EQ(stored_value(bytes, trade_cash_at + 4, 4), as_u32(team.last_finances.cash_from_trades));
+    const auto budget_at = trade_cash_at - static_cast<int32_t>(DRAFT_BUDGET_SIZE);
     EXPECT_EQ(stored_value(bytes, budget_at, 4), static_cast<uint32_t>(team.draft_budget));
     const int32_t book_at = static_cast<int32_t>(budget_at - written(team.record_book).size());
     const int32_t picks_at = book_at - 2 - 4 - 4;
@@ -428,12 +434,15 @@ TEST(TeamStoredForm, DefaultTeamEndsWithZeroCountsAndTheRecordBook) {
     RECORD_BOOK empty_book;
     const std::string book = written(empty_book);
     ASSERT_EQ(bytes.size(),
-              DEFAULT_RESERVED_AT + MARK_AND_RESERVED + DEFAULT_TAIL_BEFORE_BOOK + book.size() + DRAFT_BUDGET_SIZE);
-    // Every list stores just its count 0; the reserved bytes are zeros; the draft budget 0 ends the record.
+              DEFAULT_RESERVED_AT + MARK_AND_RESERVED + DEFAULT_TAIL_BEFORE_BOOK + book.size() + DRAFT_BUDGET_SIZE +
+                  TRADE_CASH_SIZE);
+    // Every list stores just its count 0; the reserved bytes are zeros; the draft budget 0 and no cash of
+    // trades end the record.
     EXPECT_EQ(bytes.substr(DEFAULT_RESERVED_AT, MARK_AND_RESERVED + DEFAULT_TAIL_BEFORE_BOOK),
               std::string(MARK_AND_RESERVED + DEFAULT_TAIL_BEFORE_BOOK, '\0'));
-    EXPECT_EQ(bytes.substr(bytes.size() - DRAFT_BUDGET_SIZE - book.size(), book.size()), book);
-    EXPECT_EQ(bytes.substr(bytes.size() - DRAFT_BUDGET_SIZE), std::string(DRAFT_BUDGET_SIZE, '\0'));
+    const size_t tail = DRAFT_BUDGET_SIZE + TRADE_CASH_SIZE;
+    EXPECT_EQ(bytes.substr(bytes.size() - tail - book.size(), book.size()), book);
+    EXPECT_EQ(bytes.substr(bytes.size() - tail), std::string(tail, '\0'));
 }
 
 TEST(TeamStoredForm, ReservedBytesAreDiscardedAndWrittenAsZeros) {
@@ -475,7 +484,7 @@ TEST(TeamStoredForm, Version10KeepsOnly166DisabledSlots) {
     FILLED_TEAM team;
     const std::string current = written(team);
     std::string version_10 = current;
-    version_10.resize(version_10.size() - DRAFT_BUDGET_SIZE);
+    version_10.resize(version_10.size() - DRAFT_BUDGET_SIZE - TRADE_CASH_SIZE);
     version_10.erase(LOST_SLOTS_AT, LOST_SLOTS_SIZE);
 
     TEAM read_back;
@@ -486,10 +495,12 @@ TEST(TeamStoredForm, Version10KeepsOnly166DisabledSlots) {
     for (int32_t slot = 166; slot < TEAM_ROSTER_SLOTS; ++slot)
         EXPECT_EQ(read_back.disabled_list[slot], 0) << slot;
 
-    // Saved again, the record is the current one with the lost slots empty and no draft budget.
+    // Saved again, the record is the current one with the lost slots empty, no draft budget and no cash of
+    // trades.
     std::string expected = current;
     expected.replace(LOST_SLOTS_AT, LOST_SLOTS_SIZE, std::string(LOST_SLOTS_SIZE, '\0'));
-    expected.replace(expected.size() - DRAFT_BUDGET_SIZE, DRAFT_BUDGET_SIZE, std::string(DRAFT_BUDGET_SIZE, '\0'));
+    const size_t later = DRAFT_BUDGET_SIZE + TRADE_CASH_SIZE;
+    expected.replace(expected.size() - later, later, std::string(later, '\0'));
     EXPECT_EQ(written(read_back), expected);
 
     // The current version keeps all 200.
@@ -502,17 +513,24 @@ TEST(TeamStoredForm, Version11EndsBeforeTheDraftBudget) {
     FILLED_TEAM team;
     ASSERT_NE(team.draft_budget, 0);
     const std::string current = written(team);
-    const std::string version_11 = current.substr(0, current.size() - DRAFT_BUDGET_SIZE);
+    const std::string version_11 = current.substr(0, current.size() - DRAFT_BUDGET_SIZE - TRADE_CASH_SIZE);
     TEAM read_back;
     int32_t position = 0;
     ASSERT_TRUE(read_team(read_back, version_11, 11, false, &position));
     EXPECT_EQ(position, static_cast<int32_t>(version_11.size()));
     EXPECT_EQ(read_back.draft_budget, 0);
     EXPECT_EQ(read_back.clinched, team.clinched);
-    // Version 12 reads the budget back.
+    // Version 12 reads the budget back and ends before the cash of the trades, which the current version reads.
+    TEAM twelve;
+    const std::string version_12 = current.substr(0, current.size() - TRADE_CASH_SIZE);
+    ASSERT_TRUE(read_team(twelve, version_12, 12, false, &position));
+    EXPECT_EQ(position, static_cast<int32_t>(version_12.size()));
+    EXPECT_EQ(twelve.draft_budget, team.draft_budget);
+    EXPECT_EQ(twelve.finances.cash_from_trades, 0);
     TEAM full;
     ASSERT_TRUE(read_team(full, current));
-    EXPECT_EQ(full.draft_budget, team.draft_budget);
+    EXPECT_EQ(full.finances.cash_from_trades, team.finances.cash_from_trades);
+    EXPECT_EQ(full.last_finances.cash_from_trades, team.last_finances.cash_from_trades);
 }
 
 TEST(TeamStoredForm, Version2StopsAfterTheScoutingMoney) {

@@ -16,9 +16,11 @@
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "mytools/enum_person_texts.h"
 #include "pages/draft/draft_negotiation_page.h"
 #include "../world_page_fixture.h"
 #include "wm_text_edit.h"
+#include "zirk/text_draw.h"
 
 namespace {
 
@@ -184,6 +186,40 @@ TEST_F(DRAFT_NEGOTIATION_TEST, PatienceWarnsThenBreaksOff) {
     EXPECT_EQ(button(page->panel_frame, "Negotiate")->enabled, 0);
     EXPECT_NE(page->negotiation_text.find("has broken off negotiations"), std::string::npos);
     EXPECT_EQ(button(page->panel_frame, "Submit Offer"), nullptr);
+}
+
+// The list's columns are as wide as their texts: the longest signability, a status and the "Negotiate"
+// button show whole beside the names.
+TEST_F(DRAFT_NEGOTIATION_TEST, TheListShowsEveryTextWhole) {
+    // A high-school pick this clever is the hardest to sign.
+    PLAYER& hardest = *picks_[0];
+    hardest.college = 0;
+    hardest.personal_number_b = 1;
+    hardest.personality_intelligence = 150;
+    ASSERT_EQ(std::string(get_difficulty_string(hardest.get_signability(club_->team_id)).c_str()), "Extremely Hard");
+    // A name as long as most.
+    hardest.set_first_name("Jonathan");
+    hardest.set_last_name("Richardson");
+    DRAFT_NEGOTIATION_PAGE* page = open(0);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->list_grid, nullptr);
+    int32_t checked = 0;
+    for (const WM_GRID_ROW* row : page->list_grid->rows) {
+        if (row->column_count != 8) continue;
+        for (const WM_SCREEN_OBJECT* cell : row->cells) {
+            if (const auto* label = dynamic_cast<const WM_SCRIPT*>(cell)) {
+                const int32_t needed = get_text_width(wm_target(), false, label->font_id, label->font_x_sz,
+                                                      label->font_y_sz, label->get_text());
+                EXPECT_LE(needed, label->width) << "\"" << label->get_text() << "\" is cut";
+                ++checked;
+            } else if (const auto* button = dynamic_cast<const WM_BUTTON*>(cell)) {
+                EXPECT_LE(button->caption_width(), button->caption_room()) << "\"" << button->get_text() << "\" is cut";
+                ++checked;
+            }
+        }
+    }
+    // The heading and the two picks' rows.
+    EXPECT_EQ(checked, 3 * 8);
 }
 
 TEST_F(DRAFT_NEGOTIATION_TEST, TitleOnlyWithoutAdvancedSigningAndThePickText) {

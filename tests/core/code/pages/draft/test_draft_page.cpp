@@ -5,6 +5,7 @@
 
 #include "../../../../support/report_templates.h"
 #include "browser/browser_panel.h"
+#include "framework/table.h"
 
 namespace draft_page_test {
 
@@ -123,6 +124,41 @@ TEST_F(DRAFT_PAGE_TEST, DropsAndPicksAreMadeOnlyForTheTeamOnTheClock) {
     page()->request_refresh();
     frame(3);
     EXPECT_EQ(page()->selected_player_id, 0);
+}
+
+// A click on any plain cell of a pool row, not only on the name, makes the row's player the selected one on
+// the own turn, the same rule as a drop; on another team's turn it selects nobody.
+TEST_F(DRAFT_PAGE_TEST, AClickOnAnyCellOfAPoolRowSelectsItsPlayer) {
+    ASSERT_EQ(run_to_notice(), 28);
+    const int32_t own = manager()->team_id;
+    // The row's labels that hold no widget: not the name and nation buttons (they open their pages) nor the
+    // tag column's check box.
+    auto plain_cells = [](int32_t record) {
+        std::vector<WM_SCREEN_OBJECT*> cells;
+        TABLE* table = page() != nullptr && page()->pool_panel != nullptr ? page()->pool_panel->table : nullptr;
+        if (table == nullptr) return cells;
+        for (int16_t d = 0; d < table->current_view.get_displayed_count(); ++d)
+            if (WM_SCREEN_OBJECT* cell = table->get_cell(record, d);
+                dynamic_cast<WM_SCRIPT*>(cell) != nullptr && cell->get_children().empty())
+                cells.push_back(cell);
+        return cells;
+    };
+    put_on_clock(other_team_of(database(), league()->league_id, own));
+    open_draft(DRAFT_TAB_ROOM);
+    ASSERT_FALSE(plain_cells(1).empty());
+    click(*plain_cells(1).back());
+    EXPECT_EQ(page()->selected_player_id, 0);
+    put_on_clock(own);
+    open_draft(DRAFT_TAB_ROOM);
+    const size_t columns = plain_cells(0).size();
+    ASSERT_GT(columns, 2u);
+    for (size_t k = 0; k < columns; ++k) {
+        const auto record = static_cast<int32_t>(k % 3);
+        const PLAYER* player = player_list_state().displayed_players.get_as<PLAYER>(record);
+        ASSERT_NE(player, nullptr);
+        click(*plain_cells(record)[k]);
+        EXPECT_EQ(page()->selected_player_id, player->id) << "the cell of column " << k << " in row " << record;
+    }
 }
 
 TEST_F(DRAFT_PAGE_TEST, ARoomWithoutATeamOnTheClockSaysSoAndOffersNoPick) {

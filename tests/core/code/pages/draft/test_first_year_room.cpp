@@ -4,6 +4,7 @@
 #include "framework/hyper_text.h"
 #include "model/world/nation.h"
 #include "model/world/school.h"
+#include "zirk/text_draw.h"
 
 namespace draft_page_test {
 
@@ -106,14 +107,47 @@ TEST_F(DRAFT_PAGE_TEST, TheSelectedPlayerShowsHisPictureNationAndSchool) {
         for (const std::string& row : rows) school_row = school_row || row.rfind("School|", 0) == 0;
         EXPECT_EQ(school_row, c.school != nullptr);
         if (c.school != nullptr) {
+            // Below the picture: over the box's width.
             EXPECT_TRUE(any_text(rows, std::string("School|") + c.school)) << c.school;
         }
-        // His picture, 90 by 135.
+        // His picture over none of the box's labels and values.
         std::vector<WM_IMAGE*> images;
         find_all(page()->frame, images);
-        bool picture = false;
-        for (const WM_IMAGE* image : images) picture = picture || (image->width == 90 && image->height == 135);
-        EXPECT_TRUE(picture);
+        const WM_IMAGE* picture = nullptr;
+        for (const WM_IMAGE* image : images)
+            if (image->width == BOX_PICTURE_WIDTH && image->height == BOX_PICTURE_HEIGHT) picture = image;
+        ASSERT_NE(picture, nullptr);
+        std::vector<WM_GRID*> grids;
+        find_all(page()->frame, grids);
+        // Beside it and below it the profile's labels and values show whole, the flag with the nation's name, a
+        // long school's name in two lines.
+        for (const WM_GRID* grid : grids) {
+            const std::vector<std::string> profile = rows_of(grid);
+            if (profile.size() < 2 || profile[1].rfind("Nationality|", 0) != 0) continue;
+            for (const WM_GRID_ROW* row : grid->rows)
+                for (const WM_SCREEN_OBJECT* cell : row->cells) {
+                    const auto* label = dynamic_cast<const WM_SCRIPT*>(cell);
+                    if (label == nullptr || label->visible == 0) continue;
+                    int32_t needed = get_text_width(wm_target(), false, label->font_id, label->font_x_sz,
+                                                    label->font_y_sz, label->get_text());
+                    if (label->icon.get_width() > 0) needed += label->icon.get_width();
+                    // A long school's name breaks into the lines of its taller row.
+                    int32_t lines = 1;
+                    if ((label->label_flags & WM_LABEL_WRAP) != 0)
+                        lines = (label->height - label->gap_top - label->gap_bottom) /
+                                std::max(1, get_text_line_height(wm_target(), label->font_id, label->font_x_sz,
+                                                                 label->font_y_sz));
+                    EXPECT_LE(needed, lines * label->width) << "\"" << label->get_text() << "\" is cut";
+                }
+        }
+        for (const WM_GRID* grid : grids)
+            for (const WM_GRID_ROW* row : grid->rows)
+                for (const WM_SCREEN_OBJECT* cell : row->cells) {
+                    if (cell == nullptr || cell->visible == 0) continue;
+                    const bool apart = cell->x + cell->width <= picture->x || picture->x + picture->width <= cell->x ||
+                                       cell->y + cell->height <= picture->y || picture->y + picture->height <= cell->y;
+                    EXPECT_TRUE(apart) << "a value at " << cell->x << "," << cell->y << " under the picture";
+                }
     }
 }
 

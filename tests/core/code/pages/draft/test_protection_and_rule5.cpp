@@ -2,6 +2,7 @@
 // with its maximum, the frozen list after a submission, the pool without protected players, and the rule 5
 // page without and with its event of today.
 #include "draft_page_fixture.h"
+#include "framework/table.h"
 #include "model/league/division.h"
 #include "model/league/sub_league.h"
 #include "model/staff/coach.h"
@@ -287,6 +288,26 @@ TEST_F(DRAFT_PAGE_TEST, TheRule5RoomRefusesOwnPlayersAndPicksPastAFullRoster) {
     EXPECT_EQ(newest_message(), "The player is already part of your organization!");
     wm_close_all_dialogs();
     frame(2);
+    // A click on a plain cell of another organisation's player's row selects him as a drop does.
+    TABLE* table = rule5_page()->eligible_list_panel->table;
+    ASSERT_NE(table, nullptr);
+    WM_SCREEN_OBJECT* cell = nullptr;
+    const PLAYER* clicked = nullptr;
+    int32_t first = 0;
+    int32_t last = -1;
+    table->get_shown_range(first, last);
+    for (int32_t record = std::max(first, 0); record <= std::min(last, first + 5) && cell == nullptr; ++record) {
+        clicked = player_list_state().displayed_players.get_as<PLAYER>(record);
+        const TEAM* his = clicked != nullptr ? database().get_team(clicked->team_id) : nullptr;
+        if (his == nullptr || his->team_id == own->team_id || his->parent_team_id == own->team_id) continue;
+        for (int16_t d = table->current_view.get_displayed_count() - 1; d >= 0 && cell == nullptr; --d)
+            if (WM_SCREEN_OBJECT* c = table->get_cell(record, d);
+                dynamic_cast<WM_SCRIPT*>(c) != nullptr && c->get_children().empty())
+                cell = c;
+    }
+    ASSERT_NE(cell, nullptr);
+    click(*cell);
+    EXPECT_EQ(rule5_page()->selected_player_id, clicked->id);
     drop_on(rule5_page()->selected_player_holder, stranger->id);
     ASSERT_EQ(rule5_page()->selected_player_id, stranger->id);
     const int32_t before = stranger->team_id;

@@ -276,10 +276,12 @@ protected:
         }
         frame(3);
     }
-    // The rest of the game quick-played and the game left, so that the next test meets a day's game afresh.
+    // The rest of the game quick-played and the game left, so that the next test meets a day's game afresh: from
+    // the broadcast view's button or, on the other views, the quick-play bar's.
     void play_out_and_leave() {
         quick_play_whole_game();
         WM_BUTTON* leave = game_button("LEAVE GAME");
+        if (leave == nullptr) leave = game_button("LEAVE GAME ");
         ASSERT_NE(leave, nullptr);
         click(*leave);
         frame(3);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/app_framework.h"
+#include "framework/person_action_openers.h"
 #include "database/database.h"
 #include "framework/local_user.h"
 #include "framework/panel_frame.h"
@@ -124,6 +126,26 @@ TEST_F(CoachMessageListsTest, FourHundredCoachesScrollAndOneMorePagesWithThePage
     add_coach("Cal", "Extra", 7, nullptr, nullptr);
     panel = coach_panel();
     EXPECT_TRUE(panel->table->is_paged());
+}
+
+// The right button on a coach's name opens his action menu, as it does on a player's.
+TEST_F(CoachMessageListsTest, TheRightButtonOnACoachsNameOpensHisActionMenu) {
+    static int32_t opened = 0;
+    opened = 0;
+    set_coach_action_menu_opener([](int32_t coach_id) { opened = coach_id; });
+    const COACH& coach = add_coach("Hal", "Hitter", 4, nullptr, nullptr);
+    COACH_LIST_PANEL* panel = coach_panel();
+    WM_BUTTON* name = nullptr;
+    const TABLE_VIEW& view = panel->table->current_view;
+    for (int32_t d = 0; d < view.get_displayed_count() && name == nullptr; ++d) {
+        auto* cell = dynamic_cast<WM_BUTTON*>(panel->table->get_cell(0, static_cast<int16_t>(d)));
+        if (cell != nullptr && cell->user_data == GLOBAL_OPEN_COACH) name = cell;
+    }
+    ASSERT_NE(name, nullptr);
+    harness.window().click(name->x + name->width / 2, name->y + name->height / 2, MOUSE_BUTTON_RIGHT);
+    frame(3);
+    EXPECT_EQ(opened, coach.id);
+    set_coach_action_menu_opener(nullptr);
 }
 
 TEST_F(CoachMessageListsTest, TheOccupationMenuKeepsScoutsAndItsCaptionFollowsTheRebuild) {

@@ -142,6 +142,29 @@ TEST_F(SmallPlayerListTest, RatingsWithoutAScoutShowDashesAndPickingAKindRebuild
     EXPECT_EQ(panel->kind_list->selected_value, SMALL_LIST_DISABLED_LIST);
 }
 
+// The wheel over a long list scrolls it by whole rows, three a notch, and its heading stays at the top.
+TEST_F(SmallPlayerListTest, TheWheelScrollsByRowsUnderAHeadingThatStays) {
+    for (int32_t i = 0; i < 40; ++i)
+        world.add_player("Row", ("Player" + std::to_string(i)).c_str(), world.parent, 6, true);
+    SMALL_LIST_STATE& state = kept_state;
+    state.show_statistics = 0;
+    auto* panel = new SMALL_PLAYER_LIST_PANEL(0, 0, 599, 299, world.parent, &state, 0);
+    wm_area(WM_AREA_MAIN)->add_child(panel, true);
+    frame(2);
+    WM_GRID& grid = *panel->grid;
+    ASSERT_GT(grid.get_row_count(), 30);
+    const int32_t heading_y = grid.get_cell(0, 0)->y;
+    // The row right under the heading: the first before the wheel turns, the seventh after two notches.
+    const int32_t first_row_y = grid.get_cell(1, 0)->y;
+    harness.window().move(grid.x + 40, grid.y + grid.height / 2);
+    frame(2);
+    harness.window().wheel(-240);  // two notches
+    frame(3);
+    EXPECT_EQ(grid.get_cell(7, 0)->y, first_row_y);
+    EXPECT_EQ(grid.get_cell(0, 0)->y, heading_y) << "the heading scrolled away";
+    EXPECT_NE(grid.get_cell(0, 0)->visible, 0);
+}
+
 // The names drag to the handler a page installed, with the player and the list kind; without one a drop
 // changes nothing. A locked kind box stays disabled over a rebuild.
 int32_t small_list_test_drops = 0;

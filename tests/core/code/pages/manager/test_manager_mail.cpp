@@ -10,6 +10,7 @@
 
 #include "database/database.h"
 #include "framework/page_links.h"
+#include "framework/table.h"
 #include "framework/text_box.h"
 #include "manager_home_fixture.h"
 #include "model/contracts/trade.h"
@@ -23,6 +24,7 @@
 #include "framework/window_ui_services.h"
 #include "pages/manager/manager_news_page.h"
 #include "wm_menu.h"
+#include "zirk/folder.h"
 
 namespace manager_home_test {
 namespace {
@@ -279,6 +281,38 @@ TEST_F(ManagerMail, TheKindBoxesFollowTheSubscriptionLevel) {
 }
 
 }  // namespace
+// A message clicked in a list scrolled down opens where it stands: the list keeps its place, also when the
+// message owes an answer and the page is built anew for its answers.
+TEST_F(ManagerMail, AClickedMessageKeepsItsPlaceInTheList) {
+    // The tables folder the program makes at its start: the list's state goes through its file.
+    FOLDER tables;
+    ASSERT_TRUE(tables.set_path("$MYCUSTDATA"));
+    ASSERT_TRUE(tables.enter_folder("tables", true));
+    std::vector<MAIL_MESSAGE*> letters;
+    for (int32_t i = 0; i < 60; ++i)
+        letters.push_back(letter("Letter " + std::to_string(i), 0, i % 2 == 1));
+    for (MAIL_MESSAGE* message : letters) entry(message)->read = 1;
+    open_mail(MESSAGE_FILTER_ALL, letters.back()->id);
+    for (const int32_t offset : {3, 4}) {
+        TABLE* table = news()->message_list->table;
+        ASSERT_NE(table, nullptr);
+        table->scroll_to_record(30);
+        frame(2);
+        const int32_t first = table->scroll_row;
+        ASSERT_GT(first, 0);
+        const int32_t record = first + offset;
+        const auto* message = news()->message_list->rows.get_as<MAIL_MESSAGE>(record);
+        ASSERT_NE(message, nullptr);
+        WM_BUTTON* subject = button(news()->panel, message->subject.c_str());
+        ASSERT_NE(subject, nullptr);
+        click(*subject);
+        apply_pages();
+        ASSERT_EQ(news()->selected_message, message->id);
+        EXPECT_EQ(news()->message_list->table->scroll_row, first)
+            << message->subject.c_str() << (entry(message)->response_needed != 0 ? " (owes an answer)" : "");
+    }
+}
+
 // The notices of the manager's mail (CTest label club).
 class ClubManagerMailNotice : public ManagerMail {
 protected:

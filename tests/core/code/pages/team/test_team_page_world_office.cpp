@@ -587,6 +587,38 @@ TEST_F(FrontOfficeTest, FinancesShowTheOwnerAndTheMoneyForSigningsUnderTheCap) {
     EXPECT_EQ(button(page()->panel_frame, "Edit Financials"), nullptr);
 }
 
+// The season's overview adds up, this season and the last: the preceding balance, the revenue sharing, the
+// cash of the trades and what the owner put in or kept give the starting balance.
+TEST_F(FrontOfficeTest, TheSeasonOverviewAddsUpToItsStartingBalance) {
+    TEAM* t = club();
+    const auto money = [this](int64_t amount) { return std::string(database_->get_money_string(static_cast<int32_t>(amount)).c_str()); };
+    // Last season began with $2.0M of a $26.5M balance: the owner kept the rest. This one took $1.5M in a
+    // trade and the sharing paid $3M, the owner covered $0.5M.
+    t->last_finances.previous_balance = 26500000;
+    t->last_finances.revenue_sharing = 0;
+    t->last_finances.cash_from_trades = 0;
+    t->last_finances.cash = 2000000;
+    t->finances.previous_balance = -4000000;
+    t->finances.revenue_sharing = 3000000;
+    t->finances.cash_from_trades = 1500000;
+    t->finances.cash = 1000000;
+    open(TEAM_TAB_FINANCES);
+    const WM_GRID* overview = page()->finance_grids[3];
+    EXPECT_TRUE(has_row(overview, "PRECEDING YEAR BALANCE||" + money(-4000000)));
+    EXPECT_TRUE(has_row(overview, "Cash from Trades|+/-|" + money(1500000)));
+    EXPECT_TRUE(has_row(overview, "Cash from Owner|+/-|" + money(500000)));
+    EXPECT_TRUE(has_row(overview, "STARTING BALANCE|=|" + money(1000000)));
+    ASSERT_NE(button(page()->panel_frame, "Show Last Year"), nullptr);
+    page()->handle_page(button(page()->panel_frame, "Show Last Year"), TEAM_EVENT_SHOW_LAST_YEAR, 0);
+    frame(3);
+    ASSERT_NE(button(page()->panel_frame, "Show Current Year"), nullptr);
+    overview = page()->finance_grids[3];
+    EXPECT_TRUE(has_row(overview, "PRECEDING YEAR BALANCE||" + money(26500000)));
+    EXPECT_TRUE(has_row(overview, "Cash from Trades|+/-|" + money(0)));
+    EXPECT_TRUE(has_row(overview, "Cash from Owner|+/-|" + money(-24500000)));
+    EXPECT_TRUE(has_row(overview, "STARTING BALANCE|=|" + money(2000000)));
+}
+
 // The owner and the scouting director are shown as profiles with their portraits; without an owner the panel
 // says so and has no picture.
 TEST_F(FrontOfficeTest, OwnerAndScoutingDirectorShowTheirPortraitsBesideTheirProfiles) {

@@ -290,6 +290,40 @@ TEST_F(TX_PAGE_TEST, CashRowsNeedFinancialRulesAndTypedCashMustBeAPlainAmount) {
     standard_rules(league());
 }
 
+// The organisation lists below the trade's sides: the mode drop-down, picked with the mouse, shows each
+// side's ratings and then its statistics again.
+TEST_F(TX_PAGE_TEST, TheOrganisationListsToggleBetweenStatisticsAndRatings) {
+    LEAGUE_TRANSACTIONS_PAGE* page = open_trade_with(partner_team());
+    ASSERT_NE(page, nullptr);
+    const auto headings = [](const SMALL_PLAYER_LIST_PANEL& list) {
+        std::string text;
+        for (int32_t column = 0; column < list.grid->column_count; ++column) text += cell_text(*list.grid, 0, column) + "|";
+        return text;
+    };
+    for (int32_t side = 0; side < 2; ++side) {
+        for (const char* item : {"Show Ratings", "Show Statistics"}) {
+            SMALL_PLAYER_LIST_PANEL* list = shown()->organisation_lists[side];
+            ASSERT_NE(list, nullptr);
+            ASSERT_NE(list->mode_list, nullptr);
+            click(*list->mode_list);
+            WM_BUTTON* chosen = nullptr;
+            for (int32_t row = 0; row < 4; ++row)
+                if (WM_BUTTON* button = list->mode_list->popup->get_item(row);
+                    button != nullptr && button->get_text() == std::string(item))
+                    chosen = button;
+            ASSERT_NE(chosen, nullptr) << item;
+            click(*chosen);
+            frame(3);
+            list = shown()->organisation_lists[side];
+            ASSERT_NE(list, nullptr);
+            const std::string shown_columns = headings(*list);
+            const bool ratings = shown_columns.find("Overall") != std::string::npos;
+            EXPECT_EQ(ratings, std::string(item) == "Show Ratings") << side << " " << item << ": " << shown_columns;
+            EXPECT_EQ(shown_columns.find("Stats") != std::string::npos, !ratings) << side << ": " << shown_columns;
+        }
+    }
+}
+
 TEST_F(TX_PAGE_TEST, AnEleventhPlayerOnASideIsRefused) {
     LEAGUE_TRANSACTIONS_PAGE* page = open_trade_with(partner_team());
     ASSERT_NE(page, nullptr);

@@ -15,6 +15,7 @@
 #include "../report_world.h"
 #include "model/league/league.h"
 #include "model/league/sub_league.h"
+#include "model/team/team_identity.h"
 #include "model/player/player.h"
 #include "model/league/league_records.h"
 #include "model/news/mail_message.h"
@@ -344,6 +345,10 @@ TEST_F(TeamPagesTest, ScheduleCalendarOfAMonth) {
     EXPECT_NE(std::string::npos, html.find("class=\"day_off\"><div class=\"day_number\">28<"));
     EXPECT_NE(std::string::npos, html.find("<b>Feb</b>"));
     EXPECT_NE(std::string::npos, html.find("team_1_schedule_12.html\">Dec</a>"));
+    // The header names the club once: its name, then the page's own title.
+    const std::string club = get_full_name(team(1), true).c_str();
+    EXPECT_NE(std::string::npos, html.find("<b>" + club + "</b> Schedule February 2015")) << html;
+    EXPECT_EQ(std::string::npos, html.find("</b> " + club + " Schedule"));
 
     // A month past December keeps its name and shows the current month; 0 is the current month.
     ASSERT_EQ("team_1_schedule_13.html", std::string(make_team_schedule_page(1, 13).c_str()));

@@ -2,12 +2,15 @@
 // regular season and playoffs to a champion and on to the next opening day, checked against its own books.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <vector>
 
 #include "day_world.h"
 #include "model/league/league_playoffs.h"
+#include "model/player/awards.h"
+#include "model/league/league_records.h"
 #include "model/stats/statistics_lines.h"
 #include "model/world/scheduled_game.h"
 #include "mytools/date_texts.h"
@@ -40,6 +43,7 @@ struct SEASON_BOOKS {
     int64_t league_hr = 0;
     int64_t league_r = 0;
     bool reached_next_opening_day = false;
+    int32_t awards_recorded = 0;  // awards of the ended season its record named before the next preseason
 };
 
 // Checks the season's books at the end of its regular season; the figures a repeat must give again.
@@ -157,6 +161,34 @@ void expect_rosters_legal(DAY_WORLD& w) {
     }
 }
 
+// In the off-season the season's record names the award winners as soon as they are named: the hitter award
+// of each sub-league and the All-Stars. The number of awards checked.
+int32_t expect_awards_in_the_season_record(DAY_WORLD& w) {
+    const LEAGUE& league = *w.league;
+    const LEAGUE_HISTORY* record = w.league->find_league_history(league.season_year);
+    int32_t checked = 0;
+    for (int32_t i = 0; i < w.database->players.get_count(); ++i) {
+        const auto* player = w.database->players.get_as<PLAYER>(i);
+        for (int32_t a = 0; player != nullptr && a < player->awards.get_count(); ++a) {
+            const auto* award = player->awards.get_as<PLAYER_AWARD>(a);
+            if (award->league_id != league.league_id || award->season != league.season_year) continue;
+            const int32_t s = award->sub_league_id;
+            if (s < 0 || s >= LEAGUE_HISTORY_SUB_LEAGUES) continue;
+            if (award->award_id == AWARD_HITTER_OF_THE_YEAR) {
+                EXPECT_TRUE(record != nullptr && record->best_hitter_id[s] == player->id) << "hitter award";
+                ++checked;
+            } else if (award->award_id == AWARD_ALL_STAR) {
+                const bool listed =
+                    record != nullptr && std::find(std::begin(record->all_star[s]), std::end(record->all_star[s]),
+                                                   player->id) != std::end(record->all_star[s]);
+                EXPECT_TRUE(listed) << "All-Star " << player->id;
+                ++checked;
+            }
+        }
+    }
+    return checked;
+}
+
 SEASON_BOOKS play_booked_season(uint32_t seed) {
     DAY_WORLD w(14, seed);
     WORLD& world = w.world();
@@ -186,6 +218,7 @@ SEASON_BOOKS play_booked_season(uint32_t seed) {
         }
         if (state == LEAGUE_STATE_PLAYOFFS && now == LEAGUE_STATE_OFFSEASON)
             books.champion = w.league->league_playoffs.winner;
+        if (now == LEAGUE_STATE_OFFSEASON) books.awards_recorded = expect_awards_in_the_season_record(w);
         state = now;
     }
     return books;
@@ -195,6 +228,7 @@ TEST(SeasonInvariants, AWholeSeasonKeepsItsBooksAndTheSameSeedRepeatsIt) {
     const SEASON_BOOKS first = play_booked_season(5);
     EXPECT_NE(first.champion, 0);
     EXPECT_TRUE(first.reached_next_opening_day);
+    EXPECT_GT(first.awards_recorded, 0) << "no award winner named in the off-season";
     const SEASON_BOOKS again = play_booked_season(5);
     EXPECT_EQ(first.wins, again.wins);
     EXPECT_EQ(first.losses, again.losses);

@@ -400,3 +400,35 @@ TEST(GameEndToEnd, ErrorsOfUnwatchedGamesAreLoggedAndSummedUpOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// A user's side whose pitcher was taken out in the middle of a plate appearance, the game then handed to the
+// computer (quick play): the computer brings a reliever in before the next pitch and the game plays to its end.
+TEST(GameEndToEnd, AnEmptyMoundHandedToTheComputerIsFilledBeforeTheNextPitch) {
+    FIXTURE fixture;
+    zirk_srand(777);
+    GAME game(fixture.options(), fixture.setup(fixture.scheduled));
+    ASSERT_TRUE(game.prepare_game());
+    game.start_game();
+    int32_t guard = 0;
+    while (!game.game_over && game.balls + game.strikes == 0 && ++guard < 100000) game.play_next_step(0);
+    ASSERT_FALSE(game.game_over);
+    const int32_t side = game.fielding_side;
+    const int16_t taken_out = game.sides[side].fielders[GP_PITCHER];
+    ASSERT_NE(taken_out, NO_GAME_PLAYER);
+    // As the live game leaves it when the user's pitcher must go: the mound empty, the user to fill it.
+    game.sides[side].human_substitutions = 1;
+    game.quick_mode = 0;
+    game.replace_pitcher(side);
+    ASSERT_EQ(game.sides[side].fielders[GP_PITCHER], NO_GAME_PLAYER);
+    game.quick_mode = 1;
+    game.play_next_step(0);
+    const int16_t reliever = game.sides[side].fielders[GP_PITCHER];
+    EXPECT_NE(reliever, NO_GAME_PLAYER);
+    EXPECT_NE(reliever, taken_out);
+    while (!game.game_over && ++guard < 100000) game.play_next_step(0);
+    EXPECT_TRUE(game.game_over);
+}
+
+}  // namespace
