@@ -28,6 +28,7 @@
 #include "dialogs/addons_dialog.h"
 #include "dialogs/quickstart_dialogs.h"
 #include "framework/app_entry.h"
+#include "framework/global_commands.h"
 #include "framework/local_user.h"
 #include "framework/message_box.h"
 #include "framework/page_base.h"
@@ -437,6 +438,13 @@ void shoot_market_and_dialogs(DATABASE& database) {
         shoot("22_save_template");
     }
     wm_close_all_dialogs();
+    // The program menu's "Load Online League File" asks before the league's files are overwritten.
+    show_page(5, 1, 0);
+    if (upper_area_page != nullptr) {
+        dispatch_frame_command(upper_area_page->simulate_button, 49, 0);
+        shoot("23_load_online_league_file");
+        wm_close_all_dialogs();
+    }
 }
 
 // The wizard's historical road: its start step's advanced form and, over the historical record named by
@@ -638,6 +646,17 @@ int main(int argc, char** argv) {
             wm_switch_pages(wm_system(), WM_AREA_GAME);
             run_frames(4);
             shoot("14_live_game_preview");
+            // The Team Stats tab, then the preview again.
+            if (GAME_PAGE* page = live_game_page(); page != nullptr && page->frame != nullptr && page->frame->tab_count >= 2) {
+                click(page->frame->tab_buttons[1], "Team Stats");
+                wm_switch_pages(wm_system(), WM_AREA_GAME);
+                run_frames(4);
+                shoot("14_live_game_team_stats");
+                if (GAME_PAGE* stats = live_game_page(); stats != nullptr && stats->frame != nullptr)
+                    click(stats->frame->tab_buttons[0], "Options & Preview");
+                wm_switch_pages(wm_system(), WM_AREA_GAME);
+                run_frames(4);
+            }
             if (GAME_PAGE* page = live_game_page()) {
                 if (page->handle(nullptr, GS_START_GAME, 0) >= WM_RESULT_SWITCH) wm_switch_pages(wm_system(), WM_AREA_GAME);
                 run_frames(4);

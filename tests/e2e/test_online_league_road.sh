@@ -2,8 +2,9 @@
 # End-to-end test of an online league's league file in a browser: the commissioner's copy of the league, one
 # day further on, lies as "E2E.tar.gz" on a local pure-ftpd; a general manager's world, whose account data
 # file points the league file download at that server, is opened through the start screen's "Continue" and
-# the program menu's "Load Online League File" loads it: the box "Load online league file" tells the
-# success, and the saved world read back has the commissioner's game date.
+# the program menu's "Load Online League File" asks first: its "Cancel" leaves the league as it is, its "OK"
+# loads the file: the box "Load online league file" tells the success, no inflated archive is left behind, and
+# the saved world read back has the commissioner's game date.
 set -u
 . "$(dirname "$0")/e2e_common.sh"
 need_browser
@@ -16,8 +17,10 @@ setup_run "$@"
 # Points of the default skin's 1024 x 768 screen.
 PROGRAM_MENU=181,95
 LOAD_ITEM=230,292       # "Load Online League File" of the online league's program menu
-BOX_TITLE=330,283       # the title bar of the box "Load online league file", left of its title
-BOX_BODY=500,400        # the box's text field below "Success! ..."
+BOX_TITLE=330,283       # the title bar of the box "Load online league file" (the question and the result)
+BOX_BODY=500,400        # the box's text field below "Do you really want ..." or "Success! ..."
+QUESTION_OK=652,479
+QUESTION_CANCEL=691,479
 TITLE_BLUE=28,57,101
 BODY_CREAM=244,241,232
 
@@ -58,9 +61,18 @@ league_folder=$(find "$FENWOLD_HOME" -type d -name E2E.lg | head -1)
 
 open_online_world 1
 click_points "$PROGRAM_MENU" "$LOAD_ITEM"
+probe_points "the question \"Load online league file\"" "$BOX_TITLE=$TITLE_BLUE" "$BOX_BODY=$BODY_CREAM"
+click_points "$QUESTION_CANCEL"
+sleep 3
+[ ! -e "$league_folder/settings/online_league_file_time.cfg" ] || fail "Cancel loaded the league file"
+[ "$(world_date "$league_folder/world.dat")" = "4/1/2010" ] || fail "Cancel changed the manager's world"
+click_points "$PROGRAM_MENU" "$LOAD_ITEM"
+probe_points "the question \"Load online league file\" again" "$BOX_TITLE=$TITLE_BLUE" "$BOX_BODY=$BODY_CREAM"
+click_points "$QUESTION_OK"
 wait_until 600 test -s "$league_folder/settings/online_league_file_time.cfg" ||
   fail "the league file was never loaded: $(tail -20 "$SCRATCH/fenwold.log")"
 probe_points "the box \"Load online league file\"" "$BOX_TITLE=$TITLE_BLUE" "$BOX_BODY=$BODY_CREAM"
+[ -z "$(find "$league_folder/import_export" -name '*.tar')" ] || fail "the inflated league archive was left behind"
 stop_process "$FENWOLD_PID"
 stop_process "$CHROMIUM_PID"
 stop_process "$FTP_PID"

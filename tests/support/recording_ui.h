@@ -33,6 +33,17 @@ public:
         answers.pop_front();
         return answer;
     }
+    // A question is kept as a box titled by it; its answer comes from the front of questions_answered, or is
+    // the default answer when that is empty.
+    bool ask_question(const char* title, const char* text, bool default_answer) override {
+        QUIET_UI_SERVICES::ask_question(title, text, default_answer);
+        boxes.push_back({title != nullptr ? title : "", text != nullptr ? text : "", MSGBOX_YES_NO});
+        questions.emplace_back(text != nullptr ? text : "");
+        if (questions_answered.empty()) return default_answer;
+        const bool answer = questions_answered.front();
+        questions_answered.pop_front();
+        return answer;
+    }
     void error_box(const char* text, const char* detail) override {
         QUIET_UI_SERVICES::error_box(text, detail);
         errors.emplace_back(text != nullptr ? text : "");
@@ -84,6 +95,8 @@ public:
 
     std::vector<BOX> boxes;                      // message and error boxes, in order
     std::deque<MSGBOX_RESULT> answers;           // the script of message-box answers
+    std::vector<std::string> questions;          // the texts of the questions asked
+    std::deque<bool> questions_answered;         // the script of their answers
     std::vector<std::string> errors;             // the texts of the error boxes
     std::vector<std::string> notices;            // attention messages
     std::vector<int32_t> pages;                  // their page ids

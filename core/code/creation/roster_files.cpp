@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "model/league/league_average_ratings.h"
 #include "model/player/expected_stats.h"
 #include "model/player/pitch_repertoire.h"
+#include "model/player/split_ratio_edits.h"
 #include "model/player/player.h"
 #include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
@@ -26,7 +29,7 @@
 #include "mytools/file_name_texts.h"
 #include "mytools/text_fields.h"
 #include "mytools/ui_services.h"
-#include "simulation/day/world_day.h"
+#include "simulation/day/day_services.h"
 #include "zirk/calendar_date.h"
 #include "zirk/folder.h"
 
@@ -265,7 +268,20 @@ public:
     int32_t field_count() const { return fields_.get_count(); }
     // The 1-based column's text; empty beyond the line's end.
     const char* text(int32_t column) const { return get_field_string(fields_, column - 1).c_str(); }
-    bool present(int32_t column) const { return text(column)[0] != '\0'; }
+    // A column the line gives a value, and that differs from what the export writes for the player now when
+    // the import is given that line (a value left as exported is no edit).
+    bool present(int32_t column) const { return given(column) && changed(column); }
+    bool given(int32_t column) const { return text(column)[0] != '\0'; }
+    bool changed(int32_t column) const {
+        return now_ == nullptr || std::strcmp(text(column), now_->text(column)) != 0;
+    }
+    bool changed(int32_t first, int32_t last) const {
+        for (int32_t column = first; column <= last; ++column)
+            if (changed(column)) return true;
+        return false;
+    }
+    // The line the export writes for the player now; null when every column counts as an edit.
+    void compare_with(const ROSTER_LINE* now) { now_ = now; }
     // The C library's reading of a whole number: the leading number, 0 for none.
     int64_t number(int32_t column) const { return std::strtoll(text(column), nullptr, 10); }
     double decimal(int32_t column) const { return std::strtod(text(column), nullptr); }
@@ -273,6 +289,7 @@ public:
 private:
     std::string text_;
     CSV_FIELDS fields_;
+    const ROSTER_LINE* now_ = nullptr;
 };
 
 PERSON_NAME* find_or_add_name(DATABASE& database, const char* text, bool first, bool nick) {
@@ -303,20 +320,24 @@ void apply_team(DATABASE& database, PLAYER& player, const ROSTER_LINE& line) {
 }
 
 void apply_names(DATABASE& database, PLAYER& player, const ROSTER_LINE& line) {
-    if (PERSON_NAME* last = find_or_add_name(database, line.text(5), false, false); last != nullptr) {
+    if (!line.changed(5)) {
+    } else if (PERSON_NAME* last = find_or_add_name(database, line.text(5), false, false); last != nullptr) {
         player.last_name = last;
         player.last_name_id = last->id;
     }
-    if (PERSON_NAME* first = find_or_add_name(database, line.text(6), true, false); first != nullptr) {
+    if (!line.changed(6)) {
+    } else if (PERSON_NAME* first = find_or_add_name(database, line.text(6), true, false); first != nullptr) {
         player.first_name = first;
         player.first_name_id = first->id;
     }
+    if (!line.changed(7)) return;
     PERSON_NAME* nick = line.present(7) ? find_or_add_name(database, line.text(7), false, true) : nullptr;
     player.nick_name = nick;
     player.nick_name_id = nick != nullptr ? nick->id : 0;
 }
 
 void apply_birth(DATABASE& database, PLAYER& player, const ROSTER_LINE& line) {
+    if (!line.changed(9, 11)) return;
     int64_t year = line.number(11);
     if (year < std::numeric_limits<int16_t>::min() || year > std::numeric_limits<int16_t>::max()) year = 0;
     int64_t month = line.number(10);
@@ -333,6 +354,7 @@ void apply_birth(DATABASE& database, PLAYER& player, const ROSTER_LINE& line) {
 }
 
 void apply_nation(DATABASE& database, PLAYER& player, const ROSTER_LINE& line) {
+    if (!line.changed(12) && !line.changed(14)) return;
     const int64_t nation_id = line.number(12);
     const int64_t city_id = line.number(14);
     NATION* nation = nation_id > 0 && nation_id <= std::numeric_limits<int32_t>::max()
@@ -352,7 +374,8 @@ void apply_numbers(PLAYER& player, const ROSTER_LINE& line) {
         if (line.present(column.column)) column.set(player, line.number(column.column));
     if (line.present(19) && (player.bats < 1 || player.bats > 3)) player.bats = 1;
     if (line.present(20) && (player.throws < 1 || player.throws > 2)) player.throws = 1;
-    if (line.present(21)) player.position = held_to_range<uint8_t>(line.number(21));
+    if (!line.present(21)) return;
+    player.position = held_to_range<uint8_t>(line.number(21));
     // A position above 10 is a pitcher's role.
     if (player.position > 10) {
         player.role = player.position;
@@ -389,7 +412,7 @@ void apply_contract(PLAYER_CONTRACT& contract, const PLAYER& player, const LEAGU
         contract.contract_league_id = league.league_id;
     };
     for (int32_t y = 0; y < CONTRACT_MAX_YEARS; ++y) {
-        if (line.present(first + y)) value = line.number(first + y);
+        if (line.given(first + y)) value = line.number(first + y);
         if (running && value > 0) {
             contract.salary[y] = held_to_range<int32_t>(value);
             continue;
@@ -422,7 +445,7 @@ void apply_pitching(PLAYER& player, const ROSTER_LINE& line) {
         if (line.present(118)) set.pitching_ratings_overall.stuff = held_to_range<uint8_t>(line.number(118));
         if (line.present(119)) player.ratings.split_ratios.stuff = line.decimal(119);
         if (line.present(120)) set.pitching_ratings_talent.stuff = held_to_range<uint8_t>(line.number(120));
-    } else {
+    } else if (line.changed(21)) {
         set.pitching_ratings_overall.stuff = 1;
         player.ratings.split_ratios.stuff = 1.0;
         set.pitching_ratings_talent.stuff = 1;
@@ -474,12 +497,21 @@ void set_pitcher_stuff_splits(PLAYER& player) {
     set.pitching_ratings_vsr.stuff = static_cast<uint8_t>(round_and_clamp(vsl * ratio, 1, 255));
 }
 
-void refresh_derived(DATABASE& database, PLAYER& player, const LEAGUE& league, bool use_expected,
+// Whether the line edits any rating, pitch or what they are derived from (position, hand, expected line).
+bool ratings_edited(const ROSTER_LINE& line, bool use_expected) {
+    return use_expected || line.changed(17, 21) || line.changed(26, 81) || line.changed(118, 144);
+}
+
+void refresh_derived(DATABASE& database, PLAYER& player, bool use_expected,
                      const ROSTER_LINE& line) {
     RATING_SET& set = player.ratings.true_ratings;
     const PLAYER_PROFILE profile = rating_profile(player);
     const int32_t world_year = database.world != nullptr ? database.world->current_date.year : 0;
-    if (player.position == 1) {
+    if (!ratings_edited(line, use_expected)) return;
+    const SPLIT_RATIOS before = player.ratings.split_ratios;
+    const bool pitching_edited = use_expected || line.changed(19, 21) || line.changed(51, 63) || line.changed(118, 144);
+    const bool batting_edited = use_expected || line.changed(19, 21) || line.changed(26, 50);
+    if (player.position == 1 && pitching_edited) {
         // Pitches that give the stuff the line states keep their ratings; others are rated anew for it.
         const auto rate_pitches = [&](PITCH_RATINGS& pitches, int32_t stuff) {
             if (compute_stuff_from_pitches(player.ratings, pitches, false) == stuff) return;
@@ -493,10 +525,16 @@ void refresh_derived(DATABASE& database, PLAYER& player, const LEAGUE& league, b
         apply_expected_ratings(player, line, world_year);
     }
     player.store_split_ratios(false);
+    // The stuff ratio is the one the line states (column 119); an expected line rates the splits anew.
+    if (!use_expected)
+        keep_unedited_split_ratios(player.ratings.split_ratios, before, batting_edited,
+                                   line.changed(51, 54) || line.changed(19, 21));
     player.blend_overall_ratings();
-    player.compute_values(nullptr, nullptr, false, false);
     player.ratings.initial_talent.batting = set.batting_ratings_talent;
     player.ratings.initial_talent.pitching = set.pitching_ratings_talent;
+}
+
+void rehome_statistics(DATABASE& database, PLAYER& player, const LEAGUE& league) {
     const auto rehome = [&](PTRARRAY& lines, auto* kind) {
         using LINE = std::remove_pointer_t<decltype(kind)>;
         for (int32_t i = 0; i < lines.get_count(); ++i) {
@@ -510,13 +548,26 @@ void refresh_derived(DATABASE& database, PLAYER& player, const LEAGUE& league, b
     rehome(player.season_fielding_lines, static_cast<BASIC_FIELDING_STATS*>(nullptr));
 }
 
-void import_line(DATABASE& database, LEAGUE& league, const ROSTER_LINE& line) {
+// Applies the columns of the line that differ from the player's line as the export writes it now; the
+// organisations whose membership it changes go into touched. False when the line changes nothing.
+bool import_line(DATABASE& database, LEAGUE& league, ROSTER_LINE& line, std::set<int32_t>& touched) {
     const int64_t player_id = line.number(1);
-    if (player_id < 1 || player_id > database.players.get_count()) return;
+    if (player_id < 1 || player_id > database.players.get_count()) return false;
     PLAYER* player = database.get_player(static_cast<int32_t>(player_id));
-    if (player == nullptr || player->deleted != 0) return;
+    if (player == nullptr || player->deleted != 0) return false;
     if (player->retired != 0 && player->stats_loaded == 0) database.load_retired_player(player);
-    apply_team(database, *player, line);
+    ZIRK_STRING now_text;
+    make_roster_line(database, now_text, *player);
+    std::string now_line = now_text.c_str();
+    while (!now_line.empty() && (now_line.back() == '\n' || now_line.back() == '\r')) now_line.pop_back();
+    const ROSTER_LINE now(now_line);
+    line.compare_with(&now);
+    if (!line.changed(1, ROSTER_FILE_COLUMNS)) return false;
+    if (line.changed(3)) {
+        if (player->organization_id != 0) touched.insert(player->organization_id);
+        apply_team(database, *player, line);
+        if (player->organization_id != 0) touched.insert(player->organization_id);
+    }
     apply_names(database, *player, line);
     apply_birth(database, *player, line);
     apply_nation(database, *player, line);
@@ -524,16 +575,21 @@ void import_line(DATABASE& database, LEAGUE& league, const ROSTER_LINE& line) {
     apply_service_years(*player, league, line);
     const bool use_expected = line.number(82) == 1;
     // A player the line makes a free agent keeps no contract.
-    const bool released = (line.present(3) ? line.number(3) : 0) == 0;
+    const bool released = (line.given(3) ? line.number(3) : 0) == 0;
     if (!released) {
-        apply_contract(player->contract, *player, league, line, 92);
-        apply_contract(player->club().contract_extension, *player, league, line, 102);
+        if (line.changed(92, 101) || line.changed(3)) apply_contract(player->contract, *player, league, line, 92);
+        if (line.changed(102, 111) || line.changed(3))
+            apply_contract(player->club().contract_extension, *player, league, line, 102);
     }
     for (const NUMBER_COLUMN& column : PERSONALITY_COLUMNS)
         if (line.present(column.column)) column.set(*player, line.number(column.column));
     apply_pitching(*player, line);
-    refresh_derived(database, *player, league, use_expected, line);
+    refresh_derived(database, *player, use_expected, line);
+    player->compute_values(nullptr, nullptr, false, false);
+    rehome_statistics(database, *player, league);
     player->team_changed = 1;
+    line.compare_with(nullptr);
+    return true;
 }
 
 }  // namespace
@@ -711,14 +767,18 @@ ZIRK_STRING import_rosters(DATABASE& database, LEAGUE& league, const FOLDER& fol
         player_lines.push_back(text);
     }
     const uint8_t logs_suspended = database.text_logs_suspended;
+    const uint8_t setting_up = database.initial_setup;
     database.text_logs_suspended = 1;
     database.initial_setup = 1;
     UI_SERVICES& dialogs = ui_services();
     dialogs.show_progress_dialog("Please wait...", "Importing Rosters", static_cast<int32_t>(texts.size() / 50),
                                  false);
+    // The organisations a line moves a player into or out of: their rosters are set again afterwards.
+    std::set<int32_t> touched;
+    bool changed = false;
     for (size_t i = 0; i < player_lines.size(); ++i) {
-        const ROSTER_LINE line(player_lines[i]);
-        import_line(database, league, line);
+        ROSTER_LINE line(player_lines[i]);
+        changed = import_line(database, league, line, touched) || changed;
         if (i % 50 == 0) dialogs.step_progress_dialog();
     }
     dialogs.close_progress_dialog();
@@ -727,11 +787,20 @@ ZIRK_STRING import_rosters(DATABASE& database, LEAGUE& league, const FOLDER& fol
         const TEAM* team = database.teams.get_as<TEAM>(t);
         if (team != nullptr && team->league_id == league.league_id) ++team_count;
     }
-    if (database.world != nullptr)
+    if (changed && database.world != nullptr)
         compute_league_average_ratings(league, database.players, team_count, database.world->current_date);
-    WORLD_DAY day(database);
-    day.run_roster_management_for_all_teams(0);
-    day.run_roster_management_for_all_teams(0);
+    // A file that moves nobody leaves every roster as it is; the routine sets the rosters of the
+    // organisations it changed, twice.
+    for (int32_t pass = 0; pass < 2 && !touched.empty(); ++pass) {
+        for (int32_t t = 0; t < database.teams.get_count(); ++t) {
+            TEAM* team = database.teams.get_as<TEAM>(t);
+            if (team == nullptr || team->inactive != 0 || team->allstar_team != 0) continue;
+            if (touched.count(team->parent_team_id != 0 ? team->parent_team_id : team->team_id) != 0)
+                day_services().manage_roster_ai(*team, 0, false);
+        }
+    }
     database.text_logs_suspended = logs_suspended;
+    // A file that changes nothing leaves the world as it was, not being set up.
+    if (!changed) database.initial_setup = setting_up;
     return ZIRK_STRING("Import COMPLETE!");
 }

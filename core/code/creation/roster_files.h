@@ -43,7 +43,12 @@ ZIRK_STRING export_rosters(DATABASE& database, LEAGUE& league, const char* file_
 // Reads the file of that name in the folder and applies it to the players it
 // names by id: team membership, names, birth data, nation and city, physical
 // data, service time, true ratings, the contract and its extension,
-// personality and pitches; then the rosters of every team are set twice.
+// personality and pitches. Only the values that differ from the player's line
+// as the export writes it now are applied (with what follows from them: a
+// rating edited rates his pitches and splits anew), so a file imported
+// unchanged changes nothing and an edited cell changes its own field; the
+// rosters of the organisations a line moves a player into or out of are then
+// set twice by the roster routine.
 // Hand-edited values are held to their field's range; a team id that names
 // no team leaves the player's membership alone. Every line is checked before
 // any player changes: a line longer than the reader's 4,095 characters, one

@@ -316,16 +316,29 @@ int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value,
         return box_score_opener(static_cast<int32_t>(argument)) ? 10 : 0;
     }
     if (command == 49) {
-        // "Load online league file": the commissioner's newest archive replaces the league.
+        // "Load online league file": the commissioner's newest archive replaces the league, once the user
+        // has agreed (OK 50, Cancel 51).
         if (!world_is_loaded()) return 0;
+        add_box(new MESSAGE_BOX("Load online league file",
+                                "Do you really want to download the online league files? This will overwrite your "
+                                "current league files!",
+                                BUTTON_CHOICE{"Help", 20000016, 0, BUTTON_HELP},
+                                BUTTON_CHOICE{"OK", 50, 0, BUTTON_POSITIVE},
+                                BUTTON_CHOICE{"Cancel", 51, 0, BUTTON_CANCEL}, page_handle_callback));
+        return 0;
+    }
+    if (command == 50) {
+        if (!world_is_loaded()) return 4;
+        // The question (and the menu it came from) closes before the transfer's progress box opens.
+        wm_close_all_dialogs();
         apply_online_options();
         const std::string text = load_online_league_files(*gs_game_database);
         wm_refresh_all_areas();
-        if (world_is_loaded()) open_page(5, 0, 0);
+        if (world_is_loaded()) open_page(5, 1, 0);
         add_box(new MESSAGE_BOX(skin_holder(), "Load online league file", text.c_str(),
-                                BUTTON_CHOICE{"Help", 20000010, 0, BUTTON_HELP},
-                                BUTTON_CHOICE{"OK", 39, 0, BUTTON_ACKNOWLEDGE}, page_handle_callback));
-        return 0;
+                                BUTTON_CHOICE{"Help", 20000017, 0, BUTTON_HELP},
+                                BUTTON_CHOICE{"OK", 51, 0, BUTTON_ACKNOWLEDGE}, page_handle_callback));
+        return 10;
     }
     for (int32_t c : closing_commands)
         if (c == command) return 4;

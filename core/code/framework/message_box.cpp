@@ -162,6 +162,9 @@ int32_t BLOCKING_MSG_BOX::run() {
     visible = 1;
     drawn = 1;
     draggable = 0;
+    // What changed under the box first (a progress box closed just before it, a menu left): the box is the
+    // only one the screen shows.
+    wm_redraw_dirty(wm_system());
     wm_repaint_object_now(this);
     present_screen();
     result = MODAL_NO_ANSWER;

@@ -381,6 +381,7 @@ std::string load_online_league_files(DATABASE& database) {
     const auto download_bytes = static_cast<int64_t>(fs::file_size(download_path, sized));
     if (!inflate_league_archive(download_path, archive_path, inflate_error,
                                 league_archive_inflation_limit(sized ? -1 : download_bytes))) {
+        import_export->delete_file(archive.c_str());
         ui.close_progress_dialog();
         return "Error: Could not unzip the league file.\n" + inflate_error;
     }
@@ -409,6 +410,8 @@ std::string load_online_league_files(DATABASE& database) {
         }
         tar.close();
     }
+    // The inflated archive was only the way to the staging folder.
+    import_export->delete_file(archive.c_str());
     if (files < 0) {
         fs::remove_all(staging, error);
         ui.close_progress_dialog();

@@ -301,6 +301,9 @@ FILES_ARCHIVE create_files_archive(DATABASE& database, const char* list_name, co
             failed = true;
             break;
         }
+        // The reports archive lays the pages out as the file-by-file upload does ("html/..." below the
+        // server's path), so that either way of uploading gives the server one tree.
+        if (!league_codes_only && std::strncmp(member, "news/html", 9) == 0) member += 5;
         FOLDER* folder = database.get_folder(static_cast<LEAGUE_FOLDER>(folder_id));
         const std::string name = line.substr(2);
         if (folder == nullptr || name.find('/') != std::string::npos || !tar.add_file(member, name.c_str(), *folder)) {
@@ -318,8 +321,9 @@ FILES_ARCHIVE create_files_archive(DATABASE& database, const char* list_name, co
             result.error = prefix + " - could not compress the archive";
             failed = true;
         }
-        destination.delete_file(tar_name.c_str());
     }
+    // The archive before compression is only a step: a failed one goes too.
+    destination.delete_file(tar_name.c_str());
     ui.close_progress_dialog();
     result.created = !failed;
     return result;

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -24,6 +25,7 @@
 #include "mytools/ui_services.h"
 #include "reports/report_blocks.h"
 #include "reports/history/history_reports.h"
+#include "reports/league_pages/league_page_frame.h"
 #include "reports/report_makers.h"
 #include "simulation/presentation/game_log_store.h"
 #include "reports/templates_engine.h"
@@ -497,7 +499,11 @@ void REPORTS_SET::people_passes() {
             const bool belongs = player->league_id == league_id ||
                                  (player->draft_eligible != 0 && player->draft_league_id == league_id) ||
                                  (involved != nullptr && player_id_list_find_player(player->id, *involved));
-            if (!belongs && !(player->free_agent != 0 && player->last_league_id == league_id)) continue;
+            // A free agent gets his page with his last league, or with a league he may sign in (whose free
+            // agents pages list him).
+            const bool free_agent = player->free_agent != 0 &&
+                                    (player->last_league_id == league_id || player->is_available_to_league(league_id));
+            if (!belongs && !free_agent) continue;
             listed[static_cast<size_t>(i)] = 1;
             players.push_back(player);
         }
@@ -540,6 +546,7 @@ void REPORTS_SET::box_score_pass() {
     const WORLD& world = *gs_game_database->world;
     FOLDER* boxes = gs_game_database->get_folder(LEAGUE_FOLDER_HTML_BOX_SCORES);
     FOLDER* logs = gs_game_database->get_folder(LEAGUE_FOLDER_TXT_LEAGUES);
+    FOLDER* log_pages = gs_game_database->get_folder(LEAGUE_FOLDER_HTML_GAME_LOGS);
     for (const REPORTS_SET_LEAGUE& entry : entries) {
         if (entry.league == nullptr || entry.league->deleted != 0 || (entry.flags[3] == 0 && entry.flags[4] == 0))
             continue;
@@ -558,28 +565,44 @@ void REPORTS_SET::box_score_pass() {
                 if (boxes != nullptr && boxes->file_exists(name)) boxes->delete_file(name);
                 continue;
             }
-            if (days_back != 0 && from_date.is_set() && !game->get_date().is_same_day_or_later(from_date)) continue;
-            if (entry.flags[3] != 0 && boxes != nullptr && boxes->file_exists(name) && option(3))
-                list_file('e', ZIRK_STRING(name));
-            if (entry.flags[4] != 0 && logs != nullptr && game_log_exists(*game) && option(4))
+            // A box score names its game's log page whenever the log was kept: the page is written with it.
+            const bool box_written = boxes != nullptr && boxes->file_exists(name);
+            const bool logged = logs != nullptr && game_log_exists(*game);
+            if (days_back != 0 && from_date.is_set() && !game->get_date().is_same_day_or_later(from_date)) {
+                // An older game's box score stays in the report tree: its log page is written once when missing.
+                char log_page[48];
+                std::snprintf(log_page, sizeof log_page, "log_%ld.html", static_cast<long>(game->game_id));
+                if (box_written && logged && log_pages != nullptr && !log_pages->file_exists(log_page))
+                    make_game_log_page(game->game_id);
+                continue;
+            }
+            const bool box_listed = entry.flags[3] != 0 && box_written && option(3);
+            if (box_listed) list_file('e', ZIRK_STRING(name));
+            if (logged && ((entry.flags[4] != 0 && option(4)) || box_listed))
                 list_file('f', make_game_log_page(game->game_id));
         }
     }
 }
 
-void REPORTS_SET::news_pass() {
-    log_step("Creating news reports");
-    step();
+void REPORTS_SET::news_pass(bool names_only) {
+    if (!names_only) {
+        log_step("Creating news reports");
+        step();
+    }
     for (const REPORTS_SET_LEAGUE& entry : entries) {
-        if (entry.league == nullptr || entry.league->deleted != 0 || entry.flags[5] == 0) continue;
-        progress("News " + std::string(entry.name.c_str()));
+        if (entry.league == nullptr || entry.league->deleted != 0 || entry.flags[5] == 0 || !option(20)) continue;
+        if (!names_only) progress("News " + std::string(entry.name.c_str()));
+        const int32_t league_id = entry.league->league_id;
         for (int32_t i = 0; i < gs_game_database->messages.get_count(); ++i) {
             const auto* message = gs_game_database->messages.get_as<MAIL_MESSAGE>(i);
             if (message == nullptr || message->deleted != 0) continue;
             if (days_back != 0 && from_date.is_set() && !message->date.is_same_day_or_later(from_date)) continue;
-            if (message->league_ids[0] != entry.league->league_id && message->league_ids[1] != entry.league->league_id)
-                continue;
-            if (option(20)) list_file('b', make_league_news_article_page(entry.league->league_id, message->id));
+            if (message->league_ids[0] != league_id && message->league_ids[1] != league_id) continue;
+            if (names_only) {
+                news_pages_.insert(league_page_name(league_id, ("_news_" + std::to_string(message->id) + ".html").c_str()));
+            } else {
+                list_file('b', make_league_news_article_page(league_id, message->id));
+            }
         }
     }
 }
@@ -741,6 +764,9 @@ bool REPORTS_SET::create_reports(const CALENDAR_DATE* images_date, const char* t
     history_pages_.clear();
     history_pass(true);
     in_history_pass_ = false;
+    // Likewise a link to a league's news article stays only when the news pass writes the article.
+    news_pages_.clear();
+    news_pass(true);
     set_report_output_filter([this](std::string& html) {
         unlink_links(html, [this](const std::string& target) {
             // Within the history folder its pages name each other without the folder.
@@ -749,6 +775,13 @@ bool REPORTS_SET::create_reports(const CALENDAR_DATE* images_date, const char* t
                 name.erase(0, 3);
             } else if (in_history_pass_ && name.find('/') == std::string::npos) {
                 name = "history/" + name;
+            }
+            // A league news article, named from the leagues folder or from another.
+            const std::string article = name.rfind("leagues/", 0) == 0 ? name.substr(std::char_traits<char>::length("leagues/")) : name;
+            if (article.rfind("league_", 0) == 0 && article.find('/') == std::string::npos) {
+                const size_t news = article.find("_news_");
+                if (news != std::string::npos && news + 6 < article.size() && std::isdigit(static_cast<unsigned char>(article[news + 6])))
+                    return news_pages_.count(article) != 0;
             }
             if (name.rfind("history/", 0) != 0) return true;
             return history_pages_.count(name.substr(std::char_traits<char>::length("history/"))) != 0;

@@ -68,7 +68,8 @@ private:
     void team_pass();
     void people_passes();
     void box_score_pass();
-    void news_pass();
+    // With names_only the names of the articles it would write go into news_pages_.
+    void news_pass(bool names_only = false);
     // Writes the history pages of the leagues whose history the set writes; with names_only it writes nothing
     // and keeps the names of the pages it would write in history_pages_.
     void history_pass(bool names_only = false);
@@ -80,6 +81,7 @@ private:
     std::string progress_text_;
     FILE* files_list_ = nullptr;
     std::set<std::string> history_pages_;  // the pages of the history folder this run writes
+    std::set<std::string> news_pages_;     // the league news articles ("league_<id>_news_<n>.html") it writes
     bool in_history_pass_ = false;          // the pages written now go into the history folder
 };
 

@@ -142,19 +142,57 @@ bool historical_folder_exists(const FOLDER& folder) {
     return !path.empty() && std::filesystem::is_directory(path, error);
 }
 
+namespace {
+
+// The tables an import reads: the clubs always, with players the players, their statistics, honours and the
+// Hall of Fame, with the complete history the postseason series.
+bool table_needed(int32_t t, bool with_players, bool with_history) {
+    if (LAYOUTS[t].optional) return false;
+    return t == HISTORICAL_SERIES_POST ? with_history : t == HISTORICAL_TEAMS || with_players;
+}
+
+// The name the help and the missing list give a table: today's name first where the record changed it.
+std::string help_name(int32_t t) {
+    const TABLE_LAYOUT& layout = LAYOUTS[t];
+    return layout.other_file != nullptr && t == HISTORICAL_ALLSTAR ? layout.other_file : layout.file;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (size_t i = 0; i < names.size(); ++i) text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    return text;
+}
+
+}  // namespace
+
+std::vector<std::string> needed_historical_tables(bool with_players, bool with_history) {
+    std::vector<std::string> names;
+    for (int32_t t = 0; t < HISTORICAL_TABLE_COUNT; ++t)
+        if (table_needed(t, with_players, with_history)) names.push_back(help_name(t));
+    return names;
+}
+
+std::string historical_data_help() {
+    std::vector<std::string> always = needed_historical_tables(true, false);
+    for (std::string& name : always)
+        if (name == LAYOUTS[HISTORICAL_MASTER].file) name += std::string(" (or ") + LAYOUTS[HISTORICAL_MASTER].other_file + ")";
+    std::vector<std::string> history;
+    for (int32_t t = 0; t < HISTORICAL_TABLE_COUNT; ++t)
+        if (table_needed(t, true, true) && !table_needed(t, true, false)) history.push_back(help_name(t));
+    return "Place the Baseball Databank's tables " + joined(always) + " in the historical data folder, and " +
+           joined(history) + " for the complete history.";
+}
+
 std::vector<std::string> missing_historical_tables(const FOLDER& folder, bool with_players, bool with_history) {
     std::vector<std::string> missing;
     const bool exists = historical_folder_exists(folder);
     if (exists && open_historical_database(folder) != nullptr) return missing;
     for (int32_t t = 0; t < HISTORICAL_TABLE_COUNT; ++t) {
+        if (!table_needed(t, with_players, with_history)) continue;
         const TABLE_LAYOUT& layout = LAYOUTS[t];
-        if (layout.optional) continue;
-        if (t == HISTORICAL_SERIES_POST ? !with_history : t != HISTORICAL_TEAMS && !with_players) continue;
         const bool found = exists && (folder.file_exists(layout.file) ||
                                       (layout.other_file != nullptr && folder.file_exists(layout.other_file)));
-        // The help names today's file names first.
-        if (!found) missing.emplace_back(layout.other_file != nullptr && t == HISTORICAL_ALLSTAR ? layout.other_file
-                                                                                                  : layout.file);
+        if (!found) missing.push_back(help_name(t));
     }
     return missing;
 }

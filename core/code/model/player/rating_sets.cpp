@@ -4,6 +4,7 @@
 
 #include "model/player/expected_stats.h"
 #include "model/player/pitch_repertoire.h"
+#include "model/player/split_ratio_edits.h"
 #include "mytools/number_helpers.h"
 
 namespace {
@@ -109,6 +110,23 @@ void store_split_ratios(PLAYER_RATINGS& ratings, const PLAYER_PROFILE& profile, 
     store_ratio(ratios.gap, bat_r.gap, bat_l.gap, 1.0);
     store_ratio(ratios.eye, bat_r.eye, bat_l.eye, 1.0);
     store_ratio(ratios.power, bat_r.power, bat_l.power, 1.0);
+}
+
+void keep_unedited_split_ratios(SPLIT_RATIOS& ratios, const SPLIT_RATIOS& before, bool batting_edited,
+                                bool pitching_edited) {
+    ratios.stuff = before.stuff;
+    if (!pitching_edited) {
+        ratios.movement = before.movement;
+        ratios.control = before.control;
+    }
+    if (!batting_edited) {
+        ratios.contact = before.contact;
+        ratios.power = before.power;
+        ratios.babip = before.babip;
+        ratios.strikeouts = before.strikeouts;
+        ratios.gap = before.gap;
+        ratios.eye = before.eye;
+    }
 }
 
 void apply_split_ratios(PLAYER_RATINGS& ratings, const PLAYER_PROFILE& profile) {

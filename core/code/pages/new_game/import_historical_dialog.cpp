@@ -35,15 +35,31 @@ using new_game_widgets::list_box;
 using new_game_widgets::row_pitch;
 using new_game_widgets::text_field;
 
-const char* const HISTORICAL_DATA_HELP_TEXT =
-    "Place the Baseball Databank's tables Master.csv (or People.csv), Batting.csv, Pitching.csv, Fielding.csv, "
-    "FieldingOF.csv, AllstarFull.csv, AwardsPlayers.csv, HallOfFame.csv, Teams.csv and SeriesPost.csv in the "
-    "historical data folder.";
-// The same in lines that fit the dialog's rows.
-const char* const HISTORICAL_DATA_HELP_LINES[] = {
-    "Place the Baseball Databank's tables Master.csv (or People.csv), Batting.csv,",
-    "Pitching.csv, Fielding.csv, FieldingOF.csv, AllstarFull.csv, AwardsPlayers.csv,",
-    "HallOfFame.csv, Teams.csv and SeriesPost.csv in the historical data folder."};
+namespace {
+
+// The help on the historical data in lines that fit the dialog's rows (of about 80 characters).
+std::vector<std::string> historical_data_help_lines() {
+    constexpr size_t WIDTH = 80;
+    std::vector<std::string> lines;
+    std::string line;
+    const std::string text = historical_data_help();
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find(' ', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(at, end - at);
+        if (!line.empty() && line.size() + 1 + word.size() > WIDTH) {
+            lines.push_back(line);
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        at = end + 1;
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
 
 const HISTORICAL_ERA HISTORICAL_ERAS[8] = {
     {"The Early Years (1871 - 1900)", 1871, 1900},  {"Deadball Era (1901 - 1920", 1901, 1920},
@@ -119,7 +135,7 @@ bool IMPORT_HISTORICAL_DIALOG::create_page() {
                  : mode_ == MODE_TEAM ? "Historical Team Import Options"
                                       : "Historical League Import Options");
     rows.note((std::string("Historical data folder: ") + database->import_settings.folder.get_path()).c_str());
-    for (const char* line : HISTORICAL_DATA_HELP_LINES) rows.note(line);
+    for (const std::string& line : historical_data_help_lines()) rows.note(line.c_str());
     if (mode_ == MODE_PLAYER) {
         WM_TEXT_EDIT* id_field =
             text_field(handle_callback, self, CODE_PLAYER_ID, database->import_settings.text.c_str(), half);
@@ -485,7 +501,7 @@ std::string historical_data_problem(DATABASE& setup) {
     const FOLDER& folder = setup.import_settings.folder;
     const std::string path = folder.get_os_path();
     if (!historical_folder_exists(folder))
-        return "The historical data folder " + path + " does not exist.\n\n" + HISTORICAL_DATA_HELP_TEXT;
+        return "The historical data folder " + path + " does not exist.\n\n" + historical_data_help();
     const HISTORICAL_IMPORT_OPTIONS options(setup);
     const std::vector<std::string> missing =
         missing_historical_tables(folder, options.import_players != 0, options.import_complete_history != 0);
@@ -493,7 +509,7 @@ std::string historical_data_problem(DATABASE& setup) {
     std::string names;
     for (size_t i = 0; i < missing.size(); ++i) names += (i == 0 ? "" : i + 1 == missing.size() ? " and " : ", ") + missing[i];
     return "The historical data folder " + path + " lacks " + (missing.size() == 1 ? "the table " : "the tables ") +
-           names + ".\n\n" + HISTORICAL_DATA_HELP_TEXT;
+           names + ".\n\n" + historical_data_help();
 }
 
 int32_t import_historical_league(DATABASE& setup, std::string* failure) {

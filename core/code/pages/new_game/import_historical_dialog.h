@@ -15,8 +15,6 @@ class WM_GRID;
 class WM_LIST_BOX;
 class WM_TEXT_EDIT;
 
-// The texts of the historical data the user provides, shown by the dialog.
-extern const char* const HISTORICAL_DATA_HELP_TEXT;
 // Why the setup database's historical data folder cannot give the league: the folder it reads does not exist,
 // or it lacks tables (each named); empty when every table is there.
 std::string historical_data_problem(DATABASE& setup);

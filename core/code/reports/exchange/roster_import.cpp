@@ -19,6 +19,7 @@
 #include "model/league/league_average_ratings.h"
 #include "model/player/expected_stats.h"
 #include "model/player/pitch_repertoire.h"
+#include "model/player/split_ratio_edits.h"
 #include "model/person/face_parameters.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
@@ -309,7 +310,21 @@ void apply_expected_stats(DATABASE& database, PLAYER& player, const ROW& row) {
 }
 
 
-void apply_player_row(DATABASE& database, PLAYER& player, const ROW& row, LEAGUE* top, LEAGUE*& rules) {
+// With developer tools, a play-for-winner of 500 puts the player into the first league's draft pool (his
+// play-for-winner 80). False for any other value.
+bool mark_for_draft(DATABASE& database, PLAYER& player, const ROW& row) {
+    if (row.number(113) != 500) return false;
+    player.personality_play_for_winner = 80;
+    player.draft_eligible = 1;
+    const auto* first = database.world != nullptr ? database.world->leagues.get_as<LEAGUE>(0) : nullptr;
+    player.draft_league_id = first != nullptr ? first->league_id : 0;
+    player.free_agent = 1;
+    return true;
+}
+
+// The row's deleted flag and team: deletes the player, puts him on the team's roster, or leaves him a free
+// agent without contracts. rules becomes the league whose service-time rule counts for him.
+void apply_player_row_team(DATABASE& database, PLAYER& player, const ROW& row, LEAGUE* top, LEAGUE*& rules) {
     if (row.text(1) == std::string("1")) {
         database.delete_player(&player);
     } else if (const int64_t team_id = row.number(2); team_id != 0) {
@@ -323,6 +338,23 @@ void apply_player_row(DATABASE& database, PLAYER& player, const ROW& row, LEAGUE
         player.contract = PLAYER_CONTRACT();
         player.club().contract_extension = PLAYER_CONTRACT();
     }
+}
+
+// The position column: above 10 a pitcher's role (the position becomes 1); a pitcher without a role is a
+// reliever; any other position has no role.
+void apply_position(PLAYER& player, int64_t position) {
+    if (position > 10) {
+        hold(player.role, position);
+        player.position = 1;
+    } else {
+        hold(player.position, position);
+    }
+    if (player.position == 1 && player.role == 0) player.role = 12;
+    if (player.position != 1) player.role = 0;
+}
+
+void apply_player_row(DATABASE& database, PLAYER& player, const ROW& row, LEAGUE* top, LEAGUE*& rules) {
+    apply_player_row_team(database, player, row, top, rules);
     apply_names(player, row, 4);
     if (row.has(7)) hold(player.uniform_number, row.number(7));
     apply_birth_date(database, player, row, 8, 9, 10);
@@ -338,17 +370,7 @@ void apply_player_row(DATABASE& database, PLAYER& player, const ROW& row, LEAGUE
         hold(player.throws, row.number(19));
         if (player.throws < 1 || player.throws > 2) player.throws = 1;
     }
-    if (row.has(20)) {
-        const int64_t position = row.number(20);
-        if (position > 10) {
-            hold(player.role, position);
-            player.position = 1;
-        } else {
-            hold(player.position, position);
-        }
-        if (player.position == 1 && player.role == 0) player.role = 12;
-        if (player.position != 1) player.role = 0;
-    }
+    if (row.has(20)) apply_position(player, row.number(20));
     const int32_t days_a_year = rules != nullptr ? rules->rules_min_service_days : 0;
     if (row.has(21)) {
         hold(player.mlb_service_days, row.number(21));
@@ -371,15 +393,7 @@ void apply_player_row(DATABASE& database, PLAYER& player, const ROW& row, LEAGUE
     for (const PLAYER_NUMBER_COLUMN& column : columns) {
         if (column.column <= 80) continue;
         if (column.column == 113 && developer_tools_enabled()) {
-            if (row.number(113) == 500) {
-                player.personality_play_for_winner = 80;
-                player.draft_eligible = 1;
-                const auto* first = database.world != nullptr ? database.world->leagues.get_as<LEAGUE>(0) : nullptr;
-                player.draft_league_id = first != nullptr ? first->league_id : 0;
-                player.free_agent = 1;
-            } else {
-                column.set(player, row.number(113));
-            }
+            if (!mark_for_draft(database, player, row)) column.set(player, row.number(113));
             continue;
         }
         if (row.has(column.column)) column.set(player, row.number(column.column));
@@ -410,6 +424,126 @@ void apply_player_row(DATABASE& database, PLAYER& player, const ROW& row, LEAGUE
     player.ratings.initial_talent.pitches = r.pitching_ratings_pitches_talent;
     player.ratings.initial_talent.batting = r.batting_ratings_talent;
     repair_statistics_leagues(database, player, top != nullptr ? top->league_id : 0);
+}
+
+// What an edit of a player's row did: moved him (his organisations are in touched) or changed a rating.
+struct PLAYER_EDIT {
+    bool moved = false;
+    bool rated = false;
+};
+
+// Applies the fields of a row that differ from the player's line as the export writes it now (now), each
+// by the rule the full import applies it with, and what follows from them: an edited rating, pitch or stuff
+// rates his pitches and splits anew, an edited team moves him. The fields the row leaves as exported keep
+// their values, and so do his game records and his place on the rosters.
+PLAYER_EDIT apply_player_edit(DATABASE& database, PLAYER& player, const ROW& row, const ROW& now, LEAGUE* top,
+                              std::set<int32_t>& touched) {
+    const auto changed = [&](int32_t i) { return std::strcmp(row.text(i), now.text(i)) != 0; };
+    const auto changed_in = [&](int32_t first, int32_t last) {
+        for (int32_t i = first; i <= last; ++i)
+            if (changed(i)) return true;
+        return false;
+    };
+    // An edited field that is empty keeps the value, as in the full import.
+    const auto edited = [&](int32_t i) { return changed(i) && row.has(i); };
+    PLAYER_EDIT edit;
+    LEAGUE* rules = top;
+    if (changed(1) || changed(2)) {
+        edit.moved = true;
+        if (player.organization_id != 0) touched.insert(player.organization_id);
+        make_free_agent_everywhere(database, player);
+        apply_player_row_team(database, player, row, top, rules);
+        if (player.organization_id != 0) touched.insert(player.organization_id);
+        if (player.deleted != 0) return edit;
+    } else if (LEAGUE* league = database.get_league(player.league_id); league != nullptr) {
+        rules = league->parent_league_id != 0 ? database.get_parent_league(league->league_id) : league;
+    }
+    if (changed(4)) player.set_last_name(row.text(4));
+    if (changed(5)) player.set_first_name(row.text(5));
+    if (changed(6)) player.set_nick_name(row.has(6) ? row.text(6) : "");
+    if (edited(7)) hold(player.uniform_number, row.number(7));
+    if (changed_in(8, 10)) apply_birth_date(database, player, row, 8, 9, 10);
+    if (changed(11) || changed(13)) apply_origin(database, player, row, 11, 13);
+    if (edited(15)) hold(player.facial_type, row.number(15));
+    if (edited(16)) hold(player.height, row.number(16));
+    if (edited(17)) hold(player.weight, row.number(17));
+    if (edited(18)) {
+        hold(player.bats, row.number(18));
+        if (player.bats < 1 || player.bats > 3) player.bats = 1;
+        edit.rated = true;
+    }
+    if (edited(19)) {
+        hold(player.throws, row.number(19));
+        if (player.throws < 1 || player.throws > 2) player.throws = 1;
+        edit.rated = true;
+    }
+    if (edited(20)) {
+        apply_position(player, row.number(20));
+        edit.rated = true;
+    }
+    const int32_t days_a_year = rules != nullptr ? rules->rules_min_service_days : 0;
+    if (edited(21)) {
+        hold(player.mlb_service_days, row.number(21));
+        if (row.has(22) && days_a_year != 0) hold(player.mlb_service_years, player.mlb_service_days / days_a_year);
+    }
+    if (edited(22)) {
+        hold(player.secondary_service_days, row.number(22));
+        if (row.has(23) && days_a_year != 0)
+            hold(player.secondary_service_years, player.secondary_service_days / days_a_year);
+    }
+    if (edited(23)) hold(player.pro_service_years, row.number(23));
+    if (edited(24)) hold(player.options_used, row.number(24));
+    bool batting = false;
+    bool pitching = false;
+    bool current_pitches = false;
+    bool potential_pitches = false;
+    for (const PLAYER_NUMBER_COLUMN& column : player_number_columns()) {
+        if (!edited(column.column)) continue;
+        const int32_t c = column.column;
+        if (c == 113 && developer_tools_enabled() && mark_for_draft(database, player, row)) continue;
+        column.set(player, row.number(c));
+        batting = batting || (c >= 25 && c <= 49);
+        pitching = pitching || (c >= 50 && c <= 62) || c == 117 || c == 119 || c >= 120;
+        current_pitches = current_pitches || c == 117 || (c >= 120 && c <= 131);
+        potential_pitches = potential_pitches || c == 119 || c >= 132;
+        edit.rated = edit.rated || c <= 80 || c >= 117;
+    }
+    if (row.number(81) == 1 && changed_in(81, 90)) {
+        apply_expected_stats(database, player, row);
+        edit.rated = batting = pitching = true;
+    }
+    if (changed_in(91, 110)) apply_contracts(database, player, row, top);
+    if (edited(118)) {
+        player.ratings.split_ratios.stuff = row.real(118);
+        edit.rated = pitching = true;
+    }
+    if (!edit.rated) return edit;
+
+    RATING_SET& r = player.ratings.true_ratings;
+    const PLAYER_PROFILE profile = player.get_rating_profile();
+    const SPLIT_RATIOS before = player.ratings.split_ratios;
+    if (player.position == 1 && pitching) {
+        if (r.pitching_ratings_overall.stuff > r.pitching_ratings_talent.stuff)
+            r.pitching_ratings_overall.stuff = r.pitching_ratings_talent.stuff;
+        // The grades a row gives become pitch ratings again; untouched pitches keep theirs.
+        if (potential_pitches)
+            choose_pitch_repertoire(player.ratings, profile, r.pitching_ratings_pitches_talent, false, 0, false,
+                                    r.pitching_ratings_talent.stuff);
+        if (current_pitches)
+            choose_pitch_repertoire(player.ratings, profile, r.pitching_ratings_pitches, false, 0, false,
+                                    r.pitching_ratings_overall.stuff);
+        if (current_pitches || edited(118)) apply_stuff_split(player);
+    }
+    player.best_position_cache = 0;
+    // The stuff ratio is the one the row states.
+    player.store_split_ratios(false);
+    keep_unedited_split_ratios(player.ratings.split_ratios, before, batting, pitching);
+    player.blend_overall_ratings();
+    player.show_true_ratings();
+    player.ratings.initial_talent.pitching = r.pitching_ratings_talent;
+    player.ratings.initial_talent.pitches = r.pitching_ratings_pitches_talent;
+    player.ratings.initial_talent.batting = r.batting_ratings_talent;
+    return edit;
 }
 
 void apply_coach_row(DATABASE& database, const ROW& row, LEAGUE* top) {
@@ -576,17 +710,58 @@ bool import_db(DATABASE& database, std::string* why) {
     refusal = statistics.read(database, false);
     if (!refusal.empty()) return refuse(refusal);
 
+    // Before players the file does not mention are deleted or retired, or the statistics files replace any
+    // player's lines, the user is told how many and asked; No changes nothing.
+    {
+        std::set<int64_t> named;
+        for (const CSV_FIELDS* row : players.rows) named.insert(std::strtoll(get_field_string(*row, 0).c_str(), nullptr, 10));
+        int32_t active = 0;
+        int32_t left_out = 0;
+        for (int32_t i = 0; i < database.players.get_count(); ++i) {
+            const auto* player = database.players.get_as<PLAYER>(i);
+            if (player == nullptr || player->retired != 0 || player->deleted != 0) continue;
+            ++active;
+            if (named.count(player->id) == 0) ++left_out;
+        }
+        std::string question;
+        if (left_out > 0)
+            question = "The files do not mention " + std::to_string(left_out) + " of " + std::to_string(active) +
+                       " players; they will be deleted or retired.";
+        if (const int32_t replaced = statistics.replaced_players(database); replaced > 0)
+            question += (question.empty() ? "" : " ") + stats_replacement_text(replaced);
+        if (!question.empty() && !ui.ask_question("Question", (question + " Import?").c_str(), false)) {
+            if (why != nullptr) *why = IMPORT_DB_CANCELLED;
+            return false;
+        }
+    }
+
     LEAGUE* top = database.get_top_league();
     // The rows that say what the world holds already change nothing: their players stay where they are, with
     // their rosters, ratings and contracts, and their coaches keep their places.
+    // A row of a listed player that says something else is an edit: only its changed fields are applied, and
+    // he stays on his rosters unless it changes his team or deletes him.
     std::vector<uint8_t> player_kept(players.rows.size(), 0);
     std::set<int32_t> kept_players;
+    std::vector<std::unique_ptr<CSV_FIELDS, void (*)(CSV_FIELDS*)>> now_fields;
+    std::set<int32_t> staying;
     for (size_t i = 0; i < players.rows.size(); ++i) {
+        now_fields.emplace_back(nullptr, free_split_csv_line);
         PLAYER* player = listed_record<PLAYER>(database.players, *players.rows[i]);
-        if (player != nullptr && says_what_is(*players.rows[i], player_csv_line(database, *player))) {
+        if (player == nullptr || !staying.insert(player->id).second) continue;
+        std::string now = player_csv_line(database, *player);
+        if (says_what_is(*players.rows[i], now)) {
             player_kept[i] = 1;
             kept_players.insert(player->id);
+            continue;
         }
+        while (!now.empty() && (now.back() == '\n' || now.back() == '\r')) now.pop_back();
+        auto* fields = new CSV_FIELDS;
+        split_csv_line(*fields, now.data());
+        now_fields.back().reset(fields);
+        const ROW row{*players.rows[i]};
+        const ROW was{*fields};
+        if (std::strcmp(row.text(1), was.text(1)) != 0 || std::strcmp(row.text(2), was.text(2)) != 0)
+            staying.erase(player->id);
     }
     std::vector<uint8_t> coach_kept(coaches.rows.size(), 0);
     for (size_t i = 0; i < coaches.rows.size(); ++i) {
@@ -597,6 +772,9 @@ bool import_db(DATABASE& database, std::string* why) {
     std::set<int32_t> touched;
     // Whether any player changed: the league averages follow from the players.
     bool players_changed = false;
+    // The players whose rows were edits, and those of them whose ratings or team the edit changed.
+    std::set<int32_t> edited_players;
+    std::set<int32_t> rescouted;
     const auto touch = [&](const PLAYER& player) {
         players_changed = true;
         if (player.organization_id != 0) touched.insert(player.organization_id);
@@ -609,14 +787,14 @@ bool import_db(DATABASE& database, std::string* why) {
             auto* player = database.players.get_as<PLAYER>(i);
             if (player == nullptr) continue;
             not_in_file[static_cast<size_t>(i)] = player->retired == 0 && player->deleted == 0 ? 1 : 0;
-            if (kept_players.count(player->id) == 0) player->draft_league_id = 0;
+            if (staying.count(player->id) == 0) player->draft_league_id = 0;
         }
         // Every team emptied: its players free agents who keep their contracts.
         for (int32_t i = 0; i < listed; ++i) {
             auto* player = database.players.get_as<PLAYER>(i);
             if (player == nullptr || player->deleted != 0 || player->retired != 0) continue;
             if (player->team_id == 0 && player->organization_id == 0) continue;
-            if (kept_players.count(player->id) != 0) continue;
+            if (staying.count(player->id) != 0) continue;
             touch(*player);
             TEAM* team = database.get_team(player->team_id);
             if (team != nullptr) team->make_player_free_agent(*player, false, false);
@@ -634,6 +812,16 @@ bool import_db(DATABASE& database, std::string* why) {
                 continue;
             }
             add_to_log_file("DB_IMPORT", row.text(0), false);
+            if (now_fields[i] != nullptr) {
+                PLAYER* player = listed_record<PLAYER>(database.players, *players.rows[i]);
+                not_in_file[static_cast<size_t>(player->id - 1)] = 0;
+                const PLAYER_EDIT edit = apply_player_edit(database, *player, row, ROW{*now_fields[i]}, top, touched);
+                if (edit.moved || edit.rated) players_changed = true;
+                if (edit.rated || edit.moved) rescouted.insert(player->id);
+                edited_players.insert(player->id);
+                player->compute_values(nullptr, nullptr, false, false);
+                continue;
+            }
             PLAYER* player = player_of_row(database, static_cast<int32_t>(row.number(0)),
                                            static_cast<int32_t>(row.number(20)), top);
             if (player == nullptr) continue;
@@ -649,13 +837,17 @@ bool import_db(DATABASE& database, std::string* why) {
         for (int32_t i = 0; i < database.players.get_count(); ++i) {
             auto* player = database.players.get_as<PLAYER>(i);
             if (player == nullptr || player->retired != 0 || player->deleted != 0) continue;
-            if (kept_players.count(player->id) == 0) scout_for_association(database, *player);
+            if (kept_players.count(player->id) == 0 &&
+                (edited_players.count(player->id) == 0 || rescouted.count(player->id) != 0))
+                scout_for_association(database, *player);
         }
         ui.close_progress_dialog();
 
         for (int32_t i = 0; i < database.players.get_count(); ++i) {
             auto* player = database.players.get_as<PLAYER>(i);
             if (player == nullptr || kept_players.count(player->id) != 0) continue;
+            // An edited player keeps his games (his last games stay on his page).
+            if (edited_players.count(player->id) != 0) continue;
             clear_game_records(*player);
             if (i >= listed || not_in_file[static_cast<size_t>(i)] == 0) continue;
             touch(*player);

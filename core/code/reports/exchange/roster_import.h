@@ -16,7 +16,15 @@ class PLAYER;
 // after at most the export's fields (a file cut short), an id that is no whole number or lies beyond the records, the rows and 2,500
 // placeholders that may add to them, or a statistics line that does not read (STATS_TEXT_PLAN) gives false, the file, line and
 // rule in why and the log, and an unchanged world. Changes the world in memory only.
+// Before anything changes, when the players file leaves out players who would be deleted or retired, or the
+// statistics files replace any player's lines, the user is asked, with how many ("The files do not mention
+// 285 of 568 players; they will be deleted or retired. Import?"); the answer No gives false, why
+// IMPORT_DB_CANCELLED and an unchanged world. A row of a listed player that differs from his line as the
+// export writes it now applies only the fields it changes (he keeps his rosters and games unless it moves
+// or deletes him); a row that says what is changes nothing.
 bool import_db(DATABASE& database, std::string* why = nullptr);
+
+inline constexpr const char* IMPORT_DB_CANCELLED = "The import was cancelled; nothing was changed.";
 
 // Takes the player off every list and depth chart of every team and makes him a free agent who remembers
 // his team, league and organisation as his last ones (a retired player held on disk is read in first).

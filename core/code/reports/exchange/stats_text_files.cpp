@@ -453,6 +453,34 @@ std::string STATS_TEXT_PLAN::read(DATABASE& database, bool historical) {
     return "";
 }
 
+namespace {
+
+// The players whose lines of this kind the plan replaces (those it names whose lines differ from the file's).
+template <typename LINE>
+void add_replaced_players(DATABASE& database, const STATS_FILE<LINE>& kind, bool historical,
+                          const std::vector<STATS_PLANNED_LINE<LINE>>& plan, std::set<const PLAYER*>& replaced) {
+    const std::set<const PLAYER*> as_they_are = players_as_they_are(database, kind, historical, plan);
+    for (const STATS_PLANNED_LINE<LINE>& planned : plan) {
+        const PLAYER* player = find_line_player(database, planned, historical);
+        if (player != nullptr && as_they_are.count(player) == 0) replaced.insert(player);
+    }
+}
+
+}  // namespace
+
+int32_t STATS_TEXT_PLAN::replaced_players(DATABASE& database) const {
+    std::set<const PLAYER*> replaced;
+    add_replaced_players(database, BATTING_FILE, historical_, lines_->batting, replaced);
+    add_replaced_players(database, PITCHING_FILE, historical_, lines_->pitching, replaced);
+    add_replaced_players(database, FIELDING_FILE, historical_, lines_->fielding, replaced);
+    return static_cast<int32_t>(replaced.size());
+}
+
+std::string stats_replacement_text(int32_t players) {
+    return "The statistics files replace the regular-season lines of " + std::to_string(players) +
+           (players == 1 ? " player." : " players.");
+}
+
 void STATS_TEXT_PLAN::apply(DATABASE& database) const {
     apply_stats_plan(database, BATTING_FILE, historical_, lines_->batting);
     apply_stats_plan(database, PITCHING_FILE, historical_, lines_->pitching);
@@ -463,6 +491,9 @@ std::string import_stats_text_files(DATABASE& database, bool historical) {
     STATS_TEXT_PLAN plan;
     const std::string error = plan.read(database, historical);
     if (!error.empty()) return error;
+    if (const int32_t replaced = plan.replaced_players(database);
+        replaced > 0 && !ui_services().ask_question("Question", (stats_replacement_text(replaced) + " Import?").c_str(), false))
+        return STATS_IMPORT_CANCELLED;
     plan.apply(database);
     return "Import COMPLETE!";
 }

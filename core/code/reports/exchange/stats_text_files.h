@@ -2,6 +2,7 @@
 // league's "import_export" folder, written for outside editing and read back.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,9 @@ public:
     // The regular-season lines of each kind of every player a line names are replaced by the file's lines
     // (his playoff lines stay); the players are found now, so a player added since read can be named.
     void apply(DATABASE& database) const;
+    // How many players apply would give other lines than they hold (a player named with his own lines is
+    // left as he is).
+    int32_t replaced_players(DATABASE& database) const;
 
 private:
     struct LINES;
@@ -41,6 +45,12 @@ private:
     bool historical_ = false;
 };
 
-// Reads and checks the three files whole (STATS_TEXT_PLAN), then applies them: "Import COMPLETE!", or the
-// refusal with no player changed.
+// "The statistics files replace the regular-season lines of <n> players."
+std::string stats_replacement_text(int32_t players);
+
+inline constexpr const char* STATS_IMPORT_CANCELLED = "Import cancelled: nothing was changed.";
+
+// Reads and checks the three files whole (STATS_TEXT_PLAN); when they replace any player's lines, asks
+// first, naming how many ("... Import?"), and the answer No gives STATS_IMPORT_CANCELLED with nothing
+// changed. Then applies them: "Import COMPLETE!", or the refusal with no player changed.
 std::string import_stats_text_files(DATABASE& database, bool historical);

@@ -1,4 +1,5 @@
 // The player's personal data, draft, contract and service time, and his personality, on his report page.
+#include <algorithm>
 #include <string>
 
 #include "database/database.h"
@@ -28,7 +29,13 @@ void set_contract(const PLAYER& player, TEMPLATES_ENGINE& data) {
         const int32_t year = player.contract.current_year;
         const int32_t amount = year < CONTRACT_MAX_YEARS ? player.contract.salary[year] : 0;
         salary = gs_game_database->get_money_string(amount).c_str();
-        through = std::to_string(player.contract.season_year + player.contract.years - 1) + " Season";
+        // The contract's last season counted from this season and the years it still runs (the season it
+        // was signed in may lie years back, or be unknown for a contract set by hand).
+        int32_t season = gs_game_database->get_league_season_year(player.league_id);
+        if (season <= 0 && gs_game_database->world != nullptr) season = gs_game_database->world->current_date.year;
+        const int32_t left = std::max(1, player.contract.years - player.contract.current_year);
+        through = std::to_string(season > 0 ? season + left - 1 : player.contract.season_year + player.contract.years - 1) +
+                  " Season";
     }
     data.set_token_value("CONTRACT", contract);
     data.set_token_text("SALARY", salary.c_str());

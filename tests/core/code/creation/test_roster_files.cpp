@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "creation/roster_files.h"
 #include "farm_world.h"
+#include "world_files.h"
 #include "model/contracts/contract.h"
 #include "zirk/folder.h"
 
@@ -301,6 +306,90 @@ TEST(RosterFiles, AMissingFileChangesNothing) {
               "ERROR: Could not open file:\n " + folder_file(*folder, "none.txt"));
     for (size_t i = 0; i < players.size(); ++i) EXPECT_EQ(before[i].difference(print_of(*players[i])), "");
     EXPECT_EQ(w.database->initial_setup, 0);
+}
+
+// The player lines of the league's roster file as the export writes it now, by player id (the 1-based column
+// numbers are the vector's indexes + 1).
+std::map<int32_t, std::vector<std::string>> exported_lines(FARM_WORLD& w, const FOLDER& folder) {
+    export_rosters(*w.database, *w.top, "round_trip.txt");
+    std::map<int32_t, std::vector<std::string>> lines;
+    std::istringstream stream(test_support::read_file(folder_file(folder, "round_trip.txt")));
+    for (std::string line; std::getline(stream, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '/') continue;
+        std::vector<std::string> fields = split_fields(line);
+        lines[std::stoi(fields[0])] = fields;
+    }
+    return lines;
+}
+
+// A league's roster file as a round trip over its saved world, played for some days: imported unchanged it
+// changes no world file (no player moves, no ratio drifts); each edited cell changes its own column alone
+// (the expected line, columns 85 to 91, follows the ratings it is derived from).
+TEST(RoundTripRosterFile, AnUnchangedFileChangesNoWorldFileAndAnEditedCellItsOwnColumn) {
+    FARM_WORLD w(roster_farm("Roster Round Trip"));
+    ASSERT_TRUE(w.ready());
+    for (int32_t day = 0; day < 6; ++day) ASSERT_TRUE(w.next_day());
+    const FOLDER* folder = w.database->get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);
+    ASSERT_NE(folder, nullptr);
+    ASSERT_TRUE(w.database->save_database(false));
+    const std::map<std::string, std::string> saved = test_support::saved_world_files(*w.database);
+    const std::map<int32_t, std::vector<std::string>> exported = exported_lines(w, *folder);
+    ASSERT_GT(exported.size(), 100U);
+    for (int32_t round = 0; round < 2; ++round)
+        EXPECT_EQ(std::string(import_rosters(*w.database, *w.top, *folder, "round_trip.txt").c_str()), "Import COMPLETE!");
+    EXPECT_EQ(w.database->text_logs_suspended, 0);
+    ASSERT_TRUE(w.database->save_database(false));
+    EXPECT_EQ(test_support::changed_files(saved, test_support::saved_world_files(*w.database)), "");
+
+    struct CASE {
+        const char* name;
+        bool pitcher;
+        int32_t column;  // 1-based
+        std::function<std::string(const std::string&)> edit;
+    };
+    const auto plus = [](int32_t step) {
+        return [step](const std::string& v) { return std::to_string(std::stoi(v) + step); };
+    };
+    const std::vector<CASE> cases = {
+        {"a nickname", false, 7, [](const std::string&) { return std::string("Smith"); }},
+        {"a uniform number", true, 8, [](const std::string& v) { return std::to_string((std::stoi(v) + 1) % 100); }},
+        {"a batter's speed", false, 46, plus(-4)},
+        {"a pitcher's stuff split", true, 119, [](const std::string& v) {
+             char text[16];
+             std::snprintf(text, sizeof text, "%.4f", std::stod(v) + 0.0125);
+             // The file's form: no "0" before the point.
+             const std::string written = text;
+             return written.rfind("0.", 0) == 0 ? written.substr(1) : written;
+         }},
+        {"a salary of this year", false, 92, plus(30000)},
+    };
+    std::set<int32_t> taken;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::map<int32_t, std::vector<std::string>> before = exported_lines(w, *folder);
+        PLAYER* player = nullptr;
+        for (PLAYER* p : organisation_players(w))
+            if (player == nullptr && (p->position == 1) == c.pitcher && p->contract.salary[0] > 0 && taken.count(p->id) == 0)
+                player = p;
+        ASSERT_NE(player, nullptr);
+        taken.insert(player->id);
+        const int32_t team = player->team_id;
+        std::vector<std::string> fields = before.at(player->id);
+        const std::string value = c.edit(fields[static_cast<size_t>(c.column - 1)]);
+        fields[static_cast<size_t>(c.column - 1)] = value;
+        test_support::write_file(folder_file(*folder, "edited.txt"), join_fields(fields) + "\r\n");
+        EXPECT_EQ(std::string(import_rosters(*w.database, *w.top, *folder, "edited.txt").c_str()), "Import COMPLETE!");
+
+        std::vector<std::string> changed;
+        for (const auto& [id, was] : exported_lines(w, *folder))
+            for (size_t i = 0; i < was.size(); ++i)
+                if ((i < 84 || i > 90) && was[i] != before.at(id)[i])
+                    changed.push_back(std::to_string(id) + ":" + std::to_string(i + 1) + " " + before.at(id)[i] + " -> " + was[i]);
+        EXPECT_EQ(changed, (std::vector<std::string>{std::to_string(player->id) + ":" + std::to_string(c.column) + " " +
+                                                     before.at(player->id)[static_cast<size_t>(c.column - 1)] + " -> " + value}));
+        EXPECT_EQ(player->team_id, team);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the auto-play commands played inline or on the simulation page, the codes forwarded to the shown page).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@
 #include "recording_ui.h"
 #include "simulation/day/world_day.h"
 #include "small_world.h"
+#include "wm_button.h"
 #include "test_support.h"
 #include "ui_test_fixture.h"
 #include "wm_system.h"
@@ -624,6 +626,31 @@ TEST_F(DispatchTest, AnAlmanacEntryThatIsNotThereIsReported) {
     auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
     ASSERT_NE(box, nullptr);
     EXPECT_NE(std::string(box->get_text_box()->get_text()).find("generate the almanac now"), std::string::npos);
+}
+
+// "Load Online League File" asks before it overwrites the league's files; its Cancel leaves them alone.
+TEST_F(DispatchTest, LoadingTheOnlineLeagueFileAsksFirstAndCancelChangesNothing) {
+    start(true);
+    const FOLDER* settings = database_->get_folder(LEAGUE_FOLDER_SETTINGS);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(dispatch_frame_command(upper_area_page->simulate_button, 49, 0), 0);
+    frame(2);
+    auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(std::string(box->get_text_box()->get_text()),
+              "Do you really want to download the online league files? This will overwrite your current league files!");
+    std::vector<std::string> buttons;
+    const std::function<void(const WM_SCREEN_OBJECT&)> collect = [&](const WM_SCREEN_OBJECT& object) {
+        for (const WM_SCREEN_OBJECT* child : object.get_children()) {
+            if (const auto* button = dynamic_cast<const WM_BUTTON*>(child)) buttons.emplace_back(button->get_text());
+            collect(*child);
+        }
+    };
+    collect(*box);
+    EXPECT_EQ(buttons, (std::vector<std::string>{"Help", "OK", "Cancel"}));
+    EXPECT_EQ(dispatch_frame_command(upper_area_page->simulate_button, 51, 0), 9);
+    EXPECT_FALSE(settings->file_exists("online_league_file_time.cfg"));
+    EXPECT_TRUE(database_->loaded != 0);
 }
 
 TEST_F(AutoPlayTest, PlayingToALeagueEventStopsOnItsDayAndNeverRunsPastIt) {

@@ -650,8 +650,11 @@ TEST_F(BarsOnAWorldTest, OnlineLeaguesOfferTheirSiteAndLoadingWithoutASavedGameS
     }
     world.online_league_mode = 0;
 
+    // The load dialog is the dialogs' own to open (the message comes only where it is there): a stand-in here.
+    set_frame_dialog_opener(41, [] {});
     WM_SCRIPT sender("", 0, 0, 9, 9, 255, -1, -1, 0xFFFFFFFFu, 0, true, 0);
     EXPECT_EQ(dispatch_frame_command(&sender, 41, 0), 0);
+    set_frame_dialog_opener(41, nullptr);
     auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
     ASSERT_NE(box, nullptr);
     EXPECT_STREQ(box->get_title_label()->get_text(), "Attention");

@@ -11,6 +11,7 @@
 
 #include "creation/historical/historical_database_file.h"
 #include "creation/historical/historical_importer.h"
+#include "creation/historical/historical_tables.h"
 #include "historical_world.h"
 #include "memory_device.h"
 #include "model/player/player.h"
@@ -133,6 +134,27 @@ TEST_F(HistoricalDatabaseFile, AMissingTableLeavesNoFileAndIsNamed) {
     EXPECT_NE(message.find("Pitching.csv"), std::string::npos) << message;
     EXPECT_FALSE(fs::exists(folder + "/" + HISTORICAL_DATABASE_FILE));
     EXPECT_FALSE(fs::exists(folder + "/" + HISTORICAL_DATABASE_FILE + ".tmp"));
+}
+
+// The help on the historical data names every table an import of any kind reads, and a folder without
+// tables lacks exactly the tables of that kind.
+TEST(HistoricalTablesHelp, TheHelpAndTheMissingListNameTheSameTables) {
+    const std::string help = historical_data_help();
+    const fs::path empty = fs::temp_directory_path() / "fenwold_no_tables";
+    fs::create_directories(empty);
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_absolute_path(empty.c_str()));
+    for (const bool players : {false, true}) {
+        for (const bool history : {false, true}) {
+            SCOPED_TRACE(std::to_string(players) + std::to_string(history));
+            const std::vector<std::string> needed = needed_historical_tables(players, history);
+            EXPECT_FALSE(needed.empty());
+            for (const std::string& name : needed) EXPECT_NE(help.find(name), std::string::npos) << name;
+            EXPECT_EQ(missing_historical_tables(folder, players, history), needed);
+        }
+    }
+    EXPECT_NE(help.find("SeriesPost.csv for the complete history"), std::string::npos) << help;
+    fs::remove_all(empty);
 }
 
 }  // namespace

@@ -475,6 +475,44 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, LayoutEachDialogTest, testing::Range<size_
                              return std::string(dialog_cases()[info.param].class_name);
                          });
 
+// A modal box opened just after a progress box closed (a connection test's result after its "Please wait...")
+// stands alone: where the progress box stood, the screen beside the box shows what was there before it.
+TEST_F(LayoutDialogsTest, AModalBoxAfterAProgressBoxShowsTheScreenWithoutIt) {
+    frame(2);
+    const auto pixel = [](int32_t x, int32_t y) { return screen_image.row(y)[x]; };
+    std::vector<uint32_t> before;
+    for (int32_t y = 0; y < screen_image.get_height(); ++y)
+        for (int32_t x = 0; x < screen_image.get_width(); ++x) before.push_back(pixel(x, y));
+    show_progress_dialog("Please wait...", "Testing the connection", 5, false);
+    ASSERT_NE(current_progress_dialog, nullptr);
+    struct AREA {
+        int32_t x, y, width, height;
+    };
+    static AREA progress;
+    progress = {current_progress_dialog->x, current_progress_dialog->y, current_progress_dialog->width,
+                current_progress_dialog->height};
+    close_progress_dialog();
+    static const std::vector<uint32_t>* shown_before;
+    static int32_t beside;
+    static int32_t changed;
+    shown_before = &before;
+    beside = 0;
+    changed = 0;
+    set_blocking_box_observer([](BLOCKING_MSG_BOX& box) {
+        for (int32_t y = std::max(progress.y, 0); y < std::min(progress.y + progress.height, screen_image.get_height()); ++y)
+            for (int32_t x = std::max(progress.x, 0); x < std::min(progress.x + progress.width, screen_image.get_width()); ++x) {
+                if (x >= box.x && x < box.x + box.width && y >= box.y && y < box.y + box.height) continue;
+                ++beside;
+                if (screen_image.row(y)[x] != (*shown_before)[static_cast<size_t>(y) * screen_image.get_width() + x]) ++changed;
+            }
+        input_state.last_key = VK_ESCAPE;
+    });
+    msgbox("Test", "Success: the connection works.", 0, nullptr, nullptr, -1);
+    set_blocking_box_observer(nullptr);
+    EXPECT_GT(beside, 0) << "the box covers the whole progress box: the case shows nothing";
+    EXPECT_EQ(changed, 0) << "of " << beside << " pixels beside the box";
+}
+
 // The start screen, as a first start shows it with "Getting Started" over it, and without it.
 TEST_F(LayoutDialogsTest, TheStartScreenIsDrawnWhole) {
     open_entry_page();

@@ -336,6 +336,71 @@ TEST_F(GAME_PAGE_TEST, TheDayCellOpensThePreGameTabsAndCancelStoresNothing) {
     EXPECT_EQ(todays_game(), scheduled);
 }
 
+// The Team Stats tab's "Starters' ERA" and "Bullpen ERA" of each side are 9 x ER / IP of the club's starters'
+// and relievers' own game lines of the season (a starter's line is that of a game he started).
+TEST_F(GAME_PAGE_TEST, TheTeamStatsTabTellsTheStartersAndBullpenEraOfTheirOwnLines) {
+    // A week of the season played first, so that both clubs' starters and bullpens have lines.
+    for (int32_t day = 0; day < 7; ++day) game_world()->next_day();
+    to_a_game_day();
+    wm_refresh_all_areas();
+    frame(2);
+    SCHEDULED_GAME* scheduled = todays_game();
+    ASSERT_NE(scheduled, nullptr);
+    std::set<int32_t> counted_games;
+    for (int32_t i = 0; i < world().scheduled_games.get_count(); ++i) {
+        const auto* game = world().scheduled_games.get_as<SCHEDULED_GAME>(i);
+        if (game != nullptr && (game->game_type == GT_REGULAR || game->game_type == GT_PLAYOFF))
+            counted_games.insert(game->game_id);
+    }
+    // What each side's figures should read, starters first.
+    std::vector<std::string> expected;
+    for (const int32_t team_id : {scheduled->away_team, scheduled->home_team}) {
+        int32_t er[2] = {};
+        int32_t outs[2] = {};
+        for (int32_t i = 0; i < gs_game_database->players.get_count(); ++i) {
+            const auto* player = gs_game_database->players.get_as<PLAYER>(i);
+            for (int32_t g = 0; player != nullptr && g < player->game_pitching_lines.get_count(); ++g) {
+                const auto* line = player->game_pitching_lines.get_as<BASIC_PITCHING_STATS>(g);
+                if (line->team_id != team_id || line->year != game_world()->top->season_year || counted_games.count(line->game_id) == 0)
+                    continue;
+                const int32_t part = line->gs > 0 ? 0 : 1;
+                er[part] += line->er;
+                outs[part] += line->ip * 3 + line->ipf;
+            }
+        }
+        ASSERT_GT(outs[0], 0) << "team " << team_id << " has pitched no game";
+        ASSERT_GT(outs[1], 0) << "team " << team_id << "'s bullpen has pitched no out";
+        for (int32_t part = 0; part < 2; ++part) {
+            char figure[16];
+            std::snprintf(figure, sizeof figure, "%.2f", 27.0 * er[part] / outs[part]);
+            expected.push_back(figure);
+        }
+    }
+    EXPECT_NE(expected, std::vector<std::string>(4, "0.00"));
+    GAME_PAGE* shown = open_from_day_cell();
+    ASSERT_NE(shown, nullptr);
+    click(*shown->frame->tab_buttons[1]);
+    frame(2);
+    ASSERT_NE(page(), nullptr);
+    ASSERT_EQ(page()->screen_mode, GAME_MODE_TEAM_STATS);
+    // Each caption's value is the label after it, the away side's panel first.
+    std::vector<std::string> read;
+    std::vector<WM_SCRIPT*> labels;
+    for (WM_SCREEN_OBJECT* object : objects_of(WM_AREA_GAME))
+        if (auto* script = dynamic_cast<WM_SCRIPT*>(object); script != nullptr && script->get_text() != nullptr)
+            labels.push_back(script);
+    for (size_t i = 0; i + 1 < labels.size(); ++i) {
+        const std::string caption = labels[i]->get_text();
+        if (caption != "Starters' ERA" && caption != "Bullpen ERA") continue;
+        const std::string value = labels[i + 1]->get_text();
+        read.push_back(value.substr(0, value.find(" - ")));
+    }
+    EXPECT_EQ(read, expected);
+    if (WM_BUTTON* cancel = game_button("Cancel Game")) click(*cancel);
+    frame(2);
+    EXPECT_EQ(scheduled->played, 0);
+}
+
 TEST_F(GAME_PAGE_TEST, StartGameReportsTheFirstLineupFaultOfTheUsersSide) {
     ASSERT_NE(open_from_day_cell(), nullptr);
     GAME& game = *page()->game;

@@ -16,6 +16,7 @@
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
+#include "model/team/team.h"
 #include "model/world/world.h"
 #include "mytools/pending_notice.h"
 #include "news/storyline_engine.h"
@@ -91,7 +92,7 @@ TEST_F(DatabaseInfoPageTest, TheSmallWorldShowsItsCountsAndTheLeagueFolderSenten
         {"Number of Leagues", "2"},
         {"Number of Teams", "4"},
         {"Number of Ballparks", "1"},
-        {"Number of Players", "60"},
+        {"Number of Players", "60 (55 active, 5 retired)"},
         {"Number of Coaches", "2"},
         {"Number of Human Managers", "1"},
         {"Number of Scheduled Games", "0"},
@@ -124,6 +125,19 @@ TEST_F(DatabaseInfoPageTest, TheSmallWorldShowsItsCountsAndTheLeagueFolderSenten
     EXPECT_EQ(lines[14].first, "There is no league specific folder " + path +
                                    "/templates, so this league will use the global report template files.");
     EXPECT_TRUE(ui.errors.empty());
+
+    // With an All-Star team and a retired player the counts say what they hold.
+    DATABASE& database = *gs_game_database;
+    database.teams.get_as<TEAM>(0)->allstar_team = 1;
+    database.players.get_as<PLAYER>(0)->retired = 1;
+    page = open_info_page();
+    ASSERT_NE(page, nullptr);
+    lines = detail_lines(*page);
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[2], (std::pair<std::string, std::string>{"Number of Teams", "3 (besides 1 All-Star team)"}));
+    EXPECT_EQ(lines[4], (std::pair<std::string, std::string>{"Number of Players", "60 (54 active, 6 retired)"}));
+    database.teams.get_as<TEAM>(0)->allstar_team = 0;
+    database.players.get_as<PLAYER>(0)->retired = 0;
 }
 
 TEST_F(DatabaseInfoPageTest, WithoutAWorldTheScheduledGamesRowAndTheToolsAreAbsent) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "model/player/player.h"
 #include "model/stats/statistics_lines.h"
 #include "reports/exchange/stats_text_files.h"
+#include "recording_ui.h"
+#include "world_files.h"
 
 namespace {
 
@@ -35,7 +38,14 @@ int32_t count_lines(const PTRARRAY& lines) { return lines.get_count(); }
 
 class StatsTextFiles : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(played_world().ready()); }
+    // The user answers Yes when the import names the players whose lines it replaces.
+    void SetUp() override {
+        ASSERT_TRUE(played_world().ready());
+        yes.questions_answered = std::deque<bool>(4, true);
+        install_ui_services(&yes);
+    }
+    void TearDown() override { install_ui_services(nullptr); }
+    test_support::RECORDING_UI yes;
     std::string file(const char* name) { return import_export_path(database) + "/" + name; }
     void write(const char* name, const std::string& text) { test_support::write_file(file(name), text); }
     // The first player with regular-season and playoff batting lines.
@@ -122,7 +132,16 @@ TEST_F(StatsTextFiles, ANamedPlayerGetsTheFilesRegularSeasonLinesAndNothingElseC
                   std::string(database.get_folder(LEAGUE_FOLDER_IMPORT_EXPORT)->get_file_path(FIELDING_STATS_FILE)));
     EXPECT_EQ(batting_lines(*batter, false), before);
     write(FIELDING_STATS_FILE, "// no lines\n");
-    EXPECT_EQ(import_stats_text_files(database, false), "Import COMPLETE!");
+    // It names what it replaces and asks; No changes nothing.
+    test_support::RECORDING_UI ui;
+    ui.questions_answered = {false, true};
+    install_ui_services(&ui);
+    EXPECT_EQ(import_stats_text_files(database, false), STATS_IMPORT_CANCELLED);
+    EXPECT_EQ(batting_lines(*batter, false), before);
+    const std::string imported = import_stats_text_files(database, false);
+    install_ui_services(nullptr);
+    EXPECT_EQ(imported, "Import COMPLETE!");
+    EXPECT_EQ(ui.questions, std::vector<std::string>(2, "The statistics files replace the regular-season lines of 1 player. Import?"));
     const std::string first_team = std::to_string(database.get_team(1)->league_id) + "/" +
                                    std::to_string(database.get_team(1)->level);
     EXPECT_EQ(batting_lines(*batter, false),
@@ -194,6 +213,46 @@ TEST_F(StatsTextFiles, HistoricalModeFindsPlayersByHistoricalIdElseByFullNameAnd
         EXPECT_EQ(lines[0], "1/2010/" + std::to_string(team.team_id) + "/" + std::to_string(team.league_id) + "/" +
                                 std::to_string(team.level) + "/28/9/2");
     }
+}
+
+// The statistics text exchange as a round trip over the saved world: the files imported unchanged change no
+// world file and ask nothing; one edited count changes that count of that player alone.
+TEST(RoundTripStatsText, AnUnchangedImportChangesNoWorldFileAndAnEditedCountItsOwnField) {
+    ASSERT_TRUE(played_world().ready());
+    DATABASE& database = played_database();
+    const std::string batting = import_export_path(database) + "/" + BATTING_STATS_FILE;
+    ASSERT_TRUE(database.save_database(false));
+    const std::map<std::string, std::string> saved = test_support::saved_world_files(database);
+    export_stats_text_files(database, false);
+    const std::string exported = test_support::read_file(batting);
+    test_support::RECORDING_UI ui;
+    install_ui_services(&ui);
+    EXPECT_EQ(import_stats_text_files(database, false), "Import COMPLETE!");
+    EXPECT_TRUE(ui.questions.empty());
+    ASSERT_TRUE(database.save_database(false));
+    EXPECT_EQ(test_support::changed_files(saved, test_support::saved_world_files(database)), "");
+
+    // The hits (the tenth field) of the first data line one more.
+    std::vector<std::string> lines = exchange_test::lines_of(exported);
+    size_t at = 0;
+    while (at < lines.size() && (lines[at].empty() || lines[at][0] == '/')) ++at;
+    ASSERT_LT(at, lines.size());
+    std::vector<std::string> fields = exchange_test::fields_of(lines[at]);
+    fields[9] = std::to_string(std::stoi(fields[9]) + 1);
+    std::string edited;
+    for (size_t i = 0; i < fields.size(); ++i) edited += (i > 0 ? "," : "") + fields[i];
+    const std::string original = lines[at];
+    lines[at] = edited;
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    test_support::write_file(batting, text);
+    ui.questions_answered = {true};
+    EXPECT_EQ(import_stats_text_files(database, false), "Import COMPLETE!");
+    install_ui_services(nullptr);
+    EXPECT_EQ(ui.questions.size(), 1u);
+    export_stats_text_files(database, false);
+    EXPECT_EQ(test_support::read_file(batting), text) << "only the edited count differs";
+    lines[at] = original;
 }
 
 }  // namespace

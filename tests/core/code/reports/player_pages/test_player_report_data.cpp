@@ -111,6 +111,31 @@ TEST_F(PlayerReportDataTest, ContractDraftAndServiceTexts) {
     batter->retired = 1;
     EXPECT_EQ("RETIRED", row_value(world->player_page(batter->id), "Contract"));
     batter->retired = 0;
+    // The last season of a major league contract from this season and the years it still runs, whatever
+    // season it was signed in.
+    {
+        const PLAYER_CONTRACT kept = batter->contract;
+        const int32_t season = world->database().get_league_season_year(batter->league_id);
+        batter->free_agent = 0;
+        batter->contract.is_major = 1;
+        batter->contract.salary[0] = batter->contract.salary[1] = batter->contract.salary[2] = 500000;
+        struct THROUGH {
+            int16_t signed_in;
+            uint8_t years, current_year;
+            int32_t last;
+        };
+        for (const THROUGH& c : {THROUGH{static_cast<int16_t>(season), 3, 0, season + 2},
+                                 THROUGH{static_cast<int16_t>(season - 1), 3, 1, season + 1},
+                                 THROUGH{static_cast<int16_t>(season - 2), 1, 0, season},
+                                 THROUGH{0, 2, 0, season + 1}}) {
+            batter->contract.season_year = c.signed_in;
+            batter->contract.years = c.years;
+            batter->contract.current_year = c.current_year;
+            EXPECT_EQ(std::to_string(c.last) + " Season", row_value(world->player_page(batter->id), "Signed Through"))
+                << c.signed_in << " " << int(c.years) << " " << int(c.current_year);
+        }
+        batter->contract = kept;
+    }
 
     league.rules_financials = 1;
     league.rules_salary_arbitration_minimum_years = 3;

@@ -21,6 +21,7 @@
 #include "model/news/mail_message.h"
 #include "mytools/number_texts.h"
 #include "model/staff/coach.h"
+#include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
@@ -910,6 +911,49 @@ TEST_F(TeamPagesTest, PagesAreValidHtml) {
     EXPECT_EQ(0, tidy(std::string(world.database().get_folder(LEAGUE_FOLDER_HTML_LEAGUES)->get_path()) + "/" + name.c_str(),
                       messages))
         << messages;
+}
+
+}  // namespace
+
+namespace {
+
+// The team page's "Starters' ERA" and "Bullpen ERA" are 9 x ER / IP of the starters' and the relievers' own
+// game lines of the season (a starter's line is that of a game he started).
+TEST_F(TeamPagesTest, StartersAndBullpenEraComeFromTheirOwnLines) {
+    const auto shown = [](const std::string& html, const std::string& label) {
+        const size_t at = html.find(">" + label + "</td><td class=\"value\">");
+        if (at == std::string::npos) return std::string("(missing)");
+        const size_t start = html.find("class=\"value\">", at) + 14;
+        return html.substr(start, html.find(' ', start) - start);
+    };
+    int32_t checked = 0;
+    for (int32_t id = 1; id <= 8; ++id) {
+        SCOPED_TRACE("team " + std::to_string(id));
+        int32_t er[2] = {};
+        int32_t outs[2] = {};
+        for (int32_t i = 0; i < world.database().players.get_count(); ++i) {
+            const auto* player = world.database().players.get_as<PLAYER>(i);
+            for (int32_t g = 0; g < player->game_pitching_lines.get_count(); ++g) {
+                const auto* line = player->game_pitching_lines.get_as<BASIC_PITCHING_STATS>(g);
+                if (line->team_id != id) continue;
+                const int32_t part = line->gs > 0 ? 0 : 1;
+                er[part] += line->er;
+                outs[part] += line->ip * 3 + line->ipf;
+            }
+        }
+        if (outs[0] == 0 || outs[1] == 0) continue;
+        make_team_home_page(id);
+        const std::string html = page("team_" + std::to_string(id) + ".html");
+        char starters[16];
+        char bullpen[16];
+        std::snprintf(starters, sizeof starters, "%.2f", 27.0 * er[0] / outs[0]);
+        std::snprintf(bullpen, sizeof bullpen, "%.2f", 27.0 * er[1] / outs[1]);
+        EXPECT_EQ(shown(html, "Starters' ERA"), starters);
+        EXPECT_EQ(shown(html, "Bullpen ERA"), bullpen);
+        checked += er[0] + er[1] > 0 ? 1 : 0;
+    }
+    // (The fixture's sixteen games reach some of the clubs.)
+    EXPECT_GE(checked, 4);
 }
 
 }  // namespace

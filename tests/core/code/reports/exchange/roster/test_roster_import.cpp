@@ -15,6 +15,7 @@
 #include "reports/exchange/csv_export.h"
 #include "reports/exchange/roster_import.h"
 #include "reports/exchange/stats_text_files.h"
+#include "recording_ui.h"
 
 namespace {
 
@@ -117,12 +118,16 @@ TEST_F(RosterImport, EachEditOfALineDoesWhatItSays) {
     PLAYER* leap = pick(true, 2, taken);
     PLAYER* strong = pick(true, 2, taken);
     PLAYER* signed_up = pick(true, 2, taken);
-    PLAYER* idle = pick(false, 0, taken);
+    PLAYER* idle = pick(false, 0, taken, false);
     PLAYER* lost = pick(true, 2, taken);
     PLAYER* retiring = pick(true, 0, taken);
     PLAYER* vanishing = pick(false, 0, taken, false);
-    for (PLAYER* p : {gone, reliever, pitcher, late, leap, strong, signed_up, idle, lost, retiring, vanishing})
-        ASSERT_NE(p, nullptr);
+    {
+        const char* names[] = {"gone", "reliever", "pitcher", "late", "leap", "strong", "signed_up", "idle", "lost",
+                               "retiring", "vanishing"};
+        const PLAYER* const picked[] = {gone, reliever, pitcher, late, leap, strong, signed_up, idle, lost, retiring, vanishing};
+        for (size_t i = 0; i < std::size(picked); ++i) ASSERT_NE(picked[i], nullptr) << "no player for the case " << names[i];
+    }
     signed_up->contract.current_year = 0;
     const auto edit = [&](PLAYER* p, const std::vector<std::pair<int32_t, std::string>>& changes) {
         std::vector<std::string> fields = fields_of(lines[line_of.at(p->id)]);
@@ -166,8 +171,22 @@ TEST_F(RosterImport, EachEditOfALineDoesWhatItSays) {
     for (const std::string& line : coach_lines) text += line + "\n";
     ASSERT_TRUE(test_support::write_file(path(COACHES_CSV), text));
 
+    // Two players the file does not mention: the import asks first, naming them.
+    int32_t active = 0;
+    for (int32_t i = 0; i < database.players.get_count(); ++i) {
+        const auto* p = database.players.get_as<PLAYER>(i);
+        active += p->deleted == 0 && p->retired == 0 ? 1 : 0;
+    }
+    test_support::RECORDING_UI ui;
+    ui.questions_answered = {true};
+    install_ui_services(&ui);
     std::string why;
-    ASSERT_TRUE(import_db(database, &why)) << why;
+    const bool imported = import_db(database, &why);
+    install_ui_services(nullptr);
+    ASSERT_TRUE(imported) << why;
+    ASSERT_EQ(ui.questions.size(), 1u);
+    EXPECT_EQ(ui.questions[0], "The files do not mention 2 of " + std::to_string(active) +
+                                   " players; they will be deleted or retired. Import?");
 
     EXPECT_EQ(gone->deleted, 1);
     EXPECT_EQ(gone->team_id, 0);
@@ -232,6 +251,56 @@ TEST_F(RosterImport, ThePlayerWithId2498KeepsHisRecord) {
     EXPECT_EQ(std::string(record->get_last_name().c_str()), "Keeper");
     EXPECT_EQ(record->deleted, 0);
     EXPECT_TRUE(record->ratings.true_ratings.batting_ratings_overall == ratings.true_ratings.batting_ratings_overall);
+}
+
+// A players file cut at a line end (the second half of the players gone) asks before it deletes or retires
+// them; answered No, every player stays as he was.
+TEST_F(RosterImport, ACutPlayersFileAsksAndNoLeavesEveryPlayer) {
+    ASSERT_TRUE(export_db(database));
+    const std::string players = test_support::read_file(path(PLAYERS_CSV));
+    const std::vector<std::string> lines = lines_of(players);
+    std::string cut;
+    int32_t kept = 0;
+    int32_t active = 0;
+    for (int32_t i = 0; i < database.players.get_count(); ++i) {
+        const auto* p = database.players.get_as<PLAYER>(i);
+        active += p->deleted == 0 && p->retired == 0 ? 1 : 0;
+    }
+    std::set<int32_t> named;
+    for (size_t i = 0; i < lines.size() / 2; ++i) {
+        cut += lines[i] + "\n";
+        if (i == 0 || lines[i].empty() || lines[i][0] == '/') continue;
+        const int32_t id = std::stoi(lines[i]);
+        const auto* p = database.players.get_as<PLAYER>(id - 1);
+        if (p->deleted == 0 && p->retired == 0 && named.insert(id).second) ++kept;
+    }
+    ASSERT_TRUE(test_support::write_file(path(PLAYERS_CSV), cut));
+    const std::vector<std::string> before = standing(database);
+    const int32_t salaries = [&] {
+        int32_t total = 0;
+        for (int32_t i = 0; i < database.players.get_count(); ++i)
+            total += database.players.get_as<PLAYER>(i)->contract.salary[0] / 1000;
+        return total;
+    }();
+    test_support::RECORDING_UI ui;
+    ui.questions_answered = {false};
+    install_ui_services(&ui);
+    std::string why;
+    const bool imported = import_db(database, &why);
+    install_ui_services(nullptr);
+
+    EXPECT_FALSE(imported);
+    EXPECT_EQ(why, IMPORT_DB_CANCELLED);
+    ASSERT_EQ(ui.questions.size(), 1u);
+    EXPECT_EQ(ui.questions[0], "The files do not mention " + std::to_string(active - kept) + " of " +
+                                   std::to_string(active) + " players; they will be deleted or retired. Import?");
+    EXPECT_EQ(standing(database), before);
+    int32_t now = 0;
+    for (int32_t i = 0; i < database.players.get_count(); ++i)
+        now += database.players.get_as<PLAYER>(i)->contract.salary[0] / 1000;
+    EXPECT_EQ(now, salaries);
+    EXPECT_EQ(database.text_logs_suspended, 0);
+    ASSERT_TRUE(test_support::write_file(path(PLAYERS_CSV), players));
 }
 
 TEST_F(RosterImport, AMissingFileChangesNothing) {

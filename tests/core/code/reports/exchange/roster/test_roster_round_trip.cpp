@@ -1,7 +1,7 @@
 // The roster editor's round trip: an export imported again unchanged gives back the world that went out, every
 // player on the team he was on with his ratings, contract and uniform number, every coach with his staff place
-// and contract, and a save then writes every world file as the same save without the round trip does (CTest
-// label outputs).
+// and contract, and a save then writes every world file as the same save without the round trip does; an edit
+// of one cell changes that field alone (CTest label round-trip).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,6 +19,8 @@
 #include "reports/exchange/csv_export.h"
 #include "reports/exchange/roster_import.h"
 #include "test_support.h"
+#include "recording_ui.h"
+#include "world_files.h"
 
 namespace {
 
@@ -73,47 +75,10 @@ std::string differences(const std::vector<ASPECT<RECORD>>& aspects, const std::m
     return report;
 }
 
-// The world's saved files (those of the league folder and its sub-folders but the exchange's own and the
-// backup of the save before), the write time of the data files blanked.
-std::map<std::string, std::string> saved_world_files(DATABASE& database) {
-    namespace fs = std::filesystem;
-    const fs::path league = fs::path(database.get_league_folder()->get_os_path()).lexically_normal();
-    const std::set<fs::path> passed_over = {fs::path(exchange_test::import_export_path(database)).lexically_normal(),
-                                            (league / AUTO_SAVE_FOLDER_NAME).lexically_normal()};
-    std::map<std::string, std::string> files;
-    for (auto entry = fs::recursive_directory_iterator(league); entry != fs::recursive_directory_iterator(); ++entry) {
-        if (entry->is_directory() && passed_over.count(entry->path().lexically_normal()) != 0) {
-            entry.disable_recursion_pending();
-            continue;
-        }
-        if (!entry->is_regular_file()) continue;
-        const std::string bytes = test_support::read_file(entry->path().string());
-        files[fs::relative(entry->path(), league).string()] =
-            entry->path().extension() == ".dat" ? test_support::without_dat_write_time(bytes) : bytes;
-    }
-    return files;
-}
+using test_support::changed_files;
+using test_support::saved_world_files;
 
-// The files that differ (or are new or gone), each with the first byte that differs.
-std::string changed_files(const std::map<std::string, std::string>& before, const std::map<std::string, std::string>& after) {
-    std::string report;
-    for (const auto& [name, bytes] : before) {
-        const auto now = after.find(name);
-        if (now == after.end()) {
-            report += "\n  " + name + ": gone";
-        } else if (now->second != bytes) {
-            size_t at = 0;
-            while (at < bytes.size() && at < now->second.size() && bytes[at] == now->second[at]) ++at;
-            report += "\n  " + name + ": differs from byte " + std::to_string(at) + " (" +
-                      std::to_string(bytes.size()) + " bytes, then " + std::to_string(now->second.size()) + ")";
-        }
-    }
-    for (const auto& [name, bytes] : after)
-        if (before.count(name) == 0) report += "\n  " + name + ": new";
-    return report;
-}
-
-TEST(OutputsRosterRoundTrip, AnUnchangedExportImportedChangesNoPlayerAndNoCoach) {
+TEST(RoundTripRosterEditor, AnUnchangedExportImportedChangesNoPlayerAndNoCoach) {
     ASSERT_TRUE(played_world().ready());
     DATABASE& database = played_database();
     const std::vector<ASPECT<PLAYER>> player_aspects = {
@@ -188,6 +153,124 @@ TEST(OutputsRosterRoundTrip, AnUnchangedExportImportedChangesNoPlayerAndNoCoach)
               "");
     ASSERT_TRUE(database.save_database(false));
     EXPECT_EQ(changed_files(saved, saved_world_files(database)), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The fields of every player line of players.csv as the export writes it now, by player id.
+std::map<int32_t, std::vector<std::string>> exported_players(DATABASE& database) {
+    std::map<int32_t, std::vector<std::string>> players;
+    EXPECT_TRUE(export_db(database));
+    const std::string file = exchange_test::import_export_path(database) + "/" + PLAYERS_CSV;
+    for (const std::string& line : exchange_test::lines_of(test_support::read_file(file))) {
+        if (line.empty() || line[0] == '/') continue;
+        std::vector<std::string> fields = exchange_test::fields_of(line);
+        players[std::stoi(fields[0])] = fields;
+    }
+    return players;
+}
+
+// "id:column" for each field that differs between two exports, but the expected line (fields 84 to 90), which
+// the export derives from the ratings.
+std::set<std::string> changed_fields(const std::map<int32_t, std::vector<std::string>>& before,
+                                     const std::map<int32_t, std::vector<std::string>>& after) {
+    std::set<std::string> changed;
+    for (const auto& [id, fields] : before) {
+        const auto now = after.find(id);
+        if (now == after.end()) {
+            changed.insert(std::to_string(id) + ": gone");
+            continue;
+        }
+        for (size_t c = 0; c < fields.size() || c < now->second.size(); ++c) {
+            if (c >= 84 && c <= 90) continue;
+            const std::string was = c < fields.size() ? fields[c] : "";
+            const std::string is = c < now->second.size() ? now->second[c] : "";
+            if (was != is) changed.insert(std::to_string(id) + ":" + std::to_string(c) + " " + was + " -> " + is);
+        }
+    }
+    return changed;
+}
+
+TEST(RoundTripRosterEditor, AnEditOfOneCellChangesThatFieldAlone) {
+    ASSERT_TRUE(played_world().ready());
+    DATABASE& database = played_database();
+    struct CASE {
+        const char* name;
+        bool pitcher;
+        int32_t column;
+        std::function<std::string(const std::string&)> edit;
+        // The world files the edit writes besides players.dat: a name's entry in the names database
+        // (world.dat), a rating's grades in the association's report (scouting.dat) and the leagues' average
+        // ratings (world.dat).
+        std::set<std::string> writes;
+    };
+    const auto plus = [](int32_t step) {
+        return [step](const std::string& v) { return std::to_string(std::stoi(v) + step); };
+    };
+    const CASE cases[] = {
+        {"a batter's nickname", false, 6, [](const std::string&) { return std::string("Smith"); }, {"world.dat"}},
+        {"a pitcher's nickname", true, 6, [](const std::string&) { return std::string("Smith"); }, {"world.dat"}},
+        {"a pitcher's uniform number", true, 7, [](const std::string& v) { return std::to_string((std::stoi(v) + 1) % 100); }, {}},
+        {"a batter's speed", false, 45, plus(-3), {"scouting.dat", "world.dat"}},
+        {"a pitcher's control against left-handers", true, 51, plus(-5), {"scouting.dat", "world.dat"}},
+        {"a pitcher's salary of this year", true, 91, plus(25000), {}},
+    };
+    std::set<int32_t> taken;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A player of a club with games of his own this season (his page's last games), not used before.
+        PLAYER* player = nullptr;
+        for (int32_t i = 0; i < database.players.get_count() && player == nullptr; ++i) {
+            auto* p = database.players.get_as<PLAYER>(i);
+            if (p->deleted != 0 || p->retired != 0 || p->team_id == 0 || (p->position == 1) != c.pitcher) continue;
+            if (taken.count(p->id) != 0 || p->contract.salary[0] <= 0) continue;
+            if ((c.pitcher ? p->game_pitching_lines : p->game_batting_lines).get_count() == 0) continue;
+            player = p;
+        }
+        ASSERT_NE(player, nullptr);
+        taken.insert(player->id);
+        const int32_t games = (c.pitcher ? player->game_pitching_lines : player->game_batting_lines).get_count();
+        const int32_t team = player->team_id;
+
+        const std::map<int32_t, std::vector<std::string>> before = exported_players(database);
+        ASSERT_TRUE(database.save_database(false));
+        const std::map<std::string, std::string> saved = saved_world_files(database);
+        const std::string file = exchange_test::import_export_path(database) + "/" + PLAYERS_CSV;
+        std::string text;
+        std::string value;
+        for (const std::string& line : exchange_test::lines_of(test_support::read_file(file))) {
+            std::vector<std::string> fields = exchange_test::fields_of(line);
+            if (!line.empty() && line[0] != '/' && std::stoi(fields[0]) == player->id) {
+                value = c.edit(fields[static_cast<size_t>(c.column)]);
+                fields[static_cast<size_t>(c.column)] = value;
+                std::string edited;
+                for (size_t i = 0; i < fields.size(); ++i) edited += (i > 0 ? "," : "") + fields[i];
+                text += edited + "\n";
+            } else {
+                text += line + "\n";
+            }
+        }
+        ASSERT_TRUE(test_support::write_file(file, text));
+        test_support::RECORDING_UI ui;
+        install_ui_services(&ui);
+        std::string why;
+        const bool imported = import_db(database, &why);
+        install_ui_services(nullptr);
+        ASSERT_TRUE(imported) << why;
+        EXPECT_TRUE(ui.questions.empty()) << ui.questions.front();
+
+        const std::string expected = std::to_string(player->id) + ":" + std::to_string(c.column) + " " +
+                                     before.at(player->id)[static_cast<size_t>(c.column)] + " -> " + value;
+        EXPECT_EQ(changed_fields(before, exported_players(database)), std::set<std::string>{expected});
+        EXPECT_EQ(player->team_id, team);
+        EXPECT_EQ((c.pitcher ? player->game_pitching_lines : player->game_batting_lines).get_count(), games);
+        ASSERT_TRUE(database.save_database(false));
+        std::set<std::string> passed = c.writes;
+        passed.insert("players.dat");
+        EXPECT_EQ(changed_files(saved, saved_world_files(database), passed), "");
+    }
 }
 
 }  // namespace
