@@ -7,7 +7,7 @@
 # no pitch until the pinch hitter is given a position. A cold reliever dropped on the pitcher's row while the
 # starter pitches stays in the bullpen ("Information"). In the second inning a bench player is dropped on the
 # pitcher's slot (a pinch hitter for the pitcher); the next half inning stops until a reliever, cold, fills the
-# mound. The club bats one batter at a time until its leadoff man or its catcher is on base, and a bench player
+# mound. The club bats one batter at a time until its leadoff man or its fifth batter is on base, and a bench player
 # runs for him; the next half inning stops until the runner is given the position of the man he ran for. "GAME"
 # plays the game out, and the box score credits the starter and the reliever and tells each pinch hitter and the
 # pinch runner.
@@ -32,18 +32,19 @@ BOX_SCORES_TAB=713,14
 # The user's club is the visitors. Its substitutions tab: lineup slot n's name button at (176, 55 + 20 n), its
 # position box at (340, ...) and its number cell (the base of a runner on one) at (28, ...); the pitcher's row;
 # the bench and bullpen list, one row every 20 pixels from y 75, its pitchers first (each "Cold" beside him).
-# The saved world's club bats its catcher fifth and its pitcher ninth.
-CATCHER_SLOT=5
+# The saved world's club bats its pitcher ninth; a runner is looked for in its first and fifth slots.
+FIFTH_SLOT=5
 PITCHER_SLOT=9
 slot_name() { echo "176,$((55 + 20 * $1))"; }
 slot_position() { echo "340,$((55 + 20 * $1))"; }
 PITCHER_ROW=158,283
 FIRST_BENCH_ROW=564,75
-# The list a slot's position box opens below it: "-" 23 pixels below the box, then P, C, 1B, 2B, ... each 19
-# pixels lower.
+# The list a slot's position box opens below it: "-" 23 pixels below the box, then P, C, 1B, 2B, 3B, SS, LF, CF
+# and RF, each 19 pixels lower.
 position_item() {
   local index
-  case "$2" in P) index=1 ;; C) index=2 ;; 1B) index=3 ;; 2B) index=4 ;; 3B) index=5 ;; SS) index=6 ;; esac
+  case "$2" in P) index=1 ;; C) index=2 ;; 1B) index=3 ;; 2B) index=4 ;; 3B) index=5 ;; SS) index=6 ;;
+    LF) index=7 ;; CF) index=8 ;; RF) index=9 ;; esac
   echo "325,$((55 + 20 * $1 + 23 + 19 * index))"
 }
 # The tab's paper and the title of the pitcher's row; the "Information" box's title bar and body.
@@ -79,6 +80,34 @@ number_cell_points() {
 number_cell() {
   read_pixels number_cell.log $(number_cell_points "$1") || fail "no number cell: $(cat "$SCRATCH/number_cell.log")"
   echo "${PIXELS[*]}"
+}
+# The text of a lineup slot's position box, as points.
+position_cell_points() {
+  local x y=$((55 + 20 * $1))
+  for x in $(seq 322 2 358); do printf '%s,%s %s,%s ' "$x" $((y - 2)) "$x" $((y + 2)); done
+}
+position_cell() {
+  read_pixels position_cell.log $(position_cell_points "$1") || fail "no position box: $(cat "$SCRATCH/position_cell.log")"
+  echo "${PIXELS[*]}"
+}
+# Gives the man of the slot, who has no position ("-"), the position the man he replaced left: the positions of
+# the field are tried in turn until the red line is gone; a tried position that another man held leaves that
+# man without one, and he is given it back before the next is tried.
+place_in_vacancy() {
+  local slot=$1 dash position other
+  dash=$(position_cell "$slot")
+  for position in C 1B 2B 3B SS LF CF RF; do
+    click_points "$(slot_position "$slot")" "$(position_item "$slot" "$position")"
+    fault_line_shows || return 0
+    for other in 1 2 3 4 5 6 7 8 9; do
+      [ "$other" = "$slot" ] && continue
+      readings_differ "$dash" "$(position_cell "$other")" && continue
+      click_points "$(slot_position "$other")" "$(position_item "$other" "$position")"
+      break
+    done
+  done
+  save_screen failure.png
+  fail "no position of the field made the lineup whole for slot $slot"
 }
 # Whether two readings of the same points differ (a channel by more than 60 somewhere).
 readings_differ() {
@@ -179,15 +208,15 @@ probe_points "the broadcast view after Start Game" "${BROADCAST[@]}"
 # A pinch hitter for the leadoff man, a fielder; the half inning played.
 click_points "$USER_SUBSTITUTIONS_TAB"
 probe_points "the substitutions tab" "${SUBSTITUTIONS[@]}"
-catcher_at_bat_cell=$(number_cell "$CATCHER_SLOT")
+fifth_at_bat_cell=$(number_cell "$FIFTH_SLOT")
 leadoff_at_bat_cell=$(number_cell 1)
 drop_bench_player "$(slot_name 1)"
 click_points "$BROADCAST_TAB" "$HALF_INNING"
 sleep 2
 answer_questions
 expect_held "the pinch hitter for the leadoff man"
-click_points "$(slot_position 1)" "$(position_item 1 2B)"
-expect_not_held "the pinch hitter took second base"
+place_in_vacancy 1
+expect_not_held "the pinch hitter took the leadoff man's position"
 
 # The starter pitches: a cold reliever dropped on the pitcher's row stays in the bullpen.
 click_points "$BROADCAST_TAB" "$AT_BAT"
@@ -223,31 +252,31 @@ click_points "$BROADCAST_TAB" "$HALF_INNING"
 sleep 2
 answer_questions
 
-# One batter at a time until the leadoff man (the pinch hitter now at second base) or the catcher is on base (his
+# One batter at a time until the leadoff man (the pinch hitter now in his place) or the fifth batter is on base (his
 # number cell names the base); a bench player runs for him.
 runner_slot=""
 for plate_appearance in $(seq 1 120); do
   click_points "$USER_SUBSTITUTIONS_TAB"
   if fault_line_shows; then fail "a man out of place on the way to a runner"; fi
   if readings_differ "$leadoff_at_bat_cell" "$(number_cell 1)"; then
-    runner_slot=1 runner_position=2B
+    runner_slot=1
     break
   fi
-  if readings_differ "$catcher_at_bat_cell" "$(number_cell "$CATCHER_SLOT")"; then
-    runner_slot=$CATCHER_SLOT runner_position=C
+  if readings_differ "$fifth_at_bat_cell" "$(number_cell "$FIFTH_SLOT")"; then
+    runner_slot=$FIFTH_SLOT
     break
   fi
   click_points "$BROADCAST_TAB" "$AT_BAT"
   answer_questions
 done
-[ -n "$runner_slot" ] || fail "neither the leadoff man nor the catcher reached base"
+[ -n "$runner_slot" ] || fail "neither the leadoff man nor the fifth batter reached base"
 echo "slot $runner_slot on base after $plate_appearance looks" >"$SCRATCH/runner.log"
 drop_bench_player "$(slot_name "$runner_slot")"
 click_points "$BROADCAST_TAB" "$HALF_INNING"
 sleep 2
 answer_questions
 expect_held "the pinch runner for the man on base"
-click_points "$(slot_position "$runner_slot")" "$(position_item "$runner_slot" "$runner_position")"
+place_in_vacancy "$runner_slot"
 expect_not_held "the pinch runner took his place"
 
 click_points "$BROADCAST_TAB" "$GAME_BUTTON"

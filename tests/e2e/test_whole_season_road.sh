@@ -186,10 +186,11 @@ offer_buttons_row() {
   for ((y = 330; y < 720; y += 3)); do points+=("$OFFER_COLUMN,$y"); done
   read_pixels offer_column.log "${points[@]}" || fail "the negotiation page was not read: $(cat "$SCRATCH/offer_column.log")"
   for ((k = 0; k < ${#PIXELS[@]}; k++)); do
+    # A button's face is several points high; the one-pixel line under the bonus field is not a button.
     if near "${PIXELS[k]}" "$BUTTON_FACE"; then
-      ((face)) || BUTTON_ROWS=$((BUTTON_ROWS + 1))
-      face=1
-      OFFER_ROW=$((330 + 3 * k - 4))
+      face=$((face + 1))
+      ((face == 2)) && BUTTON_ROWS=$((BUTTON_ROWS + 1))
+      ((face >= 2)) && OFFER_ROW=$((330 + 3 * k - 4))
     else
       face=0
     fi

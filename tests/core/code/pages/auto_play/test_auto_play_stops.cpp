@@ -114,6 +114,8 @@ TEST(ClubAutoPlayStops, AYearStopsOnlyForWhatTheUserMustDecide) {
     ASSERT_TRUE(w.ready());
     ASSERT_NE(w.database->current_human_manager, nullptr);
     HUMAN_MANAGER& manager = *w.database->current_human_manager;
+    // A manager whose owner lets him go has no club to stop for: the year is played by one who stays.
+    manager.cannot_be_fired = 1;
 
     // The defaults: the user runs his club and his drafts, and hears of his injuries and letters.
     const STOPS defaults = play_a_year(w);
