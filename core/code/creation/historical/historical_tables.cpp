@@ -1,9 +1,11 @@
 // The tables of the historical baseball record and reading them in either layout.
 #include "creation/historical/historical_tables.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <system_error>
 
@@ -173,14 +175,21 @@ std::vector<std::string> needed_historical_tables(bool with_players, bool with_h
 }
 
 std::string historical_data_help() {
-    std::vector<std::string> always = needed_historical_tables(true, false);
-    for (std::string& name : always)
+    // Every table an import may read, in one sentence that the import options dialog shows in three rows.
+    std::vector<std::string> names = needed_historical_tables(true, true);
+    // The players' tables first, as a user gathers them, then the clubs' and the series'.
+    static const char* const ORDER[] = {"Master.csv",     "Batting.csv",     "Pitching.csv",
+                                        "Fielding.csv",   "FieldingOF.csv",  "AllstarFull.csv",
+                                        "AwardsPlayers.csv", "HallOfFame.csv", "Teams.csv", "SeriesPost.csv"};
+    const auto rank = [](const std::string& name) {
+        const auto found = std::find(std::begin(ORDER), std::end(ORDER), name);
+        return static_cast<int32_t>(found - std::begin(ORDER));
+    };
+    std::stable_sort(names.begin(), names.end(),
+                     [&](const std::string& a, const std::string& b) { return rank(a) < rank(b); });
+    for (std::string& name : names)
         if (name == LAYOUTS[HISTORICAL_MASTER].file) name += std::string(" (or ") + LAYOUTS[HISTORICAL_MASTER].other_file + ")";
-    std::vector<std::string> history;
-    for (int32_t t = 0; t < HISTORICAL_TABLE_COUNT; ++t)
-        if (table_needed(t, true, true) && !table_needed(t, true, false)) history.push_back(help_name(t));
-    return "Place the Baseball Databank's tables " + joined(always) + " in the historical data folder, and " +
-           joined(history) + " for the complete history.";
+    return "Place the Baseball Databank's tables " + joined(names) + " in the historical data folder.";
 }
 
 std::vector<std::string> missing_historical_tables(const FOLDER& folder, bool with_players, bool with_history) {

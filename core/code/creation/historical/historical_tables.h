@@ -53,9 +53,9 @@ int32_t historical_year_column(HISTORICAL_TABLE table);
 std::vector<std::string> missing_historical_tables(const FOLDER& folder, bool with_players, bool with_history);
 // The tables an import reads, by the same names and rules, whether the folder holds them or not.
 std::vector<std::string> needed_historical_tables(bool with_players, bool with_history);
-// The help on the historical data, naming the tables of needed_historical_tables: "Place the Baseball
-// Databank's tables ... and Teams.csv in the historical data folder, and SeriesPost.csv for the complete
-// history."
+// The help on the historical data, naming every table of needed_historical_tables in one sentence: "Place the
+// Baseball Databank's tables Master.csv (or People.csv), ..., Teams.csv and SeriesPost.csv in the historical
+// data folder."
 std::string historical_data_help();
 // The folder can be listed (it exists and is a folder).
 bool historical_folder_exists(const FOLDER& folder);

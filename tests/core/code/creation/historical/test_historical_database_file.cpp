@@ -153,7 +153,10 @@ TEST(HistoricalTablesHelp, TheHelpAndTheMissingListNameTheSameTables) {
             EXPECT_EQ(missing_historical_tables(folder, players, history), needed);
         }
     }
-    EXPECT_NE(help.find("SeriesPost.csv for the complete history"), std::string::npos) << help;
+    EXPECT_EQ(help,
+              "Place the Baseball Databank's tables Master.csv (or People.csv), Batting.csv, Pitching.csv, "
+              "Fielding.csv, FieldingOF.csv, AllstarFull.csv, AwardsPlayers.csv, HallOfFame.csv, Teams.csv and "
+              "SeriesPost.csv in the historical data folder.");
     fs::remove_all(empty);
 }
 
