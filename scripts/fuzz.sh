@@ -12,20 +12,30 @@
 #   machine).
 #   With seconds: a fresh random seed, that long per target, and the corpus
 #   the earlier runs grew in build/fuzz/corpus (to hunt for new faults).
+#
+# With FENWOLD_FUZZ_BUILD naming a build folder made with clang and FENWOLD_FUZZ=ON beside the tests (the
+# test build of scripts/test.sh), the targets of that build run (its libraries carry the edge counters
+# alone); otherwise the targets have a build of their own in build/fuzz, every file traced in full.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds="${1:-}"
-build="$top/build/fuzz"
 if ! command -v clang++ >/dev/null; then
   echo "fuzz.sh: clang++ is missing" >&2
   exit 1
 fi
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$top}"
-# Optimised, with line tables (all a sanitizer's report needs) rather than full debugging information.
-CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
-  -DFENWOLD_SANITIZE=ON -DFENWOLD_FUZZ=ON -DFENWOLD_TESTS=OFF -DFENWOLD_BENCHMARKS=OFF >/dev/null
+if [ -n "${FENWOLD_FUZZ_BUILD:-}" ]; then
+  build=$FENWOLD_FUZZ_BUILD
+  grep -q '^FENWOLD_FUZZ:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null ||
+    { echo "fuzz.sh: $build is not a build with FENWOLD_FUZZ=ON" >&2; exit 1; }
+else
+  build="$top/build/fuzz"
+  # Optimised, with line tables (all a sanitizer's report needs) rather than full debugging information.
+  CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
+    -DFENWOLD_SANITIZE=ON -DFENWOLD_FUZZ=ON -DFENWOLD_TESTS=OFF -DFENWOLD_BENCHMARKS=OFF >/dev/null
+fi
 targets=$(cd "$top/tests/fuzz" && ls fuzz_*.cpp | sed 's/\.cpp$//')
 # shellcheck disable=SC2086
 cmake --build "$build" --target fuzz_seed_writer $targets

@@ -25,10 +25,12 @@ build="$top/build/test"
 # Lets ccache share its results between checkouts in different folders.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$top}"
 # Line tables are all a sanitizer's report needs; full debugging information would cost about a fifth of
-# the compile time and more of the link time.
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+# the compile time and more of the link time. Built with clang, which compiles it in three quarters of GCC's
+# time, and with the fuzz targets, which then link the libraries the tests use rather than a second build of
+# them (the optimised build of scripts/check_install.sh is GCC's, its warnings checked).
+CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-  -DFENWOLD_SANITIZE=ON -DFENWOLD_WERROR=ON -DFENWOLD_BENCHMARKS=ON >/dev/null
+  -DFENWOLD_SANITIZE=ON -DFENWOLD_WERROR=ON -DFENWOLD_BENCHMARKS=ON -DFENWOLD_FUZZ=ON >/dev/null
 cmake --build "$build"
 phase_done "test build"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
@@ -39,10 +41,12 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 costs="$build/Testing/Temporary/CTestCostData.txt"
 mkdir -p "$(dirname "$costs")"
 { awk '!/^#/ && NF == 2 {print $2, 1, $1}' "$top/tests/test_costs.txt"; echo "---"; } >"$costs"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+# One test more than the cores: a browser road spends much of its time waiting on the program and the browser,
+# which left a core of a small machine idle for a fifth of the run.
+ctest --test-dir "$build" --output-on-failure -j "$(($(nproc) + 1))"
 phase_done "tests"
-# The record readers against mutated input, for a bounded time.
-"$top/scripts/fuzz.sh" ${FENWOLD_FUZZ_SECONDS:+"$FENWOLD_FUZZ_SECONDS"}
+# The record readers against mutated input, for a bounded time: the fuzz targets of the test build.
+FENWOLD_FUZZ_BUILD="$build" "$top/scripts/fuzz.sh" ${FENWOLD_FUZZ_SECONDS:+"$FENWOLD_FUZZ_SECONDS"}
 phase_done "fuzz build and runs"
 # The optimised build warning-free, installed, started, validated and packaged.
 "$top/scripts/check_install.sh"

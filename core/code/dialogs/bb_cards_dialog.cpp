@@ -110,7 +110,7 @@ const char* CREATE_BB_CARD_DIALOG::get_selected_template() const {
     return chosen_template.empty() ? nullptr : chosen_template.c_str();
 }
 
-std::string CREATE_BB_CARD_DIALOG::get_title() const {
+std::string CREATE_BB_CARD_DIALOG::get_entered_title() const {
     return title_input != nullptr ? title_input->get_text() : "";
 }
 
@@ -378,7 +378,7 @@ int32_t BB_CARDS_DIALOG::handle_code(int32_t code) {
     case ID_FILE_CANCEL: file_dialog = nullptr; return 4;
     case ID_CREATE_OK:
         if (create_dialog != nullptr) {
-            const std::string title = create_dialog->get_title();
+            const std::string title = create_dialog->get_entered_title();
             const char* chosen = create_dialog->get_selected_template();
             const std::string template_name = chosen != nullptr ? chosen : "";
             create_dialog = nullptr;

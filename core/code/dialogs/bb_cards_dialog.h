@@ -22,7 +22,8 @@ public:
     explicit CREATE_BB_CARD_DIALOG(WM_CALLBACK owner_callback);
     // The chosen template's name; null when none is chosen.
     const char* get_selected_template() const;
-    std::string get_title() const;
+    // The title typed into the dialog (the window's own title is get_title()).
+    std::string get_entered_title() const;
     static int32_t handle_control(WM_SCREEN_OBJECT* object, intptr_t dialog, intptr_t code);
 
     WM_TEXT_EDIT* title_input = nullptr;

@@ -92,8 +92,8 @@ void LEAGUE_COLOR_DIALOG::setup() {
     }
     const char* buttons[3] = {"Find", "Load", "Regenerate"};
     const char* tips[3] = {
-        "Looks for a file in your league folder and in the global folder. Loads a default file if it doesn't find "
-        "anything.",
+        ("Looks for a file in your league folder and in the global folder. Loads a default file if it doesn't find "
+         "anything."),
         "Select a file manually. It will automatically be copied to your database folder and renamed.",
         "Deletes the currently used file from disk and generates a new default logo."};
     const int32_t codes[3] = {CODE_FIND, CODE_LOAD, CODE_REGENERATE};

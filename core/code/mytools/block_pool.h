@@ -20,9 +20,10 @@
 #include <vector>
 
 #include "mytools/prefetch.h"
+#include "zirk/address_sanitizer.h"
 #include "zirk/heap_pages.h"
 
-#if defined(__SANITIZE_ADDRESS__)
+#if FENWOLD_ADDRESS_SANITIZER
 #include <sanitizer/asan_interface.h>
 #define FENWOLD_POOL_POISON(address, size) ASAN_POISON_MEMORY_REGION(address, size)
 #define FENWOLD_POOL_UNPOISON(address, size) ASAN_UNPOISON_MEMORY_REGION(address, size)

@@ -25,7 +25,7 @@ struct NOTE : DATA_DEVICE_CLIENT {
     int16_t priority = -1;
     bool done = false;
 
-    bool serialize(DATA_IO& io) {
+    bool serialize(DATA_IO& io) override {
         io(id);
         io(text);
         if (io.in_version(2)) io(priority);

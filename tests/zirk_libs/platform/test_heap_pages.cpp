@@ -12,15 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "zirk/address_sanitizer.h"
 #include "zirk/heap_pages.h"
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool SANITIZER_ALLOCATOR = true;
-#else
-constexpr bool SANITIZER_ALLOCATOR = false;
-#endif
+constexpr bool SANITIZER_ALLOCATOR = FENWOLD_ADDRESS_SANITIZER != 0;
 
 // The flags of the mapping that holds the address, from the process's own map ("" when none holds it).
 std::string mapping_flags(uintptr_t address) {

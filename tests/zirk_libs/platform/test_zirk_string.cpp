@@ -119,7 +119,8 @@ TEST(ZirkStringBuffer, CopyAndMove) {
 
     ZIRK_STRING self("same");
     self.assign(self.c_str());
-    self = self;
+    const ZIRK_STRING& same = self;
+    self = same;
     EXPECT_STREQ(self.c_str(), "same");
     self.assign(self.at(2));  // a tail of its own text
     EXPECT_STREQ(self.c_str(), "me");

@@ -110,7 +110,6 @@ TEST(FarmYear, EveryDayEachPlayerBelongsSomewhereAndCashMovesOnlyWithTrades) {
     int32_t misplaced_days = 0;
     int32_t unbalanced_days = 0;
     int32_t out_of_bounds_days = 0;
-    int32_t trades_with_cash = 0;
     bool budgets_set = false;
     TRADE_CASH_RECEIVED trade_cash;
     for (int32_t i = 0; i < 700 && openings < 2; ++i) {
@@ -135,7 +134,6 @@ TEST(FarmYear, EveryDayEachPlayerBelongsSomewhereAndCashMovesOnlyWithTrades) {
                 expected[trade.team_ids[side]] -= trade.cash[side];
                 expected[trade.team_ids[1 - side]] += trade.cash[side];
             }
-            trades_with_cash += trade.cash[0] > 0 || trade.cash[1] > 0 ? 1 : 0;
         }
         const bool closed = a_season_closed(states_before, states);
         budgets_set = budgets_set || closed;

@@ -151,8 +151,8 @@ std::vector<DAMAGE> all_damages() {
                        bytes[HEADER_BYTES + (bytes.size() - HEADER_BYTES) / 3] ^= 0x5A;
                        return true;
                    }});
-    const HEADER_FIELD& version = header_fields[17];
-    const HEADER_FIELD& count = header_fields[18];
+    const HEADER_FIELD version = header_fields[17];
+    const HEADER_FIELD count = header_fields[18];
     const std::vector<DAMAGE> reader_end = {
         {"count one lower, check fits",
          [count](std::string& bytes, bool&) {

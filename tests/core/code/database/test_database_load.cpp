@@ -315,7 +315,7 @@ TEST_F(DatabaseLoad, EveryLoadStartsTheTextsWhereTheProgramsFirstLoadStartsThem)
     save_variant("Test.lg", 0);
     // A load from the same place of the game's random sequence; the world then uses one text of every
     // category, as its news and letters would.
-    const auto load_and_use_texts = [this] {
+    const auto load_and_use_texts = [] {
         zirk_srand(11);
         DATABASE db("Test.lg");
         EXPECT_TRUE(db.load_database(true));

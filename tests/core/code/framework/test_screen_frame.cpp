@@ -556,7 +556,7 @@ TEST_F(BarsOnAWorldTest, TheLeagueMenuFollowsTheLeaguesRulesAndEvents) {
         world.league_events.add(event);
     };
     start(database_.get(), true);
-    const auto has = [this](const char* caption) {
+    const auto has = [](const char* caption) {
         const std::vector<std::string> rows = rows_of(upper_area_page->league_menu);
         return std::find(rows.begin(), rows.end(), caption) != rows.end();
     };

@@ -523,7 +523,7 @@ TEST_F(PlayerListPanelTest, AFreeAgentListsDemandIsTheSalaryItsBuilderWorkedOut)
         player->live_part().contract_scratch = asks[i];
         player->bonus_demand = 900000;
     }
-    const auto demand_texts = [this](PLAYER_LIST_PANEL& panel) {
+    const auto demand_texts = [](PLAYER_LIST_PANEL& panel) {
         const TABLE_VIEW& view = panel.table->current_view;
         int32_t column = -1;
         for (int32_t d = 0; d < view.get_displayed_count(); ++d)

@@ -862,7 +862,7 @@ TEST_F(ManagerHomePage, OneQualifiedHitterFewerThanRowsLeavesTheLastRowEmpty) {
     open_home(MANAGER_TAB_HOME);
     ASSERT_NE(home()->leaders_grid, nullptr);
     // The first group ends at the first separator row.
-    const auto group_rows = [this](std::vector<std::string>& rows) {
+    const auto group_rows = [](std::vector<std::string>& rows) {
         rows = rows_of(home()->leaders_grid);
         return static_cast<size_t>(std::find(rows.begin(), rows.end(), "") - rows.begin());
     };

@@ -138,7 +138,9 @@ SEASON_BOOKS check_regular_season(DAY_WORLD& w) {
     EXPECT_EQ(books.league_r, league.season_batting_totals[0].r);
 
     // Every game's box score adds up to its line score.
-    for (const auto& [game_id, teams] : box_runs) {
+    for (const auto& entry : box_runs) {
+        const auto game_id = entry.first;
+        const auto& teams = entry.second;
         const auto* game = world.scheduled_games.get_as<SCHEDULED_GAME>(game_id - 1);
         if (game == nullptr || game->game_type != GT_REGULAR) continue;
         const auto runs_of = [&teams](int32_t team_id) {
