@@ -18,12 +18,12 @@ run_packages=(
   libsdl2-dev libcurl4-openssl-dev libssl-dev liblzma-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fonts-linuxlibertine espeak-ng
 )
-# Testing: the test frameworks, the sanitizers' and the fuzzer's compiler, the browser and display of the
-# end-to-end tests, the page checkers, the servers the online tests talk to, and the checkers of the
-# installed desktop entry, metainfo and Debian package.
+# Testing: the test frameworks, the test build's compiler (clang, with the sanitizers and the fuzzer) and
+# linker, the browser and display of the end-to-end tests, the page checkers, the servers the online tests
+# talk to, and the checkers of the installed desktop entry, metainfo and Debian package.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth imagemagick chromium curl clang libclang-rt-14-dev librsvg2-bin tidy
+  xvfb xauth imagemagick chromium curl clang libclang-rt-14-dev lld librsvg2-bin tidy
   mariadb-server mariadb-client sqlite3
   linkchecker
   pure-ftpd python3-aiosmtpd openssl
