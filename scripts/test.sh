@@ -42,7 +42,7 @@ costs="$build/Testing/Temporary/CTestCostData.txt"
 mkdir -p "$(dirname "$costs")"
 { awk '!/^#/ && NF == 2 {print $2, 1, $1}' "$top/tests/test_costs.txt"; echo "---"; } >"$costs"
 # One test more than the cores: a browser road spends much of its time waiting on the program and the browser,
-# which left a core of a small machine idle for a fifth of the run.
+# which left a two-core machine about a sixth idle while the roads ran.
 ctest --test-dir "$build" --output-on-failure -j "$(($(nproc) + 1))"
 phase_done "tests"
 # The record readers against mutated input, for a bounded time: the fuzz targets of the test build.
