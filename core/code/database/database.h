@@ -988,6 +988,11 @@ void install_game_database_player_services();
 // (model/league/league_season_services.h); done with the lookups.
 void install_game_database_season_services();
 extern DATABASE* gs_setup_database;
+// A money text typed in a money entry field back into the world's base currency: its first "$" and every
+// "," removed, the rest read as a decimal number (a "." is the decimal point; "-$500" and "$-500" are both
+// -500; text without a number reads as 0) and divided by the database's currency factor (1 without a world
+// or with a factor that is not above 0). 0 for a null or empty text.
+double parse_money_amount(const char* text, const DATABASE& database);
 // Save modes: every save a transaction through the auto-save folder, or direct.
 constexpr int32_t DAT_FILE_MODE_DIRECT = 1;
 constexpr int32_t DAT_FILE_MODE_AUTO_SAVE = 2;

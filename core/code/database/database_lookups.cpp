@@ -1,8 +1,11 @@
 // DATABASE: lookups by id and by name with their texts, money texts, the selection and the assets refresh.
 #include <algorithm>
 #include <cinttypes>
+#include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "database/database.h"
@@ -387,6 +390,18 @@ const ZIRK_STRING& DATABASE::get_money_string_cents(double amount) const {
     char printed[MONEY_DIGITS_LIMIT + 1];
     std::snprintf(printed, sizeof printed, "%.2f", shown);
     return ring.take(money_text(printed, negative).c_str());
+}
+
+double parse_money_amount(const char* text, const DATABASE& database) {
+    if (text == nullptr || text[0] == '\0') return 0.0;
+    std::string work(text);
+    if (const size_t dollar = work.find('$'); dollar != std::string::npos) work.erase(dollar, 1);
+    work.erase(std::remove(work.begin(), work.end(), ','), work.end());
+    const double amount = std::atof(work.c_str());
+    double factor = database.world != nullptr ? database.world->financial_coefficient : 1.0;
+    if (!(factor > 0.0) || !std::isfinite(factor)) factor = 1.0;
+    const double internal = amount / factor;
+    return std::isfinite(internal) ? internal : 0.0;
 }
 
 // --- Selected players ----------------------------------------------------------------------------

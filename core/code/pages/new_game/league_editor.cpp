@@ -13,7 +13,6 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "mytools/number_texts.h"
-#include "mytools/text_fields.h"
 #include "simulation/game/engine_values.h"
 
 namespace {
@@ -757,13 +756,6 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
 }
 
 // A typed money amount with cents: the "$" and the grouping commas dropped, the rest read as a number.
-double parse_money_cents(const char* text) {
-    std::string digits;
-    for (const char* c = text; c != nullptr && *c != '\0'; ++c)
-        if (*c != '$' && *c != ',') digits += *c;
-    return std::atof(digits.c_str());
-}
-
 
 }  // namespace
 
@@ -884,13 +876,13 @@ TYPED_NUMBER check_league_setting_text(LEAGUE& league, const LEAGUE_SETTING_BIND
     const std::string name = league_setting_caption(binding);
     const NUMBER_RANGE range = league_setting_range(league, binding);
     if (!money) return check_typed_number(name.c_str(), text, range, complete);
-    // A money amount: its "$" and grouping commas dropped.
+    // A money amount: its "$" and grouping commas dropped; cents are allowed (a whole amount is rounded).
     std::string digits;
     for (const char* c = text; c != nullptr && *c != '\0'; ++c)
         if (*c != '$' && *c != ',') digits += *c;
-    NUMBER_RANGE whole = range;
-    whole.real = binding.control == SETTING_MONEY_CENTS;
-    return check_typed_number(name.c_str(), digits.c_str(), whole, complete);
+    NUMBER_RANGE amount = range;
+    amount.real = true;
+    return check_typed_number(name.c_str(), digits.c_str(), amount, complete);
 }
 
 std::string league_setting_caption(const LEAGUE_SETTING_BINDING& binding) {
@@ -1082,8 +1074,9 @@ bool store_league_setting(DATABASE& database, LEAGUE& league, const LEAGUE_SETTI
         if (!is_number_text(text, false)) return false;
         stored = std::atoi(text);
         break;
-    case SETTING_MONEY: stored = parse_money_text(text); break;
-    case SETTING_MONEY_CENTS: stored = parse_money_cents(text); break;
+    // Typed in the world's currency, as the field shows it.
+    case SETTING_MONEY: stored = std::round(parse_money_amount(text, database)); break;
+    case SETTING_MONEY_CENTS: stored = parse_money_amount(text, database); break;
     case SETTING_REAL:
         if (!is_number_text(text, true)) return false;
         stored = std::atof(text);

@@ -6,18 +6,10 @@
 #include <cmath>
 
 #include "database/database.h"
-#include "model/world/world.h"
 
 namespace team_typed_values {
 
 namespace {
-
-// The factor the shown money amounts are multiplied by; 1 when the world has no usable one.
-double money_factor() {
-    const WORLD* world = gs_game_database != nullptr ? gs_game_database->world : nullptr;
-    const double factor = world != nullptr ? world->financial_coefficient : 1.0;
-    return factor > 0.0 && std::isfinite(factor) ? factor : 1.0;
-}
 
 std::string trimmed(const char* text) {
     std::string work(text != nullptr ? text : "");
@@ -48,48 +40,65 @@ READ read_whole_number(const char* text, int64_t lowest, int64_t highest, int64_
     return READ::VALUE;
 }
 
+namespace {
+
+// Whether the text is money as a user types it: an optional "-" before or after an optional "$", digits
+// that "," may group, and a decimal part after one ".". Empty, or a sign alone: still being typed.
+READ money_shape(const std::string& work, bool& negative) {
+    size_t at = 0;
+    negative = false;
+    const auto take = [&](char c) {
+        if (at < work.size() && work[at] == c) {
+            ++at;
+            return true;
+        }
+        return false;
+    };
+    negative = take('-');
+    take('$');
+    if (!negative) negative = take('-');
+    if (at == work.size()) return READ::INCOMPLETE;
+    bool digits = false;
+    bool point = false;
+    for (; at < work.size(); ++at) {
+        const char c = work[at];
+        if (std::isdigit(static_cast<unsigned char>(c)) != 0) {
+            digits = true;
+        } else if (c == ',' && !point) {
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return READ::NOT_A_NUMBER;
+        }
+    }
+    return digits ? READ::VALUE : READ::NOT_A_NUMBER;
+}
+
+}  // namespace
+
 READ read_money(const char* text, bool allow_negative, int32_t& amount) {
-    std::string work = trimmed(text);
+    const std::string work = trimmed(text);
     bool negative = false;
-    if (!work.empty() && work[0] == '-') {
-        negative = true;
-        work.erase(0, 1);
-    }
-    if (!work.empty() && work[0] == '$') work.erase(0, 1);
-    std::string digits;
-    for (char c : work) {
-        if (c == ',' || c == '.') continue;
-        if (std::isdigit(static_cast<unsigned char>(c)) == 0) return READ::NOT_A_NUMBER;
-        digits += c;
-    }
-    if (digits.empty()) return work.empty() ? READ::INCOMPLETE : READ::NOT_A_NUMBER;
+    const READ shape = money_shape(work, negative);
+    if (shape != READ::VALUE) return shape;
     if (negative && !allow_negative) return READ::OUT_OF_RANGE;
-    if (digits.size() > 15) return READ::OUT_OF_RANGE;
-    const double stored = std::round(static_cast<double>(std::stoll(digits)) / money_factor());
-    if (stored > INT32_MAX) return READ::OUT_OF_RANGE;
-    amount = static_cast<int32_t>(negative ? -stored : stored);
+    if (gs_game_database == nullptr) return READ::NOT_A_NUMBER;
+    const double stored = std::round(parse_money_amount(work.c_str(), *gs_game_database));
+    if (stored > INT32_MAX || stored < INT32_MIN) return READ::OUT_OF_RANGE;
+    amount = static_cast<int32_t>(stored);
     return READ::VALUE;
 }
 
 READ read_money_with_cents(const char* text, double& amount) {
-    std::string work = trimmed(text);
-    if (!work.empty() && work[0] == '-') return work.size() == 1 ? READ::INCOMPLETE : READ::OUT_OF_RANGE;
-    if (!work.empty() && work[0] == '$') work.erase(0, 1);
-    std::string number;
-    bool point = false;
-    for (char c : work) {
-        if (c == ',') continue;
-        if (c == '.' && !point) {
-            point = true;
-            number += c;
-            continue;
-        }
-        if (std::isdigit(static_cast<unsigned char>(c)) == 0) return READ::NOT_A_NUMBER;
-        number += c;
-    }
-    if (number.empty() || number == ".") return work.empty() ? READ::INCOMPLETE : READ::NOT_A_NUMBER;
-    if (number.size() > 15) return READ::OUT_OF_RANGE;
-    amount = std::stod(number) / money_factor();
+    const std::string work = trimmed(text);
+    bool negative = false;
+    const READ shape = money_shape(work, negative);
+    if (negative) return shape == READ::INCOMPLETE ? READ::INCOMPLETE : READ::OUT_OF_RANGE;
+    if (shape != READ::VALUE) return shape;
+    if (gs_game_database == nullptr) return READ::NOT_A_NUMBER;
+    const double read = parse_money_amount(work.c_str(), *gs_game_database);
+    if (read > 1e12) return READ::OUT_OF_RANGE;
+    amount = read;
     return READ::VALUE;
 }
 

@@ -18,11 +18,11 @@ enum class READ : uint8_t {
 // An optional sign and decimal digits (blanks around them allowed), within lowest..highest.
 READ read_whole_number(const char* text, int64_t lowest, int64_t highest, int64_t& number);
 
-// Money as it is shown: an optional "-", an optional "$", digits with "," and "." dropped as grouping
-// marks, divided once by the world's money factor (the one the shown amounts use) and rounded half away
-// from zero; within the 32-bit range unless negative amounts are refused.
+// Money as it is typed: an optional "-" before or after an optional "$", digits that "," may group, and a
+// decimal part after one "."; read by parse_money_amount into the world's base currency and rounded half
+// away from zero, within the 32-bit range; a negative amount only when allowed.
 READ read_money(const char* text, bool allow_negative, int32_t& amount);
-// The same with cents: "." is the decimal point ("$12.50" is 12.5 shown units); never negative.
+// The same kept with its cents; never negative.
 READ read_money_with_cents(const char* text, double& amount);
 
 // The message of a refused text: "<field>: ..." saying what the field takes.

@@ -1,6 +1,7 @@
 // Tests of the record lookups: leagues, teams, persons, names, nations, cities, money, selection, assets.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -443,6 +444,32 @@ TEST_F(Lookups, MoneyTexts) {
     delete database.world;
     database.world = nullptr;
     EXPECT_STREQ(database.get_money_string(-5000).c_str(), "$-5,000");
+}
+
+// A money entry field's text back into the base currency: "$" and the grouping commas go, a "." is the
+// decimal point, either place of the minus sign reads, and what is no number reads as 0.
+TEST_F(Lookups, TypedMoneyAmounts) {
+    const struct {
+        double factor;
+        const char* text;
+        double amount;
+    } cases[] = {
+        {1.0, "1,250.50", 1250.5}, {1.0, "-$500", -500.0},  {1.0, "$-500", -500.0},   {1.0, "$3,000,000", 3000000.0},
+        {1.0, "abc", 0.0},         {1.0, "", 0.0},          {1.0, "$900", 900.0},     {2.0, "$900", 450.0},
+        {2.0, "$1,234.50", 617.25}, {0.0, "$1,250", 1250.0}, {1.0, "12abc", 12.0},    {1.0, "$$5", 0.0},
+    };
+    for (const auto& c : cases) {
+        database.world->financial_coefficient = c.factor;
+        EXPECT_DOUBLE_EQ(parse_money_amount(c.text, database), c.amount) << c.text << " at " << c.factor;
+    }
+    EXPECT_DOUBLE_EQ(parse_money_amount(nullptr, database), 0.0);
+    // What a field shows is read back as the amount it shows.
+    for (const double factor : {1.0, 2.0, 0.5}) {
+        database.world->financial_coefficient = factor;
+        EXPECT_DOUBLE_EQ(std::round(parse_money_amount(database.get_money_string(-5000).c_str(), database)), -5000.0);
+        EXPECT_DOUBLE_EQ(parse_money_amount(database.get_money_string_cents(12.5).c_str(), database), 12.5);
+    }
+    database.world->financial_coefficient = 1.0;
 }
 
 // Every page, report and list shows a rating on its scale as the loaded world's "Show Ratings > Max" says: cut

@@ -302,6 +302,12 @@ TEST_F(FrontOfficeTest, EditorEditsAreStoredClampedOrRefusedAndSurviveSaveAndLoa
     EXPECT_EQ(club()->finances.cash, 1500);
     EXPECT_EQ(club()->finances.media_revenue, 2250000);
     EXPECT_EQ(club()->finances.fan_loyalty, 10);
+    // A debt is typed with its minus before or after the "$" (as the field shows it); cents round.
+    for (const auto& [typed, cash] : {std::pair{"$-5,000", -5000}, std::pair{"-$500", -500}, std::pair{"1,250.50", 1251}}) {
+        ASSERT_TRUE(type(page()->editor_grid, 521, typed));
+        EXPECT_EQ(club()->finances.cash, cash) << typed;
+    }
+    ASSERT_TRUE(type(page()->editor_grid, 521, "$1,500"));
     // The rebuilt row shows what the edit stored.
     open(TEAM_TAB_OPTIONS);
     auto* revenue = widget<WM_TEXT_EDIT>(page()->editor_grid, 520);
