@@ -129,6 +129,7 @@ ROSTER_REFUSAL_TEXT roster_refusal_text(ROSTER_RULE rule, int32_t code) {
     case ROSTER_RULE_MOVE_MAJOR_NEEDS_FORTY:
         return {INFORMATION, "This player has to be on the 40-man roster because he has a major league contract!",
                 30000067};
+    case ROSTER_RULE_MOVE_NEEDS_FORTY: return {INFORMATION, "This player has to be on the 40-man roster!", 30000067};
     case ROSTER_RULE_MOVE_CLEAR_WAIVERS: return {INFORMATION, "This player has to clear waivers first!", 30000067};
     case ROSTER_RULE_MOVE_NOT_OFF_DL: return {INFORMATION, "This player isn't eligible to come off the DL yet!", 30000055};
     case ROSTER_RULE_OUT_OF_OPTIONS_DEMOTION:
@@ -187,7 +188,7 @@ bool player_action_confirm(PLAYER_ACTION_BASE& base, int32_t code, int32_t targe
         rule = roster_rule_waive_and_designate(move, false);
         if (rule == ROSTER_RULE_OK && !confirmed) {
             std::string text = "Do you really want to waive and designate " + name + " for assignment?";
-            if (roster_waive_and_designate_is_irrevocable(move)) {
+            if (roster_waive_and_designate_asks_irrevocable(move)) {
                 ask(base, 136, target, text + " (Player will be put on irrevocable waivers!)");
             } else {
                 ask(base, 137, target, text);

@@ -140,7 +140,12 @@ void TRADE::execute() {
                 player->apply_morale_event(MORALE_TRADED_TO_WORSE_LIKED);
             }
             player->must_be_active = must_be_active;
-            if (player->contract.is_major != 0 && on_forty_man) player->just_signed = 1;
+            // A major-league contract off the giver's 40-man roster: he needs a 40-man place with his new club
+            // before he may be moved within its organisation.
+            if (player->contract.is_major != 0 && on_forty_man) {
+                player->just_signed = 1;
+                player->waiver_claim_flag = 1;
+            }
             player->was_traded = 1;
             const std::string history = make_history_line(id, side);
             if (!history.empty()) player->add_history_line(history.c_str());

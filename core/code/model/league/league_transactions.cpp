@@ -305,7 +305,10 @@ void LEAGUE::process_waivers() {
         organization->make_player_free_agent(*player, false, true);
         claimer->add_player(player, nullptr, 0, false, false, false);
         player->claimed_team_id = 0;
-        if (player->contract.is_major != 0) player->just_signed = 1;
+        if (player->contract.is_major != 0) {
+            player->just_signed = 1;
+            player->waiver_claim_flag = 1;
+        }
 
         const std::string who = position_abbreviation(*player) + " " + player->get_link_tag(false).c_str();
         const std::string for_old = who + " was claimed off waivers by " + short_link(*claimer) + ".";

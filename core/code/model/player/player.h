@@ -548,8 +548,11 @@ public:
     int16_t suspension_games_left = 0;
     int16_t suspension_count = 0;
     uint8_t roster_extra_c = 0;
-    uint8_t waiver_claim_flag = 0;  // claimed off waivers; cleared by trades
-    uint8_t waivers_cleared = 0;    // his waiver period ended without a claim
+    // Needs a 40-man place: joined his club with a major-league contract by a waiver claim or by a trade off
+    // the other club's 40-man roster; cleared once he is on a 40-man roster or when his waiver period ends.
+    uint8_t waiver_claim_flag = 0;
+    // Outrighted: his irrevocable waivers ended without a claim; cleared once he is on a 40-man roster.
+    uint8_t waivers_cleared = 0;
 
     // --- Contracts ---------------------------------------------------------
     PLAYER_CONTRACT contract;  // the extension in the club part

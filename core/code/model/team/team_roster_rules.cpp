@@ -139,8 +139,12 @@ ROSTER_RULE roster_rule_remove_from_waivers(const ROSTER_MOVE& move) {
     return ROSTER_RULE_OK;
 }
 
-bool roster_waive_and_designate_is_irrevocable(const ROSTER_MOVE& move) {
+bool roster_waive_and_designate_asks_irrevocable(const ROSTER_MOVE& move) {
     return complete(move) && (on_forty(move) || out_of_options(move));
+}
+
+bool roster_waive_and_designate_is_irrevocable(const ROSTER_MOVE& move) {
+    return roster_waive_and_designate_asks_irrevocable(move) || (complete(move) && move.player->waiver_claim_flag != 0);
 }
 
 ROSTER_RULE roster_rule_waive_and_designate(const ROSTER_MOVE& move, bool pull_back) {
@@ -258,8 +262,10 @@ ROSTER_RULE roster_rule_organisation_move(const ROSTER_MOVE& move, int32_t entry
         return moved ? ROSTER_RULE_OK : ROSTER_RULE_MISSING_RECORD;
     }
     if (has_forty_man_limit(move)) {
+        // An outrighted player keeps his contract off the 40-man roster.
         if (is_major(p) && !on_forty(move) && p.waivers_cleared == 0 && !cleared(move))
             return ROSTER_RULE_MOVE_MAJOR_NEEDS_FORTY;
+        if (p.waiver_claim_flag != 0 && !on_forty(move) && !cleared(move)) return ROSTER_RULE_MOVE_NEEDS_FORTY;
         if (p.is_on_waivers != 0 && !cleared(move)) return ROSTER_RULE_MOVE_CLEAR_WAIVERS;
     }
     if (p.must_be_active != 0) return ROSTER_RULE_MUST_BE_ACTIVE;

@@ -41,6 +41,7 @@ enum ROSTER_RULE : int32_t {
     ROSTER_RULE_NOT_INJURED,
     ROSTER_RULE_SHORT_DL_NEEDS_FORTY,      // short list for a major contract off the full 40-man: silent
     ROSTER_RULE_MOVE_MAJOR_NEEDS_FORTY,    // moves: a major league contract off the 40-man roster
+    ROSTER_RULE_MOVE_NEEDS_FORTY,          // moves: one who needs a 40-man place (joined by a claim or trade)
     ROSTER_RULE_MOVE_CLEAR_WAIVERS,        // moves: on waivers, not cleared
     ROSTER_RULE_MOVE_NOT_OFF_DL,           // moves: injury_dl_left above 0
     ROSTER_RULE_OUT_OF_OPTIONS_DEMOTION,
@@ -78,9 +79,12 @@ ROSTER_RULE roster_rule_designate(const ROSTER_MOVE& move);
 bool roster_waivers_are_irrevocable(const ROSTER_MOVE& move);
 ROSTER_RULE roster_rule_waive(const ROSTER_MOVE& move, bool pull_back);
 ROSTER_RULE roster_rule_remove_from_waivers(const ROSTER_MOVE& move);
-// Waivers and designation at once: irrevocable for a player on the 40-man roster or out of options
-// unless pull_back, which keeps them revocable unless out of options and recalls him on a claim.
+// Waivers and designation at once: irrevocable for a player on the 40-man roster, out of options or in need
+// of a 40-man place, unless pull_back, which keeps them revocable unless out of options and recalls him on
+// a claim. The question names the irrevocable waivers only for the first two (the last is asked the
+// pull-back question, whose "NO" waives him irrevocably).
 bool roster_waive_and_designate_is_irrevocable(const ROSTER_MOVE& move);
+bool roster_waive_and_designate_asks_irrevocable(const ROSTER_MOVE& move);
 ROSTER_RULE roster_rule_waive_and_designate(const ROSTER_MOVE& move, bool pull_back);
 ROSTER_RULE roster_rule_to_secondary(const ROSTER_MOVE& move);
 ROSTER_RULE roster_rule_off_secondary(const ROSTER_MOVE& move);

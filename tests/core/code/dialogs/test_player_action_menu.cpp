@@ -397,6 +397,34 @@ TEST_F(PLAYER_ACTIONS_TEST, WaivingAsksThePullBackAndTheAnswerSetsIt) {
     EXPECT_EQ(p.waiver_recall, 1);
 }
 
+// Waive and designate for a player who needs a 40-man place asks the pull-back question; "NO" puts him on
+// irrevocable waivers, "Yes, pull back" on revocable ones. Once outrighted, a major-league contract moves down.
+TEST_F(PLAYER_ACTIONS_TEST, APlayerWhoNeedsAFortyManPlaceIsWaivedIrrevocablyUnlessPulledBack) {
+    major->rules_waiver_period_length = 3;
+    major->rules_minor_league_options = 1;
+    open(head, TEAM_TAB_ROSTER);
+    for (const auto& [event, irrevocable] : {std::pair{PAGE_EVENT_WAIVER2_NO, 1}, std::pair{PAGE_EVENT_WAIVER2_PULL_BACK, 0}}) {
+        wm_close_all_dialogs();
+        PLAYER& p = head_player("Traded");
+        p.waiver_claim_flag = 1;
+        act(p, 136);
+        EXPECT_EQ(page_requests().action_kind, 137);
+        EXPECT_EQ(newest_message(), "Do you want the player to be automatically removed from waivers if claimed?");
+        answer(event);
+        EXPECT_EQ(p.is_on_waivers, 1) << event;
+        EXPECT_EQ(p.designated_for_assignment, 1) << event;
+        EXPECT_EQ(p.irrevocable_waivers, irrevocable) << event;
+    }
+    wm_close_all_dialogs();
+    PLAYER& outrighted = head_player("Outrighted");
+    outrighted.contract.is_major = 1;
+    outrighted.waivers_cleared = 1;
+    ASSERT_NE(head->affiliates[0], 0);
+    PLAYER_ACTION_BASE base(outrighted.id, 0, TEAM_PAGE_ID);
+    EXPECT_TRUE(player_action_confirm(base, 147, 0, true));
+    EXPECT_EQ(outrighted.team_id, head->affiliates[0]);
+}
+
 // The disabled-list question: "60-Day DL" only for a player of the asking club at the top of its
 // organisation or one on the organisation's 40-man roster; the short list's length is then the top
 // league's, otherwise his own league's.
@@ -517,6 +545,15 @@ TEST_F(PLAYER_ACTIONS_TEST, ARefusedTransactionShowsItsTextTitleAndHelpTopicAndC
          "Attention", 30000065},
         {"a healthy player onto the disabled list", [](PLAYER_ACTIONS_TEST&, PLAYER&) {}, 143,
          "This player is not injured, he cannot be put on the DL!", "Attention", 30000056},
+        {"an active major contract off the 40-man roster sent down",
+         [](PLAYER_ACTIONS_TEST&, PLAYER& p) { p.contract.is_major = 1; }, 147,
+         "This player has to be on the 40-man roster because he has a major league contract!", "Information", 30000067},
+        {"an active player who came by trade off a 40-man roster sent down",
+         [](PLAYER_ACTIONS_TEST&, PLAYER& p) {
+             p.contract.is_major = 0;
+             p.waiver_claim_flag = 1;
+         },
+         147, "This player has to be on the 40-man roster!", "Information", 30000067},
         {"a move in the middle of a playoff series",
          [](PLAYER_ACTIONS_TEST& f, PLAYER&) {
              auto* series = new PLAYOFF_FIXTURE;

@@ -247,6 +247,29 @@ TEST_F(TradeExecution, PlayersAndCashChangeHands) {
     EXPECT_EQ(services.calls("send_trade_news"), 1);
 }
 
+// A major-league contract traded off the giving club's 40-man roster needs a 40-man place with his new club;
+// one off its reserves, or a minor-league contract, does not.
+TEST_F(TradeExecution, AMajorContractOffTheFortyManRosterNeedsAFortyManPlace) {
+    PLAYER& off_reserves = add_player(1, 6, 100, 25);
+    PLAYER& minor = add_player(1, 6, 100, 25);
+    trade.player_ids[0][1] = off_reserves.id;
+    trade.player_ids[0][2] = minor.id;
+    for (PLAYER* p : {a, &off_reserves}) p->contract.is_major = 1;
+    minor.contract.is_major = 0;
+    for (PLAYER* p : {a, &minor}) {
+        for (int32_t& slot : team(1).secondary_roster)
+            if (slot == 0) {
+                slot = p->id;
+                break;
+            }
+    }
+    trade.execute();
+    ASSERT_EQ(a->organization_id, 2);
+    EXPECT_EQ(a->waiver_claim_flag, 1);
+    EXPECT_EQ(off_reserves.waiver_claim_flag, 0);
+    EXPECT_EQ(minor.waiver_claim_flag, 0);
+}
+
 TEST_F(TradeExecution, PicksStayWithinOneLeague) {
     league(1).rules_amateur_draft = 1;
     league(2).rules_amateur_draft = 1;

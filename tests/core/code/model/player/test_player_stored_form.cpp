@@ -329,6 +329,28 @@ TEST(PlayerStoredForm, TheDaysStateIsStoredAndAnOlderRecordReadsWithoutIt) {
     }
 }
 
+// The two marks the 40-man rules read are stored with the player: the need of a 40-man place from version 24
+// on, the outright from version 28 on; older records read without them.
+TEST(PlayerStoredForm, TheFortyManMarksAreStoredAndOlderRecordsReadWithoutThem) {
+    PLAYER player;
+    player.waiver_claim_flag = 1;
+    player.waivers_cleared = 1;
+    const struct {
+        int32_t version;
+        uint8_t needs_forty, outrighted;
+    } cases[] = {{PLAYER_WAIVER_CLAIM_VERSION - 1, 0, 0},
+                 {PLAYER_WAIVER_CLAIM_VERSION, 1, 0},
+                 {PLAYER_WAIVERS_CLEARED_VERSION, 1, 1},
+                 {PLAYER_RECORD_VERSION, 1, 1}};
+    for (const auto& c : cases) {
+        const std::string bytes = test_support::written_under(player, stored_forms_with(RECORD_KIND_PLAYER, c.version));
+        PLAYER copy;
+        ASSERT_TRUE(read_player(bytes, copy, nullptr, c.version)) << c.version;
+        EXPECT_EQ(copy.waiver_claim_flag, c.needs_forty) << c.version;
+        EXPECT_EQ(copy.waivers_cleared, c.outrighted) << c.version;
+    }
+}
+
 // A retired player's club part (his extension, the draft offers and his own strategy) goes once he is
 // read or written while it holds what a new part holds, and stays while it holds anything; an active
 // player keeps his. Either way he writes the bytes he wrote with the part in hand.

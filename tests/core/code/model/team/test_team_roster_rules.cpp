@@ -174,6 +174,27 @@ TEST_F(ROSTER_RULES, EachTransactionAnswersTheFirstRuleItBreaks) {
         {"reserve sent down", [](ROSTER_RULES&, PLAYER&) {}, down, ROSTER_RULE_OK},
         {"active major contract off the 40-man roster sent down", [](ROSTER_RULES& f, PLAYER& p) { f.active(p); },
          down, ROSTER_RULE_MOVE_MAJOR_NEEDS_FORTY},
+        {"outrighted active major contract off the 40-man roster sent down",
+         [](ROSTER_RULES& f, PLAYER& p) {
+             f.active(p);
+             p.waivers_cleared = 1;
+         },
+         down, ROSTER_RULE_OK},
+        {"active player who needs a 40-man place sent down",
+         [](ROSTER_RULES& f, PLAYER& p) {
+             f.active(p);
+             p.contract.is_major = 0;
+             p.waiver_claim_flag = 1;
+         },
+         down, ROSTER_RULE_MOVE_NEEDS_FORTY},
+        {"active player who needs a 40-man place and has one sent down",
+         [](ROSTER_RULES& f, PLAYER& p) {
+             f.on_forty(p);
+             f.active(p);
+             p.contract.is_major = 0;
+             p.waiver_claim_flag = 1;
+         },
+         down, ROSTER_RULE_OK},
         {"active player on waivers sent down",
          [](ROSTER_RULES& f, PLAYER& p) {
              f.on_forty(p);
