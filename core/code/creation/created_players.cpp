@@ -26,7 +26,7 @@ void give_association_report(PLAYER& player) {
 }
 
 std::string create_fictional_players(DATABASE& database, const CREATED_PLAYERS_REQUEST& request) {
-    if (request.count < 1 || request.count > MOST_CREATED_PLAYERS) return "";
+    if (request.count > MOST_CREATED_PLAYERS) return "";
     LEAGUE* league = database.get_league(request.league_id);
     if (league == nullptr) return "";
     std::string names;

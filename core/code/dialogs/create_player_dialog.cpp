@@ -15,6 +15,7 @@
 #include "model/world/world.h"
 #include "mytools/enum_stats_texts.h"
 #include "mytools/pending_notice.h"
+#include "mytools/text_fields.h"
 #include "mytools/ui_services.h"
 #include "wm_button.h"
 #include "wm_grid.h"
@@ -32,16 +33,11 @@ constexpr int32_t CREATE_PLAYER_DIALOG_WIDTH = 600;
 constexpr int32_t CREATE_PLAYER_DIALOG_HEIGHT = 240;
 constexpr int32_t CREATE_PLAYER_DIALOG_ROW_PITCH = 22;
 
-// A plain whole number of 1 to the most that may be made at once.
-bool read_player_count(const std::string& text, int32_t& count) {
-    if (text.empty() || text.size() > 6) return false;
-    if (!std::all_of(text.begin(), text.end(),
-                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }))
-        return false;
-    const int32_t value = std::stoi(text);
-    if (value < 1 || value > MOST_CREATED_PLAYERS) return false;
-    count = value;
-    return true;
+// The number field as a count: its leading digits (an optional sign first) read as a decimal number, 0 for a
+// text without them. An empty field keeps the count it had.
+void read_player_count(const std::string& text, int32_t& count) {
+    if (text.empty()) return;
+    count = text_to_int32(text.c_str());
 }
 
 }  // namespace
@@ -164,13 +160,17 @@ int32_t CREATE_PLAYER_DIALOG::handle_code(int32_t code, WM_SCREEN_OBJECT* widget
             return 0;
         }
         case ID_NUMBER:
-            if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(widget)) number_text = field->get_text();
+            if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(widget)) {
+                number_text = field->get_text();
+                read_player_count(number_text, request.count);
+            }
             return 0;
         case ID_CREATE: {
             if (number_field != nullptr) number_text = number_field->get_text();
-            // A number that is not a plain 1 to 999 makes nobody.
-            if (!read_player_count(number_text, request.count)) {
-                last_error = "Please enter a number of players from 1 to " +
+            read_player_count(number_text, request.count);
+            // More at once than the world is meant to take makes nobody.
+            if (request.count > MOST_CREATED_PLAYERS) {
+                last_error = "Please enter a number of players up to " +
                              std::to_string(MOST_CREATED_PLAYERS) + ".";
                 if (auto* page = dynamic_cast<PAGE_BASE*>(
                         static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN))))

@@ -604,7 +604,7 @@ WM_SCREEN_OBJECT* PLAYER_LIST_PANEL::make_cell(PLAYER& player, int16_t id, bool 
         button->right_click_callback = global_handle_callback;
         button->right_click_user_data = GLOBAL_PLAYER_ACTIONS;
         button->right_click_value = player.id;
-        button->set_drag_callback(small_list_drop_handler(), player.id, list_type, 4);
+        button->set_drag_callback(small_list_drop_handler(), player.id, list_type, PLAYER_NAME_DRAG_EVENTS);
         return button;
     }
     const TEAM* team = nullptr;

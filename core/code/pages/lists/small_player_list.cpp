@@ -421,7 +421,7 @@ void SMALL_PLAYER_LIST_PANEL::add_row(int32_t row, PLAYER& player) {
     link->right_click_callback = global_handle_callback;
     link->right_click_user_data = GLOBAL_PLAYER_ACTIONS;
     link->right_click_value = player.id;
-    link->set_drag_callback(small_list_drop_handler(), player.id, kind, 4);
+    link->set_drag_callback(small_list_drop_handler(), player.id, kind, PLAYER_NAME_DRAG_EVENTS);
     grid->set_cell(column++, row, link);
 
     if (kind == SMALL_LIST_DISABLED_LIST) {

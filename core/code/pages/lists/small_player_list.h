@@ -38,6 +38,9 @@ enum SMALL_LIST_KIND : int16_t {
 // one a drop only tells that roster moves are not available here.
 void set_small_list_drop_handler(WM_DRAG_CALLBACK handler);
 WM_DRAG_CALLBACK small_list_drop_handler();
+// The drag events a dragged player name reports: its start (which names a dragged selection "n Players"), a
+// release at its place, over another object and over itself.
+constexpr uint8_t PLAYER_NAME_DRAG_EVENTS = 1 | 2 | 4 | 8;
 
 // Kept by the creator (normally a static of its page).
 struct SMALL_LIST_STATE {

@@ -10,6 +10,7 @@
 #include "model/world/world.h"
 #include "mytools/enum_codes.h"
 #include "mytools/enum_position_texts.h"
+#include "pages/lists/small_player_list.h"
 #include "pages/team/team_page.h"
 #include "pages/team/team_page_parts.h"
 #include "wm_button.h"
@@ -48,7 +49,7 @@ WM_BUTTON* player_button(const char* style, const PLAYER& player, const std::str
     button->right_click_callback = global_handle_callback;
     button->right_click_user_data = GLOBAL_PLAYER_ACTIONS;
     button->right_click_value = player.id;
-    button->set_drag_callback(roster_drag_and_drop_callback, player.id, source, 4);
+    button->set_drag_callback(roster_drag_and_drop_callback, player.id, source, PLAYER_NAME_DRAG_EVENTS);
     return button;
 }
 

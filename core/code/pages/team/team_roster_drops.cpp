@@ -1,6 +1,7 @@
 // The drops of player buttons on the team page: into and out of the lineups and depth charts, and into
 // and out of the pitching staff. The slot or cell a widget stands for is found in the page's widget
 // arrays; the player's button tells where he came from.
+#include <string>
 #include <utility>
 
 #include "database/database.h"
@@ -9,6 +10,7 @@
 #include "model/team/team.h"
 #include "model/team/team_chart_edits.h"
 #include "pages/draft/draft_page.h"
+#include "pages/park/park_page.h"
 #include "mytools/enum_codes.h"
 #include "pages/team/team_page.h"
 #include "pages/transactions/transactions_drops.h"
@@ -195,22 +197,37 @@ bool holds_point(const WM_SCREEN_OBJECT* object, int32_t x, int32_t y) {
            y >= object->y && y < object->y + object->height;
 }
 
-// The list kind of the roster table a name was dropped on (the widget under the point or the table whose
-// rectangle holds it: its names, rows and empty part), -1 for the release strip, 0 for anywhere else.
+// The list kind of the roster table a name was dropped on (the widget under the point or the last of the
+// page's tables whose rectangle holds it: its names, rows and empty part), -1 for a point outside every
+// table (the strip below them, or anything else).
 int32_t roster_drop_target(const TEAM_PAGE& page, WM_SCREEN_OBJECT* under, int32_t x, int32_t y) {
     for (WM_SCREEN_OBJECT* object = under; object != nullptr; object = object->get_parent()) {
         if (auto* list = dynamic_cast<SMALL_PLAYER_LIST_PANEL*>(object); list != nullptr && list->state != nullptr)
             return list->state->list_kind;
     }
+    int32_t kind = -1;
     for (const SMALL_PLAYER_LIST_PANEL* list : page.roster_list_panels)
-        if (list != nullptr && list->state != nullptr && holds_point(list, x, y)) return list->state->list_kind;
-    return holds_point(page.roster_strip, x, y) ? -1 : 0;
+        if (list != nullptr && list->state != nullptr && holds_point(list, x, y)) kind = list->state->list_kind;
+    return kind;
+}
+
+// A name of several selected players, dragged, stands for all of them: "3 Players".
+void caption_selected_drag(WM_BUTTON* button, int32_t player_id) {
+    DATABASE* database = gs_game_database;
+    if (button == nullptr || database == nullptr || player_id <= 0) return;
+    if (wm_system().current_area_index == WM_AREA_GAME || get_area_current_page_id(WM_AREA_MAIN) == PARK_PAGE_ID) return;
+    PLAYER* player = database->get_player(player_id);
+    const int32_t selected = database->selected_players.get_count();
+    if (player == nullptr || selected < 2 || !database->is_player_selected(player)) return;
+    button->set_text((std::to_string(selected) + " Players").c_str());
 }
 
 }  // namespace
 
 int32_t roster_drag_and_drop_callback(WM_BUTTON* button, WM_SCREEN_OBJECT* under, int32_t x, int32_t y, int32_t event,
                                       intptr_t player_id, intptr_t) {
+    // Named once the drag is under way: a plain click on a selected name (a release at its place) leaves it.
+    if (event == 1) caption_selected_drag(button, static_cast<int32_t>(player_id));
     if (event != 4 || player_id <= 0) return 0;
     // The draft pages take their own drops: the draft room's selection, the protected list and the rule 5 room.
     if (draft_pages_take_drop(under, x, y, static_cast<int32_t>(player_id))) return 0;
@@ -246,8 +263,8 @@ int32_t roster_drag_and_drop_callback(WM_BUTTON* button, WM_SCREEN_OBJECT* under
         // Between the roster lists: the list the name came from and the one it was released over; the strip
         // below the lists releases him.
         if (button == nullptr || button->drag_value2 == 0) return 0;
+        if (under == nullptr) return 0;
         const int32_t target = roster_drop_target(*page, under, x, y);
-        if (target == 0) return 0;
         run_roster_drop(id, page->team->team_id, static_cast<int32_t>(button->drag_value2), target);
         return 0;
     } else {

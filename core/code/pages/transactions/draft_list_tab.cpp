@@ -16,6 +16,7 @@
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
 #include "mytools/enum_position_texts.h"
+#include "pages/lists/small_player_list.h"
 #include "pages/lists/player_list_panel.h"
 #include "pages/transactions/transactions_page.h"
 #include "wm_button.h"
@@ -142,7 +143,7 @@ void LEAGUE_TRANSACTIONS_PAGE::build_draft_list_tab(TEAM& team, LEAGUE& league) 
                                   GLOBAL_OPEN_PLAYER, global_handle_callback, 0, 0, 9, 9, caption.c_str(),
                                   nullptr, player->id, WM_BUTTON_CLICK);
                 button->right_click_user_data = GLOBAL_PLAYER_ACTIONS;
-                button->set_drag_callback(roster_drag_and_drop_callback, player->id, slot, 4);
+                button->set_drag_callback(roster_drag_and_drop_callback, player->id, slot, PLAYER_NAME_DRAG_EVENTS);
                 draft_slot_buttons[slot - 1] = button;
                 put_grid_cell(grid, 3 * column + 1, row, button);
             } else {

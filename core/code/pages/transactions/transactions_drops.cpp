@@ -30,18 +30,17 @@ int32_t transactions_drop_callback(WM_BUTTON* button, WM_SCREEN_OBJECT* under, i
         return 0;
     }
     if (page->tab_item_id != TX_TAB_TRADE) return 0;
+    // Before a partner is chosen any drop asks for one.
+    if (page->trade == nullptr) {
+        if (under != nullptr) page->drop_into_trade(static_cast<int32_t>(player_id));
+        return 0;
+    }
     // Over either side's column: the player goes to the side of his organisation.
     for (const WM_SCRIPT* area : page->trade_side_areas) {
         if (inside(area)) {
             page->drop_into_trade(static_cast<int32_t>(player_id));
             return 0;
         }
-    }
-    // The partner's column is not there before a partner is chosen.
-    if (page->trade == nullptr && page->trade_side_areas[0] != nullptr) {
-        const WM_SCRIPT* own = page->trade_side_areas[0];
-        if (x >= own->x && x < own->x + 3 * own->width && y >= own->y && y < own->y + own->height)
-            page->drop_into_trade(static_cast<int32_t>(player_id));
     }
     return 0;
 }

@@ -474,15 +474,14 @@ bool LEAGUE_TRANSACTIONS_PAGE::set_cash(int32_t side, const char* text) {
 
 bool LEAGUE_TRANSACTIONS_PAGE::drop_into_trade(int32_t player_id) {
     if (trade == nullptr) {
-        open_message_box(0, "Information", "Please select a second team first.");
+        open_message_box(0, "Error!", "Please select a second team first.");
         return false;
     }
     const bool added = trade->add_player(player_id);
     if (!added) {
-        const PLAYER* p = lookups().player(player_id);
-        std::string text = std::string(p != nullptr ? p->get_full_name(false).c_str() : "The player") +
-                           " could not be added to the trade.";
-        open_message_box(0, "Information", text.c_str());
+        open_message_box(0, "Error!",
+                         "The player could not be added to the trade! Maybe he is already included in this trade or one "
+                         "that has been submitted. Also, the maximum number of players in a trade is 10 per team.");
     }
     trade_finder_open = 0;
     request_refresh();

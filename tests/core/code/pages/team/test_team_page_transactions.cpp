@@ -176,9 +176,9 @@ TEST_F(TeamTransactionsSmallScreen, DropsBetweenPanels) {
     EXPECT_FALSE(roster_slots_hold_player(head->secondary_roster, hurt.id));
 }
 
-// A name dropped anywhere on a roster table (its rows, its names, its empty part) does that table's move; only the
-// strip below the tables releases a player, and only after its question.
-TEST_F(TeamTransactionsSmallScreen, ADropOnATableMovesThePlayerThereAndOnlyTheStripAsksForARelease) {
+// A name dropped anywhere on a roster table (its rows, its names, its empty part) does that table's move; released
+// outside every table (the strip below them or anywhere else) it releases the player, and only after its question.
+TEST_F(TeamTransactionsSmallScreen, ADropOnATableMovesThePlayerThereAndOutsideTheTablesAsksForARelease) {
     add_player(head, "Abe", "Major", POSITION_CATCHER);
     add_player(low, "Eli", "Farm", POSITION_CATCHER);
     PLAYER& forty = add_player(head, "Dee", "Forty", POSITION_SHORTSTOP);
@@ -237,6 +237,45 @@ TEST_F(TeamTransactionsSmallScreen, ADropOnATableMovesThePlayerThereAndOnlyTheSt
     drag(*name, page()->roster_strip);
     EXPECT_EQ(newest_message().rfind("Do you really want to release Dee Forty?", 0), 0u) << newest_message();
     EXPECT_TRUE(roster_slots_hold_player(head->active_roster, forty.id));
+    // So does a release over the page's tabs above the tables.
+    wm_close_all_dialogs();
+    open(head, TEAM_TAB_TRANSACTIONS);
+    name = name_in(panel_of_kind(SMALL_LIST_ACTIVE_ROSTER), forty.id);
+    ASSERT_NE(name, nullptr);
+    const SMALL_PLAYER_LIST_PANEL* highest = nullptr;
+    for (const SMALL_PLAYER_LIST_PANEL* panel : page()->roster_list_panels)
+        if (panel != nullptr && (highest == nullptr || panel->y < highest->y)) highest = panel;
+    ASSERT_NE(highest, nullptr);
+    ASSERT_GT(highest->y, 4);
+    drag_to(*name, highest->x + 10, highest->y - 4);
+    EXPECT_EQ(newest_message().rfind("Do you really want to release Dee Forty?", 0), 0u) << newest_message();
+    EXPECT_TRUE(roster_slots_hold_player(head->active_roster, forty.id));
+}
+
+// A name of several selected players reads "3 Players" once it is dragged.
+TEST_F(TeamTransactionsSmallScreen, ADraggedSelectionIsNamedByItsCount) {
+    std::vector<PLAYER*> chosen;
+    for (const char* last : {"One", "Two", "Three"}) chosen.push_back(&add_player(head, "Sel", last, POSITION_CATCHER));
+    open(head, TEAM_TAB_TRANSACTIONS);
+    WM_BUTTON* name = name_in(panel_of_kind(SMALL_LIST_ACTIVE_ROSTER), chosen[0]->id);
+    ASSERT_NE(name, nullptr);
+    const std::string own_name = name->get_text();
+    for (PLAYER* player : chosen) db.select_player(player);
+    const int32_t x = name->x + name->width / 2;
+    const int32_t y = name->y + name->height / 2;
+    harness.window().move(x, y);
+    frame();
+    harness.window().press();
+    frame();
+    EXPECT_EQ(std::string(name->get_text()), own_name) << "pressed, not yet dragged";
+    harness.window().move(x + 40, y + 3);
+    frame();
+    EXPECT_EQ(std::string(name->get_text()), "3 Players");
+    harness.window().move(x, y);
+    frame();
+    harness.window().release();
+    frame(3);
+    db.clear_selected_players();
 }
 
 // The extension offer goes once to each minor leaguer with the service years; a second run finds the first

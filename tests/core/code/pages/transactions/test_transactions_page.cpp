@@ -40,6 +40,11 @@
 namespace transactions_test {
 namespace {
 
+// The message of a player the trade refuses (titled "Error!").
+const char* const REFUSED_FROM_TRADE =
+    "The player could not be added to the trade! Maybe he is already included in this trade or one that has been "
+    "submitted. Also, the maximum number of players in a trade is 10 per team.";
+
 TEST_F(TX_PAGE_TEST, ALinkRebuildsThePageWithItsLeagueMadeCurrent) {
     LEAGUE_TRANSACTIONS_PAGE* page = open_tx(TX_TAB_ALL_PLAYERS);
     ASSERT_NE(page, nullptr);
@@ -207,6 +212,7 @@ TEST_F(TX_PAGE_TEST, WithoutAPartnerTheScreenAsksForOneAndTakesNoDrop) {
     const auto before = roster_of(own_team());
     drop(0, before.front()->id);
     EXPECT_EQ(newest_message(), "Please select a second team first.");
+    EXPECT_EQ(newest_title(), "Error!");
 }
 
 TEST_F(TX_PAGE_TEST, SlotsShowTheirNumbersAndAPlayerWhoLeftIsDropped) {
@@ -335,8 +341,8 @@ TEST_F(TX_PAGE_TEST, AnEleventhPlayerOnASideIsRefused) {
     drop(0, mine[10]->id);
     page = shown();
     EXPECT_FALSE(page->trade->contains_player(mine[10]->id));
-    EXPECT_EQ(newest_message(),
-              std::string(mine[10]->get_full_name(false).c_str()) + " could not be added to the trade.");
+    EXPECT_EQ(newest_message(), REFUSED_FROM_TRADE);
+    EXPECT_EQ(newest_title(), "Error!");
 }
 
 TEST_F(TX_PAGE_TEST, SummaryDescribesTwoPlayersAndCash) {
@@ -511,8 +517,7 @@ TEST_F(TX_PAGE_TEST, SubmittedAndDeletedTradesSurviveASaveAndALoad) {
     const int32_t offered_away = db().get_trade(submitted_id)->player_ids[0][0];
     page = open_trade_with(partner_team(2));
     drop(0, offered_away);
-    EXPECT_EQ(newest_message(), std::string(db().get_player(offered_away)->get_full_name(false).c_str()) +
-                                    " could not be added to the trade.");
+    EXPECT_EQ(newest_message(), REFUSED_FROM_TRADE);
     wm_close_all_dialogs();
     // A second offer, sent too, then deleted on the pending trades tab.
     page = open_trade_with(partner_team(1));
@@ -1086,11 +1091,22 @@ TEST_F(TX_PAGE_TEST, CreatedPlayersNeedANumberFromOneTo999) {
     ASSERT_NE(dialog, nullptr);
     ASSERT_NE(dialog->number_field, nullptr);
     const auto before = small_world::fingerprint(db());
-    for (const char* bad : {"0", "5000", "2000000000", "abc", "-3", ""}) {
-        dialog->number_field->set_text(bad);
-        EXPECT_EQ(dialog->handle_code(CREATE_PLAYER_DIALOG::ID_CREATE, nullptr), 0) << bad;
-        EXPECT_EQ(dialog->last_error, "Please enter a number of players from 1 to 999.") << bad;
+    // More than may be made at once is refused.
+    for (const char* too_many : {"5000", "2000000000"}) {
+        dialog->number_field->set_text(too_many);
+        EXPECT_EQ(dialog->handle_code(CREATE_PLAYER_DIALOG::ID_CREATE, nullptr), 0) << too_many;
+        EXPECT_EQ(dialog->last_error, "Please enter a number of players up to 999.") << too_many;
         EXPECT_FALSE(is_notice_pending());
+    }
+    // A number of 0 (a field without digits reads as 0, as does an empty field after it) makes nobody, and
+    // the notice says so.
+    for (const char* none : {"0", "abc", "-3", ""}) {
+        dialog->number_field->set_text(none);
+        EXPECT_EQ(dialog->handle_code(CREATE_PLAYER_DIALOG::ID_CREATE, nullptr), 8) << none;
+        EXPECT_TRUE(dialog->last_error.empty()) << none;
+        ASSERT_TRUE(is_notice_pending()) << none;
+        EXPECT_EQ(pending_notice().text, "Created: .") << none;
+        clear_pending_notice();
     }
     EXPECT_EQ(small_world::difference(before, small_world::fingerprint(db())), "");
     // Twelve players: nine named in the notice, then "...", each with the association's report.
@@ -1347,8 +1363,7 @@ TEST_F(TX_PAGE_TEST, BadInputLeavesTheWorldRecordIdentical) {
     frame(3);
     before = small_world::fingerprint(db());
     drop(0, mine[10]->id);
-    EXPECT_EQ(newest_message(),
-              std::string(mine[10]->get_full_name(false).c_str()) + " could not be added to the trade.");
+    EXPECT_EQ(newest_message(), REFUSED_FROM_TRADE);
     EXPECT_EQ(small_world::difference(before, small_world::fingerprint(db())), "");
 }
 

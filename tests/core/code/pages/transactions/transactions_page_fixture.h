@@ -214,8 +214,9 @@ protected:
         ASSERT_NE(page, nullptr);
         const WM_SCRIPT* area = page->trade_side_areas[side];
         ASSERT_NE(area, nullptr);
-        small_list_drop_handler()(nullptr, nullptr, area->x + area->width / 2, area->y + area->height / 2, 4,
-                                  player_id, 0);
+        const int32_t x = area->x + area->width / 2;
+        const int32_t y = area->y + area->height / 2;
+        small_list_drop_handler()(nullptr, wm_object_at(x, y), x, y, 4, player_id, 0);
         frame(3);
     }
 
@@ -272,6 +273,10 @@ protected:
     static std::string newest_message() {
         auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
         return box != nullptr && box->get_text_box() != nullptr ? box->get_text_box()->get_text() : "";
+    }
+    static std::string newest_title() {
+        auto* dialog = dynamic_cast<WM_DIALOG*>(wm_newest_visible_top_level());
+        return dialog != nullptr && dialog->get_title_label() != nullptr ? dialog->get_title_label()->get_text() : "";
     }
     // The rows of a side's grid from its header on: the slot numbers of the player rows.
     static std::vector<std::string> slot_numbers(const WM_GRID& grid) {
