@@ -17,6 +17,7 @@ struct BOX {
     std::string title;
     std::string text;
     MSGBOX_BUTTONS buttons = MSGBOX_OK;
+    std::string help_topic;  // the help topic a box named (empty: none)
 };
 
 // Quiet services (which also log) that record what was shown. A message box
@@ -27,17 +28,25 @@ public:
     MSGBOX_RESULT message_box(const char* title, const char* text, MSGBOX_BUTTONS buttons,
                               int32_t auto_close_seconds) override {
         QUIET_UI_SERVICES::message_box(title, text, buttons, auto_close_seconds);
-        boxes.push_back({title != nullptr ? title : "", text != nullptr ? text : "", buttons});
+        boxes.push_back({title != nullptr ? title : "", text != nullptr ? text : "", buttons, ""});
         if (answers.empty()) return default_msgbox_result(buttons);
         const MSGBOX_RESULT answer = answers.front();
         answers.pop_front();
+        return answer;
+    }
+    // The box with a help topic: its detail follows the text after an empty line, as the quiet services
+    // show it, and the topic is kept.
+    MSGBOX_RESULT message_box_with_help(const char* title, const char* text, const char* detail, MSGBOX_BUTTONS buttons,
+                                        const char* help_topic) override {
+        const MSGBOX_RESULT answer = UI_SERVICES::message_box_with_help(title, text, detail, buttons, help_topic);
+        boxes.back().help_topic = help_topic != nullptr ? help_topic : "";
         return answer;
     }
     // A question is kept as a box titled by it; its answer comes from the front of questions_answered, or is
     // the default answer when that is empty.
     bool ask_question(const char* title, const char* text, bool default_answer) override {
         QUIET_UI_SERVICES::ask_question(title, text, default_answer);
-        boxes.push_back({title != nullptr ? title : "", text != nullptr ? text : "", MSGBOX_YES_NO});
+        boxes.push_back({title != nullptr ? title : "", text != nullptr ? text : "", MSGBOX_YES_NO, ""});
         questions.emplace_back(text != nullptr ? text : "");
         if (questions_answered.empty()) return default_answer;
         const bool answer = questions_answered.front();
@@ -49,7 +58,7 @@ public:
         errors.emplace_back(text != nullptr ? text : "");
         std::string shown = errors.back();
         if (detail != nullptr && detail[0] != '\0') shown += std::string("\n\n") + detail;
-        boxes.push_back({"Error", shown, MSGBOX_OK});
+        boxes.push_back({"Error", shown, MSGBOX_OK, ""});
     }
     void post_attention_message(bool flag, const char* text, int32_t page_id,
                                 int32_t page_argument) override {

@@ -31,6 +31,9 @@ constexpr int32_t BB_CARDS_DIALOG_HEIGHT = 620;
 constexpr int32_t BUTTON_WIDTH = 100;
 constexpr int32_t HELP_ID = 1036;
 constexpr int32_t CREATE_HELP_CODE = 30000099;
+constexpr int32_t DELETE_HELP_CODE = 30000099;
+// The help page the question before a card is replaced names.
+constexpr const char* REPLACE_QUESTION_ID = "replace_existing_baseball_card";
 
 BB_CARDS_DIALOG* the_dialog = nullptr;
 
@@ -289,14 +292,16 @@ void BB_CARDS_DIALOG::select_file(const std::string& name) {
     current = static_cast<int32_t>(cards.size()) - 1;
 }
 
+bool BB_CARDS_DIALOG::replace_asked(const std::string& name) {
+    return msgbox_with_help("Question", ("Do you want to replace the existing baseball card " + name + "?").c_str(),
+                            MSGBOX_YES_NO_CANCEL, REPLACE_QUESTION_ID) == MSGBOX_RESULT_YES;
+}
+
 void BB_CARDS_DIALOG::save_new_card(const std::string& title, const std::string& template_name) {
     PERSON* person = get_person_by_kind(kind, person_id);
     if (gs_game_database == nullptr || person == nullptr) return;
     const std::string name = bb_card_file_name(*person, year, title.empty() ? nullptr : title.c_str());
-    if (cards_folder.file_exists(name.c_str()) &&
-        msgbox("Question", ("Do you want to replace the existing baseball card " + name + "?").c_str(),
-               MSGBOX_YES_NO_CANCEL) != MSGBOX_RESULT_YES)
-        return;
+    if (cards_folder.file_exists(name.c_str()) && !replace_asked(name)) return;
     create_bb_card_for_person(person_id, kind, title.empty() ? nullptr : title.c_str(),
                               template_name.empty() ? nullptr : template_name.c_str(), year, !template_name.empty());
     load_cards_list();
@@ -328,10 +333,7 @@ void BB_CARDS_DIALOG::import_card(const FOLDER& folder, const std::string& name)
     if (name.empty() || !folder.file_exists(name.c_str())) return;
     if (!same_path(folder, cards_folder)) {
         // A card of that name is replaced only when the user says so.
-        if (cards_folder.file_exists(name.c_str()) &&
-            msgbox("Question", ("Do you want to replace the existing baseball card " + name + "?").c_str(),
-                   MSGBOX_YES_NO_CANCEL) != MSGBOX_RESULT_YES)
-            return;
+        if (cards_folder.file_exists(name.c_str()) && !replace_asked(name)) return;
         if (!folder.copy_file_to(name.c_str(), cards_folder, name.c_str())) {
             error_msgbox("Could not copy the picture file into the baseball cards folder", name.c_str());
             return;
@@ -362,9 +364,18 @@ int32_t BB_CARDS_DIALOG::handle_code(int32_t code) {
         return 0;
     case ID_OPEN: open_card(); return 0;
     case ID_DELETE:
-        if (msgbox("Question", "Do you really want to delete this picture?", MSGBOX_YES_NO) == MSGBOX_RESULT_YES)
-            delete_card();
+        delete_question = new MESSAGE_BOX("Question", "Do you really want to delete this picture?",
+                                          BUTTON_CHOICE{"Help", DELETE_HELP_CODE, 0, BUTTON_HELP},
+                                          BUTTON_CHOICE{"Yes", ID_DELETE_YES, 0, BUTTON_POSITIVE},
+                                          BUTTON_CHOICE{"Cancel", ID_DELETE_CANCEL, 0, BUTTON_CANCEL},
+                                          create_dialog_callback);
+        show_on_top(delete_question);
         return 0;
+    case ID_DELETE_YES:
+        delete_question = nullptr;
+        delete_card();
+        return 4;
+    case ID_DELETE_CANCEL: delete_question = nullptr; return 4;
     case ID_FILE_HELP: open_help_for(nullptr, 1026); return 0;
     case ID_FILE_OK:
         if (file_dialog != nullptr) {

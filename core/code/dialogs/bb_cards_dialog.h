@@ -100,20 +100,15 @@ public:
     WM_BUTTON* open_button = nullptr;
     CREATE_BB_CARD_DIALOG* create_dialog = nullptr;
     SELECT_FILE_DIALOG* file_dialog = nullptr;
-    // What waits for the answer to "replace?": a new card's title and template, or an imported file.
-    std::string pending_title;
-    std::string pending_template;
-    FOLDER pending_folder;
-    std::string pending_file;
-    bool pending_import = false;
+    // The question before the current card is deleted ("Help", "Yes", "Cancel"), while it is open.
+    MESSAGE_BOX* delete_question = nullptr;
 
 private:
     void setup();
     void show_picture(const FOLDER& folder, const char* name);
     void select_file(const std::string& name);
-    void ask(const char* text, int32_t yes, int32_t no);
-    void make_new_card();
-    void finish_import();
+    // Asks before the card file of that name is replaced ("Help", "Yes", "No", "Cancel"); true for "Yes".
+    bool replace_asked(const std::string& name);
 };
 
 // Opens the dialog over the page for the person, with the cards up to the current season; null without a

@@ -47,9 +47,8 @@ const char* const GM_INTRO =
 const char* const COMMISSIONER_INTRO =
     "WEXO stores the FTP and E-mail options inside its data files. The passwords get encrypted, however, for "
     "maximum safety we suggest setting up an FTP and E-mail account for the sole purpose of this league.";
-const char* const MODE_CAPTIONS[6] = {"Active FTP",         "Active FTP, Secure FTP (SSL)",
-                                      "Active FTP, Secure FTP (TLS)", "Passive FTP",
-                                      "Passive FTP, Secure FTP (SSL)", "Passive FTP, Secure FTP (TLS)"};
+const char* const MODE_CAPTIONS[6] = {"Active; Standard FTP",  "Active; Secure FTP (SSL)",  "Active; Secure FTP (TSL)",
+                                      "Passive; Standard FTP", "Passive; Secure FTP (SSL)", "Passive; Secure FTP (TSL)"};
 
 FTP_INFO_DIALOG* ftp_info_chooser_owner = nullptr;
 
@@ -324,7 +323,7 @@ void FTP_INFO_DIALOG::connection_test(int32_t base) {
     ui.show_progress_dialog("Please wait...", "Connecting to FTP server", 2, false);
     const std::string report = ftp_connection_report(*gs_game_database, *record);
     ui.close_progress_dialog();
-    msgbox("FTP Connection", ("FTP connection test completed.\n\n" + report).c_str());
+    msgbox_with_help("FTP Connection", "FTP connection test completed.", MSGBOX_OK, "help_test_ftp_result", report.c_str());
 }
 
 void FTP_INFO_DIALOG::email_test() {
@@ -332,7 +331,7 @@ void FTP_INFO_DIALOG::email_test() {
     if (send_test_email(*world(), error)) {
         msgbox("Success!", "A test e-mail was sent.");
     } else {
-        msgbox("Error!", ("Email test failed.\n\n" + error).c_str());
+        msgbox_with_help("Error!", "Email test failed.", MSGBOX_OK, "help_mb_sending_email_failed", error.c_str());
     }
 }
 

@@ -20,10 +20,9 @@ WINDOW_UI_SERVICES& window_ui_services() {
     return services;
 }
 
-MSGBOX_RESULT WINDOW_UI_SERVICES::message_box(const char* title, const char* text, MSGBOX_BUTTONS buttons,
-                                              int32_t auto_close_seconds) {
-    const int32_t answer = msgbox(title, text, static_cast<int32_t>(buttons), nullptr, nullptr,
-                                  auto_close_seconds > 0 ? auto_close_seconds : -1);
+namespace {
+
+MSGBOX_RESULT answer_of(int32_t answer, MSGBOX_BUTTONS buttons) {
     switch (answer) {
     case MODAL_OK: return MSGBOX_RESULT_OK;
     case MODAL_CANCEL: return MSGBOX_RESULT_CANCEL;
@@ -36,6 +35,22 @@ MSGBOX_RESULT WINDOW_UI_SERVICES::message_box(const char* title, const char* tex
         return fallback;
     }
     }
+}
+
+}  // namespace
+
+MSGBOX_RESULT WINDOW_UI_SERVICES::message_box_with_help(const char* title, const char* text, const char* detail,
+                                                        MSGBOX_BUTTONS buttons, const char* help_topic) {
+    return answer_of(msgbox(title, text, static_cast<int32_t>(buttons), detail != nullptr && detail[0] != '\0' ? detail : nullptr,
+                            help_topic, -1),
+                     buttons);
+}
+
+MSGBOX_RESULT WINDOW_UI_SERVICES::message_box(const char* title, const char* text, MSGBOX_BUTTONS buttons,
+                                              int32_t auto_close_seconds) {
+    return answer_of(msgbox(title, text, static_cast<int32_t>(buttons), nullptr, nullptr,
+                            auto_close_seconds > 0 ? auto_close_seconds : -1),
+                     buttons);
 }
 
 void WINDOW_UI_SERVICES::error_box(const char* text, const char* detail) {

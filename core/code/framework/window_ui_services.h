@@ -11,6 +11,8 @@ class WINDOW_UI_SERVICES : public UI_SERVICES {
 public:
     MSGBOX_RESULT message_box(const char* title, const char* text, MSGBOX_BUTTONS buttons,
                               int32_t auto_close_seconds) override;
+    MSGBOX_RESULT message_box_with_help(const char* title, const char* text, const char* detail,
+                                        MSGBOX_BUTTONS buttons, const char* help_topic) override;
     void error_box(const char* text, const char* detail) override;
     bool ask_question(const char* title, const char* text, bool default_answer) override;
     void show_progress_dialog(const char* title, const char* message, int32_t steps, bool flag) override;

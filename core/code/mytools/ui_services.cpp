@@ -105,6 +105,18 @@ MSGBOX_RESULT msgbox(const char* title, const char* text, MSGBOX_BUTTONS buttons
     return ui_services().message_box(or_empty(title), or_empty(text), buttons, auto_close_seconds);
 }
 
+MSGBOX_RESULT UI_SERVICES::message_box_with_help(const char* title, const char* text, const char* detail,
+                                                MSGBOX_BUTTONS buttons, const char*) {
+    std::string shown = or_empty(text);
+    if (detail != nullptr && detail[0] != '\0') shown += std::string("\n\n") + detail;
+    return message_box(title, shown.c_str(), buttons, 0);
+}
+
+MSGBOX_RESULT msgbox_with_help(const char* title, const char* text, MSGBOX_BUTTONS buttons, const char* help_topic,
+                               const char* detail) {
+    return ui_services().message_box_with_help(or_empty(title), or_empty(text), detail, buttons, help_topic);
+}
+
 void error_msgbox(const char* text, const char* detail) {
     ui_services().error_box(or_empty(text), or_empty(detail));
     add_to_log_file("error_msgbox", or_empty(text), true);

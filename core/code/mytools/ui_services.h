@@ -36,6 +36,11 @@ public:
     // seconds with the default button. Returns the chosen button.
     virtual MSGBOX_RESULT message_box(const char* title, const char* text, MSGBOX_BUTTONS buttons,
                                       int32_t auto_close_seconds) = 0;
+    // The same box with a detail text on lines of its own below the text and the help topic the box names
+    // (its "Help" button and the help of the box); either may be null. By default the detail follows the
+    // text after an empty line and the topic is not shown.
+    virtual MSGBOX_RESULT message_box_with_help(const char* title, const char* text, const char* detail,
+                                                MSGBOX_BUTTONS buttons, const char* help_topic);
     // Box titled "Error" with the OK button, showing the text and its detail
     // (either may be empty). error_msgbox logs both itself, so the services
     // only show them.
@@ -118,6 +123,9 @@ UI_SERVICES& ui_services();
 // Message box through the installed services; returns the chosen button.
 MSGBOX_RESULT msgbox(const char* title, const char* text, MSGBOX_BUTTONS buttons = MSGBOX_OK,
                      int32_t auto_close_seconds = 0);
+// Message box with its detail text and help topic through the installed services.
+MSGBOX_RESULT msgbox_with_help(const char* title, const char* text, MSGBOX_BUTTONS buttons, const char* help_topic,
+                               const char* detail = nullptr);
 // Error box through the installed services; the text (and a non-empty
 // detail) is also logged under "error_msgbox".
 void error_msgbox(const char* text, const char* detail = nullptr);

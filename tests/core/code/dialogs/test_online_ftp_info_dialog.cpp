@@ -148,6 +148,14 @@ TEST_F(FtpInfoDialogTest, EditsAreStoredAsTheFieldsWantThem) {
     EXPECT_EQ(world.team_file_transfer.port, 2121);
     auto* modes = dynamic_cast<WM_LIST_BOX*>(dialog->widget(609));
     ASSERT_NE(modes, nullptr);
+    std::vector<std::string> captions;
+    for (int32_t i = 0; i < modes->item_count; ++i) {
+        modes->select_index(i, true);
+        captions.emplace_back(modes->get_text());
+    }
+    EXPECT_EQ(captions, (std::vector<std::string>{"Active; Standard FTP", "Active; Secure FTP (SSL)",
+                                                  "Active; Secure FTP (TSL)", "Passive; Standard FTP",
+                                                  "Passive; Secure FTP (SSL)", "Passive; Secure FTP (TSL)"}));
     modes->select_index(4, true);
     dialog->handle_code(609, modes);
     EXPECT_EQ(world.league_file_upload.transfer_mode, 2);
@@ -180,6 +188,16 @@ TEST_F(FtpInfoDialogTest, TheConnectionTestReportsInItsBox) {
     ASSERT_EQ(ui_.boxes.size(), 1u);
     EXPECT_EQ(ui_.boxes[0].title, "FTP Connection");
     EXPECT_EQ(ui_.boxes[0].text, "FTP connection test completed.\n\nWEXO could not connect to 127.0.0.1.");
+    EXPECT_EQ(ui_.boxes[0].help_topic, "help_test_ftp_result");
+    // The e-mail test names its help topic with the sender's error (nothing listens on the port).
+    type(*dialog, 553, "127.0.0.1");
+    type(*dialog, 554, "1");
+    ui_.boxes.clear();
+    dialog->handle_code(FTP_INFO_DIALOG::ID_EMAIL_TEST, dialog->widget(FTP_INFO_DIALOG::ID_EMAIL_TEST));
+    ASSERT_EQ(ui_.boxes.size(), 1u);
+    EXPECT_EQ(ui_.boxes[0].title, "Error!");
+    EXPECT_EQ(ui_.boxes[0].text.rfind("Email test failed.\n\n", 0), 0u) << ui_.boxes[0].text;
+    EXPECT_EQ(ui_.boxes[0].help_topic, "help_mb_sending_email_failed");
 }
 
 TEST_F(FtpInfoDialogTest, CloseKeepsTheCommissionersFilesAndTheManagersPreferences) {

@@ -77,6 +77,12 @@ protected:
     static std::vector<std::string> lines_of(const BB_CARDS_DIALOG& dialog) {
         return {dialog.lines[0]->get_text(), dialog.lines[1]->get_text(), dialog.lines[2]->get_text()};
     }
+    static std::vector<std::string> captions_of(const DIALOG_BASE& box) {
+        std::vector<std::string> captions;
+        for (int32_t i = 0; i < 3; ++i)
+            if (box.get_button(i).button != nullptr) captions.emplace_back(box.get_button(i).text);
+        return captions;
+    }
     static std::vector<bool> enabled(const BB_CARDS_DIALOG& dialog) {
         return {dialog.previous_button->enabled != 0, dialog.next_button->enabled != 0,
                 dialog.delete_button->enabled != 0, dialog.open_button->enabled != 0,
@@ -126,16 +132,26 @@ TEST_F(BbCardsDialogTest, OwnCardsUpToTheSeasonAreBrowsedAndDeletingTheLastMoves
     EXPECT_EQ(lines_of(*dialog)[2], "rookie Card");
     click(*dialog->next_button);
     EXPECT_EQ(enabled(*dialog), (std::vector<bool>{true, false, true, true, true, true}));
-    // The last card goes; the new last is shown.
-    ui_.answers.push_back(MSGBOX_RESULT_YES);
+    // The last card goes after its question ("Help", "Yes", "Cancel"); the new last is shown.
     click(*dialog->delete_button);
+    MESSAGE_BOX* question = dialog->delete_question;
+    ASSERT_NE(question, nullptr);
+    EXPECT_STREQ(question->get_title_label()->get_text(), "Question");
+    EXPECT_EQ(captions_of(*question), (std::vector<std::string>{"Help", "Yes", "Cancel"}));
+    EXPECT_EQ(question->get_button(0).id, 30000099);
+    EXPECT_TRUE(cards().file_exists(own(year - 1).c_str())) << "nothing goes before the answer";
+    click(*question->button_of_kind(BUTTON_POSITIVE));
+    frame(2);
+    EXPECT_EQ(dialog->delete_question, nullptr);
     EXPECT_FALSE(cards().file_exists(own(year - 1).c_str()));
     EXPECT_EQ(dialog->cards.size(), 2u);
     EXPECT_EQ(lines_of(*dialog)[1], std::to_string(year - 2));
     EXPECT_EQ(get_bb_card_count(0, player->id), 3);
-    // "No" keeps the card.
-    ui_.answers.push_back(MSGBOX_RESULT_NO);
+    // "Cancel" keeps the card.
     click(*dialog->delete_button);
+    ASSERT_NE(dialog->delete_question, nullptr);
+    click(*dialog->delete_question->button_of_kind(BUTTON_CANCEL));
+    frame(2);
     EXPECT_EQ(dialog->cards.size(), 2u);
     EXPECT_TRUE(cards().file_exists(bb_card_file_name(*namesake, year - 1, "All-Star").c_str()));
 }
@@ -146,6 +162,9 @@ TEST_F(BbCardsDialogTest, TheOnlyCardDeletedReloadsTheEmptyDialog) {
     ASSERT_NE(dialog, nullptr);
     ASSERT_EQ(dialog->cards.size(), 1u);
     click(*dialog->delete_button);
+    ASSERT_NE(dialog->delete_question, nullptr);
+    click(*dialog->delete_question->button_of_kind(BUTTON_POSITIVE));
+    frame(2);
     EXPECT_TRUE(dialog->cards.empty());
     EXPECT_EQ(lines_of(*dialog)[0], "No baseball card found");
 }
@@ -183,6 +202,8 @@ TEST_F(BbCardsDialogTest, NewMakesACardFromTheChosenTemplateAndAsksBeforeReplaci
     click(*dialog->create_dialog->button_of_kind(BUTTON_POSITIVE));
     ASSERT_FALSE(ui_.boxes.empty());
     EXPECT_EQ(ui_.boxes.back().text, "Do you want to replace the existing baseball card " + made + "?");
+    EXPECT_EQ(ui_.boxes.back().buttons, MSGBOX_YES_NO_CANCEL);  // "Help", "Yes", "No" and "Cancel" on screen
+    EXPECT_EQ(ui_.boxes.back().help_topic, "replace_existing_baseball_card");
     EXPECT_EQ(fs::last_write_time(cards().get_os_path(made.c_str())), written);
     EXPECT_EQ(dialog->cards.size(), 1u);
     EXPECT_EQ(get_bb_card_count(0, player->id), 1);
