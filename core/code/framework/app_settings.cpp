@@ -278,6 +278,7 @@ void apply_app_settings(const APP_SETTINGS& settings) {
     gs_facegen_female_faces = settings.facegen_female_faces == 1 ? 1 : 0;
     APP_FRAMEWORK_SETTINGS& framework = app_framework_settings();
     framework.use_player_involvement_caches = settings.use_player_involvement_caches != 0 ? 1 : 0;
+    framework.enable_performance_tests = settings.enable_performance_tests == 1 ? 1 : 0;
     copy_browser_setting(framework.my_browser_exe, settings.my_browser_exe);
     copy_browser_setting(framework.my_browser_cmd, settings.my_browser_cmd);
     APPLICATION_SETTINGS& frame = application_settings();

@@ -46,6 +46,9 @@ struct APP_FRAMEWORK_SETTINGS {
     // 0 switches off the player involvement caches that speed up the report runs (app.cfg's
     // "use_player_involvement_caches"); on by default.
     uint8_t use_player_involvement_caches = 1;
+    // app.cfg's "enable_performance_tests": the report runs, the archives and the picture passes log their
+    // timings (forced, under "Performance Test" or their own name); off by default.
+    uint8_t enable_performance_tests = 0;
 };
 
 // The one settings record (empty until start-up fills it).

@@ -35,14 +35,13 @@ std::string report_date_text(const CALENDAR_DATE& date, int32_t style) {
 }
 
 ZIRK_STRING make_report_title() {
-    // A page tells the world as it stood on the game's date; without a world, today's.
-    CALENDAR_DATE date = report_world_date();
-    if (!date.is_set()) {
-        const std::time_t now = static_cast<std::time_t>(get_time_seconds());
-        std::tm local{};
-        localtime_r(&now, &local);
-        date.set_date(local.tm_mon + 1, local.tm_year + 1900, local.tm_mday);
-    }
+    // A page is stamped with the computer's date and time when it was made (the game's date is in its
+    // headers).
+    const std::time_t now = static_cast<std::time_t>(get_time_seconds());
+    std::tm local{};
+    localtime_r(&now, &local);
+    CALENDAR_DATE date;
+    date.set_date_time(local.tm_mon + 1, local.tm_year + 1900, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
     std::string title = report_date_text(date, 8);
     title += " - Fenwold Baseball ";
     title += version_text();

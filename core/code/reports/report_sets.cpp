@@ -20,6 +20,7 @@
 #include "model/team/team.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
+#include "mytools/app_framework_services.h"
 #include "mytools/log_file.h"
 #include "mytools/report_assets.h"
 #include "mytools/ui_services.h"
@@ -747,8 +748,10 @@ bool REPORTS_SET::images_pass(const CALENDAR_DATE* images_date) {
 bool REPORTS_SET::create_reports(const CALENDAR_DATE* images_date, const char* title) {
     if (profile == nullptr || gs_game_database == nullptr || gs_game_database->world == nullptr) return false;
     if (gs_txt_file_cache != nullptr) gs_txt_file_cache->flush_txt_file_cache();
+    const bool timed = app_framework_settings().enable_performance_tests != 0;
     const int32_t started = get_time_seconds();
     g_reports_created = 0;
+    if (timed) log_step("Starting report creation process", true);
     files_written = 0;
     FOLDER* exchange = gs_game_database->get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);
     const std::string list_name = std::string(set_name.c_str()) + "_files.txt";
@@ -829,10 +832,12 @@ bool REPORTS_SET::create_reports(const CALENDAR_DATE* images_date, const char* t
     ui_services().close_progress_dialog();
     report_page_too_long = 0;
     log_step("Exiting");
-    char line[128];
-    std::snprintf(line, sizeof line, "Report creation finished. Created %lu reports in %ld seconds",
-                  static_cast<unsigned long>(g_reports_created), static_cast<long>(get_time_seconds() - started));
-    log_step(line, false);
+    if (timed) {
+        char line[128];
+        std::snprintf(line, sizeof line, "Report creation finished. Created %lu reports in %ld seconds",
+                      static_cast<unsigned long>(g_reports_created), static_cast<long>(get_time_seconds() - started));
+        log_step(line, true);
+    }
     free_player_involvement_caches();
     return images_listed && continue_ != 0;
 }

@@ -311,9 +311,6 @@ struct POSITION_NEEDS {
 // bands (shares of the base): below the first three -3, -2, -1, above the
 // last three 3, 2, 1, else 0.
 int32_t grade_against_base(int32_t average, int32_t base, const double (&bands)[6]);
-// The value the positional reports give the player at the code: his stored
-// overall value, his pitching value for codes 11 to 13.
-int32_t get_report_player_value(const PLAYER& player, int32_t year, int32_t code);
 // A prospect a club may offer in a trade: aged 24 or less, not untouchable, and still short of what he may
 // become, his overall value below six tenths of his talent or below 0.7 x the league's base value at his
 // position (his role for a pitcher).

@@ -5,6 +5,7 @@
 #include "model/league/league.h"
 #include "model/league/league_codes.h"
 #include "model/player/player.h"
+#include "model/player/top_player_values.h"
 #include "model/player/young_player_values.h"
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
@@ -53,6 +54,13 @@ int16_t compare_by_value_key(const PLAYER* a, const PLAYER* b, int32_t key) {
     return va > vb ? -1 : (va < vb ? 1 : 0);
 }
 
+// The same order, equal values by player id, the higher first (the strength overviews' order).
+int16_t compare_by_value_key_then_id(const PLAYER* a, const PLAYER* b, int32_t key) {
+    const int16_t by_value = compare_by_value_key(a, b, key);
+    if (by_value != 0) return by_value;
+    return a->id > b->id ? -1 : (a->id < b->id ? 1 : 0);
+}
+
 int32_t disabled_window(const LEAGUE* league) {
     if (league == nullptr) return 90;
     switch (league->league_state) {
@@ -81,12 +89,6 @@ bool is_trade_prospect(const PLAYER& player, const LEAGUE* league) {
     const int32_t overall = player.values.overall_value;
     return overall < round_to_int(0.6 * player.values.talent_value) ||
            overall < 0.7 * position_base_value(league, player);
-}
-
-int32_t get_report_player_value(const PLAYER& player, int32_t year, int32_t code) {
-    (void)year;
-    return code >= POSITION_STARTING_PITCHER && code <= POSITION_CLOSER ? player.values.pitching_value
-                                                                         : player.values.overall_value;
 }
 
 // --- Trade targets ----------------------------------------------------------------------------
@@ -154,11 +156,13 @@ void TEAM::list_strength_scope(int32_t scope, int32_t code, PTRARRAY& list) {
             PLAYER* p = id != 0 ? lookups().player(id) : nullptr;
             if (p != nullptr && p->injury_left <= window) list.add(p);
         }
+        // Their list values, with this season's performances, as the league's top-players list has them.
+        compute_top_player_values(season, list, code);
         for (int32_t i = 0; i < list.get_count(); ++i) {
             PLAYER* p = list.get_as<PLAYER>(i);
-            p->live_part().ai_value = get_report_player_value(*p, season, code);
+            p->live_part().ai_value = p->sort_key_a;
         }
-        list.sort<PLAYER>(compare_by_value_key, pitching ? 2 : 0);
+        list.sort<PLAYER>(compare_by_value_key_then_id, pitching ? 2 : 0);
         return;
     }
     list_organization();
@@ -171,7 +175,7 @@ void TEAM::list_strength_scope(int32_t scope, int32_t code, PTRARRAY& list) {
         PLAYER* p = list.get_as<PLAYER>(i);
         p->live_part().ai_value = p->sort_key_a;
     }
-    list.sort<PLAYER>(compare_by_value_key, pitching ? 3 : 1);
+    list.sort<PLAYER>(compare_by_value_key_then_id, pitching ? 3 : 1);
 }
 
 double TEAM::get_position_strength(int32_t scope, int32_t code) {

@@ -69,15 +69,19 @@ bool make_history_player_index_page(FILE* file, int32_t league_id) {
     const std::vector<ZIRK_STRING> letters = history_letters();
     HISTORY_ROW_SHADE shade;
     for (const ZIRK_STRING& letter : letters) {
-        // The letter pages' folding: a last name beginning "\xC9" or "d" is found under E or D.
+        // The index takes a last name whose first character is the letter itself: a name beginning "\xC9" or
+        // "d" is listed on the letter pages of E and D, never here.
         std::vector<PLAYER*> players = players_of_letter(*league, letter.c_str(), true);
         struct KEYED {
             PLAYER* player;
             int32_t key;
             int32_t last;
+            int32_t talent;
         };
         std::vector<KEYED> keyed;
         for (PLAYER* player : players) {
+            const char* last_name = player->get_last_name().c_str();
+            if (letter.get_length() == 0 || last_name[0] != letter.c_str()[0]) continue;
             double vorp = 0.0;
             if (player->position == 1) {
                 player->sum_career_pitching_stats(league->league_id, 1, 0, 0);
@@ -86,11 +90,12 @@ bool make_history_player_index_page(FILE* file, int32_t league_id) {
                 player->sum_career_batting_stats(league->league_id, 1, 0, 0, 0);
                 vorp = player->batting_stats().vorp;
             }
-            keyed.push_back({player, history_round(vorp), player->last_stats_year});
+            keyed.push_back({player, history_round(vorp), player->last_stats_year, player->values.talent_value});
         }
         std::stable_sort(keyed.begin(), keyed.end(), [](const KEYED& a, const KEYED& b) {
             if (a.key != b.key) return a.key > b.key;
             if (a.last != b.last) return a.last > b.last;
+            if (a.talent != b.talent) return a.talent > b.talent;
             return a.player->id > b.player->id;
         });
         g_report_text.clear();

@@ -2,6 +2,7 @@
 // ties, the standings box's alternating rows, the team header's level text, the page count and letters.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <limits>
 #include <regex>
 #include <string>
@@ -10,8 +11,17 @@
 #include "report_world.h"
 #include "reports/report_blocks.h"
 #include "reports/report_boxes.h"
+#include "zirk/calendar_date.h"
+#include "zirk/platform_clock.h"
 
 namespace {
+
+// The computer's clock at a fixed moment (14 November 2023, 22:13:20 UTC).
+struct FIXED_CLOCK : PLATFORM_CLOCK {
+    uint32_t tick_count() override { return 0; }
+    int32_t time_seconds() override { return seconds; }
+    int32_t seconds = 1700000000;
+};
 
 using report_world::REPORT_WORLD;
 
@@ -140,9 +150,21 @@ TEST(ReportBlocksWorld, LeaderBoxesOfALeagueAndATeam) {
     EXPECT_EQ(std::string::npos, g_report_text.find("</a><a")) << g_report_text;
     EXPECT_NE(std::string::npos, g_report_text.find("</a> <a")) << g_report_text;
 
-    // The pages of the world are stamped with the world's date, the date of what they show, not the computer's.
-    const std::string stamp = make_report_title().c_str();
-    EXPECT_EQ(stamp.rfind(report_date_text(world.farm.today(), 8), 0), 0u) << stamp;
+    // The pages are stamped with the computer's date and time when they were made, not the world's date.
+    {
+        FIXED_CLOCK clock;
+        set_platform_clock(&clock);
+        const std::string stamp = make_report_title().c_str();
+        set_platform_clock(nullptr);
+        const std::time_t when = clock.seconds;
+        std::tm local{};
+        localtime_r(&when, &local);
+        CALENDAR_DATE made;
+        made.set_date_time(local.tm_mon + 1, local.tm_year + 1900, local.tm_mday, local.tm_hour, local.tm_min,
+                           local.tm_sec);
+        EXPECT_EQ(stamp.rfind(report_date_text(made, 8) + " - Fenwold Baseball", 0), 0u) << stamp;
+        ASSERT_NE(made.year, world.farm.today().year);
+    }
 
     const TEAM& team = *world.farm.teams_of(*world.farm.top).front();
     if (get_leader_box(team.team_id, false, 5)) {

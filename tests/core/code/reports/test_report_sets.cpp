@@ -13,6 +13,8 @@
 
 #include "database/almanac.h"
 #include "model/world/world.h"
+#include "mytools/app_framework_services.h"
+#include "mytools/log_file.h"
 #include "report_world.h"
 #include "reports/report_sets.h"
 #include "reports/settings_profile.h"
@@ -225,6 +227,31 @@ TEST_F(ReportSetsTest, EscapeWhileTeamPagesAreWrittenEndsTheRun) {
     const std::string list = files_list("escape");
     EXPECT_NE(std::string::npos, list.find("b\tleague_" + std::to_string(world.farm.top->league_id) + "_home.html\n"));
     EXPECT_EQ(std::string::npos, list.find("c\t"));
+}
+
+// A run writes its performance lines, start and end, only when the performance tests are on; then they are
+// written whether or not the log is on.
+TEST_F(ReportSetsTest, ThePerformanceLinesOnlyWithThePerformanceTests) {
+    for (const uint8_t on : {uint8_t{0}, uint8_t{1}}) {
+        SCOPED_TRACE(on);
+        app_framework_settings().enable_performance_tests = on;
+        startup_log_text().assign("");
+        REPORTS_SET set;
+        ASSERT_TRUE(set.load_settings("timed"));
+        only(set, {18});
+        ASSERT_TRUE(set.create_reports(nullptr, "Test"));
+        const std::string log = startup_log_text().c_str();
+        startup_log_text().free_text();
+        app_framework_settings().enable_performance_tests = 0;
+        const size_t started = log.find("REPORTS_SET::create_reports: Starting report creation process\n");
+        const size_t finished = log.find("REPORTS_SET::create_reports: Report creation finished. Created ");
+        EXPECT_EQ(started != std::string::npos, on != 0) << log;
+        EXPECT_EQ(finished != std::string::npos, on != 0) << log;
+        if (on != 0) {
+            EXPECT_LT(started, finished);
+            EXPECT_TRUE(std::regex_search(log, std::regex("Created [0-9]+ reports in [0-9]+ seconds\n"))) << log;
+        }
+    }
 }
 
 TEST_F(ReportSetsTest, TheAlmanacSetListsFilesThatExist) {

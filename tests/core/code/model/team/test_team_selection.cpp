@@ -2,6 +2,8 @@
 // prospect trade target and who counts as a prospect, and prospect values.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/young_player_values.h"
@@ -135,6 +137,42 @@ TEST_F(SELECTION, ReliefStrengthSumsTheBestRelievers) {
     EXPECT_EQ(7, team->find_top_player_at_position(0, POSITION_RELIEVER)->id);
     // Too few at a position gives nothing.
     EXPECT_DOUBLE_EQ(0.0, team->get_position_strength(0, POSITION_CATCHER));
+}
+
+// A current player counts at his list value: his overall value with his performance of the league's season
+// (as the top-players list has it). The pool is ordered by the overall value, equal ones the higher player id
+// first.
+TEST_F(SELECTION, CurrentStrengthTakesTheSeasonsPerformanceAndTiesGoByTheHigherId) {
+    league->season_year = 2010;
+    league->rules_schedule_games_per_team = 162;
+    PLAYER& first = player(POSITION_CATCHER);
+    PLAYER& second = player(POSITION_CATCHER);
+    for (PLAYER* p : {&first, &second}) {
+        p->values.overall_value = 120;
+        p->values.pitching_value = 10;
+    }
+    team->active_roster[0] = first.id;
+    team->active_roster[1] = second.id;
+    EXPECT_DOUBLE_EQ(120.0, team->get_position_strength(0, POSITION_CATCHER));
+    EXPECT_EQ(&second, team->find_top_player_at_position(0, POSITION_CATCHER));
+    // A season at the top level moves the best one's value; the order stays that of the overall values.
+    auto* line = new BASIC_BATTING_STATS;
+    line->year = 2010;
+    line->level_id = 1;
+    line->league_id = league->league_id;
+    line->team_id = team->team_id;
+    line->split_id = STATS_SPLIT_OVERALL;
+    line->ab = 500;
+    line->h = 180;
+    line->d = 40;
+    line->hr = 40;
+    line->bb = 80;
+    line->pa = 580;
+    second.season_batting_lines.add(line);
+    const auto bonus = static_cast<int32_t>(second.compute_season_performance(2010, 1));
+    ASSERT_NE(bonus, 0);
+    EXPECT_DOUBLE_EQ(std::round(120 * (1.0 + bonus / 100.0)), team->get_position_strength(0, POSITION_CATCHER));
+    EXPECT_EQ(&second, team->find_top_player_at_position(0, POSITION_CATCHER));
 }
 
 TEST_F(SELECTION, AProspectTradeTargetNeedsFiveCandidates) {

@@ -690,7 +690,7 @@ TEST_F(HistoryPagesTest, PlayersByLetter) {
         p->sum_career_batting_stats(L, 1, 0, 0, 0);
         if (p->batting_stats().g > 0) batters.push_back(p);
     }
-    ASSERT_GE(batters.size(), 64u);
+    ASSERT_GE(batters.size(), 66u);
     // 61 batters under Q; an accented Y and a lower-case d; every other Y or D name moved to Z.
     for (int32_t i = 0; i < 61; ++i) batters[i]->set_last_name(("Q" + std::to_string(100 + i)).c_str());
     for (int32_t i = 0; i < players.get_count(); ++i) {
@@ -701,18 +701,51 @@ TEST_F(HistoryPagesTest, PlayersByLetter) {
     batters[61]->set_last_name("\xDD" "ates");
     batters[62]->set_last_name("dela Cruz");
     batters[63]->set_last_name("Aardvark");
+    // Two X batters of the same career (value and last season alike): the greater talent first, whatever
+    // their ids. Every other X name moves to Z.
+    for (int32_t i = 0; i < players.get_count(); ++i) {
+        PLAYER* p = players.get_as<PLAYER>(i);
+        if (p != nullptr && p->get_last_name().c_str()[0] == 'X') p->set_last_name("Zed");
+    }
+    PLAYER* low_id = batters[64];
+    PLAYER* high_id = batters[65];
+    if (low_id->id > high_id->id) std::swap(low_id, high_id);
+    ptrarray_delete_all<BASIC_BATTING_STATS>(high_id->season_batting_lines);
+    for (int32_t i = 0; i < low_id->season_batting_lines.get_count(); ++i)
+        high_id->season_batting_lines.add(new BASIC_BATTING_STATS(*low_id->season_batting_lines.get_as<BASIC_BATTING_STATS>(i)));
+    high_id->position = low_id->position;
+    low_id->set_last_name("Xavier");
+    high_id->set_last_name("Xu");
+    low_id->values.talent_value = 300;
+    high_id->values.talent_value = 200;
 
     const std::string index = page(write(60, nullptr, L));
     EXPECT_EQ(13, count_of(index, "<tr class=\"g\">"));
     EXPECT_EQ(13, count_of(index, "<tr class=\"\">"));
-    const size_t y = index.find("players_by_letter_y.html\">Y</a>");
-    ASSERT_NE(y, std::string::npos);
-    EXPECT_NE(index.substr(y, index.find("</tr>", y) - y).find("player_" + std::to_string(batters[61]->id) + ".html"),
-              std::string::npos);
-    const size_t d = index.find("players_by_letter_d.html\">D</a>");
-    EXPECT_NE(index.substr(d, index.find("</tr>", d) - d).find("player_" + std::to_string(batters[62]->id) + ".html"),
-              std::string::npos);
-    // The letter pages fold the same way; a name is on its letter's page and no other.
+    // The index compares the first letter exactly: the accented Y and the lower-case d are not under Y and D.
+    const auto row_of = [&index](char letter) {
+        const std::string anchor = std::string("players_by_letter_") + static_cast<char>(letter + 32) + ".html\">" + letter + "</a>";
+        const size_t at = index.find(anchor);
+        return at == std::string::npos ? std::string() : index.substr(at, index.find("</tr>", at) - at);
+    };
+    ASSERT_FALSE(row_of('Y').empty());
+    EXPECT_EQ(row_of('Y').find("player_" + std::to_string(batters[61]->id) + ".html"), std::string::npos);
+    EXPECT_EQ(row_of('D').find("player_" + std::to_string(batters[62]->id) + ".html"), std::string::npos);
+    const std::string x = row_of('X');
+    const size_t talented = x.find("player_" + std::to_string(low_id->id) + ".html");
+    const size_t other = x.find("player_" + std::to_string(high_id->id) + ".html");
+    ASSERT_NE(talented, std::string::npos) << x;
+    ASSERT_NE(other, std::string::npos) << x;
+    EXPECT_LT(talented, other);
+    std::swap(low_id->values.talent_value, high_id->values.talent_value);
+    const std::string swapped = page(write(60, nullptr, L));
+    const size_t at = swapped.find("players_by_letter_x.html\">X</a>");
+    const std::string x_again = swapped.substr(at, swapped.find("</tr>", at) - at);
+    EXPECT_LT(x_again.find("player_" + std::to_string(high_id->id) + ".html"),
+              x_again.find("player_" + std::to_string(low_id->id) + ".html"));
+    // The letter pages fold: the accented Y is on Y's page, the lower-case d on D's; a name is on its letter's
+    // page and no other.
+    EXPECT_NE(page(write(61, "d", L)).find("player_" + std::to_string(batters[62]->id) + ".html"), std::string::npos);
     const std::string aardvark = "player_" + std::to_string(batters[63]->id) + ".html";
     EXPECT_NE(page(write(61, "a", L)).find(aardvark), std::string::npos);
     EXPECT_EQ(page(write(61, "b", L)).find(aardvark), std::string::npos);
