@@ -146,7 +146,8 @@ bool HISTORICAL_IMPORTER::import_league_history() {
             line->team_id = team->team_id;
             line->year = year;
             line->league_id = league->league_id;
-            line->sub_league_id = s;
+            // Before 1901 the National League is the only sub-league of its season.
+            line->sub_league_id = s == 1 && year >= 1901 ? 1 : 0;
             line->division_id = d == 2 && year < 1994 ? 1 : d;
             set_historical_team_line(*line, row, *history, s, city, nickname);
             if (line->won_playoffs != 0) history->playoffs.winner = team->team_id;

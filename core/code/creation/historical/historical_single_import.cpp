@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "creation/created_players.h"
+#include "creation/historical/historical_database_file.h"
 #include "creation/historical/historical_importer.h"
 #include "creation/team_colours.h"
 #include "creation/team_logos.h"
@@ -176,12 +177,16 @@ bool HISTORICAL_IMPORTER::import_team(int32_t sub_league, int32_t division, cons
     DIVISION* slot = league->get_division(sub_league, division);
     if (slot == nullptr) return false;
     const int32_t y0 = options_.import_year;
+    // The historical database file holds the clubs of every league; the CSV set is read for the two major
+    // leagues alone.
+    const bool from_database = open_historical_database(target_.import_settings.folder) != nullptr;
     std::vector<HISTORICAL_ROW> rows;
     const HISTORICAL_READ read = read_historical_table(
         target_.import_settings.folder, HISTORICAL_TEAMS,
         [&](HISTORICAL_ROW& row) {
             const std::string& code = historical_field(row, 1);
-            if (historical_int(row, 0) == y0 && (code == "AL" || code == "NL") && historical_field(row, 2) == team_code)
+            if (historical_int(row, 0) == y0 && (from_database || code == "AL" || code == "NL") &&
+                historical_field(row, 2) == team_code)
                 rows.push_back(row);
         },
         [y0](int32_t season) { return season == y0; });
@@ -210,9 +215,19 @@ bool HISTORICAL_IMPORTER::import_team(int32_t sub_league, int32_t division, cons
         team->city_id = target_.get_city_id(home_city_of(city).c_str(), team->nation_id);
         target_.add_team(team);
         slot->add_team_id(team->team_id);
-        set_default_colors_by_nickname(*team);
-        randomize_uniform_colors(*team);
-        if (!find_team_logo_file(target_, *team)) create_random_team_logo(target_, *team);
+        if (from_database) {
+            // The file's clubs take colours only when they need a logo.
+            if (!find_team_logo_file(target_, *team)) {
+                create_random_team_logo(target_, *team);
+                set_default_colors_by_nickname(*team);
+                create_default_colors_and_logo(target_, *team);
+            }
+            randomize_uniform_colors(*team);
+        } else {
+            set_default_colors_by_nickname(*team);
+            randomize_uniform_colors(*team);
+            if (!find_team_logo_file(target_, *team)) create_random_team_logo(target_, *team);
+        }
         auto* park = new PARK;
         park->set_default_values();
         set_historical_park(*park, row);

@@ -12,7 +12,8 @@ namespace {
 #define RECORD CITY
 const SQLDB_COLUMN<RECORD> city_columns[] = {
     SQLDB_VALUE("city_id", SQLDB_FIELD_LONG, 0, 1, r.city_id),
-    SQLDB_GIVEN("nation_id", SQLDB_FIELD_LONG, 1),
+    // City ids are numbered across the world's nations (the text database's order), so the id alone is the key.
+    SQLDB_GIVEN("nation_id", SQLDB_FIELD_LONG, 0),
     SQLDB_VALUE("name", SQLDB_FIELD_TEXT, 80, 0, r.name.c_str()),
     SQLDB_VALUE("region", SQLDB_FIELD_TEXT, 80, 0, r.region.c_str()),
     SQLDB_MEMBER(latitude, SQLDB_FIELD_DOUBLE),

@@ -144,19 +144,39 @@ PLAYER* new_player(DATABASE& database, int32_t position, LEAGUE* league) {
     return player;
 }
 
-// The record a player row names: the existing one (read in when retired and held on disk; a deleted one
-// comes back), or for an id beyond the list the new players up to it (all but the last deleted). Null: skip.
+// A row of this player always makes his record anew, whatever it held.
+constexpr int32_t REMADE_PLAYER_ID = 2498;
+
+// The record at the id destroyed and a newly generated player (the row's position, the top league) in its
+// place with its id, active and not retired. Null when none could be made (the old record stays).
+PLAYER* remake_player(DATABASE& database, int32_t id, int32_t position, LEAGUE* top) {
+    std::unique_ptr<PLAYER> made =
+        create_random_player(position, database, CREATION_PROFESSIONAL, top, nullptr, false, false, false);
+    if (made == nullptr) return nullptr;
+    PLAYER* player = made.release();
+    player->id = id;
+    if (auto* old = database.players.get_as<PLAYER>(id - 1)) {
+        // Nothing may name the old record once it is gone: not the teams' lists, not the database's.
+        make_free_agent_everywhere(database, *old);
+        database.forget_player(old);
+    }
+    void* old = database.players.set_at(id - 1, static_cast<PERSON*>(player));
+    delete static_cast<PERSON*>(old);
+    database.active_players.add(player);
+    return player;
+}
+
+// The record a player row names: the existing one (read in when retired and held on disk; a deleted one, and
+// always player 2498, made anew in its place), or for an id beyond the list the new players up to it (all but
+// the last deleted). Null: skip.
 PLAYER* player_of_row(DATABASE& database, int32_t id, int32_t position, LEAGUE* top) {
     if (id <= 0) return nullptr;
     if (id <= database.players.get_count()) {
+        if (id == REMADE_PLAYER_ID) return remake_player(database, id, position, top);
         auto* player = database.players.get_as<PLAYER>(id - 1);
         if (player == nullptr) return nullptr;
+        if (player->deleted != 0) return remake_player(database, id, position, top);
         if (player->stats_loaded == 0) database.load_retired_player(player);
-        if (player->deleted != 0) {
-            player->deleted = 0;
-            player->retired = 0;
-            database.active_players.add(player);
-        }
         return player;
     }
     PLAYER* player = nullptr;
@@ -698,8 +718,13 @@ bool import_db(DATABASE& database, std::string* why) {
     ROWS coaches;
     ui.show_progress_dialog("Please wait...", "Reading Players", 0, false);
     const bool players_read = players.read(folder, PLAYERS_CSV);
-    const bool coaches_read = players_read && coaches.read(folder, COACHES_CSV);
     ui.close_progress_dialog();
+    bool coaches_read = false;
+    if (players_read) {
+        ui.show_progress_dialog("Please wait...", "Reading Coaches", 0, false);
+        coaches_read = coaches.read(folder, COACHES_CSV);
+        ui.close_progress_dialog();
+    }
     if (!players_read) return refuse(std::string(PLAYERS_CSV) + " cannot be read.");
     if (!coaches_read) return refuse(std::string(COACHES_CSV) + " cannot be read.");
     std::string refusal = check_rows(players, PLAYERS_CSV, PLAYERS_CSV_FIELDS, database.players.get_count(), true);
@@ -747,7 +772,7 @@ bool import_db(DATABASE& database, std::string* why) {
     for (size_t i = 0; i < players.rows.size(); ++i) {
         now_fields.emplace_back(nullptr, free_split_csv_line);
         PLAYER* player = listed_record<PLAYER>(database.players, *players.rows[i]);
-        if (player == nullptr || !staying.insert(player->id).second) continue;
+        if (player == nullptr || player->id == REMADE_PLAYER_ID || !staying.insert(player->id).second) continue;
         std::string now = player_csv_line(database, *player);
         if (says_what_is(*players.rows[i], now)) {
             player_kept[i] = 1;

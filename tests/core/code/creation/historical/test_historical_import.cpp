@@ -455,11 +455,12 @@ TEST_F(HISTORICAL_WORLD, HistoryHoldsEverySeasonBeforeWithStandingsSeriesAndFold
     EXPECT_EQ(made->histories.get_as<LEAGUE_HISTORY>(0)->year, 1871);
     EXPECT_EQ(made->histories.get_as<LEAGUE_HISTORY>(made->histories.get_count() - 1)->year, 1993);
 
-    // The National League's clubs before and after 1901 in the National sub-league.
+    // A National League club is in sub-league 0 before 1901, when its league was the only one, and in the
+    // National sub-league from 1901 on.
     TEAM* brooklyn = team_of(*database, "LAN");  // the Brooklyn franchise of 1899, in Los Angeles by 1994
     ASSERT_NE(brooklyn, nullptr);
     ASSERT_NE(line_of(*brooklyn, 1899), nullptr);
-    EXPECT_EQ(line_of(*brooklyn, 1899)->sub_league_id, 1);
+    EXPECT_EQ(line_of(*brooklyn, 1899)->sub_league_id, 0);
     EXPECT_EQ(line_of(*brooklyn, 1901)->sub_league_id, 1);
     EXPECT_EQ(std::string(line_of(*brooklyn, 1899)->abbr.c_str()), "BRO");
 

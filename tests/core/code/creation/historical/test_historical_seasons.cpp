@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "creation/creation_day_services.h"
+#include "creation/historical/historical_database_file.h"
 #include "creation/historical/historical_importer.h"
 #include "creation/historical_team_identities.h"
 #include "development/ratings_from_stats.h"
@@ -438,6 +439,39 @@ TEST_F(HistoricalSingleImport, AClubOfASeasonJoinsTheChosenDivisionWithItsParkAn
     twins.target_league_id = made.league_id;
     ASSERT_TRUE(twins.import_team(0, 0, "MIN"));
     EXPECT_EQ(database->teams.get_as<TEAM>(database->teams.get_count() - 1)->city_id, 150);
+}
+
+// A club of another league than the two majors: the CSV set does not import it, the converted database
+// file does.
+TEST_F(HistoricalSingleImport, TheDatabaseFileTakesAClubOfAnyLeague) {
+    std::string teams = test_support::read_file(folder + "/Teams.csv");
+    const size_t at = teams.find("\n1927,AL,NYA,NYY,");
+    ASSERT_NE(at, std::string::npos);
+    std::string row = teams.substr(at + 1, teams.find('\n', at + 1) - at - 1);
+    row.replace(row.find(",AL,NYA,NYY,"), 12, ",FL,BLF,BLF,");
+    row.replace(row.find("New York Yankees"), 16, "Baltimore Terrapins");
+    ASSERT_TRUE(test_support::write_file(folder + "/Teams.csv", teams + row + "\n"));
+    std::string batting = test_support::read_file(folder + "/Batting.csv");
+    ASSERT_TRUE(test_support::write_file(folder + "/Batting.csv",
+                                         batting + "bentola01,1927,3,BLF,FL,1,1,0,0,0,0,0,0,0,0,0,0,,0,0,,\n"));
+    options().import_players = 0;
+    LEAGUE& made = import_1927();
+    const int32_t teams_before = count_of(database->teams);
+    {
+        HISTORICAL_IMPORTER importer(*database);
+        importer.target_league_id = made.league_id;
+        EXPECT_FALSE(importer.import_team(1, 0, "BLF"));
+        EXPECT_EQ(count_of(database->teams), teams_before);
+    }
+    std::string message;
+    ASSERT_TRUE(convert_historical_database(test_support::folder_at(folder), message)) << message;
+    HISTORICAL_IMPORTER importer(*database);
+    importer.target_league_id = made.league_id;
+    ASSERT_TRUE(importer.import_team(1, 0, "BLF"));
+    ASSERT_EQ(count_of(database->teams), teams_before + 1);
+    const TEAM* terrapins = database->teams.get_as<TEAM>(database->teams.get_count() - 1);
+    EXPECT_STREQ(terrapins->name.c_str(), "Baltimore");
+    EXPECT_STREQ(terrapins->nickname.c_str(), "Terrapins 1927");
 }
 
 TEST_F(HistoricalSingleImport, APlayerInAnyLetterCaseBecomesAFreeAgentOrAProspect) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -134,13 +135,17 @@ protected:
         gone->league_id = world.leagues.get_count() + 1;
         gone->deleted = 1;
         world.leagues.add(gone);
-        // A second nation whose city has the id of a city of the first.
-        auto* first = world.nations.get_as<NATION>(0);
+        // A second nation with a city of its own, numbered after every other city of the world (as the world
+        // numbers its cities), whose one person-free city the in-use filter drops.
         auto* second = new NATION();
         second->nation_id = 9000;
         second->name = "Second";
+        int32_t last_city = 0;
+        for (int32_t n = 0; n < world.nations.get_count(); ++n)
+            for (int32_t c = 0; c < world.nations.get_as<NATION>(n)->cities.get_count(); ++c)
+                last_city = std::max(last_city, world.nations.get_as<NATION>(n)->cities.get_as<CITY>(c)->city_id);
         auto* city = new CITY();
-        city->city_id = first->cities.get_as<CITY>(0)->city_id;
+        city->city_id = last_city + 1;
         city->name = "Twin";
         second->cities.add(city);
         world.nations.add(second);
@@ -330,6 +335,23 @@ TEST_F(DbDump, StatementsOfTheThreeForms) {
     EXPECT_NE(lines[1].find(", CONSTRAINT [nation_id] PRIMARY KEY ([nation_id]));"), std::string::npos);
     EXPECT_EQ(lines[2].rfind("insert into [nations] ([nation_id], [name], ", 0), 0u);
     EXPECT_NE(lines[2].find(") VALUES ("), std::string::npos);
+    // The cities: seven columns, the city id alone the key, as the world numbers its cities across its nations.
+    std::set<int32_t> city_ids;
+    int32_t listed = 0;
+    for (int32_t n = 0; n < db().world->nations.get_count(); ++n) {
+        const auto* nation = db().world->nations.get_as<NATION>(n);
+        for (int32_t c = 0; c < nation->cities.get_count(); ++c, ++listed)
+            city_ids.insert(nation->cities.get_as<CITY>(c)->city_id);
+    }
+    ASSERT_GT(listed, 1);
+    EXPECT_EQ(static_cast<int32_t>(city_ids.size()), listed);
+    write_profile("db_dump_cities", {27});
+    auto cities = run(SQLDB_MODE_ACCESS, "db_dump_cities", named);
+    const std::vector<std::string> city_lines = lines_of(cities->file("cities.access.sql"));
+    ASSERT_GE(city_lines.size(), 2u);
+    EXPECT_EQ(city_lines[1],
+              "CREATE TABLE IF NOT EXISTS [cities] ([city_id] LONG, [nation_id] LONG, [name] TEXT(80), [region] TEXT(80), "
+              "[latitude] DOUBLE, [longitude] DOUBLE, [population] LONG, CONSTRAINT [city_id] PRIMARY KEY ([city_id]));");
     // A MySQL script reads its texts as UTF-8 with standard quoting; a table without keys has no key clause.
     write_profile("db_dump_events", {4});
     DB_DUMP_SETTINGS standard;
@@ -573,12 +595,12 @@ TEST_F(DbDump, RowsOfTheTables) {
         EXPECT_NE(line.find(",\"Jos\xc3\xa9 O\"\"Brien\\X\","), std::string::npos) << line;
         EXPECT_NE(line.find(",,"), std::string::npos) << line;
     }
-    // Both cities of the same id are written, each under its nation.
+    // The second nation's city is written under its nation.
     int32_t twins = 0;
-    const int32_t twin_id = world.nations.get_as<NATION>(0)->cities.get_as<CITY>(0)->city_id;
+    const int32_t twin_id = world.nations.get_as<NATION>(world.nations.get_count() - 1)->cities.get_as<CITY>(0)->city_id;
     for (const std::string& line : lines_of(dumped->file("cities.csv")))
-        if (line.rfind(std::to_string(twin_id) + ",", 0) == 0) ++twins;
-    EXPECT_EQ(twins, 2);
+        if (line.rfind(std::to_string(twin_id) + ",9000,", 0) == 0) ++twins;
+    EXPECT_EQ(twins, 1);
 
     // A league of one sub-league: one history row per season, its All-Stars under sub-league 0.
     auto* single = new LEAGUE();
@@ -619,7 +641,7 @@ TEST_F(DbDump, RowsOfTheTables) {
     twins = 0;
     for (const std::string& line : lines_of(in_use->file("cities.csv")))
         if (line.rfind(std::to_string(twin_id) + ",", 0) == 0) ++twins;
-    EXPECT_LE(twins, 1);
+    EXPECT_EQ(twins, 0);
     EXPECT_LT(count_rows(in_use->file("cities.csv")), count_rows(dumped->file("cities.csv")));
     for (const std::string& line : lines_of(in_use->file("nations.csv"))) EXPECT_EQ(line.rfind("9000,", 0), std::string::npos);
 }

@@ -2,6 +2,7 @@
 // coaches.csv does what it says; a file that is missing changes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -187,6 +188,13 @@ TEST_F(RosterImport, EachEditOfALineDoesWhatItSays) {
     ASSERT_EQ(ui.questions.size(), 1u);
     EXPECT_EQ(ui.questions[0], "The files do not mention 2 of " + std::to_string(active) +
                                    " players; they will be deleted or retired. Import?");
+    // Each file is read under its own progress step, before the rows are applied.
+    ASSERT_GE(ui.dialogs.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(ui.dialogs.begin(), ui.dialogs.begin() + 2),
+              (std::vector<std::string>{"Please wait...|Reading Players|0", "Please wait...|Reading Coaches|0"}));
+    EXPECT_TRUE(std::any_of(ui.dialogs.begin() + 2, ui.dialogs.end(), [](const std::string& dialog) {
+        return dialog.rfind("Please wait...|Importing Players|", 0) == 0;
+    }));
 
     EXPECT_EQ(gone->deleted, 1);
     EXPECT_EQ(gone->team_id, 0);
@@ -228,8 +236,27 @@ TEST_F(RosterImport, EachEditOfALineDoesWhatItSays) {
     EXPECT_EQ(std::string(coach.get_last_name().c_str()), coach_name);
 }
 
-// Id 2498 is one id like every other: an unchanged import keeps its record and what it holds.
-TEST_F(RosterImport, ThePlayerWithId2498KeepsHisRecord) {
+// The row of player 2498 always makes his record anew, even unchanged: a newly generated player takes his id
+// and place, the row's fields are applied to him, and what the file does not carry is the new player's.
+TEST_F(RosterImport, ThePlayerWithId2498IsMadeAnewByEveryImport) {
+    // The world is the other cases' too: the players this case adds go again when it ends.
+    struct DROP_ADDED {
+        DATABASE& database;
+        int32_t count;
+        ~DROP_ADDED() {
+            while (database.players.get_count() > count) {
+                const int32_t last = database.players.get_count() - 1;
+                auto* added = database.players.get_as<PLAYER>(last);
+                if (added != nullptr) {
+                    make_free_agent_everywhere(database, *added);
+                    database.forget_player(added);
+                }
+                const bool owned = database.players.get_element_destructor() != nullptr;
+                database.players.remove_at(last);
+                if (!owned) delete static_cast<PERSON*>(added);
+            }
+        }
+    } drop_added{database, database.players.get_count()};
     ASSERT_TRUE(export_db(database));
     std::vector<std::string> lines = lines_of(test_support::read_file(path(PLAYERS_CSV)));
     std::vector<std::string> keeper = fields_of(lines.back());
@@ -242,15 +269,27 @@ TEST_F(RosterImport, ThePlayerWithId2498KeepsHisRecord) {
     std::string why;
     ASSERT_TRUE(import_db(database, &why)) << why;
     ASSERT_EQ(database.players.get_count(), 2498);
-    PLAYER* record = &player(2498);
-    const PLAYER_RATINGS ratings = record->ratings;
+    player(2498).was_traded = 1;  // not in the files
+    const int32_t team_id = player(2498).team_id;
 
     ASSERT_TRUE(export_db(database));
     ASSERT_TRUE(import_db(database, &why)) << why;
-    EXPECT_EQ(&player(2498), record);
-    EXPECT_EQ(std::string(record->get_last_name().c_str()), "Keeper");
-    EXPECT_EQ(record->deleted, 0);
-    EXPECT_TRUE(record->ratings.true_ratings.batting_ratings_overall == ratings.true_ratings.batting_ratings_overall);
+    ASSERT_EQ(database.players.get_count(), 2498);
+    PLAYER& remade = player(2498);
+    EXPECT_EQ(remade.id, 2498);
+    EXPECT_EQ(remade.was_traded, 0);
+    EXPECT_EQ(std::string(remade.get_last_name().c_str()), "Keeper");
+    EXPECT_EQ(remade.deleted, 0);
+    EXPECT_EQ(remade.team_id, team_id);
+    // The active players name the new record, and no other as player 2498.
+    int32_t listed = 0;
+    for (int32_t i = 0; i < database.active_players.get_count(); ++i) {
+        const auto* p = database.active_players.get_as<PLAYER>(i);
+        if (p->id != 2498) continue;
+        ++listed;
+        EXPECT_EQ(p, &remade);
+    }
+    EXPECT_EQ(listed, 1);
 }
 
 // A players file cut at a line end (the second half of the players gone) asks before it deletes or retires
