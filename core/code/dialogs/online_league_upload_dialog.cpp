@@ -288,8 +288,13 @@ bool LEAGUE_FILES_UPLOAD_DIALOG::update_files_status() {
     if (const FOLDER* settings = gs_game_database->get_folder(LEAGUE_FOLDER_SETTINGS))
         selection.last_upload = read_last_upload_date(*settings);
     std::string error;
-    const int32_t lines = create_league_files_list(*gs_game_database, selection, error);
+    const int32_t lines = create_league_files_list(*gs_game_database, selection, error, [this] {
+        set_button_enabled(true, BUTTON_POSITIVE);
+        set_button_enabled(true, BUTTON_NEGATIVE);
+        set_status("Creating Files...");
+    });
     const bool created = lines >= 0;
+    if (!created && error == LEAGUE_FILES_LIST_NOT_CREATED) error_msgbox(error.c_str());
     files_created = created ? lines : 0;
     set_status(created ? "Files have been created. Click on 'Create Archive'." : "Files have not been created");
     if (auto* upload = dynamic_cast<WM_BUTTON*>(widget(ID_UPLOAD_ARCHIVE))) upload->set_enabled(false);
@@ -310,7 +315,9 @@ bool LEAGUE_FILES_UPLOAD_DIALOG::run_create_archive() {
                                                        target, true, "LEAGUE_FILES_UPLOAD_DIALOG::create_archive");
     if (auto* upload = dynamic_cast<WM_BUTTON*>(widget(ID_UPLOAD_ARCHIVE))) upload->set_enabled(true);
     if (!archive.created) {
-        set_status(archive.error.empty() ? "Error! Could not create archive file " + archive.name : archive.error);
+        if (archive.error_for_box) error_msgbox(archive.error.c_str());
+        archive_name = archive.name;
+        set_status("Error! Could not create archive file " + archive_name);
         return false;
     }
     archive_name = archive.name;

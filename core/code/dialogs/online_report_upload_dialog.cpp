@@ -84,11 +84,17 @@ FTP_UPLOAD_DIALOG::FTP_UPLOAD_DIALOG(const char* title, const char* name, const 
     if (gs_game_database != nullptr) upload_ = std::make_unique<REPORT_UPLOAD>(*gs_game_database);
     if (upload_ != nullptr) {
         upload_->on_status = [this](const std::string& text) { set_status_text(text); };
-        upload_->escape_typed = [] {
-            if (input_state.last_key != VK_ESCAPE) return false;
-            input_state.last_key = -1;
-            return true;
-        };
+        // On screen the dialog's frames take the keys; the automator's loop asks the progress window, which
+        // reads them.
+        if (mode == 3) {
+            upload_->escape_typed = [] { return ui_services().progress_cancel_requested(); };
+        } else {
+            upload_->escape_typed = [] {
+                if (input_state.last_key != VK_ESCAPE) return false;
+                input_state.last_key = -1;
+                return true;
+            };
+        }
         upload_->archive_progress = [this](int32_t percent) {
             if (percent >= shown_percent_ + 1) {
                 for (; shown_percent_ < percent && shown_percent_ < 100; ++shown_percent_) ui_services().step_progress_dialog();
@@ -320,22 +326,67 @@ bool FTP_UPLOAD_DIALOG::create_reports() {
 }
 
 bool FTP_UPLOAD_DIALOG::create_archive() {
+    archive_name.clear();
     if (gs_game_database == nullptr) return false;
     const FOLDER* folder = gs_game_database->get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);
     if (folder == nullptr) return false;
+    // Named after the game, so that the site's side finds it whatever the league's folder is called.
     const FILES_ARCHIVE archive =
         create_files_archive(*gs_game_database, (set_name + "_files.txt").c_str(),
-                             std::string(gs_game_database->get_league_folder_name().c_str()) + "_reports", *folder, false,
+                             std::string(gs_game_database->get_game_name().c_str()) + "_reports", *folder, false,
                              "FTP_UPLOAD_DIALOG::create_archive");
+    set_button_enabled(true, BUTTON_POSITIVE);
+    set_button_enabled(true, BUTTON_NEGATIVE);
     if (!archive.created) {
-        set_status_text(archive.error.empty() ? "Error: could not create the archive" : archive.error);
+        if (archive.error_for_box) error_msgbox(archive.error.c_str());
         return false;
     }
     archive_name = archive.name;
     archive_created = true;
-    set_status_text("Created archive file " + archive.name);
-    if (auto* button = dynamic_cast<WM_BUTTON*>(widget(ID_UPLOAD_ARCHIVE))) button->set_enabled(true);
+    set_status_text("Created archive file " + archive.name + " in /import_export folder");
+    if (mode != 3)
+        if (auto* button = dynamic_cast<WM_BUTTON*>(widget(ID_UPLOAD_ARCHIVE))) button->set_enabled(true);
     return true;
+}
+
+bool FTP_UPLOAD_DIALOG::start_upload() {
+    if (upload_ == nullptr) return false;
+    apply_online_options();
+    const bool started = upload_->start_upload(set_name + "_files.txt");
+    if (!started && !upload_->box_title().empty()) msgbox(upload_->box_title().c_str(), upload_->box_text().c_str());
+    return started;
+}
+
+bool FTP_UPLOAD_DIALOG::upload_next_file() { return upload_ != nullptr && upload_->upload_next_file(); }
+
+bool FTP_UPLOAD_DIALOG::start_archive_upload() {
+    if (upload_ == nullptr || gs_game_database == nullptr) return false;
+    apply_online_options();
+    const FOLDER* folder = gs_game_database->get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);
+    const bool started = folder != nullptr && upload_->start_archive_upload(*folder, archive_name);
+    if (!started) {
+        if (!upload_->box_title().empty()) msgbox(upload_->box_title().c_str(), upload_->box_text().c_str());
+        return false;
+    }
+    shown_percent_ = 0;
+    ui_services().show_progress_dialog("Uploading file...", "Starting...", 100, true);
+    return true;
+}
+
+bool FTP_UPLOAD_DIALOG::upload_archive() {
+    if (upload_ == nullptr) return false;
+    const bool uploaded = upload_->upload_archive();
+    ui_services().close_progress_dialog();
+    set_button_enabled(true, BUTTON_POSITIVE);
+    set_button_enabled(true, BUTTON_NEGATIVE);
+    return uploaded;
+}
+
+bool FTP_UPLOAD_DIALOG::uploading() const { return upload_ != nullptr && upload_->uploading(); }
+
+const std::string& FTP_UPLOAD_DIALOG::get_status_text() const {
+    static const std::string none;
+    return upload_ != nullptr ? upload_->status() : none;
 }
 
 void FTP_UPLOAD_DIALOG::copy_files_now() {
@@ -352,6 +403,13 @@ void FTP_UPLOAD_DIALOG::copy_files_now() {
         lines.push_back(text);
     }
     if (lines.empty()) return;
+    const int32_t total = static_cast<int32_t>(lines.size());
+    UI_SERVICES& ui = ui_services();
+    ui.show_progress_dialog("Copy files", "Copying file...", total / 20, false);
+    struct CLOSE_PROGRESS {
+        UI_SERVICES& ui;
+        ~CLOSE_PROGRESS() { ui.close_progress_dialog(); }
+    } close_progress{ui};
     // The target is used as it is: one that does not exist gets nothing, and no folder is made.
     FOLDER target;
     std::error_code error;
@@ -360,7 +418,13 @@ void FTP_UPLOAD_DIALOG::copy_files_now() {
         FOLDER made = target;
         made.enter_folder(sub, true);
     }
+    int32_t count = 0;
     for (const std::string& text : lines) {
+        if (++count % 20 == 0) {
+            ui.step_progress_dialog();
+            ui.set_progress_message(
+                ("Copying file " + std::to_string(count) + " out of " + std::to_string(total) + "...").c_str());
+        }
         if (text.size() <= 2 || text[1] != '\t') continue;
         const char* sub = copy_subfolder(text[0]);
         int32_t league_folder = 0;
@@ -491,28 +555,16 @@ int32_t FTP_UPLOAD_DIALOG::monitor() {
         }
         *counter = 0;
         if (upload_ == nullptr) return 0;
-        apply_online_options();
-        bool started = false;
         if (counter == &file_start_) {
-            started = upload_->start_upload(set_name + "_files.txt");
-        } else {
-            const FOLDER* folder = gs_game_database->get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);
-            started = folder != nullptr && upload_->start_archive_upload(*folder, archive_name);
-            if (started) {
-                // The progress window is on top while the archive goes, so it, not this dialog, steps the
-                // transfer; Escape or its cancel button stops it.
-                shown_percent_ = 0;
-                ui_services().show_progress_dialog("Uploading file...", "Starting...", 100, true);
-                ui_services().run_under_progress([this] {
-                    upload_->upload_archive();
-                    ui_services().close_progress_dialog();
-                    set_button_enabled(true, BUTTON_POSITIVE);
-                    set_button_enabled(true, BUTTON_NEGATIVE);
-                    return false;
-                });
-            }
+            start_upload();
+        } else if (start_archive_upload()) {
+            // The progress window is on top while the archive goes, so it, not this dialog, steps the
+            // transfer; Escape or its cancel button stops it.
+            ui_services().run_under_progress([this] {
+                upload_archive();
+                return false;
+            });
         }
-        if (!started && !upload_->box_title().empty()) msgbox(upload_->box_title().c_str(), upload_->box_text().c_str());
         return 0;
     }
     if (upload_ != nullptr && upload_->uploading()) {
@@ -597,39 +649,23 @@ bool open_report_upload_settings_dialog() {
                                              "Save settings", "Cancel", 0, 1, true));
 }
 
-bool run_online_league_reports(std::string& log) {
+bool run_online_league_reports(std::string& status) {
+    status.clear();
     DATABASE* database = gs_game_database;
     if (database == nullptr || database->world == nullptr) return false;
-    REPORTS_SET set;
-    if (!set.load_settings("reports_set_online_league")) {
-        log += "Error: Could not load the report settings\n";
-        return false;
+    FTP_UPLOAD_DIALOG dialog("Create Reports & FTP Upload", "reports_set_online_league", "Previous page", "Close", 0, 3,
+                             true);
+    if (dialog.set == nullptr || !dialog.create_reports()) return false;
+    UI_SERVICES& ui = ui_services();
+    ui.show_progress_dialog("Uploading files... (Hit ESC to cancel)", "Connecting to FTP server....", 0, true);
+    bool ok = false;
+    if (dialog.set->upload_as_archive != 0) {
+        ok = dialog.create_archive() && dialog.start_archive_upload() && dialog.upload_archive();
+    } else {
+        ok = dialog.start_upload();
+        while (ok && dialog.uploading()) ok = dialog.upload_next_file();
     }
-    const FOLDER* settings = database->get_folder(LEAGUE_FOLDER_SETTINGS);
-    const CALENDAR_DATE since = settings != nullptr ? read_upload_date(*settings) : CALENDAR_DATE();
-    if (!set.create_reports(since.year > 0 ? &since : nullptr, "Creating Reports...")) {
-        log += "Error: Could not create the reports\n";
-        return false;
-    }
-    log += "Created " + std::to_string(set.files_written) + " report files\n";
-    apply_online_options();
-    REPORT_UPLOAD upload(*database);
-    const std::string list = std::string(set.set_name.c_str()) + "_files.txt";
-    const FOLDER* exchange = database->get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);
-    bool uploaded = false;
-    if (set.upload_as_archive != 0 && exchange != nullptr) {
-        const FILES_ARCHIVE archive = create_files_archive(*database, list.c_str(),
-                                                           std::string(database->get_league_folder_name().c_str()) + "_reports",
-                                                           *exchange, false, "FTP_UPLOAD_DIALOG::create_archive");
-        uploaded = archive.created && upload.start_archive_upload(*exchange, archive.name) && upload.upload_archive();
-        if (!archive.created) log += archive.error + "\n";
-    } else if (upload.start_upload(list)) {
-        while (upload.uploading() && upload.upload_next_file()) {
-        }
-        uploaded = upload.finished() && upload.errors() == 0 && upload.last_error().empty();
-    }
-    if (!upload.box_text().empty()) log += upload.box_text() + "\n";
-    if (!upload.status().empty() && upload.status() != " ") log += upload.status() + "\n";
-    if (!upload.last_error().empty()) log += "Error: " + upload.last_error() + "\n";
-    return uploaded;
+    ui.close_progress_dialog();
+    status = dialog.get_status_text();
+    return ok;
 }

@@ -3,7 +3,8 @@
 // server file by file or as one archive, or their copy into a folder.
 //
 // Mode 0 has two pages (the selection, then the upload); modes 1 and 2 are the set's settings (2 without the
-// days field). The upload itself is REPORT_UPLOAD's (online/report_upload.h), one list line per frame.
+// days field); mode 3 is the automator's, never shown. The upload itself is REPORT_UPLOAD's
+// (online/report_upload.h), one list line per frame on screen.
 #pragma once
 
 #include <cstdint>
@@ -57,6 +58,15 @@ public:
     void store_settings();
     bool create_reports();
     bool create_archive();
+    // The upload of the set's files, file by file (one line a call) or as the archive (under its progress
+    // window "Uploading file..."); a start that cannot be made shows why. The last status text says how it
+    // ended ("Lost connection", "Upload cancelled", ...).
+    bool start_upload();
+    bool upload_next_file();
+    bool start_archive_upload();
+    bool upload_archive();
+    bool uploading() const;
+    const std::string& get_status_text() const;
     void copy_files_now();
     void set_copy_folder(const std::string& folder);
     void set_status_text(const std::string& text);
@@ -105,6 +115,8 @@ bool open_report_upload_dialog();
 bool open_almanac_report_settings_dialog();
 // "Create Reports & FTP Upload - Settings" (mode 1, the upload mode may be toggled).
 bool open_report_upload_settings_dialog();
-// The automator's report step without a window: the online league's report set created, then uploaded as its
-// upload mode says; each stage's line added to the log. True when every file went up.
-bool run_online_league_reports(std::string& log);
+// The automator's report step, through the dialog in its automator mode: the online league's report set
+// created, then uploaded as its upload mode says under the progress window "Uploading files... (Hit ESC to
+// cancel)", where Escape cancels. status gets the upload's last status text. True when every stage answered
+// true (an upload cancelled between two files too).
+bool run_online_league_reports(std::string& status);

@@ -20,8 +20,8 @@
 namespace {
 
 constexpr int32_t ONLINE_TEAM_FILES_DIALOG_ROW_HEIGHT = 22;
-constexpr uint32_t RED = 0xFFC00000u;
-constexpr uint32_t GREEN = 0xFF008000u;
+constexpr uint32_t RED = 0xFFFF0000u;
+constexpr uint32_t GREEN = 0xFF00FF00u;
 
 std::string time_text(const CALENDAR_DATE& date) {
     if (date.year == 0) return "";

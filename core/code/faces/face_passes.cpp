@@ -16,8 +16,10 @@
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/world/world.h"
+#include "mytools/app_framework_services.h"
 #include "mytools/log_file.h"
 #include "mytools/ui_services.h"
+#include "zirk/platform_clock.h"
 
 namespace {
 
@@ -30,6 +32,7 @@ struct PASS {
     const char* collect_message;
     const char* render_message;
     int32_t team_id = 0;  // a team's own pass: its active members with a face record, drawn again
+    const char* timed_name = nullptr;  // with the performance tests on, the pass's timing goes to the log
 };
 
 DATABASE_COLLECTION& persons_of(DATABASE& database, KIND kind) {
@@ -38,8 +41,25 @@ DATABASE_COLLECTION& persons_of(DATABASE& database, KIND kind) {
 
 bool in_league(const PERSON& person, int32_t league_id) { return league_id == -1 || person.league_id == league_id; }
 
+bool run_pass_untimed(const PASS& pass, int32_t league_id, size_t& listed);
+
 // Collects the persons, then draws them one by one; false when the user cancelled.
 bool run_pass(const PASS& pass, int32_t league_id) {
+    const bool timed = pass.timed_name != nullptr && app_framework_settings().enable_performance_tests != 0;
+    const uint32_t started = get_tick_count();
+    if (timed) add_to_log_file("Performance Test", (std::string(pass.timed_name) + " starting...").c_str(), true);
+    size_t listed = 0;
+    const bool finished = run_pass_untimed(pass, league_id, listed);
+    if (timed)
+        add_to_log_file("Performance Test",
+                        (std::string(pass.timed_name) + " = " + std::to_string(get_tick_count() - started) +
+                         " msec., number of faces = " + std::to_string(listed))
+                            .c_str(),
+                        true);
+    return finished;
+}
+
+bool run_pass_untimed(const PASS& pass, int32_t league_id, size_t& listed) {
     DATABASE* database = gs_game_database;
     if (database == nullptr || database->world == nullptr) return true;
     WORLD& world = *database->world;
@@ -95,6 +115,7 @@ bool run_pass(const PASS& pass, int32_t league_id) {
         if (i % step == 0) ui.step_progress_dialog();
     }
     ui.close_progress_dialog();
+    listed = work.size();
     if (work.empty()) return true;
     bool finished = true;
     ui.show_progress_dialog("Please wait... (Hit ESC to cancel)", pass.render_message,
@@ -122,7 +143,9 @@ bool staff_gate() {
 }  // namespace
 
 void players_generate_all_faces(int32_t league_id) {
-    run_pass({KIND::PLAYERS, true, false, "Resetting fictional pictures", "Generating fictional pictures"}, league_id);
+    PASS pass{KIND::PLAYERS, true, false, "Resetting fictional pictures", "Generating fictional pictures"};
+    pass.timed_name = "players_generate_all_faces";
+    run_pass(pass, league_id);
 }
 
 void coaches_generate_all_faces(int32_t league_id) {

@@ -18,6 +18,7 @@
 #include "model/world/world.h"
 #include "mytools/date_texts.h"
 #include "mytools/log_file.h"
+#include "mytools/ui_services.h"
 #include "online/ftp_client.h"
 #include "online/league_upload.h"
 #include "online/sim_emails.h"
@@ -391,7 +392,11 @@ AUTOMATOR_RUN run_automator(DATABASE& database, AUTOMATOR_SERVICES services) {
     state.show();
     if (state.ok && step_on(world, AUTOMATOR_BACKUP)) {
         state.log("Starting backup...");
+        UI_SERVICES& ui = ui_services();
+        ui.show_progress_dialog("Backup", "Updating backup of database files...", 2, false);
+        ui.step_progress_dialog();
         state.ok = services.backup_world();
+        ui.close_progress_dialog();
         state.log(state.ok ? "Finished backup successfully" : "Finished backup with ERROR");
     }
     state.show();
@@ -463,17 +468,23 @@ AUTOMATOR_RUN run_automator(DATABASE& database, AUTOMATOR_SERVICES services) {
             state.log("Starting creation and uploading of the reports...");
             if (!services.create_and_upload_reports) {
                 not_available_step(state, "Create & upload HTML reports", true);
+                state.log("Finished creation and uploading of the reports with ERROR");
             } else {
-                std::string lines;
-                state.ok = services.create_and_upload_reports(lines);
-                for (size_t at = 0; at < lines.size();) {
-                    const size_t end = lines.find('\n', at);
-                    state.log(lines.substr(at, end - at));
-                    at = end == std::string::npos ? lines.size() : end + 1;
+                std::string status;
+                state.ok = services.create_and_upload_reports(status);
+                if (!state.ok) {
+                    state.log("Finished creation and uploading of the reports with ERROR");
+                    if (!status.empty()) state.log("Last error during FTP upload: " + status);
+                } else if (status == "Lost connection") {
+                    state.log("Finished creation and uploading of the reports with ERRORS (lost connection)");
+                    state.ok = false;
+                } else if (status == "Upload cancelled") {
+                    state.log("Finished creation of reports, but upload was CANCELLED by user");
+                    state.ok = false;
+                } else {
+                    state.log("Finished creation and uploading of the reports successfully");
                 }
             }
-            state.log(state.ok ? "Finished creation and uploading of the reports successfully"
-                               : "Finished creation and uploading of the reports with ERROR");
         }
     }
     state.show();

@@ -37,9 +37,10 @@ struct AUTOMATOR_SERVICES {
     std::function<std::string()> local_date;
     // Shows the run log as it stands after a step (the panel's log box); may be empty.
     std::function<void(const std::string&)> show_log;
-    // Creates the online league's reports and uploads them, adding its outcome's lines to the text; true when
-    // every file went up. Empty: the step says it is not available.
-    std::function<bool(std::string&)> create_and_upload_reports;
+    // Creates the online league's reports and uploads them (the report upload dialog's sequence), giving the
+    // upload's last status text ("Lost connection", "Upload cancelled", ...); true when every stage answered
+    // true. Empty: the step says it is not available.
+    std::function<bool(std::string& status)> create_and_upload_reports;
 };
 
 struct AUTOMATOR_RUN {

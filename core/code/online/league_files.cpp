@@ -15,11 +15,14 @@
 #include "model/team/team.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
+#include "mytools/app_framework_services.h"
 #include "mytools/file_name_texts.h"
+#include "mytools/log_file.h"
 #include "mytools/report_assets.h"
 #include "mytools/ui_services.h"
 #include "simulation/presentation/game_log_store.h"
 #include "zirk/folder.h"
+#include "zirk/platform_clock.h"
 #include "zirk/tar_file.h"
 
 namespace fs = std::filesystem;
@@ -140,7 +143,8 @@ const std::vector<std::string>& league_data_files() {
     return files;
 }
 
-int32_t create_league_files_list(DATABASE& database, const LEAGUE_FILES_SELECTION& selection, std::string& error) {
+int32_t create_league_files_list(DATABASE& database, const LEAGUE_FILES_SELECTION& selection, std::string& error,
+                                 const std::function<void()>& started) {
     if (gs_txt_file_cache != nullptr) gs_txt_file_cache->flush_txt_file_cache();
     FOLDER* import_export = database.get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);
     std::ofstream out;
@@ -148,9 +152,10 @@ int32_t create_league_files_list(DATABASE& database, const LEAGUE_FILES_SELECTIO
         out.open(import_export->get_file_path(LEAGUE_FILES_LIST), std::ios::binary | std::ios::trunc);
     }
     if (!out) {
-        error = "LEAGUE_FILES_UPLOAD_DIALOG::create_files - could not create text file";
+        error = LEAGUE_FILES_LIST_NOT_CREATED;
         return -1;
     }
+    if (started) started();
     UI_SERVICES& ui = ui_services();
     ui.show_progress_dialog("Create Files...", "Starting...", 8, false);
     ui.step_progress_dialog();
@@ -240,7 +245,7 @@ int32_t create_league_files_list(DATABASE& database, const LEAGUE_FILES_SELECTIO
     }
     out.close();
     if (!out) {
-        error = "LEAGUE_FILES_UPLOAD_DIALOG::create_files - could not create text file";
+        error = LEAGUE_FILES_LIST_NOT_CREATED;
         return -1;
     }
     return list.lines;
@@ -255,6 +260,7 @@ FILES_ARCHIVE create_files_archive(DATABASE& database, const char* list_name, co
     if (import_export != nullptr) in.open(import_export->get_file_path(list_name), std::ios::binary);
     if (!in) {
         result.error = prefix + " - could not open text file";
+        result.error_for_box = true;
         return result;
     }
     // Lines end at the first CR or LF; the empty stretch between a CR and its LF is no line.
@@ -281,8 +287,14 @@ FILES_ARCHIVE create_files_archive(DATABASE& database, const char* list_name, co
     if (!tar.open_for_writing(tar_name.c_str(), destination)) {
         ui.close_progress_dialog();
         result.error = prefix + " - could not open target file";
+        result.error_for_box = true;
         return result;
     }
+    // With the performance tests on the packing is timed.
+    const bool timed = app_framework_settings().enable_performance_tests != 0;
+    const std::string timed_name = league_codes_only ? "create_league_files_archive" : prefix;
+    const uint32_t started = get_tick_count();
+    if (timed) add_to_log_file("Performance Test", (timed_name + " started").c_str(), true);
     bool failed = false;
     int32_t count = 0;
     for (const std::string& line : lines) {
@@ -298,12 +310,11 @@ FILES_ARCHIVE create_files_archive(DATABASE& database, const char* list_name, co
         const char* member = nullptr;
         if (!path_code_folder(line[0], folder_id, member) || (league_codes_only && !league_archive_accepts_code(line[0]))) {
             result.error = prefix + " - unknown path code";
+            result.error_for_box = true;
             failed = true;
             break;
         }
-        // The reports archive lays the pages out as the file-by-file upload does ("html/..." below the
-        // server's path), so that either way of uploading gives the server one tree.
-        if (!league_codes_only && std::strncmp(member, "news/html", 9) == 0) member += 5;
+        // Each member lies where the league's folders hold it ("news/html/teams/..."), a data file at the top.
         FOLDER* folder = database.get_folder(static_cast<LEAGUE_FOLDER>(folder_id));
         const std::string name = line.substr(2);
         if (folder == nullptr || name.find('/') != std::string::npos || !tar.add_file(member, name.c_str(), *folder)) {
@@ -315,6 +326,14 @@ FILES_ARCHIVE create_files_archive(DATABASE& database, const char* list_name, co
     }
     failed = !tar.write_end() || failed;
     failed = !tar.close() || failed;
+    if (timed) {
+        const uint32_t seconds = (get_tick_count() - started) / 1000;
+        add_to_log_file("Performance Test",
+                        (timed_name + " ended after " + std::to_string(seconds) + " sec., " +
+                         std::to_string(result.files) + " files archived")
+                            .c_str(),
+                        true);
+    }
     if (!failed) {
         ui.set_progress_message("Compressing archive...");
         if (!gzip_file(tar_name.c_str(), destination)) {

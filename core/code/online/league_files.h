@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,8 +59,12 @@ const std::vector<std::string>& league_data_files();
 // Writes "league_files.txt" in "import_export" (replacing it): the data files that exist, the changed
 // images, the chosen leagues' news, the played games' box scores, logs and replays and the messages the day
 // limits admit. The number of lines, or -1 (with the reason in error) when the list or the images folder
-// could not be written or read.
-int32_t create_league_files_list(DATABASE& database, const LEAGUE_FILES_SELECTION& selection, std::string& error);
+// could not be written or read. started, when given, runs once the list is open, before the first file is
+// looked for (the dialog's status line says "Creating Files..." from then on).
+// The reason when the list itself cannot be written (the dialog shows it in an error box).
+constexpr const char* LEAGUE_FILES_LIST_NOT_CREATED = "LEAGUE_FILES_UPLOAD_DIALOG::create_files - could not create text file";
+int32_t create_league_files_list(DATABASE& database, const LEAGUE_FILES_SELECTION& selection, std::string& error,
+                                 const std::function<void()>& started = {});
 
 struct FILES_ARCHIVE {
     bool created = false;
@@ -68,6 +73,9 @@ struct FILES_ARCHIVE {
     int32_t lines = 0;  // lines of the list
     int32_t progress_steps = 0;
     std::string error;  // why nothing was created
+    // The error is one the dialogs show in an error box (the list or the archive file could not be opened, an
+    // unknown path code); the others (a file that could not be added, the packing) fail without a box.
+    bool error_for_box = false;
 };
 
 // Packs the files of the list (in "import_export") into base + ".tar.gz" in the destination folder through

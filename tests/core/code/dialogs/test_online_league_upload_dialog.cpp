@@ -2,6 +2,7 @@
 // failures, and the images listed after a logged upload time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -152,7 +153,23 @@ TEST_F(LeagueUploadDialogTest, TheStepsAndTheirFailures) {
     dialog->handle_code(LEAGUE_FILES_UPLOAD_DIALOG::ID_LOG_DATE, nullptr);
     ASSERT_TRUE(write_file(images.get_file_path("new.jpg"), "new"));
     fs::last_write_time(images.get_file_path("new.jpg"), fs::file_time_type::clock::now() + std::chrono::hours(1));
-    ASSERT_TRUE(dialog->update_files_status());
+    // While the files are made the status line says so, above the progress window "Create Files...".
+    struct WATCHING_UI : test_support::RECORDING_UI {
+        void show_progress_dialog(const char* title, const char* message, int32_t steps, bool flag) override {
+            RECORDING_UI::show_progress_dialog(title, message, steps, flag);
+            if (shown != nullptr) statuses.push_back(std::string(title) + "|" + shown->status());
+        }
+        LEAGUE_FILES_UPLOAD_DIALOG* shown = nullptr;
+        std::vector<std::string> statuses;
+    } watching;
+    watching.shown = dialog;
+    install_ui_services(&watching);
+    const bool created = dialog->update_files_status();
+    install_ui_services(&ui_);
+    ASSERT_TRUE(created);
+    EXPECT_NE(std::find(watching.statuses.begin(), watching.statuses.end(), "Create Files...|Creating Files..."),
+              watching.statuses.end())
+        << ::testing::PrintToString(watching.statuses);
     EXPECT_EQ(dialog->status(), "Files have been created. Click on 'Create Archive'.");
     const std::string list = read_file(folder(LEAGUE_FOLDER_IMPORT_EXPORT).get_file_path(LEAGUE_FILES_LIST));
     EXPECT_NE(list.find("i\tnew.jpg\n"), std::string::npos);

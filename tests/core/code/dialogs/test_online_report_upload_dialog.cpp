@@ -2,6 +2,8 @@
 // set, the days field, the closing status, the copy, the upload time file and an upload run on screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -216,6 +218,22 @@ TEST_F(ReportUploadDialogTest, TheCopyAndTheUploadTimeFile) {
     dialog->copy_files_now();
     EXPECT_EQ(read_file(temp_.file("copy/teams/team.html")), "team");
     EXPECT_TRUE(fs::is_directory(temp_.file("copy/history")));
+    // A longer list is copied under the progress window "Copy files", which names every 20th file.
+    std::string list;
+    for (int32_t i = 0; i < 45; ++i) {
+        const std::string name = "page_" + std::to_string(i) + ".html";
+        ASSERT_TRUE(write_file(folder(LEAGUE_FOLDER_HTML_LEAGUES).get_file_path(name.c_str()), name));
+        list += "b\t" + name + "\n";
+    }
+    ASSERT_TRUE(write_file(folder(LEAGUE_FOLDER_IMPORT_EXPORT).get_file_path("reports_set_online_league_files.txt"), list));
+    ui_.dialogs.clear();
+    ui_.progress.clear();
+    const int32_t closed = ui_.closed;
+    dialog->copy_files_now();
+    EXPECT_EQ(ui_.dialogs, (std::vector<std::string>{"Copy files|Copying file...|2"}));
+    EXPECT_EQ(ui_.progress, (std::vector<std::string>{"Copying file 20 out of 45...", "Copying file 40 out of 45..."}));
+    EXPECT_EQ(ui_.closed, closed + 1);
+    EXPECT_EQ(read_file(temp_.file("copy/leagues/page_44.html")), "page_44.html");
 
     const std::string time_file = folder(LEAGUE_FOLDER_SETTINGS).get_file_path(REPORT_UPLOAD_TIME_FILE);
     dialog->handle_code(FTP_UPLOAD_DIALOG::ID_LOG_DATE, nullptr);
@@ -260,13 +278,64 @@ TEST_F(ReportUploadDialogTest, TheAutomatorsStepCreatesAndUploadsTheReports) {
     ASSERT_TRUE(set.load_settings("reports_set_online_league"));
     set.upload_as_archive = 1;
     ASSERT_TRUE(set.save_settings());
-    std::string log;
-    const bool done = run_online_league_reports(log);
-    EXPECT_TRUE(done) << log;
+    database_->set_game_name("Report Game");
+    std::string status;
+    const bool done = run_online_league_reports(status);
+    EXPECT_TRUE(done) << status;
     const std::string list = read_file(folder(LEAGUE_FOLDER_IMPORT_EXPORT).get_file_path("reports_set_online_league_files.txt"));
-    EXPECT_FALSE(list.empty()) << log;
-    EXPECT_NE(log.find("Archive file has been uploaded"), std::string::npos) << log;
-    EXPECT_TRUE(fs::exists(server.home() + "/web/Report League_reports.tar.gz")) << log;
+    EXPECT_FALSE(list.empty()) << status;
+    EXPECT_EQ(status, "Archive file has been uploaded");
+    // The upload runs under its progress window, the archive's transfer under its own.
+    const auto shown = [this](const std::string& dialog) {
+        return std::find(ui_.dialogs.begin(), ui_.dialogs.end(), dialog) != ui_.dialogs.end();
+    };
+    EXPECT_TRUE(shown("Uploading files... (Hit ESC to cancel)|Connecting to FTP server....|0"));
+    EXPECT_TRUE(shown("Uploading file...|Starting...|100"));
+    EXPECT_FALSE(ui_.dialog_open);
+    // On the site: the archive is named after the game, its members lie where the league's folders hold them.
+    const std::string archive = server.home() + "/web/Report Game_reports.tar.gz";
+    ASSERT_TRUE(fs::exists(archive)) << status;
+    test_support::TEMP_FOLDER site;
+    ASSERT_EQ(std::system(("tar -xzf '" + archive + "' -C '" + site.path() + "'").c_str()), 0);
+    EXPECT_TRUE(fs::exists(site.file("news/html/index.html")));
+    EXPECT_TRUE(fs::is_directory(site.file("news/html/leagues")));
+    EXPECT_FALSE(fs::exists(site.file("html")));
+}
+
+// Escape during the automator's upload file by file ends it after the current file: the automator hears
+// "Upload cancelled". A server that cannot be reached ends it as "Lost connection".
+struct ESCAPING_UI : test_support::RECORDING_UI {
+    // Escape is typed once the upload's progress window is up (the reports before it run to their end).
+    void show_progress_dialog(const char* title, const char* message, int32_t steps, bool flag) override {
+        RECORDING_UI::show_progress_dialog(title, message, steps, flag);
+        if (std::string(title).rfind("Uploading files...", 0) == 0) armed = true;
+    }
+    bool progress_cancel_requested() override { return armed; }
+    bool armed = false;
+};
+
+TEST_F(ReportUploadDialogTest, TheAutomatorsUploadFileByFileStopsAtEscape) {
+    if (!test_support::LOCAL_FTP_SERVER::available()) GTEST_SKIP() << "pure-ftpd is not installed (or not root)";
+    test_support::LOCAL_FTP_SERVER server;
+    ASSERT_TRUE(server.start());
+    server.give_to_user();
+    upload_to(server);
+    test_support::install_shipped_report_templates(*database_);
+    REPORTS_SET set;
+    ASSERT_TRUE(set.load_settings("reports_set_online_league"));
+    set.upload_as_archive = 0;
+    ASSERT_TRUE(set.save_settings());
+    ESCAPING_UI escaping;
+    install_ui_services(&escaping);
+    std::string status;
+    const bool done = run_online_league_reports(status);
+    install_ui_services(&ui_);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(status, "Upload cancelled");
+    EXPECT_NE(std::find(escaping.dialogs.begin(), escaping.dialogs.end(),
+                        "Uploading files... (Hit ESC to cancel)|Connecting to FTP server....|0"),
+              escaping.dialogs.end());
+    EXPECT_FALSE(escaping.dialog_open);
 }
 
 // The recording services with the program's own progress window: it stands on top of the dialog and takes

@@ -120,7 +120,9 @@ TEST_F(TeamFilesDialogTest, EachClubsRowShowsItsOutcome) {
     EXPECT_EQ(shown[1], std::make_tuple(std::string("Not found"), std::string(" "), std::string("None"), true));
     EXPECT_EQ(shown[2], std::make_tuple(std::string("Loaded"), std::string("Wrong date"), std::string("04/14/2010"), true));
     EXPECT_EQ(shown[3], std::make_tuple(std::string("Loaded"), std::string("Loaded"), std::string("04/15/2010"), false));
-    EXPECT_EQ(dialog->cells[0].date->text_colour == 0xFF008000u, !dialog->cells[0].red);
+    // Red 0xFFFF0000 for an old or missing date, green 0xFF00FF00 for a current one.
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(dialog->cells[i].date->text_colour, dialog->cells[i].red ? 0xFFFF0000u : 0xFF00FF00u) << rows[i].team_id;
     EXPECT_EQ(dialog->handle_code(DOWNLOAD_LEAGUE_FILES::ID_CANCEL), 4);
     EXPECT_STREQ(dialog->status_line->get_text(), "Download canceled.");
 }

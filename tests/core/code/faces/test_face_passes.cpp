@@ -1,11 +1,16 @@
 // The picture passes: who is drawn, the empty list, the gates, Escape and force.
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <string>
+
 #include "face_world.h"
 #include "faces/face_passes.h"
 #include "model/league/league.h"
 #include "model/person/face_parameters.h"
 #include "model/staff/coach.h"
+#include "mytools/app_framework_services.h"
+#include "mytools/log_file.h"
 #include "recording_ui.h"
 
 namespace {
@@ -104,6 +109,27 @@ TEST_F(FACE_PASSES, ForceRedrawsEveryCoachWithAFace) {
     for (COACH* coach : coaches) images().delete_file(coach->get_picture_file_name(true).c_str());
     coaches_generate_all_faces(-1);
     for (COACH* coach : coaches) EXPECT_TRUE(images().file_exists(coach->get_picture_file_name(true).c_str()));
+}
+
+// The reset pass of the players times itself with the performance tests on (the lines written also with the
+// log off), and says nothing of it otherwise.
+TEST_F(FACE_PASSES, TheFictionalPicturesPassTimesItselfWithThePerformanceTests) {
+    for (int32_t i = 0; i < 2; ++i) add_player();
+    for (const uint8_t on : {uint8_t{0}, uint8_t{1}}) {
+        SCOPED_TRACE(on);
+        app_framework_settings().enable_performance_tests = on;
+        startup_log_text().assign("");
+        players_generate_all_faces(-1);
+        const std::string log = startup_log_text().c_str();
+        startup_log_text().free_text();
+        app_framework_settings().enable_performance_tests = 0;
+        const size_t started = log.find("Performance Test: players_generate_all_faces starting...\n");
+        EXPECT_EQ(started != std::string::npos, on != 0) << log;
+        if (on == 0) continue;
+        EXPECT_TRUE(std::regex_search(log.substr(started), std::regex("Performance Test: players_generate_all_faces = "
+                                                                      "[0-9]+ msec\\., number of faces = [0-9]+\n")))
+            << log;
+    }
 }
 
 }  // namespace

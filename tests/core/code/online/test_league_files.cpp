@@ -1,6 +1,8 @@
 // The league files list and the archives made from files lists.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <sys/stat.h>
 #include <utime.h>
 
@@ -9,6 +11,8 @@
 
 #include "model/news/mail_message.h"
 #include "model/world/scheduled_game.h"
+#include "mytools/app_framework_services.h"
+#include "mytools/log_file.h"
 #include "online/league_files.h"
 #include "small_world.h"
 #include "zirk/folder.h"
@@ -181,9 +185,19 @@ TEST_F(LeagueFiles, ArchiveRefusals) {
     make("world.dat");
     std::string lines;
     for (int i = 0; i < 45; ++i) lines += "z\tworld.dat\n";
+    // With the performance tests on the packing is timed (written with the log off too).
+    app_framework_settings().enable_performance_tests = 1;
+    startup_log_text().assign("");
     const FILES_ARCHIVE long_list = archive(lines);
+    const std::string log = startup_log_text().c_str();
+    startup_log_text().free_text();
+    app_framework_settings().enable_performance_tests = 0;
     EXPECT_TRUE(long_list.created);
     EXPECT_EQ(long_list.progress_steps, 2) << "a step at lines 20 and 40";
+    EXPECT_NE(log.find("Performance Test: create_league_files_archive started\n"), std::string::npos) << log;
+    EXPECT_TRUE(std::regex_search(log, std::regex("Performance Test: create_league_files_archive ended after [0-9]+ "
+                                                  "sec\\., 45 files archived\n")))
+        << log;
 
     const struct {
         std::string list;
@@ -199,6 +213,8 @@ TEST_F(LeagueFiles, ArchiveRefusals) {
         const FILES_ARCHIVE made = archive(row.list);
         EXPECT_FALSE(made.created) << row.list;
         EXPECT_EQ(made.error, row.error);
+        // An unknown code is told in a box; a file that cannot be added fails without one.
+        EXPECT_EQ(made.error_for_box, row.error.find("unknown path code") != std::string::npos) << row.list;
         EXPECT_FALSE(fs::exists(path("out/Ace League.tar.gz"))) << row.list;
     }
 }

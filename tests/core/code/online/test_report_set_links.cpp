@@ -93,8 +93,8 @@ struct LINKED_SET {
 };
 
 // One case over the one world and set (each case of a test program runs as a process of its own): the links
-// at home, the archive's layout, then the links on the server.
-TEST(LinkCheckReportSet, EveryLinkReachesAPageAtHomeAndAfterTheUploadAndTheArchiveLaysThePagesOutAsTheUploadDoes) {
+// at home, the archive's layout and its links once inflated, then the links on the server.
+TEST(LinkCheckReportSet, EveryLinkReachesAPageAtHomeInTheInflatedArchiveAndAfterTheUpload) {
     LINKED_SET set;
     ASSERT_TRUE(set.written);
     DATABASE& database = set.world.database();
@@ -107,19 +107,26 @@ TEST(LinkCheckReportSet, EveryLinkReachesAPageAtHomeAndAfterTheUploadAndTheArchi
         EXPECT_TRUE(broken.empty()) << broken.size() << " broken links:" << first_of(broken);
     }
     {
-        // The reports archive holds each page where the file-by-file upload puts it below the server's path.
+        // The reports archive holds each page where the league's folders hold it ("news/html/..."); the site
+        // that inflates it finds every link of the tree.
         SCOPED_TRACE("the reports archive");
         FOLDER* exchange = database.get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);
         ASSERT_NE(exchange, nullptr);
         const FILES_ARCHIVE archive = create_files_archive(database, (std::string(SET) + "_files.txt").c_str(), "links",
                                                            *exchange, false, "test");
         ASSERT_TRUE(archive.created) << archive.error;
-        const std::string listing =
-            report_tree::run("tar -tzf '" + std::string(exchange->get_file_path(archive.name.c_str())) + "'");
-        EXPECT_NE(listing.find("html/teams/team_1.html\n"), std::string::npos);
-        EXPECT_NE(listing.find("html/leagues/"), std::string::npos);
-        EXPECT_EQ(listing.find("news/"), std::string::npos);
+        const std::string path = exchange->get_file_path(archive.name.c_str());
+        const std::string listing = report_tree::run("tar -tzf '" + path + "'");
+        EXPECT_NE(listing.find("news/html/teams/team_1.html\n"), std::string::npos);
+        EXPECT_NE(listing.find("news/html/leagues/"), std::string::npos);
+        EXPECT_EQ(listing.find("\nhtml/"), std::string::npos);
         EXPECT_FALSE(exchange->file_exists("links.tar")) << "the archive before compression is removed";
+        test_support::TEMP_FOLDER site;
+        report_tree::run("tar -xzf '" + path + "' -C '" + site.path() + "'");
+        int32_t pages = 0;
+        const std::set<std::string> broken = broken_links_below(fs::path(site.path()) / "news" / "html", pages);
+        EXPECT_GT(pages, 100);
+        EXPECT_TRUE(broken.empty()) << broken.size() << " broken links in the inflated archive:" << first_of(broken);
     }
     if (!test_support::LOCAL_FTP_SERVER::available())
         GTEST_SKIP() << "the links at home and the archive checked; pure-ftpd is not installed (or the tests do not "

@@ -1,6 +1,7 @@
 // The commissioner's tab of the manager home page and the automator behind it: the greeting by the clock,
 // the DFA settlement's rules, the automator's run (its log, its stops and its status file) without any page,
 // and the panel's settings, DFA report, export check and "Execute!" through the toolkit's input.
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -264,6 +265,55 @@ TEST_F(CommissionerTab, TheRunLogAndTheStatusFile) {
     EXPECT_FALSE(run.status_file_written);
     EXPECT_NE(run.log.find("Error: Could not write the log into the file"), std::string::npos);
     fs::remove(status_file());
+}
+
+// The backup runs under its progress window; the report step's outcome is told by the upload's last status.
+TEST_F(CommissionerTab, TheBackupShowsItsProgressAndTheReportsTellHowTheUploadEnded) {
+    world().automator_steps[AUTOMATOR_BACKUP] = 1;
+    ui_.dialogs.clear();
+    const int32_t closed = ui_.closed;
+    AUTOMATOR_RUN run = run_automator(database(), counting());
+    EXPECT_NE(std::find(ui_.dialogs.begin(), ui_.dialogs.end(), "Backup|Updating backup of database files...|2"),
+              ui_.dialogs.end());
+    EXPECT_GT(ui_.closed, closed);
+    EXPECT_NE(run.log.find("Starting backup...\nFinished backup successfully"), std::string::npos);
+    world().automator_steps[AUTOMATOR_BACKUP] = 0;
+
+    world().automator_steps[AUTOMATOR_REPORTS] = 1;
+    world().automator_steps[AUTOMATOR_STATUS_REPORT] = 1;
+    const struct {
+        bool ok;
+        const char* status;
+        std::vector<std::string> told;
+        bool goes_on;
+    } cases[] = {
+        {true, "Uploaded 3 files, out of 3.", {"Finished creation and uploading of the reports successfully"}, true},
+        {true, "Lost connection", {"Finished creation and uploading of the reports with ERRORS (lost connection)"}, false},
+        {true, "Upload cancelled", {"Finished creation of reports, but upload was CANCELLED by user"}, false},
+        {false, "Error: Archive file not found",
+         {"Finished creation and uploading of the reports with ERROR",
+          "Last error during FTP upload: Error: Archive file not found"},
+         false},
+        {false, "", {"Finished creation and uploading of the reports with ERROR"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        AUTOMATOR_SERVICES services = counting();
+        services.create_and_upload_reports = [&c](std::string& status) {
+            status = c.status;
+            return c.ok;
+        };
+        run = run_automator(database(), services);
+        const std::vector<std::string> shown = lines(run.log);
+        const auto at = std::find(shown.begin(), shown.end(), "Starting creation and uploading of the reports...");
+        ASSERT_NE(at, shown.end());
+        ASSERT_GE(shown.end() - at, static_cast<std::ptrdiff_t>(c.told.size() + 1));
+        EXPECT_EQ(std::vector<std::string>(at + 1, at + 1 + static_cast<std::ptrdiff_t>(c.told.size())), c.told);
+        // The status report needs a run that went well.
+        EXPECT_EQ(run.log.find("Starting to upload the online league status report...") != std::string::npos, c.goes_on);
+    }
+    world().automator_steps[AUTOMATOR_REPORTS] = 0;
+    world().automator_steps[AUTOMATOR_STATUS_REPORT] = 0;
 }
 
 TEST_F(CommissionerTab, ThePanelStoresItsSettingsAndRuns) {
