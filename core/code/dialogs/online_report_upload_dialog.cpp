@@ -294,7 +294,10 @@ void FTP_UPLOAD_DIALOG::add_upload_page() {
 
 void FTP_UPLOAD_DIALOG::set_status_text(const std::string& text) {
     status_ = text;
-    if (page == 1 && status_lines_[0] != nullptr) status_lines_[0]->set_text(text.c_str());
+    if (page != 1 || text.empty()) return;
+    // Under a progress window the text is its message too; the status line keeps it once the window closes.
+    if (ui_services().progress_dialog_open()) ui_services().set_progress_message(text.c_str());
+    if (status_lines_[0] != nullptr) status_lines_[0]->set_text(text.c_str());
 }
 
 void FTP_UPLOAD_DIALOG::set_copy_folder(const std::string& folder) {

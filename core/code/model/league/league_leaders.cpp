@@ -484,10 +484,11 @@ int32_t LEAGUE::get_team_strength_rank(int32_t scope, int32_t team_id, int32_t p
         TEAM* team = teams.get_as<TEAM>(i);
         if (team != nullptr) team->sort_value = team->get_position_strength(scope, position);
     }
+    // The stronger first, equal strengths the higher team id first.
     teams.sort<TEAM>(
         [](const TEAM* a, const TEAM* b, int32_t) -> int16_t {
-            if (a->sort_value == b->sort_value) return 0;
-            return a->sort_value > b->sort_value ? -1 : 1;
+            if (a->sort_value != b->sort_value) return a->sort_value > b->sort_value ? -1 : 1;
+            return a->team_id > b->team_id ? -1 : (a->team_id < b->team_id ? 1 : 0);
         },
         0);
     return rank_in_sorted_teams(teams, team_id, false, tied);
