@@ -96,6 +96,19 @@ protected:
         record.transfer_mode = 2;
     }
 
+    // The local server started and named by the report upload settings, the shipped templates, and the online
+    // league's set with its upload mode.
+    void serve_the_online_set(test_support::LOCAL_FTP_SERVER& server, uint8_t as_archive) {
+        ASSERT_TRUE(server.start());
+        server.give_to_user();
+        upload_to(server);
+        test_support::install_shipped_report_templates(*database_);
+        REPORTS_SET set;
+        ASSERT_TRUE(set.load_settings("reports_set_online_league"));
+        set.upload_as_archive = as_archive;
+        ASSERT_TRUE(set.save_settings());
+    }
+
     test_support::TEMP_FOLDER temp_;
     test_support::RECORDING_UI ui_;
     std::unique_ptr<DATABASE> database_;
@@ -269,15 +282,8 @@ TEST_F(ReportUploadDialogTest, AnUploadRunsOneLinePerFrameAndEndsWithItsCount) {
 TEST_F(ReportUploadDialogTest, TheAutomatorsStepCreatesAndUploadsTheReports) {
     if (!test_support::LOCAL_FTP_SERVER::available()) GTEST_SKIP() << "pure-ftpd is not installed (or not root)";
     test_support::LOCAL_FTP_SERVER server;
-    ASSERT_TRUE(server.start());
-    server.give_to_user();
-    upload_to(server);
-    test_support::install_shipped_report_templates(*database_);
     // As one archive (the file-by-file road is the dialog's test above).
-    REPORTS_SET set;
-    ASSERT_TRUE(set.load_settings("reports_set_online_league"));
-    set.upload_as_archive = 1;
-    ASSERT_TRUE(set.save_settings());
+    ASSERT_NO_FATAL_FAILURE(serve_the_online_set(server, 1));
     database_->set_game_name("Report Game");
     std::string status;
     const bool done = run_online_league_reports(status);
@@ -303,7 +309,7 @@ TEST_F(ReportUploadDialogTest, TheAutomatorsStepCreatesAndUploadsTheReports) {
 }
 
 // Escape during the automator's upload file by file ends it after the current file: the automator hears
-// "Upload cancelled". A server that cannot be reached ends it as "Lost connection".
+// "Upload cancelled".
 struct ESCAPING_UI : test_support::RECORDING_UI {
     // Escape is typed once the upload's progress window is up (the reports before it run to their end).
     void show_progress_dialog(const char* title, const char* message, int32_t steps, bool flag) override {
@@ -317,14 +323,7 @@ struct ESCAPING_UI : test_support::RECORDING_UI {
 TEST_F(ReportUploadDialogTest, TheAutomatorsUploadFileByFileStopsAtEscape) {
     if (!test_support::LOCAL_FTP_SERVER::available()) GTEST_SKIP() << "pure-ftpd is not installed (or not root)";
     test_support::LOCAL_FTP_SERVER server;
-    ASSERT_TRUE(server.start());
-    server.give_to_user();
-    upload_to(server);
-    test_support::install_shipped_report_templates(*database_);
-    REPORTS_SET set;
-    ASSERT_TRUE(set.load_settings("reports_set_online_league"));
-    set.upload_as_archive = 0;
-    ASSERT_TRUE(set.save_settings());
+    ASSERT_NO_FATAL_FAILURE(serve_the_online_set(server, 0));
     ESCAPING_UI escaping;
     install_ui_services(&escaping);
     std::string status;

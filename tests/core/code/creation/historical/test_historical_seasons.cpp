@@ -375,6 +375,20 @@ namespace {
 
 class HistoricalSingleImport : public HistoricalSeasons {
 protected:
+    // A club of the season in the league (the 1927 Yankees' row under another code and name), with one
+    // batter of the record.
+    void add_club(const std::string& league, const std::string& code, const std::string& name) {
+        std::string teams = test_support::read_file(folder + "/Teams.csv");
+        const size_t at = teams.find("\n1927,AL,NYA,NYY,");
+        ASSERT_NE(at, std::string::npos);
+        std::string row = teams.substr(at + 1, teams.find('\n', at + 1) - at - 1);
+        row.replace(row.find(",AL,NYA,NYY,"), 12, "," + league + "," + code + "," + code + ",");
+        row.replace(row.find("New York Yankees"), 16, name);
+        ASSERT_TRUE(test_support::write_file(folder + "/Teams.csv", teams + row + "\n"));
+        const std::string batting = test_support::read_file(folder + "/Batting.csv");
+        ASSERT_TRUE(test_support::write_file(
+            folder + "/Batting.csv", batting + "bentola01,1927,3," + code + "," + league + ",1,1,0,0,0,0,0,0,0,0,0,0,,0,0,,\n"));
+    }
     int32_t count_of(const DATABASE_COLLECTION& list) {
         int32_t n = 0;
         for (int32_t i = 0; i < list.get_count(); ++i) n += list.get(i) != nullptr ? 1 : 0;
@@ -384,16 +398,7 @@ protected:
 
 TEST_F(HistoricalSingleImport, AClubOfASeasonJoinsTheChosenDivisionWithItsParkAndPlayers) {
     // A Minnesota club of the season, whose home is looked up as Minneapolis.
-    std::string teams = test_support::read_file(folder + "/Teams.csv");
-    const size_t at = teams.find("\n1927,AL,NYA,NYY,");
-    ASSERT_NE(at, std::string::npos);
-    std::string row = teams.substr(at + 1, teams.find('\n', at + 1) - at - 1);
-    row.replace(row.find(",NYA,NYY,"), 9, ",MIN,MIN,");
-    row.replace(row.find("New York Yankees"), 16, "Minnesota Twins");
-    ASSERT_TRUE(test_support::write_file(folder + "/Teams.csv", teams + row + "\n"));
-    std::string batting = test_support::read_file(folder + "/Batting.csv");
-    ASSERT_TRUE(test_support::write_file(folder + "/Batting.csv",
-                                         batting + "bentola01,1927,3,MIN,AL,1,1,0,0,0,0,0,0,0,0,0,0,,0,0,,\n"));
+    ASSERT_NO_FATAL_FAILURE(add_club("AL", "MIN", "Minnesota Twins"));
     auto* city = new CITY;
     city->city_id = 150;
     city->name = "Minneapolis";
@@ -444,16 +449,7 @@ TEST_F(HistoricalSingleImport, AClubOfASeasonJoinsTheChosenDivisionWithItsParkAn
 // A club of another league than the two majors: the CSV set does not import it, the converted database
 // file does.
 TEST_F(HistoricalSingleImport, TheDatabaseFileTakesAClubOfAnyLeague) {
-    std::string teams = test_support::read_file(folder + "/Teams.csv");
-    const size_t at = teams.find("\n1927,AL,NYA,NYY,");
-    ASSERT_NE(at, std::string::npos);
-    std::string row = teams.substr(at + 1, teams.find('\n', at + 1) - at - 1);
-    row.replace(row.find(",AL,NYA,NYY,"), 12, ",FL,BLF,BLF,");
-    row.replace(row.find("New York Yankees"), 16, "Baltimore Terrapins");
-    ASSERT_TRUE(test_support::write_file(folder + "/Teams.csv", teams + row + "\n"));
-    std::string batting = test_support::read_file(folder + "/Batting.csv");
-    ASSERT_TRUE(test_support::write_file(folder + "/Batting.csv",
-                                         batting + "bentola01,1927,3,BLF,FL,1,1,0,0,0,0,0,0,0,0,0,0,,0,0,,\n"));
+    ASSERT_NO_FATAL_FAILURE(add_club("FL", "BLF", "Baltimore Terrapins"));
     options().import_players = 0;
     LEAGUE& made = import_1927();
     const int32_t teams_before = count_of(database->teams);
