@@ -9,6 +9,7 @@
 #include "framework/dialog_base.h"
 #include "framework/online_options.h"
 #include "model/world/world.h"
+#include "mytools/path_parts.h"
 #include "mytools/program_launch.h"
 #include "mytools/ui_services.h"
 #include "online/league_upload.h"
@@ -308,7 +309,10 @@ bool LEAGUE_FILES_UPLOAD_DIALOG::run_create_archive() {
     archive_name.clear();
     if (destination.empty()) return false;
     FOLDER target;
-    if (!target.set_absolute_path(destination.c_str())) return false;
+    if (!set_folder_from_path(destination.c_str(), target, true)) {
+        error_msgbox("LEAGUE_FILES_UPLOAD_DIALOG::create_archive - could not create or open target folder");
+        return false;
+    }
     TRANSFER_SETTINGS& record = gs_game_database->world->league_file_upload;
     if (record.file_name.is_empty()) record.file_name = gs_game_database->get_league_folder_name();
     const FILES_ARCHIVE archive = create_files_archive(*gs_game_database, LEAGUE_FILES_LIST, record.file_name.c_str(),

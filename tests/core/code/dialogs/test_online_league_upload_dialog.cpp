@@ -178,6 +178,12 @@ TEST_F(LeagueUploadDialogTest, TheStepsAndTheirFailures) {
     auto* upload = dynamic_cast<WM_BUTTON*>(dialog->widget(LEAGUE_FILES_UPLOAD_DIALOG::ID_UPLOAD_ARCHIVE));
     ASSERT_NE(upload, nullptr);
     EXPECT_EQ(upload->enabled, 0);
+    // A destination that does not exist yet is made.
+    const std::string away = dialog->destination;
+    dialog->destination = temp_.file("made/for/the/archive");
+    ASSERT_TRUE(dialog->run_create_archive());
+    EXPECT_TRUE(fs::exists(temp_.file("made/for/the/archive/" + dialog->archive_name)));
+    dialog->destination = away;
     ASSERT_TRUE(dialog->run_create_archive());
     EXPECT_EQ(upload->enabled, 1);
 
