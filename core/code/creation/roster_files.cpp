@@ -14,6 +14,7 @@
 
 #include "database/csv_line.h"
 #include "database/database.h"
+#include "database/import_line_fields.h"
 #include "development/player_generator.h"
 #include "model/contracts/contract.h"
 #include "model/league/league.h"
@@ -41,6 +42,7 @@ constexpr int32_t EXPECTED_AT_BATS = 550;
 // The longest line the reader takes; the rest of a longer line is dropped.
 constexpr size_t ROSTER_LINE_LIMIT = 4096;
 constexpr const char* LINE_END = "\r\n";
+static_assert(ROSTER_FILE_COLUMNS == ROSTER_LINE_FIELDS, "the roster file's line is the player line");
 
 constexpr const char* COLUMN_LABELS[ROSTER_FILE_COLUMNS] = {
     "Player ID", "deleted", "Team ID", "Team Name", "LastName", "FirstName", "NickName", "UniformNumber",
@@ -761,9 +763,12 @@ ZIRK_STRING import_rosters(DATABASE& database, LEAGUE& league, const FOLDER& fol
             database.get_player(static_cast<int32_t>(id)) == nullptr ||
             database.get_player(static_cast<int32_t>(id))->deleted != 0)
             return refuse("the player id \"" + std::string(line.text(1)) + "\" names no player of the world");
-        int64_t team = 0;
-        if (line.present(3) && !parse_whole_number(line.text(3), team))
-            return refuse("the team id \"" + std::string(line.text(3)) + "\" is not a whole number");
+        for (int32_t column = 2; column <= ROSTER_FILE_COLUMNS; ++column) {
+            const std::string wrong = check_import_field(player_line_field(column - 1), line.text(column));
+            if (!wrong.empty())
+                return ZIRK_STRING(("ERROR: " + std::string(name.c_str()) + ": line " + std::to_string(n + 1) + ", " +
+                                    wrong).c_str());
+        }
         player_lines.push_back(text);
     }
     const uint8_t logs_suspended = database.text_logs_suspended;

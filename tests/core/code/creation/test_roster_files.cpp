@@ -221,13 +221,11 @@ TEST(RosterFiles, HandEditedLinesAreReadAsTheirCasesSay) {
         {"two salaries", {{92, "500000"}, {93, "500000"}, {94, "0"}}},
         {"first salary 0", {{92, "0"}}},
         {"31 February", {{9, "31"}, {10, "2"}, {11, "1990"}}},
-        {"month 13", {{9, "5"}, {10, "13"}}},
         {"position 11", {{21, "11"}}},
         {"empty nick name", {{7, ""}}},
         {"unknown team", {{3, "99999"}}},
         {"ten salaries", {{92, "400000"}, {93, "400000"}, {94, "400000"}, {95, "400000"}, {96, "400000"},
                           {97, "400000"}, {98, "400000"}, {99, "400000"}, {100, "400000"}, {101, "400000"}}},
-        {"out of range", {{64, "300"}, {65, "-7"}, {17, "99999"}}},
     };
     std::string file = "// edited by hand\n";
     std::vector<int32_t> organisation_before;
@@ -266,31 +264,26 @@ TEST(RosterFiles, HandEditedLinesAreReadAsTheirCasesSay) {
 
     EXPECT_EQ(hitters[3]->date_of_birth.day, 0) << cases[3].name;
     EXPECT_EQ(hitters[3]->date_of_birth.month, 2) << cases[3].name;
-    EXPECT_EQ(hitters[4]->date_of_birth.month, 0) << cases[4].name;
 
     // A starter, though the roster routines that end the import may give him another pitcher's role.
-    EXPECT_EQ(hitters[5]->position, 1) << cases[5].name;
-    EXPECT_GE(hitters[5]->role, 11) << cases[5].name;
-    EXPECT_LE(hitters[5]->role, 13) << cases[5].name;
+    EXPECT_EQ(hitters[4]->position, 1) << cases[4].name;
+    EXPECT_GE(hitters[4]->role, 11) << cases[4].name;
+    EXPECT_LE(hitters[4]->role, 13) << cases[4].name;
 
-    EXPECT_EQ(hitters[6]->nick_name_id, 0) << cases[6].name;
-    EXPECT_EQ(hitters[6]->nick_name, nullptr) << cases[6].name;
+    EXPECT_EQ(hitters[5]->nick_name_id, 0) << cases[5].name;
+    EXPECT_EQ(hitters[5]->nick_name, nullptr) << cases[5].name;
 
-    EXPECT_EQ(hitters[7]->organization_id, organisation_before[7]) << cases[7].name;
-    EXPECT_EQ(hitters[7]->free_agent, 0) << cases[7].name;
+    EXPECT_EQ(hitters[6]->organization_id, organisation_before[6]) << cases[6].name;
+    EXPECT_EQ(hitters[6]->free_agent, 0) << cases[6].name;
 
-    const PLAYER_CONTRACT& ten = hitters[8]->contract;
-    EXPECT_EQ(ten.years, 10) << cases[8].name;
-    EXPECT_EQ(ten.salary[9], 400000) << cases[8].name;
-    EXPECT_EQ(ten.season_year, league.season_year) << cases[8].name;
-    EXPECT_EQ(ten.player_id, hitters[8]->id) << cases[8].name;
-    EXPECT_EQ(ten.contract_team_id, hitters[8]->organization_id) << cases[8].name;
-    EXPECT_EQ(ten.contract_league_id, league.league_id) << cases[8].name;
+    const PLAYER_CONTRACT& ten = hitters[7]->contract;
+    EXPECT_EQ(ten.years, 10) << cases[7].name;
+    EXPECT_EQ(ten.salary[9], 400000) << cases[7].name;
+    EXPECT_EQ(ten.season_year, league.season_year) << cases[7].name;
+    EXPECT_EQ(ten.player_id, hitters[7]->id) << cases[7].name;
+    EXPECT_EQ(ten.contract_team_id, hitters[7]->organization_id) << cases[7].name;
+    EXPECT_EQ(ten.contract_league_id, league.league_id) << cases[7].name;
 
-    const RATING_SET& clamped = hitters[9]->ratings.true_ratings;
-    EXPECT_EQ(clamped.fielding_ratings.infield_range, 255) << cases[9].name;
-    EXPECT_EQ(clamped.fielding_ratings.infield_error, 0) << cases[9].name;
-    EXPECT_EQ(hitters[9]->height, 32767) << cases[9].name;
 }
 
 TEST(RosterFiles, AMissingFileChangesNothing) {
