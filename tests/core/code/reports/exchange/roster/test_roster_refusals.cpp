@@ -3,6 +3,7 @@
 // players.csv and coaches.csv alike.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,68 @@ const BAD_FIELD BAD_FIELDS[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(EveryFile, BadInputRosterFiles, ::testing::ValuesIn(BAD_FIELDS));
+INSTANTIATE_TEST_SUITE_P(BadInputEveryFile, BadInputRosterFiles, ::testing::ValuesIn(BAD_FIELDS));
+
+}  // namespace
+
+namespace {
+
+// An id far beyond the lists refuses the file (it would make a deleted placeholder for every id skipped); a
+// coaches file that adds a coach asks first, naming him, and No changes nothing.
+TEST(BadInputRosterEditorIds, AnIdFarBeyondTheListIsRefusedAndANewCoachIsAskedFor) {
+    ASSERT_TRUE(played_world().ready());
+    DATABASE& database = played_database();
+    const auto path = [&](const char* name) { return import_export_path(database) + "/" + name; };
+    ASSERT_TRUE(export_db(database));
+    const std::string players = test_support::read_file(path(PLAYERS_CSV));
+    const std::string coaches = test_support::read_file(path(COACHES_CSV));
+    const auto with_row = [](const std::string& file, int32_t id) {
+        std::vector<std::string> lines = lines_of(file);
+        // The last row of a coach who is no owner (an owner's row is passed over), or of a player.
+        size_t row = lines.size() - 1;
+        while (row > 1 && fields_of(lines[row]).size() > 17 && fields_of(lines[row])[17] == "9") --row;
+        std::vector<std::string> fields = fields_of(lines[row]);
+        fields[0] = std::to_string(id);
+        std::string text;
+        for (const std::string& line : lines) text += line + "\n";
+        return text + joined_line(fields) + "\n";
+    };
+    const int32_t player_count = database.players.get_count();
+    const int32_t coach_count = database.coaches.get_count();
+    struct CASE {
+        const char* file;
+        int32_t id;
+        int32_t listed;
+    };
+    for (const CASE& c : {CASE{PLAYERS_CSV, player_count + 12, player_count}, CASE{COACHES_CSV, coach_count + 2000, coach_count}}) {
+        SCOPED_TRACE(c.file);
+        const std::string& kept = c.file == std::string(PLAYERS_CSV) ? players : coaches;
+        const std::string edited = with_row(kept, c.id);
+        ASSERT_TRUE(test_support::write_file(path(c.file), edited));
+        const size_t line = static_cast<size_t>(std::count(edited.begin(), edited.end(), '\n'));
+        std::string why;
+        EXPECT_FALSE(import_db(database, &why));
+        EXPECT_EQ(why, std::string(c.file) + ": line " + std::to_string(line) + ": the id " + std::to_string(c.id) +
+                           " lies beyond the " + std::to_string(c.listed) + " records and the 1 new rows by more than 10 ids");
+        ASSERT_TRUE(test_support::write_file(path(c.file), kept));
+    }
+    EXPECT_EQ(database.players.get_count(), player_count);
+    EXPECT_EQ(database.coaches.get_count(), coach_count);
+
+    ASSERT_TRUE(test_support::write_file(path(COACHES_CSV), with_row(coaches, coach_count + 3)));
+    test_support::RECORDING_UI ui;
+    ui.questions_answered = {false};
+    install_ui_services(&ui);
+    std::string why;
+    EXPECT_FALSE(import_db(database, &why));
+    install_ui_services(nullptr);
+    EXPECT_EQ(why, IMPORT_DB_CANCELLED);
+    ASSERT_EQ(ui.questions.size(), 1u);
+    EXPECT_EQ(ui.questions[0], "1 new coach will be added (ids " + std::to_string(coach_count + 1) + " to " +
+                                   std::to_string(coach_count + 3) +
+                                   "), and 2 deleted records for the ids the file skips. Import?");
+    EXPECT_EQ(database.coaches.get_count(), coach_count);
+    ASSERT_TRUE(test_support::write_file(path(COACHES_CSV), coaches));
+}
 
 }  // namespace
