@@ -8,6 +8,23 @@
 
 namespace {
 
+enum class IMPORT_FIELD_KIND : uint8_t {
+    TEXT,     // anything
+    ID,       // the record's id, checked by the reader's own rule
+    WHOLE,    // a whole number from low to high
+    DECIMAL,  // a decimal number (".265", "1.0500") from low to high
+    // A birth year from low to high, or 0 when the two fields before it (the day and the month) are 0 or
+    // empty too: a birth date nobody knows.
+    BIRTH_YEAR,
+};
+
+struct IMPORT_FIELD {
+    const char* name;  // as the file's header names it
+    IMPORT_FIELD_KIND kind;
+    int64_t low;
+    int64_t high;
+};
+
 using K = IMPORT_FIELD_KIND;
 
 constexpr int64_t ANY_ID = std::numeric_limits<int32_t>::max();
@@ -29,10 +46,10 @@ constexpr IMPORT_FIELD money(const char* name) { return whole(name, 0, MONEY); }
 constexpr IMPORT_FIELD PLAYER_FIELDS[PLAYER_LINE_FIELDS] = {
     {"Player ID", K::ID, 0, 0}, flag("deleted"), whole("Team ID", 0, ANY_ID), text("Team Name"),
     text("LastName"), text("FirstName"), text("NickName"), whole("UniformNumber", 0, 255),
-    whole("DayOB", 0, 31), whole("MonthOB", 0, 12), whole("YearOB", BIRTH_YEAR_LOW, BIRTH_YEAR_HIGH),
+    whole("DayOB", 0, 31), whole("MonthOB", 0, 12), {"YearOB", K::BIRTH_YEAR, BIRTH_YEAR_LOW, BIRTH_YEAR_HIGH},
     whole("NationalityID", 0, ANY_ID), text("Nation"), whole("CityID", 0, ANY_ID), text("City"),
     whole("facial_type", 0, 32767), whole("Height (cm)", 0, 255), whole("Weight (kg)", 0, 32767),
-    whole("Bats", 1, 3), whole("Throws", 1, 2), whole("Position", 1, 13),
+    whole("Bats", 0, 3), whole("Throws", 0, 2), whole("Position", 0, 13),
     whole("ML Service", 0, 32767), whole("40 man roster service", 0, 32767), whole("pro years", 0, 255),
     whole("options used", 0, 32767),
     rating("Contact vL"), rating("Gap vL"), rating("Power vL"), rating("Eye vL"), rating("Avoid K vL"),
@@ -76,7 +93,7 @@ constexpr IMPORT_FIELD PLAYER_FIELDS[PLAYER_LINE_FIELDS] = {
 constexpr IMPORT_FIELD COACH_FIELDS[COACH_LINE_FIELDS] = {
     {"Coach ID", K::ID, 0, 0}, flag("deleted"), whole("Team ID", 0, ANY_ID), text("Team Name"),
     text("LastName"), text("FirstName"), text("NickName"),
-    whole("DayOB", 0, 31), whole("MonthOB", 0, 12), whole("YearOB", BIRTH_YEAR_LOW, BIRTH_YEAR_HIGH),
+    whole("DayOB", 0, 31), whole("MonthOB", 0, 12), {"YearOB", K::BIRTH_YEAR, BIRTH_YEAR_LOW, BIRTH_YEAR_HIGH},
     whole("NationalityID", 0, ANY_ID), text("Nation"), whole("CityID", 0, ANY_ID), text("CityName"),
     whole("facial_type", 0, 32767), whole("Height", 0, 255), whole("Weight", 0, 32767),
     whole("Preferred Position", 0, 255), whole("Job", 0, 255), whole("experience", 0, 32767),
@@ -119,35 +136,63 @@ bool is_blank(const char* text) {
     return true;
 }
 
-}  // namespace
+// A text that reads as 0 or is empty.
+bool zero_or_empty(const char* text) {
+    int64_t value = 0;
+    return is_blank(text) || (parse_whole_number(text, value) && value == 0);
+}
 
-const IMPORT_FIELD& player_line_field(int32_t index) { return PLAYER_FIELDS[index]; }
-
-const IMPORT_FIELD& coach_line_field(int32_t index) { return COACH_FIELDS[index]; }
-
-std::string check_import_field(const IMPORT_FIELD& field, const char* text) {
+std::string check_field(const IMPORT_FIELD& field, const char* text, const std::function<const char*(int32_t)>& line,
+                        int32_t index) {
     if (text == nullptr || is_blank(text)) return "";
     const auto refuse = [&](const std::string& what) {
         return std::string("field ") + field.name + ": \"" + text + "\" is not " + what;
     };
+    const std::string range = " from " + std::to_string(field.low) + " to " + std::to_string(field.high);
     switch (field.kind) {
     case K::TEXT:
     case K::ID: return "";
+    case K::BIRTH_YEAR: {
+        int64_t value = 0;
+        if (parse_whole_number(text, value) && value == 0 && index >= 2 && zero_or_empty(line(index - 1)) &&
+            zero_or_empty(line(index - 2)))
+            return "";
+        if (!parse_whole_number(text, value) || value < field.low || value > field.high)
+            return refuse("a whole number" + range);
+        return "";
+    }
     case K::WHOLE: {
         int64_t value = 0;
-        const std::string what =
-            "a whole number from " + std::to_string(field.low) + " to " + std::to_string(field.high);
-        if (!parse_whole_number(text, value) || value < field.low || value > field.high) return refuse(what);
+        if (!parse_whole_number(text, value) || value < field.low || value > field.high)
+            return refuse("a whole number" + range);
         return "";
     }
     case K::DECIMAL: {
         double value = 0;
-        const std::string what = "a number from " + std::to_string(field.low) + " to " + std::to_string(field.high);
         if (!parse_decimal(text, value) || value < static_cast<double>(field.low) ||
             value > static_cast<double>(field.high))
-            return refuse(what);
+            return refuse("a number" + range);
         return "";
     }
     }
     return "";
+}
+
+std::string check_line(const IMPORT_FIELD* fields, int32_t count, int32_t first, int32_t last,
+                       const std::function<const char*(int32_t)>& text) {
+    for (int32_t i = first; i <= last && i < count; ++i) {
+        std::string wrong = check_field(fields[i], text(i), text, i);
+        if (!wrong.empty()) return wrong;
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string check_player_line(int32_t first, int32_t last, const std::function<const char*(int32_t)>& text) {
+    return check_line(PLAYER_FIELDS, PLAYER_LINE_FIELDS, first, last, text);
+}
+
+std::string check_coach_line(int32_t first, int32_t last, const std::function<const char*(int32_t)>& text) {
+    return check_line(COACH_FIELDS, COACH_LINE_FIELDS, first, last, text);
 }

@@ -103,13 +103,14 @@ std::string check_rows(const ROWS& rows, const char* file, int32_t fields, int32
             return refuse("the id " + id_text + " lies beyond the " + std::to_string(listed) + " records and the " +
                           std::to_string(beyond) + " new rows by more than " + std::to_string(ROSTER_IMPORT_GAP) +
                           " ids");
-        for (int32_t f = 1; f < row.get_count() - 1; ++f) {
-            const char* text = get_field_string(row, f).c_str();
-            // With developer tools, a play-for-winner of 500 puts the player into the draft pool.
-            if (players && f == 113 && developer_tools_enabled() && std::strcmp(text, "500") == 0) continue;
-            const std::string wrong = check_import_field(players ? player_line_field(f) : coach_line_field(f), text);
-            if (!wrong.empty()) return line + ", " + wrong;
-        }
+        // With developer tools, a play-for-winner of 500 puts the player into the draft pool.
+        const auto text = [&](int32_t f) -> const char* {
+            const char* field = f < row.get_count() - 1 ? get_field_string(row, f).c_str() : "";
+            return players && f == 113 && developer_tools_enabled() && std::strcmp(field, "500") == 0 ? "" : field;
+        };
+        const std::string wrong = players ? check_player_line(1, row.get_count() - 2, text)
+                                          : check_coach_line(1, row.get_count() - 2, text);
+        if (!wrong.empty()) return line + ", " + wrong;
         ++records;
     }
     if (players && records == 0) return std::string(file) + ": the file holds no player";
