@@ -617,7 +617,9 @@ TEST_F(AppEntryTest, ACleanFirstStartWritesTheDefaultsAndTakesTheUsersFolderForI
 
 // Settings a user adds to the program's app.cfg with an editor that ends its lines with LF alone (the file
 // itself has CR LF ends) are read and kept through a start, which rewrites the file.
-TEST_F(AppEntryTest, BadInputAnAppCfgWithMixedLineEndsKeepsEverySettingThroughAStart) {
+class BadInputAppEntryTest : public AppEntryTest {};
+
+TEST_F(BadInputAppEntryTest, AnAppCfgWithMixedLineEndsKeepsEverySettingThroughAStart) {
     write_app_settings({});
     const std::string path = (user_config_folder() / "app.cfg").string();
     std::string text = test_support::read_file(path);
