@@ -788,11 +788,12 @@ TEST_F(AppEntryTest, HelpListsTheOptionsAndAnUnknownWordIsNamed) {
     EXPECT_TRUE(main_window_exists());  // the program still starts
 }
 
-TEST_F(AppEntryTest, AMissingBackgroundEndsTheStartBelowTheStartupLog) {
+// The message comes first, the start-up's log lines after it.
+TEST_F(AppEntryTest, AMissingBackgroundEndsTheStartWithItsMessageAboveTheStartupLog) {
     std::filesystem::remove(aliases_.temp.file("background.png"));
     EXPECT_EXIT(run_entry({}), ended_with_failure,
-                "Initial \\$USERAPP(.|\n)*Failed to load background image(.|\n)*APP_FRAMEWORK::startup - Failed to load "
-                "background image\\. Please reinstall WEXO\\.");
+                "Error: APP_FRAMEWORK::startup - Failed to load background image\\. Please reinstall WEXO\\.\n\n"
+                "The start-up so far:\n(.|\n)*Initial \\$USERAPP(.|\n)*Failed to load background image");
 }
 
 TEST_F(AppEntryTest, AMissingLoadingAnimationEndsTheStartBeforeTheSkinLoads) {
