@@ -1,6 +1,6 @@
 // Fuzz target: a league's roster file read back into a small world. The input stands for the file
-// (fuzz_outside_files.h: the league's sound export, changed, or a whole file). A refused file names its
-// line and leaves every player as he was.
+// (fuzz_outside_files.h: the league's sound export, changed, or a whole file), the import's question answered
+// Yes. A refused file names its line and leaves every player as he was.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -11,6 +11,7 @@
 #include "fuzz_small_world.h"
 #include "memory_device.h"
 #include "model/player/player.h"
+#include "mytools/ui_services.h"
 #include "zirk/data_io.h"
 
 namespace {
@@ -25,6 +26,12 @@ std::string players_bytes(DATABASE& db) {
     return bytes.text();
 }
 
+// The user who answers the import's question Yes, so that every file the checks take is applied.
+class YES_UI_SERVICES : public QUIET_UI_SERVICES {
+public:
+    bool ask_question(const char*, const char*, bool) override { return true; }
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -36,6 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         export_rosters(*db, *db->world->leagues.get_as<LEAGUE>(0), "rosters.txt");
         sound = fuzz_support::read_whole_file(db->get_folder(LEAGUE_FOLDER_IMPORT_EXPORT)->get_file_path("rosters.txt"));
         if (sound.empty()) std::abort();
+        install_ui_services(new YES_UI_SERVICES);
     }
     uint8_t choice = 0;
     const std::string file = fuzz_support::file_from_input(sound, data, size, choice);

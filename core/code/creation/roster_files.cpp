@@ -10,10 +10,12 @@
 #include <set>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "database/csv_line.h"
 #include "database/database.h"
+#include "database/import_line_fields.h"
 #include "development/player_generator.h"
 #include "model/contracts/contract.h"
 #include "model/league/league.h"
@@ -41,6 +43,7 @@ constexpr int32_t EXPECTED_AT_BATS = 550;
 // The longest line the reader takes; the rest of a longer line is dropped.
 constexpr size_t ROSTER_LINE_LIMIT = 4096;
 constexpr const char* LINE_END = "\r\n";
+static_assert(ROSTER_FILE_COLUMNS == ROSTER_LINE_FIELDS, "the roster file's line is the player line");
 
 constexpr const char* COLUMN_LABELS[ROSTER_FILE_COLUMNS] = {
     "Player ID", "deleted", "Team ID", "Team Name", "LastName", "FirstName", "NickName", "UniformNumber",
@@ -592,6 +595,60 @@ bool import_line(DATABASE& database, LEAGUE& league, ROSTER_LINE& line, std::set
     return true;
 }
 
+// The columns of the line that the import would apply to the player: those that differ from his line as
+// the export writes it now (the names even when emptied; the team, nation and city names are not read, and
+// the expected line only when the line says to use it: the export writes it from the ratings).
+std::vector<int32_t> changed_columns(DATABASE& database, PLAYER& player, ROSTER_LINE& line) {
+    ZIRK_STRING now_text;
+    make_roster_line(database, now_text, player);
+    std::string now_line = now_text.c_str();
+    while (!now_line.empty() && (now_line.back() == '\n' || now_line.back() == '\r')) now_line.pop_back();
+    const ROSTER_LINE now(now_line);
+    line.compare_with(&now);
+    std::vector<int32_t> columns;
+    for (int32_t column = 2; column <= ROSTER_FILE_COLUMNS; ++column) {
+        if (column == 4 || column == 13 || column == 15 || (column >= 83 && column <= 91 && line.number(82) != 1))
+            continue;
+        const bool name = column >= 5 && column <= 7;
+        if (name ? line.changed(column) : line.present(column)) columns.push_back(column);
+    }
+    line.compare_with(nullptr);
+    return columns;
+}
+
+// Where a player stands: his team (0 for none) and organisation.
+std::pair<int32_t, int32_t> standing_of(const PLAYER& player) { return {player.team_id, player.organization_id}; }
+
+std::string team_text(DATABASE& database, int32_t team_id) {
+    return team_id != 0 ? std::string(database.get_team_name(team_id, true).c_str()) : std::string("free agency");
+}
+
+// The question before a file that changes players is applied: each player it changes with the columns that
+// change, and, when it moves a player between organisations, that their roster routine places him and may
+// move their other players.
+std::string roster_import_question(const std::vector<std::pair<PLAYER*, std::vector<int32_t>>>& changes) {
+    constexpr size_t NAMED = 10;
+    std::string text = "The file changes " + std::to_string(changes.size()) +
+                       (changes.size() == 1 ? " player: " : " players: ");
+    bool moves = false;
+    for (size_t i = 0; i < changes.size(); ++i) {
+        const auto& [player, columns] = changes[i];
+        moves = moves || std::find(columns.begin(), columns.end(), 3) != columns.end();
+        if (i >= NAMED) continue;
+        text += i > 0 ? "; " : "";
+        text += std::string(player->get_full_name(false).c_str()) + " (";
+        for (size_t c = 0; c < columns.size() && c < 4; ++c) text += (c > 0 ? ", " : "") + std::string(COLUMN_LABELS[columns[c] - 1]);
+        if (columns.size() > 4) text += " and " + std::to_string(columns.size() - 4) + " more";
+        text += ")";
+    }
+    if (changes.size() > NAMED) text += "; and " + std::to_string(changes.size() - NAMED) + " more";
+    text += ".";
+    if (moves)
+        text += " A player who changes team is placed by the roster routine of the organisations he leaves and "
+                "joins, which may move their other players between their teams as well.";
+    return text + " Import?";
+}
+
 }  // namespace
 
 ZIRK_STRING make_roster_file_header() {
@@ -761,16 +818,34 @@ ZIRK_STRING import_rosters(DATABASE& database, LEAGUE& league, const FOLDER& fol
             database.get_player(static_cast<int32_t>(id)) == nullptr ||
             database.get_player(static_cast<int32_t>(id))->deleted != 0)
             return refuse("the player id \"" + std::string(line.text(1)) + "\" names no player of the world");
-        int64_t team = 0;
-        if (line.present(3) && !parse_whole_number(line.text(3), team))
-            return refuse("the team id \"" + std::string(line.text(3)) + "\" is not a whole number");
+        const std::string wrong =
+            check_player_line(1, ROSTER_FILE_COLUMNS - 1, [&](int32_t field) { return line.text(field + 1); });
+        if (!wrong.empty())
+            return ZIRK_STRING(("ERROR: " + std::string(name.c_str()) + ": line " + std::to_string(n + 1) + ", " + wrong).c_str());
         player_lines.push_back(text);
+    }
+    // The user is asked first, with what the file changes; a file that changes nothing is applied at once.
+    std::vector<std::pair<PLAYER*, std::vector<int32_t>>> changes;
+    for (const std::string& text : player_lines) {
+        ROSTER_LINE line(text);
+        PLAYER* player = database.get_player(static_cast<int32_t>(line.number(1)));
+        if (player->retired != 0 && player->stats_loaded == 0) database.load_retired_player(player);
+        std::vector<int32_t> columns = changed_columns(database, *player, line);
+        if (!columns.empty()) changes.emplace_back(player, std::move(columns));
+    }
+    UI_SERVICES& dialogs = ui_services();
+    if (!changes.empty() && !dialogs.ask_question("Question", roster_import_question(changes).c_str(), false))
+        return ZIRK_STRING(ROSTER_IMPORT_CANCELLED);
+    // Where every player of the organisations stands before: the roster routine's moves are named after.
+    std::vector<std::pair<int32_t, int32_t>> before;
+    for (int32_t i = 0; i < database.players.get_count(); ++i) {
+        const PLAYER* player = database.get_player(i + 1);
+        before.push_back(player != nullptr ? standing_of(*player) : std::pair<int32_t, int32_t>{0, 0});
     }
     const uint8_t logs_suspended = database.text_logs_suspended;
     const uint8_t setting_up = database.initial_setup;
     database.text_logs_suspended = 1;
     database.initial_setup = 1;
-    UI_SERVICES& dialogs = ui_services();
     dialogs.show_progress_dialog("Please wait...", "Importing Rosters", static_cast<int32_t>(texts.size() / 50),
                                  false);
     // The organisations a line moves a player into or out of: their rosters are set again afterwards.
@@ -802,5 +877,23 @@ ZIRK_STRING import_rosters(DATABASE& database, LEAGUE& league, const FOLDER& fol
     database.text_logs_suspended = logs_suspended;
     // A file that changes nothing leaves the world as it was, not being set up.
     if (!changed) database.initial_setup = setting_up;
-    return ZIRK_STRING("Import COMPLETE!");
+    // The players the roster routine moved besides those the file names.
+    std::set<const PLAYER*> named;
+    for (const auto& change : changes) named.insert(change.first);
+    std::string moved;
+    int32_t moves = 0;
+    for (int32_t i = 0; i < database.players.get_count() && static_cast<size_t>(i) < before.size(); ++i) {
+        const PLAYER* player = database.get_player(i + 1);
+        if (player == nullptr || named.count(player) != 0 || standing_of(*player) == before[static_cast<size_t>(i)]) continue;
+        if (moves++ < 10)
+            moved += std::string(moves > 1 ? "; " : "") + player->get_full_name(false).c_str() + " (" +
+                     team_text(database, before[static_cast<size_t>(i)].first) + " to " +
+                     team_text(database, player->team_id) + ")";
+    }
+    if (moves == 0) return ZIRK_STRING("Import COMPLETE!");
+    if (moves > 10) moved += "; and " + std::to_string(moves - 10) + " more";
+    return ZIRK_STRING(("Import COMPLETE!\n\nThe roster routine placed the players the file moved and set the "
+                        "rosters of their organisations again, which moved " +
+                        std::to_string(moves) + (moves == 1 ? " other player: " : " other players: ") + moved + ".")
+                           .c_str());
 }

@@ -49,13 +49,22 @@ ZIRK_STRING export_rosters(DATABASE& database, LEAGUE& league, const char* file_
 // unchanged changes nothing and an edited cell changes its own field; the
 // rosters of the organisations a line moves a player into or out of are then
 // set twice by the roster routine.
-// Hand-edited values are held to their field's range; a team id that names
-// no team leaves the player's membership alone. Every line is checked before
-// any player changes: a line longer than the reader's 4,095 characters, one
-// without its 144 values and "eol", or one whose player id names no player of
-// the world refuses the file ("ERROR: <file>: line <n>: <rule>", nothing
-// changed). "Import COMPLETE!", or "ERROR: Could not open file:\n <path>"
-// with nothing changed. The database
+// A team id that names no team leaves the player's membership alone. Every
+// line is checked before any player changes: a line longer than the reader's
+// 4,095 characters, one without its 144 values and "eol", or one whose player
+// id names no player of the world refuses the file ("ERROR: <file>: line <n>:
+// <rule>", nothing changed), and so does a value its field does not allow
+// (database/import_line_fields.h: "ERROR: <file>: line <n>, field <name>:
+// "<text>" is not ..."). Before a file that changes any player is applied,
+// the user is asked, with each player it changes and the columns that
+// change (and, when it moves a player, that the roster routine places him
+// and may move the other players of the organisations); No changes nothing
+// (ROSTER_IMPORT_CANCELLED). "Import COMPLETE!" (followed by the players the
+// roster routine moved besides those the file names, when it moved any), or
+// "ERROR: Could not open file:\n <path>" with nothing changed. The database
 // is marked as being set up, and its logs are suspended, while the import
 // runs (the set-up mark stays until the next simulated day).
 ZIRK_STRING import_rosters(DATABASE& database, LEAGUE& league, const FOLDER& folder, const char* file_name);
+
+// What the import answers when the user declines its question.
+inline constexpr const char* ROSTER_IMPORT_CANCELLED = "Import CANCELLED: nothing was changed.";

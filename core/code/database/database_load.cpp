@@ -175,6 +175,17 @@ bool DATABASE::load_database_files() {
 
 bool DATABASE::load_database(bool check_world) {
     restored_on_load = 0;
+    // The backup that a save which did not end left behind was restored (the world then loads from it).
+    bool restored_after_broken_save = false;
+    // A restored backup that does not load either: no word of success may stand last.
+    const auto tell_restored_files_unloadable = [this] {
+        const std::string kept = last_incident_folder.empty()
+                                     ? std::string("No copy of them could be kept.")
+                                     : "Your league files as they were before the restore are kept in the folder " +
+                                           last_incident_folder + ".";
+        tell("Database Problem", "The restored league files could not be loaded either.",
+             (kept + " Click OK to return to the previous screen.").c_str());
+    };
     if (!has_league_folder_name()) return false;
     assets_refresh = gs_upgrade_flag;
     gs_upgrade_flag = 0;
@@ -246,10 +257,8 @@ bool DATABASE::load_database(bool check_world) {
         }
         if (restore_from_auto_save_folder()) {
             restored_on_load = 1;
-            tell("Success", "Your saved game has been restored to the point of the last successful save.",
-                 "The potentially damaged files have been backed up to the folder /incident in your league "
-                 "folder. "
-                 "Loading the saved game now.");
+            // Success is told once the restored world has loaded (below).
+            restored_after_broken_save = true;
             // Only a completed restore ends the marker's story.
             delete_save_marker(settings_folder);
         } else if (
@@ -287,6 +296,17 @@ bool DATABASE::load_database(bool check_world) {
     }
 
     bool result = load_database_files();
+    if (!result && restored_after_broken_save) {
+        // The backup the broken save left was restored and does not load: it is not restored a second time.
+        gs_upgrade_flag = 0;
+        tell_restored_files_unloadable();
+        return false;
+    }
+    if (restored_after_broken_save)
+        tell("Success", "Your saved game has been restored to the point of the last successful save.",
+             "The potentially damaged files have been backed up to the folder /incident in your league "
+             "folder. "
+             "Loading the saved game now.");
     if (!result) {
         // A world that did not read is never upgraded and saved.
         gs_upgrade_flag = 0;
@@ -329,13 +349,7 @@ bool DATABASE::load_database(bool check_world) {
              "Click OK to try loading your saved game from the last valid save.");
         result = load_database_files();
         if (!result) {
-            // The backup passed its checks but does not load either: no word of success may stand last.
-            const std::string kept = last_incident_folder.empty()
-                                         ? std::string("No copy of them could be kept.")
-                                         : "Your league files as they were before the restore are kept in the folder " +
-                                               last_incident_folder + ".";
-            tell("Database Problem", "The restored league files could not be loaded either.",
-                 (kept + " Click OK to return to the previous screen.").c_str());
+            tell_restored_files_unloadable();
             return false;
         }
     }

@@ -224,7 +224,7 @@ bool START_DIALOG::setup() {
     text->parse_tagged_text(welcome.c_str());
     add_child(text, true);
     manual_button = new WM_BUTTON(get_style_set("DIALOG_BUTTON_NORMAL"), reinterpret_cast<intptr_t>(this),
-                                  handle_callback, 0, 308, w / 2, 308 + h - 1, "Take me to the online manual", nullptr,
+                                  handle_callback, 0, 308, w / 2, 308 + h - 1, "Take me to the manual", nullptr,
                                   ID_MANUAL, WM_BUTTON_CLICK);
     add_child(manual_button, true);
     auto* wish = new HYPER_TEXT(0, 316 + h, w - 1, 316 + 3 * h, "WHITE");

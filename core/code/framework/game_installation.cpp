@@ -265,9 +265,11 @@ void install_basic_user_data() {
 }
 
 void fatal_startup_error(const char* log_text, const char* message) {
+    // The message leads (the engine's exit writes "Error: " before the first line); the start-up's log lines
+    // follow it as what led there.
     std::string text;
-    if (log_text != nullptr) text += std::string(log_text) + "\n";
     if (message != nullptr) text += std::string(message) + "\n";
+    if (log_text != nullptr && log_text[0] != '\0') text += std::string("\nThe start-up so far:\n") + log_text;
     // The log gets the message; standard error, the log and (with a display) the system box get the whole
     // text through the engine's fatal exit, which also closes the main window.
     if (message != nullptr) add_to_log_file("startup", message, true);

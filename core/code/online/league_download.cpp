@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "database/account_data_files.h"
@@ -249,7 +252,24 @@ int32_t league_archive_member_verdict(const TAR_MEMBER& member, std::string& why
 }
 
 void set_league_archive_rules(TAR_FILE& tar) {
-    tar.set_member_rule(&league_archive_member_verdict);
+    // The files taken so far in each bounded folder, counted anew at the first member of a listing.
+    auto counts = std::make_shared<std::vector<int32_t>>(std::size(LEAGUE_FOLDER_BOUNDS), 0);
+    tar.set_member_rule([counts](const TAR_MEMBER& member, std::string& why) -> int32_t {
+        if (member.header_offset == 0) std::fill(counts->begin(), counts->end(), 0);
+        const int32_t verdict = league_archive_member_verdict(member, why);
+        if (verdict != TAR_MEMBER_TAKE || member.is_folder()) return verdict;
+        const size_t slash = member.name.rfind('/');
+        const std::string folder = slash == std::string::npos ? std::string() : member.name.substr(0, slash);
+        for (size_t i = 0; i < std::size(LEAGUE_FOLDER_BOUNDS); ++i) {
+            if (folder != LEAGUE_FOLDER_BOUNDS[i].folder) continue;
+            if (++(*counts)[i] > LEAGUE_FOLDER_BOUNDS[i].files) {
+                why = "more than the " + std::to_string(LEAGUE_FOLDER_BOUNDS[i].files) + " files a league holds in " +
+                      (folder.empty() ? std::string("the league folder") : "\"" + folder + "\"");
+                return TAR_MEMBER_REFUSE;
+            }
+        }
+        return verdict;
+    });
     tar.set_limits(LEAGUE_MEMBER_LIMIT, LEAGUE_ARCHIVE_LIMIT, LEAGUE_MEMBER_COUNT_LIMIT);
 }
 

@@ -24,9 +24,32 @@ bool write_league_file_time(const FOLDER& settings, const std::string& time);
 // many seasons holds a few hundred megabytes at most).
 constexpr int64_t LEAGUE_ARCHIVE_LIMIT = int64_t{1} << 30;
 constexpr int64_t LEAGUE_MEMBER_LIMIT = int64_t{256} << 20;
-// The most members a league archive may have: far above a league of many seasons (its players' and teams'
-// text logs, box scores and messages), far below the millions of empty members its byte limit would allow.
-constexpr int64_t LEAGUE_MEMBER_COUNT_LIMIT = 250000;
+// The most files each folder of a league archive may hold, and the most members (files and folders) in
+// all. A 30-club world with its farm leagues holds after ten seasons about 12,000 player logs, 2,000 league
+// and 700 club logs, 2,900 messages and 1,300 pictures, and a season's box scores at most (the day's box
+// score of a game id replaces last season's): each bound is a few times that, so a league of many seasons
+// fits and an archive of a quarter of a million empty members in one folder is refused at once.
+struct LEAGUE_FOLDER_BOUND {
+    const char* folder;  // as the archive names it ("" for the league folder itself)
+    int32_t files;
+};
+inline constexpr LEAGUE_FOLDER_BOUND LEAGUE_FOLDER_BOUNDS[] = {
+    {"", 200},
+    {"messages", 20000},
+    {"replays", 10000},
+    {"news/txt/players", 60000},
+    {"news/txt/teams", 5000},
+    {"news/txt/leagues", 10000},
+    {"news/html/box_scores", 50000},
+    {"news/html/images", 100000},
+};
+constexpr int64_t league_member_count_limit() {
+    int64_t files = 0;
+    for (const LEAGUE_FOLDER_BOUND& bound : LEAGUE_FOLDER_BOUNDS) files += bound.files;
+    // And the folders themselves.
+    return files + 16;
+}
+constexpr int64_t LEAGUE_MEMBER_COUNT_LIMIT = league_member_count_limit();
 // The limit of one download's plain TAR: 64 MB and 64 times the download's bytes (a league's files pack to
 // about a fifth of their size), never more than LEAGUE_ARCHIVE_LIMIT.
 int64_t league_archive_inflation_limit(int64_t download_bytes);
@@ -40,7 +63,8 @@ bool inflate_league_archive(const std::string& source, const std::string& target
 // Whether a league archive may hold the member: a regular file whose path it may hold, or one of its
 // folders (TAR_MEMBER_TAKE), else TAR_MEMBER_REFUSE with the reason.
 int32_t league_archive_member_verdict(const TAR_MEMBER& member, std::string& why);
-// Makes the reader of a league archive: the member rule above and the limits.
+// Makes the reader of a league archive: the member rule above, the files of each folder counted against
+// LEAGUE_FOLDER_BOUNDS, and the limits.
 void set_league_archive_rules(TAR_FILE& tar);
 
 // Lists every member of the TAR as the unpacking reads it (set_league_archive_rules), before anything is

@@ -370,7 +370,7 @@ void ENTRY_PAGE::create(WM_SYSTEM*) {
         const char* caption;
         const char* icon;
         int32_t code;
-    } links[] = {{r + 72, "Open the Online Manual", "ONLINE_MANUAL_BUTTON", ENTRY_MANUAL},
+    } links[] = {{r + 72, "Open the Manual", "ONLINE_MANUAL_BUTTON", ENTRY_MANUAL},
                  {r + 108, "View Game Credits", "CREDITS_BUTTON", ENTRY_CREDITS}};
     const WM_STYLE_SET& small_style = get_style_set("ENTRY_SCREEN_SMALL_BUTTON");
     for (int32_t i = 0; i < 2; ++i) {

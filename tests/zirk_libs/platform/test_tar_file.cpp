@@ -112,7 +112,8 @@ TEST(TarFile, AddFileRefusesNamesLongerThanTheNameField) {
 }
 
 // Extraction of our own archives: folders made from the names, files byte-identical, the empty file
-// at the end written but not counted, the folder list recording each folder once.
+// at the end written and counted like every other (the count is what was written), the folder list
+// recording each folder once.
 TEST(TarFile, UnpackAllMakesFoldersAndRecordsThemOnce) {
     TEMP_FOLDER temp;
     const FOLDER folder = folder_at(temp.path());
@@ -124,7 +125,7 @@ TEST(TarFile, UnpackAllMakesFoldersAndRecordsThemOnce) {
     std::vector<std::string> folders;
     const TAR_TEST_UNPACKED result = tar_test_unpack(folder, "in.tar", folder_at(temp.file("out")), &folders);
     EXPECT_TRUE(result.ok) << result.errors;
-    EXPECT_EQ(result.files, 3) << "three files; the folder and the last empty file are not counted";
+    EXPECT_EQ(result.files, 4) << "four files; the folder is not counted";
     EXPECT_EQ(read_file(temp.file("out/a/b/c.txt")), "hello");
     EXPECT_EQ(read_file(temp.file("out/a/b/d.txt")), std::string(1024, 'd'));
     EXPECT_EQ(read_file(temp.file("out/top.txt")), "t");

@@ -69,6 +69,7 @@ TEST_F(TextFileTest, ReadsLinesOfEveryEncoding) {
         {"LF ends", "a\nbc\n", {"a", "bc"}},
         {"CR LF ends read like LF", "a\r\nbc\r\n", {"a", "bc"}},
         {"CR ends", "a\rbc\r", {"a", "bc"}},
+        {"mixed ends, each one line end", "a\r\nb\nc\rd\r\n\ne", {"a", "b", "c", "d", "", "e"}},
         {"empty lines kept", "a\n\nb", {"a", "", "b"}},
         {"last line without a line end", "a\nlast", {"a", "last"}},
         {"UTF-8 mark skipped", "\xEF\xBB\xBFkey\nv", {"key", "v"}},

@@ -97,7 +97,7 @@ bool name_leaves_target(const std::string& name) {
 
 // What writing one listed member came to.
 enum TAR_WRITE_RESULT : int32_t {
-    TAR_WRITE_SKIPPED = 0,  // not counted: its folder could not be made, or a last empty file
+    TAR_WRITE_SKIPPED = 0,  // not counted: its folder could not be made
     TAR_WRITE_FOLDER = 1,
     TAR_WRITE_FILE = 2,
     TAR_WRITE_ERROR = 3,    // stops the extraction
@@ -306,12 +306,6 @@ bool TAR_FILE::list_members(std::vector<TAR_MEMBER>& members) {
             return fail("TAR_FILE::list_members - the members hold more than the " + std::to_string(archive_limit_) +
                         " bytes an archive may hold (at member " + member.name + ")");
         at = data_end;
-        if (member.size == 0 && at + TAR_BLOCK_SIZE <= length) {
-            uint8_t block[TAR_BLOCK_SIZE];
-            if (fseeko(archive_, at, SEEK_SET) == 0 && std::fread(block, 1, TAR_BLOCK_SIZE, archive_) == sizeof block &&
-                all_zero(block, TAR_BLOCK_SIZE))
-                member.counted = 0;
-        }
         int32_t verdict = TAR_MEMBER_TAKE;
         if (member_rule_) verdict = member_rule_(member, why);
         if (verdict == TAR_MEMBER_REFUSE)
@@ -420,7 +414,8 @@ int32_t TAR_FILE::write_member(const TAR_MEMBER& member, const FOLDER& target, c
         uninstall_script_->write_text(line.c_str());
     }
     record_folders(folder, target);
-    return member.counted != 0 ? TAR_WRITE_FILE : TAR_WRITE_SKIPPED;
+    // Every file written counts, an empty one at the end of the archive too: the count is what was written.
+    return TAR_WRITE_FILE;
 }
 
 bool TAR_FILE::unpack_all(const FOLDER& target) {

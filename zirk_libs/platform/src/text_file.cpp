@@ -167,6 +167,14 @@ int32_t TEXT_FILE::read_utf8_char(int32_t lead) {
     return code > 0xFFFF ? UNKEPT_CHARACTER : static_cast<int32_t>(code);
 }
 
+// CR LF, LF and CR each end one line, mixed in one file as an editor may leave them (a user's lines with
+// LF ends added to a file the program wrote with CR LF): the LF after a CR belongs to its line end.
+void TEXT_FILE::end_line(int32_t c) {
+    if (c != CR) return;
+    const int32_t next = read_file_char();
+    if (next != LF && next != END_OF_FILE) push_back(next);
+}
+
 bool TEXT_FILE::read_line(char* buffer, int32_t buffer_size) {
     if (buffer == nullptr || buffer_size < 1) return false;
     buffer[0] = '\0';
@@ -184,12 +192,9 @@ bool TEXT_FILE::read_line(char* buffer, int32_t buffer_size) {
     while (i < buffer_size - 1) {
         int32_t c = read_file_char();
         if (is_line_end(c)) {
-            if (line_end_ == 0) line_end_ = c;
-            if (c == line_end_) {
-                finish();
-                return true;
-            }
-            continue;
+            end_line(c);
+            finish();
+            return true;
         }
         if (c == END_OF_FILE) {
             finish();
@@ -239,8 +244,7 @@ bool TEXT_FILE::read_char(int32_t& character) {
         int32_t c = read_file_char();
         if (c == END_OF_FILE) return false;
         if (is_line_end(c)) {
-            if (line_end_ == 0) line_end_ = c;
-            if (c != line_end_) continue;
+            end_line(c);
             character = '\n';
             return true;
         }

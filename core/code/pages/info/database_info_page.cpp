@@ -24,6 +24,7 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "mytools/developer_tools.h"
 #include "mytools/log_file.h"
 #include "mytools/pending_notice.h"
 #include "mytools/program_launch.h"
@@ -152,7 +153,8 @@ void run_gated_action(int32_t event) {
     }
 }
 
-bool developer_tools() { return app_command_line().enable_developer_tools != 0; }
+// Asked for on the command line or in app.cfg.
+bool developer_tools() { return app_command_line().enable_developer_tools != 0 || developer_tools_enabled(); }
 
 // The storyline engine's tests: start the storylines on today's date (and run them to their end), proceed the
 // ongoing stories, or list them; the storyline trace shows what happened, or a box says what was found.
@@ -249,7 +251,7 @@ void DATABASE_INFO_PAGE::create_page() {
         details->set_text_row(value.c_str(), row++, label.c_str(), 0);
     };
 
-    int32_t leagues = 0, teams = 0, players = 0, allstar_teams = 0, retired = 0;
+    int32_t leagues = 0, teams = 0, players = 0, allstar_teams = 0, retired = 0, hidden = 0;
     if (world != nullptr) {
         for (int32_t i = 0; i < world->leagues.get_count(); ++i) {
             const LEAGUE* league = world->leagues.get_as<LEAGUE>(i);
@@ -264,7 +266,11 @@ void DATABASE_INFO_PAGE::create_page() {
         }
         for (int32_t i = 0; i < database->players.get_count(); ++i) {
             const PLAYER* player = database->players.get_as<PLAYER>(i);
-            if (player == nullptr || player->deleted != 0 || player->hidden != 0) continue;
+            if (player == nullptr || player->deleted != 0) continue;
+            if (player->hidden != 0) {
+                ++hidden;
+                continue;
+            }
             ++players;
             if (player->retired != 0) ++retired;
         }
@@ -274,9 +280,12 @@ void DATABASE_INFO_PAGE::create_page() {
     std::string teams_text = std::to_string(teams);
     if (allstar_teams > 0)
         teams_text += " (besides " + std::to_string(allstar_teams) + (allstar_teams == 1 ? " All-Star team)" : " All-Star teams)");
+    // The player records the developer rows count below are these and the hidden ones.
     std::string players_text = std::to_string(players);
-    if (retired > 0)
-        players_text += " (" + std::to_string(players - retired) + " active, " + std::to_string(retired) + " retired)";
+    std::string parts;
+    if (retired > 0) parts = std::to_string(players - retired) + " active, " + std::to_string(retired) + " retired";
+    if (hidden > 0) parts += (parts.empty() ? "" : "; ") + std::string("besides ") + std::to_string(hidden) + " hidden";
+    if (!parts.empty()) players_text += " (" + parts + ")";
     text_row("Database Status", database != nullptr ? "LOADED" : "NOT Loaded");
     text_row("Number of Leagues", std::to_string(leagues));
     text_row("Number of Teams", teams_text);

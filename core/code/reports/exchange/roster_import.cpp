@@ -1,6 +1,7 @@
 // The roster import.
 #include "reports/exchange/roster_import.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "database/association_scouting.h"
 #include "database/csv_line.h"
 #include "database/database.h"
+#include "database/import_line_fields.h"
 #include "development/coach_generator.h"
 #include "development/player_generator.h"
 #include "model/league/league.h"
@@ -65,23 +67,29 @@ public:
 };
 
 
-// The most records an id beyond the list may make besides those its file's rows hold (each one a deleted
-// placeholder up to the id).
-constexpr int32_t ROSTER_IMPORT_GAP = 2500;
+// The most ids beyond the list a file may skip besides the new rows it holds: each id skipped is a deleted
+// placeholder record, so a slip of the keyboard in an id would otherwise fill the lists with them.
+constexpr int32_t ROSTER_IMPORT_GAP = 10;
+static_assert(PLAYERS_CSV_FIELDS == PLAYER_LINE_FIELDS + 1 && COACHES_CSV_FIELDS == COACH_LINE_FIELDS + 1,
+              "a line of each file is its fields and \"eol\"");
 
 // Checks every row of one of the two files before anything changes: each line that is not empty ends with
 // "eol" (a line cut short does not) after at most the export's fields, its id is a whole number no farther
-// beyond the list than its rows and ROSTER_IMPORT_GAP placeholders reach, its team a whole number. A line
-// may stop before the export's last fields (they count as empty). A players file must hold a player. "" or
-// the refusal with the file and the line.
+// beyond the list than its new rows and ROSTER_IMPORT_GAP placeholders reach, and every other field holds
+// what its kind allows (import_line_fields.h). A line may stop before the export's last fields (they count
+// as empty). A players file must hold a player. "" or the refusal with the file, the line and the field.
 std::string check_rows(const ROWS& rows, const char* file, int32_t fields, int32_t listed, bool players) {
-    const int32_t reachable = listed + static_cast<int32_t>(rows.rows.size()) + ROSTER_IMPORT_GAP;
+    int32_t beyond = 0;
+    for (const CSV_FIELDS* row : rows.rows) {
+        int64_t id = 0;
+        if (parse_whole_number(get_field_string(*row, 0).c_str(), id) && id > listed) ++beyond;
+    }
+    const int32_t reachable = listed + beyond + ROSTER_IMPORT_GAP;
     int32_t records = 0;
     for (size_t i = 0; i < rows.rows.size(); ++i) {
         const CSV_FIELDS& row = *rows.rows[i];
-        const auto refuse = [&](const std::string& rule) {
-            return std::string(file) + ": line " + std::to_string(rows.line_numbers[i]) + ": " + rule;
-        };
+        const std::string line = std::string(file) + ": line " + std::to_string(rows.line_numbers[i]);
+        const auto refuse = [&](const std::string& rule) { return line + ": " + rule; };
         // An empty line is a row of one empty field, which the import passes over.
         if (row.get_count() <= 1 && get_field_string(row, 0).get_length() == 0) continue;
         if (row.get_count() < 2 || row.get_count() > fields ||
@@ -92,13 +100,17 @@ std::string check_rows(const ROWS& rows, const char* file, int32_t fields, int32
         const std::string id_text = get_field_string(row, 0).c_str();
         if (!parse_whole_number(id_text.c_str(), id)) return refuse("the id \"" + id_text + "\" is not a whole number");
         if (id > reachable)
-            return refuse("the id " + id_text + " lies beyond the " + std::to_string(listed) + " records, the " +
-                          std::to_string(rows.rows.size()) + " rows and the " + std::to_string(ROSTER_IMPORT_GAP) +
-                          " placeholders that may add to them");
-        int64_t team = 0;
-        const std::string team_text = row.get_count() > 3 ? get_field_string(row, 2).c_str() : "";
-        if (!team_text.empty() && !parse_whole_number(team_text.c_str(), team))
-            return refuse("the team id \"" + team_text + "\" is not a whole number");
+            return refuse("the id " + id_text + " lies beyond the " + std::to_string(listed) + " records and the " +
+                          std::to_string(beyond) + " new rows by more than " + std::to_string(ROSTER_IMPORT_GAP) +
+                          " ids");
+        // With developer tools, a play-for-winner of 500 puts the player into the draft pool.
+        const auto text = [&](int32_t f) -> const char* {
+            const char* field = f < row.get_count() - 1 ? get_field_string(row, f).c_str() : "";
+            return players && f == 113 && developer_tools_enabled() && std::strcmp(field, "500") == 0 ? "" : field;
+        };
+        const std::string wrong = players ? check_player_line(1, row.get_count() - 2, text)
+                                          : check_coach_line(1, row.get_count() - 2, text);
+        if (!wrong.empty()) return line + ", " + wrong;
         ++records;
     }
     if (players && records == 0) return std::string(file) + ": the file holds no player";
@@ -643,6 +655,100 @@ bool has_season_lines(const PLAYER& player) {
     return player.season_batting_lines.get_count() > 0 || player.season_pitching_lines.get_count() > 0;
 }
 
+// "n players" / "1 player".
+std::string counted(int32_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+// What the rows of the two files will delete, retire and add, as the sentences of the import's question ("" when
+// they change no record's existence): the active players the players file does not mention (retired when they
+// have season lines, else deleted), the rows that delete their player or coach, and the records ids beyond the
+// lists add (with the deleted placeholders for the ids the rows skip).
+std::string import_changes_text(const DATABASE& database, const ROWS& players, const ROWS& coaches) {
+    const auto id_of = [](const CSV_FIELDS& row) { return std::strtoll(get_field_string(row, 0).c_str(), nullptr, 10); };
+    const auto is_row = [](const CSV_FIELDS& row) { return row.get_count() > 1 || get_field_string(row, 0).get_length() > 0; };
+    const auto deletes = [](const CSV_FIELDS& row) { return std::strcmp(get_field_string(row, 1).c_str(), "1") == 0; };
+    std::string text;
+    const auto say = [&](const std::string& sentence) { text += " " + sentence; };
+    {
+        std::set<int64_t> named;
+        std::set<int64_t> deleting;
+        std::set<int64_t> added;
+        int64_t last = 0;
+        const int32_t listed = database.players.get_count();
+        for (const CSV_FIELDS* row : players.rows) {
+            if (!is_row(*row)) continue;
+            const int64_t id = id_of(*row);
+            named.insert(id);
+            if (id > listed) {
+                added.insert(id);
+                last = std::max(last, id);
+            } else if (id >= 1 && deletes(*row)) {
+                const auto* player = database.players.get_as<PLAYER>(static_cast<int32_t>(id - 1));
+                if (player != nullptr && player->deleted == 0) deleting.insert(id);
+            }
+        }
+        int32_t active = 0;
+        int32_t retiring = 0;
+        int32_t leaving = 0;
+        for (int32_t i = 0; i < listed; ++i) {
+            const auto* player = database.players.get_as<PLAYER>(i);
+            if (player == nullptr || player->retired != 0 || player->deleted != 0) continue;
+            ++active;
+            if (named.count(player->id) != 0) continue;
+            if (has_season_lines(*player)) {
+                ++retiring;
+            } else {
+                ++leaving;
+            }
+        }
+        if (retiring + leaving > 0)
+            say("The files do not mention " + std::to_string(retiring + leaving) + " of " + std::to_string(active) +
+                " players; " + std::to_string(retiring) + " of them will be retired and " + std::to_string(leaving) +
+                " deleted.");
+        if (!deleting.empty()) say(counted(static_cast<int32_t>(deleting.size()), "row deletes its player.", "rows delete their players."));
+        if (!added.empty()) {
+            const auto placeholders = static_cast<int32_t>(last - listed) - static_cast<int32_t>(added.size());
+            say(counted(static_cast<int32_t>(added.size()), "new player", "new players") + " will be added (ids " +
+                std::to_string(listed + 1) + " to " + std::to_string(last) + ")" +
+                (placeholders > 0 ? ", and " + counted(placeholders, "deleted record", "deleted records") +
+                                        " for the ids the file skips"
+                                  : "") +
+                ".");
+        }
+    }
+    {
+        int32_t deleting = 0;
+        std::set<int64_t> added;
+        int64_t last = 0;
+        const int32_t listed = database.coaches.get_count();
+        for (const CSV_FIELDS* row : coaches.rows) {
+            if (!is_row(*row)) continue;
+            const int64_t id = id_of(*row);
+            // An owner's row is passed over.
+            if (std::strtoll(get_field_string(*row, 17).c_str(), nullptr, 10) == 9) continue;
+            if (id > listed) {
+                added.insert(id);
+                last = std::max(last, id);
+            } else if (id >= 1 && deletes(*row)) {
+                const auto* coach = database.coaches.get_as<COACH>(static_cast<int32_t>(id - 1));
+                if (coach != nullptr && coach->deleted == 0) ++deleting;
+            }
+        }
+        if (deleting > 0) say(counted(deleting, "row deletes its coach.", "rows delete their coaches."));
+        if (!added.empty()) {
+            const auto placeholders = static_cast<int32_t>(last - listed) - static_cast<int32_t>(added.size());
+            say(counted(static_cast<int32_t>(added.size()), "new coach", "new coaches") + " will be added (ids " +
+                std::to_string(listed + 1) + " to " + std::to_string(last) + ")" +
+                (placeholders > 0 ? ", and " + counted(placeholders, "deleted record", "deleted records") +
+                                        " for the ids the file skips"
+                                  : "") +
+                ".");
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 void apply_stuff_split(PLAYER& player) {
@@ -735,26 +841,14 @@ bool import_db(DATABASE& database, std::string* why) {
     refusal = statistics.read(database, false);
     if (!refusal.empty()) return refuse(refusal);
 
-    // Before players the file does not mention are deleted or retired, or the statistics files replace any
-    // player's lines, the user is told how many and asked; No changes nothing.
+    // Before any record is deleted, retired or added, or the statistics files replace any player's lines, the
+    // user is told what will change and asked; No changes nothing.
     {
-        std::set<int64_t> named;
-        for (const CSV_FIELDS* row : players.rows) named.insert(std::strtoll(get_field_string(*row, 0).c_str(), nullptr, 10));
-        int32_t active = 0;
-        int32_t left_out = 0;
-        for (int32_t i = 0; i < database.players.get_count(); ++i) {
-            const auto* player = database.players.get_as<PLAYER>(i);
-            if (player == nullptr || player->retired != 0 || player->deleted != 0) continue;
-            ++active;
-            if (named.count(player->id) == 0) ++left_out;
-        }
-        std::string question;
-        if (left_out > 0)
-            question = "The files do not mention " + std::to_string(left_out) + " of " + std::to_string(active) +
-                       " players; they will be deleted or retired.";
+        // Each sentence begins with a blank.
+        std::string question = import_changes_text(database, players, coaches);
         if (const int32_t replaced = statistics.replaced_players(database); replaced > 0)
-            question += (question.empty() ? "" : " ") + stats_replacement_text(replaced);
-        if (!question.empty() && !ui.ask_question("Question", (question + " Import?").c_str(), false)) {
+            question += " " + stats_replacement_text(replaced);
+        if (!question.empty() && !ui.ask_question("Question", (question.substr(1) + " Import?").c_str(), false)) {
             if (why != nullptr) *why = IMPORT_DB_CANCELLED;
             return false;
         }

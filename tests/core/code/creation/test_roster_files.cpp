@@ -16,6 +16,8 @@
 #include "farm_world.h"
 #include "world_files.h"
 #include "model/contracts/contract.h"
+#include "mytools/ui_services.h"
+#include "recording_ui.h"
 #include "zirk/folder.h"
 
 namespace {
@@ -221,13 +223,11 @@ TEST(RosterFiles, HandEditedLinesAreReadAsTheirCasesSay) {
         {"two salaries", {{92, "500000"}, {93, "500000"}, {94, "0"}}},
         {"first salary 0", {{92, "0"}}},
         {"31 February", {{9, "31"}, {10, "2"}, {11, "1990"}}},
-        {"month 13", {{9, "5"}, {10, "13"}}},
         {"position 11", {{21, "11"}}},
         {"empty nick name", {{7, ""}}},
         {"unknown team", {{3, "99999"}}},
         {"ten salaries", {{92, "400000"}, {93, "400000"}, {94, "400000"}, {95, "400000"}, {96, "400000"},
                           {97, "400000"}, {98, "400000"}, {99, "400000"}, {100, "400000"}, {101, "400000"}}},
-        {"out of range", {{64, "300"}, {65, "-7"}, {17, "99999"}}},
     };
     std::string file = "// edited by hand\n";
     std::vector<int32_t> organisation_before;
@@ -246,7 +246,18 @@ TEST(RosterFiles, HandEditedLinesAreReadAsTheirCasesSay) {
         file += join_fields(fields) + (i % 2 == 0 ? "\n" : "\r\n");
     }
     std::ofstream(folder_file(*folder, "edited.txt"), std::ios::binary) << file;
-    EXPECT_EQ(std::string(import_rosters(*w.database, league, *folder, "edited.txt").c_str()), "Import COMPLETE!");
+    test_support::RECORDING_UI ui;
+    ui.questions_answered = {true};
+    install_ui_services(&ui);
+    const std::string result = import_rosters(*w.database, league, *folder, "edited.txt").c_str();
+    install_ui_services(nullptr);
+    EXPECT_EQ(result.rfind("Import COMPLETE!", 0), 0u) << result;
+    ASSERT_EQ(ui.questions.size(), 1u);
+    // (The empty nick name changes nothing for a player without one.)
+    EXPECT_EQ(ui.questions[0].rfind("The file changes ", 0), 0u) << ui.questions[0];
+    EXPECT_NE(ui.questions[0].find(std::string(hitters[0]->get_full_name(false).c_str()) + " (Team ID)"),
+              std::string::npos)
+        << ui.questions[0];
 
     const PLAYER& released = *hitters[0];
     EXPECT_EQ(released.organization_id, 0) << cases[0].name;
@@ -266,31 +277,26 @@ TEST(RosterFiles, HandEditedLinesAreReadAsTheirCasesSay) {
 
     EXPECT_EQ(hitters[3]->date_of_birth.day, 0) << cases[3].name;
     EXPECT_EQ(hitters[3]->date_of_birth.month, 2) << cases[3].name;
-    EXPECT_EQ(hitters[4]->date_of_birth.month, 0) << cases[4].name;
 
     // A starter, though the roster routines that end the import may give him another pitcher's role.
-    EXPECT_EQ(hitters[5]->position, 1) << cases[5].name;
-    EXPECT_GE(hitters[5]->role, 11) << cases[5].name;
-    EXPECT_LE(hitters[5]->role, 13) << cases[5].name;
+    EXPECT_EQ(hitters[4]->position, 1) << cases[4].name;
+    EXPECT_GE(hitters[4]->role, 11) << cases[4].name;
+    EXPECT_LE(hitters[4]->role, 13) << cases[4].name;
 
-    EXPECT_EQ(hitters[6]->nick_name_id, 0) << cases[6].name;
-    EXPECT_EQ(hitters[6]->nick_name, nullptr) << cases[6].name;
+    EXPECT_EQ(hitters[5]->nick_name_id, 0) << cases[5].name;
+    EXPECT_EQ(hitters[5]->nick_name, nullptr) << cases[5].name;
 
-    EXPECT_EQ(hitters[7]->organization_id, organisation_before[7]) << cases[7].name;
-    EXPECT_EQ(hitters[7]->free_agent, 0) << cases[7].name;
+    EXPECT_EQ(hitters[6]->organization_id, organisation_before[6]) << cases[6].name;
+    EXPECT_EQ(hitters[6]->free_agent, 0) << cases[6].name;
 
-    const PLAYER_CONTRACT& ten = hitters[8]->contract;
-    EXPECT_EQ(ten.years, 10) << cases[8].name;
-    EXPECT_EQ(ten.salary[9], 400000) << cases[8].name;
-    EXPECT_EQ(ten.season_year, league.season_year) << cases[8].name;
-    EXPECT_EQ(ten.player_id, hitters[8]->id) << cases[8].name;
-    EXPECT_EQ(ten.contract_team_id, hitters[8]->organization_id) << cases[8].name;
-    EXPECT_EQ(ten.contract_league_id, league.league_id) << cases[8].name;
+    const PLAYER_CONTRACT& ten = hitters[7]->contract;
+    EXPECT_EQ(ten.years, 10) << cases[7].name;
+    EXPECT_EQ(ten.salary[9], 400000) << cases[7].name;
+    EXPECT_EQ(ten.season_year, league.season_year) << cases[7].name;
+    EXPECT_EQ(ten.player_id, hitters[7]->id) << cases[7].name;
+    EXPECT_EQ(ten.contract_team_id, hitters[7]->organization_id) << cases[7].name;
+    EXPECT_EQ(ten.contract_league_id, league.league_id) << cases[7].name;
 
-    const RATING_SET& clamped = hitters[9]->ratings.true_ratings;
-    EXPECT_EQ(clamped.fielding_ratings.infield_range, 255) << cases[9].name;
-    EXPECT_EQ(clamped.fielding_ratings.infield_error, 0) << cases[9].name;
-    EXPECT_EQ(hitters[9]->height, 32767) << cases[9].name;
 }
 
 TEST(RosterFiles, AMissingFileChangesNothing) {
@@ -347,22 +353,24 @@ TEST(RoundTripRosterFile, AnUnchangedFileChangesNoWorldFileAndAnEditedCellItsOwn
         bool pitcher;
         int32_t column;  // 1-based
         std::function<std::string(const std::string&)> edit;
+        const char* label;  // the header's name of the column
     };
     const auto plus = [](int32_t step) {
         return [step](const std::string& v) { return std::to_string(std::stoi(v) + step); };
     };
     const std::vector<CASE> cases = {
-        {"a nickname", false, 7, [](const std::string&) { return std::string("Smith"); }},
-        {"a uniform number", true, 8, [](const std::string& v) { return std::to_string((std::stoi(v) + 1) % 100); }},
-        {"a batter's speed", false, 46, plus(-4)},
+        {"a nickname", false, 7, [](const std::string&) { return std::string("Smith"); }, "NickName"},
+        {"a uniform number", true, 8, [](const std::string& v) { return std::to_string((std::stoi(v) + 1) % 100); },
+         "UniformNumber"},
+        {"a batter's speed", false, 46, plus(-4), "speed"},
         {"a pitcher's stuff split", true, 119, [](const std::string& v) {
              char text[16];
              std::snprintf(text, sizeof text, "%.4f", std::stod(v) + 0.0125);
              // The file's form: no "0" before the point.
              const std::string written = text;
              return written.rfind("0.", 0) == 0 ? written.substr(1) : written;
-         }},
-        {"a salary of this year", false, 92, plus(30000)},
+         }, "Stuff R/L split"},
+        {"a salary of this year", false, 92, plus(30000), "contract y1"},
     };
     std::set<int32_t> taken;
     for (const CASE& c : cases) {
@@ -379,7 +387,15 @@ TEST(RoundTripRosterFile, AnUnchangedFileChangesNoWorldFileAndAnEditedCellItsOwn
         const std::string value = c.edit(fields[static_cast<size_t>(c.column - 1)]);
         fields[static_cast<size_t>(c.column - 1)] = value;
         test_support::write_file(folder_file(*folder, "edited.txt"), join_fields(fields) + "\r\n");
+        test_support::RECORDING_UI ui;
+        ui.questions_answered = {true};
+        install_ui_services(&ui);
         EXPECT_EQ(std::string(import_rosters(*w.database, *w.top, *folder, "edited.txt").c_str()), "Import COMPLETE!");
+        install_ui_services(nullptr);
+        // Asked first, naming him and the one column.
+        EXPECT_EQ(ui.questions, (std::vector<std::string>{"The file changes 1 player: " +
+                                                          std::string(player->get_full_name(false).c_str()) + " (" +
+                                                          c.label + "). Import?"}));
 
         std::vector<std::string> changed;
         for (const auto& [id, was] : exported_lines(w, *folder))
@@ -389,6 +405,80 @@ TEST(RoundTripRosterFile, AnUnchangedFileChangesNoWorldFileAndAnEditedCellItsOwn
         EXPECT_EQ(changed, (std::vector<std::string>{std::to_string(player->id) + ":" + std::to_string(c.column) + " " +
                                                      before.at(player->id)[static_cast<size_t>(c.column - 1)] + " -> " + value}));
         EXPECT_EQ(player->team_id, team);
+    }
+}
+
+// A file that moves a player to another organisation asks first, naming him; No changes nothing; Yes moves him
+// and names every other player the roster routine moved when it set the two organisations' rosters again.
+TEST(UserRoadsRosterFile, AMoveIsAskedForAndTheRosterRoutinesOtherMovesAreNamed) {
+    FARM_WORLD w(roster_farm("Asked"));
+    ASSERT_TRUE(w.ready());
+    const FOLDER* folder = w.database->get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);
+    ASSERT_NE(folder, nullptr);
+    const std::map<int32_t, std::vector<std::string>> exported = exported_lines(w, *folder);
+    PLAYER* mover = nullptr;
+    TEAM* target = nullptr;
+    for (PLAYER* p : organisation_players(w)) {
+        if (mover != nullptr || p->team_id == 0 || p->team_id != p->organization_id) continue;
+        for (int32_t t = 1; t <= w.database->teams.get_count() && target == nullptr; ++t) {
+            TEAM* team = w.database->get_team(t);
+            if (team != nullptr && team->parent_team_id == 0 && team->league_id == w.top->league_id &&
+                team->team_id != p->organization_id)
+                target = team;
+        }
+        mover = p;
+    }
+    ASSERT_NE(mover, nullptr);
+    ASSERT_NE(target, nullptr);
+    std::vector<std::string> fields = exported.at(mover->id);
+    fields[2] = std::to_string(target->team_id);
+    test_support::write_file(folder_file(*folder, "moved.txt"), join_fields(fields) + "\r\n");
+    const auto standing = [&] {
+        std::vector<std::pair<int32_t, int32_t>> out;
+        for (int32_t i = 1; i <= w.database->players.get_count(); ++i) {
+            const PLAYER* p = w.database->get_player(i);
+            out.emplace_back(p != nullptr ? p->team_id : 0, p != nullptr ? p->organization_id : 0);
+        }
+        return out;
+    };
+    const std::string question = "The file changes 1 player: " + std::string(mover->get_full_name(false).c_str()) +
+                                 " (Team ID). A player who changes team is placed by the roster routine of the "
+                                 "organisations he leaves and joins, which may move their other players between "
+                                 "their teams as well. Import?";
+    const std::vector<std::pair<int32_t, int32_t>> before = standing();
+    for (const bool answer : {false, true}) {
+        SCOPED_TRACE(answer ? "Yes" : "No");
+        test_support::RECORDING_UI ui;
+        ui.questions_answered = {answer};
+        install_ui_services(&ui);
+        const std::string result = import_rosters(*w.database, *w.top, *folder, "moved.txt").c_str();
+        install_ui_services(nullptr);
+        EXPECT_EQ(ui.questions, std::vector<std::string>{question});
+        if (!answer) {
+            EXPECT_EQ(result, ROSTER_IMPORT_CANCELLED);
+            EXPECT_EQ(standing(), before);
+            continue;
+        }
+        EXPECT_EQ(mover->organization_id, target->team_id);
+        const std::vector<std::pair<int32_t, int32_t>> after = standing();
+        int32_t others = 0;
+        for (size_t i = 0; i < after.size(); ++i) {
+            if (after[i] == before[i] || static_cast<int32_t>(i + 1) == mover->id) continue;
+            ++others;
+            if (others <= 10)
+                EXPECT_NE(result.find(w.database->get_player(static_cast<int32_t>(i + 1))->get_full_name(false).c_str()),
+                          std::string::npos);
+        }
+        if (others == 0) {
+            EXPECT_EQ(result, "Import COMPLETE!");
+        } else {
+            EXPECT_EQ(result.rfind("Import COMPLETE!\n\nThe roster routine placed the players the file moved and set "
+                                   "the rosters of their organisations again, which moved " +
+                                       std::to_string(others),
+                                   0),
+                      0u)
+                << result;
+        }
     }
 }
 

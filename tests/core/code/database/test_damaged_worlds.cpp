@@ -432,9 +432,13 @@ TEST_F(DamagedWorlds, StaleMarkerWithoutACompleteBackupLosesNoWorld) {
     }
 }
 
+// The damaged worlds that come from outside the program's own saves (label bad-input).
+class BadInputDamagedWorlds : public DamagedWorlds {};
+
 // A backup whose damage its check cannot see is restored, and then does not load: the user is told so, with
-// the folder that keeps the league's files as they were, and no word of success stands last.
-TEST_F(DamagedWorlds, ARestoredBackupThatDoesNotLoadIsNoSuccess) {
+// the folder that keeps the league's files as they were, and no box says "Success". After an interrupted save
+// the backup is restored once, not a second time by the failed load.
+TEST_F(BadInputDamagedWorlds, ARestoredBackupThatDoesNotLoadIsNoSuccess) {
     const std::vector<DAMAGE> damages = all_damages();
     const auto resealed = std::find_if(damages.begin(), damages.end(), [](const DAMAGE& damage) {
         return damage.what == "count one higher, check fits";
@@ -463,6 +467,11 @@ TEST_F(DamagedWorlds, ARestoredBackupThatDoesNotLoadIsNoSuccess) {
         EXPECT_EQ(last.title, "Database Problem") << c.what;
         EXPECT_NE(last.text.find("The restored league files could not be loaded either."), std::string::npos)
             << c.what << ": " << last.text;
+        EXPECT_FALSE(ui.saw("Success", "")) << c.what;
+        if (c.marker) {
+            EXPECT_FALSE(ui.saw("Database Restored", "")) << "restored a second time";
+            EXPECT_FALSE(ui.saw("Database Problem", "A problem occurred while loading the league files."));
+        }
         const auto incidents = incident_folders("Case.lg");
         ASSERT_FALSE(incidents.empty()) << c.what;
         bool named = false;

@@ -615,6 +615,26 @@ TEST_F(AppEntryTest, ACleanFirstStartWritesTheDefaultsAndTakesTheUsersFolderForI
     EXPECT_FALSE(std::filesystem::exists(user_config_folder() / "app.cfg"));  // nothing written again
 }
 
+// Settings a user adds to the program's app.cfg with an editor that ends its lines with LF alone (the file
+// itself has CR LF ends) are read and kept through a start, which rewrites the file.
+class BadInputAppEntryTest : public AppEntryTest {};
+
+TEST_F(BadInputAppEntryTest, AnAppCfgWithMixedLineEndsKeepsEverySettingThroughAStart) {
+    write_app_settings({});
+    const std::string path = (user_config_folder() / "app.cfg").string();
+    std::string text = test_support::read_file(path);
+    ASSERT_NE(text.find("\r\n"), std::string::npos);
+    text += "news_post_url\n\thttp://example.org/post\nnews_post_key\n\tk 1\r\nnews_post_user\r\tnobody\n";
+    ASSERT_TRUE(test_support::write_file(path, text));
+    ASSERT_EQ(run_entry({}), 0);
+    wm_run_frame();
+    EXPECT_EQ(app_setting("news_post_url"), "http://example.org/post");
+    EXPECT_EQ(app_setting("news_post_key"), "k 1");
+    EXPECT_EQ(app_setting("news_post_user"), "nobody");
+    EXPECT_EQ(app_setting("CURRENT_SKIN"), "wexo default");
+    EXPECT_EQ(app_setting("crashed_on_startup"), "0");
+}
+
 // Every file below a folder with its size and time, to show that a run wrote nothing there.
 std::map<std::string, std::pair<uintmax_t, std::filesystem::file_time_type>> folder_state(const std::string& root) {
     std::map<std::string, std::pair<uintmax_t, std::filesystem::file_time_type>> state;
@@ -768,11 +788,12 @@ TEST_F(AppEntryTest, HelpListsTheOptionsAndAnUnknownWordIsNamed) {
     EXPECT_TRUE(main_window_exists());  // the program still starts
 }
 
-TEST_F(AppEntryTest, AMissingBackgroundEndsTheStartBelowTheStartupLog) {
+// The message comes first, the start-up's log lines after it.
+TEST_F(AppEntryTest, AMissingBackgroundEndsTheStartWithItsMessageAboveTheStartupLog) {
     std::filesystem::remove(aliases_.temp.file("background.png"));
     EXPECT_EXIT(run_entry({}), ended_with_failure,
-                "Initial \\$USERAPP(.|\n)*Failed to load background image(.|\n)*APP_FRAMEWORK::startup - Failed to load "
-                "background image\\. Please reinstall WEXO\\.");
+                "Error: APP_FRAMEWORK::startup - Failed to load background image\\. Please reinstall WEXO\\.\n\n"
+                "The start-up so far:\n(.|\n)*Initial \\$USERAPP(.|\n)*Failed to load background image");
 }
 
 TEST_F(AppEntryTest, AMissingLoadingAnimationEndsTheStartBeforeTheSkinLoads) {

@@ -185,8 +185,10 @@ TEST_F(GameInstallation, ArchiveProgressTitles) {
     for (const auto& [name, title] : cases) EXPECT_EQ(archive_progress_title(name), title) << name;
 }
 
-// A fatal start-up error ends the program with the start-up log above the message on standard error.
-TEST(GameInstallationDeathTest, FatalStartupErrorEndsWithTheLogAndTheMessage) {
-    EXPECT_EXIT(fatal_startup_error("start-up log line", "Could not open folder /default_data."),
-                testing::ExitedWithCode(FATAL_EXIT_CODE), "start-up log line\n+Could not open folder /default_data");
+// A fatal start-up error ends the program with the message first on standard error ("Error: " and the
+// message), then the start-up log that led there.
+TEST(GameInstallationDeathTest, FatalStartupErrorEndsWithTheMessageAndThenTheLog) {
+    EXPECT_EXIT(fatal_startup_error("start-up log line\n", "Could not open folder /default_data."),
+                testing::ExitedWithCode(FATAL_EXIT_CODE),
+                "Error: Could not open folder /default_data\\.\n\nThe start-up so far:\nstart-up log line");
 }

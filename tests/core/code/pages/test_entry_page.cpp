@@ -204,7 +204,7 @@ TEST_F(EntryPageTest, TheStartScreenShowsAloneWithItsButtonsInPlace) {
     std::vector<std::string> texts;
     collect_entry_texts(*wm_area(WM_AREA_ENTRY), texts);
     auto shows = [&](const std::string& text) { return std::find(texts.begin(), texts.end(), text) != texts.end(); };
-    EXPECT_TRUE(shows("Open the Online Manual"));
+    EXPECT_TRUE(shows("Open the Manual"));
     EXPECT_TRUE(shows("View Game Credits"));
     EXPECT_TRUE(shows("Exit Game"));
     EXPECT_TRUE(shows("Version 11.2.28 WEXO Developments"));

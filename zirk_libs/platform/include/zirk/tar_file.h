@@ -37,8 +37,6 @@ struct TAR_MEMBER {
     int64_t size = 0;          // bytes of data
     char type = '0';           // the type flag ('0' or a zero byte: a file, '5' a folder, ...)
     int64_t header_offset = 0; // where its header begins in the archive
-    // An empty file followed by the end of the archive is written but not counted.
-    uint8_t counted = 1;
     bool is_folder() const { return type == '5' || (!name.empty() && name.back() == '/'); }
     bool is_file() const { return (type == '0' || type == '\0' || type == '7') && !is_folder(); }
 };

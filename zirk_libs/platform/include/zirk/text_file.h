@@ -70,6 +70,8 @@ private:
     // Puts characters back to be delivered before the file is read again.
     void queue_pending(int32_t character);
     void push_back(int32_t character);
+    // After the line end character c: takes the LF of a CR LF pair.
+    void end_line(int32_t c);
     bool write_char(uint32_t code);
     bool write_bytes(const void* bytes, size_t count);
 
@@ -77,7 +79,6 @@ private:
 
     int32_t mode_ = MODE_READ;
     FILE* file_ = nullptr;
-    int32_t line_end_ = 0;
     int32_t pending_[PENDING_SLOTS] = {};
     int32_t pending_count_ = 0;
     uint8_t utf16_ = 0;

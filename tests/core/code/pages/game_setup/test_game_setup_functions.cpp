@@ -386,7 +386,18 @@ TEST_F(GameSetupFunctions, RosterImportReadsTheChosenFileBack) {
         frame(2);
     };
     moved->height = height + 3;
-    import_file("rosters.txt");
+    {
+        // The import asks first, naming what the file changes.
+        test_support::RECORDING_UI ui;
+        ui.questions_answered = {true};
+        UI_SERVICES& shown = ui_services();
+        install_ui_services(&ui);
+        import_file("rosters.txt");
+        install_ui_services(&shown);
+        EXPECT_EQ(ui.questions, std::vector<std::string>{"The file changes 1 player: " +
+                                                         std::string(moved->get_full_name(false).c_str()) +
+                                                         " (Height (cm)). Import?"});
+    }
     EXPECT_EQ(newest_message(), "Import COMPLETE!");
     EXPECT_EQ(moved->height, height);
     wm_close_all_dialogs();

@@ -18,6 +18,7 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "mytools/developer_tools.h"
 #include "mytools/pending_notice.h"
 #include "news/storyline_engine.h"
 #include "news/text_engine.h"
@@ -36,6 +37,7 @@ class DatabaseInfoPageTest : public INFO_PAGES_TEST {
 protected:
     void TearDown() override {
         app_command_line().enable_developer_tools = 0;
+        set_developer_tools_enabled(false);
         INFO_PAGES_TEST::TearDown();
     }
     DATABASE_INFO_PAGE* open_info_page() {
@@ -138,6 +140,24 @@ TEST_F(DatabaseInfoPageTest, TheSmallWorldShowsItsCountsAndTheLeagueFolderSenten
     EXPECT_EQ(lines[4], (std::pair<std::string, std::string>{"Number of Players", "60 (54 active, 6 retired)"}));
     database.teams.get_as<TEAM>(0)->allstar_team = 0;
     database.players.get_as<PLAYER>(0)->retired = 0;
+
+    // Hidden players are not counted as players but are player records: the count says how many, and with
+    // developer tools (asked for in app.cfg alone) the face rows count them with the rest.
+    database.players.get_as<PLAYER>(1)->hidden = 1;
+    set_developer_tools_enabled(true);
+    page = open_info_page();
+    ASSERT_NE(page, nullptr);
+    lines = detail_lines(*page);
+    ASSERT_GE(lines.size(), 18u);
+    EXPECT_EQ(lines[4], (std::pair<std::string, std::string>{"Number of Players", "59 (54 active, 5 retired; besides 1 hidden)"}));
+    int32_t records = 0;
+    for (const auto& [label, value] : lines) {
+        for (const char* row : {"Player records with FaceGen data: ", "Player records without FaceGen data: "})
+            if (label.rfind(row, 0) == 0) records += std::stoi(label.substr(std::string(row).size()));
+    }
+    EXPECT_EQ(records, 60);
+    EXPECT_NE(page->tools_menu, nullptr) << "app.cfg's developer tools give the tools";
+    database.players.get_as<PLAYER>(1)->hidden = 0;
 }
 
 TEST_F(DatabaseInfoPageTest, WithoutAWorldTheScheduledGamesRowAndTheToolsAreAbsent) {
@@ -391,7 +411,16 @@ TEST_F(DatabaseInfoPageTest, TheRosterEditorFilesAndTheModelScriptAreWrittenAndT
     EXPECT_EQ(newest_window_title(), "Question");
     EXPECT_EQ(newest_window_text(), "Are you sure? This will only work if the database was exported properly and the "
                                     "CSV files have been edited correctly.");
-    ASSERT_NO_FATAL_FAILURE(press_newest(BUTTON_POSITIVE));
+    {
+        // The import names what it will delete and asks again.
+        test_support::RECORDING_UI asked;
+        asked.questions_answered = {true};
+        UI_SERVICES& shown = ui_services();
+        install_ui_services(&asked);
+        ASSERT_NO_FATAL_FAILURE(press_newest(BUTTON_POSITIVE));
+        install_ui_services(&shown);
+        EXPECT_EQ(asked.questions, std::vector<std::string>{"1 row deletes its player. Import?"});
+    }
     EXPECT_EQ(newest_window_title(), "Done!");
     EXPECT_EQ(newest_window_text(), "Import complete.");
     EXPECT_EQ(gs_game_database->players.get_as<PLAYER>(0)->deleted, 1);

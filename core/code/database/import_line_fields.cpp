@@ -1,0 +1,198 @@
+// The fields of the imported player and coach lines.
+#include "database/import_line_fields.h"
+
+#include <cstdlib>
+#include <limits>
+
+#include "mytools/text_fields.h"
+
+namespace {
+
+enum class IMPORT_FIELD_KIND : uint8_t {
+    TEXT,     // anything
+    ID,       // the record's id, checked by the reader's own rule
+    WHOLE,    // a whole number from low to high
+    DECIMAL,  // a decimal number (".265", "1.0500") from low to high
+    // A birth year from low to high, or 0 when the two fields before it (the day and the month) are 0 or
+    // empty too: a birth date nobody knows.
+    BIRTH_YEAR,
+};
+
+struct IMPORT_FIELD {
+    const char* name;  // as the file's header names it
+    IMPORT_FIELD_KIND kind;
+    int64_t low;
+    int64_t high;
+};
+
+using K = IMPORT_FIELD_KIND;
+
+constexpr int64_t ANY_ID = std::numeric_limits<int32_t>::max();
+constexpr int64_t MONEY = std::numeric_limits<int32_t>::max();
+// A person's birth year: the earliest worlds start in 1800 with players born a few decades before.
+constexpr int64_t BIRTH_YEAR_LOW = 1700;
+constexpr int64_t BIRTH_YEAR_HIGH = 3000;
+// The counts of an expected season line, far above any season.
+constexpr int64_t SEASON_COUNT = 10000;
+
+constexpr IMPORT_FIELD text(const char* name) { return {name, K::TEXT, 0, 0}; }
+constexpr IMPORT_FIELD whole(const char* name, int64_t low, int64_t high) { return {name, K::WHOLE, low, high}; }
+// A rating stored in a byte: the editor's range.
+constexpr IMPORT_FIELD rating(const char* name) { return whole(name, 0, 255); }
+constexpr IMPORT_FIELD flag(const char* name) { return whole(name, 0, 1); }
+constexpr IMPORT_FIELD money(const char* name) { return whole(name, 0, MONEY); }
+
+// clang-format off
+constexpr IMPORT_FIELD PLAYER_FIELDS[PLAYER_LINE_FIELDS] = {
+    {"Player ID", K::ID, 0, 0}, flag("deleted"), whole("Team ID", 0, ANY_ID), text("Team Name"),
+    text("LastName"), text("FirstName"), text("NickName"), whole("UniformNumber", 0, 255),
+    whole("DayOB", 0, 31), whole("MonthOB", 0, 12), {"YearOB", K::BIRTH_YEAR, BIRTH_YEAR_LOW, BIRTH_YEAR_HIGH},
+    whole("NationalityID", 0, ANY_ID), text("Nation"), whole("CityID", 0, ANY_ID), text("City"),
+    whole("facial_type", 0, 32767), whole("Height (cm)", 0, 255), whole("Weight (kg)", 0, 32767),
+    whole("Bats", 0, 3), whole("Throws", 0, 2), whole("Position", 0, 13),
+    whole("ML Service", 0, 32767), whole("40 man roster service", 0, 32767), whole("pro years", 0, 255),
+    whole("options used", 0, 32767),
+    rating("Contact vL"), rating("Gap vL"), rating("Power vL"), rating("Eye vL"), rating("Avoid K vL"),
+    rating("BABIP vL"), rating("Contract Vr"), rating("Gap Vr"), rating("Power vR"), rating("Eye vR"),
+    rating("Ks vR"), rating("BABIP vR"), rating("Contact Pot"), rating("Gap Pot"), rating("Power Pot"),
+    rating("Eye Pot"), rating("Ks Pot"), rating("BABIP Pot"), rating("HBP"), whole("Batter type", 0, 2),
+    rating("speed"), rating("steal"), rating("running"), rating("sac bunt"), rating("bunt hit"),
+    rating("Move vL"), rating("Control vL"), rating("Movement vR"), rating("Control vR"), rating("Move Pot"),
+    rating("Control Pot"), rating("HBP"), rating("WP"), rating("Balk"), rating("Stamina"), rating("Hold"),
+    rating("GB%"), rating("Velocity"),
+    whole("Infield Range", 0, 250), whole("Infield Error", 0, 250), whole("Infield Arm", 0, 250),
+    whole("DP", 0, 250), whole("CatcherAbil", 0, 250), whole("Catcher Arm", 0, 250),
+    whole("OF Range", 0, 250), whole("OF Error", 0, 250), whole("OF Arm", 0, 250),
+    rating("PExp"), rating("CExp"), rating("1bExp"), rating("2bExp"),
+    rating("3bExp"), rating("ssExp"), rating("LFExp"), rating("CFExp"),
+    rating("RFExp"),
+    flag("use expected"), whole("expected level", 0, 10), whole("expected ab", 0, SEASON_COUNT),
+    {"expected avg", K::DECIMAL, 0, 1}, whole("expected 2b", 0, SEASON_COUNT),
+    whole("expected 3b", 0, SEASON_COUNT), whole("expected hr", 0, SEASON_COUNT),
+    whole("expected bb", 0, SEASON_COUNT), whole("expected k", 0, SEASON_COUNT),
+    whole("expected hbp", 0, SEASON_COUNT),
+    money("contract y1"), money("contract y2"), money("contract y3"), money("contract y4"), money("contract y5"),
+    money("contract y6"), money("contract y7"), money("contract y8"), money("contract y9"),
+    money("contract y10"),
+    money("extension y1"), money("extension y2"), money("extension y3"), money("extension y4"),
+    money("extension y5"), money("extension y6"), money("extension y7"), money("extension y8"),
+    money("extension y9"), money("extension y10"),
+    whole("greed", 0, 200), whole("loyalty", 0, 200), whole("play_for_winner", 0, 200),
+    whole("work_ethic", 0, 200), whole("intelligence", 0, 200), whole("leader ability", 0, 200),
+    rating("Stuff Overall"), {"Stuff R/L split", K::DECIMAL, 0, 10}, rating("Stuff Pot."),
+    rating("Fastball"), rating("Slider"), rating("Curveball"), rating("Changeup"), rating("Cutter"),
+    rating("Sinker"), rating("Splitter"), rating("Forkball"), rating("Screwball"), rating("Circlechange"),
+    rating("Knucklecurve"), rating("Knuckleball"),
+    rating("Fastball Pot."), rating("Slider Pot."), rating("Curveball Pot."), rating("Changeup Pot."),
+    rating("Cutter Pot."), rating("Sinker Pot."), rating("Splitter Pot."), rating("Forkball Pot."),
+    rating("Screwball Pot."), rating("Circlechange Pot."), rating("Knucklecurve Pot."),
+    rating("Knuckleball Pot."),
+    flag("Status (retired)"), flag("Status (40-man roster)"), flag("Status (disabled list)"),
+};
+
+constexpr IMPORT_FIELD COACH_FIELDS[COACH_LINE_FIELDS] = {
+    {"Coach ID", K::ID, 0, 0}, flag("deleted"), whole("Team ID", 0, ANY_ID), text("Team Name"),
+    text("LastName"), text("FirstName"), text("NickName"),
+    whole("DayOB", 0, 31), whole("MonthOB", 0, 12), {"YearOB", K::BIRTH_YEAR, BIRTH_YEAR_LOW, BIRTH_YEAR_HIGH},
+    whole("NationalityID", 0, ANY_ID), text("Nation"), whole("CityID", 0, ANY_ID), text("CityName"),
+    whole("facial_type", 0, 32767), whole("Height", 0, 255), whole("Weight", 0, 32767),
+    whole("Preferred Position", 0, 255), whole("Job", 0, 255), whole("experience", 0, 32767),
+    whole("handle_players", 0, 200), whole("handle_rookies", 0, 200), whole("handle_veterans", 0, 200),
+    whole("heal_arms", 0, 200), whole("heal_back", 0, 200), whole("heal_legs", 0, 200),
+    whole("heal_other", 0, 200), whole("heal_rest", 0, 200), whole("scout_preference", 0, 200),
+    whole("scout_major", 0, 200), whole("scout_minor", 0, 200), whole("scout_amateur", 0, 200),
+    whole("scout_international", 0, 200), whole("teach_fielding", 0, 200), whole("teach_hitting", 0, 200),
+    whole("teach_pitching", 0, 200), money("contract salary"), whole("contract years", 0, 255),
+};
+// clang-format on
+
+// A decimal as the files write it: blanks, an optional "-", digits with at most one "." among or before
+// them, blanks. False for anything else.
+bool parse_decimal(const char* text, double& value) {
+    const char* at = text;
+    while (*at == ' ') ++at;
+    const char* start = at;
+    if (*at == '-') ++at;
+    int digits = 0;
+    bool point = false;
+    for (; (*at >= '0' && *at <= '9') || *at == '.'; ++at) {
+        if (*at == '.') {
+            if (point) return false;
+            point = true;
+        } else {
+            ++digits;
+        }
+    }
+    const char* end = at;
+    while (*at == ' ') ++at;
+    if (digits == 0 || *at != '\0') return false;
+    value = std::strtod(std::string(start, end).c_str(), nullptr);
+    return true;
+}
+
+bool is_blank(const char* text) {
+    for (; *text != '\0'; ++text)
+        if (*text != ' ') return false;
+    return true;
+}
+
+// A text that reads as 0 or is empty.
+bool zero_or_empty(const char* text) {
+    int64_t value = 0;
+    return is_blank(text) || (parse_whole_number(text, value) && value == 0);
+}
+
+std::string check_field(const IMPORT_FIELD& field, const char* text, const std::function<const char*(int32_t)>& line,
+                        int32_t index) {
+    if (text == nullptr || is_blank(text)) return "";
+    const auto refuse = [&](const std::string& what) {
+        return std::string("field ") + field.name + ": \"" + text + "\" is not " + what;
+    };
+    const std::string range = " from " + std::to_string(field.low) + " to " + std::to_string(field.high);
+    switch (field.kind) {
+    case K::TEXT:
+    case K::ID: return "";
+    case K::BIRTH_YEAR: {
+        int64_t value = 0;
+        if (parse_whole_number(text, value) && value == 0 && index >= 2 && zero_or_empty(line(index - 1)) &&
+            zero_or_empty(line(index - 2)))
+            return "";
+        if (!parse_whole_number(text, value) || value < field.low || value > field.high)
+            return refuse("a whole number" + range);
+        return "";
+    }
+    case K::WHOLE: {
+        int64_t value = 0;
+        if (!parse_whole_number(text, value) || value < field.low || value > field.high)
+            return refuse("a whole number" + range);
+        return "";
+    }
+    case K::DECIMAL: {
+        double value = 0;
+        if (!parse_decimal(text, value) || value < static_cast<double>(field.low) ||
+            value > static_cast<double>(field.high))
+            return refuse("a number" + range);
+        return "";
+    }
+    }
+    return "";
+}
+
+std::string check_line(const IMPORT_FIELD* fields, int32_t count, int32_t first, int32_t last,
+                       const std::function<const char*(int32_t)>& text) {
+    for (int32_t i = first; i <= last && i < count; ++i) {
+        std::string wrong = check_field(fields[i], text(i), text, i);
+        if (!wrong.empty()) return wrong;
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string check_player_line(int32_t first, int32_t last, const std::function<const char*(int32_t)>& text) {
+    return check_line(PLAYER_FIELDS, PLAYER_LINE_FIELDS, first, last, text);
+}
+
+std::string check_coach_line(int32_t first, int32_t last, const std::function<const char*(int32_t)>& text) {
+    return check_line(COACH_FIELDS, COACH_LINE_FIELDS, first, last, text);
+}
