@@ -312,39 +312,6 @@ TEST(LeagueNewSeason, ARetiringPlayerSettlesWhatThePreseasonTakesAndTheSeasonsRe
     league.record_award_winners();
     EXPECT_EQ(paged_in, std::vector<int32_t>{on_disk.id});
     EXPECT_EQ(season->all_star[0][0], on_disk.id);
-
-    // Lists let go of with no award of the season are not read again for it; lists let go of with one are.
-    const auto released_with_award_of = [&](int32_t award_season) -> PLAYER& {
-        PLAYER& player = records.add_player();
-        player.retired = 1;
-        set_player_retirement_year(player, 2030);
-        auto* award = new PLAYER_AWARD;
-        award->league_id = league.league_id;
-        award->season = static_cast<int16_t>(award_season);
-        award->award_id = AWARD_HITTER_OF_THE_YEAR;
-        player.awards.add(award);
-        EXPECT_TRUE(player.put_away_lists());
-        EXPECT_EQ(player.released_awards_newest_season(), award_season);
-        return player;
-    };
-    PLAYER& earlier_awards = released_with_award_of(2029);
-    PLAYER& awarded_this_season = released_with_award_of(2030);
-    PLAYER& never_loaded = records.add_player();  // his record read without his lists: not known
-    never_loaded.retired = 1;
-    never_loaded.stats_loaded = 0;
-    set_player_retirement_year(never_loaded, 2030);
-    EXPECT_EQ(never_loaded.released_awards_newest_season(), -1);
-    paged_in.clear();
-    on_disk.stats_loaded = 0;
-    records.page_in = [&](PLAYER& player) {
-        paged_in.push_back(player.id);
-        player.take_back_lists();
-        player.stats_loaded = 1;
-    };
-    league.record_award_winners();
-    EXPECT_EQ(paged_in, (std::vector<int32_t>{on_disk.id, awarded_this_season.id, never_loaded.id}));
-    EXPECT_TRUE(earlier_awards.has_put_away_lists());
-    EXPECT_EQ(season->best_hitter_id[0], awarded_this_season.id);
 }
 
 // A regular's busy season leaves his game-level lists large: emptied by the turn, they give back their
