@@ -14,6 +14,9 @@
 // outside a real season's spread, and how its batting events became runs (extra-base hits, double plays on grounders and all double plays turned,
 // sacrifices, wild pitches, balks, passed balls, the share of runs unearned), and the steal attempts per time
 // on first beside the runners' speed and stealing ratings.
+// Each season's object ends with its time by phase ("phases", in seconds of the monotonic clock: the games,
+// the free-agent market, the roster routines, waivers, trades, saves, the text logs and the rest; pinned to
+// one processor they add up to about the season's processor time).
 // --census adds the count and the bytes of each kind of record the world holds at the season's end, to
 // find what grows from season to season. --games-only takes the world to its opening day, then plays
 // that many games between the world's top teams through the game runner alone (only the games timed).
@@ -50,6 +53,7 @@
 #include "model/player/player.h"
 #include "model/player/player_services.h"
 #include "model/stats/statistics_lines.h"
+#include "mytools/day_phase_clock.h"
 #include "mytools/enum_codes.h"
 #include "season_measures.h"
 #include "simulation/day/day_services.h"
@@ -214,6 +218,20 @@ std::string talent_figures(DATABASE& database, const LEAGUE& league) {
     return text;
 }
 
+// The season's object with its time by phase (day_phase_clock.h) added as its last key:
+// "phases": {"games": s, "free_agency": s, ...}, the phases adding up to the season's seconds_total.
+std::string with_phases(const std::string& season_object) {
+    std::string phases = "{";
+    for (int32_t p = 0; p < DAY_PHASE_COUNT; ++p) {
+        const auto phase = static_cast<DAY_PHASE>(p);
+        char figure[64];
+        std::snprintf(figure, sizeof figure, "%s\"%s\": %.3f", p == 0 ? "" : ", ", day_phase_name(phase),
+                      day_phase_seconds(phase));
+        phases += figure;
+    }
+    return season_object.substr(0, season_object.size() - 1) + ", \"phases\": " + phases + "}}";
+}
+
 // The season's object with the talent figures added as its last key.
 std::string with_talent(const std::string& season_object, DATABASE& database, const LEAGUE& league) {
     return season_object.substr(0, season_object.size() - 1) + ", \"talent\": " + talent_figures(database, league) +
@@ -275,10 +293,12 @@ int main(int argc, char** argv) {
         const CLOCK::time_point start = CLOCK::now();
         const double cpu_at_start = cpu_seconds_used();
         season_measures::SEASON_RUN run;
+        start_day_phase_clock();
         if (!world->simulate_season(run, error)) {
             std::fprintf(stderr, "season_bench: season %d stopped: %s\n", season, error.c_str());
             return 1;
         }
+        stop_day_phase_clock();
         run.seconds_total = seconds_since(start);
         run.cpu_seconds = cpu_seconds_used() - cpu_at_start;
         run.peak_rss_mb = peak_rss_mb();
@@ -287,7 +307,7 @@ int main(int argc, char** argv) {
         run.rss_mb = season_measures::rss_mb();
         if (options.census) run.census = season_measures::take_census(world->database());
         run.season = season;
-        std::string line = season_measures::season_json(run);
+        std::string line = with_phases(season_measures::season_json(run));
         if (options.talent_each_season) line = with_talent(line, world->database(), world->top_league());
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);

@@ -275,6 +275,8 @@ std::string add_minor_leagues(DATABASE& database, int32_t parent_league_id, cons
 }
 
 DATABASE* create_new_fictional_world(const NEW_WORLD_SETTINGS& settings, uint32_t seed) {
+    // A new world's thousands of strings own just their texts, as a loaded world's do.
+    const ZIRK_STRING_BULK_LOAD bulk_load;
     DATABASE* database = create_new_game_database(seed);
     WORLD& world = *database->world;
     world.world_start_year = settings.start_year;

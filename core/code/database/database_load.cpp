@@ -114,6 +114,8 @@ void read_switch(CONFIG_FILE& settings, const char* key, uint8_t& value) {
 }  // namespace
 
 bool DATABASE::load_database_files() {
+    // The world's strings are made by the thousand and own just their texts.
+    const ZIRK_STRING_BULK_LOAD bulk_load;
     ui_services().show_progress_dialog("Please wait, loading database...", "Initializing", 20, false);
     delete world;
     world = new (std::nothrow) WORLD;

@@ -399,7 +399,8 @@ void DATABASE::load_retired_player(PLAYER* player) {
         return;
     }
     // A failed read keeps him not loaded with his position, so that a save
-    // does not replace his statistics on disk by empty lists.
+    // does not replace his statistics on disk by empty lists. His lists' strings own just their texts.
+    const ZIRK_STRING_BULK_LOAD bulk_load;
     player->load_from_retired_file(*retired_players_file, retired_file_forms);
 }
 

@@ -18,6 +18,7 @@
 #include "mytools/log_file.h"
 #include "mytools/ui_services.h"
 #include "zirk/game_random.h"
+#include "mytools/day_phase_clock.h"
 
 namespace {
 
@@ -289,6 +290,7 @@ bool write_critical_files(DATABASE& database) {
 }  // namespace
 
 bool DATABASE::save_database(bool close_after) {
+    const DAY_PHASE_SCOPE phase(DAY_PHASE_SAVES);
     ZIRK_STRING warnings("");
     bool result = true;
     if (!has_league_folder_name()) return false;

@@ -17,6 +17,7 @@
 #include "mytools/ui_services.h"
 #include "zirk/folder_listing.h"
 #include "zirk/zirk_string.h"
+#include "mytools/day_phase_clock.h"
 
 TXT_FILE_CACHE* gs_txt_file_cache = nullptr;
 
@@ -168,6 +169,7 @@ bool TXT_FILE_CACHE::add_line_to_txt_file(const char* text, int32_t kind, int32_
 }
 
 void TXT_FILE_CACHE::flush_txt_file_cache() {
+    const DAY_PHASE_SCOPE phase(DAY_PHASE_TEXT_LOGS);
     if (next_index_ < 0) return;
     {
         // Most lines go to files that exist; the new ones are sought in one listing of their folder.

@@ -72,6 +72,23 @@ TEST(ZirkStringBuffer, MinimumSizeDecidesCapacityAndEmptying) {
     EXPECT_FALSE(never.is_allocated());
 }
 
+TEST(ZirkStringBuffer, ABulkLoadsStringsOwnJustTheirTexts) {
+    MINIMUM_SIZE_GUARD guard;
+    ZIRK_STRING::default_minimum_size = 50;
+    {
+        const ZIRK_STRING_BULK_LOAD load;
+        EXPECT_EQ(1, ZIRK_STRING::default_minimum_size);
+        EXPECT_EQ(6, ZIRK_STRING("Smith").get_capacity());
+        {
+            const ZIRK_STRING_BULK_LOAD inner;  // a load inside a load
+            EXPECT_EQ(1, ZIRK_STRING::default_minimum_size);
+        }
+        EXPECT_EQ(1, ZIRK_STRING::default_minimum_size);
+    }
+    EXPECT_EQ(50, ZIRK_STRING::default_minimum_size);
+    EXPECT_EQ(50, ZIRK_STRING("Smith").get_capacity());
+}
+
 TEST(ZirkStringBuffer, GrowthIsExact) {
     ZIRK_STRING s("abc", 1);
     ASSERT_TRUE(s.append("defgh"));

@@ -23,6 +23,7 @@
 #include "mytools/enum_position_texts.h"
 #include "mytools/random_draws.h"
 #include "zirk/ptrarray.h"
+#include "mytools/day_phase_clock.h"
 
 namespace {
 
@@ -174,6 +175,7 @@ void LEAGUE::get_free_agents(PTRARRAY& list) const {
 }
 
 void LEAGUE::daily_free_agent_signings(COACH_SERVICES* coaches) {
+    const DAY_PHASE_SCOPE phase(DAY_PHASE_FREE_AGENCY);
     if (feeding_league_id != 0) return;
     const FREE_AGENT_MARKET_WALKS market_walks;
     get_free_agents(free_agent_list);
@@ -271,6 +273,7 @@ void LEAGUE::list_wire_players(PTRARRAY& list) const {
 }
 
 void LEAGUE::process_waivers() {
+    const DAY_PHASE_SCOPE phase(DAY_PHASE_WAIVERS);
     waiver_list.remove_all();
     if (rules_waiver_period_length == 0) return;
     process_waiver_trades();
@@ -393,6 +396,7 @@ bool LEAGUE::is_trade_deadline_near() const {
 }
 
 void LEAGUE::daily_trade_update() {
+    const DAY_PHASE_SCOPE phase(DAY_PHASE_TRADES);
     if (rules_trading == 0) return;
     const WORLD* world = lookups().world();
     if (world == nullptr) return;

@@ -13,6 +13,7 @@
 #include "model/world/record_lookups.h"
 #include "mytools/enum_codes.h"
 #include "mytools/number_helpers.h"
+#include "mytools/day_phase_clock.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ void drop(std::vector<PLAYER*>& list, const PLAYER* player) {
 }  // namespace
 
 bool TEAM::cut_surplus_players() {
+    const DAY_PHASE_SCOPE phase(DAY_PHASE_ROSTER_MANAGEMENT);
     if (parent_team_id != 0) return false;
     const bool organisation = has_affiliates(*this);
     if (!computer_handles(ROSTER_TASK_TRANSACTIONS) &&
@@ -104,6 +106,7 @@ bool TEAM::cut_surplus_players() {
     variant.reserves_key = ROSTER_KEY::TALENT;
     variant.left_hander_rule = false;
     variant.foreigner_test = false;
+    variant.leave_candidates_in_order = false;
     PTRARRAY candidates{static_cast<int32_t>(pool.size()) + 1, 50};
     for (PLAYER* p : pool) candidates.add(p);
     IDEAL_ROSTER roster;

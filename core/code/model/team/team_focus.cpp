@@ -10,6 +10,7 @@
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
 #include "model/world/record_lookups.h"
+#include "mytools/day_phase_clock.h"
 
 namespace {
 
@@ -115,6 +116,7 @@ void TEAM::clear_trading_block() {
 }
 
 void TEAM::update_trading_block() {
+    const DAY_PHASE_SCOPE phase(DAY_PHASE_TRADES);
     if (team_focus != FOCUS_REBUILDING || !acts_on_trading_block(*this)) return;
     const LEAGUE* league = lookups().league(league_id);
     if (league == nullptr || league->league_state != LEAGUE_STATE_REGULAR_SEASON || league->trading_deadline != 0)

@@ -54,50 +54,110 @@ KEY_FIELD field_of(ROSTER_KEY key) {
 }
 
 // The list in the order a stable sort by the key's comparator (order_of) gives: the higher value first,
-// equal values by the higher id, then as listed. The pools run to the whole free-agent market and each
-// fill sorts them several times: each player's value, id and place are read once into one 64-bit number
-// that orders as the comparator does (every number differs, so any sort gives the one order), and the
-// numbers are sorted instead of two players read at every comparison.
-void sort_by(PTRARRAY& list, ROSTER_KEY key) {
-    constexpr int32_t MOST_PLACES = 1 << 16;  // the place takes the number's low 16 bits
-    const int32_t count = list.get_count();
-    if (count < 2) return;
-    if (count > MOST_PLACES) {
-        list.sort<PLAYER>(order_of(key), 0);
-        return;
-    }
-    thread_local std::vector<uint64_t> order;  // scratch, one sort at a time in each thread
-    thread_local std::vector<void*> players;
-    order.clear();
-    players.clear();
-    const KEY_FIELD key_field = field_of(key);
-    bool sorted = true;
-    for (int32_t i = 0; i < count; ++i) {
-        const PLAYER* p = list.get_as<PLAYER>(i);
-        if (p == nullptr) {
-            // No ordered pool holds an empty entry; the comparator's own sort keeps whatever it does with one.
-            list.sort<PLAYER>(order_of(key), 0);
+// equal values by the higher id, then as listed. Each player's value, id and place are read once into one
+// 64-bit number that orders as the comparator does (every number differs, so any sort gives the one
+// order). The pools run to the whole free-agent market while a fill's passes mostly read the first few
+// dozen of each order: the order is made as far as a pass reads it, its sorted head growing by doubling
+// (the rest is first split off at the head's end), and the whole order is made only where the list is to
+// be left in it.
+class KEY_ORDER {
+public:
+    // The list in the key's order from here on; false (the list as it is) for an empty or short one.
+    void start(PTRARRAY& list, ROSTER_KEY key) {
+        list_ = &list;
+        numbers_.clear();
+        players_.clear();
+        sorted_ = 0;
+        direct_ = false;
+        const int32_t count = list.get_count();
+        if (count < 2) {
+            direct_ = true;
             return;
         }
-        const PLAYER_VALUES& values = key_field.working ? p->live().working_values : p->values;
-        // The higher value, then the higher id (as unsigned with the sign bit flipped), then the earlier place.
-        const uint64_t value_part = static_cast<uint64_t>(0x7FFF - static_cast<int32_t>(values.*key_field.field));
-        const uint64_t id_part = ~(static_cast<uint32_t>(p->id) ^ 0x80000000u);
-        const uint64_t number = value_part << 48 | static_cast<uint64_t>(id_part) << 16 | static_cast<uint64_t>(i);
-        if (!order.empty() && order.back() > number) sorted = false;
-        order.push_back(number);
-        players.push_back(list.get(i));
+        if (count > MOST_PLACES) {
+            list.sort<PLAYER>(order_of(key), 0);
+            direct_ = true;
+            return;
+        }
+        const KEY_FIELD key_field = field_of(key);
+        bool in_order = true;
+        numbers_.reserve(static_cast<size_t>(count));
+        players_.reserve(static_cast<size_t>(count));
+        for (int32_t i = 0; i < count; ++i) {
+            const PLAYER* p = list.get_as<PLAYER>(i);
+            if (p == nullptr) {
+                // No ordered pool holds an empty entry; the comparator's own sort keeps whatever it does with one.
+                list.sort<PLAYER>(order_of(key), 0);
+                direct_ = true;
+                return;
+            }
+            const PLAYER_VALUES& values = key_field.working ? p->live().working_values : p->values;
+            // The higher value, then the higher id (as unsigned with the sign bit flipped), then the earlier place.
+            const uint64_t value_part = static_cast<uint64_t>(0x7FFF - static_cast<int32_t>(values.*key_field.field));
+            const uint64_t id_part = ~(static_cast<uint32_t>(p->id) ^ 0x80000000u);
+            const uint64_t number = value_part << 48 | static_cast<uint64_t>(id_part) << 16 | static_cast<uint64_t>(i);
+            if (!numbers_.empty() && numbers_.back() > number) in_order = false;
+            numbers_.push_back(number);
+            players_.push_back(list.get(i));
+        }
+        if (in_order) {
+            direct_ = true;
+            numbers_.clear();
+            players_.clear();
+        }
     }
-    if (sorted) return;
-    std::sort(order.begin(), order.end());
-    for (int32_t i = 0; i < count; ++i)
-        list.set_at(i, players[static_cast<size_t>(order[static_cast<size_t>(i)] & (MOST_PLACES - 1))]);
-}
+
+    int32_t count() const { return list_ != nullptr ? list_->get_count() : 0; }
+
+    // The player at the place of the order (null outside it).
+    PLAYER* at(int32_t index) {
+        if (direct_ || index < 0) return list_->get_as<PLAYER>(index);
+        if (index >= static_cast<int32_t>(numbers_.size())) return nullptr;
+        if (index >= sorted_) sort_through(index);
+        return static_cast<PLAYER*>(players_[static_cast<size_t>(numbers_[static_cast<size_t>(index)] & (MOST_PLACES - 1))]);
+    }
+
+    // The list left in the whole order.
+    void write_back() {
+        if (direct_ || list_ == nullptr) return;
+        const int32_t count = static_cast<int32_t>(numbers_.size());
+        if (count > 0) sort_through(count - 1);
+        for (int32_t i = 0; i < count; ++i)
+            list_->set_at(i, players_[static_cast<size_t>(numbers_[static_cast<size_t>(i)] & (MOST_PLACES - 1))]);
+        direct_ = true;
+        numbers_.clear();
+        players_.clear();
+    }
+
+private:
+    static constexpr int32_t MOST_PLACES = 1 << 16;  // the place takes the number's low 16 bits
+    static constexpr int32_t FIRST_HEAD = 32;
+
+    void sort_through(int32_t index) {
+        const int32_t count = static_cast<int32_t>(numbers_.size());
+        int32_t end = std::max({index + 1, sorted_ * 2, FIRST_HEAD});
+        if (end >= count - FIRST_HEAD) end = count;
+        const auto first = numbers_.begin() + sorted_;
+        const auto head_end = numbers_.begin() + end;
+        if (end < count) std::nth_element(first, head_end, numbers_.end());
+        std::sort(first, head_end);
+        sorted_ = end;
+    }
+
+    PTRARRAY* list_ = nullptr;
+    std::vector<uint64_t> numbers_;
+    std::vector<void*> players_;
+    int32_t sorted_ = 0;
+    bool direct_ = true;
+};
 
 class FILL {
 public:
     FILL(const TEAM& team, const LEAGUE& league, const ROSTER_FILL_VARIANT& variant, IDEAL_ROSTER& result)
         : team_(team), league_(league), variant_(variant), result_(result), t_(result.places) {}
+
+    // The candidates left in the order of the last pass's key, as a sort by each pass's key leaves them.
+    void leave_in_order() { order_.write_back(); }
 
     bool foreigner_ok(const PLAYER& p) const {
         return !variant_.foreigner_test ||
@@ -155,9 +215,9 @@ public:
     }
 
     void starters(PTRARRAY& list) {
-        sort_by(list, variant_.pitcher_key);
-        for (int32_t i = 0; i < list.get_count() && t_.starters < t_.starter_slots; ++i) {
-            PLAYER* p = list.get_as<PLAYER>(i);
+        order_.start(list, variant_.pitcher_key);
+        for (int32_t i = 0; i < order_.count() && t_.starters < t_.starter_slots; ++i) {
+            PLAYER* p = order_.at(i);
             if (p == nullptr || !listed_as_pitcher(*p) || result_.holds(p) || !foreigner_ok(*p) || !can_start(*p)) continue;
             ++t_.starters;
             choose(*p, ROSTER_PICK_STAGE::STARTER, p->live_part().ai_position, true);
@@ -170,14 +230,14 @@ public:
 
     void relievers(PTRARRAY& list) {
         bool resorted = false;
-        for (int32_t i = 0; i < list.get_count() && t_.relievers < t_.reliever_slots; ++i) {
-            PLAYER* p = list.get_as<PLAYER>(i);
+        for (int32_t i = 0; i < order_.count() && t_.relievers < t_.reliever_slots; ++i) {
+            PLAYER* p = order_.at(i);
             if (p == nullptr || !listed_as_pitcher(*p) || result_.holds(p) || !foreigner_ok(*p)) continue;
             ++t_.relievers;
             if (p->throws == THROWS_LEFT) left_reliever_ = true;
             choose(*p, ROSTER_PICK_STAGE::RELIEVER, p->live_part().ai_position, true);
             if (variant_.left_hander_rule && !resorted && !left_reliever_ && t_.reliever_slots - t_.relievers == 1) {
-                sort_by(list, ROSTER_KEY::PITCHING_VERSUS_LEFT);
+                order_.start(list, ROSTER_KEY::PITCHING_VERSUS_LEFT);
                 resorted = true;
                 i = -1;
             }
@@ -185,10 +245,10 @@ public:
     }
 
     void regulars(PTRARRAY& list) {
-        sort_by(list, variant_.regulars_key);
+        order_.start(list, variant_.regulars_key);
         for (int32_t pos = POSITION_CATCHER; pos <= POSITION_RIGHT_FIELD; ++pos) {
-            for (int32_t i = 0; i < list.get_count() && t_.filled_at(pos) < t_.slots_at(pos); ++i) {
-                PLAYER* p = list.get_as<PLAYER>(i);
+            for (int32_t i = 0; i < order_.count() && t_.filled_at(pos) < t_.slots_at(pos); ++i) {
+                PLAYER* p = order_.at(i);
                 if (p == nullptr || listed_as_pitcher(*p) || result_.holds(p) || !foreigner_ok(*p)) continue;
                 if (p->live_part().ai_position != pos &&
                     p->get_position_rating(false, variant_.regulars_rating_with_experience, pos) <
@@ -201,10 +261,10 @@ public:
     }
 
     void designated_hitters(PTRARRAY& list) {
-        sort_by(list, variant_.dh_key);
+        order_.start(list, variant_.dh_key);
         int32_t outfielders = 0;
-        for (int32_t i = 0; i < list.get_count() && t_.dhs < t_.dh_slots; ++i) {
-            PLAYER* p = list.get_as<PLAYER>(i);
+        for (int32_t i = 0; i < order_.count() && t_.dhs < t_.dh_slots; ++i) {
+            PLAYER* p = order_.at(i);
             if (p == nullptr || listed_as_pitcher(*p) || result_.holds(p) || !foreigner_ok(*p)) continue;
             ++t_.dhs;
             if (p->live_part().ai_position >= POSITION_LEFT_FIELD &&
@@ -226,11 +286,11 @@ public:
     }
 
     void reserves(PTRARRAY& list) {
-        sort_by(list, variant_.reserves_key);
+        order_.start(list, variant_.reserves_key);
         bool pure_first_baseman_taken = false;
-        for (int32_t i = 0; i < list.get_count(); ++i) {
+        for (int32_t i = 0; i < order_.count(); ++i) {
             if (t_.infield_bench >= t_.infield_bench_slots && t_.outfield_bench >= t_.outfield_bench_slots) break;
-            PLAYER* p = list.get_as<PLAYER>(i);
+            PLAYER* p = order_.at(i);
             if (p == nullptr || listed_as_pitcher(*p) || result_.holds(p) || !foreigner_ok(*p)) continue;
             const int32_t pos = p->live_part().ai_position;
             if (pos >= POSITION_FIRST_BASE && pos <= POSITION_SHORTSTOP) {
@@ -250,9 +310,9 @@ public:
         }
     }
 
-    void complete(PTRARRAY& list) {
-        for (int32_t i = 0; i < list.get_count() && result_.size() < variant_.roster_size; ++i) {
-            PLAYER* p = list.get_as<PLAYER>(i);
+    void complete() {
+        for (int32_t i = 0; i < order_.count() && result_.size() < variant_.roster_size; ++i) {
+            PLAYER* p = order_.at(i);
             if (p == nullptr || result_.holds(p)) continue;
             choose(*p, ROSTER_PICK_STAGE::COMPLETION, p->live_part().ai_position, listed_as_pitcher(*p));
         }
@@ -265,6 +325,7 @@ private:
     IDEAL_ROSTER& result_;
     ROSTER_TEMPLATE& t_;
     bool left_reliever_ = false;
+    KEY_ORDER order_;
 };
 
 }  // namespace
@@ -340,5 +401,6 @@ void select_ideal_roster(const TEAM& team, const LEAGUE& league, const ROSTER_TE
     fill.regulars(candidates);
     fill.designated_hitters(candidates);
     fill.reserves(candidates);
-    if (variant.completion) fill.complete(candidates);
+    if (variant.completion) fill.complete();
+    if (variant.leave_candidates_in_order) fill.leave_in_order();
 }

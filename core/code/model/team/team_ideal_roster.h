@@ -84,6 +84,9 @@ struct ROSTER_FILL_VARIANT {
     // Whether a held player uses up the place he is given (null: every one does); one who does not is
     // chosen all the same, while a place of his kind is free.
     bool (*held_takes_place)(const PLAYER& player, const LEAGUE& league) = nullptr;
+    // Whether the candidates are left in the order of the last pass's key (the reserves key), for a caller
+    // that goes on through them; one that does not saves the whole order's making.
+    bool leave_candidates_in_order = true;
 };
 
 // How a player came to be chosen.
@@ -108,8 +111,8 @@ struct IDEAL_ROSTER {
 // The league's typical rotation size (outside 1..6: 5).
 int32_t typical_rotation_size(const LEAGUE& league);
 
-// Fills the ideal roster of team in league from candidates (sorted here, as the passes need; every
-// candidate's ai_position set by the caller) with the variant; held players (may be null) are placed
+// Fills the ideal roster of team in league from candidates (sorted here, as the passes need, and left in
+// the reserves key's order unless the variant says otherwise; every candidate's ai_position set by the caller) with the variant; held players (may be null) are placed
 // first. Pitchers are players at position 1; the starter grade and position ratings are the team's
 // league's.
 void select_ideal_roster(const TEAM& team, const LEAGUE& league, PTRARRAY& candidates, const PTRARRAY* held,

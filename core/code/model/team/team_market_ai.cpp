@@ -23,6 +23,7 @@
 #include "mytools/enum_position_texts.h"
 #include "mytools/number_helpers.h"
 #include "mytools/random_draws.h"
+#include "mytools/day_phase_clock.h"
 
 namespace {
 
@@ -57,7 +58,9 @@ const IDEAL_ROSTER& ideal_roster_of(const TEAM& team, const LEAGUE& league, cons
     held_list.remove_all();
     for (PLAYER* p : pool) candidates.add(p);
     for (PLAYER* p : held) held_list.add(p);
-    select_ideal_roster(team, league, places, candidates, &held_list, variant, roster);
+    ROSTER_FILL_VARIANT fill = variant;
+    fill.leave_candidates_in_order = false;  // the pool is given up
+    select_ideal_roster(team, league, places, candidates, &held_list, fill, roster);
     candidates.remove_all();
     held_list.remove_all();
     return roster;
@@ -212,6 +215,7 @@ void TEAM::count_ideal_roster(int32_t (&counts)[14]) {
 // --- Free-agent signings of an organisation -------------------------------------------------------------------
 
 bool TEAM::sign_free_agents_ai() {
+    const DAY_PHASE_SCOPE phase(DAY_PHASE_FREE_AGENCY);
     bool result = false;
     // Affiliates first, from the lowest level up.
     if (has_affiliates(*this) && computer_handles(ROSTER_TASK_MINOR_SIGNINGS)) {
@@ -542,6 +546,7 @@ double free_agent_bid_factor(int64_t money, bool outbidding) {
 }
 
 bool TEAM::sign_offseason_free_agents_ai() {
+    const DAY_PHASE_SCOPE phase(DAY_PHASE_FREE_AGENCY);
     if (parent_team_id != 0 || !computer_handles(ROSTER_TASK_TRANSACTIONS)) return false;
     LEAGUE* league = lookups().league(league_id);
     WORLD* world = lookups().world();
@@ -724,6 +729,7 @@ bool TEAM::sign_offseason_free_agents_ai() {
 // --- Young free agents on minor-league deals ------------------------------------------------------------------
 
 bool TEAM::sign_minor_league_free_agents_ai() {
+    const DAY_PHASE_SCOPE phase(DAY_PHASE_FREE_AGENCY);
     std::vector<PLAYER*>& pool = candidates();
     pool.clear();
     if (parent_team_id != 0 || !computer_handles(ROSTER_TASK_TRANSACTIONS)) return false;

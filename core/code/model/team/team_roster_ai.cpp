@@ -17,6 +17,7 @@
 #include "model/team/working_values_memo.h"
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
+#include "mytools/day_phase_clock.h"
 
 uint8_t gs_ai_override = 0;
 
@@ -305,6 +306,7 @@ void TEAM::reorganize_organization(bool daily) {
 }
 
 void TEAM::manage_roster_ai(bool daily, bool only_when_needed, bool force) {
+    const DAY_PHASE_SCOPE phase(DAY_PHASE_ROSTER_MANAGEMENT);
     if ((prevent_any_moves != 0 && gs_ai_override == 0) || inactive != 0) return;
     for (int32_t affiliate_id : affiliates) {
         TEAM* affiliate = affiliate_id != 0 ? lookups().team(affiliate_id) : nullptr;

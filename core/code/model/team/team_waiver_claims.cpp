@@ -10,6 +10,7 @@
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
 #include "mytools/number_helpers.h"
+#include "mytools/day_phase_clock.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ bool is_in_open_trade_to(int32_t player_id, int32_t team_id) {
 }  // namespace
 
 bool TEAM::claim_players_off_waivers() {
+    const DAY_PHASE_SCOPE phase(DAY_PHASE_WAIVERS);
     if (parent_team_id != 0 || !computer_handles(ROSTER_TASK_TRANSACTIONS)) return false;
     LEAGUE* league = lookups().league(league_id);
     if (league == nullptr || league->rules_waiver_period_length == 0) return false;

@@ -25,6 +25,7 @@
 #include "zirk/game_random.h"
 #include "zirk/heap_pages.h"
 #include "zirk/platform_clock.h"
+#include "mytools/day_phase_clock.h"
 
 namespace {
 
@@ -219,6 +220,7 @@ std::string WORLD_DAY::make_status_line() const {
 }
 
 int32_t WORLD_DAY::update_sim_status(bool show_progress) {
+    const DAY_PHASE_SCOPE phase(DAY_PHASE_GAMES);
     WORLD& world = *world_;
     const CALENDAR_DATE& today = world.current_date;
     int32_t due = 0;

@@ -133,6 +133,19 @@ private:
     int32_t minimum_size_ = 0;
 };
 
+// A bulk load's strings own just their texts: for its life the default minimum size is 1 (each string
+// created meanwhile owns its text's length plus one), then it is set back to what it was (50).
+class ZIRK_STRING_BULK_LOAD {
+public:
+    ZIRK_STRING_BULK_LOAD() : saved_(ZIRK_STRING::default_minimum_size) { ZIRK_STRING::default_minimum_size = 1; }
+    ~ZIRK_STRING_BULK_LOAD() { ZIRK_STRING::default_minimum_size = saved_; }
+    ZIRK_STRING_BULK_LOAD(const ZIRK_STRING_BULK_LOAD&) = delete;
+    ZIRK_STRING_BULK_LOAD& operator=(const ZIRK_STRING_BULK_LOAD&) = delete;
+
+private:
+    int32_t saved_;
+};
+
 // The element destructor of a PTRARRAY that owns ZIRK_STRINGs.
 inline void delete_zirk_string(void* element) { delete static_cast<ZIRK_STRING*>(element); }
 

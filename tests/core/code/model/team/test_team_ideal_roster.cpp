@@ -11,6 +11,7 @@
 #include "model/league/league_codes.h"
 #include "model/league/sub_league.h"
 #include "model/player/player.h"
+#include "model/player/player_comparators.h"
 #include "model/team/team.h"
 #include "model/team/team_ideal_roster.h"
 #include "model/world/text_log_services.h"
@@ -235,6 +236,56 @@ TEST_F(IDEAL, AForeignPitcherBeyondTheLimitIsSkipped) {
     EXPECT_FALSE(ideal.holds(&foreign_b));
     EXPECT_TRUE(ideal.holds(&home));
     EXPECT_EQ(1, ideal.foreign_pitchers);
+}
+
+// A market of hundreds: the fill reads each order only as far as it needs, yet picks as a whole sort of
+// the candidates by each key would, whatever order they came in, and leaves them in the reserves key's
+// order (or, when told the caller gives them up, as they came).
+TEST_F(IDEAL, AMarketOfHundredsFillsAsWholeSortsWould) {
+    // Values that repeat (ties go to the higher id) and differ from key to key.
+    for (int32_t i = 0; i < 420; ++i) {
+        const int32_t value = 40 + (i * 37) % 211;
+        PLAYER& p = i % 3 == 0 ? pitcher(i % 2 == 0, value)
+                               : fielder(POSITION_CATCHER + (i * 5) % 8, value);
+        PLAYER_VALUES& v = p.live_part().working_values;
+        v.offensive_value = static_cast<int16_t>(40 + (i * 53) % 199);
+        v.pitching_value_vsl = static_cast<int16_t>(40 + (i * 71) % 97);
+        if (i % 17 == 0) p.throws = LEFT;
+    }
+    std::vector<PLAYER*> players;
+    for (int32_t i = 0; i < pool.get_count(); ++i) players.push_back(pool.get_as<PLAYER>(i));
+    std::vector<PLAYER*> by_reserves_key = players;
+    std::stable_sort(by_reserves_key.begin(), by_reserves_key.end(), [](const PLAYER* a, const PLAYER* b) {
+        return compare_players_by_ai_work_value_c(a, b, 0) < 0;
+    });
+
+    const auto fill = [&](const std::vector<PLAYER*>& order, bool leave_in_order, std::vector<PLAYER*>& left) {
+        PTRARRAY candidates{500, 50};
+        for (PLAYER* p : order) candidates.add(p);
+        ROSTER_FILL_VARIANT variant;
+        variant.roster_size = 30;
+        variant.leave_candidates_in_order = leave_in_order;
+        IDEAL_ROSTER ideal;
+        select_ideal_roster(*parent, *league, candidates, nullptr, variant, ideal);
+        left.clear();
+        for (int32_t i = 0; i < candidates.get_count(); ++i) left.push_back(candidates.get_as<PLAYER>(i));
+        std::vector<std::pair<int32_t, int32_t>> picks;
+        for (const ROSTER_PICK& pick : ideal.picks) picks.emplace_back(pick.player->id, static_cast<int32_t>(pick.stage));
+        return picks;
+    };
+    std::vector<PLAYER*> left;
+    const auto expected = fill(by_reserves_key, true, left);
+    ASSERT_EQ(30, static_cast<int32_t>(expected.size()));
+    std::vector<PLAYER*> reversed(players.rbegin(), players.rend());
+    std::vector<PLAYER*> interleaved;
+    for (size_t i = 0; i < players.size(); i += 2) interleaved.push_back(players[i]);
+    for (size_t i = 1; i < players.size(); i += 2) interleaved.push_back(players[i]);
+    for (const std::vector<PLAYER*>* order : {&players, &reversed, &interleaved}) {
+        EXPECT_EQ(expected, fill(*order, true, left));
+        EXPECT_EQ(by_reserves_key, left);
+        EXPECT_EQ(expected, fill(*order, false, left));
+        EXPECT_EQ(*order, left);
+    }
 }
 
 class ACTIVE_ROSTER : public IDEAL {
