@@ -105,6 +105,8 @@ protected:
         recipient->read = read;
         recipient->response_needed = owed;
         world.db.add_message_recipient(recipient);
+        // As posting it asking for an answer would.
+        message->priority = owed;
         return *message;
     }
 
@@ -266,7 +268,7 @@ TEST_F(CoachMessageListsTest, MessageRowsShowTheirUnreadStyleAndIcons) {
     EXPECT_EQ(home->filter_menu, nullptr);
 }
 
-// The high-priority icon marks a message of priority (new since the world was last saved) that the manager owes
+// The high-priority icon marks a message of priority (posted asking for an answer) that the manager owes
 // an answer or that is addressed to everybody or to him; any other unread message shows the unread icon.
 TEST_F(CoachMessageListsTest, TheHighPriorityIconMarksPriorityMessagesOwedOrAddressed) {
     const IMAGE& high = get_skin_image("NIS_UNREAD_HIGH_PRIORITY");
@@ -298,7 +300,7 @@ TEST_F(CoachMessageListsTest, TheHighPriorityIconMarksPriorityMessagesOwedOrAddr
     };
     for (const CASE& c : cases) {
         MAIL_MESSAGE& message = add_message(c.subject, c.read, c.owed);
-        message.text_unsaved = c.priority;
+        message.priority = c.priority;
         message.scope = c.scope;
         message.recipient_manager_id = c.recipient == -2 ? manager.id : c.recipient;
     }
