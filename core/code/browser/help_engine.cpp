@@ -444,7 +444,11 @@ bool serve_help_key() {
     input_state.last_key = -1;
     requests.help = false;
     auto* page = dynamic_cast<PAGE_BASE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
-    if (page != nullptr) show_help_for_page(page, page->page_id, page->help_tab());
+    if (page != nullptr && page->help_page_name() != nullptr) {
+        show_named_help(page->help_page_name());
+    } else if (page != nullptr) {
+        show_help_for_page(page, page->page_id, page->help_tab());
+    }
     return true;
 }
 

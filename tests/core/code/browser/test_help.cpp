@@ -124,10 +124,11 @@ TEST_F(HelpEngineTest, PagesAreWrittenFromTheirTemplatesUnderTheirHelpNames) {
     EXPECT_EQ(help.build_help_id_page(0, 12, ""), "help_index.html");
 }
 
-// The pages the program opens by name (the backup and restore dialogs' help) have their own templates.
+// The pages the program opens by name (the backup and restore dialogs' help, the overview of making a game) have
+// their own templates.
 TEST_F(HelpEngineTest, TheNamedHelpPagesHaveTheirOwnTemplates) {
     HELP_ENGINE& help = *help_engine();
-    for (const char* name : {"backup_options", "restore-game-from-backup"}) {
+    for (const char* name : {"backup_options", "restore-game-from-backup", "advanced_mode_overview"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(help.build_help_page(name), std::string(name) + ".html");
         const std::string text = read(std::string(name) + ".html");
