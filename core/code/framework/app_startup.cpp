@@ -473,7 +473,18 @@ void app_startup(const APP_COMMAND_LINE& options) {
         // Never the program's own data folder (an installation or a source tree), which a run only reads.
         // A first start: the user's data folder receives the customisable data.
         custom = user_data;
+        const bool custom_setup = is_folder_macro_defined("$MYAPPDATA") && FOLDER("$MYAPPDATA").file_exists("custom_folders.ini");
+        log_line(std::string("No user data folder found. This is a ") +
+                 (custom_setup ? "custom setup (found file custom_folders.ini)" : "default setup (did not find file custom_folders.ini)") +
+                 ", so using folder " + custom.get_path() + " as DMPT_CUST_DATA now");
+        log_line("Set request_install_basic_user_data to TRUE because cust_data folder missing");
         request_install_basic_user_data = true;
+    }
+    if (!request_install_basic_user_data) {
+        // The installation's folders files changed since the last installation of the basic user data.
+        std::string why;
+        if (folders_files_request_installation(app_file, why)) request_install_basic_user_data = true;
+        if (!why.empty()) log_line(why);
     }
     define_folder_macro("$MYCUSTDATA", custom);
     if (request_install_basic_user_data) {
