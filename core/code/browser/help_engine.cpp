@@ -444,7 +444,11 @@ bool serve_help_key() {
     input_state.last_key = -1;
     requests.help = false;
     auto* page = dynamic_cast<PAGE_BASE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
-    if (page != nullptr) show_help_for_page(page, page->page_id, page->help_tab());
+    if (page != nullptr && page->help_page_name() != nullptr) {
+        show_named_help(page->help_page_name());
+    } else if (page != nullptr) {
+        show_help_for_page(page, page->page_id, page->help_tab());
+    }
     return true;
 }
 
@@ -487,6 +491,15 @@ void show_help_index() {
     show_help(area, nullptr, HELP_INDEX, 0, 0, 0, nullptr, false);
 }
 
+void show_named_help(const char* name) {
+    if (help_engine() == nullptr) {
+        report_missing_help();
+        return;
+    }
+    WM_SCREEN_AREA* area = wm_system_exists() ? wm_area(wm_system().current_area_index) : nullptr;
+    show_help(area, nullptr, HELP_FOR_WIDGET, 0, 0, 0, name, false);
+}
+
 void show_manual() {
     HELP_ENGINE* help = help_engine();
     if (help == nullptr) {
@@ -516,6 +529,7 @@ void install_help_hooks() {
         if (help_engine() != nullptr) show_help_page(object, HELP_FOR_WIDGET, id, 0, 0, nullptr, false);
     };
     hooks.open_index = show_help_index;
+    hooks.open_named = show_named_help;
     hooks.open_manual = show_manual;
     hooks.available = [] { return help_engine() != nullptr; };
     hooks.start = [] {

@@ -78,6 +78,8 @@ void open_help_for_page(WM_PAGE_BASE* page, int32_t page_id, int32_t tab);
 void install_help_hooks();
 // The help menu's "Help Index".
 void show_help_index();
+// A help page by its name ("backup_options": the template "backup_options.tpl"), for the current screen.
+void show_named_help(const char* name);
 // The help menu's "Manual" and the start screen's manual button: the manual's table of contents ("toc.html"),
 // in the help window or, when "help_dialog_mode" is 1, in the web browser.
 void show_manual();

@@ -1,5 +1,6 @@
 // The flow layout of a page's tree.
 #include "browser/html_layout.h"
+#include "browser/table_row_comparators.h"
 
 #include <algorithm>
 #include <cctype>
@@ -1048,26 +1049,6 @@ HTML_ELEMENT_NODE* first_text_node(HTML_ELEMENT_NODE* cell) {
     return nullptr;
 }
 
-// Seven to ten, then four to five, then one to two of a ten-character date.
-std::string date_key(const std::string& t) {
-    auto part = [&t](size_t a, size_t n) { return a < t.size() ? t.substr(a, n) : std::string(); };
-    return part(6, 4) + part(3, 2) + part(0, 2);
-}
-
-double height_key(const std::string& t) {
-    const int32_t feet = std::atoi(t.c_str());
-    const size_t q = t.find('\'');
-    const int32_t inches = q == std::string::npos ? 0 : std::atoi(t.c_str() + q + 1);
-    return feet * 12.0 + inches;
-}
-
-int32_t position_key(const std::string& t) {
-    static constexpr const char* order[] = {"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
-    for (int32_t i = 0; i < 8; ++i)
-        if (t == order[i]) return i;
-    return 8;
-}
-
 double number_key(const std::string& t) {
     std::string digits;
     for (char c : t)
@@ -1139,10 +1120,8 @@ void sort_table_by_header(HTML_PIECE* header) {
                 column < static_cast<int32_t>(row->children.size()) ? row->children[static_cast<size_t>(column)].get() : nullptr;
             const HTML_ELEMENT_NODE* content = first_text_node(cell);
             const std::string text = content ? content->text : std::string();
-            row->sort_text = kind == 3 ? date_key(text) : text;
-            if (kind == 1 || kind == 4) row->sort_number = number_key(text);
-            if (kind == 5) row->sort_number = height_key(text);
-            if (kind == 6) row->sort_number = position_key(text);
+            row->sort_text = text;
+            if (kind == 1) row->sort_number = number_key(text);
         } else {
             ++group;
         }
@@ -1155,15 +1134,27 @@ void sort_table_by_header(HTML_PIECE* header) {
     if (sort_state.last_header == header) sort_state.descending = !sort_state.descending;
     sort_state.last_header = header;
     if (top == INT32_MAX) return;
-    const bool descending = sort_state.descending;
-    const bool numeric = kind != 2 && kind != 3;
-    std::vector<HTML_ELEMENT_NODE*> block;
-    for (HTML_ELEMENT_NODE* row : rows)
-        if (row->sort_group == block_group && row != header_row && row->row_kind != 3) block.push_back(row);
-    std::stable_sort(block.begin(), block.end(), [&](const HTML_ELEMENT_NODE* a, const HTML_ELEMENT_NODE* b) {
-        if (numeric) return descending ? a->sort_number > b->sort_number : a->sort_number < b->sort_number;
-        return descending ? a->sort_text > b->sort_text : a->sort_text < b->sort_text;
+    const int32_t flag = sort_state.descending ? 1 : 0;
+    // The column's kind: 1 numbers, 2 texts, 3 dates, 4 amounts, 5 heights, 6 positions.
+    using ROW_ORDER = int16_t (*)(const BROWSER_TABLE_ROW_KEY*, const BROWSER_TABLE_ROW_KEY*, int32_t);
+    static constexpr ROW_ORDER orders[] = {compare_table_rows_as_numbers, compare_table_rows_as_text,
+                                           compare_table_rows_as_dates,   compare_table_rows_as_amounts,
+                                           compare_table_rows_as_heights, compare_table_rows_as_positions};
+    const ROW_ORDER order_of_kind = orders[kind - 1];
+    std::vector<std::pair<BROWSER_TABLE_ROW_KEY, HTML_ELEMENT_NODE*>> keyed;
+    for (HTML_ELEMENT_NODE* row : rows) {
+        if (row->sort_group != block_group || row == header_row || row->row_kind == 3) continue;
+        BROWSER_TABLE_ROW_KEY key;
+        key.group = static_cast<int16_t>(row->sort_group);
+        key.number = static_cast<float>(row->sort_number);
+        key.text = row->sort_text;
+        keyed.emplace_back(std::move(key), row);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
+        return order_of_kind(&a.first, &b.first, flag) < 0;
     });
+    std::vector<HTML_ELEMENT_NODE*> block;
+    for (const auto& entry : keyed) block.push_back(entry.second);
     // The kept rows hold their place among the sorted ones (counted from the top of the block).
     std::vector<HTML_ELEMENT_NODE*> order;
     std::vector<HTML_ELEMENT_NODE*> kept;

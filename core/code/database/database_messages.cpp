@@ -157,9 +157,7 @@ void log_load(const char* text) { add_to_log_file("load_messages", text, false);
 // The messages of a file with header: exactly count records of that
 // format version, then the inbox entries with their own count.
 bool read_messages_after_header(DATA_IO& io, int32_t count, PTRARRAY& messages, PTRARRAY& recipients) {
-    const bool with_flag =
-        io.version_of(RECORD_KIND_MESSAGE, MESSAGES_FILE_VERSION) >= MESSAGES_UNSAVED_FLAG_VERSION;
-    const int64_t message_size = MAIL_MESSAGE::RECORD_SIZE - (with_flag ? 0 : 1);
+    const int64_t message_size = MAIL_MESSAGE::record_size(io.version_of(RECORD_KIND_MESSAGE, MESSAGES_FILE_VERSION));
     if (!count_fits(io.device(), count, message_size)) return false;
     for (int32_t i = 0; i < count; ++i) {
         auto* message = new MAIL_MESSAGE();
@@ -234,6 +232,7 @@ bool deliver_message(DATABASE* database, MAIL_MESSAGE* message, bool posting_fla
         recipient->message_id = message->id;
         recipient->manager_id = manager->id;
         recipient->response_needed = posting_flag ? 1 : 0;
+        if (posting_flag) message->priority = 1;
         if (!database->add_message_recipient(recipient)) {
             delete recipient;
             complete = false;
@@ -381,9 +380,11 @@ bool DATABASE::load_messages(DATABASE& database) {
     }
 
     bool loaded = false;
+    int32_t stored_version = MESSAGES_FILE_VERSION;
     if (database.format_version < FIRST_FORMAT_WITH_HEADERS) {
         // The old layout: a plain message count, read by the lists themselves.
         const STORED_FORMS forms = league_file_forms(database, RECORD_KIND_MESSAGE, 0);
+        stored_version = forms.version(RECORD_KIND_MESSAGE);
         DATA_IO io(*file, DATA_IO::READING, forms);
         loaded = serialize_message_lists(io, database.messages, database.message_recipients) &&
                  dat_file_read_to_end(*file, MESSAGES_FILE_NAME, "load_messages");
@@ -395,6 +396,7 @@ bool DATABASE::load_messages(DATABASE& database) {
         if (read_dat_file_header(file, MESSAGES_FILE_NAME, version, count, database.platform_code) &&
             file_version_fits_world(database, RECORD_KIND_MESSAGE, version, MESSAGES_FILE_NAME)) {
             const STORED_FORMS forms = league_file_forms(database, RECORD_KIND_MESSAGE, version);
+            stored_version = forms.version(RECORD_KIND_MESSAGE);
             DATA_IO io(*file, DATA_IO::READING, forms);
             loaded = read_messages_after_header(io, count, database.messages, database.message_recipients) &&
                      dat_file_read_to_end(*file, MESSAGES_FILE_NAME, "load_messages");
@@ -421,6 +423,15 @@ bool DATABASE::load_messages(DATABASE& database) {
     for (int32_t i = 0; i < database.messages.get_count(); ++i) {
         MAIL_MESSAGE* message = database.messages.get_as<MAIL_MESSAGE>(i);
         if (message != nullptr) message->load_text(*league_folder);
+    }
+    // A file older than the priority flag: a message whose inbox entry asks for an answer has it.
+    if (stored_version < MESSAGES_PRIORITY_VERSION) {
+        for (int32_t i = 0; i < database.message_recipients.get_count(); ++i) {
+            const auto* entry = database.message_recipients.get_as<MESSAGE_RECIPIENT>(i);
+            if (entry == nullptr || entry->deleted != 0 || entry->response_needed == 0) continue;
+            MAIL_MESSAGE* message = database.get_message(entry->message_id);
+            if (message != nullptr) message->priority = 1;
+        }
     }
     return true;
 }

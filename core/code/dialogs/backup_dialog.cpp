@@ -86,7 +86,7 @@ bool BACKUP_DIALOG::setup() {
 int32_t BACKUP_DIALOG::monitor() {
     if (input_state.last_key == VK_F1) {
         input_state.last_key = -1;
-        open_help_for(nullptr, 1030);
+        show_named_help("backup_options");
         return 0;
     }
     return DIALOG_BASE::monitor();
@@ -113,7 +113,7 @@ int32_t BACKUP_DIALOG::handle_code(int32_t code) {
             BUTTON_CHOICE{"Select", ID_FOLDER_CHOSEN, 0, BUTTON_POSITIVE}, ID_CLOSE, 0, chooser_callback));
         return 0;
     }
-    case ID_HELP: open_help_for(nullptr, 1030); return 0;
+    case ID_HELP: show_named_help("backup_options"); return 0;
     case ID_OPEN_FOLDER: open_folder_with_shell(backup_folder); return 0;
     default: return 0;
     }

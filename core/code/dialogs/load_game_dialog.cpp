@@ -607,7 +607,7 @@ void install_load_game_dialogs() {
         owner.failure_text = "Could not load game! The database is corrupt.";
         open_load_game_dialog(owner);
     });
-    set_frame_dialog_opener(46, [] { open_restore_dialog(WM_AREA_UPPER, 20000002); });
+    set_frame_dialog_opener(46, [] { open_restore_dialog(WM_AREA_UPPER, RESTORE_DIALOG::HELP_FROM_BAR); });
     set_frame_dialog_opener(55, [] { open_load_quickstart_dialog(WM_AREA_UPPER, [] { open_page(5, 1, 0); }); });
     set_frame_dialog_opener(52, [] { open_save_quickstart_dialog(); });
 }

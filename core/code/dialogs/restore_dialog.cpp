@@ -47,6 +47,11 @@ int32_t restore_area = WM_AREA_UPPER;
 void refuse(const char* text) { error_msgbox(text); }
 
 int32_t owner_callback(WM_SCREEN_OBJECT*, intptr_t code, intptr_t) {
+    // The upper bar's restore dialog: its own help page.
+    if (code == RESTORE_DIALOG::HELP_FROM_BAR) {
+        show_named_help("restore-game-from-backup");
+        return 0;
+    }
     if (code >= 20000000 && code <= 30000099) {
         open_help_for(nullptr, 1031);
         return 0;
@@ -227,7 +232,7 @@ int32_t RESTORE_DIALOG::monitor() {
     }
     if (input_state.last_key == VK_F1) {
         input_state.last_key = -1;
-        open_help_for(nullptr, 1031);
+        show_named_help("backup_options");
         return 0;
     }
     return DIALOG_BASE::monitor();

@@ -26,6 +26,8 @@ public:
         ID_CHOOSER_CLOSE = 105,
         ID_FIRST_SET = 107,  // a set's row: this plus its index
         ID_HELP = 30000077,
+        // The help value of the dialog the upper bar opens (its help page "restore-game-from-backup").
+        HELP_FROM_BAR = 47,
         ID_CLOSE = -30,
     };
 

@@ -14,6 +14,7 @@
 #include "database/database.h"
 #include "database/default_jersey_choice.h"
 #include "mytools/random_draws.h"
+#include "mytools/ui_services.h"
 #include "zirk/game_random.h"
 
 MYFACEGEN* myfacegen = nullptr;
@@ -175,12 +176,11 @@ bool MYFACEGEN::init(const FOLDER& faces_folder, const FOLDER& jerseys_folder, c
             image_to_face_texture(scratch, (*set.slots)[static_cast<size_t>(i)]);
         }
     }
-    if (!load_models(faces_folder)) return false;
-    load_layer_pictures(faces_folder, jerseys_folder);
     return true;
 }
 
-bool MYFACEGEN::load_models(const FOLDER& folder) {
+bool MYFACEGEN::load_modellists() {
+    const FOLDER& folder = faces_folder_;
     auto has_all = [&folder](const char* name) {
         for (const char* ext : {".png", ".tri", ".egm", ".egt", ".fim"})
             if (!folder.file_exists((std::string(name) + ext).c_str())) return false;
@@ -250,30 +250,42 @@ void FACE_HAIR_PICTURE::take_file(const FOLDER& folder, const std::string& name)
     file_->name = name;
 }
 
-void MYFACEGEN::load_layer_pictures(const FOLDER& faces_folder, const FOLDER& jerseys_folder) {
-    for (const std::string& name : file_names(faces_folder)) {
-        const bool hair = name.rfind("hair_", 0) == 0;
-        if (!hair && name.rfind("beard_", 0) != 0) continue;
+void MYFACEGEN::load_layer_list(bool hair) {
+    for (const std::string& name : file_names(faces_folder_)) {
+        if (name.rfind(hair ? "hair_" : "beard_", 0) != 0) continue;
         int32_t style = 0, colour = 0;
         std::string description;
         if (!parse_layer_name(name, hair ? "hair_" : "beard_", style, colour, description)) continue;
         FACE_HAIR_PICTURE entry;
         entry.style = style;
         entry.description = description;
-        entry.take_file(faces_folder, name);
+        entry.take_file(faces_folder_, name);
         auto& list = hair ? hair_[colour - 1] : beards_[colour - 1];
         const auto same = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e.style == style; });
         if (same == list.end()) list.push_back(std::move(entry));
     }
-    fill_colours(hair_);
-    fill_colours(beards_);
-    gs_face_styles.hair_style_count = std::max<int32_t>(1, static_cast<int32_t>(hair_[0].size()));
+    fill_colours(hair ? hair_ : beards_);
+}
+
+bool MYFACEGEN::load_beard_textures() {
+    load_layer_list(false);
     gs_face_styles.beards.clear();
     for (const auto& beard : beards_[0]) gs_face_styles.beards.push_back({static_cast<int16_t>(beard.style), 30});
     // A world loaded before the beards spreads its share over them.
     if (gs_game_database != nullptr && gs_game_database->world != nullptr)
         spread_beard_weights(100 - gs_game_database->world->no_beard_percent);
-    for (const std::string& name : file_names(jerseys_folder)) {
+    return !beards_[0].empty();
+}
+
+bool MYFACEGEN::load_hair_textures() {
+    load_layer_list(true);
+    gs_face_styles.hair_style_count = std::max<int32_t>(1, static_cast<int32_t>(hair_[0].size()));
+    return !hair_[0].empty();
+}
+
+bool MYFACEGEN::load_jersey_textures() {
+    jerseys_.clear();
+    for (const std::string& name : file_names(jerseys_folder_)) {
         // "default_jersey_J_D.png"
         const size_t cut = name.find('_', 15);
         if (name.rfind("default_jersey_", 0) != 0 || cut == std::string::npos || name.size() < 20 ||
@@ -285,6 +297,7 @@ void MYFACEGEN::load_layer_pictures(const FOLDER& faces_folder, const FOLDER& je
         const std::string description = name.substr(cut + 1, name.size() - cut - 5);
         if (id >= 1) jerseys_.push_back({id, description, name});
     }
+    return !jerseys_.empty();
 }
 
 int32_t MYFACEGEN::pick_random_jersey_id() const {
@@ -738,29 +751,61 @@ bool MYFACEGEN::load_photofit_file(PERSON& person, const FOLDER& folder, const c
     return true;
 }
 
-bool start_face_pictures(const FACE_SETTINGS& settings, std::string& message) {
+bool start_face_pictures(const FACE_SETTINGS& settings, FACE_START_STEPS& steps,
+                         const std::function<void()>& between_steps) {
+    steps = FACE_START_STEPS{};
     FOLDER faces, jerseys;
     if (!faces.set_path("$MYCUSTDATA") || !faces.enter_folder("faces", false) || !faces.file_exists("si.ctl")) {
         stop_face_pictures();
-        message = "Could not find /faces folder! Face pictures will be disabled";
+        steps.error = "Could not find /faces folder! Face pictures will be disabled";
+        ui_services().error_box(steps.error.c_str(), nullptr);
         return false;
     }
     jerseys.set_path("$MYCUSTDATA");
     jerseys.enter_folder("jerseys", true);
-    return start_face_pictures_from(faces, jerseys, settings, message);
+    return start_face_pictures_from(faces, jerseys, settings, steps, between_steps);
+}
+
+bool start_face_pictures(const FACE_SETTINGS& settings, std::string& message) {
+    FACE_START_STEPS steps;
+    const bool started = start_face_pictures(settings, steps);
+    message = steps.error;
+    return started;
+}
+
+bool start_face_pictures_from(const FOLDER& faces, const FOLDER& jerseys, const FACE_SETTINGS& settings,
+                              FACE_START_STEPS& steps, const std::function<void()>& between_steps) {
+    const auto next = [&] {
+        if (between_steps) between_steps();
+    };
+    stop_face_pictures();
+    steps.folder_found = true;
+    auto generator = std::make_unique<MYFACEGEN>();
+    next();
+    steps.initialized = generator->init(faces, jerseys, settings);
+    next();
+    steps.modellists = steps.initialized && generator->load_modellists();
+    if (!steps.modellists) {
+        steps.error = generator->error();
+        return false;
+    }
+    next();
+    steps.beards = generator->load_beard_textures();
+    next();
+    steps.hairs = generator->load_hair_textures();
+    next();
+    steps.jerseys = generator->load_jersey_textures();
+    myfacegen = generator.release();
+    install_default_jersey_choice([]() { return myfacegen != nullptr ? myfacegen->pick_random_jersey_id() : -1; });
+    return true;
 }
 
 bool start_face_pictures_from(const FOLDER& faces, const FOLDER& jerseys, const FACE_SETTINGS& settings,
                               std::string& message) {
-    stop_face_pictures();
-    auto generator = std::make_unique<MYFACEGEN>();
-    if (!generator->init(faces, jerseys, settings)) {
-        message = generator->error();
-        return false;
-    }
-    myfacegen = generator.release();
-    install_default_jersey_choice([]() { return myfacegen != nullptr ? myfacegen->pick_random_jersey_id() : -1; });
-    return true;
+    FACE_START_STEPS steps;
+    const bool started = start_face_pictures_from(faces, jerseys, settings, steps);
+    message = steps.error;
+    return started;
 }
 
 void stop_face_pictures() {

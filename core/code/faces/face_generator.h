@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,9 +110,16 @@ public:
     MYFACEGEN& operator=(const MYFACEGEN&) = delete;
 
     // Loads the content of the face folder: backgrounds, the statistical model, the default face and the
-    // detail pictures; then the models by detail level; then hair, beards and default jerseys (the jersey
-    // folder beside it). False, with the reason in error(), when something needed is missing.
+    // detail pictures (the jersey folder beside it is kept for the jerseys). False, with the reason in
+    // error(), when something needed is missing.
     bool init(const FOLDER& faces_folder, const FOLDER& jerseys_folder, const FACE_SETTINGS& settings);
+    // The models by detail level; false, with the reason in error(), when one is missing.
+    bool load_modellists();
+    // The beard and hair pictures of the face folder and the default jerseys of the jersey folder; each
+    // false when it found none (face pictures are drawn without them).
+    bool load_beard_textures();
+    bool load_hair_textures();
+    bool load_jersey_textures();
     const std::string& error() const { return error_; }
     int32_t detail_level() const { return settings_.detail_level; }
     const FACE_SETTINGS& settings() const { return settings_; }
@@ -177,9 +185,9 @@ public:
     void save_debug_image(const IMAGE& image, const std::string& suffix) const;
 
 private:
-    bool load_models(const FOLDER& faces_folder);
     bool load_model(const FOLDER& faces_folder, const std::string& name, bool morphable, FACE_MODEL& model);
-    void load_layer_pictures(const FOLDER& faces_folder, const FOLDER& jerseys_folder);
+    // The "hair_" or "beard_" pictures of the face folder into their lists by colour.
+    void load_layer_list(bool hair);
     void build_skin(FACE_MODEL& model, const FACE_TEXTURE* detail);
     void pick_random_face_controls();
 
@@ -200,18 +208,34 @@ private:
 // The generator of the run; none when face pictures are off.
 extern MYFACEGEN* myfacegen;
 
-// Makes the generator from "$MYCUSTDATA/faces" and "$MYCUSTDATA/jerseys"; on failure none is kept and the
-// message says why ("Could not find /faces folder! Face pictures will be disabled" when the folder is
-// missing).
+// What each step of the start of the run's face pictures gave (start_face_pictures): the start-up traces
+// them and, in trace mode, tells the failures in boxes.
+struct FACE_START_STEPS {
+    bool folder_found = false;  // "$MYCUSTDATA/faces" with its statistical model (else the generator is let go)
+    bool initialized = false;   // MYFACEGEN::init
+    bool modellists = false;    // MYFACEGEN::load_modellists
+    bool beards = false, hairs = false, jerseys = false;
+    std::string error;  // why init or the models failed
+};
+// Makes the generator from "$MYCUSTDATA/faces" and "$MYCUSTDATA/jerseys" step by step: its making (without
+// the face folder the box "Could not find /faces folder! Face pictures will be disabled" and no generator),
+// init, the models, then the beard, hair and jersey pictures, none of which can switch face pictures off.
+// True when the generator is kept; on failure none is. between_steps, when given, runs before each step (the
+// loading animation).
+bool start_face_pictures(const FACE_SETTINGS& settings, FACE_START_STEPS& steps,
+                         const std::function<void()>& between_steps = nullptr);
+// The same; message: why it failed.
 bool start_face_pictures(const FACE_SETTINGS& settings, std::string& message);
 // Reads a face file and checks everything the face is drawn from before anything takes it: its
 // coordinates fit the model (face_misfit) and its picture, when it has one, is a JPEG that decodes within
 // the pictures' largest size. False with the reason in why.
 bool read_checked_face_file(const FACE_STATISTICS& model, const std::string& path, FACE_COORDINATES& face,
                             std::string& why);
-// The same from the given folders.
+// The same steps from the given folders; message: why it failed.
 bool start_face_pictures_from(const FOLDER& faces, const FOLDER& jerseys, const FACE_SETTINGS& settings,
                               std::string& message);
+bool start_face_pictures_from(const FOLDER& faces, const FOLDER& jerseys, const FACE_SETTINGS& settings,
+                              FACE_START_STEPS& steps, const std::function<void()>& between_steps = nullptr);
 void stop_face_pictures();
 
 // Eye morph weight of a yaw angle: 0.0325 per started hundredth, 0.78 from 0.23 on.

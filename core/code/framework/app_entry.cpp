@@ -153,7 +153,7 @@ int application_entry(int argc, char** argv) {
     if (web_server_mode == 0 || application_quit_flag != 0) return 0;
 
     if (!start_web_front_end(web_server_all_addresses != 0, static_cast<uint16_t>(run_options.web_server_port)))
-        fatal_engine_error(ENGINE_ERROR_SOCKETS);
+        fatal_engine_error(ENGINE_ERROR_SOCKETS, "Unable to open the listen sockets to allow incoming TCP/IP connections");
     register_web_page("text/html", "index.html", web_index_page);
     register_web_page("image/jpg", "screen.jpg", web_screen_page);
     std::printf("Fenwold Baseball: open http://127.0.0.1:%u/index.html in a browser\n",

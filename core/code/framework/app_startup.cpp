@@ -473,7 +473,18 @@ void app_startup(const APP_COMMAND_LINE& options) {
         // Never the program's own data folder (an installation or a source tree), which a run only reads.
         // A first start: the user's data folder receives the customisable data.
         custom = user_data;
+        const bool custom_setup = is_folder_macro_defined("$MYAPPDATA") && FOLDER("$MYAPPDATA").file_exists("custom_folders.ini");
+        log_line(std::string("No user data folder found. This is a ") +
+                 (custom_setup ? "custom setup (found file custom_folders.ini)" : "default setup (did not find file custom_folders.ini)") +
+                 ", so using folder " + custom.get_path() + " as DMPT_CUST_DATA now");
+        log_line("Set request_install_basic_user_data to TRUE because cust_data folder missing");
         request_install_basic_user_data = true;
+    }
+    if (!request_install_basic_user_data) {
+        // The installation's folders files changed since the last installation of the basic user data.
+        std::string why;
+        if (folders_files_request_installation(app_file, why)) request_install_basic_user_data = true;
+        if (!why.empty()) log_line(why);
     }
     define_folder_macro("$MYCUSTDATA", custom);
     if (request_install_basic_user_data) {
@@ -689,10 +700,43 @@ static void start_run_face_pictures() {
     face.sepia_g = settings.facegen_sepia_g;
     face.sepia_b = settings.facegen_sepia_b;
     face.debug = app_command_line().debug_facegen != 0;
-    std::string message;
-    if (start_face_pictures(face, message)) return;
-    trace("startup", "Facegen disabled: " + message);
-    if (message.rfind("Could not find", 0) == 0) error_msgbox(message.c_str());
+    // The face pictures draw in the program's own renderer, which needs no context of its own to start.
+    trace("startup", "fg_opengl_init() succeeded");
+    FACE_START_STEPS steps;
+    const bool started = start_face_pictures(face, steps, [] { animate_loading(); });
+    // In trace mode a failed step is told in a box besides its trace line.
+    const auto disabled = [](const char* text) {
+        if (get_trace_mode()) error_msgbox(text);
+    };
+    if (!steps.folder_found) {
+        disabled("startup - Facegen disabled: delete_myfacegen_object was TRUE");
+    } else if (!steps.initialized) {
+        trace("startup", "error during myfacegen->init()");
+        disabled("startup - Facegen disabled: myfacegen->init() failed");
+    } else {
+        trace("startup", "myfacegen successfully initialized");
+        if (steps.modellists) {
+            trace("startup", "myfacegen->load_modellists() successfully executed");
+        } else {
+            trace("startup", "error during myfacegen->load_modellists()");
+            disabled("startup - Facegen disabled: myfacegen->load_modellists() failed");
+        }
+    }
+    if (!started) {
+        trace("startup", "Could not initialize OpenGL and/or myfacegen: myfacegen will not be used!");
+        return;
+    }
+    const struct {
+        bool loaded;
+        const char* done;
+        const char* failed;
+    } textures[] = {{steps.beards, "Beard textures loaded successfully", "Could not load beards"},
+                    {steps.hairs, "Hair textures loaded successfully", "Could not load hairs"},
+                    {steps.jerseys, "Jerseys loaded successfully", "Could not load jerseys"}};
+    for (const auto& texture : textures) {
+        trace("startup", texture.loaded ? texture.done : texture.failed);
+        if (!texture.loaded) disabled((std::string("startup - ") + texture.failed).c_str());
+    }
 }
 
 void load_basic_game_data() {
@@ -707,6 +751,7 @@ void load_basic_game_data() {
     animate_loading();
     trace("startup", "loading facegen & opengl...");
     start_run_face_pictures();
+    trace("startup", myfacegen != nullptr ? "facegen has been loaded" : "facegen has NOT been loaded");
     animate_loading();
     if (gs_game_database == nullptr) {
         // The world the local user played last, offered by "Continue" (loaded only when asked).

@@ -58,6 +58,14 @@ int32_t file_time_of(const FOLDER& folder, const char* name) {
 
 bool open_alias(FOLDER& folder, const char* alias) { return is_known_folder_path(alias) && folder.set_path(alias); }
 
+// The times of the two folders files in the program's data folder (0 for a missing one).
+void folders_file_times(int32_t& default_time, int32_t& custom_time) {
+    FOLDER app_data;
+    const bool have_app_data = open_alias(app_data, "$MYAPPDATA");
+    default_time = have_app_data ? file_time_of(app_data, "default_folders.ini") : 0;
+    custom_time = have_app_data ? file_time_of(app_data, "custom_folders.ini") : 0;
+}
+
 
 }  // namespace
 
@@ -251,10 +259,9 @@ void install_basic_user_data() {
     install_game_files(defaults, custom, true);
 
     request_install_basic_user_data = false;
-    FOLDER app_data;
-    const bool have_app_data = open_alias(app_data, "$MYAPPDATA");
-    const int32_t default_time = have_app_data ? file_time_of(app_data, "default_folders.ini") : 0;
-    const int32_t custom_time = have_app_data ? file_time_of(app_data, "custom_folders.ini") : 0;
+    int32_t default_time = 0;
+    int32_t custom_time = 0;
+    folders_file_times(default_time, custom_time);
     if (!write_config_int("default_ini_date", default_time))
         show_error_box("Error, could not write disk_default_ini_date to config file!");
     if (!write_config_int("custom_ini_date", custom_time))
@@ -275,4 +282,23 @@ void fatal_startup_error(const char* log_text, const char* message) {
     if (message != nullptr) add_to_log_file("startup", message, true);
     fatal_error_exit("%s", text.c_str());
     std::exit(FATAL_EXIT_CODE);
+}
+
+bool folders_files_request_installation(CONFIG_FILE& app, std::string& why) {
+    why.clear();
+    int32_t default_time = 0;
+    int32_t custom_time = 0;
+    folders_file_times(default_time, custom_time);
+    int32_t kept_default = 0;
+    int32_t kept_custom = 0;
+    app.get_int("default_ini_date", kept_default);
+    app.get_int("custom_ini_date", kept_custom);
+    if (default_time == kept_default && custom_time == kept_custom && (default_time != 0 || custom_time != 0))
+        return false;
+    if (default_time == 0 && custom_time == 0) {
+        why = "Set request_install_basic_user_data NOT set because both ini files are missing";
+        return false;
+    }
+    why = "Set request_install_basic_user_data to TRUE because ini file dates not identical with dates in app.cfg";
+    return true;
 }

@@ -38,5 +38,11 @@ bool install_patch_archive(const char* kind);
 std::string archive_progress_title(const char* archive_name);
 // The basic user data installation of the basic game data loading (only while the request flag is set).
 void install_basic_user_data();
+
+// Whether the basic user data must be installed again because the installation's folders files changed: the
+// times of "default_folders.ini" and "custom_folders.ini" in the program's data folder against those app.cfg
+// kept at the last installation ("default_ini_date", "custom_ini_date"). With both files missing nothing is
+// asked for. why: the start-up log's line of the decision ("" when the dates agree).
+bool folders_files_request_installation(CONFIG_FILE& app, std::string& why);
 // Ends the program with the start-up log (when not null) above the message.
 [[noreturn]] void fatal_startup_error(const char* log_text, const char* message);

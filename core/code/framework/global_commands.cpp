@@ -303,9 +303,14 @@ int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value,
         if (!world_is_loaded()) return 0;
         return live_game_opener(static_cast<int32_t>(argument)) ? 10 : 0;
     }
-    if ((command == 44 || command == 47 || command == 89) && help_hooks().available != nullptr && help_hooks().available()) {
+    if ((command == 44 || command == 47) && help_hooks().open_named != nullptr) {
+        // The help buttons of the backup and restore dialogs: their help pages by name.
+        help_hooks().open_named(command == 44 ? "backup_options" : "restore-game-from-backup");
+        return 0;
+    }
+    if (command == 89 && help_hooks().available != nullptr && help_hooks().available()) {
         // The help menu: the help index, or the help of the page shown (as F1).
-        if (command == 89 && help_hooks().open_index != nullptr)
+        if (help_hooks().open_index != nullptr)
             help_hooks().open_index();
         else
             page_requests().help = true;

@@ -121,6 +121,8 @@ public:
     virtual int32_t extra_monitor() { return 0; }
     // The tab whose help F1 opens (the help table's tab id; 0 for the screen itself).
     virtual int32_t help_tab() const { return 0; }
+    // A help page by name that F1 opens instead of the page's help (null: the page's help and help_tab()).
+    virtual const char* help_page_name() const { return nullptr; }
 
     void request_refresh();
     // Titles of the page on the upper bar and in the navigation record.

@@ -24,6 +24,10 @@ TEST(EngineMessages, BoxTextsOfErrorCodes) {
         {-1, "ERROR: Undefined error encountered"},
     };
     for (const auto& c : cases) EXPECT_EQ(engine_error_text(c.code), c.text) << c.code;
+    // The details follow the message on a line of their own, before the question.
+    EXPECT_EQ(engine_error_text(0x51, "Unable to open the listen sockets to allow incoming TCP/IP connections"),
+              "ERROR: 0051:\nUnable to open sockets \nUnable to open the listen sockets to allow incoming TCP/IP "
+              "connections\n\nDo you require more information?");
 }
 
 std::string box_seen;

@@ -156,7 +156,7 @@ void show_engine_message_box(const char* title, const char* text) {
     }
 }
 
-std::string engine_error_text(int32_t code) {
+std::string engine_error_text(int32_t code, const char* detail) {
     for (const ENGINE_MESSAGE& entry : ENGINE_ERRORS) {
         if (entry.code != code) continue;
         char head[32];
@@ -164,6 +164,7 @@ std::string engine_error_text(int32_t code) {
         std::string text = head;
         text += entry.text;
         text += ' ';
+        if (detail != nullptr && detail[0] != '\0') text += std::string("\n") + detail;
         if (entry.asks_more) text += MORE_INFORMATION_QUESTION;
         return text;
     }
@@ -190,8 +191,8 @@ void engine_warning(int32_t code, const char* detail) {
     show_engine_message_box("Warning", text.c_str());
 }
 
-void fatal_engine_error(int32_t code) {
-    std::string text = engine_error_text(code);
+void fatal_engine_error(int32_t code, const char* detail) {
+    std::string text = engine_error_text(code, detail);
     end_program("Error", text.c_str());
 }
 

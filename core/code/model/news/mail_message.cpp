@@ -81,6 +81,7 @@ bool MAIL_MESSAGE::serialize(DATA_IO& io) {
     io(date);
     io(deleted);
     if (io.writing() || io.in_version(MESSAGES_UNSAVED_FLAG_VERSION)) io(text_unsaved);
+    if (io.writing() || io.in_version(MESSAGES_PRIORITY_VERSION)) io(priority);
     return io.ok();
 }
 

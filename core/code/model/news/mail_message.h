@@ -18,10 +18,12 @@ class PLAYER;
 class PTRARRAY;
 
 // Format version of "messages.dat" written now; records of older files end
-// after the deleted byte.
-constexpr int32_t MESSAGES_FILE_VERSION = 3;
+// after the deleted byte (version 2) or the unsaved-text flag (version 3).
+constexpr int32_t MESSAGES_FILE_VERSION = 4;
 // The first version whose records keep the unsaved-text flag.
 constexpr int32_t MESSAGES_UNSAVED_FLAG_VERSION = 3;
+// The first version whose records keep the priority flag.
+constexpr int32_t MESSAGES_PRIORITY_VERSION = 4;
 
 // Parts of a message's text.
 constexpr int32_t MAIL_TEXT_SUBJECT = 0;
@@ -65,7 +67,12 @@ public:
     static constexpr int32_t LEAGUE_SLOTS = 2;
     // Bytes of the newest record.
     static constexpr int32_t RECORD_SIZE =
-        4 + 4 * (PLAYER_SLOTS + TEAM_SLOTS + LEAGUE_SLOTS) + 6 * 4 + 7 + 1 + 1;
+        4 + 4 * (PLAYER_SLOTS + TEAM_SLOTS + LEAGUE_SLOTS) + 6 * 4 + 7 + 1 + 1 + 1;
+    // Bytes of a record of the given "messages.dat" format version.
+    static constexpr int32_t record_size(int32_t version) {
+        return RECORD_SIZE - (version >= MESSAGES_PRIORITY_VERSION ? 0 : 1) -
+               (version >= MESSAGES_UNSAVED_FLAG_VERSION ? 0 : 1);
+    }
 
     MAIL_MESSAGE();
     ~MAIL_MESSAGE() override = default;
@@ -81,7 +88,7 @@ public:
     void prepare_for_storing();
 
     // The record at the given "messages.dat" format version: text_unsaved is
-    // always written but read only from version 3 on.
+    // always written but read only from version 3 on, priority from 4 on.
     bool serialize(DATA_IO& io) override;
     // The record at the current format version.
     bool get_from_data_device(DATA_DEVICE& device) override;
@@ -137,6 +144,9 @@ public:
     uint8_t deleted = 0;
     uint8_t notify = 1;  // not stored
     uint8_t text_unsaved = 1;
+    // The message asks its recipients for an answer (an offer, a proposal): the inbox marks it as of high
+    // priority. Set when it is posted; for files before version 4, from its inbox entries when loaded.
+    uint8_t priority = 0;
     int32_t id = 0;
 };
 

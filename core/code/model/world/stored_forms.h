@@ -80,7 +80,7 @@ constexpr STORED_FORMS current_stored_forms() {
     forms.set_version(RECORD_KIND_ETHNICITY, 2);
     forms.set_version(RECORD_KIND_FACE, FACE_RECORD_VERSION);
     forms.set_version(RECORD_KIND_HUMAN_MANAGER, 10);
-    forms.set_version(RECORD_KIND_MESSAGE, 3);
+    forms.set_version(RECORD_KIND_MESSAGE, 4);
     forms.set_version(RECORD_KIND_NAME, 2);
     forms.set_version(RECORD_KIND_NATION, 2);
     forms.set_version(RECORD_KIND_OFFER, 2);

@@ -129,9 +129,9 @@ bool EXPANSION_DIALOG::create_page() {
                                             expansion_draft != 0),
                 GRID_ROWS::label("Number of Protected Players"), protected_list},
                three);
-    rows.alone(text_label("If you have entered the complete info, hit the 'Expand League' button now. The league "
-                          "will then be expanded and, if desired, the expansion draft scheduled. The protection lists "
-                          "have to be submitted tomorrow, the draft is the day after tomorrow."));
+    rows.alone(text_label("If you have entered the complete info, hit the 'Expand League' button now. WEXO will then "
+                          "expand the league and if desired schedule the expansion draft. The protection lists have to "
+                          "be submitted tomorrow, the draft is the day after tomorrow."));
     return true;
 }
 

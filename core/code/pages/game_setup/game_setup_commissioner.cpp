@@ -570,6 +570,8 @@ int32_t GAME_SETUP_PAGE::on_commissioner_code(WM_SCREEN_OBJECT* object, int32_t 
                                      db.get_league_folder_name().c_str() + "/import_export/" + LEAGUE_STRUCTURE_FILE +
                                      "'";
             open_message_box(INFO_HELP, "Information", text.c_str());
+        } else {
+            open_message_box(INFO_HELP, "Error", "Could not write the league structure!");
         }
         return 0;
     }

@@ -448,8 +448,8 @@ int32_t GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event_va
         return 0;
     }
     case SETUP_EVENT_RESTORE_DEFAULTS:
-        open_question_box(0, PAGE_EVENT_NO, SETUP_EVENT_RESTORE_DEFAULTS_OK, "Restore Defaults",
-                          "ARE YOU SURE?\nThis will set the league totals and modifiers to their default values.");
+        open_question_box(20000048, PAGE_EVENT_NO, SETUP_EVENT_RESTORE_DEFAULTS_OK, "Restore Defaults",
+                          "ARE YOU SURE?\nThis will set the league totals & modifiers to the default values.");
         return 0;
     case SETUP_EVENT_RESTORE_DEFAULTS_OK:
         if (chosen != nullptr) chosen->set_default_league_totals();

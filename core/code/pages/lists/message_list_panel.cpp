@@ -113,10 +113,10 @@ void MESSAGE_LIST_PANEL::create_message_list(TABLE* list_table, int32_t first, i
             }
             // The icon: a message of high priority that is owed a response, or addressed to everybody or to
             // this manager, is urgent; any other unread message is plainly unread. The priority is the
-            // record's byte of format version 3, set from the message's arrival until the world is saved.
+            // message's own flag, set when it was posted asking for an answer.
             const char* image = nullptr;
             if (recipient != nullptr) {
-                const bool priority = message->text_unsaved != 0;
+                const bool priority = message->priority != 0;
                 const bool owed = recipient->response_needed != 0 && recipient->responded == 0;
                 const bool addressed = (message->scope == 3 && message->recipient_manager_id == -1) ||
                                        (message->scope == 0 && message->recipient_manager_id == manager_id);

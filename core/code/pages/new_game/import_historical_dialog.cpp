@@ -114,6 +114,7 @@ IMPORT_HISTORICAL_DIALOG::IMPORT_HISTORICAL_DIALOG(DATABASE& target, const char*
       database(&target),
       mode_(mode) {
     centre();
+    if (mode_ == MODE_TEAM) load_team_list();
     if (!create_page()) error_msgbox("IMPORT_HISTORICAL_DIALOG::IMPORT_HISTORICAL_DIALOG - unable to setup");
 }
 
@@ -146,6 +147,8 @@ bool IMPORT_HISTORICAL_DIALOG::create_page() {
     year_field->max_length = 10;
     rows.setting("Enter Season Year", year_field);
     if (mode_ == MODE_TEAM) {
+        rows.alone(new WM_BUTTON(get_style_set("DIALOG_BUTTON"), self, handle_callback, 0, 0, half, pitch - 1,
+                                 "Refresh Teams List", nullptr, CODE_REFRESH_TEAMS, WM_BUTTON_CLICK));
         team_list = list_box(handle_callback, self, CODE_TEAM, half);
         rows.setting("Select Team", team_list);
         fill_team_list();
@@ -228,7 +231,11 @@ void IMPORT_HISTORICAL_DIALOG::on_change(WM_SCREEN_OBJECT& widget, int32_t value
         } else {
             options.import_year = number <= 1800 ? 1871 : number;
         }
-        if (team_list != nullptr) fill_team_list();
+        return;
+    case CODE_REFRESH_TEAMS:
+        // The clubs of the year now entered; the page is built again on the next frame.
+        load_team_list();
+        rebuild = true;
         return;
     case CODE_PLAYER_ID:
         if (field != nullptr) database->import_settings.text = field->get_text();
@@ -236,8 +243,8 @@ void IMPORT_HISTORICAL_DIALOG::on_change(WM_SCREEN_OBJECT& widget, int32_t value
     case CODE_DRAFT_POOL: options.into_draft_pool = checked; return;
     case CODE_TEAM:
         // "Please select team" (-1) takes the choice back.
-        database->import_settings.text =
-            chosen >= 0 && static_cast<size_t>(chosen) < team_codes.size() ? team_codes[static_cast<size_t>(chosen)].c_str() : "";
+        selected_team = chosen >= 0 && static_cast<size_t>(chosen) < team_codes.size() ? chosen : -1;
+        database->import_settings.text = selected_team >= 0 ? team_codes[static_cast<size_t>(selected_team)].c_str() : "";
         return;
     case CODE_ADJUST_HITTERS: options.adjust_hitters_ab = std::max(number, 0); return;
     case CODE_WEAKEN_HITTERS: options.weaken_hitters_ab = std::max(number, 0); return;
@@ -254,27 +261,38 @@ void IMPORT_HISTORICAL_DIALOG::on_change(WM_SCREEN_OBJECT& widget, int32_t value
     }
 }
 
-void IMPORT_HISTORICAL_DIALOG::fill_team_list() {
-    if (team_list == nullptr) return;
-    team_list->remove_all_items();
+void IMPORT_HISTORICAL_DIALOG::load_team_list() {
+    team_texts.clear();
     team_codes.clear();
+    selected_team = -1;
     database->import_settings.text = "";
-    team_list->add_item("Please select team", -1, false);
-    team_list->select_value(-1, true);
     const int32_t year = HISTORICAL_IMPORT_OPTIONS(*database).import_year;
     read_historical_table(
         database->import_settings.folder, HISTORICAL_TEAMS,
         [&](HISTORICAL_ROW& row) {
             const std::string& league = historical_field(row, 1);
             if (historical_int(row, 0) != year || (league != "AL" && league != "NL")) return;
-            const std::string text = historical_field(row, 40) + " (" + historical_field(row, 2) + ")";
-            team_list->add_item(text.c_str(), static_cast<intptr_t>(team_codes.size()), false);
+            team_texts.push_back(std::to_string(year) + " " + historical_field(row, 40));
             team_codes.push_back(historical_field(row, 2));
         },
         [year](int32_t season) { return season == year; });
 }
 
+void IMPORT_HISTORICAL_DIALOG::fill_team_list() {
+    if (team_list == nullptr) return;
+    team_list->remove_all_items();
+    team_list->add_item("Please select team", -1, false);
+    for (size_t i = 0; i < team_texts.size(); ++i)
+        team_list->add_item(team_texts[i].c_str(), static_cast<intptr_t>(i), false);
+    team_list->select_value(selected_team, true);
+}
+
 int32_t IMPORT_HISTORICAL_DIALOG::monitor() {
+    if (rebuild) {
+        rebuild = false;
+        if (!create_page()) error_msgbox("IMPORT_HISTORICAL_DIALOG::monitor - unable to setup");
+        return 0;
+    }
     if (input_state.last_key == VK_F1) {
         input_state.last_key = -1;
         open_help_for(nullptr, 1026);

@@ -38,6 +38,7 @@ public:
         CODE_TEAM = 17,
         CODE_PLAYER_ID = 18,
         CODE_DRAFT_POOL = 19,
+        CODE_REFRESH_TEAMS = 12,
     };
     // What the dialog imports.
     enum MODE : int32_t { MODE_LEAGUE = 0, MODE_PLAYER = 1, MODE_TEAM = 2 };
@@ -54,14 +55,21 @@ public:
     WM_GRID* grid = nullptr;
     WM_TEXT_EDIT* year_field = nullptr;
     WM_LIST_BOX* team_list = nullptr;
-    // The club codes of the list's items.
+    // The clubs of the season entered when the list was read (at the dialog's making and on "Refresh Teams
+    // List"; a year typed alone does not read it again): what the list shows and each club's code.
+    std::vector<std::string> team_texts;
     std::vector<std::string> team_codes;
+    int32_t selected_team = -1;
 
 private:
     void on_change(WM_SCREEN_OBJECT& widget, int32_t value);
-    // The clubs of the options' season into the list; no club chosen.
+    // The clubs of the options' season from the historical teams table; no club chosen.
+    void load_team_list();
+    // The list box of the clubs read, the chosen one selected.
     void fill_team_list();
     int32_t mode_ = MODE_LEAGUE;
+    // "Refresh Teams List" asks for the page to be built again on the next frame.
+    bool rebuild = false;
 };
 
 // The eras of the record the wizard offers: their labels and seasons.

@@ -297,6 +297,15 @@ void GAME_CREATE_NEW_GAME_PAGE::load_structure_from_league() {
     }
 }
 
+int32_t GAME_CREATE_NEW_GAME_PAGE::help_tab() const {
+    return selected_league() != nullptr ? league_tab_item_id : SETUP_TAB_GAME_OPTIONS;
+}
+
+const char* GAME_CREATE_NEW_GAME_PAGE::help_page_name() const {
+    return selected_league() == nullptr && setup_tab_item_id != SETUP_TAB_GAME_OPTIONS ? "advanced_mode_overview"
+                                                                                        : nullptr;
+}
+
 LEAGUE* GAME_CREATE_NEW_GAME_PAGE::selected_league() const {
     if (setup() == nullptr || setup()->world == nullptr || league_id <= 0) return nullptr;
     LEAGUE* league = setup()->get_league(league_id);
@@ -939,10 +948,14 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::extra_monitor() {
     }
     PAGE_REQUESTS& requests = page_requests();
     if ((input_state.last_key == VK_F1 || requests.help) && wm_newest_visible_top_level() == nullptr) {
-        // The help of this page's tab: none is written yet.
+        // The help of the editor tab on screen; without a league the "Game Options" tab's, or the overview of
+        // making a game.
         input_state.last_key = -1;
         requests.help = false;
-        open_help_for_page(this, page_id, 0);
+        if (help_page_name() != nullptr)
+            show_named_help(help_page_name());
+        else
+            open_help_for_page(this, page_id, help_tab());
         return 0;
     }
     if (league_grid != nullptr) league_grid_scroll = league_grid->scroll_position.to_int();

@@ -83,6 +83,10 @@ public:
 
     // The selected league of the setup database, or null.
     LEAGUE* selected_league() const;
+    // F1: the help of the selected league's editor tab; without a league the "Game Options" tab's help, or
+    // on the "Create Game" tab the overview of making a game.
+    int32_t help_tab() const override;
+    const char* help_page_name() const override;
 
     int32_t league_id = 0;
     uint8_t reserved = 0;

@@ -124,6 +124,22 @@ TEST_F(HelpEngineTest, PagesAreWrittenFromTheirTemplatesUnderTheirHelpNames) {
     EXPECT_EQ(help.build_help_id_page(0, 12, ""), "help_index.html");
 }
 
+// The pages the program opens by name (the backup and restore dialogs' help, the overview of making a game) have
+// their own templates.
+TEST_F(HelpEngineTest, TheNamedHelpPagesHaveTheirOwnTemplates) {
+    HELP_ENGINE& help = *help_engine();
+    for (const char* name : {"backup_options", "restore-game-from-backup", "advanced_mode_overview"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(help.build_help_page(name), std::string(name) + ".html");
+        const std::string text = read(std::string(name) + ".html");
+        EXPECT_FALSE(text.empty());
+        EXPECT_EQ(text.find("Sorry, there's no help page available"), std::string::npos);
+        EXPECT_EQ(text.find("Content... File name ="), std::string::npos);
+    }
+    EXPECT_NE(read("backup_options.html").find("Start backup"), std::string::npos);
+    EXPECT_NE(read("restore-game-from-backup.html").find("Start restore"), std::string::npos);
+}
+
 // Every screen the page factory can make, each tab of it and every dialog of the table has its own help
 // page: F1 there never shows the stand-in written for a missing template.
 TEST_F(HelpEngineTest, EveryScreenTabAndDialogHasItsOwnHelpPage) {

@@ -409,6 +409,9 @@ TEST_F(MessagesStore, MessagesFileRoundTrip) {
         EXPECT_EQ(loaded->action, original->action);
         EXPECT_TRUE(loaded->date.is_same_day(original->date));
         EXPECT_EQ(loaded->text_unsaved, 0);
+        // The letter that asks for an answer keeps its priority through the save and the load.
+        EXPECT_EQ(original->priority, id == 2 ? 1 : 0);
+        EXPECT_EQ(loaded->priority, original->priority);
     }
     EXPECT_EQ(copy.find_message_recipient(2, manager)->read, 1);
     EXPECT_EQ(copy.find_message_recipient(2, manager)->response_needed, 1);
@@ -468,14 +471,20 @@ TEST_F(MessagesStore, OldWorldsHaveAPlainCount) {
         for (int32_t i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
     };
     append_int(1);
-    append_int(1);                                          // id
-    bytes.append(MAIL_MESSAGE::RECORD_SIZE - 4 - 1, '\0');  // the rest, without the last byte
-    append_int(0);
+    append_int(1);                                               // id
+    bytes.append(MAIL_MESSAGE::record_size(2) - 4, '\0');        // the rest, without the last bytes
+    // One inbox entry, asking for an answer: the message of a file without the priority flag has it.
+    append_int(1);
+    append_int(1);                                               // id
+    bytes += std::string("\0\0\x01\0", 4);                     // deleted, read, response needed, responded
+    append_int(1);                                               // message
+    append_int(1);                                               // manager
     ASSERT_TRUE(test_support::write_file(temp.file("saved/Mail.lg/messages.dat"), bytes));
     database->format_version = 4;
     EXPECT_TRUE(DATABASE::load_messages(*database));
     ASSERT_EQ(database->messages.get_count(), 1);
     EXPECT_EQ(database->get_message(1)->id, 1);
+    EXPECT_EQ(database->get_message(1)->priority, 1);
     // A count larger than the file is refused before reading.
     bytes[1] = 100;
     ASSERT_TRUE(test_support::write_file(temp.file("saved/Mail.lg/messages.dat"), bytes));

@@ -26,6 +26,41 @@ void set_pixel(FACE_SURFACE& surface, int32_t x, int32_t y, uint8_t r, uint8_t g
     p[0] = r, p[1] = g, p[2] = b, p[3] = a;
 }
 
+// The start's steps as the start-up traces them: a missing model stops after init; missing beard pictures
+// leave face pictures on.
+TEST_F(FACE_START, EachStepOfTheStartSaysWhatItGave) {
+    namespace fs = std::filesystem;
+    struct CASE {
+        const char* name;
+        const char* remove_prefix;  // the files of "custom/faces" whose names begin so are taken away
+        bool initialized, modellists, beards, hairs, started;
+    };
+    const CASE cases[] = {
+        {"everything there", nullptr, true, true, true, true, true},
+        {"a model missing", "body.tri", true, false, false, false, false},
+        {"no beard pictures", "beard_", true, true, false, true, true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(temp.file("custom/faces"));
+        fs::copy(face_world::drawn_content() + "/faces", temp.file("custom/faces"), fs::copy_options::recursive);
+        if (c.remove_prefix != nullptr)
+            for (const auto& entry : fs::directory_iterator(temp.file("custom/faces")))
+                if (entry.path().filename().string().rfind(c.remove_prefix, 0) == 0) fs::remove(entry.path());
+        FACE_START_STEPS steps;
+        int32_t between = 0;
+        EXPECT_EQ(start_face_pictures(FACE_SETTINGS{}, steps, [&] { ++between; }), c.started);
+        EXPECT_TRUE(steps.folder_found);
+        EXPECT_EQ(steps.initialized, c.initialized);
+        EXPECT_EQ(steps.modellists, c.modellists);
+        EXPECT_EQ(steps.beards, c.beards);
+        EXPECT_EQ(steps.hairs, c.hairs);
+        EXPECT_EQ(myfacegen != nullptr, c.started);
+        EXPECT_GE(between, 2) << "the loading animation runs between the steps";
+        stop_face_pictures();
+    }
+}
+
 TEST_F(FACE_START, WhatStartingFindsDecidesWhetherFacesAreMade) {
     namespace fs = std::filesystem;
     struct CASE {

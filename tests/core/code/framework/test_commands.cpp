@@ -10,6 +10,7 @@
 #include "database/database.h"
 #include "framework/app_framework.h"
 #include "framework/global_commands.h"
+#include "framework/help_hooks.h"
 #include "framework/local_user.h"
 #include "framework/page_base.h"
 #include "framework/page_links.h"
@@ -105,6 +106,27 @@ TEST_F(CommandTest, EveryCommandAnswersWithoutAWorld) {
     EXPECT_FALSE(page_requests().resign);
     EXPECT_EQ(dispatch_frame_command(&sender, 70, 0), 0);
     EXPECT_TRUE(page_requests().quit);
+}
+
+// The backup and restore dialogs' help buttons (44, 47) open their help pages by name; the help menu (89) the
+// index.
+TEST_F(CommandTest, TheBackupAndRestoreHelpButtonsOpenTheirNamedHelpPages) {
+    static std::vector<std::string> named;
+    static int32_t indexes = 0;
+    named.clear();
+    indexes = 0;
+    const HELP_HOOKS kept = help_hooks();
+    help_hooks().open_named = [](const char* name) { named.push_back(name); };
+    help_hooks().open_index = [] { ++indexes; };
+    help_hooks().available = [] { return true; };
+    WM_SCRIPT sender("", 0, 0, 9, 9, 255, -1, -1, 0xFFFFFFFFu, 0, true, 0);
+    EXPECT_EQ(dispatch_frame_command(&sender, 44, 0), 0);
+    EXPECT_EQ(dispatch_frame_command(&sender, 47, 0), 0);
+    EXPECT_EQ(dispatch_frame_command(&sender, 89, 0), 0);
+    help_hooks() = kept;
+    EXPECT_EQ(named, (std::vector<std::string>{"backup_options", "restore-game-from-backup"}));
+    EXPECT_EQ(indexes, 1);
+    EXPECT_FALSE(page_requests().help) << "not the page's own help";
 }
 
 TEST_F(CommandTest, ANullObjectDoesNothing) {

@@ -124,6 +124,27 @@ TEST_F(GameInstallation, FirstStartInstallsTheDataAndThenThePatchOnce) {
     EXPECT_FALSE(install_patch_archive("other_data"));
 }
 
+// A changed folders file of the installation asks for the basic user data again; with both files missing, or
+// their times those the last installation kept, nothing is asked for.
+TEST_F(GameInstallation, ChangedFoldersFilesAskForTheBasicUserDataAgain) {
+    CONFIG_FILE app(folder_at(temp.file("prefs")), "app.cfg", false);
+    std::string why;
+    EXPECT_FALSE(folders_files_request_installation(app, why));
+    EXPECT_EQ(why, "Set request_install_basic_user_data NOT set because both ini files are missing");
+    ASSERT_TRUE(write_file(temp.file("appdata/default_folders.ini"), "[folders]\n"));
+    set_file_time("appdata/default_folders.ini", 1700000000);
+    EXPECT_TRUE(folders_files_request_installation(app, why));
+    EXPECT_EQ(why, "Set request_install_basic_user_data to TRUE because ini file dates not identical with dates in app.cfg");
+    // The installation keeps the times it was made at: the next start asks nothing.
+    request_install_basic_user_data = true;
+    install_basic_user_data();
+    EXPECT_EQ(setting("default_ini_date"), 1700000000);
+    EXPECT_FALSE(folders_files_request_installation(app, why));
+    EXPECT_EQ(why, "");
+    ASSERT_TRUE(write_file(temp.file("appdata/custom_folders.ini"), "[folders]\n"));
+    EXPECT_TRUE(folders_files_request_installation(app, why));
+}
+
 // The program-data patch goes to the application data folder, and only that archive of "patches".
 TEST_F(GameInstallation, AppDataPatchInstallsOnlyItsOwnArchive) {
     make_archive("app/default_data/patches", "app_data.tar", {{"", "logo.png", "picture"}});

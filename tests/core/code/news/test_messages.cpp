@@ -74,10 +74,10 @@ TEST(GameMailMessage, RecordRoundTripIsByteIdentical) {
     const std::string bytes = write_message(*original, MESSAGES_FILE_VERSION);
     ASSERT_EQ(bytes.size(), static_cast<size_t>(MAIL_MESSAGE::RECORD_SIZE));
     EXPECT_EQ(hex(bytes.substr(0, 8)), "04 03 02 01 64 00 00 00");
-    // scope .. action, the date (day, month, year, hour, minute, second), deleted, text_unsaved.
+    // scope .. action, the date (day, month, year, hour, minute, second), deleted, text_unsaved, priority.
     EXPECT_EQ(hex(bytes.substr(52)),
               "03 00 00 00 08 00 00 00 05 00 00 00 1F 00 00 00 FF FF FF FF FD FF FF FF "
-              "0F 06 EF 07 0D 2D 1E 01 00");
+              "0F 06 EF 07 0D 2D 1E 01 00 00");
 
     MAIL_MESSAGE copy;
     MEMORY_DEVICE device(bytes);
@@ -161,19 +161,18 @@ TEST(MessageLists, RoundTripAtEveryVersionAndCountsChecked) {
         r->read = static_cast<uint8_t>(i % 2);
         lists.recipients.add(r);
     }
-    for (int32_t version : {3, 2}) {
+    lists.messages.get_as<MAIL_MESSAGE>(0)->priority = 1;
+    for (int32_t version : {4, 3, 2}) {
         SCOPED_TRACE(version);
         MEMORY_DEVICE out;
         DATA_IO write_io(out, DATA_IO::WRITING, version);
         ASSERT_TRUE(serialize_message_lists(write_io, lists.messages, lists.recipients));
-        ASSERT_EQ(out.bytes.size(), 4u + 2 * 85 + 4 + 3 * 16);
+        ASSERT_EQ(out.bytes.size(), 4u + 2 * 86 + 4 + 3 * 16);
 
-        // An older file: the same records without their last (unsaved) byte.
+        // An older file: the same records without their last bytes (the priority, then the unsaved flag).
         std::string bytes = out.text();
-        if (version < 3) {
-            bytes.erase(4 + 84, 1);
-            bytes.erase(4 + 84 + 84, 1);
-        }
+        const size_t kept = static_cast<size_t>(MAIL_MESSAGE::record_size(version));
+        for (int32_t record = 1; record >= 0; --record) bytes.erase(4 + record * 86 + kept, 86 - kept);
 
         LISTS read;
         MEMORY_DEVICE in(bytes);
@@ -183,8 +182,9 @@ TEST(MessageLists, RoundTripAtEveryVersionAndCountsChecked) {
         ASSERT_EQ(read.recipients.get_count(), 3);
         EXPECT_EQ(read.messages.get_as<MAIL_MESSAGE>(1)->id, 2);
         EXPECT_EQ(read.messages.get_as<MAIL_MESSAGE>(0)->text_unsaved, version < 3 ? 1 : 0);
+        EXPECT_EQ(read.messages.get_as<MAIL_MESSAGE>(0)->priority, version < 4 ? 0 : 1);
 
-        if (version == 3) {
+        if (version == MESSAGES_FILE_VERSION) {
             MEMORY_DEVICE again;
             DATA_IO again_io(again, DATA_IO::WRITING, version);
             ASSERT_TRUE(serialize_message_lists(again_io, read.messages, read.recipients));

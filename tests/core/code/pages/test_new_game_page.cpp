@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "browser/browser_panel.h"
+#include "browser/help_engine.h"
 #include "creation/fictional_league.h"
 #include "dialogs/add_manager_dialog.h"
 #include "framework/global_commands.h"
@@ -86,6 +88,31 @@ TEST_F(NewGamePageTest, F1AsksForTheHelpOnlyWithoutAnOpenBox) {
     harness.window().tap_key(VK_F1);
     frame(2);
     EXPECT_EQ(wm_newest_visible_top_level(), box);
+}
+
+// F1 opens the help of what is on screen: the overview of making a game, the "Game Options" tab's help, or the
+// help of the selected league's editor tab.
+TEST_F(NewGamePageTest, F1OpensTheHelpOfTheTabOnScreen) {
+    const std::string folder = temp_.file("help");
+    std::filesystem::create_directories(folder);
+    make_help_engine(folder, test_support::source_folder() + "/data/help/templates");
+    install_help_hooks();
+    const auto help_shown = [&] {
+        harness.window().tap_key(VK_F1);
+        frame(2);
+        const std::string shown = help_window_open() && current_browser_panel() != nullptr ? current_browser_panel()->file_name : "";
+        wm_close_all_dialogs();
+        frame();
+        return shown;
+    };
+    EXPECT_EQ(help_shown(), "advanced_mode_overview.html");
+    click_tab(*page()->setup_panel, SETUP_TAB_GAME_OPTIONS);
+    EXPECT_EQ(help_shown(), "help_game_create_new_game_page.options.html");
+    click_tab(*page()->setup_panel, SETUP_TAB_CREATE_GAME);
+    add_fictional_league();
+    open_league_tab(LEAGUE_TAB_RULES);
+    EXPECT_EQ(help_shown(), "help_game_create_new_game_page.rules.html");
+    delete_help_engine();
 }
 
 TEST_F(NewGamePageTest, TheStructureBufferFollowsTheSelectedLeague) {

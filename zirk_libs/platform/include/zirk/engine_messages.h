@@ -29,12 +29,13 @@ void set_fatal_error_handler(ENGINE_BOX_HANDLER handler);
 void show_engine_message_box(const char* title, const char* text);
 
 // The box text of an engine error code: "ERROR: %04X:\n%s " with the message,
-// followed by "\n\nDo you require more information?" for the errors that ask;
-// "ERROR: Undefined error encountered" for a code without a message.
-std::string engine_error_text(int32_t code);
+// then the details on a line of their own when given, followed by "\n\nDo you
+// require more information?" for the errors that ask; "ERROR: Undefined error
+// encountered" for a code without a message.
+std::string engine_error_text(int32_t code, const char* detail = nullptr);
 
-// Shows the error's box (title "Error") and ends the program.
-[[noreturn]] void fatal_engine_error(int32_t code);
+// Shows the error's box (title "Error"), with the details when given, and ends the program.
+[[noreturn]] void fatal_engine_error(int32_t code, const char* detail = nullptr);
 
 // The box text of an engine warning code: "WARNING: %04X:\n%s " with the
 // message, then the detail text for the warnings that take one (a null detail

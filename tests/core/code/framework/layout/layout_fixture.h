@@ -161,7 +161,7 @@ protected:
             const std::string page = shown->file_name;
             std::ifstream in(help_engine()->help_folder + "/" + page);
             const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-            const bool own = expected.empty() || page.rfind("help_" + expected + ".", 0) == 0 ||
+            const bool own = expected.empty() || page.rfind("help_" + expected + ".", 0) == 0 || page == expected + ".html" ||
                              (of_report_page && page.rfind("helpb_", 0) == 0 && page != "helpb_file_not_found.html");
             if (!own) faults += where + ": F1 opened " + page + ", not the help of " + expected + "\n";
             if (text.empty() || text.find("Content... File name =") != std::string::npos)

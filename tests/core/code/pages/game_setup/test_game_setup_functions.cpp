@@ -621,6 +621,18 @@ TEST_F(GameSetupFunctions, StatisticsFilesAndTheLeagueStructureAreWrittenAndTheS
                                     std::string(database().get_league_folder_name().c_str()) +
                                     "/import_export/league_structure.xml'");
     EXPECT_TRUE(fs::exists(folder / "league_structure.xml"));
+    wm_close_all_dialogs();
+    // A file that cannot be written (a folder stands in its place) is told.
+    fs::remove(folder / "league_structure.xml");
+    fs::create_directories(folder / "league_structure.xml" / "kept");
+    EXPECT_EQ(send(4025), 0);
+    EXPECT_EQ(newest_message(), "Could not write the league structure!");
+    EXPECT_EQ(newest_title(), "Error");
+    fs::remove_all(folder / "league_structure.xml");
+    wm_close_all_dialogs();
+    // The strategy tab's "Restore Defaults" asks first.
+    send(3068);
+    EXPECT_EQ(newest_message(), "ARE YOU SURE?\nThis will set the league totals & modifiers to the default values.");
 }
 
 }  // namespace

@@ -154,11 +154,25 @@ TEST_F(LeagueConfiguration, AHistoricalClubChosenFromTheSeasonsListJoinsTheDivis
         auto* dialog = dynamic_cast<IMPORT_HISTORICAL_DIALOG*>(wm_newest_visible_top_level());
         ASSERT_NE(dialog, nullptr);
         EXPECT_STREQ(dialog->get_title(), "Historical Team Import Options");
+        const std::vector<std::string> read_first = dialog->team_codes;
         dialog->year_field->set_text("1927");
         dialog->year_field->fire_callback();
         frame(2);
+        // The year alone reads no clubs; "Refresh Teams List" reads those of the year entered.
+        EXPECT_EQ(dialog->team_codes, read_first);
+        WM_BUTTON* refresh = nullptr;
+        for (int32_t row = 0; row < dialog->grid->get_row_count() && refresh == nullptr; ++row)
+            for (int32_t column = 0; column < 2 && refresh == nullptr; ++column) {
+                auto* button = dynamic_cast<WM_BUTTON*>(dialog->grid->get_cell(row, column));
+                if (button != nullptr && std::string(button->get_text()) == "Refresh Teams List") refresh = button;
+            }
+        ASSERT_NE(refresh, nullptr);
+        refresh->fire_callback();
+        frame(2);
         ASSERT_NE(dialog->team_list, nullptr);
         EXPECT_EQ(dialog->team_codes.size(), 16u);  // the clubs of 1927
+        ASSERT_EQ(dialog->team_texts.size(), 16u);
+        EXPECT_EQ(dialog->team_texts[0].rfind("1927 ", 0), 0u) << dialog->team_texts[0];
         const auto at = std::find(dialog->team_codes.begin(), dialog->team_codes.end(), code);
         ASSERT_NE(at, dialog->team_codes.end());
         choose(*dialog->team_list, static_cast<int32_t>(at - dialog->team_codes.begin()));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/filter_dialogs.h"
 #include "framework/app_framework.h"
 #include "framework/person_action_openers.h"
 #include "database/database.h"
@@ -105,6 +106,8 @@ protected:
         recipient->read = read;
         recipient->response_needed = owed;
         world.db.add_message_recipient(recipient);
+        // As posting it asking for an answer would.
+        message->priority = owed;
         return *message;
     }
 
@@ -266,7 +269,25 @@ TEST_F(CoachMessageListsTest, MessageRowsShowTheirUnreadStyleAndIcons) {
     EXPECT_EQ(home->filter_menu, nullptr);
 }
 
-// The high-priority icon marks a message of priority (new since the world was last saved) that the manager owes
+// "Customize..." opens the coach filter with its "Attributes..." button on the list of every coach and the
+// search among the other clubs' staff, and without it on a club's own staff and the plain search.
+TEST_F(CoachMessageListsTest, TheCoachFilterOffersAttributesOnTheListsThatAskForThem) {
+    add_coach("Ann", "Ames", 7, nullptr, nullptr);
+    for (const auto& [type, offered] : std::vector<std::pair<uint8_t, bool>>{
+             {COACH_LIST_ALL, true}, {COACH_LIST_TEAM, false}, {COACH_LIST_SEARCH, false}, {COACH_LIST_SEARCH_OTHER, true}}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        COACH_LIST_PANEL* panel = coach_panel(type);
+        COACH_LIST_PANEL::table_callback(panel->table, TABLE_EVENT_CUSTOMIZE_FILTER, 0, 0,
+                                         reinterpret_cast<intptr_t>(panel), nullptr, nullptr);
+        auto* dialog = dynamic_cast<FILTER_DIALOG*>(panel->filter_dialog);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->get_title(), std::string("Coach Filter"));
+        EXPECT_EQ(dialog->attributes_button != nullptr, offered);
+        close_frames();
+    }
+}
+
+// The high-priority icon marks a message of priority (posted asking for an answer) that the manager owes
 // an answer or that is addressed to everybody or to him; any other unread message shows the unread icon.
 TEST_F(CoachMessageListsTest, TheHighPriorityIconMarksPriorityMessagesOwedOrAddressed) {
     const IMAGE& high = get_skin_image("NIS_UNREAD_HIGH_PRIORITY");
@@ -298,7 +319,7 @@ TEST_F(CoachMessageListsTest, TheHighPriorityIconMarksPriorityMessagesOwedOrAddr
     };
     for (const CASE& c : cases) {
         MAIL_MESSAGE& message = add_message(c.subject, c.read, c.owed);
-        message.text_unsaved = c.priority;
+        message.priority = c.priority;
         message.scope = c.scope;
         message.recipient_manager_id = c.recipient == -2 ? manager.id : c.recipient;
     }
