@@ -113,6 +113,21 @@ void clear_rules_block(LEAGUE& league) {
     league.rules_average_ticket_price = 0.0;
 }
 
+bool is_feeder(const LEAGUE& league) { return league.feeding_league_id != 0; }
+
+void enter_affiliate(TEAM& parent, int32_t team_id) {
+    for (int32_t slot : parent.affiliates)
+        if (slot == team_id) return;
+    for (int32_t& slot : parent.affiliates) {
+        if (slot == 0) {
+            slot = team_id;
+            return;
+        }
+    }
+}
+
+}  // namespace
+
 void copy_strategic_tendencies(LEAGUE& to, const LEAGUE& from) {
     to.ai_use_of_relievers = from.ai_use_of_relievers;
     to.ai_use_of_closers = from.ai_use_of_closers;
@@ -128,21 +143,6 @@ void copy_strategic_tendencies(LEAGUE& to, const LEAGUE& from) {
     to.ai_rotation_size = from.ai_rotation_size;
     to.ai_rotation_mode = from.ai_rotation_mode;
 }
-
-bool is_feeder(const LEAGUE& league) { return league.feeding_league_id != 0; }
-
-void enter_affiliate(TEAM& parent, int32_t team_id) {
-    for (int32_t slot : parent.affiliates)
-        if (slot == team_id) return;
-    for (int32_t& slot : parent.affiliates) {
-        if (slot == 0) {
-            slot = team_id;
-            return;
-        }
-    }
-}
-
-}  // namespace
 
 LEAGUE_STRUCTURE LEAGUE_STRUCTURE::uniform(int32_t sub_leagues, int32_t divisions, int32_t teams) {
     LEAGUE_STRUCTURE structure;

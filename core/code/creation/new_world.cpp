@@ -105,12 +105,7 @@ void copy_totals_and_strategy(LEAGUE& to, const LEAGUE& from) {
         to.position_error_modifier[position] = from.position_error_modifier[position];
         to.position_range_modifier[position] = from.position_range_modifier[position];
     }
-    for (int16_t LEAGUE::*field :
-         {&LEAGUE::ai_use_of_relievers, &LEAGUE::ai_use_of_closers, &LEAGUE::ai_pitcher_stamina,
-          &LEAGUE::ai_rotation_size, &LEAGUE::ai_rotation_mode, &LEAGUE::ai_pinch_hit_for_pitchers,
-          &LEAGUE::ai_pinch_hit_for_position_players, &LEAGUE::ai_defensive_substitutions,
-          &LEAGUE::ai_stealing_bases, &LEAGUE::ai_hit_and_run, &LEAGUE::ai_bunting})
-        to.*field = from.*field;
+    copy_strategic_tendencies(to, from);
 }
 
 // Every league of the new world ready for its first season: a historical league's ballparks of its year,

@@ -640,6 +640,16 @@ void DRAFT::make_pick(PLAYER& player) {
             team->unsigned_draft_picks.push_back(player.id);
         }
     }
+    // The first affiliate in slot order with room takes him; the last one looked at is F.
+    const auto to_affiliate_with_room = [&]() {
+        for (int32_t id : team->affiliates) {
+            TEAM* affiliate = id != 0 ? lookups().team(id) : nullptr;
+            if (affiliate == nullptr) continue;
+            last_affiliate = affiliate;
+            if (room(*affiliate) && add(*affiliate, true, false)) return true;
+        }
+        return false;
+    };
     // 6. Placing him.
     if (!negotiated && !placed) {
         if (draft_type == DRAFT_INAUGURAL && team_has_affiliate(*team)) {
@@ -653,15 +663,7 @@ void DRAFT::make_pick(PLAYER& player) {
             if ((fixed && player.bonus_demand > 0) || (!fixed && room(*team)) || standing) {
                 placed = add(*team, false, true);
             } else {
-                for (int32_t id : team->affiliates) {
-                    TEAM* affiliate = id != 0 ? lookups().team(id) : nullptr;
-                    if (affiliate == nullptr) continue;
-                    last_affiliate = affiliate;
-                    if (room(*affiliate) && add(*affiliate, true, false)) {
-                        placed = true;
-                        break;
-                    }
-                }
+                placed = to_affiliate_with_room();
                 if (!placed && last_affiliate != nullptr) placed = add(*last_affiliate, true, false);
             }
         }
@@ -670,15 +672,7 @@ void DRAFT::make_pick(PLAYER& player) {
             if (first_year && league != nullptr && league->rules_financials != 0 && current_round <= 5)
                 team->finances.player_expenses += player.bonus_demand;
             if (!first_year) {
-                for (int32_t id : team->affiliates) {
-                    TEAM* affiliate = id != 0 ? lookups().team(id) : nullptr;
-                    if (affiliate == nullptr) continue;
-                    last_affiliate = affiliate;
-                    if (room(*affiliate) && add(*affiliate, true, false)) {
-                        placed = true;
-                        break;
-                    }
-                }
+                placed = to_affiliate_with_room();
             } else {
                 for (int32_t slot = TEAM_AFFILIATE_SLOTS - 1; slot >= 0; --slot) {
                     TEAM* affiliate = team->affiliates[slot] != 0 ? lookups().team(team->affiliates[slot]) : nullptr;

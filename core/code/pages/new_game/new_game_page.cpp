@@ -433,13 +433,13 @@ void GAME_CREATE_NEW_GAME_PAGE::build_create_game_tab() {
                                      "Add Historical Major League", nullptr, 4, WM_BUTTON_CLICK);
     setup_panel->add_child(historical, true);
     y += pitch + 6;
-    auto* previous = new WM_BUTTON(get_style_set("PANEL_BUTTON"), self, handle_callback, 0, y, w - 1, y + pitch + 3,
-                                   "Import WEXO 6 League", nullptr, PREVIOUS_FORMAT_CHOOSE, WM_BUTTON_CLICK);
-    setup_panel->add_child(previous, true);
-    y += pitch + 6;
     auto* fictional = new WM_BUTTON(get_style_set("PANEL_BUTTON"), self, handle_callback, 0, y, w - 1, y + pitch + 3,
                                     "Add Fictional League", nullptr, 3, WM_BUTTON_CLICK);
     setup_panel->add_child(fictional, true);
+    y += pitch + 6;
+    auto* previous = new WM_BUTTON(get_style_set("PANEL_BUTTON"), self, handle_callback, 0, y, w - 1, y + pitch + 3,
+                                   "Import WEXO 6 League", nullptr, PREVIOUS_FORMAT_CHOOSE, WM_BUTTON_CLICK);
+    setup_panel->add_child(previous, true);
     y += pitch + 8;
 
     const int32_t bottom = std::max(h - 1, y + pitch + 2);
