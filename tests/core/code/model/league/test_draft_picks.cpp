@@ -60,6 +60,18 @@ protected:
         return added;
     }
     TEAM& team(int32_t id) { return *world.team(id); }
+    // The league's first-year player draft of the rounds given, picked straight, with financial rules and
+    // bonus talks.
+    DRAFT& negotiating_draft(int32_t rounds) {
+        league->rules_financials = 1;
+        league->advanced_draftee_signing = 1;
+        league->slot_bonus_baseline = 1500000;
+        league->money_round_step = 10000;
+        DRAFT& draft = league->amateur_draft;
+        draft.rounds = rounds;
+        draft.draft_mode = DRAFT_STRAIGHT;
+        return draft;
+    }
     // A free prospect of this league's draft.
     PLAYER& prospect(int32_t age, int16_t talent = 100) {
         PLAYER& player = world.add_player();
@@ -414,13 +426,7 @@ TEST_F(DraftRun, PicksWithoutATeamAreSkippedAndFullRostersPass) {
 // high-school player joins a college team.
 TEST_F(DraftRun, AFirstYearDraftWithNegotiationsListsAndFeederLeagues) {
     make_league(2);
-    league->rules_financials = 1;
-    league->advanced_draftee_signing = 1;
-    league->slot_bonus_baseline = 1500000;
-    league->money_round_step = 10000;
-    DRAFT& draft = league->amateur_draft;
-    draft.rounds = 2;
-    draft.draft_mode = DRAFT_STRAIGHT;
+    DRAFT& draft = negotiating_draft(2);
     draft.add_pick(1, 1, ids[0]);
     draft.add_pick(1, 2, ids[1]);
     draft.add_pick(2, 1, ids[0]);
@@ -553,13 +559,7 @@ TEST_F(DraftRun, FirstYearPicksNegotiateByRoundAndAreChargedToTheClub) {
 // and a pick who went unsigned is a "supplemental 1st" round pick.
 TEST_F(DraftRun, ASupplementalPickIsMarkedToItsSigningDeadline) {
     make_league(2);
-    league->rules_financials = 1;
-    league->advanced_draftee_signing = 1;
-    league->slot_bonus_baseline = 1500000;
-    league->money_round_step = 10000;
-    DRAFT& draft = league->amateur_draft;
-    draft.rounds = 2;
-    draft.draft_mode = DRAFT_STRAIGHT;
+    DRAFT& draft = negotiating_draft(2);
     for (int32_t round = 1; round <= 2; ++round)
         for (int32_t pick = 1; pick <= 2; ++pick) draft.add_pick(round, pick, ids[static_cast<size_t>(pick - 1)]);
     draft.add_supplemental_pick(ids[1], 10);
