@@ -304,7 +304,11 @@ attention_box_shows() { points_show box_probe.log "$ATTENTION_TITLE=37,65,115" "
 QUESTION_TITLE=400,311
 QUESTION_BODY=400,400
 QUESTION_NO=699,452
-question_box_shows() { points_show question_probe.log "$QUESTION_TITLE=253,0,2" "$QUESTION_BODY=244,241,232"; }
+# Its title bar is red, or blue in the skin's question box; the body's paper is the same.
+question_box_shows() {
+  points_show question_probe.log "$QUESTION_TITLE=253,0,2" "$QUESTION_BODY=244,241,232" && return 0
+  [ "${#PIXELS[@]}" = 2 ] && near "${PIXELS[0]}" 35,67,115 && near "${PIXELS[1]}" 244,241,232
+}
 # Answers "No" to the game's questions while one is up (the plays of a seeded game ask them or not).
 answer_questions() {
   local asked

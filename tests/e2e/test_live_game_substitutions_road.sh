@@ -256,6 +256,9 @@ answer_questions
 # number cell names the base); a bench player runs for him.
 runner_slot=""
 for plate_appearance in $(seq 1 120); do
+  # A question the last pitch asked after the answers were looked for (sending a runner home, say) is answered
+  # before the tab is read: it would keep the tab from showing.
+  answer_questions
   click_points "$USER_SUBSTITUTIONS_TAB"
   if fault_line_shows; then fail "a man out of place on the way to a runner"; fi
   if readings_differ "$leadoff_at_bat_cell" "$(number_cell 1)"; then

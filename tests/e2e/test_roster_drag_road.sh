@@ -3,8 +3,9 @@
 # the start screen's "Continue"; the user's club is chosen in the upper bar and its
 # team page opened on the Transactions tab. The first starting pitcher of the active roster is dragged by his
 # name onto the club's reserve (40-man) roster table: he is listed there at once, with no question asked, and
-# the next pitcher heads the active roster. Dragged back by his name from the reserve roster onto the active
-# roster table, he leaves the reserve roster empty again and heads the active roster once more.
+# the next pitcher heads the active roster, whose caption counts one player fewer. Dragged back by his name from
+# the reserve roster onto the active roster table, he leaves the reserve roster empty again and the active
+# roster's caption counts him again (where the list shows him follows the role his club gives him back).
 set -u
 . "$(dirname "$0")/e2e_common.sh"
 need_browser
@@ -29,6 +30,26 @@ ACTIVE_FIRST_RATING=300,213
 ACTIVE_SECOND_RATING=300,233
 RESERVE_FIRST_RATING=820,213
 EMPTY_ROW_COLOUR=234,234,234
+# Points across the figures of the active roster's caption ("... Active Roster (25/25 Players)").
+CAPTION_POINTS=$(for x in $(seq 270 1 370); do printf '%s,165 ' "$x"; done)
+
+# Whether two readings of the same points differ (a channel by more than 24 somewhere).
+readings_differ() {
+  local a=($1) b=($2) i
+  for i in "${!a[@]}"; do near "${a[$i]}" "${b[$i]:-0,0,0}" || return 0; done
+  return 1
+}
+# Whether the caption reads as it did (the reading given) or not.
+caption_is() {
+  # shellcheck disable=SC2086
+  read_pixels caption.log $CAPTION_POINTS || return 1
+  ! readings_differ "$1" "${PIXELS[*]}"
+}
+caption_is_not() {
+  # shellcheck disable=SC2086
+  read_pixels caption.log $CAPTION_POINTS || return 1
+  readings_differ "$1" "${PIXELS[*]}"
+}
 
 drag() {
   timeout "$(scaled 90)" python3 "$E2E_DIR/cdp_drag.py" "$devtools_port" "${1%,*}" "${1#*,}" "${2%,*}" "${2#*,}" \
@@ -46,14 +67,19 @@ FIRST_COLOUR=${PIXELS[0]}
 SECOND_COLOUR=${PIXELS[1]}
 is_colour "$FIRST_COLOUR" 40 || fail "the first starter's rating has no grade's colour: $FIRST_COLOUR"
 is_colour "$SECOND_COLOUR" 40 || fail "the second starter's rating has no grade's colour: $SECOND_COLOUR"
+# shellcheck disable=SC2086
+read_pixels caption.log $CAPTION_POINTS || fail "no active roster caption: $(cat "$SCRATCH/caption.log")"
+FULL_CAPTION="${PIXELS[*]}"
 
 drag "$ACTIVE_FIRST_NAME" "$RESERVE_TABLE"
 probe_points "the starter on the reserve roster" "$RESERVE_FIRST_RATING=$FIRST_COLOUR" \
   "$ACTIVE_FIRST_RATING=$SECOND_COLOUR"
 
+wait_until 300 caption_is_not "$FULL_CAPTION" || fail "the active roster's caption still counts the starter"
+
 drag "$RESERVE_FIRST_NAME" "$ACTIVE_TABLE"
-probe_points "the starter back on the active roster" "$RESERVE_FIRST_RATING=$EMPTY_ROW_COLOUR" \
-  "$ACTIVE_FIRST_RATING=$FIRST_COLOUR"
+probe_points "the starter back on the active roster" "$RESERVE_FIRST_RATING=$EMPTY_ROW_COLOUR"
+wait_until 300 caption_is "$FULL_CAPTION" || fail "the active roster's caption does not count the starter again"
 
 stop_process "$FENWOLD_PID"
 stop_process "$CHROMIUM_PID"

@@ -3,10 +3,13 @@
 #include "creation/league_expansion.h"
 #include "creation/team_cities.h"
 #include "creation/team_colours.h"
+#include "creation/team_staff.h"
 #include "database/database.h"
+#include "faces/fictional_pictures.h"
 #include "model/league/league.h"
 #include "model/team/team.h"
 #include "news/articles.h"
+#include "simulation/day/world_day.h"
 
 bool CREATION_PLAYER_SERVICES::relocate_team_to_new_city(LEAGUE& league, TEAM& team) {
     if (gs_game_database == nullptr || !::relocate_team_to_new_city(*gs_game_database, league.league_id, team))
@@ -32,6 +35,17 @@ bool CREATION_PLAYER_SERVICES::give_team_new_nickname(TEAM& team) {
     create_default_colors_and_logo(*gs_game_database, team);
     return true;
 }
+
+void CREATION_PLAYER_SERVICES::run_roster_management_for_all_teams(int32_t mode) {
+    if (gs_game_database != nullptr && gs_game_database->world != nullptr)
+        WORLD_DAY(*gs_game_database).run_roster_management_for_all_teams(mode);
+}
+
+PLAYER* CREATION_PLAYER_SERVICES::add_generated_player(TEAM& team) {
+    return gs_game_database != nullptr ? ::add_generated_player(*gs_game_database, team, 0) : nullptr;
+}
+
+void CREATION_PLAYER_SERVICES::generate_fictional_pictures() { ::generate_fictional_pictures(); }
 
 CREATION_PLAYER_SERVICES& creation_player_services() {
     static CREATION_PLAYER_SERVICES services;

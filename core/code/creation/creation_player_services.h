@@ -17,6 +17,12 @@ public:
     bool expand_league_by_two_teams(LEAGUE& league) override;
     // A random line of the nickname file, then colours, logo and uniform drawn anew.
     bool give_team_new_nickname(TEAM& team) override;
+    // The loaded world's roster management (WORLD_DAY::run_roster_management_for_all_teams).
+    void run_roster_management_for_all_teams(int32_t mode) override;
+    // A generated player of any position on the team (creation/team_staff.h).
+    PLAYER* add_generated_player(TEAM& team) override;
+    // The loaded world's fictional pictures (faces/fictional_pictures.h).
+    void generate_fictional_pictures() override;
 };
 
 // The one object the application installs.

@@ -50,51 +50,15 @@ int16_t games_of_level(int32_t level) {
     }
 }
 
-// The names of a new league's sub-leagues: the top league's two are leagues of their own, a minor league's
-// conferences are named by the compass; a single sub-league carries its league's name.
-struct SUB_LEAGUE_NAME {
-    const char* name;
-    const char* abbr;
-};
-constexpr SUB_LEAGUE_NAME TOP_SUB_LEAGUES[] = {
-    {"Charter League", "CHL"}, {"Crown League", "CRL"}, {"Summit League", "SML"}, {"Harbor League", "HBL"}};
-constexpr SUB_LEAGUE_NAME MINOR_SUB_LEAGUES[] = {{"Northern Conference", "NC"},
-                                                 {"Southern Conference", "SC"},
-                                                 {"Eastern Conference", "EC"},
-                                                 {"Western Conference", "WC"}};
-constexpr int32_t NAMED_SUB_LEAGUES = 4;
-
-void name_new_sub_league(SUB_LEAGUE& sub_league, const LEAGUE& league, int32_t index, int32_t count) {
-    if (count < 2) {
-        sub_league.name = league.name;
-        sub_league.abbr = league.abbr;
-    } else if (index < NAMED_SUB_LEAGUES) {
-        const SUB_LEAGUE_NAME& name =
-            league.parent_league_id == 0 ? TOP_SUB_LEAGUES[index] : MINOR_SUB_LEAGUES[index];
-        sub_league.name = name.name;
-        sub_league.abbr = name.abbr;
-    } else {
-        sub_league.name = ("Sub League " + std::to_string(index + 1)).c_str();
-        sub_league.abbr = ("SL" + std::to_string(index + 1)).c_str();
-    }
+// A new sub-league of a league of two or more is "Sub League " + its number ("SL" + its number); the one
+// sub-league of a league keeps an empty name. A new division is "Division " + its number.
+void name_new_sub_league(SUB_LEAGUE& sub_league, int32_t index, int32_t count) {
+    if (count < 2) return;
+    sub_league.name = ("Sub League " + std::to_string(index + 1)).c_str();
+    sub_league.abbr = ("SL" + std::to_string(index + 1)).c_str();
 }
 
-// The divisions of a sub-league by the compass: "East" and "West"; "East", "Central" and "West"; then
-// the north and south and the coasts.
-std::string new_division_name(int32_t index, int32_t count) {
-    static const char* const by_count[][8] = {
-        {"Central"},
-        {"East", "West"},
-        {"East", "Central", "West"},
-        {"North", "South", "East", "West"},
-        {"North", "South", "East", "Central", "West"},
-        {"North", "South", "East", "Central", "West", "Mountain"},
-        {"North", "South", "East", "Central", "West", "Mountain", "Atlantic"},
-        {"North", "South", "East", "Central", "West", "Mountain", "Atlantic", "Pacific"},
-    };
-    if (count >= 1 && count <= 8 && index < count) return by_count[count - 1][index];
-    return "Division " + std::to_string(index + 1);
-}
+std::string new_division_name(int32_t index) { return "Division " + std::to_string(index + 1); }
 
 int32_t free_league_id(DATABASE& database) {
     for (int32_t id = FIRST_FICTIONAL_LEAGUE_ID; id < 10000; ++id) {
@@ -149,6 +113,21 @@ void clear_rules_block(LEAGUE& league) {
     league.rules_average_ticket_price = 0.0;
 }
 
+bool is_feeder(const LEAGUE& league) { return league.feeding_league_id != 0; }
+
+void enter_affiliate(TEAM& parent, int32_t team_id) {
+    for (int32_t slot : parent.affiliates)
+        if (slot == team_id) return;
+    for (int32_t& slot : parent.affiliates) {
+        if (slot == 0) {
+            slot = team_id;
+            return;
+        }
+    }
+}
+
+}  // namespace
+
 void copy_strategic_tendencies(LEAGUE& to, const LEAGUE& from) {
     to.ai_use_of_relievers = from.ai_use_of_relievers;
     to.ai_use_of_closers = from.ai_use_of_closers;
@@ -164,21 +143,6 @@ void copy_strategic_tendencies(LEAGUE& to, const LEAGUE& from) {
     to.ai_rotation_size = from.ai_rotation_size;
     to.ai_rotation_mode = from.ai_rotation_mode;
 }
-
-bool is_feeder(const LEAGUE& league) { return league.feeding_league_id != 0; }
-
-void enter_affiliate(TEAM& parent, int32_t team_id) {
-    for (int32_t slot : parent.affiliates)
-        if (slot == team_id) return;
-    for (int32_t& slot : parent.affiliates) {
-        if (slot == 0) {
-            slot = team_id;
-            return;
-        }
-    }
-}
-
-}  // namespace
 
 LEAGUE_STRUCTURE LEAGUE_STRUCTURE::uniform(int32_t sub_leagues, int32_t divisions, int32_t teams) {
     LEAGUE_STRUCTURE structure;
@@ -284,7 +248,7 @@ int32_t create_fictional_league(DATABASE& database, const LEAGUE_STRUCTURE& stru
             sub_league->abbr = old_sub->abbr;
             sub_league->designated_hitter = old_sub->designated_hitter;
         } else {
-            name_new_sub_league(*sub_league, *league, s, structure.values[0]);
+            name_new_sub_league(*sub_league, s, structure.values[0]);
             sub_league->designated_hitter = template_league != nullptr || dh ? 1 : 0;
         }
         league->sub_leagues.add(sub_league);
@@ -293,7 +257,7 @@ int32_t create_fictional_league(DATABASE& database, const LEAGUE_STRUCTURE& stru
             auto* division = new DIVISION(d + 1);
             division->name =
                 old_division != nullptr ? old_division->name
-                                        : ZIRK_STRING(new_division_name(d, structure.values[1 + s]).c_str());
+                                        : ZIRK_STRING(new_division_name(d).c_str());
             sub_league->divisions.add(division);
             for (int32_t k = 0; k < structure.teams(s, d); ++k, ++counter) {
                 TEAM* team = nullptr;

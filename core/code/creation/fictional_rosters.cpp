@@ -164,98 +164,40 @@ bool gets_players(DATABASE& database, const LEAGUE& league) {
     return &o == &league || o.historical_league == 0 || o.allow_ghost_players == 0;
 }
 
-}  // namespace
-
-void deal_players_by_strength(DATABASE& database, const std::vector<TEAM*>& clubs,
-                              const std::vector<int32_t>& strength, int32_t spread) {
-    if (clubs.size() < 2 || strength.size() != clubs.size()) return;
-    // The clubs' players by position, pitchers by role, in roster order.
-    std::map<int32_t, std::vector<std::pair<PLAYER*, size_t>>> groups;
-    for (size_t t = 0; t < clubs.size(); ++t) {
-        for (int32_t id : clubs[t]->roster) {
-            PLAYER* player = id != 0 ? database.get_player(id) : nullptr;
-            if (player != nullptr) groups[player->get_position_or_role()].emplace_back(player, t);
-        }
-    }
-    std::vector<int32_t> places(clubs.size());
-    std::vector<PLAYER*> best;
-    std::vector<std::pair<int32_t, size_t>> order;
-    for (const auto& [group, held] : groups) {
-        std::fill(places.begin(), places.end(), 0);
-        best.clear();
-        for (const auto& [player, club] : held) {
-            ++places[club];
-            best.push_back(player);
-        }
-        std::stable_sort(best.begin(), best.end(), [](const PLAYER* a, const PLAYER* b) {
-            return a->values.overall_value > b->values.overall_value;
-        });
-        size_t next = 0;
-        for (int32_t round = 0; next < best.size(); ++round) {
-            order.clear();
-            for (size_t t = 0; t < clubs.size(); ++t)
-                if (places[t] > round) order.emplace_back(strength[t] + random_1_to_n(spread), t);
-            std::stable_sort(order.begin(), order.end(),
-                             [](const auto& a, const auto& b) { return a.first < b.first; });
-            for (const auto& [key, t] : order) {
-                PLAYER* player = best[next++];
-                TEAM* from = database.get_team(player->team_id);
-                if (from == clubs[t]) continue;
-                if (from != nullptr) from->remove_player_from_lists(player, true, true);
-                clubs[t]->place_player_on_team(*player);
-            }
-        }
-    }
-}
-
-void deal_players_by_organisation_strength(DATABASE& database) {
-    if (database.world == nullptr) return;
+// A league taken over from the previous format brings its own players; the leagues below it get one weak
+// generated player a team (made at three tenths of the top league's batting and pitching creation
+// modifiers) unless it plays with incomplete rosters, and with an inaugural draft every roster player of
+// the organisation goes to the top league's draft pool.
+void give_imported_leagues_players(DATABASE& database) {
     WORLD& world = *database.world;
-    std::map<int32_t, int32_t> strength_of;  // by the club's team id
     for (int32_t l = 0; l < world.leagues.get_count(); ++l) {
-        LEAGUE* league = world.leagues.get_as<LEAGUE>(l);
-        if (league == nullptr || league->deleted != 0 || league->parent_league_id != 0 ||
-            starts_with_inaugural_draft(league) || !gets_players(database, *league))
-            continue;
-        std::vector<TEAM*> clubs;
-        for (TEAM* team : league_teams(database, *league))
-            if (team->inactive == 0 && team->parent_team_id == 0) clubs.push_back(team);
-        std::vector<int32_t> strength(clubs.size());
-        for (size_t t = 0; t < clubs.size(); ++t) strength[t] = static_cast<int32_t>(t);
-        random_shuffle(strength.data(), static_cast<int32_t>(strength.size()));
-        for (size_t t = 0; t < clubs.size(); ++t) strength_of[clubs[t]->team_id] = strength[t];
-        deal_players_by_strength(database, clubs, strength, static_cast<int32_t>(clubs.size()));
+        LEAGUE* g = world.leagues.get_as<LEAGUE>(l);
+        if (g == nullptr) continue;
+        LEAGUE* b = g->parent_league_id != 0 ? database.get_league(g->parent_league_id) : g;
+        if (b == nullptr || b == g || b->was_wexo6 == 0) continue;
+        double* const modifiers[] = {&b->player_creation_modifier_contact, &b->player_creation_modifier_gap,
+                                     &b->player_creation_modifier_power,   &b->player_creation_modifier_eye,
+                                     &b->player_creation_modifier_stuff,   &b->player_creation_modifier_movement,
+                                     &b->player_creation_modifier_control};
+        double kept[7];
+        for (size_t m = 0; m < 7; ++m) {
+            kept[m] = *modifiers[m];
+            *modifiers[m] *= 0.3;
+        }
+        for (TEAM* team : league_teams(database, *g)) {
+            if (b->allow_ghost_players == 0) add_generated_player(database, *team, 0);
+            if (starts_with_inaugural_draft(b)) release_roster_to_draft(database, *team, b->league_id);
+        }
+        for (size_t m = 0; m < 7; ++m) *modifiers[m] = kept[m];
     }
-    // Each affiliate by its parent club's place, among the league's affiliates.
     for (int32_t l = 0; l < world.leagues.get_count(); ++l) {
-        LEAGUE* league = world.leagues.get_as<LEAGUE>(l);
-        if (league == nullptr || league->deleted != 0 || league->parent_league_id == 0) continue;
-        std::vector<TEAM*> clubs;
-        std::vector<int32_t> strength;
-        for (TEAM* team : league_teams(database, *league)) {
-            const auto found = strength_of.find(team->parent_team_id);
-            if (team->inactive != 0 || found == strength_of.end()) continue;
-            clubs.push_back(team);
-            strength.push_back(found->second);
-        }
-        deal_players_by_strength(database, clubs, strength, static_cast<int32_t>(clubs.size()));
-    }
-    // A human club's scouting director was hired, and reported on the players made so far, before the other
-    // clubs' players were made: he reports on every player the deal gave his organisation.
-    for (int32_t i = 0; i < database.teams.get_count(); ++i) {
-        TEAM* team = database.teams.get_as<TEAM>(i);
-        const WORLD* scouting = database.world;
-        if (team == nullptr || team->human_team == 0 || team->inactive != 0 || scouting->scouting_system_enabled == 0)
-            continue;
-        const int32_t director = get_scouting_director(*team);
-        if (director == 0) continue;
-        for (int32_t j = 0; j < database.players.get_count(); ++j) {
-            const PLAYER* player = database.players.get_as<PLAYER>(j);
-            if (player != nullptr && player->organization_id == team->team_id)
-                scout_player(false, director, player->id, true);
-        }
+        LEAGUE* b = world.leagues.get_as<LEAGUE>(l);
+        if (b == nullptr || b->was_wexo6 == 0 || b->parent_league_id != 0 || !starts_with_inaugural_draft(b)) continue;
+        for (TEAM* team : league_teams(database, *b)) release_roster_to_draft(database, *team, b->league_id);
     }
 }
+
+}  // namespace
 
 ROSTER_TEMPLATE_COUNTS roster_template_counts(const LEAGUE& league, bool designated_hitter, int32_t k) {
     const int32_t u = league.ai_use_of_relievers + 2;
@@ -282,7 +224,10 @@ void generate_fictional_teams(DATABASE& database) {
         if (b == nullptr) continue;
         const bool inaugural = starts_with_inaugural_draft(b);
         const std::vector<TEAM*> teams = league_teams(database, *b);
+        // A league that came with its people (from a world template) is given none.
+        const bool no_people = b->creation_has_teams != 0;
         for (TEAM* team : teams) {
+            if (no_people) break;
             team->level = b->league_level;
             if (team->inactive != 0) continue;
             const bool direct = direct_placement(database, *b, *team, false);
@@ -307,7 +252,7 @@ void generate_fictional_teams(DATABASE& database) {
             hire_staff(database, *team);
             ui.step_progress_dialog();
         }
-        unemployed_coaches(database, *b, static_cast<int32_t>(teams.size()));
+        if (!no_people) unemployed_coaches(database, *b, static_cast<int32_t>(teams.size()));
         if (b->was_wexo6 == 0 && b->parent_league_id == 0 && inaugural) {
             for (int32_t i = 0; i < database.players.get_count(); ++i) {
                 PLAYER* player = database.players.get_as<PLAYER>(i);
@@ -317,7 +262,8 @@ void generate_fictional_teams(DATABASE& database) {
                 }
             }
         }
-        compute_league_average_ratings(*b);
+        const LEAGUE* o = b->parent_league_id != 0 ? database.get_league(b->parent_league_id) : nullptr;
+        if (o == nullptr || o->was_wexo6 == 0) compute_league_average_ratings(*b);
     }
     DAY_SERVICES& day = day_services();
     for (int32_t i = 0; i < database.players.get_count(); ++i) {
@@ -327,7 +273,6 @@ void generate_fictional_teams(DATABASE& database) {
         if (LEAGUE* league = world.leagues.get_as<LEAGUE>(l); league != nullptr && league->deleted == 0)
             compute_league_average_ratings(*league);
     }
-    deal_players_by_organisation_strength(database);
     for (int32_t i = 0; i < database.teams.get_count(); ++i) {
         TEAM* team = database.teams.get_as<TEAM>(i);
         if (team != nullptr && team->inactive == 0) day.manage_roster_ai(*team, 0, false);
@@ -335,6 +280,10 @@ void generate_fictional_teams(DATABASE& database) {
     for (int32_t l = 0; l < world.leagues.get_count(); ++l) {
         if (LEAGUE* league = world.leagues.get_as<LEAGUE>(l); league != nullptr && league->deleted == 0)
             compute_league_average_ratings(*league);
+    }
+    give_imported_leagues_players(database);
+    for (int32_t l = 0; l < world.leagues.get_count(); ++l) {
+        if (LEAGUE* league = world.leagues.get_as<LEAGUE>(l)) compute_league_average_ratings(*league);
     }
     ui.close_progress_dialog();
 }
@@ -344,7 +293,9 @@ void fill_league_with_fictional_players(DATABASE& database, int32_t league_id) {
     if (b == nullptr) return;
     const bool inaugural = starts_with_inaugural_draft(b);
     const std::vector<TEAM*> teams = league_teams(database, *b);
+    const bool no_people = b->creation_has_teams != 0;
     for (TEAM* team : teams) {
+        if (no_people) break;
         team->level = b->league_level;
         if (team->inactive != 0) continue;
         const bool direct = direct_placement(database, *b, *team, true);
@@ -365,11 +316,15 @@ void fill_league_with_fictional_players(DATABASE& database, int32_t league_id) {
             release_roster_to_draft(database, *team, b->league_id);
         hire_staff(database, *team);
     }
-    unemployed_coaches(database, *b, static_cast<int32_t>(teams.size()));
+    if (!no_people) unemployed_coaches(database, *b, static_cast<int32_t>(teams.size()));
     compute_league_average_ratings(*b);
     DAY_SERVICES& day = day_services();
     for (int32_t i = 0; i < database.teams.get_count(); ++i) {
         TEAM* team = database.teams.get_as<TEAM>(i);
         if (team != nullptr && team->inactive == 0) day.manage_roster_ai(*team, 0, false);
     }
+    // The league's money: the players' first contracts and, for a top league without an inaugural draft,
+    // its teams' finances.
+    b->create_initial_contracts(nullptr, false);
+    if (!inaugural && b->parent_league_id == 0) b->setup_team_finances(nullptr, false, false);
 }

@@ -22,18 +22,6 @@ struct ROSTER_TEMPLATE_COUNTS {
 // sub-league), k the template's multiple.
 ROSTER_TEMPLATE_COUNTS roster_template_counts(const LEAGUE& league, bool designated_hitter, int32_t k);
 
-// The players the clubs hold at each position (pitchers by role) dealt again among them, best first (by
-// overall value), round by round: each club keeps as many of each as it held. In each round a club picks by
-// its strength (0 the strongest, one place per club) plus a draw of 1..spread, so that the stronger clubs
-// pick earlier on the whole; a spread of 1 lets the order of strength alone decide.
-void deal_players_by_strength(DATABASE& database, const std::vector<TEAM*>& clubs,
-                              const std::vector<int32_t>& strength, int32_t spread);
-// The organisations of a new world differ in strength as real clubs do, not by the luck of the draws
-// alone: the clubs of each top league that fills its own rosters take places in a random order of
-// strength, and the players of that league and of each league affiliated to it are dealt among its clubs
-// by that order (an affiliate by its parent club's place), with a spread of one place per club.
-void deal_players_by_organisation_strength(DATABASE& database);
-
 // Every league of the database's world in list order: players by the
 // roster template (on the team, or left for the inaugural draft), 21 pool
 // players a top team, staff, unemployed coaches; a league that starts with

@@ -15,9 +15,12 @@
 #include "creation/world_finishing.h"
 #include "database/database.h"
 #include "database/world_text_database.h"
+#include "faces/fictional_pictures.h"
+#include "faces/person_pictures.h"
 #include "model/league/division.h"
 #include "model/league/league.h"
 #include "model/league/league_average_ratings.h"
+#include "model/league/league_totals.h"
 #include "model/league/sub_league.h"
 #include "model/player/player.h"
 #include "model/staff/coach_services.h"
@@ -61,6 +64,78 @@ void set_league_season_settings(DATABASE& database) {
         if (league.parent_league_id == 0 && league.rules_financials != 0 && games != 162 && games != 0) {
             league.rules_average_media_contract = static_cast<int32_t>(
                 std::lround(static_cast<double>(league.rules_average_media_contract) * 324.0 / (games + 162)));
+        }
+    }
+}
+
+// A fictional league's era data, when its options ask for them: the era's strategy, the creation modifiers
+// and, with financial rules, the era's financial settings.
+void import_era_settings(LEAGUE& league) {
+    if (league.historical_league != 0) return;
+    if (league.auto_adjust_league_strategy != 0) league.set_era_settings();
+    if (league.auto_import_creation_modifiers != 0) league.import_historical_creation_modifiers(false);
+    if (league.rules_financials != 0 && league.import_adjusted_financials != 0) league.import_historical_financials(true);
+}
+
+// What a league below a historical league takes over from it: the league totals with their modifiers, the
+// engine and position modifiers, and the in-game strategy.
+void copy_totals_and_strategy(LEAGUE& to, const LEAGUE& from) {
+    to.league_totals_ab = from.league_totals_ab;
+    to.league_totals_h = from.league_totals_h;
+    to.league_totals_d = from.league_totals_d;
+    to.league_totals_t = from.league_totals_t;
+    to.league_totals_hr = from.league_totals_hr;
+    to.league_totals_bb = from.league_totals_bb;
+    to.league_totals_hp = from.league_totals_hp;
+    to.league_totals_k = from.league_totals_k;
+    to.league_totals_pa = from.league_totals_pa;
+    to.league_totals_babip = from.league_totals_babip;
+    for (double LEAGUE::*field :
+         {&LEAGUE::league_totals_mod_h, &LEAGUE::league_totals_mod_d, &LEAGUE::league_totals_mod_t,
+          &LEAGUE::league_totals_mod_hr, &LEAGUE::league_totals_mod_bb, &LEAGUE::league_totals_mod_hp,
+          &LEAGUE::league_totals_mod_k, &LEAGUE::league_totals_mod_babip, &LEAGUE::league_totals_mod_e,
+          &LEAGUE::engine_mod_sp_stamina, &LEAGUE::engine_mod_rp_stamina, &LEAGUE::engine_mod_groundball,
+          &LEAGUE::engine_mod_wild_pitch, &LEAGUE::engine_mod_passed_ball, &LEAGUE::engine_mod_balk,
+          &LEAGUE::engine_mod_sac_bunt, &LEAGUE::engine_mod_sac_fly, &LEAGUE::engine_mod_sb_attempts,
+          &LEAGUE::engine_mod_sb_success, &LEAGUE::engine_mod_ground_dp, &LEAGUE::engine_mod_outfield_assists,
+          &LEAGUE::engine_mod_line_dp})
+        to.*field = from.*field;
+    to.auto_control_engine = from.auto_control_engine;
+    for (int32_t position = 0; position < LEAGUE_POSITION_COUNT; ++position) {
+        to.position_error_modifier[position] = from.position_error_modifier[position];
+        to.position_range_modifier[position] = from.position_range_modifier[position];
+    }
+    copy_strategic_tendencies(to, from);
+}
+
+// Every league of the new world ready for its first season: a historical league's ballparks of its year,
+// the draft pool shown for an inaugural draft, the standings, a historical league's totals of the season
+// before when its ratings follow the real statistics, the average ratings; the leagues below a historical
+// league take over its totals and strategy.
+void finish_league_seasons(DATABASE& database) {
+    WORLD& world = *database.world;
+    PTRARRAY players;
+    for (int32_t i = 0; i < database.players.get_count(); ++i)
+        if (auto* player = database.players.get_as<PLAYER>(i); player != nullptr && player->deleted == 0)
+            players.add(player);
+    for (int32_t l = 0; l < world.leagues.get_count(); ++l) {
+        LEAGUE* league = world.leagues.get_as<LEAGUE>(l);
+        if (league == nullptr) continue;
+        if (league->historical_year == 0) league->historical_year = static_cast<int16_t>(world.world_start_year);
+        if (league->historical_league != 0) league->import_ballparks(league->historical_year);
+        if (league->start_fantasy_draft != 0) league->show_draft_pool = 1;
+        league->update_standings();
+        if (league->historical_league != 0 && league->recalc_ratings_from_stats != 0) {
+            --league->season_year;
+            compute_league_totals(*league, players);
+            ++league->season_year;
+        }
+        compute_league_average_ratings(*league);
+        if (league->historical_league == 0) continue;
+        for (int32_t c = 0; c < world.leagues.get_count(); ++c) {
+            LEAGUE* child = world.leagues.get_as<LEAGUE>(c);
+            if (child != nullptr && child->deleted == 0 && child->parent_league_id == league->league_id)
+                copy_totals_and_strategy(*child, *league);
         }
     }
 }
@@ -182,9 +257,11 @@ bool start_new_world(DATABASE& database, bool populate) {
     create_random_parks(database);
     create_league_schedules(database);
     create_inaugural_draft(database);
+    // The era data a fictional league asks for, before its players are made with them.
     for (int32_t l = 0; l < world.leagues.get_count(); ++l) {
         LEAGUE& league = *world.leagues.get_as<LEAGUE>(l);
         if (league.historical_year == 0) league.historical_year = static_cast<int16_t>(world.world_start_year);
+        import_era_settings(league);
     }
     generate_fictional_teams(database);
     // A world made without a human manager stays without one: the loader's default manager is no one's.
@@ -212,21 +289,22 @@ bool start_new_world(DATABASE& database, bool populate) {
         if (player != nullptr && player->facial_type == 0)
             player->facial_type = database.pick_random_ethnicity(-1, player->nation_id);
     }
+    // The fictional pictures, when the face generator started with the program.
+    if (can_generate_face_pictures()) generate_fictional_pictures();
     create_team_owners(database);
-    for (int32_t l = 0; l < loaded.leagues.get_count(); ++l) {
-        if (LEAGUE* league = loaded.leagues.get_as<LEAGUE>(l)) compute_league_average_ratings(*league);
-    }
-    // The money of a league with financial rules: its players' first
-    // contracts (after the inaugural draft in a league that starts with one),
-    // its coaches' salaries and its teams' finances.
+    // The money of a league with financial rules: its players' first contracts, its coaches' salaries and,
+    // for a top league without an inaugural draft (whose draft sets them), its teams' finances. A league
+    // taken over from the previous format keeps its own.
     COACH_SERVICES coach_services(database);
     for (int32_t l = 0; l < loaded.leagues.get_count(); ++l) {
         LEAGUE* league = loaded.leagues.get_as<LEAGUE>(l);
-        if (league == nullptr) continue;
-        if (league->start_fantasy_draft == 0) league->create_initial_contracts(nullptr, false);
+        if (league == nullptr || league->was_wexo6 != 0) continue;
+        league->create_initial_contracts(nullptr, false);
         league->set_staff_contracts(coach_services);
-        league->setup_team_finances(nullptr, false, false);
+        if (league->start_fantasy_draft == 0 && league->parent_league_id == 0)
+            league->setup_team_finances(nullptr, false, false);
     }
+    finish_league_seasons(database);
     if (populate) populate_nations(database, true);
     return true;
 }

@@ -22,6 +22,7 @@
 #include "model/world/schedule_store.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
+#include "mytools/ui_services.h"
 #include "zirk/calendar_date.h"
 #include "zirk/folder.h"
 
@@ -432,6 +433,13 @@ bool import_legacy_schedule(DATABASE& database, int32_t league_id, const FOLDER&
 }
 
 int32_t import_previous_format_league(DATABASE& database, const FOLDER& folder, std::string& message) {
+    // The six steps under the progress window, which closes however the import ends.
+    UI_SERVICES& ui = ui_services();
+    ui.show_progress_dialog("Please wait...", "Importing WEXO 6 League", 6, false);
+    struct CLOSE_PROGRESS {
+        UI_SERVICES& ui;
+        ~CLOSE_PROGRESS() { ui.close_progress_dialog(); }
+    } close_progress{ui};
     // Every file is read and checked before anything changes.
     std::vector<uint8_t> data;
     LEGACY_LEAGUE_FILE league_file;
@@ -494,14 +502,20 @@ int32_t import_previous_format_league(DATABASE& database, const FOLDER& folder, 
     };
     created.league_id = import_legacy_league(database, league_file);
     if (created.league_id == 0) return fail(LEGACY_IMPORT_LEAGUE_FAILED);
+    ui.step_progress_dialog();
     const int32_t league_id = created.league_id;
     if (!import_legacy_teams(database, league_id, teams, teams2)) return fail(LEGACY_IMPORT_TEAMS_FAILED);
+    ui.step_progress_dialog();
     if (!import_legacy_players(database, std::move(players), std::move(retired), has_retired, league_id,
                                &created.players))
         return fail(LEGACY_IMPORT_PLAYERS_FAILED);
+    ui.step_progress_dialog();
     if (!import_legacy_rosters(database, league_id, teams)) return fail(LEGACY_IMPORT_TEAMS_FAILED);
+    ui.step_progress_dialog();
     import_legacy_parks(database, league_id, parks);
+    ui.step_progress_dialog();
     import_legacy_schedule(database, league_id, days);
+    ui.step_progress_dialog();
     message = LEGACY_IMPORT_COMPLETE;
     return league_id;
 }

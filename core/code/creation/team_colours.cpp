@@ -89,6 +89,26 @@ constexpr CLUB_COLOUR_ROW CLUB_ROWS[] = {
     {"Expos", BLUE_1, BLACK, RED_1},
 };
 
+// The major league preset's clubs carry nicknames of their own in place of the clubs of the table above;
+// each takes the colours of the club it stands for (matched whole).
+constexpr CLUB_COLOUR_ROW PRESET_CLUB_ROWS[] = {
+    {"Meteors", ORANGE_1, BLACK, WHITE},      {"Sentinels", BLACK, BLACK, RED_1},
+    {"Silver Arrows", WHITE, BLACK, BLACK},   {"Catamounts", BLUE_3, BLACK, WHITE},
+    {"Rattlers", BLUE_1, BLACK, WHITE},       {"Lumberjacks", WHITE, BLACK, BLACK},
+    {"Griffins", BLUE_3, BLACK, RED_2},       {"Warhawks", BLUE_2, WHITE, ORANGE_1},
+    {"Wave Riders", BLUE_1, BLACK, WHITE},    {"Road Runners", BLUE_2, BLACK, RED_2},
+    {"Hornets", RED_3, BLUE_1, WHITE},        {"Green Wave", GREEN_1, BLACK, YELLOW_1},
+    {"Snow Geese", CYAN_2, BLUE_2, WHITE},    {"Black Sheep", BLUE_1, BLACK, RED_1},
+    {"Valiants", BLUE_3, RED_1, WHITE},       {"Gulls", CYAN_1, BLACK, BLACK},
+    {"Gladiators", BLUE_3, BLACK, ORANGE_1},  {"Night Owls", RED_1, BLACK, WHITE},
+    {"Bay Bombers", BLUE_3, BLACK, RED_1},    {"Crimson Flyers", BLUE_1, BLACK, RED_1},
+    {"Thrashers", RED_2, BLACK, WHITE},       {"Crusaders", RED_1, YELLOW_1, WHITE},
+    {"Steamers", BLUE_2, BLACK, YELLOW_1},    {"Raccoons", BLACK, BLACK, YELLOW_2},
+    {"Thunderbirds", RED_1, BLACK, WHITE},    {"Yellow Hammers", RED_1, BLACK, WHITE},
+    {"Tiburones", PURPLE_1, BLACK, WHITE},    {"White Tails", BLUE_1, BLACK, WHITE},
+    {"Ospreys", BLUE_2, BLACK, GOLD_1},       {"Cannons", BLACK, BLACK, ORANGE_1},
+};
+
 bool has_no_colours(const TEAM& team) {
     return team.background_color == 1 && team.secondary_color == 2 && team.text_color == 0;
 }
@@ -164,6 +184,12 @@ void set_default_colors_by_nickname(TEAM& team) {
         bool match = nickname.find(row.nickname) != std::string::npos;
         if (std::strcmp(row.nickname, "Angels") == 0) match = match || team.name == "Los Angeles Angels of";
         if (!match) continue;
+        team.background_color = colour(row.background);
+        team.secondary_color = colour(row.second);
+        team.text_color = colour(row.text);
+    }
+    for (const CLUB_COLOUR_ROW& row : PRESET_CLUB_ROWS) {
+        if (nickname != row.nickname) continue;
         team.background_color = colour(row.background);
         team.secondary_color = colour(row.second);
         team.text_color = colour(row.text);

@@ -21,7 +21,8 @@ int32_t pick_second_team_color(int32_t background);
 // The cap and jersey colours drawn from the team's colours; the default
 // jersey of the face kit's templates (-1 without any).
 void randomize_uniform_colors(TEAM& team);
-// Real clubs' colours by nickname (a later row overwrites an earlier match).
+// Real clubs' colours by nickname (a later row overwrites an earlier match); a major league preset club's
+// own nickname takes the colours of the club it stands for.
 void set_default_colors_by_nickname(TEAM& team);
 // A team without colours (1, 2, 0) gets a background from a colour word of
 // its nickname, else at random, and its text colour; then its logo and

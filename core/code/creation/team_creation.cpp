@@ -8,6 +8,7 @@
 #include <new>
 #include <string>
 
+#include "creation/random_team.h"
 #include "creation/team_cities.h"
 #include "creation/team_colours.h"
 #include "creation/team_staff.h"
@@ -86,23 +87,21 @@ int32_t clamp32(int64_t value) {
 
 TEAM* create_league_team(DATABASE& database, LEAGUE& league, int32_t s, int32_t d, int32_t parent_team_id) {
     if (league.get_division(s, d) == nullptr) return nullptr;
-    // The teams already there keep their cities and nicknames.
-    for (TEAM* other : league_teams(database, league)) {
-        other->sort_key = TEAM_IDENTITY_MARKER;
-        other->second_sort_key = 0;
-    }
     TEAM* team = add_team_record(database, league, s, d, "Team", "T", "");
     if (team == nullptr) return nullptr;
     team->parent_team_id = parent_team_id;
     team->nation_id = league.nation_id;
-    assign_random_team_cities(league.league_id, database);
-    assign_random_team_nicknames(database, league.league_id, nullptr);
-    create_default_colors_and_logo(database, *team);
-    give_random_park(database, *team);
+    // Its city, nickname, colours, logo, ballpark and finances; a league whose nation has no city keeps the
+    // team's place-holder names.
+    if (create_random_team(database, league.league_id, *team)) {
+        if (PARK* park = database.get_park(team->park_id)) park->assign_weather();
+    } else {
+        create_default_colors_and_logo(database, *team);
+        give_random_park(database, *team);
+    }
     create_initial_staff(database, *team, true);
     if (league.parent_league_id == 0) create_new_owner(database, *team);
     league.draft.make_random_draft_order();
-    if (league.parent_league_id == 0 && league.rules_financials != 0) set_created_team_finances(league, *team, false);
     return team;
 }
 

@@ -12,12 +12,12 @@ class LEAGUE;
 class TEAM;
 
 // A new team in division d of sub-league s with the parent team (0: an
-// independent team): added to the database and the division, a random city
-// of the league's nation (the team's name) and nickname (no other team's
-// names change), colours and logo, a random ballpark with its weather, its
-// first staff, an owner in a top league, the league's draft order made anew,
-// and in a top league with financial rules its finances. Null, nothing
-// changed, when the division does not exist.
+// independent team): added to the database and the division, completed by
+// create_random_team (a random city of the league's nation as its name,
+// nickname, colours and logo, a random ballpark, its finances in a top league
+// with financial rules), the park's weather, its first staff, an owner in a
+// top league, the league's draft order made anew. Null, nothing changed, when
+// the division does not exist.
 TEAM* create_league_team(DATABASE& database, LEAGUE& league, int32_t sub_league_index, int32_t division_index,
                          int32_t parent_team_id);
 // The team the entry describes (its names; its division code is sub-league

@@ -72,6 +72,13 @@ PTRARRAY* GAME_DATABASE_PLAYER_SERVICES::get_contract_offers() {
                : nullptr;
 }
 
+bool GAME_DATABASE_PLAYER_SERVICES::set_transactions_quiet(bool quiet) {
+    if (gs_game_database == nullptr) return false;
+    const bool before = gs_game_database->text_logs_suspended != 0;
+    gs_game_database->text_logs_suspended = quiet ? 1 : 0;
+    return before;
+}
+
 HUMAN_MANAGER* GAME_DATABASE_PLAYER_SERVICES::get_current_human_manager() {
     return gs_game_database != nullptr ? gs_game_database->current_human_manager : nullptr;
 }

@@ -33,4 +33,6 @@ public:
     bool start_storyline(int32_t trigger, TEAM* team, LEAGUE* league, PLAYER* player) override;
     // About the manager: the coach who manages a club, or a human manager.
     bool start_manager_storyline(int32_t trigger, LEAGUE* league, PERSON& manager, bool human) override;
+    // The game database's text_logs_suspended.
+    bool set_transactions_quiet(bool quiet) override;
 };

@@ -284,7 +284,19 @@ bool refresh_nation_ethnicities_from_txt(WORLD& world) {
                              for (int32_t i = 0; i < world.nations.get_count(); ++i) {
                                  NATION* nation = world.nations.get_as<NATION>(i);
                                  if (nation != nullptr && nation->nation_id == id) {
-                                     read_ethnic_shares(fields, nation->ethnicity_pct, number + 1, problems);
+                                     // The refresh files the shares as the stored nations hold them: the
+                                     // fourth value second to last but one, the rest of a thousand (the
+                                     // third value when nothing is left) in the fourth place.
+                                     int32_t line_shares[NATION_ETHNIC_GROUPS] = {};
+                                     read_ethnic_shares(fields, line_shares, number + 1, problems);
+                                     int32_t sum = 0;
+                                     for (int32_t share : line_shares) sum += share;
+                                     int32_t* shares = nation->ethnicity_pct;
+                                     shares[0] = line_shares[0];
+                                     shares[1] = line_shares[1];
+                                     shares[2] = line_shares[3];
+                                     shares[4] = line_shares[4];
+                                     shares[3] = sum < 1000 ? 1000 - sum : line_shares[2];
                                      return;
                                  }
                              }

@@ -9,7 +9,9 @@
 #include "model/league/draft_budgets.h"
 #include "model/league/league.h"
 #include "model/league/league_codes.h"
+#include "model/league/league_average_ratings.h"
 #include "model/league/league_records.h"
+#include "model/league/value_ranking.h"
 #include "model/player/player.h"
 #include "model/player/player_services.h"
 #include "model/player/position_ratings.h"
@@ -19,6 +21,7 @@
 #include "model/world/nation.h"
 #include "model/world/record_lookups.h"
 #include "model/team/team_roster_setup.h"
+#include "model/team/team_scouting_refresh.h"
 #include "model/world/school.h"
 #include "model/world/text_log_services.h"
 #include "model/world/world.h"
@@ -348,11 +351,28 @@ int32_t DRAFT::choose_needed_position(int32_t round) {
     const int32_t g = team->player_list.get_count() / n;
     const int32_t h = r - g * n;
     if (h == 1) return 0;
-    int32_t skip = g > 0 ? g * n : 0;
-    for (int32_t i = 0; i < team->player_list.get_count(); ++i) {
-        if (i < skip) continue;
-        const PLAYER* p = team->player_list.get_as<PLAYER>(i);
-        if (p != nullptr) ++counts[code_of(*p) >= 0 && code_of(*p) <= 13 ? code_of(*p) : 0];
+    // The roster being filled: the first is the organisation's; a later one is the affiliate of that
+    // number, else the club's reserve when it has no affiliates, else the organisation past its full rosters.
+    const auto count_list = [&counts](const PTRARRAY& list, int32_t skip) {
+        for (int32_t i = skip; i < list.get_count(); ++i) {
+            const PLAYER* p = list.get_as<PLAYER>(i);
+            if (p != nullptr) ++counts[code_of(*p) >= 0 && code_of(*p) <= 13 ? code_of(*p) : 0];
+        }
+    };
+    TEAM* affiliate = g >= 1 && g <= TEAM_AFFILIATE_SLOTS && team->affiliates[g - 1] != 0
+                          ? lookups().team(team->affiliates[g - 1])
+                          : nullptr;
+    if (g == 0) {
+        count_list(team->player_list, 0);
+    } else if (affiliate != nullptr) {
+        affiliate->list_roster();
+        count_list(affiliate->player_list, 0);
+    } else if (!team_has_affiliate(*team)) {
+        team->list_reserve_players();
+        count_list(team->player_list, 0);
+        team->list_organization();
+    } else {
+        count_list(team->player_list, g * n);
     }
     int32_t position_players = 0;
     for (int32_t code = 2; code <= 10; ++code) position_players += counts[code];
@@ -566,8 +586,9 @@ void DRAFT::make_pick(PLAYER& player) {
     const auto add = [&player](TEAM& t, bool keep, bool mark) {
         return t.add_player(&player, nullptr, 0, keep, false, mark);
     };
-    // Whether the pick is a pass is settled before the player changes.
-    if (draft_type != DRAFT_FIRST_YEAR_PLAYER && !room(*team) && team->human_team == 0 && team_has_affiliate(*team)) {
+    // Whether the pick is a pass is settled before the player changes: a computer club of an expansion
+    // draft whose roster is full, with affiliates that are full too, passes.
+    if (draft_type == DRAFT_EXPANSION && !room(*team) && team->human_team == 0 && team_has_affiliate(*team)) {
         bool any_room = false;
         for (int32_t id : team->affiliates) {
             const TEAM* affiliate = id != 0 ? lookups().team(id) : nullptr;
@@ -587,57 +608,84 @@ void DRAFT::make_pick(PLAYER& player) {
         player.draft_pick = static_cast<uint8_t>(current_pick);
         player.draft_league_id = league_id;
         player.draft_team_id = team->team_id;
+        player.draft_supplemental = in_supplemental_round;
         player.draft_overall_pick = static_cast<int16_t>(overall);
     }
     // 3. Out of his organisation.
     if (TEAM* organisation = player.organization_id != 0 ? lookups().team(player.organization_id) : nullptr) {
-        organisation->remove_player_from_lists(&player, true, true);
-        player.make_free_agent();
+        if (draft_type == DRAFT_EXPANSION)
+            organisation->make_player_free_agent(player, false, true);
+        else
+            organisation->release_player(player, true);
         organisation->add_transaction((code + " " + player_link + " got drafted by the " + team_link(*team) + ".").c_str(),
                                       true, true);
+        player.void_contract_offers();
     }
-    TEAM* last_affiliate = nullptr;
+    const bool first_year = draft_type == DRAFT_FIRST_YEAR_PLAYER;
+    TEAM* last_affiliate = nullptr;  // F: the last affiliate looked at
     bool placed = false;
+    bool negotiated = false;
     if (draft_type == DRAFT_EXPANSION) {
+        // 4. The new club takes him while it has room.
         if (room(*team)) placed = add(*team, current_round <= 25, team->human_team != 0);
-    } else if (draft_type == DRAFT_FIRST_YEAR_PLAYER) {
+    } else if (first_year) {
+        // 5. A pick who asks a bonus negotiates it, after round 5 only when he signs for his slot.
+        player.draft_league_id = league_id;
         player.draft_eligible = 1;
-        const bool negotiate = league != nullptr && league->rules_financials != 0 &&
-                               league->advanced_draftee_signing != 0 && player.bonus_demand > 0;
-        if (negotiate) {
+        negotiated = league != nullptr && league->rules_financials != 0 && league->advanced_draftee_signing != 0 &&
+                     player.bonus_demand > 0 && (current_round <= 5 || !player.is_hard_to_sign(team->team_id));
+        if (negotiated) {
             player.unsigned_draft_pick = 1;
             player.bonus_demand = std::max(player.bonus_demand, get_current_slot_bonus());
             team->unsigned_draft_picks.push_back(player.id);
-            placed = true;
         }
     }
-    if (!placed && draft_type != DRAFT_EXPANSION) {
+    // The first affiliate in slot order with room takes him; the last one looked at is F.
+    const auto to_affiliate_with_room = [&]() {
+        for (int32_t id : team->affiliates) {
+            TEAM* affiliate = id != 0 ? lookups().team(id) : nullptr;
+            if (affiliate == nullptr) continue;
+            last_affiliate = affiliate;
+            if (room(*affiliate) && add(*affiliate, true, false)) return true;
+        }
+        return false;
+    };
+    // 6. Placing him.
+    if (!negotiated && !placed) {
         if (draft_type == DRAFT_INAUGURAL && team_has_affiliate(*team)) {
-            // With fixed budgets a player who asks a salary stays with the club that pays it.
+            // a. With fixed budgets a player who asks a salary stays with the club that pays it, without them
+            //    while the club has room; a major leaguer of some standing at his position stays too.
             const bool fixed = league != nullptr && uses_fixed_draft_budgets(*league);
-            if (fixed ? player.bonus_demand > 0 : room(*team)) {
+            const bool standing = player.mlb_service_years > 0 &&
+                                  rank_value_in_league_position(league_id, player.values.overall_value,
+                                                                code_of(player))
+                                          .value_class > 0;
+            if ((fixed && player.bonus_demand > 0) || (!fixed && room(*team)) || standing) {
                 placed = add(*team, false, true);
             } else {
-                for (int32_t id : team->affiliates) {
-                    TEAM* affiliate = id != 0 ? lookups().team(id) : nullptr;
+                placed = to_affiliate_with_room();
+                if (!placed && last_affiliate != nullptr) placed = add(*last_affiliate, true, false);
+            }
+        }
+        if (!placed && (!room(*team) || first_year)) {
+            // b. A first-year pick of the first five rounds is charged to the club's player expenses.
+            if (first_year && league != nullptr && league->rules_financials != 0 && current_round <= 5)
+                team->finances.player_expenses += player.bonus_demand;
+            if (!first_year) {
+                placed = to_affiliate_with_room();
+            } else {
+                for (int32_t slot = TEAM_AFFILIATE_SLOTS - 1; slot >= 0; --slot) {
+                    TEAM* affiliate = team->affiliates[slot] != 0 ? lookups().team(team->affiliates[slot]) : nullptr;
                     if (affiliate == nullptr) continue;
                     last_affiliate = affiliate;
-                    if (room(*affiliate) && add(*affiliate, true, false)) {
-                        placed = true;
-                        break;
-                    }
+                    placed = add(*affiliate, true, false);
+                    break;
                 }
             }
+            if (!placed && last_affiliate != nullptr) placed = add(*last_affiliate, !first_year, false);
         }
-        if (!placed && draft_type == DRAFT_FIRST_YEAR_PLAYER) {
-            for (int32_t slot = 19; slot >= 0 && !placed; --slot) {
-                TEAM* affiliate = team->affiliates[slot] != 0 ? lookups().team(team->affiliates[slot]) : nullptr;
-                if (affiliate == nullptr) continue;
-                last_affiliate = affiliate;
-                placed = add(*affiliate, true, false);
-            }
-        }
-        if (!placed) placed = add(*team, draft_type != DRAFT_FIRST_YEAR_PLAYER, false);
+        // c. The club itself.
+        if (!placed) placed = add(*team, !first_year, false);
     }
     // 7..11. Texts and logs.
     last_pick_player_id = player.id;
@@ -713,11 +761,32 @@ void DRAFT::next_pick() {
     (void)league;
 }
 
+namespace {
+
+// The average ratings of every league of the world (with active_only, of every league not deleted).
+void compute_every_league_average(WORLD* world, bool active_only) {
+    for (int32_t l = 0; world != nullptr && l < world->leagues.get_count(); ++l) {
+        LEAGUE* league = world->leagues.get_as<LEAGUE>(l);
+        if (league != nullptr && (!active_only || league->deleted == 0)) compute_league_average_ratings(*league);
+    }
+}
+
+// The leagues below the league draft their own way from now on: a first-year player draft.
+void reset_child_league_drafts(WORLD* world, int32_t league_id) {
+    for (int32_t l = 0; world != nullptr && l < world->leagues.get_count(); ++l) {
+        LEAGUE* other = world->leagues.get_as<LEAGUE>(l);
+        if (other != nullptr && other->parent_league_id == league_id) other->next_draft_type = DRAFT_FIRST_YEAR_PLAYER;
+    }
+}
+
+}  // namespace
+
 void DRAFT::end_draft() {
     finished = 1;
     LEAGUE* league = lookups().league(league_id);
     WORLD* world = lookups().world();
     if (league == nullptr) return;
+    PLAYER_SERVICES& services = player_services();
     league->show_draft_pool = 0;
     PTRARRAY teams;
     league->get_teams(teams);
@@ -727,7 +796,7 @@ void DRAFT::end_draft() {
     if (draft_type == DRAFT_FIRST_YEAR_PLAYER && league->rules_financials != 0 && league->advanced_draftee_signing != 0) {
         for (int32_t i = 0; i < teams.get_count(); ++i) {
             TEAM* team = teams.get_as<TEAM>(i);
-            if (team != nullptr && team->human_id != 0) player_services().send_draft_concluded_letter(*team);
+            if (team != nullptr && team->human_id != 0) services.send_draft_concluded_letter(*team);
         }
     }
     collect_draft_pool();
@@ -737,46 +806,59 @@ void DRAFT::end_draft() {
             p->draft_eligible = 0;
             p->free_agent = 1;
         }
-        if (world != nullptr) world->mark_league_event_over(league_id, EVENT_INAUGURAL_DRAFT);
-        for (int32_t l = 0; world != nullptr && l < world->leagues.get_count(); ++l) {
-            LEAGUE* other = world->leagues.get_as<LEAGUE>(l);
-            if (other != nullptr && other->parent_league_id == league_id) other->next_draft_type = DRAFT_FIRST_YEAR_PLAYER;
-        }
-        league->next_draft_type = DRAFT_FIRST_YEAR_PLAYER;
-        league->start_fantasy_draft = 0;
+        compute_every_league_average(world, false);
+        reset_child_league_drafts(world, league_id);
+        // The drafted players' first contracts and the teams' finances, without transaction texts; with fixed
+        // budgets the players keep their salary demands and the finances follow from the draft budgets.
+        const bool quiet_before = services.set_transactions_quiet(true);
+        const bool fixed = uses_fixed_draft_budgets(*league);
+        league->create_initial_contracts(nullptr, fixed);
+        league->setup_team_finances(nullptr, fixed, false);
+        compute_every_league_average(world, true);
         // The rosters the draft filled are set up until the next day.
         mark_rosters_being_set_up();
-        // The drafted players' first contracts; when they keep their salary
-        // demands, the teams' finances follow from the draft budgets.
-        const bool keep_demands = league->inaugural_draft_keep_contracts != 0;
-        league->create_initial_contracts(nullptr, keep_demands);
-        if (keep_demands) league->setup_team_finances(nullptr, true, false);
+        services.run_roster_management_for_all_teams(1);
+        if (world != nullptr) world->mark_league_event_over(league_id, EVENT_INAUGURAL_DRAFT);
+        league->next_draft_type = DRAFT_FIRST_YEAR_PLAYER;
+        league->start_fantasy_draft = 0;
+        compute_every_league_average(world, true);
+        services.run_roster_management_for_all_teams(1);
+        services.set_transactions_quiet(quiet_before);
+        PTRARRAY ranked;
+        league->rank_top_prospects(ranked);
+        services.generate_fictional_pictures();
     } else if (draft_type == DRAFT_FIRST_YEAR_PLAYER) {
         std::vector<TEAM*> colleges;
+        std::vector<TEAM*> feeder_teams;
         for (int32_t l = 0; world != nullptr && l < world->leagues.get_count(); ++l) {
             const LEAGUE* other = world->leagues.get_as<LEAGUE>(l);
-            if (other == nullptr || other->deleted != 0 || other->feeding_league_id != league_id ||
-                other->league_level != 9) {
-                continue;
-            }
+            if (other == nullptr || other->feeding_league_id != league_id) continue;
             PTRARRAY list;
             other->get_teams(list);
-            for (int32_t i = 0; i < list.get_count(); ++i)
-                if (TEAM* t = list.get_as<TEAM>(i)) colleges.push_back(t);
+            const bool college_league = other->deleted == 0 && other->league_level == 9;
+            for (int32_t i = 0; i < list.get_count(); ++i) {
+                TEAM* t = list.get_as<TEAM>(i);
+                if (t == nullptr) continue;
+                feeder_teams.push_back(t);
+                if (college_league) colleges.push_back(t);
+            }
         }
         for (int32_t i = 0; i < pool.get_count(); ++i) {
             PLAYER* p = pool.get_as<PLAYER>(i);
             p->draft_eligible = 0;
             TEAM* own = p->team_id != 0 ? lookups().team(p->team_id) : nullptr;
             if (p->college != 0 || own == nullptr || colleges.empty()) {
-                if (own != nullptr) own->remove_player_from_lists(p, true, true);
-                p->make_free_agent();
+                if (own != nullptr) {
+                    own->make_player_free_agent(*p, false, true);
+                } else {
+                    p->make_free_agent();
+                }
                 p->free_agent = 1;
                 p->years_protected_from_rule_5 = static_cast<int16_t>(p->age > 18 ? 4 : 5);
                 p->add_history_line("Went undrafted and became a free agent.");
             } else {
-                own->remove_player_from_lists(p, true, true);
-                p->make_free_agent();
+                own->make_player_free_agent(*p, false, true);
+                p->void_contract_offers();
                 const auto n = static_cast<int32_t>(colleges.size());
                 const int32_t index = std::min(n, 1 + static_cast<int32_t>(static_cast<int64_t>(zirk_rand()) * n / 32767));
                 TEAM* college = colleges[static_cast<size_t>(index - 1)];
@@ -787,6 +869,9 @@ void DRAFT::end_draft() {
                 p->add_history_line(text.c_str());
             }
         }
+        // The feeder leagues' clubs each take a new player in place of those they lost.
+        for (TEAM* t : feeder_teams) services.add_generated_player(*t);
+        league->draft_had_supplemental_round = supplemental_picks.get_count() > 0 ? 1 : 0;
         clear_supplemental_picks();
         clear_added_picks();
         if (world != nullptr && league->rules_financials != 0 && league->advanced_draftee_signing != 0) {
@@ -795,8 +880,27 @@ void DRAFT::end_draft() {
             world->add_league_event(deadline, EVENT_DRAFT_PICK_SIGNING_DEADLINE, league_id, "Draft Pick Signing Deadline");
             league->draft_signing_deadline_pending = 1;
         }
+        compute_every_league_average(world, false);
+        services.run_roster_management_for_all_teams(1);
         if (world != nullptr) world->mark_league_event_over(league_id, EVENT_FIRST_YEAR_DRAFT);
     } else {
+        compute_every_league_average(world, false);
+        reset_child_league_drafts(world, league_id);
+        services.run_roster_management_for_all_teams(1);
+        // The new clubs' players the computer put on waivers stay with them.
+        const PTRARRAY* players = lookups().players();
+        for (int32_t i = 0; players != nullptr && i < players->get_count(); ++i) {
+            PLAYER* p = players->get_as<PLAYER>(i);
+            if (p == nullptr || p->is_on_waivers == 0 || p->league_id != league_id) continue;
+            const TEAM* own = p->team_id != 0 ? lookups().team(p->team_id) : nullptr;
+            if (own == nullptr || own->expansion_team == 0) continue;
+            p->is_on_waivers = 0;
+            p->days_on_waivers = 0;
+            p->days_on_waivers_left = 0;
+            p->claimed_team_id = 0;
+            p->irrevocable_waivers = 0;
+        }
+        services.run_roster_management_for_all_teams(1);
         if (world != nullptr) world->mark_league_event_over(league_id, EVENT_EXPANSION_DRAFT);
         league->next_draft_type = DRAFT_FIRST_YEAR_PLAYER;
         // The new teams have had their draft: the computer's extension sweep runs for each of them.
@@ -805,6 +909,21 @@ void DRAFT::end_draft() {
             if (team == nullptr || team->expansion_team == 0) continue;
             team->offer_contract_extensions(true, true);
             team->expansion_team = 0;
+        }
+        // Nobody of the league is protected any more.
+        for (int32_t i = 0; players != nullptr && i < players->get_count(); ++i) {
+            PLAYER* p = players->get_as<PLAYER>(i);
+            if (p == nullptr || p->draft_protected == 0) continue;
+            const TEAM* organisation = p->organization_id != 0 ? lookups().team(p->organization_id) : nullptr;
+            if (p->league_id == league_id || (organisation != nullptr && organisation->league_id == league_id))
+                p->draft_protected = 0;
+        }
+    }
+    // 6. After an inaugural or expansion draft the human-run clubs' scouts report on their new players.
+    if (draft_type != DRAFT_FIRST_YEAR_PLAYER) {
+        for (int32_t i = 0; i < teams.get_count(); ++i) {
+            TEAM* team = teams.get_as<TEAM>(i);
+            if (team != nullptr && team->human_team != 0) update_scouting_reports(*team);
         }
     }
     pool.remove_all();

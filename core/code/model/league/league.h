@@ -817,6 +817,9 @@ public:
     uint8_t contract_renewals_done = 0;
     uint8_t awards_announced = 0;
     uint8_t draft_signing_deadline_pending = 0;
+    // The last first-year player draft had a supplemental round: the slots of its later rounds lie one
+    // round on. Not stored.
+    uint8_t draft_had_supplemental_round = 0;
 
     // --- Rules -----------------------------------------------------------
     uint8_t rules_rule_5 = 0;

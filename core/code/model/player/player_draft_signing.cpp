@@ -160,8 +160,9 @@ int32_t PLAYER::get_draft_slot_bonus() const {
     const LEAGUE* league = lookups().league(draft_league_id);
     if (league == nullptr) return 0;
     int32_t round = draft_round;
-    if (draft_supplemental != 0 ||
-        (draft_round > 1 && league->amateur_draft.supplemental_picks.get_count() > 0))
+    const bool supplemental_round =
+        league->draft_had_supplemental_round != 0 || league->amateur_draft.supplemental_picks.get_count() > 0;
+    if (draft_supplemental != 0 || (draft_round > 1 && supplemental_round))
         ++round;
     return league->get_draft_slot_bonus(round, draft_pick);
 }

@@ -294,3 +294,19 @@ void PLAYER_SERVICES::apply_development_setback(PLAYER&, bool, bool) {
 void PLAYER_SERVICES::apply_speed_decline_step(PLAYER&, bool) { record_stand_in("apply_speed_decline_step"); }
 
 void PLAYER_SERVICES::send_roster_moves_message(TEAM&, TEAM&) { record_stand_in("send_roster_moves_message"); }
+
+void PLAYER_SERVICES::run_roster_management_for_all_teams(int32_t) {
+    record_stand_in("run_roster_management_for_all_teams");
+}
+
+PLAYER* PLAYER_SERVICES::add_generated_player(TEAM&) {
+    record_stand_in("add_generated_player");
+    return nullptr;
+}
+
+void PLAYER_SERVICES::generate_fictional_pictures() { record_stand_in("generate_fictional_pictures"); }
+
+bool PLAYER_SERVICES::set_transactions_quiet(bool) {
+    record_stand_in("set_transactions_quiet");
+    return false;
+}

@@ -267,6 +267,18 @@ public:
     // general manager.
     virtual void send_roster_moves_message(TEAM& affiliate, TEAM& parent);
 
+    // --- The end of a draft ------------------------------------------------------
+    // The computer's roster management of every team of the loaded world (the
+    // mode of WORLD::run_roster_management_for_all_teams).
+    virtual void run_roster_management_for_all_teams(int32_t mode);
+    // A newly generated player of the team's league on its roster; null when none was made.
+    virtual PLAYER* add_generated_player(TEAM& team);
+    // The face pictures of the world's fictional players, when the world makes them upon player creation.
+    virtual void generate_fictional_pictures();
+    // Sets the loaded world's quiet mark (no team writes transaction texts while it is set) or clears it;
+    // the mark as it was.
+    virtual bool set_transactions_quiet(bool quiet);
+
     // --- The stand-ins' record -------------------------------------------------
     // How often each stand-in above was called, by its name; empty once the
     // real services answer.

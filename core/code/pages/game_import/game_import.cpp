@@ -15,6 +15,7 @@
 #include "model/player/player_services.h"
 #include "model/scouting/scouting_pass.h"
 #include "model/team/team.h"
+#include "model/team/team_scouting_refresh.h"
 #include "model/world/world.h"
 #include "mytools/file_utilities.h"
 #include "mytools/log_file.h"
@@ -249,10 +250,13 @@ void convert_previous_version_world(DATABASE& database) {
         }
         league->update_clinch_marks();
     }
-    // A top club with a budget gets five times its league's base amount more budget and media money.
+    // A human-run top club's scouting reports are made anew where its own scout does the scouting; a top
+    // club with a budget gets five times its league's base amount more budget and media money.
     for (int32_t i = 0; i < teams.get_count(); ++i) {
         TEAM* team = teams.get_as<TEAM>(i);
-        if (team == nullptr || team->inactive != 0 || team->parent_team_id != 0 || team->finances.budget <= 0) continue;
+        if (team == nullptr || team->inactive != 0 || team->parent_team_id != 0) continue;
+        if (team->human_team != 0 && world->scouting_system_enabled != 0) update_scouting_reports(*team);
+        if (team->finances.budget <= 0) continue;
         const LEAGUE* league = database.get_league(team->league_id);
         if (league == nullptr) continue;
         const int64_t raise = 5 * static_cast<int64_t>(league->slot_bonus_baseline);
@@ -267,4 +271,6 @@ void convert_previous_version_world(DATABASE& database) {
             player_services().create_new_owner(*team);
     }
     WORLD_DAY(database).run_roster_management_for_all_teams(1);
+    // The world counts as newly started.
+    world->first_day = 1;
 }

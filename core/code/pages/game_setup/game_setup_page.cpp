@@ -159,7 +159,7 @@ void GAME_SETUP_PAGE::create_page() {
     draft_date_selector = start_date_selector = nullptr;
     left_grid = right_grid = third_grid = nullptr;
     text_dialog = nullptr;
-    league_menu = functions_menu = minor_league_menu = templates_menu = nullptr;
+    league_menu = files_menu = functions_menu = minor_league_menu = templates_menu = nullptr;
     add_league_button = nullptr;
     DATABASE* db = gs_game_database;
     if (db == nullptr || db->world == nullptr) return;
@@ -287,6 +287,7 @@ void GAME_SETUP_PAGE::build_league_menus(LEAGUE& chosen) {
     const bool top = chosen.parent_league_id == 0;
     const std::string abbr = chosen.abbr.c_str();
     WM_MENU* files = bottom_menu("Import/Export", 119);
+    files_menu = files;
     const struct {
         const char* text;
         int32_t event;
@@ -296,6 +297,7 @@ void GAME_SETUP_PAGE::build_league_menus(LEAGUE& chosen) {
                       {"Import Stats", 4021, false},
                       {"Export Stats", 4023, false},
                       {"Export League Structure", 4025, false},
+                      {"Import HALVEX WEXO 6 history", 5108, false},
                       {"Create SQL dump for MS Access", 5040, true},
                       {"Create SQL dump for MySQL", 5041, false},
                       {"Export data to CSV files", 5042, false},

@@ -106,6 +106,7 @@ public:
     WM_GRID* third_grid = nullptr;  // the "Functions" tab's third column
     ENTER_TEXT_DIALOG* text_dialog = nullptr;  // the open roster file or template name box
     WM_MENU* league_menu = nullptr;
+    WM_MENU* files_menu = nullptr;
     WM_MENU* functions_menu = nullptr;
     WM_MENU* minor_league_menu = nullptr;
     WM_MENU* templates_menu = nullptr;

@@ -684,20 +684,27 @@ void MANAGER_HOME_PAGE::create_last_game_box(PANEL_FRAME& box, int32_t x, int32_
     box.add_child(page_button("Box ", MANAGER_EVENT_BOX_SCORE_FIRST + game->game_id, 0, right - 88, y, right - 46, y + 16),
                   true);
     box.add_child(page_button("Log ", MANAGER_EVENT_GAME_LOG_FIRST + game->game_id, 0, right - 44, y, right, y + 16), true);
-    // The runs, hits and errors take two digits more often than an inning does.
-    static const int16_t weights[13] = {12, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3};
+    const LINE_SCORE score = make_line_score(*game);
+    // The runs, hits and errors take two digits more often than an inning does; the innings of a game that
+    // went past the ninth take two digits too, and its line score takes the logos' room.
+    const bool extra_innings = score.first_inning > 1;
+    static const int16_t nine_innings[13] = {12, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3};
+    static const int16_t extra[13] = {12, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
+    const int16_t* weights = extra_innings ? extra : nine_innings;
     // Rows of 16 pixels leave the box room for the two lines of the summary below the line score.
     constexpr int32_t pitch = 16;
     // The visitors' logo at the left, the home club's at the right, the line score framed between them.
     constexpr int32_t logo_side = 22;
     constexpr int32_t logo_top = 20 + (3 * pitch + 4 - logo_side) / 2;
-    for (const auto& [team_id, logo_x] : {std::pair{game->away_team, x}, std::pair{game->home_team, right - logo_side + 1}})
-        if (const TEAM* side_team = database.get_team(team_id))
-            if (WM_IMAGE* logo = make_team_logo_picture(*side_team, logo_x, y + logo_top, logo_side, logo_side))
-                box.add_child(logo, true);
-    line_score_grid =
-        make_grid(box, x + logo_side + 2, y + 20, right - logo_side - 2, y + 20 + 3 * pitch + 4, 13, weights);
-    const LINE_SCORE score = make_line_score(*game);
+    if (!extra_innings) {
+        for (const auto& [team_id, logo_x] :
+             {std::pair{game->away_team, x}, std::pair{game->home_team, right - logo_side + 1}})
+            if (const TEAM* side_team = database.get_team(team_id))
+                if (WM_IMAGE* logo = make_team_logo_picture(*side_team, logo_x, y + logo_top, logo_side, logo_side))
+                    box.add_child(logo, true);
+    }
+    const int32_t margin = extra_innings ? 0 : logo_side + 2;
+    line_score_grid = make_grid(box, x + margin, y + 20, right - margin, y + 20 + 3 * pitch + 4, 13, weights);
     const int32_t teams[2] = {game->away_team, game->home_team};
     const int32_t runs[2] = {game->runs0, game->runs1};
     const int32_t hits[2] = {game->hits0, game->hits1};

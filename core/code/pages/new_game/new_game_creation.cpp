@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "creation/new_world.h"
+#include "creation/world_finishing.h"
 #include "database/association_scouting.h"
 #include "database/database.h"
 #include "database/trailing_records.h"
@@ -216,7 +217,8 @@ bool create_game() {
     std::vector<std::string> passwords = typed_passwords(*database);
     const std::string previous = drop_loaded_game();
     const bool populate = database->world->hidden_players_enabled != 0;
-    if (!start_new_world(*database, populate)) {
+    // The nations are filled once the association has scouted the players of the leagues.
+    if (!start_new_world(*database, false)) {
         // The half-made world is no game: its folder goes, the setup stays for another try and the game
         // loaded before comes back.
         if (gs_game_database == database) gs_game_database = nullptr;
@@ -239,6 +241,7 @@ bool create_game() {
         if (coach != nullptr && coach->deleted == 0) keep_age_in_new_world(*coach, world.current_date);
     }
     prepare_players(*database);
+    if (populate) populate_nations(*database, true);
     prepare_teams(*database);
     start_human_managers(*database, passwords);
     begin_first_day();

@@ -13,11 +13,13 @@
 #include "browser/help_engine.h"
 #include "creation/fictional_league.h"
 #include "creation/new_world.h"
+#include "creation/previous_format_league.h"
 #include "creation/standard_leagues.h"
 #include "creation/team_cities.h"
 #include "database/database.h"
 #include "database/league_removal.h"
 #include "dialogs/add_manager_dialog.h"
+#include "dialogs/select_file_dialog.h"
 #include "dialogs/template_dialog.h"
 #include "framework/app_settings.h"
 #include "framework/dialog_base.h"
@@ -57,6 +59,53 @@ namespace {
 constexpr int32_t FIRST_START_YEAR = 1800;
 constexpr int32_t LAST_START_YEAR = 3000;
 constexpr int32_t LEAGUE_BUTTON_CODE = 100000;
+// The previous version's league: the button, the chooser's "Confirm" and "Help", and its "Cancel".
+constexpr int32_t PREVIOUS_FORMAT_CHOOSE = 507;
+constexpr int32_t PREVIOUS_FORMAT_CONFIRM = 508;
+constexpr int32_t PREVIOUS_FORMAT_HELP = 509;
+constexpr int32_t PREVIOUS_FORMAT_CANCEL = 7;
+constexpr const char* PREVIOUS_FORMAT_CHOOSER_TITLE = "Select LEAGUE.DAT file from WEXO 6 league folder...";
+
+// "Confirm" takes the league over from the chosen folder into the setup database: the page then edits it,
+// and an information box tells how the import went. "Help" opens the import's help page.
+int32_t on_previous_format_chooser(WM_SCREEN_OBJECT* widget, intptr_t code, intptr_t) {
+    if (code == PREVIOUS_FORMAT_HELP) {
+        open_help_for(nullptr, 1026);
+        return 0;
+    }
+    SELECT_FILE_DIALOG* chooser = enclosing_select_file_dialog(widget);
+    if (code != PREVIOUS_FORMAT_CONFIRM || chooser == nullptr || gs_setup_database == nullptr) return 4;
+    chooser->save_recent_folder();
+    const FOLDER folder = chooser->get_folder();
+    std::string message;
+    const int32_t league_id = import_previous_format_league(*gs_setup_database, folder, message);
+    auto* page = dynamic_cast<GAME_CREATE_NEW_GAME_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
+    if (page != nullptr) {
+        if (league_id > 0) {
+            page->league_id = league_id;
+            page->load_structure_from_league();
+        }
+        page->open_message_box(30000004, "Information", message.c_str());
+        page->request_refresh();
+    }
+    return 4;
+}
+
+// The chooser of a previous version's league folder, starting at the top of the program's drive.
+void choose_previous_format_league(PAGE_BASE& page) {
+    FOLDER start;
+    if (is_folder_macro_defined("$MYAPP")) start.set_path("$MYAPP");
+    while (start.go_up()) {
+    }
+    build_folder_shortcut_list();
+    auto* dialog = new SELECT_FILE_DIALOG(PREVIOUS_FORMAT_CHOOSER_TITLE, start, "league.dat", SFD_RECENT_FOLDER, nullptr,
+                                          "WEXO6", BUTTON_CHOICE{"Help", PREVIOUS_FORMAT_HELP, 0, BUTTON_HELP},
+                                          BUTTON_CHOICE{"Confirm", PREVIOUS_FORMAT_CONFIRM, 0, BUTTON_POSITIVE},
+                                          PREVIOUS_FORMAT_CANCEL, 0, on_previous_format_chooser,
+                                          HISTORICAL_CHOOSER_WIDTH);
+    page.add_top_level_object(dialog, false);
+    dialog->show();
+}
 
 // The preset boxes of the "Create Game" tab: caption (the name the builder gives the group's first
 // league), the group and the league whose presence checks the box.
@@ -396,6 +445,10 @@ void GAME_CREATE_NEW_GAME_PAGE::build_create_game_tab() {
     auto* fictional = new WM_BUTTON(get_style_set("PANEL_BUTTON"), self, handle_callback, 0, y, w - 1, y + pitch + 3,
                                     "Add Fictional League", nullptr, 3, WM_BUTTON_CLICK);
     setup_panel->add_child(fictional, true);
+    y += pitch + 6;
+    auto* previous = new WM_BUTTON(get_style_set("PANEL_BUTTON"), self, handle_callback, 0, y, w - 1, y + pitch + 3,
+                                   "Import WEXO 6 League", nullptr, PREVIOUS_FORMAT_CHOOSE, WM_BUTTON_CLICK);
+    setup_panel->add_child(previous, true);
     y += pitch + 8;
 
     const int32_t bottom = std::max(h - 1, y + pitch + 2);
@@ -591,29 +644,18 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::on_create_game_code(WM_SCREEN_OBJECT* object,
         return 0;
     case 504:
         if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(object)) {
-            // A year is checked as it is typed: its first digits are no year yet.
-            const NUMBER_RANGE years{FIRST_START_YEAR, LAST_START_YEAR, false};
-            const LEAGUE_FIELD year_field = field_of(database.world->world_start_year);
-            typed_field_memory().typing(year_field, field);
-            const TYPED_NUMBER checked = check_typed_number("The starting year", field->get_text(), years, field->firing != 0);
-            if (checked.verdict == TYPED_REFUSED) {
-                // A year the digits before the refused one moved the dates to is taken back.
-                const auto original = static_cast<int32_t>(typed_field_memory().original_of(
-                    year_field, database.world->world_start_year));
-                typed_field_memory().done();
-                if (original != database.world->world_start_year)
-                    change_world_start_year(database, std::to_string(original).c_str());
-                return refuse_input(checked.message);
-            }
-            if (checked.verdict == TYPED_STORE) {
-                if (static_cast<int32_t>(checked.value) != database.world->world_start_year)
-                    change_world_start_year(database, field->get_text());
-                if (field->firing != 0) typed_field_memory().done();
-            }
+            // The year typed is taken as it is typed, raised to 1800 or lowered to 3000 when outside; the
+            // field shows the year taken once the typing is done.
+            const char* text = field->get_text();
+            const int32_t year = std::clamp(std::atoi(text != nullptr ? text : ""), FIRST_START_YEAR, LAST_START_YEAR);
+            if (year != database.world->world_start_year) change_world_start_year(database, text);
+            if (field->firing != 0 && std::to_string(year) != (text != nullptr ? text : ""))
+                field->set_text(std::to_string(year).c_str());
         }
         return 0;
     case 510: wizard_requested = 1; return 0;
     case 4: choose_historical_league(*this, database); return 0;
+    case PREVIOUS_FORMAT_CHOOSE: choose_previous_format_league(*this); return 0;
     case 3: {
         set_default_structure();
         const int32_t id = create_fictional_league(database, structure, 0, 1, 0, nullptr);
@@ -901,13 +943,9 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::save_template(const char* name) {
 
 int32_t GAME_CREATE_NEW_GAME_PAGE::start_game() {
     DATABASE& database = *setup();
-    // A year typed without Return counts as entered, and is checked as such.
-    if (start_year_field != nullptr && std::atoi(start_year_field->get_text()) != database.world->world_start_year) {
-        const NUMBER_RANGE years{FIRST_START_YEAR, LAST_START_YEAR, false};
-        const TYPED_NUMBER checked = check_typed_number("The starting year", start_year_field->get_text(), years, true);
-        if (checked.verdict != TYPED_STORE) return refuse_input(checked.message);
+    // A year typed without Return counts as entered: the field shows the year taken.
+    if (start_year_field != nullptr && std::atoi(start_year_field->get_text()) != database.world->world_start_year)
         change_starting_year(start_year_field->get_text());
-    }
     FOLDER folder;
     const std::string folder_name = std::string(database.get_game_name().c_str()) + ".lg";
     if (set_folder_to_saved_games(folder) && folder.enter_folder(folder_name.c_str(), false)) {

@@ -83,12 +83,12 @@ TEST_F(FictionalLeague, TheDefaultStructureNamesEverything) {
     ASSERT_EQ(fbl.sub_leagues.get_count(), 2);
     for (int32_t s = 0; s < 2; ++s) {
         const auto& sub = *fbl.sub_leagues.get_as<SUB_LEAGUE>(s);
-        EXPECT_STREQ(sub.name.c_str(), s == 0 ? "Charter League" : "Crown League");
-        EXPECT_STREQ(sub.abbr.c_str(), s == 0 ? "CHL" : "CRL");
+        EXPECT_STREQ(sub.name.c_str(), s == 0 ? "Sub League 1" : "Sub League 2");
+        EXPECT_STREQ(sub.abbr.c_str(), s == 0 ? "SL1" : "SL2");
         EXPECT_EQ(sub.designated_hitter, 0);
         ASSERT_EQ(sub.divisions.get_count(), 2);
-        EXPECT_STREQ(sub.get_division(0)->name.c_str(), "East");
-        EXPECT_STREQ(sub.get_division(1)->name.c_str(), "West");
+        EXPECT_STREQ(sub.get_division(0)->name.c_str(), "Division 1");
+        EXPECT_STREQ(sub.get_division(1)->name.c_str(), "Division 2");
     }
     const std::vector<TEAM*> list = teams(id);
     ASSERT_EQ(list.size(), 16u);
@@ -103,19 +103,22 @@ TEST_F(FictionalLeague, TheDefaultStructureNamesEverything) {
     EXPECT_EQ(create_fictional_league(*database, DEFAULT, 0, 1, 0, nullptr), 101);
 }
 
-TEST_F(FictionalLeague, EverySubLeagueAndDivisionIsNamedByItsPlace) {
+// The one sub-league of a league has no name of its own; two are numbered, in a minor league too, and the
+// divisions are numbered within their sub-league.
+TEST_F(FictionalLeague, SubLeaguesAndDivisionsAreNumbered) {
     LEAGUE_STRUCTURE one = LEAGUE_STRUCTURE::uniform(1, 3, 2);
     LEAGUE& single = league(create_fictional_league(*database, one, 0, 1, 0, nullptr));
     ASSERT_EQ(single.sub_leagues.get_count(), 1);
-    EXPECT_EQ(single.get_sub_league(0)->name, single.name);
-    const char* const three[] = {"East", "Central", "West"};
-    for (int32_t d = 0; d < 3; ++d) EXPECT_STREQ(single.get_sub_league(0)->get_division(d)->name.c_str(), three[d]);
+    EXPECT_TRUE(single.get_sub_league(0)->name.is_empty());
+    EXPECT_TRUE(single.get_sub_league(0)->abbr.is_empty());
+    for (int32_t d = 0; d < 3; ++d)
+        EXPECT_EQ(single.get_sub_league(0)->get_division(d)->name, ("Division " + std::to_string(d + 1)).c_str());
     const int32_t top = create_fictional_league(*database, DEFAULT, 0, 1, 0, nullptr);
     LEAGUE& aaa = league(create_fictional_league(*database, LEAGUE_STRUCTURE::uniform(2, 4, 2), top, 2, 0, nullptr));
-    EXPECT_STREQ(aaa.get_sub_league(0)->name.c_str(), "Northern Conference");
-    EXPECT_STREQ(aaa.get_sub_league(1)->name.c_str(), "Southern Conference");
-    const char* const four[] = {"North", "South", "East", "West"};
-    for (int32_t d = 0; d < 4; ++d) EXPECT_STREQ(aaa.get_sub_league(1)->get_division(d)->name.c_str(), four[d]);
+    EXPECT_STREQ(aaa.get_sub_league(0)->name.c_str(), "Sub League 1");
+    EXPECT_STREQ(aaa.get_sub_league(1)->abbr.c_str(), "SL2");
+    for (int32_t d = 0; d < 4; ++d)
+        EXPECT_EQ(aaa.get_sub_league(1)->get_division(d)->name, ("Division " + std::to_string(d + 1)).c_str());
 }
 
 TEST_F(FictionalLeague, AffiliatesTakeTheirParentsAndTheDraftGrows) {

@@ -1,20 +1,9 @@
 // Tests of the roster template of fictional teams: starters, relievers, closers, position players and
-// fill-ups by the league's designated hitter, pitching settings, roster limit and the template's multiple;
-// and the deal of the clubs' players by their strength.
+// fill-ups by the league's designated hitter, pitching settings, roster limit and the template's multiple.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <memory>
-#include <vector>
-
 #include "creation/fictional_rosters.h"
-#include "database/database.h"
 #include "model/league/league.h"
-#include "model/player/player.h"
-#include "model/team/team.h"
-#include "model/world/world.h"
-#include "mytools/enum_codes.h"
-#include "simulation/day/game_model_services.h"
 
 namespace {
 
@@ -53,68 +42,6 @@ TEST(FictionalRosters, TheTemplateFollowsTheLeaguesSettings) {
                       counts.fill_ups,
                   c.total);
     }
-}
-
-// Three clubs, the strongest second: each keeps as many players of each position and role as it held, and
-// with a spread of 1 the order of strength alone picks, round by round, the best left of each group.
-TEST(FictionalRosters, TheClubsPlayersAreDealtBestFirstByTheirStrength) {
-    install_game_model_services();
-    auto database = std::make_unique<DATABASE>("deal.lg");
-    gs_game_database = database.get();
-    database->world = new WORLD;
-    auto* league = new LEAGUE;
-    league->league_id = 1;
-    database->world->leagues.add(league);
-    std::vector<TEAM*> clubs;
-    for (const char* name : {"Ashford", "Brill", "Calder"}) {
-        auto* team = new TEAM(ZIRK_STRING(name), ZIRK_STRING("X"), ZIRK_STRING("Club"));
-        team->league_id = 1;
-        database->add_team(team);
-        clubs.push_back(team);
-    }
-    const auto add = [&](TEAM& team, int32_t position, int32_t role, int16_t value) {
-        auto* player = new PLAYER;
-        player->position = static_cast<uint8_t>(position);
-        player->role = static_cast<uint8_t>(role);
-        player->values.overall_value = value;
-        database->add_player(player);
-        team.place_player_on_team(*player);
-    };
-    // Starters 10..60 and catchers 5, 15, 25; Brill alone holds the two first basemen.
-    add(*clubs[0], POSITION_PITCHER, PITCHER_ROLE_STARTER, 60);
-    add(*clubs[0], POSITION_PITCHER, PITCHER_ROLE_STARTER, 10);
-    add(*clubs[1], POSITION_PITCHER, PITCHER_ROLE_STARTER, 20);
-    add(*clubs[1], POSITION_PITCHER, PITCHER_ROLE_STARTER, 30);
-    add(*clubs[2], POSITION_PITCHER, PITCHER_ROLE_STARTER, 40);
-    add(*clubs[2], POSITION_PITCHER, PITCHER_ROLE_STARTER, 50);
-    add(*clubs[0], POSITION_CATCHER, 0, 5);
-    add(*clubs[1], POSITION_CATCHER, 0, 15);
-    add(*clubs[2], POSITION_CATCHER, 0, 25);
-    add(*clubs[1], POSITION_FIRST_BASE, 0, 70);
-    add(*clubs[1], POSITION_FIRST_BASE, 0, 80);
-
-    deal_players_by_strength(*database, clubs, {2, 0, 1}, 1);
-
-    const auto held = [&](const TEAM& team, int32_t position) {
-        std::vector<int16_t> values;
-        for (int32_t id : team.roster) {
-            const PLAYER* player = id != 0 ? database->get_player(id) : nullptr;
-            if (player == nullptr || player->position != position) continue;
-            EXPECT_EQ(player->team_id, team.team_id);
-            values.push_back(player->values.overall_value);
-        }
-        std::sort(values.begin(), values.end());
-        return values;
-    };
-    EXPECT_EQ(held(*clubs[1], POSITION_PITCHER), (std::vector<int16_t>{30, 60}));
-    EXPECT_EQ(held(*clubs[2], POSITION_PITCHER), (std::vector<int16_t>{20, 50}));
-    EXPECT_EQ(held(*clubs[0], POSITION_PITCHER), (std::vector<int16_t>{10, 40}));
-    EXPECT_EQ(held(*clubs[1], POSITION_CATCHER), (std::vector<int16_t>{25}));
-    EXPECT_EQ(held(*clubs[2], POSITION_CATCHER), (std::vector<int16_t>{15}));
-    EXPECT_EQ(held(*clubs[0], POSITION_CATCHER), (std::vector<int16_t>{5}));
-    EXPECT_EQ(held(*clubs[1], POSITION_FIRST_BASE), (std::vector<int16_t>{70, 80}));
-    EXPECT_TRUE(held(*clubs[0], POSITION_FIRST_BASE).empty());
-    gs_game_database = nullptr;
 }
 
 }  // namespace

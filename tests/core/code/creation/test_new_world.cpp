@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "creation/creation_player_services.h"
+#include "creation/fictional_league.h"
+#include "creation/fictional_rosters.h"
 #include "creation/league_functions.h"
 #include "creation/new_world.h"
 #include "creation/team_cities.h"
@@ -14,10 +17,12 @@
 #include "creation/world_finishing.h"
 #include "database/database.h"
 #include "database/names_database.h"
+#include "faces/face_generator.h"
 #include "league_folders.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
 #include "model/world/nation.h"
@@ -38,7 +43,8 @@ class NewWorld : public league_folders::LEAGUE_FOLDERS {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(LEAGUE_FOLDERS::SetUp());
-        install_game_model_services();
+        // World creation's services, as the program installs them: a draft's end sets the rosters.
+        install_game_model_services(&creation_player_services());
         fs::copy(test_support::source_folder() + "/data/database", temp.file("custom/database"),
                  fs::copy_options::recursive);
     }
@@ -172,6 +178,20 @@ TEST_F(NewWorld, AFictionalWorldIsCreatedAndStarted) {
         EXPECT_NE(team->parent_team_id, 0);
         EXPECT_NE(team->park_id, 0);
     }
+    // Every league starts with its standings; the top league's clubs with their money, the affiliates
+    // without any of their own.
+    for (LEAGUE* level : {&top, &aaa}) {
+        for (TEAM* team : league_teams(*database, *level)) {
+            SCOPED_TRACE(team->name.c_str());
+            EXPECT_EQ(team->pos, 1);
+            EXPECT_EQ(team->standings_status, 1);
+            EXPECT_EQ(team->magic_number, level->rules_schedule_games_per_team + 1);
+            if (level == &top && top.rules_financials != 0)
+                EXPECT_GT(team->finances.budget, 0);
+            else if (level == &aaa)
+                EXPECT_EQ(team->finances.budget, 0);
+        }
+    }
     EXPECT_TRUE(fs::exists(league("Alpha.lg", "world.dat")));
     // Headless, without templates: every team has the circle logo and its
     // copies; the leagues have their colours and a logo lettered in the
@@ -251,13 +271,19 @@ TEST_F(NewWorld, TheInauguralDraftFillsBothLeagues) {
     WORLD& world = *database->world;
     LEAGUE& top = *world.leagues.get_as<LEAGUE>(0);
     EXPECT_EQ(top.draft.rounds, 50);
+    // The pool is shown; the clubs' money waits for the draft.
+    EXPECT_EQ(top.show_draft_pool, 1);
+    ASSERT_NE(top.rules_financials, 0);
     for (TEAM* team : league_teams(*database, top)) {
         int32_t roster = 0;
         for (int32_t id : team->roster) roster += id != 0 ? 1 : 0;
         EXPECT_EQ(roster, 0) << team->name.c_str();
+        EXPECT_EQ(team->finances.budget, 0) << team->name.c_str();
     }
     top.draft.run_to_end();
     EXPECT_EQ(top.draft.finished, 1);
+    EXPECT_EQ(top.start_fantasy_draft, 0);
+    for (TEAM* team : league_teams(*database, top)) EXPECT_GT(team->finances.budget, 0) << team->name.c_str();
     const auto roster_of = [](const TEAM& team) {
         int32_t n = 0;
         for (int32_t id : team.roster) n += id != 0 ? 1 : 0;
@@ -267,6 +293,121 @@ TEST_F(NewWorld, TheInauguralDraftFillsBothLeagues) {
     for (TEAM* team : league_teams(*database, *world.leagues.get_as<LEAGUE>(1)))
         EXPECT_GT(roster_of(*team), 0) << team->name.c_str();
 
+}
+
+// The leagues of a new world beside a plain fictional one: a league below a historical league takes over
+// its totals, modifiers and strategy; the affiliates of a league taken over from the previous format get
+// one generated player a club (their top league brings its own); a league that came with its people gets
+// none.
+TEST_F(NewWorld, HistoricalImportedAndPeopledLeaguesAreFinishedByTheirOwnRules) {
+    DATABASE* database = create_new_game_database(21);
+    worlds.push_back(database);
+    database->set_game_name("Kinds");
+    const LEAGUE_STRUCTURE structure = LEAGUE_STRUCTURE::uniform(2, 1, 2);
+    LEAGUE* historical = database->get_league(create_fictional_league(*database, structure, 0, 1, 0, nullptr));
+    ASSERT_NE(historical, nullptr);
+    const int32_t below_historical = create_fictional_league(*database, structure, historical->league_id, 2, 0, nullptr);
+    LEAGUE* imported = database->get_league(create_fictional_league(*database, structure, 0, 1, 0, nullptr));
+    ASSERT_NE(imported, nullptr);
+    const int32_t below_imported = create_fictional_league(*database, structure, imported->league_id, 2, 0, nullptr);
+    LEAGUE* peopled = database->get_league(create_fictional_league(*database, structure, 0, 1, 0, nullptr));
+    ASSERT_NE(peopled, nullptr);
+    for (LEAGUE* top : {historical, imported, peopled}) top->start_fantasy_draft = 0;
+    historical->historical_league = 1;
+    historical->league_totals_h = 12345;
+    historical->league_totals_mod_hr = 1.25;
+    historical->engine_mod_balk = 1.7;
+    historical->position_error_modifier[3] = 0.8;
+    historical->ai_bunting = 2;
+    historical->ai_rotation_size = 4;
+    imported->was_wexo6 = 1;
+    imported->allow_ghost_players = 0;
+    peopled->creation_has_teams = 1;
+    const int32_t peopled_id = peopled->league_id;
+    // The world is saved and loaded again on its start: its leagues are looked up anew after it.
+    ASSERT_TRUE(start_new_world(*database, false));
+    for (const std::string& error : ui.errors) ADD_FAILURE() << error;
+
+    const LEAGUE& child = *database->get_league(below_historical);
+    EXPECT_EQ(child.league_totals_h, 12345);
+    EXPECT_DOUBLE_EQ(child.league_totals_mod_hr, 1.25);
+    EXPECT_DOUBLE_EQ(child.engine_mod_balk, 1.7);
+    EXPECT_DOUBLE_EQ(child.position_error_modifier[3], 0.8);
+    EXPECT_EQ(child.ai_bunting, 2);
+    EXPECT_EQ(child.ai_rotation_size, 4);
+    const auto roster_of = [](const TEAM& team) {
+        int32_t n = 0;
+        for (int32_t id : team.roster) n += id != 0 ? 1 : 0;
+        return n;
+    };
+    for (TEAM* team : league_teams(*database, *database->get_league(below_imported)))
+        EXPECT_EQ(roster_of(*team), 1) << team->name.c_str();
+    for (TEAM* team : league_teams(*database, *database->get_league(peopled_id))) {
+        EXPECT_EQ(roster_of(*team), 0) << team->name.c_str();
+        EXPECT_EQ(team->staff[TEAM_STAFF_MANAGER], 0) << team->name.c_str();
+    }
+}
+
+// With the face generator running and "Create Player Pictures" at "Upon Player Creation", a new world
+// draws its major leaguers' pictures ("Major League Players Only"); "On Demand" draws none.
+TEST_F(NewWorld, PicturesAreMadeUponPlayerCreationWhenTheWorldAsksForThem) {
+    FOLDER faces, jerseys;
+    faces.set_absolute_path((test_support::source_folder() + "/data/faces").c_str());
+    jerseys.set_absolute_path((test_support::source_folder() + "/data/jerseys").c_str());
+    std::string message;
+    ASSERT_TRUE(start_face_pictures_from(faces, jerseys, FACE_SETTINGS{}, message)) << message;
+    struct STOP_FACES {
+        ~STOP_FACES() { stop_face_pictures(); }
+    } stop_faces;
+    for (const uint8_t upon_creation : {uint8_t{1}, uint8_t{0}}) {
+        SCOPED_TRACE(upon_creation != 0 ? "Upon Player Creation" : "On Demand");
+        DATABASE* database = create_new_game_database(4);
+        worlds.push_back(database);
+        database->set_game_name(upon_creation != 0 ? "Pictured" : "Unpictured");
+        database->world->create_player_pictures = upon_creation;
+        database->world->player_pictures_for = 1;
+        const int32_t top_id = create_fictional_league(*database, LEAGUE_STRUCTURE::uniform(2, 1, 2), 0, 1, 0, nullptr);
+        database->get_league(top_id)->start_fantasy_draft = 0;
+        create_fictional_league(*database, LEAGUE_STRUCTURE::uniform(2, 1, 2), top_id, 2, 0, nullptr);
+        // The pictures are drawn for a world that has its manager.
+        auto* manager = new HUMAN_MANAGER;
+        manager->first_name = database->add_first_name("Kim");
+        manager->last_name = database->add_last_name("Lee");
+        database->add_human_manager(manager);
+        ASSERT_TRUE(start_new_world(*database, false));
+        int32_t major = 0, minor = 0;
+        for (int32_t i = 0; i < database->players.get_count(); ++i) {
+            const auto* player = database->players.get_as<PLAYER>(i);
+            if (player == nullptr || player->face == nullptr) continue;
+            (database->get_league_level(player->league_id) == 1 ? major : minor) += 1;
+        }
+        EXPECT_EQ(major > 0, upon_creation != 0);
+        EXPECT_EQ(minor, 0);
+        if (gs_game_database == database) gs_game_database = nullptr;
+    }
+}
+
+// A league the wizard adds to a running world starts with its players' first contracts and its clubs'
+// finances.
+TEST_F(NewWorld, ALeagueFilledInARunningWorldGetsItsContractsAndFinances) {
+    DATABASE* database = make(small_world("Running"), 8);
+    ASSERT_NE(database, nullptr);
+    LEAGUE* added = database->get_league(create_fictional_league(*database, LEAGUE_STRUCTURE::uniform(2, 1, 2), 0, 1, 0, nullptr));
+    ASSERT_NE(added, nullptr);
+    added->start_fantasy_draft = 0;
+    ASSERT_NE(added->rules_financials, 0);
+    create_random_parks(*database);
+    fill_league_with_fictional_players(*database, added->league_id);
+    int32_t contracts = 0;
+    for (TEAM* team : league_teams(*database, *added)) {
+        SCOPED_TRACE(team->name.c_str());
+        EXPECT_GT(team->finances.budget, 0);
+        for (int32_t id : team->active_roster) {
+            const PLAYER* player = id != 0 ? database->get_player(id) : nullptr;
+            contracts += player != nullptr && player->contract.salary[0] > 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(contracts, 0);
 }
 
 // The world as a user starts it headless: shipped data with the logo
@@ -295,7 +436,7 @@ TEST_F(NewWorld, AHumanManagersWorldIsDraftedLetteredSavedAndLoaded) {
     EXPECT_EQ(top->draft.finished, 1);
     ASSERT_TRUE(database->save_database(false));
     // Loaded as the application loads it, missing logos found or made by world creation.
-    install_game_model_services(nullptr, &creation_team_logo_services());
+    install_game_model_services(&creation_player_services(), &creation_team_logo_services());
     ASSERT_EQ(database->create_missing_logos, 1);
     ASSERT_TRUE(database->load_database(true));
     for (const std::string& error : ui.errors) ADD_FAILURE() << error;
@@ -310,7 +451,12 @@ TEST_F(NewWorld, AHumanManagersWorldIsDraftedLetteredSavedAndLoaded) {
     for (TEAM* team : league_teams(*database, *top)) {
         SCOPED_TRACE(team->name.c_str());
         human_teams += team->human_team != 0;
-        EXPECT_EQ(roster_of(*team), top->rules_active_roster_limit);
+        // The computer set its clubs' rosters after the draft; a human club keeps the major leaguers of
+        // standing it drafted beyond its limit for its manager to place.
+        if (team->human_team == 0)
+            EXPECT_EQ(roster_of(*team), top->rules_active_roster_limit);
+        else
+            EXPECT_GE(roster_of(*team), top->rules_active_roster_limit);
         for (int32_t slot : {TEAM_STAFF_MANAGER, TEAM_STAFF_BENCH_COACH, TEAM_STAFF_HITTING_COACH,
                              TEAM_STAFF_PITCHING_COACH, TEAM_STAFF_DOCTOR, TEAM_STAFF_HEAD_SCOUT, TEAM_STAFF_OWNER})
             EXPECT_NE(team->staff[slot], 0) << slot;

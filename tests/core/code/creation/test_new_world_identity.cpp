@@ -1,6 +1,6 @@
 // A new world's clubs and leagues as a reader meets them: no city holds more clubs than its size allows,
 // across every level and league; nicknames are unique within an organisation of leagues and never make
-// the name of a real professional club; every sub-league and division has a name; and the composed logos
+// the name of a real professional club; the sub-leagues and divisions are numbered; and the composed logos
 // letter their clubs; and the players come from the nations of professional baseball in their shares.
 #include <gtest/gtest.h>
 
@@ -25,12 +25,6 @@ namespace {
 
 using farm_world::FARM_SETTINGS;
 using farm_world::FARM_WORLD;
-
-bool has_digit(const char* text) {
-    for (; *text != '\0'; ++text)
-        if (std::isdigit(static_cast<unsigned char>(*text))) return true;
-    return false;
-}
 
 const LEAGUE* top_of(DATABASE& database, const LEAGUE* league) {
     while (league != nullptr && league->parent_league_id != 0) league = database.get_league(league->parent_league_id);
@@ -65,14 +59,13 @@ TEST(NewWorldIdentity, CitiesNicknamesLeagueNamesAndLogosReadRight) {
             EXPECT_FALSE(is_reserved_club_name(team->name.c_str(), team->nickname.c_str()))
                 << team->name.c_str() << " " << team->nickname.c_str();
         }
+        // Sub-leagues and divisions are numbered in their league.
         for (int32_t s = 0; s < league->sub_leagues.get_count(); ++s) {
             const SUB_LEAGUE* sub_league = league->get_sub_league(s);
-            EXPECT_FALSE(sub_league->name.is_empty() || has_digit(sub_league->name.c_str()))
-                << league->name.c_str() << ": \"" << sub_league->name.c_str() << "\"";
-            for (int32_t d = 0; d < sub_league->divisions.get_count(); ++d) {
-                const char* name = sub_league->get_division(d)->name.c_str();
-                EXPECT_FALSE(name[0] == '\0' || has_digit(name)) << league->name.c_str() << ": \"" << name << "\"";
-            }
+            EXPECT_EQ(std::string(sub_league->name.c_str()), "Sub League " + std::to_string(s + 1)) << league->name.c_str();
+            for (int32_t d = 0; d < sub_league->divisions.get_count(); ++d)
+                EXPECT_EQ(std::string(sub_league->get_division(d)->name.c_str()), "Division " + std::to_string(d + 1))
+                    << league->name.c_str();
         }
     }
     ASSERT_GT(clubs.size(), 100u);

@@ -88,7 +88,7 @@ TEST_F(PresetWorld, HasTheShapeAndTheCitiesOf2010WithInterLeaguePlay) {
         {{"Miami", "New York", "Philadelphia", "Pittsburgh", "Washington"},
          {"Atlanta", "Chicago", "Cincinnati", "Houston", "Milwaukee", "St. Louis"},
          {"Denver", "Los Angeles", "Phoenix", "San Diego", "San Francisco"}}};
-    const char* const division_names[] = {"East", "Central", "West"};
+    const char* const division_names[] = {"Division 1", "Division 2", "Division 3"};
     int32_t with_dh = 0;
     std::map<int32_t, int32_t> sub_league_of;
     for (int32_t s = 0; s < 2; ++s) {
@@ -127,8 +127,8 @@ TEST_F(PresetWorld, HasTheShapeAndTheCitiesOf2010WithInterLeaguePlay) {
     EXPECT_EQ(top->rules_schedule_inter_league, 1);
 }
 
-// The cities of the league's clubs; each division's clubs within 2,000 miles of each other and East east of
-// West in every sub-league (a failure names the draw).
+// The cities of the league's clubs; each division's clubs within 2,000 miles of each other and the first
+// division east of the last in every sub-league (a failure names the draw).
 std::multiset<std::string> check_map(const DATABASE& database, const LEAGUE& league, const std::string& draw) {
     std::multiset<std::string> cities;
     for (int32_t s = 0; s < league.sub_leagues.get_count(); ++s) {
@@ -150,12 +150,15 @@ std::multiset<std::string> check_map(const DATABASE& database, const LEAGUE& lea
                     EXPECT_LE(CITY::get_distance(a, *b), 2000)
                         << draw << " " << name << ": " << a->name.c_str() << " and " << b->name.c_str();
         }
+        // The divisions lie from east to west in their order: the first east of the last.
+        const std::string east = sub_league->get_division(0)->name.c_str();
+        const std::string west = sub_league->get_division(sub_league->divisions.get_count() - 1)->name.c_str();
         double east_westmost = 180.0;
         double west_eastmost = -180.0;
-        for (const CITY* city : by_division["East"]) east_westmost = std::min(east_westmost, city->longitude);
-        for (const CITY* city : by_division["West"]) west_eastmost = std::max(west_eastmost, city->longitude);
-        EXPECT_FALSE(by_division["East"].empty()) << draw;
-        EXPECT_GT(east_westmost, west_eastmost) << draw << ": East lies east of West";
+        for (const CITY* city : by_division[east]) east_westmost = std::min(east_westmost, city->longitude);
+        for (const CITY* city : by_division[west]) west_eastmost = std::max(west_eastmost, city->longitude);
+        EXPECT_FALSE(by_division[east].empty()) << draw;
+        EXPECT_GT(east_westmost, west_eastmost) << draw << ": " << east << " lies east of " << west;
     }
     return cities;
 }

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "creation/standard_leagues.h"
+#include "creation/team_colours.h"
 #include "creation/team_cities.h"
 #include "database/world_text_database.h"
 #include "database/database.h"
@@ -115,6 +116,27 @@ TEST_F(StandardLeagues, TheMajorGroupLinksEveryMinorClubToItsParent) {
     EXPECT_EQ(club(33, "Lake County")->city_id, club(1, "Cleveland")->city_id);
     EXPECT_EQ(club(40, "Staten Island")->city_id, club(1, "New York (A)")->city_id);
     EXPECT_NE(club(1, "Cleveland")->city_id, 0);
+    // Every major club wears the colours of the club it stands for; a minor club's are still to be chosen.
+    for (const TEAM* team : teams_of(1)) {
+        SCOPED_TRACE(team->nickname.c_str());
+        EXPECT_FALSE(team->background_color == 1 && team->secondary_color == 2 && team->text_color == 0);
+    }
+    const struct {
+        const char* club;
+        const char* background;
+        const char* second;
+        const char* text;
+    } colours[] = {{"Baltimore", "ORANGE_1", "BLACK", "WHITE"},
+                   {"Detroit", "BLUE_2", "WHITE", "ORANGE_1"},
+                   {"San Diego", "BLUE_2", "BLACK", "GOLD_1"}};
+    const auto named = [](const char* name) { return get_team_color((std::string("TEAM_COLOR_") + name).c_str()); };
+    for (const auto& c : colours) {
+        SCOPED_TRACE(c.club);
+        EXPECT_EQ(club(1, c.club)->background_color, named(c.background));
+        EXPECT_EQ(club(1, c.club)->secondary_color, named(c.second));
+        EXPECT_EQ(club(1, c.club)->text_color, named(c.text));
+    }
+    EXPECT_EQ(club(10, "Buffalo")->background_color, 1);
 }
 
 TEST_F(StandardLeagues, EveryClubOfEveryGroupFindsItsCity) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "creation/names_import.h"
 #include "database/database.h"
@@ -91,18 +92,19 @@ TEST_F(WorldTextFiles, NationsAndCitiesLoadAsTheFilesSay) {
     EXPECT_EQ(nation(1)->cities.get_as<CITY>(0)->city_id, 3);
 }
 
-TEST_F(WorldTextFiles, RefreshCopiesTheSharesInOrder) {
+// The refresh moves the fourth share to the third place and fills the fourth with what is left of a
+// thousand; a line whose shares make a thousand keeps its third share there.
+TEST_F(WorldTextFiles, RefreshRemapsTheShares) {
     write("nations.txt", NATIONS);
     ASSERT_TRUE(load_nations_txt(world()));
     for (int32_t i = 0; i < world().nations.get_count(); ++i)
         for (int32_t& share : nation(i)->ethnicity_pct) share = 1;
     ASSERT_TRUE(refresh_nation_ethnicities_from_txt(world()));
-    const int32_t* shares = nation(2)->ethnicity_pct;
-    EXPECT_EQ(shares[0], 100);
-    EXPECT_EQ(shares[1], 200);
-    EXPECT_EQ(shares[2], 300);
-    EXPECT_EQ(shares[3], 150);
-    EXPECT_EQ(shares[4], 50);
+    const auto shares_of = [](const NATION& n) {
+        return std::vector<int32_t>(n.ethnicity_pct, n.ethnicity_pct + 5);
+    };
+    EXPECT_EQ(shares_of(*nation(2)), (std::vector<int32_t>{100, 200, 150, 200, 50}));  // Zeta: sum 800
+    EXPECT_EQ(shares_of(*nation(0)), (std::vector<int32_t>{0, 0, 1000, 0, 0}));         // Alpha Land: sum 1000
 }
 
 TEST_F(WorldTextFiles, SchoolsAndWeather) {

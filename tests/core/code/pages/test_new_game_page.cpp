@@ -302,7 +302,7 @@ TEST_F(NewGamePageTest, TheGameNameTakesOnlyFileNameCharacters) {
     EXPECT_STREQ(setup().get_game_name().c_str(), "MyGame2");
 }
 
-TEST_F(NewGamePageTest, TheStartingYearIsCheckedAndMovesEveryDate) {
+TEST_F(NewGamePageTest, TheStartingYearIsClampedAndMovesEveryDate) {
     const int32_t id = add_fictional_league();
     WORLD& world = *setup().world;
     LEAGUE& top = *league(id);
@@ -319,24 +319,23 @@ TEST_F(NewGamePageTest, TheStartingYearIsCheckedAndMovesEveryDate) {
     game->league_id = id;
     world.scheduled_games.add(game);
 
-    // A year outside 1800 to 3000 is refused with a message and moves nothing; its first digits are no year yet.
+    // A year below 1800 is taken as 1800, one above 3000 as 3000, with every date moved; no message.
     const struct {
         const char* typed;
         int32_t year;
         const char* event_name;
-        bool refused;
     } cases[] = {
-        {"1995", 1995, "1995 Playoffs of 2010", false},
-        {"1750", 1995, "1995 Playoffs of 2010", true},
-        {"3500", 1995, "1995 Playoffs of 2010", true},
-        {"3000", 3000, "3000 Playoffs of 2010", false},
+        {"1995", 1995, "1995 Playoffs of 2010"},
+        {"1750", 1800, "1800 Playoffs of 2010"},
+        {"3500", 3000, "3000 Playoffs of 2010"},
+        {"2010", 2010, "2010 Playoffs of 2010"},
     };
     int32_t previous = 2010;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         ASSERT_NE(page()->start_year_field, nullptr);
         type_into(*page()->start_year_field, c.typed, true);
-        EXPECT_EQ(newest_message(), c.refused ? "The starting year must be a number from 1800 to 3000." : "");
+        EXPECT_EQ(newest_message(), "");
         wm_close_all_dialogs();
         frame(2);
         EXPECT_EQ(world.world_start_year, c.year);

@@ -16,7 +16,9 @@
 #include "model/league/league.h"
 #include "model/league/sub_league.h"
 #include "model/player/player.h"
+#include "model/player/player_services.h"
 #include "model/team/team.h"
+#include "model/team/team_identity.h"
 #include "model/world/school.h"
 #include "model/world/text_log_services.h"
 #include "model/team/team_history.h"
@@ -58,6 +60,18 @@ protected:
         return added;
     }
     TEAM& team(int32_t id) { return *world.team(id); }
+    // The league's first-year player draft of the rounds given, picked straight, with financial rules and
+    // bonus talks.
+    DRAFT& negotiating_draft(int32_t rounds) {
+        league->rules_financials = 1;
+        league->advanced_draftee_signing = 1;
+        league->slot_bonus_baseline = 1500000;
+        league->money_round_step = 10000;
+        DRAFT& draft = league->amateur_draft;
+        draft.rounds = rounds;
+        draft.draft_mode = DRAFT_STRAIGHT;
+        return draft;
+    }
     // A free prospect of this league's draft.
     PLAYER& prospect(int32_t age, int16_t talent = 100) {
         PLAYER& player = world.add_player();
@@ -412,13 +426,7 @@ TEST_F(DraftRun, PicksWithoutATeamAreSkippedAndFullRostersPass) {
 // high-school player joins a college team.
 TEST_F(DraftRun, AFirstYearDraftWithNegotiationsListsAndFeederLeagues) {
     make_league(2);
-    league->rules_financials = 1;
-    league->advanced_draftee_signing = 1;
-    league->slot_bonus_baseline = 1500000;
-    league->money_round_step = 10000;
-    DRAFT& draft = league->amateur_draft;
-    draft.rounds = 2;
-    draft.draft_mode = DRAFT_STRAIGHT;
+    DRAFT& draft = negotiating_draft(2);
     draft.add_pick(1, 1, ids[0]);
     draft.add_pick(1, 2, ids[1]);
     draft.add_pick(2, 1, ids[0]);
@@ -494,6 +502,297 @@ TEST_F(DraftRun, AFirstYearDraftWithNegotiationsListsAndFeederLeagues) {
     EXPECT_EQ(high_schooler.draft_eligible, 0);
     EXPECT_EQ(world.lines_of(TXT_PLAYER_HISTORY, high_schooler.id).back(),
               "Went undrafted and joined the " + std::string(college.name.c_str()) + ".");
+}
+
+// Whether a first-year pick goes to bonus talks: with financials and draftee signing, a pick who asks a bonus
+// in the first five rounds, and a later one only when he would sign for his slot; a pick placed in the first
+// five rounds is charged to his club's player expenses.
+TEST_F(DraftRun, FirstYearPicksNegotiateByRoundAndAreChargedToTheClub) {
+    make_league(1);
+    league->rules_financials = 1;
+    league->slot_bonus_baseline = 1500000;
+    league->money_round_step = 10000;
+    DRAFT& draft = league->amateur_draft;
+    draft.rounds = 7;
+    draft.draft_mode = DRAFT_STRAIGHT;
+    for (int32_t round = 1; round <= 7; ++round) draft.add_pick(round, 1, ids[0]);
+    TEAM& club = team(ids[0]);
+    const struct {
+        const char* what;
+        uint8_t signing;           // advanced draftee signing
+        int32_t round;
+        int32_t projected_round;   // 1: signs for his slot; 3: hard to sign
+        int32_t demand;
+        bool negotiated;
+        int32_t charged;           // added to the club's player expenses
+    } cases[] = {
+        {"round 2, hard to sign", 1, 2, 3, 1000, true, 0},
+        {"round 6, hard to sign", 1, 6, 3, 1000, false, 0},
+        {"round 6, signs for his slot", 1, 6, 1, 1000, true, 0},
+        {"round 3 without bonus talks", 0, 3, 3, 5000, false, 5000},
+        {"round 6 without bonus talks", 0, 6, 3, 7000, false, 0},
+        {"round 2 without a demand", 1, 2, 3, 0, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        league->advanced_draftee_signing = c.signing;
+        draft.current_round = c.round;
+        draft.current_pick = 1;
+        PLAYER& p = prospect(21);
+        p.college = 1;
+        p.projected_draft_round = static_cast<uint8_t>(c.projected_round);
+        p.bonus_demand = c.demand;
+        p.draft_round = static_cast<uint8_t>(c.round);  // no first-round contract demand
+        const int32_t expenses = club.finances.player_expenses;
+        draft.collect_draft_pool();
+        draft.make_pick(p);
+        EXPECT_EQ(p.unsigned_draft_pick != 0, c.negotiated);
+        EXPECT_EQ(p.team_id != 0, !c.negotiated);
+        EXPECT_EQ(club.finances.player_expenses - expenses, c.charged);
+        draft.finished = 0;
+        p.deleted = 1;
+    }
+}
+
+// A pick of the supplemental round carries its mark: the texts name the supplemental round, the league
+// remembers that its draft had one after the picks are gone (the slots of the later rounds lie a round on),
+// and a pick who went unsigned is a "supplemental 1st" round pick.
+TEST_F(DraftRun, ASupplementalPickIsMarkedToItsSigningDeadline) {
+    make_league(2);
+    DRAFT& draft = negotiating_draft(2);
+    for (int32_t round = 1; round <= 2; ++round)
+        for (int32_t pick = 1; pick <= 2; ++pick) draft.add_pick(round, pick, ids[static_cast<size_t>(pick - 1)]);
+    draft.add_supplemental_pick(ids[1], 10);
+    draft.current_round = 1;
+    draft.current_pick = 1;
+    for (int32_t i = 0; i < 5; ++i) {
+        PLAYER& p = prospect(21, static_cast<int16_t>(900 - i));
+        p.position = 2 + i;
+        p.college = 1;
+        p.projected_draft_round = 3;
+        p.bonus_demand = 1000;
+    }
+    draft.collect_draft_pool();
+    for (int32_t i = 0; i < 2; ++i) draft.make_automatic_pick();
+    ASSERT_EQ(draft.in_supplemental_round, 1);
+    draft.make_automatic_pick();
+    PLAYER& supplemental = *world.player(draft.last_pick_player_id);
+    EXPECT_EQ(supplemental.draft_supplemental, 1);
+    EXPECT_EQ(supplemental.draft_round, 1);
+    EXPECT_EQ(world.lines_of(TXT_LEAGUE_DRAFT_LOG, league->league_id).back().rfind("Round 1 (Supplemental Round), Pick 1 - ", 0),
+              0u);
+    EXPECT_NE(world.lines_of(TXT_PLAYER_HISTORY, supplemental.id).back().find("(Supplemental Round 1, Pick 1, 3rd overall pick)"),
+              std::string::npos);
+    draft.make_automatic_pick();
+    PLAYER& second_round = *world.player(draft.last_pick_player_id);
+    EXPECT_EQ(second_round.draft_supplemental, 0);
+    while (draft.finished == 0) draft.make_automatic_pick();
+
+    EXPECT_EQ(draft.supplemental_picks.get_count(), 0);
+    EXPECT_EQ(league->draft_had_supplemental_round, 1);
+    EXPECT_EQ(second_round.get_draft_slot_bonus(), league->get_draft_slot_bonus(3, second_round.draft_pick));
+    league->process_unsigned_draft_picks();
+    bool named = false;
+    for (const std::string& line : world.lines_of(TXT_TEAM_TRANSACTIONS, ids[1]))
+        named = named || line.find("Failed to sign supplemental 1st round draft pick") != std::string::npos;
+    EXPECT_TRUE(named);
+}
+
+// Where an inaugural or expansion pick goes: a club with room keeps him; a full club sends him to its first
+// affiliate with room, else to the last one; a major leaguer of standing stays with a full club; a full
+// computer club of an expansion draft whose affiliates are full passes, a human-run one fills its affiliate.
+TEST_F(DraftRun, InauguralAndExpansionPicksArePlacedInTheOrganisation) {
+    make_league(1);
+    league->rules_active_roster_limit = 1;
+    TEAM& club = team(ids[0]);
+    LEAGUE& minors = world.add_league();
+    minors.parent_league_id = league->league_id;
+    TEAM& first = world.add_team(minors.league_id);
+    TEAM& second = world.add_team(minors.league_id);
+    for (TEAM* affiliate : {&first, &second}) {
+        affiliate->parent_team_id = club.team_id;
+        add_affiliate(club, affiliate->team_id, false);
+    }
+    const auto fill = [&](TEAM& t) {
+        PLAYER& p = prospect(25);
+        p.draft_eligible = 0;
+        t.roster[0] = p.id;
+    };
+    const auto empty = [](TEAM& t) { std::fill(std::begin(t.roster), std::end(t.roster), 0); };
+    const struct {
+        const char* what;
+        int32_t draft_type;
+        uint8_t human;
+        bool club_full, first_full, second_full;
+        int32_t mlb_years;
+        int32_t lands;  // 0 club, 1 first affiliate, 2 second affiliate, -1 passed
+    } cases[] = {
+        {"inaugural, room on the club", DRAFT_INAUGURAL, 0, false, false, false, 0, 0},
+        {"inaugural, club full", DRAFT_INAUGURAL, 0, true, false, false, 0, 1},
+        {"inaugural, club and first affiliate full", DRAFT_INAUGURAL, 0, true, true, false, 0, 2},
+        {"inaugural, all full", DRAFT_INAUGURAL, 0, true, true, true, 0, 2},
+        {"inaugural, a major leaguer of standing", DRAFT_INAUGURAL, 0, true, false, false, 5, 0},
+        {"expansion, computer club, all full", DRAFT_EXPANSION, 0, true, true, true, 0, -1},
+        {"expansion, human club, all full", DRAFT_EXPANSION, 1, true, true, true, 0, 2},
+        {"expansion, club full", DRAFT_EXPANSION, 0, true, false, false, 0, 1},
+    };
+    const TEAM* places[] = {&club, &first, &second};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (TEAM* t : {&club, &first, &second}) empty(*t);
+        if (c.club_full) fill(club);
+        if (c.first_full) fill(first);
+        if (c.second_full) fill(second);
+        club.human_team = c.human;
+        DRAFT& draft = league->draft;
+        draft.draft_type = c.draft_type;
+        draft.clear_pick_order();
+        draft.rounds = 30;
+        draft.add_pick(1, 1, club.team_id);
+        draft.current_round = 1;
+        draft.current_pick = 1;
+        draft.finished = 0;
+        PLAYER& p = prospect(25);
+        p.mlb_service_years = static_cast<uint8_t>(c.mlb_years);
+        p.values.overall_value = 1300;
+        const size_t log_lines = world.lines_of(TXT_LEAGUE_DRAFT_LOG, league->league_id).size();
+        draft.make_pick(p);
+        if (c.lands < 0) {
+            EXPECT_EQ(p.team_id, 0);
+            EXPECT_EQ(draft.last_pick_player_id, 0);
+            const auto log = world.lines_of(TXT_LEAGUE_DRAFT_LOG, league->league_id);
+            ASSERT_EQ(log.size(), log_lines + 1);
+            EXPECT_EQ(log.back().substr(log.back().size() - 8), "No Pick!");
+        } else {
+            EXPECT_EQ(p.team_id, places[c.lands]->team_id);
+        }
+        p.deleted = 1;
+    }
+}
+
+// A computer club filling a later roster of an inaugural draft looks at that roster: its affiliate of that
+// number, or without affiliates its reserve. Each setup lacks only a catcher there.
+TEST_F(DraftRun, ALaterRosterIsCountedWhereItIsFilled) {
+    make_league(1);
+    league->rules_active_roster_limit = 10;
+    league->ai_rotation_size = 1;
+    league->ai_use_of_relievers = -2;
+    TEAM& club = team(ids[0]);
+    DRAFT& draft = league->draft;
+    draft.add_pick(1, 1, club.team_id);
+    draft.current_round = 1;
+    draft.current_pick = 1;
+    const auto player_at = [&](int32_t position, int32_t role) {
+        PLAYER& p = prospect(25);
+        p.draft_eligible = 0;
+        p.position = static_cast<uint8_t>(position);
+        p.role = static_cast<uint8_t>(role);
+        return p.id;
+    };
+    // Every position but the catcher: 3 .. 9, a starter and two relievers.
+    const auto without_catcher = [&](int32_t* roster, int32_t from) {
+        int32_t slot = from;
+        for (int32_t position = 3; position <= 9; ++position) roster[slot++] = player_at(position, 0);
+        roster[slot++] = player_at(1, 11);
+        roster[slot++] = player_at(1, 12);
+        roster[slot++] = player_at(1, 12);
+        return slot;
+    };
+    const auto catchers = [&](int32_t* roster, int32_t from, int32_t count, bool active, int32_t* active_roster) {
+        for (int32_t i = 0; i < count; ++i) {
+            roster[from + i] = player_at(2, 0);
+            if (active) active_roster[i] = roster[from + i];
+        }
+    };
+    // Without affiliates: ten active catchers, then the reserve (20 players: the third roster, round 22).
+    catchers(club.roster, 0, 10, true, club.active_roster);
+    without_catcher(club.roster, 10);
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        zirk_srand(seed);
+        EXPECT_EQ(draft.choose_needed_position(22), 2) << "reserve, seed " << seed;
+    }
+    // With two affiliates: five players of the club, the first affiliate's ten, a catcher on the second
+    // (16 players: the second roster, round 12, is the first affiliate's).
+    std::fill(std::begin(club.roster), std::end(club.roster), 0);
+    std::fill(std::begin(club.active_roster), std::end(club.active_roster), 0);
+    LEAGUE& minors = world.add_league();
+    minors.parent_league_id = league->league_id;
+    TEAM& first = world.add_team(minors.league_id);
+    TEAM& second = world.add_team(minors.league_id);
+    for (TEAM* affiliate : {&first, &second}) {
+        affiliate->parent_team_id = club.team_id;
+        add_affiliate(club, affiliate->team_id, false);
+    }
+    for (int32_t i = 0; i < 5; ++i) club.roster[i] = player_at(6, 0);
+    without_catcher(first.roster, 0);
+    int32_t unused[TEAM_ROSTER_SLOTS] = {};
+    catchers(second.roster, 0, 1, false, unused);
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        zirk_srand(seed);
+        EXPECT_EQ(draft.choose_needed_position(12), 2) << "affiliate, seed " << seed;
+    }
+}
+
+// The end of each kind of draft: a first-year draft gives every club of its feeder leagues a new player and
+// lets the computer set the rosters; an inaugural draft hands the leagues below to the first-year draft and draws the pictures; an expansion draft takes the new clubs'
+// players off waivers, ends their expansion and every protection.
+TEST_F(DraftRun, EachDraftEndsWithItsCleanUp) {
+    make_league(2);
+    PLAYER_SERVICES& services = player_services();
+    const auto calls = [&services](const char* name) { return services.stand_in_calls[name]; };
+    LEAGUE& colleges = world.add_league();
+    colleges.league_level = 9;
+    colleges.feeding_league_id = static_cast<int16_t>(league->league_id);
+    auto* college_sub_league = new SUB_LEAGUE(1, "Colleges");
+    auto* college_division = new DIVISION(1, "Colleges");
+    college_sub_league->divisions.add(college_division);
+    colleges.sub_leagues.add(college_sub_league);
+    add_team(colleges, *college_division);
+    add_team(colleges, *college_division);
+    LEAGUE& minors = world.add_league();
+    minors.parent_league_id = league->league_id;
+    minors.next_draft_type = DRAFT_INAUGURAL;
+
+    const int32_t generated = calls("add_generated_player");
+    const int32_t rosters = calls("run_roster_management_for_all_teams");
+    league->amateur_draft.end_draft();
+    EXPECT_EQ(calls("add_generated_player") - generated, 2);
+    EXPECT_EQ(calls("run_roster_management_for_all_teams") - rosters, 1);
+
+    league->start_fantasy_draft = 1;
+    league->next_draft_type = DRAFT_INAUGURAL;
+    const int32_t pictures = calls("generate_fictional_pictures");
+    league->draft.draft_type = DRAFT_INAUGURAL;
+    league->draft.end_draft();
+    EXPECT_EQ(minors.next_draft_type, DRAFT_FIRST_YEAR_PLAYER);
+    EXPECT_EQ(league->next_draft_type, DRAFT_FIRST_YEAR_PLAYER);
+    EXPECT_EQ(league->start_fantasy_draft, 0);
+    EXPECT_EQ(calls("generate_fictional_pictures") - pictures, 1);
+    EXPECT_EQ(calls("run_roster_management_for_all_teams") - rosters, 3);
+
+    TEAM& expansion_club = team(ids[1]);
+    expansion_club.expansion_team = 1;
+    PLAYER& waived = prospect(25);
+    waived.draft_eligible = 0;
+    waived.team_id = waived.organization_id = expansion_club.team_id;
+    waived.league_id = league->league_id;
+    waived.is_on_waivers = 1;
+    waived.days_on_waivers_left = 3;
+    PLAYER& kept = prospect(25);
+    kept.draft_eligible = 0;
+    kept.team_id = kept.organization_id = ids[0];
+    kept.league_id = league->league_id;
+    kept.draft_protected = 1;
+    minors.next_draft_type = DRAFT_EXPANSION;
+    league->next_draft_type = DRAFT_EXPANSION;
+    league->draft.draft_type = DRAFT_EXPANSION;
+    league->draft.end_draft();
+    EXPECT_EQ(waived.is_on_waivers, 0);
+    EXPECT_EQ(waived.days_on_waivers_left, 0);
+    EXPECT_EQ(kept.draft_protected, 0);
+    EXPECT_EQ(expansion_club.expansion_team, 0);
+    EXPECT_EQ(minors.next_draft_type, DRAFT_FIRST_YEAR_PLAYER);
+    EXPECT_EQ(league->next_draft_type, DRAFT_FIRST_YEAR_PLAYER);
 }
 
 // A listed player who is taken takes the entries linked behind him off the

@@ -106,6 +106,7 @@ TEST_F(GameImportTest, ASavedWorldIsCopiedWithoutItsPageLinksLoadedAndConverted)
     ASSERT_NE(imported, nullptr);
     EXPECT_EQ(imported->leagues.get_count(), 2);
     EXPECT_EQ(imported->other_ratings_scale, 2);
+    EXPECT_EQ(imported->first_day, 1);  // the world counts as newly started
     EXPECT_EQ(imported->secondary_date.day, imported->current_date.day);
     // A historical league without an import path takes the statistics folder; one with a path keeps it.
     EXPECT_STREQ(imported->leagues.get_as<LEAGUE>(0)->historical_import_path.c_str(),

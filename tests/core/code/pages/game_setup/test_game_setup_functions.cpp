@@ -455,7 +455,8 @@ TEST_F(GameSetupFunctions, TheReImportButtonsAskAndReadTheTablesAgain) {
     wm_close_all_dialogs();
 }
 
-// "Import HALVEX history" chooses the Master.csv of the converted files with the file chooser and imports their
+// "Import HALVEX history" (the Functions tab's button, or "Import HALVEX WEXO 6 history" of the Import/Export
+// menu) chooses the Master.csv of the converted files with the file chooser and imports their
 // history into the league.
 TEST_F(GameSetupFunctions, ImportHalvexHistoryImportsTheChosenFolder) {
     functions(major());
@@ -477,8 +478,17 @@ TEST_F(GameSetupFunctions, ImportHalvexHistoryImportsTheChosenFolder) {
                                      "HallOfFame.csv"})
                 write(name, "");
         }
-        ASSERT_NE(tab_button("Import HALVEX history"), nullptr);
-        EXPECT_EQ(send(5108), 0);
+        // The tab's button the first time, the Import/Export menu's item the second.
+        if (std::string(each.typed) != "written") {
+            ASSERT_NE(tab_button("Import HALVEX history"), nullptr);
+            EXPECT_EQ(send(5108), 0);
+        } else {
+            ASSERT_NE(page()->files_menu, nullptr);
+            WM_BUTTON* item = menu_item(*page()->files_menu, "Import HALVEX WEXO 6 history");
+            ASSERT_NE(item, nullptr);
+            item->fire_callback();
+            frame(2);
+        }
         auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level());
         ASSERT_NE(chooser, nullptr);
         EXPECT_EQ(chooser->base_title, "Select the Master.csv from the HALVEX converted files...");

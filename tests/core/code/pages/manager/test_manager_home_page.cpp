@@ -583,7 +583,8 @@ TEST_F(ManagerHomePage, LastGameLineScoreAndHiddenScores) {
     EXPECT_NE(button(home()->play_box, "Box "), nullptr);
     EXPECT_NE(button(home()->play_box, "Log "), nullptr);
     EXPECT_EQ(home()->user_id, manager()->league_id);
-    // The visitors' logo left of the line score, the home club's right of it.
+    // The visitors' logo left of the line score, the home club's right of it; a game past the ninth inning
+    // gives their room to its two-digit innings.
     std::vector<const WM_IMAGE*> logos;
     const std::function<void(const WM_SCREEN_OBJECT*)> walk = [&](const WM_SCREEN_OBJECT* object) {
         for (const WM_SCREEN_OBJECT* child : object->get_children()) {
@@ -592,9 +593,17 @@ TEST_F(ManagerHomePage, LastGameLineScoreAndHiddenScores) {
         }
     };
     walk(home()->play_box);
+    EXPECT_TRUE(logos.empty());
+    const int32_t extra_innings_width = home()->line_score_grid->width;
+    game->innings = 9;
+    game->line_score[1][8] = 1;
+    open_home(MANAGER_TAB_HOME);
+    EXPECT_EQ(rows_of(home()->line_score_grid)[0], "1|2|3|4|5|6|7|8|9|R|H|E");
+    walk(home()->play_box);
     ASSERT_TRUE(database().get_team(game->away_team)->logo.has_pixels());
     ASSERT_EQ(logos.size(), 2u);
     const WM_GRID& score = *home()->line_score_grid;
+    EXPECT_LT(score.width, extra_innings_width);
     EXPECT_LT(logos[0]->x + logos[0]->width, score.x);
     EXPECT_GT(logos[1]->x, score.x + score.width);
     EXPECT_TRUE(logos[0]->image.has_pixels());
