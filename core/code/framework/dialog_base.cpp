@@ -336,22 +336,43 @@ ENTER_TEXT_DIALOG::ENTER_TEXT_DIALOG(SKIN_HOLDER& skin, const char* title, const
         label = new WM_SCRIPT(label_style, 0, ch - 2 * control_height, -1, ch - control_height - 1, label_shown);
     } else {
         label = new WM_SCRIPT(label_style, 0, 0, -1, control_height - 1, label_shown);
-        label->move_to((content_area->width - control_width - label->width) / 2,
+    }
+    // Without a prompt the field is as wide as its longest text needs (so the caret stays in sight), the dialog
+    // growing for it within the screen, and the label and the field stand centred together.
+    int32_t field_width = content_area->width - label->width - 12;
+    if (prompt_box == nullptr) {
+        const WM_STYLE_SET& word_style = get_style_set("DIALOG_INPUT", "TEXT_BOX_WORD", skin);
+        const int32_t letter = std::max(1, get_style_text_width(word_style, "M", wm_target()));
+        const int32_t wanted = std::max(control_width, std::min(max_length, 40) * letter + 16);
+        const int32_t grow = label->width + wanted + 12 - content_area->width;
+        if (grow > 0) {
+            DIALOG_BASE::resize(std::min(width + grow, wm_target().get_width() - 16), height, false);
+            centre();
+        }
+        field_width = std::min(wanted, content_area->width - label->width - 12);
+        label->move_to((content_area->width - field_width - label->width) / 2,
                        (content_area->height - control_height) / 2);
     }
     uint16_t flags = TEXT_BOX_SELECTABLE | TEXT_BOX_EDITABLE | TEXT_BOX_CONTEXT_MENU | TEXT_BOX_NOTIFY_CHANGES |
                      TEXT_BOX_ENTER_SUBMITS;
     if ((mode & 0x1) != 0) flags |= TEXT_BOX_AUTO_REPLACE;
     const int32_t field_x = label->x + label->width;
-    // Without a prompt the label and a field of the default control width stand centred together.
-    const int32_t field_width = prompt_box != nullptr ? content_area->width - label->width - 12
-                                                      : std::min(control_width, content_area->width - field_x);
     field = new TEXT_BOX_BASE(skin, field_x, label->y, field_x + field_width - 1, label->y + control_height - 1,
                               initial_text, max_length, (mode & 0x4) != 0 ? "0123456789" : nullptr, flags,
                               "DIALOG_INPUT", field_handler, reinterpret_cast<intptr_t>(this), 0);
+    if (prompt_box == nullptr && max_length > 0) {
+        // What the field refuses once it is full is said under it.
+        const std::string limit = "At most " + std::to_string(max_length) + " characters.";
+        limit_note = new WM_SCRIPT(label_style, field_x, label->y + control_height + 2, -1,
+                                   label->y + 2 * control_height + 1, limit.c_str());
+    }
     if (prompt_box != nullptr) add_child(prompt_box, true);
     add_child(label, true);
     add_child(field, true);
+    if (limit_note != nullptr) {
+        add_child(limit_note, true);
+        limit_note->hide();
+    }
     field->take_focus();
     update_positive();
     discard_pending_keys();
@@ -359,6 +380,11 @@ ENTER_TEXT_DIALOG::ENTER_TEXT_DIALOG(SKIN_HOLDER& skin, const char* title, const
 
 void ENTER_TEXT_DIALOG::update_positive() {
     set_button_enabled((mode & 0x2) != 0 || (field != nullptr && !field->get_text().empty()), BUTTON_POSITIVE);
+    if (limit_note != nullptr && field != nullptr) {
+        const bool full = static_cast<int32_t>(field->get_text().size()) >= field->max_length;
+        if (full && limit_note->visible == 0) limit_note->show();
+        if (!full && limit_note->visible != 0) limit_note->hide();
+    }
 }
 
 int32_t ENTER_TEXT_DIALOG::field_handler(WM_SCREEN_OBJECT* object, intptr_t dialog, intptr_t) {
