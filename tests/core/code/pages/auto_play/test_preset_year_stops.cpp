@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 
+#include "../../../../support/farm_world.h"
 #include "auto_play_year.h"
 #include "database/database.h"
 #include "model/league/league.h"
@@ -33,16 +34,7 @@ namespace fs = std::filesystem;
 class PRESET_WORLD {
 public:
     PRESET_WORLD() {
-        setenv("FENWOLD_HOME", temp_.path().c_str(), 1);
-        for (const char* name : {"custom", "saved"}) fs::create_directories(temp_.file(name));
-        fs::copy(test_support::source_folder() + "/data/database", temp_.file("custom/database"),
-                 fs::copy_options::recursive);
-        for (const auto& [alias, name] : {std::pair{"$MYCUSTDATA", "custom"}, std::pair{"$MYAPPDATA", "custom"},
-                                          std::pair{"$SAVEDGAMES", "saved"}}) {
-            FOLDER folder;
-            folder.set_absolute_path(temp_.file(name).c_str());
-            define_folder_macro(alias, folder);
-        }
+        farm_world::set_up_user_folders(temp_);
         install_ui_services(&ui);
         install_game_model_services();
         if (!fs::exists(FENWOLD_PRESET_GAME "/world.dat")) return;

@@ -13,26 +13,6 @@ namespace {
 
 class UserRoadsRevokeOffer : public TX_PAGE_TEST {
 protected:
-    // A free-agent coach with a pending offer from the user's club.
-    COACH& coach_with_offer() {
-        COACH* coach = nullptr;
-        for (int32_t i = 0; i < db().coaches.get_count() && coach == nullptr; ++i) {
-            auto* c = db().coaches.get_as<COACH>(i);
-            if (c != nullptr && c->free_agent != 0 && c->retired == 0 && c->deleted == 0) coach = c;
-        }
-        EXPECT_NE(coach, nullptr);
-        coach->contract_offers.remove_all();
-        auto* offer = new COACH_CONTRACT;
-        offer->salary = 100000;
-        offer->years = 2;
-        offer->organization_id = own_team().team_id;
-        offer->team_id = own_team().team_id;
-        offer->coach_id = coach->id;
-        offer->job = 7;
-        offer->date = w().today();
-        coach->contract_offers.add(offer);
-        return *coach;
-    }
     // A free agent without offers (the last of the league's list, which the other tests leave alone), given a
     // submitted offer of the user's club that waits for his answer.
     PLAYER& player_with_offer() {
@@ -94,7 +74,9 @@ TEST_F(UserRoadsRevokeOffer, CancelAndEscapeCloseTheQuestionAndKeepTheOfferOnlyO
     WORLD& world = w().world();
     const uint8_t online = world.online_league_mode;
     world.online_league_mode = 0;
-    COACH& coach = coach_with_offer();
+    COACH* offered = coach_with_offer();
+    ASSERT_NE(offered, nullptr);
+    COACH& coach = *offered;
     PLAYER& player = player_with_offer();
     for (const char* answer : {"Cancel", "Escape"}) {
         SCOPED_TRACE(answer);
