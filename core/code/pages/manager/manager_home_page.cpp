@@ -684,8 +684,13 @@ void MANAGER_HOME_PAGE::create_last_game_box(PANEL_FRAME& box, int32_t x, int32_
     box.add_child(page_button("Box ", MANAGER_EVENT_BOX_SCORE_FIRST + game->game_id, 0, right - 88, y, right - 46, y + 16),
                   true);
     box.add_child(page_button("Log ", MANAGER_EVENT_GAME_LOG_FIRST + game->game_id, 0, right - 44, y, right, y + 16), true);
-    // The runs, hits and errors take two digits more often than an inning does.
-    static const int16_t weights[13] = {12, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3};
+    // Two digits fit the runs, hits and errors, and the innings of an extra-inning game (10, 11 ...): those columns
+    // are as wide as two digits; the name and the innings of one digit share the rest.
+    const LINE_SCORE score = make_line_score(*game);
+    const int16_t two_digits = static_cast<int16_t>(-get_style_text_width(get_style_set("GRID_ENTRY_LEFT"), "88", wm_target()));
+    int16_t weights[13] = {12, 2, 2, 2, 2, 2, 2, 2, 2, 2, two_digits, two_digits, two_digits};
+    for (size_t i = 0; i < std::size(score.innings); ++i)
+        if (score.innings[i].size() > 1) weights[1 + i] = two_digits;
     // Rows of 16 pixels leave the box room for the two lines of the summary below the line score.
     constexpr int32_t pitch = 16;
     // The visitors' logo at the left, the home club's at the right, the line score framed between them.
@@ -697,7 +702,6 @@ void MANAGER_HOME_PAGE::create_last_game_box(PANEL_FRAME& box, int32_t x, int32_
                 box.add_child(logo, true);
     line_score_grid =
         make_grid(box, x + logo_side + 2, y + 20, right - logo_side - 2, y + 20 + 3 * pitch + 4, 13, weights);
-    const LINE_SCORE score = make_line_score(*game);
     const int32_t teams[2] = {game->away_team, game->home_team};
     const int32_t runs[2] = {game->runs0, game->runs1};
     const int32_t hits[2] = {game->hits0, game->hits1};
