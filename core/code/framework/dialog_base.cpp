@@ -337,22 +337,12 @@ ENTER_TEXT_DIALOG::ENTER_TEXT_DIALOG(SKIN_HOLDER& skin, const char* title, const
     } else {
         label = new WM_SCRIPT(label_style, 0, 0, -1, control_height - 1, label_shown);
     }
-    // Without a prompt the field is as wide as its longest text needs (so the caret stays in sight), the dialog
-    // growing for it within the screen, and the label and the field stand centred together.
-    int32_t field_width = content_area->width - label->width - 12;
-    if (prompt_box == nullptr) {
-        const WM_STYLE_SET& word_style = get_style_set("DIALOG_INPUT", "TEXT_BOX_WORD", skin);
-        const int32_t letter = std::max(1, get_style_text_width(word_style, "M", wm_target()));
-        const int32_t wanted = std::max(control_width, std::min(max_length, 40) * letter + 16);
-        const int32_t grow = label->width + wanted + 12 - content_area->width;
-        if (grow > 0) {
-            DIALOG_BASE::resize(std::min(width + grow, wm_target().get_width() - 16), height, false);
-            centre();
-        }
-        field_width = std::min(wanted, content_area->width - label->width - 12);
-        label->move_to((content_area->width - field_width - label->width) / 2,
+    // The field takes the content's width beside the label (so a long text keeps its caret in sight); without a
+    // prompt the label and the field stand centred together.
+    const int32_t field_width = std::max(control_width, content_area->width - label->width - 12);
+    if (prompt_box == nullptr)
+        label->move_to(std::max(0, (content_area->width - field_width - label->width) / 2),
                        (content_area->height - control_height) / 2);
-    }
     uint16_t flags = TEXT_BOX_SELECTABLE | TEXT_BOX_EDITABLE | TEXT_BOX_CONTEXT_MENU | TEXT_BOX_NOTIFY_CHANGES |
                      TEXT_BOX_ENTER_SUBMITS;
     if ((mode & 0x1) != 0) flags |= TEXT_BOX_AUTO_REPLACE;
