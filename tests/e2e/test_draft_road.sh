@@ -14,7 +14,7 @@ setup_run "$@"
 LEAGUE_CHOOSER=433,95
 FIRST_LEAGUE=515,125
 LEAGUE_MENU=475,95
-FIRST_YEAR_DRAFT_ITEM=523,163
+FIRST_YEAR_DRAFT_ITEM=523,144
 ROOM_TAB=145,129
 ROOM_CONTINUE_DRAFT=933,717
 # The rules tab: the title bar of the current round's order and the face of its first team's button.

@@ -14,7 +14,7 @@ setup_run "$@"
 LEAGUE_SELECTOR=440,95
 FIRST_LEAGUE=517,126
 LEAGUE_MENU=470,95
-HISTORY=480,478
+HISTORY=480,459
 # In the browser panel: the history index's line of the season (its year) and, on the season page, the
 # standings' line of the first club of the second division.
 LAST_SEASON=33,281

@@ -13,7 +13,7 @@ setup_run "$@"
 LEAGUE_SELECTOR=440,95
 FIRST_LEAGUE=517,126
 LEAGUE_MENU=470,95
-NEWS=475,347
+NEWS=475,328
 
 # The list: its heading, the newest article's marked row and the next row unmarked (right of their dates, which
 # are all as wide, where no subject's words reach), its scroll bar.

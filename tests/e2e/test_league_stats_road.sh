@@ -14,7 +14,7 @@ setup_run "$@"
 LEAGUE_SELECTOR=440,95
 FIRST_LEAGUE=517,126
 LEAGUE_MENU=470,95
-STATISTICS_AND_LEADERS=518,218
+STATISTICS_AND_LEADERS=518,199
 PITCHING_LEADERS_TAB=150,148
 
 # The manager home page under the game frame: the upper bar and the season timeline's title bar.

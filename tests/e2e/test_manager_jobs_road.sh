@@ -34,7 +34,7 @@ FIRST_TEMPLATE=320,298
 LOAD_TEMPLATE=650,514
 CANCEL_NEW_GAME=257,716
 LEAGUE_MENU=465,95
-SCHEDULE_ITEM=515,199
+SCHEDULE_ITEM=515,180
 SECOND_GAME_WATCH=518,251  # "Watch Game" of the day's second game, which the user's club does not play
 
 # Probes: the home page's team box right of its club button's longest name (or the paper of "No Team!"); the wizard's title bar over

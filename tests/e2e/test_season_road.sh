@@ -13,7 +13,7 @@ setup_run "$@"
 # bar's league menu and its "Standings"; the calendar strip's play menu and its "Auto-Play Today".
 HOME_PLAY_WEEK=600,707
 LEAGUE_MENU=470,98
-STANDINGS_ITEM=489,180
+STANDINGS_ITEM=489,161
 PLAY_MENU=865,20
 PLAY_TODAY_ITEM=720,53
 # The standings page: the title bars of both sub-leagues' first division tables and the first club's button face

@@ -12,7 +12,7 @@ setup_run "$@"
 
 # Points of the default skin's screens (1024 x 768).
 LEAGUE_MENU=466,95
-TRADE_ITEM=476,292
+TRADE_ITEM=476,273
 TEAM_LIST=844,198
 FIRST_PARTNER=752,238
 PARTNER_RELIEVER=583,574      # the sixth name of the partner's roster, a middle reliever

@@ -56,6 +56,22 @@ struct FARM_SETTINGS {
     bool human_manager = false;
 };
 
+// The scratch user folders of a test's world in the folder: FENWOLD_HOME there, "custom" holding the shipped
+// world data ($MYCUSTDATA and $MYAPPDATA) and "saved" ($SAVEDGAMES).
+inline void set_up_user_folders(const test_support::TEMP_FOLDER& temp) {
+    namespace fs = std::filesystem;
+    setenv("FENWOLD_HOME", temp.path().c_str(), 1);
+    for (const char* name : {"custom", "saved"}) fs::create_directories(temp.file(name));
+    fs::copy(test_support::source_folder() + "/data/database", temp.file("custom/database"),
+             fs::copy_options::recursive);
+    for (const auto& [alias, name] :
+         {std::pair{"$MYCUSTDATA", "custom"}, std::pair{"$MYAPPDATA", "custom"}, std::pair{"$SAVEDGAMES", "saved"}}) {
+        FOLDER folder;
+        folder.set_absolute_path(temp.file(name).c_str());
+        define_folder_macro(alias, folder);
+    }
+}
+
 // The world, the game database (gs_game_database) while it lives. Its user folders ($MYCUSTDATA with the
 // shipped world data, $SAVEDGAMES) are a scratch folder removed with it; message boxes and notices are
 // recorded, never shown. The world is not saved while it runs.
@@ -63,21 +79,11 @@ class FARM_WORLD {
 public:
     explicit FARM_WORLD(const FARM_SETTINGS& settings) {
         namespace fs = std::filesystem;
-        setenv("FENWOLD_HOME", temp_.path().c_str(), 1);
-        for (const char* name : {"custom", "saved"}) fs::create_directories(temp_.file(name));
-        fs::copy(test_support::source_folder() + "/data/database", temp_.file("custom/database"),
-                 fs::copy_options::recursive);
+        set_up_user_folders(temp_);
         if (settings.logo_templates)
             fs::copy(test_support::source_folder() + "/data/logo_templates", temp_.file("custom/logo_templates"));
         if (settings.storylines)
             fs::copy(test_support::source_folder() + "/data/storylines", temp_.file("custom/storylines"));
-        for (const auto& [alias, name] :
-             {std::pair{"$MYCUSTDATA", "custom"}, std::pair{"$MYAPPDATA", "custom"},
-              std::pair{"$SAVEDGAMES", "saved"}}) {
-            FOLDER folder;
-            folder.set_absolute_path(temp_.file(name).c_str());
-            define_folder_macro(alias, folder);
-        }
         install_ui_services(&ui);
         install_game_model_services();
         NEW_WORLD_SETTINGS world;

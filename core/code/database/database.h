@@ -630,6 +630,8 @@ public:
     bool is_player_tradeable(int32_t player_id);
     bool is_player_offered_to_team(int32_t player_id, int32_t team_id) const;
     bool is_player_in_computer_offer(int32_t player_id, int32_t team_id) const;
+    // Every trade's computer-offer flag is cleared but those of the proposals the clubs still remember
+    // (trade_proposal_memory.h).
     void clear_computer_offer_flags();
     // Closes every other open trade that holds one of the trade's players.
     void close_overlapping_trades(const class TRADE& trade);

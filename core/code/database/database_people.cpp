@@ -9,6 +9,7 @@
 #include "model/contracts/offer_list.h"
 #include "model/contracts/offers_file.h"
 #include "model/contracts/trade.h"
+#include "model/contracts/trade_proposal_memory.h"
 #include "model/league/league.h"
 #include "model/person/face_parameters.h"
 #include "model/player/player.h"
@@ -587,8 +588,11 @@ bool DATABASE::is_player_in_computer_offer(int32_t player_id, int32_t team_id) c
 }
 
 void DATABASE::clear_computer_offer_flags() {
+    // A proposal still open, or refused or lapsed within the wait, stays in the clubs' memory.
     for (int32_t i = 0; i < trades.get_count(); ++i) {
-        if (TRADE* trade = get_trade(i + 1)) trade->computer_made = 0;
+        TRADE* trade = get_trade(i + 1);
+        if (trade != nullptr && (world == nullptr || !is_remembered_proposal(*trade, world->current_date)))
+            trade->computer_made = 0;
     }
 }
 

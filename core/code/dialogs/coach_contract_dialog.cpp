@@ -241,23 +241,15 @@ int32_t COACH_CONTRACT_DIALOG::handle_code(int32_t code, WM_SCREEN_OBJECT* widge
     case ID_LENGTH:
         if (auto* box = dynamic_cast<WM_LIST_BOX*>(widget)) offer.years = static_cast<uint8_t>(box->selected_value);
         return 0;
-    case ID_SALARY: {
-        auto* field = dynamic_cast<WM_TEXT_EDIT*>(widget);
-        int32_t amount = 0;
-        if (field == nullptr) return 0;
-        if (!read_money_amount(field->get_text(), amount)) {
-            if (auto* page = dynamic_cast<PAGE_BASE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN))))
-                page->open_message_box(0, "Error!",
-                                       "The annual salary must be a plain amount of money of 0 or more that fits the field.");
-            field->set_text(money(offer.salary).c_str());
-            return 0;
-        }
-        offer.salary = amount;
+    case ID_SALARY:
+        take_typed_salary(dynamic_cast<WM_TEXT_EDIT*>(widget));
         return 0;
-    }
     case ID_SUBMIT: {
         const TEAM* own = manager_team();
         if (own == nullptr || job == 0) return 0;
+        // The offer is of the salary the field shows: Return presses the button before the field has told of
+        // its text.
+        if (!take_typed_salary(salary_field)) return 0;
         COACH_SERVICES services(*gs_game_database);
         services.begin_pass();
         COACH_CONTRACT* held = coach->find_offer_from_team(own->team_id);
@@ -305,6 +297,20 @@ int32_t COACH_CONTRACT_DIALOG::handle_code(int32_t code, WM_SCREEN_OBJECT* widge
     }
     default: return 0;
     }
+}
+
+bool COACH_CONTRACT_DIALOG::take_typed_salary(WM_TEXT_EDIT* field) {
+    if (field == nullptr) return true;
+    int32_t amount = 0;
+    if (!read_money_amount(field->get_text(), amount)) {
+        if (auto* page = dynamic_cast<PAGE_BASE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN))))
+            page->open_message_box(0, "Error!",
+                                   "The annual salary must be a plain amount of money of 0 or more that fits the field.");
+        field->set_text(money(offer.salary).c_str());
+        return false;
+    }
+    offer.salary = amount;
+    return true;
 }
 
 int32_t COACH_CONTRACT_DIALOG::handle_callback(WM_SCREEN_OBJECT* widget, intptr_t dialog, intptr_t code) {

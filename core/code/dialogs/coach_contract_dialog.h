@@ -38,6 +38,9 @@ public:
 
     // Builds the choices anew with the coach's demand for the chosen team and job.
     bool setup();
+    // The offer's salary becomes the field's amount; a text that is no amount is refused with a box, the
+    // field shows the offer's salary again, and the answer is false.
+    bool take_typed_salary(WM_TEXT_EDIT* field);
 
     WM_GRID* grid = nullptr;
     WM_BUTTON* action_button = nullptr;

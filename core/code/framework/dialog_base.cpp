@@ -336,22 +336,33 @@ ENTER_TEXT_DIALOG::ENTER_TEXT_DIALOG(SKIN_HOLDER& skin, const char* title, const
         label = new WM_SCRIPT(label_style, 0, ch - 2 * control_height, -1, ch - control_height - 1, label_shown);
     } else {
         label = new WM_SCRIPT(label_style, 0, 0, -1, control_height - 1, label_shown);
-        label->move_to((content_area->width - control_width - label->width) / 2,
-                       (content_area->height - control_height) / 2);
     }
+    // The field takes the content's width beside the label (so a long text keeps its caret in sight); without a
+    // prompt the label and the field stand centred together.
+    const int32_t field_width = std::max(control_width, content_area->width - label->width - 12);
+    if (prompt_box == nullptr)
+        label->move_to(std::max(0, (content_area->width - field_width - label->width) / 2),
+                       (content_area->height - control_height) / 2);
     uint16_t flags = TEXT_BOX_SELECTABLE | TEXT_BOX_EDITABLE | TEXT_BOX_CONTEXT_MENU | TEXT_BOX_NOTIFY_CHANGES |
                      TEXT_BOX_ENTER_SUBMITS;
     if ((mode & 0x1) != 0) flags |= TEXT_BOX_AUTO_REPLACE;
     const int32_t field_x = label->x + label->width;
-    // Without a prompt the label and a field of the default control width stand centred together.
-    const int32_t field_width = prompt_box != nullptr ? content_area->width - label->width - 12
-                                                      : std::min(control_width, content_area->width - field_x);
     field = new TEXT_BOX_BASE(skin, field_x, label->y, field_x + field_width - 1, label->y + control_height - 1,
                               initial_text, max_length, (mode & 0x4) != 0 ? "0123456789" : nullptr, flags,
                               "DIALOG_INPUT", field_handler, reinterpret_cast<intptr_t>(this), 0);
+    if (prompt_box == nullptr && max_length > 0) {
+        // What the field refuses once it is full is said under it.
+        const std::string limit = "At most " + std::to_string(max_length) + " characters.";
+        limit_note = new WM_SCRIPT(label_style, field_x, label->y + control_height + 2, -1,
+                                   label->y + 2 * control_height + 1, limit.c_str());
+    }
     if (prompt_box != nullptr) add_child(prompt_box, true);
     add_child(label, true);
     add_child(field, true);
+    if (limit_note != nullptr) {
+        add_child(limit_note, true);
+        limit_note->hide();
+    }
     field->take_focus();
     update_positive();
     discard_pending_keys();
@@ -359,6 +370,11 @@ ENTER_TEXT_DIALOG::ENTER_TEXT_DIALOG(SKIN_HOLDER& skin, const char* title, const
 
 void ENTER_TEXT_DIALOG::update_positive() {
     set_button_enabled((mode & 0x2) != 0 || (field != nullptr && !field->get_text().empty()), BUTTON_POSITIVE);
+    if (limit_note != nullptr && field != nullptr) {
+        const bool full = static_cast<int32_t>(field->get_text().size()) >= field->max_length;
+        if (full && limit_note->visible == 0) limit_note->show();
+        if (!full && limit_note->visible != 0) limit_note->hide();
+    }
 }
 
 int32_t ENTER_TEXT_DIALOG::field_handler(WM_SCREEN_OBJECT* object, intptr_t dialog, intptr_t) {

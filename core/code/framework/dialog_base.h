@@ -131,6 +131,8 @@ public:
     TEXT_BOX_BASE* field = nullptr;
     TEXT_BOX_BASE* prompt_box = nullptr;
     WM_SCRIPT* label = nullptr;
+    // Without a prompt: "At most N characters.", shown under the field while it is full.
+    WM_SCRIPT* limit_note = nullptr;
 
 private:
     void update_positive();

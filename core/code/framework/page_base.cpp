@@ -256,6 +256,9 @@ int32_t PAGE_BASE::refuse_input(const std::string& message) {
 
 MESSAGE_BOX* PAGE_BASE::open_question_box(int32_t help_id, int32_t cancel_id, int32_t ok_id, const char* title,
                                           const char* text) {
+    // A question whose "Cancel" reports nothing to the page is still left by it (and by Escape): the page's
+    // plain "No" closes the box and changes nothing.
+    if (cancel_id == 0) cancel_id = PAGE_EVENT_NO;
     MESSAGE_BOX* box = nullptr;
     if (help_id >= 0) {
         box = new MESSAGE_BOX(title, text, BUTTON_CHOICE{"Help", help_id, 0, BUTTON_HELP},

@@ -134,6 +134,8 @@ public:
     // Refused input: the "Error!" box with the message, and the page rebuilt to show the value that was kept.
     // Answers 0 (the page's result for the event).
     int32_t refuse_input(const std::string& message);
+    // "OK" sends ok_id to the page; "Cancel" (and Escape) sends cancel_id, and a cancel_id of 0 only closes the
+    // box. A help_id of 0 or more adds "Help".
     MESSAGE_BOX* open_question_box(int32_t help_id, int32_t cancel_id, int32_t ok_id, const char* title,
                                    const char* text);
 

@@ -17,6 +17,7 @@
 #include "framework/placeholder_page.h"
 #include "framework/wexo_style_sets.h"
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/scheduled_game.h"
@@ -534,7 +535,10 @@ void UPPER_AREA_PAGE::fill_league_menu() {
     const bool has_team = managers_team(current_manager()) != nullptr;
     if (has_team && league->league_state == 4 && world->has_pending_league_event(8, id))
         add("Salary Arbitration", 102, false);
-    if (has_team && league->advanced_draftee_signing != 0) add("Negotiate with Drafted Players", 113, false);
+    // The bonus talks are offered while the signing period of the draft picks is open.
+    if (has_team && league->advanced_draftee_signing != 0 &&
+        world->find_coming_league_event(id, EVENT_DRAFT_PICK_SIGNING_DEADLINE) != nullptr)
+        add("Negotiate with Drafted Players", 113, false);
     if (league->next_draft_type == 2) add("Expansion Draft & Protection Lists", 61, false);
     if (today(1)) add("Inaugural Draft", 61, false);
     if (today(2)) add("First-Year Player Draft", 61, false);

@@ -21,8 +21,14 @@
 
 namespace {
 
-// The shortcuts need the left Ctrl key: the right one with a letter types the letter.
+// The shortcuts need the left Ctrl key: the right one with a letter types the letter. A letter queued with
+// Control is a shortcut too unless the right Ctrl key alone is held: keys pressed as one chord (or sent by the
+// browser front-end) may be up again by the time the letter is read.
 bool left_control_down() { return is_key_down(VK_LCONTROL); }
+bool is_shortcut(const TYPED_KEY& typed) {
+    if (left_control_down()) return true;
+    return typed.control && !is_key_down(VK_RCONTROL);
+}
 
 bool clipboard_has_text() {
     ZIRK_STRING clip;
@@ -116,8 +122,8 @@ int32_t TEXT_BOX_BASE::monitor() {
                 // Every character typed since the last frame, in order.
                 TYPED_KEY typed;
                 while (result == 0 && KEY_QUEUE::pop(typed)) {
-                    // The left Ctrl key alone makes the editing keys (the right one, AltGr's half, types).
-                    const int32_t answer = type_character(typed.character, left_control_down());
+                    // The left Ctrl key makes the editing keys (the right one, AltGr's half, types).
+                    const int32_t answer = type_character(typed.character, is_shortcut(typed));
                     if (answer != 0) result = answer;
                 }
                 input_state.last_key = -1;

@@ -11,6 +11,8 @@
 #include "model/player/player_sub_records.h"
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
+#include "model/world/world.h"
+#include "mytools/date_texts.h"
 #include "news/letters.h"
 #include "news/news_composing.h"
 
@@ -132,13 +134,23 @@ void send_better_offer_letter(PLAYER& player, TEAM& team, LEAGUE* league, CONTRA
 void send_signing_thanks_letter(PLAYER& player, TEAM& team, LEAGUE* league, CONTRACT_OFFER& offer) {
     MAIL_MESSAGE* message = player_letter(team, player);
     without_notice(message, computer_does(team, offer_task(offer)));
-    const std::string body =
+    std::string body =
         offer.is_major != 0
             ? offer_text(CAT_THANKS_MAJOR, player, team, league, offer)
             : "Thank you for letting me play in your minor league system. I hope I will be able to "
               "help in the big leagues soon! \n\n" +
                   tag(player, true);
+    body += designation_note(player);
     post(message, offer_text(CAT_THANKS_SUBJECT, player, team, league, offer), body);
+}
+
+std::string designation_note(const PLAYER& player) {
+    if (player.designated_for_assignment == 0 || player.days_on_dfa_left == 0) return "";
+    const int32_t days = player.days_on_dfa_left;
+    return "(nl)(nl)" + full_name(player) + " has joined your organization designated for assignment. Within " +
+           number(days) + (days == 1 ? " day" : " days") +
+           " he must be put on a roster, assigned or released. Please go to the team transaction screen, select "
+           "the DFA & Waivers area and handle the situation.";
 }
 
 void send_signed_elsewhere_letter(TEAM& team, PLAYER& player, TEAM& new_team) {
@@ -234,8 +246,9 @@ void send_team_option_letter(TEAM& team, PLAYER& player, bool player_option_too)
 void send_arbitration_letter(PLAYER& player, TEAM& team, bool for_player, bool by_player, bool declined) {
     MAIL_MESSAGE* message =
         new_letter(MESSAGE_CATEGORY_CONTRACTS, club_manager(team), MESSAGE_SENDER_TEAM, team.team_id);
-    // The computer offers arbitration for a club whose transactions it makes.
-    without_notice(message, computer_does(team, ROSTER_TASK_TRANSACTIONS));
+    // The computer offers arbitration for a club whose transactions it makes; an awarded salary is settled
+    // and asks nothing of the manager (only a player who leaves for free agency may be worth a word).
+    without_notice(message, computer_does(team, ROSTER_TASK_TRANSACTIONS) || !(by_player && declined));
     const std::string salary = current_salary(player);
     if (by_player && declined) {
         post(message, full_name(player) + " Files For Free Agency",
@@ -264,7 +277,8 @@ void send_arbitration_letter(PLAYER& player, TEAM& team, bool for_player, bool b
 void send_compensation_given_letter(PLAYER& player, TEAM& signing_team, TEAM& former_team, int32_t round) {
     MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_TRANSACTIONS, club_manager(signing_team),
                                        MESSAGE_SENDER_TEAM, former_team.team_id);
-    without_notice(message, computer_does(signing_team, ROSTER_TASK_TRANSACTIONS));
+    // The commissioner's ruling is settled: the letter asks nothing of the manager.
+    without_notice(message, true);
     std::string body =
         joined({"You have just been informed by the Office of the Commissioner that the signing of ",
                 tag(player, false), " results in a compensation for his former team, the ",
@@ -279,7 +293,8 @@ void send_compensation_given_letter(PLAYER& player, TEAM& signing_team, TEAM& fo
 void send_compensation_received_letter(PLAYER& player, TEAM& signing_team, TEAM& former_team, int32_t round) {
     MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_TRANSACTIONS, club_manager(former_team),
                                        MESSAGE_SENDER_TEAM, signing_team.team_id);
-    without_notice(message, computer_does(former_team, ROSTER_TASK_TRANSACTIONS));
+    // The commissioner's ruling is settled: the letter asks nothing of the manager.
+    without_notice(message, true);
     std::string body =
         joined({"You have just been informed by the Office of the Commissioner that your former player ",
                 tag(player, false), " has signed with the ", club_tag(signing_team, true),
@@ -358,22 +373,61 @@ void send_bonus_answer_letter(TEAM& team, PLAYER& player, int32_t answer) {
          tag(player, false) + " has just informed you that " + text);
 }
 
-void send_unsigned_picks_letter(TEAM& team) {
-    MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_TRANSACTIONS, club_or_current_manager(team),
-                                       MESSAGE_SENDER_TEAM, team.team_id);
-    without_notice(message, computer_does(team, ROSTER_TASK_TRANSACTIONS));
-    std::string body =
-        "You have failed to sign the following draft picks, hence you will be awarded adequate compensation "
-        "picks "
-        "next year:\n\n";
+namespace {
+
+// One line per unsigned pick of the club: his tag, round and pick, and whether his loss brings a pick.
+std::string unsigned_pick_lines(const TEAM& team) {
+    std::string lines;
     for (const int32_t id : team.unsigned_draft_picks) {
         const PLAYER* player = lookups().player(id);
         if (player == nullptr) continue;
-        body += tag(*player, false) + ", Round " + number(player->draft_round);
-        body +=
+        lines += tag(*player, false) + ", Round " + number(player->draft_round);
+        lines +=
             player->draft_supplemental != 0 ? " (Supplemental Pick)" : ", Pick " + number(player->draft_pick);
-        if (player->draft_round > 5) body += " (No compensation pick!)";
-        body += "\n";
+        if (player->draft_round > 5) lines += " (No compensation pick!)";
+        lines += "\n";
     }
+    return lines;
+}
+
+}  // namespace
+
+void send_unsigned_picks_letter(TEAM& team) {
+    MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_TRANSACTIONS, club_or_current_manager(team),
+                                       MESSAGE_SENDER_TEAM, team.team_id);
+    // The picks are lost: the warnings before the deadline stopped the play, this word asks nothing more.
+    without_notice(message, true);
+    const std::string body =
+        "You have failed to sign the following draft picks, hence you will be awarded adequate compensation "
+        "picks "
+        "next year:\n\n" +
+        unsigned_pick_lines(team);
     post(message, "Compensation Picks Received", body);
+}
+
+void send_signing_deadline_letter(TEAM& team, int32_t days_left) {
+    MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_TRANSACTIONS, club_or_current_manager(team),
+                                       MESSAGE_SENDER_TEAM, team.team_id);
+    without_notice(message, computer_does(team, ROSTER_TASK_TRANSACTIONS));
+    const std::string count = number(static_cast<int32_t>(team.unsigned_draft_picks.size()));
+    std::string subject;
+    std::string body;
+    if (days_left <= 0) {
+        subject = "Draft Pick Signing Deadline Today";
+        body = "Today is the signing deadline for your draft picks. " + count +
+               " of them have not signed yet; a player who is still unsigned at the end of the day is lost "
+               "and will return to the draft or go to college. Please go to the league menu and open the "
+               "'Negotiate with Drafted Players'-screen. Your unsigned picks:\n\n";
+    } else {
+        const WORLD* world = lookups().world();
+        CALENDAR_DATE deadline = world != nullptr ? world->current_date : CALENDAR_DATE();
+        deadline.add_days(days_left);
+        subject = "Draft Pick Signing Deadline in " + number(days_left) + " Days";
+        body = "The signing deadline for your draft picks is " + std::string(format_date_string(deadline, 2).c_str()) +
+               ", " + number(days_left) + " days from now. " + count +
+               " of them have not signed yet; a player who is still unsigned after the deadline is lost and "
+               "will return to the draft or go to college. Please go to the league menu and open the "
+               "'Negotiate with Drafted Players'-screen. Your unsigned picks:\n\n";
+    }
+    post(message, subject, body + unsigned_pick_lines(team));
 }

@@ -75,7 +75,12 @@ std::string describe_trade_side(const TRADE& trade, int32_t side);
 void send_offer_answer_letter(TEAM& team, PLAYER& player, LEAGUE* league, CONTRACT_OFFER& offer);
 void send_better_offer_letter(PLAYER& player, TEAM& team, LEAGUE* league, CONTRACT_OFFER& new_offer,
                               CONTRACT_OFFER& earlier_offer);
+// The player's thanks for his contract; when he joined designated for assignment, the days the club has
+// to place him follow (designation_note).
 void send_signing_thanks_letter(PLAYER& player, TEAM& team, LEAGUE* league, CONTRACT_OFFER& offer);
+// For a player designated for assignment with days left: the paragraph that tells his club so and how long it
+// has to place him; empty otherwise.
+std::string designation_note(const PLAYER& player);
 void send_signed_elsewhere_letter(TEAM& team, PLAYER& player, TEAM& new_team);
 // The signing as news; immediate when he accepted as the offer was submitted.
 void send_signing_news(TEAM& team, PLAYER& player, LEAGUE* league, CONTRACT_OFFER& offer, bool immediate);
@@ -99,6 +104,9 @@ void send_draft_concluded_letter(TEAM& team);
 void send_bonus_answer_letter(TEAM& team, PLAYER& player, int32_t answer);
 // The club's unsigned picks (PLAYER::unsigned_draft_pick of its organisation list) after the deadline.
 void send_unsigned_picks_letter(TEAM& team);
+// The club's picks still unsigned a week before the signing deadline (days_left 7) and on its day (0), one
+// line each as in the letter after the deadline.
+void send_signing_deadline_letter(TEAM& team, int32_t days_left);
 
 // --- Owner, player and scout letters (owner_player_letters.cpp) -------------------------------
 // The scout's report on a player; puts him on the recipient's shortlist.
@@ -108,8 +116,13 @@ void send_scout_shortlist_letter(PLAYER& player, COACH& scout, SCOUTING_REPORT* 
 // A scout found a hidden player of the nation: he goes on the recipient's
 // shortlist, and the letter gives the scout's grades and his report. Nothing
 // at all (no shortlist entry either) when the scout's club has no manager to
-// read it.
+// read it. It stops auto-play only for a find worth the manager's time, and
+// never when the computer makes all of his club's signings.
 void send_discovery_letter(PLAYER& player, COACH& scout, NATION& nation, SCOUTING_REPORT* report);
+// The grade (20..80 against the scout's league) the scout gives a find's current ability or potential at the
+// least for its letter to stop auto-play: an average player of the league.
+constexpr int32_t DISCOVERY_WORTH_A_STOP_GRADE = 50;
+bool is_discovery_worth_a_stop(const SCOUTING_REPORT* report);
 
 // --- The scouting director's letters (scouting_letters.cpp) -----------------------------------
 // Each goes to the current manager when the scout's club is his, else to the club's human manager; nobody

@@ -198,6 +198,9 @@ void NEWS_PLAYER_SERVICES::send_bonus_answer_letter(TEAM& team, PLAYER& player, 
 }
 
 void NEWS_PLAYER_SERVICES::send_unsigned_picks_letter(TEAM& team) { ::send_unsigned_picks_letter(team); }
+void NEWS_PLAYER_SERVICES::send_signing_deadline_letter(TEAM& team, int32_t days_left) {
+    ::send_signing_deadline_letter(team, days_left);
+}
 
 void NEWS_PLAYER_SERVICES::send_draft_concluded_letter(TEAM& team) { ::send_draft_concluded_letter(team); }
 

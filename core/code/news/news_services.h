@@ -54,6 +54,7 @@ public:
     void send_option_letter(TEAM& team, PLAYER& player, int32_t kind) override;
     void send_bonus_answer_letter(TEAM& team, PLAYER& player, int32_t answer) override;
     void send_unsigned_picks_letter(TEAM& team) override;
+    void send_signing_deadline_letter(TEAM& team, int32_t days_left) override;
     void send_draft_concluded_letter(TEAM& team) override;
     void send_rule5_loss_letter(TEAM& team, PLAYER& player) override;
     void send_league_evolution_news(LEAGUE& league, int32_t change, bool increase, int32_t value) override;

@@ -1,6 +1,7 @@
 // The letters that give the manager's club its personality: the scout's report, the owner's budget, season
 // goal, market and fan notes, the fans' reactions, the players' personal messages, the retirement news, the
 // suspension letter and the summary after a simulation run.
+#include <algorithm>
 #include <string>
 
 #include "model/league/league.h"
@@ -56,8 +57,10 @@ void fill_owner_tokens(std::string& text, const TEAM& team) {
 
 void send_owner_letter(const TEAM& team, const std::string& subject, std::string body) {
     fill_owner_tokens(body, team);
-    post(new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, club_manager(team), MESSAGE_SENDER_TEAM, team.team_id),
-         subject, body);
+    MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, club_manager(team), MESSAGE_SENDER_TEAM, team.team_id);
+    // The owner's word on the club's money asks nothing of a manager whose transactions the computer makes.
+    without_notice(message, computer_does(team, ROSTER_TASK_TRANSACTIONS));
+    post(message, subject, body);
 }
 
 const char* goal_sentence(int32_t expectation) {
@@ -189,8 +192,17 @@ void send_discovery_letter(PLAYER& player, COACH& scout, NATION& nation, SCOUTIN
     const std::string body =
         category_text(CAT_DISCOVERY_BODY, ARG(&player, TEXT_ARG_PERSON), ARG(&scout, TEXT_ARG_PERSON),
                       ARG(&nation_arg, TEXT_ARG_STRING), ARG(&evaluation_arg, TEXT_ARG_STRING));
-    post(new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, recipient->id, MESSAGE_SENDER_COACH, scout.id), subject,
-         body);
+    MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, recipient->id, MESSAGE_SENDER_COACH, scout.id);
+    const TEAM* club = lookups().team(scout.team_id);
+    without_notice(message, !is_discovery_worth_a_stop(report) ||
+                                (club != nullptr && computer_does(*club, ROSTER_TASK_TRANSACTIONS) &&
+                                 computer_does(*club, ROSTER_TASK_MINOR_SIGNINGS)));
+    post(message, subject, body);
+}
+
+bool is_discovery_worth_a_stop(const SCOUTING_REPORT* report) {
+    return report != nullptr &&
+           std::max(report->current_grade, report->potential_grade) >= DISCOVERY_WORTH_A_STOP_GRADE;
 }
 
 void send_budget_letter(TEAM& team) {
@@ -234,7 +246,9 @@ void send_fan_loyalty_letter(TEAM& team, bool dropped) {
         (dropped ? " rating.\nThat's very bad news which will influence your budget in a negative way in the "
                    "future."
                  : " rating.\nThat's excellent news, keep up the great work!");
-    post(new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, club_manager(team), MESSAGE_SENDER_TEAM, team.team_id),
+    MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, club_manager(team), MESSAGE_SENDER_TEAM, team.team_id);
+    without_notice(message, computer_does(team, ROSTER_TASK_TRANSACTIONS));
+    post(message,
          dropped ? "Personal Message from the Owner: Fan Loyalty DROPS"
                  : "Personal Message from the Owner: Fan Loyalty INCREASES",
          body);

@@ -61,8 +61,10 @@ void send_owner_change_news(TEAM& team, COACH* old_owner, COACH& new_owner, bool
         replace_first(body, "%m", manager->get_first_name().c_str());
     replace_first(body, "%o", old_owner != nullptr ? old_owner->get_full_name(false).c_str() : "");
     replace_first(body, "%n", new_owner.get_full_name(false).c_str());
-    post(new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, recipient, MESSAGE_SENDER_TEAM, team.team_id),
-         "Team Owner Changes", body);
+    MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, recipient, MESSAGE_SENDER_TEAM, team.team_id);
+    // The club has changed hands: the letter asks nothing of the manager.
+    without_notice(message, true);
+    post(message, "Team Owner Changes", body);
 }
 
 void send_playoff_game_news(LEAGUE& league, TEAM& visitors, TEAM& home, int32_t visitor_runs,

@@ -262,8 +262,8 @@ void send_claim_withdrawn_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER
 
 void send_rule5_loss_letter(TEAM& team, PLAYER& player) {
     MAIL_MESSAGE* message = transaction_letter(club_manager(team), team);
-    // The computer chose whom to protect when the club's transactions are its task.
-    without_notice(message, computer_does(team, ROSTER_TASK_TRANSACTIONS));
+    // The draft has taken him: the letter asks nothing of the manager.
+    without_notice(message, true);
     post(message, full_name(player) + " Lost In Rule 5 Draft",
          joined({"The Office of the Commissioner has informed you that ", tag(player, false),
                  " was selected in the Rule 5 draft and is no longer part of your organization."}));

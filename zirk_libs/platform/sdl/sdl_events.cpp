@@ -35,9 +35,19 @@ uint32_t next_utf8_character(const unsigned char*& p) {
     return code;
 }
 
+// The letter the last key press typed with Control (0: none). A window system may hand the same key in as
+// text too; with Control and the letter pressed as one chord, Control is already up by the time that text is
+// read, so the modifier state alone would let the letter through.
+char control_letter = 0;
+
 void handle_text_input(const char* text) {
+    const char typed_with_control = control_letter;
+    control_letter = 0;
     const SDL_Keymod modifiers = SDL_GetModState();
     if ((modifiers & KMOD_CTRL) != 0 && (modifiers & (KMOD_ALT | KMOD_MODE)) == 0) return;
+    if (typed_with_control != 0 && text[0] != 0 && text[1] == 0 &&
+        (text[0] | 0x20) == typed_with_control)
+        return;
     const auto* p = reinterpret_cast<const unsigned char*>(text);
     while (*p != 0) {
         const uint32_t character = next_utf8_character(p);
@@ -51,7 +61,11 @@ void handle_key_down(const SDL_KeyboardEvent& key) {
     if (virtual_key != 0) on_key_down(virtual_key);
     int32_t code = 0;
     bool control = false;
-    if (sdl_key_typed_character(key.keysym, code, control)) on_typed_character(code, control, false);
+    control_letter = 0;
+    if (sdl_key_typed_character(key.keysym, code, control)) {
+        on_typed_character(code, control, false);
+        if (control && code >= 1 && code <= 26) control_letter = static_cast<char>('a' + code - 1);
+    }
 }
 
 void handle_window_event(const SDL_WindowEvent& window) {

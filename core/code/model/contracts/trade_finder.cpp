@@ -6,6 +6,7 @@
 
 #include "model/contracts/contract.h"
 #include "model/contracts/trade.h"
+#include "model/contracts/trade_proposal_memory.h"
 #include "model/league/draft.h"
 #include "model/league/league.h"
 #include "model/league/league_codes.h"
@@ -430,13 +431,22 @@ void TRADE_FINDER::complete(TRADE& trade, TEAM& q, TEAM& s, int32_t step) {
 
 namespace {
 
-// p of a partner s: not untouchable; for a human s not already asked for by
-// q and (a coin flip or an upgrade for q); for a computer s an upgrade for q.
+// q may ask the human s for p: q has not asked for him already, and remembers no proposal to s that rules the
+// question out (trade_proposal_memory.h).
+bool may_ask_human(const PLAYER& p, const TEAM& q, const TEAM& s) {
+    if (player_services().is_player_in_computer_offer(p.id, q.team_id)) return false;
+    const PTRARRAY* trades = player_services().get_trades();
+    const WORLD* world = lookups().world();
+    return trades == nullptr || world == nullptr || may_propose_for_player(*trades, q, s, p, world->current_date);
+}
+
+// p of a partner s: not untouchable; for a human s one q may ask for
+// and (a coin flip or an upgrade for q); for a computer s an upgrade for q.
 template <typename UPGRADE>
 bool accepts_target(PLAYER& p, const TEAM& q, const TEAM& s, UPGRADE&& is_upgrade_for_q) {
     if (p.trade_status == TRADE_STATUS_UNTOUCHABLE) return false;
     if (s.human_team != 0) {
-        if (player_services().is_player_in_computer_offer(p.id, q.team_id)) return false;
+        if (!may_ask_human(p, q, s)) return false;
         return random_coin_flip() || is_upgrade_for_q();
     }
     return is_upgrade_for_q();
@@ -506,7 +516,7 @@ void TRADE_FINDER::offer_veteran_for_prospect() {
                 const bool human = s->human_team != 0;
                 PLAYER* p = get_trade_prospect(*sp, 0);
                 if (p == nullptr || !passes_prospect_tests(*p)) continue;
-                if (human && player_services().is_player_in_computer_offer(p->id, q->team_id)) continue;
+                if (human && !may_ask_human(*p, *q, *s)) continue;
                 TRADE* trade = start_trade(*q, *r, *s, *p);
                 if (trade == nullptr) continue;
                 if (random_coin_flip()) add_prospect(*trade, 1, *sp, 1);
@@ -585,7 +595,7 @@ void TRADE_FINDER::offer_block_player_for_prospects() {
                 const bool human = s->human_team != 0;
                 PLAYER* p = get_trade_prospect(*sp, 0);
                 if (p == nullptr || !passes_prospect_tests(*p)) continue;
-                if (human && player_services().is_player_in_computer_offer(p->id, q->team_id)) continue;
+                if (human && !may_ask_human(*p, *q, *s)) continue;
                 TRADE* trade = start_trade(*q, *r, *s, *p);
                 if (trade == nullptr) continue;
                 if (r->values.overall_value >= round_to_int(1.2 * level)) add_prospect(*trade, 1, *sp, 0);

@@ -76,6 +76,8 @@ constexpr int32_t LEAGUE_RATING_LEVEL_GROUPS = 14;
 // Rows of LEAGUE::position_rating_levels: the base values and the base talents.
 constexpr int32_t BASE_VALUE_ROW = 0;
 constexpr int32_t BASE_TALENT_ROW = 3;
+// Days before the draft-pick signing deadline that the clubs with unsigned picks are warned.
+constexpr int32_t SIGNING_DEADLINE_WARNING_DAYS = 7;
 // LEAGUE::league_level: levels 9 (College) and 10 (High School) are amateur leagues.
 constexpr uint8_t FIRST_AMATEUR_LEVEL = 9;
 constexpr int32_t LEAGUE_EVOLUTION_ITEMS = 29;
@@ -534,6 +536,9 @@ public:
     void set_team_draft_budgets();
     // Daily, with team draft budgets and financial rules: every team signs picks.
     void sign_draft_picks();
+    // Daily, with team draft budgets and financial rules: a week before the signing deadline and on its day,
+    // each human-run club that leads its own bonus talks and has picks unsigned gets a letter naming them.
+    void remind_of_signing_deadline();
     // The signing deadline: every unsigned pick is lost (to college, the next
     // draft or out of the game) and his club gets a compensation pick for
     // rounds 1 to 5 and the supplemental round.

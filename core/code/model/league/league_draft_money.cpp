@@ -6,6 +6,7 @@
 
 #include "model/league/league.h"
 #include "model/league/league_codes.h"
+#include "model/league/league_records.h"
 #include "model/player/player.h"
 #include "model/player/player_comparators.h"
 #include "model/player/player_services.h"
@@ -147,6 +148,29 @@ void LEAGUE::sign_draft_picks() {
     PTRARRAY teams{0, 0};
     get_teams(teams);
     for (int32_t t = 0; t < teams.get_count(); ++t) teams.get_as<TEAM>(t)->sign_draft_picks();
+}
+
+void LEAGUE::remind_of_signing_deadline() {
+    if (advanced_draftee_signing == 0 || rules_financials == 0) return;
+    const WORLD* world = lookups().world();
+    const LEAGUE_EVENT* deadline =
+        world != nullptr ? world->find_coming_league_event(league_id, EVENT_DRAFT_PICK_SIGNING_DEADLINE) : nullptr;
+    if (deadline == nullptr) return;
+    CALENDAR_DATE today;
+    today.set_date(world->current_date.month, world->current_date.year, world->current_date.day);
+    CALENDAR_DATE day;
+    day.set_date(deadline->start_date.month, deadline->start_date.year, deadline->start_date.day);
+    const int32_t days_left = CALENDAR_DATE::get_days_difference(day, today);
+    if (days_left != SIGNING_DEADLINE_WARNING_DAYS && days_left != 0) return;
+    PTRARRAY teams{0, 0};
+    get_teams(teams);
+    for (int32_t t = 0; t < teams.get_count(); ++t) {
+        TEAM& team = *teams.get_as<TEAM>(t);
+        // The computer signs the picks of a club whose transactions it makes.
+        if (team.human_team == 0 || team.unsigned_draft_picks.empty() || team.computer_handles(ROSTER_TASK_TRANSACTIONS))
+            continue;
+        player_services().send_signing_deadline_letter(team, days_left);
+    }
 }
 
 void LEAGUE::process_unsigned_draft_picks() {

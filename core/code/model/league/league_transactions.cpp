@@ -8,6 +8,7 @@
 
 #include "model/contracts/trade.h"
 #include "model/contracts/trade_finder.h"
+#include "model/contracts/trade_proposal_memory.h"
 #include "model/league/league.h"
 #include "model/league/league_codes.h"
 #include "model/player/contract_demands.h"
@@ -29,7 +30,7 @@ namespace {
 
 // Days an unanswered offer stays open; offers within this many days of the
 // deadline are answered at once.
-constexpr int32_t OFFER_OPEN_DAYS = 14;
+constexpr int32_t OFFER_OPEN_DAYS = TRADE_OFFER_OPEN_DAYS;
 constexpr int32_t DEADLINE_NEAR_DAYS = 7;
 constexpr int32_t WINTER_MEETING_ROUNDS = 7;
 constexpr int32_t EXTENSION_CHANCE = 5;

@@ -99,6 +99,7 @@ void PLAYER_SERVICES::send_bonus_answer_letter(TEAM&, PLAYER&, int32_t) {
 }
 
 void PLAYER_SERVICES::send_unsigned_picks_letter(TEAM&) { record_stand_in("send_unsigned_picks_letter"); }
+void PLAYER_SERVICES::send_signing_deadline_letter(TEAM&, int32_t) { record_stand_in("send_signing_deadline_letter"); }
 
 void PLAYER_SERVICES::send_draft_concluded_letter(TEAM&) { record_stand_in("send_draft_concluded_letter"); }
 

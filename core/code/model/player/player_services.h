@@ -186,6 +186,8 @@ public:
     virtual void send_bonus_answer_letter(TEAM& team, PLAYER& player, int32_t answer);
     // The club's picks left unsigned at the signing deadline.
     virtual void send_unsigned_picks_letter(TEAM& team);
+    // The club's picks still unsigned, days_left days before the signing deadline (0: on its day).
+    virtual void send_signing_deadline_letter(TEAM& team, int32_t days_left);
     // To the human-run club: the first-year player draft is over and its picks' bonus talks begin.
     virtual void send_draft_concluded_letter(TEAM& team);
     // To the human-run club: it lost the player in the rule 5 draft.

@@ -80,6 +80,9 @@ public:
     // neither deleted nor over and lies on a day after the current date (an
     // event of today is not pending).
     bool has_pending_league_event(int32_t type, int32_t league_id) const;
+    // The first event of the league (0: any) and type that is neither deleted nor over and lies today or on a
+    // later day; null when none is still to come.
+    LEAGUE_EVENT* find_coming_league_event(int32_t league_id, int32_t type) const;
     // True when an event of today of the league (0: any) and type is neither
     // deleted nor over; with include_finished, deleted and over ones count too.
     bool is_league_event_today(bool include_finished, int32_t league_id, int32_t type) const;

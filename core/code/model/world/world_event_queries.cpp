@@ -35,6 +35,16 @@ bool WORLD::has_pending_league_event(int32_t type, int32_t league_id) const {
     return false;
 }
 
+LEAGUE_EVENT* WORLD::find_coming_league_event(int32_t league_id, int32_t type) const {
+    for (int32_t i = 0; i < league_events.get_count(); ++i) {
+        LEAGUE_EVENT* event = league_events.get_as<LEAGUE_EVENT>(i);
+        if (event == nullptr || event->type != type || !league_matches(*event, league_id)) continue;
+        if (event->deleted != 0 || event->event_over != 0) continue;
+        if (event->start_date.is_same_day(current_date) || event->start_date.is_later_than(current_date)) return event;
+    }
+    return nullptr;
+}
+
 bool WORLD::is_league_event_today(bool include_finished, int32_t league_id, int32_t type) const {
     for (int32_t i = 0; i < league_events.get_count(); ++i) {
         const LEAGUE_EVENT* event = league_events.get_as<LEAGUE_EVENT>(i);

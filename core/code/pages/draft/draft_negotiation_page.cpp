@@ -166,6 +166,16 @@ void DRAFT_NEGOTIATION_PAGE::create_page() {
     const int32_t w = panel_frame->get_centre_width();
     const int32_t h = panel_frame->get_centre_height();
     const int32_t list_width = std::max(w * 2 / 3, 60);
+    // Outside the signing period (before the draft is over, after the deadline) there is nobody to talk to.
+    const LEAGUE_EVENT* deadline =
+        database.world != nullptr ? database.world->find_coming_league_event(league->league_id, EVENT_DRAFT_PICK_SIGNING_DEADLINE)
+                                  : nullptr;
+    if (deadline == nullptr) {
+        panel_frame->add_child(new WM_SCRIPT(get_style_set("GRID_TITLE_LEFT"), 0, 0, w - 1, NEGOTIATION_ROW,
+                                             SIGNING_PERIOD_CLOSED_TEXT),
+                               true);
+        return;
+    }
 
     static const int16_t one[1] = {1};
     // The rows' texts first: the columns after the player's are as wide as their widest text (so that "Extremely
@@ -215,14 +225,11 @@ void DRAFT_NEGOTIATION_PAGE::create_page() {
                                           get_style_set("GRID_BLUE_FILL_LINES"), get_style_set("TABLE_SCROLLBAR"));
     panel_frame->add_child(list_grid, true);
     append_grid_row(*list_grid, {negotiation_cell("Drafted Players", "GRID_TITLE_LEFT")}, one);
-    const LEAGUE_EVENT* deadline =
-        database.world != nullptr ? database.world->find_league_event(league->league_id, EVENT_DRAFT_PICK_SIGNING_DEADLINE) : nullptr;
     std::string intro =
         "The players listed below have been drafted by you and did not sign yet. You have until %d to sign the players. "
         "Unsigned players will return to the draft next year, and your team will get a replacement pick if the player was "
         "drafted in the first three rounds.";
-    intro = deadline != nullptr ? with_all_replaced(intro, "%d", format_date_string(deadline->start_date, 2).c_str())
-                                : with_all_replaced(intro, "until %d", "until the signing deadline");
+    intro = with_all_replaced(intro, "%d", format_date_string(deadline->start_date, 2).c_str());
     append_wrapped_text_row(*list_grid, intro);
     std::vector<WM_SCREEN_OBJECT*> header;
     for (const char* heading : headings) header.push_back(negotiation_cell(heading, "GRID_TITLE_LEFT"));

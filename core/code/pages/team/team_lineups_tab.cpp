@@ -94,6 +94,15 @@ WM_LIST_BOX* starts_box(int32_t position, int32_t entry, int32_t usage, bool ena
     return box;
 }
 
+// What keeps the player out of the games, as his lineup button's tip tells it: the disabled list or an
+// injury; empty for a player who may play.
+const char* unavailable_text(const PLAYER& player) {
+    if (player.is_on_dl60 != 0) return "On the 60-day disabled list";
+    if (player.is_on_dl != 0) return "On the disabled list";
+    if (player.injury_is_injured != 0) return player.injury_dtd_injury != 0 ? "Injured (day-to-day)" : "Injured";
+    return "";
+}
+
 int32_t last_chart_position(int32_t lineup) {
     return lineup < 2 ? POSITION_RIGHT_FIELD : POSITION_DESIGNATED_HITTER;
 }
@@ -121,8 +130,11 @@ void TEAM_PAGE::build_lineup_table(int32_t lineup, int32_t x1, int32_t y1, int32
             player->lineup_mark = 1;
             static const char* const bats[] = {"", "R", "L", "S"};
             grid->set_cell(1, row, label(entry, player->bats <= 3 ? bats[player->bats] : ""));
-            WM_BUTTON* button = player_button(small ? "GRID_ENTRY_BUTTON" : "GRID_ENTRY_BUTTON_BLUE", *player,
-                                              player->get_full_name(false).c_str(), lineup + 1);
+            // A player who cannot play is marked red, the tip saying why.
+            const char* out = unavailable_text(*player);
+            const char* style = *out != 0 ? "GRID_ENTRY_BUTTON_RED" : small ? "GRID_ENTRY_BUTTON" : "GRID_ENTRY_BUTTON_BLUE";
+            WM_BUTTON* button = player_button(style, *player, player->get_full_name(false).c_str(), lineup + 1);
+            if (*out != 0) button->set_tooltip(out);
             grid->set_cell(2, row, button);
             lineup_slot_buttons[lineup][slot] = button;
             grid->set_cell(3, row, lineup_position_box(*this, lineup, slot, spot.position, lineup > 1));

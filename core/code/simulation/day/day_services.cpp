@@ -219,11 +219,12 @@ void DAY_SERVICES::sign_draft_picks(LEAGUE& league) { league.sign_draft_picks();
 
 void DAY_SERVICES::daily_coach_check(LEAGUE& league) { league.daily_coach_check(); }
 
-// The league's own daily update: the trade-deadline countdown, the trade talks and the open offers, and
-// the owners' succession.
+// The league's own daily update: the trade-deadline countdown, the trade talks and the open offers, the
+// owners' succession and the warnings of the draft picks' signing deadline.
 void DAY_SERVICES::league_daily_update(LEAGUE& league) {
     league.daily_trade_update();
     league.check_owner_succession();
+    league.remind_of_signing_deadline();
 }
 
 // --- Leagues: drafts -------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/offers_file.h"
 #include "model/contracts/trade.h"
+#include "model/contracts/trade_proposal_memory.h"
 #include "model/person/face_parameters.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
@@ -349,8 +350,18 @@ TEST_F(PeopleCollections, TradeQueries) {
     computer->player_ids[1][3] = 11;
     EXPECT_TRUE(db->is_player_in_computer_offer(11, 7));
     EXPECT_FALSE(db->is_player_in_computer_offer(11, 5));
+    // The clearing spares a proposal still open, or closed within the clubs' memory of it; an older one loses
+    // its mark.
+    db->clear_computer_offer_flags();
+    EXPECT_TRUE(db->is_player_in_computer_offer(11, 7));
+    computer->closed = 1;
+    computer->date.subtract_days(TRADE_OFFER_OPEN_DAYS + TRADE_PROPOSAL_WAIT_DAYS - 1);
+    db->clear_computer_offer_flags();
+    EXPECT_TRUE(db->is_player_in_computer_offer(11, 7));
+    computer->date.subtract_days(1);
     db->clear_computer_offer_flags();
     EXPECT_FALSE(db->is_player_in_computer_offer(11, 7));
+    computer->closed = 0;
 
     // Executing the first trade closes the others holding 10 or 11.
     TRADE* other = db->get_open_trade(3, 4);

@@ -384,4 +384,50 @@ TEST_F(COACH_ACTIONS_TEST, AnExtensionKeepsTeamAndJobAndTheCoachWhoLostInterestS
     EXPECT_FALSE(dialog()->is_positive_enabled());
 }
 
+// The salary typed into the field is the one offered, whether the offer is sent by its button or by Return
+// while the field holds the caret; a text that is no amount is refused either way and sends nothing (CTest
+// label user-roads).
+using UserRoadsCoachOffer = COACH_ACTIONS_TEST;
+
+TEST_F(UserRoadsCoachOffer, ReturnInTheSalaryFieldOffersTheTypedAmount) {
+    major->rules_financials = 1;
+    COACH& coach = add_coach("Typed", COACH_OCCUPATION_PITCHING_COACH);
+    open(head, TEAM_TAB_ROSTER);
+    struct CASE {
+        const char* typed;
+        bool by_return;
+        int32_t offered;  // 0: nothing sent
+    };
+    for (const CASE& c : {CASE{"140000", true, 140000}, CASE{"150000", false, 150000}, CASE{"14x", true, 0}}) {
+        SCOPED_TRACE(std::string(c.typed) + (c.by_return ? " and Return" : " and the button"));
+        coach.contract_offers.remove_all();
+        COACH_CONTRACT_DIALOG* shown = offer_dialog(coach, 204, STAFF_SLOT_PITCHING_COACH);
+        ASSERT_NE(shown, nullptr);
+        ASSERT_NE(shown->salary_field, nullptr);
+        ASSERT_TRUE(shown->is_positive_enabled());
+        click(*shown->salary_field);
+        ASSERT_EQ(wm_focus_object, shown->salary_field);
+        shown->salary_field->select_all();
+        harness.window().type_text(c.typed);
+        frame(2);
+        if (c.by_return) {
+            harness.window().tap_key(VK_RETURN);
+            frame(3);
+        } else {
+            WM_BUTTON* submit = shown->button_of_kind(BUTTON_POSITIVE);
+            ASSERT_NE(submit, nullptr);
+            click(*submit);
+        }
+        if (c.offered == 0) {
+            EXPECT_EQ(coach.contract_offers.get_count(), 0);
+            EXPECT_NE(newest_message().find("annual salary"), std::string::npos) << newest_message();
+        } else {
+            ASSERT_EQ(coach.contract_offers.get_count(), 1);
+            EXPECT_EQ(coach.contract_offers.get_as<COACH_CONTRACT>(0)->salary, c.offered);
+        }
+        wm_close_all_dialogs();
+        frame(2);
+    }
+}
+
 }  // namespace

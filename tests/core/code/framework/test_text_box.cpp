@@ -477,4 +477,31 @@ TEST(GlobalHandler, OpensOnlyWebAddresses) {
               0);
 }
 
+// Ctrl and a letter pressed as one chord, or sent by the browser front-end: the keys are up again when the
+// letter is read, and the letter still edits as a shortcut; with the right Ctrl key alone it types (CTest label
+// user-roads).
+using UserRoadsTextBoxKeys = TextBoxTest;
+
+TEST_F(UserRoadsTextBoxKeys, ControlAndALetterAsOneChordSelectAllAndTheNextLetterReplacesIt) {
+    TEXT_BOX_BASE* b = box("", TEXT_BOX_EDITABLE | TEXT_BOX_SELECTABLE | TEXT_BOX_MULTI_LINE);
+    harness.window().click(150, 120);
+    frame(2);
+    ASSERT_EQ(wm_focus_object, b);
+    harness.window().type_text("The Old Name");
+    frame();
+    harness.window().type_control('a');  // no Ctrl key held any more
+    frame();
+    EXPECT_EQ(b->get_text(), "The Old Name");
+    EXPECT_TRUE(b->has_selection());
+    harness.window().type_text("New");
+    frame();
+    EXPECT_EQ(b->get_text(), "New");
+    harness.window().key_down(VK_RCONTROL);
+    harness.window().type_control('a');
+    frame();
+    harness.window().key_up(VK_RCONTROL);
+    frame();
+    EXPECT_EQ(b->get_text(), "Newa");
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "model/staff/coach.h"
 #include "model/team/team_identity.h"
 #include "model/world/nation.h"
+#include "mytools/date_texts.h"
 #include "news/articles.h"
 #include "news/letters.h"
 
@@ -363,6 +364,95 @@ TEST_F(Letters, AnOwnerChangeReadsTheNewOwnersTraits) {
     send_owner_change_news(*team(2), &old_owner, new_owner, false);
     ASSERT_EQ(count(), 3);
     EXPECT_EQ(body(2), "tolerant and charitable");
+}
+
+}  // namespace
+
+namespace {
+
+// What the user meets in his inbox around the draft picks' deadline, a signing and a scout's find abroad: the
+// letters that stop auto-play and those that only report (CTest label user-roads).
+class UserRoadsLetters : public Letters {};
+
+TEST_F(UserRoadsLetters, TheSigningDeadlineIsAnnouncedAWeekBeforeAndOnTheDayNamingTheUnsignedPicks) {
+    PLAYER* first = add_player("Fred", "First", 1, 21, 6);
+    first->draft_round = 1;
+    first->draft_pick = 4;
+    PLAYER* late = add_player("Tim", "Late", 1, 21, 6);
+    late->draft_round = 6;
+    late->draft_pick = 12;
+    team(1)->unsigned_draft_picks = {first->id, late->id};
+    const std::string lines = std::string(first->get_link_tag(false).c_str()) + ", Round 1, Pick 4\n" +
+                              late->get_link_tag(false).c_str() + ", Round 6, Pick 12 (No compensation pick!)\n";
+    CALENDAR_DATE deadline = db->world->current_date;
+    deadline.add_days(7);
+
+    send_signing_deadline_letter(*team(1), 7);
+    EXPECT_EQ(subject(0), "Draft Pick Signing Deadline in 7 Days");
+    EXPECT_NE(body(0).find(std::string("The signing deadline for your draft picks is ") +
+                           format_date_string(deadline, 2).c_str() + ", 7 days from now. 2 of them have not signed yet"),
+              std::string::npos)
+        << body(0);
+    EXPECT_TRUE(body(0).ends_with(lines)) << body(0);
+    EXPECT_EQ(last()->recipient_manager_id, manager()->id);
+    EXPECT_EQ(last()->notify, 1) << "a warning stops auto-play";
+
+    send_signing_deadline_letter(*team(1), 0);
+    EXPECT_EQ(subject(1), "Draft Pick Signing Deadline Today");
+    EXPECT_TRUE(body(1).starts_with("Today is the signing deadline for your draft picks. 2 of them have not signed yet"))
+        << body(1);
+    EXPECT_TRUE(body(1).ends_with(lines)) << body(1);
+    EXPECT_EQ(last()->notify, 1);
+
+    // After the deadline the word of the lost picks only reports.
+    send_unsigned_picks_letter(*team(1));
+    EXPECT_EQ(subject(2), "Compensation Picks Received");
+    EXPECT_EQ(last()->notify, 0);
+
+    // A club whose transactions the computer makes is warned without a stop (the computer signs its picks).
+    HUMAN_MANAGER& m = *manager();
+    m.control[CONTROL_TRANSACTIONS] = 1;
+    send_signing_deadline_letter(*team(1), 7);
+    EXPECT_EQ(last()->notify, 0);
+    m.control[CONTROL_TRANSACTIONS] = 0;
+    team(1)->unsigned_draft_picks.clear();
+}
+
+TEST_F(UserRoadsLetters, ASignedFreeAgentDesignatedForAssignmentIsAnnouncedWithHisDaysLeft) {
+    PLAYER& signed_player = *player(1);
+    CONTRACT_OFFER offer;
+    offer.is_major = 0;
+    signed_player.designated_for_assignment = 1;
+    signed_player.days_on_dfa_left = 10;
+    send_signing_thanks_letter(signed_player, *team(1), league, offer);
+    EXPECT_TRUE(body(0).ends_with("Joe Smith has joined your organization designated for assignment. Within 10 days "
+                                  "he must be put on a roster, assigned or released. Please go to the team "
+                                  "transaction screen, select the DFA & Waivers area and handle the situation."))
+        << body(0);
+    signed_player.designated_for_assignment = 0;
+    signed_player.days_on_dfa_left = 0;
+    send_signing_thanks_letter(signed_player, *team(1), league, offer);
+    EXPECT_EQ(body(1).find("designated"), std::string::npos) << body(1);
+}
+
+TEST_F(UserRoadsLetters, AFindAbroadStopsAutoPlayOnlyWhenTheScoutRatesHimAnAverageLeaguePlayer) {
+    NATION nation;
+    nation.name = ZIRK_STRING("Aruba");
+    coach(1)->team_id = 1;
+    struct CASE {
+        int32_t current;
+        int32_t potential;
+        uint8_t notify;
+    };
+    for (const CASE c : {CASE{20, 20, 0}, CASE{35, 45, 0}, CASE{30, 50, 1}, CASE{55, 40, 1}}) {
+        SCOPED_TRACE(std::to_string(c.current) + "/" + std::to_string(c.potential));
+        SCOUTING_REPORT report;
+        report.current_grade = c.current;
+        report.potential_grade = c.potential;
+        report.league_id = 1;
+        send_discovery_letter(*player(1), *coach(1), nation, &report);
+        EXPECT_EQ(last()->notify, c.notify);
+    }
 }
 
 }  // namespace

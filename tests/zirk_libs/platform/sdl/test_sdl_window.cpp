@@ -228,6 +228,49 @@ TEST_F(SdlWindowTest, EventsBecomeTheInputStateAndTypedCharacters) {
     close_request_hook = nullptr;
 }
 
+// Control and a letter pressed as one chord: the letter arrives once, with Control, however the window system
+// also hands it in as text after Control is up again; a letter typed alone is text as always (CTest label
+// user-roads).
+using UserRoadsSdlKeys = SdlWindowTest;
+
+TEST_F(UserRoadsSdlKeys, ControlAndALetterAsOneChordTypeTheLetterOnceWithControl) {
+    ASSERT_TRUE(open(320, 240));
+    KEY_QUEUE keys;
+    pump_messages();  // the window's own events
+    const auto typed = [] {
+        std::string keys;
+        TYPED_KEY next;
+        while (KEY_QUEUE::pop(next)) keys += std::string(next.control ? "^" : "") + next.character;
+        return keys;
+    };
+    SDL_Event down{};
+    down.type = SDL_KEYDOWN;
+    down.key.keysym.sym = SDLK_a;
+    down.key.keysym.scancode = SDL_SCANCODE_A;
+    down.key.keysym.mod = KMOD_LCTRL;
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::strcpy(text.text.text, "a");
+    SDL_SetModState(KMOD_NONE);  // the chord is over when its events are read
+    push(down);
+    push(text);
+    pump_messages();
+    EXPECT_EQ(typed(), "^a");
+    // The letter typed alone afterwards is text.
+    down.key.keysym.mod = KMOD_NONE;
+    push(down);
+    push(text);
+    pump_messages();
+    EXPECT_EQ(typed(), "a");
+    // Another text after a Control letter (an input method's) is kept.
+    down.key.keysym.mod = KMOD_LCTRL;
+    std::strcpy(text.text.text, "b");
+    push(down);
+    push(text);
+    pump_messages();
+    EXPECT_EQ(typed(), "^ab");
+}
+
 TEST_F(SdlWindowTest, TheClipboardCarriesEightBitTextsAsUtf8) {
     ZIRK_STRING text;
     set_clipboard_text("Caf\xE9 \x80");

@@ -48,6 +48,7 @@
 #include "dialogs/team_color_dialog.h"
 #include "dialogs/template_dialog.h"
 #include "dialogs/widget_dialog.h"
+#include "framework/text_box.h"
 #include "framework/message_box.h"
 #include "framework/progress_dialog.h"
 #include "framework/table.h"
@@ -521,6 +522,49 @@ TEST_F(LayoutDialogsTest, TheStartScreenIsDrawnWhole) {
     EXPECT_EQ(faults_now("start screen"), "");
     wm_close_all_dialogs();
     EXPECT_EQ(faults_now("start screen"), "");
+}
+
+// The preset game's name as the user types it, past its 32 characters: the field keeps the first 32 and says
+// so under it, and every character it holds stands inside it, the caret in sight (CTest label user-roads).
+using UserRoadsGameName = LayoutDialogsTest;
+
+TEST_F(UserRoadsGameName, ALongNameShowsWholeAndTheFieldSaysItIsFull) {
+    open_entry_page();
+    frame(3);
+    wm_close_all_dialogs();
+    frame();
+    ASSERT_NE(entry_page, nullptr);
+    user_click(*entry_page->main_buttons[2]);
+    auto* dialog = dynamic_cast<ENTER_TEXT_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_STREQ(dialog->get_title(), "Enter a name for the game...");
+    ASSERT_NE(dialog->limit_note, nullptr);
+    TEXT_BOX_BASE& field = *dialog->get_field();
+    const auto all_inside = [&] {
+        for (int32_t r = 0; r < field.line_run_count(0); ++r) {
+            const TEXT_BOX_WORD* run = field.run_at(0, r);
+            if (run != nullptr && run->x + run->width > field.x + field.width) return false;
+        }
+        return true;
+    };
+    harness.window().type_text("MMMMMMMMMMMMMMMMMMMMMMMMMMMMM");
+    frame(2);
+    EXPECT_EQ(dialog->limit_note->visible, 0) << "29 characters leave room";
+    harness.window().type_text("MMMMMMMMMM");
+    frame(2);
+    EXPECT_EQ(field.get_text(), std::string(32, 'M'));
+    ASSERT_NE(field.run_at(0, 0), nullptr);
+    EXPECT_GT(field.run_at(0, 0)->width, 32 * 5) << "the letters have their widths";
+    EXPECT_TRUE(all_inside());
+    EXPECT_NE(dialog->limit_note->visible, 0);
+    EXPECT_STREQ(dialog->limit_note->get_text(), "At most 32 characters.");
+    EXPECT_LE(dialog->limit_note->x + dialog->limit_note->width, dialog->x + dialog->width);
+    EXPECT_LE(dialog->x + dialog->width, wm_target().get_width());
+    // A character less and the note goes.
+    harness.window().type_text("\b");
+    frame(2);
+    EXPECT_EQ(field.get_text().size(), 31u);
+    EXPECT_EQ(dialog->limit_note->visible, 0);
 }
 
 }  // namespace

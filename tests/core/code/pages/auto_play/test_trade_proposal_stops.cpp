@@ -24,6 +24,7 @@
 #include "harness.h"
 #include "model/contracts/trade.h"
 #include "model/contracts/trade_finder.h"
+#include "model/contracts/trade_proposal_memory.h"
 #include "model/league/league.h"
 #include "model/news/mail_message.h"
 #include "model/staff/human_manager.h"
@@ -163,9 +164,9 @@ protected:
 TEST_F(ClubTradeProposalStops, TheTalksProposalStopsThePlayAsTheSettingAsks) {
     for (const uint8_t stop : {uint8_t{1}, uint8_t{0}}) {
         SCOPED_TRACE(stop != 0 ? "stop on proposals" : "no stop on proposals");
-        // Each setting from the same day of a world made afresh: a club whose proposal is open reworks that
-        // one, and the world may hold one club only that proposes to the user's. Whether its clubs find a
-        // trade for the user's club is the world's chance: a world whose talks stall is followed by another.
+        // Each setting from the same day of a world made afresh, the proposals the user had long answered (a
+        // proposal waiting for his answer keeps the others away). Whether its clubs find a trade for the
+        // user's club is the world's chance: a world whose talks stall is followed by another.
         int32_t proposal = 0;
         for (const uint32_t seed : {WORLD_SEED, 79u, 72u, 81u}) {
             if (stop == 0 || seed != WORLD_SEED) {
@@ -174,6 +175,11 @@ TEST_F(ClubTradeProposalStops, TheTalksProposalStopsThePlayAsTheSettingAsks) {
             }
             manager().exit_on_trade_offer = stop;
             const std::set<int32_t> before = proposals_to_user();
+            for (int32_t id : before) {
+                TRADE* answered = db().get_trade(id);
+                answered->closed = 1;
+                answered->date.subtract_days(TRADE_OFFER_OPEN_DAYS + TRADE_PROPOSAL_WAIT_DAYS);
+            }
             TRADE_FINDER finder;
             for (int32_t round = 0; round < 400 && proposal == 0; ++round) {
                 ASSERT_TRUE(finder.prepare(league().league_id));

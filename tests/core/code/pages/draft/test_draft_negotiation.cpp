@@ -4,6 +4,7 @@
 // after save and load.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,13 +13,23 @@
 #include "framework/page_factory.h"
 #include "framework/panel_frame.h"
 #include "framework/text_box.h"
+#include "framework/hyper_text.h"
+#include "framework/local_user.h"
+#include "framework/screen_frame.h"
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
+#include "model/league/league_records.h"
+#include "model/world/world.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "mytools/enum_person_texts.h"
 #include "pages/draft/draft_negotiation_page.h"
 #include "../world_page_fixture.h"
+#include "mytools/date_texts.h"
+#include "wm_grid.h"
+#include "wm_menu.h"
+#include "wm_script.h"
 #include "wm_text_edit.h"
 #include "zirk/text_draw.h"
 
@@ -62,6 +73,13 @@ protected:
             player->clear_draft_negotiation();
             club_->unsigned_draft_picks.push_back(player->id);
         }
+        // The draft is over: the signing period runs until the deadline a month away.
+        CALENDAR_DATE deadline = database_->world->current_date;
+        deadline.add_days(30);
+        database_->world->add_league_event(deadline, EVENT_DRAFT_PICK_SIGNING_DEADLINE, league_->league_id,
+                                           "Draft Pick Signing Deadline");
+        deadline_ = database_->world->find_coming_league_event(league_->league_id, EVENT_DRAFT_PICK_SIGNING_DEADLINE);
+        ASSERT_NE(deadline_, nullptr);
     }
     void TearDown() override { stop_program(); }
 
@@ -99,8 +117,23 @@ protected:
         frame(2);
     }
 
+    // The captions of the upper bar's league menu, rebuilt as the bar builds it.
+    std::vector<std::string> league_menu_items() {
+        new UPPER_AREA_PAGE();
+        wm_apply_area_page(wm_system(), WM_AREA_UPPER);
+        frame(2);
+        std::vector<std::string> captions;
+        WM_FLOATING_MENU* popup = upper_area_page != nullptr && upper_area_page->league_menu != nullptr
+                                      ? upper_area_page->league_menu->get_popup()
+                                      : nullptr;
+        for (int32_t row = 0; popup != nullptr && row < popup->get_row_count(); ++row)
+            if (WM_BUTTON* item = popup->get_item(row)) captions.emplace_back(item->get_text());
+        return captions;
+    }
+
     TEAM* club_ = nullptr;
     LEAGUE* league_ = nullptr;
+    LEAGUE_EVENT* deadline_ = nullptr;
     std::vector<PLAYER*> picks_;
 };
 
@@ -269,6 +302,71 @@ TEST_F(DRAFT_NEGOTIATION_TEST, ABonusBeyondThirtyTwoBitsIsRefusedAndAnOfferOnThe
     ASSERT_TRUE(database_->save_database(false));
     ASSERT_TRUE(database_->load_database(true));
     EXPECT_EQ(database_->get_player(id)->club().bonus_offers[0].signing_bonus, 750000);
+}
+
+}  // namespace
+
+namespace {
+
+// The draft picks' signing period as the user meets it: the league menu offers the talks and the page lists the
+// picks with the deadline's date while it runs; once the deadline has passed both are gone, the page (reached
+// from an older link) saying why (CTest label user-roads).
+class UserRoadsDraftSigningPeriod : public DRAFT_NEGOTIATION_TEST {};
+
+TEST_F(UserRoadsDraftSigningPeriod, TheTalksAreOfferedUntilTheDeadlineAndGoneAfterIt) {
+    local_user().active_league_id = league_->league_id;
+    const auto offered = [&] {
+        const std::vector<std::string> items = league_menu_items();
+        return std::find(items.begin(), items.end(), "Negotiate with Drafted Players") != items.end();
+    };
+    // A label or a hyper text of the page holds the text.
+    const auto page_says = [&](const std::string& text) {
+        bool found = false;
+        std::vector<WM_SCREEN_OBJECT*> open;
+        if (WM_SCREEN_AREA* area = wm_area(WM_AREA_MAIN)) open = area->get_children();
+        while (!open.empty() && !found) {
+            WM_SCREEN_OBJECT* object = open.back();
+            open.pop_back();
+            if (object == nullptr) continue;
+            if (auto* label = dynamic_cast<WM_SCRIPT*>(object); label != nullptr && label->get_text() != nullptr)
+                found = std::string(label->get_text()).find(text) != std::string::npos;
+            if (auto* hyper = dynamic_cast<HYPER_TEXT*>(object))
+                found = found || hyper->get_text().find(text) != std::string::npos;
+            for (WM_SCREEN_OBJECT* child : object->get_children()) open.push_back(child);
+            if (auto* grid = dynamic_cast<WM_GRID*>(object))
+                for (const WM_GRID_ROW* row : grid->rows)
+                    for (WM_SCREEN_OBJECT* cell : row->cells) open.push_back(cell);
+        }
+        return found;
+    };
+    const std::string until = std::string("You have until ") + format_date_string(deadline_->start_date, 2).c_str();
+
+    // Before the deadline and on its day the talks are open.
+    for (int32_t days_on : {0, 30}) {
+        SCOPED_TRACE(days_on);
+        database_->world->current_date = deadline_->start_date;
+        database_->world->current_date.subtract_days(30 - days_on);
+        EXPECT_TRUE(offered());
+        DRAFT_NEGOTIATION_PAGE* page = open(0);
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->list_grid, nullptr);
+        EXPECT_TRUE(page_says(until));
+        EXPECT_FALSE(page_says(SIGNING_PERIOD_CLOSED_TEXT));
+    }
+    // The deadline has passed (its event is over, the next day has come): no item, and the page lists nobody.
+    deadline_->event_over = 1;
+    database_->world->current_date = deadline_->start_date;
+    database_->world->current_date.add_days(1);
+    EXPECT_FALSE(offered());
+    DRAFT_NEGOTIATION_PAGE* page = open(picks_[0]->id);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->list_grid, nullptr);
+    EXPECT_EQ(page->offer_grid, nullptr);
+    EXPECT_TRUE(page_says(SIGNING_PERIOD_CLOSED_TEXT));
+    EXPECT_FALSE(page_says("You have until"));
+    // A year and more later the old deadline is not offered again.
+    database_->world->current_date.add_days(500);
+    EXPECT_FALSE(offered());
 }
 
 }  // namespace

@@ -9,7 +9,10 @@
 #include "manager_home_fixture.h"
 #include "mytools/enum_position_texts.h"
 #include "model/contracts/contract_offer.h"
+#include "model/league/league_codes.h"
+#include "model/league/league_records.h"
 #include "model/world/scheduled_game.h"
+#include "mytools/date_texts.h"
 #include "model/world/world_state.h"
 #include "pages/manager/available_jobs_page.h"
 #include "model/league/league_playoffs.h"
@@ -993,6 +996,34 @@ TEST_F(ManagerHomePage, OwnerConfidencePageIgnoresEveryEvent) {
         EXPECT_EQ(page->handle_page(nullptr, event, 0), 0) << event;
     EXPECT_TRUE(world().current_date.is_same_day(before));
     EXPECT_EQ(get_area_current_page(WM_AREA_MAIN), static_cast<void*>(static_cast<WM_PAGE_BASE*>(page)));
+}
+
+
+// The season timeline of the manager home names the draft picks' signing deadline among the regular season's
+// events (CTest label user-roads).
+using UserRoadsTimeline = ManagerHomePage;
+
+TEST_F(UserRoadsTimeline, TheSigningDeadlineStandsInTheRegularSeason) {
+    LEAGUE& league = *database().get_league(manager()->league_id);
+    WORLD& world = *database().world;
+    const LEAGUE_EVENT* opening = world.find_coming_league_event(league.league_id, EVENT_OPENING_DAY);
+    const LEAGUE_EVENT* end = world.find_coming_league_event(league.league_id, EVENT_REGULAR_SEASON_ENDS);
+    ASSERT_NE(opening, nullptr);
+    ASSERT_NE(end, nullptr);
+    CALENDAR_DATE deadline = opening->start_date;
+    deadline.add_days(CALENDAR_DATE::get_days_difference(end->start_date, opening->start_date) / 2);
+    world.add_league_event(deadline, EVENT_DRAFT_PICK_SIGNING_DEADLINE, league.league_id, "Draft Pick Signing Deadline");
+    const uint8_t state = league.league_state;
+    league.league_state = LEAGUE_STATE_REGULAR_SEASON;
+    open_home(MANAGER_TAB_HOME);
+    ASSERT_NE(home()->timeline_grid, nullptr);
+    std::vector<std::string> lines;
+    for (const WM_GRID_ROW* row : home()->timeline_grid->rows)
+        for (const WM_SCREEN_OBJECT* block : row->cells) texts_under(block, lines);
+    EXPECT_TRUE(contains(lines, std::string(format_date_string(deadline, 8).c_str()) + " - Draft Pick Signing Deadline"))
+        << testing::PrintToString(lines);
+    league.league_state = state;
+    world.delete_league_events(league.league_id, EVENT_DRAFT_PICK_SIGNING_DEADLINE);
 }
 
 }  // namespace

@@ -879,4 +879,40 @@ TEST_F(ClubTeamPageNotice, TheNoticesPageIsDrawnAfterItsBox) {
     EXPECT_GT(colours.size(), 8u);
 }
 
+// A lineup as the user reads it: a player whom the disabled list or an injury keeps out of the games is
+// marked red, his button's tip saying why, on the lineup tab and the overview (CTest label user-roads).
+class UserRoadsLineups : public TeamPageTest {};
+
+TEST_F(UserRoadsLineups, APlayerOnTheDisabledListOrInjuredIsMarkedInTheLineup) {
+    const std::vector<int32_t> ids = fill_head_roster();
+    for (int32_t s = 0; s < 4; ++s) head->lineups[0][s] = {ids[s], static_cast<uint8_t>(POSITION_CATCHER + s)};
+    PLAYER& sixty = *db.get_player(ids[0]);
+    PLAYER& short_list = *db.get_player(ids[1]);
+    PLAYER& hurt = *db.get_player(ids[2]);
+    sixty.is_on_dl = sixty.is_on_dl60 = 1;
+    short_list.is_on_dl = 1;
+    hurt.injury_is_injured = 1;
+    const WM_STYLE_SET& red = get_style_set("GRID_ENTRY_BUTTON_RED");
+    for (const int32_t item : {12, 16}) {
+        SCOPED_TRACE(item);
+        TEAM_PAGE& shown = open(head, item);
+        struct CASE {
+            int32_t slot;
+            const char* tip;  // empty: he plays, not marked
+        };
+        for (const CASE c : {CASE{0, "On the 60-day disabled list"}, CASE{1, "On the disabled list"}, CASE{2, "Injured"},
+                             CASE{3, ""}}) {
+            WM_BUTTON* button = shown.lineup_slot_buttons[0][c.slot];
+            ASSERT_NE(button, nullptr) << c.slot;
+            EXPECT_EQ(std::string(button->get_text()), std::string(db.get_player(ids[c.slot])->get_full_name(false).c_str()));
+            const WM_SCRIPT* tip = button->get_tooltip();
+            EXPECT_EQ(tip != nullptr && tip->get_text() != nullptr ? std::string(tip->get_text()) : std::string(), c.tip)
+                << c.slot;
+            EXPECT_EQ(button->text_colour == red.fg_colour, *c.tip != 0) << c.slot;
+        }
+    }
+    sixty.is_on_dl = sixty.is_on_dl60 = short_list.is_on_dl = 0;
+    hurt.injury_is_injured = 0;
+}
+
 }  // namespace

@@ -1391,21 +1391,8 @@ TEST_F(TX_PAGE_TEST, OnlineLeaguesShowDeleteOnlyToTheCommissioner) {
 }
 
 TEST_F(TX_PAGE_TEST, CoachOffersShowWithdrawOutsideOnlineLeaguesAndWithdrawRemovesThem) {
-    COACH* coach = nullptr;
-    for (int32_t i = 0; i < db().coaches.get_count() && coach == nullptr; ++i) {
-        auto* c = db().coaches.get_as<COACH>(i);
-        if (c != nullptr && c->free_agent != 0 && c->retired == 0 && c->deleted == 0) coach = c;
-    }
+    COACH* coach = coach_with_offer();
     ASSERT_NE(coach, nullptr);
-    auto* offer = new COACH_CONTRACT;
-    offer->salary = 100000;
-    offer->years = 2;
-    offer->organization_id = own_team().team_id;
-    offer->team_id = own_team().team_id;
-    offer->coach_id = coach->id;
-    offer->job = 7;
-    offer->date = w().today();
-    coach->contract_offers.add(offer);
     WORLD& world = w().world();
     const uint8_t online = world.online_league_mode;
     world.online_league_mode = 1;

@@ -30,6 +30,7 @@
 #include "model/contracts/trade.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
@@ -153,6 +154,26 @@ protected:
         for (TEAM* team : w().teams_of(league()))
             if (team->team_id != manager().team_id && skip-- == 0) return *team;
         return own_team();
+    }
+    // The first free-agent coach, given a pending offer of the user's club (his earlier offers are gone).
+    static COACH* coach_with_offer() {
+        COACH* coach = nullptr;
+        for (int32_t i = 0; i < db().coaches.get_count() && coach == nullptr; ++i) {
+            auto* c = db().coaches.get_as<COACH>(i);
+            if (c != nullptr && c->free_agent != 0 && c->retired == 0 && c->deleted == 0) coach = c;
+        }
+        if (coach == nullptr) return nullptr;
+        coach->clear_contract_offers();
+        auto* offer = new COACH_CONTRACT;
+        offer->salary = 100000;
+        offer->years = 2;
+        offer->organization_id = own_team().team_id;
+        offer->team_id = own_team().team_id;
+        offer->coach_id = coach->id;
+        offer->job = 7;
+        offer->date = w().today();
+        coach->contract_offers.add(offer);
+        return coach;
     }
     // The players on a club's own roster, by id.
     static std::vector<PLAYER*> roster_of(const TEAM& team) {
