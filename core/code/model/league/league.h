@@ -341,6 +341,8 @@ public:
     void import_ballparks(int32_t year);
     void import_historical_financials(bool import_attendance);
     void set_era_settings();
+    // The in-game manager strategy of another league (a child league takes its parent's every preseason).
+    void take_manager_strategy(const LEAGUE& from);
     void import_total_modifiers();
     void export_total_modifiers();
     void import_historical_creation_modifiers(bool next_year);
