@@ -251,10 +251,12 @@ void BENCH_WORLD::set_top_league_totals(const LEAGUE_TOTALS_LINE& totals) {
     league.league_totals_babip =
         static_cast<double>(totals.h - totals.hr) / static_cast<double>(totals.ab - totals.hr - totals.k);
     if (totals.e < 0) return;
-    // 2009's major leagues: 2,857 errors on 127,216 balls in play (at bats less strikeouts and home runs).
-    constexpr double ERRORS_PER_BALL_IN_PLAY_2009 = 2857.0 / 127216.0;
+    // 2009's major leagues made 2,857 errors on 127,216 balls in play (at bats less strikeouts and home
+    // runs), 0.588 a team game; the world's fielders make 0.578 at the 2009 totals with the modifiers at 1
+    // (sixty seasons of the season check).
+    constexpr double ERRORS_PER_BALL_IN_PLAY_AT_1 = 2857.0 / 127216.0 * (0.578 / 0.588);
     const double in_play = static_cast<double>(totals.ab) - totals.hr - totals.k;
-    const double modifier = totals.e / in_play / ERRORS_PER_BALL_IN_PLAY_2009;
+    const double modifier = totals.e / in_play / ERRORS_PER_BALL_IN_PLAY_AT_1;
     league.league_totals_mod_e = modifier;
     for (int32_t position = 1; position <= 9; ++position) league.position_error_modifier[position] = modifier;
 }

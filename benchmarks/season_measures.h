@@ -202,8 +202,8 @@ public:
     virtual DATABASE& database() = 0;
     virtual LEAGUE& top_league() = 0;
     // Replaces the top league's totals before its first season. Errors given set the league's error
-    // modifiers of every position to the season's errors per ball in play over 2009's, the rate the world's
-    // fielders make with the modifiers at 1: a league's batting totals do not hold its errors, which a
+    // modifiers of every position to the season's errors per ball in play over those the world's fielders
+    // make with the modifiers at 1 (about 2009's): a league's batting totals do not hold its errors, which a
     // historical league's yearly adjustment takes into the same modifiers.
     void set_top_league_totals(const LEAGUE_TOTALS_LINE& totals);
     // From wherever the world stands, through the next opening day, the regular season and the playoffs of

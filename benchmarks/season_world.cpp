@@ -102,14 +102,33 @@ LEAGUE_STRUCTURE structure_for(int32_t teams) {
     return LEAGUE_STRUCTURE::uniform(sub_leagues, divisions, per_sub_league / divisions);
 }
 
-class NEW_BENCH_WORLD : public BENCH_WORLD {
+// A world in folders of its own, held as the game's database, and its top league.
+class FOLDER_BENCH_WORLD : public BENCH_WORLD {
 public:
-    ~NEW_BENCH_WORLD() override {
+    ~FOLDER_BENCH_WORLD() override {
         if (gs_game_database == database_) gs_game_database = nullptr;
         delete database_;
     }
     DATABASE& database() override { return *database_; }
     LEAGUE& top_league() override { return *top_; }
+
+protected:
+    // The first league without a parent; false with the reason when there is none.
+    bool find_top_league(const char* what, std::string& error) {
+        for (int32_t i = 0; i < database_->world->leagues.get_count() && top_ == nullptr; ++i) {
+            auto* league = database_->world->leagues.get_as<LEAGUE>(i);
+            if (league != nullptr && league->parent_league_id == 0) top_ = league;
+        }
+        if (top_ == nullptr) error = std::string(what) + " has no top league";
+        return top_ != nullptr;
+    }
+    WORLD_FOLDERS folders_;
+    DATABASE* database_ = nullptr;
+    LEAGUE* top_ = nullptr;
+};
+
+class NEW_BENCH_WORLD : public FOLDER_BENCH_WORLD {
+public:
     bool create(const BENCH_WORLD_SETTINGS& settings, std::string& error) {
         if (!folders_.make(settings.keep_dir, error)) return false;
         install_game_model_services(&creation_player_services(), &creation_team_logo_services(),
@@ -127,33 +146,14 @@ public:
             error = "the new world could not be started";
             return false;
         }
-        for (int32_t i = 0; i < database_->world->leagues.get_count() && top_ == nullptr; ++i) {
-            auto* league = database_->world->leagues.get_as<LEAGUE>(i);
-            if (league != nullptr && league->parent_league_id == 0) top_ = league;
-        }
-        if (top_ == nullptr) {
-            error = "the new world has no top league";
-            return false;
-        }
-        return true;
+        return find_top_league("the new world", error);
     }
-
-private:
-    WORLD_FOLDERS folders_;
-    DATABASE* database_ = nullptr;
-    LEAGUE* top_ = nullptr;
 };
 
 // The preset game copied into the saved games as a new game of it is, and loaded; its managers go, as the
 // start screen lets them go before the user sets up his own, so that no club is a human one.
-class PRESET_BENCH_WORLD : public BENCH_WORLD {
+class PRESET_BENCH_WORLD : public FOLDER_BENCH_WORLD {
 public:
-    ~PRESET_BENCH_WORLD() override {
-        if (gs_game_database == database_) gs_game_database = nullptr;
-        delete database_;
-    }
-    DATABASE& database() override { return *database_; }
-    LEAGUE& top_league() override { return *top_; }
     bool create(const BENCH_WORLD_SETTINGS& settings, std::string& error) {
         if (!fs::exists(fs::path(settings.preset) / "world.dat")) {
             error = "no preset game in \"" + settings.preset + "\"";
@@ -184,21 +184,8 @@ public:
         database_->free_human_managers();
         // The seed of the seasons: a new game of the preset is the same world, played differently.
         zirk_srand(settings.seed);
-        for (int32_t i = 0; i < database_->world->leagues.get_count() && top_ == nullptr; ++i) {
-            auto* league = database_->world->leagues.get_as<LEAGUE>(i);
-            if (league != nullptr && league->parent_league_id == 0) top_ = league;
-        }
-        if (top_ == nullptr) {
-            error = "the preset game has no top league";
-            return false;
-        }
-        return true;
+        return find_top_league("the preset game", error);
     }
-
-private:
-    WORLD_FOLDERS folders_;
-    DATABASE* database_ = nullptr;
-    LEAGUE* top_ = nullptr;
 };
 
 }  // namespace

@@ -13,31 +13,15 @@ without it keeps those fields empty, and the yearly adjustment of a historical l
 modifiers passes over an empty field. Fields 1 to 14 are not used. The source tables are the Baseball
 Databank's (CC BY-SA 3.0); the written file shares their licence.
 """
-import csv
 import os
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_era_stats import number, read, season_rows  # noqa: E402
 
 FIELDS = 22
 # The field of each position of Fielding.csv.
 POSITION_FIELDS = {"C": 15, "1B": 16, "2B": 17, "3B": 18, "SS": 19, "OF": 20, "LF": 20, "CF": 20, "RF": 20, "P": 21}
-
-
-def number(text):
-    try:
-        return int(text)
-    except (TypeError, ValueError):
-        return None
-
-
-def read(path):
-    with open(path, newline="", encoding="utf-8") as stream:
-        return list(csv.DictReader(stream))
-
-
-def season_rows(rows, year):
-    of_year = [row for row in rows if number(row.get("yearID")) == year]
-    major = [row for row in of_year if row.get("lgID") in ("AL", "NL")]
-    return major if major else of_year
 
 
 def percentages(lines):
