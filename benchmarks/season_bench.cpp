@@ -1,9 +1,10 @@
 // season_bench: seasons of a generated world, run headless and measured.
 //
-//   season_bench [--seed N] [--seasons K] [--teams N] [--league-totals FILE] [--games-only N] [--keep DIR]
-//                [--census] [--stand-ins] [--talent] [--talent-each-season]
+//   season_bench [--seed N] [--seasons K] [--teams N] [--preset [DIR]] [--league-totals FILE] [--games-only N]
+//                [--keep DIR] [--census] [--stand-ins] [--talent] [--talent-each-season]
 //
-// Creates a fictional world, simulates it season after season through the world's day driver (every
+// Creates a fictional world (or, with --preset, starts from the preset game the build makes, "New 2010
+// Major League Game", as the start screen copies it; DIR: another preset folder), simulates it season after season through the world's day driver (every
 // computer general manager active, no human team) and prints one JSON object per season: what the season
 // cost (time inside games, time in all and the processor time of it, which a loaded machine's waits leave
 // out, peak memory; the heap in use, the heap's free blocks and the resident memory at its end) and what
@@ -68,6 +69,7 @@ struct OPTIONS {
     std::string league_totals_file;
     int64_t games_only = 0;
     std::string keep_dir;
+    std::string preset;
     bool census = false;
     bool stand_ins = false;
     bool talent = false;
@@ -77,7 +79,7 @@ struct OPTIONS {
 [[noreturn]] void usage_error(const std::string& what) {
     std::fprintf(stderr, "season_bench: %s\n", what.c_str());
     std::fprintf(stderr,
-                 "usage: season_bench [--seed N] [--seasons K] [--teams N] [--league-totals FILE] "
+                 "usage: season_bench [--seed N] [--seasons K] [--teams N] [--preset [DIR]] [--league-totals FILE] "
                  "[--games-only N] [--keep DIR] [--census] [--stand-ins] [--talent] [--talent-each-season]\n");
     std::exit(2);
 }
@@ -111,6 +113,9 @@ OPTIONS parse_options(int argc, char** argv) {
             options.league_totals_file = value();
         } else if (arg == "--games-only") {
             options.games_only = parse_count("--games-only", value(), 1, 100000000);
+        } else if (arg == "--preset") {
+            // The folder is optional: the build's own preset game without one.
+            options.preset = i + 1 < argc && argv[i + 1][0] != '-' ? argv[++i] : FENWOLD_PRESET_GAME;
         } else if (arg == "--keep") {
             options.keep_dir = value();
         } else if (arg == "--census") {
@@ -264,6 +269,7 @@ int main(int argc, char** argv) {
     settings.seed = options.seed;
     settings.teams = options.teams;
     settings.keep_dir = options.keep_dir;
+    settings.preset = options.preset;
     std::string error;
     std::unique_ptr<season_measures::BENCH_WORLD> world = season_measures::create_bench_world(settings, error);
     if (world == nullptr) {

@@ -181,8 +181,8 @@ std::optional<LEAGUE_TOTALS_LINE> parse_league_totals(const std::string& line, s
         }
         values.push_back(value);
     }
-    if (values.size() != 8) {
-        error = "league totals: expected the eight numbers ab,h,d,t,hr,bb,hp,k, found " +
+    if (values.size() != 8 && values.size() != 9) {
+        error = "league totals: expected the eight numbers ab,h,d,t,hr,bb,hp,k (and the errors), found " +
                 std::to_string(values.size());
         return std::nullopt;
     }
@@ -195,6 +195,7 @@ std::optional<LEAGUE_TOTALS_LINE> parse_league_totals(const std::string& line, s
     totals.bb = static_cast<int32_t>(values[5]);
     totals.hp = static_cast<int32_t>(values[6]);
     totals.k = static_cast<int32_t>(values[7]);
+    if (values.size() == 9) totals.e = static_cast<int32_t>(values[8]);
     if (totals.ab <= 0 || totals.h > totals.ab || totals.d + totals.t + totals.hr > totals.h ||
         totals.ab - totals.hr - totals.k <= 0 || totals.h - totals.hr < 0) {
         error =
@@ -249,6 +250,15 @@ void BENCH_WORLD::set_top_league_totals(const LEAGUE_TOTALS_LINE& totals) {
     league.league_totals_pa = totals.ab + totals.bb + totals.hp;
     league.league_totals_babip =
         static_cast<double>(totals.h - totals.hr) / static_cast<double>(totals.ab - totals.hr - totals.k);
+    if (totals.e < 0) return;
+    // 2009's major leagues made 2,857 errors on 127,216 balls in play (at bats less strikeouts and home
+    // runs), 0.588 a team game; the world's fielders make 0.578 at the 2009 totals with the modifiers at 1
+    // (sixty seasons of the season check).
+    constexpr double ERRORS_PER_BALL_IN_PLAY_AT_1 = 2857.0 / 127216.0 * (0.578 / 0.588);
+    const double in_play = static_cast<double>(totals.ab) - totals.hr - totals.k;
+    const double modifier = totals.e / in_play / ERRORS_PER_BALL_IN_PLAY_AT_1;
+    league.league_totals_mod_e = modifier;
+    for (int32_t position = 1; position <= 9; ++position) league.position_error_modifier[position] = modifier;
 }
 
 // --- The figures of a regular season ---------------------------------------------------------------

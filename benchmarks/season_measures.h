@@ -24,10 +24,12 @@ struct LEAGUE_TOTALS_LINE {
     int32_t bb = 0;
     int32_t hp = 0;
     int32_t k = 0;
+    int32_t e = -1;  // the fielders' errors; -1: not given
 };
 
 // One CSV line "ab,h,d,t,hr,bb,hp,k" of whole numbers that make a possible league (hits within at bats,
-// extra-base hits within hits, balls in play left); nothing and the reason in error otherwise.
+// extra-base hits within hits, balls in play left), and the season's errors as a ninth where it has them;
+// nothing and the reason in error otherwise.
 std::optional<LEAGUE_TOTALS_LINE> parse_league_totals(const std::string& line, std::string& error);
 std::optional<LEAGUE_TOTALS_LINE> read_league_totals_file(const std::string& path, std::string& error);
 
@@ -190,6 +192,7 @@ struct BENCH_WORLD_SETTINGS {
     uint32_t seed = 1;
     int32_t teams = 0;     // teams of the top league; 0: the new-game default
     std::string keep_dir;  // where the world's league folder lives; empty: a temporary folder
+    std::string preset;    // the folder of a preset game to start from; empty: a new fictional world
 };
 
 // A generated world loaded as the game's database, its top league and its day driver.
@@ -198,7 +201,10 @@ public:
     virtual ~BENCH_WORLD() = default;
     virtual DATABASE& database() = 0;
     virtual LEAGUE& top_league() = 0;
-    // Replaces the top league's totals before its first season.
+    // Replaces the top league's totals before its first season. Errors given set the league's error
+    // modifiers of every position to the season's errors per ball in play over those the world's fielders
+    // make with the modifiers at 1 (about 2009's): a league's batting totals do not hold its errors, which a
+    // historical league's yearly adjustment takes into the same modifiers.
     void set_top_league_totals(const LEAGUE_TOTALS_LINE& totals);
     // From wherever the world stands, through the next opening day, the regular season and the playoffs of
     // the top league; false with the reason when the day driver stops or the season never ends.

@@ -2,14 +2,20 @@
 # Builds the Release build of the benchmarks and runs them.
 #
 # Usage: scripts/bench.sh [season_bench arguments]
-#        scripts/bench.sh check [--seeds FIRST-LAST] [--seasons K] [--jobs N] [--out DIR]
+#        scripts/bench.sh check [--seeds FIRST-LAST] [--seasons K] [--jobs N] [--out DIR] [--world W]
 #                               [--runs-target R] [season_bench arguments]
+#        scripts/bench.sh eras [era_check.py arguments]
 #   With arguments: runs the season benchmark with them (one JSON line per
 #   season, e.g. scripts/bench.sh --seasons 1, or --games-only 20000).
 #   check: the season check. Runs the season benchmark once for each seed (default 1-6, 10 seasons each),
-#   at most N at a time (default 4), keeps each run's lines in DIR/seed<S>.jsonl (default
-#   build/season_check) and sums them up beside the real seasons 1995-2014 (tools/season_faults.py; give
-#   it --runs-target with the runs per team game of a --league-totals year).
+#   at most N at a time (default 4), on the fictional world a new game makes and on the preset game
+#   ("New 2010 Major League Game", season_bench --preset), or on one of them (--world fictional or preset;
+#   default both), keeps each run's lines in DIR/WORLD/seed<S>.jsonl (default build/season_check) and sums
+#   each world's up beside the real seasons 1995-2014 (tools/season_faults.py; give it --runs-target with
+#   the runs per team game of a --league-totals year).
+#   eras: the era check (tools/era_check.py): one seeded season for each real season's league totals,
+#   1950-2019 by default (--years), at most --jobs at a time, its runs per game and home runs per at bat
+#   beside the real league's, the worst seasons named.
 #   Without: runs every benchmark, the season benchmark with its defaults.
 # The build is optimised with profile feedback (scripts/profile_build.sh: a training run of an
 # instrumented build first); FENWOLD_PROFILE_FEEDBACK=off builds and measures the plain Release build.
@@ -25,9 +31,14 @@ else
   "$top/scripts/profile_build.sh" "$build" -DFENWOLD_TESTS=OFF -DFENWOLD_BENCHMARKS=ON
 fi
 
+if [[ ${1:-} == eras ]]; then
+  shift
+  exec python3 "$top/tools/era_check.py" --bench "$build/benchmarks/season_bench" "$@"
+fi
+
 if [[ ${1:-} == check ]]; then
   shift
-  first=1 last=6 seasons=10 jobs=4 out="$top/build/season_check"
+  first=1 last=6 seasons=10 jobs=4 out="$top/build/season_check" worlds=(fictional preset)
   check_args=() bench_args=()
   while (($#)); do
     case $1 in
@@ -38,28 +49,42 @@ if [[ ${1:-} == check ]]; then
       --seasons) seasons=$2; shift 2 ;;
       --jobs) jobs=$2; shift 2 ;;
       --out) out=$2; shift 2 ;;
+      --world)
+        case ${2:-} in
+          fictional | preset) worlds=("$2") ;;
+          both) worlds=(fictional preset) ;;
+          *) echo "bench.sh check: --world needs fictional, preset or both" >&2; exit 2 ;;
+        esac
+        shift 2 ;;
       --runs-target) check_args+=("$1" "$2"); shift 2 ;;
       *) bench_args+=("$1"); shift ;;
     esac
   done
-  mkdir -p "$out"
-  files=()
-  running=0
-  # A run that fails stops the check (wait reports its status).
-  for ((seed = first; seed <= last; ++seed)); do
-    files+=("$out/seed$seed.jsonl")
-    "$build/benchmarks/season_bench" --seed "$seed" --seasons "$seasons" ${bench_args[@]+"${bench_args[@]}"} \
-      >"$out/seed$seed.jsonl" &
-    if ((++running >= jobs)); then
+  status=0
+  for world in "${worlds[@]}"; do
+    world_args=()
+    [[ $world == preset ]] && world_args=(--preset)
+    mkdir -p "$out/$world"
+    files=()
+    running=0
+    # A run that fails stops the check (wait reports its status).
+    for ((seed = first; seed <= last; ++seed)); do
+      files+=("$out/$world/seed$seed.jsonl")
+      "$build/benchmarks/season_bench" --seed "$seed" --seasons "$seasons" ${world_args[@]+"${world_args[@]}"} \
+        ${bench_args[@]+"${bench_args[@]}"} >"$out/$world/seed$seed.jsonl" &
+      if ((++running >= jobs)); then
+        wait -n
+        running=$((running - 1))
+      fi
+    done
+    while ((running > 0)); do
       wait -n
       running=$((running - 1))
-    fi
+    done
+    echo "== the $world world"
+    python3 "$top/tools/season_faults.py" ${check_args[@]+"${check_args[@]}"} "${files[@]}" || status=$?
   done
-  while ((running > 0)); do
-    wait -n
-    running=$((running - 1))
-  done
-  exec python3 "$top/tools/season_faults.py" ${check_args[@]+"${check_args[@]}"} "${files[@]}"
+  exit "$status"
 fi
 
 if (($#)); then

@@ -244,9 +244,17 @@ answer_questions
 expect_held "the pinch hitter for the pitcher"
 read_pixels name.log $(name_points "$PITCHER_ROW") || fail "no pitcher's row"
 pitcher_before="${PIXELS[*]}"
-drag_points "$FIRST_BENCH_ROW" "$PITCHER_ROW"
-wait_until 100 name_changed_or_refused "$PITCHER_ROW" "$pitcher_before" || fail "the reliever's drop changed nothing"
-points_show info.log "${INFORMATION[@]}" && { save_screen failure.png; fail "the reliever was refused on an empty mound"; }
+# The bullpen's pitchers in order; one the game refuses as hurt is passed over, as every cold one would be if the
+# empty mound did not take him.
+placed=0
+for row in 0 1 2 3; do
+  drag_points "564,$((75 + 20 * row))" "$PITCHER_ROW"
+  wait_until 100 name_changed_or_refused "$PITCHER_ROW" "$pitcher_before" || fail "the reliever's drop changed nothing"
+  points_show info.log "${INFORMATION[@]}" || { placed=1; break; }
+  click_points "$INFORMATION_OK"
+  sleep 1
+done
+[ "$placed" = 1 ] || { save_screen failure.png; fail "the reliever was refused on an empty mound"; }
 expect_not_held "the reliever took the mound"
 click_points "$BROADCAST_TAB" "$HALF_INNING"
 sleep 2

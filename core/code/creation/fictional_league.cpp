@@ -128,22 +128,6 @@ void enter_affiliate(TEAM& parent, int32_t team_id) {
 
 }  // namespace
 
-void copy_strategic_tendencies(LEAGUE& to, const LEAGUE& from) {
-    to.ai_use_of_relievers = from.ai_use_of_relievers;
-    to.ai_use_of_closers = from.ai_use_of_closers;
-    to.ai_pitcher_stamina = from.ai_pitcher_stamina;
-    to.ai_pinch_hit_for_pitchers = from.ai_pinch_hit_for_pitchers;
-    to.ai_pinch_hit_for_position_players = from.ai_pinch_hit_for_position_players;
-    to.ai_stealing_bases = from.ai_stealing_bases;
-    to.ai_hit_and_run = from.ai_hit_and_run;
-    to.ai_bunting = from.ai_bunting;
-    to.ai_defensive_substitutions = from.ai_defensive_substitutions;
-    to.ai_strategy_extra1 = from.ai_strategy_extra1;
-    to.ai_strategy_extra2 = from.ai_strategy_extra2;
-    to.ai_rotation_size = from.ai_rotation_size;
-    to.ai_rotation_mode = from.ai_rotation_mode;
-}
-
 LEAGUE_STRUCTURE LEAGUE_STRUCTURE::uniform(int32_t sub_leagues, int32_t divisions, int32_t teams) {
     LEAGUE_STRUCTURE structure;
     structure.values[0] = sub_leagues;
@@ -315,7 +299,7 @@ int32_t create_fictional_league(DATABASE& database, const LEAGUE_STRUCTURE& stru
         if (parent != nullptr) {
             clear_rules_block(*league);
             league->auto_control_engine = parent->historical_league == 0 ? 1 : 0;
-            copy_strategic_tendencies(*league, *parent);
+            league->take_manager_strategy(*parent);
             league->rules_disabled_list_days = 7;
             if (level == 9 || level == 10) {
                 parent->draft_feeding_mode = 0;  // feeder league players only

@@ -43,6 +43,3 @@ const char* league_level_text(int32_t level, bool long_form);
 int32_t create_fictional_league(DATABASE& database, const LEAGUE_STRUCTURE& structure, int32_t parent_league_id,
                                 int32_t level, int32_t nation_id, LEAGUE* template_league);
 
-// The league's in-game strategy (use of relievers and closers, stamina, rotation size and mode, pinch
-// hitting, substitutions, stealing, hit and run, bunting) copied from another league.
-void copy_strategic_tendencies(LEAGUE& to, const LEAGUE& from);

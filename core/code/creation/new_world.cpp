@@ -105,7 +105,7 @@ void copy_totals_and_strategy(LEAGUE& to, const LEAGUE& from) {
         to.position_error_modifier[position] = from.position_error_modifier[position];
         to.position_range_modifier[position] = from.position_range_modifier[position];
     }
-    copy_strategic_tendencies(to, from);
+    to.take_manager_strategy(from);
 }
 
 // Every league of the new world ready for its first season: a historical league's ballparks of its year,

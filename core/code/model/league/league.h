@@ -34,7 +34,7 @@ class PLAYER_CONTRACT;
 class TEAM;
 
 // The league data version this program writes.
-constexpr int32_t LEAGUE_DATA_VERSION = 39;
+constexpr int32_t LEAGUE_DATA_VERSION = 40;
 
 // The class one service year short of arbitration that a league last
 // ranked for the super-two rule: the players in it and the fewest service
@@ -140,6 +140,12 @@ struct OUTCOME_TERMS_TALLY {
     double kind_draws = 0.0;
     double double_chances = 0.0;
     double triple_chances = 0.0;
+    // The drawn plate appearances that drew the hit of a ball in play, the
+    // hits those draws gave, and the hits on balls in play they ended with
+    // (home runs left out).
+    double hit_draws = 0.0;
+    double drawn_hits = 0.0;
+    double in_play_hits = 0.0;
 };
 
 class LEAGUE : public DATA_DEVICE_CLIENT {
@@ -343,6 +349,8 @@ public:
     void import_ballparks(int32_t year);
     void import_historical_financials(bool import_attendance);
     void set_era_settings();
+    // The in-game manager strategy of another league (a child league takes its parent's every preseason).
+    void take_manager_strategy(const LEAGUE& from);
     void import_total_modifiers();
     void export_total_modifiers();
     void import_historical_creation_modifiers(bool next_year);

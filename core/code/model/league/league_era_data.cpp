@@ -282,6 +282,22 @@ void LEAGUE::set_era_settings() {
     ai_bunting = era->bunting;
 }
 
+void LEAGUE::take_manager_strategy(const LEAGUE& from) {
+    ai_use_of_relievers = from.ai_use_of_relievers;
+    ai_use_of_closers = from.ai_use_of_closers;
+    ai_pitcher_stamina = from.ai_pitcher_stamina;
+    ai_pinch_hit_for_pitchers = from.ai_pinch_hit_for_pitchers;
+    ai_pinch_hit_for_position_players = from.ai_pinch_hit_for_position_players;
+    ai_stealing_bases = from.ai_stealing_bases;
+    ai_hit_and_run = from.ai_hit_and_run;
+    ai_bunting = from.ai_bunting;
+    ai_defensive_substitutions = from.ai_defensive_substitutions;
+    ai_strategy_extra1 = from.ai_strategy_extra1;
+    ai_strategy_extra2 = from.ai_strategy_extra2;
+    ai_rotation_size = from.ai_rotation_size;
+    ai_rotation_mode = from.ai_rotation_mode;
+}
+
 void LEAGUE::import_total_modifiers() {
     FOLDER folder;
     if (!open_era_folder(folder, nullptr)) return;
@@ -504,7 +520,10 @@ void LEAGUE::adjust_total_modifiers(int32_t ip_per_start_weight, int32_t complet
         for (int32_t n = 1; n <= 9; ++n) {
             scratch_fielding_totals =
                 n >= 7 ? sum_world_fielding(*this, season, 7, 9) : sum_world_fielding(*this, season, n, n);
-            const double real_pct = real_fielding->decimal(n == 1 ? 21 : n <= 6 ? n + 13 : 20);
+            // A position the season's row leaves empty has nothing to compare.
+            const int32_t field = n == 1 ? 21 : n <= 6 ? n + 13 : 20;
+            if (real_fielding->text(field)[0] == '\0') continue;
+            const double real_pct = real_fielding->decimal(field);
             const double pct = scratch_fielding_totals.pct;
             if (pct > 0.0 && pct < 1.0) {
                 position_error_modifier[n] *= (1.0 - real_pct) / (1.0 - pct);

@@ -1,4 +1,4 @@
-// LEAGUE: the stored form of a league inside "world.dat", every layout version read, version 39 written.
+// LEAGUE: the stored form of a league inside "world.dat", every layout version read, version 40 written.
 //
 // The record is declared once for both directions; the league data version
 // of the DATA_IO decides which later items an older record holds. Items an
@@ -53,6 +53,7 @@ constexpr int32_t LEAGUE_POTENTIAL_RECALC_SWITCH_VERSION = 36;  // the potential
 constexpr int32_t LEAGUE_TEN_FIVE_RULE_VERSION = 37;            // the ten-and-five rule
 constexpr int32_t LEAGUE_OUTCOME_TALLY_VERSION = 38;            // the tally of the plate appearances' terms
 constexpr int32_t LEAGUE_HIT_KINDS_TALLY_VERSION = 39;          // the tally's hits and kinds of hit
+constexpr int32_t LEAGUE_HIT_DRAWS_TALLY_VERSION = 40;          // the tally's hit draws and what they ended with
 // Rows of each block of the custom qualifier grid in a version 6 record.
 constexpr int32_t VERSION_6_GRID_ROWS = 11;
 // best_of entries the record stores.
@@ -392,6 +393,14 @@ void io_later_items(DATA_IO& io, LEAGUE& l) {
         for (double* count : {&t.hits, &t.doubles, &t.triples, &t.kind_draws, &t.double_chances,
                               &t.triple_chances}) {
             if (io.in_version(LEAGUE_HIT_KINDS_TALLY_VERSION)) {
+                io(*count);
+            } else if (reading) {
+                *count = 0.0;
+            }
+        }
+        // A tally of an older league starts its hit draws afresh: its hit draw aims anew.
+        for (double* count : {&t.hit_draws, &t.drawn_hits, &t.in_play_hits}) {
+            if (io.in_version(LEAGUE_HIT_DRAWS_TALLY_VERSION)) {
                 io(*count);
             } else if (reading) {
                 *count = 0.0;

@@ -156,15 +156,14 @@ void WORLD_DAY::start_preseason(LEAGUE& league) {
     league.contract_renewals_done = 0;
     // Last season's All-Stars are listed no more.
     league.clear_allstar_rosters();
-    services_.start_preseason(league);
     league.rosters_expanded = 1;
+    // The era data read the season just played: its totals are reset only after them.
     services_.update_league_totals(league);
     for (int32_t i = 0; i < world.leagues.get_count(); ++i) {
         LEAGUE* child = world.leagues.get_as<LEAGUE>(i);
-        if (child == nullptr || child->parent_league_id != league.league_id) continue;
-        child->rules_schedule_balanced = league.rules_schedule_balanced;
-        child->rules_schedule_inter_league = league.rules_schedule_inter_league;
+        if (child != nullptr && child->parent_league_id == league.league_id) child->take_manager_strategy(league);
     }
+    services_.start_preseason(league);
     league.season_year = world.current_date.year;
     league.league_state = LEAGUE_STATE_PRESEASON;
     if (league.rules_historical_import_rookies != 0 && league.rules_amateur_draft == 0)

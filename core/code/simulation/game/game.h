@@ -187,6 +187,8 @@ struct DRAWN_OUTCOME_TERMS {
     double triple_chance = 0.0;
     uint8_t drawn = 0;
     uint8_t kind_drawn = 0;
+    // The draw went on to draw the hit of a ball in play (1), and gave one (2).
+    uint8_t hit_drawn = 0;
 };
 
 // One pitch. A new pitch is a fastball in the middle of the zone.

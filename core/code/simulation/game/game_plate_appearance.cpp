@@ -76,7 +76,7 @@ void halve_tally(OUTCOME_TERMS_TALLY& tally) {
                           &tally.hit_by_pitch, &tally.called, &tally.called_walks, &tally.called_hit_by_pitch,
                           &tally.called_strikeouts, &tally.called_home_runs, &tally.called_hits_in_play,
                           &tally.hits, &tally.doubles, &tally.triples, &tally.kind_draws, &tally.double_chances,
-                          &tally.triple_chances}) {
+                          &tally.triple_chances, &tally.hit_draws, &tally.drawn_hits, &tally.in_play_hits}) {
         *count *= 0.5;
     }
 }
@@ -149,6 +149,11 @@ void tally_ended_plate_appearance(OUTCOME_TERMS_TALLY& tally, const BASIC_BATTIN
         tally.hits += line.h;
         tally.doubles += line.d;
         tally.triples += line.t;
+        if (last_draw.hit_drawn != 0) {
+            tally.hit_draws += 1.0;
+            if (last_draw.hit_drawn == 2) tally.drawn_hits += 1.0;
+            tally.in_play_hits += line.h - line.hr;
+        }
         if (last_draw.kind_drawn != 0) {
             tally.kind_draws += 1.0;
             tally.double_chances += last_draw.double_chance;
@@ -389,6 +394,7 @@ int32_t GAME::run_outcome_chain() {
         std::memcpy(last_draw_terms.pitcher, pitcher_terms, sizeof pitcher_terms);
         last_draw_terms.drawn = 1;
         last_draw_terms.kind_drawn = 0;
+        last_draw_terms.hit_drawn = 0;
         // The league's level: every rate moves by the distance of the league's
         // average from the league's rates (a rate moved below 0 draws nothing).
         for (int32_t t = 0; t < OUTCOME_TERM_COUNT; ++t) {
@@ -418,6 +424,7 @@ int32_t GAME::run_outcome_chain() {
     const int32_t hit =
         clamped_log5(batter_terms[OUTCOME_TERM_BABIP], pitcher_terms[OUTCOME_TERM_BABIP], ref.babip);
     services->add_hit_draw(hit, bx.babip, px.babip, r <= hit);
+    if (last_draw_terms.drawn != 0) last_draw_terms.hit_drawn = r <= hit ? 2 : 1;
     if (r > hit) return PA_OUT_IN_PLAY;
 
     // The pitcher has no part in the kind of hit: the league's own shares stand in for him.

@@ -65,12 +65,13 @@ constexpr double AIM_MINIMUM_KIND_DRAWS = 1000.0;
 // gave, over the draws that decide the rest: the walks and hit batsmen per
 // plate appearance the draw decides, the strikeouts and home runs per one
 // past the walk draw (an at bat or a sacrifice fly), the hits per ball in
-// play likewise. The kind of a hit is drawn for the hits the draw gives on
-// balls in play, while the totals' shares are of all hits, and the fielders
-// then take some of the drawn hits away and let some outs through, mostly as
-// singles: each kind's draw aims at its share of the hits the drawn plate
-// appearances ended with, by the drawn chance of the kind over the share of
-// it they ended with. The factors of the totals' rates (indexed by
+// play likewise, by the hits the drawn balls in play drew over those they
+// ended with, as the fielders take some drawn hits away and let some outs
+// through. The kind of a hit is drawn for the hits the draw gives on balls in
+// play, while the totals' shares are of all hits (the called bunts' too), and
+// the fielders' hits taken away and let through are mostly singles: each
+// kind's draw aims at its share of all the hits, by the drawn chance of the
+// kind over the share of it the drawn plate appearances ended with. The factors of the totals' rates (indexed by
 // OUTCOME_TERM); 1 until the league has ended enough plate appearances.
 void outcome_aims(const OUTCOME_TERMS_TALLY& tally, const double* rates, double* aim) {
     for (int32_t t = 0; t < OUTCOME_TERM_COUNT; ++t) aim[t] = 1.0;
@@ -94,9 +95,12 @@ void outcome_aims(const OUTCOME_TERMS_TALLY& tally, const double* rates, double*
                                  std::max(home_runs - tally.called_home_runs, 0.0);
     aim_at(OUTCOME_TERM_BABIP, rates[OUTCOME_TERM_BABIP] * (tally.at_bats - strikeouts - home_runs),
            tally.called_hits_in_play, drawn_in_play);
+    if (tally.hit_draws >= AIM_MINIMUM_KIND_DRAWS && tally.drawn_hits > 0 && tally.in_play_hits > 0)
+        aim[OUTCOME_TERM_BABIP] *= tally.drawn_hits / tally.in_play_hits;
     if (tally.kind_draws < AIM_MINIMUM_KIND_DRAWS || tally.hits <= 0) return;
-    const auto aim_kind = [&tally, aim](int32_t term, double chances, double ended) {
-        if (chances > 0 && ended > 0) aim[term] = chances / tally.kind_draws / (ended / tally.hits);
+    const double hits = tally.hits + tally.called_hits_in_play + tally.called_home_runs;
+    const auto aim_kind = [&tally, hits, aim](int32_t term, double chances, double ended) {
+        if (chances > 0 && ended > 0) aim[term] = chances / tally.kind_draws / (ended / hits);
     };
     aim_kind(OUTCOME_TERM_DOUBLES, tally.double_chances, tally.doubles);
     aim_kind(OUTCOME_TERM_TRIPLES, tally.triple_chances, tally.triples);

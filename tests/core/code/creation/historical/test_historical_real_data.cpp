@@ -148,14 +148,18 @@ TEST_F(HistoricalRealData, The1977HistoryHoldsEveryClubSeasonOfTheRecord) {
     EXPECT_EQ(made->league_totals_k, sums[7]);
 }
 
-TEST_F(HistoricalRealData, ShippedEraStatsAreTheScriptsOutput) {
+TEST_F(HistoricalRealData, ShippedEraFilesAreTheScriptsOutput) {
     if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
-    const std::string written = aliases.temp.file("era_stats.txt");
-    const std::string command = "python3 '" + test_support::source_folder() + "/tools/historical/make_era_stats.py' '" +
-                                folder + "' '" + written + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    for (const char* name : {"era_stats", "era_fielding"}) {
+        SCOPED_TRACE(name);
+        const std::string written = aliases.temp.file(std::string(name) + ".txt");
+        const std::string command = "python3 '" + test_support::source_folder() + "/tools/historical/make_" + name +
+                                    ".py' '" + folder + "' '" + written + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        EXPECT_EQ(test_support::read_file(written),
+                  test_support::read_file(test_support::source_folder() + "/data/database/" + name + ".txt"));
+    }
     const std::string shipped = test_support::read_file(test_support::source_folder() + "/data/database/era_stats.txt");
-    EXPECT_EQ(test_support::read_file(written), shipped);
     std::istringstream lines(shipped);
     std::string line;
     bool found = false;

@@ -612,8 +612,8 @@ TEST_F(LeagueStoredForm, VersionSizesFollowTheLayoutTable) {
 }
 
 // The tally of the plate appearances' terms, which the league's next draws follow, is stored from version 38
-// on, its hits and the draws of their kinds from version 39; a league of an older version, which did not store
-// them, starts them empty.
+// on, its hits and the draws of their kinds from version 39, its hit draws and what they ended with from
+// version 40; a league of an older version, which did not store them, starts them empty.
 TEST_F(LeagueStoredForm, TheOutcomeTallyIsStoredAndAnOlderLeagueStartsAnEmptyOne) {
     LEAGUE league;
     league.outcome_terms.plate_appearances = 1234.5;
@@ -622,12 +622,16 @@ TEST_F(LeagueStoredForm, TheOutcomeTallyIsStoredAndAnOlderLeagueStartsAnEmptyOne
     league.outcome_terms.called_home_runs = 3.0;
     league.outcome_terms.hits = 250.0;
     league.outcome_terms.triple_chances = 6.5;
-    for (const int32_t version : {37, 38, 39}) {
+    league.outcome_terms.drawn_hits = 300.5;
+    league.outcome_terms.in_play_hits = 290.0;
+    for (const int32_t version : {37, 38, 39, 40}) {
         const bool stored = version >= 38;
         const bool kinds_stored = version >= 39;
+        const bool hit_draws_stored = version >= 40;
         LEAGUE read_back;
         read_back.outcome_terms.plate_appearances = 99.0;
         read_back.outcome_terms.hits = 99.0;
+        read_back.outcome_terms.in_play_hits = 99.0;
         size_t consumed = 0;
         const std::string bytes = write_league(league, version);
         ASSERT_TRUE(read_league(read_back, bytes, version, &consumed)) << version;
@@ -638,6 +642,8 @@ TEST_F(LeagueStoredForm, TheOutcomeTallyIsStoredAndAnOlderLeagueStartsAnEmptyOne
         EXPECT_EQ(read_back.outcome_terms.called_home_runs, stored ? 3.0 : 0.0) << version;
         EXPECT_EQ(read_back.outcome_terms.hits, kinds_stored ? 250.0 : 0.0) << version;
         EXPECT_EQ(read_back.outcome_terms.triple_chances, kinds_stored ? 6.5 : 0.0) << version;
+        EXPECT_EQ(read_back.outcome_terms.drawn_hits, hit_draws_stored ? 300.5 : 0.0) << version;
+        EXPECT_EQ(read_back.outcome_terms.in_play_hits, hit_draws_stored ? 290.0 : 0.0) << version;
     }
 }
 

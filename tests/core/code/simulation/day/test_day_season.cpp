@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "day_world.h"
 #include "harness.h"
+#include "test_support.h"
 #include "model/league/league_playoffs.h"
 #include "model/league/league_records.h"
 #include "model/world/scheduled_game.h"
@@ -98,6 +100,62 @@ TEST(DaySeason, ALeagueGoesThroughItsSeasonDayByDayAndTheSameSeedRepeats) {
     EXPECT_EQ(first.wins, again.wins);
     EXPECT_EQ(first.champions, again.champions);
     EXPECT_EQ(first.days, again.days);
+}
+
+// A historical league that adjusts its totals modifiers measures each season it played at the next preseason
+// against the era's real totals, before the preseason resets its season's totals: the first preseason has
+// nothing played and keeps the modifiers, the second moves them.
+TEST(DaySeason, AHistoricalLeaguesModifiersMoveByTheSeasonPlayedAtTheNextPreseason) {
+    DAY_WORLD w(14, 5);
+    namespace fs = std::filesystem;
+    fs::create_directories(w.aliases.temp.file("database"));
+    for (const char* name : {"era_stats.txt", "era_fielding.txt"})
+        fs::copy_file(test_support::source_folder() + "/data/database/" + name,
+                      w.aliases.temp.file(std::string("database/") + name));
+    LEAGUE& league = *w.league;
+    league.historical_league = 1;
+    league.auto_adjust_totals_modifiers = 1;
+    league.historical_year = 2008;
+    league.rules_schedule_games_per_team = GAMES_PER_TEAM;
+    ASSERT_TRUE(w.schedule_2030_season(GAMES_PER_TEAM));
+    WORLD_DAY day(*w.database);
+    struct MODIFIERS {
+        double h, hr, k, bb;
+        bool operator==(const MODIFIERS&) const = default;
+    };
+    const auto modifiers = [&league] {
+        return MODIFIERS{league.league_totals_mod_h, league.league_totals_mod_hr, league.league_totals_mod_k,
+                         league.league_totals_mod_bb};
+    };
+    std::vector<MODIFIERS> at_preseason;
+    MODIFIERS before = modifiers();
+    int32_t state = league.league_state;
+    for (int32_t i = 0; i < 800 && at_preseason.size() < 2; ++i) {
+        ASSERT_TRUE(day.simulate_day(false)) << date_to_string(w.world().current_date, 2).c_str();
+        if (is_notice_pending()) clear_pending_notice();
+        if (league.league_state == state) {
+            before = modifiers();
+            continue;
+        }
+        state = league.league_state;
+        if (state == LEAGUE_STATE_REGULAR_SEASON) EXPECT_EQ(league.season_batting_totals[0].ab, 0);
+        if (state != LEAGUE_STATE_PRESEASON) continue;
+        at_preseason.push_back(modifiers());
+        if (at_preseason.size() == 1) {
+            EXPECT_EQ(at_preseason.back(), before);  // nothing played yet
+        } else {
+            const MODIFIERS& after = at_preseason.back();
+            EXPECT_NE(after.h, before.h);
+            EXPECT_NE(after.hr, before.hr);
+            EXPECT_NE(after.k, before.k);
+            EXPECT_NE(after.bb, before.bb);
+        }
+        // The new season's totals are those of its year, and the season's own start empty.
+        EXPECT_EQ(league.historical_year, 2008 + static_cast<int32_t>(at_preseason.size()));
+        EXPECT_EQ(league.league_totals_ab, at_preseason.size() == 1 ? 165849 : 165353);
+        EXPECT_EQ(league.season_batting_totals[0].ab, 0);
+    }
+    EXPECT_EQ(at_preseason.size(), 2u);
 }
 
 // Records the order of each team's roster routine and morale pass.

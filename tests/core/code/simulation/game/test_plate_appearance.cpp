@@ -796,11 +796,12 @@ TEST(LeagueRates, TheLeaguesGamesEndWithItsTotalsRatesBesideSacrificesAndIntenti
                 static_cast<double>(t.h - t.hr) / (t.ab - t.hr - t.k));
 }
 
-// The kind of a hit is drawn for the hits on balls in play, and the fielders
-// then take some drawn hits away (a double more often cut down to a single)
-// and let some outs through as singles. The league's games still end with its
-// totals' shares of doubles and triples among all its hits.
-TEST(LeagueRates, TheLeaguesGamesEndWithItsTotalsSharesOfDoublesAndTriplesWhateverTheFieldersMake) {
+// The hit of a ball in play and its kind are drawn, and the fielders then take
+// some drawn hits away (a double more often cut down to a single) and let
+// fewer outs through as singles; one plate appearance in 50 is a called bunt,
+// a single. The league's games still end with its totals' hits on balls in
+// play and shares of doubles and triples among all its hits.
+TEST(LeagueRates, TheLeaguesGamesEndWithItsTotalsHitsInPlayAndKindsOfHitWhateverTheFieldersMake) {
     FIXTURE fixture;
     LEAGUE& league = *fixture.league;
     rate_league_at_100(league);
@@ -813,7 +814,7 @@ TEST(LeagueRates, TheLeaguesGamesEndWithItsTotalsSharesOfDoublesAndTriplesWhatev
     compute_expected_batting_stats(batting, ratings, 550, true, batter);
 
     struct LINE {
-        int64_t h = 0, d = 0, t = 0;
+        int64_t ab = 0, h = 0, d = 0, t = 0, hr = 0, k = 0;
     };
     const auto play = [&](int32_t plate_appearances) {
         LINE total;
@@ -821,6 +822,13 @@ TEST(LeagueRates, TheLeaguesGamesEndWithItsTotalsSharesOfDoublesAndTriplesWhatev
         if (game == nullptr) return total;
         int32_t singles = 0, doubles = 0, triples = 0, outs = 0;
         for (int32_t i = 0; i < plate_appearances; ++i) {
+            if (i % 50 == 0) {
+                BASIC_BATTING_STATS bunt = line_of_drawn(PA_SINGLE);
+                tally_ended_plate_appearance(league.outcome_terms, bunt, true, game->last_draw_terms);
+                ++total.ab;
+                ++total.h;
+                continue;
+            }
             game->batter_expected = batter;
             int32_t outcome = game->run_outcome_chain();
             // The fielders' part.
@@ -830,16 +838,19 @@ TEST(LeagueRates, TheLeaguesGamesEndWithItsTotalsSharesOfDoublesAndTriplesWhatev
                 outcome = PA_SINGLE;
             } else if (outcome == PA_TRIPLE && ++triples % 3 == 0) {
                 outcome = PA_DOUBLE;
-            } else if (outcome == PA_OUT_IN_PLAY && ++outs % 25 == 0) {
+            } else if (outcome == PA_OUT_IN_PLAY && ++outs % 50 == 0) {
                 outcome = PA_SINGLE;
             }
             BASIC_BATTING_STATS line = line_of_drawn(outcome);
             line.d = outcome == PA_DOUBLE ? 1 : 0;
             line.t = outcome == PA_TRIPLE ? 1 : 0;
             tally_ended_plate_appearance(league.outcome_terms, line, false, game->last_draw_terms);
+            total.ab += line.ab;
             total.h += line.h;
             total.d += line.d;
             total.t += line.t;
+            total.hr += line.hr;
+            total.k += line.k;
         }
         return total;
     };
@@ -848,6 +859,8 @@ TEST(LeagueRates, TheLeaguesGamesEndWithItsTotalsSharesOfDoublesAndTriplesWhatev
     const LINE n = play(300000);
 
     const LEAGUE_LEVEL_TOTALS& t = default_league_totals(LEAGUE_LEVEL_MAJOR);
+    expect_rate_within_four_errors("babip", n.h - n.hr, n.ab - n.k - n.hr,
+                                   static_cast<double>(t.h - t.hr) / (t.ab - t.hr - t.k));
     expect_rate_within_four_errors("doubles", n.d, n.h, static_cast<double>(t.d) / t.h);
     expect_rate_within_four_errors("triples", n.t, n.h, static_cast<double>(t.t) / t.h);
 }
@@ -910,11 +923,12 @@ TEST(LeagueRates, OnlyTheDrawThatDecidesAPlateAppearanceCountsTowardTheLeaguesAv
                 game->batter = game->sides[game->batting_side].order[i % 9].player;
                 // The lines follow the count, not the draws: both leagues end
                 // the same plate appearances, and only the extra draws differ.
+                // They hold no hits: which draws went on to the hit of a ball in
+                // play follows the random numbers, which the extra draws use.
                 BASIC_BATTING_STATS line;
                 line.pa = 1;
                 if (i % 3 == 0) line.bb = 1;
                 if (i % 3 != 0) line.ab = 1;
-                if (i % 3 == 1) line.h = 1;
                 game->bunt_this_pitch = 0;
                 if (special(i)) {
                     if (extra_draw) {
