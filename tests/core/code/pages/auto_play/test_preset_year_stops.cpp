@@ -14,6 +14,7 @@
 #include "auto_play_year.h"
 #include "database/database.h"
 #include "model/league/league.h"
+#include "model/news/mail_message.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -138,8 +139,17 @@ TEST(UserRoadsPresetYear, AYearOfThePresetWorldStopsForWhatTheUserMustDecide) {
     EXPECT_LT(defaults.stops.total, 40) << defaults.stops.table();
     EXPECT_GT(defaults.proposals.size(), 0u) << "the clubs propose trades to the user's";
     EXPECT_EQ(auto_play_year::proposals_repeated_within(defaults.proposals, 30), "");
-    // The user never talks to his draft picks: he is warned a week before the deadline and on its day.
-    EXPECT_EQ(defaults.stops.count("the draft picks' signing deadline"), 2) << defaults.stops.table();
+    // The user never talks to his draft picks: he is warned a week before the deadline and on its day, and the
+    // warnings stop the play (a day's notices are one stop, named by the first of them).
+    int32_t warnings = 0;
+    for (int32_t i = 0; i < w.database->messages.get_count(); ++i) {
+        const auto* message = w.database->messages.get_as<MAIL_MESSAGE>(i);
+        if (message != nullptr && message->deleted == 0 &&
+            std::string(message->subject.c_str()).rfind("Draft Pick Signing Deadline", 0) == 0)
+            ++warnings;
+    }
+    EXPECT_EQ(warnings, 2);
+    EXPECT_GE(defaults.stops.count("the draft picks' signing deadline"), 1) << defaults.stops.table();
     for (const char* kind : {"a farm club's letter", "a stop without a word"})
         EXPECT_EQ(defaults.stops.count(kind), 0) << kind << "\n" << defaults.stops.table();
 
