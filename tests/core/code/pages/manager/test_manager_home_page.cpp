@@ -607,6 +607,23 @@ TEST_F(ManagerHomePage, LastGameLineScoreAndHiddenScores) {
     EXPECT_NE(button(home()->play_box, "Box "), nullptr);
 }
 
+// The last game's "Log " asks for its log page first: a game whose log was not stored gives the box and opens
+// nothing.
+TEST_F(ManagerHomePage, LogOfAGameWhoseLogWasNotStoredGivesTheBox) {
+    SCHEDULED_GAME* game = manager_home::next_game_of(database(), manager()->team_id);
+    ASSERT_NE(game, nullptr);
+    game->played = 1;
+    open_home(MANAGER_TAB_HOME);
+    WM_BUTTON* log = button(home()->play_box, "Log ");
+    ASSERT_NE(log, nullptr);
+    ui_.errors.clear();
+    EXPECT_EQ(home()->handle(log, log->user_data, log->value), 0);
+    ASSERT_FALSE(ui_.errors.empty());
+    EXPECT_EQ(ui_.errors.back(), "This game log has not been stored!");
+    apply_pages();
+    EXPECT_NE(home(), nullptr);
+}
+
 // Under the line score: the pitchers of record and the game's home runs, a player's count when he hit more
 // than one and his total up to that game.
 TEST_F(ManagerHomePage, LastGameTextNamesThePitchersAndTheHomeRuns) {
