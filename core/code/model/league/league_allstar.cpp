@@ -217,6 +217,39 @@ void announce_allstar_roster(LEAGUE& league, TEAM& allstars, int32_t team_index)
     league.allstar_selection_text[team_index].assign(selections.c_str());
 }
 
+// The rosters the user voted for, slot by slot: a player without a club stays on the roster (and active) but is
+// given no award and no line.
+void announce_voted_allstar_roster(LEAGUE& league, TEAM& allstars, int32_t team_index) {
+    LEAGUE_SEASON_SERVICES& services = league_season_services();
+    const bool logs = !text_logs().logs_suspended();
+    const std::string header =
+        std::string(get_full_name(allstars, false).c_str()) + " All-Star Game Selections announced:";
+    if (logs) text_logs().add_line(header.c_str(), TXT_LEAGUE_NEWS, league.league_id);
+    const int32_t sub_league = league.sub_leagues.get_count() == 1 ? 0 : team_index;
+    std::string selections;
+    for (int32_t i = 0; i < TEAM_ROSTER_SLOTS; ++i) {
+        const int32_t id = allstars.roster[i];
+        if (id == 0) continue;
+        allstars.active_roster[i] = id;
+        PLAYER* player = lookup_player(id);
+        if (player == nullptr || player->team_id == 0) continue;
+        const std::string label = position_label(*player);
+        const TEAM* own_team = lookup_team(player->team_id);
+        const std::string abbreviation = own_team != nullptr ? own_team->abbr.c_str() : "";
+        services.add_allstar_award(*player, league, sub_league);
+        selections += label + " " + player->get_link_tag(false).c_str() + " (" + abbreviation + ")\n";
+        const std::string link = player->build_html_link();
+        const std::string news = label + " " + link + " (" + abbreviation + ")";
+        if (logs) text_logs().add_line(news.c_str(), TXT_LEAGUE_NEWS, league.league_id);
+        if (own_team != nullptr && logs) {
+            const std::string team_news =
+                label + " " + link + " was selected to the " + league.name.c_str() + " All-Star Game.";
+            text_logs().add_line(team_news.c_str(), TXT_TEAM_NEWS, own_team->team_id);
+        }
+    }
+    league.allstar_selection_text[team_index].assign(selections.c_str());
+}
+
 void LEAGUE::set_scouting_budgets() {
     if (rules_financials == 0) return;
     const WORLD* world = lookups().world();
