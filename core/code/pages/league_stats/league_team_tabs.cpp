@@ -7,6 +7,7 @@
 
 #include "database/database.h"
 #include "framework/app_framework.h"
+#include "framework/grid_rows.h"
 #include "framework/local_user.h"
 #include "framework/panel_frame.h"
 #include "model/league/division.h"
@@ -187,5 +188,7 @@ void LEAGUE_STATS_PAGE::build_team_tab(LEAGUE& league, int32_t tab) {
                                             : pitching ? team_pitching_values(pitching_total)
                                                        : team_fielding_values(fielding_total, pitching_total, "-");
     for (size_t c = 0; c < totals.size(); ++c) put(2 + static_cast<int32_t>(c), row, "GRID_ENTRY_SMALL_RIGHT", totals[c]);
+    // A caption wider than its share of the width ("BABIP") is drawn smaller, never cut.
+    fit_grid_fonts(grid);
     frame->add_child(team_table, true);
 }
