@@ -197,10 +197,12 @@ void MANAGER_NEWS_PAGE::create_notes_tab(HUMAN_MANAGER& manager) {
         }
         notes_row(*note_grid, {notes_label("Remind me in X days:"), days, recurring}, three);
         notes_row(*note_grid, {notes_label("Note Text:", "GRID_TITLE_LEFT")}, one);
-        auto* text = new TEXT_BOX_BASE(skin_holder(), 0, 0, half - 10, 120, note->text.c_str(), 10000, nullptr,
+        // The text fills the rest of the half's height.
+        const int32_t rest = std::max(120, note_grid->get_visible_height() - note_grid->get_content_height() - 8);
+        auto* text = new TEXT_BOX_BASE(skin_holder(), 0, 0, w - half - 9, rest, note->text.c_str(), 10000, nullptr,
                                        TEXT_BOX_MULTI_LINE | TEXT_BOX_SELECTABLE | TEXT_BOX_EDITABLE | TEXT_BOX_NOTIFY_CHANGES,
-                                       "DIALOG_INPUT", page_handle_callback, NOTES_EVENT_TEXT, NOTES_EVENT_TEXT);
-        notes_row(*note_grid, {text}, one, 124);
+                                       "HTML_INPUT", page_handle_callback, NOTES_EVENT_TEXT, NOTES_EVENT_TEXT);
+        notes_row(*note_grid, {text}, one, rest + 4);
         if (note->player_id != 0) {
             const std::string player = gs_game_database->get_player_name(note->player_id, true).c_str();
             bottom_button("Visit Profile of " + player, GLOBAL_OPEN_PLAYER, global_handle_callback, note->player_id);
