@@ -44,7 +44,9 @@
 #include "model/league/league.h"
 #include "model/news/mail_message.h"
 #include "model/player/player.h"
+#include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
+#include "model/staff/human_manager_note.h"
 #include "model/team/team.h"
 #include "model/world/nation.h"
 #include "model/world/schedule_store.h"
@@ -59,6 +61,7 @@
 #include "pages/new_game/league_wizard.h"
 #include "pages/new_game/new_game_page.h"
 #include "pages/page_makers.h"
+#include "pages/park/park_page.h"
 #include "pages/world_page_services.h"
 #include "pages/simulation/sim_page.h"
 #include "pages/transactions/transactions_page.h"
@@ -595,6 +598,44 @@ int main(int argc, char** argv) {
     }
     show_page(4, player_id, 1);
     shoot("10_player_page");
+    // The manager's notes with a note chosen, the statistics' streaks and team pitching, the wild card standings,
+    // the league's reports, a park's ball locations and the two shortlists.
+    if (HUMAN_MANAGER* manager = database->current_human_manager) {
+        auto* note = new MANAGER_NOTE();
+        note->date = database->world->current_date;
+        note->title = "Call the scout";
+        note->text = "Ask about the shortstop he saw last week.";
+        note->reminder_active = 1;
+        manager->notes.add(note);
+        show_page(6, 2, 0);
+        shoot("24_manager_notes");
+        for (int32_t i = 0; i < database->active_players.get_count() && manager->shortlist_players.get_count() < 8; ++i)
+            if (const auto* player = database->active_players.get_as<PLAYER>(i)) manager->add_to_shortlist(player->id);
+        for (int32_t i = 0; i < database->coaches.get_count() && manager->shortlist_coaches.get_count() < 5; ++i)
+            if (const auto* coach = database->coaches.get_as<COACH>(i)) manager->add_coach_to_shortlist(coach->id);
+        show_page(8, -1, 2);
+        shoot("24_player_shortlist");
+        show_page(9, -1, 2);
+        shoot("24_staff_shortlist");
+    }
+    show_page(17, 0, 4);
+    shoot("24_league_stats_streaks");
+    show_page(17, 0, 10);
+    shoot("24_league_stats_team_pitching");
+    const int16_t standings_view = local_user().standings_view;
+    local_user().standings_view = 2;
+    show_page(15, 0, 0);
+    shoot("24_standings_wild_card");
+    local_user().standings_view = standings_view;
+    show_page(14, 0, 4);
+    shoot("24_league_reports");
+    if (team != nullptr && team->park_id > 0) {
+        wm_close_all_dialogs();
+        new PARK_PAGE(3, team->park_id, 0);
+        wm_switch_pages(wm_system(), WM_AREA_MAIN);
+        run_frames(4);
+        shoot("24_park_ball_locations");
+    }
     // A nation's profile, and the scouts the manager may send to find its unknown amateurs.
     if (const NATION* nation = database->world->nations.get_as<NATION>(0)) {
         show_page(30, nation->nation_id, 1);

@@ -273,6 +273,11 @@ int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value,
         const bool needs_world = c.page_id != 1 && c.page_id != 40 && c.page_id != 21;
         if (needs_world && !world_is_loaded()) return 0;
         if (c.page_id == 21 && !world_is_loaded()) return 0;
+        // The statistics open on the leaders of the whole league, of every player.
+        if (command == 17) {
+            local_user().leader_scope = -1;
+            local_user().leader_players = 0;
+        }
         return open_page(c.page_id, c.first, c.second) ? (command == 68 ? 11 : 10) : 0;
     }
     if (command == 43 && backup_dialog_opener != nullptr) {

@@ -173,13 +173,34 @@ void pick_roster(const LEAGUE& league, TEAM& allstars, std::vector<CANDIDATE>& c
 
 }  // namespace
 
+namespace {
+
+// The header of an All-Star team's selections in the league's news log.
+void log_selection_header(const LEAGUE& league, const TEAM& allstars, bool logs) {
+    const std::string header =
+        std::string(get_full_name(allstars, false).c_str()) + " All-Star Game Selections announced:";
+    if (logs) text_logs().add_line(header.c_str(), TXT_LEAGUE_NEWS, league.league_id);
+}
+
+// A selected player's lines: the league's (label, link, club and the tail) and, when he has a club, the club's.
+void log_selection(const LEAGUE& league, const std::string& label, const std::string& link, const TEAM* own_team,
+                   const std::string& tail, bool logs) {
+    if (!logs) return;
+    const std::string abbreviation = own_team != nullptr ? own_team->abbr.c_str() : "";
+    const std::string news = label + " " + link + " (" + abbreviation + ")" + tail;
+    text_logs().add_line(news.c_str(), TXT_LEAGUE_NEWS, league.league_id);
+    if (own_team == nullptr) return;
+    const std::string team_news = label + " " + link + " was selected to the " + league.name.c_str() + " All-Star Game.";
+    text_logs().add_line(team_news.c_str(), TXT_TEAM_NEWS, own_team->team_id);
+}
+
+}  // namespace
+
 // The selections' texts, awards, logs and cards.
 void announce_allstar_roster(LEAGUE& league, TEAM& allstars, int32_t team_index) {
     LEAGUE_SEASON_SERVICES& services = league_season_services();
     const bool logs = !text_logs().logs_suspended();
-    const std::string header =
-        std::string(get_full_name(allstars, false).c_str()) + " All-Star Game Selections announced:";
-    if (logs) text_logs().add_line(header.c_str(), TXT_LEAGUE_NEWS, league.league_id);
+    log_selection_header(league, allstars, logs);
     league.allstar_selection_text[team_index].assign("");
 
     std::vector<PLAYER*> players;
@@ -202,17 +223,34 @@ void announce_allstar_roster(LEAGUE& league, TEAM& allstars, int32_t team_index)
         const std::string stats = statistics_text(*player, league.league_id);
         const TEAM* own_team = lookups().team(player->team_id);
         const std::string abbreviation = own_team != nullptr ? own_team->abbr.c_str() : "";
-        const std::string link = player->build_html_link();
         selections +=
             label + " " + player->get_link_tag(true).c_str() + " (" + abbreviation + ") - " + stats + "\n";
-        const std::string news = label + " " + link + " (" + abbreviation + ") - " + stats;
-        if (logs) text_logs().add_line(news.c_str(), TXT_LEAGUE_NEWS, league.league_id);
-        if (own_team != nullptr && logs) {
-            const std::string team_news =
-                label + " " + link + " was selected to the " + league.name.c_str() + " All-Star Game.";
-            text_logs().add_line(team_news.c_str(), TXT_TEAM_NEWS, own_team->team_id);
-        }
+        log_selection(league, label, player->build_html_link(), own_team, " - " + stats, logs);
         if (league.parent_league_id == 0) services.create_bb_card(year, *player, "All-Star", "all_star");
+    }
+    league.allstar_selection_text[team_index].assign(selections.c_str());
+}
+
+// The rosters the user voted for, slot by slot: a player without a club stays on the roster (and active) but is
+// given no award and no line.
+void announce_voted_allstar_roster(LEAGUE& league, TEAM& allstars, int32_t team_index) {
+    LEAGUE_SEASON_SERVICES& services = league_season_services();
+    const bool logs = !text_logs().logs_suspended();
+    log_selection_header(league, allstars, logs);
+    const int32_t sub_league = league.sub_leagues.get_count() == 1 ? 0 : team_index;
+    std::string selections;
+    for (int32_t i = 0; i < TEAM_ROSTER_SLOTS; ++i) {
+        const int32_t id = allstars.roster[i];
+        if (id == 0) continue;
+        allstars.active_roster[i] = id;
+        PLAYER* player = lookup_player(id);
+        if (player == nullptr || player->team_id == 0) continue;
+        const std::string label = position_label(*player);
+        const TEAM* own_team = lookup_team(player->team_id);
+        const std::string abbreviation = own_team != nullptr ? own_team->abbr.c_str() : "";
+        services.add_allstar_award(*player, league, sub_league);
+        selections += label + " " + player->get_link_tag(false).c_str() + " (" + abbreviation + ")\n";
+        log_selection(league, label, player->build_html_link(), own_team, "", logs);
     }
     league.allstar_selection_text[team_index].assign(selections.c_str());
 }

@@ -49,7 +49,7 @@ bool finish_award_voting(LEAGUE& league, const AWARD_BALLOTS& ballots) {
             give_season_award_winner(league, kind, *winner, s);
         }
         if (PLAYER* custom = ballots.custom[s][0]) custom->add_award(league.league_id, s, AWARD_CUSTOM, 0);
-        std::string list = "\n";
+        std::string list;
         for (int32_t position = 1; position <= 9; ++position)
             give_defense_award_winner(league, *ballots.defense[s][position - 1], s, position, list);
         player_services().send_defense_awards_news(list.c_str(), &league, s);
@@ -68,9 +68,8 @@ bool announce_all_star_selections(LEAGUE& league) {
     }
     for (int32_t s = 0; s < 2; ++s) {
         TEAM& team = *teams[s];
-        for (int32_t i = 0; i < TEAM_ROSTER_SLOTS; ++i)
-            if (team.roster[i] != 0) team.active_roster[i] = team.roster[i];
-        announce_allstar_roster(league, team, s);
+        announce_voted_allstar_roster(league, team, s);
+        // Set for the game from the roster announced.
         league_season_services().prepare_team_for_game(team);
     }
     if (WORLD* world = lookups().world()) world->delete_league_events(league.league_id, EVENT_ALL_STARS_ANNOUNCED);

@@ -37,3 +37,6 @@ void give_defense_award_winner(LEAGUE& league, PLAYER& winner, int32_t sub_leagu
 // The league's announcement of one All-Star roster (league_allstar.cpp): its selection text, awards, logs
 // and cards, from the team's active roster.
 void announce_allstar_roster(LEAGUE& league, TEAM& allstars, int32_t team_index);
+// The announcement of a roster the user voted for: the same texts without the season lines, in roster slot
+// order, each slot copied into the active roster; players without a club get no award and no line.
+void announce_voted_allstar_roster(LEAGUE& league, TEAM& allstars, int32_t team_index);

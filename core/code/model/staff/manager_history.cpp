@@ -283,15 +283,13 @@ bool HUMAN_MANAGER::has_earlier_job_contact(int32_t contact_team_id) const {
 // --- Reminders ----------------------------------------------------------------------
 
 void HUMAN_MANAGER::count_down_reminders() {
-    // The reminders due today are one notice, a line each: one notice waits for the user at a time.
-    std::string notice;
+    // Each reminder due today is posted as the pending notice; one notice waits for the user at a time, so of
+    // several due on one day the first in the list is shown.
     for (int32_t i = 0; i < notes.get_count(); ++i) {
         MANAGER_NOTE* note = notes.get_as<MANAGER_NOTE>(i);
         if (note == nullptr || note->reminder_active == 0 || note->days_left <= 0) continue;
         if (--note->days_left != 0) continue;
-        if (!notice.empty()) notice += "\n";
-        notice += std::string("Reminder: ") + note->title.c_str();
+        post_pending_notice((std::string("Reminder: ") + note->title.c_str()).c_str(), 0, 0);
         if (note->reminder_repeats != 0) note->days_left = note->repeat_days;
     }
-    if (!notice.empty()) post_pending_notice(notice.c_str(), 0, 0);
 }

@@ -12,6 +12,7 @@
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
 #include "mytools/ui_services.h"
+#include "reports/report_makers.h"
 #include "wm_skin_access.h"
 #include "zirk/folder.h"
 #include "zirk/zirk_string.h"
@@ -145,6 +146,17 @@ bool open_box_score_page(int32_t game_id) {
     const FOLDER* box_scores = gs_game_database->get_folder(LEAGUE_FOLDER_HTML_BOX_SCORES);
     if (box_scores == nullptr) return false;
     return open_browser_page(box_scores->get_os_path(), "game_box_" + std::to_string(game_id) + ".html");
+}
+
+int32_t open_game_log_page(int32_t game_id, const char* owner) {
+    if (make_game_log_page(game_id).is_empty()) {
+        error_msgbox("This game log has not been stored!");
+        return 0;
+    }
+    // The page is made by its id and kind, so the page factory names the written file.
+    if (!open_page(26, game_id, 2))
+        error_msgbox((std::string(owner != nullptr ? owner : "handle_page") + " - unable to create browser page").c_str());
+    return 10;
 }
 
 bool open_browser_page_of_panel(WM_SCREEN_OBJECT* sender) {

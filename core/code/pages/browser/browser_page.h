@@ -36,6 +36,10 @@ PAGE_LINK browser_page_link(const std::string& folder, const std::string& file_n
 bool open_browser_page(const std::string& folder, const std::string& file_name);
 // The box score page of a played game in the loaded world's report tree.
 bool open_box_score_page(int32_t game_id);
+// The "Log " buttons of a game: its game log page is written from the stored log and opened; a game whose
+// log was not stored gives the box "This game log has not been stored!" (frame result 0). A page that cannot
+// be made is told in an error box naming the handler (owner). Frame result 10 when the page opened.
+int32_t open_game_log_page(int32_t game_id, const char* owner);
 
 // Code -1014: the browser page on the file a browser panel (the sender) shows; false for another sender or
 // a panel without a file.

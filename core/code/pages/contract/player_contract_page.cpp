@@ -23,6 +23,7 @@
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/team/team_identity.h"
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
 #include "mytools/ui_services.h"
@@ -142,7 +143,25 @@ void PLAYER_CONTRACT_PAGE::create_page() {
                                   page_handle_callback, 0);
     add_child(panel_frame, true);
     const std::string sub = std::string(p->get_short_name(true).c_str()) + " " + tabs[tab_item_id == 2 ? 1 : 0].caption;
-    set_title(p->get_full_name(true).c_str(), sub.c_str(), p->get_full_name(true).c_str());
+    // A player of a club: the title in the club's colours with its organisation's logo.
+    const TEAM* team = p->team_id > 0 ? lookup_team(p->team_id) : nullptr;
+    bool titled = false;
+    if (team != nullptr) {
+        const TEAM* parent = team->parent_team_id > 0 ? lookup_team(team->parent_team_id) : nullptr;
+        const TEAM* organisation = parent != nullptr ? parent : team;
+        const IMAGE* logo = organisation->logo.has_pixels() ? &organisation->logo : nullptr;
+        titled = set_title(p->get_full_name(true).c_str(), sub.c_str(), p->get_full_name(true).c_str(),
+                           static_cast<uint32_t>(get_text_color(*team)), static_cast<uint32_t>(get_background_color(*team)),
+                           nullptr, logo, logo);
+    } else {
+        titled = set_title(p->get_full_name(true).c_str(), sub.c_str(), p->get_full_name(true).c_str());
+    }
+    if (!titled) {
+        error_msgbox("PLAYER_CONTRACT_PAGE::create_page - unable to set title");
+        remove_child(panel_frame, true);
+        panel_frame = nullptr;
+        return;
+    }
     submit_button = new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), CONTRACT_EVENT_SUBMIT, page_handle_callback, 0,
                                   0, 119, 19, "Submit Offer", nullptr, 0, WM_BUTTON_CLICK);
     meet_button = new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), CONTRACT_EVENT_MEET_DEMAND, page_handle_callback,

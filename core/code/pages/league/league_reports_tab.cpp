@@ -134,7 +134,8 @@ void LEAGUE_NEWS_PAGE::create_reports_tab(LEAGUE& league) {
     if (report < LEAGUE_FIRST_REPORT || report > LEAGUE_LAST_REPORT) report = LEAGUE_FIRST_REPORT;
     std::string folder;
     std::string name;
-    const std::string main = std::string(league.name.c_str()) + " News";
+    // The reports are the news network's, whichever league they show.
+    const std::string main = "VIZ News";
     if (write_report(report, league.league_id, folder, name)) {
         report_panel = new BROWSER_PANEL(folder, panel_frame->get_centre_width(), panel_frame->get_centre_height(),
                                          panel_frame, BROWSER_PANEL_PLAIN, name);

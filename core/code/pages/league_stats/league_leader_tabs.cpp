@@ -104,7 +104,9 @@ void LEAGUE_STATS_PAGE::build_leader_tab(LEAGUE& league, int32_t tab) {
     const intptr_t owner = LEADER_MENU_CODE;
 
     if (tab == STATS_TAB_STREAKS) {
-        const LEADER_GRID grid = leader_grid(width, height, gap, 4, 3, 0);
+        LEADER_GRID grid = leader_grid(width, height, gap, 4, 3, 0);
+        // Four boxes a row leave the room of five gaps: the boxes stand clear of the frame's right edge.
+        grid.box_width = (width - 5 * gap) / 4;
         for (int32_t k = 0; k < 12; ++k) {
             const LEADER_CATEGORY_ROW& category = STREAK_CATEGORIES[k];
             const bool all_time = k >= 8;

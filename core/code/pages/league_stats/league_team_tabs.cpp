@@ -7,6 +7,7 @@
 
 #include "database/database.h"
 #include "framework/app_framework.h"
+#include "framework/grid_rows.h"
 #include "framework/local_user.h"
 #include "framework/panel_frame.h"
 #include "model/league/division.h"
@@ -85,8 +86,9 @@ void LEAGUE_STATS_PAGE::build_team_tab(LEAGUE& league, int32_t tab) {
     LOCAL_USER& user = local_user();
     static int32_t arrow_hint = -1;
     const IMAGE& arrow = get_skin_image("MENU_ARROW_DOWN", &arrow_hint);
+    // Each menu is as wide as its caption.
     const auto new_menu = [&](int32_t x, const std::string& caption) {
-        auto* menu = new WM_MENU(x, 0, x + 219, 20, get_style_set("PANEL_BUTTON_MENU"), caption.c_str(), WM_PLACE_BELOW,
+        auto* menu = new WM_MENU(x, 0, -1, -1, get_style_set("PANEL_BUTTON_MENU"), caption.c_str(), WM_PLACE_BELOW,
                                  get_style_set("PANEL_MENU_POPUP"), &get_style_set("PANEL_MENU_ITEM"),
                                  &get_style_set("PANEL_MENU_ITEM_ALTERNATE"), &get_style_set("PANEL_MENU_SEPARATOR"),
                                  nullptr, nullptr, nullptr);
@@ -116,7 +118,8 @@ void LEAGUE_STATS_PAGE::build_team_tab(LEAGUE& league, int32_t tab) {
     std::vector<int16_t> weights(static_cast<size_t>(columns), 10);
     weights[0] = -24;
     weights[1] = -140;
-    if (pitching) weights[6] = 13;
+    // "IP" takes two shares.
+    if (pitching) weights[6] = 20;
     team_table = add_framed_grid_with_rows(frame, 0, 28, w - 1, h - 1, columns, weights.data(), std::max((h - 1) / 24, 1),
                                            get_style_set("GRID_BLUE_STATS"), get_style_set("TABLE_SCROLLBAR"));
     WM_GRID& grid = *team_table;
@@ -152,11 +155,9 @@ void LEAGUE_STATS_PAGE::build_team_tab(LEAGUE& league, int32_t tab) {
         std::stable_sort(teams.begin(), teams.end(),
                          [](const TEAM* a, const TEAM* b) { return compare_teams_by_games_behind(a, b, 1) < 0; });
         for (TEAM* team : teams) {
+            // The logo as it is: the cell's picture scales it to the cell when drawn.
             auto* logo = new WM_IMAGE(0, nullptr, 20, 0, 0, 20, 0, 0);
-            if (team->logo.has_pixels()) {
-                logo->image.copy_from(team->logo);
-                logo->image.scale_to_size(20, 20);
-            }
+            if (team->logo.has_pixels()) logo->image.copy_from(team->logo);
             if (grid.set_cell(0, row, logo) == nullptr) delete logo;
             auto* name = new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), GLOBAL_OPEN_TEAM, global_handle_callback, 0, 0,
                                        9, 9, team->name.c_str(), nullptr, team->team_id, WM_BUTTON_CLICK);
@@ -187,5 +188,7 @@ void LEAGUE_STATS_PAGE::build_team_tab(LEAGUE& league, int32_t tab) {
                                             : pitching ? team_pitching_values(pitching_total)
                                                        : team_fielding_values(fielding_total, pitching_total, "-");
     for (size_t c = 0; c < totals.size(); ++c) put(2 + static_cast<int32_t>(c), row, "GRID_ENTRY_SMALL_RIGHT", totals[c]);
+    // A caption wider than its share of the width ("BABIP") is drawn smaller, never cut.
+    fit_grid_fonts(grid);
     frame->add_child(team_table, true);
 }

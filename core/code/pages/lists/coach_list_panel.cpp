@@ -26,6 +26,7 @@
 #include "mytools/utility_functions.h"
 #include "pages/lists/filter_chain.h"
 #include "pages/lists/list_reports.h"
+#include "pages/lists/player_list_panel.h"
 #include "pages/lists/table_cell_styles.h"
 #include "wm_button.h"
 #include "wm_menu.h"
@@ -242,7 +243,12 @@ void COACH_LIST_PANEL::create_report_menu() {
     if (report_menu->get_parent() == nullptr) {
         delete report_menu;
         report_menu = nullptr;
+        return;
     }
+    if (list_type == COACH_LIST_SEARCH_OTHER)
+        frame->add_bottom_object(new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), reinterpret_cast<intptr_t>(this),
+                                               handle_callback, 0, 0, 119, 20, "Clear Shortlist", nullptr,
+                                               CLEAR_SHORTLIST, WM_BUTTON_CLICK));
 }
 
 void COACH_LIST_PANEL::create_occupation_menu() {
@@ -483,6 +489,10 @@ int32_t COACH_LIST_PANEL::handle_callback(WM_SCREEN_OBJECT*, intptr_t data, intp
             return 0;
         }
         return 4;
+    }
+    if (value == CLEAR_SHORTLIST) {
+        clear_manager_shortlist(true);
+        return 0;
     }
     if (value == REPORT_TO_DISK || value == OPEN_REPORT) {
         return run_list_report(panel->table, value == REPORT_TO_DISK ? "Coach List" : "Coaches List",

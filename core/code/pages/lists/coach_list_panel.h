@@ -38,6 +38,7 @@ class COACH_LIST_PANEL : public WM_SCREEN_OBJECT {
 public:
     static constexpr int32_t REPORT_TO_DISK = 50;
     static constexpr int32_t OPEN_REPORT = 51;
+    static constexpr int32_t CLEAR_SHORTLIST = 53;
     static constexpr int32_t OCCUPATION = 850;  // + job code
 
     // The panel is (width + 1) x (height + 1) at (0, 0) of its parent; source: the page's coaches (not

@@ -465,7 +465,24 @@ void PLAYER_LIST_PANEL::create_report_menu() {
     if (report_menu->get_parent() == nullptr) {
         delete report_menu;
         report_menu = nullptr;
+        return;
     }
+    if (list_type == PLAYER_LIST_SEARCH_OTHER)
+        frame->add_bottom_object(new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), reinterpret_cast<intptr_t>(this),
+                                               handle_callback, 0, 0, 119, 20, "Clear Shortlist", nullptr,
+                                               PLAYER_LIST_CLEAR_SHORTLIST, WM_BUTTON_CLICK));
+}
+
+bool clear_manager_shortlist(bool coaches) {
+    HUMAN_MANAGER* manager = gs_game_database != nullptr ? gs_game_database->current_human_manager : nullptr;
+    if (manager == nullptr) return false;
+    const char* text = coaches ? "ARE YOU SURE? This will remove every coach from your staff shortlist."
+                               : "ARE YOU SURE? This will remove every player from your shortlist.";
+    if (msgbox_with_help("Question", text, MSGBOX_YES_NO, "mb_clear_shortlist", nullptr) != MSGBOX_RESULT_YES)
+        return false;
+    (coaches ? manager->shortlist_coaches : manager->shortlist_players).remove_all();
+    wm_refresh_all_areas();
+    return true;
 }
 
 void PLAYER_LIST_PANEL::remove_menu(WM_MENU*& menu) {
@@ -668,6 +685,10 @@ int32_t PLAYER_LIST_PANEL::handle_callback(WM_SCREEN_OBJECT* widget, intptr_t da
             value == PLAYER_LIST_SCOUT_ASSOCIATION ? -1 : static_cast<int32_t>(value - 200000);
         panel->assign_scouting_reports();
         if (panel->table != nullptr) panel->table->request_rebuild();
+        return 0;
+    }
+    if (value == PLAYER_LIST_CLEAR_SHORTLIST) {
+        clear_manager_shortlist(false);
         return 0;
     }
     if (value >= PLAYER_LIST_OPEN_PLAYER && value <= PLAYER_LIST_OPEN_PLAYER + player_count)

@@ -78,6 +78,7 @@ enum PLAYER_LIST_VALUE : int32_t {
     PLAYER_LIST_OPEN_REPORT = 21,
     PLAYER_LIST_SCOUT_ASSOCIATION = 22,
     PLAYER_LIST_TAG_ALL = 52,
+    PLAYER_LIST_CLEAR_SHORTLIST = 53,
     PLAYER_LIST_SCOPE_LEVEL = 400,        // + level
     PLAYER_LIST_SPLIT = 600,              // + split id
     PLAYER_LIST_DOUBLE_SPLIT = 700,       // + split id
@@ -208,3 +209,7 @@ private:
     WM_MENU* add_header_menu(const char* caption, int32_t& x, int32_t y);
     WM_SCREEN_OBJECT* make_cell(PLAYER& player, int16_t column_id, bool highlighted);
 };
+
+// "Clear Shortlist" of the shortlist panels: asks first (help "mb_clear_shortlist"), then empties the current
+// manager's player shortlist (coaches: his staff shortlist) and has the pages built again. True when cleared.
+bool clear_manager_shortlist(bool coaches);

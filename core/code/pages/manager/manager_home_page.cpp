@@ -42,6 +42,7 @@
 #include "pages/simulation/sim_page.h"
 #include "pages/manager/manager_news_page.h"
 #include "pages/manager/owner_confidence_page.h"
+#include "pages/browser/browser_page.h"
 #include "pages/lists/logo_pictures.h"
 #include "wm_button.h"
 #include "wm_grid.h"
@@ -801,7 +802,7 @@ int32_t MANAGER_HOME_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event_
     if (event >= MANAGER_EVENT_BOX_SCORE_FIRST && event < MANAGER_EVENT_GAME_LOG_FIRST)
         return open_page(26, event - MANAGER_EVENT_BOX_SCORE_FIRST, 1) ? 10 : 0;
     if (event >= MANAGER_EVENT_GAME_LOG_FIRST && event <= MANAGER_EVENT_GAME_LOG_LAST)
-        return open_page(26, event - MANAGER_EVENT_GAME_LOG_FIRST, 2) ? 10 : 0;
+        return open_game_log_page(event - MANAGER_EVENT_GAME_LOG_FIRST, "MANAGER_HOME_PAGE::handle_page");
     if (event >= HELP_TOPIC_FIRST && event <= HELP_TOPIC_LAST) {
         open_help_for(nullptr, static_cast<int32_t>(event));
         return 0;

@@ -18,6 +18,7 @@
 #include "mytools/date_texts.h"
 #include "mytools/ui_services.h"
 #include "wm_button.h"
+#include "wm_date_selector.h"
 #include "wm_grid.h"
 #include "wm_script.h"
 #include "wm_skin_access.h"
@@ -174,7 +175,10 @@ void MANAGER_NEWS_PAGE::create_notes_tab(HUMAN_MANAGER& manager) {
                                          half / 2, 100, note->title.c_str(), NOTES_EVENT_SUBJECT);
         subject->notify_changes = 1;
         notes_row(*note_grid, {notes_label("Subject"), subject}, two);
-        notes_row(*note_grid, {notes_label("Date"), notes_label(date_to_string(note->date, 2).c_str())}, two);
+        // The note's date is chosen from its year and the next.
+        auto* date = new DATE_SELECTOR(NOTES_EVENT_DATE, page_handle_callback, 327, 19, note->date, note->date.year,
+                                       note->date.year + 1, "DIALOG", NOTES_EVENT_DATE);
+        notes_row(*note_grid, {notes_label("Date"), date}, two);
         notes_row(*note_grid, {notes_label("Reminder:", "GRID_TITLE_LEFT")}, one);
         auto* enable = new WM_CHECK_BOX(get_style_set("DIALOG_CHECK_BOX"), NOTES_EVENT_ENABLE, page_handle_callback, 0, 0,
                                         "Enable", NOTES_EVENT_ENABLE);
@@ -193,10 +197,12 @@ void MANAGER_NEWS_PAGE::create_notes_tab(HUMAN_MANAGER& manager) {
         }
         notes_row(*note_grid, {notes_label("Remind me in X days:"), days, recurring}, three);
         notes_row(*note_grid, {notes_label("Note Text:", "GRID_TITLE_LEFT")}, one);
-        auto* text = new TEXT_BOX_BASE(skin_holder(), 0, 0, half - 10, 120, note->text.c_str(), 10000, nullptr,
+        // The text fills the rest of the half's height.
+        const int32_t rest = std::max(120, note_grid->get_visible_height() - note_grid->get_content_height() - 8);
+        auto* text = new TEXT_BOX_BASE(skin_holder(), 0, 0, w - half - 9, rest, note->text.c_str(), 10000, nullptr,
                                        TEXT_BOX_MULTI_LINE | TEXT_BOX_SELECTABLE | TEXT_BOX_EDITABLE | TEXT_BOX_NOTIFY_CHANGES,
-                                       "DIALOG_INPUT", page_handle_callback, NOTES_EVENT_TEXT, NOTES_EVENT_TEXT);
-        notes_row(*note_grid, {text}, one, 124);
+                                       "HTML_INPUT", page_handle_callback, NOTES_EVENT_TEXT, NOTES_EVENT_TEXT);
+        notes_row(*note_grid, {text}, one, rest + 4);
         if (note->player_id != 0) {
             const std::string player = gs_game_database->get_player_name(note->player_id, true).c_str();
             bottom_button("Visit Profile of " + player, GLOBAL_OPEN_PLAYER, global_handle_callback, note->player_id);
@@ -262,19 +268,23 @@ int32_t MANAGER_NEWS_PAGE::handle_note_event(HUMAN_MANAGER& manager, WM_SCREEN_O
         note->reminder_repeats = box != nullptr && box->is_checked() ? 1 : 0;
         note->days_left = note->repeat_days;
         return 0;
+    case NOTES_EVENT_DATE:
+        if (auto* selector = dynamic_cast<DATE_SELECTOR*>(object)) note->date = selector->get_date();
+        return 0;
     default: return 0;
     }
 }
 
 int32_t MANAGER_NEWS_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) {
     if (object != nullptr && object == panel) {
-        new MANAGER_NEWS_PAGE(panel->selected_id, note_index);
+        // A tab opens on the first note.
+        new MANAGER_NEWS_PAGE(panel->selected_id, 0);
         return 10;
     }
     DATABASE* database = gs_game_database;
     HUMAN_MANAGER* manager = database != nullptr && database->world != nullptr ? database->current_human_manager : nullptr;
     if (manager == nullptr) return 0;
-    if (event >= NOTES_EVENT_SELECT && event <= NOTES_EVENT_RECURRING)
+    if (event >= NOTES_EVENT_SELECT && event <= NOTES_EVENT_DATE)
         return handle_note_event(*manager, object, static_cast<int32_t>(event), static_cast<int32_t>(value));
     return handle_mail_event(*manager, object, static_cast<int32_t>(event), static_cast<int32_t>(value));
 }

@@ -48,6 +48,7 @@ enum MANAGER_NEWS_EVENT : int32_t {
     NOTES_EVENT_ENABLE = 115,
     NOTES_EVENT_REMIND_DAYS = 116,
     NOTES_EVENT_RECURRING = 117,
+    NOTES_EVENT_DATE = 118,
 };
 
 // Reads the remind-in days typed into the field: false (with the message to show) for text that is no number,

@@ -512,10 +512,17 @@ void PARK_PAGE::add_picture_view(PARK& park, int32_t left, bool ball_locations) 
             place(set.positions_x[position], set.positions_y[position], 171, 53, "PLAYER_DEFENDING",
                   get_position_name_string(position, true, false).c_str(), "VERDANA_BLACK", position, 8, 1, 130, 19);
     }
-    auto* hint = new WM_SCRIPT(get_style_set(ball_locations ? "VERDANA_WHITE_BP" : "DEFAULT"), view->x + 4, view->y + 464,
-                               view->x + 400, view->y + 478,
-                               ball_locations ? "Move locations via drag & drop!" : "Move positions via drag & drop!");
-    frame->add_child(hint, false);
+    const auto hint = [&](int32_t y, const char* text) {
+        frame->add_child(new WM_SCRIPT(get_style_set(tab == PARK_TAB_PROFILE ? "DEFAULT" : "VERDANA_WHITE_BP"), view->x + 4,
+                                       view->y + y, view->x + 560, view->y + y + 14, text),
+                         false);
+    };
+    if (ball_locations) {
+        hint(444, "Move locations via drag & drop!");
+        hint(464, "The upper left corner of a location square indicates the exact location.");
+    } else {
+        hint(464, "Move positions via drag & drop!");
+    }
 }
 
 int32_t park_marker_drop(WM_BUTTON* button, WM_SCREEN_OBJECT*, int32_t x, int32_t y, int32_t event, intptr_t drag_id,

@@ -12,6 +12,7 @@
 
 #include "database/database.h"
 #include "framework/grid_rows.h"
+#include "framework/hyper_text.h"
 #include "framework/page_base.h"
 #include "framework/panel_frame.h"
 #include "framework/text_box.h"
@@ -506,6 +507,17 @@ void add_title(WM_GRID& grid, int32_t& row, const char* text) {
     put_grid_row(grid, row++, {grid_text_cell("GRID_TITLE_LEFT", text)}, one);
 }
 
+// A note across the grid: a hyper-text block whose row is as high as its text and the margin; the rows after
+// it are of the grid's height again.
+void put_note_row(WM_GRID& grid, int32_t row, const char* text, int32_t margin, int32_t row_height) {
+    static const int16_t one[] = {1};
+    auto* note = new HYPER_TEXT(0, 0, std::max(grid.width - 24, 40), 20, "WHITE");
+    note->parse_tagged_text(text);
+    grid.set_row_height(note->get_text_height() + margin);
+    put_grid_row(grid, row, {note}, one);
+    grid.set_row_height(row_height);
+}
+
 WM_SCRIPT* computed(PLAYER_EDITOR& e, const std::string& name) {
     WM_SCRIPT* cell = grid_text_cell("GRID_ENTRY_RIGHT", "");
     e.cells[name] = cell;
@@ -545,10 +557,10 @@ void build_editor_ratings_grid(PLAYER_PAGE& page, PLAYER& player, WM_GRID& grid,
     e.status_lines[1] = grid_text_cell("GRID_ENTRY_LEFT", e.message.empty() ? " " : e.message);
     put_grid_row(grid, row++, {e.status_lines[1]}, one);
     if (world != nullptr && world->scouting_system_enabled != 0)
-        put_grid_row(grid, row++,
-                {grid_text_cell("GRID_ENTRY_LEFT", "IMPORTANT NOTE: Your league has scouting enabled, changes will be represented "
-                                              "after the player is scouted the next time.")},
-                one);
+        put_note_row(grid, row++,
+                     "IMPORTANT NOTE: Your league has scouting enabled, changes will be represented after the player is "
+                     "scouted the next time.",
+                     8, row_height);
     put_grid_row(grid, row++,
             {grid_text_cell("GRID_TITLE_LEFT", "Offensive Ratings "), grid_text_cell("GRID_TITLE", "Overall"),
              grid_text_cell("GRID_TITLE", "vs LHP"), grid_text_cell("GRID_TITLE", "vs RHP"), grid_text_cell("GRID_TITLE", "Potential")},
@@ -611,10 +623,11 @@ void build_editor_ratings_grid(PLAYER_PAGE& page, PLAYER& player, WM_GRID& grid,
     velocity->select_value(player.ratings.true_ratings.pitching_ratings_misc.velocity, true);
     e.choices[ID_VELOCITY] = velocity;
     put_grid_row(grid, row++, {grid_text_cell("PANEL_PROFILE_LABEL", "Velocity"), velocity}, two);
-    put_grid_row(grid, row++,
-            {grid_text_cell("GRID_ENTRY_LEFT", "The pitch ratings represent the 'pure' ratings, inside the game engine the ratings "
-                                          "are combined with other ratings like velocity or GB%.")},
-            one);
+    put_note_row(grid, row++,
+                 "The pitch ratings represent the 'pure' ratings, inside the game engine the ratings are combined with "
+                 "other ratings like velocity or GB%. The pitch ratings displayed outside the editor, for example in the "
+                 "player profile, represent the way they are used in the game engine.",
+                 2, row_height);
     // Rows in the editor's order, by stored pitch index.
     const std::pair<const char*, int32_t> pitch_rows[] = {
         {"Fastball (excluding velocity)", 0}, {"Sinker", 6},        {"Cutter", 9},    {"Curveball", 2},

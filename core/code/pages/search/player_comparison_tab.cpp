@@ -21,6 +21,7 @@
 #include "mytools/enum_position_texts.h"
 #include "mytools/number_helpers.h"
 #include "mytools/number_texts.h"
+#include "mytools/text_transforms.h"
 #include "mytools/utility_functions.h"
 #include "pages/standings/standings_tables.h"
 #include "pages/lists/profile_panel.h"
@@ -48,6 +49,19 @@ WM_MENU* new_menu(const char* caption, const char* style) {
 }
 
 }  // namespace
+
+void load_comparison_player_picture(IMAGE& picture, const PLAYER& player) {
+    if (player.hall_of_fame != 0 && gs_game_database != nullptr) {
+        if (const FOLDER* hof = gs_game_database->get_folder(LEAGUE_FOLDER_HTML_IMAGES_HOF)) {
+            ZIRK_STRING key;
+            player.get_name_file_key(key);
+            // The name the Hall of Fame card gave the picture.
+            const std::string file = lower_case(key.c_str()) + ".png";
+            if (!key.is_empty() && hof->file_exists(file.c_str()) && picture.load_image_file(*hof, file.c_str())) return;
+        }
+    }
+    load_person_picture(picture, player);
+}
 
 std::string comparison_player_item_text(const PLAYER& player) {
     const ZIRK_STRING& code = player.position == POSITION_PITCHER && player.role >= 11
@@ -294,7 +308,7 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_tab() {
             profile->set_text_row("", 1, "No Player Selected!", 0);
         } else {
             IMAGE picture;
-            load_person_picture(picture, *player);
+            load_comparison_player_picture(picture, *player);
             if (picture.get_width() > 0) profile->set_picture(picture);
             choose_comparison_scout(*player);
             auto* action = new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), GLOBAL_PLAYER_ACTIONS, global_handle_callback,

@@ -17,6 +17,7 @@ class COACH_LIST_PANEL;
 class DATABASE;
 class HUMAN_MANAGER;
 class PANEL_FRAME;
+class IMAGE;
 class PLAYER;
 class PLAYER_LIST_PANEL;
 class WEXO_PROFILE_PANEL_GRID;
@@ -78,6 +79,9 @@ public:
 // Shows the ratings of the chosen scout (the program-wide choice) on the player; without a report the
 // manager's head scout becomes the choice, else the association (-1).
 void choose_comparison_scout(PLAYER& player);
+// The picture of a compared player: a Hall of Fame member's from the Hall of Fame picture folder
+// ("<name key>.png"), else (or when that file cannot be read) his own picture or its fallback.
+void load_comparison_player_picture(IMAGE& picture, const PLAYER& player);
 // The text of a player in the "Select Player" menus: "SS Joe Smith", a pitcher with his role ("SP Joe Smith").
 std::string comparison_player_item_text(const PLAYER& player);
 

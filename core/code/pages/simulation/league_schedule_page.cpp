@@ -26,6 +26,7 @@
 #include "mytools/date_texts.h"
 #include "mytools/pending_notice.h"
 #include "mytools/ui_services.h"
+#include "pages/browser/browser_page.h"
 #include "pages/game/replay_opener.h"
 #include "pages/simulation/sim_page.h"
 #include "pages/standings/standings_tables.h"
@@ -488,12 +489,9 @@ int32_t LEAGUE_SCHEDULE_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t eve
         return found && open_live_game(game_id) ? 11 : 0;
     }
     if (in_range(GAME_REPLAY)) return open_game_replay(code - GAME_REPLAY) ? 10 : 0;
-    if (in_range(GAME_BOX) || in_range(GAME_LOG)) {
-        const bool box = in_range(GAME_BOX);
-        const int32_t game_id = code - (box ? GAME_BOX : GAME_LOG);
-        // The browser shows the file: its placeholder names it by the game.
-        return open_page(26, game_id, box ? 1 : 2) ? 10 : 0;
-    }
+    // The browser shows the file: its placeholder names it by the game.
+    if (in_range(GAME_BOX)) return open_page(26, code - GAME_BOX, 1) ? 10 : 0;
+    if (in_range(GAME_LOG)) return open_game_log_page(code - GAME_LOG, "LEAGUE_SCHEDULE_PAGE::handle_page");
     if (in_range(GAME_QUICK_PLAY)) {
         const int32_t game_id = code - GAME_QUICK_PLAY;
         const bool found = std::any_of(games.begin(), games.end(),

@@ -11,6 +11,7 @@
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
+#include "framework/wexo_style_sets.h"
 #include "model/league/league.h"
 #include "model/league/sub_league.h"
 #include "model/team/team.h"
@@ -30,6 +31,21 @@
 #include "zirk/ptrarray.h"
 
 namespace {
+
+// The wild card table's separator: an empty cell with a one-pixel line across it, two pixels down, that stays
+// one pixel high and as wide as the cell whatever size the grid gives the cell.
+class SEPARATOR_CELL : public WM_SCRIPT {
+public:
+    SEPARATOR_CELL() : WM_SCRIPT(get_style_set("GRID_ENTRY_SMALL_RIGHT"), 0, 0, 9, 9, "") {
+        line = create_blue_background_script("", 0, 2, width - 1, 2);
+        add_child(line, true);
+    }
+    void resize(int32_t nw, int32_t nh, bool) override {
+        WM_SCRIPT::resize(nw, nh, false);
+        line->resize(width, 1, false);
+    }
+    WM_SCRIPT* line = nullptr;
+};
 
 constexpr const char* VIEW_CAPTIONS[] = {"Basic Standings & Leaders", "Standings by Subleague",
                                          "Wild Card Standings", "Expanded Standings"};
@@ -301,8 +317,8 @@ void LEAGUE_STANDINGS_PAGE::build_wild_card_view(LEAGUE& league, int32_t half_wi
                 add_standings_row(*grid, row++, 0, *team, true, team->w, team->l, team->pct, standings_gb_text(team->gb));
             grid->set_row_layout(1, nullptr);
             grid->set_row_height(6);
-            auto* separator = standings_text_cell("GRID_ENTRY_SMALL_RIGHT", "");
-            put_grid_cell(*grid, 0, row++, separator);
+            auto* separator = new SEPARATOR_CELL();
+            if (grid->set_cell(0, row++, separator) == nullptr) delete separator;
             grid->set_row_layout(7, STANDINGS_WEIGHTS);
             grid->set_row_height(20);
             int32_t place = 1;

@@ -230,8 +230,8 @@ TEST_F(ManagerHistory, RemindersFireOnTheirDayAndRepeat) {
 
     clear_pending_notice();
     manager.count_down_reminders();
-    // The day's reminders are one notice.
-    EXPECT_EQ(ui.notices, (std::vector<std::string>{"Reminder: Once\nReminder: Weekly"}));
+    // One notice waits at a time: of the day's reminders the first in the list is shown.
+    EXPECT_EQ(ui.notices, (std::vector<std::string>{"Reminder: Once"}));
     clear_pending_notice();
     EXPECT_EQ(manager.notes.get_as<MANAGER_NOTE>(0)->days_left, 0);
     EXPECT_EQ(manager.notes.get_as<MANAGER_NOTE>(1)->days_left, 7);

@@ -12,8 +12,10 @@
 #include "dialogs/player_action_menu.h"
 #include "dialogs/player_actions.h"
 #include "framework/person_action_openers.h"
+#include "framework/screen_frame.h"
 #include "model/contracts/offer_list.h"
 #include "model/scouting/scouting_report.h"
+#include "model/team/team_identity.h"
 #include "pages/contract/contract_negotiation.h"
 #include "pages/contract/player_contract_page.h"
 
@@ -169,6 +171,29 @@ TEST_F(CONTRACT_PAGE_TEST, PersonalDetailsNameTheClubLevelMoraleAndPhoto) {
         ASSERT_FALSE(pictures.empty());
         EXPECT_TRUE(pictures.front()->image.has_pixels());
     }
+}
+
+// A player of a club: the title in the club's colours beside his organisation's logo; a free agent: the
+// default colours and no logo.
+TEST_F(CONTRACT_PAGE_TEST, TheTitleTakesTheClubsColoursAndItsOrganisationsLogo) {
+    PLAYER& farmhand = add_player(high, "Milo", "Marsh", POSITION_PITCHER);
+    high->background_color = static_cast<int32_t>(0xFF123456u);
+    high->text_color = static_cast<int32_t>(0xFFFEDCBAu);
+    head->logo.set_size(30, 30);
+    head->logo.fill_rect(0, 0, 29, 29, 0xFF22AA44u, false);
+    high->logo.set_size(30, 30);
+    high->logo.fill_rect(0, 0, 29, 29, 0xFFAA2244u, false);
+    ASSERT_NE(upper_area_page, nullptr);
+    open_contract_page(farmhand, 6);
+    EXPECT_EQ(upper_area_page->title_background_colour, static_cast<uint32_t>(get_background_color(*high)));
+    EXPECT_EQ(upper_area_page->title_text_colour, static_cast<uint32_t>(get_text_color(*high)));
+    ASSERT_TRUE(upper_area_page->left_picture.has_pixels());
+    const IMAGE& logo = upper_area_page->left_picture;
+    EXPECT_EQ(logo.get_pixels()[(logo.get_height() / 2) * logo.get_width() + logo.get_width() / 2],
+              head->logo.get_pixels()[15 * 30 + 15])
+        << "the organisation's logo, not the farm club's";
+    open_contract_page(free_agent(), 6);
+    EXPECT_FALSE(upper_area_page->left_picture.has_pixels());
 }
 
 TEST_F(CONTRACT_PAGE_TEST, AMinorLeagueContractHidesTheFormAndAMajorOneBringsItBack) {

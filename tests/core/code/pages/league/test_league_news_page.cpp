@@ -486,6 +486,8 @@ TEST_F(LEAGUE_NEWS_TEST, TheReportsMenuFollowsTheLeagueAndTheHomePageMakesItsLea
     EXPECT_EQ(local_user().league_report, 501);
     ASSERT_NE(page->report_panel, nullptr);
     EXPECT_NE(page->report_panel->title().find("Standings"), std::string::npos) << page->report_panel->title();
+    // The tab is titled by the news network, not by the league.
+    EXPECT_EQ(page->main_title, "VIZ News");
     ASSERT_NE(page->report_menu, nullptr);
     EXPECT_EQ(menu_texts(*page->report_menu).front(), "League Standings");
     click(*page->report_menu);

@@ -13,6 +13,7 @@
 #include "../simulation/season_page_fixture.h"
 #include "database/database.h"
 #include "framework/app_framework.h"
+#include "framework/global_commands.h"
 #include "framework/page_factory.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -638,6 +639,96 @@ TEST_F(LEAGUE_STATS_PAGE_TEST, TeamRowsAreTheTeamsRecordsAndTheSplitStaysChosen)
     page = open_stats(STATS_TAB_TEAM_PITCHING);
     ASSERT_NE(page->split_menu, nullptr);
     EXPECT_EQ(std::string(page->split_menu->get_text()), "Split: Bullpen");
+}
+
+// The team tabs' columns: the logo 24 pixels, the name 140, every other an equal share, pitching's "IP" two;
+// the menus as wide as their captions; the logos the clubs' own pictures.
+TEST_F(LEAGUE_STATS_PAGE_TEST, TeamTabsShareTheirColumnsAndFitTheirMenus) {
+    struct CASE {
+        int32_t tab;
+        int32_t columns;
+        int32_t innings_column;  // -1: none of two shares
+    };
+    for (const CASE& c : {CASE{STATS_TAB_TEAM_BATTING, 23, -1}, CASE{STATS_TAB_TEAM_PITCHING, 25, 6},
+                          CASE{STATS_TAB_TEAM_FIELDING, 17, -1}}) {
+        LEAGUE_STATS_PAGE* page = open_stats(c.tab);
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->team_table, nullptr);
+        WM_GRID& grid = *page->team_table;
+        // Each column's width with the gap after it: from its left edge to the next column's.
+        std::vector<int32_t> lefts;
+        for (int32_t column = 0; column < c.columns; ++column) {
+            int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            ASSERT_TRUE(grid.get_cell_position(column, 1, x1, y1, x2, y2)) << c.tab << " " << column;
+            lefts.push_back(x1);
+        }
+        std::vector<int32_t> widths;
+        for (size_t column = 0; column + 1 < lefts.size(); ++column) widths.push_back(lefts[column + 1] - lefts[column]);
+        const int32_t spacing = widths[0] - 24;
+        EXPECT_EQ(widths[1] - spacing, 140) << c.tab;
+        const int32_t share = widths[2];
+        for (size_t column = 2; column < widths.size(); ++column) {
+            const int32_t expected = static_cast<int32_t>(column) == c.innings_column ? 2 * share : share;
+            EXPECT_LE(std::abs(widths[column] - expected), 2) << c.tab << " " << column << " " << testing::PrintToString(widths);
+        }
+        if (c.innings_column >= 0) EXPECT_EQ(cell_text(grid, 0, c.innings_column), "IP");
+        // The menus fit their captions: the split menu stands beside the sub-league menu.
+        ASSERT_NE(page->scope_menu, nullptr);
+        EXPECT_LT(page->scope_menu->width, 220);
+        EXPECT_GT(page->scope_menu->width, 60);
+        if (c.tab == STATS_TAB_TEAM_PITCHING) {
+            ASSERT_NE(page->split_menu, nullptr);
+            EXPECT_EQ(page->split_menu->x - page->scope_menu->x, page->scope_menu->width + 8);
+            EXPECT_LT(page->split_menu->width, 220);
+            EXPECT_NE(page->split_menu->width, page->scope_menu->width) << "each as wide as its own caption";
+        }
+        // A logo is the club's picture itself, made to fit its cell when drawn.
+        const auto* logo = dynamic_cast<const WM_IMAGE*>(grid.get_cell(1, 0));
+        const auto* name = dynamic_cast<const WM_BUTTON*>(grid.get_cell(1, 1));
+        ASSERT_NE(logo, nullptr);
+        ASSERT_NE(name, nullptr);
+        const TEAM* team = w().database->get_team(static_cast<int32_t>(name->value));
+        ASSERT_NE(team, nullptr);
+        if (team->logo.has_pixels() && !logo->drawn) {
+            EXPECT_EQ(logo->image.get_width(), team->logo.get_width());
+            EXPECT_EQ(logo->image.get_height(), team->logo.get_height());
+        }
+    }
+}
+
+// The streak boxes: four a row, (W - 5 x gap) / 4 wide, a gap between them; three rows.
+TEST_F(LEAGUE_STATS_PAGE_TEST, StreakBoxesLeaveFiveGapsARow) {
+    LEAGUE_STATS_PAGE* page = open_stats(STATS_TAB_STREAKS);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->boxes.size(), 12u);
+    const int32_t gap = get_skin_constant("MIDDLE_AREA_PANEL_X_GAP");
+    const int32_t width = page->frame->get_centre_width();
+    const int32_t height = page->frame->get_centre_height();
+    const int32_t bw = (width - 5 * gap) / 4;
+    const int32_t bh = (height - 2 * gap) / 3;
+    for (size_t k = 0; k < page->boxes.size(); ++k) {
+        const WM_SCRIPT* content = page->boxes[k].content;
+        ASSERT_NE(content, nullptr);
+        EXPECT_EQ(content->width, bw) << k;
+        EXPECT_EQ(content->height, bh) << k;
+        EXPECT_EQ(content->x - page->boxes[k - k % 4].content->x, static_cast<int32_t>(k % 4) * (bw + gap)) << k;
+    }
+}
+
+// The upper bar's statistics open on the whole league's leaders among every player.
+TEST_F(LEAGUE_STATS_PAGE_TEST, TheUpperBarsStatisticsOpenOnTheWholeLeague) {
+    local_user().leader_scope = 1;
+    local_user().leader_players = 2;
+    LEAGUE_STATS_PAGE* before = open_stats(STATS_TAB_TEAM_PITCHING);
+    ASSERT_NE(before, nullptr);
+    const int32_t opened = dispatch_frame_command(before->frame, 17, 0);
+    EXPECT_EQ(opened, 10);
+    act(opened);
+    auto* page = dynamic_cast<LEAGUE_STATS_PAGE*>(shown_page());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->tab_item_id, STATS_TAB_BATTING_LEADERS);
+    EXPECT_EQ(local_user().leader_scope, -1);
+    EXPECT_EQ(local_user().leader_players, 0);
 }
 
 TEST(ACCURACY_TEXTS, DeviationsAgainstTheRealTotals) {

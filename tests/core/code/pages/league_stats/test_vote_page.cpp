@@ -16,7 +16,9 @@
 #include "model/league/league.h"
 #include "model/player/awards.h"
 #include "model/player/player.h"
+#include "model/news/mail_message.h"
 #include "model/team/team.h"
+#include "model/team/team_identity.h"
 #include "model/world/text_log_services.h"
 #include "model/world/world.h"
 #include "pages/standings/league_standings_page.h"
@@ -320,7 +322,21 @@ TEST_F(VOTE_PAGE_TEST, FinishRefusesAnEmptyPlaceAndGivesTheBallotsThroughTheLeag
     page = dynamic_cast<VOTE_PAGE*>(shown_page());
     ASSERT_NE(page, nullptr);
     page->ballots.pitcher[1][0] = pitchers[1];
+    const int32_t messages_before = w().database->messages.get_count();
     EXPECT_TRUE(finish_award_voting(l, page->ballots));
+    // The defense award's list is a line a winner from its first character on.
+    int32_t defense_news = 0;
+    for (int32_t i = messages_before; i < w().database->messages.get_count(); ++i) {
+        const auto* message = w().database->messages.get_as<MAIL_MESSAGE>(i);
+        if (message == nullptr) continue;
+        const std::string body = message->body.c_str();
+        const size_t first = body.find("Pitcher: ");
+        if (first == std::string::npos) continue;
+        ++defense_news;
+        EXPECT_FALSE(first >= 2 && body.compare(first - 2, 2, "\n\n") == 0) << body;
+        EXPECT_NE(body.find("Right Fielder: "), std::string::npos) << body;
+    }
+    EXPECT_EQ(defense_news, 2) << "one for each sub-league";
     install_text_log_services(previous);
     winner.contract.mvp_bonus = saved_bonus;
     l.rules_financials = saved_financials;
@@ -420,11 +436,54 @@ TEST_F(VOTE_PAGE_TEST, AllStarVoteOpensBeforeTheGameAndFinishNeedsTwentyOnEachRo
     EXPECT_TRUE(page->drop_player(page->all_star_drop_areas[0], first[19]->id, 0, nullptr));
     EXPECT_TRUE(roster_slots_hold(teams[0]->roster, first[19]->id));
     EXPECT_TRUE(roster_slots_hold(teams[0]->active_roster, first[19]->id));
-    // Twenty: the rosters are announced, the event goes and the game's date moves a year on.
-    ASSERT_TRUE(announce_all_star_selections(l));
+    // Twenty: the rosters are announced, the event goes and the game's date moves a year on. A player
+    // without a club stays on the roster, active, but is given nothing and named nowhere.
+    PLAYER* clubless = nullptr;
+    for (PLAYER* player : first)
+        if (clubless == nullptr && player != first[0] && player->team_id != 0 && roster_slots_hold(teams[0]->roster, player->id))
+            clubless = player;
+    ASSERT_NE(clubless, nullptr);
+    const int32_t clubless_team = clubless->team_id;
+    clubless->team_id = 0;
+    const size_t clubless_awards = award_count(*clubless, AWARD_ALL_STAR);
+    // The selection texts and the league's lines: position, name and club, in roster slot order, no season line.
+    std::string expected[2];
+    std::vector<std::string> lines[2];
+    for (int32_t s = 0; s < 2; ++s) {
+        for (const int32_t id : teams[s]->roster) {
+            const PLAYER* player = id != 0 ? w().database->get_player(id) : nullptr;
+            if (player == nullptr || player->team_id == 0) continue;
+            const std::string label = vote_position_abbreviation(*player);
+            const std::string club = w().database->get_team(player->team_id)->abbr.c_str();
+            expected[s] += label + " " + player->get_link_tag(false).c_str() + " (" + club + ")\n";
+            lines[s].push_back(label + " " + player->build_html_link() + " (" + club + ")");
+        }
+    }
+    VOTE_LOG log;
+    const TEXT_LOG_SERVICES* previous = &text_logs();
+    install_text_log_services(&log);
+    const bool announced_now = announce_all_star_selections(l);
+    install_text_log_services(previous);
+    clubless->team_id = clubless_team;
+    ASSERT_TRUE(announced_now);
+    EXPECT_EQ(award_count(*clubless, AWARD_ALL_STAR), clubless_awards);
+    EXPECT_TRUE(roster_slots_hold(teams[0]->active_roster, clubless->id));
+    for (int32_t s = 0; s < 2; ++s) {
+        EXPECT_EQ(std::string(l.allstar_selection_text[s].c_str()), expected[s]) << s;
+        std::vector<std::string> logged;
+        bool in_team = false;
+        for (const VOTE_LOG::LINE& line : log.lines) {
+            if (line.kind != TXT_LEAGUE_NEWS) continue;
+            if (line.text.find(" All-Star Game Selections announced:") != std::string::npos) {
+                in_team = line.text == std::string(get_full_name(*teams[s], false).c_str()) + " All-Star Game Selections announced:";
+                continue;
+            }
+            if (in_team) logged.push_back(line.text);
+        }
+        EXPECT_EQ(logged, lines[s]) << s;
+    }
+    for (const VOTE_LOG::LINE& line : log.lines) EXPECT_EQ(line.text.find(clubless->build_html_link()), std::string::npos) << line.text;
     EXPECT_EQ(award_count(*first[0], AWARD_ALL_STAR), first[0]->team_id != 0 ? 1u : 0u);
-    EXPECT_FALSE(std::string(l.allstar_selection_text[0].c_str()).empty());
-    EXPECT_FALSE(std::string(l.allstar_selection_text[1].c_str()).empty());
     EXPECT_FALSE(world_record.has_pending_league_event(14, l.league_id));
     EXPECT_EQ(l.allstar_date.year, before.year + 1);
     EXPECT_FALSE(all_star_voting_open(l));

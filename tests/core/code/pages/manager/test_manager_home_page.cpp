@@ -124,7 +124,7 @@ TEST_F(ManagerHomePage, NavigationEventsOpenTheirPages) {
         {214, 41, 0, 1},    {216, 39, 0, 1},    {217, 35, 0, 1},  {218, 12, 0, 0},    {219, 8, 0, 1},
         {220, 9, 0, 1},     {224, 11, 0, 0},    {225, 31, 0, 0},  {226, 21, 0, 8},    {233, 17, 0, 1},
         {235, 19, 0, 1},    {236, 3, own, 36},  {237, 15, 0, 0},  {293, 43, 0, 0},    {1000 + 7, 3, 7, 1},
-        {20000 + 5, 3, 5, 8}, {-1009, 6, 44, 0}, {600000 + 12, 26, 12, 0}, {800000 + 12, 26, 12, 1},
+        {20000 + 5, 3, 5, 8}, {-1009, 6, 44, 0}, {600000 + 12, 26, 12, 0},
         {202, 3, own, 16},  {203, 3, own, 18},  {206, 18, 0, 1},  {207, 18, 0, 2},   {208, 18, 0, 14},
         {209, 18, 0, 7},    {211, 3, own, 6},   {212, 18, 0, 4},  {215, 41, 0, 2},   {221, 3, own, 22},
         {222, 3, own, 24},  {223, 3, own, 28},  {230, 3, own, 35}, {231, 3, own, 29}, {232, 14, 0, 4},
@@ -617,6 +617,23 @@ TEST_F(ManagerHomePage, LastGameLineScoreAndHiddenScores) {
     ASSERT_EQ(rows.size(), 2u);
     for (const std::string& row : rows) EXPECT_EQ(row.find('|'), std::string::npos) << row;
     EXPECT_NE(button(home()->play_box, "Box "), nullptr);
+}
+
+// The last game's "Log " asks for its log page first: a game whose log was not stored gives the box and opens
+// nothing (a stored log's page opens as the schedule's "Log " shows).
+TEST_F(ManagerHomePage, LogOfAGameWhoseLogWasNotStoredGivesTheBox) {
+    SCHEDULED_GAME* game = manager_home::next_game_of(database(), manager()->team_id);
+    ASSERT_NE(game, nullptr);
+    game->played = 1;
+    open_home(MANAGER_TAB_HOME);
+    WM_BUTTON* log = button(home()->play_box, "Log ");
+    ASSERT_NE(log, nullptr);
+    ui_.errors.clear();
+    EXPECT_EQ(home()->handle(log, log->user_data, log->value), 0);
+    ASSERT_FALSE(ui_.errors.empty());
+    EXPECT_EQ(ui_.errors.back(), "This game log has not been stored!");
+    apply_pages();
+    EXPECT_NE(home(), nullptr);
 }
 
 // Under the line score: the pitchers of record and the game's home runs, a player's count when he hit more

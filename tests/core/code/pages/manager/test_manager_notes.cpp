@@ -1,7 +1,9 @@
 // Tests of the manager notes tab on a generated world: creating, selecting and deleting notes, the reminder's
 // days typed into their field (text and negative numbers refused), the daily countdown, and the notes kept
 // through a save and a load.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "database/database.h"
 #include "framework/dialog_base.h"
@@ -12,6 +14,8 @@
 #include "model/staff/human_manager_note.h"
 #include "mytools/pending_notice.h"
 #include "pages/manager/manager_news_page.h"
+#include "mytools/date_texts.h"
+#include "wm_date_selector.h"
 #include "wm_grid.h"
 #include "wm_screen_object.h"
 #include "wm_script.h"
@@ -93,6 +97,42 @@ TEST_F(ManagerNotes, CreateSelectAndDelete) {
     frame(2);
     EXPECT_EQ(manager()->notes.get_count(), 3);
     EXPECT_EQ(news()->note_index, 2);
+}
+
+// The note's date is a date selector over its year and the next; a choice there is the note's date at once.
+// A tab of the page opens on the first note.
+TEST_F(ManagerNotes, DateSelectorSetsTheDateAndATabOpensOnTheFirstNote) {
+    create_note();
+    create_note();
+    ASSERT_EQ(news()->note_index, 1);
+    DATE_SELECTOR* selector = nullptr;
+    for (const WM_GRID_ROW* row : news()->note_grid->rows)
+        for (WM_SCREEN_OBJECT* cell : row->cells)
+            if (auto* found = dynamic_cast<DATE_SELECTOR*>(cell)) selector = found;
+    ASSERT_NE(selector, nullptr);
+    const int32_t year = note(1)->date.year;
+    EXPECT_EQ(selector->first_year, year);
+    EXPECT_EQ(selector->last_year, year + 1);
+    EXPECT_TRUE(selector->get_date().is_same_day(note(1)->date));
+    selector->get_year_list()->select_value(year + 1, false);
+    frame(2);
+    EXPECT_EQ(note(1)->date.year, year + 1);
+    EXPECT_EQ(note(0)->date.year, year);
+    open_notes(1);
+    const std::string shown = date_to_string(note(1)->date, 2).c_str();
+    const std::vector<std::string> rows = rows_of(news()->notes_grid);
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const std::string& row) {
+        return row.size() > shown.size() && row.compare(row.size() - shown.size(), shown.size(), shown) == 0;
+    })) << "the list shows the chosen date";
+
+    for (const int32_t tab : {1, 2}) {
+        news()->panel->selected_id = tab;
+        EXPECT_EQ(news()->handle(news()->panel, 0, 0), 10);
+        apply_pages();
+        ASSERT_NE(news(), nullptr);
+        EXPECT_EQ(news()->tab_item_id, tab);
+        EXPECT_EQ(news()->note_index, 0) << tab;
+    }
 }
 
 // The notes of the club's day to day (CTest label club).
@@ -197,7 +237,7 @@ TEST_F(ManagerNotes, RecurringReminderFallsDueEveryDayAndSurvivesSaveAndLoad) {
     gs_game_database = saved;
 }
 
-TEST_F(ManagerNotes, TwoNotesDueOnOneDayGiveOneNotice) {
+TEST_F(ManagerNotes, OfTwoNotesDueOnOneDayTheFirstIsShown) {
     create_note();
     create_note();
     ASSERT_EQ(manager()->notes.get_count(), 2);
@@ -207,14 +247,14 @@ TEST_F(ManagerNotes, TwoNotesDueOnOneDayGiveOneNotice) {
         note(i)->days_left = 1;
     }
     note(1)->reminder_repeats = 1;
-    // The reminders due on one day are one notice, a line each, which stops the play until it is seen.
+    // One notice waits at a time: the first note due is shown, and it stops the play until it is seen.
     clear_pending_notice();
     attention_notice() = ATTENTION_NOTICE{};
     install_ui_services(&window_ui_services());
     manager()->count_down_reminders();
     install_ui_services(&ui_);
     EXPECT_TRUE(attention_notice().flag);
-    EXPECT_EQ(attention_notice().text, "Reminder: Note 1\nReminder: Note 2");
+    EXPECT_EQ(attention_notice().text, "Reminder: Note 1");
     EXPECT_TRUE(is_notice_pending());
     clear_pending_notice();
     // Both counters ran down; the recurring one starts again.

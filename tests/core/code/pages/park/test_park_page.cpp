@@ -522,6 +522,36 @@ TEST_F(PARK_PAGE_TEST, ThePicturesTabDrawsThePicture) {
     EXPECT_GT(shown_points * 2, points) << shown_points << " of " << points;
 }
 
+// The hints at the foot of the picture: how markers move, and on the ball locations where a square's point is.
+TEST_F(PARK_PAGE_TEST, HintsUnderThePicture) {
+    struct CASE {
+        int32_t tab;
+        std::vector<std::pair<int32_t, std::string>> hints;  // y on the picture, text
+    };
+    const CASE cases[] = {
+        {PARK_TAB_PROFILE, {{464, "Move positions via drag & drop!"}}},
+        {PARK_TAB_PICTURES, {{464, "Move positions via drag & drop!"}}},
+        {PARK_TAB_BALL_LOCATIONS,
+         {{444, "Move locations via drag & drop!"},
+          {464, "The upper left corner of a location square indicates the exact location."}}},
+    };
+    for (const CASE& c : cases) {
+        open(c.tab, park(0).park_id);
+        const WM_SCREEN_OBJECT* view = page()->picture_view;
+        ASSERT_NE(view, nullptr) << c.tab;
+        std::vector<std::pair<int32_t, std::string>> found;
+        for (const WM_SCREEN_OBJECT* child : view->get_parent()->get_children()) {
+            const auto* label = dynamic_cast<const WM_SCRIPT*>(child);
+            if (label == nullptr) continue;
+            const std::string text = label->get_text();
+            if (text.find("drag & drop") == std::string::npos && text.rfind("The upper left", 0) != 0) continue;
+            EXPECT_EQ(label->x, view->x + 4) << c.tab;
+            found.emplace_back(label->y - view->y, text);
+        }
+        EXPECT_EQ(found, c.hints) << c.tab;
+    }
+}
+
 TEST_F(PARK_PAGE_TEST, MarkersAreDraggedOnThePicture) {
     PARK& shown = park(0);
     shown.day.positions_x[7] = 100;

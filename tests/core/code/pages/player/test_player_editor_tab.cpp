@@ -11,6 +11,7 @@
 
 #include "../world_page_fixture.h"
 #include "database/database.h"
+#include "framework/hyper_text.h"
 #include "model/league/league.h"
 #include "model/player/pitch_repertoire.h"
 #include "model/player/player.h"
@@ -257,16 +258,28 @@ TEST_F(EDITOR_TEST, SplitAndPotentialEditsWriteWhatTheySayAndSurviveALoad) {
     });
 }
 
-TEST_F(EDITOR_TEST, TheRoleTextAndTheScoutingNote) {
+TEST_F(EDITOR_TEST, TheRoleTextAndTheNotes) {
     PLAYER* pitcher = roster_player(true);
     ASSERT_NE(pitcher, nullptr);
     open(*pitcher);
-    auto note_shown = [&]() {
-        for (const std::string& row : rows_of(editor().ratings_grid))
-            if (row.find("IMPORTANT NOTE") != std::string::npos) return true;
-        return false;
+    // The notes are hyper-text blocks across the grid, each row as high as its text.
+    auto note = [&](const std::string& start) -> const HYPER_TEXT_BASE* {
+        for (const WM_GRID_ROW* row : editor().ratings_grid->rows)
+            for (const WM_SCREEN_OBJECT* cell : row->cells)
+                if (const auto* text = dynamic_cast<const HYPER_TEXT_BASE*>(cell); text != nullptr && text->get_text().rfind(start, 0) == 0)
+                    return text;
+        return nullptr;
     };
+    auto note_shown = [&]() { return note("IMPORTANT NOTE: Your league has scouting enabled") != nullptr; };
     EXPECT_FALSE(note_shown());
+    const HYPER_TEXT_BASE* pitches = note("The pitch ratings represent the 'pure' ratings");
+    ASSERT_NE(pitches, nullptr);
+    EXPECT_EQ(pitches->get_text(),
+              "The pitch ratings represent the 'pure' ratings, inside the game engine the ratings are combined with other "
+              "ratings like velocity or GB%. The pitch ratings displayed outside the editor, for example in the player "
+              "profile, represent the way they are used in the game engine.");
+    EXPECT_GT(pitches->get_text_height(), 20) << "the note takes more than one line";
+    EXPECT_GE(pitches->height + 2, pitches->get_text_height()) << "its row holds the whole text";
     type(380, "10");
     ASSERT_NE(page()->role_label, nullptr);
     EXPECT_EQ(std::string(page()->role_label->get_text()), ":  Strictly Bullpen");

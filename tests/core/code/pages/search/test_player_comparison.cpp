@@ -3,6 +3,7 @@
 // rows by the overall rating setting, the association's dashes, the scout fallback and a starter's texts.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@
 #include "model/stats/statistics_lines.h"
 #include "model/world/world.h"
 #include "mytools/enum_codes.h"
+#include "mytools/text_transforms.h"
+#include "zirk/folder.h"
+#include "zirk/image.h"
 #include "pages/lists/profile_panel.h"
 #include "pages/standings/standings_tables.h"
 #include "pages/search/comparable_players.h"
@@ -191,6 +195,53 @@ TEST_F(PLAYER_COMPARISON_TEST, OneChosenPlayerFillsHisColumnOnly) {
             EXPECT_EQ(ada().recent_players.back(), subject.id);
         }
     }
+}
+
+// A Hall of Fame member is shown with the picture of the Hall of Fame folder (the name his card gave it);
+// another player, or a member without that file, with his own picture or its fallback.
+TEST_F(PLAYER_COMPARISON_TEST, AHallOfFameMemberShowsHisHallOfFamePicture) {
+    PLAYER& member = *hitters_[0];
+    PLAYER& other = *hitters_[1];
+    const FOLDER* hof = database_->get_folder(LEAGUE_FOLDER_HTML_IMAGES_HOF);
+    ASSERT_NE(hof, nullptr);
+    std::filesystem::create_directories(hof->get_os_path());
+    const auto key_of = [](const PLAYER& player) {
+        ZIRK_STRING key;
+        player.get_name_file_key(key);
+        return lower_case(key.c_str()) + ".png";
+    };
+    IMAGE framed;
+    framed.set_size(90, 135);
+    framed.fill_rect(0, 0, 89, 134, 0xFF20C040u, false);
+    const uint32_t colour = framed.get_pixels()[0];
+    ASSERT_TRUE(framed.save_png(*hof, key_of(member).c_str()));
+    ASSERT_TRUE(framed.save_png(*hof, key_of(other).c_str()));
+    const auto middle = [](const IMAGE& image) {
+        return image.get_pixels()[(image.get_height() / 2) * image.get_width() + image.get_width() / 2];
+    };
+    member.hall_of_fame = 1;
+    other.hall_of_fame = 0;
+    IMAGE shown;
+    load_comparison_player_picture(shown, member);
+    ASSERT_EQ(shown.get_width(), 90);
+    EXPECT_EQ(middle(shown), colour);
+    IMAGE plain;
+    load_comparison_player_picture(plain, other);
+    EXPECT_GT(plain.get_width(), 0) << "his own picture or its fallback";
+    EXPECT_NE(middle(plain), colour);
+    std::filesystem::remove(hof->get_os_path(key_of(member).c_str()));
+    IMAGE without;
+    load_comparison_player_picture(without, member);
+    EXPECT_GT(without.get_width(), 0);
+    EXPECT_NE(middle(without), colour);
+    // The view puts the picture at the top of the member's profile.
+    ASSERT_TRUE(framed.save_png(*hof, key_of(member).c_str()));
+    MANAGER_PLAYER_SEARCH_PAGE* page = compare(member.id, 0);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->profile_panels[0], nullptr);
+    ASSERT_NE(page->profile_panels[0]->picture, nullptr);
+    EXPECT_EQ(middle(page->profile_panels[0]->picture->image), colour);
+    member.hall_of_fame = 0;
 }
 
 TEST_F(PLAYER_COMPARISON_TEST, RatingRowsFollowTheOverallSettingAndTheAssociationShowsDashes) {

@@ -131,6 +131,56 @@ TEST_F(SEARCH_PAGES_TEST, SearchesOfferOnlyWhoMayBeFoundAndShortlistsKeepEveryon
     }
 }
 
+// "Clear Shortlist" on each shortlist tab (and only there) asks first: "No" keeps the list, "Yes" empties it
+// and the tab is built again empty. The searches themselves offer no such command.
+TEST_F(SEARCH_PAGES_TEST, ClearShortlistAsksAndEmptiesTheShortlist) {
+    for (PLAYER* player : active_players(3)) ada().add_to_shortlist(player->id);
+    for (int32_t i = 0; i < database_->coaches.get_count() && ada().shortlist_coaches.get_count() < 2; ++i)
+        if (auto* coach = database_->coaches.get_as<COACH>(i)) ada().add_coach_to_shortlist(coach->id);
+    ASSERT_EQ(ada().shortlist_players.get_count(), 3);
+    ASSERT_EQ(ada().shortlist_coaches.get_count(), 2);
+    struct CASE {
+        int32_t page_id, search_tab, shortlist_tab;
+        PTRARRAY* shortlist;
+    };
+    const CASE cases[] = {
+        {PLAYER_SEARCH_PAGE_ID, PLAYER_SEARCH_TAB_SEARCH, PLAYER_SEARCH_TAB_SHORTLIST, &ada().shortlist_players},
+        {STAFF_SEARCH_PAGE_ID, STAFF_SEARCH_TAB_SEARCH, STAFF_SEARCH_TAB_SHORTLIST, &ada().shortlist_coaches},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.page_id);
+        ASSERT_TRUE(open_page(c.page_id, -1, c.search_tab));
+        apply_pages();
+        EXPECT_EQ(button(wm_area(WM_AREA_MAIN), "Clear Shortlist"), nullptr);
+        ASSERT_TRUE(open_page(c.page_id, -1, c.shortlist_tab));
+        apply_pages();
+        WM_BUTTON* clear = button(wm_area(WM_AREA_MAIN), "Clear Shortlist");
+        ASSERT_NE(clear, nullptr);
+        const int32_t before = c.shortlist->get_count();
+        ui_.boxes.clear();
+        ui_.answers = {MSGBOX_RESULT_NO};
+        clear->fire_callback();
+        ASSERT_EQ(ui_.boxes.size(), 1u);
+        EXPECT_EQ(ui_.boxes[0].title, "Question");
+        EXPECT_EQ(ui_.boxes[0].text.rfind("ARE YOU SURE?", 0), 0u) << ui_.boxes[0].text;
+        EXPECT_EQ(ui_.boxes[0].help_topic, "mb_clear_shortlist");
+        EXPECT_EQ(c.shortlist->get_count(), before);
+        ui_.answers = {MSGBOX_RESULT_YES};
+        clear->fire_callback();
+        EXPECT_EQ(c.shortlist->get_count(), 0);
+        frame(3);
+        if (c.page_id == PLAYER_SEARCH_PAGE_ID) {
+            auto* page = shown<MANAGER_PLAYER_SEARCH_PAGE>();
+            ASSERT_NE(page, nullptr);
+            EXPECT_EQ(page->search_list.get_count(), 0);
+        } else {
+            auto* page = shown<MANAGER_STAFF_SEARCH_PAGE>();
+            ASSERT_NE(page, nullptr);
+            EXPECT_EQ(page->search_list.get_count(), 0);
+        }
+    }
+}
+
 TEST_F(SEARCH_PAGES_TEST, TheComparisonIsForgottenOnATabChangeAndKeptInTheLink) {
     std::vector<PLAYER*> players = active_players(2);
     ASSERT_EQ(players.size(), 2u);

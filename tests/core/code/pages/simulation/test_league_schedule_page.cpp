@@ -28,6 +28,8 @@
 #include "mytools/ui_services.h"
 #include "pages/simulation/league_schedule_page.h"
 #include "pages/simulation/sim_page.h"
+#include "reports/report_makers.h"
+#include "recording_ui.h"
 #include "season_page_fixture.h"
 #include "wm_menu.h"
 #include "zirk/folder.h"
@@ -272,6 +274,44 @@ TEST_F(SCHEDULE_PAGE_TEST, BoxAndLogOpenTheBrowserStandIn) {
     ASSERT_NE(recap, nullptr);
     EXPECT_EQ(shown_page()->handle(recap, recap->user_data, recap->value), 0);
     frame(2);
+}
+
+// "Log " writes the game's log page from its stored log and opens it; a game whose log was not stored gives
+// its box and leaves the page where it is.
+TEST_F(SCHEDULE_PAGE_TEST, LogOpensAStoredLogAndTellsOfOneNotStored) {
+    const CALENDAR_DATE day = a_played_day();
+    LEAGUE_SCHEDULE_PAGE* page = open_schedule(&day);
+    ASSERT_NE(page, nullptr);
+    const SCHEDULED_GAME* played = nullptr;
+    for (const SCHEDULED_GAME* game : page->games)
+        if (played == nullptr && game->played != 0 && !make_game_log_page(game->game_id).is_empty()) played = game;
+    ASSERT_NE(played, nullptr) << "the day's games keep their logs";
+    const int32_t played_id = played->game_id;
+    int32_t coming_id = 0;
+    const CALENDAR_DATE next = days_from_today(2);
+    ASSERT_NE(open_schedule(&next), nullptr);
+    for (const SCHEDULED_GAME* game : dynamic_cast<LEAGUE_SCHEDULE_PAGE*>(shown_page())->games)
+        if (coming_id == 0 && game->played == 0) coming_id = game->game_id;
+    ASSERT_NE(coming_id, 0);
+
+    test_support::RECORDING_UI ui;
+    install_ui_services(&ui);
+    EXPECT_EQ(shown_page()->handle(nullptr, GAME_LOG + coming_id, 0), 0);
+    install_ui_services(nullptr);
+    ASSERT_FALSE(ui.errors.empty());
+    EXPECT_EQ(ui.errors.back(), "This game log has not been stored!");
+    frame(2);
+    EXPECT_NE(dynamic_cast<LEAGUE_SCHEDULE_PAGE*>(shown_page()), nullptr);
+
+    const FOLDER* pages = w().database->get_folder(LEAGUE_FOLDER_HTML_GAME_LOGS);
+    ASSERT_NE(pages, nullptr);
+    const std::string written = "log_" + std::to_string(played_id) + ".html";
+    std::filesystem::remove(pages->get_os_path(written.c_str()));
+    const int32_t opened = shown_page()->handle(nullptr, GAME_LOG + played_id, 0);
+    EXPECT_EQ(opened, 10);
+    act(opened);
+    EXPECT_EQ(shown_page()->page_id, 26);
+    EXPECT_TRUE(std::filesystem::exists(pages->get_os_path(written.c_str()))) << "the page is written before it opens";
 }
 
 TEST_F(SCHEDULE_PAGE_TEST, QuickPlayShowsTheResultHereAndInTheStandings) {

@@ -282,6 +282,32 @@ TEST_F(STANDINGS_PAGE_TEST, SubLeagueAndWildCardViewsListEveryTeam) {
     }
 }
 
+// The wild card table's separator between the leaders and the contenders: a six-pixel row of one cell with a
+// one-pixel line across it two pixels down.
+TEST_F(STANDINGS_PAGE_TEST, TheWildCardSeparatorRowDrawsItsLine) {
+    LEAGUE& l = league();
+    const int16_t wild_cards = l.league_playoffs.num_wild_cards;
+    l.league_playoffs.num_wild_cards = 1;
+    local_user().standings_view = STANDINGS_VIEW_WILD_CARD;
+    ASSERT_NE(open_standings(), nullptr);
+    int32_t separators = 0;
+    for (WM_GRID* grid : main_objects_of<WM_GRID>()) {
+        for (const WM_GRID_ROW* row : grid->rows) {
+            if (row->column_count != 1 || row->cells[0] == nullptr || row->height > 6) continue;
+            const WM_SCREEN_OBJECT& cell = *row->cells[0];
+            ASSERT_EQ(cell.get_children().size(), 1u);
+            const WM_SCREEN_OBJECT& line = *cell.get_children().front();
+            EXPECT_EQ(line.height, 1) << "cell " << cell.width << "x" << cell.height << " row " << row->height << " line " << line.width << "x" << line.height << " at " << line.y - cell.y;
+            EXPECT_EQ(line.y - cell.y, 2);
+            EXPECT_EQ(line.x, cell.x);
+            EXPECT_EQ(line.width, cell.width);
+            ++separators;
+        }
+    }
+    l.league_playoffs.num_wild_cards = wild_cards;
+    EXPECT_GE(separators, 1);
+}
+
 TEST_F(STANDINGS_PAGE_TEST, LinkHoldsTheLeagueAndMakesItCurrent) {
     LEAGUE_STANDINGS_PAGE* page = open_standings();
     ASSERT_NE(page, nullptr);
