@@ -746,7 +746,9 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
         modifier(S, "Sac Bunts", "Sac Bunts", 3039, FIELD(engine_mod_sac_bunt)),
         modifier(S, "Stolen Base Attempts", "Stolen Base Attempts", 3041, FIELD(engine_mod_sb_attempts)),
         modifier(S, "Stolen Base Success %", "Stolen Base Success %", 3042, FIELD(engine_mod_sb_success)),
-        modifier(S, "Fielding Grounder Double-Plays", "Fielding Grounder Double-Plays", 3043, FIELD(engine_mod_ground_dp)),
+        with_setup_caption(
+            modifier(S, "Fielding Grounder Double-Plays", "Fielding Grounder Double-Plays", 3043, FIELD(engine_mod_ground_dp)),
+            "Fielding Ground Double-Plays"),
         modifier(S, "Fielding Line Drive Double-Plays", "Fielding Line Drive Double-Plays", 3044,
                  FIELD(engine_mod_line_dp)),
         modifier(S, "Outfield Assists", "Outfield Assists", 3076, FIELD(engine_mod_outfield_assists)),
@@ -772,6 +774,13 @@ const char* const league_evolution_topics[LEAGUE_EVOLUTION_TOPICS] = {
     "Active roster size", "Expanded roster size",  "40-man roster size",    "DL length",
     "Designated hitter rule", "Refuse demotion right", "Options years",     "DFA period length",
     "Waiver period length", "FA minimum service",  "Arbitr. minimum service", "More/Less offense",
+    "More/less pitching"};
+
+const char* const league_evolution_setup_topics[LEAGUE_EVOLUTION_TOPICS] = {
+    "Expansion",          "Team relocation",       "Team nickname",         "Schedule length",
+    "Active roster size", "Expanded roster size",  "40-man roster size",    "DL length",
+    "Designated hitter rule", "Refuse demotion right", "Options years",     "DFA period length",
+    "Waiver period length", "FA minimum service",  "Arbitr. min. service",  "More/Less offense",
     "More/less pitching"};
 
 namespace {
