@@ -776,12 +776,11 @@ const char* const league_evolution_topics[LEAGUE_EVOLUTION_TOPICS] = {
     "Waiver period length", "FA minimum service",  "Arbitr. minimum service", "More/Less offense",
     "More/less pitching"};
 
-const char* const league_evolution_setup_topics[LEAGUE_EVOLUTION_TOPICS] = {
-    "Expansion",          "Team relocation",       "Team nickname",         "Schedule length",
-    "Active roster size", "Expanded roster size",  "40-man roster size",    "DL length",
-    "Designated hitter rule", "Refuse demotion right", "Options years",     "DFA period length",
-    "Waiver period length", "FA minimum service",  "Arbitr. min. service",  "More/Less offense",
-    "More/less pitching"};
+const char* league_evolution_topic_caption(int32_t topic, bool game_setup) {
+    if (game_setup && topic == 2) return "Team nickname";
+    if (game_setup && topic == 14) return "Arbitr. min. service";
+    return topic >= 0 && topic < LEAGUE_EVOLUTION_TOPICS ? league_evolution_topics[topic] : "";
+}
 
 namespace {
 DATABASE* settings_database_override = nullptr;
