@@ -304,7 +304,12 @@ attention_box_shows() { points_show box_probe.log "$ATTENTION_TITLE=37,65,115" "
 QUESTION_TITLE=400,311
 QUESTION_BODY=400,400
 QUESTION_NO=699,452
-question_box_shows() { points_show question_probe.log "$QUESTION_TITLE=253,0,2" "$QUESTION_BODY=244,241,232"; }
+# The question comes in one of two looks: with a red title, or in the plain "Question" box of two lines (its
+# blue title bar over the same point, its "No" button under QUESTION_NO).
+question_box_shows() {
+  points_show question_probe.log "$QUESTION_TITLE=253,0,2" "$QUESTION_BODY=244,241,232" ||
+    points_show question_probe.log "$QUESTION_TITLE=37,65,115" "$QUESTION_BODY=244,241,232" "$QUESTION_NO=182,180,168"
+}
 # Answers "No" to the game's questions while one is up (the plays of a seeded game ask them or not).
 answer_questions() {
   local asked
