@@ -27,8 +27,7 @@ TEAM_ON_CLOCK_LOGO=510,560
 # Two more points of the logo, left and right of its centre: two clubs' logos can share the colour of one point.
 LOGO_POINTS="470,555 $TEAM_ON_CLOCK_LOGO 550,565"
 LAST_PICK_BUTTON=821,558
-# The Selected Player box: its face picture (a player chosen) and its "Draft Player" button.
-SELECTED_FACE=175,600
+# The Selected Player box's "Draft Player" button.
 DRAFT_PLAYER=95,691
 
 make_saved_world 166
@@ -54,8 +53,8 @@ FIRST_LOGO=$(logo_colours)
 
 click_points "$ROOM_CONTINUE_DRAFT"
 # When the club on the clock is the user's own, "Continue Draft" only puts the recommended player in the Selected
-# Player box, and the user drafts him.
-if timeout "$(scaled 30)" python3 "$E2E_DIR/cdp_probe.py" "$devtools_port" "$(scaled 10)" "$SELECTED_FACE=120,123,132" \
+# Player box and makes no pick (the Last Pick row stays white), and the user drafts him.
+if ! timeout "$(scaled 30)" python3 "$E2E_DIR/cdp_probe.py" "$devtools_port" "$(scaled 10)" "$LAST_PICK_BUTTON=184,181,174" \
   >"$SCRATCH/own_pick.log" 2>&1; then
   click_points "$DRAFT_PLAYER"
 fi

@@ -40,7 +40,7 @@ AT_BAT_BUTTON=199,750
 INFIELD_LIST=790,543
 INFIELD_IN_ITEM=765,587
 # The user's club is the visitors: its substitutions tab, the second name of its bench and bullpen (a
-# reliever) and its pitcher's row.
+# reliever; the names below it are relievers too) and its pitcher's row.
 USER_SUBSTITUTIONS_TAB=410,14
 RELIEVER=564,93
 PITCHER_ROW=158,281
@@ -117,10 +117,16 @@ click_points "$USER_SUBSTITUTIONS_TAB"
 probe_points "the substitutions tab" "${SUBSTITUTIONS[@]}"
 commentary=$(commentary_file)
 before_drag=$(file_size "$commentary")
-timeout 90 python3 "$E2E_DIR/cdp_drag.py" "$devtools_port" "${RELIEVER%,*}" "${RELIEVER#*,}" \
-  "${PITCHER_ROW%,*}" "${PITCHER_ROW#*,}" 80 >"$SCRATCH/drag.log" 2>&1 ||
-  fail "the drag could not be made: $(cat "$SCRATCH/drag.log")"
-sleep 2
+# A reliever the game refuses (hurt: its "Information" box) is passed over for the next one of the bullpen.
+for reliever_y in $(seq "${RELIEVER#*,}" 20 $((${RELIEVER#*,} + 100))); do
+  timeout 90 python3 "$E2E_DIR/cdp_drag.py" "$devtools_port" "${RELIEVER%,*}" "$reliever_y" \
+    "${PITCHER_ROW%,*}" "${PITCHER_ROW#*,}" 80 >"$SCRATCH/drag.log" 2>&1 ||
+    fail "the drag could not be made: $(cat "$SCRATCH/drag.log")"
+  sleep 2
+  attention_box_shows || break
+  click_points "$ATTENTION_BOX_OK"
+  sleep 1
+done
 probe_points "the substitutions tab after the drop" "${SUBSTITUTIONS[@]}"
 click_points "$BROADCAST_TAB"
 sleep 2

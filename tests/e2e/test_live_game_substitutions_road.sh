@@ -7,7 +7,7 @@
 # no pitch until the pinch hitter is given a position. A cold reliever dropped on the pitcher's row while the
 # starter pitches stays in the bullpen ("Information"). In the second inning a bench player is dropped on the
 # pitcher's slot (a pinch hitter for the pitcher); the next half inning stops until a reliever, cold, fills the
-# mound. The club bats one batter at a time until its leadoff man or its fifth batter is on base, and a bench player
+# mound. The club bats one batter at a time until a batter of its first eight slots is on base, and a bench player
 # runs for him; the next half inning stops until the runner is given the position of the man he ran for. "GAME"
 # plays the game out, and the box score credits the starter and the reliever and tells each pinch hitter and the
 # pinch runner.
@@ -32,8 +32,7 @@ BOX_SCORES_TAB=713,14
 # The user's club is the visitors. Its substitutions tab: lineup slot n's name button at (176, 55 + 20 n), its
 # position box at (340, ...) and its number cell (the base of a runner on one) at (28, ...); the pitcher's row;
 # the bench and bullpen list, one row every 20 pixels from y 75, its pitchers first (each "Cold" beside him).
-# The saved world's club bats its pitcher ninth; a runner is looked for in its first and fifth slots.
-FIFTH_SLOT=5
+# The saved world's club bats its pitcher ninth; a runner is looked for in its other slots.
 PITCHER_SLOT=9
 slot_name() { echo "176,$((55 + 20 * $1))"; }
 slot_position() { echo "340,$((55 + 20 * $1))"; }
@@ -208,8 +207,9 @@ probe_points "the broadcast view after Start Game" "${BROADCAST[@]}"
 # A pinch hitter for the leadoff man, a fielder; the half inning played.
 click_points "$USER_SUBSTITUTIONS_TAB"
 probe_points "the substitutions tab" "${SUBSTITUTIONS[@]}"
-fifth_at_bat_cell=$(number_cell "$FIFTH_SLOT")
-leadoff_at_bat_cell=$(number_cell 1)
+# The number cells of the slots before anyone is on base (the pitcher's slot, ninth, is left out).
+at_bat_cells=()
+for slot in $(seq 1 $((PITCHER_SLOT - 1))); do at_bat_cells[slot]=$(number_cell "$slot"); done
 drop_bench_player "$(slot_name 1)"
 click_points "$BROADCAST_TAB" "$HALF_INNING"
 sleep 2
@@ -260,27 +260,27 @@ click_points "$BROADCAST_TAB" "$HALF_INNING"
 sleep 2
 answer_questions
 
-# One batter at a time until the leadoff man (the pinch hitter now in his place) or the fifth batter is on base (his
-# number cell names the base); a bench player runs for him.
+# One batter at a time until a batter of the first eight slots (the leadoff man is the pinch hitter now in his
+# place) is on base (his number cell names the base); a bench player runs for him.
 runner_slot=""
 for plate_appearance in $(seq 1 120); do
-  # A question the last pitch asked after the answers were looked for (sending a runner home, say) is answered
-  # before the tab is read: it would keep the tab from showing.
+  # A question of the last play (a runner to send) may come after its answers were looked for: it is answered
+  # first, and the tab is read only once it shows.
   answer_questions
   click_points "$USER_SUBSTITUTIONS_TAB"
+  probe_points "the substitutions tab on the way to a runner" "${SUBSTITUTIONS[@]}"
   if fault_line_shows; then fail "a man out of place on the way to a runner"; fi
-  if readings_differ "$leadoff_at_bat_cell" "$(number_cell 1)"; then
-    runner_slot=1
-    break
-  fi
-  if readings_differ "$fifth_at_bat_cell" "$(number_cell "$FIFTH_SLOT")"; then
-    runner_slot=$FIFTH_SLOT
-    break
-  fi
+  for slot in $(seq 1 $((PITCHER_SLOT - 1))); do
+    if readings_differ "${at_bat_cells[slot]}" "$(number_cell "$slot")"; then
+      runner_slot=$slot
+      break
+    fi
+  done
+  [ -n "$runner_slot" ] && break
   click_points "$BROADCAST_TAB" "$AT_BAT"
   answer_questions
 done
-[ -n "$runner_slot" ] || fail "neither the leadoff man nor the fifth batter reached base"
+[ -n "$runner_slot" ] || fail "no batter of the first eight slots reached base"
 echo "slot $runner_slot on base after $plate_appearance looks" >"$SCRATCH/runner.log"
 drop_bench_player "$(slot_name "$runner_slot")"
 click_points "$BROADCAST_TAB" "$HALF_INNING"

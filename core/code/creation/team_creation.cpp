@@ -316,7 +316,7 @@ void create_affiliates_for_new_teams(DATABASE& database, LEAGUE& league, const s
     for (LEAGUE* minor : minors) {
         if (minor->evolution_season_done != 0 && (minor->league_state == 0 || minor->league_state == 4)) {
             world.create_league_schedule(minor->league_id, minor->rules_schedule_games_per_team,
-                                         minor->preferred_start_date, minor->rules_schedule_typical_series,
+                                         minor->start_date, minor->rules_schedule_typical_series,
                                          minor->rules_schedule_balanced != 0, minor->rules_schedule_inter_league != 0,
                                          0, false);
         }

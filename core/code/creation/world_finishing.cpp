@@ -17,6 +17,7 @@
 #include "model/world/nation.h"
 #include "model/world/park.h"
 #include "model/world/scheduled_game.h"
+#include "model/world/schedule_store.h"
 #include "model/world/world.h"
 #include "mytools/random_draws.h"
 #include "mytools/ui_services.h"
@@ -31,14 +32,6 @@ int32_t percent() { return static_cast<int32_t>(zirk_rand() / 32767.0 * 100); }
 int32_t park_class() {
     if (random_1_to_n(3) != 1) return random_1_to_n(3) + 1;
     return percent() < 50 ? random_1_to_n(5) : 3;
-}
-
-bool has_games(const WORLD& world, int32_t league_id) {
-    for (int32_t i = 0; i < world.scheduled_games.get_count(); ++i) {
-        const auto* game = world.scheduled_games.get_as<SCHEDULED_GAME>(i);
-        if (game != nullptr && game->deleted == 0 && game->league_id == league_id) return true;
-    }
-    return false;
 }
 
 void pull_into_short_season(LEAGUE& league) {
@@ -90,7 +83,7 @@ void create_league_schedules(DATABASE& database) {
     ui.show_progress_dialog("Please wait...", "Creating Schedules", world.leagues.get_count(), false);
     for (int32_t i = 0; i < world.leagues.get_count(); ++i) {
         LEAGUE* league = world.leagues.get_as<LEAGUE>(i);
-        if (league != nullptr && league->deleted == 0 && !has_games(world, league->league_id)) {
+        if (league != nullptr && league->deleted == 0 && !league_has_games(world.scheduled_games, league->league_id)) {
             league->new_schedule = 1;
             world.create_league_schedule(league->league_id, league->rules_schedule_games_per_team, league->start_date,
                                          league->rules_schedule_typical_series, league->rules_schedule_balanced != 0,

@@ -29,6 +29,7 @@
 #include "model/contracts/trade.h"
 #include "model/person/person_names.h"
 #include "model/staff/coach_world.h"
+#include "model/stats/simulation_tallies.h"
 #include "model/world/stored_forms.h"
 #include "model/world/world_state.h"
 #include "mytools/utility_functions.h"
@@ -638,6 +639,8 @@ public:
     // The trades the computer's six offer steps made or proposed, one
     // counter per step (not stored).
     int32_t computer_trade_counts[COMPUTER_TRADE_STEPS] = {};
+    // What the games of this session simulated, counted as it happened (not stored).
+    SIMULATION_TALLIES simulation_tallies;
     // Set at construction: a team whose logo file is missing may have one
     // looked for or made while the teams load.
     uint8_t create_missing_logos = 1;

@@ -234,7 +234,7 @@ void age_pitching(const PLAYER_DEVELOPMENT_CONTEXT& context) {
 
     PITCH_RATINGS& pitches = set.pitching_ratings_pitches;
     const bool weak_stuff =
-        league != nullptr && set.pitching_ratings_overall.stuff * 3 < league->avg_rating_stuff;
+        league != nullptr && set.pitching_ratings_overall.stuff < league->avg_rating_stuff / 3;
     for (const int32_t index : DEVELOPMENT_PITCH_ORDER) {
         const int32_t rating = pitches.get(index);
         if (rating < 3) continue;
@@ -283,7 +283,7 @@ void age_pitching(const PLAYER_DEVELOPMENT_CONTEXT& context) {
             } else if (random_percent_chance(50)) {
                 s += random_percent_chance(50) ? 1 : -1;
             }
-            if (league != nullptr && cur * 2 < league->avg_rating_movement && random_1_to_n(3) != 1) s /= 3;
+            if (league != nullptr && cur < league->avg_rating_movement / 2 && random_1_to_n(3) != 1) s /= 3;
             if (random_1_to_n(x) < t) changed |= lose(vsl.movement, vsr.movement, s);
         }
     }

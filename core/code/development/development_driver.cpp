@@ -5,7 +5,6 @@
 #include "development/player_generator.h"
 #include "model/player/player.h"
 #include "model/world/nation.h"
-#include "model/world/world.h"
 #include "mytools/random_draws.h"
 
 namespace {
@@ -58,29 +57,6 @@ void get_development_day_range(int32_t n, int32_t weekday, int32_t& first, int32
     const int32_t share = n / 7;
     first = share * (weekday - 1);
     last = weekday == SATURDAY ? n - 1 : share * weekday - 1;
-}
-
-int32_t develop_players_of_day(DATABASE& database, int32_t weekday) {
-    if (database.world == nullptr || database.world->player_development_disabled != 0) return 0;
-    if (weekday < 1 || weekday > SATURDAY) return 0;
-    int32_t first = 0;
-    int32_t last = -1;
-    get_development_day_range(database.active_players.get_count(), weekday, first, last);
-    int32_t developed = 0;
-    PLAYER_DEVELOPMENT_CONTEXT context;
-    for (int32_t i = first; i <= last; ++i) {
-        PLAYER* player = database.active_players.get_as<PLAYER>(i);
-        if (player == nullptr || player->retired != 0 || player->deleted != 0) continue;
-        const int16_t overall = player->values.overall_value;
-        const int16_t talent = player->values.talent_value;
-        set_player_development_context(database, *player, context);
-        if (context.player == nullptr) continue;
-        develop_player(context);
-        ++developed;
-        if (player->values.overall_value != overall || player->values.talent_value != talent)
-            player->team_changed = 1;
-    }
-    return developed;
 }
 
 void apply_talent_drop(DATABASE& database, PLAYER& player, bool big, bool injury) {

@@ -45,9 +45,10 @@ void clear_roster_status(PLAYER& player) {
 }
 
 // A new player of the league, added to the database and scouted by the association.
-PLAYER* generate_player(DATABASE& database, LEAGUE& league, int32_t mode, bool amateur_history) {
+PLAYER* generate_player(DATABASE& database, LEAGUE& league, int32_t mode, bool amateur_history,
+                        bool low_band = false) {
     std::unique_ptr<PLAYER> made =
-        create_random_player(0, database, mode, &league, nullptr, false, false, amateur_history);
+        create_random_player(0, database, mode, &league, nullptr, low_band, false, amateur_history);
     if (!made) return nullptr;
     PLAYER* player = made.release();
     if (mode != CREATION_DRAFT_PROSPECT) {
@@ -95,6 +96,19 @@ int32_t yearly_free_agents_per_team(DATABASE& database, const LEAGUE& league) {
     return free_agents_per_team_slot(count, old_historical_parent);
 }
 
+YEARLY_FREE_AGENT_KIND draw_yearly_free_agent_kind(bool feeder) {
+    YEARLY_FREE_AGENT_KIND kind;
+    const int32_t percent = random_in_range(0, 99);
+    if (!feeder && percent >= 50) {
+        kind.mode = CREATION_FREE_AGENT;
+        kind.low_band = true;
+        return kind;
+    }
+    kind.mode = CREATION_DRAFT_PROSPECT;
+    kind.low_band = feeder && random_uncapped_1_to_n(2) >= 2;
+    return kind;
+}
+
 void create_league_free_agents(DATABASE& database, LEAGUE& league) {
     if (league.deleted != 0) return;
     const int32_t per_team = yearly_free_agents_per_team(database, league);
@@ -106,9 +120,8 @@ void create_league_free_agents(DATABASE& database, LEAGUE& league) {
     int32_t next_team = 0;
     for (int32_t t = 0; t < teams.get_count(); ++t) {
         for (int32_t i = 0; i < per_team; ++i) {
-            const int32_t percent = random_in_range(0, 99);
-            const int32_t mode = !feeder && percent >= 50 ? CREATION_PROFESSIONAL : CREATION_DRAFT_PROSPECT;
-            PLAYER* player = generate_player(database, league, mode, false);
+            const YEARLY_FREE_AGENT_KIND kind = draw_yearly_free_agent_kind(feeder);
+            PLAYER* player = generate_player(database, league, kind.mode, false, kind.low_band);
             if (player == nullptr) continue;
             clear_roster_status(*player);
             player->free_agent = 1;

@@ -98,10 +98,7 @@ void apply_running_decline(DATABASE& database, PLAYER& player, bool boost);
 // the talent-change roll.
 void develop_player(const PLAYER_DEVELOPMENT_CONTEXT& context);
 
-// The day's share of the active players (weekday 1 Sunday .. 7 Saturday):
-// list positions (n / 7) x (weekday - 1) up to (n / 7) x weekday - 1, on
-// Saturday up to n - 1. Nothing while the world's "Disable Player
-// Development" is set. Returns how many players were developed.
-int32_t develop_players_of_day(DATABASE& database, int32_t weekday);
-// The list positions the weekday covers in a list of n players.
+// The list positions the weekday (1 Sunday .. 7 Saturday) covers in a list of n players: (n / 7) x
+// (weekday - 1) up to (n / 7) x weekday - 1, on Saturday up to n - 1. The day driver develops them, one
+// step each, unless the world's "Disable Player Development" is set.
 void get_development_day_range(int32_t n, int32_t weekday, int32_t& first, int32_t& last);

@@ -130,10 +130,28 @@ std::vector<PLAYER*> ranked_by(const PTRARRAY& list, bool by_talent) {
 }
 
 // The clubs of the playoff series, for each series its two clubs, ", "
-// between series and " and " before the second club of the last one.
-std::string playoff_clubs(const LEAGUE& league) {
+// between series and " and " before the second club of the last one. The end
+// of the regular season is told before the series are made: then the clubs
+// whose place the standings, brought up to date, mark as clinched, in the
+// league's order, ", " between them and " and " before the last.
+std::string playoff_clubs(LEAGUE& league) {
     std::string text;
     const int32_t count = league.playoff_fixtures.get_count();
+    if (count == 0) {
+        league.update_clinch_marks();
+        PTRARRAY teams;
+        league.get_teams(teams);
+        std::vector<const TEAM*> clinched;
+        for (int32_t i = 0; i < teams.get_count(); ++i) {
+            const TEAM* team = teams.get_as<TEAM>(i);
+            if (team != nullptr && team->clinched != 0) clinched.push_back(team);
+        }
+        for (size_t i = 0; i < clinched.size(); ++i) {
+            if (i > 0) text += i + 1 == clinched.size() ? " and " : ", ";
+            text += club_tag(*clinched[i], true);
+        }
+        return text;
+    }
     for (int32_t i = 0; i < count; ++i) {
         const auto* series = league.playoff_fixtures.get_as<PLAYOFF_FIXTURE>(i);
         if (series == nullptr) continue;

@@ -53,41 +53,11 @@ T low(int32_t value) {
     return static_cast<T>(value);
 }
 
-TEAM_HISTORY* season_record_of(TEAM& team, int32_t year) {
-    for (int32_t i = 0; i < team.histories.get_count(); ++i) {
-        auto* history = team.histories.get_as<TEAM_HISTORY>(i);
-        if (history != nullptr && history->year == year) return history;
-    }
-    return nullptr;
-}
-
 void sort_by_year(PTRARRAY& list, int32_t (*year_of)(void*)) {
     std::vector<void*> items;
     for (int32_t i = 0; i < list.get_count(); ++i) items.push_back(list.get(i));
     std::stable_sort(items.begin(), items.end(), [&](void* a, void* b) { return year_of(a) < year_of(b); });
     for (int32_t i = 0; i < list.get_count(); ++i) list.set_at(i, items[static_cast<size_t>(i)]);
-}
-
-// Each division's records of the season ordered by percentage (stable), games behind from its leader.
-void compute_season_standings(DATABASE& database, LEAGUE_HISTORY& history) {
-    for (int32_t s = 0; s < history.sub_leagues.get_count(); ++s) {
-        const auto* sub = history.sub_leagues.get_as<SUB_LEAGUE>(s);
-        for (int32_t d = 0; sub != nullptr && d < sub->divisions.get_count(); ++d) {
-            const DIVISION* division = sub->get_division(d);
-            std::vector<TEAM_HISTORY*> records;
-            for (int32_t k = 0; division != nullptr && k < division->get_team_count(); ++k) {
-                TEAM* team = database.get_team(division->get_team_id(k));
-                TEAM_HISTORY* record = team != nullptr ? season_record_of(*team, history.year) : nullptr;
-                if (record != nullptr) records.push_back(record);
-            }
-            if (records.empty()) continue;
-            std::stable_sort(records.begin(), records.end(),
-                             [](const TEAM_HISTORY* a, const TEAM_HISTORY* b) { return a->pct > b->pct; });
-            const TEAM_HISTORY* leader = records.front();
-            for (TEAM_HISTORY* record : records)
-                record->gb = ((leader->w - record->w) + (record->l - leader->l)) / 2.0;
-        }
-    }
 }
 
 }  // namespace
@@ -357,7 +327,7 @@ void HALVEX_IMPORTER::import_team_history() {
         for (int32_t i = 0; i < database_.teams.get_count(); ++i) {
             TEAM* team = database_.teams.get_as<TEAM>(i);
             if (team == nullptr || team->league_id != league_id_) continue;
-            const TEAM_HISTORY* line = season_record_of(*team, history->year);
+            const TEAM_HISTORY* line = find_team_history(*team, history->year);
             if (line == nullptr || line->sub_league_id < 0 || line->sub_league_id >= LEAGUE_HISTORY_SUB_LEAGUES) continue;
             history->batting_stats[line->sub_league_id].accumulate_batting(line->batting);
             history->pitching_stats[line->sub_league_id].accumulate_pitching(line->pitching);
@@ -368,7 +338,7 @@ void HALVEX_IMPORTER::import_team_history() {
     for (int32_t h = 0; h < league_.histories.get_count(); ++h) {
         auto* history = league_.histories.get_as<LEAGUE_HISTORY>(h);
         if (history == nullptr) continue;
-        compute_season_standings(database_, *history);
+        history->rebuild_standings(&database_.teams);
         if (history->playoff_fixtures.get_count() > 0) continue;  // one series a season, kept by an import made again
         for (const HISTORICAL_ROW& row : series) {
             if (historical_int(row, 0) != history->year || historical_field(row, 1) != "WS") continue;

@@ -15,18 +15,6 @@
 #include "model/team/team.h"
 #include "model/team/team_history.h"
 
-namespace {
-
-TEAM_HISTORY* history_of(TEAM& team, int32_t year) {
-    for (int32_t i = 0; i < team.histories.get_count(); ++i) {
-        auto* history = team.histories.get_as<TEAM_HISTORY>(i);
-        if (history != nullptr && history->year == year) return history;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 void set_historical_team_line(TEAM_HISTORY& line, const HISTORICAL_ROW& row, LEAGUE_HISTORY& history, int32_t slot,
                               const std::string& city, const std::string& nickname) {
     line.name = city.c_str();
@@ -154,7 +142,7 @@ bool HISTORICAL_IMPORTER::import_league_history() {
             team->histories.add(line);
         }
 
-        // The season's structure and the games behind of each division.
+        // The season's structure, then each division's places and games behind.
         for (int32_t s = 0; s < 2; ++s) {
             auto* sub = new SUB_LEAGUE(s, s == 0 ? "American" : "National");
             sub->abbr = s == 0 ? "AL" : "NL";
@@ -167,22 +155,11 @@ bool HISTORICAL_IMPORTER::import_league_history() {
                                    : !groups[s][1].empty() || !groups[s][2].empty() ? "Eastern Division"
                                                                                     : "";
                 auto* division = new DIVISION(next_id++, name);
-                std::vector<TEAM*> order = groups[s][d];
-                for (TEAM* team : order) {
-                    if (const TEAM_HISTORY* line = history_of(*team, year)) team->sort_key = line->w;
-                    division->add_team_id(team->team_id);
-                }
-                std::stable_sort(order.begin(), order.end(),
-                                 [](const TEAM* a, const TEAM* b) { return a->sort_key > b->sort_key; });
-                const TEAM_HISTORY* leader = history_of(*order.front(), year);
-                for (size_t k = 1; leader != nullptr && k < order.size(); ++k) {
-                    TEAM_HISTORY* line = history_of(*order[k], year);
-                    if (line == nullptr) continue;
-                    line->gb = (leader->w - line->w) + (line->g - leader->g) / 2.0;
-                }
+                for (TEAM* team : groups[s][d]) division->add_team_id(team->team_id);
                 sub->divisions.add(division);
             }
         }
+        history->rebuild_standings(&target_.teams);
 
         history->playoffs.round = 1;
         history->playoffs.max_round = 1;

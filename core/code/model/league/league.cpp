@@ -29,6 +29,12 @@ void LEAGUE::mark_value_lists_changed() {
     value_lists_stamp = ++stamps;
 }
 
+void LEAGUE::clear_value_lists() {
+    rating_values.remove_all();
+    potential_values.remove_all();
+    mark_value_lists_changed();
+}
+
 LEAGUE::~LEAGUE() { delete_owned_records(); }
 
 void LEAGUE::delete_owned_records() {

@@ -239,8 +239,13 @@ public:
     // Trading is on, the deadline has not passed, and it is today or at most
     // 7 days ahead.
     bool is_trade_deadline_near() const;
-    // Every team of the league runs the computer roster routine.
-    void reorganize_rosters();
+    // Every team of the league runs the computer roster routine: its daily management (as the playoffs
+    // start) or, with daily off, the whole routine (the game setup's command).
+    void reorganize_rosters(bool daily = true);
+    // The teams' daily staff routines while the world keeps a staff (its scouting or its coaching option):
+    // the available coaches refreshed, each team in random order has its owner review the field manager and
+    // fills its open staff jobs, and the available coaches refreshed again.
+    void daily_staff_moves(class COACH_SERVICES& coaches);
 
     // --- Service classes of a player (league_service_time.cpp) --------------------------
     // Tests of the league's rules on the player's major league service
@@ -1108,6 +1113,8 @@ public:
     // the value ranking keeps its sorted copies of the lists until it changes.
     uint64_t value_lists_stamp = 0;
     void mark_value_lists_changed();
+    // Deletes every LEAGUE_VALUE of the two value lists and empties them (the average ratings refill them).
+    void clear_value_lists();
     PTRARRAY history_notes;         // LEAGUE_HISTORY_NOTE*, owned
 
     PTRARRAY* lookup_cache = nullptr;         // owned, not stored

@@ -67,9 +67,7 @@ void set_average(T& field, double sum, int32_t count) {
 
 void compute_league_average_ratings(LEAGUE& league, const PTRARRAY& players, int32_t team_count,
                                     const CALENDAR_DATE& today, RECOMPUTE_PLAYER_VALUES recompute_values) {
-    league.rating_values.remove_all();
-    league.potential_values.remove_all();
-    league.mark_value_lists_changed();
+    league.clear_value_lists();
     league.avg_rating_age = 0.0;
     const int32_t league_id = league.league_id;
 

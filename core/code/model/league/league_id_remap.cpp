@@ -91,9 +91,3 @@ void remap_league_ids(LEAGUE& league, const ID_MAP& map) {
     remap_picks<DRAFT_PICK>(league.rule5_draft.pick_order, map);
     for (RECORD_BOOK& book : league.single_game_records) remap_record_book_ids(book, map, ID_LEAGUE);
 }
-
-void clear_league_value_lists(LEAGUE& league) {
-    league.rating_values.clear();
-    league.potential_values.clear();
-    league.mark_value_lists_changed();
-}

@@ -1,10 +1,15 @@
 // The league's small records: construction, the season's structure copy and team lists, and the stored forms.
 #include "model/league/league_records.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "model/league/division.h"
 #include "model/league/league.h"
 #include "model/league/league_lists.h"
 #include "model/league/sub_league.h"
+#include "model/team/team.h"
+#include "model/team/team_history.h"
 #include "model/world/record_lookups.h"
 #include "model/world/stored_forms.h"
 #include "zirk/data_io.h"
@@ -83,6 +88,41 @@ void LEAGUE_HISTORY::get_division_teams(int32_t sub_league_index, int32_t divisi
     if (sub_league == nullptr) return;
     const DIVISION* division = sub_league->get_division(division_index);
     if (division != nullptr) append_division_teams(*division, teams);
+}
+
+void LEAGUE_HISTORY::rebuild_standings(const PTRARRAY* teams) {
+    const auto team_of = [teams](int32_t id) -> const TEAM* {
+        if (teams == nullptr) return lookups().team(id);
+        return id >= 1 ? teams->get_as<TEAM>(id - 1) : nullptr;
+    };
+    std::vector<TEAM_HISTORY*> records;
+    for (int32_t s = 0; s < sub_leagues.get_count(); ++s) {
+        const SUB_LEAGUE* sub_league = sub_leagues.get_as<SUB_LEAGUE>(s);
+        for (int32_t d = 0; sub_league != nullptr && d < sub_league->divisions.get_count(); ++d) {
+            const DIVISION* division = sub_league->get_division(d);
+            if (division == nullptr) continue;
+            records.clear();
+            for (int32_t k = 0; k < division->get_team_count(); ++k) {
+                const TEAM* team = team_of(division->get_team_id(k));
+                if (TEAM_HISTORY* record = team != nullptr ? find_team_history(*team, year) : nullptr)
+                    records.push_back(record);
+            }
+            if (records.size() < 2) continue;
+            std::stable_sort(records.begin(), records.end(),
+                             [](const TEAM_HISTORY* a, const TEAM_HISTORY* b) { return a->pct > b->pct; });
+            const TEAM_HISTORY& leader = *records.front();
+            for (TEAM_HISTORY* record : records)
+                record->gb = record == &leader ? 0.0 : (leader.w - record->w) + (record->g - leader.g) * 0.5;
+            std::stable_sort(records.begin(), records.end(),
+                             [](const TEAM_HISTORY* a, const TEAM_HISTORY* b) { return a->gb < b->gb; });
+            const double lowest = records.front()->gb;
+            for (size_t place = 0; place < records.size(); ++place) {
+                TEAM_HISTORY& record = *records[place];
+                if (lowest < 0) record.gb -= lowest;
+                record.pos = static_cast<int16_t>(record.gb > 0 ? place + 1 : 1);
+            }
+        }
+    }
 }
 
 bool LEAGUE_HISTORY::get_from_data_device(DATA_DEVICE& device) {

@@ -64,6 +64,11 @@ public:
     // order; ids that resolve to no team are skipped.
     void get_sub_league_teams(int32_t sub_league_index, PTRARRAY& teams) const;
     void get_division_teams(int32_t sub_league_index, int32_t division_index, PTRARRAY& teams) const;
+    // Each division's places and games behind of the season, from its teams' season records of the year: by
+    // winning percentage, games behind the first, the lowest games behind moved up to 0, the places by games
+    // behind (every team 0 games behind is first). A division with fewer than two records keeps its values.
+    // teams holds the teams by id (slot = id - 1); null: the loaded world's.
+    void rebuild_standings(const PTRARRAY* teams = nullptr);
 
     int32_t year = 0;
     BATTING_STATS batting_stats[LEAGUE_HISTORY_SUB_LEAGUES];

@@ -205,6 +205,10 @@ const SQLDB_COLUMN<RECORD> league_columns[] = {
 bool league_event_sql_columns(SQLDB_TABLE_OBJECT* table) { return sqldb_add_columns(table, event_columns); }
 
 bool league_event_sql_row(SQLDB_TABLE_OBJECT* table, const LEAGUE_EVENT& event) {
+    if (table == nullptr) {
+        error_msgbox("LEAGUE_EVENT::sqldb_copy_values_into_table_object - empty table object");
+        return false;
+    }
     return sqldb_put_columns(table, event_columns, event);
 }
 
@@ -220,9 +224,14 @@ bool league_sql_columns(SQLDB_TABLE_OBJECT* table, int32_t table_type) {
     return true;
 }
 
-bool league_sql_row(SQLDB_TABLE_OBJECT* table, const LEAGUE& league, const WORLD& world) {
+bool league_sql_row(SQLDB_TABLE_OBJECT* table, int32_t table_type, const LEAGUE& league, const WORLD& world) {
     if (table == nullptr) {
         error_msgbox("LEAGUE::sqldb_copy_values_into_table_object - empty table object");
+        return false;
+    }
+    sqldb_set_field_int(table, "league_id", league.league_id);
+    if (table_type != 0) {
+        error_msgbox("LEAGUE::sqldb_copy_values_into_table_object - unknown table type");
         return false;
     }
     sqldb_set_field_double(table, "financial_coefficient", world.financial_coefficient);

@@ -94,13 +94,8 @@ void add_sub_league(LEAGUE& league) {
 bool add_division(LEAGUE& league, int32_t sub_league_index) {
     SUB_LEAGUE* sub_league = league.get_sub_league(sub_league_index);
     if (sub_league == nullptr) return false;
-    // One above the highest id: a count after a middle division was removed
-    // would repeat an id, and the standings and histories would mix the two.
-    int32_t highest = 0;
-    for (int32_t d = 0; d < sub_league->divisions.get_count(); ++d) {
-        if (const DIVISION* division = sub_league->get_division(d)) highest = std::max(highest, division->id);
-    }
-    const int32_t id = highest + 1;
+    // The count plus one: after a middle division was removed the new one repeats the last one's id and name.
+    const int32_t id = sub_league->divisions.get_count() + 1;
     auto* division = new (std::nothrow) DIVISION(id, ("Division " + std::to_string(id)).c_str());
     if (division == nullptr) return false;
     sub_league->divisions.add(division);

@@ -10,6 +10,7 @@
 #include "model/contracts/trade_finder.h"
 #include "model/contracts/trade_proposal_memory.h"
 #include "model/league/league.h"
+#include "model/league/league_available_coaches.h"
 #include "model/league/league_codes.h"
 #include "model/player/contract_demands.h"
 #include "model/player/player.h"
@@ -213,10 +214,22 @@ void LEAGUE::daily_coach_check() {
     }
 }
 
-void LEAGUE::reorganize_rosters() {
+void LEAGUE::reorganize_rosters(bool daily) {
     PTRARRAY teams{64, 0};
     get_teams(teams);
-    for (int32_t i = 0; i < teams.get_count(); ++i) teams.get_as<TEAM>(i)->manage_roster_ai(true, false, false);
+    for (int32_t i = 0; i < teams.get_count(); ++i) teams.get_as<TEAM>(i)->manage_roster_ai(daily, false, false);
+}
+
+void LEAGUE::daily_staff_moves(COACH_SERVICES& coaches) {
+    const WORLD* world = lookups().world();
+    if (world == nullptr || (world->scouting_system_enabled == 0 && world->coaching_system_enabled == 0)) return;
+    get_available_coaches(available_staff_list);
+    RANDOM_TEAM_ORDER order(*this);
+    while (TEAM* team = order.next()) {
+        team->owner_daily_review();
+        team->offer_staff_jobs(coaches);
+    }
+    get_available_coaches(available_staff_list);
 }
 
 // --- Waivers -----------------------------------------------------------------------------------------------

@@ -251,6 +251,14 @@ int32_t count_championships(const TEAM& team) {
     return count;
 }
 
+TEAM_HISTORY* find_team_history(const TEAM& team, int32_t year) {
+    for (int32_t i = 0; i < team.histories.get_count(); ++i) {
+        auto* history = team.histories.get_as<TEAM_HISTORY>(i);
+        if (history != nullptr && history->year == year) return history;
+    }
+    return nullptr;
+}
+
 int32_t get_historical_sub_league(const TEAM& team, int32_t year) {
     for (int32_t i = 0; i < team.histories.get_count(); ++i) {
         const TEAM_HISTORY* history = history_at(team, i);

@@ -136,6 +136,8 @@ class TEAM;
 void reset_season_stats(TEAM& team);
 // Season records with won_playoffs set.
 int32_t count_championships(const TEAM& team);
+// The first season record of the team's histories of that year; null when there is none.
+TEAM_HISTORY* find_team_history(const TEAM& team, int32_t year);
 // sub_league_id of the first season record of that year; else the team's own.
 int32_t get_historical_sub_league(const TEAM& team, int32_t year);
 // The year of the first season record when it is of that league (or league_id

@@ -77,8 +77,6 @@ void remap_team_history_ids(TEAM_HISTORY& season, const ID_MAP& map);
 // their structures and series, its playoff series, accomplishments, drafts and record books
 // (model/league/league_id_remap.cpp).
 void remap_league_ids(LEAGUE& league, const ID_MAP& map);
-// Deletes the records of the league's two value lists and empties them.
-void clear_league_value_lists(LEAGUE& league);
 // A record book of a league or team: its owner (of that kind), and the player, team and game of every
 // entry (model/stats/record_book_id_remap.cpp).
 void remap_record_book_ids(RECORD_BOOK& book, const ID_MAP& map, ID_KIND owner_kind);

@@ -83,7 +83,10 @@ const SQLDB_COLUMN<RECORD> game_columns[] = {
 bool city_sql_columns(SQLDB_TABLE_OBJECT* table) { return sqldb_add_columns(table, city_columns); }
 
 bool city_sql_row(SQLDB_TABLE_OBJECT* table, const CITY& city, int32_t nation_id) {
-    if (table == nullptr) return false;
+    if (table == nullptr) {
+        error_msgbox("CITY::sqldb_copy_values_into_table_object - empty table object");
+        return false;
+    }
     sqldb_set_field_int(table, "nation_id", nation_id);
     return sqldb_put_columns(table, city_columns, city);
 }
@@ -91,6 +94,10 @@ bool city_sql_row(SQLDB_TABLE_OBJECT* table, const CITY& city, int32_t nation_id
 bool nation_sql_columns(SQLDB_TABLE_OBJECT* table) { return sqldb_add_columns(table, nation_columns); }
 
 bool nation_sql_row(SQLDB_TABLE_OBJECT* table, const NATION& nation) {
+    if (table == nullptr) {
+        error_msgbox("NATION::sqldb_copy_values_into_table_object - empty table object");
+        return false;
+    }
     return sqldb_put_columns(table, nation_columns, nation);
 }
 

@@ -1913,7 +1913,7 @@ int32_t GAME_PAGE::monitor() {
     const int32_t volume_before = game->crowd_volume;
     game->crowd_volume = ramp_crowd_volume(game->crowd_volume, target, game_clock_tick(), state.crowd_step_time);
     // The crowd swells and settles with the play.
-    if (game->crowd_volume != volume_before) game->presentation->update_crowd(*game);
+    if (game->crowd_volume != volume_before) game->update_crowd_volume();
     (void)fielding;
     if (game->game_over) return 0;
     // The hot keys: "1" .. "9", "0" press the order buttons, Space and Enter the at-bat button.

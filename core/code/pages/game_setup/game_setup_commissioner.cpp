@@ -718,7 +718,7 @@ int32_t GAME_SETUP_PAGE::on_commissioner_code(WM_SCREEN_OBJECT* object, int32_t 
         complete();
         return 4;
     case 5021:
-        for (TEAM* team : league_teams(db, target)) team->manage_roster_ai(false, false, false);
+        target.reorganize_rosters(false);
         complete();
         return 0;
     case 5022:

@@ -745,7 +745,9 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
         modifier(S, "Sac Bunts", "Sac Bunts", 3039, FIELD(engine_mod_sac_bunt)),
         modifier(S, "Stolen Base Attempts", "Stolen Base Attempts", 3041, FIELD(engine_mod_sb_attempts)),
         modifier(S, "Stolen Base Success %", "Stolen Base Success %", 3042, FIELD(engine_mod_sb_success)),
-        modifier(S, "Fielding Grounder Double-Plays", "Fielding Grounder Double-Plays", 3043, FIELD(engine_mod_ground_dp)),
+        with_setup_caption(
+            modifier(S, "Fielding Grounder Double-Plays", "Fielding Grounder Double-Plays", 3043, FIELD(engine_mod_ground_dp)),
+            "Fielding Ground Double-Plays"),
         modifier(S, "Fielding Line Drive Double-Plays", "Fielding Line Drive Double-Plays", 3044,
                  FIELD(engine_mod_line_dp)),
         modifier(S, "Outfield Assists", "Outfield Assists", 3076, FIELD(engine_mod_outfield_assists)),
@@ -765,6 +767,12 @@ const char* const league_evolution_topics[LEAGUE_EVOLUTION_TOPICS] = {
     "Designated hitter rule", "Refuse demotion right", "Options years",     "DFA period length",
     "Waiver period length", "FA minimum service",  "Arbitr. minimum service", "More/Less offense",
     "More/less pitching"};
+
+const char* league_evolution_topic_caption(int32_t topic, bool game_setup) {
+    if (game_setup && topic == 2) return "Team nickname";
+    if (game_setup && topic == 14) return "Arbitr. min. service";
+    return topic >= 0 && topic < LEAGUE_EVOLUTION_TOPICS ? league_evolution_topics[topic] : "";
+}
 
 namespace {
 DATABASE* settings_database_override = nullptr;

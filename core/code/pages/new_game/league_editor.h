@@ -37,6 +37,9 @@ enum LEAGUE_SETTING_CONTROL : uint8_t {
 // The topics of a league's evolution, by index.
 constexpr int32_t LEAGUE_EVOLUTION_TOPICS = 17;
 extern const char* const league_evolution_topics[LEAGUE_EVOLUTION_TOPICS];
+// A topic's caption on the new game's league editor, or on the game setup page (which names two of them
+// otherwise: "Team nickname", "Arbitr. min. service").
+const char* league_evolution_topic_caption(int32_t topic, bool game_setup);
 
 enum LEAGUE_SETTING_RULE : uint8_t {
     SETTING_REFRESH = 0x1,  // the page is rebuilt after the store: other rows depend on the value

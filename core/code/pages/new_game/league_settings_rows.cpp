@@ -206,7 +206,8 @@ void add_league_settings_rows(GRID_ROWS& rows, DATABASE& database, LEAGUE& leagu
                 std::vector<WM_SCREEN_OBJECT*> cells;
                 for (int32_t k = first; k < first + 3 && k < LEAGUE_EVOLUTION_TOPICS; ++k)
                     cells.push_back(check_box(page_handle_callback, page.evolution_topic_event, k,
-                                              league_evolution_topics[k], league.evolution_item_enabled[k] != 0));
+                                              league_evolution_topic_caption(k, game_setup),
+                                              league.evolution_item_enabled[k] != 0));
                 while (cells.size() < 3) cells.push_back(nullptr);
                 rows.cells(cells, three);
             }

@@ -195,6 +195,7 @@ void EDIT_SCHEDULE_PAGE::create_page() {
         bool separator;
     };
     std::vector<ITEM> items = {{"Clear Schedule", SCHEDULE_EVENT_CLEAR, false},
+                               {"Rebuild Schedule", SCHEDULE_EVENT_REBUILD, false},
                                {"Export to file", SCHEDULE_EVENT_EXPORT, true},
                                {"Import from file", SCHEDULE_EVENT_IMPORT, false}};
     if (league->sub_leagues.get_count() > 1) {
@@ -531,6 +532,10 @@ int32_t EDIT_SCHEDULE_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event
         if (database != nullptr) delete_league_games(database->world->scheduled_games, league_id, false);
         wm_refresh_all_areas();
         return 4;
+    case SCHEDULE_EVENT_REBUILD:
+        // A new regular season from the league's rules, refused once a game of the league was played.
+        schedule_rebuild(league_id);
+        return 5;
     default: return 0;
     }
 }

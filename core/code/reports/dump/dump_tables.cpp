@@ -103,7 +103,7 @@ bool dump_leagues(DB_DUMP_ENGINE& engine) {
     dump.begin();
     for_each_live_league([&](LEAGUE& league) {
         league.update_standings();
-        league_sql_row(dump.row(), league, *world());
+        league_sql_row(dump.row(), 0, league, *world());
         dump.write();
     });
     return true;

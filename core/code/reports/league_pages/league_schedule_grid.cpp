@@ -9,6 +9,7 @@
 #include "model/team/team.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
+#include "model/world/world_services.h"
 #include "mytools/date_texts.h"
 #include "mytools/log_file.h"
 #include "reports/league_pages/league_page_frame.h"
@@ -133,14 +134,9 @@ ZIRK_STRING build_schedule_grid_report(int32_t league_id) {
     std::stable_sort(games.begin(), games.end(), [](const SCHEDULED_GAME* a, const SCHEDULED_GAME* b) {
         return compare_scheduled_games_by_date(a, b, 1) < 0;
     });
-    // The first row is the earliest game day; a game whose date is out of range (month 13) is no game day.
-    CALENDAR_DATE row = p.league->start_date;
-    for (const SCHEDULED_GAME* game : games) {
-        const CALENDAR_DATE date = grid_date(*game);
-        if (date.day == 0) continue;
-        row = date;
-        break;
-    }
+    // The first row is the league's earliest game day, else its start date.
+    CALENDAR_DATE row = get_league_first_game_date(world.scheduled_games, league_id);
+    if (!row.is_set()) row = p.league->start_date;
     bool row_open = !games.empty();
     for (SCHEDULED_GAME* game : games) {
         const CALENDAR_DATE date = grid_date(*game);

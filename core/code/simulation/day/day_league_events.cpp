@@ -254,7 +254,7 @@ void WORLD_DAY::start_offseason(LEAGUE& league) {
             services_.create_free_agents(league);
         }
     } else if (parent != nullptr && parent->historical_league != 0 &&
-               parent->rules_historical_import_rookies != 0) {
+               parent->rules_historical_import_rookies != 0 && parent->allow_ghost_players == 0) {
         services_.create_free_agents(league);
     }
     if (league.parent_league_id != 0 ||

@@ -161,6 +161,8 @@ void DAY_SERVICES::update_clinch_marks(LEAGUE& league) { league.update_clinch_ma
 
 bool DAY_SERVICES::setup_playoffs(LEAGUE& league) { return league.setup_playoffs(); }
 
+void DAY_SERVICES::reorganize_rosters(LEAGUE& league) { league.reorganize_rosters(); }
+
 void DAY_SERVICES::advance_playoffs(LEAGUE& league) { league.advance_playoffs(); }
 
 bool DAY_SERVICES::can_end_without_playoffs(LEAGUE& league) { return league.can_end_without_playoffs(); }
@@ -205,14 +207,7 @@ void DAY_SERVICES::sign_free_agents_ai(LEAGUE& league) {
 void DAY_SERVICES::staff_moves(LEAGUE& league) {
     if (gs_game_database == nullptr) return;
     NEWS_COACH_SERVICES coaches(*gs_game_database);
-    PTRARRAY teams{0, 0};
-    league.get_teams(teams);
-    for (int32_t i = 0; i < teams.get_count(); ++i) {
-        TEAM* team = teams.get_as<TEAM>(i);
-        if (team->inactive != 0) continue;
-        team->owner_daily_review();
-        team->offer_staff_jobs(coaches);
-    }
+    league.daily_staff_moves(coaches);
 }
 
 void DAY_SERVICES::sign_draft_picks(LEAGUE& league) { league.sign_draft_picks(); }

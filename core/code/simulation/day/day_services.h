@@ -90,6 +90,8 @@ public:
     virtual void update_standings(LEAGUE& league);
     virtual void update_clinch_marks(LEAGUE& league);
     virtual bool setup_playoffs(LEAGUE& league);
+    // The computer's roster routine for every team of the league (as the playoffs start).
+    virtual void reorganize_rosters(LEAGUE& league);
     virtual void advance_playoffs(LEAGUE& league);
     virtual bool can_end_without_playoffs(LEAGUE& league);
     // The first of the final ranking is champion; the off-season is planned.
@@ -106,6 +108,7 @@ public:
     // Daily transactions and update.
     virtual void process_waiver_claims(LEAGUE& league);
     virtual void sign_free_agents_ai(LEAGUE& league);
+    // The teams' daily staff routines, while the world keeps a staff (its scouting or coaching option).
     virtual void staff_moves(LEAGUE& league);
     virtual void sign_draft_picks(LEAGUE& league);
     virtual void daily_coach_check(LEAGUE& league);

@@ -50,10 +50,10 @@ void WORLD_DAY::start_playoffs() {
         if (!is_active_league(league)) continue;
         if (league->league_state == LEAGUE_STATE_REGULAR_SEASON &&
             regular_season_complete(league->league_id)) {
-            // The end of the season is announced once the playoff series are set
-            // up, so that its article names the clubs that qualified.
-            const bool playoffs = services_.setup_playoffs(*league);
+            // The end of the season is announced before the playoff series are set up (its article names
+            // the clubs that clinched their place).
             services_.post_event_news(*league, EVENT_REGULAR_SEASON_ENDS);
+            const bool playoffs = services_.setup_playoffs(*league);
             if (playoffs) {
                 world.delete_league_events(league->league_id, EVENT_PLAYOFFS_BEGIN);
                 const std::string name = std::to_string(league->season_year) + " PLAYOFFS BEGIN";
@@ -62,6 +62,7 @@ void WORLD_DAY::start_playoffs() {
                 services_.refresh_season_records(*league);
                 league->league_state = LEAGUE_STATE_PLAYOFFS;
                 services_.refresh_season_records(*league);
+                services_.reorganize_rosters(*league);
                 services_.compute_average_ratings(*league);
                 services_.post_event_news(*league, EVENT_PLAYOFFS_BEGIN);
                 if (league->parent_league_id == 0) services_.season_transition_upkeep(*league);

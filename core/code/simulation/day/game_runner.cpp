@@ -244,6 +244,7 @@ bool make_game_setup(DATABASE& database, SCHEDULED_GAME& scheduled, bool unatten
 
     setup = GAME_SETUP();
     setup.services = &world_game_services();
+    setup.tallies = &database.simulation_tallies;
     setup.scheduled_game = &scheduled;
     setup.away_team = away;
     setup.home_team = home;

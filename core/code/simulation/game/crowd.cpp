@@ -6,6 +6,7 @@
 #include "model/world/scheduled_game.h"
 #include "mytools/random_draws.h"
 #include "simulation/game/game.h"
+#include "simulation/game/game_presentation.h"
 
 namespace {
 
@@ -54,6 +55,8 @@ void GAME::compute_crowd_tension() {
     // The screen's swell of the crowd with the play's lines starts again.
     crowd_extra = 0;
 }
+
+void GAME::update_crowd_volume() { presentation->update_crowd(*this); }
 
 void GAME::queue_sound(int32_t kind, int32_t intensity) {
     GAME_PBP_SOUND sound;

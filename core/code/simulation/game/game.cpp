@@ -142,6 +142,7 @@ GAME::GAME(const GAME_OPTIONS& game_options, const GAME_SETUP& game_setup)
     : options(game_options), setup(game_setup) {
     services = setup.services != nullptr ? setup.services : &default_game_services();
     presentation = setup.presentation != nullptr ? setup.presentation : &silent_game_presentation();
+    tallies = setup.tallies != nullptr ? setup.tallies : &own_tallies;
     take_list_storage();
     pa_pitches.reserve(GAME_PITCH_POOL);
     scorers.reserve(8);

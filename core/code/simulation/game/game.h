@@ -33,6 +33,7 @@
 #include "model/player/expected_stats.h"
 #include "model/player/starter_grade.h"
 #include "model/stats/game_bookkeeping.h"
+#include "model/stats/simulation_tallies.h"
 #include "model/stats/statistics_lines.h"
 #include "model/world/park.h"
 #include "model/team/strategy_settings.h"
@@ -146,6 +147,8 @@ struct GAME_SETUP {
     uint8_t home_run_cap = 0;
     GAME_SERVICES* services = nullptr;          // null: default_game_services()
     GAME_PRESENTATION* presentation = nullptr;  // null: silent_game_presentation()
+    // The database's tallies of the simulated events; null: the game keeps its own.
+    SIMULATION_TALLIES* tallies = nullptr;
 };
 
 // The third rate of each odds-ratio draw of a plate appearance, the rate
@@ -573,6 +576,8 @@ public:
     void compute_crowd_tension();
     // The tension level: tension + the crowd's base.
     int32_t crowd_level() const;
+    // The shown game's crowd ambience follows crowd_volume (the presentation plays it while the sound is on).
+    void update_crowd_volume();
     void queue_sound(int32_t kind, int32_t intensity);
     // Kind 0 with 8 per run when the home side bats, 5 otherwise.
     void queue_run_sound(int32_t runs);
@@ -933,6 +938,9 @@ public:
     GAME_SETUP setup;
     GAME_SERVICES* services = nullptr;
     GAME_PRESENTATION* presentation = nullptr;
+    // Where the simulated events are counted: the setup's tallies, else own_tallies.
+    SIMULATION_TALLIES* tallies = nullptr;
+    SIMULATION_TALLIES own_tallies;
     // The game as the players' statistics bookkeeping knows it.
     GAME_STATS_CONTEXT stats_context;
     // The league's scale for its pitchers' starter grades, found with the first pitcher who needs it.

@@ -215,7 +215,7 @@ void GAME::generate_pitch() {
     if (defense_call == DEFENSE_PITCH_OUT) {
         result = PITCH_BALL;
         if (balls == 3) pa_outcome = PA_WALK;
-        services->add_pitch_out();
+        ++tallies->events[TALLY_PITCH_OUT];
     }
     if ((offense_call == OFFENSE_TAKE_PITCH ||
          (offense_call >= OFFENSE_STEAL_SECOND && offense_call <= OFFENSE_TAKE_WITHOUT_BUTTON)) &&

@@ -423,7 +423,11 @@ int32_t GAME::run_outcome_chain() {
     r = random_draw_capped(CHANCE_SCALE);
     const int32_t hit =
         clamped_log5(batter_terms[OUTCOME_TERM_BABIP], pitcher_terms[OUTCOME_TERM_BABIP], ref.babip);
-    services->add_hit_draw(hit, bx.babip, px.babip, r <= hit);
+    ++tallies->hit_draws;
+    tallies->hit_chance_sum += hit / static_cast<double>(CHANCE_SCALE);
+    tallies->batter_babip_sum += round_to_int(bx.babip * 1000);
+    tallies->pitcher_babip_sum += round_to_int(px.babip * 1000);
+    if (r <= hit) ++tallies->hit_draw_hits;
     if (last_draw_terms.drawn != 0) last_draw_terms.hit_drawn = r <= hit ? 2 : 1;
     if (r > hit) return PA_OUT_IN_PLAY;
 

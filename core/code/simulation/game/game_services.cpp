@@ -167,12 +167,6 @@ int32_t GAME_SERVICES::get_starter_grade(PLAYER& player, const STARTER_GRADE_SCA
     return starter_grade(player, scale, false);
 }
 
-void GAME_SERVICES::add_hit_draw(int32_t, double, double, bool) {}
-
-void GAME_SERVICES::add_pitch_out() {}
-
-void GAME_SERVICES::add_pinch_runner() {}
-
 void GAME_SERVICES::enter_game_as_batter(PLAYER& player, const GAME_STATS_CONTEXT& game, bool started) {
     player.entered_game = 1;
     if (started) player.started_game = 1;

@@ -93,17 +93,6 @@ public:
     // The pitcher's starter grade 0..4 measured with a league's scale.
     virtual int32_t get_starter_grade(PLAYER& player, const STARTER_GRADE_SCALE& scale);
 
-    // --- The simulation's tallies ------------------------------------------------------
-    // Deliberately empty in the program: nothing reads them (a league's simulation accuracy is read from its
-    // totals). The hooks test names them as such.
-    // One hit draw of the plate-appearance chain: its chance (on 100000), the
-    // batter's and the pitcher's babip and whether it gave a hit.
-    virtual void add_hit_draw(int32_t chance, double batter_babip, double pitcher_babip, bool hit);
-    // A pitch-out was thrown.
-    virtual void add_pitch_out();
-    // A pinch runner was put in (the database's statistics counter).
-    virtual void add_pinch_runner();
-
     // --- Game lines ---------------------------------------------------------------
     // The player enters the game as a batter or a pitcher (the pitcher's
     // repertoire is built), or takes a field position (the game has set his

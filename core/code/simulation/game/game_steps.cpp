@@ -130,7 +130,7 @@ bool GAME::play_next_step(int32_t phase) {
         if (options.bullpen_warmup) bullpen_warmup_round();
         if (!quick_mode) {
             compute_crowd_tension();
-            presentation->update_crowd(*this);
+            update_crowd_volume();
         }
         if (ball_redraw_pending) get_ball_position(false, 0);
         ball_redraw_pending = 0;

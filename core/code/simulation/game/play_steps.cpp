@@ -2,7 +2,6 @@
 // finished plate appearance, the announcement, the runners after an error, the fielding, throwing,
 // receiving and hit error checks, the rare trick plays and the fielders kept for the box score.
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 #include "model/league/league.h"
@@ -45,22 +44,6 @@ int32_t error_weight(const GAME& game, int32_t weight, int32_t position) {
     if (game.league != nullptr && position >= 1 && position <= 9)
         modifier = game.league->position_error_modifier[position];
     return round_to_int(weight * modifier);
-}
-
-// The foul-ground plays on which a ball that is no grounder cannot be misplayed.
-bool is_foul_ground_location(int32_t location) {
-    static const std::array<bool, HIT_LOCATION_COUNT> foul_plays = [] {
-        std::array<bool, HIT_LOCATION_COUNT> marks{};
-        static const char* const texts[] = {"23F", "25F",  "2LF",  "2RF",  "3DF",  "3F",   "3SF",  "5DF",
-                                            "5F",  "5SF",  "7LDF", "7LMF", "7LSF", "9LDF", "9LMF", "9LSF"};
-        for (int32_t code = 0; code < HIT_LOCATION_COUNT; ++code) {
-            for (const char* text : texts) {
-                if (std::strcmp(HIT_LOCATIONS[code].text, text) == 0) marks[code] = true;
-            }
-        }
-        return marks;
-    }();
-    return location >= 0 && location < HIT_LOCATION_COUNT && foul_plays[location];
 }
 
 void book_error_at_bat(GAME& game) {
@@ -236,7 +219,8 @@ bool GAME::check_fielding_error(int32_t position) {
     if (fielding_difficulty > 2) return false;
     const int16_t fielder = get_lineup_player(position);
     if (position < GP_PITCHER || fielder == NO_GAME_PLAYER) return false;
-    if (ball_type != BALL_GROUND && is_foul_ground_location(hit_location)) return false;
+    // A ball that is no grounder is not misplayed on foul ground.
+    if (ball_type != BALL_GROUND && is_foul_ground_play()) return false;
     const FIELDING_RATINGS& ratings = fielding_of(*this, fielder);
     const int32_t experience = experience_of(*this, fielder, position);
     const int32_t weight = error_weight(*this, gs_engine.fielding_error_frequency, position);

@@ -91,10 +91,12 @@ bool GAME::resolve_stolen_base(bool after_strikeout) {
             value -= hold;
             if (value > 0 && random_chance_scaled(value, 1000, weight)) {
                 announce_event(EVENT_STEAL, 0, 3);
+                ++tallies->events[TALLY_STEAL_HOME_SAFE];
                 record_stolen_base_attempt(runner, false);
                 advance_runner(2, 1, false);
             } else {
                 announce_event(EVENT_STEAL, 1, 3);
+                ++tallies->events[TALLY_STEAL_HOME_CAUGHT];
                 record_out();
                 credit_putout(GP_CATCHER);
                 record_stolen_base_attempt(runner, true);
@@ -151,8 +153,10 @@ bool GAME::resolve_stolen_base(bool after_strikeout) {
                 }
                 advance_runner(0, 1, false);
                 announce_event(EVENT_PLAY_REMARK, 0, 21);
+                ++tallies->events[TALLY_STEAL_SECOND_SAFE];
             } else {
                 announce_event(EVENT_STEAL, 1, 1, 0, after_strikeout ? 1 : 0);
+                ++tallies->events[TALLY_STEAL_SECOND_CAUGHT];
                 record_out();
                 credit_assist(GP_CATCHER);
                 credit_putout(covering_fielder);
@@ -186,10 +190,12 @@ bool GAME::resolve_stolen_base(bool after_strikeout) {
             safe = true;
             const bool no_throw = running.speed + running.stealing >= 301 && random_1_to_n(6) == 1 && !pitch_out;
             announce_event(EVENT_STEAL, 0, 2, no_throw ? 1 : 0, after_strikeout ? 1 : 0);
+            ++tallies->events[TALLY_STEAL_THIRD_SAFE];
             record_stolen_base_attempt(runner, false);
             advance_runner(1, 1, false);
         } else {
             announce_event(EVENT_STEAL, 1, 2, 0, after_strikeout ? 1 : 0);
+            ++tallies->events[TALLY_STEAL_THIRD_CAUGHT];
             record_out();
             credit_assist(GP_CATCHER);
             credit_putout(GP_THIRD_BASE);
@@ -213,6 +219,8 @@ void GAME::complete_strikeout_double_play(int32_t covering) {
     credit_double_play(GP_CATCHER);
     append_double_play_fielders(GP_CATCHER, covering, 0);
     ++sides[fielding_side].double_plays;
+    ++tallies->events[TALLY_DOUBLE_PLAY];
+    ++tallies->events[TALLY_STRIKEOUT_DOUBLE_PLAY];
     if (is_regular_season() && league != nullptr) ++league->season_pitching_totals.dp;
     if (half_inning_lob > 0) --half_inning_lob;
 }
@@ -234,6 +242,7 @@ bool GAME::resolve_balk_or_pickoff() {
             BASIC_PITCHING_STATS balk;
             balk.bk = 1;
             add_pitching(pitcher, balk);
+            ++tallies->events[TALLY_BALK];
             return true;
         }
         if (defense_call < DEFENSE_THROW_TO_FIRST || defense_call > DEFENSE_THROW_TO_THIRD) return false;
@@ -269,6 +278,7 @@ bool GAME::resolve_balk_or_pickoff() {
             every_runner_one_base(*this);
             charge_error(GP_PITCHER, false);
             ++half_inning_errors;
+            ++tallies->events[TALLY_PICKOFF_ERROR_FIRST + base];
             return true;
         }
         const int32_t chance = round_to_int(v);
@@ -278,10 +288,12 @@ bool GAME::resolve_balk_or_pickoff() {
             record_out();
             credit_assist(GP_PITCHER);
             credit_putout(base == 0 ? GP_FIRST_BASE : base == 1 ? GP_SHORTSTOP : GP_THIRD_BASE);
+            ++tallies->events[TALLY_PICKOFF_OUT_FIRST + base];
             return true;
         }
         if (!user_call_made) {
             announce_event(EVENT_PICKOFF, 0, base);
+            ++tallies->events[TALLY_PICKOFF_SAFE_FIRST + base];
             return true;
         }
         defense_call = DEFENSE_HOLD_RUNNERS;
@@ -308,6 +320,7 @@ bool GAME::resolve_wild_pitch_or_passed_ball() {
         BASIC_PITCHING_STATS wild;
         wild.wp = 1;
         add_pitching(pitcher, wild);
+        ++tallies->events[TALLY_WILD_PITCH];
         return true;
     }
     const int16_t catcher = get_lineup_player(GP_CATCHER);
@@ -331,6 +344,7 @@ bool GAME::resolve_wild_pitch_or_passed_ball() {
             BASIC_FIELDING_STATS passed_ball;
             passed_ball.pb = 1;
             add_fielding_credit(catcher, GP_CATCHER, passed_ball, LEAGUE_TOTAL_NEVER);
+            ++tallies->events[TALLY_PASSED_BALL];
             return true;
         }
     }
@@ -351,8 +365,10 @@ bool GAME::resolve_wild_pitch_or_passed_ball() {
                 record_out();
                 credit_assist(GP_CATCHER);
                 credit_putout(GP_FIRST_BASE);
+                ++tallies->events[TALLY_CATCHER_THROW_OUT];
             } else {
                 announce_event(EVENT_CATCHER_PICKOFF);
+                ++tallies->events[TALLY_CATCHER_THROW_SAFE];
             }
             return true;
         }

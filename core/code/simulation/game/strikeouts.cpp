@@ -64,6 +64,7 @@ void GAME::resolve_strikeout(bool automatic) {
             BASIC_PITCHING_STATS wild_pitch;
             wild_pitch.wp = 1;
             add_pitching(pitcher, wild_pitch);
+            ++tallies->strikeout_wild_pitches;
             reached = true;
         } else if (ability < 300 && random_chance_scaled(300 - ability, 80000, gs_engine.passed_ball_frequency)) {
             announce_event(EVENT_STRIKEOUT, 0, STRIKEOUT_PASSED_BALL);
@@ -76,6 +77,7 @@ void GAME::resolve_strikeout(bool automatic) {
                 passed.pb = 1;
                 add_fielding_credit(catcher, GP_CATCHER, passed, LEAGUE_TOTAL_REGULAR_SEASON);
             }
+            ++tallies->strikeout_passed_balls;
             reached = true;
         } else if ((final_zone_y < 2 || (quick_mode && random_1_to_n(25) == 1)) && random_1_to_n(4) == 1 && bases_empty()) {
             ball_fielder = GP_CATCHER;
@@ -84,6 +86,7 @@ void GAME::resolve_strikeout(bool automatic) {
             credit_assist(GP_CATCHER);
             credit_putout(GP_FIRST_BASE);
             record_out();
+            ++tallies->strikeout_catcher_throws;
             thrown_out = true;
         }
     }

@@ -309,7 +309,7 @@ bool GAME::consider_pinch_runner(int32_t side) {
         return false;
     }
     insert_player_lineup(best, side, block.order_slot, GP_PINCH_RUNNER);
-    services->add_pinch_runner();
+    ++tallies->pinch_runners;
     return true;
 }
 

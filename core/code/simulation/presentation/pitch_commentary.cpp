@@ -87,11 +87,8 @@ public:
     void literal(const char* text) { add_commentary_line(watch_, game_, text); }
 
     void cue(int32_t sound, int32_t least) { game_.queue_sound_at_least(sound, least); }
-    void excitement(int32_t amount) {
-        GAME_PBP_SOUND sound;
-        sound.extra = amount;
-        game_.sound_events.push_back(sound);
-    }
+    // The crowd's excitement cue: the amount times 8 while the home side bats, else times 5.
+    void excitement(int32_t amount) { game_.queue_run_sound(amount); }
     bool bottom_half() const { return game_.batting_side == 1; }
     bool runner_going() const { return game_.runner_going[0] || game_.runner_going[1] || game_.runner_going[2]; }
     bool bases_empty() const { return game_.bases_empty(); }
@@ -127,7 +124,7 @@ public:
         mark_delivery_line();
         const bool stealing = game_.steal[0] || game_.steal[1] || game_.steal[2];
         if (stealing) {
-            if (bottom_half()) excitement(8);
+            if (bottom_half()) excitement(1);
             switch (game_.offense_call) {
                 case OFFENSE_STEAL_SECOND:
                     line_with(19, runner(0));

@@ -17,6 +17,8 @@
 #include "model/staff/human_manager.h"
 #include "model/team/team_identity.h"
 #include "model/world/park.h"
+#include "model/world/world.h"
+#include "model/world/world_services.h"
 
 namespace {
 
@@ -158,8 +160,19 @@ TEST(TeamCreation, NewTopTeamsGetOneAffiliateALevelAndTheirMinorLeaguesNewSchedu
     TEAM* b = create_expansion_team(*w.database, top, second);
     ASSERT_TRUE(a != nullptr && b != nullptr);
     w.affiliates[1]->league_state = 2;  // level 3 is in its regular season
+    // The schedules are made anew from the leagues' start dates, not from the dates they prefer.
+    for (LEAGUE* minor : w.affiliates) {
+        minor->start_date.set_date(4, w.today().year, 1);
+        minor->preferred_start_date.set_date(6, w.today().year, 1);
+    }
     w.ui.dialogs.clear();
     create_affiliates_for_new_teams(*w.database, top, {a, b}, {&first, &second}, true);
+    for (LEAGUE* minor : w.affiliates) {
+        if (minor->league_state == 2) continue;
+        const CALENDAR_DATE first_game = get_league_first_game_date(w.database->world->scheduled_games, minor->league_id);
+        EXPECT_TRUE(first_game.is_set()) << minor->name.c_str();
+        EXPECT_TRUE(first_game.is_earlier_than(minor->preferred_start_date)) << minor->name.c_str();
+    }
 
     const std::map<int32_t, int32_t> one_each{{2, 1}, {3, 1}, {4, 1}, {5, 1}};
     EXPECT_EQ(affiliates_by_level(w, *a), one_each);
@@ -270,7 +283,7 @@ TEST(LeagueShapeEdits, SubLeaguesAndDivisionsComeAndGo) {
     EXPECT_EQ(top.sub_leagues.get_count(), 2);
     EXPECT_FALSE(add_division(top, 5));
 
-    // Three divisions, the middle one removed: the next one is numbered past the highest.
+    // Three divisions, the middle one removed: the next one is numbered by the count, repeating the last.
     ASSERT_TRUE(add_division(top, 0));
     SUB_LEAGUE* first = top.get_sub_league(0);
     ASSERT_EQ(first->divisions.get_count(), 3);
@@ -281,8 +294,8 @@ TEST(LeagueShapeEdits, SubLeaguesAndDivisionsComeAndGo) {
     ASSERT_EQ(first->divisions.get_count(), 2);
     EXPECT_EQ(first->get_division(1)->id, 3);
     ASSERT_TRUE(add_division(top, 0));
-    EXPECT_EQ(first->get_division(2)->id, 4);
-    EXPECT_STREQ(first->get_division(2)->name.c_str(), "Division 4");
+    EXPECT_EQ(first->get_division(2)->id, 3);
+    EXPECT_STREQ(first->get_division(2)->name.c_str(), "Division 3");
     for (int32_t id : removed) {
         TEAM* team = w.database->get_team(id);
         EXPECT_EQ(team->inactive, 1);

@@ -251,6 +251,21 @@ TEST_F(Development, SpeedZeroStopsGrowthButNotTheBoost) {
     EXPECT_GT(player->ratings.true_ratings.batting_ratings_vsl.eye, 60);
 }
 
+// A pitcher whose stuff is below a third of the league's average (integer division) keeps his pitches as he
+// ages: with the average at 100, stuff 32 keeps them and stuff 33 loses points.
+TEST_F(Development, OnlyStuffBelowAThirdOfTheLeaguesAverageKeepsThePitches) {
+    league(MAJOR_LEAGUE)->avg_rating_stuff = 100;
+    database->world->pitcher_aging_speed = 1000.0;
+    for (const uint8_t stuff : {uint8_t{32}, uint8_t{33}}) {
+        PLAYER* pitcher = add_player(POSITION_PITCHER, 38, 100);
+        pitcher->ratings.true_ratings.pitching_ratings_overall.stuff = stuff;
+        age_pitching(context_for(*pitcher));
+        const PITCH_RATINGS& pitches = pitcher->ratings.true_ratings.pitching_ratings_pitches;
+        EXPECT_EQ(pitches.fastball == 100, stuff == 32) << int(stuff) << ": fastball " << int(pitches.fastball);
+        EXPECT_EQ(pitches.changeup == 100, stuff == 32) << int(stuff) << ": changeup " << int(pitches.changeup);
+    }
+}
+
 TEST_F(Development, LowRatingsAndZeroAgingSpeedsNeverAge) {
     PLAYER* low = add_player(POSITION_PITCHER, 38, 2);
     database->world->batter_aging_speed = database->world->pitcher_aging_speed = 1000.0;
@@ -366,15 +381,7 @@ TEST_F(Development, TheDayDevelopsItsSeventh) {
     get_development_day_range(1000, 7, first, last);
     EXPECT_EQ(first, 852);
     EXPECT_EQ(last, 999);
-
-    for (int32_t i = 0; i < 70; ++i) add_player(POSITION_FIRST_BASE, 21, 80);
-    database->world->player_development_disabled = 1;
-    const PLAYER_RATINGS before = database->get_player(1)->ratings;
-    EXPECT_EQ(develop_players_of_day(*database, 1), 0);
-    EXPECT_EQ(database->get_player(1)->ratings, before);
-    database->world->player_development_disabled = 0;
-    EXPECT_EQ(develop_players_of_day(*database, 1), 10);
-    EXPECT_EQ(develop_players_of_day(*database, 7), 10);
+    // Who the day driver develops on each weekday, and not while development is off: DayUpkeep's tests.
 }
 
 TEST_F(Development, TheBoundaryAgesGrowAndAge) {

@@ -3,9 +3,11 @@
 
 #include "database/database.h"
 #include "development/league_player_supply.h"
+#include "development/player_generator.h"
 #include "development_world.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "zirk/game_random.h"
 
 namespace {
 
@@ -20,6 +22,32 @@ TEST(LeaguePlayerSupply, YearlyFreeAgentsAndProspectsToGenerate) {
     EXPECT_EQ(draft_prospects_to_generate(30, 20, 600), 0);
     EXPECT_EQ(draft_prospects_to_generate(30, 20, 700), 0);
     EXPECT_EQ(draft_prospects_to_generate(0, 20, 0), 0);
+}
+
+// The kinds of the yearly free agents: half professionals of the low band and half amateurs of any band; a
+// feeder league's all amateurs, half of them of the low band.
+TEST(LeaguePlayerSupply, TheYearlyFreeAgentsKinds) {
+    zirk_srand(2718);
+    constexpr int32_t DRAWS = 10000;
+    for (const bool feeder : {false, true}) {
+        int32_t professionals = 0, low = 0, low_amateurs = 0;
+        for (int32_t i = 0; i < DRAWS; ++i) {
+            const YEARLY_FREE_AGENT_KIND kind = draw_yearly_free_agent_kind(feeder);
+            const bool professional = kind.mode == CREATION_FREE_AGENT;
+            ASSERT_TRUE(professional || kind.mode == CREATION_DRAFT_PROSPECT) << kind.mode;
+            professionals += professional ? 1 : 0;
+            low += kind.low_band ? 1 : 0;
+            if (!professional && kind.low_band) ++low_amateurs;
+            if (professional) EXPECT_TRUE(kind.low_band);
+        }
+        if (feeder) {
+            EXPECT_EQ(professionals, 0);
+            EXPECT_NEAR(100.0 * low / DRAWS, 50.0, 2.0);
+        } else {
+            EXPECT_NEAR(100.0 * professionals / DRAWS, 50.0, 2.0);
+            EXPECT_EQ(low_amateurs, 0);
+        }
+    }
 }
 
 // Picks who went unsigned return to the next draft's pool: a 20-year-old goes to college and a

@@ -142,8 +142,6 @@ struct HOOK_INTERFACE {
     const void* bare_object;     // an object of the interface with its own bodies alone
     // The operations whose own body is the owner's operation itself (the interface lies above the owner).
     const char* own_answers;
-    // Tallies left empty on purpose: nobody reads them.
-    const char* deliberately_empty;
     // Two operations whose slots check the reading of the header.
     std::vector<std::pair<std::string, size_t>> anchors;
 };
@@ -175,7 +173,7 @@ constexpr const char* DAY_OWN_ANSWERS =
     "team_wants_to_hire send_job_offer_letter count_down_manager_reminders team_daily_upkeep resolve_expired_dfa "
     "manage_roster_ai update_player_morale update_trading_block claim_waiver_players ai_roster_transactions "
     "make_protection_list update_scouting_reports recall_optioned_players clear_spring_list set_opening_day_mark "
-    "update_standings update_clinch_marks setup_playoffs advance_playoffs can_end_without_playoffs crown_champion "
+    "update_standings update_clinch_marks setup_playoffs reorganize_rosters advance_playoffs can_end_without_playoffs crown_champion "
     "refresh_season_records season_transition_upkeep daily_regular_season_upkeep post_event_news "
     "compute_average_ratings find_team_over_foreign_limit process_waiver_claims sign_free_agents_ai staff_moves "
     "sign_draft_picks daily_coach_check league_daily_update make_random_draft_order prepare_first_year_draft "
@@ -190,10 +188,6 @@ constexpr const char* DAY_OWN_ANSWERS =
     "has_line_after last_season_played position_reference_value poor_season career_milestone_totals "
     "played_in_major_league career_summary send_retirement_summary send_staff_retirement_message "
     "create_replacement_coach";
-
-// The simulation's tallies of a game: nothing in the program reads them (a league's simulation accuracy is
-// read from its totals).
-constexpr const char* GAME_TALLIES = "add_hit_draw add_pitch_out add_pinch_runner";
 
 // A game's services: the players' records, the teams' rosters and the league's series answer in the game
 // layer itself.
@@ -248,7 +242,6 @@ protected:
             EXPECT_TRUE(found) << name << " is not read from the header";
         }
         std::set<std::string> own = words(hooks.own_answers);
-        for (const std::string& tally : words(hooks.deliberately_empty)) own.insert(tally);
         for (const VIRTUAL_OPERATION& operation : operations) {
             const bool named_own = own.erase(operation.name) > 0;
             if (operation.pure || named_own) continue;
@@ -286,37 +279,37 @@ TEST_F(HooksServed, EveryHookOfTheInstalledServicesIsServed) {
 
     const HOOK_INTERFACE interfaces[] = {
         {"core/code/model/player/player_services.h", "PLAYER_SERVICES", &player_services(), &bare_player,
-         PLAYER_OWN_ANSWERS, "",
+         PLAYER_OWN_ANSWERS,
          {{"get_injury", slot_of_member(&PLAYER_SERVICES::get_injury)},
           {"send_roster_moves_message", slot_of_member(&PLAYER_SERVICES::send_roster_moves_message)}}},
-        {"core/code/simulation/day/day_services.h", "DAY_SERVICES", &day_services(), &bare_day, DAY_OWN_ANSWERS, "",
+        {"core/code/simulation/day/day_services.h", "DAY_SERVICES", &day_services(), &bare_day, DAY_OWN_ANSWERS,
          {{"player_daily_update", slot_of_member(&DAY_SERVICES::player_daily_update)},
           {"create_replacement_coach", slot_of_member(&DAY_SERVICES::create_replacement_coach)}}},
         {"core/code/simulation/game/game_services.h", "GAME_SERVICES", &world_game_services(), &bare_game,
-         GAME_OWN_ANSWERS, GAME_TALLIES,
+         GAME_OWN_ANSWERS,
          {{"find_player", slot_of_member(&GAME_SERVICES::find_player)},
           {"release_replacement_players", slot_of_member(&GAME_SERVICES::release_replacement_players)}}},
         {"core/code/model/staff/coach_services.h", "COACH_SERVICES", &program_coaches, &bare_coach,
-         COACH_OWN_ANSWERS, "",
+         COACH_OWN_ANSWERS,
          {{"get_last_win_pct_x1000", slot_of_member(&COACH_SERVICES::get_last_win_pct_x1000)},
           {"send_draft_pool_scouting_letter", slot_of_member(&COACH_SERVICES::send_draft_pool_scouting_letter)}}},
         {"core/code/simulation/game/game_presentation.h", "GAME_PRESENTATION", &commentary_presentation(),
-         &bare_presentation, PRESENTATION_OWN_ANSWERS, "",
+         &bare_presentation, PRESENTATION_OWN_ANSWERS,
          {{"game_built", slot_of_member(&GAME_PRESENTATION::game_built)},
           {"ask_manager", slot_of_member(&GAME_PRESENTATION::ask_manager)}}},
         {"core/code/model/league/league_season_services.h", "LEAGUE_SEASON_SERVICES", &league_season_services(),
-         &bare_season, SEASON_OWN_ANSWERS, "",
+         &bare_season, SEASON_OWN_ANSWERS,
          {{"add_team", slot_of_member(&LEAGUE_SEASON_SERVICES::add_team)},
           {"get_remaining_budget", slot_of_member(&LEAGUE_SEASON_SERVICES::get_remaining_budget)}}},
-        {"core/code/model/team/team_logo_services.h", "TEAM_LOGO_SERVICES", &team_logo_services(), &bare_logos, "", "",
+        {"core/code/model/team/team_logo_services.h", "TEAM_LOGO_SERVICES", &team_logo_services(), &bare_logos, "",
          {{"make_default_logo", slot_of_member(&TEAM_LOGO_SERVICES::make_default_logo)},
           {"save_scaled_logo_copies", slot_of_member(&TEAM_LOGO_SERVICES::save_scaled_logo_copies)}}},
-        {"core/code/mytools/ui_services.h", "UI_SERVICES", &ui_services(), &bare_ui, "", "",
+        {"core/code/mytools/ui_services.h", "UI_SERVICES", &ui_services(), &bare_ui, "",
          {{"message_box", slot_of_member(&UI_SERVICES::message_box)},
           {"skin_font", slot_of_member(&UI_SERVICES::skin_font)}}},
-        {"core/code/model/world/record_lookups.h", "RECORD_LOOKUPS", program_lookups, bare_lookups, "", "",
+        {"core/code/model/world/record_lookups.h", "RECORD_LOOKUPS", program_lookups, bare_lookups, "",
          {{"world", slot_of_member(&RECORD_LOOKUPS::world)}, {"names", slot_of_member(&RECORD_LOOKUPS::names)}}},
-        {"core/code/model/world/text_log_services.h", "TEXT_LOG_SERVICES", program_text_logs, bare_text_logs, "", "",
+        {"core/code/model/world/text_log_services.h", "TEXT_LOG_SERVICES", program_text_logs, bare_text_logs, "",
          {{"logs_suspended", slot_of_member(&TEXT_LOG_SERVICES::logs_suspended)},
           {"append_to_world_file", slot_of_member(&TEXT_LOG_SERVICES::append_to_world_file)}}},
     };

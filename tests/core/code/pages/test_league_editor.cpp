@@ -527,6 +527,9 @@ TEST_F(LeagueEditorTest, TheEvolutionBlockSwitchesTheLeaguesTopics) {
     const std::vector<WM_CHECK_BOX*> topics = evolution_boxes(NEW_GAME_EVOLUTION_TOPIC);
     ASSERT_EQ(topics.size(), static_cast<size_t>(LEAGUE_EVOLUTION_TOPICS));
     for (int32_t k = 0; k < LEAGUE_EVOLUTION_TOPICS; ++k) EXPECT_EQ(top.evolution_item_enabled[k], 1) << k;
+    // This page's names of the topics (the game setup page says "Team nickname" and "Arbitr. min. service").
+    EXPECT_STREQ(topics[2]->label_button->get_text(), "Team nickname change");
+    EXPECT_STREQ(topics[14]->label_button->get_text(), "Arbitr. minimum service");
     WM_CHECK_BOX* fourth = topics[4];
     EXPECT_EQ(fourth->value, 4);
     click(*fourth->tick_button);

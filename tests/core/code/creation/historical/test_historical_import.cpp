@@ -499,25 +499,29 @@ TEST_F(HISTORICAL_WORLD, HistoryHoldsEverySeasonBeforeWithStandingsSeriesAndFold
     EXPECT_EQ(made->histories.get_as<LEAGUE_HISTORY>(1969 - 1871)->playoff_fixtures.get_count(), 1);
     EXPECT_EQ(made->histories.get_as<LEAGUE_HISTORY>(1993 - 1871)->playoff_fixtures.get_count(), 0);
 
-    // Games behind the first club of each division by wins, its row order breaking ties.
+    // The standings rebuilt from the clubs' records: games behind the first club of each division by
+    // percentage, its slot order breaking ties; the places follow the games behind, every club 0 behind first.
     for (const LEAGUE_HISTORY* season :
          {made->histories.get_as<LEAGUE_HISTORY>(1927 - 1871), made->histories.get_as<LEAGUE_HISTORY>(1993 - 1871)}) {
         for (int32_t s = 0; s < 2; ++s) {
             const SUB_LEAGUE* sub = season->sub_leagues.get_as<SUB_LEAGUE>(s);
             for (int32_t d = 0; d < sub->divisions.get_count(); ++d) {
                 const DIVISION* division = sub->get_division(d);
+                std::vector<const TEAM_HISTORY*> lines;
+                for (int32_t k = 0; k < division->get_team_count(); ++k)
+                    lines.push_back(line_of(*database->get_team(division->get_team_id(k)), season->year));
+                if (lines.size() < 2) continue;
                 const TEAM_HISTORY* leader = nullptr;
-                for (int32_t k = 0; k < division->get_team_count(); ++k) {
-                    const TEAM_HISTORY* line = line_of(*database->get_team(division->get_team_id(k)), season->year);
-                    if (leader == nullptr || line->w > leader->w) leader = line;
-                }
-                for (int32_t k = 0; k < division->get_team_count(); ++k) {
-                    const TEAM_HISTORY* line = line_of(*database->get_team(division->get_team_id(k)), season->year);
-                    if (line == leader) {
-                        EXPECT_EQ(line->gb, 0.0);
-                    } else {
-                        EXPECT_DOUBLE_EQ(line->gb, (leader->w - line->w) + (line->g - leader->g) / 2.0);
-                    }
+                for (const TEAM_HISTORY* line : lines)
+                    if (leader == nullptr || line->pct > leader->pct) leader = line;
+                for (const TEAM_HISTORY* line : lines) {
+                    const double behind = line == leader ? 0.0 : (leader->w - line->w) + (line->g - leader->g) / 2.0;
+                    ASSERT_GE(behind, 0.0) << season->year;
+                    EXPECT_DOUBLE_EQ(line->gb, behind) << season->year;
+                    EXPECT_EQ(line->pos == 1, line->gb == 0.0) << season->year;
+                    EXPECT_LE(line->pos, static_cast<int16_t>(lines.size()));
+                    for (const TEAM_HISTORY* other : lines)
+                        if (other->gb < line->gb) EXPECT_LT(other->pos, line->pos) << season->year;
                 }
             }
         }

@@ -2,7 +2,9 @@
 // value pairs, expansion entries.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "database/database.h"
 #include "memory_device.h"
@@ -11,6 +13,7 @@
 #include "model/league/league_records.h"
 #include "model/league/sub_league.h"
 #include "model/team/team.h"
+#include "model/team/team_history.h"
 #include "model/world/stored_forms.h"
 #include "model/world/world.h"
 #include "stored_bytes.h"
@@ -304,6 +307,66 @@ TEST_F(LeagueHistoryInDatabase, TeamsOfSubLeaguesAndDivisions) {
             EXPECT_EQ(teams.get_count(), 0) << c[0];
         }
     }
+}
+
+// A season's standings rebuilt from its teams' season records: the first by winning percentage leads, the
+// games behind from wins and games, the lowest moved up to 0, the places by games behind with every team 0
+// behind first; a division with a single record keeps it as it was, a team without one is left out.
+TEST(LeagueHistoryStandings, RebuildFromTheTeamsSeasonRecords) {
+    struct RECORD {
+        int16_t w, l;
+        double gb;  // after the rebuild
+        int16_t pos;
+    };
+    const RECORD records[] = {
+        // Division 0: two teams tied at the top; 2 wins fewer and 2 losses more is 2 games behind; 4 games
+        // fewer played count half.
+        {90, 72, 0.0, 1}, {90, 72, 0.0, 1}, {88, 74, 2.0, 3}, {80, 80, 9.0, 4},
+        // Division 1: the best percentage has played 14 games fewer: the other stands 4 games ahead of it.
+        {9, 1, 4.0, 2}, {20, 4, 0.0, 1},
+    };
+    constexpr int32_t YEAR = 1931;
+    PTRARRAY teams;
+    for (size_t i = 0; i < std::size(records) + 2; ++i) {
+        auto* team = new TEAM;
+        team->team_id = static_cast<int32_t>(i + 1);
+        if (i <= std::size(records)) {
+            auto* season = new TEAM_HISTORY;
+            season->year = YEAR;
+            season->team_id = team->team_id;
+            if (i < std::size(records)) {
+                season->w = records[i].w;
+                season->l = records[i].l;
+            }
+            season->g = static_cast<int16_t>(season->w + season->l);
+            season->pct = season->g > 0 ? static_cast<double>(season->w) / season->g : 0.0;
+            season->gb = 3.5;
+            season->pos = 5;
+            team->histories.add(season);
+        }
+        teams.add(team);
+    }
+    LEAGUE_HISTORY history;
+    history.year = YEAR;
+    auto* sub_league = new SUB_LEAGUE(0, "American");
+    const std::vector<std::vector<int32_t>> divisions = {{4, 3, 1, 2}, {5, 6}, {7, 8}};
+    for (size_t d = 0; d < divisions.size(); ++d) {
+        auto* division = new DIVISION(static_cast<int32_t>(d), "");
+        for (int32_t id : divisions[d]) division->add_team_id(id);
+        sub_league->divisions.add(division);
+    }
+    history.sub_leagues.add(sub_league);
+    history.rebuild_standings(&teams);
+    for (size_t i = 0; i < std::size(records); ++i) {
+        const TEAM_HISTORY& season = *teams.get_as<TEAM>(static_cast<int32_t>(i))->histories.get_as<TEAM_HISTORY>(0);
+        EXPECT_DOUBLE_EQ(season.gb, records[i].gb) << "team " << i + 1;
+        EXPECT_EQ(season.pos, records[i].pos) << "team " << i + 1;
+    }
+    // Team 7 is its division's only record (team 8 has none): kept.
+    const TEAM_HISTORY& alone = *teams.get_as<TEAM>(6)->histories.get_as<TEAM_HISTORY>(0);
+    EXPECT_DOUBLE_EQ(alone.gb, 3.5);
+    EXPECT_EQ(alone.pos, 5);
+    for (int32_t i = 0; i < teams.get_count(); ++i) delete teams.get_as<TEAM>(i);
 }
 
 // --- The small records ------------------------------------------------------------------

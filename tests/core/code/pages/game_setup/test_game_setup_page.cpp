@@ -915,6 +915,12 @@ TEST_F(GameSetupPage, LeagueTabRowsFollowTheLeague) {
         shown = open(major().league_id, SETUP_TAB_OPTIONS);
         EXPECT_EQ(has_row(shown->left_grid, "Dynamically Evolving League"), year >= 2010) << year;
     }
+    // The topics as this page names them (the new game's league editor says "Team nickname change" and
+    // "Arbitr. minimum service").
+    major().evolution_enabled = 1;
+    shown = open(major().league_id, SETUP_TAB_OPTIONS);
+    EXPECT_TRUE(has_row(shown->left_grid, "Expansion|Team relocation|Team nickname"));
+    EXPECT_TRUE(has_row(shown->left_grid, "Waiver period length|FA minimum service|Arbitr. min. service"));
     EXPECT_STREQ(control<WM_TEXT_EDIT>(2307)->get_text(), ".300");
     EXPECT_STREQ(control<WM_TEXT_EDIT>(2311)->get_text(), "4.00");
     major().historical_league = 0;
@@ -941,6 +947,9 @@ TEST_F(GameSetupPage, LeagueTabRowsFollowTheLeague) {
     EXPECT_STREQ(ranges[0]->get_text(), "1.000");
     EXPECT_STREQ(errors[0]->get_text(), ".950");
     for (const std::string& row : rows_of(shown->left_grid)) EXPECT_NE(row.rfind("Designated Hitter", 0), 0u) << row;
+    // This page's caption of the ground-ball double plays (the league editor's is "Fielding Grounder ...").
+    EXPECT_TRUE(has_row(shown->left_grid, "Fielding Ground Double-Plays"));
+    EXPECT_FALSE(has_row(shown->left_grid, "Fielding Grounder Double-Plays"));
     // Writing every shown modifier leaves what follows the tables as it was.
     major().auto_control_engine = 1;
     const double range_zero = major().position_range_modifier[0];

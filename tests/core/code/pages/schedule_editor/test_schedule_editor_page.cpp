@@ -20,6 +20,7 @@
 #include "pages/schedule_editor/schedule_editor_page.h"
 #include "reports/report_makers.h"
 #include "reports/templates_engine.h"
+#include "recording_ui.h"
 #include "stand_in_pages.h"
 #include "wm_text_edit.h"
 
@@ -212,8 +213,8 @@ TEST_F(ScheduleEditorTest, ASeriesIsAddedOnConsecutiveDaysOnlyBetweenTwoDifferen
 }
 
 TEST_F(ScheduleEditorTest, TheSubLeagueImportsNeedTwoSubLeagues) {
-    const std::vector<std::string> without = {"Clear Schedule", "Export to file", "Import from file", "Report: Grid",
-                                              "Report: Evaluation"};
+    const std::vector<std::string> without = {"Clear Schedule",   "Rebuild Schedule", "Export to file",
+                                              "Import from file", "Report: Grid",     "Report: Evaluation"};
     EDIT_SCHEDULE_PAGE* page = open_editor();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(menu_captions(page->schedule_menu), without);
@@ -221,8 +222,9 @@ TEST_F(ScheduleEditorTest, TheSubLeagueImportsNeedTwoSubLeagues) {
     page = open_editor();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(menu_captions(page->schedule_menu),
-              (std::vector<std::string>{"Clear Schedule", "Export to file", "Import from file", "Import for 1st sub league",
-                                        "Import for 2nd sub league", "Report: Grid", "Report: Evaluation"}));
+              (std::vector<std::string>{"Clear Schedule", "Rebuild Schedule", "Export to file", "Import from file",
+                                        "Import for 1st sub league", "Import for 2nd sub league", "Report: Grid",
+                                        "Report: Evaluation"}));
 }
 
 TEST_F(ScheduleEditorTest, ClearingAsksAndWholeScheduleChangesWaitForPreseason) {
@@ -253,6 +255,32 @@ TEST_F(ScheduleEditorTest, ClearingAsksAndWholeScheduleChangesWaitForPreseason) 
     ASSERT_NO_FATAL_FAILURE(choose(shown<EDIT_SCHEDULE_PAGE>()->schedule_menu, "Import from file"));
     EXPECT_EQ(newest_window_text(), "Schedules can only be imported during pre-season.");
     EXPECT_EQ(live_games().size(), 1u);
+}
+
+// "Rebuild Schedule" makes a new regular season from the league's rules in place of the old games; once a
+// game of the league was played it refuses and changes nothing.
+TEST_F(ScheduleEditorTest, RebuildingMakesANewSeasonUntilAGameWasPlayed) {
+    league->rules_schedule_games_per_team = 12;
+    league->rules_schedule_typical_series = 3;
+    add_game(schedule_day(1, 3, 2010), 1, 2, 1905);
+    EDIT_SCHEDULE_PAGE* page = open_editor();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NO_FATAL_FAILURE(choose(page->schedule_menu, "Rebuild Schedule"));
+    // Four teams of 12 games each: 24 games of the regular season from its start, the old game gone.
+    const std::vector<const SCHEDULED_GAME*> games = live_games();
+    ASSERT_EQ(games.size(), 24u);
+    for (const SCHEDULED_GAME* game : games) {
+        EXPECT_EQ(game->game_type, GT_REGULAR);
+        EXPECT_FALSE(game->get_date().is_earlier_than(league->start_date));
+    }
+
+    const_cast<SCHEDULED_GAME*>(games.front())->played = 1;
+    test_support::RECORDING_UI ui;
+    install_ui_services(&ui);
+    ASSERT_NO_FATAL_FAILURE(choose(shown<EDIT_SCHEDULE_PAGE>()->schedule_menu, "Rebuild Schedule"));
+    install_ui_services(nullptr);
+    EXPECT_EQ(ui.errors, (std::vector<std::string>{"Could not rebuild schedule because games have already been played"}));
+    EXPECT_EQ(live_games(), games);
 }
 
 // The Schedule menu's reports write the league's grid and evaluation pages and show them on the browser page.

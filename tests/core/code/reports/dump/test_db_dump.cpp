@@ -421,13 +421,30 @@ TEST_F(DbDump, ColumnCountsAndWriterContracts) {
     SQLDB_TABLE_OBJECT leagues("leagues");
     ASSERT_TRUE(league_sql_columns(&leagues, 0));
     EXPECT_EQ(leagues.fields.size(), 164u);
-    league_sql_row(&leagues, league, *db().world);
+    league_sql_row(&leagues, 0, league, *db().world);
     expect_contract(leagues, "leagues");
     SQLDB_TABLE_OBJECT wrong_type("leagues");
     world_->ui.errors.clear();
     EXPECT_FALSE(league_sql_columns(&wrong_type, 1));
     EXPECT_EQ(wrong_type.fields.size(), 1u);
     EXPECT_EQ(world_->ui.errors, (std::vector<std::string>{"LEAGUE::sqldb_create_fields_list_in_table_object - unknown table type"}));
+    // A league row of another table type fails once its league id is set; a missing table object fails each
+    // row writer of the league and the world's geography with its own error.
+    SQLDB_TABLE_OBJECT wrong_row("leagues");
+    ASSERT_TRUE(league_sql_columns(&wrong_row, 0));
+    world_->ui.errors.clear();
+    EXPECT_FALSE(league_sql_row(&wrong_row, 1, league, *db().world));
+    EXPECT_EQ(wrong_row.find_field("league_id")->value, std::to_string(league.league_id));
+    EXPECT_EQ(wrong_row.find_field("name")->value, "");
+    EXPECT_FALSE(league_sql_row(nullptr, 0, league, *db().world));
+    EXPECT_FALSE(league_event_sql_row(nullptr, *db().world->league_events.get_as<LEAGUE_EVENT>(0)));
+    EXPECT_FALSE(nation_sql_row(nullptr, *db().world->nations.get_as<NATION>(0)));
+    EXPECT_FALSE(city_sql_row(nullptr, *db().world->nations.get_as<NATION>(0)->cities.get_as<CITY>(0), 1));
+    EXPECT_EQ(world_->ui.errors, (std::vector<std::string>{"LEAGUE::sqldb_copy_values_into_table_object - unknown table type",
+                                                           "LEAGUE::sqldb_copy_values_into_table_object - empty table object",
+                                                           "LEAGUE_EVENT::sqldb_copy_values_into_table_object - empty table object",
+                                                           "NATION::sqldb_copy_values_into_table_object - empty table object",
+                                                           "CITY::sqldb_copy_values_into_table_object - empty table object"}));
 
     NATION& nation = *db().world->nations.get_as<NATION>(0);
     const struct {

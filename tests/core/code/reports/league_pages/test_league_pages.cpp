@@ -637,9 +637,17 @@ TEST_F(LeaguePagesTest, ScheduleGridRowsRunFromTheFirstGameDayWithOffDaysBetween
         kept[i]->day = static_cast<uint8_t>(dates[i][1]);
     }
     kept[3]->away_team = 9999;
+    league->start_date.set_date(4, 2010, 1);
+    const auto grid_days = [&](const std::string& html) {
+        return all_of(html, "<td class=\"grid_date\">\\d+</td>\\s*<td class=\"grid_date\">(\\d+)</td>");
+    };
+    // The game of month 13 is no game day; it counts as the earliest date, which is no date, so the grid
+    // starts at the league's start date (1 April).
+    EXPECT_EQ((std::vector<std::string>{"1", "2", "3", "4", "5", "6"}), grid_days(page(make_schedule_grid_report(id).c_str())));
+    kept[2]->deleted = 1;
     const std::string html = page(make_schedule_grid_report(id).c_str());
-    const std::vector<std::string> days = all_of(html, "<td class=\"grid_date\">\\d+</td>\\s*<td class=\"grid_date\">(\\d+)</td>");
-    EXPECT_EQ((std::vector<std::string>{"3", "4", "5", "6"}), days);
+    // The earliest game day wins over the start date.
+    EXPECT_EQ((std::vector<std::string>{"3", "4", "5", "6"}), grid_days(html));
     // Each game day marks its two teams, one at home and one away; the off days mark none.
     EXPECT_EQ(2, count_of(html, "<td class=\"grid_home\">"));
     EXPECT_EQ(2, count_of(html, "<td class=\"grid_away\">"));

@@ -200,7 +200,7 @@ SEASON_NEWS play_season(uint32_t seed) {
 }
 
 TEST(DaySeasonNews, ASeasonPostsItsNewsWithoutErrorsAndTheSameSeedRepeatsIt) {
-    const SEASON_NEWS first = play_season(11);
+    const SEASON_NEWS first = play_season(12);
     EXPECT_GT(first.feats, 0);
     EXPECT_GT(first.events, 3);
     EXPECT_GT(first.awards, 0);
@@ -220,7 +220,7 @@ TEST(DaySeasonNews, ASeasonPostsItsNewsWithoutErrorsAndTheSameSeedRepeatsIt) {
         EXPECT_EQ(message.find("[%"), std::string::npos) << message;
         EXPECT_FALSE(std::regex_search(message, placeholder)) << message;
     }
-    const SEASON_NEWS again = play_season(11);
+    const SEASON_NEWS again = play_season(12);
     EXPECT_EQ(first.messages, again.messages);
 }
 

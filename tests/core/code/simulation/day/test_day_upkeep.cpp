@@ -11,6 +11,7 @@
 #include "day_world.h"
 #include "model/league/league_records.h"
 #include "model/player/player.h"
+#include "model/staff/coach.h"
 #include "simulation/day/day_services.h"
 #include "recording_day_services.h"
 #include "simulation/day/world_day.h"
@@ -176,6 +177,52 @@ TEST_F(DayUpkeep, TheSigningDeadlineRunsOnceAndAFeederLeagueCreatesItsFreeAgents
         day.process_league_events();
         EXPECT_EQ(w.league->league_state, LEAGUE_STATE_OFFSEASON);
         EXPECT_EQ(services.count("free agents"), c.free_agent_runs) << c.feeding_league_id;
+    }
+}
+
+// A child league of a historical parent that imports its rookies gets free agents only while the parent
+// leaves no room for ghost players.
+TEST_F(DayUpkeep, AChildOfAHistoricalParentGetsFreeAgentsOnlyWithoutGhostPlayers) {
+    auto* parent = new LEAGUE;
+    parent->league_id = 2;
+    parent->historical_league = 1;
+    parent->rules_historical_import_rookies = 1;
+    w.world().leagues.add(parent);
+    w.league->parent_league_id = 2;
+    for (const uint8_t ghosts : {uint8_t{0}, uint8_t{1}}) {
+        parent->allow_ghost_players = ghosts;
+        w.league->league_state = LEAGUE_STATE_PLAYOFFS;
+        w.world().delete_league_events(1, EVENT_OFFSEASON);
+        w.world().add_league_event(w.world().current_date, EVENT_OFFSEASON, 1, "Offseason starts");
+        services.calls.clear();
+        day.process_league_events();
+        EXPECT_EQ(services.count("free agents"), ghosts == 0 ? 1 : 0) << int(ghosts);
+    }
+    w.league->parent_league_id = 0;
+}
+
+// The daily staff moves run while the world keeps a staff, by its scouting or its coaching option: they
+// refresh the league's available coaches; with both options off they do nothing.
+TEST_F(DayUpkeep, TheStaffMovesFollowTheWorldsStaffOptions) {
+    for (int32_t i = 0; i < 3; ++i) {
+        auto* coach = new COACH;
+        coach->id = w.database->coaches.get_count() + 1;
+        coach->age = 50;
+        coach->position = COACH_OCCUPATION_MANAGER;
+        coach->free_agent = 1;
+        w.database->coaches.add(coach);
+    }
+    const struct {
+        uint8_t scouting, coaching;
+        int32_t listed;
+    } cases[] = {{0, 0, 0}, {1, 0, 3}, {0, 1, 3}, {1, 1, 3}};
+    DAY_SERVICES plain;
+    for (const auto& c : cases) {
+        w.world().scouting_system_enabled = c.scouting;
+        w.world().coaching_system_enabled = c.coaching;
+        w.league->available_staff_list.remove_all();
+        plain.staff_moves(*w.league);
+        EXPECT_EQ(w.league->available_staff_list.get_count(), c.listed) << int(c.scouting) << int(c.coaching);
     }
 }
 

@@ -102,6 +102,10 @@ TEST_F(RUNNER, AnUnattendedGameIsPlayedOrLeftUnplayed) {
     EXPECT_EQ(game.played, 1);
     EXPECT_NE(game.runs0, game.runs1);
     EXPECT_GT(game.attendance, 0);
+    // The game counted its hit draws into the database's tallies.
+    const SIMULATION_TALLIES& tallies = database->simulation_tallies;
+    EXPECT_GT(tallies.hit_draws, 20u);
+    EXPECT_LE(tallies.hit_draw_hits, static_cast<uint32_t>(game.hits0 + game.hits1));
 
     QUIET_UI_SERVICES quiet;
     install_ui_services(&quiet);

@@ -148,6 +148,57 @@ TEST(GameEndToEnd, AThousandGamesKeepTheirBooks) {
     EXPECT_GT(extra_innings, 0);
 }
 
+// The tallies of the simulated events agree with the players' lines of the same games: every balk, every
+// wild pitch and passed ball (on a pitch or on strike three) and every runner caught is counted once, and
+// the hit draws count what their plate appearances drew.
+TEST(GameEndToEnd, TheSimulationTalliesAgreeWithThePlayersLines) {
+    FIXTURE fixture;
+    SIMULATION_TALLIES tallies;
+    int64_t balks = 0, wild_pitches = 0, passed_balls = 0, caught = 0, stolen = 0, hits = 0, double_plays = 0;
+    for (int32_t n = 0; n < 200; ++n) {
+        SCHEDULED_GAME* scheduled = fixture.add_game(GT_REGULAR);
+        zirk_srand(700000 + n);
+        GAME_SETUP setup = fixture.setup(scheduled);
+        setup.tallies = &tallies;
+        GAME game(fixture.options(n % 2 == 0), setup);
+        ASSERT_TRUE(game.prepare_game());
+        game.start_game();
+        for (int32_t guard = 0; !game.game_over && guard < 100000; ++guard) game.play_next_step(0);
+        ASSERT_TRUE(game.game_over);
+        game.finish_game();
+        for (const GAME_PLAYER& p : game.players) {
+            balks += p.pitching.bk;
+            wild_pitches += p.pitching.wp;
+            passed_balls += p.fielding.pb;
+            caught += p.batting.cs;
+            stolen += p.batting.sb;
+            hits += p.batting.h;
+        }
+        for (const GAME_SIDE& side : game.sides) double_plays += side.double_plays;
+    }
+    const uint32_t* events = tallies.events;
+    EXPECT_EQ(events[TALLY_BALK], balks);
+    EXPECT_EQ(events[TALLY_WILD_PITCH] + tallies.strikeout_wild_pitches, wild_pitches);
+    EXPECT_EQ(events[TALLY_PASSED_BALL] + tallies.strikeout_passed_balls, passed_balls);
+    EXPECT_EQ(events[TALLY_STEAL_SECOND_CAUGHT] + events[TALLY_STEAL_THIRD_CAUGHT] + events[TALLY_STEAL_HOME_CAUGHT] +
+                  events[TALLY_CATCHER_THROW_OUT],
+              caught);
+    // A steal on a throwing error or of a trailing runner is a stolen base without its own attempt.
+    EXPECT_LE(events[TALLY_STEAL_SECOND_SAFE] + events[TALLY_STEAL_THIRD_SAFE] + events[TALLY_STEAL_HOME_SAFE], stolen);
+    EXPECT_GT(events[TALLY_STEAL_SECOND_SAFE], 0u);
+    EXPECT_GT(wild_pitches + passed_balls, 0);
+    EXPECT_EQ(events[TALLY_DOUBLE_PLAY], events[TALLY_STRIKEOUT_DOUBLE_PLAY]);
+    EXPECT_LE(events[TALLY_STRIKEOUT_DOUBLE_PLAY], double_plays);
+    // Home runs and hit-and-run singles are hits without a hit draw.
+    ASSERT_GT(tallies.hit_draws, 1000u);
+    EXPECT_LE(tallies.hit_draw_hits, hits);
+    EXPECT_GT(tallies.hit_draw_hits, hits / 2);
+    const double mean_chance = tallies.hit_chance_sum / tallies.hit_draws;
+    EXPECT_NEAR(mean_chance, static_cast<double>(tallies.hit_draw_hits) / tallies.hit_draws, 0.03);
+    EXPECT_GT(tallies.batter_babip_sum, 200LL * tallies.hit_draws);
+    EXPECT_LT(tallies.pitcher_babip_sum, 400LL * tallies.hit_draws);
+}
+
 // Keeps the game-log events a game sends.
 class EVENTS : public GAME_PRESENTATION {
 public:

@@ -343,6 +343,33 @@ TEST_F(PitchCommentaryTexts, ThePitchWritersEdgeCases) {
             EXPECT_EQ(category_uses(*engine, 292) - before, c.situation_lines) << c.runner << " " << c.outs;
         }
         game->runner_on(0) = NO_GAME_PLAYER;
+
+        // A steal of second: while the home side bats the pitch's lines carry the crowd's excitement, one
+        // cue of 8; while the visitors bat none.
+        const int16_t batting_side = game->batting_side;
+        const int16_t fielding_side = game->fielding_side;
+        for (const int16_t side : {int16_t{1}, int16_t{0}}) {
+            game->batting_side = side;
+            game->fielding_side = static_cast<int16_t>(1 - side);
+            game->runner_on(0) = game->sides[side].order[3].player;
+            game->steal[0] = 1;
+            game->offense_call = OFFENSE_STEAL_SECOND;
+            game->balls = 1;
+            game->strikes = 0;
+            watch.commentary.clear();
+            game->sound_events.clear();
+            game->announce_event(EVENT_BALL);
+            std::vector<int32_t> excitement;
+            for (const auto& shown : watch.commentary)
+                for (const GAME_PBP_SOUND& cue : shown.sounds)
+                    if (cue.kind == 0) excitement.push_back(cue.extra);
+            EXPECT_EQ(excitement, side == 1 ? std::vector<int32_t>{8} : std::vector<int32_t>{}) << side;
+        }
+        game->steal[0] = 0;
+        game->offense_call = OFFENSE_SWING_AWAY;
+        game->runner_on(0) = NO_GAME_PLAYER;
+        game->batting_side = batting_side;
+        game->fielding_side = fielding_side;
     }
     install_record_lookups(world_lookups);
 }
