@@ -164,8 +164,20 @@ void BM_DevelopmentDay(benchmark::State& state) {
     compute_league_average_ratings(*league, database->players, TEAMS, database->world->current_date);
     int32_t weekday = 1;
     int64_t developed = 0;
+    // The day's share of the active players developed, as the day driver's player update does it.
+    PLAYER_DEVELOPMENT_CONTEXT context;
     for (auto _ : state) {
-        developed += develop_players_of_day(*database, weekday);
+        int32_t first = 0;
+        int32_t last = -1;
+        get_development_day_range(database->active_players.get_count(), weekday, first, last);
+        for (int32_t i = first; i <= last; ++i) {
+            PLAYER* player = database->active_players.get_as<PLAYER>(i);
+            if (player == nullptr || player->retired != 0 || player->deleted != 0) continue;
+            set_player_development_context(*database, *player, context);
+            if (context.player == nullptr) continue;
+            develop_player(context);
+            ++developed;
+        }
         weekday = weekday % 7 + 1;
     }
     state.counters["players_per_day"] =

@@ -2,6 +2,7 @@
 #include "pages/new_game/league_editor.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -311,6 +312,11 @@ LEAGUE_SETTING_BINDING with_enabled(LEAGUE_SETTING_BINDING row, SETTING_SHOWN en
     return row;
 }
 
+LEAGUE_SETTING_BINDING with_rules(LEAGUE_SETTING_BINDING row, uint8_t rules) {
+    row.rules = static_cast<uint8_t>(row.rules | rules);
+    return row;
+}
+
 LEAGUE_SETTING_BINDING with_setup_caption(LEAGUE_SETTING_BINDING row, const char* caption) {
     row.setup_caption = caption;
     return row;
@@ -429,8 +435,9 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
              FIELD(rules_average_attendance)),
         bind(R, "rules_average_ticket_price", "Average Ticket Price", SETTING_MONEY_CENTS, 1032,
              FIELD(rules_average_ticket_price), 0, financials_on, nullptr, 0, REAL_TOP),
-        bind(R, "Away team's gate share (%)", "Away team's gate share (%)", SETTING_INTEGER, 1033,
-             FIELD(visitor_gate_share), 0, financials_on, nullptr, 0, NO_TOP),
+        with_setup_caption(bind(R, "Away team's gate share (%)", "Away team's gate share (%)", SETTING_INTEGER, 1033,
+                                FIELD(visitor_gate_share), 0, financials_on, nullptr, 0, NO_TOP),
+                           "Visiting team's gate share (%)"),
         check(R, "rules_financials", "Financial System", "Enable Financials", 1026, FIELD(rules_financials), REFRESH),
         bind(R, "rules_fa_minimum_years", "Minimum Service Years for Free Agency", SETTING_LIST, 1027,
              FIELD(rules_fa_minimum_years), REFRESH, financials_on, free_agency_choices),
@@ -472,12 +479,14 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
              FIELD(rules_player_salary[6]), 0, financials_on),
         bind(R, "rules_player_salary5", "Good Quality Player typical Salary", SETTING_MONEY, 465,
              FIELD(rules_player_salary[5]), 0, financials_on),
-        bind(R, "rules_player_salary4", "Above Average Quality Player typical Salary", SETTING_MONEY, 464,
-             FIELD(rules_player_salary[4]), 0, financials_on),
+        with_setup_caption(bind(R, "rules_player_salary4", "Above Average Quality Player typical Salary", SETTING_MONEY,
+                                464, FIELD(rules_player_salary[4]), 0, financials_on),
+                           "Above Avg Quality Player typical Salary"),
         bind(R, "rules_player_salary3", "Average Quality Player typical Salary", SETTING_MONEY, 463,
              FIELD(rules_player_salary[3]), 0, financials_on),
-        bind(R, "rules_player_salary2", "Below Average Quality Player typical Salary", SETTING_MONEY, 462,
-             FIELD(rules_player_salary[2]), 0, financials_on),
+        with_setup_caption(bind(R, "rules_player_salary2", "Below Average Quality Player typical Salary", SETTING_MONEY,
+                                462, FIELD(rules_player_salary[2]), 0, financials_on),
+                           "Below Avg Quality Player typical Salary"),
         bind(R, "rules_player_salary1", "Fair Quality Player typical Salary", SETTING_MONEY, 461,
              FIELD(rules_player_salary[1]), 0, financials_on),
         bind(R, "rules_player_salary0", "Poor Quality Player typical Salary", SETTING_MONEY, 460,
@@ -567,7 +576,8 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
         bind(O, "max_round", "Number of Playoff Rounds", SETTING_VALUE, 0, FIELD(league_playoffs.max_round), 0,
              playoff_rows_shown),
         bind(O, "round_names", nullptr, SETTING_PLAYOFFS, 0, nullptr, 0, playoff_rows_shown),
-        heading(O, "League Progressing Options (apply when league year is pre-2010)", not_historical),
+        with_setup_caption(heading(O, "League Progressing Options (apply when league year is pre-2010)", not_historical),
+                           "Progressing Options (apply when league year is pre-2010)"),
         check(O, "Automatically adjust League Strategy", nullptr, "Automatically adjust League Strategy", 3066,
               FIELD(auto_adjust_league_strategy), 0, not_historical),
         check(O, "Import adjusted financial settings after each year", nullptr,
@@ -621,7 +631,9 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
         check(H, "rules_historical_import_rookies", nullptr, "Automatically Import Historical Rookies", 1045,
               FIELD(rules_historical_import_rookies), REFRESH),
         note(H, "(Disable Amateur Draft in order to assign imported rookies to original teams)"),
-        note(H, "Database Path: Please set after game has been created!"),
+        with_rules(note(H, "Database Path: Please set after game has been created!"), SETTING_NEW_GAME_ONLY),
+        with_rules(bind(H, "historical_import_path", "Database Path: ", SETTING_PATH_TEXT, 1046, FIELD(historical_import_path)),
+                   SETTING_GAME_SETUP_ONLY),
         heading(H, "Player Ratings"),
         check(H, "Recalc player ratings based on real stats after each year", nullptr,
               "Recalc player ratings based on real stats after each year", 3063, FIELD(recalc_ratings_from_stats), REFRESH),
@@ -679,7 +691,9 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
         check(S, "Automatically import historical player-creation modifiers", nullptr,
               "Automatically import historical player-creation modifiers", 3057, FIELD(auto_import_creation_modifiers),
               REFRESH, top_level),
-        heading(S, "Traditional WEXO Player Creation Modifiers (1.000 equals Modern-Day Performance)", top_level),
+        with_setup_caption(
+            heading(S, "Traditional WEXO Player Creation Modifiers (1.000 equals Modern-Day Performance)", top_level),
+            "Traditional WEXO Player Creation Modifiers (1.000 equals Default)"),
         bind(S, "player_creation_modifier_contact", "Batting Contact", SETTING_REAL, 3046,
              FIELD(player_creation_modifier_contact), 0, top_level, nullptr, 0, REAL_TOP),
         bind(S, "player_creation_modifier_gap", "Batting Gap Power", SETTING_REAL, 3047,
@@ -1009,6 +1023,10 @@ double league_setting_value(LEAGUE& league, const LEAGUE_SETTING_BINDING& bindin
 }
 
 std::string league_setting_text(DATABASE& database, LEAGUE& league, const LEAGUE_SETTING_BINDING& binding) {
+    if (binding.control == SETTING_PATH_TEXT) {
+        const LEAGUE_FIELD field = binding.field != nullptr ? binding.field(league) : LEAGUE_FIELD{};
+        return field.width == FIELD_TEXT ? static_cast<const ZIRK_STRING*>(field.address)->c_str() : "";
+    }
     const double value = league_setting_value(league, binding);
     switch (binding.control) {
     case SETTING_MONEY: return database.get_money_string(static_cast<int32_t>(value)).c_str();
@@ -1074,6 +1092,11 @@ bool store_league_setting(DATABASE& database, LEAGUE& league, const LEAGUE_SETTI
     if (binding.field == nullptr) return false;
     const LEAGUE_FIELD field = binding.field(league);
     if (field.width == FIELD_NONE) return false;
+    if (field.width == FIELD_TEXT) {
+        if (text == nullptr || std::strlen(text) > LEAGUE_SETTING_TEXT_LIMIT) return false;
+        *static_cast<ZIRK_STRING*>(field.address) = text;
+        return true;
+    }
     double stored = value;
     switch (binding.control) {
     case SETTING_FLAG_LIST: stored = value == 1 ? 1 : 0; break;

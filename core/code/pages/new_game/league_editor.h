@@ -6,9 +6,12 @@
 // tabs edit the same settings by the same names and can take the table over with codes of their own.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "zirk/zirk_string.h"
 
 class DATABASE;
 class LEAGUE;
@@ -32,7 +35,9 @@ enum LEAGUE_SETTING_CONTROL : uint8_t {
     SETTING_YEAR_IMPORT,   // the list of years whose historical settings can be imported (page handler)
     SETTING_POSITIONS,     // the range and error modifiers of the nine fielding positions (page handler)
     SETTING_SCHEDULE_ORIGIN,  // where the league's schedule came from: its schedule files, or made here
+    SETTING_PATH_TEXT,             // a text field of at most LEAGUE_SETTING_TEXT_LIMIT characters, stored as typed
 };
+constexpr size_t LEAGUE_SETTING_TEXT_LIMIT = 200;
 
 // The topics of a league's evolution, by index.
 constexpr int32_t LEAGUE_EVOLUTION_TOPICS = 17;
@@ -47,10 +52,12 @@ enum LEAGUE_SETTING_RULE : uint8_t {
     SETTING_BESIDE = 0x4,   // a field of the third column: the preceding total's modifier, or with a
                             // caption a row of its own with the middle column empty
     SETTING_QUIET_TIME = 0x8,  // built only while the league is in its preseason or offseason
+    SETTING_NEW_GAME_ONLY = 0x10,    // built on the new game's league editor alone
+    SETTING_GAME_SETUP_ONLY = 0x20,  // built on the game setup page alone
 };
 
 // Where a setting lives in the league record and how wide it is.
-enum LEAGUE_FIELD_WIDTH : uint8_t { FIELD_NONE, FIELD_BYTE, FIELD_INT16, FIELD_INT32, FIELD_DOUBLE };
+enum LEAGUE_FIELD_WIDTH : uint8_t { FIELD_NONE, FIELD_BYTE, FIELD_INT16, FIELD_INT32, FIELD_DOUBLE, FIELD_TEXT };
 struct LEAGUE_FIELD {
     uint8_t width = FIELD_NONE;
     void* address = nullptr;
@@ -61,6 +68,7 @@ inline LEAGUE_FIELD field_of(uint8_t& value) { return {FIELD_BYTE, &value}; }
 inline LEAGUE_FIELD field_of(int16_t& value) { return {FIELD_INT16, &value}; }
 inline LEAGUE_FIELD field_of(int32_t& value) { return {FIELD_INT32, &value}; }
 inline LEAGUE_FIELD field_of(double& value) { return {FIELD_DOUBLE, &value}; }
+inline LEAGUE_FIELD field_of(ZIRK_STRING& value) { return {FIELD_TEXT, &value}; }
 
 // The field's value as a number, and a number stored into it (cut to the field's width).
 double read_league_field(const LEAGUE_FIELD& field);

@@ -82,6 +82,7 @@ void add_league_settings_rows(GRID_ROWS& rows, DATABASE& database, LEAGUE& leagu
         if (game_setup && binding.setup_caption != nullptr) binding.caption = binding.setup_caption;
         if (binding.shown != nullptr && !binding.shown(league)) continue;
         if ((binding.rules & SETTING_QUIET_TIME) != 0 && !league_in_quiet_time(league)) continue;
+        if ((binding.rules & (game_setup ? SETTING_NEW_GAME_ONLY : SETTING_GAME_SETUP_ONLY)) != 0) continue;
         if ((binding.rules & SETTING_TOTAL) != 0) {
             // Caption, total and the modifier of the next row when it stands beside this one.
             WM_SCREEN_OBJECT* beside = nullptr;
@@ -196,7 +197,7 @@ void add_league_settings_rows(GRID_ROWS& rows, DATABASE& database, LEAGUE& leagu
             break;
         }
         case SETTING_EVOLUTION: {
-            rows.heading("Dynamically Evolving League");
+            rows.heading(game_setup ? "Dynamically Evolving League Options" : "Dynamically Evolving League");
             rows.alone(check_box(page_handle_callback, page.evolution_event, 0, "Enable automatic evolution of the league",
                                  league.evolution_enabled != 0));
             if (league.evolution_enabled == 0) break;
@@ -222,6 +223,12 @@ void add_league_settings_rows(GRID_ROWS& rows, DATABASE& database, LEAGUE& leagu
                                                league_date(league, kind), page.first_year, last_year, "DIALOG", 0);
             if (page.date_selectors[kind] != nullptr) *page.date_selectors[kind] = selector;
             rows.setting(binding.caption, selector);
+            break;
+        }
+        case SETTING_PATH_TEXT: {
+            WM_TEXT_EDIT* field = number_field(binding, w / 2);
+            field->max_length = static_cast<int16_t>(LEAGUE_SETTING_TEXT_LIMIT);
+            rows.setting(binding.caption, field);
             break;
         }
         default: rows.setting(binding.caption, number_field(binding, w / 2)); break;

@@ -913,7 +913,7 @@ TEST_F(GameSetupPage, LeagueTabRowsFollowTheLeague) {
     for (const int16_t year : {int16_t{2009}, int16_t{2010}}) {
         major().historical_year = year;
         shown = open(major().league_id, SETUP_TAB_OPTIONS);
-        EXPECT_EQ(has_row(shown->left_grid, "Dynamically Evolving League"), year >= 2010) << year;
+        EXPECT_EQ(has_row(shown->left_grid, "Dynamically Evolving League Options"), year >= 2010) << year;
     }
     // The topics as this page names them (the new game's league editor says "Team nickname change" and
     // "Arbitr. minimum service").
@@ -923,6 +923,23 @@ TEST_F(GameSetupPage, LeagueTabRowsFollowTheLeague) {
     EXPECT_TRUE(has_row(shown->left_grid, "Waiver period length|FA minimum service|Arbitr. min. service"));
     EXPECT_STREQ(control<WM_TEXT_EDIT>(2307)->get_text(), ".300");
     EXPECT_STREQ(control<WM_TEXT_EDIT>(2311)->get_text(), "4.00");
+    major().historical_league = 0;
+
+    // This page's own captions where the new game's league editor words a row otherwise.
+    shown = open(major().league_id, SETUP_TAB_RULES);
+    for (const char* caption : {"Visiting team's gate share (%)", "Above Avg Quality Player typical Salary",
+                                "Below Avg Quality Player typical Salary"})
+        EXPECT_TRUE(has_row(shown->left_grid, caption) || has_row(shown->right_grid, caption)) << caption;
+    shown = open(major().league_id, SETUP_TAB_OPTIONS);
+    EXPECT_TRUE(has_row(shown->left_grid, "Progressing Options (apply when league year is pre-2010)") ||
+                has_row(shown->right_grid, "Progressing Options (apply when league year is pre-2010)"));
+    // The historical settings: the database path is typed here (the new game page only says it comes later).
+    major().historical_league = 1;
+    shown = open(major().league_id, SETUP_TAB_HISTORICAL);
+    ASSERT_NE(control<WM_TEXT_EDIT>(1046), nullptr);
+    enter(*control<WM_TEXT_EDIT>(1046), "/data/history");
+    EXPECT_STREQ(major().historical_import_path.c_str(), "/data/history");
+    for (const std::string& row : rows_of(shown->left_grid)) EXPECT_EQ(row.find("Please set after game"), std::string::npos) << row;
     major().historical_league = 0;
 
     // Strategy: the year import list, and the nine fielding positions' modifiers without a designated hitter.
@@ -950,6 +967,7 @@ TEST_F(GameSetupPage, LeagueTabRowsFollowTheLeague) {
     // This page's caption of the ground-ball double plays (the league editor's is "Fielding Grounder ...").
     EXPECT_TRUE(has_row(shown->left_grid, "Fielding Ground Double-Plays"));
     EXPECT_FALSE(has_row(shown->left_grid, "Fielding Grounder Double-Plays"));
+    EXPECT_TRUE(has_row(shown->left_grid, "Traditional WEXO Player Creation Modifiers (1.000 equals Default)"));
     // Writing every shown modifier leaves what follows the tables as it was.
     major().auto_control_engine = 1;
     const double range_zero = major().position_range_modifier[0];
