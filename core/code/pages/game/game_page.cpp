@@ -1153,18 +1153,30 @@ void GAME_PAGE::build_game_controls(WM_SCREEN_OBJECT& holder, int32_t x1, int32_
     mode_button->hide();
     replay_button->hide();
     // The play-by-play box over the controls while a play's lines are told (to the top with the big box).
-    const int32_t py = local_user().pbp_box != 0 ? 0 : y1;
-    pbp_box = add_game_label(holder, "BOX_STATS", x1, py, x2, y2, "");
+    build_pbp_box(holder, x1, local_user().pbp_box != 0 ? 0 : y1, x2, y2);
+}
+
+void GAME_PAGE::build_pbp_box(WM_SCREEN_OBJECT& holder, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    pbp_box = add_game_label(holder, "BOX_STATS", x1, y1, x2, y2, "");
     const int32_t pw = pbp_box->width;
     const int32_t ph = pbp_box->height;
+    // The lines stand in the play-by-play's own light letters on the blue panel.
     add_game_label(*pbp_box, "BLUE_BACKGROUND", 2, 21, pw - 3, ph - 3, "");
     add_game_label(*pbp_box, "DEFAULT", 4, 0, 200, 19, "Play-by-Play")->label_flags |= WM_LABEL_LEFT;
-    const int32_t pitch = large_screen() ? 19 : 15;
-    const int32_t rows = std::max((ph - 24 - 24) / pitch, 1);
-    for (int32_t i = 0; i < rows; ++i)
-        pbp_rows.push_back(add_game_label(*pbp_box, "PBP_TEXT", 4, 24 + i * pitch, pw - 8, 24 + i * pitch + pitch - 1, ""));
-    continue_hint = add_game_button(*pbp_box, "DEFAULT", GS_CONTINUE_HINT, 4, ph - 24, pw - 8, ph - 6,
+    // The larger screen's lines are larger (17 by 17 pixels).
+    const bool large = large_screen();
+    const int32_t pitch = large ? 19 : 15;
+    const int32_t rows = std::max((ph - 24) / pitch, 1);
+    for (int32_t i = 0; i < rows; ++i) {
+        const int32_t top = 24 + i * pitch;
+        WM_SCRIPT* row = add_game_label(*pbp_box, "PBP_TEXT", 4, top, pw - 8, std::min(top + pitch - 1, ph - 3), "");
+        if (large) row->font_x_sz = row->font_y_sz = 17;
+        pbp_rows.push_back(row);
+    }
+    // The prompt stands at the right of the title strip while the page waits after a play.
+    continue_hint = add_game_button(*pbp_box, "DEFAULT", GS_CONTINUE_HINT, 0, 6, pw - 4, -1,
                                     local_user().live_game_pauses ? "Hit any key or click mouse to continue." : "");
+    continue_hint->set_draw_flags(WM_BUTTON_RIGHT);
     continue_hint->hide();
     show_play_lines();
     if (state.waiting_for_continue) continue_hint->show();
@@ -1667,11 +1679,23 @@ int32_t GAME_PAGE::run_to_end_of_plate_appearance() {
     state.pbp_line_time = 0;
     bool shown = false;
     bool lost_pitcher = false;
+    bool pitched = false;
     for (int32_t guard = 0; guard < 100000 && !shown && !game->game_over; ++guard) {
-        shown = game->play_next_step(state.step_phase);
+        const int32_t phase = state.step_phase;
+        shown = game->play_next_step(phase);
         // The pitch phase played alone: the replay takes the pitch before the step's closing phase.
-        if (state.step_phase == 5) game->record_replay_entry();
-        state.step_phase = state.step_phase % 6 + 1;
+        if (phase == 5) {
+            game->record_replay_entry();
+            pitched = true;
+        }
+        state.step_phase = phase % 6 + 1;
+        // A run begun after the last plate appearance's close: the new batter's board, cards and panels, as they
+        // stand before his first pitch, are those his lines are told under.
+        if (phase == 1 && !pitched) {
+            update_scoreboard();
+            refresh_field_cards(*game, field_cards);
+            refresh_game_boxes();
+        }
         // A pitcher of the user's taken out during the play leaves the rest of the run to him.
         lost_pitcher = !shown && fielding_side_lacks_pitcher() && game->sides[game->fielding_side].human_substitutions;
         if (lost_pitcher) break;
@@ -1747,6 +1771,8 @@ void GAME_PAGE::show_play_lines() {
             rows.push_back(std::move(part));
     const size_t start = rows.size() > pbp_rows.size() ? rows.size() - pbp_rows.size() : 0;
     for (size_t i = 0; i < pbp_rows.size(); ++i) pbp_rows[i]->set_text(start + i < rows.size() ? rows[start + i].c_str() : "");
+    // The box stands over the controls from the play's first line until the continue.
+    if (pbp_box != nullptr && !rows.empty() && !pbp_box->visible) pbp_box->show();
 }
 
 void GAME_PAGE::refresh_game_boxes() {
@@ -1808,7 +1834,7 @@ void GAME_PAGE::continue_after_play() {
     state.play_lines.clear();
     for (WM_SCRIPT* row : pbp_rows) row->set_text("");
     if (continue_hint != nullptr) continue_hint->hide();
-    if (pbp_box != nullptr && screen_mode <= GAME_MODE_WIDGETS) pbp_box->hide();
+    if (pbp_box != nullptr) pbp_box->hide();
     KEY_QUEUE::clear();
     if (replayed) update_strategy_panel();
 }

@@ -96,6 +96,11 @@ public:
     void refresh_game_boxes();
     // Wider than 1024 and taller than 800 pixels: the play-by-play's larger rows.
     bool large_screen();
+    // The broadcast's and the webcast's "Game Controls" box and the play-by-play box over it in that rectangle
+    // of the holder (the play-by-play from the holder's top with the big box).
+    void build_game_controls(WM_SCREEN_OBJECT& holder, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    // The play-by-play box: the lines of the play on its blue panel and the prompt to go on; hidden between plays.
+    void build_pbp_box(WM_SCREEN_OBJECT& holder, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
     std::unique_ptr<GAME> game;
     int32_t screen_mode = GAME_MODE_OPTIONS;
@@ -236,8 +241,6 @@ private:
     void build_lineup(int32_t side);
     void build_team_stats();
     void build_quick_play_bar(int32_t height);
-    // The broadcast's "Game Controls" box and the play-by-play box over it in that rectangle of the holder.
-    void build_game_controls(WM_SCREEN_OBJECT& holder, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     void clear_scoreboard_members();
 
     KEY_QUEUE key_queue_;

@@ -54,10 +54,7 @@ int32_t handle_view_event(GAME_PAGE& page, int32_t event, intptr_t value);
 // The per-frame turn of the out-of-town scores.
 void monitor_views(GAME_PAGE& page);
 
-// Every stored plate appearance the pitcher faced, each marked with its batter: the walk over all players'
-// records, into the list (its elements not owned).
+// Every stored plate appearance the pitcher faced (the game's own as it goes on among them), each marked with its
+// batter: the walk over all players' records, into the list (its elements not owned). The pitcher's situation
+// rows gather it afresh at each build.
 void gather_faced_at_bats(const PLAYER& pitcher, PTRARRAY& faced);
-// The same list kept for the game: gathered again only for another pitcher or game, when players were loaded,
-// or after forget_faced_at_bats.
-const PTRARRAY& faced_at_bats(const PLAYER& pitcher, int32_t game_id);
-void forget_faced_at_bats();

@@ -682,15 +682,31 @@ TEST_F(GAME_PAGE_TEST, TheBoardKeepsItsFiguresUntilThePlaysLinesAreToldAndLongLi
     local_user().pbp_delay_mode = 0;
     local_user().live_game_pauses = 1;
     ASSERT_NE(start(), nullptr);
-    for (int32_t i = 0; i < 100 && page()->state.step_phase < 3; ++i) frame();
-    ASSERT_NE(page()->balls_label, nullptr);
-    const std::string before[3] = {page()->balls_label->get_text(), page()->strikes_label->get_text(),
-                                   page()->outs_label->get_text()};
-    act(page()->handle(page()->at_bat_button, GS_AT_BAT, 0));
-    ASSERT_TRUE(page()->state.play_in_progress);
-    const GAME& game = *page()->game;
-    const std::string after[3] = {std::to_string(game.balls), std::to_string(game.strikes), std::to_string(game.outs)};
-    ASSERT_TRUE(before[0] != after[0] || before[1] != after[1] || before[2] != after[2]) << "the plate appearance changed the board";
+    // A plate appearance that changes the count or the outs (one that leaves them as they stood is told and
+    // continued).
+    std::string before[3];
+    bool changed = false;
+    for (int32_t pa = 0; pa < 12 && !changed; ++pa) {
+        for (int32_t i = 0; i < 100 && (page()->state.step_phase < 3 || page()->state.waiting_for_continue); ++i) {
+            if (page()->state.waiting_for_continue) harness.window().tap_key(VK_SPACE);
+            frame();
+        }
+        ASSERT_NE(page()->balls_label, nullptr);
+        before[0] = page()->balls_label->get_text();
+        before[1] = page()->strikes_label->get_text();
+        before[2] = page()->outs_label->get_text();
+        act(page()->handle(page()->at_bat_button, GS_AT_BAT, 0));
+        ASSERT_TRUE(page()->state.play_in_progress);
+        const GAME& now = *page()->game;
+        changed = before[0] != std::to_string(now.balls) || before[1] != std::to_string(now.strikes) ||
+                  before[2] != std::to_string(now.outs);
+        if (changed) break;
+        for (int32_t i = 0; i < 400 && page()->state.play_in_progress; ++i) {
+            harness.clock().advance(250);
+            frame();
+        }
+    }
+    ASSERT_TRUE(changed) << "no plate appearance changed the board";
     EXPECT_EQ(page()->balls_label->get_text(), before[0]);
     EXPECT_EQ(page()->strikes_label->get_text(), before[1]);
     EXPECT_EQ(page()->outs_label->get_text(), before[2]);
@@ -2161,9 +2177,12 @@ TEST_F(GAME_PAGE_TEST, TheWebcastAndNetworkShowTheDayAndTheOutOfTownScoresTurn) 
     home_club.logo.clear(0xFF2040C0u, true);
     visit(GAME_MODE_WEBCAST);
     {
+        // The quick box scores' logos, in the left column (the game controls show both clubs' logos too).
         std::vector<WM_SCREEN_OBJECT*> logos;
+        const int32_t column_end = page()->frame->centre_holder->x + 355;
         for (WM_SCREEN_OBJECT* object : objects_of(WM_AREA_GAME))
-            if (dynamic_cast<WM_IMAGE*>(object) != nullptr && object->width == 150 && object->height == 150)
+            if (dynamic_cast<WM_IMAGE*>(object) != nullptr && object->width == 150 && object->height == 150 &&
+                object->x < column_end)
                 logos.push_back(object);
         ASSERT_EQ(logos.size(), 1u);
         const WM_SCREEN_OBJECT& box = *logos[0]->get_parent();
@@ -2182,7 +2201,7 @@ TEST_F(GAME_PAGE_TEST, TheWebcastAndNetworkShowTheDayAndTheOutOfTownScoresTurn) 
             if (logo_seen && text.empty() && child->width > 150) panel_after_logo = true;
         }
         EXPECT_TRUE(home_title) << "the logo stands in the home club's box";
-        EXPECT_TRUE(panel_after_logo) << "the dark panel is drawn over the logo";
+        EXPECT_TRUE(panel_after_logo) << "the light panel is drawn over the logo";
     }
     visiting_club.logo.copy_from(kept_logos[0]);
     home_club.logo.copy_from(kept_logos[1]);
