@@ -378,8 +378,10 @@ void GAME_PAGE::request_refresh_of_view() {
     if (WM_SCREEN_AREA* area = wm_area(WM_AREA_GAME)) area->refresh_requested = 1;
 }
 
-int32_t GAME_PAGE::lineup_to_mend() const {
-    if (game == nullptr || game->not_started || game->game_over || game->quick_mode) return -1;
+int32_t GAME_PAGE::lineup_to_mend() const { return game != nullptr && game->quick_mode ? -1 : side_to_mend(); }
+
+int32_t GAME_PAGE::side_to_mend() const {
+    if (game == nullptr || game->not_started || game->game_over) return -1;
     const int32_t fielding = game->fielding_side;
     const int32_t batting = game->batting_side;
     if (fielding >= 0 && fielding < GAME_SIDES && game->sides[fielding].human_substitutions &&
@@ -1716,6 +1718,8 @@ int32_t GAME_PAGE::run_to_end_of_plate_appearance() {
 
 int32_t GAME_PAGE::quick_play(int32_t event) {
     if (game->game_over || game->not_started) return 0;
+    // A side the user must mend first holds the quick play before its first pitch.
+    if (const int32_t held = hold_for_lineup(); held != 0) return held;
     const int32_t inning = game->inning();
     const int32_t side = game->batting_side;
     // The computer decides for both sides while the game runs on.
@@ -1735,10 +1739,30 @@ int32_t GAME_PAGE::quick_play(int32_t event) {
             default: return game->inning() >= event - GS_QUICK_PLAY_TO;
         }
     };
-    while (!done()) game->play_next_step(0);
+    // A side the user changes that cannot take the field or bat as it stands (a pinch runner without a
+    // position, a spot left empty) is first left to the computer's substitutions of the step's opening phase;
+    // what they leave as it stands holds the quick play there, before the next pitch, as every pitch is held.
+    bool held = false;
+    while (!done() && !held) {
+        if (side_to_mend() < 0) {
+            game->play_next_step(0);
+            continue;
+        }
+        game->play_next_step(1);
+        held = side_to_mend() >= 0;
+        if (held) break;
+        for (int32_t phase = 2; phase <= 6 && !game->game_over; ++phase) {
+            game->play_next_step(phase);
+            if (phase == 5) game->record_replay_entry();
+        }
+    }
     game->quick_mode = 0;
     state.pbp_shown = commentary_count();
     state.play_lines.clear();
+    if (held) {
+        state.step_phase = 2;
+        return hold_for_lineup();
+    }
     if (!game->game_over) {
         game->play_next_step(1);
         state.step_phase = 2;

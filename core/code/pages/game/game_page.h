@@ -222,6 +222,8 @@ private:
     // instead of the pitch (result 10); else 0. The side to mend, or -1.
     int32_t hold_for_lineup();
     int32_t lineup_to_mend() const;
+    // The same whether or not a quick play runs: the quick play stops for it too.
+    int32_t side_to_mend() const;
     // The user's side in the field has lost its pitcher (hurt or thrown out during a plate appearance): no
     // pitch is thrown, whatever the step, until he brings one in.
     bool fielding_side_lacks_pitcher() const;

@@ -1549,6 +1549,62 @@ TEST_F(LiveGameRoad, MenLeftOutOfPlaceHoldTheNextHalfInningUntilTheUserPlacesThe
     frame(3);
 }
 
+// A pinch runner for the catcher and the half inning quick-played: the game holds on the user's lineup view that
+// says who has no place; every quick play pressed there ("Inning", "GAME", "Quick-Play to... 9th", "At Bat",
+// "Half Inning") holds too and throws no pitch, until he has a place; then "GAME" plays the game out.
+TEST_F(LiveGameRoad, EveryQuickPlayHoldsWhileAPinchRunnerHasNoPlace) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    ASSERT_NE(start(), nullptr);
+    page()->game->setup.injuries_enabled = 0;
+    const int32_t own = page()->game->sides[0].human_substitutions ? 0 : 1;
+    ASSERT_TRUE(step_until([&] {
+        const GAME& game = *page()->game;
+        const GAME_SIDE& s = game.sides[own];
+        return game.batting_side == own && game.bases_empty() && game.inning() < 8 &&
+               s.order[s.batting_slot].position != GP_CATCHER;
+    }));
+    GAME_SIDE& side = page()->game->sides[own];
+    int32_t catcher_slot = -1;
+    for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot)
+        if (side.order[slot].position == GP_CATCHER) catcher_slot = slot;
+    ASSERT_GE(catcher_slot, 0);
+    page()->game->runners[0] = side.order[catcher_slot].player;
+    show_tab(GAME_MODE_VISITORS + own);
+    WM_BUTTON* runner = bench(false);
+    ASSERT_NE(runner, nullptr);
+    drag(*runner, *page()->lineup_name_buttons[catcher_slot]);
+    ASSERT_EQ(page()->game->sides[own].order[catcher_slot].position, GP_PINCH_RUNNER);
+    show_tab(GAME_MODE_BROADCAST);
+    act(page()->handle(nullptr, GS_HALF_INNING, 0));
+    frame(3);
+    const auto pitches = [&] {
+        int32_t total = 0;
+        for (const GAME_PLAYER& block : page()->game->players) total += block.pitches_thrown;
+        return total;
+    };
+    const int32_t pitched = pitches();
+    for (const int32_t quick : {static_cast<int32_t>(GS_INNING), static_cast<int32_t>(GS_WHOLE_GAME), GS_QUICK_PLAY_TO + 9,
+                                static_cast<int32_t>(GS_AT_BAT), static_cast<int32_t>(GS_HALF_INNING)}) {
+        SCOPED_TRACE(quick);
+        ASSERT_EQ(page()->screen_mode, GAME_MODE_VISITORS + own);
+        ASSERT_NE(page()->lineup_note, nullptr);
+        EXPECT_NE(std::string(page()->lineup_note->get_text()).find("has no fielding position for"), std::string::npos)
+            << page()->lineup_note->get_text();
+        act(page()->handle(nullptr, quick, 0));
+        frame(3);
+        EXPECT_EQ(page()->game->game_over, 0);
+        EXPECT_EQ(page()->game->fielding_side, own);
+        EXPECT_EQ(pitches(), pitched) << "no pitch while he has no place";
+        EXPECT_EQ(page()->screen_mode, GAME_MODE_VISITORS + own);
+    }
+    // Placed, he plays on.
+    choose_position(catcher_slot, page()->game->find_missing_position(own));
+    ASSERT_EQ(fielding_lineup_fault(*page()->game, own), "");
+    show_tab(GAME_MODE_BROADCAST);
+    play_out_and_leave();
+}
+
 TEST_F(LiveGameRoad, APinchHitterForThePitcherADoubleSwitchAndAColdRelieverFollowTheRulesAndTheReplayShowsEveryPitch) {
     SCHEDULED_GAME* scheduled = todays_game();
     ASSERT_NE(scheduled, nullptr);
