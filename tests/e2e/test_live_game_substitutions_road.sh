@@ -8,9 +8,9 @@
 # starter pitches stays in the bullpen ("Information"). In the second inning a bench player is dropped on the
 # pitcher's slot (a pinch hitter for the pitcher); the next half inning stops until a reliever, cold, fills the
 # mound. The club bats one batter at a time until its leadoff man or its fifth batter is on base, and a bench player
-# runs for him; the next half inning stops until the runner is given the position of the man he ran for. "GAME"
-# plays the game out, and the box score credits the starter and the reliever and tells each pinch hitter and the
-# pinch runner.
+# runs for him; the next half inning stops until the runner is given the position of the man he ran for ("GAME"
+# pressed there throws no pitch either). "GAME" then plays the game out, and the box score credits the starter and
+# the reliever and tells each pinch hitter and the pinch runner.
 set -u
 . "$(dirname "$0")/e2e_common.sh"
 need_browser
@@ -178,16 +178,20 @@ drag_points() {
     >"$SCRATCH/drag.log" 2>&1 || fail "the drag could not be made: $(cat "$SCRATCH/drag.log")"
   sleep 1
 }
-# The game has stopped on the user's substitutions tab with its red line, and "At Bat" throws no pitch.
+# The game has stopped on the user's substitutions tab with its red line, and "At Bat" (and, when $2 is set,
+# "GAME") throws no pitch.
 expect_held() {
   probe_points "the substitutions tab after $1" "${SUBSTITUTIONS[@]}"
   wait_until 100 fault_line_shows || { save_screen failure.png; fail "no red line after $1"; }
-  local faced
+  local faced button
   faced=$(batters_faced)
-  click_points "$AT_BAT"
-  sleep 2
-  probe_points "the substitutions tab after \"At Bat\" ($1)" "${SUBSTITUTIONS[@]}"
-  [ "$(batters_faced)" = "$faced" ] || fail "a pitch was thrown with a man out of place after $1: $faced"
+  for button in "$AT_BAT" ${2:+"$GAME_BUTTON"}; do
+    click_points "$button"
+    sleep 2
+    probe_points "the substitutions tab after the quick play at $button ($1)" "${SUBSTITUTIONS[@]}"
+    wait_until 100 fault_line_shows || { save_screen failure.png; fail "no red line after the quick play at $button ($1)"; }
+    [ "$(batters_faced)" = "$faced" ] || fail "a pitch was thrown with a man out of place after $1: $faced"
+  done
   click_points "$USER_SUBSTITUTIONS_TAB"
 }
 expect_not_held() {
@@ -275,7 +279,7 @@ drop_bench_player "$(slot_name "$runner_slot")"
 click_points "$BROADCAST_TAB" "$HALF_INNING"
 sleep 2
 answer_questions
-expect_held "the pinch runner for the man on base"
+expect_held "the pinch runner for the man on base" with-game
 place_in_vacancy "$runner_slot"
 expect_not_held "the pinch runner took his place"
 
