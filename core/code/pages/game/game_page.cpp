@@ -278,6 +278,7 @@ WM_GRID* build_preview_table(const GAME& game, int32_t side, WM_SCREEN_OBJECT& p
     PLAYER* starter = game.player_of(own.starter);
     if (starter == nullptr) {
         fit_grid_columns_to_figures(*grid);
+        fit_grid_fonts(*grid);
         return grid;
     }
     starter->sum_season_pitching_stats(league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
@@ -288,8 +289,9 @@ WM_GRID* build_preview_table(const GAME& game, int32_t side, WM_SCREEN_OBJECT& p
                                             grid_text("VERDANA_BLACK", hands[std::clamp<int32_t>(starter->throws, 0, 2)], 0),
                                             right(era_text(season.er, season.ip, season.ipf)),
                                             right(double_to_string(season.whip, 2).c_str()),
-                                            right(double_to_string(season.k9, 1).c_str()),
-                                            right(double_to_string(season.bb9, 1).c_str()),
+                                            // Rates per nine innings keep their leading zero (0.0, 4.5).
+                                            right(format_double_1(season.k9)),
+                                            right(format_double_1(season.bb9)),
                                             right(std::to_string(starter->get_age_in_season(year))),
                                             overall_cell(*starter, league_id, "VERDANA_BLACK")};
     const double league_era = league != nullptr ? league->season_pitching_totals.era : 0.0;
@@ -306,6 +308,8 @@ WM_GRID* build_preview_table(const GAME& game, int32_t side, WM_SCREEN_OBJECT& p
     cells.push_back(nullptr);
     append_grid_row(*grid, cells, weights);
     fit_grid_columns_to_figures(*grid);
+    // A heading wider than its column ("Vs. " and a long name) takes a smaller letter rather than a cut.
+    fit_grid_fonts(*grid);
     return grid;
 }
 
@@ -649,6 +653,14 @@ int32_t GAME_PAGE::build_options_list(WM_SCREEN_OBJECT& holder, int32_t w, int32
                           {{"No (disables the out-of-town scores)", 0}, {"Yes (enables the out-of-town scores)", 1}},
                           user.simulate_world_in_background != 0 ? 1 : 0, before_start)},
                     one);
+    // A caption longer than its half of the row ("Pitching Strategy") takes a smaller letter rather than a cut.
+    // (The list is longer than its box: its scroll bar, made when it is first drawn, narrows the columns.)
+    for (int32_t r = 0; r < grid.get_row_count(); ++r) {
+        auto* caption = dynamic_cast<WM_SCRIPT*>(grid.get_cell(r, 0));
+        const WM_GRID_ROW* laid = grid.get_row(r);
+        if (caption == nullptr || laid == nullptr || laid->x_end_scrolled.empty()) continue;
+        fit_font_to_box(*caption, laid->x_end_scrolled[0] - laid->x_start_scrolled[0] + 1, caption->height);
+    }
     return width;
 }
 

@@ -1549,6 +1549,45 @@ TEST_F(LiveGameRoad, MenLeftOutOfPlaceHoldTheNextHalfInningUntilTheUserPlacesThe
     frame(3);
 }
 
+// A reliever sent to the user's bullpen stays there through the half innings that follow, played a plate
+// appearance at a time or quick-played, warming up all the while, until the user brings him in or sends him away.
+TEST_F(LiveGameRoad, TheBullpenKeepsItsRelieverWarmingThroughTheHalfInnings) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    act(page()->handle(nullptr, GS_WARMUP_RULE, 1));
+    ASSERT_NE(start(), nullptr);
+    page()->game->setup.injuries_enabled = 0;
+    const int32_t own = page()->game->sides[0].human_substitutions ? 0 : 1;
+    show_tab(GAME_MODE_VISITORS + own);
+    WM_BUTTON* warming = bench(true);
+    ASSERT_NE(warming, nullptr);
+    const auto index = static_cast<int16_t>(warming->drag_value1);
+    ASSERT_NE(page()->bullpen_slots[0], nullptr);
+    drag(*warming, *page()->bullpen_slots[0]);
+    ASSERT_EQ(page()->game->bullpen_pitcher(own, 0), index);
+    show_tab(GAME_MODE_BROADCAST);
+    const auto half_innings = [&] { return 2 * page()->game->inning() + page()->game->batting_side; };
+    // Two changes of side a plate appearance at a time, then a half inning quick-played.
+    const int32_t first = half_innings();
+    ASSERT_TRUE(step_until([&] { return half_innings() >= first + 2; }));
+    EXPECT_EQ(page()->game->bullpen_pitcher(own, 0), index);
+    EXPECT_NE(page()->game->players[static_cast<size_t>(index)].warming_up, 0);
+    const int32_t level = page()->game->players[static_cast<size_t>(index)].warmup_level;
+    EXPECT_GT(level, 0);
+    act(page()->handle(nullptr, GS_HALF_INNING, 0));
+    frame(3);
+    ASSERT_EQ(page()->game->game_over, 0);
+    EXPECT_EQ(page()->game->bullpen_pitcher(own, 0), index);
+    EXPECT_NE(page()->game->players[static_cast<size_t>(index)].warming_up, 0);
+    EXPECT_GE(page()->game->players[static_cast<size_t>(index)].warmup_level, level);
+    // His side's view still shows him in the bullpen's first slot.
+    show_tab(GAME_MODE_VISITORS + own);
+    ASSERT_NE(page()->bullpen_slots[0], nullptr);
+    EXPECT_EQ(page()->bullpen_slots[0]->value, page()->game->player_of(index)->id);
+    show_tab(GAME_MODE_BROADCAST);
+    play_out_and_leave();
+}
+
 // A pinch runner for the catcher and the half inning quick-played: the game holds on the user's lineup view that
 // says who has no place; every quick play pressed there ("Inning", "GAME", "Quick-Play to... 9th", "At Bat",
 // "Half Inning") holds too and throws no pitch, until he has a place; then "GAME" plays the game out.
@@ -2571,6 +2610,16 @@ TEST_F(GAME_OPTIONS_TEST, TheListShowsEveryRowWithItsItemsAndEnablesItByTheGameA
                                 "Simulate World in Background"})
         expected.emplace_back(caption);
     EXPECT_EQ(captions, expected);
+    // Every caption shows whole in its part of the row ("Pitching Strategy" in smaller letters rather than cut).
+    ASSERT_NE(page()->options_grid, nullptr);
+    for (int32_t r = 0; r < page()->options_grid->get_row_count(); ++r) {
+        auto* caption = dynamic_cast<WM_SCRIPT*>(page()->options_grid->get_cell(r, 0));
+        if (caption == nullptr || caption->get_text() == nullptr) continue;
+        EXPECT_LE(get_text_width(wm_target(), false, caption->font_id, caption->font_x_sz, caption->font_y_sz,
+                                 caption->get_text()),
+                  caption->width)
+            << caption->get_text();
+    }
     // The control rows: the user's name for his side (value 1), the club's manager or "Computer AI" for the
     // computer (value 0); a manager changes only his own club's rows, the commissioner every one.
     const std::string human = gs_game_database->current_human_manager->get_short_name(true).c_str();
@@ -2837,12 +2886,27 @@ TEST_F(GAME_OPTIONS_TEST, EachSidesTableShowsItsBattersAndItsStarterWithTheirFig
     const PITCHING_STATS against = starter->pitching_stats();
     EXPECT_EQ(cells(11), (std::vector<std::string>{
                              " ", starter->get_full_name(false).c_str(), "P", hands[starter->throws],
-                             fixed(pitching.era, 2), fixed(pitching.whip, 2), fixed(pitching.k9, 1),
-                             fixed(pitching.bb9, 1), std::to_string(starter->get_age_in_season(year)),
+                             fixed(pitching.era, 2), fixed(pitching.whip, 2), format_double_1(pitching.k9),
+                             format_double_1(pitching.bb9), std::to_string(starter->get_age_in_season(year)),
                              std::to_string(starter->get_scouting_grade(league, true)),
                              std::to_string(at_home.w) + "-" + std::to_string(at_home.l) + ", " + fixed(at_home.era, 2),
                              std::to_string(against.w) + "-" + std::to_string(against.l) + ", " +
                                  fixed(against.era, 2)}));
+    // Rates per nine innings keep their leading zero (a BB9 under one reads 0.x, never .x).
+    EXPECT_NE(cells(11)[6].front(), '.');
+    EXPECT_NE(cells(11)[7].front(), '.');
+    // Each heading fits its column, the letters made smaller where its text is longer ("Vs. " and a name).
+    for (const int32_t heading_row : {0, 10})
+        for (int32_t c = 0; c < 12; ++c) {
+            auto* heading = dynamic_cast<WM_SCRIPT*>(grid->get_cell(heading_row, c));
+            if (heading == nullptr || heading->get_text() == nullptr || heading->get_text()[0] == '\0') continue;
+            int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            ASSERT_TRUE(grid->get_cell_position(c, heading_row, x1, y1, x2, y2));
+            EXPECT_LE(get_text_width(wm_target(), false, heading->font_id, heading->font_x_sz, heading->font_y_sz,
+                                     heading->get_text()),
+                      x2 - x1 + 1)
+                << heading->get_text();
+        }
     // The visitors' table is the same with the road split.
     ASSERT_NE(page()->lineup_grids[0], nullptr);
     EXPECT_EQ(dynamic_cast<WM_SCRIPT*>(page()->lineup_grids[0]->get_cell(0, 10))->get_text(), std::string("Away"));
