@@ -198,6 +198,9 @@ public:
     // pinch runner or defensive substitute on a batting-order slot.
     void drop_player(int16_t player, WM_SCREEN_OBJECT* under);
 
+    // A message box over the page, titled, with "Help" (the help code) and "OK"; its text kept in last_message.
+    void message(const char* title, const std::string& text, int32_t help_code = 20000003);
+
 private:
     void request_refresh_of_view();
     int32_t switch_to(int32_t mode);
@@ -211,7 +214,6 @@ private:
     void show_pbp_line(const std::string& text);
     // Shows the commentary's line and plays its cues.
     void show_commentary_line(size_t index);
-    void message(const char* title, const std::string& text, int32_t help_code = 20000003);
     // At a build during the game: the lineups' faulty spots lose their positions, a side the user must mend
     // shows its lineup view in place of the chosen one, and a position player on the user's mound is
     // confirmed with a message, once for each.
