@@ -56,6 +56,7 @@
 #include "park_picture_files.h"
 #include "pages/game/game_screen_rules.h"
 #include "pages/game/game_view_rules.h"
+#include "pages/game/game_views.h"
 #include "pages/game/replay_page.h"
 #include "pages/page_makers.h"
 #include "simulation/day/game_runner.h"
@@ -2495,6 +2496,70 @@ TEST_F(GAME_PAGE_TEST, TheExpandedPitcherAndBatterWidgetsShowTheSituationOnTheFi
     EXPECT_TRUE(game_shows(std::string("Vs. ") + pitcher->get_last_name().c_str()));
     EXPECT_TRUE(game_shows("Opp. Batting"));
     EXPECT_TRUE(game_shows("Rested Relievers:"));
+    play_out_and_leave();
+}
+
+// The webcast's pitcher table follows the game: the row of the inning's situation counts the plate appearances he
+// faced today as they come (a later build shows the at-bats added since), and the list its situation rows sum
+// holds every plate appearance he faced in the game, up to the seventh inning.
+TEST_F(GAME_PAGE_TEST, TheWebcastsPitcherRowsCountTheGamesPlateAppearancesAsTheyCome) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    computer_runs_both_sides();
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    ASSERT_NE(start(), nullptr);
+    page()->game->setup.injuries_enabled = 0;
+    ASSERT_GT(page()->game->stats_level, 1) << "the league keeps every plate appearance";
+    page()->frame->selected_id = GAME_MODE_WEBCAST;
+    act(page()->handle(page()->frame, 0, 0));
+    // The pitcher's table (its "Opp. Batting" heading) and the AB of its row of that label.
+    const auto pitcher_row_at_bats = [&](const std::string& label) -> int32_t {
+        for (WM_SCREEN_OBJECT* object : objects_of(WM_AREA_GAME)) {
+            auto* grid = dynamic_cast<WM_GRID*>(object);
+            if (grid == nullptr) continue;
+            bool pitcher_table = false;
+            int32_t found = -1;
+            for (int32_t r = 0; r < grid->get_row_count(); ++r) {
+                auto* first = dynamic_cast<WM_SCRIPT*>(grid->get_cell(r, 0));
+                if (first == nullptr || first->get_text() == nullptr) continue;
+                pitcher_table = pitcher_table || std::string(first->get_text()) == "Opp. Batting";
+                auto* at_bats = dynamic_cast<WM_SCRIPT*>(grid->get_cell(r, 1));
+                if (pitcher_table && label == first->get_text() && at_bats != nullptr) found = std::atoi(at_bats->get_text());
+            }
+            if (found >= 0) return found;
+        }
+        return -1;
+    };
+    // The fourth inning, then on into the fifth: the starter's "Inning 4-6" row grows by his at-bats between.
+    act(page()->handle(nullptr, GS_QUICK_PLAY_TO + 4, 0));
+    frame(3);
+    ASSERT_EQ(page()->game->inning(), 4);
+    const int16_t pitcher = page()->game->pitcher;
+    const int32_t shown_before = pitcher_row_at_bats("Inning 4-6");
+    ASSERT_GE(shown_before, 0);
+    const int32_t faced_before = page()->game->players[static_cast<size_t>(pitcher)].pitching.ab;
+    act(page()->handle(nullptr, GS_QUICK_PLAY_TO + 5, 0));
+    frame(3);
+    ASSERT_EQ(page()->game->inning(), 5);
+    ASSERT_EQ(page()->game->pitcher, pitcher) << "the same pitcher on the mound";
+    const int32_t faced_after = page()->game->players[static_cast<size_t>(pitcher)].pitching.ab;
+    ASSERT_GT(faced_after, faced_before);
+    EXPECT_EQ(pitcher_row_at_bats("Inning 4-6"), shown_before + faced_after - faced_before);
+    // After the sixth: every plate appearance of the game's pitchers is in the list their rows sum.
+    act(page()->handle(nullptr, GS_QUICK_PLAY_TO + 7, 0));
+    frame(3);
+    GAME& game = *page()->game;
+    for (const GAME_SIDE& side : game.sides)
+        for (const int16_t used : side.pitchers_used) {
+            const PLAYER* arm = game.player_of(used);
+            ASSERT_NE(arm, nullptr);
+            PTRARRAY faced(64, 64);
+            gather_faced_at_bats(*arm, faced);
+            int32_t today = 0;
+            for (int32_t i = 0; i < faced.get_count(); ++i)
+                today += faced.get_as<SHORT_BATTING_STATS>(i)->game_id == game.scheduled_game->game_id ? 1 : 0;
+            faced.remove_all();
+            EXPECT_EQ(today, game.players[static_cast<size_t>(used)].pitching.bf) << arm->get_full_name(false).c_str();
+        }
     play_out_and_leave();
 }
 
