@@ -2499,6 +2499,99 @@ TEST_F(GAME_PAGE_TEST, TheExpandedPitcherAndBatterWidgetsShowTheSituationOnTheFi
     play_out_and_leave();
 }
 
+// The webcast's defence box: the fielders of the side in the field on the small diamond, each a link with his
+// line of ratings (the pitcher's pitches and strikes, the catcher's arm and ability, a fielder's rating at his
+// position and an outfielder's arm), a runner in red with his speed, stealing and baserunning, the pitcher and
+// the batter named at its top, and a marker for each ball, strike and out.
+TEST_F(GAME_PAGE_TEST, TheWebcastsDefenceShowsTheFieldersRunnersAndCountAsLinksAndMarkers) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    computer_runs_both_sides();
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    ASSERT_NE(start(), nullptr);
+    for (int32_t i = 0; i < 200 && page()->game->pitch_count < 3; ++i) frame();
+    GAME& game = *page()->game;
+    // A runner on second for the view (the batting side's leadoff man, who is not at bat).
+    const GAME_SIDE& batting = game.sides[game.batting_side];
+    const int16_t kept_runner = game.runners[1];
+    int16_t runner = NO_GAME_PLAYER;
+    for (const GAME_ORDER_SLOT& slot : batting.order)
+        if (runner == NO_GAME_PLAYER && slot.player != NO_GAME_PLAYER && slot.player != game.batter &&
+            slot.player != game.runners[0] && slot.player != game.runners[2])
+            runner = slot.player;
+    ASSERT_NE(runner, NO_GAME_PLAYER);
+    game.runners[1] = runner;
+    page()->frame->selected_id = GAME_MODE_WEBCAST;
+    act(page()->handle(page()->frame, 0, 0));
+    // The box's light inside: under the title " Defense".
+    WM_SCREEN_OBJECT* inside = nullptr;
+    for (WM_SCREEN_OBJECT* object : objects_of(WM_AREA_GAME)) {
+        auto* title = dynamic_cast<WM_SCRIPT*>(object);
+        if (title == nullptr || title->get_text() == nullptr || std::string(title->get_text()).size() < 8 ||
+            std::string(title->get_text()).rfind(" Defense") != std::string(title->get_text()).size() - 8)
+            continue;
+        for (WM_SCREEN_OBJECT* sibling : title->get_parent()->get_children())
+            if (sibling != title && sibling->width > 200 && sibling->height > 200) inside = sibling;
+    }
+    ASSERT_NE(inside, nullptr);
+    std::vector<WM_SCREEN_OBJECT*> shown;
+    walk(inside, shown);
+    const auto has_text = [&](const std::string& text) {
+        for (WM_SCREEN_OBJECT* object : shown) {
+            const auto* label = dynamic_cast<WM_SCRIPT*>(object);
+            const auto* button = dynamic_cast<WM_BUTTON*>(object);
+            const char* made = label != nullptr ? label->get_text() : button != nullptr ? button->get_text() : nullptr;
+            if (made != nullptr && text == made) return true;
+        }
+        return false;
+    };
+    const auto link_to = [&](const PLAYER& player) {
+        for (WM_SCREEN_OBJECT* object : shown)
+            if (auto* button = dynamic_cast<WM_BUTTON*>(object);
+                button != nullptr && button->user_data == GLOBAL_OPEN_PLAYER && button->value == player.id &&
+                std::string(button->get_text()) == player.get_short_name(true).c_str())
+                return true;
+        return false;
+    };
+    const auto rating = [](int32_t value) {
+        return std::string(UTILITY_FUNCTIONS::get_rating_string(static_cast<int16_t>(value), rating_scales[RATING_SCALE_OTHER]));
+    };
+    EXPECT_TRUE(has_text(std::string("Pitching: ") + game.player_of(game.pitcher)->get_short_name(true).c_str()));
+    EXPECT_TRUE(has_text(std::string("Batting: ") + game.player_of(game.batter)->get_short_name(true).c_str()));
+    for (int32_t position = GP_PITCHER; position <= GP_RIGHT_FIELD; ++position) {
+        SCOPED_TRACE(position);
+        const int16_t index = game.get_lineup_player(position);
+        PLAYER* fielder = game.player_of(index);
+        ASSERT_NE(fielder, nullptr);
+        EXPECT_TRUE(link_to(*fielder));
+        const FIELDING_RATINGS& f = fielder->ratings.shown_ratings.fielding_ratings;
+        const std::string line =
+            position == GP_PITCHER
+                ? std::to_string(fielder->fatigue_pitches[PLAYER_FATIGUE_DAYS - 1]) + " Pi, " +
+                      std::to_string(game.players[static_cast<size_t>(index)].strikes_thrown) + " St"
+            : position == GP_CATCHER ? rating(f.catcher_arm) + " Arm, " + rating(f.catcher_ability) + " Ability"
+                                     : rating(fielder->get_position_rating_current(position, true)) + " at " +
+                                           get_position_string(position, false, false).c_str() +
+                                           (position >= GP_LEFT_FIELD ? ", " + rating(f.outfield_arm) + " Arm" : "");
+        EXPECT_TRUE(has_text(line)) << line;
+    }
+    const PLAYER& on_second = *game.player_of(runner);
+    const RUNNING_RATINGS& r = on_second.ratings.shown_ratings.running_ratings;
+    EXPECT_TRUE(link_to(on_second));
+    EXPECT_TRUE(has_text(rating(r.speed) + " SP, " + rating(r.stealing) + " ST, " + rating(r.baserunning) + " BR"));
+    for (const char* caption : {"Balls", "Strikes", "Outs"}) EXPECT_TRUE(has_text(caption)) << caption;
+    int32_t markers = 0;
+    for (WM_SCREEN_OBJECT* child : inside->get_children())
+        if (auto* label = dynamic_cast<WM_SCRIPT*>(child);
+            label != nullptr && label->width == 16 && label->height == 16 && label->get_text() != nullptr &&
+            label->get_text()[0] == '\0')
+            ++markers;
+    EXPECT_EQ(markers, game.balls + game.strikes + game.outs);
+    game.runners[1] = kept_runner;
+    page()->frame->selected_id = GAME_MODE_BROADCAST;
+    act(page()->handle(page()->frame, 0, 0));
+    play_out_and_leave();
+}
+
 // The webcast's pitcher table follows the game: the row of the inning's situation counts the plate appearances he
 // faced today as they come (a later build shows the at-bats added since), and the list its situation rows sum
 // holds every plate appearance he faced in the game, up to the seventh inning.
