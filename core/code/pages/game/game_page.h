@@ -22,12 +22,14 @@
 #include "pages/game/game_screen_rules.h"
 #include "pages/game/game_views.h"
 #include "simulation/game/game.h"
+#include "wm_button.h"
 #include "zirk/input_key_queue.h"
 
 class BROWSER_PANEL;
 class ENTER_TEXT_DIALOG;
 class GAME_PLAYER_VIEW;
 class PANEL_FRAME;
+class PLAYER_LIST_PANEL;
 class SCHEDULED_GAME;
 class TEXT_BOX_BASE;
 class WM_BUTTON;
@@ -162,15 +164,18 @@ public:
     // header row and the starter).
     WM_GRID* lineup_grids[2] = {};
     WM_BUTTON* designated_hitter_menu = nullptr;
-    // The lineup view: the side shown, its batting order's name buttons and position boxes, the pitcher's row,
-    // the bench and bullpen names (drag sources) and the bullpen's status texts.
+    // The lineup view: the side shown, its players' list, its batting order's name buttons and position boxes,
+    // the pitcher's row and the bullpen with its status texts.
     int32_t lineup_team = 0;
+    PLAYER_LIST_PANEL* lineup_list = nullptr;  // the side's players, the drag sources of the changes
+    WM_GRID* lineup_grid = nullptr;            // the batting order with each batter's season for the club
+    WM_GRID* pitcher_grid = nullptr;           // the pitcher and, with the warm-up rule, the bullpen
     WM_BUTTON* lineup_name_buttons[GAME_LINEUP_SLOTS] = {};
+    WM_SCRIPT* lineup_blank_cells[GAME_LINEUP_SLOTS] = {};  // the name cell of an empty slot (a drop target)
     WM_BUTTON* position_boxes[GAME_LINEUP_SLOTS] = {};
     WM_SCRIPT* lineup_numbers[GAME_LINEUP_SLOTS] = {};
     WM_BUTTON* pitcher_button = nullptr;
-    std::vector<WM_BUTTON*> bench_buttons;
-    std::vector<WM_SCRIPT*> bullpen_status;
+    std::vector<WM_SCRIPT*> bullpen_status;  // the warm-up status of the bullpen's pitchers
     // The bullpen's two warm-up slots (drop targets; with the warm-up rule during the game).
     WM_BUTTON* bullpen_slots[2] = {};
     // Why the side in the field cannot take it as it stands (null when it can).
@@ -248,6 +253,8 @@ private:
     void clear_scoreboard_members();
 
     KEY_QUEUE key_queue_;
+    // The player lists' drop handler before the lineup view put its own in (none: not put).
+    WM_DRAG_CALLBACK previous_list_drop_ = nullptr;
 };
 
 // The program-wide "spoken commentary" setting: the live game screen reads its play-by-play aloud.

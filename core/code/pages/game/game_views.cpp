@@ -446,6 +446,10 @@ void build_pbp_box(GAME_PAGE& page, WM_SCREEN_OBJECT& parent, int32_t x1, int32_
 
 }  // namespace
 
+WM_SCRIPT* build_game_summary(const GAME& game, WM_SCREEN_OBJECT& parent, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    return build_summary_box(game, parent, x1, y1, x2, y2, true);
+}
+
 // --- The pitcher's opponents --------------------------------------------------------------------------------
 
 void gather_faced_at_bats(const PLAYER& pitcher, PTRARRAY& faced) {

@@ -9,6 +9,7 @@
 class GAME_PAGE;
 class PLAYER;
 class PTRARRAY;
+class GAME;
 class WM_SCREEN_OBJECT;
 class WM_SCRIPT;
 
@@ -43,6 +44,8 @@ constexpr int32_t GV_NOT_HANDLED = -1;
 void build_widget_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, int32_t ch);
 void build_webcast_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, int32_t ch);
 void build_network_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, int32_t ch);
+// The summary box of the page's own game in the rectangle of the parent (the lineup view's, the webcast's).
+WM_SCRIPT* build_game_summary(const GAME& game, WM_SCREEN_OBJECT& parent, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 // The pitch information again, after a play (widget 11 or the webcast's pitch view, when shown).
 void rebuild_pitch_info(GAME_PAGE& page);
 // The widget desktop's lineups, information, quick box scores and team information filled again from the game

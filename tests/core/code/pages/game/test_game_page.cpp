@@ -40,6 +40,7 @@
 #include "model/stats/statistics_lines.h"
 #include "model/stats/statistics_totals.h"
 #include "mytools/enum_codes.h"
+#include "mytools/enum_person_texts.h"
 #include "mytools/enum_position_texts.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
@@ -58,6 +59,8 @@
 #include "pages/game/game_view_rules.h"
 #include "pages/game/game_views.h"
 #include "pages/game/replay_page.h"
+#include "pages/lists/player_list_panel.h"
+#include "pages/lists/small_player_list.h"
 #include "pages/page_makers.h"
 #include "simulation/day/game_runner.h"
 #include "simulation/game/game_codes.h"
@@ -143,6 +146,7 @@ protected:
     }
     static void reset_globals() {
         local_user() = LOCAL_USER{};
+        reset_player_list_state();
         page_links() = PAGE_LINK_LISTS{};
         page_history() = PAGE_HISTORY{};
         page_requests() = PAGE_REQUESTS{};
@@ -1146,16 +1150,55 @@ TEST(GameScreenLineupRules, TheWarmUpCounterReadsColdWarmingUpAndReady) {
 
 class GAME_LINEUP_TEST : public GAME_PAGE_TEST {
 protected:
+    // The game's index of the player a name of the lineup view's list stands for (its drag value is his id).
+    static int16_t index_of(const WM_BUTTON* name) {
+        const GAME& game = *page()->game;
+        for (size_t index = 0; name != nullptr && index < game.players.size(); ++index)
+            if (game.players[index].player != nullptr && game.players[index].player->id == name->drag_value1)
+                return static_cast<int16_t>(index);
+        return NO_GAME_PLAYER;
+    }
+    // The names of the lineup view's player list of the side's players who have not played in the game (the
+    // bench and the bullpen), as the list shows them.
+    static std::vector<WM_BUTTON*> bench_names() {
+        std::vector<WM_BUTTON*> names;
+        const GAME& game = *page()->game;
+        const GAME_SIDE& s = game.sides[page()->lineup_team];
+        for (WM_SCREEN_OBJECT* object : objects_of(WM_AREA_GAME)) {
+            auto* name = dynamic_cast<WM_BUTTON*>(object);
+            if (name == nullptr || name->drag_callback == nullptr || name->drag_callback != small_list_drop_handler())
+                continue;
+            const int16_t index = index_of(name);
+            if (index == NO_GAME_PLAYER || std::find(s.roster.begin(), s.roster.end(), index) == s.roster.end()) continue;
+            const GAME_PLAYER& block = game.players[static_cast<size_t>(index)];
+            bool playing = index == s.starter || index == s.fielders[GP_PITCHER];
+            for (const GAME_ORDER_SLOT& entry : s.order) playing = playing || entry.player == index;
+            for (const int16_t used : s.pitchers_used) playing = playing || used == index;
+            if (playing || (!game.not_started && block.used_in_game)) continue;
+            names.push_back(name);
+        }
+        return names;
+    }
     // The first bench name of a pitcher (or of a position player) fit to play: whichever players the world's
     // days have injured or suspended, the tests' moves are made with players the game lets in.
+    // A name the list shows where the user can take it: one of the rows in view. When none is, the list is
+    // filtered to the pitchers (or the batters), as the user does with its "Position" menu.
     WM_BUTTON* bench(bool pitcher, int16_t other_than = NO_GAME_PLAYER) {
-        for (WM_BUTTON* name : page()->bench_buttons) {
-            const bool is_pitcher = std::string(name->get_text()).rfind("P ", 0) == 0;
-            const PLAYER* player = page()->game->player_of(static_cast<int16_t>(name->drag_value1));
-            const bool suspended = player != nullptr && player->suspended != 0 && player->suspension_games_left > 0;
-            if (is_pitcher == pitcher && name->drag_value1 != other_than && player != nullptr &&
-                !injured_out_of_game(*player) && !suspended)
-                return name;
+        for (int32_t attempt = 0; attempt < 2; ++attempt) {
+            const WM_SCREEN_OBJECT* list = page()->lineup_list;
+            for (WM_BUTTON* name : bench_names()) {
+                const int16_t index = index_of(name);
+                const bool is_pitcher = page()->game->players[static_cast<size_t>(index)].is_pitcher != 0;
+                const PLAYER* player = page()->game->player_of(index);
+                const bool suspended = player != nullptr && player->suspended != 0 && player->suspension_games_left > 0;
+                const bool in_view = list != nullptr && name->visible && name->y >= list->y &&
+                                     name->y + name->height <= list->y + list->height - 20;
+                if (in_view && is_pitcher == pitcher && index != other_than && player != nullptr &&
+                    !injured_out_of_game(*player) && !suspended)
+                    return name;
+            }
+            player_list_state().position_filter = pitcher ? 1 : 14;
+            act(WM_RESULT_RECREATE_AREA);
         }
         return nullptr;
     }
@@ -1200,6 +1243,90 @@ protected:
         }
     }
 };
+
+// The lineup view of a side, before the game and in it: the side's players in the list (those of the lineup and
+// the pitcher marked), the batting order with each batter's bats and season with the club ("G" .. "SB"), the
+// pitcher's throws and season ("GS", "W", "L", "ERA"), with the warm-up rule in the game the bullpen, and the
+// game's summary.
+TEST_F(GAME_LINEUP_TEST, TheLineupViewListsThePlayersWithTheOrdersAndThePitchersSeasonAndTheGamesSummary) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    const auto cell_text = [](WM_GRID& grid, int32_t row, int32_t column) -> std::string {
+        WM_SCREEN_OBJECT* cell = grid.get_cell(row, column);
+        if (auto* button = dynamic_cast<WM_BUTTON*>(cell)) return button->get_text() != nullptr ? button->get_text() : "";
+        if (auto* label = dynamic_cast<WM_SCRIPT*>(cell)) return label->get_text() != nullptr ? label->get_text() : "";
+        return "";
+    };
+    const auto rate = [](double value) {
+        std::string made = double_to_string(value, 3).c_str();
+        return made.rfind("0.", 0) == 0 ? made.substr(1) : made;
+    };
+    for (const bool started : {false, true}) {
+        SCOPED_TRACE(started ? "in the game" : "before the game");
+        if (started) {
+            act(page()->handle(nullptr, GS_WARMUP_RULE, 1));
+            ASSERT_NE(start(), nullptr);
+        }
+        const int32_t side = 1;
+        show_tab(GAME_MODE_VISITORS + side);
+        const GAME& game = *page()->game;
+        const GAME_SIDE& s = game.sides[side];
+        TEAM& team = *s.team;
+        ASSERT_NE(page()->lineup_list, nullptr);
+        EXPECT_EQ(player_list_state().panel_players.get_count(), team.player_list.get_count());
+        ASSERT_NE(page()->lineup_grid, nullptr);
+        WM_GRID& order = *page()->lineup_grid;
+        const std::vector<std::string> heads = {"#", "B", started ? "Lineup" : "Starting Lineup", "Pos", "G", "AB", "H",
+                                                "HR", "RBI", "R", "AVG", "OBP", "SLG", "OPS", "SB"};
+        for (size_t c = 0; c < heads.size(); ++c) EXPECT_EQ(cell_text(order, 0, static_cast<int32_t>(c)), heads[c]) << c;
+        for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+            const int16_t index =
+                s.order[slot].player == NO_GAME_PLAYER && slot == s.pitcher_slot ? s.starter : s.order[slot].player;
+            PLAYER* player = game.player_of(index);
+            ASSERT_NE(player, nullptr) << slot;
+            EXPECT_NE(player->lineup_mark, 0) << slot;
+            player->sum_season_batting_stats(0, 0, team.team_id, STATS_SPLIT_OVERALL, -1);
+            const BATTING_STATS t = player->batting_stats();
+            static const char* const bats[] = {"", "R", "L", "S"};
+            const std::vector<std::string> row = {lineup_number_cell(game, side, slot), bats[player->bats],
+                                                  player->get_full_name(false).c_str(),
+                                                  get_lineup_position_code(s.order[slot].position).c_str(),
+                                                  std::to_string(t.g), std::to_string(t.ab), std::to_string(t.h),
+                                                  std::to_string(t.hr), std::to_string(t.rbi), std::to_string(t.r),
+                                                  rate(t.avg), rate(t.obp), rate(t.slg), rate(t.ops), std::to_string(t.sb)};
+            for (size_t c = 0; c < row.size(); ++c) {
+                if (c == 3) continue;  // the position box
+                EXPECT_EQ(cell_text(order, slot + 1, static_cast<int32_t>(c)), row[c]) << slot << " " << c;
+            }
+            EXPECT_EQ(page()->lineup_name_buttons[slot], order.get_cell(slot + 1, 2));
+            EXPECT_EQ(page()->position_boxes[slot], order.get_cell(slot + 1, 3));
+        }
+        ASSERT_NE(page()->pitcher_grid, nullptr);
+        WM_GRID& arms = *page()->pitcher_grid;
+        const std::vector<std::string> pitching_heads = {started ? "Current Pitcher" : "Starting Pitcher", "Throws", "GS",
+                                                         "W", "L", "ERA"};
+        for (size_t c = 0; c < pitching_heads.size(); ++c)
+            EXPECT_EQ(cell_text(arms, 0, static_cast<int32_t>(c)), pitching_heads[c]) << c;
+        PLAYER* pitcher = game.player_of(started ? s.fielders[GP_PITCHER] : s.starter);
+        ASSERT_NE(pitcher, nullptr);
+        pitcher->sum_season_pitching_stats(0, 0, team.team_id, STATS_SPLIT_OVERALL, -1);
+        const PITCHING_STATS p = pitcher->pitching_stats();
+        const std::vector<std::string> pitching_row = {pitcher->get_full_name(false).c_str(),
+                                                       get_handedness_string(pitcher->throws, true).c_str(),
+                                                       std::to_string(p.gs), std::to_string(p.w), std::to_string(p.l),
+                                                       era_text(p.er, p.ip, p.ipf)};
+        for (size_t c = 0; c < pitching_row.size(); ++c)
+            EXPECT_EQ(cell_text(arms, 1, static_cast<int32_t>(c)), pitching_row[c]) << c;
+        EXPECT_NE(pitcher->lineup_mark, 0);
+        // The bullpen's rows with the warm-up rule during the game, none before it.
+        EXPECT_EQ(cell_text(arms, 2, 1), started ? "Bullpen" : "");
+        EXPECT_EQ(page()->bullpen_slots[0] != nullptr, started);
+        // The game's summary under the pitchers.
+        EXPECT_TRUE(game_shows(summary_title(game)));
+    }
+    show_tab(GAME_MODE_BROADCAST);
+    play_out_and_leave();
+}
 
 TEST_F(GAME_LINEUP_TEST, PositionBoxesAndDropsChangeTheGamesLineupAndPitcher) {
     ASSERT_NE(open_from_day_cell(), nullptr);
@@ -1266,7 +1393,7 @@ TEST_F(GAME_LINEUP_TEST, PositionBoxesAndDropsChangeTheGamesLineupAndPitcher) {
             wm_area(WM_AREA_GAME)->remove_top_level_object(shown_box, true);
     }
     // An injured reliever is refused; a fit one dropped on the pitcher's row makes the pitching change.
-    const int16_t reliever_index = static_cast<int16_t>(reliever->drag_value1);
+    const int16_t reliever_index = index_of(reliever);
     PLAYER& relief = *page()->game->player_of(reliever_index);
     const uint8_t was_injured = relief.injury_is_injured;
     relief.injury_is_injured = 1;
@@ -1278,8 +1405,8 @@ TEST_F(GAME_LINEUP_TEST, PositionBoxesAndDropsChangeTheGamesLineupAndPitcher) {
         wm_area(WM_AREA_GAME)->remove_top_level_object(shown_box, true);
     relief.injury_is_injured = was_injured;
     const auto bench_name = [&](int16_t index) -> WM_BUTTON* {
-        for (WM_BUTTON* name : page()->bench_buttons)
-            if (name->drag_value1 == index) return name;
+        for (WM_BUTTON* name : bench_names())
+            if (index_of(name) == index) return name;
         return nullptr;
     };
     const auto close_message = [&] {
@@ -1420,7 +1547,7 @@ TEST_F(LiveGameRoad, APitcherLostDuringThePlayHoldsTheGameUntilTheUserBringsInAn
     // A reliever dropped on the pitcher's row pitches on.
     WM_BUTTON* reliever = bench(true);
     ASSERT_NE(reliever, nullptr);
-    const auto index = static_cast<int16_t>(reliever->drag_value1);
+    const auto index = index_of(reliever);
     drag(*reliever, *page()->pitcher_button);
     ASSERT_EQ(page()->game->sides[own].fielders[GP_PITCHER], index);
     show_tab(GAME_MODE_BROADCAST);
@@ -1448,12 +1575,14 @@ TEST_F(LiveGameRoad, MenLeftOutOfPlaceHoldTheNextHalfInningUntilTheUserPlacesThe
     const int32_t own = page()->game->sides[0].human_substitutions ? 0 : 1;
     ASSERT_NE(page()->game->sides[own].human_substitutions, 0);
     const int16_t starter = page()->game->sides[own].starter;
-    // The user's side at bat with the bases empty and its pitcher, its catcher and a third fielder out of the
-    // batter's spot.
+    // The user's side at bat with the bases empty and its pitcher (who has faced a batter, so that he may be
+    // batted for), its catcher and a third fielder out of the batter's spot.
     ASSERT_TRUE(step_until([&] {
         const GAME& game = *page()->game;
         const GAME_SIDE& s = game.sides[own];
         if (game.batting_side != own || !game.bases_empty() || game.outs > 1) return false;
+        if (s.fielders[GP_PITCHER] == NO_GAME_PLAYER || game.players[static_cast<size_t>(s.fielders[GP_PITCHER])].pitching.bf == 0)
+            return false;
         return s.batting_slot != s.pitcher_slot && s.order[s.batting_slot].position != GP_CATCHER;
     }));
     GAME* game = page()->game.get();
@@ -1510,7 +1639,7 @@ TEST_F(LiveGameRoad, MenLeftOutOfPlaceHoldTheNextHalfInningUntilTheUserPlacesThe
     // The reliever comes in cold: the side has no pitcher who could go on.
     WM_BUTTON* reliever = bench(true);
     ASSERT_NE(reliever, nullptr);
-    const auto relief = static_cast<int16_t>(reliever->drag_value1);
+    const auto relief = index_of(reliever);
     ASSERT_LT(page()->game->players[static_cast<size_t>(relief)].warmup_level, WARMUP_READY_LEVEL);
     drag(*reliever, *page()->pitcher_button);
     ASSERT_EQ(page()->game->sides[own].fielders[GP_PITCHER], relief);
@@ -1562,7 +1691,7 @@ TEST_F(LiveGameRoad, TheBullpenKeepsItsRelieverWarmingThroughTheHalfInnings) {
     show_tab(GAME_MODE_VISITORS + own);
     WM_BUTTON* warming = bench(true);
     ASSERT_NE(warming, nullptr);
-    const auto index = static_cast<int16_t>(warming->drag_value1);
+    const auto index = index_of(warming);
     ASSERT_NE(page()->bullpen_slots[0], nullptr);
     drag(*warming, *page()->bullpen_slots[0]);
     ASSERT_EQ(page()->game->bullpen_pitcher(own, 0), index);
@@ -1695,7 +1824,7 @@ TEST_F(LiveGameRoad, APinchHitterForThePitcherADoubleSwitchAndAColdRelieverFollo
     show_tab(GAME_MODE_VISITORS + own);
     WM_BUTTON* hitter = bench(false);
     ASSERT_NE(hitter, nullptr);
-    const auto pinch_hitter = static_cast<int16_t>(hitter->drag_value1);
+    const auto pinch_hitter = index_of(hitter);
     drag(*hitter, *page()->lineup_name_buttons[pitcher_slot]);
     game = page()->game.get();
     EXPECT_EQ(game->sides[own].order[pitcher_slot].player, pinch_hitter);
@@ -1705,7 +1834,7 @@ TEST_F(LiveGameRoad, APinchHitterForThePitcherADoubleSwitchAndAColdRelieverFollo
     const std::vector<std::string> items = list_items(page()->position_boxes[pitcher_slot]);
     EXPECT_NE(std::find(items.begin(), items.end(), "PH"), items.end());
     EXPECT_NE(std::find(items.begin(), items.end(), "PR"), items.end());
-    for (WM_BUTTON* name : page()->bench_buttons) EXPECT_NE(name->drag_value1, replaced_pitcher);
+    for (WM_BUTTON* name : bench_names()) EXPECT_NE(index_of(name), replaced_pitcher);
     page()->drop_player(replaced_pitcher, page()->lineup_name_buttons[(pitcher_slot + 1) % GAME_LINEUP_SLOTS]);
     EXPECT_NE(game->sides[own].order[(pitcher_slot + 1) % GAME_LINEUP_SLOTS].player, replaced_pitcher);
 
@@ -1734,7 +1863,7 @@ TEST_F(LiveGameRoad, APinchHitterForThePitcherADoubleSwitchAndAColdRelieverFollo
     // A reliever sent to the bullpen warms up.
     WM_BUTTON* warming = bench(true);
     ASSERT_NE(warming, nullptr);
-    const auto warming_index = static_cast<int16_t>(warming->drag_value1);
+    const auto warming_index = index_of(warming);
     ASSERT_NE(page()->bullpen_slots[0], nullptr);
     drag(*warming, *page()->bullpen_slots[0]);
     game = page()->game.get();
@@ -1754,7 +1883,7 @@ TEST_F(LiveGameRoad, APinchHitterForThePitcherADoubleSwitchAndAColdRelieverFollo
     choose_position(pitcher_slot, field_position);
     WM_BUTTON* cold = bench(true, warming_index);
     ASSERT_NE(cold, nullptr);
-    const auto reliever = static_cast<int16_t>(cold->drag_value1);
+    const auto reliever = index_of(cold);
     drag(*cold, *page()->lineup_name_buttons[fielder_slot]);
     choose_position(fielder_slot, GP_PITCHER);
     game = page()->game.get();
@@ -1766,9 +1895,9 @@ TEST_F(LiveGameRoad, APinchHitterForThePitcherADoubleSwitchAndAColdRelieverFollo
     EXPECT_EQ(fielding_lineup_fault(*game, own), "");
     EXPECT_EQ(page()->lineup_note, nullptr);
     // The fielder and the pitcher he followed have left for good.
-    for (WM_BUTTON* name : page()->bench_buttons) {
-        EXPECT_NE(name->drag_value1, fielder);
-        EXPECT_NE(name->drag_value1, replaced_pitcher);
+    for (WM_BUTTON* name : bench_names()) {
+        EXPECT_NE(index_of(name), fielder);
+        EXPECT_NE(index_of(name), replaced_pitcher);
     }
     // The cold reliever pitches as he is, under the rule (he was not warmed up).
     EXPECT_EQ(game->players[static_cast<size_t>(reliever)].warmed_up, 0);
@@ -2853,7 +2982,8 @@ TEST_F(GAME_OPTIONS_TEST, TheListShowsEveryRowWithItsItemsAndEnablesItByTheGameA
     ASSERT_NE(start(), nullptr);
     EXPECT_EQ(page()->game->options.bullpen_warmup, 1);
     show_tab(GAME_MODE_VISITORS + own);
-    EXPECT_FALSE(page()->bullpen_status.empty());
+    ASSERT_NE(page()->bullpen_slots[0], nullptr);
+    EXPECT_STREQ(page()->bullpen_slots[0]->get_text(), "Drop a reliever here");
     show_tab(GAME_MODE_OPTIONS);
     for (const char* caption : {"Pitcher Warmup Rule", "Designated Hitter", "Simulate World in Background"})
         EXPECT_FALSE(rows_of(caption).at(0).enabled) << caption;
