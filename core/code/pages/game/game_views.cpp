@@ -604,13 +604,16 @@ WM_SCRIPT* webcast_box(WM_SCREEN_OBJECT& parent, int32_t x1, int32_t y1, int32_t
     return box;
 }
 
-// A player's name on the webcast's diamond, centred on (x, y) as a link, with the line of his ratings under it.
-void diamond_player(WM_SCREEN_OBJECT& diamond, const PLAYER& player, int32_t x, int32_t y, int32_t line_half,
-                    const char* name_style, const char* line_style, const std::string& line) {
+// A player's name on the webcast's diamond, centred on its point (x, y) as a link, with the line of his ratings
+// under it; in the box's inside, whose diamond stands at (dx, dy) (the catcher's line reaches below the diamond).
+void diamond_player(WM_SCREEN_OBJECT& inside, int32_t dx, int32_t dy, const PLAYER& player, int32_t x, int32_t y,
+                    int32_t line_half, const char* name_style, const char* line_style, const std::string& line) {
+    x += dx;
+    y += dy;
     auto* name = new WM_BUTTON(get_style_set(name_style), GLOBAL_OPEN_PLAYER, page_handle_callback, x - 60, y, x + 60, -1,
                                player.get_short_name(true).c_str(), nullptr, player.id, WM_BUTTON_CLICK);
-    diamond.add_child(name, true);
-    add_game_label(diamond, line_style, x - line_half, y + 11, x + line_half, -1, line);
+    inside.add_child(name, true);
+    add_game_label(inside, line_style, x - line_half, y + 11, x + line_half, -1, line);
 }
 
 // A rating on the user's scale of the other ratings.
@@ -626,7 +629,7 @@ void build_defence(const GAME& game, WM_SCREEN_OBJECT& inside, int32_t field_hei
     const int32_t ih = inside.height;
     const int32_t dx = (iw - 280) / 2;
     const int32_t dy = (ih - 234) / 2;
-    WM_SCRIPT* diamond = add_game_label(inside, "BASEBALL_FIELD_SMALL", dx, dy, dx + 279, dy + 233, "");
+    add_game_label(inside, "BASEBALL_FIELD_SMALL", dx, dy, dx + 279, dy + 233, "");
     int32_t photo_w = 0;
     int32_t photo_h = 0;
     defence_photo_size(field_height, photo_w, photo_h);
@@ -672,7 +675,7 @@ void build_defence(const GAME& game, WM_SCREEN_OBJECT& inside, int32_t field_hei
         const PLAYER* runner = game.player_of(game.runners[base]);
         if (runner == nullptr) continue;
         const RUNNING_RATINGS& running = runner->ratings.shown_ratings.running_ratings;
-        diamond_player(*diamond, *runner, base_points[base][0], base_points[base][1], 90, "VERDANA_RED_BOLD",
+        diamond_player(inside, dx, dy, *runner, base_points[base][0], base_points[base][1], 90, "VERDANA_RED_BOLD",
                        "VERDANA_RED_BOLD_SMALL",
                        runner_ratings_line(other_rating(running.speed), other_rating(running.stealing),
                                            other_rating(running.baserunning)));
@@ -698,7 +701,7 @@ void build_defence(const GAME& game, WM_SCREEN_OBJECT& inside, int32_t field_hei
             first = other_rating(fielder->get_position_rating_current(position, true));
             if (position >= GP_LEFT_FIELD) second = other_rating(fielding.outfield_arm);
         }
-        diamond_player(*diamond, *fielder, position_points[position][0], position_points[position][1], 60,
+        diamond_player(inside, dx, dy, *fielder, position_points[position][0], position_points[position][1], 60,
                        "VERDANA_BLACK_BOLD", "VERDANA_BLACK_BOLD_SMALL", fielder_ratings_line(position, first, second));
     }
 }
