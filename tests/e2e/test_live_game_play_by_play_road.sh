@@ -48,28 +48,30 @@ prompt_points() {
   local x y=$(($1 + 11))
   for x in $(seq 790 3 1006); do printf '%s,%s ' "$x" "$y"; done
 }
-# Whether the box stands at its top with white letters on its first line (the blue panel below them).
-box_tells_lines() {
-  local top=$1 panel=$2 colour white=0
-  points_show panel.log "$panel=$PBP_BLUE" || return 1
-  read_pixels line.log $(first_line_points "$top") || return 1
+# How many of the colours read last (PIXELS) are lighter ("light") or darker ("dark") than $2 in every channel.
+count_shades() {
+  local colour n=0
   for colour in "${PIXELS[@]}"; do
     local IFS=,
     local c=($colour)
-    [ "${c[0]}" -gt 170 ] && [ "${c[1]}" -gt 170 ] && [ "${c[2]}" -gt 170 ] && white=$((white + 1))
+    if [ "$1" = light ]; then
+      [ "${c[0]}" -gt "$2" ] && [ "${c[1]}" -gt "$2" ] && [ "${c[2]}" -gt "$2" ] && n=$((n + 1))
+    else
+      [ "${c[0]}" -lt "$2" ] && [ "${c[1]}" -lt "$2" ] && [ "${c[2]}" -lt "$2" ] && n=$((n + 1))
+    fi
   done
-  [ "$white" -ge 3 ]
+  echo "$n"
+}
+# Whether the box stands at its top with white letters on its first line (the blue panel below them).
+box_tells_lines() {
+  points_show panel.log "$2=$PBP_BLUE" || return 1
+  read_pixels line.log $(first_line_points "$1") || return 1
+  [ "$(count_shades light 170)" -ge 3 ]
 }
 # Whether the prompt's dark letters stand at the right of the box's white title strip.
 prompt_shows() {
-  local colour dark=0
   read_pixels prompt.log $(prompt_points "$1") || return 1
-  for colour in "${PIXELS[@]}"; do
-    local IFS=,
-    local c=($colour)
-    [ "${c[0]}" -lt 110 ] && [ "${c[1]}" -lt 110 ] && [ "${c[2]}" -lt 110 ] && dark=$((dark + 1))
-  done
-  [ "$dark" -ge 3 ]
+  [ "$(count_shades dark 110)" -ge 3 ]
 }
 # An order given (or the replay asked for): the box tells the play's lines, then waits with its prompt; a
 # question of the game on the way is answered "No". $2 is the box's top, $3 a point of its blue panel.
