@@ -1,9 +1,9 @@
 // Benchmark of the expanded pitcher widget of the live game screen's widget desktop on a generated 30-club world
 // whose position players carry ten seasons of plate appearances (1,500 each, a regular's and a reserve's mix,
 // each against a pitcher of the world): the opponents' plate appearances of one pitcher gathered by walking
-// every player's records, and the widget's three situation rows (bases, inning, count) summed from them.
-// Reported: one build with the walk (as each build did before) and one with the list kept for the game (as the
-// widget builds now).
+// every player's records, and the widget's three situation rows (bases, inning, count) summed from them: what one
+// build of the pitcher's situation rows costs (the list is gathered afresh at each build, so that the game's own
+// plate appearances count as it goes on).
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -95,19 +95,6 @@ void BM_ExpandedPitcherWalkingEveryPlayer(benchmark::State& state) {
 }
 BENCHMARK(BM_ExpandedPitcherWalkingEveryPlayer)->Unit(benchmark::kMillisecond);
 
-void BM_ExpandedPitcherKeptForTheGame(benchmark::State& state) {
-    RECORD_WORLD& w = record_world();
-    if (w.pitcher == nullptr) {
-        state.SkipWithError("no world");
-        return;
-    }
-    forget_faced_at_bats();
-    for (auto _ : state) {
-        const PTRARRAY& faced = faced_at_bats(*w.pitcher, 1);
-        sum_situations(*w.pitcher, faced, w.world.top->league_id);
-    }
-}
-BENCHMARK(BM_ExpandedPitcherKeptForTheGame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

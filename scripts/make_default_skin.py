@@ -1050,7 +1050,8 @@ PLAYER_PAGE_IMAGES = [
 ]
 IMAGES.extend(PLAYER_PAGE_IMAGES)
 
-# The live game screen's play-by-play lines read from the left.
+# The live game screen's play-by-play lines read from the left, in white on the dark panels of the play-by-play
+# boxes (the live game's blue one, the replay's and the widget's black ones).
 _look_of_before_game_screen = look_of
 
 
@@ -1058,6 +1059,7 @@ def look_of(name):
     look = _look_of_before_game_screen(name)
     if name == "PBP_TEXT":
         look["left"] = 1
+        look["fg"] = "#FFFFFFFF"
     return look
 
 

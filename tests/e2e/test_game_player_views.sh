@@ -12,22 +12,23 @@ setup_run "$@"
 
 # Points of the default skin's 1024 x 768 screens: the upper bar's day cell and its "Play Game against ...", the
 # game screen's "Start Game", its visitors' substitutions tab, the first name of their batting order, the player
-# views' "Batting Stats" tab and "RETURN TO GAME".
+# views' "Batting Stats" tab (the views' frame stands under the game screen's top bar) and the bottom bar's
+# "RETURN TO GAME".
 DAY_CELL_MENU=636,10
 PLAY_GAME_ITEM=750,33
 START_GAME=893,757
 VISITORS_TAB=410,13
-FIRST_NAME=150,72
-BATTING_TAB=160,13
-RETURN_TO_GAME=960,757
+FIRST_NAME=156,483
+BATTING_TAB=160,49
+RETURN_TO_GAME=65,751
 OPTIONS_TAB=(500,30=44,81,134 600,395=244,241,232)
-# The substitutions tab: the navy number cells of the batting order, the paper where the header stands in a view.
-LINEUP=(28,80=54,72,96 28,260=63,84,113 255,392=244,241,232)
+# The substitutions tab: the titles of its batting order and of its pitcher's grid (under the players' list).
+LINEUP=(200,455=63,82,112 775,453=64,80,116)
 # The profile view: the "Personal Details" title strip, the green "OK" of the status block, the batting ratings'
 # title strip (the bars' colours follow the batter's ratings).
-PROFILE_VIEW=(60,47=41,76,130 255,392=165,214,167 770,47=41,76,130)
+PROFILE_VIEW=(60,83=41,76,130 255,428=165,214,167 770,83=41,76,130)
 # The career batting view: the header beside it, the table's caption row and an empty row.
-BATTING_VIEW=(255,392=165,214,167 740,66=71,90,122 700,300=255,255,255)
+BATTING_VIEW=(255,428=165,214,167 740,102=71,90,122 700,336=255,255,255)
 
 make_saved_world 114
 open_saved_world

@@ -39,11 +39,11 @@ HALF_INNING_BUTTON=310,750
 AT_BAT_BUTTON=199,750
 INFIELD_LIST=790,543
 INFIELD_IN_ITEM=765,587
-# The user's club is the visitors: its substitutions tab, the second name of its bench and bullpen (a
-# reliever; the names below it are relievers too) and its pitcher's row.
+# The user's club is the visitors: its substitutions tab, a reliever's name in its list of players (sorted by
+# position: the starters, then the relievers) and its pitcher's row.
 USER_SUBSTITUTIONS_TAB=410,14
-RELIEVER=564,93
-PITCHER_ROW=158,281
+RELIEVER=136,199
+PITCHER_ROW=775,479
 BROADCAST_TAB=60,14
 GAME_BUTTON=422,750
 LEAVE_GAME=977,722
@@ -57,8 +57,8 @@ BROADCAST=(500,30=44,81,134 450,420=60,124,50 700,543=255,255,255)
 SLOW_GAME_BOX=(400,310=36,66,117 500,380=244,241,232)
 SLOW_GAME_BOX_GONE=(600,380!=244,241,232)
 SLOW_GAME_OK=692,445
-# The substitutions tab: its paper and the title of the pitcher's row.
-SUBSTITUTIONS=(900,500=244,241,232 158,260=44,81,134)
+# The substitutions tab: the titles of the pitcher's grid and of the batting order.
+SUBSTITUTIONS=(775,453=64,80,116 200,455=63,82,112)
 
 # The custom data folder the program writes "in_game.txt" into: the user's home or the program's data.
 commentary_file() {

@@ -8,9 +8,9 @@
 # starter pitches stays in the bullpen ("Information"). In the second inning a bench player is dropped on the
 # pitcher's slot (a pinch hitter for the pitcher); the next half inning stops until a reliever, cold, fills the
 # mound. The club bats one batter at a time until a batter of its first eight slots is on base, and a bench player
-# runs for him; the next half inning stops until the runner is given the position of the man he ran for. "GAME"
-# plays the game out, and the box score credits the starter and the reliever and tells each pinch hitter and the
-# pinch runner.
+# runs for him; the next half inning stops until the runner is given the position of the man he ran for ("GAME"
+# pressed there throws no pitch either). "GAME" then plays the game out, and the box score credits the starter and
+# the reliever and tells each pinch hitter and the pinch runner.
 set -u
 . "$(dirname "$0")/e2e_common.sh"
 need_browser
@@ -29,35 +29,38 @@ LEAVE_GAME=977,722
 BROADCAST_TAB=60,14
 USER_SUBSTITUTIONS_TAB=410,14
 BOX_SCORES_TAB=713,14
-# The user's club is the visitors. Its substitutions tab: lineup slot n's name button at (176, 55 + 20 n), its
-# position box at (340, ...) and its number cell (the base of a runner on one) at (28, ...); the pitcher's row;
-# the bench and bullpen list, one row every 20 pixels from y 75, its pitchers first (each "Cold" beside him).
-# The saved world's club bats its pitcher ninth; a runner is looked for in its other slots.
+# The user's club is the visitors. Its substitutions tab: its players' list above (sorted by position: the
+# pitchers first, then the catchers, the infielders ...; a row every 18 pixels from y 91, the lineup's rows green),
+# the batting order below, lineup slot n's name button at (156, 456 + 27 n), its position box at (273, ...) and its
+# number cell (the base of a runner on one) at (28, ...); the pitcher's row beside it. The saved world's club bats
+# its pitcher ninth; a runner is looked for in its other slots.
 PITCHER_SLOT=9
-slot_name() { echo "176,$((55 + 20 * $1))"; }
-slot_position() { echo "340,$((55 + 20 * $1))"; }
-PITCHER_ROW=158,283
-FIRST_BENCH_ROW=564,75
-# The list a slot's position box opens below it: "-" 23 pixels below the box, then P, C, 1B, 2B, 3B, SS, LF, CF
-# and RF, each 19 pixels lower.
+slot_name() { echo "156,$((456 + 27 * $1))"; }
+slot_position() { echo "273,$((456 + 27 * $1))"; }
+PITCHER_ROW=775,479
+# A reliever of the list (its first one, a row of the pitchers), and the rows of its position players in view.
+FIRST_BENCH_ROW=136,199
+HITTER_ROWS="12 13 14 15 16 17"
+# The list a slot's position box opens: below the box for the first two slots ("-" 27 pixels below its middle),
+# above it for the others ("-" 234 pixels above), then P, C, 1B, 2B, 3B, SS, LF, CF and RF, each 19 pixels on.
 position_item() {
-  local index
+  local index y=$((456 + 27 * $1))
   case "$2" in P) index=1 ;; C) index=2 ;; 1B) index=3 ;; 2B) index=4 ;; 3B) index=5 ;; SS) index=6 ;;
     LF) index=7 ;; CF) index=8 ;; RF) index=9 ;; esac
-  echo "325,$((55 + 20 * $1 + 23 + 19 * index))"
+  if [ "$1" -le 2 ]; then echo "258,$((y + 27 + 19 * index))"; else echo "258,$((y - 234 + 19 * index))"; fi
 }
-# The tab's paper and the title of the pitcher's row; the "Information" box's title bar and body.
-SUBSTITUTIONS=(900,500=244,241,232 158,260=44,81,134)
+# The titles of the pitcher's grid and of the batting order; the "Information" box's title bar and body.
+SUBSTITUTIONS=(775,453=64,80,116 200,455=63,82,112)
 INFORMATION=("$ATTENTION_TITLE=37,65,115" "$ATTENTION_BODY=244,241,232")
 INFORMATION_OK=703,479
 # The broadcast view: the tab bar's blue, the field's green and the game controls' white title strip.
 BROADCAST=(500,30=44,81,134 450,420=60,124,50 700,543=255,255,255)
 
-# The red line under the substitutions tab's lists: a man of the lineup without a place. Its text starts at x 14
-# on y 680 or 698 (one line or two).
+# The red line over the batting order: a man of the lineup without a place. Its text starts at x 14 on y 425, or
+# on y 407 and 425 (two lines).
 fault_points() {
   local x y
-  for y in 680 698; do
+  for y in 407 425; do
     for x in $(seq 14 3 300); do printf '%s,%s ' "$x" "$y"; done
   done
 }
@@ -71,19 +74,30 @@ fault_line_shows() {
   done
   return 1
 }
-# The number cell of a lineup slot, as points (its text: the slot's number, or the base of a runner).
+# The number cell of a lineup slot, as points (its text: the slot's number, white on navy for the slot up and dark
+# on white for the others, or the base of a runner, "1st" .. "3rd" in white on navy).
 number_cell_points() {
-  local x y=$((55 + 20 * $1))
-  for x in $(seq 20 2 38); do printf '%s,%s %s,%s ' "$x" $((y - 2)) "$x" $((y + 2)); done
+  local x y=$((456 + 27 * $1))
+  for x in $(seq 12 1 44); do printf '%s,%s %s,%s ' "$x" $((y - 2)) "$x" $((y + 2)); done
 }
-number_cell() {
+# Whether the slot's man is on base: its cell is navy and its white letters are more than one digit's (a "1" or a
+# "5", the slots looked at, has about 16 white points here; "1st" .. "3rd" from 21 on).
+on_base() {
   read_pixels number_cell.log $(number_cell_points "$1") || fail "no number cell: $(cat "$SCRATCH/number_cell.log")"
-  echo "${PIXELS[*]}"
+  local colour navy=0 white=0
+  for colour in "${PIXELS[@]}"; do
+    local IFS=,
+    local c=($colour)
+    unset IFS
+    [ "${c[2]}" -gt $((c[0] + 20)) ] && [ "${c[0]}" -lt 110 ] && navy=$((navy + 1))
+    [ "${c[0]}" -gt 190 ] && [ "${c[1]}" -gt 190 ] && [ "${c[2]}" -gt 190 ] && white=$((white + 1))
+  done
+  [ "$navy" -ge 20 ] && [ "$white" -ge 20 ]
 }
 # The text of a lineup slot's position box, as points.
 position_cell_points() {
-  local x y=$((55 + 20 * $1))
-  for x in $(seq 322 2 358); do printf '%s,%s %s,%s ' "$x" $((y - 2)) "$x" $((y + 2)); done
+  local x y=$((456 + 27 * $1))
+  for x in $(seq 256 2 290); do printf '%s,%s %s,%s ' "$x" $((y - 2)) "$x" $((y + 2)); done
 }
 position_cell() {
   read_pixels position_cell.log $(position_cell_points "$1") || fail "no position box: $(cat "$SCRATCH/position_cell.log")"
@@ -135,10 +149,10 @@ box_score_text() {
 # The "Batters Faced:" line of the box score: what each pitcher has thrown to.
 batters_faced() { box_score_text | grep -o 'Batters Faced:[^A-Z]*[A-Z][^:]*' | head -1; }
 
-# Points across a lineup slot's name button.
+# Points across a name button (a lineup slot's, the pitcher's) around its middle.
 name_points() {
-  local x
-  for x in $(seq 90 6 260); do printf '%s,%s ' "$x" "${1#*,}"; done
+  local x centre=${1%,*}
+  for x in $(seq $((centre - 66)) 6 $((centre + 70))); do printf '%s,%s ' "$x" "${1#*,}"; done
 }
 # Whether the name button's reading is no longer $2, or the "Information" box is up.
 name_changed_or_refused() {
@@ -146,23 +160,23 @@ name_changed_or_refused() {
   read_pixels name.log $(name_points "$1") || return 1
   readings_differ "$2" "${PIXELS[*]}"
 }
-# Drops the first bench player who is no pitcher onto the lineup slot's name; one the game refuses (hurt) is
-# passed over.
+# Drops the first bench player who is no pitcher onto the lineup slot's name: the position players' rows of the
+# list in turn, past the lineup's (green); one the game refuses (hurt: "Information"; or one who has played in the
+# game: nothing changes) is passed over.
 drop_bench_player() {
-  local target="$1" row colours before
+  local target="$1" row before
   read_pixels name.log $(name_points "$target") || fail "no lineup slot at $target"
   before="${PIXELS[*]}"
-  for row in $(seq 0 15); do
-    local y=$((75 + 20 * row))
-    # A pitcher's row has "Cold" (or his warm-up) beside it; a row past the list has no button.
-    read_pixels bench.log "564,$y" $(seq -f "%g,$y" 712 2 734) || fail "no bench list"
-    local button="${PIXELS[0]}" status=("${PIXELS[@]:1}") dark=0 colour
-    near "$button" 244,241,232 && fail "no bench player who is no pitcher is left"
-    for colour in "${status[@]}"; do near "$colour" 244,241,232 || dark=1; done
-    [ "$dark" = 1 ] && continue
-    timeout "$(scaled 90)" python3 "$E2E_DIR/cdp_drag.py" "$devtools_port" 564 "$y" "${target%,*}" "${target#*,}" 80 \
+  for row in $HITTER_ROWS; do
+    local y=$((91 + 18 * row))
+    read_pixels bench.log "110,$y" || fail "no players' list"
+    local IFS=,
+    local c=(${PIXELS[0]})
+    unset IFS
+    [ "${c[1]}" -gt $((c[0] + 10)) ] && [ "${c[1]}" -gt $((c[2] + 10)) ] && continue
+    timeout "$(scaled 90)" python3 "$E2E_DIR/cdp_drag.py" "$devtools_port" 136 "$y" "${target%,*}" "${target#*,}" 80 \
       >"$SCRATCH/drag.log" 2>&1 || fail "the drag could not be made: $(cat "$SCRATCH/drag.log")"
-    wait_until 100 name_changed_or_refused "$target" "$before" || fail "the drop on $target changed nothing"
+    wait_until 50 name_changed_or_refused "$target" "$before" || continue
     if points_show info.log "${INFORMATION[@]}"; then
       click_points "$INFORMATION_OK"
       sleep 1
@@ -172,21 +186,48 @@ drop_bench_player() {
   done
   fail "no bench player could be dropped"
 }
+# The colour of a row of the players' list, at its name: the lineup's are green, those who have left the game red.
+row_is_plain() {
+  read_pixels row.log "110,$((91 + 18 * $1))" || fail "no players' list"
+  local IFS=,
+  local c=(${PIXELS[0]})
+  ! { [ "${c[1]}" -gt $((c[0] + 10)) ] && [ "${c[1]}" -gt $((c[2] + 10)) ]; } &&
+    ! { [ "${c[0]}" -gt $((c[1] + 20)) ] && [ "${c[0]}" -gt $((c[2] + 20)) ]; }
+}
+# A quick-played half inning may leave the mound to fill (the computer, playing the user's side, pinch-hit for the
+# pitcher): a reliever of the list who has not played is dropped on the pitcher's row; when the mound needs none,
+# the cold reliever is refused ("Information").
+fill_mound_if_needed() {
+  local row before
+  read_pixels name.log $(name_points "$PITCHER_ROW") || fail "no pitcher's row"
+  before="${PIXELS[*]}"
+  for row in 6 7 8 9 10 11; do
+    row_is_plain "$row" || continue
+    drag_points "136,$((91 + 18 * row))" "$PITCHER_ROW"
+    wait_until 100 name_changed_or_refused "$PITCHER_ROW" "$before" || continue
+    points_show info.log "${INFORMATION[@]}" && click_points "$INFORMATION_OK"
+    return 0
+  done
+}
 drag_points() {
   timeout "$(scaled 90)" python3 "$E2E_DIR/cdp_drag.py" "$devtools_port" "${1%,*}" "${1#*,}" "${2%,*}" "${2#*,}" 80 \
     >"$SCRATCH/drag.log" 2>&1 || fail "the drag could not be made: $(cat "$SCRATCH/drag.log")"
   sleep 1
 }
-# The game has stopped on the user's substitutions tab with its red line, and "At Bat" throws no pitch.
+# The game has stopped on the user's substitutions tab with its red line, and "At Bat" (and, when $2 is set,
+# "GAME") throws no pitch.
 expect_held() {
   probe_points "the substitutions tab after $1" "${SUBSTITUTIONS[@]}"
   wait_until 100 fault_line_shows || { save_screen failure.png; fail "no red line after $1"; }
-  local faced
+  local faced button
   faced=$(batters_faced)
-  click_points "$AT_BAT"
-  sleep 2
-  probe_points "the substitutions tab after \"At Bat\" ($1)" "${SUBSTITUTIONS[@]}"
-  [ "$(batters_faced)" = "$faced" ] || fail "a pitch was thrown with a man out of place after $1: $faced"
+  for button in "$AT_BAT" ${2:+"$GAME_BUTTON"}; do
+    click_points "$button"
+    sleep 2
+    probe_points "the substitutions tab after the quick play at $button ($1)" "${SUBSTITUTIONS[@]}"
+    wait_until 100 fault_line_shows || { save_screen failure.png; fail "no red line after the quick play at $button ($1)"; }
+    [ "$(batters_faced)" = "$faced" ] || fail "a pitch was thrown with a man out of place after $1: $faced"
+  done
   click_points "$USER_SUBSTITUTIONS_TAB"
 }
 expect_not_held() {
@@ -207,9 +248,6 @@ probe_points "the broadcast view after Start Game" "${BROADCAST[@]}"
 # A pinch hitter for the leadoff man, a fielder; the half inning played.
 click_points "$USER_SUBSTITUTIONS_TAB"
 probe_points "the substitutions tab" "${SUBSTITUTIONS[@]}"
-# The number cells of the slots before anyone is on base (the pitcher's slot, ninth, is left out).
-at_bat_cells=()
-for slot in $(seq 1 $((PITCHER_SLOT - 1))); do at_bat_cells[slot]=$(number_cell "$slot"); done
 drop_bench_player "$(slot_name 1)"
 click_points "$BROADCAST_TAB" "$HALF_INNING"
 sleep 2
@@ -271,7 +309,7 @@ for plate_appearance in $(seq 1 120); do
   probe_points "the substitutions tab on the way to a runner" "${SUBSTITUTIONS[@]}"
   if fault_line_shows; then fail "a man out of place on the way to a runner"; fi
   for slot in $(seq 1 $((PITCHER_SLOT - 1))); do
-    if readings_differ "${at_bat_cells[slot]}" "$(number_cell "$slot")"; then
+    if on_base "$slot"; then
       runner_slot=$slot
       break
     fi
@@ -286,7 +324,8 @@ drop_bench_player "$(slot_name "$runner_slot")"
 click_points "$BROADCAST_TAB" "$HALF_INNING"
 sleep 2
 answer_questions
-expect_held "the pinch runner for the man on base"
+expect_held "the pinch runner for the man on base" with-game
+fill_mound_if_needed
 place_in_vacancy "$runner_slot"
 expect_not_held "the pinch runner took his place"
 

@@ -183,8 +183,16 @@ void fielder_card(GAME& game, FIELD_CARDS& cards, int32_t px, int32_t py, int32_
 }
 
 // The game indexes the cards show, in the order of FIELD_CARDS::shown.
+// The batter who reached base on the play that ended his plate appearance stands on his base alone until the
+// next batter comes up.
+bool batter_on_base(const GAME& game) {
+    for (const int16_t runner : game.runners)
+        if (runner != NO_GAME_PLAYER && runner == game.batter) return true;
+    return false;
+}
+
 void situation_of(const GAME& game, int16_t (&shown)[14]) {
-    shown[0] = game.game_over ? NO_GAME_PLAYER : game.batter;
+    shown[0] = game.game_over || batter_on_base(game) ? NO_GAME_PLAYER : game.batter;
     shown[1] = static_cast<int16_t>(game.batter_left_side != 0 ? 1 : 0);
     for (int32_t base = 0; base < 3; ++base) shown[2 + base] = game.game_over ? NO_GAME_PLAYER : game.runners[base];
     for (int32_t position = 1; position <= 9; ++position)
@@ -219,8 +227,9 @@ void fill_cards(GAME& game, FIELD_CARDS& cards) {
     if (park == nullptr || game.game_over) return;
     const PARK_COORDINATES& points = park->day;
     const bool left = game.batter_left_side != 0;
-    batter_card(game, cards, left ? points.batter_left_x : points.batter_right_x,
-                left ? points.batter_left_y : points.batter_right_y, game.batter, -1);
+    if (!batter_on_base(game))
+        batter_card(game, cards, left ? points.batter_left_x : points.batter_right_x,
+                    left ? points.batter_left_y : points.batter_right_y, game.batter, -1);
     for (int32_t base = 0; base < 3; ++base)
         if (game.runners[base] != NO_GAME_PLAYER)
             batter_card(game, cards, points.bases_x[base], points.bases_y[base], game.runners[base], base);

@@ -32,13 +32,17 @@
 #include "model/world/world.h"
 #include "mytools/date_texts.h"
 #include "mytools/enum_calendar_texts.h"
+#include "mytools/enum_person_texts.h"
 #include "mytools/enum_position_texts.h"
 #include "mytools/number_texts.h"
 #include "mytools/pending_notice.h"
 #include "mytools/ui_services.h"
 #include "mytools/number_helpers.h"
 #include "mytools/enum_codes.h"
+#include "pages/lists/player_list_panel.h"
 #include "pages/lists/rating_panels.h"
+#include "pages/lists/small_player_list.h"
+#include "framework/table.h"
 #include "model/stats/statistics_lines.h"
 #include "model/stats/statistics_totals.h"
 #include "news/articles.h"
@@ -278,6 +282,7 @@ WM_GRID* build_preview_table(const GAME& game, int32_t side, WM_SCREEN_OBJECT& p
     PLAYER* starter = game.player_of(own.starter);
     if (starter == nullptr) {
         fit_grid_columns_to_figures(*grid);
+        fit_grid_fonts(*grid);
         return grid;
     }
     starter->sum_season_pitching_stats(league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
@@ -288,8 +293,9 @@ WM_GRID* build_preview_table(const GAME& game, int32_t side, WM_SCREEN_OBJECT& p
                                             grid_text("VERDANA_BLACK", hands[std::clamp<int32_t>(starter->throws, 0, 2)], 0),
                                             right(era_text(season.er, season.ip, season.ipf)),
                                             right(double_to_string(season.whip, 2).c_str()),
-                                            right(double_to_string(season.k9, 1).c_str()),
-                                            right(double_to_string(season.bb9, 1).c_str()),
+                                            // Rates per nine innings keep their leading zero (0.0, 4.5).
+                                            right(format_double_1(season.k9)),
+                                            right(format_double_1(season.bb9)),
                                             right(std::to_string(starter->get_age_in_season(year))),
                                             overall_cell(*starter, league_id, "VERDANA_BLACK")};
     const double league_era = league != nullptr ? league->season_pitching_totals.era : 0.0;
@@ -306,6 +312,8 @@ WM_GRID* build_preview_table(const GAME& game, int32_t side, WM_SCREEN_OBJECT& p
     cells.push_back(nullptr);
     append_grid_row(*grid, cells, weights);
     fit_grid_columns_to_figures(*grid);
+    // A heading wider than its column ("Vs. " and a long name) takes a smaller letter rather than a cut.
+    fit_grid_fonts(*grid);
     return grid;
 }
 
@@ -345,6 +353,8 @@ GAME_PAGE::GAME_PAGE(int32_t mode, std::unique_ptr<GAME> owned, GAME_SCREEN_STAT
 
 GAME_PAGE::~GAME_PAGE() {
     if (shown_game_page == this) shown_game_page = nullptr;
+    // The player lists of the other pages drop on their own pages again.
+    if (previous_list_drop_ != nullptr) set_small_list_drop_handler(previous_list_drop_);
 }
 
 // --- Helpers ------------------------------------------------------------------------------------------------
@@ -378,8 +388,10 @@ void GAME_PAGE::request_refresh_of_view() {
     if (WM_SCREEN_AREA* area = wm_area(WM_AREA_GAME)) area->refresh_requested = 1;
 }
 
-int32_t GAME_PAGE::lineup_to_mend() const {
-    if (game == nullptr || game->not_started || game->game_over || game->quick_mode) return -1;
+int32_t GAME_PAGE::lineup_to_mend() const { return game != nullptr && game->quick_mode ? -1 : side_to_mend(); }
+
+int32_t GAME_PAGE::side_to_mend() const {
+    if (game == nullptr || game->not_started || game->game_over) return -1;
     const int32_t fielding = game->fielding_side;
     const int32_t batting = game->batting_side;
     if (fielding >= 0 && fielding < GAME_SIDES && game->sides[fielding].human_substitutions &&
@@ -647,6 +659,14 @@ int32_t GAME_PAGE::build_options_list(WM_SCREEN_OBJECT& holder, int32_t w, int32
                           {{"No (disables the out-of-town scores)", 0}, {"Yes (enables the out-of-town scores)", 1}},
                           user.simulate_world_in_background != 0 ? 1 : 0, before_start)},
                     one);
+    // A caption longer than its half of the row ("Pitching Strategy") takes a smaller letter rather than a cut.
+    // (The list is longer than its box: its scroll bar, made when it is first drawn, narrows the columns.)
+    for (int32_t r = 0; r < grid.get_row_count(); ++r) {
+        auto* caption = dynamic_cast<WM_SCRIPT*>(grid.get_cell(r, 0));
+        const WM_GRID_ROW* laid = grid.get_row(r);
+        if (caption == nullptr || laid == nullptr || laid->x_end_scrolled.empty()) continue;
+        fit_font_to_box(*caption, laid->x_end_scrolled[0] - laid->x_start_scrolled[0] + 1, caption->height);
+    }
     return width;
 }
 
@@ -659,123 +679,211 @@ int32_t live_game_drop_callback(WM_BUTTON*, WM_SCREEN_OBJECT* under, int32_t, in
     return 0;
 }
 
+// A name of the lineup view's player list (its player's id) dropped on the view.
+int32_t live_game_list_drop_callback(WM_BUTTON* button, WM_SCREEN_OBJECT* under, int32_t x, int32_t y, int32_t event,
+                                     intptr_t player_id, intptr_t kind) {
+    if (event != 4 || shown_game_page == nullptr || shown_game_page->game == nullptr) return 0;
+    const GAME& game = *shown_game_page->game;
+    for (size_t index = 0; index < game.players.size(); ++index)
+        if (game.players[index].player != nullptr && game.players[index].player->id == player_id)
+            return live_game_drop_callback(button, under, x, y, event, static_cast<intptr_t>(index), kind);
+    return 0;
+}
+
 }  // namespace
 
 void GAME_PAGE::build_lineup(int32_t side) {
     WM_SCREEN_OBJECT& holder = *frame->centre_holder;
     lineup_team = side;
-    bench_buttons.clear();
     bullpen_status.clear();
     std::fill(std::begin(lineup_name_buttons), std::end(lineup_name_buttons), nullptr);
+    std::fill(std::begin(lineup_blank_cells), std::end(lineup_blank_cells), nullptr);
     std::fill(std::begin(position_boxes), std::end(position_boxes), nullptr);
     std::fill(std::begin(lineup_numbers), std::end(lineup_numbers), nullptr);
+    std::fill(std::begin(bullpen_slots), std::end(bullpen_slots), nullptr);
     pitcher_button = nullptr;
-    const GAME_SIDE& s = game->sides[side];
-    const bool controlled = s.human_substitutions != 0;
-    add_game_label(holder, "GRID_TITLE", 8, 4, 40, 22, "#");
-    add_game_label(holder, "GRID_TITLE", 44, 4, 300, 22, game->not_started ? "Starting Lineup" : "Lineup");
-    // The side in the field that cannot take it as it stands says why; the game waits until it is mended.
+    lineup_list = nullptr;
+    lineup_grid = pitcher_grid = nullptr;
     lineup_note = nullptr;
+    const GAME_SIDE& s = game->sides[side];
+    TEAM* team = s.team;
+    const bool controlled = s.human_substitutions != 0;
+    const int32_t aw = frame->get_centre_width();
+    const int32_t ah = frame->get_centre_height();
+    const int32_t xg = get_skin_constant("MIDDLE_AREA_PANEL_X_GAP");
+    const int32_t yg = get_skin_constant("MIDDLE_AREA_PANEL_Y_GAP");
+    const int32_t left_width = 2 * (aw / 3) - xg;
+    const int32_t grids_top = ah - 275;
+    // The side in the field that cannot take it as it stands says why, over the lineup; the game waits until it
+    // is mended.
+    std::vector<std::string> note_lines;
     if (controlled) {
         const std::string fault =
             side == game->fielding_side ? fielding_lineup_fault(*game, side) : batting_lineup_fault(*game, side);
-        if (!fault.empty()) {
-            // Broken at the words into lines that fit the width, at the foot of the view; the first line is the note.
-            const int32_t width = frame->get_centre_width() - 16;
-            const size_t fits = static_cast<size_t>(std::max(width / 8, 20));
-            std::vector<std::string> lines(1);
-            size_t at = 0;
-            while (at < fault.size()) {
-                size_t end = fault.find(' ', at);
-                if (end == std::string::npos) end = fault.size();
-                const std::string word = fault.substr(at, end - at);
-                if (!lines.back().empty() && lines.back().size() + 1 + word.size() > fits) lines.emplace_back();
-                lines.back() += (lines.back().empty() ? "" : " ") + word;
-                at = end + 1;
-            }
-            const int32_t top = frame->get_centre_height() - 8 - static_cast<int32_t>(lines.size()) * 18;
-            for (size_t i = 0; i < lines.size(); ++i) {
-                WM_SCRIPT* line = add_game_label(holder, "VERDANA_RED_BOLD_SMALL_LEFT", 8, top + static_cast<int32_t>(i) * 18,
-                                                 8 + width, top + static_cast<int32_t>(i) * 18 + 17, lines[i]);
-                if (i == 0) lineup_note = line;
-            }
+        // Broken at the words into lines that fit the width.
+        const size_t fits = static_cast<size_t>(std::max((aw - 16) / 8, 20));
+        size_t at = 0;
+        while (!fault.empty() && at < fault.size()) {
+            size_t end = fault.find(' ', at);
+            if (end == std::string::npos) end = fault.size();
+            const std::string word = fault.substr(at, end - at);
+            if (note_lines.empty() || note_lines.back().size() + 1 + word.size() > fits) note_lines.emplace_back();
+            note_lines.back() += (note_lines.back().empty() ? "" : " ") + word;
+            at = end + 1;
         }
     }
-    add_game_label(holder, "GRID_TITLE", 304, 4, 370, 22, "Pos");
-    const auto drag = [&](WM_BUTTON* name, int16_t player) {
-        name->set_drag_callback(live_game_drop_callback, player, side, 4);
+    const int32_t note_height = static_cast<int32_t>(note_lines.size()) * 18;
+    for (size_t i = 0; i < note_lines.size(); ++i) {
+        const int32_t y = grids_top - yg - note_height + static_cast<int32_t>(i) * 18;
+        WM_SCRIPT* line = add_game_label(holder, "VERDANA_RED_BOLD_SMALL_LEFT", 8, y, aw - 8, y + 17, note_lines[i]);
+        if (i == 0) lineup_note = line;
+    }
+    // The players of the lineup and the pitcher are marked in the list (its green rows).
+    if (team != nullptr)
+        for (int32_t i = 0; i < team->player_list.get_count(); ++i)
+            if (auto* listed = team->player_list.get_as<PLAYER>(i)) listed->lineup_mark = 0;
+    // The side's players, sorted and filtered as the user's player lists are; a name dragged onto the lineup or
+    // the bullpen below makes the change.
+    if (team != nullptr) {
+        if (previous_list_drop_ == nullptr) previous_list_drop_ = small_list_drop_handler();
+        set_small_list_drop_handler(live_game_list_drop_callback);
+        lineup_list = new PLAYER_LIST_PANEL(team->player_list, std::max(aw - 2, 10),
+                                            std::max(grids_top - yg - note_height - 1, 10), PLAYER_LIST_TEAM, 0, frame,
+                                            0, 0);
+        holder.add_child(lineup_list, true);
+    }
+    const auto text = [](const char* style, const std::string& caption, uint32_t alignment = 0) {
+        auto* cell = new WM_SCRIPT(get_style_set(style), 0, 0, 9, 9, caption.c_str());
+        if (alignment != 0) cell->label_flags = (cell->label_flags & ~(WM_LABEL_LEFT | WM_LABEL_RIGHT)) | alignment;
+        return cell;
     };
+    const auto drag = [&](WM_BUTTON* name, int16_t player) { name->set_drag_callback(live_game_drop_callback, player, side, 4); };
+    const auto name_button = [&](int16_t index, const std::string& caption) {
+        const PLAYER* player = game->player_of(index);
+        auto* made = new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), GLOBAL_OPEN_PLAYER, page_handle_callback, 0, 0, 9, 9,
+                                   caption.c_str(), nullptr, player != nullptr ? player->id : 0, WM_BUTTON_CLICK);
+        drag(made, index);
+        return made;
+    };
+    const auto small = [&](const std::string& figure) { return text("GRID_ENTRY_SMALL_RIGHT", figure); };
+    static const char* const bats_letters[] = {"", "R", "L", "S"};
+
+    // The batting order: "#" (a runner's base), bats, the name, the position box and his season with this club.
+    static const int16_t batting_weights[15] = {1, 1, 5, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    lineup_grid = add_framed_grid_with_rows(&holder, 0, grids_top, left_width, ah - 1, 15, batting_weights, 10,
+                                            get_style_set("GRID_BLUE_STATS"), get_style_set("BLANK"));
+    holder.add_child(lineup_grid, true);
+    WM_GRID& order = *lineup_grid;
+    order.set_cell(0, 0, text("GRID_TITLE", "#"));
+    order.set_cell(1, 0, text("GRID_TITLE", "B"));
+    order.set_cell(2, 0, text("GRID_TITLE", game->not_started ? "Starting Lineup" : "Lineup"));
+    order.set_cell(3, 0, text("GRID_TITLE", "Pos"));
+    static const char* const batting_heads[] = {"G", "AB", "H", "HR", "RBI", "R", "AVG", "OBP", "SLG", "OPS", "SB"};
+    for (int32_t c = 0; c < 11; ++c) order.set_cell(4 + c, 0, text("GRID_TITLE_SMALL_RIGHT", batting_heads[c]));
     for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+        const int32_t row = slot + 1;
         const GAME_ORDER_SLOT& entry = s.order[slot];
-        const int32_t y = 26 + slot * 20;
-        lineup_numbers[slot] = add_game_label(holder, "GRID_TITLE", 8, y, 40, y + 18, lineup_number_cell(*game, side, slot));
-        const int16_t player = entry.player == NO_GAME_PLAYER && slot == s.pitcher_slot ? s.starter : entry.player;
-        lineup_name_buttons[slot] = add_game_button(holder, "GRID_ENTRY_BUTTON", -1006, 44, y, 300, y + 18,
-                                           player_name(*game, player), game->player_of(player) != nullptr
-                                                                           ? game->player_of(player)->id
-                                                                           : 0);
+        const std::string number = lineup_number_cell(*game, side, slot);
+        const bool titled = game->not_started || slot == s.batting_slot || number != std::to_string(slot + 1);
+        lineup_numbers[slot] = text(titled ? "GRID_TITLE" : "GRID_ENTRY", number);
+        order.set_cell(0, row, lineup_numbers[slot]);
+        // The pitcher's slot is his until the first pitch puts him in it.
+        const int16_t index = entry.player == NO_GAME_PLAYER && slot == s.pitcher_slot ? s.starter : entry.player;
+        PLAYER* player = game->player_of(index);
+        if (player == nullptr) {
+            for (int32_t c = 1; c < 15; ++c) {
+                WM_SCRIPT* blank = text("GRID_ENTRY", "");
+                order.set_cell(c, row, blank);
+                if (c == 2) lineup_blank_cells[slot] = blank;
+            }
+            continue;
+        }
+        if (player->retired != 0 && gs_game_database != nullptr) gs_game_database->load_retired_player(player);
+        player->sum_season_batting_stats(0, 0, team != nullptr ? team->team_id : 0, STATS_SPLIT_OVERALL, -1);
+        const BATTING_STATS& t = player->batting_stats();
+        order.set_cell(1, row, text("GRID_ENTRY", bats_letters[std::clamp<int32_t>(player->bats, 0, 3)]));
+        lineup_name_buttons[slot] = name_button(index, player->get_full_name(false).c_str());
+        order.set_cell(2, row, lineup_name_buttons[slot]);
         // The positions the slot may take (position_list_codes): "PH" and "PR" name the batters who came in so.
         auto* box = new WM_LIST_BOX(get_style_set("DIALOG_LIST_BOX_ITEM"), get_style_set("DIALOG_LIST_BOX_POPUP"),
                                     get_style_set("DIALOG_LIST_BOX_READOUT"),
-                                    &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"), 304, y, 370, y + 17,
-                                    page_handle_callback, GS_POSITION + slot, 0);
-        holder.add_child(box, true);
+                                    &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"), 0, 0, 9, 9, page_handle_callback,
+                                    GS_POSITION + slot, 0);
         bool locked = false;
         for (const int32_t position : position_list_codes(*game, entry.position, locked))
             box->add_item(position == 0 ? "-" : get_lineup_position_code(position).c_str(), position, false);
         box->select_value(entry.position, true);
         box->set_enabled(controlled && !locked);
+        order.set_cell(3, row, box);
         position_boxes[slot] = box;
+        const std::string figures[11] = {std::to_string(t.g),  std::to_string(t.ab), std::to_string(t.h),
+                                         std::to_string(t.hr), std::to_string(t.rbi), std::to_string(t.r),
+                                         rate_without_leading_zero(t.avg), rate_without_leading_zero(t.obp),
+                                         rate_without_leading_zero(t.slg), rate_without_leading_zero(t.ops),
+                                         std::to_string(t.sb)};
+        for (int32_t c = 0; c < 11; ++c) order.set_cell(4 + c, row, small(figures[c]));
+        player->lineup_mark = 1;
     }
-    const int32_t py = 26 + GAME_LINEUP_SLOTS * 20 + 8;
-    add_game_label(holder, "GRID_TITLE", 8, py, 300, py + 18, game->not_started ? "Starting Pitcher" : "Current Pitcher");
+    // The pitcher, and with the warm-up rule during the game the bullpen's two slots and their pitchers' status.
+    const bool bullpen = !game->not_started && game->options.bullpen_warmup != 0;
+    // Without the bullpen the frame still holds room for three rows.
+    const int32_t rows = bullpen ? 5 : 3;
+    const int32_t row_height = std::max<int32_t>(order.row_height, 1);
+    static const int16_t pitcher_weights[6] = {7, 2, 1, 1, 1, 1};
+    pitcher_grid = add_framed_grid_with_rows(&holder, left_width + xg, grids_top, aw - 1,
+                                             grids_top + 2 + rows * row_height, 6, pitcher_weights, rows,
+                                             get_style_set("GRID_BLUE"), get_style_set("BLANK"));
+    holder.add_child(pitcher_grid, true);
+    WM_GRID& arms = *pitcher_grid;
+    arms.set_cell(0, 0, text("GRID_TITLE", game->not_started ? "Starting Pitcher" : "Current Pitcher"));
+    arms.set_cell(1, 0, text("GRID_TITLE", "Throws"));
+    static const char* const pitching_heads[] = {"GS", "W", "L", "ERA"};
+    for (int32_t c = 0; c < 4; ++c) arms.set_cell(2 + c, 0, text("GRID_TITLE_SMALL_RIGHT", pitching_heads[c]));
     const int16_t pitcher = game->not_started ? s.starter : s.fielders[GP_PITCHER];
-    pitcher_button = add_game_button(holder, "GRID_ENTRY_BUTTON", -1006, 8, py + 20, 300, py + 38, player_name(*game, pitcher),
-                            game->player_of(pitcher) != nullptr ? game->player_of(pitcher)->id : 0);  // opens his views
-    // With the warm-up rule, during the game: the bullpen's two slots, each with its pitcher warming up and his
-    // status; a pitcher dropped on a slot starts warming up.
-    std::fill(std::begin(bullpen_slots), std::end(bullpen_slots), nullptr);
-    if (!game->not_started && game->options.bullpen_warmup) {
-        const int32_t by = py + 48;
-        add_game_label(holder, "GRID_TITLE", 8, by, 40, by + 18, "#");
-        add_game_label(holder, "GRID_TITLE", 44, by, 300, by + 18, "Bullpen");
-        add_game_label(holder, "GRID_TITLE", 304, by, 400, by + 18, "Status");
+    if (PLAYER* arm = game->player_of(pitcher)) {
+        arm->sum_season_pitching_stats(0, 0, team != nullptr ? team->team_id : 0, STATS_SPLIT_OVERALL, -1);
+        const PITCHING_STATS& t = arm->pitching_stats();
+        pitcher_button = name_button(pitcher, arm->get_full_name(false).c_str());  // opens his views
+        arms.set_cell(0, 1, pitcher_button);
+        arms.set_cell(1, 1, text("GRID_ENTRY", get_handedness_string(arm->throws, true).c_str()));
+        const std::string figures[4] = {std::to_string(t.gs), std::to_string(t.w), std::to_string(t.l),
+                                        era_text(t.er, t.ip, t.ipf)};
+        for (int32_t c = 0; c < 4; ++c) arms.set_cell(2 + c, 1, small(figures[c]));
+        arm->lineup_mark = 1;
+    } else {
+        // An empty mound still takes a reliever dropped on it.
+        pitcher_button = new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), GLOBAL_OPEN_PLAYER, page_handle_callback, 0, 0,
+                                       9, 9, "", nullptr, 0, WM_BUTTON_CLICK);
+        arms.set_cell(0, 1, pitcher_button);
+    }
+    if (bullpen) {
+        static const int16_t bullpen_weights[3] = {1, 7, 5};
+        arms.set_row_layout(3, bullpen_weights);
+        arms.set_cell(0, 2, text("GRID_TITLE", "#"));
+        arms.set_cell(1, 2, text("GRID_TITLE", "Bullpen"));
+        arms.set_cell(2, 2, text("GRID_TITLE", "Status"));
         for (int32_t slot = 0; slot < 2; ++slot) {
-            const int32_t y = by + 20 + slot * 20;
+            const int32_t row = 3 + slot;
             const int16_t warming = game->bullpen_pitcher(side, slot);
             const PLAYER* reliever = game->player_of(warming);
-            add_game_label(holder, "GRID_ENTRY", 8, y, 40, y + 18, std::to_string(slot + 1));
-            const std::string caption =
-                reliever != nullptr ? std::string(pitcher_hand_text(reliever->throws)) + " " + player_name(*game, warming)
-                                    : "Drop a reliever here to warm up";
-            bullpen_slots[slot] = add_game_button(holder, "GRID_ENTRY_BUTTON", -1006, 44, y, 300, y + 18, caption,
-                                                  reliever != nullptr ? reliever->id : 0);
-            if (reliever != nullptr) {
-                drag(bullpen_slots[slot], warming);
-                bullpen_status.push_back(add_game_label(holder, "GRID_ENTRY", 304, y, 400, y + 18,
-                                                        warmup_status(game->players[warming].warmup_level)));
-            }
+            arms.set_cell(0, row, small(std::to_string(slot + 1)));
+            // A pitcher dropped on a slot starts warming up; an empty slot says so.
+            bullpen_slots[slot] =
+                reliever != nullptr
+                    ? name_button(warming, std::string(pitcher_hand_text(reliever->throws)) + " " +
+                                               reliever->get_full_name(false).c_str())
+                    : new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), GLOBAL_OPEN_PLAYER, page_handle_callback, 0, 0, 9,
+                                    9, "Drop a reliever here", nullptr, 0, WM_BUTTON_CLICK);
+            arms.set_cell(1, row, bullpen_slots[slot]);
+            WM_SCRIPT* status = small(reliever != nullptr ? warmup_status(game->players[warming].warmup_level) : "");
+            arms.set_cell(2, row, status);
+            if (reliever != nullptr) bullpen_status.push_back(status);
         }
     }
-    // The bench and the bullpen: the side's players who have not played in the game. A player taken out of the
-    // game never comes back, so he is not listed.
-    add_game_label(holder, "GRID_TITLE", 420, 4, 700, 22, "Bench & Bullpen");
-    int32_t y = 26;
-    for (const int16_t player : s.roster) {
-        const GAME_PLAYER& block = game->players[player];
-        bool playing = player == s.starter || player == pitcher;
-        for (const GAME_ORDER_SLOT& entry : s.order) playing = playing || entry.player == player;
-        for (const int16_t used : s.pitchers_used) playing = playing || used == player;
-        if (playing || block.player == nullptr || (!game->not_started && block.used_in_game)) continue;
-        std::string caption = std::string(block.is_pitcher ? "P " : "") + player_name(*game, player);
-        WM_BUTTON* name = add_game_button(holder, "GRID_ENTRY_BUTTON", -1006, 420, y, 700, y + 18, caption, block.player->id);
-        drag(name, player);
-        bench_buttons.push_back(name);
-        if (block.is_pitcher && !game->not_started && game->options.bullpen_warmup)
-            bullpen_status.push_back(add_game_label(holder, "GRID_ENTRY", 704, y, 820, y + 18, warmup_status(block.warmup_level)));
-        y += 20;
-        if (y > frame->get_centre_height() - 24) break;
-    }
+    // The game's summary under the pitchers.
+    const int32_t summary_top = grids_top + 2 + rows * row_height + yg;
+    if (summary_top + 60 < ah) build_game_summary(*game, holder, left_width + xg, summary_top, aw - 1, ah - 1);
+    if (lineup_list != nullptr && lineup_list->table != nullptr) lineup_list->table->request_rebuild();
 }
 
 bool GAME_PAGE::pitching_change_refused(int32_t side, int16_t coming) {
@@ -834,7 +942,9 @@ void GAME_PAGE::drop_player(int16_t player, WM_SCREEN_OBJECT* under) {
         return;
     }
     for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
-        if (lineup_name_buttons[slot] == nullptr || !is(lineup_name_buttons[slot])) continue;
+        const bool onto = (lineup_name_buttons[slot] != nullptr && is(lineup_name_buttons[slot])) ||
+                          (lineup_blank_cells[slot] != nullptr && is(lineup_blank_cells[slot]));
+        if (!onto) continue;
         if (game->not_started) {
             s.order[slot].player = player;
         } else {
@@ -1153,18 +1263,30 @@ void GAME_PAGE::build_game_controls(WM_SCREEN_OBJECT& holder, int32_t x1, int32_
     mode_button->hide();
     replay_button->hide();
     // The play-by-play box over the controls while a play's lines are told (to the top with the big box).
-    const int32_t py = local_user().pbp_box != 0 ? 0 : y1;
-    pbp_box = add_game_label(holder, "BOX_STATS", x1, py, x2, y2, "");
+    build_pbp_box(holder, x1, local_user().pbp_box != 0 ? 0 : y1, x2, y2);
+}
+
+void GAME_PAGE::build_pbp_box(WM_SCREEN_OBJECT& holder, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    pbp_box = add_game_label(holder, "BOX_STATS", x1, y1, x2, y2, "");
     const int32_t pw = pbp_box->width;
     const int32_t ph = pbp_box->height;
+    // The lines stand in the play-by-play's own light letters on the blue panel.
     add_game_label(*pbp_box, "BLUE_BACKGROUND", 2, 21, pw - 3, ph - 3, "");
     add_game_label(*pbp_box, "DEFAULT", 4, 0, 200, 19, "Play-by-Play")->label_flags |= WM_LABEL_LEFT;
-    const int32_t pitch = large_screen() ? 19 : 15;
-    const int32_t rows = std::max((ph - 24 - 24) / pitch, 1);
-    for (int32_t i = 0; i < rows; ++i)
-        pbp_rows.push_back(add_game_label(*pbp_box, "PBP_TEXT", 4, 24 + i * pitch, pw - 8, 24 + i * pitch + pitch - 1, ""));
-    continue_hint = add_game_button(*pbp_box, "DEFAULT", GS_CONTINUE_HINT, 4, ph - 24, pw - 8, ph - 6,
+    // The larger screen's lines are larger (17 by 17 pixels).
+    const bool large = large_screen();
+    const int32_t pitch = large ? 19 : 15;
+    const int32_t rows = std::max((ph - 24) / pitch, 1);
+    for (int32_t i = 0; i < rows; ++i) {
+        const int32_t top = 24 + i * pitch;
+        WM_SCRIPT* row = add_game_label(*pbp_box, "PBP_TEXT", 4, top, pw - 8, std::min(top + pitch - 1, ph - 3), "");
+        if (large) row->font_x_sz = row->font_y_sz = 17;
+        pbp_rows.push_back(row);
+    }
+    // The prompt stands at the right of the title strip while the page waits after a play.
+    continue_hint = add_game_button(*pbp_box, "DEFAULT", GS_CONTINUE_HINT, 0, 6, pw - 4, -1,
                                     local_user().live_game_pauses ? "Hit any key or click mouse to continue." : "");
+    continue_hint->set_draw_flags(WM_BUTTON_RIGHT);
     continue_hint->hide();
     show_play_lines();
     if (state.waiting_for_continue) continue_hint->show();
@@ -1667,11 +1789,23 @@ int32_t GAME_PAGE::run_to_end_of_plate_appearance() {
     state.pbp_line_time = 0;
     bool shown = false;
     bool lost_pitcher = false;
+    bool pitched = false;
     for (int32_t guard = 0; guard < 100000 && !shown && !game->game_over; ++guard) {
-        shown = game->play_next_step(state.step_phase);
+        const int32_t phase = state.step_phase;
+        shown = game->play_next_step(phase);
         // The pitch phase played alone: the replay takes the pitch before the step's closing phase.
-        if (state.step_phase == 5) game->record_replay_entry();
-        state.step_phase = state.step_phase % 6 + 1;
+        if (phase == 5) {
+            game->record_replay_entry();
+            pitched = true;
+        }
+        state.step_phase = phase % 6 + 1;
+        // A run begun after the last plate appearance's close: the new batter's board, cards and panels, as they
+        // stand before his first pitch, are those his lines are told under.
+        if (phase == 1 && !pitched) {
+            update_scoreboard();
+            refresh_field_cards(*game, field_cards);
+            refresh_game_boxes();
+        }
         // A pitcher of the user's taken out during the play leaves the rest of the run to him.
         lost_pitcher = !shown && fielding_side_lacks_pitcher() && game->sides[game->fielding_side].human_substitutions;
         if (lost_pitcher) break;
@@ -1692,6 +1826,8 @@ int32_t GAME_PAGE::run_to_end_of_plate_appearance() {
 
 int32_t GAME_PAGE::quick_play(int32_t event) {
     if (game->game_over || game->not_started) return 0;
+    // A side the user must mend first holds the quick play before its first pitch.
+    if (const int32_t held = hold_for_lineup(); held != 0) return held;
     const int32_t inning = game->inning();
     const int32_t side = game->batting_side;
     // The computer decides for both sides while the game runs on.
@@ -1711,10 +1847,30 @@ int32_t GAME_PAGE::quick_play(int32_t event) {
             default: return game->inning() >= event - GS_QUICK_PLAY_TO;
         }
     };
-    while (!done()) game->play_next_step(0);
+    // A side the user changes that cannot take the field or bat as it stands (a pinch runner without a
+    // position, a spot left empty) is first left to the computer's substitutions of the step's opening phase;
+    // what they leave as it stands holds the quick play there, before the next pitch, as every pitch is held.
+    bool held = false;
+    while (!done() && !held) {
+        if (side_to_mend() < 0) {
+            game->play_next_step(0);
+            continue;
+        }
+        game->play_next_step(1);
+        held = side_to_mend() >= 0;
+        if (held) break;
+        for (int32_t phase = 2; phase <= 6 && !game->game_over; ++phase) {
+            game->play_next_step(phase);
+            if (phase == 5) game->record_replay_entry();
+        }
+    }
     game->quick_mode = 0;
     state.pbp_shown = commentary_count();
     state.play_lines.clear();
+    if (held) {
+        state.step_phase = 2;
+        return hold_for_lineup();
+    }
     if (!game->game_over) {
         game->play_next_step(1);
         state.step_phase = 2;
@@ -1747,6 +1903,8 @@ void GAME_PAGE::show_play_lines() {
             rows.push_back(std::move(part));
     const size_t start = rows.size() > pbp_rows.size() ? rows.size() - pbp_rows.size() : 0;
     for (size_t i = 0; i < pbp_rows.size(); ++i) pbp_rows[i]->set_text(start + i < rows.size() ? rows[start + i].c_str() : "");
+    // The box stands over the controls from the play's first line until the continue.
+    if (pbp_box != nullptr && !rows.empty() && !pbp_box->visible) pbp_box->show();
 }
 
 void GAME_PAGE::refresh_game_boxes() {
@@ -1808,7 +1966,7 @@ void GAME_PAGE::continue_after_play() {
     state.play_lines.clear();
     for (WM_SCRIPT* row : pbp_rows) row->set_text("");
     if (continue_hint != nullptr) continue_hint->hide();
-    if (pbp_box != nullptr && screen_mode <= GAME_MODE_WIDGETS) pbp_box->hide();
+    if (pbp_box != nullptr) pbp_box->hide();
     KEY_QUEUE::clear();
     if (replayed) update_strategy_panel();
 }

@@ -22,12 +22,14 @@
 #include "pages/game/game_screen_rules.h"
 #include "pages/game/game_views.h"
 #include "simulation/game/game.h"
+#include "wm_button.h"
 #include "zirk/input_key_queue.h"
 
 class BROWSER_PANEL;
 class ENTER_TEXT_DIALOG;
 class GAME_PLAYER_VIEW;
 class PANEL_FRAME;
+class PLAYER_LIST_PANEL;
 class SCHEDULED_GAME;
 class TEXT_BOX_BASE;
 class WM_BUTTON;
@@ -96,6 +98,11 @@ public:
     void refresh_game_boxes();
     // Wider than 1024 and taller than 800 pixels: the play-by-play's larger rows.
     bool large_screen();
+    // The broadcast's and the webcast's "Game Controls" box and the play-by-play box over it in that rectangle
+    // of the holder (the play-by-play from the holder's top with the big box).
+    void build_game_controls(WM_SCREEN_OBJECT& holder, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    // The play-by-play box: the lines of the play on its blue panel and the prompt to go on; hidden between plays.
+    void build_pbp_box(WM_SCREEN_OBJECT& holder, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
     std::unique_ptr<GAME> game;
     int32_t screen_mode = GAME_MODE_OPTIONS;
@@ -157,15 +164,18 @@ public:
     // header row and the starter).
     WM_GRID* lineup_grids[2] = {};
     WM_BUTTON* designated_hitter_menu = nullptr;
-    // The lineup view: the side shown, its batting order's name buttons and position boxes, the pitcher's row,
-    // the bench and bullpen names (drag sources) and the bullpen's status texts.
+    // The lineup view: the side shown, its players' list, its batting order's name buttons and position boxes,
+    // the pitcher's row and the bullpen with its status texts.
     int32_t lineup_team = 0;
+    PLAYER_LIST_PANEL* lineup_list = nullptr;  // the side's players, the drag sources of the changes
+    WM_GRID* lineup_grid = nullptr;            // the batting order with each batter's season for the club
+    WM_GRID* pitcher_grid = nullptr;           // the pitcher and, with the warm-up rule, the bullpen
     WM_BUTTON* lineup_name_buttons[GAME_LINEUP_SLOTS] = {};
+    WM_SCRIPT* lineup_blank_cells[GAME_LINEUP_SLOTS] = {};  // the name cell of an empty slot (a drop target)
     WM_BUTTON* position_boxes[GAME_LINEUP_SLOTS] = {};
     WM_SCRIPT* lineup_numbers[GAME_LINEUP_SLOTS] = {};
     WM_BUTTON* pitcher_button = nullptr;
-    std::vector<WM_BUTTON*> bench_buttons;
-    std::vector<WM_SCRIPT*> bullpen_status;
+    std::vector<WM_SCRIPT*> bullpen_status;  // the warm-up status of the bullpen's pitchers
     // The bullpen's two warm-up slots (drop targets; with the warm-up rule during the game).
     WM_BUTTON* bullpen_slots[2] = {};
     // Why the side in the field cannot take it as it stands (null when it can).
@@ -193,6 +203,9 @@ public:
     // pinch runner or defensive substitute on a batting-order slot.
     void drop_player(int16_t player, WM_SCREEN_OBJECT* under);
 
+    // A message box over the page, titled, with "Help" (the help code) and "OK"; its text kept in last_message.
+    void message(const char* title, const std::string& text, int32_t help_code = 20000003);
+
 private:
     void request_refresh_of_view();
     int32_t switch_to(int32_t mode);
@@ -206,7 +219,6 @@ private:
     void show_pbp_line(const std::string& text);
     // Shows the commentary's line and plays its cues.
     void show_commentary_line(size_t index);
-    void message(const char* title, const std::string& text, int32_t help_code = 20000003);
     // At a build during the game: the lineups' faulty spots lose their positions, a side the user must mend
     // shows its lineup view in place of the chosen one, and a position player on the user's mound is
     // confirmed with a message, once for each.
@@ -217,6 +229,8 @@ private:
     // instead of the pitch (result 10); else 0. The side to mend, or -1.
     int32_t hold_for_lineup();
     int32_t lineup_to_mend() const;
+    // The same whether or not a quick play runs: the quick play stops for it too.
+    int32_t side_to_mend() const;
     // The user's side in the field has lost its pitcher (hurt or thrown out during a plate appearance): no
     // pitch is thrown, whatever the step, until he brings one in.
     bool fielding_side_lacks_pitcher() const;
@@ -236,11 +250,11 @@ private:
     void build_lineup(int32_t side);
     void build_team_stats();
     void build_quick_play_bar(int32_t height);
-    // The broadcast's "Game Controls" box and the play-by-play box over it in that rectangle of the holder.
-    void build_game_controls(WM_SCREEN_OBJECT& holder, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     void clear_scoreboard_members();
 
     KEY_QUEUE key_queue_;
+    // The player lists' drop handler before the lineup view put its own in (none: not put).
+    WM_DRAG_CALLBACK previous_list_drop_ = nullptr;
 };
 
 // The program-wide "spoken commentary" setting: the live game screen reads its play-by-play aloud.

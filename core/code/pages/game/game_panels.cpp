@@ -590,7 +590,9 @@ void fill_pitcher_table(const GAME& game, PLAYER& pitcher, WM_GRID& grid, const 
     opponents_row(left ? "Career vsL" : "Career vsR");
     pitcher.sum_season_pitching_stats(league_id, 0, 0, split, -1);
     opponents_row(left ? "Season vsL" : "Season vsR");
-    const PTRARRAY& faced = faced_at_bats(pitcher, game.scheduled_game != nullptr ? game.scheduled_game->game_id : 0);
+    // Every plate appearance he faced, today's too, gathered afresh for the rows and let go after them.
+    PTRARRAY faced(256, 256);
+    gather_faced_at_bats(pitcher, faced);
     const SITUATION_ROW rows[] = {bases_situation(game.runners[0] != NO_GAME_PLAYER, game.runners[1] != NO_GAME_PLAYER,
                                                   game.runners[2] != NO_GAME_PLAYER),
                                   inning_situation(game.inning()), count_situation(game.balls, game.strikes, false)};
@@ -599,6 +601,7 @@ void fill_pitcher_table(const GAME& game, PLAYER& pitcher, WM_GRID& grid, const 
         const BATTING_STATS& t = pitcher.batting_stats();
         table_row(grid, look, row.label, opponent_columns(t.ab, t.r, t.h, t.hr, t.bb, t.k, t.avg, t.obp, t.slg));
     }
+    faced.remove_all();
 }
 
 void fill_batter_table(const GAME& game, PLAYER& batter, WM_GRID& grid, const SPLITS_LOOK& look) {
@@ -735,8 +738,8 @@ WM_GRID& webcast_panel(WM_SCREEN_OBJECT& holder, int32_t x1, int32_t y1, int32_t
 
 }  // namespace
 
-void build_webcast_player_panels(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t x1, int32_t x2, int32_t y1, int32_t y2,
-                                 int32_t right) {
+void build_webcast_player_panels(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t x1, int32_t x2, int32_t batter_x1,
+                                 int32_t y1, int32_t y2, int32_t right) {
     const GAME& game = *page.game;
     PLAYER* pitcher = game.player_of(game.pitcher);
     PLAYER* batter = game.player_of(game.batter);
@@ -748,7 +751,7 @@ void build_webcast_player_panels(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int3
                                       *pitcher);
     fill_pitcher_table(game, *pitcher, pitching, WEBCAST_SPLITS);
     fit_grid_fonts(pitching);
-    WM_GRID& batting = webcast_panel(holder, x2 + 4, y1, right, y2,
+    WM_GRID& batting = webcast_panel(holder, batter_x1, y1, right, y2,
                                      std::string("Batting: ") + letters[std::clamp<int32_t>(batter->bats, 0, 3)] + "HB " +
                                          batter->get_full_name(true).c_str(),
                                      *batter);

@@ -28,12 +28,12 @@ void build_widget_lineup(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, int32_t side,
 void build_widget_pitcher_info(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, bool expanded);
 void build_widget_batter_info(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, bool expanded);
 
-// The webcast's pitcher's panel from x1 to x2 and the batter's from x2 + 4 to right, both from y1 to y2: each the
+// The webcast's pitcher's panel from x1 to x2 and the batter's from batter_x1 to right, both from y1 to y2: each the
 // player's name as a link over the table of his splits for the plate appearance (career, the phase, the season
 // before or the regular season, home or away, today; the batter against this pitcher; against the hand facing
 // him; the bases, the inning and the count).
-void build_webcast_player_panels(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t x1, int32_t x2, int32_t y1, int32_t y2,
-                                 int32_t right);
+void build_webcast_player_panels(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t x1, int32_t x2, int32_t batter_x1,
+                                 int32_t y1, int32_t y2, int32_t right);
 
 // The pitches of the plate appearance: the webcast's pitch location view filling its frame (title, the batter
 // beside the zone with each pitch where it crossed it, the list of the pitches with the count before each, and

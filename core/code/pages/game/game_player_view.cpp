@@ -17,6 +17,10 @@
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/player_fatigue.h"
+#include "model/scouting/scouting_report.h"
+#include "model/scouting/scouting_tasks.h"
+#include "model/staff/coach.h"
+#include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
@@ -30,9 +34,11 @@
 #include "pages/player/player_stats_view.h"
 #include "wm_button.h"
 #include "wm_grid.h"
+#include "wm_menu.h"
 #include "wm_script.h"
 #include "wm_skin_access.h"
 #include "wm_system.h"
+#include "zirk/engine_messages.h"
 #include "zirk/folder.h"
 #include "zirk/zirk_string.h"
 
@@ -81,7 +87,84 @@ void build_report_page(GAME_PLAYER_VIEW& view) {
     view.frame->add_child(view.report_panel, true);
 }
 
+// The coaches who scout for the current manager's organisation: its scouting director and its scouts.
+std::vector<const COACH*> organisation_scouts() {
+    std::vector<const COACH*> scouts;
+    DATABASE* db = gs_game_database;
+    const HUMAN_MANAGER* manager = db != nullptr ? db->current_human_manager : nullptr;
+    const TEAM* team = manager != nullptr && manager->team_id > 0 ? db->get_team(manager->team_id) : nullptr;
+    if (team != nullptr && team->parent_team_id > 0) {
+        if (const TEAM* parent = db->get_team(team->parent_team_id)) team = parent;
+    }
+    if (team == nullptr) return scouts;
+    for (int32_t slot = TEAM_STAFF_HEAD_SCOUT; slot < TEAM_STAFF_SCOUT_0 + 5; ++slot)
+        if (const COACH* coach = team->staff[slot] > 0 ? db->get_coach(team->staff[slot]) : nullptr) scouts.push_back(coach);
+    return scouts;
+}
+
 }  // namespace
+
+std::string game_view_world_text() {
+    DATABASE* db = gs_game_database;
+    if (db == nullptr) return "";
+    const std::string folder = db->get_league_folder_name().c_str();
+    std::string text = folder.size() > 3 ? folder.substr(0, folder.size() - 3) : std::string();
+    const HUMAN_MANAGER* manager = db->current_human_manager;
+    if (manager == nullptr) return text;
+    text += std::string(" - ") + manager->get_full_name(false).c_str();
+    if (const TEAM* team = manager->team_id > 0 ? db->get_team(manager->team_id) : nullptr)
+        text += std::string(" (") + team->name.c_str() + ")";
+    return text;
+}
+
+WM_MENU* GAME_PLAYER_VIEW::add_scout_assignment_menu(const PLAYER& player) {
+    const std::vector<const COACH*> scouts = organisation_scouts();
+    if (scouts.empty()) return nullptr;
+    auto* menu = new WM_MENU(0, 0, 159, 20, get_style_set("PANEL_ACTION_BUTTON"), "Scout Player", WM_PLACE_ABOVE,
+                             get_style_set("PANEL_MENU_POPUP"), &get_style_set("PANEL_MENU_ITEM"),
+                             &get_style_set("PANEL_MENU_ITEM_ALTERNATE"), &get_style_set("PANEL_MENU_SEPARATOR"),
+                             nullptr, nullptr, nullptr);
+    menu->set_image(get_skin_image("MENU_ARROW_UP"));
+    for (size_t i = 0; i < scouts.size(); ++i) {
+        const std::string name = scouts[i]->get_full_name(false).c_str();
+        menu->add_item(("Send " + name + " to scout " + player.get_last_name().c_str()).c_str(), 0, page_handle_callback,
+                       GAME_EVENT_SCOUT_ASSIGNMENT + scouts[i]->id, false);
+        menu->add_item((name + ": scout now").c_str(), 0, page_handle_callback, GAME_EVENT_SCOUT_NOW + scouts[i]->id,
+                       i + 1 < scouts.size());
+    }
+    menu->place_popup();
+    frame->add_bottom_object(menu);
+    return menu;
+}
+
+int32_t handle_game_scouting_event(GAME_PAGE& page, int32_t event, int32_t player_id) {
+    DATABASE* db = gs_game_database;
+    const bool now = event > GAME_EVENT_SCOUT_NOW;
+    COACH* scout = db != nullptr ? db->get_coach(event - (now ? GAME_EVENT_SCOUT_NOW : GAME_EVENT_SCOUT_ASSIGNMENT)) : nullptr;
+    PLAYER* player = db != nullptr && player_id >= 1 && player_id <= db->players.get_count() ? db->get_player(player_id) : nullptr;
+    if (scout == nullptr || player == nullptr) return 0;
+    const std::string player_name = player->get_full_name(false).c_str();
+    const std::string scout_name = scout->get_full_name(false).c_str();
+    if (!now) {
+        // A scout already on this player keeps his task; any other is sent for the days it takes him.
+        const COACH_TASK& task = scout->current_task;
+        if (task.busy != 0 && task.type == SCOUTING_TASK_PLAYER && task.data == player->id) {
+            page.message("Information", player_name + " is already being scouted by " + scout_name + "!", 30000029);
+            return 0;
+        }
+        scout_player(false, scout->id, player->id, false);
+        return 0;
+    }
+    const SCOUTING_REPORT* report = db->find_scouting_report(scout->id, player->id);
+    if (report != nullptr && db->world != nullptr && report->date.is_same_day(db->world->current_date)) {
+        page.message("Information", player_name + " was already scouted today by " + scout_name + "!", 30000029);
+        return WM_RESULT_RECREATE_AREA;
+    }
+    // His report recorded again in the player's history, or a new one made now.
+    scout_player(true, scout->id, player->id, false);
+    DATABASE::current_scout_id = scout->id;
+    return WM_RESULT_RECREATE_AREA;
+}
 
 std::string game_team_text(const PLAYER& player) {
     DATABASE* db = gs_game_database;
@@ -218,21 +301,42 @@ void GAME_PLAYER_VIEW::build(WM_PAGE_BASE& page) {
     tabs = game_player_view_tabs(*player);
     const int32_t w = page.get_width() > 0 ? page.get_width() : 1024;
     const int32_t h = page.get_height() > 0 ? page.get_height() : 768;
-    frame = new PANEL_FRAME(skin_holder(), 0, 0, w - 1, h - 1, nullptr, tabs.data(), static_cast<int32_t>(tabs.size()),
-                            view_id, PANEL_FRAME_BOTTOM_HOLDERS, "GAME", page_handle_callback, 0);
+    const int32_t bar = std::max(get_skin_constant("LOWER_AREA_HEIGHT"), 1);
+    const auto page_label = [&](const char* style, int32_t x1, int32_t y1, int32_t x2, int32_t y2, const std::string& text) {
+        auto* made = new WM_SCRIPT(get_style_set(style), x1, y1, x2, y2, text.c_str());
+        page.add_child(made, true);
+        return made;
+    };
+    // The top bar: the saved world's name with the manager and his club at the right, the player's name at the left.
+    page_label("GAME_SCREEN_TOP_BAR", 0, 0, w - 1, 31, "");
+    WM_SCRIPT* world = page_label("DEFAULT", w - 500, 0, w - 8, 31, game_view_world_text());
+    world->label_flags = (world->label_flags & ~WM_LABEL_LEFT) | WM_LABEL_RIGHT;
+    page_label("DEFAULT", 22, 4, w - 1, 31, player->get_full_name(false).c_str())->label_flags |= WM_LABEL_LEFT;
+    frame = new PANEL_FRAME(skin_holder(), 0, 36, w - 1, h - bar - 1, nullptr, tabs.data(),
+                            static_cast<int32_t>(tabs.size()), view_id, PANEL_FRAME_BOTTOM_HOLDERS, "GAME",
+                            page_handle_callback, 0);
     page.add_child(frame, true);
     const std::string title = std::string(player_title_position(*player)) + " " + player->get_full_name(true).c_str() +
                               " (#" + std::to_string(player->uniform_number) + ")";
     frame->set_title_text(title.c_str());
     // Whose scouting the ratings show, on the views that show ratings.
-    const WORLD* scouted = gs_game_database != nullptr ? gs_game_database->world : nullptr;
-    if ((frame->selected_id == GAME_VIEW_PROFILE || frame->selected_id == GAME_VIEW_RATINGS) && scouted != nullptr &&
-        scouted->scouting_system_enabled != 0)
-        add_scouting_menu(*player);
+    if (frame->selected_id == GAME_VIEW_PROFILE || frame->selected_id == GAME_VIEW_RATINGS) add_scouting_menu(*player, false);
+    // The frame's foot: the shortlist, the scouts' assignments and "RETURN TO GAME".
+    const HUMAN_MANAGER* manager = gs_game_database->current_human_manager;
+    const bool listed = manager != nullptr && manager->is_shortlisted(player->id);
+    shortlist_button = new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"),
+                                     listed ? PLAYER_EVENT_UNSHORTLIST : PLAYER_EVENT_SHORTLIST, page_handle_callback, 0,
+                                     0, -1, -1, listed ? "Unshortlist" : "Shortlist", nullptr, 0, WM_BUTTON_CLICK);
+    if (shortlist_button == nullptr) fatal_error_exit("GAME_PAGE::create_page - unable to create a button");
+    frame->add_bottom_object(shortlist_button);
+    scout_menu = add_scout_assignment_menu(*player);
     return_button = new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), GS_RETURN_TO_GAME, page_handle_callback, 0, 0,
                                   -1, -1, "RETURN TO GAME", nullptr, 0, WM_BUTTON_CLICK);
     frame->add_bottom_object(return_button);
     frame->arrange_bottom_objects();
+    // The bottom bar of the game screen, its own "RETURN TO GAME" at the left.
+    WM_SCRIPT* strip = page_label("GAME_SCREEN_BOTTOM_BAR", 0, h - bar, w - 1, h - 1, "");
+    add_game_button(*strip, "GAME_SCREEN_BOTTOM_BUTTON", GS_RETURN_TO_GAME, 8, 8, -1, bar - 5, "RETURN TO GAME");
 
     PLAYER_STATS_VIEW& choice = player_stats_view();
     switch (frame->selected_id) {
@@ -343,10 +447,22 @@ int32_t handle_game_player_view_event(GAME_PAGE& page, WM_SCREEN_OBJECT* object,
         DATABASE::current_scout_id = event == PLAYER_EVENT_SCOUT_ASSOCIATION ? -1 : event - PLAYER_EVENT_SCOUT_DIRECTOR;
         return WM_RESULT_RECREATE_AREA;
     }
+    if (event > GAME_EVENT_SCOUT_ASSIGNMENT && event < GAME_EVENT_SCOUT_NOW + 1000000)
+        return handle_game_scouting_event(page, event, page.shown_player_id);
     switch (event) {
     case GS_RETURN_TO_GAME:
         new GAME_PAGE(page.return_mode, std::move(page.game), std::move(page.state));
         return WM_RESULT_SWITCH;
+    case PLAYER_EVENT_SHORTLIST:
+    case PLAYER_EVENT_UNSHORTLIST:
+        if (HUMAN_MANAGER* manager = gs_game_database->current_human_manager) {
+            if (event == PLAYER_EVENT_SHORTLIST) {
+                manager->add_to_shortlist(page.shown_player_id);
+            } else {
+                manager->remove_from_shortlist(page.shown_player_id);
+            }
+        }
+        return WM_RESULT_RECREATE_AREA;
     case PLAYER_EVENT_STATS_CHOICE:
         return choose_player_stats(static_cast<int32_t>(value)) ? WM_RESULT_RECREATE_AREA : 0;
     case PLAYER_EVENT_ROLE_LEAGUE:

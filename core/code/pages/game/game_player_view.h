@@ -19,6 +19,7 @@ class GAME_PAGE;
 class WM_PAGE_BASE;
 class WM_BUTTON;
 class WM_GRID;
+class WM_MENU;
 class WM_SCREEN_OBJECT;
 
 // The view ids: the tab item ids of the frame.
@@ -50,6 +51,21 @@ enum GAME_PLAYER_VIEW_ID : int32_t {
 // dated captions carry the season year of his league (the world's year without one).
 std::vector<PANEL_FRAME_TAB> game_player_view_tabs(const PLAYER& player);
 
+// The events of the views' "Scout Player" menu: a scouting assignment of the scout (+ his coach id) and the
+// scouting of the player by him at once (+ his coach id).
+enum GAME_PLAYER_VIEW_EVENT : int32_t {
+    GAME_EVENT_SCOUT_ASSIGNMENT = 3000000,
+    GAME_EVENT_SCOUT_NOW = 4000000,
+};
+
+// The top bar's text: the saved world's name (its folder's name without the last three letters), " - ", the
+// current manager's name and, with a club, " (" its name ")".
+std::string game_view_world_text();
+// A scout of the "Scout Player" menu for the shown player: an assignment (the scout already on him is told so:
+// " is already being scouted by "), or a report now (one of today is told: " was already scouted today by ";
+// his ratings are then shown by that scout). The frame result.
+int32_t handle_game_scouting_event(GAME_PAGE& page, int32_t event, int32_t player_id);
+
 struct PLAYER_REST_TEXT;
 // The header's "Team": the club's name with its nickname and, in brackets, its league's abbreviation and, below
 // the major leagues, the league's short level; "No Team" without a club.
@@ -73,9 +89,16 @@ public:
     // The game screen's profile asks more experience at P than the player page does.
     int32_t pitcher_row_experience() const override { return 150; }
 
+    // The frame's foot: the menu of the organisation's scouts, each sent to scout him (event
+    // GAME_EVENT_SCOUT_ASSIGNMENT + his id) or scouting him now (GAME_EVENT_SCOUT_NOW + his id); none without
+    // scouts.
+    WM_MENU* add_scout_assignment_menu(const PLAYER& player);
+
     int32_t view_id = GAME_VIEW_PROFILE;
     std::vector<PANEL_FRAME_TAB> tabs;
     WM_BUTTON* return_button = nullptr;
+    WM_BUTTON* shortlist_button = nullptr;  // "Shortlist" (201) or "Unshortlist" (202)
+    WM_MENU* scout_menu = nullptr;
     WM_GRID* status_grid = nullptr;
     BROWSER_PANEL* report_panel = nullptr;  // the report page's panel of the "VIZ Player Page" view
 };

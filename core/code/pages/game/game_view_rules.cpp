@@ -240,6 +240,18 @@ void defence_photo_size(int32_t field_height, int32_t& width, int32_t& height) {
     height = static_cast<int32_t>(std::lround(1.5 * s)) + 48;
 }
 
+std::string runner_ratings_line(const std::string& speed, const std::string& stealing, const std::string& baserunning) {
+    return speed + " SP, " + stealing + " ST, " + baserunning + " BR";
+}
+
+std::string fielder_ratings_line(int32_t position, const std::string& first, const std::string& second) {
+    if (position == GP_PITCHER) return first + " Pi, " + second + " St";
+    if (position == GP_CATCHER) return first + " Arm, " + second + " Ability";
+    std::string line = first + " at " + get_position_string(position, false, false).c_str();
+    if (position >= GP_LEFT_FIELD) line += ", " + second + " Arm";
+    return line;
+}
+
 bool available_off_the_bench(bool entered, bool injured, bool day_to_day, int32_t day_to_day_effect) {
     if (entered) return false;
     if (injured && !day_to_day) return false;

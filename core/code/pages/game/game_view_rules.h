@@ -134,6 +134,11 @@ std::string weather_text(bool roof_closed, int32_t sky, int32_t temperature, int
 // The players' photos of the defence box by the field picture's height: 32 x 48 up to 520, 52 x 78 up to 560,
 // 64 x 96 above.
 void defence_photo_size(int32_t field_height, int32_t& width, int32_t& height);
+// The defence box's line under a runner: "<speed> SP, <stealing> ST, <baserunning> BR".
+std::string runner_ratings_line(const std::string& speed, const std::string& stealing, const std::string& baserunning);
+// The line under a fielder of the position: the pitcher "<pitches today> Pi, <strikes> St", the catcher
+// "<arm> Arm, <ability> Ability", an infielder "<rating> at 1B", an outfielder "<rating> at LF, <arm> Arm".
+std::string fielder_ratings_line(int32_t position, const std::string& first, const std::string& second);
 // A bench player the manager can still send in: not in the game yet, not hurt unless day-to-day with an effect
 // of at most 20.
 bool available_off_the_bench(bool entered, bool injured, bool day_to_day, int32_t day_to_day_effect);

@@ -43,11 +43,6 @@
 
 namespace {
 
-std::string short_name_of(const GAME& game, int16_t index) {
-    const PLAYER* player = game.player_of(index);
-    return player != nullptr ? player->get_short_name(true).c_str() : "";
-}
-
 std::string team_title(const GAME& game, int32_t side) {
     const TEAM* team = game.sides[side].team;
     return team != nullptr ? get_full_name(*team, true).c_str() : "";
@@ -131,11 +126,12 @@ struct BOX_LOOK {
     const char* name_up;
     const char* title;  // the team information's first row
     bool phase_figures;
+    int32_t info_row_height;  // the team information's rows
 };
-const BOX_LOOK WEBCAST_LOOK = {"GRID_BLANK", "BLANK", 13, "VERDANA_WHITE_BOLD_SMALL", "VERDANA_WHITE_SMALL",
-                               "VERDANA_WHITE_SMALL", "VERDANA_WHITE_BOLD_SMALL", "VERDANA_WHITE_BOLD_SMALL", false};
+const BOX_LOOK WEBCAST_LOOK = {"GRID_BLUE_STATS", "BLANK", 13, "VERDANA_BLACK_BOLD_SMALL", "VERDANA_BLACK",
+                               "VERDANA_BLUE", "VERDANA_BLUE_BOLD", "VERDANA_BLACK_BOLD", false, 12};
 const BOX_LOOK WIDGET_LOOK = {"STAT_GRID", "HTML_SCROLLBAR", 12, "STAT_HEADER", "STAT_LINE",
-                              "STAT_LINE", "STAT_HEADER", "STAT_HEADER", true};
+                              "STAT_LINE", "STAT_HEADER", "STAT_HEADER", true, 12};
 
 WM_SCRIPT* box_cell(const char* style, const std::string& text, uint32_t alignment) {
     auto* made = new WM_SCRIPT(get_style_set(style), 0, 0, 10, 10, text.c_str());
@@ -143,8 +139,9 @@ WM_SCRIPT* box_cell(const char* style, const std::string& text, uint32_t alignme
     return made;
 }
 
-WM_GRID* box_grid(WM_SCREEN_OBJECT& parent, int32_t x1, int32_t y1, int32_t x2, int32_t y2, const BOX_LOOK& look) {
-    auto* grid = new WM_GRID(x1, y1, x2, y2, look.row_height, 1, nullptr, get_style_set(look.grid),
+WM_GRID* box_grid(WM_SCREEN_OBJECT& parent, int32_t x1, int32_t y1, int32_t x2, int32_t y2, const BOX_LOOK& look,
+                  int32_t row_height) {
+    auto* grid = new WM_GRID(x1, y1, x2, y2, row_height, 1, nullptr, get_style_set(look.grid),
                              get_style_set(look.scroll_bar), nullptr, 0);
     parent.add_child(grid, true);
     return grid;
@@ -174,7 +171,7 @@ std::string team_record_text(const GAME& game, const TEAM& team) {
 void build_quick_box(const GAME& game, WM_SCREEN_OBJECT& parent, int32_t side, int32_t x1, int32_t y1, int32_t x2,
                      int32_t y2, const BOX_LOOK& look) {
     static const int16_t weights[11] = {1, 6, 1, 1, 1, 1, 1, 1, 1, 2, 2};
-    WM_GRID& grid = *box_grid(parent, x1, y1, x2, y2, look);
+    WM_GRID& grid = *box_grid(parent, x1, y1, x2, y2, look, look.row_height);
     std::vector<WM_SCREEN_OBJECT*> heads = {box_cell(look.heading, "#", 0), box_cell(look.heading, "Player", WM_LABEL_LEFT)};
     for (const char* head : {"AB", "R", "H", "BI", "HR", "BB", "K", "AVG", "OPS"}) heads.push_back(box_cell(look.heading, head, WM_LABEL_RIGHT));
     append_grid_row(grid, heads, weights);
@@ -261,7 +258,7 @@ void build_team_info(const GAME& game, WM_SCREEN_OBJECT& parent, int32_t x1, int
             values[side].push_back(double_to_string(team->fielding_stats.range, 2).c_str());
         }
     }
-    WM_GRID& grid = *box_grid(parent, x1, y1, x2, y2, look);
+    WM_GRID& grid = *box_grid(parent, x1, y1, x2, y2, look, look.info_row_height);
     // The clubs' names, on the widget desktop with their won-lost records.
     std::vector<WM_SCREEN_OBJECT*> names;
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
@@ -419,14 +416,29 @@ void build_controls(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, int32_t w, int32_t
                               page.game->keep_play_calls ? "Switch to pitch-by-pitch mode" : "Switch to one-pitch mode");
 }
 
-void build_pbp_box(GAME_PAGE& page, WM_SCREEN_OBJECT& parent, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    page.pbp_box = add_game_label(parent, "BOX_STATS", x1, y1, x2, y2, "");
-    add_game_label(*page.pbp_box, "DEFAULT", 4, 0, 200, 20, "Play-by-Play");
-    const int32_t rows = std::max((y2 - y1 - 24 - 24) / 15, 1);
-    for (int32_t i = 0; i < rows; ++i)
-        page.pbp_rows.push_back(add_game_label(*page.pbp_box, "PBP_TEXT", 4, 24 + i * 15, x2 - x1 - 8, 38 + i * 15, ""));
-    page.continue_hint = add_game_button(*page.pbp_box, "VERDANA_YELLOW", GS_CONTINUE_HINT, 4, y2 - y1 - 24, x2 - x1 - 8,
-                                y2 - y1 - 6, local_user().live_game_pauses ? "Hit any key or click mouse to continue." : "");
+// The controls widget's play-by-play frame over the controls (the size of the widget): its title bar, the lines in
+// the play-by-play's letters, 13, 16 or 19 pixels high by the widget's size, on the dark panel, and the prompt
+// to go on in the title bar.
+void build_pbp_box(GAME_PAGE& page, WM_SCREEN_OBJECT& parent, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t size) {
+    page.pbp_box = add_game_label(parent, "WIDGET_BACKGROUND", x1, y1, x2, y2, "");
+    const int32_t w = page.pbp_box->width;
+    const int32_t h = page.pbp_box->height;
+    add_game_label(*page.pbp_box, "BLACK_TRANSPARENT_BACKGROUND", 4, 26, w - 4, h - 4, "");
+    auto* title = new WM_BUTTON(get_style_set("WIDGET_TITLE"), 0, page_handle_callback, 5, 5, w - 6, 24, "  Play-by-Play",
+                                nullptr, 0, WM_BUTTON_CLICK);
+    title->set_draw_flags(WM_BUTTON_LEFT);
+    page.pbp_box->add_child(title, true);
+    const int32_t font = 13 + 3 * std::clamp(size, 0, 2);
+    const int32_t pitch = font + 1;
+    const int32_t rows = std::max((h - 32) / pitch, 1);
+    for (int32_t i = 0; i < rows; ++i) {
+        WM_SCRIPT* row = add_game_label(*page.pbp_box, "PBP_TEXT", 8, 26 + i * pitch, w - 8, 26 + i * pitch + font, "");
+        row->font_x_sz = row->font_y_sz = font;
+        page.pbp_rows.push_back(row);
+    }
+    page.continue_hint = add_game_button(*page.pbp_box, "WIDGET_TITLE", GS_CONTINUE_HINT, 0, 6, w - 10, 23,
+                                         local_user().live_game_pauses ? "Hit any key or click mouse to continue." : "");
+    page.continue_hint->set_draw_flags(WM_BUTTON_RIGHT);
     page.continue_hint->hide();
     page.show_play_lines();
     if (page.state.waiting_for_continue) page.continue_hint->show();
@@ -434,29 +446,11 @@ void build_pbp_box(GAME_PAGE& page, WM_SCREEN_OBJECT& parent, int32_t x1, int32_
 
 }  // namespace
 
-// --- The pitcher's opponents --------------------------------------------------------------------------------
-
-namespace {
-
-// The plate appearances one pitcher faced, gathered for the game: they change only when a game is stored, so
-// the walk over every player's records runs once for a pitcher and not at each build of his widget.
-struct FACED_AT_BATS {
-    int32_t pitcher_id = 0;
-    int32_t game_id = -1;
-    int32_t player_count = -1;
-    uint32_t generation = 0;
-    PTRARRAY list{256, 256};
-    ~FACED_AT_BATS() { list.remove_all(); }
-};
-
-FACED_AT_BATS& faced_cache() {
-    static FACED_AT_BATS cache;
-    return cache;
+WM_SCRIPT* build_game_summary(const GAME& game, WM_SCREEN_OBJECT& parent, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    return build_summary_box(game, parent, x1, y1, x2, y2, true);
 }
 
-uint32_t faced_generation = 1;
-
-}  // namespace
+// --- The pitcher's opponents --------------------------------------------------------------------------------
 
 void gather_faced_at_bats(const PLAYER& pitcher, PTRARRAY& faced) {
     faced.remove_all();
@@ -473,22 +467,6 @@ void gather_faced_at_bats(const PLAYER& pitcher, PTRARRAY& faced) {
         }
     }
 }
-
-const PTRARRAY& faced_at_bats(const PLAYER& pitcher, int32_t game_id) {
-    FACED_AT_BATS& cache = faced_cache();
-    const int32_t players = gs_game_database != nullptr ? gs_game_database->players.get_count() : 0;
-    if (cache.pitcher_id != pitcher.id || cache.game_id != game_id || cache.player_count != players ||
-        cache.generation != faced_generation) {
-        gather_faced_at_bats(pitcher, cache.list);
-        cache.pitcher_id = pitcher.id;
-        cache.game_id = game_id;
-        cache.player_count = players;
-        cache.generation = faced_generation;
-    }
-    return cache.list;
-}
-
-void forget_faced_at_bats() { ++faced_generation; }
 
 // --- The widget desktop -------------------------------------------------------------------------------------
 
@@ -595,7 +573,7 @@ void build_widget_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, in
             case WIDGET_CONTROLS:
                 build_controls(page, *frame, w, h);
                 // The play-by-play stands where the controls stand.
-                build_pbp_box(page, holder, x, y, x + w, y + h);
+                build_pbp_box(page, holder, x, y, x + w, y + h, size);
                 if (!page.state.play_in_progress && !page.state.waiting_for_continue) page.pbp_box->hide();
                 break;
             case WIDGET_PITCH_INFO:
@@ -616,9 +594,126 @@ void build_widget_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, in
 
 // --- The webcast ---------------------------------------------------------------------------------------------
 
+namespace {
+
+// A box of the webcast: its frame, its light inside and its title.
+WM_SCRIPT* webcast_box(WM_SCREEN_OBJECT& parent, int32_t x1, int32_t y1, int32_t x2, int32_t y2, const std::string& title) {
+    WM_SCRIPT* box = add_game_label(parent, "BOX_STATS", x1, y1, x2, y2, "");
+    add_game_label(*box, "WHITE_TRANSPARENT_BACKGROUND", 2, 22, box->width - 3, box->height - 6, "");
+    add_game_label(*box, "DEFAULT", 4, 1, box->width - 1, 19, title)->label_flags |= WM_LABEL_LEFT;
+    return box;
+}
+
+// A player's name on the webcast's diamond, centred on its point (x, y) as a link, with the line of his ratings
+// under it; in the box's inside, whose diamond stands at (dx, dy) (the catcher's line reaches below the diamond).
+void diamond_player(WM_SCREEN_OBJECT& inside, int32_t dx, int32_t dy, const PLAYER& player, int32_t x, int32_t y,
+                    int32_t line_half, const char* name_style, const char* line_style, const std::string& line) {
+    x += dx;
+    y += dy;
+    auto* name = new WM_BUTTON(get_style_set(name_style), GLOBAL_OPEN_PLAYER, page_handle_callback, x - 60, y, x + 60, -1,
+                               player.get_short_name(true).c_str(), nullptr, player.id, WM_BUTTON_CLICK);
+    inside.add_child(name, true);
+    add_game_label(inside, line_style, x - line_half, y + 11, x + line_half, -1, line);
+}
+
+// A rating on the user's scale of the other ratings.
+std::string other_rating(int32_t rating) {
+    return UTILITY_FUNCTIONS::get_rating_string(static_cast<int16_t>(rating), rating_scales[RATING_SCALE_OTHER]);
+}
+
+// The defence box's inside (iw x ih): the small diamond with the fielding side's players and the runners, each a
+// link with his ratings under him, the pitcher's and the batter's names and photos at its upper corners, the
+// weather above and the count's markers at the foot.
+void build_defence(const GAME& game, WM_SCREEN_OBJECT& inside, int32_t field_height) {
+    const int32_t iw = inside.width;
+    const int32_t ih = inside.height;
+    const int32_t dx = (iw - 280) / 2;
+    const int32_t dy = (ih - 234) / 2;
+    add_game_label(inside, "BASEBALL_FIELD_SMALL", dx, dy, dx + 279, dy + 233, "");
+    int32_t photo_w = 0;
+    int32_t photo_h = 0;
+    defence_photo_size(field_height, photo_w, photo_h);
+    const int32_t s = photo_w - 32;
+    const int32_t xl = dx - s - 12;
+    const int32_t yt = dy - static_cast<int32_t>(std::lround(1.5 * s)) - 12;
+    const auto photo = [&](const PLAYER& player, int32_t x) {
+        const IMAGE* picture = game_player_photo(game, player);
+        if (picture == nullptr) return;
+        auto* shown = new WM_IMAGE(0, nullptr, photo_h, x, yt + 14, photo_w, 0, 0);
+        shown->image.copy_from(*picture);
+        shown->image.scale_to_size(photo_w, photo_h);
+        inside.add_child(shown, true);
+    };
+    if (const PLAYER* pitcher = game.player_of(game.pitcher)) {
+        add_game_label(inside, "VERDANA_BLACK", xl, yt, -1, -1, std::string("Pitching: ") + pitcher->get_short_name(true).c_str())
+            ->label_flags |= WM_LABEL_LEFT;
+        photo(*pitcher, xl);
+    }
+    if (const PLAYER* batter = game.player_of(game.batter)) {
+        WM_SCRIPT* named = add_game_label(inside, "VERDANA_BLACK", xl, yt, xl + 280 + 2 * s + 24, -1,
+                                          std::string("Batting: ") + batter->get_short_name(true).c_str());
+        named->label_flags = (named->label_flags & ~WM_LABEL_LEFT) | WM_LABEL_RIGHT;
+        photo(*batter, xl + s + 272);
+    }
+    add_game_label(inside, "VERDANA_BLACK_SMALL", 4, 1, iw - 2, -1,
+                   weather_text(game.roof_closed != 0, game.sky, game.temperature, game.wind_speed, game.wind_direction));
+    // The count: a green ball for each ball, a red one for each strike, a blue one for each out.
+    struct COUNT_ROW {
+        const char* caption;
+        int32_t count;
+        const char* marker;
+    } const counts[] = {{"Balls", game.balls, "BALL_GREEN"}, {"Strikes", game.strikes, "BALL_RED"}, {"Outs", game.outs, "BALL_BLUE"}};
+    for (int32_t row = 0; row < 3; ++row) {
+        const int32_t y = ih - 56 + row * 18;
+        add_game_label(inside, "VERDANA_BLACK_BOLD_SMALL", 4, y, 56, y + 15, counts[row].caption)->label_flags |= WM_LABEL_LEFT;
+        for (int32_t k = 0; k < counts[row].count; ++k)
+            add_game_label(inside, counts[row].marker, 58 + 18 * k, y, 73 + 18 * k, y + 15, "");
+    }
+    // The runners in red: speed, stealing and baserunning.
+    static const int32_t base_points[3][2] = {{200, 173}, {140, 108}, {80, 173}};
+    for (int32_t base = 0; base < 3; ++base) {
+        const PLAYER* runner = game.player_of(game.runners[base]);
+        if (runner == nullptr) continue;
+        const RUNNING_RATINGS& running = runner->ratings.shown_ratings.running_ratings;
+        diamond_player(inside, dx, dy, *runner, base_points[base][0], base_points[base][1], 90, "VERDANA_RED_BOLD",
+                       "VERDANA_RED_BOLD_SMALL",
+                       runner_ratings_line(other_rating(running.speed), other_rating(running.stealing),
+                                           other_rating(running.baserunning)));
+    }
+    // The fielders: the pitcher's pitches today and strikes in the game, the catcher's arm and ability, the
+    // others' rating at their position and the outfielders' arm.
+    static const int32_t position_points[10][2] = {{0, 0},    {140, 153}, {140, 220}, {195, 130}, {180, 85},
+                                                   {85, 130}, {95, 85},   {70, 50},   {140, 10},  {210, 50}};
+    for (int32_t position = GP_PITCHER; position <= GP_RIGHT_FIELD; ++position) {
+        const int16_t index = game.get_lineup_player(position);
+        PLAYER* fielder = game.player_of(index);
+        if (fielder == nullptr) continue;
+        const FIELDING_RATINGS& fielding = fielder->ratings.shown_ratings.fielding_ratings;
+        std::string first;
+        std::string second;
+        if (position == GP_PITCHER) {
+            first = std::to_string(fielder->fatigue_pitches[PLAYER_FATIGUE_DAYS - 1]);
+            second = std::to_string(game.players[index].strikes_thrown);
+        } else if (position == GP_CATCHER) {
+            first = other_rating(fielding.catcher_arm);
+            second = other_rating(fielding.catcher_ability);
+        } else {
+            first = other_rating(fielder->get_position_rating_current(position, true));
+            if (position >= GP_LEFT_FIELD) second = other_rating(fielding.outfield_arm);
+        }
+        diamond_player(inside, dx, dy, *fielder, position_points[position][0], position_points[position][1], 60,
+                       "VERDANA_BLACK_BOLD", "VERDANA_BLACK_BOLD_SMALL", fielder_ratings_line(position, first, second));
+    }
+}
+
+}  // namespace
+
 void build_webcast_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, int32_t ch) {
     page.views = GAME_VIEW_WIDGETS{};
     const GAME& game = *page.game;
+    const int32_t xg = get_skin_constant("MIDDLE_AREA_PANEL_X_GAP");
+    const int32_t yg = get_skin_constant("MIDDLE_AREA_PANEL_Y_GAP");
+    // The largest 4:3 picture region within (cw - 357) x (ch - 146), which the boxes beside and under it follow.
     const int32_t aw = cw - 357;
     const int32_t ah = ch - 146;
     int32_t w = aw;
@@ -630,13 +725,14 @@ void build_webcast_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, i
     }
     page.views.field_width = w;
     page.views.field_height = h;
-    const int32_t left = 350;
-    const int32_t box_height = std::max((h - 140) / 2, 60);
-    page.views.summary = build_summary_box(game, holder, 0, 0, left, 138, true);
+    // The left column: the game's summary, both quick box scores and the team information.
+    const int32_t left = 355 - xg;
+    const int32_t box_height = std::max((h - 2 * yg - (yg + 140)) / 2, 60);
+    page.views.summary = build_summary_box(game, holder, 0, 0, left - 1, 139, true);
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
-        const int32_t top = 142 + side * (box_height + 4);
+        const int32_t top = yg + 140 + side * (box_height + yg);
         WM_SCRIPT* box = add_game_label(holder, "BOX_STATS", 0, top, left, top + box_height, "");
-        // The club's logo, 150 x 150 and centred, lies behind the box's title and its dark panel.
+        // The club's logo, 150 x 150 and centred, shows through the box's light inside.
         const TEAM* club = game.sides[side].team;
         if (club != nullptr && club->logo.has_pixels()) {
             auto* logo = new WM_IMAGE(0, nullptr, 150, box->width / 2 - 75, box->height / 2 - 75, 150, 0, 0);
@@ -644,65 +740,34 @@ void build_webcast_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, i
             logo->image.scale_to_size(150, 150);
             box->add_child(logo, true);
         }
-        add_game_label(*box, "DEFAULT", 4, 1, left - 4, 19, team_title(game, side) + " Quick Box-Scores");
-        add_game_label(*box, "BLACK_TRANSPARENT_BACKGROUND", 2, 22, left - 3, box->height - 4, "");
-        build_quick_box(game, *box, side, 6, 24, left - 6, box->height - 4, WEBCAST_LOOK);
+        add_game_label(*box, "WHITE_TRANSPARENT_BACKGROUND", 2, 22, box->width - 3, box->height - 6, "");
+        add_game_label(*box, "DEFAULT", 4, 1, box->width - 1, 19, team_title(game, side) + " Quick Box-Scores")->label_flags |=
+            WM_LABEL_LEFT;
+        build_quick_box(game, *box, side, 2, 22, box->width - 2, box->height - 2, WEBCAST_LOOK);
     }
-    const int32_t info_top = 146 + 2 * (box_height + 4);
+    const int32_t info_top = 3 * yg + 140 + 2 * box_height;
     if (info_top + 60 < ch) {
-        WM_SCRIPT* info = add_game_label(holder, "BOX_STATS", 0, info_top, left, ch - 1, "");
-        add_game_label(*info, "DEFAULT", 4, 1, left - 4, 19, "Team Info");
-        add_game_label(*info, "BLACK_TRANSPARENT_BACKGROUND", 2, 22, left - 3, info->height - 4, "");
-        build_team_info(game, *info, 6, 24, left - 6, std::min(166, info->height - 4), WEBCAST_LOOK, false);
+        WM_SCRIPT* info = webcast_box(holder, 0, info_top, left, ch - 1, "Team Info");
+        build_team_info(game, *info, 2, 22, info->width - 2, std::min(166, info->height - 2), WEBCAST_LOOK, false);
     }
-    // The pitch location view and the defence on the small diamond with the count and the weather.
-    const int32_t half = std::max(w / 2, 240);
-    const int32_t view_bottom = std::max(h - 170, 250);
+    // The pitch location view and the defence beside it; the pitcher's and the batter's panels under them.
+    const int32_t half = std::max((w - xg) / 2, 240);
+    const int32_t view_bottom = std::max(h - 2 * yg - 155, 250);
     page.views.pitch_info = add_game_label(holder, "BOX_STATS", 355, 0, 355 + half, view_bottom, "");
     page.views.pitch_width = half;
     page.views.pitch_height = view_bottom;
-    WM_SCRIPT* defence = add_game_label(holder, "BOX_STATS", 359 + half, 0, cw - 1, view_bottom, "");
-    const int32_t dw = defence->width;
-    add_game_label(*defence, "DEFAULT", 4, 1, dw - 4, 19, team_title(game, game.fielding_side) + " Defense");
-    add_game_label(*defence, "VERDANA_BLACK_SMALL", 4, 22, dw - 4, 36,
-          weather_text(game.roof_closed != 0, game.sky, game.temperature, game.wind_speed, game.wind_direction));
-    const int32_t dx = std::max((dw - 280) / 2, 2);
-    WM_SCRIPT* diamond = add_game_label(*defence, "BASEBALL_FIELD_SMALL", dx, 40, dx + 279, 273, "");
-    // The fielders at the park's points, scaled to the small diamond.
-    if (const PARK* park = game.setup.park) {
-        for (int32_t position = 1; position <= 9; ++position) {
-            const int32_t px = static_cast<int32_t>(std::lround(park->day.positions_x[position] * 280.0 / 640.0));
-            const int32_t py = static_cast<int32_t>(std::lround(park->day.positions_y[position] * 234.0 / 480.0));
-            const std::string name = short_name_of(game, game.get_lineup_player(position));
-            add_game_label(*diamond, "VERDANA_WHITE_BP", px, py, px + 7 * static_cast<int32_t>(name.size()), py + 12, name);
-        }
-    }
-    add_game_label(*defence, "VERDANA_BLACK", 4, 276, dw - 4, 294,
-          "Balls " + std::to_string(game.balls) + "  Strikes " + std::to_string(game.strikes) + "  Outs " +
-              std::to_string(game.outs));
-    // The pitcher's and the batter's photos at the diamond's upper corners, sized by the field's height.
-    int32_t photo_w = 0;
-    int32_t photo_h = 0;
-    defence_photo_size(h, photo_w, photo_h);
-    const auto photo = [&](int16_t index, int32_t x) {
-        const PLAYER* player = game.player_of(index);
-        const IMAGE* picture = player != nullptr ? game_player_photo(game, *player) : nullptr;
-        if (picture == nullptr) return;
-        auto* shown = new WM_IMAGE(0, nullptr, photo_h, x, 40, photo_w, 0, 0);
-        shown->image.copy_from(*picture);
-        shown->image.scale_to_size(photo_w, photo_h);
-        defence->add_child(shown, true);
-    };
-    photo(game.pitcher, 4);
-    photo(game.batter, dw - photo_w - 4);
+    WM_SCRIPT* defence = add_game_label(holder, "BOX_STATS", 355 + xg + half, 0, cw - 1, view_bottom, "");
+    add_game_label(*defence, "DEFAULT", 4, 1, std::min(270, defence->width - 1), 19,
+                   team_title(game, game.fielding_side) + " Defense")
+        ->label_flags |= WM_LABEL_LEFT;
+    WM_SCRIPT* inside = add_game_label(*defence, "WHITE_TRANSPARENT_BACKGROUND", 2, 22, defence->width - 3, defence->height - 6, "");
+    build_defence(game, *inside, h);
     build_pitch_view(page);
-    build_webcast_player_panels(page, holder, 355, 355 + half, view_bottom + 4, std::max(h - 6, view_bottom + 60), cw - 1);
-    // The game controls and the play-by-play below.
-    const int32_t below = std::max(h - 6, 254);
-    WM_SCRIPT* controls = add_game_label(holder, "BOX_STATS", 355, below, 355 + 339, ch - 1, "");
-    add_game_label(*controls, "DEFAULT", 4, 0, 200, 20, "Game Controls");
-    build_controls(page, *controls, 339, ch - below);
-    build_pbp_box(page, holder, 699, below, cw - 1, ch - 1);
+    const int32_t panels_top = std::max(h - yg - 155, view_bottom + yg);
+    build_webcast_player_panels(page, holder, 355, 355 + half, 355 + xg + half, panels_top, std::max(h - yg, panels_top + 60),
+                                cw - 1);
+    // The game controls and the play-by-play under the picture region.
+    page.build_game_controls(holder, 355, std::max(h, panels_top + 64), cw - 1, ch - 1);
 }
 
 // --- The day's other games ------------------------------------------------------------------------------------

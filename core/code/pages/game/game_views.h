@@ -9,6 +9,7 @@
 class GAME_PAGE;
 class PLAYER;
 class PTRARRAY;
+class GAME;
 class WM_SCREEN_OBJECT;
 class WM_SCRIPT;
 
@@ -43,6 +44,8 @@ constexpr int32_t GV_NOT_HANDLED = -1;
 void build_widget_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, int32_t ch);
 void build_webcast_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, int32_t ch);
 void build_network_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, int32_t ch);
+// The summary box of the page's own game in the rectangle of the parent (the lineup view's, the webcast's).
+WM_SCRIPT* build_game_summary(const GAME& game, WM_SCREEN_OBJECT& parent, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 // The pitch information again, after a play (widget 11 or the webcast's pitch view, when shown).
 void rebuild_pitch_info(GAME_PAGE& page);
 // The widget desktop's lineups, information, quick box scores and team information filled again from the game
@@ -54,10 +57,7 @@ int32_t handle_view_event(GAME_PAGE& page, int32_t event, intptr_t value);
 // The per-frame turn of the out-of-town scores.
 void monitor_views(GAME_PAGE& page);
 
-// Every stored plate appearance the pitcher faced, each marked with its batter: the walk over all players'
-// records, into the list (its elements not owned).
+// Every stored plate appearance the pitcher faced (the game's own as it goes on among them), each marked with its
+// batter: the walk over all players' records, into the list (its elements not owned). The pitcher's situation
+// rows gather it afresh at each build.
 void gather_faced_at_bats(const PLAYER& pitcher, PTRARRAY& faced);
-// The same list kept for the game: gathered again only for another pitcher or game, when players were loaded,
-// or after forget_faced_at_bats.
-const PTRARRAY& faced_at_bats(const PLAYER& pitcher, int32_t game_id);
-void forget_faced_at_bats();

@@ -483,7 +483,9 @@ void REPLAY_PAGE::create_replay_controls(WM_SCREEN_OBJECT& holder, int32_t holde
     // The play-by-play box: over the controls, or over the whole column with the big box.
     const int32_t y0 = local_user().pbp_box != 0 ? 0 : top;
     pbp_box = add_game_label(holder, "BOX_STATS", x1, y0, x2, std::max(holder_height - 1, y0 + 60), "");
-    add_game_label(*pbp_box, "DEFAULT", 4, 0, 200, 20, "Play-by-Play");
+    // The lines in the play-by-play's white letters on the dark panel.
+    add_game_label(*pbp_box, "BLACK_TRANSPARENT_BACKGROUND", 2, 21, pbp_box->width - 3, pbp_box->height - 3, "");
+    add_game_label(*pbp_box, "DEFAULT", 4, 0, 200, 20, "Play-by-Play")->label_flags |= WM_LABEL_LEFT;
     const int32_t box_height = pbp_box->height;
     const int32_t rows = std::max((box_height - 24 - 24) / 15, 1);
     for (int32_t i = 0; i < rows; ++i)

@@ -355,7 +355,7 @@ void show_ratings_of_chosen_scout(PLAYER& player) {
     player.show_ratings_for_team(-1);
 }
 
-WM_MENU* PLAYER_TAB_BUILDER::add_scouting_menu(PLAYER& player) {
+WM_MENU* PLAYER_TAB_BUILDER::add_scouting_menu(PLAYER& player, bool with_role) {
     DATABASE* db = gs_game_database;
     const int32_t scout = DATABASE::current_scout_id;
     auto published = [&](int32_t scout_id) {
@@ -380,7 +380,8 @@ WM_MENU* PLAYER_TAB_BUILDER::add_scouting_menu(PLAYER& player) {
         const COACH* coach = director > 0 ? db->get_coach(director) : nullptr;
         if (coach != nullptr && db->find_scouting_report(director, player.id) != nullptr) {
             const std::string item =
-                std::string(coach->get_full_name(false).c_str()) + " (Scouting Director)" + published(director);
+                std::string(coach->get_full_name(false).c_str()) + (with_role ? " (Scouting Director)" : "") +
+                published(director);
             menu->add_item(item.c_str(), 0, page_handle_callback, PLAYER_EVENT_SCOUT_DIRECTOR + director, true);
         }
     }

@@ -43,7 +43,8 @@ public:
     // The title bar's menu "Ratings Scouted by: ..." (with the complete scouting system): the association and,
     // when he has a report on the player, the current manager's scouting director. Its items send 220 (the
     // association) and 2000000 + the scout's coach id through the page's call-back.
-    WM_MENU* add_scouting_menu(PLAYER& player);
+    // The live game's views name the director without his role.
+    WM_MENU* add_scouting_menu(PLAYER& player, bool with_role = true);
 
     void create_profile_tab();
     void create_contract_status_tab();

@@ -7,7 +7,7 @@ image_path
 shading_type
 	1
 fg_colour
-	#FF1A1A1A
+	#FFFFFFFF
 bg_colour
 	#00000000
 fading_colour

@@ -40,6 +40,7 @@
 #include "model/stats/statistics_lines.h"
 #include "model/stats/statistics_totals.h"
 #include "mytools/enum_codes.h"
+#include "mytools/enum_person_texts.h"
 #include "mytools/enum_position_texts.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
@@ -56,7 +57,10 @@
 #include "park_picture_files.h"
 #include "pages/game/game_screen_rules.h"
 #include "pages/game/game_view_rules.h"
+#include "pages/game/game_views.h"
 #include "pages/game/replay_page.h"
+#include "pages/lists/player_list_panel.h"
+#include "pages/lists/small_player_list.h"
 #include "pages/page_makers.h"
 #include "simulation/day/game_runner.h"
 #include "simulation/game/game_codes.h"
@@ -142,6 +146,7 @@ protected:
     }
     static void reset_globals() {
         local_user() = LOCAL_USER{};
+        reset_player_list_state();
         page_links() = PAGE_LINK_LISTS{};
         page_history() = PAGE_HISTORY{};
         page_requests() = PAGE_REQUESTS{};
@@ -682,15 +687,31 @@ TEST_F(GAME_PAGE_TEST, TheBoardKeepsItsFiguresUntilThePlaysLinesAreToldAndLongLi
     local_user().pbp_delay_mode = 0;
     local_user().live_game_pauses = 1;
     ASSERT_NE(start(), nullptr);
-    for (int32_t i = 0; i < 100 && page()->state.step_phase < 3; ++i) frame();
-    ASSERT_NE(page()->balls_label, nullptr);
-    const std::string before[3] = {page()->balls_label->get_text(), page()->strikes_label->get_text(),
-                                   page()->outs_label->get_text()};
-    act(page()->handle(page()->at_bat_button, GS_AT_BAT, 0));
-    ASSERT_TRUE(page()->state.play_in_progress);
-    const GAME& game = *page()->game;
-    const std::string after[3] = {std::to_string(game.balls), std::to_string(game.strikes), std::to_string(game.outs)};
-    ASSERT_TRUE(before[0] != after[0] || before[1] != after[1] || before[2] != after[2]) << "the plate appearance changed the board";
+    // A plate appearance that changes the count or the outs (one that leaves them as they stood is told and
+    // continued).
+    std::string before[3];
+    bool changed = false;
+    for (int32_t pa = 0; pa < 12 && !changed; ++pa) {
+        for (int32_t i = 0; i < 100 && (page()->state.step_phase < 3 || page()->state.waiting_for_continue); ++i) {
+            if (page()->state.waiting_for_continue) harness.window().tap_key(VK_SPACE);
+            frame();
+        }
+        ASSERT_NE(page()->balls_label, nullptr);
+        before[0] = page()->balls_label->get_text();
+        before[1] = page()->strikes_label->get_text();
+        before[2] = page()->outs_label->get_text();
+        act(page()->handle(page()->at_bat_button, GS_AT_BAT, 0));
+        ASSERT_TRUE(page()->state.play_in_progress);
+        const GAME& now = *page()->game;
+        changed = before[0] != std::to_string(now.balls) || before[1] != std::to_string(now.strikes) ||
+                  before[2] != std::to_string(now.outs);
+        if (changed) break;
+        for (int32_t i = 0; i < 400 && page()->state.play_in_progress; ++i) {
+            harness.clock().advance(250);
+            frame();
+        }
+    }
+    ASSERT_TRUE(changed) << "no plate appearance changed the board";
     EXPECT_EQ(page()->balls_label->get_text(), before[0]);
     EXPECT_EQ(page()->strikes_label->get_text(), before[1]);
     EXPECT_EQ(page()->outs_label->get_text(), before[2]);
@@ -1129,16 +1150,55 @@ TEST(GameScreenLineupRules, TheWarmUpCounterReadsColdWarmingUpAndReady) {
 
 class GAME_LINEUP_TEST : public GAME_PAGE_TEST {
 protected:
+    // The game's index of the player a name of the lineup view's list stands for (its drag value is his id).
+    static int16_t index_of(const WM_BUTTON* name) {
+        const GAME& game = *page()->game;
+        for (size_t index = 0; name != nullptr && index < game.players.size(); ++index)
+            if (game.players[index].player != nullptr && game.players[index].player->id == name->drag_value1)
+                return static_cast<int16_t>(index);
+        return NO_GAME_PLAYER;
+    }
+    // The names of the lineup view's player list of the side's players who have not played in the game (the
+    // bench and the bullpen), as the list shows them.
+    static std::vector<WM_BUTTON*> bench_names() {
+        std::vector<WM_BUTTON*> names;
+        const GAME& game = *page()->game;
+        const GAME_SIDE& s = game.sides[page()->lineup_team];
+        for (WM_SCREEN_OBJECT* object : objects_of(WM_AREA_GAME)) {
+            auto* name = dynamic_cast<WM_BUTTON*>(object);
+            if (name == nullptr || name->drag_callback == nullptr || name->drag_callback != small_list_drop_handler())
+                continue;
+            const int16_t index = index_of(name);
+            if (index == NO_GAME_PLAYER || std::find(s.roster.begin(), s.roster.end(), index) == s.roster.end()) continue;
+            const GAME_PLAYER& block = game.players[static_cast<size_t>(index)];
+            bool playing = index == s.starter || index == s.fielders[GP_PITCHER];
+            for (const GAME_ORDER_SLOT& entry : s.order) playing = playing || entry.player == index;
+            for (const int16_t used : s.pitchers_used) playing = playing || used == index;
+            if (playing || (!game.not_started && block.used_in_game)) continue;
+            names.push_back(name);
+        }
+        return names;
+    }
     // The first bench name of a pitcher (or of a position player) fit to play: whichever players the world's
     // days have injured or suspended, the tests' moves are made with players the game lets in.
+    // A name the list shows where the user can take it: one of the rows in view. When none is, the list is
+    // filtered to the pitchers (or the batters), as the user does with its "Position" menu.
     WM_BUTTON* bench(bool pitcher, int16_t other_than = NO_GAME_PLAYER) {
-        for (WM_BUTTON* name : page()->bench_buttons) {
-            const bool is_pitcher = std::string(name->get_text()).rfind("P ", 0) == 0;
-            const PLAYER* player = page()->game->player_of(static_cast<int16_t>(name->drag_value1));
-            const bool suspended = player != nullptr && player->suspended != 0 && player->suspension_games_left > 0;
-            if (is_pitcher == pitcher && name->drag_value1 != other_than && player != nullptr &&
-                !injured_out_of_game(*player) && !suspended)
-                return name;
+        for (int32_t attempt = 0; attempt < 2; ++attempt) {
+            const WM_SCREEN_OBJECT* list = page()->lineup_list;
+            for (WM_BUTTON* name : bench_names()) {
+                const int16_t index = index_of(name);
+                const bool is_pitcher = page()->game->players[static_cast<size_t>(index)].is_pitcher != 0;
+                const PLAYER* player = page()->game->player_of(index);
+                const bool suspended = player != nullptr && player->suspended != 0 && player->suspension_games_left > 0;
+                const bool in_view = list != nullptr && name->visible && name->y >= list->y &&
+                                     name->y + name->height <= list->y + list->height - 20;
+                if (in_view && is_pitcher == pitcher && index != other_than && player != nullptr &&
+                    !injured_out_of_game(*player) && !suspended)
+                    return name;
+            }
+            player_list_state().position_filter = pitcher ? 1 : 14;
+            act(WM_RESULT_RECREATE_AREA);
         }
         return nullptr;
     }
@@ -1183,6 +1243,90 @@ protected:
         }
     }
 };
+
+// The lineup view of a side, before the game and in it: the side's players in the list (those of the lineup and
+// the pitcher marked), the batting order with each batter's bats and season with the club ("G" .. "SB"), the
+// pitcher's throws and season ("GS", "W", "L", "ERA"), with the warm-up rule in the game the bullpen, and the
+// game's summary.
+TEST_F(GAME_LINEUP_TEST, TheLineupViewListsThePlayersWithTheOrdersAndThePitchersSeasonAndTheGamesSummary) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    const auto cell_text = [](WM_GRID& grid, int32_t row, int32_t column) -> std::string {
+        WM_SCREEN_OBJECT* cell = grid.get_cell(row, column);
+        if (auto* button = dynamic_cast<WM_BUTTON*>(cell)) return button->get_text() != nullptr ? button->get_text() : "";
+        if (auto* label = dynamic_cast<WM_SCRIPT*>(cell)) return label->get_text() != nullptr ? label->get_text() : "";
+        return "";
+    };
+    const auto rate = [](double value) {
+        std::string made = double_to_string(value, 3).c_str();
+        return made.rfind("0.", 0) == 0 ? made.substr(1) : made;
+    };
+    for (const bool started : {false, true}) {
+        SCOPED_TRACE(started ? "in the game" : "before the game");
+        if (started) {
+            act(page()->handle(nullptr, GS_WARMUP_RULE, 1));
+            ASSERT_NE(start(), nullptr);
+        }
+        const int32_t side = 1;
+        show_tab(GAME_MODE_VISITORS + side);
+        const GAME& game = *page()->game;
+        const GAME_SIDE& s = game.sides[side];
+        TEAM& team = *s.team;
+        ASSERT_NE(page()->lineup_list, nullptr);
+        EXPECT_EQ(player_list_state().panel_players.get_count(), team.player_list.get_count());
+        ASSERT_NE(page()->lineup_grid, nullptr);
+        WM_GRID& order = *page()->lineup_grid;
+        const std::vector<std::string> heads = {"#", "B", started ? "Lineup" : "Starting Lineup", "Pos", "G", "AB", "H",
+                                                "HR", "RBI", "R", "AVG", "OBP", "SLG", "OPS", "SB"};
+        for (size_t c = 0; c < heads.size(); ++c) EXPECT_EQ(cell_text(order, 0, static_cast<int32_t>(c)), heads[c]) << c;
+        for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+            const int16_t index =
+                s.order[slot].player == NO_GAME_PLAYER && slot == s.pitcher_slot ? s.starter : s.order[slot].player;
+            PLAYER* player = game.player_of(index);
+            ASSERT_NE(player, nullptr) << slot;
+            EXPECT_NE(player->lineup_mark, 0) << slot;
+            player->sum_season_batting_stats(0, 0, team.team_id, STATS_SPLIT_OVERALL, -1);
+            const BATTING_STATS t = player->batting_stats();
+            static const char* const bats[] = {"", "R", "L", "S"};
+            const std::vector<std::string> row = {lineup_number_cell(game, side, slot), bats[player->bats],
+                                                  player->get_full_name(false).c_str(),
+                                                  get_lineup_position_code(s.order[slot].position).c_str(),
+                                                  std::to_string(t.g), std::to_string(t.ab), std::to_string(t.h),
+                                                  std::to_string(t.hr), std::to_string(t.rbi), std::to_string(t.r),
+                                                  rate(t.avg), rate(t.obp), rate(t.slg), rate(t.ops), std::to_string(t.sb)};
+            for (size_t c = 0; c < row.size(); ++c) {
+                if (c == 3) continue;  // the position box
+                EXPECT_EQ(cell_text(order, slot + 1, static_cast<int32_t>(c)), row[c]) << slot << " " << c;
+            }
+            EXPECT_EQ(page()->lineup_name_buttons[slot], order.get_cell(slot + 1, 2));
+            EXPECT_EQ(page()->position_boxes[slot], order.get_cell(slot + 1, 3));
+        }
+        ASSERT_NE(page()->pitcher_grid, nullptr);
+        WM_GRID& arms = *page()->pitcher_grid;
+        const std::vector<std::string> pitching_heads = {started ? "Current Pitcher" : "Starting Pitcher", "Throws", "GS",
+                                                         "W", "L", "ERA"};
+        for (size_t c = 0; c < pitching_heads.size(); ++c)
+            EXPECT_EQ(cell_text(arms, 0, static_cast<int32_t>(c)), pitching_heads[c]) << c;
+        PLAYER* pitcher = game.player_of(started ? s.fielders[GP_PITCHER] : s.starter);
+        ASSERT_NE(pitcher, nullptr);
+        pitcher->sum_season_pitching_stats(0, 0, team.team_id, STATS_SPLIT_OVERALL, -1);
+        const PITCHING_STATS p = pitcher->pitching_stats();
+        const std::vector<std::string> pitching_row = {pitcher->get_full_name(false).c_str(),
+                                                       get_handedness_string(pitcher->throws, true).c_str(),
+                                                       std::to_string(p.gs), std::to_string(p.w), std::to_string(p.l),
+                                                       era_text(p.er, p.ip, p.ipf)};
+        for (size_t c = 0; c < pitching_row.size(); ++c)
+            EXPECT_EQ(cell_text(arms, 1, static_cast<int32_t>(c)), pitching_row[c]) << c;
+        EXPECT_NE(pitcher->lineup_mark, 0);
+        // The bullpen's rows with the warm-up rule during the game, none before it.
+        EXPECT_EQ(cell_text(arms, 2, 1), started ? "Bullpen" : "");
+        EXPECT_EQ(page()->bullpen_slots[0] != nullptr, started);
+        // The game's summary under the pitchers.
+        EXPECT_TRUE(game_shows(summary_title(game)));
+    }
+    show_tab(GAME_MODE_BROADCAST);
+    play_out_and_leave();
+}
 
 TEST_F(GAME_LINEUP_TEST, PositionBoxesAndDropsChangeTheGamesLineupAndPitcher) {
     ASSERT_NE(open_from_day_cell(), nullptr);
@@ -1249,7 +1393,7 @@ TEST_F(GAME_LINEUP_TEST, PositionBoxesAndDropsChangeTheGamesLineupAndPitcher) {
             wm_area(WM_AREA_GAME)->remove_top_level_object(shown_box, true);
     }
     // An injured reliever is refused; a fit one dropped on the pitcher's row makes the pitching change.
-    const int16_t reliever_index = static_cast<int16_t>(reliever->drag_value1);
+    const int16_t reliever_index = index_of(reliever);
     PLAYER& relief = *page()->game->player_of(reliever_index);
     const uint8_t was_injured = relief.injury_is_injured;
     relief.injury_is_injured = 1;
@@ -1261,8 +1405,8 @@ TEST_F(GAME_LINEUP_TEST, PositionBoxesAndDropsChangeTheGamesLineupAndPitcher) {
         wm_area(WM_AREA_GAME)->remove_top_level_object(shown_box, true);
     relief.injury_is_injured = was_injured;
     const auto bench_name = [&](int16_t index) -> WM_BUTTON* {
-        for (WM_BUTTON* name : page()->bench_buttons)
-            if (name->drag_value1 == index) return name;
+        for (WM_BUTTON* name : bench_names())
+            if (index_of(name) == index) return name;
         return nullptr;
     };
     const auto close_message = [&] {
@@ -1403,7 +1547,7 @@ TEST_F(LiveGameRoad, APitcherLostDuringThePlayHoldsTheGameUntilTheUserBringsInAn
     // A reliever dropped on the pitcher's row pitches on.
     WM_BUTTON* reliever = bench(true);
     ASSERT_NE(reliever, nullptr);
-    const auto index = static_cast<int16_t>(reliever->drag_value1);
+    const auto index = index_of(reliever);
     drag(*reliever, *page()->pitcher_button);
     ASSERT_EQ(page()->game->sides[own].fielders[GP_PITCHER], index);
     show_tab(GAME_MODE_BROADCAST);
@@ -1431,12 +1575,14 @@ TEST_F(LiveGameRoad, MenLeftOutOfPlaceHoldTheNextHalfInningUntilTheUserPlacesThe
     const int32_t own = page()->game->sides[0].human_substitutions ? 0 : 1;
     ASSERT_NE(page()->game->sides[own].human_substitutions, 0);
     const int16_t starter = page()->game->sides[own].starter;
-    // The user's side at bat with the bases empty and its pitcher, its catcher and a third fielder out of the
-    // batter's spot.
+    // The user's side at bat with the bases empty and its pitcher (who has faced a batter, so that he may be
+    // batted for), its catcher and a third fielder out of the batter's spot.
     ASSERT_TRUE(step_until([&] {
         const GAME& game = *page()->game;
         const GAME_SIDE& s = game.sides[own];
         if (game.batting_side != own || !game.bases_empty() || game.outs > 1) return false;
+        if (s.fielders[GP_PITCHER] == NO_GAME_PLAYER || game.players[static_cast<size_t>(s.fielders[GP_PITCHER])].pitching.bf == 0)
+            return false;
         return s.batting_slot != s.pitcher_slot && s.order[s.batting_slot].position != GP_CATCHER;
     }));
     GAME* game = page()->game.get();
@@ -1493,7 +1639,7 @@ TEST_F(LiveGameRoad, MenLeftOutOfPlaceHoldTheNextHalfInningUntilTheUserPlacesThe
     // The reliever comes in cold: the side has no pitcher who could go on.
     WM_BUTTON* reliever = bench(true);
     ASSERT_NE(reliever, nullptr);
-    const auto relief = static_cast<int16_t>(reliever->drag_value1);
+    const auto relief = index_of(reliever);
     ASSERT_LT(page()->game->players[static_cast<size_t>(relief)].warmup_level, WARMUP_READY_LEVEL);
     drag(*reliever, *page()->pitcher_button);
     ASSERT_EQ(page()->game->sides[own].fielders[GP_PITCHER], relief);
@@ -1531,6 +1677,101 @@ TEST_F(LiveGameRoad, MenLeftOutOfPlaceHoldTheNextHalfInningUntilTheUserPlacesThe
     ASSERT_NE(leave, nullptr);
     click(*leave);
     frame(3);
+}
+
+// A reliever sent to the user's bullpen stays there through the half innings that follow, played a plate
+// appearance at a time or quick-played, warming up all the while, until the user brings him in or sends him away.
+TEST_F(LiveGameRoad, TheBullpenKeepsItsRelieverWarmingThroughTheHalfInnings) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    act(page()->handle(nullptr, GS_WARMUP_RULE, 1));
+    ASSERT_NE(start(), nullptr);
+    page()->game->setup.injuries_enabled = 0;
+    const int32_t own = page()->game->sides[0].human_substitutions ? 0 : 1;
+    show_tab(GAME_MODE_VISITORS + own);
+    WM_BUTTON* warming = bench(true);
+    ASSERT_NE(warming, nullptr);
+    const auto index = index_of(warming);
+    ASSERT_NE(page()->bullpen_slots[0], nullptr);
+    drag(*warming, *page()->bullpen_slots[0]);
+    ASSERT_EQ(page()->game->bullpen_pitcher(own, 0), index);
+    show_tab(GAME_MODE_BROADCAST);
+    const auto half_innings = [&] { return 2 * page()->game->inning() + page()->game->batting_side; };
+    // Two changes of side a plate appearance at a time, then a half inning quick-played.
+    const int32_t first = half_innings();
+    ASSERT_TRUE(step_until([&] { return half_innings() >= first + 2; }));
+    EXPECT_EQ(page()->game->bullpen_pitcher(own, 0), index);
+    EXPECT_NE(page()->game->players[static_cast<size_t>(index)].warming_up, 0);
+    const int32_t level = page()->game->players[static_cast<size_t>(index)].warmup_level;
+    EXPECT_GT(level, 0);
+    act(page()->handle(nullptr, GS_HALF_INNING, 0));
+    frame(3);
+    ASSERT_EQ(page()->game->game_over, 0);
+    EXPECT_EQ(page()->game->bullpen_pitcher(own, 0), index);
+    EXPECT_NE(page()->game->players[static_cast<size_t>(index)].warming_up, 0);
+    EXPECT_GE(page()->game->players[static_cast<size_t>(index)].warmup_level, level);
+    // His side's view still shows him in the bullpen's first slot.
+    show_tab(GAME_MODE_VISITORS + own);
+    ASSERT_NE(page()->bullpen_slots[0], nullptr);
+    EXPECT_EQ(page()->bullpen_slots[0]->value, page()->game->player_of(index)->id);
+    show_tab(GAME_MODE_BROADCAST);
+    play_out_and_leave();
+}
+
+// A pinch runner for the catcher and the half inning quick-played: the game holds on the user's lineup view that
+// says who has no place; every quick play pressed there ("Inning", "GAME", "Quick-Play to... 9th", "At Bat",
+// "Half Inning") holds too and throws no pitch, until he has a place; then "GAME" plays the game out.
+TEST_F(LiveGameRoad, EveryQuickPlayHoldsWhileAPinchRunnerHasNoPlace) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    ASSERT_NE(start(), nullptr);
+    page()->game->setup.injuries_enabled = 0;
+    const int32_t own = page()->game->sides[0].human_substitutions ? 0 : 1;
+    ASSERT_TRUE(step_until([&] {
+        const GAME& game = *page()->game;
+        const GAME_SIDE& s = game.sides[own];
+        return game.batting_side == own && game.bases_empty() && game.inning() < 8 &&
+               s.order[s.batting_slot].position != GP_CATCHER;
+    }));
+    GAME_SIDE& side = page()->game->sides[own];
+    int32_t catcher_slot = -1;
+    for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot)
+        if (side.order[slot].position == GP_CATCHER) catcher_slot = slot;
+    ASSERT_GE(catcher_slot, 0);
+    page()->game->runners[0] = side.order[catcher_slot].player;
+    show_tab(GAME_MODE_VISITORS + own);
+    WM_BUTTON* runner = bench(false);
+    ASSERT_NE(runner, nullptr);
+    drag(*runner, *page()->lineup_name_buttons[catcher_slot]);
+    ASSERT_EQ(page()->game->sides[own].order[catcher_slot].position, GP_PINCH_RUNNER);
+    show_tab(GAME_MODE_BROADCAST);
+    act(page()->handle(nullptr, GS_HALF_INNING, 0));
+    frame(3);
+    const auto pitches = [&] {
+        int32_t total = 0;
+        for (const GAME_PLAYER& block : page()->game->players) total += block.pitches_thrown;
+        return total;
+    };
+    const int32_t pitched = pitches();
+    for (const int32_t quick : {static_cast<int32_t>(GS_INNING), static_cast<int32_t>(GS_WHOLE_GAME), GS_QUICK_PLAY_TO + 9,
+                                static_cast<int32_t>(GS_AT_BAT), static_cast<int32_t>(GS_HALF_INNING)}) {
+        SCOPED_TRACE(quick);
+        ASSERT_EQ(page()->screen_mode, GAME_MODE_VISITORS + own);
+        ASSERT_NE(page()->lineup_note, nullptr);
+        EXPECT_NE(std::string(page()->lineup_note->get_text()).find("has no fielding position for"), std::string::npos)
+            << page()->lineup_note->get_text();
+        act(page()->handle(nullptr, quick, 0));
+        frame(3);
+        EXPECT_EQ(page()->game->game_over, 0);
+        EXPECT_EQ(page()->game->fielding_side, own);
+        EXPECT_EQ(pitches(), pitched) << "no pitch while he has no place";
+        EXPECT_EQ(page()->screen_mode, GAME_MODE_VISITORS + own);
+    }
+    // Placed, he plays on.
+    choose_position(catcher_slot, page()->game->find_missing_position(own));
+    ASSERT_EQ(fielding_lineup_fault(*page()->game, own), "");
+    show_tab(GAME_MODE_BROADCAST);
+    play_out_and_leave();
 }
 
 TEST_F(LiveGameRoad, APinchHitterForThePitcherADoubleSwitchAndAColdRelieverFollowTheRulesAndTheReplayShowsEveryPitch) {
@@ -1583,7 +1824,7 @@ TEST_F(LiveGameRoad, APinchHitterForThePitcherADoubleSwitchAndAColdRelieverFollo
     show_tab(GAME_MODE_VISITORS + own);
     WM_BUTTON* hitter = bench(false);
     ASSERT_NE(hitter, nullptr);
-    const auto pinch_hitter = static_cast<int16_t>(hitter->drag_value1);
+    const auto pinch_hitter = index_of(hitter);
     drag(*hitter, *page()->lineup_name_buttons[pitcher_slot]);
     game = page()->game.get();
     EXPECT_EQ(game->sides[own].order[pitcher_slot].player, pinch_hitter);
@@ -1593,7 +1834,7 @@ TEST_F(LiveGameRoad, APinchHitterForThePitcherADoubleSwitchAndAColdRelieverFollo
     const std::vector<std::string> items = list_items(page()->position_boxes[pitcher_slot]);
     EXPECT_NE(std::find(items.begin(), items.end(), "PH"), items.end());
     EXPECT_NE(std::find(items.begin(), items.end(), "PR"), items.end());
-    for (WM_BUTTON* name : page()->bench_buttons) EXPECT_NE(name->drag_value1, replaced_pitcher);
+    for (WM_BUTTON* name : bench_names()) EXPECT_NE(index_of(name), replaced_pitcher);
     page()->drop_player(replaced_pitcher, page()->lineup_name_buttons[(pitcher_slot + 1) % GAME_LINEUP_SLOTS]);
     EXPECT_NE(game->sides[own].order[(pitcher_slot + 1) % GAME_LINEUP_SLOTS].player, replaced_pitcher);
 
@@ -1622,7 +1863,7 @@ TEST_F(LiveGameRoad, APinchHitterForThePitcherADoubleSwitchAndAColdRelieverFollo
     // A reliever sent to the bullpen warms up.
     WM_BUTTON* warming = bench(true);
     ASSERT_NE(warming, nullptr);
-    const auto warming_index = static_cast<int16_t>(warming->drag_value1);
+    const auto warming_index = index_of(warming);
     ASSERT_NE(page()->bullpen_slots[0], nullptr);
     drag(*warming, *page()->bullpen_slots[0]);
     game = page()->game.get();
@@ -1642,7 +1883,7 @@ TEST_F(LiveGameRoad, APinchHitterForThePitcherADoubleSwitchAndAColdRelieverFollo
     choose_position(pitcher_slot, field_position);
     WM_BUTTON* cold = bench(true, warming_index);
     ASSERT_NE(cold, nullptr);
-    const auto reliever = static_cast<int16_t>(cold->drag_value1);
+    const auto reliever = index_of(cold);
     drag(*cold, *page()->lineup_name_buttons[fielder_slot]);
     choose_position(fielder_slot, GP_PITCHER);
     game = page()->game.get();
@@ -1654,9 +1895,9 @@ TEST_F(LiveGameRoad, APinchHitterForThePitcherADoubleSwitchAndAColdRelieverFollo
     EXPECT_EQ(fielding_lineup_fault(*game, own), "");
     EXPECT_EQ(page()->lineup_note, nullptr);
     // The fielder and the pitcher he followed have left for good.
-    for (WM_BUTTON* name : page()->bench_buttons) {
-        EXPECT_NE(name->drag_value1, fielder);
-        EXPECT_NE(name->drag_value1, replaced_pitcher);
+    for (WM_BUTTON* name : bench_names()) {
+        EXPECT_NE(index_of(name), fielder);
+        EXPECT_NE(index_of(name), replaced_pitcher);
     }
     // The cold reliever pitches as he is, under the rule (he was not warmed up).
     EXPECT_EQ(game->players[static_cast<size_t>(reliever)].warmed_up, 0);
@@ -2161,9 +2402,12 @@ TEST_F(GAME_PAGE_TEST, TheWebcastAndNetworkShowTheDayAndTheOutOfTownScoresTurn) 
     home_club.logo.clear(0xFF2040C0u, true);
     visit(GAME_MODE_WEBCAST);
     {
+        // The quick box scores' logos, in the left column (the game controls show both clubs' logos too).
         std::vector<WM_SCREEN_OBJECT*> logos;
+        const int32_t column_end = page()->frame->centre_holder->x + 355;
         for (WM_SCREEN_OBJECT* object : objects_of(WM_AREA_GAME))
-            if (dynamic_cast<WM_IMAGE*>(object) != nullptr && object->width == 150 && object->height == 150)
+            if (dynamic_cast<WM_IMAGE*>(object) != nullptr && object->width == 150 && object->height == 150 &&
+                object->x < column_end)
                 logos.push_back(object);
         ASSERT_EQ(logos.size(), 1u);
         const WM_SCREEN_OBJECT& box = *logos[0]->get_parent();
@@ -2182,7 +2426,7 @@ TEST_F(GAME_PAGE_TEST, TheWebcastAndNetworkShowTheDayAndTheOutOfTownScoresTurn) 
             if (logo_seen && text.empty() && child->width > 150) panel_after_logo = true;
         }
         EXPECT_TRUE(home_title) << "the logo stands in the home club's box";
-        EXPECT_TRUE(panel_after_logo) << "the dark panel is drawn over the logo";
+        EXPECT_TRUE(panel_after_logo) << "the light panel is drawn over the logo";
     }
     visiting_club.logo.copy_from(kept_logos[0]);
     home_club.logo.copy_from(kept_logos[1]);
@@ -2384,6 +2628,163 @@ TEST_F(GAME_PAGE_TEST, TheExpandedPitcherAndBatterWidgetsShowTheSituationOnTheFi
     play_out_and_leave();
 }
 
+// The webcast's defence box: the fielders of the side in the field on the small diamond, each a link with his
+// line of ratings (the pitcher's pitches and strikes, the catcher's arm and ability, a fielder's rating at his
+// position and an outfielder's arm), a runner in red with his speed, stealing and baserunning, the pitcher and
+// the batter named at its top, and a marker for each ball, strike and out.
+TEST_F(GAME_PAGE_TEST, TheWebcastsDefenceShowsTheFieldersRunnersAndCountAsLinksAndMarkers) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    computer_runs_both_sides();
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    ASSERT_NE(start(), nullptr);
+    for (int32_t i = 0; i < 200 && page()->game->pitch_count < 3; ++i) frame();
+    GAME& game = *page()->game;
+    // A runner on second for the view (the batting side's leadoff man, who is not at bat).
+    const GAME_SIDE& batting = game.sides[game.batting_side];
+    const int16_t kept_runner = game.runners[1];
+    int16_t runner = NO_GAME_PLAYER;
+    for (const GAME_ORDER_SLOT& slot : batting.order)
+        if (runner == NO_GAME_PLAYER && slot.player != NO_GAME_PLAYER && slot.player != game.batter &&
+            slot.player != game.runners[0] && slot.player != game.runners[2])
+            runner = slot.player;
+    ASSERT_NE(runner, NO_GAME_PLAYER);
+    game.runners[1] = runner;
+    page()->frame->selected_id = GAME_MODE_WEBCAST;
+    act(page()->handle(page()->frame, 0, 0));
+    // The box's light inside: under the title " Defense".
+    WM_SCREEN_OBJECT* inside = nullptr;
+    for (WM_SCREEN_OBJECT* object : objects_of(WM_AREA_GAME)) {
+        auto* title = dynamic_cast<WM_SCRIPT*>(object);
+        if (title == nullptr || title->get_text() == nullptr || std::string(title->get_text()).size() < 8 ||
+            std::string(title->get_text()).rfind(" Defense") != std::string(title->get_text()).size() - 8)
+            continue;
+        for (WM_SCREEN_OBJECT* sibling : title->get_parent()->get_children())
+            if (sibling != title && sibling->width > 200 && sibling->height > 200) inside = sibling;
+    }
+    ASSERT_NE(inside, nullptr);
+    std::vector<WM_SCREEN_OBJECT*> shown;
+    walk(inside, shown);
+    const auto has_text = [&](const std::string& text) {
+        for (WM_SCREEN_OBJECT* object : shown) {
+            const auto* label = dynamic_cast<WM_SCRIPT*>(object);
+            const auto* button = dynamic_cast<WM_BUTTON*>(object);
+            const char* made = label != nullptr ? label->get_text() : button != nullptr ? button->get_text() : nullptr;
+            if (made != nullptr && text == made) return true;
+        }
+        return false;
+    };
+    const auto link_to = [&](const PLAYER& player) {
+        for (WM_SCREEN_OBJECT* object : shown)
+            if (auto* button = dynamic_cast<WM_BUTTON*>(object);
+                button != nullptr && button->user_data == GLOBAL_OPEN_PLAYER && button->value == player.id &&
+                std::string(button->get_text()) == player.get_short_name(true).c_str())
+                return true;
+        return false;
+    };
+    const auto rating = [](int32_t value) {
+        return std::string(UTILITY_FUNCTIONS::get_rating_string(static_cast<int16_t>(value), rating_scales[RATING_SCALE_OTHER]));
+    };
+    EXPECT_TRUE(has_text(std::string("Pitching: ") + game.player_of(game.pitcher)->get_short_name(true).c_str()));
+    EXPECT_TRUE(has_text(std::string("Batting: ") + game.player_of(game.batter)->get_short_name(true).c_str()));
+    for (int32_t position = GP_PITCHER; position <= GP_RIGHT_FIELD; ++position) {
+        SCOPED_TRACE(position);
+        const int16_t index = game.get_lineup_player(position);
+        PLAYER* fielder = game.player_of(index);
+        ASSERT_NE(fielder, nullptr);
+        EXPECT_TRUE(link_to(*fielder));
+        const FIELDING_RATINGS& f = fielder->ratings.shown_ratings.fielding_ratings;
+        const std::string line =
+            position == GP_PITCHER
+                ? std::to_string(fielder->fatigue_pitches[PLAYER_FATIGUE_DAYS - 1]) + " Pi, " +
+                      std::to_string(game.players[static_cast<size_t>(index)].strikes_thrown) + " St"
+            : position == GP_CATCHER ? rating(f.catcher_arm) + " Arm, " + rating(f.catcher_ability) + " Ability"
+                                     : rating(fielder->get_position_rating_current(position, true)) + " at " +
+                                           get_position_string(position, false, false).c_str() +
+                                           (position >= GP_LEFT_FIELD ? ", " + rating(f.outfield_arm) + " Arm" : "");
+        EXPECT_TRUE(has_text(line)) << line;
+    }
+    const PLAYER& on_second = *game.player_of(runner);
+    const RUNNING_RATINGS& r = on_second.ratings.shown_ratings.running_ratings;
+    EXPECT_TRUE(link_to(on_second));
+    EXPECT_TRUE(has_text(rating(r.speed) + " SP, " + rating(r.stealing) + " ST, " + rating(r.baserunning) + " BR"));
+    for (const char* caption : {"Balls", "Strikes", "Outs"}) EXPECT_TRUE(has_text(caption)) << caption;
+    int32_t markers = 0;
+    for (WM_SCREEN_OBJECT* child : inside->get_children())
+        if (auto* label = dynamic_cast<WM_SCRIPT*>(child);
+            label != nullptr && label->width == 16 && label->height == 16 && label->get_text() != nullptr &&
+            label->get_text()[0] == '\0')
+            ++markers;
+    EXPECT_EQ(markers, game.balls + game.strikes + game.outs);
+    game.runners[1] = kept_runner;
+    page()->frame->selected_id = GAME_MODE_BROADCAST;
+    act(page()->handle(page()->frame, 0, 0));
+    play_out_and_leave();
+}
+
+// The webcast's pitcher table follows the game: the row of the inning's situation counts the plate appearances he
+// faced today as they come (a later build shows the at-bats added since), and the list its situation rows sum
+// holds every plate appearance he faced in the game, up to the seventh inning.
+TEST_F(GAME_PAGE_TEST, TheWebcastsPitcherRowsCountTheGamesPlateAppearancesAsTheyCome) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    computer_runs_both_sides();
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    ASSERT_NE(start(), nullptr);
+    page()->game->setup.injuries_enabled = 0;
+    ASSERT_GT(page()->game->stats_level, 1) << "the league keeps every plate appearance";
+    page()->frame->selected_id = GAME_MODE_WEBCAST;
+    act(page()->handle(page()->frame, 0, 0));
+    // The pitcher's table (its "Opp. Batting" heading) and the AB of its row of that label.
+    const auto pitcher_row_at_bats = [&](const std::string& label) -> int32_t {
+        for (WM_SCREEN_OBJECT* object : objects_of(WM_AREA_GAME)) {
+            auto* grid = dynamic_cast<WM_GRID*>(object);
+            if (grid == nullptr) continue;
+            bool pitcher_table = false;
+            int32_t found = -1;
+            for (int32_t r = 0; r < grid->get_row_count(); ++r) {
+                auto* first = dynamic_cast<WM_SCRIPT*>(grid->get_cell(r, 0));
+                if (first == nullptr || first->get_text() == nullptr) continue;
+                pitcher_table = pitcher_table || std::string(first->get_text()) == "Opp. Batting";
+                auto* at_bats = dynamic_cast<WM_SCRIPT*>(grid->get_cell(r, 1));
+                if (pitcher_table && label == first->get_text() && at_bats != nullptr) found = std::atoi(at_bats->get_text());
+            }
+            if (found >= 0) return found;
+        }
+        return -1;
+    };
+    // The fourth inning, then on into the fifth: the starter's "Inning 4-6" row grows by his at-bats between.
+    act(page()->handle(nullptr, GS_QUICK_PLAY_TO + 4, 0));
+    frame(3);
+    ASSERT_EQ(page()->game->inning(), 4);
+    const int16_t pitcher = page()->game->pitcher;
+    const int32_t shown_before = pitcher_row_at_bats("Inning 4-6");
+    ASSERT_GE(shown_before, 0);
+    const int32_t faced_before = page()->game->players[static_cast<size_t>(pitcher)].pitching.ab;
+    act(page()->handle(nullptr, GS_QUICK_PLAY_TO + 5, 0));
+    frame(3);
+    ASSERT_EQ(page()->game->inning(), 5);
+    ASSERT_EQ(page()->game->pitcher, pitcher) << "the same pitcher on the mound";
+    const int32_t faced_after = page()->game->players[static_cast<size_t>(pitcher)].pitching.ab;
+    ASSERT_GT(faced_after, faced_before);
+    EXPECT_EQ(pitcher_row_at_bats("Inning 4-6"), shown_before + faced_after - faced_before);
+    // After the sixth: every plate appearance of the game's pitchers is in the list their rows sum.
+    act(page()->handle(nullptr, GS_QUICK_PLAY_TO + 7, 0));
+    frame(3);
+    GAME& game = *page()->game;
+    for (const GAME_SIDE& side : game.sides)
+        for (const int16_t used : side.pitchers_used) {
+            const PLAYER* arm = game.player_of(used);
+            ASSERT_NE(arm, nullptr);
+            PTRARRAY faced(64, 64);
+            gather_faced_at_bats(*arm, faced);
+            int32_t today = 0;
+            for (int32_t i = 0; i < faced.get_count(); ++i)
+                today += faced.get_as<SHORT_BATTING_STATS>(i)->game_id == game.scheduled_game->game_id ? 1 : 0;
+            faced.remove_all();
+            EXPECT_EQ(today, game.players[static_cast<size_t>(used)].pitching.bf) << arm->get_full_name(false).c_str();
+        }
+    play_out_and_leave();
+}
+
 }  // namespace
 
 namespace {
@@ -2496,6 +2897,16 @@ TEST_F(GAME_OPTIONS_TEST, TheListShowsEveryRowWithItsItemsAndEnablesItByTheGameA
                                 "Simulate World in Background"})
         expected.emplace_back(caption);
     EXPECT_EQ(captions, expected);
+    // Every caption shows whole in its part of the row ("Pitching Strategy" in smaller letters rather than cut).
+    ASSERT_NE(page()->options_grid, nullptr);
+    for (int32_t r = 0; r < page()->options_grid->get_row_count(); ++r) {
+        auto* caption = dynamic_cast<WM_SCRIPT*>(page()->options_grid->get_cell(r, 0));
+        if (caption == nullptr || caption->get_text() == nullptr) continue;
+        EXPECT_LE(get_text_width(wm_target(), false, caption->font_id, caption->font_x_sz, caption->font_y_sz,
+                                 caption->get_text()),
+                  caption->width)
+            << caption->get_text();
+    }
     // The control rows: the user's name for his side (value 1), the club's manager or "Computer AI" for the
     // computer (value 0); a manager changes only his own club's rows, the commissioner every one.
     const std::string human = gs_game_database->current_human_manager->get_short_name(true).c_str();
@@ -2571,7 +2982,8 @@ TEST_F(GAME_OPTIONS_TEST, TheListShowsEveryRowWithItsItemsAndEnablesItByTheGameA
     ASSERT_NE(start(), nullptr);
     EXPECT_EQ(page()->game->options.bullpen_warmup, 1);
     show_tab(GAME_MODE_VISITORS + own);
-    EXPECT_FALSE(page()->bullpen_status.empty());
+    ASSERT_NE(page()->bullpen_slots[0], nullptr);
+    EXPECT_STREQ(page()->bullpen_slots[0]->get_text(), "Drop a reliever here");
     show_tab(GAME_MODE_OPTIONS);
     for (const char* caption : {"Pitcher Warmup Rule", "Designated Hitter", "Simulate World in Background"})
         EXPECT_FALSE(rows_of(caption).at(0).enabled) << caption;
@@ -2762,12 +3174,27 @@ TEST_F(GAME_OPTIONS_TEST, EachSidesTableShowsItsBattersAndItsStarterWithTheirFig
     const PITCHING_STATS against = starter->pitching_stats();
     EXPECT_EQ(cells(11), (std::vector<std::string>{
                              " ", starter->get_full_name(false).c_str(), "P", hands[starter->throws],
-                             fixed(pitching.era, 2), fixed(pitching.whip, 2), fixed(pitching.k9, 1),
-                             fixed(pitching.bb9, 1), std::to_string(starter->get_age_in_season(year)),
+                             fixed(pitching.era, 2), fixed(pitching.whip, 2), format_double_1(pitching.k9),
+                             format_double_1(pitching.bb9), std::to_string(starter->get_age_in_season(year)),
                              std::to_string(starter->get_scouting_grade(league, true)),
                              std::to_string(at_home.w) + "-" + std::to_string(at_home.l) + ", " + fixed(at_home.era, 2),
                              std::to_string(against.w) + "-" + std::to_string(against.l) + ", " +
                                  fixed(against.era, 2)}));
+    // Rates per nine innings keep their leading zero (a BB9 under one reads 0.x, never .x).
+    EXPECT_NE(cells(11)[6].front(), '.');
+    EXPECT_NE(cells(11)[7].front(), '.');
+    // Each heading fits its column, the letters made smaller where its text is longer ("Vs. " and a name).
+    for (const int32_t heading_row : {0, 10})
+        for (int32_t c = 0; c < 12; ++c) {
+            auto* heading = dynamic_cast<WM_SCRIPT*>(grid->get_cell(heading_row, c));
+            if (heading == nullptr || heading->get_text() == nullptr || heading->get_text()[0] == '\0') continue;
+            int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            ASSERT_TRUE(grid->get_cell_position(c, heading_row, x1, y1, x2, y2));
+            EXPECT_LE(get_text_width(wm_target(), false, heading->font_id, heading->font_x_sz, heading->font_y_sz,
+                                     heading->get_text()),
+                      x2 - x1 + 1)
+                << heading->get_text();
+        }
     // The visitors' table is the same with the road split.
     ASSERT_NE(page()->lineup_grids[0], nullptr);
     EXPECT_EQ(dynamic_cast<WM_SCRIPT*>(page()->lineup_grids[0]->get_cell(0, 10))->get_text(), std::string("Away"));

@@ -31,6 +31,7 @@
 #include "model/player/player_services.h"
 #include "model/scouting/scouting_record_services.h"
 #include "model/scouting/scouting_report.h"
+#include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/schedule_store.h"
@@ -44,6 +45,7 @@
 #include "pages/page_makers.h"
 #include "pages/player/player_page.h"
 #include "pages/player/player_stats_view.h"
+#include "wm_dialog.h"
 #include "wm_button.h"
 #include "wm_grid.h"
 #include "wm_menu.h"
@@ -424,6 +426,116 @@ TEST_F(LiveGamePlayerViewTest, TheRatingsViewShowsTheRatingsHisScoutKnowsLikeHis
     world().scouting_system_enabled = scouting;
     click(*game_button("RETURN TO GAME"));
     frame(2);
+    leave_game();
+}
+
+// An opponent's player shown in place of the game: the top bar names the world, the manager and his club; the
+// frame's foot shortlists him ("Shortlist", then "Unshortlist" takes him off), sends a scout of the organisation
+// to scout him (a second time: " is already being scouted by ") and has a scout report on him now, his ratings
+// then shown by that scout (a second time the same day: " was already scouted today by "); the game stands still.
+TEST_F(LiveGamePlayerViewTest, APlayersViewShortlistsHimAndSendsTheScouts) {
+    start_game();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    DATABASE& db = *gs_game_database;
+    HUMAN_MANAGER& manager = *db.current_human_manager;
+    TEAM& own = *db.get_team(manager.team_id);
+    // The club's scouting director (a coach of its staff takes the post when it is empty).
+    const int32_t kept_director = own.staff[TEAM_STAFF_HEAD_SCOUT];
+    if (own.staff[TEAM_STAFF_HEAD_SCOUT] == 0)
+        for (const int32_t coach : own.staff)
+            if (coach > 0 && own.staff[TEAM_STAFF_HEAD_SCOUT] == 0) own.staff[TEAM_STAFF_HEAD_SCOUT] = coach;
+    ASSERT_GT(own.staff[TEAM_STAFF_HEAD_SCOUT], 0);
+    COACH& scout = *db.get_coach(own.staff[TEAM_STAFF_HEAD_SCOUT]);
+    const int32_t own_side = page()->game->sides[0].team == &own ? 0 : 1;
+    const PLAYER* player = page()->game->player_of(page()->game->sides[1 - own_side].order[0].player);
+    ASSERT_NE(player, nullptr);
+    manager.remove_from_shortlist(player->id);
+    const auto before = game_state();
+    act(page()->handle(nullptr, GLOBAL_OPEN_PLAYER, player->id));
+    ASSERT_EQ(page()->screen_mode, GAME_MODE_PLAYER);
+    // The top bar: the world at the right, the player at the left.
+    bool world_named = false;
+    bool player_named = false;
+    for (WM_SCREEN_OBJECT* child : wm_area(WM_AREA_GAME)->get_children())
+        if (auto* label = dynamic_cast<WM_SCRIPT*>(child); label != nullptr && label->get_text() != nullptr && label->y < 32) {
+            world_named = world_named || label->get_text() == game_view_world_text();
+            player_named = player_named || label->get_text() == std::string(player->get_full_name(false).c_str());
+        }
+    EXPECT_TRUE(world_named);
+    EXPECT_TRUE(player_named);
+    EXPECT_NE(game_view_world_text().find(std::string(" - ") + manager.get_full_name(false).c_str() + " (" +
+                                         own.name.c_str() + ")"),
+              std::string::npos)
+        << game_view_world_text();
+
+    // Shortlisted and taken off again.
+    ASSERT_NE(game_button("Shortlist"), nullptr);
+    click(*game_button("Shortlist"));
+    frame(2);
+    EXPECT_TRUE(manager.is_shortlisted(player->id));
+    ASSERT_NE(game_button("Unshortlist"), nullptr);
+    click(*game_button("Unshortlist"));
+    frame(2);
+    EXPECT_FALSE(manager.is_shortlisted(player->id));
+    EXPECT_NE(game_button("Shortlist"), nullptr);
+
+    // The scout sent for the days it takes him; sent again, he is already on it.
+    GAME_PLAYER_VIEW* view = page()->player_view.get();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->scout_menu, nullptr);
+    const auto item = [&](const std::string& caption) -> WM_BUTTON* {
+        std::vector<WM_SCREEN_OBJECT*> all;
+        std::function<void(WM_SCREEN_OBJECT*)> walk = [&](WM_SCREEN_OBJECT* root) {
+            if (root == nullptr) return;
+            all.push_back(root);
+            for (WM_SCREEN_OBJECT* child : root->get_children()) walk(child);
+            if (auto* grid = dynamic_cast<WM_GRID*>(root))
+                for (int32_t r = 0; r < grid->get_row_count(); ++r)
+                    for (int32_t c = 0; c < 4; ++c) walk(grid->get_cell(r, c));
+        };
+        walk(page()->player_view->scout_menu->get_popup());
+        for (WM_SCREEN_OBJECT* object : all)
+            if (auto* button = dynamic_cast<WM_BUTTON*>(object); button != nullptr && caption == button->get_text())
+                return button;
+        return nullptr;
+    };
+    const std::string scout_name = scout.get_full_name(false).c_str();
+    const std::string player_name = player->get_full_name(false).c_str();
+    WM_BUTTON* assign = item("Send " + scout_name + " to scout " + player->get_last_name().c_str());
+    ASSERT_NE(assign, nullptr);
+    EXPECT_EQ(assign->user_data, GAME_EVENT_SCOUT_ASSIGNMENT + scout.id);
+    scout.current_task = COACH_TASK{};
+    act(page()->handle(assign, assign->user_data, 0));
+    EXPECT_EQ(scout.current_task.type, SCOUTING_TASK_PLAYER);
+    EXPECT_EQ(scout.current_task.data, player->id);
+    EXPECT_NE(scout.current_task.busy, 0);
+    EXPECT_EQ(scout.current_task.days_left, COACH::compute_scouting_days(scout.id, SCOUTING_TASK_PLAYER, player->id));
+    act(page()->handle(assign, assign->user_data, 0));
+    EXPECT_EQ(page()->last_message, player_name + " is already being scouted by " + scout_name + "!");
+    wm_close_all_dialogs();
+    frame(2);
+
+    // A report now, dated today, and his ratings by that scout; asked again the same day, it is told.
+    WM_BUTTON* now = item(scout_name + ": scout now");
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(now->user_data, GAME_EVENT_SCOUT_NOW + scout.id);
+    page()->last_message.clear();
+    EXPECT_EQ(act(page()->handle(now, now->user_data, 0)), WM_RESULT_RECREATE_AREA);
+    const SCOUTING_REPORT* report = db.find_scouting_report(scout.id, player->id);
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(report->date.is_same_day(world().current_date));
+    EXPECT_EQ(DATABASE::current_scout_id, scout.id);
+    EXPECT_EQ(page()->last_message, "");
+    act(page()->handle(now, GAME_EVENT_SCOUT_NOW + scout.id, 0));
+    EXPECT_EQ(page()->last_message, player_name + " was already scouted today by " + scout_name + "!");
+    wm_close_all_dialogs();
+    frame(2);
+
+    click(*game_button("RETURN TO GAME"));
+    frame(2);
+    EXPECT_EQ(game_state(), before);
+    own.staff[TEAM_STAFF_HEAD_SCOUT] = kept_director;
+    scout.current_task = COACH_TASK{};
     leave_game();
 }
 
