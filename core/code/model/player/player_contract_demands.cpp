@@ -783,14 +783,14 @@ const ZIRK_STRING& PLAYER::get_roster_marks() const {
     const LEAGUE* league = find_governing_league(league_id);
     if (league == nullptr) return ring.take("");
     std::string marks;
-    if (league->rules_secondary_roster_limit != 0 && is_on_secondary != 0) marks += "*";
+    if (league->rules_secondary_roster_limit > 0 && is_on_secondary != 0) marks += "*";
     if (league->rules_minor_league_options != 0 && is_out_of_options()) marks += "+";
     if (league->rules_rule_5 != 0 && league->feeding_league_id == 0 && is_rule5_candidate()) marks += "#";
     const TEAM* team = lookups().team(team_id);
     const bool in_organisation =
         team != nullptr &&
         (team->parent_team_id > 0 || std::any_of(std::begin(team->affiliates), std::end(team->affiliates),
-                                                 [](int32_t id) { return id != 0; }));
+                                                 [](int32_t id) { return id > 0; }));
     if (in_organisation && mlb_service_years > 4) marks += "^";
     return ring.take(marks.c_str());
 }
