@@ -8,14 +8,6 @@
 #include "mytools/enum_codes.h"
 #include "mytools/number_helpers.h"
 
-namespace {
-
-// The league's base value of a valuation code (row 0 of its rating levels).
-int32_t base_value(const LEAGUE& league, int32_t code) {
-    return code >= 0 && code < LEAGUE_RATING_LEVEL_GROUPS ? league.position_rating_levels[0][code] : 0;
-}
-
-}  // namespace
 
 void PLAYER::update_expectation() {
     const LEAGUE* league = lookups().league(league_id);
@@ -30,7 +22,7 @@ void PLAYER::update_expectation() {
     const int32_t years = mlb_service_years;
 
     if (parent != nullptr && parent != league) {
-        const int32_t base = base_value(*parent, get_position_or_role());
+        const int32_t base = parent->position_level(0, get_position_or_role());
         if (value > round_to_int(0.8 * base) || (years > 3 && value > round_to_int(0.65 * base)) || years > 5)
             expectation = EXPECTATION_MAJOR_LEAGUE_PLACE;
         else
@@ -43,21 +35,21 @@ void PLAYER::update_expectation() {
     if (position == POSITION_PITCHER) {
         if (get_starter_grade(league->league_id, false) >= 3 &&
             ratings.true_ratings.pitching_ratings_misc.stamina > 80 &&
-            v > round_to_int(0.85 * base_value(*league, PITCHER_ROLE_STARTER)))
+            v > round_to_int(0.85 * league->position_level(0, PITCHER_ROLE_STARTER)))
             expectation = EXPECTATION_STARTING_ROTATION;
-        else if (v > base_value(*league, PITCHER_ROLE_CLOSER) && was_recent_closer())
+        else if (v > league->position_level(0, PITCHER_ROLE_CLOSER) && was_recent_closer())
             expectation = EXPECTATION_CLOSER;
         else
             expectation = EXPECTATION_BULLPEN;
         return;
     }
-    const int32_t base = base_value(*league, position);
+    const int32_t base = league->position_level(0, position);
     const RUNNING_RATINGS& running = ratings.true_ratings.running_ratings;
     if (v > round_to_int(1.25 * base))
         expectation = EXPECTATION_MIDDLE_OF_LINEUP;
     else if (v > base && running.speed > 130 && running.stealing > 130)
         expectation = EXPECTATION_TOP_OF_LINEUP;
-    else if (v > round_to_int(0.9 * base_value(*league, get_position_or_role())))
+    else if (v > round_to_int(0.9 * league->position_level(0, get_position_or_role())))
         expectation = EXPECTATION_STARTING_LINEUP;
     else
         expectation = EXPECTATION_BENCH;
