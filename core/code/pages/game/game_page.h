@@ -191,7 +191,8 @@ public:
 
     // A name of the lineup view dropped on the view: a pitching change on the pitcher's row, a pinch hitter,
     // pinch runner or defensive substitute on a batting-order slot.
-    void drop_player(int16_t player, WM_SCREEN_OBJECT* under);
+    // from_card: dragged from the side's lineup card (before the first pitch), not from a list.
+    void drop_player(int16_t player, WM_SCREEN_OBJECT* under, bool from_card = false);
 
 private:
     void request_refresh_of_view();
