@@ -22,10 +22,10 @@
 #include "model/team/team_affiliate_order.h"
 #include "model/team/team_exchange_files.h"
 #include "model/team/team_setting_ranges.h"
-#include "mytools/log_file.h"
-#include "model/world/text_log_services.h"
 #include "model/world/record_lookups.h"
+#include "model/world/text_log_services.h"
 #include "model/world/world.h"
+#include "mytools/log_file.h"
 #include "online/team_file_transfer.h"
 #include "zirk/data_file.h"
 #include "zirk/data_io.h"
@@ -618,8 +618,10 @@ void add_offers(DATABASE& database, TEAM& team, PENDING_ADDITIONS& additions) {
     for (int32_t id : additions.claims) {
         PLAYER* player = database.get_player(id);
         if (player == nullptr) continue;
-        const bool open = player->is_on_waivers != 0 && (player->claimed_team_id != 0 || player->days_on_waivers_left > 0);
-        if (!open || !team.claim_player_off_waivers(*player)) player_services().send_claim_invalid_letter(*player, team);
+        const bool open =
+            player->is_on_waivers != 0 && (player->claimed_team_id != 0 || player->days_on_waivers_left > 0);
+        if (!open || !team.claim_player_off_waivers(*player))
+            player_services().send_claim_invalid_letter(*player, team);
     }
     team.clear_draft_lists();
     for (auto& entry : additions.draft_lists) team.draft_lists.add(entry.release());

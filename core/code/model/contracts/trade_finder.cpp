@@ -200,7 +200,8 @@ bool TRADE_FINDER::prepare(int32_t league_id) {
         const int32_t judge = team->get_evaluating_coach_id();
         if (partners_judged && judge != 0 && lookups().coach(judge) != nullptr) {
             for (int32_t i = 0; i < team->player_list.get_count(); ++i)
-                if (PLAYER* player = team->player_list.get_as<PLAYER>(i)) own_values_.emplace_back(player, player->values);
+                if (PLAYER* player = team->player_list.get_as<PLAYER>(i))
+                    own_values_.emplace_back(player, player->values);
             team->revalue_organization(judge, &team->player_list);
         }
         partner.organization.clear();

@@ -103,7 +103,8 @@ bool moves_players_himself(const HUMAN_MANAGER& manager, const TEAM& team) {
 
 // A notice about the club's roster: it stops the play when the manager moves the club's players himself;
 // of a roster the computer runs he is only told.
-void post_roster_notice(const HUMAN_MANAGER& manager, const TEAM& team, const std::string& text, int32_t tab) {
+void post_roster_notice(const HUMAN_MANAGER& manager, const TEAM& team, const std::string& text,
+                        int32_t tab) {
     if (moves_players_himself(manager, team))
         add_to_pending_notice(text.c_str(), TEAM_PAGE, tab, team.team_id);
     else

@@ -136,7 +136,9 @@ int16_t by_working(int16_t PLAYER_VALUES::*value, const PLAYER* a, const PLAYER*
     if (va != vb) return va > vb ? -1 : 1;
     return a->id < b->id ? -1 : (a->id > b->id ? 1 : 0);
 }
-int16_t by_overall(const PLAYER* a, const PLAYER* b, int32_t) { return by_working(&PLAYER_VALUES::overall_value, a, b); }
+int16_t by_overall(const PLAYER* a, const PLAYER* b, int32_t) {
+    return by_working(&PLAYER_VALUES::overall_value, a, b);
+}
 int16_t by_pitching(const PLAYER* a, const PLAYER* b, int32_t) {
     return by_working(&PLAYER_VALUES::pitching_value, a, b);
 }

@@ -170,7 +170,8 @@ void TEAM::revalue_organization(int32_t coach_id, PTRARRAY* list) {
         own_total += ranking_value(*player, player->values);
         judged_total += ranking_value(*player, player->live().working_values);
     }
-    const double scale = judged_total > 0 && own_total > 0 ? static_cast<double>(own_total) / judged_total : 1.0;
+    const double scale =
+        judged_total > 0 && own_total > 0 ? static_cast<double>(own_total) / judged_total : 1.0;
     const auto on_scale = [scale](int16_t value) {
         return static_cast<int16_t>(std::clamp(round_to_int(value * scale), 0, PLAYER_VALUE_MAX));
     };
@@ -180,11 +181,13 @@ void TEAM::revalue_organization(int32_t coach_id, PTRARRAY* list) {
         const PLAYER_VALUES& judged = player->live().working_values;
         PLAYER_VALUES& v = player->values;
         for (int16_t PLAYER_VALUES::*field :
-             {&PLAYER_VALUES::offensive_value, &PLAYER_VALUES::offensive_value_talent, &PLAYER_VALUES::offensive_value_vsl,
-              &PLAYER_VALUES::offensive_value_vsr, &PLAYER_VALUES::pitching_value, &PLAYER_VALUES::pitching_value_talent,
-              &PLAYER_VALUES::pitching_value_vsl, &PLAYER_VALUES::pitching_value_vsr, &PLAYER_VALUES::overall_value,
-              &PLAYER_VALUES::overall_value_vsl, &PLAYER_VALUES::overall_value_vsr, &PLAYER_VALUES::talent_value,
-              &PLAYER_VALUES::career_value, &PLAYER_VALUES::ratings_value, &PLAYER_VALUES::relief_value,
+             {&PLAYER_VALUES::offensive_value, &PLAYER_VALUES::offensive_value_talent,
+              &PLAYER_VALUES::offensive_value_vsl, &PLAYER_VALUES::offensive_value_vsr,
+              &PLAYER_VALUES::pitching_value, &PLAYER_VALUES::pitching_value_talent,
+              &PLAYER_VALUES::pitching_value_vsl, &PLAYER_VALUES::pitching_value_vsr,
+              &PLAYER_VALUES::overall_value, &PLAYER_VALUES::overall_value_vsl,
+              &PLAYER_VALUES::overall_value_vsr, &PLAYER_VALUES::talent_value, &PLAYER_VALUES::career_value,
+              &PLAYER_VALUES::ratings_value, &PLAYER_VALUES::relief_value,
               &PLAYER_VALUES::relief_value_talent, &PLAYER_VALUES::pitching_ratings_value})
             v.*field = on_scale(judged.*field);
         v.leadoff_value_vsl = judged.leadoff_value_vsl;

@@ -190,14 +190,20 @@ int32_t evaluation_value(PLAYER& player, int32_t type, const LEAGUE* league, con
     PLAYER_VALUES& w = player.live_part().working_values;
     const bool pitcher = listed_as_pitcher(player);
     if (type == 0) return pitcher ? w.pitching_value : w.overall_value;
-    if (type == 1) return std::max(0, pitcher ? round_to_int((w.pitching_value_talent + w.pitching_value) / 2.0) : w.career_value);
+    if (type == 1)
+        return std::max(
+            0, pitcher ? round_to_int((w.pitching_value_talent + w.pitching_value) / 2.0) : w.career_value);
     const int32_t base = pitcher ? w.pitching_value_talent : w.talent_value;
     double m = 1.0;
     if (pitcher) {
-        if (player.age <= 25) m = future_multiplier(base, league != nullptr ? league->position_level(0, POSITION_PITCHER) : 0, PITCHER_FUTURE);
+        if (player.age <= 25)
+            m = future_multiplier(base, league != nullptr ? league->position_level(0, POSITION_PITCHER) : 0,
+                                  PITCHER_FUTURE);
         m += player.get_starter_grade(team.league_id, true) < STARTER_GRADE ? -0.1 : 0.15;
     } else if (player.age <= 25) {
-        m = future_multiplier(base, league != nullptr ? league->position_level(0, player.live().ai_position) : 0, HITTER_FUTURE);
+        m = future_multiplier(base,
+                              league != nullptr ? league->position_level(0, player.live().ai_position) : 0,
+                              HITTER_FUTURE);
     }
     int32_t future = round_to_int(base * m);
     if (player.age > 30) future -= round_to_int((player.age - 30) / 10.0 * future);
@@ -215,22 +221,28 @@ struct ROSTER_SUM {
     void add(const ROSTER_PICK& pick) {
         const int32_t v = pick.player->live().ai_value;
         switch (pick.stage) {
-        case ROSTER_PICK_STAGE::STARTER: sum += round_to_int(1.1 * v); break;
-        case ROSTER_PICK_STAGE::RELIEVER:
-            ++relievers;
-            sum += round_to_int((relievers == 1 ? 0.8 : relievers <= 3 ? 0.6 : 0.4) * v);
-            break;
-        case ROSTER_PICK_STAGE::REGULAR:
-            if (pick.position == POSITION_FIRST_BASE) {
-                sum += round_to_int(0.75 * v);
-            } else if (pick.position == POSITION_CATCHER && ++catchers == 2) {
-                sum += round_to_int(0.3 * v);
-            } else {
-                sum += v;
-            }
-            break;
-        case ROSTER_PICK_STAGE::DESIGNATED_HITTER: sum += v / 3; break;
-        default: sum += v / 4; break;
+            case ROSTER_PICK_STAGE::STARTER:
+                sum += round_to_int(1.1 * v);
+                break;
+            case ROSTER_PICK_STAGE::RELIEVER:
+                ++relievers;
+                sum += round_to_int((relievers == 1 ? 0.8 : relievers <= 3 ? 0.6 : 0.4) * v);
+                break;
+            case ROSTER_PICK_STAGE::REGULAR:
+                if (pick.position == POSITION_FIRST_BASE) {
+                    sum += round_to_int(0.75 * v);
+                } else if (pick.position == POSITION_CATCHER && ++catchers == 2) {
+                    sum += round_to_int(0.3 * v);
+                } else {
+                    sum += v;
+                }
+                break;
+            case ROSTER_PICK_STAGE::DESIGNATED_HITTER:
+                sum += v / 3;
+                break;
+            default:
+                sum += v / 4;
+                break;
         }
     }
 };
@@ -265,7 +277,8 @@ int32_t TEAM::compute_roster_value(PTRARRAY& players, int32_t type) {
         live.ai_value = value;
         // The sort keys take the club's wish to keep him (his figure stays).
         double keep = get_contract_keep_bonus(*league, *player) + get_focus_keep_bonus(*player);
-        if (team_focus == FOCUS_REBUILDING && player->age >= 30 && league->has_free_agency_service(player->id) &&
+        if (team_focus == FOCUS_REBUILDING && player->age >= 30 &&
+            league->has_free_agency_service(player->id) &&
             player->contract.years - player->contract.current_year <= 1)
             keep -= 0.3;
         PLAYER_VALUES& w = live.working_values;
@@ -275,10 +288,12 @@ int32_t TEAM::compute_roster_value(PTRARRAY& players, int32_t type) {
         candidates.add(player);
     }
     ROSTER_FILL_VARIANT variant;
-    const int32_t limit = league->rules_active_roster_limit > 0 ? league->rules_active_roster_limit : ROSTER_VALUE_DEFAULT_ROSTER;
+    const int32_t limit = league->rules_active_roster_limit > 0 ? league->rules_active_roster_limit
+                                                                : ROSTER_VALUE_DEFAULT_ROSTER;
     variant.roster_size = limit + (type == 2 ? 10 : 2);
     if (type == 1) {
-        variant.pitcher_key = variant.regulars_key = variant.dh_key = variant.reserves_key = ROSTER_KEY::CAREER;
+        variant.pitcher_key = variant.regulars_key = variant.dh_key = variant.reserves_key =
+            ROSTER_KEY::CAREER;
     } else if (type == 2) {
         variant.pitcher_key = ROSTER_KEY::PITCHING_TALENT;
         variant.regulars_key = variant.dh_key = variant.reserves_key = ROSTER_KEY::TALENT;

@@ -659,8 +659,8 @@ int32_t live_game_drop_callback(WM_BUTTON*, WM_SCREEN_OBJECT* under, int32_t, in
     return 0;
 }
 
-int32_t lineup_card_drop_callback(WM_BUTTON*, WM_SCREEN_OBJECT* under, int32_t, int32_t, int32_t event, intptr_t player,
-                                  intptr_t) {
+int32_t lineup_card_drop_callback(WM_BUTTON*, WM_SCREEN_OBJECT* under, int32_t, int32_t, int32_t event,
+                                  intptr_t player, intptr_t) {
     if (event != 4 || shown_game_page == nullptr || shown_game_page->game == nullptr) return 0;
     shown_game_page->drop_player(static_cast<int16_t>(player), under, true);
     return 0;
@@ -877,13 +877,15 @@ void GAME_PAGE::drop_player(int16_t player, WM_SCREEN_OBJECT* under, bool from_c
         // The pitcher leaves only once he has faced a batter; in the field his place goes to a pitcher
         // who may come in now (pitching_change_bar).
         if (replaced != NO_GAME_PLAYER && replaced == s.fielders[GP_PITCHER] &&
-            pitching_change_refused(side, side == game->batting_side || held != GP_PITCHER ? NO_GAME_PLAYER : player))
+            pitching_change_refused(
+                side, side == game->batting_side || held != GP_PITCHER ? NO_GAME_PLAYER : player))
             return;
         if (held == GP_DESIGNATED_HITTER) {
             game->insert_player_lineup(player, side, slot, GP_DESIGNATED_HITTER);
         } else if (side == game->batting_side) {
             bool on_base = false;
-            for (int32_t base = 0; base < 3; ++base) on_base = on_base || (replaced != NO_GAME_PLAYER && game->runners[base] == replaced);
+            for (int32_t base = 0; base < 3; ++base)
+                on_base = on_base || (replaced != NO_GAME_PLAYER && game->runners[base] == replaced);
             game->insert_player_lineup(player, side, slot, on_base ? GP_PINCH_RUNNER : GP_PINCH_HITTER);
         } else {
             // A defensive substitute takes the position of the player he replaces.
@@ -1560,7 +1562,8 @@ int32_t GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intptr
         GAME_SIDE& s = game->sides[lineup_team];
         if (!s.human_substitutions) return 0;
         if (game->not_started) {
-            // Before the first pitch: the club's lineup of the game, which takes the position from another spot.
+            // Before the first pitch: the club's lineup of the game, which takes the position from another
+            // spot.
             const PLAYER* holder = game->player_of(s.order[slot].player);
             if (s.team != nullptr && holder != nullptr) {
                 s.team->set_game_lineup_position(game->lineup_index(lineup_team), position, holder->id);
