@@ -20,12 +20,12 @@ ROOM_CONTINUE_DRAFT=933,717
 # The rules tab: the title bar of the current round's order and the face of its first team's button.
 ORDER_TITLE=600,163
 ORDER_BUTTON=880,200
-# The room: the centre of the Team Info box (the logo of the team on the clock) and the face of the Draft
-# Info's "Last Pick" button at its left end, beside the longest club name (the box's white row until a pick is
-# made).
-TEAM_ON_CLOCK_LOGO=510,560
-# Two more points of the logo, left and right of its centre: two clubs' logos can share the colour of one point.
-LOGO_POINTS="470,555 $TEAM_ON_CLOCK_LOGO 550,565"
+# The room: the logo of the team on the clock, 80 pixels square in the bottom right corner of the Team Info box
+# (left of its scroll bar), and the face of the Draft Info's "Last Pick" button at its left end, beside the
+# longest club name (the box's white row until a pick is made).
+TEAM_ON_CLOCK_LOGO=625,662
+# Two more points of the logo, up left and down right of it: two clubs' logos can share the colour of one point.
+LOGO_POINTS="605,645 $TEAM_ON_CLOCK_LOGO 642,682"
 LAST_PICK_BUTTON=821,558
 # The Selected Player box: its face picture (a player chosen) and its "Draft Player" button.
 SELECTED_FACE=175,600
