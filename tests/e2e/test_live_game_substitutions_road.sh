@@ -236,7 +236,9 @@ expect_not_held() {
   return 0
 }
 
-make_saved_world 114
+# Day 116: the club plays on the road with a bench hitter fit to play for each pinch hitter and the runner (on
+# day 114 three of its five bench hitters are hurt).
+make_saved_world 116
 start_program
 start_browser 1
 click_points "$START_SCREEN_CONTINUE"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# End-to-end test of the manager home page in a browser: a saved world played for two weeks (the news of its
+# End-to-end test of the manager home page in a browser: a saved world played for three weeks (the news of its
 # first days in the mail), opened through the start screen's "Continue", shows the manager home page with its
 # advice and season timeline; a click on the "Manager Options" tab shows the options tab with its "Picture"
 # menu, "Manager Home" brings the advice back, and the upper bar's mail button shows the manager's mail with its
@@ -39,7 +39,7 @@ PROGRAM_MENU=181,95
 QUIT_ITEM=171,533
 QUIT_YES=675,479
 
-make_saved_world 14
+make_saved_world 21
 open_saved_world
 probe_points "the manager home page's advice and timeline" "$ADVICE_LINK=$LINK_BLUE" "$TIMELINE_ICON=$PRESEASON_BLUE"
 

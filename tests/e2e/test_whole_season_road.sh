@@ -6,7 +6,8 @@
 # schedule page's auto-play menu and the boxes' own buttons: "OK" for every notice, and on the draft pages
 # "Continue Draft" and "Auto-Draft". The first-year player draft's end tells him to sign his picks (a personal
 # letter whose notice stops him); from that notice he goes to the league menu's "Negotiate with Drafted Players"
-# and offers his second-round pick what he demands, and the pick signs before the signing deadline. On the way
+# and offers a pick what he demands (the first whose offer the owner approves: one over the club's budget and
+# above the pick's slot bonus is refused), and the pick signs before the signing deadline. On the way
 # it checks that the new world was saved with its manager at once,
 # that each press either moves the date on or stops with a box (never both no), that the draft log lists the picks,
 # that the season ends with a champion, and that the next season's opening day comes and its first game is played.
@@ -54,6 +55,8 @@ NEGOTIATE_ITEMS=(550,126 550,145)
 NEGOTIATION_TITLE=660,126=146,173,202
 FIRST_PICK_NEGOTIATE=644,229
 PICK_ROW_PITCH=20
+# Points across the first pick's "Status" cell ("Awaiting Offer", "Pending Offer" once his offer is submitted).
+STATUS_POINTS=(522,233 528,233 534,233 540,233 546,233 552,233 558,233 564,233 570,233 576,233 582,233 588,233)
 OFFER_COLUMN=1000
 BUTTON_FACE=194,191,182
 MEET_DEMAND_X=930
@@ -211,21 +214,41 @@ sign_a_pick() {
   probe_points "the draft pick negotiation page" "$NEGOTIATION_TITLE"
   save_screen negotiation.png
   # The first pick who asks for no major league contract (one that does would join the club's roster at once
-  # and want a place on its 40-man roster): his demand met and offered.
-  local pick
-  for ((pick = 0; pick < 5; pick++)); do
+  # and want a place on its 40-man roster) and whose offer the owner approves: his demand met and offered. The
+  # box that answers the offer is up once the page behind it shows the offer's fate: the pick's status
+  # "Pending Offer", or still "Awaiting Offer" when the owner refused it.
+  local pick submitted=0 status points point
+  for ((pick = 0; pick < 5 && !submitted; pick++)); do
     click_points "${FIRST_PICK_NEGOTIATE%,*},$((${FIRST_PICK_NEGOTIATE#*,} + pick * PICK_ROW_PITCH))"
     offer_buttons_row
     click_points "$MEET_DEMAND_X,$OFFER_ROW"
     offer_buttons_row
-    ((BUTTON_ROWS == 1)) && break
+    ((BUTTON_ROWS == 1)) || continue
+    points=()
+    for point in "${STATUS_POINTS[@]}"; do points+=("${point%,*},$((${point#*,} + pick * PICK_ROW_PITCH))"); done
+    read_pixels status.log "${points[@]}" || fail "the pick's status was not read: $(cat "$SCRATCH/status.log")"
+    status="${PIXELS[*]}"
+    click_points "$SUBMIT_OFFER_X,$OFFER_ROW"
+    probe_points "the box of the submitted offer" "${BOX_PROBES[@]}"
+    click_points "$BOX_OK"
+    wait_until 300 box_gone || fail "the box of the submitted offer stayed"
+    read_pixels status.log "${points[@]}" || fail "the pick's status was not read: $(cat "$SCRATCH/status.log")"
+    if pixels_differ "$status" "${PIXELS[*]}"; then
+      submitted=1
+      echo "offer to pick $((pick + 1))" >>"$SCRATCH/steps.log"
+    else
+      echo "the owner refused the offer to pick $((pick + 1))" >>"$SCRATCH/steps.log"
+    fi
   done
-  ((BUTTON_ROWS == 1)) || fail "each of the first five picks asks for a major league contract"
-  echo "offer to pick $((pick + 1))" >>"$SCRATCH/steps.log"
-  click_points "$SUBMIT_OFFER_X,$OFFER_ROW"
-  probe_points "the box of the submitted offer" "${BOX_PROBES[@]}"
-  click_points "$BOX_OK"
+  ((submitted)) || fail "none of the first five picks could be offered what he asks without a major league contract"
   OFFERS=$((OFFERS + 1))
+}
+box_gone() { ! points_show box.log "${BOX_PROBES[@]}"; }
+# Whether two readings of the same points differ at one point at least.
+pixels_differ() {
+  local a=($1) b=($2) i
+  for i in "${!a[@]}"; do near "${a[$i]}" "${b[$i]:-0,0,0}" || return 0; done
+  return 1
 }
 
 DRAFTS=0

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 #include "model/league/league.h"
 #include "model/league/sub_league.h"
 #include "model/player/player.h"
+#include "model/player/rating_sets.h"
 #include "model/player/player_services.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
@@ -125,7 +127,9 @@ protected:
     LEAGUE& league(int32_t id) { return *records.league(id); }
     TEAM& team(int32_t id) { return *records.team(id); }
     // A player of the team's organisation (on its roster) at the position
-    // (a pitcher's role given by role), with every value the same.
+    // (a pitcher's role given by role), with every stored value the same and
+    // every rating that level too (capped at 250), which the clubs' valuing
+    // coaches read.
     PLAYER& add_player(int32_t team_id, int32_t position, int32_t value, int32_t age, int32_t role = 0) {
         PLAYER& player = records.add_player();
         TEAM& owner = team(team_id);
@@ -136,6 +140,17 @@ protected:
         player.role = static_cast<uint8_t>(role);
         player.age = static_cast<int16_t>(age);
         player.contract.years = 1;
+        const auto level = static_cast<uint8_t>(std::clamp(value, 1, 250));
+        RATING_SET& r = player.ratings.true_ratings;
+        for (BATTING_RATINGS* b : {&r.batting_ratings_overall, &r.batting_ratings_vsl, &r.batting_ratings_vsr,
+                                   &r.batting_ratings_talent})
+            b->contact = b->gap = b->eye = b->strikeouts = b->power = b->babip = level;
+        for (PITCHING_RATINGS* p : {&r.pitching_ratings_overall, &r.pitching_ratings_vsl, &r.pitching_ratings_vsr,
+                                    &r.pitching_ratings_talent})
+            p->stuff = p->control = p->movement = level;
+        r.pitching_ratings_misc.stamina = role == 11 ? 150 : 40;
+        r.pitching_ratings_misc.velocity = 10;
+        r.running_ratings.speed = r.running_ratings.stealing = r.running_ratings.baserunning = 100;
         PLAYER_VALUES& v = player.values;
         v.overall_value = v.talent_value = v.career_value = static_cast<int16_t>(value);
         v.pitching_value = v.pitching_value_talent = static_cast<int16_t>(value);

@@ -537,20 +537,6 @@ void refresh_derived(DATABASE& database, PLAYER& player, bool use_expected,
     player.ratings.initial_talent.pitching = set.pitching_ratings_talent;
 }
 
-void rehome_statistics(DATABASE& database, PLAYER& player, const LEAGUE& league) {
-    const auto rehome = [&](PTRARRAY& lines, auto* kind) {
-        using LINE = std::remove_pointer_t<decltype(kind)>;
-        for (int32_t i = 0; i < lines.get_count(); ++i) {
-            LINE* stats = lines.get_as<LINE>(i);
-            if (stats != nullptr && database.get_league(stats->league_id) == nullptr)
-                stats->league_id = league.league_id;
-        }
-    };
-    rehome(player.season_batting_lines, static_cast<BASIC_BATTING_STATS*>(nullptr));
-    rehome(player.season_pitching_lines, static_cast<BASIC_PITCHING_STATS*>(nullptr));
-    rehome(player.season_fielding_lines, static_cast<BASIC_FIELDING_STATS*>(nullptr));
-}
-
 // Applies the columns of the line that differ from the player's line as the export writes it now; the
 // organisations whose membership it changes go into touched. False when the line changes nothing.
 bool import_line(DATABASE& database, LEAGUE& league, ROSTER_LINE& line, std::set<int32_t>& touched) {
@@ -589,7 +575,7 @@ bool import_line(DATABASE& database, LEAGUE& league, ROSTER_LINE& line, std::set
     apply_pitching(*player, line);
     refresh_derived(database, *player, use_expected, line);
     player->compute_values(nullptr, nullptr, false, false);
-    rehome_statistics(database, *player, league);
+    player->rehome_statistics(league.league_id);
     player->team_changed = 1;
     line.compare_with(nullptr);
     return true;

@@ -608,6 +608,10 @@ public:
     HUMAN_MANAGER* get_human_manager(int32_t manager_id) const;
     // The program-wide current league, team and scout from the current manager.
     void update_current_manager_globals();
+    // The manager logs in: he becomes the current manager, his session starts afresh
+    // (HUMAN_MANAGER::reset_session_state) and the program-wide current league, team and scout follow him.
+    // Null: no one is current.
+    void log_in_manager(HUMAN_MANAGER* manager);
     bool load_contract_offers();
     // The offers as a load leaves them: an unanswered offer older than 60 days is void, and each player's
     // list holds, in the collection's order, his offers of the last 60 days that are not void (one that

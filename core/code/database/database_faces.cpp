@@ -1,7 +1,10 @@
 // The faces collection (faces.dat, attached to players, coaches and human managers) and the freeing of a
 // whole database.
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <new>
+#include <string>
 
 #include "database/collection_file.h"
 #include "database/data_file_header.h"
@@ -10,12 +13,15 @@
 #include "database/txt_file_cache.h"
 #include "model/person/face_parameters.h"
 #include "model/person/person.h"
+#include "model/player/person_picture_files.h"
+#include "model/player/player.h"
 #include "model/world/stored_forms.h"
 #include "model/world/world.h"
 #include "mytools/log_file.h"
 #include "mytools/pending_notice.h"
 #include "zirk/data_file.h"
 #include "zirk/folder.h"
+#include "zirk/image.h"
 
 namespace {
 
@@ -59,6 +65,48 @@ void for_each_person(const DATABASE& db, const std::function<bool(PERSON&, int32
     }
 }
 
+// A world whose faces register is below 5 kept its persons' pictures under their own keys: each picture
+// found in the report image folder is saved again as the person's picture file ("player_12.png" and its
+// kin), the old file deleted. One named with the person's prefix was a drawn face (source 1); any other
+// is a real photo (source 2 with a face record, 3 without).
+void convert_old_picture_files(const DATABASE& db) {
+    FOLDER* images = db.get_images_folder();
+    if (images == nullptr) return;
+    static const char* const prefixes[] = {"player_", "coach_", "manager_"};
+    for_each_person(db, [images](PERSON& person, int32_t kind) {
+        if (kind == PERSON_TYPE_PLAYER && person.deleted != 0) return true;
+        const PLAYER* player = kind == PERSON_TYPE_PLAYER ? static_cast<const PLAYER*>(&person) : nullptr;
+        std::string found;
+        IMAGE picture;
+        if (!find_person_picture_file(*images, player, person, found, nullptr) ||
+            !picture.load_image_file(*images, found.c_str()))
+            return true;
+        const std::string prefix = prefixes[kind];
+        const bool drawn = found.size() >= prefix.size() &&
+                           std::equal(prefix.begin(), prefix.end(), found.begin(), [](char a, char b) {
+                               return std::tolower(static_cast<unsigned char>(a)) ==
+                                      std::tolower(static_cast<unsigned char>(b));
+                           });
+        if (drawn) {
+            person.stat_flags = 1;
+        } else if (person.face != nullptr) {
+            person.face->from_photofit_file = 1;
+            person.stat_flags = 2;
+        } else {
+            person.stat_flags = 3;
+        }
+        const std::string name = person.get_picture_file_name(true).c_str();
+        if (images->file_exists(name.c_str())) images->delete_file(name.c_str());
+        if (!picture.save_png(*images, name.c_str())) {
+            person.stat_flags = 0;
+            return true;
+        }
+        if (found != name) images->delete_file(found.c_str());
+        person.picture_state_known = 2;
+        return true;
+    });
+}
+
 }  // namespace
 
 void DATABASE::free_faces() {
@@ -93,9 +141,7 @@ bool DATABASE::load_faces() {
                         false);
         return false;
     }
-    // Worlds whose faces register is below 5 kept their pictures under other
-    // names; converting them needs the face picture module's picture lookup,
-    // which is called here once it is part of the program.
+    if (forms.version(RECORD_KIND_FACE) < FACE_RECORD_VERSION) convert_old_picture_files(*this);
 
     bool sound = true;
     DATA_IO io(*data, DATA_IO::READING, forms);

@@ -27,11 +27,15 @@ void delete_league(DATABASE& database, int32_t league_id, bool remove) {
         if (event != nullptr && event->league_id == league_id) event->deleted = 1;
     }
 
-    // A world under construction keeps no player of a league it drops.
+    // A world under construction keeps no player of a league it drops. In the world played, every player
+    // whose records are in memory loses the league's statistics lines, awards and streaks, and every league
+    // leader entry (the leader lists are made again from the leagues that stay).
     const bool setup = &database == gs_setup_database;
+    const bool played = &database == gs_game_database && league != nullptr;
     for (int32_t i = 0; i < database.players.get_count(); ++i) {
         PLAYER* player = database.players.get_as<PLAYER>(i);
         if (player == nullptr) continue;
+        if (played && player->stats_loaded != 0) player->drop_league_statistics(league_id);
         if (player->league_id == league_id) {
             if (player->organization_id != 0 && player->organization_id != player->team_id) {
                 if (TEAM* organization = database.get_team(player->organization_id))

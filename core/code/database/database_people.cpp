@@ -379,7 +379,8 @@ bool DATABASE::load_human_managers() {
         add_human_manager(manager);
         current_human_manager = manager;
     }
-    update_current_manager_globals();
+    // The loaded world's manager logs in.
+    log_in_manager(current_human_manager);
     return true;
 }
 
@@ -414,6 +415,12 @@ void DATABASE::add_human_manager(HUMAN_MANAGER* manager) {
 HUMAN_MANAGER* DATABASE::get_human_manager(int32_t manager_id) const {
     return static_cast<HUMAN_MANAGER*>(
         static_cast<DATA_DEVICE_CLIENT*>(get_collection_record(human_managers, manager_id)));
+}
+
+void DATABASE::log_in_manager(HUMAN_MANAGER* manager) {
+    current_human_manager = manager;
+    if (manager != nullptr) manager->reset_session_state();
+    update_current_manager_globals();
 }
 
 void DATABASE::update_current_manager_globals() {

@@ -146,9 +146,8 @@ bool SELECT_MANAGER_DIALOG::refresh() {
 
 void SELECT_MANAGER_DIALOG::make_current(HUMAN_MANAGER& manager, bool commissioner_session) {
     DATABASE& database = *gs_game_database;
-    database.current_human_manager = &manager;
     if (database.world != nullptr) database.world->password.password_given = commissioner_session ? 1 : 0;
-    database.update_current_manager_globals();
+    database.log_in_manager(&manager);
     load_accounts_data();
 }
 

@@ -13,6 +13,7 @@
 #include "model/person/face_parameters.h"
 #include "model/person/face_random.h"
 #include "model/person/person_photo.h"
+#include "model/player/person_picture_files.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
@@ -275,37 +276,6 @@ bool apply_face_picture_action(PERSON& person, FACE_PICTURE_ACTION action, int32
     return !make_photo(person, 0, tone, -1, -1, nullptr, nullptr, 90, 135, false).empty();
 }
 
-bool find_real_picture_file(const FOLDER& folder, const PLAYER* player, const PERSON& person, std::string& file,
-                            const char* extension) {
-    std::vector<std::string> keys;
-    if (player != nullptr && !player->historical_id.is_empty()) keys.emplace_back(player->historical_id.c_str());
-    keys.emplace_back(person.get_name_file_key_underscored().c_str());
-    const std::string first = person.get_first_name().c_str();
-    const std::string last = person.get_last_name().c_str();
-    if (!first.empty() || !last.empty()) {
-        keys.push_back(first + "_" + last);
-        std::string lower = keys.back();
-        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-        keys.push_back(lower);
-    }
-    for (const std::string& key : keys) {
-        if (key.empty() || key == "_") continue;
-        for (const char* ext : {".png", ".jpg"}) {
-            if (extension != nullptr && std::string(extension) != ext) continue;
-            if (folder.file_exists((key + ext).c_str())) {
-                file = key + ext;
-                return true;
-            }
-        }
-        if (extension != nullptr && std::string(extension) != ".png" && std::string(extension) != ".jpg" &&
-            folder.file_exists((key + extension).c_str())) {
-            file = key + extension;
-            return true;
-        }
-    }
-    return false;
-}
-
 namespace {
 
 bool save_photo(PERSON& person, const FOLDER& folder, const std::string& file, FOLDER& images) {
@@ -321,7 +291,7 @@ bool save_photo(PERSON& person, const FOLDER& folder, const std::string& file, F
 bool try_photo(PERSON& person, const PLAYER* player, FOLDER& images) {
     FOLDER photos = custom_data_subfolder("photos");
     std::string file;
-    return find_real_picture_file(photos, player, person, file, nullptr) && save_photo(person, photos, file, images);
+    return find_person_picture_file(photos, player, person, file, nullptr) && save_photo(person, photos, file, images);
 }
 
 // A face data file read into the person's face record and drawn from it.
@@ -333,7 +303,7 @@ bool load_face_file(PERSON& person, const FOLDER& folder, const std::string& nam
 bool try_photofit(PERSON& person, const PLAYER* player) {
     FOLDER files = custom_data_subfolder("fg_files");
     std::string file;
-    return find_real_picture_file(files, player, person, file, ".fg") && load_face_file(person, files, file);
+    return find_person_picture_file(files, player, person, file, ".fg") && load_face_file(person, files, file);
 }
 
 }  // namespace

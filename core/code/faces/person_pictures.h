@@ -36,9 +36,6 @@ std::string make_photo(PERSON& person, int32_t expression, int32_t colour_tone, 
                        const FOLDER* folder, const char* name, int32_t width, int32_t height, bool force);
 std::string make_player_mood_photo(PLAYER& player, int32_t colour_tone, const FOLDER* folder, const char* name);
 
-// The first of the person's own files in the folder, by his keys, with the extension or ".png" then ".jpg".
-bool find_real_picture_file(const FOLDER& folder, const PLAYER* player, const PERSON& person, std::string& file,
-                            const char* extension);
 // Sets the picture status from the files, the photos, the face files and the world's settings.
 void determine_picture_state(PLAYER* player, PERSON& person);
 void update_picture_state(PERSON& person);

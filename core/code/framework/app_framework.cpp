@@ -270,10 +270,14 @@ int32_t global_handle_callback(WM_SCREEN_OBJECT* object, intptr_t code, intptr_t
     case GLOBAL_SHARE_FACEBOOK:
     case GLOBAL_SHARE_TWITTER: {
         // The message's address on the news-post service of the settings, in the user's browser.
+        // A Facebook post carries the message's picture, its link and the link's caption.
         const MAIL_MESSAGE* message = world_is_loaded() ? gs_game_database->get_message(number) : nullptr;
         ZIRK_STRING address("");
-        if (message != nullptr && (code == GLOBAL_SHARE_FACEBOOK ? make_news_post_url(address, *message, nullptr)
-                                                                 : make_short_news_post_url(address, *message)))
+        if (message == nullptr) return 0;
+        NEWS_POST_DATA extra;
+        message->get_picture(extra.picture, extra.link, extra.caption);
+        if (code == GLOBAL_SHARE_FACEBOOK ? make_news_post_url(address, *message, &extra)
+                                          : make_short_news_post_url(address, *message))
             open_in_browser(address);
         return 0;
     }

@@ -15,6 +15,8 @@
 
 struct PENDING_NOTICE {
     bool pending = false;
+    // A notice that stops the play; a passing one is only shown (news of a roster the computer runs).
+    bool stops = true;
     std::string text;
     int32_t page_id = 0;        // the page that opens (0: none)
     int32_t page_argument = 0;  // its argument (a team page's tab ...)
@@ -26,8 +28,13 @@ struct PENDING_NOTICE {
 constexpr int32_t STOP_REASON_MANAGER_FIRED = 12;
 
 // Sets the notice when none is pending and shows it; false (nothing
-// changed) while another is pending.
+// changed) while another is pending. A passing notice gives way to it.
 bool post_pending_notice(const char* text, int32_t page_id, int32_t page_argument, int32_t subject = 0);
+// A notice the user is shown without the play stopping for it (the loops go on; is_notice_pending stays
+// false): set and shown when no notice is pending; one of the same page and subject takes the text as a
+// line of its own, up to PASSING_NOTICE_LINES lines; false (nothing changed) otherwise.
+bool post_passing_notice(const char* text, int32_t page_id, int32_t page_argument, int32_t subject);
+constexpr int32_t PASSING_NOTICE_LINES = 8;
 // As post_pending_notice, but a notice of the same page and subject that is already pending takes the text as
 // a line of its own (the day's injuries of one club in one box); false when another notice is pending.
 bool add_to_pending_notice(const char* text, int32_t page_id, int32_t page_argument, int32_t subject);
@@ -36,6 +43,7 @@ bool add_to_pending_notice(const char* text, int32_t page_id, int32_t page_argum
 bool request_simulation_stop(int32_t reason, const char* text);
 // The notice as it stands.
 const PENDING_NOTICE& pending_notice();
+// A notice that stops the play is pending.
 bool is_notice_pending();
-// The notice was shown: none is pending any more.
+// The notice was shown (a stopping or a passing one): none is pending any more.
 void clear_pending_notice();

@@ -465,7 +465,7 @@ std::string load_online_league_files(DATABASE& database) {
         for (int32_t i = 0; i < database.human_managers.get_count(); ++i) {
             auto* manager = database.human_managers.get_as<HUMAN_MANAGER>(i);
             if (manager != nullptr && !manager_name.empty() && manager_name == manager->get_full_name(false).c_str()) {
-                database.current_human_manager = manager;
+                database.log_in_manager(manager);
                 break;
             }
         }

@@ -13,6 +13,7 @@
 #include "model/contracts/contract_offer.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/player_services.h"
 #include "model/player/player_status_block.h"
 #include "model/scouting/scouting_report.h"
 #include "model/staff/coach.h"
@@ -21,10 +22,10 @@
 #include "model/team/team_affiliate_order.h"
 #include "model/team/team_exchange_files.h"
 #include "model/team/team_setting_ranges.h"
-#include "mytools/log_file.h"
-#include "model/world/text_log_services.h"
 #include "model/world/record_lookups.h"
+#include "model/world/text_log_services.h"
 #include "model/world/world.h"
+#include "mytools/log_file.h"
 #include "online/team_file_transfer.h"
 #include "zirk/data_file.h"
 #include "zirk/data_io.h"
@@ -378,7 +379,12 @@ void TEAM_FILE_READER::apply_player(PLAYER& player, const TEAM_FILE_STATUS& bloc
     copies_->keep_player(player);
     const int32_t claimed_before = player.claimed_team_id;
     // A file speaks only for the players of its own club.
-    if (TEAM_FILE_STATUS::is_player_of_team(player, team_.team_id)) block.apply_to(player);
+    if (TEAM_FILE_STATUS::is_player_of_team(player, team_.team_id)) {
+        const uint8_t was_on_waivers = player.is_on_waivers;
+        block.apply_to(player);
+        // His club took him off waivers: a claim on him is void.
+        if (was_on_waivers != 0 && player.is_on_waivers == 0) player.claimed_team_id = 0;
+    }
     // Pulled back from revocable waivers today by his own club.
     if (player.recalled_from_waivers_today != 0 && player.is_on_waivers != 0) {
         player.is_on_waivers = 0;
@@ -388,7 +394,13 @@ void TEAM_FILE_READER::apply_player(PLAYER& player, const TEAM_FILE_STATUS& bloc
         player.waiver_recall = 0;
         if (!team_.is_on_secondary_roster(player.id)) team_.place_on_secondary_roster(player);
     }
-    if (player.is_on_waivers != 0 || player.claimed_team_id != 0) player.claimed_team_id = claimed_before;
+    if (player.is_on_waivers != 0 || player.claimed_team_id != 0) {
+        player.claimed_team_id = claimed_before;
+    } else if (TEAM* claiming = claimed_before != 0 ? database_.get_team(claimed_before) : nullptr;
+               claiming != nullptr && claiming->human_team != 0) {
+        // His club took him off waivers: the club that had claimed him hears that its claim is void.
+        player_services().send_claim_withdrawn_letter(team_, *claiming, player);
+    }
 }
 
 int16_t TEAM_FILE_READER::players() {
@@ -601,12 +613,15 @@ void add_offers(DATABASE& database, TEAM& team, PENDING_ADDITIONS& additions) {
         coach->contract_offers.add(offer.release());
     }
     for (auto& report : additions.reports) database.add_scouting_report(report.release());
+    // A claim that cannot stand (the player off waivers, cleared, or claimed by a club of higher priority)
+    // is answered by the letter that says why.
     for (int32_t id : additions.claims) {
         PLAYER* player = database.get_player(id);
-        if (player != nullptr && player->is_on_waivers != 0 &&
-            (player->claimed_team_id != 0 || player->days_on_waivers_left > 0)) {
-            team.claim_player_off_waivers(*player);
-        }
+        if (player == nullptr) continue;
+        const bool open =
+            player->is_on_waivers != 0 && (player->claimed_team_id != 0 || player->days_on_waivers_left > 0);
+        if (!open || !team.claim_player_off_waivers(*player))
+            player_services().send_claim_invalid_letter(*player, team);
     }
     team.clear_draft_lists();
     for (auto& entry : additions.draft_lists) team.draft_lists.add(entry.release());

@@ -35,7 +35,7 @@ constexpr double GRADE_AT_LEAST[] = {0.997, 0.993, 0.985, 0.97};
 // A ratio inside the even band (grade 0).
 constexpr double EVEN_RATIO = 1.001;
 
-int32_t future_value(const TEAM& team, const PTRARRAY& list) {
+int32_t future_value(TEAM& team, PTRARRAY& list) {
     const int32_t value = team.compute_roster_value(list, 2);
     return team_has_affiliate(team) ? value : round_to_int(value / NO_AFFILIATE_FUTURE_DIVISOR);
 }

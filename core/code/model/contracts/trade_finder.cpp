@@ -133,7 +133,22 @@ int32_t TRADE_FINDER::offers_for_frequency(int32_t frequency) {
     }
 }
 
+namespace {
+
+bool partners_judged = true;
+
+}  // namespace
+
+void set_trade_partners_judged(bool judged) { partners_judged = judged; }
+
+void TRADE_FINDER::end_talks() {
+    for (auto& [player, own] : own_values_) player->values = own;
+    own_values_.clear();
+}
+
 bool TRADE_FINDER::prepare(int32_t league_id) {
+    // Each preparation starts from the players' own values: the needs are the clubs' own.
+    end_talks();
     const WORLD* world = lookups().world();
     offers_per_round_ = offers_for_frequency(world != nullptr ? world->ai_trading_frequency : 0);
     league_id_ = league_id;
@@ -182,6 +197,14 @@ bool TRADE_FINDER::prepare(int32_t league_id) {
         partner.needs = POSITION_NEEDS();
         team->get_position_needs(partner.needs);
         team->list_organization();
+        // The club's own judge values its players: what he thinks of them shapes its talks.
+        const int32_t judge = team->get_evaluating_coach_id();
+        if (partners_judged && judge != 0 && lookups().coach(judge) != nullptr) {
+            for (int32_t i = 0; i < team->player_list.get_count(); ++i)
+                if (PLAYER* player = team->player_list.get_as<PLAYER>(i))
+                    own_values_.emplace_back(player, player->values);
+            team->revalue_organization(judge, &team->player_list);
+        }
         partner.organization.clear();
         for (int32_t& count : team->organization_position_counts) count = 0;
         for (int32_t i = 0; i < team->player_list.get_count(); ++i) {

@@ -9,8 +9,10 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
+#include "model/player/player.h"
 #include "model/team/team.h"
 
 class LEAGUE;
@@ -22,10 +24,17 @@ class TRADE;
 bool are_ages_close(const PLAYER& a, const PLAYER& b);
 bool are_values_close(const PLAYER& a, const PLAYER& b);
 
+// Whether the talks value the partners' organisations as their judges see them (on by default); the tests
+// that measure what the judges change turn it off for a run to compare with.
+void set_trade_partners_judged(bool judged);
+
 class TRADE_FINDER {
 public:
-    // True when at least one team of the league may start a trade.
+    // True when at least one team of the league may start a trade. Every partner's organisation is valued
+    // as its judge sees it (its general manager, its manager for a club a human runs) until end_talks.
     bool prepare(int32_t league_id);
+    // The day's talks are over: every player a judge valued has his own values back.
+    void end_talks();
     // The team is a partner and needs a player at the position (its grade there is negative).
     bool team_needs_position(int32_t team_id, int32_t position) const;
     // The player would improve the team.
@@ -106,4 +115,6 @@ private:
     std::vector<PARTNER> partners_;
     std::vector<int32_t> partner_by_team_;  // team id -> partner index + 1; 0 none
     std::vector<PLAYER*> candidates_;       // the pickers' one scratch list
+    // The own value blocks of the players a judge has valued since the talks began, to be given back.
+    std::vector<std::pair<PLAYER*, PLAYER_VALUES>> own_values_;
 };

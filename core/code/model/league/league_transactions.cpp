@@ -431,6 +431,7 @@ void LEAGUE::daily_trade_update() {
         if (days_until_deadline != 0 && rounds > 0 && finder.prepare(league_id)) {
             for (int32_t round = 0; round < rounds; ++round) finder.run_offer_steps();
         }
+        finder.end_talks();
     }
 
     // Answers to the open offers, and their expiry.

@@ -413,7 +413,11 @@ public:
     bool refuses_to_negotiate(int32_t team_id);
     // He may refuse an assignment to the minor leagues by the team (0: his own).
     bool can_refuse_assignment(int32_t team_id) const;
-    // "*" 40-man roster, "+" out of options, "#" rule 5 eligible, "^" may refuse an assignment.
+    // The marks the lists put after his name, under his governing league's rules, in this order: "*" on the
+    // 40-man roster of a league with such a roster; "+" out of options where the league has options; "#" a
+    // rule 5 candidate where the league, not a feeder, holds a rule 5 draft; "^" more than four major
+    // league years in an organisation with affiliates. Empty when his league is unknown. One of a ring of
+    // three texts.
     const ZIRK_STRING& get_roster_marks() const;
     // Signed this season (a major-league contract early in the season, or a
     // draftee of this season) for the trade rules.

@@ -139,10 +139,6 @@ PLAYED_FOR_TEAM_MEMO& played_for_team_memo() {
     return memo;
 }
 
-// The base value of a valuation code 1..13 in the league (row 0 of its rating levels).
-int32_t base_value(const LEAGUE& league, int32_t code) {
-    return code >= 0 && code < LEAGUE_RATING_LEVEL_GROUPS ? league.position_rating_levels[0][code] : 0;
-}
 
 int32_t tier_salary(const LEAGUE& league, int32_t tier) {
     return league.rules_player_salary[std::clamp(tier, 0, LEAGUE_SALARY_TIERS - 1)];
@@ -239,7 +235,7 @@ std::vector<const LEAGUE*> candidate_leagues(const PLAYER& player, const LEAGUE&
         if (other->rules_free_agents_from_other_leagues == 0) continue;
         if (!other->has_free_agency_service(player.id)) continue;
         const int32_t code = player.get_position_or_role();
-        if (player.values.overall_value <= round_to_int(0.8 * base_value(*other, code))) continue;
+        if (player.values.overall_value <= round_to_int(0.8 * other->position_level(0, code))) continue;
         leagues.push_back(other);
     }
     return leagues;
@@ -290,7 +286,7 @@ int32_t demand_years(const PLAYER& player, const LEAGUE& league, int32_t tier, i
     const int32_t s = player.mlb_service_years;
     const int32_t r1 = player.personal_number_a;
     const int32_t r2 = player.personal_number_b;
-    const bool talent_above_base = player.values.talent_value > base_value(league, code);
+    const bool talent_above_base = player.values.talent_value > league.position_level(0, code);
     int32_t y = 0;
     bool final_years = false;
     if (a <= 34 && n >= 5 && code <= PITCHER_ROLE_STARTER && s >= 6 &&
@@ -369,7 +365,7 @@ void add_demand_clauses(const PLAYER& player, const LEAGUE& league, int32_t tier
     const int32_t y = demand.years;
     const int32_t games = league.rules_schedule_games_per_team;
     const bool award_rule = (n >= 7 && r2 % 3 != 1) || (n >= 6 && r2 % 3 == 1);
-    if (player.values.overall_value > base_value(league, code) &&
+    if (player.values.overall_value > league.position_level(0, code) &&
         player.mlb_service_years > league.rules_fa_minimum_years) {
         if (code == PITCHER_ROLE_STARTER) {
             const bool won = count_awards(player, league.league_id, AWARD_PITCHER_OF_THE_YEAR) > 0;
@@ -498,7 +494,7 @@ PLAYER_CONTRACT PLAYER_CONTRACT::make_contract_demand(int32_t player_id, int32_t
     int64_t best = 0;
     int32_t tier = 0;
     for (const LEAGUE* candidate : candidates) {
-        const int32_t base = base_value(*candidate, code);
+        const int32_t base = candidate->position_level(0, code);
         int64_t x = priced + round_to_int(trend * base);
         if (player->mlb_service_years == 0 && x > base) x = base + round64(0.1 * (x - base));
         const VALUE_RANK rank =
@@ -687,7 +683,7 @@ bool PLAYER::accepts_minor_league_contract(int32_t team_id, bool ignore_history)
     }
     const LEAGUE* league = lookups().league(team->league_id);
     if (league == nullptr) return false;
-    const double c = base_value(*league, get_position_or_role());
+    const double c = league->position_level(0, get_position_or_role());
     double f = 1.0;
     if (free_agent != 0) {
         if (league->next_draft_type != 1) {
@@ -740,7 +736,7 @@ bool PLAYER::refuses_outright_removal() const {
     const LEAGUE* league = find_governing_league(league_id);
     if (league == nullptr || league->rules_secondary_roster_limit == 0) return false;
     if (mlb_service_years <= 2 || is_on_dl60 != 0) return false;
-    const int32_t low = round_to_int(0.8 * base_value(*league, get_position_or_role()));
+    const int32_t low = round_to_int(0.8 * league->position_level(0, get_position_or_role()));
     const int32_t discount = round_to_int(get_team_preference(organization_id, false, false) / 200.0 * low);
     return values.overall_value - discount >= low;
 }
@@ -756,7 +752,7 @@ bool PLAYER::can_refuse_assignment(int32_t team_id) const {
     if (mlb_service_years <= 4 || !has_paid_major_contract()) return false;
     if (round_to_int(personality_loyalty / 30.0) + 6 < mlb_service_years) return true;
     if (league == nullptr) return false;
-    const int32_t limit = round_to_int(0.75 * base_value(*league, get_position_or_role()));
+    const int32_t limit = round_to_int(0.75 * league->position_level(0, get_position_or_role()));
     const int32_t discount = round_to_int(get_team_preference(team->team_id, false, false) / 200.0 * limit);
     return values.overall_value - discount >= limit;
 }
@@ -783,14 +779,14 @@ const ZIRK_STRING& PLAYER::get_roster_marks() const {
     const LEAGUE* league = find_governing_league(league_id);
     if (league == nullptr) return ring.take("");
     std::string marks;
-    if (league->rules_secondary_roster_limit != 0 && is_on_secondary != 0) marks += "*";
+    if (league->rules_secondary_roster_limit > 0 && is_on_secondary != 0) marks += "*";
     if (league->rules_minor_league_options != 0 && is_out_of_options()) marks += "+";
     if (league->rules_rule_5 != 0 && league->feeding_league_id == 0 && is_rule5_candidate()) marks += "#";
     const TEAM* team = lookups().team(team_id);
     const bool in_organisation =
         team != nullptr &&
         (team->parent_team_id > 0 || std::any_of(std::begin(team->affiliates), std::end(team->affiliates),
-                                                 [](int32_t id) { return id != 0; }));
+                                                 [](int32_t id) { return id > 0; }));
     if (in_organisation && mlb_service_years > 4) marks += "^";
     return ring.take(marks.c_str());
 }

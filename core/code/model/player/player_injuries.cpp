@@ -90,11 +90,25 @@ HUMAN_MANAGER* manager_of(const TEAM& team) {
     return nullptr;
 }
 
-// The manager moves the club's players himself (its disabled list among them): the roster moves of his own
-// club, the minor-league promotions of an affiliate of his organisation.
+// The manager moves the club's players himself (its disabled list among them): the club lets the computer
+// make no moves, or he keeps the roster moves of his own club, the minor-league promotions of an affiliate
+// of his organisation.
 bool moves_players_himself(const HUMAN_MANAGER& manager, const TEAM& team) {
+    const TEAM* parent = team.parent_team_id > 0 ? lookups().team(team.parent_team_id) : nullptr;
+    for (const TEAM* club : {&team, parent})
+        if (club != nullptr && club->prevent_any_moves != 0 && gs_ai_override == 0) return true;
     const bool own = team.team_id == manager.team_id || (team.human_id != 0 && team.human_id == manager.id);
     return manager.control[own ? CONTROL_ROSTER_MOVES : CONTROL_MINOR_PROMOTIONS] == 0;
+}
+
+// A notice about the club's roster: it stops the play when the manager moves the club's players himself;
+// of a roster the computer runs he is only told.
+void post_roster_notice(const HUMAN_MANAGER& manager, const TEAM& team, const std::string& text,
+                        int32_t tab) {
+    if (moves_players_himself(manager, team))
+        add_to_pending_notice(text.c_str(), TEAM_PAGE, tab, team.team_id);
+    else
+        post_passing_notice(text.c_str(), TEAM_PAGE, tab, team.team_id);
 }
 
 // "Name (Town Owls)".
@@ -212,10 +226,9 @@ void PLAYER::report_injury(bool is_illness, const char* cause) {
     if (team == nullptr) return;
     team->add_injury(text.c_str());
 
-    // The user hears of an injury when he makes the club's roster moves himself; the computer puts the
-    // injured on the disabled list of a roster it runs.
+    // The user hears of an injury of a club he runs as his notice settings ask.
     HUMAN_MANAGER* manager = manager_of(*team);
-    if (manager != nullptr && manager->on_vacation == 0 && moves_players_himself(*manager, *team)) {
+    if (manager != nullptr && manager->on_vacation == 0) {
         std::string notice;
         if (injury_dtd_injury != 0 && manager->exit_on_dtd_injury != 0 &&
             dtd_injury_effect >= manager->dtd_drop_percent) {
@@ -227,7 +240,7 @@ void PLAYER::report_injury(bool is_illness, const char* cause) {
                      (injury_career_ending != 0 ? std::string(" It's a career-ending injury!")
                                                 : " He is out for at least " + duration + ".");
         }
-        if (!notice.empty()) add_to_pending_notice(notice.c_str(), TEAM_PAGE, TEAM_PAGE_INJURIES, team->team_id);
+        if (!notice.empty()) post_roster_notice(*manager, *team, notice, TEAM_PAGE_INJURIES);
     }
 
     const int32_t talent = get_talent_class();
@@ -354,17 +367,23 @@ void PLAYER::notify_off_disabled_list() {
     bool meant = manager_of(*team) != nullptr;
     const TEAM* parent = team->parent_team_id > 0 ? lookups().team(team->parent_team_id) : nullptr;
     if (!meant && parent != nullptr && manager_of(*parent) != nullptr) {
-        // The parent's manager hears of an affiliate's player when he makes
-        // the organisation's minor-league moves himself.
-        const bool keeps_moves = manager->control[CONTROL_MINOR_PROMOTIONS] == 0;
-        meant = parent->prevent_any_moves != 0 ||
-                (parent->parent_team_id == 0 && parent->human_team != 0 && keeps_moves);
+        // The parent's manager hears of an affiliate's player when the organisation's moves are his: the
+        // parent lets the computer make none, or he keeps its minor-league promotions, or (a parent that
+        // is an affiliate itself, run by the computer) its own parent keeps its minor-league signings.
+        if (parent->prevent_any_moves != 0 && gs_ai_override == 0) {
+            meant = true;
+        } else if (parent->parent_team_id == 0) {
+            meant = parent->human_team != 0 && !parent->computer_handles(ROSTER_TASK_MINOR_PROMOTIONS);
+        } else if (parent->human_team == 0) {
+            const TEAM* top = lookups().team(parent->parent_team_id);
+            meant = top != nullptr && !top->computer_handles(ROSTER_TASK_MINOR_SIGNINGS);
+        }
     }
     if (!meant || manager->on_vacation != 0 || manager->exit_on_dl_eligible == 0) return;
-    // A roster the computer runs comes off the list by its routine; a player already off needs nobody.
-    if (!moves_players_himself(*manager, *team) || is_on_dl == 0) return;
+    // A player already off the list needs nobody.
+    if (is_on_dl == 0) return;
     const std::string notice = name_and_team(*this, *team) + " is eligible to come off the DL!";
-    add_to_pending_notice(notice.c_str(), TEAM_PAGE, TEAM_PAGE_ROSTER, team->team_id);
+    post_roster_notice(*manager, *team, notice, TEAM_PAGE_ROSTER);
 }
 
 void PLAYER::clear_injury() {

@@ -621,6 +621,13 @@ public:
     // player, as the coach with the id judges them (0 or unknown: no evaluator). The list's are kept
     // for the day in day_working_values and handed back while nothing they are made of changes.
     void compute_working_values(int32_t coach_id, PTRARRAY* list);
+    // The value block of every player of the list (null: player_list) as the coach with the id judges it,
+    // on the one scale every judge shares: his view of the player's ratings (his working values) moved so
+    // that the list's total of what ranks its players (a pitcher's pitching value, anyone else's overall
+    // value) stays what their own values make it. So a judge's leanings change which players he rates higher
+    // and which lower, never the level of the whole. The statistical parts, the position values and the
+    // season performance stay the player's own. Nothing without such a coach.
+    void revalue_organization(int32_t coach_id, PTRARRAY* list);
     void compute_player_working_values(int32_t coach_id, PLAYER& player);
     // The day's memo of working values, its walk begun for the coach with the id.
     WORKING_VALUES_MEMO& working_values_of_day(int32_t coach_id);
@@ -945,11 +952,15 @@ public:
     int32_t get_team_strength();
     int32_t get_team_strength_from_values();
     void get_position_needs(POSITION_NEEDS& needs);
-    // How good a roster the team could form from the players (not owned):
-    // type 0 now, 1 over their careers, 2 in the future. Players out for 30
-    // days or more count nothing. The least form the trade evaluation uses
-    // until the ideal roster selection weighs each place.
-    int32_t compute_roster_value(const PTRARRAY& players, int32_t type) const;
+    // How good a roster the team could form from the players (not owned), as its valuing coach sees them:
+    // type 0 now, 1 over their careers, 2 in the future (young talent weighed up by how far above the
+    // league's base value it lies, veterans past 30 down). The ideal roster of the trade evaluation
+    // (active limit + 2 places, + 10 for the future) is chosen from them, ranked with the club's wish to
+    // keep each; every place adds its share of the player's figure (a starter 1.1, the relievers 0.8, 0.6
+    // and 0.4, a regular whole, first base 0.75, the second catcher 0.3, the designated hitter a third, the
+    // rest a quarter). Players out for 30 days or more count nothing; one the club put on the block 70 %.
+    // Leaves each player's working values, ai_value, ai_position and was_on_active as it used them.
+    int32_t compute_roster_value(PTRARRAY& players, int32_t type);
     void get_position_needs_from_values(POSITION_NEEDS& needs);
 
     // --- Staff jobs, hiring and firing (team_staff.cpp) ------------------------------------------

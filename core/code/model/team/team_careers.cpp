@@ -55,7 +55,7 @@ void TEAM::convert_player_positions() {
         if (player->position == 1) {
             int32_t first = 0;
             for (int32_t position = 2; position <= 9 && first == 0; ++position)
-                if (player->get_position_rating(true, true, position) > FIELDING_TO_CONVERT) first = position;
+                if (player->get_position_rating(false, true, position) > FIELDING_TO_CONVERT) first = position;
             if (first == 0 || player->compute_season_performance(year, 0) > 0.0) continue;
             const int32_t pitching_talent = player->values.pitching_value_talent;
             player->position = static_cast<uint8_t>(first);

@@ -131,21 +131,21 @@ namespace {
 constexpr int32_t PROTECTION_YOUNG_AGE = 25;
 constexpr uint8_t ROLE_STARTER = 11;
 
-// Stored values stand for the valuing coach's view until the computer's working values exist.
-int16_t by_overall(const PLAYER* a, const PLAYER* b, int32_t) {
-    if (a->values.overall_value != b->values.overall_value)
-        return a->values.overall_value > b->values.overall_value ? -1 : 1;
+// The working values as the valuing coach sees them, highest first; ties by the lower player id.
+int16_t by_working(int16_t PLAYER_VALUES::*value, const PLAYER* a, const PLAYER* b) {
+    const int16_t va = a->live().working_values.*value;
+    const int16_t vb = b->live().working_values.*value;
+    if (va != vb) return va > vb ? -1 : 1;
     return a->id < b->id ? -1 : (a->id > b->id ? 1 : 0);
+}
+int16_t by_overall(const PLAYER* a, const PLAYER* b, int32_t) {
+    return by_working(&PLAYER_VALUES::overall_value, a, b);
 }
 int16_t by_pitching(const PLAYER* a, const PLAYER* b, int32_t) {
-    if (a->values.pitching_value != b->values.pitching_value)
-        return a->values.pitching_value > b->values.pitching_value ? -1 : 1;
-    return a->id < b->id ? -1 : (a->id > b->id ? 1 : 0);
+    return by_working(&PLAYER_VALUES::pitching_value, a, b);
 }
 int16_t by_talent_lower_id_first(const PLAYER* a, const PLAYER* b, int32_t) {
-    if (a->values.talent_value != b->values.talent_value)
-        return a->values.talent_value > b->values.talent_value ? -1 : 1;
-    return a->id < b->id ? -1 : (a->id > b->id ? 1 : 0);
+    return by_working(&PLAYER_VALUES::talent_value, a, b);
 }
 
 }  // namespace
@@ -155,12 +155,16 @@ void TEAM::choose_protected_players() {
     const int32_t limit = league != nullptr ? league->expansion_protected_players : 0;
     if (protection_list_done != 0 || protection_list_submitted != 0 || limit == 0) return;
     list_organization();
+    // Ranked as the manager (of a human-run club) or the general manager sees them.
+    compute_working_values(get_evaluating_coach_id(), &player_list);
     PTRARRAY players;
     for (int32_t i = 0; i < player_list.get_count(); ++i) {
         PLAYER* player = player_list.get_as<PLAYER>(i);
         player->draft_protected = 0;
         players.add(player);
     }
+    // A historical league that keeps out fictional players protects only players with a historical id.
+    const bool historical_only = league->historical_league != 0 && league->block_fictional_players != 0;
     // Quotas: a quarter young players, the rest half hitters, half pitchers
     // (at most four starters and four relievers, the surplus to the hitters).
     const int32_t young = limit / 4;
@@ -178,7 +182,9 @@ void TEAM::choose_protected_players() {
         ++hitters;
     }
     int32_t chosen = 0;
-    const auto may_protect = [](const PLAYER& player) { return player.draft_protected == 0; };
+    const auto may_protect = [historical_only](const PLAYER& player) {
+        return player.draft_protected == 0 && !(historical_only && player.historical_id.is_empty());
+    };
     const auto protect_from = [&](int32_t quota, const auto& wanted) {
         for (int32_t i = 0; i < players.get_count() && quota > 0 && chosen < limit; ++i) {
             PLAYER* player = players.get_as<PLAYER>(i);

@@ -8,6 +8,7 @@
 #include "model/league/league_lists.h"
 #include "model/league/league_records.h"
 #include "model/league/sub_league.h"
+#include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
 #include "zirk/data_io.h"
@@ -240,6 +241,37 @@ void reset_season_stats(TEAM& team) {
     team.gb = 0.0;
     team.streak = 0;
     team.magic_number = 0;
+}
+
+void load_season_totals(const TEAM& team, int32_t year, TEAM_SEASON_TOTALS& totals) {
+    totals = TEAM_SEASON_TOTALS();
+    const auto take_record = [&totals](const auto& season) {
+        totals.g = season.g;
+        totals.w = season.w;
+        totals.l = season.l;
+        totals.pos = season.pos;
+        totals.pct = season.pct;
+        totals.gb = season.gb;
+        totals.streak = season.streak;
+        totals.magic_number = season.magic_number;
+        totals.found = true;
+    };
+    bool recorded = false;
+    for (int32_t i = 0; i < team.histories.get_count(); ++i) {
+        const TEAM_HISTORY* history = history_at(team, i);
+        if (history == nullptr || history->year != year) continue;
+        recorded = true;
+        PLAYER::accumulate_batting(totals.batting, history->batting);
+        PLAYER::accumulate_pitching(totals.pitching, history->pitching);
+        totals.fielding.add_fielding_stats(history->fielding);
+        take_record(*history);
+    }
+    const LEAGUE* league = lookups().league(team.league_id);
+    if (recorded || league == nullptr || league->season_year != year) return;
+    totals.batting = team.batting_stats;
+    totals.pitching = team.pitching_stats;
+    totals.fielding = team.fielding_stats;
+    take_record(team);
 }
 
 int32_t count_championships(const TEAM& team) {

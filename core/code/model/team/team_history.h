@@ -138,6 +138,26 @@ void reset_season_stats(TEAM& team);
 int32_t count_championships(const TEAM& team);
 // The first season record of the team's histories of that year; null when there is none.
 TEAM_HISTORY* find_team_history(const TEAM& team, int32_t year);
+// One season of a team as the pages and reports show it.
+struct TEAM_SEASON_TOTALS {
+    BATTING_STATS batting;
+    PITCHING_STATS pitching;
+    FIELDING_STATS fielding;
+    int16_t g = 0;
+    int16_t w = 0;
+    int16_t l = 0;
+    int16_t pos = 0;
+    double pct = 0.0;
+    double gb = 0.0;
+    int16_t streak = 0;
+    int16_t magic_number = 0;
+    bool found = false;  // a season of the team: the running one, or a record of that year
+};
+// The team's season of that year: the running season for its league's current season year (while no record
+// of that year is written yet: the new season's reset comes before the year turns), otherwise every season
+// record of that year added up (a team that changed leagues during the season has two), the record's games,
+// wins, place and the rest those of the last of them.
+void load_season_totals(const TEAM& team, int32_t year, TEAM_SEASON_TOTALS& totals);
 // sub_league_id of the first season record of that year; else the team's own.
 int32_t get_historical_sub_league(const TEAM& team, int32_t year);
 // The year of the first season record when it is of that league (or league_id

@@ -9,6 +9,7 @@
 #include "model/league/league_records.h"
 #include "model/player/player.h"
 #include "model/player/player_services.h"
+#include "model/player/player_values.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/depth_chart_builder.h"
@@ -18,6 +19,7 @@
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
 #include "mytools/day_phase_clock.h"
+#include "mytools/number_helpers.h"
 
 uint8_t gs_ai_override = 0;
 
@@ -146,6 +148,54 @@ WORKING_VALUES_MEMO& TEAM::working_values_of_day(int32_t coach_id) {
 void TEAM::compute_working_values(int32_t coach_id, PTRARRAY* list) {
     PTRARRAY& players = list != nullptr ? *list : player_list;
     working_values_of_day(coach_id).compute_each(players);
+}
+
+namespace {
+
+// What ranks a player among his club's: a pitcher's pitching value, anyone else's overall value.
+int32_t ranking_value(const PLAYER& player, const PLAYER_VALUES& values) {
+    return listed_as_pitcher(player) ? values.pitching_value : values.overall_value;
+}
+
+}  // namespace
+
+void TEAM::revalue_organization(int32_t coach_id, PTRARRAY* list) {
+    if (coach_id == 0 || lookups().coach(coach_id) == nullptr) return;
+    PTRARRAY& players = list != nullptr ? *list : player_list;
+    compute_working_values(coach_id, &players);
+    int64_t own_total = 0;
+    int64_t judged_total = 0;
+    for (int32_t i = 0; i < players.get_count(); ++i) {
+        const PLAYER* player = players.get_as<PLAYER>(i);
+        if (player == nullptr) continue;
+        own_total += ranking_value(*player, player->values);
+        judged_total += ranking_value(*player, player->live().working_values);
+    }
+    const double scale =
+        judged_total > 0 && own_total > 0 ? static_cast<double>(own_total) / judged_total : 1.0;
+    const auto on_scale = [scale](int16_t value) {
+        return static_cast<int16_t>(std::clamp(round_to_int(value * scale), 0, PLAYER_VALUE_MAX));
+    };
+    for (int32_t i = 0; i < players.get_count(); ++i) {
+        PLAYER* player = players.get_as<PLAYER>(i);
+        if (player == nullptr) continue;
+        const PLAYER_VALUES& judged = player->live().working_values;
+        PLAYER_VALUES& v = player->values;
+        for (int16_t PLAYER_VALUES::*field :
+             {&PLAYER_VALUES::offensive_value, &PLAYER_VALUES::offensive_value_talent,
+              &PLAYER_VALUES::offensive_value_vsl, &PLAYER_VALUES::offensive_value_vsr,
+              &PLAYER_VALUES::pitching_value, &PLAYER_VALUES::pitching_value_talent,
+              &PLAYER_VALUES::pitching_value_vsl, &PLAYER_VALUES::pitching_value_vsr,
+              &PLAYER_VALUES::overall_value, &PLAYER_VALUES::overall_value_vsl,
+              &PLAYER_VALUES::overall_value_vsr, &PLAYER_VALUES::talent_value, &PLAYER_VALUES::career_value,
+              &PLAYER_VALUES::ratings_value, &PLAYER_VALUES::relief_value,
+              &PLAYER_VALUES::relief_value_talent, &PLAYER_VALUES::pitching_ratings_value})
+            v.*field = on_scale(judged.*field);
+        v.leadoff_value_vsl = judged.leadoff_value_vsl;
+        v.leadoff_value_vsr = judged.leadoff_value_vsr;
+        v.running_value = judged.running_value;
+        v.stealing_value = judged.stealing_value;
+    }
 }
 
 void TEAM::compute_player_working_values(int32_t coach_id, PLAYER& player) {

@@ -129,9 +129,9 @@ const SQLDB_COLUMN<RECORD> team_record_columns[] = {
     SQLDB_VALUE("owner_expectation", SQLDB_FIELD_SHORT, 0, 0, r.F.owner_expectation),
 const SQLDB_COLUMN<RECORD> team_financial_columns[] = {
     TEAM_FINANCES_COLUMNS(finances)
-    SQLDB_GIVEN("player_payroll", SQLDB_FIELD_LONG, 0),
-    SQLDB_GIVEN("player_payroll_next_season", SQLDB_FIELD_LONG, 0),
-    SQLDB_GIVEN("player_payroll_offered", SQLDB_FIELD_LONG, 0),
+    SQLDB_GIVEN("player_payroll", SQLDB_FIELD_DOUBLE, 0),
+    SQLDB_GIVEN("player_payroll_next_season", SQLDB_FIELD_DOUBLE, 0),
+    SQLDB_GIVEN("player_payroll_offered", SQLDB_FIELD_DOUBLE, 0),
 };
 #undef RECORD
 #define RECORD TEAM
@@ -389,11 +389,11 @@ bool team_sql_row(SQLDB_TABLE_OBJECT* table, int32_t table_type, TEAM& team, dou
     if (table_type == 7) {
         const int32_t with_offers = team.get_player_payroll(true, false);
         const int32_t without_offers = team.get_player_payroll(false, false);
-        sqldb_set_field_int64(table, "player_payroll", std::llround(with_offers * currency_factor));
-        sqldb_set_field_int64(table, "player_payroll_next_season",
-                              std::llround(team.get_player_payroll_next_season() * currency_factor));
-        sqldb_set_field_int64(table, "player_payroll_offered",
-                              std::llround((with_offers - without_offers) * currency_factor));
+        // In the world's currency, not rounded.
+        sqldb_set_field_double(table, "player_payroll", with_offers * currency_factor);
+        sqldb_set_field_double(table, "player_payroll_next_season",
+                               team.get_player_payroll_next_season() * currency_factor);
+        sqldb_set_field_double(table, "player_payroll_offered", (with_offers - without_offers) * currency_factor);
     }
     return true;
 }

@@ -9,6 +9,7 @@
 #include "model/player/player_comparators.h"
 #include "model/player/player_values.h"
 #include "model/team/team.h"
+#include "model/team/team_ideal_roster.h"
 #include "model/world/record_lookups.h"
 #include "mytools/number_helpers.h"
 
@@ -162,84 +163,146 @@ void TEAM::get_position_needs_from_values(POSITION_NEEDS& needs) {
 
 namespace {
 
-// The least roster value: the best nine hitters whole, five starters at 1.1,
-// seven relievers at 0.6, the rest of the roster to its size at a quarter.
-constexpr int32_t ROSTER_VALUE_HITTERS = 9;
-constexpr int32_t ROSTER_VALUE_STARTERS = 5;
-constexpr int32_t ROSTER_VALUE_RELIEVERS = 7;
-constexpr double ROSTER_VALUE_STARTER_SHARE = 1.1;
-constexpr double ROSTER_VALUE_RELIEVER_SHARE = 0.6;
-constexpr int32_t ROSTER_VALUE_RESERVE_DIVISOR = 4;
 constexpr int32_t ROSTER_VALUE_LONG_INJURY_DAYS = 30;
 constexpr int32_t ROSTER_VALUE_DEFAULT_ROSTER = 25;
+constexpr int32_t TRADE_STATUS_BLOCK = 2;
+constexpr int32_t FOCUS_REBUILDING = 2;
 
-int32_t roster_evaluation_value(const PLAYER& player, int32_t type) {
-    const PLAYER_VALUES& v = player.values;
-    const bool pitcher = player.position == 1;
-    int32_t value = 0;
-    if (type == 0) {
-        value = pitcher ? v.pitching_value : v.overall_value;
-    } else if (type == 1) {
-        value = pitcher ? round_to_int((v.pitching_value_talent + v.pitching_value) / 2.0) : v.career_value;
-    } else {
-        value = pitcher ? v.pitching_value_talent : v.talent_value;
-        // Young talent counts for more, veterans past 30 fade.
-        if (player.age <= 25) value = round_to_int(value * 1.15);
-        if (player.age > 30) value -= round_to_int((player.age - 30) / 10.0 * value);
-    }
-    return std::clamp(value, 0, PLAYER_VALUE_MAX);
+// The future's multiplier of a young player's talent by how far above the league's base value it lies: the
+// bounds (times the base) and the multipliers, highest first.
+struct FUTURE_STEP {
+    double above;
+    double multiplier;
+};
+constexpr FUTURE_STEP PITCHER_FUTURE[] = {{1.4, 2.0}, {1.25, 1.6}, {1.1, 1.3}, {1.0, 1.15}};
+constexpr FUTURE_STEP HITTER_FUTURE[] = {{1.6, 2.0}, {1.45, 1.6}, {1.3, 1.3}, {1.1, 1.1}};
+
+template <size_t N>
+double future_multiplier(int32_t talent, int32_t base, const FUTURE_STEP (&steps)[N]) {
+    for (const FUTURE_STEP& step : steps)
+        if (talent > round_to_int(step.above * base)) return step.multiplier;
+    return 1.0;
 }
+
+// The player's figure in the evaluation (type 0 now, 1 over his career, 2 in the future), from his working
+// values; the future also becomes his working talent.
+int32_t evaluation_value(PLAYER& player, int32_t type, const LEAGUE* league, const TEAM& team) {
+    PLAYER_VALUES& w = player.live_part().working_values;
+    const bool pitcher = listed_as_pitcher(player);
+    if (type == 0) return pitcher ? w.pitching_value : w.overall_value;
+    if (type == 1)
+        return std::max(
+            0, pitcher ? round_to_int((w.pitching_value_talent + w.pitching_value) / 2.0) : w.career_value);
+    const int32_t base = pitcher ? w.pitching_value_talent : w.talent_value;
+    double m = 1.0;
+    if (pitcher) {
+        if (player.age <= 25)
+            m = future_multiplier(base, league != nullptr ? league->position_level(0, POSITION_PITCHER) : 0,
+                                  PITCHER_FUTURE);
+        m += player.get_starter_grade(team.league_id, true) < STARTER_GRADE ? -0.1 : 0.15;
+    } else if (player.age <= 25) {
+        m = future_multiplier(base,
+                              league != nullptr ? league->position_level(0, player.live().ai_position) : 0,
+                              HITTER_FUTURE);
+    }
+    int32_t future = round_to_int(base * m);
+    if (player.age > 30) future -= round_to_int((player.age - 30) / 10.0 * future);
+    if (player.age < 25 && team.team_focus == FOCUS_REBUILDING) future += round_to_int(1.2 * future);
+    future = std::clamp(future, 0, PLAYER_VALUE_MAX);
+    w.talent_value = static_cast<int16_t>(future);
+    return future;
+}
+
+// Each place's share of the figure of the player chosen for it.
+struct ROSTER_SUM {
+    int64_t sum = 0;
+    int32_t relievers = 0;
+    int32_t catchers = 0;
+    void add(const ROSTER_PICK& pick) {
+        const int32_t v = pick.player->live().ai_value;
+        switch (pick.stage) {
+            case ROSTER_PICK_STAGE::STARTER:
+                sum += round_to_int(1.1 * v);
+                break;
+            case ROSTER_PICK_STAGE::RELIEVER:
+                ++relievers;
+                sum += round_to_int((relievers == 1 ? 0.8 : relievers <= 3 ? 0.6 : 0.4) * v);
+                break;
+            case ROSTER_PICK_STAGE::REGULAR:
+                if (pick.position == POSITION_FIRST_BASE) {
+                    sum += round_to_int(0.75 * v);
+                } else if (pick.position == POSITION_CATCHER && ++catchers == 2) {
+                    sum += round_to_int(0.3 * v);
+                } else {
+                    sum += v;
+                }
+                break;
+            case ROSTER_PICK_STAGE::DESIGNATED_HITTER:
+                sum += v / 3;
+                break;
+            default:
+                sum += v / 4;
+                break;
+        }
+    }
+};
 
 }  // namespace
 
-int32_t TEAM::compute_roster_value(const PTRARRAY& players, int32_t type) const {
-    // Scratch lists kept between calls: the trade engine rates many lists a day.
-    static std::vector<int32_t> hitters;
-    static std::vector<int32_t> starters;
-    static std::vector<int32_t> relievers;
-    hitters.clear();
-    starters.clear();
-    relievers.clear();
+int32_t TEAM::compute_roster_value(PTRARRAY& players, int32_t type) {
     const LEAGUE* league = lookups().league(league_id);
+    if (league == nullptr || players.get_count() == 0) return 0;
+    // As the club's valuing coach sees them.
+    compute_working_values(get_evaluating_coach_id(), &players);
+    // Scratch kept between calls: the trade engine rates many lists a day.
+    static std::vector<int32_t> active;
+    active.clear();
+    for (const int32_t id : active_roster)
+        if (id != 0) active.push_back(id);
+    std::sort(active.begin(), active.end());
+    const int32_t organization = parent_team_id != 0 ? parent_team_id : team_id;
+    static PTRARRAY candidates{64, 64};
+    static IDEAL_ROSTER roster;
+    candidates.remove_all();
     for (int32_t i = 0; i < players.get_count(); ++i) {
-        const PLAYER* player = players.get_as<PLAYER>(i);
+        PLAYER* player = players.get_as<PLAYER>(i);
         if (player == nullptr) continue;
+        PLAYER_LIVE_PART& live = player->live_part();
+        player->was_on_active = std::binary_search(active.begin(), active.end(), player->id) ? 1 : 0;
+        live.ai_position = player->get_best_position();
+        int32_t value = evaluation_value(*player, type, league, *this);
+        // A player his own club has put on the block is worth less to it.
+        if (player->organization_id == organization && player->trade_status == TRADE_STATUS_BLOCK)
+            value = round_to_int(0.7 * value);
+        live.ai_value = value;
+        // The sort keys take the club's wish to keep him (his figure stays).
+        double keep = get_contract_keep_bonus(*league, *player) + get_focus_keep_bonus(*player);
+        if (team_focus == FOCUS_REBUILDING && player->age >= 30 &&
+            league->has_free_agency_service(player->id) &&
+            player->contract.years - player->contract.current_year <= 1)
+            keep -= 0.3;
+        PLAYER_VALUES& w = live.working_values;
+        for (int16_t* key : {&w.overall_value, &w.offensive_value, &w.pitching_value})
+            *key = static_cast<int16_t>(*key + round_to_int(*key * keep));
         if (std::max<int32_t>(player->injury_dl_left, player->injury_left) >= ROSTER_VALUE_LONG_INJURY_DAYS) continue;
-        const int32_t value = roster_evaluation_value(*player, type);
-        if (player->position != 1) {
-            hitters.push_back(value);
-        } else if (player->get_starter_grade(league_id, type == 2) >= 3) {
-            starters.push_back(value);
-        } else {
-            relievers.push_back(value);
-        }
+        candidates.add(player);
     }
-    auto best_first = [](std::vector<int32_t>& list) { std::sort(list.begin(), list.end(), std::greater<>()); };
-    best_first(hitters);
-    best_first(starters);
-    best_first(relievers);
-    const int32_t active = league != nullptr && league->rules_active_roster_limit > 0
-                               ? league->rules_active_roster_limit
-                               : ROSTER_VALUE_DEFAULT_ROSTER;
-    int32_t places = active + (type == 2 ? 10 : 2);
-    int64_t sum = 0;
-    static std::vector<int32_t> reserves;
-    reserves.clear();
-    auto take = [&](const std::vector<int32_t>& list, int32_t count, double share) {
-        for (size_t i = 0; i < list.size(); ++i) {
-            if (static_cast<int32_t>(i) < count && places > 0) {
-                sum += round_to_int(list[i] * share);
-                --places;
-            } else {
-                reserves.push_back(list[i]);
-            }
-        }
-    };
-    take(hitters, ROSTER_VALUE_HITTERS, 1.0);
-    take(starters, ROSTER_VALUE_STARTERS, ROSTER_VALUE_STARTER_SHARE);
-    take(relievers, ROSTER_VALUE_RELIEVERS, ROSTER_VALUE_RELIEVER_SHARE);
-    best_first(reserves);
-    for (size_t i = 0; i < reserves.size() && places > 0; ++i, --places)
-        sum += reserves[i] / ROSTER_VALUE_RESERVE_DIVISOR;
-    return static_cast<int32_t>(std::min<int64_t>(sum, INT32_MAX));
+    ROSTER_FILL_VARIANT variant;
+    const int32_t limit = league->rules_active_roster_limit > 0 ? league->rules_active_roster_limit
+                                                                : ROSTER_VALUE_DEFAULT_ROSTER;
+    variant.roster_size = limit + (type == 2 ? 10 : 2);
+    if (type == 1) {
+        variant.pitcher_key = variant.regulars_key = variant.dh_key = variant.reserves_key =
+            ROSTER_KEY::CAREER;
+    } else if (type == 2) {
+        variant.pitcher_key = ROSTER_KEY::PITCHING_TALENT;
+        variant.regulars_key = variant.dh_key = variant.reserves_key = ROSTER_KEY::TALENT;
+    }
+    variant.left_hander_rule = type == 0;
+    variant.first_baseman_rule = false;
+    select_ideal_roster(*this, *league, candidates, nullptr, variant, roster);
+    ROSTER_SUM sum;
+    for (const ROSTER_PICK& pick : roster.picks) sum.add(pick);
+    candidates.remove_all();
+    return clamp_to_int32(sum.sum);
 }

@@ -89,15 +89,9 @@ std::string draft_pick_text(const PLAYER& player) {
 }
 
 int64_t draft_budget_room(TEAM& club) {
-    int64_t pending = 0;
-    for (const int32_t id : club.unsigned_draft_picks) {
-        const PLAYER* player = gs_game_database != nullptr ? gs_game_database->get_player(id) : nullptr;
-        if (player == nullptr) continue;
-        const PLAYER_BONUS_OFFER& offer = player->club().bonus_offers[0];
-        if (offer.offer_pending != 0 && offer.offer_answered == 0)
-            pending += static_cast<int64_t>(offer.signing_bonus) + (offer.include_major_contract != 0 ? offer.annual_salary : 0);
-    }
-    return static_cast<int64_t>(club.finances.cash) + club.get_remaining_budget(nullptr, true) - pending;
+    // The open offers (a salary counts only with a contract: the page clears it without one).
+    return static_cast<int64_t>(club.finances.cash) + club.get_remaining_budget(nullptr, true) -
+           club.get_draft_offer_total();
 }
 
 std::string check_draft_offer(const PLAYER& player, const LEAGUE* league, int64_t budget_room, int32_t slot_bonus) {

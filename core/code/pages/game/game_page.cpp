@@ -690,6 +690,13 @@ int32_t live_game_list_drop_callback(WM_BUTTON* button, WM_SCREEN_OBJECT* under,
     return 0;
 }
 
+int32_t lineup_card_drop_callback(WM_BUTTON*, WM_SCREEN_OBJECT* under, int32_t, int32_t, int32_t event,
+                                  intptr_t player, intptr_t) {
+    if (event != 4 || shown_game_page == nullptr || shown_game_page->game == nullptr) return 0;
+    shown_game_page->drop_player(static_cast<int16_t>(player), under, true);
+    return 0;
+}
+
 }  // namespace
 
 void GAME_PAGE::build_lineup(int32_t side) {
@@ -804,6 +811,9 @@ void GAME_PAGE::build_lineup(int32_t side) {
         order.set_cell(1, row, text("GRID_ENTRY", bats_letters[std::clamp<int32_t>(player->bats, 0, 3)]));
         lineup_name_buttons[slot] = name_button(index, player->get_full_name(false).c_str());
         order.set_cell(2, row, lineup_name_buttons[slot]);
+        // Before the first pitch a batter of the card moves to another spot, or off the card.
+        if (game->not_started && controlled && entry.player != NO_GAME_PLAYER)
+            lineup_name_buttons[slot]->set_drag_callback(lineup_card_drop_callback, entry.player, side, 4);
         // The positions the slot may take (position_list_codes): "PH" and "PR" name the batters who came in so.
         auto* box = new WM_LIST_BOX(get_style_set("DIALOG_LIST_BOX_ITEM"), get_style_set("DIALOG_LIST_BOX_POPUP"),
                                     get_style_set("DIALOG_LIST_BOX_READOUT"),
@@ -898,7 +908,7 @@ bool GAME_PAGE::pitching_change_refused(int32_t side, int16_t coming) {
     return bar != PITCHING_CHANGE_ALLOWED;
 }
 
-void GAME_PAGE::drop_player(int16_t player, WM_SCREEN_OBJECT* under) {
+void GAME_PAGE::drop_player(int16_t player, WM_SCREEN_OBJECT* under, bool from_card) {
     if (game == nullptr || player < 0 || player >= static_cast<int16_t>(game->players.size())) return;
     const int32_t side = lineup_team;
     GAME_SIDE& s = game->sides[side];
@@ -910,6 +920,37 @@ void GAME_PAGE::drop_player(int16_t player, WM_SCREEN_OBJECT* under) {
         return false;
     };
     const PLAYER& dropped = *block.player;
+    if (game->not_started && s.team != nullptr && (from_card || !(injured_out_of_game(dropped)))) {
+        // Before the first pitch the drop edits the team's lineup of the game, which the card shows.
+        TEAM& team = *s.team;
+        int32_t spot = 0;
+        for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS && spot == 0; ++slot)
+            if ((lineup_name_buttons[slot] != nullptr && is(lineup_name_buttons[slot])) ||
+                (lineup_blank_cells[slot] != nullptr && is(lineup_blank_cells[slot])))
+                spot = slot + 1;
+        if (from_card) {
+            if (spot != 0)
+                team.swap_game_lineup_spots(dropped.id, spot);
+            else
+                team.remove_from_game_lineup(dropped.id);
+        } else if (dropped.suspended != 0 && dropped.suspension_games_left > 0) {
+            return;
+        } else if (spot != 0) {
+            team.set_game_lineup_spot(game->lineup_index(side), dropped.id, spot);
+        } else if (pitcher_button != nullptr && is(pitcher_button)) {
+            if (!block.is_pitcher && !game->use_dh) {
+                message("Information", "Please drag & drop the pinch hitter to the lineup instead!");
+                return;
+            }
+            if (team.is_in_game_lineup(dropped.id)) return;
+            s.starter = player;
+        } else {
+            return;
+        }
+        game->read_team_game_lineup(side);
+        request_refresh_of_view();
+        return;
+    }
     if (injured_out_of_game(dropped)) {
         message("Information", std::string(dropped.get_full_name(false).c_str()) + " is injured and cannot play!");
         return;
@@ -932,12 +973,9 @@ void GAME_PAGE::drop_player(int16_t player, WM_SCREEN_OBJECT* under) {
             message("Information", "Please drag & drop the pinch hitter to the lineup instead!");
             return;
         }
-        if (game->not_started) {
-            s.starter = player;
-        } else {
-            if (pitching_change_refused(side, player)) return;
-            game->bring_in_pitcher(player, side, false);
-        }
+        if (game->not_started) return;
+        if (pitching_change_refused(side, player)) return;
+        game->bring_in_pitcher(player, side, false);
         request_refresh_of_view();
         return;
     }
@@ -945,27 +983,26 @@ void GAME_PAGE::drop_player(int16_t player, WM_SCREEN_OBJECT* under) {
         const bool onto = (lineup_name_buttons[slot] != nullptr && is(lineup_name_buttons[slot])) ||
                           (lineup_blank_cells[slot] != nullptr && is(lineup_blank_cells[slot]));
         if (!onto) continue;
-        if (game->not_started) {
-            s.order[slot].player = player;
+        if (game->not_started) return;
+        const int16_t replaced = s.order[slot].player;
+        const int32_t held = s.order[slot].position;
+        // The pitcher leaves only once he has faced a batter; in the field his place goes to a pitcher
+        // who may come in now (pitching_change_bar).
+        if (replaced != NO_GAME_PLAYER && replaced == s.fielders[GP_PITCHER] &&
+            pitching_change_refused(
+                side, side == game->batting_side || held != GP_PITCHER ? NO_GAME_PLAYER : player))
+            return;
+        if (held == GP_DESIGNATED_HITTER) {
+            game->insert_player_lineup(player, side, slot, GP_DESIGNATED_HITTER);
+        } else if (side == game->batting_side) {
+            bool on_base = false;
+            for (int32_t base = 0; base < 3; ++base)
+                on_base = on_base || (replaced != NO_GAME_PLAYER && game->runners[base] == replaced);
+            game->insert_player_lineup(player, side, slot, on_base ? GP_PINCH_RUNNER : GP_PINCH_HITTER);
         } else {
-            const int16_t replaced = s.order[slot].player;
-            const int32_t held = s.order[slot].position;
-            // The pitcher leaves only once he has faced a batter; in the field his place goes to a pitcher
-            // who may come in now (pitching_change_bar).
-            if (replaced != NO_GAME_PLAYER && replaced == s.fielders[GP_PITCHER] &&
-                pitching_change_refused(side, side == game->batting_side || held != GP_PITCHER ? NO_GAME_PLAYER : player))
-                return;
-            if (held == GP_DESIGNATED_HITTER) {
-                game->insert_player_lineup(player, side, slot, GP_DESIGNATED_HITTER);
-            } else if (side == game->batting_side) {
-                bool on_base = false;
-                for (int32_t base = 0; base < 3; ++base) on_base = on_base || (replaced != NO_GAME_PLAYER && game->runners[base] == replaced);
-                game->insert_player_lineup(player, side, slot, on_base ? GP_PINCH_RUNNER : GP_PINCH_HITTER);
-            } else {
-                // A defensive substitute takes the position of the player he replaces.
-                game->insert_player_lineup(player, side, slot, 0);
-                game->change_lineup_defense(side, slot, held);
-            }
+            // A defensive substitute takes the position of the player he replaces.
+            game->insert_player_lineup(player, side, slot, 0);
+            game->change_lineup_defense(side, slot, held);
         }
         request_refresh_of_view();
         return;
@@ -1649,7 +1686,13 @@ int32_t GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intptr
         GAME_SIDE& s = game->sides[lineup_team];
         if (!s.human_substitutions) return 0;
         if (game->not_started) {
-            s.order[slot].position = static_cast<uint8_t>(position);
+            // Before the first pitch: the club's lineup of the game, which takes the position from another
+            // spot.
+            const PLAYER* holder = game->player_of(s.order[slot].player);
+            if (s.team != nullptr && holder != nullptr) {
+                s.team->set_game_lineup_position(game->lineup_index(lineup_team), position, holder->id);
+                game->read_team_game_lineup(lineup_team);
+            }
         } else {
             // A new man on the mound, or the pitcher moved off it, is a pitching change with its rules.
             const int16_t moved = s.order[slot].player;

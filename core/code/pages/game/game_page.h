@@ -201,7 +201,8 @@ public:
 
     // A name of the lineup view dropped on the view: a pitching change on the pitcher's row, a pinch hitter,
     // pinch runner or defensive substitute on a batting-order slot.
-    void drop_player(int16_t player, WM_SCREEN_OBJECT* under);
+    // from_card: dragged from the side's lineup card (before the first pitch), not from a list.
+    void drop_player(int16_t player, WM_SCREEN_OBJECT* under, bool from_card = false);
 
     // A message box over the page, titled, with "Help" (the help code) and "OK"; its text kept in last_message.
     void message(const char* title, const std::string& text, int32_t help_code = 20000003);

@@ -7,6 +7,7 @@
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
 #include "framework/placeholder_page.h"
+#include "mytools/system_text.h"
 #include "mytools/ui_services.h"
 #include "pages/info/info_pages.h"
 #include "wm_grid.h"
@@ -192,6 +193,17 @@ void CREDITS_PAGE::build_credits() {
         if (!first_notice) right.empty();
         first_notice = false;
         for (const char* text : notice) right.line(text);
+    }
+    // The machine the program runs on, one fact a line.
+    right.empty();
+    right.line("System info:", "GRID_TITLE");
+    const ZIRK_STRING facts = get_system_info_text();
+    const std::string text = facts.c_str() != nullptr ? facts.c_str() : "";
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) right.line(text.substr(start, end - start).c_str());
+        start = end + 1;
     }
 
     // The engine's logo; a click asks for the engine maker's site.

@@ -13,7 +13,6 @@
 #include "model/player/player.h"
 #include "model/player/player_comparators.h"
 #include "model/player/player_fatigue.h"
-#include "model/player/roster_markers.h"
 #include "model/staff/human_manager.h"
 #include "model/stats/statistics_totals.h"
 #include "model/team/team.h"
@@ -398,7 +397,7 @@ void SMALL_PLAYER_LIST_PANEL::add_row(int32_t row, PLAYER& player) {
     std::string name = player.get_full_name(false).c_str();
     if (is_roster_kind(kind) || is_organisation_kind(kind)) {
         name += " ";
-        name += get_roster_markers(player).c_str();
+        name += player.get_roster_marks().c_str();
     }
     if (kind == SMALL_LIST_DISABLED_LIST && player.team_id != team->team_id) {
         const TEAM* other = lookups().team(player.team_id);

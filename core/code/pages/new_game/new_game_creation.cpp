@@ -145,6 +145,10 @@ void start_human_managers(DATABASE& database, std::vector<std::string>& password
             }
         }
         manager->age = static_cast<int16_t>(whole_years(birth, world.current_date));
+        // A new game starts every manager's session afresh.
+        manager->shop_players_left = MANAGER_SHOP_PLAYERS;
+        manager->login_flag = 0;
+        manager->password_pending = 0;
     }
 }
 

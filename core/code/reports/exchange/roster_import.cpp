@@ -455,7 +455,7 @@ void apply_player_row(DATABASE& database, PLAYER& player, const ROW& row, LEAGUE
     player.ratings.initial_talent.pitching = r.pitching_ratings_talent;
     player.ratings.initial_talent.pitches = r.pitching_ratings_pitches_talent;
     player.ratings.initial_talent.batting = r.batting_ratings_talent;
-    repair_statistics_leagues(database, player, top != nullptr ? top->league_id : 0);
+    player.rehome_statistics(top != nullptr ? top->league_id : 0);
 }
 
 // What an edit of a player's row did: moved him (his organisations are in touched) or changed a rating.
@@ -786,26 +786,6 @@ void make_free_agent_everywhere(DATABASE& database, PLAYER& player) {
     player.injury_dl_left = 0;
 }
 
-void clear_game_records(PLAYER& player) {
-    ptrarray_delete_all<BASIC_BATTING_STATS>(player.game_batting_lines);
-    ptrarray_delete_all<BASIC_PITCHING_STATS>(player.game_pitching_lines);
-    ptrarray_delete_all<INDIVIDUAL_BATTING_STATS>(player.individual_batting_lines);
-    ptrarray_delete_all<SHORT_BATTING_STATS>(player.at_bats);
-}
-
-void repair_statistics_leagues(DATABASE& database, PLAYER& player, int32_t league_id) {
-    const auto repair = [&](const PTRARRAY& lines, auto* kind) {
-        using LINE = std::remove_pointer_t<decltype(kind)>;
-        for (int32_t i = 0; i < lines.get_count(); ++i) {
-            auto* line = lines.get_as<LINE>(i);
-            if (line != nullptr && database.get_league(line->league_id) == nullptr) line->league_id = league_id;
-        }
-    };
-    repair(player.season_batting_lines, static_cast<BASIC_BATTING_STATS*>(nullptr));
-    repair(player.season_pitching_lines, static_cast<BASIC_PITCHING_STATS*>(nullptr));
-    repair(player.season_fielding_lines, static_cast<BASIC_FIELDING_STATS*>(nullptr));
-}
-
 bool import_db(DATABASE& database, std::string* why) {
     const auto refuse = [why](const std::string& text) {
         if (why != nullptr) *why = text;
@@ -967,7 +947,7 @@ bool import_db(DATABASE& database, std::string* why) {
             if (player == nullptr || kept_players.count(player->id) != 0) continue;
             // An edited player keeps his games (his last games stay on his page).
             if (edited_players.count(player->id) != 0) continue;
-            clear_game_records(*player);
+            player->drop_all_statistics_details();
             if (i >= listed || not_in_file[static_cast<size_t>(i)] == 0) continue;
             touch(*player);
             if (has_season_lines(*player)) {

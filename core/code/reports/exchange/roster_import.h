@@ -30,12 +30,7 @@ inline constexpr const char* IMPORT_DB_CANCELLED = "The import was cancelled; no
 // his team, league and organisation as his last ones (a retired player held on disk is read in first).
 void make_free_agent_everywhere(DATABASE& database, PLAYER& player);
 
-// Deletes the player's game-level statistics records (game lines, individual batting lines, at-bats).
-void clear_game_records(PLAYER& player);
-
 // His stuff against left- and right-handed batters from his overall stuff and his stuff split ratio (a
 // left-hander's share 0.75, a right-hander's 0.55 of the split), each 1..255.
 void apply_stuff_split(PLAYER& player);
 
-// Sets the league of each of the player's season lines that names no existing league to the league given.
-void repair_statistics_leagues(DATABASE& database, PLAYER& player, int32_t league_id);

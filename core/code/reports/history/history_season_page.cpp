@@ -465,35 +465,21 @@ int32_t history_expected_wins(int32_t scored, int32_t allowed, int32_t games) {
 
 HISTORY_TEAM_SEASON load_history_team_season(const TEAM& team, int32_t year) {
     HISTORY_TEAM_SEASON season;
-    const LEAGUE* league = gs_game_database != nullptr ? gs_game_database->get_league(team.league_id) : nullptr;
     const TEAM_HISTORY* history = nullptr;
-    for (int32_t i = 0; i < team.histories.get_count(); ++i) {
+    for (int32_t i = 0; i < team.histories.get_count() && history == nullptr; ++i) {
         const auto* h = team.histories.get_as<TEAM_HISTORY>(i);
-        if (h != nullptr && h->year == year) {
-            history = h;
-            break;
-        }
+        if (h != nullptr && h->year == year) history = h;
     }
-    const bool current = league != nullptr && year == league->season_year && history == nullptr;
-    if (current) {
-        season.g = team.g;
-        season.w = team.w;
-        season.l = team.l;
-        season.pct = team.pct;
-        season.gb = team.gb;
-        season.place = team.pos;
-        season.batting = team.batting_stats;
-        season.pitching = team.pitching_stats;
-    } else if (history != nullptr) {
-        season.g = history->g;
-        season.w = history->w;
-        season.l = history->l;
-        season.pct = history->pct;
-        season.gb = history->gb;
-        season.place = history->pos;
-        season.batting = history->batting;
-        season.pitching = history->pitching;
-    }
+    TEAM_SEASON_TOTALS totals;
+    load_season_totals(team, year, totals);
+    season.g = totals.g;
+    season.w = totals.w;
+    season.l = totals.l;
+    season.pct = totals.pct;
+    season.gb = totals.gb;
+    season.place = totals.pos;
+    season.batting = totals.batting;
+    season.pitching = totals.pitching;
     if (history != nullptr) {
         season.attendance = history->attendance;
         season.payroll = history->player_expenses;

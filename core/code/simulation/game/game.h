@@ -427,6 +427,11 @@ public:
     int32_t find_player_for_position(int32_t side, int32_t position);
     bool apply_seven_day_lineup(int32_t side);
     void set_game_lineup(int32_t side);
+    // The side's batting order before the first pitch as its team's lineup of the game (TEAM::game_lineup,
+    // which the live game screen edits), and back: player ids and positions; without the designated hitter
+    // the pitcher's spot is the empty one.
+    void write_team_game_lineup(int32_t side);
+    void read_team_game_lineup(int32_t side);
     void check_lineup_availability(int32_t side);
     void complete_lineup(int32_t side);
     int32_t find_missing_position(int32_t side) const;

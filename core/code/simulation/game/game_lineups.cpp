@@ -478,6 +478,40 @@ void GAME::set_game_lineup(int32_t side) {
     }
 }
 
+void GAME::write_team_game_lineup(int32_t side) {
+    GAME_SIDE& s = sides[side];
+    if (s.team == nullptr) return;
+    for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+        LINEUP_SLOT& spot = s.team->game_lineup[slot];
+        spot = LINEUP_SLOT();
+        if (slot == s.pitcher_slot) continue;
+        const PLAYER* player = player_of(s.order[slot].player);
+        if (player == nullptr) continue;
+        spot.player_id = player->id;
+        spot.position = s.order[slot].position;
+    }
+}
+
+void GAME::read_team_game_lineup(int32_t side) {
+    GAME_SIDE& s = sides[side];
+    if (s.team == nullptr) return;
+    s.pitcher_slot = -1;
+    for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+        const LINEUP_SLOT& spot = s.team->game_lineup[slot];
+        GAME_ORDER_SLOT& entry = s.order[slot];
+        entry = GAME_ORDER_SLOT();
+        if (spot.player_id == 0) {
+            if (!use_dh && s.pitcher_slot < 0) {
+                s.pitcher_slot = static_cast<int16_t>(slot);
+                entry.position = GP_PITCHER;
+            }
+            continue;
+        }
+        entry.player = find_game_player(spot.player_id);
+        entry.position = entry.player != NO_GAME_PLAYER ? spot.position : 0;
+    }
+}
+
 void GAME::mark_played_days(int32_t side) { sides[side].played_days_due = 1; }
 
 // Gathers the team's next game result, newest first. False when all are in, or when the rules do not

@@ -230,6 +230,8 @@ bool GAME::prepare_game() {
         } else {
             complete_lineup(side);
         }
+        // The user may edit his side's lineup before the first pitch (the live game screen).
+        if (options.human_substitutions[side]) write_team_game_lineup(side);
     }
     // A side without a starting pitcher or without nine players cannot play:
     // the game would otherwise be stepped with nobody on the mound or at bat.

@@ -332,9 +332,7 @@ void GAME_SERVICES::report_in_game_injury(GAME& game, PLAYER& player, const char
     HUMAN_MANAGER* manager = player_services().get_current_human_manager();
     const bool his_team = manager != nullptr && (manager->team_id == team->team_id ||
                                                  (team->human_id != 0 && team->human_id == manager->id));
-    // The computer puts the injured on the disabled list of a roster it runs for him.
-    if (his_team && game.quick_mode && !game.user_call_made && manager->on_vacation == 0 &&
-        manager->control[CONTROL_ROSTER_MOVES] == 0) {
+    if (his_team && game.quick_mode && !game.user_call_made && manager->on_vacation == 0) {
         const std::string who = std::string(player.get_full_name(false).c_str()) + " (" +
                                 get_full_name(*team, true).c_str() + ")";
         std::string notice;
@@ -349,7 +347,12 @@ void GAME_SERVICES::report_in_game_injury(GAME& game, PLAYER& player, const char
                      std::to_string(player.dtd_injury_effect) + "%. Recovery is expected to take " +
                      duration + ".";
         }
-        if (!notice.empty()) add_to_pending_notice(notice.c_str(), TEAM_PAGE, TEAM_PAGE_INJURIES, team->team_id);
+        // The play stops when he moves the club's players himself; the computer puts the injured on the
+        // disabled list of a roster it runs for him, and he is only told.
+        if (!notice.empty() && manager->control[CONTROL_ROSTER_MOVES] != 0)
+            post_passing_notice(notice.c_str(), TEAM_PAGE, TEAM_PAGE_INJURIES, team->team_id);
+        else if (!notice.empty())
+            add_to_pending_notice(notice.c_str(), TEAM_PAGE, TEAM_PAGE_INJURIES, team->team_id);
     }
 
     const int32_t talent = player.get_talent_class();

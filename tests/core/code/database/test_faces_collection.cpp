@@ -19,6 +19,8 @@
 #include "mytools/log_file.h"
 #include "test_support.h"
 #include "zirk/data_file.h"
+#include "zirk/folder.h"
+#include "zirk/image.h"
 
 namespace {
 
@@ -111,6 +113,57 @@ TEST_F(FacesCollection, SaveSkipsFacesOfNobodyAndRoundTrips) {
     EXPECT_EQ(player(1)->stat_flags, 1);  // a generated face
     EXPECT_NE(coach(1)->face, nullptr);
     EXPECT_EQ(player(2)->face, nullptr);
+}
+
+TEST_F(FacesCollection, AWorldBeforeFacesRegisterFiveHasItsPictureFilesRenamed) {
+    // Pictures under the players' own keys in the report image folder: player 1's photo, player 3's drawn
+    // face (its name begins with the prefix); player 2 is deleted and keeps his file.
+    FOLDER* images = database->get_images_folder();
+    ASSERT_NE(images, nullptr);
+    IMAGE picture;
+    picture.set_size(4, 6);
+    picture.fill_rect(0, 0, 3, 5, 0xFF336699u, false);
+    auto* drawn = new PLAYER;
+    drawn->id = 3;
+    database->players.add(drawn);
+    const struct {
+        int32_t id;
+        const char* file;
+    } pictures[] = {{1, "smithjo01.png"}, {2, "gonegu01.png"}, {3, "Player_old3.png"}};
+    for (const auto& p : pictures) {
+        static_cast<PLAYER*>(player(p.id))->historical_id = std::string(p.file).substr(0, std::string(p.file).size() - 4).c_str();
+        ASSERT_TRUE(picture.save_png(*images, p.file));
+    }
+    // faces.dat of register 4, the world's register for it.
+    if (database->world != nullptr) database->world->stored_forms.set_version(RECORD_KIND_FACE, 4);
+    DATA_FILE* file = database->get_league_folder()->open_data_file("faces.dat", DATA_FILE_WRITE, DATA_FILE_ORDER_BYTE);
+    ASSERT_NE(file, nullptr);
+    COLLECTION_FILE row;
+    row.file_name = "faces.dat";
+    row.version_written = 4;
+    ASSERT_TRUE(write_collection_header(*database, *file, row, 0));
+    ASSERT_TRUE(close_data_file(&file));
+
+    ASSERT_TRUE(database->load_faces());
+    EXPECT_TRUE(images->file_exists("player_1.png"));
+    EXPECT_FALSE(images->file_exists("smithjo01.png"));
+    EXPECT_EQ(player(1)->stat_flags, 3) << "a photo of a person without a face";
+    EXPECT_EQ(player(1)->picture_state_known, 2);
+    EXPECT_TRUE(images->file_exists("player_3.png"));
+    EXPECT_FALSE(images->file_exists("Player_old3.png"));
+    EXPECT_EQ(player(3)->stat_flags, 1) << "a drawn face";
+    EXPECT_TRUE(images->file_exists("gonegu01.png"));
+    EXPECT_FALSE(images->file_exists("player_2.png"));
+    IMAGE back;
+    ASSERT_TRUE(back.load_image_file(*images, "player_1.png"));
+    EXPECT_EQ(back.get_width(), 4);
+    EXPECT_EQ(back.get_height(), 6);
+
+    // A world of register 5 keeps its files as they are.
+    ASSERT_TRUE(picture.save_png(*images, "smithjo01.png"));
+    write_faces({});
+    ASSERT_TRUE(database->load_faces());
+    EXPECT_TRUE(images->file_exists("smithjo01.png"));
 }
 
 TEST_F(FacesCollection, MissingEmptyAndBrokenFiles) {

@@ -10,7 +10,10 @@
 #include "model/league/league_records.h"
 #include "model/league/sub_league.h"
 #include "model/person/face_parameters.h"
+#include "model/player/awards.h"
 #include "model/player/player.h"
+#include "model/player/player_sub_records.h"
+#include "model/stats/statistics_lines.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
 #include "model/world/scheduled_game.h"
@@ -179,6 +182,52 @@ TEST_F(LeagueRemoval, AMinorLeagueFlaggedInARunningWorldFreesItsPlayersFromTheir
     EXPECT_EQ(player(1).league_id, 1);
     EXPECT_EQ(database.get_league(1)->parent_league_id, 0);
     EXPECT_FALSE(game_deleted(1));
+}
+
+TEST_F(LeagueRemoval, TheLeaguesStatisticsAwardsStreaksAndEveryLeaderEntryGoWithIt) {
+    // "Delete this League" in the world played: player 1 played in leagues 1 and 3, player 4 (now of
+    // league 3) came from league 1.
+    gs_game_database = &database;
+    for (const int32_t id : {1, 4}) {
+        PLAYER& p = player(id);
+        for (const int32_t league : {1, 3}) {
+            auto* batting = new BASIC_BATTING_STATS;
+            batting->league_id = league;
+            batting->year = 2009;
+            p.season_batting_lines.add(batting);
+            auto* pitching = new BASIC_PITCHING_STATS;
+            pitching->league_id = league;
+            p.season_pitching_lines.add(pitching);
+            auto* fielding = new BASIC_FIELDING_STATS;
+            fielding->league_id = league;
+            p.season_fielding_lines.add(fielding);
+            auto* award = new PLAYER_AWARD;
+            award->league_id = league;
+            p.awards.add(award);
+            auto* streak = new PLAYER_STREAK;
+            streak->league_id = league;
+            p.streaks.add(streak);
+        }
+        auto* leader = new PLAYER_LEAGUE_LEADER;
+        leader->league_id = 3;
+        p.league_leaders.add(leader);
+    }
+    delete_league(database, 1, false);
+    for (const int32_t id : {1, 4}) {
+        SCOPED_TRACE(id);
+        const PLAYER& p = player(id);
+        ASSERT_EQ(p.season_batting_lines.get_count(), 1);
+        EXPECT_EQ(p.season_batting_lines.get_as<BASIC_BATTING_STATS>(0)->league_id, 3);
+        ASSERT_EQ(p.season_pitching_lines.get_count(), 1);
+        EXPECT_EQ(p.season_pitching_lines.get_as<BASIC_PITCHING_STATS>(0)->league_id, 3);
+        ASSERT_EQ(p.season_fielding_lines.get_count(), 1);
+        EXPECT_EQ(p.season_fielding_lines.get_as<BASIC_FIELDING_STATS>(0)->league_id, 3);
+        ASSERT_EQ(p.awards.get_count(), 1);
+        EXPECT_EQ(p.awards.get_as<PLAYER_AWARD>(0)->league_id, 3);
+        ASSERT_EQ(p.streaks.get_count(), 1);
+        EXPECT_EQ(p.streaks.get_as<PLAYER_STREAK>(0)->league_id, 3);
+        EXPECT_EQ(p.league_leaders.get_count(), 0) << "the leader lists are made again";
+    }
 }
 
 TEST_F(LeagueRemoval, NoLeagueIdLeavesTheFreeAgentsAlone) {

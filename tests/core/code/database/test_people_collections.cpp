@@ -100,6 +100,20 @@ TEST_F(PeopleCollections, TheDefaultManagerOfAWorldWithoutManagers) {
     EXPECT_EQ(DATABASE::current_scout_id, -1);
 }
 
+TEST_F(PeopleCollections, TheManagerOfALoadedWorldLogsInWithAFreshSession) {
+    ASSERT_TRUE(db->load_human_managers());
+    HUMAN_MANAGER* manager = db->current_human_manager;
+    ASSERT_NE(manager, nullptr);
+    manager->shop_players_left = 1;
+    ASSERT_TRUE(db->save_human_managers());
+    ASSERT_TRUE(db->load_human_managers());
+    manager = db->current_human_manager;
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->shop_players_left, 3);
+    EXPECT_EQ(manager->login_flag, 0);
+    EXPECT_EQ(manager->age, CALENDAR_DATE::get_years_between(manager->date_of_birth, db->world->current_date));
+}
+
 TEST_F(PeopleCollections, TheCurrentScoutIsTheOrganisationsDirectorWhileTheScoutingSystemIsOn) {
     ASSERT_TRUE(db->load_human_managers());
     HUMAN_MANAGER* manager = db->current_human_manager;

@@ -151,13 +151,22 @@ TEST_F(SelectManagerDialogTest, TheRememberedManagerIsPreselectedAndADoubleClick
     EXPECT_EQ(dialog->selected_manager(), bea_);
     EXPECT_NE(dialog->select_button->enabled, 0);
 
-    // Two clicks on Ada's row within 600 ms choose her; the choice is remembered.
+    // Two clicks on Ada's row within 600 ms choose her; the choice is remembered. She logs in: her age is
+    // brought up to date, she may shop three players around again, and the log-in flag is down.
+    ada_->shop_players_left = 0;
+    ada_->login_flag = 1;
+    ada_->date_of_birth.set_date(6, database_->world->current_date.year - 40, 1);
+    ada_->age = 1;
     click_manager(*dialog, ada_);
     EXPECT_EQ(dialog->selected_manager(), ada_);
     click_manager(*dialog, ada_);
     EXPECT_EQ(shown(), nullptr);
     EXPECT_EQ(database_->current_human_manager, ada_);
     EXPECT_EQ(remembered(), ada_->id);
+    EXPECT_EQ(ada_->shop_players_left, 3);
+    EXPECT_EQ(ada_->login_flag, 0);
+    EXPECT_EQ(ada_->age, CALENDAR_DATE::get_years_between(ada_->date_of_birth, database_->world->current_date));
+    EXPECT_GE(ada_->age, 39);
 }
 
 TEST_F(SelectManagerDialogTest, AProtectedManagerIsSwitchedOnlyWithHisPassword) {

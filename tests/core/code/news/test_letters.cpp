@@ -8,6 +8,7 @@
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/trade.h"
 #include "model/league/draft.h"
+#include "model/player/rating_sets.h"
 #include "model/news/message_recipient.h"
 #include "model/scouting/scouting_report.h"
 #include "model/staff/coach.h"
@@ -135,21 +136,37 @@ TEST_F(TradeLetters, AnAcceptedProposalAndTheItemsOfASide) {
     EXPECT_EQ(describe_trade_side(lone, 1), "nothing");
 }
 
+// Every batting (or pitching) rating of the player at the level, and his own values made from them: the
+// clubs judge trades by their coaches' view of the ratings.
+void rate(PLAYER& player, int32_t level) {
+    RATING_SET& r = player.ratings.true_ratings;
+    const auto v = static_cast<uint8_t>(level);
+    for (BATTING_RATINGS* b : {&r.batting_ratings_overall, &r.batting_ratings_vsl, &r.batting_ratings_vsr,
+                               &r.batting_ratings_talent})
+        b->contact = b->gap = b->eye = b->strikeouts = b->power = b->babip = v;
+    for (PITCHING_RATINGS* p : {&r.pitching_ratings_overall, &r.pitching_ratings_vsl, &r.pitching_ratings_vsr,
+                                &r.pitching_ratings_talent})
+        p->stuff = p->control = p->movement = v;
+    r.pitching_ratings_misc.stamina = 150;
+    r.pitching_ratings_misc.velocity = 10;
+    r.running_ratings.speed = r.running_ratings.stealing = r.running_ratings.baserunning = 100;
+    player.compute_values(nullptr, nullptr, false, false);
+}
+
 TEST_F(TradeLetters, ARejectionSuggestsThePlayersThatMakeTheDealWork) {
-    // Harbor's organisation: its starter (260) and eight hitters of 100. Giving
-    // the starter for a first baseman of 100 hurts it badly (-5).
+    // Harbor's organisation: its strong starter and eight ordinary hitters. Giving the starter for an
+    // ordinary first baseman hurts it badly (-5).
     team(2)->roster[0] = 2;
-    player(2)->values.pitching_value = player(2)->values.pitching_value_talent = 260;
-    player(1)->values.career_value = player(1)->values.talent_value = 100;
+    rate(*player(2), 120);
+    rate(*player(1), 100);
     for (int32_t i = 0; i < 8; ++i) {
         PLAYER* own = add_player("Sam", ("H" + std::to_string(i)).c_str(), 2, 27, static_cast<uint8_t>(2 + i));
-        own->values.overall_value = own->values.career_value = own->values.talent_value = 100;
+        rate(*own, 100);
         team(2)->roster[1 + i] = own->id;
     }
     auto add_extra = [&](const std::string& last, int32_t value, int32_t slot) {
         PLAYER* extra = add_player("Ned", last.c_str(), 1, 28, 6);
-        extra->values.overall_value = extra->values.career_value = extra->values.talent_value =
-            static_cast<int16_t>(value);
+        rate(*extra, value);
         team(1)->roster[slot] = extra->id;
         return extra;
     };
@@ -161,8 +178,8 @@ TEST_F(TradeLetters, ARejectionSuggestsThePlayersThatMakeTheDealWork) {
         << body(0);
     EXPECT_EQ(body(0).find("14 days"), std::string::npos);
 
-    // Players of the proposer: a shortstop of 150 makes Harbor's grade 2; 40
-    // leaves it at -5, 200 makes it 4 (too good to suggest).
+    // Players of the proposer: a shortstop rated 150 makes Harbor's grade 0; one rated 40 leaves it at -5,
+    // one rated 200 makes it 4 (too good to suggest).
     add_extra("V40", 40, 4);
     const PLAYER* fitting = add_extra("V150", 150, 15);
     add_extra("V200", 200, 20);

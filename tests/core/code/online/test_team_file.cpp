@@ -8,6 +8,8 @@
 
 #include "database/txt_file_cache.h"
 #include "model/contracts/contract_offer.h"
+#include "model/player/player.h"
+#include "model/player/player_services.h"
 #include "model/team/team_exchange_files.h"
 #include "online/team_file.h"
 #include "online/team_file_transfer.h"
@@ -283,6 +285,73 @@ TEST_F(TeamFile, TheDaysTransactionTextsAreLoggedOnce) {
     for (const auto& entry : fs::recursive_directory_iterator(temp.path()))
         if (entry.path().filename() == "team_1_transactions.txt") log = read_file(entry.path().string());
     EXPECT_EQ(log, "20100515\tSigned First4 Last4\n20100515\tReleased First8 Last8\n");
+}
+
+// The letters of the claims a team file ends: one whose claim stands no more, as "<kind> <player> to <team>".
+class CLAIM_LETTERS final : public PLAYER_SERVICES {
+public:
+    CLAIM_LETTERS() : previous_(&player_services()) { install_player_services(this); }
+    ~CLAIM_LETTERS() override { install_player_services(previous_); }
+    CLAIM_LETTERS(const CLAIM_LETTERS&) = delete;
+    CLAIM_LETTERS& operator=(const CLAIM_LETTERS&) = delete;
+    void send_claim_withdrawn_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER& player) override {
+        calls.push_back("withdrawn " + std::to_string(player.id) + " from " + std::to_string(waiving_team.team_id) +
+                        " to " + std::to_string(claiming_team.team_id));
+    }
+    void send_claim_invalid_letter(PLAYER& player, TEAM& claiming_team) override {
+        calls.push_back("invalid " + std::to_string(player.id) + " to " + std::to_string(claiming_team.team_id));
+    }
+    std::vector<std::string> calls;
+
+private:
+    PLAYER_SERVICES* previous_;
+};
+
+TEST_F(TeamFile, AClaimThatNoLongerStandsIsAnsweredByItsLetter) {
+    // A player of the file's club on waivers, claimed by a club a human runs; the club takes him off waivers.
+    PLAYER* waived = nullptr;
+    PLAYER* wanted = nullptr;
+    for (int32_t id = 1; id <= 55; ++id) {
+        PLAYER* player = db_.get_player(id);
+        if (player->team_id == 1 && waived == nullptr && player->trade_status == 0) waived = player;
+        if (player->team_id == 2 && wanted == nullptr) wanted = player;
+    }
+    ASSERT_NE(waived, nullptr);
+    ASSERT_NE(wanted, nullptr);
+    team(2).human_team = 1;
+    // The file's club claims a player of club 2 on waivers.
+    wanted->is_on_waivers = 1;
+    wanted->days_on_waivers_left = 2;
+    wanted->claimed_team_id = 1;
+    ASSERT_TRUE(export_team_file(db_, team(1), exchange()));
+    // Meanwhile, in the commissioner's world: the club's player is on waivers and claimed, and club 2 took
+    // its player back.
+    waived->is_on_waivers = 1;
+    waived->days_on_waivers_left = 2;
+    waived->claimed_team_id = 2;
+    wanted->is_on_waivers = 0;
+    wanted->days_on_waivers_left = 0;
+    wanted->claimed_team_id = 0;
+    CLAIM_LETTERS letters;
+    ASSERT_EQ(import_team_file(db_, team(1), exchange()), 0);
+    EXPECT_EQ(waived->is_on_waivers, 0);
+    EXPECT_EQ(waived->claimed_team_id, 0);
+    EXPECT_EQ(wanted->claimed_team_id, 0);
+    EXPECT_EQ(letters.calls, (std::vector<std::string>{
+                                 "withdrawn " + std::to_string(waived->id) + " from 1 to 2",
+                                 "invalid " + std::to_string(wanted->id) + " to 1",
+                             }));
+
+    // A claim that still stands is made, and nobody is written to.
+    letters.calls.clear();
+    waived->is_on_waivers = 0;
+    wanted->is_on_waivers = 1;
+    wanted->days_on_waivers_left = 2;
+    wanted->claimed_team_id = 1;
+    ASSERT_TRUE(export_team_file(db_, team(1), exchange()));
+    ASSERT_EQ(import_team_file(db_, team(1), exchange()), 0);
+    EXPECT_EQ(wanted->claimed_team_id, 1);
+    EXPECT_TRUE(letters.calls.empty());
 }
 
 TEST_F(TeamFile, TheStrategyFileStaysInTheExchangeFolder) {

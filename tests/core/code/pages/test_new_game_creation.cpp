@@ -230,6 +230,10 @@ TEST_F(NewGameCreationTest, TheSetupBecomesTheGameAndLoadsBack) {
     setup.human_managers.get_as<HUMAN_MANAGER>(0)->use_password = 1;
     setup.human_managers.get_as<HUMAN_MANAGER>(0)->pending_password = "Secret";
     setup.human_managers.get_as<HUMAN_MANAGER>(0)->pending_confirmation = "Secret";
+    // The new game starts his session afresh.
+    setup.human_managers.get_as<HUMAN_MANAGER>(0)->shop_players_left = 0;
+    setup.human_managers.get_as<HUMAN_MANAGER>(0)->login_flag = 1;
+    setup.human_managers.get_as<HUMAN_MANAGER>(0)->password_pending = 1;
     const int32_t team_id = setup.human_managers.get_as<HUMAN_MANAGER>(0)->team_id;
     ASSERT_GT(team_id, 0);
     // A deleted league at the end of the leagues list never reaches the saved game (one league loads back).
@@ -250,6 +254,9 @@ TEST_F(NewGameCreationTest, TheSetupBecomesTheGameAndLoadsBack) {
     const HUMAN_MANAGER* current = setup.current_human_manager;
     ASSERT_NE(current, nullptr);
     EXPECT_TRUE(current->pending_password.is_empty());
+    EXPECT_EQ(current->shop_players_left, 3);
+    EXPECT_EQ(current->login_flag, 0);
+    EXPECT_EQ(current->password_pending, 0);
     EXPECT_TRUE(current->check_password("Secret"));
     EXPECT_FALSE(current->check_password("secret"));
 

@@ -9,6 +9,7 @@
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/team/team_identity.h"
 #include "mytools/pending_notice.h"
 #include "mytools/ui_services.h"
 #include "player_services_fake.h"
@@ -33,9 +34,11 @@ public:
         texts.push_back(text);
         pages.push_back(page * 10 + argument);
         subjects.push_back(pending_notice().subject);
+        stops.push_back(pending_notice().stops);
         clear_pending_notice();
     }
     std::vector<int32_t> subjects;
+    std::vector<bool> stops;  // whether the notice stopped the play
     std::vector<std::string> texts;
     std::vector<int32_t> pages;
 };
@@ -175,6 +178,7 @@ TEST_F(Injuries, TheManagersNotice) {
     EXPECT_EQ(notices.texts[0], who + " suffered an injury. He is out for at least 4 weeks.");
     EXPECT_EQ(notices.pages[0], 35);
     EXPECT_EQ(notices.subjects[0], team->team_id);
+    EXPECT_TRUE(notices.stops[0]) << "he moves the club's players himself";
     // Shorter than his limit: no notice; on vacation: none either.
     player->suffer_injury(*fracture, 21, false, "");
     manager.injury_limit_days = 30;
@@ -193,12 +197,22 @@ TEST_F(Injuries, TheManagersNotice) {
               who +
                   " suffered a day-to-day injury with an effect of 15%. Recovery is expected "
                   "to take 3 days.");
-    // The computer puts the injured of a roster it runs for him on the list: no notice.
-    const size_t before = notices.texts.size();
+    // The computer puts the injured of a roster it runs for him on the list: he is told, and the play goes
+    // on.
+    size_t before = notices.texts.size();
     manager.control[CONTROL_ROSTER_MOVES] = 1;
     player->suffer_injury(*fracture, 60, false, "");
-    EXPECT_EQ(notices.texts.size(), before);
+    ASSERT_EQ(notices.texts.size(), before + 1);
+    EXPECT_EQ(notices.texts.back().rfind(who + " suffered an injury. He is out for at least ", 0), 0u);
+    EXPECT_FALSE(notices.stops.back());
+    // A club the computer may make no moves for is his to mend: the play stops.
+    team->prevent_any_moves = 1;
+    player->suffer_injury(*fracture, 60, false, "");
+    ASSERT_EQ(notices.texts.size(), before + 2);
+    EXPECT_TRUE(notices.stops.back());
+    team->prevent_any_moves = 0;
     manager.control[CONTROL_ROSTER_MOVES] = 0;
+    before = notices.texts.size();
     // Another team's player is none of his business.
     player->team_id = world.add_team(1).team_id;
     player->suffer_injury(*fracture, 60, false, "");
@@ -283,15 +297,20 @@ TEST_F(Injuries, SetbacksAndHealing) {
 }
 
 TEST_F(Injuries, OffTheDisabledListNotice) {
-    // A player no longer on the list, and one on the list of a roster the computer runs for the manager,
-    // need nobody.
+    // A player no longer on the list needs nobody; of one on the list of a roster the computer runs for the
+    // manager he is told without the play stopping.
     player->injury_dl_left = 1;
     player->daily_injury_update();
+    EXPECT_TRUE(notices.texts.empty());
     manager.control[CONTROL_ROSTER_MOVES] = 1;
     player->is_on_dl = 1;
     player->injury_dl_left = 1;
     player->daily_injury_update();
-    EXPECT_TRUE(notices.texts.empty());
+    ASSERT_EQ(notices.texts.size(), 1u);
+    EXPECT_FALSE(notices.stops[0]);
+    notices.texts.clear();
+    notices.pages.clear();
+    notices.stops.clear();
     manager.control[CONTROL_ROSTER_MOVES] = 0;
     player->injury_dl_left = 2;
     player->daily_injury_update();
@@ -301,6 +320,7 @@ TEST_F(Injuries, OffTheDisabledListNotice) {
     EXPECT_EQ(notices.texts[0], std::string(player->get_full_name(false).c_str()) +
                                     " (Town1 Owls) is eligible to come off the DL!");
     EXPECT_EQ(notices.pages[0], 36);
+    EXPECT_TRUE(notices.stops[0]);
     // Still injured when the days run out: the notice waits for the healing.
     player->injury_dl_left = 1;
     player->suffer_injury(*fracture, 25, false, "");
@@ -317,6 +337,47 @@ TEST_F(Injuries, OffTheDisabledListNotice) {
     const size_t quiet = notices.texts.size();
     player->daily_injury_update();
     EXPECT_EQ(notices.texts.size(), quiet);
+}
+
+TEST_F(Injuries, TheParentClubsManagerHearsOfAnAffiliatesPlayerWhenItsMovesAreHis) {
+    // The manager runs team 1; the player is on the disabled list of its farm club, which the computer
+    // runs.
+    HUMAN_MANAGER& boss = world.add_human_manager();
+    boss.team_id = team->team_id;
+    services.current_manager = &boss;
+    team->human_team = 1;
+    team->human_id = boss.id;
+    TEAM& farm = world.add_team(1);
+    farm.parent_team_id = team->team_id;
+    team->affiliates[0] = farm.team_id;
+    player->team_id = farm.team_id;
+    player->is_on_dl = 1;
+    const struct {
+        const char* what;
+        uint8_t promotions;  // who makes the organisation's minor-league promotions: 0 he, 1 the computer
+        uint8_t prevent_moves;
+        bool told;
+    } cases[] = {
+        {"the computer promotes and demotes", 1, 0, false},
+        {"he promotes and demotes", 0, 0, true},
+        {"no computer moves for the parent", 1, 1, true},
+    };
+    for (const auto& c : cases) {
+        boss.control[CONTROL_MINOR_PROMOTIONS] = c.promotions;
+        team->prevent_any_moves = c.prevent_moves;
+        notices.texts.clear();
+        notices.stops.clear();
+        player->injury_dl_left = 1;
+        player->daily_injury_update();
+        ASSERT_EQ(notices.texts.size(), c.told ? 1u : 0u) << c.what;
+        if (c.told) {
+            EXPECT_EQ(notices.texts[0], std::string(player->get_full_name(false).c_str()) + " (" +
+                                            get_full_name(farm, true).c_str() + ") is eligible to come off the DL!")
+                << c.what;
+            EXPECT_TRUE(notices.stops[0]) << c.what;
+        }
+    }
+    team->prevent_any_moves = 0;
 }
 
 }  // namespace

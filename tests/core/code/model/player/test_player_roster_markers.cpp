@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "model/player/roster_markers.h"
+#include "model/player/player.h"
 #include "record_world.h"
 
 namespace {
@@ -67,7 +67,7 @@ TEST(PlayerRosterMarkers, EachMarkByItsRuleAndState) {
         ROSTER_MARKERS_WORLD fresh;
         PLAYER& player = fresh.add_plain_player();
         c.change(fresh, player);
-        EXPECT_STREQ(get_roster_markers(player).c_str(), c.markers) << c.what;
+        EXPECT_STREQ(player.get_roster_marks().c_str(), c.markers) << c.what;
     }
 }
 

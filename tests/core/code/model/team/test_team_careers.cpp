@@ -144,4 +144,26 @@ TEST(POSITION_CONVERSIONS, YoungPitcherWhoFieldsBecomesAPositionPlayerOnceAndNev
     EXPECT_EQ(blocked.position, 1);
 }
 
+TEST(POSITION_CONVERSIONS, APitcherIsRatedAtTheFieldPositionsByTheNormalWeights) {
+    // Sure hands and little range: the normal weights rate him well at first base, the game's weights
+    // (range alone) below the bar, and nowhere else does he pass a position's gate.
+    RECORD_WORLD world;
+    LEAGUE& league = world.add_forty_man_major_league();
+    TEAM& team = world.add_team(league.league_id);
+    PLAYER& pitcher = fielding_pitcher(world, team, 22);
+    FIELDING_RATINGS& f = pitcher.ratings.true_ratings.fielding_ratings;
+    f = FIELDING_RATINGS();
+    f.infield_range = 10;
+    f.infield_error = 200;
+    for (uint8_t& experience : pitcher.ratings.fielding_experience) experience = 0;
+    pitcher.ratings.fielding_experience[3] = 200;
+    pitcher.compute_values(nullptr, nullptr, false, false);
+    ASSERT_GT(pitcher.get_position_rating(false, true, 3), 25);
+    for (int32_t position = 2; position <= 9; ++position)
+        ASSERT_LE(pitcher.get_position_rating(true, true, position), 25) << position;
+    team.convert_player_positions();
+    EXPECT_EQ(pitcher.position, 3);
+    EXPECT_EQ(pitcher.position_converted, 1);
+}
+
 }  // namespace

@@ -379,6 +379,46 @@ TEST_F(TeamHistoryInDatabase, ChampionshipsSubLeaguesAndLeaguesPlayed) {
     EXPECT_FALSE(has_played_in_league(gone, 1));
 }
 
+TEST_F(TeamHistoryInDatabase, ASeasonsTotalsAddUpTheRecordsOfItsYearOrTakeTheRunningSeason) {
+    TEAM& t = team(2);
+    // Two records of 2029: the team changed leagues during the season.
+    TEAM_HISTORY& before_move = add_history(t, 2029, 2, "A", "B");
+    before_move.batting.ab = 200;
+    before_move.batting.h = 50;
+    before_move.pitching.bf = 300;
+    before_move.fielding.po = 40;
+    before_move.w = 10;
+    before_move.l = 12;
+    TEAM_HISTORY& after_move = add_history(t, 2029, 1, "A", "B");
+    after_move.batting.ab = 100;
+    after_move.batting.h = 30;
+    after_move.pitching.bf = 150;
+    after_move.fielding.po = 25;
+    after_move.w = 30;
+    after_move.l = 28;
+    after_move.pos = 2;
+    TEAM_SEASON_TOTALS totals;
+    load_season_totals(t, 2029, totals);
+    EXPECT_TRUE(totals.found);
+    EXPECT_EQ(totals.batting.ab, 300);
+    EXPECT_EQ(totals.batting.h, 80);
+    EXPECT_EQ(totals.pitching.bf, 450);
+    EXPECT_EQ(totals.fielding.po, 65);
+    EXPECT_EQ(totals.w, 30) << "the last record's record";
+    EXPECT_EQ(totals.pos, 2);
+    // The league's current season (2031): the running season.
+    t.batting_stats.ab = 77;
+    t.w = 5;
+    load_season_totals(t, 2031, totals);
+    EXPECT_TRUE(totals.found);
+    EXPECT_EQ(totals.batting.ab, 77);
+    EXPECT_EQ(totals.w, 5);
+    // A year the team did not play.
+    load_season_totals(t, 2030, totals);
+    EXPECT_FALSE(totals.found);
+    EXPECT_EQ(totals.batting.ab, 0);
+}
+
 TEST(TeamHistoryQueries, ResetSeasonStatsEmptiesTotalsAndRecord) {
     TEAM team;
     team.batting_stats.ab = 10;

@@ -212,6 +212,19 @@ TEST_F(LINEUPS, AMissingStarterLeavesTheFillerShort) {
     EXPECT_FALSE(team->fill_all_lineups_from_depth_charts());
 }
 
+TEST_F(LINEUPS, AnAffiliateGivesAPlaceNobodyPlaysToTheFirstManLeft) {
+    // A farm club without a catcher: the league keeps no rotation rule for its affiliates, so the place nobody
+    // is rated at goes to the first unplaced man, as for a parent club.
+    TEAM& parent = world.add_team(league->league_id);
+    team->parent_team_id = parent.team_id;
+    for (int32_t q = POSITION_FIRST_BASE; q <= POSITION_RIGHT_FIELD; ++q) fielder(q, 300);
+    PLAYER& spare = fielder(POSITION_FIRST_BASE, 120);
+    ASSERT_LT(spare.get_position_rating(false, false, POSITION_CATCHER), 1);
+    team->auto_set_depth_chart(0, false);
+    EXPECT_EQ(spare.id, team->depth_charts[0][POSITION_CATCHER].starter_id);
+    EXPECT_TRUE(team->fill_lineup_from_depth_chart(false, 0));
+}
+
 TEST_F(LINEUPS, ADesignatedHitterByStrategyKeepsTheAlignment) {
     use_dh(true);
     fielder(POSITION_CATCHER, 300);

@@ -1,8 +1,12 @@
 // The daily service-time pass, option years, the team focus and the trading block.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/rating_sets.h"
+#include "model/staff/coach.h"
 #include "model/team/team.h"
 #include "mytools/link_tokens.h"
 #include "record_world.h"
@@ -290,28 +294,48 @@ TEST_F(NEEDS, StrengthCountsExtraPlayersAtHalfValueAndAnUnusableRotationSizeAsFi
 
 namespace {
 
+// A member of the team's organisation whose ratings are all the level (a young player's potential the given
+// talent level instead), his own values made from them.
+PLAYER& protection_member(RECORD_WORLD& world, TEAM& team, int32_t position, int32_t role, int32_t age, int32_t level,
+                          int32_t talent_level = 0) {
+    PLAYER& player = world.add_player();
+    player.position = static_cast<uint8_t>(position);
+    player.role = static_cast<uint8_t>(role);
+    player.age = static_cast<int16_t>(age);
+    player.team_id = team.team_id;
+    RATING_SET& r = player.ratings.true_ratings;
+    const auto bat = [](BATTING_RATINGS& b, int32_t v) {
+        b.contact = b.gap = b.eye = b.strikeouts = b.power = b.babip = static_cast<uint8_t>(v);
+    };
+    const auto pitch = [](PITCHING_RATINGS& p, int32_t v) { p.stuff = p.control = p.movement = static_cast<uint8_t>(v); };
+    const int32_t potential = talent_level != 0 ? talent_level : level;
+    if (position == 1) {
+        for (PITCHING_RATINGS* block : {&r.pitching_ratings_overall, &r.pitching_ratings_vsl, &r.pitching_ratings_vsr})
+            pitch(*block, level);
+        pitch(r.pitching_ratings_talent, potential);
+        r.pitching_ratings_misc.stamina = role == 11 ? 150 : 40;
+        r.pitching_ratings_misc.velocity = 10;
+    } else {
+        for (BATTING_RATINGS* block : {&r.batting_ratings_overall, &r.batting_ratings_vsl, &r.batting_ratings_vsr})
+            bat(*block, level);
+        bat(r.batting_ratings_talent, potential);
+    }
+    r.running_ratings.speed = r.running_ratings.stealing = r.running_ratings.baserunning = 100;
+    player.compute_values(nullptr, nullptr, false, false);
+    put_in(team.roster, player.id);
+    return player;
+}
+
 TEST(PROTECTION_LIST, TwentyFiveGiveSixYoungElevenHittersFourStartersFourRelievers) {
     RECORD_WORLD world;
     LEAGUE& league = world.add_league();
     league.expansion_protected_players = 25;
     TEAM& team = world.add_team(league.league_id);
-    const auto member = [&](int32_t position, int32_t role, int32_t age, int32_t overall, int32_t pitching,
-                            int32_t talent) {
-        PLAYER& player = world.add_player();
-        player.position = static_cast<uint8_t>(position);
-        player.role = static_cast<uint8_t>(role);
-        player.age = static_cast<int16_t>(age);
-        player.values.overall_value = static_cast<int16_t>(overall);
-        player.values.pitching_value = static_cast<int16_t>(pitching);
-        player.values.talent_value = static_cast<int16_t>(talent);
-        put_in(team.roster, player.id);
-        return &player;
-    };
     std::vector<PLAYER*> veterans, young, starters, relievers;
-    for (int32_t i = 0; i < 15; ++i) veterans.push_back(member(6, 0, 30, 100 + i, 0, 100));
-    for (int32_t i = 0; i < 8; ++i) young.push_back(member(7, 0, 22, 10, 0, 500 + i));
-    for (int32_t i = 0; i < 6; ++i) starters.push_back(member(1, 11, 30, 50, 100 + i, 100));
-    for (int32_t i = 0; i < 6; ++i) relievers.push_back(member(1, 12, 30, 50, 100 + i, 100));
+    for (int32_t i = 0; i < 15; ++i) veterans.push_back(&protection_member(world, team, 6, 0, 30, 100 + 3 * i));
+    for (int32_t i = 0; i < 8; ++i) young.push_back(&protection_member(world, team, 7, 0, 22, 40, 160 + 3 * i));
+    for (int32_t i = 0; i < 6; ++i) starters.push_back(&protection_member(world, team, 1, 11, 30, 100 + 3 * i));
+    for (int32_t i = 0; i < 6; ++i) relievers.push_back(&protection_member(world, team, 1, 12, 30, 100 + 3 * i));
     team.choose_protected_players();
     const auto protected_of = [](const std::vector<PLAYER*>& group) {
         int32_t count = 0;
@@ -324,6 +348,41 @@ TEST(PROTECTION_LIST, TwentyFiveGiveSixYoungElevenHittersFourStartersFourRelieve
     EXPECT_EQ(protected_of(young), 6);
     EXPECT_EQ(team.protection_list_submitted, 1);
     EXPECT_EQ(veterans.front()->draft_protected, 0);  // the weakest veterans stay unprotected
+}
+
+TEST(PROTECTION_LIST, TheGeneralManagerRanksThePlayersAndAHistoricalLeagueProtectsOnlyRealPlayers) {
+    // One place: the best hitter as the valuing coach sees him.
+    const struct {
+        const char* what;
+        int32_t veterans_to_prospects;  // the general manager's leaning; 99 no general manager
+        bool historical_only;
+        bool veteran_protected;
+    } cases[] = {
+        {"no general manager: the better own values", 99, false, false},
+        {"a general manager who favours veterans", -10, false, true},
+        {"a general manager who favours prospects", 10, false, false},
+        {"a historical league keeps the veteran without a historical id out", -10, true, false},
+    };
+    for (const auto& c : cases) {
+        RECORD_WORLD world;
+        LEAGUE& league = world.add_league();
+        league.expansion_protected_players = 1;
+        league.historical_league = c.historical_only ? 1 : 0;
+        league.block_fictional_players = c.historical_only ? 1 : 0;
+        TEAM& team = world.add_team(league.league_id);
+        if (c.veterans_to_prospects != 99) {
+            COACH& general_manager = world.add_coach();
+            general_manager.favor_veterans_to_prospects = c.veterans_to_prospects;
+            team.staff[TEAM_STAFF_GENERAL_MANAGER] = general_manager.id;
+        }
+        PLAYER& veteran = protection_member(world, team, 6, 0, 34, 100);
+        PLAYER& youngster = protection_member(world, team, 6, 0, 24, 104);
+        youngster.historical_id = "younpla01";
+        ASSERT_GT(youngster.values.overall_value, veteran.values.overall_value) << c.what;
+        team.choose_protected_players();
+        EXPECT_EQ(veteran.draft_protected, c.veteran_protected ? 1 : 0) << c.what;
+        EXPECT_EQ(youngster.draft_protected, c.veteran_protected ? 0 : 1) << c.what;
+    }
 }
 
 }  // namespace

@@ -173,6 +173,21 @@ TEST_F(DRAFT_NEGOTIATION_TEST, TheOwnersChecksComeInTheirOrderInSixtyFourBits) {
     }
 }
 
+TEST_F(DRAFT_NEGOTIATION_TEST, TheClubsOpenOffersToItsOtherPicksComeOffItsRoom) {
+    const int64_t free_room = draft_budget_room(*club_);
+    // The first pick's offer is submitted and waits for his answer: its bonus and salary are promised.
+    PLAYER_BONUS_OFFER& offer = picks_[0]->club().bonus_offers[0];
+    offer.signing_bonus = 700000;
+    offer.include_major_contract = 1;
+    offer.annual_salary = 450000;
+    offer.offer_pending = 1;
+    EXPECT_EQ(club_->get_draft_offer_total(), 700000 + 450000);
+    EXPECT_EQ(draft_budget_room(*club_), free_room - 700000 - 450000);
+    // Answered, it is promised no more.
+    offer.offer_answered = 1;
+    EXPECT_EQ(draft_budget_room(*club_), free_room);
+}
+
 TEST_F(DRAFT_NEGOTIATION_TEST, MeetDemandWithAMajorLeagueContractPassesAndSubmits) {
     PLAYER& player = *picks_[0];
     player.age = 21;

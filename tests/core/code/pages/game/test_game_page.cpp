@@ -1328,6 +1328,76 @@ TEST_F(GAME_LINEUP_TEST, TheLineupViewListsThePlayersWithTheOrdersAndThePitchers
     play_out_and_leave();
 }
 
+// Before the first pitch the user's drops edit his club's lineup of the game, which the card shows: a bench
+// hitter into a spot, a batter of the card to another spot or off the card, a pitcher to the mound.
+TEST_F(GAME_LINEUP_TEST, BeforeTheFirstPitchTheDropsEditTheClubsLineupOfTheGame) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    const int32_t own = page()->game->sides[0].human_substitutions ? 0 : 1;
+    show_tab(GAME_MODE_VISITORS + own);
+    ASSERT_NE(page()->game->not_started, 0);
+    TEAM& team = *page()->game->sides[own].team;
+    const auto card_id = [&](int32_t slot) {
+        const PLAYER* p = page()->game->player_of(page()->game->sides[own].order[slot].player);
+        return p != nullptr ? p->id : 0;
+    };
+    // The game's order is the club's lineup of the game.
+    for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot)
+        EXPECT_EQ(team.game_lineup[slot].player_id, card_id(slot)) << slot;
+    int32_t first = -1;
+    int32_t second = -1;
+    for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS; ++slot) {
+        if (card_id(slot) == 0) continue;
+        if (first < 0) first = slot;
+        else if (second < 0) second = slot;
+    }
+    ASSERT_GE(second, 0);
+
+    // A bench hitter dropped on the first spot takes it.
+    WM_BUTTON* hitter = bench(false);
+    ASSERT_NE(hitter, nullptr);
+    const PLAYER& hitter_player = *page()->game->player_of(index_of(hitter));
+    const int32_t hitter_id = hitter_player.id;
+    drag(*hitter, *page()->lineup_name_buttons[first]);  // the view is built again: its buttons are new
+    EXPECT_EQ(team.game_lineup[first].player_id, hitter_id);
+    EXPECT_EQ(card_id(first), hitter_id);
+    EXPECT_NE(std::string(page()->lineup_name_buttons[first]->get_text()).find(hitter_player.get_last_name().c_str()),
+              std::string::npos);
+
+    // The batter of the second spot dragged onto the first: the two change places.
+    const int32_t second_id = card_id(second);
+    drag(*page()->lineup_name_buttons[second], *page()->lineup_name_buttons[first]);
+    EXPECT_EQ(card_id(first), second_id);
+    EXPECT_EQ(card_id(second), hitter_id);
+    EXPECT_EQ(team.game_lineup[first].player_id, second_id);
+
+    // Dropped anywhere else, a batter of the card leaves it.
+    ASSERT_NE(page()->lineup_list, nullptr);
+    drag(*page()->lineup_name_buttons[second], *page()->lineup_list);
+    EXPECT_FALSE(team.is_in_game_lineup(hitter_id));
+    EXPECT_EQ(card_id(second), 0);
+
+    // A position box gives its batter the position and takes it from the spot that had it.
+    const int32_t taken = page()->game->sides[own].order[first].position;
+    int32_t other_slot = -1;
+    for (int32_t slot = 0; slot < GAME_LINEUP_SLOTS && other_slot < 0; ++slot)
+        if (slot != first && card_id(slot) != 0 && page()->game->sides[own].order[slot].position >= GP_CATCHER &&
+            page()->game->sides[own].order[slot].position != taken)
+            other_slot = slot;
+    ASSERT_GE(other_slot, 0);
+    const int32_t given = page()->game->sides[own].order[other_slot].position;
+    choose_position(first, given);
+    EXPECT_EQ(page()->game->sides[own].order[first].position, given);
+    EXPECT_EQ(team.game_lineup[first].position, given);
+    EXPECT_EQ(page()->game->sides[own].order[other_slot].position, 0);
+
+    // A bench pitcher dropped on the mound starts; one in the lineup would not.
+    WM_BUTTON* pitcher = bench(true);
+    ASSERT_NE(pitcher, nullptr);
+    const int16_t pitcher_index = index_of(pitcher);
+    drag(*pitcher, *page()->pitcher_button);
+    EXPECT_EQ(page()->game->sides[own].starter, pitcher_index);
+}
+
 TEST_F(GAME_LINEUP_TEST, PositionBoxesAndDropsChangeTheGamesLineupAndPitcher) {
     ASSERT_NE(open_from_day_cell(), nullptr);
     local_user().pbp_speed = PBP_SPEED_INSTANT;

@@ -107,6 +107,14 @@ TEST_F(CreditsPagesTest, TheCreditsShowTheRollInTwoGridsAndTheLogoBelowThem) {
     EXPECT_EQ(right[0], "Special Thanks");
     EXPECT_TRUE(has_line(right, "Project (www.freetype.org). All rights reserved."));
     EXPECT_TRUE(has_line(right, "This software is based in part on the work of the Independent"));
+    // The machine's facts follow their heading, one a line.
+    const auto heading = std::find(right.begin(), right.end(), "System info:");
+    ASSERT_NE(heading, right.end());
+    ASSERT_LT(heading + 2, right.end());
+    EXPECT_EQ(heading[1].rfind("Operating System: ", 0), 0u) << heading[1];
+    EXPECT_EQ(heading[2].rfind("CPU: ", 0), 0u) << heading[2];
+    EXPECT_TRUE(std::any_of(heading, right.end(),
+                            [](const std::string& line) { return line.rfind("Physical memory: ", 0) == 0; }));
     // Groups without names are left out of the roll.
     for (const char* group : {"Artwork", "2010 Roster Set", "Beta Testing, Text Team & Tech Support"})
         EXPECT_FALSE(has_line(left, group) || has_line(right, group)) << group;

@@ -43,7 +43,11 @@ protected:
 };
 
 TEST_F(SmallPlayerListTest, AParentClubOffersItsListsAndAnAffiliateOnlyTwo) {
-    world.add_player("Ned", "Rowe", world.parent, 6, true);
+    // On the 40-man roster, with more than four major league years in an organisation: his name carries
+    // the marks "*" and "^".
+    PLAYER& ned = world.add_player("Ned", "Rowe", world.parent, 6, true);
+    ned.is_on_secondary = 1;
+    ned.mlb_service_years = 5;
     SMALL_LIST_STATE& state = kept_state;
     state.list_kind = 0;
     auto* panel = new SMALL_PLAYER_LIST_PANEL(0, 0, 399, 299, world.parent, &state, 0);
@@ -52,6 +56,7 @@ TEST_F(SmallPlayerListTest, AParentClubOffersItsListsAndAnAffiliateOnlyTwo) {
     ASSERT_NE(panel->kind_list, nullptr);
     EXPECT_EQ(panel->kind_list->selected_value, SMALL_LIST_ACTIVE_ROSTER);
     EXPECT_EQ(panel->players.get_count(), 1);
+    EXPECT_EQ(cell_text(*panel->grid, 1, 1), "Ned Rowe *^");
     // The major league's own rules: no reserve roster beside the 40-man roster.
     const std::vector<std::string> items = items_of(*panel->kind_list);
     ASSERT_FALSE(items.empty());

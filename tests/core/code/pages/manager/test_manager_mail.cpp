@@ -349,7 +349,11 @@ TEST_F(ClubManagerMailNotice, ALettersNoticeOpensTheLetter) {
 // The share buttons post through the news-post service of the settings: without its address the panel shows
 // none; with it, a click opens the message's address in the user's browser.
 TEST_F(ManagerMail, TheShareButtonsShowOnlyWithAPostingServiceAndOpenItsAddress) {
-    letter("Big win & more");
+    // About a club: the post shows its logo and links its page under its name.
+    MAIL_MESSAGE* shared = letter("Big win & more");
+    const TEAM* club = database().get_team(manager()->team_id > 0 ? manager()->team_id : 1);
+    ASSERT_NE(club, nullptr);
+    shared->team_ids[0] = club->team_id;
     const auto panel = [] { return news()->message_panel != nullptr ? news()->message_panel->background : nullptr; };
     set_news_post_servers("", "");
     open_mail();
@@ -380,6 +384,15 @@ TEST_F(ManagerMail, TheShareButtonsShowOnlyWithAPostingServiceAndOpenItsAddress)
     const std::string facebook = address_after_click("Facebook");
     EXPECT_EQ(facebook.rfind("https://post.example/news/postwexonews.php?subject=Big%20win%20%26%20more&news=", 0), 0u)
         << facebook;
+    // Its extra data, in this order: the picture, the link and its caption.
+    const size_t picture = facebook.find("&picture=");
+    const size_t link = facebook.find("&link=..%2Fteams%2Fteam_" + std::to_string(club->team_id) + ".html");
+    const size_t caption = facebook.find("&caption=");
+    EXPECT_NE(picture, std::string::npos) << facebook;
+    EXPECT_LT(picture, link) << facebook;
+    EXPECT_NE(link, std::string::npos) << facebook;
+    EXPECT_LT(link, caption) << facebook;
+    EXPECT_NE(caption, std::string::npos) << facebook;
     EXPECT_EQ(address_after_click("Twitter"), "https://short.example/postwexonews.php?subject=Big%20win%20%26%20more");
     settings.my_browser_exe[0] = '\0';
     settings.my_browser_cmd[0] = '\0';

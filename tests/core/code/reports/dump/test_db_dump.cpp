@@ -540,6 +540,14 @@ TEST_F(DbDump, ColumnCountsAndWriterContracts) {
     team_sql_columns(&finances, 7);
     team_sql_row(&finances, 7, team, 1.5);
     EXPECT_EQ(finances.find_field("gate_revenue")->value, "5");
+    // The payrolls are decimals, not rounded: an odd payroll at 1.5 keeps its half.
+    const int32_t payroll = team.get_player_payroll(true, false);
+    ASSERT_GT(payroll, 0);
+    char payroll_text[64];
+    std::snprintf(payroll_text, sizeof payroll_text, "%.4f", payroll * 1.5);
+    EXPECT_EQ(finances.find_field("player_payroll")->value, payroll_text);
+    if (payroll % 2 == 1) EXPECT_NE(finances.find_field("player_payroll")->value.find(".5000"), std::string::npos);
+    EXPECT_EQ(finances.find_field("player_payroll_offered")->value, "0.0000");
 
     // The ids the dump passes are the ones written.
     SQLDB_TABLE_OBJECT leaders("leaders");

@@ -12,6 +12,7 @@
 #include "../exchange_world.h"
 #include "database/csv_line.h"
 #include "model/player/player.h"
+#include "model/stats/statistics_lines.h"
 #include "model/staff/coach.h"
 #include "reports/exchange/csv_export.h"
 #include "reports/exchange/roster_import.h"
@@ -172,6 +173,21 @@ TEST_F(RosterImport, EachEditOfALineDoesWhatItSays) {
     for (const std::string& line : coach_lines) text += line + "\n";
     ASSERT_TRUE(test_support::write_file(path(COACHES_CSV), text));
 
+    // The player the file leaves out loses his game-level lines and his real-life lines, and keeps his seasons.
+    auto* game_line = new BASIC_BATTING_STATS;
+    game_line->league_id = retiring->league_id;
+    retiring->game_batting_lines.add(game_line);
+    auto* real_line = new BASIC_BATTING_STATS;
+    real_line->year = 1950;
+    retiring->real_batting_lines.add(real_line);
+    const auto overall_seasons = [](const PLAYER& p) {
+        int32_t count = 0;
+        for (int32_t i = 0; i < p.season_batting_lines.get_count(); ++i)
+            count += p.season_batting_lines.get_as<BASIC_BATTING_STATS>(i)->split_id == 1 ? 1 : 0;
+        return count;
+    };
+    const int32_t retiring_seasons = overall_seasons(*retiring);
+    ASSERT_GT(retiring_seasons, 0);
     // Two players the file does not mention: the import asks first, naming them.
     int32_t active = 0;
     for (int32_t i = 0; i < database.players.get_count(); ++i) {
@@ -209,6 +225,9 @@ TEST_F(RosterImport, EachEditOfALineDoesWhatItSays) {
     EXPECT_NE(database.find_scouting_report(-1, count + 2), nullptr);
     EXPECT_NE(database.find_scouting_report(-1, strong->id), nullptr);
     EXPECT_EQ(retiring->retired, 1) << "missing from the file with season lines";
+    EXPECT_EQ(retiring->game_batting_lines.get_count(), 0);
+    EXPECT_EQ(retiring->real_batting_lines.get_count(), 0);
+    EXPECT_EQ(overall_seasons(*retiring), retiring_seasons);
     EXPECT_EQ(vanishing->deleted, 1) << "missing from the file without season lines";
     // A pitcher now, with a pitcher's role (his computer-run club's staff is set again after the import).
     EXPECT_EQ(reliever->position, 1);
