@@ -109,6 +109,23 @@ TEST_F(ManagerHomePage, TabClickOpensANewPageForThatTab) {
     EXPECT_NE(home()->options_frame, nullptr);
 }
 
+// The lower bar's manager icons open the manager home page on their tabs.
+using UserRoadsManagerHome = MANAGER_HOME_TEST;
+
+TEST_F(UserRoadsManagerHome, TheLowerBarsManagerIconsOpenTheHomeAndTheOptionsTab) {
+    ASSERT_NE(lower_area_page, nullptr);
+    ASSERT_NE(lower_area_page->manager_options_button, nullptr);
+    click(*lower_area_page->manager_options_button);
+    ASSERT_NE(home(), nullptr);
+    EXPECT_EQ(home()->shown_tab(), MANAGER_TAB_OPTIONS);
+    EXPECT_NE(home()->options_frame, nullptr);
+    ASSERT_NE(lower_area_page->manager_home_button, nullptr);
+    click(*lower_area_page->manager_home_button);
+    ASSERT_NE(home(), nullptr);
+    EXPECT_EQ(home()->shown_tab(), MANAGER_TAB_HOME);
+    EXPECT_NE(home()->welcome_box, nullptr);
+}
+
 TEST_F(ManagerHomePage, NavigationEventsOpenTheirPages) {
     const int32_t own = manager()->team_id;
     const struct {
