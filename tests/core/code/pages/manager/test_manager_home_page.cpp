@@ -378,6 +378,26 @@ TEST_F(ManagerHomePage, AdviceForUnsignedPicksAndTheRegularSeason) {
     for (const auto& item : manager_home::make_advice(database(), *manager()))
         half = half || item.text.find(", .5 games out of the division lead.") != std::string::npos;
     EXPECT_TRUE(half);
+    // One win and no loss on each of three days (each day of the year takes another record sentence): the
+    // counted words agree with their numbers, and the season's texts end their sentences once.
+    own.g = 1;
+    own.w = 1;
+    own.l = 0;
+    own.pct = 1.0;
+    const CALENDAR_DATE today = world().current_date;
+    int32_t counted = 0;
+    for (int32_t day = 0; day < 3; ++day) {
+        world().current_date = today;
+        world().current_date.add_days(day);
+        for (const auto& item : manager_home::make_advice(database(), *manager())) {
+            EXPECT_EQ(item.text.find("1 wins"), std::string::npos) << item.text;
+            EXPECT_EQ(item.text.find(". ."), std::string::npos) << item.text;
+            if (item.text.find("1 win and 0 losses") != std::string::npos || item.text.find("have a 1-0 so far") != std::string::npos)
+                ++counted;
+        }
+    }
+    world().current_date = today;
+    EXPECT_EQ(counted, 3);
 }
 
 TEST_F(ManagerHomePage, AdviceForThePlayoffs) {
