@@ -369,6 +369,7 @@ void HTML_PARSER::reset() {
     open_nodes.clear();
     implicit_span_open = false;
     in_comment = false;
+    space_before_next = false;
     bold = 0;
     show_errors = true;
     title.clear();
@@ -655,6 +656,8 @@ void HTML_PARSER::start_tag(const std::string& name,
             }
     }
     if (!in_comment) close_implicit_span();
+    // A blank before a new line, a cell or a picture keeps nothing apart.
+    if (type != HT_A && type != HT_SPAN && type != HT_B && type != HT_I && type != HT_U) space_before_next = false;
     if (type == HT_DOCUMENT) {
         document = std::make_unique<HTML_ELEMENT_NODE>();
         document->type = HT_DOCUMENT;
@@ -834,20 +837,34 @@ void HTML_PARSER::add_text(bool all_blank, const std::string& text) {
     if (in_comment || open_nodes.empty()) return;
     HTML_ELEMENT_NODE* top = open_nodes.back();
     const int32_t t = top->type;
+    // The blank between an element and the text after it keeps the two apart.
+    const auto spaced = [this](const std::string& words) {
+        const bool space = space_before_next && !words.empty() && words[0] != ' ' && words[0] != '\n';
+        space_before_next = false;
+        return space ? " " + words : words;
+    };
     if (t == HT_BODY || t == HT_TD || t == HT_LI) {
-        if (all_blank) return;
-        open_implicit_span(top, text);
+        if (all_blank) {
+            if (!top->children.empty()) space_before_next = true;
+            return;
+        }
+        open_implicit_span(top, spaced(text));
         return;
     }
     // Text after a block's children follows them in a span of its own.
     if (is_text_block(t) && !top->children.empty() && text != "\n") {
-        if (all_blank) return;
-        open_implicit_span(top, text);
+        if (all_blank) {
+            space_before_next = true;
+            return;
+        }
+        open_implicit_span(top, spaced(text));
         return;
     }
     if (t == HT_STYLE || t == HT_TITLE || t == HT_A || t == HT_SPAN || t == HT_DIV || t == HT_IGNORE ||
         t == HT_P || is_heading(t) || t == HT_OPTION || t == HT_SCRIPT) {
-        top->text += all_blank ? std::string(" ") : text;
+        const bool first_words = top->text.empty() && (t == HT_A || t == HT_SPAN);
+        top->text += all_blank ? std::string(" ") : first_words ? spaced(text) : text;
+        if (!all_blank) space_before_next = false;
         top->text_set = 1;
     }
 }

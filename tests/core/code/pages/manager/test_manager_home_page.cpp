@@ -9,6 +9,8 @@
 #include "manager_home_fixture.h"
 #include "mytools/enum_position_texts.h"
 #include "model/contracts/contract_offer.h"
+#include "model/league/league_records.h"
+#include "mytools/date_texts.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world_state.h"
 #include "pages/manager/available_jobs_page.h"
@@ -704,6 +706,39 @@ TEST_F(ManagerHomePage, TheTimelineHasNoPlayoffsWhenTheLeagueHasNone) {
     EXPECT_TRUE(shows_playoffs());
     league.playoffs_disabled = 1;
     EXPECT_FALSE(shows_playoffs());
+}
+
+// The timeline ends with the next preseason: its event's date (a year on when it is this season's), or, while
+// the league has no preseason event, no date at all rather than today's a year on.
+TEST_F(ManagerHomePage, TheTimelinesNextPreseasonComesFromItsEvent) {
+    LEAGUE& league = *database().get_league(manager()->league_id);
+    league.league_state = 2;
+    const auto last_header = [&]() {
+        open_home(MANAGER_TAB_HOME);
+        std::vector<std::string> lines;
+        for (const WM_GRID_ROW* row : home()->timeline_grid->rows)
+            for (const WM_SCREEN_OBJECT* block : row->cells) texts_under(block, lines);
+        return lines.empty() ? std::string() : lines.back();
+    };
+    WORLD& w = world();
+    std::vector<LEAGUE_EVENT*> preseasons;
+    for (int32_t i = 0; i < w.league_events.get_count(); ++i) {
+        auto* event = w.league_events.get_as<LEAGUE_EVENT>(i);
+        if (event != nullptr && event->type == 10) preseasons.push_back(event);
+    }
+    for (LEAGUE_EVENT* event : preseasons) event->type = 9999;
+    EXPECT_EQ(last_header(), "Preseason dates are yet to be determined!");
+    auto* next = new LEAGUE_EVENT;
+    next->league_id = league.league_id;
+    next->type = 10;
+    next->name = "Preseason";
+    next->start_date.set_date(3, league.season_year, 1);
+    w.league_events.add(next);
+    CALENDAR_DATE a_year_on = next->start_date;
+    a_year_on.set_year(a_year_on.year + 1);
+    EXPECT_EQ(last_header(), std::string(format_date_string(a_year_on, 8).c_str()) + " - Preseason starts");
+    w.league_events.remove_at(w.league_events.get_count() - 1);
+    for (LEAGUE_EVENT* event : preseasons) event->type = 10;
 }
 
 // Between the phases a connector under the icon, lit for the phases the league has left behind, and a grey
