@@ -606,23 +606,30 @@ void HTML_PARSER::apply_rules(HTML_ELEMENT_NODE* node,
     const std::string element = type == HT_IGNORE ? "div" : get_element_name(type);
     // The element's rule, then its class's over it ("td" and then ".home_side"), as a style sheet cascades.
     const HTML_STYLE* element_rule = find_css_rule(own_rules, element, "", "");
-    const HTML_STYLE* rule = nullptr;
-    std::string klass;
+    // A class attribute names one class or several ("history_l bold"): each class's rule applies, in the
+    // attribute's order.
+    std::vector<std::string> classes;
+    std::vector<const HTML_STYLE*> class_rules;
     for (const auto& [name, value] : attributes)
         if (lower_case(name) == "class") {
-            klass = value;
-            rule = find_css_rule(own_rules, element, value, "");
-            if (rule != nullptr) break;
+            classes = split_words(value);
+            for (const std::string& klass : classes)
+                if (const HTML_STYLE* rule = find_css_rule(own_rules, element, klass, ""))
+                    class_rules.push_back(rule);
+            if (!class_rules.empty()) break;
         }
-    if (element_rule != nullptr && element_rule != rule) HTML_STYLE::inherit(HT_DOCUMENT, *element_rule, style, type, true);
-    if (rule == nullptr) rule = element_rule;
-    if (rule == nullptr) return;
-    HTML_STYLE::inherit(HT_DOCUMENT, *rule, style, type, true);
+    if (element_rule != nullptr && std::find(class_rules.begin(), class_rules.end(), element_rule) == class_rules.end())
+        HTML_STYLE::inherit(HT_DOCUMENT, *element_rule, style, type, true);
+    if (class_rules.empty() && element_rule == nullptr) return;
+    for (const HTML_STYLE* rule : class_rules) HTML_STYLE::inherit(HT_DOCUMENT, *rule, style, type, true);
     if (type == HT_A) {
-        if (const HTML_STYLE* link = find_css_rule(own_rules, "a", klass, "link"))
-            HTML_STYLE::inherit(HT_DOCUMENT, *link, style, type, true);
-        if (const HTML_STYLE* hover = find_css_rule(own_rules, "a", klass, "hover"))
-            style.hover_colour = hover->text_colour;
+        if (classes.empty()) classes.emplace_back();
+        for (const std::string& klass : classes) {
+            if (const HTML_STYLE* link = find_css_rule(own_rules, "a", klass, "link"))
+                HTML_STYLE::inherit(HT_DOCUMENT, *link, style, type, true);
+            if (const HTML_STYLE* hover = find_css_rule(own_rules, "a", klass, "hover"))
+                style.hover_colour = hover->text_colour;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "browser/html_layout.h"
 #include "html_fixtures.h"
@@ -403,6 +404,23 @@ TEST_F(HtmlLayoutTest, TheBlankBetweenTwoLinksKeepsThemApart) {
     PARSED p(page("<table><tr><td><a href=\"x.html\">A</a> </td><td><a href=\"y.html\">B</a></td></tr></table>"), 600);
     p.lay_out(600, 400);
     for (HTML_PIECE* piece : p.pieces()) EXPECT_NE(piece->text.rfind(' ', 0), 0u) << piece->text;
+}
+
+// A class attribute may name several classes: each one's rule applies (the history's champion cell,
+// "history_l bold", is bold).
+TEST_F(HtmlLayoutTest, EveryClassOfAClassAttributeAppliesItsRule) {
+    const std::string sheet = "<style>.history_l { text-align: left; }\n.bold { font-weight: bold; }\n"
+                              ".a1 { font-weight: normal; }\n</style>";
+    PARSED p(page("<table><tr><td class=\"history_l bold\">Champion</td><td class=\"history_l a1\">Other</td>"
+                  "<td class=\"bold\">Alone</td></tr></table>",
+                  sheet),
+             600);
+    p.lay_out(600, 400);
+    std::map<std::string, bool> bold;
+    for (HTML_PIECE* piece : p.pieces()) bold[piece->text] = piece->bold != 0;
+    EXPECT_TRUE(bold["Champion"]);
+    EXPECT_FALSE(bold["Other"]);
+    EXPECT_TRUE(bold["Alone"]);
 }
 
 }  // namespace
