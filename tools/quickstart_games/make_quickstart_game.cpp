@@ -4,9 +4,9 @@
 // of 2010's major-league clubs, each division holding the clubs its longitude gives; 162 games a club with
 // inter-league play (the shipped schedule of that shape); each club with an affiliate at each minor level
 // (Triple A to Rookie League, one league of three divisions each). The clubs' nicknames, colours, logos
-// and players are drawn as in every fictional world. It is saved as a ".quick" folder with its
-// "description.txt", made from the shipped world data and schedules (the data folder's "database" and
-// "schedules").
+// and players are drawn as in every fictional world, and the scouting association has a report of every
+// player. It is saved as a ".quick" folder with its "description.txt", made from the shipped world data and
+// schedules (the data folder's "database" and "schedules").
 //
 // Usage: make_quickstart_game <data folder> <preset folder> [seed] [small]
 // The build runs it (CMakeLists.txt) into quickstart_games/Majors.quick beside the program. The folder is
@@ -26,8 +26,10 @@
 #include "creation/new_world.h"
 #include "creation/team_cities.h"
 #include "creation/team_logos.h"
+#include "database/association_scouting.h"
 #include "database/database.h"
 #include "model/league/league.h"
+#include "model/player/player.h"
 #include "model/world/world.h"
 #include "mytools/ui_services.h"
 #include "news/articles.h"
@@ -151,6 +153,13 @@ int main(int argc, char** argv) {
     settings.inaugural_draft = false;
     DATABASE* database = create_new_fictional_world(settings, seed);
     if (database == nullptr) return fail("the world could not be made");
+    // The scouting association's report of every player, as a new game's start gives it: without one his
+    // ratings read "-" wherever the association's view is shown (the report pages, "Ratings Scouted by: ZSB").
+    for (int32_t i = 0; i < database->players.get_count(); ++i) {
+        PLAYER* player = database->players.get_as<PLAYER>(i);
+        if (player != nullptr && player->deleted == 0 && player->retired == 0 && player->hidden == 0)
+            scout_for_association(*database, *player);
+    }
     if (small && database->world != nullptr) {
         // The small world's road plays one season of its eight clubs: its league does not expand on the way.
         for (int32_t i = 0; i < database->world->leagues.get_count(); ++i)

@@ -369,6 +369,7 @@ void HTML_PARSER::reset() {
     open_nodes.clear();
     implicit_span_open = false;
     in_comment = false;
+    space_before_next = false;
     bold = 0;
     show_errors = true;
     title.clear();
@@ -605,23 +606,30 @@ void HTML_PARSER::apply_rules(HTML_ELEMENT_NODE* node,
     const std::string element = type == HT_IGNORE ? "div" : get_element_name(type);
     // The element's rule, then its class's over it ("td" and then ".home_side"), as a style sheet cascades.
     const HTML_STYLE* element_rule = find_css_rule(own_rules, element, "", "");
-    const HTML_STYLE* rule = nullptr;
-    std::string klass;
+    // A class attribute names one class or several ("history_l bold"): each class's rule applies, in the
+    // attribute's order.
+    std::vector<std::string> classes;
+    std::vector<const HTML_STYLE*> class_rules;
     for (const auto& [name, value] : attributes)
         if (lower_case(name) == "class") {
-            klass = value;
-            rule = find_css_rule(own_rules, element, value, "");
-            if (rule != nullptr) break;
+            classes = split_words(value);
+            for (const std::string& klass : classes)
+                if (const HTML_STYLE* rule = find_css_rule(own_rules, element, klass, ""))
+                    class_rules.push_back(rule);
+            if (!class_rules.empty()) break;
         }
-    if (element_rule != nullptr && element_rule != rule) HTML_STYLE::inherit(HT_DOCUMENT, *element_rule, style, type, true);
-    if (rule == nullptr) rule = element_rule;
-    if (rule == nullptr) return;
-    HTML_STYLE::inherit(HT_DOCUMENT, *rule, style, type, true);
+    if (element_rule != nullptr && std::find(class_rules.begin(), class_rules.end(), element_rule) == class_rules.end())
+        HTML_STYLE::inherit(HT_DOCUMENT, *element_rule, style, type, true);
+    if (class_rules.empty() && element_rule == nullptr) return;
+    for (const HTML_STYLE* rule : class_rules) HTML_STYLE::inherit(HT_DOCUMENT, *rule, style, type, true);
     if (type == HT_A) {
-        if (const HTML_STYLE* link = find_css_rule(own_rules, "a", klass, "link"))
-            HTML_STYLE::inherit(HT_DOCUMENT, *link, style, type, true);
-        if (const HTML_STYLE* hover = find_css_rule(own_rules, "a", klass, "hover"))
-            style.hover_colour = hover->text_colour;
+        if (classes.empty()) classes.emplace_back();
+        for (const std::string& klass : classes) {
+            if (const HTML_STYLE* link = find_css_rule(own_rules, "a", klass, "link"))
+                HTML_STYLE::inherit(HT_DOCUMENT, *link, style, type, true);
+            if (const HTML_STYLE* hover = find_css_rule(own_rules, "a", klass, "hover"))
+                style.hover_colour = hover->text_colour;
+        }
     }
 }
 
@@ -655,6 +663,8 @@ void HTML_PARSER::start_tag(const std::string& name,
             }
     }
     if (!in_comment) close_implicit_span();
+    // A blank before a new line, a cell or a picture keeps nothing apart.
+    if (type != HT_A && type != HT_SPAN && type != HT_B && type != HT_I && type != HT_U) space_before_next = false;
     if (type == HT_DOCUMENT) {
         document = std::make_unique<HTML_ELEMENT_NODE>();
         document->type = HT_DOCUMENT;
@@ -834,20 +844,34 @@ void HTML_PARSER::add_text(bool all_blank, const std::string& text) {
     if (in_comment || open_nodes.empty()) return;
     HTML_ELEMENT_NODE* top = open_nodes.back();
     const int32_t t = top->type;
+    // The blank between an element and the text after it keeps the two apart.
+    const auto spaced = [this](const std::string& words) {
+        const bool space = space_before_next && !words.empty() && words[0] != ' ' && words[0] != '\n';
+        space_before_next = false;
+        return space ? " " + words : words;
+    };
     if (t == HT_BODY || t == HT_TD || t == HT_LI) {
-        if (all_blank) return;
-        open_implicit_span(top, text);
+        if (all_blank) {
+            if (!top->children.empty()) space_before_next = true;
+            return;
+        }
+        open_implicit_span(top, spaced(text));
         return;
     }
     // Text after a block's children follows them in a span of its own.
     if (is_text_block(t) && !top->children.empty() && text != "\n") {
-        if (all_blank) return;
-        open_implicit_span(top, text);
+        if (all_blank) {
+            space_before_next = true;
+            return;
+        }
+        open_implicit_span(top, spaced(text));
         return;
     }
     if (t == HT_STYLE || t == HT_TITLE || t == HT_A || t == HT_SPAN || t == HT_DIV || t == HT_IGNORE ||
         t == HT_P || is_heading(t) || t == HT_OPTION || t == HT_SCRIPT) {
-        top->text += all_blank ? std::string(" ") : text;
+        const bool first_words = top->text.empty() && (t == HT_A || t == HT_SPAN);
+        top->text += all_blank ? std::string(" ") : first_words ? spaced(text) : text;
+        if (!all_blank) space_before_next = false;
         top->text_set = 1;
     }
 }

@@ -242,6 +242,9 @@ private:
     std::vector<HTML_ELEMENT_NODE*> open_nodes;
     bool implicit_span_open = false;
     bool in_comment = false;
+    // White space read between an inline element and what follows it on the line ("</a> <a>"): the next
+    // text of the line begins with a blank.
+    bool space_before_next = false;
     int32_t bold = 0;
     bool show_errors = true;
 };

@@ -488,15 +488,28 @@ bool load_picture_by_file_name(int32_t kind, const std::string& name, IMAGE& pic
 
 namespace {
 
+bool outside_browsers = false;
+
 void loaded_world_photo_file(const PERSON& shown, ZIRK_STRING& out) {
-    if (images_folder() == nullptr) return;
+    FOLDER* images = images_folder();
+    if (images == nullptr) return;
     // The picture state is a working value of the person, found when his picture is first asked for.
     PERSON& person = const_cast<PERSON&>(shown);
     if (person.picture_state_known == 0) update_picture_state(person);
-    out.assign(get_photo_file_name(person).c_str());
+    std::string name = get_photo_file_name(person);
+    // A picture due but not drawn yet is drawn when the program's browser shows it; a page another browser
+    // reads, or one no picture will be drawn for, names the picture only once it is there.
+    if (person.picture_state_known > 1 && (outside_browsers || !can_generate_face_pictures()) &&
+        !images->file_exists(name.c_str()))
+        name = "default_player_photo.jpg";
+    out.assign(name.c_str());
 }
 
 }  // namespace
+
+PAGES_FOR_OUTSIDE_BROWSERS::PAGES_FOR_OUTSIDE_BROWSERS() : before_(outside_browsers) { outside_browsers = true; }
+
+PAGES_FOR_OUTSIDE_BROWSERS::~PAGES_FOR_OUTSIDE_BROWSERS() { outside_browsers = before_; }
 
 void install_person_photo_file_lookup() { install_person_photo_lookup(loaded_world_photo_file); }
 

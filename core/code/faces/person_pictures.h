@@ -68,8 +68,23 @@ bool load_picture_by_file_name(int32_t kind, const std::string& name, IMAGE& pic
 // gives 1 and 12); false for any other name.
 bool person_picture_file_kind(const std::string& name, int32_t& kind, int32_t& id);
 // PERSON::get_photo_file of the loaded world: the picture state is determined the first time, then the
-// photo file name; empty without a world or its images folder. Installed at start-up.
+// photo file name; empty without a world or its images folder. A picture that is not in the images folder is
+// named only when the program draws it as it is shown (pictures may be drawn and no outside browser reads the
+// page); otherwise the person is named as one without a picture ("default_player_photo.jpg"). Installed at
+// start-up.
 void install_person_photo_file_lookup();
+// While it lives, the pages written are for browsers outside the program (a report set's run): a person's
+// picture is named only when its file is in the images folder.
+class PAGES_FOR_OUTSIDE_BROWSERS {
+public:
+    PAGES_FOR_OUTSIDE_BROWSERS();
+    ~PAGES_FOR_OUTSIDE_BROWSERS();
+    PAGES_FOR_OUTSIDE_BROWSERS(const PAGES_FOR_OUTSIDE_BROWSERS&) = delete;
+    PAGES_FOR_OUTSIDE_BROWSERS& operator=(const PAGES_FOR_OUTSIDE_BROWSERS&) = delete;
+
+private:
+    bool before_;
+};
 
 // Deletes the face record; the status goes back to "not set".
 void release_face_model(PERSON& person);

@@ -26,15 +26,22 @@ void append_grid_row(WM_GRID& grid, const std::vector<WM_SCREEN_OBJECT*>& cells,
     if (!any) grid.add_empty_row(row);
 }
 
-void append_wrapped_text_row(WM_GRID& grid, const std::string& text, const char* style_prefix) {
+void append_wrapped_text_row(WM_GRID& grid, const std::string& text, const char* style_prefix,
+                             const std::string& room_of) {
     // The grid's width less its scrollbar's room and the cell's gaps.
     const int32_t width = std::max(40, grid.width - 24);
     auto* hyper = new HYPER_TEXT(0, 0, width, 20, style_prefix);
     hyper->parse_tagged_text(text.c_str());
+    int32_t text_height = hyper->get_text_height();
+    if (!room_of.empty()) {
+        HYPER_TEXT longest(0, 0, width, 20, style_prefix);
+        longest.parse_tagged_text(room_of.c_str());
+        text_height = std::max(text_height, longest.get_text_height());
+    }
     const int32_t pitch = grid.row_height + grid.cell_style.y_spacing;
     const int32_t row = grid.get_row_count();
     grid.set_row_layout(1, nullptr);
-    grid.set_row_height(std::max(hyper->get_text_height() + 6, pitch));
+    grid.set_row_height(std::max(text_height + 6, pitch));
     if (grid.set_cell(0, row, hyper) == nullptr) delete hyper;
     grid.set_row_height(pitch);
 }

@@ -18,8 +18,11 @@ constexpr int16_t EQUAL_TWO_COLUMNS[2] = {1, 1};
 // as an empty row.
 void append_grid_row(WM_GRID& grid, const std::vector<WM_SCREEN_OBJECT*>& cells, const int16_t* weights = nullptr);
 // Appends a row of one cell holding the text broken into lines of the grid's width (a hyper text of the style
-// prefix, "BLACK" for dark words), the row as tall as its lines: a long text is never cut.
-void append_wrapped_text_row(WM_GRID& grid, const std::string& text, const char* style_prefix = "BLACK");
+// prefix, "BLACK" for dark words), the row as tall as its lines: a long text is never cut. With room_of, the row
+// is as tall as that text would need when it needs more, so that the rows below stand where they stand under
+// the longest of a page's texts.
+void append_wrapped_text_row(WM_GRID& grid, const std::string& text, const char* style_prefix = "BLACK",
+                             const std::string& room_of = "");
 // A text cell of the style (its size comes from the grid).
 WM_SCRIPT* grid_text_cell(const char* style, const std::string& text);
 // Puts the cell into the grid at column and row; a cell the grid refuses is deleted.

@@ -331,6 +331,11 @@ void TABLE::rebuild_headings() {
     build_headings();
 }
 
+void TABLE::set_heading_tooltip(const char* (*tooltip)(const TABLE_VIEW_COLUMN& column)) {
+    heading_tooltip = tooltip;
+    if (grid != nullptr) build_headings();
+}
+
 void TABLE::build_headings() {
     const int32_t shown = current_view.get_displayed_count();
     const int32_t columns = shown * current_view.get_repeat_count();
@@ -348,7 +353,8 @@ void TABLE::build_headings() {
             heading = new WM_SCRIPT(get_style_set(heading_style_name(0, place, small)), 0, 0, -1, -1, text);
         } else {
             const int32_t kind = c->is_sort_key() ? 1 : 2;
-            const char* tip = (options & TABLE_HEADING_TOOLTIPS) != 0 ? c->get_tooltip() : nullptr;
+            const char* own = heading_tooltip != nullptr ? heading_tooltip(*c) : nullptr;
+            const char* tip = (options & TABLE_HEADING_TOOLTIPS) != 0 ? (own != nullptr ? own : c->get_tooltip()) : nullptr;
             auto* button = new WM_BUTTON(get_style_set(heading_style_name(kind, place, small)), self, handle_callback, 0, 0,
                                          -1, -1, text, tip, i % shown, WM_BUTTON_CLICK);
             if (c->is_sort_key()) button->set_image(get_skin_image(c->sort_ascending != 0 ? "SORT_ASCENDING" : "SORT_DESCENDING"));

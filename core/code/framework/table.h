@@ -168,6 +168,11 @@ public:
     OWNED_LIST<TABLE_FILTER> saved_filters;
     TABLE_CALLBACK callback = nullptr;
     intptr_t user_data = 0;
+    // The owner's tooltip of a column's heading where its list means the column otherwise than its catalogue
+    // describes it; null (or a null answer) keeps the column's own. Set with set_heading_tooltip.
+    const char* (*heading_tooltip)(const TABLE_VIEW_COLUMN& column) = nullptr;
+    // Sets heading_tooltip; the headings built already are made anew.
+    void set_heading_tooltip(const char* (*tooltip)(const TABLE_VIEW_COLUMN& column));
     int32_t options = 0;
     int16_t row_height = 0;
     FOLDER folder;

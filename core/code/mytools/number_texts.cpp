@@ -29,6 +29,10 @@ const char* ordinal_suffix(int32_t value) {
 
 }  // namespace
 
+std::string count_with_noun(int32_t count, const char* singular, const char* plural) {
+    return std::to_string(count) + " " + (count == 1 ? singular : plural);
+}
+
 std::string english_ordinal(int32_t value) {
     const int32_t tens = value % 100;
     const char* suffix = "th";

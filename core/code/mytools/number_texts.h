@@ -45,6 +45,8 @@ const char* format_ordinal(int32_t value);
 // The number with its English ordinal suffix, by its last two digits: 1st,
 // 2nd, 11th, 21st, 111th, 112th (a pick's place in a draft).
 std::string english_ordinal(int32_t value);
+// The count and its noun, the singular for exactly one: "1 win", "0 wins", "3 losses".
+std::string count_with_noun(int32_t count, const char* singular, const char* plural);
 // The same text as format_ordinal, in one static string that the next call overwrites.
 const ZIRK_STRING& get_ordinal_string(int32_t value);
 // "%d" in the next string of a ring of 10 (valid for the next 9 calls).

@@ -242,6 +242,8 @@ std::string season_paragraph(TEAM& opponent, const TEAM& own) {
         "Going %w and %l so far this year, the %tn compiled a %pct winning percentage. ",
         "With their record standing at %w wins and %l losses, the %tn have a winning percentage of %pct. ");
     replace_first(text, "%tn", nickname);
+    replace_first(text, "%w wins", count_with_noun(opponent.w, "win", "wins").c_str());
+    replace_first(text, "%l losses", count_with_noun(opponent.l, "loss", "losses").c_str());
     replace_first(text, "%w", number(opponent.w));
     replace_first(text, "%l", number(opponent.l));
     replace_first(text, "%pct", double_to_string(opponent.pct, 3).c_str());
@@ -306,8 +308,8 @@ std::string season_paragraph(TEAM& opponent, const TEAM& own) {
     if (record.g > 0) {
         std::string meeting = "When playing against our %tn this season, they have a record of %w wins and %l losses.";
         replace_first(meeting, "%tn", get_link_tag(own, true, true).c_str());
-        replace_first(meeting, "%w", number(record.w));
-        replace_first(meeting, "%l", number(record.l));
+        replace_first(meeting, "%w wins", count_with_noun(record.w, "win", "wins").c_str());
+        replace_first(meeting, "%l losses", count_with_noun(record.l, "loss", "losses").c_str());
         text += meeting;
     }
     return text + "\n";

@@ -152,6 +152,10 @@ std::vector<LEADER_LINE> leader_box_lines(const std::vector<std::string>& values
 
 namespace {
 
+// The rank of an empty leader line, put where the template writes the rank and then blanked.
+constexpr const char* NO_RANK = "\x01";
+constexpr const char* NO_RANK_WITH_STOP = "\x01.";
+
 struct BOX_LEADER_CATEGORY {
     const char* label;
     int32_t code;
@@ -253,7 +257,12 @@ bool get_leader_box(int32_t id, bool is_league, int32_t category) {
             TEMPLATES_ENGINE* tie = take("box_leaders_line_tie");
             tie->set_token_value("TEXT", "&#160;");
             tie->set_token_value("VALUE2", "&#160;");
+            // An empty line has no rank, and no rank's full stop either (the template writes it after the rank).
+            tie->set_token_value("RANK2", NO_RANK);
             filled = tie->get_work_buffer();
+            for (const char* mark : {NO_RANK_WITH_STOP, NO_RANK})
+                for (size_t at = filled.find(mark); at != std::string::npos; at = filled.find(mark, at))
+                    filled.replace(at, std::char_traits<char>::length(mark), "&#160;");
         } else if (l.kind == LEADER_LINE::PLAYER) {
             const PLAYER& player = *players[static_cast<size_t>(l.index)];
             TEMPLATES_ENGINE* line = take("box_leaders_line");

@@ -11,6 +11,7 @@
 #include "database/database.h"
 #include "database/txt_file_cache.h"
 #include "faces/face_passes.h"
+#include "faces/person_pictures.h"
 #include "model/league/league.h"
 #include "model/news/mail_message.h"
 #include "model/player/player.h"
@@ -793,6 +794,8 @@ bool REPORTS_SET::create_reports(const CALENDAR_DATE* images_date, const char* t
     struct FILTER_GUARD {
         ~FILTER_GUARD() { set_report_output_filter(nullptr); }
     } filter_guard;
+    // The set's pages are read by other browsers, which draw no picture: each names only pictures written.
+    const PAGES_FOR_OUTSIDE_BROWSERS outside;
     if (update_pictures != 0) {
         // Each pass only while the ones before it finished; a cancel keeps the set's result false.
         log_step("Starting players_update_all_faces()");

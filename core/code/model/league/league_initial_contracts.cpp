@@ -84,7 +84,9 @@ PLAYER_CONTRACT LEAGUE::make_initial_contract(const TEAM& team, PLAYER& player, 
         CONTRACT_OFFER offer;
         player.build_team_contract_offer(offer, team.team_id);
         contract = offer;
-        contract.season_year = season_year - 1;
+        // The contract's first season is this one, which its first salary pays (a season before would have it
+        // run out a season before the player plays under it).
+        contract.season_year = season_year;
         if (contract.years == 0) {
             // An offer of no years makes no contract.
             contract.salary[0] = 0;

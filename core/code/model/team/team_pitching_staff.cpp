@@ -279,15 +279,26 @@ int32_t TEAM::get_probable_starter(int32_t days_ahead) {
     list_active_roster();
     if (days_ahead < 0) return 0;
     const int32_t size = get_rotation_size_in_force();
+    // A pitcher out hurt (not day-to-day) starts no game: his turn goes to the next spot of the rotation whose
+    // pitcher can pitch (his own when nobody can).
+    const auto can_start_from = [&](int32_t spot) {
+        for (int32_t i = 0; i < size; ++i) {
+            const int32_t candidate = (spot - 1 + i) % size + 1;
+            const PLAYER* pitcher = lookups().player(rotation[candidate - 1]);
+            if (pitcher == nullptr || !is_hurt(*pitcher)) return candidate;
+        }
+        return spot;
+    };
     int32_t spot = get_next_starter_spot();
-    if (days_ahead == 0) return rotation[spot - 1];
+    if (days_ahead == 0) return rotation[can_start_from(spot) - 1];
     const WORLD* world = lookups().world();
-    if (world == nullptr) return rotation[spot - 1];
+    if (world == nullptr) return rotation[can_start_from(spot) - 1];
     CALENDAR_DATE day = world->current_date;
     auto plays = [&](const CALENDAR_DATE& d) { return team_plays_on_date(world->scheduled_games, d, team_id); };
     if (rotation_mode == 1 || rotation_mode == 2) {
+        spot = can_start_from(spot);
         for (int32_t k = 0; k < days_ahead; ++k) {
-            if (plays(day)) spot = spot % size + 1;
+            if (plays(day)) spot = can_start_from(spot % size + 1);
             day.add_days(1);
         }
         return rotation[spot - 1];

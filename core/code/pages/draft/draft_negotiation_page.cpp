@@ -320,7 +320,17 @@ void DRAFT_NEGOTIATION_PAGE::create_negotiation_box(PLAYER& player, TEAM& club, 
             text += "\n\nThe patience of the player is running very low, this probably is your last shot at signing him.";
     }
     negotiation_text = with_all_replaced(text, "%n", full_name);
-    append_wrapped_text_row(*box, negotiation_text);
+    // The offer form below the text stands where it stands under the longest text of a negotiation, whatever
+    // this one's sentences: its fields and buttons do not move from one player or answer to the next.
+    // (A long name and the widest amounts stand for any player's.)
+    const std::string longest =
+        "You are negotiating with Maximilian Christopherson-Montgomery. His bonus demand is $999,999,999 as an "
+        "adequate guaranteed major league contract, the recommended slot bonus is $999,999,999. You have no budget "
+        "room left for signing bonuses / contracts, the owner will not approve over-slot bonuses.\n\nThe player has "
+        "indicated that it will be extremely hard to convince him to sign with your team, you will have to at least "
+        "meet the demand.\n\nThe patience of the player is running very low, this probably is your last shot at "
+        "signing him.";
+    append_wrapped_text_row(*box, negotiation_text, "BLACK", state == DRAFT_STATE_AWAITING ? longest : "");
     if (state != DRAFT_STATE_AWAITING) return;
 
     const PLAYER_BONUS_OFFER& offer = player.club().bonus_offers[0];

@@ -51,12 +51,23 @@ void draft_info_row(WM_GRID& grid, int32_t w, int32_t row, const char* label, WM
         return get_text_width(wm_target(), false, text.font_id, text.font_x_sz, text.font_y_sz, text.get_text()) >
                column - 8;
     };
-    const bool long_label = wider(*name, full * label_weight / sum);
+    // A figure (a value of one word, as "$-43,230,255") is never broken: wider than its column, it takes the
+    // room it needs from the label's. A longer text breaks into two lines.
+    int32_t label_room = full * label_weight / sum;
     const bool long_value = value != nullptr && wider(*value, full * value_weight / sum);
+    const bool figure = long_value && std::string(value->get_text()).find(' ') == std::string::npos;
+    if (long_value && !figure) value->label_flags |= WM_LABEL_WRAP;
+    if (figure) {
+        const int32_t need = get_text_width(wm_target(), false, value->font_id, value->font_x_sz, value->font_y_sz,
+                                            value->get_text()) + 12;
+        const int16_t fitted[2] = {1, static_cast<int16_t>(-std::min(need, full - 20))};
+        grid.set_row_layout(2, fitted);
+        label_room = full - need;
+    }
+    const bool long_label = wider(*name, label_room);
     const int32_t pitch = grid.row_height + grid.cell_style.y_spacing;
     if (long_label) name->label_flags |= WM_LABEL_WRAP;
-    if (long_value) value->label_flags |= WM_LABEL_WRAP;
-    if (long_label || long_value) {
+    if (long_label || (long_value && !figure)) {
         // Two lines of the taller font within the label's and the cell's gaps.
         const int32_t cell_gaps = std::max<int32_t>(grid.cell_style.cell_top_gap, 0) +
                                   std::max<int32_t>(grid.cell_style.cell_bottom_gap, 0);
@@ -72,6 +83,10 @@ void draft_info_row(WM_GRID& grid, int32_t w, int32_t row, const char* label, WM
     put_cell(grid, 0, row, name);
     put_cell(grid, 1, row, value);
     grid.set_row_height(pitch);
+    if (figure) {
+        const int16_t weights[2] = {label_weight, value_weight};
+        grid.set_row_layout(2, weights);
+    }
 }
 
 void put_cell(WM_GRID& grid, int32_t column, int32_t row, WM_SCREEN_OBJECT* widget) {

@@ -29,8 +29,9 @@ WM_SCRIPT* draft_label(const char* style, const std::string& text);
 void put_cell(WM_GRID& grid, int32_t column, int32_t row, WM_SCREEN_OBJECT* widget);
 // A row of an information box: the label in bold in the first column, the value in the second.
 void draft_info_row(WM_GRID& grid, int32_t row, const char* label, WM_SCREEN_OBJECT* value);
-// The same for a box of width w whose row is weighted label : value over the grid's width: a label or a
-// value text wider than its column breaks into two lines of a row twice as tall.
+// The same for a box of width w whose row is weighted label : value over the grid's width: a figure (a value of
+// one word) wider than its column takes the room it needs from the label, never broken; a longer value text, or
+// a label wider than its room, breaks into two lines of a row twice as tall.
 void draft_info_row(WM_GRID& grid, int32_t w, int32_t row, const char* label, WM_SCRIPT* value, int16_t label_weight,
                     int16_t value_weight);
 // A button opening the team's or the player's page.

@@ -25,6 +25,7 @@
 #include "mytools/utility_functions.h"
 #include "pages/draft/draft_page.h"
 #include "pages/draft/draft_page_parts.h"
+#include "pages/lists/logo_pictures.h"
 #include "pages/lists/player_list_panel.h"
 #include "pages/standings/standings_tables.h"
 #include "wm_button.h"
@@ -137,7 +138,14 @@ void RULE5_DRAFT_PAGE::create_page() {
         error_msgbox("RULE5_DRAFT_PAGE::create_page - unable to set title");
         return;
     }
-    if (!database->world->is_league_event_today(false, league->league_id, EVENT_RULE_5_DRAFT)) return;
+    if (!database->world->is_league_event_today(false, league->league_id, EVENT_RULE_5_DRAFT)) {
+        // No draft to show: the page says why instead of standing empty.
+        const char* why = league->rule5_draft.finished != 0 ? "The Rule 5 Draft is over." : "There is no Rule 5 Draft today.";
+        panel_frame->add_child(new WM_SCRIPT(get_style_set("GRID_ENTRY_LEFT"), 8, 8,
+                                             std::max(panel_frame->get_centre_width() - 9, 20), 28, why),
+                               true);
+        return;
+    }
     draft = &league->rule5_draft;
     draft->collect_pool();
     if (tab_item_id == RULE5_TAB_ROOM) {
@@ -185,11 +193,8 @@ void RULE5_DRAFT_PAGE::create_draft_order_tab(LEAGUE& league) {
         const std::string caption = std::to_string(number) + " - " + team.name.c_str();
         put_cell(*order, column, grid_row,
                  team_link_button(order_style(team, team.team_id == on_clock), team, caption));
-        if (team.logo.get_width() > 0) {
-            auto* logo = new WM_SCRIPT(get_style_set("BLANK"), 0, 0, 9, 9, "");
-            logo->set_image(team.logo);
-            put_cell(*order, column + 1, grid_row, logo);
-        }
+        // A copy of the logo, shrunk by the cell to its size (at its own size the cell showed a letter of it).
+        if (team.logo.get_width() > 0) put_cell(*order, column + 1, grid_row, make_team_logo_picture(team, 0, 0, 150, 150));
     };
     row = 1;
     for (int32_t j = 1; j <= half; ++j) {

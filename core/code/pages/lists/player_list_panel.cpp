@@ -189,6 +189,12 @@ PLAYER_LIST_PANEL::PLAYER_LIST_PANEL(const PTRARRAY& players, int32_t panel_widt
     table = new TABLE(1, 1, width - 2, height - 1, default_view, table_callback, reinterpret_cast<intptr_t>(this),
                       options | TABLE_NO_FIRST_FILL, row_height > 0 ? row_height : -1, setup.state_name,
                       setup.views_name, setup.filters_name);
+    if (list_type == PLAYER_LIST_FREE_AGENTS) {
+        // A free agent list's "Demand" is the salary he asks (its cells say so), not a draft demand.
+        table->set_heading_tooltip([](const TABLE_VIEW_COLUMN& column) -> const char* {
+            return column.id == 813 ? "Salary Demand" : nullptr;
+        });
+    }
     bool presets_added = false;
     if (table->saved_views.count() == 0) {
         for (const TABLE_PRESET& preset : get_table_list_presets(TABLE_LIST_PLAYERS, list_type)) {

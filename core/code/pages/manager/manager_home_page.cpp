@@ -485,6 +485,9 @@ void MANAGER_HOME_PAGE::create_timeline_box(int32_t x1, int32_t y1, int32_t x2, 
                 start = end = world.current_date;
                 header = "Offseason dates are yet to be determined!";
             }
+        } else if (start_event == nullptr) {
+            // No next preseason is scheduled yet: the date is not today's a year on.
+            header = "Preseason dates are yet to be determined!";
         } else {
             if (start.year == league->season_year) {
                 start.set_year(start.year + 1);

@@ -629,6 +629,9 @@ void ADVICE_BUILDER::phase_text() {
                 "With your record standing at %w wins and %l losses, the %n have a winning percentage of %pct. "};
             std::string record = records[world_.current_date.get_day_of_year() % 3];
             replace_first(record, "%n", get_link_tag(team, false, true).c_str());
+            // "1 win", "1 loss": the counted words follow their number.
+            replace_first(record, "%w wins", count_with_noun(team.w, "win", "wins").c_str());
+            replace_first(record, "%l losses", count_with_noun(team.l, "loss", "losses").c_str());
             replace_first(record, "%w", number(team.w));
             replace_first(record, "%l", number(team.l));
             replace_first(record, "%pct", double_to_string(team.pct, 3).c_str());
@@ -661,7 +664,7 @@ void ADVICE_BUILDER::phase_text() {
         }
         add("", text);
         std::string league_news = "During the season, you can keep up to date on %l events by visiting the "
-                                  "<standings:page#%ps>, <league leaders:page#%pl>, <league news:page#%pn>. . Don't "
+                                  "<standings:page#%ps>, <league leaders:page#%pl>, <league news:page#%pn>. Don't "
                                   "forget about all of the <league reports:page#%pr>, such as the <top players "
                                   "list:page#%rp>, <top prospects list:page#%ry>, <minor league systems:page#%rs> or "
                                   "the <top game performances:page#%rg> this season.";

@@ -183,10 +183,12 @@ void LEAGUE_TRANSACTIONS_PAGE::build_personnel_offers_tab() {
                 looked = true;
             }
             grid->set_row_layout(8, weights);
+            // A coach without a job (a free agent's occupation 0 reads "All") is named without a code.
+            const bool has_job = coach->occupation >= 1 && coach->occupation <= 9;
+            const std::string code = has_job ? std::string(get_coach_role_string(coach->occupation, false).c_str()) + " " : "";
             put_grid_cell(*grid, 0, row,
-                name_button(std::string(get_coach_role_string(coach->occupation, false).c_str()) + " " +
-                                coach->get_full_name(false).c_str(),
-                            GLOBAL_OPEN_COACH, GLOBAL_COACH_ACTIONS, coach->id));
+                name_button(code + coach->get_full_name(false).c_str(), GLOBAL_OPEN_COACH, GLOBAL_COACH_ACTIONS,
+                            coach->id));
             put_grid_cell(*grid, 1, row, entry(format_date_string(offer->date, 2).c_str()));
             put_grid_cell(*grid, 2, row, entry(get_staff_position_string(offer->job).c_str()));
             put_grid_cell(*grid, 3, row, entry(money(offer->salary)));

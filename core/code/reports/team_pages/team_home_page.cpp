@@ -1,6 +1,7 @@
 // The team home page "team_<id>.html": the hub of the team's pages. A column of boxes (links, headlines,
 // division standings, records, batting and pitching ranks, the minor league system) beside the leader
 // boxes, who's hot and who's not, injuries, position players, the next games, the lineups and the staff.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -452,10 +453,17 @@ void make_pitching_staff(HOME_PAGE& home) {
     for (int32_t id : team.middle_relievers) slots.emplace_back(id, "Middle Reliever");
     for (int32_t id : team.setup_relievers) slots.emplace_back(id, "Setup Reliever");
     for (int32_t id : team.closers) slots.emplace_back(id, "Closer");
-    bool shaded = true;
+    // A pitcher in two slots (a spot starter who also relieves) gets one line, at his first slot, naming both.
+    std::vector<std::pair<PLAYER*, std::string>> staff;
     for (const auto& slot : slots) {
         PLAYER* player = slot.first > 0 ? gs_game_database->get_player(slot.first) : nullptr;
         if (player == nullptr) continue;
+        const auto known = std::find_if(staff.begin(), staff.end(), [&](const auto& entry) { return entry.first == player; });
+        if (known == staff.end()) staff.emplace_back(player, slot.second);
+        else known->second += std::string(" / ") + slot.second;
+    }
+    bool shaded = true;
+    for (const auto& [player, role] : staff) {
         player->sum_season_pitching_stats(0, 0, team.team_id, 1, -1);
         const PITCHING_STATS& p = player->pitching_stats();
         FATIGUE_STATE fatigue;
@@ -463,7 +471,7 @@ void make_pitching_staff(HOME_PAGE& home) {
         line->clear_token_values();
         line->set_token_number("Player_ID", player->id);
         line->set_token_text("Player_Name", player->get_full_name(false).c_str());
-        line->set_token_value("Role", slot.second);
+        line->set_token_value("Role", role.c_str());
         line->set_token_value("Throws", get_handedness_string(player->throws, false).c_str());
         const std::pair<const char*, int32_t> counts[] = {{"G", p.g}, {"GS", p.gs}, {"W", p.w}, {"L", p.l}, {"SV", p.s}};
         for (const auto& count : counts) line->set_token_number(count.first, count.second);

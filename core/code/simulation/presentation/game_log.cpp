@@ -994,7 +994,12 @@ bool write_game_log_file(const GAME_LOG& log, const GAME& game) {
     if (database == nullptr || game.scheduled_game == nullptr) return true;
     const FOLDER* folder = database->get_folder(LEAGUE_FOLDER_TXT_LEAGUES);
     if (folder == nullptr) return true;
-    return write_game_log_file(game_log_text(log.record, GAME_NAMES(game)), *folder, game.scheduled_game->game_id);
+    const int32_t game_id = game.scheduled_game->game_id;
+    // A page made from the log as it stood before (the live game's "Game Log" tab shows it so) is out of date:
+    // the game's next page is written from this text.
+    if (FOLDER* pages = database->get_folder(LEAGUE_FOLDER_HTML_GAME_LOGS))
+        pages->delete_file(("log_" + std::to_string(game_id) + ".html").c_str());
+    return write_game_log_file(game_log_text(log.record, GAME_NAMES(game)), *folder, game_id);
 }
 
 bool write_game_log_file(const std::string& text, const FOLDER& folder, int32_t game_id) {

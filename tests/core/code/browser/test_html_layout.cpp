@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "browser/html_layout.h"
 #include "html_fixtures.h"
@@ -371,6 +372,55 @@ TEST_F(TableSortTest, AHeaderSortsUpThenDownAndAnotherHeaderKeepsTheDirection) {
     sort_table_by_header(headers[1]);
     EXPECT_EQ(names(), (std::vector<std::string>{"Cole", "League average", "Baker", "Abel", "Total"}));
     EXPECT_TRUE(last_sort_descending());
+}
+
+// A blank between two links of a cell keeps them apart ("M. Mitchell SEA" in a leader box), as one between a
+// word and a link does; none is added where the page has none ("@MIA"), nor at the start of a line.
+TEST_F(HtmlLayoutTest, TheBlankBetweenTwoLinksKeepsThemApart) {
+    const struct {
+        std::string cell;
+        bool apart;
+    } cases[] = {
+        {"<a href=\"x.html\">M. Mitchell</a> <a href=\"y.html\">SEA</a>", true},
+        {"<a href=\"x.html\">M. Mitchell</a>\n<a href=\"y.html\">SEA</a>", true},
+        {"<a href=\"x.html\">M. Mitchell</a> <b>SEA</b>", true},
+        {"<a href=\"x.html\">M. Mitchell</a><a href=\"y.html\">SEA</a>", false},
+        {"M. Mitchell<a href=\"y.html\">SEA</a>", false},
+    };
+    for (const auto& c : cases) {
+        PARSED p(page("<table><tr><td>" + c.cell + "</td><td>1</td></tr></table>"), 600);
+        p.lay_out(600, 400);
+        std::vector<HTML_PIECE*> words;
+        for (HTML_PIECE* piece : p.pieces())
+            if (piece->kind != HP_IMAGE && piece->text != "1") words.push_back(piece);
+        ASSERT_EQ(words.size(), 2u) << c.cell;
+        const int32_t gap = words[1]->abs_x - (words[0]->abs_x + words[0]->width);
+        const std::string second = words[1]->text;
+        const bool apart = gap > 0 || (!second.empty() && second[0] == ' ');
+        EXPECT_EQ(apart, c.apart) << c.cell;
+        EXPECT_EQ(words[1]->abs_y, words[0]->abs_y) << c.cell;
+    }
+    // A cell's first link takes no blank from the cell before it.
+    PARSED p(page("<table><tr><td><a href=\"x.html\">A</a> </td><td><a href=\"y.html\">B</a></td></tr></table>"), 600);
+    p.lay_out(600, 400);
+    for (HTML_PIECE* piece : p.pieces()) EXPECT_NE(piece->text.rfind(' ', 0), 0u) << piece->text;
+}
+
+// A class attribute may name several classes: each one's rule applies (the history's champion cell,
+// "history_l bold", is bold).
+TEST_F(HtmlLayoutTest, EveryClassOfAClassAttributeAppliesItsRule) {
+    const std::string sheet = "<style>.history_l { text-align: left; }\n.bold { font-weight: bold; }\n"
+                              ".a1 { font-weight: normal; }\n</style>";
+    PARSED p(page("<table><tr><td class=\"history_l bold\">Champion</td><td class=\"history_l a1\">Other</td>"
+                  "<td class=\"bold\">Alone</td></tr></table>",
+                  sheet),
+             600);
+    p.lay_out(600, 400);
+    std::map<std::string, bool> bold;
+    for (HTML_PIECE* piece : p.pieces()) bold[piece->text] = piece->bold != 0;
+    EXPECT_TRUE(bold["Champion"]);
+    EXPECT_FALSE(bold["Other"]);
+    EXPECT_TRUE(bold["Alone"]);
 }
 
 }  // namespace

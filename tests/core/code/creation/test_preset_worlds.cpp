@@ -22,6 +22,7 @@
 #include "model/league/division.h"
 #include "model/league/league.h"
 #include "model/league/sub_league.h"
+#include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/world/nation.h"
 #include "model/world/scheduled_game.h"
@@ -125,6 +126,33 @@ TEST_F(PresetWorld, HasTheShapeAndTheCitiesOf2010WithInterLeaguePlay) {
     for (const auto& [id, count] : games) EXPECT_EQ(count, 162) << database.get_team(id)->name.c_str();
     EXPECT_GT(inter_league, 100);
     EXPECT_EQ(top->rules_schedule_inter_league, 1);
+}
+
+// Every player the preset world shows has the scouting association's report, as a new game's start gives it:
+// the report pages and "Ratings Scouted by: ZSB" show his ratings, not "-".
+TEST_F(PresetWorld, EveryShownPlayerHasTheAssociationsReport) {
+    ASSERT_TRUE(fs::exists(FENWOLD_PRESET_GAME "/world.dat")) << "the build makes the preset world";
+    fs::copy(FENWOLD_PRESET_GAME, temp.file("saved/Majors.lg"), fs::copy_options::recursive);
+    DATABASE database("Majors.lg");
+    ASSERT_TRUE(database.load_database(true)) << testing::PrintToString(ui.box_lines());
+    ASSERT_NE(database.world->scouting_system_enabled, 0) << "the ratings come from scouting reports";
+    gs_game_database = &database;
+    int32_t shown = 0, unscouted = 0, unrated = 0;
+    for (int32_t i = 0; i < database.players.get_count(); ++i) {
+        PLAYER* player = database.players.get_as<PLAYER>(i);
+        if (player == nullptr || player->deleted != 0 || player->retired != 0 || player->hidden != 0) continue;
+        ++shown;
+        if (database.find_scouting_report(-1, player->id) == nullptr) ++unscouted;
+        player->show_ratings_for_team(-1);
+        const RATING_SET& ratings = player->ratings.shown_ratings;
+        const int32_t main_rating = player->position == 1 ? ratings.pitching_ratings_overall.stuff
+                                                          : ratings.batting_ratings_overall.contact;
+        if (main_rating == 0) ++unrated;
+    }
+    gs_game_database = nullptr;
+    EXPECT_GT(shown, 4000);
+    EXPECT_EQ(unscouted, 0);
+    EXPECT_EQ(unrated, 0);
 }
 
 // The cities of the league's clubs; each division's clubs within 2,000 miles of each other and the first

@@ -56,17 +56,36 @@ inline std::string run(const std::string& command) {
 
 inline bool installed(const char* tool) { return std::system(("command -v " + std::string(tool) + " > /dev/null 2>&1").c_str()) == 0; }
 
-// The relative links ("href" and "src") of a page that name no file of the tree, as "page -> link".
-inline std::set<std::string> broken_links(const fs::path& page) {
+// The "href" and "src" attributes of a page, as written (quoted either way or bare, in any case), that name
+// a file: a scheme's address ("http:", "mailto:", "javascript:", "data:") and a fragment alone name none. A
+// script's "location.href=" is no attribute.
+inline std::vector<std::string> local_references(const std::string& html) {
+    std::vector<std::string> found;
+    static const std::regex attribute("(?:^|\\s)(?:href|src)\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s\"'>]+))",
+                                      std::regex::icase);
+    static const std::regex scheme("^[A-Za-z][A-Za-z0-9+.-]*:.*");
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), attribute); it != std::sregex_iterator(); ++it) {
+        const std::string target = (*it)[1].matched ? (*it)[1].str() : (*it)[2].matched ? (*it)[2].str() : (*it)[3].str();
+        if (target.empty() || target[0] == '#' || std::regex_match(target, scheme)) continue;
+        found.push_back(target);
+    }
+    return found;
+}
+
+inline bool is_picture_name(const std::string& target) {
+    static const std::regex picture(".*\\.(png|jpe?g|gif|bmp|pcx)([?#].*)?", std::regex::icase);
+    return std::regex_match(target, picture);
+}
+
+// The local references of a page ("href" and "src": links, pictures, style sheets and scripts) that name no
+// file of the tree, as "page -> reference"; the pictures it named are counted into pictures.
+inline std::set<std::string> broken_links(const fs::path& page, int32_t* pictures = nullptr) {
     std::set<std::string> broken;
-    const std::string html = test_support::read_file(page.string());
-    static const std::regex link("(?:href|src)=\"([^\"]*)\"");
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), link); it != std::sregex_iterator(); ++it) {
-        std::string target = (*it)[1].str();
-        const size_t fragment = target.find('#');
-        if (fragment != std::string::npos) target.erase(fragment);
-        if (target.empty() || target.rfind("http", 0) == 0 || target.rfind("javascript", 0) == 0) continue;
-        if (!fs::exists(page.parent_path() / target)) broken.insert(page.filename().string() + " -> " + (*it)[1].str());
+    for (const std::string& reference : local_references(test_support::read_file(page.string()))) {
+        const std::string target = reference.substr(0, reference.find_first_of("#?"));
+        if (pictures != nullptr && is_picture_name(target)) ++*pictures;
+        if (target.empty()) continue;
+        if (!fs::exists(page.parent_path() / target)) broken.insert(page.filename().string() + " -> " + reference);
     }
     return broken;
 }

@@ -174,6 +174,20 @@ TEST(ReportBlocksWorld, LeaderBoxesOfALeagueAndATeam) {
         EXPECT_TRUE(g_report_text.empty());
     }
 
+    // A box with fewer than five leaders (the qualified pitchers of a club's earned run average) fills its
+    // lines with empty ones: no rank, no rank's full stop.
+    int32_t empty_lines = 0;
+    for (const TEAM* club : world.farm.teams_of(*world.farm.top)) {
+        for (int32_t category = 0; category < 6; ++category) {
+            if (!get_leader_box(club->team_id, false, category)) continue;
+            EXPECT_EQ(std::string::npos, g_report_text.find("<td class=\"rank\">.</td>")) << g_report_text;
+            const std::string empty = "<td class=\"rank\">&#160;</td><td class=\"name\">&#160;</td>";
+            for (size_t at = g_report_text.find(empty); at != std::string::npos; at = g_report_text.find(empty, at + 1))
+                ++empty_lines;
+        }
+    }
+    EXPECT_GT(empty_lines, 0);
+
     EXPECT_FALSE(get_leader_box(league, true, 6));
     EXPECT_FALSE(get_leader_box(9999, true, 0));
     ASSERT_FALSE(world.farm.ui.errors.empty());

@@ -1,5 +1,6 @@
 // Tests of settings profiles and report sets: the profile lines, the stored set with its damaged and
-// outdated forms, the days-back filter, Escape during a run and the almanac set's files list.
+// outdated forms, the days-back filter, Escape during a run, the almanac set's files list and the log of a
+// game watched live.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,6 +19,8 @@
 #include "report_world.h"
 #include "reports/report_sets.h"
 #include "reports/settings_profile.h"
+#include "simulation/presentation/commentary_presentation.h"
+#include "simulation/presentation/game_log.h"
 #include "zirk/platform_clock.h"
 
 namespace {
@@ -194,6 +197,44 @@ TEST_F(ReportSetsTest, APageOfAGameStillToBePlayedIsAnEarlierGamesAndGoes) {
     EXPECT_EQ(std::string::npos, files_list("slots").find(page));
     EXPECT_TRUE(boxes.file_exists(kept_page.c_str()));
     EXPECT_NE(std::string::npos, files_list("slots").find("e\t" + kept_page + "\n"));
+}
+
+// A game watched on the live screen, its "Game Log" tab opened half-way through, and the reports made weeks
+// later, once the game lies further back than the set's days: its log page is the whole game's, made by the
+// set, and links no history page the set does not write.
+class UserRoadsReportSet : public ReportSetsTest {};
+
+TEST_F(UserRoadsReportSet, AGameWatchedLiveHasItsWholeLogInTheReportsWeeksLater) {
+    SCHEDULED_GAME* scheduled = world.next_game();
+    ASSERT_NE(nullptr, scheduled);
+    std::unique_ptr<GAME> game = start_live_game(*scheduled);
+    ASSERT_NE(nullptr, game);
+    game->start_game();
+    while (!game->game_over && game->inning() < 5) game->play_next_step(0);
+    // The tab writes the log as far as it goes and shows its page.
+    const GAME_WATCH* watch = commentary_presentation().watch(*game);
+    ASSERT_NE(nullptr, watch);
+    ASSERT_TRUE(write_game_log_file(watch->log, *game));
+    const std::string name = make_game_log_page(scheduled->game_id).c_str();
+    const std::string page = std::string(world.database().get_folder(LEAGUE_FOLDER_HTML_GAME_LOGS)->get_os_path()) + "/" + name;
+    const std::string half_way = test_support::read_file(page);
+    ASSERT_NE(std::string::npos, half_way.find("../history/index.html"));
+    while (!game->game_over) game->play_next_step(0);
+    game->finish_game();
+    ASSERT_NE(0, scheduled->played);
+    CALENDAR_DATE later = scheduled->get_date();
+    later.add_days(30);
+    world.farm.world().current_date = later;
+    {
+        REPORTS_SET set;  // the stored set, seven days back
+        ASSERT_TRUE(set.load_settings("reports_set_online_league"));
+        ASSERT_TRUE(set.save_settings());
+    }
+    ASSERT_TRUE(run_reports_set("reports_set_online_league", "Creating Reports..."));
+    const std::string whole = test_support::read_file(page);
+    EXPECT_GT(whole.size(), half_way.size() + 1000);
+    EXPECT_EQ(std::string::npos, whole.find("../history/"));
+    EXPECT_EQ(std::string::npos, files_list("reports_set_online_league").find(name)) << "an older game's page is not listed";
 }
 
 // Escape is asked for once the team pass has begun.

@@ -90,6 +90,28 @@ TEST_F(LeagueMoney, FirstContractsByServiceClass) {
     EXPECT_EQ(second_year.contract.salary[0], 1);
 }
 
+// A veteran's first contract, too, has this season for its first: it runs through this season at least (the
+// dumps read its end from its first season and its years, the player page from the years it still runs).
+TEST_F(LeagueMoney, AVeteransFirstContractBeginsThisSeason) {
+    int32_t contracts = 0;
+    std::vector<PLAYER*> veterans;
+    for (int32_t i = 0; i < 12; ++i) {
+        PLAYER& veteran = roster_player(8, true);
+        veteran.values.overall_value = static_cast<int16_t>(300 + 20 * i);
+        veteran.age = 31;
+        veterans.push_back(&veteran);
+    }
+    league->create_initial_contracts(nullptr, false);
+    for (const PLAYER* veteran : veterans) {
+        if (veteran->contract.is_major == 0) continue;
+        ++contracts;
+        EXPECT_EQ(veteran->contract.season_year, 2010);
+        EXPECT_EQ(veteran->contract.current_year, 0);
+        EXPECT_GE(veteran->contract.season_year + veteran->contract.years - 1, 2010);
+    }
+    EXPECT_GT(contracts, 0);
+}
+
 TEST_F(LeagueMoney, MarketClassesFromThePayroll) {
     const int64_t r = 60000000;
     struct CASE {

@@ -227,6 +227,47 @@ TEST_F(PITCHING_STAFF, StoredSizesOutsideTheChartCountAsDefaults) {
     EXPECT_EQ(100, team->get_probable_starter(3));
 }
 
+// A starter out hurt for months is nobody's probable starter, in any rotation mode: his turn goes to the next
+// pitcher of the rotation who can pitch; one day-to-day keeps his turn.
+TEST_F(PITCHING_STAFF, APitcherOutHurtIsNoProbableStarter) {
+    world.calendar.current_date.set_date(6, 2010, 1);
+    std::vector<PLAYER*> staff;
+    for (int32_t i = 0; i < 5; ++i) {
+        staff.push_back(&pitcher(4, 100 - i));
+        team->rotation[i] = staff.back()->id;
+    }
+    team->rotation_size = 5;
+    for (int32_t day : {1, 2, 3}) {
+        auto* game = new SCHEDULED_GAME;
+        game->day = static_cast<uint8_t>(day);
+        game->month = 6;
+        game->year = 2010;
+        game->home_team = team->team_id;
+        game->away_team = 50;
+        world.calendar.scheduled_games.add(game);
+    }
+    PLAYER& hurt = *staff[1];
+    hurt.injury_is_injured = 1;
+    hurt.injury_left = 400;
+    for (const uint8_t mode : {0, 1, 2}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        team->rotation_mode = mode;
+        team->next_starter = 2;
+        EXPECT_EQ(staff[2]->id, team->get_probable_starter(0));
+        std::set<int32_t> next_days;
+        for (int32_t days = 0; days <= 3; ++days) next_days.insert(team->get_probable_starter(days));
+        EXPECT_EQ(0u, next_days.count(hurt.id));
+    }
+    // Strict: the turns run on past him.
+    team->rotation_mode = 1;
+    team->next_starter = 1;
+    EXPECT_EQ(staff[0]->id, team->get_probable_starter(0));
+    EXPECT_EQ(staff[2]->id, team->get_probable_starter(1));
+    EXPECT_EQ(staff[3]->id, team->get_probable_starter(2));
+    hurt.injury_dtd_injury = 1;
+    EXPECT_EQ(staff[1]->id, team->get_probable_starter(1));
+}
+
 TEST_F(PITCHING_STAFF, StrictRotationAdvancesOnlyOnGameDays) {
     world.calendar.current_date.set_date(6, 2010, 1);
     for (int32_t i = 0; i < 5; ++i) team->rotation[i] = 100 + i;

@@ -236,6 +236,29 @@ TEST_F(DRAFT_NEGOTIATION_TEST, PatienceWarnsThenBreaksOff) {
     EXPECT_EQ(button(page->panel_frame, "Submit Offer"), nullptr);
 }
 
+// The offer form stands in one place whatever the text above it says: a player whose patience runs low (one
+// sentence more) and one whose demand includes a major league contract show their fields and buttons where a
+// plain negotiation shows them.
+TEST_F(DRAFT_NEGOTIATION_TEST, TheOfferFormStandsInOnePlaceWhateverTheText) {
+    const auto form_place = [&](int32_t player_id) {
+        DRAFT_NEGOTIATION_PAGE* page = open(player_id);
+        WM_BUTTON* submit = button(page->panel_frame, "Submit Offer");
+        WM_TEXT_EDIT* bonus = bonus_field(*page);
+        return std::pair<int32_t, int32_t>(submit != nullptr ? submit->y : -1, bonus != nullptr ? bonus->y : -1);
+    };
+    const auto plain = form_place(picks_[0]->id);
+    ASSERT_GE(plain.first, 0);
+    ASSERT_GE(plain.second, 0);
+    PLAYER& worn = *picks_[1];
+    worn.club().bonus_offer_rounds = static_cast<int16_t>(worn.get_draft_negotiation_limit(club_->team_id) - 1);
+    const auto low_patience = form_place(worn.id);
+    EXPECT_NE(shown()->negotiation_text.find("The patience of the player is running very low"), std::string::npos);
+    EXPECT_EQ(low_patience, plain);
+    worn.club().bonus_offer_rounds = 0;
+    worn.bonus_demand = 1;
+    EXPECT_EQ(form_place(worn.id), plain);
+}
+
 // The list's columns are as wide as their texts: the longest signability, a status and the "Negotiate"
 // button show whole beside the names.
 TEST_F(DRAFT_NEGOTIATION_TEST, TheListShowsEveryTextWhole) {

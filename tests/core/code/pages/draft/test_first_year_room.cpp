@@ -65,6 +65,40 @@ TEST_F(DRAFT_PAGE_TEST, DraftAndOfferSlotOffersThePicksSlotInTheFirstFiveRounds)
     EXPECT_EQ(button(page()->frame, "Draft & Offer Slot"), nullptr);
 }
 
+// The budget figures of the team box show whole on one line, however large (a debt of tens of millions), their
+// labels beside them.
+TEST_F(DRAFT_PAGE_TEST, TheTeamBoxsBudgetFiguresShowWholeOnOneLine) {
+    DRAFT& draft = make_first_year_draft(database(), *league(), manager()->team_id);
+    draft.collect_draft_pool();
+    ASSERT_GE(draft.pool.get_count(), 3);
+    for (int32_t i = 0; i < 3; ++i) {
+        PLAYER* pick = draft.pool.get_as<PLAYER>(i);
+        pick->bonus_demand = 14410085;
+        team()->unsigned_draft_picks.push_back(pick->id);
+    }
+    open_draft(DRAFT_TAB_ROOM);
+    std::vector<WM_GRID*> grids;
+    find_all(page()->frame, grids);
+    int32_t figures = 0;
+    for (const WM_GRID* grid : grids)
+        for (const WM_GRID_ROW* row : grid->rows) {
+            if (row->cells.size() != 2) continue;
+            const auto* label = dynamic_cast<const WM_SCRIPT*>(row->cells[0]);
+            const auto* value = dynamic_cast<const WM_SCRIPT*>(row->cells[1]);
+            if (label == nullptr || value == nullptr) continue;
+            const std::string name = label->get_text();
+            if (name != "Bonus Demands of Drafted Players" && name != "Available Budget Room") continue;
+            ++figures;
+            EXPECT_EQ(value->label_flags & WM_LABEL_WRAP, 0u) << name;
+            EXPECT_LE(get_text_width(wm_target(), false, value->font_id, value->font_x_sz, value->font_y_sz,
+                                     value->get_text()),
+                      value->width)
+                << name << ": " << value->get_text();
+            EXPECT_LE(label->x + label->width, value->x) << name;
+        }
+    EXPECT_EQ(figures, 2);
+}
+
 TEST_F(DRAFT_PAGE_TEST, TheSelectedPlayerShowsHisPictureNationAndSchool) {
     DRAFT& draft = make_first_year_draft(database(), *league(), manager()->team_id);
     draft.collect_draft_pool();

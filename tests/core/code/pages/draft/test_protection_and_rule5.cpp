@@ -364,6 +364,20 @@ TEST_F(DRAFT_PAGE_TEST, TheRule5OrderPutsTheExtraPickOfAnOddLeagueOnTheLeft) {
     EXPECT_NE(order[1].find(caption(5)), std::string::npos) << order[1];
     EXPECT_EQ(order[4].substr(0, order[4].find('|')), caption(4));
     EXPECT_EQ(order[4].find(" - ", order[4].find('|')), std::string::npos) << order[4];
+    // Each pick's logo is the whole logo, shrunk into its cell (about its row's height).
+    int32_t logos = 0;
+    for (const WM_GRID* grid : grids) {
+        if (grid->rows.empty() || rows_of(grid)[0] != "Draft Order") continue;
+        for (const WM_GRID_ROW* grid_row : grid->rows)
+            for (const WM_SCREEN_OBJECT* cell : grid_row->cells)
+                if (const auto* logo = dynamic_cast<const WM_IMAGE*>(cell)) {
+                    ++logos;
+                    EXPECT_LE(logo->height, grid->row_height + 4);
+                    EXPECT_LE(logo->width, grid->row_height + 4);
+                    EXPECT_GT(logo->width, grid->row_height / 2);
+                }
+    }
+    EXPECT_EQ(logos, 7);
     // "Continue Rule-5 Draft" opens the room with the selected player kept.
     rule5_page()->selected_player_id = 42;
     WM_BUTTON* room = button(rule5_page()->panel_frame, "Continue Rule-5 Draft");
@@ -393,6 +407,10 @@ TEST_F(DRAFT_PAGE_TEST, FinishingTheRule5DraftMarksItsEventOver) {
     EXPECT_EQ(rule5_page()->draft, nullptr);
     EXPECT_EQ(rule5_page()->eligible_list_panel, nullptr);
     EXPECT_EQ(rule5_page()->panel_frame->tab_count, 2);
+    // It says why it shows no draft.
+    std::vector<std::string> texts;
+    texts_under(rule5_page()->panel_frame, texts);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "The Rule 5 Draft is over."), texts.end());
 }
 
 TEST_F(DRAFT_PAGE_TEST, TheRule5LinkHoldsThreeValuesAndBuildsTheSamePage) {

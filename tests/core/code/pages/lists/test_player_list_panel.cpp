@@ -555,6 +555,18 @@ TEST_F(PlayerListPanelTest, AFreeAgentListsDemandIsTheSalaryItsBuilderWorkedOut)
     panel->table->request_rebuild();
     frame(3);
     EXPECT_EQ(demand_texts(*panel), (std::vector<std::string>{"-", money(500000), money(2000000)}));
+    // Its heading's tooltip says what it shows; the draft pool's keeps the catalogue's words.
+    const auto demand_tooltip = [](const PLAYER_LIST_PANEL& list) {
+        const TABLE_VIEW& shown_view = list.table->current_view;
+        for (int32_t d = 0; d < shown_view.get_displayed_count(); ++d) {
+            if (shown_view.get_displayed_column(d)->id != 813) continue;
+            const auto* heading = dynamic_cast<const WM_BUTTON*>(list.table->grid->get_cell(0, d));
+            return heading != nullptr && heading->get_tooltip() != nullptr ? std::string(heading->get_tooltip()->get_text())
+                                                                           : std::string("(none)");
+        }
+        return std::string("(no column)");
+    };
+    EXPECT_EQ(demand_tooltip(*panel), "Salary Demand");
     wm_area(WM_AREA_MAIN)->remove_child(frame_, true);
     frame();
     // The draft pool's list shows the draft demand.
@@ -562,6 +574,7 @@ TEST_F(PlayerListPanelTest, AFreeAgentListsDemandIsTheSalaryItsBuilderWorkedOut)
     const std::vector<std::string> texts = demand_texts(*draft);
     ASSERT_EQ(texts.size(), 3u);
     for (const std::string& text : texts) EXPECT_EQ(text, money(900000));
+    EXPECT_EQ(demand_tooltip(*draft), "Salary Demand in Draft");
 }
 
 TEST_F(PlayerListPanelTest, APlayerTakenOutOfTheGameBeingPlayedShowsRedBeforeAnyOtherState) {

@@ -11,6 +11,7 @@
 #include "model/contracts/contract_offer.h"
 #include "model/league/league_codes.h"
 #include "model/league/league_records.h"
+#include "mytools/date_texts.h"
 #include "model/world/scheduled_game.h"
 #include "mytools/date_texts.h"
 #include "model/world/world_state.h"
@@ -110,6 +111,23 @@ TEST_F(ManagerHomePage, TabClickOpensANewPageForThatTab) {
     EXPECT_EQ(home()->shown_tab(), MANAGER_TAB_OPTIONS);
     EXPECT_EQ(home()->welcome_box, nullptr);
     EXPECT_NE(home()->options_frame, nullptr);
+}
+
+// The lower bar's manager icons open the manager home page on their tabs.
+using UserRoadsManagerHome = MANAGER_HOME_TEST;
+
+TEST_F(UserRoadsManagerHome, TheLowerBarsManagerIconsOpenTheHomeAndTheOptionsTab) {
+    ASSERT_NE(lower_area_page, nullptr);
+    ASSERT_NE(lower_area_page->manager_options_button, nullptr);
+    click(*lower_area_page->manager_options_button);
+    ASSERT_NE(home(), nullptr);
+    EXPECT_EQ(home()->shown_tab(), MANAGER_TAB_OPTIONS);
+    EXPECT_NE(home()->options_frame, nullptr);
+    ASSERT_NE(lower_area_page->manager_home_button, nullptr);
+    click(*lower_area_page->manager_home_button);
+    ASSERT_NE(home(), nullptr);
+    EXPECT_EQ(home()->shown_tab(), MANAGER_TAB_HOME);
+    EXPECT_NE(home()->welcome_box, nullptr);
 }
 
 TEST_F(ManagerHomePage, NavigationEventsOpenTheirPages) {
@@ -364,6 +382,26 @@ TEST_F(ManagerHomePage, AdviceForUnsignedPicksAndTheRegularSeason) {
     for (const auto& item : manager_home::make_advice(database(), *manager()))
         half = half || item.text.find(", .5 games out of the division lead.") != std::string::npos;
     EXPECT_TRUE(half);
+    // One win and no loss on each of three days (each day of the year takes another record sentence): the
+    // counted words agree with their numbers, and the season's texts end their sentences once.
+    own.g = 1;
+    own.w = 1;
+    own.l = 0;
+    own.pct = 1.0;
+    const CALENDAR_DATE today = world().current_date;
+    int32_t counted = 0;
+    for (int32_t day = 0; day < 3; ++day) {
+        world().current_date = today;
+        world().current_date.add_days(day);
+        for (const auto& item : manager_home::make_advice(database(), *manager())) {
+            EXPECT_EQ(item.text.find("1 wins"), std::string::npos) << item.text;
+            EXPECT_EQ(item.text.find(". ."), std::string::npos) << item.text;
+            if (item.text.find("1 win and 0 losses") != std::string::npos || item.text.find("have a 1-0 so far") != std::string::npos)
+                ++counted;
+        }
+    }
+    world().current_date = today;
+    EXPECT_EQ(counted, 3);
 }
 
 TEST_F(ManagerHomePage, AdviceForThePlayoffs) {
@@ -696,6 +734,39 @@ TEST_F(ManagerHomePage, TheTimelineHasNoPlayoffsWhenTheLeagueHasNone) {
     EXPECT_TRUE(shows_playoffs());
     league.playoffs_disabled = 1;
     EXPECT_FALSE(shows_playoffs());
+}
+
+// The timeline ends with the next preseason: its event's date (a year on when it is this season's), or, while
+// the league has no preseason event, no date at all rather than today's a year on.
+TEST_F(ManagerHomePage, TheTimelinesNextPreseasonComesFromItsEvent) {
+    LEAGUE& league = *database().get_league(manager()->league_id);
+    league.league_state = 2;
+    const auto last_header = [&]() {
+        open_home(MANAGER_TAB_HOME);
+        std::vector<std::string> lines;
+        for (const WM_GRID_ROW* row : home()->timeline_grid->rows)
+            for (const WM_SCREEN_OBJECT* block : row->cells) texts_under(block, lines);
+        return lines.empty() ? std::string() : lines.back();
+    };
+    WORLD& w = world();
+    std::vector<LEAGUE_EVENT*> preseasons;
+    for (int32_t i = 0; i < w.league_events.get_count(); ++i) {
+        auto* event = w.league_events.get_as<LEAGUE_EVENT>(i);
+        if (event != nullptr && event->type == 10) preseasons.push_back(event);
+    }
+    for (LEAGUE_EVENT* event : preseasons) event->type = 9999;
+    EXPECT_EQ(last_header(), "Preseason dates are yet to be determined!");
+    auto* next = new LEAGUE_EVENT;
+    next->league_id = league.league_id;
+    next->type = 10;
+    next->name = "Preseason";
+    next->start_date.set_date(3, league.season_year, 1);
+    w.league_events.add(next);
+    CALENDAR_DATE a_year_on = next->start_date;
+    a_year_on.set_year(a_year_on.year + 1);
+    EXPECT_EQ(last_header(), std::string(format_date_string(a_year_on, 8).c_str()) + " - Preseason starts");
+    w.league_events.remove_at(w.league_events.get_count() - 1);
+    for (LEAGUE_EVENT* event : preseasons) event->type = 10;
 }
 
 // Between the phases a connector under the icon, lit for the phases the league has left behind, and a grey

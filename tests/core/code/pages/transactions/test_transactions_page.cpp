@@ -1819,4 +1819,33 @@ TEST_F(TX_PAGE_TEST, TheDraftOrderAndTheReportTabsShowTheLeaguesOrderLogsAndStre
     EXPECT_FALSE(strength->browser->pieces.empty());
 }
 
+// The pending offers to coaches name each coach by his job's code and his name; a coach without a job (a
+// free agent's occupation 0) by his name alone.
+TEST_F(TX_PAGE_TEST, PendingCoachOffersNameACoachWithoutAJobByHisNameAlone) {
+    std::vector<COACH*> free_agents;
+    for (int32_t i = 0; i < db().coaches.get_count() && free_agents.size() < 2; ++i) {
+        auto* c = db().coaches.get_as<COACH>(i);
+        if (c != nullptr && c->free_agent != 0 && c->retired == 0 && c->deleted == 0) free_agents.push_back(c);
+    }
+    ASSERT_EQ(free_agents.size(), 2u);
+    const uint8_t occupations[] = {0, 7};
+    for (size_t i = 0; i < 2; ++i) {
+        free_agents[i]->occupation = occupations[i];
+        auto* offer = new COACH_CONTRACT;
+        offer->salary = 100000;
+        offer->years = 1;
+        offer->organization_id = own_team().team_id;
+        offer->team_id = own_team().team_id;
+        offer->coach_id = free_agents[i]->id;
+        offer->job = 7;
+        offer->date = w().today();
+        free_agents[i]->contract_offers.add(offer);
+    }
+    ASSERT_NE(open_tx(TX_TAB_PERSONNEL_OFFERS), nullptr);
+    EXPECT_NE(button_captioned(free_agents[0]->get_full_name(false).c_str()), nullptr);
+    EXPECT_EQ(button_captioned((std::string("All ") + free_agents[0]->get_full_name(false).c_str()).c_str()), nullptr);
+    EXPECT_NE(button_captioned((std::string("SC ") + free_agents[1]->get_full_name(false).c_str()).c_str()), nullptr);
+    for (COACH* coach : free_agents) coach->clear_contract_offers();
+}
+
 }  // namespace transactions_test

@@ -101,6 +101,35 @@ TEST_F(PlayerReportSectionsTest, GameLogShowsTheTenNewestGamesNewestFirst) {
     }
 }
 
+// Spring training and the season are not mixed: once the season has begun the log holds its games alone; a
+// player whose newest game is a spring game sees his spring games.
+TEST_F(PlayerReportSectionsTest, GameLogKeepsSpringTrainingApartFromTheSeason) {
+    PLAYER* batter = batter_with_games(10);
+    ASSERT_NE(nullptr, batter);
+    const int32_t count = batter->game_batting_lines.get_count();
+    ASSERT_GE(count, 10);
+    std::vector<SCHEDULED_GAME*> games;  // newest first
+    for (int32_t i = count - 1; i >= 0; --i)
+        games.push_back(const_cast<SCHEDULED_GAME*>(find_stats_game(batter->game_batting_lines.get_as<BASIC_BATTING_STATS>(i)->game_id)));
+    for (SCHEDULED_GAME* game : games) ASSERT_NE(nullptr, game);
+    const auto rows = [&]() {
+        const std::string log = section(world->player_page(batter->id), "Last 10 Games");
+        const std::regex row("<tr class=\"g?\"><td>[0-9/]*</td>");
+        return std::distance(std::sregex_iterator(log.begin(), log.end(), row), std::sregex_iterator());
+    };
+    // All but his three newest games were spring games.
+    std::vector<int16_t> kept;
+    for (SCHEDULED_GAME* game : games) kept.push_back(game->game_type);
+    for (size_t i = 3; i < games.size(); ++i) games[i]->game_type = GT_SPRING;
+    const auto season_rows = rows();
+    // The newest game a spring game (an exhibition counts with them): the other spring games come back.
+    games[0]->game_type = GT_EXHIBITION;
+    const auto spring_rows = rows();
+    for (size_t i = 0; i < games.size(); ++i) games[i]->game_type = kept[i];
+    EXPECT_EQ(3, season_rows);
+    EXPECT_EQ(std::min<int64_t>(10, count - 2), spring_rows);
+}
+
 // The report set writes no page of an All-Star team and none for a game gone from the schedule: their
 // game-log lines name the opponent without a link.
 TEST_F(PlayerReportSectionsTest, GameLogLinksOnlyTheOpponentPagesOfTheReportSet) {

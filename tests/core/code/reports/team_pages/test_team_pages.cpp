@@ -220,6 +220,22 @@ TEST_F(TeamPagesTest, HomePageBoxesAndTables) {
     EXPECT_LE(games, 5);
 }
 
+// The staff table lists each pitcher once: a spot starter who also relieves is one line naming both roles.
+TEST_F(TeamPagesTest, APitcherInTwoStaffSlotsIsListedOnce) {
+    TEAM& club = team(5);
+    int32_t reliever = 0;
+    for (int32_t id : club.middle_relievers)
+        if (id != 0) reliever = id;
+    ASSERT_NE(0, reliever);
+    club.spot_starters[0].player_id = reliever;
+    make_team_home_page(5);
+    const std::string html = page("team_5.html");
+    const std::regex staff_line("player_" + std::to_string(reliever) +
+                                R"re(\.html">[^<]*</a></td><td class="name">(Starter|Spot Starter|Mopup|Middle Reliever|Setup Reliever|Closer))re");
+    EXPECT_EQ(1, std::distance(std::sregex_iterator(html.begin(), html.end(), staff_line), std::sregex_iterator()));
+    EXPECT_NE(std::string::npos, html.find(">Spot Starter / Middle Reliever</td>"));
+}
+
 TEST_F(TeamPagesTest, InjuriesAndEmptyLineupSlots) {
     TEAM& club = team(4);
     club.list_active_roster();
