@@ -82,7 +82,9 @@ void compute_season_standings(DATABASE& database, LEAGUE_HISTORY& history) {
             }
             if (records.empty()) continue;
             std::stable_sort(records.begin(), records.end(),
-                             [](const TEAM_HISTORY* a, const TEAM_HISTORY* b) { return a->pct > b->pct; });
+                             [](const TEAM_HISTORY* a, const TEAM_HISTORY* b) {
+                                 return compare_team_histories_by_pct(a, b, 0) < 0;
+                             });
             const TEAM_HISTORY* leader = records.front();
             for (TEAM_HISTORY* record : records)
                 record->gb = ((leader->w - record->w) + (record->l - leader->l)) / 2.0;
