@@ -178,7 +178,7 @@ bool load_nation_shares_txt(WORLD& world) {
 bool load_cities_txt(WORLD& world) {
     UI_SERVICES& ui = ui_services();
     ui.show_progress_dialog("Please wait...", "Loading World Database", CITY_PROGRESS_STEPS, false);
-    sort_list<NATION>(world.nations, [](const NATION* a, const NATION* b) { return a->nation_id < b->nation_id; });
+    sort_list<NATION>(world.nations, [](const NATION* a, const NATION* b) { return compare_nations_by_id(a, b, 1) < 0; });
     std::vector<NATION*> by_id;
     for (int32_t i = 0; i < world.nations.get_count(); ++i) by_id.push_back(world.nations.get_as<NATION>(i));
     int32_t accepted = 0;
@@ -207,7 +207,8 @@ bool load_cities_txt(WORLD& world) {
         if (accepted % CITIES_PER_STEP == 1) ui.step_progress_dialog();
     });
     for (NATION* nation : by_id) {
-        sort_list<CITY>(nation->cities, [](const CITY* a, const CITY* b) { return a->population > b->population; });
+        sort_list<CITY>(nation->cities,
+                        [](const CITY* a, const CITY* b) { return compare_cities_by_population(a, b, 0) < 0; });
     }
     ui.close_progress_dialog();
     return read;

@@ -21,12 +21,6 @@ std::string city_text(const CITY& city) {
     return text;
 }
 
-// Byte order of two texts; a missing text counts as equal to any.
-bool text_before(const ZIRK_STRING& a, const ZIRK_STRING& b) {
-    if (a.get_length() == 0 || b.get_length() == 0) return false;
-    return std::strcmp(a.c_str(), b.c_str()) < 0;
-}
-
 }  // namespace
 
 void fill_nation_picker_menu(WM_LIST_BOX& list, int32_t selected_nation_id, bool show_names) {
@@ -38,8 +32,7 @@ void fill_nation_picker_menu(WM_LIST_BOX& list, int32_t selected_nation_id, bool
     for (int32_t i = 0; i < world->nations.get_count(); ++i)
         if (auto* nation = world->nations.get_as<NATION>(i)) nations.push_back(nation);
     std::stable_sort(nations.begin(), nations.end(), [show_names](const NATION* a, const NATION* b) {
-        return show_names ? text_before(a->short_name, b->short_name)
-                          : text_before(a->name_nationality, b->name_nationality);
+        return (show_names ? compare_nations_by_short_name(a, b, 0) : compare_nations_by_nationality_name(a, b, 0)) < 0;
     });
     const auto add = [&](NATION& nation, bool separator) {
         WM_BUTTON* item = list.add_item(show_names ? nation.name.c_str() : nation.name_nationality.c_str(),
@@ -83,10 +76,8 @@ int32_t fill_city_picker_menu(WM_LIST_BOX& list, int32_t nation_id, std::string&
         list.select_index(1, true);
         return matches[0]->city_id;
     }
-    std::stable_sort(matches.begin(), matches.end(), [](const CITY* a, const CITY* b) {
-        const int32_t order = compare_text_folded(a->name.c_str(), b->name.c_str(), true);
-        return order != 0 ? order < 0 : a->city_id < b->city_id;
-    });
+    std::stable_sort(matches.begin(), matches.end(),
+                     [](const CITY* a, const CITY* b) { return compare_cities_by_name(a, b, 0) < 0; });
     list.add_item("(Select city)", 0, false);
     for (const CITY* city : matches) list.add_item(city_text(*city).c_str(), city->city_id, false);
     if (static_cast<int32_t>(matches.size()) >= CITY_PICKER_MATCHES) {

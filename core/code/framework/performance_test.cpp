@@ -155,8 +155,8 @@ void run_performance_test() {
         {
             TIMED_LINE line(labels[2]);
             for (int32_t i = 0; i < NUMBER_SORTS; ++i) {
-                copy.sort<PLAYER>(compare_players_by_person_id, 0);
-                copy.sort<PLAYER>(compare_players_by_team_league_id, 0);
+                copy.sort<PLAYER>(compare_players_by_id, 0);
+                copy.sort<PLAYER>(compare_players_by_team_league, 0);
             }
             line.write();
         }

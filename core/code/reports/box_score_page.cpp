@@ -20,6 +20,7 @@
 #include "reports/report_makers.h"
 #include "reports/templates_engine.h"
 #include "simulation/game/game.h"
+#include "simulation/game/game_player_order.h"
 #include "simulation/presentation/game_log_store.h"
 #include "zirk/text_encoding.h"
 
@@ -287,8 +288,8 @@ std::vector<int16_t> BOX_SCORE_WRITER::players_by_letter(int32_t side) const {
             list.push_back(static_cast<int16_t>(i));
     }
     std::stable_sort(list.begin(), list.end(), [this](int16_t a, int16_t b) {
-        return game_.players[static_cast<size_t>(a)].substitution_number <
-               game_.players[static_cast<size_t>(b)].substitution_number;
+        return compare_players_by_game_order(&game_.players[static_cast<size_t>(a)],
+                                             &game_.players[static_cast<size_t>(b)], 1) < 0;
     });
     return list;
 }

@@ -15,6 +15,7 @@
 #include "zirk/zirk_string.h"
 
 class DATA_IO;
+class DRAFT_LIST;
 class PLAYER;
 class TEAM;
 
@@ -90,6 +91,9 @@ struct DRAFT_RESERVED_AREAS {
 // still in the pool; an entry whose player is gone loses its link mark, and a linked entry taken takes
 // the entries linked after it off the team's list. Null when no entry's player is left in the pool.
 PLAYER* take_draft_list_player(TEAM& team, int32_t round, const PTRARRAY& pool);
+// The order of the entries of a team's draft lists: the round's list, then the rank in it, both with the flag
+// set the lowest first (the order they are drafted in) and clear the highest; equal 0.
+int16_t compare_draft_picks(const DRAFT_LIST* a, const DRAFT_LIST* b, int32_t flag);
 
 class DRAFT : public DATA_DEVICE_CLIENT {
 public:

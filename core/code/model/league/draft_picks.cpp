@@ -13,6 +13,7 @@
 #include "model/league/league_records.h"
 #include "model/league/value_ranking.h"
 #include "model/player/player.h"
+#include "model/player/player_comparators.h"
 #include "model/player/player_services.h"
 #include "model/player/position_ratings.h"
 #include "model/staff/coach.h"
@@ -106,9 +107,7 @@ bool drafts_by_predefined_value(const LEAGUE* league) {
 
 // Descending by the pre-defined draft value; ties by true talent value, then the higher id.
 bool before_by_predefined_value(const PLAYER* a, const PLAYER* b) {
-    if (a->career_extra_f != b->career_extra_f) return a->career_extra_f > b->career_extra_f;
-    if (a->values.talent_value != b->values.talent_value) return a->values.talent_value > b->values.talent_value;
-    return a->id > b->id;
+    return compare_players_by_historical_draft_value(a, b, 0) < 0;
 }
 
 // In a historical league whose roles follow real statistics, a candidate who
@@ -929,15 +928,23 @@ void DRAFT::end_draft() {
     pool.remove_all();
 }
 
+int16_t compare_draft_picks(const DRAFT_LIST* a, const DRAFT_LIST* b, int32_t flag) {
+    const auto order = [flag](int32_t x, int32_t y) -> int16_t {
+        if (x == y) return 0;
+        return static_cast<int16_t>((x < y) == (flag != 0) ? -1 : 1);
+    };
+    const int16_t c = order(a->list_number, b->list_number);
+    return c != 0 ? c : order(a->rank, b->rank);
+}
+
 PLAYER* take_draft_list_player(TEAM& team, int32_t round, const PTRARRAY& pool) {
     std::vector<DRAFT_LIST*> entries;
     for (int32_t i = 0; i < team.draft_lists.get_count(); ++i) {
         DRAFT_LIST* entry = team.draft_lists.get_as<DRAFT_LIST>(i);
         if (entry != nullptr && entry->list_number == round) entries.push_back(entry);
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const DRAFT_LIST* a, const DRAFT_LIST* b) {
-        return a->list_number != b->list_number ? a->list_number < b->list_number : a->rank < b->rank;
-    });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const DRAFT_LIST* a, const DRAFT_LIST* b) { return compare_draft_picks(a, b, 1) < 0; });
     for (size_t k = 0; k < entries.size(); ++k) {
         PLAYER* chosen = nullptr;
         for (int32_t i = 0; i < pool.get_count() && chosen == nullptr; ++i) {

@@ -190,7 +190,10 @@ void build_single_season_leaders(const LEAGUE& league, std::vector<PLAYER_SEASON
             list.push_back(entry);
         }
     });
-    sort_by(list, is_ascending_stat_code(code, false), [](const PLAYER_SEASON_LEADER& e) { return e.amount; });
+    const int32_t ascending = is_ascending_stat_code(code, false) ? 1 : 0;
+    std::stable_sort(list.begin(), list.end(), [ascending](const PLAYER_SEASON_LEADER& a, const PLAYER_SEASON_LEADER& b) {
+        return compare_league_leaders_by_amount(&a, &b, ascending) < 0;
+    });
 }
 
 void build_team_season_records(const LEAGUE& league, std::vector<TEAM_SEASON_ENTRY>& best,
@@ -212,10 +215,19 @@ void build_team_season_records(const LEAGUE& league, std::vector<TEAM_SEASON_ENT
         }
     }
     worst = best;
-    const bool lower_better = is_lower_better_team_code(code);
-    const auto value = [](const TEAM_SEASON_ENTRY& e) { return e.value; };
-    sort_by(best, lower_better, value);
-    sort_by(worst, !lower_better, value);
+    const int32_t lower_better = is_lower_better_team_code(code) ? 1 : 0;
+    const auto by_value = [](std::vector<TEAM_SEASON_ENTRY>& list, int32_t flag) {
+        std::stable_sort(list.begin(), list.end(), [flag](const TEAM_SEASON_ENTRY& a, const TEAM_SEASON_ENTRY& b) {
+            return compare_history_rows_by_value(&a, &b, flag) < 0;
+        });
+    };
+    by_value(best, lower_better);
+    by_value(worst, 1 - lower_better);
+}
+
+int16_t compare_history_rows_by_value(const TEAM_SEASON_ENTRY* a, const TEAM_SEASON_ENTRY* b, int32_t flag) {
+    if (a->value == b->value) return 0;
+    return static_cast<int16_t>((a->value < b->value) == (flag != 0) ? -1 : 1);
 }
 
 void build_career_leaders(const LEAGUE& league, PTRARRAY& list, int32_t code, int32_t position,

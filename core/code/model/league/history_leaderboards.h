@@ -22,6 +22,8 @@ struct TEAM_SEASON_ENTRY {
     int32_t year = 0;
     double value = 0.0;
 };
+// By value: the flag set puts the smallest first, clear the largest; no tie-break.
+int16_t compare_history_rows_by_value(const TEAM_SEASON_ENTRY* a, const TEAM_SEASON_ENTRY* b, int32_t flag);
 
 // The playing time a player needs to qualify for the rate categories of the lists at the position (the
 // pitcher's fielding asks a quarter): plate appearances, innings pitched and innings played in the field,

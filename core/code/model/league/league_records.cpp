@@ -109,7 +109,9 @@ void LEAGUE_HISTORY::rebuild_standings(const PTRARRAY* teams) {
             }
             if (records.size() < 2) continue;
             std::stable_sort(records.begin(), records.end(),
-                             [](const TEAM_HISTORY* a, const TEAM_HISTORY* b) { return a->pct > b->pct; });
+                             [](const TEAM_HISTORY* a, const TEAM_HISTORY* b) {
+                                 return compare_team_histories_by_pct(a, b, 0) < 0;
+                             });
             const TEAM_HISTORY& leader = *records.front();
             for (TEAM_HISTORY* record : records)
                 record->gb = record == &leader ? 0.0 : (leader.w - record->w) + (record->g - leader.g) * 0.5;

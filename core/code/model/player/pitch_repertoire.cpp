@@ -49,7 +49,7 @@ void sort_by_rating(pitch_entry (&list)[LIST_SIZE], int32_t count) {
     for (int32_t i = 1; i < count; ++i) {
         const pitch_entry entry = list[i];
         int32_t at = i;
-        for (; at > 0 && entry.rating > list[at - 1].rating; --at) list[at] = list[at - 1];
+        for (; at > 0 && compare_value_entries(&entry, &list[at - 1], 0) < 0; --at) list[at] = list[at - 1];
         list[at] = entry;
     }
 }
@@ -448,6 +448,11 @@ void choose_pitch_repertoire(PLAYER_RATINGS& ratings, const PLAYER_PROFILE& prof
         }
     }
     rate_pitches(misc.velocity, list, listed, wanted_stuff, pitches);
+}
+
+int16_t compare_value_entries(const pitch_entry* a, const pitch_entry* b, int32_t flag) {
+    if (a->rating == b->rating) return 0;
+    return static_cast<int16_t>((a->rating < b->rating) == (flag != 0) ? -1 : 1);
 }
 
 ZIRK_STRING get_repertoire_text(const PLAYER_RATINGS& ratings, bool best_only) {

@@ -17,6 +17,8 @@ struct pitch_entry {
     double share = 0.0;    // the generator's weight of the pitch (0: none yet)
     double level = 0.0;    // the generator's level when the pitch was last rated
 };
+// The pitches of a working list by rating: the flag set puts the lowest first, clear the highest; no tie-break.
+int16_t compare_value_entries(const pitch_entry* a, const pitch_entry* b, int32_t flag);
 
 // How many of the 12 true pitches (with talents: true pitch talents) are not 0.
 int32_t count_pitch_types(const PLAYER_RATINGS& ratings, bool talents);

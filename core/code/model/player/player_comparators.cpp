@@ -89,7 +89,7 @@ int16_t by_person_number(T va, T vb, const PERSON* a, const PERSON* b, int32_t f
 template <typename T>
 int16_t by_number_then_id(T va, T vb, const PLAYER* a, const PLAYER* b, int32_t flag) {
     const int16_t c = order(va, vb, flag);
-    return c != 0 ? c : compare_players_by_person_id(a, b, flag);
+    return c != 0 ? c : compare_players_by_id(a, b, flag);
 }
 
 const RATING_SET& shown(const PLAYER* player) { return player->ratings.shown_ratings; }
@@ -1438,6 +1438,10 @@ int16_t compare_players_by_draft_pick(const PLAYER* a, const PLAYER* b, int32_t 
     if (c == 0) c = order(a->draft_pick, b->draft_pick, ascending);
     return c != 0 ? c : compare_players_by_name(a, b, ascending);
 }
+int16_t compare_players_by_historical_draft_value(const PLAYER* a, const PLAYER* b, int32_t ascending) {
+    const int16_t c = order(a->career_extra_f, b->career_extra_f, ascending);
+    return c != 0 ? c : compare_players_by_talent_value(a, b, ascending);
+}
 
 int16_t compare_players_by_ai_work_value_a(const PLAYER* a, const PLAYER* b, int32_t ascending) {
     return by_working_value<&PLAYER_VALUES::offensive_value>(a, b, ascending);
@@ -1489,10 +1493,10 @@ int16_t compare_players_by_last_and_first_name(const PLAYER* a, const PLAYER* b,
     return by_first != 0 ? by_first : order(a->id, b->id, direction == 0 ? 1 : 0);
 }
 
-int16_t compare_players_by_person_id(const PLAYER* a, const PLAYER* b, int32_t direction) {
+int16_t compare_players_by_id(const PLAYER* a, const PLAYER* b, int32_t direction) {
     return order(a->id, b->id, direction);
 }
 
-int16_t compare_players_by_team_league_id(const PLAYER* a, const PLAYER* b, int32_t direction) {
+int16_t compare_players_by_team_league(const PLAYER* a, const PLAYER* b, int32_t direction) {
     return order(team_league_id(*a), team_league_id(*b), direction);
 }

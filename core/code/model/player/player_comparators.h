@@ -26,8 +26,11 @@ int16_t compare_players_by_nickname(const PLAYER* a, const PLAYER* b, int32_t fl
 int16_t compare_persons_by_name(const PERSON* a, const PERSON* b, int32_t flag);
 // Numbers: flag 0 the higher id first; no tie-break.
 int16_t compare_persons_by_id(const PERSON* a, const PERSON* b, int32_t flag);
+int16_t compare_players_by_id(const PLAYER* a, const PLAYER* b, int32_t flag);
 int16_t compare_players_by_team_id(const PLAYER* a, const PLAYER* b, int32_t flag);
 int16_t compare_players_by_organization_id(const PLAYER* a, const PLAYER* b, int32_t flag);
+// The league of his team (looked up by its id; 0 without a team or when it is not found); no tie-break.
+int16_t compare_players_by_team_league(const PLAYER* a, const PLAYER* b, int32_t flag);
 
 // --- Personal data (ties by compare_persons_by_name) ------------------------------------
 // Date of birth: flag 0 the latest first.
@@ -357,6 +360,8 @@ int16_t compare_players_by_second_sort_key(const PLAYER* a, const PLAYER* b, int
 int16_t compare_players_by_prospect_rank(const PLAYER* a, const PLAYER* b, int32_t ascending);
 // Draft round, then pick, then name.
 int16_t compare_players_by_draft_pick(const PLAYER* a, const PLAYER* b, int32_t ascending);
+// The draft value the historical import gave him (career_extra_f), then compare_players_by_talent_value.
+int16_t compare_players_by_historical_draft_value(const PLAYER* a, const PLAYER* b, int32_t ascending);
 
 // By one field of working_values (the computer's own judgement), ties by player id: overall value
 // (c), offensive value (a), pitching value (b), talent (d), pitching value versus left-handed batters,
@@ -373,10 +378,6 @@ int16_t compare_players_by_ai_work_career_value(const PLAYER* a, const PLAYER* b
 // then last name; or last name, then first name, then the lower player id.
 int16_t compare_players_by_first_and_last_name(const PLAYER* a, const PLAYER* b, int32_t direction);
 int16_t compare_players_by_last_and_first_name(const PLAYER* a, const PLAYER* b, int32_t direction);
-// By number with direction 0 the largest first, no tie-break: the player's id (the family's
-// player-id order), or the league of his team (0 for none).
-int16_t compare_players_by_person_id(const PLAYER* a, const PLAYER* b, int32_t direction);
-int16_t compare_players_by_team_league_id(const PLAYER* a, const PLAYER* b, int32_t direction);
 
 // --- The player list's order by column ---------------------------------------------------
 using PLAYER_COMPARATOR = int16_t (*)(const PLAYER* a, const PLAYER* b, int32_t flag);

@@ -10,17 +10,23 @@ class BASIC_BATTING_STATS;
 class BASIC_PITCHING_STATS;
 class BASIC_FIELDING_STATS;
 
-// Year ascending when ascending is set (descending otherwise), then level id
-// descending, then league id descending.
+// Year ascending when ascending is set (descending otherwise), then
+// compare_stat_lines_by_level.
 int16_t compare_stat_lines_by_year(const BASIC_BATTING_STATS* a, const BASIC_BATTING_STATS* b,
                                    int32_t ascending);
 int16_t compare_stat_lines_by_year(const BASIC_PITCHING_STATS* a, const BASIC_PITCHING_STATS* b,
                                    int32_t ascending);
+// Level id, then league id, the higher first whatever the flag.
+int16_t compare_stat_lines_by_level(const BASIC_BATTING_STATS* a, const BASIC_BATTING_STATS* b, int32_t flag);
+int16_t compare_stat_lines_by_level(const BASIC_PITCHING_STATS* a, const BASIC_PITCHING_STATS* b, int32_t flag);
 
-// Year ascending when ascending is set (descending otherwise), then position,
-// level id and league id ascending.
+// Year ascending when ascending is set (descending otherwise), then position
+// ascending, then compare_fielding_stat_lines_by_level.
 int16_t compare_fielding_stat_lines_by_year(const BASIC_FIELDING_STATS* a, const BASIC_FIELDING_STATS* b,
                                             int32_t ascending);
+// Level id, then league id, the lower first whatever the flag.
+int16_t compare_fielding_stat_lines_by_level(const BASIC_FIELDING_STATS* a, const BASIC_FIELDING_STATS* b,
+                                             int32_t flag);
 
 // The folded comparison (compare_text_folded) of b's text with a's, so that
 // ascending use sorts names in reverse; null counts as the empty text.

@@ -37,13 +37,23 @@ uint32_t mark_of(int32_t game_id, int32_t player_id) {
 }
 
 // Whether the entry comes ahead of the other in a list: the higher value first, among equal values the
-// later date first.
+// later day first.
 bool ranks_ahead(const RECORD_ENTRY& entry, const RECORD_ENTRY& other) {
-    if (entry.value != other.value) return entry.value > other.value;
-    return entry.date.is_later_than(other.date);
+    return compare_record_book_entries(&entry, &other, 0) < 0;
 }
 
 }  // namespace
+
+int16_t compare_record_book_entries_by_date(const RECORD_ENTRY* a, const RECORD_ENTRY* b, int32_t flag) {
+    if (a->date.is_same_day(b->date)) return 0;
+    const int16_t later = a->date.is_later_than(b->date) ? 1 : -1;
+    return static_cast<int16_t>(flag != 0 ? later : -later);
+}
+
+int16_t compare_record_book_entries(const RECORD_ENTRY* a, const RECORD_ENTRY* b, int32_t flag) {
+    if (a->value == b->value) return compare_record_book_entries_by_date(a, b, flag);
+    return static_cast<int16_t>((a->value < b->value) == (flag != 0) ? -1 : 1);
+}
 
 // --- RECORD_ENTRY ---------------------------------------------------------------------
 

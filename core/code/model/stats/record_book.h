@@ -66,6 +66,13 @@ public:
     int32_t game_id = 0;  // the scheduled game it was set in
 };
 
+// The orders of a book's lists: by value (the flag set puts the smallest first, clear the largest), equal values
+// by compare_record_book_entries_by_date with the same flag; by date alone (day, month and year: the flag set
+// puts the earliest first, clear the latest; entries of one day compare equal). A list is kept in the order
+// of compare_record_book_entries with the flag clear.
+int16_t compare_record_book_entries(const RECORD_ENTRY* a, const RECORD_ENTRY* b, int32_t flag);
+int16_t compare_record_book_entries_by_date(const RECORD_ENTRY* a, const RECORD_ENTRY* b, int32_t flag);
+
 // What the book needs to know of the game being played: its id, its type
 // (0 regular season, 2 spring training, 3 playoffs, 4 All-Star game) and its
 // innings so far.

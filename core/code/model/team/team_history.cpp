@@ -343,3 +343,8 @@ void get_former_names(const TEAM& team, ZIRK_STRING& out) {
         out.append(candidate.c_str());
     }
 }
+
+int16_t compare_team_histories_by_pct(const TEAM_HISTORY* a, const TEAM_HISTORY* b, int32_t flag) {
+    if (a->pct == b->pct) return 0;
+    return static_cast<int16_t>((a->pct < b->pct) == (flag != 0) ? -1 : 1);
+}

@@ -127,6 +127,9 @@ public:
 // A new empty season record, as the stored lists of season records make each element they read.
 inline TEAM_HISTORY* make_team_history() { return new TEAM_HISTORY(0); }
 
+// By the winning percentage: the flag set puts the lowest first, clear the highest; no tie-break.
+int16_t compare_team_histories_by_pct(const TEAM_HISTORY* a, const TEAM_HISTORY* b, int32_t flag);
+
 // --- A team's queries over its season records ----------------------------------------
 
 class TEAM;

@@ -230,8 +230,13 @@ void build_team_season_leader_list(TEAM& team, std::vector<PLAYER_SEASON_LEADER>
             list.push_back(entry);
         }
     });
-    const bool ascending = is_ascending_stat_code(code, false);
+    const int32_t ascending = is_ascending_stat_code(code, false) ? 1 : 0;
     std::stable_sort(list.begin(), list.end(), [ascending](const PLAYER_SEASON_LEADER& a, const PLAYER_SEASON_LEADER& b) {
-        return ascending ? a.amount < b.amount : a.amount > b.amount;
+        return compare_league_leaders_by_amount(&a, &b, ascending) < 0;
     });
+}
+
+int16_t compare_league_leaders_by_amount(const PLAYER_SEASON_LEADER* a, const PLAYER_SEASON_LEADER* b, int32_t flag) {
+    if (a->amount == b->amount) return 0;
+    return static_cast<int16_t>((a->amount < b->amount) == (flag != 0) ? -1 : 1);
 }

@@ -25,6 +25,8 @@ struct PLAYER_SEASON_LEADER {
     uint8_t sub_league_id = 255;  // 255: every sub-league
     double amount = 0.0;          // the statistic's figure of that season; 0 for a code without one
 };
+// By amount: the flag set puts the smallest first, clear the largest; no tie-break.
+int16_t compare_league_leaders_by_amount(const PLAYER_SEASON_LEADER* a, const PLAYER_SEASON_LEADER* b, int32_t flag);
 
 // The team's leaders of one season (year 0: its league's current season, examining only players who are
 // not retired, with the team's games played as the season's length). position 0 means any; kind:

@@ -125,6 +125,15 @@ public:
     int32_t nation_id = 0;
 };
 
-// The nations by short name, byte by byte (case and accents count): flag 0
-// A..Z, set Z..A; a nation whose short name has no text compares equal to any.
+// The nations by short name or by nationality name, byte by byte (case and
+// accents count): flag 0 A..Z, set Z..A; a nation whose name has no text
+// compares equal to any.
 int16_t compare_nations_by_short_name(const NATION* a, const NATION* b, int32_t flag);
+int16_t compare_nations_by_nationality_name(const NATION* a, const NATION* b, int32_t flag);
+// By nation_id: the flag set puts the lower first (the world's own order of its nations), clear the higher.
+int16_t compare_nations_by_id(const NATION* a, const NATION* b, int32_t flag);
+// The cities by name (accents folded, case ignored), A..Z with the flag clear,
+// equal names the higher city_id first whatever the flag; by population, the
+// flag set the smallest first, no tie-break.
+int16_t compare_cities_by_name(const CITY* a, const CITY* b, int32_t flag);
+int16_t compare_cities_by_population(const CITY* a, const CITY* b, int32_t flag);

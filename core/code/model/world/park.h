@@ -138,3 +138,6 @@ public:
     uint8_t deleted = 0;
     PARK_PICTURE image;  // the picture last loaded (not stored)
 };
+
+// The parks by name, byte by byte: flag 0 A..Z, set Z..A; a park whose name has no text compares equal to any.
+int16_t compare_parks_by_name(const PARK* a, const PARK* b, int32_t flag);

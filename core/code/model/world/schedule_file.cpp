@@ -77,14 +77,38 @@ int32_t first_element_line(const FOLDER& folder, const char* name) {
     return 1 + static_cast<int32_t>(std::count(head.begin(), head.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
 }
 
-struct NUMBERED_TEAM {
-    int32_t sub_league = 0;
-    int32_t division = 0;
-    std::string name;  // lower case
-    int32_t team_id = 0;
-};
+int16_t ascending(int32_t a, int32_t b) { return a == b ? 0 : (a < b ? -1 : 1); }
+
+int16_t by_keys(const SCHEDULE_ROW* a, const SCHEDULE_ROW* b) {
+    const int16_t c = ascending(a->first_key, b->first_key);
+    return c != 0 ? c : ascending(a->second_key, b->second_key);
+}
+
+// The club's name in lower case into the text ("" for an unknown club).
+void lower_case_name(int32_t team_id, std::string& text) {
+    const TEAM* team = lookups().team(team_id);
+    text.assign(team != nullptr ? team->name.c_str() : "");
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+}
 
 }  // namespace
+
+int16_t compare_schedule_rows(const SCHEDULE_ROW* a, const SCHEDULE_ROW* b) {
+    const int16_t c = by_keys(a, b);
+    return c != 0 ? c : ascending(a->team_id, b->team_id);
+}
+
+int16_t compare_schedule_rows_by_team_name(const SCHEDULE_ROW* a, const SCHEDULE_ROW* b) {
+    const int16_t c = by_keys(a, b);
+    if (c != 0) return c;
+    static std::string name_a;
+    static std::string name_b;
+    lower_case_name(a->team_id, name_a);
+    lower_case_name(b->team_id, name_b);
+    return ascending(std::strcmp(name_a.c_str(), name_b.c_str()), 0);
+}
 
 // --- Reading ----------------------------------------------------------------------------
 
@@ -163,7 +187,7 @@ void SCHEDULE_PARSER::report_error(const char* message, const char* context, int
 // --- Team numbering ------------------------------------------------------------------------
 
 std::vector<int32_t> schedule_team_numbering(const LEAGUE& league, int32_t sub_league_index) {
-    std::vector<NUMBERED_TEAM> entries;
+    std::vector<SCHEDULE_ROW> entries;
     for (int32_t s = 0; s < league.sub_leagues.get_count(); ++s) {
         if (sub_league_index != -1 && s != sub_league_index) continue;
         const SUB_LEAGUE* sub_league = league.get_sub_league(s);
@@ -172,28 +196,17 @@ std::vector<int32_t> schedule_team_numbering(const LEAGUE& league, int32_t sub_l
             for (int32_t slot = 0; division != nullptr && slot < division->get_team_count(); ++slot) {
                 const TEAM* team = lookups().team(division->get_team_id(slot));
                 if (team == nullptr) continue;
-                NUMBERED_TEAM entry;
-                entry.sub_league = s;
-                entry.division = d;
-                entry.name = team->name.c_str();
-                for (char& c : entry.name) {
-                    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-                }
-                entry.team_id = team->team_id;
-                entries.push_back(std::move(entry));
+                entries.push_back({static_cast<int16_t>(s), static_cast<int16_t>(d), team->team_id});
             }
         }
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const NUMBERED_TEAM& a, const NUMBERED_TEAM& b) {
-        if (a.sub_league != b.sub_league) return a.sub_league < b.sub_league;
-        if (a.division != b.division) return a.division < b.division;
-        const int c = std::strcmp(a.name.c_str(), b.name.c_str());
-        if (c != 0) return c < 0;
-        return a.team_id < b.team_id;
+    // Clubs of one name stay in the order of their divisions.
+    std::stable_sort(entries.begin(), entries.end(), [](const SCHEDULE_ROW& a, const SCHEDULE_ROW& b) {
+        return compare_schedule_rows_by_team_name(&a, &b) < 0;
     });
     std::vector<int32_t> ids;
     ids.reserve(entries.size());
-    for (const NUMBERED_TEAM& entry : entries) ids.push_back(entry.team_id);
+    for (const SCHEDULE_ROW& entry : entries) ids.push_back(entry.team_id);
     return ids;
 }
 

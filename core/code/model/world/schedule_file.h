@@ -83,6 +83,17 @@ private:
 // (number = index + 1): of one sub-league, or of all for -1.
 std::vector<int32_t> schedule_team_numbering(const LEAGUE& league, int32_t sub_league_index);
 
+// A team's place in the tables of schedules: two order keys (its sub-league and division) and its id.
+struct SCHEDULE_ROW {
+    int16_t first_key = 0;
+    int16_t second_key = 0;
+    int32_t team_id = 0;
+};
+// Both keys, then the team id, all ascending.
+int16_t compare_schedule_rows(const SCHEDULE_ROW* a, const SCHEDULE_ROW* b);
+// Both keys ascending, then the club's name (lower-cased, byte by byte) A..Z.
+int16_t compare_schedule_rows_by_team_name(const SCHEDULE_ROW* a, const SCHEDULE_ROW* b);
+
 // Checks a schedule file against a league (or one of its sub-leagues) and
 // replaces that league's season games by the file's games.
 class SCHEDULE_IMPORTER {

@@ -47,3 +47,6 @@ public:
     int32_t distance = 0;    // working distance of callers ranking schools; not stored
     int32_t school_id = 0;
 };
+
+// By the distance a caller filled in: the flag set puts the nearest first, clear the farthest; no tie-break.
+int16_t compare_schools_by_distance(const SCHOOL* a, const SCHOOL* b, int32_t flag);

@@ -56,7 +56,7 @@ SCHOOL* WORLD::pick_school(int32_t city_id, bool college, int32_t league_id, int
             by_distance.push_back(school);
         }
         std::stable_sort(by_distance.begin(), by_distance.end(),
-                         [](const SCHOOL* a, const SCHOOL* b) { return a->distance < b->distance; });
+                         [](const SCHOOL* a, const SCHOOL* b) { return compare_schools_by_distance(a, b, 1) < 0; });
         for (size_t i = 0; i < by_distance.size(); ++i) {
             if (i >= NEAREST_SCHOOLS && by_distance[i]->distance >= NEAR_HOME_MILES) break;
             candidates.push_back(by_distance[i]);

@@ -141,10 +141,8 @@ std::vector<PARK*> parks_by_name(DATABASE& db) {
         auto* park = static_cast<PARK*>(db.parks.get(i));
         if (park != nullptr && park->deleted == 0 && !park->name.is_empty()) parks.push_back(park);
     }
-    std::stable_sort(parks.begin(), parks.end(), [](const PARK* a, const PARK* b) {
-        const int order = std::strcmp(a->name.c_str(), b->name.c_str());
-        return order != 0 ? order < 0 : a->park_id < b->park_id;
-    });
+    std::stable_sort(parks.begin(), parks.end(),
+                     [](const PARK* a, const PARK* b) { return compare_parks_by_name(a, b, 0) < 0; });
     return parks;
 }
 

@@ -297,7 +297,7 @@ void TEAM_PAGE::build_team_editor_tab() {
         if (park != nullptr && park->deleted == 0 && !park->name.is_empty()) parks.push_back(park);
     }
     std::stable_sort(parks.begin(), parks.end(),
-                     [](const PARK* a, const PARK* b) { return std::string(a->name.c_str()) < b->name.c_str(); });
+                     [](const PARK* a, const PARK* b) { return compare_parks_by_name(a, b, 0) < 0; });
     WM_LIST_BOX* chooser = choice_box(page_handle_callback, F_PARK, 0);
     for (const PARK* park : parks) chooser->add_item(park->name.c_str(), park->park_id, false);
     chooser->select_value(team->park_id, true);

@@ -25,27 +25,32 @@ struct COUNTS {
     int32_t all = 0, away = 0, home = 0;
 };
 
-struct OPPONENT {
+// The three leading keys of a row of the evaluation: the team's sub-league, its division and its id.
+struct EVALUATION_ROW {
     int32_t sub_league = 0;
     int32_t division = 0;
     int32_t team_id = 0;
+};
+
+struct OPPONENT : EVALUATION_ROW {
     COUNTS games;
     std::array<COUNTS, 8> by_weekday{};  // 1 Sunday .. 7 Saturday
 };
 
-struct TEAM_RECORD {
-    int32_t team_id = 0;
-    int32_t sub_league = 0;
-    int32_t division = 0;
+struct TEAM_RECORD : EVALUATION_ROW {
     std::vector<OPPONENT> opponents;
 };
 
-template <typename RECORD>
-bool by_place(const RECORD& a, const RECORD& b) {
-    if (a.sub_league != b.sub_league) return a.sub_league < b.sub_league;
-    if (a.division != b.division) return a.division < b.division;
-    return a.team_id < b.team_id;
+// The three leading keys, all ascending.
+int16_t compare_schedule_evaluation_rows(const EVALUATION_ROW* a, const EVALUATION_ROW* b) {
+    const int32_t x[3] = {a->sub_league, a->division, a->team_id};
+    const int32_t y[3] = {b->sub_league, b->division, b->team_id};
+    for (int32_t i = 0; i < 3; ++i)
+        if (x[i] != y[i]) return x[i] < y[i] ? -1 : 1;
+    return 0;
 }
+
+bool by_place(const EVALUATION_ROW& a, const EVALUATION_ROW& b) { return compare_schedule_evaluation_rows(&a, &b) < 0; }
 
 void set_weekday_tokens(TEMPLATES_ENGINE* line, const std::array<COUNTS, 8>& days) {
     COUNTS sum;
@@ -148,10 +153,10 @@ ZIRK_STRING build_league_schedule_evaluation(int32_t league_id) {
                 ++day.home;
             }
         }
-        std::stable_sort(record.opponents.begin(), record.opponents.end(), by_place<OPPONENT>);
+        std::stable_sort(record.opponents.begin(), record.opponents.end(), by_place);
         records.push_back(std::move(record));
     }
-    std::stable_sort(records.begin(), records.end(), by_place<TEAM_RECORD>);
+    std::stable_sort(records.begin(), records.end(), by_place);
 
     LEAGUE_PAGE p;
     if (!begin_league_page(p, league_id, "_schedule_evaluation.html", "league_schedule_evaluation_page_header.tpl"))

@@ -7,6 +7,7 @@
 #include "database/database.h"
 #include "model/league/league.h"
 #include "model/team/team.h"
+#include "model/world/schedule_file.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "model/world/world_services.h"
@@ -94,20 +95,20 @@ ZIRK_STRING build_schedule_grid_report(int32_t league_id) {
 
     PTRARRAY list(32, 32);
     p.league->get_teams(list);
-    std::vector<TEAM*> teams;
-    for (int32_t i = 0; i < list.get_count(); ++i)
-        if (TEAM* team = list.get_as<TEAM>(i)) teams.push_back(team);
-    for (TEAM* team : teams) team->sort_key = p.league->get_team_division_index(team->sub_league_id, team->team_id);
-    std::stable_sort(teams.begin(), teams.end(), [](const TEAM* a, const TEAM* b) {
-        if (a->sub_league_id != b->sub_league_id) return a->sub_league_id < b->sub_league_id;
-        if (a->sort_key != b->sort_key) return a->sort_key < b->sort_key;
-        return a->team_id < b->team_id;
-    });
+    std::vector<SCHEDULE_ROW> teams;
+    for (int32_t i = 0; i < list.get_count(); ++i) {
+        if (const TEAM* team = list.get_as<TEAM>(i)) {
+            const int32_t division = p.league->get_team_division_index(team->sub_league_id, team->team_id);
+            teams.push_back({static_cast<int16_t>(team->sub_league_id), static_cast<int16_t>(division), team->team_id});
+        }
+    }
+    std::stable_sort(teams.begin(), teams.end(),
+                     [](const SCHEDULE_ROW& a, const SCHEDULE_ROW& b) { return compare_schedule_rows(&a, &b) < 0; });
     std::vector<COLUMN> columns;
-    for (const TEAM* team : teams) {
+    for (const SCHEDULE_ROW& team : teams) {
         COLUMN column;
-        column.team_id = team->team_id;
-        column.abbr = gs_game_database->get_team_abbreviation(team->team_id).c_str();
+        column.team_id = team.team_id;
+        column.abbr = gs_game_database->get_team_abbreviation(team.team_id).c_str();
         columns.push_back(column);
     }
     auto column_of = [&](int32_t team_id) -> COLUMN* {

@@ -8,6 +8,7 @@
 #include "database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/stats/player_line_sorting.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
 #include "model/world/world.h"
@@ -149,11 +150,8 @@ void write_table(PLAYER& player, const CAREER_TABLE& table, const KIND_OPS<LINE,
             const LINE* l = kind.lines.template get_as<LINE>(i);
             if (l != nullptr && takes_split(table, l->split_id) && takes_level(table, l->level_id)) chosen.push_back(l);
         }
-        std::stable_sort(chosen.begin(), chosen.end(), [](const LINE* a, const LINE* b) {
-            if (a->year != b->year) return a->year < b->year;
-            if (a->level_id != b->level_id) return a->level_id > b->level_id;
-            return a->league_id > b->league_id;
-        });
+        std::stable_sort(chosen.begin(), chosen.end(),
+                         [](const LINE* a, const LINE* b) { return compare_stat_lines_by_year(a, b, 1) < 0; });
         std::vector<const LINE*> season;
         auto write_season_total = [&]() {
             if (season.empty()) return;

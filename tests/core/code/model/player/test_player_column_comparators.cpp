@@ -78,7 +78,7 @@ TEST(PlayerColumnComparators, NamesNumbersAndTheirTies) {
         // Equal contact: names A..Z under the largest-first flag, Z..A under the smallest-first one.
         {"contact largest first", compare_players_by_contact, 0, {1, 5, 2, 4, 3}},
         {"contact smallest first", compare_players_by_contact, 1, {4, 3, 2, 5, 1}},
-        {"id", compare_players_by_person_id, 0, {5, 4, 3, 2, 1}},
+        {"id", compare_players_by_id, 0, {5, 4, 3, 2, 1}},
     };
     for (const CASE& c : cases) EXPECT_EQ(w.sorted(c.comparator, c.flag), c.ids) << c.what;
 

@@ -66,10 +66,10 @@ TEST(PlayerComparators, NamesAndNumbersSortTheListPanelsWay) {
         {"first, last", compare_players_by_first_and_last_name, 0, {3, 4, 1, 2, 5}},
         {"last, first, id", compare_players_by_last_and_first_name, 0, {5, 3, 4, 1, 2}},
         {"last, first, id from Z", compare_players_by_last_and_first_name, 1, {2, 1, 4, 3, 5}},
-        {"person id", compare_players_by_person_id, 0, {5, 4, 3, 2, 1}},
-        {"person id ascending", compare_players_by_person_id, 1, {1, 2, 3, 4, 5}},
+        {"person id", compare_players_by_id, 0, {5, 4, 3, 2, 1}},
+        {"person id ascending", compare_players_by_id, 1, {1, 2, 3, 4, 5}},
         // No team and a team that is gone both count as league 0.
-        {"team's league", compare_players_by_team_league_id, 0, {1, 5, 3, 2, 4}},
+        {"team's league", compare_players_by_team_league, 0, {1, 5, 3, 2, 4}},
     };
     for (const CASE& c : cases) EXPECT_EQ(sorted_ids(world, 5, c.comparator, c.direction), c.ids) << c.name;
 }

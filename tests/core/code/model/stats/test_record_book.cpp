@@ -99,10 +99,12 @@ TEST(RecordBookSubmit, EqualValueDisplacesTheOldestEntryOfThatValue) {
     }
 }
 
-// Among equal values the later date ranks first, whichever part of the date makes it later: each date of
-// the table is later than the one before by one part, all parts after it at their highest before. A full
-// list then places an equal value between them and drops the oldest, and refuses one older than all.
-TEST(RecordBookSubmit, AmongEqualValuesTheLaterDateRanksFirst) {
+// Among equal values the later day ranks first, whichever part of the date makes it later: each date of
+// the table is later than the one before by one part, all parts after it at their highest before. The hour,
+// minute and second do not count: among the entries of one day the newest offer ranks first. A full list
+// then places an equal value of that day ahead of that day's entries and drops the oldest, and refuses one
+// older than all.
+TEST(RecordBookSubmit, AmongEqualValuesTheLaterDayRanksFirst) {
     const auto at = [](int32_t month, int32_t year, int32_t day, int32_t hour, int32_t minute,
                        int32_t second) {
         CALENDAR_DATE date;
@@ -128,15 +130,16 @@ TEST(RecordBookSubmit, AmongEqualValuesTheLaterDateRanksFirst) {
     }
     std::vector<int32_t> players = players_in(book, RECORD_HITS, 0);
     ASSERT_EQ(players.size(), 25u);
+    // Players 4 to 7 set theirs on one day, in the order 4, 7, 6, 5.
     EXPECT_EQ(std::vector<int32_t>(players.begin() + 18, players.end()),
-              (std::vector<int32_t>{7, 6, 5, 4, 3, 2, 1}));
+              (std::vector<int32_t>{5, 6, 7, 4, 3, 2, 1}));
 
-    // Between the day before and the hour before: behind player 4, and the oldest drops out.
+    // Earlier on that day than all of them, but the newest offer of the day: first, and the oldest drops out.
     offer(book, 50, RECORD_HITS, 3, game(50), at(7, 2030, 10, 0, 0, 0));
     players = players_in(book, RECORD_HITS, 0);
     ASSERT_EQ(players.size(), 25u);
     EXPECT_EQ(std::vector<int32_t>(players.begin() + 18, players.end()),
-              (std::vector<int32_t>{7, 6, 5, 4, 50, 3, 2}));
+              (std::vector<int32_t>{50, 5, 6, 7, 4, 3, 2}));
 
     // Older than every equal value in the full list: it does not make the list.
     offer(book, 51, RECORD_HITS, 3, game(51), at(1, 2029, 1, 0, 0, 0));
@@ -180,8 +183,8 @@ TEST(RecordBookSubmit, ResubmittedPlayerAndGameMovesHisEntry) {
 }
 
 // A long run of offers from a few players in a few games (several games on one date, counts that rise,
-// tie and fall again) against the rule itself: the list holds the best 25 values, the newest first among
-// equal values; a player's entry of a game takes his new count and its new place; a full list takes no
+// tie and fall again) against the rule itself: the list holds the best 25 values, the latest day first among
+// equal values (on one day the newest offer first); a player's entry of a game takes his new count and its new place; a full list takes no
 // value below its last one. With many players in many games most offers come from a player with no entry
 // of that game while entries keep leaving the list.
 TEST(RecordBookSubmit, ARunOfOffersKeepsTheBestValuesInTheirOrder) {
@@ -191,8 +194,10 @@ TEST(RecordBookSubmit, ARunOfOffersKeepsTheBestValuesInTheirOrder) {
         int32_t value;
         CALENDAR_DATE date;
     };
+    // Among equal values the later day first; the hour does not count.
     const auto ranks_ahead = [](const KEPT& entry, int32_t value, const CALENDAR_DATE& date) {
-        return entry.value != value ? entry.value > value : entry.date.is_later_than(date);
+        if (entry.value != value) return entry.value > value;
+        return !entry.date.is_same_day(date) && entry.date.is_later_than(date);
     };
     struct SHAPE {
         uint32_t players;

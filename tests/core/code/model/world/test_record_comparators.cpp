@@ -1,5 +1,7 @@
-// The orders of the smaller records: nations by the bytes of their short names, league events by day,
-// messages by day with the higher id first on one day in both directions.
+// The orders of the smaller records: nations by the bytes of their names and by id, parks by the bytes of
+// their names, cities by folded name (the higher id first among equal names in both directions) and by
+// population, schools by distance, league events by day, messages by day with the higher id first on one day
+// in both directions.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +12,8 @@
 #include "model/league/league_records.h"
 #include "model/news/mail_message.h"
 #include "model/world/nation.h"
+#include "model/world/park.h"
+#include "model/world/school.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/scheduled_game_orders.h"
 #include "zirk/ptrarray.h"
@@ -41,6 +45,82 @@ TEST(RecordComparators, NationsByTheBytesOfTheirShortNames) {
     EXPECT_EQ(names, (std::vector<std::string>{"Angola", "Ireland", "Zambia", "iceland", "\xC5land"}));
     NATION unnamed;
     EXPECT_EQ(compare_nations_by_short_name(&unnamed, nations[0].get(), 0), 0);
+}
+
+TEST(RecordComparators, WorldRecordsByNameAndByNumber) {
+    std::vector<std::unique_ptr<NATION>> nations;
+    const struct {
+        int32_t id;
+        const char* nationality;
+    } nation_rows[] = {{3, "dutch"}, {1, "Swiss"}, {2, "Danish"}};
+    for (const auto& row : nation_rows) {
+        nations.push_back(std::make_unique<NATION>());
+        nations.back()->nation_id = row.id;
+        nations.back()->name_nationality = row.nationality;
+    }
+    std::vector<std::unique_ptr<PARK>> parks;
+    for (const char* name : {"Riverside", "oak park", "Oak Park"}) {
+        parks.push_back(std::make_unique<PARK>());
+        parks.back()->name = name;
+    }
+    std::vector<std::unique_ptr<CITY>> cities;
+    const struct {
+        int32_t id;
+        const char* name;
+        int32_t population;
+    } city_rows[] = {{1, "springfield", 900}, {2, "Albany", 70}, {3, "Springfield", 70}, {4, "boston", 5000}};
+    for (const auto& row : city_rows) {
+        cities.push_back(std::make_unique<CITY>());
+        cities.back()->city_id = row.id;
+        cities.back()->name = row.name;
+        cities.back()->population = row.population;
+    }
+    std::vector<std::unique_ptr<SCHOOL>> schools;
+    for (int32_t distance : {40, 5, 40, 12}) {
+        schools.push_back(std::make_unique<SCHOOL>());
+        schools.back()->school_id = static_cast<int32_t>(schools.size());
+        schools.back()->distance = distance;
+    }
+    const auto nation_ids = [&](int16_t (*comparator)(const NATION*, const NATION*, int32_t), int32_t flag) {
+        std::vector<int32_t> out;
+        for (NATION* n : record_comparator_sorted(nations, comparator, flag)) out.push_back(n->nation_id);
+        return out;
+    };
+    const auto park_names = [&](int32_t flag) {
+        std::vector<std::string> out;
+        for (PARK* p : record_comparator_sorted(parks, compare_parks_by_name, flag)) out.push_back(p->name.c_str());
+        return out;
+    };
+    const auto city_ids = [&](int16_t (*comparator)(const CITY*, const CITY*, int32_t), int32_t flag) {
+        std::vector<int32_t> out;
+        for (CITY* c : record_comparator_sorted(cities, comparator, flag)) out.push_back(c->city_id);
+        return out;
+    };
+    const auto school_ids = [&](int32_t flag) {
+        std::vector<int32_t> out;
+        for (SCHOOL* s : record_comparator_sorted(schools, compare_schools_by_distance, flag)) out.push_back(s->school_id);
+        return out;
+    };
+    // Nationality names by their bytes, capitals first; a nation without one compares equal to any.
+    EXPECT_EQ(nation_ids(compare_nations_by_nationality_name, 0), (std::vector<int32_t>{2, 1, 3}));
+    EXPECT_EQ(nation_ids(compare_nations_by_nationality_name, 1), (std::vector<int32_t>{3, 1, 2}));
+    NATION stateless;
+    EXPECT_EQ(compare_nations_by_nationality_name(&stateless, nations[0].get(), 0), 0);
+    EXPECT_EQ(nation_ids(compare_nations_by_id, 1), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(nation_ids(compare_nations_by_id, 0), (std::vector<int32_t>{3, 2, 1}));
+    // Park names by their bytes; an unnamed park compares equal to any.
+    EXPECT_EQ(park_names(0), (std::vector<std::string>{"Oak Park", "Riverside", "oak park"}));
+    EXPECT_EQ(park_names(1), (std::vector<std::string>{"oak park", "Riverside", "Oak Park"}));
+    PARK unnamed;
+    EXPECT_EQ(compare_parks_by_name(&unnamed, parks[0].get(), 1), 0);
+    // City names without case: equal names put the higher id first in both directions.
+    EXPECT_EQ(city_ids(compare_cities_by_name, 0), (std::vector<int32_t>{2, 4, 3, 1}));
+    EXPECT_EQ(city_ids(compare_cities_by_name, 1), (std::vector<int32_t>{3, 1, 4, 2}));
+    // Population numbers: equal ones keep their order.
+    EXPECT_EQ(city_ids(compare_cities_by_population, 0), (std::vector<int32_t>{4, 1, 2, 3}));
+    EXPECT_EQ(city_ids(compare_cities_by_population, 1), (std::vector<int32_t>{2, 3, 1, 4}));
+    EXPECT_EQ(school_ids(1), (std::vector<int32_t>{2, 4, 1, 3}));
+    EXPECT_EQ(school_ids(0), (std::vector<int32_t>{1, 3, 4, 2}));
 }
 
 TEST(RecordComparators, EventsAndMessagesByDay) {

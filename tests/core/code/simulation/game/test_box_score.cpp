@@ -1,12 +1,14 @@
 // Tests of the box-score decision: which finished games leave a page, and the page's name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game_fixture.h"
 #include "simulation/game/game.h"
+#include "simulation/game/game_player_order.h"
 #include "simulation/game/game_presentation.h"
 
 namespace {
@@ -86,6 +88,23 @@ TEST(BoxScore, TheFinishedGameHandsItsPageToTheMaker) {
         EXPECT_EQ(recorder.pages, setting == 0 ? named : none);
         EXPECT_EQ(recorder.left_out, setting == 0 ? none : named);
     }
+}
+
+// The box score lists a side's players in the order they came in: the starters (0), then the substitutes
+// by their number.
+TEST(BoxScore, PlayersInTheOrderTheyCameIn) {
+    std::vector<GAME_PLAYER> players(4);
+    const int16_t numbers[] = {2, 0, 1, 0};
+    for (size_t i = 0; i < players.size(); ++i) players[i].substitution_number = numbers[i];
+    const auto order = [&](int32_t flag) {
+        std::vector<size_t> out = {0, 1, 2, 3};
+        std::stable_sort(out.begin(), out.end(), [&](size_t a, size_t b) {
+            return compare_players_by_game_order(&players[a], &players[b], flag) < 0;
+        });
+        return out;
+    };
+    EXPECT_EQ(order(1), (std::vector<size_t>{1, 3, 2, 0}));
+    EXPECT_EQ(order(0), (std::vector<size_t>{0, 2, 1, 3}));
 }
 
 }  // namespace
