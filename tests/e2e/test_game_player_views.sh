@@ -21,7 +21,7 @@ VISITORS_TAB=410,13
 FIRST_NAME=156,483
 BATTING_TAB=160,49
 RETURN_TO_GAME=65,751
-OPTIONS_TAB=(500,30=44,81,134 600,395=244,241,232)
+OPTIONS_TAB=(1010,30=44,81,134 600,395=244,241,232)
 # The substitutions tab: the titles of its batting order and of its pitcher's grid (under the players' list).
 LINEUP=(200,455=63,82,112 775,453=64,80,116)
 # The profile view: the "Personal Details" title strip, the green "OK" of the status block, the batting ratings'
@@ -30,7 +30,7 @@ PROFILE_VIEW=(60,83=41,76,130 255,428=165,214,167 770,83=41,76,130)
 # The career batting view: the header beside it, the table's caption row and an empty row.
 BATTING_VIEW=(255,428=165,214,167 740,102=71,90,122 700,336=255,255,255)
 
-make_saved_world 114
+make_saved_world 116
 open_saved_world
 click_points "$DAY_CELL_MENU" "$PLAY_GAME_ITEM"
 probe_points "the live game's options tab" "${OPTIONS_TAB[@]}"

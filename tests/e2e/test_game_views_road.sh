@@ -30,7 +30,7 @@ NETWORK=(300,195=255,255,255)
 # white title strip (as the live game road's).
 BROADCAST=(500,30=44,81,134 450,420=60,124,50 700,543=255,255,255)
 
-make_saved_world 114
+make_saved_world 116
 start_program
 start_browser 1
 click_points "$START_SCREEN_CONTINUE"

@@ -50,7 +50,7 @@ LEAVE_GAME=977,722
 # The options tab: its title strip (navy) and the page (paper) between the two lineups; the broadcast view: the
 # title strip, the field below the third baseman's card (no batter's card reaches it, whatever his name) and the
 # game controls' title strip (white).
-OPTIONS_TAB=(500,30=44,81,134 600,395=244,241,232)
+OPTIONS_TAB=(1010,30=44,81,134 600,395=244,241,232)
 BROADCAST=(500,30=44,81,134 450,420=60,124,50 700,543=255,255,255)
 # The start screen's box "Your game will be slow!": its title bar and its text, then the field where it was; its
 # "OK".
@@ -70,7 +70,7 @@ commentary_file() {
 # The bytes of a file ("0" when it does not exist).
 file_size() { [ -f "$1" ] && stat -c %s "$1" || echo 0; }
 
-make_saved_world 114
+make_saved_world 116
 DATA_COMMENTARY="$(cd "$(dirname "$0")/../.." && pwd)/data/in_game.txt"
 commentary_before=$(file_size "$DATA_COMMENTARY")
 logs_before=$(find "$FENWOLD_HOME" -name "log_*.txt" | wc -l)

@@ -21,7 +21,7 @@ FIRST_ORDER=446,572
 REPLAY_LAST_PBP=915,684
 BROADCAST_TAB=60,14
 WEBCAST_TAB=150,14
-OPTIONS_TAB=646,14
+OPTIONS_TAB=708,14
 GAME_BUTTON=422,750
 LEAVE_GAME=977,722
 # The options tab during the game: "PbP Box" and "Delay Mode" with the items of their lists.
@@ -105,7 +105,7 @@ continue_after() {
     { save_screen failure.png; fail "the play-by-play box stayed after the click ($2)"; }
 }
 
-make_saved_world 114
+make_saved_world 116
 start_program
 start_browser 1
 click_points "$START_SCREEN_CONTINUE"

@@ -28,7 +28,7 @@ GAME_BUTTON=422,750
 LEAVE_GAME=977,722
 BROADCAST_TAB=60,14
 USER_SUBSTITUTIONS_TAB=410,14
-BOX_SCORES_TAB=713,14
+BOX_SCORES_TAB=775,14
 # The user's club is the visitors. Its substitutions tab: its players' list above (sorted by position: the
 # pitchers first, then the catchers, the infielders ...; a row every 18 pixels from y 91, the lineup's rows green),
 # the batting order below, lineup slot n's name button at (156, 456 + 27 n), its position box at (273, ...) and its
@@ -284,11 +284,11 @@ answer_questions
 expect_held "the pinch hitter for the pitcher"
 read_pixels name.log $(name_points "$PITCHER_ROW") || fail "no pitcher's row"
 pitcher_before="${PIXELS[*]}"
-# The bullpen's pitchers in order; one the game refuses as hurt is passed over, as every cold one would be if the
-# empty mound did not take him.
+# The list's relievers in order (its rows from the first one's); one the game refuses as hurt is passed over, as
+# every cold one would be if the empty mound did not take him.
 placed=0
-for row in 0 1 2 3; do
-  drag_points "564,$((75 + 20 * row))" "$PITCHER_ROW"
+for row in 0 1 2 3 4 5; do
+  drag_points "136,$((199 + 18 * row))" "$PITCHER_ROW"
   wait_until 100 name_changed_or_refused "$PITCHER_ROW" "$pitcher_before" || fail "the reliever's drop changed nothing"
   points_show info.log "${INFORMATION[@]}" || { placed=1; break; }
   click_points "$INFORMATION_OK"

@@ -76,8 +76,12 @@ int32_t fill_city_picker_menu(WM_LIST_BOX& list, int32_t nation_id, std::string&
         list.select_index(1, true);
         return matches[0]->city_id;
     }
-    std::stable_sort(matches.begin(), matches.end(),
-                     [](const CITY* a, const CITY* b) { return compare_cities_by_name(a, b, 0) < 0; });
+    // By name as the list panels fold it; equal names keep the lower city id first (the name comparator's tie
+    // puts the higher first).
+    std::stable_sort(matches.begin(), matches.end(), [](const CITY* a, const CITY* b) {
+        const int32_t order = compare_text_folded(a->name.c_str(), b->name.c_str(), true);
+        return order != 0 ? order < 0 : a->city_id < b->city_id;
+    });
     list.add_item("(Select city)", 0, false);
     for (const CITY* city : matches) list.add_item(city_text(*city).c_str(), city->city_id, false);
     if (static_cast<int32_t>(matches.size()) >= CITY_PICKER_MATCHES) {

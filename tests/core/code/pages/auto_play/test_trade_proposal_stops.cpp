@@ -68,7 +68,7 @@ protected:
         if (proposal_world() == nullptr) make_world();
     }
     // A world whose clubs find trades to propose to the user's within the rounds and the month asked.
-    static constexpr uint32_t WORLD_SEED = 73;
+    static constexpr uint32_t WORLD_SEED = 74;
     static void make_world(uint32_t seed = WORLD_SEED) {
         delete proposal_world();
         proposal_world() = nullptr;

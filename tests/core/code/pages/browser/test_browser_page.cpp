@@ -52,11 +52,11 @@ protected:
         switch_to_opened_page();
         return shown<BROWSER_PAGE>();
     }
-    // The piece of the shown page whose text is given.
+    // The piece of the shown page whose text is given (after the blank that keeps it apart from a link before it).
     static HTML_PIECE* piece(BROWSER_PAGE* page, const std::string& text) {
         if (page == nullptr || page->panel == nullptr || page->panel->browser == nullptr) return nullptr;
         for (HTML_PIECE* p : page->panel->browser->pieces)
-            if (p->text == text) return p;
+            if (p->text == text || p->text == " " + text) return p;
         return nullptr;
     }
     void click_piece(BROWSER_PAGE* page, const std::string& text, uint32_t button = MOUSE_BUTTON_LEFT) {
