@@ -105,7 +105,7 @@ continue_after() {
     { save_screen failure.png; fail "the play-by-play box stayed after the click ($2)"; }
 }
 
-make_saved_world 116
+make_saved_world 118
 start_program
 start_browser 1
 click_points "$START_SCREEN_CONTINUE"

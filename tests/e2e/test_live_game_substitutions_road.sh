@@ -38,9 +38,14 @@ PITCHER_SLOT=9
 slot_name() { echo "156,$((456 + 27 * $1))"; }
 slot_position() { echo "273,$((456 + 27 * $1))"; }
 PITCHER_ROW=775,479
-# A reliever of the list (its first one, a row of the pitchers), and the rows of its position players in view.
+# A reliever of the list (its first one, a row of the pitchers). The list's "Position:" menu: "All Players" and
+# "All Batters"; with the batters alone the position players stand in its first thirteen rows, all in view, and
+# the list's rows share out the room the empty rows under them leave: a row every 18.75 pixels from y 92.
 FIRST_BENCH_ROW=136,199
-HITTER_ROWS="12 13 14 15 16 17"
+POSITION_MENU=390,51
+ALL_PLAYERS_ITEM=365,78
+ALL_BATTERS_ITEM=365,114
+HITTER_ROWS="0 1 2 3 4 5 6 7 8 9 10 11 12"
 # The list a slot's position box opens: below the box for the first two slots ("-" 27 pixels below its middle),
 # above it for the others ("-" 234 pixels above), then P, C, 1B, 2B, 3B, SS, LF, CF and RF, each 19 pixels on.
 position_item() {
@@ -167,8 +172,9 @@ drop_bench_player() {
   local target="$1" row before
   read_pixels name.log $(name_points "$target") || fail "no lineup slot at $target"
   before="${PIXELS[*]}"
+  show_players "$ALL_BATTERS_ITEM"
   for row in $HITTER_ROWS; do
-    local y=$((91 + 18 * row))
+    local y=$((92 + 75 * row / 4))
     read_pixels bench.log "110,$y" || fail "no players' list"
     local IFS=,
     local c=(${PIXELS[0]})
@@ -182,9 +188,17 @@ drop_bench_player() {
       sleep 1
       continue
     fi
+    show_players "$ALL_PLAYERS_ITEM"
     return 0
   done
   fail "no bench player could be dropped"
+}
+# The list shows the players of the "Position:" menu's item.
+show_players() {
+  click_points "$POSITION_MENU"
+  sleep 1
+  click_points "$1"
+  sleep 1
 }
 # The colour of a row of the players' list, at its name: the lineup's are green, those who have left the game red.
 row_is_plain() {

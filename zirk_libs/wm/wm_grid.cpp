@@ -503,6 +503,25 @@ void WM_GRID::set_scroll_value(int32_t new_value) {
     if (visible != 0) update_visible_rows();
 }
 
+int32_t WM_GRID::get_top_scrolled_row(int32_t fixed) const {
+    if (fixed < 0 || get_row_count() <= fixed) return std::max(fixed, 0);
+    const int32_t base = row_top_content(*rows[static_cast<size_t>(fixed)]);
+    const int32_t at = offset();
+    int32_t row = fixed;
+    while (row + 1 < get_row_count() && row_top_content(*rows[static_cast<size_t>(row)]) - base < at) ++row;
+    return row;
+}
+
+void WM_GRID::scroll_row_to_top(int32_t row, int32_t fixed) {
+    if (fixed < 0 || row < fixed || row >= get_row_count()) return;
+    const int32_t wanted =
+        row_top_content(*rows[static_cast<size_t>(row)]) - row_top_content(*rows[static_cast<size_t>(fixed)]);
+    const int32_t maximum = scroll_position.to_int(PARAMETER::MAXIMUM);
+    scroll_position.set_from_int(PARAMETER::CURRENT, std::clamp(maximum - wanted, 0, maximum));
+    seen_scroll_value = -1;
+    if (visible != 0) update_visible_rows();
+}
+
 void WM_GRID::scroll_to_row(int32_t row_index) {
     const WM_GRID_ROW* row = get_row(row_index);
     if (row == nullptr) return;

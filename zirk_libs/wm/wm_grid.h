@@ -95,6 +95,10 @@ public:
     void set_scroll_value(int32_t value);
     void scroll_to_bottom() { set_scroll_value(0); }
     void scroll_to_row(int32_t row);
+    // The row that stands first under the grid's first `fixed` rows (which do not scroll): the first one at or
+    // past the scrolled offset; and back, the grid scrolled so that the row stands there.
+    int32_t get_top_scrolled_row(int32_t fixed) const;
+    void scroll_row_to_top(int32_t row, int32_t fixed);
     void update_visible_rows();
     static int32_t scroll_step(WM_SCROLLBAR* scrollbar, int32_t kind);
     int32_t step_pixels(int32_t kind) const;

@@ -25,6 +25,7 @@
 #include "mytools/ui_services.h"
 #include "zirk/calendar_date.h"
 #include "zirk/folder.h"
+#include "zirk/zirk_string.h"
 
 const char* const LEGACY_IMPORT_LEAGUE_FAILED =
     "League import failed - can only import WEXO 6/6.5 leagues which are on Opening Day! Also, if this in an "
@@ -433,6 +434,8 @@ bool import_legacy_schedule(DATABASE& database, int32_t league_id, const FOLDER&
 }
 
 int32_t import_previous_format_league(DATABASE& database, const FOLDER& folder, std::string& message) {
+    // A mass reader: the league's people and their lines own just their texts.
+    const ZIRK_STRING_BULK_LOAD bulk_load;
     // The six steps under the progress window, which closes however the import ends.
     UI_SERVICES& ui = ui_services();
     ui.show_progress_dialog("Please wait...", "Importing WEXO 6 League", 6, false);

@@ -29,6 +29,7 @@
 #include "zirk/image.h"
 #include "zirk/input_keys.h"
 #include "zirk/input_state.h"
+#include "zirk/text_draw.h"
 
 namespace {
 
@@ -120,10 +121,19 @@ bool FTP_INFO_DIALOG::setup() {
     static const int16_t halves[2] = {1, 1};
     static const int16_t thirds[3] = {2, 1, 1};
     const WM_STYLE_SET& label_style = get_style_set("DIALOG_LABEL");
-    auto* intro = new WM_SCRIPT(label_style, 0, 0, cw - 1, 3 * h, commissioner ? COMMISSIONER_INTRO : GM_INTRO);
+    const char* intro_text = commissioner ? COMMISSIONER_INTRO : GM_INTRO;
+    auto* intro = new WM_SCRIPT(label_style, 0, 0, cw - 1, 3 * h, intro_text);
+    intro->label_flags |= WM_LABEL_WRAP;
+    // As tall as its lines at the dialog's width (three rows at least): the fields follow below it.
+    std::vector<TEXT_LINE> lines;
+    const int32_t intro_lines = layout_text_lines(lines, intro_text, intro->font_id, intro->font_x_sz, intro->font_y_sz,
+                                                  intro->width - intro->gap_left - intro->gap_right, 256);
+    const int32_t intro_height =
+        std::min(std::max(3 * h, intro_lines * intro->font_y_sz + intro->gap_top + intro->gap_bottom + 2), ch / 2);
+    intro->height = static_cast<int16_t>(intro_height);
     add_child(intro, true);
-    labels.emplace_back(commissioner ? COMMISSIONER_INTRO : GM_INTRO);
-    grid = new WM_GRID(0, 3 * h + 4, cw - 1, ch - 1, h + 4, 2, halves, get_style_set("DIALOG_LAYOUT_GRID"),
+    labels.emplace_back(intro_text);
+    grid = new WM_GRID(0, intro_height + 4, cw - 1, ch - 1, h + 4, 2, halves, get_style_set("DIALOG_LAYOUT_GRID"),
                        get_style_set("DIALOG_LIST_SCROLLBAR"), nullptr, 0);
     grid->max_rows = -1;
     add_child(grid, true);

@@ -291,8 +291,10 @@ void DIALOG_BASE::centre() {
 void DIALOG_BASE::grow_to_fit(TEXT_BOX_BASE& box, int32_t step_x, int32_t step_y, int32_t room_x, int32_t room_y,
                               int32_t& grown_x, int32_t& grown_y) {
     // A text taller than the screen never fits: the growth stops at the
-    // screen's size and the box scrolls instead.
-    while ((box.get_lines_grid() == nullptr || box.needs_scrolling()) && grown_x + step_x <= room_x &&
+    // screen's size and the box scrolls instead. A word wider than a line
+    // (a long path) widens the box as far as the screen lets it.
+    while ((box.get_lines_grid() == nullptr || box.needs_scrolling() || box.has_word_wider_than_line()) &&
+           grown_x + step_x <= room_x &&
            grown_y + step_y <= room_y) {
         box.resize(box.width + step_x, box.height + step_y, false);
         grown_x += step_x;

@@ -217,6 +217,13 @@ void TEXT_BOX_BASE::resize(int32_t nw, int32_t nh, bool) {
 
 bool TEXT_BOX_BASE::needs_scrolling() const { return lines_grid != nullptr && lines_grid->needs_scrolling(); }
 
+bool TEXT_BOX_BASE::has_word_wider_than_line() const {
+    for (int32_t line = 0; line < line_count(); ++line)
+        for (int32_t r = 0; r < line_run_count(line); ++r)
+            if (const TEXT_BOX_WORD* run = run_at(line, r); run != nullptr && run->width >= line_width) return true;
+    return false;
+}
+
 int32_t TEXT_BOX_BASE::line_count() const { return lines_grid != nullptr ? lines_grid->get_row_count() : 0; }
 
 int32_t TEXT_BOX_BASE::line_run_count(int32_t line) const {

@@ -116,6 +116,8 @@ public:
     const std::string& get_text() const { return text; }
     void layout_text();
     bool needs_scrolling() const;
+    // A word of the laid-out text wider than a line (a long path): it stands out past the box's right edge.
+    bool has_word_wider_than_line() const;
     int32_t line_run_count(int32_t line) const;
     int32_t line_count() const;
     TEXT_BOX_WORD* run_at(int32_t line, int32_t run) const;

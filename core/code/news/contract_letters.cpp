@@ -246,9 +246,9 @@ void send_team_option_letter(TEAM& team, PLAYER& player, bool player_option_too)
 void send_arbitration_letter(PLAYER& player, TEAM& team, bool for_player, bool by_player, bool declined) {
     MAIL_MESSAGE* message =
         new_letter(MESSAGE_CATEGORY_CONTRACTS, club_manager(team), MESSAGE_SENDER_TEAM, team.team_id);
-    // The computer offers arbitration for a club whose transactions it makes; an awarded salary is settled
-    // and asks nothing of the manager (only a player who leaves for free agency may be worth a word).
-    without_notice(message, computer_does(team, ROSTER_TASK_TRANSACTIONS) || !(by_player && declined));
+    // Each outcome is settled when it is told (an awarded salary, a player who declined and is a free agent):
+    // it asks nothing of the manager and reaches his inbox without a stop.
+    without_notice(message, true);
     const std::string salary = current_salary(player);
     if (by_player && declined) {
         post(message, full_name(player) + " Files For Free Agency",

@@ -285,8 +285,8 @@ void send_fan_reaction_letter(TEAM& team, PLAYER& player, int32_t level, bool lo
     replace_first(body, "%n", tag(player, false));
     MAIL_MESSAGE* message =
         new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, club_manager(team), MESSAGE_SENDER_TEAM, team.team_id);
-    // The fans' word on a move the computer made for the user.
-    without_notice(message, computer_does(team, ROSTER_TASK_TRANSACTIONS) || computer_does(team, ROSTER_TASK_TRADES));
+    // The fans' word on a move already made asks nothing of the manager: it reaches his inbox without a stop.
+    without_notice(message, true);
     post(message, subject, body);
 }
 

@@ -8,6 +8,7 @@
 #include "model/world/world.h"
 #include "mytools/ui_services.h"
 #include "zirk/folder.h"
+#include "zirk/zirk_string.h"
 
 const char* const HISTORICAL_NEUTRALIZED_MISSING_TEXT =
     "Neutralized statistics need Batting2.csv and Pitching2.csv in the historical data folder.";
@@ -167,6 +168,8 @@ bool HISTORICAL_IMPORTER::read_league_rows() {
 }
 
 bool HISTORICAL_IMPORTER::import_new_league() {
+    // A mass reader: the league's people and their lines own just their texts.
+    const ZIRK_STRING_BULK_LOAD bulk_load;
     failure_.clear();
     const bool imported = build_new_league();
     if (!imported && league_id_ > 0) {

@@ -75,6 +75,21 @@ int32_t strategy_value(const PLAYER_VALUES& v, int32_t strategy, int32_t wanted)
     }
 }
 
+// The member of the computer's working values that orders a strategy's final ranking (the same values as
+// strategy_value reads), ties by the higher player id.
+PLAYER_COMPARATOR strategy_order(int32_t strategy, int32_t wanted) {
+    const bool pitcher = wanted >= 11 && wanted <= 13;
+    switch (strategy) {
+        case 0: return compare_players_by_ai_work_value_c;
+        case 2: return compare_players_by_ai_work_value_d;
+        case 3: return pitcher ? compare_players_by_ai_work_value_b : compare_players_by_ai_work_value_k;
+        case 4: return pitcher ? compare_players_by_ai_work_value_k : compare_players_by_ai_work_value_a;
+        case 5: return pitcher ? compare_players_by_ai_work_value_k : compare_players_by_ai_work_value_f;
+        case 6: return pitcher ? compare_players_by_ai_work_value_k : compare_players_by_ai_work_value_e;
+        default: return compare_players_by_ai_work_value_k;
+    }
+}
+
 // The coach who scouts for the team in the draft: the one in its scouting
 // slot; null when the slot is empty.
 const COACH* draft_scout(const TEAM& team) {
@@ -238,7 +253,8 @@ void DRAFT::make_draft_order_by_record() {
         make_random_draft_order();
         return;
     }
-    std::stable_sort(teams.begin(), teams.end(), [](const TEAM* a, const TEAM* b) { return a->sort_key < b->sort_key; });
+    std::stable_sort(teams.begin(), teams.end(),
+                     [](const TEAM* a, const TEAM* b) { return compare_teams_by_sort_key(a, b, 1) < 0; });
     clear_pick_order();
     for (int32_t round = 1; round <= rounds; ++round)
         for (size_t j = 0; j < teams.size(); ++j) add_pick(round, static_cast<int32_t>(j + 1), teams[j]->team_id);
@@ -551,12 +567,9 @@ void DRAFT::rank_candidates(TEAM& chooser, int32_t position, int32_t strategy, i
         std::stable_sort(candidates.begin(), candidates.end(), before_by_predefined_value);
         return;
     }
-    const auto scouted = [strategy, position](const PLAYER* p) {
-        return strategy_value(p->live().working_values, strategy, position);
-    };
-    std::stable_sort(candidates.begin(), candidates.end(), [&](const PLAYER* a, const PLAYER* b) {
-        return scouted(a) != scouted(b) ? scouted(a) > scouted(b) : a->id > b->id;
-    });
+    const PLAYER_COMPARATOR scouted = strategy_order(strategy, position);
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [scouted](const PLAYER* a, const PLAYER* b) { return scouted(a, b, 0) < 0; });
 }
 
 // --- Picks ---------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "model/player/player_services.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
+#include "model/team/team_comparators.h"
 #include "model/team/team_identity.h"
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
@@ -119,7 +120,8 @@ void RULE5_DRAFT::make_order_by_record() {
     std::vector<TEAM*> teams = league->team_list();
     if (teams.empty()) return;
     for (TEAM* team : teams) team->sort_key = team->get_last_win_pct_x1000();
-    std::stable_sort(teams.begin(), teams.end(), [](const TEAM* a, const TEAM* b) { return a->sort_key < b->sort_key; });
+    std::stable_sort(teams.begin(), teams.end(),
+                     [](const TEAM* a, const TEAM* b) { return compare_teams_by_sort_key(a, b, 1) < 0; });
     clear_pick_order();
     for (int32_t round = 1; round <= rounds; ++round)
         for (size_t j = 0; j < teams.size(); ++j) add_pick(round, static_cast<int32_t>(j + 1), teams[j]->team_id);

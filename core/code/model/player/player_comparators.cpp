@@ -1446,23 +1446,41 @@ int16_t compare_players_by_historical_draft_value(const PLAYER* a, const PLAYER*
 int16_t compare_players_by_ai_work_value_a(const PLAYER* a, const PLAYER* b, int32_t ascending) {
     return by_working_value<&PLAYER_VALUES::offensive_value>(a, b, ascending);
 }
+int16_t compare_players_by_ai_work_value_e(const PLAYER* a, const PLAYER* b, int32_t ascending) {
+    return by_working_value<&PLAYER_VALUES::offensive_value_vsl>(a, b, ascending);
+}
+int16_t compare_players_by_ai_work_value_f(const PLAYER* a, const PLAYER* b, int32_t ascending) {
+    return by_working_value<&PLAYER_VALUES::offensive_value_vsr>(a, b, ascending);
+}
 int16_t compare_players_by_ai_work_value_b(const PLAYER* a, const PLAYER* b, int32_t ascending) {
     return by_working_value<&PLAYER_VALUES::pitching_value>(a, b, ascending);
+}
+int16_t compare_players_by_ai_work_value_g(const PLAYER* a, const PLAYER* b, int32_t ascending) {
+    return by_working_value<&PLAYER_VALUES::pitching_value_talent>(a, b, ascending);
+}
+int16_t compare_players_by_ai_work_value_h(const PLAYER* a, const PLAYER* b, int32_t ascending) {
+    return by_working_value<&PLAYER_VALUES::pitching_value_vsl>(a, b, ascending);
 }
 int16_t compare_players_by_ai_work_value_c(const PLAYER* a, const PLAYER* b, int32_t ascending) {
     return by_working_value<&PLAYER_VALUES::overall_value>(a, b, ascending);
 }
+int16_t compare_players_by_ai_work_value_i(const PLAYER* a, const PLAYER* b, int32_t ascending) {
+    return by_working_value<&PLAYER_VALUES::overall_value_vsl>(a, b, ascending);
+}
+int16_t compare_players_by_ai_work_value_j(const PLAYER* a, const PLAYER* b, int32_t ascending) {
+    return by_working_value<&PLAYER_VALUES::overall_value_vsr>(a, b, ascending);
+}
 int16_t compare_players_by_ai_work_value_d(const PLAYER* a, const PLAYER* b, int32_t ascending) {
     return by_working_value<&PLAYER_VALUES::talent_value>(a, b, ascending);
 }
-int16_t compare_players_by_ai_work_pitching_vsl(const PLAYER* a, const PLAYER* b, int32_t ascending) {
-    return by_working_value<&PLAYER_VALUES::pitching_value_vsl>(a, b, ascending);
-}
-int16_t compare_players_by_ai_work_pitching_talent(const PLAYER* a, const PLAYER* b, int32_t ascending) {
-    return by_working_value<&PLAYER_VALUES::pitching_value_talent>(a, b, ascending);
-}
-int16_t compare_players_by_ai_work_career_value(const PLAYER* a, const PLAYER* b, int32_t ascending) {
+int16_t compare_players_by_ai_work_value_k(const PLAYER* a, const PLAYER* b, int32_t ascending) {
     return by_working_value<&PLAYER_VALUES::career_value>(a, b, ascending);
+}
+int16_t compare_players_by_ai_work_value_l(const PLAYER* a, const PLAYER* b, int32_t ascending) {
+    return by_working_value<&PLAYER_VALUES::relief_value>(a, b, ascending);
+}
+int16_t compare_players_by_ai_work_value_m(const PLAYER* a, const PLAYER* b, int32_t ascending) {
+    return by_working_value<&PLAYER_VALUES::relief_value_talent>(a, b, ascending);
 }
 
 // --- The older list orders ---------------------------------------------------------------------

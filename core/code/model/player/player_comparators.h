@@ -363,16 +363,23 @@ int16_t compare_players_by_draft_pick(const PLAYER* a, const PLAYER* b, int32_t 
 // The draft value the historical import gave him (career_extra_f), then compare_players_by_talent_value.
 int16_t compare_players_by_historical_draft_value(const PLAYER* a, const PLAYER* b, int32_t ascending);
 
-// By one field of working_values (the computer's own judgement), ties by player id: overall value
-// (c), offensive value (a), pitching value (b), talent (d), pitching value versus left-handed batters,
-// pitching talent and career value.
+// By one field of working_values (the computer's own judgement), ties by player id: a offensive value,
+// e and f offensive value versus left- and right-handed pitchers, b pitching value, g pitching talent, h
+// pitching value versus left-handed batters, c overall value, i and j overall value versus left- and
+// right-handed pitchers, d talent, k career value, l relief value, m relief talent.
 int16_t compare_players_by_ai_work_value_a(const PLAYER* a, const PLAYER* b, int32_t ascending);
+int16_t compare_players_by_ai_work_value_e(const PLAYER* a, const PLAYER* b, int32_t ascending);
+int16_t compare_players_by_ai_work_value_f(const PLAYER* a, const PLAYER* b, int32_t ascending);
 int16_t compare_players_by_ai_work_value_b(const PLAYER* a, const PLAYER* b, int32_t ascending);
+int16_t compare_players_by_ai_work_value_g(const PLAYER* a, const PLAYER* b, int32_t ascending);
+int16_t compare_players_by_ai_work_value_h(const PLAYER* a, const PLAYER* b, int32_t ascending);
 int16_t compare_players_by_ai_work_value_c(const PLAYER* a, const PLAYER* b, int32_t ascending);
+int16_t compare_players_by_ai_work_value_i(const PLAYER* a, const PLAYER* b, int32_t ascending);
+int16_t compare_players_by_ai_work_value_j(const PLAYER* a, const PLAYER* b, int32_t ascending);
 int16_t compare_players_by_ai_work_value_d(const PLAYER* a, const PLAYER* b, int32_t ascending);
-int16_t compare_players_by_ai_work_pitching_vsl(const PLAYER* a, const PLAYER* b, int32_t ascending);
-int16_t compare_players_by_ai_work_pitching_talent(const PLAYER* a, const PLAYER* b, int32_t ascending);
-int16_t compare_players_by_ai_work_career_value(const PLAYER* a, const PLAYER* b, int32_t ascending);
+int16_t compare_players_by_ai_work_value_k(const PLAYER* a, const PLAYER* b, int32_t ascending);
+int16_t compare_players_by_ai_work_value_l(const PLAYER* a, const PLAYER* b, int32_t ascending);
+int16_t compare_players_by_ai_work_value_m(const PLAYER* a, const PLAYER* b, int32_t ascending);
 
 // The older list orders, kept for their callers. By name with direction 0 from A to Z: first name,
 // then last name; or last name, then first name, then the lower player id.

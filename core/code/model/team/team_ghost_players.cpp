@@ -117,7 +117,7 @@ void TEAM::add_replacement_players() {
         pitcher->live_part().working_values.pitching_value_talent =
             scaled(pitcher->live_part().working_values.pitching_value_talent, factor);
     }
-    ghost_pitchers.sort<PLAYER>(parent_team_id != 0 ? compare_players_by_ai_work_pitching_talent
+    ghost_pitchers.sort<PLAYER>(parent_team_id != 0 ? compare_players_by_ai_work_value_g
                                                     : compare_players_by_ai_work_value_b,
                                 0);
     if (rotation_size == 0 || rotation_size > TEAM_ROTATION_SLOTS) rotation_size = 5;

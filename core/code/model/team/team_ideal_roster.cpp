@@ -23,10 +23,10 @@ PLAYER_ORDER order_of(ROSTER_KEY key) {
     switch (key) {
         case ROSTER_KEY::OFFENSIVE: return compare_players_by_ai_work_value_a;
         case ROSTER_KEY::PITCHING: return compare_players_by_ai_work_value_b;
-        case ROSTER_KEY::PITCHING_VERSUS_LEFT: return compare_players_by_ai_work_pitching_vsl;
-        case ROSTER_KEY::PITCHING_TALENT: return compare_players_by_ai_work_pitching_talent;
+        case ROSTER_KEY::PITCHING_VERSUS_LEFT: return compare_players_by_ai_work_value_h;
+        case ROSTER_KEY::PITCHING_TALENT: return compare_players_by_ai_work_value_g;
         case ROSTER_KEY::TALENT: return compare_players_by_ai_work_value_d;
-        case ROSTER_KEY::CAREER: return compare_players_by_ai_work_career_value;
+        case ROSTER_KEY::CAREER: return compare_players_by_ai_work_value_k;
         case ROSTER_KEY::STORED_OFFENSIVE_TALENT: return compare_players_by_offensive_value_talent;
         case ROSTER_KEY::OVERALL: break;
     }

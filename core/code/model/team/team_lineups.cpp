@@ -5,6 +5,7 @@
 
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/player_comparators.h"
 #include "model/team/depth_chart_builder.h"
 #include "model/team/team.h"
 #include "model/team/team_chart_edits.h"
@@ -44,24 +45,17 @@ int32_t rating_without_experience(const PLAYER& p, int32_t position) {
     return position >= 1 && position <= LAST_FIELD_POSITION ? p.get_position_rating(false, false, position) : 0;
 }
 
-// Sort keys of the builder, best first; the list's order kept for ties.
+// Sort keys of the builder, best first by one of the evaluation values, ties by the higher player id.
 enum DEPTH_SORT : int32_t { SORT_OVERALL_VSR, SORT_OVERALL_VSL, SORT_OFFENSIVE_VSR, SORT_OFFENSIVE_VSL, SORT_TALENT };
 
-int32_t depth_key(const PLAYER& p, int32_t key) {
-    const PLAYER_VALUES& v = p.live().working_values;
+PLAYER_COMPARATOR depth_order(int32_t key) {
     switch (key) {
-        case SORT_OVERALL_VSR: return v.overall_value_vsr;
-        case SORT_OVERALL_VSL: return v.overall_value_vsl;
-        case SORT_OFFENSIVE_VSR: return v.offensive_value_vsr;
-        case SORT_OFFENSIVE_VSL: return v.offensive_value_vsl;
-        default: return v.talent_value;
+        case SORT_OVERALL_VSR: return compare_players_by_ai_work_value_j;
+        case SORT_OVERALL_VSL: return compare_players_by_ai_work_value_i;
+        case SORT_OFFENSIVE_VSR: return compare_players_by_ai_work_value_f;
+        case SORT_OFFENSIVE_VSL: return compare_players_by_ai_work_value_e;
+        default: return compare_players_by_ai_work_value_d;
     }
-}
-
-int16_t compare_depth(const PLAYER* a, const PLAYER* b, int32_t key) {
-    const int32_t va = depth_key(*a, key);
-    const int32_t vb = depth_key(*b, key);
-    return va > vb ? -1 : (va < vb ? 1 : 0);
 }
 
 // The alignment's weight of each field position 3..9.
@@ -347,7 +341,7 @@ void build_depth_chart(TEAM& team, int32_t c, bool keep_lineup_positions, bool r
     PTRARRAY candidates{200, 200};
     for (PLAYER* p : list) candidates.add(p);
     const int32_t overall_key = talent ? SORT_TALENT : (versus_right(c) ? SORT_OVERALL_VSR : SORT_OVERALL_VSL);
-    candidates.sort<PLAYER>(compare_depth, overall_key);
+    candidates.sort<PLAYER>(depth_order(overall_key), 0);
     auto at = [&](int32_t i) { return candidates.get_as<PLAYER>(i); };
     const int32_t count = candidates.get_count();
 
@@ -489,8 +483,8 @@ void build_depth_chart(TEAM& team, int32_t c, bool keep_lineup_positions, bool r
     }
     bool dh_sorted = false;
     if (dh_context && chart[DH].starter_id == 0) {
-        candidates.sort<PLAYER>(compare_depth,
-                                talent ? SORT_TALENT : (versus_right(c) ? SORT_OFFENSIVE_VSR : SORT_OFFENSIVE_VSL));
+        candidates.sort<PLAYER>(
+            depth_order(talent ? SORT_TALENT : (versus_right(c) ? SORT_OFFENSIVE_VSR : SORT_OFFENSIVE_VSL)), 0);
         dh_sorted = true;
         for (int32_t i = 0; i < count; ++i) {
             PLAYER* p = at(i);
@@ -537,9 +531,9 @@ void build_depth_chart(TEAM& team, int32_t c, bool keep_lineup_positions, bool r
                 }
             }
         }
-        candidates.sort<PLAYER>(compare_depth, overall_key);
+        candidates.sort<PLAYER>(depth_order(overall_key), 0);
     } else if (!dh_sorted) {
-        candidates.sort<PLAYER>(compare_depth, overall_key);
+        candidates.sort<PLAYER>(depth_order(overall_key), 0);
     }
 
     // Substitutes.

@@ -6,6 +6,7 @@
 #include "model/league/league_codes.h"
 #include "model/league/league_playoffs.h"
 #include "model/player/player.h"
+#include "model/player/player_comparators.h"
 #include "model/player/player_fatigue.h"
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
@@ -73,31 +74,22 @@ int32_t strategy_role(const PLAYER& player) {
     return code >= PITCHER_ROLE_STARTER && code <= PITCHER_ROLE_CLOSER ? code : 0;
 }
 
-// The sorts of the staff builder: best first by one evaluation value, the
-// list's order kept for ties.
+// The sorts of the staff builder: best first by one evaluation value (its
+// talent form for a team that ranks by talent), ties by the higher player id.
 enum STAFF_SORT : int32_t { SORT_OVERALL, SORT_RELIEF, SORT_PITCHING };
 
-int16_t compare_staff(const PLAYER* a, const PLAYER* b, int32_t context) {
-    const bool talent = (context & 1) != 0;
-    const int32_t key = context >> 1;
-    auto value = [&](const PLAYER* p) -> int32_t {
-        const PLAYER_VALUES& v = p->live().working_values;
-        switch (key) {
-            case SORT_RELIEF:
-                return talent ? v.relief_value_talent : v.relief_value;
-            case SORT_PITCHING:
-                return talent ? v.pitching_value_talent : v.pitching_value;
-            default:
-                return talent ? v.talent_value : v.overall_value;
-        }
-    };
-    const int32_t va = value(a);
-    const int32_t vb = value(b);
-    return va > vb ? -1 : (va < vb ? 1 : 0);
-}
-
 void sort_staff(PTRARRAY& list, int32_t key, bool talent) {
-    list.sort<PLAYER>(compare_staff, (key << 1) | (talent ? 1 : 0));
+    switch (key) {
+        case SORT_RELIEF:
+            list.sort<PLAYER>(talent ? compare_players_by_ai_work_value_m : compare_players_by_ai_work_value_l, 0);
+            break;
+        case SORT_PITCHING:
+            list.sort<PLAYER>(talent ? compare_players_by_ai_work_value_g : compare_players_by_ai_work_value_b, 0);
+            break;
+        default:
+            list.sort<PLAYER>(talent ? compare_players_by_ai_work_value_d : compare_players_by_ai_work_value_c, 0);
+            break;
+    }
 }
 
 int16_t scaled(int32_t value, double factor) { return static_cast<int16_t>(round_to_int(value * factor)); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "database/database.h"
+#include "framework/grid_rows.h"
 #include "framework/panel_frame.h"
 #include "framework/person_picture.h"
 #include "model/league/league.h"
@@ -278,7 +279,8 @@ WM_SCREEN_OBJECT* LEAGUE_HISTORY_PAGE::create_champion_player_card(PLAYER& playe
         values = {std::to_string(s.g), std::to_string(s.w),  std::to_string(s.l), std::to_string(s.s),
                   innings_text(s.ip, s.ipf), std::to_string(s.bb), std::to_string(s.k), text_of(s.era, 2)};
     } else {
-        static const int16_t weights[8] = {1, 1, 1, 1, 1, 1, 1, 1};
+        // The rates take four and five figures (".312", "1.045"): their columns are the widest.
+        static const int16_t weights[8] = {3, 3, 3, 3, 2, 3, 4, 5};
         grid->set_row_layout(8, weights);
         player.sum_batting_stats(year, 0, team_id, -1, 0);
         const BATTING_STATS& s = player.batting_stats();
@@ -290,6 +292,8 @@ WM_SCREEN_OBJECT* LEAGUE_HISTORY_PAGE::create_champion_player_card(PLAYER& playe
         if (WM_SCRIPT* l = label(*grid, c, 1, "VERDANA_BLACK_BOLD_SMALL", captions[c])) l->label_flags = 8;
         if (WM_SCRIPT* l = label(*grid, c, 2, "VERDANA_BLACK_SMALL", values[c])) l->label_flags = 8;
     }
+    // A figure wider than its column is drawn smaller, never cut.
+    fit_grid_fonts(*grid);
     card->add_child(grid, true);
     return card;
 }

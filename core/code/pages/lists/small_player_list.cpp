@@ -141,7 +141,8 @@ SMALL_PLAYER_LIST_PANEL::SMALL_PLAYER_LIST_PANEL(int32_t x1, int32_t y1, int32_t
 }
 
 SMALL_PLAYER_LIST_PANEL::~SMALL_PLAYER_LIST_PANEL() {
-    if (state != nullptr && grid != nullptr) state->scroll_position = static_cast<int16_t>(grid->get_first_visible_row());
+    // The row the user scrolled to, the first under the heading.
+    if (state != nullptr && grid != nullptr) state->scroll_position = static_cast<int16_t>(grid->get_top_scrolled_row(1));
     players.clear();
 }
 
@@ -374,7 +375,7 @@ bool SMALL_PLAYER_LIST_PANEL::create_objects() {
         add_row(row++, *player);
     }
     background->add_child(grid, true);
-    if (state->scroll_position >= 0) grid->scroll_to_row(state->scroll_position);
+    if (state->scroll_position >= 0) grid->scroll_row_to_top(state->scroll_position, 1);
     if (grid->visible != 0) grid->redraw();
     return true;
 }

@@ -203,6 +203,10 @@ TEST_F(HelpEngineTest, AMissingIndexRebuildsTheHelpSetOnceAndAPresentOneWritesNo
     EXPECT_NE(read("toc.html").find("Fenwold Baseball Manual (toc)"), std::string::npos);
     EXPECT_NE(read("help_index.html").find("Fenwold Baseball In-game Help Index"), std::string::npos)
         << "the help set's pages keep their own frame";
+    // The index says what the two names the program's texts use stand for.
+    for (const char* name :
+         {"<b>VIZ</b> is the world's news and broadcast service", "<b>ZSB</b> is the scouting association"})
+        EXPECT_NE(read("help_index.html").find(name), std::string::npos) << name;
     check_help_files();
     EXPECT_EQ(help.pages_written, rebuilt) << "both present: nothing written";
     fs::remove(folder + "/help_index.html");

@@ -424,3 +424,21 @@ TEST_F(HtmlLayoutTest, EveryClassOfAClassAttributeAppliesItsRule) {
 }
 
 }  // namespace
+
+// A line score's heading row starts with empty cells (the logo's, the club name's): each keeps its column, so the
+// innings' numbers stand over their runs.
+TEST_F(HtmlLayoutTest, EmptyHeadingCellsKeepTheirColumns) {
+    PARSED p(page("<table><tr><td class=\"team_title\"></td><td></td><td>1</td><td>2</td><td>R</td></tr>"
+                  "<tr><td>L</td><td>Owls</td><td>7</td><td>8</td><td>9</td></tr></table>"),
+             600);
+    p.lay_out(600, 400);
+    const auto x_of = [&](const std::string& text) {
+        for (HTML_PIECE* piece : p.pieces())
+            if (piece->text == text) return piece->abs_x + piece->width / 2;
+        return -1;
+    };
+    for (const auto& [head, body] : {std::pair{"1", "7"}, std::pair{"2", "8"}, std::pair{"R", "9"}}) {
+        ASSERT_GE(x_of(head), 0) << head;
+        EXPECT_NEAR(x_of(head), x_of(body), 12) << head << " over " << body;
+    }
+}

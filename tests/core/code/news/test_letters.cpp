@@ -472,4 +472,22 @@ TEST_F(UserRoadsLetters, AFindAbroadStopsAutoPlayOnlyWhenTheScoutRatesHimAnAvera
     }
 }
 
+// The fans' word on a move already made (an extension, an acquisition, a loss) and the arbitration's outcome
+// (a salary awarded, a player who declined and is a free agent) ask nothing of the manager: they reach the
+// inbox without stopping auto-play, whoever makes the club's moves.
+TEST_F(UserRoadsLetters, SettledMovesReachTheInboxWithoutAStop) {
+    for (const auto& [loss, extension] : {std::pair{true, false}, std::pair{false, false}, std::pair{false, true}}) {
+        send_fan_reaction_letter(*team(1), *player(1), 5, loss, extension);
+        ASSERT_NE(last(), nullptr);
+        EXPECT_EQ(std::string(last()->subject.c_str()).rfind("Fan Reaction to ", 0), 0u) << last()->subject.c_str();
+        EXPECT_EQ(last()->notify, 0) << last()->subject.c_str();
+    }
+    for (const auto& [by_player, declined] : {std::pair{true, true}, std::pair{true, false}, std::pair{false, false}}) {
+        send_arbitration_letter(*player(1), *team(1), true, by_player, declined);
+        ASSERT_NE(last(), nullptr);
+        EXPECT_EQ(last()->notify, 0) << last()->subject.c_str();
+        if (by_player && declined) EXPECT_EQ(subject(count() - 1), "Joe Smith Files For Free Agency");
+    }
+}
+
 }  // namespace

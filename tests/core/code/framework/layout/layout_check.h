@@ -29,7 +29,7 @@
 
 namespace layout_check {
 
-enum class FAULT_KIND { OUTSIDE, OVERLAP, NO_WAY_OUT, TEXT_TOO_TALL, COVERED, FIGURE_CUT };
+enum class FAULT_KIND { OUTSIDE, OVERLAP, NO_WAY_OUT, TEXT_TOO_TALL, COVERED, FIGURE_CUT, TEXT_CUT };
 
 inline const char* kind_name(FAULT_KIND kind) {
     switch (kind) {
@@ -39,6 +39,7 @@ inline const char* kind_name(FAULT_KIND kind) {
     case FAULT_KIND::TEXT_TOO_TALL: return "text too tall";
     case FAULT_KIND::COVERED: return "covered";
     case FAULT_KIND::FIGURE_CUT: return "figure cut";
+    case FAULT_KIND::TEXT_CUT: return "text cut";
     }
     return "?";
 }
@@ -251,9 +252,11 @@ public:
             if (button->caption.empty() || (button->draw_flags & WM_BUTTON_WRAP) != 0) return;
             rows = button->caption_rows();
         } else if (const auto* label = dynamic_cast<const WM_SCRIPT*>(&object)) {
-            if (label->get_text()[0] == '\0' || (label->label_flags & WM_LABEL_WRAP) != 0 ||
-                !wm_has_colour(label->text_colour))
+            if (label->get_text()[0] == '\0' || !wm_has_colour(label->text_colour)) return;
+            if ((label->label_flags & WM_LABEL_WRAP) != 0) {
+                check_wrapped_text(*label);
                 return;
+            }
             rows = get_text_rows(target, label->font_id, label->font_x_sz, label->font_y_sz, label->line_y());
         } else if (const auto* word = dynamic_cast<const TEXT_BOX_WORD*>(&object)) {
             if (word->get_text().empty()) return;
@@ -268,6 +271,21 @@ public:
         if (rows.top < box.top || rows.bottom > box.bottom)
             add(FAULT_KIND::TEXT_TOO_TALL, describe(object) + ": its text needs the rows " + std::to_string(rows.top) +
                                                " to " + std::to_string(rows.bottom));
+    }
+
+    // A label's text broken into the lines of its width needs more lines than its height holds (the drawing
+    // then ends the last line it has room for with "..."). Without the fonts nothing is measured.
+    void check_wrapped_text(const WM_SCRIPT& label) {
+        const int32_t box_width = label.width - label.gap_left - label.gap_right;
+        const int32_t box_height = label.height - label.gap_top - label.gap_bottom;
+        if (box_width <= 0 || box_height <= 0 || label.font_y_sz <= 0) return;
+        std::vector<TEXT_LINE> lines;
+        const int32_t needed = layout_text_lines(lines, label.get_text(), label.font_id, label.font_x_sz, label.font_y_sz,
+                                                 box_width, 256);
+        const int32_t room = std::clamp(box_height / label.font_y_sz, 1, 256);
+        if (needed > room)
+            add(FAULT_KIND::TEXT_CUT, describe(label) + ": its text needs " + std::to_string(needed) +
+                                          " lines, it has room for " + std::to_string(room));
     }
 
     // A one-line figure of a label or a button wider than the room it is drawn whole in.

@@ -567,4 +567,38 @@ TEST_F(UserRoadsGameName, ALongNameShowsWholeAndTheFieldSaysItIsFull) {
     EXPECT_EQ(dialog->limit_note->visible, 0);
 }
 
+// The box that tells where a replay was saved: the whole path stands inside it, however deep the saved games
+// folder lies (CTest label user-roads).
+using UserRoadsSavedReplay = LayoutDialogsTest;
+
+TEST_F(UserRoadsSavedReplay, TheSavedFilesWholePathShowsInTheBox) {
+    open_entry_page();
+    frame(3);
+    wm_close_all_dialogs();
+    frame();
+    const std::string path = "/home/a_user_with_a_long_name/.local/share/fenwold/saved_games/"
+                             "A World With A Long Name Too.lg/replays/the_game_of_the_year.rpl";
+    show_in_upper_area(new MESSAGE_BOX(skin_holder(), "Information", ("File saved as:\n" + path).c_str(),
+                                       BUTTON_CHOICE{"OK", 0, 0, BUTTON_POSITIVE}, BUTTON_CHOICE{}, nullptr));
+    frame(3);
+    auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+    ASSERT_NE(box, nullptr);
+    TEXT_BOX_BASE& text = *box->get_text_box();
+    std::string shown;
+    for (int32_t line = 0; line < text.line_count(); ++line)
+        for (int32_t r = 0; r < text.line_run_count(line); ++r) {
+            const TEXT_BOX_WORD* run = text.run_at(line, r);
+            // A blank at a line's end shows nothing.
+            if (run == nullptr || run->get_text().find_first_not_of(' ') == std::string::npos) continue;
+            EXPECT_LE(run->x + run->width, text.x + text.width) << run->get_text();
+            EXPECT_LE(run->y + run->height, text.y + text.height) << run->get_text();
+            shown += run->get_text();
+        }
+    std::string without_blanks;
+    for (const char c : shown)
+        if (c != ' ') without_blanks += c;
+    EXPECT_NE(without_blanks.find("the_game_of_the_year.rpl"), std::string::npos) << shown;
+    EXPECT_LE(box->x + box->width, wm_target().get_width());
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
 // The list orders of players by name and by number: names compared without regard to case, ties kept in
 // list order or broken by id, numbers with direction 0 the largest first, a player without a team in league
-// 0.
+// 0; the computer's working values and the historical draft value with their ties down to the player id.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -72,6 +72,41 @@ TEST(PlayerComparators, NamesAndNumbersSortTheListPanelsWay) {
         {"team's league", compare_players_by_team_league, 0, {1, 5, 3, 2, 4}},
     };
     for (const CASE& c : cases) EXPECT_EQ(sorted_ids(world, 5, c.comparator, c.direction), c.ids) << c.name;
+}
+
+TEST(PlayerComparators, WorkingValuesAndTheDraftValueTieDownToThePlayerId) {
+    RECORD_WORLD world;
+    // Each player's working values all hold one number; his draft value and true talent two more.
+    const struct {
+        int16_t working;
+        int16_t draft_value;
+        int16_t talent;
+    } rows[] = {{50, 7, 40}, {80, 9, 10}, {50, 7, 40}, {20, 7, 60}};
+    for (const auto& row : rows) {
+        PLAYER& player = world.add_player();
+        PLAYER_VALUES& v = player.live_part().working_values;
+        for (int16_t* field : {&v.offensive_value, &v.offensive_value_vsl, &v.offensive_value_vsr, &v.pitching_value,
+                               &v.pitching_value_talent, &v.pitching_value_vsl, &v.overall_value,
+                               &v.overall_value_vsl, &v.overall_value_vsr, &v.talent_value, &v.career_value,
+                               &v.relief_value, &v.relief_value_talent})
+            *field = row.working;
+        player.career_extra_f = row.draft_value;
+        player.values.talent_value = row.talent;
+    }
+    const COMPARATOR working[] = {
+        compare_players_by_ai_work_value_a, compare_players_by_ai_work_value_e, compare_players_by_ai_work_value_f,
+        compare_players_by_ai_work_value_b, compare_players_by_ai_work_value_g, compare_players_by_ai_work_value_h,
+        compare_players_by_ai_work_value_c, compare_players_by_ai_work_value_i, compare_players_by_ai_work_value_j,
+        compare_players_by_ai_work_value_d, compare_players_by_ai_work_value_k, compare_players_by_ai_work_value_l,
+        compare_players_by_ai_work_value_m};
+    for (size_t i = 0; i < std::size(working); ++i) {
+        // Equal values (players 1 and 3): the higher id first, the lower with the flag set.
+        EXPECT_EQ(sorted_ids(world, 4, working[i], 0), (std::vector<int32_t>{2, 3, 1, 4})) << i;
+        EXPECT_EQ(sorted_ids(world, 4, working[i], 1), (std::vector<int32_t>{4, 1, 3, 2})) << i;
+    }
+    // The draft value, then the true talent, then the id.
+    EXPECT_EQ(sorted_ids(world, 4, compare_players_by_historical_draft_value, 0), (std::vector<int32_t>{2, 4, 3, 1}));
+    EXPECT_EQ(sorted_ids(world, 4, compare_players_by_historical_draft_value, 1), (std::vector<int32_t>{1, 3, 4, 2}));
 }
 
 }  // namespace

@@ -281,8 +281,10 @@ TEST_F(LINEUPS, UtilityPlayersStartByTheirValueAgainstTheStarter) {
         team->auto_set_depth_chart(0, false);
         const DEPTH_CHART_ENTRY& entry = team->depth_charts[0][POSITION_SHORTSTOP];
         ASSERT_EQ(starter->id, entry.starter_id);
-        ASSERT_EQ(u1.id, entry.backups[0].player_id) << c.utility_1_value;
-        ASSERT_EQ(u2.id, entry.backups[1].player_id);
+        // Equal values put the higher player id first.
+        const bool tied = c.utility_1_value == c.utility_2_value;
+        ASSERT_EQ((tied ? u2 : u1).id, entry.backups[0].player_id) << c.utility_1_value;
+        ASSERT_EQ((tied ? u1 : u2).id, entry.backups[1].player_id);
         EXPECT_EQ(c.code_1, entry.backups[0].setting_a) << c.utility_1_value;
         EXPECT_EQ(c.code_2, entry.backups[1].setting_a) << c.utility_2_value;
     }

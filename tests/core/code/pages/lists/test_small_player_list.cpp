@@ -170,6 +170,36 @@ TEST_F(SmallPlayerListTest, TheWheelScrollsByRowsUnderAHeadingThatStays) {
     EXPECT_NE(grid.get_cell(0, 0)->visible, 0);
 }
 
+// The page rebuilds the panel after each action (a trade's add, a player shopped): the list stands where the user
+// scrolled it, the same row under the heading, however often it is rebuilt.
+TEST_F(SmallPlayerListTest, ARebuiltListKeepsTheRowTheUserScrolledTo) {
+    for (int32_t i = 0; i < 40; ++i)
+        world.add_player("Row", ("Player" + std::to_string(i)).c_str(), world.parent, 6, true);
+    SMALL_LIST_STATE& state = kept_state;
+    state.show_statistics = 0;
+    auto* panel = new SMALL_PLAYER_LIST_PANEL(0, 0, 599, 299, world.parent, &state, 0);
+    wm_area(WM_AREA_MAIN)->add_child(panel, true);
+    frame(2);
+    const int32_t first_row_y = panel->grid->get_cell(1, 0)->y;
+    harness.window().move(panel->grid->x + 40, panel->grid->y + panel->grid->height / 2);
+    frame(2);
+    harness.window().wheel(-240);  // two notches: the seventh row under the heading
+    frame(3);
+    ASSERT_EQ(panel->grid->get_cell(7, 0)->y, first_row_y);
+    const std::string shown = cell_text(*panel->grid, 7, 1);
+    for (int32_t rebuild = 0; rebuild < 3; ++rebuild) {
+        SCOPED_TRACE("rebuild " + std::to_string(rebuild + 1));
+        wm_area(WM_AREA_MAIN)->remove_child(panel, true);
+        frame();  // the panel goes, its state keeps the row
+        panel = new SMALL_PLAYER_LIST_PANEL(0, 0, 599, 299, world.parent, &state, 0);
+        wm_area(WM_AREA_MAIN)->add_child(panel, true);
+        frame(3);
+        EXPECT_EQ(cell_text(*panel->grid, 7, 1), shown);
+        EXPECT_EQ(panel->grid->get_cell(7, 0)->y, first_row_y);
+        EXPECT_NE(panel->grid->get_cell(7, 0)->visible, 0);
+    }
+}
+
 // The names drag to the handler a page installed, with the player and the list kind; without one a drop
 // changes nothing. A locked kind box stays disabled over a rebuild.
 int32_t small_list_test_drops = 0;
