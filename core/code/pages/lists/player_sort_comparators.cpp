@@ -300,10 +300,54 @@ void place_rows(const std::vector<NAMED_ROW>& sorted, std::vector<uint32_t>& up,
     for (size_t g = 0; g < groups; ++g) place_group(starts[g], starts[g + 1], true, place, *up_lower_id, any);
 }
 
+// Sorts items by (first, the upper half of second) as unsigned numbers, a byte at a time from the lowest, each
+// pass keeping the order of the one before; a byte that is the same in every item takes no pass. Items that
+// come in the order of the lower half of second (their place in a list) so end in the order of the whole
+// (first, second), ties included, as a sort comparing both would put them. scratch: room the sort reuses.
+template <class ITEM, uint64_t ITEM::*FIRST, uint64_t ITEM::*SECOND>
+void sort_by_bytes(std::vector<ITEM>& items, std::vector<ITEM>& scratch) {
+    constexpr int32_t BYTES = 12;  // bytes 4..7 of second, then bytes 0..7 of first
+    const auto byte_of = [](const ITEM& item, int32_t b) {
+        return static_cast<uint32_t>(b < 4 ? (item.*SECOND >> (32 + 8 * b)) & 0xFF : (item.*FIRST >> (8 * (b - 4))) & 0xFF);
+    };
+    const size_t n = items.size();
+    if (n < 2) return;
+    // The bytes that differ between two items somewhere.
+    uint64_t first_differs = 0;
+    uint64_t second_differs = 0;
+    for (const ITEM& item : items) {
+        first_differs |= item.*FIRST ^ items[0].*FIRST;
+        second_differs |= item.*SECOND ^ items[0].*SECOND;
+    }
+    int32_t passes[BYTES];
+    int32_t pass_count = 0;
+    for (int32_t b = 0; b < BYTES; ++b) {
+        const uint64_t mask = b < 4 ? second_differs >> (32 + 8 * b) : first_differs >> (8 * (b - 4));
+        if ((mask & 0xFF) != 0) passes[pass_count++] = b;
+    }
+    if (pass_count == 0) return;
+    std::vector<uint32_t> counts(static_cast<size_t>(pass_count) * 256, 0);
+    for (const ITEM& item : items)
+        for (int32_t p = 0; p < pass_count; ++p) ++counts[static_cast<size_t>(p) * 256 + byte_of(item, passes[p])];
+    scratch.resize(n);
+    for (int32_t p = 0; p < pass_count; ++p) {
+        const int32_t b = passes[p];
+        uint32_t* count = &counts[static_cast<size_t>(p) * 256];
+        uint32_t start = 0;
+        for (int32_t d = 0; d < 256; ++d) {
+            const uint32_t here = count[d];
+            count[d] = start;
+            start += here;
+        }
+        for (const ITEM& item : items) scratch[count[byte_of(item, b)]++] = item;
+        items.swap(scratch);
+    }
+}
+
+// The rows come in the order of their numbers (the lower half of rest).
 void sort_named(std::vector<NAMED_ROW>& named) {
-    std::sort(named.begin(), named.end(), [](const NAMED_ROW& a, const NAMED_ROW& b) {
-        return a.names != b.names ? a.names < b.names : a.rest < b.rest;
-    });
+    std::vector<NAMED_ROW> scratch;
+    sort_by_bytes<NAMED_ROW, &NAMED_ROW::names, &NAMED_ROW::rest>(named, scratch);
 }
 
 uint64_t higher_id_first(int32_t id) { return uint64_t{~(static_cast<uint32_t>(id) ^ SIGN32)}; }
@@ -633,6 +677,12 @@ bool PLAYER_LIST_ORDER::make_values(int32_t column_id, int32_t flag, COLUMN_VALU
         text_ranks = column_id == 3 ? rank_folded(texts) : rank_bytes(texts);
     }
     TIE tie = TIE_NAME;
+    // The names' own columns read no player: their order is the tie-break's.
+    if (column_id == 1 || column_id == 2 || column_id == 4 || column_id == 5) {
+        std::fill(made.values.begin(), made.values.end(), 0);
+        made.tie = static_cast<uint8_t>(column_id == 1 ? TIE_FIRST_NAME : TIE_NAME);
+        return true;
+    }
     // The players lie anywhere: each is asked for a few players before its value is read.
     const ptrdiff_t part =
         count == 0 ? 0
@@ -783,8 +833,8 @@ bool PLAYER_LIST_ORDER::sort_keyed(PTRARRAY& players, int32_t column_id, int32_t
         }
         keys_[i] = KEY{made->values[i], uint64_t{place} << 32 | static_cast<uint32_t>(i)};
     }
-    std::sort(keys_.begin(), keys_.end(),
-              [](const KEY& a, const KEY& b) { return a.value != b.value ? a.value < b.value : a.tie < b.tie; });
+    // The keys are made in the order of the list (the lower half of tie).
+    sort_by_bytes<KEY, &KEY::value, &KEY::tie>(keys_, sorted_keys_);
     for (size_t i = 0; i < count; ++i)
         players.set_at(static_cast<int32_t>(i), const_cast<PLAYER*>(rows_[listed_[static_cast<uint32_t>(keys_[i].tie)]].player));
     return true;

@@ -98,6 +98,7 @@ private:
     // Scratch of a sort: the rows of the players listed, the keys.
     std::vector<uint32_t> listed_;
     std::vector<KEY> keys_;
+    std::vector<KEY> sorted_keys_;
     // The values of the last sorts (a column both ways) while the players' values stay.
     static constexpr int32_t MADE_KEPT = 2;
     COLUMN_VALUES made_[MADE_KEPT];

@@ -141,6 +141,31 @@ TEST_F(PlayerListOrderTest, AFilteredListAndTheFreeAgentsDemandSortAsTheirOwnOrd
     some.remove_all();
 }
 
+// Hundreds of players: their places by name, their ids and their values take more than one byte of a key.
+TEST_F(PlayerListOrderTest, AListOfHundredsSortsAsThePlayersOwnOrder) {
+    SEQUENCE s;
+    for (int32_t i = 0; i < 700; ++i) {
+        const std::string first = "F" + std::to_string(s.next(40));
+        const std::string last = (s.next(2) == 0 ? "l" : "L") + std::to_string(s.next(450));
+        PLAYER& p = world.add_player(first.c_str(), last.c_str(), i % 2 == 0 ? world.parent : world.affiliate,
+                                     static_cast<uint8_t>(s.next(10) + 1), true);
+        p.date_of_birth.set_date(s.next(12) + 1, 1970 + s.next(30), s.next(28) + 1);
+        p.morale = static_cast<int16_t>(s.next(100) + 1);
+        p.ratings.shown_ratings.batting_ratings_overall.contact = static_cast<uint8_t>(s.next(250) + 1);
+        p.batting_stats().hr = static_cast<int16_t>(s.next(60));
+        p.club().arbitration_demand = s.next(5) * 100000;
+        players.add(&p);
+    }
+    take_rows();
+    PTRARRAY some(0, 0);
+    for (int32_t i = 0; i < players.get_count(); ++i)
+        if (i % 5 != 1) some.add(players.get(i));
+    for (const PTRARRAY* list : {&players, &some})
+        for (int32_t id : {1, 2, 4, 5, 6, 26, 101, 511, 801})
+            for (int32_t direction : {0, 1}) expect_same_order(*list, id, direction);
+    some.remove_all();
+}
+
 // The keys of a sort are kept for the next sort by the column until the values are forgotten.
 TEST_F(PlayerListOrderTest, ForgottenValuesAreReadAgain) {
     take_rows();
