@@ -300,15 +300,16 @@ void place_rows(const std::vector<NAMED_ROW>& sorted, std::vector<uint32_t>& up,
     for (size_t g = 0; g < groups; ++g) place_group(starts[g], starts[g + 1], true, place, *up_lower_id, any);
 }
 
-// Sorts items by (first, the upper half of second) as unsigned numbers, a byte at a time from the lowest, each
-// pass keeping the order of the one before; a byte that is the same in every item takes no pass. Items that
-// come in the order of the lower half of second (their place in a list) so end in the order of the whole
-// (first, second), ties included, as a sort comparing both would put them. scratch: room the sort reuses.
+// Sorts items by (first, the upper half of second) as unsigned numbers, a byte at a time from the lowest,
+// each pass keeping the order of the one before; a byte that is the same in every item takes no pass. Items
+// that come in the order of the lower half of second (their place in a list) so end in the order of the
+// whole (first, second), as a sort comparing both would put them. scratch: room the sort reuses.
 template <class ITEM, uint64_t ITEM::*FIRST, uint64_t ITEM::*SECOND>
 void sort_by_bytes(std::vector<ITEM>& items, std::vector<ITEM>& scratch) {
     constexpr int32_t BYTES = 12;  // bytes 4..7 of second, then bytes 0..7 of first
     const auto byte_of = [](const ITEM& item, int32_t b) {
-        return static_cast<uint32_t>(b < 4 ? (item.*SECOND >> (32 + 8 * b)) & 0xFF : (item.*FIRST >> (8 * (b - 4))) & 0xFF);
+        const uint64_t word = b < 4 ? item.*SECOND >> (32 + 8 * b) : item.*FIRST >> (8 * (b - 4));
+        return static_cast<uint32_t>(word & 0xFF);
     };
     const size_t n = items.size();
     if (n < 2) return;
@@ -328,7 +329,8 @@ void sort_by_bytes(std::vector<ITEM>& items, std::vector<ITEM>& scratch) {
     if (pass_count == 0) return;
     std::vector<uint32_t> counts(static_cast<size_t>(pass_count) * 256, 0);
     for (const ITEM& item : items)
-        for (int32_t p = 0; p < pass_count; ++p) ++counts[static_cast<size_t>(p) * 256 + byte_of(item, passes[p])];
+        for (int32_t p = 0; p < pass_count; ++p)
+            ++counts[static_cast<size_t>(p) * 256 + byte_of(item, passes[p])];
     scratch.resize(n);
     for (int32_t p = 0; p < pass_count; ++p) {
         const int32_t b = passes[p];
