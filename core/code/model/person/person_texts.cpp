@@ -1,5 +1,7 @@
 // PERSON: the name texts, name setting through the names database, and the texts for links, pages and files.
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <new>
 
 #include "model/person/person.h"
@@ -180,11 +182,15 @@ const ZIRK_STRING& PERSON::get_first_name_link_tag() const {
 }
 
 const char* PERSON::get_page_file_name() const {
-    const char* format = "%d.html";
-    if (person_type == PERSON_TYPE_PLAYER) format = "player_%d.html";
-    if (person_type == PERSON_TYPE_COACH || person_type == PERSON_TYPE_MANAGER) format = "coach_%d.html";
+    // Written out without a format: every kept game log takes the names of its players' pages.
+    const char* prefix = "";
+    if (person_type == PERSON_TYPE_PLAYER) prefix = "player_";
+    if (person_type == PERSON_TYPE_COACH || person_type == PERSON_TYPE_MANAGER) prefix = "coach_";
     char* scratch = number_scratch_text();
-    std::snprintf(scratch, NUMBER_SCRATCH_TEXT_SIZE, format, id);
+    const size_t length = std::strlen(prefix);
+    std::memcpy(scratch, prefix, length);
+    char* end = std::to_chars(scratch + length, scratch + NUMBER_SCRATCH_TEXT_SIZE, id).ptr;
+    std::memcpy(end, ".html", sizeof ".html");
     return scratch;
 }
 

@@ -108,18 +108,27 @@ private:
 // player is read straight from the lookups' collection (slot = id - 1), a retired one too: the payroll
 // reads his contract, which his record in memory holds, and never his statistics, so he is not paged in.
 // An id the collection does not hold goes through the lookup (every id, when the lookups offer no
-// collection).
+// collection). The records of a few hundred players are seldom in the cache: each list's are found and
+// asked for first, then visited in the same order, so that their misses come together.
 template <class VISIT>
 void for_each_organization_player(const TEAM& team, VISIT&& visit) {
     const RECORD_LOOKUPS& records = lookups();
     const PTRARRAY* collection = records.players();
+    PLAYER* found[TEAM_ROSTER_SLOTS];
     const auto walk = [&](const int32_t (&ids)[TEAM_ROSTER_SLOTS]) {
+        int32_t count = 0;
         for_each_filled_roster_slot(ids, [&](int32_t id) {
             if (id < 0) return;
             PLAYER* player = collection != nullptr ? collection->get_as<PLAYER>(id - 1) : nullptr;
             if (player == nullptr) player = records.player(id);
-            if (player != nullptr && player->deleted == 0) visit(*player);
+            if (player == nullptr) return;
+            __builtin_prefetch(&player->deleted);
+            __builtin_prefetch(&player->contract);
+            found[count++] = player;
         });
+        for (int32_t i = 0; i < count; ++i) {
+            if (found[i]->deleted == 0) visit(*found[i]);
+        }
     };
     walk(team.roster);
     for (int32_t affiliate_id : team.affiliates) {

@@ -128,11 +128,15 @@ void add_commentary_line(GAME_WATCH& watch, GAME& game, const char* text) {
 }
 
 GAME_WATCH& COMMENTARY_PRESENTATION::watch_of(const GAME& game) {
+    // The game of the last event asks again at its next one.
+    if (&game == last_game_) return *last_watch_;
     std::unique_ptr<GAME_WATCH>& watch = watches_[&game];
     if (watch == nullptr) {
         const uint32_t seed = game.scheduled_game != nullptr ? static_cast<uint32_t>(game.scheduled_game->game_id) : 1;
         watch = std::make_unique<GAME_WATCH>(seed);
     }
+    last_game_ = &game;
+    last_watch_ = watch.get();
     return *watch;
 }
 
@@ -203,6 +207,11 @@ void COMMENTARY_PRESENTATION::game_started(GAME& game) {
 void COMMENTARY_PRESENTATION::event(GAME& game, int32_t id, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
                                     int32_t a5) {
     GAME_WATCH& watch = watch_of(game);
+    // A game that tells nothing but its log draws nothing: its generator is left out of place.
+    if (!tells_commentary(game)) {
+        dispatch(game, watch, id, a1, a2, a3, a4, a5);
+        return;
+    }
     OWN_RANDOM own(watch.random);
     dispatch(game, watch, id, a1, a2, a3, a4, a5);
 }
@@ -404,5 +413,9 @@ void COMMENTARY_PRESENTATION::game_deleted(GAME& game) {
     if (replay != nullptr && folder != nullptr && game.scheduled_game != nullptr)
         save_replay(*replay, *folder, replay_file_name(game.scheduled_game->game_id).c_str(), true);
     found->second->log.record.swap(spare_record());
+    if (last_game_ == &game) {
+        last_game_ = nullptr;
+        last_watch_ = nullptr;
+    }
     watches_.erase(found);
 }

@@ -108,6 +108,9 @@ private:
                   int32_t a5);
 
     std::map<const GAME*, std::unique_ptr<GAME_WATCH>> watches_;
+    // The watch watch_of gave last, and its game (a game asks at each of its events).
+    const GAME* last_game_ = nullptr;
+    GAME_WATCH* last_watch_ = nullptr;
 };
 
 // The one commentary presentation the runners hand out.

@@ -927,18 +927,33 @@ void KEPT_LOG_NAMES::take_from(const GAME& game, const std::vector<uint64_t>& na
     persons.clear();
     texts.clear();
     texts.reserve(1024);
+    // The name entries and their texts are seldom in the cache: a word's players have their entries asked
+    // for, then their texts, then their names are written, so that the misses of a step come together.
     for (size_t word = 0; word < named.size(); ++word) {
+        int32_t indexes[64];
+        const PLAYER* players[64];
+        int32_t count = 0;
         for (uint64_t bits = named[word]; bits != 0; bits &= bits - 1) {
             const int32_t index = static_cast<int32_t>(word * 64) + __builtin_ctzll(bits);
             const PLAYER* player = game.player_of(static_cast<int16_t>(index));
             if (player == nullptr) continue;
+            if (player->first_name != nullptr) __builtin_prefetch(player->first_name);
+            if (player->last_name != nullptr) __builtin_prefetch(player->last_name);
+            indexes[count] = index;
+            players[count++] = player;
+        }
+        for (int32_t i = 0; i < count; ++i) {
+            if (players[i]->first_name != nullptr) __builtin_prefetch(players[i]->first_name->get_name().c_str());
+            if (players[i]->last_name != nullptr) __builtin_prefetch(players[i]->last_name->get_name().c_str());
+        }
+        for (int32_t i = 0; i < count; ++i) {
             PERSON& person = persons.emplace_back();
-            person.index = index;
+            person.index = indexes[i];
             person.shown = static_cast<uint32_t>(texts.size());
-            player->append_first_and_last_name(texts);
+            players[i]->append_first_and_last_name(texts);
             texts.push_back('\0');
             person.page = static_cast<uint32_t>(texts.size());
-            texts.append(player->get_page_file_name());
+            texts.append(players[i]->get_page_file_name());
             texts.push_back('\0');
         }
     }

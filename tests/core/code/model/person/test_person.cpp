@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "database/database.h"
@@ -285,6 +286,15 @@ TEST_F(Names, PageLinkAndPictureTextsByPersonType) {
         EXPECT_STREQ(p.get_html_link_text().c_str(), c.link);
         EXPECT_STREQ(p.get_picture_file_name(false).c_str(), c.picture);
         EXPECT_STREQ(p.get_picture_file_name(true).c_str(), (std::string(c.picture) + ".png").c_str());
+    }
+    // Ids of every width, and the page name of the one before left no trace.
+    const std::pair<int32_t, const char*> pages[] = {
+        {2147483647, "player_2147483647.html"}, {0, "player_0.html"}, {-5, "player_-5.html"}, {7, "player_7.html"}};
+    for (const auto& [id, page] : pages) {
+        PERSON p;
+        p.person_type = 0;
+        p.id = id;
+        EXPECT_STREQ(p.get_page_file_name(), page);
     }
 
     PERSON p;
