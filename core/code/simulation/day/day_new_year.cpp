@@ -388,8 +388,8 @@ void WORLD_DAY::collect_coach_candidates() {
             continue;
         const int16_t stored_age = player->age;
         player->update_age();
-        // His age in memory is no longer his record's: the next save writes him as paged in from it.
-        if (player->age != stored_age) player->retired_file_length = 0;
+        // His age in memory is no longer his record's, which the next save gives back to him.
+        if (player->age != stored_age && player->retired_file_age < 0) player->retired_file_age = stored_age;
         if (player->age >= FIRST_COACH_AGE && player->age <= LAST_COACH_AGE) candidates.add(player);
     }
 }
