@@ -404,7 +404,13 @@ public:
     DATA_FILE* retired_players_file = nullptr;  // retired.dat, open while loaded
     // Where write_players_files put each retired player in the new retired.dat,
     // until finish_retired_players_save.
-    std::vector<std::pair<PLAYER*, int32_t>> retired_places_written;
+    struct RETIRED_PLACE {
+        PLAYER* player = nullptr;
+        int32_t position = 0;
+        int32_t length = 0;
+        uint8_t game_records = 0;  // the record holds game lines or plate appearances
+    };
+    std::vector<RETIRED_PLACE> retired_places_written;
     // What the day's end works on besides the active list, so that it never walks every player the world
     // ever had (ids; not stored): the deleted players who are not retired (their values follow the averages
     // as the active players' do) and the players off the active list who still have a club or a roster
@@ -490,7 +496,8 @@ public:
     // when both are empty). A retired player whose details are not in memory
     // is paged in from the old retired.dat as he is written and released
     // again at once, so that the save never holds every retired player's
-    // details. The old file stays open for that (its name in the league
+    // details; one whose record there is what that page-in and write would
+    // give again (see carries_stored_record) is written as those bytes. The old file stays open for that (its name in the league
     // folder is removed before the new file is written, which a transaction
     // has done already) and stays the one the retired players' places point
     // into until finish_retired_players_save: a save that fails later loses
@@ -502,6 +509,14 @@ public:
     // With saved false the places are dropped: the retired players keep the
     // old file, whose content the roll-back of a transaction restores.
     void finish_retired_players_save(bool saved);
+    // Whether a retired player's record in the old retired.dat is written again as it lies: an earlier save
+    // of this session wrote it as it paged him in (a record read from a file, so it reads back to itself;
+    // a record written from memory may not), his details have been on disk only since (neither paged in
+    // nor put away: nothing of them changed), the file holds the current stored forms and byte order, and
+    // the record holds no game lines or plate appearances, which a page-in drops once their season has
+    // turned. So the first save after a load writes every retired player field by field. (A page-in gives
+    // him back his record's age, which the new year's coach pass moves in memory: so does the copy.)
+    bool carries_stored_record(const PLAYER& player) const;
     // write_players_files, then finish_retired_players_save with its answer;
     // the save lists are emptied. False on any failure.
     bool save_players();

@@ -464,26 +464,49 @@ bool DATABASE::write_players_files() {
         sound =
             write_collection_header(*this, *retired_data, retired_row, retired_players_to_save.get_count());
         retired_places_written.reserve(static_cast<size_t>(retired_players_to_save.get_count()));
+        std::vector<uint8_t> record;
         for (int32_t i = 0; sound && i < retired_players_to_save.get_count(); ++i) {
             PLAYER* player = retired_players_to_save.get_as<PLAYER>(i);
             if (player == nullptr) {
                 sound = false;
                 break;
             }
+            RETIRED_PLACE place{player, retired_data->tell(), 0, player->retired_file_game_records};
+            if (carries_stored_record(*player)) {
+                record.resize(static_cast<size_t>(player->retired_file_length));
+                if (retired_players_file->seek(player->retired_file_position, false) &&
+                    retired_players_file->read(record.data(), player->retired_file_length) ==
+                        player->retired_file_length) {
+                    sound = retired_data->write(record.data(), player->retired_file_length) ==
+                            player->retired_file_length;
+                    place.length = player->retired_file_length;
+                    if (player->retired_file_age >= 0) player->age = player->retired_file_age;
+                    player->retired_file_age = -1;
+                    if (sound) retired_places_written.push_back(place);
+                    continue;
+                }
+            }
             // One retired player's details in memory at a time: those paged in for the save go again once
             // written, his place in the old file still his.
             const bool put_away = player->has_put_away_lists();
             const bool paged_in = player->stats_loaded == 0 && (player->retired_file_position > 0 || put_away);
             if (paged_in) load_retired_player(player);
-            const int32_t position = retired_data->tell();
+            // What he wrote as read from the old file is what the next page-in and write give again; what he
+            // wrote from memory may read back otherwise (the reader's repairs, the order of his lines).
+            const bool as_read = paged_in && !put_away && player->stats_loaded != 0;
             sound = retired_data->write_object(*player);
+            player->retired_file_age = -1;
+            place.length = as_read ? retired_data->tell() - place.position : 0;
+            const int32_t game_records = player->game_batting_lines.get_count() +
+                                         player->game_pitching_lines.get_count() + player->at_bats.get_count();
+            place.game_records = game_records != 0 ? 1 : 0;
             // Lists put away go back to memory until the commit; the old file may hold an older form of them.
             // (One whose place lay beyond the old file's end keeps his summary in memory until the commit.)
             if (put_away)
                 player->put_away_lists();
             else if (paged_in && player->stats_loaded != 0 && player->retired_file_position > 0)
                 player->unload_stats();
-            if (sound) retired_places_written.emplace_back(player, position);
+            if (sound) retired_places_written.push_back(place);
         }
     }
 
@@ -494,8 +517,11 @@ bool DATABASE::write_players_files() {
 
 void DATABASE::finish_retired_players_save(bool saved) {
     if (saved) {
-        for (const auto& [player, position] : retired_places_written) {
-            player->retired_file_position = position;
+        for (const RETIRED_PLACE& place : retired_places_written) {
+            PLAYER* player = place.player;
+            player->retired_file_position = place.position;
+            player->retired_file_length = place.length;
+            player->retired_file_game_records = place.game_records;
             if (player->stats_loaded != 0 || player->has_put_away_lists()) player->unload_stats();
         }
         // The old file is given up; the new one, written in the current forms, opens at the next page-in.
@@ -504,6 +530,14 @@ void DATABASE::finish_retired_players_save(bool saved) {
     }
     retired_places_written.clear();
     retired_places_written.shrink_to_fit();
+}
+
+bool DATABASE::carries_stored_record(const PLAYER& player) const {
+    return player.stats_loaded == 0 && !player.has_put_away_lists() && player.retired_file_position > 0 &&
+           player.retired_file_length > 0 && player.retired_file_game_records == 0 &&
+           retired_players_file != nullptr && !retired_players_file->swap_bytes() &&
+           retired_file_forms == current_stored_forms() &&
+           retired_players_file->get_length() - player.retired_file_length >= player.retired_file_position;
 }
 
 bool DATABASE::save_players() {

@@ -633,6 +633,14 @@ public:
     uint8_t stats_value_pitching_done = 0;
     int16_t status_code = 0;            // 1..7
     int32_t retired_file_position = 0;  // not stored: the record's place in retired.dat
+    // Not stored: the length of that record when a save wrote it as it paged him in from the file before
+    // (the record a page-in and a write of him give again; 0 otherwise), and whether it holds game lines or
+    // plate appearances (a page-in drops those of a season turned since).
+    int32_t retired_file_length = 0;
+    uint8_t retired_file_game_records = 0;
+    // Not stored: the age that record holds while the new year's coach pass has moved the one in memory (-1:
+    // the same); a save that writes the record as it lies gives it back to him, as a page-in does.
+    int16_t retired_file_age = -1;
     uint8_t stats_loaded = 1;           // not stored: the lists are in memory
     uint8_t unavailable_for_draft_lists = 0;
     int32_t school_id = 0;  // 1-based in the world's schools; 0 none

@@ -11,18 +11,21 @@
 #include <vector>
 
 #include "database/collection_file.h"
+#include "database/data_file_header.h"
 #include "database/database.h"
 #include "league_folders.h"
 #include "model/league/league.h"
 #include "model/person/face_parameters.h"
 #include "model/player/awards.h"
 #include "model/player/player.h"
+#include "model/player/player_versions.h"
 #include "model/staff/human_manager.h"
 #include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
 #include "model/world/stored_forms.h"
 #include "model/world/world.h"
 #include "mytools/log_file.h"
+#include "stored_bytes.h"
 #include "test_support.h"
 #include "zirk/data_file.h"
 
@@ -173,6 +176,91 @@ TEST_F(PlayersCollection, RetiredPlayersListsPutAwayAtTheDaysEndAndSavedAsEver) 
         database->free_players();
         close_data_file(&database->retired_players_file);
     }
+}
+
+// A save writes a retired player whose record it read and wrote before, and whose details stayed on disk
+// since, as the bytes that record holds; one whose details were read and changed it writes anew (the
+// records after his moving along), and every one after a load or from a file of an older stored form,
+// whose records need not read back to themselves. A load gives each back his own details.
+TEST_F(PlayersCollection, ASaveWritesAnewJustTheRetiredPlayersThatChanged) {
+    // Each retired player's record in retired.dat (players 2, 3 and 4 at list slots 1..3), by the places
+    // the players hold in it.
+    const auto records = [this] {
+        const std::string bytes = test_support::read_file(path("retired.dat"));
+        std::vector<std::string> held;
+        for (int32_t slot = 1; slot <= 3; ++slot) {
+            const auto from = static_cast<size_t>(at(slot)->retired_file_position) + 1;  // the order byte
+            const size_t to =
+                slot < 3 ? static_cast<size_t>(at(slot + 1)->retired_file_position) + 1 : bytes.size();
+            EXPECT_TRUE(from > 1 && from <= to && to <= bytes.size()) << slot;
+            held.push_back(from > 1 && from <= to && to <= bytes.size() ? bytes.substr(from, to - from) : "");
+        }
+        return held;
+    };
+    const auto reload = [this] {
+        database->free_players();
+        close_data_file(&database->retired_players_file);
+        ASSERT_TRUE(database->load_players());
+    };
+    const auto award_years = [this](int32_t id) {
+        std::vector<int32_t> years;
+        const PLAYER* player = database->get_player(id);
+        for (int32_t i = 0; player != nullptr && i < player->awards.get_count(); ++i)
+            years.push_back(player->awards.get_as<PLAYER_AWARD>(i)->year);
+        return years;
+    };
+
+    ASSERT_NO_FATAL_FAILURE(save_players({{1, false}, {2, true}, {3, true}, {4, true}}));
+    ASSERT_TRUE(database->load_players());
+    const std::vector<std::string> from_memory = records();
+    // The players made here hold values the reader repairs: records written from memory read back
+    // otherwise, and the first save after the load writes each as he reads.
+    ASSERT_TRUE(database->save_players());
+    const std::vector<std::string> as_read = records();
+    for (size_t i = 0; i < 3; ++i) EXPECT_NE(as_read[i], from_memory[i]) << i;
+
+    // Player 3 wins an award; 2 and 4 are not read.
+    auto* award = new PLAYER_AWARD;
+    award->year = 2005;
+    database->get_player(3)->awards.add(award);
+    ASSERT_TRUE(database->save_players());
+    const std::vector<std::string> changed = records();
+    EXPECT_EQ(changed[0], as_read[0]);
+    EXPECT_NE(changed[1], as_read[1]);
+    EXPECT_EQ(changed[2], as_read[2]);
+    for (int32_t slot = 1; slot <= 3; ++slot) EXPECT_EQ(at(slot)->stats_loaded, 0) << slot;
+    // Once more, nothing changed: the same records.
+    ASSERT_TRUE(database->save_players());
+    EXPECT_EQ(records(), changed);
+
+    ASSERT_NO_FATAL_FAILURE(reload());
+    EXPECT_EQ(records(), changed);
+    EXPECT_EQ(award_years(2), std::vector<int32_t>{1992});
+    EXPECT_EQ(award_years(3), (std::vector<int32_t>{1993, 2005}));
+    EXPECT_EQ(award_years(4), std::vector<int32_t>{1994});
+
+    // The same players in a retired.dat of the previous player version: the saves write them in the
+    // current form, as the saves of the current file did.
+    database->free_players();
+    close_data_file(&database->retired_players_file);
+    const STORED_FORMS older = stored_forms_with(RECORD_KIND_PLAYER, PLAYER_DAY_STATE_VERSION - 1);
+    DATA_FILE* file =
+        database->get_league_folder()->open_data_file("retired.dat", DATA_FILE_WRITE, DATA_FILE_ORDER_BYTE);
+    ASSERT_NE(file, nullptr);
+    ASSERT_TRUE(write_dat_file_header(file, "retired.dat", PLAYER_DAY_STATE_VERSION - 1, 3, nullptr));
+    for (int32_t id = 2; id <= 4; ++id) {
+        std::unique_ptr<PLAYER> player(make_player(id, true));
+        const std::string bytes = test_support::written_under(*player, older);
+        ASSERT_EQ(file->write(bytes.data(), static_cast<int32_t>(bytes.size())), static_cast<int32_t>(bytes.size()));
+    }
+    ASSERT_TRUE(close_data_file(&file));
+    ASSERT_TRUE(database->load_players());
+    ASSERT_EQ(database->retired_file_forms.version(RECORD_KIND_PLAYER), PLAYER_DAY_STATE_VERSION - 1);
+    ASSERT_TRUE(database->save_players());
+    ASSERT_TRUE(database->save_players());
+    EXPECT_EQ(records(), as_read);
+    ASSERT_NO_FATAL_FAILURE(reload());
+    for (int32_t id = 2; id <= 4; ++id) EXPECT_EQ(award_years(id), std::vector<int32_t>{1990 + id}) << id;
 }
 
 // What a query sums of a retired player, and the live part a routine made of him, are his for the day: a

@@ -57,6 +57,7 @@ struct STORED_FORMS {
     }
     constexpr bool has(uint32_t flag) const { return (flags & flag) != 0; }
     constexpr void set(uint32_t flag, bool on) { flags = on ? (flags | flag) : (flags & ~flag); }
+    constexpr bool operator==(const STORED_FORMS&) const = default;
 };
 
 class DATA_IO {
