@@ -195,6 +195,10 @@ public:
     // he then stays not loaded (stats_loaded 0) with his position kept, so
     // his statistics on disk are not given up.
     bool load_from_retired_file(DATA_DEVICE& retired_file, const STORED_FORMS& forms);
+    // Writes his age as it stands into a stored record of his written in those forms (a page-in keeps the
+    // age in memory, which the years move, over the one his record holds). False, the record unchanged,
+    // when it is too short to hold one.
+    bool write_age_into_record(std::vector<uint8_t>& record, const STORED_FORMS& forms);
     // A retired player's statistics lists (those a summary read skips) are put away as the very bytes
     // his stored form holds them in, packed: the lists are freed and stats_loaded goes to 0, the scouting
     // reports and real fielding factors stay. False (nothing done) for a player who is not retired, whose lists
@@ -634,9 +638,6 @@ public:
     // plate appearances (a page-in drops those of a season turned since).
     int32_t retired_file_length = 0;
     uint8_t retired_file_game_records = 0;
-    // Not stored: the age that record holds while the new year's coach pass has moved the one in memory (-1:
-    // the same); a save that writes the record as it lies gives it back to him, as a page-in does.
-    int16_t retired_file_age = -1;
     uint8_t stats_loaded = 1;           // not stored: the lists are in memory
     uint8_t unavailable_for_draft_lists = 0;
     int32_t school_id = 0;  // 1-based in the world's schools; 0 none

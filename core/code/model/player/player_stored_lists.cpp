@@ -216,6 +216,25 @@ bool PLAYER::take_back_lists() {
     return true;
 }
 
+bool PLAYER::write_age_into_record(std::vector<uint8_t>& record, const STORED_FORMS& forms) {
+    // His record begins with the person's, whose fields before the age are those of serialize_identity.
+    std::vector<uint8_t> identity;
+    BYTES_DEVICE before(identity);
+    {
+        DATA_IO io(before, DATA_IO::WRITING, forms);
+        const DATA_IO_KIND player_kind(io, RECORD_KIND_PLAYER, PLAYER_RECORD_VERSION);
+        const DATA_IO_KIND person_kind(io, RECORD_KIND_PERSON, PERSON_RECORD_VERSION);
+        if (!serialize_identity(io)) return false;
+    }
+    if (identity.size() + sizeof age > record.size()) return false;
+    BYTES_DEVICE device(record);
+    if (!device.seek(static_cast<int32_t>(identity.size()), false)) return false;
+    DATA_IO io(device, DATA_IO::WRITING, forms);
+    const DATA_IO_KIND player_kind(io, RECORD_KIND_PLAYER, PLAYER_RECORD_VERSION);
+    const DATA_IO_KIND person_kind(io, RECORD_KIND_PERSON, PERSON_RECORD_VERSION);
+    return io(age);
+}
+
 bool PLAYER::load_from_retired_file(DATA_DEVICE& retired_file, const STORED_FORMS& forms) {
     const char* failure = nullptr;
     const int64_t length = retired_file_position > 0 ? device_length(retired_file) : -1;
@@ -228,9 +247,13 @@ bool PLAYER::load_from_retired_file(DATA_DEVICE& retired_file, const STORED_FORM
     } else {
         const uint8_t skipped = stats_skipped_on_load;
         stats_skipped_on_load = 0;
+        // His age in memory moves with the years (the new year's pass) while his record keeps the one it was
+        // written with: the record does not set it back.
+        const int16_t age_now = age;
         DATA_IO io(retired_file, DATA_IO::READING, forms);
         const bool read = io(*this);
         stats_skipped_on_load = skipped;
+        age = age_now;
         if (!read) {
             // Drop what the failed read brought in; the record stays on disk.
             unload_stats();
