@@ -210,6 +210,10 @@ public:
     bool put_away_lists();
     bool take_back_lists();
     bool has_put_away_lists() const { return put_away_lists_ != nullptr; }
+    // While his lists are out of memory (put away or unloaded): the newest season of his awards as they
+    // were let go of (0 without awards), so that a search for a season's award winners passes him by
+    // unread; -1 when not known (his lists never in memory since his record was read).
+    int32_t released_awards_newest_season() const { return released_awards_newest_season_; }
     // The bytes held for the put-away lists (packed); 0 without.
     size_t put_away_bytes() const { return put_away_lists_ != nullptr ? put_away_lists_->capacity() : 0; }
 
@@ -1067,6 +1071,10 @@ private:
     mutable std::unique_ptr<STATS_TOTALS> stats_totals_;
     // The stored bytes of the lists put away (put_away_lists); null while they are in memory or on disk.
     std::unique_ptr<std::vector<uint8_t>> put_away_lists_;
+    // Not stored: see released_awards_newest_season.
+    int32_t released_awards_newest_season_ = -1;
+    // Notes the newest season of the awards in memory, as the lists are let go of.
+    void note_released_awards();
 };
 
 // The player's position is pitcher (whatever his role).

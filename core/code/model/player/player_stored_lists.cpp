@@ -130,6 +130,7 @@ void PLAYER::serialize_lists(DATA_IO& io) {
     const bool reading = io.reading();
     const bool summary = reading && retired != 0 && stats_skipped_on_load != 0;
     if (reading) {
+        released_awards_newest_season_ = -1;
         clear_scouting_reports();
         if (io.in_version(PLAYER_REAL_FIELDING_VERSION)) clear_real_fielding_ratings();
         delete_statistics_lists();
@@ -169,6 +170,13 @@ void PLAYER::serialize_statistics_lists(DATA_IO& io, bool summary) {
     }
 }
 
+void PLAYER::note_released_awards() {
+    int32_t newest = 0;
+    for (int32_t i = 0; i < awards.get_count(); ++i)
+        if (const auto* award = awards.get_as<PLAYER_AWARD>(i)) newest = std::max<int32_t>(newest, award->season);
+    released_awards_newest_season_ = newest;
+}
+
 bool PLAYER::put_away_lists() {
     if (retired == 0 || stats_loaded == 0 || put_away_lists_ != nullptr) return false;
     std::vector<uint8_t> stored;
@@ -182,6 +190,7 @@ bool PLAYER::put_away_lists() {
     }
     auto bytes = std::make_unique<std::vector<uint8_t>>();
     if (!pack_bytes(stored, *bytes)) return false;
+    note_released_awards();
     delete_statistics_lists();
     // The matchup lookup describes the lists that went.
     if (live_part_) live_part_->batter_vs_pitcher_index = BATTER_VS_PITCHER_INDEX();
@@ -255,8 +264,9 @@ bool PLAYER::load_from_retired_file(DATA_DEVICE& retired_file, const STORED_FORM
         stats_skipped_on_load = skipped;
         age = age_now;
         if (!read) {
-            // Drop what the failed read brought in; the record stays on disk.
+            // Drop what the failed read brought in; the record stays on disk, his awards there unknown.
             unload_stats();
+            released_awards_newest_season_ = -1;
             failure = "PLAYER::load_from_retired_file - unable to read the player from retired.dat";
         } else {
             // He retired with last season's game lines on disk; the season's turn has dropped everybody
