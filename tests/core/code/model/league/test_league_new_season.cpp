@@ -259,6 +259,15 @@ TEST(LeagueNewSeason, ARetiredPlayerReadBackAfterTheTurnLeavesHisLastSeasonsGame
     EXPECT_EQ(saved.awards.get_count(), 1);
 }
 
+// A player retired in that year, read with the world: his lists on disk.
+PLAYER& retired_on_disk(SEASON_RECORDS& records, int32_t retirement_year) {
+    PLAYER& player = records.add_player();
+    player.retired = 1;
+    player.stats_loaded = 0;
+    set_player_retirement_year(player, retirement_year);
+    return player;
+}
+
 // A player who retires lets go at once of what the next preseason takes of every player (the season's
 // details the world does not keep, his counts of the year), so that a world saved before that preseason
 // goes on as one never saved; and the preseason still records the awards of a player who retired in the
@@ -293,14 +302,8 @@ TEST(LeagueNewSeason, ARetiringPlayerSettlesWhatThePreseasonTakesAndTheSeasonsRe
     auto* season = new LEAGUE_HISTORY(&league);
     season->year = 2030;
     league.histories.add(season);
-    PLAYER& on_disk = records.add_player();
-    on_disk.retired = 1;
-    on_disk.stats_loaded = 0;
-    set_player_retirement_year(on_disk, 2031);
-    PLAYER& long_gone = records.add_player();
-    long_gone.retired = 1;
-    long_gone.stats_loaded = 0;
-    set_player_retirement_year(long_gone, 2020);
+    PLAYER& on_disk = retired_on_disk(records, 2031);
+    retired_on_disk(records, 2020);  // retired before the season: not read
     std::vector<int32_t> paged_in;
     records.page_in = [&](PLAYER& player) {
         paged_in.push_back(player.id);
@@ -371,15 +374,9 @@ TEST(LeagueNewSeason, TheAwardSearchLeavesUnawardedRetireesOutOfMemoryAndNamesTh
     PLAYER& older_awards = retiree({{2028, AWARD_HITTER_OF_THE_YEAR, 0}, {2029, AWARD_ALL_STAR, 0}});
     PLAYER& hitter = retiree({{2029, AWARD_ROOKIE_OF_THE_YEAR, 0}, {2030, AWARD_HITTER_OF_THE_YEAR, 0}});
     PLAYER& all_star = retiree({{2030, AWARD_ALL_STAR, 0}, {2030, AWARD_DEFENSE, 6}});
-    // Read with the world, his lists on disk: what they hold is not known.
-    PLAYER& on_disk = records.add_player();
-    on_disk.retired = 1;
-    on_disk.stats_loaded = 0;
-    set_player_retirement_year(on_disk, 2030);
-    PLAYER& long_gone = records.add_player();
-    long_gone.retired = 1;
-    long_gone.stats_loaded = 0;
-    set_player_retirement_year(long_gone, 2020);
+    // His lists on disk: what they hold is not known.
+    PLAYER& on_disk = retired_on_disk(records, 2030);
+    PLAYER& long_gone = retired_on_disk(records, 2020);
     PLAYER& rookie = records.add_player();
     give_award(rookie, 2030, AWARD_ROOKIE_OF_THE_YEAR, 0);
     give_award(rookie, 2030, AWARD_ALL_STAR, 0);
